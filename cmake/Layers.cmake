@@ -1,0 +1,46 @@
+# One static library per layer, its sources found by glob so that a new file needs no edit here.
+
+add_library(qvn_options INTERFACE)
+target_compile_options(qvn_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+if(QVN_WERROR)
+  target_compile_options(qvn_options INTERFACE -Werror)
+endif()
+if(QVN_SANITIZE)
+  target_compile_options(qvn_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(qvn_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# qvn_layer(<name> DIRS <dir>... [EXCLUDE <dir>...] [DEPS <target>...])
+# Collects every .cpp under the given folders of src/, minus the excluded sub-folders.
+function(qvn_layer name)
+  cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS L_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(ex IN LISTS L_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${ex}/")
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC qvn_options ${L_DEPS})
+endfunction()
+
+# qvn_tests(<name> DIRS <dir>... DEPS <target>...)
+# One test binary per layer; every .cpp under the given folders of tests/ plus tests/support.
+function(qvn_tests name)
+  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS T_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE qvn_options qvn_test_support ${T_DEPS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 120 ENVIRONMENT "QVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

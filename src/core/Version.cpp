@@ -1,0 +1,1 @@
+namespace client { int CoreVersion() { return 1; } }
