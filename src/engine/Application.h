@@ -1,0 +1,83 @@
+#pragma once
+// Process-wide values the engine gives the game: folders, platform, main thread, the
+// log-message hook, device values and a few display settings.
+#include <functional>
+#include <string>
+
+#include "engine/Debug.h"
+
+namespace engine {
+
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, WindowsEditor, OSXEditor, OSXPlayer };
+
+class Application {
+public:
+    // The persistent (writable) data folder, the packaged read-only data folder and the temporary
+    // folder. Set from the command line or by a test; empty until set.
+    static void SetPaths(std::string persistent, std::string packaged, std::string temporary);
+    static const std::string& persistentDataPath();
+    static const std::string& streamingAssetsPath();
+    static const std::string& temporaryCachePath();
+
+    static RuntimePlatform platform();
+    static void SetPlatform(RuntimePlatform platform);
+    static bool isEditor();
+    static bool isMobilePlatform();
+
+    static int mainThreadId();
+    static bool IsMainThread();
+
+    static bool runInBackground();
+    static void SetRunInBackground(bool value);
+
+    // Receives every console message raised on the main thread. Returns a token for removal.
+    using LogHandler = std::function<void(const std::string& condition, const std::string& stackTrace, LogType type)>;
+    static int AddLogMessageReceived(LogHandler handler);
+    static void RemoveLogMessageReceived(int token);
+    static int logMessageReceivedCount();
+
+private:
+    friend class Engine;
+    friend class Debug;
+    static void SetMainThread();
+    static void RaiseLogMessage(const std::string& condition, const std::string& stackTrace, LogType type);
+};
+
+class SystemInfo {
+public:
+    static const std::string& deviceUniqueIdentifier();
+    static const std::string& deviceModel();
+    static int systemMemorySize();  // megabytes
+    static void Set(std::string uniqueIdentifier, std::string model, int memoryMB);
+};
+
+class Screen {
+public:
+    static constexpr int NeverSleep = -1;
+    static int sleepTimeout();
+    static void SetSleepTimeout(int value);
+    static int width();
+    static int height();
+    static void SetResolution(int width, int height);
+};
+
+class QualitySettings {
+public:
+    static int GetQualityLevel();
+    static void SetQualityLevel(int level);
+};
+
+class Input {
+public:
+    static bool multiTouchEnabled();
+    static void SetMultiTouchEnabled(bool value);
+};
+
+// Packaged resources: files under <packaged>/Resources, named without their extension
+// ("Configs/core_version" finds "Configs/core_version.txt").
+class Resources {
+public:
+    static bool LoadBytes(const std::string& path, std::string& bytes);
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// The console. Every message goes to the console sink (standard error unless replaced); a message
+// logged on the main thread also reaches the log-message hook of Application, with a stack trace.
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Object;
+
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+const char* LogTypeName(LogType type);
+
+class Debug {
+public:
+    static void Log(const std::string& message, const Object* context = nullptr);
+    static void LogWarning(const std::string& message, const Object* context = nullptr);
+    static void LogError(const std::string& message, const Object* context = nullptr);
+    static void LogAssertion(const std::string& message, const Object* context = nullptr);
+    // `exception` may be null (an exception level message without an exception object).
+    static void LogException(const std::exception* exception, const Object* context = nullptr);
+
+    using Sink = std::function<void(LogType type, const std::string& text, const Object* context)>;
+    // Replaces where console messages go; an empty sink restores standard error.
+    static void SetSink(Sink sink);
+
+    // The stack trace of the calling point, as text with one frame per line.
+    static std::string CaptureStackTrace();
+    // Tests fix the trace text; an empty function restores the real capture.
+    static void SetStackTraceProvider(std::function<std::string()> provider);
+
+private:
+    static void Emit(LogType type, const std::string& text, const Object* context);
+};
+
+}  // namespace engine

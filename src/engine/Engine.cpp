@@ -1,0 +1,373 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <unordered_map>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/EngineCore.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+namespace {
+
+struct State {
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects;
+    std::vector<Transform*> roots;
+    std::vector<Behaviour*> behaviours;  // sorted by (execution order, sequence)
+    std::vector<Object*> destroyQueue;
+    std::vector<std::unique_ptr<GameObject>> deadObjects;
+    std::vector<std::unique_ptr<Component>> deadComponents;
+    long long nextSequence = 1;
+    bool quitting = false;
+
+    ClockMode clock = ClockMode::Manual;
+    double manualRealTime = 0;
+    std::chrono::steady_clock::time_point realStart = std::chrono::steady_clock::now();
+    double lastFrameRealTime = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0, time = 0, unscaledTime = 0, timeScale = 1;
+    int frameCount = 0;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+double RealNow() {
+    State& s = S();
+    if (s.clock == ClockMode::Manual) return s.manualRealTime;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - s.realStart).count();
+}
+
+// One lifecycle call; an exception is reported on the console and the frame goes on.
+template <class F>
+void Guarded(F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Debug::LogException(&e);
+    }
+}
+
+constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+
+}  // namespace
+
+// ---------------------------------------------------------------- objects and components
+
+GameObject* EngineCore::NewObject(std::string name) {
+    State& s = S();
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+    GameObject* go = owned.get();
+    s.objects.emplace(go, std::move(owned));
+    auto transform = std::make_unique<Transform>();
+    go->mTransform = transform.get();
+    transform->mGameObject = go;
+    go->mComponents.push_back(std::move(transform));
+    s.roots.push_back(go->mTransform);
+    return go;
+}
+
+void EngineCore::Attach(GameObject* go, std::unique_ptr<Component> component) {
+    State& s = S();
+    Component* raw = component.get();
+    raw->mGameObject = go;
+    go->mComponents.push_back(std::move(component));
+    auto* b = dynamic_cast<Behaviour*>(raw);
+    if (!b) return;
+    b->mSequence = s.nextSequence++;
+    s.behaviours.insert(std::upper_bound(s.behaviours.begin(), s.behaviours.end(), b,
+                                         [](const Behaviour* x, const Behaviour* y) {
+                                             if (x->mExecutionOrder != y->mExecutionOrder)
+                                                 return x->mExecutionOrder < y->mExecutionOrder;
+                                             return x->mSequence < y->mSequence;
+                                         }),
+                        b);
+    if (!go->activeInHierarchy()) return;  // dormant until the object becomes active
+    b->mAwoken = true;
+    Guarded([&] { b->Awake(); });
+    if (b->IsAlive() && b->mEnabled && go->activeInHierarchy() && !b->mEnableCalled) {
+        b->mEnableCalled = true;
+        Guarded([&] { b->OnEnable(); });
+    }
+}
+
+void EngineCore::WakeAndEnable(GameObject* go) {
+    if (!go->IsAlive() || !go->activeInHierarchy()) return;
+    // Index loop: a call may add components.
+    for (size_t i = 0; i < go->mComponents.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(go->mComponents[i].get());
+        if (!b || !b->IsAlive()) continue;
+        if (!b->mAwoken) {
+            b->mAwoken = true;
+            Guarded([&] { b->Awake(); });
+        }
+        if (b->IsAlive() && b->mEnabled && go->activeInHierarchy() && !b->mEnableCalled) {
+            b->mEnableCalled = true;
+            Guarded([&] { b->OnEnable(); });
+        }
+    }
+    std::vector<Transform*> children = go->mTransform->mChildren;
+    for (Transform* child : children)
+        if (child->gameObject()->mActiveSelf) WakeAndEnable(child->gameObject());
+}
+
+void EngineCore::Disable(Behaviour* b) {
+    if (!b->mEnableCalled) return;
+    b->mEnableCalled = false;
+    Guarded([&] { b->OnDisable(); });
+}
+
+void EngineCore::DisableTree(GameObject* go) {
+    for (size_t i = 0; i < go->mComponents.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(go->mComponents[i].get())) Disable(b);
+    std::vector<Transform*> children = go->mTransform->mChildren;
+    for (Transform* child : children) DisableTree(child->gameObject());
+}
+
+void EngineCore::ActiveChanged(GameObject* go, bool wasActiveInHierarchy) {
+    bool now = go->activeInHierarchy();
+    if (now == wasActiveInHierarchy) return;
+    if (now)
+        WakeAndEnable(go);
+    else
+        DisableTree(go);
+}
+
+void EngineCore::EnabledChanged(Behaviour* b) {
+    GameObject* go = b->gameObject();
+    if (!go || !go->activeInHierarchy() || !b->mAwoken) return;
+    if (b->mEnabled && !b->mEnableCalled) {
+        b->mEnableCalled = true;
+        Guarded([&] { b->OnEnable(); });
+    } else if (!b->mEnabled) {
+        Disable(b);
+    }
+}
+
+void EngineCore::ExecutionOrderChanged(Behaviour*) {
+    State& s = S();
+    std::stable_sort(s.behaviours.begin(), s.behaviours.end(), [](const Behaviour* x, const Behaviour* y) {
+        if (x->mExecutionOrder != y->mExecutionOrder) return x->mExecutionOrder < y->mExecutionOrder;
+        return x->mSequence < y->mSequence;
+    });
+}
+
+void EngineCore::SetDontDestroyOnLoad(GameObject* go) {
+    // Only a root survives on its own; a child goes with its root.
+    Transform* root = go->transform()->root();
+    root->gameObject()->mDontDestroyOnLoad = true;
+}
+
+std::vector<Transform*>& EngineCore::Roots() { return S().roots; }
+
+// ---------------------------------------------------------------- destruction
+
+void EngineCore::QueueDestroy(Object* object) {
+    if (!IsAlive(object)) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->mDestroyPending) return;
+        go->mDestroyPending = true;
+    }
+    S().destroyQueue.push_back(object);
+}
+
+void EngineCore::DestroyBehaviour(Behaviour* b) {
+    Disable(b);
+    if (b->mAwoken && !b->mDestroyCalled) {
+        b->mDestroyCalled = true;
+        Guarded([&] { b->OnDestroy(); });
+    }
+}
+
+void EngineCore::DestroyObject(GameObject* go) {
+    // Parent first, then children in sibling order.
+    for (size_t i = 0; i < go->mComponents.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(go->mComponents[i].get())) DestroyBehaviour(b);
+    std::vector<Transform*> children = go->mTransform->mChildren;
+    for (Transform* child : children) DestroyObject(child->gameObject());
+    for (auto& c : go->mComponents) c->MarkDead();
+    go->MarkDead();
+}
+
+void EngineCore::DestroyNow(Object* object) {
+    if (!IsAlive(object)) return;
+    State& s = S();
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        DestroyObject(go);
+        go->mTransform->DetachFromParent();
+        // Detach the whole subtree from the live set; memory goes at the end of the frame.
+        std::vector<GameObject*> subtree;
+        go->VisitDepthFirst([&](GameObject* o) {
+            subtree.push_back(o);
+            return false;
+        });
+        for (GameObject* o : subtree) {
+            auto it = s.objects.find(o);
+            if (it != s.objects.end()) {
+                s.deadObjects.push_back(std::move(it->second));
+                s.objects.erase(it);
+            }
+        }
+        return;
+    }
+    auto* c = dynamic_cast<Component*>(object);
+    if (!c || dynamic_cast<Transform*>(c)) {
+        Debug::LogError("Destroying a transform is not allowed; destroy its scene object instead.");
+        return;
+    }
+    if (auto* b = dynamic_cast<Behaviour*>(c)) DestroyBehaviour(b);
+    c->MarkDead();
+    GameObject* go = c->gameObject();
+    auto& list = go->mComponents;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == c) {
+            s.deadComponents.push_back(std::move(*it));
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+void EngineCore::EndOfFrame() {
+    State& s = S();
+    // Destroy calls may queue further destruction: drain until empty.
+    while (!s.destroyQueue.empty()) {
+        std::vector<Object*> queue;
+        queue.swap(s.destroyQueue);
+        for (Object* o : queue) DestroyNow(o);
+    }
+    std::erase_if(s.behaviours, [](Behaviour* b) { return !b->IsAlive(); });
+    s.deadComponents.clear();
+    s.deadObjects.clear();
+}
+
+void EngineCore::DestroyAll() {
+    State& s = S();
+    std::vector<Transform*> roots = s.roots;
+    for (Transform* root : roots) DestroyNow(root->gameObject());
+    s.destroyQueue.clear();
+    EndOfFrame();
+    s.behaviours.clear();
+    s.roots.clear();
+    s.objects.clear();
+}
+
+// ---------------------------------------------------------------- frame passes
+
+std::vector<Behaviour*> EngineCore::Snapshot() { return S().behaviours; }
+
+void EngineCore::StartPass() {
+    // Starts made during this pass may add behaviours that also start this frame.
+    for (int round = 0; round < 100; ++round) {
+        bool any = false;
+        for (Behaviour* b : Snapshot()) {
+            if (!b->IsAlive() || b->mStarted || !b->mEnableCalled) continue;
+            b->mStarted = true;
+            any = true;
+            Guarded([&] { b->Start(); });
+        }
+        if (!any) break;
+    }
+}
+
+void EngineCore::UpdatePass(bool late) {
+    for (Behaviour* b : Snapshot()) {
+        if (!b->IsAlive() || !b->mStarted || !b->mEnableCalled) continue;
+        if (late)
+            Guarded([&] { b->LateUpdate(); });
+        else
+            Guarded([&] { b->Update(); });
+    }
+}
+
+void EngineCore::QuitAll() {
+    for (Behaviour* b : Snapshot())
+        if (b->IsAlive()) Guarded([&] { b->OnApplicationQuit(); });
+}
+
+void EngineCore::PauseAll(bool paused) {
+    for (Behaviour* b : Snapshot())
+        if (b->IsAlive()) Guarded([&] { b->OnApplicationPause(paused); });
+}
+
+// ---------------------------------------------------------------- Engine
+
+void Engine::Reset(ClockMode mode) {
+    EngineCore::DestroyAll();
+    State& s = S();
+    s.quitting = false;
+    s.nextSequence = 1;
+    s.clock = mode;
+    s.manualRealTime = 0;
+    s.realStart = std::chrono::steady_clock::now();
+    s.lastFrameRealTime = 0;
+    s.deltaTime = s.unscaledDeltaTime = s.time = s.unscaledTime = 0;
+    s.timeScale = 1;
+    s.frameCount = 0;
+    Application::SetMainThread();
+}
+
+void Engine::Step(float realSeconds) {
+    State& s = S();
+    if (s.clock == ClockMode::Manual) s.manualRealTime += std::max(0.0f, realSeconds);
+    double now = RealNow();
+    float dt = static_cast<float>(now - s.lastFrameRealTime);
+    s.lastFrameRealTime = now;
+    dt = std::clamp(dt, 0.0f, kMaximumDeltaTime);
+    s.unscaledDeltaTime = dt;
+    s.deltaTime = dt * s.timeScale;
+    s.unscaledTime += dt;
+    s.time += s.deltaTime;
+    ++s.frameCount;
+
+    EngineCore::StartPass();
+    EngineCore::UpdatePass(false);
+    EngineCore::UpdatePass(true);
+    EngineCore::EndOfFrame();
+}
+
+void Engine::AdvanceRealTime(float seconds) {
+    State& s = S();
+    if (s.clock == ClockMode::Manual) s.manualRealTime += std::max(0.0f, seconds);
+}
+
+void Engine::Quit() {
+    State& s = S();
+    if (s.quitting) return;
+    EngineCore::QuitAll();
+    s.quitting = true;
+    PlayerPrefs::Save();
+}
+
+bool Engine::isQuitting() { return S().quitting; }
+
+void Engine::Pause(bool paused) { EngineCore::PauseAll(paused); }
+
+void Engine::LoadEmptyScene() {
+    std::vector<Transform*> roots = S().roots;
+    for (Transform* root : roots)
+        if (!root->gameObject()->dontDestroyOnLoad()) EngineCore::DestroyNow(root->gameObject());
+}
+
+const std::vector<Transform*>& Engine::roots() { return S().roots; }
+
+int Engine::objectCount() { return static_cast<int>(S().objects.size()); }
+
+// ---------------------------------------------------------------- Time
+
+float Time::deltaTime() { return S().deltaTime; }
+float Time::unscaledDeltaTime() { return S().unscaledDeltaTime; }
+float Time::time() { return S().time; }
+float Time::unscaledTime() { return S().unscaledTime; }
+float Time::timeScale() { return S().timeScale; }
+void Time::SetTimeScale(float scale) { S().timeScale = std::max(0.0f, scale); }
+float Time::realtimeSinceStartup() { return static_cast<float>(RealNow()); }
+int Time::frameCount() { return S().frameCount; }
+float Time::maximumDeltaTime() { return kMaximumDeltaTime; }
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Stored preferences: ints, floats and strings by key, kept in "prefs.json" in the persistent
+// folder. Save writes a temporary file and renames it over the old one, so an interrupted save
+// leaves the previous file whole.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Returns false (and keeps the old file) when the file cannot be written.
+    static bool Save();
+
+    // Forgets what is in memory and reads the file of the current persistent folder again.
+    static void Reload();
+    static std::string FilePath();
+    // Tests: called after the temporary file is written and before it replaces the old one.
+    static void SetBeforeReplaceHook(std::function<void()> hook);
+};
+
+}  // namespace engine

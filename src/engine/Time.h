@@ -1,0 +1,18 @@
+#pragma once
+// Frame times and clocks, read by game code.
+namespace engine {
+
+class Time {
+public:
+    static float deltaTime();          // scaled frame time of the current frame
+    static float unscaledDeltaTime();  // frame time before the time scale
+    static float time();               // scaled time since start, at the current frame
+    static float unscaledTime();
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static float realtimeSinceStartup();  // real time, also between frames
+    static int frameCount();              // frames started since Reset
+    static float maximumDeltaTime();      // frame times are capped to this
+};
+
+}  // namespace engine

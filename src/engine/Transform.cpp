@@ -1,0 +1,126 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+#include "engine/EngineCore.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return mChildren[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* child : at->mChildren)
+            if (child->gameObject()->IsAlive() && child->gameObject()->name() == part) {
+                next = child;
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return at == this ? nullptr : const_cast<Transform*>(at);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->mParent)
+        if (t == ancestor) return true;
+    return false;
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->mParent) t = t->mParent;
+    return t;
+}
+
+std::vector<Transform*>& Transform::siblings() { return mParent ? mParent->mChildren : EngineCore::Roots(); }
+
+void Transform::DetachFromParent() {
+    auto& list = siblings();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    mParent = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == mParent) {
+        SetAsLastSibling();
+        return;
+    }
+    if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+    GameObject* go = gameObject();
+    bool wasActive = go->activeInHierarchy();
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
+
+    DetachFromParent();
+    mParent = parent;
+    siblings().push_back(this);
+    if (parent) go->mDontDestroyOnLoad = false;
+
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
+        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+        mLocalScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    }
+    EngineCore::ActiveChanged(go, wasActive);
+}
+
+int Transform::GetSiblingIndex() const {
+    auto& list = const_cast<Transform*>(this)->siblings();
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& list = siblings();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(siblings().size())); }
+
+Quaternion Transform::rotation() const {
+    return mParent ? mParent->rotation() * mLocalRotation : mLocalRotation;
+}
+
+void Transform::SetRotation(Quaternion world) {
+    mLocalRotation = mParent ? mParent->rotation().Inverse() * world : world;
+}
+
+Vector3 Transform::lossyScale() const {
+    return mParent ? mParent->lossyScale().Scale(mLocalScale) : mLocalScale;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 p = mLocalRotation * local.Scale(mLocalScale) + mLocalPosition;
+    return mParent ? mParent->TransformPoint(p) : p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector3 p = mParent ? mParent->InverseTransformPoint(world) : world;
+    p = mLocalRotation.Inverse() * (p - mLocalPosition);
+    auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
+    return {div(p.x, mLocalScale.x), div(p.y, mLocalScale.y), div(p.z, mLocalScale.z)};
+}
+
+Vector3 Transform::position() const { return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition; }
+
+void Transform::SetPosition(Vector3 world) {
+    mLocalPosition = mParent ? mParent->InverseTransformPoint(world) : world;
+}
+
+}  // namespace engine

@@ -1,1 +1,0 @@
-namespace engine { int Version() { return 1; } }
