@@ -1,1 +1,47 @@
-int main() { return 0; }
+// The client executable: builds the engine, starts the game and runs frames in real time until
+// the frame limit or a stop signal.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "app/Options.h"
+#include "app/Startup.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+
+namespace {
+std::atomic<bool> gStop{false};
+void OnSignal(int) { gStop = true; }
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Options options;
+    if (!app::ParseOptions(argc, argv, options)) return 2;
+
+    std::error_code ec;
+    std::filesystem::create_directories(options.persistent, ec);
+    std::filesystem::create_directories(options.temporary, ec);
+    engine::Application::SetPaths(std::filesystem::absolute(options.persistent).string(),
+                                  std::filesystem::absolute(options.packaged).string(),
+                                  std::filesystem::absolute(options.temporary).string());
+    engine::SystemInfo::Set(options.deviceId, options.deviceModel, options.memoryMB);
+    engine::Engine::Reset(engine::ClockMode::Real);
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    app::StartGame();
+
+    const auto frameTime = std::chrono::microseconds(1000000 / options.fps);
+    auto next = std::chrono::steady_clock::now();
+    for (int frame = 0; !gStop && (options.frames == 0 || frame < options.frames); ++frame) {
+        engine::Engine::Step(0);
+        next += frameTime;
+        std::this_thread::sleep_until(next);
+    }
+    engine::Engine::Quit();
+    app::StopGame();
+    return 0;
+}

@@ -1,7 +1,6 @@
 #include "core/Hotfix.h"
 
 #include <cmath>
-#include <cxxabi.h>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -58,11 +57,7 @@ const MemberInfo* TypeInfo::Find(std::string_view member) const {
 
 namespace {
 
-std::string Demangle(const char* mangled) {
-    int status = 0;
-    char* out = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = (status == 0 && out) ? out : mangled;
-    std::free(out);
+std::string Dotted(std::string_view name) {
     std::string dotted;
     for (size_t i = 0; i < name.size(); ++i) {
         if (name.compare(i, 2, "::") == 0) {
@@ -77,7 +72,7 @@ std::string Demangle(const char* mangled) {
 
 struct Types {
     std::mutex lock;
-    std::map<std::type_index, std::unique_ptr<TypeInfo>> byId;
+    std::map<const void*, std::unique_ptr<TypeInfo>> byId;
 };
 Types& types() {
     static Types t;
@@ -95,12 +90,12 @@ Slots& slots() {
 
 }  // namespace
 
-TypeInfo& TypeOf(std::type_index id, std::string_view fallbackName) {
+TypeInfo& TypeOf(const void* id, std::string_view prettyName) {
     Types& t = types();
     std::lock_guard<std::mutex> guard(t.lock);
     auto it = t.byId.find(id);
     if (it != t.byId.end()) return *it->second;
-    auto info = std::make_unique<TypeInfo>(TypeInfo{id, fallbackName.empty() ? Demangle(id.name()) : std::string(fallbackName), {}});
+    auto info = std::make_unique<TypeInfo>(TypeInfo{id, Dotted(prettyName), {}});
     TypeInfo& ref = *info;
     t.byId.emplace(id, std::move(info));
     return ref;

@@ -36,7 +36,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -93,17 +92,35 @@ struct MemberInfo {
 };
 
 struct TypeInfo {
-    std::type_index id;
+    const void* id;
     std::string name;  // e.g. "client.GameCore"
     std::vector<MemberInfo> members;
     const MemberInfo* Find(std::string_view member) const;
 };
 
-// The type record of T, created on first use. Members are added by the class that exposes them.
-TypeInfo& TypeOf(std::type_index id, std::string_view fallbackName);
+namespace detail {
+template <class T>
+struct TypeTag {
+    static inline const char tag = 0;
+};
+// The type's name from the compiler's function signature text; works for incomplete types.
+template <class T>
+std::string_view PrettyName() {
+    std::string_view f = __PRETTY_FUNCTION__;
+    size_t b = f.find("T = ");
+    if (b == std::string_view::npos) return f;
+    b += 4;
+    size_t e = f.find_first_of(";]", b);
+    return f.substr(b, e - b);
+}
+}  // namespace detail
+
+// The type record of the type with tag `id`, created on first use.
+TypeInfo& TypeOf(const void* id, std::string_view prettyName);
 template <class T>
 TypeInfo& TypeOf() {
-    return TypeOf(std::type_index(typeid(T)), {});
+    static TypeInfo& info = TypeOf(&detail::TypeTag<T>::tag, detail::PrettyName<T>());
+    return info;
 }
 
 // An installed patch. The script host owns its bridges and keeps them for the life of the
@@ -258,9 +275,9 @@ private:
         }
     }
 };
-// Any other class type goes by address, valid for the call.
-template <class T>
-struct Convert<T, std::enable_if_t<std::is_class_v<T>>> {
+// Any other type goes by address, valid for the call.
+template <class T, class Enable>
+struct Convert {
     static Value To(const T& v) { return Value(ObjectRef{const_cast<T*>(&v), &TypeOf<T>(), {}}); }
     static T From(const Value& v) {
         if constexpr (std::is_copy_constructible_v<T> && std::is_default_constructible_v<T>) {
@@ -358,4 +375,16 @@ struct Result {
     if (::hotfix::Bridge* hotfix_patch_ = ::hotfix::detail::SlotOf<"client." #C, "_c__Hotfix" #N "_ctor">::slot.Get()) \
         [[unlikely]] {                                                                                \
         (void)HOTFIX_CALL_(this, C, __VA_ARGS__);                                                     \
+    }
+
+// Templates whose parameters include a pack: the arguments may hold pack expansions
+// (`d, args...`); ref parameters are not written back.
+#define HOTFIX_STATIC_PACK_FN(C, NAME, N, ...)                                                       \
+    if (::hotfix::Bridge* hotfix_patch_ = HOTFIX_SLOT_(C, N, NAME).Get()) [[unlikely]] {              \
+        return ::hotfix::detail::Result{::hotfix::detail::Call<std::nullptr_t>(hotfix_patch_, nullptr, __VA_ARGS__)}; \
+    }
+#define HOTFIX_STATIC_PACK_VOID(C, NAME, N, ...)                                                     \
+    if (::hotfix::Bridge* hotfix_patch_ = HOTFIX_SLOT_(C, N, NAME).Get()) [[unlikely]] {              \
+        (void)::hotfix::detail::Call<std::nullptr_t>(hotfix_patch_, nullptr, __VA_ARGS__);            \
+        return;                                                                                       \
     }

@@ -23,6 +23,7 @@ struct State {
     std::vector<std::unique_ptr<Component>> deadComponents;
     long long nextSequence = 1;
     bool quitting = false;
+    int generation = 0;
 
     ClockMode clock = ClockMode::Manual;
     double manualRealTime = 0;
@@ -301,6 +302,7 @@ void Engine::Reset(ClockMode mode) {
     EngineCore::DestroyAll();
     State& s = S();
     s.quitting = false;
+    ++s.generation;
     s.nextSequence = 1;
     s.clock = mode;
     s.manualRealTime = 0;
@@ -355,6 +357,8 @@ void Engine::LoadEmptyScene() {
 }
 
 const std::vector<Transform*>& Engine::roots() { return S().roots; }
+
+int Engine::generation() { return S().generation; }
 
 int Engine::objectCount() { return static_cast<int>(S().objects.size()); }
 

@@ -35,6 +35,9 @@ public:
     // A new scene: every root object not marked to survive scene loads is destroyed now.
     static void LoadEmptyScene();
 
+    // Counts the Resets: state kept per process by game code can tell a new run from an old one.
+    static int generation();
+
     static const std::vector<Transform*>& roots();
     static int objectCount();
 };

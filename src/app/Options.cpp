@@ -1,0 +1,62 @@
+#include "app/Options.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: client [--packaged DIR] [--persistent DIR] [--temp DIR] [--frames N] [--fps N]\n"
+                 "              [--device-id TEXT] [--device-model TEXT] [--memory MB]\n");
+}
+
+bool ToInt(const char* text, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!end || *end != '\0' || v < 0 || v > 1000000000) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, char** argv, Options& out) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            Usage();
+            return false;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "client: %s needs a value\n", argv[i]);
+            Usage();
+            return false;
+        }
+        const char* value = argv[++i];
+        bool ok = true;
+        if (arg == "--packaged") out.packaged = value;
+        else if (arg == "--persistent") out.persistent = value;
+        else if (arg == "--temp") out.temporary = value;
+        else if (arg == "--frames") ok = ToInt(value, out.frames);
+        else if (arg == "--fps") ok = ToInt(value, out.fps) && out.fps > 0;
+        else if (arg == "--device-id") out.deviceId = value;
+        else if (arg == "--device-model") out.deviceModel = value;
+        else if (arg == "--memory") ok = ToInt(value, out.memoryMB);
+        else {
+            std::fprintf(stderr, "client: unknown option %s\n", argv[i - 1]);
+            Usage();
+            return false;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "client: bad value for %s: %s\n", argv[i - 1], value);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+// Command-line options of the client executable.
+#include <string>
+
+namespace app {
+
+struct Options {
+    std::string packaged = "data";
+    std::string persistent = "persistent";
+    std::string temporary = "temp";
+    int frames = 0;  // 0: until stopped
+    int fps = 30;
+    std::string deviceId = "desktop-0000000000000000";
+    std::string deviceModel = "Desktop";
+    int memoryMB = 4096;
+};
+
+// Returns false (after printing why) on a bad command line.
+bool ParseOptions(int argc, char** argv, Options& out);
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+// A component base that caches its transform and scene object.
+#include "engine/GameObject.h"
+
+namespace client {
+
+class MonoBase : public engine::Behaviour {
+public:
+    MonoBase();
+    engine::Transform* cachedTransform();
+    engine::GameObject* cachedSceneObject();
+
+protected:
+    engine::Ref<engine::Transform> mTrans;
+    engine::Ref<engine::GameObject> mGo;
+};
+
+}  // namespace client

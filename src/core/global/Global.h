@@ -1,0 +1,209 @@
+#pragma once
+// Shared helpers every subsystem calls: safe callback invocation, conversions that never throw,
+// comparisons, text escapes, type names and byte helpers. All static.
+#include <any>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "core/Hotfix.h"
+#include "core/global/Delegate.h"
+#include "engine/Math.h"
+
+namespace client {
+
+enum class LANGUAGE_TYPE : int32_t;
+
+// A little-endian byte stream for small binary records.
+class BinaryWriter {
+public:
+    void WriteFloat(float v);
+    void WriteByte(uint8_t b) { mBytes.push_back(static_cast<char>(b)); }
+    const std::string& bytes() const { return mBytes; }
+
+private:
+    std::string mBytes;
+};
+
+class BinaryReader {
+public:
+    explicit BinaryReader(std::string bytes) : mBytes(std::move(bytes)) {}
+    // Past the end: 0, and ok() turns false.
+    float ReadFloat();
+    uint8_t ReadByte();
+    bool ok() const { return mOk; }
+
+private:
+    std::string mBytes;
+    size_t mPos = 0;
+    bool mOk = true;
+};
+
+namespace detail {
+template <class T>
+concept HasWireName = requires { T::kTypeName; };
+template <class T>
+struct ListElement {
+    using type = void;
+};
+template <class T>
+struct ListElement<std::vector<std::shared_ptr<T>>> {
+    using type = T;
+};
+template <class T>
+struct ListElement<std::vector<T>> {
+    using type = T;
+};
+}  // namespace detail
+
+class Global {
+public:
+    // ---- safe callback invocation
+    template <class R>
+    using SafeResult = std::conditional_t<std::is_void_v<R>, void, std::optional<R>>;
+
+    // Calls every callable of d whose target still exists, in order, with args; gives the last
+    // result (none when nothing was called). With checkMainThread, a call from another thread
+    // logs "Please Invoke delegate in main thread" and still goes on.
+    template <class R, class... A>
+    static SafeResult<R> SafelyInvokeParameterArray(const Delegate<R(A...)>& d, std::tuple<A...> args,
+                                                    bool checkMainThread = true) {
+        if constexpr (std::is_void_v<R>) {
+            HOTFIX_STATIC_PACK_VOID(Global, SafelyInvokeParameterArray, 0, d, args, checkMainThread);
+        } else {
+            HOTFIX_STATIC_PACK_FN(Global, SafelyInvokeParameterArray, 0, d, args, checkMainThread);
+        }
+        if (checkMainThread) CheckMainThread();
+        // Select first: a callable that destroys another target does not stop its call.
+        std::vector<const typename Delegate<R(A...)>::Function*> selected;
+        for (const auto& c : d.callables())
+            if (c.IsCallable()) selected.push_back(&c.fn);
+        if constexpr (std::is_void_v<R>) {
+            for (auto* fn : selected) std::apply(*fn, args);
+        } else {
+            std::optional<R> result;
+            for (auto* fn : selected) result = std::apply(*fn, args);
+            return result;
+        }
+    }
+    template <class R, class... A, class... P>
+    static SafeResult<R> SafelyInvoke(const Delegate<R(A...)>& d, P&&... args) {
+        if constexpr (std::is_void_v<R>) {
+            HOTFIX_STATIC_PACK_VOID(Global, SafelyInvoke, 0, d, args...);
+        } else {
+            HOTFIX_STATIC_PACK_FN(Global, SafelyInvoke, 0, d, args...);
+        }
+        return SafelyInvokeParameterArray(d, std::tuple<A...>(std::forward<P>(args)...), true);
+    }
+    template <class R, class... A, class... P>
+    static SafeResult<R> SafelyInvokeDoNotCheckMainThread(const Delegate<R(A...)>& d, P&&... args) {
+        if constexpr (std::is_void_v<R>) {
+            HOTFIX_STATIC_PACK_VOID(Global, SafelyInvokeDoNotCheckMainThread, 0, d, args...);
+        } else {
+            HOTFIX_STATIC_PACK_FN(Global, SafelyInvokeDoNotCheckMainThread, 0, d, args...);
+        }
+        return SafelyInvokeParameterArray(d, std::tuple<A...>(std::forward<P>(args)...), false);
+    }
+
+    // ---- numbers from text: 0 for empty input; a logged error and 0 for bad input
+    static int32_t ToInt(const std::string& str);
+    static int32_t ToInt(const std::any& obj);
+    static uint32_t ToUInt(const std::string& str);
+    static uint32_t ToUInt(const std::any& obj);
+    static int64_t ToLong(const std::string& str);
+    static float ToFloat(const std::string& str);
+    static std::string ToString(const std::any& obj);
+
+    // ---- comparisons
+    static uint32_t UintSafelySubtract(uint32_t lhs, uint32_t rhs);
+    static bool IsZero(float value);
+    static bool IsEqual(float lhs, float rhs, float deviation = 0.00001f);
+    static bool IsEqual(engine::Vector3 lhs, engine::Vector3 rhs, float deviation = 0.00001f);
+    // Arrays that may be absent (null pointer); an absent array equals an empty one.
+    static bool IsEqual(const std::vector<std::string>* lhs, const std::vector<std::string>* rhs);
+    // Stores newValue when it differs (by ==) from the current value; tells whether it did.
+    template <class T>
+    static bool SetClass(T& currentValue, const T& newValue) {
+        if (!currentValue && !newValue) return false;
+        if (currentValue && currentValue == newValue) return false;
+        currentValue = newValue;
+        return true;
+    }
+    static bool SetColor(engine::Color& currentValue, engine::Color newValue);
+    static std::chrono::seconds GetTimeSpanbySecond(uint32_t time);
+    static std::string GetNowTimeStampSuffix();
+
+    // ---- text
+    static bool IsUpper(const std::string& name);
+    static bool IsFileNameValid(const std::string& str);
+    static bool CompareStringIgnoreCaseSensitive(const std::string& orgStr, const std::string& desStr);
+    static std::string Pack(const std::string& str);
+    static std::string Unpack(const std::string& str);
+    static bool GetBooleanByStr(const std::string& str);
+    static LANGUAGE_TYPE GetLanguageTypeByStr(const std::string& str);
+
+    // ---- type names: a record's wire name ("PBHandshakeREQ", "PBCafeData+Area"); a list gives
+    // its element's name.
+    template <class T>
+    static std::string GetClassName() {
+        using Element = typename detail::ListElement<T>::type;
+        if constexpr (!std::is_void_v<Element>) {
+            return GetClassName<Element>();
+        } else if constexpr (detail::HasWireName<T>) {
+            return std::string(T::kTypeName);
+        } else {
+            return GetClassNameOfType(typeid(T));
+        }
+    }
+    template <class T>
+    static std::string GetClassName(const T* obj) {
+        if (!obj) {
+            LogNullClassName();
+            return {};
+        }
+        if constexpr (requires { obj->TypeName(); }) {
+            return std::string(obj->TypeName());
+        } else if constexpr (std::is_polymorphic_v<T>) {
+            return GetClassNameOfType(typeid(*obj));
+        } else {
+            return GetClassName<T>();
+        }
+    }
+    // The short name of a run-time type: after the last namespace separator, trailing ']' removed.
+    static std::string GetClassNameOfType(const std::type_info& type);
+
+    // ---- bytes
+    static std::vector<uint8_t> ToBytes(uint32_t num, int32_t size);
+    static std::string Bytes2String(const std::string& bytes);
+    static void Write(BinaryWriter* writer, engine::Vector3 v);
+    static void Read(BinaryReader* reader, engine::Vector3& v);
+    static void Write(BinaryWriter* writer, engine::Color color);
+    static void Read(BinaryReader* reader, engine::Color& color);
+
+private:
+    static void CheckMainThread();
+    static void LogNullClassName();
+};
+
+class ClientExtensions {
+public:
+    static int32_t ExToInt(const std::string& str);
+    static engine::Vector3 ExToVector3(const std::string& str, char split = ',');
+    static engine::Vector3 ExToVec3(const std::string& str, engine::Vector3 dft);
+    static bool CustomStartsWith(const std::string& a, const std::string& b);
+    static bool CustomEndsWith(const std::string& a, const std::string& b);
+};
+
+// Shared constants.
+class Constant {
+public:
+    static constexpr std::string_view TrimChars = " \t\r\n";
+};
+
+}  // namespace client
