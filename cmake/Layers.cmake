@@ -29,14 +29,18 @@ function(qvn_layer name)
   target_link_libraries(${name} PUBLIC qvn_options ${L_DEPS})
 endfunction()
 
-# qvn_tests(<name> DIRS <dir>... DEPS <target>...)
-# One test binary per layer; every .cpp under the given folders of tests/ plus tests/support.
+# qvn_tests(<name> DIRS <dir>... [EXCLUDE <dir>...] DEPS <target>...)
+# One test binary per layer: every .cpp under the given folders of tests/, linked with
+# tests/support.
 function(qvn_tests name)
-  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
     list(APPEND sources ${found})
+  endforeach()
+  foreach(ex IN LISTS T_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${ex}/")
   endforeach()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")

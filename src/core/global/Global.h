@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Hotfix.h"
+#include "core/global/Constant.h"
 #include "core/global/Delegate.h"
 #include "engine/Math.h"
 
@@ -200,10 +201,5 @@ public:
     static bool CustomEndsWith(const std::string& a, const std::string& b);
 };
 
-// Shared constants.
-class Constant {
-public:
-    static constexpr std::string_view TrimChars = " \t\r\n";
-};
 
 }  // namespace client

@@ -1,0 +1,395 @@
+#include "config/assets/FileUtility.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "core/Hotfix.h"
+#include "core/Log.h"
+#include "core/global/Global.h"
+
+namespace client {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slashes(std::string s) {
+    std::replace(s.begin(), s.end(), '\\', '/');
+    return s;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool StartsWithLower(const std::string& s, std::string_view head) {
+    return Lower(s.substr(0, head.size())) == head;
+}
+
+// The engine's data folder: where the packaged data sits for a desktop player.
+std::string EngineDataFolder() { return Slashes(engine::Application::streamingAssetsPath()); }
+
+}  // namespace
+
+FileUtility::FileUtility() { HOTFIX_CTOR(FileUtility, 0); }
+
+FileUtility* FileUtility::GetInstance() {
+    HOTFIX_STATIC_FN(FileUtility, GetInstance, 0);
+    if (!sInstance && engine::Application::isEditor()) {
+        engine::GameObject* go = engine::GameObject::Create("FileUtilityInEditor");
+        FileUtility* made = go->AddComponent<FileUtility>();
+        sInstance = engine::Ref<FileUtility>(made);
+        engine::DontDestroyOnLoad(go);
+    }
+    if (!sInstance) {
+        Log::LogError("FileUtility.GetInstance() returns null");
+        return nullptr;
+    }
+    return sInstance.get();
+}
+
+void FileUtility::Start() {
+    HOTFIX_VOID(FileUtility, Start, 0);
+    if (sInstance && sInstance.get() != this) {
+        if (!engine::Application::isEditor()) Log::LogError("Duplicate FileUtility");
+        return;
+    }
+    engine::DontDestroyOnLoad(gameObject());
+    sInstance = engine::Ref<FileUtility>(this);
+}
+
+std::string FileUtility::GetBasePathInEditor() {
+    HOTFIX_STATIC_FN(FileUtility, GetBasePathInEditor, 0);
+    std::string base = Slashes(EngineDataFolder());
+    for (int i = 0; i < 2; ++i) {
+        size_t slash = base.rfind('/');
+        if (slash != std::string::npos) base.erase(slash);
+    }
+    return base + "/";
+}
+
+std::string FileUtility::GetBinPath() {
+    HOTFIX_STATIC_FN(FileUtility, GetBinPath, 0);
+    switch (engine::Application::platform()) {
+        case engine::RuntimePlatform::WindowsPlayer:
+        case engine::RuntimePlatform::OSXPlayer: return EngineDataFolder() + "/Bin/";
+        default: return GetBasePathInEditor() + "Bin/";
+    }
+}
+
+std::string FileUtility::GetBinPath(const std::string& relativePath) {
+    HOTFIX_STATIC_FN(FileUtility, GetBinPath, 1, relativePath);
+    return RemoveRedundantSlash(GetBinPath() + relativePath);
+}
+
+std::string FileUtility::GetStreamingAssetsPath() {
+    HOTFIX_STATIC_FN(FileUtility, GetStreamingAssetsPath, 0);
+    switch (engine::Application::platform()) {
+        case engine::RuntimePlatform::WindowsEditor:
+        case engine::RuntimePlatform::OSXEditor: return GetBinPath();
+        default: return engine::Application::streamingAssetsPath() + "/";
+    }
+}
+
+std::string FileUtility::GetStreamingAssetsPath(const std::string& relativePath) {
+    HOTFIX_STATIC_FN(FileUtility, GetStreamingAssetsPath, 1, relativePath);
+    return RemoveRedundantSlash(GetStreamingAssetsPath() + relativePath);
+}
+
+std::string FileUtility::GetPersistentAssetsPath() {
+    HOTFIX_STATIC_FN(FileUtility, GetPersistentAssetsPath, 0);
+    switch (engine::Application::platform()) {
+        case engine::RuntimePlatform::WindowsEditor:
+        case engine::RuntimePlatform::WindowsPlayer:
+        case engine::RuntimePlatform::OSXPlayer: return GetBinPath();
+        default: return engine::Application::persistentDataPath() + "/";
+    }
+}
+
+std::string FileUtility::GetPersistentAssetsPath(const std::string& relativePath) {
+    HOTFIX_STATIC_FN(FileUtility, GetPersistentAssetsPath, 1, relativePath);
+    return RemoveRedundantSlash(Slashes(GetPersistentAssetsPath() + relativePath));
+}
+
+std::string FileUtility::GetEditorTempPath(const std::string& fileName) {
+    HOTFIX_STATIC_FN(FileUtility, GetEditorTempPath, 0, fileName);
+    return RemoveRedundantSlash(GetBinPath() + "Editor/" + fileName);
+}
+
+std::string FileUtility::GetGenerateDataPath() {
+    HOTFIX_STATIC_FN(FileUtility, GetGenerateDataPath, 0);
+    return RemoveRedundantSlash(GetBasePathInEditor() + "GenerateData/");
+}
+
+std::string FileUtility::GetFilePathInGenerateData(const std::string& relativePath) {
+    HOTFIX_STATIC_FN(FileUtility, GetFilePathInGenerateData, 0, relativePath);
+    return RemoveRedundantSlash(GetGenerateDataPath() + relativePath);
+}
+
+std::string FileUtility::GetAssetsPath(const std::string& relativePath) {
+    HOTFIX_STATIC_FN(FileUtility, GetAssetsPath, 0, relativePath);
+    std::string p = GetPersistentAssetsPath(relativePath);
+    std::error_code ec;
+    bool exists = !p.empty() && p.back() == '/' ? fs::is_directory(p, ec) : fs::is_regular_file(p, ec);
+    if (exists) return p;
+    return GetStreamingAssetsPath(relativePath);
+}
+
+std::string FileUtility::GetAssetBundlePath(const std::string& relativePath) {
+    HOTFIX_STATIC_FN(FileUtility, GetAssetBundlePath, 0, relativePath);
+    std::string writable = Slashes(GetPersistentAssetsPath() + "AssetBundles/" + relativePath);
+    std::error_code ec;
+    if (fs::is_regular_file(writable, ec)) return writable;
+    return Slashes(GetStreamingAssetsPath() + "AssetBundles/" + relativePath);
+}
+
+std::string FileUtility::GetLuaScriptPath(const std::string& relativePath) {
+    HOTFIX_STATIC_FN(FileUtility, GetLuaScriptPath, 0, relativePath);
+    return Slashes(GetPersistentAssetsPath() + "qvn_scripts/" + relativePath);
+}
+
+std::string FileUtility::GetManifestName() {
+    HOTFIX_STATIC_FN(FileUtility, GetManifestName, 0);
+    return "AssetBundles";
+}
+
+std::optional<std::string> FileUtility::GetPlatformForAssetBundles(engine::RuntimePlatform platform) {
+    HOTFIX_STATIC_FN(FileUtility, GetPlatformForAssetBundles, 0, platform);
+    switch (platform) {
+        case engine::RuntimePlatform::IPhonePlayer: return std::string("iOS");
+        case engine::RuntimePlatform::Android: return std::string("Android");
+        case engine::RuntimePlatform::OSXPlayer: return std::string("OSX");
+        case engine::RuntimePlatform::WindowsPlayer: return std::string("Windows");
+        default: return std::nullopt;
+    }
+}
+
+std::string FileUtility::GetWWWPath(const std::string& path) {
+    HOTFIX_STATIC_FN(FileUtility, GetWWWPath, 0, path);
+    if (path.empty()) return {};
+    if (StartsWithLower(path, "http://") || StartsWithLower(path, "https://") || StartsWithLower(path, "jar:"))
+        return Slashes(path);
+    std::string rest = StartsWithLower(path, "file://") ? path.substr(7) : path;
+    auto platform = engine::Application::platform();
+    if (platform == engine::RuntimePlatform::WindowsPlayer || platform == engine::RuntimePlatform::WindowsEditor) {
+        std::replace(rest.begin(), rest.end(), '/', '\\');
+        return "file://" + RemoveRedundantSlash(rest);
+    }
+    return "file://" + RemoveRedundantSlash(Slashes(rest));
+}
+
+std::string FileUtility::RemoveRedundantSlash(const std::string& path) {
+    HOTFIX_STATIC_FN(FileUtility, RemoveRedundantSlash, 0, path);
+    std::string s = path;
+    for (size_t at; (at = s.find("\\\\")) != std::string::npos;) s.replace(at, 2, "\\");
+    for (size_t at; (at = s.find("//")) != std::string::npos;) s.replace(at, 2, "/");
+    return s;
+}
+
+std::optional<std::string> FileUtility::Load(const std::string& path) {
+    HOTFIX_STATIC_FN(FileUtility, Load, 0, path);
+    std::string error;
+    return Load(path, error);
+}
+
+std::optional<std::string> FileUtility::Load(const std::string& path, std::string& error) {
+    HOTFIX_STATIC_FN(FileUtility, Load, 1, path, error);
+    error.clear();
+    if (path.empty()) return std::nullopt;
+    std::string file = path;
+    if (path.find("://") != std::string::npos) {
+        std::string url = GetWWWPath(path);
+        if (url.empty()) return std::nullopt;
+        if (!StartsWithLower(url, "file://")) {
+            // Remote addresses are fetched by the download step, not by a blocking read.
+            error = "blocking read of a remote address is not supported: " + url;
+            Log::LogError(error);
+            return std::nullopt;
+        }
+        file = url.substr(7);
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        error = "Could not find file \"" + file + "\"";
+        Log::LogError(error);
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "Could not open file \"" + file + "\"";
+        Log::LogError(error);
+        return std::nullopt;
+    }
+    in.seekg(0, std::ios::end);
+    std::streamoff length = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (length == 0) {
+        error = path + " is empty";
+        Log::LogError(error);
+        return std::nullopt;
+    }
+    if (length < 0 || length > INT32_MAX) {
+        error = "File \"" + file + "\" is too large";
+        Log::LogError(error);
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<size_t>(length), '\0');
+    in.read(bytes.data(), length);
+    if (in.gcount() != length) {
+        error = "Unexpected end of file \"" + file + "\"";
+        Log::LogError(error);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::string FileUtility::LoadString(const std::string& path) {
+    HOTFIX_STATIC_FN(FileUtility, LoadString, 0, path);
+    auto bytes = Load(path);
+    return bytes ? Global::Bytes2String(*bytes) : std::string();
+}
+
+int64_t FileUtility::GetFileSize(const std::string& fileName) {
+    HOTFIX_STATIC_FN(FileUtility, GetFileSize, 0, fileName);
+    if (fileName.empty()) {
+        Log::LogError("fileName is null");
+        return 0;
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(fileName, ec)) {
+        Log::LogError(fileName + " does not exist");
+        return 0;
+    }
+    auto size = fs::file_size(fileName, ec);
+    if (ec) {
+        Log::LogError(ec.message());
+        return 0;
+    }
+    return static_cast<int64_t>(size);
+}
+
+bool FileUtility::SafelyWriteFile(const std::string& path, const std::string& bytes) {
+    HOTFIX_STATIC_FN(FileUtility, SafelyWriteFile, 0, path, bytes);
+    if (path.empty()) return false;
+    std::string target = Slashes(path);
+    std::string temp = target + ".temp";
+    try {
+        size_t slash = target.rfind('/');
+        if (slash != std::string::npos) CreateDirectory(target.substr(0, slash));
+        fs::remove(temp);
+        {
+            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+            if (!out) throw std::runtime_error("cannot open " + temp);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            out.flush();
+            if (!out) throw std::runtime_error("cannot write " + temp);
+        }
+        // rename replaces the target in one step, so the old file stays whole until then.
+        fs::rename(temp, target);
+        return true;
+    } catch (const std::exception& e) {
+        Log::LogError(std::string("Failed to write file ") + e.what());
+        return false;
+    }
+}
+
+bool FileUtility::SafelyWriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    HOTFIX_STATIC_FN(FileUtility, SafelyWriteFile, 1, path, bytes);
+    return SafelyWriteFile(path, std::string(bytes.begin(), bytes.end()));
+}
+
+void FileUtility::CreateDirectory(const std::string& path) {
+    HOTFIX_STATIC_VOID(FileUtility, CreateDirectory, 0, path);
+    if (path.empty()) return;
+    std::string p = Slashes(path);
+    std::string prefix;
+    size_t start = 0;
+    while (start <= p.size()) {
+        size_t slash = p.find('/', start);
+        std::string part = p.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        prefix += part;
+        if (!part.empty() && !fs::is_directory(prefix)) fs::create_directory(prefix);
+        if (slash == std::string::npos) break;
+        prefix += '/';
+        start = slash + 1;
+    }
+}
+
+void FileUtility::DeleteDirectory(const std::string& path) {
+    HOTFIX_STATIC_VOID(FileUtility, DeleteDirectory, 0, path);
+    if (path.empty()) return;
+    std::string p = Slashes(path);
+    if (p.rfind("C:/", 0) == 0) {
+        Log::LogError("It's dangerous to delete " + path);
+        return;
+    }
+    std::error_code ec;
+    if (!fs::is_directory(p, ec)) return;
+    fs::remove_all(p);
+}
+
+void FileUtility::DeleteFile(const std::string& path) {
+    HOTFIX_STATIC_VOID(FileUtility, DeleteFile, 0, path);
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(path, ec)) return;
+    fs::remove(path);
+}
+
+std::vector<std::string> FileUtility::GetAllFiles(const std::string& path) {
+    HOTFIX_STATIC_FN(FileUtility, GetAllFiles, 0, path);
+    std::vector<std::string> out;
+    std::error_code ec;
+    if (!fs::is_directory(path, ec)) return out;
+    std::vector<fs::path> dirs;
+    for (const auto& entry : fs::directory_iterator(path)) {
+        if (entry.is_directory())
+            dirs.push_back(entry.path());
+        else if (entry.is_regular_file())
+            out.push_back(Slashes(entry.path().string()));
+    }
+    for (const auto& d : dirs)
+        for (auto& f : GetAllFiles(d.string())) out.push_back(std::move(f));
+    return out;
+}
+
+std::string FileUtility::GetFileNameWithSuffix(const std::string& name) {
+    HOTFIX_STATIC_FN(FileUtility, GetFileNameWithSuffix, 0, name);
+    if (name.empty()) return {};
+    std::string s = Slashes(name);
+    size_t slash = s.rfind('/');
+    if (slash == std::string::npos || slash + 1 == s.size()) return s;
+    return s.substr(slash + 1);
+}
+
+std::string FileUtility::GetFileName(const std::string& name) {
+    HOTFIX_STATIC_FN(FileUtility, GetFileName, 0, name);
+    std::string s = GetFileNameWithSuffix(name);
+    size_t dot = s.find('.');
+    return dot == std::string::npos ? s : s.substr(0, dot);
+}
+
+std::string FileUtility::GetLowerFileName(const std::string& name) {
+    HOTFIX_STATIC_FN(FileUtility, GetLowerFileName, 0, name);
+    return Lower(GetFileName(name));
+}
+
+std::string FileUtility::GetLowerFileNameWithSuffix(const std::string& name) {
+    HOTFIX_STATIC_FN(FileUtility, GetLowerFileNameWithSuffix, 0, name);
+    return Lower(GetFileNameWithSuffix(name));
+}
+
+std::string FileUtility::GetDir(const std::string& name) {
+    HOTFIX_STATIC_FN(FileUtility, GetDir, 0, name);
+    if (name.empty()) return {};
+    std::string s = Slashes(name);
+    size_t slash = s.rfind('/');
+    if (slash == std::string::npos) return s + "/";
+    return s.substr(0, slash + 1);
+}
+
+}  // namespace client

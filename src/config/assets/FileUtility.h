@@ -1,0 +1,71 @@
+#pragma once
+// Where the client's files live and how they are read and written: the packaged read-only
+// folder, the writable folder that receives copied and downloaded files, and the Bin folder of
+// editor and desktop builds. Every folder ends in "/".
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Application.h"
+
+namespace client {
+
+class FileUtility : public engine::Behaviour {
+public:
+    FileUtility();
+
+    static FileUtility* GetInstance();
+
+    // ---- folders
+    static std::string GetBinPath();
+    static std::string GetBinPath(const std::string& relativePath);
+    static std::string GetBasePathInEditor();
+    static std::string GetStreamingAssetsPath();
+    static std::string GetStreamingAssetsPath(const std::string& relativePath);
+    static std::string GetPersistentAssetsPath();
+    static std::string GetPersistentAssetsPath(const std::string& relativePath);
+    static std::string GetEditorTempPath(const std::string& fileName);
+    static std::string GetGenerateDataPath();
+    static std::string GetFilePathInGenerateData(const std::string& relativePath);
+    // The writable copy when it exists, else the packaged path.
+    static std::string GetAssetsPath(const std::string& relativePath);
+    static std::string GetAssetBundlePath(const std::string& relativePath);
+    static std::string GetLuaScriptPath(const std::string& relativePath);
+    static std::string GetManifestName();
+    // "iOS", "Android", "OSX", "Windows", or none for other platforms.
+    static std::optional<std::string> GetPlatformForAssetBundles(engine::RuntimePlatform platform);
+    static std::string GetWWWPath(const std::string& path);
+    static std::string RemoveRedundantSlash(const std::string& path);
+
+    // ---- reading: the whole file, or none
+    static std::optional<std::string> Load(const std::string& path);
+    static std::optional<std::string> Load(const std::string& path, std::string& error);
+    static std::string LoadString(const std::string& path);
+    static int64_t GetFileSize(const std::string& fileName);
+
+    // ---- writing and directories
+    // Writes a temporary file and renames it over the target.
+    static bool SafelyWriteFile(const std::string& path, const std::string& bytes);
+    static bool SafelyWriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
+    static void CreateDirectory(const std::string& path);
+    static void DeleteDirectory(const std::string& path);
+    static void DeleteFile(const std::string& path);
+    static std::vector<std::string> GetAllFiles(const std::string& path);
+
+    // ---- names
+    static std::string GetFileNameWithSuffix(const std::string& name);
+    static std::string GetFileName(const std::string& name);
+    static std::string GetLowerFileName(const std::string& name);
+    static std::string GetLowerFileNameWithSuffix(const std::string& name);
+    static std::string GetDir(const std::string& name);
+
+protected:
+    void Start() override;
+
+private:
+    static inline engine::Ref<FileUtility> sInstance;
+};
+
+}  // namespace client
