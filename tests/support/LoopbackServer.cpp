@@ -1,0 +1,379 @@
+#include "support/LoopbackServer.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sstream>
+#include <sys/socket.h>
+#include <tuple>
+#include <unistd.h>
+
+namespace testsupport {
+
+namespace {
+
+constexpr int kPollMs = 20;
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Waits up to kPollMs for fd to be readable.
+bool Readable(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, kPollMs) > 0;
+}
+
+int Listen(uint16_t port, uint16_t& bound) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    bound = ntohs(addr.sin_port);
+    return fd;
+}
+
+}  // namespace
+
+LoopbackServer::LoopbackServer() {
+    mAuthListen = Listen(0, mAuthPort);
+    mGameListen = Listen(0, mGamePort);
+    mThreads.emplace_back([this] { AuthLoop(); });
+    mThreads.emplace_back([this] { GameLoop(); });
+}
+
+LoopbackServer::~LoopbackServer() {
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        mStop = true;
+        if (mAuthFd >= 0) ::shutdown(mAuthFd, SHUT_RDWR);
+        if (mGameFd >= 0) ::shutdown(mGameFd, SHUT_RDWR);
+    }
+    mChanged.notify_all();
+    for (auto& t : mThreads) t.join();
+    if (mAuthListen >= 0) ::close(mAuthListen);
+    if (mGameListen >= 0) ::close(mGameListen);
+}
+
+template <class Pred>
+bool LoopbackServer::WaitFor(std::chrono::milliseconds timeout, Pred pred) {
+    std::unique_lock<std::mutex> lock(mLock);
+    return mChanged.wait_for(lock, timeout, [&] { return pred(); });
+}
+
+void LoopbackServer::OnAuthRequest(std::function<std::vector<AuthReply>(const std::string&)> handler) {
+    std::lock_guard<std::mutex> guard(mLock);
+    mAuthHandler = std::move(handler);
+}
+
+std::vector<std::string> LoopbackServer::AuthRequests() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mAuthRequests;
+}
+
+bool LoopbackServer::WaitAuthRequests(size_t count, std::chrono::milliseconds timeout) {
+    return WaitFor(timeout, [&] { return mAuthRequests.size() >= count; });
+}
+
+void LoopbackServer::CloseAuth() {
+    std::lock_guard<std::mutex> guard(mLock);
+    if (mAuthFd >= 0) ::shutdown(mAuthFd, SHUT_RDWR);
+}
+
+void LoopbackServer::OnGameFrame(std::function<void(const GameFrame&)> handler) {
+    std::lock_guard<std::mutex> guard(mLock);
+    mGameHandler = std::move(handler);
+}
+
+std::vector<GameFrame> LoopbackServer::GameFrames() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mGameFrames;
+}
+
+bool LoopbackServer::WaitGameFrames(size_t count, std::chrono::milliseconds timeout) {
+    return WaitFor(timeout, [&] { return mGameFrames.size() >= count; });
+}
+
+int LoopbackServer::GameConnections() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mGameConnectionCount;
+}
+
+bool LoopbackServer::WaitGameConnections(int count, std::chrono::milliseconds timeout) {
+    return WaitFor(timeout, [&] { return mGameConnectionCount >= count; });
+}
+
+Bytes LoopbackServer::ServerFrame(const Bytes& body, const Bytes& trailer) {
+    size_t c = body.size() + trailer.size();
+    Bytes out{static_cast<uint8_t>((c >> 8) & 0xFF), static_cast<uint8_t>(c & 0xFF)};
+    out.insert(out.end(), body.begin(), body.end());
+    out.insert(out.end(), trailer.begin(), trailer.end());
+    return out;
+}
+
+bool LoopbackServer::SendFrame(const Bytes& body, const Bytes& trailer) { return SendRaw(ServerFrame(body, trailer)); }
+
+bool LoopbackServer::SendRaw(const Bytes& bytes) {
+    int fd;
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        fd = mGameFd;
+    }
+    return fd >= 0 && WriteAll(fd, bytes.data(), bytes.size());
+}
+
+void LoopbackServer::CloseGame() {
+    std::lock_guard<std::mutex> guard(mLock);
+    if (mGameFd >= 0) ::shutdown(mGameFd, SHUT_RDWR);
+}
+
+void LoopbackServer::RefuseGame() {
+    std::lock_guard<std::mutex> guard(mLock);
+    mRefuseGame = true;
+    if (mGameListen >= 0) {
+        ::close(mGameListen);
+        mGameListen = -1;
+    }
+}
+
+void LoopbackServer::AcceptGame() {
+    std::lock_guard<std::mutex> guard(mLock);
+    mRefuseGame = false;
+    if (mGameListen < 0) {
+        uint16_t bound = 0;
+        mGameListen = Listen(mGamePort, bound);
+    }
+}
+
+void LoopbackServer::AuthLoop() {
+    while (true) {
+        int listenFd;
+        {
+            std::lock_guard<std::mutex> guard(mLock);
+            if (mStop) return;
+            listenFd = mAuthListen;
+        }
+        if (listenFd < 0 || !Readable(listenFd)) continue;
+        int fd = ::accept(listenFd, nullptr, nullptr);
+        if (fd < 0) continue;
+        ServeAuth(fd);
+        ::close(fd);
+    }
+}
+
+void LoopbackServer::ServeAuth(int fd) {
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        mAuthFd = fd;
+    }
+    std::string pending;
+    auto idleSince = std::chrono::steady_clock::now();
+    while (true) {
+        {
+            std::lock_guard<std::mutex> guard(mLock);
+            if (mStop) break;
+        }
+        bool readable = Readable(fd);
+        if (readable) {
+            char buf[4096];
+            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            pending.append(buf, static_cast<size_t>(n));
+            idleSince = std::chrono::steady_clock::now();
+        }
+        // A request ends at a line feed, or when the client pauses after sending something.
+        size_t lf = pending.find('\n');
+        bool idle = !pending.empty() && std::chrono::steady_clock::now() - idleSince > std::chrono::milliseconds(100);
+        if (lf == std::string::npos && !idle) continue;
+        std::string request = lf == std::string::npos ? pending : pending.substr(0, lf);
+        pending.erase(0, lf == std::string::npos ? pending.size() : lf + 1);
+        if (!request.empty() && request.back() == '\r') request.pop_back();
+        std::function<std::vector<AuthReply>(const std::string&)> handler;
+        {
+            std::lock_guard<std::mutex> guard(mLock);
+            mAuthRequests.push_back(request);
+            handler = mAuthHandler;
+        }
+        mChanged.notify_all();
+        if (!handler) continue;
+        for (const AuthReply& reply : handler(request)) {
+            auto until = std::chrono::steady_clock::now() + reply.delay;
+            while (std::chrono::steady_clock::now() < until) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                std::lock_guard<std::mutex> guard(mLock);
+                if (mStop) break;
+            }
+            WriteAll(fd, reinterpret_cast<const uint8_t*>(reply.text.data()), reply.text.size());
+        }
+    }
+    std::lock_guard<std::mutex> guard(mLock);
+    mAuthFd = -1;
+}
+
+void LoopbackServer::GameLoop() {
+    while (true) {
+        int listenFd;
+        {
+            std::lock_guard<std::mutex> guard(mLock);
+            if (mStop) return;
+            listenFd = mGameListen;
+        }
+        if (listenFd < 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+            continue;
+        }
+        if (!Readable(listenFd)) continue;
+        int fd = ::accept(listenFd, nullptr, nullptr);
+        if (fd < 0) continue;
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        {
+            std::lock_guard<std::mutex> guard(mLock);
+            if (mGameFd >= 0) ::shutdown(mGameFd, SHUT_RDWR);
+            ++mGameConnectionCount;
+        }
+        mChanged.notify_all();
+        ServeGame(fd);
+        ::close(fd);
+    }
+}
+
+void LoopbackServer::ServeGame(int fd) {
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        mGameFd = fd;
+    }
+    Bytes pending;
+    while (true) {
+        {
+            std::lock_guard<std::mutex> guard(mLock);
+            if (mStop || mGameFd != fd) break;
+        }
+        if (!Readable(fd)) continue;
+        uint8_t buf[8192];
+        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        pending.insert(pending.end(), buf, buf + n);
+        while (pending.size() >= 2) {
+            uint16_t length = static_cast<uint16_t>(pending[0] << 8 | pending[1]);
+            if (length < 4) {  // not a frame this client could have written: drop the stream
+                pending.clear();
+                break;
+            }
+            if (pending.size() < 2u + length) break;
+            GameFrame frame;
+            frame.length = length;
+            frame.body.assign(pending.begin() + 2, pending.begin() + 2 + (length - 4));
+            const uint8_t* c = pending.data() + 2 + (length - 4);
+            frame.counter = static_cast<uint32_t>(c[0]) << 24 | static_cast<uint32_t>(c[1]) << 16 |
+                            static_cast<uint32_t>(c[2]) << 8 | c[3];
+            pending.erase(pending.begin(), pending.begin() + 2 + length);
+            std::function<void(const GameFrame&)> handler;
+            {
+                std::lock_guard<std::mutex> guard(mLock);
+                mGameFrames.push_back(frame);
+                handler = mGameHandler;
+            }
+            mChanged.notify_all();
+            if (handler) handler(frame);
+        }
+    }
+    std::lock_guard<std::mutex> guard(mLock);
+    if (mGameFd == fd) mGameFd = -1;
+}
+
+// ---------------------------------------------------------------- HTTP
+
+LoopbackHttpServer::LoopbackHttpServer() {
+    mListen = Listen(0, mPort);
+    mThread = std::thread([this] { Loop(); });
+}
+
+LoopbackHttpServer::~LoopbackHttpServer() {
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        mStop = true;
+    }
+    mThread.join();
+    if (mListen >= 0) ::close(mListen);
+}
+
+std::string LoopbackHttpServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(mPort) + path;
+}
+
+void LoopbackHttpServer::Serve(const std::string& path, const std::string& body, int status) {
+    std::lock_guard<std::mutex> guard(mLock);
+    mRoutes.emplace_back(path, status, body);
+}
+
+std::vector<std::string> LoopbackHttpServer::Requests() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mRequests;
+}
+
+void LoopbackHttpServer::Loop() {
+    while (true) {
+        {
+            std::lock_guard<std::mutex> guard(mLock);
+            if (mStop) return;
+        }
+        if (mListen < 0 || !Readable(mListen)) continue;
+        int fd = ::accept(mListen, nullptr, nullptr);
+        if (fd < 0) continue;
+        Handle(fd);
+        ::close(fd);
+    }
+}
+
+void LoopbackHttpServer::Handle(int fd) {
+    std::string request;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (request.find("\r\n\r\n") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        if (!Readable(fd)) continue;
+        char buf[2048];
+        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) return;
+        request.append(buf, static_cast<size_t>(n));
+    }
+    std::istringstream line(request.substr(0, request.find("\r\n")));
+    std::string method, target;
+    line >> method >> target;
+    std::string path = target.substr(0, target.find('?'));
+    int status = 404;
+    std::string body = "not found";
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        mRequests.push_back(target);
+        for (const auto& [p, s, b] : mRoutes)
+            if (p == path) {
+                status = s;
+                body = b;
+            }
+    }
+    std::string head = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Error") +
+                       "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
+    WriteAll(fd, reinterpret_cast<const uint8_t*>(head.data()), head.size());
+    if (method != "HEAD") WriteAll(fd, reinterpret_cast<const uint8_t*>(body.data()), body.size());
+}
+
+}  // namespace testsupport

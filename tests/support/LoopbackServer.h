@@ -1,0 +1,119 @@
+#pragma once
+// A real authentication and game server on 127.0.0.1 for network tests, on ephemeral ports.
+//
+// Authentication connection: the client writes one line of text; the server answers with the
+// lines the test scripted (each written on its own, after its delay), then keeps the connection
+// open until the client or the test closes it.
+// Game connection: frames in both directions.
+//   client -> server: 2-byte big-endian length (body + 4), body, 4-byte big-endian counter
+//   server -> client: 2-byte big-endian length c, body (c - 5 bytes), 5 trailing bytes
+// Every wait is bounded; the destructor stops everything.
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testsupport {
+
+using Bytes = std::vector<uint8_t>;
+
+struct AuthReply {
+    std::string text;                      // written as is (add "\n" yourself when wanted)
+    std::chrono::milliseconds delay{0};    // before writing it
+};
+
+struct GameFrame {
+    Bytes body;
+    uint32_t counter = 0;
+    uint16_t length = 0;  // the length field as sent
+};
+
+class LoopbackServer {
+public:
+    LoopbackServer();
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    uint16_t authPort() const { return mAuthPort; }
+    uint16_t gamePort() const { return mGamePort; }
+
+    // ---- authentication side
+    // Called on the server's thread with each request line; returns the replies to write.
+    void OnAuthRequest(std::function<std::vector<AuthReply>(const std::string& request)> handler);
+    std::vector<std::string> AuthRequests();
+    bool WaitAuthRequests(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    void CloseAuth();
+
+    // ---- game side
+    // Called on the server's thread with each frame the client sent; may reply with SendFrame.
+    void OnGameFrame(std::function<void(const GameFrame& frame)> handler);
+    std::vector<GameFrame> GameFrames();
+    bool WaitGameFrames(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    int GameConnections();
+    bool WaitGameConnections(int count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // To the latest game connection. False when none is open.
+    bool SendFrame(const Bytes& body, const Bytes& trailer = Bytes(5, 0));
+    bool SendRaw(const Bytes& bytes);
+    void CloseGame();
+    // Stops accepting game connections (connects are refused) until resumed on the same port.
+    void RefuseGame();
+    void AcceptGame();
+
+    // The frame bytes the server would write for a body.
+    static Bytes ServerFrame(const Bytes& body, const Bytes& trailer = Bytes(5, 0));
+
+private:
+    struct Listener;
+    void AuthLoop();
+    void GameLoop();
+    void ServeAuth(int fd);
+    void ServeGame(int fd);
+    int OpenListener(uint16_t port, uint16_t& bound);
+    template <class Pred>
+    bool WaitFor(std::chrono::milliseconds timeout, Pred pred);
+
+    std::mutex mLock;
+    std::condition_variable mChanged;
+    bool mStop = false;
+    bool mRefuseGame = false;
+    int mAuthListen = -1, mGameListen = -1;
+    uint16_t mAuthPort = 0, mGamePort = 0;
+    std::function<std::vector<AuthReply>(const std::string&)> mAuthHandler;
+    std::function<void(const GameFrame&)> mGameHandler;
+    std::vector<std::string> mAuthRequests;
+    std::vector<GameFrame> mGameFrames;
+    int mGameConnectionCount = 0;
+    int mAuthFd = -1, mGameFd = -1;
+    std::vector<std::thread> mThreads;
+};
+
+// A minimal HTTP/1.1 server on 127.0.0.1 for download tests: GET of a registered path answers
+// with its status and body; anything else gets 404.
+class LoopbackHttpServer {
+public:
+    LoopbackHttpServer();
+    ~LoopbackHttpServer();
+    uint16_t port() const { return mPort; }
+    std::string Url(const std::string& path) const;
+    void Serve(const std::string& path, const std::string& body, int status = 200);
+    std::vector<std::string> Requests();  // request paths, query included
+
+private:
+    void Loop();
+    void Handle(int fd);
+    std::mutex mLock;
+    bool mStop = false;
+    int mListen = -1;
+    uint16_t mPort = 0;
+    std::vector<std::tuple<std::string, int, std::string>> mRoutes;
+    std::vector<std::string> mRequests;
+    std::thread mThread;
+};
+
+}  // namespace testsupport
