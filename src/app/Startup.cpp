@@ -45,7 +45,8 @@ void ReportState() {
     std::string stack;
     for (const auto& state : states->GetStateStack()) {
         if (!stack.empty()) stack += " > ";
-        stack += client::Global::GetClassNameOfType(typeid(*state));
+        const client::IGameState& s = *state;
+        stack += client::Global::GetClassNameOfType(typeid(s));
     }
     std::printf("client: game state %s (stack: %s)\n", StateName(now), stack.c_str());
     std::fflush(stdout);
