@@ -71,6 +71,13 @@ TEST_F(TimerTest, ZeroAndNegativeIntervalsAreDueAtTheNextUpdate) {
     EXPECT_EQ(log.back(), "negative");
 }
 
+TEST_F(TimerTest, LocalTimersRunBeforeTheOneShotOfTheSameFrame) {
+    tm->AddTimer(0.05f, Push("one-shot"), nullptr);
+    tm->SetLocalTimer(0.05f, _OnTimer([&] { log.push_back("local"); }));
+    Frame(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"local", "one-shot"}));
+}
+
 TEST_F(TimerTest, ObjectCallbackGetsItsParam) {
     Listener l{&log, "obj"};
     tm->AddTimer(0.1f, std::any(std::string("p")), DelegateUtils::ObjectDelegate::Method(&l, &Listener::FiredWith),
