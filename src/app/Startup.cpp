@@ -1,25 +1,55 @@
 #include "app/Startup.h"
 
-#include <filesystem>
+#include <cstdio>
+#include <string>
+#include <typeinfo>
 
-#include "core/GameCore.h"
+#include "core/GameStateManager.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/Application.h"
-#include "engine/Thread.h"
+#include "core/states/Game.h"
+#include "engine/GameObject.h"
 
 namespace app {
 
+namespace {
+
+client::EGAMESTATE gReported = client::EGAMESTATE::NONE;
+
+const char* StateName(client::EGAMESTATE s) {
+    switch (s) {
+        case client::EGAMESTATE::NONE: return "NONE";
+        case client::EGAMESTATE::EMPTY: return "EMPTY";
+        case client::EGAMESTATE::LAUNCH: return "LAUNCH";
+        case client::EGAMESTATE::LOGIN: return "LOGIN";
+        case client::EGAMESTATE::LOBBY: return "LOBBY";
+        case client::EGAMESTATE::BATTLE: return "BATTLE";
+        case client::EGAMESTATE::TUTORIAL: return "TUTORIAL";
+    }
+    return "?";
+}
+
+}  // namespace
+
 void StartGame() {
-    // Until the entry component exists: open the log as the game does on creation, read the
-    // package settings.
-    client::GameCore::SetMainThreadID(engine::CurrentThreadId());
-    std::filesystem::path dir(engine::Application::persistentDataPath());
-    client::Log::Init(client::GameCore::MainThreadID(), (dir / "zt_log.txt").string(), dir.string() + "/",
-                      std::string(client::Constant::TrimChars), client::Log::EClientLogType::Warning,
-                      client::Log::EClientLogType::Warning);
-    client::GameCore::LoadConfigs();
-    client::Log::LogWarning("client started");
+    // The start scene: one object with the entry component.
+    engine::GameObject::Create("Game")->AddComponent<client::Game>();
+}
+
+void ReportState() {
+    client::GameStateManager* states = client::GameStateManager::GetInstance();
+    client::EGAMESTATE now = states->GetCurrentStateType();
+    if (now == gReported) return;
+    gReported = now;
+    // The stack shows the states passed on the way (the empty state stays at the bottom).
+    std::string stack;
+    for (const auto& state : states->GetStateStack()) {
+        if (!stack.empty()) stack += " > ";
+        const client::IGameState& s = *state;
+        stack += client::Global::GetClassNameOfType(typeid(s));
+    }
+    std::printf("client: game state %s (stack: %s)\n", StateName(now), stack.c_str());
+    std::fflush(stdout);
 }
 
 void StopGame() {

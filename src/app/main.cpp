@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     auto next = std::chrono::steady_clock::now();
     for (int frame = 0; !gStop && (options.frames == 0 || frame < options.frames); ++frame) {
         engine::Engine::Step(0);
+        app::ReportState();
         next += frameTime;
         std::this_thread::sleep_until(next);
     }

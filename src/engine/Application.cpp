@@ -7,6 +7,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/Engine.h"
 #include "engine/Thread.h"
 
 namespace engine {
@@ -140,5 +141,20 @@ bool Resources::LoadBytes(const std::string& path, std::string& bytes) {
     bytes = out.str();
     return true;
 }
+
+namespace {
+std::atomic<int> gUnloadUnusedAssets{0};
+int gUnloadGeneration = -1;
+}  // namespace
+
+void Resources::UnloadUnusedAssets() {
+    if (gUnloadGeneration != Engine::generation()) {
+        gUnloadGeneration = Engine::generation();
+        gUnloadUnusedAssets = 0;
+    }
+    ++gUnloadUnusedAssets;
+}
+
+int Resources::unloadUnusedAssetsCount() { return gUnloadGeneration == Engine::generation() ? gUnloadUnusedAssets.load() : 0; }
 
 }  // namespace engine

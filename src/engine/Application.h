@@ -78,6 +78,10 @@ public:
 class Resources {
 public:
     static bool LoadBytes(const std::string& path, std::string& bytes);
+    // Frees loaded assets that nothing references. The stand-in keeps no assets yet; it counts
+    // the requests (unloadUnusedAssetsCount, since the last Engine::Reset).
+    static void UnloadUnusedAssets();
+    static int unloadUnusedAssetsCount();
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@
 #include "core/Hotfix.h"
 #include "core/global/Constant.h"
 #include "core/global/Delegate.h"
+#include "core/global/DelegateUtils.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 
 namespace client {
@@ -187,9 +189,88 @@ public:
     static void Write(BinaryWriter* writer, engine::Color color);
     static void Read(BinaryReader* reader, engine::Color& color);
 
+    // ---- scene objects. A missing object is null or destroyed. Searches go depth-first
+    // under the root (the root and inactive objects included) and compare names exactly.
+    static engine::GameObject* GetGameObject(engine::GameObject* root, const std::string& name);
+    static engine::GameObject* GetGameObjectNoErrorLog(engine::GameObject* root, const std::string& name);
+    static bool HasGameObject(engine::GameObject* root, const std::string& name);
+    // The T of the first object of that name; none when that object has no T (later objects of
+    // the same name are not looked at).
+    template <class T>
+    static T* GetComponent(engine::GameObject* obj, const std::string& name) {
+        HOTFIX_STATIC_FN(Global, GetComponent, 0, obj, name);
+        engine::GameObject* found = FindByName(obj, name);
+        return found ? found->GetComponent<T>() : nullptr;
+    }
+    template <class T>
+    static T* GetComponent(engine::GameObject* obj) {
+        HOTFIX_STATIC_FN(Global, GetComponent, 1, obj);
+        T* c = engine::IsAlive(obj) ? obj->GetComponent<T>() : nullptr;
+        if (!c) LogNoComponent();
+        return c;
+    }
+    // The T of the nearest ancestor that has one; obj itself is not looked at.
+    template <class T>
+    static T* GetComponentInParents(engine::GameObject* go) {
+        HOTFIX_STATIC_FN(Global, GetComponentInParents, 0, go);
+        if (!engine::IsAlive(go)) return nullptr;
+        for (engine::Transform* t = go->transform()->parent(); t; t = t->parent())
+            if (T* c = t->gameObject()->GetComponent<T>()) return c;
+        return nullptr;
+    }
+    template <class T>
+    static T* AddComponentIfNotExist(engine::GameObject* go) {
+        HOTFIX_STATIC_FN(Global, AddComponentIfNotExist, 0, go);
+        if (!engine::IsAlive(go)) {
+            LogAddComponentNoObject();
+            return nullptr;
+        }
+        if (T* c = go->GetComponent<T>()) return c;
+        return go->AddComponent<T>();
+    }
+    static bool IsNull(const engine::Object* obj);
+    // Always true: assets are not told apart.
+    static bool IsAssetEqual(const engine::Object* lhs, const engine::Object* rhs);
+    // Same array, or the same length; an absent array equals an empty one.
+    static bool IsAssetEqual(const std::vector<engine::Object*>* lhs, const std::vector<engine::Object*>* rhs);
+    // Sets the own active flag only when it differs.
+    static void ShowItem(engine::GameObject* item, bool show);
+    static bool IsItemShow(engine::GameObject* obj);
+    // The whole subtree, inactive objects included; the layer is clamped to 0..31.
+    static void ChangeLayerIncludeChildren(engine::Transform* trans, int32_t layer);
+    static int32_t GetCameraALLShowCullingMask();
+    // "Btn/Panel/Root": the object's own name first, up to the top.
+    static std::string GetFullPathName(engine::Transform* trans);
+    // "Root/Panel/Btn": from `root` (or the top when root is not an ancestor) down to transform.
+    static std::string GetPathName(engine::Transform* transform, engine::Transform* root);
+
+    // ---- server result codes: true for 0; otherwise false, after showing the code's message
+    // as its error-code row says (bubble tip, OK box, OK box that restarts the client, nothing).
+    // Defined with the views it opens (src/ui/GlobalServerResult.cpp).
+    static bool CheckServerMsgRet(uint32_t ret);
+
+    // ---- platform and package
+    // False on the desktop builds (editors and Windows, macOS and Linux players).
+    static bool IsLoginWithSDK();
+    // The platform SDK agent's channel name and sub-channel id (defined with the agent,
+    // src/net/sdk/GlobalPackage.cpp).
+    static std::string GetPackageChannelName();
+    static int32_t GetPackageVelmoSubChannelID();
+    static bool IsPad();
+    static bool IsLowMemoryIPadDevice();
+    static std::string GetClientVersionFile();
+    static std::string GetServerListFile();
+    static std::string GetLanguagePrefixWordByType(LANGUAGE_TYPE langTy);
+
 private:
     static void CheckMainThread();
     static void LogNullClassName();
+    static engine::GameObject* FindByName(engine::GameObject* root, const std::string& name);
+    static void LogNoComponent();
+    static void LogAddComponentNoObject();
+
+    // The restart callback of fatal server results, made on first use.
+    static inline DelegateUtils::BoolDelegate sRestartCallback;
 };
 
 class ClientExtensions {
@@ -199,6 +280,16 @@ public:
     static engine::Vector3 ExToVec3(const std::string& str, engine::Vector3 dft);
     static bool CustomStartsWith(const std::string& a, const std::string& b);
     static bool CustomEndsWith(const std::string& a, const std::string& b);
+
+    template <class T>
+    static T* ExGetComponent(engine::GameObject* gobj) {
+        HOTFIX_STATIC_FN(ClientExtensions, ExGetComponent, 0, gobj);
+        return engine::IsAlive(gobj) ? gobj->GetComponent<T>() : nullptr;
+    }
+    // Sets the own active flag, also when it has that value already.
+    static void ExSetActive(engine::GameObject* gobj, bool value);
+    // A direct child or a path of child names below trans; no deep search.
+    static engine::GameObject* ExFind(engine::Transform* trans, const std::string& gobjName);
 };
 
 

@@ -1,0 +1,27 @@
+#pragma once
+// The configuration tables. Stand-in (docs/stand-ins.md): the load completes on a later frame
+// without reading files, and the getters read the rows put in through TableRowsStandIn.
+#include <cstdint>
+
+#include "core/Singleton.h"
+#include "core/global/DelegateUtils.h"
+
+namespace tvrtemplate {
+struct ERROR_CODE;
+struct SOUND;
+}  // namespace tvrtemplate
+
+class TemplateManager : public client::Singleton<TemplateManager> {
+public:
+    // Replaces any earlier callback.
+    void SetLoadFinishedCallback(client::ResultDelegate callback);
+    // Calls the stored callback once, on a later frame, when the last table has arrived.
+    void Init() override;
+    void Final() override;
+
+    const tvrtemplate::ERROR_CODE* GetErrorCodeData(uint32_t id);
+    const tvrtemplate::SOUND* GetSoundById(uint32_t id);
+
+private:
+    client::ResultDelegate mLoadFinished;
+};

@@ -1,0 +1,47 @@
+#include "config/assets/ConfigManager.h"
+
+#include "core/Hotfix.h"
+#include "core/Log.h"
+#include "core/global/Global.h"
+#include "core/standin/StandIn.h"
+
+namespace client {
+
+ConfigManager::ConfigManager() { HOTFIX_CTOR(ConfigManager, 0); }
+
+void ConfigManager::SetConfigFinishCallback(ResultDelegate callback) {
+    HOTFIX_VOID(ConfigManager, SetConfigFinishCallback, 0, callback);
+    mConfigFinish = std::move(callback);
+}
+
+void ConfigManager::Init() {
+    HOTFIX_VOID(ConfigManager, Init, 0);
+    StandIn::Record("ConfigManager.Init");
+    int id = ++mLoadId;
+    engine::Ref<ConfigManager> self(this);
+    StandIn::CompleteLater("ConfigManager", [self, id](bool success) {
+        if (!self || self->mLoadId != id) return;
+        if (!success) Log::LogError("=== ConfigManager:Init error, the configuration files could not be read!");
+        self->DoConfigFinishFinish(success);
+    });
+}
+
+void ConfigManager::Final() {
+    HOTFIX_VOID(ConfigManager, Final, 0);
+    StandIn::Record("ConfigManager.Final");
+    ++mLoadId;
+    mConfigFinish = nullptr;
+}
+
+void ConfigManager::DoConfigFinishFinish(bool isSuccess) {
+    HOTFIX_VOID(ConfigManager, DoConfigFinishFinish, 0, isSuccess);
+    if (!mConfigFinish) {
+        Log::LogError("@ ConfigManager:DoConfigFinishFinish error, mConfigFinish is null!");
+        return;
+    }
+    ResultDelegate callback = std::move(mConfigFinish);
+    mConfigFinish = nullptr;
+    Global::SafelyInvoke(callback, isSuccess);
+}
+
+}  // namespace client

@@ -1,0 +1,50 @@
+#include "config/assets/LaunchStateManager.h"
+
+#include "config/assets/CopyManager.h"
+#include "config/assets/DownloadManager.h"
+#include "config/assets/LaunchViewManager.h"
+#include "core/Hotfix.h"
+#include "core/Log.h"
+#include "core/global/Global.h"
+#include "core/standin/StandIn.h"
+
+namespace client {
+
+LaunchStateManager::LaunchStateManager() { HOTFIX_CTOR(LaunchStateManager, 0); }
+
+void LaunchStateManager::SetFinishCallback(ResultDelegate callback) {
+    HOTFIX_VOID(LaunchStateManager, SetFinishCallback, 0, callback);
+    mFinish = std::move(callback);
+}
+
+void LaunchStateManager::Init() {
+    HOTFIX_VOID(LaunchStateManager, Init, 0);
+    StandIn::Record("LaunchStateManager.Init");
+    SendAppStartPoint();
+    CopyManager::GetInstance()->Init();
+    DownloadManager::GetInstance()->Init();
+    LaunchViewManager::GetInstance()->Init();
+    engine::Ref<LaunchStateManager> self(this);
+    StandIn::CompleteLater("LaunchStateManager", [self](bool success) {
+        if (!self) return;
+        if (!success) Log::LogError("=== LaunchStateManager:Init error, the packaged files could not be copied!");
+        self->OnCopyAndDownloadFinished();
+    });
+}
+
+void LaunchStateManager::Final() {
+    HOTFIX_VOID(LaunchStateManager, Final, 0);
+    StandIn::Record("LaunchStateManager.Final");
+}
+
+void LaunchStateManager::OnCopyAndDownloadFinished() {
+    HOTFIX_VOID(LaunchStateManager, OnCopyAndDownloadFinished, 0);
+    CopyManager::GetInstance()->Final();
+    DownloadManager::GetInstance()->Final();
+    ResultDelegate callback = std::move(mFinish);
+    mFinish = nullptr;
+    // Reports true, as the real copy and download do once they are finished.
+    Global::SafelyInvoke(callback, true);
+}
+
+}  // namespace client

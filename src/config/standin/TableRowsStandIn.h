@@ -1,0 +1,69 @@
+#pragma once
+// STAND-IN, deleted when the configuration tables are merged: the few table rows the game core
+// reads, with their table's field names, and the hook through which tests put rows and texts in
+// for the stand-in table and text managers. Its includers are listed in docs/stand-ins.md; the
+// merge points them at the real row headers.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace tvrtemplate {
+
+struct ERROR_CODE {
+    uint32_t id = 0;
+    uint32_t txt_language_id = 0;  // 0: no text
+    uint32_t error_type = 0;       // 0 OK box, 1 OK box then restart, 2 bubble tip
+};
+
+struct SOUND {
+    uint32_t id = 0;
+    uint32_t assetid = 0;
+};
+
+}  // namespace tvrtemplate
+
+class TableRowsStandIn {
+public:
+    static void PutErrorCode(const tvrtemplate::ERROR_CODE& row) {
+        std::lock_guard<std::mutex> guard(sLock);
+        sErrorCodes[row.id] = row;
+    }
+    static void PutSound(const tvrtemplate::SOUND& row) {
+        std::lock_guard<std::mutex> guard(sLock);
+        sSounds[row.id] = row;
+    }
+    static void PutText(uint32_t id, const std::string& text) {
+        std::lock_guard<std::mutex> guard(sLock);
+        sTexts[id] = text;
+    }
+    static void Clear() {
+        std::lock_guard<std::mutex> guard(sLock);
+        sErrorCodes.clear();
+        sSounds.clear();
+        sTexts.clear();
+    }
+
+    // Rows live until Clear; the pointers stay valid until then.
+    static const tvrtemplate::ERROR_CODE* FindErrorCode(uint32_t id) {
+        std::lock_guard<std::mutex> guard(sLock);
+        auto it = sErrorCodes.find(id);
+        return it == sErrorCodes.end() ? nullptr : &it->second;
+    }
+    static const tvrtemplate::SOUND* FindSound(uint32_t id) {
+        std::lock_guard<std::mutex> guard(sLock);
+        auto it = sSounds.find(id);
+        return it == sSounds.end() ? nullptr : &it->second;
+    }
+    static const std::string* FindText(uint32_t id) {
+        std::lock_guard<std::mutex> guard(sLock);
+        auto it = sTexts.find(id);
+        return it == sTexts.end() ? nullptr : &it->second;
+    }
+
+private:
+    static inline std::mutex sLock;
+    static inline std::map<uint32_t, tvrtemplate::ERROR_CODE> sErrorCodes;
+    static inline std::map<uint32_t, tvrtemplate::SOUND> sSounds;
+    static inline std::map<uint32_t, std::string> sTexts;
+};

@@ -1,0 +1,32 @@
+#include "ui/MsgBoxOkView.h"
+
+#include <any>
+
+#include "core/Hotfix.h"
+#include "core/global/Global.h"
+#include "core/standin/StandIn.h"
+#include "ui/UIManager.h"
+
+namespace client {
+
+void MsgBoxOkView::Show(const std::string& msg, DelegateUtils::BoolDelegate callback, bool playAnimation,
+                        uint32_t btnTextId) {
+    HOTFIX_STATIC_VOID(MsgBoxOkView, Show, 0, msg, callback, playAnimation, btnTextId);
+    if (msg.empty()) {
+        Global::SafelyInvoke(callback, false);
+        return;
+    }
+    UIManager::GetInstance()->Show(VIEW_NAME, Param{msg, std::move(callback), playAnimation, btnTextId});
+}
+
+bool MsgBoxOkView::StandInClose(bool confirmed) {
+    HOTFIX_STATIC_FN(MsgBoxOkView, StandInClose, 0, confirmed);
+    UIManager* ui = UIManager::GetInstance();
+    if (!ui->StandInIsOpen(VIEW_NAME)) return false;
+    std::any param = ui->StandInGetParam(VIEW_NAME);
+    ui->Close(VIEW_NAME);
+    if (auto* p = std::any_cast<Param>(&param)) Global::SafelyInvoke(p->callback, confirmed);
+    return true;
+}
+
+}  // namespace client

@@ -1,0 +1,97 @@
+#include "core/states/ClientFixture.h"
+
+#include <filesystem>
+
+#include "config/TemplateManager.h"
+#include "config/TextManager.h"
+#include "config/assets/CopyManager.h"
+#include "config/assets/DownloadManager.h"
+#include "config/assets/LaunchViewManager.h"
+#include "config/standin/TableRowsStandIn.h"
+#include "core/DialogCountDownManager.h"
+#include "core/GameCore.h"
+#include "core/GameStateManager.h"
+#include "core/Log.h"
+#include "core/ModelManager.h"
+#include "core/SimpleStateManager.h"
+#include "core/TimerManager.h"
+#include "core/standin/StandIn.h"
+#include "features/activity/UniWebManager.h"
+#include "script/LuaManager.h"
+#include "ui/AnimationManager.h"
+#include "ui/AnimatorManager.h"
+#include "ui/UIManager.h"
+
+namespace testsupport {
+
+using namespace client;
+
+void ClientTest::SetUp() {
+    EngineTest::SetUp();
+    ResetClient();
+    auto configs = std::filesystem::path(mPackaged) / "Resources" / "Configs";
+    std::filesystem::create_directories(configs);
+    WriteFile(configs / "core_version.txt", "core_version=1.2.3\nbuild_code=45\n");
+    WriteFile(configs / "pack_cfg.txt", "language_type=English\r\nis_enable_gm=false\r\nis_skip_download=true\r\n");
+}
+
+void ClientTest::TearDown() {
+    Log::Final();
+    ResetClient();
+    EngineTest::TearDown();
+}
+
+void ClientTest::ResetClient() {
+    StandIn::Reset();
+    GameStateManager::DeleteSelf();
+    GameStateManager::SetStateFactory({});
+    TimerManager::DeleteSelf();
+    SimpleStateManager::DeleteSelf();
+    UIManager::DeleteSelf();
+    TemplateManager::DeleteSelf();
+    TextManager::DeleteSelf();
+    LaunchViewManager::DeleteSelf();
+    CopyManager::DeleteSelf();
+    DownloadManager::DeleteSelf();
+    UniWebManager::DeleteSelf();
+    LuaManager::DeleteSelf();
+    DialogCountDownManager::DeleteSelf();
+    AnimationManager::DeleteSelf();
+    AnimatorManager::DeleteSelf();
+    ModelManager::ClearAll();
+    TableRowsStandIn::Clear();
+    GameCore::ClearUser();
+}
+
+Game* ClientTest::StartGame() { return engine::GameObject::Create("Game")->AddComponent<Game>(); }
+
+bool ClientTest::RunUntil(EGAMESTATE state, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (Current() == state) return true;
+        Frames(1);
+    }
+    return Current() == state;
+}
+
+EGAMESTATE ClientTest::Current() { return GameStateManager::GetInstance()->GetCurrentStateType(); }
+
+std::vector<std::string> ClientTest::Calls() { return StandIn::Calls(); }
+
+void ClientTest::LogEverything() {
+    std::string path = LogFilePath();
+    Log::Init(GameCore::MainThreadID(), path, std::filesystem::path(path).parent_path().string() + "/", " \t\r\n",
+              Log::EClientLogType::Log, Log::EClientLogType::Log);
+}
+
+std::vector<std::string> ClientTest::StateLines() {
+    std::vector<std::string> out;
+    for (const auto& l : Console())
+        if (l.type == engine::LogType::Log &&
+            (l.text.find("[Enter] !") != std::string::npos || l.text.find("[Leave] !") != std::string::npos))
+            out.push_back(l.text);
+    return out;
+}
+
+std::string ClientTest::LogFilePath() const { return (std::filesystem::path(mPersistent) / "zt_log.txt").string(); }
+
+}  // namespace testsupport

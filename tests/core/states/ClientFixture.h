@@ -1,0 +1,32 @@
+#pragma once
+// A fresh client for each test: every manager singleton dropped, the stand-ins' journal empty, a
+// package with a core version in the packaged folder. StartGame puts the entry component into the
+// scene as the start scene does.
+#include <string>
+#include <vector>
+
+#include "core/IGameState.h"
+#include "core/states/Game.h"
+#include "support/EngineFixture.h"
+
+namespace testsupport {
+
+class ClientTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static void ResetClient();
+    client::Game* StartGame();
+    // Steps frames until the current state is `state`; false when it is not reached.
+    bool RunUntil(client::EGAMESTATE state, int maxFrames = 60);
+    static client::EGAMESTATE Current();
+    static std::vector<std::string> Calls();
+    // Lets plain log lines (the state switches) reach the console.
+    void LogEverything();
+    // The "[Enter] !" and "[Leave] !" lines on the console, in order.
+    std::vector<std::string> StateLines();
+    std::string LogFilePath() const;
+};
+
+}  // namespace testsupport

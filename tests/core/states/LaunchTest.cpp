@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "config/assets/LaunchViewManager.h"
+#include "core/GameCore.h"
+#include "core/GameStateManager.h"
+#include "core/ModelManager.h"
+#include "core/standin/StandIn.h"
+#include "core/states/ClientFixture.h"
+#include "engine/Application.h"
+#include "features/tutorial/TutorialModel.h"
+
+namespace {
+
+using namespace client;
+using List = std::vector<std::string>;
+
+const List kLaunchEnter = {"UIManager.Init",        "NetManager.Init",      "KestrelSDKCallback.Register",
+                            "UniWebManager.Init",    "KestrelSDKAgent.Init", "ConfigManager.Init",
+                            "AudioManager.Init"};
+// The chain of completions, one frame each, from the first configuration load to the login state.
+const List kLaunchChain = {"LaunchStateManager.Init",
+                            "CopyManager.Init",
+                            "DownloadManager.Init",
+                            "LaunchViewManager.Init",
+                            "AnalysisUtility.Sent(01_app_start)",
+                            "CopyManager.Final",
+                            "DownloadManager.Final",
+                            "ConfigManager.Init",
+                            "AnalysisUtility.Sent(06_game_init)",
+                            "LaunchViewManager.SetProgressRatio(0.3)",
+                            "ResourceManager.Init",
+                            "LaunchViewManager.SetProgressRatio(0.4)",
+                            "TemplateManager.Init",
+                            "LaunchViewManager.SetProgressRatio(0.8)",
+                            "TextManager.Init",
+                            "LaunchViewManager.SetProgressRatio(1)",
+                            "UIManager.InitMainUI"};
+const List kLoginEnter = {"LuaManager.Init",          "MsgProxyManager.Register", "IconFactory.Init",
+                           "UIManager.Show(ui_login)", "MainUI.RegisterUIModel",   "UICameraEffect.InitStatic"};
+const List kAfterLogin = {"LaunchViewManager.Final", "UnloadTool.Unload(true)"};
+const List kLaunchLeave = {"UniWebManager.Final",       "UIManager.Final",        "LaunchStateManager.Final",
+                            "DownloadManager.Final",     "CopyManager.Final",      "ConfigManager.Final",
+                            "AudioManager.Final",        "NetManager.Final",       "DialogCountDownManager.Final",
+                            "KestrelSDKCallback.UnRegister", "KestrelSDKAgent.Final", "ResourceManager.Final"};
+
+List Join(std::initializer_list<List> parts) {
+    List out;
+    for (const List& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+List Only(const List& calls, const std::string& prefix) {
+    List out;
+    for (const auto& c : calls)
+        if (c.rfind(prefix, 0) == 0) out.push_back(c);
+    return out;
+}
+
+class LaunchTest : public testsupport::ClientTest {};
+
+TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
+    StartGame();
+    EXPECT_EQ(Current(), EGAMESTATE::NONE);
+    Frames(1);  // the state switch comes before the first frame's update
+    EXPECT_EQ(Current(), EGAMESTATE::LAUNCH);
+    EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack().size(), 2u);
+    EXPECT_EQ(Calls(), Join({{"AnalysisUtility.Init"}, kLaunchEnter}));
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    Frames(1);
+    EXPECT_EQ(Calls(), Join({{"AnalysisUtility.Init"}, kLaunchEnter, kLaunchChain, kLoginEnter, kAfterLogin}));
+    EXPECT_EQ(Only(Calls(), "LaunchViewManager.SetProgress"),
+              (List{"LaunchViewManager.SetProgressRatio(0.3)", "LaunchViewManager.SetProgressRatio(0.4)",
+                     "LaunchViewManager.SetProgressRatio(0.8)", "LaunchViewManager.SetProgressRatio(1)"}));
+    EXPECT_EQ(LaunchViewManager::GetInstance()->GetProgressRatio(), 1.0f);
+    EXPECT_EQ(engine::Resources::unloadUnusedAssetsCount(), 2);  // after the texts, and the unload tool's
+    EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack().size(), 3u);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+}
+
+TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
+    StandIn::Hold("ResourceManager", true);
+    StartGame();
+    Frames(30);
+    EXPECT_EQ(Current(), EGAMESTATE::LAUNCH);
+    List calls = Calls();
+    EXPECT_EQ(calls.back(), "ResourceManager.Init");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "TemplateManager.Init"), 0);
+    StandIn::Hold("ResourceManager", false);
+    EXPECT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+}
+
+TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
+    for (const char* step : {"ConfigManager", "LaunchStateManager", "ResourceManager", "TemplateManager", "TextManager",
+                             "UIManager.InitMainUI"})
+        StandIn::FailNext(step);
+    StartGame();
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    for (const char* line :
+         {"=== ConfigManager:Init error", "=== LaunchStateManager:Init error", "=== ResourceManager:Init error",
+          "=== TemplateManager:Init error", "=== TextManager:Init error", "=== UIManager:InitMainUI error"})
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, line), 1) << line;
+}
+
+TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithTheSameObjects) {
+    StartGame();
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    GameCore::SetUserName("bob");
+    ModelManager::GetRequired<TutorialModel>()->StandInSetForceTutorialFinish(true);
+    StandIn::ClearCalls();
+    GameStateManager::GetInstance()->ChangeState(EGAMESTATE::TUTORIAL);
+    EXPECT_EQ(Current(), EGAMESTATE::LOBBY);
+    EXPECT_EQ(Calls(), (List{"NetManager.Run", "UIManager.Close(ui_login)", "WaitingView.Hide",
+                              "ShareKestrelSDKManager.Register", "UIManager.Show(ui_lobby)",
+                              "ModuleOpenModel.AddModelDelegate", "TutorialModel.TriggerTutorial(1)"}));
+    auto before = GameStateManager::GetInstance()->GetStateStack();
+    ASSERT_EQ(before.size(), 5u);
+
+    LogEverything();
+    ClearConsole();
+    StandIn::ClearCalls();
+    GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY);
+    EXPECT_EQ(StateLines(), (List{"client.GameLobbyState [Leave] !", "client.GameTutorialState [Leave] !",
+                                   "client.GameLoginState [Leave] !", "client.GameLaunchSate [Leave] !",
+                                   "client.GameEmptyState [Enter] !", "client.GameLaunchSate [Enter] !"}));
+    EXPECT_EQ(Calls(), Join({{"ShareKestrelSDKManager.UnRegister", "LuaManager.Final", "MsgProxyManager.UnRegister",
+                              "IconFactory.Release", "UICameraEffect.ClearStatic"},
+                             kLaunchLeave,
+                             kLaunchEnter}));
+    EXPECT_EQ(GameCore::GetUserName(), "");
+    auto after = GameStateManager::GetInstance()->GetStateStack();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    Frames(1);
+    EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack()[2], before[2]);
+    EXPECT_EQ(Only(Calls(), "LaunchViewManager.SetProgress").size(), 4u);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "already inited"), 0);
+}
+
+TEST_F(LaunchTest, RequestingTheLoginStateOnTopEntersItAgainOnly) {
+    StartGame();
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    Frames(1);
+    LogEverything();
+    ClearConsole();
+    StandIn::ClearCalls();
+    GameStateManager::GetInstance()->ChangeState(EGAMESTATE::LOGIN);
+    EXPECT_EQ(StateLines(), (List{"client.GameLoginState [Enter] !"}));
+    EXPECT_EQ(Calls(), kLoginEnter);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "core/GameCore.h"
+#include "core/ModelManager.h"
+#include "engine/PlayerPrefs.h"
+#include "net/login/LoginModel.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using namespace client;
+
+using GameCoreLoginTest = testsupport::EngineTest;
+
+TEST_F(GameCoreLoginTest, UserNameReachesTheLoginModelAndTheStoredPreference) {
+    ModelManager::ClearAll();
+    GameCore::SetUserName("alice");
+    EXPECT_EQ(GameCore::GetUserName(), "alice");
+    EXPECT_EQ(ModelManager::GetRequired<LoginModel>()->GetLoginName(), "alice");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("LoginName"), "alice");
+    GameCore::ClearUser();
+    ModelManager::ClearAll();
+}
+
+}  // namespace

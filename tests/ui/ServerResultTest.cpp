@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "config/TextManager.h"
+#include "config/standin/TableRowsStandIn.h"
+#include "core/GameCore.h"
+#include "core/GameStateManager.h"
+#include "core/ModelManager.h"
+#include "core/global/Global.h"
+#include "core/standin/StandIn.h"
+#include "engine/Thread.h"
+#include "support/EngineFixture.h"
+#include "ui/BubbleTipsModel.h"
+#include "ui/MsgBoxOkView.h"
+#include "ui/UIManager.h"
+
+namespace client {
+
+// Stands for the state objects, which live in a higher layer.
+class RecordingEmptyState : public IGameState {
+public:
+    static inline int entered = 0;
+    void Enter() override { ++entered; }
+    void Leave() override {}
+};
+
+}  // namespace client
+
+namespace {
+
+using namespace client;
+
+class ServerResultTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GameCore::SetMainThreadID(engine::CurrentThreadId());
+        StandIn::Reset();
+        ModelManager::ClearAll();
+        UIManager::DeleteSelf();
+        GameStateManager::DeleteSelf();
+        GameStateManager::SetStateFactory([](EGAMESTATE type) -> std::shared_ptr<IGameState> {
+            if (type == EGAMESTATE::EMPTY) return std::make_shared<RecordingEmptyState>();
+            return nullptr;
+        });
+        RecordingEmptyState::entered = 0;
+        TableRowsStandIn::Clear();
+        TableRowsStandIn::PutText(700, "Not enough coins");
+        TableRowsStandIn::PutText(701, "Server closed");
+        TableRowsStandIn::PutErrorCode({11, 700, 2});
+        TableRowsStandIn::PutErrorCode({12, 701, 1});
+        TableRowsStandIn::PutErrorCode({13, 700, 0});
+        TableRowsStandIn::PutErrorCode({14, 700, 3});
+        TableRowsStandIn::PutErrorCode({326, 700, 0});
+        // The texts arrive on a later frame.
+        TextManager::DeleteSelf();
+        TextManager::GetInstance()->Init();
+        Frames(2);
+    }
+    void TearDown() override {
+        TableRowsStandIn::Clear();
+        TextManager::DeleteSelf();
+        UIManager::DeleteSelf();
+        GameStateManager::DeleteSelf();
+        GameStateManager::SetStateFactory({});
+        ModelManager::ClearAll();
+        StandIn::Reset();
+        EngineTest::TearDown();
+    }
+    static MsgBoxOkView::Param* Box(std::any& holder) {
+        holder = UIManager::GetInstance()->StandInGetParam(MsgBoxOkView::VIEW_NAME);
+        return std::any_cast<MsgBoxOkView::Param>(&holder);
+    }
+    static std::vector<std::string> Tips() { return ModelManager::GetRequired<BubbleTipsModel>()->StandInTips(); }
+};
+
+TEST_F(ServerResultTest, EachResultKindShowsItsMessage) {
+    struct Case {
+        uint32_t ret;
+        bool result;
+        std::string tip;     // bubble tip shown, or ""
+        std::string box;     // OK box text, or ""
+        bool restarts;       // the box restarts on OK
+    };
+    const Case cases[] = {
+        {0, true, "", "", false},
+        {326, false, "", "", false},  // silent, whatever its row says
+        {11, false, "Not enough coins", "", false},
+        {12, false, "", "Server closed", true},
+        {13, false, "", "Not enough coins", false},
+        {14, false, "", "", false},  // an unknown type shows nothing
+        {999, false, "", "999", false},  // no row: the number
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ret);
+        ModelManager::ClearAll();
+        UIManager::DeleteSelf();
+        EXPECT_EQ(Global::CheckServerMsgRet(c.ret), c.result);
+        std::vector<std::string> tips = Tips();
+        EXPECT_EQ(tips.empty() ? "" : tips.front(), c.tip);
+        std::any holder;
+        MsgBoxOkView::Param* box = Box(holder);
+        EXPECT_EQ(box ? box->msg : "", c.box);
+        if (box) {
+            EXPECT_EQ(box->btnTextId, 49u);
+            EXPECT_TRUE(box->playAnimation);
+            EXPECT_EQ(static_cast<bool>(box->callback), c.restarts);
+        }
+    }
+}
+
+TEST_F(ServerResultTest, ConfirmingTheFatalBoxRestartsThroughTheEmptyState) {
+    Global::CheckServerMsgRet(12);
+    EXPECT_TRUE(MsgBoxOkView::StandInClose(false));
+    EXPECT_EQ(RecordingEmptyState::entered, 0);
+    Global::CheckServerMsgRet(12);
+    EXPECT_TRUE(MsgBoxOkView::StandInClose(true));
+    EXPECT_EQ(RecordingEmptyState::entered, 1);
+    EXPECT_EQ(GameStateManager::GetInstance()->GetCurrentStateType(), EGAMESTATE::EMPTY);
+    EXPECT_FALSE(MsgBoxOkView::StandInClose(true));  // nothing open any more
+}
+
+TEST_F(ServerResultTest, EmptyMessageOpensNoBoxAndAnswersFalse) {
+    std::vector<bool> answers;
+    MsgBoxOkView::Show("", DelegateUtils::BoolDelegate([&](bool ok) { answers.push_back(ok); }), true, 49);
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_FALSE(UIManager::GetInstance()->StandInIsOpen(MsgBoxOkView::VIEW_NAME));
+}
+
+}  // namespace
