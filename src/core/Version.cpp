@@ -1,1 +1,0 @@
-namespace client { int CoreVersion() { return 1; } }
