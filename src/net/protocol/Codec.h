@@ -26,8 +26,21 @@ struct Codec {
     // A record whose dynamic type is not exactly T fails with the unexpected-sub-type error.
     static void Write(const T& record, WireWriter& writer);
     // Reads fields up to the end of the current block into record, or into a new record when
-    // record is null, and returns it; never null.
-    static std::shared_ptr<T> Read(std::shared_ptr<T> record, WireReader& reader);
+    // record is null, and returns it; never null. A record is created before its first field
+    // is read, which comes to the same as creating it at the first key, and an empty block
+    // gives a fresh record too.
+    static std::shared_ptr<T> Read(std::shared_ptr<T> record, WireReader& reader) {
+        if constexpr (std::is_base_of_v<Message, T>) {
+            return std::static_pointer_cast<T>(ReadMessage(std::move(record), reader));
+        } else {
+            if (!record) {
+                record = std::make_shared<T>();
+                reader.NoteObject();
+            }
+            ReadInto(*record, reader);
+            return record;
+        }
+    }
     // Reads fields up to the end of the current block into record.
     static void ReadInto(T& record, WireReader& reader);
 

@@ -223,24 +223,9 @@ template <class T>
     while (const uint32_t number = reader.ReadFieldHeader()) {
         if (!detail::ReadKnownField(record, reader, number, typename T::Fields{})) {
             std::span<const uint8_t> raw;
-            if (reader.RetainField(raw)) {
-                ExtensionData& data = *record.GetExtensionObject(true);
-                data.insert(data.end(), raw.begin(), raw.end());
-            }
+            if (reader.RetainField(raw)) fieldcodec::Append(*record.GetExtensionObject(true), raw);
         }
     }
-}
-
-// A record given none is created before its first field; the outcome is the same as creating
-// it at the first key, and an empty block gives a fresh record too.
-template <class T>
-std::shared_ptr<T> Codec<T>::Read(std::shared_ptr<T> record, WireReader& reader) {
-    if (!record) {
-        record = detail::NewRecord<T>();
-        reader.NoteObject();
-    }
-    ReadInto(*record, reader);
-    return record;
 }
 
 template <class T>

@@ -179,4 +179,6 @@ void ReadList(WireReader& r, uint32_t number, std::vector<std::string>& out) {
     } while (r.TryReadFieldHeader(number));
 }
 
+void Append(ExtensionData& data, std::span<const uint8_t> raw) { data.insert(data.end(), raw.begin(), raw.end()); }
+
 }  // namespace tvrprotocol::fieldcodec

@@ -4,6 +4,7 @@
 // its own for numbers, strings or lists of them; they are compiled once, here.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,5 +54,8 @@ void ReadList(WireReader& r, uint32_t number, std::vector<bool>& out);
 void ReadList(WireReader& r, uint32_t number, std::vector<float>& out);
 void ReadList(WireReader& r, uint32_t number, std::vector<double>& out);
 void ReadList(WireReader& r, uint32_t number, std::vector<std::string>& out);
+
+// Appends a retained unknown field to a record's unknown-field data.
+void Append(ExtensionData& data, std::span<const uint8_t> raw);
 
 }  // namespace tvrprotocol::fieldcodec

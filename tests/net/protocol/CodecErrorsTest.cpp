@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 #include "net/protocol/messages/ActivityMessages.h"
 #include "net/protocol/messages/CafeMessages.h"
@@ -24,7 +23,7 @@ namespace {
 
 struct WriteFailure {
     const char* name;
-    std::function<std::shared_ptr<Message>()> make;
+    std::shared_ptr<Message> (*make)();
     const char* written;  // what the writer holds when it fails
     WireErrorCode code;
     const char* message;  // empty: not checked

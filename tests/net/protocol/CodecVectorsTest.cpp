@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 #include "net/protocol/messages/ActivityMessages.h"
 #include "net/protocol/messages/CafeMessages.h"
@@ -26,7 +25,7 @@ namespace {
 
 struct VectorCase {
     const char* name;
-    std::function<std::shared_ptr<Message>()> make;
+    std::shared_ptr<Message> (*make)();
     const char* bytes;
 };
 
@@ -111,6 +110,8 @@ const VectorCase VECTORS[] = {
     // The envelope and the session.
     {"heartbeat_envelope", HeartBeatEnvelope,
      "0A 07 0A 05 61 62 63 64 65 12 0E 50 42 48 65 61 72 74 42 65 61 74 52 45 51 1A 00"},
+    {"required_bool_false", [] { return Make<logout>([](auto&) {}); }, "08 00"},
+    {"required_bool_true", [] { return Make<logout>([](auto& r) { r.result = true; }); }, "08 01"},
     {"handshake_ack_ret_zero", [] { return Make<PBHandshakeACK>([](auto&) {}); }, "08 00"},
     {"shop_buy_price_zero", [] {
          return Make<PBShopBuyREQ>([](auto& r) {

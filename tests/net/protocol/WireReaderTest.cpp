@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <string>
 
@@ -15,14 +14,14 @@ using protocoltest::ToHex;
 namespace {
 
 // Reads the first field's header, then its value with the given read, and renders the value.
-using ValueRead = std::function<std::string(WireReader&)>;
+using ValueRead = std::string (*)(WireReader&);
 
-ValueRead AsUInt32 = [](WireReader& r) { uint32_t v = 0; return r.ReadUInt32(v) ? std::to_string(v) : ""; };
-ValueRead AsInt32 = [](WireReader& r) { int32_t v = 0; return r.ReadInt32(v) ? std::to_string(v) : ""; };
-ValueRead AsUInt64 = [](WireReader& r) { uint64_t v = 0; return r.ReadUInt64(v) ? std::to_string(v) : ""; };
-ValueRead AsBool = [](WireReader& r) { bool v = false; return r.ReadBool(v) ? (v ? "true" : "false") : ""; };
-ValueRead AsFloat = [](WireReader& r) { float v = 0; return r.ReadFloat(v) ? std::to_string(v) : ""; };
-ValueRead AsString = [](WireReader& r) { std::string v; return r.ReadString(v) ? "'" + v + "'" : ""; };
+std::string AsUInt32(WireReader& r) { uint32_t v = 0; return r.ReadUInt32(v) ? std::to_string(v) : ""; }
+std::string AsInt32(WireReader& r) { int32_t v = 0; return r.ReadInt32(v) ? std::to_string(v) : ""; }
+std::string AsUInt64(WireReader& r) { uint64_t v = 0; return r.ReadUInt64(v) ? std::to_string(v) : ""; }
+std::string AsBool(WireReader& r) { bool v = false; return r.ReadBool(v) ? (v ? "true" : "false") : ""; }
+std::string AsFloat(WireReader& r) { float v = 0; return r.ReadFloat(v) ? std::to_string(v) : ""; }
+std::string AsString(WireReader& r) { std::string v; return r.ReadString(v) ? "'" + v + "'" : ""; }
 
 struct ReadCase {
     const char* name;

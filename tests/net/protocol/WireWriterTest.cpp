@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "net/protocol/wire/WireWriter.h"
@@ -15,7 +14,7 @@ namespace {
 
 struct WriteCase {
     const char* name;
-    std::function<void(WireWriter&)> write;
+    void (*write)(WireWriter&);
     const char* expected;
 };
 
