@@ -1,4 +1,4 @@
-// The declarations of this family against the schema tables: field numbers, members,
+// The declarations of this family against the protocol schema: field numbers, members,
 // kinds, marks and initial values, and the number of fields.
 
 #include <gtest/gtest.h>
