@@ -1,0 +1,61 @@
+#pragma once
+// Writing and reading one field of a fixed kind. The codec template (CodecImpl.h) calls these
+// with each field's number and mark built in, so that no record's codec instantiates code of
+// its own for numbers, strings or lists of them; they are compiled once, here.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/protocol/FieldList.h"
+#include "net/protocol/wire/WireReader.h"
+#include "net/protocol/wire/WireWriter.h"
+
+namespace tvrprotocol::fieldcodec {
+
+// When a singular number is written: always, or when it differs from its initial value.
+enum class When : uint8_t { Changed, Always };
+
+void WriteUInt32(WireWriter& w, uint32_t number, uint32_t value, When when, uint32_t initial);
+void WriteInt32(WireWriter& w, uint32_t number, int32_t value, When when, int32_t initial);
+void WriteUInt64(WireWriter& w, uint32_t number, uint64_t value, When when, uint64_t initial);
+void WriteBool(WireWriter& w, uint32_t number, bool value, When when, bool initial);
+void WriteFloat(WireWriter& w, uint32_t number, float value, When when);
+void WriteDouble(WireWriter& w, uint32_t number, double value, When when);
+// A required string is written whenever present; any other when present and not empty.
+void WriteString(WireWriter& w, uint32_t number, const NullableString& value, bool required);
+void WriteBytes(WireWriter& w, uint32_t number, const NullableBytes& value);
+// The key goes out first; a number that names no member then fails the write.
+bool WriteEnum(WireWriter& w, uint32_t number, int32_t value, When when, int32_t initial,
+               bool (*isMember)(int32_t), std::string_view fullName);
+
+// Lists: one field per element, never packed.
+void WriteList(WireWriter& w, uint32_t number, const std::vector<uint32_t>& values);
+void WriteList(WireWriter& w, uint32_t number, const std::vector<int32_t>& values);
+void WriteList(WireWriter& w, uint32_t number, const std::vector<uint64_t>& values);
+void WriteList(WireWriter& w, uint32_t number, const std::vector<bool>& values);
+void WriteList(WireWriter& w, uint32_t number, const std::vector<float>& values);
+void WriteList(WireWriter& w, uint32_t number, const std::vector<double>& values);
+void WriteList(WireWriter& w, uint32_t number, const std::vector<std::string>& values);
+
+// A string read sets the field; bytes read append to what the field holds.
+bool ReadString(WireReader& r, NullableString& out);
+bool ReadBytes(WireReader& r, NullableBytes& out);
+bool ReadEnum(WireReader& r, int32_t& out, bool (*isMember)(int32_t), std::string_view fullName);
+
+// Lists: the current element and every further one under the same number, in either form
+// for numbers (one field per element, or packed blocks); appended to what the list holds.
+void ReadList(WireReader& r, uint32_t number, std::vector<uint32_t>& out);
+void ReadList(WireReader& r, uint32_t number, std::vector<int32_t>& out);
+void ReadList(WireReader& r, uint32_t number, std::vector<uint64_t>& out);
+void ReadList(WireReader& r, uint32_t number, std::vector<bool>& out);
+void ReadList(WireReader& r, uint32_t number, std::vector<float>& out);
+void ReadList(WireReader& r, uint32_t number, std::vector<double>& out);
+void ReadList(WireReader& r, uint32_t number, std::vector<std::string>& out);
+
+// Appends a retained unknown field to a record's unknown-field data.
+void Append(ExtensionData& data, std::span<const uint8_t> raw);
+
+}  // namespace tvrprotocol::fieldcodec
