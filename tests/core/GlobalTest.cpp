@@ -250,7 +250,7 @@ TEST_F(GlobalTest, PackAndUnpack) {
 namespace names {
 struct Plain {};
 struct Wire {
-    static constexpr const char* kTypeName = "PBCafeData+Area";
+    static constexpr const char* kWireName = "PBCafeData+Area";
 };
 struct Base {
     virtual ~Base() = default;

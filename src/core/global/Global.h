@@ -50,7 +50,7 @@ private:
 
 namespace detail {
 template <class T>
-concept HasWireName = requires { T::kTypeName; };
+concept HasWireName = requires { T::kWireName; };
 template <class T>
 struct ListElement {
     using type = void;
@@ -159,7 +159,7 @@ public:
         if constexpr (!std::is_void_v<Element>) {
             return GetClassName<Element>();
         } else if constexpr (detail::HasWireName<T>) {
-            return std::string(T::kTypeName);
+            return std::string(T::kWireName);
         } else {
             return GetClassNameOfType(typeid(T));
         }
@@ -170,8 +170,8 @@ public:
             LogNullClassName();
             return {};
         }
-        if constexpr (requires { obj->TypeName(); }) {
-            return std::string(obj->TypeName());
+        if constexpr (requires { obj->WireName(); }) {
+            return std::string(obj->WireName());
         } else if constexpr (std::is_polymorphic_v<T>) {
             return GetClassNameOfType(typeid(*obj));
         } else {
