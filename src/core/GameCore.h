@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Hotfix.h"
+
 namespace client {
 
 class ClientVersion;
@@ -20,6 +22,7 @@ public:
     CoreVersionInfo();
     std::string mCoreVersion;
     std::optional<std::string> mBuildCore;  // "version_code", when present
+    HOTFIX_EXPOSE(CoreVersionInfo, mCoreVersion, mBuildCore);
 };
 
 class GameCore {
@@ -82,6 +85,11 @@ private:
     static inline std::string mKestrelSDKToken;
     static inline std::string mUID;
     static inline std::string mSID;
+
+    // The secrets (password, token) stay out of scripts' reach.
+    HOTFIX_EXPOSE(GameCore, mMainThreadID, mClientVersion, mCoreVersInfo, mLangType, mIsEnableGM, mIsSkipDownload,
+                  mIsAllowMobileNetworkDownload, mIsShowLoginBoard, mDeviceGUID, s_DeviceModel, s_DeviceRAM, mUserName,
+                  mUID, mSID, CompareCoreVersion, GetLanguageType, GetUID, GetSID, GetDeviceModel);
 };
 
 }  // namespace client

@@ -647,19 +647,6 @@ struct Sig<void, D...> {
 };
 struct NoSig {};
 
-// The first result, for a method whose result type could not be resolved (accessors whose slot
-// name is not the method's, templates): converts to whatever the method returns.
-struct Result {
-    std::vector<Value> values;
-    explicit Result(std::vector<Value> v) : values(std::move(v)) {}
-    Result(const Result&) = delete;
-    Result& operator=(const Result&) = delete;
-    template <class T>
-    operator T() const {
-        return FromValue<T>(At(values, 0));
-    }
-};
-
 // The first result as R. A reference result refers to the script's object when it returned one
 // of that type; otherwise to a per-thread copy valid until the next such call.
 template <class R>
@@ -678,6 +665,22 @@ R ResultAs(const std::vector<Value>& results) {
         return FromValue<R>(v);
     }
 }
+
+// The first result, for a method whose result type could not be resolved (accessors whose slot
+// name is not the method's, templates): converts to whatever the method returns, by value or by
+// reference. (A std::optional result is the one case it cannot tell: nil arrives as an engaged
+// empty value.)
+struct Result {
+    std::vector<Value> values;
+    explicit Result(std::vector<Value> v) : values(std::move(v)) {}
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+    template <class T>
+        requires CanFromValue<std::remove_cv_t<T>>
+    operator T&() const {
+        return ResultAs<T&>(values);
+    }
+};
 
 template <class A>
 void PushArg(std::vector<Value>& in, const A& a) {

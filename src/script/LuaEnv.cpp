@@ -67,8 +67,12 @@ int SafeLoadFile(lua_State* L) {
 int SafeLoad(lua_State* L) {
     const int n = lua_gettop(L);
     lua_pushvalue(L, lua_upvalueindex(1));
-    lua_pushvalue(L, 1);
-    lua_pushvalue(L, 2);
+    for (int arg = 1; arg <= 2; ++arg) {
+        if (arg <= n)
+            lua_pushvalue(L, arg);
+        else
+            lua_pushnil(L);
+    }
     lua_pushliteral(L, "t");
     if (n >= 4) lua_pushvalue(L, 4);
     lua_call(L, n >= 4 ? 4 : 3, LUA_MULTRET);

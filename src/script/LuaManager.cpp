@@ -71,6 +71,8 @@ void LuaManager::DoFile(const std::string& path, const std::string& chunkName, l
         Log::LogError("File not exist:" + *file);
         return;
     }
+    // An empty script runs nothing and says nothing (reading it would log it as empty).
+    if (fs::is_regular_file(*file, ec) && fs::file_size(*file, ec) == 0 && !ec) return;
     std::string text = FileUtility::LoadString(*file);
     if (text.empty()) return;
     try {

@@ -198,7 +198,7 @@ std::optional<std::string> FileUtility::Load(const std::string& path) {
 }
 
 std::optional<std::string> FileUtility::Load(const std::string& path, std::string& error) {
-    HOTFIX_STATIC_FN(FileUtility, Load, 1, path, error);
+    HOTFIX_STATIC_FN(FileUtility, Load, 1, path, HOTFIX_OUT(error));
     error.clear();
     if (path.empty()) return std::nullopt;
     std::string file = path;
