@@ -682,6 +682,17 @@ struct Result {
     }
 };
 
+// A parameter as the patch path takes it: references as they are, by-value parameters as a
+// temporary of the patch path, so that the parameter itself never has its address taken and
+// stays in a register on the path without a patch.
+template <class D, class A>
+decltype(auto) Pass(A&& a) {
+    if constexpr (std::is_reference_v<D>)
+        return static_cast<A&&>(a);
+    else
+        return std::remove_cvref_t<A>(static_cast<A&&>(a));
+}
+
 template <class A>
 void PushArg(std::vector<Value>& in, const A& a) {
     if constexpr (!IsOut<std::remove_cvref_t<A>>::value) in.push_back(ToValue(a));
@@ -762,6 +773,7 @@ template <class SelfPtr, class... A>
 #define HOTFIX_FE_HELPER_(M, X, a, ...) M(X, a) __VA_OPT__(HOTFIX_FE_AGAIN_ HOTFIX_PARENS_(M, X, __VA_ARGS__))
 #define HOTFIX_FE_AGAIN_() HOTFIX_FE_HELPER_
 #define HOTFIX_DECL_ONE_(X, a) , decltype(a)
+#define HOTFIX_PASS_ONE_(X, a) , ::hotfix::detail::Pass<decltype(a)>(a)
 
 #define HOTFIX_OUT(p) ::hotfix::detail::MakeOut<decltype(p)>(p)
 
@@ -776,8 +788,8 @@ template <class SelfPtr, class... A>
             else                                                                                           \
                 return ::hotfix::detail::Unresolved{};                                                     \
         }(static_cast<C*>(nullptr)));                                                                      \
-        return ::hotfix::detail::Dispatch<FN, hotfix_res_, hotfix_sig_>(hotfix_patch_, SELF __VA_OPT__(, ) \
-                                                                            __VA_ARGS__);                  \
+        return ::hotfix::detail::Dispatch<FN, hotfix_res_, hotfix_sig_>(                                   \
+            hotfix_patch_, SELF HOTFIX_FOR_EACH_(HOTFIX_PASS_ONE_, _, __VA_ARGS__));                       \
     }
 
 #define HOTFIX_FN(C, NAME, N, ...) HOTFIX_BODY_(C, NAME, N, true, this, __VA_ARGS__)
