@@ -1,12 +1,11 @@
 #pragma once
 // Hot-patch slots: every method of a patchable class can be replaced by a script function.
+// docs/hotpatch.md is the newcomer's page; tests/script/HotfixRuleTest.cpp checks the tree.
 //
 // Patchable: every class or struct defined in a header directly in namespace `client` (not
 // nested, not a template, not in an anonymous or inner namespace), each listed in HotfixCfg
-// (src/script/HotfixCfg.cpp). tests/script/HotfixRuleTest.cpp checks the whole tree against
-// this rule; docs/hotpatch.md is the newcomer's page.
-//
-// Every method of such a class begins with one line that reads its own slot:
+// (src/script/HotfixCfg.cpp). Every method of such a class begins with one line that reads its
+// own slot:
 //
 //     int32_t GameCore::CompareCoreVersion(const std::string& ver1, const std::string& ver2) {
 //         HOTFIX_STATIC_FN(GameCore, CompareCoreVersion, 0, ver1, ver2);
@@ -17,38 +16,44 @@
 //   HOTFIX_VOID(C, M, N, params...)        instance method without a result
 //   HOTFIX_STATIC_FN(C, M, N, params...)   static method with a result
 //   HOTFIX_STATIC_VOID(C, M, N, params...) static method without a result
-//   HOTFIX_CTOR(C, N, params...)           LAST line of a constructor body
+//   HOTFIX_CTOR(C, N, params...)           the LAST line of a constructor body
 //   HOTFIX_PACK_FN / HOTFIX_PACK_VOID / HOTFIX_STATIC_PACK_FN / HOTFIX_STATIC_PACK_VOID
-//                                          member templates; the parameters may include packs
-//                                          (`d, args...`); ref parameters are not written back
+//                                          member templates whose parameters include a pack
+//                                          (pass `d, args...`); ref parameters are not written back
 //
 // - N is the overload index: how many methods of the same name (constructors: constructors)
 //   the class declares before this one, counting from 0 in declaration order.
-// - Pass every parameter, in declaration order. A non-const lvalue reference parameter is a
-//   ref parameter: the patch gets its value and its extra result is written back. Mark an out
-//   parameter with HOTFIX_OUT(p): the patch does not get it, only returns it.
-// - Property accessors use the slot names get_X / set_X:
+// - Pass every parameter, by name, in declaration order. A non-const lvalue reference parameter
+//   is a ref parameter: the patch gets its value and its extra result is written back. An out
+//   parameter is marked HOTFIX_OUT(p): the patch does not get it, it only returns it.
+// - Property accessors use the slot names get_X / set_X, index 0:
 //       int32_t GameCore::MainThreadID() { HOTFIX_STATIC_FN(GameCore, get_MainThreadID, 0); ...
 //       void GameCore::SetMainThreadID(int32_t id) { HOTFIX_STATIC_VOID(GameCore, set_MainThreadID, 0, id); ...
-// - In a template method the check may sit in both arms of `if constexpr` (void and non-void
-//   results), naming the same slot in each.
-// - A method that overrides a concrete virtual method of a client base class carries a public
-//   `BaseProxy_<M>` with M's parameters and result, calling the base directly (no slot), and
-//   lists it in HOTFIX_EXPOSE so that scripts reach it through hotfix.base(obj).
+// - In a template whose result may be void, the check sits in both arms of `if constexpr`:
+//       if constexpr (std::is_void_v<R>) { HOTFIX_STATIC_PACK_VOID(...); } else { HOTFIX_STATIC_PACK_FN(...); }
+// - A method overriding a concrete virtual method of a client base class comes with a public
+//   `BaseProxy_<M>` (M's parameters and result, calling Base::M directly, no slot), listed in
+//   HOTFIX_EXPOSE so that scripts reach it through hotfix.base(obj).
 // - No slot: destructors, operators, constexpr methods, `= default` / `= delete`, pure virtual
 //   methods, BaseProxy_ methods, lambdas.
-// - Members a script may read and write: HOTFIX_EXPOSE(C, members...) inside the class (private
-//   members included; fields, methods, static fields and static methods alike), or
+// - Members scripts may read and write: HOTFIX_EXPOSE(C, members...) inside the class (private
+//   ones included; fields, methods, static fields and static methods), or
 //   HOTFIX_EXPOSE_TYPE(T, members...) at namespace scope for a type of another layer.
+//
+// The compiler finds an ordinary method by its name and parameter types: the patch result
+// converts to the exact result type, and a _FN macro in a void method, a _VOID one in a method
+// with a result, or STATIC in an instance method does not compile. (Accessors and templates,
+// whose slot name or signature the macro cannot look up, convert to what the method returns.)
 //
 // The slot of overload N of method M of class C is named "__Hotfix<N>_<M>" (constructors
 // "_c__Hotfix<N>_ctor") and registered under "client.C" before main, so a script can patch a
 // method that has never run. A template method's slot exists once the program uses the template.
 //
-// An empty slot costs one relaxed atomic load and one branch; no lock, no allocation. A filled
-// slot holds a Bridge (the script host's binding of one script function); the call goes to it
-// with the object and the arguments, its results come back converted to the declared types, and
-// the body does not run. Constructors run in full and call their patch last, ignoring its results.
+// An empty slot costs one plain load and one branch; no lock, no allocation, and the parameters
+// stay where they are (bench/bench_hotfix.cpp). A filled slot holds a Bridge, the script host's
+// binding of one script function: the call goes to it with the object and the arguments, its
+// results come back converted to the declared types, and the body does not run. Constructors
+// run in full and call their patch last, ignoring its results.
 
 #include <any>
 #include <atomic>

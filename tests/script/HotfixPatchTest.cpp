@@ -305,6 +305,26 @@ TEST_F(HotfixPatch, CallbacksCrossInBothDirections) {
         hotfix.install(client.PatchProbe, "Apply", function(self, f, x) return f(x) * 10 end)
     )");
     EXPECT_EQ(probe.Apply([](int x) { return x + 1; }, 4), 50);
+    // Model callbacks: a program callback called by a script, a script function kept as one.
+    client::ProbeModel model;
+    std::vector<std::string> heard;
+    model.AddDelegate("view", client::ModelUtils::TypeDelegate([&](int32_t ty, std::any p) {
+        heard.push_back(std::to_string(ty) + (p.has_value() ? std::any_cast<std::string>(p) : std::string("-")));
+    }));
+    mEnv.DoString(R"(
+        hotfix.install(client.IModel, "InvokeDelegates", function(self, ty, param)
+            if ty == 1 then
+                self:AddDelegate("lua", function(t, p) luaHeard = t end)
+                return
+            end
+            hotfix.install(client.IModel, "InvokeDelegates", nil)
+            self:InvokeDelegates(ty * 2, "from lua")
+        end)
+    )");
+    model.InvokeDelegates(1);
+    model.InvokeDelegates(3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"6from lua"}));
+    EXPECT_EQ(mEnv.Global().Get("luaHeard").AsInt(), 6);
     // A reference result from a script value lives until the next such call.
     mEnv.DoString(R"(hotfix.install(client.PatchProbe, "Label", function(self) return "from script" end))");
     EXPECT_EQ(probe.Label(), "from script");
@@ -331,6 +351,25 @@ TEST_F(HotfixPatch, PatchCallsAreSerialisedByTheEnvironmentsLock) {
     for (auto& th : threads) th.join();
     EXPECT_EQ(most.load(), 1);
     EXPECT_EQ(mEnv.Global().Get("calls").AsInt(), 40);
+}
+
+TEST_F(HotfixPatch, PatchesRunFromInsideCoroutines) {
+    mEnv.DoString(R"(
+        hotfix.install(client.GameCore, "CompareCoreVersion", function(a, b) return 7 end)
+        local co = coroutine.wrap(function()
+            local first = client.GameCore.CompareCoreVersion("1.0.0", "1.0.1")
+            coroutine.yield(first)
+            return first + client.GameCore.CompareCoreVersion("1.0.0", "1.0.1")
+        end)
+        a, b = co(), co()
+        hotfix.install(client.GameCore, "CompareCoreVersion", function(a, b) coroutine.yield(1) end)
+        ok, err = pcall(client.GameCore.CompareCoreVersion, "1", "2")
+        err = tostring(err)
+    )");
+    EXPECT_EQ(mEnv.Global().Get("a").AsInt(), 7);
+    EXPECT_EQ(mEnv.Global().Get("b").AsInt(), 14);
+    EXPECT_FALSE(mEnv.Global().Get("ok").AsBool());
+    EXPECT_NE(mEnv.Global().Get("err").AsString().find("yield"), std::string::npos);
 }
 
 TEST_F(HotfixPatch, ClosingTheEnvironmentEmptiesItsSlots) {

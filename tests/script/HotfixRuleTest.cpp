@@ -155,6 +155,16 @@ public:
     bool operator==(const Inline& o) const { return this == &o; }
     explicit operator bool() const { return true; }
     virtual ~Inline() { }
+    Inline() = default;
+    [[nodiscard]] auto Later(int k) const noexcept -> int { HOTFIX_FN(Inline, Later, 0, k); return k; }
+    template <class T>
+        requires std::is_integral_v<T>
+    T Twice2(T v) const { HOTFIX_FN(Inline, Twice2, 0, v); return v + v; }
+    union { int mA; float mB; };
+    unsigned mBits : 3;
+#if 0
+    void Disabled() { }
+#endif
     static constexpr int Size() { return 4; }
     friend bool Equal(const Inline& a, const Inline& b) { return a == b; }
     int mField{0};

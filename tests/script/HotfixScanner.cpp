@@ -24,6 +24,40 @@ struct Token {
 bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
+// "#if 0" and "#if false": code that is not compiled.
+bool IsDisabledBlock(const std::string& directive) {
+    std::istringstream in(directive.substr(1));
+    std::string word, cond;
+    in >> word >> cond;
+    return word == "if" && (cond == "0" || cond == "false");
+}
+
+// From a disabled "#if" to the line after its "#else", "#elif" or "#endif" (nesting counted).
+size_t SkipDisabledBlock(const std::string& s, size_t i, int& line) {
+    int depth = 0;
+    while (i < s.size()) {
+        size_t end = s.find('\n', i);
+        if (end == std::string::npos) end = s.size();
+        size_t k = s.find_first_not_of(" \t", i);
+        if (k < end && s[k] == '#') {
+            std::istringstream in(s.substr(k + 1, end - k - 1));
+            std::string word;
+            in >> word;
+            if (word == "if" || word == "ifdef" || word == "ifndef") {
+                ++depth;
+            } else if (word == "endif" || ((word == "else" || word == "elif") && depth == 1)) {
+                if (--depth == 0 || word != "endif") {
+                    ++line;
+                    return end + 1;
+                }
+            }
+        }
+        ++line;
+        i = end + 1;
+    }
+    return s.size();
+}
+
 // Comments and preprocessor lines are dropped; literals become one token each.
 std::vector<Token> Tokenize(const std::string& s) {
     std::vector<Token> out;
@@ -57,6 +91,12 @@ std::vector<Token> Tokenize(const std::string& s) {
             continue;
         }
         if (c == '#' && lineStart) {
+            size_t lineEnd = s.find('\n', i);
+            std::string directive = s.substr(i, lineEnd == std::string::npos ? std::string::npos : lineEnd - i);
+            if (IsDisabledBlock(directive)) {
+                i = SkipDisabledBlock(s, i, line);
+                continue;
+            }
             while (i < s.size() && s[i] != '\n') {
                 if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == '\n') {
                     ++line;

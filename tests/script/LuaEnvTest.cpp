@@ -43,6 +43,7 @@ TEST(LuaEnv, ScriptsCannotReachTheSystem) {
         {"assert(load('\\27Lua\\84\\0'))", "attempt to load a binary chunk (mode is 't')"},
         {"assert(load('\\27Lua', 'x', 'b'))", "attempt to load a binary chunk (mode is 't')"},
         {"assert(loadfile('x'))", "cannot open script x"},
+        {"dofile()", "bad argument #1 to 'dofile' (string expected, got no value)"},
     };
     for (const Attempt& a : attempts) {
         std::string error = ErrorOf(env, a.chunk);
