@@ -398,6 +398,12 @@ private:
     }
 };
 
+// A plain function goes as a callable; none comes back from a script.
+template <class R, class... A>
+struct Convert<R (*)(A...)> {
+    static Value To(R (*f)(A...)) { return f ? ToValue(std::function<R(A...)>(f)) : Value(); }
+};
+
 // Any other type goes by address: a script reads and writes it through its exposed members.
 // Back by value: a copy of the same type's object, or a new one filled from a table's fields.
 void FillFromTable(const TypeInfo& type, void* object, const Table& table);

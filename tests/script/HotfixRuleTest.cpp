@@ -95,6 +95,7 @@ namespace client {
 class Foo {
 public:
     Foo();
+    Foo(std::string name, int n);
     void Bar(int x);
     int Bar(int x, int y) const;
     static bool Baz();
@@ -111,6 +112,7 @@ std::vector<Case> Cases() {
 namespace client {
 namespace { void Helper() {} }
 Foo::Foo() { Helper(); HOTFIX_CTOR(Foo, 0); }
+Foo::Foo(std::string name, int n) : mName(std::move(name)), mN{n + 1} { HOTFIX_CTOR(Foo, 1, mName, n); }
 void Foo::Bar(int x) { HOTFIX_VOID(Foo, Bar, 0, x); }
 int Foo::Bar(int x, int y) const { HOTFIX_FN(Foo, Bar, 1, x, y); return x + y; }
 bool Foo::Baz() {
@@ -203,6 +205,7 @@ bool Foo::Baz() { HOTFIX_STATIC_VOID(Foo, Baz, 0); return true; }
          {{"src/a/Foo.h", kFooHeader},
           {"src/a/Foo.cpp", R"(namespace client {
 Foo::Foo() { HOTFIX_CTOR(Foo, 0); Setup(); }
+Foo::Foo(std::string name, int n) : mName(std::move(name)) { HOTFIX_CTOR(Foo, 1, mOther, n); }
 void Foo::Bar(int x) { HOTFIX_VOID(Foo, Bar, 0, x); }
 int Foo::Bar(int x, int y) const { HOTFIX_FN(Foo, Bar, 1, x, y); return 0; }
 bool Foo::Baz() { HOTFIX_STATIC_FN(Foo, Baz, 0); return true; }
@@ -210,7 +213,8 @@ bool Foo::Baz() { HOTFIX_STATIC_FN(Foo, Baz, 0); return true; }
 )"}},
          foo,
          {"client::Foo::Foo() does not end with its slot check: add `HOTFIX_CTOR(Foo, 0);` as the last line",
-          "slot check HOTFIX_CTOR(Foo, 0, ...) is not the entry check"}},
+          "slot check HOTFIX_CTOR(Foo, 0, ...) is not the entry check",
+          "client::Foo::Foo(std::string, int): the slot check must read `HOTFIX_CTOR(Foo, 1, name, n);`"}},
         {"checks outside the methods of patchable classes",
          {{"src/a/Foo.h", kFooHeader},
           {"src/a/Foo.cpp", R"(namespace client {

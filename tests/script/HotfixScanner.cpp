@@ -240,6 +240,8 @@ struct Body {
     int line = 0;
     size_t open = 0, close = 0;  // token indices of '{' and '}'
     std::vector<Param> params;   // as the definition names them
+    // A constructor's member initializers: member -> the names its initializer uses.
+    std::map<std::string, std::set<std::string>> inits;
 };
 
 struct Method {
@@ -848,12 +850,19 @@ private:
             end = SkipStatement(k);
         } else {
             if (Is(k, "try")) ++k;
+            std::map<std::string, std::set<std::string>> inits;
             if (Is(k, ":")) {  // member initializers
                 ++k;
                 while (k < t.size()) {
-                    while (k < t.size() && (t[k].kind == Kind::Ident || Is(k, "::"))) ++k;
+                    std::string member;
+                    while (k < t.size() && (t[k].kind == Kind::Ident || Is(k, "::"))) member = t[k++].text;
                     if (Is(k, "<")) k = SkipAngles(k);
-                    if (Is(k, "(") || Is(k, "{")) k = SkipBalanced(k);
+                    if (Is(k, "(") || Is(k, "{")) {
+                        size_t e = SkipBalanced(k);
+                        for (size_t u = k + 1; u + 1 < e; ++u)
+                            if (t[u].kind == Kind::Ident) inits[member].insert(t[u].text);
+                        k = e;
+                    }
                     if (Is(k, "...")) ++k;
                     if (Is(k, ",")) {
                         ++k;
@@ -864,7 +873,7 @@ private:
             }
             if (Is(k, "{")) {
                 size_t bodyClose = SkipBalanced(k) - 1;
-                body = Body{mFile, t[k].line, k, bodyClose, m.params};
+                body = Body{mFile, t[k].line, k, bodyClose, m.params, std::move(inits)};
                 end = bodyClose + 1;
                 while (Is(end, "catch") && Is(end + 1, "(")) {  // a function-try-block's handlers
                     end = SkipBalanced(end + 1);
@@ -1119,10 +1128,19 @@ struct Checker {
                 return;
             }
             consumed.insert({b.file, check->token});
-            std::vector<std::string> want = {c.name, std::to_string(m.index)};
-            for (const Param& p : b.params) want.push_back(p.name);
-            if (check->args != want)
-                Report(b.file, check->line, where + ": the slot check must read `" + Suggest(c, m, b.params) + "`");
+            // Each argument is the parameter, or the member initialised from it (a parameter
+            // moved into a member is empty by the time the check runs).
+            bool same = check->args.size() == b.params.size() + 2 && check->args[0] == c.name &&
+                        check->args[1] == std::to_string(m.index);
+            for (size_t i = 0; same && i < b.params.size(); ++i) {
+                const std::string& arg = check->args[i + 2];
+                auto init = b.inits.find(arg);
+                same = arg == b.params[i].name ||
+                       (init != b.inits.end() && !b.params[i].name.empty() && init->second.count(b.params[i].name));
+            }
+            if (!same)
+                Report(b.file, check->line, where + ": the slot check must read `" + Suggest(c, m, b.params) +
+                                                "` (a parameter moved into a member may be passed as that member)");
             Own(c, m, "_c__Hotfix" + std::to_string(m.index) + "_ctor", b, slotOwners, false);
             return;
         }

@@ -40,7 +40,7 @@ private:
 
 class BinaryReader {
 public:
-    explicit BinaryReader(std::string bytes) : mBytes(bytes) { HOTFIX_CTOR(BinaryReader, 0, bytes); }
+    explicit BinaryReader(std::string bytes) : mBytes(std::move(bytes)) { HOTFIX_CTOR(BinaryReader, 0, mBytes); }
     // Past the end: 0, and ok() turns false.
     float ReadFloat();
     uint8_t ReadByte();
