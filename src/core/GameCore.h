@@ -22,7 +22,7 @@ public:
     CoreVersionInfo();
     std::string mCoreVersion;
     std::optional<std::string> mBuildCore;  // "version_code", when present
-    HOTFIX_EXPOSE(CoreVersionInfo, mCoreVersion, mBuildCore);
+    HOTFIX_EXPOSED(CoreVersionInfo);
 };
 
 class GameCore {
@@ -86,10 +86,7 @@ private:
     static inline std::string mUID;
     static inline std::string mSID;
 
-    // The secrets (password, token) stay out of scripts' reach.
-    HOTFIX_EXPOSE(GameCore, mMainThreadID, mClientVersion, mCoreVersInfo, mLangType, mIsEnableGM, mIsSkipDownload,
-                  mIsAllowMobileNetworkDownload, mIsShowLoginBoard, mDeviceGUID, s_DeviceModel, s_DeviceRAM, mUserName,
-                  mUID, mSID, CompareCoreVersion, GetLanguageType, GetUID, GetSID, GetDeviceModel);
+    HOTFIX_EXPOSED(GameCore);
 };
 
 }  // namespace client

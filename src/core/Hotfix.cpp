@@ -38,6 +38,12 @@ int64_t Truncate(double d) {
 
 }  // namespace
 
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
+
 bool Value::AsBool() const {
     if (auto* b = std::get_if<bool>(&mV)) return *b;
     return !IsNil();

@@ -33,12 +33,13 @@
 //       if constexpr (std::is_void_v<R>) { HOTFIX_STATIC_PACK_VOID(...); } else { HOTFIX_STATIC_PACK_FN(...); }
 // - A method overriding a concrete virtual method of a client base class comes with a public
 //   `BaseProxy_<M>` (M's parameters and result, calling Base::M directly, no slot), listed in
-//   HOTFIX_EXPOSE so that scripts reach it through hotfix.base(obj).
+//   the class's HOTFIX_EXPOSE so that scripts reach it through hotfix.base(obj).
 // - No slot: destructors, operators, constexpr methods, `= default` / `= delete`, pure virtual
 //   methods, BaseProxy_ methods, lambdas.
-// - Members scripts may read and write: HOTFIX_EXPOSE(C, members...) inside the class (private
-//   ones included; fields, methods, static fields and static methods), or
-//   HOTFIX_EXPOSE_TYPE(T, members...) at namespace scope for a type of another layer.
+// - Members scripts may read and write (private ones included; fields, methods, static fields
+//   and static methods): HOTFIX_EXPOSED(C) inside the class and HOTFIX_EXPOSE(C, members...) in
+//   its .cpp, or HOTFIX_EXPOSE_TYPE(T, members...) in a .cpp for public members of another
+//   layer's type.
 //
 // The compiler finds an ordinary method by its name and parameter types: the patch result
 // converts to the exact result type, and a _FN macro in a void method, a _VOID one in a method
@@ -104,6 +105,12 @@ public:
     Value(ObjectRef o) : mV(std::move(o)) {}
     Value(std::shared_ptr<Function> f) : mV(std::move(f)) {}
     Value(std::shared_ptr<const Table> t) : mV(std::move(t)) {}
+    // Out of line: every patch path copies and destroys values, and the variant's code is large.
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+    ~Value();
 
     bool IsNil() const { return std::holds_alternative<std::monostate>(mV); }
     const Storage& storage() const { return mV; }
@@ -776,7 +783,8 @@ template <class SelfPtr, class... A>
 
 // ---- macro plumbing: a for-each over the arguments ----
 #define HOTFIX_PARENS_ ()
-#define HOTFIX_EXPAND_(...) HOTFIX_EXPAND4_(HOTFIX_EXPAND4_(HOTFIX_EXPAND4_(HOTFIX_EXPAND4_(__VA_ARGS__))))
+// 32 rescans: up to 32 arguments.
+#define HOTFIX_EXPAND_(...) HOTFIX_EXPAND4_(HOTFIX_EXPAND4_(__VA_ARGS__))
 #define HOTFIX_EXPAND4_(...) HOTFIX_EXPAND3_(HOTFIX_EXPAND3_(HOTFIX_EXPAND3_(HOTFIX_EXPAND3_(__VA_ARGS__))))
 #define HOTFIX_EXPAND3_(...) HOTFIX_EXPAND2_(HOTFIX_EXPAND2_(HOTFIX_EXPAND2_(HOTFIX_EXPAND2_(__VA_ARGS__))))
 #define HOTFIX_EXPAND2_(...) __VA_ARGS__
@@ -825,13 +833,18 @@ template <class SelfPtr, class... A>
 #define HOTFIX_STATIC_PACK_VOID(C, NAME, N, ...) HOTFIX_PACK_BODY_(C, NAME, N, false, nullptr, __VA_ARGS__)
 
 // ---- members a script may use ----
+// In the class: HOTFIX_EXPOSED(C); in its .cpp, at namespace scope: HOTFIX_EXPOSE(C, members...).
+// (The list is compiled once, in the .cpp; a class without it does not link.)
 #define HOTFIX_EXPOSE_ONE_(C, m) hotfix_builder_.Add(#m, &C::m);
-#define HOTFIX_EXPOSE(C, ...)                                                                   \
-    friend struct ::hotfix::Access;                                                             \
-    static void HotfixExpose_(::hotfix::TypeBuilder<C>& hotfix_builder_) {                      \
-        HOTFIX_FOR_EACH_(HOTFIX_EXPOSE_ONE_, C, __VA_ARGS__)                                    \
-    }                                                                                           \
+#define HOTFIX_EXPOSED(C)                                                   \
+    friend struct ::hotfix::Access;                                         \
+    static void HotfixExpose_(::hotfix::TypeBuilder<C>& hotfix_builder_);   \
     static inline const bool hotfix_exposed_ = ::hotfix::Access::Expose<C>()
+#define HOTFIX_EXPOSE(C, ...)                                               \
+    void C::HotfixExpose_(::hotfix::TypeBuilder<C>& hotfix_builder_) {      \
+        HOTFIX_FOR_EACH_(HOTFIX_EXPOSE_ONE_, C, __VA_ARGS__)                \
+    }                                                                       \
+    static_assert(true)
 #define HOTFIX_EXPOSE_CAT2_(a, b) a##b
 #define HOTFIX_EXPOSE_CAT_(a, b) HOTFIX_EXPOSE_CAT2_(a, b)
 #define HOTFIX_EXPOSE_TYPE(T, ...)                                                                         \

@@ -33,7 +33,7 @@ public:
 protected:
     std::vector<std::pair<std::string, ModelUtils::TypeDelegate>> mDicModelDelegates;
 
-    HOTFIX_EXPOSE(IModel, Init, Reset, AddDelegate, RemoveDelegate, InvokeDelegates, ClearDelegates);
+    HOTFIX_EXPOSED(IModel);
 };
 
 }  // namespace client

@@ -58,7 +58,7 @@ private:
     static inline std::atomic<EClientLogType> mMarkLogConsoleType{EClientLogType::Warning};
     static inline int mHookToken = 0;
 
-    HOTFIX_EXPOSE(Log, LogError, LogWarning, log);
+    HOTFIX_EXPOSED(Log);
 };
 
 }  // namespace client

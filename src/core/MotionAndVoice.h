@@ -11,7 +11,7 @@ public:
     MotionAndVoice();
     std::string mMotion;
     std::string mVoice;
-    HOTFIX_EXPOSE(MotionAndVoice, mMotion, mVoice);
+    HOTFIX_EXPOSED(MotionAndVoice);
 };
 
 }  // namespace client

@@ -53,6 +53,8 @@ std::u32string CodePoints(std::string_view in) {
 
 }  // namespace
 
+HOTFIX_EXPOSE(LuaStringHelper, StringUnicodeLength, StringToCharArray);
+
 int32_t LuaStringHelper::StringUnicodeLength(const std::string& str) {
     return static_cast<int32_t>(StringToCharArray(str).size());
 }

@@ -14,5 +14,5 @@ public:
     static int32_t StringUnicodeLength(const std::string& str);
     static std::vector<char16_t> StringToCharArray(const std::string& str);
 
-    HOTFIX_EXPOSE(LuaStringHelper, StringUnicodeLength, StringToCharArray);
+    HOTFIX_EXPOSED(LuaStringHelper);
 };

@@ -46,7 +46,7 @@ private:
     bool mBuilt = false;
     std::string mSecret = "private";
     const int mFixed = 7;
-    HOTFIX_EXPOSE(PatchProbe, mSeed, mBuilt, mSecret, mFixed, Each);
+    HOTFIX_EXPOSED(PatchProbe);
 };
 
 class ProbeModel : public IModel {
@@ -58,8 +58,11 @@ public:
     void BaseProxy_Reset() { IModel::Reset(); }
     size_t DelegateCount() const { return mDicModelDelegates.size(); }
     int mOwnResets = 0;
-    HOTFIX_EXPOSE(ProbeModel, BaseProxy_Reset, mOwnResets, ClearDelegates);
+    HOTFIX_EXPOSED(ProbeModel);
 };
+
+HOTFIX_EXPOSE(PatchProbe, mSeed, mBuilt, mSecret, mFixed, Each);
+HOTFIX_EXPOSE(ProbeModel, BaseProxy_Reset, mOwnResets, ClearDelegates);
 
 }  // namespace client
 

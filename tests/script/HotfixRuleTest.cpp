@@ -263,7 +263,7 @@ public:
     void Init() override { HOTFIX_VOID(Derived, Init, 0); }
     int Score(int k) const override { HOTFIX_FN(Derived, Score, 0, k); return k; }
     int BaseProxy_Score(int k) const { return Base::Score(k); }
-    HOTFIX_EXPOSE(Derived, BaseProxy_Score);
+    HOTFIX_EXPOSED(Derived);
 };
 class Template : public Holder<Template> {
 public:
@@ -272,13 +272,14 @@ public:
 }
 )"},
           {"src/a/Base.cpp", R"(namespace client {
+HOTFIX_EXPOSE(Derived, BaseProxy_Score);
 void Base::Reset() { HOTFIX_VOID(Base, Reset, 0); }
 int Base::Score(int k) const { HOTFIX_FN(Base, Score, 0, k); return k; }
 }
 )"}},
          {"client.Base", "client.Derived", "client.Template"},
          {"client::Derived::Reset() overrides the concrete client::Base::Reset: add the public base proxy `void "
-          "BaseProxy_Reset() { Base::Reset(); }` and list BaseProxy_Reset in HOTFIX_EXPOSE(Derived, ...)"}},
+          "BaseProxy_Reset() { Base::Reset(); }` and list BaseProxy_Reset in HOTFIX_EXPOSE(Derived, ...) in its .cpp"}},
         {"the patchable list follows the sources",
          {{"src/a/Foo.h", kFooHeader},
           {"src/a/Foo.cpp", R"(namespace client {

@@ -280,6 +280,13 @@ struct Class {
     bool Patchable() const { return header && !isTemplate && ns.size() == 1 && ns[0] == "client"; }
 };
 
+// A HOTFIX_EXPOSE(C, members...) list, met at namespace scope.
+struct Exposure {
+    std::vector<std::string> ns;
+    std::string cls;  // as written: "GameCore" or "client::GameCore"
+    std::vector<std::string> members;
+};
+
 // A definition met outside its class.
 struct OutOfLine {
     int file;
@@ -320,8 +327,8 @@ std::string StripQualifiers(const std::vector<Token>& t, size_t b, size_t e) {
 class Parser {
 public:
     Parser(const std::vector<Token>& tokens, int file, bool header, std::vector<Class>& classes,
-           std::vector<OutOfLine>& defs)
-        : t(tokens), mFile(file), mHeader(header), mClasses(classes), mDefs(defs) {}
+           std::vector<OutOfLine>& defs, std::vector<Exposure>& exposures)
+        : t(tokens), mFile(file), mHeader(header), mClasses(classes), mDefs(defs), mExposures(exposures) {}
 
     void Run() {
         std::vector<std::string> ns;
@@ -335,6 +342,7 @@ private:
     bool mHeader;
     std::vector<Class>& mClasses;
     std::vector<OutOfLine>& mDefs;
+    std::vector<Exposure>& mExposures;
 
     bool Is(size_t i, const char* s) const { return i < t.size() && t[i].text == s; }
 
@@ -474,7 +482,12 @@ private:
                 }
             }
             if (t[i].kind == Kind::Ident && IsAllCaps(x) && Is(i + 1, "(")) {
-                i = SkipBalanced(i + 1);
+                size_t end = SkipBalanced(i + 1);
+                if (x == "HOTFIX_EXPOSE") {
+                    std::vector<std::string> args = SplitArgs(i + 2, end - 1);
+                    if (!args.empty()) mExposures.push_back(Exposure{ns, args[0], {args.begin() + 1, args.end()}});
+                }
+                i = end;
                 if (Is(i, ";")) ++i;
                 templ = false;
                 continue;
@@ -600,9 +613,6 @@ private:
             }
             if (t[i].kind == Kind::Ident && IsAllCaps(x) && x != c.name && Is(i + 1, "(")) {
                 size_t end = SkipBalanced(i + 1);
-                if (x.rfind("HOTFIX_EXPOSE", 0) == 0) {
-                    for (const std::string& a : SplitArgs(i + 2, end - 1)) c.exposed.push_back(a);
-                }
                 i = end;
                 if (Is(i, ";")) ++i;
                 templ = false;
@@ -902,6 +912,7 @@ struct Checker {
     std::vector<std::vector<Token>> tokens;
     std::vector<Class> classes;
     std::vector<OutOfLine> defs;
+    std::vector<Exposure> exposures;
     ScanResult result;
     std::set<std::pair<int, size_t>> consumed;  // slot checks accounted for
 
@@ -1280,8 +1291,9 @@ struct Checker {
                                 (m.returnType == "void" ? "" : "return ") + call + "; }";
             if (!p) {
                 Report(m.file, m.line, Signature(c, m) + " overrides the concrete " + base->QualifiedName() + "::" +
-                                           m.name + ": add the public base proxy `" + shape +
-                                           "` and list " + proxy + " in HOTFIX_EXPOSE(" + c.name + ", ...)");
+                                           m.name + ": add the public base proxy `" + shape + "` and list " + proxy +
+                                           " in HOTFIX_EXPOSE(" + c.name + ", ...) in its .cpp (HOTFIX_EXPOSED(" +
+                                           c.name + ") in the class)");
                 continue;
             }
             if (!p->isPublic) Report(p->file, p->line, c.QualifiedName() + "::" + proxy + " must be public");
@@ -1296,8 +1308,8 @@ struct Checker {
                            c.QualifiedName() + "::" + proxy + " must call " + call + " directly: `" + shape + "`");
             }
             if (std::find(c.exposed.begin(), c.exposed.end(), proxy) == c.exposed.end())
-                Report(p->file, p->line, "list " + proxy + " in HOTFIX_EXPOSE(" + c.name +
-                                             ", ...) so that hotfix.base(obj)." + m.name + " reaches it");
+                Report(p->file, p->line, "list " + proxy + " in HOTFIX_EXPOSE(" + c.name + ", ...) in its .cpp so that hotfix.base(obj)." +
+                                             m.name + " reaches it");
         }
     }
 
@@ -1307,7 +1319,17 @@ struct Checker {
             const std::string& p = files[f].path;
             bool header = p.size() > 2 && (p.compare(p.size() - 2, 2, ".h") == 0 ||
                                            (p.size() > 4 && p.compare(p.size() - 4, 4, ".hpp") == 0));
-            Parser(tokens[f], static_cast<int>(f), header, classes, defs).Run();
+            Parser(tokens[f], static_cast<int>(f), header, classes, defs, exposures).Run();
+        }
+        for (const Exposure& e : exposures) {
+            std::vector<std::string> parts;
+            for (size_t s = 0;;) {
+                size_t d = e.cls.find("::", s);
+                parts.push_back(e.cls.substr(s, d == std::string::npos ? std::string::npos : d - s));
+                if (d == std::string::npos) break;
+                s = d + 2;
+            }
+            if (Class* c = Resolve(e.ns, parts)) c->exposed.insert(c->exposed.end(), e.members.begin(), e.members.end());
         }
         for (Class& c : classes) Indexes(c);
         Attach();

@@ -575,6 +575,8 @@ void Global::Read(BinaryReader* reader, engine::Color& color) {
 
 // ---------------------------------------------------------------- ClientExtensions
 
+HOTFIX_EXPOSE(ClientExtensions, ExToInt, ExToVector3, ExToVec3, CustomStartsWith, CustomEndsWith);
+
 int32_t ClientExtensions::ExToInt(const std::string& str) {
     HOTFIX_STATIC_FN(ClientExtensions, ExToInt, 0, str);
     return Global::ToInt(str);

@@ -213,7 +213,7 @@ public:
     static bool CustomEndsWith(const std::string& a, const std::string& b);
 
     // Scripts call these directly (client.ClientExtensions.ExToInt("3")).
-    HOTFIX_EXPOSE(ClientExtensions, ExToInt, ExToVector3, ExToVec3, CustomStartsWith, CustomEndsWith);
+    HOTFIX_EXPOSED(ClientExtensions);
 };
 
 
