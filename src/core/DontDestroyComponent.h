@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hotfix.h"
 #include "engine/GameObject.h"
 
 namespace client {
@@ -12,8 +13,14 @@ class DontDestroyComponent : public engine::Behaviour {
 public:
     DontDestroyComponent();
     void PrintNames();
-    static const std::vector<std::string>& KeptNames() { return mObjects; }
-    static void ForgetAll() { mObjects.clear(); }
+    static const std::vector<std::string>& KeptNames() {
+        HOTFIX_STATIC_FN(DontDestroyComponent, KeptNames, 0);
+        return mObjects;
+    }
+    static void ForgetAll() {
+        HOTFIX_STATIC_VOID(DontDestroyComponent, ForgetAll, 0);
+        mObjects.clear();
+    }
 
 protected:
     void Awake() override;

@@ -76,6 +76,12 @@ const std::string* Find(const std::vector<std::pair<std::string, std::string>>& 
 
 }  // namespace
 
+HOTFIX_EXPOSE(CoreVersionInfo, mCoreVersion, mBuildCore);
+// The secrets (password, token) stay out of scripts' reach.
+HOTFIX_EXPOSE(GameCore, mMainThreadID, mClientVersion, mCoreVersInfo, mLangType, mIsEnableGM, mIsSkipDownload,
+              mIsAllowMobileNetworkDownload, mIsShowLoginBoard, mDeviceGUID, s_DeviceModel, s_DeviceRAM, mUserName, mUID,
+              mSID, CompareCoreVersion, GetLanguageType, GetUID, GetSID, GetDeviceModel);
+
 CoreVersionInfo::CoreVersionInfo() { HOTFIX_CTOR(CoreVersionInfo, 0); }
 
 // Splits "key = value" lines at their first '='; a repeated key keeps its first value.

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Hotfix.h"
+
 namespace client {
 
 class ClientVersion;
@@ -20,6 +22,7 @@ public:
     CoreVersionInfo();
     std::string mCoreVersion;
     std::optional<std::string> mBuildCore;  // "version_code", when present
+    HOTFIX_EXPOSED(CoreVersionInfo);
 };
 
 class GameCore {
@@ -82,6 +85,8 @@ private:
     static inline std::string mKestrelSDKToken;
     static inline std::string mUID;
     static inline std::string mSID;
+
+    HOTFIX_EXPOSED(GameCore);
 };
 
 }  // namespace client

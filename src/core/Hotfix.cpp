@@ -1,25 +1,66 @@
 #include "core/Hotfix.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <limits>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
+
+#include "engine/Math.h"
 
 namespace hotfix {
 
+namespace {
+
+// A numeric text as a script reads it: blanks around, decimal or 0x hexadecimal. Anything else: none.
+std::optional<double> ParseNumber(const std::string& s) {
+    const char* begin = s.c_str();
+    while (*begin == ' ' || *begin == '\t' || *begin == '\n' || *begin == '\r') ++begin;
+    if (*begin == 0) return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    double d = std::strtod(begin, &end);
+    if (end == begin || errno == ERANGE) return std::nullopt;
+    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r') ++end;
+    if (*end != 0 || std::isnan(d) || std::isinf(d)) return std::nullopt;
+    return d;
+}
+
+int64_t Truncate(double d) {
+    if (!std::isfinite(d)) return 0;
+    if (d >= 9.2e18 || d <= -9.2e18) return 0;
+    return static_cast<int64_t>(d);
+}
+
+}  // namespace
+
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
+
 bool Value::AsBool() const {
     if (auto* b = std::get_if<bool>(&mV)) return *b;
-    return !IsNil();  // script truthiness: everything but nil and false
+    return !IsNil();
 }
 
 int64_t Value::AsInt() const {
     if (auto* i = std::get_if<int64_t>(&mV)) return *i;
-    if (auto* d = std::get_if<double>(&mV)) {
-        if (!std::isfinite(*d)) return 0;
-        if (*d >= 9.2e18 || *d <= -9.2e18) return 0;
-        return static_cast<int64_t>(*d);
-    }
+    if (auto* d = std::get_if<double>(&mV)) return Truncate(*d);
     if (auto* b = std::get_if<bool>(&mV)) return *b ? 1 : 0;
+    if (auto* s = std::get_if<std::string>(&mV)) {
+        // Whole numbers keep every digit; others go through the floating-point reading.
+        errno = 0;
+        char* end = nullptr;
+        long long v = std::strtoll(s->c_str(), &end, 10);
+        if (end != s->c_str() && *end == 0 && errno == 0) return v;
+        if (auto d = ParseNumber(*s)) return Truncate(*d);
+    }
     return 0;
 }
 
@@ -27,6 +68,8 @@ double Value::AsNumber() const {
     if (auto* d = std::get_if<double>(&mV)) return *d;
     if (auto* i = std::get_if<int64_t>(&mV)) return static_cast<double>(*i);
     if (auto* b = std::get_if<bool>(&mV)) return *b ? 1.0 : 0.0;
+    if (auto* s = std::get_if<std::string>(&mV))
+        if (auto d = ParseNumber(*s)) return *d;
     return 0.0;
 }
 
@@ -49,10 +92,69 @@ std::shared_ptr<Function> Value::AsFunction() const {
     return nullptr;
 }
 
-const MemberInfo* TypeInfo::Find(std::string_view member) const {
-    for (const MemberInfo& m : members)
-        if (m.name == member) return &m;
+const Table* Value::AsTable() const {
+    if (auto* t = std::get_if<std::shared_ptr<const Table>>(&mV)) return t->get();
     return nullptr;
+}
+
+const Value* Table::Field(std::string_view name) const {
+    for (const auto& [key, value] : fields)
+        if (key == name) return &value;
+    return nullptr;
+}
+
+namespace {
+template <class Info>
+const Info* FindNamed(const std::vector<Info>& list, std::string_view name) {
+    for (const Info& m : list)
+        if (m.name == name) return &m;
+    return nullptr;
+}
+}  // namespace
+
+const MemberInfo* TypeInfo::Find(std::string_view member) const { return FindNamed(members, member); }
+const MethodInfo* TypeInfo::FindMethod(std::string_view method) const { return FindNamed(methods, method); }
+const MemberInfo* TypeInfo::FindStatic(std::string_view member) const { return FindNamed(statics, member); }
+const MethodInfo* TypeInfo::FindFunction(std::string_view function) const { return FindNamed(functions, function); }
+
+void FillFromTable(const TypeInfo& type, void* object, const Table& table) {
+    for (const auto& [key, value] : table.fields)
+        if (const MemberInfo* m = type.Find(key); m && m->set) m->set(object, value);
+}
+
+Value Convert<std::any>::To(const std::any& v) {
+    if (!v.has_value()) return Value();
+    if (auto* s = std::any_cast<std::string>(&v)) return Value(*s);
+    if (auto* s = std::any_cast<const char*>(&v)) return *s ? Value(std::string(*s)) : Value();
+    if (auto* b = std::any_cast<bool>(&v)) return Value(*b);
+    if (auto* x = std::any_cast<int32_t>(&v)) return Value(static_cast<int64_t>(*x));
+    if (auto* x = std::any_cast<uint32_t>(&v)) return Value(static_cast<int64_t>(*x));
+    if (auto* x = std::any_cast<int64_t>(&v)) return Value(*x);
+    if (auto* x = std::any_cast<uint64_t>(&v)) return Value(static_cast<int64_t>(*x));
+    if (auto* x = std::any_cast<int16_t>(&v)) return Value(static_cast<int64_t>(*x));
+    if (auto* x = std::any_cast<uint16_t>(&v)) return Value(static_cast<int64_t>(*x));
+    if (auto* x = std::any_cast<uint8_t>(&v)) return Value(static_cast<int64_t>(*x));
+    if (auto* x = std::any_cast<float>(&v)) return Value(static_cast<double>(*x));
+    if (auto* x = std::any_cast<double>(&v)) return Value(*x);
+    if (auto* o = std::any_cast<ObjectRef>(&v)) return Value(*o);
+    return Value(ObjectRef{const_cast<std::any*>(&v), &TypeOf<std::any>(), {}});
+}
+
+std::any Convert<std::any>::From(const Value& v) {
+    const Value::Storage& s = v.storage();
+    if (auto* b = std::get_if<bool>(&s)) return *b;
+    if (auto* i = std::get_if<int64_t>(&s)) {
+        if (*i >= std::numeric_limits<int32_t>::min() && *i <= std::numeric_limits<int32_t>::max())
+            return static_cast<int32_t>(*i);
+        return *i;
+    }
+    if (auto* d = std::get_if<double>(&s)) return *d;
+    if (auto* t = std::get_if<std::string>(&s)) return *t;
+    if (auto* o = std::get_if<ObjectRef>(&s)) {
+        if (o->ptr && o->type == &TypeOf<std::any>()) return *static_cast<const std::any*>(o->ptr);
+        return *o;
+    }
+    return {};
 }
 
 namespace {
@@ -82,6 +184,7 @@ Types& types() {
 struct Slots {
     std::mutex lock;
     std::map<std::pair<std::string, std::string>, Slot*, std::less<>> byName;
+    std::set<std::string, std::less<>> classes;
 };
 Slots& slots() {
     static Slots s;
@@ -95,10 +198,26 @@ TypeInfo& TypeOf(const void* id, std::string_view prettyName) {
     std::lock_guard<std::mutex> guard(t.lock);
     auto it = t.byId.find(id);
     if (it != t.byId.end()) return *it->second;
-    auto info = std::make_unique<TypeInfo>(TypeInfo{id, Dotted(prettyName), {}});
+    auto info = std::make_unique<TypeInfo>(TypeInfo{id, Dotted(prettyName), {}, {}, {}, {}});
     TypeInfo& ref = *info;
     t.byId.emplace(id, std::move(info));
     return ref;
+}
+
+const TypeInfo* FindType(std::string_view name) {
+    Types& t = types();
+    std::lock_guard<std::mutex> guard(t.lock);
+    for (const auto& [id, info] : t.byId)
+        if (info->name == name) return info.get();
+    return nullptr;
+}
+
+std::vector<const TypeInfo*> AllTypes() {
+    Types& t = types();
+    std::lock_guard<std::mutex> guard(t.lock);
+    std::vector<const TypeInfo*> all;
+    for (const auto& [id, info] : t.byId) all.push_back(info.get());
+    return all;
 }
 
 Slot::Slot(const char* clsName, const char* slotName) : cls(clsName), name(slotName) { Registry::Add(this); }
@@ -107,6 +226,13 @@ void Registry::Add(Slot* slot) {
     Slots& s = slots();
     std::lock_guard<std::mutex> guard(s.lock);
     s.byName.emplace(std::make_pair(std::string(slot->cls), std::string(slot->name)), slot);
+    s.classes.emplace(slot->cls);
+}
+
+bool Registry::HasClass(std::string_view cls) {
+    Slots& s = slots();
+    std::lock_guard<std::mutex> guard(s.lock);
+    return s.classes.find(cls) != s.classes.end();
 }
 
 Slot* Registry::Find(std::string_view cls, std::string_view name) {
@@ -128,5 +254,11 @@ std::vector<Slot*> Registry::All() {
 void Registry::ClearAll() {
     for (Slot* slot : All()) slot->Set(nullptr);
 }
+
+// Types of other layers that patches commonly read and write.
+HOTFIX_EXPOSE_TYPE(engine::Vector2, x, y);
+HOTFIX_EXPOSE_TYPE(engine::Vector3, x, y, z);
+HOTFIX_EXPOSE_TYPE(engine::Color, r, g, b, a);
+HOTFIX_EXPOSE_TYPE(std::exception, what);
 
 }  // namespace hotfix

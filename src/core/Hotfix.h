@@ -1,31 +1,62 @@
 #pragma once
-// Hot-patch slots.
+// Hot-patch slots: every method of a patchable class can be replaced by a script function.
+// docs/hotpatch.md is the newcomer's page; tests/script/HotfixRuleTest.cpp checks the tree.
 //
-// Every method of a patchable class begins with one line that reads the method's own slot:
+// Patchable: every class or struct defined in a header directly in namespace `client` (not
+// nested, not a template, not in an anonymous or inner namespace), each listed in HotfixCfg
+// (src/script/HotfixCfg.cpp). Every method of such a class begins with one line that reads its
+// own slot:
 //
-//     int GameCore::CompareCoreVersion(const std::string& ver1, const std::string& ver2) {
+//     int32_t GameCore::CompareCoreVersion(const std::string& ver1, const std::string& ver2) {
 //         HOTFIX_STATIC_FN(GameCore, CompareCoreVersion, 0, ver1, ver2);
 //         ...
 //     }
 //
-// An empty slot costs one atomic load and one branch. A filled slot holds a Bridge (the script
-// host's binding of one script function); the call then goes to it with the object and the
-// arguments, and the body does not run. Constructors run in full and call their patch last
-// (HOTFIX_CTOR). The slot of overload N of method M of class C is named "__Hotfix<N>_<M>"
-// (constructors "_c__Hotfix<N>_ctor") and registered under "client.C" before main, so a script
-// can patch a method that has never run. See docs/hotpatch.md.
+//   HOTFIX_FN(C, M, N, params...)          instance method with a result
+//   HOTFIX_VOID(C, M, N, params...)        instance method without a result
+//   HOTFIX_STATIC_FN(C, M, N, params...)   static method with a result
+//   HOTFIX_STATIC_VOID(C, M, N, params...) static method without a result
+//   HOTFIX_CTOR(C, N, params...)           the LAST line of a constructor body
+//   HOTFIX_PACK_FN / HOTFIX_PACK_VOID / HOTFIX_STATIC_PACK_FN / HOTFIX_STATIC_PACK_VOID
+//                                          member templates whose parameters include a pack
+//                                          (pass `d, args...`); ref parameters are not written back
 //
-// The macros, by kind of method:
-//   HOTFIX_FN(C, M, N, args...)         instance method with a result
-//   HOTFIX_VOID(C, M, N, args...)       instance method without a result
-//   HOTFIX_STATIC_FN(C, M, N, args...)  static method with a result
-//   HOTFIX_STATIC_VOID(C, M, N, args...) static method without a result
-//   HOTFIX_CTOR(C, N, args...)          last line of a constructor
-// The compiler rejects a _FN macro in a void method and a _VOID macro in a method with a result.
-// Pass every parameter, in declaration order. A parameter declared as a non-const lvalue
-// reference is a ref parameter: its value goes to the patch and the patch's extra result comes
-// back into it.
+// - N is the overload index: how many methods of the same name (constructors: constructors)
+//   the class declares before this one, counting from 0 in declaration order.
+// - Pass every parameter, by name, in declaration order. A non-const lvalue reference parameter
+//   is a ref parameter: the patch gets its value and its extra result is written back. An out
+//   parameter is marked HOTFIX_OUT(p): the patch does not get it, it only returns it.
+// - Property accessors use the slot names get_X / set_X, index 0:
+//       int32_t GameCore::MainThreadID() { HOTFIX_STATIC_FN(GameCore, get_MainThreadID, 0); ...
+//       void GameCore::SetMainThreadID(int32_t id) { HOTFIX_STATIC_VOID(GameCore, set_MainThreadID, 0, id); ...
+// - In a template whose result may be void, the check sits in both arms of `if constexpr`:
+//       if constexpr (std::is_void_v<R>) { HOTFIX_STATIC_PACK_VOID(...); } else { HOTFIX_STATIC_PACK_FN(...); }
+// - A method overriding a concrete virtual method of a client base class comes with a public
+//   `BaseProxy_<M>` (M's parameters and result, calling Base::M directly, no slot), listed in
+//   the class's HOTFIX_EXPOSE so that scripts reach it through hotfix.base(obj).
+// - No slot: destructors, operators, constexpr methods, `= default` / `= delete`, pure virtual
+//   methods, BaseProxy_ methods, lambdas.
+// - Members scripts may read and write (private ones included; fields, methods, static fields
+//   and static methods): HOTFIX_EXPOSED(C) inside the class and HOTFIX_EXPOSE(C, members...) in
+//   its .cpp, or HOTFIX_EXPOSE_TYPE(T, members...) in a .cpp for public members of another
+//   layer's type.
+//
+// The compiler finds an ordinary method by its name and parameter types: the patch result
+// converts to the exact result type, and a _FN macro in a void method, a _VOID one in a method
+// with a result, or STATIC in an instance method does not compile. (Accessors and templates,
+// whose slot name or signature the macro cannot look up, convert to what the method returns.)
+//
+// The slot of overload N of method M of class C is named "__Hotfix<N>_<M>" (constructors
+// "_c__Hotfix<N>_ctor") and registered under "client.C" before main, so a script can patch a
+// method that has never run. A template method's slot exists once the program uses the template.
+//
+// An empty slot costs one plain load and one branch; no lock, no allocation, and the parameters
+// stay where they are (bench/bench_hotfix.cpp). A filled slot holds a Bridge, the script host's
+// binding of one script function: the call goes to it with the object and the arguments, its
+// results come back converted to the declared types, and the body does not run. Constructors
+// run in full and call their patch last, ignoring its results.
 
+#include <any>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +66,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -46,7 +78,8 @@ class Value;
 struct TypeInfo;
 
 // A program object handed to a script: its address, its type, and, when the program shares
-// ownership (std::shared_ptr), the owner that keeps it alive while the script holds it.
+// ownership (std::shared_ptr), the owner that keeps it alive while the script holds it. Without
+// an owner the address is valid for the call that handed it over.
 struct ObjectRef {
     void* ptr = nullptr;
     const TypeInfo* type = nullptr;
@@ -57,10 +90,13 @@ struct ObjectRef {
 // or a script function given to the program).
 using Function = std::function<std::vector<Value>(const std::vector<Value>&)>;
 
+// A script table by value: its array part (keys 1..n) and its fields with text keys.
+struct Table;
+
 class Value {
 public:
     using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, ObjectRef,
-                                 std::shared_ptr<Function>>;
+                                 std::shared_ptr<Function>, std::shared_ptr<const Table>>;
     Value() = default;
     Value(bool b) : mV(b) {}
     Value(int64_t i) : mV(i) {}
@@ -68,34 +104,60 @@ public:
     Value(std::string s) : mV(std::move(s)) {}
     Value(ObjectRef o) : mV(std::move(o)) {}
     Value(std::shared_ptr<Function> f) : mV(std::move(f)) {}
+    Value(std::shared_ptr<const Table> t) : mV(std::move(t)) {}
+    // Out of line: every patch path copies and destroys values, and the variant's code is large.
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+    ~Value();
 
     bool IsNil() const { return std::holds_alternative<std::monostate>(mV); }
     const Storage& storage() const { return mV; }
     Storage& storage() { return mV; }
 
-    bool AsBool() const;
-    int64_t AsInt() const;  // numbers are truncated towards zero; nil and others give 0
-    double AsNumber() const;
+    bool AsBool() const;           // script truthiness: everything but nil and false
+    int64_t AsInt() const;         // numbers truncated towards zero, numeric texts parsed; else 0
+    double AsNumber() const;       // numbers, numeric texts; else 0
     std::string AsString() const;  // numbers in their text form; nil gives ""
     const ObjectRef* AsObject() const;
     std::shared_ptr<Function> AsFunction() const;
+    const Table* AsTable() const;
 
 private:
     Storage mV;
 };
 
-// What a script may read and write of a program type.
+struct Table {
+    std::vector<Value> array;
+    std::vector<std::pair<std::string, Value>> fields;
+    const Value* Field(std::string_view name) const;
+};
+
+// What a script may read and write of a program type. Static members ignore `self`.
 struct MemberInfo {
     std::string name;
-    std::function<Value(void*)> get;
-    std::function<void(void*, const Value&)> set;  // empty when read-only
+    std::function<Value(void* self)> get;
+    std::function<void(void* self, const Value&)> set;  // empty when read-only
+};
+struct MethodInfo {
+    std::string name;
+    // Arguments without the object; results: the method's result (when it has one), then each
+    // ref parameter.
+    std::function<std::vector<Value>(void* self, const std::vector<Value>& args)> call;
 };
 
 struct TypeInfo {
     const void* id;
-    std::string name;  // e.g. "client.GameCore"
+    std::string name;  // "client.GameCore"
     std::vector<MemberInfo> members;
+    std::vector<MethodInfo> methods;
+    std::vector<MemberInfo> statics;
+    std::vector<MethodInfo> functions;  // static methods
     const MemberInfo* Find(std::string_view member) const;
+    const MethodInfo* FindMethod(std::string_view method) const;
+    const MemberInfo* FindStatic(std::string_view member) const;
+    const MethodInfo* FindFunction(std::string_view function) const;
 };
 
 namespace detail {
@@ -122,15 +184,19 @@ TypeInfo& TypeOf() {
     static TypeInfo& info = TypeOf(&detail::TypeTag<T>::tag, detail::PrettyName<T>());
     return info;
 }
+// Type records by dotted name ("client.GameCore"); null when unknown.
+const TypeInfo* FindType(std::string_view name);
+std::vector<const TypeInfo*> AllTypes();
 
 // An installed patch. The script host owns its bridges and keeps them for the life of the
 // process, so a slot never points at a freed bridge.
 class Bridge {
 public:
     virtual ~Bridge() = default;
-    // Arguments: the object first for instance methods and constructors, then the parameters.
-    // Results: the method's result first (when it has one), then each ref parameter.
-    // Throws PatchError when the script raises an error.
+    // Arguments: the object first for instance methods and constructors, then the parameters
+    // (out parameters left out). Results: the method's result first (when it has one), then each
+    // ref and out parameter. A script error comes back as PatchError with the script's error
+    // text, or as the program's own exception when program code called by the script threw it.
     virtual std::vector<Value> Call(const std::vector<Value>& args) = 0;
 };
 
@@ -144,6 +210,8 @@ struct Slot {
     Slot(const Slot&) = delete;
     Slot& operator=(const Slot&) = delete;
 
+    // The entry check: a plain load. The patch path orders itself with an acquire fence.
+    Bridge* Peek() const { return mPatch.load(std::memory_order_relaxed); }
     Bridge* Get() const { return mPatch.load(std::memory_order_acquire); }
     void Set(Bridge* bridge) { mPatch.store(bridge, std::memory_order_release); }
 
@@ -159,11 +227,14 @@ class Registry {
 public:
     static Slot* Find(std::string_view cls, std::string_view name);
     static std::vector<Slot*> All();
+    static bool HasClass(std::string_view cls);
     static void Add(Slot* slot);
     static void ClearAll();  // empties every slot
 };
 
-// Conversions between program values and Values. Specialise Convert<T> for a type of your own.
+// ---------------------------------------------------------------- conversions
+// Between program values and Values. Specialise Convert<T> (To, and From where a value can come
+// back) for a type of your own.
 template <class T, class Enable = void>
 struct Convert;
 
@@ -172,7 +243,10 @@ Value ToValue(const T& v) {
     return Convert<std::remove_cvref_t<T>>::To(v);
 }
 template <class T>
+concept CanFromValue = requires(const Value& v) { Convert<std::remove_cvref_t<T>>::From(v); };
+template <class T>
 T FromValue(const Value& v) {
+    static_assert(CanFromValue<T>, "this type cannot come back from a script: give it a Convert<T>::From");
     return Convert<std::remove_cvref_t<T>>::From(v);
 }
 
@@ -209,39 +283,98 @@ template <>
 struct Convert<const char*> {
     static Value To(const char* v) { return v ? Value(std::string(v)) : Value(); }
 };
+template <>
+struct Convert<std::nullptr_t> {
+    static Value To(std::nullptr_t) { return Value(); }
+};
+// Numbers, booleans and texts go as themselves; anything else by address. Back: integers as
+// int32_t (int64_t beyond its range), numbers as double, texts as std::string.
+template <>
+struct Convert<std::any> {
+    static Value To(const std::any& v);
+    static std::any From(const Value& v);
+};
 template <class T>
 struct Convert<std::optional<T>> {
     static Value To(const std::optional<T>& v) { return v ? ToValue(*v) : Value(); }
-    static std::optional<T> From(const Value& v) {
+    static std::optional<T> From(const Value& v)
+        requires CanFromValue<T>
+    {
         if (v.IsNil()) return std::nullopt;
         return FromValue<T>(v);
     }
 };
 template <class T>
 struct Convert<std::shared_ptr<T>> {
+    using U = std::remove_const_t<T>;
     static Value To(const std::shared_ptr<T>& v) {
         if (!v) return Value();
-        return Value(ObjectRef{const_cast<std::remove_const_t<T>*>(v.get()), &TypeOf<std::remove_const_t<T>>(),
-                               std::const_pointer_cast<std::remove_const_t<T>>(v)});
+        return Value(ObjectRef{const_cast<U*>(v.get()), &TypeOf<U>(), std::const_pointer_cast<U>(v)});
     }
     static std::shared_ptr<T> From(const Value& v) {
         const ObjectRef* o = v.AsObject();
-        if (!o || !o->owner || o->type != &TypeOf<std::remove_const_t<T>>()) return nullptr;
+        if (!o || !o->owner || o->type != &TypeOf<U>()) return nullptr;
         return std::shared_ptr<T>(o->owner, static_cast<T*>(o->ptr));
     }
 };
 template <class T>
 struct Convert<T*> {
+    using U = std::remove_const_t<T>;
     static Value To(T* v) {
         if (!v) return Value();
-        return Value(ObjectRef{const_cast<std::remove_const_t<T>*>(v), &TypeOf<std::remove_const_t<T>>(), {}});
+        return Value(ObjectRef{const_cast<U*>(v), &TypeOf<U>(), {}});
     }
     static T* From(const Value& v) {
         const ObjectRef* o = v.AsObject();
-        if (!o || o->type != &TypeOf<std::remove_const_t<T>>()) return nullptr;
+        if (!o || o->type != &TypeOf<U>()) return nullptr;
         return static_cast<T*>(o->ptr);
     }
 };
+template <class T, class A>
+struct Convert<std::vector<T, A>> {
+    static Value To(const std::vector<T, A>& v) {
+        auto t = std::make_shared<Table>();
+        t->array.reserve(v.size());
+        for (const auto& e : v) t->array.push_back(ToValue(e));
+        return Value(std::shared_ptr<const Table>(std::move(t)));
+    }
+    static std::vector<T, A> From(const Value& v)
+        requires CanFromValue<T>
+    {
+        std::vector<T, A> out;
+        if (const Table* t = v.AsTable())
+            for (const Value& e : t->array) out.push_back(FromValue<T>(e));
+        return out;
+    }
+};
+template <class... T>
+struct Convert<std::tuple<T...>> {
+    static Value To(const std::tuple<T...>& v) {
+        auto t = std::make_shared<Table>();
+        std::apply([&](const auto&... e) { (t->array.push_back(ToValue(e)), ...); }, v);
+        return Value(std::shared_ptr<const Table>(std::move(t)));
+    }
+    static std::tuple<T...> From(const Value& v)
+        requires(CanFromValue<T> && ...)
+    {
+        return FromList(v.AsTable(), std::index_sequence_for<T...>{});
+    }
+
+private:
+    template <size_t... I>
+    static std::tuple<T...> FromList(const Table* t, std::index_sequence<I...>) {
+        static const Value nil;
+        return std::tuple<T...>(FromValue<T>(t && I < t->array.size() ? t->array[I] : nil)...);
+    }
+};
+
+namespace detail {
+inline const Value& At(const std::vector<Value>& values, size_t i) {
+    static const Value nil;
+    return i < values.size() ? values[i] : nil;
+}
+}  // namespace detail
+
 template <class R, class... A>
 struct Convert<std::function<R(A...)>> {
     static Value To(const std::function<R(A...)>& f) {
@@ -255,7 +388,7 @@ struct Convert<std::function<R(A...)>> {
         if (!fn) return {};
         return [fn](A... a) -> R {
             std::vector<Value> results = (*fn)(std::vector<Value>{ToValue(a)...});
-            if constexpr (!std::is_void_v<R>) return results.empty() ? R{} : FromValue<R>(results[0]);
+            if constexpr (!std::is_void_v<R>) return FromValue<R>(detail::At(results, 0));
         };
     }
 
@@ -263,33 +396,205 @@ private:
     template <size_t... I>
     static std::vector<Value> CallWith(const std::function<R(A...)>& f, const std::vector<Value>& args,
                                        std::index_sequence<I...>) {
-        auto arg = [&](size_t i) -> const Value& {
-            static const Value nil;
-            return i < args.size() ? args[i] : nil;
-        };
         if constexpr (std::is_void_v<R>) {
-            f(FromValue<A>(arg(I))...);
+            f(FromValue<std::decay_t<A>>(detail::At(args, I))...);
             return {};
         } else {
-            return {ToValue(f(FromValue<A>(arg(I))...))};
-        }
-    }
-};
-// Any other type goes by address, valid for the call.
-template <class T, class Enable>
-struct Convert {
-    static Value To(const T& v) { return Value(ObjectRef{const_cast<T*>(&v), &TypeOf<T>(), {}}); }
-    static T From(const Value& v) {
-        if constexpr (std::is_copy_constructible_v<T> && std::is_default_constructible_v<T>) {
-            const ObjectRef* o = v.AsObject();
-            if (o && o->ptr && o->type == &TypeOf<T>()) return *static_cast<const T*>(o->ptr);
-            return T{};
-        } else {
-            static_assert(sizeof(T) == 0, "this type cannot come back from a patch by value");
+            return {ToValue(f(FromValue<std::decay_t<A>>(detail::At(args, I))...))};
         }
     }
 };
 
+// A plain function goes as a callable; none comes back from a script.
+template <class R, class... A>
+struct Convert<R (*)(A...)> {
+    static Value To(R (*f)(A...)) { return f ? ToValue(std::function<R(A...)>(f)) : Value(); }
+};
+
+// Any other type goes by address: a script reads and writes it through its exposed members.
+// Back by value: a copy of the same type's object, or a new one filled from a table's fields.
+void FillFromTable(const TypeInfo& type, void* object, const Table& table);
+template <class T, class Enable>
+struct Convert {
+    static Value To(const T& v) { return Value(ObjectRef{const_cast<T*>(&v), &TypeOf<T>(), {}}); }
+    static T From(const Value& v)
+        requires(std::is_copy_constructible_v<T> && std::is_default_constructible_v<T>)
+    {
+        if (const ObjectRef* o = v.AsObject(); o && o->ptr && o->type == &TypeOf<T>())
+            return *static_cast<const T*>(o->ptr);
+        T made{};
+        if (const Table* t = v.AsTable()) FillFromTable(TypeOf<T>(), &made, *t);
+        return made;
+    }
+};
+
+// ---------------------------------------------------------------- exposing members
+namespace detail {
+
+template <class F>
+struct FnTraits;
+#define HOTFIX_FN_TRAITS_(Q, CONST)                     \
+    template <class R, class... A>                      \
+    struct FnTraits<R(A...) Q> {                        \
+        using Ret = R;                                  \
+        using Args = std::tuple<A...>;                  \
+        static constexpr bool kConst = CONST;           \
+    };
+HOTFIX_FN_TRAITS_(, false)
+HOTFIX_FN_TRAITS_(const, true)
+HOTFIX_FN_TRAITS_(noexcept, false)
+HOTFIX_FN_TRAITS_(const noexcept, true)
+#undef HOTFIX_FN_TRAITS_
+
+template <class D>
+constexpr bool kIsRef = std::is_lvalue_reference_v<D> && !std::is_const_v<std::remove_reference_t<D>>;
+
+// One argument of an exposed method, converted from a script value. Reference parameters of a
+// class type bind to the script's object itself when it is one.
+template <class A>
+class ArgStore {
+    using U = std::remove_cvref_t<A>;
+
+public:
+    explicit ArgStore(const Value& v) {
+        if constexpr (std::is_reference_v<A> && std::is_class_v<U>) {
+            if (const ObjectRef* o = v.AsObject(); o && o->ptr && o->type == &TypeOf<U>()) {
+                mPtr = static_cast<U*>(o->ptr);
+                return;
+            }
+        }
+        if constexpr (CanFromValue<U>) {
+            mLocal.emplace(FromValue<U>(v));
+        } else {
+            throw PatchError("argument of type " + TypeOf<U>().name + " must be an object of that type");
+        }
+    }
+    ArgStore(const ArgStore&) = delete;
+    ArgStore& operator=(const ArgStore&) = delete;
+    decltype(auto) get() {
+        if constexpr (std::is_rvalue_reference_v<A> || !std::is_reference_v<A>)
+            return std::move(value());
+        else
+            return static_cast<A>(value());
+    }
+    U& value() { return mLocal ? *mLocal : *mPtr; }
+
+private:
+    std::optional<U> mLocal;
+    U* mPtr = nullptr;
+};
+
+template <class R, class... A, size_t... I, class F>
+std::vector<Value> InvokeWith(F&& call, const std::vector<Value>& args, std::index_sequence<I...>) {
+    std::tuple<ArgStore<A>...> store{At(args, I)...};
+    std::vector<Value> out;
+    if constexpr (std::is_void_v<R>) {
+        call(std::get<I>(store).get()...);
+    } else {
+        out.push_back(ToValue(call(std::get<I>(store).get()...)));
+    }
+    [[maybe_unused]] auto refBack = [&]<class D, size_t J>() {
+        if constexpr (kIsRef<D>) out.push_back(ToValue(std::get<J>(store).value()));
+    };
+    (refBack.template operator()<A, I>(), ...);
+    return out;
+}
+
+template <class C, class F, class R, class... A>
+std::vector<Value> InvokeMember(F C::*pm, void* self, const std::vector<Value>& args, std::tuple<A...>*) {
+    C* obj = static_cast<C*>(self);
+    if (!obj) throw PatchError("method called without its object (use ':' to call it)");
+    return InvokeWith<R, A...>([&](auto&&... a) -> decltype(auto) { return (obj->*pm)(std::forward<decltype(a)>(a)...); },
+                               args, std::index_sequence_for<A...>{});
+}
+template <class F, class R, class... A>
+std::vector<Value> InvokeStatic(F* fn, const std::vector<Value>& args, std::tuple<A...>*) {
+    return InvokeWith<R, A...>([&](auto&&... a) -> decltype(auto) { return fn(std::forward<decltype(a)>(a)...); },
+                               args, std::index_sequence_for<A...>{});
+}
+
+template <class T>
+struct IsAtomic : std::false_type {};
+template <class T>
+struct IsAtomic<std::atomic<T>> : std::true_type {
+    using type = T;
+};
+
+template <class M>
+Value GetField(const M& m) {
+    if constexpr (IsAtomic<M>::value)
+        return ToValue(m.load());
+    else
+        return ToValue(m);
+}
+template <class M>
+constexpr bool kSettable = IsAtomic<M>::value ? CanFromValue<typename IsAtomic<M>::type>
+                                              : (!std::is_const_v<M> && CanFromValue<M> && std::is_assignable_v<M&, M>);
+template <class M>
+void SetField(M& m, const Value& v) {
+    if constexpr (IsAtomic<M>::value)
+        m.store(FromValue<typename IsAtomic<M>::type>(v));
+    else
+        m = FromValue<M>(v);
+}
+
+}  // namespace detail
+
+// Adds the members of C that a script may use; filled by HOTFIX_EXPOSE / HOTFIX_EXPOSE_TYPE.
+template <class C>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& type) : mType(type) {}
+
+    // Fields and methods, the class's own or a base's.
+    template <class M, class B>
+        requires std::is_base_of_v<B, C>
+    void Add(const char* name, M B::*pm) {
+        if constexpr (std::is_function_v<M>) {
+            using Traits = detail::FnTraits<M>;
+            mType.methods.push_back(MethodInfo{name, [pm](void* self, const std::vector<Value>& args) {
+                                                   return detail::InvokeMember<B, M, typename Traits::Ret>(
+                                                       pm, static_cast<B*>(static_cast<C*>(self)), args,
+                                                       static_cast<typename Traits::Args*>(nullptr));
+                                               }});
+        } else {
+            MemberInfo info{name, [pm](void* self) { return detail::GetField(static_cast<C*>(self)->*pm); }, {}};
+            if constexpr (detail::kSettable<M>)
+                info.set = [pm](void* self, const Value& v) { detail::SetField(static_cast<C*>(self)->*pm, v); };
+            mType.members.push_back(std::move(info));
+        }
+    }
+    // Static fields and static methods.
+    template <class M>
+    void Add(const char* name, M* p) {
+        if constexpr (std::is_function_v<M>) {
+            using Traits = detail::FnTraits<M>;
+            mType.functions.push_back(MethodInfo{name, [p](void*, const std::vector<Value>& args) {
+                                                     return detail::InvokeStatic<M, typename Traits::Ret>(
+                                                         p, args, static_cast<typename Traits::Args*>(nullptr));
+                                                 }});
+        } else {
+            MemberInfo info{name, [p](void*) { return detail::GetField(*p); }, {}};
+            if constexpr (detail::kSettable<M>) info.set = [p](void*, const Value& v) { detail::SetField(*p, v); };
+            mType.statics.push_back(std::move(info));
+        }
+    }
+
+private:
+    TypeInfo& mType;
+};
+
+// Reaches the private exposure function that HOTFIX_EXPOSE adds to a class.
+struct Access {
+    template <class C>
+    static bool Expose() {
+        TypeBuilder<C> builder(TypeOf<C>());
+        C::HotfixExpose_(builder);
+        return true;
+    }
+};
+
+// ---------------------------------------------------------------- the patch call
 namespace detail {
 
 template <size_t N>
@@ -305,86 +610,246 @@ struct SlotOf {
     static inline Slot slot{Cls.s, Name.s};
 };
 
+// An out parameter, named in the check as HOTFIX_OUT(p).
 template <class D>
-constexpr bool kIsRef = std::is_lvalue_reference_v<D> && !std::is_const_v<std::remove_reference_t<D>>;
+struct OutArg {
+    std::remove_reference_t<D>& ref;
+};
+template <class D>
+OutArg<D> MakeOut(std::remove_reference_t<D>& ref) {
+    static_assert(kIsRef<D>, "HOTFIX_OUT marks a non-const reference parameter");
+    return OutArg<D>{ref};
+}
+template <class D>
+struct DeclOf {
+    using type = D;
+};
+template <class D>
+struct DeclOf<OutArg<D>> {
+    using type = D;
+};
+template <class T>
+struct IsOut : std::false_type {};
+template <class D>
+struct IsOut<OutArg<D>> : std::true_type {};
 
-// Writes the ref parameters back from results[first...].
-template <class... D, class... A>
-void WriteBack(const std::vector<Value>& results, size_t first, A&... args) {
-    size_t i = first;
-    auto one = [&]<class Decl, class Arg>(Arg& a) {
-        if constexpr (kIsRef<Decl>) {
-            if (i < results.size()) a = FromValue<std::remove_cvref_t<Arg>>(results[i]);
-            ++i;
-        }
-    };
-    (one.template operator()<D>(args), ...);
+template <class... D>
+struct TypeList {};
+
+// The enclosing method, found by name and declared parameter types: its exact result type and
+// whether it is an instance method.
+template <class R, bool Member>
+struct Resolved {
+    using Ret = R;
+    static constexpr bool kMember = Member;
+};
+struct Unresolved {};
+
+template <class... D>
+struct Sig;
+template <class... D>
+struct Sig<void, D...> {
+    using Decls = TypeList<D...>;
+    template <class R, class K>
+    static Resolved<R, true> Ret(R (K::*)(typename DeclOf<D>::type...));
+    template <class R, class K>
+    static Resolved<R, true> Ret(R (K::*)(typename DeclOf<D>::type...) const);
+    template <class R, class K>
+    static Resolved<R, true> Ret(R (K::*)(typename DeclOf<D>::type...) noexcept);
+    template <class R, class K>
+    static Resolved<R, true> Ret(R (K::*)(typename DeclOf<D>::type...) const noexcept);
+    template <class R>
+    static Resolved<R, false> Ret(R (*)(typename DeclOf<D>::type...));
+    template <class R>
+    static Resolved<R, false> Ret(R (*)(typename DeclOf<D>::type...) noexcept);
+};
+struct NoSig {};
+
+// The first result as R. A reference result refers to the script's object when it returned one
+// of that type; otherwise to a per-thread copy valid until the next such call.
+template <class R>
+R ResultAs(const std::vector<Value>& results) {
+    const Value& v = At(results, 0);
+    if constexpr (std::is_reference_v<R>) {
+        using U = std::remove_cvref_t<R>;
+        if (const ObjectRef* o = v.AsObject(); o && o->ptr && o->type == &TypeOf<U>()) return *static_cast<U*>(o->ptr);
+        static_assert(CanFromValue<U>, "this reference result cannot come back from a script");
+        thread_local std::optional<U> kept;
+        kept.reset();
+        kept.emplace(FromValue<U>(v));
+        return static_cast<R>(*kept);
+    } else {
+        static_assert(CanFromValue<R>, "this result type cannot come back from a script: give it a Convert<T>::From");
+        return FromValue<R>(v);
+    }
 }
 
-template <class Self, class... A>
-[[gnu::cold]] [[gnu::noinline]] std::vector<Value> Call(Bridge* bridge, const Self* self, A&... args) {
-    std::vector<Value> in;
-    in.reserve(sizeof...(A) + 1);
-    if constexpr (!std::is_same_v<Self, std::nullptr_t>) in.push_back(ToValue(const_cast<Self*>(self)));
-    (in.push_back(ToValue(args)), ...);
-    return bridge->Call(in);
-}
-
-// Converts the first result to whatever the enclosing method returns.
+// The first result, for a method whose result type could not be resolved (accessors whose slot
+// name is not the method's, templates): converts to whatever the method returns, by value or by
+// reference. (A std::optional result is the one case it cannot tell: nil arrives as an engaged
+// empty value.)
 struct Result {
     std::vector<Value> values;
+    explicit Result(std::vector<Value> v) : values(std::move(v)) {}
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
     template <class T>
-    operator T() const {
-        return values.empty() ? FromValue<T>(Value()) : FromValue<T>(values[0]);
+        requires CanFromValue<std::remove_cv_t<T>>
+    operator T&() const {
+        return ResultAs<T&>(values);
     }
 };
+
+// A parameter as the patch path takes it: references as they are, by-value parameters as a
+// temporary of the patch path, so that the parameter itself never has its address taken and
+// stays in a register on the path without a patch.
+template <class D, class A>
+decltype(auto) Pass(A&& a) {
+    if constexpr (std::is_reference_v<D>)
+        return static_cast<A&&>(a);
+    else
+        return std::remove_cvref_t<A>(static_cast<A&&>(a));
+}
+
+template <class A>
+void PushArg(std::vector<Value>& in, const A& a) {
+    if constexpr (!IsOut<std::remove_cvref_t<A>>::value) in.push_back(ToValue(a));
+}
+
+template <class D, class A>
+void WriteOne(const std::vector<Value>& results, size_t& i, A& a) {
+    if constexpr (IsOut<std::remove_cvref_t<A>>::value) {
+        if (i < results.size()) a.ref = FromValue<std::remove_cvref_t<decltype(a.ref)>>(results[i]);
+        ++i;
+    } else if constexpr (kIsRef<D>) {
+        if (i < results.size()) a = FromValue<std::remove_cvref_t<A>>(results[i]);
+        ++i;
+    }
+}
+template <class... D, class... A>
+void WriteBack(TypeList<D...>, const std::vector<Value>& results, size_t first, A&... args) {
+    static_assert(sizeof...(D) == sizeof...(A));
+    [[maybe_unused]] size_t i = first;
+    (WriteOne<D>(results, i, args), ...);
+}
+
+template <bool Fn, class Res>
+struct ReturnOf {
+    using type = std::conditional_t<Fn, Result, void>;
+};
+template <bool Fn, class R, bool M>
+struct ReturnOf<Fn, Resolved<R, M>> {
+    using type = R;
+};
+
+template <class SelfPtr, class... A>
+std::vector<Value> Arguments(SelfPtr self, const A&... args) {
+    std::atomic_thread_fence(std::memory_order_acquire);  // pairs with Slot::Set
+    std::vector<Value> in;
+    in.reserve(sizeof...(A) + 1);
+    if constexpr (!std::is_null_pointer_v<SelfPtr>)
+        in.push_back(ToValue(const_cast<std::remove_cvref_t<decltype(*self)>*>(self)));
+    (PushArg(in, args), ...);
+    return in;
+}
+
+// The patch path of a method: arguments to the bridge, ref and out parameters back, the first
+// result as the method's result.
+template <bool Fn, class Res, class SigT, class SelfPtr, class... A>
+[[gnu::cold]] [[gnu::noinline]] typename ReturnOf<Fn, Res>::type Dispatch(Bridge* bridge, SelfPtr self, A&&... args) {
+    if constexpr (!std::is_same_v<Res, Unresolved>) {
+        static_assert(Res::kMember != std::is_null_pointer_v<SelfPtr>,
+                      "HOTFIX_STATIC_* belongs in a static method, HOTFIX_FN / HOTFIX_VOID in an instance method");
+        static_assert(Fn != std::is_void_v<typename Res::Ret>,
+                      "HOTFIX_*_FN belongs in a method with a result, HOTFIX_*_VOID in a void method");
+    }
+    std::vector<Value> results = bridge->Call(Arguments(self, args...));
+    if constexpr (!std::is_same_v<SigT, NoSig>) WriteBack(typename SigT::Decls{}, results, Fn ? 1 : 0, args...);
+    if constexpr (Fn) {
+        if constexpr (std::is_same_v<Res, Unresolved>)
+            return Result(std::move(results));
+        else
+            return ResultAs<typename Res::Ret>(results);
+    }
+}
+
+template <class SelfPtr, class... A>
+[[gnu::cold]] [[gnu::noinline]] void DispatchCtor(Bridge* bridge, SelfPtr self, const A&... args) {
+    (void)bridge->Call(Arguments(self, args...));
+}
 
 }  // namespace detail
 }  // namespace hotfix
 
 // ---- macro plumbing: a for-each over the arguments ----
 #define HOTFIX_PARENS_ ()
-#define HOTFIX_EXPAND_(...) HOTFIX_EXPAND4_(HOTFIX_EXPAND4_(HOTFIX_EXPAND4_(HOTFIX_EXPAND4_(__VA_ARGS__))))
+// 32 rescans: up to 32 arguments.
+#define HOTFIX_EXPAND_(...) HOTFIX_EXPAND4_(HOTFIX_EXPAND4_(__VA_ARGS__))
 #define HOTFIX_EXPAND4_(...) HOTFIX_EXPAND3_(HOTFIX_EXPAND3_(HOTFIX_EXPAND3_(HOTFIX_EXPAND3_(__VA_ARGS__))))
 #define HOTFIX_EXPAND3_(...) HOTFIX_EXPAND2_(HOTFIX_EXPAND2_(HOTFIX_EXPAND2_(HOTFIX_EXPAND2_(__VA_ARGS__))))
 #define HOTFIX_EXPAND2_(...) __VA_ARGS__
-#define HOTFIX_DECLTYPES_(...) __VA_OPT__(HOTFIX_EXPAND_(HOTFIX_DECL_HELPER_(__VA_ARGS__)))
-#define HOTFIX_DECL_HELPER_(a, ...) , decltype(a) __VA_OPT__(HOTFIX_DECL_AGAIN_ HOTFIX_PARENS_(__VA_ARGS__))
-#define HOTFIX_DECL_AGAIN_() HOTFIX_DECL_HELPER_
+#define HOTFIX_FOR_EACH_(M, X, ...) __VA_OPT__(HOTFIX_EXPAND_(HOTFIX_FE_HELPER_(M, X, __VA_ARGS__)))
+#define HOTFIX_FE_HELPER_(M, X, a, ...) M(X, a) __VA_OPT__(HOTFIX_FE_AGAIN_ HOTFIX_PARENS_(M, X, __VA_ARGS__))
+#define HOTFIX_FE_AGAIN_() HOTFIX_FE_HELPER_
+#define HOTFIX_DECL_ONE_(X, a) , decltype(a)
+#define HOTFIX_PASS_ONE_(X, a) , ::hotfix::detail::Pass<decltype(a)>(a)
+
+#define HOTFIX_OUT(p) ::hotfix::detail::MakeOut<decltype(p)>(p)
 
 #define HOTFIX_SLOT_(C, N, NAME) ::hotfix::detail::SlotOf<"client." #C, "__Hotfix" #N "_" #NAME>::slot
-#define HOTFIX_CALL_(SELF, SELFT, ...) ::hotfix::detail::Call<SELFT>(hotfix_patch_, SELF __VA_OPT__(, ) __VA_ARGS__)
-#define HOTFIX_WRITEBACK_(FIRST, ...) \
-    __VA_OPT__(::hotfix::detail::WriteBack<void HOTFIX_DECLTYPES_(__VA_ARGS__)>(hotfix_results_, FIRST, hotfix_dummy_, __VA_ARGS__);)
 
-#define HOTFIX_BODY_(C, NAME, N, SELF, SELFT, RET, ...)                                              \
-    if (::hotfix::Bridge* hotfix_patch_ = HOTFIX_SLOT_(C, N, NAME).Get()) [[unlikely]] {              \
-        auto hotfix_results_ = HOTFIX_CALL_(SELF, SELFT, __VA_ARGS__);                                \
-        [[maybe_unused]] int hotfix_dummy_ = 0;                                                       \
-        HOTFIX_WRITEBACK_(RET, __VA_ARGS__)                                                           \
-        HOTFIX_RETURN_##RET(hotfix_results_);                                                         \
-    }
-#define HOTFIX_RETURN_0(r) return
-#define HOTFIX_RETURN_1(r) return ::hotfix::detail::Result{std::move(r)}
-
-#define HOTFIX_FN(C, NAME, N, ...) HOTFIX_BODY_(C, NAME, N, this, C, 1, __VA_ARGS__)
-#define HOTFIX_VOID(C, NAME, N, ...) HOTFIX_BODY_(C, NAME, N, this, C, 0, __VA_ARGS__)
-#define HOTFIX_STATIC_FN(C, NAME, N, ...) HOTFIX_BODY_(C, NAME, N, nullptr, std::nullptr_t, 1, __VA_ARGS__)
-#define HOTFIX_STATIC_VOID(C, NAME, N, ...) HOTFIX_BODY_(C, NAME, N, nullptr, std::nullptr_t, 0, __VA_ARGS__)
-#define HOTFIX_CTOR(C, N, ...)                                                                        \
-    if (::hotfix::Bridge* hotfix_patch_ = ::hotfix::detail::SlotOf<"client." #C, "_c__Hotfix" #N "_ctor">::slot.Get()) \
-        [[unlikely]] {                                                                                \
-        (void)HOTFIX_CALL_(this, C, __VA_ARGS__);                                                     \
+#define HOTFIX_BODY_(C, NAME, N, FN, SELF, ...)                                                            \
+    if (::hotfix::Bridge* hotfix_patch_ = HOTFIX_SLOT_(C, N, NAME).Peek()) [[unlikely]] {                  \
+        using hotfix_sig_ = ::hotfix::detail::Sig<void HOTFIX_FOR_EACH_(HOTFIX_DECL_ONE_, _, __VA_ARGS__)>; \
+        using hotfix_res_ = decltype([]<class HotfixT_>(HotfixT_*) {                                       \
+            if constexpr (requires { hotfix_sig_::Ret(&HotfixT_::NAME); })                                 \
+                return decltype(hotfix_sig_::Ret(&HotfixT_::NAME)){};                                      \
+            else                                                                                           \
+                return ::hotfix::detail::Unresolved{};                                                     \
+        }(static_cast<C*>(nullptr)));                                                                      \
+        return ::hotfix::detail::Dispatch<FN, hotfix_res_, hotfix_sig_>(                                   \
+            hotfix_patch_, SELF HOTFIX_FOR_EACH_(HOTFIX_PASS_ONE_, _, __VA_ARGS__));                       \
     }
 
-// Templates whose parameters include a pack: the arguments may hold pack expansions
-// (`d, args...`); ref parameters are not written back.
-#define HOTFIX_STATIC_PACK_FN(C, NAME, N, ...)                                                       \
-    if (::hotfix::Bridge* hotfix_patch_ = HOTFIX_SLOT_(C, N, NAME).Get()) [[unlikely]] {              \
-        return ::hotfix::detail::Result{::hotfix::detail::Call<std::nullptr_t>(hotfix_patch_, nullptr, __VA_ARGS__)}; \
+#define HOTFIX_FN(C, NAME, N, ...) HOTFIX_BODY_(C, NAME, N, true, this, __VA_ARGS__)
+#define HOTFIX_VOID(C, NAME, N, ...) HOTFIX_BODY_(C, NAME, N, false, this, __VA_ARGS__)
+#define HOTFIX_STATIC_FN(C, NAME, N, ...) HOTFIX_BODY_(C, NAME, N, true, nullptr, __VA_ARGS__)
+#define HOTFIX_STATIC_VOID(C, NAME, N, ...) HOTFIX_BODY_(C, NAME, N, false, nullptr, __VA_ARGS__)
+
+#define HOTFIX_CTOR(C, N, ...)                                                                                   \
+    if (::hotfix::Bridge* hotfix_patch_ = ::hotfix::detail::SlotOf<"client." #C, "_c__Hotfix" #N "_ctor">::slot.Peek()) \
+        [[unlikely]] {                                                                                           \
+        ::hotfix::detail::DispatchCtor(hotfix_patch_, static_cast<const C*>(this) __VA_OPT__(, ) __VA_ARGS__);     \
     }
-#define HOTFIX_STATIC_PACK_VOID(C, NAME, N, ...)                                                     \
-    if (::hotfix::Bridge* hotfix_patch_ = HOTFIX_SLOT_(C, N, NAME).Get()) [[unlikely]] {              \
-        (void)::hotfix::detail::Call<std::nullptr_t>(hotfix_patch_, nullptr, __VA_ARGS__);            \
-        return;                                                                                       \
+
+#define HOTFIX_PACK_BODY_(C, NAME, N, FN, SELF, ...)                                                     \
+    if (::hotfix::Bridge* hotfix_patch_ = HOTFIX_SLOT_(C, N, NAME).Peek()) [[unlikely]] {                \
+        return ::hotfix::detail::Dispatch<FN, ::hotfix::detail::Unresolved, ::hotfix::detail::NoSig>(    \
+            hotfix_patch_, SELF __VA_OPT__(, ) __VA_ARGS__);                                             \
     }
+#define HOTFIX_PACK_FN(C, NAME, N, ...) HOTFIX_PACK_BODY_(C, NAME, N, true, this, __VA_ARGS__)
+#define HOTFIX_PACK_VOID(C, NAME, N, ...) HOTFIX_PACK_BODY_(C, NAME, N, false, this, __VA_ARGS__)
+#define HOTFIX_STATIC_PACK_FN(C, NAME, N, ...) HOTFIX_PACK_BODY_(C, NAME, N, true, nullptr, __VA_ARGS__)
+#define HOTFIX_STATIC_PACK_VOID(C, NAME, N, ...) HOTFIX_PACK_BODY_(C, NAME, N, false, nullptr, __VA_ARGS__)
+
+// ---- members a script may use ----
+// In the class: HOTFIX_EXPOSED(C); in its .cpp, at namespace scope: HOTFIX_EXPOSE(C, members...).
+// (The list is compiled once, in the .cpp; a class without it does not link.)
+#define HOTFIX_EXPOSE_ONE_(C, m) hotfix_builder_.Add(#m, &C::m);
+#define HOTFIX_EXPOSED(C)                                                   \
+    friend struct ::hotfix::Access;                                         \
+    static void HotfixExpose_(::hotfix::TypeBuilder<C>& hotfix_builder_);   \
+    static inline const bool hotfix_exposed_ = ::hotfix::Access::Expose<C>()
+#define HOTFIX_EXPOSE(C, ...)                                               \
+    void C::HotfixExpose_(::hotfix::TypeBuilder<C>& hotfix_builder_) {      \
+        HOTFIX_FOR_EACH_(HOTFIX_EXPOSE_ONE_, C, __VA_ARGS__)                \
+    }                                                                       \
+    static_assert(true)
+#define HOTFIX_EXPOSE_CAT2_(a, b) a##b
+#define HOTFIX_EXPOSE_CAT_(a, b) HOTFIX_EXPOSE_CAT2_(a, b)
+#define HOTFIX_EXPOSE_TYPE(T, ...)                                                                         \
+    [[maybe_unused]] static const bool HOTFIX_EXPOSE_CAT_(hotfix_exposed_, __LINE__) = [] {                \
+        ::hotfix::TypeBuilder<T> hotfix_builder_(::hotfix::TypeOf<T>());                                   \
+        HOTFIX_FOR_EACH_(HOTFIX_EXPOSE_ONE_, T, __VA_ARGS__)                                               \
+        return true;                                                                                       \
+    }()

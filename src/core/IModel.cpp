@@ -5,6 +5,8 @@
 
 namespace client {
 
+HOTFIX_EXPOSE(IModel, Init, Reset, AddDelegate, RemoveDelegate, InvokeDelegates, ClearDelegates);
+
 IModel::IModel() { HOTFIX_CTOR(IModel, 0); }
 
 IModel::~IModel() = default;

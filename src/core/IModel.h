@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Hotfix.h"
 #include "core/ModelUtils.h"
 
 namespace client {
@@ -31,6 +32,8 @@ public:
 
 protected:
     std::vector<std::pair<std::string, ModelUtils::TypeDelegate>> mDicModelDelegates;
+
+    HOTFIX_EXPOSED(IModel);
 };
 
 }  // namespace client

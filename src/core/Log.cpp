@@ -26,6 +26,8 @@ std::string CrLf(const std::string& text) {
 
 }  // namespace
 
+HOTFIX_EXPOSE(Log, LogError, LogWarning, log);
+
 std::string Log::NowText() {
     HOTFIX_STATIC_FN(Log, NowText, 0);
     auto now = std::chrono::system_clock::now();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hotfix.h"
 #include "engine/Debug.h"
 #include "engine/Object.h"
 
@@ -56,6 +57,8 @@ private:
     static inline std::atomic<EClientLogType> mMarkLogType{EClientLogType::Warning};
     static inline std::atomic<EClientLogType> mMarkLogConsoleType{EClientLogType::Warning};
     static inline int mHookToken = 0;
+
+    HOTFIX_EXPOSED(Log);
 };
 
 }  // namespace client

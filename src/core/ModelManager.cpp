@@ -10,6 +10,7 @@ std::unordered_map<std::string, std::function<std::shared_ptr<IModel>()>>& Facto
 }  // namespace
 
 std::unordered_map<std::string, std::shared_ptr<IModel>>& ModelManager::s_Dict() {
+    HOTFIX_STATIC_FN(ModelManager, s_Dict, 0);
     static std::unordered_map<std::string, std::shared_ptr<IModel>> dict = [] {
         std::unordered_map<std::string, std::shared_ptr<IModel>> d;
         d.reserve(100);
@@ -19,6 +20,7 @@ std::unordered_map<std::string, std::shared_ptr<IModel>>& ModelManager::s_Dict()
 }
 
 bool ModelManager::RegisterFactory(const std::string& typeName, Make make) {
+    HOTFIX_STATIC_FN(ModelManager, RegisterFactory, 0, typeName, make);
     Factories()[typeName] = std::move(make);
     return true;
 }

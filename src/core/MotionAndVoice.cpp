@@ -4,6 +4,8 @@
 
 namespace client {
 
+HOTFIX_EXPOSE(MotionAndVoice, mMotion, mVoice);
+
 MotionAndVoice::MotionAndVoice() { HOTFIX_CTOR(MotionAndVoice, 0); }
 
 }  // namespace client

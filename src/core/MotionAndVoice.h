@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "core/Hotfix.h"
+
 namespace client {
 
 // One "Param/MotionAndVoice" entry of the launch configuration.
@@ -9,6 +11,7 @@ public:
     MotionAndVoice();
     std::string mMotion;
     std::string mVoice;
+    HOTFIX_EXPOSED(MotionAndVoice);
 };
 
 }  // namespace client

@@ -13,7 +13,13 @@ LoopByteArray::LoopByteArray(int32_t capacity) {
     HOTFIX_CTOR(LoopByteArray, 0, capacity);
 }
 
+int32_t LoopByteArray::Length() const {
+    HOTFIX_FN(LoopByteArray, Length, 0);
+    return static_cast<int32_t>(mData.size());
+}
+
 void LoopByteArray::Advance(int32_t& index, int32_t by) const {
+    HOTFIX_VOID(LoopByteArray, Advance, 0, index, by);
     index += by;
     if (index >= Length()) index -= Length();
 }

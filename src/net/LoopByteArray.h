@@ -35,7 +35,7 @@ public:
 private:
     const uint8_t* Get(int32_t size, bool remove);
     void Check();
-    int32_t Length() const { return static_cast<int32_t>(mData.size()); }
+    int32_t Length() const;
     void Advance(int32_t& index, int32_t by) const;
 
     std::vector<uint8_t> mData;

@@ -1,15 +1,39 @@
 #pragma once
-// The Lua host. Stand-in (docs/stand-ins.md): Init and Final only.
+// The Lua host: the client's one Lua environment, the script folder "qvn_scripts" of the
+// persistent data, and the patch script "hotfix" run on every entry into the login state.
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "core/Singleton.h"
+#include "script/LuaEnv.h"
 
 namespace client {
 
 class LuaManager : public Singleton<LuaManager> {
 public:
     LuaManager();
-    // Creates the Lua environment and installs the method replacements the scripts define.
+
+    // Runs the patch script; the environment and its patches stay from one login to the next.
     void Init() override;
     void Final() override;
+
+    // Runs the script `path` (a name inside the script folder, ".lua" appended) under
+    // `chunkName`, in `env` or the global environment. A missing file, a name that would leave
+    // the folder and a script error are logged; the caller goes on.
+    void DoFile(const std::string& path, const std::string& chunkName, lua::LuaTable* env = nullptr);
+    lua::LuaEnv* LuaEnv();
+
+    // The file of a script name: the script folder, "/", the name, ".lua". None for a name that
+    // is empty, absolute, holds "..", or leads through a link out of the folder.
+    static std::optional<std::string> GetScriptFile(const std::string& name);
+
+private:
+    void InitLuaEnv();
+    void InitHotfixes();
+
+    std::unique_ptr<lua::LuaEnv> m_LuaEnv;
+    static inline lua::CustomLoader sLoader;
 };
 
 }  // namespace client

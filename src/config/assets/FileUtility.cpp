@@ -185,9 +185,13 @@ std::string FileUtility::GetWWWPath(const std::string& path) {
 
 std::string FileUtility::RemoveRedundantSlash(const std::string& path) {
     HOTFIX_STATIC_FN(FileUtility, RemoveRedundantSlash, 0, path);
-    std::string s = path;
-    for (size_t at; (at = s.find("\\\\")) != std::string::npos;) s.replace(at, 2, "\\");
-    for (size_t at; (at = s.find("//")) != std::string::npos;) s.replace(at, 2, "/");
+    // Each run of one separator becomes a single one ("\\/" stays as it is).
+    std::string s;
+    s.reserve(path.size());
+    for (char c : path) {
+        if ((c == '/' || c == '\\') && !s.empty() && s.back() == c) continue;
+        s += c;
+    }
     return s;
 }
 
@@ -198,7 +202,7 @@ std::optional<std::string> FileUtility::Load(const std::string& path) {
 }
 
 std::optional<std::string> FileUtility::Load(const std::string& path, std::string& error) {
-    HOTFIX_STATIC_FN(FileUtility, Load, 1, path, error);
+    HOTFIX_STATIC_FN(FileUtility, Load, 1, path, HOTFIX_OUT(error));
     error.clear();
     if (path.empty()) return std::nullopt;
     std::string file = path;

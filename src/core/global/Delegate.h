@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Hotfix.h"
 #include "engine/Object.h"
 
 namespace client {
@@ -129,3 +130,29 @@ private:
 };
 
 }  // namespace client
+
+// A callback crosses to scripts as a function calling each of its live callables (giving the
+// last result), and comes back as a callback of one free callable.
+template <class R, class... A>
+struct hotfix::Convert<client::Delegate<R(A...)>> {
+    static Value To(const client::Delegate<R(A...)>& d) {
+        if (!d) return Value();
+        std::function<R(A...)> call = [d](A... a) -> R {
+            if constexpr (std::is_void_v<R>) {
+                for (const auto& c : d.callables())
+                    if (c.IsCallable()) c.fn(a...);
+            } else {
+                R last{};
+                for (const auto& c : d.callables())
+                    if (c.IsCallable()) last = c.fn(a...);
+                return last;
+            }
+        };
+        return ToValue(call);
+    }
+    static client::Delegate<R(A...)> From(const Value& v) {
+        std::function<R(A...)> f = FromValue<std::function<R(A...)>>(v);
+        if (!f) return {};
+        return client::Delegate<R(A...)>(std::move(f));
+    }
+};

@@ -251,12 +251,14 @@ std::string DecodeUtf32(std::string_view in, bool bigEndian) {
 // ---------------------------------------------------------------- BinaryWriter / BinaryReader
 
 void BinaryWriter::WriteFloat(float v) {
+    HOTFIX_VOID(BinaryWriter, WriteFloat, 0, v);
     uint32_t bits;
     std::memcpy(&bits, &v, 4);
     for (int i = 0; i < 4; ++i) mBytes.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
 }
 
 float BinaryReader::ReadFloat() {
+    HOTFIX_FN(BinaryReader, ReadFloat, 0);
     if (mPos + 4 > mBytes.size()) {
         mOk = false;
         mPos = mBytes.size();
@@ -271,6 +273,7 @@ float BinaryReader::ReadFloat() {
 }
 
 uint8_t BinaryReader::ReadByte() {
+    HOTFIX_FN(BinaryReader, ReadByte, 0);
     if (mPos >= mBytes.size()) {
         mOk = false;
         return 0;
@@ -571,6 +574,8 @@ void Global::Read(BinaryReader* reader, engine::Color& color) {
 }
 
 // ---------------------------------------------------------------- ClientExtensions
+
+HOTFIX_EXPOSE(ClientExtensions, ExToInt, ExToVector3, ExToVec3, CustomStartsWith, CustomEndsWith);
 
 int32_t ClientExtensions::ExToInt(const std::string& str) {
     HOTFIX_STATIC_FN(ClientExtensions, ExToInt, 0, str);

@@ -27,8 +27,14 @@ enum class LANGUAGE_TYPE : int32_t;
 class BinaryWriter {
 public:
     void WriteFloat(float v);
-    void WriteByte(uint8_t b) { mBytes.push_back(static_cast<char>(b)); }
-    const std::string& bytes() const { return mBytes; }
+    void WriteByte(uint8_t b) {
+        HOTFIX_VOID(BinaryWriter, WriteByte, 0, b);
+        mBytes.push_back(static_cast<char>(b));
+    }
+    const std::string& bytes() const {
+        HOTFIX_FN(BinaryWriter, bytes, 0);
+        return mBytes;
+    }
 
 private:
     std::string mBytes;
@@ -36,11 +42,14 @@ private:
 
 class BinaryReader {
 public:
-    explicit BinaryReader(std::string bytes) : mBytes(std::move(bytes)) {}
+    explicit BinaryReader(std::string bytes) : mBytes(std::move(bytes)) { HOTFIX_CTOR(BinaryReader, 0, mBytes); }
     // Past the end: 0, and ok() turns false.
     float ReadFloat();
     uint8_t ReadByte();
-    bool ok() const { return mOk; }
+    bool ok() const {
+        HOTFIX_FN(BinaryReader, ok, 0);
+        return mOk;
+    }
 
 private:
     std::string mBytes;
@@ -133,6 +142,7 @@ public:
     // Stores newValue when it differs (by ==) from the current value; tells whether it did.
     template <class T>
     static bool SetClass(T& currentValue, const T& newValue) {
+        HOTFIX_STATIC_FN(Global, SetClass, 0, currentValue, newValue);
         if (!currentValue && !newValue) return false;
         if (currentValue && currentValue == newValue) return false;
         currentValue = newValue;
@@ -155,6 +165,7 @@ public:
     // its element's name.
     template <class T>
     static std::string GetClassName() {
+        HOTFIX_STATIC_FN(Global, GetClassName, 0);
         using Element = typename detail::ListElement<T>::type;
         if constexpr (!std::is_void_v<Element>) {
             return GetClassName<Element>();
@@ -166,6 +177,7 @@ public:
     }
     template <class T>
     static std::string GetClassName(const T* obj) {
+        HOTFIX_STATIC_FN(Global, GetClassName, 1, obj);
         if (!obj) {
             LogNullClassName();
             return {};
@@ -290,6 +302,9 @@ public:
     static void ExSetActive(engine::GameObject* gobj, bool value);
     // A direct child or a path of child names below trans; no deep search.
     static engine::GameObject* ExFind(engine::Transform* trans, const std::string& gobjName);
+
+    // Scripts call these directly (client.ClientExtensions.ExToInt("3")).
+    HOTFIX_EXPOSED(ClientExtensions);
 };
 
 

@@ -35,6 +35,15 @@ void ClientTest::SetUp() {
     WriteFile(configs / "pack_cfg.txt", "language_type=English\r\nis_enable_gm=false\r\nis_skip_download=true\r\n");
 }
 
+void ClientTest::WriteHotfixScript() {
+    WriteFile(std::filesystem::path(mPersistent) / "qvn_scripts" / "hotfix.lua", "hotfix_runs = (hotfix_runs or 0) + 1\n");
+}
+
+int ClientTest::HotfixRuns() {
+    if (!LuaManager::HasInstance()) return 0;
+    return static_cast<int>(LuaManager::GetInstance()->LuaEnv()->Global().Get("hotfix_runs").AsInt());
+}
+
 void ClientTest::TearDown() {
     Log::Final();
     ResetClient();
@@ -63,7 +72,12 @@ void ClientTest::ResetClient() {
     GameCore::ClearUser();
 }
 
-Game* ClientTest::StartGame() { return engine::GameObject::Create("Game")->AddComponent<Game>(); }
+Game* ClientTest::StartGame(bool withHotfixScript) {
+    Game* game = engine::GameObject::Create("Game")->AddComponent<Game>();
+    // After the package check, which clears the script folder of a new package.
+    if (withHotfixScript) WriteHotfixScript();
+    return game;
+}
 
 bool ClientTest::RunUntil(EGAMESTATE state, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {

@@ -14,10 +14,14 @@ namespace testsupport {
 class ClientTest : public EngineTest {
 protected:
     void SetUp() override;
+    // A patch script that counts its runs (write it after the package check of StartGame).
+    void WriteHotfixScript();
+    // How often the login state ran the patch script.
+    int HotfixRuns();
     void TearDown() override;
 
     static void ResetClient();
-    client::Game* StartGame();
+    client::Game* StartGame(bool withHotfixScript = true);
     // Steps frames until the current state is `state`; false when it is not reached.
     bool RunUntil(client::EGAMESTATE state, int maxFrames = 60);
     static client::EGAMESTATE Current();

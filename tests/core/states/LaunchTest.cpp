@@ -39,7 +39,7 @@ const List kLaunchChain = {"LaunchStateManager.Init",
                             "TextManager.Init",
                             "LaunchViewManager.SetProgressRatio(1)",
                             "UIManager.InitMainUI"};
-const List kLoginEnter = {"LuaManager.Init",          "MsgProxyManager.Register", "IconFactory.Init",
+const List kLoginEnter = {"MsgProxyManager.Register", "IconFactory.Init",
                            "UIManager.Show(ui_login)", "MainUI.RegisterUIModel",   "UICameraEffect.InitStatic"};
 const List kAfterLogin = {"LaunchViewManager.Final", "UnloadTool.Unload(true)"};
 const List kLaunchLeave = {"UniWebManager.Final",       "UIManager.Final",        "LaunchStateManager.Final",
@@ -78,6 +78,7 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     EXPECT_EQ(LaunchViewManager::GetInstance()->GetProgressRatio(), 1.0f);
     EXPECT_EQ(engine::Resources::unloadUnusedAssetsCount(), 2);  // after the texts, and the unload tool's
     EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack().size(), 3u);
+    EXPECT_EQ(HotfixRuns(), 1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
 }
 
@@ -126,7 +127,7 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     EXPECT_EQ(StateLines(), (List{"client.GameLobbyState [Leave] !", "client.GameTutorialState [Leave] !",
                                    "client.GameLoginState [Leave] !", "client.GameLaunchSate [Leave] !",
                                    "client.GameEmptyState [Enter] !", "client.GameLaunchSate [Enter] !"}));
-    EXPECT_EQ(Calls(), Join({{"ShareKestrelSDKManager.UnRegister", "LuaManager.Final", "MsgProxyManager.UnRegister",
+    EXPECT_EQ(Calls(), Join({{"ShareKestrelSDKManager.UnRegister", "MsgProxyManager.UnRegister",
                               "IconFactory.Release", "UICameraEffect.ClearStatic"},
                              kLaunchLeave,
                              kLaunchEnter}));

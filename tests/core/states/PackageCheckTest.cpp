@@ -50,7 +50,7 @@ TEST_F(PackageCheckTest, NewOrChangedPackageDeletesTheOldDownloadsBeforeAnyManag
         Downloads(true);
         ClearConsole();
         StandIn::ClearCalls();
-        engine::GameObject* go = StartGame()->gameObject();
+        engine::GameObject* go = StartGame(false)->gameObject();
         EXPECT_EQ(Present(), 0);
         EXPECT_EQ(DeletionLines(), (std::vector<std::string>{
                                        "+++++++++++ Delete BEGIN: ", "+++++++++++ Delete FINISH Configs: ",
@@ -65,7 +65,7 @@ TEST_F(PackageCheckTest, NewOrChangedPackageDeletesTheOldDownloadsBeforeAnyManag
 }
 
 TEST_F(PackageCheckTest, FirstLaunchWithNothingDownloadedLogsOnlyBeginAndEnd) {
-    StartGame();
+    StartGame(false);
     EXPECT_EQ(DeletionLines(), (std::vector<std::string>{"+++++++++++ Delete BEGIN: ", "+++++++++++ Delete END: "}));
     EXPECT_EQ(engine::PlayerPrefs::GetString(kPref), "1.2.3");
 }
@@ -82,7 +82,7 @@ TEST_F(PackageCheckTest, SamePackageOrEditorDeletesNothing) {
         if (c.stored) engine::PlayerPrefs::SetString(kPref, c.stored);
         Downloads(true);
         ClearConsole();
-        engine::GameObject* go = StartGame()->gameObject();
+        engine::GameObject* go = StartGame(false)->gameObject();
         EXPECT_EQ(Present(), 5);
         EXPECT_TRUE(DeletionLines().empty());
         EXPECT_EQ(engine::PlayerPrefs::GetString(kPref), c.stored ? c.stored : "");
@@ -93,7 +93,7 @@ TEST_F(PackageCheckTest, SamePackageOrEditorDeletesNothing) {
 TEST_F(PackageCheckTest, PackageWithoutCoreVersionKeepsTheDownloads) {
     fs::remove(fs::path(mPackaged) / "Resources" / "Configs" / "core_version.txt");
     Downloads(true);
-    StartGame();
+    StartGame(false);
     EXPECT_EQ(Present(), 5);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== Game:CheckNewPackageAndClearCache error"), 1);
 }

@@ -1,0 +1,16 @@
+#pragma once
+// The patchable types: every class or struct defined in a header directly in namespace
+// `client` (not nested, not a template, not in an anonymous or inner namespace), by full name.
+// Every method of each of them begins with its slot check (core/Hotfix.h). Nothing reads the
+// list at run time; tests/script/HotfixRuleTest.cpp checks it against the source tree, so a new
+// class is added here in the same change that creates it.
+#include <string>
+#include <vector>
+
+class HotfixCfg {
+public:
+    static const std::vector<std::string>& by_property();
+    // Classes of namespace client whose design keeps them out of the patchable types; they carry
+    // no slot check.
+    static const std::vector<std::string>& not_patchable();
+};
