@@ -17,6 +17,9 @@
 #include "core/TimerManager.h"
 #include "core/standin/StandIn.h"
 #include "features/activity/UniWebManager.h"
+#include "net/sdk/KestrelSDKAgent.h"
+#include "net/sdk/KestrelSDKCallback.h"
+#include "platform/sdk/KestrelSDK.h"
 #include "script/LuaManager.h"
 #include "ui/AnimationManager.h"
 #include "ui/AnimatorManager.h"
@@ -61,9 +64,20 @@ void ClientTest::ResetClient() {
     ModelManager::ClearAll();
     TableRowsStandIn::Clear();
     GameCore::ClearUser();
+    platform::KestrelSDK::Reset();
+    KestrelSDKCallback::UnRegister();
+    KestrelSDKAgent::OnRefreshStatus = nullptr;
+    KestrelSDKAgent::OnCopyExceptionCallback = nullptr;
+    KestrelSDKAgent::OnCapPictureCallback = nullptr;
 }
 
-Game* ClientTest::StartGame() { return engine::GameObject::Create("Game")->AddComponent<Game>(); }
+Game* ClientTest::StartGame() {
+    Game* game = engine::GameObject::Create("Game")->AddComponent<Game>();
+    // The start scene's second object; it outlives a test's restarts of the entry component.
+    if (!KestrelSDKAgent::GetInstance())
+        engine::GameObject::Create(KestrelSDKAgent::AGENT_OBJECT_NAME)->AddComponent<KestrelSDKAgent>();
+    return game;
+}
 
 bool ClientTest::RunUntil(EGAMESTATE state, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
