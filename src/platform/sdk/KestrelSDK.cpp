@@ -84,6 +84,7 @@ std::optional<std::string> CopyPackagedFile(const std::string& relative, const s
     fs::path from = fs::path(engine::Application::streamingAssetsPath()) / rel;
     fs::path to = fs::path(destRoot) / rel;
     std::error_code ec;
+    if (!fs::is_regular_file(from, ec)) return "no packaged file " + from.string();
     fs::create_directories(to.parent_path(), ec);
     if (ec) return "cannot create " + to.parent_path().string() + ": " + ec.message();
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
