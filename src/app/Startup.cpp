@@ -9,6 +9,7 @@
 #include "core/global/Global.h"
 #include "core/states/Game.h"
 #include "engine/GameObject.h"
+#include "net/sdk/KestrelSDKAgent.h"
 
 namespace app {
 
@@ -32,8 +33,9 @@ const char* StateName(client::EGAMESTATE s) {
 }  // namespace
 
 void StartGame() {
-    // The start scene: one object with the entry component.
+    // The start scene: the entry component and the platform SDK agent, each on its own object.
     engine::GameObject::Create("Game")->AddComponent<client::Game>();
+    engine::GameObject::Create(client::KestrelSDKAgent::AGENT_OBJECT_NAME)->AddComponent<client::KestrelSDKAgent>();
 }
 
 void ReportState() {

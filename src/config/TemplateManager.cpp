@@ -28,3 +28,13 @@ void TemplateManager::Final() {}
 const tvrtemplate::ERROR_CODE* TemplateManager::GetErrorCodeData(uint32_t id) { return TableRowsStandIn::FindErrorCode(id); }
 
 const tvrtemplate::SOUND* TemplateManager::GetSoundById(uint32_t id) { return TableRowsStandIn::FindSound(id); }
+
+const tvrtemplate::CASH* TemplateManager::GetCash(uint32_t id) { return TableRowsStandIn::FindCash(id); }
+
+const tvrtemplate::SHOPSUBSCRIPTION* TemplateManager::GetShopSubscription(uint32_t id) {
+    return TableRowsStandIn::FindShopSubscription(id);
+}
+
+const tvrtemplate::CHANNEL_DATA* TemplateManager::GetChannelData(uint32_t id) { return TableRowsStandIn::FindChannelData(id); }
+
+const tvrtemplate::CHAPTER* TemplateManager::GetCHAPTERById(uint32_t id) { return TableRowsStandIn::FindChapter(id); }

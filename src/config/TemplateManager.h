@@ -9,6 +9,10 @@
 namespace tvrtemplate {
 struct ERROR_CODE;
 struct SOUND;
+struct CASH;
+struct SHOPSUBSCRIPTION;
+struct CHANNEL_DATA;
+struct CHAPTER;
 }  // namespace tvrtemplate
 
 class TemplateManager : public client::Singleton<TemplateManager> {
@@ -21,6 +25,12 @@ public:
 
     const tvrtemplate::ERROR_CODE* GetErrorCodeData(uint32_t id);
     const tvrtemplate::SOUND* GetSoundById(uint32_t id);
+    // Rows of the shop's cash items and subscriptions, their channel data, and chapters; none
+    // when missing.
+    const tvrtemplate::CASH* GetCash(uint32_t id);
+    const tvrtemplate::SHOPSUBSCRIPTION* GetShopSubscription(uint32_t id);
+    const tvrtemplate::CHANNEL_DATA* GetChannelData(uint32_t id);
+    const tvrtemplate::CHAPTER* GetCHAPTERById(uint32_t id);
 
 private:
     client::ResultDelegate mLoadFinished;

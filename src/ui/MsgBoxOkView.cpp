@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "config/TextManager.h"
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
 #include "core/standin/StandIn.h"
@@ -17,6 +18,11 @@ void MsgBoxOkView::Show(const std::string& msg, DelegateUtils::BoolDelegate call
         return;
     }
     UIManager::GetInstance()->Show(VIEW_NAME, Param{msg, std::move(callback), playAnimation, btnTextId});
+}
+
+void MsgBoxOkView::Show(uint32_t key, bool escape) {
+    HOTFIX_STATIC_VOID(MsgBoxOkView, Show, 1, key, escape);
+    Show(TextManager::GetInstance()->GetLocalizationString(key, escape), nullptr, true, 0);
 }
 
 bool MsgBoxOkView::StandInClose(bool confirmed) {

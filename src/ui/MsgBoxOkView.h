@@ -22,6 +22,8 @@ public:
 
     // An empty message opens nothing and answers false at once.
     static void Show(const std::string& msg, DelegateUtils::BoolDelegate callback, bool playAnimation, uint32_t btnTextId);
+    // The box with the localized text of `key`, without a closing action.
+    static void Show(uint32_t key, bool escape);
     // Closes the open box; its callback gets `confirmed` (true for the OK button). False when no
     // box is open.
     static bool StandInClose(bool confirmed);

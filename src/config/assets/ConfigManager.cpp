@@ -31,6 +31,7 @@ void ConfigManager::Final() {
     StandIn::Record("ConfigManager.Final");
     ++mLoadId;
     mConfigFinish = nullptr;
+    mDictPackageInfo.clear();
 }
 
 void ConfigManager::DoConfigFinishFinish(bool isSuccess) {
@@ -42,6 +43,26 @@ void ConfigManager::DoConfigFinishFinish(bool isSuccess) {
     ResultDelegate callback = std::move(mConfigFinish);
     mConfigFinish = nullptr;
     Global::SafelyInvoke(callback, isSuccess);
+}
+
+std::shared_ptr<GlobalPayValue> ConfigManager::GetGlobalPayValue() {
+    HOTFIX_FN(ConfigManager, GetGlobalPayValue, 0);
+    return mGlobalPayValue;
+}
+
+bool ConfigManager::IsAllowPay() {
+    HOTFIX_FN(ConfigManager, IsAllowPay, 0);
+    return mIsAllowPay;
+}
+
+void ConfigManager::StandInSetGlobalPayValue(std::shared_ptr<GlobalPayValue> value) {
+    HOTFIX_VOID(ConfigManager, StandInSetGlobalPayValue, 0, value);
+    mGlobalPayValue = std::move(value);
+}
+
+void ConfigManager::StandInSetAllowPay(bool allow) {
+    HOTFIX_VOID(ConfigManager, StandInSetAllowPay, 0, allow);
+    mIsAllowPay = allow;
 }
 
 }  // namespace client

@@ -1,10 +1,18 @@
 #pragma once
 // Reads the launch configuration files. Stand-in (docs/stand-ins.md): Init completes on a later
-// frame without reading files.
+// frame without reading files; the pay settings are what a test puts in. The package entries are
+// read for real (their methods are defined with PackageInfo, src/net/sdk/ConfigManagerPackage.cpp).
+#include <map>
+#include <memory>
+#include <string>
+
+#include "config/assets/GlobalPayValue.h"
 #include "core/SingletonComponent.h"
 #include "core/global/DelegateUtils.h"
 
 namespace client {
+
+class PackageInfo;
 
 class ConfigManager : public SingletonComponent<ConfigManager> {
 public:
@@ -16,7 +24,24 @@ public:
     // Hands the success flag to the stored callback once and forgets it.
     void DoConfigFinishFinish(bool isSuccess);
 
+    // The pay settings of the global value file, none when they were not read.
+    std::shared_ptr<GlobalPayValue> GetGlobalPayValue();
+    // The global payment switch (true by default).
+    bool IsAllowPay();
+    // True when the package channel name is empty or has no package entry; otherwise the entry's
+    // switch.
+    bool IsAllowPayByPCN();
+    // Reads every "uinfo" element under "uinfo_list" of "Configs/package_cfg.xml" into a package
+    // entry, keyed by channel name; a second entry for a channel is refused.
+    void InitPackageCfg(const std::string& bytes);
+
+    void StandInSetGlobalPayValue(std::shared_ptr<GlobalPayValue> value);
+    void StandInSetAllowPay(bool allow);
+
 private:
+    std::map<std::string, std::shared_ptr<PackageInfo>> mDictPackageInfo;
+    std::shared_ptr<GlobalPayValue> mGlobalPayValue;
+    bool mIsAllowPay = true;
     ResultDelegate mConfigFinish;
     int mLoadId = 0;  // a completion of an earlier Init (before a Final) reports nothing
 };

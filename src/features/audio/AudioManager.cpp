@@ -17,4 +17,14 @@ void AudioManager::Final() {
     StandIn::Record("AudioManager.Final");
 }
 
+void AudioManager::PauseAll(float fadeOut) {
+    HOTFIX_VOID(AudioManager, PauseAll, 0, fadeOut);
+    StandIn::Record("AudioManager.PauseAll(" + StandIn::Number(fadeOut) + ")");
+}
+
+void AudioManager::ResumeAll(float fadeIn) {
+    HOTFIX_VOID(AudioManager, ResumeAll, 0, fadeIn);
+    StandIn::Record("AudioManager.ResumeAll(" + StandIn::Number(fadeIn) + ")");
+}
+
 }  // namespace client

@@ -16,4 +16,19 @@ std::string LoginModel::GetLoginName() {
     return mLoginName;
 }
 
+void LoginModel::SdkLoginSuccess() {
+    HOTFIX_VOID(LoginModel, SdkLoginSuccess, 0);
+    InvokeDelegates(1);
+}
+
+std::shared_ptr<ServerNode> LoginModel::GetServerNodeLastSelected() {
+    HOTFIX_FN(LoginModel, GetServerNodeLastSelected, 0);
+    return mStandInLastSelected;
+}
+
+void LoginModel::StandInSetServerNodeLastSelected(std::shared_ptr<ServerNode> node) {
+    HOTFIX_VOID(LoginModel, StandInSetServerNodeLastSelected, 0, node);
+    mStandInLastSelected = std::move(node);
+}
+
 }  // namespace client

@@ -17,6 +17,9 @@
 #include "core/TimerManager.h"
 #include "core/standin/StandIn.h"
 #include "features/activity/UniWebManager.h"
+#include "net/sdk/KestrelSDKAgent.h"
+#include "net/sdk/KestrelSDKCallback.h"
+#include "platform/sdk/KestrelSDK.h"
 #include "script/LuaManager.h"
 #include "ui/AnimationManager.h"
 #include "ui/AnimatorManager.h"
@@ -70,10 +73,18 @@ void ClientTest::ResetClient() {
     ModelManager::ClearAll();
     TableRowsStandIn::Clear();
     GameCore::ClearUser();
+    platform::KestrelSDK::Reset();
+    KestrelSDKCallback::UnRegister();
+    KestrelSDKAgent::OnRefreshStatus = nullptr;
+    KestrelSDKAgent::OnCopyExceptionCallback = nullptr;
+    KestrelSDKAgent::OnCapPictureCallback = nullptr;
 }
 
 Game* ClientTest::StartGame(bool withHotfixScript) {
     Game* game = engine::GameObject::Create("Game")->AddComponent<Game>();
+    // The start scene's second object; it outlives a test's restarts of the entry component.
+    if (!KestrelSDKAgent::GetInstance())
+        engine::GameObject::Create(KestrelSDKAgent::AGENT_OBJECT_NAME)->AddComponent<KestrelSDKAgent>();
     // After the package check, which clears the script folder of a new package.
     if (withHotfixScript) WriteHotfixScript();
     return game;

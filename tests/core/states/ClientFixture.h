@@ -1,7 +1,7 @@
 #pragma once
 // A fresh client for each test: every manager singleton dropped, the stand-ins' journal empty, a
-// package with a core version in the packaged folder. StartGame puts the entry component into the
-// scene as the start scene does.
+// package with a core version in the packaged folder, the platform SDK stand-in reset. StartGame
+// puts the entry component and the SDK agent into the scene as the start scene does.
 #include <string>
 #include <vector>
 

@@ -12,25 +12,24 @@
 #include "core/states/ClientFixture.h"
 #include "engine/Application.h"
 #include "features/tutorial/TutorialModel.h"
+#include "net/sdk/KestrelSDKAgent.h"
+#include "platform/sdk/KestrelSDK.h"
 
 namespace {
 
 using namespace client;
 using List = std::vector<std::string>;
 
-const List kLaunchEnter = {"UIManager.Init",        "NetManager.Init",      "KestrelSDKCallback.Register",
-                            "UniWebManager.Init",    "KestrelSDKAgent.Init", "ConfigManager.Init",
-                            "AudioManager.Init"};
+const List kLaunchEnter = {"UIManager.Init",     "NetManager.Init",   "UniWebManager.Init",
+                            "DeviceUtil.SetNotchHeight(0)", "ConfigManager.Init", "AudioManager.Init"};
 // The chain of completions, one frame each, from the first configuration load to the login state.
 const List kLaunchChain = {"LaunchStateManager.Init",
                             "CopyManager.Init",
                             "DownloadManager.Init",
                             "LaunchViewManager.Init",
-                            "AnalysisUtility.Sent(01_app_start)",
                             "CopyManager.Final",
                             "DownloadManager.Final",
                             "ConfigManager.Init",
-                            "AnalysisUtility.Sent(06_game_init)",
                             "LaunchViewManager.SetProgressRatio(0.3)",
                             "ResourceManager.Init",
                             "LaunchViewManager.SetProgressRatio(0.4)",
@@ -45,7 +44,22 @@ const List kAfterLogin = {"LaunchViewManager.Final", "UnloadTool.Unload(true)"};
 const List kLaunchLeave = {"UniWebManager.Final",       "UIManager.Final",        "LaunchStateManager.Final",
                             "DownloadManager.Final",     "CopyManager.Final",      "ConfigManager.Final",
                             "AudioManager.Final",        "NetManager.Final",       "DialogCountDownManager.Final",
-                            "KestrelSDKCallback.UnRegister", "KestrelSDKAgent.Final", "ResourceManager.Final"};
+                            "ResourceManager.Final"};
+// What the platform SDK sees of a launch: the notch, the agent's start, then the points.
+const List kSDKLaunch = {"isNotch()",
+                         "SetAgentObjectName(s_kestrelsdk_agent)",
+                         "GetChannelName()",
+                         "GetChannelID()",
+                         "GetVelmoSubChannelID()",
+                         "UploadAnalysisEvent(channelgift_start_)",
+                         "UploadAnalysisEvent(01_app_start)",
+                         "UploadAnalysisEvent(06_game_init)"};
+
+List SDKCalls() {
+    List out;
+    for (const auto& c : platform::KestrelSDK::Calls()) out.push_back(c.Text());
+    return out;
+}
 
 List Join(std::initializer_list<List> parts) {
     List out;
@@ -68,10 +82,12 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     Frames(1);  // the state switch comes before the first frame's update
     EXPECT_EQ(Current(), EGAMESTATE::LAUNCH);
     EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack().size(), 2u);
-    EXPECT_EQ(Calls(), Join({{"AnalysisUtility.Init"}, kLaunchEnter}));
+    EXPECT_EQ(Calls(), kLaunchEnter);
+    EXPECT_TRUE(KestrelSDKAgent::OnLoginCallback);  // the SDK's handlers, while the launch state is on the stack
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
     Frames(1);
-    EXPECT_EQ(Calls(), Join({{"AnalysisUtility.Init"}, kLaunchEnter, kLaunchChain, kLoginEnter, kAfterLogin}));
+    EXPECT_EQ(Calls(), Join({kLaunchEnter, kLaunchChain, kLoginEnter, kAfterLogin}));
+    EXPECT_EQ(SDKCalls(), kSDKLaunch);
     EXPECT_EQ(Only(Calls(), "LaunchViewManager.SetProgress"),
               (List{"LaunchViewManager.SetProgressRatio(0.3)", "LaunchViewManager.SetProgressRatio(0.4)",
                      "LaunchViewManager.SetProgressRatio(0.8)", "LaunchViewManager.SetProgressRatio(1)"}));
@@ -131,6 +147,8 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
                               "IconFactory.Release", "UICameraEffect.ClearStatic"},
                              kLaunchLeave,
                              kLaunchEnter}));
+    // Leaving the launch state emptied the handlers and entering it filled them again.
+    EXPECT_TRUE(KestrelSDKAgent::OnLoginCallback);
     EXPECT_EQ(GameCore::GetUserName(), "");
     auto after = GameStateManager::GetInstance()->GetStateStack();
     ASSERT_EQ(after.size(), 2u);

@@ -57,7 +57,7 @@ TEST_F(PackageCheckTest, NewOrChangedPackageDeletesTheOldDownloadsBeforeAnyManag
                                        "+++++++++++ Delete FINISH AssetBundles: ", "+++++++++++ Delete FINISH Scripts: ",
                                        "+++++++++++ Delete FINISH Templates: ",
                                        "+++++++++++ Delete FINISH Client Version : ", "+++++++++++ Delete END: "}));
-        EXPECT_EQ(StandIn::Calls(), (std::vector<std::string>{"AnalysisUtility.Init"}));  // no manager yet
+        EXPECT_TRUE(StandIn::Calls().empty());  // no manager yet
         engine::PlayerPrefs::Reload();  // saved at once
         EXPECT_EQ(engine::PlayerPrefs::GetString(kPref), "1.2.3");
         engine::DestroyImmediate(go);

@@ -1,0 +1,15 @@
+#include "features/activity/WebURLModel.h"
+
+#include "core/Hotfix.h"
+#include "core/standin/StandIn.h"
+
+namespace client {
+
+WebURLModel::WebURLModel() { HOTFIX_CTOR(WebURLModel, 0); }
+
+void WebURLModel::CloseView() {
+    HOTFIX_VOID(WebURLModel, CloseView, 0);
+    StandIn::Record("WebURLModel.CloseView");
+}
+
+}  // namespace client

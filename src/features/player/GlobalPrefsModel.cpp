@@ -1,0 +1,15 @@
+#include "features/player/GlobalPrefsModel.h"
+
+#include "core/Hotfix.h"
+#include "engine/PlayerPrefs.h"
+
+namespace client {
+
+GlobalPrefsModel::GlobalPrefsModel() { HOTFIX_CTOR(GlobalPrefsModel, 0); }
+
+bool GlobalPrefsModel::VibrateStatus() {
+    HOTFIX_FN(GlobalPrefsModel, VibrateStatus, 0);
+    return engine::PlayerPrefs::GetInt("VibrateSwitch", 1) == 1;
+}
+
+}  // namespace client

@@ -1,0 +1,25 @@
+#include "features/player/UserDataModel.h"
+
+#include "core/Hotfix.h"
+#include "net/protocol/messages/RoleMessages.h"
+
+namespace client {
+
+UserDataModel::UserDataModel() { HOTFIX_CTOR(UserDataModel, 0); }
+
+std::shared_ptr<tvrprotocol::PBRoleInfoNOTIFY> UserDataModel::GetPBRoleInfo() {
+    HOTFIX_FN(UserDataModel, GetPBRoleInfo, 0);
+    return mRoleInfo;
+}
+
+std::string UserDataModel::GetRoleUID() {
+    HOTFIX_FN(UserDataModel, GetRoleUID, 0);
+    return mRoleInfo ? mRoleInfo->uid.value_or("") : std::string();
+}
+
+void UserDataModel::StandInSetPBRoleInfo(std::shared_ptr<tvrprotocol::PBRoleInfoNOTIFY> info) {
+    HOTFIX_VOID(UserDataModel, StandInSetPBRoleInfo, 0, info);
+    mRoleInfo = std::move(info);
+}
+
+}  // namespace client

@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "config/assets/ConfigManager.h"
+#include "config/standin/TableRowsStandIn.h"
+#include "core/ModelManager.h"
+#include "core/global/TemplateConst.h"
+#include "core/standin/StandIn.h"
+#include "engine/Application.h"
+#include "features/player/UserDataModel.h"
+#include "features/shop/ShopChargeModel.h"
+#include "net/login/LoginModel.h"
+#include "net/protocol/messages/ShopMessages.h"
+#include "net/sdk/KestrelSDKCallback.h"
+#include "net/sdk/SdkFixture.h"
+#include "platform/sdk/KestrelSDK.h"
+#include "ui/MsgBoxOkView.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using namespace client;
+using platform::KestrelSDK;
+using List = std::vector<std::string>;
+
+constexpr uint32_t kCash = TemplateConst::SHOP_CASH;
+constexpr uint32_t kSubscription = TemplateConst::SHOP_SUBSCRIPTION;
+
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+class DirectBuyTest : public testsupport::SdkTest {
+protected:
+    void SetUp() override {
+        SdkTest::SetUp();
+        TableRowsStandIn::PutCash({3, 50});
+        TableRowsStandIn::PutCash({5, 99});  // no channel data
+        TableRowsStandIn::PutShopSubscription({4, 50});
+        TableRowsStandIn::PutChannelData(
+            {50, 6, 900, 901, 902, "pid.android", "pid.ios", "pid.lenovo", "pid.coolpad", 1, 2});
+        TableRowsStandIn::PutChannelData({60, 6, 903, 901, 902, "", "", "", "", 1, 2});  // no product ids, no desc text
+        TableRowsStandIn::PutCash({6, 60});
+        LoadTexts({{900, "Sixty gems"}, {901, "Gems"}, {902, "Gems iOS"}, {310, "No data"}, {311, "No pay id"},
+                   {312, "Not allowed"}, {313, "No product"}});
+        SetServer(3, "Sakura", 7);
+        SetRole("u1", "Alice");
+        auto pay = std::make_shared<GlobalPayValue>();
+        *pay = GlobalPayValue{10, "Kestrel", "CNY"};
+        ConfigManager::GetInstance()->StandInSetGlobalPayValue(pay);
+        ClearConsole();
+        StandIn::ClearCalls();
+    }
+
+    static std::string PayText() {
+        std::string text;
+        for (const auto& c : KestrelSDK::Calls())
+            if (c.method == "SDKDoPay") text = std::get<std::string>(c.args.at(0));
+        return text;
+    }
+    // The text of the open OK box, "" when none is open.
+    static std::string Box() {
+        UIManager* ui = UIManager::GetInstance();
+        if (!ui->StandInIsOpen(MsgBoxOkView::VIEW_NAME)) return "";
+        std::any param = ui->StandInGetParam(MsgBoxOkView::VIEW_NAME);
+        auto* p = std::any_cast<MsgBoxOkView::Param>(&param);
+        return p ? p->msg : "?";
+    }
+    // Checks the time stamp at the head of the order number.
+    static void ExpectOrderTime(const std::string& digits, int64_t before, int64_t after) {
+        int64_t ms = std::stoll(digits);
+        EXPECT_GE(ms, before);
+        EXPECT_LE(ms, after);
+    }
+};
+
+TEST_F(DirectBuyTest, AndroidPayTextHasEighteenFields) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    int64_t before = NowMs();
+    ASSERT_TRUE(Agent()->DirectBuy(kCash, 3));
+    int64_t after = NowMs();
+    std::smatch m;
+    std::string text = PayText();
+    ASSERT_TRUE(std::regex_match(text, m, std::regex(
+        R"(^(\d+)7u1,600,10,7,pid\.android,1,Gems,Sixty gems,65_3_u1,300,0,12,none,Alice,u1,Sakura,Kestrel,CNY$)")))
+        << text;
+    ExpectOrderTime(m[1], before, after);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "@ Android Pay: [" + text + "]"), 1);
+    EXPECT_EQ(Box(), "");
+}
+
+TEST_F(DirectBuyTest, IOSPayTextHasNineFields) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    int64_t before = NowMs();
+    ASSERT_TRUE(Agent()->DirectBuy(kSubscription, 4));
+    int64_t after = NowMs();
+    std::smatch m;
+    std::string text = PayText();
+    ASSERT_TRUE(std::regex_match(text, m, std::regex(R"(^600,(\d+)7u1,Gems iOS,7,93_4_u1,7,pid\.ios,2,u1$)"))) << text;
+    ExpectOrderTime(m[1], before, after);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "@ iOS Pay: [" + text + "]"), 1);
+}
+
+TEST_F(DirectBuyTest, OtherPlatformsSendTheReadableTwoLineText) {
+    ASSERT_TRUE(Agent()->DirectBuy(kCash, 3));
+    std::string text = PayText();
+    EXPECT_TRUE(std::regex_match(
+        text, std::regex("^\\[orderNum=\\d+7u1, price=600\\]\n\\[Pay: exchangeRate=10, company=Kestrel, "
+                         "currencyName=CNY\\]\n$")))
+        << text;
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "@ Other Pay: [" + text + "]"), 1);
+}
+
+TEST_F(DirectBuyTest, ChannelNumberChoosesTheProductIdOnAndroid) {
+    const std::pair<int32_t, const char*> cases[] = {{44, "pid.coolpad"}, {40, "pid.lenovo"}, {1, "pid.android"}};
+    for (const auto& [channel, product] : cases) {
+        KestrelSDK::SetChannel("ch", channel, 0);
+        StartAgent();
+        engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+        ASSERT_TRUE(Agent()->DirectBuy(kCash, 3));
+        EXPECT_NE(PayText().find(std::string(",") + product + ","), std::string::npos) << channel;
+        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        const tvrtemplate::CHANNEL_DATA* row = TableRowsStandIn::FindChannelData(50);
+        EXPECT_EQ(Agent()->GetProductID(row), "pid.android");
+        EXPECT_EQ(Agent()->GetProductName(row), "qvnzt");
+    }
+    EXPECT_EQ(Agent()->GetProductID(nullptr), "");
+    EXPECT_EQ(Agent()->GetProductName(nullptr), "");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== KestrelSDKAgent:GetProductID error, channelDataItem is null!"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== KestrelSDKAgent:GetProductName error, channelDataItem is null!"), 1);
+}
+
+TEST_F(DirectBuyTest, CommasOfTheRoleNameCannotShiftTheAndroidFields) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    const std::pair<const char*, const char*> cases[] = {{"Al,ice,", "Alice"}, {",,", "user_pelmar"}};
+    for (const auto& [name, shown] : cases) {
+        SetRole("u1", name);
+        KestrelSDK::ClearCalls();
+        ASSERT_TRUE(Agent()->DirectBuy(kCash, 3));
+        std::string text = PayText();
+        EXPECT_EQ(std::count(text.begin(), text.end(), ','), 17) << text;
+        EXPECT_NE(text.find(std::string(",none,") + shown + ",u1,Sakura,"), std::string::npos) << text;
+    }
+}
+
+TEST_F(DirectBuyTest, EveryRefusalLogsShowsItsBoxAndSendsNothing) {
+    struct Case {
+        const char* what;
+        uint32_t category, id;
+        std::function<void()> setup;
+        engine::LogType type;
+        const char* line;
+        const char* box;
+    } cases[] = {
+        {"other category", 70, 3, [] {}, engine::LogType::Error, "=== KestrelSDKAgent:CZ error, channelData is null!",
+         "No product"},
+        {"no cash row", kCash, 77, [] {}, engine::LogType::Error, "=== KestrelSDKAgent:CZ error, cashItem is null!",
+         "No product"},
+        {"no subscription row", kSubscription, 77, [] {}, engine::LogType::Error,
+         "=== KestrelSDKAgent:CZ error, subscriptionItem is null!", "No product"},
+        {"no channel data", kCash, 5, [] {}, engine::LogType::Error, "=== KestrelSDKAgent:CZ error, channelData is null!",
+         "No product"},
+        {"no server", kCash, 3,
+         [] { ModelManager::GetRequired<LoginModel>()->StandInSetServerNodeLastSelected(nullptr); },
+         engine::LogType::Error, "=== KestrelSDKAgent:CZ error, data is null!", "No data"},
+        {"no pay settings", kCash, 3, [] { ConfigManager::GetInstance()->StandInSetGlobalPayValue(nullptr); },
+         engine::LogType::Error, "=== KestrelSDKAgent:CZ error, data is null!", "No data"},
+        {"no role", kCash, 3, [] { ModelManager::GetRequired<UserDataModel>()->StandInSetPBRoleInfo(nullptr); },
+         engine::LogType::Error, "=== KestrelSDKAgent:CZ error, data is null!", "No data"},
+        {"no uid", kCash, 3, [] { SetRole("", "Alice"); }, engine::LogType::Error,
+         "=== KestrelSDKAgent:CZ error, role uid or name is null!", "No data"},
+        {"no name", kCash, 3, [] { SetRole("u1", ""); }, engine::LogType::Error,
+         "=== KestrelSDKAgent:CZ error, role uid or name is null!", "No data"},
+        {"no product id or text", kCash, 6, [] {}, engine::LogType::Error,
+         "=== KestrelSDKAgent:CZ error, productName or productDesc or productId is null!", "No product"},
+        {"no pay id", kCash, 3, [] { SetServer(3, "Sakura", -1); }, engine::LogType::Error,
+         "=== KestrelSDKAgent:CZ error, mPayID < 0!", "No pay id"},
+        {"payment off", kCash, 3, [] { ConfigManager::GetInstance()->StandInSetAllowPay(false); },
+         engine::LogType::Log, "=== KestrelSDKAgent:CZ not allow.", "Not allowed"},
+        {"payment off for the channel", kCash, 3,
+         [this] {
+             KestrelSDK::SetChannel("oppo", 1, 0);
+             StartAgent();
+             ConfigManager::GetInstance()->InitPackageCfg(
+                 R"(<root><uinfo_list><uinfo channel_name="oppo" allow_pay="false"/></uinfo_list></root>)");
+         },
+         engine::LogType::Log, "=== KestrelSDKAgent:CZ not allow by pcn.", "Not allowed"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        LogEverything();
+        c.setup();
+        ClearConsole();
+        EXPECT_FALSE(Agent()->DirectBuy(c.category, c.id)) << c.what;
+        EXPECT_EQ(ConsoleCount(c.type, c.line), 1) << c.what;
+        EXPECT_EQ(Box(), c.box) << c.what;
+        EXPECT_TRUE(SDKCalls("SDKDoPay").empty()) << c.what;
+    }
+}
+
+TEST_F(DirectBuyTest, WithPaymentOffTheChannelGateIsNotAsked) {
+    LogEverything();
+    ConfigManager::GetInstance()->StandInSetAllowPay(false);
+    KestrelSDK::SetChannel("oppo", 1, 0);
+    StartAgent();
+    ConfigManager::GetInstance()->InitPackageCfg(
+        R"(<root><uinfo_list><uinfo channel_name="oppo" allow_pay="false"/></uinfo_list></root>)");
+    EXPECT_FALSE(Agent()->DirectBuy(kCash, 3));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "=== KestrelSDKAgent:CZ not allow."), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "not allow by pcn"), 0);
+}
+
+TEST_F(DirectBuyTest, ABridgeFailureOfThePayCallIsAFailure) {
+    KestrelSDK::FailNext("SDKDoPay");
+    EXPECT_FALSE(Agent()->DirectBuy(kCash, 3));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== KestrelSDKAgent:AndroidCall error, SDKDoPay"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== KestrelSDKAgent:DirectBuy error, SDKDoPay failed!"), 1);
+    EXPECT_TRUE(Agent()->DirectBuy(kCash, 3));
+}
+
+TEST_F(DirectBuyTest, ServerPermissionStartsThePurchase) {
+    auto answer = std::make_shared<tvrprotocol::PBAllowPayACK>();
+    answer->ret = 0;
+    answer->category = kCash;
+    answer->id = 3;
+    auto shop = ModelManager::GetRequired<ShopChargeModel>();
+    shop->OnAllowBuyItem(answer);
+    EXPECT_EQ(SDKCalls("SDKDoPay").size(), 1u);
+    answer->ret = 326;  // a refusal the server result check keeps silent
+    shop->OnAllowBuyItem(answer);
+    shop->OnAllowBuyItem(nullptr);
+    EXPECT_EQ(SDKCalls("SDKDoPay").size(), 1u);
+    EXPECT_EQ(StandIn::Calls(), (List{"WaitingView.Hide", "WaitingView.Hide", "WaitingView.Hide"}));
+}
+
+// ---- pay results
+
+struct PayCallback {
+    const char* callback;
+    KestrelSDKAgent::PayDelegate* slot;
+    const char* slotName;
+    const char* warning;
+};
+const PayCallback kPayCallbacks[] = {
+    {"DidPaySucceed", &KestrelSDKAgent::OnPaySuccessCallback, "OnPaySuccessCallBack", "@ SDK Pay Succeed, message : [A1:ok]"},
+    {"DidPayOrdered", &KestrelSDKAgent::OnPayOrderedCallback, "OnPayOrderedCallBack", "@ SDK Pay Ordered, message : [A1:ok]"},
+    {"DidPayFailed", &KestrelSDKAgent::OnPayFailedCallback, "OnPayFailedCallBack", "@ SDK Pay Failed, message: [A1:ok]"},
+    {"DidPayCancelled", &KestrelSDKAgent::OnPayCancelledCallback, "OnPayCancelledCallBack",
+     "@ SDK Pay Cancelled, message : [A1:ok]"},
+};
+
+TEST_F(DirectBuyTest, PayResultsWithOrderIdAndMessageReachTheirSlot) {
+    for (const PayCallback& p : kPayCallbacks) {
+        List got;
+        *p.slot = [&got](std::string order, std::string message) { got.push_back(order + "|" + message); };
+        ClearConsole();
+        KestrelSDK::Replay(p.callback, "A1:ok");
+        KestrelSDK::Replay(p.callback, ":");
+        EXPECT_EQ(got, (List{"A1|ok", "|"})) << p.callback;
+        EXPECT_EQ(ConsoleCount(engine::LogType::Warning, p.warning), 1) << p.callback;
+        *p.slot = nullptr;
+    }
+}
+
+TEST_F(DirectBuyTest, MalformedOrMissingPayResultsCallNothing) {
+    for (const PayCallback& p : kPayCallbacks) {
+        int called = 0;
+        const std::string head = std::string("=== KestrelSDKAgent:") + p.callback + " error, ";
+        ClearConsole();
+        KestrelSDK::Replay(p.callback, "A1:ok");  // empty slot
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, head + p.slotName + " is null!"), 1) << p.callback;
+        *p.slot = [&called](std::string, std::string) { ++called; };
+        for (const char* bad : {"A1:ok:x", "A1", ""}) KestrelSDK::Replay(p.callback, bad);
+        KestrelSDK::Replay(p.callback, std::nullopt);
+        EXPECT_EQ(called, 0) << p.callback;
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, head + "content format is wrong!"), 3) << p.callback;
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, head + "msg is null!"), 1) << p.callback;
+        *p.slot = nullptr;
+    }
+}
+
+TEST_F(DirectBuyTest, TheClientsPayHandlersAreHooksThatOnlyLogFailures) {
+    KestrelSDKCallback::Register();
+    for (const PayCallback& p : kPayCallbacks) KestrelSDK::Replay(p.callback, "A1:ok");
+    KestrelSDK::Replay("DidOrderParamsFailed", "bad");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 2);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "-----OnPayFailedCallBack-------"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "-----OnCancelledCallBack-------"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include "net/sdk/SdkFixture.h"
+
+#include <filesystem>
+
+#include "config/TemplateManager.h"
+#include "config/TextManager.h"
+#include "config/standin/TableRowsStandIn.h"
+#include "core/GameCore.h"
+#include "core/GameStateManager.h"
+#include "core/Log.h"
+#include "core/ModelManager.h"
+#include "core/standin/StandIn.h"
+#include "engine/Thread.h"
+#include "features/player/UserDataModel.h"
+#include "net/login/LoginModel.h"
+#include "net/sdk/AnalysisUtility.h"
+#include "net/sdk/KestrelSDKCallback.h"
+#include "platform/sdk/KestrelSDK.h"
+#include "ui/UIManager.h"
+
+namespace testsupport {
+
+using namespace client;
+
+void SdkTest::SetUp() {
+    EngineTest::SetUp();
+    GameCore::SetMainThreadID(engine::CurrentThreadId());
+    ResetBridge();
+    StartAgent();
+}
+
+void SdkTest::TearDown() {
+    // Back to the usual thresholds, without a log file.
+    Log::Init(GameCore::MainThreadID(), LogPath(), mPersistent + "/", " \t\r\n", Log::EClientLogType::Warning,
+              Log::EClientLogType::Warning);
+    Log::Final();
+    ResetBridge();
+    EngineTest::TearDown();
+}
+
+void SdkTest::ResetBridge() {
+    StandIn::Reset();
+    platform::KestrelSDK::Reset();
+    KestrelSDKCallback::UnRegister();
+    KestrelSDKAgent::OnRefreshStatus = nullptr;
+    KestrelSDKAgent::OnCopyExceptionCallback = nullptr;
+    KestrelSDKAgent::OnCapPictureCallback = nullptr;
+    AnalysisUtility::Init();
+    ModelManager::ClearAll();
+    UIManager::DeleteSelf();
+    GameStateManager::DeleteSelf();
+    GameStateManager::SetStateFactory({});
+    TemplateManager::DeleteSelf();
+    TextManager::DeleteSelf();
+    TableRowsStandIn::Clear();
+    GameCore::ClearUser();
+}
+
+KestrelSDKAgent* SdkTest::CreateAgent() {
+    if (KestrelSDKAgent* old = KestrelSDKAgent::GetInstance()) engine::DestroyImmediate(old->gameObject());
+    auto* agent = engine::GameObject::Create("agent")->AddComponent<KestrelSDKAgent>();
+    Frames(1);
+    return agent;
+}
+
+KestrelSDKAgent* SdkTest::StartAgent() {
+    KestrelSDKAgent* agent = CreateAgent();
+    AnalysisUtility::Update();
+    platform::KestrelSDK::ClearCalls();
+    return agent;
+}
+
+KestrelSDKAgent* SdkTest::Agent() { return KestrelSDKAgent::GetInstance(); }
+
+std::shared_ptr<tvrprotocol::PBRoleInfoNOTIFY> SdkTest::SetRole(const std::string& uid, const std::string& name,
+                                                                uint32_t level, uint32_t yuanbao,
+                                                                const std::string& registerTime) {
+    auto role = std::make_shared<tvrprotocol::PBRoleInfoNOTIFY>();
+    role->uid = uid;
+    role->name = name;
+    role->level = level;
+    role->yuanbao = yuanbao;
+    role->register_time = registerTime;
+    ModelManager::GetRequired<UserDataModel>()->StandInSetPBRoleInfo(role);
+    return role;
+}
+
+std::shared_ptr<ServerNode> SdkTest::SetServer(int32_t id, const std::string& name, int32_t payID) {
+    auto node = std::make_shared<ServerNode>();
+    node->mServerID = id;
+    node->mServerName = name;
+    node->mPayID = payID;
+    ModelManager::GetRequired<LoginModel>()->StandInSetServerNodeLastSelected(node);
+    return node;
+}
+
+void SdkTest::LoadTexts(const std::vector<std::pair<uint32_t, std::string>>& texts) {
+    for (const auto& [id, text] : texts) TableRowsStandIn::PutText(id, text);
+    TextManager::DeleteSelf();
+    TextManager::GetInstance()->Init();
+    Frames(2);
+}
+
+std::vector<std::string> SdkTest::SDKCalls(const std::string& method) {
+    std::vector<std::string> out;
+    for (const auto& c : platform::KestrelSDK::Calls())
+        if (c.method == method) out.push_back(c.Text());
+    return out;
+}
+
+std::string SdkTest::LogPath() const { return (std::filesystem::path(mPersistent) / "zt_log.txt").string(); }
+
+void SdkTest::LogEverything() {
+    Log::Init(GameCore::MainThreadID(), LogPath(), mPersistent + "/", " \t\r\n", Log::EClientLogType::Log,
+              Log::EClientLogType::Log);
+}
+
+bool SdkTest::ConsoleHas(const std::string& text) {
+    for (const auto& line : Console())
+        if (line.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace testsupport

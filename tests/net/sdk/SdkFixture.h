@@ -1,0 +1,45 @@
+#pragma once
+// A fresh bridge for each test: the SDK stand-in reset, an agent started on its object, the
+// callback slots empty, models, views and table rows dropped. Helpers put in the role, the last
+// server, the pay settings and the texts.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/assets/ServerNode.h"
+#include "net/protocol/messages/RoleMessages.h"
+#include "net/sdk/KestrelSDKAgent.h"
+#include "support/EngineFixture.h"
+
+namespace testsupport {
+
+class SdkTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static void ResetBridge();
+    // A new agent on a new object (the old one destroyed), after its first frame.
+    client::KestrelSDKAgent* CreateAgent();
+    // The same, then its start point is flushed and the SDK's calls so far are forgotten.
+    client::KestrelSDKAgent* StartAgent();
+    static client::KestrelSDKAgent* Agent();
+
+    static std::shared_ptr<tvrprotocol::PBRoleInfoNOTIFY> SetRole(const std::string& uid, const std::string& name,
+                                                                  uint32_t level = 12, uint32_t yuanbao = 300,
+                                                                  const std::string& registerTime = "2020-01-02");
+    static std::shared_ptr<client::ServerNode> SetServer(int32_t id, const std::string& name, int32_t payID);
+    // Puts the texts in and loads them (they arrive on a later frame).
+    void LoadTexts(const std::vector<std::pair<uint32_t, std::string>>& texts);
+
+    // The texts of the SDK calls of one method, in order.
+    static std::vector<std::string> SDKCalls(const std::string& method);
+    // Plain log lines reach the console too (until the test ends).
+    void LogEverything();
+    std::string LogPath() const;
+    // Whether any console line holds the text.
+    bool ConsoleHas(const std::string& text);
+};
+
+}  // namespace testsupport
