@@ -28,3 +28,7 @@ void TemplateManager::Final() {}
 const tvrtemplate::ERROR_CODE* TemplateManager::GetErrorCodeData(uint32_t id) { return TableRowsStandIn::FindErrorCode(id); }
 
 const tvrtemplate::SOUND* TemplateManager::GetSoundById(uint32_t id) { return TableRowsStandIn::FindSound(id); }
+
+const tvrtemplate::AUTHERRORCODE* TemplateManager::GetAuthErrorCodeData(uint32_t id) {
+    return TableRowsStandIn::FindAuthErrorCode(id);
+}

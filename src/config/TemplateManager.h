@@ -7,6 +7,7 @@
 #include "core/global/DelegateUtils.h"
 
 namespace tvrtemplate {
+struct AUTHERRORCODE;
 struct ERROR_CODE;
 struct SOUND;
 }  // namespace tvrtemplate
@@ -21,6 +22,7 @@ public:
 
     const tvrtemplate::ERROR_CODE* GetErrorCodeData(uint32_t id);
     const tvrtemplate::SOUND* GetSoundById(uint32_t id);
+    const tvrtemplate::AUTHERRORCODE* GetAuthErrorCodeData(uint32_t id);
 
 private:
     client::ResultDelegate mLoadFinished;

@@ -16,6 +16,11 @@ struct ERROR_CODE {
     uint32_t error_type = 0;       // 0 OK box, 1 OK box then restart, 2 bubble tip
 };
 
+struct AUTHERRORCODE {
+    uint32_t id = 0;
+    uint32_t txt_language_id = 0;  // 0: no text
+};
+
 struct SOUND {
     uint32_t id = 0;
     uint32_t assetid = 0;
@@ -29,6 +34,10 @@ public:
         std::lock_guard<std::mutex> guard(sLock);
         sErrorCodes[row.id] = row;
     }
+    static void PutAuthErrorCode(const tvrtemplate::AUTHERRORCODE& row) {
+        std::lock_guard<std::mutex> guard(sLock);
+        sAuthErrorCodes[row.id] = row;
+    }
     static void PutSound(const tvrtemplate::SOUND& row) {
         std::lock_guard<std::mutex> guard(sLock);
         sSounds[row.id] = row;
@@ -40,6 +49,7 @@ public:
     static void Clear() {
         std::lock_guard<std::mutex> guard(sLock);
         sErrorCodes.clear();
+        sAuthErrorCodes.clear();
         sSounds.clear();
         sTexts.clear();
     }
@@ -49,6 +59,11 @@ public:
         std::lock_guard<std::mutex> guard(sLock);
         auto it = sErrorCodes.find(id);
         return it == sErrorCodes.end() ? nullptr : &it->second;
+    }
+    static const tvrtemplate::AUTHERRORCODE* FindAuthErrorCode(uint32_t id) {
+        std::lock_guard<std::mutex> guard(sLock);
+        auto it = sAuthErrorCodes.find(id);
+        return it == sAuthErrorCodes.end() ? nullptr : &it->second;
     }
     static const tvrtemplate::SOUND* FindSound(uint32_t id) {
         std::lock_guard<std::mutex> guard(sLock);
@@ -64,6 +79,7 @@ public:
 private:
     static inline std::mutex sLock;
     static inline std::map<uint32_t, tvrtemplate::ERROR_CODE> sErrorCodes;
+    static inline std::map<uint32_t, tvrtemplate::AUTHERRORCODE> sAuthErrorCodes;
     static inline std::map<uint32_t, tvrtemplate::SOUND> sSounds;
     static inline std::map<uint32_t, std::string> sTexts;
 };

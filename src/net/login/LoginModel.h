@@ -1,6 +1,11 @@
 #pragma once
-// The model behind the login screens. Stand-in (docs/stand-ins.md): the account name only.
+// The model behind the login screens. Stand-in (docs/stand-ins.md): the account name, the last
+// selected server (put in by tests) and the queue figures.
+#include <cstdint>
+#include <memory>
 #include <string>
+
+#include "net/login/ServerNode.h"
 
 #include "core/IModel.h"
 
@@ -11,9 +16,20 @@ public:
     LoginModel();
     void SetLoginName(const std::string& loginName);
     std::string GetLoginName();
+    // The server the player chose last; none before a choice.
+    std::shared_ptr<ServerNode> GetServerNodeLastSelected();
+    // Place in the login queue and the wait figure of the server's queue reply.
+    void SetQueueInfo(int32_t place, int32_t wait);
+    int32_t GetQueueNum();
+    int32_t GetMSecOne();
+
+    void StandInSetServerNodeLastSelected(std::shared_ptr<ServerNode> node);
 
 private:
     std::string mLoginName;
+    std::shared_ptr<ServerNode> mLastSelected;
+    int32_t mQueuePlace = 0;
+    int32_t mQueueWait = 0;
 };
 
 }  // namespace client

@@ -22,6 +22,10 @@ std::string KestrelSDKAgent::GetChannelName() { return {}; }
 
 int32_t KestrelSDKAgent::GetVelmoSubChannelID() { return 0; }
 
+void KestrelSDKAgent::Login() { StandIn::Record("KestrelSDKAgent.Login"); }
+
+int32_t KestrelSDKAgent::GetCheckSwitchRet() { return 0; }
+
 void KestrelSDKAgent::Awake() { mInstance = engine::Ref<KestrelSDKAgent>(this); }
 
 }  // namespace client

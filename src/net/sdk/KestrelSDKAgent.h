@@ -18,6 +18,10 @@ public:
     std::string GetChannelName();
     // The package's sub-channel on the maker's account platform; 0 without an SDK.
     int32_t GetVelmoSubChannelID();
+    // Starts the SDK's login; recorded.
+    void Login();
+    // 1 asks callers to skip the update check; 0 without an SDK.
+    int32_t GetCheckSwitchRet();
 
 protected:
     void Awake() override;

@@ -12,13 +12,14 @@
 #include "core/states/ClientFixture.h"
 #include "engine/Application.h"
 #include "features/tutorial/TutorialModel.h"
+#include "net/NetManager.h"
 
 namespace {
 
 using namespace client;
 using List = std::vector<std::string>;
 
-const List kLaunchEnter = {"UIManager.Init",        "NetManager.Init",      "KestrelSDKCallback.Register",
+const List kLaunchEnter = {"UIManager.Init",        "KestrelSDKCallback.Register",
                             "UniWebManager.Init",    "KestrelSDKAgent.Init", "ConfigManager.Init",
                             "AudioManager.Init"};
 // The chain of completions, one frame each, from the first configuration load to the login state.
@@ -44,7 +45,7 @@ const List kLoginEnter = {"LuaManager.Init",          "MsgProxyManager.Register"
 const List kAfterLogin = {"LaunchViewManager.Final", "UnloadTool.Unload(true)"};
 const List kLaunchLeave = {"UniWebManager.Final",       "UIManager.Final",        "LaunchStateManager.Final",
                             "DownloadManager.Final",     "CopyManager.Final",      "ConfigManager.Final",
-                            "AudioManager.Final",        "NetManager.Final",       "DialogCountDownManager.Final",
+                            "AudioManager.Final",        "DialogCountDownManager.Final",
                             "KestrelSDKCallback.UnRegister", "KestrelSDKAgent.Final", "ResourceManager.Final"};
 
 List Join(std::initializer_list<List> parts) {
@@ -72,6 +73,7 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
     Frames(1);
     EXPECT_EQ(Calls(), Join({{"AnalysisUtility.Init"}, kLaunchEnter, kLaunchChain, kLoginEnter, kAfterLogin}));
+    EXPECT_EQ(NetManager::GetInstance()->GetNetState(), ENetState::Start);  // initialised by the launch
     EXPECT_EQ(Only(Calls(), "LaunchViewManager.SetProgress"),
               (List{"LaunchViewManager.SetProgressRatio(0.3)", "LaunchViewManager.SetProgressRatio(0.4)",
                      "LaunchViewManager.SetProgressRatio(0.8)", "LaunchViewManager.SetProgressRatio(1)"}));
@@ -113,7 +115,7 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     StandIn::ClearCalls();
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::TUTORIAL);
     EXPECT_EQ(Current(), EGAMESTATE::LOBBY);
-    EXPECT_EQ(Calls(), (List{"NetManager.Run", "UIManager.Close(ui_login)", "WaitingView.Hide",
+    EXPECT_EQ(Calls(), (List{"UIManager.Close(ui_login)", "WaitingView.Hide",
                               "ShareKestrelSDKManager.Register", "UIManager.Show(ui_lobby)",
                               "ModuleOpenModel.AddModelDelegate", "TutorialModel.TriggerTutorial(1)"}));
     auto before = GameStateManager::GetInstance()->GetStateStack();
