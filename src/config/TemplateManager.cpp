@@ -32,3 +32,9 @@ const tvrtemplate::SOUND* TemplateManager::GetSoundById(uint32_t id) { return Ta
 const tvrtemplate::AUTHERRORCODE* TemplateManager::GetAuthErrorCodeData(uint32_t id) {
     return TableRowsStandIn::FindAuthErrorCode(id);
 }
+
+const tvrtemplate::TIMER* TemplateManager::GetTimer(uint32_t id) {
+    const tvrtemplate::TIMER* row = TableRowsStandIn::FindTimer(id);
+    if (!row) client::Log::log("MISS ID: [" + std::to_string(id) + "], TYPE: [tvrtemplate.TIMER]");
+    return row;
+}

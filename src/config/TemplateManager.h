@@ -10,6 +10,7 @@ namespace tvrtemplate {
 struct AUTHERRORCODE;
 struct ERROR_CODE;
 struct SOUND;
+struct TIMER;
 }  // namespace tvrtemplate
 
 class TemplateManager : public client::Singleton<TemplateManager> {
@@ -23,6 +24,8 @@ public:
     const tvrtemplate::ERROR_CODE* GetErrorCodeData(uint32_t id);
     const tvrtemplate::SOUND* GetSoundById(uint32_t id);
     const tvrtemplate::AUTHERRORCODE* GetAuthErrorCodeData(uint32_t id);
+    // None (after the line "MISS ID: [id], TYPE: [tvrtemplate.TIMER]") for an unknown id.
+    const tvrtemplate::TIMER* GetTimer(uint32_t id);
 
 private:
     client::ResultDelegate mLoadFinished;

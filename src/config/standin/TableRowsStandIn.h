@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace tvrtemplate {
 
@@ -19,6 +20,13 @@ struct ERROR_CODE {
 struct AUTHERRORCODE {
     uint32_t id = 0;
     uint32_t txt_language_id = 0;  // 0: no text
+};
+
+struct TIMER {
+    uint32_t id = 0;
+    std::vector<uint32_t> start_time;  // year, month, day, hour, minute, second at UTC+8
+    std::vector<uint32_t> end_time;
+    std::vector<uint32_t> open_date;   // weekdays, 1 Monday to 7 Sunday
 };
 
 struct SOUND {
@@ -38,6 +46,10 @@ public:
         std::lock_guard<std::mutex> guard(sLock);
         sAuthErrorCodes[row.id] = row;
     }
+    static void PutTimer(const tvrtemplate::TIMER& row) {
+        std::lock_guard<std::mutex> guard(sLock);
+        sTimers[row.id] = row;
+    }
     static void PutSound(const tvrtemplate::SOUND& row) {
         std::lock_guard<std::mutex> guard(sLock);
         sSounds[row.id] = row;
@@ -50,6 +62,7 @@ public:
         std::lock_guard<std::mutex> guard(sLock);
         sErrorCodes.clear();
         sAuthErrorCodes.clear();
+        sTimers.clear();
         sSounds.clear();
         sTexts.clear();
     }
@@ -64,6 +77,11 @@ public:
         std::lock_guard<std::mutex> guard(sLock);
         auto it = sAuthErrorCodes.find(id);
         return it == sAuthErrorCodes.end() ? nullptr : &it->second;
+    }
+    static const tvrtemplate::TIMER* FindTimer(uint32_t id) {
+        std::lock_guard<std::mutex> guard(sLock);
+        auto it = sTimers.find(id);
+        return it == sTimers.end() ? nullptr : &it->second;
     }
     static const tvrtemplate::SOUND* FindSound(uint32_t id) {
         std::lock_guard<std::mutex> guard(sLock);
@@ -80,6 +98,7 @@ private:
     static inline std::mutex sLock;
     static inline std::map<uint32_t, tvrtemplate::ERROR_CODE> sErrorCodes;
     static inline std::map<uint32_t, tvrtemplate::AUTHERRORCODE> sAuthErrorCodes;
+    static inline std::map<uint32_t, tvrtemplate::TIMER> sTimers;
     static inline std::map<uint32_t, tvrtemplate::SOUND> sSounds;
     static inline std::map<uint32_t, std::string> sTexts;
 };

@@ -26,6 +26,12 @@ void KestrelSDKAgent::Login() { StandIn::Record("KestrelSDKAgent.Login"); }
 
 int32_t KestrelSDKAgent::GetCheckSwitchRet() { return 0; }
 
+void KestrelSDKAgent::EnterServer() { StandIn::Record("KestrelSDKAgent.EnterServer"); }
+
+void KestrelSDKAgent::GSSetRoleInfoIOS() { StandIn::Record("KestrelSDKAgent.GSSetRoleInfoIOS"); }
+
+void KestrelSDKAgent::GetChannelSession() { StandIn::Record("KestrelSDKAgent.GetChannelSession"); }
+
 void KestrelSDKAgent::Awake() { mInstance = engine::Ref<KestrelSDKAgent>(this); }
 
 }  // namespace client

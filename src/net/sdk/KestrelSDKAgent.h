@@ -22,6 +22,12 @@ public:
     void Login();
     // 1 asks callers to skip the update check; 0 without an SDK.
     int32_t GetCheckSwitchRet();
+    // Reports that the player entered the server, with the role's data; recorded.
+    void EnterServer();
+    // The role's data for the iOS SDK; recorded.
+    void GSSetRoleInfoIOS();
+    // Asks for the channel's session (answered by the SDK's callback); recorded.
+    void GetChannelSession();
 
 protected:
     void Awake() override;

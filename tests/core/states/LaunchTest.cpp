@@ -40,7 +40,7 @@ const List kLaunchChain = {"LaunchStateManager.Init",
                             "TextManager.Init",
                             "LaunchViewManager.SetProgressRatio(1)",
                             "UIManager.InitMainUI"};
-const List kLoginEnter = {"LuaManager.Init",          "MsgProxyManager.Register", "IconFactory.Init",
+const List kLoginEnter = {"LuaManager.Init",          "IconFactory.Init",
                            "UIManager.Show(ui_login)", "MainUI.RegisterUIModel",   "UICameraEffect.InitStatic"};
 const List kAfterLogin = {"LaunchViewManager.Final", "UnloadTool.Unload(true)"};
 const List kLaunchLeave = {"UniWebManager.Final",       "UIManager.Final",        "LaunchStateManager.Final",
@@ -128,7 +128,7 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     EXPECT_EQ(StateLines(), (List{"client.GameLobbyState [Leave] !", "client.GameTutorialState [Leave] !",
                                    "client.GameLoginState [Leave] !", "client.GameLaunchSate [Leave] !",
                                    "client.GameEmptyState [Enter] !", "client.GameLaunchSate [Enter] !"}));
-    EXPECT_EQ(Calls(), Join({{"ShareKestrelSDKManager.UnRegister", "LuaManager.Final", "MsgProxyManager.UnRegister",
+    EXPECT_EQ(Calls(), Join({{"ShareKestrelSDKManager.UnRegister", "LuaManager.Final",
                               "IconFactory.Release", "UICameraEffect.ClearStatic"},
                              kLaunchLeave,
                              kLaunchEnter}));
