@@ -96,8 +96,9 @@ NetManager::NetManager() {
 NetManager::~NetManager() {
     // The sockets join their connect threads, whose completions post here: close them first.
     mCheckVersRequest.reset();
-    mAuthSocket.reset();
+    if (mAuthSocket) mAuthSocket->Shutdown();  // ends a queue check's read, which uses the socket
     if (mAuthReadThread.joinable()) mAuthReadThread.join();
+    mAuthSocket.reset();
     mClientSocket.reset();
 }
 
@@ -148,8 +149,9 @@ void NetManager::CheckAuthQueue() {
     mAuthReadThread = std::thread([this, socket, attempt] {
         std::string line = socket->ReceiveLine();
         PostToMainThread([this, attempt, line] {
-            if (mAuthReadThread.joinable()) mAuthReadThread.join();
+            // An older attempt's reader was joined when its socket closed.
             if (attempt != mConnectAttempt || !mAuthSocket) return;
+            if (mAuthReadThread.joinable()) mAuthReadThread.join();
             mAuthRetContent = line;
             ChangeNetState(ENetState::AuthRet);
         });
