@@ -38,3 +38,12 @@ const tvrtemplate::SHOPSUBSCRIPTION* TemplateManager::GetShopSubscription(uint32
 const tvrtemplate::CHANNEL_DATA* TemplateManager::GetChannelData(uint32_t id) { return TableRowsStandIn::FindChannelData(id); }
 
 const tvrtemplate::CHAPTER* TemplateManager::GetCHAPTERById(uint32_t id) { return TableRowsStandIn::FindChapter(id); }
+const tvrtemplate::AUTHERRORCODE* TemplateManager::GetAuthErrorCodeData(uint32_t id) {
+    return TableRowsStandIn::FindAuthErrorCode(id);
+}
+
+const tvrtemplate::TIMER* TemplateManager::GetTimer(uint32_t id) {
+    const tvrtemplate::TIMER* row = TableRowsStandIn::FindTimer(id);
+    if (!row) client::Log::log("MISS ID: [" + std::to_string(id) + "], TYPE: [tvrtemplate.TIMER]");
+    return row;
+}

@@ -7,12 +7,14 @@
 #include "core/global/DelegateUtils.h"
 
 namespace tvrtemplate {
+struct AUTHERRORCODE;
 struct ERROR_CODE;
 struct SOUND;
 struct CASH;
 struct SHOPSUBSCRIPTION;
 struct CHANNEL_DATA;
 struct CHAPTER;
+struct TIMER;
 }  // namespace tvrtemplate
 
 class TemplateManager : public client::Singleton<TemplateManager> {
@@ -31,6 +33,9 @@ public:
     const tvrtemplate::SHOPSUBSCRIPTION* GetShopSubscription(uint32_t id);
     const tvrtemplate::CHANNEL_DATA* GetChannelData(uint32_t id);
     const tvrtemplate::CHAPTER* GetCHAPTERById(uint32_t id);
+    const tvrtemplate::AUTHERRORCODE* GetAuthErrorCodeData(uint32_t id);
+    // None (after the line "MISS ID: [id], TYPE: [tvrtemplate.TIMER]") for an unknown id.
+    const tvrtemplate::TIMER* GetTimer(uint32_t id);
 
 private:
     client::ResultDelegate mLoadFinished;

@@ -19,6 +19,8 @@ struct AppState {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::atomic<int> mainThread{0};
     bool runInBackground = false;
+    std::mutex urlLock;
+    std::vector<std::string> openedURLs;
     std::mutex hookLock;
     std::map<int, Application::LogHandler> hooks;
     int nextToken = 1;
@@ -62,6 +64,16 @@ void Application::SetMainThread() { A().mainThread.store(CurrentThreadId()); }
 
 bool Application::runInBackground() { return A().runInBackground; }
 void Application::SetRunInBackground(bool value) { A().runInBackground = value; }
+
+void Application::OpenURL(const std::string& url) {
+    std::lock_guard<std::mutex> guard(A().urlLock);
+    A().openedURLs.push_back(url);
+}
+
+std::vector<std::string> Application::openedURLs() {
+    std::lock_guard<std::mutex> guard(A().urlLock);
+    return A().openedURLs;
+}
 
 int Application::AddLogMessageReceived(LogHandler handler) {
     std::lock_guard<std::mutex> guard(A().hookLock);

@@ -3,6 +3,7 @@
 // log-message hook, device values and a few display settings.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Debug.h"
 
@@ -29,6 +30,10 @@ public:
 
     static bool runInBackground();
     static void SetRunInBackground(bool value);
+
+    // Opens an address in the system browser. Headless: the address is only remembered, in order.
+    static void OpenURL(const std::string& url);
+    static std::vector<std::string> openedURLs();
 
     // Receives every console message raised on the main thread. Returns a token for removal.
     using LogHandler = std::function<void(const std::string& condition, const std::string& stackTrace, LogType type)>;

@@ -1,18 +1,42 @@
 #include "net/MsgProxyManager.h"
 
-#include "core/Hotfix.h"
-#include "core/standin/StandIn.h"
-
 namespace client {
 
-void MsgProxyManager::Register() {
-    HOTFIX_STATIC_VOID(MsgProxyManager, Register, 0);
-    StandIn::Record("MsgProxyManager.Register");
+namespace {
+std::unordered_map<std::string, std::function<std::shared_ptr<IMsgProxy>()>>& Factories() {
+    static std::unordered_map<std::string, std::function<std::shared_ptr<IMsgProxy>()>> factories;
+    return factories;
+}
+}  // namespace
+
+std::unordered_map<std::string, std::shared_ptr<IMsgProxy>>& MsgProxyManager::s_Dict() {
+    HOTFIX_STATIC_FN(MsgProxyManager, s_Dict, 0);
+    static std::unordered_map<std::string, std::shared_ptr<IMsgProxy>> dict(100);
+    return dict;
+}
+
+bool MsgProxyManager::RegisterFactory(const std::string& typeName, Make make) {
+    HOTFIX_STATIC_FN(MsgProxyManager, RegisterFactory, 0, typeName, make);
+    Factories()[typeName] = std::move(make);
+    return true;
+}
+
+std::shared_ptr<IMsgProxy> MsgProxyManager::GetRequired_Lua(const std::string& typeName) {
+    HOTFIX_STATIC_FN(MsgProxyManager, GetRequired_Lua, 0, typeName);
+    auto it = Factories().find(typeName);
+    return it == Factories().end() ? nullptr : it->second();
 }
 
 void MsgProxyManager::UnRegister() {
     HOTFIX_STATIC_VOID(MsgProxyManager, UnRegister, 0);
-    StandIn::Record("MsgProxyManager.UnRegister");
+    for (auto& [name, proxy] : s_Dict())
+        if (proxy) proxy->UnRegister();
+    s_Dict().clear();
+}
+
+int32_t MsgProxyManager::GetProxyCount() {
+    HOTFIX_STATIC_FN(MsgProxyManager, GetProxyCount, 0);
+    return static_cast<int32_t>(s_Dict().size());
 }
 
 }  // namespace client

@@ -1,45 +1,268 @@
 #pragma once
-// The network manager: the authentication and game connections, driven by a state machine whose
-// requests may come from any thread and are applied on the main thread in its per-frame step.
-// Stand-in (docs/stand-ins.md): only the state requests of the launch and tutorial states; no
-// state has an entry step yet.
+// The client's one network component: the authentication connection (one line of login text
+// out, reply lines back) and the game connection (framed envelopes), driven by a state machine
+// whose requests may come from any thread and are applied on the main thread in its per-frame
+// step. While running it keeps the game connection alive with heartbeats and, when an answer
+// stays away, reconnects with a relogin handshake that resumes the session. It also numbers the
+// requests, keeps them until acknowledged, resends them after a relogin, and dispatches the
+// received envelopes to the handlers registered by type name.
+//
+// Threads: only the connect completions run elsewhere, on the socket's connect thread. What they
+// produce (the connect result, the authentication reply) is posted to a locked queue and
+// handled at the start of the next per-frame step; no lock is held while a state's entry step
+// runs, so a socket's shutdown never waits on the state requests or the other way round.
+#include <any>
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
+#include "core/DelayedMessage.h"
+#include "core/Hotfix.h"
+#include "core/ProtocolHandler.h"
 #include "core/SingletonComponent.h"
+#include "net/ClientSocket.h"
+#include "net/protocol/TovarinProtoSerializer.h"
+
+namespace engine {
+class WebRequest;
+}
+
+namespace tvrprotocol {
+struct PBNetMsg;
+struct PBHeartBeatACK;
+}  // namespace tvrprotocol
+
+// A handler crossing the hot-patch boundary: its parameters are references, which the general
+// callable conversion cannot hand back, so handlers get a conversion of their own.
+namespace hotfix {
+template <>
+struct Convert<client::OnReceiveProtocol> {
+    static Value To(const client::OnReceiveProtocol& f) {
+        if (!f) return Value();
+        return Value(std::make_shared<Function>([f](const std::vector<Value>& args) -> std::vector<Value> {
+            static const Value nil;
+            auto arg = [&](size_t i) -> const Value& { return i < args.size() ? args[i] : nil; };
+            return {ToValue(f(FromValue<std::shared_ptr<tvrprotocol::Message>>(arg(0)), FromValue<bool>(arg(1)), std::any()))};
+        }));
+    }
+    static client::OnReceiveProtocol From(const Value& v) {
+        std::shared_ptr<Function> fn = v.AsFunction();
+        if (!fn) return {};
+        return [fn](const std::shared_ptr<tvrprotocol::Message>& msg, bool delayed, const std::any&) -> float {
+            std::vector<Value> results = (*fn)(std::vector<Value>{ToValue(msg), ToValue(delayed), Value()});
+            return results.empty() ? 0.0f : FromValue<float>(results[0]);
+        };
+    }
+};
+}  // namespace hotfix
 
 namespace client {
 
+class ClientVersion;
+
 enum class ENetState : int32_t { None = 0, Start = 1, CheckVers = 2, Login = 3, AuthRet = 4, Queue = 5,
                                  Relogin = 6, Connecting = 7, Run = 8, Fail = 9 };
+enum class ELoginMark : int32_t { First = 0, Again = 1 };
+enum class ESocketType : int32_t { None = 0, Auth = 1, Game = 2 };
 
 class NetManager : public SingletonComponent<NetManager> {
 public:
     // Runs before Game in every frame (docs/engine.md).
     static constexpr int EXECUTION_ORDER = -100;
+    static constexpr float SEND_HEART_BEAT_INTERVAL = 1.0f;
+    static constexpr float HEART_BEAT_CHECK_RECONNECT_INTERVAL = 6.0f;
+    static constexpr float MaxTryReloginTime = 30.0f;
+    static constexpr float DelayTimeToShowReloginWaitView = 10.0f;
+    static constexpr float CONNECT_TIMEOUT = 9.0f;           // frame time
+    static constexpr float HANDSHAKE_TIMEOUT = 9.0f;         // real time
+    static constexpr float RELOGIN_WAIT_VIEW_DELAY = 4.0f;   // after the heartbeat time-out
+    static constexpr float RELOGIN_RETRY_INTERVAL = 1.0f;    // between failed relogin connects
+    static constexpr uint32_t TEXT_OK_BUTTON = 49;
+
+    // The developer console's switch: log every sent, resent and received message.
+    static inline std::atomic<bool> sShowMessage{false};
 
     NetManager();
+    ~NetManager() override;
+
     // Requests Start.
     void Init() override;
     // Requests None.
     void Final() override;
+    // Requests CheckVers: version check, then authentication.
+    void Login();
     // Requests Run.
     void Run();
+    // Shows the waiting view and reconnects the running session.
+    void Relogin();
+    // Requests Fail.
+    void Offline();
+    // Reads the next authentication reply (without blocking this thread), then requests AuthRet.
+    void CheckAuthQueue();
     // Queues a state request (any thread); a repeat of the last queued request is dropped.
     void ChangeNetState(ENetState state);
     ENetState GetNetState();
+    ENetState CurrentState();
+    ENetState GetLastState();
+    bool IsRunning();
+    std::string GetServerTag();
+    void SetHandshakeRet(int32_t ret);
+    void ServerShutdown();
+    void OnHeartBeatACK();
+    uint32_t GetNowLag();
+
+    float GetSocketPassTime();
+    void SetSocketPassTime(float value);
+    float GetlastHeartBeatTime();
+    void SetlastHeartBeatTime(float value);
+    bool GetisOfflineRelogin();
+    void SetisOfflineRelogin(bool value);
+    float GetbeginOfflineReloginTime();
+    void SetbeginOfflineReloginTime(float value);
+
+    // ---- sending and dispatch
+    // Numbered send: kept until acknowledged and resent after a relogin.
+    void SendMsg(std::shared_ptr<tvrprotocol::Message> protocol);
+    void _SendMsg(std::shared_ptr<tvrprotocol::Message> protocol, bool isLineUp);
+    // Registers the handler of the record type of that key under the type's name; false (with an
+    // error logged) when that name already has one.
+    bool RegisterMsgCallBack(int32_t typeKey, OnReceiveProtocol cb);
+    void UnRegisterMsgCallBack(int32_t typeKey);
+    bool HasMsgCallBack(const std::string& typeName);
+    int32_t GetMsgCallBackCount();
+    // The numbered requests not yet acknowledged, in order.
+    std::vector<std::shared_ptr<CMsgInfo>> GetLineUpList();
+    uint32_t GetMsgClientIndex();
+    uint32_t GetMsgServerIndex();
+    // The game socket, for tests and the overlay; none when closed.
+    ClientSocket* GetClientSocket();
 
 protected:
     void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
 private:
+    // ---- per-frame work
+    void RunPostedWork();
+    void PostToMainThread(std::function<void()> work);
     void UpdateNetState();
+    void LeaveNetState(ENetState state);
+    void EnterNetState(ENetState state);
+    void CheckSocketTimeout();
+    void UpdateSocket();
+    void UpdateRelogin();
+    void UpdateReloginRetry();
+
+    // ---- states
+    void _Clear();
+    void _CheckVers();
+    void UpdateCheckVers();
+    void _CheckVersNext();
+    void _Login();
+    void _ResetServerInfo();
+    void _AuthRet();
+    void _Queue();
+    void _Connecting();
+    void _Run();
+    void _Fail();
+    void _Relogin();
+
+    // ---- connections
+    void ConnectAuthServer();
+    void OnConnectAuthCallBack(bool result);
+    void DoConnectAuth(ClientSocket* socket, std::vector<uint8_t> content, int32_t attempt);
+    std::string MakeAuthContent(bool forLog);
+    std::string _GetAuthRetMsg(uint32_t code);
+    void ConnectGameServer();
+    void OnConnectGameCallBack(bool result);
+    void CloseAuthSocket();
+    void CloseClientSocket();
+    void CloseAllSockets();
+
+    // ---- heartbeat and relogin
+    void UpdateHeartBeat();
+    void DoHeartBeat();
+    void _ResetHeartBeat();
+    void RecordLag(uint32_t lag);
+    void HeartBeatCheckRelogin();
+    void DoOfflineRelogin();
+    void ReloginDelayShowWaitView();
+    void CancelReloginDelayShowWaitView();
+    void OnReloginFailed();
+    bool IsOfflineReloginTimeout();
+    void OnReloginSuccess();
+    void OnReloginTimeout();
+    void ClearOfflineReloginStatus();
+
+    // ---- notes
+    void ShowOneBtnFailedNote(const std::string& text, DelegateUtils::BoolDelegate onClose);
+    void ShowTwoBtnFailedNote(const std::string& text);
+    void ShowResetNote(uint32_t textId);
+    std::string Text(uint32_t id);
+
+    // ---- messages
+    void _SendToClientSocket(std::shared_ptr<CMsgInfo> msgInfo);
+    void ReSendLineUpList();
+    void DispatchMsg();
+    void HandleMessage(std::shared_ptr<tvrprotocol::PBNetMsg> netMsg);
+    void DataDistribution(std::shared_ptr<tvrprotocol::PBNetMsg> netMsg, ProtocolHandler handler, std::any param);
+
+    static float Now();
+
+    // Work posted by the connect threads; declared before the sockets, which join those threads.
+    std::mutex mPostedLock;
+    std::vector<std::function<void()>> mPosted;
 
     std::mutex mNextStateLock;
     std::vector<ENetState> mNextStateList;
     ENetState mCurrentState = ENetState::None;
     ENetState LastState = ENetState::None;
+
+    AddressFamily mAuthAddrFamily = AddressFamily::InterNetwork;
+    std::string mAuthIP;
+    int32_t mAuthPort = 0;
+    std::string mAuthRetContent;
+    AddressFamily mGameAddrFamily = AddressFamily::InterNetwork;
+    std::string mGameIP;
+    int32_t mGamePort = 0;
+    ELoginMark mLoginMark = ELoginMark::First;
+    std::string mServerTag;
+    ESocketType mSocketType = ESocketType::None;
+    float SocketPassTime = 0;
+    int32_t mConnectAttempt = 0;  // a posted result of an older attempt is ignored
+
+    bool isHandShaking = false;
+    float beginHandShakeTime = 0;
+    bool mIsSendingHeartBeat = false;
+    float lastHeartBeatTime = 0;
+    uint32_t recentLags[1] = {0};
+    int32_t lagIndex = 0;
+    bool isOfflineRelogin = false;
+    float beginOfflineReloginTime = 0;
+    float mReloginRetryAt = -1;  // real time of the next relogin connect after a failed one
+
+    std::shared_ptr<engine::WebRequest> mCheckVersRequest;
+    std::vector<std::string> mCheckVersAddresses;
+    size_t mCheckVersIndex = 0;
+
+    tvrprotocol::TovarinProtoSerializer mSerializer;
+    std::map<std::string, ProtocolHandler> mDicProtocolHandler;
+    std::vector<std::shared_ptr<CMsgInfo>> mListLineUpSendMsg;
+    uint32_t mMsgClientIndex = 0;
+    uint32_t mMsgServerIndex = 0;
+    std::vector<std::shared_ptr<tvrprotocol::PBNetMsg>> mListReceiveMsg;
+    std::vector<std::shared_ptr<DelayedMessage>> mListDelayedMessage;
+
+    std::unique_ptr<ClientSocket> mAuthSocket;
+    std::thread mAuthReadThread;  // a queue check's read of the next reply
+    std::unique_ptr<ClientSocket> mClientSocket;
 };
 
 }  // namespace client

@@ -73,6 +73,11 @@ void UIManager::InitMainUI(DelegateUtils::VoidDelegate callback) {
     });
 }
 
+void UIManager::ShowGMView() {
+    HOTFIX_VOID(UIManager, ShowGMView, 0);
+    StandIn::Record("UIManager.ShowGMView");
+}
+
 MainUI* UIManager::GetMainUI() {
     HOTFIX_FN(UIManager, GetMainUI, 0);
     return mMainUI.get();

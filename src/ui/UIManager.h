@@ -30,6 +30,8 @@ public:
     // Builds the main UI layers and calls `callback` when they are ready (on a later frame).
     void InitMainUI(DelegateUtils::VoidDelegate callback);
     MainUI* GetMainUI();
+    // Opens the developer console overlay; nothing more when it exists.
+    void ShowGMView();
     // Replays the queued requests in order.
     void _UpdateTick();
 

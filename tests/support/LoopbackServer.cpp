@@ -150,6 +150,7 @@ void LoopbackServer::RefuseGame() {
     std::lock_guard<std::mutex> guard(mLock);
     mRefuseGame = true;
     if (mGameListen >= 0) {
+        ::shutdown(mGameListen, SHUT_RDWR);  // stops listening now, even while a poll holds it
         ::close(mGameListen);
         mGameListen = -1;
     }

@@ -65,4 +65,24 @@ void ConfigManager::StandInSetAllowPay(bool allow) {
     mIsAllowPay = allow;
 }
 
+std::vector<std::string> ConfigManager::GetUpdateCdnAddressList() {
+    HOTFIX_FN(ConfigManager, GetUpdateCdnAddressList, 0);
+    return mUpdateCdnAddressList;
+}
+
+std::optional<std::string> ConfigManager::GetUpAppAddressByPCN() {
+    HOTFIX_FN(ConfigManager, GetUpAppAddressByPCN, 0);
+    return mUpAppAddress;
+}
+
+void ConfigManager::StandInSetUpdateCdnAddressList(std::vector<std::string> addresses) {
+    HOTFIX_VOID(ConfigManager, StandInSetUpdateCdnAddressList, 0, addresses);
+    mUpdateCdnAddressList = std::move(addresses);
+}
+
+void ConfigManager::StandInSetUpAppAddress(std::optional<std::string> address) {
+    HOTFIX_VOID(ConfigManager, StandInSetUpAppAddress, 0, address);
+    mUpAppAddress = std::move(address);
+}
+
 }  // namespace client

@@ -6,7 +6,11 @@
 #include <memory>
 #include <string>
 
+#include <optional>
+#include <vector>
+
 #include "config/assets/GlobalPayValue.h"
+
 #include "core/SingletonComponent.h"
 #include "core/global/DelegateUtils.h"
 
@@ -23,6 +27,14 @@ public:
     void Final() override;
     // Hands the success flag to the stored callback once and forgets it.
     void DoConfigFinishFinish(bool isSuccess);
+    // Base addresses of the update servers, in the order to try them.
+    std::vector<std::string> GetUpdateCdnAddressList();
+    // The application's update address for the package channel; none without an entry.
+    std::optional<std::string> GetUpAppAddressByPCN();
+
+    // Stand-in: what the launch configuration files would have said.
+    void StandInSetUpdateCdnAddressList(std::vector<std::string> addresses);
+    void StandInSetUpAppAddress(std::optional<std::string> address);
 
     // The pay settings of the global value file, none when they were not read.
     std::shared_ptr<GlobalPayValue> GetGlobalPayValue();
@@ -43,6 +55,8 @@ private:
     std::shared_ptr<GlobalPayValue> mGlobalPayValue;
     bool mIsAllowPay = true;
     ResultDelegate mConfigFinish;
+    std::vector<std::string> mUpdateCdnAddressList;
+    std::optional<std::string> mUpAppAddress;
     int mLoadId = 0;  // a completion of an earlier Init (before a Final) reports nothing
 };
 

@@ -17,6 +17,18 @@ struct ERROR_CODE {
     uint32_t error_type = 0;       // 0 OK box, 1 OK box then restart, 2 bubble tip
 };
 
+struct AUTHERRORCODE {
+    uint32_t id = 0;
+    uint32_t txt_language_id = 0;  // 0: no text
+};
+
+struct TIMER {
+    uint32_t id = 0;
+    std::vector<uint32_t> start_time;  // year, month, day, hour, minute, second at UTC+8
+    std::vector<uint32_t> end_time;
+    std::vector<uint32_t> open_date;   // weekdays, 1 Monday to 7 Sunday
+};
+
 struct SOUND {
     uint32_t id = 0;
     uint32_t assetid = 0;
@@ -59,6 +71,14 @@ public:
         std::lock_guard<std::mutex> guard(sLock);
         sErrorCodes[row.id] = row;
     }
+    static void PutAuthErrorCode(const tvrtemplate::AUTHERRORCODE& row) {
+        std::lock_guard<std::mutex> guard(sLock);
+        sAuthErrorCodes[row.id] = row;
+    }
+    static void PutTimer(const tvrtemplate::TIMER& row) {
+        std::lock_guard<std::mutex> guard(sLock);
+        sTimers[row.id] = row;
+    }
     static void PutSound(const tvrtemplate::SOUND& row) {
         std::lock_guard<std::mutex> guard(sLock);
         sSounds[row.id] = row;
@@ -74,6 +94,8 @@ public:
     static void Clear() {
         std::lock_guard<std::mutex> guard(sLock);
         sErrorCodes.clear();
+        sAuthErrorCodes.clear();
+        sTimers.clear();
         sSounds.clear();
         sTexts.clear();
         sCash.clear();
@@ -87,6 +109,16 @@ public:
         std::lock_guard<std::mutex> guard(sLock);
         auto it = sErrorCodes.find(id);
         return it == sErrorCodes.end() ? nullptr : &it->second;
+    }
+    static const tvrtemplate::AUTHERRORCODE* FindAuthErrorCode(uint32_t id) {
+        std::lock_guard<std::mutex> guard(sLock);
+        auto it = sAuthErrorCodes.find(id);
+        return it == sAuthErrorCodes.end() ? nullptr : &it->second;
+    }
+    static const tvrtemplate::TIMER* FindTimer(uint32_t id) {
+        std::lock_guard<std::mutex> guard(sLock);
+        auto it = sTimers.find(id);
+        return it == sTimers.end() ? nullptr : &it->second;
     }
     static const tvrtemplate::SOUND* FindSound(uint32_t id) {
         std::lock_guard<std::mutex> guard(sLock);
@@ -118,6 +150,8 @@ private:
 
     static inline std::mutex sLock;
     static inline std::map<uint32_t, tvrtemplate::ERROR_CODE> sErrorCodes;
+    static inline std::map<uint32_t, tvrtemplate::AUTHERRORCODE> sAuthErrorCodes;
+    static inline std::map<uint32_t, tvrtemplate::TIMER> sTimers;
     static inline std::map<uint32_t, tvrtemplate::SOUND> sSounds;
     static inline std::map<uint32_t, std::string> sTexts;
     static inline std::map<uint32_t, tvrtemplate::CASH> sCash;

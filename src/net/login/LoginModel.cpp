@@ -23,12 +23,29 @@ void LoginModel::SdkLoginSuccess() {
 
 std::shared_ptr<ServerNode> LoginModel::GetServerNodeLastSelected() {
     HOTFIX_FN(LoginModel, GetServerNodeLastSelected, 0);
-    return mStandInLastSelected;
+    return mLastSelected;
+}
+
+void LoginModel::SetQueueInfo(int32_t place, int32_t wait) {
+    HOTFIX_VOID(LoginModel, SetQueueInfo, 0, place, wait);
+    mQueuePlace = place;
+    mQueueWait = wait;
+    InvokeDelegates(0);  // new queue figures
+}
+
+int32_t LoginModel::GetQueueNum() {
+    HOTFIX_FN(LoginModel, GetQueueNum, 0);
+    return mQueuePlace;
+}
+
+int32_t LoginModel::GetMSecOne() {
+    HOTFIX_FN(LoginModel, GetMSecOne, 0);
+    return mQueueWait;
 }
 
 void LoginModel::StandInSetServerNodeLastSelected(std::shared_ptr<ServerNode> node) {
     HOTFIX_VOID(LoginModel, StandInSetServerNodeLastSelected, 0, node);
-    mStandInLastSelected = std::move(node);
+    mLastSelected = std::move(node);
 }
 
 }  // namespace client

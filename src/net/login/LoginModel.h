@@ -1,6 +1,7 @@
 #pragma once
 // The model behind the login screens. Stand-in (docs/stand-ins.md): the account name, the SDK
-// login notice and the last selected server, which a test puts in.
+// login notice, the last selected server (put in by tests) and the queue figures.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,14 +17,20 @@ public:
     std::string GetLoginName();
     // The platform SDK login succeeded: notifies the listeners with type 1.
     void SdkLoginSuccess();
-    // The server last chosen, none when there is none.
+    // The server the player chose last; none before a choice.
     std::shared_ptr<ServerNode> GetServerNodeLastSelected();
+    // Place in the login queue and the wait figure of the server's queue reply.
+    void SetQueueInfo(int32_t place, int32_t wait);
+    int32_t GetQueueNum();
+    int32_t GetMSecOne();
 
     void StandInSetServerNodeLastSelected(std::shared_ptr<ServerNode> node);
 
 private:
     std::string mLoginName;
-    std::shared_ptr<ServerNode> mStandInLastSelected;
+    std::shared_ptr<ServerNode> mLastSelected;
+    int32_t mQueuePlace = 0;
+    int32_t mQueueWait = 0;
 };
 
 }  // namespace client

@@ -80,14 +80,14 @@ TEST_F(FrameLoopTest, OneFrameRunsNetworkTimersMachinesQueuedViewsThenLateHooksI
     auto state = AddMachine();
     state->record = true;
     Frames(1);  // the machine's first update
-    ENetState seenByTimer = ENetState::None;
+    ENetState seenByTimer = ENetState::Start;
     TimerManager::GetInstance()->AddTimer(0.0f, DelegateUtils::VoidDelegate([&] {
                                               seenByTimer = NetManager::GetInstance()->GetNetState();
                                               StandIn::Record("timer");
                                           }),
                                           nullptr);
     std::thread other([] {
-        NetManager::GetInstance()->ChangeNetState(ENetState::Queue);
+        NetManager::GetInstance()->ChangeNetState(ENetState::None);  // a state without entry step
         UIManager::GetInstance()->Show("ui_other", {});
     });
     other.join();
@@ -95,7 +95,7 @@ TEST_F(FrameLoopTest, OneFrameRunsNetworkTimersMachinesQueuedViewsThenLateHooksI
     Frames(1);
     EXPECT_EQ(Calls(), (List{"timer", "machine", "UIManager.Show(ui_other)", "late"}));
     // The network manager's step ran first in the frame.
-    EXPECT_EQ(seenByTimer, ENetState::Queue);
+    EXPECT_EQ(seenByTimer, ENetState::None);
 }
 
 }  // namespace

@@ -14,14 +14,15 @@
 #include "features/tutorial/TutorialModel.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
+#include "net/NetManager.h"
 
 namespace {
 
 using namespace client;
 using List = std::vector<std::string>;
 
-const List kLaunchEnter = {"UIManager.Init",     "NetManager.Init",   "UniWebManager.Init",
-                            "DeviceUtil.SetNotchHeight(0)", "ConfigManager.Init", "AudioManager.Init"};
+const List kLaunchEnter = {"UIManager.Init", "UniWebManager.Init", "DeviceUtil.SetNotchHeight(0)",
+                            "ConfigManager.Init", "AudioManager.Init"};
 // The chain of completions, one frame each, from the first configuration load to the login state.
 const List kLaunchChain = {"LaunchStateManager.Init",
                             "CopyManager.Init",
@@ -38,12 +39,12 @@ const List kLaunchChain = {"LaunchStateManager.Init",
                             "TextManager.Init",
                             "LaunchViewManager.SetProgressRatio(1)",
                             "UIManager.InitMainUI"};
-const List kLoginEnter = {"MsgProxyManager.Register", "IconFactory.Init",
+const List kLoginEnter = {"IconFactory.Init",
                            "UIManager.Show(ui_login)", "MainUI.RegisterUIModel",   "UICameraEffect.InitStatic"};
 const List kAfterLogin = {"LaunchViewManager.Final", "UnloadTool.Unload(true)"};
 const List kLaunchLeave = {"UniWebManager.Final",       "UIManager.Final",        "LaunchStateManager.Final",
                             "DownloadManager.Final",     "CopyManager.Final",      "ConfigManager.Final",
-                            "AudioManager.Final",        "NetManager.Final",       "DialogCountDownManager.Final",
+                            "AudioManager.Final",        "DialogCountDownManager.Final",
                             "ResourceManager.Final"};
 // What the platform SDK sees of a launch: the notch, the agent's start, then the points.
 const List kSDKLaunch = {"isNotch()",
@@ -88,6 +89,7 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     Frames(1);
     EXPECT_EQ(Calls(), Join({kLaunchEnter, kLaunchChain, kLoginEnter, kAfterLogin}));
     EXPECT_EQ(SDKCalls(), kSDKLaunch);
+    EXPECT_EQ(NetManager::GetInstance()->GetNetState(), ENetState::Start);  // initialised by the launch
     EXPECT_EQ(Only(Calls(), "LaunchViewManager.SetProgress"),
               (List{"LaunchViewManager.SetProgressRatio(0.3)", "LaunchViewManager.SetProgressRatio(0.4)",
                      "LaunchViewManager.SetProgressRatio(0.8)", "LaunchViewManager.SetProgressRatio(1)"}));
@@ -130,7 +132,7 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     StandIn::ClearCalls();
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::TUTORIAL);
     EXPECT_EQ(Current(), EGAMESTATE::LOBBY);
-    EXPECT_EQ(Calls(), (List{"NetManager.Run", "UIManager.Close(ui_login)", "WaitingView.Hide",
+    EXPECT_EQ(Calls(), (List{"UIManager.Close(ui_login)", "WaitingView.Hide",
                               "ShareKestrelSDKManager.Register", "UIManager.Show(ui_lobby)",
                               "ModuleOpenModel.AddModelDelegate", "TutorialModel.TriggerTutorial(1)"}));
     auto before = GameStateManager::GetInstance()->GetStateStack();
@@ -143,7 +145,7 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     EXPECT_EQ(StateLines(), (List{"client.GameLobbyState [Leave] !", "client.GameTutorialState [Leave] !",
                                    "client.GameLoginState [Leave] !", "client.GameLaunchSate [Leave] !",
                                    "client.GameEmptyState [Enter] !", "client.GameLaunchSate [Enter] !"}));
-    EXPECT_EQ(Calls(), Join({{"ShareKestrelSDKManager.UnRegister", "MsgProxyManager.UnRegister",
+    EXPECT_EQ(Calls(), Join({{"ShareKestrelSDKManager.UnRegister",
                               "IconFactory.Release", "UICameraEffect.ClearStatic"},
                              kLaunchLeave,
                              kLaunchEnter}));

@@ -1,0 +1,20 @@
+#pragma once
+// The message proxy of this feature: the handlers of the 2 record types the server sends for it.
+// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+#include "net/IMsgProxy.h"
+
+namespace client {
+
+class DateMsgProxy : public IMsgProxy {
+public:
+    DateMsgProxy();
+    void Register() override;
+    // Asks for the dating data.
+    void ReqDateData();
+
+private:
+    // Every record of this proxy, until the feature's model takes them.
+    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+};
+
+}  // namespace client

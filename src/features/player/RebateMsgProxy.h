@@ -1,0 +1,18 @@
+#pragma once
+// The message proxy of this feature: the handlers of the 2 record types the server sends for it.
+// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+#include "net/IMsgProxy.h"
+
+namespace client {
+
+class RebateMsgProxy : public IMsgProxy {
+public:
+    RebateMsgProxy();
+    void Register() override;
+
+private:
+    // Every record of this proxy, until the feature's model takes them.
+    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+};
+
+}  // namespace client

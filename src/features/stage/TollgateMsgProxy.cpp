@@ -1,0 +1,42 @@
+#include "features/stage/TollgateMsgProxy.h"
+
+#include <memory>
+
+#include "core/Hotfix.h"
+#include "net/protocol/messages/CardMessages.h"
+
+namespace client {
+
+TollgateMsgProxy::TollgateMsgProxy() { HOTFIX_CTOR(TollgateMsgProxy, 0); }
+
+void TollgateMsgProxy::Register() {
+    HOTFIX_VOID(TollgateMsgProxy, Register, 0);
+    OnReceiveProtocol handler = [this](const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                       const std::any& param) { return OnReceive(obj, delayed, param); };
+    AddMsgCallBack("PBTollgateRequestACK", handler);
+    AddMsgCallBack("PBTollgateRecordACK", handler);
+    AddMsgCallBack("PBTollgateRecordModifyNOTIFY", handler);
+    AddMsgCallBack("PBTollgateResetACK", handler);
+    AddMsgCallBack("PBChapterRecordACK", handler);
+    AddMsgCallBack("PBChapterRewardACK", handler);
+    AddMsgCallBack("PBQuickBattleACK", handler);
+    AddMsgCallBack("PBChapterRecordModifyNOTIFY", handler);
+    AddMsgCallBack("PBBattleStoryACK", handler);
+}
+
+void TollgateMsgProxy::SendPBTollgateRecord() {
+    HOTFIX_VOID(TollgateMsgProxy, SendPBTollgateRecord, 0);
+    SendProtocol(std::make_shared<tvrprotocol::PBTollgateRecordREQ>());
+}
+
+void TollgateMsgProxy::SendPBChapterRecordREQ() {
+    HOTFIX_VOID(TollgateMsgProxy, SendPBChapterRecordREQ, 0);
+    SendProtocol(std::make_shared<tvrprotocol::PBChapterRecordREQ>());
+}
+
+float TollgateMsgProxy::OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
+    HOTFIX_FN(TollgateMsgProxy, OnReceive, 0, obj, delayed, param);
+    return 0;
+}
+
+}  // namespace client

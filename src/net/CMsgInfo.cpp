@@ -1,0 +1,10 @@
+#include "net/CMsgInfo.h"
+
+#include "core/Hotfix.h"
+#include "net/protocol/Message.h"
+
+namespace client {
+
+CMsgInfo::CMsgInfo() { HOTFIX_CTOR(CMsgInfo, 0); }
+
+}  // namespace client

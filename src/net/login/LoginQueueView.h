@@ -1,0 +1,41 @@
+#pragma once
+// The login queue screen "UIQueue_popup". Stand-in (docs/stand-ins.md): opened and closed through
+// the view manager, with a component of its own on a scene object of that name that runs the
+// screen's timing (no texts or buttons): three seconds after new figures it asks for the next
+// queue reply; outside the queue (place -1) it restarts the login every ten seconds.
+#include <string>
+
+#include "engine/GameObject.h"
+
+namespace client {
+
+class LoginQueueView : public engine::Behaviour {
+public:
+    static constexpr const char* VIEW_NAME = "UIQueue_popup";
+    static constexpr float TICK_INTERVAL = 1.0f;
+    static constexpr float AUTHRET_INTERVAL = 3.0f;
+    static constexpr float CHECK_INTERVAL = 10.0f;
+
+    static void Show();
+    static void Hide();
+    // The cancel button: the network manager goes offline and the screen closes.
+    void OnClickButtonClose();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void _RefreshData(int32_t ty);
+    void _ClearData();
+    bool _IsOutSideQueue();
+
+    float mTempTime = 0;
+    float mPassTime = 0;
+    float mCheckTime = 0;
+    bool mIsTriggerCheck = false;
+    std::string mGUID;
+};
+
+}  // namespace client

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "core/GameCore.h"
+#include "net/ClientSocket.h"
+#include "net/protocol/Codec.h"
+#include "net/protocol/messages/SessionMessages.h"
+#include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using client::ClientSocket;
+using testsupport::Bytes;
+using testsupport::LoopbackServer;
+
+bool WaitUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout = 3s) {
+    auto until = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < until) {
+        if (pred()) return true;
+        std::this_thread::sleep_for(2ms);
+    }
+    return pred();
+}
+
+Bytes Envelope(const std::string& proto, const Bytes& payload, uint32_t serverIndex = 0) {
+    tvrprotocol::PBNetMsg msg;
+    msg.head = std::make_shared<tvrprotocol::PBHeader>();
+    msg.head->server_msg_index = serverIndex;
+    msg.proto = proto;
+    msg.payload = payload;
+    return tvrprotocol::Encode(msg).bytes;
+}
+
+std::shared_ptr<client::CMsgInfo> Info(std::shared_ptr<tvrprotocol::Message> record, uint32_t clientIndex = 0) {
+    auto info = std::make_shared<client::CMsgInfo>();
+    info->mProtocol = std::move(record);
+    info->mMsgClientIndex = clientIndex;
+    return info;
+}
+
+// A record type outside the protocol's type table: it cannot be encoded.
+struct UnknownRecord : tvrprotocol::PBHeartBeatREQ {};
+
+class ClientSocketTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        client::GameCore::SetUID("abcde");
+    }
+    void TearDown() override {
+        client::GameCore::SetUID("");
+        EngineTest::TearDown();
+    }
+
+    // A game socket connected to the server, its connect completed.
+    std::unique_ptr<ClientSocket> Connected(uint16_t port) {
+        auto socket = std::make_unique<ClientSocket>("Client");
+        auto done = std::make_shared<std::atomic<int>>(-1);
+        EXPECT_TRUE(socket->ConnectAsync("127.0.0.1", client::AddressFamily::InterNetwork, port,
+                                         [done](bool ok) { done->store(ok ? 1 : 0); }));
+        EXPECT_TRUE(WaitUntil([&] { return done->load() >= 0; }));
+        EXPECT_EQ(done->load(), 1);
+        return socket;
+    }
+    // Runs updates until `count` envelopes arrived (or the time is up); gives them.
+    std::vector<std::shared_ptr<tvrprotocol::PBNetMsg>> Receive(ClientSocket& s, size_t count) {
+        std::vector<std::shared_ptr<tvrprotocol::PBNetMsg>> got;
+        WaitUntil([&] {
+            s.Update();
+            for (auto& m : s.TakeReceived()) got.push_back(m);
+            return got.size() >= count;
+        });
+        return got;
+    }
+
+    LoopbackServer mServer;
+};
+
+TEST_F(ClientSocketTest, OutgoingFramesCarryLengthAndAProcessWideCounter) {
+    auto first = Connected(mServer.gamePort());
+    first->Send(Info(std::make_shared<tvrprotocol::PBHeartBeatREQ>()));
+    auto order = std::make_shared<tvrprotocol::PBGMOrderREQ>();
+    order->order = std::string(100, 'x');
+    first->Send(Info(order, 7));
+    first->Update();
+    ASSERT_TRUE(mServer.WaitGameFrames(2));
+    first->Shutdown();
+
+    auto second = Connected(mServer.gamePort());
+    second->Send(Info(std::make_shared<tvrprotocol::PBHeartBeatREQ>()));
+    second->Update();
+    ASSERT_TRUE(mServer.WaitGameFrames(3));
+
+    auto frames = mServer.GameFrames();
+    ASSERT_EQ(frames.size(), 3u);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].length, frames[i].body.size() + 4);
+        EXPECT_EQ(frames[i].counter, i + 1) << "counter goes on across connections";
+    }
+    EXPECT_EQ(client::ClientSocket::GetSession(), 3u);
+
+    // The heartbeat envelope, byte for byte: header with the user id only, the type name, and
+    // the present empty payload.
+    Bytes heartbeat{0x0A, 0x07, 0x0A, 0x05, 'a', 'b', 'c', 'd', 'e', 0x12, 0x0E};
+    for (char c : std::string("PBHeartBeatREQ")) heartbeat.push_back(static_cast<uint8_t>(c));
+    heartbeat.push_back(0x1A);
+    heartbeat.push_back(0x00);
+    EXPECT_EQ(frames[0].body, heartbeat);
+
+    auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frames[1].body);
+    ASSERT_TRUE(env.Ok());
+    EXPECT_EQ(env.value->proto, "PBGMOrderREQ");
+    EXPECT_EQ(env.value->head->client_msg_index, 7u);
+    auto decoded = tvrprotocol::Decode<tvrprotocol::PBGMOrderREQ>(*env.value->payload);
+    ASSERT_TRUE(decoded.Ok());
+    EXPECT_EQ(decoded.value->order, std::string(100, 'x'));
+}
+
+TEST_F(ClientSocketTest, AMessageThatCannotBeFramedIsDroppedAloneWithItsLog) {
+    auto socket = Connected(mServer.gamePort());
+    auto tooLong = std::make_shared<tvrprotocol::PBGMOrderREQ>();
+    tooLong->order = std::string(70000, 'y');
+    socket->Send(Info(std::make_shared<UnknownRecord>()));
+    socket->Send(Info(tooLong));
+    auto last = std::make_shared<tvrprotocol::PBGMOrderREQ>();
+    last->order = "after";
+    socket->Send(Info(last));
+    socket->Update();
+    ASSERT_TRUE(mServer.WaitGameFrames(1));
+    std::this_thread::sleep_for(50ms);
+    auto frames = mServer.GameFrames();
+    ASSERT_EQ(frames.size(), 1u);
+    auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frames[0].body);
+    ASSERT_TRUE(env.Ok());
+    EXPECT_EQ(env.value->proto, "PBGMOrderREQ");
+    EXPECT_EQ(frames[0].counter, 1u) << "no counter is spent on a dropped message";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "===ClientSocket:UpdateSendBuffer error, bytesPayload is null!"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "PBGMOrderREQ is too long for a frame: "), 1);
+}
+
+TEST_F(ClientSocketTest, IncomingFramesWholeJoinedAndSplit) {
+    auto socket = Connected(mServer.gamePort());
+    ASSERT_TRUE(mServer.WaitGameConnections(1));
+    const Bytes a = Envelope("PBHeartBeatACK", {0x08, 0x01}, 1);
+    const Bytes b = Envelope("PBInitEndNOTIFY", {}, 2);
+
+    // One frame, with its trailer of five bytes that mean nothing here.
+    ASSERT_TRUE(mServer.SendFrame(a, Bytes{1, 2, 3, 4, 5}));
+    auto got = Receive(*socket, 1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0]->proto, "PBHeartBeatACK");
+    EXPECT_EQ(*got[0]->payload, (Bytes{0x08, 0x01}));
+
+    // Two frames in one write: both in the same update, in order.
+    Bytes two = LoopbackServer::ServerFrame(a);
+    Bytes fb = LoopbackServer::ServerFrame(b);
+    two.insert(two.end(), fb.begin(), fb.end());
+    ASSERT_TRUE(mServer.SendRaw(two));
+    std::vector<std::shared_ptr<tvrprotocol::PBNetMsg>> both;
+    ASSERT_TRUE(WaitUntil([&] {
+        socket->Update();
+        both = socket->TakeReceived();
+        return !both.empty();
+    }));
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0]->head->server_msg_index, 1u);
+    EXPECT_EQ(both[1]->proto, "PBInitEndNOTIFY");
+
+    // One frame over three writes: nothing until the last piece is in.
+    Bytes whole = LoopbackServer::ServerFrame(b);
+    ASSERT_TRUE(mServer.SendRaw(Bytes(whole.begin(), whole.begin() + 2)));  // the length alone
+    std::this_thread::sleep_for(30ms);
+    socket->Update();
+    ASSERT_TRUE(mServer.SendRaw(Bytes(whole.begin() + 2, whole.begin() + 6)));
+    std::this_thread::sleep_for(30ms);
+    socket->Update();
+    EXPECT_TRUE(socket->TakeReceived().empty());
+    ASSERT_TRUE(mServer.SendRaw(Bytes(whole.begin() + 6, whole.end())));
+    got = Receive(*socket, 1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0]->proto, "PBInitEndNOTIFY");
+}
+
+TEST_F(ClientSocketTest, ShortAndUndecodableFramesAreLoggedAndSkipped) {
+    auto socket = Connected(mServer.gamePort());
+    ASSERT_TRUE(mServer.WaitGameConnections(1));
+    Bytes stream;
+    for (int c = 0; c <= 5; ++c) {  // lengths 0 to 5: nothing to decode
+        stream.push_back(0);
+        stream.push_back(static_cast<uint8_t>(c));
+        stream.insert(stream.end(), static_cast<size_t>(c), 0xEE);
+    }
+    Bytes bad = LoopbackServer::ServerFrame(Bytes{0x0A, 0x7F, 0x01});  // a header running past the end
+    stream.insert(stream.end(), bad.begin(), bad.end());
+    Bytes good = LoopbackServer::ServerFrame(Envelope("PBDevNOTIFY", {}));
+    stream.insert(stream.end(), good.begin(), good.end());
+    ASSERT_TRUE(mServer.SendRaw(stream));
+    auto got = Receive(*socket, 1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0]->proto, "PBDevNOTIFY");
+    for (int c = 0; c <= 5; ++c)
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, "===ClientSocket:Receive error, protocol size is too short: " +
+                                                          std::to_string(c) + "<=5"),
+                  1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "===ClientSocket:Receive error, Failed to deserialize tvrprotocol.NetMsg: 8"), 1);
+    EXPECT_TRUE(socket->IsConnected());
+}
+
+TEST_F(ClientSocketTest, ServerClosingLeavesTheSocketShutDown) {
+    auto socket = Connected(mServer.gamePort());
+    ASSERT_TRUE(mServer.WaitGameConnections(1));
+    mServer.CloseGame();
+    ASSERT_TRUE(WaitUntil([&] {
+        socket->Update();
+        return socket->IsShutdown();
+    }));
+    EXPECT_FALSE(socket->IsConnected());
+    socket->Send(Info(std::make_shared<tvrprotocol::PBHeartBeatREQ>()));
+    socket->Update();  // a shut socket does nothing
+    EXPECT_EQ(socket->Send(Bytes{1, 2, 3}), 0);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== ClientSocket:Send error, mSocket is not ready!"), 1);
+}
+
+TEST_F(ClientSocketTest, ShutdownBeforeTheConnectCompletesCallsNothing) {
+    ClientSocket socket("Client");
+    std::atomic<int> calls{0};
+    ASSERT_TRUE(socket.ConnectAsync("127.0.0.1", client::AddressFamily::InterNetwork, mServer.gamePort(),
+                                    [&](bool) { ++calls; }));
+    socket.Shutdown();
+    std::this_thread::sleep_for(200ms);
+    socket.Update();
+    EXPECT_EQ(calls.load(), 0);
+    EXPECT_FALSE(socket.IsConnected());
+
+    // A refused connect reports false; a malformed address fails at once without a callback.
+    mServer.RefuseGame();
+    std::this_thread::sleep_for(100ms);  // the listener's poll lets it go
+    ClientSocket refused("Client");
+    std::atomic<int> result{-1};
+    ASSERT_TRUE(refused.ConnectAsync("127.0.0.1", client::AddressFamily::InterNetwork, mServer.gamePort(),
+                                     [&](bool ok) { result = ok ? 1 : 0; }));
+    EXPECT_TRUE(WaitUntil([&] { return result.load() >= 0; }));
+    EXPECT_EQ(result.load(), 0);
+    ClientSocket malformed("Client");
+    EXPECT_FALSE(malformed.ConnectAsync("not an address", client::AddressFamily::InterNetwork, 1, [&](bool) { ++calls; }));
+    EXPECT_EQ(calls.load(), 0);
+}
+
+TEST_F(ClientSocketTest, AuthenticationLineGoesOutRawAndOneReadComesBack) {
+    mServer.OnAuthRequest([](const std::string& req) {
+        return std::vector<testsupport::AuthReply>{{"0," + req + ",sid\n"}};
+    });
+    ClientSocket auth("Auth");
+    EXPECT_EQ(auth.Send(Bytes{'x'}), 0) << "still connecting";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== ClientSocket:Send error, mSocket is not ready!"), 1);
+    std::atomic<int> sent{-1};
+    std::string line;
+    // The whole exchange runs on the connect thread, inside the completion.
+    ASSERT_TRUE(auth.ConnectAsync("127.0.0.1", client::AddressFamily::InterNetwork, mServer.authPort(), [&](bool ok) {
+        if (!ok) return;
+        std::string text = "hello\n";
+        line = (sent = auth.Send(Bytes(text.begin(), text.end())), auth.ReceiveLine());
+    }));
+    ASSERT_TRUE(WaitUntil([&] { return !line.empty(); }, 5s));
+    EXPECT_EQ(sent.load(), 6);
+    EXPECT_EQ(line, "0,hello,sid\n");
+    EXPECT_EQ(auth.Send(Bytes{}, 0, 0), 0);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== ClientSocket:Send error, invalid parameters!"), 1);
+}
+
+TEST_F(ClientSocketTest, AReadWaitingForALineEndsAtShutdown) {
+    ClientSocket auth("Auth");
+    std::atomic<bool> returned{false};
+    ASSERT_TRUE(auth.ConnectAsync("127.0.0.1", client::AddressFamily::InterNetwork, mServer.authPort(), [&](bool ok) {
+        if (ok) auth.ReceiveLine();  // the server answers nothing
+        returned = true;
+    }));
+    std::this_thread::sleep_for(100ms);
+    auto start = std::chrono::steady_clock::now();
+    auth.Shutdown();  // waits for the completion, which gives up its read at once
+    EXPECT_TRUE(returned.load());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+}  // namespace

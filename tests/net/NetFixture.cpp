@@ -1,0 +1,197 @@
+#include "net/NetFixture.h"
+
+#include <any>
+#include <filesystem>
+#include <fstream>
+
+#include "config/TextManager.h"
+#include "config/standin/TableRowsStandIn.h"
+#include "core/GameCore.h"
+#include "core/Log.h"
+#include "core/ModelManager.h"
+#include "core/TimerManager.h"
+#include "core/global/Constant.h"
+#include "core/standin/StandIn.h"
+#include "engine/Engine.h"
+#include "engine/Thread.h"
+#include "net/login/LoginModel.h"
+#include "ui/MsgBoxOkView.h"
+#include "ui/MsgBoxView.h"
+#include "ui/UIManager.h"
+
+namespace nettest {
+
+using namespace std::chrono_literals;
+using namespace client;
+
+void NetTest::SetUp() {
+    EngineTest::SetUp();
+    StandIn::Reset();
+    TableRowsStandIn::Clear();
+    GameCore::ClearUser();
+    GameCore::SetMainThreadID(engine::CurrentThreadId());
+    // Every level reaches the console, so that the tests see what the log would hold.
+    Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
+              Log::EClientLogType::Log);
+    for (uint32_t id : {49u, 83u, 84u, 85u, 86u, 87u, 88u, 89u, 90u, 91u, 92u, 93u, 94u})
+        TableRowsStandIn::PutText(id, "T" + std::to_string(id));
+    UIManager::GetInstance()->Init();
+    TextManager::GetInstance()->Init();
+
+    auto node = std::make_shared<ServerNode>();
+    node->mServerTag = "s1";
+    node->mIP = "127.0.0.1";
+    node->mAuthPort = mServer.authPort();
+    node->mGamePort = mServer.gamePort();
+    ModelManager::GetRequired<LoginModel>()->StandInSetServerNodeLastSelected(node);
+    GameCore::SetUserName("bob");
+    GameCore::SetPassword("pw-secret");
+    GameCore::SetKestrelSDKToken("tok-secret");
+
+    mServer.OnAuthRequest([](const std::string&) {
+        return std::vector<testsupport::AuthReply>{{"0,uid-7,sid-secret\n"}};
+    });
+    mServer.OnGameFrame([this](const testsupport::GameFrame& frame) {
+        auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frame.body);
+        if (!env.Ok()) return;
+        const std::string proto = env.value->proto.value_or("");
+        if (proto == "PBHandshakeREQ" && mAnswerHandshake.load()) {
+            tvrprotocol::PBHandshakeACK ack;
+            ack.ret = mHandshakeRet.load();
+            mServer.SendFrame(EnvelopeBytes(ack, 0, 0, 0));
+        } else if (proto == "PBHeartBeatREQ" && mAnswerHeartbeat.load()) {
+            tvrprotocol::PBHeartBeatACK ack;
+            ack.now_time = mServerNow.load();
+            mServer.SendFrame(EnvelopeBytes(ack, 0, 0, 0));
+        }
+    });
+
+    SkipDownload(true);
+    mNet = NetManager::GetInstance();
+    mNet->Init();
+    StepFor(0.1f);  // Start clears the handler table: register after it
+    RegisterSessionHandlers();
+}
+
+void NetTest::TearDown() {
+    mServer.OnGameFrame({});
+    mServer.OnAuthRequest({});
+    UIManager::GetInstance()->Final();
+    ModelManager::ClearAll();
+    GameCore::ClearUser();
+    TableRowsStandIn::Clear();
+    EngineTest::TearDown();  // destroys the network manager, which closes its sockets
+    Log::Final();
+    StandIn::Reset();
+}
+
+bool NetTest::StepUntil(const std::function<bool()>& pred, float simSeconds, float dt) {
+    float t = 0;
+    auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (t < simSeconds && std::chrono::steady_clock::now() < deadline) {
+        if (pred()) return true;
+        engine::Engine::Step(dt);
+        TimerManager::GetInstance()->Update();
+        t += dt;
+        std::this_thread::sleep_for(1ms);
+    }
+    return pred();
+}
+
+void NetTest::StepFor(float simSeconds, float dt) { StepUntil([] { return false; }, simSeconds, dt); }
+
+void NetTest::RegisterSessionHandlers() {
+    mNet->RegisterMsgCallBack(tvrprotocol::GetKey<tvrprotocol::PBHandshakeACK>(),
+                              [](const std::shared_ptr<tvrprotocol::Message>& msg, bool, const std::any&) {
+                                  if (auto* ack = dynamic_cast<tvrprotocol::PBHandshakeACK*>(msg.get()))
+                                      NetManager::GetInstance()->SetHandshakeRet(ack->ret);
+                                  return 0.0f;
+                              });
+    mNet->RegisterMsgCallBack(tvrprotocol::GetKey<tvrprotocol::PBHeartBeatACK>(),
+                              [](const std::shared_ptr<tvrprotocol::Message>&, bool, const std::any&) {
+                                  NetManager::GetInstance()->OnHeartBeatACK();
+                                  return 0.0f;
+                              });
+}
+
+void NetTest::SkipDownload(bool skip) {
+    std::filesystem::create_directories(std::filesystem::path(mPackaged) / "Resources" / "Configs");
+    std::ofstream(std::filesystem::path(mPackaged) / "Resources" / "Configs" / "pack_cfg.txt")
+        << "language_type = CHINESE\r\nis_enable_gm = false\r\nis_skip_download = " << (skip ? "true" : "false");
+    GameCore::InitPackCfg();
+}
+
+void NetTest::LoginToConnecting() {
+    mNet->Login();
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Connecting && !SentOf("PBHandshakeREQ").empty(); }, 5));
+    StepFor(0.2f);  // the handshake answer
+}
+
+void NetTest::LoginToRun() {
+    LoginToConnecting();
+    mNet->Run();
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Run; }, 1));
+}
+
+std::vector<Sent> NetTest::SentFrames() {
+    std::vector<Sent> out;
+    for (const auto& frame : mServer.GameFrames()) {
+        auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frame.body);
+        if (!env.Ok()) continue;
+        out.push_back({env.value->proto.value_or(""), env.value, frame.counter});
+    }
+    return out;
+}
+
+std::vector<Sent> NetTest::SentOf(const std::string& proto) {
+    std::vector<Sent> out;
+    for (auto& s : SentFrames())
+        if (s.proto == proto) out.push_back(s);
+    return out;
+}
+
+testsupport::Bytes NetTest::EnvelopeBytes(const tvrprotocol::Message& record, uint32_t serverIndex, uint32_t ack,
+                                          int32_t errorCode) {
+    tvrprotocol::TovarinProtoSerializer serializer;
+    tvrprotocol::PBNetMsg env;
+    env.head = std::make_shared<tvrprotocol::PBHeader>();
+    env.head->server_msg_index = serverIndex;
+    env.head->client_msg_index = ack;
+    env.proto = std::string(record.WireName());
+    env.payload = serializer.Encode(record).bytes;
+    if (errorCode != 0) {
+        env.errmsg = std::make_shared<tvrprotocol::PBErrMsg>();
+        env.errmsg->code = errorCode;
+    }
+    return tvrprotocol::Encode(env).bytes;
+}
+
+bool NetTest::ServerSend(const tvrprotocol::Message& record, uint32_t serverIndex, uint32_t ack, int32_t errorCode) {
+    return mServer.SendFrame(EnvelopeBytes(record, serverIndex, ack, errorCode));
+}
+
+std::string NetTest::OkNoteText() {
+    UIManager* ui = UIManager::GetInstance();
+    if (!ui->StandInIsOpen(MsgBoxOkView::VIEW_NAME)) return {};
+    std::any param = ui->StandInGetParam(MsgBoxOkView::VIEW_NAME);
+    auto* p = std::any_cast<MsgBoxOkView::Param>(&param);
+    return p ? p->msg : std::string();
+}
+
+bool NetTest::CloseOkNote() { return MsgBoxOkView::StandInClose(true); }
+
+std::string NetTest::TwoButtonNoteText() {
+    UIManager* ui = UIManager::GetInstance();
+    if (!ui->StandInIsOpen(MsgBoxView::VIEW_NAME)) return {};
+    std::any param = ui->StandInGetParam(MsgBoxView::VIEW_NAME);
+    auto* p = std::any_cast<MsgBoxView::Param>(&param);
+    return p ? p->msg : std::string();
+}
+
+bool NetTest::ConsoleHas(const std::string& part) {
+    for (const auto& line : Console())
+        if (line.text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace nettest

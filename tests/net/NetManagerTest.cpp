@@ -1,0 +1,501 @@
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "config/assets/ClientVersion.h"
+#include "config/assets/ConfigManager.h"
+#include "config/standin/TableRowsStandIn.h"
+#include "core/GameCore.h"
+#include "core/GameStateManager.h"
+#include "core/ModelManager.h"
+#include "core/standin/StandIn.h"
+#include "engine/Application.h"
+#include "engine/Time.h"
+#include "net/NetFixture.h"
+#include "net/login/LoginModel.h"
+#include "net/login/LoginQueueView.h"
+#include "net/protocol/messages/AccountMessages.h"
+#include "ui/MsgBoxView.h"
+#include "ui/UIManager.h"
+
+namespace nettest {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace client;
+using testsupport::AuthReply;
+
+// No state factory here: a request for the empty game state (the restart) shows as this line.
+const std::string kRestart = "=== GameStateManager:ChangeState error, no state object for type 1!";
+
+std::vector<std::string> Journal(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& c : StandIn::Calls())
+        if (c.rfind(prefix, 0) == 0) out.push_back(c);
+    return out;
+}
+
+// ------------------------------------------------------------------ the happy road
+
+TEST_F(NetTest, LoginAuthenticatesHandshakesAndRunsWithHeartbeats) {
+    GameCore::SetPassword("pw\"\\secret");  // the JSON escapes
+    LoginToConnecting();
+    EXPECT_EQ(mNet->GetNetState(), ENetState::Connecting) << "a first login waits for Run";
+
+    ASSERT_EQ(mServer.AuthRequests().size(), 1u);
+    const std::string expected =
+        "{ \"server\": \"s1\",\"user\": \"bob\", \"pass\" : \"pw\\\"\\\\secret\", \"token\": \"tok-secret\", "
+        "\"deviceuid\": \"" + GameCore::GetDeviceGUID() + "\", \"os\": \"1\", \"core_version\": \"\", "
+        "\"sub_channel\": \"0\", \"mac\": \"" + GameCore::GetDeviceGUID() + "\", \"device_model\": \"" +
+        GameCore::GetDeviceModel() + "\", \"device_sys\": \"LinuxPlayer\", \"device_ram\": \"" +
+        std::to_string(GameCore::GetDeviceRAM()) + "\", \"idfa\": \"" + GameCore::GetDeviceGUID() +
+        "\", \"channel_name\": \"\"}";
+    EXPECT_EQ(mServer.AuthRequests()[0], expected);
+    EXPECT_EQ(GameCore::GetUID(), "uid-7");
+    EXPECT_EQ(GameCore::GetSID(), "sid-secret");
+
+    auto handshakes = SentOf("PBHandshakeREQ");
+    ASSERT_EQ(handshakes.size(), 1u);
+    auto req = tvrprotocol::Decode<tvrprotocol::PBHandshakeREQ>(*handshakes[0].env->payload);
+    ASSERT_TRUE(req.Ok());
+    EXPECT_EQ(req.value->content, "uid-7,s1,sid-secret,0");
+    EXPECT_EQ(handshakes[0].env->head->client_msg_index, 0u) << "the handshake is not numbered";
+    EXPECT_EQ(Journal("AnalysisUtility.Send"), (std::vector<std::string>{}));  // points are queued, not yet sent
+
+    mNet->Run();
+    StepFor(10.0f);
+    EXPECT_EQ(mNet->GetNetState(), ENetState::Run);
+    size_t beats = SentOf("PBHeartBeatREQ").size();
+    EXPECT_GE(beats, 7u);
+    EXPECT_LE(beats, 10u);
+    EXPECT_LT(mNet->GetNowLag(), 500u) << "the lag is the round trip of the last heartbeat";
+    EXPECT_EQ(mServer.GameConnections(), 1);
+
+    // Secrets never reach the log; the logged authentication text leaves them out.
+    EXPECT_TRUE(ConsoleHas("=== AuthContent: { \"server\": \"s1\",\"user\": \"bob\", \"pass\" : \"\", \"token\": \"\""));
+    EXPECT_TRUE(ConsoleHas("send handshake msg content: [uid-7,s1,,0]"));
+    EXPECT_FALSE(ConsoleHas("secret"));
+}
+
+TEST_F(NetTest, VersionCheckTriesEachAddressAndComparesRevisions) {
+    testsupport::LoopbackHttpServer http;
+    http.Serve("/same/client/client_version.txt", "ClientVersion = 5");
+    http.Serve("/newer/client/client_version.txt", "ClientVersion = 6");
+    http.Serve("/garbage/client/client_version.txt", "no version here");
+    auto local = std::make_shared<ClientVersion>();
+    ASSERT_TRUE(local->Load("ClientVersion = 5"));
+    GameCore::SetClientVersion(local);
+    SkipDownload(false);
+    struct Case {
+        std::vector<std::string> paths;
+        std::string note;  // "" : goes on to the authentication
+    };
+    const Case cases[] = {
+        {{"/missing", "/same"}, ""},
+        {{"/newer"}, "T83"},
+        {{"/garbage"}, "T84"},
+        {{}, "T84"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> addresses;
+        for (const auto& p : c.paths) addresses.push_back(http.Url(p));
+        ConfigManager::GetInstance()->StandInSetUpdateCdnAddressList(addresses);
+        size_t authBefore = mServer.AuthRequests().size();
+        ClearConsole();
+        mNet->Login();
+        ASSERT_TRUE(StepUntil([&] { return !OkNoteText().empty() || mServer.AuthRequests().size() > authBefore; }, 10));
+        EXPECT_EQ(OkNoteText(), c.note) << c.paths.size();
+        if (c.note.empty()) {
+            EXPECT_TRUE(ConsoleHas("=== NetManager:_CheckVers warning, cdn address: [" + http.Url("/missing") + "] download faild!"));
+        } else {
+            StepFor(0.1f);
+            EXPECT_EQ(mNet->GetNetState(), ENetState::Fail);
+            CloseOkNote();
+        }
+        if (c.paths == std::vector<std::string>{"/garbage"}) {
+            EXPECT_TRUE(ConsoleHas("=== NetManager:_CheckVers error, cannot parse remote file: [client_version.txt]!"));
+        }
+        mNet->Offline();
+        StepFor(0.1f);
+    }
+    for (const auto& r : http.Requests()) EXPECT_NE(r.find("/client/client_version.txt?timestamp="), std::string::npos) << r;
+}
+
+// ------------------------------------------------------------------ the authentication reply
+
+TEST_F(NetTest, QueueRepliesUpdateTheQueueThenSuccessConnects) {
+    mServer.OnAuthRequest([](const std::string&) {
+        return std::vector<AuthReply>{{"10,5,120\n"}, {"10,2,60\n", 100ms}, {"0,uid-9,sid-9\n", 100ms}};
+    });
+    mNet->Login();
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Queue; }, 2));
+    EXPECT_TRUE(UIManager::GetInstance()->StandInIsOpen(LoginQueueView::VIEW_NAME));
+    auto login = ModelManager::GetRequired<LoginModel>();
+    EXPECT_EQ(login->GetQueueNum(), 5);
+    EXPECT_EQ(login->GetMSecOne(), 120);
+
+    // The queue screen asks for the next reply three seconds after new figures; the read runs off
+    // the main thread, so the call returns at once.
+    auto before = std::chrono::steady_clock::now();
+    mNet->CheckAuthQueue();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 100ms);
+    ASSERT_TRUE(StepUntil([&] { return login->GetQueueNum() == 2; }, 30));
+    EXPECT_EQ(mNet->GetNetState(), ENetState::Queue);
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Connecting; }, 8));
+    EXPECT_EQ(GameCore::GetUID(), "uid-9");
+    EXPECT_FALSE(UIManager::GetInstance()->StandInIsOpen(LoginQueueView::VIEW_NAME));
+    EXPECT_EQ(mServer.AuthRequests().size(), 1u) << "one authentication, three replies";
+}
+
+TEST_F(NetTest, OutsideTheQueueTheLoginStartsAgainEveryTenSeconds) {
+    mServer.OnAuthRequest([](const std::string&) { return std::vector<AuthReply>{{"10,-1,0\n"}}; });
+    mNet->Login();
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Queue; }, 2));
+    StepFor(9.5f);
+    EXPECT_EQ(mServer.AuthRequests().size(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return mServer.AuthRequests().size() == 2; }, 2));
+    StepFor(9.0f);
+    EXPECT_EQ(mServer.AuthRequests().size(), 2u);
+    ASSERT_TRUE(StepUntil([&] { return mServer.AuthRequests().size() == 3; }, 2));
+    EXPECT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Queue; }, 2));
+}
+
+TEST_F(NetTest, ResultCodesShowTheirNotes) {
+    TableRowsStandIn::PutAuthErrorCode({7, 700});
+    TableRowsStandIn::PutAuthErrorCode({12, 1200});
+    TableRowsStandIn::PutText(700, "update the app");
+    TableRowsStandIn::PutText(1200, "not on the white list");
+    ConfigManager::GetInstance()->StandInSetUpAppAddress("https://example.invalid/app");
+    struct Case {
+        std::string reply;
+        std::string note;
+        std::string onClose;  // what closing the note does
+    };
+    const Case cases[] = {
+        {"7,a,b\n", "update the app", "url"},
+        {"12,a,b\n", "not on the white list", "board"},
+        {"99,a,b\n", "auth ret=99", ""},
+        {"0,a\n", "T89", ""},
+        {"0,a,b,c\n", "T89", ""},
+        {"x,a,b\n", "T89", ""},
+        {"-1,a,b\n", "T89", ""},
+        {"0,a,b", "T89", ""},  // no line feed
+        {"10,x,1\n", "T89", ""},
+        {"", "T88", "board"},  // the server closes without a reply
+    };
+    for (const Case& c : cases) {
+        std::string reply = c.reply;
+        mServer.OnAuthRequest([reply](const std::string&) {
+            if (reply.empty()) return std::vector<AuthReply>{};
+            return std::vector<AuthReply>{{reply}};
+        });
+        UIManager::GetInstance()->Close("uilogin_board");
+        size_t requests = mServer.AuthRequests().size();
+        mNet->Login();
+        if (reply.empty()) {
+            ASSERT_TRUE(StepUntil([&] { return mServer.AuthRequests().size() > requests; }, 5));
+            mServer.CloseAuth();
+        }
+        ASSERT_TRUE(StepUntil([&] { return !OkNoteText().empty(); }, 15, 0.5f)) << c.reply;
+        EXPECT_EQ(OkNoteText(), c.note) << c.reply;
+        EXPECT_EQ(mNet->GetNetState(), ENetState::Fail);
+        size_t urls = engine::Application::openedURLs().size();
+        CloseOkNote();
+        EXPECT_EQ(engine::Application::openedURLs().size(), urls + (c.onClose == "url" ? 1 : 0)) << c.reply;
+        EXPECT_EQ(UIManager::GetInstance()->StandInIsOpen("uilogin_board"), c.onClose == "board") << c.reply;
+    }
+    EXPECT_TRUE(ConsoleHas("------------AUTH_WHITE_LIST------------------"));
+    EXPECT_TRUE(ConsoleHas("=== auth ret format wrong!"));
+    EXPECT_TRUE(ConsoleHas("=== auth ret is not number!"));
+    EXPECT_TRUE(ConsoleHas("=== queue rets[1] or rets[2] is not number!"));
+}
+
+TEST_F(NetTest, RepliesEndingInCarriageReturnLineFeedAreRead) {
+    mServer.OnAuthRequest([](const std::string&) { return std::vector<AuthReply>{{"0,uid-3,sid-3\r\n"}}; });
+    LoginToConnecting();
+    EXPECT_EQ(GameCore::GetSID(), "sid-3");
+    auto req = tvrprotocol::Decode<tvrprotocol::PBHandshakeREQ>(*SentOf("PBHandshakeREQ")[0].env->payload);
+    EXPECT_EQ(req.value->content, "uid-3,s1,sid-3,0");
+}
+
+TEST_F(NetTest, AFailedAuthenticationConnectShowsTheBoardNote) {
+    auto node = ModelManager::GetRequired<LoginModel>()->GetServerNodeLastSelected();
+    node->mAuthPort = mServer.gamePort();
+    mServer.RefuseGame();
+    std::this_thread::sleep_for(50ms);
+    mNet->Login();
+    ASSERT_TRUE(StepUntil([&] { return !OkNoteText().empty(); }, 12));
+    EXPECT_EQ(OkNoteText(), "T88");
+    EXPECT_TRUE(ConsoleHas("=== socket connect [auth server] failed!"));
+    CloseOkNote();
+    EXPECT_TRUE(UIManager::GetInstance()->StandInIsOpen("uilogin_board"));
+}
+
+// ------------------------------------------------------------------ the handshake
+
+TEST_F(NetTest, HandshakeResultsOnAFirstLogin) {
+    struct Case {
+        int ret;
+        std::string note;
+    };
+    // 1 to 3 are refusals with notes of their own; an unknown result ends like a failed connect.
+    const Case cases[] = {{1, "T92"}, {2, "T93"}, {3, "T94"}, {7, "T88"}};
+    for (const Case& c : cases) {
+        mHandshakeRet = c.ret;
+        mNet->Login();
+        ASSERT_TRUE(StepUntil([&] { return !OkNoteText().empty(); }, 5)) << c.ret;
+        EXPECT_EQ(OkNoteText(), c.note) << c.ret;
+        StepFor(0.1f);
+        EXPECT_EQ(mNet->GetNetState(), ENetState::Fail) << c.ret;
+        EXPECT_EQ(mNet->GetClientSocket(), nullptr);
+        CloseOkNote();
+        EXPECT_FALSE(ConsoleHas(kRestart)) << "no restart after a first login";
+    }
+}
+
+TEST_F(NetTest, AHandshakeLeftUnansweredTimesOutAfterNineSeconds) {
+    mAnswerHandshake = false;
+    mNet->Login();
+    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBHandshakeREQ").empty(); }, 5));
+    float sentAt = engine::Time::realtimeSinceStartup();
+    StepFor(8.5f);
+    EXPECT_EQ(mNet->GetNetState(), ENetState::Connecting);
+    ASSERT_TRUE(StepUntil([&] { return !OkNoteText().empty(); }, 1.0f));
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - sentAt, 9.0f, 0.2f);
+    EXPECT_EQ(OkNoteText(), "T88");
+    // An answer that comes after the time-out changes nothing.
+    mNet->SetHandshakeRet(0);
+    StepFor(0.2f);
+    EXPECT_EQ(mNet->GetNetState(), ENetState::Fail);
+}
+
+// ------------------------------------------------------------------ heartbeat and relogin
+
+TEST_F(NetTest, SilenceStartsAReloginThatResendsAndResumes) {
+    LoginToRun();
+    // Two numbered requests; the server acknowledges neither.
+    auto first = std::make_shared<tvrprotocol::PBGMOrderREQ>();
+    first->order = "one";
+    auto second = std::make_shared<tvrprotocol::PBGMOrderREQ>();
+    second->order = "two";
+    mNet->SendMsg(first);
+    mNet->SendMsg(second);
+    StepFor(0.3f);
+    ASSERT_EQ(SentOf("PBGMOrderREQ").size(), 2u);
+
+    mAnswerHeartbeat = false;
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Relogin || mNet->GetNetState() == ENetState::Connecting; }, 8));
+    float silentAt = engine::Time::realtimeSinceStartup();
+    ASSERT_TRUE(StepUntil([&] { return mServer.GameConnections() == 2; }, 2));
+    // The server answers the relogin's handshake only after the waiting view came up.
+    EXPECT_TRUE(Journal("WaitingView.Show(false)").empty());
+    mAnswerHandshake = false;
+    ASSERT_TRUE(StepUntil([&] { return !Journal("WaitingView.Show(false)").empty(); }, 5));
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - silentAt, 4.0f, 0.5f);
+
+    auto handshakes = SentOf("PBHandshakeREQ");
+    ASSERT_GE(handshakes.size(), 2u);
+    auto again = tvrprotocol::Decode<tvrprotocol::PBHandshakeREQ>(*handshakes.back().env->payload);
+    EXPECT_EQ(again.value->content, "uid-7,s1,sid-secret,1");
+
+    mAnswerHandshake = true;
+    mAnswerHeartbeat = true;
+    tvrprotocol::PBHandshakeACK ok;
+    ok.ret = 0;
+    ASSERT_TRUE(ServerSend(ok));
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Run && SentOf("PBGMOrderREQ").size() >= 4; }, 3));
+    auto orders = SentOf("PBGMOrderREQ");
+    ASSERT_EQ(orders.size(), 4u);
+    EXPECT_EQ(orders[2].env->head->client_msg_index, 1u) << "resent with its old index";
+    EXPECT_EQ(orders[3].env->head->client_msg_index, 2u);
+    EXPECT_FALSE(mNet->GetisOfflineRelogin());
+    EXPECT_EQ(Journal("WaitingView.Hide").size() >= 1, true);
+}
+
+TEST_F(NetTest, AReloginThatNeverSucceedsGivesUpAfterItsBudget) {
+    LoginToRun();
+    mAnswerHeartbeat = false;
+    mAnswerHandshake = false;
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetisOfflineRelogin(); }, 8));
+    float began = mNet->GetbeginOfflineReloginTime();
+    // Each handshake times out after nine seconds and the relogin connects again.
+    ASSERT_TRUE(StepUntil([&] { return !TwoButtonNoteText().empty(); }, 35, 0.1f));
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - began, 30.0f, 0.5f);
+    EXPECT_EQ(TwoButtonNoteText(), "T88");
+    EXPECT_GE(mServer.GameConnections(), 4);
+    StepFor(0.1f);
+    EXPECT_EQ(mNet->GetNetState(), ENetState::Fail);
+
+    // Confirm: another try with 20 s of budget left.
+    mAnswerHandshake = true;
+    mAnswerHeartbeat = true;
+    ASSERT_TRUE(MsgBoxView::StandInClose(true));
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - mNet->GetbeginOfflineReloginTime(), 10.0f, 0.01f);
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Run; }, 3));
+}
+
+TEST_F(NetTest, ARefusedGamePortDuringReloginIsRetriedUntilTheBudgetEnds) {
+    LoginToRun();
+    mAnswerHeartbeat = false;
+    mServer.RefuseGame();
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetisOfflineRelogin(); }, 8));
+    float began = mNet->GetbeginOfflineReloginTime();
+    StepFor(10.0f);
+    int failures = ConsoleCount(engine::LogType::Warning, "=== socket connect [game server] failed!");
+    EXPECT_GE(failures, 5) << "a failed connect is tried again";
+    EXPECT_EQ(mNet->GetNetState(), ENetState::Relogin);
+    // The server comes back within the budget: the next attempt gets through.
+    mServer.AcceptGame();
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Run; }, 5));
+    EXPECT_TRUE(TwoButtonNoteText().empty());
+
+    // Without the server the retries end with the budget.
+    mServer.RefuseGame();
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetisOfflineRelogin(); }, 8));
+    began = mNet->GetbeginOfflineReloginTime();
+    ASSERT_TRUE(StepUntil([&] { return !TwoButtonNoteText().empty(); }, 35, 0.1f));
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - began, 30.0f, 1.1f);
+    StepFor(3.0f);
+    int after = ConsoleCount(engine::LogType::Warning, "=== socket connect [game server] failed!");
+    StepFor(3.0f);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "=== socket connect [game server] failed!"), after) << "no retry after the note";
+    // Cancel: the game restarts.
+    ASSERT_TRUE(MsgBoxView::StandInClose(false));
+    EXPECT_TRUE(ConsoleHas(kRestart));
+}
+
+TEST_F(NetTest, AReloginAskedForFromOutsideEndsToo) {
+    LoginToRun();
+    mServer.RefuseGame();
+    mServer.CloseGame();
+    mNet->Relogin();
+    EXPECT_FALSE(Journal("WaitingView.Show(true)").empty());
+    ASSERT_TRUE(StepUntil([&] { return !TwoButtonNoteText().empty(); }, 35, 0.1f));
+}
+
+// ------------------------------------------------------------------ numbering and dispatch
+
+TEST_F(NetTest, NumberingAcknowledgementAndServerIndexes) {
+    // A numbered request made before the connection waits; it goes out on entering Run.
+    auto early = std::make_shared<tvrprotocol::PBGMOrderREQ>();
+    early->order = "early";
+    LoginToConnecting();
+    mNet->SendMsg(early);  // numbered 1, sent at once while Connecting
+    std::vector<float> calls;
+    mNet->RegisterMsgCallBack(tvrprotocol::GetKey<tvrprotocol::PBGMOrderACK>(),
+                              [&](const std::shared_ptr<tvrprotocol::Message>& msg, bool, const std::any&) {
+                                  auto* ack = dynamic_cast<tvrprotocol::PBGMOrderACK*>(msg.get());
+                                  calls.push_back(ack ? static_cast<float>(ack->text->size()) : -1.0f);
+                                  return 0.0f;
+                              });
+    EXPECT_FALSE(mNet->RegisterMsgCallBack(tvrprotocol::GetKey<tvrprotocol::PBGMOrderACK>(), nullptr))
+        << "one handler per type name";
+    for (int i = 0; i < 5; ++i) mNet->SendMsg(std::make_shared<tvrprotocol::PBGMOrderREQ>());
+    mNet->Run();
+    StepFor(0.3f);
+    auto lineUp = mNet->GetLineUpList();
+    ASSERT_EQ(lineUp.size(), 6u);
+    EXPECT_EQ(lineUp.front()->mMsgClientIndex, 1u);
+    auto orders = SentOf("PBGMOrderREQ");
+    ASSERT_GE(orders.size(), 7u) << "sent in Connecting, and again on entering Run";
+    EXPECT_EQ(orders[0].env->head->client_msg_index, 1u);
+    EXPECT_EQ(orders[0].env->head->server_msg_index, 0u);
+
+    tvrprotocol::PBGMOrderACK ack;
+    ack.text = "abc";
+    struct Step {
+        uint32_t serverIndex, acknowledges;
+        bool delivered;
+        size_t leftWaiting;
+    };
+    const Step steps[] = {
+        {0, 0, true, 6},    // index 0: always delivered; acknowledging 0 removes nothing
+        {5, 4, true, 2},    // acknowledges 1..4
+        {5, 6, false, 2},   // equal index: dropped, no acknowledgement either
+        {3, 6, false, 2},   // older index: dropped
+        {6, 3, true, 2},    // acknowledging less than the oldest waiting: nothing removed
+        {0, 6, true, 0},
+    };
+    for (const Step& s : steps) {
+        size_t before = calls.size();
+        ASSERT_TRUE(ServerSend(ack, s.serverIndex, s.acknowledges));
+        StepFor(0.15f);
+        EXPECT_EQ(calls.size(), before + (s.delivered ? 1 : 0)) << s.serverIndex;
+        EXPECT_EQ(mNet->GetLineUpList().size(), s.leftWaiting) << s.serverIndex;
+    }
+    EXPECT_EQ(mNet->GetMsgServerIndex(), 6u);
+    // A request made now carries the highest server index seen.
+    mNet->SendMsg(std::make_shared<tvrprotocol::PBGMOrderREQ>());
+    StepFor(0.2f);
+    EXPECT_EQ(SentOf("PBGMOrderREQ").back().env->head->server_msg_index, 6u);
+    EXPECT_EQ(SentOf("PBGMOrderREQ").back().env->head->client_msg_index, 7u);
+}
+
+TEST_F(NetTest, ErrorCodesUnknownTypesAndUndecodablePayloads) {
+    LoginToRun();
+    int delivered = 0;
+    mNet->RegisterMsgCallBack(tvrprotocol::GetKey<tvrprotocol::PBGMOrderACK>(),
+                              [&](const std::shared_ptr<tvrprotocol::Message>&, bool, const std::any&) {
+                                  ++delivered;
+                                  return 0.0f;
+                              });
+    TableRowsStandIn::PutErrorCode({321, 3210, 0});
+    TableRowsStandIn::PutText(3210, "server says no");
+    tvrprotocol::PBGMOrderACK ack;
+    ack.text = "payload";
+    ASSERT_TRUE(ServerSend(ack, 0, 0, 321));
+    StepFor(0.2f);
+    EXPECT_EQ(delivered, 0) << "an error code is shown, the payload not delivered";
+    EXPECT_EQ(OkNoteText(), "server says no");
+    CloseOkNote();
+
+    ASSERT_TRUE(ServerSend(tvrprotocol::PBDevNOTIFY()));
+    StepFor(0.2f);
+    EXPECT_TRUE(ConsoleHas("[Networking] No protocol handler: PBDevNOTIFY"));
+
+    tvrprotocol::PBNetMsg bad;
+    bad.head = std::make_shared<tvrprotocol::PBHeader>();
+    bad.proto = "PBGMOrderACK";
+    bad.payload = std::vector<uint8_t>{0x0A, 0x7F};  // a text field running past the end
+    ASSERT_TRUE(mServer.SendFrame(tvrprotocol::Encode(bad).bytes));
+    StepFor(0.2f);
+    EXPECT_EQ(delivered, 0);
+    ASSERT_TRUE(UIManager::GetInstance()->StandInIsOpen(MsgBoxView::VIEW_NAME));
+    EXPECT_EQ(TwoButtonNoteText(), "Failed to deserialize protocol: PBGMOrderACK length:2");
+    EXPECT_EQ(mNet->GetNetState(), ENetState::Run);
+}
+
+TEST_F(NetTest, DelayedHandlersGetTheRecordAgainWithinTheirLimit) {
+    LoginToRun();
+    std::vector<std::pair<bool, float>> calls;  // (repeat flag, frame time at the call)
+    float answer = 2.5f;
+    mNet->RegisterMsgCallBack(tvrprotocol::GetKey<tvrprotocol::PBGMOrderACK>(),
+                              [&](const std::shared_ptr<tvrprotocol::Message>& msg, bool delayed, const std::any&) {
+                                  EXPECT_NE(dynamic_cast<tvrprotocol::PBGMOrderACK*>(msg.get()), nullptr);
+                                  calls.emplace_back(delayed, engine::Time::time());
+                                  return answer;
+                              });
+    tvrprotocol::PBGMOrderACK ack;
+    ack.text = "later";
+    ASSERT_TRUE(ServerSend(ack));
+    ASSERT_TRUE(StepUntil([&] { return calls.size() == 2; }, 4));
+    EXPECT_FALSE(calls[0].first);
+    EXPECT_TRUE(calls[1].first);
+    EXPECT_NEAR(calls[1].second - calls[0].second, 2.5f, 0.11f);
+    // It keeps asking: called about every 2.5 s, and a last time once 20 s are spent.
+    StepFor(25.0f);
+    ASSERT_GE(calls.size(), 9u);
+    EXPECT_LE(calls.size(), 10u);
+    EXPECT_LT(calls.back().second - calls[0].second, 20.2f);
+    EXPECT_TRUE(ConsoleHas("Protocol PBGMOrderACK has delayed too long time: "));
+
+    // A handler that answers 0 is called once.
+    calls.clear();
+    answer = 0.0f;
+    ASSERT_TRUE(ServerSend(ack));
+    StepFor(3.0f);
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace nettest
