@@ -1,0 +1,489 @@
+#include "net/protocol/wire/WireReader.h"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace tvrprotocol {
+
+namespace {
+
+// Appends text, replacing each maximal ill-formed subsequence by U+FFFD.
+void AppendUtf8(std::string& out, const uint8_t* p, size_t n) {
+    static constexpr char REPLACEMENT[] = "\xEF\xBF\xBD";
+    size_t i = 0;
+    while (i < n) {
+        const uint8_t b = p[i];
+        if (b < 0x80) {
+            size_t j = i + 1;
+            while (j < n && p[j] < 0x80) ++j;
+            out.append(reinterpret_cast<const char*>(p + i), j - i);
+            i = j;
+            continue;
+        }
+        int length = 0;
+        uint8_t lo = 0x80, hi = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0) lo = 0xA0;
+            if (b == 0xED) hi = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0) lo = 0x90;
+            if (b == 0xF4) hi = 0x8F;
+        }
+        if (length == 0) {
+            out.append(REPLACEMENT, 3);
+            ++i;
+            continue;
+        }
+        int k = 1;
+        for (; k < length && i + k < n; ++k) {
+            const uint8_t c = p[i + k];
+            const uint8_t min = k == 1 ? lo : 0x80;
+            const uint8_t max = k == 1 ? hi : 0xBF;
+            if (c < min || c > max) break;
+        }
+        if (k == length) {
+            out.append(reinterpret_cast<const char*>(p + i), static_cast<size_t>(length));
+        } else {
+            out.append(REPLACEMENT, 3);
+        }
+        i += static_cast<size_t>(k);
+    }
+}
+
+}  // namespace
+
+WireReader::WireReader(std::span<const uint8_t> data) : mData(data), mLimit(data.size()) {}
+
+void WireReader::Fail(WireError error) {
+    if (Ok()) mError = std::move(error);
+}
+
+bool WireReader::PeekVarint(size_t at, uint64_t& value, int& length) const {
+    uint64_t result = 0;
+    for (int i = 0; i < MAX_VARINT_BYTES; ++i) {
+        if (at + static_cast<size_t>(i) >= mLimit) return false;
+        const uint8_t b = mData[at + static_cast<size_t>(i)];
+        if (i == MAX_VARINT_BYTES - 1 && b > 1) return false;
+        result |= static_cast<uint64_t>(b & 0x7f) << (7 * i);
+        if ((b & 0x80) == 0) {
+            value = result;
+            length = i + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WireReader::ReadVarint(uint64_t& value, int& length) {
+    if (!Ok()) return false;
+    if (PeekVarint(mPos, value, length)) {
+        mPos += static_cast<size_t>(length);
+        return true;
+    }
+    // Tell a value cut off by the end of its block from one that is malformed in itself.
+    size_t i = mPos;
+    while (i < mLimit && i - mPos < MAX_VARINT_BYTES && (mData[i] & 0x80) != 0) ++i;
+    if (i >= mLimit && i - mPos < MAX_VARINT_BYTES) {
+        Fail(WireError::Truncated());
+    } else {
+        Fail(WireError::MalformedVarint());
+    }
+    return false;
+}
+
+bool WireReader::ReadRaw(size_t count, const uint8_t*& bytes) {
+    if (!Ok()) return false;
+    if (count > mLimit - mPos) {
+        Fail(WireError::Truncated());
+        return false;
+    }
+    bytes = mData.data() + mPos;
+    mPos += count;
+    return true;
+}
+
+bool WireReader::ReadLength(size_t& length) {
+    uint64_t value = 0;
+    int n = 0;
+    if (!ReadVarint(value, n)) return false;
+    if (value > mLimit - mPos) {
+        Fail(WireError::LengthPastEnd(value, mLimit - mPos));
+        return false;
+    }
+    length = static_cast<size_t>(value);
+    return true;
+}
+
+uint32_t WireReader::ReadFieldHeader() {
+    if (!Ok() || mPos >= mLimit) return 0;
+    mHeaderStart = mPos;
+    uint64_t key = 0;
+    int n = 0;
+    if (!ReadVarint(key, n)) return 0;
+    if (key > std::numeric_limits<uint32_t>::max()) {
+        Fail(WireError::Overflow("field key"));
+        return 0;
+    }
+    const auto field = static_cast<uint32_t>(key >> 3);
+    const auto type = static_cast<uint32_t>(key & 7);
+    if (field == 0) {
+        Fail(WireError::InvalidField(field));
+        return 0;
+    }
+    if (type > 5) {
+        Fail(WireError::InvalidWireType(field, type));
+        return 0;
+    }
+    if (type == static_cast<uint32_t>(WireType::EndGroup)) {
+        Fail(WireError::UnexpectedEndGroup(field));
+        return 0;
+    }
+    mFieldNumber = field;
+    mWireType = static_cast<WireType>(type);
+    return field;
+}
+
+bool WireReader::TryReadFieldHeader(uint32_t fieldNumber) {
+    if (!Ok() || mPos >= mLimit) return false;
+    uint64_t key = 0;
+    int n = 0;
+    if (!PeekVarint(mPos, key, n)) return false;
+    const uint64_t type = key & 7;
+    if ((key >> 3) != fieldNumber || type > 5 || type == static_cast<uint64_t>(WireType::EndGroup)) return false;
+    mHeaderStart = mPos;
+    mPos += static_cast<size_t>(n);
+    mFieldNumber = fieldNumber;
+    mWireType = static_cast<WireType>(type);
+    return true;
+}
+
+bool WireReader::ReadUInt32(uint32_t& out) {
+    if (!Ok()) return false;
+    switch (mWireType) {
+        case WireType::Varint: {
+            uint64_t v = 0;
+            int n = 0;
+            if (!ReadVarint(v, n)) return false;
+            if (v > std::numeric_limits<uint32_t>::max()) {
+                Fail(WireError::Overflow("uint32"));
+                return false;
+            }
+            out = static_cast<uint32_t>(v);
+            return true;
+        }
+        case WireType::Fixed32: {
+            const uint8_t* p = nullptr;
+            if (!ReadRaw(4, p)) return false;
+            uint32_t v = 0;
+            std::memcpy(&v, p, 4);
+            out = v;
+            return true;
+        }
+        case WireType::Fixed64: {
+            const uint8_t* p = nullptr;
+            if (!ReadRaw(8, p)) return false;
+            uint64_t v = 0;
+            std::memcpy(&v, p, 8);
+            if (v > std::numeric_limits<uint32_t>::max()) {
+                Fail(WireError::Overflow("uint32"));
+                return false;
+            }
+            out = static_cast<uint32_t>(v);
+            return true;
+        }
+        default:
+            Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "uint32"));
+            return false;
+    }
+}
+
+bool WireReader::ReadInt32(int32_t& out) {
+    if (!Ok()) return false;
+    switch (mWireType) {
+        case WireType::Varint: {
+            uint64_t v = 0;
+            int n = 0;
+            if (!ReadVarint(v, n)) return false;
+            const auto s = static_cast<int64_t>(v);
+            if (n <= 5 && v <= std::numeric_limits<uint32_t>::max()) {
+                out = static_cast<int32_t>(static_cast<uint32_t>(v));
+            } else if (n == MAX_VARINT_BYTES && s < 0 && s >= std::numeric_limits<int32_t>::min()) {
+                out = static_cast<int32_t>(s);
+            } else {
+                Fail(WireError::Overflow("int32"));
+                return false;
+            }
+            return true;
+        }
+        case WireType::Fixed32: {
+            const uint8_t* p = nullptr;
+            if (!ReadRaw(4, p)) return false;
+            int32_t v = 0;
+            std::memcpy(&v, p, 4);
+            out = v;
+            return true;
+        }
+        case WireType::Fixed64: {
+            const uint8_t* p = nullptr;
+            if (!ReadRaw(8, p)) return false;
+            int64_t v = 0;
+            std::memcpy(&v, p, 8);
+            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+                Fail(WireError::Overflow("int32"));
+                return false;
+            }
+            out = static_cast<int32_t>(v);
+            return true;
+        }
+        default:
+            Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "int32"));
+            return false;
+    }
+}
+
+bool WireReader::ReadUInt64(uint64_t& out) {
+    if (!Ok()) return false;
+    switch (mWireType) {
+        case WireType::Varint: {
+            int n = 0;
+            return ReadVarint(out, n);
+        }
+        case WireType::Fixed32: {
+            const uint8_t* p = nullptr;
+            if (!ReadRaw(4, p)) return false;
+            uint32_t v = 0;
+            std::memcpy(&v, p, 4);
+            out = v;
+            return true;
+        }
+        case WireType::Fixed64: {
+            const uint8_t* p = nullptr;
+            if (!ReadRaw(8, p)) return false;
+            std::memcpy(&out, p, 8);
+            return true;
+        }
+        default:
+            Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "uint64"));
+            return false;
+    }
+}
+
+bool WireReader::ReadBool(bool& out) {
+    uint32_t v = 0;
+    if (!ReadUInt32(v)) return false;
+    if (v > 1) {
+        Fail(WireError::InvalidBoolean());
+        return false;
+    }
+    out = v == 1;
+    return true;
+}
+
+bool WireReader::ReadFloat(float& out) {
+    if (!Ok()) return false;
+    const uint8_t* p = nullptr;
+    if (mWireType == WireType::Fixed32) {
+        if (!ReadRaw(4, p)) return false;
+        uint32_t bits = 0;
+        std::memcpy(&bits, p, 4);
+        out = std::bit_cast<float>(bits);
+        return true;
+    }
+    if (mWireType == WireType::Fixed64) {
+        if (!ReadRaw(8, p)) return false;
+        uint64_t bits = 0;
+        std::memcpy(&bits, p, 8);
+        const double d = std::bit_cast<double>(bits);
+        // Beyond this a finite double rounds to an infinite float.
+        constexpr double FLOAT_LIMIT = static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
+        if (std::isfinite(d) && std::fabs(d) >= FLOAT_LIMIT) {
+            Fail(WireError::Overflow("float"));
+            return false;
+        }
+        out = static_cast<float>(d);
+        return true;
+    }
+    Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "float"));
+    return false;
+}
+
+bool WireReader::ReadDouble(double& out) {
+    if (!Ok()) return false;
+    const uint8_t* p = nullptr;
+    if (mWireType == WireType::Fixed64) {
+        if (!ReadRaw(8, p)) return false;
+        uint64_t bits = 0;
+        std::memcpy(&bits, p, 8);
+        out = std::bit_cast<double>(bits);
+        return true;
+    }
+    if (mWireType == WireType::Fixed32) {
+        if (!ReadRaw(4, p)) return false;
+        uint32_t bits = 0;
+        std::memcpy(&bits, p, 4);
+        out = static_cast<double>(std::bit_cast<float>(bits));
+        return true;
+    }
+    Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "double"));
+    return false;
+}
+
+bool WireReader::ReadString(std::string& out) {
+    if (!Ok()) return false;
+    if (mWireType != WireType::LengthDelimited) {
+        Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "string"));
+        return false;
+    }
+    size_t length = 0;
+    const uint8_t* p = nullptr;
+    if (!ReadLength(length) || !ReadRaw(length, p)) return false;
+    std::string text;
+    text.reserve(length);
+    AppendUtf8(text, p, length);
+    out = std::move(text);
+    return true;
+}
+
+bool WireReader::AppendBytes(std::vector<uint8_t>& out) {
+    if (!Ok()) return false;
+    if (mWireType != WireType::LengthDelimited) {
+        Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "bytes"));
+        return false;
+    }
+    size_t length = 0;
+    const uint8_t* p = nullptr;
+    if (!ReadLength(length) || !ReadRaw(length, p)) return false;
+    out.insert(out.end(), p, p + length);
+    return true;
+}
+
+WireReader::SubItemToken WireReader::StartSubItem() {
+    if (!Ok()) return {};
+    if (mWireType != WireType::LengthDelimited) {
+        Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "message"));
+        return {};
+    }
+    size_t length = 0;
+    if (!ReadLength(length)) return {};
+    if (mDepth >= MAX_DEPTH) {
+        Fail(WireError::TooDeep());
+        return {};
+    }
+    SubItemToken token{mLimit, ++mDepth};
+    mLimit = mPos + length;
+    return token;
+}
+
+void WireReader::EndSubItem(const SubItemToken& token) {
+    if (token.depth == 0) return;  // the start failed; nothing to close
+    if (token.depth != mDepth) {
+        Fail({WireErrorCode::InvalidField, "Sub-item closed out of order"});
+        return;
+    }
+    --mDepth;
+    if (Ok()) mPos = mLimit;
+    mLimit = token.outerLimit;
+}
+
+bool WireReader::HasSubValue(WireType type) {
+    if (!Ok() || mPos >= mLimit) return false;
+    mWireType = type;
+    return true;
+}
+
+bool WireReader::SkipValue(WireType type) {
+    const uint8_t* p = nullptr;
+    switch (type) {
+        case WireType::Varint: {
+            uint64_t v = 0;
+            int n = 0;
+            return ReadVarint(v, n);
+        }
+        case WireType::Fixed64:
+            return ReadRaw(8, p);
+        case WireType::Fixed32:
+            return ReadRaw(4, p);
+        case WireType::LengthDelimited: {
+            size_t length = 0;
+            return ReadLength(length) && ReadRaw(length, p);
+        }
+        case WireType::StartGroup:
+            return SkipGroup(mFieldNumber);
+        case WireType::EndGroup:
+            break;
+    }
+    Fail(WireError::UnexpectedEndGroup(mFieldNumber));
+    return false;
+}
+
+bool WireReader::SkipGroup(uint32_t fieldNumber) {
+    // Iterative, so that hostile nesting cannot exhaust the stack.
+    uint32_t open[MAX_DEPTH];
+    uint32_t depth = 0;
+    open[depth++] = fieldNumber;
+    while (depth > 0) {
+        if (!Ok()) return false;
+        if (mPos >= mLimit) {
+            Fail(WireError::Truncated());
+            return false;
+        }
+        uint64_t key = 0;
+        int n = 0;
+        if (!ReadVarint(key, n)) return false;
+        const uint64_t field = key >> 3;
+        const uint64_t type = key & 7;
+        if (field == 0 || field > MAX_FIELD_NUMBER) {
+            Fail(WireError::InvalidField(static_cast<uint32_t>(field & 0xffffffffu)));
+            return false;
+        }
+        if (type > 5) {
+            Fail(WireError::InvalidWireType(static_cast<uint32_t>(field), static_cast<uint32_t>(type)));
+            return false;
+        }
+        const auto wire = static_cast<WireType>(type);
+        if (wire == WireType::EndGroup) {
+            if (open[depth - 1] != field) {
+                Fail(WireError::UnexpectedEndGroup(static_cast<uint32_t>(field)));
+                return false;
+            }
+            --depth;
+        } else if (wire == WireType::StartGroup) {
+            if (depth >= MAX_DEPTH) {
+                Fail(WireError::TooDeep());
+                return false;
+            }
+            open[depth++] = static_cast<uint32_t>(field);
+        } else if (!SkipValue(wire)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WireReader::SkipField() {
+    if (!Ok()) return false;
+    return SkipValue(mWireType);
+}
+
+bool WireReader::RetainField(std::span<const uint8_t>& raw) {
+    if (!Ok()) return false;
+    const size_t start = mHeaderStart;
+    if (!SkipField()) return false;
+    raw = mData.subspan(start, mPos - start);
+    return true;
+}
+
+bool WireReader::AppendExtensionData(ExtensionData& out) {
+    std::span<const uint8_t> raw;
+    if (!RetainField(raw)) return false;
+    out.insert(out.end(), raw.begin(), raw.end());
+    return true;
+}
+
+}  // namespace tvrprotocol

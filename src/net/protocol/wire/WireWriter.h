@@ -1,0 +1,66 @@
+#pragma once
+// Appends protocol-buffer encoded values to a growable byte buffer.
+//
+// The writer knows nothing of records: a codec writes a field header, then the value, and
+// brackets a nested record between StartSubItem and EndSubItem, which puts the varint length
+// in front of the nested bytes. After the first failure (Fail) every write is ignored, so the
+// buffer ends exactly where the failure happened.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "net/protocol/wire/WireError.h"
+#include "net/protocol/wire/WireFormat.h"
+
+namespace tvrprotocol {
+
+class WireWriter {
+public:
+    // Opaque bracket of one nested length-delimited value.
+    struct SubItemToken {
+        size_t bodyStart = 0;
+        uint32_t depth = 0;
+    };
+
+    WireWriter() = default;
+
+    void WriteFieldHeader(uint32_t fieldNumber, WireType type);
+    void WriteVarint(uint64_t value);
+    void WriteUInt32(uint32_t value) { WriteVarint(value); }
+    // Negative values are sign-extended to 64 bits, so they take ten bytes.
+    void WriteInt32(int32_t value) { WriteVarint(static_cast<uint64_t>(static_cast<int64_t>(value))); }
+    void WriteUInt64(uint64_t value) { WriteVarint(value); }
+    void WriteBool(bool value) { WriteVarint(value ? 1u : 0u); }
+    void WriteFixed32(uint32_t value);
+    void WriteFixed64(uint64_t value);
+    void WriteFloat(float value);
+    void WriteDouble(double value);
+    // Length and bytes; the text is written as given (it is UTF-8 already).
+    void WriteString(std::string_view text);
+    void WriteBytes(std::span<const uint8_t> bytes);
+
+    SubItemToken StartSubItem();
+    void EndSubItem(const SubItemToken& token);
+
+    // Copies retained unknown fields unchanged; nothing when there are none.
+    void AppendExtensionData(const ExtensionData* data);
+    void AppendRaw(std::span<const uint8_t> bytes);
+
+    void Fail(WireError error);
+    bool Ok() const { return mError.Ok(); }
+    const WireError& Error() const { return mError; }
+
+    // Bytes written so far, length placeholders of open sub-items included.
+    uint64_t Position() const { return mBuffer.size(); }
+    const std::vector<uint8_t>& Buffer() const { return mBuffer; }
+    std::vector<uint8_t> TakeBuffer() { return std::move(mBuffer); }
+
+private:
+    std::vector<uint8_t> mBuffer;
+    WireError mError;
+    uint32_t mDepth = 0;
+};
+
+}  // namespace tvrprotocol
