@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -56,6 +57,17 @@ struct CaseName {
         return param.param.name;
     }
 };
+
+// Hex as the helpers above write it ("0a 02" -> "0A 02").
+inline std::string Hx(std::string_view hex) { return ToHex(FromHex(hex)); }
+
+// One named case of a table of cases; the body holds its own expectations.
+struct TableCase {
+    const char* name;
+    void (*run)();
+};
+
+inline void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 
 inline bool SameFloat(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
