@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <typeindex>
 #include <typeinfo>
+#include <utility>
 
 #include "config/tables/PublishedTables.h"
 #include "config/tables/TableTestUtil.h"
@@ -41,14 +43,15 @@ TEST(TableKeys, EveryTableHasItsPublishedKey) {
         EXPECT_EQ(TovarinTemplSerializer::KeyOfName(row), static_cast<int32_t>(2 * i));
         EXPECT_EQ(TovarinTemplSerializer::KeyOfName(row + "_ARRAY"), static_cast<int32_t>(2 * i + 1));
     }
-    int checked = 0;
-    ForEachRowType([&]<class T>() {
-        const int32_t key = GetKey<T>();
-        EXPECT_EQ(TovarinTemplSerializer::TypeName(key), T::kTableName);
-        EXPECT_EQ(TovarinTemplSerializer::KeyOfName(std::string(T::kTableName) + "_ARRAY"), key + 1);
-        ++checked;
-    });
-    EXPECT_EQ(checked, 186);
+    // Every type, by its run-time type, has the key of its place in the list.
+    const auto types = []<class... T>(TypeList<T...>) {
+        return std::vector<std::pair<std::type_index, std::string_view>>{{typeid(T), T::kTableName}...};
+    }(TableTypes{});
+    ASSERT_EQ(types.size(), 372u);
+    for (size_t key = 0; key < types.size(); ++key) {
+        EXPECT_EQ(TovarinTemplSerializer::GetKeyImpl(types[key].first), static_cast<int32_t>(key));
+        EXPECT_EQ(TovarinTemplSerializer::TypeName(static_cast<int32_t>(key)), types[key].second);
+    }
 }
 
 TEST(TableKeys, NamesSortWithTheUnderscoreBelowLetters) {

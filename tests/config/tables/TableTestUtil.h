@@ -98,32 +98,4 @@ std::vector<std::string_view> DifferingColumns(const T& a, const T& b) {
 template <class T>
 constexpr bool IS_CONTAINER = requires { typename T::Row; };
 
-template <class T, class F>
-void VisitRowType(F& f) {
-    if constexpr (!IS_CONTAINER<T>) f.template operator()<T>();
-}
-
-template <class T, class F>
-void VisitContainerType(F& f) {
-    if constexpr (IS_CONTAINER<T>) f.template operator()<T>();
-}
-
-// Calls f.template operator()<Container>() for every container type, in key order.
-template <class F>
-void ForEachContainerType(F&& f) {
-    []<class... T>(tvrtemplate::TypeList<T...>, F& fn) {
-        const int visited[] = {(VisitContainerType<T>(fn), 0)...};
-        (void)visited;
-    }(tvrtemplate::TableTypes{}, f);
-}
-
-// Calls f.template operator()<Row>() for every row type, in key order.
-template <class F>
-void ForEachRowType(F&& f) {
-    []<class... T>(tvrtemplate::TypeList<T...>, F& fn) {
-        const int visited[] = {(VisitRowType<T>(fn), 0)...};
-        (void)visited;
-    }(tvrtemplate::TableTypes{}, f);
-}
-
 }  // namespace tablestest
