@@ -63,54 +63,33 @@ bool ReadKnownField([[maybe_unused]] T& row, [[maybe_unused]] tvrprotocol::WireR
 }
 
 template <class A>
-void ReadRows(A& table, tvrprotocol::WireReader& r) {
-    using Row = typename A::Row;
-    do {
-        std::shared_ptr<Row> row;
-        if (r.CurrentWireType() == tvrprotocol::WireType::StartGroup) {
-            // A row given as a group ends at its end marker; it is read on its own.
-            std::span<const uint8_t> body;
-            if (!fieldcodec::ReadGroupBody(r, body)) return;
-            tvrprotocol::WireReader inner(body);
-            row = TableCodec<Row>::Read(nullptr, inner);
-            if (!inner.Ok()) {
-                r.Fail(inner.Error());
-                return;
-            }
-            r.NoteObject();
-        } else {
-            const auto token = r.StartSubItem();
-            if (!r.Ok()) return;
-            row = TableCodec<Row>::Read(nullptr, r);
-            r.EndSubItem(token);
-            if (!r.Ok()) return;
-        }
-        table.items.push_back(std::move(row));
-    } while (r.TryReadFieldHeader(1));
+void ReadOneRow(void* table, tvrprotocol::WireReader& r) {
+    static_cast<A*>(table)->items.push_back(TableCodec<typename A::Row>::Read(nullptr, r));
+}
+
+template <class A>
+void WriteOneRow(const void* table, size_t i, tvrprotocol::WireWriter& w) {
+    const auto& row = static_cast<const A*>(table)->items[i];
+    if (row == nullptr) {
+        w.Fail(tvrprotocol::WireError::NullReference("row of items"));
+        return;
+    }
+    TableCodec<typename A::Row>::Write(*row, w);
 }
 
 }  // namespace detail
 
+// Out of line: each reader and writer is compiled once, not again inside its container's.
 template <class T>
-void TableCodec<T>::Write(const T& record, tvrprotocol::WireWriter& writer) {
+[[gnu::noinline]] void TableCodec<T>::Write(const T& record, tvrprotocol::WireWriter& writer) {
     if (!writer.Ok()) return;
     if (typeid(record) != typeid(T)) {
         writer.Fail(tvrprotocol::WireError::UnexpectedSubType(FullTypeName(typeid(record))));
         return;
     }
     if constexpr (detail::IsTableArray<T>) {
-        using Row = typename T::Row;
-        for (const auto& row : record.items) {
-            writer.WriteFieldHeader(1, tvrprotocol::WireType::LengthDelimited);
-            if (row == nullptr) {
-                writer.Fail(tvrprotocol::WireError::NullReference("row of items"));
-                return;
-            }
-            const auto token = writer.StartSubItem();
-            TableCodec<Row>::Write(*row, writer);
-            writer.EndSubItem(token);
-            if (!writer.Ok()) return;
-        }
+        fieldcodec::WriteRowEntries(writer, record.items.size(), &record, &detail::WriteOneRow<T>);
+        if (!writer.Ok()) return;
     } else {
         detail::WriteFields(record, writer, typename T::Fields{});
     }
@@ -118,15 +97,15 @@ void TableCodec<T>::Write(const T& record, tvrprotocol::WireWriter& writer) {
 }
 
 template <class T>
-std::shared_ptr<T> TableCodec<T>::Read(std::shared_ptr<T> record, tvrprotocol::WireReader& reader) {
+[[gnu::noinline]] std::shared_ptr<T> TableCodec<T>::Read(std::shared_ptr<T> record, tvrprotocol::WireReader& reader) {
     while (const uint32_t number = reader.ReadFieldHeader()) {
         if (!record) {
-            record = std::make_shared<T>();
+            record = NewTableRecord<T>();
             reader.NoteObject();
         }
         if constexpr (detail::IsTableArray<T>) {
             if (number == 1) {
-                detail::ReadRows(*record, reader);
+                fieldcodec::ReadRowEntries(reader, record.get(), &detail::ReadOneRow<T>);
                 continue;
             }
         } else {
@@ -135,7 +114,7 @@ std::shared_ptr<T> TableCodec<T>::Read(std::shared_ptr<T> record, tvrprotocol::W
         fieldcodec::KeepUnknownField(reader, *record->GetExtensionObject(true));
     }
     if (!record) {
-        record = std::make_shared<T>();
+        record = NewTableRecord<T>();
         reader.NoteObject();
     }
     return record;

@@ -231,6 +231,10 @@ bool KeepUnknownField(WireReader& r, ExtensionData& out) {
     return true;
 }
 
+namespace {
+
+// The current field is a group: steps over it and gives the bytes between its start and its
+// matching end marker.
 bool ReadGroupBody(WireReader& r, std::span<const uint8_t>& body) {
     std::span<const uint8_t> raw;
     if (!r.RetainField(raw)) return false;
@@ -254,6 +258,41 @@ bool ReadGroupBody(WireReader& r, std::span<const uint8_t>& body) {
     }
     r.Fail(Corrupt());
     return false;
+}
+
+}  // namespace
+
+void ReadRowEntries(WireReader& r, void* table, void (*readRow)(void* table, WireReader& r)) {
+    do {
+        if (r.CurrentWireType() == WireType::StartGroup) {
+            // A row given as a group ends at its end marker; it is read on its own.
+            std::span<const uint8_t> body;
+            if (!ReadGroupBody(r, body)) return;
+            WireReader inner(body);
+            readRow(table, inner);
+            if (!inner.Ok()) {
+                r.Fail(inner.Error());
+                return;
+            }
+            r.NoteObject();
+        } else {
+            const auto token = r.StartSubItem();
+            if (!r.Ok()) return;
+            readRow(table, r);
+            r.EndSubItem(token);
+            if (!r.Ok()) return;
+        }
+    } while (r.TryReadFieldHeader(1));
+}
+
+void WriteRowEntries(WireWriter& w, size_t count, const void* table,
+                     void (*writeRow)(const void* table, size_t i, WireWriter& w)) {
+    for (size_t i = 0; i < count && w.Ok(); ++i) {
+        w.WriteFieldHeader(1, WireType::LengthDelimited);
+        const auto token = w.StartSubItem();
+        writeRow(table, i, w);
+        w.EndSubItem(token);
+    }
 }
 
 }  // namespace tvrtemplate::fieldcodec

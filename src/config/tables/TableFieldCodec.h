@@ -49,8 +49,13 @@ void ReadList(WireReader& r, uint32_t number, std::vector<std::string>& out);
 // fields stored the same way. For well-formed input these are the bytes read.
 bool KeepUnknownField(WireReader& r, ExtensionData& out);
 
-// The current field is a group: steps over it and gives the bytes between its start and its
-// matching end marker.
-bool ReadGroupBody(WireReader& r, std::span<const uint8_t>& body);
+// The rows of a container: the current field 1 and every one that follows it directly, each a
+// length-delimited row or a group; readRow reads one row from the reader it is given and keeps
+// it. Stops at the first failure.
+void ReadRowEntries(WireReader& r, void* table, void (*readRow)(void* table, WireReader& r));
+// Each row as field 1 with its length in front; writeRow writes row i and fails the writer on a
+// missing row.
+void WriteRowEntries(WireWriter& w, size_t count, const void* table,
+                     void (*writeRow)(const void* table, size_t i, WireWriter& w));
 
 }  // namespace tvrtemplate::fieldcodec

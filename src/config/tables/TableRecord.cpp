@@ -13,4 +13,6 @@ const ExtensionData* TableRecord::GetExtensionObject() const {
     return mExtensionObject ? &*mExtensionObject : nullptr;
 }
 
+std::shared_ptr<TableRecord> OwnTableRecord(TableRecord* record) { return std::shared_ptr<TableRecord>(record); }
+
 }  // namespace tvrtemplate

@@ -34,6 +34,16 @@ private:
     std::optional<ExtensionData> mExtensionObject;
 };
 
+// Takes ownership of a new record of any table type. Records are owned through their common
+// base, so that all of them share one kind of shared-pointer control block instead of
+// instantiating one per type.
+std::shared_ptr<TableRecord> OwnTableRecord(TableRecord* record);
+
+template <class T>
+std::shared_ptr<T> NewTableRecord() {
+    return std::static_pointer_cast<T>(OwnTableRecord(new T()));
+}
+
 // The container of a table file: its rows in file order, field 1 on the wire. Rows are
 // shared, because the table manager keeps them in its indexes after dropping the container.
 template <class R>
