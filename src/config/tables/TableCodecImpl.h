@@ -137,10 +137,20 @@ bool IsInstanceOf(const TableRecord& record) {
     return dynamic_cast<const T*>(&record) != nullptr;
 }
 
+template <class T>
+std::vector<Column> ColumnsAny(TableRecord& record) {
+    if constexpr (IsTableArray<T>) {
+        return {};
+    } else {
+        return ColumnsOf(static_cast<T&>(record));
+    }
+}
+
 }  // namespace detail
 
 template <class T>
-const TableOps TableOpsOf<T>::kOps = {T::kTableName, &typeid(T), &detail::WriteAny<T>, &detail::ReadAny<T>,
-                                     &detail::IsInstanceOf<T>};
+const TableOps TableOpsOf<T>::kOps = {T::kTableName,           &typeid(T),
+                                     &detail::WriteAny<T>,     &detail::ReadAny<T>,
+                                     &detail::IsInstanceOf<T>, &detail::ColumnsAny<T>};
 
 }  // namespace tvrtemplate

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
+#include "config/tables/ColumnLookup.h"
 #include "config/tables/TableRecord.h"
 #include "net/protocol/wire/WireReader.h"
 #include "net/protocol/wire/WireWriter.h"
@@ -20,6 +22,8 @@ struct TableOps {
     void (*write)(const TableRecord& record, tvrprotocol::WireWriter& writer) = nullptr;
     std::shared_ptr<TableRecord> (*read)(std::shared_ptr<TableRecord> existing, tvrprotocol::WireReader& reader) = nullptr;
     bool (*isInstance)(const TableRecord& record) = nullptr;
+    // A row's columns in field order; a container has none.
+    std::vector<Column> (*columns)(TableRecord& record) = nullptr;
 };
 
 template <class T>

@@ -97,6 +97,12 @@ DecodeResult<TableRecord> TovarinTemplSerializer::Decode(int32_t key, std::span<
     return {std::move(record), {}};
 }
 
+std::vector<Column> TovarinTemplSerializer::Columns(int32_t key, TableRecord& record) {
+    const TableOps* row = RowOfKey(key);
+    if (row == nullptr || !row->isInstance(record)) return {};
+    return row->columns(record);
+}
+
 std::string_view TovarinTemplSerializer::TypeName(int32_t key) {
     const TableOps* row = RowOfKey(key);
     return row == nullptr ? std::string_view() : row->name;

@@ -13,6 +13,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "config/tables/ColumnLookup.h"
 #include "config/tables/TableRecord.h"
 #include "net/protocol/wire/WireError.h"
 #include "net/protocol/wire/WireReader.h"
@@ -57,6 +58,10 @@ public:
     // type. A decoding failure gives no record and an error with the table files' texts.
     EncodeResult Encode(int32_t key, const TableRecord& record) const;
     DecodeResult<TableRecord> Decode(int32_t key, std::span<const uint8_t> bytes) const;
+
+    // The columns of a row of the key's type, in field order; none for a container, a key
+    // outside the table or a record of another class.
+    static std::vector<Column> Columns(int32_t key, TableRecord& record);
 
     // The type's name ("TAG_ARRAY"), or empty for a key outside the table.
     static std::string_view TypeName(int32_t key);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "config/tables/ColumnView.h"
+#include <set>
+
+#include "config/tables/ColumnLookup.h"
 #include "config/tables/PublishedTables.h"
 #include "config/tables/TableTestUtil.h"
 
@@ -16,42 +18,24 @@ using testsupport::TableRowBytes;
 using tvrprotocol::WireError;
 using tvrprotocol::WireErrorCode;
 
-// What the checks need of one table's types; the rest works on TableRecord.
+// A table under test: its row's key (its container's is key + 1) and name.
 struct TableProbe {
-    int32_t key = -1;  // the row's; the container's is key + 1
+    int32_t key;
     std::string_view name;
-    std::vector<ColumnInfo> (*columns)(TableRecord&) = nullptr;
-    size_t (*rowCount)(TableRecord&) = nullptr;
-    TableRecord* (*rowAt)(TableRecord&, size_t) = nullptr;
 };
 
-template <class T>
-size_t RowCountOf(TableRecord& record) {
-    return static_cast<TableArray<T>&>(record).items.size();
-}
-
-template <class T>
-TableRecord* RowAtOf(TableRecord& record, size_t i) {
-    return static_cast<TableArray<T>&>(record).items[i].get();
-}
-
-template <class T>
-TableProbe ProbeOf() {
-    if constexpr (IS_CONTAINER<T>) {
-        return {};
-    } else {
-        return {GetKey<T>(), T::kTableName, &ColumnsOf<T>, &RowCountOf<T>, &RowAtOf<T>};
-    }
-}
+void PrintTo(const TableProbe& p, std::ostream* os) { *os << p.name; }
 
 std::vector<TableProbe> AllProbes() {
-    const auto all = []<class... T>(TypeList<T...>) { return std::vector<TableProbe>{ProbeOf<T>()...}; }(TableTypes{});
-    std::vector<TableProbe> rows;
-    for (const auto& p : all) {
-        if (p.key >= 0) rows.push_back(p);
+    std::vector<TableProbe> out;
+    for (int32_t key = 0; key < TovarinTemplSerializer::TYPE_COUNT; key += 2) {
+        out.push_back({key, TovarinTemplSerializer::TypeName(key)});
     }
-    return rows;
+    return out;
 }
+
+using ColumnInfo = Column;
+using Rule = WriteRule;
 
 const TovarinTemplSerializer MODEL;
 
@@ -60,6 +44,8 @@ std::shared_ptr<TableRecord> Decode(int32_t key, const testsupport::Bytes& bytes
     if (error != nullptr) *error = result.error;
     return result.value;
 }
+
+std::vector<Column> ColumnsOfRow(int32_t key, TableRecord& record) { return MODEL.Columns(key, record); }
 
 std::string Encode(int32_t key, const TableRecord& record) {
     auto result = MODEL.Encode(key, record);
@@ -148,9 +134,19 @@ const TableSchema* SchemaOf(std::string_view name) {
     return nullptr;
 }
 
-void PrintTo(const TableProbe& p, std::ostream* os) { *os << p.name; }
-
 class EveryTable : public ::testing::TestWithParam<TableProbe> {};
+
+TEST_P(EveryTable, ColumnsRunFromOneWithoutGapsUnderDistinctNames) {
+    const auto& p = GetParam();
+    auto row = Decode(p.key, {});
+    const auto columns = ColumnsOfRow(p.key, *row);
+    std::set<std::string_view> names;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_EQ(columns[i].number, i + 1);
+        EXPECT_TRUE(names.insert(columns[i].name).second) << columns[i].name;
+    }
+    EXPECT_EQ(columns.empty(), p.name == "CARDSTORE");
+}
 
 TEST_P(EveryTable, DefaultRowWritesWhatTheSchemaPredicts) {
     const auto& p = GetParam();
@@ -172,7 +168,7 @@ TEST_P(EveryTable, DefaultRowWritesWhatTheSchemaPredicts) {
 TEST_P(EveryTable, NewRowHoldsTheDefaults) {
     const auto& p = GetParam();
     auto row = Decode(p.key, {});
-    for (const auto& c : p.columns(*row)) {
+    for (const auto& c : ColumnsOfRow(p.key, *row)) {
         const bool isDefault = std::visit(
             [](const auto& ref) {
                 using P = std::decay_t<decltype(ref)>;
@@ -198,14 +194,14 @@ TEST_P(EveryTable, NewRowHoldsTheDefaults) {
 TEST_P(EveryTable, FullRowWritesEveryColumnInFieldOrderAndReadsBack) {
     const auto& p = GetParam();
     auto row = Decode(p.key, {});
-    const auto columns = p.columns(*row);
+    const auto columns = ColumnsOfRow(p.key, *row);
     for (const auto& c : columns) Fill(c);
     const auto plain = EncoderBytes(columns, false);
     EXPECT_EQ(Encode(p.key, *row), ToHex(plain));
     for (bool packed : {false, true}) {
         auto back = Decode(p.key, EncoderBytes(columns, packed));
         ASSERT_NE(back, nullptr);
-        EXPECT_TRUE(Differing(p.columns(*back), columns).empty()) << (packed ? "packed" : "plain");
+        EXPECT_TRUE(Differing(ColumnsOfRow(p.key, *back), columns).empty()) << (packed ? "packed" : "plain");
         EXPECT_EQ(back->GetExtensionObject(), nullptr);
         EXPECT_EQ(Encode(p.key, *back), ToHex(plain));
     }
@@ -215,7 +211,7 @@ TEST_P(EveryTable, ZeroBytesGiveAnEmptyTable) {
     const auto& p = GetParam();
     auto table = Decode(p.key + 1, {});
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(p.rowCount(*table), 0u);
+    EXPECT_EQ(Encode(p.key + 1, *table), "");
     EXPECT_EQ(table->GetExtensionObject(), nullptr);
 }
 
@@ -223,10 +219,7 @@ TEST_P(EveryTable, EmptyRowEntriesGiveNewDefaultRows) {
     const auto& p = GetParam();
     auto table = Decode(p.key + 1, FromHex("0A 00 0A 00"));
     ASSERT_NE(table, nullptr);
-    ASSERT_EQ(p.rowCount(*table), 2u);
-    EXPECT_NE(p.rowAt(*table, 0), p.rowAt(*table, 1));
     const std::string defaultRow = Encode(p.key, *Decode(p.key, {}));
-    EXPECT_EQ(Encode(p.key, *p.rowAt(*table, 0)), defaultRow);
     TableEncoder expected;
     expected.AddRow().Raw(FromHex(defaultRow));
     expected.AddRow().Raw(FromHex(defaultRow));
@@ -236,7 +229,7 @@ TEST_P(EveryTable, EmptyRowEntriesGiveNewDefaultRows) {
 TEST_P(EveryTable, UnknownFieldsOfRowAndTableSurvive) {
     const auto& p = GetParam();
     auto full = Decode(p.key, {});
-    const auto columns = p.columns(*full);
+    const auto columns = ColumnsOfRow(p.key, *full);
     for (const auto& c : columns) Fill(c);
     const auto fullBytes = EncoderBytes(columns, false);
     const uint32_t unknown = static_cast<uint32_t>(columns.size()) + 1;
@@ -259,7 +252,7 @@ TEST_P(EveryTable, UnknownFieldsOfRowAndTableSurvive) {
 TEST_P(EveryTable, EveryCutOfAFileFailsWithoutARecord) {
     const auto& p = GetParam();
     auto full = Decode(p.key, {});
-    const auto columns = p.columns(*full);
+    const auto columns = ColumnsOfRow(p.key, *full);
     for (const auto& c : columns) Fill(c);
     TableEncoder file;
     file.AddRow().Raw(EncoderBytes(columns, false));
@@ -283,7 +276,7 @@ TEST(AllTables, ThereAre186TablesAnd36StringsWithoutDefault) {
     int strings = 0;
     for (const auto& p : probes) {
         auto row = Decode(p.key, {});
-        for (const auto& c : p.columns(*row)) {
+        for (const auto& c : ColumnsOfRow(p.key, *row)) {
             nullable += std::holds_alternative<NullableString*>(c.ref) ? 1 : 0;
             strings += std::holds_alternative<NullableString*>(c.ref) || std::holds_alternative<std::string*>(c.ref);
         }

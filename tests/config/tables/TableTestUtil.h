@@ -39,7 +39,7 @@ template <class T>
 std::shared_ptr<T> ReadHex(std::string_view hex) {
     auto result = tvrtemplate::DecodeTable<T>(FromHex(hex));
     EXPECT_TRUE(result.Ok()) << result.error.Message();
-    return result.value ? result.value : std::make_shared<T>();
+    return result.value ? result.value : tvrtemplate::NewTableRecord<T>();
 }
 
 template <class T>
@@ -94,8 +94,5 @@ std::vector<std::string_view> DifferingColumns(const T& a, const T& b) {
     }(typename T::Fields{});
     return out;
 }
-
-template <class T>
-constexpr bool IS_CONTAINER = requires { typename T::Row; };
 
 }  // namespace tablestest
