@@ -12,10 +12,7 @@ namespace {
 
 using namespace tvrtemplate;
 using U = std::vector<uint32_t>;
-using Fl = std::vector<float>;
-using S = std::vector<std::string>;
 
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 
 class TablesDToF : public ::testing::TestWithParam<TableCase> {};
 

@@ -15,7 +15,6 @@ using U = std::vector<uint32_t>;
 using Fl = std::vector<float>;
 using S = std::vector<std::string>;
 
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 
 class TablesFToL : public ::testing::TestWithParam<TableCase> {};
 
