@@ -1,0 +1,156 @@
+#pragma once
+// The one table codec template: expands a row's field list, per type, into straight-line
+// reading and writing code. Include only where a family of tables is instantiated
+// (template struct TableCodec<Row>;), never in code that merely uses rows.
+
+#include <typeinfo>
+
+#include "config/tables/FieldList.h"
+#include "config/tables/TableCodec.h"
+#include "config/tables/TableFieldCodec.h"
+#include "config/tables/TableOps.h"
+#include "config/tables/TypeName.h"
+
+namespace tvrtemplate {
+
+namespace detail {
+
+template <class T>
+concept IsTableArray = requires { typename T::Row; };
+
+inline void WriteMember(tvrprotocol::WireWriter& w, uint32_t n, uint32_t v, Always) {
+    fieldcodec::WriteUInt32(w, n, v, true);
+}
+inline void WriteMember(tvrprotocol::WireWriter& w, uint32_t n, uint32_t v, NonZero) {
+    fieldcodec::WriteUInt32(w, n, v, false);
+}
+inline void WriteMember(tvrprotocol::WireWriter& w, uint32_t n, float v, Always) {
+    fieldcodec::WriteFloat(w, n, v, true);
+}
+inline void WriteMember(tvrprotocol::WireWriter& w, uint32_t n, float v, NonZero) {
+    fieldcodec::WriteFloat(w, n, v, false);
+}
+inline void WriteMember(tvrprotocol::WireWriter& w, uint32_t n, const std::string& v, NonEmpty) {
+    fieldcodec::WriteString(w, n, v);
+}
+inline void WriteMember(tvrprotocol::WireWriter& w, uint32_t n, const NullableString& v, Present) {
+    fieldcodec::WriteString(w, n, v);
+}
+template <class V>
+void WriteMember(tvrprotocol::WireWriter& w, uint32_t n, const std::vector<V>& v, Each) {
+    fieldcodec::WriteList(w, n, v);
+}
+
+template <class T, class... F>
+void WriteFields([[maybe_unused]] const T& row, [[maybe_unused]] tvrprotocol::WireWriter& w, FieldList<F...>) {
+    (WriteMember(w, F::kNumber, row.*(F::kMember), typename F::RuleType{}), ...);
+}
+
+inline void ReadMember(tvrprotocol::WireReader& r, uint32_t, uint32_t& v) { fieldcodec::ReadUInt32(r, v); }
+inline void ReadMember(tvrprotocol::WireReader& r, uint32_t, float& v) { fieldcodec::ReadFloat(r, v); }
+inline void ReadMember(tvrprotocol::WireReader& r, uint32_t, std::string& v) { fieldcodec::ReadString(r, v); }
+inline void ReadMember(tvrprotocol::WireReader& r, uint32_t, NullableString& v) { fieldcodec::ReadString(r, v); }
+template <class V>
+void ReadMember(tvrprotocol::WireReader& r, uint32_t n, std::vector<V>& v) {
+    fieldcodec::ReadList(r, n, v);
+}
+
+// The field numbers run from 1 without gaps, so the compiler turns this chain into a jump.
+template <class T, class... F>
+bool ReadKnownField([[maybe_unused]] T& row, [[maybe_unused]] tvrprotocol::WireReader& r,
+                    [[maybe_unused]] uint32_t number, FieldList<F...>) {
+    return ((number == F::kNumber ? (ReadMember(r, F::kNumber, row.*(F::kMember)), true) : false) || ...);
+}
+
+template <class A>
+void ReadOneRow(void* table, tvrprotocol::WireReader& r) {
+    static_cast<A*>(table)->items.push_back(TableCodec<typename A::Row>::Read(nullptr, r));
+}
+
+template <class A>
+void WriteOneRow(const void* table, size_t i, tvrprotocol::WireWriter& w) {
+    const auto& row = static_cast<const A*>(table)->items[i];
+    if (row == nullptr) {
+        w.Fail(tvrprotocol::WireError::NullReference("row of items"));
+        return;
+    }
+    TableCodec<typename A::Row>::Write(*row, w);
+}
+
+}  // namespace detail
+
+// Out of line: each reader and writer is compiled once, not again inside its container's.
+template <class T>
+[[gnu::noinline]] void TableCodec<T>::Write(const T& record, tvrprotocol::WireWriter& writer) {
+    if (!writer.Ok()) return;
+    if (typeid(record) != typeid(T)) {
+        writer.Fail(tvrprotocol::WireError::UnexpectedSubType(FullTypeName(typeid(record))));
+        return;
+    }
+    if constexpr (detail::IsTableArray<T>) {
+        fieldcodec::WriteRowEntries(writer, record.items.size(), &record, &detail::WriteOneRow<T>);
+        if (!writer.Ok()) return;
+    } else {
+        detail::WriteFields(record, writer, typename T::Fields{});
+    }
+    writer.AppendExtensionData(record.GetExtensionObject());
+}
+
+template <class T>
+[[gnu::noinline]] std::shared_ptr<T> TableCodec<T>::Read(std::shared_ptr<T> record, tvrprotocol::WireReader& reader) {
+    while (const uint32_t number = reader.ReadFieldHeader()) {
+        if (!record) {
+            record = NewTableRecord<T>();
+            reader.NoteObject();
+        }
+        if constexpr (detail::IsTableArray<T>) {
+            if (number == 1) {
+                fieldcodec::ReadRowEntries(reader, record.get(), &detail::ReadOneRow<T>);
+                continue;
+            }
+        } else {
+            if (detail::ReadKnownField(*record, reader, number, typename T::Fields{})) continue;
+        }
+        fieldcodec::KeepUnknownField(reader, *record->GetExtensionObject(true));
+    }
+    if (!record) {
+        record = NewTableRecord<T>();
+        reader.NoteObject();
+    }
+    return record;
+}
+
+namespace detail {
+
+template <class T>
+void WriteAny(const TableRecord& record, tvrprotocol::WireWriter& writer) {
+    TableCodec<T>::Write(static_cast<const T&>(record), writer);
+}
+
+template <class T>
+std::shared_ptr<TableRecord> ReadAny(std::shared_ptr<TableRecord> existing, tvrprotocol::WireReader& reader) {
+    return TableCodec<T>::Read(std::static_pointer_cast<T>(std::move(existing)), reader);
+}
+
+template <class T>
+bool IsInstanceOf(const TableRecord& record) {
+    return dynamic_cast<const T*>(&record) != nullptr;
+}
+
+template <class T>
+std::vector<Column> ColumnsAny(TableRecord& record) {
+    if constexpr (IsTableArray<T>) {
+        return {};
+    } else {
+        return ColumnsOf(static_cast<T&>(record));
+    }
+}
+
+}  // namespace detail
+
+template <class T>
+const TableOps TableOpsOf<T>::kOps = {T::kTableName,           &typeid(T),
+                                     &detail::WriteAny<T>,     &detail::ReadAny<T>,
+                                     &detail::IsInstanceOf<T>, &detail::ColumnsAny<T>};
+
+}  // namespace tvrtemplate

@@ -1,0 +1,368 @@
+// The wire rules that every table follows, on the tables their examples use.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "config/tables/TableTestUtil.h"
+
+namespace tablestest {
+namespace {
+
+using namespace tvrtemplate;
+
+struct WriteCase {
+    const char* name;
+    std::function<std::string()> write;
+    const char* hex;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
+class WriteRules : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteRules, WritesTheExpectedBytes) { EXPECT_EQ(GetParam().write(), ToHex(FromHex(GetParam().hex))); }
+
+const WriteCase WRITE_CASES[] = {
+    {"TypeSkippedWhenWrittenOnlyIfSet",
+     [] {
+         ACHIEVEMENT r;
+         r.id = 5;
+         return WriteHex(r);
+     },
+     "10 05"},
+    {"TypeWrittenAlwaysIncludingZero",
+     [] {
+         ACTION r;
+         r.id = 7;
+         return WriteHex(r);
+     },
+     "08 00 10 07"},
+    {"ContainerOfOneRow",
+     [] {
+         ACHIEVEMENT_ARRAY a;
+         a.items.push_back(std::make_shared<ACHIEVEMENT>());
+         a.items[0]->id = 5;
+         return WriteHex(a);
+     },
+     "0A 02 10 05"},
+    {"FloatWhenNotZero",
+     [] {
+         AFFINITY r;
+         r.type = 1;
+         r.id = 2;
+         r.affinity_value = 1.5f;
+         return WriteHex(r);
+     },
+     "08 01 10 02 4D 00 00 C0 3F"},
+    {"NegativeZeroFloatLeftOut",
+     [] {
+         AFFINITY r;
+         r.type = 1;
+         r.id = 2;
+         r.affinity_value = -0.0f;
+         return WriteHex(r);
+     },
+     "08 01 10 02"},
+    {"NanFloatWritten",
+     [] {
+         AFFINITY r;
+         r.type = 1;
+         r.id = 2;
+         r.affinity_value = std::numeric_limits<float>::quiet_NaN();
+         return WriteHex(r);
+     },
+     "08 01 10 02 4D 00 00 C0 7F"},
+    {"ListElementsOfZeroWritten",
+     [] {
+         ACTION r;
+         r.type = 1;
+         r.id = 2;
+         r.available_attr_type = {3, 0};
+         return WriteHex(r);
+     },
+     "08 01 10 02 48 03 48 00"},
+    {"WorkedRowExample",
+     [] {
+         BONUS_MAIN r;
+         r.id = 7;
+         r.if_bonus = 1;
+         r.bonus_item_id = 3;
+         r.bonus_member = {4, 5};
+         return WriteHex(r);
+     },
+     "10 07 20 01 30 03 40 04 40 05"},
+    {"WorkedTableExample",
+     [] {
+         BONUS_MAIN_ARRAY a;
+         auto r = std::make_shared<BONUS_MAIN>();
+         r->id = 7;
+         r->if_bonus = 1;
+         r->bonus_item_id = 3;
+         r->bonus_member = {4, 5};
+         a.items.push_back(r);
+         return WriteHex(a);
+     },
+     "0A 0A 10 07 20 01 30 03 40 04 40 05"},
+    {"AlwaysFieldsOfZeroWritten", [] { return WriteHex(TAG{}); }, "08 00 10 00 20 00 28 00"},
+    {"MultiByteVarint",
+     [] {
+         TAG r;
+         r.id = 300;
+         return WriteHex(r);
+     },
+     "08 00 10 AC 02 20 00 28 00"},
+    {"ContainerOfDefaultRow",
+     [] {
+         TAG_ARRAY a;
+         a.items.push_back(std::make_shared<TAG>());
+         return WriteHex(a);
+     },
+     "0A 08 08 00 10 00 20 00 28 00"},
+    {"EmptyContainerWritesNothing", [] { return WriteHex(TAG_ARRAY{}); }, ""},
+    {"PresentStringEmptyWritten",
+     [] {
+         LOCALIZE r;
+         r.id = 5;
+         r.text = "";
+         return WriteHex(r);
+     },
+     "08 05 12 00"},
+    {"PresentStringWithoutValueLeftOut",
+     [] {
+         LOCALIZE r;
+         r.id = 5;
+         return WriteHex(r);
+     },
+     "08 05"},
+    {"NonEmptyStringEmptyLeftOut", [] { return WriteHex(ACHIEVEMENT{}); }, "10 00"},
+    {"NonEmptyStringWritten",
+     [] {
+         ACHIEVEMENT r;
+         r.name_color = "A";
+         return WriteHex(r);
+     },
+     "10 00 22 01 41"},
+    {"LargestUInt32",
+     [] {
+         ACHIEVEMENT r;
+         r.id = 0xFFFFFFFFu;
+         return WriteHex(r);
+     },
+     "10 FF FF FF FF 0F"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tables, WriteRules, ::testing::ValuesIn(WRITE_CASES), CaseName());
+
+// Reading: hex in, a check of the decoded record, and the bytes the record writes back.
+struct ReadCase {
+    const char* name;
+    const char* hex;
+    std::function<void(const std::string& hex)> check;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadRules : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadRules, ReadsTheExpectedRecord) { GetParam().check(GetParam().hex); }
+
+const ReadCase READ_CASES[] = {
+    {"PackedListReadsLikePlainOne", "08 01 10 02 4A 02 03 00",
+     [](const std::string& hex) {
+         auto r = ReadHex<ACTION>(hex);
+         EXPECT_EQ(r->available_attr_type, (std::vector<uint32_t>{3, 0}));
+         EXPECT_EQ(WriteHex(*r), "08 01 10 02 48 03 48 00");
+     }},
+    {"ListOccurrencesSplitByOtherFieldsJoin", "48 03 10 02 4A 01 00",
+     [](const std::string& hex) {
+         auto r = ReadHex<ACTION>(hex);
+         EXPECT_EQ(r->id, 2u);
+         EXPECT_EQ(r->available_attr_type, (std::vector<uint32_t>{3, 0}));
+     }},
+    {"PlainElementThenPackedBlockReadAsBoth", "40 04 42 01 05",
+     [](const std::string& hex) {
+         auto r = ReadHex<BONUS_MAIN>(hex);
+         EXPECT_EQ(r->bonus_member, (std::vector<uint32_t>{4, 5}));
+     }},
+    {"PackedBlockWrittenBackPlain", "42 02 04 05",
+     [](const std::string& hex) {
+         auto r = ReadHex<BONUS_MAIN>(hex);
+         EXPECT_EQ(r->bonus_member, (std::vector<uint32_t>{4, 5}));
+         EXPECT_EQ(WriteHex(*r), "10 00 40 04 40 05");
+     }},
+    {"PackedThenPlainElementsInOrder", "42 02 04 05 40 06 42 01 07",
+     [](const std::string& hex) {
+         EXPECT_EQ(ReadHex<BONUS_MAIN>(hex)->bonus_member, (std::vector<uint32_t>{4, 5, 6, 7}));
+     }},
+    {"LaterScalarWins", "10 05 10 06",
+     [](const std::string& hex) { EXPECT_EQ(ReadHex<ACHIEVEMENT>(hex)->id, 6u); }},
+    {"LaterStringWins", "22 01 41 22 01 42",
+     [](const std::string& hex) { EXPECT_EQ(ReadHex<ACHIEVEMENT>(hex)->name_color, "B"); }},
+    {"RepeatedNonZeroFieldKeepsSecondValue", "18 01 18 02",
+     [](const std::string& hex) { EXPECT_EQ(ReadHex<TAG>(hex)->txt_color_name, 2u); }},
+    {"UnknownFieldKeptAndWrittenAfterKnownOnes", "C0 02 01 10 05",
+     [](const std::string& hex) {
+         auto r = ReadHex<ACHIEVEMENT>(hex);
+         EXPECT_EQ(r->id, 5u);
+         ASSERT_NE(r->GetExtensionObject(), nullptr);
+         EXPECT_EQ(ToHex(*r->GetExtensionObject()), "C0 02 01");
+         EXPECT_EQ(WriteHex(*r), "10 05 C0 02 01");
+     }},
+    {"UnknownFieldBetweenKnownOnesMovesBehind", "08 00 10 00 40 05 20 00 28 00",
+     [](const std::string& hex) { EXPECT_EQ(WriteHex(*ReadHex<TAG>(hex)), "08 00 10 00 20 00 28 00 40 05"); }},
+    {"UnknownVarintWrittenInShortestForm", "10 05 C0 02 81 80 00",
+     [](const std::string& hex) { EXPECT_EQ(WriteHex(*ReadHex<ACHIEVEMENT>(hex)), "10 05 C0 02 01"); }},
+    {"UnknownKeyWrittenInShortestForm", "10 05 C0 82 00 01",
+     [](const std::string& hex) { EXPECT_EQ(WriteHex(*ReadHex<ACHIEVEMENT>(hex)), "10 05 C0 02 01"); }},
+    {"UnknownLengthWrittenInShortestForm", "10 05 C2 02 82 00 41 42",
+     [](const std::string& hex) { EXPECT_EQ(WriteHex(*ReadHex<ACHIEVEMENT>(hex)), "10 05 C2 02 02 41 42"); }},
+    {"UnknownFixedValuesKept", "10 05 C1 02 01 02 03 04 05 06 07 08 C5 02 09 0A 0B 0C",
+     [](const std::string& hex) {
+         EXPECT_EQ(WriteHex(*ReadHex<ACHIEVEMENT>(hex)), "10 05 C1 02 01 02 03 04 05 06 07 08 C5 02 09 0A 0B 0C");
+     }},
+    {"UnknownGroupKeptWithItsFieldsInShortestForm", "10 05 A3 02 08 81 00 0B 10 01 0C A4 02",
+     [](const std::string& hex) {
+         EXPECT_EQ(WriteHex(*ReadHex<ACHIEVEMENT>(hex)), "10 05 A3 02 08 01 0B 10 01 0C A4 02");
+     }},
+    {"UnknownSixtyFourBitVarintKept", "10 05 C0 02 FF FF FF FF FF FF FF FF FF 01",
+     [](const std::string& hex) {
+         EXPECT_EQ(WriteHex(*ReadHex<ACHIEVEMENT>(hex)), "10 05 C0 02 FF FF FF FF FF FF FF FF FF 01");
+     }},
+    {"UInt32AsFixed32", "15 05 00 00 00", [](const std::string& hex) { EXPECT_EQ(ReadHex<ACHIEVEMENT>(hex)->id, 5u); }},
+    {"UInt32AsFixed64WithZeroHighHalf", "11 05 00 00 00 00 00 00 00",
+     [](const std::string& hex) { EXPECT_EQ(ReadHex<ACHIEVEMENT>(hex)->id, 5u); }},
+    {"UInt32OfFiveVarintBytes", "10 FF FF FF FF 0F",
+     [](const std::string& hex) { EXPECT_EQ(ReadHex<ACHIEVEMENT>(hex)->id, 0xFFFFFFFFu); }},
+    {"FloatAsDouble", "49 00 00 00 00 00 00 F8 3F",
+     [](const std::string& hex) { EXPECT_EQ(ReadHex<AFFINITY>(hex)->affinity_value, 1.5f); }},
+    {"PresentStringReadEmptyIsNotMissing", "08 05 12 00",
+     [](const std::string& hex) {
+         auto r = ReadHex<LOCALIZE>(hex);
+         EXPECT_EQ(r->text, std::optional<std::string>(""));
+         EXPECT_EQ(WriteHex(*r), "08 05 12 00");
+     }},
+    {"PresentStringNeverReadHasNoValue", "08 05",
+     [](const std::string& hex) { EXPECT_FALSE(ReadHex<LOCALIZE>(hex)->text.has_value()); }},
+    {"NonEmptyStringReadEmptyStaysEmpty", "10 00 22 00",
+     [](const std::string& hex) {
+         auto r = ReadHex<ACHIEVEMENT>(hex);
+         EXPECT_EQ(r->name_color, "");
+         EXPECT_EQ(WriteHex(*r), "10 00");
+     }},
+    {"InvalidUtf8BecomesReplacementCharacter", "10 00 22 02 41 FF",
+     [](const std::string& hex) { EXPECT_EQ(ReadHex<ACHIEVEMENT>(hex)->name_color, "A\xEF\xBF\xBD"); }},
+    {"StringListElementsKeepEmptyOnes", "8A 01 01 30 8A 01 00",
+     [](const std::string& hex) {
+         auto r = ReadHex<LIVE2D>(hex);
+         EXPECT_EQ(r->mutex_parts, (std::vector<std::string>{"0", ""}));
+     }},
+    {"EmptyFileIsEmptyContainer", "",
+     [](const std::string& hex) { EXPECT_TRUE(ReadHex<TAG_ARRAY>(hex)->items.empty()); }},
+    {"RowOfLengthZeroHasDefaults", "0A 00",
+     [](const std::string& hex) {
+         auto a = ReadHex<TAG_ARRAY>(hex);
+         ASSERT_EQ(a->items.size(), 1u);
+         EXPECT_TRUE(DifferingColumns(*a->items[0], TAG{}).empty());
+     }},
+    {"RowsKeepFileOrderAcrossContainerUnknownField", "0A 02 10 05 10 07 0A 02 10 06",
+     [](const std::string& hex) {
+         auto a = ReadHex<ACHIEVEMENT_ARRAY>(hex);
+         ASSERT_EQ(a->items.size(), 2u);
+         EXPECT_EQ(a->items[0]->id, 5u);
+         EXPECT_EQ(a->items[1]->id, 6u);
+         ASSERT_NE(a->GetExtensionObject(), nullptr);
+         EXPECT_EQ(ToHex(*a->GetExtensionObject()), "10 07");
+         EXPECT_EQ(WriteHex(*a), "0A 02 10 05 0A 02 10 06 10 07");
+     }},
+    {"RowGivenAsGroup", "0B 10 05 0C 0A 02 10 06",
+     [](const std::string& hex) {
+         auto a = ReadHex<ACHIEVEMENT_ARRAY>(hex);
+         ASSERT_EQ(a->items.size(), 2u);
+         EXPECT_EQ(a->items[0]->id, 5u);
+         EXPECT_EQ(a->items[1]->id, 6u);
+         EXPECT_EQ(WriteHex(*a), "0A 02 10 05 0A 02 10 06");
+     }},
+    {"RowGroupHoldingAnUnknownGroup", "0B 10 05 3B 08 01 3C 0C",
+     [](const std::string& hex) {
+         auto a = ReadHex<ACHIEVEMENT_ARRAY>(hex);
+         ASSERT_EQ(a->items.size(), 1u);
+         EXPECT_EQ(WriteHex(*a->items[0]), "10 05 3B 08 01 3C");
+     }},
+    {"EmptyRowGroup", "0B 0C", [](const std::string& hex) { EXPECT_EQ(ReadHex<TAG_ARRAY>(hex)->items.size(), 1u); }},
+    {"CardstoreKeepsEveryFieldInOrder", "0A 0C 10 05 08 01 1A 01 41 0D 00 00 80 3F",
+     [](const std::string& hex) {
+         auto a = ReadHex<CARDSTORE_ARRAY>(hex);
+         ASSERT_EQ(a->items.size(), 1u);
+         EXPECT_EQ(WriteHex(*a->items[0]), "10 05 08 01 1A 01 41 0D 00 00 80 3F");
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tables, ReadRules, ::testing::ValuesIn(READ_CASES), CaseName());
+
+// Malformed input: no record, and the error text.
+struct FailCase {
+    const char* name;
+    const char* hex;
+    std::function<std::string(const std::string&)> decode;
+    const char* message;
+};
+
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
+
+class BrokenFiles : public ::testing::TestWithParam<FailCase> {};
+
+TEST_P(BrokenFiles, FailWithTheirText) { EXPECT_EQ(GetParam().decode(GetParam().hex), GetParam().message); }
+
+template <class T>
+std::string Fails(const std::string& hex) {
+    return DecodeError<T>(hex);
+}
+
+const FailCase FAIL_CASES[] = {
+    {"UInt32AsLengthDelimited", "12 01 05", Fails<ACHIEVEMENT>, "Invalid wire-type 2 for field 2 of type uint32"},
+    {"StringAsVarint", "20 01", Fails<ACHIEVEMENT>, "Invalid wire-type 0 for field 4 of type string"},
+    {"FloatAsVarint", "48 01", Fails<AFFINITY>, "Invalid wire-type 0 for field 9 of type float"},
+    {"FloatListElementAsVarint", "50 01", Fails<CHARACTER>, "Invalid wire-type 0 for field 10 of type float"},
+    {"RowAsVarint", "08 01", Fails<TAG_ARRAY>, "Invalid wire-type 0 for field 1 of type message"},
+    {"CutKey", "90", Fails<TAG>, "Unexpected end of source data"},
+    {"CutVarint", "10 80", Fails<TAG>, "Unexpected end of source data"},
+    {"CutFixed32", "4D 00 00", Fails<AFFINITY>, "Unexpected end of source data"},
+    {"CutString", "22 03 41", Fails<ACHIEVEMENT>, "Length-delimited value of 3 bytes overruns its block of 1"},
+    {"RowLengthPastEnd", "0A 05 10 05", Fails<ACHIEVEMENT_ARRAY>,
+     "Length-delimited value of 5 bytes overruns its block of 2"},
+    {"RowContentRunsPastItsLength", "0A 02 10 85 01", Fails<ACHIEVEMENT_ARRAY>, "Unexpected end of source data"},
+    {"PackedElementRunsPastBlock", "4A 02 03 80 01", Fails<ACTION>, "Unexpected end of source data"},
+    {"PackedFloatsNotWholeValues", "52 05 00 00 C0 3F 00", Fails<CHARACTER>, "Unexpected end of source data"},
+    {"FieldNumberZero", "00 01", Fails<TAG>, "Invalid field in source data: 0"},
+    {"StrayEndGroup", "0C", Fails<TAG_ARRAY>,
+     "Unexpected end-group in source data; this usually means the source data is corrupt"},
+    {"StrayEndGroupInsideRow", "0A 01 14", Fails<TAG_ARRAY>,
+     "Unexpected end-group in source data; this usually means the source data is corrupt"},
+    {"GroupClosedByAnotherField", "10 00 43 08 01 4C", Fails<TAG>,
+     "Unexpected end-group in source data; this usually means the source data is corrupt"},
+    {"RowGroupClosedByAnotherField", "0B 10 05 14", Fails<TAG_ARRAY>,
+     "Unexpected end-group in source data; this usually means the source data is corrupt"},
+    {"UnclosedGroup", "0B 10 05", Fails<TAG_ARRAY>, "Unexpected end of source data"},
+    {"WireTypeSix", "0E", Fails<TAG>, "Invalid wire-type 6 for field 1"},
+    {"WireTypeSevenInUnknownField", "47", Fails<TAG>, "Invalid wire-type 7 for field 8"},
+    {"UInt32VarintOfSixBytes", "10 80 80 80 80 80 00", Fails<ACHIEVEMENT>,
+     "Arithmetic operation resulted in an overflow reading uint32"},
+    {"UInt32VarintAbove32Bits", "10 80 80 80 80 10", Fails<ACHIEVEMENT>,
+     "Arithmetic operation resulted in an overflow reading uint32"},
+    {"UInt32Fixed64WithHighHalf", "11 05 00 00 00 01 00 00 00", Fails<ACHIEVEMENT>,
+     "Arithmetic operation resulted in an overflow reading uint32"},
+    {"PackedUInt32OfSixBytes", "4A 06 80 80 80 80 80 00", Fails<ACTION>,
+     "Arithmetic operation resulted in an overflow reading uint32"},
+    {"FloatFromHugeDouble", "49 9C 75 00 88 3C E4 37 7E", Fails<AFFINITY>,
+     "Arithmetic operation resulted in an overflow reading float"},
+    {"VarintBeyondSixtyFourBits", "C0 02 FF FF FF FF FF FF FF FF FF 7F", Fails<ACHIEVEMENT>,
+     "Malformed varint in source data"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tables, BrokenFiles, ::testing::ValuesIn(FAIL_CASES), CaseName());
+
+}  // namespace
+}  // namespace tablestest

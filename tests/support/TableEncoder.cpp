@@ -1,0 +1,181 @@
+#include "support/TableEncoder.h"
+
+#include <bit>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace testsupport {
+
+namespace {
+
+void Append(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(), more.end()); }
+
+void AppendFixed32(Bytes& out, uint32_t bits) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+}
+
+}  // namespace
+
+Bytes Varint(uint64_t value) {
+    Bytes out;
+    while (value >= 0x80) {
+        out.push_back(static_cast<uint8_t>(value | 0x80));
+        value >>= 7;
+    }
+    out.push_back(static_cast<uint8_t>(value));
+    return out;
+}
+
+Bytes Key(uint32_t field, uint32_t wireType) { return Varint((static_cast<uint64_t>(field) << 3) | wireType); }
+
+Bytes FromHex(std::string_view hex) {
+    Bytes out;
+    int nibbles = 0;
+    uint8_t value = 0;
+    for (char c : hex) {
+        int v = -1;
+        if (c >= '0' && c <= '9') v = c - '0';
+        if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+        if (v < 0) continue;
+        value = static_cast<uint8_t>((value << 4) | v);
+        if (++nibbles == 2) {
+            out.push_back(value);
+            nibbles = 0;
+            value = 0;
+        }
+    }
+    return out;
+}
+
+std::string ToHex(const Bytes& bytes) {
+    std::string out;
+    char buf[4];
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        std::snprintf(buf, sizeof buf, i == 0 ? "%02X" : " %02X", bytes[i]);
+        out += buf;
+    }
+    return out;
+}
+
+TableRowBytes& TableRowBytes::UInt32(uint32_t field, uint32_t value) {
+    Append(mBytes, Key(field, 0));
+    Append(mBytes, Varint(value));
+    return *this;
+}
+
+TableRowBytes& TableRowBytes::Float(uint32_t field, float value) {
+    Append(mBytes, Key(field, 5));
+    AppendFixed32(mBytes, std::bit_cast<uint32_t>(value));
+    return *this;
+}
+
+TableRowBytes& TableRowBytes::String(uint32_t field, std::string_view value) {
+    Append(mBytes, Key(field, 2));
+    Append(mBytes, Varint(value.size()));
+    mBytes.insert(mBytes.end(), value.begin(), value.end());
+    return *this;
+}
+
+TableRowBytes& TableRowBytes::UInt32List(uint32_t field, const UInt32s& values) {
+    for (uint32_t v : values) UInt32(field, v);
+    return *this;
+}
+
+TableRowBytes& TableRowBytes::FloatList(uint32_t field, const Floats& values) {
+    for (float v : values) Float(field, v);
+    return *this;
+}
+
+TableRowBytes& TableRowBytes::StringList(uint32_t field, const Strings& values) {
+    for (const auto& v : values) String(field, v);
+    return *this;
+}
+
+TableRowBytes& TableRowBytes::PackedUInt32(uint32_t field, const UInt32s& values) {
+    testsupport::Bytes body;
+    for (uint32_t v : values) Append(body, Varint(v));
+    Append(mBytes, Key(field, 2));
+    Append(mBytes, Varint(body.size()));
+    Append(mBytes, body);
+    return *this;
+}
+
+TableRowBytes& TableRowBytes::PackedFloat(uint32_t field, const Floats& values) {
+    testsupport::Bytes body;
+    for (float v : values) AppendFixed32(body, std::bit_cast<uint32_t>(v));
+    Append(mBytes, Key(field, 2));
+    Append(mBytes, Varint(body.size()));
+    Append(mBytes, body);
+    return *this;
+}
+
+TableRowBytes& TableRowBytes::Add(const FieldValue& field) {
+    std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, uint32_t>) {
+                UInt32(field.number, v);
+            } else if constexpr (std::is_same_v<V, float>) {
+                Float(field.number, v);
+            } else if constexpr (std::is_same_v<V, std::string>) {
+                String(field.number, v);
+            } else if constexpr (std::is_same_v<V, UInt32s>) {
+                UInt32List(field.number, v);
+            } else if constexpr (std::is_same_v<V, Floats>) {
+                FloatList(field.number, v);
+            } else {
+                StringList(field.number, v);
+            }
+        },
+        field.value);
+    return *this;
+}
+
+TableRowBytes& TableRowBytes::Raw(const testsupport::Bytes& bytes) {
+    Append(mBytes, bytes);
+    return *this;
+}
+
+TableRowBytes& TableEncoder::AddRow() {
+    mParts.push_back({true, mRows.size()});
+    return mRows.emplace_back();
+}
+
+TableRowBytes& TableEncoder::AddRow(std::initializer_list<FieldValue> fields) {
+    TableRowBytes& row = AddRow();
+    for (const auto& f : fields) row.Add(f);
+    return row;
+}
+
+TableEncoder& TableEncoder::Raw(const testsupport::Bytes& bytes) {
+    mParts.push_back({false, mRaw.size()});
+    mRaw.push_back(bytes);
+    return *this;
+}
+
+testsupport::Bytes TableEncoder::Bytes() const {
+    testsupport::Bytes out;
+    for (const Part& part : mParts) {
+        if (!part.isRow) {
+            Append(out, mRaw[part.index]);
+            continue;
+        }
+        const auto& row = mRows[part.index].Bytes();
+        Append(out, Key(1, 2));
+        Append(out, Varint(row.size()));
+        Append(out, row);
+    }
+    return out;
+}
+
+void TableEncoder::Save(const std::filesystem::path& path) const {
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    const auto bytes = Bytes();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write table file " + path.string());
+}
+
+}  // namespace testsupport
