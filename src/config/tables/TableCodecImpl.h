@@ -9,7 +9,7 @@
 #include "config/tables/TableCodec.h"
 #include "config/tables/TableFieldCodec.h"
 #include "config/tables/TableOps.h"
-#include "config/tables/TypeName.h"
+#include "net/protocol/TypeName.h"
 
 namespace tvrtemplate {
 
@@ -84,7 +84,7 @@ template <class T>
 [[gnu::noinline]] void TableCodec<T>::Write(const T& record, tvrprotocol::WireWriter& writer) {
     if (!writer.Ok()) return;
     if (typeid(record) != typeid(T)) {
-        writer.Fail(tvrprotocol::WireError::UnexpectedSubType(FullTypeName(typeid(record))));
+        writer.Fail(tvrprotocol::WireError::UnexpectedSubType(tvrprotocol::FullTypeName(typeid(record))));
         return;
     }
     if constexpr (detail::IsTableArray<T>) {
