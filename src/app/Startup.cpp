@@ -4,6 +4,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "config/assets/FileUtility.h"
 #include "core/GameStateManager.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
@@ -33,8 +34,10 @@ const char* StateName(client::EGAMESTATE s) {
 }  // namespace
 
 void StartGame() {
-    // The start scene: the entry component and the platform SDK agent, each on its own object.
+    // The start scene: the entry component, the platform SDK agent and the file loader, each on
+    // its own object.
     engine::GameObject::Create("Game")->AddComponent<client::Game>();
+    engine::GameObject::Create("FileUtility")->AddComponent<client::FileUtility>();
     engine::GameObject::Create(client::KestrelSDKAgent::AGENT_OBJECT_NAME)->AddComponent<client::KestrelSDKAgent>();
 }
 
