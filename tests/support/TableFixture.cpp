@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Thread.h"
 
 namespace testsupport {
 
@@ -93,6 +94,8 @@ void TableFixture::SetLanguage(const std::string& packagedFolder, const std::str
 }
 
 void TableFixture::EnsureFileLoader() {
+    // Completions are handed over on the main thread, as the entry component names it.
+    client::GameCore::SetMainThreadID(engine::CurrentThreadId());
     if (engine::Application::isEditor() || client::FileUtility::HasRegisteredInstance()) return;
     engine::GameObject::Create("FileUtility")->AddComponent<client::FileUtility>();
     engine::Engine::Step(1.0f / 30.0f);  // its Start registers it
