@@ -4,6 +4,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "config/TemplateManager.h"
+#include "config/TextManager.h"
 #include "config/assets/FileUtility.h"
 #include "core/GameStateManager.h"
 #include "core/Log.h"
@@ -54,6 +56,13 @@ void ReportState() {
         stack += client::Global::GetClassNameOfType(typeid(s));
     }
     std::printf("client: game state %s (stack: %s)\n", StateName(now), stack.c_str());
+    if (now == client::EGAMESTATE::LOGIN && TemplateManager::HasInstance() && TextManager::HasInstance()) {
+        TemplateManager* tables = TemplateManager::GetInstance();
+        TextManager* texts = TextManager::GetInstance();
+        std::printf("client: %d of %zu table files and %d of %zu text files loaded; text 1000: \"%s\"\n",
+                    tables->GetFileCount(), tables->GetRegisteredCount(), texts->GetFileCount(),
+                    texts->GetRegisteredFiles().size(), texts->GetLocalizationString(1000, true).c_str());
+    }
     std::fflush(stdout);
 }
 
