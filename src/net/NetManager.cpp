@@ -9,7 +9,6 @@
 #include "config/TextManager.h"
 #include "config/assets/ClientVersion.h"
 #include "config/assets/ConfigManager.h"
-
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/Hotfix.h"

@@ -2,7 +2,6 @@
 #include "config/TemplateManager.h"
 #include "config/tables/rows/CoreTables.h"
 #include "config/TextManager.h"
-
 #include "core/GameStateManager.h"
 #include "core/Hotfix.h"
 #include "core/global/Global.h"

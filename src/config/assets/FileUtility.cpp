@@ -1,6 +1,7 @@
 #include "config/assets/FileUtility.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -300,11 +301,17 @@ void FileUtility::Update() {
     HOTFIX_VOID(FileUtility, Update, 0);
     if (mRoutines.empty()) return;
     // Routines started by a completion wait for the next frame; a completion may start some.
+    // Local reads finish inside their step, so a frame stops starting new ones once it has
+    // spent its budget: a launch of many large tables keeps its frames short.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLoadBudgetMs);
     std::vector<std::unique_ptr<LoadRoutine>> running;
     running.swap(mRoutines);
     std::vector<std::unique_ptr<LoadRoutine>> waiting;
-    for (auto& routine : running)
-        if (!StepRoutine(routine.get())) waiting.push_back(std::move(routine));
+    for (auto& routine : running) {
+        bool started = routine->request != nullptr;
+        if ((started || std::chrono::steady_clock::now() < deadline) && StepRoutine(routine.get())) continue;
+        waiting.push_back(std::move(routine));
+    }
     for (auto& routine : mRoutines) waiting.push_back(std::move(routine));
     mRoutines.swap(waiting);
 }

@@ -95,6 +95,8 @@ private:
         LoadObjectCallBack objectCallback;
         std::unique_ptr<SafeWWW> request;
     };
+    // Real time a frame may spend on starting reads; the first read of a frame always starts.
+    static constexpr int kLoadBudgetMs = 16;
     static FileUtility* RegisteredInstance();
     // True once the routine has completed.
     bool StepRoutine(LoadRoutine* routine);

@@ -4,7 +4,6 @@
 
 #include "config/TemplateManager.h"
 #include "config/tables/rows/StageTables.h"
-
 #include "core/Log.h"
 #include "net/sdk/BIClassClick.h"
 #include "net/sdk/BIClassStory.h"

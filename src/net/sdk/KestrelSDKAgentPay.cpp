@@ -6,7 +6,6 @@
 #include "config/TextManager.h"
 #include "config/assets/ConfigManager.h"
 #include "config/assets/ServerNode.h"
-
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
