@@ -23,8 +23,10 @@ std::string KeyText(const Key& key) {
 
 template <class Array>
 const Array* TemplateManager::AsTable(const std::shared_ptr<tvrtemplate::TableRecord>& obj) {
-    if (!obj || typeid(*obj) != typeid(Array)) return nullptr;
-    return static_cast<const Array*>(obj.get());
+    if (!obj) return nullptr;
+    const tvrtemplate::TableRecord& record = *obj;
+    if (typeid(record) != typeid(Array)) return nullptr;
+    return static_cast<const Array*>(&record);
 }
 
 template <class Index, class Key, class Row>

@@ -25,8 +25,10 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 template <class Array>
 const Array* AsTable(const std::shared_ptr<tvrtemplate::TableRecord>& obj) {
-    if (!obj || typeid(*obj) != typeid(Array)) return nullptr;
-    return static_cast<const Array*>(obj.get());
+    if (!obj) return nullptr;
+    const tvrtemplate::TableRecord& record = *obj;
+    if (typeid(record) != typeid(Array)) return nullptr;
+    return static_cast<const Array*>(&record);
 }
 
 }  // namespace

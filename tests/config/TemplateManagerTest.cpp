@@ -299,8 +299,8 @@ TEST_F(TemplateManagerTest, CompletesOnceAfterEveryFileAlsoMissingBrokenAndRepea
     Tables()->SetLoadFinishedCallback(client::ResultDelegate([&](bool ok) { finished.push_back(ok); }));
     Tables()->Init();
     EXPECT_TRUE(finished.empty()) << "the files complete on later frames";
-    Frames(5);
-    EXPECT_EQ(finished, std::vector<bool>{true});
+    Frames(1);
+    EXPECT_EQ(finished, std::vector<bool>{true}) << "small files are all read on the next frame";
     EXPECT_EQ(Tables()->GetFileCount(), 148);
     EXPECT_EQ(Tables()->GetSoundById(4)->assetid, 44u);
     // The missing and the broken file left their tables empty.
@@ -331,7 +331,7 @@ TEST_F(TemplateManagerTest, AnUnregisteredCompletionIsLoggedAndNotCounted) {
     Tables()->OnLoadDataFinish(mPackaged + "/templates/nothing.bytes", nullptr);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== TemplateManager:OnLoadDataFinish error, pathName not exist!"), 1);
     EXPECT_EQ(Tables()->GetFileCount(), 0);
-    Frames(3);
+    Frames(1);
     EXPECT_EQ(Tables()->GetFileCount(), 148);
     EXPECT_EQ(finished, 1);
 }

@@ -1,7 +1,6 @@
 #include "config/assets/FileUtility.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -301,15 +300,15 @@ void FileUtility::Update() {
     HOTFIX_VOID(FileUtility, Update, 0);
     if (mRoutines.empty()) return;
     // Routines started by a completion wait for the next frame; a completion may start some.
-    // Local reads finish inside their step, so a frame stops starting new ones once it has
-    // spent its budget: a launch of many large tables keeps its frames short.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLoadBudgetMs);
+    // Local reads finish inside their step, so a frame stops starting new ones once it has read
+    // its share of bytes: a launch of many large tables keeps its frames short.
+    mBytesThisFrame = 0;
     std::vector<std::unique_ptr<LoadRoutine>> running;
     running.swap(mRoutines);
     std::vector<std::unique_ptr<LoadRoutine>> waiting;
     for (auto& routine : running) {
         bool started = routine->request != nullptr;
-        if ((started || std::chrono::steady_clock::now() < deadline) && StepRoutine(routine.get())) continue;
+        if ((started || mBytesThisFrame < kLoadBytesPerFrame) && StepRoutine(routine.get())) continue;
         waiting.push_back(std::move(routine));
     }
     for (auto& routine : mRoutines) waiting.push_back(std::move(routine));
@@ -321,6 +320,7 @@ bool FileUtility::StepRoutine(LoadRoutine* routine) {
     if (!routine->request) routine->request = std::make_unique<SafeWWW>(routine->pathName);
     if (!routine->request->isDone()) return false;
     std::unique_ptr<SafeWWW> request = std::move(routine->request);
+    if (const auto& body = request->bytes()) mBytesThisFrame += body->size();
     if (!routine->isTemplate) {
         std::optional<std::string> bytes = request->bytes();
         request->Dispose();

@@ -95,8 +95,9 @@ private:
         LoadObjectCallBack objectCallback;
         std::unique_ptr<SafeWWW> request;
     };
-    // Real time a frame may spend on starting reads; the first read of a frame always starts.
-    static constexpr int kLoadBudgetMs = 16;
+    // Bytes a frame reads before it leaves further reads to the next frame; the first read of a
+    // frame always starts.
+    static constexpr size_t kLoadBytesPerFrame = 4u << 20;
     static FileUtility* RegisteredInstance();
     // True once the routine has completed.
     bool StepRoutine(LoadRoutine* routine);
@@ -104,6 +105,7 @@ private:
     static inline engine::Ref<FileUtility> sInstance;
     tvrtemplate::TovarinTemplSerializer mTemplateSerializer;
     std::vector<std::unique_ptr<LoadRoutine>> mRoutines;
+    size_t mBytesThisFrame = 0;
 };
 
 }  // namespace client

@@ -64,6 +64,22 @@ TEST_F(FileLoadTest, ATableFileIsDecodedOnALaterFrame) {
     EXPECT_EQ(done.calls, 1) << "exactly once";
 }
 
+TEST_F(FileLoadTest, LargeFilesAreSpreadOverFrames) {
+    testsupport::TableFixture::EnsureFileLoader();
+    // Three files of 3 MiB: a frame stops starting reads once it has read 4 MiB.
+    testsupport::TableEncoder file;
+    file.AddRow().UInt32(2, 1).String(9, std::string(3u << 20, 'x'));
+    std::vector<Done> done(3);
+    for (int i = 0; i < 3; ++i)
+        FileUtility::LoadTemplateBuffer(Write("big" + std::to_string(i) + ".bytes", file.Bytes()), kSound, Into(done[i]));
+    Frames(1);
+    EXPECT_EQ(done[0].calls + done[1].calls + done[2].calls, 2);
+    EXPECT_EQ(done[2].calls, 0) << "in the order they were asked for";
+    Frames(1);
+    EXPECT_EQ(done[2].calls, 1);
+    EXPECT_NE(done[2].obj, nullptr);
+}
+
 TEST_F(FileLoadTest, FailuresCompleteWithNothingAndSayWhy) {
     testsupport::TableFixture::EnsureFileLoader();
     struct Case {
