@@ -4,6 +4,9 @@
 #include <string>
 #include <typeinfo>
 
+#include "config/TemplateManager.h"
+#include "config/TextManager.h"
+#include "config/assets/FileUtility.h"
 #include "core/GameStateManager.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
@@ -33,8 +36,10 @@ const char* StateName(client::EGAMESTATE s) {
 }  // namespace
 
 void StartGame() {
-    // The start scene: the entry component and the platform SDK agent, each on its own object.
+    // The start scene: the entry component, the platform SDK agent and the file loader, each on
+    // its own object.
     engine::GameObject::Create("Game")->AddComponent<client::Game>();
+    engine::GameObject::Create("FileUtility")->AddComponent<client::FileUtility>();
     engine::GameObject::Create(client::KestrelSDKAgent::AGENT_OBJECT_NAME)->AddComponent<client::KestrelSDKAgent>();
 }
 
@@ -51,6 +56,13 @@ void ReportState() {
         stack += client::Global::GetClassNameOfType(typeid(s));
     }
     std::printf("client: game state %s (stack: %s)\n", StateName(now), stack.c_str());
+    if (now == client::EGAMESTATE::LOGIN && TemplateManager::HasInstance() && TextManager::HasInstance()) {
+        TemplateManager* tables = TemplateManager::GetInstance();
+        TextManager* texts = TextManager::GetInstance();
+        std::printf("client: %d of %zu table files and %d of %zu text files loaded; text 1000: \"%s\"\n",
+                    tables->GetFileCount(), tables->GetRegisteredCount(), texts->GetFileCount(),
+                    texts->GetRegisteredFiles().size(), texts->GetLocalizationString(1000, true).c_str());
+    }
     std::fflush(stdout);
 }
 

@@ -1,6 +1,6 @@
 // SoundUtil: lookups in the sound table.
 #include "config/TemplateManager.h"
-#include "config/standin/TableRowsStandIn.h"
+#include "config/tables/rows/CoreTables.h"
 #include "core/Hotfix.h"
 #include "core/SoundUtil.h"
 

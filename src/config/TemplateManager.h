@@ -1,42 +1,570 @@
 #pragma once
-// The configuration tables. Stand-in (docs/stand-ins.md): the load completes on a later frame
-// without reading files, and the getters read the rows put in through TableRowsStandIn.
+// The configuration tables: the one way in which features read table rows. The constructor
+// registers every table file the client loads; Init loads them all over the following frames;
+// each decoded file goes to its table's handler, which fills the table's indexes; when every
+// registered file has completed (a missing or broken one included) the load-finished callback
+// comes with true. docs/tablemanager.md tells how a family adds its handlers, indexes and
+// getters.
+//
+// Families keep their members, handlers and getters in their own section below, between its
+// "begin" and "end" lines, and their code in TemplateManager<Family>.cpp.
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "config/assets/FileUtility.h"
+#include "core/OrderedMap.h"
 #include "core/Singleton.h"
 #include "core/global/DelegateUtils.h"
 
 namespace tvrtemplate {
-struct AUTHERRORCODE;
-struct ERROR_CODE;
-struct SOUND;
-struct CASH;
-struct SHOPSUBSCRIPTION;
-struct CHANNEL_DATA;
-struct CHAPTER;
+class TableRecord;
+struct UICONFIG; struct GLOBAL; struct ERROR_CODE; struct AUTHERRORCODE; struct BAR; struct SOUND;
 struct TIMER;
+struct LIVE2D; struct COLOR; struct TAG; struct FUNCTIONOPEN; struct PUSHMESSAGE; struct HELP; struct JUKEBOS;
+struct TUTORIAL; struct TRIGGER; struct CONDITIONS;
+struct MAKEUPPART; struct MAKEUP; struct MAKEUPSTYLE; struct MAKEUPDEFAULT; struct MAKEUPORIGIN;
+struct MAKEUPTALK; struct LABEL;
+struct STORY; struct STORYDATE; struct STORYCOMPANY; struct STORYNPC; struct OPTION; struct INTERACTION;
+struct TALES; struct TALESBOOK; struct TALESGROUP; struct TALESSTAMP; struct TALESREWARDSRANDOM;
+struct TALESREWARDS;
+struct TELEPHONE; struct CONTENT; struct CHOICE; struct MESSAGE; struct TEXT; struct SELECT;
+struct PHONE_BACKGROUND;
+struct WEIBO; struct COMMENT; struct CHOOSE; struct MAIL;
+struct PEOPLE; struct CHARACTER; struct CHARALVCURVE; struct CHARACTER_PIECE; struct EXPERIENCEITEM;
+struct DESTROY; struct PICTURE; struct USERNAME;
+struct RESOURCEITEM; struct CHARM; struct OPERATE; struct AFFINITY; struct COOKING; struct ELOQUENCE;
+struct ITEM; struct PLAYERLV; struct PROFILE; struct FRAME; struct VIP; struct PRIVILEGE;
+struct BATTLE; struct CHAPTER; struct DROP; struct CHEST; struct EVENT; struct BATTLEUNIT;
+struct BATTLE_STORY;
+struct RANKING_GROUP; struct RANKING; struct GENERALRANK; struct RANK_TAB;
+struct TASK; struct ACHIEVEMENT; struct DAILYREWARDS;
+struct CAFE; struct CAMERALENS; struct PLACE; struct ORNAMENT; struct ORNAMENTTYPE; struct ORNAMENTPATH;
+struct SEAT; struct GSEAT;
+struct FOOD; struct FOODTAG; struct FGROUP; struct RECIPE; struct FOODGENRE;
+struct EQUIPMENT; struct EGROUP; struct CAFELV; struct DELICIOUS; struct DELUXE; struct POPULARITY;
+struct POPULAR; struct CABINET;
+struct ACTION; struct CUSTOMER; struct GUEST; struct CGROUP; struct CAFEORDER; struct GGUEST;
+struct NPCACTION; struct PATHACTION; struct CAFEGUEST; struct FVISITOR; struct VORDER;
+struct SOCIAL_UPPERBAND; struct SOCIAL_PRIZE; struct SOCIAL_LIMITCARD;
+struct DATE; struct INSTANCE; struct SECTION; struct GEVENT; struct COMPANYEVENT; struct COMPANYITEM;
+struct CCPEOPLE; struct CCPLACE; struct CCGIFT;
+struct CASH; struct MARKET; struct SHOPSUBSCRIPTION; struct CHANNEL_DATA; struct SHOP_YUANBAO;
+struct SHOP_TOKEN; struct SHOP_ORNAMENT; struct SHOP;
+struct RGIFT; struct CHANNEL_GIFT; struct BONUS_GROUP; struct BONUS_CONTENT; struct GIFT; struct GIFTGROUP;
+struct TICKET; struct FUNDS; struct TGIFT; struct MCARD; struct PROMOTION;
+struct BONUS_MAIN; struct BONUS; struct ACTIVITYITEM; struct ACTIVITY;
 }  // namespace tvrtemplate
 
-class TemplateManager : public client::Singleton<TemplateManager> {
+struct TemplateManagerProbe;
+
+class TemplateManager : public client::Singleton<TemplateManager>,
+                        public std::enable_shared_from_this<TemplateManager> {
 public:
+    // One registered table: its lower-case file name, its container type (the table serializer's
+    // key) and its handler.
+    class TemplateLoadInfo {
+    public:
+        TemplateLoadInfo(std::string pathName, int32_t dataType, client::LoadObjectCallBack loadedCallBack)
+            : mPathName(std::move(pathName)), mDataType(dataType), mLoadedCallBack(std::move(loadedCallBack)) {}
+        const std::string& PathName() const { return mPathName; }
+        int32_t DataType() const { return mDataType; }
+        const client::LoadObjectCallBack& LoadedCallBack() const { return mLoadedCallBack; }
+
+    private:
+        std::string mPathName;
+        int32_t mDataType;
+        client::LoadObjectCallBack mLoadedCallBack;
+    };
+
+    // Registers the tables, every index empty.
+    TemplateManager();
+    ~TemplateManager() override;
+
+    // Refuses (with a logged error) an empty name, a missing type or handler, and a name already
+    // registered; names are lowered before they are stored or compared.
+    void AddTemplateData(const std::string& bytesName, int32_t ty, client::LoadObjectCallBack callback);
     // Replaces any earlier callback.
     void SetLoadFinishedCallback(client::ResultDelegate callback);
-    // Calls the stored callback once, on a later frame, when the last table has arrived.
+    // Starts every registered load and returns; the files complete on later frames.
     void Init() override;
     void Final() override;
-
-    const tvrtemplate::ERROR_CODE* GetErrorCodeData(uint32_t id);
-    const tvrtemplate::SOUND* GetSoundById(uint32_t id);
-    // Rows of the shop's cash items and subscriptions, their channel data, and chapters; none
-    // when missing.
-    const tvrtemplate::CASH* GetCash(uint32_t id);
-    const tvrtemplate::SHOPSUBSCRIPTION* GetShopSubscription(uint32_t id);
-    const tvrtemplate::CHANNEL_DATA* GetChannelData(uint32_t id);
-    const tvrtemplate::CHAPTER* GetCHAPTERById(uint32_t id);
-    const tvrtemplate::AUTHERRORCODE* GetAuthErrorCodeData(uint32_t id);
-    // None (after the line "MISS ID: [id], TYPE: [tvrtemplate.TIMER]") for an unknown id.
-    const tvrtemplate::TIMER* GetTimer(uint32_t id);
+    // Locates "templates/<bytesName>" (the writable copy first) and loads it; `cb` is not used,
+    // the handler is found again by name when the file completes.
+    void DoLoadData(const std::string& bytesName, int32_t ty, client::LoadObjectCallBack cb);
+    // The completion of one file: its handler runs, the file is counted, and the callback comes
+    // once all registered files are counted. A name that is not registered is logged, not counted.
+    void OnLoadDataFinish(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    // Every registered file name with its container type, in registration order.
+    std::vector<std::pair<std::string, int32_t>> GetAllConfigsData() const;
+    int32_t GetFileCount() const { return mFileCount; }
+    size_t GetRegisteredCount() const { return mDicTemplateLoadInfos.size(); }
 
 private:
-    client::ResultDelegate mLoadFinished;
+    friend struct ::TemplateManagerProbe;
+
+    // What a handler does with a second row under a key already stored.
+    enum class Repeat {
+        Replace,    // the later row takes the earlier one's place
+        KeepFirst,  // the earlier row stays, silently
+        Unique,     // the earlier row stays and the repeat is logged as an error of the table data
+    };
+
+    template <class Array>
+    static int32_t TypeOf();
+    using HandlerMethod = void (TemplateManager::*)(std::string, std::shared_ptr<tvrtemplate::TableRecord>);
+    client::LoadObjectCallBack Handler(HandlerMethod handler);
+
+    // Handler helpers, defined in TemplateManagerHandlers.h for the family sources.
+    // The container when obj is exactly an Array, else null.
+    template <class Array>
+    static const Array* AsTable(const std::shared_ptr<tvrtemplate::TableRecord>& obj);
+    // Stores every row of an Array under its id, in file order.
+    template <class Array, class Index>
+    static void StoreById(Index& index, const std::shared_ptr<tvrtemplate::TableRecord>& obj, Repeat repeat,
+                          std::string_view handler, const std::string& pathName);
+    // Stores one row under a key by the repeat rule; false for a refused repeat (logged).
+    template <class Index, class Key, class Row>
+    static bool Store(Index& index, const Key& key, const std::shared_ptr<Row>& row, Repeat repeat,
+                      std::string_view handler, const std::string& pathName);
+    // The row under the key; none after the line "MISS ID: [key], TYPE: [tvrtemplate.ROW]".
+    template <class Index, class Key>
+    static typename Index::mapped_type::element_type* Get(const Index& index, const Key& key);
+    // The row under the key, or none, silently.
+    template <class Index, class Key>
+    static typename Index::mapped_type::element_type* Find(const Index& index, const Key& key);
+
+    client::OrderedMap<std::string, TemplateLoadInfo> mDicTemplateLoadInfos;
+    int32_t mFileCount = 0;
+    client::ResultDelegate mLoadFinishedCallback;
+
+    // ==============================================================================================
+    // Families of core, models, tutorial, make-up, story, tales, phone, blog, chat, mail
+    // ==============================================================================================
+
+    // ---- Core (TemplateManagerCore.cpp): global values, views, error codes, resource bars, sounds, timers
+    // Core begin
+public:
+    // ERROR_CODE row of a game-server result code, AUTHERRORCODE row of an authentication-server
+    // result code (both by `error_id`), SOUND and TIMER rows by id: none after a miss line.
+    tvrtemplate::ERROR_CODE* GetErrorCodeData(uint32_t error_id);
+    tvrtemplate::AUTHERRORCODE* GetAuthErrorCodeData(uint32_t id);
+    tvrtemplate::SOUND* GetSoundById(uint32_t id);
+    tvrtemplate::TIMER* GetTimer(uint32_t id);
+private:
+    void OnLoadedUIConfigArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadGlobal(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadErrorCode(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadAuthErrorCode(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadBar(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadSound(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadedTimer(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GLOBAL>> mDicGlobalKeyID;
+    client::OrderedMap<std::string, std::shared_ptr<tvrtemplate::UICONFIG>> mDictUIConfig;  // by ui_key
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::UICONFIG>> mDictUIConfigById;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ERROR_CODE>> mDicErrorCode;          // by error_id
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::AUTHERRORCODE>> mDicAuthErrorCode;  // by error_id
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BAR>> mDicBar;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SOUND>> mSoundDic;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TIMER>> mDicTimer;
+    // Core end
+
+    // ---- Presentation (TemplateManagerPresentation.cpp): 2D model layout, colours, tags, feature unlocks, notifications, help, jukebox
+    // Presentation begin
+private:
+    void OnLoadLive2D(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadedColor(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadTag(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadFunctionOpen(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadPushMessage(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadHelpArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadJUKEBOSArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::LIVE2D>> mDicLIVE2D;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::COLOR>> mDicCOLOR;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TAG>> mDicTAG;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FUNCTIONOPEN>> mDicFUNCTIONOPEN;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PUSHMESSAGE>> mDicPUSHMESSAGE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::HELP>> mDicHELP;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::JUKEBOS>> mDicJUKEBOS;
+    // Presentation end
+
+    // ---- Tutorial (TemplateManagerTutorial.cpp): steps, triggers, conditions
+    // Tutorial begin
+private:
+    void OnLoadTutorial(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadTutorialTrigger(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadTutorialConditions(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TUTORIAL>> mDicTUTORIAL;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TRIGGER>> mDicTRIGGER;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CONDITIONS>> mDicCONDITIONS;
+    // Tutorial end
+
+    // ---- Makeup (TemplateManagerMakeup.cpp): parts, items, styles, defaults, origins, talks, labels
+    // Makeup begin
+private:
+    void OnLoadMakeUpPartArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadMakeUpArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadMakeUpStyleArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadMakeUpDefaultArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadMakeUpOriginArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadMakeUpTalkArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadMakeUpLabelArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUPPART>> mDicMAKEUPPART;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUP>> mDicMAKEUP;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUPSTYLE>> mDicMAKEUPSTYLE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUPDEFAULT>> mDicMAKEUPDEFAULT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUPORIGIN>> mDicMAKEUPORIGIN;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUPTALK>> mDicMAKEUPTALK;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::LABEL>> mDicLABEL;
+    // Makeup end
+
+    // ---- Story (TemplateManagerStory.cpp): story lines, options, interactions
+    // Story begin
+private:
+    void OnLoadedStoryMainArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadedStoryDateArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadedStoryCompanyArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadedStoryNPCArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadedOptionArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadedInteractionArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::STORY>> mDicSTORY;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::STORYDATE>> mDicSTORYDATE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::STORYCOMPANY>> mDicSTORYCOMPANY;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::STORYNPC>> mDicSTORYNPC;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::OPTION>> mDicOPTION;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::INTERACTION>> mDicINTERACTION;
+    // Story end
+
+    // ---- Tales (TemplateManagerTales.cpp): tales book
+    // Tales begin
+private:
+    void OnLoadedTALES(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadedTALESBOOK(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadedTALESGROUP(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadedTALESSTAMP(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadedTALESREWARDSRANDOM(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadedTALESREWARDS(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALES>> mDicTALES;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALESBOOK>> mDicTALESBOOK;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALESGROUP>> mDicTALESGROUP;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALESSTAMP>> mDicTALESSTAMP;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALESREWARDSRANDOM>> mDicTALESREWARDSRANDOM;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALESREWARDS>> mDicTALESREWARDS;
+    // Tales end
+
+    // ---- Phone (TemplateManagerPhone.cpp): calls, contents, choices, messages, texts, wallpapers
+    // Phone begin
+private:
+    void OnLoadTELEPHONE(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCONTENT(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCHOICE(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadMESSAGE(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadTEXT(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadSELECT(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadPhoneBackgroundArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TELEPHONE>> mDicTELEPHONE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CONTENT>> mDicCONTENT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHOICE>> mDicCHOICE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MESSAGE>> mDicMESSAGE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TEXT>> mDicTEXT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SELECT>> mDicSELECT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PHONE_BACKGROUND>> mDicPHONE_BACKGROUND;
+    // Phone end
+
+    // ---- Blog (TemplateManagerBlog.cpp): posts, comments, options, mail
+    // Blog begin
+private:
+    void OnLoadBlog(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadBlogComment(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadBlogOption(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadMailArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::WEIBO>> mDicWEIBO;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::COMMENT>> mDicCOMMENT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHOOSE>> mDicCHOOSE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAIL>> mDicMAIL;
+    // Blog end
+    // ==============================================================================================
+    // Families of characters, cards, players, items, stages, battles, ranking, tasks, achievements
+    // ==============================================================================================
+
+    // ---- Character (TemplateManagerCharacter.cpp): characters, level curves, pieces, people, pictures, experience items, destroy, user names
+    // Character begin
+private:
+    void OnLoadedPeopleArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCharacter(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCharacterLVCurve(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCharacterPiece(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadExperienceItem(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadDestroy(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadPicture(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadUserName(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PEOPLE>> mDicPEOPLE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHARACTER>> mDicCHARACTER;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHARALVCURVE>> mDicCHARALVCURVE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHARACTER_PIECE>> mDicCHARACTER_PIECE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::EXPERIENCEITEM>> mDicEXPERIENCEITEM;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DESTROY>> mDicDESTROY;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PICTURE>> mDicPICTURE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::USERNAME>> mDicUSERNAME;
+    // Character end
+
+    // ---- Player (TemplateManagerPlayer.cpp): items, resources, player levels, attributes, VIP, privileges, profiles, frames
+    // Player begin
+private:
+    void OnLoadResourceItem(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCharm(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadOperate(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadAffinity(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCooking(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadEloquence(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadITEM(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadPLAYERLV(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadProfileArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadFrameArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadVipArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadPrivilegeArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RESOURCEITEM>> mDicRESOURCEITEM;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHARM>> mDicCHARM;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::OPERATE>> mDicOPERATE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::AFFINITY>> mDicAFFINITY;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::COOKING>> mDicCOOKING;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ELOQUENCE>> mDicELOQUENCE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ITEM>> mDicITEM;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PLAYERLV>> mDicPLAYERLV;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PROFILE>> mDicPROFILE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FRAME>> mDicFRAME;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::VIP>> mDicVIP;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PRIVILEGE>> mDicPRIVILEGE;
+    // Player end
+
+    // ---- Stage (TemplateManagerStage.cpp): battles, chapters, drops, chests, battle units, battle stories, events
+    // Stage begin
+public:
+    // The CHAPTER row by id, or none, silently.
+    tvrtemplate::CHAPTER* GetCHAPTERById(uint32_t id);
+private:
+    void OnLoadBATTLE(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCHAPTER(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadDROP(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCHEST(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadEvent(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadBattleUnit(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadBattleStory(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHAPTER>> mDictCHAPTER;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BATTLE>> mDicBATTLE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DROP>> mDicDROP;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHEST>> mDicCHEST;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::EVENT>> mDicEVENT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BATTLEUNIT>> mDicBATTLEUNIT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BATTLE_STORY>> mDicBATTLE_STORY;
+    // Stage end
+
+    // ---- Ranking (TemplateManagerRanking.cpp): ranking
+    // Ranking begin
+private:
+    void OnLoadRANKING_GROUP(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadRANKING(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadGeneralRankArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadRankTabArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RANKING_GROUP>> mDicRANKING_GROUP;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RANKING>> mDicRANKING;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GENERALRANK>> mDicGENERALRANK;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RANK_TAB>> mDicRANK_TAB;
+    // Ranking end
+
+    // ---- Task (TemplateManagerTask.cpp): tasks and achievements
+    // Task begin
+private:
+    void OnLoadAchievement(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadAchievementType(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadTaskScore(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TASK>> mDicTASK;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ACHIEVEMENT>> mDicACHIEVEMENT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DAILYREWARDS>> mDicDAILYREWARDS;
+    // Task end
+    // ==============================================================================================
+    // Families of cafe, kitchen, levels, equipment, guests, orders, dating, shop, purchases, gifts, funds, activities
+    // ==============================================================================================
+
+    // ---- CafeScene (TemplateManagerCafeScene.cpp): cafe scene and decoration
+    // CafeScene begin
+private:
+    void OnLoadCafeArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCamerasArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadPlaceArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadOrnament(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadOrnamentType(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadOrnamentPath(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadSeat(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadGSeat(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CAFE>> mDicCAFE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CAMERALENS>> mDicCAMERALENS;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PLACE>> mDicPLACE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ORNAMENT>> mDicORNAMENT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ORNAMENTTYPE>> mDicORNAMENTTYPE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ORNAMENTPATH>> mDicORNAMENTPATH;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SEAT>> mDicSEAT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GSEAT>> mDicGSEAT;
+    // CafeScene end
+
+    // ---- Kitchen (TemplateManagerKitchen.cpp): dishes, recipes, dish lines, tags, genres
+    // Kitchen begin
+private:
+    void OnLoadFoodArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadFoodTagArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadFoodGroupArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadRecipeArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadFoodGenre(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FOOD>> mDicFOOD;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FOODTAG>> mDicFOODTAG;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FGROUP>> mDicFGROUP;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RECIPE>> mDicRECIPE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FOODGENRE>> mDicFOODGENRE;
+    // Kitchen end
+
+    // ---- CafeLevel (TemplateManagerCafeLevel.cpp): cafe levels, business and equipment
+    // CafeLevel begin
+private:
+    void OnLoadEquipmentArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadEquipmentGroupArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCafeLvArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadDeliciousArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadDeluxeArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadPopularityArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnPopularArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCABINET(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::EQUIPMENT>> mDicEQUIPMENT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::EGROUP>> mDicEGROUP;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CAFELV>> mDicCAFELV;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DELICIOUS>> mDicDELICIOUS;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DELUXE>> mDicDELUXE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::POPULARITY>> mDicPOPULARITY;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::POPULAR>> mDicPOPULAR;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CABINET>> mDicCABINET;
+    // CafeLevel end
+
+    // ---- Guest (TemplateManagerGuest.cpp): guests, groups, orders, customers, actions, visitors, social
+    // Guest begin
+private:
+    void OnLoadAction(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCustomer(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadGuestArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadGuestGroupArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCafeOrder(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadGGuest(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadNPCAction(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadNPCPathAction(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCafeGuest(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadFVisitor(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadVorder(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadSocialUpperband(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadSocialPrize(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadSocialLimitCard(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ACTION>> mDicACTION;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CUSTOMER>> mDicCUSTOMER;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GUEST>> mDicGUEST;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CGROUP>> mDicCGROUP;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CAFEORDER>> mDicCAFEORDER;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GGUEST>> mDicGGUEST;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::NPCACTION>> mDicNPCACTION;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PATHACTION>> mDicPATHACTION;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CAFEGUEST>> mDicCAFEGUEST;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FVISITOR>> mDicFVISITOR;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::VORDER>> mDicVORDER;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SOCIAL_UPPERBAND>> mDicSOCIAL_UPPERBAND;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SOCIAL_PRIZE>> mDicSOCIAL_PRIZE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SOCIAL_LIMITCARD>> mDicSOCIAL_LIMITCARD;
+    // Guest end
+
+    // ---- Dating (TemplateManagerDating.cpp): dating and companions
+    // Dating begin
+private:
+    void OnLoadDate(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadDateInstance(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadDateSection(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnGEventArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnCompanyEventArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCompanyItem(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCCPEOPLE(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCCPLACE(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadCCGIFT(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DATE>> mDicDATE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::INSTANCE>> mDicINSTANCE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SECTION>> mDicSECTION;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GEVENT>> mDicGEVENT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::COMPANYEVENT>> mDicCOMPANYEVENT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::COMPANYITEM>> mDicCOMPANYITEM;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CCPEOPLE>> mDicCCPEOPLE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CCPLACE>> mDicCCPLACE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CCGIFT>> mDicCCGIFT;
+    // Dating end
+
+    // ---- Shop (TemplateManagerShop.cpp): pages, markets, cash, subscriptions, channel data
+    // Shop begin
+public:
+    // Rows by id; none after a miss line.
+    tvrtemplate::CASH* GetCash(uint32_t id);
+    tvrtemplate::SHOPSUBSCRIPTION* GetShopSubscription(uint32_t id);
+    tvrtemplate::CHANNEL_DATA* GetChannelData(uint32_t id);
+private:
+    void OnLoadCash(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadMarket(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadShopSubscription(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadChannelData(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadedShopYuanbao(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadedShopToken(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadedShopOrnament(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnShopArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CASH>> mDicCash;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOPSUBSCRIPTION>> mDicShopSubscription;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHANNEL_DATA>> mDicChannelData;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MARKET>> mDicMARKET;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOP_YUANBAO>> mDicSHOP_YUANBAO;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOP_TOKEN>> mDicSHOP_TOKEN;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOP_ORNAMENT>> mDicSHOP_ORNAMENT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOP>> mDicSHOP;
+    // Shop end
+
+    // ---- Gift (TemplateManagerGift.cpp): purchases, gifts and funds
+    // Gift begin
+private:
+    void OnLoadRGift(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadChannelGift(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadBonusGroupArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadBonusContentArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadGiftArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadGiftGroupArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadTicket(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadFunds(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadTriggerGifts(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadMonthCards(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadPromotion(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RGIFT>> mDicRGIFT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHANNEL_GIFT>> mDicCHANNEL_GIFT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BONUS_GROUP>> mDicBONUS_GROUP;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BONUS_CONTENT>> mDicBONUS_CONTENT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GIFT>> mDicGIFT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GIFTGROUP>> mDicGIFTGROUP;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TICKET>> mDicTICKET;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FUNDS>> mDicFUNDS;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TGIFT>> mDicTGIFT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MCARD>> mDicMCARD;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PROMOTION>> mDicPROMOTION;
+    // Gift end
+
+    // ---- Activity (TemplateManagerActivity.cpp): activities and bonuses
+    // Activity begin
+private:
+    void OnLoadBONUS_MAIN(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadBONUS(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadACTIVITYITEM(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnLoadActivity(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BONUS_MAIN>> mDicBONUS_MAIN;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BONUS>> mDicBONUS;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ACTIVITYITEM>> mDicACTIVITYITEM;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ACTIVITY>> mDicACTIVITY;
+    // Activity end
 };

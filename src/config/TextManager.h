@@ -1,24 +1,81 @@
 #pragma once
-// Localized texts. Stand-in (docs/stand-ins.md): the load completes on a later frame without
-// reading files; texts come from TableRowsStandIn.
+// Localized texts: the text tables (LANGUAGE, one column per language, and every localize file,
+// one text for all languages) loaded like the configuration tables, and the lookup by text key
+// that turns a key into the text for the client's language.
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "config/assets/FileUtility.h"
+#include "core/OrderedMap.h"
 #include "core/Singleton.h"
 #include "core/global/DelegateUtils.h"
 
-class TextManager : public client::Singleton<TextManager> {
+namespace tvrtemplate {
+class TableRecord;
+struct LANGUAGE;
+struct LOCALIZE;
+}  // namespace tvrtemplate
+
+namespace client {
+enum class LANGUAGE_TYPE : int32_t;
+}
+
+class TextManager : public client::Singleton<TextManager>, public std::enable_shared_from_this<TextManager> {
 public:
+    // One registered text file: its lower-case name, its container type (the table serializer's
+    // key) and its handler.
+    class LangLoadInfo {
+    public:
+        LangLoadInfo(std::string pathName, int32_t dataType, client::LoadObjectCallBack loadedCallBack)
+            : mPathName(std::move(pathName)), mDataType(dataType), mLoadedCallBack(std::move(loadedCallBack)) {}
+        const std::string& PathName() const { return mPathName; }
+        int32_t DataType() const { return mDataType; }
+        const client::LoadObjectCallBack& LoadedCallBack() const { return mLoadedCallBack; }
+
+    private:
+        std::string mPathName;
+        int32_t mDataType;
+        client::LoadObjectCallBack mLoadedCallBack;
+    };
+
+    // Registers "language.bytes" and every file of the templates folder (subfolders included)
+    // whose name contains "localize", by its bare, lowered name.
+    TextManager();
+    ~TextManager() override;
+
+    void AddLangData(const std::string& bytesName, int32_t ty, client::LoadObjectCallBack callback);
     void SetTextFinishCallback(client::ResultDelegate callback);
-    // Calls the stored callback once, on a later frame, when the last text file has arrived.
+    // Starts every registered load; the callback comes with true once every file completed.
     void Init() override;
     void Final() override;
+    void DoLoadData(const std::string& bytesName, int32_t ty, client::LoadObjectCallBack cb);
+    void OnLoadDataFinish(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnNormalLanguageLoad(std::string bytesName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    void OnConfigLanguageLoad(std::string bytesName, std::shared_ptr<tvrtemplate::TableRecord> obj);
 
-    // "" for id 0 and before the texts are loaded; an unknown id logs "Language Missing <id>" and
-    // gives "". With escape, "{player}" becomes the role name (text 19211 while it is empty).
-    std::string GetLocalizationString(uint32_t id, bool escape);
+    // "" for key 0 and while no text has loaded; "" after "Language Missing <key>" for a key no
+    // table holds. With escape, "{player}" becomes the role name (the text of 19211 when there is
+    // none); "\n" and "\t" pairs become a line feed and a tab either way.
+    std::string GetLocalizationString(uint32_t key, bool escape);
+    static std::string GetOutStr(const tvrtemplate::LANGUAGE* outLanguage, client::LANGUAGE_TYPE languageType);
+    static std::string GetCfgOutStr(const tvrtemplate::LOCALIZE* outLanguage, client::LANGUAGE_TYPE languageType);
+    static std::string FormatSpecialCharacter(const std::string& proto);
+
+    int32_t GetFileCount() const { return mFileCount; }
+    // Registered file names, in registration order.
+    std::vector<std::string> GetRegisteredFiles() const;
 
 private:
+    // The player's role name, from the player data (defined there: features/player).
+    static std::string GetRoleName();
+
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::LANGUAGE>> mDicNormalLanguageData;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::LOCALIZE>> mDicConfigLanguageData;
     client::ResultDelegate mTextFinish;
-    bool mLoaded = false;
+    client::OrderedMap<std::string, LangLoadInfo> mDicLoadInfos;
+    int32_t mFileCount = 0;
+    // Set while the player's name is looked up, so that a name text holding "{player}" itself
+    // does not recurse.
+    bool mResolvingPlayer = false;
 };

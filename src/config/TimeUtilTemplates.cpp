@@ -1,7 +1,7 @@
 // TimeUtil: the operations that read TIMER rows and the localized unit texts.
 #include "config/TemplateManager.h"
+#include "config/tables/rows/CoreTables.h"
 #include "config/TextManager.h"
-#include "config/standin/TableRowsStandIn.h"
 #include "core/Hotfix.h"
 #include "core/TimeUtil.h"
 

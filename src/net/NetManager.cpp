@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "config/TemplateManager.h"
+#include "config/tables/rows/CoreTables.h"
 #include "config/TextManager.h"
 #include "config/assets/ClientVersion.h"
 #include "config/assets/ConfigManager.h"
-#include "config/standin/TableRowsStandIn.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/Hotfix.h"

@@ -113,6 +113,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.RecordingModel",
         "client.RedDotProxy",
         "client.ResourceManager",
+        "client.SafeWWW",
         "client.ServerNode",
         "client.ShareInfo",
         "client.ShareKestrelSDKManager",

@@ -1,7 +1,7 @@
 // Global: server result codes shown to the player.
 #include "config/TemplateManager.h"
+#include "config/tables/rows/CoreTables.h"
 #include "config/TextManager.h"
-#include "config/standin/TableRowsStandIn.h"
 #include "core/GameStateManager.h"
 #include "core/Hotfix.h"
 #include "core/global/Global.h"

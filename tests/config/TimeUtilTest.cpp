@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "config/TextManager.h"
-#include "config/standin/TableRowsStandIn.h"
+#include "config/TemplateManager.h"
+#include "config/tables/rows/CoreTables.h"
 #include "core/TimeUtil.h"
 #include "core/standin/StandIn.h"
 #include "support/EngineFixture.h"
+#include "support/TableFixture.h"
 
 namespace {
 
@@ -16,16 +18,17 @@ protected:
         EngineTest::SetUp();
         TimeUtil::SetDeviceClock([this] { return mDeviceNow; });
         TimeUtil::SetServerTimestamp(static_cast<uint32_t>(mDeviceNow));  // offset 0
-        TableRowsStandIn::PutText(138, "d");
-        TableRowsStandIn::PutText(139, "h");
-        TableRowsStandIn::PutText(140, "m");
-        TableRowsStandIn::PutText(141, "s");
-        TextManager::GetInstance()->Init();
-        Frames(2);  // the texts load
+        testsupport::TableFixture tables(mPackaged);
+        tables.Text(138, "d").Text(139, "h").Text(140, "m").Text(141, "s");
+        tables.Table("timer.bytes").AddRow({{2, 9u}, {4, testsupport::UInt32s{2019, 12, 31, 0, 0, 0}},
+                                            {5, testsupport::UInt32s{2020, 1, 2, 0, 0, 0}}});
+        testsupport::TableFixture::SetLanguage(mPackaged, "English");
+        ASSERT_TRUE(tables.Load());
     }
     void TearDown() override {
         TimeUtil::SetDeviceClock({});
-        TableRowsStandIn::Clear();
+        TemplateManager::DeleteSelf();
+        TextManager::DeleteSelf();
         StandIn::Reset();
         EngineTest::TearDown();
     }
@@ -77,7 +80,8 @@ TEST_F(TimeUtilTest, TimerWindowsOnTheUtcPlusEightWeekday) {
         {{1, 2, 3, 4, 5, 6, 7}, end - 1, true},
     };
     for (const Case& c : cases) {
-        TableRowsStandIn::PutTimer({9, {2019, 12, 31, 0, 0, 0}, {2020, 1, 2, 0, 0, 0}, c.openDate});
+        // Loaded rows stay writable: each case gives the timer its weekdays.
+        TemplateManager::GetInstance()->GetTimer(9)->open_date = c.openDate;
         mDeviceNow = c.at;
         EXPECT_EQ(TimeUtil::IsTimerValid(9), c.valid) << c.at << " " << c.openDate.size();
     }

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "config/TextManager.h"
-#include "config/standin/TableRowsStandIn.h"
+#include "config/TemplateManager.h"
 #include "core/GameCore.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/Thread.h"
 #include "net/login/LoginModel.h"
+#include "support/TableFixture.h"
 #include "ui/MsgBoxOkView.h"
 #include "ui/MsgBoxView.h"
 #include "ui/UIManager.h"
@@ -27,16 +28,22 @@ using namespace client;
 void NetTest::SetUp() {
     EngineTest::SetUp();
     StandIn::Reset();
-    TableRowsStandIn::Clear();
     GameCore::ClearUser();
     GameCore::SetMainThreadID(engine::CurrentThreadId());
     // Every level reaches the console, so that the tests see what the log would hold.
     Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
               Log::EClientLogType::Log);
+    // The notes' texts, and the result codes that the tests send.
+    testsupport::TableFixture tables(mPackaged);
     for (uint32_t id : {49u, 83u, 84u, 85u, 86u, 87u, 88u, 89u, 90u, 91u, 92u, 93u, 94u})
-        TableRowsStandIn::PutText(id, "T" + std::to_string(id));
+        tables.Text(id, "T" + std::to_string(id));
+    tables.Text(700, "update the app").Text(1200, "not on the white list").Text(3210, "server says no");
+    tables.Table("autherrorcode.bytes").AddRow({{2, 1u}, {3, 7u}, {4, 700u}});
+    tables.Table("autherrorcode.bytes").AddRow({{2, 2u}, {3, 12u}, {4, 1200u}});
+    tables.Table("error_code.bytes").AddRow({{2, 1u}, {3, 321u}, {4, 0u}, {5, 3210u}});
+    testsupport::TableFixture::SetLanguage(mPackaged, "English");
+    ASSERT_TRUE(tables.Load());
     UIManager::GetInstance()->Init();
-    TextManager::GetInstance()->Init();
 
     auto node = std::make_shared<ServerNode>();
     node->mServerTag = "s1";
@@ -79,7 +86,8 @@ void NetTest::TearDown() {
     UIManager::GetInstance()->Final();
     ModelManager::ClearAll();
     GameCore::ClearUser();
-    TableRowsStandIn::Clear();
+    TemplateManager::DeleteSelf();
+    TextManager::DeleteSelf();
     EngineTest::TearDown();  // destroys the network manager, which closes its sockets
     Log::Final();
     StandIn::Reset();
@@ -117,7 +125,7 @@ void NetTest::RegisterSessionHandlers() {
 void NetTest::SkipDownload(bool skip) {
     std::filesystem::create_directories(std::filesystem::path(mPackaged) / "Resources" / "Configs");
     std::ofstream(std::filesystem::path(mPackaged) / "Resources" / "Configs" / "pack_cfg.txt")
-        << "language_type = CHINESE\r\nis_enable_gm = false\r\nis_skip_download = " << (skip ? "true" : "false");
+        << "language_type = Simplified_Chinese\r\nis_enable_gm = false\r\nis_skip_download = " << (skip ? "true" : "false");
     GameCore::InitPackCfg();
 }
 

@@ -4,7 +4,6 @@
 
 #include "config/assets/ClientVersion.h"
 #include "config/assets/ConfigManager.h"
-#include "config/standin/TableRowsStandIn.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
@@ -161,10 +160,7 @@ TEST_F(NetTest, OutsideTheQueueTheLoginStartsAgainEveryTenSeconds) {
 }
 
 TEST_F(NetTest, ResultCodesShowTheirNotes) {
-    TableRowsStandIn::PutAuthErrorCode({7, 700});
-    TableRowsStandIn::PutAuthErrorCode({12, 1200});
-    TableRowsStandIn::PutText(700, "update the app");
-    TableRowsStandIn::PutText(1200, "not on the white list");
+    // Codes 7 and 12 and their texts come with the fixture's tables.
     ConfigManager::GetInstance()->StandInSetUpAppAddress("https://example.invalid/app");
     struct Case {
         std::string reply;
@@ -439,8 +435,7 @@ TEST_F(NetTest, ErrorCodesUnknownTypesAndUndecodablePayloads) {
                                   ++delivered;
                                   return 0.0f;
                               });
-    TableRowsStandIn::PutErrorCode({321, 3210, 0});
-    TableRowsStandIn::PutText(3210, "server says no");
+    // Code 321 and its text come with the fixture's tables.
     tvrprotocol::PBGMOrderACK ack;
     ack.text = "payload";
     ASSERT_TRUE(ServerSend(ack, 0, 0, 321));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/TextManager.h"
-#include "config/standin/TableRowsStandIn.h"
+#include "config/TemplateManager.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
@@ -13,6 +13,7 @@
 #include "core/standin/StandIn.h"
 #include "engine/Thread.h"
 #include "support/EngineFixture.h"
+#include "support/TableFixture.h"
 #include "ui/BubbleTipsModel.h"
 #include "ui/MsgBoxOkView.h"
 #include "ui/UIManager.h"
@@ -47,21 +48,20 @@ protected:
             return nullptr;
         });
         RecordingEmptyState::entered = 0;
-        TableRowsStandIn::Clear();
-        TableRowsStandIn::PutText(700, "Not enough coins");
-        TableRowsStandIn::PutText(701, "Server closed");
-        TableRowsStandIn::PutErrorCode({11, 700, 2});
-        TableRowsStandIn::PutErrorCode({12, 701, 1});
-        TableRowsStandIn::PutErrorCode({13, 700, 0});
-        TableRowsStandIn::PutErrorCode({14, 700, 3});
-        TableRowsStandIn::PutErrorCode({326, 700, 0});
-        // The texts arrive on a later frame.
-        TextManager::DeleteSelf();
-        TextManager::GetInstance()->Init();
-        Frames(2);
+        testsupport::TableFixture tables(mPackaged);
+        tables.Text(700, "Not enough coins").Text(701, "Server closed");
+        // Rows by result code (error_id), with the text and the way of showing it.
+        struct Code {
+            uint32_t code, text, kind;
+        };
+        uint32_t id = 1;
+        for (Code c : {Code{11, 700, 2}, Code{12, 701, 1}, Code{13, 700, 0}, Code{14, 700, 3}, Code{326, 700, 0}})
+            tables.Table("error_code.bytes").AddRow({{2, id++}, {3, c.code}, {4, c.kind}, {5, c.text}});
+        testsupport::TableFixture::SetLanguage(mPackaged, "English");
+        ASSERT_TRUE(tables.Load());
     }
     void TearDown() override {
-        TableRowsStandIn::Clear();
+        TemplateManager::DeleteSelf();
         TextManager::DeleteSelf();
         UIManager::DeleteSelf();
         GameStateManager::DeleteSelf();

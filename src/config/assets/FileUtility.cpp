@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "config/assets/SafeWWW.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
@@ -38,6 +39,8 @@ std::string EngineDataFolder() { return Slashes(engine::Application::streamingAs
 
 FileUtility::FileUtility() { HOTFIX_CTOR(FileUtility, 0); }
 
+FileUtility::~FileUtility() = default;
+
 FileUtility* FileUtility::GetInstance() {
     HOTFIX_STATIC_FN(FileUtility, GetInstance, 0);
     if (!sInstance && engine::Application::isEditor()) {
@@ -51,6 +54,11 @@ FileUtility* FileUtility::GetInstance() {
         return nullptr;
     }
     return sInstance.get();
+}
+
+bool FileUtility::HasRegisteredInstance() {
+    HOTFIX_STATIC_FN(FileUtility, HasRegisteredInstance, 0);
+    return static_cast<bool>(sInstance);
 }
 
 void FileUtility::Start() {
@@ -250,6 +258,92 @@ std::optional<std::string> FileUtility::Load(const std::string& path, std::strin
         return std::nullopt;
     }
     return bytes;
+}
+
+FileUtility* FileUtility::RegisteredInstance() {
+    HOTFIX_STATIC_FN(FileUtility, RegisteredInstance, 0);
+    // The editor makes its instance on demand; elsewhere only a started component serves.
+    if (engine::Application::isEditor()) return GetInstance();
+    return sInstance.get();
+}
+
+void FileUtility::Load(const std::string& pathName, LoadBytesCallBack cb) {
+    HOTFIX_STATIC_VOID(FileUtility, Load, 2, pathName, cb);
+    FileUtility* self = pathName.empty() ? nullptr : RegisteredInstance();
+    if (!self) {
+        Global::SafelyInvoke(cb, pathName, std::optional<std::string>());
+        return;
+    }
+    auto routine = std::make_unique<LoadRoutine>();
+    routine->pathName = pathName;
+    routine->bytesCallback = std::move(cb);
+    self->mRoutines.push_back(std::move(routine));
+}
+
+void FileUtility::LoadTemplateBuffer(const std::string& pathName, int32_t type, LoadObjectCallBack cb) {
+    HOTFIX_STATIC_VOID(FileUtility, LoadTemplateBuffer, 0, pathName, type, cb);
+    FileUtility* self = pathName.empty() ? nullptr : RegisteredInstance();
+    if (!self) {
+        Log::LogError("Failed to load " + pathName);
+        Global::SafelyInvoke(cb, pathName, std::shared_ptr<tvrtemplate::TableRecord>());
+        return;
+    }
+    auto routine = std::make_unique<LoadRoutine>();
+    routine->pathName = pathName;
+    routine->isTemplate = true;
+    routine->type = type;
+    routine->objectCallback = std::move(cb);
+    self->mRoutines.push_back(std::move(routine));
+}
+
+void FileUtility::Update() {
+    HOTFIX_VOID(FileUtility, Update, 0);
+    if (mRoutines.empty()) return;
+    // Routines started by a completion wait for the next frame; a completion may start some.
+    // Local reads finish inside their step, so a frame stops starting new ones once it has read
+    // its share of bytes: a launch of many large tables keeps its frames short.
+    mBytesThisFrame = 0;
+    std::vector<std::unique_ptr<LoadRoutine>> running;
+    running.swap(mRoutines);
+    std::vector<std::unique_ptr<LoadRoutine>> waiting;
+    for (auto& routine : running) {
+        bool started = routine->request != nullptr;
+        if ((started || mBytesThisFrame < kLoadBytesPerFrame) && StepRoutine(routine.get())) continue;
+        waiting.push_back(std::move(routine));
+    }
+    for (auto& routine : mRoutines) waiting.push_back(std::move(routine));
+    mRoutines.swap(waiting);
+}
+
+bool FileUtility::StepRoutine(LoadRoutine* routine) {
+    HOTFIX_FN(FileUtility, StepRoutine, 0, routine);
+    if (!routine->request) routine->request = std::make_unique<SafeWWW>(routine->pathName);
+    if (!routine->request->isDone()) return false;
+    std::unique_ptr<SafeWWW> request = std::move(routine->request);
+    if (const auto& body = request->bytes()) mBytesThisFrame += body->size();
+    if (!routine->isTemplate) {
+        std::optional<std::string> bytes = request->bytes();
+        request->Dispose();
+        Global::SafelyInvoke(routine->bytesCallback, routine->pathName, std::move(bytes));
+        return true;
+    }
+    std::shared_ptr<tvrtemplate::TableRecord> result;
+    std::string error;
+    if (request->IsSuccessful()) {
+        const std::string& body = *request->bytes();
+        auto decoded = mTemplateSerializer.Decode(
+            routine->type, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+        if (decoded.Ok() && decoded.value)
+            result = std::move(decoded.value);
+        else
+            error = decoded.Ok() ? "no record of type " + std::to_string(routine->type) : decoded.error.Message();
+    }
+    request->Dispose();
+    if (!result)
+        Log::LogError("@ FileUtility:LoadProtocolBufferCoroutine error, failed to load: [" + routine->pathName +
+                      "] \n error: [" + error + "]");
+    Global::SafelyInvoke(routine->objectCallback, routine->pathName, std::move(result));
+    return true;
 }
 
 std::string FileUtility::LoadString(const std::string& path) {

@@ -3,20 +3,32 @@
 // folder, the writable folder that receives copied and downloaded files, and the Bin folder of
 // editor and desktop builds. Every folder ends in "/".
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "config/tables/TovarinTemplSerializer.h"
+#include "core/global/Delegate.h"
 #include "engine/GameObject.h"
 #include "engine/Application.h"
 
 namespace client {
+
+class SafeWWW;
+
+// The completion of a frame-spread read: the path it was given and the bytes, or none.
+using LoadBytesCallBack = Delegate<void(std::string, std::optional<std::string>)>;
+// The completion of a table-file read: the path it was given and the decoded container, or none.
+using LoadObjectCallBack = Delegate<void(std::string, std::shared_ptr<tvrtemplate::TableRecord>)>;
 
 class FileUtility : public engine::Behaviour {
 public:
     FileUtility();
 
     static FileUtility* GetInstance();
+    // Whether a started instance is registered (the editor's on-demand one aside).
+    static bool HasRegisteredInstance();
 
     // ---- folders
     static std::string GetBinPath();
@@ -42,6 +54,11 @@ public:
     // ---- reading: the whole file, or none
     static std::optional<std::string> Load(const std::string& path);
     static std::optional<std::string> Load(const std::string& path, std::string& error);
+    // Frame-spread reads, run by the registered instance: the completion comes exactly once, on a
+    // later frame, or at once (with none) for an empty path or when no instance is registered.
+    // The table-file read decodes the bytes as the container of `type` (a table serializer key).
+    static void Load(const std::string& pathName, LoadBytesCallBack cb);
+    static void LoadTemplateBuffer(const std::string& pathName, int32_t type, LoadObjectCallBack cb);
     static std::string LoadString(const std::string& path);
     static int64_t GetFileSize(const std::string& fileName);
 
@@ -61,11 +78,34 @@ public:
     static std::string GetLowerFileNameWithSuffix(const std::string& name);
     static std::string GetDir(const std::string& name);
 
+    ~FileUtility() override;
+
 protected:
     void Start() override;
+    void Update() override;
 
 private:
+    // One frame-spread read: its request starts on the first frame after the call and it
+    // completes on the frame its request is done.
+    struct LoadRoutine {
+        std::string pathName;
+        bool isTemplate = false;
+        int32_t type = -1;
+        LoadBytesCallBack bytesCallback;
+        LoadObjectCallBack objectCallback;
+        std::unique_ptr<SafeWWW> request;
+    };
+    // Bytes a frame reads before it leaves further reads to the next frame; the first read of a
+    // frame always starts.
+    static constexpr size_t kLoadBytesPerFrame = 4u << 20;
+    static FileUtility* RegisteredInstance();
+    // True once the routine has completed.
+    bool StepRoutine(LoadRoutine* routine);
+
     static inline engine::Ref<FileUtility> sInstance;
+    tvrtemplate::TovarinTemplSerializer mTemplateSerializer;
+    std::vector<std::unique_ptr<LoadRoutine>> mRoutines;
+    size_t mBytesThisFrame = 0;
 };
 
 }  // namespace client

@@ -1,5 +1,6 @@
 #include "features/player/UserDataModel.h"
 
+#include "config/TextManager.h"
 #include "core/Hotfix.h"
 #include "net/protocol/messages/RoleMessages.h"
 
@@ -15,6 +16,13 @@ std::shared_ptr<tvrprotocol::PBRoleInfoNOTIFY> UserDataModel::GetPBRoleInfo() {
 std::string UserDataModel::GetRoleUID() {
     HOTFIX_FN(UserDataModel, GetRoleUID, 0);
     return mRoleInfo ? mRoleInfo->uid.value_or("") : std::string();
+}
+
+std::string UserDataModel::GetRoleName() {
+    HOTFIX_FN(UserDataModel, GetRoleName, 0);
+    std::string name = mRoleInfo ? mRoleInfo->name.value_or("") : std::string();
+    if (!name.empty()) return name;
+    return TextManager::GetInstance()->GetLocalizationString(386, true);
 }
 
 void UserDataModel::StandInSetPBRoleInfo(std::shared_ptr<tvrprotocol::PBRoleInfoNOTIFY> info) {

@@ -18,6 +18,8 @@ public:
     std::shared_ptr<tvrprotocol::PBRoleInfoNOTIFY> GetPBRoleInfo();
     // The role's uid, empty without a role record.
     std::string GetRoleUID();
+    // The role's name; the text of 386 when there is no role record or its name is empty.
+    std::string GetRoleName();
 
     void StandInSetPBRoleInfo(std::shared_ptr<tvrprotocol::PBRoleInfoNOTIFY> info);
 

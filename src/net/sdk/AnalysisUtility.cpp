@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/TemplateManager.h"
-#include "config/standin/TableRowsStandIn.h"
+#include "config/tables/rows/StageTables.h"
 #include "core/Log.h"
 #include "net/sdk/BIClassClick.h"
 #include "net/sdk/BIClassStory.h"

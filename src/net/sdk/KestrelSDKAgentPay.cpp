@@ -2,10 +2,10 @@
 #include <chrono>
 
 #include "config/TemplateManager.h"
+#include "config/tables/rows/ShopTables.h"
 #include "config/TextManager.h"
 #include "config/assets/ConfigManager.h"
 #include "config/assets/ServerNode.h"
-#include "config/standin/TableRowsStandIn.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
@@ -48,13 +48,13 @@ std::string KestrelSDKAgent::GetProductID(const tvrtemplate::CHANNEL_DATA* chann
     }
     switch (GetPlatform()) {
         case SDKPlatform::Android:
-            if (mChannelID == kChannelCoolpad) return channelDataItem->product_id_coolpad;
-            if (mChannelID == kChannelLenovo) return channelDataItem->product_id_lenovo;
-            return channelDataItem->product_id_android;
-        case SDKPlatform::IOS: return channelDataItem->product_id_ios;
+            if (mChannelID == kChannelCoolpad) return channelDataItem->product_id_coolpad.value_or("");
+            if (mChannelID == kChannelLenovo) return channelDataItem->product_id_lenovo.value_or("");
+            return channelDataItem->product_id_android.value_or("");
+        case SDKPlatform::IOS: return channelDataItem->product_id_ios.value_or("");
         case SDKPlatform::Other: break;
     }
-    return channelDataItem->product_id_android;
+    return channelDataItem->product_id_android.value_or("");
 }
 
 std::string KestrelSDKAgent::GetProductName(const tvrtemplate::CHANNEL_DATA* channelDataItem) {

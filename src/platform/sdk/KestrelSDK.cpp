@@ -224,7 +224,10 @@ std::string SDKCall::Text() const {
                     out += std::to_string(v);
                 } else {
                     out += "[";
-                    for (size_t k = 0; k < v.size(); ++k) out += (k > 0 ? " " : "") + std::to_string(v[k]);
+                    for (size_t k = 0; k < v.size(); ++k) {
+                        if (k > 0) out += ' ';
+                        out += std::to_string(v[k]);
+                    }
                     out += "]";
                 }
             },

@@ -7,7 +7,7 @@
 #include "config/assets/CopyManager.h"
 #include "config/assets/DownloadManager.h"
 #include "config/assets/LaunchViewManager.h"
-#include "config/standin/TableRowsStandIn.h"
+#include "config/assets/FileUtility.h"
 #include "core/DialogCountDownManager.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
@@ -36,6 +36,10 @@ void ClientTest::SetUp() {
     std::filesystem::create_directories(configs);
     WriteFile(configs / "core_version.txt", "core_version=1.2.3\nbuild_code=45\n");
     WriteFile(configs / "pack_cfg.txt", "language_type=English\r\nis_enable_gm=false\r\nis_skip_download=true\r\n");
+    // The packaged tables: every table file (empty where a test gives no rows) and the texts.
+    mTables = std::make_unique<TableFixture>(mPackaged);
+    mTables->Table("sound.bytes").AddRow({{2, 1u}, {3, 1001u}});
+    mTables->Text(19211, "Guest");
 }
 
 void ClientTest::WriteHotfixScript() {
@@ -71,7 +75,6 @@ void ClientTest::ResetClient() {
     AnimationManager::DeleteSelf();
     AnimatorManager::DeleteSelf();
     ModelManager::ClearAll();
-    TableRowsStandIn::Clear();
     GameCore::ClearUser();
     platform::KestrelSDK::Reset();
     KestrelSDKCallback::UnRegister();
@@ -81,10 +84,13 @@ void ClientTest::ResetClient() {
 }
 
 Game* ClientTest::StartGame(bool withHotfixScript) {
+    mTables->Write();
     Game* game = engine::GameObject::Create("Game")->AddComponent<Game>();
     // The start scene's second object; it outlives a test's restarts of the entry component.
     if (!KestrelSDKAgent::GetInstance())
         engine::GameObject::Create(KestrelSDKAgent::AGENT_OBJECT_NAME)->AddComponent<KestrelSDKAgent>();
+    if (!FileUtility::HasRegisteredInstance() && !engine::GameObject::Find("FileUtility"))
+        engine::GameObject::Create("FileUtility")->AddComponent<FileUtility>();
     // After the package check, which clears the script folder of a new package.
     if (withHotfixScript) WriteHotfixScript();
     return game;

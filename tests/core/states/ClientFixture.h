@@ -1,13 +1,16 @@
 #pragma once
 // A fresh client for each test: every manager singleton dropped, the stand-ins' journal empty, a
 // package with a core version in the packaged folder, the platform SDK stand-in reset. StartGame
-// puts the entry component and the SDK agent into the scene as the start scene does.
+// puts the entry component, the SDK agent and the file loader into the scene as the start scene
+// does, after writing the package's tables.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/IGameState.h"
 #include "core/states/Game.h"
 #include "support/EngineFixture.h"
+#include "support/TableFixture.h"
 
 namespace testsupport {
 
@@ -31,6 +34,9 @@ protected:
     // The "[Enter] !" and "[Leave] !" lines on the console, in order.
     std::vector<std::string> StateLines();
     std::string LogFilePath() const;
+
+    // The package's table and text files, written by StartGame.
+    std::unique_ptr<TableFixture> mTables;
 };
 
 }  // namespace testsupport

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "config/TemplateManager.h"
+#include "config/TextManager.h"
+#include "config/tables/rows/CoreTables.h"
 #include "config/assets/LaunchViewManager.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
@@ -34,9 +37,7 @@ const List kLaunchChain = {"LaunchStateManager.Init",
                             "LaunchViewManager.SetProgressRatio(0.3)",
                             "ResourceManager.Init",
                             "LaunchViewManager.SetProgressRatio(0.4)",
-                            "TemplateManager.Init",
                             "LaunchViewManager.SetProgressRatio(0.8)",
-                            "TextManager.Init",
                             "LaunchViewManager.SetProgressRatio(1)",
                             "UIManager.InitMainUI"};
 const List kLoginEnter = {"IconFactory.Init",
@@ -98,6 +99,11 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack().size(), 3u);
     EXPECT_EQ(HotfixRuns(), 1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+    // The package's tables and texts were loaded on the way.
+    EXPECT_EQ(TemplateManager::GetInstance()->GetFileCount(), 148);
+    ASSERT_NE(TemplateManager::GetInstance()->GetSoundById(1), nullptr);
+    EXPECT_EQ(TemplateManager::GetInstance()->GetSoundById(1)->assetid, 1001u);
+    EXPECT_EQ(TextManager::GetInstance()->GetLocalizationString(19211, true), "Guest");
 }
 
 TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
@@ -107,20 +113,23 @@ TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
     EXPECT_EQ(Current(), EGAMESTATE::LAUNCH);
     List calls = Calls();
     EXPECT_EQ(calls.back(), "ResourceManager.Init");
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "TemplateManager.Init"), 0);
+    EXPECT_FALSE(TemplateManager::HasInstance()) << "no table load has started";
     StandIn::Hold("ResourceManager", false);
     EXPECT_TRUE(RunUntil(EGAMESTATE::LOGIN));
 }
 
 TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
-    for (const char* step : {"ConfigManager", "LaunchStateManager", "ResourceManager", "TemplateManager", "TextManager",
-                             "UIManager.InitMainUI"})
+    for (const char* step : {"ConfigManager", "LaunchStateManager", "ResourceManager", "UIManager.InitMainUI"})
         StandIn::FailNext(step);
+    // A table file missing and one broken, a text file missing.
+    mTables->Omit("bar.bytes").Omit("language.bytes");
+    mTables->Table("timer.bytes").Raw(testsupport::FromHex("0A 05 10"));
     StartGame();
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
-    for (const char* line :
-         {"=== ConfigManager:Init error", "=== LaunchStateManager:Init error", "=== ResourceManager:Init error",
-          "=== TemplateManager:Init error", "=== TextManager:Init error", "=== UIManager:InitMainUI error"})
+    for (const std::string& line : std::vector<std::string>{
+             "=== ConfigManager:Init error", "=== LaunchStateManager:Init error", "=== ResourceManager:Init error",
+             "failed to load: [" + mPackaged + "/templates/bar.bytes]", "failed to load: [" + mPackaged + "/templates/timer.bytes]",
+          "failed to load: [" + mPackaged + "/templates/language.bytes]", "=== UIManager:InitMainUI error"})
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, line), 1) << line;
 }
 

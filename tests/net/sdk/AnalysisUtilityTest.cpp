@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "config/standin/TableRowsStandIn.h"
+#include "config/TemplateManager.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"
 #include "engine/Thread.h"
@@ -130,9 +130,14 @@ TEST_F(AnalysisUtilityTest, ClickRecordsGoOutAtOnceAsCompactJson) {
 
 TEST_F(AnalysisUtilityTest, StoryClicksOnlyForBattleStoriesOfTheFirstTwoChapters) {
     SetRole("u1", "Alice");
-    TableRowsStandIn::PutChapter({1, {101, 102}});
-    TableRowsStandIn::PutChapter({2, {201}});
-    TableRowsStandIn::PutChapter({3, {301}});
+    {
+        // Chapters by id (field 2) with their battle stories (field 7).
+        testsupport::TableFixture tables(mPackaged);
+        tables.Table("chapter.bytes").AddRow({{2, 1u}, {7, testsupport::UInt32s{101, 102}}});
+        tables.Table("chapter.bytes").AddRow({{2, 2u}, {7, testsupport::UInt32s{201}}});
+        tables.Table("chapter.bytes").AddRow({{2, 3u}, {7, testsupport::UInt32s{301}}});
+        ASSERT_TRUE(tables.Load());
+    }
     const uint32_t battle = AnalysisUtility::STORY_SOURCE_BATTLE;
     const uint32_t skip = static_cast<uint32_t>(BI_Click_Story_Type::Skip);
     AnalysisUtility::BIStory(2, 101, skip, 0);       // not a battle story
@@ -141,8 +146,11 @@ TEST_F(AnalysisUtilityTest, StoryClicksOnlyForBattleStoriesOfTheFirstTwoChapters
     AnalysisUtility::BIStory(battle, 201, static_cast<uint32_t>(BI_Click_Story_Type::Review), 0);
     EXPECT_EQ(Clicks(), (List{R"(64_click_event {"playerID":"u1","tollgateID":102,"clickType":1,"param":4})",
                               R"(64_click_event {"playerID":"u1","tollgateID":201,"clickType":3,"param":0})"}));
-    TableRowsStandIn::Clear();
-    TableRowsStandIn::PutChapter({1, {101, 102}});
+    {
+        testsupport::TableFixture tables(mPackaged);
+        tables.Table("chapter.bytes").AddRow({{2, 1u}, {7, testsupport::UInt32s{101, 102}}});
+        ASSERT_TRUE(tables.Load());
+    }
     KestrelSDK::ClearCalls();
     AnalysisUtility::BIStory(battle, 102, skip, 4);  // chapter 2 missing
     EXPECT_TRUE(Clicks().empty());

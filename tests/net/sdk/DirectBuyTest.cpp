@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "config/assets/ConfigManager.h"
-#include "config/standin/TableRowsStandIn.h"
+#include "config/TemplateManager.h"
+#include "config/tables/rows/ShopTables.h"
 #include "core/ModelManager.h"
 #include "core/global/TemplateConst.h"
 #include "core/standin/StandIn.h"
@@ -43,15 +44,21 @@ class DirectBuyTest : public testsupport::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        TableRowsStandIn::PutCash({3, 50});
-        TableRowsStandIn::PutCash({5, 99});  // no channel data
-        TableRowsStandIn::PutShopSubscription({4, 50});
-        TableRowsStandIn::PutChannelData(
-            {50, 6, 900, 901, 902, "pid.android", "pid.ios", "pid.lenovo", "pid.coolpad", 1, 2});
-        TableRowsStandIn::PutChannelData({60, 6, 903, 901, 902, "", "", "", "", 1, 2});  // no product ids, no desc text
-        TableRowsStandIn::PutCash({6, 60});
-        LoadTexts({{900, "Sixty gems"}, {901, "Gems"}, {902, "Gems iOS"}, {310, "No data"}, {311, "No pay id"},
-                   {312, "Not allowed"}, {313, "No product"}});
+        testsupport::TableFixture tables(mPackaged);
+        // Cash items 3, 5 (no channel data) and 6, subscription 4 (id 2, channel data 12 and 17).
+        for (auto [id, channel] : {std::pair{3u, 50u}, {5u, 99u}, {6u, 60u}})
+            tables.Table("cash.bytes").AddRow({{2, id}, {12, channel}});
+        tables.Table("shopsubscription.bytes").AddRow({{2, 4u}, {17, 50u}});
+        // Channel data: id 2, price 4, description text 5, counts 6 (iOS) and 9 (Android), product
+        // ids 7 (iOS), 10 (Android), 11 (Lenovo), 12 (Coolpad), name texts 8 (iOS) and 13 (Android).
+        tables.Table("channel_data.bytes")
+            .AddRow({{2, 50u}, {4, 6u}, {5, 900u}, {6, 2u}, {7, "pid.ios"}, {8, 902u}, {9, 1u}, {10, "pid.android"},
+                     {11, "pid.lenovo"}, {12, "pid.coolpad"}, {13, 901u}});
+        tables.Table("channel_data.bytes")  // no product ids, no description text
+            .AddRow({{2, 60u}, {4, 6u}, {5, 903u}, {6, 2u}, {7, ""}, {8, 902u}, {9, 1u}, {10, ""}, {11, ""}, {12, ""},
+                     {13, 901u}});
+        LoadTables(tables, {{900, "Sixty gems"}, {901, "Gems"}, {902, "Gems iOS"}, {310, "No data"}, {311, "No pay id"},
+                            {312, "Not allowed"}, {313, "No product"}});
         SetServer(3, "Sakura", 7);
         SetRole("u1", "Alice");
         auto pay = std::make_shared<GlobalPayValue>();
@@ -129,7 +136,7 @@ TEST_F(DirectBuyTest, ChannelNumberChoosesTheProductIdOnAndroid) {
         ASSERT_TRUE(Agent()->DirectBuy(kCash, 3));
         EXPECT_NE(PayText().find(std::string(",") + product + ","), std::string::npos) << channel;
         engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
-        const tvrtemplate::CHANNEL_DATA* row = TableRowsStandIn::FindChannelData(50);
+        const tvrtemplate::CHANNEL_DATA* row = TemplateManager::GetInstance()->GetChannelData(50);
         EXPECT_EQ(Agent()->GetProductID(row), "pid.android");
         EXPECT_EQ(Agent()->GetProductName(row), "qvnzt");
     }

@@ -4,7 +4,6 @@
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
-#include "config/standin/TableRowsStandIn.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/Log.h"
@@ -52,7 +51,6 @@ void SdkTest::ResetBridge() {
     GameStateManager::SetStateFactory({});
     TemplateManager::DeleteSelf();
     TextManager::DeleteSelf();
-    TableRowsStandIn::Clear();
     GameCore::ClearUser();
 }
 
@@ -94,11 +92,10 @@ std::shared_ptr<ServerNode> SdkTest::SetServer(int32_t id, const std::string& na
     return node;
 }
 
-void SdkTest::LoadTexts(const std::vector<std::pair<uint32_t, std::string>>& texts) {
-    for (const auto& [id, text] : texts) TableRowsStandIn::PutText(id, text);
-    TextManager::DeleteSelf();
-    TextManager::GetInstance()->Init();
-    Frames(2);
+void SdkTest::LoadTables(TableFixture& tables, const std::vector<std::pair<uint32_t, std::string>>& texts) {
+    for (const auto& [id, text] : texts) tables.Text(id, text);
+    TableFixture::SetLanguage(mPackaged, "English");
+    ASSERT_TRUE(tables.Load());
 }
 
 std::vector<std::string> SdkTest::SDKCalls(const std::string& method) {

@@ -11,6 +11,7 @@
 #include "net/protocol/messages/RoleMessages.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "support/EngineFixture.h"
+#include "support/TableFixture.h"
 
 namespace testsupport {
 
@@ -31,7 +32,8 @@ protected:
                                                                   const std::string& registerTime = "2020-01-02");
     static std::shared_ptr<client::ServerNode> SetServer(int32_t id, const std::string& name, int32_t payID);
     // Puts the texts in and loads them (they arrive on a later frame).
-    void LoadTexts(const std::vector<std::pair<uint32_t, std::string>>& texts);
+    // Loads the given tables with these texts added, the client's language English.
+    void LoadTables(TableFixture& tables, const std::vector<std::pair<uint32_t, std::string>>& texts);
 
     // The texts of the SDK calls of one method, in order.
     static std::vector<std::string> SDKCalls(const std::string& method);

@@ -1,0 +1,44 @@
+#include "support/SampleTables.h"
+
+#include <filesystem>
+
+#include "support/TableEncoder.h"
+#include "support/TableFixture.h"
+
+namespace testsupport {
+
+void WriteSampleTables(const std::string& folder) {
+    std::filesystem::remove_all(std::filesystem::path(folder) / "templates");
+    TableFixture tables(folder);
+    // Settings: id 2, value 3, float value 4, list 5.
+    tables.Table("global.bytes").AddRow({{2, 1u}, {3, 100u}});
+    tables.Table("global.bytes").AddRow({{2, 12u}, {5, UInt32s{1, 2, 3}}});
+    tables.Table("global.bytes").AddRow({{2, 32u}, {4, 0.5f}});
+    // Views: id 2, name 3, property 4, sorting base 5, type 6, orientation 7, asset 8.
+    tables.Table("uiconfig.bytes").AddRow({{2, 1u}, {3, "ui_default"}, {5, 100u}, {6, 2u}, {7, 1u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2u}, {3, "ui_login"}, {5, 200u}, {6, 1u}, {7, 1u}, {8, 10002u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3u}, {3, "ui_lobby"}, {5, 100u}, {6, 1u}, {7, 1u}, {8, 10003u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 4u}, {3, "uimsgbox_ok"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10004u}});
+    // Result codes: id 2, code 3, kind 4 (0 box, 1 box and restart, 2 tip), text 5.
+    tables.Table("error_code.bytes").AddRow({{2, 1u}, {3, 2u}, {4, 1u}, {5, 701u}});
+    tables.Table("error_code.bytes").AddRow({{2, 2u}, {3, 11u}, {4, 2u}, {5, 700u}});
+    tables.Table("autherrorcode.bytes").AddRow({{2, 1u}, {3, 7u}, {4, 702u}});
+    // Sounds: id 2, asset 3.
+    tables.Table("sound.bytes").AddRow({{2, 1u}, {3, 20001u}});
+    tables.Table("sound.bytes").AddRow({{2, 2u}, {3, 20002u}});
+    // A time window open every day of 2026 (UTC+8): id 2, weekdays 3, start 4, end 5.
+    tables.Table("timer.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3, 4, 5, 6, 7}},
+                                        {4, UInt32s{2026, 1, 1, 0, 0, 0}}, {5, UInt32s{2027, 1, 1, 0, 0, 0}}});
+    // Chapters: id 2, battle stories 7.
+    tables.Table("chapter.bytes").AddRow({{2, 1u}, {7, UInt32s{101, 102, 103}}});
+    tables.Table("chapter.bytes").AddRow({{2, 2u}, {7, UInt32s{201, 202}}});
+
+    tables.Text(49, "OK").Text(138, "d").Text(139, "h").Text(140, "m").Text(141, "s");
+    tables.Text(386, "Chef").Text(19211, "Guest");
+    tables.Text(700, "Not enough coins").Text(701, "The server has closed").Text(702, "Please update the app");
+    // One localize file: id 1, text 2.
+    tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
+    tables.Write();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,14 @@
+// Writes the sample package's table and text files:
+//     build/tools/make_sample_tables data
+#include <cstdio>
+
+#include "support/SampleTables.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_sample_tables <package folder>\n");
+        return 2;
+    }
+    testsupport::WriteSampleTables(argv[1]);
+    return 0;
+}
