@@ -8,13 +8,16 @@
 //
 // Families keep their members, handlers and getters in their own section below, between its
 // "begin" and "end" lines, and their code in TemplateManager<Family>.cpp.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "config/MakeUpDescType.h"
 #include "config/assets/FileUtility.h"
 #include "core/OrderedMap.h"
 #include "core/Singleton.h"
@@ -58,6 +61,10 @@ struct RGIFT; struct CHANNEL_GIFT; struct BONUS_GROUP; struct BONUS_CONTENT; str
 struct TICKET; struct FUNDS; struct TGIFT; struct MCARD; struct PROMOTION;
 struct BONUS_MAIN; struct BONUS; struct ACTIVITYITEM; struct ACTIVITY;
 }  // namespace tvrtemplate
+
+namespace client::Story {
+class UniformStoryData;
+}  // namespace client::Story
 
 struct TemplateManagerProbe;
 
@@ -148,12 +155,27 @@ private:
     // ---- Core (TemplateManagerCore.cpp): global values, views, error codes, resource bars, sounds, timers
     // Core begin
 public:
+    // Rows by id, none after a miss line; the value getters answer 0 or an empty list for an id
+    // without a row, after the line "=== get global config value failed, id = <id>". The lists
+    // are the row's own.
+    tvrtemplate::GLOBAL* GetGlobal(uint32_t id);
+    uint32_t GetGlobalValueUint(uint32_t id);
+    float GetGlobalValueFloat(uint32_t id);
+    const std::vector<uint32_t>& GetGlobalValueUintList(uint32_t id);
+    const std::vector<float>& GetGlobalValueFloatList(uint32_t id);
+    // The view of a name, or of a UICONFIG id; none after a miss line.
+    tvrtemplate::UICONFIG* GetUIConfig(const std::string& uiKey);
+    tvrtemplate::UICONFIG* GetUIConfigById(uint32_t id);
     // ERROR_CODE row of a game-server result code, AUTHERRORCODE row of an authentication-server
     // result code (both by `error_id`), SOUND and TIMER rows by id: none after a miss line.
     tvrtemplate::ERROR_CODE* GetErrorCodeData(uint32_t error_id);
     tvrtemplate::AUTHERRORCODE* GetAuthErrorCodeData(uint32_t id);
     tvrtemplate::SOUND* GetSoundById(uint32_t id);
     tvrtemplate::TIMER* GetTimer(uint32_t id);
+    // BAR row by id (none after a miss line); or the first row, in file order, counting that
+    // resource (none, silently).
+    tvrtemplate::BAR* GetBarById(uint32_t id);
+    tvrtemplate::BAR* GetBarById(uint32_t resource_type, uint32_t resource_id);
 private:
     void OnLoadedUIConfigArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadGlobal(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
@@ -174,6 +196,26 @@ private:
 
     // ---- Presentation (TemplateManagerPresentation.cpp): 2D model layout, colours, tags, feature unlocks, notifications, help, jukebox
     // Presentation begin
+public:
+    // LIVE2D layout by the model's asset id, or by row id (id 0 gives none, silently); COLOR by
+    // id; FUNCTIONOPEN by `function_id`: none after a miss line.
+    tvrtemplate::LIVE2D* GetLive2DConfig(uint32_t assetid);
+    tvrtemplate::LIVE2D* GetLive2DById(uint32_t id);
+    tvrtemplate::COLOR* GetCOlor(uint32_t id);
+    // The first row, in file order, whose localized `txt_color_name` is exactly `name`; none,
+    // silently. One text lookup per row at every call.
+    tvrtemplate::COLOR* GetColorByColorName(const std::string& name);
+    tvrtemplate::TAG* GetTagByColorName(const std::string& name);
+    tvrtemplate::FUNCTIONOPEN* GetFunctionOpenByFunctionId(uint32_t id);
+    // A new list of every FUNCTIONOPEN row, in file order.
+    std::vector<tvrtemplate::FUNCTIONOPEN*> GetFunctionOpenList();
+    // Rows by id, none silently; the notification index itself.
+    tvrtemplate::PUSHMESSAGE* GetPushMessage(uint32_t Id);
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PUSHMESSAGE>>& GetPushMessage();
+    tvrtemplate::HELP* GetHelp(uint32_t id);
+    tvrtemplate::JUKEBOS* GetJUKEBOS(uint32_t id);
+    // A new list of every JUKEBOS row, in file order.
+    std::vector<tvrtemplate::JUKEBOS*> GetJUKEBOSList();
 private:
     void OnLoadLive2D(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadedColor(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
@@ -182,28 +224,59 @@ private:
     void OnLoadPushMessage(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadHelpArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadJUKEBOSArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::LIVE2D>> mDicLIVE2D;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::COLOR>> mDicCOLOR;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TAG>> mDicTAG;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FUNCTIONOPEN>> mDicFUNCTIONOPEN;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PUSHMESSAGE>> mDicPUSHMESSAGE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::HELP>> mDicHELP;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::JUKEBOS>> mDicJUKEBOS;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::LIVE2D>> mDicLive2Dconfig;  // by assetid
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::LIVE2D>> mDicLive2D;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::COLOR>> mDictColor;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TAG>> mTagDic;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FUNCTIONOPEN>> mFunctionOpenDic;  // by function_id
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PUSHMESSAGE>> mPushMessage;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::HELP>> mDictHelp;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::JUKEBOS>> mDictJUKEBOS;
     // Presentation end
 
     // ---- Tutorial (TemplateManagerTutorial.cpp): steps, triggers, conditions
     // Tutorial begin
+public:
+    using TutorialSteps = std::vector<std::shared_ptr<tvrtemplate::TUTORIAL>>;
+    // The stored steps of a tutorial order, ascending by `step`; none, silently, for an order
+    // without steps.
+    const TutorialSteps* GetTutorial(uint32_t order);
+    // How many orders from 1 to 999 have steps.
+    int32_t GetTutorialLen();
+    // Rows by id, none after a miss line; the trigger index itself.
+    tvrtemplate::TRIGGER* GetTutorialTrigger(uint32_t id);
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TRIGGER>>& GetTutorialTriggerDic();
+    tvrtemplate::CONDITIONS* GetTutorialConditions(uint32_t id);
 private:
     void OnLoadTutorial(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadTutorialTrigger(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadTutorialConditions(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TUTORIAL>> mDicTUTORIAL;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TRIGGER>> mDicTRIGGER;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CONDITIONS>> mDicCONDITIONS;
+    client::OrderedMap<uint32_t, TutorialSteps> mDicTutorial;  // by order; rows of step 0 left out
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TRIGGER>> mDicTutorialTrigger;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CONDITIONS>> mDicTutorialConditions;
     // Tutorial end
 
     // ---- Makeup (TemplateManagerMakeup.cpp): parts, items, styles, defaults, origins, talks, labels
     // Makeup begin
+public:
+    static constexpr int32_t MAKEUP_PARTS_NUM = 10;
+    // Rows by id, none silently. MAKEUPPART and MAKEUPTALK ids are the category plus 1.
+    tvrtemplate::MAKEUP* GetMakeUpByID(uint32_t ID);
+    bool MakeUpDictContains(uint32_t ID);
+    // The item's category (`desc_type` minus 1); YanXian for an id without a row.
+    client::MakeUpDescType GetMakeUpDescTypeByID(uint32_t ID);
+    // A new list of every MAKEUP row in file order; none (not an empty list) while there is no row.
+    std::optional<std::vector<tvrtemplate::MAKEUP*>> GetMakeUpList();
+    tvrtemplate::MAKEUPDEFAULT* GetDefaultMakeUpByDescType(client::MakeUpDescType descType);
+    tvrtemplate::MAKEUPORIGIN* GetMakeOriginUpByID(uint32_t ID);
+    tvrtemplate::MAKEUPPART* GetMakeUpPartInfoByID(uint32_t ID);
+    tvrtemplate::MAKEUPSTYLE* GetMakeUpStyleByID(uint32_t ID);
+    tvrtemplate::MAKEUPTALK* GetMakeUpTalkByID(uint32_t ID);
+    tvrtemplate::LABEL* GetMakeUpLabelByID(uint32_t id);
+    // Model part variants of a category: the greatest of 1 and the part numbers that MAKEUP
+    // (`change` 1) and MAKEUPORIGIN give it; 0 for FaSe, which recolours, and for no category.
+    int32_t GetMakeUpPartsCount(client::MakeUpDescType descType);
+    int32_t GetMakeUpPartsNum();
 private:
     void OnLoadMakeUpPartArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadMakeUpArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
@@ -212,17 +285,29 @@ private:
     void OnLoadMakeUpOriginArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadMakeUpTalkArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadMakeUpLabelArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUPPART>> mDicMAKEUPPART;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUP>> mDicMAKEUP;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUPSTYLE>> mDicMAKEUPSTYLE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUPDEFAULT>> mDicMAKEUPDEFAULT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUPORIGIN>> mDicMAKEUPORIGIN;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUPTALK>> mDicMAKEUPTALK;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::LABEL>> mDicLABEL;
+    // Raises a category's part count to the part number `param`; a row outside the limits
+    // (no category, not a decimal number) is logged and changes nothing.
+    void RaiseMakeUpPartsCount(uint32_t desc_type, const std::string& param, uint32_t id, std::string_view handler);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUP>> mDictMakeUp;
+    client::OrderedMap<client::MakeUpDescType, std::shared_ptr<tvrtemplate::MAKEUPDEFAULT>> mDictMakeUpDefault;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUPORIGIN>> mDictMakeUpOrigin;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUPPART>> mDictMakeUpPart;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUPSTYLE>> mDictMakeUpStyle;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAKEUPTALK>> mDictMakeUpTalk;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::LABEL>> mDictMakeUpLabel;
+    std::array<int32_t, MAKEUP_PARTS_NUM> mMakeUpPartsCount{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // by category
     // Makeup end
 
     // ---- Story (TemplateManagerStory.cpp): story lines, options, interactions
     // Story begin
+public:
+    // The steps of an event as new records, in file order, from the first of STORY, STORYDATE,
+    // STORYCOMPANY and STORYNPC that has the event (one miss line per table tried without it);
+    // an empty list when none has it.
+    std::vector<std::shared_ptr<client::Story::UniformStoryData>> GetStoryList(const std::string& eventId);
+    // Rows by id, none after a miss line.
+    tvrtemplate::OPTION* GetOption(uint32_t id);
+    tvrtemplate::INTERACTION* GetInteraction(uint32_t id);
 private:
     void OnLoadedStoryMainArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadedStoryDateArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
@@ -230,16 +315,25 @@ private:
     void OnLoadedStoryNPCArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadedOptionArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadedInteractionArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::STORY>> mDicSTORY;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::STORYDATE>> mDicSTORYDATE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::STORYCOMPANY>> mDicSTORYCOMPANY;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::STORYNPC>> mDicSTORYNPC;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::OPTION>> mDicOPTION;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::INTERACTION>> mDicINTERACTION;
+    // Each by `event_id`: the event's rows in file order.
+    client::OrderedMap<std::string, std::vector<std::shared_ptr<tvrtemplate::STORY>>> mDictStoryMainList;
+    client::OrderedMap<std::string, std::vector<std::shared_ptr<tvrtemplate::STORYDATE>>> mDictStoryDateList;
+    client::OrderedMap<std::string, std::vector<std::shared_ptr<tvrtemplate::STORYCOMPANY>>> mDictStoryCompanyList;
+    client::OrderedMap<std::string, std::vector<std::shared_ptr<tvrtemplate::STORYNPC>>> mDictStoryNPCList;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::OPTION>> mDictOption;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::INTERACTION>> mDictInteraction;
     // Story end
 
     // ---- Tales (TemplateManagerTales.cpp): tales book
     // Tales begin
+public:
+    // Rows by id (the first row of an id in the file), none after a miss line.
+    tvrtemplate::TALES* GetTALES(uint32_t id);
+    tvrtemplate::TALESBOOK* GetTALESBOOK(uint32_t id);
+    tvrtemplate::TALESGROUP* GetTALESGROUP(uint32_t id);
+    tvrtemplate::TALESSTAMP* GetTALESSTAMP(uint32_t id);
+    tvrtemplate::TALESREWARDSRANDOM* GetTALESREWARDSRANDOM(uint32_t id);
+    tvrtemplate::TALESREWARDS* GetTALESREWARDS(uint32_t id);
 private:
     void OnLoadedTALES(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadedTALESBOOK(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
@@ -247,16 +341,49 @@ private:
     void OnLoadedTALESSTAMP(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadedTALESREWARDSRANDOM(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadedTALESREWARDS(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALES>> mDicTALES;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALESBOOK>> mDicTALESBOOK;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALESGROUP>> mDicTALESGROUP;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALESSTAMP>> mDicTALESSTAMP;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALESREWARDSRANDOM>> mDicTALESREWARDSRANDOM;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALESREWARDS>> mDicTALESREWARDS;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALES>> mDictTALES;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALESBOOK>> mDictTALESBOOK;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALESGROUP>> mDictTALESGROUP;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALESSTAMP>> mDictTALESSTAMP;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALESREWARDSRANDOM>> mDictTALESREWARDSRANDOM;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TALESREWARDS>> mDictTALESREWARDS;
     // Tales end
 
     // ---- Phone (TemplateManagerPhone.cpp): calls, contents, choices, messages, texts, wallpapers
     // Phone begin
+public:
+    // Rows by id, none silently. The rows stay writable: the phone resets `option_id` of
+    // CONTENT rows in place.
+    tvrtemplate::TELEPHONE* GetTELEPHONEById(uint32_t id);
+    tvrtemplate::MESSAGE* GetMESSAGEById(uint32_t id);
+    tvrtemplate::CONTENT* GetCONTENTById(uint32_t id);
+    tvrtemplate::TEXT* GetTEXTById(uint32_t id);
+    tvrtemplate::CHOICE* GetCHOICEById(uint32_t id);
+    tvrtemplate::SELECT* GetSELECTById(uint32_t id);
+    tvrtemplate::PHONE_BACKGROUND* GetPhoneBackground(uint32_t id);
+    // Distinct ids.
+    int32_t GetTELEPHONECount();
+    int32_t GetMESSAGECount();
+    // The line indexes themselves.
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CONTENT>>& GetCONTENT();
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TEXT>>& GetTEXT();
+    // By event, scanning the lines in file order (no index by event): the first line of the
+    // event at that dialog position, or none; a new, unsorted list of the event's lines. Each
+    // lookup has two names.
+    tvrtemplate::CONTENT* GetContentByEventId(uint32_t eventId, uint32_t dialogId);
+    tvrtemplate::CONTENT* GetDictCONTENTByEventId(uint32_t eventId, uint32_t dialogId);
+    tvrtemplate::TEXT* GetTEXTByEventId(uint32_t eventId, uint32_t dialogId);
+    tvrtemplate::TEXT* GetDictTEXTByEventId(uint32_t eventId, uint32_t dialogId);
+    std::vector<tvrtemplate::CONTENT*> GetDictCONTENTListByEventId(uint32_t eventId);
+    std::vector<tvrtemplate::TEXT*> GetDictTEXTListByEventId(uint32_t eventId);
+    // The smallest line id of an event (eventId 0: the call's or thread's own `event`), 0 when
+    // the call or thread has no row or the event no line; the largest line id of a thread's own
+    // event.
+    uint32_t GetMinContentIdByCONTENTEventId(uint32_t storyId, uint32_t eventId);
+    uint32_t GetMinContentIdByTEXTEventId(uint32_t storyId, uint32_t eventId);
+    uint32_t GetMaxContentIdByTEXTEventId(uint32_t storyId);
+    // A new list of every wallpaper, in file order.
+    std::vector<tvrtemplate::PHONE_BACKGROUND*> GetPhoneBackgroundList();
 private:
     void OnLoadTELEPHONE(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadCONTENT(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
@@ -265,26 +392,33 @@ private:
     void OnLoadTEXT(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadSELECT(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadPhoneBackgroundArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TELEPHONE>> mDicTELEPHONE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CONTENT>> mDicCONTENT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHOICE>> mDicCHOICE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MESSAGE>> mDicMESSAGE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TEXT>> mDicTEXT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SELECT>> mDicSELECT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PHONE_BACKGROUND>> mDicPHONE_BACKGROUND;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TELEPHONE>> mDictTELEPHONE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CONTENT>> mDictCONTENT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHOICE>> mDictCHOICE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MESSAGE>> mDictMESSAGE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TEXT>> mDictTEXT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SELECT>> mDictSELECT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PHONE_BACKGROUND>> mDictPhoneWallpaper;
     // Phone end
 
     // ---- Blog (TemplateManagerBlog.cpp): posts, comments, options, mail
     // Blog begin
+public:
+    // Posts, comments and their option sets by id, none after a miss line; mail templates by
+    // id, none silently.
+    tvrtemplate::WEIBO* GetBlogByID(uint32_t id);
+    tvrtemplate::COMMENT* GetBlogCommentByID(uint32_t id);
+    tvrtemplate::CHOOSE* GetBlogOptionByID(uint32_t id);
+    tvrtemplate::MAIL* GetMailById(uint32_t ID);
 private:
     void OnLoadBlog(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadBlogComment(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadBlogOption(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadMailArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::WEIBO>> mDicWEIBO;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::COMMENT>> mDicCOMMENT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHOOSE>> mDicCHOOSE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAIL>> mDicMAIL;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::WEIBO>> mDicBlog;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::COMMENT>> mDicBlogComment;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHOOSE>> mDicBlogOption;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MAIL>> mDictMailBox;
     // Blog end
     // ==============================================================================================
     // Families of characters, cards, players, items, stages, battles, ranking, tasks, achievements
