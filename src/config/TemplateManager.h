@@ -426,6 +426,30 @@ private:
 
     // ---- Character (TemplateManagerCharacter.cpp): characters, level curves, pieces, people, pictures, experience items, destroy, user names
     // Character begin
+public:
+    using PeopleIndex = client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PEOPLE>>;
+    using CharacterIndex = client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHARACTER>>;
+    using CharacterPieceIndex = client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHARACTER_PIECE>>;
+    using UserNameList = std::vector<std::shared_ptr<tvrtemplate::USERNAME>>;
+    // Rows by id; none after a miss line.
+    tvrtemplate::PEOPLE* GetPeople(uint32_t id);
+    tvrtemplate::CHARACTER* GetCharacterByID(uint32_t id);
+    tvrtemplate::CHARALVCURVE* GetCharacterLVCurveByID(uint32_t id);
+    tvrtemplate::CHARACTER_PIECE* GetCharacterPieceByID(uint32_t id);
+    tvrtemplate::EXPERIENCEITEM* GetExperienceItemByID(uint32_t id);
+    // By a card's starting star level.
+    tvrtemplate::DESTROY* GetDestroyByID(uint32_t id);
+    tvrtemplate::PICTURE* GetPictureByID(uint32_t id);
+    // The fragments that make a card: the last row naming it, or none, silently.
+    tvrtemplate::CHARACTER_PIECE* GetCahracterPieceByCharacterId(uint32_t characterId);
+    // The indexes themselves, in file order of each id's first row.
+    const PeopleIndex& GetAllPeople() const { return mDictPeople; }
+    const CharacterIndex& GetAllCharacters() const { return mDicCharacter; }
+    const CharacterPieceIndex& GetAllCharacterPieces() const { return mDicCharacterPiece; }
+    // A new list of every experience item, in index order.
+    std::vector<std::shared_ptr<tvrtemplate::EXPERIENCEITEM>> GetExperienceList() const;
+    // Every name part in file order, repeated ids included.
+    const UserNameList& GetUserNames() const { return mListRandomName; }
 private:
     void OnLoadedPeopleArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadCharacter(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
@@ -435,18 +459,53 @@ private:
     void OnLoadDestroy(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadPicture(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadUserName(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PEOPLE>> mDicPEOPLE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHARACTER>> mDicCHARACTER;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHARALVCURVE>> mDicCHARALVCURVE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHARACTER_PIECE>> mDicCHARACTER_PIECE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::EXPERIENCEITEM>> mDicEXPERIENCEITEM;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DESTROY>> mDicDESTROY;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PICTURE>> mDicPICTURE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::USERNAME>> mDicUSERNAME;
+    PeopleIndex mDictPeople;
+    CharacterIndex mDicCharacter;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHARALVCURVE>> mDicCharacterLVCurve;
+    CharacterPieceIndex mDicCharacterPiece;
+    CharacterPieceIndex mDicCharacterKeyPieceValue;  // by character_id
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::EXPERIENCEITEM>> mDicExperienceItem;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DESTROY>> mDicDestroy;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PICTURE>> mDicPicture;
+    UserNameList mListRandomName;
     // Character end
 
     // ---- Player (TemplateManagerPlayer.cpp): items, resources, player levels, attributes, VIP, privileges, profiles, frames
     // Player begin
+public:
+    using ItemIndex = client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ITEM>>;
+    using PrivilegeIndex = client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PRIVILEGE>>;
+    using ProfileIndex = client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PROFILE>>;
+    // Silent misses.
+    tvrtemplate::ITEM* GetITEMById(uint32_t id);
+    tvrtemplate::PLAYERLV* GetPLAYERLVById(uint32_t level);
+    // Misses logged.
+    tvrtemplate::RESOURCEITEM* GetResourceItemByID(uint32_t id);
+    tvrtemplate::VIP* GetVIPByID(uint32_t level);
+    tvrtemplate::PRIVILEGE* GetVIPPrivilegeByID(uint32_t id);
+    tvrtemplate::PROFILE* GetProfileByID(uint32_t id);
+    tvrtemplate::FRAME* GetFrameByID(uint32_t id);
+    // Attribute rows by `level`, misses logged.
+    tvrtemplate::CHARM* GetCharmByLevel(uint32_t level);
+    tvrtemplate::OPERATE* GetOperateByLevel(uint32_t level);
+    tvrtemplate::AFFINITY* GetAffinityByLevel(uint32_t level);
+    tvrtemplate::COOKING* GetCookingByLevel(uint32_t level);
+    tvrtemplate::ELOQUENCE* GetEloquenceByLevel(uint32_t level);
+    // The number of distinct levels stored, which the features take as the top level (the
+    // levels run from 1 without gaps); 0 before loading.
+    int32_t GetCharmMaxLevel() const { return static_cast<int32_t>(mDicCharm.size()); }
+    int32_t GetOperateMaxLevel() const { return static_cast<int32_t>(mDicOperate.size()); }
+    int32_t GetAffinityMaxLevel() const { return static_cast<int32_t>(mDicAffinity.size()); }
+    int32_t GetCookingMaxLevel() const { return static_cast<int32_t>(mDicCooking.size()); }
+    int32_t GetEloquenceMaxLevel() const { return static_cast<int32_t>(mDicEloquence.size()); }
+    int32_t GetMAXVIPLevel() const { return static_cast<int32_t>(mDicVIP.size()); }
+    // The indexes themselves.
+    const ItemIndex& GetITEM() const { return mDictITEM; }
+    const PrivilegeIndex& GetPrivileges() const { return mDicPrivilege; }
+    const ProfileIndex& DictAvatarProfile() const { return mDictAvatarProfile; }
+    // New lists, in index order.
+    std::vector<std::shared_ptr<tvrtemplate::ITEM>> GetItemList() const;
+    std::vector<std::shared_ptr<tvrtemplate::RESOURCEITEM>> GetAllResourceItem() const;
 private:
     void OnLoadResourceItem(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadCharm(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
@@ -460,25 +519,45 @@ private:
     void OnLoadFrameArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadVipArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadPrivilegeArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RESOURCEITEM>> mDicRESOURCEITEM;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHARM>> mDicCHARM;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::OPERATE>> mDicOPERATE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::AFFINITY>> mDicAFFINITY;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::COOKING>> mDicCOOKING;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ELOQUENCE>> mDicELOQUENCE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ITEM>> mDicITEM;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PLAYERLV>> mDicPLAYERLV;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PROFILE>> mDicPROFILE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FRAME>> mDicFRAME;
+    ItemIndex mDictITEM;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RESOURCEITEM>> mDicResourceItem;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PLAYERLV>> mDictPlayerLv;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHARM>> mDicCharm;          // by level
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::OPERATE>> mDicOperate;      // by level
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::AFFINITY>> mDicAffinity;    // by level
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::COOKING>> mDicCooking;      // by level
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ELOQUENCE>> mDicEloquence;  // by level
     client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::VIP>> mDicVIP;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PRIVILEGE>> mDicPRIVILEGE;
+    PrivilegeIndex mDicPrivilege;
+    ProfileIndex mDictAvatarProfile;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FRAME>> mDictAvatarFrame;
     // Player end
 
     // ---- Stage (TemplateManagerStage.cpp): battles, chapters, drops, chests, battle units, battle stories, events
     // Stage begin
 public:
-    // The CHAPTER row by id, or none, silently.
+    using BattleIndex = client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BATTLE>>;
+    using ChapterIndex = client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHAPTER>>;
+    using DropIndex = client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DROP>>;
+    using ChestIndex = client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHEST>>;
+    // Rows by id, or none, silently.
+    tvrtemplate::BATTLE* GetBattleById(uint32_t id);
     tvrtemplate::CHAPTER* GetCHAPTERById(uint32_t id);
+    tvrtemplate::DROP* GetDROPById(uint32_t id);
+    tvrtemplate::CHEST* GetCHESTById(uint32_t id);
+    // The first chapter in index order whose battle_list holds the stage, or none, silently.
+    tvrtemplate::CHAPTER* GetCHAPTERByBattleId(uint32_t battleId);
+    // Rows by id; none after a miss line.
+    tvrtemplate::EVENT* GetEventById(uint32_t id);
+    tvrtemplate::BATTLEUNIT* GetBattleUnitById(uint32_t id);
+    tvrtemplate::BATTLE_STORY* GetBattleStoryById(uint32_t id);
+    // A new list of the lines of a group, in index order (not sorted).
+    std::vector<std::shared_ptr<tvrtemplate::BATTLE_STORY>> GetBattleStoryByGroupId(uint32_t groupId) const;
+    // The indexes themselves.
+    const BattleIndex& GetBattle() const { return mDictBATTLE; }
+    const ChapterIndex& GetCHAPTER() const { return mDictCHAPTER; }
+    const DropIndex& GetDROP() const { return mDictDROP; }
+    const ChestIndex& GetCHEST() const { return mDictCHEST; }
 private:
     void OnLoadBATTLE(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadCHAPTER(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
@@ -487,37 +566,62 @@ private:
     void OnLoadEvent(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadBattleUnit(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadBattleStory(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHAPTER>> mDictCHAPTER;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BATTLE>> mDicBATTLE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DROP>> mDicDROP;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHEST>> mDicCHEST;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::EVENT>> mDicEVENT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BATTLEUNIT>> mDicBATTLEUNIT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BATTLE_STORY>> mDicBATTLE_STORY;
+    BattleIndex mDictBATTLE;
+    ChapterIndex mDictCHAPTER;
+    DropIndex mDictDROP;
+    ChestIndex mDictCHEST;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::EVENT>> mEventDic;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BATTLEUNIT>> mBattleUnitDic;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BATTLE_STORY>> mBattleStoryDic;
     // Stage end
 
     // ---- Ranking (TemplateManagerRanking.cpp): ranking
     // Ranking begin
+public:
+    using RankingGroupIndex = client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RANKING_GROUP>>;
+    using RankingIndex = client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RANKING>>;
+    using RankTabIndex = client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RANK_TAB>>;
+    using GeneralRankIndex = client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GENERALRANK>>;
+    // Rows by id, or none, silently.
+    tvrtemplate::RANKING_GROUP* GetRANKING_GROUPById(uint32_t id);
+    tvrtemplate::RANKING* GetRANKINGById(uint32_t id);
+    // Rows by id; none after a miss line.
+    tvrtemplate::RANK_TAB* GetRankTabByID(uint32_t id);
+    tvrtemplate::GENERALRANK* GetGeneralRankByID(uint32_t id);
+    // The indexes themselves, in file order of each id's first row.
+    const RankingGroupIndex& GetRANKING_GROUP() const { return mDictRANKING_GROUP; }
+    const RankingIndex& GetRANKING() const { return mDictRANKING; }
+    const RankTabIndex& GetRankTabDict() const { return mDictGeneralRankTab; }
+    const GeneralRankIndex& GetGeneralRankDict() const { return mDictGeneralRank; }
 private:
     void OnLoadRANKING_GROUP(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadRANKING(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadGeneralRankArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadRankTabArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RANKING_GROUP>> mDicRANKING_GROUP;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RANKING>> mDicRANKING;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GENERALRANK>> mDicGENERALRANK;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RANK_TAB>> mDicRANK_TAB;
+    RankingGroupIndex mDictRANKING_GROUP;
+    RankingIndex mDictRANKING;
+    RankTabIndex mDictGeneralRankTab;
+    GeneralRankIndex mDictGeneralRank;
     // Ranking end
 
     // ---- Task (TemplateManagerTask.cpp): tasks and achievements
     // Task begin
+public:
+    // TASK rows are achievements here, ACHIEVEMENT rows their types, DAILYREWARDS rows the
+    // steps of the task score. Rows by id; none after a miss line.
+    tvrtemplate::TASK* GetAchievementByID(uint32_t id);
+    tvrtemplate::ACHIEVEMENT* GetAchievementTypeByID(uint32_t id);
+    tvrtemplate::DAILYREWARDS* GetTaskScoreByID(uint32_t id);
+    // New lists, in index order; callers may sort or shorten them.
+    std::vector<std::shared_ptr<tvrtemplate::TASK>> GetAchievementList() const;
+    std::vector<std::shared_ptr<tvrtemplate::DAILYREWARDS>> GetTaskScoreList() const;
 private:
     void OnLoadAchievement(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadAchievementType(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadTaskScore(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TASK>> mDicTASK;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ACHIEVEMENT>> mDicACHIEVEMENT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DAILYREWARDS>> mDicDAILYREWARDS;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TASK>> mDicAchievement;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ACHIEVEMENT>> mDicAchievementType;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DAILYREWARDS>> mDicTaskScore;
     // Task end
     // ==============================================================================================
     // Families of cafe, kitchen, levels, equipment, guests, orders, dating, shop, purchases, gifts, funds, activities

@@ -3,14 +3,43 @@
 #include "config/TemplateManagerHandlers.h"
 #include "config/tables/rows/TaskTables.h"
 
+namespace {
+
+template <class Row, class Index>
+std::vector<std::shared_ptr<Row>> ListOf(const Index& index) {
+    std::vector<std::shared_ptr<Row>> list;
+    list.reserve(index.size());
+    for (const auto& [key, row] : index) list.push_back(row);
+    return list;
+}
+
+}  // namespace
+
 void TemplateManager::OnLoadAchievement(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
-    StoreById<tvrtemplate::TASK_ARRAY>(mDicTASK, obj, Repeat::Replace, "OnLoadAchievement", pathName);
+    StoreById<tvrtemplate::TASK_ARRAY>(mDicAchievement, obj, Repeat::Replace, "OnLoadAchievement", pathName);
 }
 
 void TemplateManager::OnLoadAchievementType(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
-    StoreById<tvrtemplate::ACHIEVEMENT_ARRAY>(mDicACHIEVEMENT, obj, Repeat::Replace, "OnLoadAchievementType", pathName);
+    StoreById<tvrtemplate::ACHIEVEMENT_ARRAY>(mDicAchievementType, obj, Repeat::Replace, "OnLoadAchievementType",
+                                              pathName);
 }
 
 void TemplateManager::OnLoadTaskScore(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
-    StoreById<tvrtemplate::DAILYREWARDS_ARRAY>(mDicDAILYREWARDS, obj, Repeat::Replace, "OnLoadTaskScore", pathName);
+    StoreById<tvrtemplate::DAILYREWARDS_ARRAY>(mDicTaskScore, obj, Repeat::Replace, "OnLoadTaskScore", pathName);
+}
+
+tvrtemplate::TASK* TemplateManager::GetAchievementByID(uint32_t id) { return Get(mDicAchievement, id); }
+
+tvrtemplate::ACHIEVEMENT* TemplateManager::GetAchievementTypeByID(uint32_t id) {
+    return Get(mDicAchievementType, id);
+}
+
+tvrtemplate::DAILYREWARDS* TemplateManager::GetTaskScoreByID(uint32_t id) { return Get(mDicTaskScore, id); }
+
+std::vector<std::shared_ptr<tvrtemplate::TASK>> TemplateManager::GetAchievementList() const {
+    return ListOf<tvrtemplate::TASK>(mDicAchievement);
+}
+
+std::vector<std::shared_ptr<tvrtemplate::DAILYREWARDS>> TemplateManager::GetTaskScoreList() const {
+    return ListOf<tvrtemplate::DAILYREWARDS>(mDicTaskScore);
 }
