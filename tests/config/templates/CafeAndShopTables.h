@@ -58,6 +58,8 @@ protected:
 
     // The rows of one table file ("cafe.bytes").
     testsupport::TableEncoder& Table(const std::string& file) { return mTables->Table(file); }
+    // Forgets the rows given so far: the next load writes every table anew.
+    void StartOver() { mTables = std::make_unique<testsupport::TableFixture>(mPackaged); }
     // Loads every table (the given ones, the rest empty); the console then holds the load's lines.
     TemplateManager& Load() {
         EXPECT_TRUE(mTables->Load());
@@ -73,6 +75,13 @@ protected:
     }
     std::vector<std::string> Errors() { return Lines(engine::LogType::Error); }
     std::vector<std::string> Plain() { return Lines(engine::LogType::Log); }
+
+    // How often the repeat of a key that must be unique was reported for the file.
+    int RepeatsLogged(const std::string& handler, uint32_t key, const std::string& file) {
+        return ConsoleCount(engine::LogType::Error, "=== TemplateManager:" + handler + " error, key [" +
+                                                        std::to_string(key) + "] repeats in " + mTables->Folder() +
+                                                        "/" + file);
+    }
 
     // The plain miss line of a by-id getter.
     static std::string Miss(uint32_t id, const std::string& row) {

@@ -221,10 +221,9 @@ TEST_F(CafeSceneTables, SeatIdsAreUnique) {
     group(8, {9});
     TemplateManager& tm = Load();
 
-    const std::vector<std::string> errors = Errors();
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0].rfind("=== TemplateManager:OnLoadSeat error, key [1] repeats in ", 0), 0u) << errors[0];
-    EXPECT_EQ(errors[1].rfind("=== TemplateManager:OnLoadGSeat error, key [8] repeats in ", 0), 0u) << errors[1];
+    EXPECT_EQ(Errors().size(), 2u);
+    EXPECT_EQ(RepeatsLogged("OnLoadSeat", 1, "seat.bytes"), 1);
+    EXPECT_EQ(RepeatsLogged("OnLoadGSeat", 8, "gseat.bytes"), 1);
 
     ASSERT_NE(tm.GetSeatItemById(1), nullptr);
     EXPECT_EQ(tm.GetSeatItemById(1)->node, "s1");
