@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +93,17 @@ protected:
     std::unique_ptr<testsupport::TableFixture> mTables;
     int32_t mMainThread = 0;
 };
+
+// A by-id getter as "the `type` of the row found under the id, if any": fixtures tell the rows
+// of one id apart by their `type`.
+using TypeById = std::function<std::optional<uint32_t>(TemplateManager&, uint32_t)>;
+template <class Row>
+TypeById TypeOf(Row* (TemplateManager::*getter)(uint32_t) const) {
+    return [getter](TemplateManager& tm, uint32_t id) -> std::optional<uint32_t> {
+        const Row* row = (tm.*getter)(id);
+        return row ? std::optional<uint32_t>(row->type) : std::nullopt;
+    };
+}
 
 // The ids of rows, in the order given.
 template <class Rows>
