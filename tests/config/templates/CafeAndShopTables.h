@@ -105,6 +105,13 @@ TypeById TypeOf(Row* (TemplateManager::*getter)(uint32_t) const) {
     };
 }
 
+// The row stored under the key of an index, or null.
+template <class Index>
+auto RowAt(const Index& index, uint32_t key) -> decltype(index.Find(key)->get()) {
+    const auto* found = index.Find(key);
+    return found ? found->get() : nullptr;
+}
+
 // The ids of rows, in the order given.
 template <class Rows>
 std::vector<uint32_t> Ids(const Rows& rows) {

@@ -229,7 +229,8 @@ TEST_F(CafeSceneTables, SeatIdsAreUnique) {
     EXPECT_EQ(tm.GetSeatItemById(1)->node, "s1");
     ASSERT_NE(tm.GetSeatItemById(3), nullptr);  // the rows after a repeat are kept
     EXPECT_EQ(Keys(tm.GetGSeatDic()), (UInt32s{8, 4}));
-    EXPECT_EQ(tm.GetGSeatDic().Find(8)->get()->seat_id, (UInt32s{1, 2}));
+    ASSERT_NE(RowAt(tm.GetGSeatDic(), 8), nullptr);
+    EXPECT_EQ(RowAt(tm.GetGSeatDic(), 8)->seat_id, (UInt32s{1, 2}));
 
     ClearConsole();
     EXPECT_EQ(tm.GetSeatItemById(7), nullptr);
