@@ -456,7 +456,15 @@ private:
     // Kitchen begin
 public:
     // Dish types, as `food_type` holds them; Num also answers for a dish no line holds.
-    enum class FoodType : uint32_t { All = 0, Antipasto = 1, MainCourse = 2, RefreshMents = 3, Dessert = 4, Drink = 5, Num = 6 };
+    enum class FoodType : uint32_t {
+        All = 0,
+        Antipasto = 1,
+        MainCourse = 2,
+        RefreshMents = 3,
+        Dessert = 4,
+        Drink = 5,
+        Num = 6,
+    };
     // Rows by id, silently (every id of these tables is unique).
     tvrtemplate::FOOD* GetFoodById(uint32_t id) const;
     tvrtemplate::RECIPE* GetRecipeById(uint32_t id) const;
