@@ -629,6 +629,46 @@ private:
 
     // ---- CafeScene (TemplateManagerCafeScene.cpp): cafe scene and decoration
     // CafeScene begin
+public:
+    // Areas: by id (silent), every id and the number of ids in index order, and the first area
+    // whose `lock_place` is the node (0 after "cannot find place. node <node>").
+    tvrtemplate::CAFE* GetCafeById(uint32_t id) const;
+    std::vector<uint32_t> GetCafeList() const;
+    int32_t GetCafeAreaCount() const;
+    uint32_t GetCafeIdByNode(const std::string& node) const;
+    // Places: the same, by `node`; GetPlaceNodeName lists each node name once, in index order.
+    tvrtemplate::PLACE* GetPlaceById(uint32_t id) const;
+    std::vector<uint32_t> GetPlaceList() const;
+    uint32_t GetPlaceIdByNode(const std::string& node) const;
+    std::vector<std::string> GetPlaceNodeName() const;
+    // Lenses: by id and by `node` (the first in index order), silently.
+    tvrtemplate::CAMERALENS* GetCameraById(uint32_t id) const;
+    tvrtemplate::CAMERALENS* GetCameraByName(const std::string& cameraName) const;
+    // The first main lens whose `include_lens` holds the part lens. None after
+    // "------is Main Camera---------------" when the id is a main lens itself; none, silently,
+    // when no main lens lists it or no lens has the id.
+    tvrtemplate::CAMERALENS* GetMainCameraBySceondCameraId(uint32_t secondCameraId) const;
+    // The first part lens of the current screen (`is_hscreen` 0 in portrait, 1 otherwise) that
+    // shows the place; 0 after "cannot find part camera. placeId <id>". The one-argument form
+    // reads the client's orientation from the installed source.
+    uint32_t GetPartCameraIdByPlaceId(uint32_t placeId) const;
+    uint32_t GetPartCameraIdByPlaceId(uint32_t placeId, int32_t orientation) const;
+    // The client's current orientation (1 portrait, 2 landscape), installed by the screen layer,
+    // which sits above this one; portrait while none is installed. Null uninstalls.
+    using ClientOrientationSource = int32_t (*)();
+    static void SetClientOrientationSource(ClientOrientationSource source);
+    // Ornaments, categories and model folders by id, with the miss line; both lists hold every
+    // row of their file in file order, repeated ids included.
+    tvrtemplate::ORNAMENT* GetOrnamentByID(uint32_t id) const;
+    const std::vector<std::shared_ptr<tvrtemplate::ORNAMENT>>& GetOrnaments() const { return mListOrnament; }
+    tvrtemplate::ORNAMENTTYPE* GetOrnamentTypeByID(uint32_t id) const;
+    const std::vector<std::shared_ptr<tvrtemplate::ORNAMENTTYPE>>& GetOrnamentTypes() const {
+        return mListOrnamentType;
+    }
+    tvrtemplate::ORNAMENTPATH* GetOrnamentPath(uint32_t id) const;
+    // Seats by id, silently; the seat groups by id.
+    tvrtemplate::SEAT* GetSeatItemById(uint32_t id) const;
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GSEAT>>& GetGSeatDic() const { return mGSeatDic; }
 private:
     void OnLoadCafeArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadCamerasArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
@@ -638,33 +678,98 @@ private:
     void OnLoadOrnamentPath(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadSeat(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadGSeat(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CAFE>> mDicCAFE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CAMERALENS>> mDicCAMERALENS;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PLACE>> mDicPLACE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ORNAMENT>> mDicORNAMENT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ORNAMENTTYPE>> mDicORNAMENTTYPE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CAFE>> mDictCafe;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PLACE>> mDictPlace;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CAMERALENS>> mDictCameras;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ORNAMENT>> mDicOrnament;
+    std::vector<std::shared_ptr<tvrtemplate::ORNAMENT>> mListOrnament;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ORNAMENTTYPE>> mDicOrnamentType;
+    std::vector<std::shared_ptr<tvrtemplate::ORNAMENTTYPE>> mListOrnamentType;
     client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ORNAMENTPATH>> mDicORNAMENTPATH;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SEAT>> mDicSEAT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GSEAT>> mDicGSEAT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SEAT>> mSeatDic;    // ids unique
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GSEAT>> mGSeatDic;  // ids unique
     // CafeScene end
 
     // ---- Kitchen (TemplateManagerKitchen.cpp): dishes, recipes, dish lines, tags, genres
     // Kitchen begin
+public:
+    // Dish types, as `food_type` holds them; Num also answers for a dish no line holds.
+    enum class FoodType : uint32_t {
+        All = 0,
+        Antipasto = 1,
+        MainCourse = 2,
+        RefreshMents = 3,
+        Dessert = 4,
+        Drink = 5,
+        Num = 6,
+    };
+    // Rows by id, silently (every id of these tables is unique).
+    tvrtemplate::FOOD* GetFoodById(uint32_t id) const;
+    tvrtemplate::RECIPE* GetRecipeById(uint32_t id) const;
+    tvrtemplate::FGROUP* GetFoodGroupById(uint32_t id) const;
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FGROUP>>& GetFGroupDic() const {
+        return mDicFoodGroup;
+    }
+    int32_t GetFoodGroupCount() const { return static_cast<int32_t>(mDicFoodGroup.size()); }
+    // The dish lines unlocked at exactly that cafe level, in file order; an empty list for a
+    // level that no line names.
+    const std::vector<std::shared_ptr<tvrtemplate::FGROUP>>& GetUnLockFoodGroupByCafeLv(uint32_t cafeLv) const;
+    // The first dish line, in index order, whose `food_id` holds the dish, and its type and
+    // rarity: none, Num and 0 when no line holds it.
+    tvrtemplate::FGROUP* GetFoodGroupByFoodId(uint32_t foodId) const;
+    FoodType GetFoodTypeByFoodId(uint32_t id) const;
+    uint32_t GetFoodRarityByFoodId(uint32_t id) const;
+    tvrtemplate::FOODTAG* GetFoodTagById(uint32_t id) const;
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FOODTAG>>& GetFoodTagDic() const {
+        return mDicFoodTag;
+    }
+    tvrtemplate::FOODGENRE* GetFoodGenreById(uint32_t id) const;
+    // The ids of the genres of exactly that dish type, in index order (All is no wildcard).
+    std::vector<uint32_t> GetFoodGenreListByFoodType(uint32_t foodType) const;
 private:
     void OnLoadFoodArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadFoodTagArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadFoodGroupArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadRecipeArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadFoodGenre(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FOOD>> mDicFOOD;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FOODTAG>> mDicFOODTAG;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FGROUP>> mDicFGROUP;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RECIPE>> mDicRECIPE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FOOD>> mDicFood;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RECIPE>> mDicRecipe;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FGROUP>> mDicFoodGroup;
+    // By `unlock_cafelv`: the dish lines of that level in file order.
+    client::OrderedMap<uint32_t, std::vector<std::shared_ptr<tvrtemplate::FGROUP>>> mDicCafeLvFoodGroup;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FOODTAG>> mDicFoodTag;
     client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FOODGENRE>> mDicFOODGENRE;
     // Kitchen end
 
     // ---- CafeLevel (TemplateManagerCafeLevel.cpp): cafe levels, business and equipment
     // CafeLevel begin
+public:
+    // Level look-ups match a level column exactly: the first row in index order, silently none.
+    tvrtemplate::CAFELV* GetCafeLvById(uint32_t id) const;
+    tvrtemplate::CAFELV* GetCafeLvByLevel(uint32_t level) const;
+    tvrtemplate::CAFELV* GetCafeLvByCapBoardLevel(uint32_t level) const;  // by `cabinet_lv`
+    const std::vector<std::shared_ptr<tvrtemplate::CAFELV>>& GetCafeLvList() const { return mCafelvList; }
+    // The lowest `cafe_level` among the rows whose `sellequip_amount` is the argument; 0 for none.
+    uint32_t GetUnlockCafeLvByOrderIndex(uint32_t cafeOrderIndex) const;
+    tvrtemplate::DELICIOUS* GetDeliciousById(uint32_t id) const;
+    tvrtemplate::DELUXE* GetDeluxeById(uint32_t id) const;
+    tvrtemplate::POPULARITY* GetPopularityById(uint32_t id) const;
+    tvrtemplate::DELICIOUS* GetDeliciousByLevel(uint32_t level) const;
+    tvrtemplate::DELUXE* GetDeluxeByLevel(uint32_t level) const;
+    tvrtemplate::POPULARITY* GetPopularitByLevel(uint32_t level) const;
+    // Every row of the file in file order, repeated ids included.
+    const std::vector<std::shared_ptr<tvrtemplate::DELICIOUS>>& GetDeliciousList() const { return mDeliciousList; }
+    const std::vector<std::shared_ptr<tvrtemplate::DELUXE>>& GetDeluxeList() const { return mDeluxeList; }
+    const std::vector<std::shared_ptr<tvrtemplate::POPULARITY>>& GetPopularityList() const { return mPopularityList; }
+    tvrtemplate::POPULAR* GetPopularById(uint32_t id) const;
+    // The cabinet row by id with the miss line (the level above the top one misses), by `lv`
+    // silently, and the number of ids.
+    tvrtemplate::CABINET* GetCABINET(uint32_t id) const;
+    tvrtemplate::CABINET* GetCABINETByLevel(uint32_t lv) const;
+    int32_t GetCABINETCount() const { return static_cast<int32_t>(mDictCABINET.size()); }
+    tvrtemplate::EQUIPMENT* GetEquipmentById(uint32_t id) const;
+    tvrtemplate::EGROUP* GetEquipmentGroupById(uint32_t id) const;
+    const std::vector<std::shared_ptr<tvrtemplate::EGROUP>>& GetEquipmentGroups() const { return mListEquipmentGroup; }
 private:
     void OnLoadEquipmentArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadEquipmentGroupArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
@@ -674,18 +779,51 @@ private:
     void OnLoadPopularityArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnPopularArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadCABINET(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::EQUIPMENT>> mDicEQUIPMENT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::EGROUP>> mDicEGROUP;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CAFELV>> mDicCAFELV;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DELICIOUS>> mDicDELICIOUS;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DELUXE>> mDicDELUXE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::POPULARITY>> mDicPOPULARITY;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::POPULAR>> mDicPOPULAR;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CABINET>> mDicCABINET;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CAFELV>> mDicCafelv;
+    std::vector<std::shared_ptr<tvrtemplate::CAFELV>> mCafelvList;
+    client::OrderedMap<uint32_t, uint32_t> mOrderUnlockLvDic;  // `sellequip_amount` to lowest `cafe_level`
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DELICIOUS>> mDicDelicious;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DELUXE>> mDicDeluxe;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::POPULARITY>> mDicPopularity;
+    std::vector<std::shared_ptr<tvrtemplate::DELICIOUS>> mDeliciousList;
+    std::vector<std::shared_ptr<tvrtemplate::DELUXE>> mDeluxeList;
+    std::vector<std::shared_ptr<tvrtemplate::POPULARITY>> mPopularityList;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::POPULAR>> mDicPopular;              // ids unique
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CABINET>> mDictCABINET;             // first row wins
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::EQUIPMENT>> mDicEquipment;          // ids unique
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::EGROUP>> mDicEquipmentGroup;        // ids unique
+    std::vector<std::shared_ptr<tvrtemplate::EGROUP>> mListEquipmentGroup;
     // CafeLevel end
 
     // ---- Guest (TemplateManagerGuest.cpp): guests, groups, orders, customers, actions, visitors, social
     // Guest begin
+public:
+    // Rows by id, silently.
+    tvrtemplate::GUEST* GetGuestById(uint32_t id) const;
+    tvrtemplate::CGROUP* GetCGROUPById(uint32_t id) const;
+    tvrtemplate::CAFEORDER* GetCafeOrderById(uint32_t id) const;
+    tvrtemplate::CAFEGUEST* GetCafeGuest(uint32_t id) const;
+    tvrtemplate::GGUEST* GetGuestGroupItemById(uint32_t id) const;
+    tvrtemplate::NPCACTION* GetNPCActionItemById(uint32_t id) const;
+    tvrtemplate::PATHACTION* GetNPCPathActionItemById(uint32_t id) const;
+    // Rows by id, with the miss line.
+    tvrtemplate::ACTION* GetActionByID(uint32_t id) const;
+    tvrtemplate::CUSTOMER* GetCustomerByID(uint32_t id) const;
+    tvrtemplate::FVISITOR* GetFVisitor(uint32_t id) const;
+    tvrtemplate::VORDER* GetVorder(uint32_t id) const;
+    tvrtemplate::SOCIAL_UPPERBAND* GetSocialUpperband(uint32_t id) const;
+    // The visit tables: rows by id (silently) and the indexes themselves, in file order.
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SOCIAL_UPPERBAND>>& GetSocialUpperbandDic() const {
+        return mDicSocialUpperbandDic;
+    }
+    tvrtemplate::SOCIAL_PRIZE* GetSocialPrizeById(uint32_t id) const;
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SOCIAL_PRIZE>>& GetSocialPrizeDic() const {
+        return mDicSocialPrizeDic;
+    }
+    tvrtemplate::SOCIAL_LIMITCARD* GetSocialLimitCardById(uint32_t id) const;
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SOCIAL_LIMITCARD>>& GetSocialLimitCardDic() const {
+        return mDicSocialLimitCardDic;
+    }
 private:
     void OnLoadAction(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadCustomer(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
@@ -701,24 +839,46 @@ private:
     void OnLoadSocialUpperband(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadSocialPrize(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadSocialLimitCard(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ACTION>> mDicACTION;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CUSTOMER>> mDicCUSTOMER;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GUEST>> mDicGUEST;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CGROUP>> mDicCGROUP;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CAFEORDER>> mDicCAFEORDER;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GGUEST>> mDicGGUEST;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::NPCACTION>> mDicNPCACTION;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PATHACTION>> mDicPATHACTION;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CAFEGUEST>> mDicCAFEGUEST;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FVISITOR>> mDicFVISITOR;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::VORDER>> mDicVORDER;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SOCIAL_UPPERBAND>> mDicSOCIAL_UPPERBAND;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SOCIAL_PRIZE>> mDicSOCIAL_PRIZE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SOCIAL_LIMITCARD>> mDicSOCIAL_LIMITCARD;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GUEST>> mDicGuest;            // first row wins
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CGROUP>> mDicCGroup;          // ids unique
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CAFEORDER>> mCafeOrderDic;    // first row wins, logged
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CAFEGUEST>> mCafeGuest;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GGUEST>> mGGuestDic;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::NPCACTION>> mNPCActionDic;        // ids unique
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PATHACTION>> mNPCPathActionDic;   // ids unique
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ACTION>> mDicAction;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CUSTOMER>> mDicCustomer;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FVISITOR>> mDicFVisitor;          // ids unique
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::VORDER>> mDicVorder;              // ids unique
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SOCIAL_UPPERBAND>> mDicSocialUpperbandDic;  // ids unique
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SOCIAL_PRIZE>> mDicSocialPrizeDic;          // ids unique
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SOCIAL_LIMITCARD>> mDicSocialLimitCardDic;  // ids unique
     // Guest end
 
     // ---- Dating (TemplateManagerDating.cpp): dating and companions
     // Dating begin
+public:
+    // Dating characters, chapters and sections by id, with the miss line; the date list holds
+    // every row of the file in file order, repeated ids included.
+    tvrtemplate::DATE* GetDateByID(uint32_t id) const;
+    const std::vector<std::shared_ptr<tvrtemplate::DATE>>& GetDateList() const { return mDateList; }
+    tvrtemplate::INSTANCE* GetDateInstanceByID(uint32_t id) const;
+    tvrtemplate::SECTION* GetDateSectionByID(uint32_t id) const;
+    // The companion album, with the miss line: companions by id and by `people_id` (the later
+    // row of a people id wins), places, reward bundles.
+    tvrtemplate::CCPEOPLE* GetCCPEOPLE(uint32_t id) const;
+    tvrtemplate::CCPEOPLE* GetCCPEOPLEByPeopleId(uint32_t peopleId) const;
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CCPEOPLE>>& GetAllCCPEOPLE() const {
+        return mDicCCPEOPLE;
+    }
+    tvrtemplate::CCPLACE* GetCCPLACE(uint32_t id) const;
+    tvrtemplate::CCGIFT* GetCCGIFT(uint32_t id) const;
+    // Outings, silently.
+    tvrtemplate::COMPANYEVENT* GetCompanyEventById(uint32_t id) const;
+    tvrtemplate::GEVENT* GetGEventById(uint32_t id) const;
+    // The `site` of the first event group, in index order, that lists the event; 1 when none does.
+    uint32_t GetCompanyEventSiteById(uint32_t id) const;
+    tvrtemplate::COMPANYITEM* GetCompanyItemById(uint32_t id) const;
 private:
     void OnLoadDate(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadDateInstance(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
@@ -729,24 +889,48 @@ private:
     void OnLoadCCPEOPLE(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadCCPLACE(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadCCGIFT(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DATE>> mDicDATE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::INSTANCE>> mDicINSTANCE;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SECTION>> mDicSECTION;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GEVENT>> mDicGEVENT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::COMPANYEVENT>> mDicCOMPANYEVENT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::COMPANYITEM>> mDicCOMPANYITEM;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::DATE>> mDicDate;
+    std::vector<std::shared_ptr<tvrtemplate::DATE>> mDateList;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::INSTANCE>> mDicDateInstance;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SECTION>> mDicDateSection;
     client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CCPEOPLE>> mDicCCPEOPLE;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CCPEOPLE>> mDicCCPEOPLEAndKeyIsPeopleId;
     client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CCPLACE>> mDicCCPLACE;
     client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CCGIFT>> mDicCCGIFT;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::COMPANYEVENT>> mDicCOMPANYEVENT;  // ids unique
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GEVENT>> mDicGEVENT;              // ids unique
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::COMPANYITEM>> mCompanyItemDic;    // ids unique
     // Dating end
 
     // ---- Shop (TemplateManagerShop.cpp): pages, markets, cash, subscriptions, channel data
     // Shop begin
 public:
-    // Rows by id; none after a miss line.
-    tvrtemplate::CASH* GetCash(uint32_t id);
-    tvrtemplate::SHOPSUBSCRIPTION* GetShopSubscription(uint32_t id);
-    tvrtemplate::CHANNEL_DATA* GetChannelData(uint32_t id);
+    using ShopSubscriptionsById = client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOPSUBSCRIPTION>>;
+    // Card-draw pools, silently.
+    tvrtemplate::SHOP* GetShopById(uint32_t id) const;
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOP>>& GetShopDic() const { return mDicSHOP; }
+    // Goods by id with the miss line, and the tables by id.
+    tvrtemplate::SHOP_TOKEN* GetShopToken(uint32_t id) const;
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOP_TOKEN>>& GetShopTokenDic() const {
+        return mDictShopToken;
+    }
+    tvrtemplate::SHOP_YUANBAO* GetShopYuanbao(uint32_t id) const;
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOP_YUANBAO>>& GetShopYuanbaoDic() const {
+        return mDictShopYuanbao;
+    }
+    tvrtemplate::SHOP_ORNAMENT* GetShopOrnament(uint32_t id) const;
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOP_ORNAMENT>>& GetShopOrnamentDic() const {
+        return mDictShopOrnament;
+    }
+    tvrtemplate::MARKET* GetMarket(uint32_t id) const;
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MARKET>>& GetDicMarket() const { return mDictMarket; }
+    tvrtemplate::SHOPSUBSCRIPTION* GetShopSubscription(uint32_t id) const;
+    // Subscriptions on offer by label: for every non-zero `goods_label` met (in index order,
+    // offered or not) the rows whose `goods_exist` is 1, by id. A new grouping on every call.
+    client::OrderedMap<uint32_t, ShopSubscriptionsById> GetShopSubscriptionDicByGoodsLabelType() const;
+    tvrtemplate::CASH* GetCash(uint32_t id) const;
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CASH>>& GetCashDic() const { return mDicCash; }
+    tvrtemplate::CHANNEL_DATA* GetChannelData(uint32_t id) const;
 private:
     void OnLoadCash(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadMarket(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
@@ -756,18 +940,40 @@ private:
     void OnLoadedShopToken(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadedShopOrnament(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnShopArray(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOP>> mDicSHOP;  // ids unique
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOP_TOKEN>> mDictShopToken;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOP_YUANBAO>> mDictShopYuanbao;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOP_ORNAMENT>> mDictShopOrnament;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MARKET>> mDictMarket;
+    ShopSubscriptionsById mDicShopSubscription;
     client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CASH>> mDicCash;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOPSUBSCRIPTION>> mDicShopSubscription;
     client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHANNEL_DATA>> mDicChannelData;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MARKET>> mDicMARKET;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOP_YUANBAO>> mDicSHOP_YUANBAO;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOP_TOKEN>> mDicSHOP_TOKEN;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOP_ORNAMENT>> mDicSHOP_ORNAMENT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::SHOP>> mDicSHOP;
     // Shop end
 
     // ---- Gift (TemplateManagerGift.cpp): purchases, gifts and funds
     // Gift begin
+public:
+    using BonusContentsById = client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BONUS_CONTENT>>;
+    // Rows by id with the miss line; GetGiftsCount is the number of gift ids.
+    tvrtemplate::RGIFT* GetRGift(uint32_t id) const;
+    tvrtemplate::CHANNEL_GIFT* GetChannelGiftByID(uint32_t id) const;
+    std::vector<std::shared_ptr<tvrtemplate::CHANNEL_GIFT>> GetChannelGiftList() const;  // new, in index order
+    tvrtemplate::GIFT* GetGiftByID(uint32_t id) const;
+    int32_t GetGiftsCount() const { return static_cast<int32_t>(mDictGift.size()); }
+    tvrtemplate::GIFTGROUP* GetGiftGroupByID(uint32_t id) const;
+    tvrtemplate::BONUS_GROUP* GetBonusGroupByID(uint32_t id) const;
+    // A sign-in group's rewards by content id (the index's own map); none after the group's miss
+    // line. The one reward looks the content up in that map, with its own miss line.
+    const BonusContentsById* GetBonusContentsByGroupID(uint32_t GroupID) const;
+    tvrtemplate::BONUS_CONTENT* GetBonusContentByGroupAndContentID(uint32_t GroupID, uint32_t ContentID) const;
+    tvrtemplate::TGIFT* GetTriggerGift(uint32_t id) const;
+    const std::vector<std::shared_ptr<tvrtemplate::TGIFT>>& GetTriggerGifts() const { return mTriggerGifts; }
+    tvrtemplate::MCARD* GetMonthCard(uint32_t id) const;
+    tvrtemplate::FUNDS* GetFund(uint32_t id) const;
+    std::vector<std::shared_ptr<tvrtemplate::FUNDS>> GetFunds() const;  // new, in index order
+    tvrtemplate::PROMOTION* GetPromotion(uint32_t id) const;
+    const std::vector<std::shared_ptr<tvrtemplate::PROMOTION>>& GetPromotions() const { return mPromotions; }
+    tvrtemplate::TICKET* GetTicket(uint32_t id) const;
 private:
     void OnLoadRGift(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadChannelGift(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
@@ -780,29 +986,45 @@ private:
     void OnLoadTriggerGifts(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadMonthCards(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadPromotion(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RGIFT>> mDicRGIFT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHANNEL_GIFT>> mDicCHANNEL_GIFT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BONUS_GROUP>> mDicBONUS_GROUP;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BONUS_CONTENT>> mDicBONUS_CONTENT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GIFT>> mDicGIFT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GIFTGROUP>> mDicGIFTGROUP;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TICKET>> mDicTICKET;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FUNDS>> mDicFUNDS;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TGIFT>> mDicTGIFT;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MCARD>> mDicMCARD;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PROMOTION>> mDicPROMOTION;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::RGIFT>> mDicRGift;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::CHANNEL_GIFT>> mDicChannelGift;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GIFT>> mDictGift;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::GIFTGROUP>> mDictGiftGroup;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BONUS_GROUP>> mDictBonusGroup;
+    client::OrderedMap<uint32_t, BonusContentsById> mDictBonusContent;  // by `bonus_group`, then `id`
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TGIFT>> mTriggerGiftDic;  // ids unique
+    std::vector<std::shared_ptr<tvrtemplate::TGIFT>> mTriggerGifts;                     // the rows indexed
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::MCARD>> mMonthCards;      // ids unique
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::FUNDS>> mFundsDic;        // ids unique
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::PROMOTION>> mDicPromotion;  // ids unique
+    std::vector<std::shared_ptr<tvrtemplate::PROMOTION>> mPromotions;                     // the rows indexed
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::TICKET>> mDicTicket;
     // Gift end
 
     // ---- Activity (TemplateManagerActivity.cpp): activities and bonuses
     // Activity begin
+public:
+    // Activities by id with the miss line; items, exchange shops and goods by id, silently; and
+    // the tables by id.
+    tvrtemplate::ACTIVITY* GetACTIVITY(uint32_t id) const;
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ACTIVITY>>& GetACTIVITYDic() const {
+        return mDicACTIVITY;
+    }
+    tvrtemplate::ACTIVITYITEM* GetACTIVITYITEMById(uint32_t id) const;
+    tvrtemplate::BONUS_MAIN* GetBONUS_MAINById(uint32_t id) const;
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BONUS_MAIN>>& GetBONUS_MAIN() const {
+        return mDictBONUS_MAIN;
+    }
+    tvrtemplate::BONUS* GetBONUSById(uint32_t id) const;
+    const client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BONUS>>& GetBONUS() const { return mDictBONUS; }
 private:
     void OnLoadBONUS_MAIN(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadBONUS(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadACTIVITYITEM(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     void OnLoadActivity(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BONUS_MAIN>> mDicBONUS_MAIN;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BONUS>> mDicBONUS;
-    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ACTIVITYITEM>> mDicACTIVITYITEM;
     client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ACTIVITY>> mDicACTIVITY;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::ACTIVITYITEM>> mDicACTIVITYITEM;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BONUS_MAIN>> mDictBONUS_MAIN;
+    client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::BONUS>> mDictBONUS;
     // Activity end
 };

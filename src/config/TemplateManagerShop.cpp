@@ -3,12 +3,19 @@
 #include "config/TemplateManagerHandlers.h"
 #include "config/tables/rows/ShopTables.h"
 
+namespace {
+
+// `goods_exist` of a subscription on offer.
+constexpr uint32_t GOODS_EXIST = 1;
+
+}  // namespace
+
 void TemplateManager::OnLoadCash(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
     StoreById<tvrtemplate::CASH_ARRAY>(mDicCash, obj, Repeat::Replace, "OnLoadCash", pathName);
 }
 
 void TemplateManager::OnLoadMarket(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
-    StoreById<tvrtemplate::MARKET_ARRAY>(mDicMARKET, obj, Repeat::Replace, "OnLoadMarket", pathName);
+    StoreById<tvrtemplate::MARKET_ARRAY>(mDictMarket, obj, Repeat::Replace, "OnLoadMarket", pathName);
 }
 
 void TemplateManager::OnLoadShopSubscription(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
@@ -21,15 +28,15 @@ void TemplateManager::OnLoadChannelData(std::string pathName, std::shared_ptr<tv
 }
 
 void TemplateManager::OnLoadedShopYuanbao(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
-    StoreById<tvrtemplate::SHOP_YUANBAO_ARRAY>(mDicSHOP_YUANBAO, obj, Repeat::Replace, "OnLoadedShopYuanbao", pathName);
+    StoreById<tvrtemplate::SHOP_YUANBAO_ARRAY>(mDictShopYuanbao, obj, Repeat::Replace, "OnLoadedShopYuanbao", pathName);
 }
 
 void TemplateManager::OnLoadedShopToken(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
-    StoreById<tvrtemplate::SHOP_TOKEN_ARRAY>(mDicSHOP_TOKEN, obj, Repeat::Replace, "OnLoadedShopToken", pathName);
+    StoreById<tvrtemplate::SHOP_TOKEN_ARRAY>(mDictShopToken, obj, Repeat::Replace, "OnLoadedShopToken", pathName);
 }
 
 void TemplateManager::OnLoadedShopOrnament(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
-    StoreById<tvrtemplate::SHOP_ORNAMENT_ARRAY>(mDicSHOP_ORNAMENT, obj, Repeat::Replace, "OnLoadedShopOrnament",
+    StoreById<tvrtemplate::SHOP_ORNAMENT_ARRAY>(mDictShopOrnament, obj, Repeat::Replace, "OnLoadedShopOrnament",
                                                 pathName);
 }
 
@@ -37,8 +44,34 @@ void TemplateManager::OnShopArray(std::string pathName, std::shared_ptr<tvrtempl
     StoreById<tvrtemplate::SHOP_ARRAY>(mDicSHOP, obj, Repeat::Unique, "OnShopArray", pathName);
 }
 
-tvrtemplate::CASH* TemplateManager::GetCash(uint32_t id) { return Get(mDicCash, id); }
+tvrtemplate::SHOP* TemplateManager::GetShopById(uint32_t id) const { return Find(mDicSHOP, id); }
 
-tvrtemplate::SHOPSUBSCRIPTION* TemplateManager::GetShopSubscription(uint32_t id) { return Get(mDicShopSubscription, id); }
+tvrtemplate::SHOP_TOKEN* TemplateManager::GetShopToken(uint32_t id) const { return Get(mDictShopToken, id); }
 
-tvrtemplate::CHANNEL_DATA* TemplateManager::GetChannelData(uint32_t id) { return Get(mDicChannelData, id); }
+tvrtemplate::SHOP_YUANBAO* TemplateManager::GetShopYuanbao(uint32_t id) const { return Get(mDictShopYuanbao, id); }
+
+tvrtemplate::SHOP_ORNAMENT* TemplateManager::GetShopOrnament(uint32_t id) const { return Get(mDictShopOrnament, id); }
+
+tvrtemplate::MARKET* TemplateManager::GetMarket(uint32_t id) const { return Get(mDictMarket, id); }
+
+tvrtemplate::SHOPSUBSCRIPTION* TemplateManager::GetShopSubscription(uint32_t id) const {
+    return Get(mDicShopSubscription, id);
+}
+
+client::OrderedMap<uint32_t, TemplateManager::ShopSubscriptionsById>
+TemplateManager::GetShopSubscriptionDicByGoodsLabelType() const {
+    client::OrderedMap<uint32_t, ShopSubscriptionsById> byLabel;
+    for (const auto& [id, row] : mDicShopSubscription) {
+        if (row->goods_label == 0) continue;
+        // The label gets its entry before the offer is looked at: a label with nothing on offer
+        // still shows as an empty group.
+        byLabel.TryAdd(row->goods_label, {});
+        ShopSubscriptionsById* group = byLabel.Find(row->goods_label);
+        if (group && row->goods_exist == GOODS_EXIST) group->TryAdd(id, row);
+    }
+    return byLabel;
+}
+
+tvrtemplate::CASH* TemplateManager::GetCash(uint32_t id) const { return Get(mDicCash, id); }
+
+tvrtemplate::CHANNEL_DATA* TemplateManager::GetChannelData(uint32_t id) const { return Get(mDicChannelData, id); }
