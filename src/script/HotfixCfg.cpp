@@ -32,7 +32,6 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.CoffeeShopBattleNetMessageProxy",
         "client.CommonModel",
         "client.CommonMsgProxy",
-        "client.CommonMsgProxyStandIn",
         "client.Company_Album_CharactorListMsgProxy",
         "client.ConfigManager",
         "client.Constant",

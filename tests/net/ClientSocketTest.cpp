@@ -85,6 +85,7 @@ protected:
 };
 
 TEST_F(ClientSocketTest, OutgoingFramesCarryLengthAndAProcessWideCounter) {
+    const uint32_t before = client::ClientSocket::GetSession();  // earlier tests in this process
     auto first = Connected(mServer.gamePort());
     first->Send(Info(std::make_shared<tvrprotocol::PBHeartBeatREQ>()));
     auto order = std::make_shared<tvrprotocol::PBGMOrderREQ>();
@@ -103,9 +104,9 @@ TEST_F(ClientSocketTest, OutgoingFramesCarryLengthAndAProcessWideCounter) {
     ASSERT_EQ(frames.size(), 3u);
     for (size_t i = 0; i < frames.size(); ++i) {
         EXPECT_EQ(frames[i].length, frames[i].body.size() + 4);
-        EXPECT_EQ(frames[i].counter, i + 1) << "counter goes on across connections";
+        EXPECT_EQ(frames[i].counter, before + i + 1) << "counter goes on across connections";
     }
-    EXPECT_EQ(client::ClientSocket::GetSession(), 3u);
+    EXPECT_EQ(client::ClientSocket::GetSession(), before + 3);
 
     // The heartbeat envelope, byte for byte: header with the user id only, the type name, and
     // the present empty payload.
@@ -125,6 +126,7 @@ TEST_F(ClientSocketTest, OutgoingFramesCarryLengthAndAProcessWideCounter) {
 }
 
 TEST_F(ClientSocketTest, AMessageThatCannotBeFramedIsDroppedAloneWithItsLog) {
+    const uint32_t before = client::ClientSocket::GetSession();
     auto socket = Connected(mServer.gamePort());
     auto tooLong = std::make_shared<tvrprotocol::PBGMOrderREQ>();
     tooLong->order = std::string(70000, 'y');
@@ -141,7 +143,7 @@ TEST_F(ClientSocketTest, AMessageThatCannotBeFramedIsDroppedAloneWithItsLog) {
     auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frames[0].body);
     ASSERT_TRUE(env.Ok());
     EXPECT_EQ(env.value->proto, "PBGMOrderREQ");
-    EXPECT_EQ(frames[0].counter, 1u) << "no counter is spent on a dropped message";
+    EXPECT_EQ(frames[0].counter, before + 1) << "no counter is spent on a dropped message";
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "===ClientSocket:UpdateSendBuffer error, bytesPayload is null!"), 1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "PBGMOrderREQ is too long for a frame: "), 1);
 }

@@ -14,7 +14,6 @@
 #include "net/login/LoginModel.h"
 #include "net/protocol/messages/RoleMessages.h"
 #include "net/sdk/AnalysisUtility.h"
-#include "net/sdk/CommonMsgProxyStandIn.h"
 #include "net/sdk/RecordingModel.h"
 #include "net/sdk/ShareInfo.h"
 #include "net/sdk/ShareModel.h"
@@ -479,12 +478,6 @@ void KestrelSDKAgent::DidShareFailedNoApplication(const std::optional<std::strin
     engine::Debug::Log("error::application has not been installed");
     if (msg == "3") BubbleTipsModel::Show("请安装微信", nullptr);
     else if (msg == "2") BubbleTipsModel::Show("请安装微博", nullptr);
-}
-
-void KestrelSDKAgent::DidGetChannelSession(const std::optional<std::string>& msg) {
-    // The session is a secret of the channel: it is handed on, never logged.
-    if (!HasText(msg, "DidGetChannelSession")) return;
-    CommonMsgProxyStandIn::SendSessionPost(*msg);
 }
 
 void KestrelSDKAgent::DidRefreshSDKStatus(const std::optional<std::string>& msg) {

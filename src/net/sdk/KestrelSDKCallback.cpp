@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "core/GameCore.h"
-#include "core/GameStateManager.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "engine/Application.h"
 #include "net/login/LoginModel.h"
 #include "net/sdk/AnalysisUtility.h"
-#include "net/sdk/CommonMsgProxyStandIn.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "ui/UIManager.h"
 
@@ -98,17 +96,6 @@ void KestrelSDKCallback::OnLoginKestrelSDKCallback(bool result, const std::strin
     ModelManager::GetRequired<LoginModel>()->SdkLoginSuccess();
     if (engine::Application::platform() == engine::RuntimePlatform::Android)
         UIManager::GetInstance()->Show("uilogin_board", {});
-}
-
-void KestrelSDKCallback::OnLogoutKestrelSDKCallback(bool result, const std::string& message) {
-    HOTFIX_STATIC_VOID(KestrelSDKCallback, OnLogoutKestrelSDKCallback, 0, result, message);
-    if (!result) {
-        Log::LogError("@ KestrelSDKCallback:OnLogoutKestrelSDKCallback failed: " + message);
-        return;
-    }
-    CommonMsgProxyStandIn::SendLogout(true);
-    // Restarts the client from the empty state.
-    GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY);
 }
 
 void KestrelSDKCallback::OnPaySuccessCallBack(const std::string& orderId, const std::string& message) {

@@ -11,7 +11,6 @@
 #include "core/standin/StandIn.h"
 #include "engine/PlayerPrefs.h"
 #include "net/sdk/AnalysisUtility.h"
-#include "net/sdk/CommonMsgProxyStandIn.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/SdkFixture.h"
 #include "net/sdk/ShareInfo.h"
@@ -199,9 +198,8 @@ TEST_F(KestrelSDKAgentTest, AnswersForFeatureModelsAndViews) {
     KestrelSDK::Replay("DidGetChannelSession", "session-42");
     EXPECT_EQ(StandIn::Calls(), (List{"ShareModel.OnShareSuccess", "RecordingModel.OnRecordingSaveSuccess",
                                       "InnerLinkModel.WebViewLinkJumpTo(shop_3)", "WebURLModel.CloseView",
-                                      "WebURLModel.CloseView", "AudioManager.PauseAll(0)", "AudioManager.ResumeAll(0)",
-                                      "CommonMsgProxy.SendSessionPost"}));
-    EXPECT_EQ(CommonMsgProxyStandIn::StandInLastSession(), "session-42");
+                                      "WebURLModel.CloseView", "AudioManager.PauseAll(0)", "AudioManager.ResumeAll(0)"}));
+    EXPECT_EQ(CommonProxyRequests(), List{"SendSessionPost(session-42)"});
     EXPECT_FALSE(ConsoleHas("session-42"));
     EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Pause All Audio"), 1);
 

@@ -132,9 +132,10 @@ TEST_F(KestrelSDKCallbackTest, ALogoutTellsTheServerAndRestartsFromTheEmptyState
     KestrelSDK::Replay("DidLogoutFailed", "busy");
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@ KestrelSDKCallback:OnLogoutKestrelSDKCallback failed: busy"), 1);
     EXPECT_EQ(ProbeEmptyState::entered, 0);
+    EXPECT_TRUE(CommonProxyRequests().empty());
     Agent()->Logout();
     Frames(1);  // the SDK answers on a later frame
-    EXPECT_EQ(StandIn::Calls(), List{"CommonMsgProxy.SendLogout(true)"});
+    EXPECT_EQ(CommonProxyRequests(), List{"SendLogout(true)"});
     EXPECT_EQ(ProbeEmptyState::entered, 1);
     EXPECT_EQ(GameStateManager::GetInstance()->GetCurrentStateType(), EGAMESTATE::EMPTY);
 }

@@ -1,11 +1,14 @@
 #include "net/sdk/SdkFixture.h"
 
 #include <filesystem>
+#include <stdexcept>
+#include <variant>
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
+#include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
@@ -21,12 +24,41 @@ namespace testsupport {
 
 using namespace client;
 
+namespace {
+
+std::vector<std::string> sCommonRequests;
+
+struct RequestCatcher : hotfix::Bridge {
+    const char* method;
+    explicit RequestCatcher(const char* m) : method(m) {}
+    std::vector<hotfix::Value> Call(const std::vector<hotfix::Value>& args) override {
+        const hotfix::Value& arg = args.at(1);  // after the proxy itself
+        sCommonRequests.push_back(std::string(method) + "(" +
+                                  (std::holds_alternative<bool>(arg.storage()) ? (arg.AsBool() ? "true" : "false") : arg.AsString()) + ")");
+        return {};
+    }
+};
+
+RequestCatcher sLogout("SendLogout"), sSessionPost("SendSessionPost");
+
+hotfix::Slot& CommonSlot(const char* method) {
+    hotfix::Slot* slot = hotfix::Registry::Find("client.CommonMsgProxy", std::string("__Hotfix0_") + method);
+    if (slot == nullptr) throw std::logic_error(std::string("no slot CommonMsgProxy.") + method);
+    return *slot;
+}
+
+}  // namespace
+
 void SdkTest::SetUp() {
     EngineTest::SetUp();
     GameCore::SetMainThreadID(engine::CurrentThreadId());
     ResetBridge();
+    CommonSlot("SendLogout").Set(&sLogout);
+    CommonSlot("SendSessionPost").Set(&sSessionPost);
     StartAgent();
 }
+
+std::vector<std::string> SdkTest::CommonProxyRequests() { return sCommonRequests; }
 
 void SdkTest::TearDown() {
     // Back to the usual thresholds, without a log file.
@@ -39,6 +71,9 @@ void SdkTest::TearDown() {
 
 void SdkTest::ResetBridge() {
     StandIn::Reset();
+    CommonSlot("SendLogout").Set(nullptr);
+    CommonSlot("SendSessionPost").Set(nullptr);
+    sCommonRequests.clear();
     platform::KestrelSDK::Reset();
     KestrelSDKCallback::UnRegister();
     KestrelSDKAgent::OnRefreshStatus = nullptr;

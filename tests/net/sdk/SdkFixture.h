@@ -42,6 +42,9 @@ protected:
     std::string LogPath() const;
     // Whether any console line holds the text.
     bool ConsoleHas(const std::string& text);
+    // The requests handed to the common proxy ("SendLogout(true)", "SendSessionPost(...)"), caught
+    // in the proxy's patch slots before anything is sent.
+    static std::vector<std::string> CommonProxyRequests();
 };
 
 }  // namespace testsupport
