@@ -111,9 +111,9 @@ const KindFailure KIND_FAILURES[] = {
      }, "0D 00 00 80 3F 30", "0D 00 00 80 3F 30 05"},
 };
 
-class TweenSequenceKindFailures : public ::testing::TestWithParam<KindFailure> {};
+class TweenSequenceBadKinds : public ::testing::TestWithParam<KindFailure> {};
 
-TEST_P(TweenSequenceKindFailures, WriteStopsAfterTheKey) {
+TEST_P(TweenSequenceBadKinds, WriteStopsAfterTheKey) {
     DoTweenCell cell;
     GetParam().set(cell);
     WireWriter writer;
@@ -124,15 +124,15 @@ TEST_P(TweenSequenceKindFailures, WriteStopsAfterTheKey) {
     EXPECT_FALSE(TovarinProtoSerializer().Encode(cell).Ok());
 }
 
-TEST_P(TweenSequenceKindFailures, ReadGivesNoRecord) {
+TEST_P(TweenSequenceBadKinds, ReadGivesNoRecord) {
     WireError error;
     EXPECT_EQ(DecodeHex<DoTweenCell>(GetParam().input, &error), nullptr);
     EXPECT_EQ(error.Code(), WireErrorCode::Enumeration);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vectors, TweenSequenceKindFailures, ::testing::ValuesIn(KIND_FAILURES), CaseName());
+INSTANTIATE_TEST_SUITE_P(Vectors, TweenSequenceBadKinds, ::testing::ValuesIn(KIND_FAILURES), CaseName());
 
-TEST(TweenSequenceKindFailures, ABadStepFailsTheWholeList) {
+TEST(TweenSequenceBadKinds, ABadStepFailsTheWholeList) {
     BattleDoTweenDataList list;
     list.doTweenData.push_back(New<DoTweenData>([](auto& d) {
         d.doTweenCell.push_back(New<DoTweenCell>([](auto& c) { c.alpha = TweenType{9}; }));
