@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "net/protocol/messages/TweenData.h"
 #include "net/protocol/vectors/TweenToPayActivityVectors.h"
 
@@ -20,6 +22,12 @@ const std::vector<WriteVector> WRITES = {
         r.move = TweenType::To;
         r.posVec3 = {1.0f, 2.0f, 0.0f};
     }, "0D 00 00 00 3F 28 02 4D 00 00 80 3F 4D 00 00 00 40 4D 00 00 00 00"),
+    // A NaN does not compare equal to 0 and is written; a list writes every element, a
+    // negative zero too.
+    Writes<DoTweenCell>("nan_delay_is_written", [](auto& r) { r.delayTime = std::numeric_limits<float>::quiet_NaN(); },
+                        "15 00 00 C0 7F"),
+    Writes<DoTweenCell>("negative_zero_in_a_list_is_written", [](auto& r) { r.rotateVec3 = {-0.0f}; },
+                        "65 00 00 00 80"),
     Writes<DoTweenCell>("one_keyframe", [](auto& r) {
         r.animationCurve.push_back(New<AnimationCurveKeyframe>([](auto& k) {
             k.time = 0.25f;
