@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "net/protocol/ProtocolTestUtil.h"
+#include "net/protocol/messages/RoleMessages.h"
 
 namespace protocoltest {
 
@@ -118,6 +119,17 @@ std::string Describe(const T& record) {
 inline void Retain(tvrprotocol::Message& record, const char* hex) {
     auto* unknown = record.GetExtensionObject(true);
     for (uint8_t byte : Hex(hex)) unknown->push_back(byte);
+}
+
+// One gained item, the element of most reward lists.
+inline std::shared_ptr<tvrprotocol::PBItemDis> ItemDis(uint32_t category, uint32_t id, uint32_t num,
+                                                       bool newItem = false) {
+    auto item = std::make_shared<tvrprotocol::PBItemDis>();
+    item->category = category;
+    item->id = id;
+    item->num = num;
+    item->new_item = newItem;
+    return item;
 }
 
 using RecordFactory = std::function<std::shared_ptr<tvrprotocol::Message>()>;
