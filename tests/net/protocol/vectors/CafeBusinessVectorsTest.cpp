@@ -90,6 +90,12 @@ const VectorCase VECTORS[] = {
         r.endTimestamp = 1700000000;
     }, "08 01 10 02 18 03 20 80 E2 CF AA 06"),
     Vector<PBCafeAccelerateResearchREQ>("accelerate_req_zero", "08 00"),
+    // An int32 also comes as a 32-bit or a 64-bit value, and a negative one as five varint bytes.
+    Vector<PBCafeAccelerateResearchREQ>("accelerate_req_minus_one", [](auto& r) { r.eGroupId = -1; },
+                                        "08 FF FF FF FF FF FF FF FF FF 01")
+        .AlsoReads("0D FF FF FF FF")
+        .AlsoReads("09 FF FF FF FF FF FF FF FF")
+        .AlsoReads("08 FF FF FF FF 0F"),
     Vector<PBCafeAccelerateResearchACK>("accelerate_ack_without_equipment", ""),
     Vector<PBCafeAccelerateResearchACK>("accelerate_ack", [](auto& r) {
         r.equipment = std::make_shared<PBCafeEquipment>();
@@ -201,6 +207,10 @@ const ReadFailureCase READ_FAILURES[] = {
     ReadFails<PBCafeData>("food_status_in_a_cafe", "62 02 28 07", WireErrorCode::Enumeration,
                           "No tvrprotocol.PBEFoodStatus enum is mapped to the wire-value 7"),
     ReadFails<PBCafeBusinessStatusACK>("active_two", "30 02", WireErrorCode::InvalidBoolean),
+    ReadFails<PBCafeAccelerateResearchREQ>("group_64_bit_beyond_int32", "09 00 00 00 80 00 00 00 00",
+                                           WireErrorCode::Overflow),
+    ReadFails<PBCafeAccelerateResearchREQ>("group_ten_bytes_not_negative", "08 80 80 80 80 80 80 80 80 80 01",
+                                           WireErrorCode::Overflow),
 };
 
 class CafeBusinessReadFailures : public ::testing::TestWithParam<ReadFailureCase> {};

@@ -79,7 +79,9 @@ const VectorCase VECTORS[] = {
     }, "08 03 10 09"),
     Vector<PBCafeMainStatusNotify>("main_status_zero", "08 00"),
     Vector<PBCafeOpenNotify>("open_false", "08 00"),
-    Vector<PBCafeOpenNotify>("open_true", [](auto& r) { r.is_open = true; }, "08 01"),
+    Vector<PBCafeOpenNotify>("open_true", [](auto& r) { r.is_open = true; }, "08 01")
+        .AlsoReads("0D 01 00 00 00")
+        .AlsoReads("09 01 00 00 00 00 00 00 00"),
     // Research.
     Vector<PBCafeRecipeResearchREQ>("research_req_zeros", "08 00 10 00"),
     Vector<PBCafeRecipeResearchREQ>("research_req", [](auto& r) {

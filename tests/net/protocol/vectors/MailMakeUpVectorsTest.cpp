@@ -61,6 +61,10 @@ const VectorCase VECTORS[] = {
         .AlsoReads("0A 0A FF FF FF FF FF FF FF FF FF 01"),
     Vector<PBMailRewardREQ>("reward_req_sids", [](auto& r) { r.sids = {1, 2}; }, "08 01 08 02").AlsoReads("0A 02 01 02"),
     Vector<PBMailRemoveREQ>("remove_req_sids", [](auto& r) { r.sids = {0}; }, "08 00"),
+    // A uint64 also comes as a 32-bit or a 64-bit value, in a list each element alike.
+    Vector<PBMailRemoveREQ>("remove_req_fixed_forms", [](auto& r) { r.sids = {5, 0x100000000ull}; },
+                            "08 05 08 80 80 80 80 10")
+        .AlsoReads("0D 05 00 00 00 09 00 00 00 00 01 00 00 00"),
     Vector<PBMailReadACK>("read_ack_succeed_field_two", [](auto& r) { r.succeed = {5, 7}; }, "10 05 10 07")
         .AlsoReads("12 02 05 07"),
     Vector<PBMailReadACK>("read_ack_field_one_retained", [](auto& r) {
