@@ -166,12 +166,20 @@ struct Vector {
     RecordMaker make;
     std::string bytes;
     RecordCompare same;
+    RecordMaker readsAs;  // empty: the bytes read back into the record made
 };
 
 // A record built by fill, and the bytes it writes.
 template <class T>
 Vector V(const char* name, void (*fill)(T&), const char* bytes) {
-    return {name, tvrprotocol::GetKey<T>(), MakerOf(fill), bytes, CompareOf<T>()};
+    return {name, tvrprotocol::GetKey<T>(), MakerOf(fill), bytes, CompareOf<T>(), nullptr};
+}
+
+// The same, for a record whose bytes read back into another one: a value left out on the wire
+// (an absent string) comes back as the initial value (the empty string).
+template <class T>
+Vector V(const char* name, void (*fill)(T&), const char* bytes, void (*readsAs)(T&)) {
+    return {name, tvrprotocol::GetKey<T>(), MakerOf(fill), bytes, CompareOf<T>(), MakerOf(readsAs)};
 }
 
 struct ReadCase {
@@ -257,7 +265,7 @@ inline void ExpectReadsBack(const Vector& c) {
     const auto result = Serializer().Decode(c.key, bytes);
     ASSERT_TRUE(result.Ok()) << result.error.Message();
     ASSERT_NE(result.value, nullptr);
-    EXPECT_TRUE(c.same(*c.make(), *result.value)) << "unknown fields included";
+    EXPECT_TRUE(c.same(*(c.readsAs ? c.readsAs() : c.make()), *result.value)) << "unknown fields included";
     EXPECT_EQ(EncodeHex(*result.value), ToHex(bytes));
 }
 
