@@ -192,7 +192,7 @@ struct ReadCase {
     RecordCompare same;
 };
 
-inline std::optional<std::string> Rewrite(const char* hex) {
+inline std::optional<std::string> HexOrNone(const char* hex) {
     return hex == nullptr ? std::nullopt : std::optional<std::string>(hex);
 }
 
@@ -200,20 +200,20 @@ inline std::optional<std::string> Rewrite(const char* hex) {
 // read is one that cannot be written).
 template <class T>
 ReadCase R(const char* name, const char* input, void (*expect)(T&), const char* rewrite) {
-    return {name, tvrprotocol::GetKey<T>(), input, nullptr, MakerOf(expect), Rewrite(rewrite), CompareOf<T>()};
+    return {name, tvrprotocol::GetKey<T>(), input, nullptr, MakerOf(expect), HexOrNone(rewrite), CompareOf<T>()};
 }
 
 // The same, read into the record built by into, which keeps what it held.
 template <class T>
 ReadCase Into(const char* name, void (*into)(T&), const char* input, void (*expect)(T&), const char* rewrite) {
-    return {name, tvrprotocol::GetKey<T>(), input, MakerOf(into), MakerOf(expect), Rewrite(rewrite), CompareOf<T>()};
+    return {name, tvrprotocol::GetKey<T>(), input, MakerOf(into), MakerOf(expect), HexOrNone(rewrite), CompareOf<T>()};
 }
 
 struct WriteFailure {
     std::string name;
     int32_t key;
     RecordMaker make;
-    std::string written;  // what the writer holds when it stops
+    std::optional<std::string> written;  // what the writer holds when it stops; none: not checked
     WireErrorCode code;
     std::string message;  // empty: not checked
 };
@@ -221,7 +221,7 @@ struct WriteFailure {
 template <class T>
 WriteFailure WF(const char* name, void (*fill)(T&), const char* written, WireErrorCode code,
                 const char* message = "") {
-    return {name, tvrprotocol::GetKey<T>(), MakerOf(fill), written, code, message};
+    return {name, tvrprotocol::GetKey<T>(), MakerOf(fill), HexOrNone(written), code, message};
 }
 
 struct ReadFailure {
@@ -295,7 +295,9 @@ inline void ExpectWriteFails(const WriteFailure& c) {
     if (!c.message.empty()) {
         EXPECT_EQ(writer.Error().Message(), c.message);
     }
-    EXPECT_EQ(ToHex(writer.Buffer()), ToHex(Hex(c.written)));
+    if (c.written) {
+        EXPECT_EQ(ToHex(writer.Buffer()), ToHex(Hex(*c.written)));
+    }
     const auto encoded = Serializer().Encode(*record);
     EXPECT_FALSE(encoded.Ok());
     EXPECT_TRUE(encoded.bytes.empty()) << "a failed message hands out no bytes";
