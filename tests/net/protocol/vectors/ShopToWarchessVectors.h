@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "../ProtocolTestUtil.h"
@@ -241,6 +242,49 @@ inline void PrintTo(const Vector& c, std::ostream* os) { *os << c.name; }
 inline void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 inline void PrintTo(const WriteFailure& c, std::ostream* os) { *os << c.name; }
 inline void PrintTo(const ReadFailure& c, std::ostream* os) { *os << c.name; }
+
+// ---- Warchess replies whose only field, msg (field 1), holds the battle's event record ----
+
+template <class Reply>
+using EventsOf = typename std::decay_t<decltype(std::declval<Reply>().msg)>::element_type;
+
+template <class Reply>
+void AddEventReplyVectors(std::vector<Vector>& out, const std::string& name) {
+    using M = EventsOf<Reply>;
+    out.push_back(V<Reply>((name + "_without_events").c_str(), nullptr, ""));
+    out.push_back(V<Reply>((name + "_new_events").c_str(), [](Reply& r) { r.msg = std::make_shared<M>(); }, "0a 00"));
+    out.push_back(V<Reply>((name + "_one_new_result").c_str(), [](Reply& r) {
+        r.msg = New<M>([](M& m) { m.result = {std::make_shared<typename M::WarResult>()}; });
+    }, "0a 04 3a 02 10 00"));
+    out.push_back(V<Reply>((name + "_mp_only").c_str(), [](Reply& r) { r.msg = New<M>([](M& m) { m.mp = 3; }); },
+                           "0a 02 68 03"));
+}
+
+template <class Reply>
+void AddEventReplyReads(std::vector<ReadCase>& out, const std::string& name) {
+    using M = EventsOf<Reply>;
+    using Result = typename M::WarResult;
+    out.push_back(R<Reply>((name + "_from_nothing_has_no_events").c_str(), "", [](Reply&) {}, ""));
+    out.push_back(R<Reply>((name + "_other_field_only_has_no_events").c_str(), "10 01",
+                           [](Reply& r) { SetUnknown(r, "10 01"); }, "10 01"));
+    // A second field 1 merges: lists get the new elements, counters the last value read.
+    out.push_back(Into<Reply>((name + "_events_merge_into_the_ones_held").c_str(), [](Reply& r) {
+        r.msg = New<M>([](M& m) {
+            m.result = {std::make_shared<Result>()};
+            m.mp = 1;
+            m.index_max = 4;
+        });
+    }, "0A 08 3A 04 08 02 10 01 68 03", [](Reply& r) {
+        r.msg = New<M>([](M& m) {
+            m.result = {std::make_shared<Result>(), New<Result>([](Result& w) {
+                            w.index = 2;
+                            w.victory = true;
+                        })};
+            m.mp = 3;
+            m.index_max = 4;
+        });
+    }, "0A 0E 3A 02 10 00 3A 04 08 02 10 01 58 04 68 03"));
+}
 
 // ---- Checks ----
 

@@ -12,37 +12,6 @@ using namespace protocoltest::vectors;
 
 namespace {
 
-using M = WarchessMsg;
-
-// The same cases for every reply whose only field is the event record.
-template <class Reply>
-void AddReplyCases(std::vector<Vector>& out, const std::string& name) {
-    out.push_back(V<Reply>((name + "_without_events").c_str(), nullptr, ""));
-    out.push_back(V<Reply>((name + "_new_events").c_str(), [](Reply& r) { r.msg = New<M>(); }, "0a 00"));
-    out.push_back(V<Reply>((name + "_one_new_result").c_str(), [](Reply& r) {
-        r.msg = New<M>([](M& m) { m.result = {New<M::WarResult>()}; });
-    }, "0a 04 3a 02 10 00"));
-}
-
-template <class Reply>
-void AddReplyReads(std::vector<ReadCase>& out, const std::string& name) {
-    out.push_back(R<Reply>((name + "_from_nothing_has_no_events").c_str(), "", [](Reply&) {}, ""));
-    out.push_back(Into<Reply>((name + "_events_merge_into_the_ones_held").c_str(), [](Reply& r) {
-        r.msg = New<M>([](M& m) {
-            m.result = {New<M::WarResult>()};
-            m.mp = 1;
-        });
-    }, "0A 06 3A 04 08 02 10 01", [](Reply& r) {
-        r.msg = New<M>([](M& m) {
-            m.result = {New<M::WarResult>(), New<M::WarResult>([](M::WarResult& w) {
-                            w.index = 2;
-                            w.victory = true;
-                        })};
-            m.mp = 1;
-        });
-    }, "0A 0C 3A 02 10 00 3A 04 08 02 10 01 68 01"));
-}
-
 std::vector<Vector> Vectors() {
     std::vector<Vector> out = {
         V<WarchesSelfMove>("move_auto", [](auto& r) {
@@ -79,12 +48,12 @@ std::vector<Vector> Vectors() {
         V<WarchessSelfPrepare>("prepare", nullptr, ""),
         V<WarchessSelfPrepare>("prepare_with_kept_fields", [](auto& r) { SetUnknown(r, "08 01"); }, "08 01"),
     };
-    AddReplyCases<WarchessSelfPrepareACK>(out, "prepared");
-    AddReplyCases<WarchesSelfMovePrepareACK>(out, "move_prepared");
-    AddReplyCases<WarchessSelfMoveACK>(out, "moved");
-    AddReplyCases<WarchessSelfAttackACK>(out, "attacked");
-    AddReplyCases<WarchessSelfUseSkillACK>(out, "skill_used");
-    AddReplyCases<WarchessSelfStandbyACK>(out, "stood_by");
+    AddEventReplyVectors<WarchessSelfPrepareACK>(out, "prepared");
+    AddEventReplyVectors<WarchesSelfMovePrepareACK>(out, "move_prepared");
+    AddEventReplyVectors<WarchessSelfMoveACK>(out, "moved");
+    AddEventReplyVectors<WarchessSelfAttackACK>(out, "attacked");
+    AddEventReplyVectors<WarchessSelfUseSkillACK>(out, "skill_used");
+    AddEventReplyVectors<WarchessSelfStandbyACK>(out, "stood_by");
     return out;
 }
 
@@ -105,12 +74,12 @@ std::vector<ReadCase> Reads() {
         R<WarchessSelfPrepare>("prepare_from_nothing", "", [](auto&) {}, ""),
         R<WarchessSelfAttack>("attack_from_nothing", "", [](auto&) {}, ""),
     };
-    AddReplyReads<WarchessSelfPrepareACK>(out, "prepared");
-    AddReplyReads<WarchesSelfMovePrepareACK>(out, "move_prepared");
-    AddReplyReads<WarchessSelfMoveACK>(out, "moved");
-    AddReplyReads<WarchessSelfAttackACK>(out, "attacked");
-    AddReplyReads<WarchessSelfUseSkillACK>(out, "skill_used");
-    AddReplyReads<WarchessSelfStandbyACK>(out, "stood_by");
+    AddEventReplyReads<WarchessSelfPrepareACK>(out, "prepared");
+    AddEventReplyReads<WarchesSelfMovePrepareACK>(out, "move_prepared");
+    AddEventReplyReads<WarchessSelfMoveACK>(out, "moved");
+    AddEventReplyReads<WarchessSelfAttackACK>(out, "attacked");
+    AddEventReplyReads<WarchessSelfUseSkillACK>(out, "skill_used");
+    AddEventReplyReads<WarchessSelfStandbyACK>(out, "stood_by");
     return out;
 }
 
