@@ -69,6 +69,11 @@ const ReadCase READS[] = {
     }, "08 06 20 01 20 02 20 03 20 04"),
     R<PBTollgateRecordModifyNOTIFY>("record_twice_merges", "0A 06 08 01 10 02 20 05 0A 04 10 09 20 06",
      [](auto& r) { r.tollgate = Stage(1, 9, {5, 6}); }, "0A 08 08 01 10 09 20 05 20 06"),
+    R<PBTollgateRecordModifyNOTIFY>("record_twice_keeps_the_unknown_fields_of_both", "0A 04 08 01 48 01 0A 02 50 02",
+     [](auto& r) {
+         r.tollgate = Stage(1);
+         SetUnknown(*r.tollgate, "48 01 50 02");
+     }, "0A 06 08 01 48 01 50 02"),
     R<PBTollgateRecordACK>("records_around_another_field", "0A 02 08 01 10 05 0A 02 08 02 0A 02 08 03", [](auto& r) {
         r.tollgates = {Stage(1), Stage(2), Stage(3)};
         SetUnknown(r, "10 05");
