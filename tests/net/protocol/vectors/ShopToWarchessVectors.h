@@ -3,8 +3,8 @@
 //
 // A vector pairs a record built in code with the exact bytes it writes; it is checked on both
 // sides: the record writes these bytes, and the bytes read back (through the dispatch by key)
-// into a record equal to the built one, member by member, with no unknown field, that writes
-// the same bytes again. A read case starts from other bytes (a packed list, fields out of
+// into a record equal to the built one, member by member and unknown fields included, that
+// writes the same bytes again. A read case starts from other bytes (a packed list, fields out of
 // order, unknown fields, a record to merge into) and names the record they must give and what
 // that record writes. Failure cases name the error and what the writer held when it stopped.
 
