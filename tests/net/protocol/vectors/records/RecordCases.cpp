@@ -29,7 +29,8 @@ TEST_P(RecordVectors, ReadsBack) {
     ASSERT_TRUE(result.Ok()) << result.error.Message();
     ASSERT_NE(result.value, nullptr);
     EXPECT_EQ(c.difference(*expected, *result.value), "");
-    EXPECT_EQ(result.value->GetExtensionObject(), nullptr) << "every field is known";
+    EXPECT_EQ(result.value->GetExtensionObject(), nullptr) << "nothing is created for a record without unknown fields";
+    EXPECT_EQ(c.unknown(*result.value), "") << "every field is known";
     EXPECT_EQ(EncodeHex(*result.value), Normal(c.bytes));
 }
 

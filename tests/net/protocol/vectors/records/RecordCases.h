@@ -5,7 +5,7 @@
 // - Vector<T>(name, fill, bytes): the record built in code writes exactly these bytes, and
 //   the bytes, decoded through the type model by T's key, give a record equal to it member by
 //   member (null strings apart from empty ones, lists element by element, nested records
-//   field by field), with no unknown field, that writes the same bytes again.
+//   field by field), with no unknown field at any depth, that writes the same bytes again.
 // - Read<T>(name, input, fill, unknown, rewritten): bytes that are not what a record writes
 //   (unknown numbers, another order, packed lists) give the record built by fill, keep
 //   exactly `unknown` as unknown fields, and write `rewritten`.
@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -34,10 +33,9 @@ using tvrprotocol::Message;
 using tvrprotocol::WireErrorCode;
 
 template <class T>
-concept Record = requires { typename T::Fields; };
-
-template <class T>
 std::string Difference(const T& expected, const T& actual);
+template <class T>
+std::string UnknownFieldsIn(const T& record);
 
 namespace detail {
 
@@ -92,7 +90,42 @@ std::string FieldsDifference(const T& expected, const T& actual, tvrprotocol::Fi
     return found;
 }
 
+template <class V>
+std::string ValueUnknownFields(const V& value) {
+    if constexpr (tvrprotocol::detail::IsShared<V>::value) {
+        if (value == nullptr) return "";
+        const std::string inner = UnknownFieldsIn(*value);
+        return inner.empty() ? "" : " > " + inner;
+    } else if constexpr (tvrprotocol::detail::IsList<V>::value) {
+        for (size_t i = 0; i < value.size(); ++i) {
+            const std::string inner = ValueUnknownFields(value[i]);
+            if (!inner.empty()) return "[" + std::to_string(i) + "]" + inner;
+        }
+        return "";
+    } else {
+        return "";
+    }
+}
+
+template <class T, class... F>
+std::string FieldsUnknownFields(const T& record, tvrprotocol::FieldList<F...>) {
+    std::string found;
+    (void)((found = ValueUnknownFields(record.*(F::kMember)),
+            found.empty() ? false : (found = "field " + std::to_string(F::kNumber) + found, true)) ||
+           ...);
+    return found;
+}
+
 }  // namespace detail
+
+// Where the record or one nested in it holds unknown fields ("unknown fields", "field 2 >
+// unknown fields"), or the empty string when none does.
+template <class T>
+std::string UnknownFieldsIn(const T& record) {
+    const auto* data = record.GetExtensionObject();
+    if (data != nullptr && !data->empty()) return "unknown fields";
+    return detail::FieldsUnknownFields(record, typename T::Fields{});
+}
 
 // The first field in which actual differs from expected, as a path ("field 9 > field 3"), or
 // the empty string when every member is equal. Unknown fields are not compared.
@@ -107,8 +140,15 @@ std::string DifferenceOf(const Message& expected, const Message& actual) {
     return Difference(static_cast<const T&>(expected), static_cast<const T&>(actual));
 }
 
+template <class T>
+std::string UnknownFieldsOf(const Message& record) {
+    if (typeid(record) != typeid(T)) return std::string("a record of another type: ") + typeid(record).name();
+    return UnknownFieldsIn(static_cast<const T&>(record));
+}
+
 using Maker = std::function<std::shared_ptr<Message>()>;
 using Differ = std::string (*)(const Message&, const Message&);
+using UnknownFinder = std::string (*)(const Message&);
 
 template <class T, class F>
 Maker MakerOf(F fill) {
@@ -119,13 +159,12 @@ Maker MakerOf(F fill) {
     };
 }
 
-inline void Fresh(const Message&) {}
-
 struct VectorCase {
     std::string name;
     Maker make;
     std::string bytes;
     Differ difference;
+    UnknownFinder unknown;
 };
 
 struct ReadCase {
@@ -152,7 +191,7 @@ struct ReadFailureCase {
 
 template <class T, class F>
 VectorCase Vector(std::string name, F fill, std::string bytes) {
-    return {std::move(name), MakerOf<T>(fill), std::move(bytes), &DifferenceOf<T>};
+    return {std::move(name), MakerOf<T>(fill), std::move(bytes), &DifferenceOf<T>, &UnknownFieldsOf<T>};
 }
 
 // A fresh record.
