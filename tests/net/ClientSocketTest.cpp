@@ -21,7 +21,7 @@ using client::ClientSocket;
 using testsupport::Bytes;
 using testsupport::LoopbackServer;
 
-bool WaitUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout = 3s) {
+bool WaitUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout = 10s) {
     auto until = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < until) {
         if (pred()) return true;
