@@ -60,6 +60,7 @@ struct RecordOps {
 template <class T>
 const RecordOps& OpsOf();
 
+// What the checks need to know of a member kind.
 template <class M>
 struct MemberFacts {
     static constexpr bool kNumberList = false;
@@ -81,7 +82,7 @@ struct MemberFacts<std::shared_ptr<R>> : MemberFacts<void> {
     static constexpr const RecordOps& (*kNestedOps)() = &OpsOf<R>;
 };
 
-// A required enumeration starts on 0.
+// A required enumeration starts on 0, as the declaration checks hold it.
 template <class E>
     requires std::is_enum_v<E>
 struct MemberFacts<E> : MemberFacts<void> {
@@ -139,7 +140,8 @@ constexpr WireType ElementWireType() {
 template <class It>
 void WritePackedBlock(WireWriter& w, uint32_t number, It begin, It end) {
     WireWriter block;
-    for (It it = begin; it != end; ++it) WriteElement(block, static_cast<typename std::iterator_traits<It>::value_type>(*it));
+    using V = typename std::iterator_traits<It>::value_type;
+    for (It it = begin; it != end; ++it) WriteElement(block, static_cast<V>(*it));
     w.WriteFieldHeader(number, WireType::LengthDelimited);
     w.WriteBytes(block.Buffer());
 }

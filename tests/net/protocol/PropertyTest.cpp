@@ -47,7 +47,9 @@ Written Write(int32_t key, const std::shared_ptr<Message>& record) {
 // Writes a record that must write; empty bytes and a test failure otherwise.
 std::vector<uint8_t> WriteOk(int32_t key, const std::shared_ptr<Message>& record, const char* what) {
     Written written = Write(key, record);
-    if (!written.error.Ok()) ADD_FAILURE() << Name(key) << ": " << what << " does not write: " << written.error.Message();
+    if (!written.error.Ok()) {
+        ADD_FAILURE() << Name(key) << ": " << what << " does not write: " << written.error.Message();
+    }
     return std::move(written.bytes);
 }
 
@@ -94,7 +96,8 @@ void ExpectRoundTrip(int32_t key, const RecordOps& ops, const std::shared_ptr<Me
         const auto read = Read(key, bytes, what, given ? ops.make() : nullptr);
         if (read == nullptr) continue;
         ExpectSame(key, ops, *record, *read, what);
-        EXPECT_EQ(ToHex(WriteOk(key, read, what)), ToHex(bytes)) << Name(key) << ": " << what << " writes otherwise again";
+        EXPECT_EQ(ToHex(WriteOk(key, read, what)), ToHex(bytes))
+            << Name(key) << ": " << what << " writes otherwise again";
     }
 }
 

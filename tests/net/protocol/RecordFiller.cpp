@@ -146,8 +146,12 @@ void FillMember(int32_t& v, const FillPlan& plan, uint32_t number, bool required
 void FillMember(uint64_t& v, const FillPlan& plan, uint32_t number, bool required) {
     FillScalar(v, plan, number, required);
 }
-void FillMember(bool& v, const FillPlan& plan, uint32_t number, bool required) { FillScalar(v, plan, number, required); }
-void FillMember(float& v, const FillPlan& plan, uint32_t number, bool required) { FillScalar(v, plan, number, required); }
+void FillMember(bool& v, const FillPlan& plan, uint32_t number, bool required) {
+    FillScalar(v, plan, number, required);
+}
+void FillMember(float& v, const FillPlan& plan, uint32_t number, bool required) {
+    FillScalar(v, plan, number, required);
+}
 void FillMember(double& v, const FillPlan& plan, uint32_t number, bool required) {
     FillScalar(v, plan, number, required);
 }

@@ -6,7 +6,8 @@
 // one, nested records present and filled in turn, lists of two elements (the second a zero, a
 // negative zero, an empty string or false, which a list writes all the same). The values
 // depend on a seed and on the field number, so two fills with different seeds differ in every
-// field that can differ, and the fields of one record differ from each other.
+// field that can differ, and the fields of one record differ from each other where their
+// kinds allow.
 //
 // One fold over T::Fields per record type; every member kind of fixed shape is an overload
 // compiled once, in RecordFiller.cpp, so that a record type costs little more than one
