@@ -1,6 +1,6 @@
 // The property rows of slice 0 of the type list.
 
-#include "PropertyCases.h"
+#include "PropertyWalk.h"
 
 namespace protocoltest {
 

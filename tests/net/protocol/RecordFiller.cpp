@@ -224,29 +224,37 @@ void FillEnumList(std::vector<int32_t>& v, bool (*isMember)(int32_t), const Fill
     });
 }
 
-NestedPlans PlansOfRecord(const FillPlan& plan, uint32_t number, std::string_view wireName) {
-    NestedPlans nested;
+std::shared_ptr<tvrprotocol::Message> FilledRecord(const FillPlan& plan, uint32_t number, std::string_view wireName,
+                                                   MakeFunction make, FillFunction fill) {
     const Source source = SourceOf(plan, number, false);
-    if (source == Source::None || !MayNest(plan, wireName)) return nested;
-    nested.plans[nested.count++] = ChildPlan(plan, source, 0);
-    return nested;
+    if (source == Source::None || !MayNest(plan, wireName)) return nullptr;
+    auto record = make();
+    fill(*record, ChildPlan(plan, source, 0));
+    return record;
 }
 
 // List elements are never merged: the merged list holds the first fill's elements, then the
 // second's under its own partial plan.
-NestedPlans PlansOfList(const FillPlan& plan, uint32_t number, std::string_view wireName) {
-    NestedPlans nested;
+std::vector<std::shared_ptr<tvrprotocol::Message>> FilledList(const FillPlan& plan, uint32_t number,
+                                                              std::string_view wireName, MakeFunction make,
+                                                              FillFunction fill) {
+    std::vector<std::shared_ptr<tvrprotocol::Message>> records;
     const Source source = SourceOf(plan, number, false);
-    if (source == Source::None || !MayNest(plan, wireName)) return nested;
-    if (source == Source::First || source == Source::Both) {
-        for (uint32_t i = 0; i < 2; ++i) nested.plans[nested.count++] = ChildPlan(plan, Source::First, i);
-    }
-    if (source == Source::Second || source == Source::Both) {
+    if (source == Source::None || !MayNest(plan, wireName)) return records;
+    const auto add = [&](const FillPlan& from, Source as) {
+        for (uint32_t i = 0; i < 2; ++i) {
+            records.push_back(make());
+            fill(*records.back(), ChildPlan(from, as, i));
+        }
+    };
+    if (source == Source::First || source == Source::Both) add(plan, Source::First);
+    if (source == Source::Second) add(plan, Source::Second);
+    if (source == Source::Both) {
         FillPlan second = plan;
         second.merged = false;
-        for (uint32_t i = 0; i < 2; ++i) nested.plans[nested.count++] = ChildPlan(second, Source::Second, i);
+        add(second, Source::Second);
     }
-    return nested;
+    return records;
 }
 
 std::vector<std::vector<uint8_t>> UnknownFieldsAround(std::span<const uint32_t> declared) {

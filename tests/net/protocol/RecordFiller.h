@@ -88,38 +88,38 @@ void FillMember(std::vector<E>& v, const FillPlan& plan, uint32_t number, bool r
     for (const int32_t n : numbers) v.push_back(static_cast<E>(n));
 }
 
-// Nested records: the plans of the records a field holds (none, one, or the elements of a
-// list), and the guard against a cycle among the record types.
-struct NestedPlans {
-    std::array<FillPlan, 4> plans;
-    size_t count = 0;
-};
-NestedPlans PlansOfRecord(const FillPlan& plan, uint32_t number, std::string_view wireName);
-NestedPlans PlansOfList(const FillPlan& plan, uint32_t number, std::string_view wireName);
+// Nested records, made and filled through functions of their type, so that the code to
+// construct a record type is compiled once, not wherever it nests.
+using MakeFunction = std::shared_ptr<tvrprotocol::Message> (*)();
+using FillFunction = void (*)(tvrprotocol::Message& record, const FillPlan& plan);
+
+// The record of a nested record field, or null where the plan leaves it unset.
+std::shared_ptr<tvrprotocol::Message> FilledRecord(const FillPlan& plan, uint32_t number, std::string_view wireName,
+                                                   MakeFunction make, FillFunction fill);
+// The elements of a list of records, none where the plan leaves it unset.
+std::vector<std::shared_ptr<tvrprotocol::Message>> FilledList(const FillPlan& plan, uint32_t number,
+                                                              std::string_view wireName, MakeFunction make,
+                                                              FillFunction fill);
+
+template <class T>
+std::shared_ptr<tvrprotocol::Message> MakeRecord() {
+    return tvrprotocol::OwnRecord(new T());
+}
 
 template <class T>
 void FillRecord(tvrprotocol::Message& record, const FillPlan& plan);
 
-// Records are owned through their common base, so that all share one kind of control block.
 template <class R>
-std::shared_ptr<R> NewRecord() {
-    return std::static_pointer_cast<R>(tvrprotocol::OwnRecord(new R()));
+[[gnu::noinline]] void FillMember(std::shared_ptr<R>& v, const FillPlan& plan, uint32_t number, bool) {
+    if (auto record = FilledRecord(plan, number, R::kWireName, &MakeRecord<R>, &FillRecord<R>)) {
+        v = std::static_pointer_cast<R>(std::move(record));
+    }
 }
 
 template <class R>
-void FillMember(std::shared_ptr<R>& v, const FillPlan& plan, uint32_t number, bool) {
-    const NestedPlans nested = PlansOfRecord(plan, number, R::kWireName);
-    if (nested.count == 0) return;
-    v = NewRecord<R>();
-    FillRecord<R>(*v, nested.plans[0]);
-}
-
-template <class R>
-void FillMember(std::vector<std::shared_ptr<R>>& v, const FillPlan& plan, uint32_t number, bool) {
-    const NestedPlans nested = PlansOfList(plan, number, R::kWireName);
-    for (size_t i = 0; i < nested.count; ++i) {
-        v.push_back(NewRecord<R>());
-        FillRecord<R>(*v.back(), nested.plans[i]);
+[[gnu::noinline]] void FillMember(std::vector<std::shared_ptr<R>>& v, const FillPlan& plan, uint32_t number, bool) {
+    for (auto& record : FilledList(plan, number, R::kWireName, &MakeRecord<R>, &FillRecord<R>)) {
+        v.push_back(std::static_pointer_cast<R>(std::move(record)));
     }
 }
 
