@@ -26,8 +26,17 @@ public:
 
     WireWriter() = default;
 
-    void WriteFieldHeader(uint32_t fieldNumber, WireType type);
-    void WriteVarint(uint64_t value);
+    void WriteFieldHeader(uint32_t fieldNumber, WireType type) { WriteVarint(MakeFieldKey(fieldNumber, type)); }
+    void WriteVarint(uint64_t value) {
+        if (!Ok()) return;
+        uint8_t* p = Room(MAX_VARINT_BYTES);
+        while (value >= 0x80) {
+            *p++ = static_cast<uint8_t>(value | 0x80);
+            value >>= 7;
+        }
+        *p++ = static_cast<uint8_t>(value);
+        mPos = static_cast<size_t>(p - mBuffer.data());
+    }
     void WriteUInt32(uint32_t value) { WriteVarint(value); }
     // Negative values are sign-extended to 64 bits, so they take ten bytes.
     void WriteInt32(int32_t value) { WriteVarint(static_cast<uint64_t>(static_cast<int64_t>(value))); }
@@ -53,12 +62,29 @@ public:
     const WireError& Error() const { return mError; }
 
     // Bytes written so far, length placeholders of open sub-items included.
-    uint64_t Position() const { return mBuffer.size(); }
-    const std::vector<uint8_t>& Buffer() const { return mBuffer; }
-    std::vector<uint8_t> TakeBuffer() { return std::move(mBuffer); }
+    uint64_t Position() const { return mPos; }
+    const std::vector<uint8_t>& Buffer() const {
+        mBuffer.resize(mPos);
+        return mBuffer;
+    }
+    std::vector<uint8_t> TakeBuffer() {
+        mBuffer.resize(mPos);
+        mPos = 0;
+        return std::move(mBuffer);
+    }
 
 private:
-    std::vector<uint8_t> mBuffer;
+    // Where the next count bytes go: the buffer grows ahead of the bytes written, so that a
+    // value is stored without a check per byte.
+    uint8_t* Room(size_t count) {
+        if (mBuffer.size() - mPos < count) Grow(count);
+        return mBuffer.data() + mPos;
+    }
+    void Grow(size_t count);
+
+    // Bytes [0, mPos) are written; the rest is room for the next values.
+    mutable std::vector<uint8_t> mBuffer;
+    size_t mPos = 0;
     WireError mError;
     uint32_t mDepth = 0;
 };
