@@ -148,12 +148,12 @@ void ReadMember(WireReader& r, uint32_t, E& v) {
 }
 
 // A nested record: a second occurrence merges into the record read for the first.
-// Records are owned through their common base, so that all of them share one kind of
-// control block instead of instantiating one per type.
+// Records are made by MakeRecord, so that all of them share one kind of control block
+// instead of instantiating one per type.
 template <class T>
 std::shared_ptr<T> NewRecord() {
     if constexpr (std::is_base_of_v<Message, T>) {
-        return std::static_pointer_cast<T>(OwnRecord(new T()));
+        return MakeRecord<T>();
     } else {
         return std::make_shared<T>();
     }
@@ -240,7 +240,7 @@ std::shared_ptr<Message> Codec<T>::ReadMessage(std::shared_ptr<Message> record, 
     requires std::is_base_of_v<Message, T>
 {
     if (!record) {
-        record = OwnRecord(new T());
+        record = MakeRecord<T>();
         reader.NoteObject();
     }
     ReadInto(static_cast<T&>(*record), reader);
