@@ -65,6 +65,27 @@ void WireReader::Fail(WireError error) {
 }
 
 bool WireReader::PeekVarint(size_t at, uint64_t& value, int& length) const {
+    if (at < mLimit && mLimit - at >= static_cast<size_t>(MAX_VARINT_BYTES)) {
+        // Ten bytes at hand: no bounds check per byte.
+        const uint8_t* p = mData.data() + at;
+        uint64_t result = p[0] & 0x7fu;
+        if (p[0] < 0x80) {
+            value = result;
+            length = 1;
+            return true;
+        }
+        for (int i = 1; i < MAX_VARINT_BYTES; ++i) {
+            const uint8_t b = p[i];
+            result |= static_cast<uint64_t>(b & 0x7f) << (7 * i);
+            if (b < 0x80) {
+                if (i == MAX_VARINT_BYTES - 1 && b > 1) return false;
+                value = result;
+                length = i + 1;
+                return true;
+            }
+        }
+        return false;
+    }
     uint64_t result = 0;
     for (int i = 0; i < MAX_VARINT_BYTES; ++i) {
         if (at + static_cast<size_t>(i) >= mLimit) return false;
@@ -120,7 +141,7 @@ bool WireReader::ReadLength(size_t& length) {
     return true;
 }
 
-uint32_t WireReader::ReadFieldHeader() {
+uint32_t WireReader::ReadFieldHeaderSlow() {
     if (!Ok() || mPos >= mLimit) return 0;
     mHeaderStart = mPos;
     uint64_t key = 0;
@@ -149,7 +170,7 @@ uint32_t WireReader::ReadFieldHeader() {
     return field;
 }
 
-bool WireReader::TryReadFieldHeader(uint32_t fieldNumber) {
+bool WireReader::TryReadFieldHeaderSlow(uint32_t fieldNumber) {
     if (!Ok() || mPos >= mLimit) return false;
     uint64_t key = 0;
     int n = 0;
@@ -163,7 +184,7 @@ bool WireReader::TryReadFieldHeader(uint32_t fieldNumber) {
     return true;
 }
 
-bool WireReader::ReadUInt32(uint32_t& out) {
+bool WireReader::ReadUInt32Slow(uint32_t& out) {
     if (!Ok()) return false;
     switch (mWireType) {
         case WireType::Varint: {
@@ -203,7 +224,7 @@ bool WireReader::ReadUInt32(uint32_t& out) {
     }
 }
 
-bool WireReader::ReadInt32(int32_t& out) {
+bool WireReader::ReadInt32Slow(int32_t& out) {
     if (!Ok()) return false;
     switch (mWireType) {
         case WireType::Varint: {
@@ -247,7 +268,7 @@ bool WireReader::ReadInt32(int32_t& out) {
     }
 }
 
-bool WireReader::ReadUInt64(uint64_t& out) {
+bool WireReader::ReadUInt64Slow(uint64_t& out) {
     if (!Ok()) return false;
     switch (mWireType) {
         case WireType::Varint: {
@@ -274,9 +295,9 @@ bool WireReader::ReadUInt64(uint64_t& out) {
     }
 }
 
-bool WireReader::ReadBool(bool& out) {
+bool WireReader::ReadBoolSlow(bool& out) {
     uint32_t v = 0;
-    if (!ReadUInt32(v)) return false;
+    if (!ReadUInt32Slow(v)) return false;
     if (v > 1) {
         Fail(WireError::InvalidBoolean());
         return false;
@@ -363,7 +384,7 @@ bool WireReader::AppendBytes(std::vector<uint8_t>& out) {
     return true;
 }
 
-WireReader::SubItemToken WireReader::StartSubItem() {
+WireReader::SubItemToken WireReader::StartSubItemSlow() {
     if (!Ok()) return {};
     if (mWireType != WireType::LengthDelimited) {
         Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "message"));
@@ -380,16 +401,7 @@ WireReader::SubItemToken WireReader::StartSubItem() {
     return token;
 }
 
-void WireReader::EndSubItem(const SubItemToken& token) {
-    if (token.depth == 0) return;  // the start failed; nothing to close
-    if (token.depth != mDepth) {
-        Fail({WireErrorCode::InvalidField, "Sub-item closed out of order"});
-        return;
-    }
-    --mDepth;
-    if (Ok()) mPos = mLimit;
-    mLimit = token.outerLimit;
-}
+void WireReader::FailOutOfOrder() { Fail({WireErrorCode::InvalidField, "Sub-item closed out of order"}); }
 
 bool WireReader::HasSubValue(WireType type) {
     if (!Ok() || mPos >= mLimit) return false;
