@@ -64,27 +64,33 @@ void WireReader::Fail(WireError error) {
     if (Ok()) mError = std::move(error);
 }
 
+namespace {
+
+// The varint at p, with ten bytes readable from p: its length, or 0 when it is malformed.
+[[gnu::always_inline]] inline int DecodeVarint(const uint8_t* p, uint64_t& value) {
+    uint64_t result = p[0] & 0x7fu;
+    if (p[0] < 0x80) {
+        value = result;
+        return 1;
+    }
+    for (int i = 1; i < MAX_VARINT_BYTES; ++i) {
+        const uint8_t b = p[i];
+        result |= static_cast<uint64_t>(b & 0x7f) << (7 * i);
+        if (b < 0x80) {
+            if (i == MAX_VARINT_BYTES - 1 && b > 1) return 0;
+            value = result;
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
 bool WireReader::PeekVarint(size_t at, uint64_t& value, int& length) const {
     if (at < mLimit && mLimit - at >= static_cast<size_t>(MAX_VARINT_BYTES)) {
-        // Ten bytes at hand: no bounds check per byte.
-        const uint8_t* p = mData.data() + at;
-        uint64_t result = p[0] & 0x7fu;
-        if (p[0] < 0x80) {
-            value = result;
-            length = 1;
-            return true;
-        }
-        for (int i = 1; i < MAX_VARINT_BYTES; ++i) {
-            const uint8_t b = p[i];
-            result |= static_cast<uint64_t>(b & 0x7f) << (7 * i);
-            if (b < 0x80) {
-                if (i == MAX_VARINT_BYTES - 1 && b > 1) return false;
-                value = result;
-                length = i + 1;
-                return true;
-            }
-        }
-        return false;
+        length = DecodeVarint(mData.data() + at, value);
+        return length != 0;
     }
     uint64_t result = 0;
     for (int i = 0; i < MAX_VARINT_BYTES; ++i) {
@@ -101,12 +107,25 @@ bool WireReader::PeekVarint(size_t at, uint64_t& value, int& length) const {
     return false;
 }
 
-bool WireReader::ReadVarint(uint64_t& value, int& length) {
+// Inlined into every read of this file: a value with ten bytes at hand, the common case, is
+// decoded in place.
+[[gnu::always_inline]] inline bool WireReader::ReadVarint(uint64_t& value, int& length) {
     if (!Ok()) return false;
-    if (PeekVarint(mPos, value, length)) {
+    if (mLimit - mPos >= static_cast<size_t>(MAX_VARINT_BYTES)) {
+        length = DecodeVarint(mData.data() + mPos, value);
+        if (length != 0) {
+            mPos += static_cast<size_t>(length);
+            return true;
+        }
+    } else if (PeekVarint(mPos, value, length)) {
         mPos += static_cast<size_t>(length);
         return true;
     }
+    FailVarint();
+    return false;
+}
+
+void WireReader::FailVarint() {
     // Tell a value cut off by the end of its block from one that is malformed in itself.
     size_t i = mPos;
     while (i < mLimit && i - mPos < MAX_VARINT_BYTES && (mData[i] & 0x80) != 0) ++i;
@@ -115,7 +134,6 @@ bool WireReader::ReadVarint(uint64_t& value, int& length) {
     } else {
         Fail(WireError::MalformedVarint());
     }
-    return false;
 }
 
 bool WireReader::ReadRaw(size_t count, const uint8_t*& bytes) {

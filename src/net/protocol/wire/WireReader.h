@@ -162,6 +162,7 @@ private:
     SubItemToken StartSubItemSlow();
     void FailOutOfOrder();
     bool ReadVarint(uint64_t& value, int& length);
+    [[gnu::noinline]] void FailVarint();
     bool PeekVarint(size_t at, uint64_t& value, int& length) const;
     bool ReadRaw(size_t count, const uint8_t*& bytes);
     bool ReadLength(size_t& length);
