@@ -85,17 +85,12 @@ namespace {
     return 0;
 }
 
-}  // namespace
-
-bool WireReader::PeekVarint(size_t at, uint64_t& value, int& length) const {
-    if (at < mLimit && mLimit - at >= static_cast<size_t>(MAX_VARINT_BYTES)) {
-        length = DecodeVarint(mData.data() + at, value);
-        return length != 0;
-    }
+// The varint at data[at], ending before limit, one bounds check per byte.
+[[gnu::noinline]] bool PeekVarintBounded(const uint8_t* data, size_t at, size_t limit, uint64_t& value, int& length) {
     uint64_t result = 0;
     for (int i = 0; i < MAX_VARINT_BYTES; ++i) {
-        if (at + static_cast<size_t>(i) >= mLimit) return false;
-        const uint8_t b = mData[at + static_cast<size_t>(i)];
+        if (at + static_cast<size_t>(i) >= limit) return false;
+        const uint8_t b = data[at + static_cast<size_t>(i)];
         if (i == MAX_VARINT_BYTES - 1 && b > 1) return false;
         result |= static_cast<uint64_t>(b & 0x7f) << (7 * i);
         if ((b & 0x80) == 0) {
@@ -107,17 +102,23 @@ bool WireReader::PeekVarint(size_t at, uint64_t& value, int& length) const {
     return false;
 }
 
+}  // namespace
+
+[[gnu::always_inline]] inline bool WireReader::PeekVarint(size_t at, uint64_t& value, int& length) const {
+    // Ten bytes of input at hand, the common case even at the end of a small block: decoded
+    // without a bounds check per byte, then held against the block's end.
+    if (at < mLimit && mData.size() - at >= static_cast<size_t>(MAX_VARINT_BYTES)) {
+        length = DecodeVarint(mData.data() + at, value);
+        if (length != 0 && static_cast<size_t>(length) <= mLimit - at) return true;
+    }
+    return PeekVarintBounded(mData.data(), at, mLimit, value, length);
+}
+
 // Inlined into every read of this file: a value with ten bytes at hand, the common case, is
 // decoded in place.
 [[gnu::always_inline]] inline bool WireReader::ReadVarint(uint64_t& value, int& length) {
     if (!Ok()) return false;
-    if (mLimit - mPos >= static_cast<size_t>(MAX_VARINT_BYTES)) {
-        length = DecodeVarint(mData.data() + mPos, value);
-        if (length != 0) {
-            mPos += static_cast<size_t>(length);
-            return true;
-        }
-    } else if (PeekVarint(mPos, value, length)) {
+    if (PeekVarint(mPos, value, length)) {
         mPos += static_cast<size_t>(length);
         return true;
     }
