@@ -9,50 +9,77 @@ namespace tvrprotocol {
 
 namespace {
 
+// The bytes of the UTF-8 sequence that b leads, and the range of the byte after b; 0 for a
+// byte that leads none.
+int SequenceLength(uint8_t b, uint8_t& lo, uint8_t& hi) {
+    lo = 0x80;
+    hi = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) return 2;
+    if (b >= 0xE0 && b <= 0xEF) {
+        if (b == 0xE0) lo = 0xA0;
+        if (b == 0xED) hi = 0x9F;
+        return 3;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        if (b == 0xF0) lo = 0x90;
+        if (b == 0xF4) hi = 0x8F;
+        return 4;
+    }
+    return 0;
+}
+
+// How many bytes of the sequence at p[0] stand as they should, of at most its length and n;
+// the whole length when it is well-formed.
+int WellFormedPart(const uint8_t* p, size_t n, int length, uint8_t lo, uint8_t hi) {
+    int k = 1;
+    for (; k < length && static_cast<size_t>(k) < n; ++k) {
+        const uint8_t c = p[k];
+        const uint8_t min = k == 1 ? lo : 0x80;
+        const uint8_t max = k == 1 ? hi : 0xBF;
+        if (c < min || c > max) break;
+    }
+    return k;
+}
+
+// The length of the longest well-formed UTF-8 prefix of p[0, n). Text is mostly ASCII, which
+// is taken eight bytes at a time.
+size_t WellFormedPrefix(const uint8_t* p, size_t n) {
+    size_t i = 0;
+    while (i < n) {
+        while (n - i >= 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, p + i, 8);
+            if ((word & 0x8080808080808080ull) != 0) break;
+            i += 8;
+        }
+        if (i == n) break;
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        uint8_t lo = 0, hi = 0;
+        const int length = SequenceLength(p[i], lo, hi);
+        if (length == 0 || WellFormedPart(p + i, n - i, length, lo, hi) != length) return i;
+        i += static_cast<size_t>(length);
+    }
+    return n;
+}
+
 // Appends text, replacing each maximal ill-formed subsequence by U+FFFD.
 void AppendUtf8(std::string& out, const uint8_t* p, size_t n) {
     static constexpr char REPLACEMENT[] = "\xEF\xBF\xBD";
     size_t i = 0;
     while (i < n) {
-        const uint8_t b = p[i];
-        if (b < 0x80) {
-            size_t j = i + 1;
-            while (j < n && p[j] < 0x80) ++j;
-            out.append(reinterpret_cast<const char*>(p + i), j - i);
-            i = j;
-            continue;
-        }
-        int length = 0;
-        uint8_t lo = 0x80, hi = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0) lo = 0xA0;
-            if (b == 0xED) hi = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0) lo = 0x90;
-            if (b == 0xF4) hi = 0x8F;
-        }
-        if (length == 0) {
-            out.append(REPLACEMENT, 3);
-            ++i;
-            continue;
-        }
-        int k = 1;
-        for (; k < length && i + k < n; ++k) {
-            const uint8_t c = p[i + k];
-            const uint8_t min = k == 1 ? lo : 0x80;
-            const uint8_t max = k == 1 ? hi : 0xBF;
-            if (c < min || c > max) break;
-        }
-        if (k == length) {
-            out.append(reinterpret_cast<const char*>(p + i), static_cast<size_t>(length));
-        } else {
-            out.append(REPLACEMENT, 3);
-        }
-        i += static_cast<size_t>(k);
+        const size_t valid = WellFormedPrefix(p + i, n - i);
+        out.append(reinterpret_cast<const char*>(p + i), valid);
+        i += valid;
+        if (i == n) break;
+        // p[i] starts an ill-formed sequence: its lead byte alone, or the lead with the
+        // continuation bytes that fit it before the first that does not.
+        uint8_t lo = 0, hi = 0;
+        const int length = SequenceLength(p[i], lo, hi);
+        out.append(REPLACEMENT, 3);
+        i += length == 0 ? 1 : static_cast<size_t>(WellFormedPart(p + i, n - i, length, lo, hi));
     }
 }
 
@@ -383,9 +410,15 @@ bool WireReader::ReadString(std::string& out) {
     size_t length = 0;
     const uint8_t* p = nullptr;
     if (!ReadLength(length) || !ReadRaw(length, p)) return false;
+    const size_t valid = WellFormedPrefix(p, length);
+    if (valid == length) {
+        out.assign(reinterpret_cast<const char*>(p), length);
+        return true;
+    }
     std::string text;
-    text.reserve(length);
-    AppendUtf8(text, p, length);
+    text.reserve(length + 8);
+    text.append(reinterpret_cast<const char*>(p), valid);
+    AppendUtf8(text, p + valid, length - valid);
     out = std::move(text);
     return true;
 }
