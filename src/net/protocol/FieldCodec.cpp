@@ -45,26 +45,23 @@ void ReadNumbers(WireReader& r, uint32_t number, std::vector<V>& out) {
 
 void WriteUInt32(WireWriter& w, uint32_t number, uint32_t value, When when, uint32_t initial) {
     if (when == When::Changed && value == initial) return;
-    w.WriteFieldHeader(number, WireType::Varint);
-    w.WriteUInt32(value);
+    w.WriteVarintField(number, value);
 }
 
 void WriteInt32(WireWriter& w, uint32_t number, int32_t value, When when, int32_t initial) {
     if (when == When::Changed && value == initial) return;
-    w.WriteFieldHeader(number, WireType::Varint);
-    w.WriteInt32(value);
+    // Negative values are sign-extended to 64 bits, so they take ten bytes.
+    w.WriteVarintField(number, static_cast<uint64_t>(static_cast<int64_t>(value)));
 }
 
 void WriteUInt64(WireWriter& w, uint32_t number, uint64_t value, When when, uint64_t initial) {
     if (when == When::Changed && value == initial) return;
-    w.WriteFieldHeader(number, WireType::Varint);
-    w.WriteUInt64(value);
+    w.WriteVarintField(number, value);
 }
 
 void WriteBool(WireWriter& w, uint32_t number, bool value, When when, bool initial) {
     if (when == When::Changed && value == initial) return;
-    w.WriteFieldHeader(number, WireType::Varint);
-    w.WriteBool(value);
+    w.WriteVarintField(number, value ? 1u : 0u);
 }
 
 void WriteFloat(WireWriter& w, uint32_t number, float value, When when) {
@@ -94,12 +91,12 @@ void WriteBytes(WireWriter& w, uint32_t number, const NullableBytes& value) {
 bool WriteEnum(WireWriter& w, uint32_t number, int32_t value, When when, int32_t initial,
                bool (*isMember)(int32_t), std::string_view fullName) {
     if (when == When::Changed && value == initial) return true;
-    w.WriteFieldHeader(number, WireType::Varint);
     if (!isMember(value)) {
+        w.WriteFieldHeader(number, WireType::Varint);
         w.Fail(WireError::EnumWrite(fullName, value, w.Position()));
         return false;
     }
-    w.WriteInt32(value);
+    w.WriteVarintField(number, static_cast<uint64_t>(static_cast<int64_t>(value)));
     return true;
 }
 

@@ -53,15 +53,7 @@ void WireWriter::WriteBytes(std::span<const uint8_t> bytes) {
     AppendRaw(bytes);
 }
 
-WireWriter::SubItemToken WireWriter::StartSubItem() {
-    if (!Ok()) return {};
-    // One placeholder byte covers bodies below 128 bytes, the common case; EndSubItem widens it.
-    *Room(1) = 0;
-    ++mPos;
-    return {mPos, ++mDepth};
-}
-
-void WireWriter::EndSubItem(const SubItemToken& token) {
+void WireWriter::EndSubItemSlow(const SubItemToken& token) {
     if (!Ok()) return;
     if (token.depth != mDepth || token.bodyStart == 0 || token.bodyStart > mPos) {
         Fail({WireErrorCode::InvalidField, "Sub-item closed out of order"});
