@@ -207,12 +207,14 @@ template <class T>
 [[gnu::noinline]] void Codec<T>::Write(const T& record, WireWriter& writer) {
     if (!writer.Ok()) return;
     if constexpr (std::is_polymorphic_v<T>) {
-        if (typeid(record) != typeid(T)) {
-            writer.Fail(WireError::UnexpectedSubType(FullTypeName(typeid(record))));
+        // The same type_info object, the usual answer, settles it without comparing names.
+        const std::type_info& actual = typeid(record);
+        if (&actual != &typeid(T) && actual != typeid(T)) {
+            writer.Fail(WireError::UnexpectedSubType(FullTypeName(actual)));
             return;
         }
     }
-    if (detail::WriteFields(record, writer, typename T::Fields{})) {
+    if (detail::WriteFields(record, writer, typename T::Fields{}) && record.HasExtensionObject()) {
         writer.AppendExtensionData(record.GetExtensionObject());
     }
 }

@@ -29,6 +29,7 @@ public:
     // createIfMissing set, an empty slot is created first; otherwise nothing is created.
     ExtensionData* GetExtensionObject(bool createIfMissing);
     const ExtensionData* GetExtensionObject() const;
+    bool HasExtensionObject() const { return mExtensionObject.has_value(); }
 
 protected:
     Message() = default;
