@@ -188,6 +188,8 @@ void ReadMember(WireReader& r, uint32_t number, std::vector<V>& v) {
 // A list of records: each element a new record, for as long as the same number follows.
 template <class R>
 void ReadMember(WireReader& r, uint32_t number, std::vector<std::shared_ptr<R>>& v) {
+    // Room for a few at once: a list seldom has one element only.
+    if (v.capacity() == 0) v.reserve(4);
     do {
         std::shared_ptr<R> element;
         if (!ReadRecord(r, element)) return;

@@ -24,6 +24,8 @@ constexpr WireType ElementWireType() {
 
 template <class V>
 void ReadNumbers(WireReader& r, uint32_t number, std::vector<V>& out) {
+    // Room for a few at once: a list seldom has one element only.
+    if (out.capacity() == 0) out.reserve(4);
     do {
         if (r.CurrentWireType() == WireType::LengthDelimited) {
             const auto token = r.StartSubItem();
@@ -169,6 +171,7 @@ void ReadList(WireReader& r, uint32_t number, std::vector<double>& out) { ReadNu
 void ReadList(WireReader& r, uint32_t number, std::vector<bool>& out) { ReadNumbers(r, number, out); }
 
 void ReadList(WireReader& r, uint32_t number, std::vector<std::string>& out) {
+    if (out.capacity() == 0) out.reserve(4);
     do {
         std::string text;
         if (!r.ReadString(text)) return;
