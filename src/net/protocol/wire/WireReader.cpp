@@ -94,22 +94,26 @@ void WireReader::Fail(WireError error) {
 namespace {
 
 // The varint at p, with ten bytes readable from p: its length, or 0 when it is malformed.
+// Unrolled: each byte is added in whole and its continuation bit taken off again, which
+// leaves the seven payload bits in place.
 [[gnu::always_inline]] inline int DecodeVarint(const uint8_t* p, uint64_t& value) {
-    uint64_t result = p[0] & 0x7fu;
-    if (p[0] < 0x80) {
+    uint64_t result = p[0];
+    if (result < 0x80) {
         value = result;
         return 1;
     }
-    for (int i = 1; i < MAX_VARINT_BYTES; ++i) {
-        const uint8_t b = p[i];
-        result |= static_cast<uint64_t>(b & 0x7f) << (7 * i);
+    for (int i = 1; i < MAX_VARINT_BYTES - 1; ++i) {
+        const uint64_t b = p[i];
+        result += (b - 1) << (7 * i);
         if (b < 0x80) {
-            if (i == MAX_VARINT_BYTES - 1 && b > 1) return 0;
             value = result;
             return i + 1;
         }
     }
-    return 0;
+    const uint64_t last = p[MAX_VARINT_BYTES - 1];
+    if (last > 1) return 0;
+    value = result + ((last - 1) << 63);
+    return MAX_VARINT_BYTES;
 }
 
 // The varint at data[at], ending before limit, one bounds check per byte.
