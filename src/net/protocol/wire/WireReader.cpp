@@ -91,6 +91,12 @@ void WireReader::Fail(WireError error) {
     if (Ok()) mError = std::move(error);
 }
 
+void WireReader::FailOverflow(std::string_view type) { Fail(WireError::Overflow(type)); }
+
+void WireReader::FailWrongWireType(std::string_view expected) {
+    Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), expected));
+}
+
 namespace {
 
 // The varint at p, with ten bytes readable from p: its length, or 0 when it is malformed.
@@ -198,7 +204,7 @@ uint32_t WireReader::ReadFieldHeaderSlow() {
     int n = 0;
     if (!ReadVarint(key, n)) return 0;
     if (key > std::numeric_limits<uint32_t>::max()) {
-        Fail(WireError::Overflow("field key"));
+        FailOverflow("field key");
         return 0;
     }
     const auto field = static_cast<uint32_t>(key >> 3);
@@ -242,7 +248,7 @@ bool WireReader::ReadUInt32Slow(uint32_t& out) {
             int n = 0;
             if (!ReadVarint(v, n)) return false;
             if (v > std::numeric_limits<uint32_t>::max()) {
-                Fail(WireError::Overflow("uint32"));
+                FailOverflow("uint32");
                 return false;
             }
             out = static_cast<uint32_t>(v);
@@ -262,14 +268,14 @@ bool WireReader::ReadUInt32Slow(uint32_t& out) {
             uint64_t v = 0;
             std::memcpy(&v, p, 8);
             if (v > std::numeric_limits<uint32_t>::max()) {
-                Fail(WireError::Overflow("uint32"));
+                FailOverflow("uint32");
                 return false;
             }
             out = static_cast<uint32_t>(v);
             return true;
         }
         default:
-            Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "uint32"));
+            FailWrongWireType("uint32");
             return false;
     }
 }
@@ -287,7 +293,7 @@ bool WireReader::ReadInt32Slow(int32_t& out) {
             } else if (n == MAX_VARINT_BYTES && s < 0 && s >= std::numeric_limits<int32_t>::min()) {
                 out = static_cast<int32_t>(s);
             } else {
-                Fail(WireError::Overflow("int32"));
+                FailOverflow("int32");
                 return false;
             }
             return true;
@@ -306,14 +312,14 @@ bool WireReader::ReadInt32Slow(int32_t& out) {
             int64_t v = 0;
             std::memcpy(&v, p, 8);
             if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
-                Fail(WireError::Overflow("int32"));
+                FailOverflow("int32");
                 return false;
             }
             out = static_cast<int32_t>(v);
             return true;
         }
         default:
-            Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "int32"));
+            FailWrongWireType("int32");
             return false;
     }
 }
@@ -340,7 +346,7 @@ bool WireReader::ReadUInt64Slow(uint64_t& out) {
             return true;
         }
         default:
-            Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "uint64"));
+            FailWrongWireType("uint64");
             return false;
     }
 }
@@ -374,13 +380,13 @@ bool WireReader::ReadFloat(float& out) {
         // Beyond this a finite double rounds to an infinite float.
         constexpr double FLOAT_LIMIT = static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
         if (std::isfinite(d) && std::fabs(d) >= FLOAT_LIMIT) {
-            Fail(WireError::Overflow("float"));
+            FailOverflow("float");
             return false;
         }
         out = static_cast<float>(d);
         return true;
     }
-    Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "float"));
+    FailWrongWireType("float");
     return false;
 }
 
@@ -401,14 +407,14 @@ bool WireReader::ReadDouble(double& out) {
         out = static_cast<double>(std::bit_cast<float>(bits));
         return true;
     }
-    Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "double"));
+    FailWrongWireType("double");
     return false;
 }
 
 bool WireReader::ReadString(std::string& out) {
     if (!Ok()) return false;
     if (mWireType != WireType::LengthDelimited) {
-        Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "string"));
+        FailWrongWireType("string");
         return false;
     }
     size_t length = 0;
@@ -430,7 +436,7 @@ bool WireReader::ReadString(std::string& out) {
 bool WireReader::AppendBytes(std::vector<uint8_t>& out) {
     if (!Ok()) return false;
     if (mWireType != WireType::LengthDelimited) {
-        Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "bytes"));
+        FailWrongWireType("bytes");
         return false;
     }
     size_t length = 0;
@@ -443,7 +449,7 @@ bool WireReader::AppendBytes(std::vector<uint8_t>& out) {
 WireReader::SubItemToken WireReader::StartSubItemSlow() {
     if (!Ok()) return {};
     if (mWireType != WireType::LengthDelimited) {
-        Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "message"));
+        FailWrongWireType("message");
         return {};
     }
     size_t length = 0;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/protocol/wire/WireError.h"
@@ -163,6 +164,9 @@ private:
     void FailOutOfOrder();
     bool ReadVarint(uint64_t& value, int& length);
     [[gnu::noinline]] void FailVarint();
+    // Failures kept out of the reads, so that these stay small.
+    [[gnu::noinline, gnu::cold]] void FailOverflow(std::string_view type);
+    [[gnu::noinline, gnu::cold]] void FailWrongWireType(std::string_view expected);
     bool PeekVarint(size_t at, uint64_t& value, int& length) const;
     bool ReadRaw(size_t count, const uint8_t*& bytes);
     bool ReadLength(size_t& length);
