@@ -134,6 +134,8 @@ void WriteList(WireWriter& w, uint32_t number, const std::vector<std::string>& v
 }
 
 bool ReadString(WireReader& r, NullableString& out) {
+    // A string the field holds already takes the text in place; it changes only on success.
+    if (out) return r.ReadString(*out);
     std::string text;
     if (!r.ReadString(text)) return false;
     out = std::move(text);
