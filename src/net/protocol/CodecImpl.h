@@ -82,11 +82,16 @@ inline bool WriteMember(WireWriter& w, uint32_t number, const NullableBytes& v, 
     return w.Ok();
 }
 
+// The membership test is the enumeration's own, compiled in; the write is the common one.
 template <class E, class Mark, std::enable_if_t<std::is_enum_v<E>, int> = 0>
 bool WriteMember(WireWriter& w, uint32_t number, E v, Mark) {
-    return fieldcodec::WriteEnum(w, number, static_cast<int32_t>(v), WhenOf<Mark>(),
-                                 static_cast<int32_t>(InitialOf<E, Mark>()), &EnumTraits<E>::IsMember,
-                                 EnumTraits<E>::kFullName);
+    const auto value = static_cast<int32_t>(v);
+    if (WhenOf<Mark>() == fieldcodec::When::Changed && value == static_cast<int32_t>(InitialOf<E, Mark>())) {
+        return true;
+    }
+    if (!EnumTraits<E>::IsMember(value)) return fieldcodec::FailEnumWrite(w, number, value, EnumTraits<E>::kFullName);
+    fieldcodec::WriteInt32(w, number, value, fieldcodec::When::Always, 0);
+    return true;
 }
 
 template <class R>
@@ -142,8 +147,11 @@ inline void ReadMember(WireReader& r, uint32_t, NullableBytes& v) { fieldcodec::
 template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
 void ReadMember(WireReader& r, uint32_t, E& v) {
     int32_t number = 0;
-    if (fieldcodec::ReadEnum(r, number, &EnumTraits<E>::IsMember, EnumTraits<E>::kFullName)) {
+    if (!r.ReadInt32(number)) return;
+    if (EnumTraits<E>::IsMember(number)) {
         v = static_cast<E>(number);
+    } else {
+        fieldcodec::FailEnumRead(r, number, EnumTraits<E>::kFullName);
     }
 }
 

@@ -90,16 +90,10 @@ void WriteBytes(WireWriter& w, uint32_t number, const NullableBytes& value) {
     w.WriteBytes(*value);
 }
 
-bool WriteEnum(WireWriter& w, uint32_t number, int32_t value, When when, int32_t initial,
-               bool (*isMember)(int32_t), std::string_view fullName) {
-    if (when == When::Changed && value == initial) return true;
-    if (!isMember(value)) {
-        w.WriteFieldHeader(number, WireType::Varint);
-        w.Fail(WireError::EnumWrite(fullName, value, w.Position()));
-        return false;
-    }
-    w.WriteVarintField(number, static_cast<uint64_t>(static_cast<int64_t>(value)));
-    return true;
+bool FailEnumWrite(WireWriter& w, uint32_t number, int32_t value, std::string_view fullName) {
+    w.WriteFieldHeader(number, WireType::Varint);
+    w.Fail(WireError::EnumWrite(fullName, value, w.Position()));
+    return false;
 }
 
 void WriteList(WireWriter& w, uint32_t number, const std::vector<uint32_t>& values) {
@@ -153,15 +147,8 @@ bool ReadBytes(WireReader& r, NullableBytes& out) {
     return true;
 }
 
-bool ReadEnum(WireReader& r, int32_t& out, bool (*isMember)(int32_t), std::string_view fullName) {
-    int32_t number = 0;
-    if (!r.ReadInt32(number)) return false;
-    if (!isMember(number)) {
-        r.Fail(WireError::EnumRead(fullName, number));
-        return false;
-    }
-    out = number;
-    return true;
+void FailEnumRead(WireReader& r, int32_t value, std::string_view fullName) {
+    r.Fail(WireError::EnumRead(fullName, value));
 }
 
 void ReadList(WireReader& r, uint32_t number, std::vector<uint32_t>& out) { ReadNumbers(r, number, out); }
