@@ -96,8 +96,7 @@ bool WriteMember(WireWriter& w, uint32_t number, E v, Mark) {
 
 template <class R>
 bool WriteRecord(WireWriter& w, uint32_t number, const R& v) {
-    w.WriteFieldHeader(number, WireType::LengthDelimited);
-    const auto token = w.StartSubItem();
+    const auto token = w.StartSubItemField(number);
     Codec<R>::Write(v, w);
     w.EndSubItem(token);
     return w.Ok();

@@ -59,6 +59,14 @@ public:
         ++mPos;
         return {mPos, ++mDepth};
     }
+    // The key of a length-delimited field and the start of its sub-item, in one step.
+    SubItemToken StartSubItemField(uint32_t fieldNumber) {
+        if (!Ok()) return {};
+        uint8_t* p = PutVarint(Room(MAX_VARINT_BYTES + 1), MakeFieldKey(fieldNumber, WireType::LengthDelimited));
+        *p++ = 0;
+        mPos = static_cast<size_t>(p - mBuffer.data());
+        return {mPos, ++mDepth};
+    }
     void EndSubItem(const SubItemToken& token) {
         if (Ok() && token.depth == mDepth && token.bodyStart != 0 && token.bodyStart <= mPos &&
             mPos - token.bodyStart < 0x80) {
