@@ -103,7 +103,7 @@ std::vector<std::shared_ptr<tvrprotocol::Message>> FilledList(const FillPlan& pl
 
 template <class T>
 std::shared_ptr<tvrprotocol::Message> MakeRecord() {
-    return tvrprotocol::OwnRecord(new T());
+    return tvrprotocol::MakeRecord<T>();
 }
 
 template <class T>
