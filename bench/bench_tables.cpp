@@ -25,10 +25,16 @@ namespace {
 namespace fs = std::filesystem;
 constexpr size_t kRowsInAll = 200000;
 
-// One row with every column set: numbers from the row's id, short texts, lists of three.
+// One row with every column set: numbers from the row's id, short texts, lists of three. The
+// make-up rows get a valid category and a numeric part, as real files have, so that loading is
+// measured without a log line per row.
 void FillRow(testsupport::TableRowBytes& row, const std::vector<tvrtemplate::Column>& columns, uint32_t id) {
     for (const tvrtemplate::Column& c : columns) {
-        const uint32_t v = c.name == "id" ? id : id * 7 + c.number;
+        const uint32_t v = c.name == "id" ? id : c.name == "desc_type" ? 1 + id % 10 : id * 7 + c.number;
+        if (c.name == "param" && std::holds_alternative<std::string*>(c.ref)) {
+            row.String(c.number, std::to_string(v));
+            continue;
+        }
         std::visit(
             [&](auto member) {
                 using M = std::remove_pointer_t<decltype(member)>;
