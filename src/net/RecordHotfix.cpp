@@ -112,7 +112,8 @@ std::string Text(const Value& v, const Where& where) {
 
 NullableString NullableText(const Value& v, const Where& where) {
     if (v.IsNil()) return std::nullopt;
-    return Text(v, where);
+    if (auto* s = std::get_if<std::string>(&v.storage())) return *s;
+    Refuse(where, "a string or nil", v);
 }
 
 Value BytesValue(const NullableBytes& v) {
