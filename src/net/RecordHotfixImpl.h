@@ -279,15 +279,20 @@ constexpr RecordEntry EntryOf() {
 }
 
 // The entries of the types at positions [Begin, End) of a type list, so that one list can be
-// spread over several sources.
-template <size_t I, size_t Begin, size_t End, class T, size_t N>
-constexpr void PutEntry(std::array<RecordEntry, N>& entries) {
-    if constexpr (I >= Begin && I < End) entries[I - Begin] = EntryOf<T>();
+// spread over several sources; only the types in the range are instantiated. (A list, not a
+// fold expression: clang limits a fold's nesting to 256.)
+template <size_t I, size_t Begin, size_t End, class T>
+constexpr RecordEntry EntryIn() {
+    if constexpr (I >= Begin && I < End)
+        return EntryOf<T>();
+    else
+        return {};
 }
 template <size_t Begin, size_t End, class... T, size_t... I>
 constexpr auto EntriesOf(TypeList<T...>, std::index_sequence<I...>) {
+    const RecordEntry all[] = {EntryIn<I, Begin, End, T>()...};
     std::array<RecordEntry, End - Begin> entries{};
-    (PutEntry<I, Begin, End, T>(entries), ...);
+    for (size_t i = Begin; i < End; ++i) entries[i - Begin] = all[i];
     return entries;
 }
 template <size_t Begin, size_t End, class... T>

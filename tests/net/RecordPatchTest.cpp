@@ -448,14 +448,16 @@ std::vector<std::type_index> ChildrenOf(FieldList<F...>) {
     return children;
 }
 
+template <class T>
+int CollectOne(std::map<std::type_index, RecordInfo>& out) {
+    if constexpr (std::is_class_v<T>)
+        out.emplace(typeid(T), RecordInfo{&hotfix::TypeOf<T>(), T::Fields::kCount, ChildrenOf(typename T::Fields{})});
+    return 0;
+}
+// A list, not a fold expression: clang limits a fold's nesting to 256.
 template <class... T>
 void Collect(TypeList<T...>, std::map<std::type_index, RecordInfo>& out) {
-    (
-        [&] {
-            if constexpr (std::is_class_v<T>)
-                out.emplace(typeid(T), RecordInfo{&hotfix::TypeOf<T>(), T::Fields::kCount, ChildrenOf(typename T::Fields{})});
-        }(),
-        ...);
+    [[maybe_unused]] const int all[] = {CollectOne<T>(out)...};
 }
 
 std::map<std::type_index, RecordInfo> AllRecords() {
