@@ -29,11 +29,13 @@ function(qvn_layer name)
   target_link_libraries(${name} PUBLIC qvn_options ${L_DEPS})
 endfunction()
 
-# qvn_tests(<name> DIRS <dir>... [EXCLUDE <dir>...] DEPS <target>...)
+# qvn_tests(<name> [WHOLE] DIRS <dir>... [EXCLUDE <dir>...] DEPS <target>...)
 # One test binary per layer: every .cpp under the given folders of tests/, linked with
-# tests/support.
+# tests/support. Each test is its own CTest test, except with WHOLE: the binary is one CTest
+# test, for thousands of pure, sub-millisecond cases whose process starts would cost more than
+# the cases themselves.
 function(qvn_tests name)
-  cmake_parse_arguments(T "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(T "WHOLE" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
@@ -45,6 +47,11 @@ function(qvn_tests name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE qvn_options qvn_test_support ${T_DEPS} GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120 ENVIRONMENT "QVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(T_WHOLE)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "QVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES TIMEOUT 120 ENVIRONMENT "QVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
 endfunction()

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/global/DelegateUtils.h"
+#include "net/AddressFamily.h"
 #include "net/CMsgInfo.h"
 #include "net/LoopByteArray.h"
 #include "net/protocol/TovarinProtoSerializer.h"
@@ -23,8 +24,6 @@ struct PBNetMsg;
 }
 
 namespace client {
-
-enum class AddressFamily : int32_t { InterNetwork = 2, InterNetworkV6 = 23 };
 
 class ClientSocket {
 public:

@@ -27,7 +27,7 @@ public:
         dict.emplace(key, proxy);
         return proxy;
     }
-    // The proxy of a type named at run time ("client::ShopMsgProxy"), for scripts; none for a
+    // The proxy of a type named at run time ("client.ShopMsgProxy"), for scripts; none for a
     // name of no proxy type the program knows.
     static std::shared_ptr<IMsgProxy> GetRequired_Lua(const std::string& typeName);
     // Every feature's proxy registers its handlers, in the login's order (defined with the

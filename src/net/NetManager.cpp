@@ -1,6 +1,5 @@
 #include "net/NetManager.h"
 
-#include <arpa/inet.h>
 #include <charconv>
 #include <cstdio>
 
@@ -26,6 +25,7 @@
 #include "net/protocol/messages/SessionMessages.h"
 #include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/KestrelSDKAgent.h"
+#include "net/sdk/UtilityAgent.h"
 #include "ui/MsgBoxOkView.h"
 #include "ui/MsgBoxView.h"
 #include "ui/UIManager.h"
@@ -79,15 +79,6 @@ std::vector<std::string> Split(const std::string& text, char separator) {
         at = next + 1;
     }
     return parts;
-}
-
-// The address to connect to for a server's host text and its family: an IPv6 literal is
-// reached over IPv6, everything else over IPv4.
-void GetIPInfo(const std::string& host, std::string& address, AddressFamily& family) {
-    address = host;
-    family = AddressFamily::InterNetwork;
-    in6_addr v6{};
-    if (::inet_pton(AF_INET6, host.c_str(), &v6) == 1) family = AddressFamily::InterNetworkV6;
 }
 
 }  // namespace
@@ -468,8 +459,8 @@ void NetManager::_ResetServerInfo() {
     std::shared_ptr<ServerNode> node = ModelManager::GetRequired<LoginModel>()->GetServerNodeLastSelected();
     if (!node) return;
     mServerTag = node->mServerTag;
-    GetIPInfo(node->mIP, mAuthIP, mAuthAddrFamily);
-    GetIPInfo(node->mIP, mGameIP, mGameAddrFamily);
+    UtilityAgent::GetIPInfo(node->mIP, mAuthIP, mAuthAddrFamily);
+    UtilityAgent::GetIPInfo(node->mIP, mGameIP, mGameAddrFamily);
     mAuthPort = node->mAuthPort;
     mGamePort = node->mGamePort;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Every table type of the schema, rows and containers, in key order: the row of table i has
-// key 2i, its container 2i + 1. Generated from the table schema.
+// key 2i, its container 2i + 1. Written from the table schema.
 
 #include "config/tables/FieldList.h"
 #include "config/tables/TableOps.h"

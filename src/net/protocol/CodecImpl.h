@@ -82,17 +82,21 @@ inline bool WriteMember(WireWriter& w, uint32_t number, const NullableBytes& v, 
     return w.Ok();
 }
 
+// The membership test is the enumeration's own, compiled in; the write is the common one.
 template <class E, class Mark, std::enable_if_t<std::is_enum_v<E>, int> = 0>
 bool WriteMember(WireWriter& w, uint32_t number, E v, Mark) {
-    return fieldcodec::WriteEnum(w, number, static_cast<int32_t>(v), WhenOf<Mark>(),
-                                 static_cast<int32_t>(InitialOf<E, Mark>()), &EnumTraits<E>::IsMember,
-                                 EnumTraits<E>::kFullName);
+    const auto value = static_cast<int32_t>(v);
+    if (WhenOf<Mark>() == fieldcodec::When::Changed && value == static_cast<int32_t>(InitialOf<E, Mark>())) {
+        return true;
+    }
+    if (!EnumTraits<E>::IsMember(value)) return fieldcodec::FailEnumWrite(w, number, value, EnumTraits<E>::kFullName);
+    fieldcodec::WriteInt32(w, number, value, fieldcodec::When::Always, 0);
+    return true;
 }
 
 template <class R>
 bool WriteRecord(WireWriter& w, uint32_t number, const R& v) {
-    w.WriteFieldHeader(number, WireType::LengthDelimited);
-    const auto token = w.StartSubItem();
+    const auto token = w.StartSubItemField(number);
     Codec<R>::Write(v, w);
     w.EndSubItem(token);
     return w.Ok();
@@ -142,18 +146,21 @@ inline void ReadMember(WireReader& r, uint32_t, NullableBytes& v) { fieldcodec::
 template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
 void ReadMember(WireReader& r, uint32_t, E& v) {
     int32_t number = 0;
-    if (fieldcodec::ReadEnum(r, number, &EnumTraits<E>::IsMember, EnumTraits<E>::kFullName)) {
+    if (!r.ReadInt32(number)) return;
+    if (EnumTraits<E>::IsMember(number)) {
         v = static_cast<E>(number);
+    } else {
+        fieldcodec::FailEnumRead(r, number, EnumTraits<E>::kFullName);
     }
 }
 
 // A nested record: a second occurrence merges into the record read for the first.
-// Records are owned through their common base, so that all of them share one kind of
-// control block instead of instantiating one per type.
+// Records are made by MakeRecord, so that all of them share one kind of control block
+// instead of instantiating one per type.
 template <class T>
 std::shared_ptr<T> NewRecord() {
     if constexpr (std::is_base_of_v<Message, T>) {
-        return std::static_pointer_cast<T>(OwnRecord(new T()));
+        return MakeRecord<T>();
     } else {
         return std::make_shared<T>();
     }
@@ -188,6 +195,8 @@ void ReadMember(WireReader& r, uint32_t number, std::vector<V>& v) {
 // A list of records: each element a new record, for as long as the same number follows.
 template <class R>
 void ReadMember(WireReader& r, uint32_t number, std::vector<std::shared_ptr<R>>& v) {
+    // Room for a few at once: a list seldom has one element only.
+    if (v.capacity() == 0) v.reserve(4);
     do {
         std::shared_ptr<R> element;
         if (!ReadRecord(r, element)) return;
@@ -207,12 +216,14 @@ template <class T>
 [[gnu::noinline]] void Codec<T>::Write(const T& record, WireWriter& writer) {
     if (!writer.Ok()) return;
     if constexpr (std::is_polymorphic_v<T>) {
-        if (typeid(record) != typeid(T)) {
-            writer.Fail(WireError::UnexpectedSubType(FullTypeName(typeid(record))));
+        // The same type_info object, the usual answer, settles it without comparing names.
+        const std::type_info& actual = typeid(record);
+        if (&actual != &typeid(T) && actual != typeid(T)) {
+            writer.Fail(WireError::UnexpectedSubType(FullTypeName(actual)));
             return;
         }
     }
-    if (detail::WriteFields(record, writer, typename T::Fields{})) {
+    if (detail::WriteFields(record, writer, typename T::Fields{}) && record.HasExtensionObject()) {
         writer.AppendExtensionData(record.GetExtensionObject());
     }
 }
@@ -240,7 +251,7 @@ std::shared_ptr<Message> Codec<T>::ReadMessage(std::shared_ptr<Message> record, 
     requires std::is_base_of_v<Message, T>
 {
     if (!record) {
-        record = OwnRecord(new T());
+        record = MakeRecord<T>();
         reader.NoteObject();
     }
     ReadInto(static_cast<T&>(*record), reader);

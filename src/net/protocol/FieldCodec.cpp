@@ -24,6 +24,8 @@ constexpr WireType ElementWireType() {
 
 template <class V>
 void ReadNumbers(WireReader& r, uint32_t number, std::vector<V>& out) {
+    // Room for a few at once: a list seldom has one element only.
+    if (out.capacity() == 0) out.reserve(4);
     do {
         if (r.CurrentWireType() == WireType::LengthDelimited) {
             const auto token = r.StartSubItem();
@@ -45,26 +47,23 @@ void ReadNumbers(WireReader& r, uint32_t number, std::vector<V>& out) {
 
 void WriteUInt32(WireWriter& w, uint32_t number, uint32_t value, When when, uint32_t initial) {
     if (when == When::Changed && value == initial) return;
-    w.WriteFieldHeader(number, WireType::Varint);
-    w.WriteUInt32(value);
+    w.WriteVarintField(number, value);
 }
 
 void WriteInt32(WireWriter& w, uint32_t number, int32_t value, When when, int32_t initial) {
     if (when == When::Changed && value == initial) return;
-    w.WriteFieldHeader(number, WireType::Varint);
-    w.WriteInt32(value);
+    // Negative values are sign-extended to 64 bits, so they take ten bytes.
+    w.WriteVarintField(number, static_cast<uint64_t>(static_cast<int64_t>(value)));
 }
 
 void WriteUInt64(WireWriter& w, uint32_t number, uint64_t value, When when, uint64_t initial) {
     if (when == When::Changed && value == initial) return;
-    w.WriteFieldHeader(number, WireType::Varint);
-    w.WriteUInt64(value);
+    w.WriteVarintField(number, value);
 }
 
 void WriteBool(WireWriter& w, uint32_t number, bool value, When when, bool initial) {
     if (when == When::Changed && value == initial) return;
-    w.WriteFieldHeader(number, WireType::Varint);
-    w.WriteBool(value);
+    w.WriteVarintField(number, value ? 1u : 0u);
 }
 
 void WriteFloat(WireWriter& w, uint32_t number, float value, When when) {
@@ -91,16 +90,10 @@ void WriteBytes(WireWriter& w, uint32_t number, const NullableBytes& value) {
     w.WriteBytes(*value);
 }
 
-bool WriteEnum(WireWriter& w, uint32_t number, int32_t value, When when, int32_t initial,
-               bool (*isMember)(int32_t), std::string_view fullName) {
-    if (when == When::Changed && value == initial) return true;
+bool FailEnumWrite(WireWriter& w, uint32_t number, int32_t value, std::string_view fullName) {
     w.WriteFieldHeader(number, WireType::Varint);
-    if (!isMember(value)) {
-        w.Fail(WireError::EnumWrite(fullName, value, w.Position()));
-        return false;
-    }
-    w.WriteInt32(value);
-    return true;
+    w.Fail(WireError::EnumWrite(fullName, value, w.Position()));
+    return false;
 }
 
 void WriteList(WireWriter& w, uint32_t number, const std::vector<uint32_t>& values) {
@@ -135,6 +128,8 @@ void WriteList(WireWriter& w, uint32_t number, const std::vector<std::string>& v
 }
 
 bool ReadString(WireReader& r, NullableString& out) {
+    // A string the field holds already takes the text in place; it changes only on success.
+    if (out) return r.ReadString(*out);
     std::string text;
     if (!r.ReadString(text)) return false;
     out = std::move(text);
@@ -152,15 +147,8 @@ bool ReadBytes(WireReader& r, NullableBytes& out) {
     return true;
 }
 
-bool ReadEnum(WireReader& r, int32_t& out, bool (*isMember)(int32_t), std::string_view fullName) {
-    int32_t number = 0;
-    if (!r.ReadInt32(number)) return false;
-    if (!isMember(number)) {
-        r.Fail(WireError::EnumRead(fullName, number));
-        return false;
-    }
-    out = number;
-    return true;
+void FailEnumRead(WireReader& r, int32_t value, std::string_view fullName) {
+    r.Fail(WireError::EnumRead(fullName, value));
 }
 
 void ReadList(WireReader& r, uint32_t number, std::vector<uint32_t>& out) { ReadNumbers(r, number, out); }
@@ -172,6 +160,7 @@ void ReadList(WireReader& r, uint32_t number, std::vector<double>& out) { ReadNu
 void ReadList(WireReader& r, uint32_t number, std::vector<bool>& out) { ReadNumbers(r, number, out); }
 
 void ReadList(WireReader& r, uint32_t number, std::vector<std::string>& out) {
+    if (out.capacity() == 0) out.reserve(4);
     do {
         std::string text;
         if (!r.ReadString(text)) return;

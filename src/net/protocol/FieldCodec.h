@@ -27,9 +27,9 @@ void WriteDouble(WireWriter& w, uint32_t number, double value, When when);
 // A required string is written whenever present; any other when present and not empty.
 void WriteString(WireWriter& w, uint32_t number, const NullableString& value, bool required);
 void WriteBytes(WireWriter& w, uint32_t number, const NullableBytes& value);
-// The key goes out first; a number that names no member then fails the write.
-bool WriteEnum(WireWriter& w, uint32_t number, int32_t value, When when, int32_t initial,
-               bool (*isMember)(int32_t), std::string_view fullName);
+// An enumeration's number that names no member: its key goes out, then the write fails;
+// gives false.
+bool FailEnumWrite(WireWriter& w, uint32_t number, int32_t value, std::string_view fullName);
 
 // Lists: one field per element, never packed.
 void WriteList(WireWriter& w, uint32_t number, const std::vector<uint32_t>& values);
@@ -43,7 +43,8 @@ void WriteList(WireWriter& w, uint32_t number, const std::vector<std::string>& v
 // A string read sets the field; bytes read append to what the field holds.
 bool ReadString(WireReader& r, NullableString& out);
 bool ReadBytes(WireReader& r, NullableBytes& out);
-bool ReadEnum(WireReader& r, int32_t& out, bool (*isMember)(int32_t), std::string_view fullName);
+// A number read for an enumeration that names no member fails the read.
+void FailEnumRead(WireReader& r, int32_t value, std::string_view fullName);
 
 // Lists: the current element and every further one under the same number, in either form
 // for numbers (one field per element, or packed blocks); appended to what the list holds.

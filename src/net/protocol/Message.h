@@ -4,9 +4,12 @@
 // the unknown-field slot and the queries the network layer needs for a record of any type.
 
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "net/protocol/FieldList.h"
 #include "net/protocol/wire/WireFormat.h"
@@ -26,6 +29,7 @@ public:
     // createIfMissing set, an empty slot is created first; otherwise nothing is created.
     ExtensionData* GetExtensionObject(bool createIfMissing);
     const ExtensionData* GetExtensionObject() const;
+    bool HasExtensionObject() const { return mExtensionObject.has_value(); }
 
 protected:
     Message() = default;
@@ -38,7 +42,35 @@ private:
     std::optional<ExtensionData> mExtensionObject;
 };
 
-// Takes ownership of a new record of any type.
-std::shared_ptr<Message> OwnRecord(Message* record);
+namespace detail {
+
+// Room in front of a record for its shared count, which so comes with the record in one
+// allocation, as with std::make_shared, while every record type shares one kind of count.
+inline constexpr size_t RECORD_COUNT_ROOM = 32;
+
+// Memory for a record of size bytes and its count.
+void* AllocateRecord(size_t size);
+void FreeRecord(void* memory) noexcept;
+// Takes ownership of a record constructed RECORD_COUNT_ROOM bytes into memory.
+std::shared_ptr<Message> AdoptRecord(Message* record, void* memory) noexcept;
+
+}  // namespace detail
+
+// A new record of any type, default-initialised, record and count in one allocation.
+template <class T>
+std::shared_ptr<T> MakeRecord() {
+    static_assert(std::is_base_of_v<Message, T>);
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ &&
+                  detail::RECORD_COUNT_ROOM % __STDCPP_DEFAULT_NEW_ALIGNMENT__ == 0);
+    void* memory = detail::AllocateRecord(sizeof(T));
+    T* record = nullptr;
+    try {
+        record = ::new (static_cast<char*>(memory) + detail::RECORD_COUNT_ROOM) T();
+    } catch (...) {
+        detail::FreeRecord(memory);
+        throw;
+    }
+    return std::static_pointer_cast<T>(detail::AdoptRecord(record, memory));
+}
 
 }  // namespace tvrprotocol

@@ -1,5 +1,7 @@
 #include "net/sdk/UtilityAgent.h"
 
+#include <arpa/inet.h>
+
 #include <exception>
 
 #include "engine/Debug.h"
@@ -12,11 +14,10 @@ void UtilityAgent::GetIPInfo(const std::string& host, std::string& outAddress, A
     try {
         std::string tagged = _GetIPv6(host);
         if (tagged.empty()) return;
-        size_t at = tagged.find("&&");
+        // The tag is the last part: a host text holding "&&" itself cannot choose the family.
+        size_t at = tagged.rfind("&&");
         if (at == std::string::npos) return;
-        size_t end = tagged.find("&&", at + 2);
-        std::string family = tagged.substr(at + 2, end == std::string::npos ? std::string::npos : end - at - 2);
-        if (family != "ipv6") return;
+        if (tagged.compare(at + 2, std::string::npos, "ipv6") != 0) return;
         outAddress = tagged.substr(0, at);
         outFamily = AddressFamily::InterNetworkV6;
     } catch (const std::exception& e) {
@@ -27,8 +28,8 @@ void UtilityAgent::GetIPInfo(const std::string& host, std::string& outAddress, A
 }
 
 std::string UtilityAgent::_GetIPv6(const std::string& host) {
-    // No IPv6 lookup on this platform: the host stays as it is.
-    return host + "&&ipv4";
+    in6_addr v6{};
+    return host + (::inet_pton(AF_INET6, host.c_str(), &v6) == 1 ? "&&ipv6" : "&&ipv4");
 }
 
 }  // namespace client

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-namespace client {
+#include "net/AddressFamily.h"
 
-enum class AddressFamily : int32_t { InterNetwork = 2, InterNetworkV6 = 23 };
+namespace client {
 
 class UtilityAgent {
 public:
@@ -14,7 +14,8 @@ public:
     static void GetIPInfo(const std::string& host, std::string& outAddress, AddressFamily& outFamily);
 
 private:
-    // "<address>&&ipv6" where an IPv6 lookup exists; "<host>&&ipv4" here.
+    // "<address>&&ipv6" for an IPv6 address, "<host>&&ipv4" otherwise. No lookup on this
+    // platform: only a host written as an IPv6 literal is reached over IPv6.
     static std::string _GetIPv6(const std::string& host);
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The tables in their published key order, and for each the scalar columns that every
 // row writes even at their defaults (number and kind: u uint32, f float), as the schema
-// gives them. Generated from the table schema.
+// gives them. Taken from the table schema, apart from the row headers, so that the two
+// can check each other.
 
 #include <cstdint>
 #include <string_view>

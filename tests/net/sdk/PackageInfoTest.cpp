@@ -75,14 +75,28 @@ TEST_F(PackageInfoTest, ThePackageFileDecidesPaymentPerChannel) {
     EXPECT_TRUE(config->IsAllowPayByPCN());  // a broken file leaves no entries
 }
 
-TEST_F(PackageInfoTest, AddressLookupKeepsTheHostAndIPv4) {
-    std::string address = "x";
-    AddressFamily family = AddressFamily::InterNetworkV6;
+TEST_F(PackageInfoTest, AddressLookupKeepsTheHostAndTakesIPv6OnlyForAnIPv6Address) {
+    struct Case {
+        const char* host;
+        AddressFamily family;
+    };
+    const Case cases[] = {{"game.example.org", AddressFamily::InterNetwork},
+                          {"127.0.0.1", AddressFamily::InterNetwork},
+                          {"::1", AddressFamily::InterNetworkV6},
+                          {"2001:db8::7", AddressFamily::InterNetworkV6},
+                          {"", AddressFamily::InterNetwork},
+                          {"::1&&ipv6", AddressFamily::InterNetwork}};
     for (auto platform : {engine::RuntimePlatform::Android, engine::RuntimePlatform::LinuxPlayer}) {
         engine::Application::SetPlatform(platform);
-        UtilityAgent::GetIPInfo("game.example.org", address, family);
-        EXPECT_EQ(address, "game.example.org");
-        EXPECT_EQ(family, AddressFamily::InterNetwork);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.host);
+            std::string address = "x";
+            AddressFamily family = c.family == AddressFamily::InterNetwork ? AddressFamily::InterNetworkV6
+                                                                            : AddressFamily::InterNetwork;
+            UtilityAgent::GetIPInfo(c.host, address, family);
+            EXPECT_EQ(address, c.host);
+            EXPECT_EQ(family, c.family);
+        }
     }
 }
 

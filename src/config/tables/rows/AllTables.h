@@ -1,6 +1,6 @@
 #pragma once
 // Every row and container type of the tables, for code that handles all of them (the
-// table manager, tests). Generated from the table schema.
+// table manager, tests).
 
 #include "config/tables/rows/ActivityTables.h"
 #include "config/tables/rows/BlogTables.h"

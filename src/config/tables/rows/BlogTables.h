@@ -1,6 +1,6 @@
 #pragma once
 // Blog posts, comments and reply options, mails and chat.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // Cafe levels, business attribute levels, popularity periods, cabinets and equipment.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // Cafe areas, decoration places, camera lenses, ornaments and seats.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

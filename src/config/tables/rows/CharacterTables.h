@@ -1,7 +1,7 @@
 #pragma once
 // Cards and people: cards, level curves, fragments, people, pictures, experience items,
 // dismantling yields and parts of random names.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

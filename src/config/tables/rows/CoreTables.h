@@ -1,6 +1,6 @@
 #pragma once
 // Global values, views, error codes, resource bars, sounds and timers.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

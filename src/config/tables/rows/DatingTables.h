@@ -1,6 +1,6 @@
 #pragma once
 // Dates with their instances and sections, companions, outing places, gifts and events.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

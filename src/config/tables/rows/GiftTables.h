@@ -1,7 +1,7 @@
 #pragma once
 // Gift packs, channel gifts, gift bags, sign-in bonuses, trigger gifts, month cards, funds,
 // promotions, tickets and gift codes.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Guests, guest groups, orders, walking customers and their actions, familiar visitors and
 // visits.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // Dishes, recipes, dish lines, food tags and genres.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // Localized texts: the texts of each language and the texts shared by all of them.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // Dress-up items, default looks, model parts, categories, styles, talk textures and labels.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Phone calls with their lines and choices, text threads with their lines and choices,
 // wallpapers.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Items, resources, player levels, the heroine's attribute levels, VIP levels, privileges,
 // avatars and frames.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

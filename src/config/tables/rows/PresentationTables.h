@@ -1,7 +1,7 @@
 #pragma once
 // 2D model layout, colours, tags, feature unlocks, local notifications, help pages and
 // jukebox tunes.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

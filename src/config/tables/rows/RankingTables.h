@@ -1,6 +1,6 @@
 #pragma once
 // Rankings, their reward tiers, tabs and general ranks.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

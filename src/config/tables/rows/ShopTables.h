@@ -1,7 +1,7 @@
 #pragma once
 // Card-draw pools, shop pages, first-purchase goods, cash goods, subscriptions and platform
 // products.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // Stages, chapters, drops, chests, and the serving contest's customers, talk and events.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

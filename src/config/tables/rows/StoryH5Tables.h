@@ -1,7 +1,7 @@
 #pragma once
 // The web stories' reduced story, option and interaction tables, their tasks and dubbing;
 // none of them is loaded.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

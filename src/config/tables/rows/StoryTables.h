@@ -1,7 +1,7 @@
 #pragma once
 // Story lines of the main, dating, companion and NPC stories, with their options and
 // interactions.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The tales book: tasks, groups of tasks, stamps and rewards.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

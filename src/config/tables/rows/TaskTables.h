@@ -1,6 +1,6 @@
 #pragma once
 // Tasks, achievement groups and daily-score rewards.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // Tutorial steps, the triggers that start tutorials and their conditions.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // Reward, status and popularity-group tables that the client never loads.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Tables that the client carries but never loads: start-up items, loading screens, sharing,
 // reviews, scripted tasks, web pages and the boss event.
-// Generated from the table schema; each row lists its columns in field order.
+// Written from the table schema; each row lists its columns in field order.
 
 #include <cstdint>
 #include <string>

@@ -9,50 +9,77 @@ namespace tvrprotocol {
 
 namespace {
 
+// The bytes of the UTF-8 sequence that b leads, and the range of the byte after b; 0 for a
+// byte that leads none.
+int SequenceLength(uint8_t b, uint8_t& lo, uint8_t& hi) {
+    lo = 0x80;
+    hi = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) return 2;
+    if (b >= 0xE0 && b <= 0xEF) {
+        if (b == 0xE0) lo = 0xA0;
+        if (b == 0xED) hi = 0x9F;
+        return 3;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        if (b == 0xF0) lo = 0x90;
+        if (b == 0xF4) hi = 0x8F;
+        return 4;
+    }
+    return 0;
+}
+
+// How many bytes of the sequence at p[0] stand as they should, of at most its length and n;
+// the whole length when it is well-formed.
+int WellFormedPart(const uint8_t* p, size_t n, int length, uint8_t lo, uint8_t hi) {
+    int k = 1;
+    for (; k < length && static_cast<size_t>(k) < n; ++k) {
+        const uint8_t c = p[k];
+        const uint8_t min = k == 1 ? lo : 0x80;
+        const uint8_t max = k == 1 ? hi : 0xBF;
+        if (c < min || c > max) break;
+    }
+    return k;
+}
+
+// The length of the longest well-formed UTF-8 prefix of p[0, n). Text is mostly ASCII, which
+// is taken eight bytes at a time.
+size_t WellFormedPrefix(const uint8_t* p, size_t n) {
+    size_t i = 0;
+    while (i < n) {
+        while (n - i >= 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, p + i, 8);
+            if ((word & 0x8080808080808080ull) != 0) break;
+            i += 8;
+        }
+        if (i == n) break;
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        uint8_t lo = 0, hi = 0;
+        const int length = SequenceLength(p[i], lo, hi);
+        if (length == 0 || WellFormedPart(p + i, n - i, length, lo, hi) != length) return i;
+        i += static_cast<size_t>(length);
+    }
+    return n;
+}
+
 // Appends text, replacing each maximal ill-formed subsequence by U+FFFD.
 void AppendUtf8(std::string& out, const uint8_t* p, size_t n) {
     static constexpr char REPLACEMENT[] = "\xEF\xBF\xBD";
     size_t i = 0;
     while (i < n) {
-        const uint8_t b = p[i];
-        if (b < 0x80) {
-            size_t j = i + 1;
-            while (j < n && p[j] < 0x80) ++j;
-            out.append(reinterpret_cast<const char*>(p + i), j - i);
-            i = j;
-            continue;
-        }
-        int length = 0;
-        uint8_t lo = 0x80, hi = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0) lo = 0xA0;
-            if (b == 0xED) hi = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0) lo = 0x90;
-            if (b == 0xF4) hi = 0x8F;
-        }
-        if (length == 0) {
-            out.append(REPLACEMENT, 3);
-            ++i;
-            continue;
-        }
-        int k = 1;
-        for (; k < length && i + k < n; ++k) {
-            const uint8_t c = p[i + k];
-            const uint8_t min = k == 1 ? lo : 0x80;
-            const uint8_t max = k == 1 ? hi : 0xBF;
-            if (c < min || c > max) break;
-        }
-        if (k == length) {
-            out.append(reinterpret_cast<const char*>(p + i), static_cast<size_t>(length));
-        } else {
-            out.append(REPLACEMENT, 3);
-        }
-        i += static_cast<size_t>(k);
+        const size_t valid = WellFormedPrefix(p + i, n - i);
+        out.append(reinterpret_cast<const char*>(p + i), valid);
+        i += valid;
+        if (i == n) break;
+        // p[i] starts an ill-formed sequence: its lead byte alone, or the lead with the
+        // continuation bytes that fit it before the first that does not.
+        uint8_t lo = 0, hi = 0;
+        const int length = SequenceLength(p[i], lo, hi);
+        out.append(REPLACEMENT, 3);
+        i += length == 0 ? 1 : static_cast<size_t>(WellFormedPart(p + i, n - i, length, lo, hi));
     }
 }
 
@@ -64,11 +91,43 @@ void WireReader::Fail(WireError error) {
     if (Ok()) mError = std::move(error);
 }
 
-bool WireReader::PeekVarint(size_t at, uint64_t& value, int& length) const {
+void WireReader::FailOverflow(std::string_view type) { Fail(WireError::Overflow(type)); }
+
+void WireReader::FailWrongWireType(std::string_view expected) {
+    Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), expected));
+}
+
+namespace {
+
+// The varint at p, with ten bytes readable from p: its length, or 0 when it is malformed.
+// Unrolled: each byte is added in whole and its continuation bit taken off again, which
+// leaves the seven payload bits in place.
+[[gnu::always_inline]] inline int DecodeVarint(const uint8_t* p, uint64_t& value) {
+    uint64_t result = p[0];
+    if (result < 0x80) {
+        value = result;
+        return 1;
+    }
+    for (int i = 1; i < MAX_VARINT_BYTES - 1; ++i) {
+        const uint64_t b = p[i];
+        result += (b - 1) << (7 * i);
+        if (b < 0x80) {
+            value = result;
+            return i + 1;
+        }
+    }
+    const uint64_t last = p[MAX_VARINT_BYTES - 1];
+    if (last > 1) return 0;
+    value = result + ((last - 1) << 63);
+    return MAX_VARINT_BYTES;
+}
+
+// The varint at data[at], ending before limit, one bounds check per byte.
+[[gnu::noinline]] bool PeekVarintBounded(const uint8_t* data, size_t at, size_t limit, uint64_t& value, int& length) {
     uint64_t result = 0;
     for (int i = 0; i < MAX_VARINT_BYTES; ++i) {
-        if (at + static_cast<size_t>(i) >= mLimit) return false;
-        const uint8_t b = mData[at + static_cast<size_t>(i)];
+        if (at + static_cast<size_t>(i) >= limit) return false;
+        const uint8_t b = data[at + static_cast<size_t>(i)];
         if (i == MAX_VARINT_BYTES - 1 && b > 1) return false;
         result |= static_cast<uint64_t>(b & 0x7f) << (7 * i);
         if ((b & 0x80) == 0) {
@@ -80,12 +139,31 @@ bool WireReader::PeekVarint(size_t at, uint64_t& value, int& length) const {
     return false;
 }
 
-bool WireReader::ReadVarint(uint64_t& value, int& length) {
+}  // namespace
+
+[[gnu::always_inline]] inline bool WireReader::PeekVarint(size_t at, uint64_t& value, int& length) const {
+    // Ten bytes of input at hand, the common case even at the end of a small block: decoded
+    // without a bounds check per byte, then held against the block's end.
+    if (at < mLimit && mData.size() - at >= static_cast<size_t>(MAX_VARINT_BYTES)) {
+        length = DecodeVarint(mData.data() + at, value);
+        if (length != 0 && static_cast<size_t>(length) <= mLimit - at) return true;
+    }
+    return PeekVarintBounded(mData.data(), at, mLimit, value, length);
+}
+
+// Inlined into every read of this file: a value with ten bytes at hand, the common case, is
+// decoded in place.
+[[gnu::always_inline]] inline bool WireReader::ReadVarint(uint64_t& value, int& length) {
     if (!Ok()) return false;
     if (PeekVarint(mPos, value, length)) {
         mPos += static_cast<size_t>(length);
         return true;
     }
+    FailVarint();
+    return false;
+}
+
+void WireReader::FailVarint() {
     // Tell a value cut off by the end of its block from one that is malformed in itself.
     size_t i = mPos;
     while (i < mLimit && i - mPos < MAX_VARINT_BYTES && (mData[i] & 0x80) != 0) ++i;
@@ -94,7 +172,6 @@ bool WireReader::ReadVarint(uint64_t& value, int& length) {
     } else {
         Fail(WireError::MalformedVarint());
     }
-    return false;
 }
 
 bool WireReader::ReadRaw(size_t count, const uint8_t*& bytes) {
@@ -120,14 +197,14 @@ bool WireReader::ReadLength(size_t& length) {
     return true;
 }
 
-uint32_t WireReader::ReadFieldHeader() {
+uint32_t WireReader::ReadFieldHeaderSlow() {
     if (!Ok() || mPos >= mLimit) return 0;
     mHeaderStart = mPos;
     uint64_t key = 0;
     int n = 0;
     if (!ReadVarint(key, n)) return 0;
     if (key > std::numeric_limits<uint32_t>::max()) {
-        Fail(WireError::Overflow("field key"));
+        FailOverflow("field key");
         return 0;
     }
     const auto field = static_cast<uint32_t>(key >> 3);
@@ -149,7 +226,7 @@ uint32_t WireReader::ReadFieldHeader() {
     return field;
 }
 
-bool WireReader::TryReadFieldHeader(uint32_t fieldNumber) {
+bool WireReader::TryReadFieldHeaderSlow(uint32_t fieldNumber) {
     if (!Ok() || mPos >= mLimit) return false;
     uint64_t key = 0;
     int n = 0;
@@ -163,7 +240,7 @@ bool WireReader::TryReadFieldHeader(uint32_t fieldNumber) {
     return true;
 }
 
-bool WireReader::ReadUInt32(uint32_t& out) {
+bool WireReader::ReadUInt32Slow(uint32_t& out) {
     if (!Ok()) return false;
     switch (mWireType) {
         case WireType::Varint: {
@@ -171,7 +248,7 @@ bool WireReader::ReadUInt32(uint32_t& out) {
             int n = 0;
             if (!ReadVarint(v, n)) return false;
             if (v > std::numeric_limits<uint32_t>::max()) {
-                Fail(WireError::Overflow("uint32"));
+                FailOverflow("uint32");
                 return false;
             }
             out = static_cast<uint32_t>(v);
@@ -191,19 +268,19 @@ bool WireReader::ReadUInt32(uint32_t& out) {
             uint64_t v = 0;
             std::memcpy(&v, p, 8);
             if (v > std::numeric_limits<uint32_t>::max()) {
-                Fail(WireError::Overflow("uint32"));
+                FailOverflow("uint32");
                 return false;
             }
             out = static_cast<uint32_t>(v);
             return true;
         }
         default:
-            Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "uint32"));
+            FailWrongWireType("uint32");
             return false;
     }
 }
 
-bool WireReader::ReadInt32(int32_t& out) {
+bool WireReader::ReadInt32Slow(int32_t& out) {
     if (!Ok()) return false;
     switch (mWireType) {
         case WireType::Varint: {
@@ -216,7 +293,7 @@ bool WireReader::ReadInt32(int32_t& out) {
             } else if (n == MAX_VARINT_BYTES && s < 0 && s >= std::numeric_limits<int32_t>::min()) {
                 out = static_cast<int32_t>(s);
             } else {
-                Fail(WireError::Overflow("int32"));
+                FailOverflow("int32");
                 return false;
             }
             return true;
@@ -235,19 +312,19 @@ bool WireReader::ReadInt32(int32_t& out) {
             int64_t v = 0;
             std::memcpy(&v, p, 8);
             if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
-                Fail(WireError::Overflow("int32"));
+                FailOverflow("int32");
                 return false;
             }
             out = static_cast<int32_t>(v);
             return true;
         }
         default:
-            Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "int32"));
+            FailWrongWireType("int32");
             return false;
     }
 }
 
-bool WireReader::ReadUInt64(uint64_t& out) {
+bool WireReader::ReadUInt64Slow(uint64_t& out) {
     if (!Ok()) return false;
     switch (mWireType) {
         case WireType::Varint: {
@@ -269,14 +346,14 @@ bool WireReader::ReadUInt64(uint64_t& out) {
             return true;
         }
         default:
-            Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "uint64"));
+            FailWrongWireType("uint64");
             return false;
     }
 }
 
-bool WireReader::ReadBool(bool& out) {
+bool WireReader::ReadBoolSlow(bool& out) {
     uint32_t v = 0;
-    if (!ReadUInt32(v)) return false;
+    if (!ReadUInt32Slow(v)) return false;
     if (v > 1) {
         Fail(WireError::InvalidBoolean());
         return false;
@@ -303,13 +380,13 @@ bool WireReader::ReadFloat(float& out) {
         // Beyond this a finite double rounds to an infinite float.
         constexpr double FLOAT_LIMIT = static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
         if (std::isfinite(d) && std::fabs(d) >= FLOAT_LIMIT) {
-            Fail(WireError::Overflow("float"));
+            FailOverflow("float");
             return false;
         }
         out = static_cast<float>(d);
         return true;
     }
-    Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "float"));
+    FailWrongWireType("float");
     return false;
 }
 
@@ -330,22 +407,28 @@ bool WireReader::ReadDouble(double& out) {
         out = static_cast<double>(std::bit_cast<float>(bits));
         return true;
     }
-    Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "double"));
+    FailWrongWireType("double");
     return false;
 }
 
 bool WireReader::ReadString(std::string& out) {
     if (!Ok()) return false;
     if (mWireType != WireType::LengthDelimited) {
-        Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "string"));
+        FailWrongWireType("string");
         return false;
     }
     size_t length = 0;
     const uint8_t* p = nullptr;
     if (!ReadLength(length) || !ReadRaw(length, p)) return false;
+    const size_t valid = WellFormedPrefix(p, length);
+    if (valid == length) {
+        out.assign(reinterpret_cast<const char*>(p), length);
+        return true;
+    }
     std::string text;
-    text.reserve(length);
-    AppendUtf8(text, p, length);
+    text.reserve(length + 8);
+    text.append(reinterpret_cast<const char*>(p), valid);
+    AppendUtf8(text, p + valid, length - valid);
     out = std::move(text);
     return true;
 }
@@ -353,7 +436,7 @@ bool WireReader::ReadString(std::string& out) {
 bool WireReader::AppendBytes(std::vector<uint8_t>& out) {
     if (!Ok()) return false;
     if (mWireType != WireType::LengthDelimited) {
-        Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "bytes"));
+        FailWrongWireType("bytes");
         return false;
     }
     size_t length = 0;
@@ -363,10 +446,10 @@ bool WireReader::AppendBytes(std::vector<uint8_t>& out) {
     return true;
 }
 
-WireReader::SubItemToken WireReader::StartSubItem() {
+WireReader::SubItemToken WireReader::StartSubItemSlow() {
     if (!Ok()) return {};
     if (mWireType != WireType::LengthDelimited) {
-        Fail(WireError::WrongWireType(mFieldNumber, static_cast<uint32_t>(mWireType), "message"));
+        FailWrongWireType("message");
         return {};
     }
     size_t length = 0;
@@ -380,16 +463,7 @@ WireReader::SubItemToken WireReader::StartSubItem() {
     return token;
 }
 
-void WireReader::EndSubItem(const SubItemToken& token) {
-    if (token.depth == 0) return;  // the start failed; nothing to close
-    if (token.depth != mDepth) {
-        Fail({WireErrorCode::InvalidField, "Sub-item closed out of order"});
-        return;
-    }
-    --mDepth;
-    if (Ok()) mPos = mLimit;
-    mLimit = token.outerLimit;
-}
+void WireReader::FailOutOfOrder() { Fail({WireErrorCode::InvalidField, "Sub-item closed out of order"}); }
 
 bool WireReader::HasSubValue(WireType type) {
     if (!Ok() || mPos >= mLimit) return false;

@@ -18,27 +18,26 @@ int VarintSize(uint64_t value) {
 
 }  // namespace
 
-void WireWriter::WriteFieldHeader(uint32_t fieldNumber, WireType type) {
-    WriteVarint(MakeFieldKey(fieldNumber, type));
-}
-
-void WireWriter::WriteVarint(uint64_t value) {
-    if (!Ok()) return;
-    while (value >= 0x80) {
-        mBuffer.push_back(static_cast<uint8_t>(value | 0x80));
-        value >>= 7;
-    }
-    mBuffer.push_back(static_cast<uint8_t>(value));
+void WireWriter::Grow(size_t count) {
+    // The first growth covers most records whole.
+    constexpr size_t FIRST_SIZE = 256;
+    size_t size = mBuffer.size() < FIRST_SIZE ? FIRST_SIZE : mBuffer.size() * 2;
+    if (size < mPos + count) size = mPos + count;
+    mBuffer.resize(size);
 }
 
 void WireWriter::WriteFixed32(uint32_t value) {
     if (!Ok()) return;
-    for (int i = 0; i < 4; ++i) mBuffer.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    uint8_t* p = Room(4);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
+    mPos += 4;
 }
 
 void WireWriter::WriteFixed64(uint64_t value) {
     if (!Ok()) return;
-    for (int i = 0; i < 8; ++i) mBuffer.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    uint8_t* p = Room(8);
+    for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
+    mPos += 8;
 }
 
 void WireWriter::WriteFloat(float value) { WriteFixed32(std::bit_cast<uint32_t>(value)); }
@@ -54,27 +53,25 @@ void WireWriter::WriteBytes(std::span<const uint8_t> bytes) {
     AppendRaw(bytes);
 }
 
-WireWriter::SubItemToken WireWriter::StartSubItem() {
-    if (!Ok()) return {};
-    // One placeholder byte covers bodies below 128 bytes, the common case; EndSubItem widens it.
-    mBuffer.push_back(0);
-    return {mBuffer.size(), ++mDepth};
-}
-
-void WireWriter::EndSubItem(const SubItemToken& token) {
+void WireWriter::EndSubItemSlow(const SubItemToken& token) {
     if (!Ok()) return;
-    if (token.depth != mDepth || token.bodyStart == 0 || token.bodyStart > mBuffer.size()) {
+    if (token.depth != mDepth || token.bodyStart == 0 || token.bodyStart > mPos) {
         Fail({WireErrorCode::InvalidField, "Sub-item closed out of order"});
         return;
     }
     --mDepth;
-    const uint64_t length = mBuffer.size() - token.bodyStart;
+    const uint64_t length = mPos - token.bodyStart;
     const int size = VarintSize(length);
     const size_t at = token.bodyStart - 1;
-    if (size > 1) mBuffer.insert(mBuffer.begin() + static_cast<std::ptrdiff_t>(token.bodyStart), size - 1, 0);
+    if (size > 1) {
+        const auto extra = static_cast<size_t>(size - 1);
+        uint8_t* body = Room(extra) - length;
+        std::memmove(body + extra, body, length);
+        mPos += extra;
+    }
     uint64_t v = length;
     for (int i = 0; i < size; ++i) {
-        mBuffer[at + i] = static_cast<uint8_t>((v & 0x7f) | (i + 1 < size ? 0x80 : 0));
+        mBuffer[at + static_cast<size_t>(i)] = static_cast<uint8_t>((v & 0x7f) | (i + 1 < size ? 0x80 : 0));
         v >>= 7;
     }
 }
@@ -85,7 +82,8 @@ void WireWriter::AppendExtensionData(const ExtensionData* data) {
 
 void WireWriter::AppendRaw(std::span<const uint8_t> bytes) {
     if (!Ok() || bytes.empty()) return;
-    mBuffer.insert(mBuffer.end(), bytes.begin(), bytes.end());
+    std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+    mPos += bytes.size();
 }
 
 void WireWriter::Fail(WireError error) {

@@ -26,8 +26,19 @@ public:
 
     WireWriter() = default;
 
-    void WriteFieldHeader(uint32_t fieldNumber, WireType type);
-    void WriteVarint(uint64_t value);
+    void WriteFieldHeader(uint32_t fieldNumber, WireType type) { WriteVarint(MakeFieldKey(fieldNumber, type)); }
+    void WriteVarint(uint64_t value) {
+        if (!Ok()) return;
+        mPos = static_cast<size_t>(PutVarint(Room(MAX_VARINT_BYTES), value) - mBuffer.data());
+    }
+    // A varint field whole, key and value: the same bytes as WriteFieldHeader(fieldNumber,
+    // Varint) and WriteVarint(value), in one step.
+    void WriteVarintField(uint32_t fieldNumber, uint64_t value) {
+        if (!Ok()) return;
+        uint8_t* p = Room(2 * MAX_VARINT_BYTES);
+        p = PutVarint(p, MakeFieldKey(fieldNumber, WireType::Varint));
+        mPos = static_cast<size_t>(PutVarint(p, value) - mBuffer.data());
+    }
     void WriteUInt32(uint32_t value) { WriteVarint(value); }
     // Negative values are sign-extended to 64 bits, so they take ten bytes.
     void WriteInt32(int32_t value) { WriteVarint(static_cast<uint64_t>(static_cast<int64_t>(value))); }
@@ -41,8 +52,30 @@ public:
     void WriteString(std::string_view text);
     void WriteBytes(std::span<const uint8_t> bytes);
 
-    SubItemToken StartSubItem();
-    void EndSubItem(const SubItemToken& token);
+    SubItemToken StartSubItem() {
+        if (!Ok()) return {};
+        // One placeholder byte covers bodies below 128 bytes, the common case; EndSubItem widens it.
+        *Room(1) = 0;
+        ++mPos;
+        return {mPos, ++mDepth};
+    }
+    // The key of a length-delimited field and the start of its sub-item, in one step.
+    SubItemToken StartSubItemField(uint32_t fieldNumber) {
+        if (!Ok()) return {};
+        uint8_t* p = PutVarint(Room(MAX_VARINT_BYTES + 1), MakeFieldKey(fieldNumber, WireType::LengthDelimited));
+        *p++ = 0;
+        mPos = static_cast<size_t>(p - mBuffer.data());
+        return {mPos, ++mDepth};
+    }
+    void EndSubItem(const SubItemToken& token) {
+        if (Ok() && token.depth == mDepth && token.bodyStart != 0 && token.bodyStart <= mPos &&
+            mPos - token.bodyStart < 0x80) {
+            --mDepth;
+            mBuffer[token.bodyStart - 1] = static_cast<uint8_t>(mPos - token.bodyStart);
+            return;
+        }
+        EndSubItemSlow(token);
+    }
 
     // Copies retained unknown fields unchanged; nothing when there are none.
     void AppendExtensionData(const ExtensionData* data);
@@ -53,12 +86,38 @@ public:
     const WireError& Error() const { return mError; }
 
     // Bytes written so far, length placeholders of open sub-items included.
-    uint64_t Position() const { return mBuffer.size(); }
-    const std::vector<uint8_t>& Buffer() const { return mBuffer; }
-    std::vector<uint8_t> TakeBuffer() { return std::move(mBuffer); }
+    uint64_t Position() const { return mPos; }
+    const std::vector<uint8_t>& Buffer() const {
+        mBuffer.resize(mPos);
+        return mBuffer;
+    }
+    std::vector<uint8_t> TakeBuffer() {
+        mBuffer.resize(mPos);
+        mPos = 0;
+        return std::move(mBuffer);
+    }
 
 private:
-    std::vector<uint8_t> mBuffer;
+    static uint8_t* PutVarint(uint8_t* p, uint64_t value) {
+        while (value >= 0x80) {
+            *p++ = static_cast<uint8_t>(value | 0x80);
+            value >>= 7;
+        }
+        *p++ = static_cast<uint8_t>(value);
+        return p;
+    }
+    void EndSubItemSlow(const SubItemToken& token);
+    // Where the next count bytes go: the buffer grows ahead of the bytes written, so that a
+    // value is stored without a check per byte.
+    uint8_t* Room(size_t count) {
+        if (mBuffer.size() - mPos < count) Grow(count);
+        return mBuffer.data() + mPos;
+    }
+    void Grow(size_t count);
+
+    // Bytes [0, mPos) are written; the rest is room for the next values.
+    mutable std::vector<uint8_t> mBuffer;
+    size_t mPos = 0;
     WireError mError;
     uint32_t mDepth = 0;
 };

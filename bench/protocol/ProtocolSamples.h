@@ -1,0 +1,29 @@
+#pragma once
+// Three records as the game exchanges them, each built twice with the same values: as our
+// record and as the reference protocol-buffer library's message (reference_messages.proto).
+// The benchmark times both codecs on them; the cross-check test proves the two agree.
+//
+//   heartbeat  the envelope the client sends around a heartbeat request
+//   cafe       a player's cafe: areas with their places, owned ornaments, dishes, equipment, menu
+//   role       the role notification with every field set
+
+#include <memory>
+#include <string_view>
+
+#include "net/protocol/messages/CafeMessages.h"
+#include "net/protocol/messages/RoleMessages.h"
+#include "net/protocol/messages/SessionMessages.h"
+#include "reference_messages.pb.h"
+
+namespace protocolsamples {
+
+std::shared_ptr<tvrprotocol::PBNetMsg> OurHeartBeatEnvelope();
+qvnref::PBNetMsg ReferenceHeartBeatEnvelope();
+
+std::shared_ptr<tvrprotocol::PBCafeData> OurCafe();
+qvnref::PBCafeData ReferenceCafe();
+
+std::shared_ptr<tvrprotocol::PBRoleInfoNOTIFY> OurRoleInfo();
+qvnref::PBRoleInfoNOTIFY ReferenceRoleInfo();
+
+}  // namespace protocolsamples
