@@ -89,12 +89,10 @@ Value BytesValue(const NullableBytes& v);
 NullableBytes Bytes(const Value& v, const Where& where);
 const Table& Sequence(const Value& v, const Where& where);
 
-// Owned through the base (OwnRecord), so that a type costs its constructor here and no
-// control block of its own.
+// A new record as the codec makes them (one allocation, one kind of count for every type).
 template <class R>
-std::shared_ptr<void> MakeRecord() {
-    R* record = new R();
-    return std::shared_ptr<void>(OwnRecord(record), record);
+std::shared_ptr<void> NewRecordOf() {
+    return tvrprotocol::MakeRecord<R>();
 }
 
 // A record of a script: a record object whose type converts to `type` and that the program
@@ -167,7 +165,7 @@ template <class R>
 struct Kind<std::shared_ptr<R>> {
     static Value Read(const std::shared_ptr<R>& v) { return RecordValue(v.get(), hotfix::TypeOf<R>(), v); }
     static std::shared_ptr<R> Write(const Value& v, const Where& where) {
-        return std::static_pointer_cast<R>(RecordFrom(v, hotfix::TypeOf<R>(), &MakeRecord<R>, where));
+        return std::static_pointer_cast<R>(RecordFrom(v, hotfix::TypeOf<R>(), &NewRecordOf<R>, where));
     }
 };
 template <class E, class A>
@@ -272,7 +270,7 @@ template <class T>
 constexpr RecordEntry EntryOf() {
     if constexpr (std::is_class_v<T>) {
         return {&hotfix::detail::TypeTag<T>::tag, TypeName<T>::value, &typeid(T), kFieldsOf<T>.data(), kFieldsOf<T>.size(),
-                &ToMessage<T>, &FromMessage<T>, &MakeRecord<T>};
+                &ToMessage<T>, &FromMessage<T>, &NewRecordOf<T>};
     } else {
         return {nullptr, {}, nullptr, nullptr, 0, nullptr, nullptr, nullptr};
     }
