@@ -1,7 +1,7 @@
 #pragma once
 // Internal to RecordHotfix*.cpp: the script members of a record, made from its field list.
-// A field costs two small function templates (its getter and setter) and a row of constant
-// data; everything else is shared by all records.
+// A field costs a row of constant data; code exists per member type (its checked reading and
+// writing) and per record type (its constructor and casts), and the rest is shared.
 #include <array>
 #include <cstddef>
 #include <cstdint>
