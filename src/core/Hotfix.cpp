@@ -117,6 +117,28 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view method) const { return F
 const MemberInfo* TypeInfo::FindStatic(std::string_view member) const { return FindNamed(statics, member); }
 const MethodInfo* TypeInfo::FindFunction(std::string_view function) const { return FindNamed(functions, function); }
 
+ObjectRef MakeObjectRef(void* object, const TypeInfo& type, std::shared_ptr<void> owner) {
+    const TypeInfo* described = &type;
+    if (object && type.dynamicType) {
+        void* own = object;
+        if (const TypeInfo* dynamic = type.dynamicType(own)) {
+            described = dynamic;
+            object = own;
+        }
+    }
+    return ObjectRef{object, described, std::move(owner)};
+}
+
+void* ObjectAs(const ObjectRef& object, const TypeInfo& type) {
+    void* p = object.ptr;
+    for (const TypeInfo* t = object.type; t && p; t = t->base) {
+        if (t == &type) return p;
+        if (!t->toBase) break;
+        p = t->toBase(p);
+    }
+    return nullptr;
+}
+
 void FillFromTable(const TypeInfo& type, void* object, const Table& table) {
     for (const auto& [key, value] : table.fields)
         if (const MemberInfo* m = type.Find(key); m && m->set) m->set(object, value);
@@ -175,6 +197,7 @@ std::string Dotted(std::string_view name) {
 struct Types {
     std::mutex lock;
     std::map<const void*, std::unique_ptr<TypeInfo>> byId;
+    std::map<std::string, const TypeInfo*, std::less<>> byName;  // the first of a name
 };
 Types& types() {
     static Types t;
@@ -198,18 +221,20 @@ TypeInfo& TypeOf(const void* id, std::string_view prettyName) {
     std::lock_guard<std::mutex> guard(t.lock);
     auto it = t.byId.find(id);
     if (it != t.byId.end()) return *it->second;
-    auto info = std::make_unique<TypeInfo>(TypeInfo{id, Dotted(prettyName), {}, {}, {}, {}});
+    auto info = std::make_unique<TypeInfo>();
+    info->id = id;
+    info->name = Dotted(prettyName);
     TypeInfo& ref = *info;
     t.byId.emplace(id, std::move(info));
+    t.byName.emplace(ref.name, &ref);
     return ref;
 }
 
 const TypeInfo* FindType(std::string_view name) {
     Types& t = types();
     std::lock_guard<std::mutex> guard(t.lock);
-    for (const auto& [id, info] : t.byId)
-        if (info->name == name) return info.get();
-    return nullptr;
+    auto it = t.byName.find(name);
+    return it == t.byName.end() ? nullptr : it->second;
 }
 
 std::vector<const TypeInfo*> AllTypes() {

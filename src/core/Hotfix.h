@@ -154,6 +154,13 @@ struct TypeInfo {
     std::vector<MethodInfo> methods;
     std::vector<MemberInfo> statics;
     std::vector<MethodInfo> functions;  // static methods
+    // The base class an object of this type also converts back to (a protocol record's
+    // tvrprotocol::Message), and the conversion of an address of this type to one of the base.
+    const TypeInfo* base = nullptr;
+    void* (*toBase)(void* object) = nullptr;
+    // For a polymorphic base: the type record of the object's own type, with `object` changed to
+    // its address as that type; null when that type has none (the base's record then serves).
+    const TypeInfo* (*dynamicType)(void*& object) = nullptr;
     const MemberInfo* Find(std::string_view member) const;
     const MethodInfo* FindMethod(std::string_view method) const;
     const MemberInfo* FindStatic(std::string_view member) const;
@@ -204,6 +211,20 @@ class PatchError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A script's misuse of a program value, such as a member written with a value of the wrong kind.
+// The script host raises it as a script error at the script's position.
+class UsageError : public PatchError {
+public:
+    using PatchError::PatchError;
+};
+
+// A program object as a script sees it: described by its own type when its static type resolves
+// one (TypeInfo::dynamicType), else by the static type.
+ObjectRef MakeObjectRef(void* object, const TypeInfo& type, std::shared_ptr<void> owner);
+// The object's address as `type`: its own type or one of its bases (TypeInfo::base); null when
+// the object is neither.
+void* ObjectAs(const ObjectRef& object, const TypeInfo& type);
 
 struct Slot {
     Slot(const char* cls, const char* name);
@@ -309,12 +330,13 @@ struct Convert<std::shared_ptr<T>> {
     using U = std::remove_const_t<T>;
     static Value To(const std::shared_ptr<T>& v) {
         if (!v) return Value();
-        return Value(ObjectRef{const_cast<U*>(v.get()), &TypeOf<U>(), std::const_pointer_cast<U>(v)});
+        return Value(MakeObjectRef(const_cast<U*>(v.get()), TypeOf<U>(), std::const_pointer_cast<U>(v)));
     }
     static std::shared_ptr<T> From(const Value& v) {
         const ObjectRef* o = v.AsObject();
-        if (!o || !o->owner || o->type != &TypeOf<U>()) return nullptr;
-        return std::shared_ptr<T>(o->owner, static_cast<T*>(o->ptr));
+        void* p = o && o->owner ? ObjectAs(*o, TypeOf<U>()) : nullptr;
+        if (!p) return nullptr;
+        return std::shared_ptr<T>(o->owner, static_cast<T*>(p));
     }
 };
 template <class T>
@@ -322,12 +344,11 @@ struct Convert<T*> {
     using U = std::remove_const_t<T>;
     static Value To(T* v) {
         if (!v) return Value();
-        return Value(ObjectRef{const_cast<U*>(v), &TypeOf<U>(), {}});
+        return Value(MakeObjectRef(const_cast<U*>(v), TypeOf<U>(), {}));
     }
     static T* From(const Value& v) {
         const ObjectRef* o = v.AsObject();
-        if (!o || o->type != &TypeOf<U>()) return nullptr;
-        return static_cast<T*>(o->ptr);
+        return o ? static_cast<T*>(ObjectAs(*o, TypeOf<U>())) : nullptr;
     }
 };
 template <class T, class A>
@@ -416,12 +437,12 @@ struct Convert<R (*)(A...)> {
 void FillFromTable(const TypeInfo& type, void* object, const Table& table);
 template <class T, class Enable>
 struct Convert {
-    static Value To(const T& v) { return Value(ObjectRef{const_cast<T*>(&v), &TypeOf<T>(), {}}); }
+    static Value To(const T& v) { return Value(MakeObjectRef(const_cast<T*>(&v), TypeOf<T>(), {})); }
     static T From(const Value& v)
         requires(std::is_copy_constructible_v<T> && std::is_default_constructible_v<T>)
     {
-        if (const ObjectRef* o = v.AsObject(); o && o->ptr && o->type == &TypeOf<T>())
-            return *static_cast<const T*>(o->ptr);
+        if (const ObjectRef* o = v.AsObject())
+            if (void* p = ObjectAs(*o, TypeOf<T>())) return *static_cast<const T*>(p);
         T made{};
         if (const Table* t = v.AsTable()) FillFromTable(TypeOf<T>(), &made, *t);
         return made;
@@ -458,9 +479,11 @@ class ArgStore {
 public:
     explicit ArgStore(const Value& v) {
         if constexpr (std::is_reference_v<A> && std::is_class_v<U>) {
-            if (const ObjectRef* o = v.AsObject(); o && o->ptr && o->type == &TypeOf<U>()) {
-                mPtr = static_cast<U*>(o->ptr);
-                return;
+            if (const ObjectRef* o = v.AsObject()) {
+                if (void* p = ObjectAs(*o, TypeOf<U>())) {
+                    mPtr = static_cast<U*>(p);
+                    return;
+                }
             }
         }
         if constexpr (CanFromValue<U>) {
@@ -672,7 +695,8 @@ R ResultAs(const std::vector<Value>& results) {
     const Value& v = At(results, 0);
     if constexpr (std::is_reference_v<R>) {
         using U = std::remove_cvref_t<R>;
-        if (const ObjectRef* o = v.AsObject(); o && o->ptr && o->type == &TypeOf<U>()) return *static_cast<U*>(o->ptr);
+        if (const ObjectRef* o = v.AsObject())
+            if (void* p = ObjectAs(*o, TypeOf<U>())) return *static_cast<U*>(p);
         static_assert(CanFromValue<U>, "this reference result cannot come back from a script");
         thread_local std::optional<U> kept;
         kept.reset();

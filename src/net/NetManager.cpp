@@ -20,6 +20,7 @@
 #include "engine/WebRequest.h"
 #include "net/login/LoginModel.h"
 #include "net/login/LoginQueueView.h"
+#include "net/RecordHotfix.h"
 #include "net/protocol/Codec.h"
 #include "net/protocol/messages/SessionMessages.h"
 #include "net/sdk/AnalysisUtility.h"
@@ -33,6 +34,9 @@
 namespace client {
 
 namespace {
+
+// Records reach patch scripts as objects of their own types; those types exist before any script runs.
+[[maybe_unused]] const bool kRecordsExposed = (tvrprotocol::ExposeRecordsToScripts(), true);
 
 // A JSON string value, with the escapes JSON requires.
 std::string JsonString(const std::string& value) {

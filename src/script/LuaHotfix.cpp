@@ -129,6 +129,8 @@ int CallStatic(lua_State* L) {
     return LuaValue::PushAll(L, fn->call(nullptr, LuaValue::ReadArgs(L, 1)));
 }
 
+void PushClass(lua_State* L, const std::string& name);
+
 int ClassIndex(lua_State* L) {
     const TypeInfo* type = TypeNamed(L, 1);
     if (!type || lua_type(L, 2) != LUA_TSTRING) {
@@ -144,6 +146,14 @@ int ClassIndex(lua_State* L) {
         lua_pushvalue(L, lua_upvalueindex(1));
         lua_pushvalue(L, 2);
         lua_pushcclosure(L, Guarded<CallStatic>, 2);
+        return 1;
+    }
+    // A nested class (tvrprotocol.PBCafeData.Area), found once and kept.
+    if (const std::string nested = type->name + "." + key; hotfix::FindType(nested)) {
+        PushClass(L, nested);
+        lua_pushvalue(L, 2);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, 1);
         return 1;
     }
     lua_pushnil(L);

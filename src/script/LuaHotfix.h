@@ -12,7 +12,8 @@
 //
 // Class tables also give the static members and static methods a class exposes
 // (client.GameCore.mUID, client.ClientExtensions.ExToInt("3")); global roots other than
-// `client` exist for exposed types of other namespaces (engine.Vector3, LuaStringHelper).
+// `client` exist for exposed types of other namespaces (engine.Vector3, LuaStringHelper), and
+// a class table gives its nested classes too (tvrprotocol.PBCafeData.Area).
 #include "script/LuaState.h"
 
 namespace lua {

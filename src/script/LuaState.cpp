@@ -43,6 +43,10 @@ void PushCaught(lua_State* L) {
         luaL_where(L, 1);
         lua_pushstring(L, e.what());
         lua_concat(L, 2);
+    } catch (const hotfix::UsageError& e) {
+        luaL_where(L, 1);
+        lua_pushstring(L, e.what());
+        lua_concat(L, 2);
     } catch (...) {
         LuaValue::PushException(L, std::current_exception());
     }

@@ -65,7 +65,7 @@ public:
 // Whether the exception being handled is the runtime's own error unwinding.
 bool IsLuaUnwind();
 // Inside a catch handler: pushes the error value for the exception being handled (a text for
-// a ScriptError, otherwise an object carrying the program's exception).
+// a ScriptError or a hotfix::UsageError, otherwise an object carrying the program's exception).
 void PushCaught(lua_State* L);
 
 template <lua_CFunction F>

@@ -23,6 +23,33 @@ public:
 
 namespace {
 
+// A polymorphic base whose objects scripts see by their own type; the base sits at an offset in
+// the derived object, so that every conversion has an address to adjust.
+struct Shape {
+    virtual ~Shape() = default;
+    int id = 1;
+};
+struct Tag {
+    virtual ~Tag() = default;
+    int tag = 7;
+};
+struct Circle : Tag, Shape {
+    double radius = 2;
+};
+struct Square : Shape {};  // derived but without a type record of its own
+
+void DescribeShapes() {
+    hotfix::TypeInfo& circle = hotfix::TypeOf<Circle>();
+    circle.base = &hotfix::TypeOf<Shape>();
+    circle.toBase = [](void* p) -> void* { return static_cast<Shape*>(static_cast<Circle*>(p)); };
+    hotfix::TypeOf<Shape>().dynamicType = [](void*& p) -> const hotfix::TypeInfo* {
+        auto* c = dynamic_cast<Circle*>(static_cast<Shape*>(p));
+        if (!c) return nullptr;
+        p = c;
+        return &hotfix::TypeOf<Circle>();
+    };
+}
+
 struct LambdaBridge : hotfix::Bridge {
     std::function<std::vector<hotfix::Value>(const std::vector<hotfix::Value>&)> fn;
     std::vector<hotfix::Value> Call(const std::vector<hotfix::Value>& args) override { return fn(args); }
@@ -66,6 +93,42 @@ TEST(HotfixSlot, FilledSlotReplacesBodyAndWritesRefsBack) {
     EXPECT_EQ(probe.Twice(3), 6);
     probe.Bump(counter, 2);
     EXPECT_EQ(counter, 5);
+}
+
+TEST(HotfixSlot, ObjectsCrossAsTheirOwnTypeAndComeBackAsTheirBases) {
+    DescribeShapes();
+    const hotfix::TypeInfo* circleType = &hotfix::TypeOf<Circle>();
+    const hotfix::TypeInfo* shapeType = &hotfix::TypeOf<Shape>();
+    auto circle = std::make_shared<Circle>();
+    std::shared_ptr<Shape> asShape = circle;
+    ASSERT_NE(static_cast<void*>(asShape.get()), static_cast<void*>(circle.get()));
+
+    hotfix::Value shared = hotfix::ToValue(asShape);
+    ASSERT_NE(shared.AsObject(), nullptr);
+    EXPECT_EQ(shared.AsObject()->type, circleType);
+    EXPECT_EQ(shared.AsObject()->ptr, circle.get());
+    EXPECT_EQ(hotfix::FromValue<std::shared_ptr<Shape>>(shared), asShape);
+    EXPECT_EQ(hotfix::FromValue<std::shared_ptr<Circle>>(shared), circle);
+    EXPECT_EQ(hotfix::FromValue<std::shared_ptr<Square>>(shared), nullptr);
+    EXPECT_EQ(hotfix::FromValue<std::shared_ptr<Tag>>(shared), nullptr);  // a base without a record link
+    EXPECT_EQ(hotfix::FromValue<Shape*>(shared), asShape.get());
+    EXPECT_EQ(hotfix::FromValue<Shape>(shared).id, 1);
+
+    // Raw pointers and references resolve the same way; a type without a record of its own
+    // stays its base.
+    Circle onStack;
+    Shape& shapeRef = onStack;
+    hotfix::Value raw = hotfix::ToValue(&shapeRef);
+    EXPECT_EQ(raw.AsObject()->type, circleType);
+    EXPECT_EQ(raw.AsObject()->ptr, &onStack);
+    EXPECT_EQ(hotfix::FromValue<Shape*>(raw), &shapeRef);
+    EXPECT_EQ(hotfix::FromValue<std::shared_ptr<Shape>>(raw), nullptr);  // no owner to share
+    EXPECT_EQ(hotfix::ToValue(shapeRef).AsObject()->type, circleType);
+    Square square;
+    hotfix::Value plain = hotfix::ToValue(static_cast<Shape*>(&square));
+    EXPECT_EQ(plain.AsObject()->type, shapeType);
+    EXPECT_EQ(hotfix::FromValue<Circle*>(plain), nullptr);
+    EXPECT_EQ(hotfix::FromValue<Shape*>(plain), &square);
 }
 
 }  // namespace
