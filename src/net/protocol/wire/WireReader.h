@@ -163,6 +163,7 @@ private:
     SubItemToken StartSubItemSlow();
     void FailOutOfOrder();
     bool ReadVarint(uint64_t& value, int& length);
+    bool ReadVarint32(uint32_t& value);
     [[gnu::noinline]] void FailVarint();
     // Failures kept out of the reads, so that these stay small.
     [[gnu::noinline, gnu::cold]] void FailOverflow(std::string_view type);
