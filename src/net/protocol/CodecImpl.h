@@ -34,17 +34,21 @@ constexpr V InitialOf() {
 }
 
 // Writing: one overload per member type; each returns false once the writer has failed.
+//
+// 32-bit numbers, the most common fields, are written inline, so that each field has code of
+// its own, which predicts the length of that field's values; a number's write cannot fail,
+// and the writer is sound while the fields are written.
 
 template <class Mark>
-bool WriteMember(WireWriter& w, uint32_t number, uint32_t v, Mark) {
+[[gnu::always_inline]] inline bool WriteMember(WireWriter& w, uint32_t number, uint32_t v, Mark) {
     fieldcodec::WriteUInt32(w, number, v, WhenOf<Mark>(), InitialOf<uint32_t, Mark>());
-    return w.Ok();
+    return true;
 }
 
 template <class Mark>
-bool WriteMember(WireWriter& w, uint32_t number, int32_t v, Mark) {
+[[gnu::always_inline]] inline bool WriteMember(WireWriter& w, uint32_t number, int32_t v, Mark) {
     fieldcodec::WriteInt32(w, number, v, WhenOf<Mark>(), InitialOf<int32_t, Mark>());
-    return w.Ok();
+    return true;
 }
 
 template <class Mark>

@@ -45,17 +45,6 @@ void ReadNumbers(WireReader& r, uint32_t number, std::vector<V>& out) {
 
 }  // namespace
 
-void WriteUInt32(WireWriter& w, uint32_t number, uint32_t value, When when, uint32_t initial) {
-    if (when == When::Changed && value == initial) return;
-    w.WriteVarintField(number, value);
-}
-
-void WriteInt32(WireWriter& w, uint32_t number, int32_t value, When when, int32_t initial) {
-    if (when == When::Changed && value == initial) return;
-    // Negative values are sign-extended to 64 bits, so they take ten bytes.
-    w.WriteVarintField(number, static_cast<uint64_t>(static_cast<int64_t>(value)));
-}
-
 void WriteUInt64(WireWriter& w, uint32_t number, uint64_t value, When when, uint64_t initial) {
     if (when == When::Changed && value == initial) return;
     w.WriteVarintField(number, value);

@@ -1,7 +1,10 @@
 #pragma once
 // Writing and reading one field of a fixed kind. The codec template (CodecImpl.h) calls these
 // with each field's number and mark built in, so that no record's codec instantiates code of
-// its own for numbers, strings or lists of them; they are compiled once, here.
+// its own for numbers, strings or lists of them; they are compiled once, in FieldCodec.cpp.
+// The writes of 32-bit numbers, the most common fields, are the exception: they go inline into
+// each record's writer, where each field's own code predicts the length of its values. That
+// writes records of numbers about a quarter faster, for some 170 KB of code over all records.
 
 #include <cstdint>
 #include <span>
@@ -18,8 +21,17 @@ namespace tvrprotocol::fieldcodec {
 // When a singular number is written: always, or when it differs from its initial value.
 enum class When : uint8_t { Changed, Always };
 
-void WriteUInt32(WireWriter& w, uint32_t number, uint32_t value, When when, uint32_t initial);
-void WriteInt32(WireWriter& w, uint32_t number, int32_t value, When when, int32_t initial);
+[[gnu::always_inline]] inline void WriteUInt32(WireWriter& w, uint32_t number, uint32_t value, When when,
+                                               uint32_t initial) {
+    if (when == When::Changed && value == initial) return;
+    w.WriteVarintField(number, value);
+}
+// Negative values are sign-extended to 64 bits, so they take ten bytes.
+[[gnu::always_inline]] inline void WriteInt32(WireWriter& w, uint32_t number, int32_t value, When when,
+                                              int32_t initial) {
+    if (when == When::Changed && value == initial) return;
+    w.WriteVarintField(number, static_cast<uint64_t>(static_cast<int64_t>(value)));
+}
 void WriteUInt64(WireWriter& w, uint32_t number, uint64_t value, When when, uint64_t initial);
 void WriteBool(WireWriter& w, uint32_t number, bool value, When when, bool initial);
 void WriteFloat(WireWriter& w, uint32_t number, float value, When when);

@@ -122,6 +122,38 @@ namespace {
     return MAX_VARINT_BYTES;
 }
 
+// A varint of at most five bytes and a 32-bit value at p, with five bytes readable from p:
+// its length, or 0 for any other. Unrolled the same way, with constant shifts.
+[[gnu::always_inline]] inline int DecodeVarint32(const uint8_t* p, uint32_t& value) {
+    uint32_t result = p[0];
+    if (result < 0x80) {
+        value = result;
+        return 1;
+    }
+    uint32_t b = p[1];
+    result += (b - 1) << 7;
+    if (b < 0x80) {
+        value = result;
+        return 2;
+    }
+    b = p[2];
+    result += (b - 1) << 14;
+    if (b < 0x80) {
+        value = result;
+        return 3;
+    }
+    b = p[3];
+    result += (b - 1) << 21;
+    if (b < 0x80) {
+        value = result;
+        return 4;
+    }
+    b = p[4];
+    if (b >= 0x10) return 0;
+    value = result + ((b - 1) << 28);
+    return 5;
+}
+
 // The varint at data[at], ending before limit, one bounds check per byte.
 [[gnu::noinline]] bool PeekVarintBounded(const uint8_t* data, size_t at, size_t limit, uint64_t& value, int& length) {
     uint64_t result = 0;
@@ -161,6 +193,16 @@ namespace {
     }
     FailVarint();
     return false;
+}
+
+// The common number, a varint of up to five bytes with a 32-bit value, read in one step; false,
+// reading nothing, for anything else.
+[[gnu::always_inline]] inline bool WireReader::ReadVarint32(uint32_t& value) {
+    if (mWireType != WireType::Varint || !Ok() || mPos >= mLimit || mData.size() - mPos < 5) return false;
+    const int length = DecodeVarint32(mData.data() + mPos, value);
+    if (length == 0 || static_cast<size_t>(length) > mLimit - mPos) return false;
+    mPos += static_cast<size_t>(length);
+    return true;
 }
 
 void WireReader::FailVarint() {
@@ -241,6 +283,11 @@ bool WireReader::TryReadFieldHeaderSlow(uint32_t fieldNumber) {
 }
 
 bool WireReader::ReadUInt32Slow(uint32_t& out) {
+    uint32_t quick = 0;
+    if (ReadVarint32(quick)) {
+        out = quick;
+        return true;
+    }
     if (!Ok()) return false;
     switch (mWireType) {
         case WireType::Varint: {
@@ -281,6 +328,11 @@ bool WireReader::ReadUInt32Slow(uint32_t& out) {
 }
 
 bool WireReader::ReadInt32Slow(int32_t& out) {
+    uint32_t quick = 0;
+    if (ReadVarint32(quick)) {
+        out = static_cast<int32_t>(quick);
+        return true;
+    }
     if (!Ok()) return false;
     switch (mWireType) {
         case WireType::Varint: {
@@ -325,6 +377,11 @@ bool WireReader::ReadInt32Slow(int32_t& out) {
 }
 
 bool WireReader::ReadUInt64Slow(uint64_t& out) {
+    uint32_t quick = 0;
+    if (ReadVarint32(quick)) {
+        out = quick;
+        return true;
+    }
     if (!Ok()) return false;
     switch (mWireType) {
         case WireType::Varint: {

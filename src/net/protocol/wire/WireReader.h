@@ -64,20 +64,23 @@ public:
     // Typed reads of the current field's value. Each accepts the forms its type allows
     // (a uint32 as varint, fixed32 or fixed64 with a zero high half, and so on) and on
     // success stores into out; on failure out is left alone and false returned.
-    // A one-byte varint, the most common value, is read inline.
+    // A varint of one or two bytes, the most common value, is read inline.
     bool ReadUInt32(uint32_t& out) {
-        if (!AtOneByteVarint()) return ReadUInt32Slow(out);
-        out = mData[mPos++];
+        uint32_t v = 0;
+        if (!ShortVarint(v)) return ReadUInt32Slow(out);
+        out = v;
         return true;
     }
     bool ReadInt32(int32_t& out) {
-        if (!AtOneByteVarint()) return ReadInt32Slow(out);
-        out = mData[mPos++];
+        uint32_t v = 0;
+        if (!ShortVarint(v)) return ReadInt32Slow(out);
+        out = static_cast<int32_t>(v);
         return true;
     }
     bool ReadUInt64(uint64_t& out) {
-        if (!AtOneByteVarint()) return ReadUInt64Slow(out);
-        out = mData[mPos++];
+        uint32_t v = 0;
+        if (!ShortVarint(v)) return ReadUInt64Slow(out);
+        out = v;
         return true;
     }
     bool ReadBool(bool& out) {
@@ -151,6 +154,21 @@ private:
         key = (b0 & 0x7fu) | (static_cast<uint32_t>(mData[mPos + 1]) << 7);
         return 2;
     }
+    // Reads a varint value of one or two bytes within the block; false, reading nothing, for
+    // any other value or wire type.
+    bool ShortVarint(uint32_t& value) {
+        if (mWireType != WireType::Varint || mPos >= mLimit || !Ok()) return false;
+        const uint32_t b0 = mData[mPos];
+        if (b0 < 0x80) {
+            value = b0;
+            ++mPos;
+            return true;
+        }
+        if (mLimit - mPos < 2 || mData[mPos + 1] >= 0x80) return false;
+        value = (b0 & 0x7fu) | (static_cast<uint32_t>(mData[mPos + 1]) << 7);
+        mPos += 2;
+        return true;
+    }
     bool AtOneByteVarint() const {
         return mWireType == WireType::Varint && mPos < mLimit && mData[mPos] < 0x80 && Ok();
     }
@@ -163,6 +181,7 @@ private:
     SubItemToken StartSubItemSlow();
     void FailOutOfOrder();
     bool ReadVarint(uint64_t& value, int& length);
+    bool ReadVarint32(uint32_t& value);
     [[gnu::noinline]] void FailVarint();
     // Failures kept out of the reads, so that these stay small.
     [[gnu::noinline, gnu::cold]] void FailOverflow(std::string_view type);

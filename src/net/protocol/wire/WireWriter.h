@@ -33,7 +33,7 @@ public:
     }
     // A varint field whole, key and value: the same bytes as WriteFieldHeader(fieldNumber,
     // Varint) and WriteVarint(value), in one step.
-    void WriteVarintField(uint32_t fieldNumber, uint64_t value) {
+    [[gnu::always_inline]] void WriteVarintField(uint32_t fieldNumber, uint64_t value) {
         if (!Ok()) return;
         uint8_t* p = Room(2 * MAX_VARINT_BYTES);
         p = PutVarint(p, MakeFieldKey(fieldNumber, WireType::Varint));
