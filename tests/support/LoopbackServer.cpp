@@ -250,6 +250,9 @@ void LoopbackServer::GameLoop() {
         {
             std::lock_guard<std::mutex> guard(mLock);
             if (mGameFd >= 0) ::shutdown(mGameFd, SHUT_RDWR);
+            // Known as the current connection before it is counted, so that a test that saw the
+            // count can close it.
+            mGameFd = fd;
             ++mGameConnectionCount;
         }
         mChanged.notify_all();
@@ -259,10 +262,6 @@ void LoopbackServer::GameLoop() {
 }
 
 void LoopbackServer::ServeGame(int fd) {
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        mGameFd = fd;
-    }
     Bytes pending;
     while (true) {
         {
