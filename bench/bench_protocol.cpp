@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "ProtocolSamples.h"
-#include "net/protocol/Codec.h"
+#include "protocol/Codec.h"
 
 namespace {
 

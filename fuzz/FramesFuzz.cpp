@@ -9,8 +9,8 @@
 #include "engine/Debug.h"
 #include "engine/Thread.h"
 #include "net/ClientSocket.h"
-#include "net/protocol/Codec.h"
-#include "net/protocol/messages/SessionMessages.h"
+#include "protocol/Codec.h"
+#include "protocol/messages/SessionMessages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool quiet = [] {

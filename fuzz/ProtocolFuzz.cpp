@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "net/protocol/TovarinProtoSerializer.h"
+#include "protocol/TovarinProtoSerializer.h"
 
 using namespace tvrprotocol;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "net/protocol/Codec.h"
+#include "protocol/Codec.h"
 
 namespace protocolsamples {
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string_view>
 
-#include "net/protocol/messages/CafeMessages.h"
-#include "net/protocol/messages/RoleMessages.h"
-#include "net/protocol/messages/SessionMessages.h"
+#include "protocol/messages/CafeMessages.h"
+#include "protocol/messages/RoleMessages.h"
+#include "protocol/messages/SessionMessages.h"
 #include "reference_messages.pb.h"
 
 namespace protocolsamples {

@@ -10,7 +10,7 @@
 #include "core/GameStateManager.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "core/states/Game.h"
+#include "game/Game.h"
 #include "engine/GameObject.h"
 #include "net/sdk/KestrelSDKAgent.h"
 

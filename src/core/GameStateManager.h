@@ -4,7 +4,7 @@
 // another from inside its Enter: the lock is re-entrant and the nested switch completes inside
 // the outer one.
 //
-// The state classes live in the layer above every manager (src/core/states); that layer installs
+// The state classes live in the layer above every manager (src/game); that layer installs
 // the factory that makes them (GameStateFactory::Install), so that any layer may request a state.
 #include <atomic>
 #include <functional>

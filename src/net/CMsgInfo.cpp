@@ -1,7 +1,7 @@
 #include "net/CMsgInfo.h"
 
 #include "core/Hotfix.h"
-#include "net/protocol/Message.h"
+#include "protocol/Message.h"
 
 namespace client {
 

@@ -16,8 +16,8 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "net/protocol/Codec.h"
-#include "net/protocol/messages/SessionMessages.h"
+#include "protocol/Codec.h"
+#include "protocol/messages/SessionMessages.h"
 
 namespace client {
 

@@ -17,7 +17,7 @@
 #include "net/AddressFamily.h"
 #include "net/CMsgInfo.h"
 #include "net/LoopByteArray.h"
-#include "net/protocol/TovarinProtoSerializer.h"
+#include "protocol/TovarinProtoSerializer.h"
 
 namespace tvrprotocol {
 struct PBNetMsg;

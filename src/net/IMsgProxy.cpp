@@ -3,7 +3,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "net/NetManager.h"
-#include "net/protocol/TovarinProtoSerializer.h"
+#include "protocol/TovarinProtoSerializer.h"
 
 namespace client {
 

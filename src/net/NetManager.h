@@ -27,7 +27,7 @@
 #include "core/ProtocolHandler.h"
 #include "core/SingletonComponent.h"
 #include "net/ClientSocket.h"
-#include "net/protocol/TovarinProtoSerializer.h"
+#include "protocol/TovarinProtoSerializer.h"
 
 namespace engine {
 class WebRequest;

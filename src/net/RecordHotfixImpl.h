@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "net/protocol/FieldList.h"
-#include "net/protocol/Message.h"
+#include "protocol/FieldList.h"
+#include "protocol/Message.h"
 
 namespace tvrprotocol::scripting {
 

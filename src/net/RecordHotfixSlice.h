@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "net/RecordHotfixImpl.h"
-#include "net/protocol/ProtocolTypes.h"
+#include "protocol/ProtocolTypes.h"
 
 namespace tvrprotocol::scripting {
 

@@ -10,7 +10,7 @@
 #include "core/GameCore.h"
 #include "core/ModelManager.h"
 #include "features/player/UserDataModel.h"
-#include "net/protocol/messages/RoleMessages.h"
+#include "protocol/messages/RoleMessages.h"
 #include "support/EngineFixture.h"
 #include "support/TableEncoder.h"
 #include "support/TableFixture.h"

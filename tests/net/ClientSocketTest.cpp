@@ -9,8 +9,8 @@
 
 #include "core/GameCore.h"
 #include "net/ClientSocket.h"
-#include "net/protocol/Codec.h"
-#include "net/protocol/messages/SessionMessages.h"
+#include "protocol/Codec.h"
+#include "protocol/messages/SessionMessages.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "net/NetManager.h"
-#include "net/protocol/Codec.h"
-#include "net/protocol/messages/SessionMessages.h"
+#include "protocol/Codec.h"
+#include "protocol/messages/SessionMessages.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 

@@ -13,7 +13,7 @@
 #include "net/NetFixture.h"
 #include "net/login/LoginModel.h"
 #include "net/login/LoginQueueView.h"
-#include "net/protocol/messages/AccountMessages.h"
+#include "protocol/messages/AccountMessages.h"
 #include "ui/MsgBoxView.h"
 #include "ui/UIManager.h"
 

@@ -13,8 +13,8 @@
 #include "features/player/UserDataModel.h"
 #include "features/social/FriendMsgProxy.h"
 #include "net/NetFixture.h"
-#include "net/protocol/ProtocolTypes.h"
-#include "net/protocol/TovarinProtoSerializer.h"
+#include "protocol/ProtocolTypes.h"
+#include "protocol/TovarinProtoSerializer.h"
 #include "script/LuaEnv.h"
 #include "support/EngineFixture.h"
 

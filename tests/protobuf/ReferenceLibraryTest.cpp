@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ProtocolSamples.h"
-#include "net/protocol/Codec.h"
-#include "net/protocol/HexBytes.h"
+#include "protocol/Codec.h"
+#include "protocol/HexBytes.h"
 
 using protocoltest::ToHex;
 

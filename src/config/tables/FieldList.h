@@ -30,7 +30,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "net/protocol/wire/WireFormat.h"
+#include "protocol/wire/WireFormat.h"
 
 namespace tvrtemplate {
 

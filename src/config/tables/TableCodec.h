@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "config/tables/TableRecord.h"
-#include "net/protocol/wire/WireReader.h"
-#include "net/protocol/wire/WireWriter.h"
+#include "protocol/wire/WireReader.h"
+#include "protocol/wire/WireWriter.h"
 
 namespace tvrtemplate {
 

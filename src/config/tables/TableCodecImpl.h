@@ -9,7 +9,7 @@
 #include "config/tables/TableCodec.h"
 #include "config/tables/TableFieldCodec.h"
 #include "config/tables/TableOps.h"
-#include "net/protocol/TypeName.h"
+#include "protocol/TypeName.h"
 
 namespace tvrtemplate {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "config/tables/FieldList.h"
-#include "net/protocol/wire/WireReader.h"
-#include "net/protocol/wire/WireWriter.h"
+#include "protocol/wire/WireReader.h"
+#include "protocol/wire/WireWriter.h"
 
 namespace tvrtemplate::fieldcodec {
 

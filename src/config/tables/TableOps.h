@@ -10,8 +10,8 @@
 
 #include "config/tables/ColumnLookup.h"
 #include "config/tables/TableRecord.h"
-#include "net/protocol/wire/WireReader.h"
-#include "net/protocol/wire/WireWriter.h"
+#include "protocol/wire/WireReader.h"
+#include "protocol/wire/WireWriter.h"
 
 namespace tvrtemplate {
 

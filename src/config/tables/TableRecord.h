@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "net/protocol/wire/WireFormat.h"
+#include "protocol/wire/WireFormat.h"
 
 namespace tvrtemplate {
 

@@ -15,9 +15,9 @@
 
 #include "config/tables/ColumnLookup.h"
 #include "config/tables/TableRecord.h"
-#include "net/protocol/wire/WireError.h"
-#include "net/protocol/wire/WireReader.h"
-#include "net/protocol/wire/WireWriter.h"
+#include "protocol/wire/WireError.h"
+#include "protocol/wire/WireReader.h"
+#include "protocol/wire/WireWriter.h"
 
 namespace tvrtemplate {
 

@@ -4,7 +4,7 @@
 
 #include "config/TextManager.h"
 #include "core/Hotfix.h"
-#include "net/protocol/messages/RoleMessages.h"
+#include "protocol/messages/RoleMessages.h"
 #include "ui/MsgBoxView.h"
 #include "ui/UIManager.h"
 #include "ui/WaitingView.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "net/protocol/messages/PhoneMessages.h"
+#include "protocol/messages/PhoneMessages.h"
 
 namespace client {
 

@@ -3,7 +3,7 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "features/player/UserDataModel.h"
-#include "net/protocol/messages/RoleMessages.h"
+#include "protocol/messages/RoleMessages.h"
 
 namespace client {
 

@@ -2,7 +2,7 @@
 #include "core/ModelManager.h"
 #include "features/player/GlobalPrefsModel.h"
 #include "features/player/UserDataModel.h"
-#include "net/protocol/messages/RoleMessages.h"
+#include "protocol/messages/RoleMessages.h"
 #include "net/sdk/KestrelSDKAgent.h"
 
 namespace client {

@@ -2,7 +2,7 @@
 
 #include "config/TextManager.h"
 #include "core/Hotfix.h"
-#include "net/protocol/messages/RoleMessages.h"
+#include "protocol/messages/RoleMessages.h"
 
 namespace client {
 

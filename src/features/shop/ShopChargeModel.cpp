@@ -3,7 +3,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "net/protocol/messages/ShopMessages.h"
+#include "protocol/messages/ShopMessages.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "ui/WaitingView.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "net/protocol/messages/CardMessages.h"
+#include "protocol/messages/CardMessages.h"
 
 namespace client {
 

@@ -12,7 +12,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "net/login/LoginModel.h"
-#include "net/protocol/messages/RoleMessages.h"
+#include "protocol/messages/RoleMessages.h"
 #include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/RecordingModel.h"
 #include "net/sdk/ShareInfo.h"

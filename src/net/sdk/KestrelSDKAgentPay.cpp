@@ -11,7 +11,7 @@
 #include "core/global/Global.h"
 #include "core/global/TemplateConst.h"
 #include "net/login/LoginModel.h"
-#include "net/protocol/messages/RoleMessages.h"
+#include "protocol/messages/RoleMessages.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "ui/MsgBoxOkView.h"
 

@@ -19,7 +19,7 @@
 #include "features/player/UserDataModel.h"
 #include "features/shop/ShopChargeModel.h"
 #include "net/login/LoginModel.h"
-#include "net/protocol/messages/ShopMessages.h"
+#include "protocol/messages/ShopMessages.h"
 #include "net/sdk/KestrelSDKCallback.h"
 #include "net/sdk/SdkFixture.h"
 #include "platform/sdk/KestrelSDK.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/assets/ServerNode.h"
-#include "net/protocol/messages/RoleMessages.h"
+#include "protocol/messages/RoleMessages.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "support/EngineFixture.h"
 #include "support/TableFixture.h"

@@ -1,0 +1,272 @@
+#pragma once
+// The one codec template: expands a record's field list, per type, into straight-line
+// reading and writing code. Include only where a family of records is instantiated
+// (template struct Codec<Record>;), never in code that merely uses records.
+//
+// Each field becomes one call chosen by its member's type, with the field's number and mark
+// as constants: numbers, strings and lists of them go to the precompiled FieldCodec, nested
+// records to the nested type's own Codec.
+
+#include <typeinfo>
+#include <utility>
+
+#include "protocol/Codec.h"
+#include "protocol/FieldCodec.h"
+#include "protocol/Message.h"
+#include "protocol/TypeName.h"
+
+namespace tvrprotocol {
+
+namespace detail {
+
+template <class Mark>
+constexpr fieldcodec::When WhenOf() {
+    return std::is_same_v<Mark, Required> ? fieldcodec::When::Always : fieldcodec::When::Changed;
+}
+
+template <class V, class Mark>
+constexpr V InitialOf() {
+    if constexpr (IsDefaultMark<Mark>::value) {
+        return static_cast<V>(Mark::kValue);
+    } else {
+        return V{};
+    }
+}
+
+// Writing: one overload per member type; each returns false once the writer has failed.
+//
+// 32-bit numbers, the most common fields, are written inline, so that each field has code of
+// its own, which predicts the length of that field's values; a number's write cannot fail,
+// and the writer is sound while the fields are written.
+
+template <class Mark>
+[[gnu::always_inline]] inline bool WriteMember(WireWriter& w, uint32_t number, uint32_t v, Mark) {
+    fieldcodec::WriteUInt32(w, number, v, WhenOf<Mark>(), InitialOf<uint32_t, Mark>());
+    return true;
+}
+
+template <class Mark>
+[[gnu::always_inline]] inline bool WriteMember(WireWriter& w, uint32_t number, int32_t v, Mark) {
+    fieldcodec::WriteInt32(w, number, v, WhenOf<Mark>(), InitialOf<int32_t, Mark>());
+    return true;
+}
+
+template <class Mark>
+bool WriteMember(WireWriter& w, uint32_t number, uint64_t v, Mark) {
+    fieldcodec::WriteUInt64(w, number, v, WhenOf<Mark>(), InitialOf<uint64_t, Mark>());
+    return w.Ok();
+}
+
+template <class Mark>
+bool WriteMember(WireWriter& w, uint32_t number, bool v, Mark) {
+    fieldcodec::WriteBool(w, number, v, WhenOf<Mark>(), InitialOf<bool, Mark>());
+    return w.Ok();
+}
+
+template <class Mark>
+bool WriteMember(WireWriter& w, uint32_t number, float v, Mark) {
+    fieldcodec::WriteFloat(w, number, v, WhenOf<Mark>());
+    return w.Ok();
+}
+
+template <class Mark>
+bool WriteMember(WireWriter& w, uint32_t number, double v, Mark) {
+    fieldcodec::WriteDouble(w, number, v, WhenOf<Mark>());
+    return w.Ok();
+}
+
+template <class Mark>
+bool WriteMember(WireWriter& w, uint32_t number, const NullableString& v, Mark) {
+    fieldcodec::WriteString(w, number, v, std::is_same_v<Mark, Required>);
+    return w.Ok();
+}
+
+inline bool WriteMember(WireWriter& w, uint32_t number, const NullableBytes& v, Plain) {
+    fieldcodec::WriteBytes(w, number, v);
+    return w.Ok();
+}
+
+// The membership test is the enumeration's own, compiled in; the write is the common one.
+template <class E, class Mark, std::enable_if_t<std::is_enum_v<E>, int> = 0>
+bool WriteMember(WireWriter& w, uint32_t number, E v, Mark) {
+    const auto value = static_cast<int32_t>(v);
+    if (WhenOf<Mark>() == fieldcodec::When::Changed && value == static_cast<int32_t>(InitialOf<E, Mark>())) {
+        return true;
+    }
+    if (!EnumTraits<E>::IsMember(value)) return fieldcodec::FailEnumWrite(w, number, value, EnumTraits<E>::kFullName);
+    fieldcodec::WriteInt32(w, number, value, fieldcodec::When::Always, 0);
+    return true;
+}
+
+template <class R>
+bool WriteRecord(WireWriter& w, uint32_t number, const R& v) {
+    const auto token = w.StartSubItemField(number);
+    Codec<R>::Write(v, w);
+    w.EndSubItem(token);
+    return w.Ok();
+}
+
+template <class R>
+bool WriteMember(WireWriter& w, uint32_t number, const std::shared_ptr<R>& v, Plain) {
+    return v == nullptr || WriteRecord(w, number, *v);
+}
+
+template <class V>
+bool WriteMember(WireWriter& w, uint32_t number, const std::vector<V>& v, Plain) {
+    fieldcodec::WriteList(w, number, v);
+    return w.Ok();
+}
+
+template <class R>
+bool WriteMember(WireWriter& w, uint32_t number, const std::vector<std::shared_ptr<R>>& v, Plain) {
+    for (const auto& element : v) {
+        if (element == nullptr) {
+            w.WriteFieldHeader(number, WireType::LengthDelimited);
+            w.Fail(WireError::NullReference("list element"));
+            return false;
+        }
+        if (!WriteRecord(w, number, *element)) return false;
+    }
+    return true;
+}
+
+template <class T, class... F>
+bool WriteFields([[maybe_unused]] const T& record, [[maybe_unused]] WireWriter& w, FieldList<F...>) {
+    return (WriteMember(w, F::kNumber, record.*(F::kMember), typename F::MarkType{}) && ...);
+}
+
+// Reading: the current field's value (and for lists the elements that follow it) into the
+// member. A scalar member changes only on success.
+
+inline void ReadMember(WireReader& r, uint32_t, uint32_t& v) { r.ReadUInt32(v); }
+inline void ReadMember(WireReader& r, uint32_t, int32_t& v) { r.ReadInt32(v); }
+inline void ReadMember(WireReader& r, uint32_t, uint64_t& v) { r.ReadUInt64(v); }
+inline void ReadMember(WireReader& r, uint32_t, bool& v) { r.ReadBool(v); }
+inline void ReadMember(WireReader& r, uint32_t, float& v) { r.ReadFloat(v); }
+inline void ReadMember(WireReader& r, uint32_t, double& v) { r.ReadDouble(v); }
+inline void ReadMember(WireReader& r, uint32_t, NullableString& v) { fieldcodec::ReadString(r, v); }
+inline void ReadMember(WireReader& r, uint32_t, NullableBytes& v) { fieldcodec::ReadBytes(r, v); }
+
+template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
+void ReadMember(WireReader& r, uint32_t, E& v) {
+    int32_t number = 0;
+    if (!r.ReadInt32(number)) return;
+    if (EnumTraits<E>::IsMember(number)) {
+        v = static_cast<E>(number);
+    } else {
+        fieldcodec::FailEnumRead(r, number, EnumTraits<E>::kFullName);
+    }
+}
+
+// A nested record: a second occurrence merges into the record read for the first.
+// Records are made by MakeRecord, so that all of them share one kind of control block
+// instead of instantiating one per type.
+template <class T>
+std::shared_ptr<T> NewRecord() {
+    if constexpr (std::is_base_of_v<Message, T>) {
+        return MakeRecord<T>();
+    } else {
+        return std::make_shared<T>();
+    }
+}
+
+template <class R>
+bool ReadRecord(WireReader& r, std::shared_ptr<R>& v) {
+    const auto token = r.StartSubItem();
+    if (!r.Ok()) return false;
+    std::shared_ptr<R> created;
+    if (!v) {
+        created = NewRecord<R>();
+        r.NoteObject();
+    }
+    Codec<R>::ReadInto(v ? *v : *created, r);
+    r.EndSubItem(token);
+    if (!r.Ok()) return false;
+    if (created) v = std::move(created);
+    return true;
+}
+
+template <class R>
+void ReadMember(WireReader& r, uint32_t, std::shared_ptr<R>& v) {
+    ReadRecord(r, v);
+}
+
+template <class V>
+void ReadMember(WireReader& r, uint32_t number, std::vector<V>& v) {
+    fieldcodec::ReadList(r, number, v);
+}
+
+// A list of records: each element a new record, for as long as the same number follows.
+template <class R>
+void ReadMember(WireReader& r, uint32_t number, std::vector<std::shared_ptr<R>>& v) {
+    // Room for a few at once: a list seldom has one element only.
+    if (v.capacity() == 0) v.reserve(4);
+    do {
+        std::shared_ptr<R> element;
+        if (!ReadRecord(r, element)) return;
+        v.push_back(std::move(element));
+    } while (r.TryReadFieldHeader(number));
+}
+
+template <class T, class... F>
+bool ReadKnownField([[maybe_unused]] T& record, [[maybe_unused]] WireReader& r, [[maybe_unused]] uint32_t number,
+                    FieldList<F...>) {
+    return ((number == F::kNumber ? (ReadMember(r, F::kNumber, record.*(F::kMember)), true) : false) || ...);
+}
+
+}  // namespace detail
+
+template <class T>
+[[gnu::noinline]] void Codec<T>::Write(const T& record, WireWriter& writer) {
+    if (!writer.Ok()) return;
+    if constexpr (std::is_polymorphic_v<T>) {
+        // The same type_info object, the usual answer, settles it without comparing names.
+        const std::type_info& actual = typeid(record);
+        if (&actual != &typeid(T) && actual != typeid(T)) {
+            writer.Fail(WireError::UnexpectedSubType(FullTypeName(actual)));
+            return;
+        }
+    }
+    if (detail::WriteFields(record, writer, typename T::Fields{}) && record.HasExtensionObject()) {
+        writer.AppendExtensionData(record.GetExtensionObject());
+    }
+}
+
+// Out of line, so that the record's expansion is compiled once, not inlined into every caller.
+template <class T>
+[[gnu::noinline]] void Codec<T>::ReadInto(T& record, WireReader& reader) {
+    while (const uint32_t number = reader.ReadFieldHeader()) {
+        if (!detail::ReadKnownField(record, reader, number, typename T::Fields{})) {
+            std::span<const uint8_t> raw;
+            if (reader.RetainField(raw)) fieldcodec::Append(*record.GetExtensionObject(true), raw);
+        }
+    }
+}
+
+template <class T>
+void Codec<T>::WriteMessage(const Message& record, WireWriter& writer)
+    requires std::is_base_of_v<Message, T>
+{
+    Write(static_cast<const T&>(record), writer);
+}
+
+template <class T>
+std::shared_ptr<Message> Codec<T>::ReadMessage(std::shared_ptr<Message> record, WireReader& reader)
+    requires std::is_base_of_v<Message, T>
+{
+    if (!record) {
+        record = MakeRecord<T>();
+        reader.NoteObject();
+    }
+    ReadInto(static_cast<T&>(*record), reader);
+    return record;
+}
+
+template <class T>
+bool Codec<T>::IsInstance(const Message& record)
+    requires std::is_base_of_v<Message, T>
+{
+    return dynamic_cast<const T*>(&record) != nullptr;
+}
+
+}  // namespace tvrprotocol

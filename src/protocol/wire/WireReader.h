@@ -1,0 +1,208 @@
+#pragma once
+// Reads protocol-buffer encoded values from a byte span, with a bounds check on every read.
+//
+// A codec loops on ReadFieldHeader, which gives the next field number or 0 at the end of the
+// current block, and reads each value with the typed read that suits the field. A nested
+// record or a packed list is bracketed between StartSubItem and EndSubItem, which confine the
+// reads to the bytes of that block. Truncated or hostile input never reads outside the span:
+// the first failure is kept (Error), every later read fails, and ReadFieldHeader gives 0, so
+// a codec's loops simply end.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "protocol/wire/WireError.h"
+#include "protocol/wire/WireFormat.h"
+
+namespace tvrprotocol {
+
+class WireReader {
+public:
+    // Blocks nest no deeper than this; the deepest record of the schema nests six levels.
+    static constexpr uint32_t MAX_DEPTH = 64;
+
+    struct SubItemToken {
+        size_t outerLimit = 0;
+        uint32_t depth = 0;
+    };
+
+    explicit WireReader(std::span<const uint8_t> data);
+
+    // Next key of the current block: its field number, or 0 at the block's end or after a
+    // failure. A key of field 0, wire type 6 or 7, or a stray end-group fails.
+    uint32_t ReadFieldHeader() {
+        if (mPos >= mLimit || !Ok()) return 0;
+        uint32_t key = 0;
+        const size_t n = PeekShortKey(key);
+        const uint32_t field = key >> 3;
+        if (n == 0 || field == 0 || !IsValidWireType(key & 7)) return ReadFieldHeaderSlow();
+        mHeaderStart = mPos;
+        mPos += n;
+        mFieldNumber = field;
+        mWireType = static_cast<WireType>(key & 7);
+        return field;
+    }
+    // Consumes the next key only when it carries fieldNumber; otherwise leaves it unread.
+    bool TryReadFieldHeader(uint32_t fieldNumber) {
+        if (mPos >= mLimit || !Ok()) return false;
+        uint32_t key = 0;
+        const size_t n = PeekShortKey(key);
+        if (n == 0) return TryReadFieldHeaderSlow(fieldNumber);
+        if ((key >> 3) != fieldNumber || !IsValidWireType(key & 7)) return false;
+        mHeaderStart = mPos;
+        mPos += n;
+        mFieldNumber = fieldNumber;
+        mWireType = static_cast<WireType>(key & 7);
+        return true;
+    }
+    uint32_t FieldNumber() const { return mFieldNumber; }
+    WireType CurrentWireType() const { return mWireType; }
+
+    // Typed reads of the current field's value. Each accepts the forms its type allows
+    // (a uint32 as varint, fixed32 or fixed64 with a zero high half, and so on) and on
+    // success stores into out; on failure out is left alone and false returned.
+    // A varint of one or two bytes, the most common value, is read inline.
+    bool ReadUInt32(uint32_t& out) {
+        uint32_t v = 0;
+        if (!ShortVarint(v)) return ReadUInt32Slow(out);
+        out = v;
+        return true;
+    }
+    bool ReadInt32(int32_t& out) {
+        uint32_t v = 0;
+        if (!ShortVarint(v)) return ReadInt32Slow(out);
+        out = static_cast<int32_t>(v);
+        return true;
+    }
+    bool ReadUInt64(uint64_t& out) {
+        uint32_t v = 0;
+        if (!ShortVarint(v)) return ReadUInt64Slow(out);
+        out = v;
+        return true;
+    }
+    bool ReadBool(bool& out) {
+        if (!AtOneByteVarint() || mData[mPos] > 1) return ReadBoolSlow(out);
+        out = mData[mPos++] == 1;
+        return true;
+    }
+    bool ReadFloat(float& out);
+    bool ReadDouble(double& out);
+    // Invalid UTF-8 becomes U+FFFD, one per maximal invalid sequence.
+    bool ReadString(std::string& out);
+    // Appends the value's bytes to out.
+    bool AppendBytes(std::vector<uint8_t>& out);
+
+    SubItemToken StartSubItem() {
+        // The common block: a length of one byte, within the enclosing block.
+        if (mWireType == WireType::LengthDelimited && mPos < mLimit && mDepth < MAX_DEPTH && Ok()) {
+            const size_t length = mData[mPos];
+            if (length < 0x80 && length < mLimit - mPos) {
+                ++mPos;
+                SubItemToken token{mLimit, ++mDepth};
+                mLimit = mPos + length;
+                return token;
+            }
+        }
+        return StartSubItemSlow();
+    }
+    void EndSubItem(const SubItemToken& token) {
+        if (token.depth == 0) return;  // the start failed; nothing to close
+        if (token.depth != mDepth) {
+            FailOutOfOrder();
+            return;
+        }
+        --mDepth;
+        if (Ok()) mPos = mLimit;
+        mLimit = token.outerLimit;
+    }
+    // Inside a packed block: whether another value follows; the values read next are taken
+    // with the given wire type.
+    bool HasSubValue(WireType type);
+
+    // Steps over the current field and gives its key and value as they stand in the input.
+    bool RetainField(std::span<const uint8_t>& raw);
+    // Retains the current field, key and value as they stand in the input, at the end of out.
+    bool AppendExtensionData(ExtensionData& out);
+    // Steps over the current field's value (a group up to its end-group key).
+    bool SkipField();
+
+    // Records created while reading register here; nothing on the wire.
+    void NoteObject() { ++mObjectCount; }
+    uint64_t ObjectCount() const { return mObjectCount; }
+
+    void Fail(WireError error);
+    bool Ok() const { return mError.Ok(); }
+    const WireError& Error() const { return mError; }
+    size_t Position() const { return mPos; }
+    // True once every byte of the input was consumed.
+    bool AtEnd() const { return mPos == mData.size(); }
+
+private:
+    // Wire types 0, 1, 2, 3 and 5; an end-group key (4) is never valid where a key is read.
+    static constexpr bool IsValidWireType(uint32_t type) { return ((0x2Fu >> type) & 1u) != 0; }
+    // A key of one or two bytes at the read position: its length, or 0 for any other key.
+    size_t PeekShortKey(uint32_t& key) const {
+        const uint8_t b0 = mData[mPos];
+        if (b0 < 0x80) {
+            key = b0;
+            return 1;
+        }
+        if (mLimit - mPos < 2 || mData[mPos + 1] >= 0x80) return 0;
+        key = (b0 & 0x7fu) | (static_cast<uint32_t>(mData[mPos + 1]) << 7);
+        return 2;
+    }
+    // Reads a varint value of one or two bytes within the block; false, reading nothing, for
+    // any other value or wire type.
+    bool ShortVarint(uint32_t& value) {
+        if (mWireType != WireType::Varint || mPos >= mLimit || !Ok()) return false;
+        const uint32_t b0 = mData[mPos];
+        if (b0 < 0x80) {
+            value = b0;
+            ++mPos;
+            return true;
+        }
+        if (mLimit - mPos < 2 || mData[mPos + 1] >= 0x80) return false;
+        value = (b0 & 0x7fu) | (static_cast<uint32_t>(mData[mPos + 1]) << 7);
+        mPos += 2;
+        return true;
+    }
+    bool AtOneByteVarint() const {
+        return mWireType == WireType::Varint && mPos < mLimit && mData[mPos] < 0x80 && Ok();
+    }
+    uint32_t ReadFieldHeaderSlow();
+    bool TryReadFieldHeaderSlow(uint32_t fieldNumber);
+    bool ReadUInt32Slow(uint32_t& out);
+    bool ReadInt32Slow(int32_t& out);
+    bool ReadUInt64Slow(uint64_t& out);
+    bool ReadBoolSlow(bool& out);
+    SubItemToken StartSubItemSlow();
+    void FailOutOfOrder();
+    bool ReadVarint(uint64_t& value, int& length);
+    bool ReadVarint32(uint32_t& value);
+    [[gnu::noinline]] void FailVarint();
+    // Failures kept out of the reads, so that these stay small.
+    [[gnu::noinline, gnu::cold]] void FailOverflow(std::string_view type);
+    [[gnu::noinline, gnu::cold]] void FailWrongWireType(std::string_view expected);
+    bool PeekVarint(size_t at, uint64_t& value, int& length) const;
+    bool ReadRaw(size_t count, const uint8_t*& bytes);
+    bool ReadLength(size_t& length);
+    bool SkipValue(WireType type);
+    bool SkipGroup(uint32_t fieldNumber);
+
+    std::span<const uint8_t> mData;
+    size_t mPos = 0;
+    size_t mLimit = 0;
+    size_t mHeaderStart = 0;
+    uint32_t mFieldNumber = 0;
+    // A fresh reader reads a bare varint, as the value of an enumeration whose key the caller
+    // has consumed already.
+    WireType mWireType = WireType::Varint;
+    uint32_t mDepth = 0;
+    uint64_t mObjectCount = 0;
+    WireError mError;
+};
+
+}  // namespace tvrprotocol

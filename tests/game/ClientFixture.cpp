@@ -1,0 +1,128 @@
+#include "game/ClientFixture.h"
+
+#include <filesystem>
+
+#include "config/TemplateManager.h"
+#include "config/TextManager.h"
+#include "config/assets/CopyManager.h"
+#include "config/assets/DownloadManager.h"
+#include "config/assets/LaunchViewManager.h"
+#include "config/assets/FileUtility.h"
+#include "core/DialogCountDownManager.h"
+#include "core/GameCore.h"
+#include "core/GameStateManager.h"
+#include "core/Log.h"
+#include "core/ModelManager.h"
+#include "core/SimpleStateManager.h"
+#include "core/TimerManager.h"
+#include "core/standin/StandIn.h"
+#include "features/activity/UniWebManager.h"
+#include "net/sdk/KestrelSDKAgent.h"
+#include "net/sdk/KestrelSDKCallback.h"
+#include "platform/sdk/KestrelSDK.h"
+#include "script/LuaManager.h"
+#include "ui/AnimationManager.h"
+#include "ui/AnimatorManager.h"
+#include "ui/UIManager.h"
+
+namespace testsupport {
+
+using namespace client;
+
+void ClientTest::SetUp() {
+    EngineTest::SetUp();
+    ResetClient();
+    auto configs = std::filesystem::path(mPackaged) / "Resources" / "Configs";
+    std::filesystem::create_directories(configs);
+    WriteFile(configs / "core_version.txt", "core_version=1.2.3\nbuild_code=45\n");
+    WriteFile(configs / "pack_cfg.txt", "language_type=English\r\nis_enable_gm=false\r\nis_skip_download=true\r\n");
+    // The packaged tables: every table file (empty where a test gives no rows) and the texts.
+    mTables = std::make_unique<TableFixture>(mPackaged);
+    mTables->Table("sound.bytes").AddRow({{2, 1u}, {3, 1001u}});
+    mTables->Text(19211, "Guest");
+}
+
+void ClientTest::WriteHotfixScript() {
+    WriteFile(std::filesystem::path(mPersistent) / "qvn_scripts" / "hotfix.lua", "hotfix_runs = (hotfix_runs or 0) + 1\n");
+}
+
+int ClientTest::HotfixRuns() {
+    if (!LuaManager::HasInstance()) return 0;
+    return static_cast<int>(LuaManager::GetInstance()->LuaEnv()->Global().Get("hotfix_runs").AsInt());
+}
+
+void ClientTest::TearDown() {
+    Log::Final();
+    ResetClient();
+    EngineTest::TearDown();
+}
+
+void ClientTest::ResetClient() {
+    StandIn::Reset();
+    GameStateManager::DeleteSelf();
+    GameStateManager::SetStateFactory({});
+    TimerManager::DeleteSelf();
+    SimpleStateManager::DeleteSelf();
+    UIManager::DeleteSelf();
+    TemplateManager::DeleteSelf();
+    TextManager::DeleteSelf();
+    LaunchViewManager::DeleteSelf();
+    CopyManager::DeleteSelf();
+    DownloadManager::DeleteSelf();
+    UniWebManager::DeleteSelf();
+    LuaManager::DeleteSelf();
+    DialogCountDownManager::DeleteSelf();
+    AnimationManager::DeleteSelf();
+    AnimatorManager::DeleteSelf();
+    ModelManager::ClearAll();
+    GameCore::ClearUser();
+    platform::KestrelSDK::Reset();
+    KestrelSDKCallback::UnRegister();
+    KestrelSDKAgent::OnRefreshStatus = nullptr;
+    KestrelSDKAgent::OnCopyExceptionCallback = nullptr;
+    KestrelSDKAgent::OnCapPictureCallback = nullptr;
+}
+
+Game* ClientTest::StartGame(bool withHotfixScript) {
+    mTables->Write();
+    Game* game = engine::GameObject::Create("Game")->AddComponent<Game>();
+    // The start scene's second object; it outlives a test's restarts of the entry component.
+    if (!KestrelSDKAgent::GetInstance())
+        engine::GameObject::Create(KestrelSDKAgent::AGENT_OBJECT_NAME)->AddComponent<KestrelSDKAgent>();
+    if (!FileUtility::HasRegisteredInstance() && !engine::GameObject::Find("FileUtility"))
+        engine::GameObject::Create("FileUtility")->AddComponent<FileUtility>();
+    // After the package check, which clears the script folder of a new package.
+    if (withHotfixScript) WriteHotfixScript();
+    return game;
+}
+
+bool ClientTest::RunUntil(EGAMESTATE state, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (Current() == state) return true;
+        Frames(1);
+    }
+    return Current() == state;
+}
+
+EGAMESTATE ClientTest::Current() { return GameStateManager::GetInstance()->GetCurrentStateType(); }
+
+std::vector<std::string> ClientTest::Calls() { return StandIn::Calls(); }
+
+void ClientTest::LogEverything() {
+    std::string path = LogFilePath();
+    Log::Init(GameCore::MainThreadID(), path, std::filesystem::path(path).parent_path().string() + "/", " \t\r\n",
+              Log::EClientLogType::Log, Log::EClientLogType::Log);
+}
+
+std::vector<std::string> ClientTest::StateLines() {
+    std::vector<std::string> out;
+    for (const auto& l : Console())
+        if (l.type == engine::LogType::Log &&
+            (l.text.find("[Enter] !") != std::string::npos || l.text.find("[Leave] !") != std::string::npos))
+            out.push_back(l.text);
+    return out;
+}
+
+std::string ClientTest::LogFilePath() const { return (std::filesystem::path(mPersistent) / "zt_log.txt").string(); }
+
+}  // namespace testsupport

@@ -1,0 +1,42 @@
+#pragma once
+// A fresh client for each test: every manager singleton dropped, the stand-ins' journal empty, a
+// package with a core version in the packaged folder, the platform SDK stand-in reset. StartGame
+// puts the entry component, the SDK agent and the file loader into the scene as the start scene
+// does, after writing the package's tables.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/IGameState.h"
+#include "game/Game.h"
+#include "support/EngineFixture.h"
+#include "support/TableFixture.h"
+
+namespace testsupport {
+
+class ClientTest : public EngineTest {
+protected:
+    void SetUp() override;
+    // A patch script that counts its runs (write it after the package check of StartGame).
+    void WriteHotfixScript();
+    // How often the login state ran the patch script.
+    int HotfixRuns();
+    void TearDown() override;
+
+    static void ResetClient();
+    client::Game* StartGame(bool withHotfixScript = true);
+    // Steps frames until the current state is `state`; false when it is not reached.
+    bool RunUntil(client::EGAMESTATE state, int maxFrames = 60);
+    static client::EGAMESTATE Current();
+    static std::vector<std::string> Calls();
+    // Lets plain log lines (the state switches) reach the console.
+    void LogEverything();
+    // The "[Enter] !" and "[Leave] !" lines on the console, in order.
+    std::vector<std::string> StateLines();
+    std::string LogFilePath() const;
+
+    // The package's table and text files, written by StartGame.
+    std::unique_ptr<TableFixture> mTables;
+};
+
+}  // namespace testsupport

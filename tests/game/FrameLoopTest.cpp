@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/SimpleStateManager.h"
+#include "core/TimerManager.h"
+#include "core/standin/StandIn.h"
+#include "game/ClientFixture.h"
+#include "core/Log.h"
+#include "net/NetManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using namespace client;
+using List = std::vector<std::string>;
+
+// Counts its updates; records them in the stand-ins' journal when asked.
+class CountingState : public SimpleState {
+public:
+    CountingState() : SimpleState(1, -1) {}
+    int updates = 0, lates = 0;
+    bool record = false;
+
+protected:
+    void DoOnUpdate() override {
+        ++updates;
+        if (record) StandIn::Record("machine");
+    }
+    void DoOnLateUpdate() override {
+        ++lates;
+        if (record) StandIn::Record("late");
+    }
+};
+
+class FrameLoopTest : public testsupport::ClientTest {
+protected:
+    std::shared_ptr<CountingState> AddMachine() {
+        auto state = std::make_shared<CountingState>();
+        auto machine = SimpleStateManager::GetInstance()->CreateStateMachine();
+        machine->AddState(state);
+        machine->GotoState(1);
+        return state;
+    }
+};
+
+TEST_F(FrameLoopTest, TimersAndMachinesWaitForTheLoginStateButLogAndLateHooksRunAlways) {
+    StandIn::Hold("ConfigManager", true);
+    StartGame();
+    Frames(1);
+    int fired = 0;
+    TimerManager::GetInstance()->AddTimer(0.0f, DelegateUtils::VoidDelegate([&] { ++fired; }), nullptr);
+    auto state = AddMachine();
+    Frames(10);
+    EXPECT_EQ(Current(), EGAMESTATE::LAUNCH);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(state->updates, 0);
+    EXPECT_EQ(state->lates, 10);
+    // A worker's log line reaches the file at the next frame, in the launch state too.
+    std::thread worker([] { Log::LogWarning("from the worker"); });
+    worker.join();
+    EXPECT_EQ(testsupport::ReadFile(LogFilePath()).find("from the worker"), std::string::npos);
+    Frames(1);
+    EXPECT_NE(testsupport::ReadFile(LogFilePath()).find("from the worker"), std::string::npos);
+
+    StandIn::Hold("ConfigManager", false);
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    Frames(1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_GE(state->updates, 1);
+}
+
+TEST_F(FrameLoopTest, OneFrameRunsNetworkTimersMachinesQueuedViewsThenLateHooksInOrder) {
+    StartGame();
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    Frames(1);
+    auto state = AddMachine();
+    state->record = true;
+    Frames(1);  // the machine's first update
+    ENetState seenByTimer = ENetState::Start;
+    TimerManager::GetInstance()->AddTimer(0.0f, DelegateUtils::VoidDelegate([&] {
+                                              seenByTimer = NetManager::GetInstance()->GetNetState();
+                                              StandIn::Record("timer");
+                                          }),
+                                          nullptr);
+    std::thread other([] {
+        NetManager::GetInstance()->ChangeNetState(ENetState::None);  // a state without entry step
+        UIManager::GetInstance()->Show("ui_other", {});
+    });
+    other.join();
+    StandIn::ClearCalls();
+    Frames(1);
+    EXPECT_EQ(Calls(), (List{"timer", "machine", "UIManager.Show(ui_other)", "late"}));
+    // The network manager's step ran first in the frame.
+    EXPECT_EQ(seenByTimer, ENetState::None);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "config/TemplateManager.h"
+#include "config/TextManager.h"
+#include "config/tables/rows/CoreTables.h"
+#include "config/assets/LaunchViewManager.h"
+#include "core/GameCore.h"
+#include "core/GameStateManager.h"
+#include "core/ModelManager.h"
+#include "core/standin/StandIn.h"
+#include "game/ClientFixture.h"
+#include "engine/Application.h"
+#include "features/tutorial/TutorialModel.h"
+#include "net/sdk/KestrelSDKAgent.h"
+#include "platform/sdk/KestrelSDK.h"
+#include "net/NetManager.h"
+
+namespace {
+
+using namespace client;
+using List = std::vector<std::string>;
+
+const List kLaunchEnter = {"UIManager.Init", "UniWebManager.Init", "DeviceUtil.SetNotchHeight(0)",
+                            "ConfigManager.Init", "AudioManager.Init"};
+// The chain of completions, one frame each, from the first configuration load to the login state.
+const List kLaunchChain = {"LaunchStateManager.Init",
+                            "CopyManager.Init",
+                            "DownloadManager.Init",
+                            "LaunchViewManager.Init",
+                            "CopyManager.Final",
+                            "DownloadManager.Final",
+                            "ConfigManager.Init",
+                            "LaunchViewManager.SetProgressRatio(0.3)",
+                            "ResourceManager.Init",
+                            "LaunchViewManager.SetProgressRatio(0.4)",
+                            "LaunchViewManager.SetProgressRatio(0.8)",
+                            "LaunchViewManager.SetProgressRatio(1)",
+                            "UIManager.InitMainUI"};
+const List kLoginEnter = {"IconFactory.Init",
+                           "UIManager.Show(ui_login)", "MainUI.RegisterUIModel",   "UICameraEffect.InitStatic"};
+const List kAfterLogin = {"LaunchViewManager.Final", "UnloadTool.Unload(true)"};
+const List kLaunchLeave = {"UniWebManager.Final",       "UIManager.Final",        "LaunchStateManager.Final",
+                            "DownloadManager.Final",     "CopyManager.Final",      "ConfigManager.Final",
+                            "AudioManager.Final",        "DialogCountDownManager.Final",
+                            "ResourceManager.Final"};
+// What the platform SDK sees of a launch: the notch, the agent's start, then the points.
+const List kSDKLaunch = {"isNotch()",
+                         "SetAgentObjectName(s_kestrelsdk_agent)",
+                         "GetChannelName()",
+                         "GetChannelID()",
+                         "GetVelmoSubChannelID()",
+                         "UploadAnalysisEvent(channelgift_start_)",
+                         "UploadAnalysisEvent(01_app_start)",
+                         "UploadAnalysisEvent(06_game_init)"};
+
+List SDKCalls() {
+    List out;
+    for (const auto& c : platform::KestrelSDK::Calls()) out.push_back(c.Text());
+    return out;
+}
+
+List Join(std::initializer_list<List> parts) {
+    List out;
+    for (const List& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+List Only(const List& calls, const std::string& prefix) {
+    List out;
+    for (const auto& c : calls)
+        if (c.rfind(prefix, 0) == 0) out.push_back(c);
+    return out;
+}
+
+class LaunchTest : public testsupport::ClientTest {};
+
+TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
+    StartGame();
+    EXPECT_EQ(Current(), EGAMESTATE::NONE);
+    Frames(1);  // the state switch comes before the first frame's update
+    EXPECT_EQ(Current(), EGAMESTATE::LAUNCH);
+    EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack().size(), 2u);
+    EXPECT_EQ(Calls(), kLaunchEnter);
+    EXPECT_TRUE(KestrelSDKAgent::OnLoginCallback);  // the SDK's handlers, while the launch state is on the stack
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    Frames(1);
+    EXPECT_EQ(Calls(), Join({kLaunchEnter, kLaunchChain, kLoginEnter, kAfterLogin}));
+    EXPECT_EQ(SDKCalls(), kSDKLaunch);
+    EXPECT_EQ(NetManager::GetInstance()->GetNetState(), ENetState::Start);  // initialised by the launch
+    EXPECT_EQ(Only(Calls(), "LaunchViewManager.SetProgress"),
+              (List{"LaunchViewManager.SetProgressRatio(0.3)", "LaunchViewManager.SetProgressRatio(0.4)",
+                     "LaunchViewManager.SetProgressRatio(0.8)", "LaunchViewManager.SetProgressRatio(1)"}));
+    EXPECT_EQ(LaunchViewManager::GetInstance()->GetProgressRatio(), 1.0f);
+    EXPECT_EQ(engine::Resources::unloadUnusedAssetsCount(), 2);  // after the texts, and the unload tool's
+    EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack().size(), 3u);
+    EXPECT_EQ(HotfixRuns(), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+    // The package's tables and texts were loaded on the way.
+    EXPECT_EQ(TemplateManager::GetInstance()->GetFileCount(), 148);
+    ASSERT_NE(TemplateManager::GetInstance()->GetSoundById(1), nullptr);
+    EXPECT_EQ(TemplateManager::GetInstance()->GetSoundById(1)->assetid, 1001u);
+    EXPECT_EQ(TextManager::GetInstance()->GetLocalizationString(19211, true), "Guest");
+}
+
+TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
+    StandIn::Hold("ResourceManager", true);
+    StartGame();
+    Frames(30);
+    EXPECT_EQ(Current(), EGAMESTATE::LAUNCH);
+    List calls = Calls();
+    EXPECT_EQ(calls.back(), "ResourceManager.Init");
+    EXPECT_FALSE(TemplateManager::HasInstance()) << "no table load has started";
+    StandIn::Hold("ResourceManager", false);
+    EXPECT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+}
+
+TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
+    for (const char* step : {"ConfigManager", "LaunchStateManager", "ResourceManager", "UIManager.InitMainUI"})
+        StandIn::FailNext(step);
+    // A table file missing and one broken, a text file missing.
+    mTables->Omit("bar.bytes").Omit("language.bytes");
+    mTables->Table("timer.bytes").Raw(testsupport::FromHex("0A 05 10"));
+    StartGame();
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    for (const std::string& line : std::vector<std::string>{
+             "=== ConfigManager:Init error", "=== LaunchStateManager:Init error", "=== ResourceManager:Init error",
+             "failed to load: [" + mPackaged + "/templates/bar.bytes]", "failed to load: [" + mPackaged + "/templates/timer.bytes]",
+          "failed to load: [" + mPackaged + "/templates/language.bytes]", "=== UIManager:InitMainUI error"})
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, line), 1) << line;
+}
+
+TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithTheSameObjects) {
+    StartGame();
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    GameCore::SetUserName("bob");
+    ModelManager::GetRequired<TutorialModel>()->StandInSetForceTutorialFinish(true);
+    StandIn::ClearCalls();
+    GameStateManager::GetInstance()->ChangeState(EGAMESTATE::TUTORIAL);
+    EXPECT_EQ(Current(), EGAMESTATE::LOBBY);
+    EXPECT_EQ(Calls(), (List{"UIManager.Close(ui_login)", "WaitingView.Hide",
+                              "ShareKestrelSDKManager.Register", "UIManager.Show(ui_lobby)",
+                              "ModuleOpenModel.AddModelDelegate", "TutorialModel.TriggerTutorial(1)"}));
+    auto before = GameStateManager::GetInstance()->GetStateStack();
+    ASSERT_EQ(before.size(), 5u);
+
+    LogEverything();
+    ClearConsole();
+    StandIn::ClearCalls();
+    GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY);
+    EXPECT_EQ(StateLines(), (List{"client.GameLobbyState [Leave] !", "client.GameTutorialState [Leave] !",
+                                   "client.GameLoginState [Leave] !", "client.GameLaunchSate [Leave] !",
+                                   "client.GameEmptyState [Enter] !", "client.GameLaunchSate [Enter] !"}));
+    EXPECT_EQ(Calls(), Join({{"ShareKestrelSDKManager.UnRegister",
+                              "IconFactory.Release", "UICameraEffect.ClearStatic"},
+                             kLaunchLeave,
+                             kLaunchEnter}));
+    // Leaving the launch state emptied the handlers and entering it filled them again.
+    EXPECT_TRUE(KestrelSDKAgent::OnLoginCallback);
+    EXPECT_EQ(GameCore::GetUserName(), "");
+    auto after = GameStateManager::GetInstance()->GetStateStack();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    Frames(1);
+    EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack()[2], before[2]);
+    EXPECT_EQ(Only(Calls(), "LaunchViewManager.SetProgress").size(), 4u);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "already inited"), 0);
+}
+
+TEST_F(LaunchTest, RequestingTheLoginStateOnTopEntersItAgainOnly) {
+    StartGame();
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    Frames(1);
+    LogEverything();
+    ClearConsole();
+    StandIn::ClearCalls();
+    GameStateManager::GetInstance()->ChangeState(EGAMESTATE::LOGIN);
+    EXPECT_EQ(StateLines(), (List{"client.GameLoginState [Enter] !"}));
+    EXPECT_EQ(Calls(), kLoginEnter);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/GameCore.h"
+#include "core/ModelManager.h"
+#include "core/TimeUtil.h"
+#include "core/TimerManager.h"
+#include "game/ClientFixture.h"
+#include "engine/Engine.h"
+#include "features/common/CommonMsgProxy.h"
+#include "net/MsgProxyManager.h"
+#include "net/NetManager.h"
+#include "net/login/LoginModel.h"
+#include "protocol/Codec.h"
+#include "protocol/messages/RoleMessages.h"
+#include "protocol/messages/SessionMessages.h"
+#include "platform/sdk/KestrelSDK.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+using namespace client;
+using namespace std::chrono_literals;
+
+testsupport::Bytes Envelope(const tvrprotocol::Message& record) {
+    tvrprotocol::TovarinProtoSerializer serializer;
+    tvrprotocol::PBNetMsg env;
+    env.head = std::make_shared<tvrprotocol::PBHeader>();
+    env.proto = std::string(record.WireName());
+    env.payload = serializer.Encode(record).bytes;
+    return tvrprotocol::Encode(env).bytes;
+}
+
+class LoginRoadTest : public testsupport::ClientTest {
+protected:
+    // Frames of 50 ms while real time passes for the socket threads, until pred or the limit.
+    bool Step(const std::function<bool()>& pred, float simSeconds) {
+        for (float t = 0; t < simSeconds; t += 0.05f) {
+            if (pred()) return true;
+            engine::Engine::Step(0.05f);
+            std::this_thread::sleep_for(1ms);
+        }
+        return pred();
+    }
+    std::vector<std::string> Sent() {
+        std::vector<std::string> names;
+        for (const auto& f : mServer.GameFrames()) {
+            auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(f.body);
+            if (env.Ok()) names.push_back(env.value->proto.value_or(""));
+        }
+        return names;
+    }
+    size_t Count(const std::vector<std::string>& v, const std::string& s) { return std::count(v.begin(), v.end(), s); }
+
+    testsupport::LoopbackServer mServer;
+};
+
+TEST_F(LoginRoadTest, FromEmptyThroughLoginIntoTheTutorialWithHeartbeats) {
+    mServer.OnAuthRequest([](const std::string&) {
+        return std::vector<testsupport::AuthReply>{{"0,uid-1,sid-1\n"}};
+    });
+    mServer.OnGameFrame([this](const testsupport::GameFrame& frame) {
+        auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frame.body);
+        if (!env.Ok()) return;
+        const std::string proto = env.value->proto.value_or("");
+        if (proto == "PBHandshakeREQ") {
+            tvrprotocol::PBHandshakeACK ack;
+            mServer.SendFrame(Envelope(ack));
+            tvrprotocol::PBServerTimeACK time;
+            time.server_timestamp = 1700000000;
+            mServer.SendFrame(Envelope(time));
+            tvrprotocol::PBRoleInfoNOTIFY role;
+            role.uid = "uid-1";
+            role.name = "Mira";
+            mServer.SendFrame(Envelope(role));
+            // The end of the start-up messages, twice within half a second.
+            mServer.SendFrame(Envelope(tvrprotocol::PBInitEndNOTIFY()));
+            mServer.SendFrame(Envelope(tvrprotocol::PBInitEndNOTIFY()));
+        } else if (proto == "PBHeartBeatREQ") {
+            tvrprotocol::PBHeartBeatACK ack;
+            ack.now_time = 1700000100;
+            mServer.SendFrame(Envelope(ack));
+        }
+    });
+
+    StartGame();
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    auto node = std::make_shared<ServerNode>();
+    node->mServerTag = "s1";
+    node->mIP = "127.0.0.1";
+    node->mAuthPort = mServer.authPort();
+    node->mGamePort = mServer.gamePort();
+    ModelManager::GetRequired<LoginModel>()->StandInSetServerNodeLastSelected(node);
+    GameCore::SetUserName("bob");
+    EXPECT_TRUE(NetManager::GetInstance()->HasMsgCallBack("PBHandshakeACK")) << "the login state registered the proxies";
+
+    NetManager::GetInstance()->Login();  // the login screen's button
+    ASSERT_TRUE(Step([] { return Current() == EGAMESTATE::TUTORIAL; }, 10));
+    ASSERT_TRUE(Step([] { return NetManager::GetInstance()->GetNetState() == ENetState::Run; }, 1));
+    Step([] { return false; }, 3.0f);
+
+    EXPECT_EQ(Current(), EGAMESTATE::TUTORIAL);
+    EXPECT_EQ(NetManager::GetInstance()->GetNetState(), ENetState::Run);
+    auto sent = Sent();
+    EXPECT_EQ(Count(sent, "PBHandshakeREQ"), 1u);
+    EXPECT_GE(Count(sent, "PBHeartBeatREQ"), 2u);
+    // The three start-up requests, once per end of the start-up messages, sent while connecting
+    // and again on entering Run (not yet acknowledged by this server).
+    for (const char* req : {"PBDateEnterSysREQ", "PBTollgateRecordREQ", "PBChapterRecordREQ"}) EXPECT_GE(Count(sent, req), 2u) << req;
+    // The role is reported once, half a second after the end; no report timer is left.
+    // What the platform SDK was told (the iOS role report does nothing on this platform).
+    std::vector<std::string> sdkMethods;
+    for (const auto& c : platform::KestrelSDK::Calls()) sdkMethods.push_back(c.method);
+    EXPECT_EQ(Count(sdkMethods, "GameEnterServer"), 1u);
+    EXPECT_EQ(Count(sdkMethods, "GetChannelSession"), 2u);
+    EXPECT_EQ(MsgProxyManager::GetRequired<CommonMsgProxy>()->GetSubmitTimer(), nullptr);
+    int live = 0;
+    for (int id = 2; id < 40; ++id)
+        if (auto t = TimerManager::GetInstance()->GetLocalTimer(id); t && t->get_Valid()) ++live;
+    EXPECT_EQ(live, 0);
+    // The heartbeat answers set the server clock.
+    EXPECT_NEAR(static_cast<double>(TimeUtil::GetUtcNowTimestamp()), 1700000100.0, 5.0);
+    EXPECT_EQ(mServer.AuthRequests().size(), 1u);
+}
+
+}  // namespace

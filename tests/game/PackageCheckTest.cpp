@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/standin/StandIn.h"
+#include "game/ClientFixture.h"
+#include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace client;
+
+const char* kPref = "PREFS_QVNZT_CORE_VERSION";
+const std::vector<std::string> kFolders = {"Configs", "AssetBundles", "qvn_scripts", "templates"};
+
+class PackageCheckTest : public testsupport::ClientTest {
+protected:
+    void Downloads(bool withFolders) {
+        if (withFolders)
+            for (const auto& f : kFolders) testsupport::WriteFile(fs::path(mPersistent) / f / "a" / "file.bin", "x");
+        testsupport::WriteFile(fs::path(mPersistent) / "client_version.txt", "1");
+    }
+    int Present() {
+        int n = 0;
+        for (const auto& f : kFolders) n += fs::exists(fs::path(mPersistent) / f);
+        return n + fs::exists(fs::path(mPersistent) / "client_version.txt");
+    }
+    // The texts of the deletion lines, without their date and time.
+    std::vector<std::string> DeletionLines() {
+        std::vector<std::string> out;
+        for (const auto& l : Console())
+            if (l.type == engine::LogType::Warning && l.text.rfind("+++++++++++ ", 0) == 0)
+                out.push_back(l.text.substr(0, l.text.find(": ") + 2));
+        return out;
+    }
+};
+
+TEST_F(PackageCheckTest, NewOrChangedPackageDeletesTheOldDownloadsBeforeAnyManagerStarts) {
+    struct Case {
+        const char* stored;  // nullptr: never stored
+    };
+    for (Case c : {Case{nullptr}, Case{"1.2.4"}, Case{"1.2.30"}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "none");
+        engine::PlayerPrefs::DeleteAll();
+        if (c.stored) engine::PlayerPrefs::SetString(kPref, c.stored);
+        Downloads(true);
+        ClearConsole();
+        StandIn::ClearCalls();
+        engine::GameObject* go = StartGame(false)->gameObject();
+        EXPECT_EQ(Present(), 0);
+        EXPECT_EQ(DeletionLines(), (std::vector<std::string>{
+                                       "+++++++++++ Delete BEGIN: ", "+++++++++++ Delete FINISH Configs: ",
+                                       "+++++++++++ Delete FINISH AssetBundles: ", "+++++++++++ Delete FINISH Scripts: ",
+                                       "+++++++++++ Delete FINISH Templates: ",
+                                       "+++++++++++ Delete FINISH Client Version : ", "+++++++++++ Delete END: "}));
+        EXPECT_TRUE(StandIn::Calls().empty());  // no manager yet
+        engine::PlayerPrefs::Reload();  // saved at once
+        EXPECT_EQ(engine::PlayerPrefs::GetString(kPref), "1.2.3");
+        engine::DestroyImmediate(go);
+    }
+}
+
+TEST_F(PackageCheckTest, FirstLaunchWithNothingDownloadedLogsOnlyBeginAndEnd) {
+    StartGame(false);
+    EXPECT_EQ(DeletionLines(), (std::vector<std::string>{"+++++++++++ Delete BEGIN: ", "+++++++++++ Delete END: "}));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(kPref), "1.2.3");
+}
+
+TEST_F(PackageCheckTest, SamePackageOrEditorDeletesNothing) {
+    struct Case {
+        engine::RuntimePlatform platform;
+        const char* stored;
+    };
+    for (Case c : {Case{engine::RuntimePlatform::LinuxPlayer, "1.2.3"}, Case{engine::RuntimePlatform::WindowsEditor, "0.9.9"},
+                   Case{engine::RuntimePlatform::OSXEditor, nullptr}}) {
+        engine::Application::SetPlatform(c.platform);
+        engine::PlayerPrefs::DeleteAll();
+        if (c.stored) engine::PlayerPrefs::SetString(kPref, c.stored);
+        Downloads(true);
+        ClearConsole();
+        engine::GameObject* go = StartGame(false)->gameObject();
+        EXPECT_EQ(Present(), 5);
+        EXPECT_TRUE(DeletionLines().empty());
+        EXPECT_EQ(engine::PlayerPrefs::GetString(kPref), c.stored ? c.stored : "");
+        engine::DestroyImmediate(go);
+    }
+}
+
+TEST_F(PackageCheckTest, PackageWithoutCoreVersionKeepsTheDownloads) {
+    fs::remove(fs::path(mPackaged) / "Resources" / "Configs" / "core_version.txt");
+    Downloads(true);
+    StartGame(false);
+    EXPECT_EQ(Present(), 5);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== Game:CheckNewPackageAndClearCache error"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// How records are read: accepted input forms, field order, merging, appending and retained
+// unknown fields.
+
+#include <gtest/gtest.h>
+
+#include "protocol/messages/ActivityMessages.h"
+#include "protocol/messages/CafeMessages.h"
+#include "protocol/messages/CafeOrderMessages.h"
+#include "protocol/messages/CardMessages.h"
+#include "protocol/messages/PhoneMessages.h"
+#include "protocol/messages/RoleMessages.h"
+#include "protocol/messages/SessionMessages.h"
+#include "protocol/messages/ShopMessages.h"
+#include "protocol/messages/TweenData.h"
+#include "protocol/messages/WarchessMessages.h"
+#include "ProtocolTestUtil.h"
+
+using namespace tvrprotocol;
+using namespace protocoltest;
+using DoTween::Battle::DoTweenCell;
+using DoTween::Battle::TweenType;
+
+namespace {
+
+TEST(ReadRules, EmptyInputGivesAFreshRecordWithItsInitialValues) {
+    const auto food = DecodeHex<PBCafeFood>("");
+    ASSERT_NE(food, nullptr);
+    EXPECT_EQ(food->status, PBEFoodStatus::NEW);
+    const auto orientation = DecodeHex<PBScreenOrientationACK>("");
+    ASSERT_NE(orientation, nullptr);
+    EXPECT_EQ(orientation->orientation, 1);
+    const auto role = DecodeHex<PBRoleInfoNOTIFY>("");
+    ASSERT_NE(role, nullptr);
+    EXPECT_EQ(role->level, 1u);
+    EXPECT_EQ(role->uid, "");
+    EXPECT_TRUE(role->handbook_setting.empty());
+    EXPECT_EQ(role->stamina, nullptr);
+    const auto cell = DecodeHex<DoTweenCell>("");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->move, TweenType::None);
+    const auto session = DecodeHex<PBSessionPostACK>("");
+    ASSERT_NE(session, nullptr);
+    EXPECT_FALSE(session->channelSession.has_value());
+}
+
+TEST(ReadRules, EmptyNestedRecordIsPresentWithItsDefaults) {
+    const auto msg = DecodeHex<PBNetMsg>("22 00");
+    ASSERT_NE(msg, nullptr);
+    ASSERT_NE(msg->errmsg, nullptr);
+    EXPECT_EQ(msg->errmsg->code, 0);
+    EXPECT_EQ(msg->head, nullptr);
+}
+
+TEST(ReadRules, PackedAndUnpackedListsReadAlike) {
+    const auto cell = DecodeHex<DoTweenCell>("4A 08 00 00 80 3F 00 00 00 40");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->posVec3, (std::vector<float>{1.0f, 2.0f}));
+    EXPECT_EQ(EncodeHex(*cell), "4D 00 00 80 3F 4D 00 00 00 40") << "written one field per element";
+
+    const auto packed = DecodeHex<PBMakeUpData>("0A 03 01 AC 02");
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(packed->userData, (std::vector<int32_t>{1, 300}));
+
+    // One list may come in both forms, and in several runs.
+    const auto mixed = DecodeHex<PBItemRemoveNOTIFY>("08 01 0A 02 02 03 10 09 08 04");
+    ASSERT_NE(mixed, nullptr);
+    EXPECT_EQ(mixed->sids, (std::vector<uint32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(ExtensionSize(*mixed), 2u) << "field 2 is unknown";
+}
+
+TEST(ReadRules, ReadingIntoARecordAppendsToItsLists) {
+    auto data = std::make_shared<PBMakeUpData>();
+    data->userData = {7};
+    const auto bytes = Hex("08 01 08 AC 02");
+    const auto result = Decode<PBMakeUpData>(bytes, data);
+    ASSERT_TRUE(result.Ok());
+    EXPECT_EQ(result.value, data) << "the same record is filled";
+    EXPECT_EQ(data->userData, (std::vector<int32_t>{7, 1, 300}));
+    ASSERT_TRUE(Decode<PBMakeUpData>(Hex("0A 03 01 AC 02"), data).Ok());
+    EXPECT_EQ(data->userData, (std::vector<int32_t>{7, 1, 300, 1, 300}));
+}
+
+TEST(ReadRules, ReadingIntoARecordReplacesScalarsAndMergesNestedRecords) {
+    auto msg = std::make_shared<PBNetMsg>();
+    msg->proto = "old";
+    msg->head = std::make_shared<PBHeader>();
+    msg->head->uid = "u1";
+    msg->head->client_msg_index = 3;
+    const auto keptHead = msg->head;
+    // proto "new", head { server_msg_index 9 }
+    ASSERT_TRUE(Decode<PBNetMsg>(Hex("12 03 6E 65 77 0A 02 18 09"), msg).Ok());
+    EXPECT_EQ(msg->proto, "new");
+    EXPECT_EQ(msg->head, keptHead) << "merged into the record already there";
+    EXPECT_EQ(msg->head->uid, "u1");
+    EXPECT_EQ(msg->head->client_msg_index, 3u);
+    EXPECT_EQ(msg->head->server_msg_index, 9u);
+}
+
+TEST(ReadRules, ARecordFieldSeenTwiceMerges) {
+    // head { uid "a" } then head { client_msg_index 2 }
+    const auto msg = DecodeHex<PBNetMsg>("0A 03 0A 01 61 0A 02 10 02");
+    ASSERT_NE(msg, nullptr);
+    ASSERT_NE(msg->head, nullptr);
+    EXPECT_EQ(msg->head->uid, "a");
+    EXPECT_EQ(msg->head->client_msg_index, 2u);
+}
+
+TEST(ReadRules, ListElementsAreEachANewRecord) {
+    const auto notify = DecodeHex<PBActivityInfoNOTIFY>("0A 02 08 01 0A 02 08 02 0A 00");
+    ASSERT_NE(notify, nullptr);
+    ASSERT_EQ(notify->list.size(), 3u);
+    EXPECT_EQ(notify->list[0]->activity_id, 1u);
+    EXPECT_EQ(notify->list[1]->activity_id, 2u);
+    EXPECT_EQ(notify->list[2]->activity_id, 0u);
+    EXPECT_NE(notify->list[0], notify->list[1]);
+}
+
+TEST(ReadRules, ABytesFieldSeenTwiceIsTheConcatenation) {
+    const auto msg = DecodeHex<PBNetMsg>("1A 02 08 01 1A 01 10 1A 00");
+    ASSERT_NE(msg, nullptr);
+    ASSERT_TRUE(msg->payload.has_value());
+    EXPECT_EQ(ToHex(*msg->payload), "08 01 10");
+    const auto empty = DecodeHex<PBNetMsg>("1A 00");
+    ASSERT_NE(empty, nullptr);
+    ASSERT_TRUE(empty->payload.has_value()) << "present, and empty";
+    EXPECT_TRUE(empty->payload->empty());
+}
+
+TEST(ReadRules, FieldsInAnyOrderAreWrittenInDeclarationOrder) {
+    const auto buy = DecodeHex<PBShopBuyREQ>("20 AC 02 18 01 08 02 10 0F");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(EncodeHex(*buy), "08 02 10 0F 18 01 20 AC 02");
+}
+
+TEST(ReadRules, UnknownFieldsAreKeptAndWrittenAfterTheKnownOnes) {
+    const auto buy = DecodeHex<PBShopBuyREQ>("08 02 48 05");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->category, 2u);
+    EXPECT_EQ(buy->id, 0u) << "a required field that did not arrive keeps its initial value";
+    ASSERT_NE(buy->GetExtensionObject(), nullptr);
+    EXPECT_EQ(ToHex(*buy->GetExtensionObject()), "48 05");
+    EXPECT_EQ(EncodeHex(*buy), "08 02 10 00 18 00 48 05");
+}
+
+TEST(ReadRules, UnknownFieldsKeepTheirOrderOfArrivalAndTheirExactBytes) {
+    // field 9 padded varint, field 10 string, a group 11, field 12 fixed32, field 13 fixed64
+    const char* unknown = "48 85 80 00 52 01 61 5B 08 01 5C 65 01 02 03 04 69 01 02 03 04 05 06 07 08";
+    const std::string input = std::string("08 02 ") + unknown;
+    const auto buy = DecodeHex<PBShopBuyREQ>(input.c_str());
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(EncodeHex(*buy), "08 02 10 00 18 00 " + ToHex(Hex(unknown)));
+}
+
+TEST(ReadRules, ARecordWithoutFieldOneKeepsAFieldOneAsUnknown) {
+    const auto recipe = DecodeHex<PBRecipeRemoveNOTIFY>("08 05");
+    ASSERT_NE(recipe, nullptr);
+    EXPECT_EQ(recipe->id, 0);
+    EXPECT_EQ(EncodeHex(*recipe), "10 00 08 05");
+    const auto score = DecodeHex<StageScoreACK>("08 05");
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(EncodeHex(*score), "08 05");
+}
+
+TEST(ReadRules, NestedRecordsKeepTheirOwnUnknownFields) {
+    // activity { activity_id 1, field 9 = 3 }
+    const auto notify = DecodeHex<PBActivityInfoNOTIFY>("0A 04 08 01 48 03");
+    ASSERT_NE(notify, nullptr);
+    ASSERT_EQ(notify->list.size(), 1u);
+    EXPECT_EQ(ExtensionSize(*notify), 0u);
+    EXPECT_EQ(ExtensionSize(*notify->list[0]), 2u);
+    EXPECT_EQ(EncodeHex(*notify), "0A 04 08 01 48 03");
+}
+
+TEST(ReadRules, AlternativeNumberFormsAreAccepted) {
+    // category as fixed32, id as fixed64, num as a padded varint
+    const auto buy = DecodeHex<PBShopBuyREQ>("0D 02 00 00 00 11 0F 00 00 00 00 00 00 00 18 81 80 00");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->category, 2u);
+    EXPECT_EQ(buy->id, 15u);
+    EXPECT_EQ(buy->num, 1u);
+    // a float sent as a double
+    const auto key = DecodeHex<DoTween::Battle::AnimationCurveKeyframe>("09 00 00 00 00 00 00 F8 3F");
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->time, 1.5f);
+}
+
+TEST(ReadRules, NegativeInt32ReadsBack) {
+    const auto bonus = DecodeHex<PBVisitGetBonusREQ>("08 FF FF FF FF FF FF FF FF FF 01");
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(bonus->id, -1);
+}
+
+TEST(ReadRules, InvalidUtf8BecomesReplacementCharacters) {
+    const auto handshake = DecodeHex<PBHandshakeREQ>("0A 03 61 FF 62");
+    ASSERT_NE(handshake, nullptr);
+    EXPECT_EQ(handshake->content, "a\xEF\xBF\xBD" "b");
+}
+
+TEST(ReadRules, FieldKeysOfTwoBytes) {
+    const auto role = DecodeHex<PBRoleInfoNOTIFY>("A0 06 05 C0 0C 02 D0 0C 7F");
+    ASSERT_NE(role, nullptr);
+    EXPECT_EQ(role->affinity, 5u);
+    EXPECT_EQ(role->tutorial_cur_order, 2u);
+    EXPECT_EQ(role->screenOrientation, 127);
+}
+
+}  // namespace
