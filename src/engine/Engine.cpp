@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/Application.h"
+#include "engine/Asset.h"
 #include "engine/Debug.h"
 #include "engine/EngineCore.h"
 #include "engine/PlayerPrefs.h"
@@ -216,6 +217,7 @@ void EngineCore::DestroyNow(Object* object) {
         }
         return;
     }
+    if (Asset::DestroyIfAsset(object)) return;
     auto* c = dynamic_cast<Component*>(object);
     if (!c || dynamic_cast<Transform*>(c)) {
         Debug::LogError("Destroying a transform is not allowed; destroy its scene object instead.");
