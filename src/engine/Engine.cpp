@@ -171,6 +171,7 @@ std::vector<Transform*>& EngineCore::Roots() { return S().roots; }
 
 void EngineCore::QueueDestroy(Object* object) {
     if (!IsAlive(object)) return;
+    if (Asset::DestroyIfAsset(object)) return;  // at once: its holder may let go before the frame ends
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (go->mDestroyPending) return;
         go->mDestroyPending = true;

@@ -23,7 +23,11 @@ float MinMaxCurve::Max() const {
 
 std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) {
     if (!withChildren || !gameObject()) return {this};
-    return gameObject()->GetComponentsInChildren<ParticleSystem>(false);
+    // Itself first (also when its object is inactive), then the systems below.
+    std::vector<ParticleSystem*> out{this};
+    for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(false))
+        if (p != this) out.push_back(p);
+    return out;
 }
 
 void ParticleSystem::Play(bool withChildren) {

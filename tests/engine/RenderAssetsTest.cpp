@@ -154,10 +154,14 @@ TEST_F(RenderAssets, RendererMaterialIsItsOwnCopyAndDestroyedAssetsReadDead) {
     DestroyImmediate(sprite.get());
     EXPECT_FALSE(IsAlive(sprite.get()));
     EXPECT_EQ(sprite->texture()->width(), 64);  // memory stays while held
-    Destroy(shared.get());
-    EXPECT_TRUE(IsAlive(shared.get()));
+    // Destroy ends an asset at once: its holder may let it go before the frame ends.
+    Material* raw = shared.get();
+    Destroy(raw);
+    EXPECT_FALSE(IsAlive(raw));
+    r->SetSharedMaterial(nullptr);
+    other->SetSharedMaterial(nullptr);
+    shared.reset();
     Frames(1);
-    EXPECT_FALSE(IsAlive(shared.get()));
     EXPECT_EQ(ConsoleCount(LogType::Error), 0);
 }
 
