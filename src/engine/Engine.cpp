@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/Application.h"
+#include "engine/Asset.h"
 #include "engine/Debug.h"
 #include "engine/EngineCore.h"
 #include "engine/PlayerPrefs.h"
@@ -170,6 +171,7 @@ std::vector<Transform*>& EngineCore::Roots() { return S().roots; }
 
 void EngineCore::QueueDestroy(Object* object) {
     if (!IsAlive(object)) return;
+    if (Asset::DestroyIfAsset(object)) return;  // at once: its holder may let go before the frame ends
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (go->mDestroyPending) return;
         go->mDestroyPending = true;
@@ -216,6 +218,7 @@ void EngineCore::DestroyNow(Object* object) {
         }
         return;
     }
+    if (Asset::DestroyIfAsset(object)) return;
     auto* c = dynamic_cast<Component*>(object);
     if (!c || dynamic_cast<Transform*>(c)) {
         Debug::LogError("Destroying a transform is not allowed; destroy its scene object instead.");
