@@ -7,8 +7,10 @@
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
+#include "core/TimerManager.h"
 #include "core/standin/StandIn.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/Time.h"
 #include "net/NetFixture.h"
 #include "net/login/LoginModel.h"
@@ -358,6 +360,67 @@ TEST_F(NetTest, ARefusedGamePortDuringReloginIsRetriedUntilTheBudgetEnds) {
     // Cancel: the game restarts.
     ASSERT_TRUE(MsgBoxView::StandInClose(false));
     EXPECT_TRUE(ConsoleHas(kRestart));
+}
+
+TEST_F(NetTest, AServerThatStopsReadingIsALostConnectionWhileTheFramesKeepTheirPace) {
+    LoginToRun();
+    mServer.StopReadingGame();
+    // Far more than the connection's buffers hold: unnumbered, so a relogin does not resend them.
+    auto big = std::make_shared<tvrprotocol::PBGMOrderREQ>();
+    big->order = std::string(60000, 'z');
+    for (int i = 0; i < 150; ++i) mNet->_SendMsg(big, false);
+    auto kept = std::make_shared<tvrprotocol::PBGMOrderREQ>();
+    kept->order = "kept";
+    mNet->SendMsg(kept);  // numbered 1: it waits in the resend list
+
+    // The server still answers the heartbeat, so that only the sends that cannot go end the
+    // connection. Frames are stepped as the game would: none may wait for the connection.
+    const float dt = 0.05f;
+    tvrprotocol::PBHeartBeatACK beat;
+    std::chrono::steady_clock::duration slowest{};
+    int steps = 0;
+    int lastChange = 0;  // the step at which the bytes waiting on the socket last changed
+    int32_t lastWaiting = -1;
+    while (mNet->GetNetState() == ENetState::Run && steps < 600) {
+        if (steps % 10 == 0) {
+            ASSERT_TRUE(ServerSend(beat));
+        }
+        auto start = std::chrono::steady_clock::now();
+        engine::Engine::Step(dt);
+        TimerManager::GetInstance()->Update();
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+        ++steps;
+        if (mNet->GetNetState() != ENetState::Run) break;  // the relogin has a socket of its own
+        if (ClientSocket* socket = mNet->GetClientSocket(); socket && socket->GetSendWaiting() != lastWaiting) {
+            lastWaiting = socket->GetSendWaiting();
+            lastChange = steps;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    // A blocking send would have held a frame for the whole send time-out.
+    EXPECT_LT(slowest, 2s);
+    EXPECT_GT(lastWaiting, 0);
+    // Given up in the frame in which the waiting bytes had not moved for the time-out; the
+    // relogin request is applied in the next one.
+    EXPECT_NEAR((steps - 1 - lastChange) * dt, ClientSocket::SOCKET_TIMEOUT_MS / 1000.0f, 2 * dt);
+    EXPECT_TRUE(ConsoleHas("=== ClientSocket:Send error, Client: nothing could be sent for 10000 ms"));
+    EXPECT_EQ(mNet->GetNetState(), ENetState::Relogin);
+    EXPECT_TRUE(mNet->GetisOfflineRelogin()) << "a relogin with its budget, as after a heartbeat left unanswered";
+
+    // The relogin resumes on a new connection and resends the numbered request, not the others.
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Run && !SentOf("PBGMOrderREQ").empty(); }, 5));
+    EXPECT_EQ(mServer.GameConnections(), 2);
+    auto handshake = tvrprotocol::Decode<tvrprotocol::PBHandshakeREQ>(*SentOf("PBHandshakeREQ").back().env->payload);
+    EXPECT_EQ(handshake.value->content, "uid-7,s1,sid-secret,1");
+    StepFor(0.3f);
+    auto orders = SentOf("PBGMOrderREQ");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].env->head->client_msg_index, 1u);
+    auto order = tvrprotocol::Decode<tvrprotocol::PBGMOrderREQ>(*orders[0].env->payload);
+    EXPECT_EQ(order.value->order, "kept");
+    StepFor(5.0f);
+    EXPECT_TRUE(Journal("WaitingView.Show(false)").empty()) << "relogged in before the waiting view was due";
+    EXPECT_TRUE(TwoButtonNoteText().empty());
 }
 
 TEST_F(NetTest, AReloginAskedForFromOutsideEndsToo) {

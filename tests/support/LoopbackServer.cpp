@@ -165,6 +165,16 @@ void LoopbackServer::AcceptGame() {
     }
 }
 
+void LoopbackServer::StopReadingGame() {
+    std::lock_guard<std::mutex> guard(mLock);
+    mUnreadGameFd = mGameFd;
+}
+
+void LoopbackServer::ResumeReadingGame() {
+    std::lock_guard<std::mutex> guard(mLock);
+    mUnreadGameFd = -1;
+}
+
 void LoopbackServer::AuthLoop() {
     while (true) {
         int listenFd;
@@ -264,9 +274,22 @@ void LoopbackServer::GameLoop() {
 void LoopbackServer::ServeGame(int fd) {
     Bytes pending;
     while (true) {
+        bool unread;
+        int listenFd;
         {
             std::lock_guard<std::mutex> guard(mLock);
             if (mStop || mGameFd != fd) break;
+            unread = mUnreadGameFd == fd;
+            listenFd = mGameListen;
+        }
+        if (unread) {
+            // Nothing is read; a client that comes back on a new connection ends this one.
+            if (listenFd < 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+                continue;
+            }
+            if (Readable(listenFd)) break;
+            continue;
         }
         if (!Readable(fd)) continue;
         uint8_t buf[8192];
@@ -299,6 +322,7 @@ void LoopbackServer::ServeGame(int fd) {
     }
     std::lock_guard<std::mutex> guard(mLock);
     if (mGameFd == fd) mGameFd = -1;
+    if (mUnreadGameFd == fd) mUnreadGameFd = -1;
 }
 
 // ---------------------------------------------------------------- HTTP

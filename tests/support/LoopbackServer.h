@@ -64,6 +64,11 @@ public:
     // Stops accepting game connections (connects are refused) until resumed on the same port.
     void RefuseGame();
     void AcceptGame();
+    // Stops reading the current game connection, which stays open and can still be written to:
+    // what the client sends piles up in the kernel's buffers until its sends go no further. Reading goes on at ResumeReadingGame, or with the next connection, which ends the
+    // unread one.
+    void StopReadingGame();
+    void ResumeReadingGame();
 
     // The frame bytes the server would write for a body.
     static Bytes ServerFrame(const Bytes& body, const Bytes& trailer = Bytes(5, 0));
@@ -90,6 +95,7 @@ private:
     std::vector<GameFrame> mGameFrames;
     int mGameConnectionCount = 0;
     int mAuthFd = -1, mGameFd = -1;
+    int mUnreadGameFd = -1;
     std::vector<std::thread> mThreads;
 };
 
