@@ -337,6 +337,7 @@ LoopbackHttpServer::~LoopbackHttpServer() {
         std::lock_guard<std::mutex> guard(mLock);
         mStop = true;
     }
+    mHoldChanged.notify_all();
     mThread.join();
     if (mListen >= 0) ::close(mListen);
 }
@@ -353,6 +354,14 @@ void LoopbackHttpServer::Serve(const std::string& path, const std::string& body,
 std::vector<std::string> LoopbackHttpServer::Requests() {
     std::lock_guard<std::mutex> guard(mLock);
     return mRequests;
+}
+
+void LoopbackHttpServer::HoldAnswers(bool hold) {
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        mHold = hold;
+    }
+    mHoldChanged.notify_all();
 }
 
 void LoopbackHttpServer::Loop() {
@@ -386,13 +395,14 @@ void LoopbackHttpServer::Handle(int fd) {
     int status = 404;
     std::string body = "not found";
     {
-        std::lock_guard<std::mutex> guard(mLock);
+        std::unique_lock<std::mutex> lock(mLock);
         mRequests.push_back(target);
         for (const auto& [p, s, b] : mRoutes)
             if (p == path) {
                 status = s;
                 body = b;
             }
+        mHoldChanged.wait_for(lock, std::chrono::seconds(10), [&] { return !mHold || mStop; });
     }
     std::string head = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Error") +
                        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";

@@ -109,11 +109,15 @@ public:
     std::string Url(const std::string& path) const;
     void Serve(const std::string& path, const std::string& body, int status = 200);
     std::vector<std::string> Requests();  // request paths, query included
+    // While held, requests are read and listed but their answers wait (10 s at most).
+    void HoldAnswers(bool hold);
 
 private:
     void Loop();
     void Handle(int fd);
     std::mutex mLock;
+    std::condition_variable mHoldChanged;
+    bool mHold = false;
     bool mStop = false;
     int mListen = -1;
     uint16_t mPort = 0;
