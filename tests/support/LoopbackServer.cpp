@@ -133,6 +133,7 @@ Bytes LoopbackServer::ServerFrame(const Bytes& body, const Bytes& trailer) {
 bool LoopbackServer::SendFrame(const Bytes& body, const Bytes& trailer) { return SendRaw(ServerFrame(body, trailer)); }
 
 bool LoopbackServer::SendRaw(const Bytes& bytes) {
+    std::lock_guard<std::mutex> writing(mGameWriteLock);
     int fd;
     {
         std::lock_guard<std::mutex> guard(mLock);
@@ -267,6 +268,7 @@ void LoopbackServer::GameLoop() {
         }
         mChanged.notify_all();
         ServeGame(fd);
+        std::lock_guard<std::mutex> writing(mGameWriteLock);
         ::close(fd);
     }
 }

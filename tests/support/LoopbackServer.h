@@ -85,6 +85,9 @@ private:
 
     std::mutex mLock;
     std::condition_variable mChanged;
+    // Held by a write to the game connection and by its close, so that no write meets a closed
+    // (or reused) descriptor.
+    std::mutex mGameWriteLock;
     bool mStop = false;
     bool mRefuseGame = false;
     int mAuthListen = -1, mGameListen = -1;
