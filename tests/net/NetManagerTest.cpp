@@ -254,9 +254,12 @@ TEST_F(NetTest, HandshakeResultsOnAFirstLogin) {
 TEST_F(NetTest, AHandshakeLeftUnansweredTimesOutAfterNineSeconds) {
     mAnswerHandshake = false;
     mNet->Login();
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBHandshakeREQ").empty(); }, 5));
+    // The handshake leaves in the frame that enters Connecting; the server may see it some frames
+    // later on a busy machine, so the time is taken on the client's side.
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Connecting; }, 5));
     float sentAt = engine::Time::realtimeSinceStartup();
-    StepFor(8.5f);
+    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBHandshakeREQ").empty(); }, 5));
+    StepUntil([&] { return engine::Time::realtimeSinceStartup() - sentAt >= 8.5f; }, 9);
     EXPECT_EQ(mNet->GetNetState(), ENetState::Connecting);
     ASSERT_TRUE(StepUntil([&] { return !OkNoteText().empty(); }, 1.0f));
     EXPECT_NEAR(engine::Time::realtimeSinceStartup() - sentAt, 9.0f, 0.2f);
@@ -278,16 +281,17 @@ TEST_F(NetTest, SilenceStartsAReloginThatResendsAndResumes) {
     second->order = "two";
     mNet->SendMsg(first);
     mNet->SendMsg(second);
-    StepFor(0.3f);
+    ASSERT_TRUE(StepUntil([&] { return SentOf("PBGMOrderREQ").size() >= 2; }, 2));
+    StepFor(0.1f);
     ASSERT_EQ(SentOf("PBGMOrderREQ").size(), 2u);
 
+    // The server answers the relogin's handshake only after the waiting view came up.
     mAnswerHeartbeat = false;
+    mAnswerHandshake = false;
     ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Relogin || mNet->GetNetState() == ENetState::Connecting; }, 8));
     float silentAt = engine::Time::realtimeSinceStartup();
     ASSERT_TRUE(StepUntil([&] { return mServer.GameConnections() == 2; }, 2));
-    // The server answers the relogin's handshake only after the waiting view came up.
     EXPECT_TRUE(Journal("WaitingView.Show(false)").empty());
-    mAnswerHandshake = false;
     ASSERT_TRUE(StepUntil([&] { return !Journal("WaitingView.Show(false)").empty(); }, 5));
     EXPECT_NEAR(engine::Time::realtimeSinceStartup() - silentAt, 4.0f, 0.5f);
 
@@ -451,7 +455,7 @@ TEST_F(NetTest, NumberingAcknowledgementAndServerIndexes) {
         << "one handler per type name";
     for (int i = 0; i < 5; ++i) mNet->SendMsg(std::make_shared<tvrprotocol::PBGMOrderREQ>());
     mNet->Run();
-    StepFor(0.3f);
+    ASSERT_TRUE(StepUntil([&] { return SentOf("PBGMOrderREQ").size() >= 12; }, 2));
     auto lineUp = mNet->GetLineUpList();
     ASSERT_EQ(lineUp.size(), 6u);
     EXPECT_EQ(lineUp.front()->mMsgClientIndex, 1u);
@@ -478,14 +482,15 @@ TEST_F(NetTest, NumberingAcknowledgementAndServerIndexes) {
     for (const Step& s : steps) {
         size_t before = calls.size();
         ASSERT_TRUE(ServerSend(ack, s.serverIndex, s.acknowledges));
-        StepFor(0.15f);
+        ASSERT_TRUE(Settle());
         EXPECT_EQ(calls.size(), before + (s.delivered ? 1 : 0)) << s.serverIndex;
         EXPECT_EQ(mNet->GetLineUpList().size(), s.leftWaiting) << s.serverIndex;
     }
     EXPECT_EQ(mNet->GetMsgServerIndex(), 6u);
     // A request made now carries the highest server index seen.
+    const size_t sentBefore = SentOf("PBGMOrderREQ").size();
     mNet->SendMsg(std::make_shared<tvrprotocol::PBGMOrderREQ>());
-    StepFor(0.2f);
+    ASSERT_TRUE(StepUntil([&] { return SentOf("PBGMOrderREQ").size() > sentBefore; }, 2));
     EXPECT_EQ(SentOf("PBGMOrderREQ").back().env->head->server_msg_index, 6u);
     EXPECT_EQ(SentOf("PBGMOrderREQ").back().env->head->client_msg_index, 7u);
 }
@@ -502,13 +507,13 @@ TEST_F(NetTest, ErrorCodesUnknownTypesAndUndecodablePayloads) {
     tvrprotocol::PBGMOrderACK ack;
     ack.text = "payload";
     ASSERT_TRUE(ServerSend(ack, 0, 0, 321));
-    StepFor(0.2f);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(delivered, 0) << "an error code is shown, the payload not delivered";
     EXPECT_EQ(OkNoteText(), "server says no");
     CloseOkNote();
 
     ASSERT_TRUE(ServerSend(tvrprotocol::PBDevNOTIFY()));
-    StepFor(0.2f);
+    ASSERT_TRUE(Settle());
     EXPECT_TRUE(ConsoleHas("[Networking] No protocol handler: PBDevNOTIFY"));
 
     tvrprotocol::PBNetMsg bad;
@@ -516,7 +521,7 @@ TEST_F(NetTest, ErrorCodesUnknownTypesAndUndecodablePayloads) {
     bad.proto = "PBGMOrderACK";
     bad.payload = std::vector<uint8_t>{0x0A, 0x7F};  // a text field running past the end
     ASSERT_TRUE(mServer.SendFrame(tvrprotocol::Encode(bad).bytes));
-    StepFor(0.2f);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(delivered, 0);
     ASSERT_TRUE(UIManager::GetInstance()->StandInIsOpen(MsgBoxView::VIEW_NAME));
     EXPECT_EQ(TwoButtonNoteText(), "Failed to deserialize protocol: PBGMOrderACK length:2");
