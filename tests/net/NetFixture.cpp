@@ -174,6 +174,18 @@ testsupport::Bytes NetTest::EnvelopeBytes(const tvrprotocol::Message& record, ui
     return tvrprotocol::Encode(env).bytes;
 }
 
+bool NetTest::Settle() {
+    if (!mNet->HasMsgCallBack("PBServerTimeACK"))
+        mNet->RegisterMsgCallBack(tvrprotocol::GetKey<tvrprotocol::PBServerTimeACK>(),
+                                  [this](const std::shared_ptr<tvrprotocol::Message>&, bool, const std::any&) {
+                                      ++mProbes;
+                                      return 0.0f;
+                                  });
+    const int before = mProbes;
+    if (!ServerSend(tvrprotocol::PBServerTimeACK())) return false;
+    return StepUntil([&] { return mProbes > before; }, 5);
+}
+
 bool NetTest::ServerSend(const tvrprotocol::Message& record, uint32_t serverIndex, uint32_t ack, int32_t errorCode) {
     return mServer.SendFrame(EnvelopeBytes(record, serverIndex, ack, errorCode));
 }
