@@ -24,10 +24,10 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
-    float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    dot = std::fabs(dot);
-    if (dot > 1) dot = 1;
-    return 2 * std::acos(dot) * kRad2Deg;
+    // The rotation from a to b; atan2 keeps small angles exact where acos would not.
+    Quaternion d = a.Inverse() * b;
+    float v = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return 2 * std::atan2(v, std::fabs(d.w)) * kRad2Deg;
 }
 
 Quaternion Quaternion::operator*(const Quaternion& o) const {
