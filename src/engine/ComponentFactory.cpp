@@ -98,10 +98,26 @@ std::string Demangle(const std::type_info& type) {
     return out;
 }
 
+std::string TypeLabel(const std::type_info& type) {
+    Registry& r = Ready();
+    {
+        std::lock_guard<std::recursive_mutex> guard(r.lock);
+        auto it = r.byType.find(std::type_index(type));
+        if (it != r.byType.end()) return it->second->name();
+    }
+    if (type == typeid(GameObject)) return "GameObject";
+    if (type == typeid(Transform)) return "Transform";
+    if (type == typeid(RectTransform)) return "RectTransform";
+    return Demangle(type);
+}
+
 std::string FormatNumber(double value) {
     if (value == 0) return "0";  // also -0
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", value);
+    if (std::floor(value) == value && std::fabs(value) < 1e15)
+        std::snprintf(buf, sizeof buf, "%.0f", value);
+    else
+        std::snprintf(buf, sizeof buf, "%.7g", value);
     return buf;
 }
 

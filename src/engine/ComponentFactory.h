@@ -70,6 +70,8 @@ struct AssetId {
 
 namespace field_detail {
 std::string Demangle(const std::type_info& type);
+// The registered name of a type, else its C++ name.
+std::string TypeLabel(const std::type_info& type);
 std::string FormatNumber(double value);
 std::string DumpObject(const Object* object);
 bool ReadFloats(const JsonView& v, float* out, size_t minCount, size_t maxCount, FieldReadContext& ctx);
@@ -103,7 +105,7 @@ bool ReadObjectPointer(const JsonView& v, T*& out, FieldReadContext& ctx) {
     } else {
         out = pick ? dynamic_cast<T*>(FindComponentOf(node, pick)) : node->GetComponent<T>();
     }
-    if (!out) return ctx.Fail("node \"" + NodeName(node) + "\" has no " + Demangle(typeid(T)));
+    if (!out) return ctx.Fail("node \"" + NodeName(node) + "\" has no " + TypeLabel(typeid(T)));
     return true;
 }
 }  // namespace field_detail
