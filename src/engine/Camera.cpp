@@ -10,9 +10,10 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: cameras still in the scene at exit end after every static of this file.
 std::vector<Camera*>& All() {
-    static std::vector<Camera*> all;
-    return all;
+    static auto* all = new std::vector<Camera*>;
+    return *all;
 }
 
 constexpr float kDeg2Rad = 3.14159265358979323846f / 180.0f;
