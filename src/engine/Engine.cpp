@@ -391,14 +391,15 @@ void EngineCore::UpdatePass(bool late) {
     }
 }
 
+// A template's behaviours get no calls.
 void EngineCore::QuitAll() {
     for (Behaviour* b : Snapshot())
-        if (b->IsAlive()) Guarded([&] { b->OnApplicationQuit(); });
+        if (b->IsAlive() && !b->gameObject()->mInert) Guarded([&] { b->OnApplicationQuit(); });
 }
 
 void EngineCore::PauseAll(bool paused) {
     for (Behaviour* b : Snapshot())
-        if (b->IsAlive()) Guarded([&] { b->OnApplicationPause(paused); });
+        if (b->IsAlive() && !b->gameObject()->mInert) Guarded([&] { b->OnApplicationPause(paused); });
 }
 
 // ---------------------------------------------------------------- Engine

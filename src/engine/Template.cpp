@@ -25,7 +25,7 @@ using nlohmann::json;
 class TemplateReader final : public FieldReadContext {
 public:
     bool BuildRoot(const json& node) {
-        GameObject* root = BuildNode(node, nullptr, "");
+        GameObject* root = BuildNode(node, nullptr, "", 0);
         if (!root) return false;
         mRoots.push_back(root);
         return true;
@@ -74,6 +74,8 @@ public:
     const std::string& message() const { return mMessage; }
 
 private:
+    static constexpr int kMaxDepth = 200;  // far beyond any view; keeps a hostile file off the stack
+
     struct Pending {
         Component* component;
         const ComponentType* type;
@@ -217,7 +219,11 @@ private:
         return true;
     }
 
-    GameObject* BuildNode(const json& node, Transform* parent, const std::string& parentPath) {
+    GameObject* BuildNode(const json& node, Transform* parent, const std::string& parentPath, int depth) {
+        if (depth > kMaxDepth) {
+            Error("node under \"" + parentPath + "\": nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            return nullptr;
+        }
         if (!node.is_object()) {
             Error("node under \"" + parentPath + "\": expects an object");
             return nullptr;
@@ -294,7 +300,7 @@ private:
                 return nullptr;
             }
             for (const json& child : node["children"])
-                if (!BuildNode(child, go->transform(), path)) return nullptr;
+                if (!BuildNode(child, go->transform(), path, depth + 1)) return nullptr;
         }
         if (!parent) std::erase(mLoose, go);
         return go;

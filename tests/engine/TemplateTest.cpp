@@ -49,6 +49,7 @@ protected:
         gCalls.push_back(line);
     }
     void OnEnable() override { gCalls.push_back("OnEnable " + name()); }
+    void OnApplicationPause(bool) override { gCalls.push_back("Pause " + name()); }
 };
 
 // Not registered: a copy leaves it out.
@@ -170,6 +171,8 @@ TEST_F(Templates, LoadingBuildsTheTreeInertWithEveryFieldSet) {
     EXPECT_EQ(icon->peers[1].get(), ProbeAt(t, "Content"));
     EXPECT_EQ(ProbeAt(t, "")->target.get(), icon->gameObject()) << "a path to a later node";
     EXPECT_EQ(ProbeAt(t, "")->peer, icon) << "an id of a later node";
+    engine::Engine::Pause(true);
+    EXPECT_TRUE(Take().empty()) << "a template's behaviours get no calls, not even a pause";
 }
 
 TEST_F(Templates, InstantiateWakesTheActiveObjectsInPreOrderOnceTheWholeCopyExists) {
@@ -297,6 +300,13 @@ TEST_F(Templates, ABadTemplateNamesTheFileTheNodeAndTheField) {
         EXPECT_EQ(engine::Template::LoadText(c.json, "bad.json"), nullptr) << c.json;
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, c.error), 1) << c.json;
     }
+    // A hostile depth is refused, not followed down the stack.
+    std::string deep;
+    for (int i = 0; i < 5000; ++i) deep += R"({"name": "n", "children": [)";
+    deep += R"({"name": "leaf"})";
+    for (int i = 0; i < 5000; ++i) deep += "]}";
+    EXPECT_EQ(engine::Template::LoadText(deep, "deep.json"), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "nested deeper than 200 levels"), 1);
     EXPECT_TRUE(Take().empty());
     EXPECT_EQ(engine::Template::LoadFile(mPackaged + "/none.json"), nullptr);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "none.json: cannot be read"), 1);
