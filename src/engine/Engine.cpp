@@ -314,9 +314,7 @@ void EngineCore::DestroyNow(Object* object) {
         Debug::LogError("Destroying a transform is not allowed; destroy its scene object instead.");
         return;
     }
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        DestroyBehaviour(b);
-    }
+    if (auto* b = dynamic_cast<Behaviour*>(c)) DestroyBehaviour(b);
     c->MarkDead();
     GameObject* go = c->gameObject();
     auto& list = go->mComponents;
