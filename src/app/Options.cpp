@@ -11,7 +11,7 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: client [--packaged DIR] [--persistent DIR] [--temp DIR] [--frames N] [--fps N]\n"
-                 "              [--device-id TEXT] [--device-model TEXT] [--memory MB]\n");
+                 "              [--device-id TEXT] [--device-model TEXT] [--memory MB] [--dump-scene FILE|-]\n");
 }
 
 bool ToInt(const char* text, int& out) {
@@ -46,6 +46,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         else if (arg == "--device-id") out.deviceId = value;
         else if (arg == "--device-model") out.deviceModel = value;
         else if (arg == "--memory") ok = ToInt(value, out.memoryMB);
+        else if (arg == "--dump-scene") out.dumpScene = value;
         else {
             std::fprintf(stderr, "client: unknown option %s\n", argv[i - 1]);
             Usage();

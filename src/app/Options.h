@@ -13,6 +13,7 @@ struct Options {
     std::string deviceId = "desktop-0000000000000000";
     std::string deviceModel = "Desktop";
     int memoryMB = 4096;
+    std::string dumpScene;  // after the last frame, the scene tree goes here ("-": standard output)
 };
 
 // Returns false (after printing why) on a bad command line.
