@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "config/tables/TovarinTemplSerializer.h"
 #include "config/tables/rows/AllTables.h"
 #include "core/Log.h"

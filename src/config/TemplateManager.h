@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "config/MakeUpDescType.h"
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "core/OrderedMap.h"
 #include "core/Singleton.h"
 #include "core/global/DelegateUtils.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "core/OrderedMap.h"
 #include "core/Singleton.h"
 #include "core/global/DelegateUtils.h"
