@@ -160,8 +160,14 @@ TEST_F(FileUtilityTest, PathsNamedByFilesStayInTheirRoot) {
         EXPECT_FALSE(FileUtility::IsSafeRelativePath(path));
         EXPECT_EQ(FileUtility::GetPathInRoot(root, path), std::nullopt);
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@ FileUtility:IsSafeRelativePath error, refused ["), 2);
-        for (const auto& line : Console())
-            for (char c : line.text) EXPECT_FALSE(c == '\t' || c == '\n' || c == 1 || c == 0x7f) << "printable log";
+    }
+    // Control characters are logged escaped.
+    const std::pair<const char*, const char*> escaped[] = {{"a\tb", "[a\\x09b]"}, {"a\nb", "[a\\x0Ab]"},
+                                                           {"a\x01", "[a\\x01]"}, {"a\x7f", "[a\\x7F]"}};
+    for (const auto& [path, text] : escaped) {
+        ClearConsole();
+        EXPECT_FALSE(FileUtility::IsSafeRelativePath(path));
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, std::string("refused ") + text + ": control character!"), 1) << text;
     }
     struct Accepted {
         const char* path;
