@@ -187,3 +187,5 @@ std::vector<std::string> TextManager::GetRegisteredFiles() const {
     for (const auto& [name, info] : mDicLoadInfos) out.push_back(name);
     return out;
 }
+
+std::string TextManager::GetRoleName() { return sRoleNameHook(); }

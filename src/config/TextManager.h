@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/assets/FileUtility.h"
+#include "core/Hook.h"
 #include "core/OrderedMap.h"
 #include "core/Singleton.h"
 #include "core/global/DelegateUtils.h"
@@ -66,8 +67,11 @@ public:
     // Registered file names, in registration order.
     std::vector<std::string> GetRegisteredFiles() const;
 
+    // The player's role name that replaces "{player}" (the player's data, features).
+    using RoleNameHook = client::Hook<std::string()>;
+    static inline RoleNameHook sRoleNameHook{"TextManager:GetRoleName"};
+
 private:
-    // The player's role name, from the player data (defined there: features/player).
     static std::string GetRoleName();
 
     client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::LANGUAGE>> mDicNormalLanguageData;

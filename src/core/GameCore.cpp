@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
 
 namespace client {
 
@@ -316,6 +317,12 @@ std::string GameCore::GetDeviceModel() {
 int32_t GameCore::GetDeviceRAM() {
     HOTFIX_STATIC_FN(GameCore, GetDeviceRAM, 0);
     return s_DeviceRAM;
+}
+void GameCore::SetUserName(const std::string& name) {
+    HOTFIX_STATIC_VOID(GameCore, SetUserName, 0, name);
+    mUserName = name;
+    sLoginNameHook(name);
+    engine::PlayerPrefs::SetString("LoginName", name);
 }
 std::string GameCore::GetUserName() {
     HOTFIX_STATIC_FN(GameCore, GetUserName, 0);

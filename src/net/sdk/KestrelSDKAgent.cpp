@@ -498,4 +498,72 @@ void KestrelSDKAgent::PhoneValidateResultCallback(const std::optional<std::strin
 
 void KestrelSDKAgent::IdentificationFinished(const std::optional<std::string>&) { Global::SafelyInvoke(OnRefreshStatus); }
 
+std::shared_ptr<tvrprotocol::PBRoleInfoNOTIFY> KestrelSDKAgent::GetRoleInfo() { return sRoleInfoHook(); }
+
+bool KestrelSDKAgent::IsVibrateOn() { return sVibrateOnHook(); }
+
+void KestrelSDKAgent::DidWebviewLink(const std::optional<std::string>& msg) {
+    if (!msg) {
+        Log::LogError("=== KestrelSDKAgent:DidWebviewLink error, msg is null!");
+        return;
+    }
+    engine::Debug::Log(*msg);
+    sWebviewLinkHook(*msg);
+}
+
+void KestrelSDKAgent::DidWebviewClose(const std::optional<std::string>&) { sWebviewCloseHook(); }
+
+void KestrelSDKAgent::DidGetChannelSession(const std::optional<std::string>& msg) {
+    // The session is a secret of the channel: it is handed on, never logged.
+    if (!msg) {
+        Log::LogError("=== KestrelSDKAgent:DidGetChannelSession error, msg is null!");
+        return;
+    }
+    sChannelSessionHook(*msg);
+}
+
+void KestrelSDKAgent::DidMuteAudio(const std::optional<std::string>&) {
+    engine::Debug::Log("Pause All Audio");
+    sMuteAudioHook();
+}
+
+void KestrelSDKAgent::DidResumeAudio(const std::optional<std::string>&) {
+    engine::Debug::Log("Resume All Audio");
+    sResumeAudioHook();
+}
+
+void KestrelSDKAgent::DidEnterFromGameCenter(const std::optional<std::string>& msg) {
+    if (!msg) {
+        Log::LogError("=== KestrelSDKAgent:DidEnterFromGameCenter error, msg is null!");
+        return;
+    }
+    sEnterFromGameCenterHook();
+}
+
+void KestrelSDKAgent::DidGetVipLevel(const std::optional<std::string>& msg) {
+    if (!msg) {
+        Log::LogError("=== KestrelSDKAgent:DidGetVipLevel error, msg is null!");
+        return;
+    }
+    std::optional<uint32_t> level = ParseUInt(*msg);
+    if (!level) {
+        Log::LogError("=== KestrelSDKAgent:DidGetVipLevel error, cannot parse vip level!");
+        return;
+    }
+    sVipLevelHook(*level);
+}
+
+void KestrelSDKAgent::DidGetChannelDeposit(const std::optional<std::string>& msg) {
+    if (!msg) {
+        Log::LogError("=== KestrelSDKAgent:DidGetChannelDeposit error, msg is null!");
+        return;
+    }
+    std::optional<float> deposit = ParseFloat(*msg);
+    if (!deposit) {
+        Log::LogError("=== KestrelSDKAgent:DidGetChannelDeposit error, cannot parse channel deposit!");
+        return;
+    }
+    sChannelDepositHook(*deposit);
+}
+
 }  // namespace client

@@ -1,4 +1,4 @@
-#include "net/sdk/PackageInfo.h"
+#include "config/assets/PackageInfo.h"
 
 #include <algorithm>
 #include <cctype>
