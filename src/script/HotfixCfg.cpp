@@ -131,6 +131,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.SoundUtil",
         "client.StandIn",
         "client.StoryMsgProxy",
+        "client.TableFileLoader",
         "client.TalesSystemMsgProxy",
         "client.TemplateConst",
         "client.TextConst",

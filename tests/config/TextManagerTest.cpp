@@ -163,6 +163,22 @@ TEST_F(TextManagerTest, ANameTextHoldingThePlaceholderDoesNotRecurse) {
     EXPECT_EQ(Text(19211), "dear dear ");
 }
 
+TEST_F(TextManagerTest, TheLoadSummaryNamesATextFileThatDidNotLoad) {
+    Localize("ui_localize.bytes", {{5, "five"}});
+    TableEncoder language;
+    Languages(language, 1, "", "", "", "one");
+    LoadTexts(language);
+    EXPECT_EQ(TextManager::GetInstance()->GetLoadSummary(), "2 of 2 text files loaded");
+    TableEncoder broken;
+    broken.Raw(testsupport::FromHex("0A 05 10 01"));  // a row cut short
+    broken.Save(std::filesystem::path(mPackaged) / "templates" / "ui_localize.bytes");
+    LoadTexts(language);
+    EXPECT_EQ(TextManager::GetInstance()->GetFileCount(), 2);
+    EXPECT_EQ(TextManager::GetInstance()->GetLoadedCount(), 1);
+    EXPECT_EQ(TextManager::GetInstance()->GetLoadSummary(), "1 of 2 text files loaded (not loaded: ui_localize.bytes)");
+    EXPECT_EQ(Text(1), "one");
+}
+
 TEST_F(TextManagerTest, TheLaterLocalizeFileWins) {
     Localize("a_localize.bytes", {{5, "from a"}});
     Localize("b_localize.bytes", {{5, "from b"}});
