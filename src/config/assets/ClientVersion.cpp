@@ -6,19 +6,9 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Constant.h"
+#include "core/global/Strings.h"
 
 namespace client {
-
-namespace {
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(Constant::TrimChars);
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(Constant::TrimChars);
-    return s.substr(b, e - b + 1);
-}
-
-}  // namespace
 
 ClientVersion::ClientVersion() { HOTFIX_CTOR(ClientVersion, 0); }
 
@@ -32,12 +22,12 @@ bool ClientVersion::Load(const std::string& bytes) {
         size_t end = text.find("\r\n", at);
         std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
         at = end == std::string::npos ? text.size() + 1 : end + 2;
-        if (Trim(line).empty()) continue;
+        if (strings::TrimView(line, Constant::TrimChars).empty()) continue;
         size_t eq = line.find('=');
         if (eq == std::string::npos) return false;
-        std::string key = Trim(line.substr(0, eq));
+        std::string key = strings::Trim(line.substr(0, eq), Constant::TrimChars);
         if (values.count(key)) Log::LogError("Duplicate key: " + key);
-        values[key] = Trim(line.substr(eq + 1));
+        values[key] = strings::Trim(line.substr(eq + 1), Constant::TrimChars);
     }
     auto it = values.find("ClientVersion");
     if (it == values.end()) return false;
