@@ -59,9 +59,9 @@ void ReportState() {
     if (now == client::EGAMESTATE::LOGIN && TemplateManager::HasInstance() && TextManager::HasInstance()) {
         TemplateManager* tables = TemplateManager::GetInstance();
         TextManager* texts = TextManager::GetInstance();
-        std::printf("client: %d of %zu table files and %d of %zu text files loaded; text 1000: \"%s\"\n",
-                    tables->GetFileCount(), tables->GetRegisteredCount(), texts->GetFileCount(),
-                    texts->GetRegisteredFiles().size(), texts->GetLocalizationString(1000, true).c_str());
+        // Only the files that loaded count; each one that did not is named.
+        std::printf("client: %s, %s; text 1000: \"%s\"\n", tables->GetLoadSummary().c_str(),
+                    texts->GetLoadSummary().c_str(), texts->GetLocalizationString(1000, true).c_str());
     }
     std::fflush(stdout);
 }

@@ -5,18 +5,13 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
+#include "core/global/Strings.h"
 #include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
 
 namespace client {
 
 namespace {
-
-std::string Trim(const std::string& s, std::string_view chars) {
-    size_t b = s.find_first_not_of(chars);
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(chars);
-    return s.substr(b, e - b + 1);
-}
 
 bool AllDigits(const std::string& s) {
     if (s.empty()) return false;
@@ -92,8 +87,8 @@ void GameCore::ParseKeyValues(const std::string& text, bool coreVersionFile, con
     for (const std::string& line : ReadLines(text)) {
         size_t eq = line.find('=');
         if (eq == std::string::npos) continue;  // only comment and key lines are expected
-        std::string key = Trim(line.substr(0, eq), Constant::TrimChars);
-        std::string value = Trim(line.substr(eq + 1), Constant::TrimChars);
+        std::string key = strings::Trim(line.substr(0, eq), Constant::TrimChars);
+        std::string value = strings::Trim(line.substr(eq + 1), Constant::TrimChars);
         if (Find(out, key)) {
             Log::LogError(FormatDuplicate(method, key, fileName));
             continue;
@@ -137,7 +132,7 @@ std::shared_ptr<CoreVersionInfo> GameCore::GetCoreVersionInfoByBytes(const std::
     std::string kept;
     int keptLines = 0;
     for (const std::string& raw : ReadLines(text)) {
-        std::string line = Trim(raw, " \t\r\n\v\f");
+        std::string line = strings::Trim(raw);
         if (line.rfind("//", 0) == 0) continue;
         kept += line;
         kept += '\n';
@@ -316,6 +311,12 @@ std::string GameCore::GetDeviceModel() {
 int32_t GameCore::GetDeviceRAM() {
     HOTFIX_STATIC_FN(GameCore, GetDeviceRAM, 0);
     return s_DeviceRAM;
+}
+void GameCore::SetUserName(const std::string& name) {
+    HOTFIX_STATIC_VOID(GameCore, SetUserName, 0, name);
+    mUserName = name;
+    sLoginNameHook(name);
+    engine::PlayerPrefs::SetString("LoginName", name);
 }
 std::string GameCore::GetUserName() {
     HOTFIX_STATIC_FN(GameCore, GetUserName, 0);

@@ -1,7 +1,8 @@
 #pragma once
-// Sound lookups. GetSoundAssetID reads the sound table, so it is defined with the table manager
-// (src/config/SoundUtilTemplates.cpp).
+// Sound lookups. The sound table (config) answers through sSoundAssetHook.
 #include <cstdint>
+
+#include "core/Hook.h"
 
 namespace client {
 
@@ -9,6 +10,10 @@ class SoundUtil {
 public:
     // 0 for the sound id 0 (without looking) and for a sound the table lacks.
     static int32_t GetSoundAssetID(uint32_t soundId);
+
+    // The asset id of a sound id's row; 0 without a row.
+    using SoundAssetHook = Hook<int32_t(uint32_t soundId)>;
+    static inline SoundAssetHook sSoundAssetHook{"SoundUtil:GetSoundAssetID"};
 };
 
 }  // namespace client

@@ -12,6 +12,7 @@
 #include "core/TimerManager.h"
 #include "core/global/Constant.h"
 #include "core/global/Global.h"
+#include "features/FeatureHooks.h"
 #include "game/GameStateFactory.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
@@ -42,6 +43,9 @@ Game::Game() {
 
 void Game::Awake() {
     HOTFIX_VOID(Game, Awake, 0);
+    // The lower layers hand work up through hooks; each layer's installer installs those of the
+    // layers below it too (docs/layers.md).
+    FeatureHooks::Install();
     SetSystemInfo();
     InitGlobalModule();
 }

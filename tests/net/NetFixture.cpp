@@ -14,6 +14,7 @@
 #include "core/standin/StandIn.h"
 #include "engine/Engine.h"
 #include "engine/Thread.h"
+#include "net/NetHooks.h"
 #include "net/login/LoginModel.h"
 #include "support/TableFixture.h"
 #include "ui/MsgBoxOkView.h"
@@ -27,6 +28,7 @@ using namespace client;
 
 void NetTest::SetUp() {
     EngineTest::SetUp();
+    NetHooks::Install();
     StandIn::Reset();
     GameCore::ClearUser();
     GameCore::SetMainThreadID(engine::CurrentThreadId());

@@ -16,6 +16,7 @@
 #include "support/TableFixture.h"
 #include "ui/BubbleTipsModel.h"
 #include "ui/MsgBoxOkView.h"
+#include "ui/UIHooks.h"
 #include "ui/UIManager.h"
 
 namespace client {
@@ -38,6 +39,7 @@ class ServerResultTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        client::UIHooks::Install();
         GameCore::SetMainThreadID(engine::CurrentThreadId());
         StandIn::Reset();
         ModelManager::ClearAll();

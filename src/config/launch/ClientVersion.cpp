@@ -9,17 +9,13 @@
 #include "core/Log.h"
 #include "core/global/Constant.h"
 #include "core/global/Global.h"
+#include "core/global/Strings.h"
 
 namespace client {
 
 namespace {
 
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(Constant::TrimChars);
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(Constant::TrimChars);
-    return s.substr(b, e - b + 1);
-}
+std::string Trim(std::string_view s) { return strings::Trim(s, Constant::TrimChars); }
 
 // The non-empty lines of a text: split at LF, a CR before it dropped. (A file written on any
 // system reads the same; one split at CR LF only would read an LF-only file as one line.)

@@ -18,6 +18,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
+#include "core/global/Strings.h"
 #include "engine/WebRequest.h"
 
 #ifndef QVN_MAX_READ_BYTES
@@ -35,13 +36,8 @@ std::string Slashes(std::string s) {
     return s;
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 bool StartsWithLower(const std::string& s, std::string_view head) {
-    return Lower(s.substr(0, head.size())) == head;
+    return strings::Lower(s.substr(0, head.size())) == head;
 }
 
 // The engine's data folder: where the packaged data sits for a desktop player.
@@ -633,12 +629,12 @@ std::string FileUtility::GetFileName(const std::string& name) {
 
 std::string FileUtility::GetLowerFileName(const std::string& name) {
     HOTFIX_STATIC_FN(FileUtility, GetLowerFileName, 0, name);
-    return Lower(GetFileName(name));
+    return strings::Lower(GetFileName(name));
 }
 
 std::string FileUtility::GetLowerFileNameWithSuffix(const std::string& name) {
     HOTFIX_STATIC_FN(FileUtility, GetLowerFileNameWithSuffix, 0, name);
-    return Lower(GetFileNameWithSuffix(name));
+    return strings::Lower(GetFileNameWithSuffix(name));
 }
 
 std::string FileUtility::GetDir(const std::string& name) {

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/global/Constant.h"
 #include "core/global/Global.h"
+#include "core/global/Strings.h"
 
 namespace client {
 
@@ -14,10 +15,8 @@ IndexItemInfo::IndexItemInfo() { HOTFIX_CTOR(IndexItemInfo, 0); }
 bool IndexItemInfo::Load(const std::string& str) {
     HOTFIX_FN(IndexItemInfo, Load, 0, str);
     if (str.empty()) return false;
-    size_t b = str.find_first_not_of(Constant::TrimChars);
-    if (b == std::string::npos) return false;
-    size_t e = str.find_last_not_of(Constant::TrimChars);
-    std::string_view line(str.data() + b, e - b + 1);
+    std::string_view line = strings::TrimView(str, Constant::TrimChars);
+    if (line.empty()) return false;
     std::vector<std::string_view> fields;
     size_t start = 0;
     while (true) {

@@ -1,22 +1,11 @@
 #include "config/launch/RoleInfoInServer.h"
 
-#include <cctype>
 #include <charconv>
 
 #include "core/Hotfix.h"
+#include "core/global/Strings.h"
 
 namespace client {
-
-namespace {
-
-std::string TrimSpace(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    return s.substr(b, e - b);
-}
-
-}  // namespace
 
 RoleInfoInServer::RoleInfoInServer() { HOTFIX_CTOR(RoleInfoInServer, 0); }
 
@@ -31,9 +20,9 @@ void RoleInfoInServer::TryParse(const std::string& input) {
     size_t first = input.find(',');
     size_t last = input.rfind(',');
     if (first == std::string::npos || first == last) return;
-    loginname = TrimSpace(input.substr(0, first));
-    roleName = TrimSpace(input.substr(first + 1, last - first - 1));
-    std::string level = TrimSpace(input.substr(last + 1));
+    loginname = strings::Trim(input.substr(0, first));
+    roleName = strings::Trim(input.substr(first + 1, last - first - 1));
+    std::string level = strings::Trim(input.substr(last + 1));
     uint32_t value = 0;
     auto [ptr, ec] = std::from_chars(level.data(), level.data() + level.size(), value);
     roleLevel = ec == std::errc() && ptr == level.data() + level.size() ? value : 0;

@@ -1,7 +1,5 @@
 #include "config/launch/ServerListConfig.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "config/launch/XmlHelper.h"
@@ -9,24 +7,16 @@
 #include "core/Log.h"
 #include "core/global/Constant.h"
 #include "core/global/Global.h"
+#include "core/global/Strings.h"
 
 namespace client {
 
 namespace {
 
-std::string Trim(std::string_view s) {
-    size_t b = s.find_first_not_of(Constant::TrimChars);
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(Constant::TrimChars);
-    return std::string(s.substr(b, e - b + 1));
-}
+std::string Trim(std::string_view s) { return strings::Trim(s, Constant::TrimChars); }
 
 // "true" or "false" in any letter case, blanks around allowed; anything else is false.
-bool ToBool(const char* value) {
-    std::string v = Trim(value);
-    std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return v == "true";
-}
+bool ToBool(const char* value) { return strings::Lower(Trim(value)) == "true"; }
 
 }  // namespace
 

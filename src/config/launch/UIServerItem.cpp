@@ -15,7 +15,8 @@ void UIServerItem::SetServerNode(const std::shared_ptr<ServerNode>& data) {
     ClientExtensions::ExSetActive(m_StateRecommend.get(), data->mState == EServerState::Recommend);
     ClientExtensions::ExSetActive(m_StateNew.get(), data->mState == EServerState::New);
     ClientExtensions::ExSetActive(m_StateHot.get(), data->mState == EServerState::Hot);
-    ClientExtensions::ExSetActive(m_SelectedMark.get(), SelectServerID() == data->mServerID);
+    std::optional<int32_t> selected = sSelectServerIDHook();
+    ClientExtensions::ExSetActive(m_SelectedMark.get(), selected && *selected == data->mServerID);
 }
 
 int32_t UIServerItem::ServerID() {

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <memory>
 
+#include <optional>
+
 #include "config/launch/ServerNode.h"
+#include "core/Hook.h"
 #include "engine/GameObject.h"
 
 namespace client {
@@ -25,11 +28,12 @@ public:
     engine::Ref<engine::GameObject> m_StateHot;
     engine::Ref<engine::GameObject> m_SelectedMark;
 
-private:
-    // The stored selected server id, -1 when none was ever selected (the player's preferences:
-    // defined with them, src/features/player/UIServerItemPrefs.cpp).
-    static int32_t SelectServerID();
+    // The stored selected server id (-1 when none was ever selected), from the player's
+    // preferences; none when the hook is not installed.
+    using SelectServerIDHook = Hook<std::optional<int32_t>()>;
+    static inline SelectServerIDHook sSelectServerIDHook{"UIServerItem:SelectServerID"};
 
+private:
     int32_t mServerID = 0;
 };
 

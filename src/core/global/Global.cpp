@@ -11,24 +11,17 @@
 
 #include "core/GameCore.h"
 #include "core/Log.h"
+#include "core/global/Strings.h"
 #include "engine/Thread.h"
 
 namespace client {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view TrimBlank(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 // Whole numbers: blanks around, an optional sign, decimal digits only.
 template <class T>
 bool ParseWhole(const std::string& str, T& out) {
-    std::string_view s = TrimBlank(str);
+    std::string_view s = strings::TrimView(str);
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         negative = s.front() == '-';
@@ -63,7 +56,7 @@ bool ParseWhole(const std::string& str, T& out) {
 // Floats: blanks around, sign, digits with thousands separators before the point, a decimal
 // point, an exponent.
 bool ParseFloat(const std::string& str, float& out) {
-    std::string_view s = TrimBlank(str);
+    std::string_view s = strings::TrimView(str);
     std::string clean;
     size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) clean += s[i++];
@@ -582,27 +575,10 @@ int32_t ClientExtensions::ExToInt(const std::string& str) {
     return Global::ToInt(str);
 }
 
-namespace {
-std::vector<std::string> SplitAll(const std::string& s, char split) {
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : s) {
-        if (c == split) {
-            parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    parts.push_back(cur);
-    return parts;
-}
-}  // namespace
-
 engine::Vector3 ClientExtensions::ExToVector3(const std::string& str, char split) {
     HOTFIX_STATIC_FN(ClientExtensions, ExToVector3, 0, str, split);
     engine::Vector3 v;
-    auto parts = SplitAll(str, split);
+    auto parts = strings::Split(str, split);
     if (parts.size() > 0) v.x = Global::ToFloat(parts[0]);
     if (parts.size() > 1) v.y = Global::ToFloat(parts[1]);
     if (parts.size() > 2) v.z = Global::ToFloat(parts[2]);
@@ -611,7 +587,7 @@ engine::Vector3 ClientExtensions::ExToVector3(const std::string& str, char split
 
 engine::Vector3 ClientExtensions::ExToVec3(const std::string& str, engine::Vector3 dft) {
     HOTFIX_STATIC_FN(ClientExtensions, ExToVec3, 0, str, dft);
-    auto parts = SplitAll(str, ',');
+    auto parts = strings::Split(str, ',');
     if (parts.size() > 0) dft.x = Global::ToFloat(parts[0]);
     if (parts.size() > 1) dft.y = Global::ToFloat(parts[1]);
     if (parts.size() > 2) dft.z = Global::ToFloat(parts[2]);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameCore.h"
+#include "core/GameStateManager.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
@@ -118,6 +119,22 @@ void KestrelSDKCallback::OnPayFailedCallBack(const std::string& orderId, const s
 void KestrelSDKCallback::OnCancelledCallBack(const std::string& orderId, const std::string& message) {
     HOTFIX_STATIC_VOID(KestrelSDKCallback, OnCancelledCallBack, 0, orderId, message);
     Log::LogError("-----OnCancelledCallBack-------");
+}
+
+void KestrelSDKCallback::RefreshSDKStatus() {
+    HOTFIX_STATIC_VOID(KestrelSDKCallback, RefreshSDKStatus, 0);
+    sRefreshStatusHook();
+}
+
+void KestrelSDKCallback::OnLogoutKestrelSDKCallback(bool result, const std::string& message) {
+    HOTFIX_STATIC_VOID(KestrelSDKCallback, OnLogoutKestrelSDKCallback, 0, result, message);
+    if (!result) {
+        Log::LogError("@ KestrelSDKCallback:OnLogoutKestrelSDKCallback failed: " + message);
+        return;
+    }
+    sLogoutHook();
+    // Restarts the client from the empty state.
+    GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY);
 }
 
 }  // namespace client

@@ -6,7 +6,6 @@
 #include "config/launch/RoleInfoInServer.h"
 #include "config/launch/ServerListConfig.h"
 #include "config/launch/UIServerItem.h"
-#include "engine/PlayerPrefs.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -113,6 +112,8 @@ class UIServerItemTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         testsupport::EngineTest::SetUp();
+        // The player's preferences, as the features would answer.
+        UIServerItem::sSelectServerIDHook.Install([] { return std::optional<int32_t>(sSelected); });
         engine::GameObject* row = engine::GameObject::Create("ServerItem");
         mItem = row->AddComponent<UIServerItem>();
         for (auto* badge : {&mItem->m_StateNone, &mItem->m_StateRecommend, &mItem->m_StateNew, &mItem->m_StateHot,
@@ -135,6 +136,12 @@ protected:
         node->mState = static_cast<EServerState>(state);
         return node;
     }
+    void TearDown() override {
+        UIServerItem::sSelectServerIDHook.Install({});
+        sSelected = -1;
+        testsupport::EngineTest::TearDown();
+    }
+    static inline int32_t sSelected = -1;
     UIServerItem* mItem = nullptr;
 };
 
@@ -147,7 +154,7 @@ TEST_F(UIServerItemTest, OneBadgeAndTheSelectedMark) {
     EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, false, false}));
     mItem->SetServerNode(Node(6, 7));
     EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false, false})) << "a state outside 0 to 3";
-    engine::PlayerPrefs::SetInt("PREFS_SELECT_SERVER_ID", 6);
+    sSelected = 6;
     mItem->SetServerNode(Node(6, 1));
     EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, false, true}));
     mItem->SetServerNode(Node(2, 2));
@@ -159,6 +166,11 @@ TEST_F(UIServerItemTest, OneBadgeAndTheSelectedMark) {
     mItem->SetServerNode(Node(3, 2));
     EXPECT_EQ(mItem->ServerID(), 3);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+    // Without the preferences no row is marked (and the missing hook is logged).
+    UIServerItem::sSelectServerIDHook.Install({});
+    mItem->SetServerNode(Node(6, 1));
+    EXPECT_FALSE(mItem->m_SelectedMark->activeSelf());
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== UIServerItem:SelectServerID error, its hook is not installed!"), 1);
 }
 
 TEST(RoleInfoInServerTest, StoredFormAndReadBack) {

@@ -16,8 +16,6 @@
 #include "core/global/TemplateConst.h"
 #include "core/standin/StandIn.h"
 #include "engine/Application.h"
-#include "features/player/UserDataModel.h"
-#include "features/shop/ShopChargeModel.h"
 #include "net/login/LoginModel.h"
 #include "protocol/messages/ShopMessages.h"
 #include "net/sdk/KestrelSDKCallback.h"
@@ -181,7 +179,7 @@ TEST_F(DirectBuyTest, EveryRefusalLogsShowsItsBoxAndSendsNothing) {
          engine::LogType::Error, "=== KestrelSDKAgent:CZ error, data is null!", "No data"},
         {"no pay settings", kCash, 3, [] { ConfigManager::GetInstance()->StandInSetGlobalPayValue(nullptr); },
          engine::LogType::Error, "=== KestrelSDKAgent:CZ error, data is null!", "No data"},
-        {"no role", kCash, 3, [] { ModelManager::GetRequired<UserDataModel>()->StandInSetPBRoleInfo(nullptr); },
+        {"no role", kCash, 3, [] { ClearRole(); },
          engine::LogType::Error, "=== KestrelSDKAgent:CZ error, data is null!", "No data"},
         {"no uid", kCash, 3, [] { SetRole("", "Alice"); }, engine::LogType::Error,
          "=== KestrelSDKAgent:CZ error, role uid or name is null!", "No data"},
@@ -233,21 +231,6 @@ TEST_F(DirectBuyTest, ABridgeFailureOfThePayCallIsAFailure) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== KestrelSDKAgent:AndroidCall error, SDKDoPay"), 1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== KestrelSDKAgent:DirectBuy error, SDKDoPay failed!"), 1);
     EXPECT_TRUE(Agent()->DirectBuy(kCash, 3));
-}
-
-TEST_F(DirectBuyTest, ServerPermissionStartsThePurchase) {
-    auto answer = std::make_shared<tvrprotocol::PBAllowPayACK>();
-    answer->ret = 0;
-    answer->category = kCash;
-    answer->id = 3;
-    auto shop = ModelManager::GetRequired<ShopChargeModel>();
-    shop->OnAllowBuyItem(answer);
-    EXPECT_EQ(SDKCalls("SDKDoPay").size(), 1u);
-    answer->ret = 326;  // a refusal the server result check keeps silent
-    shop->OnAllowBuyItem(answer);
-    shop->OnAllowBuyItem(nullptr);
-    EXPECT_EQ(SDKCalls("SDKDoPay").size(), 1u);
-    EXPECT_EQ(StandIn::Calls(), (List{"WaitingView.Hide", "WaitingView.Hide", "WaitingView.Hide"}));
 }
 
 // ---- pay results

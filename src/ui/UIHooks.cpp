@@ -1,7 +1,9 @@
-// Global: server result codes shown to the player.
+#include "ui/UIHooks.h"
+
+#include "config/ConfigHooks.h"
 #include "config/TemplateManager.h"
-#include "config/tables/rows/CoreTables.h"
 #include "config/TextManager.h"
+#include "config/tables/rows/CoreTables.h"
 #include "core/GameStateManager.h"
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
@@ -12,14 +14,17 @@
 namespace client {
 
 namespace {
-constexpr uint32_t kSilentResult = 326;
 enum ErrorType : uint32_t { OK_BOX = 0, OK_BOX_RESTART = 1, BUBBLE_TIP = 2 };
 }  // namespace
 
-bool Global::CheckServerMsgRet(uint32_t ret) {
-    HOTFIX_STATIC_FN(Global, CheckServerMsgRet, 0, ret);
-    if (ret == 0) return true;
-    if (ret == kSilentResult) return false;
+void UIHooks::Install() {
+    HOTFIX_STATIC_VOID(UIHooks, Install, 0);
+    ConfigHooks::Install();
+    Global::sServerResultHook.Install([](uint32_t ret) { ShowServerResult(ret); });
+}
+
+void UIHooks::ShowServerResult(uint32_t ret) {
+    HOTFIX_STATIC_VOID(UIHooks, ShowServerResult, 0, ret);
     uint32_t textId = 0, type = 0;
     if (const tvrtemplate::ERROR_CODE* row = TemplateManager::GetInstance()->GetErrorCodeData(ret)) {
         textId = row->txt_language_id;
@@ -30,22 +35,20 @@ bool Global::CheckServerMsgRet(uint32_t ret) {
         case BUBBLE_TIP:
             BubbleTipsModel::Show(message, nullptr);
             break;
-        case OK_BOX_RESTART:
-            if (!sRestartCallback) {
-                sRestartCallback = DelegateUtils::BoolDelegate([](bool confirmed) {
-                    if (confirmed) GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY);
-                });
-            }
-            MsgBoxOkView::Show(message, sRestartCallback, true, TextConst::MAKEUP_CONFIRM);
+        case OK_BOX_RESTART: {
+            // The restart callback of fatal results, made once.
+            static const DelegateUtils::BoolDelegate restart([](bool confirmed) {
+                if (confirmed) GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY);
+            });
+            MsgBoxOkView::Show(message, restart, true, TextConst::MAKEUP_CONFIRM);
             break;
+        }
         case OK_BOX:
             MsgBoxOkView::Show(message, nullptr, true, TextConst::MAKEUP_CONFIRM);
             break;
         default:
             break;
     }
-    return false;
 }
 
 }  // namespace client
-

@@ -1,10 +1,8 @@
-#include "net/sdk/PackageInfo.h"
-
-#include <algorithm>
-#include <cctype>
+#include "config/assets/PackageInfo.h"
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
+#include "core/global/Strings.h"
 
 namespace client {
 
@@ -12,9 +10,7 @@ namespace {
 
 // "true" in any case; anything else is false.
 bool ReadBool(const std::string& text) {
-    std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower == "true";
+    return strings::Lower(text) == "true";
 }
 
 }  // namespace
