@@ -613,7 +613,7 @@ void NetManager::OnConnectAuthCallBack(bool result) {
 }
 
 void NetManager::DoConnectAuth(ClientSocket* socket, std::vector<uint8_t> content, int32_t attempt) {
-    HOTFIX_VOID(NetManager, DoConnectAuth, 0, socket, content, attempt);
+    // No slot: a secret (HotfixCfg::secret_methods).
     // On the connect thread: the blocking send and read of the reply stay off the main thread,
     // which gets the reply text posted.
     socket->Send(content);
@@ -626,7 +626,7 @@ void NetManager::DoConnectAuth(ClientSocket* socket, std::vector<uint8_t> conten
 }
 
 std::string NetManager::MakeAuthContent(bool forLog) {
-    HOTFIX_FN(NetManager, MakeAuthContent, 0, forLog);
+    // No slot: a secret (HotfixCfg::secret_methods).
     std::string os = "1";
     switch (engine::Application::platform()) {
         case engine::RuntimePlatform::Android: os = "2"; break;

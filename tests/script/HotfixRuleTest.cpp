@@ -46,7 +46,7 @@ TEST(HotfixRule, EveryPatchableClassOfTheTreeFollowsIt) {
     ASSERT_FALSE(root.empty()) << "QVN_SOURCE_DIR is not set";
     auto files = ReadTree(root);
     ASSERT_GT(files.size(), 10u);
-    auto result = hotfixscan::Scan(files, HotfixCfg::by_property(), HotfixCfg::not_patchable());
+    auto result = hotfixscan::Scan(files, HotfixCfg::by_property(), HotfixCfg::not_patchable(), HotfixCfg::secret_methods());
     std::string report;
     for (const Problem& p : result.problems) report += "\n  " + hotfixscan::Format(p);
     EXPECT_TRUE(result.problems.empty()) << result.problems.size() << " hot-patch rule violation(s):" << report
@@ -62,7 +62,8 @@ TEST(HotfixRule, EveryPatchableClassOfTheTreeFollowsIt) {
 TEST(HotfixRule, SlotsOfLinkedFilesAreRegisteredUnderTheExpectedNames) {
     fs::path root = SourceRoot();
     ASSERT_FALSE(root.empty());
-    auto result = hotfixscan::Scan(ReadTree(root), HotfixCfg::by_property(), HotfixCfg::not_patchable());
+    auto result = hotfixscan::Scan(ReadTree(root), HotfixCfg::by_property(), HotfixCfg::not_patchable(),
+                                   HotfixCfg::secret_methods());
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> byFile;
     for (const auto& [file, slot] : result.slotsByFile) {
         size_t slash = slot.find('/');
