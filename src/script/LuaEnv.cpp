@@ -45,24 +45,21 @@ int64_t ThreadProcessorTime() {
 // Ends the running entry once its time budget is spent; it keeps raising until the entry has
 // ended, since a script may catch the first error.
 void BudgetHook(lua_State* L, lua_Debug*) {
-    std::optional<std::string> text = LuaState::Of(L)->Overrun();
+    LuaState* state = LuaState::Of(L);
+    std::optional<std::string> text = state->Overrun();
     if (!text) return;
     lua_Debug ar;
     std::string where;
     if (lua_getstack(L, 0, &ar) && lua_getinfo(L, "Sl", &ar) && ar.currentline > 0)
         where = std::string(ar.short_src) + ":" + std::to_string(ar.currentline) + ": ";
-    where += *text;
-    lua_pushlstring(L, where.data(), where.size());
-    lua_error(L);
+    state->RaiseOverrun(L, where, *text);
 }
 
-// pcall, xpcall and coroutine.resume give a script its errors as results; an error that ends
+// pcall, xpcall and coroutine.resume give a script its errors as results; the error that ends
 // the entry on its budget goes on up instead.
 int PassBudgetErrors(lua_State* L, int, lua_KContext) {
-    if (!lua_toboolean(L, 1) && LuaState::Of(L)->Spent()) {
-        lua_settop(L, 2);
-        return lua_error(L);
-    }
+    LuaState* state = LuaState::Of(L);
+    if (!lua_toboolean(L, 1) && state->Spent()) state->RaiseOverrun(L, "", "");
     return lua_gettop(L);
 }
 
@@ -78,6 +75,43 @@ void WrapCatch(lua_State* L, int table, const char* name) {
     lua_getfield(L, table, name);
     lua_pushcclosure(L, BudgetCatch, 1);
     lua_setfield(L, table, name);
+}
+
+// xpcall's message handler. An error raised by the budget's hook reaches it while the runtime
+// runs no hooks, so it must not run script code then: it passes the error on unchanged.
+int BudgetMessageHandler(lua_State* L) {
+    if (LuaState::Of(L)->Spent()) return 1;
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
+}
+
+int BudgetXpcall(lua_State* L) {
+    luaL_checkany(L, 2);
+    lua_pushvalue(L, 2);
+    lua_pushcclosure(L, BudgetMessageHandler, 1);
+    lua_replace(L, 2);
+    const int n = lua_gettop(L);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_callk(L, n, LUA_MULTRET, 0, PassBudgetErrors);
+    return PassBudgetErrors(L, LUA_OK, 0);
+}
+
+// setmetatable without finalizers: the runtime runs a __gc function with no hooks at all, where
+// no budget could end it.
+int SafeSetMetatable(lua_State* L) {
+    if (lua_type(L, 2) == LUA_TTABLE) {
+        lua_pushliteral(L, "__gc");
+        if (lua_rawget(L, 2) != LUA_TNIL)
+            return luaL_error(L, "setmetatable: finalizers (__gc) are not available to scripts");
+        lua_pop(L, 1);
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
 }
 
 // A script by name through the loaders, loaded as text.
@@ -206,7 +240,12 @@ void OpenRestricted(lua_State* L) {
 
     lua_pushglobaltable(L);
     WrapCatch(L, lua_gettop(L), "pcall");
-    WrapCatch(L, lua_gettop(L), "xpcall");
+    lua_getfield(L, -1, "xpcall");
+    lua_pushcclosure(L, BudgetXpcall, 1);
+    lua_setfield(L, -2, "xpcall");
+    lua_getfield(L, -1, "setmetatable");
+    lua_pushcclosure(L, SafeSetMetatable, 1);
+    lua_setfield(L, -2, "setmetatable");
     lua_pop(L, 1);
     lua_getglobal(L, LUA_COLIBNAME);
     WrapCatch(L, lua_gettop(L), "resume");

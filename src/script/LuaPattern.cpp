@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kMaxCaptures = 32;
 constexpr int kMaxDepth = 200;       // nested matching calls: bounds the C++ stack
-constexpr uint32_t kCheckEvery = 4096;  // matching steps between two looks at the budget
+constexpr uint32_t kCheckEvery = 4096;   // matching steps between two looks at the budget
+constexpr size_t kCheckBytes = 1 << 18;  // bytes a plain search compares between two looks
 constexpr ptrdiff_t kUnfinished = -1;
 constexpr ptrdiff_t kPosition = -2;
 constexpr char kEscape = '%';
@@ -92,7 +93,7 @@ public:
     }
 
     void Step() {
-        if (++mSteps % kCheckEvery == 0) mState->CheckBudget();
+        if (++mSteps % kCheckEvery == 0) mState->CheckBudget(mL);
     }
 
 private:
@@ -301,17 +302,23 @@ bool HasSpecials(const char* p, size_t len) {
     return false;
 }
 
-// A plain search that looks at the budget while it goes.
-const char* PlainFind(LuaState* state, const char* s, size_t ls, const char* p, size_t lp) {
+// A plain search that looks at the budget while it goes (a long needle that nearly matches
+// everywhere costs its length at every position).
+const char* PlainFind(lua_State* L, const char* s, size_t ls, const char* p, size_t lp) {
     if (lp == 0) return s;
     if (lp > ls) return nullptr;
+    LuaState* state = LuaState::Of(L);
     const char* end = s + (ls - lp) + 1;
-    uint32_t steps = 0;
+    size_t compared = 0;
     for (const char* at = s; at < end; ++at) {
         at = static_cast<const char*>(std::memchr(at, p[0], static_cast<size_t>(end - at)));
         if (!at) return nullptr;
         if (std::memcmp(at + 1, p + 1, lp - 1) == 0) return at;
-        if (++steps % kCheckEvery == 0) state->CheckBudget();
+        compared += lp;
+        if (compared >= kCheckBytes) {
+            compared = 0;
+            state->CheckBudget(L);
+        }
     }
     return nullptr;
 }
@@ -326,7 +333,7 @@ int FindOrMatch(lua_State* L, bool find) {
         return 1;
     }
     if (find && (lua_toboolean(L, 4) || !HasSpecials(p, lp))) {
-        if (const char* at = PlainFind(LuaState::Of(L), s + init, ls - init, p, lp)) {
+        if (const char* at = PlainFind(L, s + init, ls - init, p, lp)) {
             lua_pushinteger(L, static_cast<lua_Integer>(at - s) + 1);
             lua_pushinteger(L, static_cast<lua_Integer>(at - s + static_cast<ptrdiff_t>(lp)));
             return 2;

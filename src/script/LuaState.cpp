@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <typeinfo>
 
@@ -37,8 +38,21 @@ std::optional<std::string> LuaState::Overrun() {
     return BudgetText(f.budget);
 }
 
-void LuaState::CheckBudget() {
-    if (auto text = Overrun()) throw ScriptError(*text);
+void LuaState::RaiseOverrun(lua_State* co, const std::string& where, const std::string& text) {
+    if (!frames.empty() && frames.back().message.empty()) frames.back().message = where + text;
+    const std::string& message = frames.empty() ? text : frames.back().message;
+    lua_pushlstring(co, message.data(), message.size());
+    lua_error(co);
+    std::abort();  // lua_error does not return
+}
+
+void LuaState::CheckBudget(lua_State* co) {
+    std::optional<std::string> text = Overrun();
+    if (!text) return;
+    luaL_where(co, 1);
+    std::string where = lua_tostring(co, -1);
+    lua_pop(co, 1);
+    RaiseOverrun(co, where, *text);
 }
 
 void LuaState::ReleasePending() {
@@ -54,7 +68,7 @@ void LuaState::ReleasePending() {
 BudgetFrame::BudgetFrame(LuaState& state, BudgetKind kind) : mState(state) {
     const auto own = kind == BudgetKind::Chunk ? state.budget.chunk : state.budget.call;
     const int64_t ownNs = std::chrono::duration_cast<std::chrono::nanoseconds>(own).count();
-    LuaState::Frame f{INT64_MAX, ownNs, true};
+    LuaState::Frame f{INT64_MAX, ownNs, true, false, {}};
     if (ownNs > 0) f.deadline = state.Now() + ownNs;
     if (!state.frames.empty() && state.frames.back().deadline <= f.deadline) {
         f.deadline = state.frames.back().deadline;
@@ -165,7 +179,8 @@ void Protected(LuaState& state, const std::function<void(lua_State*)>& body, Bud
             }
         }
         lua_settop(L, top);
-        if (frame.frame().spent) throw BudgetExceeded(message, frame.frame().own);
+        if (frame.frame().spent)
+            throw BudgetExceeded(frame.frame().message.empty() ? message : frame.frame().message, frame.frame().own);
         if (carried) std::rethrow_exception(carried);
         throw LuaException(message);
     }

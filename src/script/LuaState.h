@@ -44,6 +44,7 @@ public:
         int64_t budget;       // this entry's own budget, nanoseconds (0: none)
         bool own;             // the deadline is this entry's own, not an enclosing one's
         bool spent = false;   // the hook found the deadline passed: the entry is being ended
+        std::string message;  // the error that ends it, with the script's position
     };
     LuaEnv::Budget budget;
     std::function<int64_t()> clock;  // nanoseconds; the thread's processor time by default
@@ -58,8 +59,11 @@ public:
     int64_t Now() const { return clock(); }
     // When the innermost entry's deadline has passed: marks it spent and gives the error text.
     std::optional<std::string> Overrun();
-    // Overrun as a ScriptError, for C functions that run long (the string patterns).
-    void CheckBudget();
+    // Raises the error that ends the innermost entry: `where` (the script's position) and `text`
+    // the first time, the same error again after that.
+    [[noreturn]] void RaiseOverrun(lua_State* co, const std::string& where, const std::string& text);
+    // Overrun and its error, for C functions that run long (the string patterns).
+    void CheckBudget(lua_State* co);
     // Releases the references let go on other threads (on the state's thread, under the lock).
     void ReleasePending();
     // Whether the innermost entry is being ended by its budget (a pcall must not swallow that).
