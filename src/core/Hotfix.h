@@ -568,13 +568,14 @@ std::optional<std::string> Refuses(const Value& v) {
         using T = std::remove_cv_t<std::remove_pointer_t<U>>;
         if (v.IsNil()) return std::nullopt;
         if (const ObjectRef* o = v.AsObject(); o && ObjectAs(*o, TypeOf<T>())) return std::nullopt;
-        return "a " + TypeOf<T>().name + " or nil";
+        return "an object of " + TypeOf<T>().name + " or nil";
     } else if constexpr (IsSharedPtr<U>::value) {
         using T = std::remove_cv_t<typename U::element_type>;
         if (v.IsNil()) return std::nullopt;
         if (const ObjectRef* o = v.AsObject(); o && o->owner && ObjectAs(*o, TypeOf<T>())) return std::nullopt;
-        return "a " + TypeOf<T>().name + " the program shares, or nil";
-    } else if constexpr (IsStdFunction<U>::value) {
+        return "an object of " + TypeOf<T>().name + " the program shares, or nil";
+    } else if constexpr (IsStdFunction<U>::value || requires { requires IsStdFunction<typename U::Function>::value; }) {
+        // A callable, or a callback list holding one (client::Delegate).
         if (v.IsNil() || v.AsFunction()) return std::nullopt;
         return "a function or nil";
     } else if constexpr (IsList<U>::value) {
@@ -583,7 +584,7 @@ std::optional<std::string> Refuses(const Value& v) {
     } else if constexpr (requires { typename Convert<U>::ByAddress; }) {
         if (const ObjectRef* o = v.AsObject(); o && ObjectAs(*o, TypeOf<U>())) return std::nullopt;
         if (v.AsTable()) return std::nullopt;
-        return "a " + TypeOf<U>().name + " or a table of its fields";
+        return "an object of " + TypeOf<U>().name + " or a table of its fields";
     } else {
         return std::nullopt;  // a conversion of its own (std::any, callbacks...): it takes what it takes
     }

@@ -331,4 +331,28 @@ TEST(HotfixRule, CheckerFindsEachKindOfFault) {
     }
 }
 
+TEST(HotfixRule, SecretMethodsCarryNoSlotCheck) {
+    const std::vector<SourceFile> files = {{"src/a/Foo.h", kFooHeader}, {"src/a/Foo.cpp", R"(namespace client {
+Foo::Foo() { HOTFIX_CTOR(Foo, 0); }
+Foo::Foo(std::string name, int n) { HOTFIX_CTOR(Foo, 1, name, n); }
+void Foo::Bar(int x) { HOTFIX_VOID(Foo, Bar, 0, x); }
+int Foo::Bar(int x, int y) const { return x + y; }
+bool Foo::Baz() { HOTFIX_STATIC_FN(Foo, Baz, 0); return true; }
+}
+)"}};
+    // Overload 1 of Bar is a secret and has no check, as it must; Baz is one and has a check.
+    auto result = hotfixscan::Scan(files, {"client.Foo"}, {}, {"client.Foo.Bar#1", "client.Foo.Baz", "client.Foo.Gone"});
+    std::string got;
+    for (const Problem& p : result.problems) got += "\n  " + hotfixscan::Format(p);
+    ASSERT_EQ(result.problems.size(), 2u) << got;
+    EXPECT_NE(got.find("src/a/Foo.cpp:6: client::Foo::Baz() takes or gives a secret and has no slot "
+                       "(HotfixCfg::secret_methods): remove its slot check"),
+              std::string::npos)
+        << got;
+    EXPECT_NE(got.find("HotfixCfg keeps the secret method client.Foo.Gone out of the patches, but no patchable class "
+                       "defines it"),
+              std::string::npos)
+        << got;
+}
+
 }  // namespace
