@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/GameCore.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"
@@ -45,7 +46,7 @@ TEST_F(NetPatchGuard, PatchesThatRaiseOnTheConnectThreadDoNotEndTheProcess) {
 TEST_F(NetPatchGuard, APatchThatRaisesInShutdownWhileTheManagerIsDestroyedIsSurvived) {
     mServer.OnAuthRequest([](const std::string&) { return std::vector<testsupport::AuthReply>{}; });  // no reply
     mNet->Login();
-    ASSERT_TRUE(mServer.WaitAuthRequests(1));
+    ASSERT_TRUE(StepUntil([&] { return !mServer.AuthRequests().empty(); }, 5));  // the read waits for a reply
     mEnv.DoString(R"(hotfix.install(client.ClientSocket, "Shutdown", function(self) error("shutdown") end))");
     ClearConsole();
     engine::DestroyImmediate(mNet->gameObject());  // ~NetManager shuts the waiting read down
