@@ -8,6 +8,7 @@
 #include "core/GameStateManager.h"
 #include "core/Hotfix.h"
 #include "game/ClientFixture.h"
+#include "script/LuaEnv.h"
 #include "script/LuaManager.h"
 #include "support/TempDir.h"
 
@@ -46,6 +47,14 @@ TEST_F(HostilePatchScript, APatchThatLoopsInAPerFrameMethodIsRemovedAndTheFrames
     EXPECT_EQ(hotfix::Registry::Find("client.Game", "__Hotfix0_LateUpdate")->Get(), nullptr);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "client.Game.LateUpdate failed, so its own body runs"), 1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "the patch is removed"), 1);
+}
+
+// The game's libraries, as the client links them, offer the string helper to scripts (no code of
+// the program calls it, so only the script host's reference keeps it in the binary).
+TEST(ClientScripts, TheStringHelperIsThere) {
+    lua::LuaEnv env;
+    env.DoString("n = LuaStringHelper.StringUnicodeLength('\\xF0\\x9F\\x98\\x80')");
+    EXPECT_EQ(env.Global().Get("n").AsInt(), 2);
 }
 
 }  // namespace
