@@ -842,11 +842,10 @@ R ResultAs(const std::vector<Value>& results) {
 struct Result {
     std::vector<Value> values;
     explicit Result(std::vector<Value> v) : values(std::move(v)) {}
-    Result(Result&&) = default;
     Result(const Result&) = delete;
     Result& operator=(const Result&) = delete;
     template <class T>
-        requires CanFromValue<std::remove_cv_t<T>>
+        requires(!std::is_same_v<std::remove_cv_t<T>, Result> && CanFromValue<std::remove_cv_t<T>>)
     operator T&() const {
         return ResultAs<T&>(values);
     }
@@ -946,13 +945,13 @@ private:
 template <>
 class Outcome<Result> {
 public:
-    explicit operator bool() const { return mValue.has_value(); }
-    void Set(std::vector<Value> values) { mValue.emplace(std::move(values)); }
-    void Reset() { mValue.reset(); }
-    Result&& get() { return std::move(*mValue); }
+    explicit operator bool() const { return mValues.has_value(); }
+    void Set(std::vector<Value> values) { mValues.emplace(std::move(values)); }
+    void Reset() { mValues.reset(); }
+    Result get() { return Result(std::move(*mValues)); }
 
 private:
-    std::optional<Result> mValue;
+    std::optional<std::vector<Value>> mValues;
 };
 
 // One call of a filled slot: whether the patch may run here (the script thread, not while a

@@ -1,6 +1,6 @@
 #pragma once
 // What the environment and every reference into it share: the Lua state, the environment's lock,
-// the loaders and the bridges. Internal to src/script.
+// its thread, the loaders and the time budgets. Internal to src/script.
 //
 // The Lua runtime is its C++ build: a Lua error unwinds C++ frames as an exception, so the C
 // functions here may hold objects with destructors. Program exceptions never cross Lua frames:
