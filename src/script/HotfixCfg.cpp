@@ -169,3 +169,21 @@ const std::vector<std::string>& HotfixCfg::not_patchable() {
     };
     return types;
 }
+
+const std::vector<std::string>& HotfixCfg::secret_methods() {
+    static const std::vector<std::string> methods = {
+        "client.ClientSocket.ReceiveLine",  // the authentication reply, with the session id
+        "client.ClientSocket.Send#1",       // the raw sends: the authentication text
+        "client.ClientSocket.Send#2",
+        "client.GameCore.GetKestrelSDKToken",
+        "client.GameCore.GetPassword",
+        "client.GameCore.GetSID",
+        "client.GameCore.SetKestrelSDKToken",
+        "client.GameCore.SetPassword",
+        "client.GameCore.SetSID",
+        "client.KestrelSDKCallback.OnLoginKestrelSDKCallback",  // the SDK's login text: token and password
+        "client.NetManager.DoConnectAuth",
+        "client.NetManager.MakeAuthContent",
+    };
+    return methods;
+}
