@@ -353,6 +353,8 @@ std::string GameNotificationCenter::GetNotificationPrefs(NotificationType type) 
 void GameNotificationCenter::SetNotificationPrefs(NotificationType type, const std::string& text) {
     HOTFIX_STATIC_VOID(GameNotificationCenter, SetNotificationPrefs, 0, type, text);
     engine::PlayerPrefs::SetString(PrefsKey(type), text);
+    // The lists serve the next run too, and a phone may end a paused game without quitting it.
+    engine::PlayerPrefs::Save();
 }
 
 void GameNotificationCenter::ForgetListsOfAnotherAccount() {
@@ -366,6 +368,7 @@ void GameNotificationCenter::ForgetListsOfAnotherAccount() {
     if (!owner.empty())
         for (NotificationType type : kAllTypes) engine::PlayerPrefs::DeleteKey(PrefsKey(type));
     engine::PlayerPrefs::SetString(key, account);
+    engine::PlayerPrefs::Save();
 }
 
 bool GameNotificationCenter::ToDateTime(const std::vector<uint32_t>* list, DateTime& time) {

@@ -277,6 +277,7 @@ TEST_F(GameNotificationCenterTest, StaminaRecord) {
     SetRole(90);  // of 100, 360 s a point
     Center* center = Create();
     center->RefreshStaminaFullNotificationData();
+    engine::PlayerPrefs::Reload();  // on disk, for a run that starts after the process was ended
     auto stored = Center::GetNotificationListFromPrefsByType(Type::StaminaFull);
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].FireDelaySeconds(), 3600u);
