@@ -108,6 +108,7 @@ TEST_F(Live2DComponents, TheModelFileNameGivesTheCharacterType) {
         l->Live2DAssetID = 0;
     });
     EXPECT_EQ(heroine->CharacterType, Live2DCharacterType::Woman);
+    ASSERT_EQ(client::StandIn::Calls().size(), 4u);
     EXPECT_EQ(client::StandIn::Calls()[2], "Live2DPartsControl.Init(model, type 1, asset 0)");
 }
 
@@ -322,6 +323,7 @@ TEST_F(Live2DComponents, SettingsSetTheInitialValuesAndTheSnapshot) {
     m->setParamFloat("PARAM_A", -5);
     m->loadParam();
     EXPECT_FLOAT_EQ(m->getParamFloat("PARAM_A"), 10) << "the snapshot holds the initial values";
+    ASSERT_FALSE(client::StandIn::Calls().empty());
     EXPECT_EQ(client::StandIn::Calls()[0], "Live2DAnimationControl.Init(model, 0 expressions, 0 motions, settings)");
 
     // Settings that are not JSON: empty, nothing applied, the snapshot saved all the same.

@@ -104,6 +104,7 @@ TEST_F(SampleModels, TheHeroineComesThroughTheAssetManagerAndLoads) {
     EXPECT_FLOAT_EQ(m->getParamFloat("PARAM_MOUTH_FORM"), 0.5f);
     EXPECT_FLOAT_EQ(m->getPartsOpacity("PARTS_01_ARM_002"), 0);
     EXPECT_TRUE(m->hasSavedParam());
+    ASSERT_FALSE(client::StandIn::Calls().empty());
     EXPECT_EQ(client::StandIn::Calls()[0], "Live2DAnimationControl.Init(model, 1 expressions, 1 motions, settings)");
 
     // Its expression and motion are files our loaders read.
