@@ -1,6 +1,6 @@
 #pragma once
-// The player's device-wide preferences. Stand-in (docs/stand-ins.md): the vibration switch and the
-// selected server only.
+// The player's device-wide preferences. Stand-in (docs/stand-ins.md): the vibration switch, the
+// selected server and the two notification switches only.
 #include <cstdint>
 
 #include "core/IModel.h"
@@ -14,6 +14,9 @@ public:
     bool VibrateStatus();
     // The stored "PREFS_SELECT_SERVER_ID", -1 when it was never set.
     int32_t SelectServerID();
+    // The stored "PREFS_SYS_NOTIFY_ENABLED" and "PREFS_STANIMA_NOTIFY_ENABLED": on unless set to 0.
+    bool SystemNotifyEnabled();
+    bool StaminaNotifyEnabled();
 };
 
 }  // namespace client
