@@ -13,6 +13,7 @@
 #include "core/global/Constant.h"
 #include "core/global/Global.h"
 #include "game/GameStateFactory.h"
+#include "game/UIDialogFactory.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Thread.h"
@@ -20,7 +21,7 @@
 #include "ui/AnimationManager.h"
 #include "ui/AnimatorManager.h"
 #include "ui/PlayStartMovie.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 
@@ -48,6 +49,7 @@ void Game::Awake() {
 
 void Game::Start() {
     HOTFIX_VOID(Game, Start, 0);
+    UIDialogFactory::Install();
     GameStateFactory::Install();
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY);
 }

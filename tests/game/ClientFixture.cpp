@@ -23,7 +23,7 @@
 #include "script/LuaManager.h"
 #include "ui/AnimationManager.h"
 #include "ui/AnimatorManager.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace testsupport {
 

@@ -11,7 +11,7 @@
 #include "game/ClientFixture.h"
 #include "core/Log.h"
 #include "net/NetManager.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 

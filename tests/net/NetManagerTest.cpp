@@ -17,7 +17,7 @@
 #include "net/login/LoginQueueView.h"
 #include "protocol/messages/AccountMessages.h"
 #include "ui/MsgBoxView.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace nettest {
 namespace {

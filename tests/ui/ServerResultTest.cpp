@@ -16,7 +16,7 @@
 #include "support/TableFixture.h"
 #include "ui/BubbleTipsModel.h"
 #include "ui/MsgBoxOkView.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 

@@ -33,7 +33,7 @@
 #include "support/TableFixture.h"
 #include "ui/MsgBoxOkView.h"
 #include "ui/MsgBoxView.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 

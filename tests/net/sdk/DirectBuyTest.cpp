@@ -24,7 +24,7 @@
 #include "net/sdk/SdkFixture.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "ui/MsgBoxOkView.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 

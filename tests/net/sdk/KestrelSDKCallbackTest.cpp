@@ -17,7 +17,7 @@
 #include "net/sdk/KestrelSDKCallback.h"
 #include "net/sdk/SdkFixture.h"
 #include "platform/sdk/KestrelSDK.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 
