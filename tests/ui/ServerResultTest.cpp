@@ -16,6 +16,7 @@
 #include "support/TableFixture.h"
 #include "ui/BubbleTipsModel.h"
 #include "ui/MsgBoxOkView.h"
+#include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
 
 namespace client {
@@ -71,7 +72,8 @@ protected:
         EngineTest::TearDown();
     }
     static MsgBoxOkView::Param* Box(std::any& holder) {
-        holder = UIManager::GetInstance()->StandInGetParam(MsgBoxOkView::VIEW_NAME);
+        UILogicView* view = UIManager::GetInstance()->FindView(MsgBoxOkView::VIEW_NAME);
+        holder = view && view->CheckStatus(EViewStatus::REQUIRE_SHOW) ? view->externParam : std::any();
         return std::any_cast<MsgBoxOkView::Param>(&holder);
     }
     static std::vector<std::string> Tips() { return ModelManager::GetRequired<BubbleTipsModel>()->StandInTips(); }
@@ -127,7 +129,7 @@ TEST_F(ServerResultTest, EmptyMessageOpensNoBoxAndAnswersFalse) {
     std::vector<bool> answers;
     MsgBoxOkView::Show("", DelegateUtils::BoolDelegate([&](bool ok) { answers.push_back(ok); }), true, 49);
     EXPECT_EQ(answers, (std::vector<bool>{false}));
-    EXPECT_FALSE(UIManager::GetInstance()->StandInIsOpen(MsgBoxOkView::VIEW_NAME));
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue(MsgBoxOkView::VIEW_NAME));
 }
 
 }  // namespace
