@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,16 @@ TEST_F(UILogicViewTest, ScenesAndPreloadsMakeUpWhatAViewWaitsFor) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "UI: uirolename GetPreloadList error: no list"), 1);
     EXPECT_EQ(broken->dlgAssetId(), 509) << "the template is still required";
     EXPECT_FALSE(broken->CheckAssetReady());
+}
+
+TEST_F(UILogicViewTest, ASceneThatFailsToLoadCountsAsLoaded) {
+    Start();
+    ProbeDialog::preloads = {{7003, engine::AssetKind::Scene}};  // in no manifest
+    ui()->Show("uihelp", {});
+    ASSERT_TRUE(Built("uihelp"));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== ResourceManager:LoadSceneAsync error"), 1);
+    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "OnLoadSceneFinished(, true, holder unset) uihelp"),
+              Journal().end());
 }
 
 TEST_F(UILogicViewTest, LoadingSetsInLoadingUntilEverythingIsInAndReleaseGivesItAllBack) {

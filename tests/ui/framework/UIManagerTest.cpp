@@ -144,6 +144,7 @@ const Case kCases[] = {
          ASSERT_TRUE(t.Built("uisetting"));
          UILogicView* below = t.View("uimall_main");
          EXPECT_EQ(below->uiDialog(), nullptr);
+         EXPECT_FALSE(below->CheckStatus(EViewStatus::DIALOG_INITED));
          EXPECT_EQ(resources->GetAssetRefCount(501), 0);
          EXPECT_TRUE(Shown(below)) << "released, not closed";
          t.ui()->Close("uisetting");
