@@ -115,6 +115,7 @@ TEST_F(UIDialogTest, InstancesOfATemplateAreRecordedAndClearedWithTheTemplateGiv
     engine::Destroy(dialog->gameObject());
     Frames(2);
     EXPECT_FALSE(d);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
 }
 
 TEST_F(UIDialogTest, InitPlaysTheOpenSoundAndTheMusicAndSetsTheEffectVolumeOnTheViewsSources) {
