@@ -11,9 +11,13 @@
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "game/Game.h"
+#include "engine/AssetStore.h"
 #include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/Template.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "script/LuaManager.h"
+#include "ui/effects/UICameraBlur.h"
 
 namespace app {
 
@@ -34,6 +38,21 @@ const char* StateName(client::EGAMESTATE s) {
     return "?";
 }
 
+// The objects of the start scene that the package describes ("Scenes/Startup": the UI roots with
+// the UI camera), made before the first frame so that the launch finds them.
+void LoadStartupObjects() {
+    client::UICameraBlur::RegisterComponent();
+    const engine::AssetEntry* entry = engine::AssetStore::Manifest().FindResource("Scenes/Startup");
+    if (!entry) {
+        std::fprintf(stderr, "client: the package has no start-up scene \"Scenes/Startup\"\n");
+        return;
+    }
+    for (engine::GameObject* root : engine::Template::LoadSceneFile(engine::AssetStore::Folder() + "/" + entry->file)) {
+        if (engine::GameObject* live = engine::Instantiate(root)) live->SetName(root->name());
+        engine::Template::Unload(root);
+    }
+}
+
 }  // namespace
 
 void ApplySettings(const Options& options) {
@@ -42,6 +61,7 @@ void ApplySettings(const Options& options) {
 }
 
 void StartGame() {
+    LoadStartupObjects();
     // The start scene: the entry component, the platform SDK agent and the file loader, each on
     // its own object.
     engine::GameObject::Create("Game")->AddComponent<client::Game>();

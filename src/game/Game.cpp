@@ -15,6 +15,7 @@
 #include "features/FeatureHooks.h"
 #include "features/notification/GameNotificationCenter.h"
 #include "game/GameStateFactory.h"
+#include "game/UIDialogFactory.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Thread.h"
@@ -22,7 +23,7 @@
 #include "ui/AnimationManager.h"
 #include "ui/AnimatorManager.h"
 #include "ui/PlayStartMovie.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 
@@ -53,6 +54,7 @@ void Game::Awake() {
 
 void Game::Start() {
     HOTFIX_VOID(Game, Start, 0);
+    UIDialogFactory::Install();
     GameStateFactory::Install();
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY);
 }

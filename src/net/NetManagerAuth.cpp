@@ -15,7 +15,7 @@
 #include "net/login/LoginModel.h"
 #include "net/login/LoginQueueView.h"
 #include "net/sdk/UtilityAgent.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/WaitingView.h"
 
 namespace client {

@@ -19,7 +19,8 @@
 #include "support/TableFixture.h"
 #include "ui/MsgBoxOkView.h"
 #include "ui/MsgBoxView.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIManager.h"
 
 namespace nettest {
 
@@ -194,8 +195,8 @@ bool NetTest::ServerSend(const tvrprotocol::Message& record, uint32_t serverInde
 
 std::string NetTest::OkNoteText() {
     UIManager* ui = UIManager::GetInstance();
-    if (!ui->StandInIsOpen(MsgBoxOkView::VIEW_NAME)) return {};
-    std::any param = ui->StandInGetParam(MsgBoxOkView::VIEW_NAME);
+    if (!ui->IsInQueue(MsgBoxOkView::VIEW_NAME)) return {};
+    std::any param = ui->FindView(MsgBoxOkView::VIEW_NAME)->externParam;
     auto* p = std::any_cast<MsgBoxOkView::Param>(&param);
     return p ? p->msg : std::string();
 }
@@ -204,8 +205,8 @@ bool NetTest::CloseOkNote() { return MsgBoxOkView::StandInClose(true); }
 
 std::string NetTest::TwoButtonNoteText() {
     UIManager* ui = UIManager::GetInstance();
-    if (!ui->StandInIsOpen(MsgBoxView::VIEW_NAME)) return {};
-    std::any param = ui->StandInGetParam(MsgBoxView::VIEW_NAME);
+    if (!ui->IsInQueue(MsgBoxView::VIEW_NAME)) return {};
+    std::any param = ui->FindView(MsgBoxView::VIEW_NAME)->externParam;
     auto* p = std::any_cast<MsgBoxView::Param>(&param);
     return p ? p->msg : std::string();
 }

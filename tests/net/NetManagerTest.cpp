@@ -17,7 +17,7 @@
 #include "net/login/LoginQueueView.h"
 #include "protocol/messages/AccountMessages.h"
 #include "ui/MsgBoxView.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace nettest {
 namespace {
@@ -130,7 +130,7 @@ TEST_F(NetTest, QueueRepliesUpdateTheQueueThenSuccessConnects) {
     });
     mNet->Login();
     ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Queue; }, 2));
-    EXPECT_TRUE(UIManager::GetInstance()->StandInIsOpen(LoginQueueView::VIEW_NAME));
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue(LoginQueueView::VIEW_NAME));
     auto login = ModelManager::GetRequired<LoginModel>();
     EXPECT_EQ(login->GetQueueNum(), 5);
     EXPECT_EQ(login->GetMSecOne(), 120);
@@ -144,7 +144,7 @@ TEST_F(NetTest, QueueRepliesUpdateTheQueueThenSuccessConnects) {
     EXPECT_EQ(mNet->GetNetState(), ENetState::Queue);
     ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Connecting; }, 8));
     EXPECT_EQ(GameCore::GetUID(), "uid-9");
-    EXPECT_FALSE(UIManager::GetInstance()->StandInIsOpen(LoginQueueView::VIEW_NAME));
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue(LoginQueueView::VIEW_NAME));
     EXPECT_EQ(mServer.AuthRequests().size(), 1u) << "one authentication, three replies";
 }
 
@@ -200,7 +200,7 @@ TEST_F(NetTest, ResultCodesShowTheirNotes) {
         size_t urls = engine::Application::openedURLs().size();
         CloseOkNote();
         EXPECT_EQ(engine::Application::openedURLs().size(), urls + (c.onClose == "url" ? 1 : 0)) << c.reply;
-        EXPECT_EQ(UIManager::GetInstance()->StandInIsOpen("uilogin_board"), c.onClose == "board") << c.reply;
+        EXPECT_EQ(UIManager::GetInstance()->IsInQueue("uilogin_board"), c.onClose == "board") << c.reply;
     }
     EXPECT_TRUE(ConsoleHas("------------AUTH_WHITE_LIST------------------"));
     EXPECT_TRUE(ConsoleHas("=== auth ret format wrong!"));
@@ -226,7 +226,7 @@ TEST_F(NetTest, AFailedAuthenticationConnectShowsTheBoardNote) {
     EXPECT_EQ(OkNoteText(), "T88");
     EXPECT_TRUE(ConsoleHas("=== socket connect [auth server] failed!"));
     CloseOkNote();
-    EXPECT_TRUE(UIManager::GetInstance()->StandInIsOpen("uilogin_board"));
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uilogin_board"));
 }
 
 // ------------------------------------------------------------------ the handshake
@@ -523,7 +523,7 @@ TEST_F(NetTest, ErrorCodesUnknownTypesAndUndecodablePayloads) {
     ASSERT_TRUE(mServer.SendFrame(tvrprotocol::Encode(bad).bytes));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(delivered, 0);
-    ASSERT_TRUE(UIManager::GetInstance()->StandInIsOpen(MsgBoxView::VIEW_NAME));
+    ASSERT_TRUE(UIManager::GetInstance()->IsInQueue(MsgBoxView::VIEW_NAME));
     EXPECT_EQ(TwoButtonNoteText(), "Failed to deserialize protocol: PBGMOrderACK length:2");
     EXPECT_EQ(mNet->GetNetState(), ENetState::Run);
 }

@@ -34,7 +34,8 @@
 #include "support/TableFixture.h"
 #include "ui/MsgBoxOkView.h"
 #include "ui/MsgBoxView.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -140,13 +141,13 @@ protected:
         return out;
     }
     static const MsgBoxOkView::Param* OkBox(std::any& holder) {
-        holder = UIManager::GetInstance()->StandInGetParam(MsgBoxOkView::VIEW_NAME);
-        if (!UIManager::GetInstance()->StandInIsOpen(MsgBoxOkView::VIEW_NAME)) return nullptr;
+        if (!UIManager::GetInstance()->IsInQueue(MsgBoxOkView::VIEW_NAME)) return nullptr;
+        holder = UIManager::GetInstance()->FindView(MsgBoxOkView::VIEW_NAME)->externParam;
         return std::any_cast<MsgBoxOkView::Param>(&holder);
     }
     static std::string TwoButtonText() {
-        if (!UIManager::GetInstance()->StandInIsOpen(MsgBoxView::VIEW_NAME)) return {};
-        std::any param = UIManager::GetInstance()->StandInGetParam(MsgBoxView::VIEW_NAME);
+        if (!UIManager::GetInstance()->IsInQueue(MsgBoxView::VIEW_NAME)) return {};
+        std::any param = UIManager::GetInstance()->FindView(MsgBoxView::VIEW_NAME)->externParam;
         auto* p = std::any_cast<MsgBoxView::Param>(&param);
         return p ? p->msg : std::string();
     }
@@ -241,7 +242,7 @@ TEST_F(CommonMsgProxyTest, AnOrderNoticeHidesTheWaitTellsTheResultAndNotifiesThe
 TEST_F(CommonMsgProxyTest, ItemsGainedAreShownInTheCollectionPopupUnlessThereAreNone) {
     tvrprotocol::PBGainItemNotify none;
     Deliver(none);
-    EXPECT_FALSE(UIManager::GetInstance()->StandInIsOpen(kCollectionView)) << "an empty list shows nothing";
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue(kCollectionView)) << "an empty list shows nothing";
 
     tvrprotocol::PBGainItemNotify gain;
     for (uint32_t id : {1001u, 2002u}) {
@@ -252,8 +253,8 @@ TEST_F(CommonMsgProxyTest, ItemsGainedAreShownInTheCollectionPopupUnlessThereAre
         gain.items.push_back(item);
     }
     Deliver(gain);
-    ASSERT_TRUE(UIManager::GetInstance()->StandInIsOpen(kCollectionView));
-    std::any param = UIManager::GetInstance()->StandInGetParam(kCollectionView);
+    ASSERT_TRUE(UIManager::GetInstance()->IsInQueue(kCollectionView));
+    std::any param = UIManager::GetInstance()->FindView(kCollectionView)->externParam;
     auto* items = std::any_cast<std::vector<std::shared_ptr<tvrprotocol::PBItemDis>>>(&param);
     ASSERT_NE(items, nullptr);
     ASSERT_EQ(items->size(), 2u);

@@ -22,7 +22,8 @@
 #include "net/sdk/SdkFixture.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "ui/MsgBoxOkView.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ protected:
     // The text of the open OK box, "" when none is open.
     static std::string Box() {
         UIManager* ui = UIManager::GetInstance();
-        if (!ui->StandInIsOpen(MsgBoxOkView::VIEW_NAME)) return "";
-        std::any param = ui->StandInGetParam(MsgBoxOkView::VIEW_NAME);
+        if (!ui->IsInQueue(MsgBoxOkView::VIEW_NAME)) return "";
+        std::any param = ui->FindView(MsgBoxOkView::VIEW_NAME)->externParam;
         auto* p = std::any_cast<MsgBoxOkView::Param>(&param);
         return p ? p->msg : "?";
     }

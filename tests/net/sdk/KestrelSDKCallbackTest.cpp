@@ -16,7 +16,7 @@
 #include "net/sdk/KestrelSDKCallback.h"
 #include "net/sdk/SdkFixture.h"
 #include "platform/sdk/KestrelSDK.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 
@@ -116,10 +116,10 @@ TEST_F(KestrelSDKCallbackTest, AFailedLoginOnlyLogs) {
 
 TEST_F(KestrelSDKCallbackTest, OnAndroidTheNoticeBoardOpensAfterTheLogin) {
     KestrelSDK::Replay("DidLoginSucceed", "bob\nt\np\n");
-    EXPECT_FALSE(UIManager::GetInstance()->StandInIsOpen("uilogin_board"));
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("uilogin_board"));
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     KestrelSDK::Replay("DidLoginSucceed", "bob\nt\np\n");
-    EXPECT_TRUE(UIManager::GetInstance()->StandInIsOpen("uilogin_board"));
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uilogin_board"));
 }
 
 TEST_F(KestrelSDKCallbackTest, ALogoutTellsTheServerAndRestartsFromTheEmptyState) {

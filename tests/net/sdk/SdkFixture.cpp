@@ -18,7 +18,7 @@
 #include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/KestrelSDKCallback.h"
 #include "platform/sdk/KestrelSDK.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace testsupport {
 
