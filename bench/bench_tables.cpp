@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "config/TemplateManager.h"
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "config/tables/TovarinTemplSerializer.h"
 #include "core/GameCore.h"
 #include "engine/Application.h"
