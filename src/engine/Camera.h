@@ -4,12 +4,16 @@
 // perspective: fieldOfView degrees high. The viewport rect is a fraction of the screen; pixelRect
 // is the same in screen pixels (origin at the lower left). Headless, nothing is drawn; the
 // arithmetic is real, so screen points convert to and from the scene.
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/RenderTexture.h"
 
 namespace engine {
+
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera : public Behaviour {
 public:
@@ -38,8 +42,24 @@ public:
     int cullingMask() const { return mCullingMask; }
     void SetCullingMask(int mask) { mCullingMask = mask; }
 
+    // Whether the camera draws objects of this layer (0 to 31).
+    bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (mCullingMask & (1 << layer)) != 0; }
+
+    // Where it draws: a render texture, or the screen when none. With a target texture the
+    // "screen" of the conversions below is the texture (its pixels).
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return mTargetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { mTargetTexture = std::move(texture); }
+    CameraClearFlags clearFlags() const { return mClearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { mClearFlags = flags; }
+    Color backgroundColor() const { return mBackgroundColor; }
+    void SetBackgroundColor(const Color& color) { mBackgroundColor = color; }
+    // Headless: counts the frames it would have drawn when asked to render at once.
+    void Render() { ++mRenderCount; }
+    int renderCount() const { return mRenderCount; }
+
     Rect rect() const { return mRect; }
     void SetRect(Rect viewport) { mRect = viewport; }
+    // The viewport in pixels of the screen (or of the target texture).
     Rect pixelRect() const;
     int pixelWidth() const;
     int pixelHeight() const;
@@ -67,6 +87,10 @@ private:
     float mDepth = 0;
     int mCullingMask = -1;
     Rect mRect{0, 0, 1, 1};
+    std::shared_ptr<RenderTexture> mTargetTexture;
+    CameraClearFlags mClearFlags = CameraClearFlags::Skybox;
+    Color mBackgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0};
+    int mRenderCount = 0;
 };
 
 }  // namespace engine
