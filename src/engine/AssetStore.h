@@ -47,8 +47,14 @@ public:
     // Runs `job` at the start of a later frame, as a load of `file` would end.
     static void Defer(const std::string& file, std::function<void()> job);
 
-    using Loader = std::function<std::unique_ptr<Object>(const AssetEntry& entry, const std::string& fullPath)>;
-    // The loader of one kind (not templates or scenes).
+    // The shared handle of a loaded asset (assets are held by std::shared_ptr); none for an object
+    // this store did not load, or for a template.
+    static std::shared_ptr<Object> Share(const Object* asset);
+
+    // Makes the asset of an entry; nullptr (after an error naming the file) for a bad file.
+    using Loader = std::function<std::shared_ptr<Object>(const AssetEntry& entry, const std::string& fullPath)>;
+    // The loader of one kind (not templates or scenes); none: the kind's files stand as AssetFile.
+    // Engine::Reset puts the engine's own loaders back.
     static void SetLoader(AssetKind kind, Loader loader);
 
     // Test controls.

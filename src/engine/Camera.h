@@ -13,8 +13,6 @@
 
 namespace engine {
 
-enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
-
 class Camera : public Behaviour {
 public:
     Camera();
@@ -49,13 +47,6 @@ public:
     // "screen" of the conversions below is the texture (its pixels).
     const std::shared_ptr<RenderTexture>& targetTexture() const { return mTargetTexture; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { mTargetTexture = std::move(texture); }
-    CameraClearFlags clearFlags() const { return mClearFlags; }
-    void SetClearFlags(CameraClearFlags flags) { mClearFlags = flags; }
-    Color backgroundColor() const { return mBackgroundColor; }
-    void SetBackgroundColor(const Color& color) { mBackgroundColor = color; }
-    // Headless: counts the frames it would have drawn when asked to render at once.
-    void Render() { ++mRenderCount; }
-    int renderCount() const { return mRenderCount; }
 
     Rect rect() const { return mRect; }
     void SetRect(Rect viewport) { mRect = viewport; }
@@ -88,9 +79,6 @@ private:
     int mCullingMask = -1;
     Rect mRect{0, 0, 1, 1};
     std::shared_ptr<RenderTexture> mTargetTexture;
-    CameraClearFlags mClearFlags = CameraClearFlags::Skybox;
-    Color mBackgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0};
-    int mRenderCount = 0;
 };
 
 }  // namespace engine

@@ -116,6 +116,12 @@ PointerEventData& EventSystem::Data(int pointerId, bool& created) {
     if (!slot) {
         slot = std::make_unique<PointerEventData>();
         slot->pointerId = pointerId;
+        auto last = mLastPresses.find(pointerId);
+        if (last != mLastPresses.end()) {
+            slot->lastPress = last->second.object;
+            slot->clickTime = last->second.time;
+            slot->clickCount = last->second.count;
+        }
     }
     return *slot;
 }
@@ -169,6 +175,7 @@ void EventSystem::ProcessTouch(const Touch& touch) {
         ProcessMove(data);
         ProcessDrag(data);
     } else {
+        mLastPresses[touch.fingerId] = {data.lastPress, data.clickTime, data.clickCount};
         mPointers.erase(touch.fingerId);
     }
 }
@@ -277,9 +284,19 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
 
 void EventSystem::HandleExitAndEnter(PointerEventData& data, GameObject* newEnter) {
     if (!newEnter || !data.pointerEnter) {
+        // Deepest first: up from the object entered last, then any others still listed.
         std::vector<Ref<GameObject>> hovered;
         hovered.swap(data.hovered);
+        std::vector<Ref<GameObject>> order;
+        if (GameObject* enter = data.pointerEnter.get())
+            for (Transform* t = enter->transform(); t; t = t->parent())
+                for (const Ref<GameObject>& h : hovered)
+                    if (h.get() == t->gameObject()) order.push_back(h);
         for (const Ref<GameObject>& h : hovered)
+            if (std::find_if(order.begin(), order.end(), [&](const Ref<GameObject>& o) { return o.get() == h.get(); }) ==
+                order.end())
+                order.push_back(h);
+        for (const Ref<GameObject>& h : order)
             if (h) ExecuteEvents::Execute(h.get(), data, &IPointerExitHandler::OnPointerExit);
         if (!newEnter) {
             data.pointerEnter.reset();

@@ -83,6 +83,13 @@ private:
     int mDragThreshold = 10;
     bool mSendNavigation = true;
     std::map<int, std::unique_ptr<PointerEventData>> mPointers;
+    // What a lifted finger leaves for its next press: the object it pressed, when, how often.
+    struct LastPress {
+        Ref<GameObject> object;
+        float time = 0;
+        int count = 0;
+    };
+    std::map<int, LastPress> mLastPresses;
 };
 
 }  // namespace engine
