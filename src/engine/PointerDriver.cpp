@@ -13,7 +13,8 @@ void PointerDriver::Step(int frames) const {
     for (int i = 0; i < frames; ++i) Engine::Step(mFrameSeconds);
 }
 
-void PointerDriver::Press(Vector2 screenPoint, int finger) const {
+void PointerDriver::Press(Vector2 screenPoint, int finger) {
+    mFinger = screenPoint;
     Input::QueueTouchDown(finger, screenPoint);
     Step();
 }
@@ -33,18 +34,17 @@ void PointerDriver::Release(int finger) const {
     Step();
 }
 
-void PointerDriver::Tap(Vector2 screenPoint, int finger) const {
+void PointerDriver::Tap(Vector2 screenPoint, int finger) {
     Press(screenPoint, finger);
     Release(finger);
 }
 
-void PointerDriver::Tap(const GameObject* target, int finger) const {
+void PointerDriver::Tap(const GameObject* target, int finger) {
     if (!IsAlive(target) || !target->rectTransform()) return;
     Tap(ScreenPointOf(target->rectTransform()), finger);
 }
 
 void PointerDriver::Drag(Vector2 from, Vector2 to, int moveFrames, int finger) {
-    mFinger = from;
     Press(from, finger);
     MoveTo(to, finger, moveFrames);
     Release(finger);

@@ -25,13 +25,14 @@ public:
     void SetFrameSeconds(float seconds) { mFrameSeconds = seconds; }
     void Step(int frames = 1) const;
 
-    // A finger: each call takes one frame (MoveTo: `frames` frames, in equal steps).
-    void Press(Vector2 screenPoint, int finger = 0) const;
+    // A finger: each call takes one frame (MoveTo: `frames` frames, in equal steps from where the
+    // finger was pressed or last moved to).
+    void Press(Vector2 screenPoint, int finger = 0);
     void MoveTo(Vector2 screenPoint, int finger = 0, int frames = 1);
     void Release(int finger = 0) const;
-    void Tap(Vector2 screenPoint, int finger = 0) const;
+    void Tap(Vector2 screenPoint, int finger = 0);
     // At the centre of the object's rectangle on screen (nothing for an object without one).
-    void Tap(const GameObject* target, int finger = 0) const;
+    void Tap(const GameObject* target, int finger = 0);
     void Drag(Vector2 from, Vector2 to, int moveFrames = 5, int finger = 0);
     Vector2 fingerPosition() const { return mFinger; }
 
