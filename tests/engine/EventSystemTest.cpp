@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/RectMask2D.h"
 #include "engine/CanvasGroup.h"
 #include "engine/EventSystem.h"
 #include "engine/EventTrigger.h"
@@ -224,6 +226,62 @@ TEST_F(Events, RaycastsFollowCanvasSortingThenHierarchyAndSkipWhatCannotBeHit) {
     first->transform()->SetParent(mask->transform(), true);
     GameObject::Find("OnHigh")->SetActive(false);
     EXPECT_EQ(hits(), (V{"OnLow"}));
+    // A rectangular mask clips its children's hits to its rectangle too.
+    GameObject* clip = Box(low, "Clip", {640, 100}, {100, 100}, false);
+    clip->AddComponent<engine::RectMask2D>();
+    Box(clip, "Clipped", {640, 360}, {600, 600});
+    EXPECT_EQ(hits(), (V{"OnLow"}));
+}
+
+TEST_F(Events, CanvasesSeenThroughCamerasAreHitInTheirViewportOnTheLayersTheySee) {
+    auto makeCamera = [](const char* name, float depth) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition({0, 0, -10});
+        auto* cam = go->AddComponent<engine::Camera>();
+        cam->SetOrthographic(true);
+        cam->SetOrthographicSize(3.6f);
+        cam->SetDepth(depth);
+        return cam;
+    };
+    engine::Camera* front = makeCamera("Front", 1);
+    engine::Camera* back = makeCamera("Back", 0);
+    GameObject* a = MakeCanvas("A");
+    a->GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    a->GetComponent<engine::Canvas>()->SetWorldCamera(back);
+    a->GetComponent<engine::Canvas>()->SetPlaneDistance(5);
+    a->GetComponent<engine::Canvas>()->UpdateRootPlacement();
+    GameObject* b = MakeCanvas("B");
+    b->GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    b->GetComponent<engine::Canvas>()->SetWorldCamera(front);
+    b->GetComponent<engine::Canvas>()->UpdateRootPlacement();
+    // The canvas fills the camera's view at its distance: 7.2 world units for 720 pixels.
+    EXPECT_NEAR(a->transform()->position().z, -5, 1e-4);
+    EXPECT_NEAR(a->transform()->localScale().x, 0.01f, 1e-6);
+    GameObject* onA = Box(a, "OnA", {640, 360}, {200, 200});
+    GameObject* onB = Box(b, "OnB", {640, 360}, {200, 200});
+    EXPECT_EQ(engine::PointerDriver::ScreenPointOf(onA->rectTransform()), Vector2(640, 360));
+
+    auto top = [] {
+        engine::PointerEventData data;
+        data.position = {640, 360};
+        std::vector<engine::RaycastResult> results;
+        engine::EventSystem::current()->RaycastAll(data, results);
+        return results.empty() ? std::string("nothing") : results.front().gameObject->name();
+    };
+    EXPECT_EQ(top(), "OnB") << "the camera of higher depth first";
+    onB->SetLayer(9);
+    front->SetCullingMask(~(1 << 9));
+    EXPECT_EQ(top(), "OnA") << "a layer its camera does not draw is not hit";
+    onB->SetLayer(0);
+    front->SetRect({0.6f, 0, 0.4f, 1});
+    EXPECT_EQ(top(), "OnA") << "outside the camera's viewport";
+    front->SetRect({0, 0, 1, 1});
+    front->SetTargetTexture(engine::RenderTexture::Create(256, 256));
+    EXPECT_EQ(top(), "OnA") << "a camera that draws into a texture takes no screen points";
+    front->SetTargetTexture(nullptr);
+    EXPECT_EQ(top(), "OnB");
+    finger.Tap({640, 360});
+    (void)onA;
 }
 
 TEST_F(Events, EventTriggerEntriesRunByTypeAndStopBubbling) {

@@ -83,6 +83,19 @@ TEST_F(Graphics, SlicedImagesKeepTheirBordersAndFilledImagesShowAShare) {
     EXPECT_EQ(r.vertexCount(), 32);
     EXPECT_FLOAT_EQ(image->preferredWidth(), 16) << "a sliced image needs its borders";
 
+    // Tiles of the sprite's size (32), the last one cut with its texture coordinates.
+    image->SetSprite(Right32());
+    image->SetFillCenter(true);
+    image->SetType(Image::Type::Tiled);
+    image->rectTransform()->SetSizeDelta({80, 32});
+    Frames(1);
+    ASSERT_EQ(r.vertexCount(), 12);
+    EXPECT_EQ(r.vertices()[8].position.xy(), Vector2(24, -16));
+    EXPECT_EQ(r.vertices()[10].position.xy(), Vector2(40, 16));
+    EXPECT_NEAR(r.vertices()[10].uv0.x, 0.75f, 1e-6) << "half a tile: half of the sprite's width";
+    image->rectTransform()->SetSizeDelta({200, 100});
+    image->SetSprite(Right32({8, 8, 8, 8}));
+
     image->SetType(Image::Type::Filled);
     image->SetFillMethod(Image::FillMethod::Horizontal);
     image->SetFillAmount(0.25f);
