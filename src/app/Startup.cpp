@@ -13,6 +13,7 @@
 #include "game/Game.h"
 #include "engine/GameObject.h"
 #include "net/sdk/KestrelSDKAgent.h"
+#include "script/LuaManager.h"
 
 namespace app {
 
@@ -34,6 +35,11 @@ const char* StateName(client::EGAMESTATE s) {
 }
 
 }  // namespace
+
+void ApplySettings(const Options& options) {
+    client::LuaManager::SetBudgets(options.scriptBudgetMs, options.patchBudgetMs);
+    client::Log::SetLimits(static_cast<size_t>(options.logLineBytes), static_cast<uint64_t>(options.logFileBytes));
+}
 
 void StartGame() {
     // The start scene: the entry component, the platform SDK agent and the file loader, each on

@@ -72,10 +72,10 @@ const std::string* Find(const std::vector<std::pair<std::string, std::string>>& 
 }  // namespace
 
 HOTFIX_EXPOSE(CoreVersionInfo, mCoreVersion, mBuildCore);
-// The secrets (password, token) stay out of scripts' reach.
+// The secrets (password, token, session id) stay out of scripts' reach.
 HOTFIX_EXPOSE(GameCore, mMainThreadID, mClientVersion, mCoreVersInfo, mLangType, mIsEnableGM, mIsSkipDownload,
               mIsAllowMobileNetworkDownload, mIsShowLoginBoard, mDeviceGUID, s_DeviceModel, s_DeviceRAM, mUserName, mUID,
-              mSID, CompareCoreVersion, GetLanguageType, GetUID, GetSID, GetDeviceModel);
+              CompareCoreVersion, GetLanguageType, GetUID, GetDeviceModel);
 
 CoreVersionInfo::CoreVersionInfo() { HOTFIX_CTOR(CoreVersionInfo, 0); }
 
@@ -322,20 +322,18 @@ std::string GameCore::GetUserName() {
     HOTFIX_STATIC_FN(GameCore, GetUserName, 0);
     return mUserName;
 }
+// The secrets' accessors carry no slot: a patch would receive or hand out the secret
+// (HotfixCfg::secret_methods).
 void GameCore::SetPassword(const std::string& password) {
-    HOTFIX_STATIC_VOID(GameCore, SetPassword, 0, password);
     mPassword = password;
 }
 std::string GameCore::GetPassword() {
-    HOTFIX_STATIC_FN(GameCore, GetPassword, 0);
     return mPassword;
 }
 void GameCore::SetKestrelSDKToken(const std::string& token) {
-    HOTFIX_STATIC_VOID(GameCore, SetKestrelSDKToken, 0, token);
     mKestrelSDKToken = token;
 }
 std::string GameCore::GetKestrelSDKToken() {
-    HOTFIX_STATIC_FN(GameCore, GetKestrelSDKToken, 0);
     return mKestrelSDKToken;
 }
 void GameCore::SetUID(const std::string& uid) {
@@ -347,11 +345,9 @@ std::string GameCore::GetUID() {
     return mUID;
 }
 void GameCore::SetSID(const std::string& sid) {
-    HOTFIX_STATIC_VOID(GameCore, SetSID, 0, sid);
     mSID = sid;
 }
 std::string GameCore::GetSID() {
-    HOTFIX_STATIC_FN(GameCore, GetSID, 0);
     return mSID;
 }
 void GameCore::ClearUser() {

@@ -24,7 +24,8 @@ constexpr KindName kKinds[] = {{AssetKind::Template, "template"},
                                {AssetKind::Material, "material"},
                                {AssetKind::AnimatorController, "animatorController"},
                                {AssetKind::AudioClip, "audioClip"},
-                               {AssetKind::Scene, "scene"}};
+                               {AssetKind::Scene, "scene"},
+                               {AssetKind::Bytes, "bytes"}};
 
 // A file name that stays inside the assets folder: relative, no "..", no empty part.
 bool SafeRelative(const std::string& file) {

@@ -8,9 +8,9 @@
 //      "resources": [{"path": "UI/UIDebugCmd", "type": "template", "file": "ui/UIDebugCmd.json"}]}
 //
 // Types: "template", "sprite", "texture", "material", "animatorController", "audioClip",
-// "scene". An asset's "path" is its name as the game knows it (the file when left out). A bad
-// entry (unknown key or type, an id below 1 or used twice, a file outside the folder) is logged
-// and left out; the rest of the manifest stands.
+// "scene", "bytes" (a file taken as it is, TextAsset.h). An asset's "path" is its name as the
+// game knows it (the file when left out). A bad entry (unknown key or type, an id below 1 or used
+// twice, a file outside the folder) is logged and left out; the rest of the manifest stands.
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,7 +19,7 @@
 
 namespace engine {
 
-enum class AssetKind : int { Any, Template, Sprite, Texture, Material, AnimatorController, AudioClip, Scene };
+enum class AssetKind : int { Any, Template, Sprite, Texture, Material, AnimatorController, AudioClip, Scene, Bytes };
 const char* AssetKindName(AssetKind kind);
 
 struct AssetEntry {

@@ -12,6 +12,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "engine/TextAsset.h"
 
 namespace engine {
 
@@ -95,8 +96,9 @@ Object* LoadHeld(const AssetEntry& entry, AssetKind as, bool pinned) {
             return nullptr;
         }
         auto loader = s.loaders.find(kind);
-        loaded.owned = loader != s.loaders.end() && loader->second ? loader->second(entry, full)
-                                                                    : std::make_shared<AssetFile>(kind, entry.file);
+        if (loader != s.loaders.end() && loader->second) loaded.owned = loader->second(entry, full);
+        else if (kind == AssetKind::Bytes) loaded.owned = TextAsset::LoadFile(entry, full);
+        else loaded.owned = std::make_shared<AssetFile>(kind, entry.file);
         loaded.asset = loaded.owned.get();
     }
     if (!loaded.asset) {

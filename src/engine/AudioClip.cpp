@@ -36,4 +36,10 @@ bool AudioClip::SetData(const std::vector<float>& data, int offsetSamples) {
     return true;
 }
 
+float AudioClip::GetSample(int frame, int channel) const {
+    if (frame < 0 || frame >= mSamples || channel < 0 || channel >= mChannels) return 0.0f;
+    const size_t at = static_cast<size_t>(frame) * static_cast<size_t>(mChannels) + static_cast<size_t>(channel);
+    return at < mData.size() ? mData[at] : 0.0f;
+}
+
 }  // namespace engine

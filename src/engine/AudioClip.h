@@ -24,6 +24,8 @@ public:
     // is not passed; the rest stays as it was). False when the offset lies outside the clip.
     bool GetData(std::vector<float>& data, int offsetSamples) const;
     bool SetData(const std::vector<float>& data, int offsetSamples);
+    // One sample of frame `frame`, channel `channel`; 0 outside the clip.
+    float GetSample(int frame, int channel) const;
 
 private:
     AudioClip(std::string name, int samples, int channels, int frequency);

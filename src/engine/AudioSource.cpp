@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Debug.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ void AudioSource::Play() {
     if (!mClip) return;
     mState = State::Playing;
     mTime = 0;
+    mPlayedFrames = 0;
     mStartFrame = Time::frameCount();
 }
 
@@ -37,6 +39,7 @@ void AudioSource::PlayDelayed(float delay) {
     if (!mClip) return;
     mState = State::Delayed;
     mTime = 0;
+    mPlayedFrames = 0;
     mDelay = std::max(0.0f, delay);
     mStartFrame = Time::frameCount();
 }
@@ -81,12 +84,38 @@ void AudioSource::Update() {
         mState = State::Playing;
     }
     mTime += dt * mPitch;
+    mPlayedFrames += static_cast<double>(dt) * mPitch * mClip->frequency();
     const float length = mClip->length();
     if (mTime < length) return;
     if (mLoop && length > 0) {
         mTime = std::fmod(mTime, length);
     } else {
         Stop();
+    }
+}
+
+void AudioSource::GetOutputData(std::span<float> samples, int channel) const {
+    std::fill(samples.begin(), samples.end(), 0.0f);
+    if (mClip && (channel < 0 || channel >= mClip->channels())) {
+        Debug::LogError("AudioSource.GetOutputData: the clip \"" + mClip->name() + "\" has no channel " +
+                        std::to_string(channel));
+        return;
+    }
+    if (!mClip || mState != State::Playing || mMute || mClip->samples() == 0) return;
+    const double frames = mClip->samples();
+    const double position = static_cast<double>(mTime) * mClip->frequency();
+    const size_t n = samples.size();
+    for (size_t i = 0; i < n; ++i) {
+        // Sample i was output (n - i) output steps ago.
+        const double back = static_cast<double>(n - i) * mPitch;
+        if (back > mPlayedFrames) continue;
+        double at = position - back;
+        if (at < 0) {
+            if (!mLoop) continue;
+            at += frames;
+        }
+        const int frame = static_cast<int>(std::floor(at));
+        samples[i] = mClip->GetSample(frame, channel) * mVolume;
     }
 }
 

@@ -3,6 +3,7 @@
 // (unscaled) frame time x pitch, from the frame after the one in which playing began. A clip that
 // does not loop stops at its end (isPlaying false, time 0); a looping one wraps.
 #include <memory>
+#include <span>
 
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
@@ -46,6 +47,13 @@ public:
     void Pause();
     void UnPause();
 
+    // The most recent output of one channel, the latest sample last: the clip's samples just
+    // before the play position, stepped back by the pitch, times the volume. What lies before
+    // the start of this play (and everything while stopped, paused, delayed or muted) is
+    // silence; a looping clip's output runs on from its end into its start. A channel the clip
+    // lacks is a logged error and gives silence.
+    void GetOutputData(std::span<float> samples, int channel) const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -61,6 +69,7 @@ private:
     bool mPlayOnAwake = true;
     State mState = State::Stopped;
     float mTime = 0;
+    double mPlayedFrames = 0;  // clip frames played since Play, wraps included
     float mDelay = 0;
     int mStartFrame = -1;
 };

@@ -13,6 +13,7 @@
 #include "core/global/Constant.h"
 #include "core/global/Global.h"
 #include "features/FeatureHooks.h"
+#include "features/notification/GameNotificationCenter.h"
 #include "game/GameStateFactory.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
@@ -86,6 +87,8 @@ void Game::InitGlobalModule() {
     Log::Init(GameCore::MainThreadID(), logPath, logDir, std::string(Constant::TrimChars), Log::EClientLogType::Warning,
               Log::EClientLogType::Warning);
     AnalysisUtility::Init();
+    // Before any model refreshes a reminder; it withdraws what an earlier run left pending.
+    gameObject()->AddComponent<GameNotificationCenter>();
     gameObject()->AddComponent<PlayStartMovie>();
     GameCore::LoadConfigs();
     CheckNewPackageAndClearCache();

@@ -175,12 +175,12 @@ void ClientSocket::Send(std::shared_ptr<CMsgInfo> msgInfo) {
 }
 
 int32_t ClientSocket::Send(const std::vector<uint8_t>& bytes) {
-    HOTFIX_FN(ClientSocket, Send, 1, bytes);
+    // No slot: a secret (HotfixCfg::secret_methods).
     return Send(bytes, 0, static_cast<int32_t>(bytes.size()));
 }
 
 int32_t ClientSocket::Send(const std::vector<uint8_t>& bytes, int32_t offset, int32_t size) {
-    HOTFIX_FN(ClientSocket, Send, 2, bytes, offset, size);
+    // No slot: a secret (HotfixCfg::secret_methods).
     if (offset < 0 || size < 1 || static_cast<size_t>(offset) + static_cast<size_t>(size) > bytes.size()) {
         Log::LogError("=== ClientSocket:Send error, invalid parameters!");
         return 0;
@@ -217,7 +217,7 @@ int32_t ClientSocket::Send(const std::vector<uint8_t>& bytes, int32_t offset, in
 }
 
 std::string ClientSocket::ReceiveLine() {
-    HOTFIX_FN(ClientSocket, ReceiveLine, 0);
+    // No slot: a secret (HotfixCfg::secret_methods).
     int32_t n = Receive(mReceiveLine.data(), 0, LINE_BUFFER_SIZE, LINE_BUFFER_SIZE);
     if (n < 1) return {};
     return std::string(reinterpret_cast<const char*>(mReceiveLine.data()), static_cast<size_t>(n));

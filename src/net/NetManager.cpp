@@ -445,12 +445,12 @@ void NetManager::OnConnectAuthCallBack(bool result) {
 }
 
 void NetManager::DoConnectAuth(ClientSocket* socket, std::vector<uint8_t> content, int32_t attempt) {
-    HOTFIX_VOID(NetManager, DoConnectAuth, 0, socket, content, attempt);
+    // No slot: a secret (HotfixCfg::secret_methods).
     mAuth->DoConnectAuth(socket, std::move(content), attempt);
 }
 
 std::string NetManager::MakeAuthContent(bool forLog) {
-    HOTFIX_FN(NetManager, MakeAuthContent, 0, forLog);
+    // No slot: a secret (HotfixCfg::secret_methods).
     return mAuth->MakeAuthContent(forLog);
 }
 

@@ -77,6 +77,61 @@ TEST_F(AudioTest, PauseHoldsThePositionAndTimeScaleDoesNotSlowSound) {
     EXPECT_FALSE(s->isPlaying());
 }
 
+// A clip of 8 frames at 8 Hz: channel 0 holds 1 ... 8, channel 1 the same negated.
+std::shared_ptr<AudioClip> Ramp() {
+    auto clip = AudioClip::Create("ramp", 8, 2, 8);
+    std::vector<float> data;
+    for (int f = 1; f <= 8; ++f) {
+        data.push_back(static_cast<float>(f));
+        data.push_back(-static_cast<float>(f));
+    }
+    clip->SetData(data, 0);
+    return clip;
+}
+
+std::vector<float> Output(const AudioSource* s, size_t n, int channel) {
+    std::vector<float> out(n, -100.0f);
+    s->GetOutputData(out, channel);
+    return out;
+}
+
+TEST_F(AudioTest, OutputIsTheClipJustBeforeThePlayPositionTimesTheVolume) {
+    AudioSource* s = Source();
+    s->SetClip(Ramp());
+    s->SetVolume(0.5f);
+    EXPECT_EQ(Output(s, 4, 0), std::vector<float>(4, 0.0f)) << "stopped: silence";
+    s->Play();
+    Frames(2, 0.25f);  // at frame 4; frames 0 to 3 have been output
+    EXPECT_EQ(s->timeSamples(), 4);
+    EXPECT_EQ(Output(s, 6, 0), (std::vector<float>{0, 0, 0.5f, 1, 1.5f, 2})) << "nothing before the start";
+    EXPECT_EQ(Output(s, 2, 1), (std::vector<float>{-1.5f, -2}));
+
+    s->Pause();
+    EXPECT_EQ(Output(s, 2, 0), std::vector<float>(2, 0.0f));
+    s->UnPause();
+    s->SetMute(true);
+    EXPECT_EQ(Output(s, 2, 0), std::vector<float>(2, 0.0f));
+    s->SetMute(false);
+
+    EXPECT_EQ(Output(s, 2, 2), std::vector<float>(2, 0.0f));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "AudioSource.GetOutputData: the clip \"ramp\" has no channel 2"), 1);
+
+    // Looping: past the wrap the output runs on from the clip's end into its start.
+    s->SetLoop(true);
+    s->Play();
+    Frames(6, 0.25f);  // 12 frames played, at frame 4 again
+    EXPECT_EQ(s->timeSamples(), 4);
+    EXPECT_EQ(Output(s, 6, 0), (std::vector<float>{3.5f, 4, 0.5f, 1, 1.5f, 2}));
+
+    // Pitch 2: every output sample steps two clip frames.
+    s->SetLoop(false);
+    s->SetPitch(2);
+    s->Play();
+    Frames(1, 0.25f);
+    EXPECT_EQ(s->timeSamples(), 4);
+    EXPECT_EQ(Output(s, 3, 0), (std::vector<float>{0, 0.5f, 1.5f}));
+}
+
 class ParticleTest : public testsupport::EngineTest {};
 
 TEST_F(ParticleTest, PlaysForDelayPlusDurationPlusLifetime) {

@@ -396,9 +396,10 @@ TEST_F(RecordPatch, WrongValuesRaiseScriptErrorsAndChangeNothing) {
     mEnv.DoString("ok, err = pcall(function() rec.level = -1 end)");
     EXPECT_FALSE(Get("ok").AsBool());
     EXPECT_NE(Get("err").AsString().find("got the integer -1"), std::string::npos);
-    // An uncaught one in a patch reaches the caller as a patch error, the record unchanged.
+    // An uncaught one in a patch is logged, the record unchanged, and the method runs its body.
     mEnv.DoString(R"(hotfix.install(client.IMsgProxy, "SendProtocol", function(self, p) p.level = "high" end))");
-    EXPECT_THROW(mProxy.SendProtocol(role), hotfix::PatchError);
+    EXPECT_NO_THROW(mProxy.SendProtocol(role));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "the patch of client.IMsgProxy.SendProtocol failed"), 1);
     EXPECT_EQ(role->level, 30u);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The player's device-wide preferences. Stand-in (docs/stand-ins.md): the vibration switch only.
+// The player's device-wide preferences. Stand-in (docs/stand-ins.md): the vibration switch and the
+// two notification switches only.
 #include "core/IModel.h"
 
 namespace client {
@@ -9,6 +10,9 @@ public:
     GlobalPrefsModel();
     // The stored "VibrateSwitch" (1 when never set) is 1.
     bool VibrateStatus();
+    // The stored "PREFS_SYS_NOTIFY_ENABLED" and "PREFS_STANIMA_NOTIFY_ENABLED": on unless set to 0.
+    bool SystemNotifyEnabled();
+    bool StaminaNotifyEnabled();
 };
 
 }  // namespace client

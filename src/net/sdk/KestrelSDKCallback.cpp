@@ -71,7 +71,7 @@ void KestrelSDKCallback::UnRegister() {
 }
 
 void KestrelSDKCallback::OnLoginKestrelSDKCallback(bool result, const std::string& message) {
-    HOTFIX_STATIC_VOID(KestrelSDKCallback, OnLoginKestrelSDKCallback, 0, result, message);
+    // No slot: a secret (HotfixCfg::secret_methods).
     if (!result) {
         Log::LogError("@ KestrelSDKCallback:OnLoginKestrelSDKCallback failed: " + message);
         return;

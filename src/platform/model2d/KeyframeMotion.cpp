@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "core/Log.h"
+#include "engine/Debug.h"
 #include "platform/model2d/JsonReader.h"
 #include "platform/model2d/Model2D.h"
 
@@ -15,7 +15,7 @@ namespace {
 constexpr double kMaxMs = 24.0 * 3600 * 1000;  // one day: longer is a broken file
 
 std::shared_ptr<KeyframeMotion> Fail(const std::string& reason) {
-    client::Log::LogError("KeyframeMotion.loadMotion: not a motion, " + reason);
+    engine::Debug::LogError("KeyframeMotion.loadMotion: not a motion, " + reason);
     return nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "core/Log.h"
+#include "engine/Debug.h"
 #include "platform/model2d/JsonReader.h"
 
 namespace platform {
@@ -65,7 +65,7 @@ public:
 
 private:
     std::unique_ptr<Model2D> Fail(const std::string& reason) {
-        client::Log::LogError("Model2D.loadModel: not a model, " + reason);
+        engine::Debug::LogError("Model2D.loadModel: not a model, " + reason);
         return nullptr;
     }
 
@@ -343,7 +343,7 @@ void Model2D::setPartsOpacity(int index, float opacity) {
 
 void Model2D::setTexture(int slot, TextureHandle texture) {
     if (slot < 0 || slot >= kMaxTextureSlots) {
-        client::Log::LogError("Model2D.setTexture: no texture slot " + std::to_string(slot));
+        engine::Debug::LogError("Model2D.setTexture: no texture slot " + std::to_string(slot));
         return;
     }
     if (static_cast<size_t>(slot) >= mTextures.size()) mTextures.resize(static_cast<size_t>(slot) + 1, nullptr);

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/Log.h"
+#include "engine/Debug.h"
 #include "platform/model2d/ModelClock.h"
 
 namespace platform {
 
 int MotionQueue::startMotion(std::shared_ptr<MotionBase> motion, int priority) {
     if (!motion) {
-        client::Log::LogError("MotionQueue.startMotion: motion is null");
+        engine::Debug::LogError("MotionQueue.startMotion: motion is null");
         return 0;
     }
     if (priority < currentPriority()) return 0;

@@ -19,6 +19,7 @@
 #include "core/standin/StandIn.h"
 #include "engine/Engine.h"
 #include "engine/Thread.h"
+#include "features/FeatureHooks.h"
 #include "features/common/CommonModel.h"
 #include "features/common/CommonMsgProxy.h"
 #include "net/MsgProxyManager.h"
@@ -48,6 +49,7 @@ class CommonMsgProxyTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        FeatureHooks::Install();  // the server-result box and the restart are handed up through hooks
         StandIn::Reset();
         GameCore::ClearUser();
         GameCore::SetMainThreadID(engine::CurrentThreadId());
