@@ -18,8 +18,17 @@ constexpr WireType ElementWireType() {
     return std::is_same_v<V, float> ? WireType::Fixed32 : WireType::Varint;
 }
 
+// Room for count more elements: exactly that for a list read whole, geometric growth for one
+// whose elements arrive in several runs.
+template <class V>
+void ReserveMore(std::vector<V>& list, size_t count) {
+    if (list.capacity() - list.size() >= count) return;
+    list.reserve(list.size() + count > 2 * list.capacity() ? list.size() + count : 2 * list.capacity());
+}
+
 template <class V>
 void ReadNumbers(WireReader& r, uint32_t number, std::vector<V>& out) {
+    if (r.CurrentWireType() != WireType::LengthDelimited) ReserveMore(out, r.CountRepeats(number));
     do {
         if (r.CurrentWireType() == WireType::LengthDelimited) {
             const auto token = r.StartSubItem();
@@ -157,14 +166,12 @@ void WriteFloat(WireWriter& w, uint32_t number, float value, bool always) {
 
 void WriteString(WireWriter& w, uint32_t number, const std::string& value) {
     if (value.empty()) return;
-    w.WriteFieldHeader(number, WireType::LengthDelimited);
-    w.WriteString(value);
+    w.WriteBytesField(number, value.data(), value.size());
 }
 
 void WriteString(WireWriter& w, uint32_t number, const NullableString& value) {
     if (!value) return;
-    w.WriteFieldHeader(number, WireType::LengthDelimited);
-    w.WriteString(*value);
+    w.WriteBytesField(number, value->data(), value->size());
 }
 
 void WriteList(WireWriter& w, uint32_t number, const std::vector<uint32_t>& values) {
@@ -176,10 +183,7 @@ void WriteList(WireWriter& w, uint32_t number, const std::vector<float>& values)
 }
 
 void WriteList(WireWriter& w, uint32_t number, const std::vector<std::string>& values) {
-    for (const auto& v : values) {
-        w.WriteFieldHeader(number, WireType::LengthDelimited);
-        w.WriteString(v);
-    }
+    for (const auto& v : values) w.WriteBytesField(number, v.data(), v.size());
 }
 
 bool ReadUInt32(WireReader& r, uint32_t& out) {
@@ -211,6 +215,7 @@ void ReadList(WireReader& r, uint32_t number, std::vector<uint32_t>& out) { Read
 void ReadList(WireReader& r, uint32_t number, std::vector<float>& out) { ReadNumbers(r, number, out); }
 
 void ReadList(WireReader& r, uint32_t number, std::vector<std::string>& out) {
+    ReserveMore(out, r.CountRepeats(number));
     do {
         std::string text;
         if (!r.ReadString(text)) return;
