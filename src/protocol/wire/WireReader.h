@@ -72,6 +72,9 @@ public:
         out = v;
         return true;
     }
+    // The inline part of ReadUInt32 alone: a varint of one to three bytes; false, reading
+    // nothing, for any other value, which the caller then reads in full.
+    bool ReadShortUInt32(uint32_t& out) { return ShortVarint(out); }
     bool ReadInt32(int32_t& out) {
         uint32_t v = 0;
         if (!ShortVarint(v)) return ReadInt32Slow(out);
