@@ -45,28 +45,28 @@ constexpr bool IsContinuation(uint8_t c) { return (c & 0xC0) == 0x80; }
 size_t WellFormedPrefix(const uint8_t* p, size_t n) {
     size_t i = 0;
     while (i < n) {
-        // Text is mostly ASCII, taken eight bytes at a time.
-        while (n - i >= 8) {
-            uint64_t word = 0;
-            std::memcpy(&word, p + i, 8);
-            if ((word & 0x8080808080808080ull) != 0) break;
-            i += 8;
-        }
-        if (i == n) break;
         const uint8_t b = p[i];
         if (b < 0x80) {
+            // Text is mostly ASCII: a run of it is taken eight bytes at a time.
             ++i;
+            while (n - i >= 8) {
+                uint64_t word = 0;
+                std::memcpy(&word, p + i, 8);
+                if ((word & 0x8080808080808080ull) != 0) break;
+                i += 8;
+            }
             continue;
         }
-        // Each length checked in line: two-byte Latin and three-byte CJK text are common.
-        if (b < 0xE0) {
-            if (b < 0xC2 || n - i < 2 || !IsContinuation(p[i + 1])) return i;
-            i += 2;
-        } else if (b < 0xF0) {
+        // Each length checked in line: two-byte Latin and three-byte CJK text are common, and a
+        // sequence is most often followed by another of its kind.
+        if (b >= 0xE0 && b < 0xF0) {
             if (n - i < 3 || !IsContinuation(p[i + 2])) return i;
             const uint8_t c = p[i + 1];
             if (b == 0xE0 ? (c < 0xA0 || c > 0xBF) : b == 0xED ? (c < 0x80 || c > 0x9F) : !IsContinuation(c)) return i;
             i += 3;
+        } else if (b < 0xE0) {
+            if (b < 0xC2 || n - i < 2 || !IsContinuation(p[i + 1])) return i;
+            i += 2;
         } else {
             const Lead lead = LeadOf(b);
             if (lead.length == 0 || n - i < 4 || FittingPart(p + i, 4, lead) != 4) return i;

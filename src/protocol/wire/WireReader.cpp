@@ -409,7 +409,14 @@ bool WireReader::ReadString(std::string& out) {
     }
     size_t length = 0;
     const uint8_t* p = nullptr;
-    if (!ReadLength(length) || !ReadRaw(length, p)) return false;
+    if (mPos < mLimit && mData[mPos] < 0x80 && mData[mPos] < mLimit - mPos) {
+        // The common text, shorter than 128 bytes and within the block: length and bytes at once.
+        length = mData[mPos];
+        p = mData.data() + mPos + 1;
+        mPos += 1 + length;
+    } else if (!ReadLength(length) || !ReadRaw(length, p)) {
+        return false;
+    }
     const size_t valid = utf8::WellFormedPrefix(p, length);
     if (valid == length) {
         out.assign(reinterpret_cast<const char*>(p), length);
