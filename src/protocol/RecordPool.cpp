@@ -7,10 +7,11 @@ namespace tvrprotocol {
 namespace {
 
 // Chunks grow from a small first one, so that a short message keeps little memory, up to a size
-// at which a record kept alone holds back little.
+// at which a record kept alone holds back little, and the part of its last chunk that a decode
+// leaves unused is small beside what it read (a table file's rows: a few bytes a row).
 constexpr size_t SMALLEST_CHUNK = 256;
 constexpr size_t DEFAULT_FIRST_CHUNK = 1024;
-constexpr size_t LARGEST_CHUNK = 256 * 1024;
+constexpr size_t LARGEST_CHUNK = 32 * 1024;
 
 }  // namespace
 
