@@ -135,7 +135,7 @@ protected:
         role->stamina = std::make_shared<tvrprotocol::PBResourceData>();
         role->stamina->id = 1;
         role->stamina->value = stamina;
-        ModelManager::GetRequired<UserDataModel>()->StandInSetPBRoleInfo(role);
+        ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
     }
     static void SetCafe(int32_t level, int32_t popularityLevel = 3) {
         auto cafe = std::make_shared<tvrprotocol::PBCafeData>();
