@@ -18,6 +18,7 @@
 #include "features/player/VIPModel.h"
 #include "features/shop/CertRewardModel.h"
 #include "features/shop/FundModel.h"
+#include "net/login/LoginModel.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "ui/framework/Bundle.h"
@@ -206,6 +207,7 @@ void UserDataModel::OnPBRoleInfoNOTIFY(std::shared_ptr<tvrprotocol::PBRoleInfoNO
     TryAddResourceData(TemplateConst::RESOURCE_YUANBAO_ID, info->yuanbao);
     TryAddResourceData(TemplateConst::RESOURCE_JIBAN_ID, info->jiban);
     ModelManager::GetRequired<CertRewardModel>()->ONPBSetttinInfo(info->setting);
+    ModelManager::GetRequired<LoginModel>()->SaveRoleInfoInServer();
 }
 
 void UserDataModel::TryAddResourceData(uint32_t id, uint32_t count) {
@@ -305,6 +307,7 @@ void UserDataModel::OnPBPlayerLevelNOTIFY(std::shared_ptr<tvrprotocol::PBPlayerL
     bundle->SetValue("old level", oldLevel).SetValue("new level", newLevel);
     UIManager::GetInstance()->PushWaitForShow(kLevelUpView, std::any(bundle));
     ModelManager::GetRequired<FundModel>()->OnRoleLevelChanged(oldLevel, newLevel);
+    ModelManager::GetRequired<LoginModel>()->SaveRoleInfoInServer();
 }
 
 void UserDataModel::OnPBPropertyNOTIFY(std::shared_ptr<tvrprotocol::PBPropertyNOTIFY> notify) {
@@ -362,6 +365,7 @@ void UserDataModel::SetRoleName(std::shared_ptr<tvrprotocol::PBSetRoleNameACK> a
     HOTFIX_VOID(UserDataModel, SetRoleName, 0, ack);
     if (!ack || !PBRoleInfo) return;
     PBRoleInfo->name = ack->name;
+    ModelManager::GetRequired<LoginModel>()->SaveRoleInfoInServer();
     Fire(UserDataModelType::UpdateRoleName);
 }
 

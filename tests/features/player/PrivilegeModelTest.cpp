@@ -1,11 +1,14 @@
 // The active privileges: what the rows of a kind add up to and how the sum is shown, a row granted
-// twice, the addition kind read from the table, and the label of an item icon.
+// twice, the addition kind read from the table, and the label of an item icon built from a template.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "core/ModelManager.h"
 #include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/Template.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "features/player/PlayerFixture.h"
 #include "features/player/PrivilegeLabel.h"
@@ -120,31 +123,54 @@ TEST_F(PrivilegeModelTest, AtLevelZeroWithoutMonthCardsNothingIsActive) {
     EXPECT_TRUE(model->HasPrivilege(PrivilegeType::BattleCoin));
 }
 
+// An icon whose privilege line is a root node with a text below it, the label's fields set by
+// the template as an icon template sets them.
+std::string LabelIcon(const std::string& privilege) {
+    return R"({"name": "icon", "rect": {}, "components": [{"type": "PrivilegeLabel", "fields": {"privilege": )" +
+           privilege + R"(, "root": {"path": "Privilege"}, "text": {"path": "Privilege/Text"}}}],
+        "children": [{"name": "Privilege", "rect": {}, "children": [
+            {"name": "Text", "rect": {}, "components": [{"type": "Text", "fields": {"text": "placeholder"}}]}]}]})";
+}
+
 TEST_F(PrivilegeModelTest, TheLabelShowsItsKindAndFollowsOnlyAChangeOfKind) {
     Activate({{1, PrivilegeType::BattleCoin, 500, PrivilegeAddition::Percentage}}, {}, {1});
-    engine::GameObject* icon = engine::GameObject::Create("icon");
-    engine::GameObject* root = engine::GameObject::Create("privilege");
-    root->transform()->SetParent(icon->transform());
-    auto* label = icon->AddComponent<PrivilegeLabel>();
-    label->root = engine::Ref<engine::GameObject>(root);
-    label->Refresh();
-    EXPECT_EQ(label->GetShownText(), std::nullopt) << "no kind";
-    EXPECT_FALSE(root->activeSelf());
-
-    label->SetPrivilegeType(PrivilegeType::BattleCoin);
-    EXPECT_EQ(label->GetShownText(), "Bonus +5%");
+    PrivilegeLabel::RegisterComponentType();
+    engine::GameObject* tmpl = engine::Template::LoadText(LabelIcon("\"BattleCoin\""), "ui/icon.json");
+    ASSERT_NE(tmpl, nullptr) << (Console().empty() ? "" : Console().back().text);
+    engine::GameObject* icon = engine::Instantiate(tmpl);
+    auto* label = icon->GetComponent<PrivilegeLabel>();
+    ASSERT_NE(label, nullptr);
+    engine::GameObject* root = icon->transform()->Find("Privilege")->gameObject();
+    auto* text = icon->transform()->Find("Privilege/Text")->gameObject()->GetComponent<engine::Text>();
+    ASSERT_EQ(label->root.get(), root) << "the fields point into the copy";
+    ASSERT_EQ(label->text.get(), text);
+    EXPECT_EQ(text->text(), "Bonus +5%") << "the label refreshes when it wakes";
     EXPECT_TRUE(root->activeSelf());
 
     ModelManager::GetRequired<MonthCardModel>()->StandInSetActivatedPrivilegeIds({});
     Model()->OnMonthCardsChanged();
     label->SetPrivilegeType(PrivilegeType::BattleCoin);
-    EXPECT_EQ(label->GetShownText(), "Bonus +5%") << "the same kind again does not refresh";
+    EXPECT_EQ(text->text(), "Bonus +5%") << "the same kind again does not refresh";
     EXPECT_TRUE(root->activeSelf());
     EXPECT_EQ(label->GetLabelText(), std::nullopt);
 
     label->SetPrivilegeType(PrivilegeType::BattleExp);
-    EXPECT_EQ(label->GetShownText(), std::nullopt);
+    EXPECT_EQ(text->text(), "") << "no text clears the line";
     EXPECT_FALSE(root->activeSelf()) << "an inactive kind hides the line";
+
+    // No kind: the template's text is cleared and the line hidden from the start.
+    engine::GameObject* none = engine::Template::LoadText(LabelIcon("0"), "ui/icon0.json");
+    ASSERT_NE(none, nullptr);
+    engine::GameObject* plain = engine::Instantiate(none);
+    EXPECT_EQ(plain->transform()->Find("Privilege/Text")->gameObject()->GetComponent<engine::Text>()->text(), "");
+    EXPECT_FALSE(plain->transform()->Find("Privilege")->gameObject()->activeSelf());
+
+    // A label without its nodes only works out its text.
+    auto* bare = engine::GameObject::Create("bare")->AddComponent<PrivilegeLabel>();
+    bare->SetPrivilegeType(PrivilegeType::BattleExp);
+    EXPECT_EQ(bare->GetLabelText(), std::nullopt);
+    engine::Template::Unload(tmpl);
+    engine::Template::Unload(none);
 }
 
 }  // namespace

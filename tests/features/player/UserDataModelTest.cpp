@@ -138,7 +138,9 @@ TEST_F(UserDataModelTest, TheRoleNoticeIsKeptAsReceivedAndFillsTheResourceTable)
         EXPECT_EQ(mUser->GetRoleResourceValue(id), expected[id - 1]) << id;
     }
     EXPECT_TRUE(mEvents.empty()) << "the role notice fires nothing";
-    EXPECT_EQ(Calls({"CertRewardModel"}), (std::vector<std::string>{"CertRewardModel.ONPBSetttinInfo(1, 0)"}));
+    EXPECT_EQ(Calls({"CertRewardModel", "LoginModel"}),
+              (std::vector<std::string>{"CertRewardModel.ONPBSetttinInfo(1, 0)", "LoginModel.SaveRoleInfoInServer"}))
+        << "the settings flags, then the role kept for the server";
 
     role->stamina->value = 31;
     EXPECT_EQ(mUser->GetRoleStamina(), 31u) << "changes of the record show through";
@@ -219,7 +221,7 @@ TEST_F(UserDataModelTest, WithoutARoleRecordResourcesStillGoToTheTableButLevelAn
     mUser->OnPBPropertyNOTIFY(Property(82, 10, 2));
     EXPECT_TRUE(mEvents.empty());
     EXPECT_EQ(mUser->GetPBRoleInfo(), nullptr);
-    EXPECT_TRUE(Calls({"MainUI.PushWaitForShow", "FundModel", "UserPrefsModel", "ProtagonistModel"}).empty());
+    EXPECT_TRUE(Calls({"MainUI.PushWaitForShow", "FundModel", "LoginModel", "UserPrefsModel", "ProtagonistModel"}).empty());
     EXPECT_EQ(Errors("@@@OnPBPlayerLevelNOTIFY no role record yet"), 1);
     EXPECT_EQ(Errors("@@@OnPBPropertyNOTIFY no role record yet"), 1);
 }
@@ -236,6 +238,7 @@ TEST_F(UserDataModelTest, ALevelRiseQueuesTheNoticeAndTellsTheFunds) {
         {"back up to 4", 4, 0, {8, 9}},
     };
     mUser->OnPBRoleInfoNOTIFY(Role(4));
+    StandIn::ClearCalls();
     for (const Case& c : cases) {
         mEvents.clear();
         mUser->OnPBPlayerLevelNOTIFY(Level(c.level, c.exp));
@@ -244,15 +247,18 @@ TEST_F(UserDataModelTest, ALevelRiseQueuesTheNoticeAndTellsTheFunds) {
         EXPECT_EQ(mUser->GetRoleExp(), c.exp) << c.what;
     }
     ASSERT_EQ(mWaitQueue.pushes.size(), 1u);
+    EXPECT_EQ(Calls({"LoginModel"}), std::vector<std::string>{"LoginModel.SaveRoleInfoInServer"})
+        << "only the rise keeps the new level for the server";
     StandIn::ClearCalls();
     mWaitQueue.pushes.clear();
 
     mUser->OnPBPlayerLevelNOTIFY(Level(6, 7));
     mUser->OnPBPlayerLevelNOTIFY(Level(7, 0));
-    EXPECT_EQ(Calls({"UserData", "MainUI.PushWaitForShow", "FundModel"}),
+    EXPECT_EQ(Calls({"UserData", "MainUI.PushWaitForShow", "FundModel", "LoginModel"}),
               (std::vector<std::string>{"UserData 8", "UserData 9", "MainUI.PushWaitForShow(uiuserlevelup)",
-                                        "FundModel.OnRoleLevelChanged(4, 6)", "UserData 8", "UserData 9",
-                                        "MainUI.PushWaitForShow(uiuserlevelup)", "FundModel.OnRoleLevelChanged(6, 7)"}));
+                                        "FundModel.OnRoleLevelChanged(4, 6)", "LoginModel.SaveRoleInfoInServer",
+                                        "UserData 8", "UserData 9", "MainUI.PushWaitForShow(uiuserlevelup)",
+                                        "FundModel.OnRoleLevelChanged(6, 7)", "LoginModel.SaveRoleInfoInServer"}));
     // The second rise goes to the same queue entry name; the queue keeps one entry and takes
     // the newer "new level" from it.
     ASSERT_EQ(mWaitQueue.pushes.size(), 2u);
@@ -358,10 +364,15 @@ TEST_F(UserDataModelTest, NameAndIntroductionReplies) {
     name->name = "Noa";
     mUser->SetRoleName(name);  // no role record yet: nothing
     EXPECT_TRUE(mEvents.empty());
+    EXPECT_TRUE(Calls({"LoginModel"}).empty());
 
     mUser->OnPBRoleInfoNOTIFY(Role());
+    StandIn::ClearCalls();
     mUser->SetRoleName(name);
     EXPECT_EQ(mUser->GetRoleName(), "Noa");
+    EXPECT_EQ(Calls({"UserData", "LoginModel"}),
+              (std::vector<std::string>{"LoginModel.SaveRoleInfoInServer", "UserData 100"}))
+        << "the new name is kept for the server before the views hear of it";
     auto intro = std::make_shared<tvrprotocol::PBSetSignatureACK>();
     intro->ret = 0;
     intro->signature = "Tea first.";
