@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Template.h"
+#include "features/player/PrivilegeLabel.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "script/LuaManager.h"
 #include "ui/effects/UICameraBlur.h"
@@ -42,6 +43,7 @@ const char* StateName(client::EGAMESTATE s) {
 // the UI camera), made before the first frame so that the launch finds them.
 void LoadStartupObjects() {
     client::UICameraBlur::RegisterComponent();
+    client::PrivilegeLabel::RegisterComponentType();  // before the icon templates load
     const engine::AssetEntry* entry = engine::AssetStore::Manifest().FindResource("Scenes/Startup");
     if (!entry) {
         std::fprintf(stderr, "client: the package has no start-up scene \"Scenes/Startup\"\n");

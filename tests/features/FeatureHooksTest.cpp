@@ -130,7 +130,7 @@ protected:
         role->level = 12;
         role->yuanbao = 300;
         role->register_time = "2020-01-02";
-        ModelManager::GetRequired<UserDataModel>()->StandInSetPBRoleInfo(role);
+        ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
     }
 };
 
