@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/Application.h"
+#include "engine/AudioClip.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
@@ -90,6 +91,7 @@ Object* LoadHeld(const AssetEntry& entry, AssetKind as, bool pinned) {
         auto loader = s.loaders.find(kind);
         if (loader != s.loaders.end() && loader->second) loaded.owned = loader->second(entry, full);
         else if (kind == AssetKind::Bytes) loaded.owned = TextAsset::LoadFile(entry, full);
+        else if (kind == AssetKind::AudioClip) loaded.owned = AudioClip::LoadFile(entry, full);
         else loaded.owned = std::make_unique<AssetFile>(kind, entry.file);
         loaded.asset = loaded.owned.get();
     }

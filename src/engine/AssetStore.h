@@ -1,9 +1,10 @@
 #pragma once
 // The engine's loaded assets. An asset is loaded from the file that the manifest (AssetManifest.h)
 // gives for it: a template becomes an inert tree (Template.h); another kind is made by the loader
-// registered for it, a bytes file without one becomes a TextAsset (TextAsset.h), and anything
-// else stands as an AssetFile that only names its file. Each load holds the asset once and
-// Release gives the hold back; an asset without holds is freed at once (its handles read empty).
+// registered for it, a bytes file without one becomes a TextAsset (TextAsset.h), a sound file an
+// AudioClip (AudioClip.h), and anything else stands as an AssetFile that only names its file.
+// Each load holds the asset once and Release gives the hold back; an asset without holds is freed
+// at once (its handles read empty).
 // Loading by id or built-in resource path goes through the manifest of the assets folder,
 // <packaged>/Assets, read on first use after Engine::Reset.
 //

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Debug.h"
@@ -43,6 +44,13 @@ Registry& Ready() {
 
 // The engine's own components. Transforms are set by a node's "transform" or "rect".
 void RegisterBuiltins() {
+    // A template's source carries its settings; its clip is set by the code that plays it.
+    ComponentFactory::Register<AudioSource>("AudioSource")
+        .Property("volume", &AudioSource::volume, &AudioSource::SetVolume)
+        .Property("pitch", &AudioSource::pitch, &AudioSource::SetPitch)
+        .Property("loop", &AudioSource::loop, &AudioSource::SetLoop)
+        .Property("mute", &AudioSource::mute, &AudioSource::SetMute)
+        .Property("playOnAwake", &AudioSource::playOnAwake, &AudioSource::SetPlayOnAwake);
     ComponentFactory::Register<Camera>("Camera")
         .Property("orthographic", &Camera::orthographic, &Camera::SetOrthographic)
         .Property("orthographicSize", &Camera::orthographicSize, &Camera::SetOrthographicSize)
