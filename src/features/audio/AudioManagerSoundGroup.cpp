@@ -143,8 +143,10 @@ void AudioManager::SoundGroup::RecoverAffectedGroups() {
     for (const auto& [type, factor] : *mAffectedGroups) {
         SoundGroup* group = mManager->GetSoundGroup(type);
         if (!group) continue;
-        group->mGroupsAffectedMe.erase(this);
-        if (group->mGroupsAffectedMe.empty()) group->FadeTo(mManager->GetDefaultVolume(type), 1.5f);
+        // Only the group that lets go restores: a later check of a group already gone from the
+        // set would start the restoring fade again from where it has got to.
+        if (group->mGroupsAffectedMe.erase(this) > 0 && group->mGroupsAffectedMe.empty())
+            group->FadeTo(mManager->GetDefaultVolume(type), 1.5f);
     }
 }
 
