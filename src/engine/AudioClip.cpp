@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/Debug.h"
 
@@ -33,22 +31,6 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples
         return nullptr;
     }
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), lengthSamples, channels, frequency));
-}
-
-std::unique_ptr<AudioClip> AudioClip::LoadFile(const AssetEntry& entry, const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    if (!in || in.bad()) {
-        Debug::LogError("AudioClip: the file " + fullPath + " cannot be read");
-        return nullptr;
-    }
-    const std::string& path = entry.path.empty() ? entry.file : entry.path;
-    size_t slash = path.find_last_of('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    size_t dot = name.find_last_of('.');
-    if (dot != std::string::npos && dot > 0) name.resize(dot);
-    return FromWave(std::move(name), bytes.str(), fullPath);
 }
 
 std::unique_ptr<AudioClip> AudioClip::FromWave(std::string name, const std::string& bytes, const std::string& label) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/Asset.h"
-#include "engine/AssetManifest.h"
 
 namespace engine {
 
@@ -15,12 +14,9 @@ public:
     // A silent clip of `lengthSamples` frames of `channels` channels at `frequency` Hz. A
     // frequency or channel count below 1 is a logged error and gives none.
     static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
-    // A sound file of the assets folder (manifest type "audioClip"): a RIFF WAVE file of 8- or
-    // 16-bit integer or 32-bit float PCM, named after the last part of the asset's path without
-    // its extension. nullptr, after an error naming the file, for a file that cannot be read, is
-    // cut short or holds another encoding.
-    static std::unique_ptr<AudioClip> LoadFile(const AssetEntry& entry, const std::string& fullPath);
-    // The same from the bytes of such a file; `label` names them in errors.
+    // A RIFF WAVE file of 8- or 16-bit integer or 32-bit float PCM, from its bytes; `label` names
+    // them in errors. nullptr, after an error, for a file that is cut short or holds another
+    // encoding.
     static std::unique_ptr<AudioClip> FromWave(std::string name, const std::string& bytes, const std::string& label);
 
     int samples() const { return mSamples; }
