@@ -32,16 +32,24 @@ TEST_F(AudioManagerTest, InitClonesEighteenSourcesNumberedInGroupOrderAndASecond
     const std::vector<std::pair<Type, std::string>> groups = {{Type::BGM, "BGM"},       {Type::StoryBGM, "StoryBGM"},
                                                                {Type::StoryBGM2, "StoryBGM2"}, {Type::Dialog, "Dialog"},
                                                                {Type::Effect, "Effect"}, {Type::Click, "Click"}};
-    const int32_t first = Agent(Type::BGM, 0)->Id;
-    EXPECT_EQ(first, AudioManager::SoundAgent::idCounter - 17) << "the first agent of the process is 1";
-    int32_t id = first;
+    // As in a fresh process, whose first agent is 1. The agents of earlier tests are gone with
+    // their managers, so no handle is given twice.
+    Manager()->Final();
+    Frames(1, 0);
+    struct KeepCounting {
+        int32_t given = AudioManager::SoundAgent::idCounter;
+        ~KeepCounting() { AudioManager::SoundAgent::idCounter = std::max(given, AudioManager::SoundAgent::idCounter); }
+    } keepCounting;
+    AudioManager::SoundAgent::idCounter = 0;
+    Manager()->Init();
+    int32_t id = 1;
     for (const auto& [type, name] : groups) {
         SCOPED_TRACE(name);
         const size_t count = type == Type::Effect || type == Type::Click ? 5 : 2;
         ASSERT_EQ(Group(type)->Agents().size(), count);
         for (size_t i = 0; i < count; ++i) {
             AudioManager::SoundAgent* agent = Agent(type, i);
-            EXPECT_EQ(agent->Id, id++);
+            EXPECT_EQ(agent->Id, id++);  // 1 and 2 for BGM ... 14 to 18 for Click
             engine::GameObject* clone = Source(agent)->gameObject();
             EXPECT_EQ(clone->name(), name + std::to_string(i));
             EXPECT_EQ(clone->transform()->parent(), mRoot->transform());
@@ -58,8 +66,8 @@ TEST_F(AudioManagerTest, InitClonesEighteenSourcesNumberedInGroupOrderAndASecond
     Frames(1, 0);
     EXPECT_EQ(mRoot->transform()->childCount(), 6) << "the clones are gone, the templates stay";
     Manager()->Init();
-    EXPECT_EQ(Agent(Type::BGM, 0)->Id, first + 18);
-    EXPECT_EQ(Agent(Type::Click, 4)->Id, first + 35);
+    EXPECT_EQ(Agent(Type::BGM, 0)->Id, 19);
+    EXPECT_EQ(Agent(Type::Click, 4)->Id, 36);
     EXPECT_EQ(engine::GameObject::Find("AudioManager/Click4")->GetComponent<engine::AudioSource>(),
               Source(Type::Click, 4));
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
