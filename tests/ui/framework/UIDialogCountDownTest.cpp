@@ -70,9 +70,12 @@ protected:
     ProbeDialog* MakeView(const std::string& name) {
         return GameObject::Create(name)->AddComponent<ProbeDialog>();
     }
+    // Four frames (frame times are capped at a third of a second).
     void Second() {
-        Frames(1, 1.0f);
-        TimerManager::GetInstance()->Update();
+        for (int i = 0; i < 4; ++i) {
+            Frames(1, 0.25f);
+            TimerManager::GetInstance()->Update();
+        }
     }
     DelegateUtils::ObjectDelegate Note(const std::string& name) {
         return DelegateUtils::ObjectDelegate([this, name](std::any p) { journal.push_back(name + ":" + std::any_cast<std::string>(p)); });
@@ -120,7 +123,6 @@ TEST_F(UIDialogCountDownTest, TheDailyResetsAreDueAtTheNextFiveAndMidnightOfTheU
 }
 
 TEST_F(UIDialogCountDownTest, ATimerFiresTenSecondsAfterItsMomentWithItsParameter) {
-    Start();
     ProbeDialog* dialog = MakeView("uihelp");
     SetE8Clock(2026, 12, 31, 4, 59, 30);
     dialog->AddCountDownTimerByMornimgFiveHour(Note("five"), std::string("reset"));
