@@ -16,6 +16,9 @@ constexpr const char* kEmptyClipName = "empty_clip_to_disable_mecanim_default_va
 // Waits for the animation's end, then calls back; ends with the dialog's object.
 engine::Routine PlayAnimationCoroutine(UIDialog* dialog, std::string name, DelegateUtils::VoidDelegate callback) {
     std::shared_ptr<AnimatorOperation> operation = dialog->PlayAnimation(name);
+    // A wait takes a frame even for a handle that is already done, so the callback never runs
+    // inside the call that started the animation.
+    co_await engine::NextFrame();
     if (operation) co_await operation;
     if (callback) Global::SafelyInvoke(callback);
 }

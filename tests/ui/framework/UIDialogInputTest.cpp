@@ -8,6 +8,7 @@
 #include "engine/EventTrigger.h"
 #include "engine/GameObject.h"
 #include "engine/PointerDriver.h"
+#include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/Slider.h"
 #include "engine/Toggle.h"
@@ -141,10 +142,12 @@ TEST_F(UIDialogInputTest, ControlsGetOneCallbackPerEventAndValueChangesAFreshLis
     EXPECT_EQ(second, 1);
 
     // Disabling goes through the click component, which reads the button.
+    auto* control = button->GetComponent<engine::Button>();
+    ASSERT_NE(control, nullptr);
     dialog->SetButtonState(button, true);
-    EXPECT_FALSE(button->GetComponent<engine::Button>()->interactable());
+    EXPECT_FALSE(control->interactable());
     dialog->SetButtonState(button, true);
-    EXPECT_FALSE(button->GetComponent<engine::Button>()->interactable());
+    EXPECT_FALSE(control->interactable());
     dialog->SetButtonInteractable(button, true);
     EXPECT_TRUE(click->interactable());
     dialog->UnRegisterButtonClick(button, false);
@@ -321,8 +324,11 @@ TEST_F(UIDialogInputTest, AClosingViewTakesNoMoreClicks) {
     dialog->RegisterButtonClick(hidden, Count(clicks));
     hidden->SetActive(false);
     ui()->Close("uihelp");
-    EXPECT_FALSE(live->GetComponent<EventTriggerClick>()->onClick) << "active ones are cleared";
-    EXPECT_TRUE(hidden->GetComponent<EventTriggerClick>()->onClick) << "inactive ones are not";
+    auto* liveClick = live->GetComponent<EventTriggerClick>();
+    auto* hiddenClick = hidden->GetComponent<EventTriggerClick>();
+    ASSERT_TRUE(liveClick && hiddenClick);
+    EXPECT_FALSE(liveClick->onClick) << "active ones are cleared";
+    EXPECT_TRUE(hiddenClick->onClick) << "inactive ones are not";
 }
 
 }  // namespace

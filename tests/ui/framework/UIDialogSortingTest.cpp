@@ -22,11 +22,16 @@ protected:
         go->transform()->SetParent(parent->transform(), false);
         return go;
     }
-    static int CanvasOrder(UIDialog* dialog, const std::string& name) {
-        return dialog->GetItem(name)->GetComponent<engine::Canvas>()->sortingOrder();
+    // The sorting order of the object's canvas (-1 without one).
+    static int Order(GameObject* go) {
+        engine::Canvas* canvas = go ? go->GetComponent<engine::Canvas>() : nullptr;
+        return canvas ? canvas->sortingOrder() : -1;
     }
+    static int CanvasOrder(UIDialog* dialog, const std::string& name) { return Order(dialog->GetItem(name)); }
     static int RendererOrder(UIDialog* dialog, const std::string& name) {
-        return dialog->GetItem(name)->GetComponent<engine::Renderer>()->sortingOrder();
+        GameObject* go = dialog->GetItem(name);
+        engine::Renderer* renderer = go ? go->GetComponent<engine::Renderer>() : nullptr;
+        return renderer ? renderer->sortingOrder() : -1;
     }
 };
 
@@ -82,10 +87,10 @@ TEST_F(UIDialogSortingTest, EffectsAddedLaterJoinTheViewsDepthAndDestroyedCanvas
     dialog->SetUIRelativeSortingOrder(plain, 9);
     EXPECT_EQ(plain->GetComponent<engine::Canvas>(), nullptr) << "an object without a canvas is left alone";
     dialog->SetBaseDepth(200);
-    EXPECT_EQ(root->GetComponent<engine::Canvas>()->sortingOrder(), 200);
-    EXPECT_EQ(inner->GetComponent<engine::Canvas>()->sortingOrder(), 205);
+    EXPECT_EQ(Order(root), 200);
+    EXPECT_EQ(Order(inner), 205);
     dialog->SetUIRelativeSortingOrder(inner, 2);
-    EXPECT_EQ(inner->GetComponent<engine::Canvas>()->sortingOrder(), 202);
+    EXPECT_EQ(Order(inner), 202);
 
     // An effect instantiated with its template order 4, added twice.
     GameObject* burst = Child(root, "Burst");
@@ -116,7 +121,7 @@ TEST_F(UIDialogSortingTest, EffectsAddedLaterJoinTheViewsDepthAndDestroyedCanvas
     EXPECT_EQ(singleRenderer->sortingOrder(), 301);
     EXPECT_EQ(glowRenderer->sortingOrder(), 303);
     EXPECT_EQ(burstRenderer->sortingOrder(), 504);
-    EXPECT_EQ(inner->GetComponent<engine::Canvas>()->sortingOrder(), 302);
+    EXPECT_EQ(Order(inner), 302);
 
     ClearConsole();
     dialog->AddEffectSortingOrder(plain);

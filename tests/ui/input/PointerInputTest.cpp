@@ -113,6 +113,7 @@ TEST_F(PointerInputTest, RegisteringReplacesTheOneCallbackAndATapThroughTheEvent
     Global::RegisterButtonClick(box, Note<DelegateUtils::GameObjectDelegate>("first"), true);
     Global::RegisterButtonClick(box, Note<DelegateUtils::GameObjectDelegate>("second"), 1.0f);
     auto* click = box->GetComponent<EventTriggerClick>();
+    ASSERT_NE(click, nullptr);
     EXPECT_TRUE(click->isIgnoreDrag) << "the interval form filters drags";
     EXPECT_FLOAT_EQ(click->m_requireInterval, 1.0f);
     finger.Tap(box);
@@ -133,7 +134,9 @@ TEST_F(PointerInputTest, RegisteringReplacesTheOneCallbackAndATapThroughTheEvent
 
     // Without a button the component keeps its own flag, which Global sets.
     Global::SetButtonInteractable(bare, false);
-    EXPECT_FALSE(EventTriggerClick::GetEventTrigger(bare, false)->interactable());
+    EventTriggerClick* bareClick = EventTriggerClick::GetEventTrigger(bare, false);
+    ASSERT_NE(bareClick, nullptr);
+    EXPECT_FALSE(bareClick->interactable());
     auto* plain = Box(canvas, "Plain", {100, 100}, {50, 50})->AddComponent<engine::Button>();
     Global::SetButtonInteractable(plain->gameObject(), false);
     EXPECT_FALSE(plain->interactable()) << "no click component: the button itself";
