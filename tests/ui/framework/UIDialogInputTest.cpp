@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnimatorController.h"
+#include "engine/Animator.h"
 #include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/EventTrigger.h"
 #include "engine/GameObject.h"
 #include "engine/PointerDriver.h"
@@ -269,6 +274,47 @@ TEST_F(UIDialogInputTest, PointerSlotsAreReplacedAndRawEntriesOfAKindAreRemovedT
     ASSERT_EQ(trigger->triggers.size(), 2u);
     EXPECT_EQ(static_cast<int>(trigger->triggers[0].eventID), up);
     EXPECT_EQ(static_cast<int>(trigger->triggers[1].eventID), enter);
+}
+
+TEST_F(UIDialogInputTest, SelectableTransitionsResetTheStateTriggersSwapSpritesAndFadeColours) {
+    Start();
+    ProbeDialog* dialog = MakeView();
+    auto controller = engine::AnimatorController::Create("button");
+    controller->AddState("idle", nullptr);
+    for (const char* trigger : {"Normal", "Pressed", "Highlighted", "Disabled", "Selected"})
+        controller->AddParameter(trigger, engine::AnimatorControllerParameterType::Trigger);
+    auto* animator = Child(dialog->gameObject(), "Animated")->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    engine::AnimationTriggers triggers;
+    animator->SetTrigger("Pressed");
+    animator->SetTrigger("Selected");
+    dialog->TriggerAnimation(animator, triggers, "Highlighted");
+    EXPECT_FALSE(animator->IsTriggerSet("Pressed")) << "the four state triggers are reset";
+    EXPECT_TRUE(animator->IsTriggerSet("Selected")) << "the selected one is not among them";
+    EXPECT_TRUE(animator->IsTriggerSet("Highlighted"));
+    dialog->TriggerAnimation(animator, triggers, "");
+    EXPECT_TRUE(animator->IsTriggerSet("Highlighted")) << "no name: nothing is touched";
+    animator->SetEnabled(false);
+    dialog->TriggerAnimation(animator, triggers, "Disabled");
+    EXPECT_FALSE(animator->IsTriggerSet("Disabled")) << "a disabled animator is left alone";
+    dialog->TriggerAnimation(nullptr, triggers, "Disabled");
+
+    auto* image = Child(dialog->gameObject(), "Icon")->AddComponent<engine::Image>();
+    auto sprite = engine::Sprite::Create(engine::Texture2D::Create(4, 4), engine::Rect{0, 0, 4, 4}, {0.5f, 0.5f});
+    dialog->DoSpriteSwap(image, sprite);
+    EXPECT_EQ(image->overrideSprite(), sprite);
+    dialog->DoSpriteSwap(image, nullptr);
+    EXPECT_EQ(image->overrideSprite(), nullptr);
+    dialog->DoSpriteSwap(nullptr, sprite);
+
+    engine::ColorBlock colors;
+    colors.fadeDuration = 1.0f;
+    const engine::Color red{1, 0, 0, 0.5f};
+    dialog->StartColorTween(image, colors, red, true);
+    EXPECT_EQ(image->canvasRenderer().GetColor(), red) << "instant, alpha included";
+    dialog->StartColorTween(image, colors, engine::Color::white(), false);
+    EXPECT_TRUE(image->isFading()) << "over the block's fade duration";
+    dialog->StartColorTween(nullptr, colors, red, true);
 }
 
 // A popup whose template marks close areas: the left half ("tap_to_close_0", and the digits 1, 3
