@@ -47,8 +47,10 @@ bool UIWidgetSeam::SetCanvasSortingOrder(engine::GameObject* go, int32_t order) 
 
 engine::Camera* UIWidgetSeam::CanvasCamera(engine::GameObject* canvasObject) {
     HOTFIX_FN(UIWidgetSeam, CanvasCamera, 0, canvasObject);
-    engine::Canvas* canvas = engine::IsAlive(canvasObject) ? canvasObject->GetComponent<engine::Canvas>() : nullptr;
-    return canvas ? canvas->worldCamera() : nullptr;
+    if (!engine::IsAlive(canvasObject)) return nullptr;
+    // The start-up scene's "UI" carries no canvas yet: its camera is the first one below it.
+    if (engine::Canvas* canvas = canvasObject->GetComponent<engine::Canvas>()) return canvas->worldCamera();
+    return canvasObject->GetComponentInChildren<engine::Camera>(true);
 }
 
 }  // namespace client

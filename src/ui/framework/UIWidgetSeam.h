@@ -4,7 +4,8 @@
 //   PrepareViewCanvas      Canvas added when missing, overrideSorting on; GraphicRaycaster added
 //                          when missing, ignoreReversedGraphics off
 //   SetCanvasSortingOrder  the object's Canvas gets the sorting order; false without a canvas
-//   CanvasCamera           the camera of the Canvas on the object (its worldCamera); none without
+//   CanvasCamera           the camera of the Canvas on the object (its worldCamera); an object
+//                          without a canvas: the first camera at or below it
 //
 // Tests install a seam of their own to watch these calls.
 #include <cstdint>
