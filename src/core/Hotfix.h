@@ -87,11 +87,22 @@ struct TypeInfo;
 
 // A program object handed to a script: its address, its type, and, when the program shares
 // ownership (std::shared_ptr), the owner that keeps it alive while the script holds it. Without
-// an owner the address is valid for the call that handed it over.
+// an owner the address is valid for the call that handed it over, unless the object is watched:
+// `alive` turns false when the object is destroyed (an engine object's lifetime flag), and from
+// then on the script's uses of it are errors and it converts to no object at all. Lua-driven
+// components hand themselves to their scripts so, because a script may keep its `self`.
 struct ObjectRef {
+    ObjectRef() = default;
+    ObjectRef(void* object, const TypeInfo* objectType, std::shared_ptr<void> objectOwner = {},
+              std::shared_ptr<const std::atomic<bool>> objectAlive = {})
+        : ptr(object), type(objectType), owner(std::move(objectOwner)), alive(std::move(objectAlive)) {}
+
+    bool Destroyed() const { return alive && !alive->load(std::memory_order_acquire); }
+
     void* ptr = nullptr;
     const TypeInfo* type = nullptr;
     std::shared_ptr<void> owner;
+    std::shared_ptr<const std::atomic<bool>> alive;
 };
 
 // A callable crossing the boundary in either direction (a program callback given to a script,
@@ -259,7 +270,7 @@ std::string DescribeValue(const Value& value);
 // one (TypeInfo::dynamicType), else by the static type.
 ObjectRef MakeObjectRef(void* object, const TypeInfo& type, std::shared_ptr<void> owner);
 // The object's address as `type`: its own type or one of its bases (TypeInfo::base); null when
-// the object is neither.
+// the object is neither, or has been destroyed.
 void* ObjectAs(const ObjectRef& object, const TypeInfo& type);
 
 struct Slot {

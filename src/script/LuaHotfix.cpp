@@ -91,6 +91,7 @@ int CallBase(lua_State* L) {
     std::string method = std::string("BaseProxy_") + lua_tostring(L, lua_upvalueindex(2));
     const hotfix::MethodInfo* proxy = o->type->FindMethod(method);
     if (!proxy) throw ScriptError(o->type->name + " has no " + method + " that scripts may call");
+    if (o->Destroyed()) throw ScriptError("attempt to use a destroyed " + o->type->name + " (its object is gone)");
     ObjectRef keep = *o;
     int first = lua_rawequal(L, 1, lua_upvalueindex(1)) ? 2 : 1;  // base(obj):M() and base(obj).M()
     return LuaValue::PushAll(L, LuaValue::CallProgram(L, *proxy, keep.ptr, LuaValue::ReadArgs(L, first),
