@@ -89,9 +89,9 @@ int Install(lua_State* L) {
 int CallBase(lua_State* L) {
     auto* o = static_cast<ObjectRef*>(luaL_testudata(L, lua_upvalueindex(1), kBase));
     std::string method = std::string("BaseProxy_") + lua_tostring(L, lua_upvalueindex(2));
+    if (o->Destroyed()) throw ScriptError("attempt to use a destroyed " + o->type->name + " (its object is gone)");
     const hotfix::MethodInfo* proxy = o->type->FindMethod(method);
     if (!proxy) throw ScriptError(o->type->name + " has no " + method + " that scripts may call");
-    if (o->Destroyed()) throw ScriptError("attempt to use a destroyed " + o->type->name + " (its object is gone)");
     ObjectRef keep = *o;
     int first = lua_rawequal(L, 1, lua_upvalueindex(1)) ? 2 : 1;  // base(obj):M() and base(obj).M()
     return LuaValue::PushAll(L, LuaValue::CallProgram(L, *proxy, keep.ptr, LuaValue::ReadArgs(L, first),
