@@ -6,7 +6,7 @@
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "core/GameStateManager.h"
 #include "core/Log.h"
 #include "core/global/Global.h"

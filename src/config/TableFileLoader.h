@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "core/OrderedMap.h"
 #include "core/global/DelegateUtils.h"
 

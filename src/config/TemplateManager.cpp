@@ -1,6 +1,6 @@
 #include "config/TemplateManager.h"
 
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "config/tables/TovarinTemplSerializer.h"
 #include "config/tables/rows/AllTables.h"
 #include "core/Log.h"

@@ -19,7 +19,7 @@
 
 #include "config/MakeUpDescType.h"
 #include "config/TableFileLoader.h"
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "core/OrderedMap.h"
 #include "core/Singleton.h"
 #include "core/global/DelegateUtils.h"

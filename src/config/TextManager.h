@@ -7,7 +7,7 @@
 #include <string>
 
 #include "config/TableFileLoader.h"
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "core/Hook.h"
 #include "core/OrderedMap.h"
 #include "core/Singleton.h"

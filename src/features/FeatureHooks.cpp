@@ -1,6 +1,7 @@
 #include "features/FeatureHooks.h"
 
 #include "config/TextManager.h"
+#include "config/launch/UIServerItem.h"
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "features/activity/AchievementMsgProxy.h"
@@ -74,6 +75,8 @@ void FeatureHooks::Install() {
     KestrelSDKAgent::sVibrateOnHook.Install([] { return ModelManager::GetRequired<GlobalPrefsModel>()->VibrateStatus(); });
     AnalysisUtility::sRoleUIDHook.Install([] { return ModelManager::GetRequired<UserDataModel>()->GetRoleUID(); });
     TextManager::sRoleNameHook.Install([] { return ModelManager::GetRequired<UserDataModel>()->GetRoleName(); });
+    UIServerItem::sSelectServerIDHook.Install(
+        [] { return std::optional<int32_t>(ModelManager::GetRequired<GlobalPrefsModel>()->SelectServerID()); });
 
     // The SDK's answers for feature models.
     KestrelSDKAgent::sWebviewLinkHook.Install([](const std::string& link) {

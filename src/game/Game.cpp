@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "config/assets/ResourceManager.h"
 #include "config/assets/UnloadTool.h"
 #include "core/GameStateManager.h"

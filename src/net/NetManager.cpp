@@ -1,7 +1,7 @@
 #include "net/NetManager.h"
 
 #include "config/TextManager.h"
-#include "config/assets/ClientVersion.h"
+#include "config/launch/ClientVersion.h"
 #include "config/assets/ConfigManager.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"

@@ -6,7 +6,7 @@
 #include "config/TemplateManager.h"
 #include "config/tables/rows/CoreTables.h"
 #include "config/assets/ConfigManager.h"
-#include "config/assets/ServerNode.h"
+#include "config/launch/ServerNode.h"
 #include "core/GameCore.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"

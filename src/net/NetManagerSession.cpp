@@ -1,6 +1,6 @@
 #include "net/NetManagerSession.h"
 
-#include "config/assets/ServerNode.h"
+#include "config/launch/ServerNode.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/Log.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Constant.h"

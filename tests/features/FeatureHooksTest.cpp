@@ -15,6 +15,7 @@
 #include "config/TextManager.h"
 #include "config/assets/ConfigManager.h"
 #include "config/assets/LaunchStateManager.h"
+#include "config/launch/UIServerItem.h"
 #include "core/GameCore.h"
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
@@ -66,6 +67,7 @@ std::vector<AnyHook> EveryHook() {
             Of(TimeUtil::sTextHook),
             Of(TextManager::sRoleNameHook),
             Of(LaunchStateManager::sAnalysisPointHook),
+            Of(UIServerItem::sSelectServerIDHook),
             Of(MsgProxyManager::sRegisterProxiesHook),
             Of(AnalysisUtility::sRoleUIDHook),
             Of(A::sRoleInfoHook),
@@ -195,6 +197,11 @@ TEST_F(FeatureHooksTest, ThePlayersDataAnswersTheAgentTheClicksAndTheTexts) {
     EXPECT_EQ(TextManager::GetInstance()->GetLocalizationString(1, true), "Hi Alice");
     SetPlayerRole("u1", "");  // the player's data names a nameless player itself
     EXPECT_EQ(TextManager::GetInstance()->GetLocalizationString(1, true), "Hi Chef");
+
+    // The server list's selected mark reads the stored selection.
+    EXPECT_EQ(UIServerItem::sSelectServerIDHook(), std::optional<int32_t>(-1)) << "never selected";
+    engine::PlayerPrefs::SetInt("PREFS_SELECT_SERVER_ID", 4);
+    EXPECT_EQ(UIServerItem::sSelectServerIDHook(), std::optional<int32_t>(4));
 }
 
 TEST_F(FeatureHooksTest, ServerPermissionStartsThePurchase) {

@@ -7,7 +7,7 @@
 #include "config/assets/CopyManager.h"
 #include "config/assets/DownloadManager.h"
 #include "config/assets/LaunchViewManager.h"
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "core/DialogCountDownManager.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"

@@ -14,6 +14,7 @@
 #include "core/standin/StandIn.h"
 #include "game/ClientFixture.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "features/tutorial/TutorialModel.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
@@ -45,7 +46,7 @@ const List kLaunchChain = {"LaunchStateManager.Init",
                             "LaunchViewManager.SetProgressRatio(1)",
                             "MainUI.GameLoginStateEnter"};
 const List kLoginEnter = {"IconFactory.Init", "MainUI.RegisterUIModel", "UICameraEffect.InitStatic"};
-const List kAfterLogin = {"LaunchViewManager.Final", "UnloadTool.Unload(true)"};
+const List kAfterLogin = {"LaunchViewManager.Final"};
 const List kLaunchLeave = {"UniWebManager.Final",       "MainUI.Finial",          "LaunchStateManager.Final",
                             "DownloadManager.Final",     "CopyManager.Final",      "ConfigManager.Final",
                             "AudioManager.Final",        "DialogCountDownManager.Final",
@@ -89,6 +90,9 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack().size(), 2u);
     EXPECT_EQ(Calls(), kLaunchEnter);
     EXPECT_TRUE(KestrelSDKAgent::OnLoginCallback);  // the SDK's handlers, while the launch state is on the stack
+    // A launch on a device takes longer than the unload tool's 1.5 s between sweeps, counted from
+    // start-up: its sweep at the end of the launch runs.
+    engine::Engine::AdvanceRealTime(2.0f);
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
     Frames(1);
     EXPECT_EQ(Calls(), Join({kLaunchEnter, kLaunchChain, kLoginEnter, kAfterLogin}));

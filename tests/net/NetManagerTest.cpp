@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "config/assets/ClientVersion.h"
+#include "config/launch/ClientVersion.h"
 #include "config/assets/ConfigManager.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
@@ -82,9 +82,9 @@ TEST_F(NetTest, VersionCheckTriesEachAddressAndComparesRevisions) {
     testsupport::LoopbackHttpServer http;
     http.Serve("/same/client/client_version.txt", "ClientVersion = 5");
     http.Serve("/newer/client/client_version.txt", "ClientVersion = 6");
-    http.Serve("/garbage/client/client_version.txt", "no version here");
+    http.Serve("/garbage/client/client_version.txt", "\r\n\r\n");  // no line at all
     auto local = std::make_shared<ClientVersion>();
-    ASSERT_TRUE(local->Load("ClientVersion = 5"));
+    ASSERT_TRUE(local->Load(std::string("ClientVersion = 5")));
     GameCore::SetClientVersion(local);
     SkipDownload(false);
     struct Case {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "core/GameCore.h"
 #include "core/Hotfix.h"
 #include "core/IModel.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "core/Log.h"
 #include "core/global/Strings.h"
 #include "platform/model2d/JsonReader.h"

@@ -5,7 +5,7 @@
 #include <exception>
 #include <unordered_map>
 
-#include "config/assets/ServerNode.h"
+#include "config/launch/ServerNode.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "config/assets/ServerNode.h"
+#include "config/launch/ServerNode.h"
 #include "protocol/messages/RoleMessages.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "support/EngineFixture.h"

@@ -51,9 +51,25 @@ public:
     static std::string GetWWWPath(const std::string& path);
     static std::string RemoveRedundantSlash(const std::string& path);
 
-    // ---- reading: the whole file, or none
+    // ---- paths named by files (an index line, a bundle name). A relative path is safe when it
+    // is not empty and has no absolute or drive-letter start, no backslash, no "." or ".." part,
+    // no empty part ("a//b", "a/") and no control character; a refusal is logged.
+    static bool IsSafeRelativePath(const std::string& relativePath);
+    // root + "/" + relativePath when the path is safe and the joined path, with the links that
+    // exist resolved, lies under the root (so a link inside the root cannot lead out of it);
+    // otherwise none, logged.
+    static std::optional<std::string> GetPathInRoot(const std::string& root, const std::string& relativePath);
+
+    // ---- reading: the whole file, or none. No read takes more than kMaxReadBytes (a build
+    // setting, QVN_MAX_READ_BYTES): a larger file fails before anything is allocated.
+    static const int64_t kMaxReadBytes;
+    // A path holding "://" is read as an address: "file://" from disk, "http://" and "https://"
+    // through a web request that the calling thread waits for.
     static std::optional<std::string> Load(const std::string& path);
     static std::optional<std::string> Load(const std::string& path, std::string& error);
+    // A local file, whole (an empty file gives empty bytes); none and the reason otherwise.
+    // Logs nothing.
+    static std::optional<std::string> ReadWholeFile(const std::string& file, std::string& error);
     // Frame-spread reads, run by the registered instance: the completion comes exactly once, on a
     // later frame, or at once (with none) for an empty path or when no instance is registered.
     // The table-file read decodes the bytes as the container of `type` (a table serializer key).
@@ -63,10 +79,13 @@ public:
     static int64_t GetFileSize(const std::string& fileName);
 
     // ---- writing and directories
-    // Writes a temporary file and renames it over the target.
-    static bool SafelyWriteFile(const std::string& path, const std::string& bytes);
+    // Writes "<path>.temp", syncs it, renames it over the target and syncs the folder: after a
+    // crash at any point the target is the old file or the new one, never missing or partial.
+    static bool SafelyWriteFile(const std::string& path, const std::string& writeStr);
     static bool SafelyWriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
     static void CreateDirectory(const std::string& path);
+    // Deletes a directory with everything in it, only inside the writable folder: any other
+    // path (the writable folder itself included) is refused with "It's dangerous to delete ".
     static void DeleteDirectory(const std::string& path);
     static void DeleteFile(const std::string& path);
     static std::vector<std::string> GetAllFiles(const std::string& path);

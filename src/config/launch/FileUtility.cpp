@@ -1,17 +1,29 @@
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "config/assets/SafeWWW.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "core/global/Strings.h"
+#include "engine/WebRequest.h"
+
+#ifndef QVN_MAX_READ_BYTES
+#define QVN_MAX_READ_BYTES 268435456
+#endif
 
 namespace client {
 
@@ -31,7 +43,105 @@ bool StartsWithLower(const std::string& s, std::string_view head) {
 // The engine's data folder: where the packaged data sits for a desktop player.
 std::string EngineDataFolder() { return Slashes(engine::Application::streamingAssetsPath()); }
 
+// A path for a log line: control characters written as \xNN.
+std::string Printable(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (c < 0x20 || c == 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+// Why a relative path named by a file is refused, or "" when it is safe.
+std::string RelativePathFault(const std::string& p) {
+    if (p.empty()) return "empty";
+    for (unsigned char c : p)
+        if (c < 0x20 || c == 0x7F) return "control character";
+    if (p.find('\\') != std::string::npos) return "backslash";
+    if (p.front() == '/') return "absolute";
+    if (p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':') return "drive letter";
+    size_t start = 0;
+    while (true) {
+        size_t slash = p.find('/', start);
+        std::string_view part(p.data() + start, (slash == std::string::npos ? p.size() : slash) - start);
+        if (part.empty()) return "empty part";
+        if (part == "." || part == "..") return "dot part";
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return {};
+}
+
+// Whether `path` lies strictly below `root`, both resolved through the links that exist.
+bool IsBelow(const fs::path& root, const fs::path& path) {
+    std::error_code ec;
+    if (root.empty() || path.empty()) return false;
+    fs::path r = fs::weakly_canonical(fs::absolute(root, ec), ec);
+    if (ec) return false;
+    fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    if (ec) return false;
+    // A trailing separator leaves an empty last element; compare whole components only.
+    std::vector<fs::path> rootParts, pathParts;
+    for (const auto& e : r)
+        if (!e.empty()) rootParts.push_back(e);
+    for (const auto& e : p)
+        if (!e.empty()) pathParts.push_back(e);
+    if (pathParts.size() <= rootParts.size()) return false;
+    return std::equal(rootParts.begin(), rootParts.end(), pathParts.begin());
+}
+
+// Writes the whole of `bytes` to a new file and syncs it; false and the reason otherwise.
+bool WriteSynced(const std::string& file, const std::string& bytes, std::string& error) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot open " + file + ": " + std::strerror(errno);
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = "cannot write " + file + ": " + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        error = "cannot sync " + file + ": " + std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = "cannot close " + file + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// Makes a rename in the folder durable.
+bool SyncFolder(const std::string& folder, std::string& error) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot open folder " + folder + ": " + std::strerror(errno);
+        return false;
+    }
+    bool ok = ::fsync(fd) == 0;
+    if (!ok) error = "cannot sync folder " + folder + ": " + std::strerror(errno);
+    ::close(fd);
+    return ok;
+}
+
 }  // namespace
+
+const int64_t FileUtility::kMaxReadBytes = QVN_MAX_READ_BYTES;
 
 FileUtility::FileUtility() { HOTFIX_CTOR(FileUtility, 0); }
 
@@ -213,44 +323,72 @@ std::optional<std::string> FileUtility::Load(const std::string& path, std::strin
     if (path.find("://") != std::string::npos) {
         std::string url = GetWWWPath(path);
         if (url.empty()) return std::nullopt;
+        if (StartsWithLower(url, "http://") || StartsWithLower(url, "https://")) {
+            // Start-up reads of small files only: the frame waits, bounded by the request's time-out.
+            std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
+            while (!request->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!request->IsSuccessful()) {
+                error = request->error().empty() ? "HTTP " + std::to_string(request->responseCode()) + ", url: " + url
+                                                 : request->error();
+                Log::LogError(error);
+                return std::nullopt;
+            }
+            if (static_cast<int64_t>(request->bytes().size()) > kMaxReadBytes) {
+                error = "The answer of " + url + " is larger than " + std::to_string(kMaxReadBytes) + " bytes";
+                Log::LogError(error);
+                return std::nullopt;
+            }
+            return request->bytes();
+        }
         if (!StartsWithLower(url, "file://")) {
-            // Remote addresses are fetched by the download step, not by a blocking read.
-            error = "blocking read of a remote address is not supported: " + url;
+            error = "Cannot read the address " + url;
             Log::LogError(error);
             return std::nullopt;
         }
         file = url.substr(7);
     }
+    std::optional<std::string> bytes = ReadWholeFile(file, error);
+    if (!bytes) {
+        Log::LogError(error);
+        return std::nullopt;
+    }
+    if (bytes->empty()) {
+        error = path + " is empty";
+        Log::LogError(error);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::string> FileUtility::ReadWholeFile(const std::string& file, std::string& error) {
+    HOTFIX_STATIC_FN(FileUtility, ReadWholeFile, 0, file, HOTFIX_OUT(error));
+    error.clear();
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) {
         error = "Could not find file \"" + file + "\"";
-        Log::LogError(error);
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "Could not open file \"" + file + "\"";
-        Log::LogError(error);
         return std::nullopt;
     }
     in.seekg(0, std::ios::end);
     std::streamoff length = in.tellg();
     in.seekg(0, std::ios::beg);
-    if (length == 0) {
-        error = path + " is empty";
-        Log::LogError(error);
+    if (length < 0) {
+        error = "Could not read the length of file \"" + file + "\"";
         return std::nullopt;
     }
-    if (length < 0 || length > INT32_MAX) {
-        error = "File \"" + file + "\" is too large";
-        Log::LogError(error);
+    if (length > kMaxReadBytes) {
+        error = "File \"" + file + "\" is larger than " + std::to_string(kMaxReadBytes) + " bytes";
         return std::nullopt;
     }
     std::string bytes(static_cast<size_t>(length), '\0');
     in.read(bytes.data(), length);
     if (in.gcount() != length) {
+        // The file shrank while it was read.
         error = "Unexpected end of file \"" + file + "\"";
-        Log::LogError(error);
         return std::nullopt;
     }
     return bytes;
@@ -367,29 +505,31 @@ int64_t FileUtility::GetFileSize(const std::string& fileName) {
     return static_cast<int64_t>(size);
 }
 
-bool FileUtility::SafelyWriteFile(const std::string& path, const std::string& bytes) {
-    HOTFIX_STATIC_FN(FileUtility, SafelyWriteFile, 0, path, bytes);
+bool FileUtility::SafelyWriteFile(const std::string& path, const std::string& writeStr) {
+    HOTFIX_STATIC_FN(FileUtility, SafelyWriteFile, 0, path, writeStr);
     if (path.empty()) return false;
     std::string target = Slashes(path);
     std::string temp = target + ".temp";
+    size_t slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash);
+    std::string error;
     try {
-        size_t slash = target.rfind('/');
-        if (slash != std::string::npos) CreateDirectory(target.substr(0, slash));
+        if (!folder.empty()) CreateDirectory(folder);
         fs::remove(temp);
-        {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            if (!out) throw std::runtime_error("cannot open " + temp);
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            out.flush();
-            if (!out) throw std::runtime_error("cannot write " + temp);
+        // rename() replaces the target in one step; the syncs make sure that what it points at
+        // after a crash is whole, and that the rename itself is not lost.
+        if (WriteSynced(temp, writeStr, error) && ::rename(temp.c_str(), target.c_str()) == 0) {
+            if (SyncFolder(folder.empty() ? std::string(".") : folder, error)) return true;
+        } else if (error.empty()) {
+            error = "cannot rename " + temp + " to " + target + ": " + std::strerror(errno);
         }
-        // rename replaces the target in one step, so the old file stays whole until then.
-        fs::rename(temp, target);
-        return true;
     } catch (const std::exception& e) {
-        Log::LogError(std::string("Failed to write file ") + e.what());
-        return false;
+        error = e.what();
     }
+    std::error_code ec;
+    fs::remove(temp, ec);
+    Log::LogError("Failed to write file " + error);
+    return false;
 }
 
 bool FileUtility::SafelyWriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -418,13 +558,33 @@ void FileUtility::DeleteDirectory(const std::string& path) {
     HOTFIX_STATIC_VOID(FileUtility, DeleteDirectory, 0, path);
     if (path.empty()) return;
     std::string p = Slashes(path);
-    if (p.rfind("C:/", 0) == 0) {
+    if (!IsBelow(fs::path(GetPersistentAssetsPath()), fs::path(p))) {
         Log::LogError("It's dangerous to delete " + path);
         return;
     }
     std::error_code ec;
     if (!fs::is_directory(p, ec)) return;
+    // Links inside are removed, never followed.
     fs::remove_all(p);
+}
+
+bool FileUtility::IsSafeRelativePath(const std::string& relativePath) {
+    HOTFIX_STATIC_FN(FileUtility, IsSafeRelativePath, 0, relativePath);
+    std::string fault = RelativePathFault(relativePath);
+    if (fault.empty()) return true;
+    Log::LogError("@ FileUtility:IsSafeRelativePath error, refused [" + Printable(relativePath) + "]: " + fault + "!");
+    return false;
+}
+
+std::optional<std::string> FileUtility::GetPathInRoot(const std::string& root, const std::string& relativePath) {
+    HOTFIX_STATIC_FN(FileUtility, GetPathInRoot, 0, root, relativePath);
+    if (!IsSafeRelativePath(relativePath)) return std::nullopt;
+    std::string joined = RemoveRedundantSlash(Slashes(root) + "/" + relativePath);
+    if (root.empty() || !IsBelow(fs::path(root), fs::path(joined))) {
+        Log::LogError("@ FileUtility:GetPathInRoot error, [" + Printable(relativePath) + "] leads out of [" + root + "]!");
+        return std::nullopt;
+    }
+    return joined;
 }
 
 void FileUtility::DeleteFile(const std::string& path) {
