@@ -185,7 +185,9 @@ ObjectRef MakeObjectRef(void* object, const TypeInfo& type, std::shared_ptr<void
             object = own;
         }
     }
-    return ObjectRef{object, described, std::move(owner)};
+    ObjectRef ref{object, described, std::move(owner)};
+    if (object && described->lifetimeOf) ref.alive = described->lifetimeOf(object);
+    return ref;
 }
 
 void* ObjectAs(const ObjectRef& object, const TypeInfo& type) {

@@ -180,6 +180,10 @@ struct TypeInfo {
     // For a polymorphic base: the type record of the object's own type, with `object` changed to
     // its address as that type; null when that type has none (the base's record then serves).
     const TypeInfo* (*dynamicType)(void*& object) = nullptr;
+    // For a type whose objects the program destroys while a script may still hold them (the
+    // engine's objects): the flag of `object` that turns false when it is destroyed. Every
+    // reference to such an object that MakeObjectRef makes is watched by it (ObjectRef::alive).
+    std::shared_ptr<const std::atomic<bool>> (*lifetimeOf)(void* object) = nullptr;
     const MemberInfo* Find(std::string_view member) const;
     const MethodInfo* FindMethod(std::string_view method) const;
     const MemberInfo* FindStatic(std::string_view member) const;
@@ -267,7 +271,8 @@ public:
 std::string DescribeValue(const Value& value);
 
 // A program object as a script sees it: described by its own type when its static type resolves
-// one (TypeInfo::dynamicType), else by the static type.
+// one (TypeInfo::dynamicType), else by the static type; watched when that type says how
+// (TypeInfo::lifetimeOf).
 ObjectRef MakeObjectRef(void* object, const TypeInfo& type, std::shared_ptr<void> owner);
 // The object's address as `type`: its own type or one of its bases (TypeInfo::base); null when
 // the object is neither, or has been destroyed.

@@ -76,6 +76,7 @@ void LuaView::OnDestroy() {
         throw;
     }
     ReleaseScript();
+    UIDialog::OnDestroy();
 }
 
 void LuaView::ReleaseScript() {

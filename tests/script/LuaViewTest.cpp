@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "core/Hotfix.h"
+#include "engine/Button.h"
 #include "engine/Instantiate.h"
+#include "engine/PointerDriver.h"
+#include "engine/Text.h"
 #include "script/LuaManager.h"
 #include "script/LuaView.h"
 #include "support/TempDir.h"
@@ -94,6 +97,12 @@ protected:
         ui()->Show("uimall_main", std::any());
         EXPECT_TRUE(StepUntil([&] { return !object; }));
     }
+    // The manager's record of the view: whether it is still to be shown.
+    bool Shown(const ProbeLuaView* view) {
+        for (UILogicView* logic : ui()->GetViewList())
+            if (logic && logic->uiDialog() == view) return logic->CheckStatus(EViewStatus::REQUIRE_SHOW);
+        return false;
+    }
     // Opens the view and steps until it is built.
     ProbeLuaView* Open(std::any param) {
         const size_t before = Views().size();
@@ -170,15 +179,18 @@ TEST_F(LuaViewTest, AViewsGlobalsAreItsOwn) {
 }
 
 TEST_F(LuaViewTest, TheBaseStepsRunOnlyThroughTheirProxies) {
-    Script("Sample/Plain", "function Start() end function OnDestroy() end");
+    Script("Sample/Plain", "function Start() end function OnDestroy() note('OnDestroy') end");
     Script("Sample/Based", R"(
         function Init() self:BaseProxy_Init("kept") end
         function Start() self:BaseProxy_Start() end
         function OnDestroy()
+            note("OnDestroy")
             hotfix.base(self):OnDestroy()
             _G.kept = self
         end
     )");
+    // The base's destruction step closes the view: seen as a call of its Close.
+    Env().DoString(R"(hotfix.install(client.UIDialog, "Close", function(self) note("Close " .. tostring(self)) end))");
     engine::GameObject* prefab = engine::GameObject::Create("prefab");
     for (const char* script : {"Sample/Plain", "Sample/Based"}) {
         SCOPED_TRACE(script);
@@ -193,8 +205,16 @@ TEST_F(LuaViewTest, TheBaseStepsRunOnlyThroughTheirProxies) {
         }
         // What the view instantiated goes with it only through the base's destruction step.
         engine::Ref<engine::GameObject> made(view->InstantiateGameObject(prefab, nullptr));
+        std::ostringstream address;
+        address << static_cast<const void*>(static_cast<UIDialog*>(view));
+        const std::string closed = "Close client.UIDialog: " + address.str();
+        Env().DoString("journal = {}");
         CloseAndRebuild(view);
         EXPECT_EQ(static_cast<bool>(made), !based);
+        List own;  // other views close too
+        for (const std::string& note : Notes())
+            if (note == "OnDestroy" || note == closed) own.push_back(note);
+        EXPECT_EQ(own, based ? (List{"OnDestroy", closed}) : (List{"OnDestroy"}));
     }
     EXPECT_TRUE(Errors().empty());
     // The view's self kept past its destruction.
@@ -220,6 +240,93 @@ TEST_F(LuaViewTest, ErrorsOfTheFileAndOfItsInitAreLoggedAndTheViewStays) {
     EXPECT_EQ(errors[0].rfind("File not exist:", 0), 0u) << errors[0];
     const std::string tail = "qvn_scripts/Sample/Missing.lua";
     EXPECT_EQ(errors[0].substr(errors[0].size() - tail.size()), tail) << errors[0];
+}
+
+TEST_F(LuaViewTest, AScriptFillsItsTextAndClosesItsViewFromItsButton) {
+    Script("Sample/Filled", R"(
+        function Init()
+            local label = self:GetItem("Text"):GetComponent("Text")
+            label.text = "Welcome"
+            note(label.text .. ", " .. self:GetItem("Text").name)
+            note(tostring(self:GetItem("Text"):GetComponent("Button")) .. " " ..
+                 tostring(self:GetItem("Button"):GetComponent("Image")))
+            local clicks = self:GetItem("Button"):GetComponent("Button").onClick
+            local dropped = clicks:AddListener(function() note("dropped") end)
+            clicks:AddListener(function() note("clicked") self:CloseViewInstance() end)
+            clicks:RemoveListener(dropped)
+            _G.keptNode = self:GetItem("Text")
+            _G.keptLabel = label
+            _G.keptClicks = clicks
+        end
+    )");
+    ProbeLuaView* view = Open(std::string("Sample/Filled"));
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* textNode = view->GetItem("Text");
+    engine::GameObject* button = view->GetItem("Button");
+    ASSERT_NE(textNode, nullptr);
+    ASSERT_NE(button, nullptr);
+    auto* label = textNode->GetComponent<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Welcome");
+    EXPECT_EQ(Notes(), (List{"Welcome, Text", "nil nil"}));
+    Frames(1);
+    EXPECT_TRUE(Shown(view));
+
+    engine::PointerDriver finger;
+    finger.Tap(button);
+    EXPECT_EQ(Notes(), (List{"Welcome, Text", "nil nil", "clicked"}));
+    EXPECT_FALSE(Shown(view));
+    EXPECT_TRUE(Errors().empty());
+
+    // Nodes, widgets and events the script kept are refused once the view has gone.
+    engine::Ref<engine::GameObject> object(view->gameObject());
+    ui()->Show("uimall_main", std::any());
+    ASSERT_TRUE(StepUntil([&] { return !object; }));
+    for (const char* use : {"return keptNode.name", "keptLabel.text = 'late'", "keptClicks:RemoveAllListeners()"}) {
+        SCOPED_TRACE(use);
+        try {
+            Env().DoString(use);
+            ADD_FAILURE() << "no error";
+        } catch (const lua::LuaException& e) {
+            EXPECT_NE(std::string(e.what()).find("attempt to use a destroyed engine."), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(LuaViewTest, WidgetMisuseAndListenerErrorsAreScriptErrors) {
+    Script("Sample/Misused", R"(
+        function Init()
+            local label = self:GetItem("Text"):GetComponent("Text")
+            local ok, why = pcall(function() label.text = {} end)
+            note(why)
+            ok, why = pcall(function() return self:GetItem("Text"):GetComponent(7) end)
+            note(why)
+            self:GetItem("Button"):GetComponent("Button").onClick:AddListener(function()
+                note("pressed")
+                error("bad click")
+            end)
+        end
+    )");
+    ProbeLuaView* view = Open(std::string("Sample/Misused"));
+    ASSERT_NE(view, nullptr);
+    const List notes = Notes();
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_NE(notes[0].find("engine.Text.text takes a string; got a table"), std::string::npos) << notes[0];
+    EXPECT_NE(notes[1].find("bad argument #1"), std::string::npos) << notes[1];
+    EXPECT_NE(notes[1].find("string expected, got the integer 7"), std::string::npos) << notes[1];
+    Frames(1);
+
+    // The engine logs the click's error; the next click runs again.
+    engine::GameObject* button = view->GetItem("Button");
+    ASSERT_NE(button, nullptr);
+    engine::PointerDriver finger;
+    finger.Tap(button);
+    finger.Tap(button);
+    EXPECT_EQ(Notes(), (List{notes[0], notes[1], "pressed", "pressed"}));
+    const List errors = Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("bad click"), std::string::npos) << errors[0];
+    EXPECT_TRUE(Shown(view));
 }
 
 }  // namespace
