@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "engine/GameObject.h"
+#include "script/DialogBinding.h"
 #include "script/LuaManager.h"
 #include "script/ScriptEnv.h"
 
@@ -21,9 +22,10 @@ std::string ScriptName(const std::any& param) {
 }
 
 // GetItem has two forms and a script reaches one per name: the one by name.
-[[maybe_unused]] const bool kGetItemExposed = [] {
+[[maybe_unused]] const bool kDialogCallsExposed = [] {
     hotfix::TypeBuilder<LuaView> builder(hotfix::TypeOf<LuaView>());
     builder.Add("GetItem", static_cast<engine::GameObject* (UIDialog::*)(const std::string&)>(&UIDialog::GetItem));
+    lua::DialogBinding::Expose(hotfix::TypeOf<LuaView>());
     return true;
 }();
 
@@ -76,7 +78,6 @@ void LuaView::OnDestroy() {
         throw;
     }
     ReleaseScript();
-    UIDialog::OnDestroy();
 }
 
 void LuaView::ReleaseScript() {

@@ -329,4 +329,68 @@ TEST_F(LuaViewTest, WidgetMisuseAndListenerErrorsAreScriptErrors) {
     EXPECT_TRUE(Shown(view));
 }
 
+TEST_F(LuaViewTest, TheViewsTextAndTapCallsTakeANodeOrItsName) {
+    Script("Sample/Calls", R"(
+        function Init()
+            self:SetItemText(self:GetItem("Text"), 7)
+            note(self:GetItem("Text"):GetComponent("Text").text)
+            self:SetItemText("Text", "Welcome")
+            self:SetItemText("Button", "no text here")
+            self:SetItemText(nil, "nowhere")
+            self:SetItemText("None", "nowhere")
+            for _, call in ipairs({
+                function() self:SetItemText({}, "x") end,
+                function() self:SetItemText("Text", {}) end,
+                function() self:RegisterButtonClick("Button", 5) end,
+            }) do
+                local ok, why = pcall(call)
+                note(why)
+            end
+            self:RegisterButtonClick("Button", function() note("replaced") end)
+            self:RegisterButtonClick(self:GetItem("Button"), function(node)
+                note("tapped " .. node.name)
+                self:RegisterButtonClick(node, function(again)
+                    note("again " .. again.name)
+                    self:RegisterButtonClick("Button", nil)
+                end)
+            end)
+            self:RegisterButtonClick(nil, function() note("never") end)
+            self:RegisterButtonClick("None", function() note("never") end)
+            _G.keptNode = self:GetItem("Button")
+        end
+    )");
+    ProbeLuaView* view = Open(std::string("Sample/Calls"));
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* button = view->GetItem("Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(view->GetItem("Text")->GetComponent<engine::Text>()->text(), "Welcome");
+    const List notes = Notes();
+    ASSERT_EQ(notes.size(), 4u);
+    EXPECT_EQ(notes[0], "7");
+    for (const auto& [note, says] : std::vector<std::pair<std::string, std::string>>{
+             {notes[1], "bad argument #1 to 'client.LuaView:SetItemText' (a string or an object of engine.GameObject expected, got a table)"},
+             {notes[2], "bad argument #2 to 'client.LuaView:SetItemText' (a string expected, got a table)"},
+             {notes[3], "bad argument #2 to 'client.LuaView:RegisterButtonClick' (a function or nil expected, got the integer 5)"}}) {
+        EXPECT_NE(note.find(says), std::string::npos) << note;
+    }
+    EXPECT_EQ(Errors(), (List{"Button is not text!!!", "SetItemText param obj is NULL!!!", "UILuaDialog: Missing None",
+                              "UILuaDialog: Missing None"}));
+    Frames(1);
+
+    // One handler per node: the last one registered takes the tap; nil clears it.
+    ClearConsole();
+    engine::PointerDriver finger;
+    for (int tap = 0; tap < 3; ++tap) finger.Tap(button);
+    const List tapped = Notes();
+    EXPECT_EQ(List(tapped.begin() + 4, tapped.end()), (List{"tapped Button", "again Button"}));
+    EXPECT_TRUE(Errors().empty());
+
+    // A node kept past its view is no node.
+    CloseAndRebuild(view);
+    Script("Sample/Late", "function Init() self:SetItemText(keptNode, 'late') self:RegisterButtonClick(keptNode, print) end");
+    ClearConsole();
+    ASSERT_NE(Open(std::string("Sample/Late")), nullptr);
+    EXPECT_EQ(Errors(), (List{"SetItemText param obj is NULL!!!"}));
+}
+
 }  // namespace
