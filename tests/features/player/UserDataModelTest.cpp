@@ -10,6 +10,7 @@
 #include "core/standin/StandIn.h"
 #include "features/player/PlayerFixture.h"
 #include "features/player/UserDataModel.h"
+#include "features/player/UserPrefsModel.h"
 #include "features/player/VIPModel.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
@@ -279,18 +280,19 @@ TEST_F(UserDataModelTest, PropertyNoticesWriteTheAttributesAndTellTheProtagonist
     role->operationLevel = 2;
     mUser->OnPBRoleInfoNOTIFY(role);
     StandIn::ClearCalls();
-    const std::vector<std::string> watched = {"UserData", "UserPrefsModel", "ProtagonistModel"};
+    const std::vector<std::string> watched = {"UserData", "ProtagonistModel"};
+    auto prefs = ModelManager::GetRequired<UserPrefsModel>();
+    prefs->SetMenuReadState(CoffeeBuildConfig::FoodType::Drink, true);
 
     mUser->OnPBPropertyNOTIFY(Property(82, 40, 3));
-    EXPECT_EQ(Calls(watched), (std::vector<std::string>{"UserPrefsModel.ClearMenuReadState",
-                                                        "ProtagonistModel.SetProtagonistAttributeItemByType(82)"}))
-        << "an unchanged value clears the menu marks and tells the protagonist, but fires nothing";
+    EXPECT_EQ(Calls(watched), (std::vector<std::string>{"ProtagonistModel.SetProtagonistAttributeItemByType(82)"}))
+        << "an unchanged value tells the protagonist, but fires nothing";
+    EXPECT_FALSE(prefs->GetMenuReadState(CoffeeBuildConfig::FoodType::Drink)) << "the menu marks are cleared";
     EXPECT_EQ(mUser->GetRoleOperationLevel(), 3u);
 
     StandIn::ClearCalls();
     mUser->OnPBPropertyNOTIFY(Property(82, 55, 3));
-    EXPECT_EQ(Calls(watched), (std::vector<std::string>{"UserPrefsModel.ClearMenuReadState",
-                                                        "ProtagonistModel.SetProtagonistAttributeItemByType(82)",
+    EXPECT_EQ(Calls(watched), (std::vector<std::string>{"ProtagonistModel.SetProtagonistAttributeItemByType(82)",
                                                         "UserData 11"}));
     EXPECT_EQ(mUser->GetRoleOperation(), 55u);
 
