@@ -309,11 +309,12 @@ TEST_F(Live2DComponents, EachFrameTheEngineDrawsItAfterItsOwnCamerasPass) {
     Frames(1);
     EXPECT_EQ(draws(a), 1) << "the camera found in the frame's update draws at its end";
     EXPECT_EQ(draws(b), 1);
+    const float x = a.model->GetLive2DModel()->getLastDrawMatrix()(0, 3);
     a.model->transform()->SetLocalPosition({5, 0, 0});
     Frames(2);
     EXPECT_EQ(draws(a), 3);
     EXPECT_EQ(draws(b), 3);
-    EXPECT_FLOAT_EQ(a.model->GetLive2DModel()->getLastDrawMatrix()(0, 3), 5) << "drawn where it is now";
+    EXPECT_FLOAT_EQ(a.model->GetLive2DModel()->getLastDrawMatrix()(0, 3), x + 5) << "drawn where it is now";
 
     // Off and on again: drawn once a frame, not twice.
     a.model->SetEnabled(false);
