@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -60,8 +61,8 @@ std::vector<Camera*> Camera::allCameras() {
 
 int Camera::AddAfterScenePass(PassCallback callback) {
     Passes& p = P();
-    const int handle = p.nextHandle++;
-    if (p.nextHandle <= 0) p.nextHandle = 1;
+    const int handle = p.nextHandle;
+    p.nextHandle = handle == std::numeric_limits<int>::max() ? 1 : handle + 1;
     p.entries.push_back({handle, Engine::generation(), std::make_shared<PassCallback>(std::move(callback))});
     return handle;
 }
