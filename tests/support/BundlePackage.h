@@ -21,7 +21,7 @@ namespace testsupport {
 struct BundleSpec {
     std::string name;                       // the bundle's file, relative to AssetBundles/
     std::vector<int> ids;                   // assets of the manifest it holds, scenes included
-    std::vector<std::string> dependencies;  // direct ones
+    std::vector<std::string> dependencies{};  // direct ones
 };
 
 // The bundle an asset goes to in the sample layout: its path in lower case without a leading
