@@ -8,13 +8,17 @@
 #include "engine/Asset.h"
 #include "engine/AssetBundle.h"
 #include "engine/AssetStore.h"
+#include "engine/CanvasUpdate.h"
 #include "engine/Debug.h"
 #include "engine/EngineCore.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
 #include "engine/Scheduler.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/UIHooks.h"
 
 namespace engine {
 
@@ -31,6 +35,7 @@ struct State {
     std::vector<std::unique_ptr<Component>> deadComponents;
     long long nextSequence = 1;
     bool quitting = false;
+    bool inFrame = false;
     int generation = 0;
 
     ClockMode clock = ClockMode::Manual;
@@ -296,7 +301,9 @@ void EngineCore::DestroyNow(Object* object) {
     State& s = S();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         DestroyObject(go);
+        Transform* parent = go->mTransform->parent();
         go->mTransform->DetachFromParent();
+        ui_hooks::HierarchyChanged(go->mTransform, parent);
         // Detach the whole subtree from the live set; memory goes at the end of the frame.
         std::vector<GameObject*> subtree;
         go->VisitDepthFirst([&](GameObject* o) {
@@ -342,6 +349,8 @@ void EngineCore::EndOfFrame() {
         }
     };
     drain();
+    // The UI lays out and builds its meshes as the frame would be drawn.
+    if (s.inFrame) CanvasUpdate::Perform();
     Scheduler::EndOfFramePass();
     drain();
     std::erase_if(s.behaviours, [](Behaviour* b) { return !b->IsAlive(); });
@@ -411,6 +420,9 @@ void Engine::Reset(ClockMode mode) {
     AssetStore::Reset();
     EngineCore::DestroyAll();
     SceneManager::Reset();
+    Input::Reset();
+    EventSystem::Reset();
+    CanvasUpdate::Reset();
     State& s = S();
     s.quitting = false;
     ++s.generation;
@@ -441,11 +453,15 @@ void Engine::Step(float realSeconds) {
 
     AssetStore::FramePass();
     EngineCore::StartPass();
+    Input::BeginFrame();
+    EventSystem::FramePass();
     EngineCore::UpdatePass(false);
     Scheduler::InvokePass();
     Scheduler::ResumePass();
     EngineCore::UpdatePass(true);
+    s.inFrame = true;
     EngineCore::EndOfFrame();
+    s.inFrame = false;
 }
 
 void Engine::AdvanceRealTime(float seconds) {
