@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/assets/AssetBundleLoader.h"
+#include "config/assets/ConfigManager.h"
 #include "config/assets/SafeWWW.h"
 #include "config/assets/TovarinBundle.h"
 #include "config/assets/UnloadTool.h"
@@ -157,7 +158,7 @@ void ResourceManager::Init() {
 
 void ResourceManager::LoadConfig() {
     HOTFIX_VOID(ResourceManager, LoadConfig, 0);
-    AdjustMaxLoadingCount(kResLoadMaxCount);
+    AdjustMaxLoadingCount(ConfigManager::GetInstance()->ResLoadMaxCount());
     if (!mLoader) {
         engine::GameObject* go = engine::GameObject::Create("AssetLoader");
         engine::DontDestroyOnLoad(go);

@@ -192,9 +192,6 @@ public:
     static void SetSimulateAssetBundleInEditor(bool value);
 
 private:
-    // The cap until the configuration manager hands over its ResLoadMaxCount.
-    static constexpr int32_t kResLoadMaxCount = 3;
-
     void DoInitFinish(bool isSuccess);
     void LoadConfig();
     // Replaces the definition maps from the file's bytes; false (after an error) when they are
