@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/GameCore.h"
 #include "core/standin/StandIn.h"
+#include "engine/Thread.h"
 #include "support/BundlePackage.h"
 
 namespace testsupport {
@@ -23,6 +25,8 @@ protected:
 void AssetTest::SetUp() {
     EngineTest::SetUp();
     client::StandIn::Reset();
+    // As the game's entry component does: callbacks are checked against this thread.
+    client::GameCore::SetMainThreadID(engine::CurrentThreadId());
     Write("ui/demo.json", R"({"name": "demo", "children": [{"name": "child"}]})");
     Write("ui/panel.json", R"({"name": "panel"})");
     Write("ui/icon.png", "png");
