@@ -16,8 +16,9 @@
 // A bundle is loaded synchronously from its file and stays loaded until Unload; a file cannot be
 // loaded twice at once. Assets are loaded from it synchronously or asynchronously (ending at the
 // start of a later frame, as AssetStore's loads do, and held back by AssetStore::Hold of the
-// asset's file); the bundle holds what it loaded, once per asset and type, and Unload(true)
-// gives it back, so that assets nothing else holds are freed (their handles read empty).
+// asset's file, or of the bundle's file for an all-assets load); the bundle holds what it loaded,
+// once per asset and type, and Unload(true) gives it back, so that assets nothing else holds are
+// freed (their handles read empty).
 // Unload(false) leaves what it loaded alive until Engine::Reset. Scenes of a loaded bundle are
 // loaded by name through SceneManager::LoadSceneAsync; they stay when the bundle goes.
 #include <map>
