@@ -19,6 +19,7 @@
 #include "engine/Application.h"
 #include "engine/AssetStore.h"
 #include "engine/Engine.h"
+#include "features/audio/AudioManager.h"
 #include "features/tutorial/TutorialModel.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
@@ -36,7 +37,7 @@ using namespace client;
 using List = std::vector<std::string>;
 
 const List kLaunchEnter = {"MainUI.Init", "UniWebManager.Init", "DeviceUtil.SetNotchHeight(0)",
-                            "ConfigManager.Init", "AudioManager.Init"};
+                            "ConfigManager.Init"};
 // The chain of completions, one frame each, from the first configuration load to the login state.
 const List kLaunchChain = {"LaunchStateManager.Init",
                             "CopyManager.Init",
@@ -54,7 +55,7 @@ const List kLoginEnter = {"IconFactory.Init", "MainUI.RegisterUIModel", "UICamer
 const List kAfterLogin = {"LaunchViewManager.Final"};
 const List kLaunchLeave = {"UniWebManager.Final",       "MainUI.Finial",          "LaunchStateManager.Final",
                             "DownloadManager.Final",     "CopyManager.Final",      "ConfigManager.Final",
-                            "AudioManager.Final",        "DialogCountDownManager.Final"};
+                            "DialogCountDownManager.Final"};
 // What the platform SDK sees of a launch: the notch, the agent's start, then the points.
 const List kSDKLaunch = {"isNotch()",
                          "SetAgentObjectName(s_kestrelsdk_agent)",
@@ -94,6 +95,7 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack().size(), 2u);
     EXPECT_EQ(Calls(), kLaunchEnter);
     EXPECT_TRUE(KestrelSDKAgent::OnLoginCallback);  // the SDK's handlers, while the launch state is on the stack
+    EXPECT_NE(AudioManager::GetInstance()->GetSoundGroup(SoundGroupType::Click), nullptr) << "the sound groups are built";
     // A launch on a device takes longer than the unload tool's 1.5 s between sweeps, counted from
     // start-up: its sweep at the end of the launch runs.
     engine::Engine::AdvanceRealTime(2.0f);
@@ -186,6 +188,7 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     auto before = GameStateManager::GetInstance()->GetStateStack();
     ASSERT_EQ(before.size(), 5u);
     ASSERT_TRUE(ResourceManager::GetInstance()->IsInited());
+    const int32_t firstAgent = AudioManager::GetInstance()->GetSoundGroup(SoundGroupType::BGM)->Agents()[0]->Id;
 
     LogEverything();
     ClearConsole();
@@ -199,8 +202,10 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
                              kLaunchLeave,
                              kLaunchEnter}));
     EXPECT_FALSE(ResourceManager::GetInstance()->IsInited()) << "leaving the launch shut the asset manager down";
-    // Leaving the launch state emptied the handlers and entering it filled them again.
+    // Leaving the launch state emptied the handlers and entering it filled them again; the
+    // audio manager's groups were dropped and built again.
     EXPECT_TRUE(KestrelSDKAgent::OnLoginCallback);
+    EXPECT_EQ(AudioManager::GetInstance()->GetSoundGroup(SoundGroupType::BGM)->Agents()[0]->Id, firstAgent + 18);
     EXPECT_EQ(GameCore::GetUserName(), "");
     auto after = GameStateManager::GetInstance()->GetStateStack();
     ASSERT_EQ(after.size(), 2u);
