@@ -202,6 +202,17 @@ AssetBundle* AssetBundle::LoadFromFile(const std::string& path) {
     return S().loaded.back().get();
 }
 
+AssetBundle* AssetBundle::LoadFromMemory(const std::string& bytes, const std::string& origin) {
+    std::string why;
+    std::unique_ptr<AssetBundle> bundle = Parse(origin, bytes, why);
+    if (!bundle) {
+        Debug::LogError("Failed to read data for the AssetBundle '" + origin + "': " + why);
+        return nullptr;
+    }
+    S().loaded.push_back(std::move(bundle));
+    return S().loaded.back().get();
+}
+
 std::vector<AssetBundle*> AssetBundle::GetAllLoadedAssetBundles() {
     std::vector<AssetBundle*> out;
     for (const auto& b : S().loaded) out.push_back(b.get());

@@ -57,6 +57,10 @@ public:
     // The bundle of the file, loaded now; nullptr after an error when the file is missing or not
     // a bundle, or when the same file is loaded already.
     static AssetBundle* LoadFromFile(const std::string& path);
+    // The bundle of a file's bytes (a downloaded body), loaded now; nullptr after an error when
+    // they are not a bundle. "origin" names it in errors and path(); the same bytes may be loaded
+    // more than once.
+    static AssetBundle* LoadFromMemory(const std::string& bytes, const std::string& origin);
     static std::vector<AssetBundle*> GetAllLoadedAssetBundles();
     // Unloads every bundle.
     static void UnloadAllAssetBundles(bool unloadAllObjects);

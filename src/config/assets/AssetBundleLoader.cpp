@@ -208,14 +208,13 @@ void AssetBundleLoader::_LoadAssetAsync(const std::string& bundleName, const std
     // The routine keeps its parameters in its own frame.
     auto routine = [](engine::AssetBundle* bundle, std::string bundle_, std::string asset_,
                       std::optional<engine::AssetKind> ty_, LoadedAssetBundleCallback callback_) -> engine::Routine {
-        engine::Object* asset = nullptr;
-        if (bundle) {
-            std::shared_ptr<engine::AssetBundleRequest> request =
-                bundle->LoadAssetAsync(asset_, ty_.value_or(engine::AssetKind::Any));
-            co_await engine::WaitUntil([request] { return request->isDone(); });
-            asset = request->asset();
-        }
-        Global::SafelyInvoke(callback_, bundle_, asset_, ty_, asset);
+        // The request lives in the routine's own scope: g++ 12 frees a shared local of a nested
+        // block that spans a co_await once too often.
+        std::shared_ptr<engine::AssetBundleRequest> request;
+        if (bundle) request = bundle->LoadAssetAsync(asset_, ty_.value_or(engine::AssetKind::Any));
+        engine::AssetBundleRequest* pending = request.get();
+        if (pending) co_await engine::WaitUntil([pending] { return pending->isDone(); });
+        Global::SafelyInvoke(callback_, bundle_, asset_, ty_, pending ? pending->asset() : nullptr);
     };
     StartCoroutine(routine(_GetLoadedAssetBundle(bundleName), bundleName, assetName, ty, std::move(callbackFunc)));
 }
@@ -224,12 +223,13 @@ void AssetBundleLoader::_LoadAllAssetsAsync(const std::string& bundleName, Loade
     HOTFIX_VOID(AssetBundleLoader, _LoadAllAssetsAsync, 0, bundleName, callbackFunc);
     auto routine = [](engine::AssetBundle* bundle, std::string bundle_,
                       LoadedAllAssetsBundleCallback callback_) -> engine::Routine {
+        std::shared_ptr<engine::AssetBundleRequest> request;
+        if (bundle) request = bundle->LoadAllAssetsAsync();
+        engine::AssetBundleRequest* pending = request.get();
+        if (pending) co_await engine::WaitUntil([pending] { return pending->isDone(); });
         std::shared_ptr<const std::vector<engine::Object*>> assets;
-        if (bundle) {
-            std::shared_ptr<engine::AssetBundleRequest> request = bundle->LoadAllAssetsAsync();
-            co_await engine::WaitUntil([request] { return request->isDone(); });
-            if (request->error().empty()) assets = std::make_shared<const std::vector<engine::Object*>>(request->allAssets());
-        }
+        if (pending && pending->error().empty())
+            assets = std::make_shared<const std::vector<engine::Object*>>(pending->allAssets());
         Global::SafelyInvoke(callback_, bundle_, assets);
     };
     StartCoroutine(routine(_GetLoadedAssetBundle(bundleName), bundleName, std::move(callbackFunc)));
@@ -240,15 +240,13 @@ void AssetBundleLoader::_LoadSceneAsync(const std::string& bundleName, const std
     HOTFIX_VOID(AssetBundleLoader, _LoadSceneAsync, 0, bundleName, assetName, mode, callbackFunc);
     auto routine = [](engine::AssetBundle* bundle, std::string asset_, engine::LoadSceneMode mode_,
                       LoadedSceneCallback callback_) -> engine::Routine {
-        bool loaded = false;
-        if (bundle && !bundle->GetAllScenePaths().empty()) {
-            std::shared_ptr<engine::AsyncOperation> op =
-                engine::SceneManager::LoadSceneAsync(std::string_view(FileUtility::GetFileName(asset_)), mode_);
-            co_await engine::WaitUntil([op] { return op->isDone(); });
-            // A scene the bundle does not hold is a failed load, not a loaded one.
-            loaded = op->error().empty();
-        }
-        Global::SafelyInvoke(callback_, asset_, loaded);
+        std::shared_ptr<engine::AsyncOperation> op;
+        if (bundle && !bundle->GetAllScenePaths().empty())
+            op = engine::SceneManager::LoadSceneAsync(std::string_view(FileUtility::GetFileName(asset_)), mode_);
+        engine::AsyncOperation* pending = op.get();
+        if (pending) co_await engine::WaitUntil([pending] { return pending->isDone(); });
+        // A scene the bundle does not hold is a failed load, not a loaded one.
+        Global::SafelyInvoke(callback_, asset_, pending && pending->error().empty());
     };
     StartCoroutine(routine(_GetLoadedAssetBundle(bundleName), assetName, mode, std::move(callbackFunc)));
 }
