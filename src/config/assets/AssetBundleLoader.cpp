@@ -208,12 +208,12 @@ void AssetBundleLoader::_LoadAssetAsync(const std::string& bundleName, const std
     // The routine keeps its parameters in its own frame.
     auto routine = [](engine::AssetBundle* bundle, std::string bundle_, std::string asset_,
                       std::optional<engine::AssetKind> ty_, LoadedAssetBundleCallback callback_) -> engine::Routine {
-        // The request lives in the routine's own scope: g++ 12 frees a shared local of a nested
-        // block that spans a co_await once too often.
+        // The waits are named locals: g++ 12 destroys a temporary operand of co_await twice.
         std::shared_ptr<engine::AssetBundleRequest> request;
         if (bundle) request = bundle->LoadAssetAsync(asset_, ty_.value_or(engine::AssetKind::Any));
         engine::AssetBundleRequest* pending = request.get();
-        if (pending) co_await engine::WaitUntil([pending] { return pending->isDone(); });
+        engine::WaitUntil done([pending] { return pending->isDone(); });
+        if (pending) co_await std::move(done);
         Global::SafelyInvoke(callback_, bundle_, asset_, ty_, pending ? pending->asset() : nullptr);
     };
     StartCoroutine(routine(_GetLoadedAssetBundle(bundleName), bundleName, assetName, ty, std::move(callbackFunc)));
@@ -226,7 +226,8 @@ void AssetBundleLoader::_LoadAllAssetsAsync(const std::string& bundleName, Loade
         std::shared_ptr<engine::AssetBundleRequest> request;
         if (bundle) request = bundle->LoadAllAssetsAsync();
         engine::AssetBundleRequest* pending = request.get();
-        if (pending) co_await engine::WaitUntil([pending] { return pending->isDone(); });
+        engine::WaitUntil done([pending] { return pending->isDone(); });
+        if (pending) co_await std::move(done);
         std::shared_ptr<const std::vector<engine::Object*>> assets;
         if (pending && pending->error().empty())
             assets = std::make_shared<const std::vector<engine::Object*>>(pending->allAssets());
@@ -244,7 +245,8 @@ void AssetBundleLoader::_LoadSceneAsync(const std::string& bundleName, const std
         if (bundle && !bundle->GetAllScenePaths().empty())
             op = engine::SceneManager::LoadSceneAsync(std::string_view(FileUtility::GetFileName(asset_)), mode_);
         engine::AsyncOperation* pending = op.get();
-        if (pending) co_await engine::WaitUntil([pending] { return pending->isDone(); });
+        engine::WaitUntil done([pending] { return pending->isDone(); });
+        if (pending) co_await std::move(done);
         // A scene the bundle does not hold is a failed load, not a loaded one.
         Global::SafelyInvoke(callback_, asset_, pending && pending->error().empty());
     };
