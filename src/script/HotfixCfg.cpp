@@ -3,6 +3,7 @@
 const std::vector<std::string>& HotfixCfg::by_property() {
     // One name a line, in alphabetical order.
     static const std::vector<std::string> types = {
+        "client.AccompanyModule",
         "client.AccompanyMsgProxy",
         "client.AchievementMsgProxy",
         "client.AnimationManager",
@@ -35,8 +36,10 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.ClientVersion",
         "client.CoffeeBuildConfig",
         "client.CoffeeBuildModule",
+        "client.CoffeeBuildModuleBusiness",
         "client.CoffeeBuildModuleFood",
         "client.CoffeeBuildModuleManage",
+        "client.CoffeeBuildModuleOrnament",
         "client.CoffeeBuildMsgProxy",
         "client.CoffeeShopBattleNetMessageProxy",
         "client.CommonModel",
@@ -48,6 +51,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.Contacts_IndividualInfoMsgProxy",
         "client.CopyManager",
         "client.CoreVersionInfo",
+        "client.DateModel",
         "client.DateMsgProxy",
         "client.DateTime",
         "client.DelayedMessage",
