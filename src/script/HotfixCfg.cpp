@@ -147,6 +147,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.MusicMsgProxy",
         "client.NetHooks",
         "client.NetManager",
+        "client.NetStatus",
         "client.OneYuanGiftMsgProxy",
         "client.PackageInfo",
         "client.PartsVisible",
@@ -228,6 +229,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
 const std::vector<std::string>& HotfixCfg::not_patchable() {
     static const std::vector<std::string> types = {
         "client.AnalysisUtility",
+        "client.CaptureScreenUtil",
         "client.KestrelSDKAgent",
         "client.UtilityAgent",
     };

@@ -16,6 +16,11 @@ bool TutorialModel::IsForceTutorialFinish() {
     return mForceTutorialFinish;
 }
 
+bool TutorialModel::IsNewPlayer() {
+    HOTFIX_FN(TutorialModel, IsNewPlayer, 0);
+    return mNewPlayer;
+}
+
 void TutorialModel::ShowTutorialPrefab() {
     HOTFIX_VOID(TutorialModel, ShowTutorialPrefab, 0);
     UIManager::GetInstance()->Show("uitutorial", {});
@@ -43,6 +48,11 @@ void TutorialModel::CheckTutorial(uint32_t curOrder,
         if (state) states += " " + std::to_string(state->trigger_id) + ":" + std::to_string(state->trigger_state);
     StandIn::Record("TutorialModel.CheckTutorial(" + std::to_string(curOrder) + ";" + (states.empty() ? " none" : states) +
                     ")");
+}
+
+void TutorialModel::StandInSetNewPlayer(bool newPlayer) {
+    HOTFIX_VOID(TutorialModel, StandInSetNewPlayer, 0, newPlayer);
+    mNewPlayer = newPlayer;
 }
 
 void TutorialModel::StandInSetForceTutorialFinish(bool finished) {

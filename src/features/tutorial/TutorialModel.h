@@ -23,6 +23,8 @@ class TutorialModel : public IModel {
 public:
     TutorialModel();
     bool IsForceTutorialFinish();
+    // While a tutorial trigger runs or waits for the player.
+    bool IsNewPlayer();
     // Opens the view "uitutorial".
     void ShowTutorialPrefab();
     // Starts the waiting triggers the condition satisfies; whether one started.
@@ -33,9 +35,11 @@ public:
     void CheckTutorial(uint32_t curOrder, std::vector<std::shared_ptr<tvrprotocol::TutorialTriggerState>> triggerStates);
 
     void StandInSetForceTutorialFinish(bool finished);
+    void StandInSetNewPlayer(bool newPlayer);
 
 private:
     bool mForceTutorialFinish = false;
+    bool mNewPlayer = false;
 };
 
 }  // namespace client
