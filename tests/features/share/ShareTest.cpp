@@ -20,6 +20,7 @@
 #include "net/NetFixture.h"
 #include "net/sdk/CaptureScreenUtil.h"
 #include "net/sdk/ShareInfo.h"
+#include "net/sdk/ShareKestrelSDKManager.h"
 #include "net/sdk/ShareModel.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/ShopMessages.h"
@@ -134,6 +135,36 @@ TEST_F(ShareTest, TheViewOpensOnceAndNotForANewPlayer) {
     LoginToConnecting();
     StepFor(0.3f);
     EXPECT_TRUE(SentOf("PBShareAwardACK").empty());
+}
+
+TEST_F(ShareTest, TheSdksCaptureRequestOpensTheViewWithAPictureOfTheScreen) {
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    engine::Screen::SetResolution(64, 32);
+    ShareKestrelSDKManager* manager = ShareKestrelSDKManager::GetInstance();
+    ASSERT_TRUE(manager);
+    EXPECT_TRUE(manager->gameObject()->dontDestroyOnLoad());
+    engine::GameObject::Create("second")->AddComponent<ShareKestrelSDKManager>();
+    EXPECT_EQ(ShareKestrelSDKManager::GetInstance(), manager) << "a second manager is not used";
+    EXPECT_TRUE(ConsoleHas("an instance exists already"));
+
+    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(true);
+    manager->OnCapPictureCallback("cap");
+    EXPECT_FALSE(ViewOpen());
+
+    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(false);
+    Model()->SetCurrentShareID(4);
+    manager->OnCapPictureCallback("cap");
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue(kShareView)) << "the picture is taken at the end of the frame";
+    ASSERT_TRUE(ViewOpen());
+    EXPECT_EQ(Model()->GetCurrentShareID(), 0u) << "a capture earns no reward";
+    std::any held = UIManager::GetInstance()->FindView(kShareView)->externParam;
+    auto* texture = std::any_cast<std::shared_ptr<engine::Texture2D>>(&held);
+    ASSERT_TRUE(texture && *texture);
+    EXPECT_EQ((*texture)->width(), 64);
+    EXPECT_EQ((*texture)->height(), 32);
+    EXPECT_EQ((*texture)->format(), engine::TextureFormat::RGB24);
+    EXPECT_FALSE((*texture)->mipChain());
+    engine::Screen::SetResolution(width, height);
 }
 
 TEST_F(ShareTest, ASuccessAsksForTheRewardAndTheReplyIsShown) {
