@@ -3,6 +3,7 @@
 const std::vector<std::string>& HotfixCfg::by_property() {
     // One name a line, in alphabetical order.
     static const std::vector<std::string> types = {
+        "client.AccompanyModule",
         "client.AccompanyMsgProxy",
         "client.AchievementMsgProxy",
         "client.AnimationManager",
@@ -40,8 +41,10 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.ClientVersion",
         "client.CoffeeBuildConfig",
         "client.CoffeeBuildModule",
+        "client.CoffeeBuildModuleBusiness",
         "client.CoffeeBuildModuleFood",
         "client.CoffeeBuildModuleManage",
+        "client.CoffeeBuildModuleOrnament",
         "client.CoffeeBuildMsgProxy",
         "client.CoffeeShopBattleNetMessageProxy",
         "client.CommonModel",
@@ -53,6 +56,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.Contacts_IndividualInfoMsgProxy",
         "client.CopyManager",
         "client.CoreVersionInfo",
+        "client.DateModel",
         "client.DateMsgProxy",
         "client.DateTime",
         "client.DelayedMessage",
@@ -155,6 +159,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.MusicMsgProxy",
         "client.NetHooks",
         "client.NetManager",
+        "client.NetStatus",
         "client.OneYuanGiftMsgProxy",
         "client.PackageInfo",
         "client.PartsVisible",
@@ -241,6 +246,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
 const std::vector<std::string>& HotfixCfg::not_patchable() {
     static const std::vector<std::string> types = {
         "client.AnalysisUtility",
+        "client.CaptureScreenUtil",
         "client.KestrelSDKAgent",
         "client.UtilityAgent",
     };
