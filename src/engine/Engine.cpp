@@ -27,6 +27,16 @@ namespace engine {
 namespace {
 
 struct State {
+    // At process exit the objects' destructors may still release assets whose templates call
+    // back into this state while its maps are being torn down: from then on those calls do nothing.
+    ~State() {
+        dying = true;
+        objects.clear();
+        inertObjects.clear();
+        deadObjects.clear();
+        deadComponents.clear();
+    }
+    bool dying = false;
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects;
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> inertObjects;
     std::vector<Transform*> roots;
@@ -140,7 +150,7 @@ void EngineCore::Adopt(GameObject* root, Transform* parent, bool wake) {
 
 void EngineCore::DestroyInert(GameObject* root) {
     State& s = S();
-    if (!root || !root->mInert || !root->IsAlive()) return;
+    if (s.dying || !root || !root->mInert || !root->IsAlive()) return;
     root->mTransform->DetachFromParent();
     root->VisitDepthFirst([&](GameObject* o) {
         for (auto& c : o->mComponents) {
