@@ -29,6 +29,11 @@ function(qvn_layer name)
   target_link_libraries(${name} PUBLIC qvn_options ${L_DEPS})
 endfunction()
 
+# Test code runs small inputs: -Og with line tables compiles in about half the time of -O2 with
+# full debug information, and keeps stack traces and stepping by line.
+add_library(qvn_test_options INTERFACE)
+target_compile_options(qvn_test_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-Og -g1>)
+
 # qvn_tests(<name> [WHOLE] DIRS <dir>... [EXCLUDE <dir>...] DEPS <target>...)
 # One test binary per layer: every .cpp under the given folders of tests/, linked with
 # tests/support. Each test is its own CTest test, except with WHOLE: the binary is one CTest
@@ -46,7 +51,8 @@ function(qvn_tests name)
   endforeach()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  target_link_libraries(${name} PRIVATE qvn_options qvn_test_support ${T_DEPS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE qvn_options qvn_test_options qvn_test_support ${T_DEPS} GTest::gmock
+    GTest::gtest_main)
   if(T_WHOLE)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "QVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

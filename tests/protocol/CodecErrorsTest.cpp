@@ -78,7 +78,7 @@ TEST_P(CodecWriteFailures, FailAndKeepWhatWasWritten) {
     if (c.message[0] != 0) {
         EXPECT_EQ(writer.Error().Message(), c.message);
     }
-    EXPECT_EQ(ToHex(writer.Buffer()), ToHex(Hex(c.written)));
+    EXPECT_EQ(ToHex(writer.Buffer()), ToHex(FromHex(c.written)));
     const auto result = TovarinProtoSerializer().Encode(*record);
     EXPECT_FALSE(result.Ok());
     EXPECT_TRUE(result.bytes.empty());
@@ -130,7 +130,7 @@ class CodecReadFailures : public ::testing::TestWithParam<ReadFailure> {};
 
 TEST_P(CodecReadFailures, FailWithoutARecord) {
     const auto& c = GetParam();
-    const auto bytes = Hex(c.input);
+    const auto bytes = FromHex(c.input);
     const auto result = TovarinProtoSerializer().Decode(c.key(), bytes);
     ASSERT_FALSE(result.Ok());
     EXPECT_EQ(result.value, nullptr);
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Codec, CodecReadFailures, ::testing::ValuesIn(READ_FAIL
 TEST(CodecReadFailures, ARecordReadIntoKeepsWhatWasSetBeforeTheFailure) {
     auto buy = std::make_shared<PBShopBuyREQ>();
     buy->price = 9;
-    const auto result = Decode<PBShopBuyREQ>(Hex("08 02 10 03 18 80 80 80 80 10 20 05"), buy);
+    const auto result = Decode<PBShopBuyREQ>(FromHex("08 02 10 03 18 80 80 80 80 10 20 05"), buy);
     EXPECT_FALSE(result.Ok());
     EXPECT_EQ(result.value, nullptr);
     EXPECT_EQ(buy->category, 2u);
@@ -156,7 +156,7 @@ TEST(CodecReadFailures, ARecordReadIntoKeepsWhatWasSetBeforeTheFailure) {
 
 TEST(CodecReadFailures, AKnownFieldInTheWrongFormIsNotRetained) {
     auto buy = std::make_shared<PBShopBuyREQ>();
-    EXPECT_FALSE(Decode<PBShopBuyREQ>(Hex("0A 00"), buy).Ok());
+    EXPECT_FALSE(Decode<PBShopBuyREQ>(FromHex("0A 00"), buy).Ok());
     EXPECT_EQ(buy->GetExtensionObject(), nullptr);
 }
 

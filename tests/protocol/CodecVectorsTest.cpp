@@ -135,12 +135,12 @@ const VectorCase VECTORS[] = {
 class CodecVectors : public ::testing::TestWithParam<VectorCase> {};
 
 TEST_P(CodecVectors, Writes) {
-    EXPECT_EQ(EncodeHex(*GetParam().make()), ToHex(Hex(GetParam().bytes)));
+    EXPECT_EQ(EncodeHex(*GetParam().make()), ToHex(FromHex(GetParam().bytes)));
 }
 
 TEST_P(CodecVectors, ReadsBack) {
     const auto original = GetParam().make();
-    const auto bytes = Hex(GetParam().bytes);
+    const auto bytes = FromHex(GetParam().bytes);
     const auto result = TovarinProtoSerializer().Decode(original->Key(), bytes);
     ASSERT_TRUE(result.Ok()) << result.error.Message();
     ASSERT_NE(result.value, nullptr);
