@@ -12,6 +12,34 @@ if(QVN_SANITIZE)
   target_link_options(qvn_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Debug information of RelWithDebInfo trees. Line tables are what stack traces, sanitizer
+# reports and stepping by line need; full information (variables and types) costs a third of
+# the build time of template-heavy files. -DQVN_DEBUG_INFO=full to inspect variables.
+set(QVN_DEBUG_INFO lines CACHE STRING "Debug information of RelWithDebInfo builds: lines or full")
+set_property(CACHE QVN_DEBUG_INFO PROPERTY STRINGS lines full)
+if(QVN_DEBUG_INFO STREQUAL "lines")
+  target_compile_options(qvn_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-g1>)
+endif()
+
+# Optimisation of the trees that run the tests. The sanitized tree checks the code unoptimised:
+# the sanitizers find the same faults there (no access is optimised away), and instrumented
+# code builds in a third of the time at -O0. The fuzz tree keeps its optimisation, for speed.
+# In the plain tree, test code runs small inputs: -Og compiles in half the time of -O2.
+add_library(qvn_test_options INTERFACE)
+if(QVN_SANITIZE AND NOT QVN_FUZZ)
+  target_compile_options(qvn_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-O0>)
+elseif(NOT QVN_SANITIZE)
+  target_compile_options(qvn_test_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-Og>)
+endif()
+
+# Precompiled headers: the standard headers most files include and, from the core layer up,
+# the hot-patch header that every patchable class includes; for the tests, GoogleTest too. Each
+# set is compiled once per tree, by one target, and reused by the others (their options agree).
+set(QVN_PCH_STD <algorithm> <any> <atomic> <chrono> <cstdint> <filesystem> <functional> <map> <memory>
+  <mutex> <optional> <string> <string_view> <thread> <unordered_map> <utility> <variant> <vector>)
+set(QVN_PCH_CORE ${QVN_PCH_STD} "${PROJECT_SOURCE_DIR}/src/core/Hotfix.h")
+set(QVN_PCH_TEST ${QVN_PCH_STD} <gtest/gtest.h> <gmock/gmock.h>)
+
 # qvn_layer(<name> DIRS <dir>... [EXCLUDE <dir>...] [DEPS <target>...])
 # Collects every .cpp under the given folders of src/, minus the excluded sub-folders.
 function(qvn_layer name)
@@ -29,12 +57,7 @@ function(qvn_layer name)
   target_link_libraries(${name} PUBLIC qvn_options ${L_DEPS})
 endfunction()
 
-# Test code runs small inputs: -Og with line tables compiles in about half the time of -O2 with
-# full debug information, and keeps stack traces and stepping by line.
-add_library(qvn_test_options INTERFACE)
-target_compile_options(qvn_test_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-Og -g1>)
-
-# qvn_tests(<name> [WHOLE] DIRS <dir>... [EXCLUDE <dir>...] DEPS <target>...)
+# qvn_tests(<name> [WHOLE] DIRS <dir>... [EXCLUDE <dir or file>...] DEPS <target>...)
 # One test binary per layer: every .cpp under the given folders of tests/, linked with
 # tests/support. Each test is its own CTest test, except with WHOLE: the binary is one CTest
 # test, for thousands of pure, sub-millisecond cases whose process starts would cost more than
@@ -47,7 +70,7 @@ function(qvn_tests name)
     list(APPEND sources ${found})
   endforeach()
   foreach(ex IN LISTS T_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${ex}/")
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${ex}(/|$)")
   endforeach()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
