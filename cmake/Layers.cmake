@@ -23,12 +23,15 @@ endif()
 
 # Optimisation of the trees that run the tests. The sanitized tree checks the code unoptimised:
 # the sanitizers find the same faults there (no access is optimised away), and instrumented
-# code builds in a third of the time at -O0. The fuzz tree keeps its optimisation, for speed.
-# In the plain tree, test code runs small inputs: -Og compiles in half the time of -O2.
+# code builds in a third of the time at -O0. The fuzz tree keeps the code under test optimised,
+# for speed; its test code (the seeds' writer) is not fuzzed. In the plain tree, test code runs
+# small inputs: -Og compiles in half the time of -O2.
 add_library(qvn_test_options INTERFACE)
-if(QVN_SANITIZE AND NOT QVN_FUZZ)
+if(QVN_FUZZ)
+  target_compile_options(qvn_test_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-O0>)
+elseif(QVN_SANITIZE)
   target_compile_options(qvn_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-O0>)
-elseif(NOT QVN_SANITIZE)
+else()
   target_compile_options(qvn_test_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-Og>)
 endif()
 

@@ -5,7 +5,6 @@
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "protocol/messages/RoleMessages.h"
 #include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
@@ -132,9 +131,9 @@ RECORD_CASES(AccompanyActivity, AccompanyActivityVectors, VECTORS);
 
 const RecordCase MERGES[] = {
     Into<PBMakeUpData>("make_up_unpacked_appends", [](auto& r) { r.userData = {7}; }, "08 01 08 AC 02",
-                        [](auto& r) { r.userData = {7, 1, 300}; }),
+                       [](auto& r) { r.userData = {7, 1, 300}; }),
     Into<PBMakeUpData>("make_up_packed_appends", [](auto& r) { r.userData = {7}; }, "0A 03 01 AC 02",
-                        [](auto& r) { r.userData = {7, 1, 300}; }),
+                       [](auto& r) { r.userData = {7, 1, 300}; }),
     Into<PBAvatarSetREQ>("avatar_merges_into_the_one_held", [](auto& r) {
         r.avatar = std::make_shared<PBAvatar>();
         r.avatar->type = 1;

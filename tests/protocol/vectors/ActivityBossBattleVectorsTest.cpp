@@ -96,15 +96,15 @@ const std::vector<RecordCase> WRITES = {
 const std::vector<RecordCase> READS = {
     Read<ActivityBattleTime>("empty_battle_time", "", Fresh, "08 00 10 00 18 00"),
     Read<ActivityExit>("record_without_fields_keeps_every_field", "08 05 12 01 61",
-                        [](auto& r) { Retain(r, "08 05 12 01 61"); }, "08 05 12 01 61"),
+                       [](auto& r) { Retain(r, "08 05 12 01 61"); }, "08 05 12 01 61"),
     Read<ActivityBattleTurn>("position_seen_twice_merges", "0A 02 08 03 0A 02 18 05",
-                              [](auto& r) {
+                             [](auto& r) {
                                   r.character = New<ActivityItemPos>([](auto& p) {
                                       p.id = 3;
                                       p.x = 5;
                                   });
-                              },
-                              "0A 04 08 03 18 05"),
+                             },
+                             "0A 04 08 03 18 05"),
 };
 
 RECORD_CASES(Vectors, ActivityBossBattleWrites, WRITES);

@@ -114,9 +114,9 @@ const std::vector<RecordCase> READS = {
     Read<ActivityRewardACK>("packed_card_ids", "1A 02 01 02", [](auto& r) { r.card_ids = {1, 2}; }, "18 01 18 02"),
     Read<AssistMemberBase>("empty_member_base_leaves_strings_absent", "", Fresh, "18 00 20 00 28 00 30 00"),
     Read<AssistMemberBase>("packed_verse_skill", "82 01 02 01 02", [](auto& r) { r.verse_skill = {1, 2}; },
-                            "18 00 20 00 28 00 30 00 80 01 01 80 01 02"),
+                           "18 00 20 00 28 00 30 00 80 01 01 80 01 02"),
     Read<DeltaResource>("negative_essence", "08 FF FF FF FF FF FF FF FF FF 01", [](auto& r) { r.essence = -1; },
-                         "08 FF FF FF FF FF FF FF FF FF 01"),
+                        "08 FF FF FF FF FF FF FF FF FF 01"),
 };
 
 RECORD_CASES(Vectors, ActivityRewardAssistWrites, WRITES);

@@ -57,7 +57,7 @@ const std::vector<RecordCase> WRITES = {
 
 const std::vector<RecordCase> READS = {
     Read<BackdropDataACK>("packed_backdrop_list", "0A 03 01 AC 02", [](auto& r) { r.list = {1, 300}; },
-                           "08 01 08 AC 02"),
+                          "08 01 08 AC 02"),
     Read<BattleRequestACK>("two_empty_stars", "1A 00 1A 00", [](auto& r) {
         r.stars.push_back(New<BattleStarEvent>());
         r.stars.push_back(New<BattleStarEvent>());

@@ -67,9 +67,9 @@ const std::vector<RecordCase> WRITES = {
 
 const std::vector<RecordCase> READS = {
     Read<BattleSettlement>("packed_team_hp", "12 03 05 AC 02", [](auto& r) { r.team_hp = {5, 300}; },
-                            "08 00 10 05 10 AC 02"),
+                           "08 00 10 05 10 AC 02"),
     Read<BattleSettlementACK>("field_four_is_kept", "20 07", [](auto& r) { Retain(r, "20 07"); },
-                               "08 00 60 00 20 07"),
+                              "08 00 60 00 20 07"),
     Read<BattleSettlementACK>("field_five_between_known_fields", "08 01 2A 00 60 01", [](auto& r) {
         r.victory = true;
         r.settlemented = true;

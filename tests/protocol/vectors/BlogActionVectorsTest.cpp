@@ -108,7 +108,7 @@ RECORD_CASES(BlogAction, BlogActionReads, READS);
 
 const RecordCase WRITE_FAILURES[] = {
     WriteFails<PBWeiBoCommentPostREQ>("comment_of_no_type", [](auto& r) { r.comment = std::make_shared<PBWeiBo>(); }, nullptr,
-                              WireErrorCode::Enumeration),
+                                      WireErrorCode::Enumeration),
     WriteFails<PBWeiBoCommentPostACK>("commented_type_three", [](auto& r) {
         r.comment = Comment(7, 2);
         r.comment->type = PBWeiBoType{3};
@@ -119,7 +119,7 @@ RECORD_CASES(BlogAction, BlogActionWriteFailures, WRITE_FAILURES);
 
 const RecordCase READ_FAILURES[] = {
     ReadFails<PBWeiBoCommentPostACK>("commented_type_three", "0A 02 10 03", WireErrorCode::Enumeration,
-                              "No tvrprotocol.PBWeiBoType enum is mapped to the wire-value 3"),
+                                     "No tvrprotocol.PBWeiBoType enum is mapped to the wire-value 3"),
     ReadFails<PBWeiBoCommentPostREQ>("comment_type_zero", "0A 04 08 07 10 00", WireErrorCode::Enumeration),
     ReadFails<PBWeiBoLikeREQ>("like_result_two", "08 0C 10 02", WireErrorCode::InvalidBoolean),
     ReadFails<PBWeiBoLikeACK>("liked_result_two", "10 02", WireErrorCode::InvalidBoolean),

@@ -125,7 +125,7 @@ RECORD_CASES(BlogPostFeed, BlogPostFeedReads, READS);
 
 const RecordCase WRITE_FAILURES[] = {
     WriteFails<PBWeiBo>("post_type_never_assigned", [](auto&) {}, "08 00 10", WireErrorCode::Enumeration,
-                "No wire-value is mapped to the enum tvrprotocol.PBWeiBoType.0 at position 3"),
+                        "No wire-value is mapped to the enum tvrprotocol.PBWeiBoType.0 at position 3"),
     WriteFails<PBWeiBo>("post_type_three_writes_nothing_further", [](auto& r) {
         r.weiboId = 7;
         r.type = PBWeiBoType{3};
@@ -133,7 +133,7 @@ const RecordCase WRITE_FAILURES[] = {
         r.optionList = {1};
         SetUnknown(r, "A8 01 01");
     }, "08 07 10", WireErrorCode::Enumeration,
-                "No wire-value is mapped to the enum tvrprotocol.PBWeiBoType.3 at position 3"),
+                        "No wire-value is mapped to the enum tvrprotocol.PBWeiBoType.3 at position 3"),
     WriteFails<PBWeiBoNOTIFY>("posts_one_of_no_type", [](auto& r) {
         r.weibo = {Post(1, PBWeiBoType::PLAYER), Post(2, PBWeiBoType{})};
     }, nullptr, WireErrorCode::Enumeration),
@@ -144,9 +144,9 @@ RECORD_CASES(BlogPostFeed, BlogPostFeedWriteFailures, WRITE_FAILURES);
 
 const RecordCase READ_FAILURES[] = {
     ReadFails<PBWeiBo>("post_type_zero", "08 00 10 00", WireErrorCode::Enumeration,
-                "No tvrprotocol.PBWeiBoType enum is mapped to the wire-value 0"),
+                       "No tvrprotocol.PBWeiBoType enum is mapped to the wire-value 0"),
     ReadFails<PBWeiBo>("post_type_three", "10 03", WireErrorCode::Enumeration,
-                "No tvrprotocol.PBWeiBoType enum is mapped to the wire-value 3"),
+                       "No tvrprotocol.PBWeiBoType enum is mapped to the wire-value 3"),
     ReadFails<PBWeiBoNOTIFY>("posts_one_of_type_three", "0A 06 08 00 10 01 18 00 0A 02 10 03", WireErrorCode::Enumeration),
     ReadFails<PBWeiBoModifyNOTIFY>("posts_modified_type_three", "0A 02 10 03", WireErrorCode::Enumeration),
     ReadFails<PBWeiBo>("refreshed_two", "18 02", WireErrorCode::InvalidBoolean),

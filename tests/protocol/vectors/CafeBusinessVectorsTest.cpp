@@ -3,7 +3,6 @@
 
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/RoleMessages.h"
-#include "protocol/messages/RoleMessages.h"
 #include "protocol/vectors/GainedItems.h"
 #include "protocol/vectors/RecordVectors.h"
 
@@ -166,9 +165,9 @@ RECORD_CASES(CafeBusiness, CafeBusinessVectors, VECTORS);
 
 const RecordCase MERGES[] = {
     Into<PBCafeData>("ornaments_unpacked_append", [](auto& r) { r.ownedOrnaments = {1}; }, "18 05 18 07",
-                      [](auto& r) { r.ownedOrnaments = {1, 5, 7}; }),
+                     [](auto& r) { r.ownedOrnaments = {1, 5, 7}; }),
     Into<PBCafeData>("ornaments_packed_append", [](auto& r) { r.ownedOrnaments = {1}; }, "1A 02 05 07",
-                      [](auto& r) { r.ownedOrnaments = {1, 5, 7}; }),
+                     [](auto& r) { r.ownedOrnaments = {1, 5, 7}; }),
     Into<PBCafeFood>("food_without_status_keeps_new", [](auto&) {}, "08 03 10 04", [](auto& r) {
         r.fGroupId = 3;
         r.foodId = 4;

@@ -127,14 +127,14 @@ RECORD_CASES(CafeDecoration, CafeDecorationVectors, VECTORS);
 
 const RecordCase MERGES[] = {
     Into<PBCafeOrnamentRecycleNOTIFY>("recycle_unpacked_appends", [](auto& r) { r.ornamentId = {1}; },
-                                       "08 05 08 07", [](auto& r) { r.ornamentId = {1, 5, 7}; }),
+                                      "08 05 08 07", [](auto& r) { r.ornamentId = {1, 5, 7}; }),
     Into<PBCafeOrnamentRecycleNOTIFY>("recycle_packed_appends", [](auto& r) { r.ornamentId = {1}; }, "0A 02 05 07",
-                                       [](auto& r) { r.ornamentId = {1, 5, 7}; }),
+                                      [](auto& r) { r.ornamentId = {1, 5, 7}; }),
     Into<PBCafePropertyUpdateNOTIFY>("property_without_val_keeps_it", [](auto& r) { r.val = 4; }, "08 03",
-                                      [](auto& r) {
+                                     [](auto& r) {
                                           r.id = 3;
                                           r.val = 4;
-                                      }),
+                                     }),
     Into<PBCafeGetACK>("cafe_into_the_one_held", [](auto& r) {
         r.cafe = std::make_shared<PBCafeData>();
         r.cafe->level = 3;

@@ -5,7 +5,6 @@
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/RoleMessages.h"
-#include "protocol/messages/RoleMessages.h"
 #include "protocol/vectors/GainedItems.h"
 #include "protocol/vectors/RecordVectors.h"
 
@@ -156,7 +155,7 @@ RECORD_CASES(CafeVisitCardGrowth, CafeVisitCardGrowthVectors, VECTORS);
 
 const RecordCase MERGES[] = {
     Into<PBCafeVisitData>("areas_are_each_a_new_record", [](auto& r) { r.areas = {AreaWithId(1)}; },
-                           "0A 02 08 02", [](auto& r) { r.areas = {AreaWithId(1), AreaWithId(2)}; }),
+                          "0A 02 08 02", [](auto& r) { r.areas = {AreaWithId(1), AreaWithId(2)}; }),
     Into<PBCafeVisitData>("pray_card_into_the_one_held", [](auto& r) {
         r.prayCard = std::make_shared<PBItem>();
         r.prayCard->itemCard = std::make_shared<PBItemCard>();
@@ -169,9 +168,9 @@ const RecordCase MERGES[] = {
         r.prayCard->itemCard->locked = true;
     }),
     Into<PBCardUpStarREQ>("item_list_appends", [](auto& r) { r.itemList = {SubItem(1, 1)}; }, "12 02 08 02",
-                           [](auto& r) { r.itemList = {SubItem(1, 1), SubItem(2, 0)}; }),
+                          [](auto& r) { r.itemList = {SubItem(1, 1), SubItem(2, 0)}; }),
     Into<CcEvent>("choices_append", [](auto& r) { r.choice_list = {9}; }, "12 02 03 05 10 07",
-                   [](auto& r) { r.choice_list = {9, 3, 5, 7}; }),
+                  [](auto& r) { r.choice_list = {9, 3, 5, 7}; }),
 };
 
 RECORD_CASES(CafeVisitCardGrowth, CafeVisitCardGrowthMerges, MERGES);

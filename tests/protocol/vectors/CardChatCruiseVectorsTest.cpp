@@ -91,7 +91,7 @@ const std::vector<RecordCase> WRITES = {
 const std::vector<RecordCase> READS = {
     Read<Param>("packed_team", "1A 02 03 04", [](auto& r) { r.team = {3, 4}; }, "18 03 18 04"),
     Read<Param>("fields_six_to_nine_are_kept", "30 01 48 02", [](auto& r) { Retain(r, "30 01 48 02"); },
-                 "30 01 48 02"),
+                "30 01 48 02"),
     Read<CardData>("field_seven_is_kept", "38 01", [](auto& r) { Retain(r, "38 01"); }, "08 00 10 00 38 01"),
     Read<ChatRecordData>("empty_uid_and_content", "0A 00 12 00", [](auto& r) {
         r.uid = "";

@@ -3,7 +3,6 @@
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/RoleMessages.h"
-#include "protocol/messages/RoleMessages.h"
 #include "protocol/vectors/GainedItems.h"
 #include "protocol/vectors/RecordVectors.h"
 
@@ -126,12 +125,12 @@ RECORD_CASES(ChapterChat, ChapterChatVectors, VECTORS);
 
 const RecordCase MERGES[] = {
     Into<PBChapterRecordData>("claimed_boxes_append", [](auto& r) { r.award_index = {1}; }, "1A 02 02 03 18 04",
-                               [](auto& r) { r.award_index = {1, 2, 3, 4}; }),
+                              [](auto& r) { r.award_index = {1, 2, 3, 4}; }),
     Into<PBChatSendACK>("message_into_the_one_held", [](auto& r) { r.msg = ChatMsg("u", "hi"); }, "12 02 18 05",
-                         [](auto& r) {
+                        [](auto& r) {
                              r.msg = ChatMsg("u", "hi");
                              r.msg->timestamp = 5;
-                         }),
+                        }),
 };
 
 RECORD_CASES(ChapterChat, ChapterChatMerges, MERGES);

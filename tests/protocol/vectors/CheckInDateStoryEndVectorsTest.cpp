@@ -10,7 +10,6 @@
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "protocol/messages/RoleMessages.h"
 #include "protocol/vectors/GainedItems.h"
 #include "protocol/vectors/RecordVectors.h"
 
@@ -132,11 +131,11 @@ RECORD_CASES(CheckInDateStoryEnd, CheckInDateStoryEndVectors, VECTORS);
 
 const RecordCase MERGES[] = {
     Into<PBEndStoryFinishACK>("events_append", [](auto& r) { r.event_list = {1}; }, "40 05 42 01 07",
-                               [](auto& r) { r.event_list = {1, 5, 7}; }),
+                              [](auto& r) { r.event_list = {1, 5, 7}; }),
     Into<PBEndStoryFinishACK>("multipliers_not_on_the_wire_stay", [](auto&) {}, "18 04",
-                               [](auto& r) { r.role_id = 4; }),
+                              [](auto& r) { r.role_id = 4; }),
     Into<PBDinnerBonusInitNotify>("flags_append", [](auto& r) { r.getFlag = {false}; }, "0A 02 01 00 08 01",
-                                   [](auto& r) { r.getFlag = {false, true, false, true}; }),
+                                  [](auto& r) { r.getFlag = {false, true, false, true}; }),
 };
 
 RECORD_CASES(CheckInDateStoryEnd, CheckInDateStoryEndMerges, MERGES);

@@ -120,7 +120,7 @@ const std::vector<RecordCase> WRITES = {
 
 const std::vector<RecordCase> READS = {
     Read<DicePointsACK>("packed_dice_points", "0A 03 01 02 06", [](auto& r) { r.points = {1, 2, 6}; },
-                         "08 01 08 02 08 06"),
+                        "08 01 08 02 08 06"),
     Read<EventCompletedACK>("packed_events", "0A 02 00 05", [](auto& r) { r.ids = {0, 5}; }, "08 00 08 05"),
     Read<ForgeLog>("empty_log_leaves_id_absent", "", Fresh, ""),
     Read<ForgeLogLike>("empty_like_leaves_id_absent", "", Fresh, "10 00"),

@@ -66,7 +66,7 @@ const std::vector<RecordCase> READS = {
         });
     }, "08 00 10 00 18 00 32 10 10 01 20 00 28 00 30 00 38 00 40 02 48 00 50 00"),
     Read<FVisitor>("empty_order_is_present", "32 00", [](auto& r) { r.orderinfo = New<PBOrderData>(); },
-                    "08 00 10 00 18 00 32 10 " FRESH_ORDER),
+                   "08 00 10 00 18 00 32 10 " FRESH_ORDER),
     Read<PBOrderData>("empty_dish_is_a_fresh_element", "1A 00", [](auto& r) {
         r.fGroups.push_back(New<PBFoodGroup>());
     }, "10 00 1A 04 08 00 10 00 20 00 28 00 30 00 38 00 40 00 48 00 50 00"),

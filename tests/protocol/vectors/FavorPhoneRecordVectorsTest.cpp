@@ -4,7 +4,6 @@
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "protocol/messages/RoleMessages.h"
 #include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
@@ -104,9 +103,9 @@ RECORD_CASES(FavorPhoneRecord, FavorPhoneRecordVectors, VECTORS);
 
 const RecordCase MERGES[] = {
     Into<PBFMRecordData>("views_unpacked_append", [](auto& r) { r.views = {1}; }, "40 03 40 04",
-                          [](auto& r) { r.views = {1, 3, 4}; }),
+                         [](auto& r) { r.views = {1, 3, 4}; }),
     Into<PBFMRecordData>("views_packed_append", [](auto& r) { r.views = {1}; }, "42 02 03 04",
-                          [](auto& r) { r.views = {1, 3, 4}; }),
+                         [](auto& r) { r.views = {1, 3, 4}; }),
     Into<PBFirstPurchaseNOTIFY>("info_into_the_one_held", [](auto& r) {
         r.FirstPurchaseInfo = std::make_shared<PBFirstPurchase>();
         r.FirstPurchaseInfo->reward_avalible = true;

@@ -115,9 +115,9 @@ RECORD_CASES(Food, FoodVectors, VECTORS);
 const RecordCase MERGES[] = {
     Into<PBFood>("food_without_position_keeps_it", [](auto&) {}, "08 03 10 02", [](auto& r) { r = *Food(3, 2); }),
     Into<PBFoodInitNOTIFY>("recipes_append", [](auto& r) { r.recipes = {1}; }, "12 02 05 07 10 09",
-                            [](auto& r) { r.recipes = {1, 5, 7, 9}; }),
+                           [](auto& r) { r.recipes = {1, 5, 7, 9}; }),
     Into<PBFoodAddNOTIFY>("tip_not_on_the_wire_stays_false", [](auto&) {}, "0A 00",
-                           [](auto& r) { r.food = std::make_shared<PBCafeFood>(); }),
+                          [](auto& r) { r.food = std::make_shared<PBCafeFood>(); }),
     Into<PBFoodStoreNotify>("dishes_append_and_cooking_merges", [](auto& r) {
         r.foods = {Food(1, 1)};
         r.cooking = std::make_shared<PBFoodCooking>();

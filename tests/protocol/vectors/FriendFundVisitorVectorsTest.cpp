@@ -6,7 +6,6 @@
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "protocol/messages/RoleMessages.h"
 #include "protocol/vectors/GainedItems.h"
 #include "protocol/vectors/RecordVectors.h"
 
@@ -121,13 +120,13 @@ RECORD_CASES(FriendFundVisitor, FriendFundVisitorVectors, VECTORS);
 
 const RecordCase MERGES[] = {
     Into<PBFundData>("rewards_append", [](auto& r) { r.rewards = {9}; }, "22 02 01 02 20 03",
-                      [](auto& r) { r.rewards = {9, 1, 2, 3}; }),
+                     [](auto& r) { r.rewards = {9, 1, 2, 3}; }),
     Into<PBFVisitorInfoListNotify>("visitors_append", [](auto& r) { r.visitors = {Visitor(1, 0, {})}; },
-                                    "0A 02 08 02", [](auto& r) { r.visitors = {Visitor(1, 0, {}), Visitor(2, 0, {})}; }),
+                                   "0A 02 08 02", [](auto& r) { r.visitors = {Visitor(1, 0, {}), Visitor(2, 0, {})}; }),
     Into<PBFVisitorUnlockNotify>("visitor_into_the_one_held", [](auto& r) { r.visitors = Visitor(1, 3, {1}); },
-                                  "0A 04 10 04 20 02", [](auto& r) { r.visitors = Visitor(1, 4, {1, 2}); }),
+                                 "0A 04 10 04 20 02", [](auto& r) { r.visitors = Visitor(1, 4, {1, 2}); }),
     Into<PBFriendOperateREQ>("friends_append", [](auto& r) { r.friends = {"x"}; }, "12 01 61 12 00",
-                              [](auto& r) { r.friends = {"x", "a", ""}; }),
+                             [](auto& r) { r.friends = {"x", "a", ""}; }),
 };
 
 RECORD_CASES(FriendFundVisitor, FriendFundVisitorMerges, MERGES);

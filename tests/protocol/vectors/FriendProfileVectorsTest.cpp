@@ -65,7 +65,7 @@ const std::vector<RecordCase> READS = {
         });
     }, "7A 08 08 05 10 00 18 00 20 03"),
     Read<PBFriend>("empty_prayer_card_is_present", "7A 00", [](auto& r) { r.prayCard = New<PBItem>(); },
-                    "7A 08 08 00 10 00 18 00 20 00"),
+                   "7A 08 08 00 10 00 18 00 20 00"),
     Read<PBFriend>("avatar_keeps_its_unknown_field", "3A 02 28 01", [](auto& r) {
         r.avatar = New<PBAvatar>([](auto& a) { Retain(a, "28 01"); });
     }, "3A 02 28 01"),

@@ -67,7 +67,7 @@ const std::vector<RecordCase> READS = {
         Retain(r, "2A 01 61");
     }, "08 01 2A 01 61"),
     Read<GetTutorialOrderACK>("negative_tutorial_order", "08 FF FF FF FF FF FF FF FF FF 01",
-                               [](auto& r) { r.cur_order = -1; }, "08 FF FF FF FF FF FF FF FF FF 01"),
+                              [](auto& r) { r.cur_order = -1; }, "08 FF FF FF FF FF FF FF FF FF 01"),
 };
 
 RECORD_CASES(Vectors, GalleryGiftBagWrites, WRITES);

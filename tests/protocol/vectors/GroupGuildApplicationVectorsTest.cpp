@@ -103,9 +103,9 @@ const std::vector<RecordCase> WRITES = {
 
 const std::vector<RecordCase> READS = {
     Read<GroupTeam>("packed_skins", "12 02 05 06", [](auto& r) { r.skins = {5, 6}; },
-                     "08 00 10 05 10 06 20 00 28 00"),
+                    "08 00 10 05 10 06 20 00 28 00"),
     Read<GroupTeam>("packed_skins_after_a_single_one", "10 04 12 02 05 06", [](auto& r) { r.skins = {4, 5, 6}; },
-                     "08 00 10 04 10 05 10 06 20 00 28 00"),
+                    "08 00 10 04 10 05 10 06 20 00 28 00"),
     Read<GroupTeam>("packed_draws", "1A 01 09", [](auto& r) { r.draws = {9}; }, "08 00 18 09 20 00 28 00"),
     Read<GuildRankUnit>("empty_rank_unit_leaves_id_and_name_absent", "", Fresh, ""),
     Read<GuildRankUnit>("fields_nine_to_fourteen_are_kept", "48 01 78 01 72 01 61", [](auto& r) {

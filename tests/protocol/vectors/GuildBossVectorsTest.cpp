@@ -77,7 +77,7 @@ const std::vector<RecordCase> WRITES = {
 
 const std::vector<RecordCase> READS = {
     Read<GuildBossListACK>("packed_boss_list", "0A 03 01 AC 02", [](auto& r) { r.list = {1, 300}; },
-                            "08 01 08 AC 02"),
+                           "08 01 08 AC 02"),
     Read<GuildData>("empty_guild_has_every_default", "", Fresh, ""),
     Read<GuildData>("field_nine_is_kept", "48 05 0A 02 67 31", [](auto& r) {
         r.id = "g1";

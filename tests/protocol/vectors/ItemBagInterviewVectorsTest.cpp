@@ -6,7 +6,6 @@
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "protocol/messages/RoleMessages.h"
 #include "protocol/vectors/GainedItems.h"
 #include "protocol/vectors/RecordVectors.h"
 
@@ -109,12 +108,12 @@ RECORD_CASES(ItemBagInterview, ItemBagInterviewVectors, VECTORS);
 
 const RecordCase MERGES[] = {
     Into<PBItemDestroyREQ>("sids_append", [](auto& r) { r.sids = {1}; }, "0A 02 03 05 08 07",
-                            [](auto& r) { r.sids = {1, 3, 5, 7}; }),
+                           [](auto& r) { r.sids = {1, 3, 5, 7}; }),
     Into<PBItemBagNOTIFY>("items_each_a_new_record", [](auto& r) { r.items = {BagItem(1, 2, 3)}; }, "0A 02 08 09",
-                           [](auto& r) {
+                          [](auto& r) {
                                r.items = {BagItem(1, 2, 3), std::make_shared<PBItem>()};
                                r.items.back()->sid = 9;
-                           }),
+                          }),
 };
 
 RECORD_CASES(ItemBagInterview, ItemBagInterviewMerges, MERGES);

@@ -5,7 +5,6 @@
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "protocol/messages/RoleMessages.h"
 #include "protocol/vectors/GainedItems.h"
 #include "protocol/vectors/RecordVectors.h"
 
@@ -157,13 +156,13 @@ RECORD_CASES(ItemGainGift, ItemGainGiftVectors, VECTORS);
 
 const RecordCase MERGES[] = {
     Into<PBGetAccompanyInfoACK>("events_append_in_input_order", [](auto& r) { r.event_list = {1}; },
-                                 "38 02 3A 02 03 04 38 05", [](auto& r) { r.event_list = {1, 2, 3, 4, 5}; }),
+                                "38 02 3A 02 03 04 38 05", [](auto& r) { r.event_list = {1, 2, 3, 4, 5}; }),
     Into<PBGetAccompanyInfoACK>("date_events_append", [](auto& r) { r.date_events = {1}; }, "52 02 04 09",
-                                 [](auto& r) { r.date_events = {1, 4, 9}; }),
+                                [](auto& r) { r.date_events = {1, 4, 9}; }),
     Into<PBHardCore::Oppo>("seven_day_each_a_new_record", [](auto& r) { r.sevenDay = {Gift(1)}; }, "0A 02 08 02",
-                            [](auto& r) { r.sevenDay = {Gift(1), Gift(2)}; }),
+                           [](auto& r) { r.sevenDay = {Gift(1), Gift(2)}; }),
     Into<PBHardCore::MeiZu>("deposit_each_a_new_record", [](auto& r) { r.deposit = {Gift(1)}; }, "1A 00",
-                             [](auto& r) { r.deposit = {Gift(1), Gift(0)}; }),
+                            [](auto& r) { r.deposit = {Gift(1), Gift(0)}; }),
     Into<PBHardCoreGetACK>("hard_core_into_the_one_held", [](auto& r) {
         r.hardcore = std::make_shared<PBHardCore>();
         r.hardcore->oppo = std::make_shared<PBHardCore::Oppo>();

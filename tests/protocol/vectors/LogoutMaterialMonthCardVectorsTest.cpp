@@ -55,9 +55,9 @@ const std::vector<RecordCase> READS = {
     Read<MaterialBagUpdate>("empty_update_has_no_materials", "", Fresh, ""),
     Read<logout>("logout_seen_twice_keeps_the_last", "08 00 08 01", [](auto& r) { r.result = true; }, "08 01"),
     Read<MaterialBagInfo>("empty_material_is_a_fresh_element", "0A 00",
-                           [](auto& r) { r.items.push_back(New<MaterialData>()); }, "0A 04 08 00 10 00"),
+                          [](auto& r) { r.items.push_back(New<MaterialData>()); }, "0A 04 08 00 10 00"),
     Read<MonthCardDataACK>("empty_month_card_is_present", "0A 00",
-                            [](auto& r) { r.month_card = New<MonthCardData>(); }, "0A 02 08 00"),
+                           [](auto& r) { r.month_card = New<MonthCardData>(); }, "0A 02 08 00"),
 };
 
 RECORD_CASES(Vectors, LogoutMaterialMonthCardWrites, WRITES);

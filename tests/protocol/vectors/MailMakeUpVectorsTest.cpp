@@ -3,7 +3,6 @@
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
-#include "protocol/messages/RoleMessages.h"
 #include "protocol/vectors/GainedItems.h"
 #include "protocol/vectors/RecordVectors.h"
 
@@ -111,14 +110,14 @@ RECORD_CASES(MailMakeUp, MailMakeUpVectors, VECTORS);
 
 const RecordCase MERGES[] = {
     Into<PBMailReadACK>("succeed_packed_appends", [](auto& r) { r.succeed = {1}; }, "12 02 05 07",
-                         [](auto& r) { r.succeed = {1, 5, 7}; }),
+                        [](auto& r) { r.succeed = {1, 5, 7}; }),
     Into<PBMailData>("mail_without_texts_keeps_them", [](auto& r) { r.title = "t"; }, "08 01",
-                      [](auto& r) {
+                     [](auto& r) {
                           r.sid = 1;
                           r.title = "t";
-                      }),
+                     }),
     Into<PBMakeUpGetACK>("make_up_into_the_one_held", [](auto& r) { r.data = MakeUp({1}); }, "0A 02 08 02",
-                          [](auto& r) { r.data = MakeUp({1, 2}); }),
+                         [](auto& r) { r.data = MakeUp({1, 2}); }),
 };
 
 RECORD_CASES(MailMakeUp, MailMakeUpMerges, MERGES);

@@ -110,9 +110,9 @@ RECORD_CASES(MediaPlayerMonthCardOrder, MediaPlayerMonthCardOrderVectors, VECTOR
 
 const RecordCase MERGES[] = {
     Into<PBMediaPlayerNOTIFY>("order_on_the_wire_sets_the_mode_back", [](auto& r) { r.mode = PBPlayMode::SHUFFLE; },
-                               "18 01", [](auto& r) { r.mode = PBPlayMode::ORDER; }),
+                              "18 01", [](auto& r) { r.mode = PBPlayMode::ORDER; }),
     Into<PBMediaPlayerSongsSyncREQ>("ids_append", [](auto& r) { r.ids = {1}; }, "08 03 0A 01 04",
-                                     [](auto& r) { r.ids = {1, 3, 4}; }),
+                                    [](auto& r) { r.ids = {1, 3, 4}; }),
 };
 
 RECORD_CASES(MediaPlayerMonthCardOrder, MediaPlayerMonthCardOrderMerges, MERGES);

@@ -57,14 +57,14 @@ const std::vector<RecordCase> WRITES = {
 
 const std::vector<RecordCase> READS = {
     Read<NodeMoveForwardACK>("packed_nodes", "0A 03 03 AC 02", [](auto& r) { r.nodes = {3, 300}; },
-                              "08 03 08 AC 02"),
+                             "08 03 08 AC 02"),
     Read<NodeMoveForwardACK>("both_forms_in_the_order_met", "08 01 0A 02 02 03 08 04",
-                              [](auto& r) { r.nodes = {1, 2, 3, 4}; }, "08 01 08 02 08 03 08 04"),
+                             [](auto& r) { r.nodes = {1, 2, 3, 4}; }, "08 01 08 02 08 03 08 04"),
     Read<NodeMoveBackwardACK>("empty_packed_block_adds_nothing", "0A 00 08 05", [](auto& r) { r.nodes = {5}; },
-                               "08 05"),
+                              "08 05"),
     Read<PayActivity>("packed_rewards", "1A 02 01 02", [](auto& r) { r.rewards = {1, 2}; }, "08 00 18 01 18 02"),
     Read<PayActivityEnd>("record_without_fields_keeps_every_field", "10 01", [](auto& r) { Retain(r, "10 01"); },
-                          "10 01"),
+                         "10 01"),
 };
 
 RECORD_CASES(Vectors, NodeRewardStoryWrites, WRITES);

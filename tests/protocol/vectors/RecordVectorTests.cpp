@@ -61,7 +61,8 @@ void ExpectReadsBack(const RecordCase& c) {
         ASSERT_NE(result.value, nullptr);
         ExpectSame(*expected, *result.value);
         if (!expected->HasExtensionObject()) {
-            EXPECT_FALSE(result.value->HasExtensionObject()) << "nothing is created for a record without unknown fields";
+            EXPECT_FALSE(result.value->HasExtensionObject())
+                << "nothing is created for a record without unknown fields";
         }
         EXPECT_EQ(EncodeHex(*result.value), NormalHex(c.bytes));
     }
@@ -191,7 +192,8 @@ bool RegisterRecordCases(const char* prefix, const char* suite, std::span<const 
     for (const RecordCase& original : cases) {
         const auto c = std::make_shared<const RecordCase>(original);
         const auto add = [&](const char* test, void (*check)(const RecordCase&)) {
-            testsupport::RegisterCase(suiteName, std::string(test) + "/" + c->name, file, line, [c, check] { check(*c); });
+            testsupport::RegisterCase(suiteName, std::string(test) + "/" + c->name, file, line,
+                                      [c, check] { check(*c); });
         };
         switch (c->kind) {
             case CaseKind::Vector:

@@ -7,7 +7,6 @@
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "protocol/messages/RoleMessages.h"
 #include "protocol/vectors/GainedItems.h"
 #include "protocol/vectors/RecordVectors.h"
 
@@ -208,7 +207,7 @@ const RecordCase MERGES[] = {
         r.tutorial_trigger_state_list = {Trigger(1, 1), Trigger(2, 0)};
     }),
     Into<PBRefreshEventACK>("events_append", [](auto& r) { r.event_list = {1}; }, "12 02 03 04",
-                             [](auto& r) { r.event_list = {1, 3, 4}; }),
+                            [](auto& r) { r.event_list = {1, 3, 4}; }),
 };
 
 RECORD_CASES(RoleRankQuickBattle, RoleRankQuickBattleMerges, MERGES);

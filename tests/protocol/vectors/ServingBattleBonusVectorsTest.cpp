@@ -4,7 +4,6 @@
 #include "protocol/messages/ActivityMessages.h"
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/RoleMessages.h"
-#include "protocol/messages/RoleMessages.h"
 #include "protocol/vectors/GainedItems.h"
 #include "protocol/vectors/RecordVectors.h"
 
@@ -110,10 +109,10 @@ RECORD_CASES(ServingBattleBonus, ServingBattleBonusVectors, VECTORS);
 const RecordCase MERGES[] = {
     // A reply without field 5 leaves succeed as it was; a fresh record has it true.
     Into<PBBattleServingACK>("succeed_not_on_the_wire_stays", [](auto&) {}, "08 00 10 02",
-                              [](auto& r) { r.star = 2; }),
+                             [](auto& r) { r.star = 2; }),
     Into<PBBattleServingACK>("succeed_false_on_the_wire", [](auto&) {}, "28 00", [](auto& r) { r.succeed = false; }),
     Into<PBBattleServingREQ>("sids_append", [](auto& r) { r.sids = {1}; }, "12 02 05 07 10 09",
-                              [](auto& r) { r.sids = {1, 5, 7, 9}; }),
+                             [](auto& r) { r.sids = {1, 5, 7, 9}; }),
     Into<PBBuyStaminaACK>("stamina_merges", [](auto& r) {
         r.stamina = std::make_shared<PBResourceData>();
         r.stamina->type = 1;

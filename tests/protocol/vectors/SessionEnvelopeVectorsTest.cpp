@@ -79,11 +79,11 @@ RECORD_CASES(SessionEnvelope, SessionEnvelopeVectors, VECTORS);
 
 const RecordCase MERGES[] = {
     Into<PBNetMsg>("payload_appends_to_the_one_held", [](auto& r) { r.payload = Bytes("01"); }, "1A 01 02",
-                    [](auto& r) { r.payload = Bytes("01 02"); }),
+                   [](auto& r) { r.payload = Bytes("01 02"); }),
     Into<PBNetMsg>("empty_payload_leaves_the_one_held", [](auto& r) { r.payload = Bytes("01"); }, "1A 00",
-                    [](auto& r) { r.payload = Bytes("01"); }),
+                   [](auto& r) { r.payload = Bytes("01"); }),
     Into<PBNetMsg>("empty_payload_into_an_empty_one", [](auto& r) { r.payload = Bytes(""); }, "1A 00",
-                    [](auto& r) { r.payload = Bytes(""); }),
+                   [](auto& r) { r.payload = Bytes(""); }),
     Into<PBNetMsg>("header_into_the_one_held", [](auto& r) {
         r.head = std::make_shared<PBHeader>();
         r.head->uid = "u1";

@@ -5,7 +5,6 @@
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "protocol/messages/RoleMessages.h"
 #include "protocol/vectors/GainedItems.h"
 #include "protocol/vectors/RecordVectors.h"
 
@@ -112,13 +111,13 @@ RECORD_CASES(SettingTutorialShopBuy, SettingTutorialShopBuyVectors, VECTORS);
 
 const RecordCase MERGES[] = {
     Into<PBSetTutorialTriggerStateREQ>("trigger_into_the_one_held", [](auto& r) { r.data = Trigger(3, 2); },
-                                        "0A 02 10 05", [](auto& r) { r.data = Trigger(3, 5); }),
+                                       "0A 02 10 05", [](auto& r) { r.data = Trigger(3, 5); }),
     Into<PBSetTutorialTriggerStateACK>("trigger_ack_into_the_one_held", [](auto& r) { r.data = Trigger(3, 2); },
-                                        "0A 02 08 04", [](auto& r) { r.data = Trigger(4, 2); }),
+                                       "0A 02 08 04", [](auto& r) { r.data = Trigger(4, 2); }),
     Into<PBSetHandBookREQ>("hand_book_appends", [](auto& r) { r.list = {"x"}; }, "0A 01 61 0A 00",
-                            [](auto& r) { r.list = {"x", "a", ""}; }),
+                           [](auto& r) { r.list = {"x", "a", ""}; }),
     Into<PBScreenOrientationREQ>("orientation_not_on_the_wire_stays", [](auto& r) { r.orientation = 0; }, "",
-                                  [](auto& r) { r.orientation = 0; }),
+                                 [](auto& r) { r.orientation = 0; }),
 };
 
 RECORD_CASES(SettingTutorialShopBuy, SettingTutorialShopBuyMerges, MERGES);

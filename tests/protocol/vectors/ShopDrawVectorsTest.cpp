@@ -188,12 +188,12 @@ RECORD_CASES(ShopDraw, ShopDrawReads, READS);
 
 const RecordCase WRITE_FAILURES[] = {
     WriteFails<PBShopDrawREQ>("draw_type_never_assigned", [](auto& r) { r.id = 5; }, "08 05 10", WireErrorCode::Enumeration,
-                      "No wire-value is mapped to the enum tvrprotocol.PBE_DrawType.0 at position 3"),
+                              "No wire-value is mapped to the enum tvrprotocol.PBE_DrawType.0 at position 3"),
     WriteFails<PBShopDrawREQ>("draw_type_five", [](auto& r) { r.draw_type = PBE_DrawType{5}; }, "08 00 10",
-                      WireErrorCode::Enumeration,
-                      "No wire-value is mapped to the enum tvrprotocol.PBE_DrawType.5 at position 3"),
+                              WireErrorCode::Enumeration,
+                              "No wire-value is mapped to the enum tvrprotocol.PBE_DrawType.5 at position 3"),
     WriteFails<PBShopDrawREQ>("draw_type_negative", [](auto& r) { r.draw_type = PBE_DrawType{-1}; }, "08 00 10",
-                      WireErrorCode::Enumeration),
+                              WireErrorCode::Enumeration),
     WriteFails<PBShopDrawACK>("drawn_type_zero_writes_no_card", [](auto& r) {
         FillDraw(r);
         r.draw_type = PBE_DrawType{};
@@ -204,18 +204,18 @@ const RecordCase WRITE_FAILURES[] = {
         r.cards = {Item(1, 10, 1), nullptr};
     }, "08 00 10 01 " CARD_A " 22", WireErrorCode::NullReference),
     WriteFails<PBShopBuyRecordNOTIFY>("absent_purchase_record", [](auto& r) { r.list = {nullptr}; }, "0A",
-                              WireErrorCode::NullReference),
+                                      WireErrorCode::NullReference),
 };
 
 RECORD_CASES(ShopDraw, ShopDrawWriteFailures, WRITE_FAILURES);
 
 const RecordCase READ_FAILURES[] = {
     ReadFails<PBShopDrawREQ>("draw_type_zero", "08 05 10 00", WireErrorCode::Enumeration,
-                      "No tvrprotocol.PBE_DrawType enum is mapped to the wire-value 0"),
+                             "No tvrprotocol.PBE_DrawType enum is mapped to the wire-value 0"),
     ReadFails<PBShopDrawACK>("drawn_type_five", "10 05", WireErrorCode::Enumeration,
-                      "No tvrprotocol.PBE_DrawType enum is mapped to the wire-value 5"),
+                             "No tvrprotocol.PBE_DrawType enum is mapped to the wire-value 5"),
     ReadFails<PBShopDrawACK>("drawn_type_negative", "10 FF FF FF FF FF FF FF FF FF 01", WireErrorCode::Enumeration,
-                      "No tvrprotocol.PBE_DrawType enum is mapped to the wire-value -1"),
+                             "No tvrprotocol.PBE_DrawType enum is mapped to the wire-value -1"),
     ReadFails<PBShopDrawACK>("card_flag_two", "08 03 10 01 22 02 20 02", WireErrorCode::InvalidBoolean),
     ReadFails<PBShopDrawACK>("card_past_the_end", "22 06 08 01 10 0A", WireErrorCode::LengthPastEnd),
     ReadFails<PBShopDrawACK>("cards_as_a_number", "20 01", WireErrorCode::WrongWireType),

@@ -137,7 +137,7 @@ RECORD_CASES(TaskAchievement, TaskAchievementReads, READS);
 
 const RecordCase WRITE_FAILURES[] = {
     WriteFails<PBTaskAddNOTIFY>("absent_task", [](auto& r) { r.list = {Task(7), nullptr}; }, TASK_7 " 0A",
-                        WireErrorCode::NullReference),
+                                WireErrorCode::NullReference),
 };
 
 RECORD_CASES(TaskAchievement, TaskAchievementWriteFailures, WRITE_FAILURES);

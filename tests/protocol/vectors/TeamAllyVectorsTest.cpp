@@ -154,7 +154,7 @@ const RecordCase WRITE_FAILURES[] = {
         r.default_team_index = 1;
     }, "0A", WireErrorCode::NullReference),
     WriteFails<SyncAllyIndex>("absent_ally", [](auto& r) { r.ally_info_list = {Ally(1, 2), nullptr}; }, "0A 04 08 01 10 02 0A",
-                      WireErrorCode::NullReference),
+                              WireErrorCode::NullReference),
 };
 
 RECORD_CASES(TeamAlly, TeamAllyWriteFailures, WRITE_FAILURES);

@@ -48,7 +48,7 @@ const RecordCase VECTORS[] = {
     Vector<PBTollgateResetACK>("was_reset_300", [](auto& r) { r.tollgate_id = 300; }, "08 AC 02"),
     Vector<PBTollgateRecordModifyNOTIFY>("modified_nothing", nullptr, ""),
     Vector<PBTollgateRecordModifyNOTIFY>("modified_record_of_zeros",
-                                    [](auto& r) { r.tollgate = std::make_shared<PBTollgateRecordData>(); }, "0A 00"),
+                                         [](auto& r) { r.tollgate = std::make_shared<PBTollgateRecordData>(); }, "0A 00"),
     Vector<PBTollgateRecordModifyNOTIFY>("modified_record", [](auto& r) { r.tollgate = Stage(4, 0, {9}); },
      "0A 04 08 04 20 09"),
 };
@@ -89,7 +89,7 @@ RECORD_CASES(TollgateRecord, TollgateRecordReads, READS);
 
 const RecordCase WRITE_FAILURES[] = {
     WriteFails<PBTollgateRecordACK>("absent_record", [](auto& r) { r.tollgates = {Stage(1), nullptr, Stage(3)}; },
-                            "0A 02 08 01 0A", WireErrorCode::NullReference),
+                                    "0A 02 08 01 0A", WireErrorCode::NullReference),
 };
 
 RECORD_CASES(TollgateRecord, TollgateRecordWriteFailures, WRITE_FAILURES);

@@ -116,7 +116,7 @@ RECORD_CASES(TriggerGiftResourceVip, TriggerGiftResourceVipReads, READS);
 
 const RecordCase WRITE_FAILURES[] = {
     WriteFails<PBUpdateResourceNOTIFY>("absent_resource", [](auto& r) { r.resource = {nullptr}; }, "0A",
-                               WireErrorCode::NullReference),
+                                       WireErrorCode::NullReference),
     WriteFails<PBTriggerGiftBagBuyACK>("absent_item_before_ret", [](auto& r) {
         r.id = 5;
         r.items = {nullptr};

@@ -77,8 +77,8 @@ const std::vector<RecordCase> WRITES = {
 
 const std::vector<RecordCase> READS = {
     Read<DoTweenCell>("packed_position", "4A 0C 00 00 80 3F 00 00 00 40 00 00 00 00",
-                       [](auto& r) { r.posVec3 = {1.0f, 2.0f, 0.0f}; },
-                       "4D 00 00 80 3F 4D 00 00 00 40 4D 00 00 00 00"),
+                      [](auto& r) { r.posVec3 = {1.0f, 2.0f, 0.0f}; },
+                      "4D 00 00 80 3F 4D 00 00 00 40 4D 00 00 00 00"),
     Read<DoTweenCell>("packed_scale_and_rotation", "5A 04 00 00 80 3F 62 04 00 00 00 40", [](auto& r) {
         r.scaleVec3 = {1.0f};
         r.rotateVec3 = {2.0f};

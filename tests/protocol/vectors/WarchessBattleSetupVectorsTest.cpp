@@ -49,10 +49,10 @@ std::vector<RecordCase> Vectors() {
         // The two lists of the sides.
         Vector<WarchessFightingList>("fighting_new", nullptr, ""),
         Vector<WarchessFightingList>("fighting", [](auto& r) { r = *Sides<WarchessFightingList>({1, 2}, {3}); },
-                                "08 01 08 02 10 03"),
+                                     "08 01 08 02 10 03"),
         Vector<WarchessAttackedList>("attacked_new", nullptr, ""),
         Vector<WarchessAttackedList>("attacked", [](auto& r) { r = *Sides<WarchessAttackedList>({0}, {3, 0}); },
-                                "08 00 10 03 10 00"),
+                                     "08 00 10 03 10 00"),
         // Begin.
         Vector<WarchessBegin>("begin_new", nullptr, ""),
         Vector<WarchessBegin>("begin", [](auto& r) { r.warchess_id = 5; }, "08 05"),
@@ -79,7 +79,7 @@ std::vector<RecordCase> Vectors() {
         Vector<WarchessBeginACK>("begun_every_field_in_table_order", Layout<WarchessBeginACK>, LAYOUT),
         Vector<WarchessBeginACK>("begun_lists_in_list_order", [](auto& r) {
             r.enemy_team = {New<WarchessCrad>([](WarchessCrad& c) { c.uid = 2; }),
-                            New<WarchessCrad>([](WarchessCrad& c) { c.uid = 1; })};
+                                 New<WarchessCrad>([](WarchessCrad& c) { c.uid = 1; })};
             r.fight_list = Sides<WarchessFightingList>({1}, {});
         }, "1A 02 08 02 1A 02 08 01 3A 02 08 01"),
         // Halo and war start.
@@ -116,21 +116,21 @@ RECORD_CASES(WarchessBattleSetup, WarchessBattleSetupVectors, Vectors());
 std::vector<RecordCase> Reads() {
     std::vector<RecordCase> out = {
         Read<WarchessFightingList>("fighting_packed", "0a 02 01 02", [](auto& r) { r = *Sides<WarchessFightingList>({1, 2}, {}); },
-                                "08 01 08 02"),
+                                   "08 01 08 02"),
         Read<WarchessAttackedList>("attacked_packed", "0a 02 01 02 12 01 03",
-                                [](auto& r) { r = *Sides<WarchessAttackedList>({1, 2}, {3}); }, "08 01 08 02 10 03"),
+                                   [](auto& r) { r = *Sides<WarchessAttackedList>({1, 2}, {3}); }, "08 01 08 02 10 03"),
         Read<WarchessFightingList>("fighting_both_forms", "10 03 0A 01 01 12 02 04 05 08 02",
-                                [](auto& r) { r = *Sides<WarchessFightingList>({1, 2}, {3, 4, 5}); },
-                                "08 01 08 02 10 03 10 04 10 05"),
+                                   [](auto& r) { r = *Sides<WarchessFightingList>({1, 2}, {3, 4, 5}); },
+                                   "08 01 08 02 10 03 10 04 10 05"),
         Read<WarchessBegin>("begin_from_nothing_has_an_empty_friend", "", [](auto&) {}, ""),
         Read<WarchessBegin>("begin_empty_friend_arrives", "12 00 08 05", [](auto& r) { r.warchess_id = 5; }, "08 05"),
         Read<WarchessReBeginACK>("state_ultimates_packed", "72 02 01 02", [](auto& r) { r.team_ultimate_list = {1, 2}; },
-                              "70 01 70 02"),
+                                 "70 01 70 02"),
         Read<WarchessReBeginACK>("state_fields_in_any_order", "88 01 04 70 01 6a 00 60 02 72 01 02", SmallState,
-                              "60 02 6a 00 70 01 70 02 88 01 04"),
+                                 "60 02 6a 00 70 01 70 02 88 01 04"),
         Read<WarchessBeginACK>("fighting_list_twice_merges", "3A 02 08 01 3A 04 08 02 10 03",
-                            [](auto& r) { r.fight_list = Sides<WarchessFightingList>({1, 2}, {3}); },
-                            "3A 06 08 01 08 02 10 03"),
+                               [](auto& r) { r.fight_list = Sides<WarchessFightingList>({1, 2}, {3}); },
+                               "3A 06 08 01 08 02 10 03"),
         Into<WarchessReBeginACK>("state_lists_merge_into_the_ones_held", [](auto& r) {
             r.fight_list = Sides<WarchessFightingList>({1}, {});
             r.attacked_list = Sides<WarchessAttackedList>({}, {7});
@@ -139,10 +139,10 @@ std::vector<RecordCase> Reads() {
             r.attacked_list = Sides<WarchessAttackedList>({}, {7, 8});
         }, "3A 04 08 01 08 02 6A 04 10 07 10 08"),
         Read<WarchessReBeginACK>("attacked_list_twice_merges", "6A 02 08 01 6A 02 10 02",
-                              [](auto& r) { r.attacked_list = Sides<WarchessAttackedList>({1}, {2}); },
-                              "6A 04 08 01 10 02"),
+                                 [](auto& r) { r.attacked_list = Sides<WarchessAttackedList>({1}, {2}); },
+                                 "6A 04 08 01 10 02"),
         Read<WarchessBeginHalo>("halo_keeps_every_field", "08 01 10 02", [](auto& r) { SetUnknown(r, "08 01 10 02"); },
-                             "08 01 10 02"),
+                                "08 01 10 02"),
         Read<WarchessWarStart>("war_start_from_nothing", "", [](auto&) {}, ""),
         Read<WarchessRequestReconnectionACK>("reconnected_from_nothing", "", [](auto&) {}, "08 00"),
     };
@@ -163,10 +163,10 @@ const RecordCase WRITE_FAILURES[] = {
         r.self_team = {New<WarchessCrad>(), std::make_shared<DerivedCard>()};
     }, nullptr, WireErrorCode::UnexpectedSubType),
     WriteFails<WarchessReBeginACK>("alert_of_a_derived_type", [](auto& r) { r.skill_alert = {std::make_shared<DerivedAlert>()}; },
-                           nullptr, WireErrorCode::UnexpectedSubType),
+                                   nullptr, WireErrorCode::UnexpectedSubType),
     WriteFails<WarchessReBeginACK>("fighting_list_of_a_derived_type",
-                           [](auto& r) { r.fight_list = std::make_shared<DerivedFighting>(); }, nullptr,
-                           WireErrorCode::UnexpectedSubType),
+                                   [](auto& r) { r.fight_list = std::make_shared<DerivedFighting>(); }, nullptr,
+                                   WireErrorCode::UnexpectedSubType),
     WriteFails<WarchessBeginACK>("absent_point", [](auto& r) { r.point = {nullptr}; }, "42", WireErrorCode::NullReference),
 };
 

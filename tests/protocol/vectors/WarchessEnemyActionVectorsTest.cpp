@@ -32,7 +32,7 @@ void AddBareActionCases(std::vector<RecordCase>& vectors, std::vector<RecordCase
     vectors.push_back(Vector<Action>(name.c_str(), nullptr, ""));
     vectors.push_back(Vector<Action>((name + "_with_kept_fields").c_str(), [](Action& r) { SetUnknown(r, "08 01"); }, "08 01"));
     reads.push_back(Read<Action>((name + "_keeps_every_field").c_str(), "08 01", [](Action& r) { SetUnknown(r, "08 01"); },
-                              "08 01"));
+                                 "08 01"));
     reads.push_back(Read<Action>((name + "_from_nothing").c_str(), "", [](Action&) {}, ""));
 }
 

@@ -141,7 +141,7 @@ const RecordCase WRITE_FAILURES[] = {
         r.buff_data_list = {std::make_shared<DerivedBuff>()};
     }, nullptr, WireErrorCode::UnexpectedSubType),
     WriteFails<WarchessMonster>("monster_absent_buff", [](auto& r) { r.buff_data_list = {nullptr}; }, "42",
-                        WireErrorCode::NullReference),
+                                WireErrorCode::NullReference),
 };
 
 RECORD_CASES(WarchessObject, WarchessObjectWriteFailures, WRITE_FAILURES);

@@ -67,7 +67,7 @@ std::vector<RecordCase> Reads() {
         }, "08 01 10 05 10 06"),
         Read<WarchesSelfMove>("move_auto_false_written_out", "20 00 08 01", [](auto& r) { r.uid = 1; }, "08 01"),
         Read<WarchessSelfPrepare>("prepare_keeps_every_field", "08 01 12 01 61", [](auto& r) { SetUnknown(r, "08 01 12 01 61"); },
-                               "08 01 12 01 61"),
+                                  "08 01 12 01 61"),
         Read<WarchessSelfPrepare>("prepare_from_nothing", "", [](auto&) {}, ""),
         Read<WarchessSelfAttack>("attack_from_nothing", "", [](auto&) {}, ""),
     };

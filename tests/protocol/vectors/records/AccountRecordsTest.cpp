@@ -412,13 +412,17 @@ RECORD_CASES(AccountRecords, RecordVectors, ACCOUNT_VECTORS);
 
 const RecordCase ACCOUNT_READS[] = {
     // Numbers the schema leaves out are kept and written after the known fields.
-    Read<CardData>("card_field_seven", "38 05 08 01", [](auto& r) { r.sid = 1; }, "08 01 10 00 38 05").KeepsUnknown("38 05"),
+    Read<CardData>("card_field_seven", "38 05 08 01", [](auto& r) { r.sid = 1; }, "08 01 10 00 38 05")
+        .KeepsUnknown("38 05"),
     Read<Reward>("reward_field_seven", "38 05 58 01", [](auto& r) { r.cash = 1; }, "58 01 38 05").KeepsUnknown("38 05"),
     Read<CardParam>("card_parameter_fields_six_to_nine", "30 01 38 02 42 01 61 48 03 08 02",
-                    [](auto& r) { r.level = 2; }, "08 02 30 01 38 02 42 01 61 48 03").KeepsUnknown("30 01 38 02 42 01 61 48 03"),
+                    [](auto& r) { r.level = 2; }, "08 02 30 01 38 02 42 01 61 48 03")
+        .KeepsUnknown("30 01 38 02 42 01 61 48 03"),
     Read<ItemData::Param>("item_parameter_fields_three_and_four", "18 01 20 02", [](auto&) {},
                           "08 00 10 00 18 01 20 02").KeepsUnknown("18 01 20 02"),
-    Read<XinfaItem::XinfaItemAttr>("xinfa_attribute_field_five", "28 05 40 01", [](auto& r) { r.using_ = true; }, "08 00 40 01 28 05").KeepsUnknown("28 05"),
+    Read<XinfaItem::XinfaItemAttr>("xinfa_attribute_field_five", "28 05 40 01", [](auto& r) { r.using_ = true; },
+                                   "08 00 40 01 28 05")
+        .KeepsUnknown("28 05"),
     Read<GiftBagGetACK>("gift_bag_reply_fields_three_and_five", "18 01 2A 00", [](auto&) {},
                         "08 00 18 01 2A 00").KeepsUnknown("18 01 2A 00"),
     Read<SetAttackTeam>("attack_team_field_one", "08 05 10 07", [](auto& r) { r.sids = {7}; },
@@ -443,7 +447,8 @@ const RecordCase ACCOUNT_READS[] = {
                        r.xinfas = {std::make_shared<XinFaData>()};
                        r.xinfas[0]->sid = 1;
                    }, "0A 02 08 01").KeepsUnknown(""),
-    Read<XinfaBag>("the_same_bytes_in_the_request", "0A 02 08 01", [](auto&) {}, "0A 02 08 01").KeepsUnknown("0A 02 08 01"),
+    Read<XinfaBag>("the_same_bytes_in_the_request", "0A 02 08 01", [](auto&) {}, "0A 02 08 01")
+        .KeepsUnknown("0A 02 08 01"),
     Read<RoleBase>("absent_uid_stays_null", "18 03", [](auto& r) { r.level = 3; }, "18 03").KeepsUnknown(""),
     Read<GroupData::GroupTeam>("packed_skins_and_draws", "12 01 03 1A 02 04 05",
                                [](auto& r) {

@@ -174,12 +174,14 @@ const RecordCase ACTIVITY_TASK_VECTORS[] = {
 RECORD_CASES(ActivityTaskRecords, RecordVectors, ACTIVITY_TASK_VECTORS);
 
 const RecordCase ACTIVITY_TASK_READS[] = {
-    Read<PBTaskItem>("absent_flags_read_false", "18 01", [](auto& r) { r.rewarded = true; }, "08 00 10 00 18 01").KeepsUnknown(""),
+    Read<PBTaskItem>("absent_flags_read_false", "18 01", [](auto& r) { r.rewarded = true; }, "08 00 10 00 18 01")
+        .KeepsUnknown(""),
     Read<PBTaskListACK>("packed_claimed_points", "12 02 01 02", [](auto& r) { r.rewarded_levels = {1, 2}; },
                         "10 01 10 02").KeepsUnknown(""),
     Read<PBCcUpdateNOTIFY>("packed_choices", "1A 02 02 03", [](auto& r) { r.choice_list = {2, 3}; },
                            "08 00 10 00 18 02 18 03").KeepsUnknown(""),
-    Read<PBTBook>("absent_label_reads_empty", "30 09", [](auto& r) { r.timestamp = 9; }, "08 00 30 09").KeepsUnknown(""),
+    Read<PBTBook>("absent_label_reads_empty", "30 09", [](auto& r) { r.timestamp = 9; }, "08 00 30 09")
+        .KeepsUnknown(""),
     Read<PBBonusRecordNOTIFY>("a_record_in_two_parts_is_one_record", "12 02 08 01 12 02 20 04",
                               [](auto& r) { r.bonus = RecordOf(1, 0, 0, 4); },
                               "08 00 12 08 08 01 10 00 18 00 20 04").KeepsUnknown(""),

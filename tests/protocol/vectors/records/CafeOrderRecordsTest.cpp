@@ -259,17 +259,20 @@ const RecordCase CAFE_ORDER_READS[] = {
                              "08 01 12 00").KeepsUnknown("08 01 12 00"),
     Read<PBOrderData>("absent_id_stays_null", "10 02", [](auto& r) { r.level = 2; },
                       "10 02 20 00 28 00 30 00 38 00 40 00 48 00 50 00").KeepsUnknown(""),
-    Read<FVisitor>("absent_order_id_stays_null", "18 02", [](auto& r) { r.step = 2; }, "08 00 10 00 18 02").KeepsUnknown(""),
+    Read<FVisitor>("absent_order_id_stays_null", "18 02", [](auto& r) { r.step = 2; }, "08 00 10 00 18 02")
+        .KeepsUnknown(""),
     // The single guest of a push: a second occurrence is merged into the first.
     Read<PBFVisitorUnlockNotify>("a_single_guest_sent_twice_is_one_guest", "0A 02 08 03 0A 02 10 05",
-                                 [](auto& r) { r.visitors = GuestOf(3, 5); }, "0A 06 08 03 10 05 18 00").KeepsUnknown(""),
+                                 [](auto& r) { r.visitors = GuestOf(3, 5); }, "0A 06 08 03 10 05 18 00")
+        .KeepsUnknown(""),
     Read<PBFVisitorInfoListNotify>("the_same_bytes_are_two_guests_in_the_list", "0A 02 08 03 0A 02 10 05",
                                    [](auto& r) { r.visitors = {GuestOf(3), GuestOf(0, 5)}; },
                                    "0A 06 08 03 10 00 18 00 0A 06 08 00 10 05 18 00").KeepsUnknown(""),
     Read<PBDinnerBonusInitNotify>("packed_flags", "0A 02 00 01", [](auto& r) { r.getFlag = {false, true}; },
                                   "08 00 08 01").KeepsUnknown(""),
     Read<PBVisitInitNOTIFY>("packed_bonus_flags", "1A 03 01 01 00",
-                            [](auto& r) { r.interactionBonusFlag = {true, true, false}; }, "18 01 18 01 18 00").KeepsUnknown(""),
+                            [](auto& r) { r.interactionBonusFlag = {true, true, false}; }, "18 01 18 01 18 00")
+        .KeepsUnknown(""),
     Read<PBVisitRec>("time_stamp_as_fixed64", "29 7B 68 E5 CF 8B 01 00 00",
                      [](auto& r) { r.timestamp = 1700000000123ull; }, "28 FB D0 95 FF BC 31").KeepsUnknown(""),
     Read<PBFoodStoreNotify>("stacks_without_a_batch", "0A 04 08 07 10 05 0A 00",

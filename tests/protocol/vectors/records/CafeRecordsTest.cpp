@@ -304,11 +304,15 @@ const RecordCase CAFE_READS[] = {
                                   [](auto& r) { r.area = AreaOf(4, {PlaceOf(1, 0), PlaceOf(2, 0)}); },
                                   "08 00 12 0E 08 04 12 04 08 01 10 00 12 04 08 02 10 00").KeepsUnknown(""),
     Read<PBCafeData>("packed_ornaments", "1A 04 AD 02 AE 02", [](auto& r) { r.ownedOrnaments = {301, 302}; },
-                     "08 00 10 00 18 AD 02 18 AE 02 20 00 28 00 40 00 48 00 50 00 58 00 88 01 00 90 01 00").KeepsUnknown(""),
+                     "08 00 10 00 18 AD 02 18 AE 02 20 00 28 00 40 00 48 00 50 00 58 00 88 01 00 90 01 00")
+        .KeepsUnknown(""),
     Read<PBCafeData>("a_field_after_the_last_is_kept", "98 01 01 10 03", [](auto& r) { r.level = 3; },
-                     "08 00 10 03 20 00 28 00 40 00 48 00 50 00 58 00 88 01 00 90 01 00 98 01 01").KeepsUnknown("98 01 01"),
+                     "08 00 10 03 20 00 28 00 40 00 48 00 50 00 58 00 88 01 00 90 01 00 98 01 01")
+        .KeepsUnknown("98 01 01"),
     Read<PBCafeFood>("status_new_sent_is_not_written_again", "28 01", [](auto&) {}, "08 00 10 00").KeepsUnknown(""),
-    Read<PBCafeBusinessStatusACK>("missing_required_fields_read_as_zero", "30 01", [](auto& r) { r.active = true; }, "08 00 10 00 18 00 20 00 30 01").KeepsUnknown(""),
+    Read<PBCafeBusinessStatusACK>("missing_required_fields_read_as_zero", "30 01", [](auto& r) { r.active = true; },
+                                  "08 00 10 00 18 00 20 00 30 01")
+        .KeepsUnknown(""),
 };
 RECORD_CASES(CafeRecords, RecordReads, CAFE_READS);
 

@@ -226,8 +226,10 @@ const RecordCase CARD_STAGE_VECTORS[] = {
 RECORD_CASES(CardStageRecords, RecordVectors, CARD_STAGE_VECTORS);
 
 const RecordCase CARD_STAGE_READS[] = {
-    Read<PBBattleServingACK>("a_true_succeed_sent_is_not_written_again", "28 01 08 00", [](auto&) {}, "08 00").KeepsUnknown(""),
-    Read<PBBattleServingACK>("a_false_succeed_alone", "28 00", [](auto& r) { r.succeed = false; }, "08 00 28 00").KeepsUnknown(""),
+    Read<PBBattleServingACK>("a_true_succeed_sent_is_not_written_again", "28 01 08 00", [](auto&) {}, "08 00")
+        .KeepsUnknown(""),
+    Read<PBBattleServingACK>("a_false_succeed_alone", "28 00", [](auto& r) { r.succeed = false; }, "08 00 28 00")
+        .KeepsUnknown(""),
     Read<PBQuickBattleItem>("fields_one_and_two_are_kept", "08 01 12 02 08 05 1A 06 08 06 10 04 18 64 20 1E",
                             [](auto& r) {
                                 r.items = {Dis(6, 4, 100)};

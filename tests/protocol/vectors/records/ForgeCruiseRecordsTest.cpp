@@ -271,7 +271,9 @@ RECORD_CASES(ForgeCruiseRecords, RecordVectors, FORGE_CRUISE_VECTORS);
 
 const RecordCase FORGE_CRUISE_READS[] = {
     Read<HelpForgeResourceACK>("fields_one_to_three_are_kept_and_written_after",
-                               "08 01 12 01 61 1D 01 00 00 00 28 05", [](auto& r) { r.time = 5; }, "28 05 08 01 12 01 61 1D 01 00 00 00").KeepsUnknown("08 01 12 01 61 1D 01 00 00 00"),
+                               "08 01 12 01 61 1D 01 00 00 00 28 05", [](auto& r) { r.time = 5; },
+                               "28 05 08 01 12 01 61 1D 01 00 00 00")
+        .KeepsUnknown("08 01 12 01 61 1D 01 00 00 00"),
     Read<ForgeLogLike>("absent_log_id_stays_null", "10 01", [](auto& r) { r.type = 1; }, "10 01").KeepsUnknown(""),
     Read<ChatSend>("absent_text_stays_null_and_an_empty_receiver_is_not_written_again", "1A 00",
                    [](auto&) {}, "08 00").KeepsUnknown(""),

@@ -257,7 +257,8 @@ const RecordCase FRIEND_CHAT_READS[] = {
     Read<PBMailReadACK>("a_field_one_is_not_the_list", "08 05 10 07", [](auto& r) { r.succeed = {7}; },
                         "10 07 08 05").KeepsUnknown("08 05"),
     Read<PBMailRemoveACK>("removal_reply_keeps_a_field_one_apart", "08 " BIG_SID_VARINT " 10 01",
-                          [](auto& r) { r.succeed = {1}; }, "10 01 08 " BIG_SID_VARINT).KeepsUnknown("08 " BIG_SID_VARINT),
+                          [](auto& r) { r.succeed = {1}; }, "10 01 08 " BIG_SID_VARINT)
+        .KeepsUnknown("08 " BIG_SID_VARINT),
     Read<PBMailRemoveACK>("packed_ids_beyond_32_bits", "12 07 " BIG_SID_VARINT " 01",
                           [](auto& r) { r.succeed = {BIG_SID, 1}; }, "10 " BIG_SID_VARINT " 10 01").KeepsUnknown(""),
     Read<PBMailData>("mail_id_as_fixed64", "09 05 00 00 00 00 01 00 00", [](auto& r) { r.sid = BIG_SID; },

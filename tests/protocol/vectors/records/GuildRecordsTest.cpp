@@ -300,8 +300,10 @@ const RecordCase GUILD_READS[] = {
     Read<GuildRankUnit>("the_flag_in_field_nine_is_unknown", "48 01", [](auto&) {}, "48 01").KeepsUnknown("48 01"),
     Read<GuildRankUnit>("fields_nine_to_fourteen_are_all_kept", "48 01 50 02 5A 01 61 60 03 68 04 70 05",
                         [](auto&) {},
-                        "48 01 50 02 5A 01 61 60 03 68 04 70 05").KeepsUnknown("48 01 50 02 5A 01 61 60 03 68 04 70 05"),
-    Read<GuildBossListACK>("packed_bosses", "0A 02 03 07", [](auto& r) { r.list = {3, 7}; }, "08 03 08 07").KeepsUnknown(""),
+                        "48 01 50 02 5A 01 61 60 03 68 04 70 05")
+        .KeepsUnknown("48 01 50 02 5A 01 61 60 03 68 04 70 05"),
+    Read<GuildBossListACK>("packed_bosses", "0A 02 03 07", [](auto& r) { r.list = {3, 7}; }, "08 03 08 07")
+        .KeepsUnknown(""),
 };
 RECORD_CASES(GuildRecords, RecordReads, GUILD_READS);
 

@@ -367,7 +367,8 @@ RECORD_CASES(NodeBattleRecords, RecordVectors, NODE_BATTLE_VECTORS);
 const RecordCase NODE_BATTLE_READS[] = {
     Read<DoTweenCell>("none_sent_is_not_written_again", "20 01 28 01 30 01 38 01", [](auto&) {}, "").KeepsUnknown(""),
     Read<DoTweenCell>("scale_packed_then_unpacked", "5A 08 00 00 80 3F 00 00 00 40 5D 00 00 40 40",
-                      [](auto& r) { r.scaleVec3 = {1, 2, 3}; }, "5D 00 00 80 3F 5D 00 00 00 40 5D 00 00 40 40").KeepsUnknown(""),
+                      [](auto& r) { r.scaleVec3 = {1, 2, 3}; }, "5D 00 00 80 3F 5D 00 00 00 40 5D 00 00 40 40")
+        .KeepsUnknown(""),
     Read<DoTweenCell>("rotation_element_as_a_double", "61 00 00 00 00 00 80 56 40",
                       [](auto& r) { r.rotateVec3 = {90}; }, "65 00 00 B4 42").KeepsUnknown(""),
     Read<BattleSettlementACK>("fields_four_to_six_are_kept", "20 01 2A 01 61 30 02 08 01 60 01",
@@ -382,7 +383,8 @@ const RecordCase NODE_BATTLE_READS[] = {
                         }, "12 02 08 07 08 05").KeepsUnknown("08 05"),
     Read<Hit>("packed_damage", "2A 03 64 C8 01", [](auto& r) { r.damage_values = {100, 200}; },
               "08 00 10 00 18 00 28 64 28 C8 01").KeepsUnknown(""),
-    Read<Sender>("absent_strings_stay_null", "28 07", [](auto& r) { r.character_id = 7; }, "18 00 20 00 28 07").KeepsUnknown(""),
+    Read<Sender>("absent_strings_stay_null", "28 07", [](auto& r) { r.character_id = 7; }, "18 00 20 00 28 07")
+        .KeepsUnknown(""),
 };
 RECORD_CASES(NodeBattleRecords, RecordReads, NODE_BATTLE_READS);
 

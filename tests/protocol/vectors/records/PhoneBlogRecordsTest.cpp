@@ -252,7 +252,8 @@ const RecordCase PHONE_BLOG_VECTORS[] = {
 RECORD_CASES(PhoneBlogRecords, RecordVectors, PHONE_BLOG_VECTORS);
 
 const RecordCase PHONE_BLOG_READS[] = {
-    Read<PBMediaPlayerNOTIFY>("absent_mode_reads_order", "08 04", [](auto& r) { r.ids = {4}; }, "08 04").KeepsUnknown(""),
+    Read<PBMediaPlayerNOTIFY>("absent_mode_reads_order", "08 04", [](auto& r) { r.ids = {4}; }, "08 04")
+        .KeepsUnknown(""),
     Read<PBMediaPlayerNOTIFY>("order_sent_is_not_written_again", "18 01", [](auto&) {}, "").KeepsUnknown(""),
     Read<PBMediaPlayerNOTIFY>("packed_songs", "0A 02 01 02 10 02",
                               [](auto& r) {

@@ -257,10 +257,12 @@ const RecordCase ROLE_READS[] = {
                                r.level = 3;
                                r.screenOrientation = 2;
                            },
-                           "20 03 D0 0C 02 98 01 05 F0 06 01 92 03 02 61 62 B8 0C 09 98 06 07").KeepsUnknown("98 01 05 F0 06 01 92 03 02 61 62 B8 0C 09 98 06 07"),
+                           "20 03 D0 0C 02 98 01 05 F0 06 01 92 03 02 61 62 B8 0C 09 98 06 07")
+        .KeepsUnknown("98 01 05 F0 06 01 92 03 02 61 62 B8 0C 09 98 06 07"),
     Read<PBRoleInfoNOTIFY>("last_value_of_a_repeated_scalar_wins", "20 02 20 05", [](auto& r) { r.level = 5; },
                            "20 05").KeepsUnknown(""),
-    Read<PBRoleInfoNOTIFY>("a_level_of_one_sent_is_not_written_again", "20 01 A8 06 01", [](auto&) {}, "").KeepsUnknown(""),
+    Read<PBRoleInfoNOTIFY>("a_level_of_one_sent_is_not_written_again", "20 01 A8 06 01", [](auto&) {}, "")
+        .KeepsUnknown(""),
     Read<PBRoleInfoNOTIFY>("two_stamina_fields_merge", "4A 02 18 05 4A 02 28 01",
                            [](auto& r) {
                                r.stamina = Resource(0, 5);
@@ -273,8 +275,11 @@ const RecordCase ROLE_READS[] = {
                                    r.ids = {1, 2};
                                    r.starIds = {3, 4};
                                }, "08 01 08 02 10 03 10 04").KeepsUnknown(""),
-    Read<PBItemDis>("an_entry_without_its_required_fields_reads_zeros", "20 01", [](auto& r) { r.new_item = true; }, "08 00 10 00 18 00 20 01").KeepsUnknown(""),
-    Read<PBBuyStaminaREQ>("a_record_without_fields_keeps_what_it_gets", "08 01", [](auto&) {}, "08 01").KeepsUnknown("08 01"),
+    Read<PBItemDis>("an_entry_without_its_required_fields_reads_zeros", "20 01", [](auto& r) { r.new_item = true; },
+                    "08 00 10 00 18 00 20 01")
+        .KeepsUnknown(""),
+    Read<PBBuyStaminaREQ>("a_record_without_fields_keeps_what_it_gets", "08 01", [](auto&) {}, "08 01")
+        .KeepsUnknown("08 01"),
     Read<PBItem>("unknown_field_of_a_nested_card_stays_with_the_card", "2A 02 38 01",
                  [](auto& r) {
                      r.itemCard = std::make_shared<PBItemCard>();

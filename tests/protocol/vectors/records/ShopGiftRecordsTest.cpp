@@ -224,7 +224,8 @@ const RecordCase SHOP_GIFT_READS[] = {
                         }, "10 41 18 08").KeepsUnknown(""),
     Read<PBMonthCard>("missing_required_fields_read_as_zero", "20 05", [](auto& r) { r.end_time = 5; },
                       "08 00 10 00 18 00 20 05").KeepsUnknown(""),
-    Read<PBFundData>("packed_tiers", "22 02 01 03", [](auto& r) { r.rewards = {1, 3}; }, "08 00 10 00 20 01 20 03").KeepsUnknown(""),
+    Read<PBFundData>("packed_tiers", "22 02 01 03", [](auto& r) { r.rewards = {1, 3}; }, "08 00 10 00 20 01 20 03")
+        .KeepsUnknown(""),
     Read<PBHardCore::Oppo>("a_bonus_sent_in_two_parts_is_one_bonus", "12 00 12 02 08 07",
                            [](auto& r) { r.launch = ReceivedAt(7); }, "12 02 08 07").KeepsUnknown(""),
     Read<PBHardCore>("unknown_fields_stay_at_their_own_level", "0A 02 20 01 18 02",
