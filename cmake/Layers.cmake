@@ -42,6 +42,9 @@ set(QVN_PCH_STD <algorithm> <any> <atomic> <chrono> <cstdint> <filesystem> <func
   <mutex> <optional> <string> <string_view> <thread> <unordered_map> <utility> <variant> <vector>)
 set(QVN_PCH_CORE ${QVN_PCH_STD} "${PROJECT_SOURCE_DIR}/src/core/Hotfix.h")
 set(QVN_PCH_TEST ${QVN_PCH_STD} <gtest/gtest.h> <gmock/gmock.h>)
+# Clang stamps a precompiled header with the times of its headers; without the stamp a header
+# ccache hands back from its cache is as good as one just built.
+target_compile_options(qvn_options INTERFACE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 
 # qvn_layer(<name> DIRS <dir>... [EXCLUDE <dir>...] [DEPS <target>...])
 # Collects every .cpp under the given folders of src/, minus the excluded sub-folders.
