@@ -11,7 +11,7 @@
 //   not the one built (an absent string comes back empty).
 // - Read<T>(name, input, fill, rewritten): input that is not what a record writes (packed
 //   lists, another order, unknown fields) gives the record built by fill, which writes
-//   `rewritten` (null: not written); KeepsUnknown(hex) names the unknown fields it keeps.
+//   `rewritten` (null: not checked); KeepsUnknown(hex) names the unknown fields it keeps.
 // - Into<T>(name, into, input, fill, rewritten): the same, read into the record built by
 //   `into`, which is the record filled.
 // - WriteFails<T>(name, fill, written, code[, message]): the record cannot be written; the
@@ -92,10 +92,6 @@ struct RecordCase {
     int32_t number = 0;   // EnumPair
     bool member = false;  // EnumPair: the number names a member
 
-    RecordCase AlsoReads(std::string input) && {
-        alsoReads.push_back(std::move(input));
-        return std::move(*this);
-    }
     RecordCase KeepsUnknown(std::string hex) && {
         unknown = std::move(hex);
         return std::move(*this);
