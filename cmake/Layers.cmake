@@ -11,6 +11,10 @@ if(QVN_SANITIZE)
   target_compile_options(qvn_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(qvn_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(QVN_TSAN)
+  target_compile_options(qvn_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(qvn_options INTERFACE -fsanitize=thread)
+endif()
 
 # Debug information of RelWithDebInfo trees. Line tables are what stack traces, sanitizer
 # reports and stepping by line need; full information (variables and types) costs a third of
@@ -86,7 +90,8 @@ function(qvn_tests name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "QVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   else()
+    # The label is the binary's name, so that a run can take one binary's tests (`ctest -L`).
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT 120 ENVIRONMENT "QVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      PROPERTIES TIMEOUT 120 LABELS ${name} ENVIRONMENT "QVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
 endfunction()

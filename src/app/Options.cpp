@@ -11,7 +11,8 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: client [--packaged DIR] [--persistent DIR] [--temp DIR] [--frames N] [--fps N]\n"
-                 "              [--device-id TEXT] [--device-model TEXT] [--memory MB]\n");
+                 "              [--device-id TEXT] [--device-model TEXT] [--memory MB] [--dump-scene FILE|-]\n"
+                 "              [--script-budget-ms N] [--patch-budget-ms N] [--log-line-bytes N] [--log-file-bytes N]\n");
 }
 
 bool ToInt(const char* text, int& out) {
@@ -46,6 +47,11 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         else if (arg == "--device-id") out.deviceId = value;
         else if (arg == "--device-model") out.deviceModel = value;
         else if (arg == "--memory") ok = ToInt(value, out.memoryMB);
+        else if (arg == "--dump-scene") out.dumpScene = value;
+        else if (arg == "--script-budget-ms") ok = ToInt(value, out.scriptBudgetMs);
+        else if (arg == "--patch-budget-ms") ok = ToInt(value, out.patchBudgetMs);
+        else if (arg == "--log-line-bytes") ok = ToInt(value, out.logLineBytes);
+        else if (arg == "--log-file-bytes") ok = ToInt(value, out.logFileBytes);
         else {
             std::fprintf(stderr, "client: unknown option %s\n", argv[i - 1]);
             Usage();

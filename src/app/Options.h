@@ -13,6 +13,13 @@ struct Options {
     std::string deviceId = "desktop-0000000000000000";
     std::string deviceModel = "Desktop";
     int memoryMB = 4096;
+    std::string dumpScene;  // after the last frame, the scene tree goes here ("-": standard output)
+    // Scripts' time budgets in milliseconds (-1: the built-in defaults, 0: none).
+    int scriptBudgetMs = -1;
+    int patchBudgetMs = -1;
+    // The client log's ceiling (0: the built-in defaults).
+    int logLineBytes = 0;
+    int logFileBytes = 0;
 };
 
 // Returns false (after printing why) on a bad command line.

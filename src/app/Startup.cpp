@@ -6,13 +6,18 @@
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "core/GameStateManager.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "game/Game.h"
+#include "engine/AssetStore.h"
 #include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/Template.h"
 #include "net/sdk/KestrelSDKAgent.h"
+#include "script/LuaManager.h"
+#include "ui/effects/UICameraBlur.h"
 
 namespace app {
 
@@ -33,9 +38,30 @@ const char* StateName(client::EGAMESTATE s) {
     return "?";
 }
 
+// The objects of the start scene that the package describes ("Scenes/Startup": the UI roots with
+// the UI camera), made before the first frame so that the launch finds them.
+void LoadStartupObjects() {
+    client::UICameraBlur::RegisterComponent();
+    const engine::AssetEntry* entry = engine::AssetStore::Manifest().FindResource("Scenes/Startup");
+    if (!entry) {
+        std::fprintf(stderr, "client: the package has no start-up scene \"Scenes/Startup\"\n");
+        return;
+    }
+    for (engine::GameObject* root : engine::Template::LoadSceneFile(engine::AssetStore::Folder() + "/" + entry->file)) {
+        if (engine::GameObject* live = engine::Instantiate(root)) live->SetName(root->name());
+        engine::Template::Unload(root);
+    }
+}
+
 }  // namespace
 
+void ApplySettings(const Options& options) {
+    client::LuaManager::SetBudgets(options.scriptBudgetMs, options.patchBudgetMs);
+    client::Log::SetLimits(static_cast<size_t>(options.logLineBytes), static_cast<uint64_t>(options.logFileBytes));
+}
+
 void StartGame() {
+    LoadStartupObjects();
     // The start scene: the entry component, the platform SDK agent and the file loader, each on
     // its own object.
     engine::GameObject::Create("Game")->AddComponent<client::Game>();
@@ -59,9 +85,9 @@ void ReportState() {
     if (now == client::EGAMESTATE::LOGIN && TemplateManager::HasInstance() && TextManager::HasInstance()) {
         TemplateManager* tables = TemplateManager::GetInstance();
         TextManager* texts = TextManager::GetInstance();
-        std::printf("client: %d of %zu table files and %d of %zu text files loaded; text 1000: \"%s\"\n",
-                    tables->GetFileCount(), tables->GetRegisteredCount(), texts->GetFileCount(),
-                    texts->GetRegisteredFiles().size(), texts->GetLocalizationString(1000, true).c_str());
+        // Only the files that loaded count; each one that did not is named.
+        std::printf("client: %s, %s; text 1000: \"%s\"\n", tables->GetLoadSummary().c_str(),
+                    texts->GetLoadSummary().c_str(), texts->GetLocalizationString(1000, true).c_str());
     }
     std::fflush(stdout);
 }

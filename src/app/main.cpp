@@ -3,17 +3,33 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "app/Options.h"
 #include "app/Startup.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/SceneDump.h"
 
 namespace {
 std::atomic<bool> gStop{false};
 void OnSignal(int) { gStop = true; }
+
+// What the views built, for a developer to read.
+void DumpScene(const std::string& target) {
+    std::string text = engine::SceneDump::Text();
+    if (target == "-") {
+        std::fputs(text.c_str(), stdout);
+        std::fflush(stdout);
+        return;
+    }
+    std::ofstream out(target, std::ios::binary);
+    out << text;
+    if (!out) std::fprintf(stderr, "client: cannot write the scene dump to %s\n", target.c_str());
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,6 +44,7 @@ int main(int argc, char** argv) {
                                   std::filesystem::absolute(options.temporary).string());
     engine::SystemInfo::Set(options.deviceId, options.deviceModel, options.memoryMB);
     engine::Engine::Reset(engine::ClockMode::Real);
+    app::ApplySettings(options);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -42,6 +59,7 @@ int main(int argc, char** argv) {
         next += frameTime;
         std::this_thread::sleep_until(next);
     }
+    if (!options.dumpScene.empty()) DumpScene(options.dumpScene);
     engine::Engine::Quit();
     app::StopGame();
     return 0;

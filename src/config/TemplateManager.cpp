@@ -1,22 +1,10 @@
 #include "config/TemplateManager.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "config/tables/TovarinTemplSerializer.h"
 #include "config/tables/rows/AllTables.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-
-namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-}  // namespace
 
 template <class Array>
 int32_t TemplateManager::TypeOf() {
@@ -182,73 +170,27 @@ TemplateManager::TemplateManager() {
 TemplateManager::~TemplateManager() = default;
 
 void TemplateManager::AddTemplateData(const std::string& bytesName, int32_t ty, client::LoadObjectCallBack callback) {
-    if (bytesName.empty()) {
-        client::Log::LogError("=== TemplateManager:AddTemplateData error, bytesName is null!");
-        return;
-    }
-    if (ty < 0) {
-        client::Log::LogError("=== TemplateManager:AddTemplateData error, type is null!");
-        return;
-    }
-    if (!callback) {
-        client::Log::LogError("=== TemplateManager:AddTemplateData error, callback is null!");
-        return;
-    }
-    std::string name = Lower(bytesName);
-    if (mDicTemplateLoadInfos.Contains(name)) {
-        client::Log::LogError("=== TemplateManager:AddTemplateData error, bytesName already exist!");
-        return;
-    }
-    mDicTemplateLoadInfos.TryAdd(name, TemplateLoadInfo(name, ty, std::move(callback)));
+    mLoader.Add(bytesName, ty, std::move(callback));
 }
 
-void TemplateManager::SetLoadFinishedCallback(client::ResultDelegate callback) {
-    mLoadFinishedCallback = std::move(callback);
-}
+void TemplateManager::SetLoadFinishedCallback(client::ResultDelegate callback) { mLoader.SetFinishCallback(std::move(callback)); }
 
 void TemplateManager::Init() {
     // A completion may arrive inside this loop (a file that cannot even start), so the loop
-    // walks a copy of the names.
-    std::vector<std::pair<std::string, int32_t>> files = GetAllConfigsData();
-    for (const auto& [name, type] : files) {
-        const TemplateLoadInfo* info = mDicTemplateLoadInfos.Find(name);
-        DoLoadData(name, type, info ? info->LoadedCallBack() : client::LoadObjectCallBack());
-    }
+    // walks a copy of the registrations.
+    for (const auto& [name, type] : mLoader.GetFiles()) DoLoadData(name, type, {});
 }
 
 void TemplateManager::Final() {}
 
 void TemplateManager::DoLoadData(const std::string& bytesName, int32_t ty, client::LoadObjectCallBack) {
-    std::string path = client::FileUtility::GetAssetsPath("templates/" + bytesName);
     // A manager dropped while its files are in flight gets none of their completions.
-    std::weak_ptr<TemplateManager> self = weak_from_this();
-    client::LoadObjectCallBack done;
-    if (self.expired())
-        done = client::LoadObjectCallBack::Method(this, &TemplateManager::OnLoadDataFinish);
-    else
-        done = client::LoadObjectCallBack([self](std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
-            if (auto me = self.lock()) me->OnLoadDataFinish(std::move(pathName), std::move(obj));
-        });
-    client::FileUtility::LoadTemplateBuffer(path, ty, std::move(done));
+    client::TableFileLoader::Load(bytesName, ty, weak_from_this(),
+                                  client::LoadObjectCallBack::Method(this, &TemplateManager::OnLoadDataFinish));
 }
 
 void TemplateManager::OnLoadDataFinish(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
-    size_t slash = pathName.rfind('/');
-    std::string name = slash == std::string::npos ? pathName : pathName.substr(slash + 1);
-    const TemplateLoadInfo* info = mDicTemplateLoadInfos.Find(name);
-    if (!info) {
-        client::Log::LogError("=== TemplateManager:OnLoadDataFinish error, pathName not exist!");
-        return;
-    }
-    client::Global::SafelyInvokeDoNotCheckMainThread(info->LoadedCallBack(), pathName, std::move(obj));
-    ++mFileCount;
-    if (mFileCount == static_cast<int32_t>(mDicTemplateLoadInfos.size()))
-        client::Global::SafelyInvokeDoNotCheckMainThread(mLoadFinishedCallback, true);
+    mLoader.OnLoaded(pathName, std::move(obj));
 }
 
-std::vector<std::pair<std::string, int32_t>> TemplateManager::GetAllConfigsData() const {
-    std::vector<std::pair<std::string, int32_t>> out;
-    out.reserve(mDicTemplateLoadInfos.size());
-    for (const auto& [name, info] : mDicTemplateLoadInfos) out.emplace_back(name, info.DataType());
-    return out;
-}
+std::vector<std::pair<std::string, int32_t>> TemplateManager::GetAllConfigsData() const { return mLoader.GetFiles(); }

@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "config/MakeUpDescType.h"
-#include "config/assets/FileUtility.h"
+#include "config/TableFileLoader.h"
+#include "config/launch/FileUtility.h"
 #include "core/OrderedMap.h"
 #include "core/Singleton.h"
 #include "core/global/DelegateUtils.h"
@@ -73,19 +74,7 @@ class TemplateManager : public client::Singleton<TemplateManager>,
 public:
     // One registered table: its lower-case file name, its container type (the table serializer's
     // key) and its handler.
-    class TemplateLoadInfo {
-    public:
-        TemplateLoadInfo(std::string pathName, int32_t dataType, client::LoadObjectCallBack loadedCallBack)
-            : mPathName(std::move(pathName)), mDataType(dataType), mLoadedCallBack(std::move(loadedCallBack)) {}
-        const std::string& PathName() const { return mPathName; }
-        int32_t DataType() const { return mDataType; }
-        const client::LoadObjectCallBack& LoadedCallBack() const { return mLoadedCallBack; }
-
-    private:
-        std::string mPathName;
-        int32_t mDataType;
-        client::LoadObjectCallBack mLoadedCallBack;
-    };
+    using TemplateLoadInfo = client::TableFileLoader::LoadInfo;
 
     // Registers the tables, every index empty.
     TemplateManager();
@@ -107,8 +96,13 @@ public:
     void OnLoadDataFinish(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj);
     // Every registered file name with its container type, in registration order.
     std::vector<std::pair<std::string, int32_t>> GetAllConfigsData() const;
-    int32_t GetFileCount() const { return mFileCount; }
-    size_t GetRegisteredCount() const { return mDicTemplateLoadInfos.size(); }
+    // Completed files, loaded or not; of those, the files that loaded and (by name) those that did not.
+    int32_t GetFileCount() const { return mLoader.GetFileCount(); }
+    size_t GetRegisteredCount() const { return mLoader.GetRegisteredCount(); }
+    int32_t GetLoadedCount() const { return mLoader.GetLoadedCount(); }
+    std::vector<std::string> GetFailedFiles() const { return mLoader.GetFailedFiles(); }
+    // "146 of 148 table files loaded (not loaded: sound.bytes, timer.bytes)".
+    std::string GetLoadSummary() const { return mLoader.Summary("table files"); }
 
 private:
     friend struct ::TemplateManagerProbe;
@@ -144,9 +138,8 @@ private:
     template <class Index, class Key>
     static typename Index::mapped_type::element_type* Find(const Index& index, const Key& key);
 
-    client::OrderedMap<std::string, TemplateLoadInfo> mDicTemplateLoadInfos;
-    int32_t mFileCount = 0;
-    client::ResultDelegate mLoadFinishedCallback;
+    // The registrations, the loads and their completion; handlers get the full path.
+    client::TableFileLoader mLoader{"TemplateManager", "AddTemplateData", client::TableFileLoader::HandlerPath::FullPath};
 
     // ==============================================================================================
     // Families of core, models, tutorial, make-up, story, tales, phone, blog, chat, mail

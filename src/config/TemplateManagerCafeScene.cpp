@@ -17,14 +17,6 @@ bool Holds(const std::vector<uint32_t>& list, uint32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-template <class Index>
-std::vector<uint32_t> KeysOf(const Index& index) {
-    std::vector<uint32_t> keys;
-    keys.reserve(index.size());
-    for (const auto& entry : index) keys.push_back(entry.first);
-    return keys;
-}
-
 // The key of the first row, in index order, whose node column is the name; 0 after the miss line.
 template <class Index, class Node>
 uint32_t IdByNode(const Index& index, const std::string& node, Node nodeOf) {
@@ -89,7 +81,7 @@ void TemplateManager::OnLoadGSeat(std::string pathName, std::shared_ptr<tvrtempl
 
 tvrtemplate::CAFE* TemplateManager::GetCafeById(uint32_t id) const { return Find(mDictCafe, id); }
 
-std::vector<uint32_t> TemplateManager::GetCafeList() const { return KeysOf(mDictCafe); }
+std::vector<uint32_t> TemplateManager::GetCafeList() const { return templatemanager_detail::KeysOf(mDictCafe); }
 
 int32_t TemplateManager::GetCafeAreaCount() const { return static_cast<int32_t>(mDictCafe.size()); }
 
@@ -99,7 +91,7 @@ uint32_t TemplateManager::GetCafeIdByNode(const std::string& node) const {
 
 tvrtemplate::PLACE* TemplateManager::GetPlaceById(uint32_t id) const { return Find(mDictPlace, id); }
 
-std::vector<uint32_t> TemplateManager::GetPlaceList() const { return KeysOf(mDictPlace); }
+std::vector<uint32_t> TemplateManager::GetPlaceList() const { return templatemanager_detail::KeysOf(mDictPlace); }
 
 uint32_t TemplateManager::GetPlaceIdByNode(const std::string& node) const {
     return IdByNode(mDictPlace, node, [](const tvrtemplate::PLACE& row) -> const std::string& { return row.node; });

@@ -8,14 +8,6 @@ namespace {
 // What a miss of a whole sign-in group names as the type sought.
 constexpr const char* BONUS_GROUP_CONTENTS_TYPE = "map of tvrtemplate.BONUS_CONTENT";
 
-template <class Index>
-std::vector<typename Index::mapped_type> RowsOf(const Index& index) {
-    std::vector<typename Index::mapped_type> rows;
-    rows.reserve(index.size());
-    for (const auto& entry : index) rows.push_back(entry.second);
-    return rows;
-}
-
 }  // namespace
 
 void TemplateManager::OnLoadRGift(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
@@ -103,7 +95,7 @@ tvrtemplate::RGIFT* TemplateManager::GetRGift(uint32_t id) const { return Get(mD
 tvrtemplate::CHANNEL_GIFT* TemplateManager::GetChannelGiftByID(uint32_t id) const { return Get(mDicChannelGift, id); }
 
 std::vector<std::shared_ptr<tvrtemplate::CHANNEL_GIFT>> TemplateManager::GetChannelGiftList() const {
-    return RowsOf(mDicChannelGift);
+    return templatemanager_detail::RowsOf(mDicChannelGift);
 }
 
 tvrtemplate::GIFT* TemplateManager::GetGiftByID(uint32_t id) const { return Get(mDictGift, id); }
@@ -130,7 +122,7 @@ tvrtemplate::MCARD* TemplateManager::GetMonthCard(uint32_t id) const { return Ge
 
 tvrtemplate::FUNDS* TemplateManager::GetFund(uint32_t id) const { return Get(mFundsDic, id); }
 
-std::vector<std::shared_ptr<tvrtemplate::FUNDS>> TemplateManager::GetFunds() const { return RowsOf(mFundsDic); }
+std::vector<std::shared_ptr<tvrtemplate::FUNDS>> TemplateManager::GetFunds() const { return templatemanager_detail::RowsOf(mFundsDic); }
 
 tvrtemplate::PROMOTION* TemplateManager::GetPromotion(uint32_t id) const { return Get(mDicPromotion, id); }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "config/TemplateManager.h"
 #include "config/tables/TableRecord.h"
@@ -17,6 +18,33 @@ std::string KeyText(const Key& key) {
         return key;
     else
         return std::to_string(key);
+}
+
+// Every row of an index, shared, in index order.
+template <class Index>
+std::vector<typename Index::mapped_type> RowsOf(const Index& index) {
+    std::vector<typename Index::mapped_type> rows;
+    rows.reserve(index.size());
+    for (const auto& entry : index) rows.push_back(entry.second);
+    return rows;
+}
+
+// Every row of an index, in index order, as the rows the index holds.
+template <class Index>
+std::vector<typename Index::mapped_type::element_type*> RowPointersOf(const Index& index) {
+    std::vector<typename Index::mapped_type::element_type*> rows;
+    rows.reserve(index.size());
+    for (const auto& entry : index) rows.push_back(entry.second.get());
+    return rows;
+}
+
+// Every key of an index, in index order.
+template <class Index>
+std::vector<typename Index::key_type> KeysOf(const Index& index) {
+    std::vector<typename Index::key_type> keys;
+    keys.reserve(index.size());
+    for (const auto& entry : index) keys.push_back(entry.first);
+    return keys;
 }
 
 }  // namespace templatemanager_detail

@@ -5,19 +5,18 @@
 #include "config/TemplateManager.h"
 #include "config/TemplateManagerHandlers.h"
 #include "config/tables/rows/MakeupTables.h"
+#include "core/global/Strings.h"
 
 namespace {
 
 // A decimal int32 as the tables write part numbers ("002"): blanks around it and a sign allowed.
 std::optional<int32_t> ParseDecimal(const std::string& text) {
-    size_t begin = 0, end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-    if (begin < end && text[begin] == '+') ++begin;
-    if (begin == end) return std::nullopt;
+    std::string_view digits = client::strings::TrimView(text);
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    if (digits.empty()) return std::nullopt;
     int32_t value = 0;
-    auto [ptr, ec] = std::from_chars(text.data() + begin, text.data() + end, value);
-    if (ec != std::errc() || ptr != text.data() + end) return std::nullopt;
+    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || ptr != digits.data() + digits.size()) return std::nullopt;
     return value;
 }
 

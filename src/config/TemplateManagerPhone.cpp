@@ -40,14 +40,6 @@ uint32_t MinLineId(const Conversations& conversations, const Lines& lines, uint3
     return result;
 }
 
-template <class Index>
-std::vector<typename Index::mapped_type::element_type*> AllRowsOf(const Index& index) {
-    std::vector<typename Index::mapped_type::element_type*> out;
-    out.reserve(index.size());
-    for (const auto& [id, row] : index) out.push_back(row.get());
-    return out;
-}
-
 }  // namespace
 
 void TemplateManager::OnLoadTELEPHONE(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
@@ -146,5 +138,5 @@ uint32_t TemplateManager::GetMaxContentIdByTEXTEventId(uint32_t storyId) {
 }
 
 std::vector<tvrtemplate::PHONE_BACKGROUND*> TemplateManager::GetPhoneBackgroundList() {
-    return AllRowsOf(mDictPhoneWallpaper);
+    return templatemanager_detail::RowPointersOf(mDictPhoneWallpaper);
 }

@@ -14,14 +14,6 @@ void StoreByLevel(Index& index, const Array& table) {
         if (row) index.Set(row->level, row);
 }
 
-template <class Row, class Index>
-std::vector<std::shared_ptr<Row>> ListOf(const Index& index) {
-    std::vector<std::shared_ptr<Row>> list;
-    list.reserve(index.size());
-    for (const auto& [key, row] : index) list.push_back(row);
-    return list;
-}
-
 }  // namespace
 
 void TemplateManager::OnLoadResourceItem(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
@@ -113,9 +105,9 @@ tvrtemplate::COOKING* TemplateManager::GetCookingByLevel(uint32_t level) { retur
 tvrtemplate::ELOQUENCE* TemplateManager::GetEloquenceByLevel(uint32_t level) { return Get(mDicEloquence, level); }
 
 std::vector<std::shared_ptr<tvrtemplate::ITEM>> TemplateManager::GetItemList() const {
-    return ListOf<tvrtemplate::ITEM>(mDictITEM);
+    return templatemanager_detail::RowsOf(mDictITEM);
 }
 
 std::vector<std::shared_ptr<tvrtemplate::RESOURCEITEM>> TemplateManager::GetAllResourceItem() const {
-    return ListOf<tvrtemplate::RESOURCEITEM>(mDicResourceItem);
+    return templatemanager_detail::RowsOf(mDicResourceItem);
 }

@@ -18,14 +18,6 @@ typename Index::mapped_type::element_type* FindByDisplayedName(const Index& inde
     return nullptr;
 }
 
-template <class Index>
-std::vector<typename Index::mapped_type::element_type*> RowsOf(const Index& index) {
-    std::vector<typename Index::mapped_type::element_type*> rows;
-    rows.reserve(index.size());
-    for (const auto& [key, row] : index) rows.push_back(row.get());
-    return rows;
-}
-
 }  // namespace
 
 void TemplateManager::OnLoadLive2D(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
@@ -84,7 +76,7 @@ tvrtemplate::FUNCTIONOPEN* TemplateManager::GetFunctionOpenByFunctionId(uint32_t
     return Get(mFunctionOpenDic, id);
 }
 
-std::vector<tvrtemplate::FUNCTIONOPEN*> TemplateManager::GetFunctionOpenList() { return RowsOf(mFunctionOpenDic); }
+std::vector<tvrtemplate::FUNCTIONOPEN*> TemplateManager::GetFunctionOpenList() { return templatemanager_detail::RowPointersOf(mFunctionOpenDic); }
 
 tvrtemplate::PUSHMESSAGE* TemplateManager::GetPushMessage(uint32_t Id) { return Find(mPushMessage, Id); }
 
@@ -96,4 +88,4 @@ tvrtemplate::HELP* TemplateManager::GetHelp(uint32_t id) { return Find(mDictHelp
 
 tvrtemplate::JUKEBOS* TemplateManager::GetJUKEBOS(uint32_t id) { return Find(mDictJUKEBOS, id); }
 
-std::vector<tvrtemplate::JUKEBOS*> TemplateManager::GetJUKEBOSList() { return RowsOf(mDictJUKEBOS); }
+std::vector<tvrtemplate::JUKEBOS*> TemplateManager::GetJUKEBOSList() { return templatemanager_detail::RowPointersOf(mDictJUKEBOS); }

@@ -3,18 +3,6 @@
 #include "config/TemplateManagerHandlers.h"
 #include "config/tables/rows/TaskTables.h"
 
-namespace {
-
-template <class Row, class Index>
-std::vector<std::shared_ptr<Row>> ListOf(const Index& index) {
-    std::vector<std::shared_ptr<Row>> list;
-    list.reserve(index.size());
-    for (const auto& [key, row] : index) list.push_back(row);
-    return list;
-}
-
-}  // namespace
-
 void TemplateManager::OnLoadAchievement(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
     StoreById<tvrtemplate::TASK_ARRAY>(mDicAchievement, obj, Repeat::Replace, "OnLoadAchievement", pathName);
 }
@@ -37,9 +25,9 @@ tvrtemplate::ACHIEVEMENT* TemplateManager::GetAchievementTypeByID(uint32_t id) {
 tvrtemplate::DAILYREWARDS* TemplateManager::GetTaskScoreByID(uint32_t id) { return Get(mDicTaskScore, id); }
 
 std::vector<std::shared_ptr<tvrtemplate::TASK>> TemplateManager::GetAchievementList() const {
-    return ListOf<tvrtemplate::TASK>(mDicAchievement);
+    return templatemanager_detail::RowsOf(mDicAchievement);
 }
 
 std::vector<std::shared_ptr<tvrtemplate::DAILYREWARDS>> TemplateManager::GetTaskScoreList() const {
-    return ListOf<tvrtemplate::DAILYREWARDS>(mDicTaskScore);
+    return templatemanager_detail::RowsOf(mDicTaskScore);
 }

@@ -1,22 +1,16 @@
 #include "config/TextManager.h"
 
-#include <cctype>
-
 #include "config/tables/TovarinTemplSerializer.h"
 #include "config/tables/rows/LocalizeTables.h"
 #include "core/GameCore.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
+#include "core/global/Strings.h"
 
 namespace {
 
 constexpr uint32_t kDefaultPlayerNameText = 19211;
 constexpr std::string_view kPlayerToken = "{player}";
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -43,9 +37,9 @@ TextManager::TextManager() {
         // The file is read back as templates/<lowered name>: a file whose name has capitals, or
         // one in a subfolder, is not found there on a case-sensitive file system.
         std::string relative = file.size() > folder.size() ? file.substr(folder.size()) : name;
-        if (relative != Lower(name))
+        if (relative != client::strings::Lower(name))
             client::Log::LogWarning("=== TextManager:TextManager warning, [" + relative + "] is read as templates/" +
-                                    Lower(name));
+                                    client::strings::Lower(name));
         AddLangData(name, tvrtemplate::GetKey<tvrtemplate::LOCALIZE_ARRAY>(),
                     client::LoadObjectCallBack::Method(this, &TextManager::OnConfigLanguageLoad));
     }
@@ -54,61 +48,24 @@ TextManager::TextManager() {
 TextManager::~TextManager() = default;
 
 void TextManager::AddLangData(const std::string& bytesName, int32_t ty, client::LoadObjectCallBack callback) {
-    if (bytesName.empty()) {
-        client::Log::LogError("=== TextManager:AddLangData error, bytesName is null!");
-        return;
-    }
-    if (ty < 0) {
-        client::Log::LogError("=== TextManager:AddLangData error, type is null!");
-        return;
-    }
-    if (!callback) {
-        client::Log::LogError("=== TextManager:AddLangData error, callback is null!");
-        return;
-    }
-    std::string name = Lower(bytesName);
-    if (mDicLoadInfos.Contains(name)) {
-        client::Log::LogError("=== TextManager:AddLangData error, bytesName already exist!");
-        return;
-    }
-    mDicLoadInfos.TryAdd(name, LangLoadInfo(name, ty, std::move(callback)));
+    mLoader.Add(bytesName, ty, std::move(callback));
 }
 
-void TextManager::SetTextFinishCallback(client::ResultDelegate callback) { mTextFinish = std::move(callback); }
+void TextManager::SetTextFinishCallback(client::ResultDelegate callback) { mLoader.SetFinishCallback(std::move(callback)); }
 
 void TextManager::Init() {
-    std::vector<std::pair<std::string, int32_t>> files;
-    for (const auto& [name, info] : mDicLoadInfos) files.emplace_back(name, info.DataType());
-    for (const auto& [name, type] : files) DoLoadData(name, type, {});
+    for (const auto& [name, type] : mLoader.GetFiles()) DoLoadData(name, type, {});
 }
 
 void TextManager::Final() {}
 
 void TextManager::DoLoadData(const std::string& bytesName, int32_t ty, client::LoadObjectCallBack) {
-    std::string path = client::FileUtility::GetAssetsPath("templates/" + bytesName);
-    std::weak_ptr<TextManager> self = weak_from_this();
-    client::LoadObjectCallBack done;
-    if (self.expired())
-        done = client::LoadObjectCallBack::Method(this, &TextManager::OnLoadDataFinish);
-    else
-        done = client::LoadObjectCallBack([self](std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
-            if (auto me = self.lock()) me->OnLoadDataFinish(std::move(pathName), std::move(obj));
-        });
-    client::FileUtility::LoadTemplateBuffer(path, ty, std::move(done));
+    client::TableFileLoader::Load(bytesName, ty, weak_from_this(),
+                                  client::LoadObjectCallBack::Method(this, &TextManager::OnLoadDataFinish));
 }
 
 void TextManager::OnLoadDataFinish(std::string pathName, std::shared_ptr<tvrtemplate::TableRecord> obj) {
-    size_t slash = pathName.rfind('/');
-    std::string name = slash == std::string::npos ? pathName : pathName.substr(slash + 1);
-    const LangLoadInfo* info = mDicLoadInfos.Find(name);
-    if (!info) {
-        client::Log::LogError("=== TextManager:OnLoadDataFinish error, pathName not exist!");
-        return;
-    }
-    client::Global::SafelyInvokeDoNotCheckMainThread(info->LoadedCallBack(), name, std::move(obj));
-    ++mFileCount;
-    if (mFileCount == static_cast<int32_t>(mDicLoadInfos.size()))
-        client::Global::SafelyInvokeDoNotCheckMainThread(mTextFinish, true);
+    mLoader.OnLoaded(pathName, std::move(obj));
 }
 
 void TextManager::OnNormalLanguageLoad(std::string, std::shared_ptr<tvrtemplate::TableRecord> obj) {
@@ -184,6 +141,8 @@ std::string TextManager::FormatSpecialCharacter(const std::string& proto) {
 
 std::vector<std::string> TextManager::GetRegisteredFiles() const {
     std::vector<std::string> out;
-    for (const auto& [name, info] : mDicLoadInfos) out.push_back(name);
+    for (const auto& [name, type] : mLoader.GetFiles()) out.push_back(name);
     return out;
 }
+
+std::string TextManager::GetRoleName() { return sRoleNameHook(); }

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "config/assets/FileUtility.h"
+#include "config/TableFileLoader.h"
+#include "config/launch/FileUtility.h"
+#include "core/Hook.h"
 #include "core/OrderedMap.h"
 #include "core/Singleton.h"
 #include "core/global/DelegateUtils.h"
@@ -25,19 +27,7 @@ class TextManager : public client::Singleton<TextManager>, public std::enable_sh
 public:
     // One registered text file: its lower-case name, its container type (the table serializer's
     // key) and its handler.
-    class LangLoadInfo {
-    public:
-        LangLoadInfo(std::string pathName, int32_t dataType, client::LoadObjectCallBack loadedCallBack)
-            : mPathName(std::move(pathName)), mDataType(dataType), mLoadedCallBack(std::move(loadedCallBack)) {}
-        const std::string& PathName() const { return mPathName; }
-        int32_t DataType() const { return mDataType; }
-        const client::LoadObjectCallBack& LoadedCallBack() const { return mLoadedCallBack; }
-
-    private:
-        std::string mPathName;
-        int32_t mDataType;
-        client::LoadObjectCallBack mLoadedCallBack;
-    };
+    using LangLoadInfo = client::TableFileLoader::LoadInfo;
 
     // Registers "language.bytes" and every file of the templates folder (subfolders included)
     // whose name contains "localize", by its bare, lowered name.
@@ -62,19 +52,26 @@ public:
     static std::string GetCfgOutStr(const tvrtemplate::LOCALIZE* outLanguage, client::LANGUAGE_TYPE languageType);
     static std::string FormatSpecialCharacter(const std::string& proto);
 
-    int32_t GetFileCount() const { return mFileCount; }
+    // Completed files, loaded or not; of those, the files that loaded and (by name) those that did not.
+    int32_t GetFileCount() const { return mLoader.GetFileCount(); }
+    int32_t GetLoadedCount() const { return mLoader.GetLoadedCount(); }
+    std::vector<std::string> GetFailedFiles() const { return mLoader.GetFailedFiles(); }
+    // "2 of 2 text files loaded".
+    std::string GetLoadSummary() const { return mLoader.Summary("text files"); }
     // Registered file names, in registration order.
     std::vector<std::string> GetRegisteredFiles() const;
 
+    // The player's role name that replaces "{player}" (the player's data, features).
+    using RoleNameHook = client::Hook<std::string()>;
+    static inline RoleNameHook sRoleNameHook{"TextManager:GetRoleName"};
+
 private:
-    // The player's role name, from the player data (defined there: features/player).
     static std::string GetRoleName();
 
     client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::LANGUAGE>> mDicNormalLanguageData;
     client::OrderedMap<uint32_t, std::shared_ptr<tvrtemplate::LOCALIZE>> mDicConfigLanguageData;
-    client::ResultDelegate mTextFinish;
-    client::OrderedMap<std::string, LangLoadInfo> mDicLoadInfos;
-    int32_t mFileCount = 0;
+    // The registrations, the loads and their completion; handlers get the bare file name.
+    client::TableFileLoader mLoader{"TextManager", "AddLangData", client::TableFileLoader::HandlerPath::FileName};
     // Set while the player's name is looked up, so that a name text holding "{player}" itself
     // does not recurse.
     bool mResolvingPlayer = false;

@@ -5,18 +5,13 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
+#include "core/global/Strings.h"
 #include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
 
 namespace client {
 
 namespace {
-
-std::string Trim(const std::string& s, std::string_view chars) {
-    size_t b = s.find_first_not_of(chars);
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(chars);
-    return s.substr(b, e - b + 1);
-}
 
 bool AllDigits(const std::string& s) {
     if (s.empty()) return false;
@@ -77,10 +72,10 @@ const std::string* Find(const std::vector<std::pair<std::string, std::string>>& 
 }  // namespace
 
 HOTFIX_EXPOSE(CoreVersionInfo, mCoreVersion, mBuildCore);
-// The secrets (password, token) stay out of scripts' reach.
+// The secrets (password, token, session id) stay out of scripts' reach.
 HOTFIX_EXPOSE(GameCore, mMainThreadID, mClientVersion, mCoreVersInfo, mLangType, mIsEnableGM, mIsSkipDownload,
               mIsAllowMobileNetworkDownload, mIsShowLoginBoard, mDeviceGUID, s_DeviceModel, s_DeviceRAM, mUserName, mUID,
-              mSID, CompareCoreVersion, GetLanguageType, GetUID, GetSID, GetDeviceModel);
+              CompareCoreVersion, GetLanguageType, GetUID, GetDeviceModel);
 
 CoreVersionInfo::CoreVersionInfo() { HOTFIX_CTOR(CoreVersionInfo, 0); }
 
@@ -92,8 +87,8 @@ void GameCore::ParseKeyValues(const std::string& text, bool coreVersionFile, con
     for (const std::string& line : ReadLines(text)) {
         size_t eq = line.find('=');
         if (eq == std::string::npos) continue;  // only comment and key lines are expected
-        std::string key = Trim(line.substr(0, eq), Constant::TrimChars);
-        std::string value = Trim(line.substr(eq + 1), Constant::TrimChars);
+        std::string key = strings::Trim(line.substr(0, eq), Constant::TrimChars);
+        std::string value = strings::Trim(line.substr(eq + 1), Constant::TrimChars);
         if (Find(out, key)) {
             Log::LogError(FormatDuplicate(method, key, fileName));
             continue;
@@ -137,7 +132,7 @@ std::shared_ptr<CoreVersionInfo> GameCore::GetCoreVersionInfoByBytes(const std::
     std::string kept;
     int keptLines = 0;
     for (const std::string& raw : ReadLines(text)) {
-        std::string line = Trim(raw, " \t\r\n\v\f");
+        std::string line = strings::Trim(raw);
         if (line.rfind("//", 0) == 0) continue;
         kept += line;
         kept += '\n';
@@ -317,24 +312,28 @@ int32_t GameCore::GetDeviceRAM() {
     HOTFIX_STATIC_FN(GameCore, GetDeviceRAM, 0);
     return s_DeviceRAM;
 }
+void GameCore::SetUserName(const std::string& name) {
+    HOTFIX_STATIC_VOID(GameCore, SetUserName, 0, name);
+    mUserName = name;
+    sLoginNameHook(name);
+    engine::PlayerPrefs::SetString("LoginName", name);
+}
 std::string GameCore::GetUserName() {
     HOTFIX_STATIC_FN(GameCore, GetUserName, 0);
     return mUserName;
 }
+// The secrets' accessors carry no slot: a patch would receive or hand out the secret
+// (HotfixCfg::secret_methods).
 void GameCore::SetPassword(const std::string& password) {
-    HOTFIX_STATIC_VOID(GameCore, SetPassword, 0, password);
     mPassword = password;
 }
 std::string GameCore::GetPassword() {
-    HOTFIX_STATIC_FN(GameCore, GetPassword, 0);
     return mPassword;
 }
 void GameCore::SetKestrelSDKToken(const std::string& token) {
-    HOTFIX_STATIC_VOID(GameCore, SetKestrelSDKToken, 0, token);
     mKestrelSDKToken = token;
 }
 std::string GameCore::GetKestrelSDKToken() {
-    HOTFIX_STATIC_FN(GameCore, GetKestrelSDKToken, 0);
     return mKestrelSDKToken;
 }
 void GameCore::SetUID(const std::string& uid) {
@@ -346,11 +345,9 @@ std::string GameCore::GetUID() {
     return mUID;
 }
 void GameCore::SetSID(const std::string& sid) {
-    HOTFIX_STATIC_VOID(GameCore, SetSID, 0, sid);
     mSID = sid;
 }
 std::string GameCore::GetSID() {
-    HOTFIX_STATIC_FN(GameCore, GetSID, 0);
     return mSID;
 }
 void GameCore::ClearUser() {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Hook.h"
 #include "core/Hotfix.h"
 
 namespace client {
@@ -51,8 +52,8 @@ public:
     static std::string GetDeviceModel();
     static int32_t GetDeviceRAM();
 
-    // Also hands the name to the login model and stores it as "LoginName" (defined with the
-    // login model, which lives in a higher layer).
+    // Also hands the name to the login model (through sLoginNameHook) and stores it as
+    // "LoginName".
     static void SetUserName(const std::string& name);
     static std::string GetUserName();
     static void SetPassword(const std::string& password);
@@ -64,6 +65,10 @@ public:
     static void SetSID(const std::string& sid);
     static std::string GetSID();
     static void ClearUser();
+
+    // The login model (net/login) keeps the name that SetUserName is given.
+    using LoginNameHook = Hook<void(const std::string& name)>;
+    static inline LoginNameHook sLoginNameHook{"GameCore:SetUserName"};
 
 private:
     static void ParseKeyValues(const std::string& text, bool coreVersionFile, const char* fileName,

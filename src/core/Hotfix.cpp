@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/Log.h"
 #include "engine/Math.h"
 
 namespace hotfix {
@@ -84,6 +85,61 @@ std::string Value::AsString() const {
     if (auto* b = std::get_if<bool>(&mV)) return *b ? "true" : "false";
     return {};
 }
+
+std::string DescribeValue(const Value& value) {
+    const Value::Storage& s = value.storage();
+    if (auto* i = std::get_if<int64_t>(&s)) return "the integer " + std::to_string(*i);
+    if (auto* d = std::get_if<double>(&s)) {
+        std::ostringstream out;
+        out.precision(17);
+        out << "the number " << *d;
+        return out.str();
+    }
+    if (std::holds_alternative<bool>(s)) return "a boolean";
+    if (std::holds_alternative<std::string>(s)) return "a string";
+    if (auto* o = std::get_if<ObjectRef>(&s)) return o->type ? "an object of " + o->type->name : "an object";
+    if (std::holds_alternative<std::shared_ptr<Function>>(s)) return "a function";
+    if (std::holds_alternative<std::shared_ptr<const Table>>(s)) return "a table";
+    return "nil";
+}
+
+namespace detail {
+
+bool IntegerIn(const Value& v, int64_t lo, int64_t hi, bool wrapUnsigned) {
+    int64_t n = 0;
+    const Value::Storage& s = v.storage();
+    if (auto* i = std::get_if<int64_t>(&s)) {
+        n = *i;
+    } else if (auto* d = std::get_if<double>(&s)) {
+        if (!std::isfinite(*d) || std::trunc(*d) != *d) return false;
+        if (wrapUnsigned && *d >= 9223372036854775808.0 && *d < 18446744073709551616.0) return true;
+        if (*d < -9223372036854775808.0 || *d >= 9223372036854775808.0) return false;
+        n = static_cast<int64_t>(*d);
+    } else if (auto* t = std::get_if<std::string>(&s)) {
+        errno = 0;
+        char* end = nullptr;
+        long long whole = std::strtoll(t->c_str(), &end, 10);
+        if (end != t->c_str() && *end == 0 && errno == 0) {
+            n = whole;
+        } else {
+            std::optional<double> parsed = ParseNumber(*t);
+            return parsed && IntegerIn(Value(*parsed), lo, hi, wrapUnsigned);
+        }
+    } else {
+        return false;
+    }
+    // A 64-bit unsigned parameter takes Lua's negative integers as the values above 2^63.
+    return wrapUnsigned || (n >= lo && n <= hi);
+}
+
+bool IsNumber(const Value& v) {
+    const Value::Storage& s = v.storage();
+    if (std::holds_alternative<int64_t>(s) || std::holds_alternative<double>(s)) return true;
+    if (auto* t = std::get_if<std::string>(&s)) return ParseNumber(*t).has_value();
+    return false;
+}
+
+}  // namespace detail
 
 const ObjectRef* Value::AsObject() const { return std::get_if<ObjectRef>(&mV); }
 
@@ -246,6 +302,86 @@ std::vector<const TypeInfo*> AllTypes() {
 }
 
 Slot::Slot(const char* clsName, const char* slotName) : cls(clsName), name(slotName) { Registry::Add(this); }
+
+std::string MethodOf(const Slot& slot) {
+    std::string_view n = slot.name;
+    std::string method;
+    if (n.rfind("_c__Hotfix", 0) == 0) {
+        method = ".ctor";
+    } else if (n.rfind("__Hotfix", 0) == 0) {
+        size_t underscore = n.find('_', 8);
+        method = std::string(underscore == std::string_view::npos ? n : n.substr(underscore + 1));
+    } else {
+        method = std::string(n);
+    }
+    return std::string(slot.cls) + "." + method;
+}
+
+namespace {
+
+std::atomic<std::thread::id> gScriptThread{std::thread::id()};
+// Set while this thread logs a patch failure: the log's own methods then run their bodies, so a
+// patched (or failing) Log cannot turn the report into another failure.
+thread_local bool tReporting = false;
+
+struct Reporting {
+    Reporting() { tReporting = true; }
+    ~Reporting() { tReporting = false; }
+    Reporting(const Reporting&) = delete;
+    Reporting& operator=(const Reporting&) = delete;
+};
+
+std::string CurrentExceptionText() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an exception that is not a std::exception";
+    }
+}
+
+}  // namespace
+
+void SetScriptThread(std::thread::id id) { gScriptThread.store(id); }
+
+bool OnScriptThread() {
+    std::thread::id id = gScriptThread.load();
+    return id == std::thread::id() || id == std::this_thread::get_id();
+}
+
+namespace detail {
+
+PatchCall::PatchCall(Slot& slot) : mSlot(slot) {
+    if (tReporting) return;
+    if (!OnScriptThread()) {
+        if (!slot.offThreadLogged.exchange(true)) {
+            try {
+                Reporting reporting;
+                client::Log::LogWarning("hotfix: " + MethodOf(slot) +
+                                        " is patched but was called off the main thread, where patches do not run: "
+                                        "its own body runs there");
+            } catch (...) {
+            }
+        }
+        return;
+    }
+    mBridge = slot.Get();
+    if (mBridge) mKeep = mBridge->weak_from_this().lock();
+}
+
+void PatchCall::Failed() noexcept {
+    try {
+        std::string what = CurrentExceptionText();
+        if (mBridge->lastFailure == what) return;
+        mBridge->lastFailure = what;
+        Reporting reporting;
+        client::Log::LogError("hotfix: the patch of " + MethodOf(mSlot) + " failed, so its own body runs: " + what);
+    } catch (...) {
+    }
+}
+
+}  // namespace detail
 
 void Registry::Add(Slot* slot) {
     Slots& s = slots();

@@ -55,17 +55,25 @@
 // binding of one script function: the call goes to it with the object and the arguments, its
 // results come back converted to the declared types, and the body does not run. Constructors
 // run in full and call their patch last, ignoring its results.
+//
+// Nothing a patch raises leaves the slot check: a failed patch call (a script error, a program
+// exception thrown under it, a result that does not convert, a patch stopped by its time
+// budget) is logged with the method's name and the method runs its own body, on every thread and
+// in destructors alike. Patches run on the script thread only (SetScriptThread, the main
+// thread); a filled slot met on another thread runs the body too, and says so once in the log.
 
 #include <any>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -195,9 +203,10 @@ TypeInfo& TypeOf() {
 const TypeInfo* FindType(std::string_view name);
 std::vector<const TypeInfo*> AllTypes();
 
-// An installed patch. The script host owns its bridges and keeps them for the life of the
-// process, so a slot never points at a freed bridge.
-class Bridge {
+// An installed patch. The script host owns its bridges (by std::shared_ptr) and frees one once no
+// slot holds it; only the script thread frees them, and only the script thread follows a slot to
+// its bridge, so a slot read on another thread never touches a freed one.
+class Bridge : public std::enable_shared_from_this<Bridge> {
 public:
     virtual ~Bridge() = default;
     // Arguments: the object first for instance methods and constructors, then the parameters
@@ -205,7 +214,15 @@ public:
     // ref and out parameter. A script error comes back as PatchError with the script's error
     // text, or as the program's own exception when program code called by the script threw it.
     virtual std::vector<Value> Call(const std::vector<Value>& args) = 0;
+
+    // The last failure the slot check logged for this patch: the same failure again is not logged.
+    std::string lastFailure;
 };
+
+// The thread that may call patches: the one that made the script environment, the main thread.
+// A slot met on any other thread runs the method's own body. Until it is set, any thread may.
+void SetScriptThread(std::thread::id id);
+bool OnScriptThread();
 
 class PatchError : public std::runtime_error {
 public:
@@ -218,6 +235,25 @@ class UsageError : public PatchError {
 public:
     using PatchError::PatchError;
 };
+
+// An argument of a script's call of an exposed method that the method cannot take: its position
+// (from 1, the object not counted), what the parameter takes and what came ("no value" when the
+// script passed too few). The script host names the method.
+class ArgumentError : public UsageError {
+public:
+    ArgumentError(size_t position, std::string takes, std::string came)
+        : UsageError("bad argument #" + std::to_string(position) + " (" + takes + " expected, got " + came + ")"),
+          index(position),
+          expected(std::move(takes)),
+          got(std::move(came)) {}
+    size_t index;
+    std::string expected;
+    std::string got;
+};
+
+// A value as a message names it: "nil", "a boolean", "the integer 3", "a string",
+// "an object of client.X"...
+std::string DescribeValue(const Value& value);
 
 // A program object as a script sees it: described by its own type when its static type resolves
 // one (TypeInfo::dynamicType), else by the static type.
@@ -238,10 +274,16 @@ struct Slot {
 
     const char* const cls;   // "client.GameCore"
     const char* const name;  // "__Hotfix0_CompareCoreVersion"
+    // Whether a patch met off the script thread has been logged for this slot (once).
+    std::atomic<bool> offThreadLogged{false};
 
 private:
     std::atomic<Bridge*> mPatch{nullptr};
 };
+
+// "client.GameCore.CompareCoreVersion" for the slot "__Hotfix0_CompareCoreVersion" of
+// "client.GameCore" (".ctor" for a constructor).
+std::string MethodOf(const Slot& slot);
 
 // Every slot of the program, by class and slot name.
 class Registry {
@@ -437,6 +479,7 @@ struct Convert<R (*)(A...)> {
 void FillFromTable(const TypeInfo& type, void* object, const Table& table);
 template <class T, class Enable>
 struct Convert {
+    using ByAddress = void;  // marks this general conversion (argument checks know what it takes)
     static Value To(const T& v) { return Value(MakeObjectRef(const_cast<T*>(&v), TypeOf<T>(), {})); }
     static T From(const Value& v)
         requires(std::is_copy_constructible_v<T> && std::is_default_constructible_v<T>)
@@ -470,14 +513,98 @@ HOTFIX_FN_TRAITS_(const noexcept, true)
 template <class D>
 constexpr bool kIsRef = std::is_lvalue_reference_v<D> && !std::is_const_v<std::remove_reference_t<D>>;
 
-// One argument of an exposed method, converted from a script value. Reference parameters of a
-// class type bind to the script's object itself when it is one.
+// What a parameter of type U takes from a script, when `v` is not such a value; none when it is.
+// Numbers take numbers (integers whole ones in range, numeric texts too, as Lua's own functions
+// do), texts take texts or numbers, objects an object of their type (a value type also a table
+// of its fields), and only optional values, pointers and callables take nil.
+bool IntegerIn(const Value& v, int64_t lo, int64_t hi, bool wrapUnsigned);
+bool IsNumber(const Value& v);
+template <class T>
+struct IsStdFunction : std::false_type {};
+template <class R, class... P>
+struct IsStdFunction<std::function<R(P...)>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsList : std::false_type {};
+template <class T, class Al>
+struct IsList<std::vector<T, Al>> : std::true_type {};
+template <class... T>
+struct IsList<std::tuple<T...>> : std::true_type {};
+
+template <class U>
+std::optional<std::string> Refuses(const Value& v) {
+    const Value::Storage& s = v.storage();
+    if constexpr (std::is_same_v<U, bool>) {
+        if (std::holds_alternative<bool>(s)) return std::nullopt;
+        return "a boolean";
+    } else if constexpr (std::is_integral_v<U> || std::is_enum_v<U>) {
+        using I = typename std::conditional_t<std::is_enum_v<U>, std::underlying_type<U>, std::type_identity<U>>::type;
+        constexpr bool wide = sizeof(I) >= sizeof(int64_t);
+        constexpr int64_t lo = wide ? INT64_MIN : static_cast<int64_t>(std::numeric_limits<I>::min());
+        constexpr int64_t hi = wide ? INT64_MAX : static_cast<int64_t>(std::numeric_limits<I>::max());
+        if (IntegerIn(v, lo, hi, wide && std::is_unsigned_v<I>)) return std::nullopt;
+        if constexpr (wide) return std::string("an integer");
+        else return "an integer from " + std::to_string(lo) + " to " + std::to_string(hi);
+    } else if constexpr (std::is_floating_point_v<U>) {
+        if (IsNumber(v)) return std::nullopt;
+        return "a number";
+    } else if constexpr (std::is_same_v<U, std::string>) {
+        if (std::holds_alternative<std::string>(s) || std::holds_alternative<int64_t>(s) ||
+            std::holds_alternative<double>(s))
+            return std::nullopt;
+        return "a string";
+    } else if constexpr (IsOptional<U>::value) {
+        if (v.IsNil()) return std::nullopt;
+        if (auto inner = Refuses<typename U::value_type>(v)) return *inner + " or nil";
+        return std::nullopt;
+    } else if constexpr (std::is_pointer_v<U>) {
+        using T = std::remove_cv_t<std::remove_pointer_t<U>>;
+        if (v.IsNil()) return std::nullopt;
+        if (const ObjectRef* o = v.AsObject(); o && ObjectAs(*o, TypeOf<T>())) return std::nullopt;
+        return "an object of " + TypeOf<T>().name + " or nil";
+    } else if constexpr (IsSharedPtr<U>::value) {
+        using T = std::remove_cv_t<typename U::element_type>;
+        if (v.IsNil()) return std::nullopt;
+        if (const ObjectRef* o = v.AsObject(); o && o->owner && ObjectAs(*o, TypeOf<T>())) return std::nullopt;
+        return "an object of " + TypeOf<T>().name + " the program shares, or nil";
+    } else if constexpr (IsStdFunction<U>::value || requires { requires IsStdFunction<typename U::Function>::value; }) {
+        // A callable, or a callback list holding one (client::Delegate).
+        if (v.IsNil() || v.AsFunction()) return std::nullopt;
+        return "a function or nil";
+    } else if constexpr (IsList<U>::value) {
+        if (v.AsTable()) return std::nullopt;
+        return "a table";
+    } else if constexpr (requires { typename Convert<U>::ByAddress; }) {
+        if (const ObjectRef* o = v.AsObject(); o && ObjectAs(*o, TypeOf<U>())) return std::nullopt;
+        if (v.AsTable()) return std::nullopt;
+        return "an object of " + TypeOf<U>().name + " or a table of its fields";
+    } else {
+        return std::nullopt;  // a conversion of its own (std::any, callbacks...): it takes what it takes
+    }
+}
+struct ArgIn {
+    const Value& value;
+    size_t position;  // from 1
+    bool present;     // false: the script passed fewer arguments
+};
+
+// One argument of an exposed method, converted from a script value after its check. Reference
+// parameters of a class type bind to the script's object itself when it is one.
 template <class A>
 class ArgStore {
     using U = std::remove_cvref_t<A>;
 
 public:
-    explicit ArgStore(const Value& v) {
+    explicit ArgStore(const ArgIn& in) {
+        const Value& v = in.value;
+        if (auto takes = Refuses<U>(v)) throw ArgumentError(in.position, *takes, in.present ? DescribeValue(v) : "no value");
         if constexpr (std::is_reference_v<A> && std::is_class_v<U>) {
             if (const ObjectRef* o = v.AsObject()) {
                 if (void* p = ObjectAs(*o, TypeOf<U>())) {
@@ -489,7 +616,7 @@ public:
         if constexpr (CanFromValue<U>) {
             mLocal.emplace(FromValue<U>(v));
         } else {
-            throw PatchError("argument of type " + TypeOf<U>().name + " must be an object of that type");
+            throw ArgumentError(in.position, "an object of " + TypeOf<U>().name, in.present ? DescribeValue(v) : "no value");
         }
     }
     ArgStore(const ArgStore&) = delete;
@@ -509,7 +636,7 @@ private:
 
 template <class R, class... A, size_t... I, class F>
 std::vector<Value> InvokeWith(F&& call, const std::vector<Value>& args, std::index_sequence<I...>) {
-    std::tuple<ArgStore<A>...> store{At(args, I)...};
+    std::tuple<ArgStore<A>...> store{ArgIn{At(args, I), I + 1, I < args.size()}...};
     std::vector<Value> out;
     if constexpr (std::is_void_v<R>) {
         call(std::get<I>(store).get()...);
@@ -718,7 +845,7 @@ struct Result {
     Result(const Result&) = delete;
     Result& operator=(const Result&) = delete;
     template <class T>
-        requires CanFromValue<std::remove_cv_t<T>>
+        requires(!std::is_same_v<std::remove_cv_t<T>, Result> && CanFromValue<std::remove_cv_t<T>>)
     operator T&() const {
         return ResultAs<T&>(values);
     }
@@ -777,29 +904,118 @@ std::vector<Value> Arguments(SelfPtr self, const A&... args) {
     return in;
 }
 
-// The patch path of a method: arguments to the bridge, ref and out parameters back, the first
-// result as the method's result.
+// What the patch path hands back to the method: the patch's result, or nothing when the patch
+// did not run or failed, and the method then runs its own body.
+template <class R>
+class Outcome {
+public:
+    explicit operator bool() const { return mValue.has_value(); }
+    template <class... V>
+    void Set(V&&... v) {
+        mValue.emplace(std::forward<V>(v)...);
+    }
+    void Reset() { mValue.reset(); }
+    R get() { return std::move(*mValue); }
+
+private:
+    std::optional<R> mValue;
+};
+template <class R>
+class Outcome<R&> {
+public:
+    explicit operator bool() const { return mPtr != nullptr; }
+    void Set(R& r) { mPtr = &r; }
+    void Reset() { mPtr = nullptr; }
+    R& get() { return *mPtr; }
+
+private:
+    R* mPtr = nullptr;
+};
+template <>
+class Outcome<void> {
+public:
+    explicit operator bool() const { return mDone; }
+    void Set() { mDone = true; }
+    void Reset() { mDone = false; }
+    void get() {}
+
+private:
+    bool mDone = false;
+};
+template <>
+class Outcome<Result> {
+public:
+    explicit operator bool() const { return mValues.has_value(); }
+    void Set(std::vector<Value> values) { mValues.emplace(std::move(values)); }
+    void Reset() { mValues.reset(); }
+    Result get() { return Result(std::move(*mValues)); }
+
+private:
+    std::optional<std::vector<Value>> mValues;
+};
+
+// One call of a filled slot: whether the patch may run here (the script thread, not while a
+// failure is being reported), the bridge kept alive for the call, and the report of a failure:
+// logged with the method's name (once for the same failure of the same patch), never thrown on.
+class PatchCall {
+public:
+    explicit PatchCall(Slot& slot);
+    PatchCall(const PatchCall&) = delete;
+    PatchCall& operator=(const PatchCall&) = delete;
+    explicit operator bool() const { return mBridge != nullptr; }
+    std::vector<Value> Call(const std::vector<Value>& args) { return mBridge->Call(args); }
+    // In a catch handler: logs the exception being handled.
+    void Failed() noexcept;
+
+private:
+    Slot& mSlot;
+    Bridge* mBridge = nullptr;
+    std::shared_ptr<Bridge> mKeep;
+};
+
+// The patch path of a method: arguments to the bridge, the first result as the method's result,
+// ref and out parameters back. Nothing a patch raises leaves it: a failure is logged and the
+// method runs its own body, as it does where the patch may not run (another thread).
 template <bool Fn, class Res, class SigT, class SelfPtr, class... A>
-[[gnu::cold]] [[gnu::noinline]] typename ReturnOf<Fn, Res>::type Dispatch(Bridge* bridge, SelfPtr self, A&&... args) {
+[[gnu::cold]] [[gnu::noinline]] Outcome<typename ReturnOf<Fn, Res>::type> Dispatch(Slot& slot, SelfPtr self,
+                                                                                    A&&... args) {
     if constexpr (!std::is_same_v<Res, Unresolved>) {
         static_assert(Res::kMember != std::is_null_pointer_v<SelfPtr>,
                       "HOTFIX_STATIC_* belongs in a static method, HOTFIX_FN / HOTFIX_VOID in an instance method");
         static_assert(Fn != std::is_void_v<typename Res::Ret>,
                       "HOTFIX_*_FN belongs in a method with a result, HOTFIX_*_VOID in a void method");
     }
-    std::vector<Value> results = bridge->Call(Arguments(self, args...));
-    if constexpr (!std::is_same_v<SigT, NoSig>) WriteBack(typename SigT::Decls{}, results, Fn ? 1 : 0, args...);
-    if constexpr (Fn) {
-        if constexpr (std::is_same_v<Res, Unresolved>)
-            return Result(std::move(results));
+    using R = typename ReturnOf<Fn, Res>::type;
+    Outcome<R> out;
+    PatchCall call(slot);
+    if (!call) return out;
+    try {
+        std::vector<Value> results = call.Call(Arguments(self, args...));
+        if constexpr (std::is_same_v<R, void>)
+            out.Set();
+        else if constexpr (std::is_same_v<Res, Unresolved>)
+            out.Set(results);
+        else if constexpr (std::is_reference_v<R>)
+            out.Set(ResultAs<R>(results));
         else
-            return ResultAs<typename Res::Ret>(results);
+            out.Set(ResultAs<R>(results));
+        if constexpr (!std::is_same_v<SigT, NoSig>) WriteBack(typename SigT::Decls{}, results, Fn ? 1 : 0, args...);
+    } catch (...) {
+        call.Failed();
+        out.Reset();
     }
+    return out;
 }
 
 template <class SelfPtr, class... A>
-[[gnu::cold]] [[gnu::noinline]] void DispatchCtor(Bridge* bridge, SelfPtr self, const A&... args) {
-    (void)bridge->Call(Arguments(self, args...));
+[[gnu::cold]] [[gnu::noinline]] void DispatchCtor(Slot& slot, SelfPtr self, const A&... args) {
+    PatchCall call(slot);
+    if (!call) return;
+    try {
+        (void)call.Call(Arguments(self, args...));
+    } catch (...) {
+        call.Failed();
+    }
 }
 
 }  // namespace detail
@@ -823,7 +1039,7 @@ template <class SelfPtr, class... A>
 #define HOTFIX_SLOT_(C, N, NAME) ::hotfix::detail::SlotOf<"client." #C, "__Hotfix" #N "_" #NAME>::slot
 
 #define HOTFIX_BODY_(C, NAME, N, FN, SELF, ...)                                                            \
-    if (::hotfix::Bridge* hotfix_patch_ = HOTFIX_SLOT_(C, N, NAME).Peek()) [[unlikely]] {                  \
+    if (HOTFIX_SLOT_(C, N, NAME).Peek()) [[unlikely]] {                                                    \
         using hotfix_sig_ = ::hotfix::detail::Sig<void HOTFIX_FOR_EACH_(HOTFIX_DECL_ONE_, _, __VA_ARGS__)>; \
         using hotfix_res_ = decltype([]<class HotfixT_>(HotfixT_*) {                                       \
             if constexpr (requires { hotfix_sig_::Ret(&HotfixT_::NAME); })                                 \
@@ -831,8 +1047,9 @@ template <class SelfPtr, class... A>
             else                                                                                           \
                 return ::hotfix::detail::Unresolved{};                                                     \
         }(static_cast<C*>(nullptr)));                                                                      \
-        return ::hotfix::detail::Dispatch<FN, hotfix_res_, hotfix_sig_>(                                   \
-            hotfix_patch_, SELF HOTFIX_FOR_EACH_(HOTFIX_PASS_ONE_, _, __VA_ARGS__));                       \
+        if (auto hotfix_out_ = ::hotfix::detail::Dispatch<FN, hotfix_res_, hotfix_sig_>(                   \
+                HOTFIX_SLOT_(C, N, NAME), SELF HOTFIX_FOR_EACH_(HOTFIX_PASS_ONE_, _, __VA_ARGS__)))        \
+            return hotfix_out_.get();                                                                      \
     }
 
 #define HOTFIX_FN(C, NAME, N, ...) HOTFIX_BODY_(C, NAME, N, true, this, __VA_ARGS__)
@@ -840,16 +1057,18 @@ template <class SelfPtr, class... A>
 #define HOTFIX_STATIC_FN(C, NAME, N, ...) HOTFIX_BODY_(C, NAME, N, true, nullptr, __VA_ARGS__)
 #define HOTFIX_STATIC_VOID(C, NAME, N, ...) HOTFIX_BODY_(C, NAME, N, false, nullptr, __VA_ARGS__)
 
-#define HOTFIX_CTOR(C, N, ...)                                                                                   \
-    if (::hotfix::Bridge* hotfix_patch_ = ::hotfix::detail::SlotOf<"client." #C, "_c__Hotfix" #N "_ctor">::slot.Peek()) \
-        [[unlikely]] {                                                                                           \
-        ::hotfix::detail::DispatchCtor(hotfix_patch_, static_cast<const C*>(this) __VA_OPT__(, ) __VA_ARGS__);     \
+#define HOTFIX_CTOR(C, N, ...)                                                                          \
+    if (::hotfix::detail::SlotOf<"client." #C, "_c__Hotfix" #N "_ctor">::slot.Peek()) [[unlikely]] {      \
+        ::hotfix::detail::DispatchCtor(::hotfix::detail::SlotOf<"client." #C, "_c__Hotfix" #N "_ctor">::slot, \
+                                       static_cast<const C*>(this) __VA_OPT__(, ) __VA_ARGS__);           \
     }
 
 #define HOTFIX_PACK_BODY_(C, NAME, N, FN, SELF, ...)                                                     \
-    if (::hotfix::Bridge* hotfix_patch_ = HOTFIX_SLOT_(C, N, NAME).Peek()) [[unlikely]] {                \
-        return ::hotfix::detail::Dispatch<FN, ::hotfix::detail::Unresolved, ::hotfix::detail::NoSig>(    \
-            hotfix_patch_, SELF __VA_OPT__(, ) __VA_ARGS__);                                             \
+    if (HOTFIX_SLOT_(C, N, NAME).Peek()) [[unlikely]] {                                                  \
+        if (auto hotfix_out_ = ::hotfix::detail::Dispatch<FN, ::hotfix::detail::Unresolved,              \
+                                                          ::hotfix::detail::NoSig>(                      \
+                HOTFIX_SLOT_(C, N, NAME), SELF __VA_OPT__(, ) __VA_ARGS__))                              \
+            return hotfix_out_.get();                                                                    \
     }
 #define HOTFIX_PACK_FN(C, NAME, N, ...) HOTFIX_PACK_BODY_(C, NAME, N, true, this, __VA_ARGS__)
 #define HOTFIX_PACK_VOID(C, NAME, N, ...) HOTFIX_PACK_BODY_(C, NAME, N, false, this, __VA_ARGS__)

@@ -1,10 +1,12 @@
 #include "core/Log.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "core/Hotfix.h"
 #include "engine/Application.h"
@@ -13,6 +15,10 @@
 namespace client {
 
 namespace {
+
+// The smallest line limit, and the room kept for the cut mark.
+constexpr size_t kMinLineBytes = 256;
+constexpr size_t kMarkRoom = 40;
 
 std::string CrLf(const std::string& text) {
     std::string out;
@@ -58,7 +64,27 @@ void Log::Init(int MainThreadID, const std::string& FullLogFilePath, const std::
     std::error_code ec;
     if (!mUpDir.empty()) std::filesystem::create_directories(mUpDir, ec);
     std::ofstream out(mFullLogFilePath, std::ios::binary | std::ios::trunc);
-    out << NowText() << "\n------------- Initialize Log ------------- \n\n";
+    const std::string header = NowText() + "\n------------- Initialize Log ------------- \n\n";
+    out << header;
+    mFileBytes = header.size();
+}
+
+void Log::SetLimits(size_t maxLineBytes, uint64_t maxFileBytes) {
+    HOTFIX_STATIC_VOID(Log, SetLimits, 0, maxLineBytes, maxFileBytes);
+    if (maxLineBytes > 0) mMaxLineBytes = std::max<size_t>(maxLineBytes, kMinLineBytes);
+    if (maxFileBytes > 0) mMaxFileBytes = maxFileBytes;
+}
+
+std::string Log::Ceiling(const std::string& text) {
+    HOTFIX_STATIC_FN(Log, Ceiling, 0, text);
+    const size_t limit = mMaxLineBytes.load();
+    if (text.size() <= limit) return text;
+    // Room for the mark, whose number has at most 20 digits.
+    size_t keep = limit - std::min(limit, kMarkRoom);
+    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;  // a whole character
+    std::string out = text.substr(0, keep);
+    out += " [... " + std::to_string(text.size() - keep) + " bytes cut]";
+    return out;
 }
 
 void Log::Final() {
@@ -109,18 +135,28 @@ void Log::Assert(bool condition) {
 void Log::InnerLog(const std::string& message, const std::exception* exception, const engine::Object* context,
                    engine::LogType type, EClientLogType level) {
     HOTFIX_STATIC_VOID(Log, InnerLog, 0, message, exception, context, type, level);
+    // The ceiling applies before the console sees the message, so standard error gets it too.
+    const std::string text = Ceiling(message);
     std::string stack;
     if (engine::CurrentThreadId() != mMainThreadID.load()) {
-        stack = "\r\n" + engine::Debug::CaptureStackTrace();
-        LogCallback(message, stack, type);
+        stack = "\r\n" + Ceiling(engine::Debug::CaptureStackTrace());
+        LogCallback(text, stack, type);
     }
     if (level < mMarkLogConsoleType.load()) return;
     switch (level) {
         case EClientLogType::Error:
-        case EClientLogType::Assert: engine::Debug::LogError(message + stack, context); break;
-        case EClientLogType::Warning: engine::Debug::LogWarning(message, context); break;
-        case EClientLogType::Log: engine::Debug::Log(message, context); break;
-        case EClientLogType::Exception: engine::Debug::LogException(exception, context); break;
+        case EClientLogType::Assert: engine::Debug::LogError(text + stack, context); break;
+        case EClientLogType::Warning: engine::Debug::LogWarning(text, context); break;
+        case EClientLogType::Log: engine::Debug::Log(text, context); break;
+        case EClientLogType::Exception: {
+            if (exception && text.size() < message.size()) {
+                const std::runtime_error cut(text);
+                engine::Debug::LogException(&cut, context);
+            } else {
+                engine::Debug::LogException(exception, context);
+            }
+            break;
+        }
     }
 }
 
@@ -138,7 +174,7 @@ void Log::LogCallback(const std::string& condition, const std::string& stackTrac
 void Log::WriteEntry(const std::string& condition, const std::string& stackTrace, engine::LogType type) {
     HOTFIX_STATIC_VOID(Log, WriteEntry, 0, condition, stackTrace, type);
     if (mFullLogFilePath.empty()) return;
-    std::string text = condition;
+    std::string text = Ceiling(condition);
     size_t end = text.find_last_not_of(mTrimChars);
     text.erase(end == std::string::npos ? 0 : end + 1);
     std::string entry;
@@ -149,13 +185,24 @@ void Log::WriteEntry(const std::string& condition, const std::string& stackTrace
     entry += "] \r\n";
     entry += CrLf(text);
     entry += "\r\n";
-    entry += CrLf(stackTrace);
+    entry += CrLf(Ceiling(stackTrace));
     entry += "\r\n\n";
+    if (mFileBytes >= mMaxFileBytes.load()) {
+        // The file passed its limit: it becomes the one previous file kept, and a new one begins.
+        std::error_code ec;
+        std::filesystem::rename(mFullLogFilePath, mFullLogFilePath + ".1", ec);
+        std::ofstream fresh(mFullLogFilePath, std::ios::binary | std::ios::trunc);
+        const std::string header = NowText() + "\n------------- Log continued (the previous part is " +
+                                   std::filesystem::path(mFullLogFilePath).filename().string() + ".1) ------------- \n\n";
+        fresh << header;
+        mFileBytes = header.size();
+    }
     // One open, append and close per entry: a crash loses at most the entry being written.
     // A failing write (disk full) must not take the caller down with it; it is reported once.
     std::ofstream out(mFullLogFilePath, std::ios::binary | std::ios::app);
     out << entry;
     out.flush();
+    if (out) mFileBytes += entry.size();
     static bool reported = false;
     if (!out && !reported) {
         reported = true;

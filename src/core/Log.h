@@ -2,7 +2,13 @@
 // The client's one logging facility. Messages go to the console above the console threshold;
 // main-thread messages reach the log file through the console's message hook, messages of other
 // threads are queued and written by the next Update.
+//
+// The log has a ceiling (SetLimits): a message or stack trace longer than the line limit is cut,
+// with a mark that says how much was left out, on the console and in the file alike; once the
+// file passes the file limit it is moved to the same name with ".1" appended (replacing the one
+// kept before) and a new file begins.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -36,6 +42,14 @@ public:
     static void LogException(const std::exception& exception, const engine::Object* context = nullptr);
     static void Assert(bool condition);
 
+    static constexpr size_t kDefaultMaxLineBytes = 32 * 1024;
+    static constexpr uint64_t kDefaultMaxFileBytes = 16ull * 1024 * 1024;
+    // Zero keeps that limit as it is.
+    static void SetLimits(size_t maxLineBytes, uint64_t maxFileBytes);
+    // `text` cut to the line limit: at most that many bytes, ending on a whole UTF-8 character
+    // and the mark " [... N bytes cut]".
+    static std::string Ceiling(const std::string& text);
+
     static void LogCallback(const std::string& condition, const std::string& stackTrace, engine::LogType type);
     static EClientLogType GetClientLogType(engine::LogType type);
 
@@ -57,6 +71,9 @@ private:
     static inline std::atomic<EClientLogType> mMarkLogType{EClientLogType::Warning};
     static inline std::atomic<EClientLogType> mMarkLogConsoleType{EClientLogType::Warning};
     static inline int mHookToken = 0;
+    static inline std::atomic<size_t> mMaxLineBytes{kDefaultMaxLineBytes};
+    static inline std::atomic<uint64_t> mMaxFileBytes{kDefaultMaxFileBytes};
+    static inline uint64_t mFileBytes = 0;  // the file's size as written by this run (main thread)
 
     HOTFIX_EXPOSED(Log);
 };

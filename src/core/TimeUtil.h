@@ -2,14 +2,15 @@
 // Wall-clock time on the game's calendar, which runs at UTC+8 without daylight saving: the
 // client's estimate of the server's time (the device clock plus the offset of the last server
 // time stamp), conversions between Unix time stamps, calendar times and the six-number times of
-// the configuration tables, the open windows of TIMER rows, and duration texts.
-// The operations that read the tables and texts are defined with them
-// (src/config/TimeUtilTemplates.cpp).
+// the configuration tables, the open windows of TIMER rows, and duration texts. TIMER rows and
+// the unit texts come from the tables and texts (config), through sTimerRowHook and sTextHook.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/Hook.h"
 
 namespace client {
 
@@ -83,6 +84,18 @@ public:
 
     // The device's clock in Unix seconds; tests replace it (an empty function restores it).
     static void SetDeviceClock(std::function<int64_t()> clock);
+
+    // What the timer operations read of the TIMER row of an id; none without a row.
+    struct TimerRow {
+        std::vector<uint32_t> start_time;
+        std::vector<uint32_t> end_time;
+        std::vector<uint32_t> open_date;
+    };
+    using TimerRowHook = Hook<std::optional<TimerRow>(uint32_t timerID)>;
+    static inline TimerRowHook sTimerRowHook{"TimeUtil:TimerRow"};
+    // The localized text of a key, the unit names of durations.
+    using TextHook = Hook<std::string(uint32_t key)>;
+    static inline TextHook sTextHook{"TimeUtil:Text"};
 
 private:
     static int64_t DeviceNow();

@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/Input.h"
 
 namespace engine {
+
+class Object;
+enum class AssetKind : int;
 
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, WindowsEditor, OSXEditor, OSXPlayer };
 
@@ -72,19 +76,19 @@ public:
     static void SetQualityLevel(int level);
 };
 
-class Input {
-public:
-    static bool multiTouchEnabled();
-    static void SetMultiTouchEnabled(bool value);
-};
-
 // Packaged resources: files under <packaged>/Resources, named without their extension
-// ("Configs/core_version" finds "Configs/core_version.txt").
+// ("Configs/core_version" finds "Configs/core_version.txt"), and the assets built into the
+// application, found by their resource path in the asset manifest (AssetManifest.h).
 class Resources {
 public:
     static bool LoadBytes(const std::string& path, std::string& bytes);
-    // Frees loaded assets that nothing references. The stand-in keeps no assets yet; it counts
-    // the requests (unloadUnusedAssetsCount, since the last Engine::Reset).
+    // The built-in asset of that path ("UI/UIDebugCmd": a template's inert root), loaded once and
+    // kept for the run; nullptr when the manifest has no such path or its file cannot be loaded.
+    static Object* Load(const std::string& path);
+    static Object* Load(const std::string& path, AssetKind kind);
+    // Frees loaded assets that nothing references. Assets held by their loaders are freed when
+    // released and built-in resources stay, so this only counts the requests
+    // (unloadUnusedAssetsCount, since the last Engine::Reset).
     static void UnloadUnusedAssets();
     static int unloadUnusedAssetsCount();
 };

@@ -2,8 +2,10 @@
 // Components live on scene objects. Behaviours add the enabled flag and the lifecycle calls;
 // docs/engine.md gives the order in which the engine makes them.
 #include <string>
+#include <string_view>
 
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 namespace engine {
 
@@ -39,6 +41,26 @@ public:
     // Behaviours run per frame in ascending execution order, then in order of creation.
     int executionOrder() const { return mExecutionOrder; }
     void SetExecutionOrder(int order);
+
+    // Routines (Routine.h) run on this behaviour until they end, are stopped, or its object is
+    // deactivated or destroyed; disabling the behaviour does not stop them. Starting one on an
+    // object that is not active in the hierarchy logs an error and starts nothing. The name
+    // only serves StopCoroutine(name).
+    Coroutine StartCoroutine(Routine routine);
+    Coroutine StartCoroutine(std::string name, Routine routine);
+    void StopCoroutine(const Coroutine& routine);
+    void StopCoroutine(std::string_view name);
+    void StopAllCoroutines();
+
+    // Delayed calls of a method registered by name with the component factory
+    // (ComponentFactory.h), counted in game time. They go on while the behaviour is disabled or
+    // its object inactive, and end with the behaviour or when cancelled.
+    void Invoke(std::string methodName, float time);
+    void InvokeRepeating(std::string methodName, float time, float repeatRate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view methodName);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view methodName) const;
 
 protected:
     Behaviour() = default;

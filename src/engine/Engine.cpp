@@ -5,10 +5,19 @@
 #include <unordered_map>
 
 #include "engine/Application.h"
+#include "engine/Asset.h"
+#include "engine/AssetStore.h"
+#include "engine/CanvasUpdate.h"
 #include "engine/Debug.h"
 #include "engine/EngineCore.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RectTransform.h"
+#include "engine/Scheduler.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/UIHooks.h"
 
 namespace engine {
 
@@ -16,13 +25,16 @@ namespace {
 
 struct State {
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects;
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> inertObjects;
     std::vector<Transform*> roots;
+    std::vector<Transform*> inertRoots;
     std::vector<Behaviour*> behaviours;  // sorted by (execution order, sequence)
     std::vector<Object*> destroyQueue;
     std::vector<std::unique_ptr<GameObject>> deadObjects;
     std::vector<std::unique_ptr<Component>> deadComponents;
     long long nextSequence = 1;
     bool quitting = false;
+    bool inFrame = false;
     int generation = 0;
 
     ClockMode clock = ClockMode::Manual;
@@ -30,6 +42,7 @@ struct State {
     std::chrono::steady_clock::time_point realStart = std::chrono::steady_clock::now();
     double lastFrameRealTime = 0;
     float deltaTime = 0, unscaledDeltaTime = 0, time = 0, unscaledTime = 0, timeScale = 1;
+    float levelLoadTime = 0;
     int frameCount = 0;
 };
 
@@ -60,17 +73,85 @@ constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
 // ---------------------------------------------------------------- objects and components
 
-GameObject* EngineCore::NewObject(std::string name) {
+GameObject* EngineCore::NewObject(std::string name, bool inert) {
     State& s = S();
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* go = owned.get();
-    s.objects.emplace(go, std::move(owned));
+    go->mInert = inert;
+    (inert ? s.inertObjects : s.objects).emplace(go, std::move(owned));
     auto transform = std::make_unique<Transform>();
     go->mTransform = transform.get();
     transform->mGameObject = go;
     go->mComponents.push_back(std::move(transform));
-    s.roots.push_back(go->mTransform);
+    (inert ? s.inertRoots : s.roots).push_back(go->mTransform);
     return go;
+}
+
+RectTransform* EngineCore::MakeRect(GameObject* go) {
+    if (RectTransform* r = go->mTransform->asRect()) return r;
+    Transform* old = go->mTransform;
+    auto rect = std::make_unique<RectTransform>();
+    RectTransform* r = rect.get();
+    r->mGameObject = go;
+    r->mParent = old->mParent;
+    r->mChildren = std::move(old->mChildren);
+    old->mChildren.clear();
+    for (Transform* child : r->mChildren) child->mParent = r;
+    auto& list = old->siblings();
+    std::replace(list.begin(), list.end(), old, static_cast<Transform*>(r));
+    r->mLocalRotation = old->mLocalRotation;
+    r->mLocalScale = old->mLocalScale;
+    go->mTransform = r;
+    r->SetLocalPosition(old->mLocalPosition);
+    old->MarkDead();
+    S().deadComponents.push_back(std::move(go->mComponents[0]));
+    go->mComponents[0] = std::move(rect);
+    return r;
+}
+
+void EngineCore::Wake(GameObject* root) {
+    if (root->IsAlive() && root->activeInHierarchy()) WakeAndEnable(root);
+}
+
+void EngineCore::Adopt(GameObject* root, Transform* parent, bool wake) {
+    State& s = S();
+    if (!root->mInert) return;
+    root->mTransform->DetachFromParent();
+    std::vector<GameObject*> subtree;
+    root->VisitDepthFirst([&](GameObject* o) {
+        subtree.push_back(o);
+        return false;
+    });
+    for (GameObject* o : subtree) {
+        auto it = s.inertObjects.find(o);
+        if (it != s.inertObjects.end()) {
+            s.objects.emplace(o, std::move(it->second));
+            s.inertObjects.erase(it);
+        }
+        o->mInert = false;
+    }
+    root->mTransform->mParent = parent;
+    (parent ? parent->mChildren : s.roots).push_back(root->mTransform);
+    if (wake) Wake(root);
+}
+
+void EngineCore::DestroyInert(GameObject* root) {
+    State& s = S();
+    if (!root || !root->mInert || !root->IsAlive()) return;
+    root->mTransform->DetachFromParent();
+    root->VisitDepthFirst([&](GameObject* o) {
+        for (auto& c : o->mComponents) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) Scheduler::ForgetOwner(b);
+            c->MarkDead();
+        }
+        o->MarkDead();
+        auto it = s.inertObjects.find(o);
+        if (it != s.inertObjects.end()) {
+            s.deadObjects.push_back(std::move(it->second));
+            s.inertObjects.erase(it);
+        }
+        return false;
+    });
 }
 
 void EngineCore::Attach(GameObject* go, std::unique_ptr<Component> component) {
@@ -125,7 +206,10 @@ void EngineCore::Disable(Behaviour* b) {
 
 void EngineCore::DisableTree(GameObject* go) {
     for (size_t i = 0; i < go->mComponents.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(go->mComponents[i].get())) Disable(b);
+        if (auto* b = dynamic_cast<Behaviour*>(go->mComponents[i].get())) {
+            Disable(b);
+            Scheduler::StopAll(b);  // routines end with the object's activity
+        }
     std::vector<Transform*> children = go->mTransform->mChildren;
     for (Transform* child : children) DisableTree(child->gameObject());
 }
@@ -165,11 +249,26 @@ void EngineCore::SetDontDestroyOnLoad(GameObject* go) {
 }
 
 std::vector<Transform*>& EngineCore::Roots() { return S().roots; }
+std::vector<Transform*>& EngineCore::InertRoots() { return S().inertRoots; }
+
+void EngineCore::LevelLoaded() { S().levelLoadTime = S().time; }
 
 // ---------------------------------------------------------------- destruction
 
+namespace {
+bool RefuseTemplate(Object* object) {
+    GameObject* go = dynamic_cast<GameObject*>(object);
+    if (!go)
+        if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
+    if (!go || !go->isTemplate()) return false;
+    Debug::LogError("Destroying a template's object is not permitted: \"" + go->name() + "\" stays.");
+    return true;
+}
+}  // namespace
+
 void EngineCore::QueueDestroy(Object* object) {
-    if (!IsAlive(object)) return;
+    if (!IsAlive(object) || RefuseTemplate(object)) return;
+    if (Asset::DestroyIfAsset(object)) return;  // at once: its holder may let go before the frame ends
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (go->mDestroyPending) return;
         go->mDestroyPending = true;
@@ -179,6 +278,7 @@ void EngineCore::QueueDestroy(Object* object) {
 
 void EngineCore::DestroyBehaviour(Behaviour* b) {
     Disable(b);
+    Scheduler::ForgetOwner(b);
     if (b->mAwoken && !b->mDestroyCalled) {
         b->mDestroyCalled = true;
         Guarded([&] { b->OnDestroy(); });
@@ -196,11 +296,13 @@ void EngineCore::DestroyObject(GameObject* go) {
 }
 
 void EngineCore::DestroyNow(Object* object) {
-    if (!IsAlive(object)) return;
+    if (!IsAlive(object) || RefuseTemplate(object)) return;
     State& s = S();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         DestroyObject(go);
+        Transform* parent = go->mTransform->parent();
         go->mTransform->DetachFromParent();
+        ui_hooks::HierarchyChanged(go->mTransform, parent);
         // Detach the whole subtree from the live set; memory goes at the end of the frame.
         std::vector<GameObject*> subtree;
         go->VisitDepthFirst([&](GameObject* o) {
@@ -216,6 +318,7 @@ void EngineCore::DestroyNow(Object* object) {
         }
         return;
     }
+    if (Asset::DestroyIfAsset(object)) return;
     auto* c = dynamic_cast<Component*>(object);
     if (!c || dynamic_cast<Transform*>(c)) {
         Debug::LogError("Destroying a transform is not allowed; destroy its scene object instead.");
@@ -236,12 +339,19 @@ void EngineCore::DestroyNow(Object* object) {
 
 void EngineCore::EndOfFrame() {
     State& s = S();
-    // Destroy calls may queue further destruction: drain until empty.
-    while (!s.destroyQueue.empty()) {
-        std::vector<Object*> queue;
-        queue.swap(s.destroyQueue);
-        for (Object* o : queue) DestroyNow(o);
-    }
+    auto drain = [&s] {
+        // Destroy calls may queue further destruction: drain until empty.
+        while (!s.destroyQueue.empty()) {
+            std::vector<Object*> queue;
+            queue.swap(s.destroyQueue);
+            for (Object* o : queue) DestroyNow(o);
+        }
+    };
+    drain();
+    // The UI lays out and builds its meshes as the frame would be drawn.
+    if (s.inFrame) CanvasUpdate::Perform();
+    Scheduler::EndOfFramePass();
+    drain();
     std::erase_if(s.behaviours, [](Behaviour* b) { return !b->IsAlive(); });
     s.deadComponents.clear();
     s.deadObjects.clear();
@@ -251,11 +361,16 @@ void EngineCore::DestroyAll() {
     State& s = S();
     std::vector<Transform*> roots = s.roots;
     for (Transform* root : roots) DestroyNow(root->gameObject());
+    std::vector<Transform*> inert = s.inertRoots;
+    for (Transform* root : inert) DestroyInert(root->gameObject());
     s.destroyQueue.clear();
+    Scheduler::Clear();
     EndOfFrame();
     s.behaviours.clear();
     s.roots.clear();
+    s.inertRoots.clear();
     s.objects.clear();
+    s.inertObjects.clear();
 }
 
 // ---------------------------------------------------------------- frame passes
@@ -286,20 +401,26 @@ void EngineCore::UpdatePass(bool late) {
     }
 }
 
+// A template's behaviours get no calls.
 void EngineCore::QuitAll() {
     for (Behaviour* b : Snapshot())
-        if (b->IsAlive()) Guarded([&] { b->OnApplicationQuit(); });
+        if (b->IsAlive() && !b->gameObject()->mInert) Guarded([&] { b->OnApplicationQuit(); });
 }
 
 void EngineCore::PauseAll(bool paused) {
     for (Behaviour* b : Snapshot())
-        if (b->IsAlive()) Guarded([&] { b->OnApplicationPause(paused); });
+        if (b->IsAlive() && !b->gameObject()->mInert) Guarded([&] { b->OnApplicationPause(paused); });
 }
 
 // ---------------------------------------------------------------- Engine
 
 void Engine::Reset(ClockMode mode) {
+    AssetStore::Reset();
     EngineCore::DestroyAll();
+    SceneManager::Reset();
+    Input::Reset();
+    EventSystem::Reset();
+    CanvasUpdate::Reset();
     State& s = S();
     s.quitting = false;
     ++s.generation;
@@ -309,6 +430,7 @@ void Engine::Reset(ClockMode mode) {
     s.realStart = std::chrono::steady_clock::now();
     s.lastFrameRealTime = 0;
     s.deltaTime = s.unscaledDeltaTime = s.time = s.unscaledTime = 0;
+    s.levelLoadTime = 0;
     s.timeScale = 1;
     s.frameCount = 0;
     Application::SetMainThread();
@@ -327,10 +449,17 @@ void Engine::Step(float realSeconds) {
     s.time += s.deltaTime;
     ++s.frameCount;
 
+    AssetStore::FramePass();
     EngineCore::StartPass();
+    Input::BeginFrame();
+    EventSystem::FramePass();
     EngineCore::UpdatePass(false);
+    Scheduler::InvokePass();
+    Scheduler::ResumePass();
     EngineCore::UpdatePass(true);
+    s.inFrame = true;
     EngineCore::EndOfFrame();
+    s.inFrame = false;
 }
 
 void Engine::AdvanceRealTime(float seconds) {
@@ -354,6 +483,8 @@ void Engine::LoadEmptyScene() {
     std::vector<Transform*> roots = S().roots;
     for (Transform* root : roots)
         if (!root->gameObject()->dontDestroyOnLoad()) EngineCore::DestroyNow(root->gameObject());
+    SceneManager::Reset();
+    EngineCore::LevelLoaded();
 }
 
 const std::vector<Transform*>& Engine::roots() { return S().roots; }
@@ -371,6 +502,7 @@ float Time::unscaledTime() { return S().unscaledTime; }
 float Time::timeScale() { return S().timeScale; }
 void Time::SetTimeScale(float scale) { S().timeScale = std::max(0.0f, scale); }
 float Time::realtimeSinceStartup() { return static_cast<float>(RealNow()); }
+float Time::timeSinceLevelLoad() { return S().time - S().levelLoadTime; }
 int Time::frameCount() { return S().frameCount; }
 float Time::maximumDeltaTime() { return kMaximumDeltaTime; }
 

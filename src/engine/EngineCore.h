@@ -10,7 +10,16 @@ namespace engine {
 
 class EngineCore {
 public:
-    static GameObject* NewObject(std::string name);
+    // A new root object: in the scene, or inert (a template's, outside the scene).
+    static GameObject* NewObject(std::string name, bool inert = false);
+    static RectTransform* MakeRect(GameObject* go);
+    // Moves an inert tree into the scene under `parent` (nullptr: as a root), keeping the local
+    // placement, then (with wake) wakes it when it is active in the hierarchy.
+    static void Adopt(GameObject* root, Transform* parent, bool wake = true);
+    // Awake and OnEnable in pre-order for a tree that is active in the hierarchy.
+    static void Wake(GameObject* root);
+    // Ends an inert tree (a template being unloaded).
+    static void DestroyInert(GameObject* root);
     static void Attach(GameObject* go, std::unique_ptr<Component> component);
     static void ActiveChanged(GameObject* go, bool wasActiveInHierarchy);
     static void EnabledChanged(Behaviour* b);
@@ -19,6 +28,9 @@ public:
     static void DestroyNow(Object* object);
     static void SetDontDestroyOnLoad(GameObject* go);
     static std::vector<Transform*>& Roots();
+    static std::vector<Transform*>& InertRoots();
+    // A new scene was loaded in place of the others: the level-load clock starts again.
+    static void LevelLoaded();
 
     // Frame passes.
     static void StartPass();

@@ -1,6 +1,10 @@
 #include "engine/GameObject.h"
 
+#include "engine/Collider.h"
+#include "engine/Debug.h"
 #include "engine/EngineCore.h"
+#include "engine/RectTransform.h"
+#include "engine/UIHooks.h"
 
 namespace engine {
 
@@ -10,7 +14,29 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name) { return EngineCore::NewObject(std::move(name)); }
 
+GameObject* GameObject::CreatePrimitive(PrimitiveType type) {
+    (void)type;  // one kind so far
+    GameObject* go = Create("Cube");
+    go->AddComponent<BoxCollider>()->SetEnabled(false);
+    return go;
+}
+
 GameObject* GameObject::Find(std::string_view name, bool includeInactive) {
+    if (name.find('/') != std::string_view::npos) {
+        // A scene path: a root by its name, then children by theirs.
+        std::string_view path = name;
+        if (path.front() == '/') path.remove_prefix(1);
+        size_t slash = path.find('/');
+        std::string_view first = path.substr(0, slash);
+        std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        for (Transform* root : EngineCore::Roots()) {
+            GameObject* go = root->gameObject();
+            if (!go->IsAlive() || go->name() != first) continue;
+            Transform* t = rest.empty() ? root : root->Find(rest);
+            if (t && (includeInactive || t->gameObject()->activeInHierarchy())) return t->gameObject();
+        }
+        return nullptr;
+    }
     GameObject* found = nullptr;
     for (Transform* root : EngineCore::Roots()) {
         bool stop = root->gameObject()->VisitDepthFirst([&](GameObject* go) {
@@ -25,7 +51,42 @@ GameObject* GameObject::Find(std::string_view name, bool includeInactive) {
     return found;
 }
 
+GameObject* GameObject::FindInChildren(std::string_view name, SearchOrder order, bool includeSelf) const {
+    GameObject* found = nullptr;
+    Visit(order, [&](GameObject* go) {
+        if (go == this && !includeSelf) return false;
+        if (!go->IsAlive() || go->name() != name) return false;
+        found = go;
+        return true;
+    });
+    return found;
+}
+
+RectTransform* GameObject::rectTransform() const { return mTransform ? mTransform->asRect() : nullptr; }
+
+RectTransform* GameObject::AddRectTransform() { return EngineCore::MakeRect(this); }
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]", this);
+        return;
+    }
+    mLayer = layer;
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    if (layer < 0 || layer > 31) {
+        SetLayer(layer);
+        return;
+    }
+    VisitDepthFirst([layer](GameObject* go) {
+        go->mLayer = layer;
+        return false;
+    });
+}
+
 bool GameObject::activeInHierarchy() const {
+    if (mInert) return false;
     for (const Transform* t = mTransform; t; t = t->parent())
         if (!t->gameObject()->mActiveSelf) return false;
     return true;
@@ -36,6 +97,7 @@ void GameObject::SetActive(bool value) {
     bool was = activeInHierarchy();
     mActiveSelf = value;
     EngineCore::ActiveChanged(this, was);
+    ui_hooks::HierarchyChanged(mTransform, mTransform->parent());
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) { EngineCore::Attach(this, std::move(component)); }

@@ -3,17 +3,27 @@
 #include <cstdint>
 #include <mutex>
 #include <random>
+#include <utility>
 
 namespace engine {
 
+namespace {
+std::mutex gLock;
+std::function<uint64_t()> gSource;
+}  // namespace
+
+void Guid::SetRandomSource(std::function<uint64_t()> source) {
+    std::lock_guard<std::mutex> guard(gLock);
+    gSource = std::move(source);
+}
+
 std::string Guid::NewGuid() {
-    static std::mutex lock;
     static std::mt19937_64 rng{std::random_device{}()};
     uint64_t hi, lo;
     {
-        std::lock_guard<std::mutex> guard(lock);
-        hi = rng();
-        lo = rng();
+        std::lock_guard<std::mutex> guard(gLock);
+        hi = gSource ? gSource() : rng();
+        lo = gSource ? gSource() : rng();
     }
     hi = (hi & 0xFFFFFFFFFFFF0FFFULL) | 0x0000000000004000ULL;  // version 4
     lo = (lo & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL;  // variant 1

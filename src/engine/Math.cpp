@@ -17,6 +17,19 @@ Quaternion Quaternion::Euler(Vector3 d) {
     return AxisAngle(0, 1, 0, d.y) * AxisAngle(1, 0, 0, d.x) * AxisAngle(0, 0, 1, d.z);
 }
 
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+    Vector3 n = axis.normalized();
+    if (n == Vector3()) return identity();
+    return AxisAngle(n.x, n.y, n.z, degrees);
+}
+
+float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
+    // The rotation from a to b; atan2 keeps small angles exact where acos would not.
+    Quaternion d = a.Inverse() * b;
+    float v = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return 2 * std::atan2(v, std::fabs(d.w)) * kRad2Deg;
+}
+
 Quaternion Quaternion::operator*(const Quaternion& o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
             w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};

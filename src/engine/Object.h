@@ -16,11 +16,14 @@ struct Lifetime {
 
 class Object {
 public:
-    virtual ~Object() = default;
+    // A handle never outlives its object: it reads empty from here on.
+    virtual ~Object() { MarkDead(); }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     int GetInstanceID() const { return mInstanceId; }
+    // The identity hash: distinct for every object made in this process, stable for its life.
+    int GetHashCode() const { return mInstanceId; }
     bool IsAlive() const { return mLife->alive.load(std::memory_order_acquire); }
     // Shared with every Ref and with callbacks bound to this object.
     const std::shared_ptr<Lifetime>& lifetime() const { return mLife; }

@@ -2,6 +2,11 @@
 // Stored preferences: ints, floats and strings by key, kept in "prefs.json" in the persistent
 // folder. Save writes a temporary file and renames it over the old one, so an interrupted save
 // leaves the previous file whole.
+//
+// A file that cannot be read or parsed is moved aside ("prefs.json.unreadable-<date>-<time>",
+// logged) and never written over; numbers keep the exact value the file holds (64-bit integers,
+// doubles), and an int or float asked of a value beyond its range gives the default (logged once);
+// an entry of no known type is logged and dropped.
 #include <functional>
 #include <string>
 

@@ -11,6 +11,7 @@ public:
     static float timeScale();
     static void SetTimeScale(float scale);
     static float realtimeSinceStartup();  // real time, also between frames
+    static float timeSinceLevelLoad();    // scaled time since the last scene load that replaced the others
     static int frameCount();              // frames started since Reset
     static float maximumDeltaTime();      // frame times are capped to this
 };

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Debug.h"
 #include "engine/EngineCore.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/UIHooks.h"
 
 namespace engine {
 
@@ -43,7 +46,13 @@ Transform* Transform::root() {
     return t;
 }
 
-std::vector<Transform*>& Transform::siblings() { return mParent ? mParent->mChildren : EngineCore::Roots(); }
+RectTransform* Transform::asRect() { return mIsRect ? static_cast<RectTransform*>(this) : nullptr; }
+const RectTransform* Transform::asRect() const { return mIsRect ? static_cast<const RectTransform*>(this) : nullptr; }
+
+std::vector<Transform*>& Transform::siblings() {
+    if (mParent) return mParent->mChildren;
+    return gameObject()->mInert ? EngineCore::InertRoots() : EngineCore::Roots();
+}
 
 void Transform::DetachFromParent() {
     auto& list = siblings();
@@ -52,12 +61,20 @@ void Transform::DetachFromParent() {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    GameObject* go = gameObject();
+    if (parent && parent->gameObject()->mInert != go->mInert) {
+        Debug::LogError("SetParent of \"" + go->name() + "\" refused: a template and a scene object cannot be joined.");
+        return;
+    }
     if (parent == mParent) {
         SetAsLastSibling();
         return;
     }
-    if (parent && parent->IsChildOf(this)) return;  // would make a cycle
-    GameObject* go = gameObject();
+    Transform* oldParent = mParent;
+    if (parent && parent->IsChildOf(this)) {
+        Debug::LogError("SetParent of \"" + go->name() + "\" refused: the new parent is inside it.");
+        return;
+    }
     bool wasActive = go->activeInHierarchy();
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
@@ -69,13 +86,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) go->mDontDestroyOnLoad = false;
 
     if (worldPositionStays) {
-        SetPosition(worldPos);
         SetRotation(worldRot);
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         mLocalScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        SetPosition(worldPos);
     }
     EngineCore::ActiveChanged(go, wasActive);
+    ui_hooks::HierarchyChanged(this, oldParent);
+}
+
+void Transform::DetachChildren() {
+    std::vector<Transform*> children = mChildren;
+    for (Transform* child : children) child->SetParent(nullptr, true);
 }
 
 int Transform::GetSiblingIndex() const {
@@ -89,9 +112,25 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    ui_hooks::HierarchyChanged(this, mParent);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(siblings().size())); }
+
+Vector3 Transform::localPosition() const {
+    if (!mIsRect) return mLocalPosition;
+    const auto* r = static_cast<const RectTransform*>(this);
+    Vector2 p = r->anchorReference() + r->anchoredPosition();
+    return {p.x, p.y, mLocalPosition.z};
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    if (mIsRect) {
+        auto* r = static_cast<RectTransform*>(this);
+        r->SetAnchoredPosition(p.xy() - r->anchorReference());
+    }
+    mLocalPosition = p;
+}
 
 Quaternion Transform::rotation() const {
     return mParent ? mParent->rotation() * mLocalRotation : mLocalRotation;
@@ -106,21 +145,21 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = mLocalRotation * local.Scale(mLocalScale) + mLocalPosition;
+    Vector3 p = mLocalRotation * local.Scale(mLocalScale) + localPosition();
     return mParent ? mParent->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 p = mParent ? mParent->InverseTransformPoint(world) : world;
-    p = mLocalRotation.Inverse() * (p - mLocalPosition);
+    p = mLocalRotation.Inverse() * (p - localPosition());
     auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
     return {div(p.x, mLocalScale.x), div(p.y, mLocalScale.y), div(p.z, mLocalScale.z)};
 }
 
-Vector3 Transform::position() const { return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition; }
+Vector3 Transform::position() const { return mParent ? mParent->TransformPoint(localPosition()) : localPosition(); }
 
 void Transform::SetPosition(Vector3 world) {
-    mLocalPosition = mParent ? mParent->InverseTransformPoint(world) : world;
+    SetLocalPosition(mParent ? mParent->InverseTransformPoint(world) : world);
 }
 
 }  // namespace engine

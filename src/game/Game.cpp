@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "config/assets/ResourceManager.h"
 #include "config/assets/UnloadTool.h"
 #include "core/GameStateManager.h"
@@ -12,7 +12,10 @@
 #include "core/TimerManager.h"
 #include "core/global/Constant.h"
 #include "core/global/Global.h"
+#include "features/FeatureHooks.h"
+#include "features/notification/GameNotificationCenter.h"
 #include "game/GameStateFactory.h"
+#include "game/UIDialogFactory.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Thread.h"
@@ -20,7 +23,7 @@
 #include "ui/AnimationManager.h"
 #include "ui/AnimatorManager.h"
 #include "ui/PlayStartMovie.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 
@@ -42,12 +45,16 @@ Game::Game() {
 
 void Game::Awake() {
     HOTFIX_VOID(Game, Awake, 0);
+    // The lower layers hand work up through hooks; each layer's installer installs those of the
+    // layers below it too (docs/layers.md).
+    FeatureHooks::Install();
     SetSystemInfo();
     InitGlobalModule();
 }
 
 void Game::Start() {
     HOTFIX_VOID(Game, Start, 0);
+    UIDialogFactory::Install();
     GameStateFactory::Install();
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY);
 }
@@ -82,6 +89,8 @@ void Game::InitGlobalModule() {
     Log::Init(GameCore::MainThreadID(), logPath, logDir, std::string(Constant::TrimChars), Log::EClientLogType::Warning,
               Log::EClientLogType::Warning);
     AnalysisUtility::Init();
+    // Before any model refreshes a reminder; it withdraws what an earlier run left pending.
+    gameObject()->AddComponent<GameNotificationCenter>();
     gameObject()->AddComponent<PlayStartMovie>();
     GameCore::LoadConfigs();
     CheckNewPackageAndClearCache();

@@ -5,9 +5,9 @@
 #include "features/player/IconFactory.h"
 #include "net/MsgProxyManager.h"
 #include "script/LuaManager.h"
-#include "ui/MainUI.h"
+#include "ui/layers/MainUI.h"
 #include "ui/UICameraEffect.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 

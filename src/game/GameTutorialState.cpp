@@ -6,7 +6,7 @@
 #include "features/tutorial/TutorialModel.h"
 #include "net/NetManager.h"
 #include "net/sdk/ShareKestrelSDKManager.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/WaitingView.h"
 
 namespace client {

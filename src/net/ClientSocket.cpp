@@ -16,6 +16,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
+#include "engine/Time.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/SessionMessages.h"
 
@@ -174,12 +175,12 @@ void ClientSocket::Send(std::shared_ptr<CMsgInfo> msgInfo) {
 }
 
 int32_t ClientSocket::Send(const std::vector<uint8_t>& bytes) {
-    HOTFIX_FN(ClientSocket, Send, 1, bytes);
+    // No slot: a secret (HotfixCfg::secret_methods).
     return Send(bytes, 0, static_cast<int32_t>(bytes.size()));
 }
 
 int32_t ClientSocket::Send(const std::vector<uint8_t>& bytes, int32_t offset, int32_t size) {
-    HOTFIX_FN(ClientSocket, Send, 2, bytes, offset, size);
+    // No slot: a secret (HotfixCfg::secret_methods).
     if (offset < 0 || size < 1 || static_cast<size_t>(offset) + static_cast<size_t>(size) > bytes.size()) {
         Log::LogError("=== ClientSocket:Send error, invalid parameters!");
         return 0;
@@ -189,14 +190,26 @@ int32_t ClientSocket::Send(const std::vector<uint8_t>& bytes, int32_t offset, in
         Log::LogError("=== ClientSocket:Send error, mSocket is not ready!");
         return 0;
     }
+    // Blocks its caller up to the send time-out, in slices, so that a Shutdown ends the wait at once.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(SOCKET_TIMEOUT_MS);
     int32_t sent = 0;
     while (sent < size) {
-        ssize_t n = ::send(fd, bytes.data() + offset + sent, static_cast<size_t>(size - sent), MSG_NOSIGNAL);
+        ssize_t n = ::send(fd, bytes.data() + offset + sent, static_cast<size_t>(size - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             sent += static_cast<int32_t>(n);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (mIsShutdown.load()) break;
+            if (std::chrono::steady_clock::now() >= deadline) {
+                Log::LogException(std::system_error(ETIMEDOUT, std::system_category(), "ClientSocket:Send " + mName));
+                break;
+            }
+            pollfd p{fd, POLLOUT, 0};
+            ::poll(&p, 1, kPollSliceMs);
+            continue;
+        }
         if (n < 0) Log::LogException(std::system_error(errno, std::system_category(), "ClientSocket:Send " + mName));
         break;
     }
@@ -204,7 +217,7 @@ int32_t ClientSocket::Send(const std::vector<uint8_t>& bytes, int32_t offset, in
 }
 
 std::string ClientSocket::ReceiveLine() {
-    HOTFIX_FN(ClientSocket, ReceiveLine, 0);
+    // No slot: a secret (HotfixCfg::secret_methods).
     int32_t n = Receive(mReceiveLine.data(), 0, LINE_BUFFER_SIZE, LINE_BUFFER_SIZE);
     if (n < 1) return {};
     return std::string(reinterpret_cast<const char*>(mReceiveLine.data()), static_cast<size_t>(n));
@@ -223,7 +236,10 @@ void ClientSocket::Update() {
     }
     try {
         // Bytes left unsent go out at the next update even when nothing new is queued.
-        if (mListSendCount.load() > 0 || mSendBuffer.GetSize() > 0) SendStep();
+        if (mListSendCount.load() > 0 || mSendBuffer.GetSize() > 0) {
+            SendStep();
+            CheckSendTimeout();
+        }
     } catch (const std::exception& e) {
         Log::LogException(e);
     }
@@ -259,6 +275,16 @@ bool ClientSocket::IsConnected() {
 bool ClientSocket::IsShutdown() {
     HOTFIX_FN(ClientSocket, IsShutdown, 0);
     return mIsShutdown.load();
+}
+
+bool ClientSocket::TakeSendTimeout() {
+    HOTFIX_FN(ClientSocket, TakeSendTimeout, 0);
+    return mSendTimedOut.exchange(false);
+}
+
+int32_t ClientSocket::GetSendWaiting() {
+    HOTFIX_FN(ClientSocket, GetSendWaiting, 0);
+    return mSendWaiting.load();
 }
 
 std::vector<std::shared_ptr<tvrprotocol::PBNetMsg>> ClientSocket::TakeReceived() {
@@ -297,25 +323,46 @@ bool ClientSocket::SendStep() {
     if (mSocket.load() < 0 || !mConnected.load()) return false;
     UpdateSendBuffer();
     int32_t size = mSendBuffer.GetSize();
-    if (size == 0) return true;
-    int32_t start = 0;
-    const uint8_t* bytes = mSendBuffer.Get(start, size, false);
-    if (!bytes) return true;
-    int fd = mSocket.load();
     int32_t sent = 0;
-    while (sent < size) {
-        ssize_t n = ::send(fd, bytes + start + sent, static_cast<size_t>(size - sent), MSG_NOSIGNAL);
-        if (n > 0) {
-            sent += static_cast<int32_t>(n);
-            continue;
+    int32_t start = 0;
+    const uint8_t* bytes = size > 0 ? mSendBuffer.Get(start, size, false) : nullptr;
+    if (bytes) {
+        int fd = mSocket.load();
+        // Never waits: what the connection does not take now stays at the front of the buffer and
+        // goes out first at the next update.
+        while (sent < size) {
+            ssize_t n = ::send(fd, bytes + start + sent, static_cast<size_t>(size - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                sent += static_cast<int32_t>(n);
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+                Log::LogException(std::system_error(errno, std::system_category(), "ClientSocket:Send " + mName));
+            break;
         }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) Log::LogException(std::system_error(errno, std::system_category(), "ClientSocket:Send " + mName));
-        break;
+        if (sent > 0) mSendBuffer.RemoveSize(sent);
     }
-    // What was not sent stays at the front and goes out first at the next update.
-    if (sent > 0) mSendBuffer.RemoveSize(sent);
+    const int32_t waiting = mSendBuffer.GetSize();
+    mSendWaiting.store(waiting);
+    if (waiting == 0)
+        mSendWaitSince = -1;
+    else if (sent > 0 || mSendWaitSince < 0)
+        mSendWaitSince = engine::Time::realtimeSinceStartup();
     return true;
+}
+
+void ClientSocket::CheckSendTimeout() {
+    HOTFIX_VOID(ClientSocket, CheckSendTimeout, 0);
+    if (mSendWaitSince < 0) return;
+    const float waited = engine::Time::realtimeSinceStartup() - mSendWaitSince;
+    if (waited * 1000.0f < static_cast<float>(SOCKET_TIMEOUT_MS)) return;
+    // A peer that takes nothing for this long is gone, as a blocking send would have found.
+    Log::LogError("=== ClientSocket:Send error, " + mName + ": nothing could be sent for " +
+                  std::to_string(SOCKET_TIMEOUT_MS) + " ms, the connection is given up");
+    mSendWaitSince = -1;
+    mSendTimedOut.store(true);
+    Shutdown();
 }
 
 void ClientSocket::UpdateSendBuffer() {

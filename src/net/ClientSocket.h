@@ -3,8 +3,13 @@
 // calls the caller's callback there. The game connection is framed:
 //   out: 2-byte big-endian length (body + 4), the envelope, a 4-byte big-endian counter;
 //   in:  2-byte big-endian length c, the envelope (c - 5 bytes), 5 trailing bytes (skipped).
-// The authentication connection is not: raw blocking Send and ReceiveLine.
-// Update runs on the main thread once per frame; it never waits for data.
+// The authentication connection is not: raw blocking Send and ReceiveLine, used off the main
+// thread; both give up their wait within a poll slice of a Shutdown.
+// Update runs on the main thread once per frame and never waits: it reads only what has arrived
+// and writes only what the connection takes at once; the rest of the framed bytes waits for the
+// next update. When waiting bytes make no progress for SOCKET_TIMEOUT_MS of real time (the
+// engine's clock) the connection is given up: an error is logged, the socket shuts down and
+// TakeSendTimeout reports it once.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -49,7 +54,7 @@ public:
 
     // Queues a message for the next Update (any thread).
     void Send(std::shared_ptr<CMsgInfo> msgInfo);
-    // Raw blocking send of all bytes; the number of bytes sent.
+    // Raw blocking send of all bytes (up to the time-out, or until Shutdown); the number sent.
     int32_t Send(const std::vector<uint8_t>& bytes);
     int32_t Send(const std::vector<uint8_t>& bytes, int32_t offset, int32_t size);
     // One raw read of at most 1024 bytes as UTF-8; "" when nothing came within the time-out.
@@ -62,6 +67,10 @@ public:
 
     bool IsConnected();
     bool IsShutdown();
+    // True once after Update gave the connection up because its framed bytes could not be sent.
+    bool TakeSendTimeout();
+    // Framed bytes not yet taken by the connection.
+    int32_t GetSendWaiting();
     // Takes every envelope received so far, in arrival order.
     std::vector<std::shared_ptr<tvrprotocol::PBNetMsg>> TakeReceived();
     // The frame cutter on bytes that did not come from the socket (fuzzing, tests): stores as
@@ -77,6 +86,7 @@ private:
     void OnConnectResult(int fd, bool connected, std::string failure);
     void ConnectThread(int fd, std::vector<uint8_t> address, int32_t generation);
     bool SendStep();
+    void CheckSendTimeout();
     void UpdateSendBuffer();
     void Receive();
     void CutFrames();
@@ -98,6 +108,9 @@ private:
     std::vector<std::shared_ptr<CMsgInfo>> mListSend;
     std::atomic<size_t> mListSendCount{0};
     std::vector<std::shared_ptr<CMsgInfo>> mListSendTemp;
+    float mSendWaitSince = -1;  // real time of the last progress of waiting bytes; -1: none wait
+    std::atomic<bool> mSendTimedOut{false};
+    std::atomic<int32_t> mSendWaiting{0};
     LoopByteArray mReceiveBuffer{BUFFER_SIZE};
     std::vector<uint8_t> mReceiveLine;
     std::thread mConnectThread;

@@ -27,6 +27,14 @@ std::shared_ptr<IMsgProxy> MsgProxyManager::GetRequired_Lua(const std::string& t
     return it == Factories().end() ? nullptr : it->second();
 }
 
+void MsgProxyManager::Register() {
+    HOTFIX_STATIC_VOID(MsgProxyManager, Register, 0);
+    // Registering again without UnRegister (the login state entered again while on the stack)
+    // starts from an empty registry instead of failing at the first record type.
+    if (!s_Dict().empty()) UnRegister();
+    sRegisterProxiesHook();
+}
+
 void MsgProxyManager::UnRegister() {
     HOTFIX_STATIC_VOID(MsgProxyManager, UnRegister, 0);
     for (auto& [name, proxy] : s_Dict())

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/Hook.h"
 #include "core/Hotfix.h"
 #include "core/TypeName.h"
 #include "net/IMsgProxy.h"
@@ -30,12 +31,17 @@ public:
     // The proxy of a type named at run time ("client.ShopMsgProxy"), for scripts; none for a
     // name of no proxy type the program knows.
     static std::shared_ptr<IMsgProxy> GetRequired_Lua(const std::string& typeName);
-    // Every feature's proxy registers its handlers, in the login's order (defined with the
-    // features, which it knows: src/features/MsgProxyManagerRegister.cpp).
+    // Every feature's proxy registers its handlers, in the login's order (through
+    // sRegisterProxiesHook: the features know their proxies). Registering again without
+    // UnRegister starts from an empty registry.
     static void Register();
     // Every proxy takes its handlers out again; the next login makes fresh proxies.
     static void UnRegister();
     static int32_t GetProxyCount();
+
+    // Registers every feature's proxy (features).
+    using RegisterProxiesHook = Hook<void()>;
+    static inline RegisterProxiesHook sRegisterProxiesHook{"MsgProxyManager:Register"};
 
 private:
     using Make = std::function<std::shared_ptr<IMsgProxy>()>;

@@ -1,34 +1,27 @@
 #include "net/NetManager.h"
 
-#include <charconv>
-#include <cstdio>
-
-#include "config/TemplateManager.h"
-#include "config/tables/rows/CoreTables.h"
 #include "config/TextManager.h"
-#include "config/assets/ClientVersion.h"
+#include "config/launch/ClientVersion.h"
 #include "config/assets/ConfigManager.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
-#include "core/TimerManager.h"
 #include "core/global/Global.h"
-#include "engine/Application.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
+#include "net/NetManagerAuth.h"
+#include "net/NetManagerDispatcher.h"
+#include "net/NetManagerKeepAlive.h"
+#include "net/NetManagerSender.h"
+#include "net/NetManagerSession.h"
+#include "net/RecordHotfix.h"
 #include "net/login/LoginModel.h"
 #include "net/login/LoginQueueView.h"
-#include "net/RecordHotfix.h"
-#include "protocol/Codec.h"
-#include "protocol/messages/SessionMessages.h"
-#include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/KestrelSDKAgent.h"
-#include "net/sdk/UtilityAgent.h"
+#include "protocol/messages/SessionMessages.h"
 #include "ui/MsgBoxOkView.h"
-#include "ui/MsgBoxView.h"
-#include "ui/UIManager.h"
 #include "ui/WaitingView.h"
 
 namespace client {
@@ -38,52 +31,14 @@ namespace {
 // Records reach patch scripts as objects of their own types; those types exist before any script runs.
 [[maybe_unused]] const bool kRecordsExposed = (tvrprotocol::ExposeRecordsToScripts(), true);
 
-// A JSON string value, with the escapes JSON requires.
-std::string JsonString(const std::string& value) {
-    std::string out = "\"";
-    for (unsigned char c : value) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
-}
-
-bool ParseInt(const std::string& text, int32_t& out) {
-    if (text.empty()) return false;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t at = 0;
-    while (true) {
-        size_t next = text.find(separator, at);
-        parts.push_back(text.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        if (next == std::string::npos) break;
-        at = next + 1;
-    }
-    return parts;
-}
-
 }  // namespace
 
-NetManager::NetManager() {
+NetManager::NetManager()
+    : mAuth(std::make_unique<Auth>(*this)),
+      mSession(std::make_unique<Session>(*this)),
+      mKeepAlive(std::make_unique<KeepAlive>(*this)),
+      mSender(std::make_unique<Sender>(*this)),
+      mDispatcher(std::make_unique<Dispatcher>(*this)) {
     SetExecutionOrder(EXECUTION_ORDER);
     HOTFIX_CTOR(NetManager, 0);
 }
@@ -91,10 +46,8 @@ NetManager::NetManager() {
 NetManager::~NetManager() {
     // The sockets join their connect threads, whose completions post here: close them first.
     mCheckVersRequest.reset();
-    if (mAuthSocket) mAuthSocket->Shutdown();  // ends a queue check's read, which uses the socket
-    if (mAuthReadThread.joinable()) mAuthReadThread.join();
-    mAuthSocket.reset();
-    mClientSocket.reset();
+    mAuth->Stop();
+    mSession.reset();
 }
 
 // ------------------------------------------------------------------ public requests
@@ -134,23 +87,7 @@ void NetManager::Offline() {
 
 void NetManager::CheckAuthQueue() {
     HOTFIX_VOID(NetManager, CheckAuthQueue, 0);
-    if (!mAuthSocket) return;
-    if (mAuthReadThread.joinable()) {
-        // The previous check's read is still waiting for its reply.
-        return;
-    }
-    ClientSocket* socket = mAuthSocket.get();
-    int32_t attempt = mConnectAttempt;
-    mAuthReadThread = std::thread([this, socket, attempt] {
-        std::string line = socket->ReceiveLine();
-        PostToMainThread([this, attempt, line] {
-            // An older attempt's reader was joined when its socket closed.
-            if (attempt != mConnectAttempt || !mAuthSocket) return;
-            if (mAuthReadThread.joinable()) mAuthReadThread.join();
-            mAuthRetContent = line;
-            ChangeNetState(ENetState::AuthRet);
-        });
-    });
+    mAuth->CheckAuthQueue();
 }
 
 void NetManager::ChangeNetState(ENetState state) {
@@ -185,11 +122,24 @@ std::string NetManager::GetServerTag() {
     return mServerTag;
 }
 
+void NetManager::SetHandshakeRet(int32_t ret) {
+    HOTFIX_VOID(NetManager, SetHandshakeRet, 0, ret);
+    mSession->SetHandshakeRet(ret);
+}
+
+void NetManager::ServerShutdown() {
+    HOTFIX_VOID(NetManager, ServerShutdown, 0);
+    ShowOneBtnFailedNote(Text(85), [](bool) { GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY); });
+}
+
+void NetManager::OnHeartBeatACK() {
+    HOTFIX_VOID(NetManager, OnHeartBeatACK, 0);
+    mKeepAlive->OnHeartBeatACK();
+}
+
 uint32_t NetManager::GetNowLag() {
     HOTFIX_FN(NetManager, GetNowLag, 0);
-    uint64_t sum = 0;
-    for (uint32_t lag : recentLags) sum += lag;
-    return static_cast<uint32_t>(sum / (sizeof recentLags / sizeof recentLags[0]));
+    return mKeepAlive->GetNowLag();
 }
 
 float NetManager::GetSocketPassTime() {
@@ -202,27 +152,27 @@ void NetManager::SetSocketPassTime(float value) {
 }
 float NetManager::GetlastHeartBeatTime() {
     HOTFIX_FN(NetManager, GetlastHeartBeatTime, 0);
-    return lastHeartBeatTime;
+    return mKeepAlive->GetLastHeartBeatTime();
 }
 void NetManager::SetlastHeartBeatTime(float value) {
     HOTFIX_VOID(NetManager, SetlastHeartBeatTime, 0, value);
-    lastHeartBeatTime = value;
+    mKeepAlive->SetLastHeartBeatTime(value);
 }
 bool NetManager::GetisOfflineRelogin() {
     HOTFIX_FN(NetManager, GetisOfflineRelogin, 0);
-    return isOfflineRelogin;
+    return mKeepAlive->GetIsOfflineRelogin();
 }
 void NetManager::SetisOfflineRelogin(bool value) {
     HOTFIX_VOID(NetManager, SetisOfflineRelogin, 0, value);
-    isOfflineRelogin = value;
+    mKeepAlive->SetIsOfflineRelogin(value);
 }
 float NetManager::GetbeginOfflineReloginTime() {
     HOTFIX_FN(NetManager, GetbeginOfflineReloginTime, 0);
-    return beginOfflineReloginTime;
+    return mKeepAlive->GetBeginOfflineReloginTime();
 }
 void NetManager::SetbeginOfflineReloginTime(float value) {
     HOTFIX_VOID(NetManager, SetbeginOfflineReloginTime, 0, value);
-    beginOfflineReloginTime = value;
+    mKeepAlive->SetBeginOfflineReloginTime(value);
 }
 
 // ------------------------------------------------------------------ frame step
@@ -235,10 +185,7 @@ void NetManager::Update() {
     if (mCurrentState == ENetState::CheckVers) UpdateCheckVers();
     if (mCurrentState == ENetState::Relogin) UpdateReloginRetry();
     if (mCurrentState == ENetState::Run) UpdateHeartBeat();
-    if (mCurrentState == ENetState::Connecting && isHandShaking && Now() - beginHandShakeTime > HANDSHAKE_TIMEOUT) {
-        isHandShaking = false;
-        OnConnectGameCallBack(false);
-    }
+    if (mCurrentState == ENetState::Connecting) mSession->CheckHandshakeTimeout();
     if (mCurrentState == ENetState::Connecting || mCurrentState == ENetState::Run) {
         UpdateSocket();
         DispatchMsg();
@@ -248,8 +195,7 @@ void NetManager::Update() {
 
 void NetManager::OnApplicationPause(bool paused) {
     HOTFIX_VOID(NetManager, OnApplicationPause, 0, paused);
-    if (paused || mCurrentState != ENetState::Run) return;
-    if (Now() - lastHeartBeatTime >= HEART_BEAT_CHECK_RECONNECT_INTERVAL) HeartBeatCheckRelogin();
+    mKeepAlive->OnApplicationPause(paused);
 }
 
 void NetManager::OnDestroy() {
@@ -295,7 +241,8 @@ void NetManager::UpdateNetState() {
         if (next == mCurrentState) continue;
         // A reply or connect result handed over before its connection was closed (a failure
         // note, Offline, Final) has nothing left to act on.
-        if ((next == ENetState::AuthRet && !mAuthSocket) || (next == ENetState::Connecting && !mClientSocket)) continue;
+        if ((next == ENetState::AuthRet && !mAuth->HasSocket()) || (next == ENetState::Connecting && !mSession->Socket()))
+            continue;
         LastState = mCurrentState;
         LeaveNetState(LastState);
         mCurrentState = next;
@@ -309,7 +256,7 @@ void NetManager::LeaveNetState(ENetState state) {
         mCheckVersRequest.reset();
         mCheckVersAddresses.clear();
     }
-    if (state == ENetState::Relogin) mReloginRetryAt = -1;
+    if (state == ENetState::Relogin) mKeepAlive->OnLeaveRelogin();
 }
 
 void NetManager::EnterNetState(ENetState state) {
@@ -341,21 +288,19 @@ void NetManager::CheckSocketTimeout() {
 
 void NetManager::UpdateSocket() {
     HOTFIX_VOID(NetManager, UpdateSocket, 0);
-    if (mAuthSocket) mAuthSocket->Update();
-    if (mClientSocket) mClientSocket->Update();
+    mAuth->UpdateSocket();
+    if (ClientSocket* socket = mSession->Socket()) socket->Update();
+    mSession->CheckSendTimeout();
 }
 
 void NetManager::UpdateRelogin() {
     HOTFIX_VOID(NetManager, UpdateRelogin, 0);
-    if (isOfflineRelogin && IsOfflineReloginTimeout()) OnReloginTimeout();
+    mKeepAlive->UpdateRelogin();
 }
 
 void NetManager::UpdateReloginRetry() {
     HOTFIX_VOID(NetManager, UpdateReloginRetry, 0);
-    if (mReloginRetryAt < 0 || Now() < mReloginRetryAt) return;
-    mReloginRetryAt = -1;
-    _ResetServerInfo();
-    ConnectGameServer();
+    mKeepAlive->UpdateReloginRetry();
 }
 
 float NetManager::Now() {
@@ -367,22 +312,13 @@ float NetManager::Now() {
 
 void NetManager::_Clear() {
     HOTFIX_VOID(NetManager, _Clear, 0);
-    mDicProtocolHandler.clear();
-    mListReceiveMsg.clear();
-    mListDelayedMessage.clear();
-    mListLineUpSendMsg.clear();
-    mMsgClientIndex = 0;
-    mMsgServerIndex = 0;
-    mIsSendingHeartBeat = false;
-    lastHeartBeatTime = 0;
+    mDispatcher->Clear();
+    mSender->Clear();
+    mKeepAlive->ClearHeartBeat();
     mServerTag.clear();
-    mAuthIP.clear();
-    mGameIP.clear();
-    mAuthPort = 0;
-    mGamePort = 0;
-    mAuthAddrFamily = AddressFamily::InterNetwork;
-    mGameAddrFamily = AddressFamily::InterNetwork;
-    isHandShaking = false;
+    mAuth->ClearAddress();
+    mSession->ClearAddress();
+    mSession->StopHandshake();
     ClearOfflineReloginStatus();
     CloseAllSockets();
 }
@@ -440,16 +376,14 @@ void NetManager::UpdateCheckVers() {
 
 void NetManager::_Login() {
     HOTFIX_VOID(NetManager, _Login, 0);
-    mLoginMark = ELoginMark::First;
+    mSession->SetLoginMark(ELoginMark::First);
     if (GameCore::GetUserName().empty()) {
         ShowOneBtnFailedNote(Text(87), [](bool) {
             if (KestrelSDKAgent* sdk = KestrelSDKAgent::GetInstance()) sdk->Login();
         });
         return;
     }
-    mMsgClientIndex = 0;
-    mMsgServerIndex = 0;
-    mListLineUpSendMsg.clear();
+    mSender->Clear();
     _ResetServerInfo();
     ConnectAuthServer();
 }
@@ -459,100 +393,23 @@ void NetManager::_ResetServerInfo() {
     std::shared_ptr<ServerNode> node = ModelManager::GetRequired<LoginModel>()->GetServerNodeLastSelected();
     if (!node) return;
     mServerTag = node->mServerTag;
-    UtilityAgent::GetIPInfo(node->mIP, mAuthIP, mAuthAddrFamily);
-    UtilityAgent::GetIPInfo(node->mIP, mGameIP, mGameAddrFamily);
-    mAuthPort = node->mAuthPort;
-    mGamePort = node->mGamePort;
+    mAuth->SetServer(*node);
+    mSession->SetServer(*node);
 }
 
 void NetManager::_AuthRet() {
     HOTFIX_VOID(NetManager, _AuthRet, 0);
-    auto toBoard = [](bool) { UIManager::GetInstance()->Show("uilogin_board", std::any()); };
-    if (mAuthRetContent.empty()) {
-        ShowOneBtnFailedNote(Text(88), toBoard);
-        return;
-    }
-    while (true) {
-        size_t lf = mAuthRetContent.find('\n');
-        if (lf == std::string::npos) {
-            Log::LogError("=== auth ret format wrong!");
-            ShowOneBtnFailedNote(Text(89), nullptr);
-            return;
-        }
-        std::string line = mAuthRetContent.substr(0, lf);
-        mAuthRetContent.erase(0, lf + 1);
-        if (!line.empty() && line.back() == '\r') line.pop_back();  // a server that ends lines with CR LF
-        std::vector<std::string> rets = Split(line, ',');
-        if (rets.empty()) {
-            Log::LogError("=== auth ret is null!");
-            ShowOneBtnFailedNote(Text(89), nullptr);
-            return;
-        }
-        if (rets.size() != 3) {
-            Log::LogError("=== auth ret format wrong!");
-            ShowOneBtnFailedNote(Text(89), nullptr);
-            return;
-        }
-        int32_t code = 0;
-        if (!ParseInt(rets[0], code) || code < 0) {
-            Log::LogError("=== auth ret is not number!");
-            ShowOneBtnFailedNote(Text(89), nullptr);
-            return;
-        }
-        switch (code) {
-            case 0:
-                GameCore::SetUID(rets[1]);
-                GameCore::SetSID(rets[2]);
-                CloseAuthSocket();
-                ConnectGameServer();
-                return;
-            case 7:
-                ShowOneBtnFailedNote(_GetAuthRetMsg(7), [](bool) {
-                    ConfigManager* config = ConfigManager::GetInstance();
-                    std::optional<std::string> address = config ? config->GetUpAppAddressByPCN() : std::nullopt;
-                    if (address && !address->empty()) engine::Application::OpenURL(*address);
-                });
-                return;
-            case 10: {
-                if (!mAuthRetContent.empty()) continue;  // a later line supersedes this one
-                int32_t place = 0, wait = 0;
-                if (!ParseInt(rets[1], place) || !ParseInt(rets[2], wait)) {
-                    Log::LogError("=== queue rets[1] or rets[2] is not number!");
-                    ShowOneBtnFailedNote(Text(89), nullptr);
-                    return;
-                }
-                ModelManager::GetRequired<LoginModel>()->SetQueueInfo(place, wait);
-                ChangeNetState(ENetState::Queue);
-                return;
-            }
-            case 12:
-                Log::LogWarning("------------AUTH_WHITE_LIST------------------");
-                ShowOneBtnFailedNote(_GetAuthRetMsg(12), toBoard);
-                return;
-            default:
-                ShowOneBtnFailedNote(_GetAuthRetMsg(static_cast<uint32_t>(code)), nullptr);
-                return;
-        }
-    }
+    mAuth->_AuthRet();
 }
 
 void NetManager::_Queue() {
     HOTFIX_VOID(NetManager, _Queue, 0);
-    WaitingView::Hide();
-    LoginQueueView::Show();
+    mAuth->_Queue();
 }
 
 void NetManager::_Connecting() {
     HOTFIX_VOID(NetManager, _Connecting, 0);
-    AnalysisUtility::SendPoint("10_game_server_success");
-    isHandShaking = true;
-    beginHandShakeTime = Now();
-    const std::string mark = std::to_string(static_cast<int32_t>(mLoginMark));
-    auto req = std::make_shared<tvrprotocol::PBHandshakeREQ>();
-    req->content = GameCore::GetUID() + "," + mServerTag + "," + GameCore::GetSID() + "," + mark;
-    Log::log("=== NetManager:OnConnectGameCallBack log, send handshake msg content: [" + GameCore::GetUID() + "," +
-             mServerTag + ",," + mark + "]");
-    _SendMsg(req, false);
+    mSession->_Connecting();
 }
 
 void NetManager::_Run() {
@@ -567,200 +424,64 @@ void NetManager::_Fail() {
     WaitingView::Hide();
     LoginQueueView::Hide();
     CloseAllSockets();
-    if (isOfflineRelogin) ClearOfflineReloginStatus();
+    if (mKeepAlive->GetIsOfflineRelogin()) ClearOfflineReloginStatus();
 }
 
 void NetManager::_Relogin() {
     HOTFIX_VOID(NetManager, _Relogin, 0);
-    mLoginMark = ELoginMark::Again;
-    mReloginRetryAt = -1;
-    _ResetServerInfo();
-    ConnectGameServer();
+    mKeepAlive->_Relogin();
 }
 
 // ------------------------------------------------------------------ connections
 
 void NetManager::ConnectAuthServer() {
     HOTFIX_VOID(NetManager, ConnectAuthServer, 0);
-    CloseAllSockets();
-    mAuthSocket = std::make_unique<ClientSocket>("Auth");
-    Log::log("=== Connect to Auth Server: ip [" + mAuthIP + "], port [" + std::to_string(mAuthPort) + "]");
-    mSocketType = ESocketType::Auth;
-    SocketPassTime = 0;
-    // The text is made here, on the main thread; the connect thread only sends it.
-    std::string text = MakeAuthContent(false);
-    Log::log("=== AuthContent: " + MakeAuthContent(true));
-    std::vector<uint8_t> content(text.begin(), text.end());
-    int32_t attempt = ++mConnectAttempt;
-    ClientSocket* socket = mAuthSocket.get();
-    bool started = socket->ConnectAsync(mAuthIP, mAuthAddrFamily, mAuthPort, [this, socket, content, attempt](bool ok) {
-        PostToMainThread([this, ok, attempt] {
-            if (attempt == mConnectAttempt && mSocketType == ESocketType::Auth) OnConnectAuthCallBack(ok);
-        });
-        if (ok) DoConnectAuth(socket, content, attempt);
-    });
-    if (!started) OnConnectAuthCallBack(false);
+    mAuth->ConnectAuthServer();
 }
 
 void NetManager::OnConnectAuthCallBack(bool result) {
     HOTFIX_VOID(NetManager, OnConnectAuthCallBack, 0, result);
-    mSocketType = ESocketType::None;
-    SocketPassTime = 0;
-    if (result) return;  // the exchange goes on on the connect thread (DoConnectAuth)
-    Log::LogWarning("=== socket connect [auth server] failed!");
-    CloseAuthSocket();
-    ShowOneBtnFailedNote(Text(88), [](bool) { UIManager::GetInstance()->Show("uilogin_board", std::any()); });
+    mAuth->OnConnectAuthCallBack(result);
 }
 
 void NetManager::DoConnectAuth(ClientSocket* socket, std::vector<uint8_t> content, int32_t attempt) {
-    HOTFIX_VOID(NetManager, DoConnectAuth, 0, socket, content, attempt);
-    // On the connect thread: the blocking send and read of the reply stay off the main thread,
-    // which gets the reply text posted.
-    socket->Send(content);
-    std::string reply = socket->ReceiveLine();
-    PostToMainThread([this, attempt, reply] {
-        if (attempt != mConnectAttempt || !mAuthSocket) return;
-        mAuthRetContent = reply;
-        ChangeNetState(ENetState::AuthRet);
-    });
+    // No slot: a secret (HotfixCfg::secret_methods).
+    mAuth->DoConnectAuth(socket, std::move(content), attempt);
 }
 
 std::string NetManager::MakeAuthContent(bool forLog) {
-    HOTFIX_FN(NetManager, MakeAuthContent, 0, forLog);
-    std::string os = "1";
-    switch (engine::Application::platform()) {
-        case engine::RuntimePlatform::Android: os = "2"; break;
-        case engine::RuntimePlatform::IPhonePlayer: os = "3"; break;
-        default: break;
-    }
-    std::string platformName;
-    switch (engine::Application::platform()) {
-        case engine::RuntimePlatform::LinuxPlayer: platformName = "LinuxPlayer"; break;
-        case engine::RuntimePlatform::Android: platformName = "Android"; break;
-        case engine::RuntimePlatform::IPhonePlayer: platformName = "IPhonePlayer"; break;
-        case engine::RuntimePlatform::WindowsPlayer: platformName = "WindowsPlayer"; break;
-        case engine::RuntimePlatform::WindowsEditor: platformName = "WindowsEditor"; break;
-        case engine::RuntimePlatform::OSXEditor: platformName = "OSXEditor"; break;
-        case engine::RuntimePlatform::OSXPlayer: platformName = "OSXPlayer"; break;
-    }
-    std::shared_ptr<CoreVersionInfo> core = GameCore::GetLocalCoreVersionInfo();
-    const std::string device = GameCore::GetDeviceGUID();
-    // The logged copy leaves the secrets out.
-    const std::string pass = forLog ? "" : GameCore::GetPassword();
-    const std::string token = forLog ? "" : GameCore::GetKestrelSDKToken();
-    std::string text = "{ ";
-    text += "\"server\": " + JsonString(mServerTag) + ",";
-    text += "\"user\": " + JsonString(GameCore::GetUserName()) + ", ";
-    text += "\"pass\" : " + JsonString(pass) + ", ";
-    text += "\"token\": " + JsonString(token) + ", ";
-    text += "\"deviceuid\": " + JsonString(device) + ", ";
-    text += "\"os\": " + JsonString(os) + ", ";
-    text += "\"core_version\": " + JsonString(core ? core->mCoreVersion : std::string()) + ", ";
-    text += "\"sub_channel\": " + JsonString(std::to_string(Global::GetPackageVelmoSubChannelID())) + ", ";
-    text += "\"mac\": " + JsonString(device) + ", ";
-    text += "\"device_model\": " + JsonString(GameCore::GetDeviceModel()) + ", ";
-    text += "\"device_sys\": " + JsonString(platformName) + ", ";
-    text += "\"device_ram\": " + JsonString(std::to_string(GameCore::GetDeviceRAM())) + ", ";
-    text += "\"idfa\": " + JsonString(device) + ", ";
-    text += "\"channel_name\": " + JsonString(Global::GetPackageChannelName()) + "}\n";
-    return text;
+    // No slot: a secret (HotfixCfg::secret_methods).
+    return mAuth->MakeAuthContent(forLog);
 }
 
 std::string NetManager::_GetAuthRetMsg(uint32_t code) {
     HOTFIX_FN(NetManager, _GetAuthRetMsg, 0, code);
-    std::string text;
-    if (code != 0) {
-        const tvrtemplate::AUTHERRORCODE* row = TemplateManager::GetInstance()->GetAuthErrorCodeData(code);
-        if (row && row->txt_language_id != 0) text = Text(row->txt_language_id);
-    }
-    if (text.empty()) text = "auth ret=" + std::to_string(code);
-    return text;
+    return mAuth->_GetAuthRetMsg(code);
 }
 
 void NetManager::ConnectGameServer() {
     HOTFIX_VOID(NetManager, ConnectGameServer, 0);
-    CloseAllSockets();
-    LoginQueueView::Hide();
-    mClientSocket = std::make_unique<ClientSocket>("Client");
-    Log::log("=== Connect to Game Server: ip [" + mGameIP + "], port [" + std::to_string(mGamePort) + "]");
-    AnalysisUtility::SendPoint("09_connect_game_server");
-    mSocketType = ESocketType::Game;
-    SocketPassTime = 0;
-    int32_t attempt = ++mConnectAttempt;
-    bool started = mClientSocket->ConnectAsync(mGameIP, mGameAddrFamily, mGamePort, [this, attempt](bool ok) {
-        PostToMainThread([this, ok, attempt] {
-            if (attempt == mConnectAttempt && mSocketType == ESocketType::Game) OnConnectGameCallBack(ok);
-        });
-    });
-    if (!started) OnConnectGameCallBack(false);
+    mSession->ConnectGameServer();
 }
 
 void NetManager::OnConnectGameCallBack(bool result) {
     HOTFIX_VOID(NetManager, OnConnectGameCallBack, 0, result);
-    mSocketType = ESocketType::None;
-    SocketPassTime = 0;
-    if (result) {
-        ChangeNetState(ENetState::Connecting);
-        return;
-    }
-    Log::LogWarning("=== socket connect [game server] failed!");
-    CloseClientSocket();
-    if (mLoginMark == ELoginMark::Again)
-        OnReloginFailed();
-    else
-        ShowOneBtnFailedNote(Text(88), nullptr);
+    mSession->OnConnectGameCallBack(result);
 }
 
-void NetManager::SetHandshakeRet(int32_t ret) {
-    HOTFIX_VOID(NetManager, SetHandshakeRet, 0, ret);
-    if (!isHandShaking || Now() - beginHandShakeTime > HANDSHAKE_TIMEOUT) return;
-    isHandShaking = false;
-    switch (ret) {
-        case 0:
-            if (mLoginMark == ELoginMark::Again) {
-                ChangeNetState(ENetState::Run);
-                OnReloginSuccess();
-            }
-            break;
-        case 1: ShowResetNote(92); break;
-        case 2: ShowResetNote(93); break;
-        case 3: ShowResetNote(94); break;
-        default:
-            // An answer the client does not know ends like a failed connect, instead of leaving
-            // the machine in Connecting with the handshake no longer timed.
-            Log::LogError("=== NetManager:SetHandshakeRet error, unknown handshake result: " + std::to_string(ret));
-            OnConnectGameCallBack(false);
-            break;
-    }
-}
-
-void NetManager::ServerShutdown() {
-    HOTFIX_VOID(NetManager, ServerShutdown, 0);
-    ShowOneBtnFailedNote(Text(85), [](bool) { GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY); });
+void NetManager::OnSendTimeout() {
+    HOTFIX_VOID(NetManager, OnSendTimeout, 0);
+    mSession->OnSendTimeout();
 }
 
 void NetManager::CloseAuthSocket() {
     HOTFIX_VOID(NetManager, CloseAuthSocket, 0);
-    mAuthRetContent.clear();
-    if (mSocketType == ESocketType::Auth) {  // a connect under way is abandoned, not timed out later
-        mSocketType = ESocketType::None;
-        SocketPassTime = 0;
-    }
-    if (!mAuthSocket) return;
-    mAuthSocket->Shutdown();  // also ends a queue check's read under way
-    if (mAuthReadThread.joinable()) mAuthReadThread.join();
-    mAuthSocket.reset();
+    mAuth->CloseAuthSocket();
 }
 
 void NetManager::CloseClientSocket() {
     HOTFIX_VOID(NetManager, CloseClientSocket, 0);
-    if (mSocketType == ESocketType::Game) {
-        mSocketType = ESocketType::None;
-        SocketPassTime = 0;
-    }
-    if (!mClientSocket) return;
-    mClientSocket->Shutdown();
-    mClientSocket.reset();
+    mSession->CloseClientSocket();
 }
 
 void NetManager::CloseAllSockets() {
@@ -773,107 +494,67 @@ void NetManager::CloseAllSockets() {
 
 void NetManager::UpdateHeartBeat() {
     HOTFIX_VOID(NetManager, UpdateHeartBeat, 0);
-    float now = Now();
-    if (!mIsSendingHeartBeat && now - lastHeartBeatTime >= SEND_HEART_BEAT_INTERVAL)
-        DoHeartBeat();
-    else if (mIsSendingHeartBeat && now - lastHeartBeatTime >= HEART_BEAT_CHECK_RECONNECT_INTERVAL)
-        HeartBeatCheckRelogin();
+    mKeepAlive->UpdateHeartBeat();
 }
 
 void NetManager::DoHeartBeat() {
     HOTFIX_VOID(NetManager, DoHeartBeat, 0);
-    mIsSendingHeartBeat = true;
-    lastHeartBeatTime = Now();
-    _SendMsg(std::make_shared<tvrprotocol::PBHeartBeatREQ>(), false);
-}
-
-void NetManager::OnHeartBeatACK() {
-    HOTFIX_VOID(NetManager, OnHeartBeatACK, 0);
-    _ResetHeartBeat();
+    mKeepAlive->DoHeartBeat();
 }
 
 void NetManager::_ResetHeartBeat() {
     HOTFIX_VOID(NetManager, _ResetHeartBeat, 0);
-    mIsSendingHeartBeat = false;
-    float old = lastHeartBeatTime;
-    lastHeartBeatTime = Now();
-    float lag = (lastHeartBeatTime - old) * 1000.0f;
-    RecordLag(lag > 0 ? static_cast<uint32_t>(lag) : 0u);
+    mKeepAlive->_ResetHeartBeat();
 }
 
 void NetManager::RecordLag(uint32_t lag) {
     HOTFIX_VOID(NetManager, RecordLag, 0, lag);
-    const int32_t slots = static_cast<int32_t>(sizeof recentLags / sizeof recentLags[0]);
-    recentLags[lagIndex] = lag;
-    lagIndex = (lagIndex + 1) % slots;
+    mKeepAlive->RecordLag(lag);
 }
 
 void NetManager::HeartBeatCheckRelogin() {
     HOTFIX_VOID(NetManager, HeartBeatCheckRelogin, 0);
-    _ResetHeartBeat();
-    TimerManager::GetInstance()->AddTimer(RELOGIN_WAIT_VIEW_DELAY,
-                                          DelegateUtils::VoidDelegate::Method(this, &NetManager::ReloginDelayShowWaitView),
-                                          nullptr);
-    DoOfflineRelogin();
+    mKeepAlive->HeartBeatCheckRelogin();
 }
 
 void NetManager::DoOfflineRelogin() {
     HOTFIX_VOID(NetManager, DoOfflineRelogin, 0);
-    ChangeNetState(ENetState::Relogin);
-    isOfflineRelogin = true;
-    beginOfflineReloginTime = Now();
+    mKeepAlive->DoOfflineRelogin();
 }
 
 void NetManager::ReloginDelayShowWaitView() {
     HOTFIX_VOID(NetManager, ReloginDelayShowWaitView, 0);
-    CancelReloginDelayShowWaitView();
-    WaitingView::Show(false);
+    mKeepAlive->ReloginDelayShowWaitView();
 }
 
 void NetManager::CancelReloginDelayShowWaitView() {
     HOTFIX_VOID(NetManager, CancelReloginDelayShowWaitView, 0);
-    TimerManager::GetInstance()->RemoveTimer(
-        DelegateUtils::VoidDelegate::Method(this, &NetManager::ReloginDelayShowWaitView));
+    mKeepAlive->CancelReloginDelayShowWaitView();
 }
 
 void NetManager::OnReloginFailed() {
     HOTFIX_VOID(NetManager, OnReloginFailed, 0);
-    if (IsOfflineReloginTimeout()) {
-        OnReloginTimeout();
-        return;
-    }
-    if (mCurrentState == ENetState::Relogin) {
-        // Already relogging in: a request for the same state would do nothing, so the next
-        // attempt is timed here, a little later, until the budget ends.
-        mReloginRetryAt = Now() + RELOGIN_RETRY_INTERVAL;
-        return;
-    }
-    ChangeNetState(ENetState::Relogin);
+    mKeepAlive->OnReloginFailed();
 }
 
 bool NetManager::IsOfflineReloginTimeout() {
     HOTFIX_FN(NetManager, IsOfflineReloginTimeout, 0);
-    return isOfflineRelogin && Now() - beginOfflineReloginTime > MaxTryReloginTime;
+    return mKeepAlive->IsOfflineReloginTimeout();
 }
 
 void NetManager::OnReloginSuccess() {
     HOTFIX_VOID(NetManager, OnReloginSuccess, 0);
-    ClearOfflineReloginStatus();
-    CancelReloginDelayShowWaitView();
-    WaitingView::Hide();
+    mKeepAlive->OnReloginSuccess();
 }
 
 void NetManager::OnReloginTimeout() {
     HOTFIX_VOID(NetManager, OnReloginTimeout, 0);
-    ClearOfflineReloginStatus();
-    mReloginRetryAt = -1;
-    ShowTwoBtnFailedNote(Text(88));
+    mKeepAlive->OnReloginTimeout();
 }
 
 void NetManager::ClearOfflineReloginStatus() {
     HOTFIX_VOID(NetManager, ClearOfflineReloginStatus, 0);
-    isOfflineRelogin = false;
-    beginOfflineReloginTime = 0;
+    mKeepAlive->ClearOfflineReloginStatus();
 }
 
 // ------------------------------------------------------------------ notes
@@ -886,29 +567,12 @@ void NetManager::ShowOneBtnFailedNote(const std::string& text, DelegateUtils::Bo
 
 void NetManager::ShowTwoBtnFailedNote(const std::string& text) {
     HOTFIX_VOID(NetManager, ShowTwoBtnFailedNote, 0, text);
-    ChangeNetState(ENetState::Fail);
-    engine::Ref<NetManager> self(this);
-    MsgBoxView::Show(
-        text,
-        [self](bool confirmed) {
-            if (!confirmed) {
-                GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY);
-                return;
-            }
-            if (!self) return;
-            WaitingView::Show(false);
-            self->DoOfflineRelogin();
-            self->beginOfflineReloginTime = Now() - DelayTimeToShowReloginWaitView;
-        },
-        true, Text(90), Text(91));
+    mKeepAlive->ShowTwoBtnFailedNote(text);
 }
 
 void NetManager::ShowResetNote(uint32_t textId) {
     HOTFIX_VOID(NetManager, ShowResetNote, 0, textId);
-    bool again = mLoginMark == ELoginMark::Again;
-    ShowOneBtnFailedNote(Text(textId), [again](bool) {
-        if (again) GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY);
-    });
+    mSession->ShowResetNote(textId);
 }
 
 std::string NetManager::Text(uint32_t id) {
@@ -925,206 +589,73 @@ void NetManager::SendMsg(std::shared_ptr<tvrprotocol::Message> protocol) {
 
 void NetManager::_SendMsg(std::shared_ptr<tvrprotocol::Message> protocol, bool isLineUp) {
     HOTFIX_VOID(NetManager, _SendMsg, 0, protocol, isLineUp);
-    if (!protocol) {
-        Log::LogError("=== NetManager:_SendMsg error, protocal is null!");
-        return;
-    }
-    auto info = std::make_shared<CMsgInfo>();
-    info->mProtocol = std::move(protocol);
-    if (isLineUp) {
-        info->mMsgClientIndex = ++mMsgClientIndex;
-        info->mMsgServerIndex = mMsgServerIndex;
-        mListLineUpSendMsg.push_back(info);
-    }
-    if (mCurrentState == ENetState::Connecting || mCurrentState == ENetState::Run) _SendToClientSocket(info);
+    mSender->_SendMsg(std::move(protocol), isLineUp);
 }
 
 void NetManager::_SendToClientSocket(std::shared_ptr<CMsgInfo> msgInfo) {
     HOTFIX_VOID(NetManager, _SendToClientSocket, 0, msgInfo);
-    if (!msgInfo || !mClientSocket) return;
-    if (sShowMessage.load())
-        Log::LogWarning("-><color=#FF4040> *Send*: " + std::string(msgInfo->mProtocol->WireName()) + ", client_idx: " +
-                        std::to_string(msgInfo->mMsgClientIndex) + ", server_idx: " +
-                        std::to_string(msgInfo->mMsgServerIndex) + "</color>");
-    mClientSocket->Send(std::move(msgInfo));
+    mSender->_SendToClientSocket(std::move(msgInfo));
 }
 
 void NetManager::ReSendLineUpList() {
     HOTFIX_VOID(NetManager, ReSendLineUpList, 0);
-    for (const auto& info : mListLineUpSendMsg) {
-        if (sShowMessage.load())
-            Log::LogWarning("-><color=#FFFF00> RE: " + std::string(info->mProtocol->WireName()) + ", client_idx: " +
-                            std::to_string(info->mMsgClientIndex) + ", server_idx: " +
-                            std::to_string(info->mMsgServerIndex) + "</color>");
-        _SendToClientSocket(info);
-    }
+    mSender->ReSendLineUpList();
 }
 
 bool NetManager::RegisterMsgCallBack(int32_t typeKey, OnReceiveProtocol cb) {
     HOTFIX_FN(NetManager, RegisterMsgCallBack, 0, typeKey, cb);
-    std::string name(tvrprotocol::TovarinProtoSerializer::WireName(typeKey));
-    if (name.empty()) {
-        Log::LogError("=== NetManager:RegisterMsgCallBack error, unknown type key: " + std::to_string(typeKey));
-        return false;
-    }
-    if (mDicProtocolHandler.count(name)) {
-        Log::LogError("=== NetManager:RegisterMsgCallBack error, a handler of " + name + " is already registered!");
-        return false;
-    }
-    ProtocolHandler handler;
-    handler.callBack = std::move(cb);
-    handler.type = typeKey;
-    mDicProtocolHandler.emplace(name, std::move(handler));
-    return true;
+    return mDispatcher->RegisterMsgCallBack(typeKey, std::move(cb));
 }
 
 void NetManager::UnRegisterMsgCallBack(int32_t typeKey) {
     HOTFIX_VOID(NetManager, UnRegisterMsgCallBack, 0, typeKey);
-    mDicProtocolHandler.erase(std::string(tvrprotocol::TovarinProtoSerializer::WireName(typeKey)));
+    mDispatcher->UnRegisterMsgCallBack(typeKey);
 }
 
 bool NetManager::HasMsgCallBack(const std::string& typeName) {
     HOTFIX_FN(NetManager, HasMsgCallBack, 0, typeName);
-    return mDicProtocolHandler.count(typeName) > 0;
+    return mDispatcher->HasMsgCallBack(typeName);
 }
 
 int32_t NetManager::GetMsgCallBackCount() {
     HOTFIX_FN(NetManager, GetMsgCallBackCount, 0);
-    return static_cast<int32_t>(mDicProtocolHandler.size());
+    return mDispatcher->GetMsgCallBackCount();
 }
 
 std::vector<std::shared_ptr<CMsgInfo>> NetManager::GetLineUpList() {
     HOTFIX_FN(NetManager, GetLineUpList, 0);
-    return mListLineUpSendMsg;
+    return mSender->GetLineUpList();
 }
 
 uint32_t NetManager::GetMsgClientIndex() {
     HOTFIX_FN(NetManager, GetMsgClientIndex, 0);
-    return mMsgClientIndex;
+    return mSender->GetMsgClientIndex();
 }
 
 uint32_t NetManager::GetMsgServerIndex() {
     HOTFIX_FN(NetManager, GetMsgServerIndex, 0);
-    return mMsgServerIndex;
+    return mSender->GetMsgServerIndex();
 }
 
 ClientSocket* NetManager::GetClientSocket() {
     HOTFIX_FN(NetManager, GetClientSocket, 0);
-    return mClientSocket.get();
+    return mSession->Socket();
 }
 
 void NetManager::DispatchMsg() {
     HOTFIX_VOID(NetManager, DispatchMsg, 0);
-    if (!mClientSocket) return;
-    const float dt = engine::Time::deltaTime();
-    for (size_t i = 0; i < mListDelayedMessage.size();) {
-        std::shared_ptr<DelayedMessage> delayed = mListDelayedMessage[i];
-        if (!delayed) {
-            mListDelayedMessage.erase(mListDelayedMessage.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        delayed->leftSeconds -= dt;
-        delayed->totalSeconds += dt;
-        if (delayed->leftSeconds < 0.00001f || delayed->ExceedsMaxDelaySeconds()) {
-            try {
-                if (delayed->callBack) delayed->leftSeconds = delayed->callBack(delayed->obj, true, delayed->param);
-            } catch (const std::exception& e) {
-                Log::LogException(e);
-            }
-        }
-        if (delayed->leftSeconds <= 0.00001f || delayed->ExceedsMaxDelaySeconds()) {
-            if (delayed->ExceedsMaxDelaySeconds())
-                Log::LogError("Protocol " + delayed->proto + " has delayed too long time: " +
-                              std::to_string(delayed->totalSeconds) + " seconds");
-            // The list may have changed inside the handler: remove this entry by identity.
-            for (size_t j = 0; j < mListDelayedMessage.size(); ++j)
-                if (mListDelayedMessage[j] == delayed) {
-                    mListDelayedMessage.erase(mListDelayedMessage.begin() + static_cast<std::ptrdiff_t>(j));
-                    if (j < i) --i;
-                    break;
-                }
-            continue;
-        }
-        ++i;
-    }
-    mListReceiveMsg.clear();
-    if (mClientSocket) mListReceiveMsg = mClientSocket->TakeReceived();
-    std::vector<std::shared_ptr<tvrprotocol::PBNetMsg>> received;
-    received.swap(mListReceiveMsg);
-    for (const auto& msg : received) HandleMessage(msg);
-    mListReceiveMsg.clear();
+    mDispatcher->DispatchMsg();
 }
 
 void NetManager::HandleMessage(std::shared_ptr<tvrprotocol::PBNetMsg> netMsg) {
     HOTFIX_VOID(NetManager, HandleMessage, 0, netMsg);
-    if (!netMsg) {
-        Log::LogError("HandleMessage: netMsg is null");
-        return;
-    }
-    try {
-        const std::string proto = netMsg->proto.value_or("");
-        if (sShowMessage.load() && netMsg->head)
-            Log::LogWarning("-><color=#00EEEE> [Recv]: " + proto + ", client_idx: " +
-                            std::to_string(netMsg->head->client_msg_index) + ", server_idx: " +
-                            std::to_string(netMsg->head->server_msg_index) + " </color>");
-        if (netMsg->head) {
-            uint32_t serverIndex = netMsg->head->server_msg_index;
-            if (serverIndex != 0) {
-                if (mMsgServerIndex >= serverIndex) return;  // already handled
-                mMsgServerIndex = serverIndex;
-            }
-            uint32_t acked = netMsg->head->client_msg_index;
-            size_t last = mListLineUpSendMsg.size();
-            for (size_t i = mListLineUpSendMsg.size(); i-- > 0;)
-                if (mListLineUpSendMsg[i]->mMsgClientIndex <= acked) {
-                    last = i;
-                    break;
-                }
-            if (last < mListLineUpSendMsg.size())
-                mListLineUpSendMsg.erase(mListLineUpSendMsg.begin(),
-                                         mListLineUpSendMsg.begin() + static_cast<std::ptrdiff_t>(last + 1));
-        }
-        if (netMsg->errmsg && netMsg->errmsg->code != 0) {
-            Global::CheckServerMsgRet(static_cast<uint32_t>(netMsg->errmsg->code));
-            return;
-        }
-        auto it = mDicProtocolHandler.find(proto);
-        if (it == mDicProtocolHandler.end()) {
-            Log::LogWarning("[Networking] No protocol handler: " + proto);
-            return;
-        }
-        DataDistribution(netMsg, it->second, std::any());
-    } catch (const std::exception& e) {
-        Log::LogException(e);
-    }
+    mDispatcher->HandleMessage(std::move(netMsg));
 }
 
 void NetManager::DataDistribution(std::shared_ptr<tvrprotocol::PBNetMsg> netMsg, ProtocolHandler handler,
                                   std::any param) {
     HOTFIX_VOID(NetManager, DataDistribution, 0, netMsg, handler, param);
-    if (!netMsg || !handler.callBack) {
-        Log::LogError("NetMsg or ProtocolHandler is NULL!!");
-        return;
-    }
-    static const std::vector<uint8_t> kEmpty;
-    const std::vector<uint8_t>& payload = netMsg->payload ? *netMsg->payload : kEmpty;
-    tvrprotocol::DecodeResult<tvrprotocol::Message> decoded = mSerializer.Decode(handler.type, payload);
-    const std::string proto = netMsg->proto.value_or("");
-    if (!decoded.Ok() || !decoded.value) {
-        MsgBoxView::Show("Failed to deserialize protocol: " + proto + " length:" + std::to_string(payload.size()), nullptr,
-                         true, "", "");
-        return;
-    }
-    float again = handler.callBack(decoded.value, false, param);
-    if (again > 0.00001f) {
-        auto delayed = std::make_shared<DelayedMessage>();
-        delayed->proto = proto;
-        delayed->obj = decoded.value;
-        delayed->param = param;
-        delayed->callBack = handler.callBack;
-        delayed->leftSeconds = again;
-        mListDelayedMessage.push_back(std::move(delayed));
-    }
+    mDispatcher->DataDistribution(std::move(netMsg), std::move(handler), std::move(param));
 }
 
 }  // namespace client

@@ -3,26 +3,36 @@
 // out, reply lines back) and the game connection (framed envelopes), driven by a state machine
 // whose requests may come from any thread and are applied on the main thread in its per-frame
 // step. While running it keeps the game connection alive with heartbeats and, when an answer
-// stays away, reconnects with a relogin handshake that resumes the session. It also numbers the
-// requests, keeps them until acknowledged, resends them after a relogin, and dispatches the
-// received envelopes to the handlers registered by type name.
+// stays away or the connection takes no more bytes, reconnects with a relogin handshake that
+// resumes the session. It also numbers the requests, keeps them until acknowledged, resends them
+// after a relogin, and dispatches the received envelopes to the handlers registered by type name.
 //
-// Threads: only the connect completions run elsewhere, on the socket's connect thread. What they
-// produce (the connect result, the authentication reply) is posted to a locked queue and
-// handled at the start of the next per-frame step; no lock is held while a state's entry step
-// runs, so a socket's shutdown never waits on the state requests or the other way round.
+// NetManager keeps the state machine, the version check, the failure notes and the order of the
+// per-frame step; the rest lives in its parts, each in files of its own:
+//   Auth        (NetManagerAuth)        the authentication connection, its reply lines, the queue
+//   Session     (NetManagerSession)     the game connection and its handshake
+//   KeepAlive   (NetManagerKeepAlive)   heartbeat, lost connection, relogin
+//   Sender      (NetManagerSender)      numbering, the resend list, the hand-over to the socket
+//   Dispatcher  (NetManagerDispatcher)  the handler table, received and delayed records
+// A part holds its state and the bodies of its steps. Every step stays a method of NetManager
+// with its hot-patch slot, and the parts reach the steps (their own and the others') through
+// those methods, so that a patch of a step takes effect wherever the step is reached. The parts
+// are nested, private classes: NetManager is the one patchable surface, as it always was.
+//
+// Threads: only the connect completions (and a queue check's read) run elsewhere, on the sockets'
+// threads. What they produce (the connect result, the authentication reply) is posted to a locked
+// queue and handled at the start of the next per-frame step; no lock is held while a state's
+// entry step runs, so a socket's shutdown never waits on the state requests or the other way
+// round. Sends never block the main thread (ClientSocket).
 #include <any>
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "core/DelayedMessage.h"
 #include "core/Hotfix.h"
 #include "core/ProtocolHandler.h"
 #include "core/SingletonComponent.h"
@@ -149,6 +159,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    class Auth;
+    class Session;
+    class KeepAlive;
+    class Sender;
+    class Dispatcher;
+
     // ---- per-frame work
     void RunPostedWork();
     void PostToMainThread(std::function<void()> work);
@@ -182,6 +198,8 @@ private:
     std::string _GetAuthRetMsg(uint32_t code);
     void ConnectGameServer();
     void OnConnectGameCallBack(bool result);
+    // The game socket gave up: its framed bytes made no progress for its send time-out.
+    void OnSendTimeout();
     void CloseAuthSocket();
     void CloseClientSocket();
     void CloseAllSockets();
@@ -216,7 +234,8 @@ private:
 
     static float Now();
 
-    // Work posted by the connect threads; declared before the sockets, which join those threads.
+    // Work posted by the sockets' threads; declared before the parts, whose sockets join those
+    // threads.
     std::mutex mPostedLock;
     std::vector<std::function<void()>> mPosted;
 
@@ -225,44 +244,21 @@ private:
     ENetState mCurrentState = ENetState::None;
     ENetState LastState = ENetState::None;
 
-    AddressFamily mAuthAddrFamily = AddressFamily::InterNetwork;
-    std::string mAuthIP;
-    int32_t mAuthPort = 0;
-    std::string mAuthRetContent;
-    AddressFamily mGameAddrFamily = AddressFamily::InterNetwork;
-    std::string mGameIP;
-    int32_t mGamePort = 0;
-    ELoginMark mLoginMark = ELoginMark::First;
     std::string mServerTag;
+    // The pending connect attempt, of either connection.
     ESocketType mSocketType = ESocketType::None;
     float SocketPassTime = 0;
     int32_t mConnectAttempt = 0;  // a posted result of an older attempt is ignored
-
-    bool isHandShaking = false;
-    float beginHandShakeTime = 0;
-    bool mIsSendingHeartBeat = false;
-    float lastHeartBeatTime = 0;
-    uint32_t recentLags[1] = {0};
-    int32_t lagIndex = 0;
-    bool isOfflineRelogin = false;
-    float beginOfflineReloginTime = 0;
-    float mReloginRetryAt = -1;  // real time of the next relogin connect after a failed one
 
     std::shared_ptr<engine::WebRequest> mCheckVersRequest;
     std::vector<std::string> mCheckVersAddresses;
     size_t mCheckVersIndex = 0;
 
-    tvrprotocol::TovarinProtoSerializer mSerializer;
-    std::map<std::string, ProtocolHandler> mDicProtocolHandler;
-    std::vector<std::shared_ptr<CMsgInfo>> mListLineUpSendMsg;
-    uint32_t mMsgClientIndex = 0;
-    uint32_t mMsgServerIndex = 0;
-    std::vector<std::shared_ptr<tvrprotocol::PBNetMsg>> mListReceiveMsg;
-    std::vector<std::shared_ptr<DelayedMessage>> mListDelayedMessage;
-
-    std::unique_ptr<ClientSocket> mAuthSocket;
-    std::thread mAuthReadThread;  // a queue check's read of the next reply
-    std::unique_ptr<ClientSocket> mClientSocket;
+    std::unique_ptr<Auth> mAuth;
+    std::unique_ptr<Session> mSession;
+    std::unique_ptr<KeepAlive> mKeepAlive;
+    std::unique_ptr<Sender> mSender;
+    std::unique_ptr<Dispatcher> mDispatcher;
 };
 
 }  // namespace client

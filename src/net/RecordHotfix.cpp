@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "net/RecordHotfixImpl.h"
+#include "protocol/messages/SessionMessages.h"
 
 namespace tvrprotocol {
 
@@ -210,6 +211,14 @@ void ExposeRecordsToScripts() {
     static const bool exposed = [] {
         hotfix::TypeOf<Message>().dynamicType = &scripting::DynamicRecordType;
         scripting::ExposeRecordTypes();
+        // The handshake's text carries the session id: a script neither reads nor writes it.
+        for (hotfix::MemberInfo& m : hotfix::TypeOf<PBHandshakeREQ>().members) {
+            if (m.name != "content") continue;
+            m.get = [](void*) { return hotfix::Value(); };
+            m.set = [](void*, const hotfix::Value&) {
+                throw hotfix::UsageError("tvrprotocol.PBHandshakeREQ.content holds the session id: scripts may not write it");
+            };
+        }
         return true;
     }();
     (void)exposed;

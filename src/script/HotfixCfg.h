@@ -13,4 +13,8 @@ public:
     // Classes of namespace client whose design keeps them out of the patchable types; they carry
     // no slot check.
     static const std::vector<std::string>& not_patchable();
+    // Methods of patchable classes that take or give a secret (the password, the SDK token, the
+    // session id, the authentication text): they carry no slot check, so no patch sees the secret.
+    // "client.C.M" names every overload of M, "client.C.M#N" overload N only.
+    static const std::vector<std::string>& secret_methods();
 };

@@ -1,10 +1,13 @@
 #include "script/LuaEnv.h"
 
 #include <cstdlib>
+#include <ctime>
+#include <thread>
 
 #include "core/Log.h"
 #include "script/LuaBridge.h"
 #include "script/LuaHotfix.h"
+#include "script/LuaPattern.h"
 #include "script/LuaState.h"
 #include "script/LuaValue.h"
 
@@ -27,6 +30,88 @@ void* LimitedAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
     if (!p) return nullptr;
     state->memoryUsed = state->memoryUsed - old + nsize;
     return p;
+}
+
+// The instruction-count hook's interval: rare enough to cost nothing measurable, often enough
+// that an endless loop is met within microseconds of its deadline.
+constexpr int kHookInstructions = 10000;
+
+int64_t ThreadProcessorTime() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Ends the running entry once its time budget is spent; it keeps raising until the entry has
+// ended, since a script may catch the first error.
+void BudgetHook(lua_State* L, lua_Debug*) {
+    LuaState* state = LuaState::Of(L);
+    std::optional<std::string> text = state->Overrun();
+    if (!text) return;
+    lua_Debug ar;
+    std::string where;
+    if (lua_getstack(L, 0, &ar) && lua_getinfo(L, "Sl", &ar) && ar.currentline > 0)
+        where = std::string(ar.short_src) + ":" + std::to_string(ar.currentline) + ": ";
+    state->RaiseOverrun(L, where, *text);
+}
+
+// pcall, xpcall and coroutine.resume give a script its errors as results; the error that ends
+// the entry on its budget goes on up instead.
+int PassBudgetErrors(lua_State* L, int, lua_KContext) {
+    LuaState* state = LuaState::Of(L);
+    if (!lua_toboolean(L, 1) && state->Spent()) state->RaiseOverrun(L, "", "");
+    return lua_gettop(L);
+}
+
+int BudgetCatch(lua_State* L) {
+    const int n = lua_gettop(L);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_callk(L, n, LUA_MULTRET, 0, PassBudgetErrors);
+    return PassBudgetErrors(L, LUA_OK, 0);
+}
+
+void WrapCatch(lua_State* L, int table, const char* name) {
+    lua_getfield(L, table, name);
+    lua_pushcclosure(L, BudgetCatch, 1);
+    lua_setfield(L, table, name);
+}
+
+// xpcall's message handler. An error raised by the budget's hook reaches it while the runtime
+// runs no hooks, so it must not run script code then: it passes the error on unchanged.
+int BudgetMessageHandler(lua_State* L) {
+    if (LuaState::Of(L)->Spent()) return 1;
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
+}
+
+int BudgetXpcall(lua_State* L) {
+    luaL_checkany(L, 2);
+    lua_pushvalue(L, 2);
+    lua_pushcclosure(L, BudgetMessageHandler, 1);
+    lua_replace(L, 2);
+    const int n = lua_gettop(L);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_callk(L, n, LUA_MULTRET, 0, PassBudgetErrors);
+    return PassBudgetErrors(L, LUA_OK, 0);
+}
+
+// setmetatable without finalizers: the runtime runs a __gc function with no hooks at all, where
+// no budget could end it.
+int SafeSetMetatable(lua_State* L) {
+    if (lua_type(L, 2) == LUA_TTABLE) {
+        lua_pushliteral(L, "__gc");
+        if (lua_rawget(L, 2) != LUA_TNIL)
+            return luaL_error(L, "setmetatable: finalizers (__gc) are not available to scripts");
+        lua_pop(L, 1);
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
 }
 
 // A script by name through the loaders, loaded as text.
@@ -150,6 +235,20 @@ void OpenRestricted(lua_State* L) {
     lua_getglobal(L, LUA_STRLIBNAME);
     lua_pushnil(L);
     lua_setfield(L, -2, "dump");
+    LuaPattern::Open(L, lua_gettop(L));  // patterns that keep to the time budget
+    lua_pop(L, 1);
+
+    lua_pushglobaltable(L);
+    WrapCatch(L, lua_gettop(L), "pcall");
+    lua_getfield(L, -1, "xpcall");
+    lua_pushcclosure(L, BudgetXpcall, 1);
+    lua_setfield(L, -2, "xpcall");
+    lua_getfield(L, -1, "setmetatable");
+    lua_pushcclosure(L, SafeSetMetatable, 1);
+    lua_setfield(L, -2, "setmetatable");
+    lua_pop(L, 1);
+    lua_getglobal(L, LUA_COLIBNAME);
+    WrapCatch(L, lua_gettop(L), "resume");
     lua_pop(L, 1);
 
     // package: no C loaders, no search of the file system.
@@ -184,6 +283,8 @@ int Setup(lua_State* L) {
 
 LuaEnv::LuaEnv(size_t memoryLimit) : mState(std::make_shared<LuaState>()) {
     mState->memoryLimit = memoryLimit;
+    mState->thread = std::this_thread::get_id();
+    mState->clock = ThreadProcessorTime;
     lua_State* L = lua_newstate(LimitedAlloc, mState.get());
     if (!L) throw LuaException("cannot create a Lua state");
     *static_cast<LuaState**>(lua_getextraspace(L)) = mState.get();
@@ -195,14 +296,24 @@ LuaEnv::LuaEnv(size_t memoryLimit) : mState(std::make_shared<LuaState>()) {
         mState->L = nullptr;
         throw LuaException(message);
     }
+    // Coroutines inherit the hook from the state that makes them.
+    lua_sethook(L, BudgetHook, LUA_MASKCOUNT, kHookInstructions);
+    hotfix::SetScriptThread(mState->thread);
 }
 
 LuaEnv::~LuaEnv() {
     std::lock_guard<std::recursive_mutex> guard(mState->mutex);
-    for (LuaBridge* bridge : mState->bridges) bridge->Withdraw();
+    // Nothing is installed from here on (hotfix.install refuses), and no slot keeps a patch of
+    // this environment, neither one installed before nor one a finalizer tries during the close.
     mState->closing = true;
-    lua_close(mState->L);
+    LuaBridge::CloseState(*mState);
+    {
+        // Finalizers run now, within a script's budget.
+        BudgetFrame frame(*mState, BudgetKind::Chunk);
+        lua_close(mState->L);
+    }
     mState->L = nullptr;
+    LuaBridge::CloseState(*mState);
     mState->closing = false;
 }
 
@@ -212,14 +323,37 @@ void LuaEnv::AddLoader(CustomLoader loader) {
 }
 
 void LuaEnv::DoString(const std::string& chunk, const std::string& chunkName, const LuaTable* env) {
-    Protected(*mState, [&](lua_State* L) {
-        if (luaL_loadbufferx(L, chunk.data(), chunk.size(), chunkName.c_str(), "t") != LUA_OK) lua_error(L);
-        if (env && *env) {
-            env->mRef->Push(L);
-            if (!lua_setupvalue(L, -2, 1)) lua_pop(L, 1);
-        }
-        lua_call(L, 0, 0);
-    });
+    Protected(
+        *mState,
+        [&](lua_State* L) {
+            if (luaL_loadbufferx(L, chunk.data(), chunk.size(), chunkName.c_str(), "t") != LUA_OK) lua_error(L);
+            if (env && *env) {
+                env->mRef->Push(L);
+                if (!lua_setupvalue(L, -2, 1)) lua_pop(L, 1);
+            }
+            lua_call(L, 0, 0);
+        },
+        BudgetKind::Chunk);
+}
+
+void LuaEnv::SetBudget(const Budget& budget) {
+    std::lock_guard<std::recursive_mutex> guard(mState->mutex);
+    mState->budget = budget;
+}
+
+LuaEnv::Budget LuaEnv::GetBudget() const {
+    std::lock_guard<std::recursive_mutex> guard(mState->mutex);
+    return mState->budget;
+}
+
+void LuaEnv::SetClock(std::function<int64_t()> nowNanoseconds) {
+    std::lock_guard<std::recursive_mutex> guard(mState->mutex);
+    mState->clock = nowNanoseconds ? std::move(nowNanoseconds) : std::function<int64_t()>(ThreadProcessorTime);
+}
+
+size_t LuaEnv::MemoryUsed() const {
+    std::lock_guard<std::recursive_mutex> guard(mState->mutex);
+    return mState->memoryUsed;
 }
 
 LuaTable LuaEnv::NewTable() {
@@ -299,7 +433,7 @@ std::function<void()> LuaTable::GetFunction(const std::string& key) const {
         if (lua_isfunction(L, -1)) fn = std::make_shared<LuaRef>(mRef->state(), L, -1);
     });
     if (!fn) return {};
-    return [fn] { (void)LuaValue::Call(*fn, {}); };
+    return [fn] { (void)LuaValue::Call(*fn, {}, BudgetKind::Call); };
 }
 
 void LuaTable::Dispose() { mRef.reset(); }

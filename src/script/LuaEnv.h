@@ -3,10 +3,13 @@
 // own lock.
 //
 // Scripts come from downloaded files, so the state has no io, no debug, no os beyond clock,
-// date, difftime and time, no C modules and no binary chunks. require, dofile and loadfile find
-// scripts only through the environment's loaders (AddLoader), which confine them to the
-// script folder.
+// date, difftime and time, no C modules and no binary chunks, a ceiling on its memory and a time
+// budget on every entry into it (Budget). It runs on the thread that made it (the main thread)
+// and nowhere else. require, dofile and loadfile find scripts only through the environment's
+// loaders (AddLoader), which confine them to the script folder.
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,6 +56,15 @@ class LuaEnv {
 public:
     static constexpr size_t kDefaultMemoryLimit = size_t(256) << 20;
 
+    // How long a script may run, in processor time of the calling thread, before it is ended
+    // with an error: a chunk (DoString, and so the start-up and patch scripts) and one call of a
+    // script function from the program (a patch call, a script callback). Time spent in program
+    // code that the script calls does not count. Zero: no limit.
+    struct Budget {
+        std::chrono::microseconds chunk{std::chrono::milliseconds(300)};
+        std::chrono::microseconds call{std::chrono::milliseconds(5)};
+    };
+
     explicit LuaEnv(size_t memoryLimit = kDefaultMemoryLimit);
     ~LuaEnv();
     LuaEnv(const LuaEnv&) = delete;
@@ -66,6 +78,14 @@ public:
     void DoString(const std::string& chunk, const std::string& chunkName = "chunk", const LuaTable* env = nullptr);
     LuaTable NewTable();
     LuaTable Global();
+
+    void SetBudget(const Budget& budget);
+    Budget GetBudget() const;
+    // The clock the budgets are measured on, in nanoseconds (tests step their own); an empty
+    // function restores the thread's processor time.
+    void SetClock(std::function<int64_t()> nowNanoseconds);
+    // The bytes the state holds now.
+    size_t MemoryUsed() const;
 
     const std::shared_ptr<LuaState>& state() const { return mState; }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "script/LuaBridge.h"
+// Scripts call it; the program does not, so only this reference links it into the client.
+#include "script/LuaStringHelper.h"
 #include "script/LuaValue.h"
 
 namespace lua {
@@ -42,25 +44,25 @@ void RequireSlot(const std::string& cls, const std::string& name) {
         throw ScriptError("hotfix.install: " + cls + " has no patch slot for " + name + " (" + SlotName(name, 0) + ")");
 }
 
-// Fills (or, for anything but a function at `value`, empties) every overload's slot.
+// Fills (or, for anything but a function at `value`, empties) every overload's slot. The patch
+// a slot held before is freed once no slot holds it.
 void Fill(lua_State* L, const std::string& cls, const std::string& name, int value) {
-    LuaBridge* bridge = nullptr;
-    if (lua_isfunction(L, value)) {
-        LuaState* state = LuaState::Of(L);
-        bridge = LuaBridge::Create(std::make_shared<LuaRef>(state->shared_from_this(), L, value));
-        state->bridges.push_back(bridge);
-    }
+    std::shared_ptr<LuaBridge> bridge;
+    if (lua_isfunction(L, value))
+        bridge = LuaBridge::Create(std::make_shared<LuaRef>(LuaState::Of(L)->shared_from_this(), L, value));
     for (int n = 0; n < kMaxOverloads; ++n) {
         hotfix::Slot* slot = Registry::Find(cls, SlotName(name, n));
         if (!slot) break;
         if (bridge)
             bridge->Fill(slot);
         else
-            slot->Set(nullptr);
+            LuaBridge::Clear(slot);
     }
 }
 
 int Install(lua_State* L) {
+    // A finalizer run by the closing environment would leave a patch nobody can call.
+    if (LuaState::Of(L)->closing) throw ScriptError("hotfix.install: the Lua environment is closing; nothing is installed");
     std::string cls = ClassNameOf(L, 1);
     if (lua_type(L, 2) == LUA_TTABLE) {
         // Every name first, so that a bad one fills nothing.
@@ -91,7 +93,8 @@ int CallBase(lua_State* L) {
     if (!proxy) throw ScriptError(o->type->name + " has no " + method + " that scripts may call");
     ObjectRef keep = *o;
     int first = lua_rawequal(L, 1, lua_upvalueindex(1)) ? 2 : 1;  // base(obj):M() and base(obj).M()
-    return LuaValue::PushAll(L, proxy->call(keep.ptr, LuaValue::ReadArgs(L, first)));
+    return LuaValue::PushAll(L, LuaValue::CallProgram(L, *proxy, keep.ptr, LuaValue::ReadArgs(L, first),
+                                                      o->type->name + ":" + method));
 }
 
 int BaseIndex(lua_State* L) {
@@ -126,7 +129,7 @@ int CallStatic(lua_State* L) {
     const TypeInfo* type = TypeNamed(L, 1);
     const hotfix::MethodInfo* fn = type ? type->FindFunction(lua_tostring(L, lua_upvalueindex(2))) : nullptr;
     if (!fn) throw ScriptError("static method is gone");
-    return LuaValue::PushAll(L, fn->call(nullptr, LuaValue::ReadArgs(L, 1)));
+    return LuaValue::PushAll(L, LuaValue::CallProgram(L, *fn, nullptr, LuaValue::ReadArgs(L, 1), type->name + "." + fn->name));
 }
 
 void PushClass(lua_State* L, const std::string& name);

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Constant.h"
@@ -43,6 +43,7 @@ void LuaManager::InitLuaEnv() {
     HOTFIX_VOID(LuaManager, InitLuaEnv, 0);
     if (m_LuaEnv) return;
     m_LuaEnv = std::make_unique<lua::LuaEnv>();
+    m_LuaEnv->SetBudget(sBudget);
     if (!sLoader) {
         sLoader = [](std::string& name) -> std::optional<std::string> {
             std::optional<std::string> file = GetScriptFile(name);
@@ -79,6 +80,15 @@ void LuaManager::DoFile(const std::string& path, const std::string& chunkName, l
         m_LuaEnv->DoString(text, chunkName, env);
     } catch (const std::exception& e) {
         Log::LogError(e.what());
+    }
+}
+
+void LuaManager::SetBudgets(int32_t scriptMs, int32_t patchMs) {
+    HOTFIX_STATIC_VOID(LuaManager, SetBudgets, 0, scriptMs, patchMs);
+    if (scriptMs >= 0) sBudget.chunk = std::chrono::milliseconds(scriptMs);
+    if (patchMs >= 0) sBudget.call = std::chrono::milliseconds(patchMs);
+    if (HasInstance()) {
+        if (lua::LuaEnv* env = GetInstance()->LuaEnv()) env->SetBudget(sBudget);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The Lua host: the client's one Lua environment, the script folder "qvn_scripts" of the
 // persistent data, and the patch script "hotfix" run on every entry into the login state.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,11 @@ public:
     void DoFile(const std::string& path, const std::string& chunkName, lua::LuaTable* env = nullptr);
     lua::LuaEnv* LuaEnv();
 
+    // The scripts' time budgets, in milliseconds: a script run (the patch script at every login)
+    // and one patch call (a setting of the client; lua::LuaEnv::Budget has the defaults). A
+    // negative value keeps that budget; zero removes it.
+    static void SetBudgets(int32_t scriptMs, int32_t patchMs);
+
     // The file of a script name: the script folder, "/", the name, ".lua". None for a name that
     // is empty, absolute, holds "..", or leads through a link out of the folder.
     static std::optional<std::string> GetScriptFile(const std::string& name);
@@ -34,6 +40,7 @@ private:
 
     std::unique_ptr<lua::LuaEnv> m_LuaEnv;
     static inline lua::CustomLoader sLoader;
+    static inline lua::LuaEnv::Budget sBudget;
 };
 
 }  // namespace client

@@ -2,6 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <typeinfo>
 
@@ -17,12 +20,89 @@ std::optional<std::string> LuaState::RunLoaders(const std::string& name) {
     return std::nullopt;
 }
 
+namespace {
+
+std::string BudgetText(int64_t limitNs) {
+    const int64_t ms = limitNs / 1000000;
+    if (ms > 0) return "the script ran past its time budget of " + std::to_string(ms) + " ms";
+    return "the script ran past its time budget of " + std::to_string(limitNs / 1000) + " us";
+}
+
+}  // namespace
+
+std::optional<std::string> LuaState::Overrun() {
+    if (frames.empty()) return std::nullopt;
+    Frame& f = frames.back();
+    if (!f.spent && (f.deadline == INT64_MAX || Now() <= f.deadline)) return std::nullopt;
+    f.spent = true;
+    return BudgetText(f.budget);
+}
+
+void LuaState::RaiseOverrun(lua_State* co, const std::string& where, const std::string& text) {
+    if (!frames.empty() && frames.back().message.empty()) frames.back().message = where + text;
+    const std::string& message = frames.empty() ? text : frames.back().message;
+    lua_pushlstring(co, message.data(), message.size());
+    lua_error(co);
+    std::abort();  // lua_error does not return
+}
+
+void LuaState::CheckBudget(lua_State* co) {
+    std::optional<std::string> text = Overrun();
+    if (!text) return;
+    luaL_where(co, 1);
+    std::string where = lua_tostring(co, -1);
+    lua_pop(co, 1);
+    RaiseOverrun(co, where, *text);
+}
+
+void LuaState::ReleasePending() {
+    std::vector<int> refs;
+    {
+        std::lock_guard<std::mutex> guard(pendingLock);
+        refs.swap(pendingUnrefs);
+    }
+    if (!L || closing) return;
+    for (int ref : refs) luaL_unref(L, LUA_REGISTRYINDEX, ref);
+}
+
+BudgetFrame::BudgetFrame(LuaState& state, BudgetKind kind) : mState(state) {
+    const auto own = kind == BudgetKind::Chunk ? state.budget.chunk : state.budget.call;
+    const int64_t ownNs = std::chrono::duration_cast<std::chrono::nanoseconds>(own).count();
+    LuaState::Frame f{INT64_MAX, ownNs, true, false, {}};
+    if (ownNs > 0) f.deadline = state.Now() + ownNs;
+    if (!state.frames.empty() && state.frames.back().deadline <= f.deadline) {
+        f.deadline = state.frames.back().deadline;
+        f.budget = state.frames.back().budget;
+        f.own = false;
+    }
+    state.frames.push_back(f);
+    mIndex = state.frames.size() - 1;
+}
+
+BudgetFrame::~BudgetFrame() { mState.frames.resize(mIndex); }
+
+ProgramTime::ProgramTime(lua_State* L) : mState(LuaState::Of(L)), mStart(mState->frames.empty() ? 0 : mState->Now()) {}
+
+ProgramTime::~ProgramTime() {
+    if (mState->frames.empty()) return;
+    const int64_t spent = mState->Now() - mStart;
+    if (spent <= 0) return;
+    for (LuaState::Frame& f : mState->frames)
+        if (f.deadline != INT64_MAX) f.deadline = f.deadline > INT64_MAX - spent ? INT64_MAX : f.deadline + spent;
+}
+
 LuaRef::LuaRef(std::shared_ptr<LuaState> state, lua_State* L, int index) : mState(std::move(state)) {
     lua_pushvalue(L, index);
     mRef = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
 LuaRef::~LuaRef() {
+    if (std::this_thread::get_id() != mState->thread) {
+        // Another thread never enters the state, nor waits for the thread that runs it.
+        std::lock_guard<std::mutex> guard(mState->pendingLock);
+        mState->pendingUnrefs.push_back(mRef);
+        return;
+    }
     std::lock_guard<std::recursive_mutex> guard(mState->mutex);
     // Unreferencing writes into existing registry slots only, so it cannot raise.
     if (mState->L && !mState->closing) luaL_unref(mState->L, LUA_REGISTRYINDEX, mRef);
@@ -73,19 +153,23 @@ int RunProtected(lua_State* L) {
 
 }  // namespace
 
-void Protected(LuaState& state, const std::function<void(lua_State*)>& body) {
+void Protected(LuaState& state, const std::function<void(lua_State*)>& body, BudgetKind kind) {
+    if (std::this_thread::get_id() != state.thread)
+        throw LuaException("the Lua environment runs on the main thread only; this call came from another thread");
     std::lock_guard<std::recursive_mutex> guard(state.mutex);
     lua_State* L = state.L;
     if (!L || state.closing) throw hotfix::PatchError("the Lua environment is closed");
+    state.ReleasePending();
     const int top = lua_gettop(L);
     if (!lua_checkstack(L, 8)) throw LuaException("Lua stack overflow");
+    BudgetFrame frame(state, kind);
     ProtectedCall call{&body, {}};
     lua_pushcfunction(L, RunProtected);
     lua_pushlightuserdata(L, &call);
     if (lua_pcall(L, 1, 0, 0) != LUA_OK) {
         std::exception_ptr carried = LuaValue::ToException(L, -1);
         std::string message;
-        if (!carried) {
+        if (!carried || frame.frame().spent) {
             if (lua_type(L, -1) == LUA_TSTRING) {
                 size_t len = 0;
                 const char* s = lua_tolstring(L, -1, &len);
@@ -95,6 +179,8 @@ void Protected(LuaState& state, const std::function<void(lua_State*)>& body) {
             }
         }
         lua_settop(L, top);
+        if (frame.frame().spent)
+            throw BudgetExceeded(frame.frame().message.empty() ? message : frame.frame().message, frame.frame().own);
         if (carried) std::rethrow_exception(carried);
         throw LuaException(message);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // What the environment and every reference into it share: the Lua state, the environment's lock,
-// the loaders and the bridges. Internal to src/script.
+// its thread, the loaders and the time budgets. Internal to src/script.
 //
 // The Lua runtime is its C++ build: a Lua error unwinds C++ frames as an exception, so the C
 // functions here may hold objects with destructors. Program exceptions never cross Lua frames:
@@ -16,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Hotfix.h"
@@ -30,13 +31,82 @@ public:
     std::recursive_mutex mutex;  // held by every entry into Lua, for the whole call
     lua_State* L = nullptr;
     bool closing = false;
+    std::thread::id thread;  // the thread that made the state: the only one that runs it
     std::vector<CustomLoader> loaders;
-    std::vector<LuaBridge*> bridges;  // installed from this state; never freed
     size_t memoryUsed = 0;
     size_t memoryLimit = 0;
 
+    // ---- time budgets
+    // One per entry from the program into Lua, innermost last. A nested entry's deadline is its
+    // own budget or the enclosing one's, whichever ends first.
+    struct Frame {
+        int64_t deadline;     // on `clock`, nanoseconds; INT64_MAX without a budget
+        int64_t budget;       // this entry's own budget, nanoseconds (0: none)
+        bool own;             // the deadline is this entry's own, not an enclosing one's
+        bool spent = false;   // the hook found the deadline passed: the entry is being ended
+        std::string message;  // the error that ends it, with the script's position
+    };
+    LuaEnv::Budget budget;
+    std::function<int64_t()> clock;  // nanoseconds; the thread's processor time by default
+    std::vector<Frame> frames;
+
+    // References let go on another thread, released by the next entry on the state's thread.
+    std::mutex pendingLock;
+    std::vector<int> pendingUnrefs;
+
     static LuaState* Of(lua_State* L) { return *static_cast<LuaState**>(lua_getextraspace(L)); }
     std::optional<std::string> RunLoaders(const std::string& name);
+    int64_t Now() const { return clock(); }
+    // When the innermost entry's deadline has passed: marks it spent and gives the error text.
+    std::optional<std::string> Overrun();
+    // Raises the error that ends the innermost entry: `where` (the script's position) and `text`
+    // the first time, the same error again after that.
+    [[noreturn]] void RaiseOverrun(lua_State* co, const std::string& where, const std::string& text);
+    // Overrun and its error, for C functions that run long (the string patterns).
+    void CheckBudget(lua_State* co);
+    // Releases the references let go on other threads (on the state's thread, under the lock).
+    void ReleasePending();
+    // Whether the innermost entry is being ended by its budget (a pcall must not swallow that).
+    bool Spent() const { return !frames.empty() && frames.back().spent; }
+};
+
+// The budget of an entry into Lua: the start-up script's (chunks) or a patch call's.
+enum class BudgetKind { Chunk, Call };
+
+// An entry's frame on the state's budget stack, for the duration of the entry.
+class BudgetFrame {
+public:
+    BudgetFrame(LuaState& state, BudgetKind kind);
+    ~BudgetFrame();
+    BudgetFrame(const BudgetFrame&) = delete;
+    BudgetFrame& operator=(const BudgetFrame&) = delete;
+    const LuaState::Frame& frame() const { return mState.frames[mIndex]; }
+
+private:
+    LuaState& mState;
+    size_t mIndex = 0;
+};
+
+// While program code called from a script runs: its time is not the script's, so every open
+// entry's deadline moves by it.
+class ProgramTime {
+public:
+    explicit ProgramTime(lua_State* L);
+    ~ProgramTime();
+    ProgramTime(const ProgramTime&) = delete;
+    ProgramTime& operator=(const ProgramTime&) = delete;
+
+private:
+    LuaState* mState;
+    int64_t mStart;
+};
+
+// The error of an entry ended by its time budget. `own`: its own budget ran out (not an
+// enclosing entry's).
+class BudgetExceeded : public LuaException {
+public:
+    BudgetExceeded(const std::string& message, bool ownBudget) : LuaException(message), own(ownBudget) {}
+    bool own;
 };
 
 // A value anchored in the registry, released (under the lock) when the last holder lets go.
@@ -79,9 +149,11 @@ int Guarded(lua_State* L) {
     return lua_error(L);
 }
 
-// Runs `body` in a protected call on the state's main thread, under the lock, with the stack
-// restored afterwards. A Lua error comes back as the program's exception it carries, or as
-// LuaException with the error text; a program exception thrown by `body` comes back as itself.
-void Protected(LuaState& state, const std::function<void(lua_State*)>& body);
+// Runs `body` in a protected call on the state's main thread, under the lock and within the
+// time budget of `kind`, with the stack restored afterwards. A Lua error comes back as the
+// program's exception it carries, as BudgetExceeded when the budget ended it, or as LuaException
+// with the error text; a program exception thrown by `body` comes back as itself. Called off the
+// state's thread it runs nothing and throws LuaException.
+void Protected(LuaState& state, const std::function<void(lua_State*)>& body, BudgetKind kind = BudgetKind::Call);
 
 }  // namespace lua

@@ -1,7 +1,11 @@
 #include "script/LuaValue.h"
 
+#include <atomic>
 #include <new>
 #include <string>
+#include <thread>
+
+#include "core/Log.h"
 
 namespace lua {
 
@@ -27,10 +31,32 @@ struct ExceptionBox {
     std::exception_ptr error;
 };
 
-// A script function held by the program.
+// A script function held by the program. It runs on the environment's thread only: called on
+// another it does nothing (and says so once). One that ran past its own budget is ended and
+// does nothing from then on.
 struct ScriptFunction {
+    struct Flags {
+        std::atomic<bool> offThreadLogged{false};
+        bool stopped = false;
+    };
     std::shared_ptr<LuaRef> ref;
-    std::vector<Value> operator()(const std::vector<Value>& args) const { return LuaValue::Call(*ref, args); }
+    std::shared_ptr<Flags> flags = std::make_shared<Flags>();
+
+    std::vector<Value> operator()(const std::vector<Value>& args) const {
+        if (std::this_thread::get_id() != ref->state()->thread) {
+            if (!flags->offThreadLogged.exchange(true))
+                client::Log::LogWarning("a script function was called off the main thread, where scripts do not run: "
+                                        "it did nothing");
+            return {};
+        }
+        if (flags->stopped) return {};
+        try {
+            return LuaValue::Call(*ref, args, BudgetKind::Call);
+        } catch (const BudgetExceeded& e) {
+            if (e.own) flags->stopped = true;
+            throw;
+        }
+    }
 };
 
 template <class T>
@@ -47,7 +73,7 @@ int CallMethod(lua_State* L) {
         throw ScriptError("method " + name + " of " + type->name + " needs its object: call it as obj:" + name + "(...)");
     ObjectRef keep = *self;  // holds a shared owner for the call
     const MethodInfo* method = type->FindMethod(name);
-    return LuaValue::PushAll(L, method->call(keep.ptr, LuaValue::ReadArgs(L, 2)));
+    return LuaValue::PushAll(L, LuaValue::CallProgram(L, *method, keep.ptr, LuaValue::ReadArgs(L, 2), type->name + ":" + name));
 }
 
 int ObjectIndex(lua_State* L) {
@@ -98,7 +124,12 @@ int ObjectToString(lua_State* L) {
 int CallProgramFunction(lua_State* L) {
     auto* box = static_cast<FunctionBox*>(luaL_testudata(L, lua_upvalueindex(1), kFunction));
     std::shared_ptr<Function> fn = box->fn;
-    return LuaValue::PushAll(L, (*fn)(LuaValue::ReadArgs(L, 1)));
+    std::vector<Value> results;
+    {
+        ProgramTime programTime(L);
+        results = (*fn)(LuaValue::ReadArgs(L, 1));
+    }
+    return LuaValue::PushAll(L, results);
 }
 
 std::string ExceptionText(const std::exception_ptr& e) {
@@ -261,19 +292,33 @@ std::exception_ptr LuaValue::ToException(lua_State* L, int index) {
     return box ? box->error : nullptr;
 }
 
-std::vector<Value> LuaValue::Call(const LuaRef& fn, const std::vector<Value>& args) {
+std::vector<Value> LuaValue::Call(const LuaRef& fn, const std::vector<Value>& args, BudgetKind kind) {
     std::vector<Value> results;
-    Protected(*fn.state(), [&](lua_State* L) {
-        luaL_checkstack(L, static_cast<int>(args.size()) + 4, "too many arguments");
-        const int base = lua_gettop(L);
-        fn.Push(L);
-        for (const Value& a : args) Push(L, a);
-        lua_call(L, static_cast<int>(args.size()), LUA_MULTRET);
-        const int n = lua_gettop(L) - base;
-        results.reserve(static_cast<size_t>(n));
-        for (int i = 1; i <= n; ++i) results.push_back(Read(L, base + i));
-    });
+    Protected(
+        *fn.state(),
+        [&](lua_State* L) {
+            luaL_checkstack(L, static_cast<int>(args.size()) + 4, "too many arguments");
+            const int base = lua_gettop(L);
+            fn.Push(L);
+            for (const Value& a : args) Push(L, a);
+            lua_call(L, static_cast<int>(args.size()), LUA_MULTRET);
+            const int n = lua_gettop(L) - base;
+            results.reserve(static_cast<size_t>(n));
+            for (int i = 1; i <= n; ++i) results.push_back(Read(L, base + i));
+        },
+        kind);
     return results;
+}
+
+std::vector<Value> LuaValue::CallProgram(lua_State* L, const MethodInfo& method, void* self,
+                                         const std::vector<Value>& args, const std::string& name) {
+    ProgramTime programTime(L);
+    try {
+        return method.call(self, args);
+    } catch (const hotfix::ArgumentError& e) {
+        throw ScriptError("bad argument #" + std::to_string(e.index) + " to '" + name + "' (" + e.expected +
+                          " expected, got " + e.got + ")");
+    }
 }
 
 int LuaValue::PushAll(lua_State* L, const std::vector<Value>& values) {

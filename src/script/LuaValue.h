@@ -4,6 +4,7 @@
 // program callables become Lua functions and Lua functions program callables; tables go by
 // value. Internal to src/script.
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "core/Hotfix.h"
@@ -23,8 +24,14 @@ public:
     static void PushException(lua_State* L, std::exception_ptr e);
     static std::exception_ptr ToException(lua_State* L, int index);  // null unless a carried exception
 
-    // Calls the function held by `fn` under the environment's lock.
-    static std::vector<hotfix::Value> Call(const LuaRef& fn, const std::vector<hotfix::Value>& args);
+    // Calls the function held by `fn` under the environment's lock, within the budget of `kind`.
+    static std::vector<hotfix::Value> Call(const LuaRef& fn, const std::vector<hotfix::Value>& args,
+                                           BudgetKind kind = BudgetKind::Call);
+    // Calls an exposed method or static method for a script: its time is the program's, not the
+    // script's, and a missing or wrongly typed argument is a script error naming the argument
+    // and `name` ("client.ClientExtensions.ExToInt").
+    static std::vector<hotfix::Value> CallProgram(lua_State* L, const hotfix::MethodInfo& method, void* self,
+                                                  const std::vector<hotfix::Value>& args, const std::string& name);
     // The results of a program call, pushed; their count.
     static int PushAll(lua_State* L, const std::vector<hotfix::Value>& values);
     // Arguments first..top of the stack.

@@ -6,9 +6,12 @@
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
 #include "core/standin/StandIn.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
+
+MsgBoxOkView::MsgBoxOkView() { HOTFIX_CTOR(MsgBoxOkView, 0); }
 
 void MsgBoxOkView::Show(const std::string& msg, DelegateUtils::BoolDelegate callback, bool playAnimation,
                         uint32_t btnTextId) {
@@ -28,8 +31,8 @@ void MsgBoxOkView::Show(uint32_t key, bool escape) {
 bool MsgBoxOkView::StandInClose(bool confirmed) {
     HOTFIX_STATIC_FN(MsgBoxOkView, StandInClose, 0, confirmed);
     UIManager* ui = UIManager::GetInstance();
-    if (!ui->StandInIsOpen(VIEW_NAME)) return false;
-    std::any param = ui->StandInGetParam(VIEW_NAME);
+    if (!ui->IsInQueue(VIEW_NAME)) return false;
+    std::any param = ui->FindView(VIEW_NAME)->externParam;
     ui->Close(VIEW_NAME);
     if (auto* p = std::any_cast<Param>(&param)) Global::SafelyInvoke(p->callback, confirmed);
     return true;

@@ -1,14 +1,15 @@
 #pragma once
 // The one-button message box "uimsgbox_ok". Stand-in (docs/stand-ins.md): opened through the
-// view manager with its parameter; StandInClose plays the player's answer.
+// view manager with its parameter, as an empty dialog; StandInClose plays the player's answer.
 #include <cstdint>
 #include <string>
 
 #include "core/global/DelegateUtils.h"
+#include "ui/framework/UIDialog.h"
 
 namespace client {
 
-class MsgBoxOkView {
+class MsgBoxOkView : public UIDialog {
 public:
     // What the view is opened with.
     struct Param {
@@ -19,6 +20,8 @@ public:
     };
 
     static constexpr const char* VIEW_NAME = "uimsgbox_ok";
+
+    MsgBoxOkView();
 
     // An empty message opens nothing and answers false at once.
     static void Show(const std::string& msg, DelegateUtils::BoolDelegate callback, bool playAnimation, uint32_t btnTextId);

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "core/global/DelegateUtils.h"
+#include "ui/framework/UIDialog.h"
 
 namespace client {
 
-class MsgBoxView {
+class MsgBoxView : public UIDialog {
 public:
     struct Param {
         std::string msg;
@@ -18,6 +19,8 @@ public:
     };
 
     static constexpr const char* VIEW_NAME = "ui_msgbox";
+
+    MsgBoxView();
 
     // The callback gets true for the confirm button, false for the other.
     static void Show(const std::string& msg, DelegateUtils::BoolDelegate callback, bool playAnimation,

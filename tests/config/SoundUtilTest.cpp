@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/ConfigHooks.h"
 #include "config/TemplateManager.h"
 #include "core/SoundUtil.h"
 #include "support/EngineFixture.h"
@@ -9,6 +10,10 @@ namespace {
 
 class SoundUtil : public testsupport::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        client::ConfigHooks::Install();
+    }
     void TearDown() override {
         TemplateManager::DeleteSelf();
         EngineTest::TearDown();

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <random>
 
 #include "config/TemplateManager.h"
 #include "config/tables/TovarinTemplSerializer.h"
@@ -194,6 +195,34 @@ TEST_F(TemplateManagerTest, CompletesOnceAfterEveryFileAlsoMissingBrokenAndRepea
         }
     Frames(3);
     EXPECT_EQ(finished.size(), 1u) << "once";
+}
+
+TEST_F(TemplateManagerTest, TheLoadSummaryCountsOnlyTheFilesThatLoadedAndNamesTheOthers) {
+    ASSERT_TRUE(TableFixture(mPackaged).Load());
+    EXPECT_EQ(Tables()->GetLoadSummary(), "148 of 148 table files loaded");
+
+    TableFixture tables(mPackaged);
+    testsupport::TableEncoder sound;
+    sound.AddRow({{2, 1u}, {3, 100u}});
+    sound.AddRow({{2, 2u}, {3, 200u}});
+    testsupport::Bytes truncated = sound.Bytes();
+    truncated.resize(truncated.size() - 2);  // the second row cut short
+    tables.Table("sound.bytes").Raw(truncated);
+    std::mt19937 random(7);
+    testsupport::Bytes noise;
+    for (int i = 0; i < 64; ++i) noise.push_back(static_cast<uint8_t>(random() & 0xFF));
+    tables.Table("timer.bytes").Raw(noise);
+    tables.Write();
+    const std::string folder = mPackaged + "/templates/";
+    std::filesystem::remove(folder + "cash.bytes");  // missing
+    ASSERT_TRUE(TableFixture::LoadTemplates());
+    for (const char* file : {"cash.bytes", "sound.bytes", "timer.bytes"})
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, "failed to load: [" + folder + file + "]"), 1) << file;
+    EXPECT_EQ(Tables()->GetFileCount(), 148) << "every file completed";
+    EXPECT_EQ(Tables()->GetLoadedCount(), 145);
+    EXPECT_EQ(Tables()->GetFailedFiles(), (std::vector<std::string>{"sound.bytes", "cash.bytes", "timer.bytes"}));
+    EXPECT_EQ(Tables()->GetLoadSummary(),
+              "145 of 148 table files loaded (not loaded: sound.bytes, cash.bytes, timer.bytes)");
 }
 
 TEST_F(TemplateManagerTest, AnUnregisteredCompletionIsLoggedAndNotCounted) {

@@ -8,9 +8,6 @@
 #include "config/tables/TovarinTemplSerializer.h"
 #include "config/tables/rows/LocalizeTables.h"
 #include "core/GameCore.h"
-#include "core/ModelManager.h"
-#include "features/player/UserDataModel.h"
-#include "protocol/messages/RoleMessages.h"
 #include "support/EngineFixture.h"
 #include "support/TableEncoder.h"
 #include "support/TableFixture.h"
@@ -28,7 +25,7 @@ protected:
     }
     void TearDown() override {
         TextManager::DeleteSelf();
-        client::ModelManager::ClearAll();
+        TextManager::sRoleNameHook.Install({});
         EngineTest::TearDown();
     }
     static std::string Text(uint32_t key, bool escape = true) {
@@ -44,10 +41,9 @@ protected:
         for (const auto& [id, text] : rows) file.AddRow({{1, id}, {2, text}});
         file.Save(std::filesystem::path(mPackaged) / "templates" / relative);
     }
+    // The player's data (a higher layer) answers the role name through the hook.
     static void SetRoleName(const std::string& name) {
-        auto role = std::make_shared<tvrprotocol::PBRoleInfoNOTIFY>();
-        role->name = name;
-        client::ModelManager::GetRequired<client::UserDataModel>()->StandInSetPBRoleInfo(role);
+        TextManager::sRoleNameHook.Install([name] { return name; });
     }
     // Writes language.bytes (nothing else of the tables) and loads the texts.
     void LoadTexts(const TableEncoder& language) {
@@ -121,7 +117,6 @@ TEST_F(TextManagerTest, EscapesBecomeLineBreaksAndTabsEitherWay) {
 TEST_F(TextManagerTest, ThePlayerPlaceholder) {
     TableEncoder language;
     Languages(language, 1, "", "", "", "Hi {player}, {player}!");
-    Languages(language, 386, "", "", "", "Chef");
     Languages(language, 19211, "", "", "", "Guest");
     LoadTexts(language);
     struct Case {
@@ -131,7 +126,7 @@ TEST_F(TextManagerTest, ThePlayerPlaceholder) {
     };
     const Case cases[] = {
         {"Mia", true, "Hi Mia, Mia!"},
-        {"", true, "Hi Chef, Chef!"},  // the player data names a nameless player
+        {"", true, "Hi Guest, Guest!"},  // no name: the default name text
         {"Mia", false, "Hi {player}, {player}!"},
     };
     for (const Case& c : cases) {
@@ -139,14 +134,19 @@ TEST_F(TextManagerTest, ThePlayerPlaceholder) {
         SetRoleName(c.roleName);
         EXPECT_EQ(Text(1, c.escape), c.text);
     }
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+    // Without the player's data installed the lookup says so once and uses the default name.
+    TextManager::sRoleNameHook.Install({});
+    EXPECT_EQ(Text(1), "Hi Guest, Guest!");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== TextManager:GetRoleName error, its hook is not installed!"), 1);
 }
 
 TEST_F(TextManagerTest, TheDefaultNameWhenThePlayerDataHasNone) {
     TableEncoder language;
     Languages(language, 1, "", "", "", "Hi {player}");
-    Languages(language, 386, "", "", "", "");
     Languages(language, 19211, "", "", "", R"(Guest\t1)");
     LoadTexts(language);
+    SetRoleName("");
     EXPECT_EQ(Text(1), "Hi Guest\t1");
     SetRoleName(R"(Mi\na)");
     EXPECT_EQ(Text(1), "Hi Mi\na") << "escapes inside the name are converted too";
@@ -155,12 +155,28 @@ TEST_F(TextManagerTest, TheDefaultNameWhenThePlayerDataHasNone) {
 TEST_F(TextManagerTest, ANameTextHoldingThePlaceholderDoesNotRecurse) {
     TableEncoder language;
     Languages(language, 1, "", "", "", "Hi {player}");
-    Languages(language, 386, "", "", "", "{player}");
     Languages(language, 19211, "", "", "", "dear {player}");
     LoadTexts(language);
+    SetRoleName("");
     // Inside the name's own lookup the placeholder is cut out, once.
     EXPECT_EQ(Text(1), "Hi dear ");
     EXPECT_EQ(Text(19211), "dear dear ");
+}
+
+TEST_F(TextManagerTest, TheLoadSummaryNamesATextFileThatDidNotLoad) {
+    Localize("ui_localize.bytes", {{5, "five"}});
+    TableEncoder language;
+    Languages(language, 1, "", "", "", "one");
+    LoadTexts(language);
+    EXPECT_EQ(TextManager::GetInstance()->GetLoadSummary(), "2 of 2 text files loaded");
+    TableEncoder broken;
+    broken.Raw(testsupport::FromHex("0A 05 10 01"));  // a row cut short
+    broken.Save(std::filesystem::path(mPackaged) / "templates" / "ui_localize.bytes");
+    LoadTexts(language);
+    EXPECT_EQ(TextManager::GetInstance()->GetFileCount(), 2);
+    EXPECT_EQ(TextManager::GetInstance()->GetLoadedCount(), 1);
+    EXPECT_EQ(TextManager::GetInstance()->GetLoadSummary(), "1 of 2 text files loaded (not loaded: ui_localize.bytes)");
+    EXPECT_EQ(Text(1), "one");
 }
 
 TEST_F(TextManagerTest, TheLaterLocalizeFileWins) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/ConfigHooks.h"
 #include "config/TextManager.h"
 #include "config/TemplateManager.h"
 #include "config/tables/rows/CoreTables.h"
@@ -16,6 +17,7 @@ class TimeUtilTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        client::ConfigHooks::Install();
         TimeUtil::SetDeviceClock([this] { return mDeviceNow; });
         TimeUtil::SetServerTimestamp(static_cast<uint32_t>(mDeviceNow));  // offset 0
         testsupport::TableFixture tables(mPackaged);

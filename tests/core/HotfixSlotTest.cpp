@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "core/Hotfix.h"
+#include "engine/Debug.h"
 
 namespace client {
 class HotfixProbe {
@@ -129,6 +136,48 @@ TEST(HotfixSlot, ObjectsCrossAsTheirOwnTypeAndComeBackAsTheirBases) {
     EXPECT_EQ(plain.AsObject()->type, shapeType);
     EXPECT_EQ(hotfix::FromValue<Circle*>(plain), nullptr);
     EXPECT_EQ(hotfix::FromValue<Shape*>(plain), &square);
+}
+
+TEST(HotfixSlot, AFailingPatchLeavesNothingButALogLineAndTheBodyRuns) {
+    client::HotfixProbe probe;
+    LambdaBridge twice, name;
+    twice.fn = [](const std::vector<hotfix::Value>&) -> std::vector<hotfix::Value> { throw std::runtime_error("boom"); };
+    name.fn = [](const std::vector<hotfix::Value>&) -> std::vector<hotfix::Value> { throw 42; };
+    std::vector<std::string> errors;
+    engine::Debug::SetSink([&](engine::LogType type, const std::string& text, const engine::Object*) {
+        if (type == engine::LogType::Error) errors.push_back(text.substr(0, text.find("\r\n")));  // no stack trace
+    });
+    hotfix::Registry::Find("client.HotfixProbe", "__Hotfix0_Twice")->Set(&twice);
+    hotfix::Registry::Find("client.HotfixProbe", "__Hotfix0_Name")->Set(&name);
+    EXPECT_EQ(probe.Twice(4), 8);
+    EXPECT_EQ(probe.Twice(5), 10);
+    EXPECT_EQ(client::HotfixProbe::Name(), "probe");
+    engine::Debug::SetSink({});
+    hotfix::Registry::ClearAll();
+    ASSERT_EQ(errors.size(), 2u);  // the same failure again is not logged again
+    EXPECT_EQ(errors[0], "hotfix: the patch of client.HotfixProbe.Twice failed, so its own body runs: boom");
+    EXPECT_EQ(errors[1],
+              "hotfix: the patch of client.HotfixProbe.Name failed, so its own body runs: an exception that is not a "
+              "std::exception");
+}
+
+TEST(HotfixSlot, OffTheScriptThreadTheBodyRunsAndThePatchIsNeverTouched) {
+    client::HotfixProbe probe;
+    std::atomic<int> calls{0};
+    LambdaBridge twice;
+    twice.fn = [&](const std::vector<hotfix::Value>& a) {
+        ++calls;
+        return std::vector<hotfix::Value>{hotfix::Value(a[1].AsInt() * 10)};
+    };
+    hotfix::Registry::Find("client.HotfixProbe", "__Hotfix0_Twice")->Set(&twice);
+    hotfix::SetScriptThread(std::this_thread::get_id());
+    int other = 0;
+    std::thread([&] { other = probe.Twice(3); }).join();
+    EXPECT_EQ(other, 6);
+    EXPECT_EQ(probe.Twice(3), 30);
+    EXPECT_EQ(calls.load(), 1);
+    hotfix::SetScriptThread(std::thread::id());
+    hotfix::Registry::ClearAll();
 }
 
 }  // namespace

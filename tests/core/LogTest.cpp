@@ -23,6 +23,7 @@ protected:
                   Log::EClientLogType::Warning, Log::EClientLogType::Warning);
     }
     void TearDown() override {
+        Log::SetLimits(Log::kDefaultMaxLineBytes, Log::kDefaultMaxFileBytes);
         Log::Final();
         Log::Update();  // drain anything queued
         EngineTest::TearDown();
@@ -142,6 +143,73 @@ TEST_F(LogTest, AfterFinalOnlyQueuedMessagesAreWritten) {
     std::string e = Entries();
     EXPECT_EQ(e.find("main after final"), std::string::npos);
     EXPECT_NE(e.find("worker after final"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- the ceiling
+
+TEST_F(LogTest, FiftyHugeErrorLinesStayWithinTheCeilingInTheFileAndOnTheConsole) {
+    const std::string huge(10 * 1024 * 1024, 'x');
+    for (int i = 0; i < 50; ++i) Log::LogError(huge);
+    Log::LogException(std::runtime_error(huge));
+    const auto size = std::filesystem::file_size(mPath);
+    EXPECT_LT(size, 51u * (Log::kDefaultMaxLineBytes + 200)) << size;
+    std::string e = Entries();
+    size_t marks = 0;
+    for (size_t at = e.find(" [... "); at != std::string::npos; at = e.find(" [... ", at + 1)) ++marks;
+    EXPECT_EQ(marks, 51u);
+    EXPECT_NE(e.find("xxxx [... " + std::to_string(huge.size() - (Log::kDefaultMaxLineBytes - 40)) + " bytes cut]"),
+              std::string::npos);
+    // What the console (standard error) was given has the same ceiling.
+    ASSERT_EQ(Console().size(), 51u);
+    for (const auto& line : Console()) EXPECT_LE(line.text.size(), Log::kDefaultMaxLineBytes);
+    EXPECT_EQ(Console().back().type, LogType::Exception);
+}
+
+TEST_F(LogTest, ALongLineIsCutOnAWholeCharacterWithAMark) {
+    Log::SetLimits(1000, 0);
+    std::string accented;
+    for (int i = 0; i < 2000; ++i) accented += "\xC3\xA9";  // é, two bytes each
+    Log::LogWarning(accented);
+    const std::string cut = Log::Ceiling(accented);
+    EXPECT_LE(cut.size(), 1000u);
+    const std::string kept = cut.substr(0, cut.find(" [... "));
+    EXPECT_EQ(kept.size() % 2, 0u);  // no half character
+    EXPECT_EQ(cut.substr(kept.size()), " [... " + std::to_string(accented.size() - kept.size()) + " bytes cut]");
+    EXPECT_NE(Entries().find(cut + "\r\n"), std::string::npos);
+    EXPECT_EQ(Log::Ceiling("short"), "short");
+    // A worker's stack trace has the ceiling too.
+    engine::Debug::SetStackTraceProvider([] { return std::string(5000, 's'); });
+    std::thread([] { Log::LogError("from a worker"); }).join();
+    Log::Update();
+    EXPECT_EQ(Entries().find(std::string(1000, 's')), std::string::npos);
+    EXPECT_NE(Entries().find(" bytes cut]"), std::string::npos);
+}
+
+TEST_F(LogTest, TheFileIsRotatedPastItsSizeKeepingOnePreviousFile) {
+    Log::SetLimits(0, 4096);
+    const std::string previous = mPath + ".1";
+    int written = 0;
+    while (!std::filesystem::exists(previous)) {
+        Log::LogWarning("entry " + std::to_string(written++) + " " + std::string(300, '.'));
+        ASSERT_LT(written, 100);
+    }
+    EXPECT_GE(std::filesystem::file_size(previous), 4096u);
+    EXPECT_LT(std::filesystem::file_size(previous), 4096u + 1024u);
+    EXPECT_NE(testsupport::ReadFile(previous).find("entry 0 "), std::string::npos);
+    const std::string current = File();
+    EXPECT_NE(Undated(current).rfind("T\n------------- Log continued (the previous part is zt_log.txt.1) ------------- \n\n", 0),
+              std::string::npos);
+    EXPECT_NE(current.find("entry " + std::to_string(written - 1) + " "), std::string::npos);
+    // Later rotations replace the one previous file; no more files pile up.
+    for (int i = 0; i < 60; ++i) Log::LogWarning("more " + std::string(300, '.'));
+    EXPECT_EQ(testsupport::ReadFile(previous).find("entry 0 "), std::string::npos);
+    int files = 0;
+    for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(mPath).parent_path())) {
+        (void)f;
+        ++files;
+    }
+    EXPECT_EQ(files, 2);
+    EXPECT_LE(std::filesystem::file_size(mPath), 4096u + 1024u);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <thread>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -75,6 +80,104 @@ TEST_F(EngineTest, UnreadablePreferenceFileStartsEmptyWithAnError) {
     engine::PlayerPrefs::Reload();
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("k"));
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "prefs.json"), 1);
+}
+
+// The files beside prefs.json that a damaged one was moved to.
+std::vector<std::filesystem::path> SetAside(const std::string& folder) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename().string().rfind("prefs.json.unreadable-", 0) == 0) out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(EngineTest, ADamagedPreferenceFileIsSetAsideAndNeverOverwritten) {
+    const std::string path = engine::PlayerPrefs::FilePath();
+    // One stray comma: every stored value would be lost if the file were written over.
+    const std::string damaged = R"({ "LoginName": { "t": "s", "v": "mia" }, "PREFS_MUSIC_VOLUME": { "t": "f", "v": 0.5 }, })";
+    const char* cases[] = {damaged.c_str(), "", "[1, 2]", "\xff\xfe{"};
+    for (const char* text : cases) {
+        for (const auto& old : SetAside(mPersistent)) std::filesystem::remove(old);
+        testsupport::WriteFile(path, text);
+        ClearConsole();
+        engine::PlayerPrefs::Reload();
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey("LoginName"));
+        auto aside = SetAside(mPersistent);
+        ASSERT_EQ(aside.size(), 1u) << text;
+        EXPECT_EQ(testsupport::ReadFile(aside[0].string()), text);
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, "it is kept as " + aside[0].string()), 1) << text;
+        // Saving writes a new file; the damaged one stays as it was.
+        engine::PlayerPrefs::SetString("LoginName", "new");
+        ASSERT_TRUE(engine::PlayerPrefs::Save());
+        EXPECT_EQ(testsupport::ReadFile(aside[0].string()), text);
+        engine::PlayerPrefs::Reload();
+        EXPECT_EQ(engine::PlayerPrefs::GetString("LoginName"), "new");
+    }
+    // A second damaged file does not take the first one's name.
+    testsupport::WriteFile(path, "{");
+    engine::PlayerPrefs::Reload();
+    testsupport::WriteFile(path, "}");
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(SetAside(mPersistent).size(), 3u);
+}
+
+TEST_F(EngineTest, APreferenceFileThatCannotBeReadIsSetAsideWithALog) {
+    const std::string path = engine::PlayerPrefs::FilePath();
+    std::filesystem::create_directories(std::filesystem::path(path) / "inside");
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "is a folder, not a file; it is kept as"), 1);
+    ASSERT_EQ(SetAside(mPersistent).size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(SetAside(mPersistent)[0] / "inside"));
+    engine::PlayerPrefs::SetInt("k", 1);
+    EXPECT_TRUE(engine::PlayerPrefs::Save());
+}
+
+TEST_F(EngineTest, NumbersKeepTheirExactValue) {
+    const std::string path = engine::PlayerPrefs::FilePath();
+    testsupport::WriteFile(path, R"({ "big": { "t": "i", "v": 1000000000000 },
+        "umax": { "t": "i", "v": 18446744073709551615 },
+        "min": { "t": "i", "v": -9223372036854775808 },
+        "huge": { "t": "f", "v": 1e300 },
+        "tiny": { "t": "f", "v": 5e-324 },
+        "third": { "t": "f", "v": 0.1 },
+        "small": { "t": "i", "v": 42 } })");
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("small"), 42);
+    // Beyond what the caller asked for: the default, said once.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("big", -1), -1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("big", -1), -1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "\"big\" holds 1000000000000, beyond an int"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("huge", 2.0f), 2.0f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("third"), 0.1f);
+    // Saved back, every number is the file's own.
+    engine::PlayerPrefs::SetString("touched", "yes");
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    nlohmann::json saved = nlohmann::json::parse(testsupport::ReadFile(path));
+    EXPECT_EQ(saved["big"]["v"].get<int64_t>(), 1000000000000);
+    EXPECT_TRUE(saved["umax"]["v"].is_number_unsigned());
+    EXPECT_EQ(saved["umax"]["v"].get<uint64_t>(), UINT64_MAX);
+    EXPECT_EQ(saved["min"]["v"].get<int64_t>(), INT64_MIN);
+    EXPECT_EQ(saved["huge"]["v"].get<double>(), 1e300);
+    EXPECT_EQ(saved["tiny"]["v"].get<double>(), 5e-324);
+    EXPECT_EQ(saved["third"]["v"].get<double>(), 0.1);
+    EXPECT_EQ(saved["small"]["v"].get<int64_t>(), 42);
+    // Values JSON has no number for survive too.
+    engine::PlayerPrefs::SetFloat("inf", std::numeric_limits<float>::infinity());
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("inf"), std::numeric_limits<float>::infinity());
+}
+
+TEST_F(EngineTest, AnEntryOfAnUnknownTypeIsLoggedWhenDropped) {
+    testsupport::WriteFile(engine::PlayerPrefs::FilePath(), R"({ "ok": { "t": "s", "v": "kept" },
+        "flag": { "t": "b", "v": true }, "mixed": { "t": "i", "v": "12" }, "bare": 7 })");
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("ok"), "kept");
+    for (const char* key : {"flag", "mixed", "bare"}) {
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(key));
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, std::string("the entry \"") + key + "\""), 1) << key;
+    }
+    EXPECT_TRUE(SetAside(mPersistent).empty());  // a readable file stays where it is
 }
 
 TEST_F(EngineTest, PackagedResourcesAreFoundWithoutExtension) {

@@ -20,7 +20,19 @@ bool WaitDone(const engine::WebRequest& r) {
 TEST(WebRequest, GetRunsOffTheCallersThreadAndReportsItsResult) {
     testsupport::LoopbackHttpServer http;
     http.Serve("/file.txt", "hello");
+    // The server has the request and holds its answer: Get has returned all the same, and the
+    // transfer waits elsewhere while this thread goes on.
+    http.HoldAnswers(true);
     auto ok = engine::WebRequest::Get(http.Url("/file.txt?x=1"));
+    auto until = std::chrono::steady_clock::now() + 5s;
+    while (http.Requests().empty() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(2ms);
+    ASSERT_EQ(http.Requests().size(), 1u);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(ok->IsDone());
+    EXPECT_FALSE(ok->IsSuccessful());
+    EXPECT_EQ(ok->bytes(), "") << "nothing is readable before it is done";
+    http.HoldAnswers(false);
+
     auto missing = engine::WebRequest::Get(http.Url("/none"));
     auto refused = engine::WebRequest::Get("http://127.0.0.1:1/file.txt");
     ASSERT_TRUE(WaitDone(*ok));

@@ -7,7 +7,7 @@
 #include "config/assets/CopyManager.h"
 #include "config/assets/DownloadManager.h"
 #include "config/assets/LaunchViewManager.h"
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "core/DialogCountDownManager.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
@@ -23,7 +23,10 @@
 #include "script/LuaManager.h"
 #include "ui/AnimationManager.h"
 #include "ui/AnimatorManager.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIManager.h"
+#include "engine/RectTransform.h"
+#include "support/ViewPackage.h"
 
 namespace testsupport {
 
@@ -40,6 +43,18 @@ void ClientTest::SetUp() {
     mTables = std::make_unique<TableFixture>(mPackaged);
     mTables->Table("sound.bytes").AddRow({{2, 1u}, {3, 1001u}});
     mTables->Text(19211, "Guest");
+    // The views of the launch and login road, with their templates and the lobby's scene.
+    TableEncoder& views = mTables->Table("uiconfig.bytes");
+    AddViewRow(views, {.id = 1, .name = "ui_default", .sortBase = 100, .type = 2, .orientation = 1});
+    AddViewRow(views, {.id = 2, .name = "ui_login", .sortBase = 200, .type = 1, .orientation = 1, .asset = 10002});
+    AddViewRow(views, {.id = 3, .name = "ui_lobby", .sortBase = 100, .type = 1, .orientation = 1, .asset = 10003});
+    AddViewRow(views, {.id = 4, .name = "uitutorial", .sortBase = 800, .type = 3, .asset = 10008});
+    ViewPackage(mPackaged)
+        .Template(10002, "ui_login")
+        .Template(10003, "ui_lobby")
+        .Template(10008, "uitutorial")
+        .Scene(UILogicView::LOBBY_SCENE_ID, "lobby_scene")
+        .Write();
 }
 
 void ClientTest::WriteHotfixScript() {
@@ -85,6 +100,10 @@ void ClientTest::ResetClient() {
 
 Game* ClientTest::StartGame(bool withHotfixScript) {
     mTables->Write();
+    // The start scene's UI roots.
+    if (!engine::GameObject::Find("UI")) engine::GameObject::Create("UI")->AddComponent<engine::RectTransform>();
+    if (!engine::GameObject::Find("UITutorial"))
+        engine::GameObject::Create("UITutorial")->AddComponent<engine::RectTransform>();
     Game* game = engine::GameObject::Create("Game")->AddComponent<Game>();
     // The start scene's second object; it outlives a test's restarts of the entry component.
     if (!KestrelSDKAgent::GetInstance())

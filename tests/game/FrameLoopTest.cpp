@@ -11,14 +11,16 @@
 #include "game/ClientFixture.h"
 #include "core/Log.h"
 #include "net/NetManager.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
 using namespace client;
 using List = std::vector<std::string>;
 
-// Counts its updates; records them in the stand-ins' journal when asked.
+// Counts its updates; records them in the stand-ins' journal when asked, with whether the view
+// manager has the view "ui_other" by then.
 class CountingState : public SimpleState {
 public:
     CountingState() : SimpleState(1, -1) {}
@@ -28,11 +30,16 @@ public:
 protected:
     void DoOnUpdate() override {
         ++updates;
-        if (record) StandIn::Record("machine");
+        if (record) StandIn::Record(Line("machine"));
     }
     void DoOnLateUpdate() override {
         ++lates;
-        if (record) StandIn::Record("late");
+        if (record) StandIn::Record(Line("late"));
+    }
+
+private:
+    static std::string Line(const std::string& step) {
+        return UIManager::GetInstance()->FindView("ui_other") ? step + " ui_other" : step;
     }
 };
 
@@ -76,7 +83,10 @@ TEST_F(FrameLoopTest, TimersAndMachinesWaitForTheLoginStateButLogAndLateHooksRun
 TEST_F(FrameLoopTest, OneFrameRunsNetworkTimersMachinesQueuedViewsThenLateHooksInOrder) {
     StartGame();
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
-    Frames(1);
+    // Until the login screen is built, so that nothing else happens in the frame watched below.
+    UIManager* ui = UIManager::GetInstance();
+    for (int i = 0; i < 10 && !ui->FindView("ui_login")->uiDialog(); ++i) Frames(1);
+    ASSERT_NE(ui->FindView("ui_login")->uiDialog(), nullptr);
     auto state = AddMachine();
     state->record = true;
     Frames(1);  // the machine's first update
@@ -93,7 +103,8 @@ TEST_F(FrameLoopTest, OneFrameRunsNetworkTimersMachinesQueuedViewsThenLateHooksI
     other.join();
     StandIn::ClearCalls();
     Frames(1);
-    EXPECT_EQ(Calls(), (List{"timer", "machine", "UIManager.Show(ui_other)", "late"}));
+    // The worker's Show is replayed by the view manager's tick, after the state machines.
+    EXPECT_EQ(Calls(), (List{"timer", "machine", "late ui_other"}));
     // The network manager's step ran first in the frame.
     EXPECT_EQ(seenByTimer, ENetState::None);
 }

@@ -14,17 +14,22 @@
 #include "core/standin/StandIn.h"
 #include "game/ClientFixture.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "features/tutorial/TutorialModel.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "net/NetManager.h"
+#include "net/login/LoginView.h"
+#include "ui/framework/UIDialog.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
 using namespace client;
 using List = std::vector<std::string>;
 
-const List kLaunchEnter = {"UIManager.Init", "UniWebManager.Init", "DeviceUtil.SetNotchHeight(0)",
+const List kLaunchEnter = {"MainUI.Init", "UniWebManager.Init", "DeviceUtil.SetNotchHeight(0)",
                             "ConfigManager.Init", "AudioManager.Init"};
 // The chain of completions, one frame each, from the first configuration load to the login state.
 const List kLaunchChain = {"LaunchStateManager.Init",
@@ -39,11 +44,10 @@ const List kLaunchChain = {"LaunchStateManager.Init",
                             "LaunchViewManager.SetProgressRatio(0.4)",
                             "LaunchViewManager.SetProgressRatio(0.8)",
                             "LaunchViewManager.SetProgressRatio(1)",
-                            "UIManager.InitMainUI"};
-const List kLoginEnter = {"IconFactory.Init",
-                           "UIManager.Show(ui_login)", "MainUI.RegisterUIModel",   "UICameraEffect.InitStatic"};
-const List kAfterLogin = {"LaunchViewManager.Final", "UnloadTool.Unload(true)"};
-const List kLaunchLeave = {"UniWebManager.Final",       "UIManager.Final",        "LaunchStateManager.Final",
+                            "MainUI.GameLoginStateEnter"};
+const List kLoginEnter = {"IconFactory.Init", "MainUI.RegisterUIModel", "UICameraEffect.InitStatic"};
+const List kAfterLogin = {"LaunchViewManager.Final"};
+const List kLaunchLeave = {"UniWebManager.Final",       "MainUI.Finial",          "LaunchStateManager.Final",
                             "DownloadManager.Final",     "CopyManager.Final",      "ConfigManager.Final",
                             "AudioManager.Final",        "DialogCountDownManager.Final",
                             "ResourceManager.Final"};
@@ -86,6 +90,9 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack().size(), 2u);
     EXPECT_EQ(Calls(), kLaunchEnter);
     EXPECT_TRUE(KestrelSDKAgent::OnLoginCallback);  // the SDK's handlers, while the launch state is on the stack
+    // A launch on a device takes longer than the unload tool's 1.5 s between sweeps, counted from
+    // start-up: its sweep at the end of the launch runs.
+    engine::Engine::AdvanceRealTime(2.0f);
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
     Frames(1);
     EXPECT_EQ(Calls(), Join({kLaunchEnter, kLaunchChain, kLoginEnter, kAfterLogin}));
@@ -106,6 +113,22 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     EXPECT_EQ(TextManager::GetInstance()->GetLocalizationString(19211, true), "Guest");
 }
 
+TEST_F(LaunchTest, TheLoginStateOpensTheLoginScreenWhichIsBuiltUnderTheUIRoot) {
+    StartGame();
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    UIManager* ui = UIManager::GetInstance();
+    ASSERT_TRUE(ui->IsInQueue("ui_login"));
+    StandIn::ClearCalls();
+    for (int i = 0; i < 10 && !ui->FindView("ui_login")->uiDialog(); ++i) Frames(1);
+    UIDialog* dialog = ui->FindView("ui_login")->uiDialog();
+    ASSERT_NE(dynamic_cast<LoginView*>(dialog), nullptr);
+    EXPECT_EQ(dialog->gameObject()->transform()->parent()->gameObject()->name(), "UI");
+    EXPECT_EQ(dialog->GetWindowName(), "ui_login");
+    // The tutorial hears that the view has appeared.
+    EXPECT_EQ(Calls(), (List{"TutorialModel.SendMsgToTutorial(0, ui_login)", "TutorialModel.TriggerTutorial(7)"}));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+}
+
 TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
     StandIn::Hold("ResourceManager", true);
     StartGame();
@@ -119,7 +142,7 @@ TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
 }
 
 TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
-    for (const char* step : {"ConfigManager", "LaunchStateManager", "ResourceManager", "UIManager.InitMainUI"})
+    for (const char* step : {"ConfigManager", "LaunchStateManager", "ResourceManager", "MainUI.GameLoginStateEnter"})
         StandIn::FailNext(step);
     // A table file missing and one broken, a text file missing.
     mTables->Omit("bar.bytes").Omit("language.bytes");
@@ -129,7 +152,7 @@ TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
     for (const std::string& line : std::vector<std::string>{
              "=== ConfigManager:Init error", "=== LaunchStateManager:Init error", "=== ResourceManager:Init error",
              "failed to load: [" + mPackaged + "/templates/bar.bytes]", "failed to load: [" + mPackaged + "/templates/timer.bytes]",
-          "failed to load: [" + mPackaged + "/templates/language.bytes]", "=== UIManager:InitMainUI error"})
+          "failed to load: [" + mPackaged + "/templates/language.bytes]", "=== MainUI:GameLoginStateEnter error"})
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, line), 1) << line;
 }
 
@@ -141,9 +164,11 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     StandIn::ClearCalls();
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::TUTORIAL);
     EXPECT_EQ(Current(), EGAMESTATE::LOBBY);
-    EXPECT_EQ(Calls(), (List{"UIManager.Close(ui_login)", "WaitingView.Hide",
-                              "ShareKestrelSDKManager.Register", "UIManager.Show(ui_lobby)",
-                              "ModuleOpenModel.AddModelDelegate", "TutorialModel.TriggerTutorial(1)"}));
+    EXPECT_EQ(Calls(), (List{"WaitingView.Hide", "ShareKestrelSDKManager.Register", "ModuleOpenModel.AddModelDelegate",
+                              "TutorialModel.TriggerTutorial(1)"}));
+    // The login screen is closed and the lobby opened.
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("ui_login"));
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("ui_lobby"));
     auto before = GameStateManager::GetInstance()->GetStateStack();
     ASSERT_EQ(before.size(), 5u);
 

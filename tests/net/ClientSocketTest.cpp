@@ -4,10 +4,12 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
 #include "core/GameCore.h"
+#include "engine/Engine.h"
 #include "net/ClientSocket.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/SessionMessages.h"
@@ -267,16 +269,25 @@ TEST_F(ClientSocketTest, AuthenticationLineGoesOutRawAndOneReadComesBack) {
     EXPECT_EQ(auth.Send(Bytes{'x'}), 0) << "still connecting";
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== ClientSocket:Send error, mSocket is not ready!"), 1);
     std::atomic<int> sent{-1};
+    // Written on the connect thread, read here: under a lock.
+    std::mutex lineLock;
     std::string line;
+    auto readLine = [&] {
+        std::lock_guard<std::mutex> guard(lineLock);
+        return line;
+    };
     // The whole exchange runs on the connect thread, inside the completion.
     ASSERT_TRUE(auth.ConnectAsync("127.0.0.1", client::AddressFamily::InterNetwork, mServer.authPort(), [&](bool ok) {
         if (!ok) return;
         std::string text = "hello\n";
-        line = (sent = auth.Send(Bytes(text.begin(), text.end())), auth.ReceiveLine());
+        sent = auth.Send(Bytes(text.begin(), text.end()));
+        std::string got = auth.ReceiveLine();
+        std::lock_guard<std::mutex> guard(lineLock);
+        line = got;
     }));
-    ASSERT_TRUE(WaitUntil([&] { return !line.empty(); }, 5s));
+    ASSERT_TRUE(WaitUntil([&] { return !readLine().empty(); }, 5s));
     EXPECT_EQ(sent.load(), 6);
-    EXPECT_EQ(line, "0,hello,sid\n");
+    EXPECT_EQ(readLine(), "0,hello,sid\n");
     EXPECT_EQ(auth.Send(Bytes{}, 0, 0), 0);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== ClientSocket:Send error, invalid parameters!"), 1);
 }
@@ -293,6 +304,80 @@ TEST_F(ClientSocketTest, AReadWaitingForALineEndsAtShutdown) {
     auth.Shutdown();  // waits for the completion, which gives up its read at once
     EXPECT_TRUE(returned.load());
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+// ------------------------------------------------------------------ a server that stops reading
+
+class StalledServerTest : public ClientSocketTest {
+protected:
+    // Far more than the connection's buffers hold once the server reads nothing.
+    void QueueMore(ClientSocket& s, int count) {
+        auto big = std::make_shared<tvrprotocol::PBGMOrderREQ>();
+        big->order = std::string(60000, 'z');
+        for (int i = 0; i < count; ++i) s.Send(Info(big));
+    }
+    // One update, then `seconds` of the engine's real clock; the wall time of the update.
+    std::chrono::steady_clock::duration UpdateAndAdvance(ClientSocket& s, float seconds) {
+        auto start = std::chrono::steady_clock::now();
+        s.Update();
+        auto took = std::chrono::steady_clock::now() - start;
+        engine::Engine::AdvanceRealTime(seconds);
+        return took;
+    }
+};
+
+TEST_F(StalledServerTest, UpdatesNeverWaitAndTheConnectionIsGivenUpAfterTheSendTimeOut) {
+    auto socket = Connected(mServer.gamePort());
+    ASSERT_TRUE(mServer.WaitGameConnections(1));
+    mServer.StopReadingGame();
+    QueueMore(*socket, 150);
+    const float timeout = ClientSocket::SOCKET_TIMEOUT_MS / 1000.0f;
+    const float dt = 0.1f;
+    std::chrono::steady_clock::duration slowest{};
+    int updates = 0;
+    int32_t lastWaiting = -1;
+    int lastChange = 0;  // the update at which the waiting bytes last changed
+    while (!socket->IsShutdown() && updates < 400) {
+        slowest = std::max(slowest, UpdateAndAdvance(*socket, dt));
+        ++updates;
+        if (socket->GetSendWaiting() != lastWaiting) {
+            lastWaiting = socket->GetSendWaiting();
+            lastChange = updates;
+        }
+    }
+    // A blocking send would have held one update for the whole time-out.
+    EXPECT_LT(slowest, 2s);
+    ASSERT_TRUE(socket->IsShutdown());
+    EXPECT_GT(lastWaiting, 0) << "bytes were waiting";
+    // Given up once the waiting bytes had not moved for the time-out (the kernel's buffers may
+    // take a last few bytes a while after they first fill), counted in updates of dt.
+    EXPECT_NEAR((updates - lastChange) * dt, timeout, 2 * dt);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error,
+                           "=== ClientSocket:Send error, Client: nothing could be sent for 10000 ms, the connection is given up"),
+              1);
+    EXPECT_TRUE(socket->TakeSendTimeout());
+    EXPECT_FALSE(socket->TakeSendTimeout()) << "reported once";
+    EXPECT_FALSE(socket->IsConnected());
+}
+
+TEST_F(StalledServerTest, WaitingBytesThatMoveAgainAreNotGivenUp) {
+    auto socket = Connected(mServer.gamePort());
+    ASSERT_TRUE(mServer.WaitGameConnections(1));
+    mServer.StopReadingGame();
+    QueueMore(*socket, 150);
+    for (int i = 0; i < 80; ++i) UpdateAndAdvance(*socket, 0.1f);  // 8 s without progress
+    ASSERT_GT(socket->GetSendWaiting(), 0);
+    mServer.ResumeReadingGame();
+    // A slow reader: everything goes out in the end, however long it takes, as long as it moves.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            UpdateAndAdvance(*socket, 0.001f);
+            return socket->GetSendWaiting() == 0 && mServer.GameFrames().size() >= 150;
+        },
+        30s));
+    EXPECT_FALSE(socket->IsShutdown());
+    EXPECT_FALSE(socket->TakeSendTimeout());
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "nothing could be sent"), 0);
 }
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include "core/standin/StandIn.h"
 #include "engine/Engine.h"
 #include "engine/Thread.h"
+#include "net/NetHooks.h"
 #include "net/login/LoginModel.h"
 #include "support/TableFixture.h"
 #include "ui/MsgBoxOkView.h"
 #include "ui/MsgBoxView.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIManager.h"
 
 namespace nettest {
 
@@ -27,6 +29,7 @@ using namespace client;
 
 void NetTest::SetUp() {
     EngineTest::SetUp();
+    NetHooks::Install();
     StandIn::Reset();
     GameCore::ClearUser();
     GameCore::SetMainThreadID(engine::CurrentThreadId());
@@ -174,14 +177,26 @@ testsupport::Bytes NetTest::EnvelopeBytes(const tvrprotocol::Message& record, ui
     return tvrprotocol::Encode(env).bytes;
 }
 
+bool NetTest::Settle() {
+    if (!mNet->HasMsgCallBack("PBServerTimeACK"))
+        mNet->RegisterMsgCallBack(tvrprotocol::GetKey<tvrprotocol::PBServerTimeACK>(),
+                                  [this](const std::shared_ptr<tvrprotocol::Message>&, bool, const std::any&) {
+                                      ++mProbes;
+                                      return 0.0f;
+                                  });
+    const int before = mProbes;
+    if (!ServerSend(tvrprotocol::PBServerTimeACK())) return false;
+    return StepUntil([&] { return mProbes > before; }, 5);
+}
+
 bool NetTest::ServerSend(const tvrprotocol::Message& record, uint32_t serverIndex, uint32_t ack, int32_t errorCode) {
     return mServer.SendFrame(EnvelopeBytes(record, serverIndex, ack, errorCode));
 }
 
 std::string NetTest::OkNoteText() {
     UIManager* ui = UIManager::GetInstance();
-    if (!ui->StandInIsOpen(MsgBoxOkView::VIEW_NAME)) return {};
-    std::any param = ui->StandInGetParam(MsgBoxOkView::VIEW_NAME);
+    if (!ui->IsInQueue(MsgBoxOkView::VIEW_NAME)) return {};
+    std::any param = ui->FindView(MsgBoxOkView::VIEW_NAME)->externParam;
     auto* p = std::any_cast<MsgBoxOkView::Param>(&param);
     return p ? p->msg : std::string();
 }
@@ -190,8 +205,8 @@ bool NetTest::CloseOkNote() { return MsgBoxOkView::StandInClose(true); }
 
 std::string NetTest::TwoButtonNoteText() {
     UIManager* ui = UIManager::GetInstance();
-    if (!ui->StandInIsOpen(MsgBoxView::VIEW_NAME)) return {};
-    std::any param = ui->StandInGetParam(MsgBoxView::VIEW_NAME);
+    if (!ui->IsInQueue(MsgBoxView::VIEW_NAME)) return {};
+    std::any param = ui->FindView(MsgBoxView::VIEW_NAME)->externParam;
     auto* p = std::any_cast<MsgBoxView::Param>(&param);
     return p ? p->msg : std::string();
 }

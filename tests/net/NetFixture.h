@@ -53,6 +53,10 @@ protected:
                     int32_t errorCode = 0);
     static testsupport::Bytes EnvelopeBytes(const tvrprotocol::Message& record, uint32_t serverIndex, uint32_t ack,
                                             int32_t errorCode);
+    // Steps frames until the client has handled everything the server sent so far: a neutral
+    // probe (server index 0, acknowledging nothing) goes after it, and the connection keeps the
+    // order. False when the probe did not come through in time.
+    bool Settle();
 
     // The text of the one-button note that is open ("" when none) and its closing.
     std::string OkNoteText();
@@ -67,6 +71,7 @@ protected:
     std::atomic<bool> mAnswerHandshake{true};
     std::atomic<bool> mAnswerHeartbeat{true};
     std::atomic<uint32_t> mServerNow{1700000000};
+    int mProbes = 0;
 };
 
 }  // namespace nettest

@@ -2,20 +2,22 @@
 
 #include <any>
 
-#include "config/assets/ClientVersion.h"
+#include "config/launch/ClientVersion.h"
 #include "config/assets/ConfigManager.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
+#include "core/TimerManager.h"
 #include "core/standin/StandIn.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/Time.h"
 #include "net/NetFixture.h"
 #include "net/login/LoginModel.h"
 #include "net/login/LoginQueueView.h"
 #include "protocol/messages/AccountMessages.h"
 #include "ui/MsgBoxView.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace nettest {
 namespace {
@@ -80,9 +82,9 @@ TEST_F(NetTest, VersionCheckTriesEachAddressAndComparesRevisions) {
     testsupport::LoopbackHttpServer http;
     http.Serve("/same/client/client_version.txt", "ClientVersion = 5");
     http.Serve("/newer/client/client_version.txt", "ClientVersion = 6");
-    http.Serve("/garbage/client/client_version.txt", "no version here");
+    http.Serve("/garbage/client/client_version.txt", "\r\n\r\n");  // no line at all
     auto local = std::make_shared<ClientVersion>();
-    ASSERT_TRUE(local->Load("ClientVersion = 5"));
+    ASSERT_TRUE(local->Load(std::string("ClientVersion = 5")));
     GameCore::SetClientVersion(local);
     SkipDownload(false);
     struct Case {
@@ -128,7 +130,7 @@ TEST_F(NetTest, QueueRepliesUpdateTheQueueThenSuccessConnects) {
     });
     mNet->Login();
     ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Queue; }, 2));
-    EXPECT_TRUE(UIManager::GetInstance()->StandInIsOpen(LoginQueueView::VIEW_NAME));
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue(LoginQueueView::VIEW_NAME));
     auto login = ModelManager::GetRequired<LoginModel>();
     EXPECT_EQ(login->GetQueueNum(), 5);
     EXPECT_EQ(login->GetMSecOne(), 120);
@@ -142,7 +144,7 @@ TEST_F(NetTest, QueueRepliesUpdateTheQueueThenSuccessConnects) {
     EXPECT_EQ(mNet->GetNetState(), ENetState::Queue);
     ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Connecting; }, 8));
     EXPECT_EQ(GameCore::GetUID(), "uid-9");
-    EXPECT_FALSE(UIManager::GetInstance()->StandInIsOpen(LoginQueueView::VIEW_NAME));
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue(LoginQueueView::VIEW_NAME));
     EXPECT_EQ(mServer.AuthRequests().size(), 1u) << "one authentication, three replies";
 }
 
@@ -198,7 +200,7 @@ TEST_F(NetTest, ResultCodesShowTheirNotes) {
         size_t urls = engine::Application::openedURLs().size();
         CloseOkNote();
         EXPECT_EQ(engine::Application::openedURLs().size(), urls + (c.onClose == "url" ? 1 : 0)) << c.reply;
-        EXPECT_EQ(UIManager::GetInstance()->StandInIsOpen("uilogin_board"), c.onClose == "board") << c.reply;
+        EXPECT_EQ(UIManager::GetInstance()->IsInQueue("uilogin_board"), c.onClose == "board") << c.reply;
     }
     EXPECT_TRUE(ConsoleHas("------------AUTH_WHITE_LIST------------------"));
     EXPECT_TRUE(ConsoleHas("=== auth ret format wrong!"));
@@ -224,7 +226,7 @@ TEST_F(NetTest, AFailedAuthenticationConnectShowsTheBoardNote) {
     EXPECT_EQ(OkNoteText(), "T88");
     EXPECT_TRUE(ConsoleHas("=== socket connect [auth server] failed!"));
     CloseOkNote();
-    EXPECT_TRUE(UIManager::GetInstance()->StandInIsOpen("uilogin_board"));
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uilogin_board"));
 }
 
 // ------------------------------------------------------------------ the handshake
@@ -252,9 +254,12 @@ TEST_F(NetTest, HandshakeResultsOnAFirstLogin) {
 TEST_F(NetTest, AHandshakeLeftUnansweredTimesOutAfterNineSeconds) {
     mAnswerHandshake = false;
     mNet->Login();
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBHandshakeREQ").empty(); }, 5));
+    // The handshake leaves in the frame that enters Connecting; the server may see it some frames
+    // later on a busy machine, so the time is taken on the client's side.
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Connecting; }, 5));
     float sentAt = engine::Time::realtimeSinceStartup();
-    StepFor(8.5f);
+    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBHandshakeREQ").empty(); }, 5));
+    StepUntil([&] { return engine::Time::realtimeSinceStartup() - sentAt >= 8.5f; }, 9);
     EXPECT_EQ(mNet->GetNetState(), ENetState::Connecting);
     ASSERT_TRUE(StepUntil([&] { return !OkNoteText().empty(); }, 1.0f));
     EXPECT_NEAR(engine::Time::realtimeSinceStartup() - sentAt, 9.0f, 0.2f);
@@ -276,16 +281,17 @@ TEST_F(NetTest, SilenceStartsAReloginThatResendsAndResumes) {
     second->order = "two";
     mNet->SendMsg(first);
     mNet->SendMsg(second);
-    StepFor(0.3f);
+    ASSERT_TRUE(StepUntil([&] { return SentOf("PBGMOrderREQ").size() >= 2; }, 2));
+    StepFor(0.1f);
     ASSERT_EQ(SentOf("PBGMOrderREQ").size(), 2u);
 
+    // The server answers the relogin's handshake only after the waiting view came up.
     mAnswerHeartbeat = false;
+    mAnswerHandshake = false;
     ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Relogin || mNet->GetNetState() == ENetState::Connecting; }, 8));
     float silentAt = engine::Time::realtimeSinceStartup();
     ASSERT_TRUE(StepUntil([&] { return mServer.GameConnections() == 2; }, 2));
-    // The server answers the relogin's handshake only after the waiting view came up.
     EXPECT_TRUE(Journal("WaitingView.Show(false)").empty());
-    mAnswerHandshake = false;
     ASSERT_TRUE(StepUntil([&] { return !Journal("WaitingView.Show(false)").empty(); }, 5));
     EXPECT_NEAR(engine::Time::realtimeSinceStartup() - silentAt, 4.0f, 0.5f);
 
@@ -360,6 +366,67 @@ TEST_F(NetTest, ARefusedGamePortDuringReloginIsRetriedUntilTheBudgetEnds) {
     EXPECT_TRUE(ConsoleHas(kRestart));
 }
 
+TEST_F(NetTest, AServerThatStopsReadingIsALostConnectionWhileTheFramesKeepTheirPace) {
+    LoginToRun();
+    mServer.StopReadingGame();
+    // Far more than the connection's buffers hold: unnumbered, so a relogin does not resend them.
+    auto big = std::make_shared<tvrprotocol::PBGMOrderREQ>();
+    big->order = std::string(60000, 'z');
+    for (int i = 0; i < 150; ++i) mNet->_SendMsg(big, false);
+    auto kept = std::make_shared<tvrprotocol::PBGMOrderREQ>();
+    kept->order = "kept";
+    mNet->SendMsg(kept);  // numbered 1: it waits in the resend list
+
+    // The server still answers the heartbeat, so that only the sends that cannot go end the
+    // connection. Frames are stepped as the game would: none may wait for the connection.
+    const float dt = 0.05f;
+    tvrprotocol::PBHeartBeatACK beat;
+    std::chrono::steady_clock::duration slowest{};
+    int steps = 0;
+    int lastChange = 0;  // the step at which the bytes waiting on the socket last changed
+    int32_t lastWaiting = -1;
+    while (mNet->GetNetState() == ENetState::Run && steps < 600) {
+        if (steps % 10 == 0) {
+            ASSERT_TRUE(ServerSend(beat));
+        }
+        auto start = std::chrono::steady_clock::now();
+        engine::Engine::Step(dt);
+        TimerManager::GetInstance()->Update();
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+        ++steps;
+        if (mNet->GetNetState() != ENetState::Run) break;  // the relogin has a socket of its own
+        if (ClientSocket* socket = mNet->GetClientSocket(); socket && socket->GetSendWaiting() != lastWaiting) {
+            lastWaiting = socket->GetSendWaiting();
+            lastChange = steps;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    // A blocking send would have held a frame for the whole send time-out.
+    EXPECT_LT(slowest, 2s);
+    EXPECT_GT(lastWaiting, 0);
+    // Given up in the frame in which the waiting bytes had not moved for the time-out; the
+    // relogin request is applied in the next one.
+    EXPECT_NEAR((steps - 1 - lastChange) * dt, ClientSocket::SOCKET_TIMEOUT_MS / 1000.0f, 2 * dt);
+    EXPECT_TRUE(ConsoleHas("=== ClientSocket:Send error, Client: nothing could be sent for 10000 ms"));
+    EXPECT_EQ(mNet->GetNetState(), ENetState::Relogin);
+    EXPECT_TRUE(mNet->GetisOfflineRelogin()) << "a relogin with its budget, as after a heartbeat left unanswered";
+
+    // The relogin resumes on a new connection and resends the numbered request, not the others.
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Run && !SentOf("PBGMOrderREQ").empty(); }, 5));
+    EXPECT_EQ(mServer.GameConnections(), 2);
+    auto handshake = tvrprotocol::Decode<tvrprotocol::PBHandshakeREQ>(*SentOf("PBHandshakeREQ").back().env->payload);
+    EXPECT_EQ(handshake.value->content, "uid-7,s1,sid-secret,1");
+    StepFor(0.3f);
+    auto orders = SentOf("PBGMOrderREQ");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].env->head->client_msg_index, 1u);
+    auto order = tvrprotocol::Decode<tvrprotocol::PBGMOrderREQ>(*orders[0].env->payload);
+    EXPECT_EQ(order.value->order, "kept");
+    StepFor(5.0f);
+    EXPECT_TRUE(Journal("WaitingView.Show(false)").empty()) << "relogged in before the waiting view was due";
+    EXPECT_TRUE(TwoButtonNoteText().empty());
+}
+
 TEST_F(NetTest, AReloginAskedForFromOutsideEndsToo) {
     LoginToRun();
     mServer.RefuseGame();
@@ -388,7 +455,7 @@ TEST_F(NetTest, NumberingAcknowledgementAndServerIndexes) {
         << "one handler per type name";
     for (int i = 0; i < 5; ++i) mNet->SendMsg(std::make_shared<tvrprotocol::PBGMOrderREQ>());
     mNet->Run();
-    StepFor(0.3f);
+    ASSERT_TRUE(StepUntil([&] { return SentOf("PBGMOrderREQ").size() >= 12; }, 2));
     auto lineUp = mNet->GetLineUpList();
     ASSERT_EQ(lineUp.size(), 6u);
     EXPECT_EQ(lineUp.front()->mMsgClientIndex, 1u);
@@ -415,14 +482,15 @@ TEST_F(NetTest, NumberingAcknowledgementAndServerIndexes) {
     for (const Step& s : steps) {
         size_t before = calls.size();
         ASSERT_TRUE(ServerSend(ack, s.serverIndex, s.acknowledges));
-        StepFor(0.15f);
+        ASSERT_TRUE(Settle());
         EXPECT_EQ(calls.size(), before + (s.delivered ? 1 : 0)) << s.serverIndex;
         EXPECT_EQ(mNet->GetLineUpList().size(), s.leftWaiting) << s.serverIndex;
     }
     EXPECT_EQ(mNet->GetMsgServerIndex(), 6u);
     // A request made now carries the highest server index seen.
+    const size_t sentBefore = SentOf("PBGMOrderREQ").size();
     mNet->SendMsg(std::make_shared<tvrprotocol::PBGMOrderREQ>());
-    StepFor(0.2f);
+    ASSERT_TRUE(StepUntil([&] { return SentOf("PBGMOrderREQ").size() > sentBefore; }, 2));
     EXPECT_EQ(SentOf("PBGMOrderREQ").back().env->head->server_msg_index, 6u);
     EXPECT_EQ(SentOf("PBGMOrderREQ").back().env->head->client_msg_index, 7u);
 }
@@ -439,13 +507,13 @@ TEST_F(NetTest, ErrorCodesUnknownTypesAndUndecodablePayloads) {
     tvrprotocol::PBGMOrderACK ack;
     ack.text = "payload";
     ASSERT_TRUE(ServerSend(ack, 0, 0, 321));
-    StepFor(0.2f);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(delivered, 0) << "an error code is shown, the payload not delivered";
     EXPECT_EQ(OkNoteText(), "server says no");
     CloseOkNote();
 
     ASSERT_TRUE(ServerSend(tvrprotocol::PBDevNOTIFY()));
-    StepFor(0.2f);
+    ASSERT_TRUE(Settle());
     EXPECT_TRUE(ConsoleHas("[Networking] No protocol handler: PBDevNOTIFY"));
 
     tvrprotocol::PBNetMsg bad;
@@ -453,9 +521,9 @@ TEST_F(NetTest, ErrorCodesUnknownTypesAndUndecodablePayloads) {
     bad.proto = "PBGMOrderACK";
     bad.payload = std::vector<uint8_t>{0x0A, 0x7F};  // a text field running past the end
     ASSERT_TRUE(mServer.SendFrame(tvrprotocol::Encode(bad).bytes));
-    StepFor(0.2f);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(delivered, 0);
-    ASSERT_TRUE(UIManager::GetInstance()->StandInIsOpen(MsgBoxView::VIEW_NAME));
+    ASSERT_TRUE(UIManager::GetInstance()->IsInQueue(MsgBoxView::VIEW_NAME));
     EXPECT_EQ(TwoButtonNoteText(), "Failed to deserialize protocol: PBGMOrderACK length:2");
     EXPECT_EQ(mNet->GetNetState(), ENetState::Run);
 }

@@ -6,10 +6,11 @@
 #include <stdexcept>
 #include <thread>
 
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "core/GameCore.h"
 #include "core/Hotfix.h"
 #include "core/IModel.h"
+#include "core/Log.h"
 #include "core/global/Global.h"
 #include "script/LuaEnv.h"
 #include "support/EngineFixture.h"
@@ -170,51 +171,93 @@ TEST_F(HotfixPatch, BaseAndOverrideAreSeparateAndTheBaseProxyReachesTheBase) {
     asBase.Reset();
     EXPECT_EQ(model->DelegateCount(), 0u);
     EXPECT_EQ(model->mOwnResets, 21);
-    // A base proxy exists only where the class declares one.
+    // A base proxy exists only where the class declares one: the patch fails, the override's
+    // own body runs.
     mEnv.DoString(R"(hotfix.install(client.ProbeModel, "Reset", function(self) hotfix.base(self).Init() end))");
-    try {
-        asBase.Reset();
-        FAIL() << "no exception";
-    } catch (const hotfix::PatchError& e) {
-        EXPECT_NE(std::string(e.what()).find("client.ProbeModel has no BaseProxy_Init"), std::string::npos) << e.what();
-    }
+    ClearConsole();
+    asBase.Reset();
+    EXPECT_EQ(model->mOwnResets, 22);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "client.ProbeModel has no BaseProxy_Init"), 1);
 }
 
 TEST_F(HotfixPatch, ClearingRestoresTheBody) {
     mEnv.DoString(R"(hotfix.install(client.GameCore, { GetUID = function() return "patched" end,
-                                                     GetSID = function() return "patched" end }))");
+                                                     GetUserName = function() return "patched" end }))");
+    GameCore::ClearUser();
     GameCore::SetUID("u1");
-    GameCore::SetSID("s1");
     EXPECT_EQ(GameCore::GetUID(), "patched");
+    EXPECT_EQ(GameCore::GetUserName(), "patched");
     mEnv.DoString(R"(hotfix.install(client.GameCore, "GetUID", nil)
-                     hotfix.install(client.GameCore, { GetSID = false }))");
+                     hotfix.install(client.GameCore, { GetUserName = false }))");
     EXPECT_EQ(GameCore::GetUID(), "u1");
-    EXPECT_EQ(GameCore::GetSID(), "s1");
+    EXPECT_EQ(GameCore::GetUserName(), "");
     // Re-running a patch script replaces the patch in place.
     mEnv.DoString(R"(hotfix.install(client.GameCore, "GetUID", function() return "one" end)
                      hotfix.install(client.GameCore, "GetUID", function() return "two" end))");
     EXPECT_EQ(GameCore::GetUID(), "two");
 }
 
-TEST_F(HotfixPatch, ErrorsInAPatchSurfaceAsExceptionsInTheCaller) {
-    mEnv.DoString(R"(hotfix.install(client.GameCore, "GetDeviceModel", function() error("patch failed") end))");
-    try {
-        GameCore::GetDeviceModel();
-        FAIL() << "no exception";
-    } catch (const hotfix::PatchError& e) {
-        EXPECT_EQ(std::string(e.what()), "[string \"chunk\"]:1: patch failed");
-    }
-    EXPECT_THROW(GameCore::GetDeviceModel(), hotfix::PatchError);  // the slot keeps its patch
-    // An exception thrown by program code that the patch calls comes back as itself.
+TEST_F(HotfixPatch, AFailingPatchIsLoggedOnceAndTheMethodRunsItsOwnBody) {
+    GameCore::SetUID("u9");
+    mEnv.DoString(R"(hotfix.install(client.GameCore, "GetUID", function() error("patch failed") end))");
+    ClearConsole();
+    EXPECT_EQ(GameCore::GetUID(), "u9");
+    EXPECT_EQ(GameCore::GetUID(), "u9");  // the slot keeps its patch, which fails the same way
+    EXPECT_NE(hotfix::Registry::Find("client.GameCore", "__Hotfix0_GetUID")->Get(), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "hotfix: the patch of client.GameCore.GetUID failed, so its own "
+                                                   "body runs: [string \"chunk\"]:1: patch failed"),
+              1);
+    // An exception thrown by program code that the patch calls ends the same way.
     auto thrower = std::make_shared<hotfix::Function>([](const std::vector<hotfix::Value>&) -> std::vector<hotfix::Value> {
         throw std::invalid_argument("program says no");
     });
     mEnv.Global().Set("thrower", hotfix::Value(thrower));
-    mEnv.DoString(R"(hotfix.install(client.GameCore, "GetDeviceModel", function() thrower() end))");
-    EXPECT_THROW(GameCore::GetDeviceModel(), std::invalid_argument);
-    // A patch returning nothing for a result gives the type's empty value.
+    mEnv.DoString(R"(hotfix.install(client.GameCore, "GetUID", function() thrower() end))");
+    ClearConsole();
+    EXPECT_EQ(GameCore::GetUID(), "u9");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "client.GameCore.GetUID failed, so its own body runs: program says no"), 1);
+    // A patch returning nothing for a result gives the type's empty value: that is no failure.
     mEnv.DoString(R"(hotfix.install(client.GameCore, "GetDeviceRAM", function() end))");
     EXPECT_EQ(GameCore::GetDeviceRAM(), 0);
+    // Patched methods that fail inside a patch's own call reach the patch as their body's result.
+    mEnv.DoString(R"(
+        hotfix.install(client.GameCore, "CompareCoreVersion", function(a, b) error("inner") end)
+        hotfix.install(client.Global, "UintSafelySubtract", function(a, b)
+            return client.GameCore.CompareCoreVersion("1.0.1", "1.0.0") + 10
+        end)
+    )");
+    EXPECT_EQ(Global::UintSafelySubtract(1, 1), 11u);
+}
+
+TEST_F(HotfixPatch, AFailureIsReportedEvenWhenTheLogItselfIsPatchedToFail) {
+    // The log's own patches do not run while a failure is being reported, and a patch of the
+    // log that fails is itself a failure that is reported and survived.
+    mEnv.DoString(R"(
+        hotfix.install(client.Log, { LogError = function() error("log error") end,
+                                     LogException = function() error("log exception") end })
+        hotfix.install(client.GameCore, "CompareCoreVersion", function() error("first") end)
+    )");
+    ClearConsole();
+    EXPECT_EQ(GameCore::CompareCoreVersion("1.0.0", "1.0.1"), -1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "client.GameCore.CompareCoreVersion failed"), 1);
+    client::Log::LogException(std::runtime_error("caught by the program"));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "client.Log.LogException failed, so its own body runs: "
+                                                   "[string \"chunk\"]:3: log exception"),
+              1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Exception, "caught by the program"), 1);
+}
+
+TEST_F(HotfixPatch, PatchesRunInDestructorsWithoutEndingTheProcess) {
+    mEnv.DoString(R"(hotfix.install(client.IModel, "ClearDelegates", function(self) error("in a destructor") end))");
+    ClearConsole();
+    {
+        client::ProbeModel model;
+        model.AddDelegate("view", client::ModelUtils::TypeDelegate([](int32_t, std::any) {}));
+        model.ClearDelegates();  // the body ran: nothing left
+        EXPECT_EQ(model.DelegateCount(), 0u);
+    }
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "client.IModel.ClearDelegates failed"), 1);
 }
 
 TEST_F(HotfixPatch, InstallingForANameWithoutASlotFailsAndFillsNothing) {
@@ -283,21 +326,19 @@ TEST_F(HotfixPatch, ObjectsAreReadAndWrittenThroughTheirExposedMembers) {
     engine::Vector3 v = client::ClientExtensions::ExToVec3("ignored", engine::Vector3(1, 1, 1));
     EXPECT_EQ(v.y, 5.0f);
     EXPECT_EQ(v.x, 1.0f);
+    ClearConsole();
     mEnv.DoString(R"(hotfix.install(client.PatchProbe, "get_Secret", function(self) self.mFixed = 1 end))");
-    EXPECT_THROW(probe.Secret(), hotfix::PatchError);
+    EXPECT_EQ(probe.Secret(), "private");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "member mFixed of client.PatchProbe is read-only"), 1);
     mEnv.DoString(R"(hotfix.install(client.PatchProbe, "get_Secret", function(self) self.nothing = 1 end))");
-    try {
-        probe.Secret();
-    } catch (const hotfix::PatchError& e) {
-        EXPECT_NE(std::string(e.what()).find("client.PatchProbe has no member nothing"), std::string::npos) << e.what();
-    }
+    EXPECT_EQ(probe.Secret(), "private");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "client.PatchProbe has no member nothing"), 1);
     // Static members and static methods through the class table.
     GameCore::SetUID("u-1");
-    mEnv.DoString(R"(uid = client.GameCore.mUID client.GameCore.mSID = "from script"
+    mEnv.DoString(R"(uid = client.GameCore.mUID
                      cmp = client.GameCore.CompareCoreVersion("1.0.1", "1.0.0")
                      n = client.ClientExtensions.ExToInt("12"))");
     EXPECT_EQ(mEnv.Global().Get("uid").AsString(), "u-1");
-    EXPECT_EQ(GameCore::GetSID(), "from script");
     EXPECT_EQ(mEnv.Global().Get("cmp").AsInt(), 1);
     EXPECT_EQ(mEnv.Global().Get("n").AsInt(), 12);
 }
@@ -333,27 +374,42 @@ TEST_F(HotfixPatch, CallbacksCrossInBothDirections) {
     EXPECT_EQ(probe.Label(), "from script");
 }
 
-TEST_F(HotfixPatch, PatchCallsAreSerialisedByTheEnvironmentsLock) {
-    std::atomic<int> inside{0}, most{0};
-    auto hold = std::make_shared<hotfix::Function>([&](const std::vector<hotfix::Value>&) -> std::vector<hotfix::Value> {
-        int now = ++inside;
-        int seen = most.load();
-        while (now > seen && !most.compare_exchange_weak(seen, now)) {
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        --inside;
-        return {};
-    });
-    mEnv.Global().Set("hold", hotfix::Value(hold));
-    mEnv.DoString(R"(hotfix.install(client.Global, "UintSafelySubtract", function(a, b) hold() calls = (calls or 0) + 1 return a end))");
+TEST_F(HotfixPatch, PatchesRunOnTheMainThreadOnly) {
+    mEnv.DoString(R"(hotfix.install(client.Global, "UintSafelySubtract", function(a, b) calls = (calls or 0) + 1 return 99 end))");
+    ClearConsole();
     std::vector<std::thread> threads;
+    std::atomic<int> bodies{0};
     for (int t = 0; t < 4; ++t)
-        threads.emplace_back([] {
-            for (int i = 0; i < 10; ++i) Global::UintSafelySubtract(3, 1);
+        threads.emplace_back([&] {
+            for (int i = 0; i < 10; ++i)
+                if (Global::UintSafelySubtract(3, 1) == 2u) ++bodies;
         });
     for (auto& th : threads) th.join();
-    EXPECT_EQ(most.load(), 1);
-    EXPECT_EQ(mEnv.Global().Get("calls").AsInt(), 40);
+    client::Log::Update();  // the other threads' log lines
+    EXPECT_EQ(bodies.load(), 40);
+    EXPECT_TRUE(mEnv.Global().Get("calls").IsNil());
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning,
+                           "hotfix: client.Global.UintSafelySubtract is patched but was called off the main thread"),
+              1);
+    EXPECT_EQ(Global::UintSafelySubtract(3, 1), 99u);
+    // A script function the program keeps does nothing when called on another thread.
+    mEnv.DoString("function remember() remembered = true return 5 end");
+    auto remember = mEnv.Global().Get("remember").AsFunction();
+    std::vector<hotfix::Value> results = {hotfix::Value(int64_t(1))};
+    std::thread([&] { results = (*remember)({}); }).join();
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(mEnv.Global().Get("remembered").IsNil());
+    // Nor can the program enter the environment from another thread.
+    bool refused = false;
+    std::thread([&] {
+        try {
+            mEnv.DoString("x = 1");
+        } catch (const lua::LuaException&) {
+            refused = true;
+        }
+    }).join();
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(mEnv.Global().Get("x").IsNil());
 }
 
 TEST_F(HotfixPatch, PatchesRunFromInsideCoroutines) {
@@ -366,13 +422,14 @@ TEST_F(HotfixPatch, PatchesRunFromInsideCoroutines) {
         end)
         a, b = co(), co()
         hotfix.install(client.GameCore, "CompareCoreVersion", function(a, b) coroutine.yield(1) end)
-        ok, err = pcall(client.GameCore.CompareCoreVersion, "1", "2")
-        err = tostring(err)
+        ok, result = pcall(client.GameCore.CompareCoreVersion, "1.0.0", "1.0.1")
     )");
     EXPECT_EQ(mEnv.Global().Get("a").AsInt(), 7);
     EXPECT_EQ(mEnv.Global().Get("b").AsInt(), 14);
-    EXPECT_FALSE(mEnv.Global().Get("ok").AsBool());
-    EXPECT_NE(mEnv.Global().Get("err").AsString().find("yield"), std::string::npos);
+    // A patch cannot yield out of the program's call: it fails, and the body answers.
+    EXPECT_TRUE(mEnv.Global().Get("ok").AsBool());
+    EXPECT_EQ(mEnv.Global().Get("result").AsInt(), -1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "client.GameCore.CompareCoreVersion failed"), 1);
 }
 
 TEST_F(HotfixPatch, ClosingTheEnvironmentEmptiesItsSlots) {

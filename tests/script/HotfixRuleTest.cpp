@@ -46,7 +46,7 @@ TEST(HotfixRule, EveryPatchableClassOfTheTreeFollowsIt) {
     ASSERT_FALSE(root.empty()) << "QVN_SOURCE_DIR is not set";
     auto files = ReadTree(root);
     ASSERT_GT(files.size(), 10u);
-    auto result = hotfixscan::Scan(files, HotfixCfg::by_property(), HotfixCfg::not_patchable());
+    auto result = hotfixscan::Scan(files, HotfixCfg::by_property(), HotfixCfg::not_patchable(), HotfixCfg::secret_methods());
     std::string report;
     for (const Problem& p : result.problems) report += "\n  " + hotfixscan::Format(p);
     EXPECT_TRUE(result.problems.empty()) << result.problems.size() << " hot-patch rule violation(s):" << report
@@ -62,7 +62,8 @@ TEST(HotfixRule, EveryPatchableClassOfTheTreeFollowsIt) {
 TEST(HotfixRule, SlotsOfLinkedFilesAreRegisteredUnderTheExpectedNames) {
     fs::path root = SourceRoot();
     ASSERT_FALSE(root.empty());
-    auto result = hotfixscan::Scan(ReadTree(root), HotfixCfg::by_property(), HotfixCfg::not_patchable());
+    auto result = hotfixscan::Scan(ReadTree(root), HotfixCfg::by_property(), HotfixCfg::not_patchable(),
+                                   HotfixCfg::secret_methods());
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> byFile;
     for (const auto& [file, slot] : result.slotsByFile) {
         size_t slash = slot.find('/');
@@ -328,6 +329,30 @@ TEST(HotfixRule, CheckerFindsEachKindOfFault) {
             EXPECT_TRUE(found) << c.name << ": no problem says\n  " << want << "\ngot:" << got;
         }
     }
+}
+
+TEST(HotfixRule, SecretMethodsCarryNoSlotCheck) {
+    const std::vector<SourceFile> files = {{"src/a/Foo.h", kFooHeader}, {"src/a/Foo.cpp", R"(namespace client {
+Foo::Foo() { HOTFIX_CTOR(Foo, 0); }
+Foo::Foo(std::string name, int n) { HOTFIX_CTOR(Foo, 1, name, n); }
+void Foo::Bar(int x) { HOTFIX_VOID(Foo, Bar, 0, x); }
+int Foo::Bar(int x, int y) const { return x + y; }
+bool Foo::Baz() { HOTFIX_STATIC_FN(Foo, Baz, 0); return true; }
+}
+)"}};
+    // Overload 1 of Bar is a secret and has no check, as it must; Baz is one and has a check.
+    auto result = hotfixscan::Scan(files, {"client.Foo"}, {}, {"client.Foo.Bar#1", "client.Foo.Baz", "client.Foo.Gone"});
+    std::string got;
+    for (const Problem& p : result.problems) got += "\n  " + hotfixscan::Format(p);
+    ASSERT_EQ(result.problems.size(), 2u) << got;
+    EXPECT_NE(got.find("src/a/Foo.cpp:6: client::Foo::Baz() takes or gives a secret and has no slot "
+                       "(HotfixCfg::secret_methods): remove its slot check"),
+              std::string::npos)
+        << got;
+    EXPECT_NE(got.find("HotfixCfg keeps the secret method client.Foo.Gone out of the patches, but no patchable class "
+                       "defines it"),
+              std::string::npos)
+        << got;
 }
 
 }  // namespace

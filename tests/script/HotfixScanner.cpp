@@ -1128,9 +1128,17 @@ struct Checker {
         return false;
     }
 
-    void CheckMethod(Class& c, Method& m, std::map<std::string, std::string>& slotOwners) {
+    void CheckMethod(Class& c, Method& m, std::map<std::string, std::string>& slotOwners, bool secret) {
         const Body& b = *m.body;
         const std::string where = Signature(c, m);
+        if (secret) {
+            for (const MacroUse& use : EntryChecks(b)) {
+                consumed.insert({b.file, use.token});
+                Report(b.file, use.line, where + " takes or gives a secret and has no slot (HotfixCfg::secret_methods): "
+                                                 "remove its slot check");
+            }
+            return;
+        }
         if (m.ctor) {
             auto check = LastCtorCheck(b);
             if (!check) {
@@ -1314,8 +1322,10 @@ struct Checker {
     }
 
     void Run(const std::vector<std::string>& cfg, const std::vector<std::string>& notPatchable,
-             const std::string& cfgFile) {
+             const std::vector<std::string>& secretMethods, const std::string& cfgFile) {
         std::set<std::string> exempt(notPatchable.begin(), notPatchable.end());
+        std::set<std::string> secret(secretMethods.begin(), secretMethods.end());
+        std::set<std::string> secretFound;
         for (size_t f = 0; f < files.size(); ++f) tokens.push_back(Tokenize(files[f].text));
         for (size_t f = 0; f < files.size(); ++f) {
             const std::string& p = files[f].path;
@@ -1351,7 +1361,11 @@ struct Checker {
             std::map<std::string, std::string> owners;
             for (Method& m : c.methods) {
                 if (m.dtor || m.op || m.constexpr_ || m.deleted || m.defaulted || !m.body) continue;
-                CheckMethod(c, m, owners);
+                const std::string byName = c.FullName() + "." + m.name;
+                const std::string byIndex = byName + "#" + std::to_string(m.index);
+                const bool isSecret = !m.ctor && (secret.count(byName) || secret.count(byIndex));
+                if (isSecret) secretFound.insert(secret.count(byName) ? byName : byIndex);
+                CheckMethod(c, m, owners, isSecret);
             }
             CheckProxies(c);
         }
@@ -1367,6 +1381,11 @@ struct Checker {
                 result.problems.push_back(Problem{cfgFile, 0,
                                                   "HotfixCfg lists " + name +
                                                       ", but no header defines that class directly in namespace client: remove it"});
+        for (const std::string& name : secret)
+            if (!secretFound.count(name))
+                result.problems.push_back(Problem{cfgFile, 0,
+                                                  "HotfixCfg keeps the secret method " + name +
+                                                      " out of the patches, but no patchable class defines it: remove it"});
         for (const std::string& name : exempt)
             if (!exemptFound.count(name))
                 result.problems.push_back(Problem{cfgFile, 0,
@@ -1395,9 +1414,10 @@ struct Checker {
 }  // namespace
 
 ScanResult Scan(const std::vector<SourceFile>& files, const std::vector<std::string>& hotfixCfg,
-                const std::vector<std::string>& notPatchable, const std::string& cfgFile) {
+                const std::vector<std::string>& notPatchable, const std::vector<std::string>& secretMethods,
+                const std::string& cfgFile) {
     Checker checker(files);
-    checker.Run(hotfixCfg, notPatchable, cfgFile);
+    checker.Run(hotfixCfg, notPatchable, secretMethods, cfgFile);
     return std::move(checker.result);
 }
 

@@ -30,9 +30,13 @@ struct ScanResult {
 };
 
 // `hotfixCfg`: the names HotfixCfg lists; `notPatchable`: classes the design keeps out of the
-// list, which must then carry no slot check; `cfgFile`: where the lists live, for messages.
+// list, which must then carry no slot check; `secretMethods`: methods of patchable classes that
+// take or give a secret, which carry no slot check ("client.GameCore.GetSID" for every overload of
+// the name, "client.ClientSocket.Send#1" for overload 1 only); `cfgFile`: where the lists live,
+// for messages.
 ScanResult Scan(const std::vector<SourceFile>& files, const std::vector<std::string>& hotfixCfg,
                 const std::vector<std::string>& notPatchable = {},
+                const std::vector<std::string>& secretMethods = {},
                 const std::string& cfgFile = "src/script/HotfixCfg.cpp");
 
 std::string Format(const Problem& p);

@@ -180,6 +180,7 @@ TEST(LuaEnv, ValuesCrossBothWays) {
 
 TEST(LuaEnv, MemoryHasACeiling) {
     lua::LuaEnv env(8u << 20);
+    env.SetBudget({std::chrono::seconds(60), std::chrono::seconds(60)});  // the memory ends it, not the time
     std::string error = ErrorOf(env, "local t = {} for i = 1, 1e8 do t[i] = string.rep('x', 100) .. i end");
     EXPECT_NE(error.find("not enough memory"), std::string::npos) << error;
     env.DoString("collectgarbage() ok = 1");

@@ -64,12 +64,12 @@ TEST_F(LuaManagerTest, ThePatchScriptRunsAtEveryLoginInOneEnvironment) {
 }
 
 TEST_F(LuaManagerTest, AScriptErrorLogsOnlyItsMessageAndEarlierPatchesStay) {
-    Script("hotfix", "hotfix.install(client.GameCore, 'GetSID', function() return 'patched' end)\nerror('late')\n");
+    Script("hotfix", "hotfix.install(client.GameCore, 'GetUID', function() return 'patched' end)\nerror('late')\n");
     Host().Init();
     auto errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "[string \"chunk\"]:2: late");
-    EXPECT_EQ(client::GameCore::GetSID(), "patched");
+    EXPECT_EQ(client::GameCore::GetUID(), "patched");
 }
 
 TEST_F(LuaManagerTest, FileNamesAndEmptyFiles) {

@@ -133,6 +133,7 @@ Bytes LoopbackServer::ServerFrame(const Bytes& body, const Bytes& trailer) {
 bool LoopbackServer::SendFrame(const Bytes& body, const Bytes& trailer) { return SendRaw(ServerFrame(body, trailer)); }
 
 bool LoopbackServer::SendRaw(const Bytes& bytes) {
+    std::lock_guard<std::mutex> writing(mGameWriteLock);
     int fd;
     {
         std::lock_guard<std::mutex> guard(mLock);
@@ -163,6 +164,16 @@ void LoopbackServer::AcceptGame() {
         uint16_t bound = 0;
         mGameListen = Listen(mGamePort, bound);
     }
+}
+
+void LoopbackServer::StopReadingGame() {
+    std::lock_guard<std::mutex> guard(mLock);
+    mUnreadGameFd = mGameFd;
+}
+
+void LoopbackServer::ResumeReadingGame() {
+    std::lock_guard<std::mutex> guard(mLock);
+    mUnreadGameFd = -1;
 }
 
 void LoopbackServer::AuthLoop() {
@@ -257,6 +268,7 @@ void LoopbackServer::GameLoop() {
         }
         mChanged.notify_all();
         ServeGame(fd);
+        std::lock_guard<std::mutex> writing(mGameWriteLock);
         ::close(fd);
     }
 }
@@ -264,9 +276,22 @@ void LoopbackServer::GameLoop() {
 void LoopbackServer::ServeGame(int fd) {
     Bytes pending;
     while (true) {
+        bool unread;
+        int listenFd;
         {
             std::lock_guard<std::mutex> guard(mLock);
             if (mStop || mGameFd != fd) break;
+            unread = mUnreadGameFd == fd;
+            listenFd = mGameListen;
+        }
+        if (unread) {
+            // Nothing is read; a client that comes back on a new connection ends this one.
+            if (listenFd < 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+                continue;
+            }
+            if (Readable(listenFd)) break;
+            continue;
         }
         if (!Readable(fd)) continue;
         uint8_t buf[8192];
@@ -299,6 +324,7 @@ void LoopbackServer::ServeGame(int fd) {
     }
     std::lock_guard<std::mutex> guard(mLock);
     if (mGameFd == fd) mGameFd = -1;
+    if (mUnreadGameFd == fd) mUnreadGameFd = -1;
 }
 
 // ---------------------------------------------------------------- HTTP
@@ -313,6 +339,7 @@ LoopbackHttpServer::~LoopbackHttpServer() {
         std::lock_guard<std::mutex> guard(mLock);
         mStop = true;
     }
+    mHoldChanged.notify_all();
     mThread.join();
     if (mListen >= 0) ::close(mListen);
 }
@@ -329,6 +356,14 @@ void LoopbackHttpServer::Serve(const std::string& path, const std::string& body,
 std::vector<std::string> LoopbackHttpServer::Requests() {
     std::lock_guard<std::mutex> guard(mLock);
     return mRequests;
+}
+
+void LoopbackHttpServer::HoldAnswers(bool hold) {
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        mHold = hold;
+    }
+    mHoldChanged.notify_all();
 }
 
 void LoopbackHttpServer::Loop() {
@@ -362,13 +397,14 @@ void LoopbackHttpServer::Handle(int fd) {
     int status = 404;
     std::string body = "not found";
     {
-        std::lock_guard<std::mutex> guard(mLock);
+        std::unique_lock<std::mutex> lock(mLock);
         mRequests.push_back(target);
         for (const auto& [p, s, b] : mRoutes)
             if (p == path) {
                 status = s;
                 body = b;
             }
+        mHoldChanged.wait_for(lock, std::chrono::seconds(10), [&] { return !mHold || mStop; });
     }
     std::string head = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Error") +
                        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";

@@ -64,6 +64,11 @@ public:
     // Stops accepting game connections (connects are refused) until resumed on the same port.
     void RefuseGame();
     void AcceptGame();
+    // Stops reading the current game connection, which stays open and can still be written to:
+    // what the client sends piles up in the kernel's buffers until its sends go no further. Reading goes on at ResumeReadingGame, or with the next connection, which ends the
+    // unread one.
+    void StopReadingGame();
+    void ResumeReadingGame();
 
     // The frame bytes the server would write for a body.
     static Bytes ServerFrame(const Bytes& body, const Bytes& trailer = Bytes(5, 0));
@@ -80,6 +85,9 @@ private:
 
     std::mutex mLock;
     std::condition_variable mChanged;
+    // Held by a write to the game connection and by its close, so that no write meets a closed
+    // (or reused) descriptor.
+    std::mutex mGameWriteLock;
     bool mStop = false;
     bool mRefuseGame = false;
     int mAuthListen = -1, mGameListen = -1;
@@ -90,6 +98,7 @@ private:
     std::vector<GameFrame> mGameFrames;
     int mGameConnectionCount = 0;
     int mAuthFd = -1, mGameFd = -1;
+    int mUnreadGameFd = -1;
     std::vector<std::thread> mThreads;
 };
 
@@ -103,11 +112,15 @@ public:
     std::string Url(const std::string& path) const;
     void Serve(const std::string& path, const std::string& body, int status = 200);
     std::vector<std::string> Requests();  // request paths, query included
+    // While held, requests are read and listed but their answers wait (10 s at most).
+    void HoldAnswers(bool hold);
 
 private:
     void Loop();
     void Handle(int fd);
     std::mutex mLock;
+    std::condition_variable mHoldChanged;
+    bool mHold = false;
     bool mStop = false;
     int mListen = -1;
     uint16_t mPort = 0;

@@ -14,11 +14,20 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("global.bytes").AddRow({{2, 1u}, {3, 100u}});
     tables.Table("global.bytes").AddRow({{2, 12u}, {5, UInt32s{1, 2, 3}}});
     tables.Table("global.bytes").AddRow({{2, 32u}, {4, 0.5f}});
-    // Views: id 2, name 3, property 4, sorting base 5, type 6, orientation 7, asset 8.
+    // Views: id 2, name 3, property 4, sorting base 5, type 6 (1 root, 2 panel, 3 independent,
+    // 4 popup), orientation 7, asset 8, landscape asset 9, music 13, open sound 14. The templates
+    // are in data/Assets.
     tables.Table("uiconfig.bytes").AddRow({{2, 1u}, {3, "ui_default"}, {5, 100u}, {6, 2u}, {7, 1u}});
-    tables.Table("uiconfig.bytes").AddRow({{2, 2u}, {3, "ui_login"}, {5, 200u}, {6, 1u}, {7, 1u}, {8, 10002u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 2u}, {3, "ui_login"}, {5, 200u}, {6, 1u}, {7, 1u}, {8, 10002u}, {13, 2u}, {14, 1u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 3u}, {3, "ui_lobby"}, {5, 100u}, {6, 1u}, {7, 1u}, {8, 10003u}});
-    tables.Table("uiconfig.bytes").AddRow({{2, 4u}, {3, "uimsgbox_ok"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10004u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 4u}, {3, "uimsgbox_ok"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10004u}, {9, 10004u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 5u}, {3, "ui_msgbox"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10005u}, {9, 10005u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 6u}, {3, "uilogin_board"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10006u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 7u}, {3, "UIQueue_popup"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10007u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 8u}, {3, "uitutorial"}, {5, 800u}, {6, 3u}, {8, 10008u}});
     // Result codes: id 2, code 3, kind 4 (0 box, 1 box and restart, 2 tip), text 5.
     tables.Table("error_code.bytes").AddRow({{2, 1u}, {3, 2u}, {4, 1u}, {5, 701u}});
     tables.Table("error_code.bytes").AddRow({{2, 2u}, {3, 11u}, {4, 2u}, {5, 700u}});

@@ -5,7 +5,7 @@
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "core/GameCore.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"

@@ -16,7 +16,9 @@
 #include "support/TableFixture.h"
 #include "ui/BubbleTipsModel.h"
 #include "ui/MsgBoxOkView.h"
-#include "ui/UIManager.h"
+#include "ui/UIHooks.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 
@@ -38,6 +40,7 @@ class ServerResultTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        client::UIHooks::Install();
         GameCore::SetMainThreadID(engine::CurrentThreadId());
         StandIn::Reset();
         ModelManager::ClearAll();
@@ -71,7 +74,8 @@ protected:
         EngineTest::TearDown();
     }
     static MsgBoxOkView::Param* Box(std::any& holder) {
-        holder = UIManager::GetInstance()->StandInGetParam(MsgBoxOkView::VIEW_NAME);
+        UILogicView* view = UIManager::GetInstance()->FindView(MsgBoxOkView::VIEW_NAME);
+        holder = view && view->CheckStatus(EViewStatus::REQUIRE_SHOW) ? view->externParam : std::any();
         return std::any_cast<MsgBoxOkView::Param>(&holder);
     }
     static std::vector<std::string> Tips() { return ModelManager::GetRequired<BubbleTipsModel>()->StandInTips(); }
@@ -127,7 +131,7 @@ TEST_F(ServerResultTest, EmptyMessageOpensNoBoxAndAnswersFalse) {
     std::vector<bool> answers;
     MsgBoxOkView::Show("", DelegateUtils::BoolDelegate([&](bool ok) { answers.push_back(ok); }), true, 49);
     EXPECT_EQ(answers, (std::vector<bool>{false}));
-    EXPECT_FALSE(UIManager::GetInstance()->StandInIsOpen(MsgBoxOkView::VIEW_NAME));
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue(MsgBoxOkView::VIEW_NAME));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "config/assets/ConfigManager.h"
 
+#include <pugixml.hpp>
+
+#include "config/assets/PackageInfo.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
@@ -83,6 +86,34 @@ void ConfigManager::StandInSetUpdateCdnAddressList(std::vector<std::string> addr
 void ConfigManager::StandInSetUpAppAddress(std::optional<std::string> address) {
     HOTFIX_VOID(ConfigManager, StandInSetUpAppAddress, 0, address);
     mUpAppAddress = std::move(address);
+}
+
+void ConfigManager::InitPackageCfg(const std::string& bytes) {
+    HOTFIX_VOID(ConfigManager, InitPackageCfg, 0, bytes);
+    mDictPackageInfo.clear();
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size());
+    if (!parsed) {
+        Log::LogError(std::string("=== ConfigManager:InitPackageCfg error, ") + parsed.description() + "!");
+        return;
+    }
+    for (const pugi::xpath_node& found : doc.select_nodes("//uinfo_list/uinfo")) {
+        auto info = std::make_shared<PackageInfo>();
+        if (!info->Init(found.node())) continue;
+        if (mDictPackageInfo.count(info->channelName) != 0) {
+            Log::LogError("=== ConfigManager:InitPackageCfg error, channel [" + info->channelName + "] exists already!");
+            continue;
+        }
+        mDictPackageInfo.emplace(info->channelName, std::move(info));
+    }
+}
+
+bool ConfigManager::IsAllowPayByPCN() {
+    HOTFIX_FN(ConfigManager, IsAllowPayByPCN, 0);
+    std::string channel = Global::GetPackageChannelName();
+    if (channel.empty()) return true;
+    auto it = mDictPackageInfo.find(channel);
+    return it == mDictPackageInfo.end() || it->second->mIsAllowPay;
 }
 
 }  // namespace client

@@ -1,7 +1,7 @@
 #pragma once
 // Reads the launch configuration files. Stand-in (docs/stand-ins.md): Init completes on a later
 // frame without reading files; the pay settings are what a test puts in. The package entries are
-// read for real (their methods are defined with PackageInfo, src/net/sdk/ConfigManagerPackage.cpp).
+// read for real.
 #include <map>
 #include <memory>
 #include <string>

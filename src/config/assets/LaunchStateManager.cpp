@@ -47,4 +47,9 @@ void LaunchStateManager::OnCopyAndDownloadFinished() {
     Global::SafelyInvoke(callback, true);
 }
 
+void LaunchStateManager::SendAppStartPoint() {
+    HOTFIX_VOID(LaunchStateManager, SendAppStartPoint, 0);
+    sAnalysisPointHook("01_app_start");
+}
+
 }  // namespace client

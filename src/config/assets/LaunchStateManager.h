@@ -1,6 +1,9 @@
 #pragma once
 // The small state machine that copies the packaged files and downloads the updates. Stand-in
 // (docs/stand-ins.md): copying and downloading finish on a later frame, with nothing to do.
+#include <string>
+
+#include "core/Hook.h"
 #include "core/SingletonComponent.h"
 #include "core/global/DelegateUtils.h"
 
@@ -13,9 +16,13 @@ public:
     void Init() override;
     void Final() override;
 
+    // Raises an analytics point (net/sdk: the analytics queue); false when it was refused.
+    using AnalysisPointHook = Hook<bool(const std::string& ty)>;
+    static inline AnalysisPointHook sAnalysisPointHook{"LaunchStateManager:SendAppStartPoint"};
+
 private:
     void OnCopyAndDownloadFinished();
-    // Raises the start point of the analytics (defined with them, src/net/sdk).
+    // Raises the start point of the analytics (sAnalysisPointHook).
     void SendAppStartPoint();
 
     ResultDelegate mFinish;

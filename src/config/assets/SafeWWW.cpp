@@ -1,10 +1,6 @@
 #include "config/assets/SafeWWW.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
-#include "config/assets/FileUtility.h"
+#include "config/launch/FileUtility.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "engine/Debug.h"
@@ -15,35 +11,6 @@ namespace client {
 namespace {
 
 bool IsRemote(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
-
-// A local file, whole; none and the reason when it cannot be read.
-std::optional<std::string> ReadLocal(const std::string& file, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        error = "Could not find file \"" + file + "\"";
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "Could not open file \"" + file + "\"";
-        return std::nullopt;
-    }
-    in.seekg(0, std::ios::end);
-    std::streamoff length = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (length < 0 || length > INT32_MAX) {
-        error = "File \"" + file + "\" is too large";
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<size_t>(length), '\0');
-    in.read(bytes.data(), length);
-    if (in.gcount() != length) {
-        // The file shrank while it was read.
-        error = "Unexpected end of file \"" + file + "\"";
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 }  // namespace
 
@@ -59,10 +26,18 @@ SafeWWW::SafeWWW(const std::string& url) {
         } else {
             // A local read finishes at once; its result is what a finished request reports.
             std::string file = mUrl.rfind("file://", 0) == 0 ? mUrl.substr(7) : mUrl;
-            mBytes = ReadLocal(file, mError);
+            mBytes = FileUtility::ReadWholeFile(file, mError);
         }
     }
     HOTFIX_CTOR(SafeWWW, 0, url);
+}
+
+SafeWWW::SafeWWW(std::shared_ptr<engine::WebRequest> www) : mWww(www) {
+    if (mWww)
+        mUrl = mWww->url();
+    else
+        Log::LogError("@ SafeWWW error, param www is null!");
+    HOTFIX_CTOR(SafeWWW, 1, www);
 }
 
 SafeWWW::~SafeWWW() = default;
@@ -126,6 +101,11 @@ const std::string& SafeWWW::RelativePath() const {
 void SafeWWW::SetRelativePath(const std::string& relativePath) {
     HOTFIX_VOID(SafeWWW, set_RelativePath, 0, relativePath);
     mRelativePath = relativePath;
+}
+
+bool SafeWWW::keepWaiting() {
+    HOTFIX_FN(SafeWWW, keepWaiting, 0);
+    return !isDone();
 }
 
 }  // namespace client

@@ -1,11 +1,19 @@
 #pragma once
-// One read of a file or an address that a routine waits on across frames. A request that could
-// not even be started is done at once and failed, never a missing object. Local files (plain
-// paths and "file://" addresses) are read straight from disk; "http://" and "https://" go
-// through the engine's web request.
+// One read of a file or an address that a routine waits on across frames:
+//
+//     SafeWWW www(FileUtility::GetAssetsPath("Configs/global_value.xml"));
+//     co_await www;                      // goes on once www.isDone()
+//     if (www.IsSuccessful()) Use(*www.bytes());
+//     www.Dispose();
+//
+// A request that could not even be started is done at once and failed, never a missing object.
+// Local files (plain paths and "file://" addresses) are read whole when the wrapper is made (at
+// most FileUtility::kMaxReadBytes); "http://" and "https://" go through the engine's web request.
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/Routine.h"
 
 namespace engine {
 class WebRequest;
@@ -13,26 +21,35 @@ class WebRequest;
 
 namespace client {
 
-class SafeWWW {
+class SafeWWW : public engine::CustomYieldInstruction {
 public:
     explicit SafeWWW(const std::string& url);
-    ~SafeWWW();
+    // Wraps a request already started; none gives a failed wrapper.
+    explicit SafeWWW(std::shared_ptr<engine::WebRequest> www);
+    ~SafeWWW() override;
     SafeWWW(const SafeWWW&) = delete;
     SafeWWW& operator=(const SafeWWW&) = delete;
 
     const std::string& url() const;
+    // True without a request, and once the request is done (failed or not).
     bool isDone() const;
-    // The body once done; none while running, after a failure to read, or without a request.
+    // The body once done; none while running, after a failure, or without a request. An empty
+    // body is a body.
     const std::optional<std::string>& bytes() const;
     // Empty when there is none.
     const std::string& error() const;
+    // 1 once done (and without a request), 0 before.
     float progress() const;
     // No error and a body (an empty body counts); otherwise false after a warning.
     bool IsSuccessful() const;
+    // Releases the request (a transfer under way is aborted).
     void Dispose();
 
     const std::string& RelativePath() const;
     void SetRelativePath(const std::string& relativePath);
+
+    // A routine waiting on the wrapper goes on once it is done.
+    bool keepWaiting() override;
 
 private:
     std::string mUrl;

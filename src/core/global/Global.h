@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/Hook.h"
 #include "core/Hotfix.h"
 #include "core/global/Constant.h"
 #include "core/global/Delegate.h"
@@ -257,17 +258,24 @@ public:
     static std::string GetPathName(engine::Transform* transform, engine::Transform* root);
 
     // ---- server result codes: true for 0; otherwise false, after showing the code's message
-    // as its error-code row says (bubble tip, OK box, OK box that restarts the client, nothing).
-    // Defined with the views it opens (src/ui/GlobalServerResult.cpp).
+    // (through sServerResultHook) as its error-code row says (bubble tip, OK box, OK box that
+    // restarts the client, nothing). Result 326 is silent.
     static bool CheckServerMsgRet(uint32_t ret);
+    // The views (ui) show the message of a result other than 0 and 326.
+    using ServerResultHook = Hook<void(uint32_t ret)>;
+    static inline ServerResultHook sServerResultHook{"Global:CheckServerMsgRet"};
 
     // ---- platform and package
     // False on the desktop builds (editors and Windows, macOS and Linux players).
     static bool IsLoginWithSDK();
-    // The platform SDK agent's channel name and sub-channel id (defined with the agent,
-    // src/net/sdk/GlobalPackage.cpp).
+    // The platform SDK agent's channel name and sub-channel id ("" and 0 without an agent).
     static std::string GetPackageChannelName();
     static int32_t GetPackageVelmoSubChannelID();
+    // The platform SDK agent (net/sdk) answers the two above.
+    using PackageChannelNameHook = Hook<std::string()>;
+    static inline PackageChannelNameHook sPackageChannelNameHook{"Global:GetPackageChannelName"};
+    using PackageVelmoSubChannelIDHook = Hook<int32_t()>;
+    static inline PackageVelmoSubChannelIDHook sPackageVelmoSubChannelIDHook{"Global:GetPackageVelmoSubChannelID"};
     static bool IsPad();
     static bool IsLowMemoryIPadDevice();
     static std::string GetClientVersionFile();
@@ -280,9 +288,6 @@ private:
     static engine::GameObject* FindByName(engine::GameObject* root, const std::string& name);
     static void LogNoComponent();
     static void LogAddComponentNoObject();
-
-    // The restart callback of fatal server results, made on first use.
-    static inline DelegateUtils::BoolDelegate sRestartCallback;
 };
 
 class ClientExtensions {

@@ -1,4 +1,4 @@
-// Global: platform and package queries.
+// Global: platform and package queries, server result codes.
 #include <cmath>
 
 #include "core/GameCore.h"
@@ -20,6 +20,25 @@ bool Global::IsLoginWithSDK() {
         default:
             return true;
     }
+}
+
+std::string Global::GetPackageChannelName() {
+    HOTFIX_STATIC_FN(Global, GetPackageChannelName, 0);
+    return sPackageChannelNameHook();
+}
+
+int32_t Global::GetPackageVelmoSubChannelID() {
+    HOTFIX_STATIC_FN(Global, GetPackageVelmoSubChannelID, 0);
+    return sPackageVelmoSubChannelIDHook();
+}
+
+bool Global::CheckServerMsgRet(uint32_t ret) {
+    HOTFIX_STATIC_FN(Global, CheckServerMsgRet, 0, ret);
+    constexpr uint32_t kSilentResult = 326;
+    if (ret == 0) return true;
+    if (ret == kSilentResult) return false;
+    sServerResultHook(ret);
+    return false;
 }
 
 bool Global::IsPad() {

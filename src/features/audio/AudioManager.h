@@ -1,7 +1,10 @@
 #pragma once
 // Plays every sound of the client in its sound groups. Stand-in (docs/stand-ins.md): Init, Final,
-// PauseAll and ResumeAll are recorded.
+// PauseAll, ResumeAll and Play are recorded; every group is at full volume.
+#include <cstdint>
+
 #include "core/SingletonComponent.h"
+#include "core/SoundUtil.h"
 
 namespace client {
 
@@ -16,6 +19,11 @@ public:
     void PauseAll(float fadeOut);
     // Resumes every sound group, fading in over `fadeIn` seconds.
     void ResumeAll(float fadeIn);
+    // Plays the sound asset in the group with the fades; nothing for an asset id of 0 or less or
+    // an unknown group.
+    void Play(SoundGroupType group, int32_t assetId, float fadeIn, float fadeOut);
+    // 0 for an unknown group.
+    float GetVolume(SoundGroupType group);
 };
 
 }  // namespace client

@@ -6,7 +6,7 @@
 #include "core/Hotfix.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/MsgBoxView.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/WaitingView.h"
 
 namespace client {

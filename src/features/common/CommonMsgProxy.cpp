@@ -21,7 +21,7 @@
 #include "protocol/messages/ShopMessages.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "ui/MsgBoxOkView.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 

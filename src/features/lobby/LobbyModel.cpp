@@ -1,7 +1,7 @@
 #include "features/lobby/LobbyModel.h"
 
 #include "core/Hotfix.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 

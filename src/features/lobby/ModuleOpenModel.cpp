@@ -13,4 +13,17 @@ void ModuleOpenModel::AddModelDelegate(const std::string& guid) {
     mGUID = guid;
 }
 
+bool ModuleOpenModel::IsModuleOpen(uint32_t moduleId) {
+    HOTFIX_FN(ModuleOpenModel, IsModuleOpen, 0, moduleId);
+    return mOpen.count(moduleId) > 0;
+}
+
+void ModuleOpenModel::StandInSetModuleOpen(uint32_t moduleId, bool open) {
+    HOTFIX_VOID(ModuleOpenModel, StandInSetModuleOpen, 0, moduleId, open);
+    if (open)
+        mOpen.insert(moduleId);
+    else
+        mOpen.erase(moduleId);
+}
+
 }  // namespace client

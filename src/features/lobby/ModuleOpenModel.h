@@ -1,6 +1,8 @@
 #pragma once
 // Gates features by the player's progress. Stand-in (docs/stand-ins.md): remembers the GUID under
-// which its refresh callbacks would be registered.
+// which its refresh callbacks would be registered; a feature is open when a test opened it.
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include "core/IModel.h"
@@ -12,9 +14,14 @@ public:
     ModuleOpenModel();
     // Registers the refresh callbacks under a new GUID, those of the previous one removed first.
     void AddModelDelegate(const std::string& guid);
+    // Whether the feature of that module id is open for the player.
+    bool IsModuleOpen(uint32_t moduleId);
+
+    void StandInSetModuleOpen(uint32_t moduleId, bool open);
 
 private:
     std::string mGUID;
+    std::set<uint32_t> mOpen;
 };
 
 }  // namespace client

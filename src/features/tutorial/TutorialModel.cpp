@@ -4,7 +4,7 @@
 
 #include "core/Hotfix.h"
 #include "core/standin/StandIn.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 
@@ -23,6 +23,14 @@ void TutorialModel::ShowTutorialPrefab() {
 bool TutorialModel::TriggerTutorial(TutorialTriggerCondition condition) {
     HOTFIX_FN(TutorialModel, TriggerTutorial, 0, condition);
     StandIn::Record("TutorialModel.TriggerTutorial(" + std::to_string(static_cast<int32_t>(condition.type)) + ")");
+    return false;
+}
+
+bool TutorialModel::SendMsgToTutorial(TutorialMessageType type, std::any param, std::any param2) {
+    HOTFIX_FN(TutorialModel, SendMsgToTutorial, 0, type, param, param2);
+    const std::string* text = std::any_cast<std::string>(&param);
+    StandIn::Record("TutorialModel.SendMsgToTutorial(" + std::to_string(static_cast<int32_t>(type)) +
+                    (text ? ", " + *text : std::string()) + ")");
     return false;
 }
 

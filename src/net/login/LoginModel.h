@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "config/assets/ServerNode.h"
+#include "config/launch/ServerNode.h"
 #include "core/IModel.h"
 
 namespace client {

@@ -8,13 +8,16 @@
 #include "engine/Time.h"
 #include "net/NetManager.h"
 #include "net/login/LoginModel.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 
 namespace {
 engine::Ref<LoginQueueView> sView;
+bool sCreatingTimer = false;
 }
+
+LoginQueueView::LoginQueueView() { HOTFIX_CTOR(LoginQueueView, 0); }
 
 void LoginQueueView::Show() {
     HOTFIX_STATIC_VOID(LoginQueueView, Show, 0);
@@ -22,7 +25,10 @@ void LoginQueueView::Show() {
     if (sView) return;
     engine::GameObject* go = engine::GameObject::Create(VIEW_NAME);
     engine::DontDestroyOnLoad(go);
+    // The flag is set before the component wakes, so its first OnEnable runs the timing.
+    sCreatingTimer = true;
     sView = engine::Ref<LoginQueueView>(go->AddComponent<LoginQueueView>());
+    sCreatingTimer = false;
 }
 
 void LoginQueueView::Hide() {
@@ -40,6 +46,9 @@ void LoginQueueView::OnClickButtonClose() {
 
 void LoginQueueView::OnEnable() {
     HOTFIX_VOID(LoginQueueView, OnEnable, 0);
+    UIDialog::OnEnable();
+    if (sCreatingTimer) mIsTimer = true;
+    if (!mIsTimer) return;
     if (mGUID.empty()) mGUID = engine::Guid::NewGuid();
     engine::Ref<LoginQueueView> self(this);
     ModelManager::GetRequired<LoginModel>()->AddDelegate(mGUID, [self](int32_t ty, std::any) {
@@ -50,12 +59,16 @@ void LoginQueueView::OnEnable() {
 
 void LoginQueueView::OnDisable() {
     HOTFIX_VOID(LoginQueueView, OnDisable, 0);
+    UIDialog::OnDisable();
+    if (!mIsTimer) return;
     ModelManager::GetRequired<LoginModel>()->RemoveDelegate(mGUID);
     _ClearData();
 }
 
 void LoginQueueView::Update() {
     HOTFIX_VOID(LoginQueueView, Update, 0);
+    UIDialog::Update();
+    if (!mIsTimer) return;
     mTempTime += engine::Time::deltaTime();
     if (mTempTime < TICK_INTERVAL) return;
     mPassTime += mTempTime;
@@ -90,5 +103,7 @@ bool LoginQueueView::_IsOutSideQueue() {
     HOTFIX_FN(LoginQueueView, _IsOutSideQueue, 0);
     return ModelManager::GetRequired<LoginModel>()->GetQueueNum() == -1;
 }
+
+HOTFIX_EXPOSE(LoginQueueView, BaseProxy_OnEnable, BaseProxy_OnDisable, BaseProxy_Update);
 
 }  // namespace client

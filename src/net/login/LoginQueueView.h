@@ -1,16 +1,20 @@
 #pragma once
 // The login queue screen "UIQueue_popup". Stand-in (docs/stand-ins.md): opened and closed through
-// the view manager, with a component of its own on a scene object of that name that runs the
-// screen's timing (no texts or buttons): three seconds after new figures it asks for the next
-// queue reply; outside the queue (place -1) it restarts the login every ten seconds.
+// the view manager, where it is an empty dialog; the screen's timing (no texts or buttons) runs on
+// the instance that Show puts on a scene object of its own: three seconds after new figures it
+// asks for the next queue reply; outside the queue (place -1) it restarts the login every ten
+// seconds.
 #include <string>
 
-#include "engine/GameObject.h"
+#include "core/Hotfix.h"
+#include "ui/framework/UIDialog.h"
 
 namespace client {
 
-class LoginQueueView : public engine::Behaviour {
+class LoginQueueView : public UIDialog {
 public:
+    LoginQueueView();
+
     static constexpr const char* VIEW_NAME = "UIQueue_popup";
     static constexpr float TICK_INTERVAL = 1.0f;
     static constexpr float AUTHRET_INTERVAL = 3.0f;
@@ -20,6 +24,11 @@ public:
     static void Hide();
     // The cancel button: the network manager goes offline and the screen closes.
     void OnClickButtonClose();
+
+    void BaseProxy_OnEnable() { UIDialog::OnEnable(); }
+    void BaseProxy_OnDisable() { UIDialog::OnDisable(); }
+    void BaseProxy_Update() { UIDialog::Update(); }
+    HOTFIX_EXPOSED(LoginQueueView);
 
 protected:
     void OnEnable() override;
@@ -35,7 +44,7 @@ private:
     float mPassTime = 0;
     float mCheckTime = 0;
     bool mIsTriggerCheck = false;
-    std::string mGUID;
+    bool mIsTimer = false;  // the instance that Show made, which runs the timing
 };
 
 }  // namespace client

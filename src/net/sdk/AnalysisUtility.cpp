@@ -90,4 +90,6 @@ void AnalysisUtility::Update() {
     mTempListInfo.clear();
 }
 
+std::string AnalysisUtility::GetRoleUID() { return sRoleUIDHook(); }
+
 }  // namespace client

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Hook.h"
+
 namespace client {
 
 class AnalysisUtility {
@@ -31,9 +33,12 @@ public:
     // agent the points wait in the queue.
     static void Update();
 
+    // The player's role id that click records name (the player's data, features).
+    using RoleUIDHook = Hook<std::string()>;
+    static inline RoleUIDHook sRoleUIDHook{"AnalysisUtility:GetRoleUID"};
+
 private:
     static void BIStory(uint32_t tollgateId, uint32_t clickType, uint32_t param);
-    // Defined with the player's data model (docs/layers.md).
     static std::string GetRoleUID();
 
     static inline std::mutex mLock;

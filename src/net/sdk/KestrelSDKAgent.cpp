@@ -5,10 +5,11 @@
 #include <exception>
 #include <unordered_map>
 
-#include "config/assets/ServerNode.h"
+#include "config/launch/ServerNode.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
+#include "core/global/Strings.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "net/login/LoginModel.h"
@@ -24,25 +25,8 @@ namespace client {
 
 namespace {
 
-constexpr const char* kWhiteSpace = " \t\r\n";
-
-std::string Trim(const std::string& text) {
-    size_t b = text.find_first_not_of(kWhiteSpace);
-    if (b == std::string::npos) return {};
-    size_t e = text.find_last_not_of(kWhiteSpace);
-    return text.substr(b, e - b + 1);
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
+// The blanks the SDK's texts are trimmed of.
+std::string Trim(const std::string& text) { return strings::Trim(text, " \t\r\n"); }
 
 bool HasText(const std::optional<std::string>& msg, const char* callback) {
     if (msg) return true;
@@ -482,8 +466,8 @@ void KestrelSDKAgent::DidShareFailedNoApplication(const std::optional<std::strin
 
 void KestrelSDKAgent::DidRefreshSDKStatus(const std::optional<std::string>& msg) {
     if (!msg || msg->empty()) return;
-    for (const std::string& entry : Split(*msg, ',')) {
-        std::vector<std::string> kv = Split(Trim(entry), '=');
+    for (const std::string& entry : strings::Split(*msg, ',')) {
+        std::vector<std::string> kv = strings::Split(Trim(entry), '=');
         if (kv.size() != 2) continue;
         mDictKV[Trim(kv[0])] = Trim(kv[1]);
     }
@@ -497,5 +481,73 @@ void KestrelSDKAgent::DindPhoneSuccessCallback(const std::optional<std::string>&
 void KestrelSDKAgent::PhoneValidateResultCallback(const std::optional<std::string>&) {}
 
 void KestrelSDKAgent::IdentificationFinished(const std::optional<std::string>&) { Global::SafelyInvoke(OnRefreshStatus); }
+
+std::shared_ptr<tvrprotocol::PBRoleInfoNOTIFY> KestrelSDKAgent::GetRoleInfo() { return sRoleInfoHook(); }
+
+bool KestrelSDKAgent::IsVibrateOn() { return sVibrateOnHook(); }
+
+void KestrelSDKAgent::DidWebviewLink(const std::optional<std::string>& msg) {
+    if (!msg) {
+        Log::LogError("=== KestrelSDKAgent:DidWebviewLink error, msg is null!");
+        return;
+    }
+    engine::Debug::Log(*msg);
+    sWebviewLinkHook(*msg);
+}
+
+void KestrelSDKAgent::DidWebviewClose(const std::optional<std::string>&) { sWebviewCloseHook(); }
+
+void KestrelSDKAgent::DidGetChannelSession(const std::optional<std::string>& msg) {
+    // The session is a secret of the channel: it is handed on, never logged.
+    if (!msg) {
+        Log::LogError("=== KestrelSDKAgent:DidGetChannelSession error, msg is null!");
+        return;
+    }
+    sChannelSessionHook(*msg);
+}
+
+void KestrelSDKAgent::DidMuteAudio(const std::optional<std::string>&) {
+    engine::Debug::Log("Pause All Audio");
+    sMuteAudioHook();
+}
+
+void KestrelSDKAgent::DidResumeAudio(const std::optional<std::string>&) {
+    engine::Debug::Log("Resume All Audio");
+    sResumeAudioHook();
+}
+
+void KestrelSDKAgent::DidEnterFromGameCenter(const std::optional<std::string>& msg) {
+    if (!msg) {
+        Log::LogError("=== KestrelSDKAgent:DidEnterFromGameCenter error, msg is null!");
+        return;
+    }
+    sEnterFromGameCenterHook();
+}
+
+void KestrelSDKAgent::DidGetVipLevel(const std::optional<std::string>& msg) {
+    if (!msg) {
+        Log::LogError("=== KestrelSDKAgent:DidGetVipLevel error, msg is null!");
+        return;
+    }
+    std::optional<uint32_t> level = ParseUInt(*msg);
+    if (!level) {
+        Log::LogError("=== KestrelSDKAgent:DidGetVipLevel error, cannot parse vip level!");
+        return;
+    }
+    sVipLevelHook(*level);
+}
+
+void KestrelSDKAgent::DidGetChannelDeposit(const std::optional<std::string>& msg) {
+    if (!msg) {
+        Log::LogError("=== KestrelSDKAgent:DidGetChannelDeposit error, msg is null!");
+        return;
+    }
+    std::optional<float> deposit = ParseFloat(*msg);
+    if (!deposit) {
+        Log::LogError("=== KestrelSDKAgent:DidGetChannelDeposit error, cannot parse channel deposit!");
+        return;
+    }
+    sChannelDepositHook(*deposit);
+}
 
 }  // namespace client

@@ -4,7 +4,8 @@
 // SDK's pages. Every call is a named platform method with positional arguments; every answer
 // comes back later, on the main thread, as a call of one of the Did... callbacks by name with one
 // text (which may be absent). The callbacks call the slots below (filled by KestrelSDKCallback)
-// or feature models.
+// or hand the answer to the feature models through the hooks below (installed by the features,
+// docs/layers.md).
 //
 // A component on a scene object of the start scene; GetInstance creates nothing.
 // Not hot-patchable: its methods carry no slot check.
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hook.h"
 #include "core/global/Delegate.h"
 #include "engine/GameObject.h"
 #include "platform/sdk/KestrelSDK.h"
@@ -53,6 +55,27 @@ public:
     static inline MessageDelegate OnCopyExceptionCallback;  // set and cleared by the packaged-file copier
     static inline MessageDelegate OnCapPictureCallback;     // cleared by the share manager
     static inline RefreshDelegate OnRefreshStatus;
+
+    // ---- hooks: what the agent reads of the player's data, and where the answers for feature
+    // models go
+    using RoleInfoHook = Hook<std::shared_ptr<tvrprotocol::PBRoleInfoNOTIFY>()>;
+    static inline RoleInfoHook sRoleInfoHook{"KestrelSDKAgent:GetRoleInfo"};
+    using VibrateOnHook = Hook<bool()>;
+    static inline VibrateOnHook sVibrateOnHook{"KestrelSDKAgent:IsVibrateOn"};
+    using AnswerHook = Hook<void()>;
+    using TextAnswerHook = Hook<void(const std::string& text)>;
+    // The link of the SDK's web page, and its closing.
+    static inline TextAnswerHook sWebviewLinkHook{"KestrelSDKAgent:DidWebviewLink"};
+    static inline AnswerHook sWebviewCloseHook{"KestrelSDKAgent:DidWebviewClose"};
+    // The channel session, a secret of the channel: handed on, never logged.
+    static inline TextAnswerHook sChannelSessionHook{"KestrelSDKAgent:DidGetChannelSession"};
+    static inline AnswerHook sMuteAudioHook{"KestrelSDKAgent:DidMuteAudio"};
+    static inline AnswerHook sResumeAudioHook{"KestrelSDKAgent:DidResumeAudio"};
+    static inline AnswerHook sEnterFromGameCenterHook{"KestrelSDKAgent:DidEnterFromGameCenter"};
+    using VipLevelHook = Hook<void(uint32_t level)>;
+    static inline VipLevelHook sVipLevelHook{"KestrelSDKAgent:DidGetVipLevel"};
+    using ChannelDepositHook = Hook<void(float deposit)>;
+    static inline ChannelDepositHook sChannelDepositHook{"KestrelSDKAgent:DidGetChannelDeposit"};
 
     static KestrelSDKAgent* GetInstance();
 
@@ -191,7 +214,7 @@ private:
     void PayResult(const char* callback, const PayDelegate& slot, const char* slotName, const char* warning,
                    const std::optional<std::string>& msg);
 
-    // Defined with the feature models they read (docs/layers.md).
+    // The player's role record and vibration preference (sRoleInfoHook, sVibrateOnHook).
     static std::shared_ptr<tvrprotocol::PBRoleInfoNOTIFY> GetRoleInfo();
     static bool IsVibrateOn();
 

@@ -5,7 +5,7 @@
 #include "config/tables/rows/ShopTables.h"
 #include "config/TextManager.h"
 #include "config/assets/ConfigManager.h"
-#include "config/assets/ServerNode.h"
+#include "config/launch/ServerNode.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"

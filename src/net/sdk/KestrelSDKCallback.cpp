@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameCore.h"
+#include "core/GameStateManager.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
@@ -11,7 +12,7 @@
 #include "net/login/LoginModel.h"
 #include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/KestrelSDKAgent.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 
@@ -70,7 +71,7 @@ void KestrelSDKCallback::UnRegister() {
 }
 
 void KestrelSDKCallback::OnLoginKestrelSDKCallback(bool result, const std::string& message) {
-    HOTFIX_STATIC_VOID(KestrelSDKCallback, OnLoginKestrelSDKCallback, 0, result, message);
+    // No slot: a secret (HotfixCfg::secret_methods).
     if (!result) {
         Log::LogError("@ KestrelSDKCallback:OnLoginKestrelSDKCallback failed: " + message);
         return;
@@ -118,6 +119,22 @@ void KestrelSDKCallback::OnPayFailedCallBack(const std::string& orderId, const s
 void KestrelSDKCallback::OnCancelledCallBack(const std::string& orderId, const std::string& message) {
     HOTFIX_STATIC_VOID(KestrelSDKCallback, OnCancelledCallBack, 0, orderId, message);
     Log::LogError("-----OnCancelledCallBack-------");
+}
+
+void KestrelSDKCallback::RefreshSDKStatus() {
+    HOTFIX_STATIC_VOID(KestrelSDKCallback, RefreshSDKStatus, 0);
+    sRefreshStatusHook();
+}
+
+void KestrelSDKCallback::OnLogoutKestrelSDKCallback(bool result, const std::string& message) {
+    HOTFIX_STATIC_VOID(KestrelSDKCallback, OnLogoutKestrelSDKCallback, 0, result, message);
+    if (!result) {
+        Log::LogError("@ KestrelSDKCallback:OnLogoutKestrelSDKCallback failed: " + message);
+        return;
+    }
+    sLogoutHook();
+    // Restarts the client from the empty state.
+    GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY);
 }
 
 }  // namespace client

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Hook.h"
+
 namespace client {
 
 class KestrelSDKCallback {
@@ -26,8 +28,15 @@ public:
     static void OnPayOrderParamsFailedCallBack(const std::string& message);
     static void OnPayFailedCallBack(const std::string& orderId, const std::string& message);
     static void OnCancelledCallBack(const std::string& orderId, const std::string& message);
-    // Defined with the certification model it tells (docs/layers.md).
+    // Tells the certification model (sRefreshStatusHook).
     static void RefreshSDKStatus();
+
+    // The certification model (features) refreshes its status.
+    using RefreshStatusHook = Hook<void()>;
+    static inline RefreshStatusHook sRefreshStatusHook{"KestrelSDKCallback:RefreshSDKStatus"};
+    // An SDK logout is sent to the server (features: the common proxy) before the restart.
+    using LogoutHook = Hook<void()>;
+    static inline LogoutHook sLogoutHook{"KestrelSDKCallback:OnLogoutKestrelSDKCallback"};
 };
 
 }  // namespace client

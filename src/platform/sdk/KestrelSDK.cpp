@@ -7,7 +7,6 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "core/Log.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -50,6 +49,23 @@ struct State {
 State& S() {
     static State s;
     return s;
+}
+
+std::mutex gSinkLock;
+KestrelSDK::LogSink gSink;
+
+void LogLine(engine::LogType type, const std::string& line) {
+    KestrelSDK::LogSink sink;
+    {
+        std::lock_guard<std::mutex> guard(gSinkLock);
+        sink = gSink;
+    }
+    if (sink)
+        sink(type, line);
+    else if (type == engine::LogType::Error)
+        engine::Debug::LogError(line);
+    else
+        engine::Debug::LogWarning(line);
 }
 
 class KestrelSDKDispatcher : public engine::Behaviour {
@@ -144,11 +160,11 @@ const std::unordered_map<std::string, Method>& Methods_() {
         // A desktop has no payment screen: the order is taken and never answered.
         {"SDKDoPay", {false, {Kind::Text}, Nothing}},
         {"UploadAnalysisEvent", {false, {Kind::Text}, [](A a) -> SDKResult {
-             client::Log::LogWarning("@ KestrelSDK analysis event: [" + TextArg(a, 0) + "]");
+             LogLine(engine::LogType::Warning, "@ KestrelSDK analysis event: [" + TextArg(a, 0) + "]");
              return std::monostate{};
          }}},
         {"UploadAnalysisEventWithHint", {false, {Kind::Text, Kind::Text}, [](A a) -> SDKResult {
-             client::Log::LogWarning("@ KestrelSDK analysis event: [" + TextArg(a, 0) + "] " + TextArg(a, 1));
+             LogLine(engine::LogType::Warning, "@ KestrelSDK analysis event: [" + TextArg(a, 0) + "] " + TextArg(a, 1));
              return std::monostate{};
          }}},
         {"ShareMsg", {false, {Kind::Text}, Nothing}},
@@ -302,11 +318,11 @@ bool KestrelSDK::Replay(const std::string& callback, const std::optional<std::st
     engine::GameObject* go = receiverName.empty() ? nullptr : engine::GameObject::Find(receiverName);
     KestrelSDKReceiver* receiver = go ? go->GetComponent<KestrelSDKReceiver>() : nullptr;
     if (!receiver) {
-        client::Log::LogError("@ KestrelSDK: no receiver [" + receiverName + "] for " + callback);
+        LogLine(engine::LogType::Error, "@ KestrelSDK: no receiver [" + receiverName + "] for " + callback);
         return false;
     }
     if (!receiver->OnSDKMessage(callback, text)) {
-        client::Log::LogError("@ KestrelSDK: [" + receiverName + "] has no callback " + callback);
+        LogLine(engine::LogType::Error, "@ KestrelSDK: [" + receiverName + "] has no callback " + callback);
         return false;
     }
     return true;
@@ -315,6 +331,11 @@ bool KestrelSDK::Replay(const std::string& callback, const std::optional<std::st
 size_t KestrelSDK::PendingAnswers() {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
     return S().answers.size();
+}
+
+void KestrelSDK::SetLogSink(LogSink sink) {
+    std::lock_guard<std::mutex> guard(gSinkLock);
+    gSink = std::move(sink);
 }
 
 void KestrelSDK::Reset() {

@@ -4,17 +4,21 @@
 // them as a desktop build does: no floating icon, no vibration, no payment screen, no channel
 // session, and a login that succeeds with the account name. Answers that the real SDK sends later
 // come on a later frame, on the main thread, to the receiver on the scene object named by
-// "SetAgentObjectName". Analytics events go to the client log.
+// "SetAgentObjectName". Analytics events go to the client log (through the log sink the client
+// installs; the engine console until then).
 //
 // A call of a method the SDK does not have, or with the wrong arguments, throws SDKError, as the
 // bridge to a missing method does. Tests read the calls, make the next call of a method fail and
 // replay any callback by name.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "engine/Debug.h"
 
 namespace platform {
 
@@ -53,6 +57,12 @@ public:
     static void SetAccount(const std::string& name, const std::string& token, const std::string& password);
     static void SetNotchHeight(int32_t height);
     static std::string Clipboard();
+
+    // Where the stand-in's own lines go (the analytics events, a replay that reaches no one):
+    // the client installs its log (net), which sits above this layer. An empty sink sends them
+    // to the engine console. Reset keeps the sink.
+    using LogSink = std::function<void(engine::LogType type, const std::string& line)>;
+    static void SetLogSink(LogSink sink);
 
     // ---- test controls
     static std::vector<SDKCall> Calls();

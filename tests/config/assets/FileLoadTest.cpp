@@ -6,8 +6,7 @@
 #include <fstream>
 #include <thread>
 
-#include "config/assets/FileUtility.h"
-#include "config/assets/SafeWWW.h"
+#include "config/launch/FileUtility.h"
 #include "config/tables/rows/CoreTables.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
@@ -17,7 +16,6 @@
 namespace {
 
 using client::FileUtility;
-using client::SafeWWW;
 using Object = std::shared_ptr<tvrtemplate::TableRecord>;
 
 class FileLoadTest : public testsupport::EngineTest {
@@ -163,17 +161,6 @@ TEST_F(FileLoadTest, BytesFromAFileAndFromAnAddress) {
     std::map<std::string, std::optional<std::string>> remote(got.begin() + 1, got.end());
     EXPECT_EQ(remote[http.Url("/a.txt")], std::optional<std::string>("remote body"));
     EXPECT_EQ(remote[http.Url("/missing")], std::nullopt);
-}
-
-TEST_F(FileLoadTest, ARequestThatCannotStartIsDoneAndFailed) {
-    SafeWWW www("");
-    EXPECT_TRUE(www.isDone());
-    EXPECT_EQ(www.progress(), 1.0f);
-    EXPECT_FALSE(www.bytes().has_value());
-    EXPECT_EQ(www.error(), "");
-    EXPECT_FALSE(www.IsSuccessful());
-    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@ SafeWWW error, param url is null!"), 1);
-    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "bytes is null, url: "), 1);
 }
 
 }  // namespace

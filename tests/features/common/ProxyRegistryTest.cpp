@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/ModelManager.h"
+#include "features/FeatureHooks.h"
 #include "features/common/CommonModel.h"
 #include "features/common/CommonMsgProxy.h"
 #include "features/player/GlobalMsgProxy.h"
@@ -18,6 +19,10 @@ using namespace client;
 
 class ProxyRegistryTest : public testsupport::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FeatureHooks::Install();
+    }
     void TearDown() override {
         MsgProxyManager::UnRegister();
         ModelManager::ClearAll();

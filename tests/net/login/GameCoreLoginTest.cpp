@@ -3,6 +3,7 @@
 #include "core/GameCore.h"
 #include "core/ModelManager.h"
 #include "engine/PlayerPrefs.h"
+#include "net/NetHooks.h"
 #include "net/login/LoginModel.h"
 #include "support/EngineFixture.h"
 
@@ -14,6 +15,7 @@ using GameCoreLoginTest = testsupport::EngineTest;
 
 TEST_F(GameCoreLoginTest, UserNameReachesTheLoginModelAndTheStoredPreference) {
     ModelManager::ClearAll();
+    NetHooks::Install();
     GameCore::SetUserName("alice");
     EXPECT_EQ(GameCore::GetUserName(), "alice");
     EXPECT_EQ(ModelManager::GetRequired<LoginModel>()->GetLoginName(), "alice");

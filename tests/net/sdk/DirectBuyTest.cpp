@@ -16,15 +16,14 @@
 #include "core/global/TemplateConst.h"
 #include "core/standin/StandIn.h"
 #include "engine/Application.h"
-#include "features/player/UserDataModel.h"
-#include "features/shop/ShopChargeModel.h"
 #include "net/login/LoginModel.h"
 #include "protocol/messages/ShopMessages.h"
 #include "net/sdk/KestrelSDKCallback.h"
 #include "net/sdk/SdkFixture.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "ui/MsgBoxOkView.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -77,8 +76,8 @@ protected:
     // The text of the open OK box, "" when none is open.
     static std::string Box() {
         UIManager* ui = UIManager::GetInstance();
-        if (!ui->StandInIsOpen(MsgBoxOkView::VIEW_NAME)) return "";
-        std::any param = ui->StandInGetParam(MsgBoxOkView::VIEW_NAME);
+        if (!ui->IsInQueue(MsgBoxOkView::VIEW_NAME)) return "";
+        std::any param = ui->FindView(MsgBoxOkView::VIEW_NAME)->externParam;
         auto* p = std::any_cast<MsgBoxOkView::Param>(&param);
         return p ? p->msg : "?";
     }
@@ -181,7 +180,7 @@ TEST_F(DirectBuyTest, EveryRefusalLogsShowsItsBoxAndSendsNothing) {
          engine::LogType::Error, "=== KestrelSDKAgent:CZ error, data is null!", "No data"},
         {"no pay settings", kCash, 3, [] { ConfigManager::GetInstance()->StandInSetGlobalPayValue(nullptr); },
          engine::LogType::Error, "=== KestrelSDKAgent:CZ error, data is null!", "No data"},
-        {"no role", kCash, 3, [] { ModelManager::GetRequired<UserDataModel>()->StandInSetPBRoleInfo(nullptr); },
+        {"no role", kCash, 3, [] { ClearRole(); },
          engine::LogType::Error, "=== KestrelSDKAgent:CZ error, data is null!", "No data"},
         {"no uid", kCash, 3, [] { SetRole("", "Alice"); }, engine::LogType::Error,
          "=== KestrelSDKAgent:CZ error, role uid or name is null!", "No data"},
@@ -233,21 +232,6 @@ TEST_F(DirectBuyTest, ABridgeFailureOfThePayCallIsAFailure) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== KestrelSDKAgent:AndroidCall error, SDKDoPay"), 1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== KestrelSDKAgent:DirectBuy error, SDKDoPay failed!"), 1);
     EXPECT_TRUE(Agent()->DirectBuy(kCash, 3));
-}
-
-TEST_F(DirectBuyTest, ServerPermissionStartsThePurchase) {
-    auto answer = std::make_shared<tvrprotocol::PBAllowPayACK>();
-    answer->ret = 0;
-    answer->category = kCash;
-    answer->id = 3;
-    auto shop = ModelManager::GetRequired<ShopChargeModel>();
-    shop->OnAllowBuyItem(answer);
-    EXPECT_EQ(SDKCalls("SDKDoPay").size(), 1u);
-    answer->ret = 326;  // a refusal the server result check keeps silent
-    shop->OnAllowBuyItem(answer);
-    shop->OnAllowBuyItem(nullptr);
-    EXPECT_EQ(SDKCalls("SDKDoPay").size(), 1u);
-    EXPECT_EQ(StandIn::Calls(), (List{"WaitingView.Hide", "WaitingView.Hide", "WaitingView.Hide"}));
 }
 
 // ---- pay results

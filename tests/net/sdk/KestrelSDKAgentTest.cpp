@@ -9,7 +9,6 @@
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
 #include "core/standin/StandIn.h"
-#include "engine/PlayerPrefs.h"
 #include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/SdkFixture.h"
@@ -116,15 +115,13 @@ TEST_F(KestrelSDKAgentTest, NumbersFromTheSDKAreCheckedBeforeTheyAreKept) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "cannot parse velmo sub channel id!"), 4);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== KestrelSDKAgent:DidGetVeloSubChannelID error, msg is null!"), 1);
 
-    StandIn::ClearCalls();
     KestrelSDK::Replay("DidGetVipLevel", "5");
     KestrelSDK::Replay("DidGetVipLevel", "-1");
     KestrelSDK::Replay("DidGetChannelDeposit", "12.5");
     KestrelSDK::Replay("DidGetChannelDeposit", "nan");
     KestrelSDK::Replay("DidEnterFromGameCenter", "");
     KestrelSDK::Replay("DidEnterFromGameCenter", std::nullopt);
-    EXPECT_EQ(StandIn::Calls(), (List{"ChannelGiftModel.SetVipLevelDebug(5)", "ChannelGiftModel.SetChannelDeposit(12.5)",
-                                      "ChannelGiftModel.SetEnterType(true)"}));
+    EXPECT_EQ(HandedOn(), (List{"DidGetVipLevel(5)", "DidGetChannelDeposit(12.5)", "DidEnterFromGameCenter"}));
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== KestrelSDKAgent:DidGetVipLevel error"), 1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== KestrelSDKAgent:DidGetChannelDeposit error"), 1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== KestrelSDKAgent:DidEnterFromGameCenter error, msg is null!"), 1);
@@ -162,6 +159,7 @@ TEST_F(KestrelSDKAgentTest, CallbacksWithoutTextOrSlotLogAndDropTheAnswer) {
         EXPECT_TRUE(KestrelSDK::Replay(c.callback, c.text));
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, c.error), 1) << c.callback;
         EXPECT_TRUE(StandIn::Calls().empty()) << c.callback;
+        EXPECT_TRUE(HandedOn().empty()) << c.callback;
     }
 }
 
@@ -196,10 +194,9 @@ TEST_F(KestrelSDKAgentTest, AnswersForFeatureModelsAndViews) {
     KestrelSDK::Replay("DidMuteAudio", std::nullopt);
     KestrelSDK::Replay("DidResumeAudio", std::nullopt);
     KestrelSDK::Replay("DidGetChannelSession", "session-42");
-    EXPECT_EQ(StandIn::Calls(), (List{"ShareModel.OnShareSuccess", "RecordingModel.OnRecordingSaveSuccess",
-                                      "InnerLinkModel.WebViewLinkJumpTo(shop_3)", "WebURLModel.CloseView",
-                                      "WebURLModel.CloseView", "AudioManager.PauseAll(0)", "AudioManager.ResumeAll(0)"}));
-    EXPECT_EQ(CommonProxyRequests(), List{"SendSessionPost(session-42)"});
+    EXPECT_EQ(StandIn::Calls(), (List{"ShareModel.OnShareSuccess", "RecordingModel.OnRecordingSaveSuccess"}));
+    EXPECT_EQ(HandedOn(), (List{"DidWebviewLink(shop_3)", "DidWebviewClose", "DidMuteAudio", "DidResumeAudio",
+                                "DidGetChannelSession(session-42)"}));
     EXPECT_FALSE(ConsoleHas("session-42"));
     EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Pause All Audio"), 1);
 
@@ -215,10 +212,10 @@ TEST_F(KestrelSDKAgentTest, VibrationOnlyWhileThePreferenceIsOn) {
         Agent()->Vibrate({100, 50, 100}, 2);
         Agent()->StopVibrate();
     };
-    engine::PlayerPrefs::SetInt("VibrateSwitch", 0);
+    SetVibrateOn(false);
     vibrate();
     EXPECT_TRUE(KestrelSDK::Calls().empty());
-    engine::PlayerPrefs::SetInt("VibrateSwitch", 1);
+    SetVibrateOn(true);
     vibrate();
     EXPECT_EQ(KestrelSDK::Methods(), (List{"Handheld.Vibrate", "PlayerVibrate", "StopVibrate"}));
     EXPECT_EQ(SDKCalls("PlayerVibrate"), List{"PlayerVibrate([100 50 100], 2)"});

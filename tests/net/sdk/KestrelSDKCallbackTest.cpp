@@ -10,14 +10,13 @@
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
 #include "engine/Application.h"
-#include "features/shop/CertRewardModel.h"
 #include "net/login/LoginModel.h"
 #include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/KestrelSDKCallback.h"
 #include "net/sdk/SdkFixture.h"
 #include "platform/sdk/KestrelSDK.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 
@@ -117,10 +116,10 @@ TEST_F(KestrelSDKCallbackTest, AFailedLoginOnlyLogs) {
 
 TEST_F(KestrelSDKCallbackTest, OnAndroidTheNoticeBoardOpensAfterTheLogin) {
     KestrelSDK::Replay("DidLoginSucceed", "bob\nt\np\n");
-    EXPECT_FALSE(UIManager::GetInstance()->StandInIsOpen("uilogin_board"));
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("uilogin_board"));
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     KestrelSDK::Replay("DidLoginSucceed", "bob\nt\np\n");
-    EXPECT_TRUE(UIManager::GetInstance()->StandInIsOpen("uilogin_board"));
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uilogin_board"));
 }
 
 TEST_F(KestrelSDKCallbackTest, ALogoutTellsTheServerAndRestartsFromTheEmptyState) {
@@ -132,20 +131,18 @@ TEST_F(KestrelSDKCallbackTest, ALogoutTellsTheServerAndRestartsFromTheEmptyState
     KestrelSDK::Replay("DidLogoutFailed", "busy");
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@ KestrelSDKCallback:OnLogoutKestrelSDKCallback failed: busy"), 1);
     EXPECT_EQ(ProbeEmptyState::entered, 0);
-    EXPECT_TRUE(CommonProxyRequests().empty());
+    EXPECT_TRUE(HandedOn().empty());
     Agent()->Logout();
     Frames(1);  // the SDK answers on a later frame
-    EXPECT_EQ(CommonProxyRequests(), List{"SendLogout(true)"});
+    EXPECT_EQ(HandedOn(), List{"Logout"});
     EXPECT_EQ(ProbeEmptyState::entered, 1);
     EXPECT_EQ(GameStateManager::GetInstance()->GetCurrentStateType(), EGAMESTATE::EMPTY);
 }
 
 TEST_F(KestrelSDKCallbackTest, StatusChangesReachTheCertificationModel) {
-    std::vector<int32_t> events;
-    ModelManager::GetRequired<CertRewardModel>()->AddDelegate("view", [&events](int32_t ty, std::any) { events.push_back(ty); });
     KestrelSDK::Replay("IdentificationFinished", std::nullopt);
     KestrelSDK::Replay("DidRefreshSDKStatus", "bind=1");
-    EXPECT_EQ(events, (std::vector<int32_t>{1000, 1000}));
+    EXPECT_EQ(HandedOn(), (List{"RefreshStatus", "RefreshStatus"}));
 }
 
 TEST_F(KestrelSDKCallbackTest, TheDesktopLoginUsesTheStoredAccountName) {

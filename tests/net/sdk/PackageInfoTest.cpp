@@ -5,7 +5,7 @@
 #include <pugixml.hpp>
 
 #include "config/assets/ConfigManager.h"
-#include "net/sdk/PackageInfo.h"
+#include "config/assets/PackageInfo.h"
 #include "net/sdk/SdkFixture.h"
 #include "net/sdk/UtilityAgent.h"
 #include "platform/sdk/KestrelSDK.h"

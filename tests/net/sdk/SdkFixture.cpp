@@ -13,12 +13,12 @@
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
 #include "engine/Thread.h"
-#include "features/player/UserDataModel.h"
+#include "net/NetHooks.h"
 #include "net/login/LoginModel.h"
 #include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/KestrelSDKCallback.h"
 #include "platform/sdk/KestrelSDK.h"
-#include "ui/UIManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace testsupport {
 
@@ -26,25 +26,37 @@ using namespace client;
 
 namespace {
 
-std::vector<std::string> sCommonRequests;
+std::vector<std::string> sHandedOn;
+std::shared_ptr<tvrprotocol::PBRoleInfoNOTIFY> sRole;
+bool sVibrateOn = true;
 
-struct RequestCatcher : hotfix::Bridge {
-    const char* method;
-    explicit RequestCatcher(const char* m) : method(m) {}
-    std::vector<hotfix::Value> Call(const std::vector<hotfix::Value>& args) override {
-        const hotfix::Value& arg = args.at(1);  // after the proxy itself
-        sCommonRequests.push_back(std::string(method) + "(" +
-                                  (std::holds_alternative<bool>(arg.storage()) ? (arg.AsBool() ? "true" : "false") : arg.AsString()) + ")");
-        return {};
-    }
-};
+std::string Number(float v) {
+    std::string text = std::to_string(v);
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
 
-RequestCatcher sLogout("SendLogout"), sSessionPost("SendSessionPost");
-
-hotfix::Slot& CommonSlot(const char* method) {
-    hotfix::Slot* slot = hotfix::Registry::Find("client.CommonMsgProxy", std::string("__Hotfix0_") + method);
-    if (slot == nullptr) throw std::logic_error(std::string("no slot CommonMsgProxy.") + method);
-    return *slot;
+// The feature models' side of the agent's hooks.
+void InstallFeatureProbes() {
+    using A = KestrelSDKAgent;
+    A::sRoleInfoHook.Install([] { return sRole; });
+    A::sVibrateOnHook.Install([] { return sVibrateOn; });
+    AnalysisUtility::sRoleUIDHook.Install([] { return sRole ? sRole->uid.value_or("") : std::string(); });
+    auto note = [](std::string what) { return [what] { sHandedOn.push_back(what); }; };
+    auto noteText = [](std::string what) {
+        return [what](const std::string& text) { sHandedOn.push_back(what + "(" + text + ")"); };
+    };
+    A::sWebviewLinkHook.Install(noteText("DidWebviewLink"));
+    A::sWebviewCloseHook.Install(note("DidWebviewClose"));
+    A::sChannelSessionHook.Install(noteText("DidGetChannelSession"));
+    A::sMuteAudioHook.Install(note("DidMuteAudio"));
+    A::sResumeAudioHook.Install(note("DidResumeAudio"));
+    A::sEnterFromGameCenterHook.Install(note("DidEnterFromGameCenter"));
+    A::sVipLevelHook.Install([](uint32_t level) { sHandedOn.push_back("DidGetVipLevel(" + std::to_string(level) + ")"); });
+    A::sChannelDepositHook.Install([](float deposit) { sHandedOn.push_back("DidGetChannelDeposit(" + Number(deposit) + ")"); });
+    KestrelSDKCallback::sRefreshStatusHook.Install(note("RefreshStatus"));
+    KestrelSDKCallback::sLogoutHook.Install(note("Logout"));
 }
 
 }  // namespace
@@ -52,13 +64,13 @@ hotfix::Slot& CommonSlot(const char* method) {
 void SdkTest::SetUp() {
     EngineTest::SetUp();
     GameCore::SetMainThreadID(engine::CurrentThreadId());
+    NetHooks::Install();
+    InstallFeatureProbes();
     ResetBridge();
-    CommonSlot("SendLogout").Set(&sLogout);
-    CommonSlot("SendSessionPost").Set(&sSessionPost);
     StartAgent();
 }
 
-std::vector<std::string> SdkTest::CommonProxyRequests() { return sCommonRequests; }
+std::vector<std::string> SdkTest::HandedOn() { return sHandedOn; }
 
 void SdkTest::TearDown() {
     // Back to the usual thresholds, without a log file.
@@ -71,9 +83,9 @@ void SdkTest::TearDown() {
 
 void SdkTest::ResetBridge() {
     StandIn::Reset();
-    CommonSlot("SendLogout").Set(nullptr);
-    CommonSlot("SendSessionPost").Set(nullptr);
-    sCommonRequests.clear();
+    sHandedOn.clear();
+    sRole = nullptr;
+    sVibrateOn = true;
     platform::KestrelSDK::Reset();
     KestrelSDKCallback::UnRegister();
     KestrelSDKAgent::OnRefreshStatus = nullptr;
@@ -114,9 +126,13 @@ std::shared_ptr<tvrprotocol::PBRoleInfoNOTIFY> SdkTest::SetRole(const std::strin
     role->level = level;
     role->yuanbao = yuanbao;
     role->register_time = registerTime;
-    ModelManager::GetRequired<UserDataModel>()->StandInSetPBRoleInfo(role);
+    sRole = role;
     return role;
 }
+
+void SdkTest::ClearRole() { sRole = nullptr; }
+
+void SdkTest::SetVibrateOn(bool on) { sVibrateOn = on; }
 
 std::shared_ptr<ServerNode> SdkTest::SetServer(int32_t id, const std::string& name, int32_t payID) {
     auto node = std::make_shared<ServerNode>();

@@ -38,7 +38,8 @@ std::string UnknownHex(const Message& record) {
 }
 
 void ExpectSame(const Message& expected, const Message& actual) {
-    EXPECT_EQ(RecordDifference(expected, actual), "") << "in " << expected.WireName() << ", unknown fields included";
+    EXPECT_EQ(RecordDifference(expected, actual), "")
+        << "in " << expected.WireName() << ", unknown fields included";
 }
 
 void ExpectWrites(const RecordCase& c) {
@@ -186,8 +187,8 @@ void ExpectEnumReads(const RecordCase& c) {
 
 }  // namespace
 
-bool RegisterRecordCases(const char* prefix, const char* suite, std::span<const RecordCase> cases, const char* file,
-                         int line) {
+bool RegisterRecordCases(const char* prefix, const char* suite, std::span<const RecordCase> cases,
+                         const char* file, int line) {
     const std::string suiteName = std::string(prefix) + "/" + suite;
     for (const RecordCase& original : cases) {
         const auto c = std::make_shared<const RecordCase>(original);

@@ -1,0 +1,26 @@
+#include "config/ConfigHooks.h"
+
+#include "config/TemplateManager.h"
+#include "config/TextManager.h"
+#include "config/tables/rows/CoreTables.h"
+#include "core/Hotfix.h"
+#include "core/SoundUtil.h"
+#include "core/TimeUtil.h"
+
+namespace client {
+
+void ConfigHooks::Install() {
+    HOTFIX_STATIC_VOID(ConfigHooks, Install, 0);
+    SoundUtil::sSoundAssetHook.Install([](uint32_t soundId) {
+        const tvrtemplate::SOUND* row = TemplateManager::GetInstance()->GetSoundById(soundId);
+        return row ? static_cast<int32_t>(row->assetid) : 0;
+    });
+    TimeUtil::sTimerRowHook.Install([](uint32_t timerID) -> std::optional<TimeUtil::TimerRow> {
+        const tvrtemplate::TIMER* row = TemplateManager::GetInstance()->GetTimer(timerID);
+        if (!row) return std::nullopt;
+        return TimeUtil::TimerRow{row->start_time, row->end_time, row->open_date};
+    });
+    TimeUtil::sTextHook.Install([](uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); });
+}
+
+}  // namespace client

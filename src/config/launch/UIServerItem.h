@@ -1,0 +1,40 @@
+#pragma once
+// A row of the login screen's server list: one badge for the server's state and a mark on the
+// selected server. The row template sets the badge objects. (The server name label waits for the
+// engine's text widget.)
+#include <cstdint>
+#include <memory>
+
+#include <optional>
+
+#include "config/launch/ServerNode.h"
+#include "core/Hook.h"
+#include "engine/GameObject.h"
+
+namespace client {
+
+class UIServerItem : public engine::Behaviour {
+public:
+    UIServerItem();
+    // Shows one server: its id, exactly one badge of its state (none for a state outside the
+    // four) and the selected mark when it is the stored selected server. None changes nothing.
+    void SetServerNode(const std::shared_ptr<ServerNode>& data);
+    // The id of the server the row shows, read when the row is clicked.
+    int32_t ServerID();
+
+    engine::Ref<engine::GameObject> m_StateNone;
+    engine::Ref<engine::GameObject> m_StateRecommend;
+    engine::Ref<engine::GameObject> m_StateNew;
+    engine::Ref<engine::GameObject> m_StateHot;
+    engine::Ref<engine::GameObject> m_SelectedMark;
+
+    // The stored selected server id (-1 when none was ever selected), from the player's
+    // preferences; none when the hook is not installed.
+    using SelectServerIDHook = Hook<std::optional<int32_t>()>;
+    static inline SelectServerIDHook sSelectServerIDHook{"UIServerItem:SelectServerID"};
+
+private:
+    int32_t mServerID = 0;
+};
+
+}  // namespace client

@@ -1,0 +1,55 @@
+#pragma once
+// Scenes: the start scene, which holds every object made in code, and the scenes loaded from
+// scene files (Template.h: {"roots": [...]}), each with the root objects its file made. A scene
+// is named after its asset path's file name without folders and extension.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/AssetManifest.h"
+#include "engine/AsyncOperation.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class LoadSceneMode { Single, Additive };
+
+class Scene {
+public:
+    Scene() = default;
+    bool IsValid() const;
+    bool isLoaded() const;
+    int handle() const { return mHandle; }
+    std::string name() const;
+    std::string path() const;
+    // Its live root objects in sibling order (the start scene: every root no loaded scene made).
+    std::vector<GameObject*> GetRootGameObjects() const;
+    bool operator==(const Scene&) const = default;
+
+private:
+    friend class SceneManager;
+    explicit Scene(int handle) : mHandle(handle) {}
+    int mHandle = 0;
+};
+
+class SceneManager {
+public:
+    static Scene GetActiveScene();
+    static bool SetActiveScene(Scene scene);
+    static Scene GetSceneByName(std::string_view name);
+    static Scene GetSceneByPath(std::string_view path);
+    static int sceneCount();
+
+    // Loads the scene file of an entry on a later frame (as an asset load ends). Single: every
+    // root object not kept across loads goes first and the level-load clock restarts. The
+    // operation's error is set when the file could not be loaded.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const AssetEntry& entry, LoadSceneMode mode);
+    // Destroys the scene's root objects now and forgets it; the start scene cannot be unloaded.
+    static bool UnloadScene(Scene scene);
+
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "features/FeatureHooks.h"
+
+#include "config/TextManager.h"
+#include "config/launch/UIServerItem.h"
+#include "core/Hotfix.h"
+#include "core/ModelManager.h"
+#include "features/activity/AchievementMsgProxy.h"
+#include "features/activity/BonusSystemMsgProxy.h"
+#include "features/activity/TalesSystemMsgProxy.h"
+#include "features/activity/WebURLModel.h"
+#include "features/audio/AudioManager.h"
+#include "features/audio/GameSettingMsgProxy.h"
+#include "features/audio/MusicMsgProxy.h"
+#include "features/battle/CoffeeShopBattleNetMessageProxy.h"
+#include "features/blog/BlogMsgProxy.h"
+#include "features/blog/BlogSendMsgProxy.h"
+#include "features/cafe/CoffeeBuildMsgProxy.h"
+#include "features/cafeguest/FGuestMsgProxy.h"
+#include "features/cafeidle/Cafe_HangUpMsgProxy.h"
+#include "features/card/CardBagMsgProxy.h"
+#include "features/card/CardFosterMsgProxy.h"
+#include "features/card/CardFragmentMsgProxy.h"
+#include "features/common/CommonMsgProxy.h"
+#include "features/dating/AccompanyMsgProxy.h"
+#include "features/dating/Company_Album_CharactorListMsgProxy.h"
+#include "features/dating/DateMsgProxy.h"
+#include "features/drawcard/DrawCardMsgProxy.h"
+#include "features/lobby/LobbyMsgProxy.h"
+#include "features/lobby/RedDotProxy.h"
+#include "features/makeup/MakeUpMsgProxy.h"
+#include "features/phone/Contacts_IndividualInfoMsgProxy.h"
+#include "features/phone/FaceTimeMsgProxy.h"
+#include "features/player/GlobalMsgProxy.h"
+#include "features/player/GlobalPrefsModel.h"
+#include "features/player/InnerLinkModel.h"
+#include "features/player/QuickBuyMsgProxy.h"
+#include "features/player/RebateMsgProxy.h"
+#include "features/player/UserDataModel.h"
+#include "features/player/VIPMsgProxy.h"
+#include "features/share/ShareMsgProxy.h"
+#include "features/shop/CertRewardModel.h"
+#include "features/shop/ChannelGiftModel.h"
+#include "features/shop/ChannelGiftMsgProxy.h"
+#include "features/shop/FirstPurchaseMsgProxy.h"
+#include "features/shop/FundMsgProxy.h"
+#include "features/shop/GiftBagMsgProxy.h"
+#include "features/shop/GiftCodeMsgProxy.h"
+#include "features/shop/MonthCardMsgProxy.h"
+#include "features/shop/OneYuanGiftMsgProxy.h"
+#include "features/shop/ShopMsgProxy.h"
+#include "features/shop/SignInMsgProxy.h"
+#include "features/shop/TriggerGiftsMsgProxy.h"
+#include "features/social/FriendChatMsgProxy.h"
+#include "features/social/FriendMsgProxy.h"
+#include "features/social/MailMsgProxy.h"
+#include "features/social/RankMsgProxy.h"
+#include "features/stage/TollgateMsgProxy.h"
+#include "features/story/StoryMsgProxy.h"
+#include "features/tutorial/TutorialMsgProxy.h"
+#include "net/MsgProxyManager.h"
+#include "net/NetHooks.h"
+#include "net/sdk/AnalysisUtility.h"
+#include "net/sdk/KestrelSDKAgent.h"
+#include "net/sdk/KestrelSDKCallback.h"
+
+namespace client {
+
+void FeatureHooks::Install() {
+    HOTFIX_STATIC_VOID(FeatureHooks, Install, 0);
+    NetHooks::Install();
+    MsgProxyManager::sRegisterProxiesHook.Install([] { RegisterProxies(); });
+
+    // The player's data and preferences.
+    KestrelSDKAgent::sRoleInfoHook.Install([] { return ModelManager::GetRequired<UserDataModel>()->GetPBRoleInfo(); });
+    KestrelSDKAgent::sVibrateOnHook.Install([] { return ModelManager::GetRequired<GlobalPrefsModel>()->VibrateStatus(); });
+    AnalysisUtility::sRoleUIDHook.Install([] { return ModelManager::GetRequired<UserDataModel>()->GetRoleUID(); });
+    TextManager::sRoleNameHook.Install([] { return ModelManager::GetRequired<UserDataModel>()->GetRoleName(); });
+    UIServerItem::sSelectServerIDHook.Install(
+        [] { return std::optional<int32_t>(ModelManager::GetRequired<GlobalPrefsModel>()->SelectServerID()); });
+
+    // The SDK's answers for feature models.
+    KestrelSDKAgent::sWebviewLinkHook.Install([](const std::string& link) {
+        ModelManager::GetRequired<InnerLinkModel>()->WebViewLinkJumpTo(link);
+        ModelManager::GetRequired<WebURLModel>()->CloseView();
+    });
+    KestrelSDKAgent::sWebviewCloseHook.Install([] { ModelManager::GetRequired<WebURLModel>()->CloseView(); });
+    KestrelSDKAgent::sChannelSessionHook.Install(
+        [](const std::string& session) { MsgProxyManager::GetRequired<CommonMsgProxy>()->SendSessionPost(session); });
+    KestrelSDKAgent::sMuteAudioHook.Install([] {
+        if (AudioManager* audio = AudioManager::GetInstance()) audio->PauseAll(0.0f);
+    });
+    KestrelSDKAgent::sResumeAudioHook.Install([] {
+        if (AudioManager* audio = AudioManager::GetInstance()) audio->ResumeAll(0.0f);
+    });
+    KestrelSDKAgent::sEnterFromGameCenterHook.Install([] { ModelManager::GetRequired<ChannelGiftModel>()->SetEnterType(true); });
+    KestrelSDKAgent::sVipLevelHook.Install(
+        [](uint32_t level) { ModelManager::GetRequired<ChannelGiftModel>()->SetVipLevelDebug(level); });
+    KestrelSDKAgent::sChannelDepositHook.Install(
+        [](float deposit) { ModelManager::GetRequired<ChannelGiftModel>()->SetChannelDeposit(deposit); });
+    KestrelSDKCallback::sRefreshStatusHook.Install([] { ModelManager::GetRequired<CertRewardModel>()->RefreshStatus(); });
+    KestrelSDKCallback::sLogoutHook.Install([] { MsgProxyManager::GetRequired<CommonMsgProxy>()->SendLogout(true); });
+}
+
+void FeatureHooks::RegisterProxies() {
+    HOTFIX_STATIC_VOID(FeatureHooks, RegisterProxies, 0);
+    using M = MsgProxyManager;
+    M::GetRequired<GlobalMsgProxy>()->Register();
+    M::GetRequired<CommonMsgProxy>()->Register();
+    M::GetRequired<GameSettingMsgProxy>()->Register();
+    M::GetRequired<LobbyMsgProxy>()->Register();
+    M::GetRequired<RedDotProxy>()->Register();
+    M::GetRequired<DateMsgProxy>()->Register();
+    M::GetRequired<CoffeeShopBattleNetMessageProxy>()->Register();
+    M::GetRequired<TollgateMsgProxy>()->Register();
+    M::GetRequired<CardFosterMsgProxy>()->Register();
+    M::GetRequired<CardBagMsgProxy>()->Register();
+    M::GetRequired<CardFragmentMsgProxy>()->Register();
+    M::GetRequired<AchievementMsgProxy>()->Register();
+    M::GetRequired<BlogMsgProxy>()->Register();
+    M::GetRequired<BlogSendMsgProxy>()->Register();
+    M::GetRequired<TutorialMsgProxy>()->Register();
+    M::GetRequired<MakeUpMsgProxy>()->Register();
+    M::GetRequired<FaceTimeMsgProxy>()->Register();
+    M::GetRequired<CoffeeBuildMsgProxy>()->Register();
+    M::GetRequired<DrawCardMsgProxy>()->Register();
+    M::GetRequired<MailMsgProxy>()->Register();
+    M::GetRequired<GiftCodeMsgProxy>()->Register();
+    M::GetRequired<AccompanyMsgProxy>()->Register();
+    M::GetRequired<Cafe_HangUpMsgProxy>()->Register();
+    M::GetRequired<TalesSystemMsgProxy>()->Register();
+    M::GetRequired<StoryMsgProxy>()->Register();
+    M::GetRequired<ShopMsgProxy>()->Register();
+    M::GetRequired<Contacts_IndividualInfoMsgProxy>()->Register();
+    M::GetRequired<QuickBuyMsgProxy>()->Register();
+    M::GetRequired<FriendMsgProxy>()->Register();
+    M::GetRequired<FriendChatMsgProxy>()->Register();
+    M::GetRequired<BonusSystemMsgProxy>()->Register();
+    M::GetRequired<SignInMsgProxy>()->Register();
+    M::GetRequired<GiftBagMsgProxy>()->Register();
+    M::GetRequired<FirstPurchaseMsgProxy>()->Register();
+    M::GetRequired<OneYuanGiftMsgProxy>()->Register();
+    M::GetRequired<VIPMsgProxy>()->Register();
+    M::GetRequired<FundMsgProxy>()->Register();
+    M::GetRequired<TriggerGiftsMsgProxy>()->Register();
+    M::GetRequired<MonthCardMsgProxy>()->Register();
+    M::GetRequired<Company_Album_CharactorListMsgProxy>()->Register();
+    M::GetRequired<RebateMsgProxy>()->Register();
+    M::GetRequired<RankMsgProxy>()->Register();
+    M::GetRequired<ShareMsgProxy>()->Register();
+    M::GetRequired<FGuestMsgProxy>()->Register();
+    M::GetRequired<ChannelGiftMsgProxy>()->Register();
+    M::GetRequired<MusicMsgProxy>()->Register();
+}
+
+}  // namespace client

@@ -1,0 +1,142 @@
+#pragma once
+// One animated 2D character model in a scene. Every character's object template carries one,
+// with the model's files: model, settings, textures, expressions, motions and physics. When the
+// object is made (Awake) the component puts it on layer 8, loads the model (unscrambling its
+// bytes), applies the settings' initial values and creates the five controls that drive it. Every
+// frame it updates the controls in a fixed order, then the model; after its render camera's scene
+// pass it draws the model.
+//
+// Loading ends in one of three ways: a model (with its settings when present) and five controls;
+// no model asset ("live2d: {name} moc is null"), five controls around no model; or model bytes
+// the runtime refuses ("live2d: {name} error, failed to load model"), no settings and no controls,
+// and then the per-frame step and the drawing do nothing. Settings without a model asset are read
+// but applied to nothing.
+//
+// Model files are scrambled with XOR_BYTE (the build option QVN_LIVE2D_XOR_BYTE), unless they
+// begin with FIRST_BYTE as every plain model file does.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Component.h"
+#include "engine/Matrix4x4.h"
+#include "engine/TextAsset.h"
+#include "engine/Texture2D.h"
+#include "features/charactermodel/Live2DAnimationControl.h"
+#include "features/charactermodel/Live2DAudioControl.h"
+#include "features/charactermodel/Live2DCharacterType.h"
+#include "features/charactermodel/Live2DPartsControl.h"
+#include "features/charactermodel/Live2DPhysicsControl.h"
+#include "features/charactermodel/Live2DTouchControl.h"
+#include "features/charactermodel/LoadMakeUpType.h"
+#include "features/charactermodel/ModelSettingJson.h"
+#include "platform/model2d/Model2D.h"
+
+#ifndef QVN_LIVE2D_XOR_BYTE
+#error "QVN_LIVE2D_XOR_BYTE is set by the build (the CMake cache variable of that name)"
+#endif
+
+namespace client {
+
+class Live2DComponent : public engine::Behaviour {
+public:
+    static constexpr uint8_t FIRST_BYTE = 0x6D;  // 'm'
+    static constexpr uint8_t XOR_BYTE = QVN_LIVE2D_XOR_BYTE;
+    static_assert(QVN_LIVE2D_XOR_BYTE >= 0 && QVN_LIVE2D_XOR_BYTE <= 255, "XOR_BYTE is one byte");
+    // The scene layer of character models; their render holders' cameras see only it.
+    static constexpr int32_t LIVE2D_LAYER = 8;
+    // The heroine's two models.
+    static constexpr uint32_t HEROINE_ASSET_ID = 118;
+    static constexpr uint32_t HEROINE_TALK_ASSET_ID = 2844;
+
+    Live2DComponent();
+    ~Live2DComponent() override;
+
+    // Makes the component known to templates ("Live2DComponent" with its asset fields, asset id
+    // and enable flags). Once at start-up, before the character templates load.
+    static void RegisterComponentType();
+
+    Live2DAnimationControl* aniCtrl() const;
+    Live2DTouchControl* actCtrl() const;
+    Live2DPartsControl* partsCtrl() const;
+    Live2DAudioControl* audioCtrl() const;
+    Live2DPhysicsControl* physCtrl() const;
+    // The runtime model; none when there is no model or it did not load.
+    platform::Model2D* GetLive2DModel() const;
+
+    std::shared_ptr<ModelSettingJson> GetModelSettingJson() const;
+    engine::Matrix4x4 GetOrthoMatrix() const;
+
+    // None leaves the type as it is; "NvZhu.moc" is Woman, "NvZhuTalk.moc" WomanTalk and every
+    // other name (compared exactly) Man.
+    void SetLive2DCharacterType(const std::optional<std::string>& moc_name);
+    // Hands the heroine's models (asset ids 118 and 2844) to the dress-up feature for the
+    // player's make-up; any other model is left alone.
+    void LoadHeroineLive2D(LoadMakeUpType type);
+    void EnableTouchCtrlInput(bool ifInput);
+    // Face tracking is not supported: these do nothing.
+    void InitLive2dFaceTrk(bool enableFaceTracking);
+    void UpdateFaceTrkCtrl();
+    void ReleaseFaceTrk();
+
+    // Unscrambles model bytes in place and gives them back: bytes that begin with FIRST_BYTE are
+    // a plain model file and stay as they are; any others are all combined with XOR_BYTE (the
+    // combination that scrambled them).
+    static std::string& DecryptBytes(std::string& bytes);
+    static std::string Bytes2String(const std::string& bytes);
+
+    // The draw that follows each camera's scene pass: only mRenderCam draws, and only a model in
+    // the runtime's immediate render mode, with local-to-world × the projection.
+    void OnCameraPass(engine::Camera* camera);
+
+    std::shared_ptr<engine::TextAsset> m_ModelMoc;
+    std::shared_ptr<engine::TextAsset> m_ModelJson;
+    // Element i is the model's texture number i.
+    std::vector<std::shared_ptr<engine::Texture2D>> m_Textures;
+    std::vector<std::shared_ptr<engine::TextAsset>> m_Expressions;
+    std::vector<std::shared_ptr<engine::TextAsset>> m_Motions;
+    std::shared_ptr<engine::TextAsset> m_Physics;
+    // Written by the render holder after the object is made; during Awake it holds the template's.
+    uint32_t Live2DAssetID = 0;
+    bool EnableTouchCtrl = false;
+    bool EnableAniCtrl = true;
+    bool EnableAudioCtrl = true;
+    bool EnableFaceTrackingCtrl = false;  // read by nothing
+    // While set, the animation and touch controls are not updated.
+    bool EnableFaceTrackingCtrlOnly = false;
+    Live2DCharacterType CharacterType = Live2DCharacterType::Other;
+
+    // Recoloured copies of textures by texture number, and the cached hair texture numbers (−1:
+    // not read yet), for the colouring operations.
+    std::map<int32_t, std::shared_ptr<engine::Texture2D>> NEW_mDictTexture;
+    int32_t mHairTexIndex = -1;
+    int32_t mHairHighLightTexIndex = -1;
+    int32_t mTiaoranTexIndex = -1;
+    int32_t mProcessing_HairTexIndex = -1;
+    int32_t mProcessing_HairHighLightTexIndex = -1;
+    int32_t mProcessing_TiaoranTexIndex = -1;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    static engine::Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
+    static engine::Matrix4x4 LocalToWorld(const engine::Transform* transform);
+
+    std::unique_ptr<platform::Model2D> mLive2DModel;
+    std::unique_ptr<Live2DAnimationControl> mAniCtrl;
+    std::unique_ptr<Live2DTouchControl> mActCtrl;
+    std::unique_ptr<Live2DPartsControl> mPartsCtrl;
+    std::unique_ptr<Live2DAudioControl> mAudioCtrl;
+    std::unique_ptr<Live2DPhysicsControl> mPhysCtrl;
+    std::shared_ptr<ModelSettingJson> mModelSetting;
+    engine::Matrix4x4 mOrthoMatrix = engine::Matrix4x4::identity();
+    engine::Ref<engine::Camera> mRenderCam;
+};
+
+}  // namespace client

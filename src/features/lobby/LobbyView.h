@@ -1,0 +1,13 @@
+#pragma once
+// The dialog of "ui_lobby", the lobby. Stand-in (docs/stand-ins.md): an empty dialog, so that the
+// view manager builds the view from its template; the screen's own logic comes with its feature.
+#include "ui/framework/UIDialog.h"
+
+namespace client {
+
+class LobbyView : public UIDialog {
+public:
+    LobbyView();
+};
+
+}  // namespace client

@@ -1,0 +1,58 @@
+#include "game/UIDialogFactory.h"
+
+#include <any>
+#include <string>
+
+#include "core/Hotfix.h"
+#include "core/ModelManager.h"
+#include "features/audio/AudioManager.h"
+#include "features/lobby/LobbyView.h"
+#include "features/stage/StageResultViewRoot.h"
+#include "features/tutorial/TutorialModel.h"
+#include "features/tutorial/TutorialView.h"
+#include "net/login/LoginBoardView.h"
+#include "net/login/LoginQueueView.h"
+#include "net/login/LoginView.h"
+#include "ui/framework/UIDialog.h"
+#include "ui/framework/UIPaths.h"
+
+namespace client {
+
+namespace {
+
+template <class T>
+void Fill(const char* name) {
+    UIPaths::SetDialogFactory(name, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<T>(); });
+}
+
+}  // namespace
+
+void UIDialogFactory::Install() {
+    HOTFIX_STATIC_VOID(UIDialogFactory, Install, 0);
+    Fill<LoginView>(UIPaths::UI_LOGIN);
+    Fill<LoginBoardView>(UIPaths::UI_LOGIN_BOAED);
+    Fill<LoginQueueView>(UIPaths::UI_LOGIN_QUEUE);
+    Fill<LobbyView>(UIPaths::UI_LOBBY);
+    Fill<TutorialView>(UIPaths::UI_TUTORIAL);
+    UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });
+
+    UIDialog::Services services;
+    services.playSound = [](SoundGroupType group, int32_t assetId, float fadeIn, float fadeOut) {
+        if (AudioManager* audio = AudioManager::GetInstance()) audio->Play(group, assetId, fadeIn, fadeOut);
+    };
+    services.getVolume = [](SoundGroupType group) {
+        AudioManager* audio = AudioManager::GetInstance();
+        return audio ? audio->GetVolume(group) : 0.0f;
+    };
+    services.sendMsgToTutorial = [](int32_t type, std::any param, std::any param2) {
+        return ModelManager::GetRequired<TutorialModel>()->SendMsgToTutorial(static_cast<TutorialMessageType>(type),
+                                                                             std::move(param), std::move(param2));
+    };
+    services.triggerTutorial = [](int32_t type, std::any param) {
+        return ModelManager::GetRequired<TutorialModel>()->TriggerTutorial(
+            TutorialTriggerCondition(static_cast<TutorialTriggerType>(type), std::move(param)));
+    };
+    UIDialog::SetServices(std::move(services));
+}
+
+}  // namespace client

@@ -1,0 +1,11 @@
+#pragma once
+// Hands the view framework, which sits below the layers its dialogs and services live in, the
+// dialog classes of the views (by view name) and the audio and tutorial calls of the dialog base.
+namespace client {
+
+class UIDialogFactory {
+public:
+    static void Install();
+};
+
+}  // namespace client

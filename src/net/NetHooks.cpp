@@ -1,0 +1,40 @@
+#include "net/NetHooks.h"
+
+#include "config/assets/LaunchStateManager.h"
+#include "core/GameCore.h"
+#include "core/Hotfix.h"
+#include "core/Log.h"
+#include "core/ModelManager.h"
+#include "core/global/Global.h"
+#include "net/login/LoginModel.h"
+#include "net/sdk/AnalysisUtility.h"
+#include "net/sdk/KestrelSDKAgent.h"
+#include "platform/sdk/KestrelSDK.h"
+#include "ui/UIHooks.h"
+
+namespace client {
+
+void NetHooks::Install() {
+    HOTFIX_STATIC_VOID(NetHooks, Install, 0);
+    UIHooks::Install();
+    GameCore::sLoginNameHook.Install(
+        [](const std::string& name) { ModelManager::GetRequired<LoginModel>()->SetLoginName(name); });
+    Global::sPackageChannelNameHook.Install([] {
+        KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance();
+        return agent ? agent->GetChannelName() : std::string();
+    });
+    Global::sPackageVelmoSubChannelIDHook.Install([] {
+        KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance();
+        return agent ? agent->GetVelmoSubChannelID() : 0;
+    });
+    LaunchStateManager::sAnalysisPointHook.Install([](const std::string& ty) { return AnalysisUtility::SendPoint(ty); });
+    // The SDK stand-in's own lines go to the client log.
+    platform::KestrelSDK::SetLogSink([](engine::LogType type, const std::string& line) {
+        if (type == engine::LogType::Error)
+            Log::LogError(line);
+        else
+            Log::LogWarning(line);
+    });
+}
+
+}  // namespace client

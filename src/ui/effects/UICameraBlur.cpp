@@ -1,0 +1,15 @@
+#include "ui/effects/UICameraBlur.h"
+
+#include "core/Hotfix.h"
+#include "engine/ComponentFactory.h"
+
+namespace client {
+
+UICameraBlur::UICameraBlur() { HOTFIX_CTOR(UICameraBlur, 0); }
+
+void UICameraBlur::RegisterComponent() {
+    HOTFIX_STATIC_VOID(UICameraBlur, RegisterComponent, 0);
+    engine::ComponentFactory::Register<UICameraBlur>("UICameraBlur");
+}
+
+}  // namespace client

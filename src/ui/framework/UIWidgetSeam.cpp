@@ -1,0 +1,44 @@
+#include "ui/framework/UIWidgetSeam.h"
+
+
+#include "core/Hotfix.h"
+
+namespace client {
+
+namespace {
+
+std::shared_ptr<UIWidgetSeam>& Installed() {
+    static std::shared_ptr<UIWidgetSeam> seam;
+    return seam;
+}
+
+}  // namespace
+
+UIWidgetSeam::UIWidgetSeam() { HOTFIX_CTOR(UIWidgetSeam, 0); }
+
+UIWidgetSeam* UIWidgetSeam::Get() {
+    HOTFIX_STATIC_FN(UIWidgetSeam, Get, 0);
+    static UIWidgetSeam fallback;
+    UIWidgetSeam* seam = Installed().get();
+    return seam ? seam : &fallback;
+}
+
+void UIWidgetSeam::Install(std::shared_ptr<UIWidgetSeam> seam) {
+    HOTFIX_STATIC_VOID(UIWidgetSeam, Install, 0, seam);
+    Installed() = std::move(seam);
+}
+
+void UIWidgetSeam::PrepareViewCanvas(engine::GameObject* view) { HOTFIX_VOID(UIWidgetSeam, PrepareViewCanvas, 0, view); }
+
+bool UIWidgetSeam::SetCanvasSortingOrder(engine::GameObject* go, int32_t order) {
+    HOTFIX_FN(UIWidgetSeam, SetCanvasSortingOrder, 0, go, order);
+    return false;
+}
+
+engine::Camera* UIWidgetSeam::CanvasCamera(engine::GameObject* canvasObject) {
+    HOTFIX_FN(UIWidgetSeam, CanvasCamera, 0, canvasObject);
+    if (!engine::IsAlive(canvasObject)) return nullptr;
+    return canvasObject->GetComponentInChildren<engine::Camera>(true);
+}
+
+}  // namespace client

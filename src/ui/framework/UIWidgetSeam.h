@@ -1,0 +1,36 @@
+#pragma once
+// WAITS FOR THE ENGINE'S UI WIDGETS. The view framework's one door to the canvases and graphic
+// raycasters of the engine, which are not there yet. Every call the framework makes of them goes
+// through this class, so wiring the widgets in is a change of these bodies only:
+//
+//   PrepareViewCanvas      Canvas added when missing, overrideSorting on; GraphicRaycaster added
+//                          when missing, ignoreReversedGraphics off
+//   SetCanvasSortingOrder  the object's Canvas gets the sorting order; false without a canvas
+//   CanvasCamera           the camera of the Canvas on the object (its worldCamera)
+//
+// Until then the first two do nothing (no object has a canvas) and CanvasCamera takes the first
+// camera at or below the object, which is where the start-up scene keeps the UI camera. Tests
+// install a seam of their own to watch these calls.
+#include <cstdint>
+#include <memory>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+
+namespace client {
+
+class UIWidgetSeam {
+public:
+    UIWidgetSeam();
+    virtual ~UIWidgetSeam() = default;
+
+    // The seam in use; `seam` replaces it (none: the default one again).
+    static UIWidgetSeam* Get();
+    static void Install(std::shared_ptr<UIWidgetSeam> seam);
+
+    virtual void PrepareViewCanvas(engine::GameObject* view);
+    virtual bool SetCanvasSortingOrder(engine::GameObject* go, int32_t order);
+    virtual engine::Camera* CanvasCamera(engine::GameObject* canvasObject);
+};
+
+}  // namespace client

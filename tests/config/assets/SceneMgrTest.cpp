@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/assets/AssetFixture.h"
+#include "config/assets/SceneMgr.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+
+namespace {
+
+using client::LoadedSceneCallback;
+using client::SceneMgr;
+
+struct Heard {
+    std::string scene;
+    std::string root;
+    bool added;
+    bool operator==(const Heard&) const = default;
+};
+
+class SceneMgrTest : public testsupport::AssetTest {
+protected:
+    void SetUp() override {
+        AssetTest::SetUp();
+        StartManager();
+        mgr = SceneMgr::GetInstance();
+        mgr->Init();
+        mgr->AddSceneChangeDelegate(SceneMgr::SceneChangeDelegate([this](SceneMgr::SceneParam p) {
+            heard.push_back({p.sceneName, p.gobj ? p.gobj->name() : "-", p.AddOrRemove});
+        }));
+    }
+    LoadedSceneCallback Into(std::vector<std::pair<std::string, bool>>& out) {
+        return LoadedSceneCallback([&out](std::string path, bool ok) { out.emplace_back(path, ok); });
+    }
+    SceneMgr* mgr = nullptr;
+    std::vector<Heard> heard;
+};
+
+using Done = std::vector<std::pair<std::string, bool>>;
+
+TEST_F(SceneMgrTest, IdZeroAnswersAtOnceAndLoadsNothing) {
+    Done done;
+    mgr->LoadScene(0, Into(done));
+    EXPECT_EQ(done, (Done{{"", true}}));
+    EXPECT_TRUE(heard.empty());
+    mgr->RemoveScene(0);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "Can not find the scene: 0"), 1);
+}
+
+TEST_F(SceneMgrTest, LoadsAdditivelyFindsTheRootAndTellsTheListeners) {
+    Done done;
+    mgr->LoadScene(300, Into(done));
+    EXPECT_TRUE(done.empty());
+    Frames(1);
+    EXPECT_EQ(done, (Done{{"assets/allresources/scene/cafe.unity", true}}));
+    // Two roots: the one named "SceneRoot", in any case.
+    EXPECT_EQ(heard, (std::vector<Heard>{{"cafe", "sceneroot", true}}));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "cafe");
+    engine::GameObject* root = engine::GameObject::Find("sceneroot");
+    ASSERT_NE(root, nullptr);
+    engine::Ref<engine::GameObject> ref(root);
+
+    // One root of any name.
+    mgr->LoadScene(301, Into(done));
+    Frames(1);
+    EXPECT_EQ(heard.back(), (Heard{"Home", "Home", true}));
+
+    mgr->RemoveScene(300);
+    EXPECT_EQ(heard.back(), (Heard{"cafe", "sceneroot", false}));
+    EXPECT_FALSE(ref) << "unloaded";
+    mgr->RemoveScene(300);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "Can not find the scene: 300"), 1);
+    EXPECT_NE(engine::GameObject::Find("Home"), nullptr);
+}
+
+TEST_F(SceneMgrTest, AnUnknownIdFailsAndStaysRegisteredUntilRemoved) {
+    Done done;
+    mgr->LoadScene(999, Into(done));
+    EXPECT_EQ(done, (Done{{"", false}}));
+    EXPECT_EQ(heard, (std::vector<Heard>{{"", "-", false}}));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== ResourceManager:GetBundleInfo failed, bundle id : [999]"), 1);
+    mgr->RemoveScene(999);
+    EXPECT_EQ(heard.back(), (Heard{"", "-", false}));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "Can not find the scene"), 0);
+}
+
+TEST_F(SceneMgrTest, ASecondLoadOfOneIdIsLoggedAndEachCallerAnsweredOnce) {
+    Done first, second;
+    mgr->LoadScene(301, Into(first));
+    mgr->LoadScene(301, Into(second));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD"), 1);
+    Frames(1);
+    EXPECT_EQ(first.size(), 1u);
+    EXPECT_EQ(second.size(), 1u);
+}
+
+TEST_F(SceneMgrTest, ListenersRegisterOnceAndMayLeaveWhileBeingCalled) {
+    std::vector<std::string> calls;
+    SceneMgr::SceneChangeDelegate self;
+    self = SceneMgr::SceneChangeDelegate([&](SceneMgr::SceneParam) {
+        calls.push_back("leaving");
+        mgr->RemoveSceneChangeDelegate(self);
+    });
+    mgr->AddSceneChangeDelegate(self);
+    mgr->AddSceneChangeDelegate(self);
+    auto staying = SceneMgr::SceneChangeDelegate([&](SceneMgr::SceneParam) { calls.push_back("staying"); });
+    mgr->AddSceneChangeDelegate(staying);
+    Done done;
+    mgr->LoadScene(301, Into(done));
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"leaving", "staying"}));
+    mgr->RemoveScene(301);
+    EXPECT_EQ(calls, (std::vector<std::string>{"leaving", "staying", "staying"}));
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,400 @@
+// The model component: loading (plain and scrambled files, the character type, the projection,
+// textures, settings), the controls and their per-frame order, the draw after its camera's pass,
+// the heroine's make-up, and the two ways loading can fail.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/standin/StandIn.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Texture2D.h"
+#include "features/charactermodel/CharacterModelFixture.h"
+#include "features/charactermodel/Live2DComponent.h"
+#include "features/charactermodel/SampleModels.h"
+
+namespace {
+
+using client::Live2DCharacterType;
+using client::Live2DComponent;
+using engine::GameObject;
+using V = std::vector<std::string>;
+
+class Live2DComponents : public testsupport::CharacterModelTest {
+protected:
+    // A component made as a template's copy is: its fields are set before it wakes.
+    Live2DComponent* Make(const std::string& name, const std::function<void(Live2DComponent*)>& fill,
+                          GameObject* parent = nullptr) {
+        GameObject* go = GameObject::Create(name);
+        go->SetActive(false);
+        if (parent) go->transform()->SetParent(parent->transform(), false);
+        auto* c = go->AddComponent<Live2DComponent>();
+        fill(c);
+        go->SetActive(true);
+        return c;
+    }
+    Live2DComponent* MakeModel(const std::string& name, const std::string& mocName = "Chara.moc",
+                               GameObject* parent = nullptr) {
+        return Make(
+            name, [&](Live2DComponent* c) { c->m_ModelMoc = Bytes(mocName, testsupport::kSmallModel); }, parent);
+    }
+    static float Mouth(const Live2DComponent* c) { return c->GetLive2DModel()->getParamFloat("PARAM_MOUTH_OPEN_Y"); }
+    static float MouthVertexY(const Live2DComponent* c) {
+        const platform::Model2D* m = c->GetLive2DModel();
+        return m->getTransformedPoints(m->getDrawableIndex("D_MOUTH"))[1];
+    }
+};
+
+TEST_F(Live2DComponents, APlainFileLoadsAsItIsAndAnyOtherFirstByteUnscramblesTheWholeFile) {
+    const std::string plain = testsupport::kSmallModel;
+    const std::string scrambled = testsupport::Scramble(plain);
+    ASSERT_EQ(static_cast<uint8_t>(plain[0]), Live2DComponent::FIRST_BYTE);
+    ASSERT_NE(static_cast<uint8_t>(scrambled[0]), Live2DComponent::FIRST_BYTE);
+
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {plain, plain},
+        {scrambled, plain},
+        {std::string("m\x01\x02"), std::string("m\x01\x02")},
+        {std::string(1, static_cast<char>(0x01 ^ Live2DComponent::XOR_BYTE)) + "m",
+         std::string(1, '\x01') + static_cast<char>('m' ^ Live2DComponent::XOR_BYTE)},
+        {"", ""},
+    };
+    for (Case& c : cases) {
+        std::string bytes = c.in;
+        std::string& same = Live2DComponent::DecryptBytes(bytes);
+        EXPECT_EQ(&same, &bytes) << "in place";
+        EXPECT_EQ(bytes, c.out);
+    }
+
+    for (const std::string* file : {&plain, &scrambled}) {
+        auto asset = Bytes("Chara.moc", *file);
+        Live2DComponent* c = Make("Chara", [&](Live2DComponent* l) { l->m_ModelMoc = asset; });
+        ASSERT_NE(c->GetLive2DModel(), nullptr);
+        EXPECT_FLOAT_EQ(c->GetLive2DModel()->getCanvasWidth(), 200);
+        EXPECT_EQ(asset->bytes(), *file) << "the asset itself stays as it was";
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(Live2DComponents, TheModelFileNameGivesTheCharacterType) {
+    struct Case {
+        std::optional<std::string> name;
+        Live2DCharacterType type;
+    } cases[] = {
+        {"NvZhu.moc", Live2DCharacterType::Woman},   {"NvZhuTalk.moc", Live2DCharacterType::WomanTalk},
+        {"nvzhu.moc", Live2DCharacterType::Man},     {"NvZhu", Live2DCharacterType::Man},
+        {"Chara.moc", Live2DCharacterType::Man},     {std::nullopt, Live2DCharacterType::WomanTalk},
+    };
+    GameObject* go = GameObject::Create("typed");
+    go->SetActive(false);
+    auto* c = go->AddComponent<Live2DComponent>();
+    EXPECT_EQ(c->CharacterType, Live2DCharacterType::Other);
+    c->CharacterType = Live2DCharacterType::WomanTalk;
+    for (const Case& k : cases) {
+        c->CharacterType = Live2DCharacterType::WomanTalk;
+        c->SetLive2DCharacterType(k.name);
+        EXPECT_EQ(c->CharacterType, k.type) << k.name.value_or("none");
+    }
+
+    // On creation, from the model asset's name; the parts control gets it with the template's id.
+    Live2DComponent* heroine = Make("heroine", [](Live2DComponent* l) {
+        l->m_ModelMoc = Bytes("NvZhu.moc", testsupport::kSmallModel);
+        l->Live2DAssetID = 0;
+    });
+    EXPECT_EQ(heroine->CharacterType, Live2DCharacterType::Woman);
+    ASSERT_EQ(client::StandIn::Calls().size(), 4u);
+    EXPECT_EQ(client::StandIn::Calls()[2], "Live2DPartsControl.Init(model, type 1, asset 0)");
+}
+
+TEST_F(Live2DComponents, TheProjectionIsOrthographicOverTheCanvasWidth) {
+    for (float w : {200.0f, 1024.0f}) {
+        SCOPED_TRACE(w);
+        std::string text = testsupport::kSmallModel;
+        text.replace(text.find("\"width\": 200"), 12, "\"width\": " + std::to_string(static_cast<int>(w)));
+        Live2DComponent* c = Make("Chara", [&](Live2DComponent* l) { l->m_ModelMoc = Bytes("Chara.moc", text); });
+        ASSERT_NE(c->GetLive2DModel(), nullptr);
+        // left 0, right W, bottom W, top 0, near -50, far 50.
+        engine::Matrix4x4 expected;
+        expected(0, 0) = 2 / w;
+        expected(0, 3) = -1;
+        expected(1, 1) = -2 / w;
+        expected(1, 3) = 1;
+        expected(2, 2) = -2.0f / 100.0f;
+        expected(2, 3) = 0;
+        expected(3, 3) = 1;
+        const engine::Matrix4x4 m = c->GetOrthoMatrix();
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) EXPECT_FLOAT_EQ(m(i, j), expected(i, j)) << i << "," << j;
+        // The canvas's top left is the view's top left, (W, W) its bottom right: y points down.
+        auto map = [&](float x, float y) {
+            return std::pair<float, float>{m(0, 0) * x + m(0, 1) * y + m(0, 3), m(1, 0) * x + m(1, 1) * y + m(1, 3)};
+        };
+        EXPECT_EQ(map(0, 0), (std::pair<float, float>{-1, 1}));
+        EXPECT_EQ(map(w, w), (std::pair<float, float>{1, -1}));
+    }
+}
+
+TEST_F(Live2DComponents, CreationPutsTheObjectOnLayer8BindsTexturesAndMakesTheFiveControlsInOrder) {
+    auto t0 = engine::Texture2D::Create(4, 4);
+    auto t1 = engine::Texture2D::Create(8, 8);
+    Live2DComponent* c = Make("Chara", [&](Live2DComponent* l) {
+        l->m_ModelMoc = Bytes("Chara.moc", testsupport::kSmallModel);
+        l->m_Textures = {t0, nullptr, t1};
+        l->m_Expressions = {Bytes("f01.exp.json", "{}")};
+        l->m_Motions = {Bytes("idle_01.mtn", "{}"), Bytes("tap.mtn", "{}")};
+        l->m_Physics = Bytes("Chara.physics.json", "{}");
+        l->Live2DAssetID = 77;
+    });
+    EXPECT_EQ(c->gameObject()->layer(), 8);
+    const platform::Model2D* m = c->GetLive2DModel();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->getTexture(0), t0.get());
+    EXPECT_EQ(m->getTexture(1), nullptr);
+    EXPECT_EQ(m->getTexture(2), t1.get());
+
+    EXPECT_EQ(client::StandIn::Calls(), (V{"Live2DAnimationControl.Init(model, 1 expressions, 2 motions, no settings)",
+                                          "Live2DTouchControl.Init(model)",
+                                          "Live2DPartsControl.Init(model, type 3, asset 77)",
+                                          "Live2DPhysicsControl.Init(model, Chara.physics.json)"}));
+    ASSERT_NE(c->aniCtrl(), nullptr);
+    ASSERT_NE(c->actCtrl(), nullptr);
+    ASSERT_NE(c->partsCtrl(), nullptr);
+    ASSERT_NE(c->audioCtrl(), nullptr);
+    ASSERT_NE(c->physCtrl(), nullptr);
+    EXPECT_FLOAT_EQ(c->audioCtrl()->ScaleVolume(), 3);
+    EXPECT_EQ(c->GetModelSettingJson(), nullptr);
+    EXPECT_FALSE(m->hasSavedParam()) << "no settings, no snapshot";
+    EXPECT_TRUE(c->actCtrl()->EnableTouchCtrlInput);
+    c->EnableTouchCtrlInput(false);
+    EXPECT_FALSE(c->actCtrl()->EnableTouchCtrlInput);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(Live2DComponents, EveryFrameTheControlsRunByTheirFlagsAndThenTheModelUpdates) {
+    Live2DComponent* c = MakeModel("Chara");
+    GameObject* speaker = GameObject::Create("speaker");
+    auto* voice = speaker->AddComponent<engine::AudioSource>();
+    voice->SetPlayOnAwake(false);
+    voice->SetLoop(true);
+    auto clip = engine::AudioClip::Create("voice", 2048, 1, 2048);
+    clip->SetData(std::vector<float>(2048, 0.5f), 0);
+    voice->SetClip(clip);
+    voice->Play();
+    Frames(1, 0.125f);
+    c->audioCtrl()->SetAudioSource(voice);
+
+    Frames(1, 0.125f);
+    EXPECT_EQ(c->aniCtrl()->StandInUpdateCount(), 2);
+    EXPECT_EQ(c->actCtrl()->StandInUpdateCount(), 0) << "touch is off by default";
+    EXPECT_EQ(c->physCtrl()->StandInUpdateCount(), 2);
+    // Lip sync wrote the mouth before the model update of the same frame moved its vertices.
+    const float mouth = Mouth(c);
+    EXPECT_GT(mouth, 0);
+    EXPECT_FLOAT_EQ(MouthVertexY(c), 10 * mouth);
+
+    c->EnableTouchCtrl = true;
+    c->EnableAniCtrl = false;
+    c->EnableAudioCtrl = false;
+    c->GetLive2DModel()->setParamFloat("PARAM_MOUTH_OPEN_Y", 4);
+    Frames(1, 0.125f);
+    EXPECT_EQ(c->aniCtrl()->StandInUpdateCount(), 2);
+    EXPECT_EQ(c->actCtrl()->StandInUpdateCount(), 1);
+    EXPECT_EQ(c->physCtrl()->StandInUpdateCount(), 3) << "physics runs whatever the flags";
+    EXPECT_FLOAT_EQ(Mouth(c), 4) << "lip sync is off";
+    EXPECT_FLOAT_EQ(MouthVertexY(c), 40) << "the model still updates";
+}
+
+TEST_F(Live2DComponents, FaceTrackingOnlyStopsAnimationAndTouchButNotLipSyncPhysicsOrTheModel) {
+    Live2DComponent* c = MakeModel("Chara");
+    c->EnableTouchCtrl = true;
+    Frames(1);
+    ASSERT_EQ(c->aniCtrl()->StandInUpdateCount(), 1);
+    ASSERT_EQ(c->actCtrl()->StandInUpdateCount(), 1);
+
+    auto* voice = GameObject::Create("speaker")->AddComponent<engine::AudioSource>();
+    voice->SetPlayOnAwake(false);
+    voice->SetLoop(true);
+    auto clip = engine::AudioClip::Create("voice", 2048, 1, 2048);
+    clip->SetData(std::vector<float>(2048, 1.0f), 0);
+    voice->SetClip(clip);
+    voice->Play();
+    Frames(1, 0.125f);
+    c->audioCtrl()->SetAudioSource(voice);
+
+    c->EnableFaceTrackingCtrlOnly = true;
+    Frames(3, 0.125f);
+    EXPECT_EQ(c->aniCtrl()->StandInUpdateCount(), 2);
+    EXPECT_EQ(c->actCtrl()->StandInUpdateCount(), 2);
+    EXPECT_EQ(c->physCtrl()->StandInUpdateCount(), 5);
+    EXPECT_GT(Mouth(c), 0) << "lip sync goes on";
+    EXPECT_FLOAT_EQ(MouthVertexY(c), 10 * Mouth(c)) << "and so does the model update";
+}
+
+TEST_F(Live2DComponents, OnlyItsRenderCameraDrawsItAndOnlyInImmediateMode) {
+    GameObject* holder = GameObject::Create("holder");
+    holder->transform()->SetLocalPosition({100, 0, 0});
+    GameObject* camGo = GameObject::Create("cam");
+    camGo->transform()->SetParent(holder->transform(), false);
+    auto* cam = camGo->AddComponent<engine::Camera>();
+    camGo->SetActive(false);  // found even when inactive
+    auto* other = GameObject::Create("other")->AddComponent<engine::Camera>();
+
+    Live2DComponent* c = MakeModel("Chara", "Chara.moc", holder);
+    c->transform()->SetLocalPosition({10, 20, 0});
+    c->transform()->SetLocalScale({2, 2, 2});
+    const platform::Model2D* m = c->GetLive2DModel();
+
+    c->OnCameraPass(cam);
+    EXPECT_EQ(m->getDrawCount(), 0) << "the render camera is found on the first frame";
+    Frames(1);
+    c->OnCameraPass(other);
+    c->OnCameraPass(nullptr);
+    EXPECT_EQ(m->getDrawCount(), 0);
+    c->OnCameraPass(cam);
+    EXPECT_EQ(m->getDrawCount(), 1);
+
+    // Local-to-world (scale 2, at (110, 20, 0)) on the left of the projection.
+    engine::Matrix4x4 toWorld = engine::Matrix4x4::identity();
+    toWorld(0, 0) = toWorld(1, 1) = toWorld(2, 2) = 2;
+    toWorld(0, 3) = 110;
+    toWorld(1, 3) = 20;
+    const engine::Matrix4x4 expected = toWorld * c->GetOrthoMatrix();
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) EXPECT_FLOAT_EQ(m->getLastDrawMatrix()(i, j), expected(i, j)) << i << "," << j;
+    EXPECT_EQ(m->getMatrix(), m->getLastDrawMatrix());
+
+    c->GetLive2DModel()->setRenderMode(1);
+    c->OnCameraPass(cam);
+    EXPECT_EQ(m->getDrawCount(), 1) << "not the immediate mode: drawn by someone else";
+    c->GetLive2DModel()->setRenderMode(platform::Model2D::RENDER_MODE_IMMEDIATE);
+    c->SetEnabled(false);
+    c->OnCameraPass(cam);
+    EXPECT_EQ(m->getDrawCount(), 1) << "a disabled component draws nothing";
+
+    // Without a parent no camera is ever found.
+    Live2DComponent* loose = MakeModel("Loose");
+    Frames(2);
+    loose->OnCameraPass(cam);
+    loose->OnCameraPass(other);
+    EXPECT_EQ(loose->GetLive2DModel()->getDrawCount(), 0);
+}
+
+TEST_F(Live2DComponents, TheHeroinesModelsGoToTheDressUpFeature) {
+    struct Case {
+        uint32_t assetId;
+        client::LoadMakeUpType type;
+        V calls;
+    } cases[] = {
+        {118, client::LoadMakeUpType::Accompany, {"MakeUpModel.LoadHeroineLive2DMakeUp(NvZhu)"}},
+        {2844, client::LoadMakeUpType::Default, {"MakeUpModel.LoadHeroineLive2DMakeUpTalk(NvZhu, Default)"}},
+        {2844, client::LoadMakeUpType::Accompany, {"MakeUpModel.LoadHeroineLive2DMakeUpTalk(NvZhu, Accompany)"}},
+        {117, client::LoadMakeUpType::Default, {}},
+        {0, client::LoadMakeUpType::Default, {}},
+    };
+    Live2DComponent* c = MakeModel("NvZhu", "NvZhu.moc");
+    for (const Case& k : cases) {
+        client::StandIn::ClearCalls();
+        c->Live2DAssetID = k.assetId;
+        c->LoadHeroineLive2D(k.type);
+        EXPECT_EQ(client::StandIn::Calls(), k.calls) << k.assetId;
+    }
+}
+
+TEST_F(Live2DComponents, SettingsSetTheInitialValuesAndTheSnapshot) {
+    Live2DComponent* c = Make("Chara", [](Live2DComponent* l) {
+        l->m_ModelMoc = Bytes("Chara.moc", testsupport::kSmallModel);
+        l->m_ModelJson = Bytes("Chara.model.json", "\xEF\xBB\xBF" R"({"model": "Chara.moc",
+            "init_param": [{"id": "PARAM_A", "val": 4}, {"id": "PARAM_A", "val": 20}, {"id": "PARAM_NONE", "val": 1}],
+            "init_parts_visible": [{"id": "PART_2", "val": 0.25}]})");
+    });
+    platform::Model2D* m = c->GetLive2DModel();
+    ASSERT_NE(c->GetModelSettingJson(), nullptr);
+    EXPECT_EQ(c->GetModelSettingJson()->mModelFile, "Chara.moc") << "a byte-order mark is dropped";
+    EXPECT_FLOAT_EQ(m->getParamFloat("PARAM_A"), 10) << "in list order, held within the range";
+    EXPECT_FLOAT_EQ(m->getPartsOpacity("PART_2"), 0.25f);
+    EXPECT_FLOAT_EQ(m->getPartsOpacity("PART_1"), 1);
+    ASSERT_TRUE(m->hasSavedParam());
+    m->setParamFloat("PARAM_A", -5);
+    m->loadParam();
+    EXPECT_FLOAT_EQ(m->getParamFloat("PARAM_A"), 10) << "the snapshot holds the initial values";
+    ASSERT_FALSE(client::StandIn::Calls().empty());
+    EXPECT_EQ(client::StandIn::Calls()[0], "Live2DAnimationControl.Init(model, 0 expressions, 0 motions, settings)");
+
+    // Settings that are not JSON: empty, nothing applied, the snapshot saved all the same.
+    Live2DComponent* broken = Make("Broken", [](Live2DComponent* l) {
+        l->m_ModelMoc = Bytes("Chara.moc", testsupport::kSmallModel);
+        l->m_ModelJson = Bytes("Chara.model.json", "{ not json");
+    });
+    ASSERT_NE(broken->GetModelSettingJson(), nullptr);
+    EXPECT_TRUE(broken->GetModelSettingJson()->mListInitParam.empty());
+    EXPECT_TRUE(broken->GetLive2DModel()->hasSavedParam());
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(Live2DComponents, WithoutAModelAssetItLogsOnceAndDrivesNoModel) {
+    GameObject* holder = GameObject::Create("holder");
+    auto* cam = holder->AddComponent<engine::Camera>();
+    Live2DComponent* c = Make(
+        "Empty",
+        [](Live2DComponent* l) {
+            l->m_ModelJson = Bytes("Empty.model.json", R"({"model": "Empty.moc", "init_param": [{"id": "PARAM_A", "val": 4}]})");
+        },
+        holder);
+    EXPECT_EQ(Errors(), V{"live2d: Empty moc is null"}) << "the settings without a model add no error";
+    EXPECT_EQ(c->gameObject()->layer(), 8);
+    EXPECT_EQ(c->GetLive2DModel(), nullptr);
+    ASSERT_NE(c->GetModelSettingJson(), nullptr) << "the settings are read";
+    EXPECT_EQ(c->GetModelSettingJson()->mListInitParam.size(), 1u);
+    EXPECT_EQ(client::StandIn::Calls(), (V{"Live2DAnimationControl.Init(no model, 0 expressions, 0 motions, settings)",
+                                          "Live2DTouchControl.Init(no model)",
+                                          "Live2DPartsControl.Init(no model, type 0, asset 0)",
+                                          "Live2DPhysicsControl.Init(no model, no physics)"}));
+    ASSERT_NE(c->audioCtrl(), nullptr);
+    auto* voice = holder->AddComponent<engine::AudioSource>();
+    voice->SetClip(engine::AudioClip::Create("v", 4096, 1, 2048));
+    voice->Play();
+    c->audioCtrl()->SetAudioSource(voice);
+    Frames(2);
+    c->OnCameraPass(cam);
+    EXPECT_EQ(c->aniCtrl()->StandInUpdateCount(), 2) << "the controls run around no model";
+    EXPECT_EQ(Errors(), V{"live2d: Empty moc is null"});
+}
+
+TEST_F(Live2DComponents, AModelTheRuntimeRefusesLeavesNoSettingsAndNoControls) {
+    GameObject* holder = GameObject::Create("holder");
+    auto* cam = holder->AddComponent<engine::Camera>();
+    Live2DComponent* c = Make(
+        "Broken",
+        [](Live2DComponent* l) {
+            l->m_ModelMoc = Bytes("Broken.moc", "model2d\n{\"canvas\": {\"width\": 0}}");
+            l->m_ModelJson = Bytes("Broken.model.json", R"({"model": "Broken.moc"})");
+        },
+        holder);
+    const V errors = Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind("Model2D.loadModel: not a model, ", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[1], "live2d: Broken error, failed to load model");
+    EXPECT_EQ(c->gameObject()->layer(), 8);
+    EXPECT_EQ(c->GetLive2DModel(), nullptr);
+    EXPECT_EQ(c->GetModelSettingJson(), nullptr);
+    EXPECT_EQ(c->aniCtrl(), nullptr);
+    EXPECT_EQ(c->actCtrl(), nullptr);
+    EXPECT_EQ(c->partsCtrl(), nullptr);
+    EXPECT_EQ(c->audioCtrl(), nullptr);
+    EXPECT_EQ(c->physCtrl(), nullptr);
+    EXPECT_TRUE(client::StandIn::Calls().empty());
+    // Its per-frame step, drawing and the calls that reach controls do nothing.
+    Frames(2);
+    c->OnCameraPass(cam);
+    c->EnableTouchCtrlInput(true);
+    c->LoadHeroineLive2D(client::LoadMakeUpType::Default);
+    EXPECT_EQ(Errors().size(), 2u);
+}
+
+}  // namespace

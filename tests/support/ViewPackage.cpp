@@ -1,0 +1,74 @@
+#include "support/ViewPackage.h"
+
+#include <filesystem>
+
+#include "support/TempDir.h"
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string DefaultTemplate(const std::string& name) {
+    return R"({"name": ")" + name +
+           R"(", "layer": "UI", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}})";
+}
+
+std::string Join(const std::vector<std::string>& items) {
+    std::string out;
+    for (const auto& item : items) out += (out.empty() ? "\n    " : ",\n    ") + item;
+    return out;
+}
+
+}  // namespace
+
+void AddViewRow(TableEncoder& table, const ViewRow& row) {
+    TableRowBytes& bytes = table.AddRow();
+    bytes.UInt32(2, row.id).String(3, row.name);
+    auto put = [&](uint32_t field, uint32_t value) {
+        if (value) bytes.UInt32(field, value);
+    };
+    put(4, row.property);
+    put(5, row.sortBase);
+    put(6, row.type);
+    put(7, row.orientation);
+    put(8, row.asset);
+    put(9, row.landscapeAsset);
+    put(10, row.blur);
+    if (!row.loadingType.empty()) bytes.String(11, row.loadingType);
+    put(13, row.bgsound);
+    put(14, row.openSound);
+}
+
+ViewPackage::ViewPackage(std::string packagedFolder) : mFolder((fs::path(packagedFolder) / "Assets").string()) {}
+
+ViewPackage& ViewPackage::Template(int id, const std::string& name, const std::string& json) {
+    WriteFile(fs::path(mFolder) / TemplateFile(name), json.empty() ? DefaultTemplate(name) : json);
+    mAssets.push_back(R"({"id": )" + std::to_string(id) + R"(, "type": "template", "file": ")" + TemplateFile(name) +
+                      R"(", "path": "assets/allresources/ui/)" + name + R"(.prefab"})");
+    return *this;
+}
+
+ViewPackage& ViewPackage::Scene(int id, const std::string& name) {
+    std::string file = "scenes/" + name + ".json";
+    WriteFile(fs::path(mFolder) / file, R"({"roots": [{"name": ")" + name + R"("}]})");
+    mAssets.push_back(R"({"id": )" + std::to_string(id) + R"(, "type": "scene", "file": ")" + file +
+                      R"(", "path": "assets/allresources/scenes/)" + name + R"(.unity"})");
+    return *this;
+}
+
+ViewPackage& ViewPackage::Resource(const std::string& path, const std::string& name, const std::string& json) {
+    WriteFile(fs::path(mFolder) / TemplateFile(name), json.empty() ? DefaultTemplate(name) : json);
+    mResources.push_back(R"({"path": ")" + path + R"(", "type": "template", "file": ")" + TemplateFile(name) + R"("})");
+    return *this;
+}
+
+void ViewPackage::Write() {
+    WriteFile(fs::path(mFolder) / "manifest.json",
+              "{\n  \"assets\": [" + Join(mAssets) + "],\n  \"resources\": [" + Join(mResources) + "]\n}\n");
+}
+
+std::string ViewPackage::TemplateFile(const std::string& name) { return "ui/" + name + ".json"; }
+
+}  // namespace testsupport

@@ -1,0 +1,59 @@
+#pragma once
+// "These views, packaged": view templates and scenes written into a package's assets folder with
+// their manifest, and the UICONFIG rows that point at them.
+//
+//     testsupport::ViewPackage views(mPackaged);
+//     views.Template(500, "uimall_main").Scene(10651, "lobby_scene").Write();
+//     testsupport::AddViewRow(tables.Table("uiconfig.bytes"),
+//                             {.id = 1, .name = "uimall_main", .type = 2, .asset = 500});
+//
+// Write the package before the engine first reads the manifest (at the first asset load).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/TableEncoder.h"
+
+namespace testsupport {
+
+// One UICONFIG row; what is 0 or empty is left out of the row.
+struct ViewRow {
+    uint32_t id = 0;
+    std::string name{};
+    uint32_t property = 0;     // 0 single, 1 several holders
+    uint32_t sortBase = 0;
+    uint32_t type = 0;         // 1 root, 2 panel, 3 independent, 4 popup
+    uint32_t orientation = 0;  // 1 portrait, 2 portrait or landscape, 3 the dialog's choice
+    uint32_t asset = 0;
+    uint32_t landscapeAsset = 0;
+    uint32_t blur = 0;
+    std::string loadingType{};
+    uint32_t bgsound = 0;
+    uint32_t openSound = 0;
+};
+void AddViewRow(TableEncoder& table, const ViewRow& row);
+
+class ViewPackage {
+public:
+    explicit ViewPackage(std::string packagedFolder);
+
+    // A template file "ui/<name>.json" whose root is named `name`; `json` replaces the default
+    // body (a full-screen UI rectangle without children).
+    ViewPackage& Template(int id, const std::string& name, const std::string& json = "");
+    // A scene "scenes/<name>.json" with one root of that name.
+    ViewPackage& Scene(int id, const std::string& name);
+    // A built-in template by resource path ("UI/UIDebugCmd").
+    ViewPackage& Resource(const std::string& path, const std::string& name, const std::string& json = "");
+    // The manifest (and the files written so far).
+    void Write();
+
+    // The file of an asset, relative to the assets folder (for AssetStore::Hold).
+    static std::string TemplateFile(const std::string& name);
+
+private:
+    std::string mFolder;
+    std::vector<std::string> mAssets;
+    std::vector<std::string> mResources;
+};
+
+}  // namespace testsupport

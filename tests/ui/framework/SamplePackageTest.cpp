@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "config/TemplateManager.h"
+#include "config/tables/rows/CoreTables.h"
+#include "engine/AssetStore.h"
+#include "engine/Camera.h"
+#include "engine/Template.h"
+#include "support/EngineFixture.h"
+#include "support/TableFixture.h"
+#include "ui/effects/UICameraBlur.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace client;
+
+// The sample package in data/, as `./dev run` reads it.
+class SamplePackageTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        const char* source = std::getenv("QVN_SOURCE_DIR");
+        ASSERT_NE(source, nullptr) << "QVN_SOURCE_DIR is not set";
+        engine::Application::SetPaths(mPersistent, (fs::path(source) / "data").string(), mTemp);
+        engine::Engine::Reset(engine::ClockMode::Manual);  // the manifest is read afresh
+        UICameraBlur::RegisterComponent();
+    }
+    void TearDown() override {
+        TemplateManager::DeleteSelf();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(SamplePackageTest, TheStartUpSceneHoldsTheUIRootWithItsCameraAndBlurAndTheTutorialRoot) {
+    const engine::AssetEntry* entry = engine::AssetStore::Manifest().FindResource("Scenes/Startup");
+    ASSERT_NE(entry, nullptr);
+    auto roots = engine::Template::LoadSceneFile(engine::AssetStore::Folder() + "/" + entry->file);
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->name(), "UI");
+    EXPECT_EQ(roots[1]->name(), "UITutorial");
+    auto* camera = roots[0]->GetComponentInChildren<engine::Camera>(true);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NE(camera->GetComponent<UICameraBlur>(), nullptr);
+    for (engine::GameObject* root : roots) engine::Template::Unload(root);
+}
+
+TEST_F(SamplePackageTest, EveryViewOfTheLaunchAndLoginHasARowAndATemplateOfItsName) {
+    ASSERT_TRUE(testsupport::TableFixture::LoadTemplates());
+    ASSERT_NE(TemplateManager::GetInstance()->GetUIConfig("ui_default"), nullptr);
+    for (const char* name : {"ui_login", "uilogin_board", "UIQueue_popup", "ui_lobby", "uitutorial", "ui_msgbox",
+                             "uimsgbox_ok"}) {
+        SCOPED_TRACE(name);
+        const tvrtemplate::UICONFIG* row = TemplateManager::GetInstance()->GetUIConfig(name);
+        ASSERT_NE(row, nullptr);
+        const engine::AssetEntry* entry = engine::AssetStore::Manifest().FindById(static_cast<int>(row->asset_id));
+        ASSERT_NE(entry, nullptr);
+        auto* root = dynamic_cast<engine::GameObject*>(engine::AssetStore::Load(*entry));
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->name(), name);
+        engine::AssetStore::Release(root);
+    }
+    EXPECT_NE(engine::AssetStore::Manifest().FindById(UILogicView::LOBBY_SCENE_ID), nullptr);
+    EXPECT_NE(engine::Resources::Load("UI/UIDebugCmd"), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+// Writes the sample package's character-model files, the model file scrambled with the build's
+// XOR_BYTE:
+//     build/tools/make_sample_models data
+#include <cstdio>
+
+#include "features/charactermodel/SampleModels.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_sample_models <package folder>\n");
+        return 2;
+    }
+    testsupport::WriteSampleModels(argv[1]);
+    return 0;
+}
