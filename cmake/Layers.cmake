@@ -7,11 +7,11 @@ target_compile_options(qvn_options INTERFACE
 if(QVN_WERROR)
   target_compile_options(qvn_options INTERFACE -Werror)
 endif()
-# GCC 12 warns of out-of-bounds copies inside std::string's operator+ where none is possible
-# (its inlining differs with a precompiled header, so the warning comes and goes from file to
-# file); the sanitized tree checks bounds at run time.
+# GCC 12 warns of out-of-bounds, overflowing or overlapping copies inside std::string's
+# operator+ where none is possible (its inlining differs with a precompiled header, so the
+# warnings come and go from file to file); the sanitized tree checks bounds at run time.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(qvn_options INTERFACE -Wno-array-bounds)
+  target_compile_options(qvn_options INTERFACE -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
 endif()
 if(QVN_SANITIZE)
   target_compile_options(qvn_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
