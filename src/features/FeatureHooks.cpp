@@ -1,9 +1,11 @@
 #include "features/FeatureHooks.h"
 
 #include "config/TextManager.h"
+#include "config/launch/ConfigManager.h"
 #include "config/launch/UIServerItem.h"
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
+#include "core/standin/StandIn.h"
 #include "features/activity/AchievementMsgProxy.h"
 #include "features/activity/BonusSystemMsgProxy.h"
 #include "features/activity/TalesSystemMsgProxy.h"
@@ -86,6 +88,8 @@ void FeatureHooks::Install() {
     KestrelSDKAgent::sWebviewCloseHook.Install([] { ModelManager::GetRequired<WebURLModel>()->CloseView(); });
     KestrelSDKAgent::sChannelSessionHook.Install(
         [](const std::string& session) { MsgProxyManager::GetRequired<CommonMsgProxy>()->SendSessionPost(session); });
+    // The audio stand-in keeps every group at full volume: nothing to re-apply yet.
+    ConfigManager::sRefreshAudioConfigHook.Install([] { StandIn::Record("AudioManager.RefreshConfig"); });
     KestrelSDKAgent::sMuteAudioHook.Install([] {
         if (AudioManager* audio = AudioManager::GetInstance()) audio->PauseAll(0.0f);
     });

@@ -29,16 +29,13 @@ namespace {
 using namespace client;
 using List = std::vector<std::string>;
 
-const List kLaunchEnter = {"MainUI.Init", "UniWebManager.Init", "DeviceUtil.SetNotchHeight(0)",
-                            "ConfigManager.Init", "AudioManager.Init"};
-// The chain of completions, one frame each, from the first configuration load to the login state.
-const List kLaunchChain = {"LaunchStateManager.Init",
-                            "CopyManager.Init",
-                            "DownloadManager.Init",
+const List kLaunchEnter = {"MainUI.Init", "UniWebManager.Init", "DeviceUtil.SetNotchHeight(0)", "AudioManager.Init"};
+// The chain of completions from the first configuration load (the audio manager re-applies its
+// volumes once the global values are read) to the login state.
+const List kLaunchChain = {"AudioManager.RefreshConfig",
+                            "LaunchStateManager.Init",
                             "LaunchViewManager.Init",
-                            "CopyManager.Final",
-                            "DownloadManager.Final",
-                            "ConfigManager.Init",
+                            "AudioManager.RefreshConfig",
                             "LaunchViewManager.SetProgressRatio(0.3)",
                             "ResourceManager.Init",
                             "LaunchViewManager.SetProgressRatio(0.4)",
@@ -47,10 +44,8 @@ const List kLaunchChain = {"LaunchStateManager.Init",
                             "MainUI.GameLoginStateEnter"};
 const List kLoginEnter = {"IconFactory.Init", "MainUI.RegisterUIModel", "UICameraEffect.InitStatic"};
 const List kAfterLogin = {"LaunchViewManager.Final"};
-const List kLaunchLeave = {"UniWebManager.Final",       "MainUI.Finial",          "LaunchStateManager.Final",
-                            "DownloadManager.Final",     "CopyManager.Final",      "ConfigManager.Final",
-                            "AudioManager.Final",        "DialogCountDownManager.Final",
-                            "ResourceManager.Final"};
+const List kLaunchLeave = {"UniWebManager.Final", "MainUI.Finial",   "LaunchStateManager.Final", "AudioManager.Final",
+                            "DialogCountDownManager.Final", "ResourceManager.Final"};
 // What the platform SDK sees of a launch: the notch, the agent's start, then the points.
 const List kSDKLaunch = {"isNotch()",
                          "SetAgentObjectName(s_kestrelsdk_agent)",
@@ -142,7 +137,7 @@ TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
 }
 
 TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
-    for (const char* step : {"ConfigManager", "LaunchStateManager", "ResourceManager", "MainUI.GameLoginStateEnter"})
+    for (const char* step : {"LaunchStateManager", "ResourceManager", "MainUI.GameLoginStateEnter"})
         StandIn::FailNext(step);
     // A table file missing and one broken, a text file missing.
     mTables->Omit("bar.bytes").Omit("language.bytes");
@@ -150,7 +145,7 @@ TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
     StartGame();
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
     for (const std::string& line : std::vector<std::string>{
-             "=== ConfigManager:Init error", "=== LaunchStateManager:Init error", "=== ResourceManager:Init error",
+             "=== LaunchStateManager:Init error", "=== ResourceManager:Init error",
              "failed to load: [" + mPackaged + "/templates/bar.bytes]", "failed to load: [" + mPackaged + "/templates/timer.bytes]",
           "failed to load: [" + mPackaged + "/templates/language.bytes]", "=== MainUI:GameLoginStateEnter error"})
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, line), 1) << line;
