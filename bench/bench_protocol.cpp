@@ -1,16 +1,21 @@
 // Our protocol codec against the reference protocol-buffer library, on the same records and the
 // same bytes (bench/protocol/): a heartbeat envelope, a cafe of a few KB, a role notification
-// with every field set. Encoding writes a fresh buffer from the record; decoding reads the bytes
-// into a fresh record, which is freed again.
+// with every field set, and a friend list of several hundred entries. Encoding writes a fresh
+// buffer from the record; decoding reads the bytes into a fresh record, which is freed again.
+// The reference runs twice: with its messages on the heap, and with each decode's messages on a
+// fresh arena (google::protobuf::Arena, default options) that goes with the message; encoding
+// on the arena side writes a message that lives on an arena.
 //
 // Other builds share this machine, and its load changes from one second to the next. So each
-// benchmark times both sides in turn, in rounds: a batch of ours, then a batch of the
-// reference (the other order in every other round), about 20 us each. A round gives the ratio
+// benchmark times the three sides in turn, in rounds: a batch of ours, then a batch of each
+// reference (the order rotated every round), about 20 us each. A round gives the ratios
 // ours / reference of that moment; the benchmark reports the medians over its rounds of the
-// time per operation of each side (ours_ns, ref_ns) and of the ratio. With repetitions (9 by
-// default; --benchmark_repetitions=N to change), the table after the run gives the median of
-// each over the repetitions. A ratio below 1 means ours is faster.
+// time per operation of each side (ours_ns, ref_ns, arena_ns) and of the ratios (ratio,
+// ratio_arena). With repetitions (9 by default; --benchmark_repetitions=N to change), the
+// summary after the run gives the median of each over the repetitions, one ratio a line.
+// A ratio below 1 means ours is faster.
 #include <benchmark/benchmark.h>
+#include <google/protobuf/arena.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,7 +34,9 @@ namespace {
 using namespace tvrprotocol;
 using Clock = std::chrono::steady_clock;
 
-const char* const kCases[] = {"heartbeat", "cafe", "role"};
+const char* const kCases[] = {"heartbeat", "cafe", "role", "friends"};
+// The goal for every ratio: ours takes at most two thirds of the reference's time.
+constexpr double kGoal = 0.67;
 const char* const kDirections[] = {"encode", "decode"};
 
 double Median(std::vector<double> v) {
@@ -47,32 +54,37 @@ double TimeBatch(Op& op, int count) {
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / count;
 }
 
-template <class Ours, class Reference>
-void Pair(benchmark::State& state, Ours ours, Reference reference, int64_t bytes) {
-    // A batch of about 20 us of the faster side, the same count for both.
+template <class Ours, class Reference, class Arena>
+void Compare(benchmark::State& state, Ours ours, Reference reference, Arena arena, int64_t bytes) {
+    // A batch of about 20 us of the fastest side, the same count for all.
     ours();
     reference();
-    const double single = std::min(TimeBatch(ours, 20), TimeBatch(reference, 20));
+    arena();
+    const double single = std::min({TimeBatch(ours, 20), TimeBatch(reference, 20), TimeBatch(arena, 20)});
     const int batch = std::clamp(static_cast<int>(20000.0 / std::max(single, 1.0)), 1, 10000);
-    std::vector<double> oursTimes, referenceTimes, ratios;
-    bool oursFirst = true;
+    std::vector<double> oursTimes, referenceTimes, arenaTimes, ratios, arenaRatios;
+    int round = 0;
     for (auto _ : state) {
-        double o = 0, r = 0;
-        if (oursFirst) {
-            o = TimeBatch(ours, batch);
-            r = TimeBatch(reference, batch);
-        } else {
-            r = TimeBatch(reference, batch);
-            o = TimeBatch(ours, batch);
+        double t[3] = {0, 0, 0};
+        for (int k = 0; k < 3; ++k) {
+            switch ((round + k) % 3) {
+                case 0: t[0] = TimeBatch(ours, batch); break;
+                case 1: t[1] = TimeBatch(reference, batch); break;
+                default: t[2] = TimeBatch(arena, batch); break;
+            }
         }
-        oursFirst = !oursFirst;
-        oursTimes.push_back(o);
-        referenceTimes.push_back(r);
-        ratios.push_back(o / r);
+        ++round;
+        oursTimes.push_back(t[0]);
+        referenceTimes.push_back(t[1]);
+        arenaTimes.push_back(t[2]);
+        ratios.push_back(t[0] / t[1]);
+        arenaRatios.push_back(t[0] / t[2]);
     }
     state.counters["ours_ns"] = Median(oursTimes);
     state.counters["ref_ns"] = Median(referenceTimes);
+    state.counters["arena_ns"] = Median(arenaTimes);
     state.counters["ratio"] = Median(ratios);
+    state.counters["ratio_arena"] = Median(arenaRatios);
     state.counters["bytes"] = static_cast<double>(bytes);
     state.counters["batch"] = batch;
 }
@@ -81,11 +93,15 @@ template <class Ours, class Reference>
 void Register(const char* name, std::shared_ptr<Ours> (*ours)(), Reference (*reference)()) {
     const std::shared_ptr<Ours> record = ours();
     const auto message = std::make_shared<Reference>(reference());
+    const auto arena = std::make_shared<google::protobuf::Arena>();
+    Reference* arenaMessage = google::protobuf::Arena::CreateMessage<Reference>(arena.get());
+    *arenaMessage = *message;
     const auto bytes = std::make_shared<std::string>(message->SerializeAsString());
     const auto size = static_cast<int64_t>(bytes->size());
 
     benchmark::RegisterBenchmark((std::string("encode/") + name).c_str(), [=](benchmark::State& state) {
-        Pair(
+        const auto keepArena = arena;  // the arena message lives as long as the benchmark
+        Compare(
             state,
             [&] {
                 EncodeResult encoded = Encode(*record);
@@ -96,11 +112,16 @@ void Register(const char* name, std::shared_ptr<Ours> (*ours)(), Reference (*ref
                 message->SerializeToString(&encoded);
                 benchmark::DoNotOptimize(encoded.data());
             },
+            [&] {
+                std::string encoded;
+                arenaMessage->SerializeToString(&encoded);
+                benchmark::DoNotOptimize(encoded.data());
+            },
             size);
     });
     benchmark::RegisterBenchmark((std::string("decode/") + name).c_str(), [=](benchmark::State& state) {
         const std::span<const uint8_t> span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
-        Pair(
+        Compare(
             state,
             [&] {
                 DecodeResult<Ours> decoded = Decode<Ours>(span);
@@ -111,6 +132,13 @@ void Register(const char* name, std::shared_ptr<Ours> (*ours)(), Reference (*ref
                 const bool ok = decoded.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()));
                 benchmark::DoNotOptimize(ok);
                 benchmark::DoNotOptimize(&decoded);
+            },
+            [&] {
+                google::protobuf::Arena pool;
+                Reference* decoded = google::protobuf::Arena::CreateMessage<Reference>(&pool);
+                const bool ok = decoded->ParseFromArray(bytes->data(), static_cast<int>(bytes->size()));
+                benchmark::DoNotOptimize(ok);
+                benchmark::DoNotOptimize(decoded);
             },
             size);
     });
@@ -134,31 +162,29 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
+    // One line per ratio, so that the figures read at a glance.
     void PrintRatios() const {
-        std::printf("\nours / reference: medians, ns per operation; below 1: ours faster\n");
-        std::printf("%-10s %6s | %9s %9s %6s | %9s %9s %6s\n", "case", "bytes", "enc ours", "enc ref", "ratio",
-                    "dec ours", "dec ref", "ratio");
-        for (const char* c : kCases) {
-            double bytes = 0;
-            std::string line;
-            for (const char* direction : kDirections) {
-                char cell[64];
+        std::printf("\nours / libprotobuf, medians over the repetitions; below 1: ours faster; goal <= %.2f\n", kGoal);
+        for (const char* direction : kDirections) {
+            for (const char* c : kCases) {
                 const Counters* v = Find(std::string(direction) + "/" + c);
-                if (v != nullptr) {
-                    bytes = v->bytes;
-                    std::snprintf(cell, sizeof cell, " | %9.1f %9.1f %6.3f", v->ours, v->reference, v->ratio);
-                } else {
-                    std::snprintf(cell, sizeof cell, " | %9s %9s %6s", "-", "-", "-");
+                if (v == nullptr) continue;
+                const struct {
+                    const char* against;
+                    double reference, ratio;
+                } sides[] = {{"heap ", v->reference, v->ratio}, {"arena", v->arena, v->arenaRatio}};
+                for (const auto& side : sides) {
+                    std::printf("ratio record %-6s %-9s vs %s %6.3f  %s  (ours %.0f ns, ref %.0f ns, %.0f bytes)\n",
+                                direction, c, side.against, side.ratio, side.ratio <= kGoal ? "ok  " : "OVER", v->ours,
+                                side.reference, v->bytes);
                 }
-                line += cell;
             }
-            std::printf("%-10s %6.0f%s\n", c, bytes, line.c_str());
         }
     }
 
 private:
     struct Counters {
-        double ours = 0, reference = 0, ratio = 0, bytes = 0;
+        double ours = 0, reference = 0, arena = 0, ratio = 0, arenaRatio = 0, bytes = 0;
     };
 
     static Counters Values(const Run& run) {
@@ -166,7 +192,7 @@ private:
             auto it = run.counters.find(key);
             return it == run.counters.end() ? 0.0 : it->second.value;
         };
-        return {get("ours_ns"), get("ref_ns"), get("ratio"), get("bytes")};
+        return {get("ours_ns"), get("ref_ns"), get("arena_ns"), get("ratio"), get("ratio_arena"), get("bytes")};
     }
 
     const Counters* Find(const std::string& name) const {
@@ -201,6 +227,7 @@ int main(int argc, char** argv) {
     Register("heartbeat", &protocolsamples::OurHeartBeatEnvelope, &protocolsamples::ReferenceHeartBeatEnvelope);
     Register("cafe", &protocolsamples::OurCafe, &protocolsamples::ReferenceCafe);
     Register("role", &protocolsamples::OurRoleInfo, &protocolsamples::ReferenceRoleInfo);
+    Register("friends", &protocolsamples::OurFriendList, &protocolsamples::ReferenceFriendList);
 
     RatioReporter reporter(isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_Defaults
                                                   : benchmark::ConsoleReporter::OO_Tabular);

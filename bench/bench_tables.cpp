@@ -1,13 +1,41 @@
-// Loading every table at launch from files the size a live game ships: 200,000 rows over the 148
-// tables, every column of every row filled. BM_LoadAllTables runs the launch's whole path (the
-// loader's frame-spread reads, decoding, every handler) and reports it against reading the same
-// files whole (ratio "x_read"); BM_LoadTable/<n> gives one table's decode and handler.
+// The launch's tables against the reference protocol-buffer library, on the same bytes.
+//
+// The package: the 148 table files that the launch loads, generated from the row types with a
+// fixed seed, so that every run and every machine measures the same bytes. Row counts differ
+// per table as in a live game (a few large tables, many small ones, 200,000 rows in all);
+// texts run from 0 to 40 characters, about a third of them with multi-byte characters (Latin
+// accents, CJK); lists hold 0 to 8 elements. Numbers that handlers use as keys follow the row
+// (so that indexes see no repeats and log nothing per row); the others are random.
+//
+// The reference side parses the same files with messages generated for every row type by
+// tables/TableProtoGen.cpp (table_rows.proto), on the heap and on an arena.
+//
+// tables/codec  ours (the table codec: TovarinTemplSerializer::Decode of each file) against the
+//               reference's ParseFromArray of each file, in alternating batches of all 148
+//               files; each side keeps what it read until the batch ends, and freeing it is
+//               timed apart (free_ms).
+// tables/load   the launch's whole path through TemplateManager (the loader's frame-spread
+//               reads, decoding, every handler) against the reference parsing the same bytes,
+//               alternating; the previous manager's teardown is timed apart (teardown_ms).
+//
+// Memory: the bytes the heap holds for the read tables, per row, beside the reference's: after
+// the codec (the decoded containers) and after the load (the manager and its indexes).
+//
+// A ratio is the median over the rounds of ours / reference in one round; below 1: ours faster.
 #include <benchmark/benchmark.h>
+#include <google/protobuf/arena.h>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <malloc.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "config/TemplateManager.h"
@@ -18,60 +46,172 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Thread.h"
-#include "support/TableEncoder.h"
+#include "table_rows.pb.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr size_t kRowsInAll = 200000;
+using Clock = std::chrono::steady_clock;
+using tvrtemplate::Column;
+using tvrtemplate::TovarinTemplSerializer;
 
-// One row with every column set: numbers from the row's id, short texts, lists of three. The
-// make-up rows get a valid category and a numeric part, as real files have, so that loading is
-// measured without a log line per row.
-void FillRow(testsupport::TableRowBytes& row, const std::vector<tvrtemplate::Column>& columns, uint32_t id) {
-    for (const tvrtemplate::Column& c : columns) {
-        const uint32_t v = c.name == "id" ? id : c.name == "desc_type" ? 1 + id % 10 : id * 7 + c.number;
-        if (c.name == "param" && std::holds_alternative<std::string*>(c.ref)) {
-            row.String(c.number, std::to_string(v));
-            continue;
+constexpr uint64_t kSeed = 0x5EED'7AB1'E5u;
+constexpr double kGoalCodec = 0.67;
+constexpr double kGoalLoad = 1.0;
+
+// A fixed sequence (splitmix64), the same on every standard library.
+class Random {
+public:
+    explicit Random(uint64_t seed) : mState(seed) {}
+    uint64_t Next() {
+        uint64_t z = (mState += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    uint32_t Below(uint32_t n) { return static_cast<uint32_t>(Next() % n); }
+    bool OneIn(uint32_t n) { return Below(n) == 0; }
+
+private:
+    uint64_t mState;
+};
+
+// 0 to 40 characters; a third of the texts mix in two- and three-byte characters.
+std::string Text(Random& random) {
+    static constexpr const char* kWide[] = {"é", "ü", "ñ", "咖", "啡", "馆", "星", "光", "店", "长", "今", "天"};
+    static constexpr char kAscii[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_ ";
+    const uint32_t length = random.Below(41);
+    const bool wide = random.OneIn(3);
+    std::string text;
+    for (uint32_t i = 0; i < length; ++i) {
+        if (wide && random.OneIn(2)) {
+            text += kWide[random.Below(std::size(kWide))];
+        } else {
+            text += kAscii[random.Below(sizeof kAscii - 1)];
         }
+    }
+    return text;
+}
+
+// The columns that handlers use as keys or parse: kept unique per row or well-formed.
+bool IsKeyColumn(std::string_view name) {
+    return name == "id" || name.ends_with("_id") || name.ends_with("id") || name == "key" || name.ends_with("_key") ||
+           name == "type" || name == "level" || name == "group" || name == "node";
+}
+
+void FillRow(const std::vector<Column>& columns, uint32_t row, Random& random) {
+    for (const Column& c : columns) {
+        const uint32_t keyed = c.name == "id" ? row : c.name == "desc_type" ? 1 + row % 10 : row * 7 + c.number;
         std::visit(
             [&](auto member) {
                 using M = std::remove_pointer_t<decltype(member)>;
-                if constexpr (std::is_same_v<M, std::monostate>) return;
-                else if constexpr (std::is_same_v<M, uint32_t>) row.UInt32(c.number, v);
-                else if constexpr (std::is_same_v<M, float>) row.Float(c.number, static_cast<float>(v) * 0.25f);
-                else if constexpr (std::is_same_v<M, std::string> || std::is_same_v<M, tvrtemplate::NullableString>)
-                    row.String(c.number, "text_" + std::to_string(v));
-                else if constexpr (std::is_same_v<M, std::vector<uint32_t>>) row.UInt32List(c.number, {v, v + 1, v + 2});
-                else if constexpr (std::is_same_v<M, std::vector<float>>) row.FloatList(c.number, {0.5f, 1.5f, 2.5f});
-                else if constexpr (std::is_same_v<M, std::vector<std::string>>) row.StringList(c.number, {"a", "b", "c"});
+                if constexpr (std::is_same_v<M, std::monostate>) {
+                    return;
+                } else if constexpr (std::is_same_v<M, uint32_t>) {
+                    *member = IsKeyColumn(c.name) || c.name == "desc_type" || random.OneIn(2)
+                                  ? keyed
+                                  : (random.OneIn(4) ? 0 : random.Below(random.OneIn(2) ? 100 : 1000000));
+                } else if constexpr (std::is_same_v<M, float>) {
+                    *member = random.OneIn(4) ? 0.0f : static_cast<float>(random.Below(100000)) * 0.01f;
+                } else if constexpr (std::is_same_v<M, std::string> || std::is_same_v<M, tvrtemplate::NullableString>) {
+                    // Keys and numeric parameters as the handlers expect them.
+                    if (c.name == "param") {
+                        *member = std::to_string(keyed);
+                    } else if (IsKeyColumn(c.name)) {
+                        *member = "k" + std::to_string(keyed) + "_" + Text(random).substr(0, 8);
+                    } else {
+                        *member = Text(random);
+                    }
+                } else if constexpr (std::is_same_v<M, std::vector<uint32_t>>) {
+                    const uint32_t n = random.Below(9);
+                    for (uint32_t i = 0; i < n; ++i) member->push_back(random.Below(random.OneIn(2) ? 100 : 1000000));
+                } else if constexpr (std::is_same_v<M, std::vector<float>>) {
+                    const uint32_t n = random.Below(9);
+                    for (uint32_t i = 0; i < n; ++i) member->push_back(static_cast<float>(random.Below(10000)) * 0.5f);
+                } else if constexpr (std::is_same_v<M, std::vector<std::string>>) {
+                    const uint32_t n = random.Below(9);
+                    for (uint32_t i = 0; i < n; ++i) member->push_back(Text(random));
+                }
             },
             c.ref);
     }
 }
 
+void AppendVarint(std::string& out, uint64_t v) {
+    while (v >= 0x80) {
+        out += static_cast<char>(v | 0x80);
+        v >>= 7;
+    }
+    out += static_cast<char>(v);
+}
+
+struct Table {
+    std::string file;
+    int32_t key = 0;  // the container's
+    const google::protobuf::Message* prototype = nullptr;
+    std::string bytes;
+    size_t rows = 0;
+};
+
+// Row counts: four large tables, sixteen of middle size, the rest small; 200,000 rows in all.
+std::vector<size_t> RowCounts(size_t tables, Random& random) {
+    constexpr size_t kAll = 200000;
+    std::vector<size_t> counts(tables);
+    std::vector<size_t> order(tables);
+    for (size_t i = 0; i < tables; ++i) order[i] = i;
+    for (size_t i = tables; i > 1; --i) std::swap(order[i - 1], order[random.Below(static_cast<uint32_t>(i))]);
+    size_t sum = 0;
+    for (size_t k = 0; k < tables; ++k) {
+        const size_t i = order[k];
+        counts[i] = k < 4 ? 0 : k < 20 ? 1500 + random.Below(4000) : 5 + random.Below(random.OneIn(3) ? 800 : 120);
+        sum += counts[i];
+    }
+    // The large tables share what remains.
+    const size_t large = sum < kAll ? (kAll - sum) / 4 : 1000;
+    for (size_t k = 0; k < 4; ++k) counts[order[k]] = large;
+    return counts;
+}
+
 struct Package {
     fs::path root;
-    std::vector<std::pair<std::string, int32_t>> files;  // name, container key
+    std::vector<Table> tables;
     size_t bytes = 0;
+    size_t rows = 0;
 
     Package() {
         root = fs::temp_directory_path() / ("qvn_bench_tables_" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "templates");
         fs::create_directories(root / "persistent");
-        files = TemplateManager().GetAllConfigsData();
-        const size_t perTable = kRowsInAll / files.size() + 1;
-        tvrtemplate::TovarinTemplSerializer model;
-        for (const auto& [name, key] : files) {
-            tvrprotocol::WireReader empty(std::span<const uint8_t>{});
-            auto row = model.Deserialize(key - 1, nullptr, empty);
-            auto columns = tvrtemplate::TovarinTemplSerializer::Columns(key - 1, *row);
-            testsupport::TableEncoder file;
-            for (size_t i = 0; i < perTable; ++i) FillRow(file.AddRow(), columns, static_cast<uint32_t>(i + 1));
-            file.Save(root / "templates" / name);
-            bytes += fs::file_size(root / "templates" / name);
+        Random random(kSeed);
+        TovarinTemplSerializer model;
+        const auto files = TemplateManager().GetAllConfigsData();
+        const std::vector<size_t> counts = RowCounts(files.size(), random);
+        for (size_t t = 0; t < files.size(); ++t) {
+            Table table;
+            table.file = files[t].first;
+            table.key = files[t].second;
+            const std::string name = "qvnrows." + std::string(TovarinTemplSerializer::TypeName(table.key));
+            const auto* descriptor = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(name);
+            if (descriptor == nullptr) {
+                std::fprintf(stderr, "bench_tables: no reference message %s\n", name.c_str());
+                std::exit(1);
+            }
+            table.prototype = google::protobuf::MessageFactory::generated_factory()->GetPrototype(descriptor);
+            for (size_t i = 0; i < counts[t]; ++i) {
+                tvrprotocol::WireReader empty(std::span<const uint8_t>{});
+                auto row = model.Deserialize(table.key - 1, nullptr, empty);
+                FillRow(TovarinTemplSerializer::Columns(table.key - 1, *row), static_cast<uint32_t>(i + 1), random);
+                const auto encoded = model.Encode(table.key - 1, *row);
+                table.bytes += '\x0A';
+                AppendVarint(table.bytes, encoded.bytes.size());
+                table.bytes.append(encoded.bytes.begin(), encoded.bytes.end());
+            }
+            table.rows = counts[t];
+            std::ofstream(root / "templates" / table.file, std::ios::binary) << table.bytes;
+            bytes += table.bytes.size();
+            rows += table.rows;
+            tables.push_back(std::move(table));
         }
     }
     ~Package() { fs::remove_all(root); }
@@ -82,6 +222,119 @@ Package& ThePackage() {
     return package;
 }
 
+std::span<const uint8_t> Span(const std::string& s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    const auto mid = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+    std::nth_element(v.begin(), mid, v.end());
+    return *mid;
+}
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+// Bytes the heap holds now, small blocks and mapped ones.
+size_t HeapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Every table decoded by our codec, kept.
+std::vector<std::shared_ptr<tvrtemplate::TableRecord>> DecodeOurs(const Package& package) {
+    TovarinTemplSerializer model;
+    std::vector<std::shared_ptr<tvrtemplate::TableRecord>> out;
+    out.reserve(package.tables.size());
+    for (const Table& t : package.tables) {
+        auto decoded = model.Decode(t.key, Span(t.bytes));
+        if (!decoded.Ok()) {
+            std::fprintf(stderr, "bench_tables: %s: %s\n", t.file.c_str(), decoded.error.Message().c_str());
+            std::exit(1);
+        }
+        out.push_back(std::move(decoded.value));
+    }
+    return out;
+}
+
+// Every table parsed by the reference library, kept; on the arena when one is given.
+std::vector<std::unique_ptr<google::protobuf::Message>> ParseReference(const Package& package,
+                                                                       google::protobuf::Arena* arena) {
+    std::vector<std::unique_ptr<google::protobuf::Message>> out;
+    out.reserve(package.tables.size());
+    for (const Table& t : package.tables) {
+        google::protobuf::Message* message = t.prototype->New(arena);
+        if (!message->ParseFromArray(t.bytes.data(), static_cast<int>(t.bytes.size()))) {
+            std::fprintf(stderr, "bench_tables: the reference cannot parse %s\n", t.file.c_str());
+            std::exit(1);
+        }
+        out.emplace_back(arena == nullptr ? message : nullptr);
+    }
+    return out;
+}
+
+struct Results {
+    std::map<std::string, double> values;
+} gResults;
+
+void BM_Codec(benchmark::State& state) {
+    const Package& package = ThePackage();
+    // Memory first, each side alone.
+    size_t before = HeapBytes();
+    auto ours = DecodeOurs(package);
+    const double oursBytes = static_cast<double>(HeapBytes() - before);
+    ours.clear();
+    before = HeapBytes();
+    auto reference = ParseReference(package, nullptr);
+    const double referenceBytes = static_cast<double>(HeapBytes() - before);
+    reference.clear();
+
+    std::vector<double> oursTimes, referenceTimes, arenaTimes, ratios, arenaRatios, oursFree, referenceFree;
+    int round = 0;
+    for (auto _ : state) {
+        double t[3] = {0, 0, 0};
+        for (int k = 0; k < 3; ++k) {
+            const int side = (round + k) % 3;
+            auto start = Clock::now();
+            if (side == 0) {
+                auto kept = DecodeOurs(package);
+                t[0] = Seconds(start);
+                start = Clock::now();
+                kept.clear();
+                oursFree.push_back(Seconds(start));
+            } else if (side == 1) {
+                auto kept = ParseReference(package, nullptr);
+                t[1] = Seconds(start);
+                start = Clock::now();
+                kept.clear();
+                referenceFree.push_back(Seconds(start));
+            } else {
+                auto arena = std::make_unique<google::protobuf::Arena>();
+                auto kept = ParseReference(package, arena.get());
+                t[2] = Seconds(start);
+                arena.reset();
+            }
+        }
+        ++round;
+        oursTimes.push_back(t[0]);
+        referenceTimes.push_back(t[1]);
+        arenaTimes.push_back(t[2]);
+        ratios.push_back(t[0] / t[1]);
+        arenaRatios.push_back(t[0] / t[2]);
+    }
+    const double rows = static_cast<double>(package.rows);
+    auto& r = gResults.values;
+    r["codec_ms"] = Median(oursTimes) * 1e3;
+    r["codec_ref_ms"] = Median(referenceTimes) * 1e3;
+    r["codec_arena_ms"] = Median(arenaTimes) * 1e3;
+    r["codec_ratio"] = Median(ratios);
+    r["codec_ratio_arena"] = Median(arenaRatios);
+    r["codec_free_ms"] = Median(oursFree) * 1e3;
+    r["codec_ref_free_ms"] = Median(referenceFree) * 1e3;
+    r["codec_bytes_per_row"] = oursBytes / rows;
+    r["codec_ref_bytes_per_row"] = referenceBytes / rows;
+    for (const auto& [name, value] : r) state.counters[name] = value;
+}
+BENCHMARK(BM_Codec)->Name("tables/codec")->Iterations(15)->Unit(benchmark::kMillisecond);
+
 void StartEngine(const Package& package) {
     engine::Engine::Reset(engine::ClockMode::Manual);
     engine::Application::SetPaths((package.root / "persistent").string(), package.root.string(),
@@ -91,68 +344,93 @@ void StartEngine(const Package& package) {
     engine::Engine::Step(1.0f / 30.0f);
 }
 
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+// The launch's load into a fresh manager, until its completion.
+void LoadAll() {
+    bool done = false;
+    TemplateManager::GetInstance()->SetLoadFinishedCallback(client::ResultDelegate([&done](bool) { done = true; }));
+    TemplateManager::GetInstance()->Init();
+    while (!done) engine::Engine::Step(1.0f / 30.0f);
+    benchmark::DoNotOptimize(TemplateManager::GetInstance()->GetFileCount());
 }
 
-void BM_LoadAllTables(benchmark::State& state) {
-    Package& package = ThePackage();
+void BM_Load(benchmark::State& state) {
+    const Package& package = ThePackage();
     StartEngine(package);
-    double loadSeconds = 0;
-    for (auto _ : state) {
-        auto begin = std::chrono::steady_clock::now();
-        TemplateManager::DeleteSelf();
-        bool done = false;
-        TemplateManager::GetInstance()->SetLoadFinishedCallback(client::ResultDelegate([&done](bool) { done = true; }));
-        TemplateManager::GetInstance()->Init();
-        while (!done) engine::Engine::Step(1.0f / 30.0f);
-        benchmark::DoNotOptimize(TemplateManager::GetInstance()->GetFileCount());
-        loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    }
-    loadSeconds /= static_cast<double>(state.iterations());
     TemplateManager::DeleteSelf();
-    // The reference: the same files read whole, nothing decoded.
-    auto start = std::chrono::steady_clock::now();
-    const int readRounds = 5;
-    for (int r = 0; r < readRounds; ++r)
-        for (const auto& [name, key] : package.files)
-            benchmark::DoNotOptimize(ReadWhole(package.root / "templates" / name).size());
-    double readSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / readRounds;
-    state.counters["rows"] = static_cast<double>(kRowsInAll);
-    state.counters["MB"] = static_cast<double>(package.bytes) / 1e6;
-    state.counters["read_ms"] = readSeconds * 1e3;
-    state.counters["per_table_ms"] = loadSeconds * 1e3 / static_cast<double>(package.files.size());
-    state.counters["x_read"] = loadSeconds / readSeconds;
-    engine::Engine::Reset(engine::ClockMode::Manual);
-}
-BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// One table: its file read, decoded and handed to its handler in a fresh manager.
-void BM_LoadTable(benchmark::State& state) {
-    Package& package = ThePackage();
-    const auto& [name, key] = package.files[static_cast<size_t>(state.range(0))];
-    const fs::path path = package.root / "templates" / name;
-    tvrtemplate::TovarinTemplSerializer model;
+    size_t before = HeapBytes();
+    LoadAll();
+    const double loadBytes = static_cast<double>(HeapBytes() - before);
+    std::vector<double> loadTimes, teardownTimes, referenceTimes, ratios;
+    int round = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto manager = std::make_unique<TemplateManager>();
-        state.ResumeTiming();
-        std::string bytes = ReadWhole(path);
-        auto decoded =
-            model.Decode(key, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-        manager->OnLoadDataFinish(path.string(), std::move(decoded.value));
-        state.PauseTiming();
-        manager.reset();
-        state.ResumeTiming();
+        double load = 0, reference = 0;
+        for (int k = 0; k < 2; ++k) {
+            if ((round + k) % 2 == 0) {
+                auto start = Clock::now();
+                TemplateManager::DeleteSelf();
+                teardownTimes.push_back(Seconds(start));
+                start = Clock::now();
+                LoadAll();
+                load = Seconds(start);
+            } else {
+                auto start = Clock::now();
+                auto kept = ParseReference(package, nullptr);
+                reference = Seconds(start);
+            }
+        }
+        ++round;
+        loadTimes.push_back(load);
+        referenceTimes.push_back(reference);
+        ratios.push_back(load / reference);
     }
-    state.SetLabel(name);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(path)));
+    TemplateManager::DeleteSelf();
+    engine::Engine::Reset(engine::ClockMode::Manual);
+    auto& r = gResults.values;
+    r["load_ms"] = Median(loadTimes) * 1e3;
+    r["load_ref_ms"] = Median(referenceTimes) * 1e3;
+    r["load_ratio"] = Median(ratios);
+    r["teardown_ms"] = Median(teardownTimes) * 1e3;
+    r["load_bytes_per_row"] = loadBytes / static_cast<double>(package.rows);
+    for (const char* name : {"load_ms", "load_ref_ms", "load_ratio", "teardown_ms", "load_bytes_per_row"})
+        state.counters[name] = r[name];
 }
-BENCHMARK(BM_LoadTable)->DenseRange(0, 147)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Load)->Name("tables/load")->Iterations(9)->Unit(benchmark::kMillisecond);
+
+void PrintSummary() {
+    const Package& package = ThePackage();
+    auto& r = gResults.values;
+    auto get = [&](const char* name) { return r.count(name) ? r[name] : 0.0; };
+    std::printf("\ntables: %zu files, %zu rows, %.1f MB, seed %llx; medians; below 1: ours faster\n",
+                package.tables.size(), package.rows, static_cast<double>(package.bytes) / 1e6,
+                static_cast<unsigned long long>(kSeed));
+    if (r.count("codec_ratio")) {
+        std::printf("ratio tables codec vs heap   %6.3f  %s  (ours %.1f ms, ref %.1f ms; goal <= %.2f)\n",
+                    get("codec_ratio"), get("codec_ratio") <= kGoalCodec ? "ok  " : "OVER", get("codec_ms"),
+                    get("codec_ref_ms"), kGoalCodec);
+        std::printf("ratio tables codec vs arena  %6.3f  %s  (ours %.1f ms, ref %.1f ms)\n", get("codec_ratio_arena"),
+                    get("codec_ratio_arena") <= kGoalCodec ? "ok  " : "OVER", get("codec_ms"), get("codec_arena_ms"));
+        std::printf("tables free after the codec: ours %.1f ms, ref %.1f ms\n", get("codec_free_ms"),
+                    get("codec_ref_free_ms"));
+        std::printf("bytes per row after the codec: ours %.0f, ref %.0f\n", get("codec_bytes_per_row"),
+                    get("codec_ref_bytes_per_row"));
+    }
+    if (r.count("load_ratio")) {
+        std::printf("ratio tables load  vs heap   %6.3f  %s  (ours %.1f ms, ref parse %.1f ms; goal <= %.2f)\n",
+                    get("load_ratio"), get("load_ratio") <= kGoalLoad ? "ok  " : "OVER", get("load_ms"),
+                    get("load_ref_ms"), kGoalLoad);
+        std::printf("tables teardown of the previous manager: %.1f ms\n", get("teardown_ms"));
+        std::printf("bytes per row after the load: ours %.0f, ref %.0f (parsed only)\n", get("load_bytes_per_row"),
+                    get("codec_ref_bytes_per_row"));
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    PrintSummary();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -47,6 +47,25 @@ constexpr int kTriggers = 8;
 uint32_t TriggerId(int i) { return 1000u + static_cast<uint32_t>(i) * 5u; }
 uint32_t TriggerState(int i) { return static_cast<uint32_t>(i % 3 + 1); }
 
+constexpr int kFriends = 300;
+constexpr int kApplies = 24;
+constexpr std::string_view kFriendNames[] = {"咖啡小王子", "Mochi", "拿铁不加糖", "Café Olé", "夜猫子店长", "Hana",
+                                             "抹茶控", "Lucky★Star"};
+constexpr std::string_view kSigns[] = {"", "今天也要元气满满地开店！", "Open 9:00-22:00, come by!",
+                                       "限定甜点已上架，欢迎来访～", "", "zzz"};
+std::string FriendUid(int i) { return std::to_string(100000200000LL + i * 37); }
+std::string FriendName(int i) {
+    return std::string(kFriendNames[i % 8]) + (i < 8 ? "" : std::to_string(i));
+}
+std::string_view FriendSign(int i) { return kSigns[i % 6]; }
+uint32_t FriendLevel(int i) { return static_cast<uint32_t>(1 + (i * 7) % 80); }
+bool FriendOnline(int i) { return i % 5 == 0; }
+uint32_t LogoutTime(int i) { return FriendOnline(i) ? 0 : 1700000000u - static_cast<uint32_t>(i) * 613u; }
+uint32_t Unread(int i) { return i % 4 == 0 ? static_cast<uint32_t>(i % 9) : 0; }
+uint32_t SmallLevel(int i, int salt) { return static_cast<uint32_t>((i * salt) % 30); }
+bool HasPrayCard(int i) { return i % 3 == 0; }
+bool HasItemCard(int i) { return i % 6 == 0; }
+
 }  // namespace
 
 std::shared_ptr<PBNetMsg> OurHeartBeatEnvelope() {
@@ -281,6 +300,98 @@ qvnref::PBRoleInfoNOTIFY ReferenceRoleInfo() {
     }
     role.set_screenorientation(2);
     return role;
+}
+
+namespace {
+
+std::shared_ptr<PBFriend> OurFriend(int i) {
+    auto f = std::make_shared<PBFriend>();
+    f->uid = FriendUid(i);
+    f->name = FriendName(i);
+    f->level = FriendLevel(i);
+    f->sign = std::string(FriendSign(i));
+    f->last_logout_time = LogoutTime(i);
+    f->online = FriendOnline(i);
+    f->avatar = std::make_shared<PBAvatar>();
+    f->avatar->type = 1 + i % 2;
+    f->avatar->id = 20000 + i % 40;
+    f->avatar->cgId = i % 3 == 0 ? 0 : 50000 + i % 25;
+    f->avatar->frameId = 70000 + i % 6;
+    f->unreadChatMsgNum = Unread(i);
+    f->cafeLv = SmallLevel(i, 7);
+    f->popularityLv = SmallLevel(i, 11);
+    f->luxuryLv = SmallLevel(i, 13);
+    f->interviewTimes = static_cast<uint32_t>(i % 4);
+    f->rank_assist = static_cast<uint32_t>(i % 50);
+    f->rank_value = static_cast<uint32_t>(i * 1013 % 200000);
+    if (HasPrayCard(i)) {
+        f->prayCard = std::make_shared<PBItem>();
+        f->prayCard->sid = static_cast<uint32_t>(900000 + i);
+        f->prayCard->itemType = 3;
+        f->prayCard->id = static_cast<uint32_t>(10010 + i % 90);
+        f->prayCard->num = 1;
+        if (HasItemCard(i)) {
+            f->prayCard->itemCard = std::make_shared<PBItemCard>();
+            f->prayCard->itemCard->upgrade = static_cast<uint32_t>(i % 5);
+            f->prayCard->itemCard->star = static_cast<uint32_t>(1 + i % 5);
+            f->prayCard->itemCard->level = static_cast<uint32_t>(1 + i % 60);
+            f->prayCard->itemCard->exp = static_cast<uint32_t>(i * 97 % 5000);
+            f->prayCard->itemCard->locked = i % 12 == 0;
+        }
+    }
+    return f;
+}
+
+void ReferenceFriend(int i, qvnref::PBFriend& f) {
+    f.set_uid(FriendUid(i));
+    f.set_name(FriendName(i));
+    f.set_level(FriendLevel(i));
+    if (!FriendSign(i).empty()) f.set_sign(std::string(FriendSign(i)));
+    if (LogoutTime(i) != 0) f.set_last_logout_time(LogoutTime(i));
+    if (FriendOnline(i)) f.set_online(true);
+    auto* avatar = f.mutable_avatar();
+    avatar->set_type(1 + i % 2);
+    avatar->set_id(20000 + i % 40);
+    if (i % 3 != 0) avatar->set_cgid(50000 + i % 25);
+    avatar->set_frameid(70000 + i % 6);
+    if (Unread(i) != 0) f.set_unreadchatmsgnum(Unread(i));
+    if (SmallLevel(i, 7) != 0) f.set_cafelv(SmallLevel(i, 7));
+    if (SmallLevel(i, 11) != 0) f.set_popularitylv(SmallLevel(i, 11));
+    if (SmallLevel(i, 13) != 0) f.set_luxurylv(SmallLevel(i, 13));
+    if (i % 4 != 0) f.set_interviewtimes(static_cast<uint32_t>(i % 4));
+    if (i % 50 != 0) f.set_rank_assist(static_cast<uint32_t>(i % 50));
+    if (i * 1013 % 200000 != 0) f.set_rank_value(static_cast<uint32_t>(i * 1013 % 200000));
+    if (HasPrayCard(i)) {
+        auto* card = f.mutable_praycard();
+        card->set_sid(static_cast<uint32_t>(900000 + i));
+        card->set_itemtype(3);
+        card->set_id(static_cast<uint32_t>(10010 + i % 90));
+        card->set_num(1);
+        if (HasItemCard(i)) {
+            auto* item = card->mutable_itemcard();
+            item->set_upgrade(static_cast<uint32_t>(i % 5));
+            item->set_star(static_cast<uint32_t>(1 + i % 5));
+            item->set_level(static_cast<uint32_t>(1 + i % 60));
+            item->set_exp(static_cast<uint32_t>(i * 97 % 5000));
+            item->set_locked(i % 12 == 0);
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<PBRequestFriendDataACK> OurFriendList() {
+    auto list = std::make_shared<PBRequestFriendDataACK>();
+    for (int i = 0; i < kFriends; ++i) list->friendList.push_back(OurFriend(i));
+    for (int i = 0; i < kApplies; ++i) list->applyList.push_back(OurFriend(kFriends + i));
+    return list;
+}
+
+qvnref::PBRequestFriendDataACK ReferenceFriendList() {
+    qvnref::PBRequestFriendDataACK list;
+    for (int i = 0; i < kFriends; ++i) ReferenceFriend(i, *list.add_friendlist());
+    for (int i = 0; i < kApplies; ++i) ReferenceFriend(kFriends + i, *list.add_applylist());
+    return list;
 }
 
 }  // namespace protocolsamples

@@ -46,6 +46,12 @@ public:
     void RemoveClip(std::string_view name);
     std::shared_ptr<AnimationClip> GetClip(std::string_view name) const;
     int GetClipCount() const { return static_cast<int>(mStates.size()); }
+    // The clips in the order they were added.
+    std::vector<std::shared_ptr<AnimationClip>> clips() const {
+        std::vector<std::shared_ptr<AnimationClip>> out;
+        for (const AnimationState& s : mStates) out.push_back(s.clip);
+        return out;
+    }
     // The state of a named clip, or none.
     AnimationState* GetState(std::string_view name);
 

@@ -31,7 +31,6 @@ struct AppState {
     int sleepTimeout = 0;
     int width = 1280, height = 720;
     int quality = 0;
-    bool multiTouch = true;
 };
 
 AppState& A() {
@@ -125,9 +124,6 @@ void Screen::SetResolution(int width, int height) {
 
 int QualitySettings::GetQualityLevel() { return A().quality; }
 void QualitySettings::SetQualityLevel(int level) { A().quality = level; }
-
-bool Input::multiTouchEnabled() { return A().multiTouch; }
-void Input::SetMultiTouchEnabled(bool value) { A().multiTouch = value; }
 
 bool Resources::LoadBytes(const std::string& path, std::string& bytes) {
     namespace fs = std::filesystem;

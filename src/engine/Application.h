@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/Input.h"
 
 namespace engine {
 
@@ -81,12 +82,6 @@ class QualitySettings {
 public:
     static int GetQualityLevel();
     static void SetQualityLevel(int level);
-};
-
-class Input {
-public:
-    static bool multiTouchEnabled();
-    static void SetMultiTouchEnabled(bool value);
 };
 
 // Packaged resources: files under <packaged>/Resources, named without their extension

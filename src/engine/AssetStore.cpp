@@ -7,6 +7,8 @@
 #include <unordered_map>
 
 #include "engine/Application.h"
+#include "engine/Asset.h"
+#include "engine/AssetLoaders.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
@@ -18,7 +20,7 @@ namespace {
 
 struct Loaded {
     Object* asset = nullptr;
-    std::unique_ptr<Object> owned;     // not for templates: the engine owns their objects
+    std::shared_ptr<Object> owned;     // not for templates: the engine owns their objects
     GameObject* templateRoot = nullptr;
     int holds = 0;
     bool pinned = false;
@@ -40,10 +42,15 @@ struct StoreState {
     AssetManifest manifest;
     std::string manifestFolder;
     bool manifestRead = false;
+    bool loadersInstalled = false;
 };
 
 StoreState& S() {
     static StoreState s;
+    if (!s.loadersInstalled) {
+        s.loadersInstalled = true;
+        AssetLoaders::Install();
+    }
     return s;
 }
 
@@ -57,7 +64,8 @@ void Free(const std::string& key) {
     s.cache.erase(it);
     s.keys.erase(loaded.asset);
     if (loaded.templateRoot) Template::Unload(loaded.templateRoot);
-    // `owned` goes here, and its handles with it.
+    // `owned` goes here, and its handles with it; an asset that others still hold reads as ended.
+    if (loaded.owned) Asset::DestroyIfAsset(loaded.owned.get());
 }
 
 Object* LoadHeld(const AssetEntry& entry, AssetKind as, bool pinned) {
@@ -90,7 +98,7 @@ Object* LoadHeld(const AssetEntry& entry, AssetKind as, bool pinned) {
         auto loader = s.loaders.find(kind);
         if (loader != s.loaders.end() && loader->second) loaded.owned = loader->second(entry, full);
         else if (kind == AssetKind::Bytes) loaded.owned = TextAsset::LoadFile(entry, full);
-        else loaded.owned = std::make_unique<AssetFile>(kind, entry.file);
+        else loaded.owned = std::make_shared<AssetFile>(kind, entry.file);
         loaded.asset = loaded.owned.get();
     }
     if (!loaded.asset) {
@@ -165,6 +173,14 @@ void AssetStore::Defer(const std::string& file, std::function<void()> job) {
 
 void AssetStore::SetLoader(AssetKind kind, Loader loader) { S().loaders[kind] = std::move(loader); }
 
+std::shared_ptr<Object> AssetStore::Share(const Object* asset) {
+    StoreState& s = S();
+    auto k = s.keys.find(asset);
+    if (k == s.keys.end()) return nullptr;
+    auto it = s.cache.find(k->second);
+    return it == s.cache.end() ? nullptr : it->second.owned;
+}
+
 void AssetStore::SetLoadFrames(int frames) { S().loadFrames = std::max(1, frames); }
 
 void AssetStore::Hold(const std::string& file, bool hold) {
@@ -203,6 +219,7 @@ void AssetStore::FramePass() {
 
 void AssetStore::Reset() {
     StoreState& s = S();
+    Template::ForgetAssetHolds();
     s.jobs.clear();
     std::vector<std::string> keys;
     for (auto& [key, loaded] : s.cache) keys.push_back(key);
@@ -213,6 +230,8 @@ void AssetStore::Reset() {
     s.loadFrames = 1;
     s.manifestRead = false;
     s.manifest.Clear();
+    s.loaders.clear();
+    AssetLoaders::Install();
 }
 
 // ---------------------------------------------------------------- Resources

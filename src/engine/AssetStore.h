@@ -1,7 +1,8 @@
 #pragma once
 // The engine's loaded assets. An asset is loaded from the file that the manifest (AssetManifest.h)
 // gives for it: a template becomes an inert tree (Template.h); another kind is made by the loader
-// registered for it, a bytes file without one becomes a TextAsset (TextAsset.h), and anything
+// registered for it (the engine's own read small JSON descriptions and PNG sizes, AssetLoaders.h),
+// a bytes file without one becomes a TextAsset (TextAsset.h), and anything
 // else stands as an AssetFile that only names its file. Each load holds the asset once and
 // Release gives the hold back; an asset without holds is freed at once (its handles read empty).
 // Loading by id or built-in resource path goes through the manifest of the assets folder,
@@ -48,8 +49,14 @@ public:
     // Runs `job` at the start of a later frame, as a load of `file` would end.
     static void Defer(const std::string& file, std::function<void()> job);
 
-    using Loader = std::function<std::unique_ptr<Object>(const AssetEntry& entry, const std::string& fullPath)>;
-    // The loader of one kind (not templates or scenes).
+    // The shared handle of a loaded asset (assets are held by std::shared_ptr); none for an object
+    // this store did not load, or for a template.
+    static std::shared_ptr<Object> Share(const Object* asset);
+
+    // Makes the asset of an entry; nullptr (after an error naming the file) for a bad file.
+    using Loader = std::function<std::shared_ptr<Object>(const AssetEntry& entry, const std::string& fullPath)>;
+    // The loader of one kind (not templates or scenes); none: the kind's files stand as AssetFile.
+    // Engine::Reset puts the engine's own loaders back.
     static void SetLoader(AssetKind kind, Loader loader);
 
     // Test controls.

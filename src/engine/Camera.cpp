@@ -41,8 +41,9 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 Rect Camera::pixelRect() const {
-    float w = static_cast<float>(Screen::width());
-    float h = static_cast<float>(Screen::height());
+    bool toTexture = mTargetTexture && mTargetTexture->IsAlive();
+    float w = static_cast<float>(toTexture ? mTargetTexture->width() : Screen::width());
+    float h = static_cast<float>(toTexture ? mTargetTexture->height() : Screen::height());
     return {mRect.x * w, mRect.y * h, mRect.width * w, mRect.height * h};
 }
 

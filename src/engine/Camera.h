@@ -4,10 +4,12 @@
 // perspective: fieldOfView degrees high. The viewport rect is a fraction of the screen; pixelRect
 // is the same in screen pixels (origin at the lower left). Headless, nothing is drawn; the
 // arithmetic is real, so screen points convert to and from the scene.
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/RenderTexture.h"
 
 namespace engine {
 
@@ -38,8 +40,17 @@ public:
     int cullingMask() const { return mCullingMask; }
     void SetCullingMask(int mask) { mCullingMask = mask; }
 
+    // Whether the camera draws objects of this layer (0 to 31).
+    bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (mCullingMask & (1 << layer)) != 0; }
+
+    // Where it draws: a render texture, or the screen when none. With a target texture the
+    // "screen" of the conversions below is the texture (its pixels).
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return mTargetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { mTargetTexture = std::move(texture); }
+
     Rect rect() const { return mRect; }
     void SetRect(Rect viewport) { mRect = viewport; }
+    // The viewport in pixels of the screen (or of the target texture).
     Rect pixelRect() const;
     int pixelWidth() const;
     int pixelHeight() const;
@@ -67,6 +78,7 @@ private:
     float mDepth = 0;
     int mCullingMask = -1;
     Rect mRect{0, 0, 1, 1};
+    std::shared_ptr<RenderTexture> mTargetTexture;
 };
 
 }  // namespace engine

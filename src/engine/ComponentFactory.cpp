@@ -8,7 +8,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "engine/Camera.h"
+#include "engine/BuiltinComponents.h"
 #include "engine/Collider.h"
 #include "engine/Debug.h"
 #include "engine/RectTransform.h"
@@ -43,18 +43,10 @@ Registry& Ready() {
 
 // The engine's own components. Transforms are set by a node's "transform" or "rect".
 void RegisterBuiltins() {
-    ComponentFactory::Register<Camera>("Camera")
-        .Property("orthographic", &Camera::orthographic, &Camera::SetOrthographic)
-        .Property("orthographicSize", &Camera::orthographicSize, &Camera::SetOrthographicSize)
-        .Property("fieldOfView", &Camera::fieldOfView, &Camera::SetFieldOfView)
-        .Property("nearClipPlane", &Camera::nearClipPlane, &Camera::SetNearClipPlane)
-        .Property("farClipPlane", &Camera::farClipPlane, &Camera::SetFarClipPlane)
-        .Property("depth", &Camera::depth, &Camera::SetDepth)
-        .Property("cullingMask", &Camera::cullingMask, &Camera::SetCullingMask)
-        .Property("rect", &Camera::rect, &Camera::SetRect);
     ComponentFactory::Register<BoxCollider>("BoxCollider")
         .Property("center", &BoxCollider::center, &BoxCollider::SetCenter)
         .Property("size", &BoxCollider::size, &BoxCollider::SetSize);
+    BuiltinComponents::Register();
 }
 
 std::string Quote(const std::string& s) {
@@ -262,6 +254,11 @@ std::string FieldCodec<Color>::Dump(const Color& v) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", byte(v.r), byte(v.g), byte(v.b), byte(v.a));
     return buf;
+}
+
+std::string FieldCodec<Vector4>::Dump(const Vector4& v) {
+    return "(" + field_detail::FormatNumber(v.x) + ", " + field_detail::FormatNumber(v.y) + ", " +
+           field_detail::FormatNumber(v.z) + ", " + field_detail::FormatNumber(v.w) + ")";
 }
 
 std::string FieldCodec<Rect>::Dump(const Rect& v) {

@@ -34,6 +34,7 @@
 #include "engine/GameObject.h"
 #include "engine/JsonView.h"
 #include "engine/Math.h"
+#include "engine/Vector4.h"
 
 namespace engine {
 
@@ -56,6 +57,9 @@ public:
     }
     const std::string& error() const { return mError; }
     void ClearError() { mError.clear(); }
+    // An asset a field loaded (AssetStore::Load): a template keeps the hold until it is unloaded.
+    // Other readers keep it for the run.
+    virtual void HoldAsset(Object* asset) { (void)asset; }
 
 private:
     std::string mError;
@@ -190,6 +194,18 @@ struct FieldCodec<Vector3> {
 };
 
 template <>
+struct FieldCodec<Vector4> {
+    static bool Read(const JsonView& v, Vector4& out, FieldReadContext& ctx) {
+        float f[4] = {0, 0, 0, 0};
+        if (!field_detail::ReadFloats(v, f, 4, 4, ctx)) return false;
+        out = {f[0], f[1], f[2], f[3]};
+        return true;
+    }
+    static void Copy(const Vector4& src, Vector4& dst, const ObjectRemap&) { dst = src; }
+    static std::string Dump(const Vector4& v);
+};
+
+template <>
 struct FieldCodec<Quaternion> {
     static bool Read(const JsonView& v, Quaternion& out, FieldReadContext& ctx) {
         float f[3] = {0, 0, 0};
@@ -315,8 +331,10 @@ public:
     const std::type_info& type() const { return *mType; }
     // The registered type of the base named with Base<B>(), or nullptr.
     const ComponentType* base() const;
-    // Adds a new component of this type to the object (dormant on a template's object).
-    Component* AddTo(GameObject* go) const { return mAdd(go); }
+    // Adds a new component of this type to the object (dormant on a template's object); nullptr
+    // for a base registered only for its fields (RegisterBase).
+    Component* AddTo(GameObject* go) const { return mAdd ? mAdd(go) : nullptr; }
+    bool isBaseOnly() const { return !mAdd; }
     void* Cast(Component* c) const { return mCast(c); }
     const void* Cast(const Component* c) const { return mCast(const_cast<Component*>(c)); }
 
@@ -390,6 +408,29 @@ public:
         return *this;
     }
 
+    // A field read and written through functions (values nested in the component, or setters
+    // that do more than store): get(const T&) -> V, set(T&, V).
+    template <class V>
+    ComponentTypeBuilder& Accessor(std::string name, std::function<V(const T&)> get, std::function<void(T&, V)> set) {
+        FieldDesc f;
+        f.name = std::move(name);
+        f.read = [get, set](void* self, const JsonView& v, FieldReadContext& ctx) {
+            T* t = static_cast<T*>(self);
+            V value = get(*t);
+            if (!FieldCodec<V>::Read(v, value, ctx)) return false;
+            set(*t, std::move(value));
+            return true;
+        };
+        f.copy = [get, set](const void* src, void* dst, const ObjectRemap& remap) {
+            V value{};
+            FieldCodec<V>::Copy(get(*static_cast<const T*>(src)), value, remap);
+            set(*static_cast<T*>(dst), std::move(value));
+        };
+        f.dump = [get](const void* self) { return FieldCodec<V>::Dump(get(*static_cast<const T*>(self))); };
+        mType->mFields.push_back(std::move(f));
+        return *this;
+    }
+
     ComponentTypeBuilder& Method(std::string name, void (T::*method)()) {
         mType->mMethods.push_back({std::move(name), [method](void* self) { (static_cast<T*>(self)->*method)(); }});
         return *this;
@@ -410,6 +451,16 @@ public:
         ComponentType* type = Slot(std::move(name), typeid(T));
         type->mAdd = [](GameObject* go) -> Component* { return go->AddComponent<T>(); };
         type->mCast = [](Component* c) -> void* { return static_cast<T*>(c); };
+        return ComponentTypeBuilder<T>(type);
+    }
+
+    // A base class's fields, for the types that name it with Base<T>(); templates cannot add it.
+    template <class T>
+    static ComponentTypeBuilder<T> RegisterBase(std::string name) {
+        static_assert(std::is_base_of_v<Component, T>);
+        ComponentType* type = Slot(std::move(name), typeid(T));
+        type->mAdd = nullptr;
+        type->mCast = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
         return ComponentTypeBuilder<T>(type);
     }
 

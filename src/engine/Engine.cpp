@@ -7,13 +7,17 @@
 #include "engine/Application.h"
 #include "engine/Asset.h"
 #include "engine/AssetStore.h"
+#include "engine/CanvasUpdate.h"
 #include "engine/Debug.h"
 #include "engine/EngineCore.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
 #include "engine/Scheduler.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/UIHooks.h"
 
 namespace engine {
 
@@ -30,6 +34,7 @@ struct State {
     std::vector<std::unique_ptr<Component>> deadComponents;
     long long nextSequence = 1;
     bool quitting = false;
+    bool inFrame = false;
     int generation = 0;
 
     ClockMode clock = ClockMode::Manual;
@@ -295,7 +300,9 @@ void EngineCore::DestroyNow(Object* object) {
     State& s = S();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         DestroyObject(go);
+        Transform* parent = go->mTransform->parent();
         go->mTransform->DetachFromParent();
+        ui_hooks::HierarchyChanged(go->mTransform, parent);
         // Detach the whole subtree from the live set; memory goes at the end of the frame.
         std::vector<GameObject*> subtree;
         go->VisitDepthFirst([&](GameObject* o) {
@@ -341,6 +348,8 @@ void EngineCore::EndOfFrame() {
         }
     };
     drain();
+    // The UI lays out and builds its meshes as the frame would be drawn.
+    if (s.inFrame) CanvasUpdate::Perform();
     Scheduler::EndOfFramePass();
     drain();
     std::erase_if(s.behaviours, [](Behaviour* b) { return !b->IsAlive(); });
@@ -409,6 +418,9 @@ void Engine::Reset(ClockMode mode) {
     AssetStore::Reset();
     EngineCore::DestroyAll();
     SceneManager::Reset();
+    Input::Reset();
+    EventSystem::Reset();
+    CanvasUpdate::Reset();
     State& s = S();
     s.quitting = false;
     ++s.generation;
@@ -439,11 +451,15 @@ void Engine::Step(float realSeconds) {
 
     AssetStore::FramePass();
     EngineCore::StartPass();
+    Input::BeginFrame();
+    EventSystem::FramePass();
     EngineCore::UpdatePass(false);
     Scheduler::InvokePass();
     Scheduler::ResumePass();
     EngineCore::UpdatePass(true);
+    s.inFrame = true;
     EngineCore::EndOfFrame();
+    s.inFrame = false;
 }
 
 void Engine::AdvanceRealTime(float seconds) {

@@ -4,6 +4,7 @@
 #include "engine/Debug.h"
 #include "engine/EngineCore.h"
 #include "engine/RectTransform.h"
+#include "engine/UIHooks.h"
 
 namespace engine {
 
@@ -96,6 +97,7 @@ void GameObject::SetActive(bool value) {
     bool was = activeInHierarchy();
     mActiveSelf = value;
     EngineCore::ActiveChanged(this, was);
+    ui_hooks::HierarchyChanged(mTransform, mTransform->parent());
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) { EngineCore::Attach(this, std::move(component)); }

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/Collider.h"
+#include "engine/Renderer.h"
 #include "engine/ComponentFactory.h"
 #include "engine/Debug.h"
 #include "engine/EngineCore.h"
@@ -64,6 +65,7 @@ private:
             Component* copy = type->AddTo(dst);
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) static_cast<Behaviour*>(copy)->SetEnabled(b->enabled());
             if (auto* col = dynamic_cast<Collider*>(c.get())) static_cast<Collider*>(copy)->SetEnabled(col->enabled());
+            if (auto* ren = dynamic_cast<Renderer*>(c.get())) static_cast<Renderer*>(copy)->SetEnabled(ren->enabled());
             mMap[c.get()] = copy;
             mComponents.emplace_back(c.get(), copy);
         }

@@ -1,6 +1,16 @@
 #include "engine/RectTransform.h"
 
+#include "engine/UIHooks.h"
+
 namespace engine {
+
+void RectTransform::Resize(Vector2& field, Vector2 value) {
+    if (field == value) return;
+    field = value;
+    Changed();
+}
+
+void RectTransform::Changed() { ui_hooks::RectChanged(this); }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
     mAnchoredPosition = v.xy();
@@ -31,6 +41,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - offsetMin();
     mSizeDelta -= offset;
     mAnchoredPosition += offset.Scale(Vector2::one() - mPivot);
+    if (!(offset == Vector2())) Changed();
 }
 
 Vector2 RectTransform::offsetMax() const { return mAnchoredPosition + mSizeDelta.Scale(Vector2::one() - mPivot); }
@@ -39,21 +50,26 @@ void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - offsetMax();
     mSizeDelta += offset;
     mAnchoredPosition += offset.Scale(mPivot);
+    if (!(offset == Vector2())) Changed();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int i = static_cast<int>(axis);
-    mSizeDelta[i] = size - parentRect().size()[i] * (mAnchorMax[i] - mAnchorMin[i]);
+    Vector2 v = mSizeDelta;
+    v[i] = size - parentRect().size()[i] * (mAnchorMax[i] - mAnchorMin[i]);
+    Resize(mSizeDelta, v);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
     int i = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     bool far = edge == Edge::Top || edge == Edge::Right;
     float anchor = far ? 1.0f : 0.0f;
+    bool changed = mAnchorMin[i] != anchor || mAnchorMax[i] != anchor || mSizeDelta[i] != size;
     mAnchorMin[i] = anchor;
     mAnchorMax[i] = anchor;
     mSizeDelta[i] = size;
     mAnchoredPosition[i] = far ? -inset - size * (1 - mPivot[i]) : inset + size * mPivot[i];
+    if (changed) Changed();
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {

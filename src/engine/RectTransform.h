@@ -17,18 +17,18 @@ public:
     RectTransform() { mIsRect = true; }
 
     Vector2 anchorMin() const { return mAnchorMin; }
-    void SetAnchorMin(Vector2 v) { mAnchorMin = v; }
+    void SetAnchorMin(Vector2 v) { Resize(mAnchorMin, v); }
     Vector2 anchorMax() const { return mAnchorMax; }
-    void SetAnchorMax(Vector2 v) { mAnchorMax = v; }
+    void SetAnchorMax(Vector2 v) { Resize(mAnchorMax, v); }
     Vector2 pivot() const { return mPivot; }
     // The anchored position stays, so the rectangle moves around the pivot.
-    void SetPivot(Vector2 v) { mPivot = v; }
+    void SetPivot(Vector2 v) { Resize(mPivot, v); }
     Vector2 anchoredPosition() const { return mAnchoredPosition; }
     void SetAnchoredPosition(Vector2 v) { mAnchoredPosition = v; }
     Vector3 anchoredPosition3D() const { return {mAnchoredPosition.x, mAnchoredPosition.y, mLocalPosition.z}; }
     void SetAnchoredPosition3D(Vector3 v);
     Vector2 sizeDelta() const { return mSizeDelta; }
-    void SetSizeDelta(Vector2 v) { mSizeDelta = v; }
+    void SetSizeDelta(Vector2 v) { Resize(mSizeDelta, v); }
     // The lower-left and upper-right corners' offsets from their anchors.
     Vector2 offsetMin() const;
     void SetOffsetMin(Vector2 v);
@@ -53,6 +53,10 @@ public:
     Vector2 anchorReference() const;
 
 private:
+    // Sets a value that decides the rectangle's size or pivot; the UI hears of a change.
+    void Resize(Vector2& field, Vector2 value);
+    void Changed();
+
     Vector2 mAnchorMin{0.5f, 0.5f};
     Vector2 mAnchorMax{0.5f, 0.5f};
     Vector2 mPivot{0.5f, 0.5f};

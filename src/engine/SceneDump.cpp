@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/LayerMask.h"
 #include "engine/RectTransform.h"
+#include "engine/Renderer.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ std::string ComponentLine(const Component& c) {
     std::string line = ComponentFactory::TypeName(c);
     if (auto* b = dynamic_cast<const Behaviour*>(&c); b && !b->enabled()) line += " (disabled)";
     if (auto* col = dynamic_cast<const Collider*>(&c); col && !col->enabled()) line += " (disabled)";
+    if (auto* ren = dynamic_cast<const Renderer*>(&c); ren && !ren->enabled()) line += " (disabled)";
     const ComponentType* type = ComponentFactory::TypeOf(c);
     // Base fields first.
     std::vector<const ComponentType*> chain;

@@ -7,12 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetStore.h"
 #include "engine/Collider.h"
 #include "engine/ComponentFactory.h"
 #include "engine/Debug.h"
 #include "engine/EngineCore.h"
 #include "engine/LayerMask.h"
 #include "engine/RectTransform.h"
+#include "engine/Renderer.h"
 
 namespace engine {
 
@@ -63,7 +65,12 @@ public:
         return nullptr;
     }
 
+    void HoldAsset(Object* asset) override { mHolds.push_back(asset); }
+    std::vector<Object*> TakeHolds() { return std::move(mHolds); }
+
     void Abandon() {
+        for (Object* asset : mHolds) AssetStore::Release(asset);
+        mHolds.clear();
         for (GameObject* root : mRoots) EngineCore::DestroyInert(root);
         mRoots.clear();
         for (GameObject* orphan : mLoose) EngineCore::DestroyInert(orphan);
@@ -198,6 +205,8 @@ private:
             std::string typeName = c["type"].get<std::string>();
             const ComponentType* type = ComponentFactory::Find(typeName);
             if (!type) return Error(where + ": unknown component type \"" + typeName + "\"");
+            if (type->isBaseOnly())
+                return Error(where + ": \"" + typeName + "\" is a base of components, not a component");
             std::string cwhere = where + ", component \"" + typeName + "\"";
             if (c.contains("fields") && !c["fields"].is_object())
                 return Error(cwhere + ": \"fields\" expects an object");
@@ -210,8 +219,10 @@ private:
                     b->SetEnabled(on);
                 } else if (auto* col = dynamic_cast<Collider*>(component)) {
                     col->SetEnabled(on);
+                } else if (auto* ren = dynamic_cast<Renderer*>(component)) {
+                    ren->SetEnabled(on);
                 } else {
-                    return Error(cwhere + ": \"enabled\" is only for behaviours and colliders");
+                    return Error(cwhere + ": \"enabled\" is only for behaviours, colliders and renderers");
                 }
             }
             if (c.contains("fields")) mPending.push_back({component, type, &c["fields"], path});
@@ -311,7 +322,14 @@ private:
     std::vector<Pending> mPending;
     std::vector<GameObject*> mRoots;
     std::vector<GameObject*> mLoose;
+    std::vector<Object*> mHolds;
 };
+
+// The assets each loaded template holds, by its root.
+std::map<const GameObject*, std::vector<Object*>>& Holds() {
+    static auto* holds = new std::map<const GameObject*, std::vector<Object*>>;
+    return *holds;
+}
 
 bool ReadText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -351,6 +369,11 @@ std::vector<GameObject*> Build(const json& doc, const std::string& label, bool s
         reader.Abandon();
         return {};
     }
+    std::vector<Object*> holds = reader.TakeHolds();
+    if (!holds.empty()) {
+        auto& mine = Holds()[reader.roots().front()];
+        mine.insert(mine.end(), holds.begin(), holds.end());
+    }
     return reader.roots();
 }
 
@@ -387,6 +410,16 @@ std::vector<GameObject*> Template::LoadSceneFile(const std::string& path) {
     return LoadSceneText(text, path);
 }
 
-void Template::Unload(GameObject* root) { EngineCore::DestroyInert(root); }
+void Template::Unload(GameObject* root) {
+    auto it = Holds().find(root);
+    if (it != Holds().end()) {
+        std::vector<Object*> holds = std::move(it->second);
+        Holds().erase(it);
+        for (Object* asset : holds) AssetStore::Release(asset);
+    }
+    EngineCore::DestroyInert(root);
+}
+
+void Template::ForgetAssetHolds() { Holds().clear(); }
 
 }  // namespace engine

@@ -22,8 +22,10 @@ public:
     // A scene file holds {"roots": [node, ...]}; every root, inert, or nothing on a failure.
     static std::vector<GameObject*> LoadSceneFile(const std::string& path);
     static std::vector<GameObject*> LoadSceneText(std::string_view json, const std::string& label);
-    // Ends a template loaded here; its instances stay.
+    // Ends a template loaded here and gives back the assets its fields hold; its instances stay.
     static void Unload(GameObject* root);
+    // The asset store is starting over: every hold is gone with it.
+    static void ForgetAssetHolds();
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/EngineCore.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/UIHooks.h"
 
 namespace engine {
 
@@ -69,6 +70,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetAsLastSibling();
         return;
     }
+    Transform* oldParent = mParent;
     if (parent && parent->IsChildOf(this)) {
         Debug::LogError("SetParent of \"" + go->name() + "\" refused: the new parent is inside it.");
         return;
@@ -91,6 +93,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPos);
     }
     EngineCore::ActiveChanged(go, wasActive);
+    ui_hooks::HierarchyChanged(this, oldParent);
 }
 
 void Transform::DetachChildren() {
@@ -109,6 +112,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    ui_hooks::HierarchyChanged(this, mParent);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(siblings().size())); }

@@ -34,7 +34,7 @@ struct Codec {
             return std::static_pointer_cast<T>(ReadMessage(std::move(record), reader));
         } else {
             if (!record) {
-                record = std::make_shared<T>();
+                record = std::make_shared<T>();  // not a protocol record: no pool
                 reader.NoteObject();
             }
             ReadInto(*record, reader);
@@ -93,10 +93,16 @@ struct DecodeResult {
 
 template <class T>
 EncodeResult Encode(const T& record) {
-    WireWriter writer;
+    WireWriter writer(detail::TakeScratchBuffer());
     Codec<T>::Write(record, writer);
-    if (!writer.Ok()) return {{}, writer.Error()};
-    return {writer.TakeBuffer(), {}};
+    EncodeResult result;
+    if (writer.Ok()) {
+        result.bytes = writer.CopyBytes();
+    } else {
+        result.error = writer.Error();
+    }
+    detail::KeepScratchBuffer(writer.ReleaseStorage());
+    return result;
 }
 
 template <class T>

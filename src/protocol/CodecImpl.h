@@ -7,6 +7,8 @@
 // as constants: numbers, strings and lists of them go to the precompiled FieldCodec, nested
 // records to the nested type's own Codec.
 
+#include <bit>
+#include <cstring>
 #include <typeinfo>
 #include <utility>
 
@@ -130,9 +132,111 @@ bool WriteMember(WireWriter& w, uint32_t number, const std::vector<std::shared_p
     return true;
 }
 
+// The fields of numbers, bools and enumerations are written straight into room reserved for
+// all of them at once, through a pointer of the record's writer that stays in a register; the
+// other fields go through the writer as above, and the room is reserved again after each.
+
+template <class V>
+inline constexpr bool IsScalar = std::is_same_v<V, uint32_t> || std::is_same_v<V, int32_t> ||
+                                 std::is_same_v<V, uint64_t> || std::is_same_v<V, bool> ||
+                                 std::is_same_v<V, float> || std::is_same_v<V, double> || std::is_enum_v<V>;
+
+constexpr size_t VarintSize(uint64_t value) {
+    size_t n = 1;
+    while (value >= 0x80) {
+        value >>= 7;
+        ++n;
+    }
+    return n;
+}
+
+template <class V>
+constexpr WireType ScalarWireType() {
+    if constexpr (std::is_same_v<V, float>) {
+        return WireType::Fixed32;
+    } else if constexpr (std::is_same_v<V, double>) {
+        return WireType::Fixed64;
+    } else {
+        return WireType::Varint;
+    }
+}
+
+// The most bytes a scalar field takes, key and value.
+template <class F>
+constexpr size_t ScalarRoom() {
+    using V = typename F::Type;
+    if constexpr (!IsScalar<V>) {
+        return 0;
+    } else {
+        constexpr size_t key = VarintSize(MakeFieldKey(F::kNumber, ScalarWireType<V>()));
+        if constexpr (std::is_same_v<V, float>) return key + 4;
+        if constexpr (std::is_same_v<V, double>) return key + 8;
+        if constexpr (std::is_same_v<V, bool>) return key + 1;
+        if constexpr (std::is_same_v<V, uint32_t>) return key + 5;
+        return key + MAX_VARINT_BYTES;
+    }
+}
+
+template <class... F>
+constexpr size_t ScalarRoomOf(FieldList<F...>) {
+    return (ScalarRoom<F>() + ... + 0);
+}
+
+template <class F, class T>
+[[gnu::always_inline]] inline bool WriteScalar(const T& record, uint8_t*& p, WireWriter& w) {
+    using V = typename F::Type;
+    using Mark = typename F::MarkType;
+    constexpr uint32_t key = MakeFieldKey(F::kNumber, ScalarWireType<V>());
+    constexpr bool changedOnly = WhenOf<Mark>() == fieldcodec::When::Changed;
+    const V v = record.*(F::kMember);
+    if constexpr (std::is_enum_v<V>) {
+        const auto value = static_cast<int32_t>(v);
+        if (changedOnly && value == static_cast<int32_t>(InitialOf<V, Mark>())) return true;
+        if (!EnumTraits<V>::IsMember(value)) {
+            w.Commit(p);
+            return fieldcodec::FailEnumWrite(w, F::kNumber, value, EnumTraits<V>::kFullName);
+        }
+        p = WireWriter::PutVarintAt(p, key);
+        p = WireWriter::PutVarintAt(p, static_cast<uint64_t>(static_cast<int64_t>(value)));
+    } else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>) {
+        if (changedOnly && v == V{0}) return true;  // -0.0 is not written, NaN is
+        p = WireWriter::PutVarintAt(p, key);
+        std::memcpy(p, &v, sizeof v);  // little-endian, as the wire has it
+        p += sizeof v;
+    } else {
+        if (changedOnly && v == InitialOf<V, Mark>()) return true;
+        p = WireWriter::PutVarintAt(p, key);
+        if constexpr (std::is_same_v<V, int32_t>) {
+            p = WireWriter::PutVarintAt(p, static_cast<uint64_t>(static_cast<int64_t>(v)));
+        } else if constexpr (std::is_same_v<V, bool>) {
+            *p++ = v ? 1 : 0;
+        } else {
+            p = WireWriter::PutVarintAt(p, v);
+        }
+    }
+    return true;
+}
+
+template <class F, class T, size_t ROOM>
+[[gnu::always_inline]] inline bool WriteOneField(const T& record, uint8_t*& p, WireWriter& w) {
+    if constexpr (IsScalar<typename F::Type>) {
+        return WriteScalar<F>(record, p, w);
+    } else {
+        w.Commit(p);
+        if (!WriteMember(w, F::kNumber, record.*(F::kMember), typename F::MarkType{})) return false;
+        p = w.Reserve(ROOM);
+        return true;
+    }
+}
+
 template <class T, class... F>
-bool WriteFields([[maybe_unused]] const T& record, [[maybe_unused]] WireWriter& w, FieldList<F...>) {
-    return (WriteMember(w, F::kNumber, record.*(F::kMember), typename F::MarkType{}) && ...);
+bool WriteFields([[maybe_unused]] const T& record, [[maybe_unused]] WireWriter& w, FieldList<F...> fields) {
+    static_assert(std::endian::native == std::endian::little, "fixed-size values are written as in memory");
+    constexpr size_t ROOM = ScalarRoomOf(fields);
+    [[maybe_unused]] uint8_t* p = w.Reserve(ROOM);
+    const bool ok = (WriteOneField<F, T, ROOM>(record, p, w) && ...);
+    if (ok) w.Commit(p);
+    return ok;
 }
 
 // Reading: the current field's value (and for lists the elements that follow it) into the
@@ -159,12 +263,12 @@ void ReadMember(WireReader& r, uint32_t, E& v) {
 }
 
 // A nested record: a second occurrence merges into the record read for the first.
-// Records are made by MakeRecord, so that all of them share one kind of control block
-// instead of instantiating one per type.
+// Records are made by MakeRecord in the reader's pool, so that all of them share one kind of
+// control block instead of instantiating one per type, and one decode's records sit together.
 template <class T>
-std::shared_ptr<T> NewRecord() {
+std::shared_ptr<T> NewRecord(WireReader& r) {
     if constexpr (std::is_base_of_v<Message, T>) {
-        return MakeRecord<T>();
+        return MakeRecord<T>(r.Pool());
     } else {
         return std::make_shared<T>();
     }
@@ -176,7 +280,7 @@ bool ReadRecord(WireReader& r, std::shared_ptr<R>& v) {
     if (!r.Ok()) return false;
     std::shared_ptr<R> created;
     if (!v) {
-        created = NewRecord<R>();
+        created = NewRecord<R>(r);
         r.NoteObject();
     }
     Codec<R>::ReadInto(v ? *v : *created, r);
@@ -199,8 +303,8 @@ void ReadMember(WireReader& r, uint32_t number, std::vector<V>& v) {
 // A list of records: each element a new record, for as long as the same number follows.
 template <class R>
 void ReadMember(WireReader& r, uint32_t number, std::vector<std::shared_ptr<R>>& v) {
-    // Room for a few at once: a list seldom has one element only.
-    if (v.capacity() == 0) v.reserve(4);
+    // Room for the elements that follow, counted ahead.
+    fieldcodec::ReserveMore(v, r.CountRepeats(number));
     do {
         std::shared_ptr<R> element;
         if (!ReadRecord(r, element)) return;
@@ -255,7 +359,7 @@ std::shared_ptr<Message> Codec<T>::ReadMessage(std::shared_ptr<Message> record, 
     requires std::is_base_of_v<Message, T>
 {
     if (!record) {
-        record = MakeRecord<T>();
+        record = MakeRecord<T>(reader.Pool());
         reader.NoteObject();
     }
     ReadInto(static_cast<T&>(*record), reader);

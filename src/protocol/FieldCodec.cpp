@@ -1,5 +1,7 @@
 #include "protocol/FieldCodec.h"
 
+#include <algorithm>
+
 namespace tvrprotocol::fieldcodec {
 
 namespace {
@@ -22,23 +24,50 @@ constexpr WireType ElementWireType() {
     }
 }
 
+// Numbers read are gathered here and added to the list in runs: a list of up to a run's length
+// takes one allocation of its exact size. Whatever was read reaches the list, a failure too.
+template <class V>
+class NumberRun {
+public:
+    explicit NumberRun(std::vector<V>& list) : mList(list) {}
+    ~NumberRun() { Flush(); }
+    NumberRun(const NumberRun&) = delete;
+    NumberRun& operator=(const NumberRun&) = delete;
+
+    void Add(V v) {
+        if (mCount == RUN) Flush();
+        mValues[mCount++] = v;
+    }
+
+private:
+    static constexpr size_t RUN = 64;
+
+    void Flush() {
+        mList.insert(mList.end(), mValues, mValues + mCount);
+        mCount = 0;
+    }
+
+    std::vector<V>& mList;
+    V mValues[RUN];
+    size_t mCount = 0;
+};
+
 template <class V>
 void ReadNumbers(WireReader& r, uint32_t number, std::vector<V>& out) {
-    // Room for a few at once: a list seldom has one element only.
-    if (out.capacity() == 0) out.reserve(4);
+    NumberRun<V> run(out);
     do {
         if (r.CurrentWireType() == WireType::LengthDelimited) {
             const auto token = r.StartSubItem();
             while (r.HasSubValue(ElementWireType<V>())) {
                 V v{};
                 if (!ReadOne(r, v)) break;
-                out.push_back(v);
+                run.Add(v);
             }
             r.EndSubItem(token);
         } else {
             V v{};
             if (!ReadOne(r, v)) return;
-            out.push_back(v);
+            run.Add(v);
         }
     } while (r.TryReadFieldHeader(number));
 }
@@ -69,14 +98,12 @@ void WriteDouble(WireWriter& w, uint32_t number, double value, When when) {
 
 void WriteString(WireWriter& w, uint32_t number, const NullableString& value, bool required) {
     if (!value || (!required && value->empty())) return;
-    w.WriteFieldHeader(number, WireType::LengthDelimited);
-    w.WriteString(*value);
+    w.WriteBytesField(number, value->data(), value->size());
 }
 
 void WriteBytes(WireWriter& w, uint32_t number, const NullableBytes& value) {
     if (!value) return;
-    w.WriteFieldHeader(number, WireType::LengthDelimited);
-    w.WriteBytes(*value);
+    w.WriteBytesField(number, value->data(), value->size());
 }
 
 bool FailEnumWrite(WireWriter& w, uint32_t number, int32_t value, std::string_view fullName) {
@@ -85,20 +112,41 @@ bool FailEnumWrite(WireWriter& w, uint32_t number, int32_t value, std::string_vi
     return false;
 }
 
+namespace {
+
+// A list of varints, key and value each, written in runs into room reserved once per run.
+template <class V, class ToWire>
+void WriteVarints(WireWriter& w, uint32_t number, const std::vector<V>& values, ToWire toWire) {
+    if (!w.Ok() || values.empty()) return;
+    const uint64_t key = MakeFieldKey(number, WireType::Varint);
+    constexpr size_t RUN = 64;
+    for (size_t i = 0; i < values.size();) {
+        const size_t end = std::min(values.size(), i + RUN);
+        uint8_t* p = w.Reserve((end - i) * 2 * MAX_VARINT_BYTES);
+        for (; i < end; ++i) {
+            p = WireWriter::PutVarintAt(p, key);
+            p = WireWriter::PutVarintAt(p, toWire(values[i]));
+        }
+        w.Commit(p);
+    }
+}
+
+}  // namespace
+
 void WriteList(WireWriter& w, uint32_t number, const std::vector<uint32_t>& values) {
-    for (uint32_t v : values) WriteUInt32(w, number, v, When::Always, 0);
+    WriteVarints(w, number, values, [](uint32_t v) { return uint64_t{v}; });
 }
 
 void WriteList(WireWriter& w, uint32_t number, const std::vector<int32_t>& values) {
-    for (int32_t v : values) WriteInt32(w, number, v, When::Always, 0);
+    WriteVarints(w, number, values, [](int32_t v) { return static_cast<uint64_t>(static_cast<int64_t>(v)); });
 }
 
 void WriteList(WireWriter& w, uint32_t number, const std::vector<uint64_t>& values) {
-    for (uint64_t v : values) WriteUInt64(w, number, v, When::Always, 0);
+    WriteVarints(w, number, values, [](uint64_t v) { return v; });
 }
 
 void WriteList(WireWriter& w, uint32_t number, const std::vector<bool>& values) {
-    for (bool v : values) WriteBool(w, number, v, When::Always, false);
+    WriteVarints(w, number, values, [](bool v) { return v ? uint64_t{1} : uint64_t{0}; });
 }
 
 void WriteList(WireWriter& w, uint32_t number, const std::vector<float>& values) {
@@ -110,10 +158,7 @@ void WriteList(WireWriter& w, uint32_t number, const std::vector<double>& values
 }
 
 void WriteList(WireWriter& w, uint32_t number, const std::vector<std::string>& values) {
-    for (const auto& v : values) {
-        w.WriteFieldHeader(number, WireType::LengthDelimited);
-        w.WriteString(v);
-    }
+    for (const auto& v : values) w.WriteBytesField(number, v.data(), v.size());
 }
 
 bool ReadString(WireReader& r, NullableString& out) {
@@ -149,7 +194,7 @@ void ReadList(WireReader& r, uint32_t number, std::vector<double>& out) { ReadNu
 void ReadList(WireReader& r, uint32_t number, std::vector<bool>& out) { ReadNumbers(r, number, out); }
 
 void ReadList(WireReader& r, uint32_t number, std::vector<std::string>& out) {
-    if (out.capacity() == 0) out.reserve(4);
+    ReserveMore(out, r.CountRepeats(number));
     do {
         std::string text;
         if (!r.ReadString(text)) return;

@@ -6,12 +6,11 @@
 #include <cstdint>
 #include <cstddef>
 #include <memory>
-#include <new>
-#include <optional>
 #include <string_view>
 #include <type_traits>
 
 #include "protocol/FieldList.h"
+#include "protocol/RecordPool.h"
 #include "protocol/wire/WireFormat.h"
 
 namespace tvrprotocol {
@@ -29,48 +28,26 @@ public:
     // createIfMissing set, an empty slot is created first; otherwise nothing is created.
     ExtensionData* GetExtensionObject(bool createIfMissing);
     const ExtensionData* GetExtensionObject() const;
-    bool HasExtensionObject() const { return mExtensionObject.has_value(); }
+    bool HasExtensionObject() const { return mExtensionObject != nullptr; }
 
 protected:
     Message() = default;
-    Message(const Message&) = default;
-    Message(Message&&) = default;
-    Message& operator=(const Message&) = default;
-    Message& operator=(Message&&) = default;
+    // A copy has its own copy of the unknown fields.
+    Message(const Message& other);
+    Message(Message&&) noexcept = default;
+    Message& operator=(const Message& other);
+    Message& operator=(Message&&) noexcept = default;
 
 private:
-    std::optional<ExtensionData> mExtensionObject;
+    // Held apart: few records have unknown fields, and every record pays for this slot.
+    std::unique_ptr<ExtensionData> mExtensionObject;
 };
 
-namespace detail {
-
-// Room in front of a record for its shared count, which so comes with the record in one
-// allocation, as with std::make_shared, while every record type shares one kind of count.
-inline constexpr size_t RECORD_COUNT_ROOM = 32;
-
-// Memory for a record of size bytes and its count.
-void* AllocateRecord(size_t size);
-void FreeRecord(void* memory) noexcept;
-// Takes ownership of a record constructed RECORD_COUNT_ROOM bytes into memory.
-std::shared_ptr<Message> AdoptRecord(Message* record, void* memory) noexcept;
-
-}  // namespace detail
-
-// A new record of any type, default-initialised, record and count in one allocation.
+// A new record of any type, default-initialised, record and count in one allocation: from the
+// pool when one is given (a decode's records), else from the heap.
 template <class T>
-std::shared_ptr<T> MakeRecord() {
-    static_assert(std::is_base_of_v<Message, T>);
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ &&
-                  detail::RECORD_COUNT_ROOM % __STDCPP_DEFAULT_NEW_ALIGNMENT__ == 0);
-    void* memory = detail::AllocateRecord(sizeof(T));
-    T* record = nullptr;
-    try {
-        record = ::new (static_cast<char*>(memory) + detail::RECORD_COUNT_ROOM) T();
-    } catch (...) {
-        detail::FreeRecord(memory);
-        throw;
-    }
-    return std::static_pointer_cast<T>(detail::AdoptRecord(record, memory));
+std::shared_ptr<T> MakeRecord(RecordPool* pool = nullptr) {
+    return MakePooledRecord<Message, T>(pool);
 }
 
 }  // namespace tvrprotocol

@@ -186,10 +186,16 @@ ProtoObject TovarinProtoSerializer::Deserialize(int32_t key, const ProtoObject& 
 EncodeResult TovarinProtoSerializer::Encode(const Message& record) const {
     const TypeRow* row = RowOfKey(GetKeyImpl(typeid(record)));
     if (row == nullptr) return {{}, WireError::UnknownType(FullTypeName(typeid(record)))};
-    WireWriter writer;
+    WireWriter writer(detail::TakeScratchBuffer());
     row->write(record, writer);
-    if (!writer.Ok()) return {{}, writer.Error()};
-    return {writer.TakeBuffer(), {}};
+    EncodeResult result;
+    if (writer.Ok()) {
+        result.bytes = writer.CopyBytes();
+    } else {
+        result.error = writer.Error();
+    }
+    detail::KeepScratchBuffer(writer.ReleaseStorage());
+    return result;
 }
 
 DecodeResult<Message> TovarinProtoSerializer::Decode(int32_t key, std::span<const uint8_t> bytes) const {

@@ -123,6 +123,7 @@ const SampleCase CASES[] = {
     MakeCase("heartbeat", &protocolsamples::OurHeartBeatEnvelope, &protocolsamples::ReferenceHeartBeatEnvelope),
     MakeCase("cafe", &protocolsamples::OurCafe, &protocolsamples::ReferenceCafe),
     MakeCase("role", &protocolsamples::OurRoleInfo, &protocolsamples::ReferenceRoleInfo),
+    MakeCase("friends", &protocolsamples::OurFriendList, &protocolsamples::ReferenceFriendList),
 };
 
 class ReferenceLibraryTest : public testing::TestWithParam<SampleCase> {};

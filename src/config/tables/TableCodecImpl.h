@@ -67,6 +67,15 @@ void ReadOneRow(void* table, tvrprotocol::WireReader& r) {
     static_cast<A*>(table)->items.push_back(TableCodec<typename A::Row>::Read(nullptr, r));
 }
 
+// Room for the rows that follow, counted ahead in the bytes.
+template <class A>
+void ReserveRows(A& table, const tvrprotocol::WireReader& r) {
+    const size_t count = r.CountRepeats(1);
+    auto& items = table.items;
+    if (items.capacity() - items.size() >= count) return;
+    items.reserve(items.size() + count > 2 * items.capacity() ? items.size() + count : 2 * items.capacity());
+}
+
 template <class A>
 void WriteOneRow(const void* table, size_t i, tvrprotocol::WireWriter& w) {
     const auto& row = static_cast<const A*>(table)->items[i];
@@ -100,11 +109,12 @@ template <class T>
 [[gnu::noinline]] std::shared_ptr<T> TableCodec<T>::Read(std::shared_ptr<T> record, tvrprotocol::WireReader& reader) {
     while (const uint32_t number = reader.ReadFieldHeader()) {
         if (!record) {
-            record = NewTableRecord<T>();
+            record = NewTableRecord<T>(reader.Pool());
             reader.NoteObject();
         }
         if constexpr (detail::IsTableArray<T>) {
             if (number == 1) {
+                detail::ReserveRows(*record, reader);
                 fieldcodec::ReadRowEntries(reader, record.get(), &detail::ReadOneRow<T>);
                 continue;
             }
@@ -114,7 +124,7 @@ template <class T>
         fieldcodec::KeepUnknownField(reader, *record->GetExtensionObject(true));
     }
     if (!record) {
-        record = NewTableRecord<T>();
+        record = NewTableRecord<T>(reader.Pool());
         reader.NoteObject();
     }
     return record;

@@ -18,33 +18,68 @@ constexpr WireType ElementWireType() {
     return std::is_same_v<V, float> ? WireType::Fixed32 : WireType::Varint;
 }
 
+// Room for count more elements: exactly that for a list read whole, geometric growth for one
+// whose elements arrive in several runs.
+template <class V>
+void ReserveMore(std::vector<V>& list, size_t count) {
+    if (list.capacity() - list.size() >= count) return;
+    list.reserve(list.size() + count > 2 * list.capacity() ? list.size() + count : 2 * list.capacity());
+}
+
+// Numbers read are gathered here and added to the list in runs: a list of up to a run's length
+// (every list of a well-kept table) takes one allocation of its exact size. Whatever was read
+// reaches the list, a failure too.
+template <class V>
+class NumberRun {
+public:
+    explicit NumberRun(std::vector<V>& list) : mList(list) {}
+    ~NumberRun() { Flush(); }
+    NumberRun(const NumberRun&) = delete;
+    NumberRun& operator=(const NumberRun&) = delete;
+
+    void Add(V v) {
+        if (mCount == RUN) Flush();
+        mValues[mCount++] = v;
+    }
+
+private:
+    static constexpr size_t RUN = 32;
+
+    void Flush() {
+        mList.insert(mList.end(), mValues, mValues + mCount);
+        mCount = 0;
+    }
+
+    std::vector<V>& mList;
+    V mValues[RUN];
+    size_t mCount = 0;
+};
+
+template <class V>
+bool ReadNumber(WireReader& r, V& v) {
+    if constexpr (std::is_same_v<V, float>) {
+        return ReadFloat(r, v);
+    } else {
+        return ReadUInt32(r, v);
+    }
+}
+
 template <class V>
 void ReadNumbers(WireReader& r, uint32_t number, std::vector<V>& out) {
+    NumberRun<V> run(out);
     do {
         if (r.CurrentWireType() == WireType::LengthDelimited) {
             const auto token = r.StartSubItem();
             while (r.HasSubValue(ElementWireType<V>())) {
                 V v{};
-                bool ok = false;
-                if constexpr (std::is_same_v<V, float>) {
-                    ok = ReadFloat(r, v);
-                } else {
-                    ok = ReadUInt32(r, v);
-                }
-                if (!ok) break;
-                out.push_back(v);
+                if (!ReadNumber(r, v)) break;
+                run.Add(v);
             }
             r.EndSubItem(token);
         } else {
             V v{};
-            bool ok = false;
-            if constexpr (std::is_same_v<V, float>) {
-                ok = ReadFloat(r, v);
-            } else {
-                ok = ReadUInt32(r, v);
-            }
-            if (!ok) return;
-            out.push_back(v);
+            if (!ReadNumber(r, v)) return;
+            run.Add(v);
         }
     } while (r.Ok() && r.TryReadFieldHeader(number));
 }
@@ -157,14 +192,12 @@ void WriteFloat(WireWriter& w, uint32_t number, float value, bool always) {
 
 void WriteString(WireWriter& w, uint32_t number, const std::string& value) {
     if (value.empty()) return;
-    w.WriteFieldHeader(number, WireType::LengthDelimited);
-    w.WriteString(value);
+    w.WriteBytesField(number, value.data(), value.size());
 }
 
 void WriteString(WireWriter& w, uint32_t number, const NullableString& value) {
     if (!value) return;
-    w.WriteFieldHeader(number, WireType::LengthDelimited);
-    w.WriteString(*value);
+    w.WriteBytesField(number, value->data(), value->size());
 }
 
 void WriteList(WireWriter& w, uint32_t number, const std::vector<uint32_t>& values) {
@@ -176,13 +209,10 @@ void WriteList(WireWriter& w, uint32_t number, const std::vector<float>& values)
 }
 
 void WriteList(WireWriter& w, uint32_t number, const std::vector<std::string>& values) {
-    for (const auto& v : values) {
-        w.WriteFieldHeader(number, WireType::LengthDelimited);
-        w.WriteString(v);
-    }
+    for (const auto& v : values) w.WriteBytesField(number, v.data(), v.size());
 }
 
-bool ReadUInt32(WireReader& r, uint32_t& out) {
+bool ReadUInt32Slow(WireReader& r, uint32_t& out) {
     const bool varint = r.CurrentWireType() == WireType::Varint;
     const size_t start = r.Position();
     uint32_t v = 0;
@@ -211,6 +241,7 @@ void ReadList(WireReader& r, uint32_t number, std::vector<uint32_t>& out) { Read
 void ReadList(WireReader& r, uint32_t number, std::vector<float>& out) { ReadNumbers(r, number, out); }
 
 void ReadList(WireReader& r, uint32_t number, std::vector<std::string>& out) {
+    ReserveMore(out, r.CountRepeats(number));
     do {
         std::string text;
         if (!r.ReadString(text)) return;

@@ -33,7 +33,9 @@ void WriteList(WireWriter& w, uint32_t number, const std::vector<std::string>& v
 
 // Values of the current field; the member changes only on success. A uint32 takes a varint
 // of at most five bytes, or a fixed 32-bit or 64-bit value that fits.
-bool ReadUInt32(WireReader& r, uint32_t& out);
+bool ReadUInt32Slow(WireReader& r, uint32_t& out);
+// The common value, a varint of up to three bytes, read in line.
+inline bool ReadUInt32(WireReader& r, uint32_t& out) { return r.ReadShortUInt32(out) || ReadUInt32Slow(r, out); }
 bool ReadFloat(WireReader& r, float& out);
 bool ReadString(WireReader& r, std::string& out);
 bool ReadString(WireReader& r, NullableString& out);

@@ -4,10 +4,10 @@
 // run time (a writer refuses any type derived from its own).
 
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "protocol/RecordPool.h"
 #include "protocol/wire/WireFormat.h"
 
 namespace tvrtemplate {
@@ -25,23 +25,24 @@ public:
 
 protected:
     TableRecord() = default;
-    TableRecord(const TableRecord&) = default;
-    TableRecord(TableRecord&&) = default;
-    TableRecord& operator=(const TableRecord&) = default;
-    TableRecord& operator=(TableRecord&&) = default;
+    // A copy has its own copy of the unknown fields.
+    TableRecord(const TableRecord& other);
+    TableRecord(TableRecord&&) noexcept = default;
+    TableRecord& operator=(const TableRecord& other);
+    TableRecord& operator=(TableRecord&&) noexcept = default;
 
 private:
-    std::optional<ExtensionData> mExtensionObject;
+    // Held apart: few rows have unknown fields, and every row pays for this slot.
+    std::unique_ptr<ExtensionData> mExtensionObject;
 };
 
-// Takes ownership of a new record of any table type. Records are owned through their common
-// base, so that all of them share one kind of shared-pointer control block instead of
-// instantiating one per type.
-std::shared_ptr<TableRecord> OwnTableRecord(TableRecord* record);
-
+// A new record of any table type, record and shared count in one allocation: from the pool when
+// one is given (the rows of one file), else from the heap. Records are owned through their
+// common base, so that all of them share one kind of control block instead of instantiating
+// one per type.
 template <class T>
-std::shared_ptr<T> NewTableRecord() {
-    return std::static_pointer_cast<T>(OwnTableRecord(new T()));
+std::shared_ptr<T> NewTableRecord(tvrprotocol::RecordPool* pool = nullptr) {
+    return tvrprotocol::MakePooledRecord<TableRecord, T>(pool);
 }
 
 // The container of a table file: its rows in file order, field 1 on the wire. Rows are

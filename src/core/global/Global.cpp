@@ -7,12 +7,16 @@
 #include <cstring>
 #include <ctime>
 #include <cxxabi.h>
+#include <iterator>
 #include <limits>
+
+#include <utf8.h>
 
 #include "core/GameCore.h"
 #include "core/Log.h"
 #include "core/global/Strings.h"
 #include "engine/Thread.h"
+#include "protocol/wire/Utf8.h"
 
 namespace client {
 
@@ -122,78 +126,10 @@ std::string AnyText(const std::any& obj) {
     return Global::GetClassNameOfType(obj.type());
 }
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+// The code point, which the callers have made a valid one, written as UTF-8.
+void AppendUtf8(std::string& out, uint32_t cp) { ::utf8::append(cp, std::back_inserter(out)); }
 
 constexpr uint32_t kReplacement = 0xFFFD;
-
-// UTF-8 with every malformed sequence (maximal invalid subpart) turned into U+FFFD.
-std::string DecodeUtf8(std::string_view in) {
-    std::string out;
-    out.reserve(in.size());
-    size_t i = 0;
-    auto byte = [&](size_t k) { return static_cast<uint8_t>(in[k]); };
-    while (i < in.size()) {
-        uint8_t b = byte(i);
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        int len = 0;
-        uint32_t cp = 0;
-        uint8_t lo = 0x80, hi = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            len = 2;
-            cp = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            len = 3;
-            cp = b & 0x0F;
-            if (b == 0xE0) lo = 0xA0;
-            if (b == 0xED) hi = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            len = 4;
-            cp = b & 0x07;
-            if (b == 0xF0) lo = 0x90;
-            if (b == 0xF4) hi = 0x8F;
-        } else {
-            AppendUtf8(out, kReplacement);
-            ++i;
-            continue;
-        }
-        size_t k = 1;
-        for (; k < static_cast<size_t>(len); ++k) {
-            if (i + k >= in.size()) break;
-            uint8_t c = byte(i + k);
-            uint8_t l = k == 1 ? lo : 0x80, h = k == 1 ? hi : 0xBF;
-            if (c < l || c > h) break;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (k == static_cast<size_t>(len)) {
-            AppendUtf8(out, cp);
-            i += k;
-        } else {
-            AppendUtf8(out, kReplacement);
-            i += k;
-        }
-    }
-    return out;
-}
 
 std::string DecodeUtf16(std::string_view in, bool bigEndian) {
     std::string out;
@@ -514,12 +450,12 @@ std::string Global::Bytes2String(const std::string& bytes) {
         return true;
     };
     std::string_view all(bytes);
-    if (starts({0xEF, 0xBB, 0xBF})) return DecodeUtf8(all.substr(3));
+    if (starts({0xEF, 0xBB, 0xBF})) return tvrprotocol::utf8::WellFormed(all.substr(3));
     if (starts({0xFF, 0xFE, 0x00, 0x00})) return DecodeUtf32(all.substr(4), false);
     if (starts({0x00, 0x00, 0xFE, 0xFF})) return DecodeUtf32(all.substr(4), true);
     if (starts({0xFF, 0xFE})) return DecodeUtf16(all.substr(2), false);
     if (starts({0xFE, 0xFF})) return DecodeUtf16(all.substr(2), true);
-    return DecodeUtf8(all);
+    return tvrprotocol::utf8::WellFormed(all);
 }
 
 void Global::Write(BinaryWriter* writer, engine::Vector3 v) {

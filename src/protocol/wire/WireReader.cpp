@@ -5,87 +5,20 @@
 #include <cstring>
 #include <limits>
 
+#include "protocol/wire/Utf8.h"
+
 namespace tvrprotocol {
 
 namespace {
 
-// The bytes of the UTF-8 sequence that b leads, and the range of the byte after b; 0 for a
-// byte that leads none.
-int SequenceLength(uint8_t b, uint8_t& lo, uint8_t& hi) {
-    lo = 0x80;
-    hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) return 2;
-    if (b >= 0xE0 && b <= 0xEF) {
-        if (b == 0xE0) lo = 0xA0;
-        if (b == 0xED) hi = 0x9F;
-        return 3;
-    }
-    if (b >= 0xF0 && b <= 0xF4) {
-        if (b == 0xF0) lo = 0x90;
-        if (b == 0xF4) hi = 0x8F;
-        return 4;
-    }
-    return 0;
-}
-
-// How many bytes of the sequence at p[0] stand as they should, of at most its length and n;
-// the whole length when it is well-formed.
-int WellFormedPart(const uint8_t* p, size_t n, int length, uint8_t lo, uint8_t hi) {
-    int k = 1;
-    for (; k < length && static_cast<size_t>(k) < n; ++k) {
-        const uint8_t c = p[k];
-        const uint8_t min = k == 1 ? lo : 0x80;
-        const uint8_t max = k == 1 ? hi : 0xBF;
-        if (c < min || c > max) break;
-    }
-    return k;
-}
-
-// The length of the longest well-formed UTF-8 prefix of p[0, n). Text is mostly ASCII, which
-// is taken eight bytes at a time.
-size_t WellFormedPrefix(const uint8_t* p, size_t n) {
-    size_t i = 0;
-    while (i < n) {
-        while (n - i >= 8) {
-            uint64_t word = 0;
-            std::memcpy(&word, p + i, 8);
-            if ((word & 0x8080808080808080ull) != 0) break;
-            i += 8;
-        }
-        if (i == n) break;
-        if (p[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        uint8_t lo = 0, hi = 0;
-        const int length = SequenceLength(p[i], lo, hi);
-        if (length == 0 || WellFormedPart(p + i, n - i, length, lo, hi) != length) return i;
-        i += static_cast<size_t>(length);
-    }
-    return n;
-}
-
-// Appends text, replacing each maximal ill-formed subsequence by U+FFFD.
-void AppendUtf8(std::string& out, const uint8_t* p, size_t n) {
-    static constexpr char REPLACEMENT[] = "\xEF\xBF\xBD";
-    size_t i = 0;
-    while (i < n) {
-        const size_t valid = WellFormedPrefix(p + i, n - i);
-        out.append(reinterpret_cast<const char*>(p + i), valid);
-        i += valid;
-        if (i == n) break;
-        // p[i] starts an ill-formed sequence: its lead byte alone, or the lead with the
-        // continuation bytes that fit it before the first that does not.
-        uint8_t lo = 0, hi = 0;
-        const int length = SequenceLength(p[i], lo, hi);
-        out.append(REPLACEMENT, 3);
-        i += length == 0 ? 1 : static_cast<size_t>(WellFormedPart(p + i, n - i, length, lo, hi));
-    }
-}
+// Records take several times the bytes they are read from; the first chunk of the pool is sized
+// so that a message's records mostly fit in it.
+constexpr size_t RECORD_BYTES_PER_WIRE_BYTE = 8;
 
 }  // namespace
 
-WireReader::WireReader(std::span<const uint8_t> data) : mData(data), mLimit(data.size()) {}
+WireReader::WireReader(std::span<const uint8_t> data)
+    : mData(data), mLimit(data.size()), mPool(data.size() * RECORD_BYTES_PER_WIRE_BYTE) {}
 
 void WireReader::Fail(WireError error) {
     if (Ok()) mError = std::move(error);
@@ -476,8 +409,15 @@ bool WireReader::ReadString(std::string& out) {
     }
     size_t length = 0;
     const uint8_t* p = nullptr;
-    if (!ReadLength(length) || !ReadRaw(length, p)) return false;
-    const size_t valid = WellFormedPrefix(p, length);
+    if (mPos < mLimit && mData[mPos] < 0x80 && mData[mPos] < mLimit - mPos) {
+        // The common text, shorter than 128 bytes and within the block: length and bytes at once.
+        length = mData[mPos];
+        p = mData.data() + mPos + 1;
+        mPos += 1 + length;
+    } else if (!ReadLength(length) || !ReadRaw(length, p)) {
+        return false;
+    }
+    const size_t valid = utf8::WellFormedPrefix(p, length);
     if (valid == length) {
         out.assign(reinterpret_cast<const char*>(p), length);
         return true;
@@ -485,7 +425,7 @@ bool WireReader::ReadString(std::string& out) {
     std::string text;
     text.reserve(length + 8);
     text.append(reinterpret_cast<const char*>(p), valid);
-    AppendUtf8(text, p + valid, length - valid);
+    utf8::AppendWellFormed(text, p + valid, length - valid);
     out = std::move(text);
     return true;
 }
@@ -595,6 +535,60 @@ bool WireReader::SkipGroup(uint32_t fieldNumber) {
         }
     }
     return true;
+}
+
+size_t WireReader::CountRepeats(uint32_t fieldNumber) const {
+    if (!Ok() || mFieldNumber != fieldNumber) return 0;
+    const uint8_t* data = mData.data();
+    const size_t limit = mLimit;
+    // The key's bytes, to recognise the next element by its first bytes alone.
+    const size_t keyLength = mPos - mHeaderStart;
+    const uint8_t* key = data + mHeaderStart;
+    size_t at = mPos;
+    size_t count = 0;
+    WireType type = mWireType;
+    for (;;) {
+        // Step over the value at `at`.
+        switch (type) {
+            case WireType::Varint: {
+                size_t i = at;
+                while (i < limit && i - at < MAX_VARINT_BYTES && (data[i] & 0x80) != 0) ++i;
+                if (i >= limit || i - at >= MAX_VARINT_BYTES) return count + 1;
+                at = i + 1;
+                break;
+            }
+            case WireType::Fixed32:
+                if (limit - at < 4) return count + 1;
+                at += 4;
+                break;
+            case WireType::Fixed64:
+                if (limit - at < 8) return count + 1;
+                at += 8;
+                break;
+            case WireType::LengthDelimited: {
+                uint64_t length = 0;
+                if (at < limit && data[at] < 0x80) {
+                    length = data[at++];
+                } else {
+                    int n = 0;
+                    if (!PeekVarint(at, length, n)) return count + 1;
+                    at += static_cast<size_t>(n);
+                }
+                if (length > limit - at) return count + 1;
+                at += static_cast<size_t>(length);
+                break;
+            }
+            default:
+                return count + 1;
+        }
+        ++count;
+        // The next element carries the same key, byte for byte, as a list written by any writer
+        // does; anything else ends the count.
+        if (limit - at < keyLength || data[at] != key[0]) return count;
+        for (size_t k = 1; k < keyLength; ++k)
+            if (data[at + k] != key[k]) return count;
+        at += keyLength;
+    }
 }
 
 bool WireReader::SkipField() {

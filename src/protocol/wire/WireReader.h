@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/RecordPool.h"
 #include "protocol/wire/WireError.h"
 #include "protocol/wire/WireFormat.h"
 
@@ -71,6 +72,9 @@ public:
         out = v;
         return true;
     }
+    // The inline part of ReadUInt32 alone: a varint of one to three bytes; false, reading
+    // nothing, for any other value, which the caller then reads in full.
+    bool ReadShortUInt32(uint32_t& out) { return ShortVarint(out); }
     bool ReadInt32(int32_t& out) {
         uint32_t v = 0;
         if (!ShortVarint(v)) return ReadInt32Slow(out);
@@ -132,6 +136,13 @@ public:
     // Records created while reading register here; nothing on the wire.
     void NoteObject() { ++mObjectCount; }
     uint64_t ObjectCount() const { return mObjectCount; }
+    // Where the records of this read are allocated; they outlive the reader.
+    RecordPool* Pool() { return &mPool; }
+
+    // How many fields of fieldNumber follow from the current one on, the current one included,
+    // each directly after the other: the count of a list's elements, read ahead without
+    // reading them. Stops at anything malformed (which the read proper then reports).
+    size_t CountRepeats(uint32_t fieldNumber) const;
 
     void Fail(WireError error);
     bool Ok() const { return mError.Ok(); }
@@ -154,19 +165,28 @@ private:
         key = (b0 & 0x7fu) | (static_cast<uint32_t>(mData[mPos + 1]) << 7);
         return 2;
     }
-    // Reads a varint value of one or two bytes within the block; false, reading nothing, for
-    // any other value or wire type.
+    // Reads a varint value of one to three bytes within the block (up to 2^21, which covers
+    // most numbers and ids); false, reading nothing, for any other value or wire type.
     bool ShortVarint(uint32_t& value) {
         if (mWireType != WireType::Varint || mPos >= mLimit || !Ok()) return false;
-        const uint32_t b0 = mData[mPos];
+        const uint8_t* p = mData.data() + mPos;
+        const uint32_t b0 = p[0];
         if (b0 < 0x80) {
             value = b0;
             ++mPos;
             return true;
         }
-        if (mLimit - mPos < 2 || mData[mPos + 1] >= 0x80) return false;
-        value = (b0 & 0x7fu) | (static_cast<uint32_t>(mData[mPos + 1]) << 7);
-        mPos += 2;
+        const size_t room = mLimit - mPos;
+        if (room < 2) return false;
+        const uint32_t b1 = p[1];
+        if (b1 < 0x80) {
+            value = (b0 & 0x7fu) | (b1 << 7);
+            mPos += 2;
+            return true;
+        }
+        if (room < 3 || p[2] >= 0x80) return false;
+        value = (b0 & 0x7fu) | ((b1 & 0x7fu) << 7) | (static_cast<uint32_t>(p[2]) << 14);
+        mPos += 3;
         return true;
     }
     bool AtOneByteVarint() const {
@@ -203,6 +223,7 @@ private:
     uint32_t mDepth = 0;
     uint64_t mObjectCount = 0;
     WireError mError;
+    RecordPool mPool;
 };
 
 }  // namespace tvrprotocol

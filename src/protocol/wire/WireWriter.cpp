@@ -49,8 +49,19 @@ void WireWriter::WriteString(std::string_view text) {
 }
 
 void WireWriter::WriteBytes(std::span<const uint8_t> bytes) {
-    WriteVarint(bytes.size());
-    AppendRaw(bytes);
+    if (!Ok()) return;
+    uint8_t* p = PutVarint(Room(MAX_VARINT_BYTES + bytes.size()), bytes.size());
+    if (!bytes.empty()) std::memcpy(p, bytes.data(), bytes.size());
+    mPos = static_cast<size_t>(p + bytes.size() - mBuffer.data());
+}
+
+void WireWriter::WriteBytesField(uint32_t fieldNumber, const void* data, size_t size) {
+    if (!Ok()) return;
+    uint8_t* p = Room(2 * MAX_VARINT_BYTES + size);
+    p = PutVarint(p, MakeFieldKey(fieldNumber, WireType::LengthDelimited));
+    p = PutVarint(p, size);
+    if (size != 0) std::memcpy(p, data, size);
+    mPos = static_cast<size_t>(p + size - mBuffer.data());
 }
 
 void WireWriter::EndSubItemSlow(const SubItemToken& token) {
@@ -85,6 +96,28 @@ void WireWriter::AppendRaw(std::span<const uint8_t> bytes) {
     std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
     mPos += bytes.size();
 }
+
+namespace detail {
+
+namespace {
+
+// A buffer that grew past this for an unusually large message is not kept.
+constexpr size_t LARGEST_SCRATCH = 256 * 1024;
+
+std::vector<uint8_t>& Scratch() {
+    thread_local std::vector<uint8_t> scratch;
+    return scratch;
+}
+
+}  // namespace
+
+std::vector<uint8_t> TakeScratchBuffer() { return std::move(Scratch()); }
+
+void KeepScratchBuffer(std::vector<uint8_t>&& buffer) {
+    if (buffer.size() <= LARGEST_SCRATCH) Scratch() = std::move(buffer);
+}
+
+}  // namespace detail
 
 void WireWriter::Fail(WireError error) {
     if (Ok()) mError = std::move(error);

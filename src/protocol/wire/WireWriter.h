@@ -25,6 +25,9 @@ public:
     };
 
     WireWriter() = default;
+    // Writes into storage, whose bytes are overwritten: a buffer kept from an earlier writer
+    // (ReleaseStorage), so that a writer need not grow its own.
+    explicit WireWriter(std::vector<uint8_t>&& storage) : mBuffer(std::move(storage)) {}
 
     void WriteFieldHeader(uint32_t fieldNumber, WireType type) { WriteVarint(MakeFieldKey(fieldNumber, type)); }
     void WriteVarint(uint64_t value) {
@@ -51,6 +54,8 @@ public:
     // Length and bytes; the text is written as given (it is UTF-8 already).
     void WriteString(std::string_view text);
     void WriteBytes(std::span<const uint8_t> bytes);
+    // A length-delimited field whole, key, length and bytes, in one step.
+    void WriteBytesField(uint32_t fieldNumber, const void* data, size_t size);
 
     SubItemToken StartSubItem() {
         if (!Ok()) return {};
@@ -60,14 +65,14 @@ public:
         return {mPos, ++mDepth};
     }
     // The key of a length-delimited field and the start of its sub-item, in one step.
-    SubItemToken StartSubItemField(uint32_t fieldNumber) {
+    [[gnu::always_inline]] SubItemToken StartSubItemField(uint32_t fieldNumber) {
         if (!Ok()) return {};
         uint8_t* p = PutVarint(Room(MAX_VARINT_BYTES + 1), MakeFieldKey(fieldNumber, WireType::LengthDelimited));
         *p++ = 0;
         mPos = static_cast<size_t>(p - mBuffer.data());
         return {mPos, ++mDepth};
     }
-    void EndSubItem(const SubItemToken& token) {
+    [[gnu::always_inline]] void EndSubItem(const SubItemToken& token) {
         if (Ok() && token.depth == mDepth && token.bodyStart != 0 && token.bodyStart <= mPos &&
             mPos - token.bodyStart < 0x80) {
             --mDepth;
@@ -76,6 +81,13 @@ public:
         }
         EndSubItemSlow(token);
     }
+
+    // For a codec that writes several values in one go: room for count bytes at the write
+    // position, which it fills and hands back with Commit(end of what it wrote).
+    uint8_t* Reserve(size_t count) { return Room(count); }
+    void Commit(uint8_t* end) { mPos = static_cast<size_t>(end - mBuffer.data()); }
+    // The bytes of a varint at p, for such a codec.
+    static uint8_t* PutVarintAt(uint8_t* p, uint64_t value) { return PutVarint(p, value); }
 
     // Copies retained unknown fields unchanged; nothing when there are none.
     void AppendExtensionData(const ExtensionData* data);
@@ -93,6 +105,13 @@ public:
     }
     std::vector<uint8_t> TakeBuffer() {
         mBuffer.resize(mPos);
+        mPos = 0;
+        return std::move(mBuffer);
+    }
+    // A copy of exactly the bytes written, in a buffer of their size.
+    std::vector<uint8_t> CopyBytes() const { return {mBuffer.data(), mBuffer.data() + mPos}; }
+    // The buffer with its room, to be handed to a later writer; this writer is empty after.
+    std::vector<uint8_t> ReleaseStorage() {
         mPos = 0;
         return std::move(mBuffer);
     }
@@ -121,5 +140,12 @@ private:
     WireError mError;
     uint32_t mDepth = 0;
 };
+
+// A whole encode in one buffer kept per thread between encodes, the bytes then copied out at
+// their size: no growth of a fresh buffer for every message, one allocation per result.
+namespace detail {
+std::vector<uint8_t> TakeScratchBuffer();
+void KeepScratchBuffer(std::vector<uint8_t>&& buffer);
+}  // namespace detail
 
 }  // namespace tvrprotocol

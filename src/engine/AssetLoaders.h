@@ -1,0 +1,35 @@
+#pragma once
+// The engine's loaders of asset files (AssetStore::SetLoader), for the kinds that are not
+// templates or scenes. A file that begins with '{' is a JSON description; a PNG file gives a
+// texture (or sprite) of its size whose pixels are not read (transparent); any other file stands
+// as an AssetFile. A malformed description is a logged error naming the file and the key, and no
+// asset. docs/engine.md gives the formats:
+//   texture   {"name", "width", "height", "format", "mipChain", "filterMode", "wrapMode", "color"}
+//   sprite    a texture's keys, and {"rect": [x, y, w, h], "pivot": [x, y], "pixelsPerUnit", "border": [l, b, r, t]}
+//   material  {"name", "shader", "renderQueue", "keywords": [...], "properties": {"_Color": "#RRGGBBAA" or [r, g, b, a], "_Size": 1}}
+//   animatorController  the controller description of AnimatorController::FromJson
+//   audioClip {"name", "length" (seconds) or "samples", "frequency", "channels"}
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Object;
+struct AssetEntry;
+
+class AssetLoaders {
+public:
+    // Registers the loaders with the asset store.
+    static void Install();
+
+    // The loaders themselves, from a file's text; `label` names it in messages, `name` is the
+    // name an asset takes when its description gives none.
+    static std::shared_ptr<Object> Texture(std::string_view text, const std::string& label, const std::string& name);
+    static std::shared_ptr<Object> Sprite(std::string_view text, const std::string& label, const std::string& name);
+    static std::shared_ptr<Object> Material(std::string_view text, const std::string& label, const std::string& name);
+    static std::shared_ptr<Object> AnimatorController(std::string_view text, const std::string& label, const std::string& name);
+    static std::shared_ptr<Object> AudioClip(std::string_view text, const std::string& label, const std::string& name);
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#pragma once
+// Memory for the records that one decode creates: one allocation per record, taken from a few
+// large chunks instead of the heap, each record with its shared count in front of it.
+//
+// Callers still hold every record through its own std::shared_ptr: a record dies when its last
+// pointer goes, as with std::make_shared, and may outlive the pool and the decode that made it
+// (models keep records and change them in place). A chunk is freed when the last record in it
+// dies. The control block is of one kind for all records of a base (Message, TableRecord), so
+// that no record type instantiates one of its own.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <type_traits>
+
+namespace tvrprotocol {
+
+class RecordPool {
+public:
+    // A record's block: the chunk that owns it (none for a record on the heap), then the room
+    // for its shared count, then the record.
+    static constexpr size_t OWNER_ROOM = sizeof(void*);
+    static constexpr size_t COUNT_ROOM = 32;
+    static constexpr size_t HEADER = OWNER_ROOM + COUNT_ROOM;
+    static constexpr size_t ALIGNMENT = alignof(void*);
+
+    struct Chunk {
+        // Live records, plus a bias while the pool still allocates from the chunk.
+        std::atomic<int64_t> count;
+    };
+
+    // firstChunk: the size of the first chunk, for a decode that can tell how much it reads.
+    explicit RecordPool(size_t firstChunk = 0) noexcept : mFirstChunk(firstChunk) {}
+    ~RecordPool() { Retire(); }
+    RecordPool(const RecordPool&) = delete;
+    RecordPool& operator=(const RecordPool&) = delete;
+
+    // Room for a record of size bytes behind its header; gives the start of the block.
+    void* AllocateBlock(size_t size) {
+        const size_t need = (HEADER + size + ALIGNMENT - 1) & ~(ALIGNMENT - 1);
+        if (static_cast<size_t>(mEnd - mCursor) < need) NewChunk(need);
+        char* block = mCursor;
+        mCursor += need;
+        ++mAllocated;
+        *reinterpret_cast<Chunk**>(block) = mChunk;
+        return block;
+    }
+
+    // The same for a record outside any pool.
+    static void* AllocateHeapBlock(size_t size) {
+        void* block = ::operator new(HEADER + size);
+        *static_cast<Chunk**>(block) = nullptr;
+        return block;
+    }
+
+    // A record's block is done: its chunk loses a record, a heap block is freed.
+    static void FreeBlock(void* block) noexcept {
+        Chunk* owner = *static_cast<Chunk**>(block);
+        if (owner == nullptr) {
+            ::operator delete(block);
+        } else if (owner->count.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            FreeChunk(owner);
+        }
+    }
+
+private:
+    static constexpr int64_t BIAS = int64_t{1} << 62;
+
+    void NewChunk(size_t need);
+    void Retire() noexcept;
+    static void FreeChunk(Chunk* chunk) noexcept;
+
+    Chunk* mChunk = nullptr;
+    char* mCursor = nullptr;
+    char* mEnd = nullptr;
+    int64_t mAllocated = 0;
+    size_t mFirstChunk = 0;
+    size_t mNextChunk = 0;
+};
+
+namespace detail {
+
+// Ends the record's life through its base; the block goes when the count does.
+template <class Base>
+struct DestroyRecord {
+    void operator()(Base* record) const noexcept { record->~Base(); }
+};
+
+// Gives the shared count the room in front of the record, and frees the block with it.
+template <class U>
+struct RecordMemory {
+    using value_type = U;
+
+    explicit RecordMemory(void* memory) noexcept : block(memory) {}
+    template <class V>
+    RecordMemory(const RecordMemory<V>& other) noexcept : block(other.block) {}
+
+    U* allocate(size_t n) {
+        static_assert(sizeof(U) <= RecordPool::COUNT_ROOM && alignof(U) <= RecordPool::ALIGNMENT,
+                      "the shared count does not fit in front of the record");
+        if (n != 1 || block == nullptr) throw std::bad_alloc();
+        return reinterpret_cast<U*>(static_cast<char*>(block) + RecordPool::OWNER_ROOM);
+    }
+    void deallocate(U* p, size_t) noexcept {
+        RecordPool::FreeBlock(reinterpret_cast<char*>(p) - RecordPool::OWNER_ROOM);
+    }
+
+    template <class V>
+    bool operator==(const RecordMemory<V>& other) const noexcept {
+        return block == other.block;
+    }
+
+    void* block;
+};
+
+// A record of type T, constructed in block and owned through its base.
+template <class Base, class T>
+std::shared_ptr<T> AdoptInBlock(void* block) {
+    static_assert(std::is_base_of_v<Base, T> && std::has_virtual_destructor_v<Base>);
+    static_assert(alignof(T) <= RecordPool::ALIGNMENT, "records align as pointers do");
+    T* record = nullptr;
+    try {
+        record = ::new (static_cast<char*>(block) + RecordPool::HEADER) T();
+    } catch (...) {
+        RecordPool::FreeBlock(block);
+        throw;
+    }
+    // Allocating the count cannot fail: it takes the room reserved for it.
+    std::shared_ptr<Base> owner(static_cast<Base*>(record), DestroyRecord<Base>{}, RecordMemory<Base>(block));
+    return std::static_pointer_cast<T>(std::move(owner));
+}
+
+}  // namespace detail
+
+// A new record of type T, default-initialised, owned through its base Base: from the pool when
+// one is given, else from the heap; record and count in one allocation either way.
+template <class Base, class T>
+std::shared_ptr<T> MakePooledRecord(RecordPool* pool) {
+    void* block = pool != nullptr ? pool->AllocateBlock(sizeof(T)) : RecordPool::AllocateHeapBlock(sizeof(T));
+    return detail::AdoptInBlock<Base, T>(block);
+}
+
+}  // namespace tvrprotocol

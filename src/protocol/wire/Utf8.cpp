@@ -1,0 +1,127 @@
+#include "protocol/wire/Utf8.h"
+
+#include <cstring>
+
+namespace tvrprotocol::utf8 {
+
+namespace {
+
+// The bytes of the sequence that the lead byte b starts (0 for a byte that starts none), and
+// the range of the byte after it; every later byte is 80..BF.
+struct Lead {
+    uint8_t length;
+    uint8_t lo;
+    uint8_t hi;
+};
+
+constexpr Lead LeadOf(uint8_t b) {
+    if (b >= 0xC2 && b <= 0xDF) return {2, 0x80, 0xBF};
+    if (b == 0xE0) return {3, 0xA0, 0xBF};
+    if (b == 0xED) return {3, 0x80, 0x9F};
+    if (b >= 0xE1 && b <= 0xEF) return {3, 0x80, 0xBF};
+    if (b == 0xF0) return {4, 0x90, 0xBF};
+    if (b == 0xF4) return {4, 0x80, 0x8F};
+    if (b >= 0xF1 && b <= 0xF3) return {4, 0x80, 0xBF};
+    return {0, 0, 0};
+}
+
+// How many bytes of the sequence at p[0] stand as they should, of at most its length and n:
+// the whole length when it is well-formed.
+size_t FittingPart(const uint8_t* p, size_t n, const Lead& lead) {
+    size_t k = 1;
+    for (; k < lead.length && k < n; ++k) {
+        const uint8_t c = p[k];
+        const uint8_t lo = k == 1 ? lead.lo : 0x80;
+        const uint8_t hi = k == 1 ? lead.hi : 0xBF;
+        if (c < lo || c > hi) break;
+    }
+    return k;
+}
+
+constexpr bool IsContinuation(uint8_t c) { return (c & 0xC0) == 0x80; }
+
+}  // namespace
+
+size_t WellFormedPrefix(const uint8_t* p, size_t n) {
+    size_t i = 0;
+    while (i < n) {
+        const uint8_t b = p[i];
+        if (b < 0x80) {
+            // Text is mostly ASCII: a run of it is taken eight bytes at a time.
+            ++i;
+            while (n - i >= 8) {
+                uint64_t word = 0;
+                std::memcpy(&word, p + i, 8);
+                if ((word & 0x8080808080808080ull) != 0) break;
+                i += 8;
+            }
+            continue;
+        }
+        // Each length checked in line: two-byte Latin and three-byte CJK text are common, and a
+        // sequence is most often followed by another of its kind.
+        if (b >= 0xE0 && b < 0xF0) {
+            if (n - i < 3 || !IsContinuation(p[i + 2])) return i;
+            const uint8_t c = p[i + 1];
+            if (b == 0xE0 ? (c < 0xA0 || c > 0xBF) : b == 0xED ? (c < 0x80 || c > 0x9F) : !IsContinuation(c)) return i;
+            i += 3;
+        } else if (b < 0xE0) {
+            if (b < 0xC2 || n - i < 2 || !IsContinuation(p[i + 1])) return i;
+            i += 2;
+        } else {
+            const Lead lead = LeadOf(b);
+            if (lead.length == 0 || n - i < 4 || FittingPart(p + i, 4, lead) != 4) return i;
+            i += 4;
+        }
+    }
+    return n;
+}
+
+size_t DecodeOne(const uint8_t* p, size_t n, char32_t& codePoint) {
+    const uint8_t b = p[0];
+    if (b < 0x80) {
+        codePoint = b;
+        return 1;
+    }
+    const Lead lead = LeadOf(b);
+    if (lead.length == 0) {
+        codePoint = REPLACEMENT;
+        return 1;
+    }
+    const size_t fitting = FittingPart(p, n, lead);
+    if (fitting != lead.length) {
+        codePoint = REPLACEMENT;
+        return fitting;
+    }
+    char32_t value = b & (0x7F >> lead.length);
+    for (size_t k = 1; k < lead.length; ++k) value = (value << 6) | (p[k] & 0x3F);
+    codePoint = value;
+    return lead.length;
+}
+
+void AppendWellFormed(std::string& out, const uint8_t* p, size_t n) {
+    static constexpr char REPLACEMENT_BYTES[] = "\xEF\xBF\xBD";
+    size_t i = 0;
+    while (i < n) {
+        const size_t valid = WellFormedPrefix(p + i, n - i);
+        out.append(reinterpret_cast<const char*>(p + i), valid);
+        i += valid;
+        if (i == n) break;
+        // p[i] starts an ill-formed sequence: its maximal subpart becomes one replacement.
+        const Lead lead = LeadOf(p[i]);
+        out.append(REPLACEMENT_BYTES, 3);
+        i += lead.length == 0 ? 1 : FittingPart(p + i, n - i, lead);
+    }
+}
+
+std::string WellFormed(std::string_view text) {
+    const auto* p = reinterpret_cast<const uint8_t*>(text.data());
+    const size_t valid = WellFormedPrefix(p, text.size());
+    if (valid == text.size()) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 8);
+    out.append(text.data(), valid);
+    AppendWellFormed(out, p + valid, text.size() - valid);
+    return out;
+}
+
+}  // namespace tvrprotocol::utf8

@@ -1,0 +1,64 @@
+// The one UTF-8 decoder: well-formed text stands as it is; each maximal ill-formed subpart (a
+// lead byte alone, or a lead with the continuation bytes that fit it before the first that
+// does not) is one U+FFFD, as the Unicode standard recommends for replacement.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "protocol/wire/Utf8.h"
+
+using namespace tvrprotocol;
+
+namespace {
+
+const std::string R = "\xEF\xBF\xBD";  // U+FFFD
+
+struct Case {
+    const char* name;
+    std::string in;
+    std::string out;
+    size_t prefix;  // the well-formed prefix of in
+};
+
+TEST(Utf8, ReplacesEachMaximalIllFormedSubpart) {
+    const Case cases[] = {
+        {"ascii", "plain text 123", "plain text 123", 14},
+        {"every length", "a\xC3\xA9\xE5\x92\x96\xF0\x9F\x98\x80", "a\xC3\xA9\xE5\x92\x96\xF0\x9F\x98\x80", 10},
+        // The standard's example: a lead of four with two fitting bytes, a lead of three with
+        // one, a lead of two with none, then two stray continuation bytes.
+        {"standard example", "\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64",
+         "a" + R + R + R + "b" + R + "c" + R + R + "d", 1},
+        {"overlong two-byte lead", "\xC0\xAF", R + R, 0},
+        {"overlong three-byte", "\xE0\x80\xAF", R + R + R, 0},
+        {"surrogate", "x\xED\xA0\x80y", "x" + R + R + R + "y", 1},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", R + R + R + R, 0},
+        {"cut at the end", "ab\xE5\x92", "ab" + R, 2},
+        {"lead without room", "\xF0\x9F", R, 0},
+        {"bytes that lead nothing", "\xFE\xFF", R + R, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(utf8::WellFormed(c.in), c.out) << c.name;
+        EXPECT_EQ(utf8::WellFormedPrefix(reinterpret_cast<const uint8_t*>(c.in.data()), c.in.size()), c.prefix)
+            << c.name;
+    }
+}
+
+TEST(Utf8, DecodesOneCodePointOrOneReplacement) {
+    const struct {
+        std::string in;
+        char32_t codePoint;
+        size_t length;
+    } cases[] = {
+        {"A", U'A', 1},          {"\xC3\xA9", 0xE9, 2},        {"\xE5\x92\x96", 0x5496, 3},
+        {"\xF0\x9F\x98\x80", 0x1F600, 4}, {"\xF1\x80\x80\xE1", 0xFFFD, 3}, {"\xE0\x80", 0xFFFD, 1},
+        {"\x80", 0xFFFD, 1},     {"\xE5\x92", 0xFFFD, 2},
+    };
+    for (const auto& c : cases) {
+        char32_t cp = 0;
+        EXPECT_EQ(utf8::DecodeOne(reinterpret_cast<const uint8_t*>(c.in.data()), c.in.size(), cp), c.length);
+        EXPECT_EQ(cp, c.codePoint);
+    }
+}
+
+}  // namespace
