@@ -5,7 +5,6 @@
 #include "config/launch/UIServerItem.h"
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
 #include "features/activity/AchievementMsgProxy.h"
 #include "features/activity/BonusSystemMsgProxy.h"
 #include "features/activity/TalesSystemMsgProxy.h"
@@ -88,8 +87,9 @@ void FeatureHooks::Install() {
     KestrelSDKAgent::sWebviewCloseHook.Install([] { ModelManager::GetRequired<WebURLModel>()->CloseView(); });
     KestrelSDKAgent::sChannelSessionHook.Install(
         [](const std::string& session) { MsgProxyManager::GetRequired<CommonMsgProxy>()->SendSessionPost(session); });
-    // The audio stand-in keeps every group at full volume: nothing to re-apply yet.
-    ConfigManager::sRefreshAudioConfigHook.Install([] { StandIn::Record("AudioManager.RefreshConfig"); });
+    ConfigManager::sRefreshAudioConfigHook.Install([] {
+        if (AudioManager* audio = AudioManager::GetInstance()) audio->RefreshConfig();
+    });
     KestrelSDKAgent::sMuteAudioHook.Install([] {
         if (AudioManager* audio = AudioManager::GetInstance()) audio->PauseAll(0.0f);
     });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/ClientFixture.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "features/audio/AudioManager.h"
 #include "features/tutorial/TutorialModel.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
@@ -29,13 +31,10 @@ namespace {
 using namespace client;
 using List = std::vector<std::string>;
 
-const List kLaunchEnter = {"MainUI.Init", "UniWebManager.Init", "DeviceUtil.SetNotchHeight(0)", "AudioManager.Init"};
-// The chain of completions from the first configuration load (the audio manager re-applies its
-// volumes once the global values are read) to the login state.
-const List kLaunchChain = {"AudioManager.RefreshConfig",
-                            "LaunchStateManager.Init",
+const List kLaunchEnter = {"MainUI.Init", "UniWebManager.Init", "DeviceUtil.SetNotchHeight(0)"};
+// The chain of completions from the first configuration load to the login state.
+const List kLaunchChain = {"LaunchStateManager.Init",
                             "LaunchViewManager.Init",
-                            "AudioManager.RefreshConfig",
                             "LaunchViewManager.SetProgressRatio(0.3)",
                             "ResourceManager.Init",
                             "LaunchViewManager.SetProgressRatio(0.4)",
@@ -44,7 +43,7 @@ const List kLaunchChain = {"AudioManager.RefreshConfig",
                             "MainUI.GameLoginStateEnter"};
 const List kLoginEnter = {"IconFactory.Init", "MainUI.RegisterUIModel", "UICameraEffect.InitStatic"};
 const List kAfterLogin = {"LaunchViewManager.Final"};
-const List kLaunchLeave = {"UniWebManager.Final", "MainUI.Finial",   "LaunchStateManager.Final", "AudioManager.Final",
+const List kLaunchLeave = {"UniWebManager.Final", "MainUI.Finial", "LaunchStateManager.Final",
                             "DialogCountDownManager.Final", "ResourceManager.Final"};
 // What the platform SDK sees of a launch: the notch, the agent's start, then the points.
 const List kSDKLaunch = {"isNotch()",
@@ -85,6 +84,7 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack().size(), 2u);
     EXPECT_EQ(Calls(), kLaunchEnter);
     EXPECT_TRUE(KestrelSDKAgent::OnLoginCallback);  // the SDK's handlers, while the launch state is on the stack
+    EXPECT_NE(AudioManager::GetInstance()->GetSoundGroup(SoundGroupType::Click), nullptr) << "the sound groups are built";
     // A launch on a device takes longer than the unload tool's 1.5 s between sweeps, counted from
     // start-up: its sweep at the end of the launch runs.
     engine::Engine::AdvanceRealTime(2.0f);
@@ -122,6 +122,17 @@ TEST_F(LaunchTest, TheLoginStateOpensTheLoginScreenWhichIsBuiltUnderTheUIRoot) {
     // The tutorial hears that the view has appeared.
     EXPECT_EQ(Calls(), (List{"TutorialModel.SendMsgToTutorial(0, ui_login)", "TutorialModel.TriggerTutorial(7)"}));
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+}
+
+TEST_F(LaunchTest, TheSoundGroupsTakeTheGlobalValuesTheLaunchReads) {
+    // An updated global value file in the writable folder: its defaults reach the sound groups.
+    testsupport::WriteFile(std::filesystem::path(mPersistent) / "Configs" / "global_value.xml",
+              R"(<INITIAL><VOLUME_BGM val="0.6"/><VOLUME_STORY_BGM val="0.5"/></INITIAL>)");
+    StartGame();
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    AudioManager* audio = AudioManager::GetInstance();
+    EXPECT_FLOAT_EQ(audio->GetVolume(SoundGroupType::BGM), 0.6f);
+    EXPECT_FLOAT_EQ(audio->GetVolume(SoundGroupType::StoryBGM), 0.3f) << "music volume times the story share";
 }
 
 TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
@@ -166,6 +177,7 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("ui_lobby"));
     auto before = GameStateManager::GetInstance()->GetStateStack();
     ASSERT_EQ(before.size(), 5u);
+    const int32_t firstAgent = AudioManager::GetInstance()->GetSoundGroup(SoundGroupType::BGM)->Agents()[0]->Id;
 
     LogEverything();
     ClearConsole();
@@ -178,8 +190,10 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
                               "IconFactory.Release", "UICameraEffect.ClearStatic"},
                              kLaunchLeave,
                              kLaunchEnter}));
-    // Leaving the launch state emptied the handlers and entering it filled them again.
+    // Leaving the launch state emptied the handlers and entering it filled them again; the
+    // audio manager's groups were dropped and built again.
     EXPECT_TRUE(KestrelSDKAgent::OnLoginCallback);
+    EXPECT_EQ(AudioManager::GetInstance()->GetSoundGroup(SoundGroupType::BGM)->Agents()[0]->Id, firstAgent + 18);
     EXPECT_EQ(GameCore::GetUserName(), "");
     auto after = GameStateManager::GetInstance()->GetStateStack();
     ASSERT_EQ(after.size(), 2u);
