@@ -125,8 +125,8 @@ TEST_F(LaunchTest, TheLoginStateOpensTheLoginScreenWhichIsBuiltUnderTheUIRoot) {
 }
 
 TEST_F(LaunchTest, TheSoundGroupsTakeTheGlobalValuesTheLaunchReads) {
-    // An updated global value file in the writable folder: its defaults reach the sound groups.
-    testsupport::WriteFile(std::filesystem::path(mPersistent) / "Configs" / "global_value.xml",
+    // The start-up clears the writable configuration of a new install: the packaged file is read.
+    testsupport::WriteFile(std::filesystem::path(mPackaged) / "Configs" / "global_value.xml",
               R"(<INITIAL><VOLUME_BGM val="0.6"/><VOLUME_STORY_BGM val="0.5"/></INITIAL>)");
     StartGame();
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
