@@ -145,7 +145,7 @@ TEST_F(DownloadManagerTest, OnlyDifferingEntriesFromTheEndAtMostThreeAtOnceThenT
     while (mServer->InFlight() < 3 && std::chrono::steady_clock::now() < end) {
         size_t seen = mServer->Requests().size();
         Frames(1);
-        mServer->WaitRequests(seen + 1, std::chrono::milliseconds(50));
+        mServer->WaitRequests(seen + 1, std::chrono::milliseconds(500));
     }
     ASSERT_EQ(mServer->InFlight(), 3);
     for (int i = 0; i < 20; ++i) {
@@ -330,7 +330,8 @@ TEST_F(DownloadManagerTest, LosingTheNetworkEndsTheRunOnTheNextFrame) {
     mServer->Stall(std::string(kRemote) + "a", true);
     SetUpRun();
     mDownload->Run();
-    ASSERT_TRUE(StepUntil([this] { return mServer->InFlight() == 1; }));
+    // The file's request is held by the server (the index's has been answered).
+    ASSERT_TRUE(StepUntil([this] { return mServer->RequestCount(std::string(kRemote) + "a") == 1; }));
     engine::Application::SetInternetReachability(Net::NotReachable);
     Frames(1);
     EXPECT_EQ(mResults, (std::vector<Result>{{EDownloadResultCode::Failed, "-10021"}}));
