@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/Asset.h"
+#include "engine/AssetBundle.h"
 #include "engine/AssetStore.h"
 #include "engine/Camera.h"
 #include "engine/CanvasUpdate.h"
@@ -421,6 +422,7 @@ void EngineCore::PauseAll(bool paused) {
 // ---------------------------------------------------------------- Engine
 
 void Engine::Reset(ClockMode mode) {
+    AssetBundle::Reset();
     AssetStore::Reset();
     EngineCore::DestroyAll();
     SceneManager::Reset();
