@@ -159,8 +159,7 @@ TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
 }
 
 TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
-const List kLaunchLeave = {"UniWebManager.Final", "MainUI.Finial", "LaunchStateManager.Final",
-                            "DialogCountDownManager.Final"};
+    for (const char* step : {"LaunchStateManager", "MainUI.GameLoginStateEnter"})
         StandIn::FailNext(step);
     // A definitions file cut short.
     testsupport::WriteFile(std::filesystem::path(mPackaged) / "Configs" / "BundleDef.bytes", std::string("\x0a\x05\x08", 3));
