@@ -13,6 +13,7 @@
 #include "engine/Debug.h"
 #include "engine/EngineCore.h"
 #include "engine/EventSystem.h"
+#include "engine/GUI.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
@@ -408,6 +409,14 @@ void EngineCore::UpdatePass(bool late) {
     }
 }
 
+void EngineCore::GUIPass() {
+    GUI::BeginPass();
+    for (Behaviour* b : Snapshot()) {
+        if (!b->IsAlive() || !b->mStarted || !b->mEnableCalled) continue;
+        Guarded([&] { b->OnGUI(); });
+    }
+}
+
 // A template's behaviours get no calls.
 void EngineCore::QuitAll() {
     for (Behaviour* b : Snapshot())
@@ -429,6 +438,7 @@ void Engine::Reset(ClockMode mode) {
     Input::Reset();
     EventSystem::Reset();
     CanvasUpdate::Reset();
+    GUI::Reset();
     State& s = S();
     s.quitting = false;
     ++s.generation;
@@ -465,6 +475,7 @@ void Engine::Step(float realSeconds) {
     Scheduler::InvokePass();
     Scheduler::ResumePass();
     EngineCore::UpdatePass(true);
+    EngineCore::GUIPass();
     s.inFrame = true;
     EngineCore::EndOfFrame();
     s.inFrame = false;

@@ -3,6 +3,7 @@
 const std::vector<std::string>& HotfixCfg::by_property() {
     // One name a line, in alphabetical order.
     static const std::vector<std::string> types = {
+        "client.AccompanyModule",
         "client.AccompanyMsgProxy",
         "client.AchievementMsgProxy",
         "client.AnimationManager",
@@ -39,8 +40,10 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.ClientVersion",
         "client.CoffeeBuildConfig",
         "client.CoffeeBuildModule",
+        "client.CoffeeBuildModuleBusiness",
         "client.CoffeeBuildModuleFood",
         "client.CoffeeBuildModuleManage",
+        "client.CoffeeBuildModuleOrnament",
         "client.CoffeeBuildMsgProxy",
         "client.CoffeeShopBattleNetMessageProxy",
         "client.CommonModel",
@@ -52,6 +55,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.Contacts_IndividualInfoMsgProxy",
         "client.CopyManager",
         "client.CoreVersionInfo",
+        "client.DateModel",
         "client.DateMsgProxy",
         "client.DateTime",
         "client.DelayedMessage",
@@ -151,6 +155,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.MusicMsgProxy",
         "client.NetHooks",
         "client.NetManager",
+        "client.NetStatus",
         "client.OneYuanGiftMsgProxy",
         "client.PackageInfo",
         "client.PartsVisible",
@@ -233,6 +238,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
 const std::vector<std::string>& HotfixCfg::not_patchable() {
     static const std::vector<std::string> types = {
         "client.AnalysisUtility",
+        "client.CaptureScreenUtil",
         "client.KestrelSDKAgent",
         "client.UtilityAgent",
     };

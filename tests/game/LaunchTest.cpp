@@ -184,8 +184,7 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     StandIn::ClearCalls();
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::TUTORIAL);
     EXPECT_EQ(Current(), EGAMESTATE::LOBBY);
-    EXPECT_EQ(Calls(), (List{"WaitingView.Hide", "ShareKestrelSDKManager.Register", "ModuleOpenModel.AddModelDelegate",
-                              "TutorialModel.TriggerTutorial(1)"}));
+    EXPECT_EQ(Calls(), (List{"WaitingView.Hide", "ModuleOpenModel.AddModelDelegate", "TutorialModel.TriggerTutorial(1)"}));
     // The login screen is closed and the lobby opened.
     EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("ui_login"));
     EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("ui_lobby"));
@@ -197,12 +196,13 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     LogEverything();
     ClearConsole();
     StandIn::ClearCalls();
+    KestrelSDKAgent::OnCapPictureCallback = [](std::string) {};
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY);
+    EXPECT_FALSE(KestrelSDKAgent::OnCapPictureCallback) << "leaving the tutorial state unregistered the share manager";
     EXPECT_EQ(StateLines(), (List{"client.GameLobbyState [Leave] !", "client.GameTutorialState [Leave] !",
                                    "client.GameLoginState [Leave] !", "client.GameLaunchSate [Leave] !",
                                    "client.GameEmptyState [Enter] !", "client.GameLaunchSate [Enter] !"}));
-    EXPECT_EQ(Calls(), Join({{"ShareKestrelSDKManager.UnRegister",
-                              "IconFactory.Release", "UICameraEffect.ClearStatic"},
+    EXPECT_EQ(Calls(), Join({{"IconFactory.Release", "UICameraEffect.ClearStatic"},
                              kLaunchLeave,
                              kLaunchEnter}));
     EXPECT_FALSE(ResourceManager::GetInstance()->IsInited()) << "leaving the launch shut the asset manager down";
