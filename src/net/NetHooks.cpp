@@ -1,6 +1,8 @@
 #include "net/NetHooks.h"
 
 #include "config/assets/LaunchStateManager.h"
+#include "config/launch/ConfigManager.h"
+#include "config/launch/CopyManager.h"
 #include "core/GameCore.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
@@ -30,6 +32,14 @@ void NetHooks::Install() {
     });
     LaunchStateManager::sAnalysisPointHook.Install([](const std::string& ty) { return AnalysisUtility::SendPoint(ty); });
     EventTriggerClick::sBIClickHook.Install([](uint32_t clickId) { AnalysisUtility::BIClick(clickId); });
+    CopyManager::sCopyFileHook.Install([](const std::string& relativePath, const std::string& dstRootDir) {
+        if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->CopyFile(relativePath, dstRootDir);
+    });
+    CopyManager::sCopyExceptionReceiverHook.Install(
+        [](Delegate<void(std::string)> receiver) { KestrelSDKAgent::OnCopyExceptionCallback = std::move(receiver); });
+    // The platform has no social-share SDK component yet: no object carries one.
+    ConfigManager::sSharePlatformDataHook.Install(
+        [](engine::GameObject*, std::shared_ptr<ShareAppChannelInformation>) { return false; });
     // The SDK stand-in's own lines go to the client log.
     platform::KestrelSDK::SetLogSink([](engine::LogType type, const std::string& line) {
         if (type == engine::LogType::Error)

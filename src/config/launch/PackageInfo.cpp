@@ -1,4 +1,4 @@
-#include "config/assets/PackageInfo.h"
+#include "config/launch/PackageInfo.h"
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
