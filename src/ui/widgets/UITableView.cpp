@@ -338,9 +338,11 @@ void UITableView::Clear() {
     _showList.clear();
     _unusedCells.clear();
     _numHeadHide = 0;
-    if (content() && viewport()) {
-        content()->SetLocalPosition({0, 0, 0});
-        content()->SetSizeDelta(viewport()->sizeDelta());
+    engine::RectTransform* c = content();
+    engine::RectTransform* v = viewport();
+    if (c && v) {
+        c->SetLocalPosition({0, 0, 0});
+        c->SetSizeDelta(v->sizeDelta());
     }
     _inited = false;
 }

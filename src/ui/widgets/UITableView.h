@@ -5,7 +5,7 @@
 // may differ in size (read after the show delegate has filled them).
 //
 // Geometry: the content's pivot and anchors sit at its top-left corner, and so must the
-// viewport's pivot. A vertical list grows downwards (cell y ≤ 0, far edge y − height), a
+// viewport's pivot and the cell template's anchors and pivot. A vertical list grows downwards (cell y ≤ 0, far edge y − height), a
 // horizontal one to the right (far edge x + width).
 #include <cstdint>
 #include <deque>

@@ -44,7 +44,9 @@ protected:
             s->maxObj = Button(root, "Max", 150);
         }
         GameObject* text = GameObject::Create("Num");
-        text->AddComponent<engine::RectTransform>()->SetParent(root->transform(), false);
+        auto* textRect = text->AddComponent<engine::RectTransform>();
+        textRect->SetParent(root->transform(), false);
+        textRect->SetAnchoredPosition({0, 200});  // clear of the buttons
         text->AddComponent<engine::Text>();
         s->textObj = text;
         for (const char* name : {"AddLock", "AddUnLock", "SubLock", "SubUnLock", "MaxLock", "MaxUnLock", "MinLock",
@@ -77,7 +79,10 @@ protected:
             if (s == sprite) return name;
         return "none";
     }
-    std::string Shown(AddAndSubtract* s) { return s->textObj->GetComponent<engine::Text>()->text(); }
+    std::string Shown(AddAndSubtract* s) {
+        auto* text = s->textObj->GetComponent<engine::Text>();
+        return text ? text->text() : "no text";
+    }
 
     GameObject* canvas = nullptr;
     std::map<std::string, std::shared_ptr<engine::Sprite>> sprites;

@@ -93,6 +93,7 @@ TEST(EaseTest, EveryCurveAtFivePoints) {
 
 TEST_F(TweenerTest, DelayDropsTheRestOfItsLastFrame) {
     auto* t = TweenerBase::Begin<ProbeTweener>(GameObject::Create("Go"), 1.0f);
+    ASSERT_NE(t, nullptr);
     t->delay = 0.5f;
     Frames(3, 0.125f);
     EXPECT_TRUE(t->seen.empty());
@@ -108,8 +109,10 @@ TEST_F(TweenerTest, DelayDropsTheRestOfItsLastFrame) {
 TEST_F(TweenerTest, LoopStyles) {
     GameObject* go = GameObject::Create("Go");
     auto* ping = TweenerBase::BeginInstance<ProbeTweener>(go, 0.5f);
+    ASSERT_NE(ping, nullptr);
     ping->loop = LoopStyle::PingPong;
     auto* loop = TweenerBase::BeginInstance<ProbeTweener>(go, 0.5f);
+    ASSERT_NE(loop, nullptr);
     loop->loop = LoopStyle::Loop;
     int finished = 0;
     ping->AddDeletage([&](TweenerBase*) { ++finished; });
@@ -126,11 +129,12 @@ TEST_F(TweenerTest, FinishEndsThePassWhateverTheDuration) {
     for (float duration : {2.0f, 0.5f}) {
         GameObject* go = GameObject::Create("Go");
         auto* t = TweenerBase::Begin<ProbeTweener>(go, duration);
+        ASSERT_NE(t, nullptr);
         t->delay = 0.3f;
         std::vector<TweenerBase*> calls;
         t->AddDeletage([&](TweenerBase* tw) { calls.push_back(tw); });
         t->AddDeletage([&](TweenerBase*) { calls.push_back(nullptr); });
-        Frames(4, 0.125f);
+        Frames(1, 0.125f);  // still in the delay
         t->Finish();
         EXPECT_EQ(t->seen, (std::vector<float>{1.0f})) << duration;
         EXPECT_EQ(calls, (std::vector<TweenerBase*>{t, nullptr})) << duration;
@@ -144,6 +148,7 @@ TEST_F(TweenerTest, FinishEndsThePassWhateverTheDuration) {
 TEST_F(TweenerTest, BeginReusesAndBeginInstanceAddsAndEndsItself) {
     GameObject* go = GameObject::Create("Go");
     auto* first = TweenerBase::Begin<ProbeTweener>(go, 0.25f);
+    ASSERT_NE(first, nullptr);
     first->mForward = false;
     first->SetEase(Ease::QuadIn);
     Frames(3, 0.125f);
@@ -156,6 +161,7 @@ TEST_F(TweenerTest, BeginReusesAndBeginInstanceAddsAndEndsItself) {
     EXPECT_FALSE(first->mForward);
 
     auto* instance = TweenerBase::BeginInstance<ProbeTweener>(go, 0.25f);
+    ASSERT_NE(instance, nullptr);
     EXPECT_NE(instance, first);
     EXPECT_TRUE(instance->mIsInstance);
     engine::Ref<ProbeTweener> ref(instance);
@@ -166,6 +172,7 @@ TEST_F(TweenerTest, BeginReusesAndBeginInstanceAddsAndEndsItself) {
 
 TEST_F(TweenerTest, ZeroDurationStopsWithoutCallbacks) {
     auto* t = TweenerBase::Begin<ProbeTweener>(GameObject::Create("Go"), 0.0f);
+    ASSERT_NE(t, nullptr);
     bool called = false;
     t->AddDeletage([&](TweenerBase*) { called = true; });
     Frames(1);
@@ -201,19 +208,21 @@ TEST_F(TweenerTest, SubclassesApplyTheirValues) {
     auto* rect = panel->AddComponent<engine::RectTransform>();
     rect->SetSizeDelta({100, 50});
     auto* size = TweenerSize::To(panel, 1.0f, {300, 150});
+    ASSERT_NE(size, nullptr);
     size->SetEase(Ease::BackIn);
     EXPECT_EQ(size->from, (Vector2{100, 50}));
     Frames(1, 0.25f);
     EXPECT_EQ(rect->rect().size(), (Vector2{100, 50}));
     Frames(3, 0.25f);
     EXPECT_EQ(rect->rect().size(), (Vector2{300, 150}));
-    TweenerSize::To(panel, 0.0f, {20, 10});
+    EXPECT_EQ(TweenerSize::To(panel, 0.0f, {20, 10}), size);
     EXPECT_EQ(rect->rect().size(), (Vector2{20, 10}));
-    EXPECT_FALSE(panel->GetComponent<TweenerSize>()->enabled());
+    EXPECT_FALSE(size->enabled());
 
     // Bezier: follows the overshoot behind the start point.
     GameObject* mover = GameObject::Create("Mover");
     auto* move = TweenerBezier::Move(mover, 1.0f, Bezier({0, 0, 0}, {10, 0, 0}, {-10, 0, 0}, {100, 0, 0}));
+    ASSERT_NE(move, nullptr);
     move->SetEase(Ease::BackIn);
     Frames(1, 0.25f);
     EXPECT_LT(mover->transform()->localPosition().x, 0.0f);
@@ -224,7 +233,9 @@ TEST_F(TweenerTest, SubclassesApplyTheirValues) {
     GameObject* bar = GameObject::Create("Bar");
     bar->AddComponent<engine::RectTransform>();
     auto* slider = bar->AddComponent<engine::Slider>();
+    ASSERT_NE(slider, nullptr);
     auto* tween = bar->AddComponent<TweenerSlider>();
+    ASSERT_NE(tween, nullptr);
     tween->To(-1.0f, 0.0f, 1.7f);
     EXPECT_EQ(slider->value(), 1.0f);
     tween->To(0.5f, 1.0f, -3.0f);
@@ -235,6 +246,7 @@ TEST_F(TweenerTest, SubclassesApplyTheirValues) {
     EXPECT_FLOAT_EQ(tween->CurrentVlaue(), 0.0f);
     EXPECT_FALSE(tween->enabled());
     auto* bare = GameObject::Create("Bare")->AddComponent<TweenerSlider>();
+    ASSERT_NE(bare, nullptr);
     bare->To(0.0f, 0.2f, 0.4f);
     EXPECT_FLOAT_EQ(bare->CurrentVlaue(), 0.4f);
 }

@@ -16,8 +16,8 @@ using engine::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
 
-// A 100 × 100 viewport (pivot top-left) holding the content; cells 30 high (or wide) by default,
-// resized by the show delegate from `sizes`.
+// A 100 × 100 viewport (pivot top-left) holding the content; cells (anchored and pivoted at their
+// top-left) 30 high (or wide) by default, resized by the show delegate from `sizes`.
 class UITableViewTest : public testsupport::EngineTest {
 protected:
     UITableView* MakeList(bool vertical, int count, uint32_t cache = 0) {
@@ -36,7 +36,11 @@ protected:
         content = contentGo->AddComponent<RectTransform>();
         content->SetParent(viewport, false);
         cell = GameObject::Create("Cell");
-        cell->AddComponent<RectTransform>()->SetSizeDelta({30, 30});
+        auto* cellRect = cell->AddComponent<RectTransform>();
+        cellRect->SetAnchorMin({0, 1});  // cells hang from the content's top-left corner
+        cellRect->SetAnchorMax({0, 1});
+        cellRect->SetPivot({0, 1});
+        cellRect->SetSizeDelta({30, 30});
         cell->transform()->SetParent(root->transform(), false);
 
         list = root->AddComponent<UITableView>();
