@@ -6,12 +6,14 @@
 
 #include "engine/Application.h"
 #include "engine/Asset.h"
+#include "engine/AssetBundle.h"
 #include "engine/AssetStore.h"
 #include "engine/Camera.h"
 #include "engine/CanvasUpdate.h"
 #include "engine/Debug.h"
 #include "engine/EngineCore.h"
 #include "engine/EventSystem.h"
+#include "engine/GUI.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
@@ -407,6 +409,14 @@ void EngineCore::UpdatePass(bool late) {
     }
 }
 
+void EngineCore::GUIPass() {
+    GUI::BeginPass();
+    for (Behaviour* b : Snapshot()) {
+        if (!b->IsAlive() || !b->mStarted || !b->mEnableCalled) continue;
+        Guarded([&] { b->OnGUI(); });
+    }
+}
+
 // A template's behaviours get no calls.
 void EngineCore::QuitAll() {
     for (Behaviour* b : Snapshot())
@@ -421,12 +431,14 @@ void EngineCore::PauseAll(bool paused) {
 // ---------------------------------------------------------------- Engine
 
 void Engine::Reset(ClockMode mode) {
+    AssetBundle::Reset();
     AssetStore::Reset();
     EngineCore::DestroyAll();
     SceneManager::Reset();
     Input::Reset();
     EventSystem::Reset();
     CanvasUpdate::Reset();
+    GUI::Reset();
     State& s = S();
     s.quitting = false;
     ++s.generation;
@@ -463,6 +475,7 @@ void Engine::Step(float realSeconds) {
     Scheduler::InvokePass();
     Scheduler::ResumePass();
     EngineCore::UpdatePass(true);
+    EngineCore::GUIPass();
     s.inFrame = true;
     EngineCore::EndOfFrame();
     s.inFrame = false;
