@@ -11,6 +11,7 @@
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "ui/UIHooks.h"
+#include "ui/input/EventTriggerClick.h"
 
 namespace client {
 
@@ -28,6 +29,7 @@ void NetHooks::Install() {
         return agent ? agent->GetVelmoSubChannelID() : 0;
     });
     LaunchStateManager::sAnalysisPointHook.Install([](const std::string& ty) { return AnalysisUtility::SendPoint(ty); });
+    EventTriggerClick::sBIClickHook.Install([](uint32_t clickId) { AnalysisUtility::BIClick(clickId); });
     // The SDK stand-in's own lines go to the client log.
     platform::KestrelSDK::SetLogSink([](engine::LogType type, const std::string& line) {
         if (type == engine::LogType::Error)
