@@ -15,6 +15,8 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Template.h"
+#include "features/player/PrivilegeLabel.h"
+#include "features/audio/AudioManager.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "script/LuaManager.h"
 #include "ui/effects/UICameraBlur.h"
@@ -39,15 +41,27 @@ const char* StateName(client::EGAMESTATE s) {
 }
 
 // The objects of the start scene that the package describes ("Scenes/Startup": the UI roots with
-// the UI camera), made before the first frame so that the launch finds them.
+// the UI camera; "Audio/AudioManager": the audio manager with its audio-source templates), made
+// before the first frame so that the launch finds them.
 void LoadStartupObjects() {
     client::UICameraBlur::RegisterComponent();
+    client::PrivilegeLabel::RegisterComponentType();  // before the icon templates load
+    client::AudioManager::RegisterComponent();
     const engine::AssetEntry* entry = engine::AssetStore::Manifest().FindResource("Scenes/Startup");
     if (!entry) {
         std::fprintf(stderr, "client: the package has no start-up scene \"Scenes/Startup\"\n");
         return;
     }
     for (engine::GameObject* root : engine::Template::LoadSceneFile(engine::AssetStore::Folder() + "/" + entry->file)) {
+        if (engine::GameObject* live = engine::Instantiate(root)) live->SetName(root->name());
+        engine::Template::Unload(root);
+    }
+    const engine::AssetEntry* audio = engine::AssetStore::Manifest().FindResource("Audio/AudioManager");
+    if (!audio) {
+        std::fprintf(stderr, "client: the package has no audio manager \"Audio/AudioManager\": no sound plays\n");
+        return;
+    }
+    if (engine::GameObject* root = engine::Template::LoadFile(engine::AssetStore::Folder() + "/" + audio->file)) {
         if (engine::GameObject* live = engine::Instantiate(root)) live->SetName(root->name());
         engine::Template::Unload(root);
     }

@@ -200,8 +200,8 @@ std::shared_ptr<Texture2D> TextureFrom(Reader& r, const std::string& name) {
 
 std::string StemOf(const std::string& file) { return std::filesystem::path(file).stem().string(); }
 
-// What a file of an entry is: a description, a PNG, or neither.
-enum class Format { Description, Png, Other, Missing };
+// What a file of an entry is: a description, a PNG, a RIFF file (a WAVE sound), or none of them.
+enum class Format { Description, Png, Riff, Other, Missing };
 
 Format Sniff(const std::string& path, std::string& bytes) {
     if (!ReadFile(path, bytes)) return Format::Missing;
@@ -209,6 +209,7 @@ Format Sniff(const std::string& path, std::string& bytes) {
     if (i != std::string::npos && bytes[i] == '{') return Format::Description;
     int w = 0, h = 0;
     if (PngSize(bytes, w, h)) return Format::Png;
+    if (bytes.compare(0, 4, "RIFF") == 0) return Format::Riff;
     return Format::Other;
 }
 
@@ -221,6 +222,9 @@ AssetStore::Loader FileLoader(AssetKind kind, Make make) {
         switch (Sniff(full, bytes)) {
             case Format::Missing: Debug::LogError("Asset " + label + ": cannot be read"); return nullptr;
             case Format::Other: return std::make_shared<AssetFile>(kind, entry.file);
+            case Format::Riff:
+                if (kind != AssetKind::AudioClip) return std::make_shared<AssetFile>(kind, entry.file);
+                return AudioClip::FromWave(StemOf(entry.file), bytes, label);
             case Format::Png: {
                 if (kind != AssetKind::Texture && kind != AssetKind::Sprite) return std::make_shared<AssetFile>(kind, entry.file);
                 int w = 0, h = 0;

@@ -1,9 +1,10 @@
 #pragma once
 // The engine's loaders of asset files (AssetStore::SetLoader), for the kinds that are not
 // templates or scenes. A file that begins with '{' is a JSON description; a PNG file gives a
-// texture (or sprite) of its size whose pixels are not read (transparent); any other file stands
-// as an AssetFile. A malformed description is a logged error naming the file and the key, and no
-// asset. docs/engine.md gives the formats:
+// texture (or sprite) of its size whose pixels are not read (transparent); a RIFF WAVE file gives
+// an audio clip with its samples (AudioClip::FromWave); any other file stands as an AssetFile.
+// A malformed description or sound file is a logged error naming the file, and no asset.
+// docs/engine.md gives the formats:
 //   texture   {"name", "width", "height", "format", "mipChain", "filterMode", "wrapMode", "color"}
 //   sprite    a texture's keys, and {"rect": [x, y, w, h], "pivot": [x, y], "pixelsPerUnit", "border": [l, b, r, t]}
 //   material  {"name", "shader", "renderQueue", "keywords": [...], "properties": {"_Color": "#RRGGBBAA" or [r, g, b, a], "_Size": 1}}

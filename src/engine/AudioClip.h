@@ -14,6 +14,10 @@ public:
     // A silent clip of `lengthSamples` frames of `channels` channels at `frequency` Hz. A
     // frequency or channel count below 1 is a logged error and gives none.
     static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
+    // A RIFF WAVE file of 8- or 16-bit integer or 32-bit float PCM, from its bytes; `label` names
+    // them in errors. nullptr, after an error, for a file that is cut short or holds another
+    // encoding.
+    static std::unique_ptr<AudioClip> FromWave(std::string name, const std::string& bytes, const std::string& label);
 
     int samples() const { return mSamples; }
     int channels() const { return mChannels; }

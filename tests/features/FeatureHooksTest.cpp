@@ -24,7 +24,11 @@
 #include "core/global/Global.h"
 #include "core/global/TemplateConst.h"
 #include "core/standin/StandIn.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Transform.h"
+#include "features/audio/AudioManager.h"
 #include "features/FeatureHooks.h"
 #include "features/player/UserDataModel.h"
 #include "features/shop/CertRewardModel.h"
@@ -130,7 +134,7 @@ protected:
         role->level = 12;
         role->yuanbao = 300;
         role->register_time = "2020-01-02";
-        ModelManager::GetRequired<UserDataModel>()->StandInSetPBRoleInfo(role);
+        ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
     }
 };
 
@@ -150,13 +154,31 @@ TEST_F(FeatureHooksTest, TheSdkAnswersReachTheFeatureModels) {
     KestrelSDK::Replay("DidEnterFromGameCenter", "");
     KestrelSDK::Replay("DidWebviewLink", "shop_3");
     KestrelSDK::Replay("DidWebviewClose", std::nullopt);
-    KestrelSDK::Replay("DidMuteAudio", std::nullopt);
-    KestrelSDK::Replay("DidResumeAudio", std::nullopt);
     EXPECT_EQ(StandIn::Calls(), (List{"ChannelGiftModel.SetVipLevelDebug(5)", "ChannelGiftModel.SetChannelDeposit(12.5)",
                                       "ChannelGiftModel.SetEnterType(true)", "InnerLinkModel.WebViewLinkJumpTo(shop_3)",
-                                      "WebURLModel.CloseView", "WebURLModel.CloseView", "AudioManager.PauseAll(0)",
-                                      "AudioManager.ResumeAll(0)"}));
+                                      "WebURLModel.CloseView", "WebURLModel.CloseView"}));
     EXPECT_TRUE(HandedOn().empty()) << "the fixture's stand-ins are replaced";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+}
+
+TEST_F(FeatureHooksTest, ThePlatformTakingTheAudioAwayPausesEverySoundUntilItGivesItBack) {
+    KestrelSDK::Replay("DidMuteAudio", std::nullopt);  // no audio manager yet: nothing to do
+    engine::GameObject* root = engine::GameObject::Create("AudioManager");
+    auto* audio = root->AddComponent<AudioManager>();
+    for (auto* field : {&audio->BgmTemplate, &audio->StoryBgmTemplate, &audio->StoryBgm2Template, &audio->DialogTemplate,
+                        &audio->EffectTemplate, &audio->ClickTemplate}) {
+        engine::GameObject* go = engine::GameObject::Create("template");
+        go->transform()->SetParent(root->transform());
+        *field = go->AddComponent<engine::AudioSource>();
+    }
+    audio->Init();
+    audio->PlayAudioClip(SoundGroupType::BGM, engine::AudioClip::Create("music", 1000, 1, 100), 0, 0);
+    engine::AudioSource* music = audio->GetSoundGroup(SoundGroupType::BGM)->Agents()[0]->audioSource();
+    ASSERT_NE(music, nullptr);
+    KestrelSDK::Replay("DidMuteAudio", std::nullopt);
+    EXPECT_TRUE(music->isPaused());
+    KestrelSDK::Replay("DidResumeAudio", std::nullopt);
+    EXPECT_TRUE(music->isPlaying());
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
 }
 

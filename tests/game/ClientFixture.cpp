@@ -17,6 +17,7 @@
 #include "core/TimerManager.h"
 #include "core/standin/StandIn.h"
 #include "features/activity/UniWebManager.h"
+#include "features/audio/AudioManager.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/KestrelSDKCallback.h"
 #include "platform/sdk/KestrelSDK.h"
@@ -25,7 +26,9 @@
 #include "ui/AnimatorManager.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "engine/AudioSource.h"
 #include "engine/RectTransform.h"
+#include "engine/Transform.h"
 #include "support/ViewPackage.h"
 
 namespace testsupport {
@@ -104,6 +107,19 @@ Game* ClientTest::StartGame(bool withHotfixScript) {
     if (!engine::GameObject::Find("UI")) engine::GameObject::Create("UI")->AddComponent<engine::RectTransform>();
     if (!engine::GameObject::Find("UITutorial"))
         engine::GameObject::Create("UITutorial")->AddComponent<engine::RectTransform>();
+    // The audio manager with its six audio-source templates.
+    if (!AudioManager::GetInstance()) {
+        engine::GameObject* root = engine::GameObject::Create("AudioManager");
+        AudioManager* audio = root->AddComponent<AudioManager>();
+        for (auto* field : {&audio->BgmTemplate, &audio->StoryBgmTemplate, &audio->StoryBgm2Template,
+                            &audio->DialogTemplate, &audio->EffectTemplate, &audio->ClickTemplate}) {
+            engine::GameObject* go = engine::GameObject::Create("AudioSourceTemplate");
+            go->transform()->SetParent(root->transform());
+            auto* source = go->AddComponent<engine::AudioSource>();
+            source->SetPlayOnAwake(false);
+            *field = source;
+        }
+    }
     Game* game = engine::GameObject::Create("Game")->AddComponent<Game>();
     // The start scene's second object; it outlives a test's restarts of the entry component.
     if (!KestrelSDKAgent::GetInstance())

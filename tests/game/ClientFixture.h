@@ -1,9 +1,9 @@
 #pragma once
 // A fresh client for each test: every manager singleton dropped, the stand-ins' journal empty, a
 // package with a core version in the packaged folder, the platform SDK stand-in reset. StartGame
-// puts the UI roots, the entry component, the SDK agent and the file loader into the scene as the
-// start scene does, after writing the package's tables. The package has the views of the login
-// road ("ui_login", "ui_lobby", "uitutorial") with empty templates.
+// puts the UI roots, the audio manager, the entry component, the SDK agent and the file loader
+// into the scene as the start scene does, after writing the package's tables. The package has
+// the views of the login road ("ui_login", "ui_lobby", "uitutorial") with empty templates.
 #include <memory>
 #include <string>
 #include <vector>

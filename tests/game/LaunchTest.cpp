@@ -15,6 +15,7 @@
 #include "game/ClientFixture.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "features/audio/AudioManager.h"
 #include "features/tutorial/TutorialModel.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
@@ -30,7 +31,7 @@ using namespace client;
 using List = std::vector<std::string>;
 
 const List kLaunchEnter = {"MainUI.Init", "UniWebManager.Init", "DeviceUtil.SetNotchHeight(0)",
-                            "ConfigManager.Init", "AudioManager.Init"};
+                            "ConfigManager.Init"};
 // The chain of completions, one frame each, from the first configuration load to the login state.
 const List kLaunchChain = {"LaunchStateManager.Init",
                             "CopyManager.Init",
@@ -49,7 +50,7 @@ const List kLoginEnter = {"IconFactory.Init", "MainUI.RegisterUIModel", "UICamer
 const List kAfterLogin = {"LaunchViewManager.Final"};
 const List kLaunchLeave = {"UniWebManager.Final",       "MainUI.Finial",          "LaunchStateManager.Final",
                             "DownloadManager.Final",     "CopyManager.Final",      "ConfigManager.Final",
-                            "AudioManager.Final",        "DialogCountDownManager.Final",
+                            "DialogCountDownManager.Final",
                             "ResourceManager.Final"};
 // What the platform SDK sees of a launch: the notch, the agent's start, then the points.
 const List kSDKLaunch = {"isNotch()",
@@ -90,6 +91,7 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack().size(), 2u);
     EXPECT_EQ(Calls(), kLaunchEnter);
     EXPECT_TRUE(KestrelSDKAgent::OnLoginCallback);  // the SDK's handlers, while the launch state is on the stack
+    EXPECT_NE(AudioManager::GetInstance()->GetSoundGroup(SoundGroupType::Click), nullptr) << "the sound groups are built";
     // A launch on a device takes longer than the unload tool's 1.5 s between sweeps, counted from
     // start-up: its sweep at the end of the launch runs.
     engine::Engine::AdvanceRealTime(2.0f);
@@ -171,6 +173,7 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("ui_lobby"));
     auto before = GameStateManager::GetInstance()->GetStateStack();
     ASSERT_EQ(before.size(), 5u);
+    const int32_t firstAgent = AudioManager::GetInstance()->GetSoundGroup(SoundGroupType::BGM)->Agents()[0]->Id;
 
     LogEverything();
     ClearConsole();
@@ -183,8 +186,10 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
                               "IconFactory.Release", "UICameraEffect.ClearStatic"},
                              kLaunchLeave,
                              kLaunchEnter}));
-    // Leaving the launch state emptied the handlers and entering it filled them again.
+    // Leaving the launch state emptied the handlers and entering it filled them again; the
+    // audio manager's groups were dropped and built again.
     EXPECT_TRUE(KestrelSDKAgent::OnLoginCallback);
+    EXPECT_EQ(AudioManager::GetInstance()->GetSoundGroup(SoundGroupType::BGM)->Agents()[0]->Id, firstAgent + 18);
     EXPECT_EQ(GameCore::GetUserName(), "");
     auto after = GameStateManager::GetInstance()->GetStateStack();
     ASSERT_EQ(after.size(), 2u);

@@ -116,4 +116,44 @@ bool ConfigManager::IsAllowPayByPCN() {
     return it == mDictPackageInfo.end() || it->second->mIsAllowPay;
 }
 
+float ConfigManager::GetDefaultBGMVolume() {
+    HOTFIX_FN(ConfigManager, GetDefaultBGMVolume, 0);
+    return mDefaultBGMVolume;
+}
+
+float ConfigManager::GetDefaultEffectVolume() {
+    HOTFIX_FN(ConfigManager, GetDefaultEffectVolume, 0);
+    return mDefaultEffectVolume;
+}
+
+float ConfigManager::GetDefaultDialogVolume() {
+    HOTFIX_FN(ConfigManager, GetDefaultDialogVolume, 0);
+    return mDefaultDialogVolume;
+}
+
+float ConfigManager::GetDefaultStoryBGMVolume() {
+    HOTFIX_FN(ConfigManager, GetDefaultStoryBGMVolume, 0);
+    return mDefaultStoryBGMVolume;
+}
+
+float ConfigManager::GetBGMMaxVolume() {
+    HOTFIX_FN(ConfigManager, GetBGMMaxVolume, 0);
+    return mBGMMaxVolume;
+}
+
+float ConfigManager::GetEffectMaxVolume() {
+    HOTFIX_FN(ConfigManager, GetEffectMaxVolume, 0);
+    return mEffectMaxVolume;
+}
+
+float ConfigManager::GetDialogMaxVolume() {
+    HOTFIX_FN(ConfigManager, GetDialogMaxVolume, 0);
+    return mDialogMaxVolume;
+}
+
+float ConfigManager::GetTextSpeedDefault() {
+    HOTFIX_FN(ConfigManager, GetTextSpeedDefault, 0);
+    return mTextSpeedDefault;
+}
+
 }  // namespace client

@@ -50,6 +50,17 @@ public:
     void StandInSetGlobalPayValue(std::shared_ptr<GlobalPayValue> value);
     void StandInSetAllowPay(bool allow);
 
+    // The initial volumes, their maxima and the dialogue text speed of the global value file:
+    // the built-in values (no file is read yet).
+    float GetDefaultBGMVolume();
+    float GetDefaultEffectVolume();
+    float GetDefaultDialogVolume();
+    float GetDefaultStoryBGMVolume();
+    float GetBGMMaxVolume();
+    float GetEffectMaxVolume();
+    float GetDialogMaxVolume();
+    float GetTextSpeedDefault();
+
 private:
     std::map<std::string, std::shared_ptr<PackageInfo>> mDictPackageInfo;
     std::shared_ptr<GlobalPayValue> mGlobalPayValue;
@@ -58,6 +69,14 @@ private:
     std::vector<std::string> mUpdateCdnAddressList;
     std::optional<std::string> mUpAppAddress;
     int mLoadId = 0;  // a completion of an earlier Init (before a Final) reports nothing
+    float mDefaultBGMVolume = 0.3f;
+    float mDefaultEffectVolume = 0.5f;
+    float mDefaultDialogVolume = 0.8f;
+    float mDefaultStoryBGMVolume = 0.3f;
+    float mBGMMaxVolume = 1.0f;
+    float mEffectMaxVolume = 1.0f;
+    float mDialogMaxVolume = 1.0f;
+    float mTextSpeedDefault = 0.5f;
 };
 
 }  // namespace client

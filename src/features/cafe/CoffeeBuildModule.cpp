@@ -1,12 +1,15 @@
 #include "features/cafe/CoffeeBuildModule.h"
 
 #include "core/Hotfix.h"
+#include "core/standin/StandIn.h"
+#include "features/cafe/CoffeeBuildModuleFood.h"
 #include "features/cafe/CoffeeBuildModuleManage.h"
 #include "protocol/messages/CafeMessages.h"
 
 namespace client {
 
-CoffeeBuildModule::CoffeeBuildModule() : mManage(std::make_shared<CoffeeBuildModuleManage>(this)) {
+CoffeeBuildModule::CoffeeBuildModule()
+    : mManage(std::make_shared<CoffeeBuildModuleManage>(this)), mFood(std::make_shared<CoffeeBuildModuleFood>()) {
     HOTFIX_CTOR(CoffeeBuildModule, 0);
 }
 
@@ -15,9 +18,21 @@ std::shared_ptr<tvrprotocol::PBCafeData> CoffeeBuildModule::GetPBCafeData() {
     return mCafeData;
 }
 
+void CoffeeBuildModule::EnqueueCafeGlobalPopQueue(std::any popParam) {
+    HOTFIX_VOID(CoffeeBuildModule, EnqueueCafeGlobalPopQueue, 0, popParam);
+    StandIn::Record("CoffeeBuildModule.EnqueueCafeGlobalPopQueue");
+    mPopQueue.push_back(std::move(popParam));
+    InvokeDelegates(EVENT_POP_QUEUE);
+}
+
 void CoffeeBuildModule::StandInSetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) {
     HOTFIX_VOID(CoffeeBuildModule, StandInSetPBCafeData, 0, data);
     mCafeData = std::move(data);
+}
+
+const std::vector<std::any>& CoffeeBuildModule::StandInPopQueue() {
+    HOTFIX_FN(CoffeeBuildModule, StandInPopQueue, 0);
+    return mPopQueue;
 }
 
 }  // namespace client

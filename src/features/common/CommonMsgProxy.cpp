@@ -12,6 +12,7 @@
 #include "core/global/Global.h"
 #include "features/common/CommonModel.h"
 #include "features/dating/DateMsgProxy.h"
+#include "features/player/UserDataModel.h"
 #include "features/stage/TollgateMsgProxy.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetManager.h"
@@ -190,16 +191,24 @@ float CommonMsgProxy::OnHeartBeatACK(const std::shared_ptr<tvrprotocol::Message>
 float CommonMsgProxy::OnSetRoleNameACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
                                        const std::any& param) {
     HOTFIX_FN(CommonMsgProxy, OnSetRoleNameACK, 0, obj, delayed, param);
-    if (!As<tvrprotocol::PBSetRoleNameACK>(obj)) Log::LogError("=== S2C:OnSetRoleNameACK error, protocol is null!");
-    // The player data model takes the name once it exists.
+    auto ack = std::dynamic_pointer_cast<tvrprotocol::PBSetRoleNameACK>(obj);
+    if (!ack) {
+        Log::LogError("=== S2C:OnSetRoleNameACK error, protocol is null!");
+        return 0;
+    }
+    ModelManager::GetRequired<UserDataModel>()->SetRoleName(ack);
     return 0;
 }
 
 float CommonMsgProxy::OnPBSetSignatureACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
                                           const std::any& param) {
     HOTFIX_FN(CommonMsgProxy, OnPBSetSignatureACK, 0, obj, delayed, param);
-    if (!As<tvrprotocol::PBSetSignatureACK>(obj)) Log::LogError("=== S2C:OnPBSetSignatureACK error, protocol is null!");
-    // The player data model takes the signature once it exists.
+    auto ack = std::dynamic_pointer_cast<tvrprotocol::PBSetSignatureACK>(obj);
+    if (!ack) {
+        Log::LogError("=== S2C:OnPBSetSignatureACK error, protocol is null!");
+        return 0;
+    }
+    ModelManager::GetRequired<UserDataModel>()->SetRoleIntro(ack);
     return 0;
 }
 

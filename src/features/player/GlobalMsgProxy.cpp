@@ -38,9 +38,9 @@ void GlobalMsgProxy::Register() {
 
 float GlobalMsgProxy::OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
     HOTFIX_FN(GlobalMsgProxy, OnReceive, 0, obj, delayed, param);
-    // Until the player data model is built, only the role record is kept.
+    // Until the global pushes are taken in full, only the role record goes to the player data.
     if (auto role = std::dynamic_pointer_cast<tvrprotocol::PBRoleInfoNOTIFY>(obj))
-        ModelManager::GetRequired<UserDataModel>()->StandInSetPBRoleInfo(role);
+        ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 2 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The VIP messages: the data push and the reward reply go to the VIP model; the reward request
+// goes out from here.
+#include <cstdint>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,10 +11,11 @@ class VIPMsgProxy : public IMsgProxy {
 public:
     VIPMsgProxy();
     void Register() override;
+    void SendPBVipRewardREQ(uint32_t level);
 
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    // Records of another type, and none, are ignored; both return 0.
+    static float OnPBVipDataNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnPBVipRewardACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client

@@ -1,6 +1,7 @@
 #include "net/login/LoginModel.h"
 
 #include "core/Hotfix.h"
+#include "core/standin/StandIn.h"
 
 namespace client {
 
@@ -41,6 +42,11 @@ int32_t LoginModel::GetQueueNum() {
 int32_t LoginModel::GetMSecOne() {
     HOTFIX_FN(LoginModel, GetMSecOne, 0);
     return mQueueWait;
+}
+
+void LoginModel::SaveRoleInfoInServer() {
+    HOTFIX_VOID(LoginModel, SaveRoleInfoInServer, 0);
+    StandIn::Record("LoginModel.SaveRoleInfoInServer");
 }
 
 void LoginModel::StandInSetServerNodeLastSelected(std::shared_ptr<ServerNode> node) {

@@ -1,6 +1,7 @@
 #pragma once
 // The model behind the login screens. Stand-in (docs/stand-ins.md): the account name, the SDK
-// login notice, the last selected server (put in by tests) and the queue figures.
+// login notice, the last selected server (put in by tests), the queue figures, and the call that
+// keeps the role's name and level per server (recorded only).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ public:
     void SetQueueInfo(int32_t place, int32_t wait);
     int32_t GetQueueNum();
     int32_t GetMSecOne();
+    // The player data has a new role record, name or level to keep for the selected server.
+    void SaveRoleInfoInServer();
 
     void StandInSetServerNodeLastSelected(std::shared_ptr<ServerNode> node);
 

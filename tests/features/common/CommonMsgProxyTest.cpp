@@ -22,6 +22,7 @@
 #include "features/FeatureHooks.h"
 #include "features/common/CommonModel.h"
 #include "features/common/CommonMsgProxy.h"
+#include "features/player/UserDataModel.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetManager.h"
 #include "net/login/LoginModel.h"
@@ -261,6 +262,27 @@ TEST_F(CommonMsgProxyTest, ItemsGainedAreShownInTheCollectionPopupUnlessThereAre
     EXPECT_EQ((*items)[0]->id, 1001u);
     EXPECT_EQ((*items)[1]->id, 2002u);
     EXPECT_EQ((*items)[1]->num, 2u);
+}
+
+TEST_F(CommonMsgProxyTest, TheNameAndIntroductionRepliesReachThePlayersData) {
+    auto user = ModelManager::GetRequired<UserDataModel>();
+    auto role = std::make_shared<tvrprotocol::PBRoleInfoNOTIFY>();
+    role->name = "Mia";
+    role->signature = "Hello.";
+    user->OnPBRoleInfoNOTIFY(role);
+    std::vector<int32_t> events;
+    user->AddDelegate("view-1", [&](int32_t type, std::any) { events.push_back(type); });
+
+    tvrprotocol::PBSetRoleNameACK name;
+    name.name = "Noa";
+    Deliver(name);
+    tvrprotocol::PBSetSignatureACK intro;
+    intro.ret = 0;
+    intro.signature = "Tea first.";
+    Deliver(intro);
+    EXPECT_EQ(user->GetRoleName(), "Noa");
+    EXPECT_EQ(user->GetRoleIntro(), "Tea first.");
+    EXPECT_EQ(events, (std::vector<int32_t>{100, 101}));
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ protected:
         role->stamina = std::make_shared<tvrprotocol::PBResourceData>();
         role->stamina->id = 1;
         role->stamina->value = stamina;
-        ModelManager::GetRequired<UserDataModel>()->StandInSetPBRoleInfo(role);
+        ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
     }
     static void SetCafe(int32_t level, int32_t popularityLevel = 3) {
         auto cafe = std::make_shared<tvrprotocol::PBCafeData>();
@@ -293,6 +293,27 @@ TEST_F(GameNotificationCenterTest, StaminaRecord) {
     center->RefreshStaminaFullNotificationData();
     EXPECT_EQ(Center::GetNotificationPrefs(Type::StaminaFull), "");
     EXPECT_TRUE(Pause().empty());
+}
+
+TEST_F(GameNotificationCenterTest, AStaminaUpdateOfThePlayersDataReschedulesTheRecord) {
+    LoadTables();
+    SetRole(90);  // of 100, 360 s a point
+    Create();
+    auto update = [](uint32_t stamina) {
+        auto notice = std::make_shared<tvrprotocol::PBUpdateResourceNOTIFY>();
+        auto entry = std::make_shared<tvrprotocol::PBResourceData>();
+        entry->type = 6;
+        entry->id = 1;
+        entry->value = stamina;
+        notice->resource.push_back(entry);
+        ModelManager::GetRequired<UserDataModel>()->OnPBUpdateResourceNOTIFY(notice);
+    };
+    update(95);
+    auto stored = Center::GetNotificationListFromPrefsByType(Type::StaminaFull);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].FireDelaySeconds(), 1800u) << "five points short";
+    update(100);
+    EXPECT_EQ(Center::GetNotificationPrefs(Type::StaminaFull), "") << "full: nothing to remind of";
 }
 
 TEST_F(GameNotificationCenterTest, MissingRowsKeepTheStoredEntry) {
