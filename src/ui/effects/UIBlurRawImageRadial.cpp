@@ -39,16 +39,19 @@ void UIBlurRawImageRadial::StartEffect(const std::shared_ptr<engine::Texture>& b
     sourceTexture = beforeTexture;
     textureSize = size;
     engine::Ref<UIBlurRawImageRadial> self(this);
-    auto grow = engine::Tweens::Float([this] { return progress; }, [this](float v) { SetProgress(v); }, 1, outDuration);
+    std::shared_ptr<engine::Tweener> grow =
+        engine::Tweens::Float([this] { return progress; }, [this](float v) { SetProgress(v); }, 1, outDuration);
+    if (!grow) return;
     grow->SetTarget(this);
     grow->OnComplete([self, inDuration, onOut, onCompleted] {
         if (!self) return;
         CallIfBound(onOut);
-        if (!self) return;
         UIBlurRawImageRadial* me = self.get();
+        if (!me) return;  // onOut may have ended the view
         if (me->afterTexture) me->sourceTexture = me->afterTexture;
-        auto shrink = engine::Tweens::Float([me] { return me->progress; }, [me](float v) { me->SetProgress(v); }, 0,
-                                            inDuration);
+        std::shared_ptr<engine::Tweener> shrink = engine::Tweens::Float(
+            [me] { return me->progress; }, [me](float v) { me->SetProgress(v); }, 0, inDuration);
+        if (!shrink) return;
         shrink->SetTarget(me);
         shrink->OnComplete([self, onCompleted] {
             if (self) self->ReleaseTempRemderTexture();

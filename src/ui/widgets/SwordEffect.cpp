@@ -53,9 +53,9 @@ engine::Routine Draw(engine::Ref<SwordEffect> self, float interval1, float inter
 
 SwordEffect::SwordEffect() { HOTFIX_CTOR(SwordEffect, 0); }
 
-engine::Routine SwordEffect::draw(float interval1, float interval2) {
-    HOTFIX_FN(SwordEffect, draw, 0, interval1, interval2);
-    return Draw(this, interval1, interval2);
+engine::Routine SwordEffect::draw(float firstInterval, float secondInterval) {
+    HOTFIX_FN(SwordEffect, draw, 0, firstInterval, secondInterval);
+    return Draw(this, firstInterval, secondInterval);
 }
 
 void SwordEffect::Awake() {

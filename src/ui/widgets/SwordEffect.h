@@ -16,7 +16,7 @@ public:
     SwordEffect();
 
     // The drawing routine (started with interval1 and interval2 when the component starts).
-    engine::Routine draw(float interval1, float interval2);
+    engine::Routine draw(float firstInterval, float secondInterval);
     static void RegisterComponent();
 
     engine::Ref<engine::Animator> myAnimator;
