@@ -20,6 +20,7 @@
 #include "net/sdk/KestrelSDKAgent.h"
 #include "script/LuaManager.h"
 #include "ui/effects/UICameraBlur.h"
+#include "ui/effects/UIEffectComponents.h"
 
 namespace app {
 
@@ -45,6 +46,7 @@ const char* StateName(client::EGAMESTATE s) {
 // before the first frame so that the launch finds them.
 void LoadStartupObjects() {
     client::UICameraBlur::RegisterComponent();
+    client::UIEffectComponents::RegisterAll();  // the effect components view templates carry
     client::PrivilegeLabel::RegisterComponentType();  // before the icon templates load
     client::AudioManager::RegisterComponent();
     const engine::AssetEntry* entry = engine::AssetStore::Manifest().FindResource("Scenes/Startup");

@@ -11,6 +11,7 @@
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "ui/UIHooks.h"
+#include "ui/widgets/VibrateScript.h"
 
 namespace client {
 
@@ -28,6 +29,12 @@ void NetHooks::Install() {
         return agent ? agent->GetVelmoSubChannelID() : 0;
     });
     LaunchStateManager::sAnalysisPointHook.Install([](const std::string& ty) { return AnalysisUtility::SendPoint(ty); });
+    VibrateScript::sVibrateHook.Install([](const std::vector<int64_t>& pattern, int32_t repeat) {
+        if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->Vibrate(pattern, repeat);
+    });
+    VibrateScript::sStopVibrateHook.Install([] {
+        if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->StopVibrate();
+    });
     // The SDK stand-in's own lines go to the client log.
     platform::KestrelSDK::SetLogSink([](engine::LogType type, const std::string& line) {
         if (type == engine::LogType::Error)

@@ -227,7 +227,9 @@ TEST_F(DrawUIOnMeshRenderTest, AMissingTargetOrHolderIsLoggedAndTheMeshStays) {
         Frames(1);
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, c.error), 1);
         EXPECT_EQ(renderer->sharedMaterial(), shown);
-        if (!c.holder) EXPECT_EQ(shown, own);
+        if (!c.holder) {
+            EXPECT_EQ(shown, own);
+        }
         EXPECT_EQ(camera->targetTexture(), drawer->rt) << "the canvas still renders into its texture";
         engine::DestroyImmediate(drawer->gameObject());
         engine::DestroyImmediate(GameObject::Find("Room"));

@@ -196,7 +196,7 @@ TEST_F(SwordTest, StrokesComeSlowlyThenInABurstAndTheTreeBelowTheRootGoes) {
     EXPECT_TRUE(GameObject::Find("Game")) << "the root survives";
 
     // The closing effect is a copy that lives 3 seconds.
-    GameObject* burst = GameObject::Find("Burst(Clone)");
+    GameObject* burst = GameObject::Find("Burst(Clone)", true);
     ASSERT_TRUE(burst);
     engine::Ref<GameObject> burstRef(burst);
     Frames(280, 0.01f);
