@@ -17,6 +17,7 @@
 #include "engine/Template.h"
 #include "features/player/PrivilegeLabel.h"
 #include "features/audio/AudioManager.h"
+#include "features/charactermodel/Live2DComponent.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "script/LuaManager.h"
 #include "ui/effects/UICameraBlur.h"
@@ -49,6 +50,7 @@ void LoadStartupObjects() {
     client::UIEffectComponents::RegisterAll();  // the effect components view templates carry
     client::PrivilegeLabel::RegisterComponentType();  // before the icon templates load
     client::AudioManager::RegisterComponent();
+    client::Live2DComponent::RegisterComponentType();  // before the character templates load
     const engine::AssetEntry* entry = engine::AssetStore::Manifest().FindResource("Scenes/Startup");
     if (!entry) {
         std::fprintf(stderr, "client: the package has no start-up scene \"Scenes/Startup\"\n");

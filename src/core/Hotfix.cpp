@@ -97,7 +97,10 @@ std::string DescribeValue(const Value& value) {
     }
     if (std::holds_alternative<bool>(s)) return "a boolean";
     if (std::holds_alternative<std::string>(s)) return "a string";
-    if (auto* o = std::get_if<ObjectRef>(&s)) return o->type ? "an object of " + o->type->name : "an object";
+    if (auto* o = std::get_if<ObjectRef>(&s)) {
+        const std::string kind = o->Destroyed() ? "a destroyed object" : "an object";
+        return o->type ? kind + " of " + o->type->name : kind;
+    }
     if (std::holds_alternative<std::shared_ptr<Function>>(s)) return "a function";
     if (std::holds_alternative<std::shared_ptr<const Table>>(s)) return "a table";
     return "nil";
@@ -182,10 +185,13 @@ ObjectRef MakeObjectRef(void* object, const TypeInfo& type, std::shared_ptr<void
             object = own;
         }
     }
-    return ObjectRef{object, described, std::move(owner)};
+    ObjectRef ref{object, described, std::move(owner)};
+    if (object && described->lifetimeOf) ref.alive = described->lifetimeOf(object);
+    return ref;
 }
 
 void* ObjectAs(const ObjectRef& object, const TypeInfo& type) {
+    if (object.Destroyed()) return nullptr;
     void* p = object.ptr;
     for (const TypeInfo* t = object.type; t && p; t = t->base) {
         if (t == &type) return p;

@@ -87,11 +87,22 @@ struct TypeInfo;
 
 // A program object handed to a script: its address, its type, and, when the program shares
 // ownership (std::shared_ptr), the owner that keeps it alive while the script holds it. Without
-// an owner the address is valid for the call that handed it over.
+// an owner the address is valid for the call that handed it over, unless the object is watched:
+// `alive` turns false when the object is destroyed (an engine object's lifetime flag), and from
+// then on the script's uses of it are errors and it converts to no object at all. Lua-driven
+// components hand themselves to their scripts so, because a script may keep its `self`.
 struct ObjectRef {
+    ObjectRef() = default;
+    ObjectRef(void* object, const TypeInfo* objectType, std::shared_ptr<void> objectOwner = {},
+              std::shared_ptr<const std::atomic<bool>> objectAlive = {})
+        : ptr(object), type(objectType), owner(std::move(objectOwner)), alive(std::move(objectAlive)) {}
+
+    bool Destroyed() const { return alive && !alive->load(std::memory_order_acquire); }
+
     void* ptr = nullptr;
     const TypeInfo* type = nullptr;
     std::shared_ptr<void> owner;
+    std::shared_ptr<const std::atomic<bool>> alive;
 };
 
 // A callable crossing the boundary in either direction (a program callback given to a script,
@@ -169,6 +180,10 @@ struct TypeInfo {
     // For a polymorphic base: the type record of the object's own type, with `object` changed to
     // its address as that type; null when that type has none (the base's record then serves).
     const TypeInfo* (*dynamicType)(void*& object) = nullptr;
+    // For a type whose objects the program destroys while a script may still hold them (the
+    // engine's objects): the flag of `object` that turns false when it is destroyed. Every
+    // reference to such an object that MakeObjectRef makes is watched by it (ObjectRef::alive).
+    std::shared_ptr<const std::atomic<bool>> (*lifetimeOf)(void* object) = nullptr;
     const MemberInfo* Find(std::string_view member) const;
     const MethodInfo* FindMethod(std::string_view method) const;
     const MemberInfo* FindStatic(std::string_view member) const;
@@ -256,10 +271,11 @@ public:
 std::string DescribeValue(const Value& value);
 
 // A program object as a script sees it: described by its own type when its static type resolves
-// one (TypeInfo::dynamicType), else by the static type.
+// one (TypeInfo::dynamicType), else by the static type; watched when that type says how
+// (TypeInfo::lifetimeOf).
 ObjectRef MakeObjectRef(void* object, const TypeInfo& type, std::shared_ptr<void> owner);
 // The object's address as `type`: its own type or one of its bases (TypeInfo::base); null when
-// the object is neither.
+// the object is neither, or has been destroyed.
 void* ObjectAs(const ObjectRef& object, const TypeInfo& type);
 
 struct Slot {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -19,6 +22,22 @@ std::vector<Camera*>& All() {
 constexpr float kDeg2Rad = 3.14159265358979323846f / 180.0f;
 
 bool Usable(const Camera* c) { return c->IsAlive() && c->isActiveAndEnabled(); }
+
+struct PassEntry {
+    int handle;
+    int generation;  // the engine run that added it
+    std::shared_ptr<Camera::PassCallback> callback;
+};
+
+struct Passes {
+    std::vector<PassEntry> entries;
+    int nextHandle = 1;
+};
+
+Passes& P() {
+    static auto* passes = new Passes;
+    return *passes;
+}
 
 }  // namespace
 
@@ -38,6 +57,38 @@ std::vector<Camera*> Camera::allCameras() {
         if (Usable(c)) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->mDepth < b->mDepth; });
     return out;
+}
+
+int Camera::AddAfterScenePass(PassCallback callback) {
+    Passes& p = P();
+    const int handle = p.nextHandle;
+    p.nextHandle = handle == std::numeric_limits<int>::max() ? 1 : handle + 1;
+    p.entries.push_back({handle, Engine::generation(), std::make_shared<PassCallback>(std::move(callback))});
+    return handle;
+}
+
+void Camera::RemoveAfterScenePass(int handle) {
+    std::erase_if(P().entries, [handle](const PassEntry& e) { return e.handle == handle; });
+}
+
+void Camera::Render() {
+    Passes& p = P();
+    const int generation = Engine::generation();
+    std::erase_if(p.entries, [generation](const PassEntry& e) { return e.generation != generation; });
+    // The scene pass draws nothing headless; then the callbacks, on a copy of the list, since a
+    // callback may add or remove callbacks (its own included).
+    const std::vector<PassEntry> entries = p.entries;
+    for (const PassEntry& e : entries) {
+        if (!IsAlive()) return;
+        const bool stillThere = std::any_of(p.entries.begin(), p.entries.end(),
+                                            [&](const PassEntry& x) { return x.handle == e.handle; });
+        if (!stillThere || !*e.callback) continue;
+        try {
+            (*e.callback)(this);
+        } catch (const std::exception& ex) {
+            Debug::LogException(&ex);
+        }
+    }
 }
 
 Rect Camera::pixelRect() const {

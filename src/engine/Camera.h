@@ -4,6 +4,7 @@
 // perspective: fieldOfView degrees high. The viewport rect is a fraction of the screen; pixelRect
 // is the same in screen pixels (origin at the lower left). Headless, nothing is drawn; the
 // arithmetic is real, so screen points convert to and from the scene.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,18 @@ public:
     static Camera* main();
     // Every enabled camera on an active object, by ascending depth (then creation).
     static std::vector<Camera*> allCameras();
+
+    // Code that draws by itself (a character model drawn by its own camera) is called after each
+    // camera's scene pass with that camera, in the order the callbacks were added. The handle
+    // (never 0) removes the callback; removing an unknown handle does nothing. A callback added or
+    // removed during a pass counts from the next camera on; a new engine run forgets them all.
+    using PassCallback = std::function<void(Camera*)>;
+    static int AddAfterScenePass(PassCallback callback);
+    static void RemoveAfterScenePass(int handle);
+
+    // Renders now, whether enabled or not: the scene pass (headless, nothing is drawn), then the
+    // after-pass callbacks. Each frame renders every usable camera by depth (docs/engine.md).
+    void Render();
 
     bool orthographic() const { return mOrthographic; }
     void SetOrthographic(bool value) { mOrthographic = value; }

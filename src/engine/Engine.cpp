@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/Asset.h"
 #include "engine/AssetStore.h"
+#include "engine/Camera.h"
 #include "engine/CanvasUpdate.h"
 #include "engine/Debug.h"
 #include "engine/EngineCore.h"
@@ -374,8 +375,13 @@ void EngineCore::EndOfFrame() {
     });
     for (const State::TimedDestroy& t : due) QueueDestroy(t.object);
     drain();
-    // The UI lays out and builds its meshes as the frame would be drawn.
-    if (s.inFrame) CanvasUpdate::Perform();
+    if (s.inFrame) {
+        // The UI lays out and builds its meshes as the frame would be drawn; then the cameras
+        // draw, by depth (a camera a pass turns off or destroys no longer draws).
+        CanvasUpdate::Perform();
+        for (Camera* camera : Camera::allCameras())
+            if (camera->IsAlive() && camera->isActiveAndEnabled()) camera->Render();
+    }
     Scheduler::EndOfFramePass();
     drain();
     std::erase_if(s.behaviours, [](Behaviour* b) { return !b->IsAlive(); });

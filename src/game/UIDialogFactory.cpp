@@ -13,6 +13,8 @@
 #include "net/login/LoginBoardView.h"
 #include "net/login/LoginQueueView.h"
 #include "net/login/LoginView.h"
+#include "script/LuaBehaviour.h"
+#include "script/LuaView.h"
 #include "ui/framework/UIDialog.h"
 #include "ui/framework/UIPaths.h"
 
@@ -34,6 +36,9 @@ void UIDialogFactory::Install() {
     Fill<LoginQueueView>(UIPaths::UI_LOGIN_QUEUE);
     Fill<LobbyView>(UIPaths::UI_LOBBY);
     Fill<TutorialView>(UIPaths::UI_TUTORIAL);
+    Fill<LuaView>(UIPaths::UI_LuaDialog);
+    // The Lua-driven components that view templates may carry.
+    LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });
 
     UIDialog::Services services;

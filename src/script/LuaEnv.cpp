@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/Log.h"
+#include "script/EngineBinding.h"
 #include "script/LuaBridge.h"
 #include "script/LuaHotfix.h"
 #include "script/LuaPattern.h"
@@ -282,6 +283,7 @@ int Setup(lua_State* L) {
 }  // namespace
 
 LuaEnv::LuaEnv(size_t memoryLimit) : mState(std::make_shared<LuaState>()) {
+    EngineBinding::Expose();
     mState->memoryLimit = memoryLimit;
     mState->thread = std::this_thread::get_id();
     mState->clock = ThreadProcessorTime;

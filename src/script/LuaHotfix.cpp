@@ -89,6 +89,7 @@ int Install(lua_State* L) {
 int CallBase(lua_State* L) {
     auto* o = static_cast<ObjectRef*>(luaL_testudata(L, lua_upvalueindex(1), kBase));
     std::string method = std::string("BaseProxy_") + lua_tostring(L, lua_upvalueindex(2));
+    if (o->Destroyed()) throw ScriptError("attempt to use a destroyed " + o->type->name + " (its object is gone)");
     const hotfix::MethodInfo* proxy = o->type->FindMethod(method);
     if (!proxy) throw ScriptError(o->type->name + " has no " + method + " that scripts may call");
     ObjectRef keep = *o;

@@ -65,12 +65,18 @@ int Destroy(lua_State* L) {
     return 0;
 }
 
+// A script that kept a watched object past its destruction.
+[[noreturn]] void Destroyed(const ObjectRef& o) {
+    throw ScriptError("attempt to use a destroyed " + o.type->name + " (its object is gone)");
+}
+
 int CallMethod(lua_State* L) {
     auto* type = static_cast<const TypeInfo*>(lua_touserdata(L, lua_upvalueindex(1)));
     std::string name = lua_tostring(L, lua_upvalueindex(2));
     const ObjectRef* self = LuaValue::ToObject(L, 1);
     if (!self || self->type != type || !self->ptr)
         throw ScriptError("method " + name + " of " + type->name + " needs its object: call it as obj:" + name + "(...)");
+    if (self->Destroyed()) Destroyed(*self);
     ObjectRef keep = *self;  // holds a shared owner for the call
     const MethodInfo* method = type->FindMethod(name);
     return LuaValue::PushAll(L, LuaValue::CallProgram(L, *method, keep.ptr, LuaValue::ReadArgs(L, 2), type->name + ":" + name));
@@ -82,6 +88,7 @@ int ObjectIndex(lua_State* L) {
         lua_pushnil(L);
         return 1;
     }
+    if (o->Destroyed()) Destroyed(*o);
     std::string key = lua_tostring(L, 2);
     if (const MemberInfo* m = o->type->Find(key)) {
         LuaValue::Push(L, m->get(o->ptr));
@@ -99,6 +106,7 @@ int ObjectIndex(lua_State* L) {
 
 int ObjectNewIndex(lua_State* L) {
     const ObjectRef* o = LuaValue::ToObject(L, 1);
+    if (o->Destroyed()) Destroyed(*o);
     if (lua_type(L, 2) != LUA_TSTRING) throw ScriptError(o->type->name + " has only named members");
     std::string key = lua_tostring(L, 2);
     const MemberInfo* m = o->type->Find(key);
@@ -117,7 +125,10 @@ int ObjectEq(lua_State* L) {
 
 int ObjectToString(lua_State* L) {
     const ObjectRef* o = LuaValue::ToObject(L, 1);
-    lua_pushfstring(L, "%s: %p", o->type->name.c_str(), o->ptr);
+    if (o->Destroyed())
+        lua_pushfstring(L, "%s: destroyed", o->type->name.c_str());
+    else
+        lua_pushfstring(L, "%s: %p", o->type->name.c_str(), o->ptr);
     return 1;
 }
 

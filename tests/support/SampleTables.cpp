@@ -28,6 +28,7 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 6u}, {3, "uilogin_board"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10006u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 7u}, {3, "UIQueue_popup"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10007u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8u}, {3, "uitutorial"}, {5, 800u}, {6, 3u}, {8, 10008u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 39u}, {3, "UILuaDialog"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10039u}});
     // Result codes: id 2, code 3, kind 4 (0 box, 1 box and restart, 2 tip), text 5.
     tables.Table("error_code.bytes").AddRow({{2, 1u}, {3, 2u}, {4, 1u}, {5, 701u}});
     tables.Table("error_code.bytes").AddRow({{2, 2u}, {3, 11u}, {4, 2u}, {5, 700u}});

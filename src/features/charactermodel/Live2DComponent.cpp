@@ -2,6 +2,7 @@
 
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
+#include "engine/AssetFieldCodec.h"
 #include "engine/ComponentFactory.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -13,13 +14,16 @@ namespace client {
 
 Live2DComponent::Live2DComponent() { HOTFIX_CTOR(Live2DComponent, 0); }
 
-Live2DComponent::~Live2DComponent() = default;
+Live2DComponent::~Live2DComponent() {
+    if (mPassHandle) engine::Camera::RemoveAfterScenePass(mPassHandle);
+}
 
 void Live2DComponent::RegisterComponentType() {
     HOTFIX_STATIC_VOID(Live2DComponent, RegisterComponentType, 0);
     engine::ComponentFactory::Register<Live2DComponent>("Live2DComponent")
         .Field("m_ModelMoc", &Live2DComponent::m_ModelMoc)
         .Field("m_ModelJson", &Live2DComponent::m_ModelJson)
+        .Field("m_Textures", &Live2DComponent::m_Textures)
         .Field("m_Expressions", &Live2DComponent::m_Expressions)
         .Field("m_Motions", &Live2DComponent::m_Motions)
         .Field("m_Physics", &Live2DComponent::m_Physics)
@@ -190,6 +194,18 @@ void Live2DComponent::Awake() {
     mAudioCtrl->Init(model);
     mPhysCtrl = std::make_unique<Live2DPhysicsControl>();
     mPhysCtrl->Init(model, m_Physics);
+}
+
+void Live2DComponent::OnEnable() {
+    HOTFIX_VOID(Live2DComponent, OnEnable, 0);
+    if (!mPassHandle)
+        mPassHandle = engine::Camera::AddAfterScenePass([this](engine::Camera* camera) { OnCameraPass(camera); });
+}
+
+void Live2DComponent::OnDisable() {
+    HOTFIX_VOID(Live2DComponent, OnDisable, 0);
+    engine::Camera::RemoveAfterScenePass(mPassHandle);
+    mPassHandle = 0;
 }
 
 void Live2DComponent::Update() {

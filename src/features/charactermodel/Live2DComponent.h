@@ -89,8 +89,9 @@ public:
     static std::string& DecryptBytes(std::string& bytes);
     static std::string Bytes2String(const std::string& bytes);
 
-    // The draw that follows each camera's scene pass: only mRenderCam draws, and only a model in
-    // the runtime's immediate render mode, with local-to-world × the projection.
+    // The draw that follows each camera's scene pass (the engine calls it while the component is
+    // enabled): only mRenderCam draws, and only a model in the runtime's immediate render mode,
+    // with local-to-world × the projection.
     void OnCameraPass(engine::Camera* camera);
 
     std::shared_ptr<engine::TextAsset> m_ModelMoc;
@@ -122,7 +123,9 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     static engine::Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
@@ -137,6 +140,7 @@ private:
     std::shared_ptr<ModelSettingJson> mModelSetting;
     engine::Matrix4x4 mOrthoMatrix = engine::Matrix4x4::identity();
     engine::Ref<engine::Camera> mRenderCam;
+    int mPassHandle = 0;  // the after-pass callback while enabled
 };
 
 }  // namespace client

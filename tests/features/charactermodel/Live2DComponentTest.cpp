@@ -285,6 +285,62 @@ TEST_F(Live2DComponents, OnlyItsRenderCameraDrawsItAndOnlyInImmediateMode) {
     EXPECT_EQ(loose->GetLive2DModel()->getDrawCount(), 0);
 }
 
+// As under the render holders: each holder's camera draws its own model once a frame, after
+// the frame's updates; the other cameras that render draw nothing of it.
+TEST_F(Live2DComponents, EachFrameTheEngineDrawsItAfterItsOwnCamerasPass) {
+    struct Holder {
+        GameObject* go;
+        engine::Camera* cam;
+        Live2DComponent* model;
+    };
+    auto makeHolder = [&](const std::string& name, float depth) {
+        GameObject* go = GameObject::Create(name);
+        GameObject* camGo = GameObject::Create(name + " camera");
+        camGo->transform()->SetParent(go->transform(), false);
+        auto* cam = camGo->AddComponent<engine::Camera>();
+        cam->SetDepth(depth);
+        return Holder{go, cam, MakeModel(name + " model", "Chara.moc", go)};
+    };
+    Holder a = makeHolder("a", 1);
+    Holder b = makeHolder("b", -1);
+    GameObject::Create("scene camera")->AddComponent<engine::Camera>();
+    auto draws = [](const Holder& h) { return h.model->GetLive2DModel()->getDrawCount(); };
+
+    Frames(1);
+    EXPECT_EQ(draws(a), 1) << "the camera found in the frame's update draws at its end";
+    EXPECT_EQ(draws(b), 1);
+    const float x = a.model->GetLive2DModel()->getLastDrawMatrix()(0, 3);
+    a.model->transform()->SetLocalPosition({5, 0, 0});
+    Frames(2);
+    EXPECT_EQ(draws(a), 3);
+    EXPECT_EQ(draws(b), 3);
+    EXPECT_FLOAT_EQ(a.model->GetLive2DModel()->getLastDrawMatrix()(0, 3), x + 5) << "drawn where it is now";
+
+    // Off and on again: drawn once a frame, not twice.
+    a.model->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(draws(a), 3);
+    a.model->SetEnabled(true);
+    a.go->SetActive(false);
+    a.go->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(draws(a), 4);
+    // A camera that does not render draws nothing; the model still updates.
+    a.cam->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(draws(a), 4);
+    EXPECT_EQ(draws(b), 6);
+    a.cam->Render();
+    EXPECT_EQ(draws(a), 5) << "a camera rendered by hand draws it too";
+
+    // A destroyed model is forgotten; the others go on.
+    engine::Destroy(b.model->gameObject());
+    a.cam->SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(draws(a), 7);
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(Live2DComponents, TheHeroinesModelsGoToTheDressUpFeature) {
     struct Case {
         uint32_t assetId;

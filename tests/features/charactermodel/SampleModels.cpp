@@ -84,12 +84,19 @@ const char* kMotion = R"({
 }
 )";
 
+// The two textures the settings name (face and arms): small single-colour sheets.
+const char* kTexture0 = R"({"name": "texture_00", "width": 256, "height": 256, "color": "#F5DCCB"}
+)";
+const char* kTexture1 = R"({"name": "texture_01", "width": 256, "height": 256, "color": "#3A2A4F"}
+)";
+
 // The object template of asset 118; its files are built-in resources under Live2D/NvZhu/.
 const char* kTemplate = R"({
   "name": "NvZhu",
   "components": [{"type": "Live2DComponent", "fields": {
     "m_ModelMoc": {"resource": "Live2D/NvZhu/NvZhu.moc"},
     "m_ModelJson": {"resource": "Live2D/NvZhu/NvZhu.model.json"},
+    "m_Textures": [{"resource": "Live2D/NvZhu/texture_00"}, {"resource": "Live2D/NvZhu/texture_01"}],
     "m_Expressions": [{"resource": "Live2D/NvZhu/F01.exp.json"}],
     "m_Motions": [{"resource": "Live2D/NvZhu/Idle_01.mtn"}],
     "m_Physics": null
@@ -116,6 +123,8 @@ std::vector<std::pair<std::string, std::string>> SampleModelFiles() {
             {dir + "NvZhu.model.json", kSettings},
             {dir + "F01.exp.json", kExpression},
             {dir + "motions/Idle_01.mtn", kMotion},
+            {dir + "NvZhu.1024/texture_00.json", kTexture0},
+            {dir + "NvZhu.1024/texture_01.json", kTexture1},
             {dir + "NvZhu.json", kTemplate}};
 }
 

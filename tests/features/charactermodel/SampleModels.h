@@ -1,7 +1,8 @@
 #pragma once
 // The sample package's character model, our own: the heroine's full model ("NvZhu.moc", asset
-// 118) with its settings, one expression and one motion, under Assets/live2d/nvzhu/. The model
-// file is written scrambled with the build's XOR_BYTE, as the asset pipeline delivers it.
+// 118) with its settings, two textures, one expression and one motion, under
+// Assets/live2d/nvzhu/. The model file is written scrambled with the build's XOR_BYTE, as the
+// asset pipeline delivers it.
 //     build/tools/make_sample_models data
 #include <string>
 #include <utility>

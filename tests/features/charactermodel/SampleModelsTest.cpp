@@ -99,6 +99,17 @@ TEST_F(SampleModels, TheHeroineComesThroughTheAssetManagerAndLoads) {
     EXPECT_EQ(copy->layer(), 8);
     EXPECT_EQ(c->CharacterType, client::Live2DCharacterType::Woman);
     EXPECT_FLOAT_EQ(m->getCanvasWidth(), 800);
+    // The two textures the settings name, bound as texture numbers 0 and 1.
+    ASSERT_NE(c->GetModelSettingJson(), nullptr);
+    EXPECT_EQ(c->GetModelSettingJson()->mListTexture.size(), 2u);
+    ASSERT_EQ(c->m_Textures.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(c->m_Textures[i], nullptr);
+        EXPECT_EQ(c->m_Textures[i]->name(), "texture_0" + std::to_string(i));
+        EXPECT_EQ(c->m_Textures[i]->width(), 256);
+        EXPECT_EQ(m->getTexture(i), c->m_Textures[i].get());
+    }
     ASSERT_NE(c->GetModelSettingJson(), nullptr);
     EXPECT_EQ(c->GetModelSettingJson()->mModelFile, "NvZhu.moc");
     EXPECT_FLOAT_EQ(m->getParamFloat("PARAM_MOUTH_FORM"), 0.5f);

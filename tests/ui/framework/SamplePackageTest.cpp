@@ -54,7 +54,7 @@ TEST_F(SamplePackageTest, EveryViewOfTheLaunchAndLoginHasARowAndATemplateOfItsNa
     ASSERT_TRUE(testsupport::TableFixture::LoadTemplates());
     ASSERT_NE(TemplateManager::GetInstance()->GetUIConfig("ui_default"), nullptr);
     for (const char* name : {"ui_login", "uilogin_board", "UIQueue_popup", "ui_lobby", "uitutorial", "ui_msgbox",
-                             "uimsgbox_ok"}) {
+                             "uimsgbox_ok", "UILuaDialog"}) {
         SCOPED_TRACE(name);
         const tvrtemplate::UICONFIG* row = TemplateManager::GetInstance()->GetUIConfig(name);
         ASSERT_NE(row, nullptr);

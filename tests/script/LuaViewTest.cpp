@@ -1,0 +1,396 @@
+// Views written in Lua: "UILuaDialog" opened through the view manager with a script name, on the
+// sample package's template (a text and a button).
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Hotfix.h"
+#include "engine/Button.h"
+#include "engine/Instantiate.h"
+#include "engine/PointerDriver.h"
+#include "engine/Text.h"
+#include "script/LuaManager.h"
+#include "script/LuaView.h"
+#include "support/TempDir.h"
+#include "ui/framework/UIPaths.h"
+#include "ui/framework/ViewFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace client;
+using List = std::vector<std::string>;
+
+// The view with its fields in reach of the test.
+class ProbeLuaView : public LuaView {
+public:
+    using LuaView::scriptEnv;
+    using UIDialog::mInitParam;
+    using UIDialog::mViewInited;
+};
+
+std::string SampleTemplate() {
+    const char* source = std::getenv("QVN_SOURCE_DIR");
+    if (!source) return "";
+    std::ifstream in(fs::path(source) / "data" / "Assets" / "ui" / "UILuaDialog.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class LuaViewTest : public uitest::ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        mScripts = fs::path(mPersistent) / "qvn_scripts";
+        UIPaths::SetDialogFactory(UIPaths::UI_LuaDialog,
+                                  [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<ProbeLuaView>(); });
+        // Several at once, so that two views can run one script.
+        testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
+                                {.id = 39, .name = "UILuaDialog", .property = 1, .sortBase = 300, .type = 4, .asset = 520});
+        const std::string json = SampleTemplate();
+        ASSERT_FALSE(json.empty()) << "QVN_SOURCE_DIR is not set";
+        mViews->Template(520, "UILuaDialog", json);
+        Start();
+        Env().DoString("journal = {} function note(s) journal[#journal + 1] = tostring(s) end");
+    }
+    void TearDown() override {
+        ViewTest::TearDown();  // the views go while the host is there
+        UIPaths::SetDialogFactory(UIPaths::UI_LuaDialog, nullptr);
+        LuaManager::DeleteSelf();
+        hotfix::Registry::ClearAll();
+    }
+
+    void Script(const std::string& name, const std::string& text) { testsupport::WriteFile(mScripts / (name + ".lua"), text); }
+    lua::LuaEnv& Env() { return *LuaManager::GetInstance()->LuaEnv(); }
+    List Notes() {
+        List out;
+        const hotfix::Value journal = Env().Global().Get("journal");
+        if (const hotfix::Table* t = journal.AsTable())
+            for (const hotfix::Value& v : t->array) out.push_back(v.AsString());
+        return out;
+    }
+    List Errors() {
+        List out;
+        for (const auto& line : Console())
+            if (line.type == engine::LogType::Error || line.type == engine::LogType::Exception)
+                out.push_back(line.text.substr(0, line.text.find("\r\n")));
+        return out;
+    }
+    // The built Lua views, in the order they were opened.
+    std::vector<ProbeLuaView*> Views() {
+        std::vector<ProbeLuaView*> out;
+        for (UILogicView* view : ui()->GetViewList())
+            if (auto* lua = view ? dynamic_cast<ProbeLuaView*>(view->uiDialog()) : nullptr) out.push_back(lua);
+        return out;
+    }
+    // Closes the view as a script would, and lets the next full-screen view take it away.
+    void CloseAndRebuild(ProbeLuaView* view) {
+        engine::Ref<engine::GameObject> object(view->gameObject());
+        view->CloseViewInstance();
+        ui()->Show("uimall_main", std::any());
+        EXPECT_TRUE(StepUntil([&] { return !object; }));
+    }
+    // The manager's record of the view: whether it is still to be shown.
+    bool Shown(const ProbeLuaView* view) {
+        for (UILogicView* logic : ui()->GetViewList())
+            if (logic && logic->uiDialog() == view) return logic->CheckStatus(EViewStatus::REQUIRE_SHOW);
+        return false;
+    }
+    // Opens the view and steps until it is built.
+    ProbeLuaView* Open(std::any param) {
+        const size_t before = Views().size();
+        ui()->Show(UIPaths::UI_LuaDialog, std::move(param));
+        EXPECT_TRUE(StepUntil([&] { return Views().size() > before; }));
+        return Views().size() > before ? Views().back() : nullptr;
+    }
+
+    fs::path mScripts;
+};
+
+TEST_F(LuaViewTest, TheOpenParameterNamesTheScriptWhoseInitRunsAfterItsStepsAreRead) {
+    Script("Sample/Dialog", R"(
+        note("file, self " .. tostring(self ~= nil))
+        local ok, where = pcall(function() error("here") end)
+        note(where)
+        function Start() note("Start") end
+        function Update()
+            n = (n or 0) + 1
+            note("Update " .. n)
+            if n == 2 then self:CloseViewInstance() end
+        end
+        function OnDestroy() note("OnDestroy") end
+        function Init()
+            note("Init: text " .. tostring(self:GetItem("Text") ~= nil) .. ", button " ..
+                 tostring(self:GetItem("Button") ~= nil) .. ", none " .. tostring(self:GetItem("None") ~= nil))
+            -- Read before Init ran: the view keeps the first ones.
+            function Start() note("late Start") end
+            function Update() note("late Update") end
+        end
+    )");
+    ProbeLuaView* view = Open(std::string("Sample/Dialog"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Notes(), (List{"file, self true", R"([string "LuaView"]:3: here)", "Init: text true, button true, none false"}));
+    Frames(3);
+    EXPECT_EQ(Notes(), (List{"file, self true", R"([string "LuaView"]:3: here)", "Init: text true, button true, none false",
+                             "Start", "Update 1", "Update 2", "Update 3"}));
+    // The script closed its view; the next full-screen view takes it away.
+    engine::Ref<engine::GameObject> object(view->gameObject());
+    ui()->Show("uimall_main", std::any());
+    ASSERT_TRUE(StepUntil([&] { return !object; }));
+    EXPECT_EQ(Notes().back(), "OnDestroy");
+    EXPECT_EQ(Errors(), (List{"UILuaDialog: Missing None"}));
+}
+
+TEST_F(LuaViewTest, AnyParameterButANonEmptyTextMakesTheTableAndRunsNothing) {
+    Script("5", "note('ran')");
+    for (std::any param : {std::any(5), std::any(), std::any(std::string())}) {
+        ClearConsole();
+        ProbeLuaView* view = Open(param);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->scriptEnv);
+        hotfix::Value self = view->scriptEnv.Get("self");
+        ASSERT_NE(self.AsObject(), nullptr);
+        EXPECT_EQ(hotfix::FromValue<LuaView*>(self), view);
+        Frames(2);
+        EXPECT_TRUE(Console().empty()) << Console()[0].text;
+    }
+    EXPECT_TRUE(Notes().empty());
+}
+
+TEST_F(LuaViewTest, AViewsGlobalsAreItsOwn) {
+    Script("Sample/Own", R"(
+        function Init() note("x was " .. tostring(x)) x = 1 end
+        function Update() x = x + 1 note("x " .. x) end
+    )");
+    ui()->Show(UIPaths::UI_LuaDialog, std::string("Sample/Own"));
+    ui()->Show(UIPaths::UI_LuaDialog, std::string("Sample/Own"));
+    ASSERT_TRUE(StepUntil([&] { return Views().size() == 2; }));
+    EXPECT_EQ(Notes(), (List{"x was nil", "x was nil"}));
+    Frames(2);
+    EXPECT_EQ(Notes(), (List{"x was nil", "x was nil", "x 2", "x 2", "x 3", "x 3"}));
+    EXPECT_TRUE(Env().Global().Get("x").IsNil());
+}
+
+TEST_F(LuaViewTest, TheBaseStepsRunOnlyThroughTheirProxies) {
+    Script("Sample/Plain", "function Start() end function OnDestroy() note('OnDestroy') end");
+    Script("Sample/Based", R"(
+        function Init() self:BaseProxy_Init("kept") end
+        function Start() self:BaseProxy_Start() end
+        function OnDestroy()
+            note("OnDestroy")
+            hotfix.base(self):OnDestroy()
+            _G.kept = self
+        end
+    )");
+    // The base's destruction step closes the view: seen as a call of its Close.
+    Env().DoString(R"(hotfix.install(client.UIDialog, "Close", function(self) note("Close " .. tostring(self)) end))");
+    engine::GameObject* prefab = engine::GameObject::Create("prefab");
+    for (const char* script : {"Sample/Plain", "Sample/Based"}) {
+        SCOPED_TRACE(script);
+        const bool based = std::string(script) == "Sample/Based";
+        ProbeLuaView* view = Open(std::string(script));
+        ASSERT_NE(view, nullptr);
+        Frames(1);
+        EXPECT_EQ(view->mViewInited, based);
+        EXPECT_EQ(view->mInitParam.has_value(), based);
+        if (based) {
+            EXPECT_EQ(std::any_cast<std::string>(view->mInitParam), "kept");
+        }
+        // What the view instantiated goes with it only through the base's destruction step.
+        engine::Ref<engine::GameObject> made(view->InstantiateGameObject(prefab, nullptr));
+        std::ostringstream address;
+        address << static_cast<const void*>(static_cast<UIDialog*>(view));
+        const std::string closed = "Close client.UIDialog: " + address.str();
+        Env().DoString("journal = {}");
+        CloseAndRebuild(view);
+        EXPECT_EQ(static_cast<bool>(made), !based);
+        List own;  // other views close too
+        for (const std::string& note : Notes())
+            if (note == "OnDestroy" || note == closed) own.push_back(note);
+        EXPECT_EQ(own, based ? (List{"OnDestroy", closed}) : (List{"OnDestroy"}));
+    }
+    EXPECT_TRUE(Errors().empty());
+    // The view's self kept past its destruction.
+    try {
+        Env().DoString("hotfix.base(kept):Start()");
+        ADD_FAILURE() << "no error";
+    } catch (const lua::LuaException& e) {
+        EXPECT_NE(std::string(e.what()).find("attempt to use a destroyed client.LuaView"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(LuaViewTest, ErrorsOfTheFileAndOfItsInitAreLoggedAndTheViewStays) {
+    Script("Sample/BadInit", "function Update() note('Update') end function Init() error('no init') end");
+    ASSERT_NE(Open(std::string("Sample/BadInit")), nullptr);
+    EXPECT_EQ(Errors(), (List{R"(view: UILuaDialog, exception: [string "LuaView"]:1: no init)"}));
+    Frames(1);
+    EXPECT_EQ(Notes(), (List{"Update"}));
+
+    ClearConsole();
+    ASSERT_NE(Open(std::string("Sample/Missing")), nullptr);
+    auto errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("File not exist:", 0), 0u) << errors[0];
+    const std::string tail = "qvn_scripts/Sample/Missing.lua";
+    EXPECT_EQ(errors[0].substr(errors[0].size() - tail.size()), tail) << errors[0];
+}
+
+TEST_F(LuaViewTest, AScriptFillsItsTextAndClosesItsViewFromItsButton) {
+    Script("Sample/Filled", R"(
+        function Init()
+            local label = self:GetItem("Text"):GetComponent("Text")
+            label.text = "Welcome"
+            note(label.text .. ", " .. self:GetItem("Text").name)
+            note(tostring(self:GetItem("Text"):GetComponent("Button")) .. " " ..
+                 tostring(self:GetItem("Button"):GetComponent("Image")))
+            local clicks = self:GetItem("Button"):GetComponent("Button").onClick
+            local dropped = clicks:AddListener(function() note("dropped") end)
+            clicks:AddListener(function() note("clicked") self:CloseViewInstance() end)
+            clicks:RemoveListener(dropped)
+            _G.keptNode = self:GetItem("Text")
+            _G.keptLabel = label
+            _G.keptClicks = clicks
+        end
+    )");
+    ProbeLuaView* view = Open(std::string("Sample/Filled"));
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* textNode = view->GetItem("Text");
+    engine::GameObject* button = view->GetItem("Button");
+    ASSERT_NE(textNode, nullptr);
+    ASSERT_NE(button, nullptr);
+    auto* label = textNode->GetComponent<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Welcome");
+    EXPECT_EQ(Notes(), (List{"Welcome, Text", "nil nil"}));
+    Frames(1);
+    EXPECT_TRUE(Shown(view));
+
+    engine::PointerDriver finger;
+    finger.Tap(button);
+    EXPECT_EQ(Notes(), (List{"Welcome, Text", "nil nil", "clicked"}));
+    EXPECT_FALSE(Shown(view));
+    EXPECT_TRUE(Errors().empty());
+
+    // Nodes, widgets and events the script kept are refused once the view has gone.
+    engine::Ref<engine::GameObject> object(view->gameObject());
+    ui()->Show("uimall_main", std::any());
+    ASSERT_TRUE(StepUntil([&] { return !object; }));
+    for (const char* use : {"return keptNode.name", "keptLabel.text = 'late'", "keptClicks:RemoveAllListeners()"}) {
+        SCOPED_TRACE(use);
+        try {
+            Env().DoString(use);
+            ADD_FAILURE() << "no error";
+        } catch (const lua::LuaException& e) {
+            EXPECT_NE(std::string(e.what()).find("attempt to use a destroyed engine."), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(LuaViewTest, WidgetMisuseAndListenerErrorsAreScriptErrors) {
+    Script("Sample/Misused", R"(
+        function Init()
+            local label = self:GetItem("Text"):GetComponent("Text")
+            local ok, why = pcall(function() label.text = {} end)
+            note(why)
+            ok, why = pcall(function() return self:GetItem("Text"):GetComponent(7) end)
+            note(why)
+            self:GetItem("Button"):GetComponent("Button").onClick:AddListener(function()
+                note("pressed")
+                error("bad click")
+            end)
+        end
+    )");
+    ProbeLuaView* view = Open(std::string("Sample/Misused"));
+    ASSERT_NE(view, nullptr);
+    const List notes = Notes();
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_NE(notes[0].find("engine.Text.text takes a string; got a table"), std::string::npos) << notes[0];
+    EXPECT_NE(notes[1].find("bad argument #1"), std::string::npos) << notes[1];
+    EXPECT_NE(notes[1].find("string expected, got the integer 7"), std::string::npos) << notes[1];
+    Frames(1);
+
+    // The engine logs the click's error; the next click runs again.
+    engine::GameObject* button = view->GetItem("Button");
+    ASSERT_NE(button, nullptr);
+    engine::PointerDriver finger;
+    finger.Tap(button);
+    finger.Tap(button);
+    EXPECT_EQ(Notes(), (List{notes[0], notes[1], "pressed", "pressed"}));
+    const List errors = Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("bad click"), std::string::npos) << errors[0];
+    EXPECT_TRUE(Shown(view));
+}
+
+TEST_F(LuaViewTest, TheViewsTextAndTapCallsTakeANodeOrItsName) {
+    Script("Sample/Calls", R"(
+        function Init()
+            self:SetItemText(self:GetItem("Text"), 7)
+            note(self:GetItem("Text"):GetComponent("Text").text)
+            self:SetItemText("Text", "Welcome")
+            self:SetItemText("Button", "no text here")
+            self:SetItemText(nil, "nowhere")
+            self:SetItemText("None", "nowhere")
+            for _, call in ipairs({
+                function() self:SetItemText({}, "x") end,
+                function() self:SetItemText("Text", {}) end,
+                function() self:RegisterButtonClick("Button", 5) end,
+            }) do
+                local ok, why = pcall(call)
+                note(why)
+            end
+            self:RegisterButtonClick("Button", function() note("replaced") end)
+            self:RegisterButtonClick(self:GetItem("Button"), function(node)
+                note("tapped " .. node.name)
+                self:RegisterButtonClick(node, function(again)
+                    note("again " .. again.name)
+                    self:RegisterButtonClick("Button", nil)
+                end)
+            end)
+            self:RegisterButtonClick(nil, function() note("never") end)
+            self:RegisterButtonClick("None", function() note("never") end)
+            _G.keptNode = self:GetItem("Button")
+        end
+    )");
+    ProbeLuaView* view = Open(std::string("Sample/Calls"));
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* button = view->GetItem("Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(view->GetItem("Text")->GetComponent<engine::Text>()->text(), "Welcome");
+    const List notes = Notes();
+    ASSERT_EQ(notes.size(), 4u);
+    EXPECT_EQ(notes[0], "7");
+    for (const auto& [note, says] : std::vector<std::pair<std::string, std::string>>{
+             {notes[1], "bad argument #1 to 'client.LuaView:SetItemText' (a string or an object of engine.GameObject expected, got a table)"},
+             {notes[2], "bad argument #2 to 'client.LuaView:SetItemText' (a string expected, got a table)"},
+             {notes[3], "bad argument #2 to 'client.LuaView:RegisterButtonClick' (a function or nil expected, got the integer 5)"}}) {
+        EXPECT_NE(note.find(says), std::string::npos) << note;
+    }
+    EXPECT_EQ(Errors(), (List{"Button is not text!!!", "SetItemText param obj is NULL!!!", "UILuaDialog: Missing None",
+                              "UILuaDialog: Missing None"}));
+    Frames(1);
+
+    // One handler per node: the last one registered takes the tap; nil clears it.
+    ClearConsole();
+    engine::PointerDriver finger;
+    for (int tap = 0; tap < 3; ++tap) finger.Tap(button);
+    const List tapped = Notes();
+    EXPECT_EQ(List(tapped.begin() + 4, tapped.end()), (List{"tapped Button", "again Button"}));
+    EXPECT_TRUE(Errors().empty());
+
+    // A node kept past its view is no node.
+    CloseAndRebuild(view);
+    Script("Sample/Late", "function Init() self:SetItemText(keptNode, 'late') self:RegisterButtonClick(keptNode, print) end");
+    ClearConsole();
+    ASSERT_NE(Open(std::string("Sample/Late")), nullptr);
+    EXPECT_EQ(Errors(), (List{"SetItemText param obj is NULL!!!"}));
+}
+
+}  // namespace
