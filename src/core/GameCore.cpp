@@ -243,6 +243,13 @@ void GameCore::InitPackCfg() {
         mIsSkipDownload = Global::GetBooleanByStr(*v);
     else
         Log::LogError("=== GameCore:InitPackCfg error, constant config not contain [is_skip_download]!");
+    const std::string* url = Find(kv, "share_title_url");
+    mShareTitleUrl = url ? *url : std::string();
+}
+
+std::string GameCore::GetShareTitleUrl() {
+    HOTFIX_STATIC_FN(GameCore, GetShareTitleUrl, 0);
+    return mShareTitleUrl;
 }
 
 std::shared_ptr<CoreVersionInfo> GameCore::GetLocalCoreVersionInfo() {

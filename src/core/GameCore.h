@@ -40,6 +40,8 @@ public:
     static LANGUAGE_TYPE GetLanguageType();
     static bool IsEnableGM();
     static bool IsSkipDownload();
+    // The publisher's page that shares link to ("share_title_url"; empty when the package sets none).
+    static std::string GetShareTitleUrl();
 
     static int32_t MainThreadID();
     static void SetMainThreadID(int32_t id);
@@ -80,6 +82,7 @@ private:
     static inline LANGUAGE_TYPE mLangType = LANGUAGE_TYPE::NONE;
     static inline bool mIsEnableGM = false;
     static inline bool mIsSkipDownload = false;
+    static inline std::string mShareTitleUrl;
     static inline bool mIsAllowMobileNetworkDownload = false;
     static inline bool mIsShowLoginBoard = true;
     static inline std::string mDeviceGUID;

@@ -28,8 +28,9 @@ constexpr KindName kKinds[] = {{AssetKind::Template, "template"},
                                {AssetKind::Bytes, "bytes"},
                                {AssetKind::Shader, "shader"}};
 
-// A file name that stays inside the assets folder: relative, no "..", no empty part.
-bool SafeRelative(const std::string& file) {
+}  // namespace
+
+bool IsSafeAssetFile(const std::string& file) {
     if (file.empty() || file.front() == '/' || file.find('\\') != std::string::npos || file.find(':') != std::string::npos)
         return false;
     std::stringstream parts(file);
@@ -39,7 +40,14 @@ bool SafeRelative(const std::string& file) {
     return file.back() != '/';
 }
 
-}  // namespace
+bool AssetKindFromName(std::string_view name, AssetKind& kind) {
+    for (const auto& k : kKinds)
+        if (name == k.name) {
+            kind = k.kind;
+            return true;
+        }
+    return false;
+}
 
 const char* AssetKindName(AssetKind kind) {
     for (const auto& k : kKinds)
@@ -132,7 +140,7 @@ bool AssetManifest::LoadText(std::string_view text, const std::string& label) {
                 bad("unknown type \"" + type + "\"");
                 continue;
             }
-            if (!e.contains("file") || !e["file"].is_string() || !SafeRelative(e["file"].get<std::string>())) {
+            if (!e.contains("file") || !e["file"].is_string() || !IsSafeAssetFile(e["file"].get<std::string>())) {
                 bad("\"file\" expects a file name inside the assets folder");
                 continue;
             }

@@ -22,6 +22,11 @@ namespace engine {
 
 enum class AssetKind : int { Any, Template, Sprite, Texture, Material, AnimatorController, AudioClip, Scene, Bytes, Shader };
 const char* AssetKindName(AssetKind kind);
+// The kind of a manifest type name ("template", ...); false for any other text.
+bool AssetKindFromName(std::string_view name, AssetKind& kind);
+// A file name that stays inside the assets folder: relative, no "." or ".." part, no empty part,
+// no backslash or drive letter.
+bool IsSafeAssetFile(const std::string& file);
 
 struct AssetEntry {
     int id = 0;              // asset entries; 0 for a built-in resource

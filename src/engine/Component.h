@@ -70,7 +70,7 @@ protected:
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
-    // The immediate-mode GUI pass (GUI.h), once per frame after LateUpdate.
+    // Draws the immediate-mode overlay (engine/GUI.h), once per frame after LateUpdate.
     virtual void OnGUI() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

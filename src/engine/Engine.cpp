@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/Asset.h"
+#include "engine/AssetBundle.h"
 #include "engine/AssetStore.h"
 #include "engine/Camera.h"
 #include "engine/CanvasUpdate.h"
@@ -434,13 +435,12 @@ void EngineCore::UpdatePass(bool late) {
     }
 }
 
-void EngineCore::GuiPass() {
+void EngineCore::GUIPass() {
     GUI::BeginPass();
     for (Behaviour* b : Snapshot()) {
         if (!b->IsAlive() || !b->mStarted || !b->mEnableCalled) continue;
         Guarded([&] { b->OnGUI(); });
     }
-    GUI::EndPass();
 }
 
 // A template's behaviours get no calls.
@@ -457,12 +457,14 @@ void EngineCore::PauseAll(bool paused) {
 // ---------------------------------------------------------------- Engine
 
 void Engine::Reset(ClockMode mode) {
+    AssetBundle::Reset();
     AssetStore::Reset();
     EngineCore::DestroyAll();
     SceneManager::Reset();
     Input::Reset();
     EventSystem::Reset();
     CanvasUpdate::Reset();
+    GUI::Reset();
     State& s = S();
     s.quitting = false;
     ++s.generation;
@@ -499,7 +501,7 @@ void Engine::Step(float realSeconds) {
     Scheduler::InvokePass();
     Scheduler::ResumePass();
     EngineCore::UpdatePass(true);
-    EngineCore::GuiPass();
+    EngineCore::GUIPass();
     s.inFrame = true;
     EngineCore::EndOfFrame();
     s.inFrame = false;

@@ -36,7 +36,7 @@ public:
     // Frame passes.
     static void StartPass();
     static void UpdatePass(bool late);
-    static void GuiPass();
+    static void GUIPass();
     static void EndOfFrame();
     static void QuitAll();
     static void PauseAll(bool paused);

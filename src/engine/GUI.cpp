@@ -2,50 +2,58 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
-
 namespace engine {
 
 namespace {
 
 struct State {
-    int generation = -1;
-    std::vector<Vector2> queued;   // for the next pass
-    std::vector<Vector2> current;  // of the pass under way
-    std::vector<GUIButton> drawn;
+    std::vector<GUILabel> labels;
+    std::vector<GUIButton> buttons;
+    std::vector<Vector2> queued;  // for the next pass
+    std::vector<Vector2> clicks;  // of the pass under way
 };
 
 State& S() {
     static State s;
-    if (s.generation != Engine::generation()) {
-        s = State{};
-        s.generation = Engine::generation();
-    }
     return s;
 }
 
 }  // namespace
 
-bool GUI::Button(Rect position, const std::string& text) {
+void GUI::Label(const Rect& position, const std::string& text, const GUIStyle* style) {
+    GUILabel label;
+    label.position = position;
+    label.text = text;
+    if (style) {
+        label.fontSize = style->fontSize;
+        label.richText = style->richText;
+    }
+    S().labels.push_back(std::move(label));
+}
+
+const std::vector<GUILabel>& GUI::Labels() { return S().labels; }
+
+bool GUI::Button(const Rect& position, const std::string& text) {
     State& s = S();
-    s.drawn.push_back({position, text});
-    auto it = std::find_if(s.current.begin(), s.current.end(), [&](Vector2 p) { return position.Contains(p); });
-    if (it == s.current.end()) return false;
-    s.current.erase(it);
+    s.buttons.push_back({position, text});
+    auto it = std::find_if(s.clicks.begin(), s.clicks.end(), [&](Vector2 p) { return position.Contains(p); });
+    if (it == s.clicks.end()) return false;
+    s.clicks.erase(it);
     return true;
 }
 
 void GUI::QueueClick(Vector2 point) { S().queued.push_back(point); }
 
-const std::vector<GUIButton>& GUI::buttons() { return S().drawn; }
+const std::vector<GUIButton>& GUI::buttons() { return S().buttons; }
 
 void GUI::BeginPass() {
     State& s = S();
-    s.drawn.clear();
-    s.current.swap(s.queued);
+    s.labels.clear();
+    s.buttons.clear();
+    s.clicks.swap(s.queued);
     s.queued.clear();
 }
 
-void GUI::EndPass() { S().current.clear(); }
+void GUI::Reset() { S() = State{}; }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/AssetBundle.h"
 #include "engine/AssetStore.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -129,6 +130,32 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const AssetEntry& e
         // Every root is in place before any wakes.
         for (GameObject* root : roots) EngineCore::Adopt(root, nullptr, false);
         for (GameObject* root : roots) EngineCore::Wake(root);
+        op->Finish();
+    });
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view sceneName, LoadSceneMode mode) {
+    std::optional<AssetEntry> entry = AssetBundle::FindLoadedScene(sceneName);
+    if (entry) return LoadSceneAsync(*entry, mode);
+    Debug::LogError("Scene '" + std::string(sceneName) +
+                    "' couldn't be loaded because it has not been added to the build settings or the AssetBundle has not been loaded.");
+    auto op = std::make_shared<AsyncOperation>();
+    op->Finish("no loaded bundle holds the scene");
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view sceneName) {
+    auto op = std::make_shared<AsyncOperation>();
+    Scene scene = GetSceneByName(sceneName);
+    if (!scene.IsValid() || scene.handle() == kStartScene) {
+        Debug::LogError("Scene to unload is invalid: " + std::string(sceneName));
+        op->Finish("the scene is not loaded");
+        return op;
+    }
+    int handle = scene.handle();
+    AssetStore::Defer(scene.path(), [op, handle] {
+        UnloadScene(Scene(handle));
         op->Finish();
     });
     return op;

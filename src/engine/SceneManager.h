@@ -46,6 +46,12 @@ public:
     // root object not kept across loads goes first and the level-load clock restarts. The
     // operation's error is set when the file could not be loaded.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const AssetEntry& entry, LoadSceneMode mode);
+    // The same for a scene of a loaded asset bundle (AssetBundle.h), by its name or its path. When
+    // no loaded bundle has it: an error, and the operation is done at once with its error set.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view sceneName, LoadSceneMode mode);
+    // Unloads the loaded scene of that name at the start of a later frame (as a load ends). An
+    // unknown name: an error, and the operation is done at once with its error set.
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view sceneName);
     // Destroys the scene's root objects now and forgets it; the start scene cannot be unloaded.
     static bool UnloadScene(Scene scene);
 

@@ -56,12 +56,14 @@
 #include "features/social/RankMsgProxy.h"
 #include "features/stage/TollgateMsgProxy.h"
 #include "features/story/StoryMsgProxy.h"
+#include "features/tutorial/TutorialModel.h"
 #include "features/tutorial/TutorialMsgProxy.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetHooks.h"
 #include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/KestrelSDKCallback.h"
+#include "net/sdk/ShareModel.h"
 
 namespace client {
 
@@ -99,6 +101,9 @@ void FeatureHooks::Install() {
         [](float deposit) { ModelManager::GetRequired<ChannelGiftModel>()->SetChannelDeposit(deposit); });
     KestrelSDKCallback::sRefreshStatusHook.Install([] { ModelManager::GetRequired<CertRewardModel>()->RefreshStatus(); });
     KestrelSDKCallback::sLogoutHook.Install([] { MsgProxyManager::GetRequired<CommonMsgProxy>()->SendLogout(true); });
+    ShareModel::sIsNewPlayerHook.Install([] { return ModelManager::GetRequired<TutorialModel>()->IsNewPlayer(); });
+    ShareModel::sSendShareAwardHook.Install(
+        [](uint32_t id) { MsgProxyManager::GetRequired<ShareMsgProxy>()->SendShareAward(id); });
 }
 
 void FeatureHooks::RegisterProxies() {

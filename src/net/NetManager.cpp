@@ -174,6 +174,10 @@ void NetManager::SetbeginOfflineReloginTime(float value) {
     HOTFIX_VOID(NetManager, SetbeginOfflineReloginTime, 0, value);
     mKeepAlive->SetBeginOfflineReloginTime(value);
 }
+float NetManager::GetbeginHandShakeTime() {
+    HOTFIX_FN(NetManager, GetbeginHandShakeTime, 0);
+    return mSession->BeginHandShakeTime();
+}
 
 // ------------------------------------------------------------------ frame step
 

@@ -135,6 +135,8 @@ public:
     void SetisOfflineRelogin(bool value);
     float GetbeginOfflineReloginTime();
     void SetbeginOfflineReloginTime(float value);
+    // When the last handshake was sent (the clock of Now).
+    float GetbeginHandShakeTime();
 
     // ---- sending and dispatch
     // Numbered send: kept until acknowledged and resent after a relogin.

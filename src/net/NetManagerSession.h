@@ -26,6 +26,7 @@ public:
     ELoginMark LoginMark() const { return mLoginMark; }
     void SetLoginMark(ELoginMark mark) { mLoginMark = mark; }
     void StopHandshake() { isHandShaking = false; }
+    float BeginHandShakeTime() const { return beginHandShakeTime; }
     // In Connecting: a handshake left unanswered too long ends like a failed connect.
     void CheckHandshakeTimeout();
     // After the socket's update: a socket that gave up its sends is a lost connection.

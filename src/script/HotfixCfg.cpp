@@ -3,16 +3,20 @@
 const std::vector<std::string>& HotfixCfg::by_property() {
     // One name a line, in alphabetical order.
     static const std::vector<std::string> types = {
+        "client.AccompanyModule",
         "client.AccompanyMsgProxy",
         "client.AchievementMsgProxy",
         "client.AnimationManager",
         "client.AnimatorManager",
         "client.AssetBundleLoadAssetOperation",
+        "client.AssetBundleLoader",
+        "client.AssetDatabaseLoader",
         "client.AssetLoader",
         "client.AudioManager",
         "client.BIClassClick",
         "client.BIClassStory",
         "client.BIClassTutorialClick",
+        "client.BaseLoader",
         "client.BinaryReader",
         "client.BinaryWriter",
         "client.BlogMsgProxy",
@@ -35,8 +39,10 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.ClientVersion",
         "client.CoffeeBuildConfig",
         "client.CoffeeBuildModule",
+        "client.CoffeeBuildModuleBusiness",
         "client.CoffeeBuildModuleFood",
         "client.CoffeeBuildModuleManage",
+        "client.CoffeeBuildModuleOrnament",
         "client.CoffeeBuildMsgProxy",
         "client.CoffeeShopBattleNetMessageProxy",
         "client.CommonModel",
@@ -48,6 +54,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.Contacts_IndividualInfoMsgProxy",
         "client.CopyManager",
         "client.CoreVersionInfo",
+        "client.DateModel",
         "client.DateMsgProxy",
         "client.DateTime",
         "client.DelayedMessage",
@@ -151,6 +158,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.MusicMsgProxy",
         "client.NetHooks",
         "client.NetManager",
+        "client.NetStatus",
         "client.OneYuanGiftMsgProxy",
         "client.PackageInfo",
         "client.PartsVisible",
@@ -255,6 +263,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
 const std::vector<std::string>& HotfixCfg::not_patchable() {
     static const std::vector<std::string> types = {
         "client.AnalysisUtility",
+        "client.CaptureScreenUtil",
         "client.KestrelSDKAgent",
         "client.UtilityAgent",
     };

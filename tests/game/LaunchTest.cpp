@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,17 +9,22 @@
 #include "config/TextManager.h"
 #include "config/tables/rows/CoreTables.h"
 #include "config/assets/LaunchViewManager.h"
+#include "config/assets/ResourceManager.h"
+#include "config/launch/FileUtility.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
 #include "game/ClientFixture.h"
 #include "engine/Application.h"
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
 #include "features/audio/AudioManager.h"
 #include "features/tutorial/TutorialModel.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
+#include "support/BundlePackage.h"
+#include "support/TempDir.h"
 #include "net/NetManager.h"
 #include "net/login/LoginView.h"
 #include "ui/framework/UIDialog.h"
@@ -41,7 +47,6 @@ const List kLaunchChain = {"LaunchStateManager.Init",
                             "DownloadManager.Final",
                             "ConfigManager.Init",
                             "LaunchViewManager.SetProgressRatio(0.3)",
-                            "ResourceManager.Init",
                             "LaunchViewManager.SetProgressRatio(0.4)",
                             "LaunchViewManager.SetProgressRatio(0.8)",
                             "LaunchViewManager.SetProgressRatio(1)",
@@ -50,8 +55,7 @@ const List kLoginEnter = {"IconFactory.Init", "MainUI.RegisterUIModel", "UICamer
 const List kAfterLogin = {"LaunchViewManager.Final"};
 const List kLaunchLeave = {"UniWebManager.Final",       "MainUI.Finial",          "LaunchStateManager.Final",
                             "DownloadManager.Final",     "CopyManager.Final",      "ConfigManager.Final",
-                            "DialogCountDownManager.Final",
-                            "ResourceManager.Final"};
+                            "DialogCountDownManager.Final"};
 // What the platform SDK sees of a launch: the notch, the agent's start, then the points.
 const List kSDKLaunch = {"isNotch()",
                          "SetAgentObjectName(s_kestrelsdk_agent)",
@@ -104,6 +108,8 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
               (List{"LaunchViewManager.SetProgressRatio(0.3)", "LaunchViewManager.SetProgressRatio(0.4)",
                      "LaunchViewManager.SetProgressRatio(0.8)", "LaunchViewManager.SetProgressRatio(1)"}));
     EXPECT_EQ(LaunchViewManager::GetInstance()->GetProgressRatio(), 1.0f);
+    EXPECT_TRUE(ResourceManager::GetInstance()->IsInited());
+    EXPECT_EQ(ResourceManager::GetInstance()->GetIDByAssetName("assets/allresources/ui/ui_login.prefab"), 10002);
     EXPECT_EQ(engine::Resources::unloadUnusedAssetsCount(), 2);  // after the texts, and the unload tool's
     EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack().size(), 3u);
     EXPECT_EQ(HotfixRuns(), 1);
@@ -132,25 +138,33 @@ TEST_F(LaunchTest, TheLoginStateOpensTheLoginScreenWhichIsBuiltUnderTheUIRoot) {
 }
 
 TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
-    StandIn::Hold("ResourceManager", true);
+    // The asset manager's start waits for a preloaded bundle whose assets never arrive.
+    testsupport::BundlePackage(mPackaged).FromManifest().Strategy("allresources/ui/ui_lobby.ab;true;false").Write();
+    const std::string bundle = FileUtility::GetAssetBundlePath("allresources/ui/ui_lobby.ab");
+    engine::AssetStore::Hold(bundle, true);
     StartGame();
     Frames(30);
     EXPECT_EQ(Current(), EGAMESTATE::LAUNCH);
     List calls = Calls();
-    EXPECT_EQ(calls.back(), "ResourceManager.Init");
+    EXPECT_EQ(calls.back(), "LaunchViewManager.SetProgressRatio(0.3)");
+    EXPECT_FALSE(ResourceManager::GetInstance()->IsInited());
     EXPECT_FALSE(TemplateManager::HasInstance()) << "no table load has started";
-    StandIn::Hold("ResourceManager", false);
+    engine::AssetStore::Hold(bundle, false);
     EXPECT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    EXPECT_TRUE(ResourceManager::GetInstance()->IsInited());
 }
 
 TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
-    for (const char* step : {"ConfigManager", "LaunchStateManager", "ResourceManager", "MainUI.GameLoginStateEnter"})
+    for (const char* step : {"ConfigManager", "LaunchStateManager", "MainUI.GameLoginStateEnter"})
         StandIn::FailNext(step);
+    // A definitions file cut short.
+    testsupport::WriteFile(std::filesystem::path(mPackaged) / "Configs" / "BundleDef.bytes", std::string("\x0a\x05\x08", 3));
     // A table file missing and one broken, a text file missing.
     mTables->Omit("bar.bytes").Omit("language.bytes");
     mTables->Table("timer.bytes").Raw(testsupport::FromHex("0A 05 10"));
     StartGame();
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    EXPECT_FALSE(ResourceManager::GetInstance()->IsInited());
     for (const std::string& line : std::vector<std::string>{
              "=== ConfigManager:Init error", "=== LaunchStateManager:Init error", "=== ResourceManager:Init error",
              "failed to load: [" + mPackaged + "/templates/bar.bytes]", "failed to load: [" + mPackaged + "/templates/timer.bytes]",
@@ -166,26 +180,28 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     StandIn::ClearCalls();
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::TUTORIAL);
     EXPECT_EQ(Current(), EGAMESTATE::LOBBY);
-    EXPECT_EQ(Calls(), (List{"WaitingView.Hide", "ShareKestrelSDKManager.Register", "ModuleOpenModel.AddModelDelegate",
-                              "TutorialModel.TriggerTutorial(1)"}));
+    EXPECT_EQ(Calls(), (List{"WaitingView.Hide", "ModuleOpenModel.AddModelDelegate", "TutorialModel.TriggerTutorial(1)"}));
     // The login screen is closed and the lobby opened.
     EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("ui_login"));
     EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("ui_lobby"));
     auto before = GameStateManager::GetInstance()->GetStateStack();
     ASSERT_EQ(before.size(), 5u);
+    ASSERT_TRUE(ResourceManager::GetInstance()->IsInited());
     const int32_t firstAgent = AudioManager::GetInstance()->GetSoundGroup(SoundGroupType::BGM)->Agents()[0]->Id;
 
     LogEverything();
     ClearConsole();
     StandIn::ClearCalls();
+    KestrelSDKAgent::OnCapPictureCallback = [](std::string) {};
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY);
+    EXPECT_FALSE(KestrelSDKAgent::OnCapPictureCallback) << "leaving the tutorial state unregistered the share manager";
     EXPECT_EQ(StateLines(), (List{"client.GameLobbyState [Leave] !", "client.GameTutorialState [Leave] !",
                                    "client.GameLoginState [Leave] !", "client.GameLaunchSate [Leave] !",
                                    "client.GameEmptyState [Enter] !", "client.GameLaunchSate [Enter] !"}));
-    EXPECT_EQ(Calls(), Join({{"ShareKestrelSDKManager.UnRegister",
-                              "IconFactory.Release", "UICameraEffect.ClearStatic"},
+    EXPECT_EQ(Calls(), Join({{"IconFactory.Release", "UICameraEffect.ClearStatic"},
                              kLaunchLeave,
                              kLaunchEnter}));
+    EXPECT_FALSE(ResourceManager::GetInstance()->IsInited()) << "leaving the launch shut the asset manager down";
     // Leaving the launch state emptied the handlers and entering it filled them again; the
     // audio manager's groups were dropped and built again.
     EXPECT_TRUE(KestrelSDKAgent::OnLoginCallback);
@@ -202,6 +218,7 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     EXPECT_EQ(Only(Calls(), "LaunchViewManager.SetProgress").size(), 4u);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
     EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "already inited"), 0);
+    EXPECT_TRUE(ResourceManager::GetInstance()->IsInited());
 }
 
 TEST_F(LaunchTest, RequestingTheLoginStateOnTopEntersItAgainOnly) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "support/BundlePackage.h"
 #include "support/TempDir.h"
 
 namespace testsupport {
@@ -67,6 +68,7 @@ ViewPackage& ViewPackage::Resource(const std::string& path, const std::string& n
 void ViewPackage::Write() {
     WriteFile(fs::path(mFolder) / "manifest.json",
               "{\n  \"assets\": [" + Join(mAssets) + "],\n  \"resources\": [" + Join(mResources) + "]\n}\n");
+    BundlePackage(fs::path(mFolder).parent_path().string()).FromManifest().Write();
 }
 
 std::string ViewPackage::TemplateFile(const std::string& name) { return "ui/" + name + ".json"; }

@@ -44,7 +44,8 @@ public:
     ViewPackage& Scene(int id, const std::string& name);
     // A built-in template by resource path ("UI/UIDebugCmd").
     ViewPackage& Resource(const std::string& path, const std::string& name, const std::string& json = "");
-    // The manifest (and the files written so far).
+    // The manifest (and the files written so far), and one bundle per asset with the asset
+    // manager's definitions (BundlePackage.h).
     void Write();
 
     // The file of an asset, relative to the assets folder (for AssetStore::Hold).

@@ -78,6 +78,11 @@ std::optional<std::string> ConfigManager::GetUpAppAddressByPCN() {
     return mUpAppAddress;
 }
 
+int32_t ConfigManager::ResLoadMaxCount() {
+    HOTFIX_FN(ConfigManager, get_ResLoadMaxCount, 0);
+    return 3;
+}
+
 void ConfigManager::StandInSetUpdateCdnAddressList(std::vector<std::string> addresses) {
     HOTFIX_VOID(ConfigManager, StandInSetUpdateCdnAddressList, 0, addresses);
     mUpdateCdnAddressList = std::move(addresses);

@@ -2,6 +2,7 @@
 // Reads the launch configuration files. Stand-in (docs/stand-ins.md): Init completes on a later
 // frame without reading files; the pay settings are what a test puts in. The package entries are
 // read for real.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ public:
     std::vector<std::string> GetUpdateCdnAddressList();
     // The application's update address for the package channel; none without an entry.
     std::optional<std::string> GetUpAppAddressByPCN();
+    // The cap on asset loads in flight, never below 1 (the global value file's default, 3).
+    int32_t ResLoadMaxCount();
 
     // Stand-in: what the launch configuration files would have said.
     void StandInSetUpdateCdnAddressList(std::vector<std::string> addresses);

@@ -3,6 +3,7 @@
 #include "config/launch/FileUtility.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
+#include "engine/AssetBundle.h"
 #include "engine/Debug.h"
 #include "engine/WebRequest.h"
 
@@ -91,6 +92,17 @@ bool SafeWWW::IsSuccessful() const {
 void SafeWWW::Dispose() {
     HOTFIX_VOID(SafeWWW, Dispose, 0);
     mWww.reset();
+}
+
+engine::AssetBundle* SafeWWW::assetBundle() const {
+    HOTFIX_FN(SafeWWW, get_assetBundle, 0);
+    if (!mOpened) {
+        const std::optional<std::string>& body = bytes();
+        if (!body || !mError.empty()) return nullptr;
+        mOpened = true;
+        mAssetBundle = engine::Ref<engine::AssetBundle>(engine::AssetBundle::LoadFromMemory(*body, mUrl));
+    }
+    return mAssetBundle.get();
 }
 
 const std::string& SafeWWW::RelativePath() const {

@@ -13,9 +13,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
 namespace engine {
+class AssetBundle;
 class WebRequest;
 }
 
@@ -44,6 +46,10 @@ public:
     bool IsSuccessful() const;
     // Releases the request (a transfer under way is aborted).
     void Dispose();
+    // The body opened as an asset bundle, once (later calls give the same bundle, which stays
+    // loaded until its owner unloads it); none without a body, or (after an error) when the body
+    // is not a bundle.
+    engine::AssetBundle* assetBundle() const;
 
     const std::string& RelativePath() const;
     void SetRelativePath(const std::string& relativePath);
@@ -58,6 +64,8 @@ private:
     std::shared_ptr<engine::WebRequest> mWww;
     std::string mRelativePath;
     mutable bool mFetched = false;
+    mutable bool mOpened = false;
+    mutable engine::Ref<engine::AssetBundle> mAssetBundle;
 };
 
 }  // namespace client

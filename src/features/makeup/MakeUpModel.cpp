@@ -3,16 +3,36 @@
 #include <string>
 
 #include "core/Hotfix.h"
+#include "core/global/TemplateConst.h"
 #include "core/standin/StandIn.h"
 #include "features/charactermodel/Live2DComponent.h"
+#include "protocol/messages/RoleMessages.h"
 
 namespace client {
 
 namespace {
 std::string NameOf(const Live2DComponent* live2d) { return live2d ? live2d->gameObject()->name() : "null"; }
+
+// "ids 5001 5002" for the make-up items, "ids none" without any.
+std::string MakeUpIds(const MakeUpModel::PBItemList_t& items) {
+    std::string text = "ids";
+    for (const auto& item : items)
+        if (item && item->itemType == TemplateConst::MAKEUPITEM) text += " " + std::to_string(item->id);
+    return text == "ids" ? "ids none" : text;
+}
 }  // namespace
 
 MakeUpModel::MakeUpModel() { HOTFIX_CTOR(MakeUpModel, 0); }
+
+void MakeUpModel::OnPBItemAllAdd(PBItemList_t items) {
+    HOTFIX_VOID(MakeUpModel, OnPBItemAllAdd, 0, items);
+    StandIn::Record("MakeUpModel.OnPBItemAllAdd(" + MakeUpIds(items) + ")");
+}
+
+void MakeUpModel::OnPBItemAdd(PBItemList_t items) {
+    HOTFIX_VOID(MakeUpModel, OnPBItemAdd, 0, items);
+    StandIn::Record("MakeUpModel.OnPBItemAdd(" + MakeUpIds(items) + ")");
+}
 
 void MakeUpModel::LoadHeroineLive2DMakeUp(Live2DComponent* live2d) {
     HOTFIX_VOID(MakeUpModel, LoadHeroineLive2DMakeUp, 0, live2d);

@@ -1,6 +1,7 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 1 record type the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The share reward: the request after a successful share and its reply.
+#include <cstdint>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,10 +10,12 @@ class ShareMsgProxy : public IMsgProxy {
 public:
     ShareMsgProxy();
     void Register() override;
+    // Asks for the reward of share content `id`. The server takes the request under the reply's
+    // type name, with only `id` set.
+    void SendShareAward(uint32_t id);
 
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    // Another record type is ignored. A refused reward shows the result code's text as a tip.
+    static float OnShareAwardACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client

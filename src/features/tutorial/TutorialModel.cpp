@@ -4,6 +4,7 @@
 
 #include "core/Hotfix.h"
 #include "core/standin/StandIn.h"
+#include "protocol/messages/RoleMessages.h"
 #include "ui/framework/UIManager.h"
 
 namespace client {
@@ -13,6 +14,11 @@ TutorialModel::TutorialModel() { HOTFIX_CTOR(TutorialModel, 0); }
 bool TutorialModel::IsForceTutorialFinish() {
     HOTFIX_FN(TutorialModel, IsForceTutorialFinish, 0);
     return mForceTutorialFinish;
+}
+
+bool TutorialModel::IsNewPlayer() {
+    HOTFIX_FN(TutorialModel, IsNewPlayer, 0);
+    return mNewPlayer;
 }
 
 void TutorialModel::ShowTutorialPrefab() {
@@ -32,6 +38,21 @@ bool TutorialModel::SendMsgToTutorial(TutorialMessageType type, std::any param, 
     StandIn::Record("TutorialModel.SendMsgToTutorial(" + std::to_string(static_cast<int32_t>(type)) +
                     (text ? ", " + *text : std::string()) + ")");
     return false;
+}
+
+void TutorialModel::CheckTutorial(uint32_t curOrder,
+                                  std::vector<std::shared_ptr<tvrprotocol::TutorialTriggerState>> triggerStates) {
+    HOTFIX_VOID(TutorialModel, CheckTutorial, 0, curOrder, triggerStates);
+    std::string states;
+    for (const auto& state : triggerStates)
+        if (state) states += " " + std::to_string(state->trigger_id) + ":" + std::to_string(state->trigger_state);
+    StandIn::Record("TutorialModel.CheckTutorial(" + std::to_string(curOrder) + ";" + (states.empty() ? " none" : states) +
+                    ")");
+}
+
+void TutorialModel::StandInSetNewPlayer(bool newPlayer) {
+    HOTFIX_VOID(TutorialModel, StandInSetNewPlayer, 0, newPlayer);
+    mNewPlayer = newPlayer;
 }
 
 void TutorialModel::StandInSetForceTutorialFinish(bool finished) {

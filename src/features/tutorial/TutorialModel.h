@@ -4,9 +4,15 @@
 // recorded and ignored.
 #include <any>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "core/IModel.h"
 #include "features/tutorial/TutorialTriggerCondition.h"
+
+namespace tvrprotocol {
+struct TutorialTriggerState;
+}
 
 namespace client {
 
@@ -17,17 +23,23 @@ class TutorialModel : public IModel {
 public:
     TutorialModel();
     bool IsForceTutorialFinish();
+    // While a tutorial trigger runs or waits for the player.
+    bool IsNewPlayer();
     // Opens the view "uitutorial".
     void ShowTutorialPrefab();
     // Starts the waiting triggers the condition satisfies; whether one started.
     bool TriggerTutorial(TutorialTriggerCondition condition);
     // Handled only while the player is in the tutorial; whether it was.
     bool SendMsgToTutorial(TutorialMessageType type, std::any param, std::any param2);
+    // The server's tutorial progress from the role record: the current step and the triggers' states.
+    void CheckTutorial(uint32_t curOrder, std::vector<std::shared_ptr<tvrprotocol::TutorialTriggerState>> triggerStates);
 
     void StandInSetForceTutorialFinish(bool finished);
+    void StandInSetNewPlayer(bool newPlayer);
 
 private:
     bool mForceTutorialFinish = false;
+    bool mNewPlayer = false;
 };
 
 }  // namespace client

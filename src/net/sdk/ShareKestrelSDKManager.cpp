@@ -1,8 +1,12 @@
 #include "net/sdk/ShareKestrelSDKManager.h"
 
 #include "core/Hotfix.h"
-#include "core/standin/StandIn.h"
+#include "core/Log.h"
 #include "engine/Engine.h"
+#include "net/sdk/CaptureScreenUtil.h"
+#include "net/sdk/KestrelSDKAgent.h"
+#include "net/sdk/ShareModel.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 
@@ -12,25 +16,39 @@ ShareKestrelSDKManager* ShareKestrelSDKManager::GetInstance() {
     HOTFIX_STATIC_FN(ShareKestrelSDKManager, GetInstance, 0);
     if (!shareKestrelSDKManager && !engine::Engine::isQuitting()) {
         engine::GameObject* go = engine::GameObject::Create("ShareKestrelSDKManager");
-        engine::DontDestroyOnLoad(go);
         go->AddComponent<ShareKestrelSDKManager>();
     }
     return shareKestrelSDKManager.get();
 }
 
-void ShareKestrelSDKManager::Register() {
-    HOTFIX_VOID(ShareKestrelSDKManager, Register, 0);
-    StandIn::Record("ShareKestrelSDKManager.Register");
-}
+void ShareKestrelSDKManager::Init() { HOTFIX_VOID(ShareKestrelSDKManager, Init, 0); }
+
+void ShareKestrelSDKManager::Register() { HOTFIX_VOID(ShareKestrelSDKManager, Register, 0); }
 
 void ShareKestrelSDKManager::UnRegister() {
     HOTFIX_VOID(ShareKestrelSDKManager, UnRegister, 0);
-    StandIn::Record("ShareKestrelSDKManager.UnRegister");
+    KestrelSDKAgent::OnCapPictureCallback = KestrelSDKAgent::MessageDelegate();
+}
+
+void ShareKestrelSDKManager::OnCapPictureCallback(const std::string& text) {
+    HOTFIX_VOID(ShareKestrelSDKManager, OnCapPictureCallback, 0, text);
+    if (ShareModel::sIsNewPlayerHook() || UIManager::GetInstance()->IsInQueue(ShareModel::VIEW_NAME)) return;
+    StartCoroutine(CaptureScreenUtil::GetInstance()->CaptureScreenMethod());
 }
 
 void ShareKestrelSDKManager::Awake() {
     HOTFIX_VOID(ShareKestrelSDKManager, Awake, 0);
+    if (shareKestrelSDKManager) {
+        Log::LogError("ShareKestrelSDKManager.Awake: an instance exists already, this one is not used");
+        return;
+    }
     shareKestrelSDKManager = engine::Ref<ShareKestrelSDKManager>(this);
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void ShareKestrelSDKManager::Start() {
+    HOTFIX_VOID(ShareKestrelSDKManager, Start, 0);
+    Init();
 }
 
 }  // namespace client

@@ -1,6 +1,8 @@
 #pragma once
-// A package with an asset manifest and a few asset files, and a ready asset manager driven once
-// per frame as the game drives it.
+// A package with an asset manifest, a few asset files, one bundle per asset (bundle names as
+// BundlePackage.h makes them: "allresources/ui/demo.ab" for asset 100) with the asset manager's
+// definition files, and an asset manager driven once per frame as the game drives it. A test may
+// write another bundle layout before it starts the manager.
 #include <string>
 
 #include "config/assets/ResourceManager.h"

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "config/assets/AssetBundleLoader.h"
 #include "config/assets/AssetFixture.h"
 #include "config/assets/AssetLoader.h"
 #include "config/assets/ResourceManager.h"
+#include "engine/Application.h"
 #include "engine/AssetStore.h"
 #include "engine/GameObject.h"
 
@@ -32,6 +34,7 @@ protected:
             answers.push_back({id, op != nullptr, op ? op->GetAsset() : nullptr, std::move(p)});
         });
     }
+    client::AssetBundleLoader* Loader() { return dynamic_cast<client::AssetBundleLoader*>(mRes->GetLoader()); }
 };
 
 TEST_F(ResourceManagerTest, AnswersAtOnceWhenCachedOverFramesWhenNotAndNeverWhileTheFileIsHeld) {
@@ -93,12 +96,15 @@ TEST_F(ResourceManagerTest, AnUnrecordedIdIsAnsweredAtOnceWithoutAnOperationOrAR
     EXPECT_EQ(mRes->GetAssetRefCount(999), 0);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== ResourceManager:LoadAssetAsync error, assetID: [100] is not record!"), 1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== ResourceManager:LoadAssetAsync error, assetID: [999] is not record!"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== ResourceManager:GetBundleInfo failed, bundle id : [999]"), 1)
+        << "the request's lookup says it too";
 
     EXPECT_EQ(mRes->GetAssetNameById(100), "assets/allresources/ui/demo.prefab");
+    EXPECT_EQ(mRes->GetAssetPathByID(100), "assets/allresources/ui/demo.prefab");
     EXPECT_EQ(mRes->GetAssetNameById(0), "");
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== ResourceManager:GetBundleInfo error, bundle id <= 0"), 1);
     EXPECT_EQ(mRes->GetAssetNameById(999), "");
-    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== ResourceManager:GetBundleInfo failed, bundle id : [999]"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== ResourceManager:GetBundleInfo failed, bundle id : [999]"), 2);
 }
 
 TEST_F(ResourceManagerTest, CountsNeverGoBelowZeroAndTheLastReleasePurges) {
@@ -131,16 +137,23 @@ TEST_F(ResourceManagerTest, CountsNeverGoBelowZeroAndTheLastReleasePurges) {
     ASSERT_EQ(a.size(), 3u);
     EXPECT_NE(a[2].asset, nullptr);
 
-    // Every reference given back while the load is in flight: the waiter still gets its answer,
-    // without an asset, and nothing stays loaded.
-    mRes->LoadAssetAsync(201, Into(a), {}, AssetKind::Any);
+    // Every reference given back while the load is in flight: the waiter is still called, with the
+    // asset alive while it runs; the clean-up after it gives the bundle back.
+    bool aliveInCallback = false;
+    std::shared_ptr<AssetBundleLoadAssetOperation> kept;
+    mRes->LoadAssetAsync(201, LoadAssetByIDCallBack([&](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation> op, std::any) {
+                             kept = op;
+                             aliveInCallback = op && op->GetAsset() && engine::IsAlive(op->GetAsset());
+                         }),
+                         {}, AssetKind::Any);
     Frames(1);
     mRes->UnloadAssetByID(201);
     Frames(1);
-    ASSERT_EQ(a.size(), 4u);
-    EXPECT_TRUE(a[3].hasOperation);
-    EXPECT_EQ(a[3].asset, nullptr);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(aliveInCallback);
+    EXPECT_EQ(kept->GetAsset(), nullptr) << "unloaded after its waiter";
     EXPECT_EQ(mRes->GetAssetRefCount(201), 0);
+    EXPECT_EQ(Loader()->GetReferencedCount("ui/frame.ab"), 0);
 }
 
 TEST_F(ResourceManagerTest, FinalDropsWaitersAndEveryRecord) {
@@ -169,7 +182,13 @@ TEST_F(ResourceManagerTest, ScenesLoadAndUnloadByAssetId) {
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0], std::make_pair(std::string("assets/allresources/scene/cafe.unity"), true));
     EXPECT_NE(engine::GameObject::Find("sceneroot/Table"), nullptr);
+    EXPECT_EQ(mRes->GetAssetRefCount(300), 0) << "scenes take no references";
+    EXPECT_EQ(Loader()->GetReferencedCount("allresources/scene/cafe.ab"), 1);
+    const int sweeps = engine::Resources::unloadUnusedAssetsCount();
     mRes->UnloadScene(300);
+    EXPECT_EQ(engine::Resources::unloadUnusedAssetsCount(), sweeps + 1) << "the sweep starts at once";
+    EXPECT_EQ(Loader()->GetReferencedCount("allresources/scene/cafe.ab"), 0);
+    Frames(1);
     EXPECT_EQ(engine::GameObject::Find("sceneroot"), nullptr);
 
     mRes->LoadSceneAsync(999, engine::LoadSceneMode::Additive, cb);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "config/assets/SafeWWW.h"
+#include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
 #include "engine/WebRequest.h"
 #include "support/EngineFixture.h"
@@ -73,6 +74,35 @@ TEST_F(SafeWWWTest, AnAddressOnTheLoopbackServer) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "bytes=0"), 0);
     ok.Dispose();
     EXPECT_EQ(ok.bytes(), std::optional<std::string>("remote body")) << "read before it was released";
+}
+
+TEST_F(SafeWWWTest, ABodyOpensOnceAsAnAssetBundle) {
+    testsupport::WriteFile(mPackaged + "/Assets/ui/demo.json", R"({"name": "demo"})");
+    testsupport::LoopbackHttpServer http;
+    http.Serve("/demo.ab",
+               R"({"assets": [{"path": "assets/allresources/ui/demo.prefab", "type": "template", "file": "ui/demo.json"}]})");
+    http.Serve("/text.ab", "not a bundle");
+    SafeWWW bundle(http.Url("/demo.ab"));
+    SafeWWW text(http.Url("/text.ab"));
+    SafeWWW missing(http.Url("/none.ab"));
+    for (const SafeWWW* www : {&bundle, &text, &missing}) WaitDone(*www);
+
+    engine::AssetBundle* opened = bundle.assetBundle();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(bundle.assetBundle(), opened) << "opened once";
+    EXPECT_EQ(opened->path(), http.Url("/demo.ab"));
+    auto* tmpl = dynamic_cast<engine::GameObject*>(opened->LoadAsset("demo"));
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_EQ(tmpl->name(), "demo");
+    bundle.Dispose();
+    EXPECT_EQ(engine::AssetBundle::GetAllLoadedAssetBundles().size(), 1u) << "the bundle outlives its request";
+
+    EXPECT_EQ(text.assetBundle(), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "Failed to read data for the AssetBundle '" + http.Url("/text.ab") + "'"), 1);
+    EXPECT_EQ(missing.assetBundle(), nullptr);
+    SafeWWW none("");
+    EXPECT_EQ(none.assetBundle(), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "Failed to read data for the AssetBundle"), 1) << "only the text was opened";
 }
 
 TEST_F(SafeWWWTest, ARequestThatCannotStartIsDoneAndFailed) {

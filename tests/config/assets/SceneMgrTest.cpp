@@ -62,14 +62,16 @@ TEST_F(SceneMgrTest, LoadsAdditivelyFindsTheRootAndTellsTheListeners) {
     ASSERT_NE(root, nullptr);
     engine::Ref<engine::GameObject> ref(root);
 
-    // One root of any name.
+    // One root of any name. (Definitions hold their paths in lower case, and so the scene's name.)
     mgr->LoadScene(301, Into(done));
     Frames(1);
-    EXPECT_EQ(heard.back(), (Heard{"Home", "Home", true}));
+    EXPECT_EQ(heard.back(), (Heard{"home", "Home", true}));
 
     mgr->RemoveScene(300);
     EXPECT_EQ(heard.back(), (Heard{"cafe", "sceneroot", false}));
-    EXPECT_FALSE(ref) << "unloaded";
+    EXPECT_FALSE(ref->activeSelf()) << "hidden at once";
+    Frames(1);
+    EXPECT_FALSE(ref) << "unloaded on the next frame";
     mgr->RemoveScene(300);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "Can not find the scene: 300"), 1);
     EXPECT_NE(engine::GameObject::Find("Home"), nullptr);

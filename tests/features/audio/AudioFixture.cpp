@@ -13,6 +13,7 @@
 #include "core/standin/StandIn.h"
 #include "engine/Thread.h"
 #include "engine/Transform.h"
+#include "support/BundlePackage.h"
 #include "support/WaveFile.h"
 
 namespace testsupport {
@@ -58,6 +59,7 @@ void AudioTest::SetUp() {
     Write(mPackaged, "ui/panel.json", R"({"name": "panel"})");
     manifest += R"({"id": 530, "type": "template", "file": "ui/panel.json"}]})";
     Write(mPackaged, "manifest.json", manifest);
+    BundlePackage(mPackaged).FromManifest().Write();
 
     engine::GameObject::Create("Game")->AddComponent<Driver>();
     ResourceManager* res = ResourceManager::GetInstance();

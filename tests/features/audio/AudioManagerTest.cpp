@@ -118,7 +118,9 @@ TEST_F(AudioManagerTest, RequestsThatCannotPlayCallNothingBack) {
     Manager()->Play(Type::Effect, 999, 0, 0, nullptr, Started(), Completed());  // no such asset
     Settle();
     EXPECT_TRUE(mHeard.empty());
-    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 1);
+    // Only the asset manager speaks: its lookup and its request each name the id.
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 2);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "bundle id : [999]"), 1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "assetID: [999] is not record!"), 1);
 
     // An asset that is not a sound: its reference goes back and the request fails.

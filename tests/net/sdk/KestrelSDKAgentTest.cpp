@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,6 +12,8 @@
 #include "core/standin/StandIn.h"
 #include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/KestrelSDKAgent.h"
+#include "net/sdk/RecordingModel.h"
+#include "net/sdk/ShareModel.h"
 #include "net/sdk/SdkFixture.h"
 #include "net/sdk/ShareInfo.h"
 #include "platform/sdk/KestrelSDK.h"
@@ -187,6 +190,11 @@ TEST_F(KestrelSDKAgentTest, CallbacksReachTheirSlotsAndTheLoginTextStaysOutOfThe
 }
 
 TEST_F(KestrelSDKAgentTest, AnswersForFeatureModelsAndViews) {
+    std::vector<int32_t> recording;
+    ModelManager::GetRequired<RecordingModel>()->AddDelegate("test", [&](int32_t type, std::any) { recording.push_back(type); });
+    std::vector<uint32_t> awards;
+    ShareModel::sSendShareAwardHook.Install([&](uint32_t id) { awards.push_back(id); });
+    ModelManager::GetRequired<ShareModel>()->SetCurrentShareID(5);
     KestrelSDK::Replay("DidShareSuccess", std::nullopt);
     KestrelSDK::Replay("DidSaveRecord", "saved");
     KestrelSDK::Replay("DidWebviewLink", "shop_3");
@@ -194,7 +202,10 @@ TEST_F(KestrelSDKAgentTest, AnswersForFeatureModelsAndViews) {
     KestrelSDK::Replay("DidMuteAudio", std::nullopt);
     KestrelSDK::Replay("DidResumeAudio", std::nullopt);
     KestrelSDK::Replay("DidGetChannelSession", "session-42");
-    EXPECT_EQ(StandIn::Calls(), (List{"ShareModel.OnShareSuccess", "RecordingModel.OnRecordingSaveSuccess"}));
+    ShareModel::sSendShareAwardHook.Install(nullptr);
+    EXPECT_TRUE(StandIn::Calls().empty());
+    EXPECT_EQ(awards, (std::vector<uint32_t>{5})) << "the share's reward is asked for";
+    EXPECT_EQ(recording, (std::vector<int32_t>{3})) << "the saved recording";
     EXPECT_EQ(HandedOn(), (List{"DidWebviewLink(shop_3)", "DidWebviewClose", "DidMuteAudio", "DidResumeAudio",
                                 "DidGetChannelSession(session-42)"}));
     EXPECT_FALSE(ConsoleHas("session-42"));
@@ -235,7 +246,7 @@ TEST_F(KestrelSDKAgentTest, EmptyTextsAreRefusedBeforeTheBridge) {
     Agent()->CopyToClipboard("UID 123");
     Agent()->SendShare(std::string("look"));
     ShareInfo info;
-    info.shareType = 2;
+    info.shareType = ShareType::WeChatFriend;
     Agent()->SendShare(info);  // nothing more on this platform
     EXPECT_EQ(KestrelSDK::Methods(), (List{"UploadAnalysisEvent", "CopyTextToClipboard", "ShareMsg"}));
     EXPECT_EQ(KestrelSDK::Clipboard(), "UID 123");

@@ -1,0 +1,16 @@
+// Writes the sample package's bundle files from its asset manifest (data/Assets/manifest.json):
+// one bundle per asset under data/AssetBundles/, the bundle manifest "AssetBundles", and
+// data/Configs/BundleDef.bytes and BundleStrategy.txt:
+//     build/tools/make_sample_bundles data
+#include <cstdio>
+
+#include "support/BundlePackage.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_sample_bundles <package folder>\n");
+        return 2;
+    }
+    testsupport::WriteSampleBundles(argv[1]);
+    return 0;
+}
