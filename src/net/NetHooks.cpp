@@ -14,6 +14,7 @@
 #include "platform/sdk/KestrelSDK.h"
 #include "ui/UIHooks.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/widgets/VibrateScript.h"
 
 namespace client {
 
@@ -40,6 +41,12 @@ void NetHooks::Install() {
     // The platform has no social-share SDK component yet: no object carries one.
     ConfigManager::sSharePlatformDataHook.Install(
         [](engine::GameObject*, std::shared_ptr<ShareAppChannelInformation>) { return false; });
+    VibrateScript::sVibrateHook.Install([](const std::vector<int64_t>& pattern, int32_t repeat) {
+        if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->Vibrate(pattern, repeat);
+    });
+    VibrateScript::sStopVibrateHook.Install([] {
+        if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->StopVibrate();
+    });
     // The SDK stand-in's own lines go to the client log.
     platform::KestrelSDK::SetLogSink([](engine::LogType type, const std::string& line) {
         if (type == engine::LogType::Error)
