@@ -42,6 +42,15 @@ protected:
         return Make(
             name, [&](Live2DComponent* c) { c->m_ModelMoc = Bytes(mocName, testsupport::kSmallModel); }, parent);
     }
+    // A model whose shared idle motion holds PARAM_A at 4 while the animation control runs.
+    Live2DComponent* MakeMoving(const std::string& name) {
+        return Make(name, [&](Live2DComponent* c) {
+            c->m_ModelMoc = Bytes("Chara.moc", testsupport::kSmallModel);
+            c->m_Motions = {Bytes("idle_01.mtn", R"({"duration": 1000, "loop": true, "fade_in": 0, "fade_out": 0,
+                                                    "curves": [{"param": "PARAM_A", "keys": [[0, 4]]}]})")};
+        });
+    }
+    static float ParamA(const Live2DComponent* c) { return c->GetLive2DModel()->getParamFloat("PARAM_A"); }
     static float Mouth(const Live2DComponent* c) { return c->GetLive2DModel()->getParamFloat("PARAM_MOUTH_OPEN_Y"); }
     static float MouthVertexY(const Live2DComponent* c) {
         const platform::Model2D* m = c->GetLive2DModel();
@@ -108,8 +117,8 @@ TEST_F(Live2DComponents, TheModelFileNameGivesTheCharacterType) {
         l->Live2DAssetID = 0;
     });
     EXPECT_EQ(heroine->CharacterType, Live2DCharacterType::Woman);
-    ASSERT_EQ(client::StandIn::Calls().size(), 4u);
-    EXPECT_EQ(client::StandIn::Calls()[2], "Live2DPartsControl.Init(model, type 1, asset 0)");
+    EXPECT_EQ(heroine->partsCtrl()->mLive2DCharacterType, Live2DCharacterType::Woman);
+    EXPECT_EQ(heroine->partsCtrl()->mConfig->m_dict.count("PARTS_01_BANGS_001"), 1u) << "the full model's groups";
 }
 
 TEST_F(Live2DComponents, TheProjectionIsOrthographicOverTheCanvasWidth) {
@@ -147,7 +156,7 @@ TEST_F(Live2DComponents, CreationPutsTheObjectOnLayer8BindsTexturesAndMakesTheFi
         l->m_ModelMoc = Bytes("Chara.moc", testsupport::kSmallModel);
         l->m_Textures = {t0, nullptr, t1};
         l->m_Expressions = {Bytes("f01.exp.json", "{}")};
-        l->m_Motions = {Bytes("idle_01.mtn", "{}"), Bytes("tap.mtn", "{}")};
+        l->m_Motions = {Bytes("idle_01.mtn", R"({"duration": 100})"), Bytes("tap.mtn", R"({"duration": 100})")};
         l->m_Physics = Bytes("Chara.physics.json", "{}");
         l->Live2DAssetID = 77;
     });
@@ -158,10 +167,11 @@ TEST_F(Live2DComponents, CreationPutsTheObjectOnLayer8BindsTexturesAndMakesTheFi
     EXPECT_EQ(m->getTexture(1), nullptr);
     EXPECT_EQ(m->getTexture(2), t1.get());
 
-    EXPECT_EQ(client::StandIn::Calls(), (V{"Live2DAnimationControl.Init(model, 1 expressions, 2 motions, no settings)",
-                                          "Live2DTouchControl.Init(model)",
-                                          "Live2DPartsControl.Init(model, type 3, asset 77)",
-                                          "Live2DPhysicsControl.Init(model, Chara.physics.json)"}));
+    EXPECT_EQ(client::StandIn::Calls(),
+              (V{"Live2DTouchControl.Init(model)", "Live2DPhysicsControl.Init(model, Chara.physics.json)"}));
+    EXPECT_EQ(c->aniCtrl()->mDicMotion.size(), 2u);
+    EXPECT_EQ(c->aniCtrl()->mDicExpression.size(), 1u);
+    EXPECT_EQ(c->partsCtrl()->mLive2DCharacterType, Live2DCharacterType::Man);
     ASSERT_NE(c->aniCtrl(), nullptr);
     ASSERT_NE(c->actCtrl(), nullptr);
     ASSERT_NE(c->partsCtrl(), nullptr);
@@ -173,11 +183,11 @@ TEST_F(Live2DComponents, CreationPutsTheObjectOnLayer8BindsTexturesAndMakesTheFi
     EXPECT_TRUE(c->actCtrl()->EnableTouchCtrlInput);
     c->EnableTouchCtrlInput(false);
     EXPECT_FALSE(c->actCtrl()->EnableTouchCtrlInput);
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(Errors(), V{"Cant find Live2d config by assetID:77"}) << "a man's row is read with the template's id";
 }
 
 TEST_F(Live2DComponents, EveryFrameTheControlsRunByTheirFlagsAndThenTheModelUpdates) {
-    Live2DComponent* c = MakeModel("Chara");
+    Live2DComponent* c = MakeMoving("Chara");
     GameObject* speaker = GameObject::Create("speaker");
     auto* voice = speaker->AddComponent<engine::AudioSource>();
     voice->SetPlayOnAwake(false);
@@ -190,7 +200,7 @@ TEST_F(Live2DComponents, EveryFrameTheControlsRunByTheirFlagsAndThenTheModelUpda
     c->audioCtrl()->SetAudioSource(voice);
 
     Frames(1, 0.125f);
-    EXPECT_EQ(c->aniCtrl()->StandInUpdateCount(), 2);
+    EXPECT_FLOAT_EQ(ParamA(c), 4) << "animated";
     EXPECT_EQ(c->actCtrl()->StandInUpdateCount(), 0) << "touch is off by default";
     EXPECT_EQ(c->physCtrl()->StandInUpdateCount(), 2);
     // Lip sync wrote the mouth before the model update of the same frame moved its vertices.
@@ -202,8 +212,9 @@ TEST_F(Live2DComponents, EveryFrameTheControlsRunByTheirFlagsAndThenTheModelUpda
     c->EnableAniCtrl = false;
     c->EnableAudioCtrl = false;
     c->GetLive2DModel()->setParamFloat("PARAM_MOUTH_OPEN_Y", 4);
+    c->GetLive2DModel()->setParamFloat("PARAM_A", -1);
     Frames(1, 0.125f);
-    EXPECT_EQ(c->aniCtrl()->StandInUpdateCount(), 2);
+    EXPECT_FLOAT_EQ(ParamA(c), -1) << "not animated";
     EXPECT_EQ(c->actCtrl()->StandInUpdateCount(), 1);
     EXPECT_EQ(c->physCtrl()->StandInUpdateCount(), 3) << "physics runs whatever the flags";
     EXPECT_FLOAT_EQ(Mouth(c), 4) << "lip sync is off";
@@ -211,10 +222,10 @@ TEST_F(Live2DComponents, EveryFrameTheControlsRunByTheirFlagsAndThenTheModelUpda
 }
 
 TEST_F(Live2DComponents, FaceTrackingOnlyStopsAnimationAndTouchButNotLipSyncPhysicsOrTheModel) {
-    Live2DComponent* c = MakeModel("Chara");
+    Live2DComponent* c = MakeMoving("Chara");
     c->EnableTouchCtrl = true;
     Frames(1);
-    ASSERT_EQ(c->aniCtrl()->StandInUpdateCount(), 1);
+    ASSERT_FLOAT_EQ(ParamA(c), 4);
     ASSERT_EQ(c->actCtrl()->StandInUpdateCount(), 1);
 
     auto* voice = GameObject::Create("speaker")->AddComponent<engine::AudioSource>();
@@ -228,8 +239,9 @@ TEST_F(Live2DComponents, FaceTrackingOnlyStopsAnimationAndTouchButNotLipSyncPhys
     c->audioCtrl()->SetAudioSource(voice);
 
     c->EnableFaceTrackingCtrlOnly = true;
+    c->GetLive2DModel()->setParamFloat("PARAM_A", -1);
     Frames(3, 0.125f);
-    EXPECT_EQ(c->aniCtrl()->StandInUpdateCount(), 2);
+    EXPECT_FLOAT_EQ(ParamA(c), -1) << "not animated";
     EXPECT_EQ(c->actCtrl()->StandInUpdateCount(), 2);
     EXPECT_EQ(c->physCtrl()->StandInUpdateCount(), 5);
     EXPECT_GT(Mouth(c), 0) << "lip sync goes on";
