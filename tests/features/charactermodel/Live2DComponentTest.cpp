@@ -50,6 +50,13 @@ protected:
                                                     "curves": [{"param": "PARAM_A", "keys": [[0, 4]]}]})")};
         });
     }
+    // The errors but the one of a man made without an asset id, whose LIVE2D row is not found.
+    std::vector<std::string> ErrorsButMenWithoutRows() {
+        std::vector<std::string> out;
+        for (const std::string& e : Errors())
+            if (e != "Cant find Live2d config by assetID:0") out.push_back(e);
+        return out;
+    }
     static float ParamA(const Live2DComponent* c) { return c->GetLive2DModel()->getParamFloat("PARAM_A"); }
     static float Mouth(const Live2DComponent* c) { return c->GetLive2DModel()->getParamFloat("PARAM_MOUTH_OPEN_Y"); }
     static float MouthVertexY(const Live2DComponent* c) {
@@ -88,7 +95,7 @@ TEST_F(Live2DComponents, APlainFileLoadsAsItIsAndAnyOtherFirstByteUnscramblesThe
         EXPECT_FLOAT_EQ(c->GetLive2DModel()->getCanvasWidth(), 200);
         EXPECT_EQ(asset->bytes(), *file) << "the asset itself stays as it was";
     }
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(ErrorsButMenWithoutRows().empty());
 }
 
 TEST_F(Live2DComponents, TheModelFileNameGivesTheCharacterType) {
@@ -350,7 +357,7 @@ TEST_F(Live2DComponents, EachFrameTheEngineDrawsItAfterItsOwnCamerasPass) {
     a.cam->SetEnabled(true);
     Frames(2);
     EXPECT_EQ(draws(a), 7);
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(ErrorsButMenWithoutRows().empty());
 }
 
 TEST_F(Live2DComponents, TheHeroinesModelsGoToTheDressUpFeature) {
@@ -391,8 +398,7 @@ TEST_F(Live2DComponents, SettingsSetTheInitialValuesAndTheSnapshot) {
     m->setParamFloat("PARAM_A", -5);
     m->loadParam();
     EXPECT_FLOAT_EQ(m->getParamFloat("PARAM_A"), 10) << "the snapshot holds the initial values";
-    ASSERT_FALSE(client::StandIn::Calls().empty());
-    EXPECT_EQ(client::StandIn::Calls()[0], "Live2DAnimationControl.Init(model, 0 expressions, 0 motions, settings)");
+    EXPECT_EQ(c->aniCtrl()->mLive2DModel, m);
 
     // Settings that are not JSON: empty, nothing applied, the snapshot saved all the same.
     Live2DComponent* broken = Make("Broken", [](Live2DComponent* l) {
@@ -402,7 +408,7 @@ TEST_F(Live2DComponents, SettingsSetTheInitialValuesAndTheSnapshot) {
     ASSERT_NE(broken->GetModelSettingJson(), nullptr);
     EXPECT_TRUE(broken->GetModelSettingJson()->mListInitParam.empty());
     EXPECT_TRUE(broken->GetLive2DModel()->hasSavedParam());
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(ErrorsButMenWithoutRows().empty());
 }
 
 TEST_F(Live2DComponents, WithoutAModelAssetItLogsOnceAndDrivesNoModel) {
@@ -419,10 +425,12 @@ TEST_F(Live2DComponents, WithoutAModelAssetItLogsOnceAndDrivesNoModel) {
     EXPECT_EQ(c->GetLive2DModel(), nullptr);
     ASSERT_NE(c->GetModelSettingJson(), nullptr) << "the settings are read";
     EXPECT_EQ(c->GetModelSettingJson()->mListInitParam.size(), 1u);
-    EXPECT_EQ(client::StandIn::Calls(), (V{"Live2DAnimationControl.Init(no model, 0 expressions, 0 motions, settings)",
-                                          "Live2DTouchControl.Init(no model)",
-                                          "Live2DPartsControl.Init(no model, type 0, asset 0)",
-                                          "Live2DPhysicsControl.Init(no model, no physics)"}));
+    EXPECT_EQ(client::StandIn::Calls(),
+              (V{"Live2DTouchControl.Init(no model)", "Live2DPhysicsControl.Init(no model, no physics)"}));
+    ASSERT_NE(c->aniCtrl(), nullptr);
+    EXPECT_EQ(c->aniCtrl()->mLive2DModel, nullptr);
+    ASSERT_NE(c->partsCtrl(), nullptr);
+    EXPECT_EQ(c->partsCtrl()->mLive2DCharacterType, Live2DCharacterType::Other);
     ASSERT_NE(c->audioCtrl(), nullptr);
     auto* voice = holder->AddComponent<engine::AudioSource>();
     voice->SetClip(engine::AudioClip::Create("v", 4096, 1, 2048));
@@ -430,7 +438,7 @@ TEST_F(Live2DComponents, WithoutAModelAssetItLogsOnceAndDrivesNoModel) {
     c->audioCtrl()->SetAudioSource(voice);
     Frames(2);
     c->OnCameraPass(cam);
-    EXPECT_EQ(c->aniCtrl()->StandInUpdateCount(), 2) << "the controls run around no model";
+    EXPECT_EQ(c->physCtrl()->StandInUpdateCount(), 2) << "the controls run around no model";
     EXPECT_EQ(Errors(), V{"live2d: Empty moc is null"});
 }
 
