@@ -3,6 +3,7 @@
 const std::vector<std::string>& HotfixCfg::by_property() {
     // One name a line, in alphabetical order.
     static const std::vector<std::string> types = {
+        "client.AccompanyConfig",
         "client.AccompanyModule",
         "client.AccompanyMsgProxy",
         "client.AchievementMsgProxy",

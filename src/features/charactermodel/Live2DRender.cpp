@@ -238,7 +238,7 @@ engine::Vector3 Live2DRender::GetCameraPosition() const {
 }
 
 void Live2DRender::SetAssetIDValue(uint32_t value) {
-    HOTFIX_VOID(Live2DRender, set_AssetID, 0, value);
+    HOTFIX_VOID(Live2DRender, SetAssetIDValue, 0, value);
     if (value == mAssetID) return;
     if (mAssetID != 0 && ResourceManager::HasInstance())
         ResourceManager::GetInstance()->UnloadAssetByID(static_cast<int32_t>(mAssetID));
