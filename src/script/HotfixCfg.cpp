@@ -3,6 +3,7 @@
 const std::vector<std::string>& HotfixCfg::by_property() {
     // One name a line, in alphabetical order.
     static const std::vector<std::string> types = {
+        "client.AccompanyConfig",
         "client.AccompanyModule",
         "client.AccompanyMsgProxy",
         "client.AchievementMsgProxy",
@@ -77,6 +78,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.ExSystemInfo",
         "client.ExpressionInfo",
         "client.ExpressionMotion",
+        "client.EyeBlinkData",
         "client.FGuestMsgProxy",
         "client.FaceTimeMsgProxy",
         "client.FeatureHooks",
@@ -131,6 +133,8 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.Live2DControl",
         "client.Live2DPartsControl",
         "client.Live2DPhysicsControl",
+        "client.Live2DRender",
+        "client.Live2DRenderSpecify",
         "client.Live2DTouchControl",
         "client.LoadAssetDesc",
         "client.LobbyModel",
@@ -167,6 +171,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.MsgBoxView",
         "client.MsgProxyManager",
         "client.MusicMsgProxy",
+        "client.MutexTemplate",
         "client.NetHooks",
         "client.NetManager",
         "client.NetStatus",
@@ -185,6 +190,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.RebateMsgProxy",
         "client.RecordingModel",
         "client.RedDotProxy",
+        "client.RenderTexturePool",
         "client.RendererSorter",
         "client.ResourceManager",
         "client.RoleInfoInServer",

@@ -42,6 +42,22 @@ protected:
         return Make(
             name, [&](Live2DComponent* c) { c->m_ModelMoc = Bytes(mocName, testsupport::kSmallModel); }, parent);
     }
+    // A model whose shared idle motion holds PARAM_A at 4 while the animation control runs.
+    Live2DComponent* MakeMoving(const std::string& name) {
+        return Make(name, [&](Live2DComponent* c) {
+            c->m_ModelMoc = Bytes("Chara.moc", testsupport::kSmallModel);
+            c->m_Motions = {Bytes("idle_01.mtn", R"({"duration": 1000, "loop": true, "fade_in": 0, "fade_out": 0,
+                                                    "curves": [{"param": "PARAM_A", "keys": [[0, 4]]}]})")};
+        });
+    }
+    // The errors but the one of a man made without an asset id, whose LIVE2D row is not found.
+    std::vector<std::string> ErrorsButMenWithoutRows() {
+        std::vector<std::string> out;
+        for (const std::string& e : Errors())
+            if (e != "Cant find Live2d config by assetID:0") out.push_back(e);
+        return out;
+    }
+    static float ParamA(const Live2DComponent* c) { return c->GetLive2DModel()->getParamFloat("PARAM_A"); }
     static float Mouth(const Live2DComponent* c) { return c->GetLive2DModel()->getParamFloat("PARAM_MOUTH_OPEN_Y"); }
     static float MouthVertexY(const Live2DComponent* c) {
         const platform::Model2D* m = c->GetLive2DModel();
@@ -79,7 +95,7 @@ TEST_F(Live2DComponents, APlainFileLoadsAsItIsAndAnyOtherFirstByteUnscramblesThe
         EXPECT_FLOAT_EQ(c->GetLive2DModel()->getCanvasWidth(), 200);
         EXPECT_EQ(asset->bytes(), *file) << "the asset itself stays as it was";
     }
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(ErrorsButMenWithoutRows().empty());
 }
 
 TEST_F(Live2DComponents, TheModelFileNameGivesTheCharacterType) {
@@ -108,8 +124,8 @@ TEST_F(Live2DComponents, TheModelFileNameGivesTheCharacterType) {
         l->Live2DAssetID = 0;
     });
     EXPECT_EQ(heroine->CharacterType, Live2DCharacterType::Woman);
-    ASSERT_EQ(client::StandIn::Calls().size(), 4u);
-    EXPECT_EQ(client::StandIn::Calls()[2], "Live2DPartsControl.Init(model, type 1, asset 0)");
+    EXPECT_EQ(heroine->partsCtrl()->mLive2DCharacterType, Live2DCharacterType::Woman);
+    EXPECT_EQ(heroine->partsCtrl()->mConfig->m_dict.count("PARTS_01_BANGS_001"), 1u) << "the full model's groups";
 }
 
 TEST_F(Live2DComponents, TheProjectionIsOrthographicOverTheCanvasWidth) {
@@ -147,7 +163,7 @@ TEST_F(Live2DComponents, CreationPutsTheObjectOnLayer8BindsTexturesAndMakesTheFi
         l->m_ModelMoc = Bytes("Chara.moc", testsupport::kSmallModel);
         l->m_Textures = {t0, nullptr, t1};
         l->m_Expressions = {Bytes("f01.exp.json", "{}")};
-        l->m_Motions = {Bytes("idle_01.mtn", "{}"), Bytes("tap.mtn", "{}")};
+        l->m_Motions = {Bytes("idle_01.mtn", R"({"duration": 100})"), Bytes("tap.mtn", R"({"duration": 100})")};
         l->m_Physics = Bytes("Chara.physics.json", "{}");
         l->Live2DAssetID = 77;
     });
@@ -158,10 +174,11 @@ TEST_F(Live2DComponents, CreationPutsTheObjectOnLayer8BindsTexturesAndMakesTheFi
     EXPECT_EQ(m->getTexture(1), nullptr);
     EXPECT_EQ(m->getTexture(2), t1.get());
 
-    EXPECT_EQ(client::StandIn::Calls(), (V{"Live2DAnimationControl.Init(model, 1 expressions, 2 motions, no settings)",
-                                          "Live2DTouchControl.Init(model)",
-                                          "Live2DPartsControl.Init(model, type 3, asset 77)",
-                                          "Live2DPhysicsControl.Init(model, Chara.physics.json)"}));
+    EXPECT_EQ(client::StandIn::Calls(),
+              (V{"Live2DTouchControl.Init(model)", "Live2DPhysicsControl.Init(model, Chara.physics.json)"}));
+    EXPECT_EQ(c->aniCtrl()->mDicMotion.size(), 2u);
+    EXPECT_EQ(c->aniCtrl()->mDicExpression.size(), 1u);
+    EXPECT_EQ(c->partsCtrl()->mLive2DCharacterType, Live2DCharacterType::Man);
     ASSERT_NE(c->aniCtrl(), nullptr);
     ASSERT_NE(c->actCtrl(), nullptr);
     ASSERT_NE(c->partsCtrl(), nullptr);
@@ -173,11 +190,11 @@ TEST_F(Live2DComponents, CreationPutsTheObjectOnLayer8BindsTexturesAndMakesTheFi
     EXPECT_TRUE(c->actCtrl()->EnableTouchCtrlInput);
     c->EnableTouchCtrlInput(false);
     EXPECT_FALSE(c->actCtrl()->EnableTouchCtrlInput);
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(Errors(), V{"Cant find Live2d config by assetID:77"}) << "a man's row is read with the template's id";
 }
 
 TEST_F(Live2DComponents, EveryFrameTheControlsRunByTheirFlagsAndThenTheModelUpdates) {
-    Live2DComponent* c = MakeModel("Chara");
+    Live2DComponent* c = MakeMoving("Chara");
     GameObject* speaker = GameObject::Create("speaker");
     auto* voice = speaker->AddComponent<engine::AudioSource>();
     voice->SetPlayOnAwake(false);
@@ -190,7 +207,7 @@ TEST_F(Live2DComponents, EveryFrameTheControlsRunByTheirFlagsAndThenTheModelUpda
     c->audioCtrl()->SetAudioSource(voice);
 
     Frames(1, 0.125f);
-    EXPECT_EQ(c->aniCtrl()->StandInUpdateCount(), 2);
+    EXPECT_FLOAT_EQ(ParamA(c), 4) << "animated";
     EXPECT_EQ(c->actCtrl()->StandInUpdateCount(), 0) << "touch is off by default";
     EXPECT_EQ(c->physCtrl()->StandInUpdateCount(), 2);
     // Lip sync wrote the mouth before the model update of the same frame moved its vertices.
@@ -202,8 +219,9 @@ TEST_F(Live2DComponents, EveryFrameTheControlsRunByTheirFlagsAndThenTheModelUpda
     c->EnableAniCtrl = false;
     c->EnableAudioCtrl = false;
     c->GetLive2DModel()->setParamFloat("PARAM_MOUTH_OPEN_Y", 4);
+    c->GetLive2DModel()->setParamFloat("PARAM_A", -1);
     Frames(1, 0.125f);
-    EXPECT_EQ(c->aniCtrl()->StandInUpdateCount(), 2);
+    EXPECT_FLOAT_EQ(ParamA(c), -1) << "not animated";
     EXPECT_EQ(c->actCtrl()->StandInUpdateCount(), 1);
     EXPECT_EQ(c->physCtrl()->StandInUpdateCount(), 3) << "physics runs whatever the flags";
     EXPECT_FLOAT_EQ(Mouth(c), 4) << "lip sync is off";
@@ -211,10 +229,10 @@ TEST_F(Live2DComponents, EveryFrameTheControlsRunByTheirFlagsAndThenTheModelUpda
 }
 
 TEST_F(Live2DComponents, FaceTrackingOnlyStopsAnimationAndTouchButNotLipSyncPhysicsOrTheModel) {
-    Live2DComponent* c = MakeModel("Chara");
+    Live2DComponent* c = MakeMoving("Chara");
     c->EnableTouchCtrl = true;
     Frames(1);
-    ASSERT_EQ(c->aniCtrl()->StandInUpdateCount(), 1);
+    ASSERT_FLOAT_EQ(ParamA(c), 4);
     ASSERT_EQ(c->actCtrl()->StandInUpdateCount(), 1);
 
     auto* voice = GameObject::Create("speaker")->AddComponent<engine::AudioSource>();
@@ -228,8 +246,9 @@ TEST_F(Live2DComponents, FaceTrackingOnlyStopsAnimationAndTouchButNotLipSyncPhys
     c->audioCtrl()->SetAudioSource(voice);
 
     c->EnableFaceTrackingCtrlOnly = true;
+    c->GetLive2DModel()->setParamFloat("PARAM_A", -1);
     Frames(3, 0.125f);
-    EXPECT_EQ(c->aniCtrl()->StandInUpdateCount(), 2);
+    EXPECT_FLOAT_EQ(ParamA(c), -1) << "not animated";
     EXPECT_EQ(c->actCtrl()->StandInUpdateCount(), 2);
     EXPECT_EQ(c->physCtrl()->StandInUpdateCount(), 5);
     EXPECT_GT(Mouth(c), 0) << "lip sync goes on";
@@ -338,7 +357,7 @@ TEST_F(Live2DComponents, EachFrameTheEngineDrawsItAfterItsOwnCamerasPass) {
     a.cam->SetEnabled(true);
     Frames(2);
     EXPECT_EQ(draws(a), 7);
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(ErrorsButMenWithoutRows().empty());
 }
 
 TEST_F(Live2DComponents, TheHeroinesModelsGoToTheDressUpFeature) {
@@ -379,8 +398,7 @@ TEST_F(Live2DComponents, SettingsSetTheInitialValuesAndTheSnapshot) {
     m->setParamFloat("PARAM_A", -5);
     m->loadParam();
     EXPECT_FLOAT_EQ(m->getParamFloat("PARAM_A"), 10) << "the snapshot holds the initial values";
-    ASSERT_FALSE(client::StandIn::Calls().empty());
-    EXPECT_EQ(client::StandIn::Calls()[0], "Live2DAnimationControl.Init(model, 0 expressions, 0 motions, settings)");
+    EXPECT_EQ(c->aniCtrl()->mLive2DModel, m);
 
     // Settings that are not JSON: empty, nothing applied, the snapshot saved all the same.
     Live2DComponent* broken = Make("Broken", [](Live2DComponent* l) {
@@ -390,7 +408,7 @@ TEST_F(Live2DComponents, SettingsSetTheInitialValuesAndTheSnapshot) {
     ASSERT_NE(broken->GetModelSettingJson(), nullptr);
     EXPECT_TRUE(broken->GetModelSettingJson()->mListInitParam.empty());
     EXPECT_TRUE(broken->GetLive2DModel()->hasSavedParam());
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(ErrorsButMenWithoutRows().empty());
 }
 
 TEST_F(Live2DComponents, WithoutAModelAssetItLogsOnceAndDrivesNoModel) {
@@ -407,10 +425,12 @@ TEST_F(Live2DComponents, WithoutAModelAssetItLogsOnceAndDrivesNoModel) {
     EXPECT_EQ(c->GetLive2DModel(), nullptr);
     ASSERT_NE(c->GetModelSettingJson(), nullptr) << "the settings are read";
     EXPECT_EQ(c->GetModelSettingJson()->mListInitParam.size(), 1u);
-    EXPECT_EQ(client::StandIn::Calls(), (V{"Live2DAnimationControl.Init(no model, 0 expressions, 0 motions, settings)",
-                                          "Live2DTouchControl.Init(no model)",
-                                          "Live2DPartsControl.Init(no model, type 0, asset 0)",
-                                          "Live2DPhysicsControl.Init(no model, no physics)"}));
+    EXPECT_EQ(client::StandIn::Calls(),
+              (V{"Live2DTouchControl.Init(no model)", "Live2DPhysicsControl.Init(no model, no physics)"}));
+    ASSERT_NE(c->aniCtrl(), nullptr);
+    EXPECT_EQ(c->aniCtrl()->mLive2DModel, nullptr);
+    ASSERT_NE(c->partsCtrl(), nullptr);
+    EXPECT_EQ(c->partsCtrl()->mLive2DCharacterType, Live2DCharacterType::Other);
     ASSERT_NE(c->audioCtrl(), nullptr);
     auto* voice = holder->AddComponent<engine::AudioSource>();
     voice->SetClip(engine::AudioClip::Create("v", 4096, 1, 2048));
@@ -418,7 +438,7 @@ TEST_F(Live2DComponents, WithoutAModelAssetItLogsOnceAndDrivesNoModel) {
     c->audioCtrl()->SetAudioSource(voice);
     Frames(2);
     c->OnCameraPass(cam);
-    EXPECT_EQ(c->aniCtrl()->StandInUpdateCount(), 2) << "the controls run around no model";
+    EXPECT_EQ(c->physCtrl()->StandInUpdateCount(), 2) << "the controls run around no model";
     EXPECT_EQ(Errors(), V{"live2d: Empty moc is null"});
 }
 

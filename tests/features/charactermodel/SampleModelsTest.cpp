@@ -115,8 +115,8 @@ TEST_F(SampleModels, TheHeroineComesThroughTheAssetManagerAndLoads) {
     EXPECT_FLOAT_EQ(m->getParamFloat("PARAM_MOUTH_FORM"), 0.5f);
     EXPECT_FLOAT_EQ(m->getPartsOpacity("PARTS_01_ARM_002"), 0);
     EXPECT_TRUE(m->hasSavedParam());
-    ASSERT_FALSE(client::StandIn::Calls().empty());
-    EXPECT_EQ(client::StandIn::Calls()[0], "Live2DAnimationControl.Init(model, 1 expressions, 1 motions, settings)");
+    EXPECT_EQ(c->aniCtrl()->mDicExpression.count("f01"), 1u);
+    EXPECT_EQ(c->aniCtrl()->mDicMotion.count("idle_01"), 1u);
 
     // Its expression and motion are files our loaders read.
     ASSERT_EQ(c->m_Expressions.size(), 1u);
