@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "features/cafe/CoffeeBuildModuleComponent.h"
+
 namespace tvrprotocol {
 struct PBItem;
 struct PBItemModifyNOTIFY;
@@ -13,17 +15,18 @@ struct PBItemRemoveNOTIFY;
 
 namespace client {
 
-class CoffeeBuildModuleOrnament {
+class CoffeeBuildModuleOrnament : public CoffeeBuildModuleComponent {
 public:
     using PBItemList_t = std::vector<std::shared_ptr<tvrprotocol::PBItem>>;
 
-    CoffeeBuildModuleOrnament();
+    explicit CoffeeBuildModuleOrnament(CoffeeBuildModule* module);
     // The whole bag, as received at login.
     void InitOrnamentList(PBItemList_t items);
     // Items added later.
     void OnPBItemAdd(PBItemList_t items);
     void OnPBItemModify(std::shared_ptr<tvrprotocol::PBItemModifyNOTIFY> notify);
     void OnPBItemRemove(std::shared_ptr<tvrprotocol::PBItemRemoveNOTIFY> notify);
+    void SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) override;
 };
 
 }  // namespace client
