@@ -7,6 +7,12 @@ target_compile_options(qvn_options INTERFACE
 if(QVN_WERROR)
   target_compile_options(qvn_options INTERFACE -Werror)
 endif()
+# GCC 12 warns of out-of-bounds, overflowing or overlapping copies inside std::string's
+# operator+ where none is possible (its inlining differs with a precompiled header, so the
+# warnings come and go from file to file); the sanitized tree checks bounds at run time.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(qvn_options INTERFACE -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
+endif()
 if(QVN_SANITIZE)
   target_compile_options(qvn_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(qvn_options INTERFACE -fsanitize=address,undefined)
@@ -15,6 +21,40 @@ if(QVN_TSAN)
   target_compile_options(qvn_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(qvn_options INTERFACE -fsanitize=thread)
 endif()
+
+# Debug information of RelWithDebInfo trees. Line tables are what stack traces, sanitizer
+# reports and stepping by line need; full information (variables and types) costs a third of
+# the build time of template-heavy files. -DQVN_DEBUG_INFO=full to inspect variables.
+set(QVN_DEBUG_INFO lines CACHE STRING "Debug information of RelWithDebInfo builds: lines or full")
+set_property(CACHE QVN_DEBUG_INFO PROPERTY STRINGS lines full)
+if(QVN_DEBUG_INFO STREQUAL "lines")
+  target_compile_options(qvn_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-g1>)
+endif()
+
+# Optimisation of the trees that run the tests. The sanitized tree checks the code unoptimised:
+# the sanitizers find the same faults there (no access is optimised away), and instrumented
+# code builds in a third of the time at -O0. The fuzz tree keeps the code under test optimised,
+# for speed; its test code (the seeds' writer) is not fuzzed. In the plain tree, test code runs
+# small inputs: -Og compiles in half the time of -O2.
+add_library(qvn_test_options INTERFACE)
+if(QVN_FUZZ)
+  target_compile_options(qvn_test_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-O0>)
+elseif(QVN_SANITIZE)
+  target_compile_options(qvn_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-O0>)
+else()
+  target_compile_options(qvn_test_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-Og>)
+endif()
+
+# Precompiled headers: the standard headers most files include and, from the core layer up,
+# the hot-patch header that every patchable class includes; for the tests, GoogleTest too. Each
+# set is compiled once per tree, by one target, and reused by the others (their options agree).
+set(QVN_PCH_STD <algorithm> <any> <atomic> <chrono> <cstdint> <filesystem> <functional> <map> <memory>
+  <mutex> <optional> <string> <string_view> <thread> <unordered_map> <utility> <variant> <vector>)
+set(QVN_PCH_CORE ${QVN_PCH_STD} "${PROJECT_SOURCE_DIR}/src/core/Hotfix.h")
+set(QVN_PCH_TEST ${QVN_PCH_STD} <gtest/gtest.h> <gmock/gmock.h>)
+# Clang stamps a precompiled header with the times of its headers; without the stamp a header
+# ccache hands back from its cache is as good as one just built.
+target_compile_options(qvn_options INTERFACE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 
 # qvn_layer(<name> DIRS <dir>... [EXCLUDE <dir>...] [DEPS <target>...])
 # Collects every .cpp under the given folders of src/, minus the excluded sub-folders.
@@ -33,7 +73,7 @@ function(qvn_layer name)
   target_link_libraries(${name} PUBLIC qvn_options ${L_DEPS})
 endfunction()
 
-# qvn_tests(<name> [WHOLE] DIRS <dir>... [EXCLUDE <dir>...] DEPS <target>...)
+# qvn_tests(<name> [WHOLE] DIRS <dir>... [EXCLUDE <dir or file>...] DEPS <target>...)
 # One test binary per layer: every .cpp under the given folders of tests/, linked with
 # tests/support. Each test is its own CTest test, except with WHOLE: the binary is one CTest
 # test, for thousands of pure, sub-millisecond cases whose process starts would cost more than
@@ -46,11 +86,12 @@ function(qvn_tests name)
     list(APPEND sources ${found})
   endforeach()
   foreach(ex IN LISTS T_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${ex}/")
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${ex}(/|$)")
   endforeach()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  target_link_libraries(${name} PRIVATE qvn_options qvn_test_support ${T_DEPS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE qvn_options qvn_test_options qvn_test_support ${T_DEPS} GTest::gmock
+    GTest::gtest_main)
   if(T_WHOLE)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "QVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

@@ -21,6 +21,7 @@
 #include "net/sdk/KestrelSDKAgent.h"
 #include "script/LuaManager.h"
 #include "ui/effects/UICameraBlur.h"
+#include "ui/effects/UIEffectComponents.h"
 
 namespace app {
 
@@ -46,6 +47,7 @@ const char* StateName(client::EGAMESTATE s) {
 // before the first frame so that the launch finds them.
 void LoadStartupObjects() {
     client::UICameraBlur::RegisterComponent();
+    client::UIEffectComponents::RegisterAll();  // the effect components view templates carry
     client::PrivilegeLabel::RegisterComponentType();  // before the icon templates load
     client::AudioManager::RegisterComponent();
     client::Live2DComponent::RegisterComponentType();  // before the character templates load

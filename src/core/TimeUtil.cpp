@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -127,10 +128,26 @@ void TimeUtil::SetDeviceClock(std::function<int64_t()> clock) {
     sDeviceClock = std::move(clock);
 }
 
+void TimeUtil::SetDeviceClockSeconds(std::function<double()> clock) {
+    HOTFIX_STATIC_VOID(TimeUtil, SetDeviceClockSeconds, 0, clock);
+    sDeviceClockSeconds = std::move(clock);
+}
+
 int64_t TimeUtil::DeviceNow() {
     HOTFIX_STATIC_FN(TimeUtil, DeviceNow, 0);
+    if (sDeviceClockSeconds) return static_cast<int64_t>(std::floor(sDeviceClockSeconds()));
     if (sDeviceClock) return sDeviceClock();
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// Ticks since the Unix epoch.
+int64_t TimeUtil::DeviceNowTicks() {
+    HOTFIX_STATIC_FN(TimeUtil, DeviceNowTicks, 0);
+    if (sDeviceClockSeconds)
+        return static_cast<int64_t>(std::llround(sDeviceClockSeconds() * static_cast<double>(DateTime::TICKS_PER_SECOND)));
+    if (sDeviceClock) return sDeviceClock() * DateTime::TICKS_PER_SECOND;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count() /
+           100;
 }
 
 void TimeUtil::SetServerTimestamp(uint32_t serverTimestamp) {
@@ -141,6 +158,11 @@ void TimeUtil::SetServerTimestamp(uint32_t serverTimestamp) {
 int64_t TimeUtil::GetUtcNowTimestamp() {
     HOTFIX_STATIC_FN(TimeUtil, GetUtcNowTimestamp, 0);
     return DeviceNow() + s_ClientToServerTimestampOffset;
+}
+
+int64_t TimeUtil::GetUtcNowTicks() {
+    HOTFIX_STATIC_FN(TimeUtil, GetUtcNowTicks, 0);
+    return DateTime::UNIX_EPOCH_TICKS + DeviceNowTicks() + s_ClientToServerTimestampOffset * DateTime::TICKS_PER_SECOND;
 }
 
 DateTime TimeUtil::GetUtcNow() {

@@ -49,6 +49,8 @@ public:
     // ---- server time
     static void SetServerTimestamp(uint32_t serverTimestamp);
     static int64_t GetUtcNowTimestamp();
+    // The same moment as a calendar time's ticks (UTC), to the precision of the device clock.
+    static int64_t GetUtcNowTicks();
     static DateTime GetUtcNow();
     static int64_t GetClientToServerTimestampOffset();
 
@@ -84,6 +86,9 @@ public:
 
     // The device's clock in Unix seconds; tests replace it (an empty function restores it).
     static void SetDeviceClock(std::function<int64_t()> clock);
+    // A device clock with fractions of a second, in Unix seconds; while set it serves every
+    // reading of the device clock (the whole seconds are its floor).
+    static void SetDeviceClockSeconds(std::function<double()> clock);
 
     // What the timer operations read of the TIMER row of an id; none without a row.
     struct TimerRow {
@@ -99,8 +104,10 @@ public:
 
 private:
     static int64_t DeviceNow();
+    static int64_t DeviceNowTicks();
     static inline int64_t s_ClientToServerTimestampOffset = 0;
     static inline std::function<int64_t()> sDeviceClock;
+    static inline std::function<double()> sDeviceClockSeconds;
 };
 
 }  // namespace client

@@ -18,6 +18,7 @@ struct AppState {
     std::string persistent, packaged, temporary;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::atomic<int> mainThread{0};
+    std::atomic<NetworkReachability> reachability{NetworkReachability::ReachableViaLocalAreaNetwork};
     bool runInBackground = false;
     std::mutex urlLock;
     std::vector<std::string> openedURLs;
@@ -53,6 +54,9 @@ void Application::SetPlatform(RuntimePlatform platform) { A().platform = platfor
 bool Application::isEditor() {
     return A().platform == RuntimePlatform::WindowsEditor || A().platform == RuntimePlatform::OSXEditor;
 }
+NetworkReachability Application::internetReachability() { return A().reachability.load(); }
+void Application::SetInternetReachability(NetworkReachability reachability) { A().reachability.store(reachability); }
+
 bool Application::isMobilePlatform() {
     return A().platform == RuntimePlatform::Android || A().platform == RuntimePlatform::IPhonePlayer;
 }

@@ -15,6 +15,10 @@ enum class AssetKind : int;
 
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, WindowsEditor, OSXEditor, OSXPlayer };
 
+// How the device reaches the internet: not at all, over a carrier's data network (which may cost
+// the player money), or over a local network (Wi-Fi, cable).
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 class Application {
 public:
     // The persistent (writable) data folder, the packaged read-only data folder and the temporary
@@ -31,6 +35,10 @@ public:
 
     static int mainThreadId();
     static bool IsMainThread();
+
+    // Headless: a local network unless a test sets another; read from any thread.
+    static NetworkReachability internetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
 
     static bool runInBackground();
     static void SetRunInBackground(bool value);

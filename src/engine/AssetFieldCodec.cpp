@@ -1,6 +1,7 @@
 #include "engine/AssetFieldCodec.h"
 
 #include "engine/AssetStore.h"
+#include "engine/Shader.h"
 
 namespace engine {
 
@@ -30,5 +31,21 @@ std::string DumpAsset(const Object* asset) {
 }
 
 }  // namespace field_detail
+
+bool FieldCodec<std::shared_ptr<Shader>>::Read(const JsonView& v, std::shared_ptr<Shader>& out, FieldReadContext& ctx) {
+    if (v.isNull()) {
+        out = nullptr;
+        return true;
+    }
+    if (!v.isString()) return ctx.Fail("expects a shader name or null");
+    std::shared_ptr<Shader> shader = Shader::Find(v.asString());
+    if (!shader) return ctx.Fail("names no known shader (\"" + v.asString() + "\")");
+    out = std::move(shader);
+    return true;
+}
+
+std::string FieldCodec<std::shared_ptr<Shader>>::Dump(const std::shared_ptr<Shader>& v) {
+    return v ? FieldCodec<std::string>::Dump(v->name()) : "none";
+}
 
 }  // namespace engine

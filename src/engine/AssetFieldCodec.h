@@ -79,4 +79,15 @@ struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, 
     static std::string Dump(const std::shared_ptr<T>& v) { return field_detail::DumpAsset(v.get()); }
 };
 
+class Shader;
+
+// A shader field names its shader ("QVN/UI/UIBlurRadial"; null for none), found as Shader::Find
+// finds it; a name no shader has fails the template's load.
+template <>
+struct FieldCodec<std::shared_ptr<Shader>> {
+    static bool Read(const JsonView& v, std::shared_ptr<Shader>& out, FieldReadContext& ctx);
+    static void Copy(const std::shared_ptr<Shader>& src, std::shared_ptr<Shader>& dst, const ObjectRemap&) { dst = src; }
+    static std::string Dump(const std::shared_ptr<Shader>& v);
+};
+
 }  // namespace engine

@@ -25,7 +25,8 @@ constexpr KindName kKinds[] = {{AssetKind::Template, "template"},
                                {AssetKind::AnimatorController, "animatorController"},
                                {AssetKind::AudioClip, "audioClip"},
                                {AssetKind::Scene, "scene"},
-                               {AssetKind::Bytes, "bytes"}};
+                               {AssetKind::Bytes, "bytes"},
+                               {AssetKind::Shader, "shader"}};
 
 }  // namespace
 

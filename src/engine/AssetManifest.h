@@ -8,7 +8,8 @@
 //      "resources": [{"path": "UI/UIDebugCmd", "type": "template", "file": "ui/UIDebugCmd.json"}]}
 //
 // Types: "template", "sprite", "texture", "material", "animatorController", "audioClip",
-// "scene", "bytes" (a file taken as it is, TextAsset.h). An asset's "path" is its name as the
+// "scene", "bytes" (a file taken as it is, TextAsset.h), "shader" (a built-in resource whose path is
+// the shader's name and whose file is its description, found by Shader::Find). An asset's "path" is its name as the
 // game knows it (the file when left out). A bad entry (unknown key or type, an id below 1 or used
 // twice, a file outside the folder) is logged and left out; the rest of the manifest stands.
 #include <map>
@@ -19,7 +20,7 @@
 
 namespace engine {
 
-enum class AssetKind : int { Any, Template, Sprite, Texture, Material, AnimatorController, AudioClip, Scene, Bytes };
+enum class AssetKind : int { Any, Template, Sprite, Texture, Material, AnimatorController, AudioClip, Scene, Bytes, Shader };
 const char* AssetKindName(AssetKind kind);
 // The kind of a manifest type name ("template", ...); false for any other text.
 bool AssetKindFromName(std::string_view name, AssetKind& kind);

@@ -14,6 +14,9 @@
 
 namespace engine {
 
+// What a camera's drawing starts from: the sky, a solid colour, only a cleared depth, or nothing.
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
 class Camera : public Behaviour {
 public:
     Camera();
@@ -53,6 +56,12 @@ public:
     int cullingMask() const { return mCullingMask; }
     void SetCullingMask(int mask) { mCullingMask = mask; }
 
+    // How its drawing is cleared (Skybox), and the colour of SolidColor ((0, 0, 0, 0)).
+    CameraClearFlags clearFlags() const { return mClearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { mClearFlags = flags; }
+    Color backgroundColor() const { return mBackgroundColor; }
+    void SetBackgroundColor(const Color& color) { mBackgroundColor = color; }
+
     // Whether the camera draws objects of this layer (0 to 31).
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (mCullingMask & (1 << layer)) != 0; }
 
@@ -90,6 +99,8 @@ private:
     float mFar = 1000;
     float mDepth = 0;
     int mCullingMask = -1;
+    CameraClearFlags mClearFlags = CameraClearFlags::Skybox;
+    Color mBackgroundColor{0, 0, 0, 0};
     Rect mRect{0, 0, 1, 1};
     std::shared_ptr<RenderTexture> mTargetTexture;
 };

@@ -17,6 +17,7 @@
 // Vector3, Quaternion (as Euler degrees), Color, Rect, a registered enum, AssetId, a pointer or Ref
 // to a GameObject, a transform or a component (a node of the same template), and std::vector of
 // any of these. A specialisation of FieldCodec adds a type. docs/engine.md gives the JSON forms.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -304,6 +305,35 @@ struct FieldCodec<std::vector<T>> {
     static std::string Dump(const std::vector<T>& v) {
         std::string out = "[";
         for (size_t i = 0; i < v.size(); ++i) {
+            if (i) out += ", ";
+            out += FieldCodec<T>::Dump(v[i]);
+        }
+        return out + "]";
+    }
+};
+
+// A fixed number of values (the corners of a quad): a list of exactly N.
+template <class T, size_t N>
+struct FieldCodec<std::array<T, N>> {
+    static bool Read(const JsonView& v, std::array<T, N>& out, FieldReadContext& ctx) {
+        if (!v.isArray() || v.size() != N) return ctx.Fail("expects a list of " + std::to_string(N));
+        std::array<T, N> items{};
+        for (size_t i = 0; i < N; ++i) {
+            if (!FieldCodec<T>::Read(v[i], items[i], ctx)) {
+                std::string why = ctx.error();
+                ctx.ClearError();
+                return ctx.Fail("item " + std::to_string(i) + ": " + why);
+            }
+        }
+        out = std::move(items);
+        return true;
+    }
+    static void Copy(const std::array<T, N>& src, std::array<T, N>& dst, const ObjectRemap& remap) {
+        for (size_t i = 0; i < N; ++i) FieldCodec<T>::Copy(src[i], dst[i], remap);
+    }
+    static std::string Dump(const std::array<T, N>& v) {
+        std::string out = "[";
+        for (size_t i = 0; i < N; ++i) {
             if (i) out += ", ";
             out += FieldCodec<T>::Dump(v[i]);
         }

@@ -1,5 +1,6 @@
 #include "engine/Debug.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <execinfo.h>
@@ -56,6 +57,14 @@ void Debug::LogAssertion(const std::string& message, const Object* context) { Em
 void Debug::LogException(const std::exception* exception, const Object* context) {
     Emit(LogType::Exception, exception ? exception->what() : "Exception", context);
 }
+
+namespace {
+std::atomic<bool> gDebugBuild{false};
+}  // namespace
+
+bool Debug::isDebugBuild() { return gDebugBuild.load(std::memory_order_relaxed); }
+
+void Debug::SetDebugBuild(bool value) { gDebugBuild.store(value, std::memory_order_relaxed); }
 
 void Debug::SetSink(Sink sink) {
     std::lock_guard<std::mutex> guard(C().lock);

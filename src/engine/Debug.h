@@ -30,6 +30,10 @@ public:
     // Tests fix the trace text; an empty function restores the real capture.
     static void SetStackTraceProvider(std::function<std::string()> provider);
 
+    // A development build (tools that only developers see are on); false unless set.
+    static bool isDebugBuild();
+    static void SetDebugBuild(bool value);
+
 private:
     static void Emit(LogType type, const std::string& text, const Object* context);
 };

@@ -27,12 +27,28 @@ namespace engine {
 namespace {
 
 struct State {
+    // At process exit the objects' destructors may still release assets whose templates call
+    // back into this state while its maps are being torn down: from then on those calls do nothing.
+    ~State() {
+        dying = true;
+        objects.clear();
+        inertObjects.clear();
+        deadObjects.clear();
+        deadComponents.clear();
+    }
+    bool dying = false;
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects;
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> inertObjects;
     std::vector<Transform*> roots;
     std::vector<Transform*> inertRoots;
     std::vector<Behaviour*> behaviours;  // sorted by (execution order, sequence)
     std::vector<Object*> destroyQueue;
+    struct TimedDestroy {
+        Object* object;
+        std::shared_ptr<Lifetime> life;
+        float due;  // game time
+    };
+    std::vector<TimedDestroy> timedDestroy;
     std::vector<std::unique_ptr<GameObject>> deadObjects;
     std::vector<std::unique_ptr<Component>> deadComponents;
     long long nextSequence = 1;
@@ -140,7 +156,7 @@ void EngineCore::Adopt(GameObject* root, Transform* parent, bool wake) {
 
 void EngineCore::DestroyInert(GameObject* root) {
     State& s = S();
-    if (!root || !root->mInert || !root->IsAlive()) return;
+    if (s.dying || !root || !root->mInert || !root->IsAlive()) return;
     root->mTransform->DetachFromParent();
     root->VisitDepthFirst([&](GameObject* o) {
         for (auto& c : o->mComponents) {
@@ -279,6 +295,16 @@ void EngineCore::QueueDestroy(Object* object) {
     S().destroyQueue.push_back(object);
 }
 
+void EngineCore::QueueDestroyAfter(Object* object, float delaySeconds) {
+    if (!IsAlive(object)) return;
+    if (delaySeconds <= 0) {
+        QueueDestroy(object);
+        return;
+    }
+    State& s = S();
+    s.timedDestroy.push_back({object, object->lifetime(), s.time + delaySeconds});
+}
+
 void EngineCore::DestroyBehaviour(Behaviour* b) {
     Disable(b);
     Scheduler::ForgetOwner(b);
@@ -350,6 +376,15 @@ void EngineCore::EndOfFrame() {
             for (Object* o : queue) DestroyNow(o);
         }
     };
+    // Timed destructions that are due join this frame's.
+    std::vector<State::TimedDestroy> due;
+    std::erase_if(s.timedDestroy, [&](const State::TimedDestroy& t) {
+        if (!t.life->alive.load(std::memory_order_acquire)) return true;
+        if (t.due > s.time) return false;
+        due.push_back(t);
+        return true;
+    });
+    for (const State::TimedDestroy& t : due) QueueDestroy(t.object);
     drain();
     if (s.inFrame) {
         // The UI lays out and builds its meshes as the frame would be drawn; then the cameras
@@ -372,6 +407,7 @@ void EngineCore::DestroyAll() {
     std::vector<Transform*> inert = s.inertRoots;
     for (Transform* root : inert) DestroyInert(root->gameObject());
     s.destroyQueue.clear();
+    s.timedDestroy.clear();
     Scheduler::Clear();
     EndOfFrame();
     s.behaviours.clear();

@@ -25,6 +25,7 @@ public:
     static void EnabledChanged(Behaviour* b);
     static void ExecutionOrderChanged(Behaviour* b);
     static void QueueDestroy(Object* object);
+    static void QueueDestroyAfter(Object* object, float delaySeconds);
     static void DestroyNow(Object* object);
     static void SetDontDestroyOnLoad(GameObject* go);
     static std::vector<Transform*>& Roots();

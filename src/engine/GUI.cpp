@@ -1,12 +1,21 @@
 #include "engine/GUI.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 
-std::vector<GUILabel>& Drawn() {
-    static std::vector<GUILabel> labels;
-    return labels;
+struct State {
+    std::vector<GUILabel> labels;
+    std::vector<GUIButton> buttons;
+    std::vector<Vector2> queued;  // for the next pass
+    std::vector<Vector2> clicks;  // of the pass under way
+};
+
+State& S() {
+    static State s;
+    return s;
 }
 
 }  // namespace
@@ -19,13 +28,32 @@ void GUI::Label(const Rect& position, const std::string& text, const GUIStyle* s
         label.fontSize = style->fontSize;
         label.richText = style->richText;
     }
-    Drawn().push_back(std::move(label));
+    S().labels.push_back(std::move(label));
 }
 
-const std::vector<GUILabel>& GUI::Labels() { return Drawn(); }
+const std::vector<GUILabel>& GUI::Labels() { return S().labels; }
 
-void GUI::BeginPass() { Drawn().clear(); }
+bool GUI::Button(const Rect& position, const std::string& text) {
+    State& s = S();
+    s.buttons.push_back({position, text});
+    auto it = std::find_if(s.clicks.begin(), s.clicks.end(), [&](Vector2 p) { return position.Contains(p); });
+    if (it == s.clicks.end()) return false;
+    s.clicks.erase(it);
+    return true;
+}
 
-void GUI::Reset() { Drawn().clear(); }
+void GUI::QueueClick(Vector2 point) { S().queued.push_back(point); }
+
+const std::vector<GUIButton>& GUI::buttons() { return S().buttons; }
+
+void GUI::BeginPass() {
+    State& s = S();
+    s.labels.clear();
+    s.buttons.clear();
+    s.clicks.swap(s.queued);
+    s.queued.clear();
+}
+
+void GUI::Reset() { S() = State{}; }
 
 }  // namespace engine

@@ -104,6 +104,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) { EngineCore::Atta
 
 void Destroy(Object* object) { EngineCore::QueueDestroy(object); }
 
+void Destroy(Object* object, float delaySeconds) { EngineCore::QueueDestroyAfter(object, delaySeconds); }
+
 void DestroyImmediate(Object* object) { EngineCore::DestroyNow(object); }
 
 void DontDestroyOnLoad(GameObject* object) {

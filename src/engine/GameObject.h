@@ -171,6 +171,10 @@ T* Component::GetComponent() const {
 // Destruction at the end of the frame: the object (with its children) or the component is
 // disabled and destroyed then, and its Refs read empty from then on.
 void Destroy(Object* object);
+// Destruction once `delaySeconds` of game time have passed (at the end of the first frame at which
+// they have; a delay of 0 or less: this frame's end). Nothing happens when the object is
+// destroyed meanwhile.
+void Destroy(Object* object, float delaySeconds);
 // Destruction now; memory is still kept until the end of the frame, so a component may destroy
 // itself from inside its own lifecycle call.
 void DestroyImmediate(Object* object);

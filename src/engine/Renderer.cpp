@@ -16,6 +16,12 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     }
 }
 
+void Renderer::SetMaterial(std::shared_ptr<Material> material) {
+    const bool owned = material != nullptr;
+    SetSharedMaterial(std::move(material));
+    mInstanced[0] = owned;
+}
+
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     mMaterials = std::move(materials);
     mInstanced.assign(mMaterials.size(), false);

@@ -28,7 +28,8 @@ public:
 
     // The renderer's own copy of the first material (named "<name> (Instance)"), or none.
     std::shared_ptr<Material> material();
-    void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
+    // `material` becomes the renderer's own first material: material() gives it, without a copy.
+    void SetMaterial(std::shared_ptr<Material> material);
     std::vector<std::shared_ptr<Material>> materials();
 
     int sortingOrder() const { return mSortingOrder; }

@@ -1,11 +1,15 @@
 #include "engine/Shader.h"
 
+#include <deque>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <deque>
+#include <set>
+#include <sstream>
 #include <unordered_map>
 
+#include "engine/AssetStore.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 
@@ -16,6 +20,7 @@ namespace {
 struct Registry {
     int generation = -1;
     std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders;
+    std::set<std::string, std::less<>> packageFailed;  // package shaders that did not load
 };
 
 struct Ids {
@@ -72,7 +77,34 @@ Shader::Shader(std::string name, std::vector<ShaderProperty> properties, int pas
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
     Registry& r = R();
     auto it = r.shaders.find(name);
-    return it == r.shaders.end() ? nullptr : it->second;
+    if (it != r.shaders.end()) return it->second;
+    return FromPackage(name);
+}
+
+// A shader the package describes: a "shader" resource of the manifest whose path is its name. It
+// is registered on first use; one that fails is reported once per engine run.
+std::shared_ptr<Shader> Shader::FromPackage(std::string_view name) {
+    Registry& r = R();
+    if (name.empty() || r.packageFailed.count(name)) return nullptr;
+    const AssetEntry* entry = AssetStore::Manifest().FindResource(name);
+    if (!entry || entry->kind != AssetKind::Shader) return nullptr;
+    r.packageFailed.emplace(name);
+    std::ifstream in(AssetStore::Folder() + "/" + entry->file, std::ios::binary);
+    if (!in) {
+        Debug::LogError("Shader description " + entry->file + ": cannot be read");
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::shared_ptr<Shader> shader = RegisterFromJson(text.str(), entry->file);
+    if (!shader) return nullptr;
+    if (shader->name() != name) {
+        Debug::LogError("Shader description " + entry->file + ": describes \"" + shader->name() + "\", listed as \"" +
+                        std::string(name) + "\"");
+        return nullptr;
+    }
+    r.packageFailed.erase(r.packageFailed.find(name));
+    return shader;
 }
 
 std::shared_ptr<Shader> Shader::Register(std::string name, std::vector<ShaderProperty> properties, int passCount) {

@@ -23,7 +23,8 @@ struct ShaderProperty {
 
 class Shader : public Asset {
 public:
-    // The registered shader of that exact name, or none.
+    // The registered shader of that exact name, else the one the package describes under that
+    // name (a "shader" resource of the asset manifest, registered on first use), or none.
     static std::shared_ptr<Shader> Find(std::string_view name);
     // Registers (or replaces) a shader for this engine run and returns it.
     static std::shared_ptr<Shader> Register(std::string name, std::vector<ShaderProperty> properties,
@@ -49,6 +50,7 @@ public:
     void SetRenderQueue(int queue) { mRenderQueue = queue; }
 
 private:
+    static std::shared_ptr<Shader> FromPackage(std::string_view name);
     Shader(std::string name, std::vector<ShaderProperty> properties, int passCount);
     std::vector<ShaderProperty> mProperties;
     std::vector<int> mIds;

@@ -1,6 +1,7 @@
 #include "features/FeatureHooks.h"
 
 #include "config/TextManager.h"
+#include "config/launch/ConfigManager.h"
 #include "config/launch/UIServerItem.h"
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
@@ -88,6 +89,9 @@ void FeatureHooks::Install() {
     KestrelSDKAgent::sWebviewCloseHook.Install([] { ModelManager::GetRequired<WebURLModel>()->CloseView(); });
     KestrelSDKAgent::sChannelSessionHook.Install(
         [](const std::string& session) { MsgProxyManager::GetRequired<CommonMsgProxy>()->SendSessionPost(session); });
+    ConfigManager::sRefreshAudioConfigHook.Install([] {
+        if (AudioManager* audio = AudioManager::GetInstance()) audio->RefreshConfig();
+    });
     KestrelSDKAgent::sMuteAudioHook.Install([] {
         if (AudioManager* audio = AudioManager::GetInstance()) audio->PauseAll(0.0f);
     });

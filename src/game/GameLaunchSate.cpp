@@ -2,9 +2,9 @@
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
-#include "config/assets/ConfigManager.h"
-#include "config/assets/CopyManager.h"
-#include "config/assets/DownloadManager.h"
+#include "config/launch/ConfigManager.h"
+#include "config/launch/CopyManager.h"
+#include "config/launch/DownloadManager.h"
 #include "config/assets/LaunchStateManager.h"
 #include "config/assets/LaunchViewManager.h"
 #include "config/assets/ResourceManager.h"

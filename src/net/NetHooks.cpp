@@ -1,6 +1,8 @@
 #include "net/NetHooks.h"
 
 #include "config/assets/LaunchStateManager.h"
+#include "config/launch/ConfigManager.h"
+#include "config/launch/CopyManager.h"
 #include "core/GameCore.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
@@ -11,6 +13,8 @@
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "ui/UIHooks.h"
+#include "ui/input/EventTriggerClick.h"
+#include "ui/widgets/VibrateScript.h"
 
 namespace client {
 
@@ -28,6 +32,21 @@ void NetHooks::Install() {
         return agent ? agent->GetVelmoSubChannelID() : 0;
     });
     LaunchStateManager::sAnalysisPointHook.Install([](const std::string& ty) { return AnalysisUtility::SendPoint(ty); });
+    EventTriggerClick::sBIClickHook.Install([](uint32_t clickId) { AnalysisUtility::BIClick(clickId); });
+    CopyManager::sCopyFileHook.Install([](const std::string& relativePath, const std::string& dstRootDir) {
+        if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->CopyFile(relativePath, dstRootDir);
+    });
+    CopyManager::sCopyExceptionReceiverHook.Install(
+        [](Delegate<void(std::string)> receiver) { KestrelSDKAgent::OnCopyExceptionCallback = std::move(receiver); });
+    // The platform has no social-share SDK component yet: no object carries one.
+    ConfigManager::sSharePlatformDataHook.Install(
+        [](engine::GameObject*, std::shared_ptr<ShareAppChannelInformation>) { return false; });
+    VibrateScript::sVibrateHook.Install([](const std::vector<int64_t>& pattern, int32_t repeat) {
+        if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->Vibrate(pattern, repeat);
+    });
+    VibrateScript::sStopVibrateHook.Install([] {
+        if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->StopVibrate();
+    });
     // The SDK stand-in's own lines go to the client log.
     platform::KestrelSDK::SetLogSink([](engine::LogType type, const std::string& line) {
         if (type == engine::LogType::Error)

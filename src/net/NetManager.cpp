@@ -2,7 +2,7 @@
 
 #include "config/TextManager.h"
 #include "config/launch/ClientVersion.h"
-#include "config/assets/ConfigManager.h"
+#include "config/launch/ConfigManager.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/Hotfix.h"

@@ -5,7 +5,7 @@
 
 #include "config/TemplateManager.h"
 #include "config/tables/rows/CoreTables.h"
-#include "config/assets/ConfigManager.h"
+#include "config/launch/ConfigManager.h"
 #include "config/launch/ServerNode.h"
 #include "core/GameCore.h"
 #include "core/Log.h"

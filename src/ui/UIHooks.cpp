@@ -10,6 +10,16 @@
 #include "core/global/TextConst.h"
 #include "ui/BubbleTipsModel.h"
 #include "ui/MsgBoxOkView.h"
+#include "ui/input/EventTriggerClick.h"
+#include "ui/input/EventTriggerListener.h"
+#include "ui/input/LongPress.h"
+#include "ui/input/ToggleComp.h"
+#include "ui/input/ToggleGraphicEx.h"
+#include "ui/input/ToggleGroupEx.h"
+#include "ui/input/ToggleShowGameObject.h"
+#include "ui/widgets/BIClick.h"
+#include "ui/widgets/Gradient.h"
+#include "ui/widgets/RendererSorter.h"
 
 namespace client {
 
@@ -21,6 +31,55 @@ void UIHooks::Install() {
     HOTFIX_STATIC_VOID(UIHooks, Install, 0);
     ConfigHooks::Install();
     Global::sServerResultHook.Install([](uint32_t ret) { ShowServerResult(ret); });
+    Global::sButtonClickHook.Install([](engine::GameObject* obj, DelegateUtils::GameObjectDelegate callback, bool isIgnoreDrag,
+                                        std::optional<float> intervalTime) {
+        if (intervalTime)
+            EventTriggerClick::Register(obj, std::move(callback), *intervalTime, isIgnoreDrag);
+        else
+            EventTriggerClick::Register(obj, std::move(callback), isIgnoreDrag);
+    });
+    // The listener's drag slots take (object, event); these callbacks take the object only.
+    auto dropEvent = [](DelegateUtils::GameObjectDelegate callback) {
+        return EventTriggerListener::PointerDelegate(
+            [callback](engine::GameObject* go, engine::PointerEventData*) { Global::SafelyInvoke(callback, go); });
+    };
+    Global::sBeginDragEventHook.Install([dropEvent](engine::GameObject* obj, DelegateUtils::GameObjectDelegate callback) {
+        if (EventTriggerListener* listener = EventTriggerListener::GetEventTrigger(obj))
+            listener->onBeginDrag = dropEvent(std::move(callback));
+    });
+    Global::sEndDragEventHook.Install([dropEvent](engine::GameObject* obj, DelegateUtils::GameObjectDelegate callback) {
+        if (EventTriggerListener* listener = EventTriggerListener::GetEventTrigger(obj))
+            listener->onEndDrag = dropEvent(std::move(callback));
+    });
+    Global::sLongPressHook.Install([](engine::GameObject* obj, float holdTime, DelegateUtils::GameObjectDelegate onPress,
+                                      DelegateUtils::GameObjectDelegate onRelease) {
+        EventTriggerListener* listener = EventTriggerListener::GetEventTrigger(obj);
+        if (!listener) return;
+        listener->mInternal = holdTime;
+        listener->onPress = std::move(onPress);
+        listener->onPressRelease = std::move(onRelease);
+    });
+    Global::sButtonInteractableHook.Install([](engine::GameObject* obj, bool flag) {
+        EventTriggerClick* click = obj->GetComponent<EventTriggerClick>();
+        if (!click) return false;
+        click->SetInteractable(flag);
+        return true;
+    });
+    RegisterComponents();
+}
+
+void UIHooks::RegisterComponents() {
+    HOTFIX_STATIC_VOID(UIHooks, RegisterComponents, 0);
+    BIClick::RegisterComponent();
+    RendererSorter::RegisterComponent();
+    Gradient::RegisterComponent();
+    EventTriggerClick::RegisterComponent();
+    EventTriggerListener::RegisterComponent();
+    LongPress::RegisterComponent();
+    ToggleComp::RegisterComponent();
+    ToggleGroupEx::RegisterComponent();
+    ToggleGraphicEx::RegisterComponent();
+    ToggleShowGameObject::RegisterComponent();
 }
 
 void UIHooks::ShowServerResult(uint32_t ret) {

@@ -35,7 +35,9 @@ TEST(SampleTables, TheCommittedFilesAreWhatTheWriterMakes) {
         EXPECT_EQ(Read(committed / name), Read(entry.path())) << "run build/tools/make_sample_tables data";
     }
     size_t committedFiles = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(committed)) ++committedFiles;
+    // The folder's index file is written by make_sample_index.
+    for (const auto& entry : fs::directory_iterator(committed))
+        if (entry.path().filename() != "templates_index.txt") ++committedFiles;
     EXPECT_EQ(committedFiles, files);
     EXPECT_EQ(files, 150u);  // every loaded table, language.bytes and one localize file
 }

@@ -13,7 +13,8 @@
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
-#include "config/assets/ConfigManager.h"
+#include "config/launch/ConfigManager.h"
+#include "config/launch/CopyManager.h"
 #include "config/assets/LaunchStateManager.h"
 #include "config/launch/UIServerItem.h"
 #include "core/GameCore.h"
@@ -71,6 +72,10 @@ std::vector<AnyHook> EveryHook() {
             Of(TimeUtil::sTextHook),
             Of(TextManager::sRoleNameHook),
             Of(LaunchStateManager::sAnalysisPointHook),
+            Of(ConfigManager::sRefreshAudioConfigHook),
+            Of(ConfigManager::sSharePlatformDataHook),
+            Of(CopyManager::sCopyFileHook),
+            Of(CopyManager::sCopyExceptionReceiverHook),
             Of(UIServerItem::sSelectServerIDHook),
             Of(MsgProxyManager::sRegisterProxiesHook),
             Of(AnalysisUtility::sRoleUIDHook),
@@ -237,9 +242,8 @@ TEST_F(FeatureHooksTest, ServerPermissionStartsThePurchase) {
     LoadTables(tables, {{900, "Sixty gems"}, {901, "Gems"}, {902, "Gems iOS"}});
     SetServer(3, "Sakura", 7);
     SetPlayerRole("u1", "Alice");
-    auto pay = std::make_shared<GlobalPayValue>();
-    *pay = GlobalPayValue{10, "Kestrel", "CNY"};
-    ConfigManager::GetInstance()->StandInSetGlobalPayValue(pay);
+    ConfigManager::GetInstance()->InitGlobalConfig(std::string(
+        R"(<INITIAL><PAY_EXCHANGE_RATE val="10"/><PAY_COMPANY val="Kestrel"/><PAY_CURRENCY val="CNY"/></INITIAL>)"));
     StandIn::ClearCalls();
 
     auto answer = std::make_shared<tvrprotocol::PBAllowPayACK>();

@@ -1,11 +1,10 @@
 #include "game/ClientFixture.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
-#include "config/assets/CopyManager.h"
-#include "config/assets/DownloadManager.h"
 #include "config/assets/LaunchViewManager.h"
 #include "config/launch/FileUtility.h"
 #include "core/DialogCountDownManager.h"
@@ -42,6 +41,14 @@ void ClientTest::SetUp() {
     std::filesystem::create_directories(configs);
     WriteFile(configs / "core_version.txt", "core_version=1.2.3\nbuild_code=45\n");
     WriteFile(configs / "pack_cfg.txt", "language_type=English\r\nis_enable_gm=false\r\nis_skip_download=true\r\n");
+    // The start-up configuration files of the sample package.
+    const char* source = std::getenv("QVN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "QVN_SOURCE_DIR is not set";
+    auto startup = std::filesystem::path(mPackaged) / "Configs";
+    std::filesystem::create_directories(startup);
+    for (const char* file : {"global_value.xml", "server_list.xml", "package_cfg.xml", "launch_cfg.xml", "badword.bytes",
+                             "ShareAppChannelInformation.xml"})
+        std::filesystem::copy_file(std::filesystem::path(source) / "data" / "Configs" / file, startup / file);
     // The packaged tables: every table file (empty where a test gives no rows) and the texts.
     mTables = std::make_unique<TableFixture>(mPackaged);
     mTables->Table("sound.bytes").AddRow({{2, 1u}, {3, 1001u}});
@@ -85,8 +92,6 @@ void ClientTest::ResetClient() {
     TemplateManager::DeleteSelf();
     TextManager::DeleteSelf();
     LaunchViewManager::DeleteSelf();
-    CopyManager::DeleteSelf();
-    DownloadManager::DeleteSelf();
     UniWebManager::DeleteSelf();
     LuaManager::DeleteSelf();
     DialogCountDownManager::DeleteSelf();

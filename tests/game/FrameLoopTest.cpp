@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(FrameLoopTest, TimersAndMachinesWaitForTheLoginStateButLogAndLateHooksRunAlways) {
-    StandIn::Hold("ConfigManager", true);
+    StandIn::Hold("LaunchStateManager", true);
     StartGame();
     Frames(1);
     int fired = 0;
@@ -73,7 +73,7 @@ TEST_F(FrameLoopTest, TimersAndMachinesWaitForTheLoginStateButLogAndLateHooksRun
     Frames(1);
     EXPECT_NE(testsupport::ReadFile(LogFilePath()).find("from the worker"), std::string::npos);
 
-    StandIn::Hold("ConfigManager", false);
+    StandIn::Hold("LaunchStateManager", false);
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
     Frames(1);
     EXPECT_EQ(fired, 1);

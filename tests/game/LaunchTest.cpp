@@ -36,16 +36,10 @@ namespace {
 using namespace client;
 using List = std::vector<std::string>;
 
-const List kLaunchEnter = {"MainUI.Init", "UniWebManager.Init", "DeviceUtil.SetNotchHeight(0)",
-                            "ConfigManager.Init"};
-// The chain of completions, one frame each, from the first configuration load to the login state.
+const List kLaunchEnter = {"MainUI.Init", "UniWebManager.Init", "DeviceUtil.SetNotchHeight(0)"};
+// The chain of completions from the first configuration load to the login state.
 const List kLaunchChain = {"LaunchStateManager.Init",
-                            "CopyManager.Init",
-                            "DownloadManager.Init",
                             "LaunchViewManager.Init",
-                            "CopyManager.Final",
-                            "DownloadManager.Final",
-                            "ConfigManager.Init",
                             "LaunchViewManager.SetProgressRatio(0.3)",
                             "LaunchViewManager.SetProgressRatio(0.4)",
                             "LaunchViewManager.SetProgressRatio(0.8)",
@@ -53,8 +47,7 @@ const List kLaunchChain = {"LaunchStateManager.Init",
                             "MainUI.GameLoginStateEnter"};
 const List kLoginEnter = {"IconFactory.Init", "MainUI.RegisterUIModel", "UICameraEffect.InitStatic"};
 const List kAfterLogin = {"LaunchViewManager.Final"};
-const List kLaunchLeave = {"UniWebManager.Final",       "MainUI.Finial",          "LaunchStateManager.Final",
-                            "DownloadManager.Final",     "CopyManager.Final",      "ConfigManager.Final",
+const List kLaunchLeave = {"UniWebManager.Final", "MainUI.Finial", "LaunchStateManager.Final",
                             "DialogCountDownManager.Final"};
 // What the platform SDK sees of a launch: the notch, the agent's start, then the points.
 const List kSDKLaunch = {"isNotch()",
@@ -137,6 +130,17 @@ TEST_F(LaunchTest, TheLoginStateOpensTheLoginScreenWhichIsBuiltUnderTheUIRoot) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
 }
 
+TEST_F(LaunchTest, TheSoundGroupsTakeTheGlobalValuesTheLaunchReads) {
+    // The start-up clears the writable configuration of a new install: the packaged file is read.
+    testsupport::WriteFile(std::filesystem::path(mPackaged) / "Configs" / "global_value.xml",
+              R"(<INITIAL><VOLUME_BGM val="0.6"/><VOLUME_STORY_BGM val="0.5"/></INITIAL>)");
+    StartGame();
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    AudioManager* audio = AudioManager::GetInstance();
+    EXPECT_FLOAT_EQ(audio->GetVolume(SoundGroupType::BGM), 0.6f);
+    EXPECT_FLOAT_EQ(audio->GetVolume(SoundGroupType::StoryBGM), 0.3f) << "music volume times the story share";
+}
+
 TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
     // The asset manager's start waits for a preloaded bundle whose assets never arrive.
     testsupport::BundlePackage(mPackaged).FromManifest().Strategy("allresources/ui/ui_lobby.ab;true;false").Write();
@@ -155,7 +159,7 @@ TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
 }
 
 TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
-    for (const char* step : {"ConfigManager", "LaunchStateManager", "MainUI.GameLoginStateEnter"})
+    for (const char* step : {"LaunchStateManager", "MainUI.GameLoginStateEnter"})
         StandIn::FailNext(step);
     // A definitions file cut short.
     testsupport::WriteFile(std::filesystem::path(mPackaged) / "Configs" / "BundleDef.bytes", std::string("\x0a\x05\x08", 3));
@@ -166,7 +170,7 @@ TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
     EXPECT_FALSE(ResourceManager::GetInstance()->IsInited());
     for (const std::string& line : std::vector<std::string>{
-             "=== ConfigManager:Init error", "=== LaunchStateManager:Init error", "=== ResourceManager:Init error",
+             "=== LaunchStateManager:Init error", "=== ResourceManager:Init error",
              "failed to load: [" + mPackaged + "/templates/bar.bytes]", "failed to load: [" + mPackaged + "/templates/timer.bytes]",
           "failed to load: [" + mPackaged + "/templates/language.bytes]", "=== MainUI:GameLoginStateEnter error"})
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, line), 1) << line;

@@ -3,7 +3,7 @@
 #include <any>
 
 #include "config/launch/ClientVersion.h"
-#include "config/assets/ConfigManager.h"
+#include "config/launch/ConfigManager.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
@@ -15,6 +15,7 @@
 #include "net/NetFixture.h"
 #include "net/login/LoginModel.h"
 #include "net/login/LoginQueueView.h"
+#include "net/sdk/KestrelSDKAgent.h"
 #include "protocol/messages/AccountMessages.h"
 #include "ui/MsgBoxView.h"
 #include "ui/framework/UIManager.h"
@@ -98,9 +99,11 @@ TEST_F(NetTest, VersionCheckTriesEachAddressAndComparesRevisions) {
         {{}, "T84"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> addresses;
-        for (const auto& p : c.paths) addresses.push_back(http.Url(p));
-        ConfigManager::GetInstance()->StandInSetUpdateCdnAddressList(addresses);
+        std::string list = "<ServerList><UpdateAddress>";
+        for (const auto& p : c.paths) list += "<CDN addr=\"" + http.Url(p) + "\"/>";
+        ConfigManager* config = ConfigManager::GetInstance();
+        config->ClearAll();
+        config->InitServerConfig(list + "</UpdateAddress><Content/></ServerList>");
         size_t authBefore = mServer.AuthRequests().size();
         ClearConsole();
         mNet->Login();
@@ -163,7 +166,13 @@ TEST_F(NetTest, OutsideTheQueueTheLoginStartsAgainEveryTenSeconds) {
 
 TEST_F(NetTest, ResultCodesShowTheirNotes) {
     // Codes 7 and 12 and their texts come with the fixture's tables.
-    ConfigManager::GetInstance()->StandInSetUpAppAddress("https://example.invalid/app");
+    // The address of a newer application: the package entry of the current channel.
+    // (The agent reads its channel from the SDK when it starts: name it after that.)
+    auto* agent = engine::GameObject::Create(KestrelSDKAgent::AGENT_OBJECT_NAME)->AddComponent<KestrelSDKAgent>();
+    Frames(1);
+    agent->SetChannelName("win");
+    ConfigManager::GetInstance()->InitPackageCfg(
+        std::string(R"(<uinfo_list><uinfo channel_name="win" address="https://example.invalid/app"/></uinfo_list>)"));
     struct Case {
         std::string reply;
         std::string note;

@@ -13,7 +13,7 @@
 
 #include "ProtocolSamples.h"
 #include "protocol/Codec.h"
-#include "protocol/HexBytes.h"
+#include "protocol/ProtocolTestUtil.h"
 
 using protocoltest::ToHex;
 

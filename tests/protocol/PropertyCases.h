@@ -65,4 +65,8 @@ std::span<const TypeCase> CasesOfSlice<2>();
 template <>
 std::span<const TypeCase> CasesOfSlice<3>();
 
+// The operations of the record type of that key, from the slices; null for an enumeration
+// and for a key outside the table.
+const RecordOps* RecordOpsOf(int32_t key);
+
 }  // namespace protocoltest

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "protocol/TovarinProtoSerializer.h"
-#include "HexBytes.h"
+#include "ProtocolTestUtil.h"
 #include "PropertyCases.h"
 
 using namespace tvrprotocol;

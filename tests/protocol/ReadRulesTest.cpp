@@ -71,12 +71,12 @@ TEST(ReadRules, PackedAndUnpackedListsReadAlike) {
 TEST(ReadRules, ReadingIntoARecordAppendsToItsLists) {
     auto data = std::make_shared<PBMakeUpData>();
     data->userData = {7};
-    const auto bytes = Hex("08 01 08 AC 02");
+    const auto bytes = FromHex("08 01 08 AC 02");
     const auto result = Decode<PBMakeUpData>(bytes, data);
     ASSERT_TRUE(result.Ok());
     EXPECT_EQ(result.value, data) << "the same record is filled";
     EXPECT_EQ(data->userData, (std::vector<int32_t>{7, 1, 300}));
-    ASSERT_TRUE(Decode<PBMakeUpData>(Hex("0A 03 01 AC 02"), data).Ok());
+    ASSERT_TRUE(Decode<PBMakeUpData>(FromHex("0A 03 01 AC 02"), data).Ok());
     EXPECT_EQ(data->userData, (std::vector<int32_t>{7, 1, 300, 1, 300}));
 }
 
@@ -88,7 +88,7 @@ TEST(ReadRules, ReadingIntoARecordReplacesScalarsAndMergesNestedRecords) {
     msg->head->client_msg_index = 3;
     const auto keptHead = msg->head;
     // proto "new", head { server_msg_index 9 }
-    ASSERT_TRUE(Decode<PBNetMsg>(Hex("12 03 6E 65 77 0A 02 18 09"), msg).Ok());
+    ASSERT_TRUE(Decode<PBNetMsg>(FromHex("12 03 6E 65 77 0A 02 18 09"), msg).Ok());
     EXPECT_EQ(msg->proto, "new");
     EXPECT_EQ(msg->head, keptHead) << "merged into the record already there";
     EXPECT_EQ(msg->head->uid, "u1");
@@ -148,7 +148,7 @@ TEST(ReadRules, UnknownFieldsKeepTheirOrderOfArrivalAndTheirExactBytes) {
     const std::string input = std::string("08 02 ") + unknown;
     const auto buy = DecodeHex<PBShopBuyREQ>(input.c_str());
     ASSERT_NE(buy, nullptr);
-    EXPECT_EQ(EncodeHex(*buy), "08 02 10 00 18 00 " + ToHex(Hex(unknown)));
+    EXPECT_EQ(EncodeHex(*buy), "08 02 10 00 18 00 " + ToHex(FromHex(unknown)));
 }
 
 TEST(ReadRules, ARecordWithoutFieldOneKeepsAFieldOneAsUnknown) {

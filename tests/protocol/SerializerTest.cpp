@@ -52,7 +52,7 @@ TEST(Serializer, KeysOutsideTheTableWriteAndReadNothing) {
         SERIALIZER.Serialize(key, std::make_shared<PBNetMsg>(), writer);
         EXPECT_TRUE(writer.Ok());
         EXPECT_TRUE(writer.Buffer().empty());
-        const auto bytes = Hex("08 01");
+        const auto bytes = FromHex("08 01");
         WireReader reader(bytes);
         const ProtoObject read = SERIALIZER.Deserialize(key, {}, reader);
         EXPECT_TRUE(std::holds_alternative<std::monostate>(read));
@@ -77,7 +77,7 @@ TEST_P(SerializerEnumWrites, WriteFieldOneThenTheNumber) {
     const auto& c = GetParam();
     WireWriter writer;
     SERIALIZER.Serialize(c.key, EnumValue{c.key, c.number}, writer);
-    EXPECT_EQ(ToHex(writer.Buffer()), ToHex(Hex(c.written)));
+    EXPECT_EQ(ToHex(writer.Buffer()), ToHex(FromHex(c.written)));
     if (c.error[0] == 0) {
         EXPECT_TRUE(writer.Ok()) << writer.Error().Message();
     } else {
@@ -118,7 +118,7 @@ class SerializerEnumReads : public ::testing::TestWithParam<EnumReadCase> {};
 
 TEST_P(SerializerEnumReads, ReadOneNumber) {
     const auto& c = GetParam();
-    const auto bytes = Hex(c.input);
+    const auto bytes = FromHex(c.input);
     WireReader reader(bytes);
     const ProtoObject read = SERIALIZER.Deserialize(c.key, {}, reader);
     if (c.error[0] == 0) {
@@ -185,14 +185,14 @@ TEST(Serializer, ValuesOfAnotherTypeAreRefused) {
 TEST(Serializer, ExistingValuesOfAnotherTypeAreRefusedBeforeReading) {
     const ProtoObject wrong[] = {std::make_shared<PBHeader>(), BoxEnum(PBPlayMode::ORDER)};
     for (const auto& value : wrong) {
-        const auto bytes = Hex("12 01 61");
+        const auto bytes = FromHex("12 01 61");
         WireReader reader(bytes);
         const ProtoObject read = SERIALIZER.Deserialize(606, value, reader);
         EXPECT_TRUE(std::holds_alternative<std::monostate>(read));
         EXPECT_EQ(reader.Error().Code(), WireErrorCode::InvalidCast);
         EXPECT_EQ(reader.Position(), 0u);
     }
-    const auto bytes = Hex("02");
+    const auto bytes = FromHex("02");
     WireReader reader(bytes);
     SERIALIZER.Deserialize(443, std::make_shared<PBNetMsg>(), reader);
     EXPECT_EQ(reader.Error().Code(), WireErrorCode::InvalidCast);
@@ -208,7 +208,7 @@ TEST(Serializer, ExistingValuesOfAnotherTypeAreRefusedBeforeReading) {
 TEST(Serializer, DeserializeFillsTheRecordGivenAndKeepsItsUnknownFields) {
     auto existing = std::make_shared<PBNetMsg>();
     existing->proto = "kept";
-    const auto bytes = Hex("1A 01 07 48 05");
+    const auto bytes = FromHex("1A 01 07 48 05");
     WireReader reader(bytes);
     const ProtoObject read = SERIALIZER.Deserialize(606, std::shared_ptr<Message>(existing), reader);
     ASSERT_TRUE(reader.Ok());
@@ -287,7 +287,7 @@ TEST(Serializer, WireNamesJoinNestedRecordsToTheirParents) {
 TEST(Serializer, DecodeByKeyNeedsARecordKey) {
     EXPECT_EQ(SERIALIZER.Decode(443, {}).error.Code(), WireErrorCode::UnknownType);
     EXPECT_EQ(SERIALIZER.Decode(-1, {}).error.Code(), WireErrorCode::UnknownType);
-    const auto result = SERIALIZER.Decode(GetKey<PBServerTimeACK>(), Hex("08 2A"));
+    const auto result = SERIALIZER.Decode(GetKey<PBServerTimeACK>(), FromHex("08 2A"));
     ASSERT_TRUE(result.Ok());
     const auto time = std::dynamic_pointer_cast<PBServerTimeACK>(result.value);
     ASSERT_NE(time, nullptr);

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "protocol/wire/WireReader.h"
-#include "HexBytes.h"
+#include "ProtocolTestUtil.h"
 
 using namespace tvrprotocol;
-using protocoltest::Hex;
+using protocoltest::FromHex;
 
 namespace {
 
@@ -58,7 +58,7 @@ class WireReaderBlockEnd : public ::testing::TestWithParam<BlockEndCase> {};
 
 TEST_P(WireReaderBlockEnd, ReadsTheSameAtTheEndOfInputAndOfABlock) {
     const BlockEndCase& c = GetParam();
-    const auto field = Hex(c.input);
+    const auto field = FromHex(c.input);
 
     WireReader alone(field);
     const Outcome a = ReadOne(alone, c.read);
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WireReaderBlockEnd, ListKeysAreNotTakenFromBehindTheBlock) {
     // field 15 { 1: 1 } then 1: 2 outside the block
-    const auto bytes = Hex("7A 02 08 01 08 02");
+    const auto bytes = FromHex("7A 02 08 01 08 02");
     WireReader r(bytes);
     ASSERT_EQ(r.ReadFieldHeader(), 15u);
     const auto token = r.StartSubItem();
@@ -145,7 +145,7 @@ TEST(WireReaderBlockEnd, ListKeysAreNotTakenFromBehindTheBlock) {
 
 TEST(WireReaderBlockEnd, TwoByteListKeysAreMatchedByNumber) {
     // 16: 1, 16: 2, 17: 3 (keys of two bytes)
-    const auto bytes = Hex("80 01 01 80 01 02 88 01 03");
+    const auto bytes = FromHex("80 01 01 80 01 02 88 01 03");
     WireReader r(bytes);
     uint32_t v = 0;
     ASSERT_EQ(r.ReadFieldHeader(), 16u);

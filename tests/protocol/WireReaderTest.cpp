@@ -5,10 +5,10 @@
 #include <string>
 
 #include "protocol/wire/WireReader.h"
-#include "HexBytes.h"
+#include "ProtocolTestUtil.h"
 
 using namespace tvrprotocol;
-using protocoltest::Hex;
+using protocoltest::FromHex;
 using protocoltest::ToHex;
 
 namespace {
@@ -37,7 +37,7 @@ class WireReaderValues : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(WireReaderValues, ReadsOrRejects) {
     const auto& c = GetParam();
-    const auto bytes = Hex(c.input);
+    const auto bytes = FromHex(c.input);
     WireReader r(bytes);
     ASSERT_NE(r.ReadFieldHeader(), 0u) << r.Error().Message();
     const std::string value = c.read(r);
@@ -110,7 +110,7 @@ void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
 class WireReaderUtf8 : public ::testing::TestWithParam<Utf8Case> {};
 
 TEST_P(WireReaderUtf8, InvalidSequencesBecomeReplacementCharacters) {
-    const auto text = Hex(GetParam().input);
+    const auto text = FromHex(GetParam().input);
     std::vector<uint8_t> bytes{0x0A, static_cast<uint8_t>(text.size())};
     bytes.insert(bytes.end(), text.begin(), text.end());
     WireReader r(bytes);
@@ -145,7 +145,7 @@ void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 class WireReaderKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(WireReaderKeys, RejectsBadKeys) {
-    const auto bytes = Hex(GetParam().input);
+    const auto bytes = FromHex(GetParam().input);
     WireReader r(bytes);
     EXPECT_EQ(r.ReadFieldHeader(), 0u);
     EXPECT_EQ(r.Error().Code(), GetParam().error);
@@ -172,7 +172,7 @@ TEST(WireReader, EmptyInputHasNoField) {
 }
 
 TEST(WireReader, FieldNumbersAndWireTypes) {
-    const auto bytes = Hex("A0 06 01 D2 0C 00");
+    const auto bytes = FromHex("A0 06 01 D2 0C 00");
     WireReader r(bytes);
     EXPECT_EQ(r.ReadFieldHeader(), 100u);
     EXPECT_EQ(r.CurrentWireType(), WireType::Varint);
@@ -185,7 +185,7 @@ TEST(WireReader, FieldNumbersAndWireTypes) {
 }
 
 TEST(WireReader, TryReadFieldHeaderConsumesOnlyAMatchingKey) {
-    const auto bytes = Hex("08 01 08 02 10 03");
+    const auto bytes = FromHex("08 01 08 02 10 03");
     WireReader r(bytes);
     uint32_t v = 0;
     ASSERT_EQ(r.ReadFieldHeader(), 1u);
@@ -202,7 +202,7 @@ TEST(WireReader, TryReadFieldHeaderConsumesOnlyAMatchingKey) {
 }
 
 TEST(WireReader, TryReadFieldHeaderLeavesAMalformedKeyForTheNextRead) {
-    const auto bytes = Hex("08 01 80");
+    const auto bytes = FromHex("08 01 80");
     WireReader r(bytes);
     uint32_t v = 0;
     ASSERT_EQ(r.ReadFieldHeader(), 1u);
@@ -215,7 +215,7 @@ TEST(WireReader, TryReadFieldHeaderLeavesAMalformedKeyForTheNextRead) {
 
 TEST(WireReader, SubItemConfinesReadsToItsBlock) {
     // field 1 { field 1 = 5 }, field 2 = 1
-    const auto bytes = Hex("0A 02 08 05 10 01");
+    const auto bytes = FromHex("0A 02 08 05 10 01");
     WireReader r(bytes);
     ASSERT_EQ(r.ReadFieldHeader(), 1u);
     auto token = r.StartSubItem();
@@ -235,7 +235,7 @@ TEST(WireReader, SubItemConfinesReadsToItsBlock) {
 
 TEST(WireReader, ValueRunningPastItsBlockFails) {
     // The block is 2 bytes long, but its varint runs into the next byte.
-    const auto bytes = Hex("0A 02 08 80 01");
+    const auto bytes = FromHex("0A 02 08 80 01");
     WireReader r(bytes);
     ASSERT_EQ(r.ReadFieldHeader(), 1u);
     auto token = r.StartSubItem();
@@ -249,7 +249,7 @@ TEST(WireReader, ValueRunningPastItsBlockFails) {
 
 TEST(WireReader, NestedBlockOverrunningItsParentFails) {
     // Outer block of 3 bytes holds an inner block that claims 5.
-    const auto bytes = Hex("0A 03 0A 05 08 01 02 03 04");
+    const auto bytes = FromHex("0A 03 0A 05 08 01 02 03 04");
     WireReader r(bytes);
     ASSERT_EQ(r.ReadFieldHeader(), 1u);
     auto outer = r.StartSubItem();
@@ -262,7 +262,7 @@ TEST(WireReader, NestedBlockOverrunningItsParentFails) {
 }
 
 TEST(WireReader, PackedBlockOfVarints) {
-    const auto bytes = Hex("0A 03 01 AC 02");
+    const auto bytes = FromHex("0A 03 01 AC 02");
     WireReader r(bytes);
     ASSERT_EQ(r.ReadFieldHeader(), 1u);
     auto token = r.StartSubItem();
@@ -278,7 +278,7 @@ TEST(WireReader, PackedBlockOfVarints) {
 }
 
 TEST(WireReader, PackedBlockWithATruncatedLastValueFails) {
-    const auto bytes = Hex("4A 05 00 00 80 3F 00");
+    const auto bytes = FromHex("4A 05 00 00 80 3F 00");
     WireReader r(bytes);
     ASSERT_EQ(r.ReadFieldHeader(), 9u);
     auto token = r.StartSubItem();
@@ -294,7 +294,7 @@ TEST(WireReader, PackedBlockWithATruncatedLastValueFails) {
 }
 
 TEST(WireReader, SubItemNeedsALengthDelimitedField) {
-    const auto bytes = Hex("08 01");
+    const auto bytes = FromHex("08 01");
     WireReader r(bytes);
     ASSERT_EQ(r.ReadFieldHeader(), 1u);
     r.EndSubItem(r.StartSubItem());
@@ -332,12 +332,12 @@ void PrintTo(const RetainCase& c, std::ostream* os) { *os << c.name; }
 class WireReaderRetain : public ::testing::TestWithParam<RetainCase> {};
 
 TEST_P(WireReaderRetain, KeepsTheFieldExactlyAsItCame) {
-    const auto bytes = Hex(GetParam().input);
+    const auto bytes = FromHex(GetParam().input);
     WireReader r(bytes);
     ASSERT_NE(r.ReadFieldHeader(), 0u);
     ExtensionData kept;
     ASSERT_TRUE(r.AppendExtensionData(kept)) << r.Error().Message();
-    EXPECT_EQ(ToHex(kept), ToHex(Hex(GetParam().retained)));
+    EXPECT_EQ(ToHex(kept), ToHex(FromHex(GetParam().retained)));
     EXPECT_EQ(r.ReadFieldHeader(), 1u) << "the reader stands behind the retained field";
 }
 
@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
     protocoltest::CaseName());
 
 TEST(WireReader, GroupWithMismatchedEndFails) {
-    const auto bytes = Hex("4B 08 05 54");
+    const auto bytes = FromHex("4B 08 05 54");
     WireReader r(bytes);
     ASSERT_EQ(r.ReadFieldHeader(), 9u);
     EXPECT_FALSE(r.SkipField());
@@ -362,7 +362,7 @@ TEST(WireReader, GroupWithMismatchedEndFails) {
 }
 
 TEST(WireReader, UnterminatedGroupFails) {
-    const auto bytes = Hex("4B 08 05");
+    const auto bytes = FromHex("4B 08 05");
     WireReader r(bytes);
     ASSERT_EQ(r.ReadFieldHeader(), 9u);
     EXPECT_FALSE(r.SkipField());
@@ -378,7 +378,7 @@ TEST(WireReader, DeeplyNestedGroupsAreBoundedWithoutRecursion) {
 }
 
 TEST(WireReader, AppendBytesAppends) {
-    const auto bytes = Hex("1A 02 01 02 1A 01 03");
+    const auto bytes = FromHex("1A 02 01 02 1A 01 03");
     WireReader r(bytes);
     std::vector<uint8_t> out{0xFF};
     ASSERT_EQ(r.ReadFieldHeader(), 3u);

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "protocol/wire/WireReader.h"
-#include "HexBytes.h"
+#include "ProtocolTestUtil.h"
 
 using namespace tvrprotocol;
-using protocoltest::Hex;
+using protocoltest::FromHex;
 
 namespace {
 
@@ -36,7 +36,7 @@ void PrintTo(const Piece& p, std::ostream* os) { *os << p.name; }
 class WireReaderText : public ::testing::TestWithParam<Piece> {};
 
 TEST_P(WireReaderText, ReadsTheSameAtEveryPositionOfALongerText) {
-    const auto piece = Hex(GetParam().input);
+    const auto piece = FromHex(GetParam().input);
     const std::string input(piece.begin(), piece.end());
     const std::string ascii = "the quick brown fox jumps over";
     for (size_t at = 0; at <= 20; ++at) {
@@ -75,7 +75,7 @@ TEST(WireReaderText, LongWellFormedTextIsKeptWhole) {
 }
 
 TEST(WireReaderText, AFailedReadLeavesTheStringAlone) {
-    const auto bytes = Hex("0A 05 61 62");
+    const auto bytes = FromHex("0A 05 61 62");
     WireReader r(bytes);
     ASSERT_EQ(r.ReadFieldHeader(), 1u);
     std::string out = "kept";

@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "protocol/wire/WireWriter.h"
-#include "HexBytes.h"
+#include "ProtocolTestUtil.h"
 
 using namespace tvrprotocol;
-using protocoltest::Hex;
+using protocoltest::FromHex;
 using protocoltest::ToHex;
 
 namespace {
@@ -26,7 +26,7 @@ TEST_P(WireWriterValues, WritesStandardEncoding) {
     WireWriter w;
     GetParam().write(w);
     ASSERT_TRUE(w.Ok()) << w.Error().Message();
-    EXPECT_EQ(ToHex(w.Buffer()), ToHex(Hex(GetParam().expected)));
+    EXPECT_EQ(ToHex(w.Buffer()), ToHex(FromHex(GetParam().expected)));
 }
 
 
@@ -116,7 +116,7 @@ TEST(WireWriter, SubItemsClosedOutOfOrderFail) {
 
 TEST(WireWriter, ExtensionDataIsCopiedUnchanged) {
     WireWriter w;
-    const ExtensionData data = Hex("48 05 82 01 00");
+    const ExtensionData data = FromHex("48 05 82 01 00");
     w.AppendExtensionData(nullptr);
     w.AppendExtensionData(&data);
     EXPECT_EQ(ToHex(w.Buffer()), "48 05 82 01 00");

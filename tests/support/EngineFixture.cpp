@@ -11,6 +11,7 @@ void EngineTest::SetUp() {
     for (const auto& d : {mPersistent, mPackaged, mTemp}) std::filesystem::create_directories(d);
     engine::Application::SetPaths(mPersistent, mPackaged, mTemp);
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::Debug::SetSink([this](engine::LogType type, const std::string& text, const engine::Object*) {
         std::lock_guard<std::mutex> guard(mConsoleLock);
         mConsole.push_back({type, text});

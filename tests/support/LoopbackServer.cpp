@@ -1,5 +1,6 @@
 #include "support/LoopbackServer.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -339,8 +340,10 @@ LoopbackHttpServer::~LoopbackHttpServer() {
         std::lock_guard<std::mutex> guard(mLock);
         mStop = true;
     }
-    mHoldChanged.notify_all();
+    mChanged.notify_all();
     mThread.join();
+    // The accepting thread has ended: no worker is added any more.
+    for (std::thread& worker : mWorkers) worker.join();
     if (mListen >= 0) ::close(mListen);
 }
 
@@ -350,7 +353,39 @@ std::string LoopbackHttpServer::Url(const std::string& path) const {
 
 void LoopbackHttpServer::Serve(const std::string& path, const std::string& body, int status) {
     std::lock_guard<std::mutex> guard(mLock);
-    mRoutes.emplace_back(path, status, body);
+    mRoutes.push_back({path, status, body});
+}
+
+namespace {
+
+template <class Scripts>
+auto& ScriptOf(Scripts& scripts, const std::string& path) {
+    for (auto& [p, script] : scripts)
+        if (p == path) return script;
+    scripts.emplace_back(path, typename Scripts::value_type::second_type{});
+    return scripts.back().second;
+}
+
+}  // namespace
+
+void LoopbackHttpServer::FailTimes(const std::string& path, int times, int status) {
+    std::lock_guard<std::mutex> guard(mLock);
+    Script& script = ScriptOf(mScripts, path);
+    script.failTimes = times;
+    script.failStatus = status;
+}
+
+void LoopbackHttpServer::CutAfter(const std::string& path, size_t bytes) {
+    std::lock_guard<std::mutex> guard(mLock);
+    ScriptOf(mScripts, path).cutAfter = bytes;
+}
+
+void LoopbackHttpServer::Stall(const std::string& path, bool stall) {
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        ScriptOf(mScripts, path).stall = stall;
+    }
+    mChanged.notify_all();
 }
 
 std::vector<std::string> LoopbackHttpServer::Requests() {
@@ -358,12 +393,35 @@ std::vector<std::string> LoopbackHttpServer::Requests() {
     return mRequests;
 }
 
+int LoopbackHttpServer::RequestCount(const std::string& path) {
+    std::lock_guard<std::mutex> guard(mLock);
+    int count = 0;
+    for (const std::string& target : mRequests)
+        if (target.substr(0, target.find('?')) == path) ++count;
+    return count;
+}
+
+bool LoopbackHttpServer::WaitRequests(size_t count, std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(mLock);
+    return mChanged.wait_for(lock, timeout, [&] { return mRequests.size() >= count; });
+}
+
+int LoopbackHttpServer::InFlight() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mInFlight;
+}
+
+int LoopbackHttpServer::MaxInFlight() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mMaxInFlight;
+}
+
 void LoopbackHttpServer::HoldAnswers(bool hold) {
     {
         std::lock_guard<std::mutex> guard(mLock);
         mHold = hold;
     }
-    mHoldChanged.notify_all();
+    mChanged.notify_all();
 }
 
 void LoopbackHttpServer::Loop() {
@@ -375,8 +433,11 @@ void LoopbackHttpServer::Loop() {
         if (mListen < 0 || !Readable(mListen)) continue;
         int fd = ::accept(mListen, nullptr, nullptr);
         if (fd < 0) continue;
-        Handle(fd);
-        ::close(fd);
+        std::lock_guard<std::mutex> guard(mLock);
+        mWorkers.emplace_back([this, fd] {
+            Handle(fd);
+            ::close(fd);
+        });
     }
 }
 
@@ -384,6 +445,10 @@ void LoopbackHttpServer::Handle(int fd) {
     std::string request;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (request.find("\r\n\r\n") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        {
+            std::lock_guard<std::mutex> guard(mLock);
+            if (mStop) return;
+        }
         if (!Readable(fd)) continue;
         char buf[2048];
         ssize_t n = ::recv(fd, buf, sizeof buf, 0);
@@ -396,20 +461,36 @@ void LoopbackHttpServer::Handle(int fd) {
     std::string path = target.substr(0, target.find('?'));
     int status = 404;
     std::string body = "not found";
+    size_t cutAfter = static_cast<size_t>(-1);
     {
         std::unique_lock<std::mutex> lock(mLock);
         mRequests.push_back(target);
-        for (const auto& [p, s, b] : mRoutes)
-            if (p == path) {
-                status = s;
-                body = b;
+        mMaxInFlight = std::max(mMaxInFlight, ++mInFlight);
+        mChanged.notify_all();
+        for (const Route& route : mRoutes)
+            if (route.path == path) {
+                status = route.status;
+                body = route.body;
             }
-        mHoldChanged.wait_for(lock, std::chrono::seconds(10), [&] { return !mHold || mStop; });
+        Script& script = ScriptOf(mScripts, path);
+        if (script.failTimes > 0) {
+            --script.failTimes;
+            status = script.failStatus;
+            body.clear();
+        } else {
+            cutAfter = script.cutAfter;
+        }
+        mChanged.wait_for(lock, std::chrono::seconds(10),
+                          [&] { return mStop || (!mHold && !ScriptOf(mScripts, path).stall); });
     }
     std::string head = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Error") +
                        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
     WriteAll(fd, reinterpret_cast<const uint8_t*>(head.data()), head.size());
-    if (method != "HEAD") WriteAll(fd, reinterpret_cast<const uint8_t*>(body.data()), body.size());
+    if (method != "HEAD")
+        WriteAll(fd, reinterpret_cast<const uint8_t*>(body.data()), std::min(body.size(), cutAfter));
+    std::lock_guard<std::mutex> guard(mLock);
+    --mInFlight;
+    mChanged.notify_all();
 }
 
 }  // namespace testsupport

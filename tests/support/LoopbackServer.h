@@ -103,30 +103,64 @@ private:
 };
 
 // A minimal HTTP/1.1 server on 127.0.0.1 for download tests: GET of a registered path answers
-// with its status and body; anything else gets 404.
+// with its status and body; anything else gets 404. Each connection is served on a thread of its
+// own, so answers go out in parallel; every wait is bounded and the destructor ends them all.
+//
+// Scripts per path (set before the requests come):
+//   FailTimes(path, n)  the first n requests get 500, later ones the registered answer
+//   CutAfter(path, k)   the length of the whole body is announced, k bytes are sent, the
+//                       connection is closed
+//   Stall(path, true)   answers wait until Stall(path, false) (10 s at most)
 class LoopbackHttpServer {
 public:
     LoopbackHttpServer();
     ~LoopbackHttpServer();
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
     uint16_t port() const { return mPort; }
     std::string Url(const std::string& path) const;
     void Serve(const std::string& path, const std::string& body, int status = 200);
-    std::vector<std::string> Requests();  // request paths, query included
+    void FailTimes(const std::string& path, int times, int status = 500);
+    void CutAfter(const std::string& path, size_t bytes);
+    void Stall(const std::string& path, bool stall);
+    std::vector<std::string> Requests();  // request paths, query included, in arrival order
+    // Requests whose path (without the query) is path.
+    int RequestCount(const std::string& path);
+    bool WaitRequests(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // Requests read and not yet fully answered, now and at most at once since the start.
+    int InFlight();
+    int MaxInFlight();
     // While held, requests are read and listed but their answers wait (10 s at most).
     void HoldAnswers(bool hold);
 
 private:
+    struct Route {
+        std::string path;
+        int status = 200;
+        std::string body;
+    };
+    struct Script {
+        int failTimes = 0;
+        int failStatus = 500;
+        size_t cutAfter = static_cast<size_t>(-1);
+        bool stall = false;
+    };
     void Loop();
     void Handle(int fd);
     std::mutex mLock;
-    std::condition_variable mHoldChanged;
+    std::condition_variable mChanged;
     bool mHold = false;
     bool mStop = false;
     int mListen = -1;
     uint16_t mPort = 0;
-    std::vector<std::tuple<std::string, int, std::string>> mRoutes;
+    std::vector<Route> mRoutes;
+    std::vector<std::pair<std::string, Script>> mScripts;
     std::vector<std::string> mRequests;
+    int mInFlight = 0;
+    int mMaxInFlight = 0;
     std::thread mThread;
+    std::vector<std::thread> mWorkers;  // joined by the destructor
 };
 
 }  // namespace testsupport

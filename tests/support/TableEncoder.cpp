@@ -1,7 +1,6 @@
 #include "support/TableEncoder.h"
 
 #include <bit>
-#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
@@ -16,48 +15,6 @@ void AppendFixed32(Bytes& out, uint32_t bits) {
 }
 
 }  // namespace
-
-Bytes Varint(uint64_t value) {
-    Bytes out;
-    while (value >= 0x80) {
-        out.push_back(static_cast<uint8_t>(value | 0x80));
-        value >>= 7;
-    }
-    out.push_back(static_cast<uint8_t>(value));
-    return out;
-}
-
-Bytes Key(uint32_t field, uint32_t wireType) { return Varint((static_cast<uint64_t>(field) << 3) | wireType); }
-
-Bytes FromHex(std::string_view hex) {
-    Bytes out;
-    int nibbles = 0;
-    uint8_t value = 0;
-    for (char c : hex) {
-        int v = -1;
-        if (c >= '0' && c <= '9') v = c - '0';
-        if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-        if (v < 0) continue;
-        value = static_cast<uint8_t>((value << 4) | v);
-        if (++nibbles == 2) {
-            out.push_back(value);
-            nibbles = 0;
-            value = 0;
-        }
-    }
-    return out;
-}
-
-std::string ToHex(const Bytes& bytes) {
-    std::string out;
-    char buf[4];
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        std::snprintf(buf, sizeof buf, i == 0 ? "%02X" : " %02X", bytes[i]);
-        out += buf;
-    }
-    return out;
-}
 
 TableRowBytes& TableRowBytes::UInt32(uint32_t field, uint32_t value) {
     Append(mBytes, Key(field, 0));

@@ -22,19 +22,13 @@
 #include <variant>
 #include <vector>
 
+#include "support/ByteVectors.h"
+
 namespace testsupport {
 
-using Bytes = std::vector<uint8_t>;
 using UInt32s = std::vector<uint32_t>;
 using Floats = std::vector<float>;
 using Strings = std::vector<std::string>;
-
-// Wire pieces: a varint, a field key (number and wire type 0, 1, 2, 3, 4 or 5), the bytes of
-// a hex text such as "0A 02 10 05".
-Bytes Varint(uint64_t value);
-Bytes Key(uint32_t field, uint32_t wireType);
-Bytes FromHex(std::string_view hex);
-std::string ToHex(const Bytes& bytes);
 
 // One field of a row: a single value, or a list written one field per element.
 struct FieldValue {

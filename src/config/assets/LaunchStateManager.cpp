@@ -1,7 +1,7 @@
 #include "config/assets/LaunchStateManager.h"
 
-#include "config/assets/CopyManager.h"
-#include "config/assets/DownloadManager.h"
+#include "config/launch/CopyManager.h"
+#include "config/launch/DownloadManager.h"
 #include "config/assets/LaunchViewManager.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"

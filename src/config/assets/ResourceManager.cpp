@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/assets/AssetBundleLoader.h"
-#include "config/assets/ConfigManager.h"
+#include "config/launch/ConfigManager.h"
 #include "config/assets/SafeWWW.h"
 #include "config/assets/TovarinBundle.h"
 #include "config/assets/UnloadTool.h"

@@ -3,8 +3,12 @@
 #include "protocol/CodecImpl.h"
 
 namespace tvrprotocol {
-template struct Codec<bundle_def::BundleDef>;
-template struct Codec<bundle_def::BundleDefList>;
+// Member by member: these records are not protocol messages, and clang 14 would also
+// instantiate the members constrained to messages if the whole class were named.
+template void Codec<bundle_def::BundleDef>::Write(const bundle_def::BundleDef&, WireWriter&);
+template void Codec<bundle_def::BundleDef>::ReadInto(bundle_def::BundleDef&, WireReader&);
+template void Codec<bundle_def::BundleDefList>::Write(const bundle_def::BundleDefList&, WireWriter&);
+template void Codec<bundle_def::BundleDefList>::ReadInto(bundle_def::BundleDefList&, WireReader&);
 }  // namespace tvrprotocol
 
 namespace bundle_def {

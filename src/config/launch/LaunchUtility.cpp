@@ -30,4 +30,25 @@ IndexTable LaunchUtility::ParseIndexFile(const std::string& bytes, const std::st
     return table;
 }
 
+IndexTable LaunchUtility::ParseIndexFile(const std::string& bytes, const std::string& filterPath,
+                                         const std::string& indexFileName) {
+    HOTFIX_STATIC_FN(LaunchUtility, ParseIndexFile, 1, bytes, filterPath, indexFileName);
+    IndexTable table;
+    for (const auto& [path, item] : ParseIndexFile(bytes, filterPath))
+        if (!IsRefusedIndexEntry(indexFileName, path)) table.TryAdd(path, item);
+    return table;
+}
+
+bool LaunchUtility::IsRefusedIndexEntry(const std::string& indexFileName, const std::string& path) {
+    HOTFIX_STATIC_FN(LaunchUtility, IsRefusedIndexEntry, 0, indexFileName, path);
+    bool topLevel = path.find('/') == std::string::npos;
+    bool record = path.rfind("temp_cp_", 0) == 0 || path.rfind("temp_dw_", 0) == 0;
+    bool temporary = path.size() >= 5 && path.compare(path.size() - 5, 5, ".temp") == 0;
+    bool refused = (topLevel && (path == indexFileName || record)) || temporary;
+    if (refused)
+        Log::LogError("@ LaunchUtility:ParseIndexFile error, refused [" + path + "] of [" + indexFileName +
+                      "]: it would overwrite the index, a temporary record or a temporary file!");
+    return refused;
+}
+
 }  // namespace client

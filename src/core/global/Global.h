@@ -257,6 +257,40 @@ public:
     // "Root/Panel/Btn": from `root` (or the top when root is not an ancestor) down to transform.
     static std::string GetPathName(engine::Transform* transform, engine::Transform* root);
 
+    // ---- input registration. The pointer components live with the views (ui), which install
+    // the hooks below; an absent object is ignored here unless said otherwise.
+    // The object's click component gets the callback (replacing the one it had); with
+    // isIgnoreDrag, clicks whose pointer moved beyond the drag threshold are dropped.
+    static void RegisterButtonClick(engine::GameObject* obj, DelegateUtils::GameObjectDelegate callback, bool isIgnoreDrag);
+    // The same with the drag filter on and a minimum time between accepted clicks.
+    static void RegisterButtonClick(engine::GameObject* obj, DelegateUtils::GameObjectDelegate callback, float intervalTime);
+    // The object's pointer listener calls the callback with the object when a drag begins (ends).
+    static void RegisterBeginDragEvent(engine::GameObject* obj, DelegateUtils::GameObjectDelegate callback);
+    static void RegisterEndDragEvent(engine::GameObject* obj, DelegateUtils::GameObjectDelegate callback);
+    // The object's pointer listener reports a hold of `holdTime` seconds to onPress and its end
+    // to onRelease; an absent object logs "@@@RegisterLongPress err:  obj is Null".
+    static void RegisterLongPress(engine::GameObject* obj, float holdTime, DelegateUtils::GameObjectDelegate onPress,
+                                  DelegateUtils::GameObjectDelegate onRelease);
+    // The click component's interactable flag, or the button's when there is no click component.
+    static void SetButtonInteractable(engine::GameObject* obj, bool flag);
+    // (click callback, isIgnoreDrag, minimum interval or none for the component's own)
+    using ButtonClickHook = Hook<void(engine::GameObject* obj, DelegateUtils::GameObjectDelegate callback, bool isIgnoreDrag,
+                                      std::optional<float> intervalTime)>;
+    static inline ButtonClickHook sButtonClickHook{"Global:RegisterButtonClick"};
+    using DragEventHook = Hook<void(engine::GameObject* obj, DelegateUtils::GameObjectDelegate callback)>;
+    static inline DragEventHook sBeginDragEventHook{"Global:RegisterBeginDragEvent"};
+    static inline DragEventHook sEndDragEventHook{"Global:RegisterEndDragEvent"};
+    using LongPressHook = Hook<void(engine::GameObject* obj, float holdTime, DelegateUtils::GameObjectDelegate onPress,
+                                    DelegateUtils::GameObjectDelegate onRelease)>;
+    static inline LongPressHook sLongPressHook{"Global:RegisterLongPress"};
+    // Sets the click component's flag; false when the object has no click component.
+    using ButtonInteractableHook = Hook<bool(engine::GameObject* obj, bool flag)>;
+    static inline ButtonInteractableHook sButtonInteractableHook{"Global:SetButtonInteractable"};
+
+    // ---- colours
+    // "RRGGBBAA" (hexadecimal) as a colour; an empty text or one of another length is white.
+    static engine::Color FormatColor(const std::string& str);
+
     // ---- server result codes: true for 0; otherwise false, after showing the code's message
     // (through sServerResultHook) as its error-code row says (bubble tip, OK box, OK box that
     // restarts the client, nothing). Result 326 is silent.

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "config/assets/ConfigManager.h"
+#include "config/launch/ConfigManager.h"
 #include "config/assets/ResourceManager.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/assets/ConfigManager.h"
+#include "config/launch/ConfigManager.h"
 #include "core/Hotfix.h"
 #include "engine/PlayerPrefs.h"
 

@@ -4,7 +4,7 @@
 #include "config/TemplateManager.h"
 #include "config/tables/rows/ShopTables.h"
 #include "config/TextManager.h"
-#include "config/assets/ConfigManager.h"
+#include "config/launch/ConfigManager.h"
 #include "config/launch/ServerNode.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"

@@ -89,7 +89,13 @@ private:
             case 'n': return ParseWord("null", JsonValue());
             default:
                 if (c == '-' || (c >= '0' && c <= '9')) return ParseNumber();
-                Fail(std::string("unexpected character '") + c + "', a value was expected");
+                {
+                    // Built by appends: g++ 12 warns falsely on the chained operator+ here.
+                    std::string message = "unexpected character '";
+                    message += c;
+                    message += "', a value was expected";
+                    Fail(message);
+                }
                 return {};
         }
     }

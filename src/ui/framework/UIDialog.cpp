@@ -2,6 +2,7 @@
 
 #include "config/tables/rows/CoreTables.h"
 #include "core/Hotfix.h"
+#include "core/DialogCountDownManager.h"
 #include "core/Log.h"
 #include "engine/AudioSource.h"
 #include "engine/Guid.h"
@@ -90,10 +91,10 @@ bool UIDialog::DelayOpenLoading() {
 void UIDialog::Awake() {
     HOTFIX_VOID(UIDialog, Awake, 0);
     mGUID = engine::Guid::NewGuid();
-    // The animator and the sorting record of the template's canvases join with the dialog's
-    // animation and sorting operations.
+    PrepareAnimator();
     mItemDic.clear();
     AddItem(gameObject());
+    AwakeInitSortingOrder();
 }
 
 void UIDialog::LoadDialogFinish() {
@@ -111,7 +112,7 @@ void UIDialog::Init(std::any param) {
 
 void UIDialog::Start() {
     HOTFIX_VOID(UIDialog, Start, 0);
-    // Tap-to-close registration joins with the dialog's input operations.
+    RegisterTapToClose();
     mViewInited = true;
 }
 
@@ -135,12 +136,17 @@ void UIDialog::OnDestroy() {
 
 void UIDialog::OnDestoryGameObject() { HOTFIX_VOID(UIDialog, OnDestoryGameObject, 0); }
 
-void UIDialog::LateUpdate() { HOTFIX_VOID(UIDialog, LateUpdate, 0); }
+void UIDialog::LateUpdate() {
+    HOTFIX_VOID(UIDialog, LateUpdate, 0);
+    UpdateAnimator();
+}
 
 void UIDialog::OnEnable() { HOTFIX_VOID(UIDialog, OnEnable, 0); }
 
-// The view's count-down timers are dropped here once the dialog count-downs exist.
-void UIDialog::OnDisable() { HOTFIX_VOID(UIDialog, OnDisable, 0); }
+void UIDialog::OnDisable() {
+    HOTFIX_VOID(UIDialog, OnDisable, 0);
+    DialogCountDownManager::GetInstance()->Remove(mGUID);
+}
 
 std::any UIDialog::OnSerialize() {
     HOTFIX_FN(UIDialog, OnSerialize, 0);
@@ -218,9 +224,8 @@ int32_t UIDialog::baseDepth() {
 void UIDialog::SetBaseDepth(int32_t value) {
     HOTFIX_VOID(UIDialog, set_BaseDepth, 0, value);
     mBaseDepth = value;
-    // The effect sorters are re-applied here too once the dialog's sorting operations exist.
-    for (const auto& [id, entry] : m_CanvasSortingOrder)
-        if (entry.first) UIWidgetSeam::Get()->SetCanvasSortingOrder(entry.first.get(), mBaseDepth + entry.second);
+    RefreshUISortingOrder();
+    RefreshEffectSortingOrder();
 }
 
 // ---------------------------------------------------------------- forwarded to the holder

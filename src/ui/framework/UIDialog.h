@@ -10,10 +10,17 @@
 // (GetItem); objects added later are found by a subtree search (GetItem(root, name)). Assets,
 // scenes and the close callback belong to the logic holder; the dialog only forwards to it.
 // Objects it instantiates with InstantiateGameObject are destroyed with it.
+//
+// Controls are wired through the dialog (clicks, pointer and drag events, value changes, raw
+// event-trigger entries), the view's canvases and effect sorters draw at baseDepth plus the order
+// recorded from the template, the view's one animator plays one animation at a time, and count-
+// down timers are registered under the GUID and dropped whenever the view object is deactivated.
 #include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +29,20 @@
 #include "config/assets/ResourceManager.h"
 #include "core/MonoBase.h"
 #include "core/SoundUtil.h"
+#include "core/TimeUtil.h"
 #include "core/global/DelegateUtils.h"
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorOverrideController.h"
+#include "engine/EventTrigger.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Image.h"
+#include "engine/Selectable.h"
+#include "ui/input/EventTriggerListener.h"
 #include "ui/tween/ScreenManager.h"
+#include "ui/widgets/AnimatorOperation.h"
+#include "ui/widgets/RendererSorter.h"
 
 namespace client {
 
@@ -79,7 +97,8 @@ public:
     virtual bool DelayOpenLoading();
 
 protected:
-    // The wake step: a new GUID and the name index of the whole view.
+    // The wake step: a new GUID, the animator, the name index of the whole view and the sorting
+    // orders of its canvases and effect sorters.
     void Awake() override;
 
 public:
@@ -90,6 +109,7 @@ public:
     virtual void Init(std::any param);
 
 protected:
+    // The first-frame step: tap-to-close, then mViewInited.
     void Start() override;
 
 public:
@@ -106,8 +126,10 @@ public:
     virtual void OnDestoryGameObject();
 
 protected:
+    // The end-of-animation check.
     void LateUpdate() override;
     void OnEnable() override;
+    // Drops every count-down timer of the view.
     void OnDisable() override;
 
 public:
@@ -126,8 +148,97 @@ public:
     // The canvas of `go` draws at baseDepth + value; an object without a canvas is ignored.
     void SetUIRelativeSortingOrder(engine::GameObject* go, int32_t value);
     int32_t baseDepth();
-    // Re-applies every recorded canvas order at the new depth.
+    // Re-applies every recorded canvas and effect order at the new depth.
     void SetBaseDepth(int32_t value);
+
+    // ---- input registration; the by-name forms look the control up with GetItem
+    // Clicks (the control's click component, drag filter on): one callback, replaced by the next.
+    void RegisterButtonClick(engine::GameObject* go, DelegateUtils::GameObjectDelegate callback);
+    void RegisterButtonClick(engine::GameObject* go, DelegateUtils::GameObjectDelegate callback, float intervalTime);
+    void RegisterButtonClick(const std::string& name, DelegateUtils::GameObjectDelegate callback);
+    void RegisterButtonClick(const std::string& name, DelegateUtils::GameObjectDelegate callback, float intervalTime);
+    // Removes the click component (at the end of the frame unless destroyImmediately).
+    void UnRegisterButtonClick(engine::GameObject* go, bool destroyImmediately);
+    // Pointer and drag events, through the control's pointer listener.
+    void RegisterButtonPointerDown(engine::GameObject* go, DelegateUtils::GameObjectDelegate callback);
+    void RegisterButtonPointerUp(engine::GameObject* go, DelegateUtils::GameObjectDelegate callback);
+    // A hold of the listener's hold time (0.5 s).
+    void RegisterLongPress(engine::GameObject* go, DelegateUtils::GameObjectDelegate callback);
+    void RegisterBeginDragEvent(engine::GameObject* go, DelegateUtils::GameObjectDelegate callback);
+    void RegisterEndDragEvent(engine::GameObject* go, DelegateUtils::GameObjectDelegate callback);
+    void RegisterBeginDragEvent(engine::GameObject* go, EventTriggerListener::PointerDelegate callback);
+    void RegisterEndDragEvent(engine::GameObject* go, EventTriggerListener::PointerDelegate callback);
+    void RegisterOnDragEvent(engine::GameObject* go, EventTriggerListener::PointerDelegate callback);
+    void RegisterPointerUpEvent(engine::GameObject* go, EventTriggerListener::PointerDelegate callback);
+    void RegisterBeginDragEvent(const std::string& name, DelegateUtils::GameObjectDelegate callback);
+    void RegisterEndDragEvent(const std::string& name, DelegateUtils::GameObjectDelegate callback);
+    // Value changes: a fresh event with the one callback (none: a slider keeps an empty event).
+    void RegisterSliderValueChanged(engine::GameObject* go, DelegateUtils::FloatDelegate callback);
+    // Through the toggle's ToggleComp (added with colour effects off and sound on when missing).
+    void RegisterToggleValueChanged(engine::GameObject* go, DelegateUtils::BoolDelegate callback);
+    void UnRegisterToggleValueChanged(engine::GameObject* go);
+    void RegisterScrollRectValueChanged(engine::GameObject* go, Delegate<void(engine::Vector2)> callback);
+    // Raw entries of the control's event trigger; several entries of one kind may coexist.
+    void RegisterEvent(const std::string& name, int32_t eventKind, Delegate<void(engine::BaseEventData*)> callback);
+    void RegisterEventTriger(const std::string& name, engine::EventTrigger::Entry entry);
+    void RemoveEvent(const std::string& name, int32_t eventKind);
+    // The release of a press that began on "tap_to_close_0" ... "tap_to_close_4" closes the view.
+    void RegisterTapToClose();
+    void OnClickTapToCloseBtn(engine::GameObject* go);
+    // State of buttons and toggles. SetButtonState(go, true) disables the button.
+    void SetButtonState(engine::GameObject* go, bool state);
+    void SetButtonInteractable(engine::GameObject* go, bool flag);
+    void SetButtonEnable(engine::GameObject* go, bool flag);
+    void SetToggleInteractable(engine::GameObject* go, bool flag);
+    void SetToggleEnable(engine::GameObject* go, bool flag);
+    // Switches on the toggle of the object of that name under `root`.
+    bool SetToggleActive(engine::GameObject* root, const std::string& name);
+    void SetAllTogglesOff(engine::GameObject* go);
+    // Selectable transitions for controls that draw their own states.
+    void TriggerAnimation(engine::Animator* animator, const engine::AnimationTriggers& triggers,
+                          const std::string& triggerName);
+    void DoSpriteSwap(engine::Image* image, std::shared_ptr<engine::Sprite> sprite);
+    void StartColorTween(engine::Graphic* graphic, const engine::ColorBlock& colors, engine::Color target, bool instant);
+
+    // ---- sorting: every recorded canvas and effect sorter draws at baseDepth + its relative order
+    // Records the orders the template gives (the wake step).
+    void AwakeInitSortingOrder();
+    void RefreshUISortingOrder();
+    void RefreshEffectSortingOrder();
+    // Records the object's sorter with its current order as relative order; "RendererSorter is
+    // null at : " and the view name without one.
+    void AddEffectSortingOrder(engine::GameObject* go);
+    // Records the sorter with its current order and applies only it.
+    void AddSpecifyRendererSorter(RendererSorter* sorter);
+    // Records or replaces a relative order, applying nothing.
+    void AddRendererSorterToDict(RendererSorter* sorter, int32_t order);
+    // Applies one absolute order to one sorter.
+    void RefreshSpecifyRendererSorter(RendererSorter* sorter, int32_t value);
+    // The object's sorter (added when missing) at the relative order.
+    void SetEffectRelativeSortingOrder(engine::GameObject* go, int32_t value);
+
+    // ---- animation: one state of the view's animator at a time, every other clip overridden by
+    // an empty one. The handle ends with the animation (at once when it cannot play).
+    std::shared_ptr<AnimatorOperation> PlayAnimation(const std::string& name);
+    // The callback comes once the animation has ended (the next frame at the earliest), unless the
+    // view object is deactivated or destroyed first.
+    engine::Coroutine PlayAnimation(const std::string& name, DelegateUtils::VoidDelegate callback);
+    void StopAllAnimation();
+    void UpdateAnimator();
+
+    // ---- count-down timers, registered under the GUID (DialogCountDownManager); the callback
+    // gets the parameter. They fire 10 s after the moment asked for.
+    void AddCountDownTimer(float interval, DelegateUtils::ObjectDelegate callback, std::any param);
+    // A configured date of six numbers on the UTC+8 clock; another length registers nothing.
+    void AddCountDownTimer(const std::vector<uint32_t>& date, DelegateUtils::ObjectDelegate callback, std::any param);
+    void AddCountDownTimerE8DateTime(DateTime date, DelegateUtils::ObjectDelegate callback, std::any param);
+    void AddCountDownTimerbyUtcDateTime(DateTime date, DelegateUtils::ObjectDelegate callback, std::any param);
+    void AddCountDownTimerbyLocalDateTime(DateTime date, DelegateUtils::ObjectDelegate callback, std::any param);
+    // The next 05:00:00 (at 05:00:00 itself, the next day's) and the next 00:00:00, UTC+8.
+    void AddCountDownTimerByMornimgFiveHour(DelegateUtils::ObjectDelegate callback, std::any param);
+    void AddCountDownTimerByMornimgZeroHour(DelegateUtils::ObjectDelegate callback, std::any param);
+    // This view's registrations with that callback.
+    void RemoveCountDownTimer(const DelegateUtils::ObjectDelegate& callback);
 
     // ---- forwarded to the holder
     void ChangeScene(int32_t assetId, LoadedSceneCallback callback);
@@ -183,6 +294,11 @@ public:
 protected:
     void PlayOpenSound();
     void LogNoComponent();
+    // The first animator on an active object of the view, with an override table around its
+    // controller (the wake step).
+    void PrepareAnimator();
+    // Every clip overridden by the empty clip, and the animator rebound.
+    void OverrideAllWithEmptyClip();
 
     std::string mWindowName;
     engine::Ref<UILogicView> m_ViewLogic;
@@ -191,6 +307,12 @@ protected:
     float mLastHideDialogTime = 0;
     std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> mItemDic;
     std::any mInitParam;
+    engine::Ref<engine::Animator> mAnimator;
+    // Clips of the animator's controller by name; none without an animator with a controller.
+    std::optional<std::map<std::string, std::shared_ptr<engine::AnimationClip>>> mDicAnimation;
+    std::shared_ptr<engine::AnimatorOverrideController> mAnimatorOverrideController;
+    std::shared_ptr<engine::AnimationClip> mEmptyClip;
+    bool mIsPlayingAnimation = false;
     DialogLevel dialogLevel = DialogLevel::Normal;
     bool mViewInited = false;
     std::string mGUID;
@@ -198,6 +320,8 @@ protected:
     DelegateUtils::FloatDelegate mPreloadingPregressCallback;
     // Canvases by the instance id of their object: (object, relative order).
     std::map<int32_t, std::pair<engine::Ref<engine::GameObject>, int32_t>> m_CanvasSortingOrder;
+    // Effect sorters by their instance id: (sorter, relative order).
+    std::map<int32_t, std::pair<engine::Ref<RendererSorter>, int32_t>> m_EffectSortingOrder;
     int32_t mBaseDepth = 0;
 
 private:

@@ -17,6 +17,7 @@
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/framework/UIWidgetSeam.h"
+#include "ui/input/EventTriggerClick.h"
 #include "ui/layers/MainUI.h"
 #include "ui/tween/ScreenManager.h"
 #include "ui/widgets/SetCanvasBounds.h"
@@ -123,7 +124,10 @@ void UIManager::Close(UILogicView* view) {
         return;
     }
     view->RequireClose();
-    // The click callbacks of a closing view are cleared here once the click components exist.
+    // No click reaches a closing view.
+    if (UIDialog* dialog = view->uiDialog())
+        for (EventTriggerClick* click : dialog->gameObject()->GetComponentsInChildren<EventTriggerClick>(false))
+            if (click->enabled()) click->onClick = nullptr;
     if (view->dlgName() == WAITING_VIEW) {
         std::erase_if(m_list, [&](const auto& ref) { return ref.raw() == view; });
         _CloseView(view);

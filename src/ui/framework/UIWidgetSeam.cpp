@@ -1,7 +1,9 @@
 #include "ui/framework/UIWidgetSeam.h"
 
-
 #include "core/Hotfix.h"
+#include "core/global/Global.h"
+#include "engine/Canvas.h"
+#include "engine/GraphicRaycaster.h"
 
 namespace client {
 
@@ -28,16 +30,26 @@ void UIWidgetSeam::Install(std::shared_ptr<UIWidgetSeam> seam) {
     Installed() = std::move(seam);
 }
 
-void UIWidgetSeam::PrepareViewCanvas(engine::GameObject* view) { HOTFIX_VOID(UIWidgetSeam, PrepareViewCanvas, 0, view); }
+void UIWidgetSeam::PrepareViewCanvas(engine::GameObject* view) {
+    HOTFIX_VOID(UIWidgetSeam, PrepareViewCanvas, 0, view);
+    if (!engine::IsAlive(view)) return;
+    Global::AddComponentIfNotExist<engine::Canvas>(view)->SetOverrideSorting(true);
+    Global::AddComponentIfNotExist<engine::GraphicRaycaster>(view)->SetIgnoreReversedGraphics(false);
+}
 
 bool UIWidgetSeam::SetCanvasSortingOrder(engine::GameObject* go, int32_t order) {
     HOTFIX_FN(UIWidgetSeam, SetCanvasSortingOrder, 0, go, order);
-    return false;
+    engine::Canvas* canvas = engine::IsAlive(go) ? go->GetComponent<engine::Canvas>() : nullptr;
+    if (!canvas) return false;
+    canvas->SetSortingOrder(order);
+    return true;
 }
 
 engine::Camera* UIWidgetSeam::CanvasCamera(engine::GameObject* canvasObject) {
     HOTFIX_FN(UIWidgetSeam, CanvasCamera, 0, canvasObject);
     if (!engine::IsAlive(canvasObject)) return nullptr;
+    // The start-up scene's "UI" carries no canvas yet: its camera is the first one below it.
+    if (engine::Canvas* canvas = canvasObject->GetComponent<engine::Canvas>()) return canvas->worldCamera();
     return canvasObject->GetComponentInChildren<engine::Camera>(true);
 }
 

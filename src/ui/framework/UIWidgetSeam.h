@@ -1,16 +1,13 @@
 #pragma once
-// WAITS FOR THE ENGINE'S UI WIDGETS. The view framework's one door to the canvases and graphic
-// raycasters of the engine, which are not there yet. Every call the framework makes of them goes
-// through this class, so wiring the widgets in is a change of these bodies only:
+// The view framework's door to the canvases and graphic raycasters of the views:
 //
 //   PrepareViewCanvas      Canvas added when missing, overrideSorting on; GraphicRaycaster added
 //                          when missing, ignoreReversedGraphics off
 //   SetCanvasSortingOrder  the object's Canvas gets the sorting order; false without a canvas
-//   CanvasCamera           the camera of the Canvas on the object (its worldCamera)
+//   CanvasCamera           the camera of the Canvas on the object (its worldCamera); an object
+//                          without a canvas: the first camera at or below it
 //
-// Until then the first two do nothing (no object has a canvas) and CanvasCamera takes the first
-// camera at or below the object, which is where the start-up scene keeps the UI camera. Tests
-// install a seam of their own to watch these calls.
+// Tests install a seam of their own to watch these calls.
 #include <cstdint>
 #include <memory>
 

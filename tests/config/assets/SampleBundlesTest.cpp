@@ -31,11 +31,13 @@ std::string Read(const fs::path& path) {
     return s.str();
 }
 
-// Every file under the folder, by its path relative to it.
+// Every file under the folder, by its path relative to it; the folder's index file is written by
+// make_sample_index.
 std::map<std::string, std::string> Files(const fs::path& folder) {
     std::map<std::string, std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(folder))
-        if (e.is_regular_file()) out[fs::relative(e.path(), folder).generic_string()] = Read(e.path());
+        if (e.is_regular_file() && e.path().filename() != "bundle_index.txt")
+            out[fs::relative(e.path(), folder).generic_string()] = Read(e.path());
     return out;
 }
 

@@ -18,6 +18,7 @@
 #include "config/tables/TableTypes.h"
 #include "config/tables/TovarinTemplSerializer.h"
 #include "config/tables/rows/AllTables.h"
+#include "support/ByteVectors.h"
 #include "support/TableEncoder.h"
 
 namespace tablestest {
@@ -50,24 +51,11 @@ std::string DecodeError(std::string_view hex) {
     return result.error.Message();
 }
 
-// Names parameterised cases after their `name` member.
-struct CaseName {
-    template <class P>
-    std::string operator()(const P& param) const {
-        return param.param.name;
-    }
-};
+using testsupport::CaseName;
+using TableCase = testsupport::NamedCase;
 
 // Hex as the helpers above write it ("0a 02" -> "0A 02").
-inline std::string Hx(std::string_view hex) { return ToHex(FromHex(hex)); }
-
-// One named case of a table of cases; the body holds its own expectations.
-struct TableCase {
-    const char* name;
-    void (*run)();
-};
-
-inline void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+inline std::string Hx(std::string_view hex) { return testsupport::NormalHex(hex); }
 
 inline bool SameFloat(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "config/assets/ConfigManager.h"
+#include "config/launch/ConfigManager.h"
 #include "config/TemplateManager.h"
 #include "config/tables/rows/ShopTables.h"
 #include "core/ModelManager.h"
@@ -60,9 +60,8 @@ protected:
                             {312, "Not allowed"}, {313, "No product"}});
         SetServer(3, "Sakura", 7);
         SetRole("u1", "Alice");
-        auto pay = std::make_shared<GlobalPayValue>();
-        *pay = GlobalPayValue{10, "Kestrel", "CNY"};
-        ConfigManager::GetInstance()->StandInSetGlobalPayValue(pay);
+        ConfigManager::GetInstance()->InitGlobalConfig(std::string(
+            R"(<INITIAL><PAY_EXCHANGE_RATE val="10"/><PAY_COMPANY val="Kestrel"/><PAY_CURRENCY val="CNY"/></INITIAL>)"));
         ClearConsole();
         StandIn::ClearCalls();
     }
@@ -178,8 +177,6 @@ TEST_F(DirectBuyTest, EveryRefusalLogsShowsItsBoxAndSendsNothing) {
         {"no server", kCash, 3,
          [] { ModelManager::GetRequired<LoginModel>()->StandInSetServerNodeLastSelected(nullptr); },
          engine::LogType::Error, "=== KestrelSDKAgent:CZ error, data is null!", "No data"},
-        {"no pay settings", kCash, 3, [] { ConfigManager::GetInstance()->StandInSetGlobalPayValue(nullptr); },
-         engine::LogType::Error, "=== KestrelSDKAgent:CZ error, data is null!", "No data"},
         {"no role", kCash, 3, [] { ClearRole(); },
          engine::LogType::Error, "=== KestrelSDKAgent:CZ error, data is null!", "No data"},
         {"no uid", kCash, 3, [] { SetRole("", "Alice"); }, engine::LogType::Error,
@@ -190,14 +187,15 @@ TEST_F(DirectBuyTest, EveryRefusalLogsShowsItsBoxAndSendsNothing) {
          "=== KestrelSDKAgent:CZ error, productName or productDesc or productId is null!", "No product"},
         {"no pay id", kCash, 3, [] { SetServer(3, "Sakura", -1); }, engine::LogType::Error,
          "=== KestrelSDKAgent:CZ error, mPayID < 0!", "No pay id"},
-        {"payment off", kCash, 3, [] { ConfigManager::GetInstance()->StandInSetAllowPay(false); },
+        {"payment off", kCash, 3,
+         [] { ConfigManager::GetInstance()->InitGlobalConfig(std::string(R"(<INITIAL><ALLOW_PAY val="false"/></INITIAL>)")); },
          engine::LogType::Log, "=== KestrelSDKAgent:CZ not allow.", "Not allowed"},
         {"payment off for the channel", kCash, 3,
          [this] {
              KestrelSDK::SetChannel("oppo", 1, 0);
              StartAgent();
              ConfigManager::GetInstance()->InitPackageCfg(
-                 R"(<root><uinfo_list><uinfo channel_name="oppo" allow_pay="false"/></uinfo_list></root>)");
+                 std::string(R"(<uinfo_list><uinfo channel_name="oppo" allow_pay="false"/></uinfo_list>)"));
          },
          engine::LogType::Log, "=== KestrelSDKAgent:CZ not allow by pcn.", "Not allowed"},
     };
@@ -216,11 +214,11 @@ TEST_F(DirectBuyTest, EveryRefusalLogsShowsItsBoxAndSendsNothing) {
 
 TEST_F(DirectBuyTest, WithPaymentOffTheChannelGateIsNotAsked) {
     LogEverything();
-    ConfigManager::GetInstance()->StandInSetAllowPay(false);
+    ConfigManager::GetInstance()->InitGlobalConfig(std::string(R"(<INITIAL><ALLOW_PAY val="false"/></INITIAL>)"));
     KestrelSDK::SetChannel("oppo", 1, 0);
     StartAgent();
     ConfigManager::GetInstance()->InitPackageCfg(
-        R"(<root><uinfo_list><uinfo channel_name="oppo" allow_pay="false"/></uinfo_list></root>)");
+        std::string(R"(<uinfo_list><uinfo channel_name="oppo" allow_pay="false"/></uinfo_list>)"));
     EXPECT_FALSE(Agent()->DirectBuy(kCash, 3));
     EXPECT_EQ(ConsoleCount(engine::LogType::Log, "=== KestrelSDKAgent:CZ not allow."), 1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Log, "not allow by pcn"), 0);

@@ -4,8 +4,8 @@
 
 #include <pugixml.hpp>
 
-#include "config/assets/ConfigManager.h"
-#include "config/assets/PackageInfo.h"
+#include "config/launch/ConfigManager.h"
+#include "config/launch/PackageInfo.h"
 #include "net/sdk/SdkFixture.h"
 #include "net/sdk/UtilityAgent.h"
 #include "platform/sdk/KestrelSDK.h"
@@ -57,12 +57,12 @@ TEST_F(PackageInfoTest, MissingAttributesGiveZeroAndFalse) {
 
 TEST_F(PackageInfoTest, ThePackageFileDecidesPaymentPerChannel) {
     ConfigManager* config = ConfigManager::GetInstance();
-    config->InitPackageCfg(R"(<root><uinfo_list>
+    config->InitPackageCfg(std::string(R"(<uinfo_list>
         <uinfo channel_name="oppo" allow_pay="false"/>
         <uinfo channel_name="oppo" allow_pay="true"/>
         <uinfo channel_name="vivo" allow_pay="true"/>
-    </uinfo_list></root>)");
-    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== ConfigManager:InitPackageCfg error, channel [oppo] exists already!"), 1);
+    </uinfo_list>)"));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@ ConfigManager:InitPackageCfg error, has contain the channelName: oppo"), 1);
     EXPECT_TRUE(config->IsAllowPayByPCN());  // no channel name
     const std::pair<const char*, bool> cases[] = {{"oppo", false}, {"vivo", true}, {"other", true}};
     for (const auto& [channel, allowed] : cases) {
@@ -70,8 +70,8 @@ TEST_F(PackageInfoTest, ThePackageFileDecidesPaymentPerChannel) {
         EXPECT_EQ(config->IsAllowPayByPCN(), allowed) << channel;
     }
     Agent()->SetChannelName("oppo");
-    config->InitPackageCfg("<root><uinfo_list>");
-    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== ConfigManager:InitPackageCfg error, "), 2);
+    config->InitPackageCfg(std::string("<uinfo_list>"));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@ ConfigManager:InitPackageCfg error, "), 2);
     EXPECT_TRUE(config->IsAllowPayByPCN());  // a broken file leaves no entries
 }
 

@@ -5,7 +5,7 @@
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
@@ -21,7 +21,7 @@ std::shared_ptr<PBBonusRecord> Bonus(uint32_t main, uint32_t bonus, uint32_t amo
     return record;
 }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // Replies whose fields are all written always.
     Vector<PBAccompanyBuyTimesACK>("buy_times_ack_zeros", "08 00 10 00"),
     Vector<PBAccompanyBuyTimesACK>("buy_times_ack", [](auto& r) {
@@ -127,19 +127,14 @@ const VectorCase VECTORS[] = {
     }, "0A 02 61 62 10 02 18 0F"),
 };
 
-class AccompanyActivityVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(AccompanyActivity, AccompanyActivityVectors, VECTORS);
 
-TEST_P(AccompanyActivityVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(AccompanyActivityVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(AccompanyActivity, AccompanyActivityVectors, ::testing::ValuesIn(VECTORS), CaseName());
-
-const MergeCase MERGES[] = {
-    Merge<PBMakeUpData>("make_up_unpacked_appends", [](auto& r) { r.userData = {7}; }, "08 01 08 AC 02",
-                        [](auto& r) { r.userData = {7, 1, 300}; }),
-    Merge<PBMakeUpData>("make_up_packed_appends", [](auto& r) { r.userData = {7}; }, "0A 03 01 AC 02",
-                        [](auto& r) { r.userData = {7, 1, 300}; }),
-    Merge<PBAvatarSetREQ>("avatar_merges_into_the_one_held", [](auto& r) {
+const RecordCase MERGES[] = {
+    Into<PBMakeUpData>("make_up_unpacked_appends", [](auto& r) { r.userData = {7}; }, "08 01 08 AC 02",
+                       [](auto& r) { r.userData = {7, 1, 300}; }),
+    Into<PBMakeUpData>("make_up_packed_appends", [](auto& r) { r.userData = {7}; }, "0A 03 01 AC 02",
+                       [](auto& r) { r.userData = {7, 1, 300}; }),
+    Into<PBAvatarSetREQ>("avatar_merges_into_the_one_held", [](auto& r) {
         r.avatar = std::make_shared<PBAvatar>();
         r.avatar->type = 1;
         r.avatar->id = 2;
@@ -149,7 +144,7 @@ const MergeCase MERGES[] = {
         r.avatar->id = 7;
         r.avatar->cgId = 8;
     }),
-    Merge<PBActivityInfoNOTIFY>("activities_append", [](auto& r) {
+    Into<PBActivityInfoNOTIFY>("activities_append", [](auto& r) {
         r.list.push_back(std::make_shared<PBActivity>());
         r.list.back()->activity_id = 1;
     }, "0A 02 08 02", [](auto& r) {
@@ -160,10 +155,6 @@ const MergeCase MERGES[] = {
     }),
 };
 
-class AccompanyActivityMerges : public ::testing::TestWithParam<MergeCase> {};
-
-TEST_P(AccompanyActivityMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(AccompanyActivity, AccompanyActivityMerges, ::testing::ValuesIn(MERGES), CaseName());
+RECORD_CASES(AccompanyActivity, AccompanyActivityMerges, MERGES);
 
 }  // namespace

@@ -4,22 +4,21 @@
 
 #include "protocol/messages/NodeBattleMessages.h"
 #include "protocol/messages/SocialMessages.h"
-#include "protocol/vectors/TweenToPayActivityVectors.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
-using namespace protocoltest::vectors;
 
 namespace {
 
-const std::vector<WriteVector> WRITES = {
-    Writes<BattleExit>("exit_tollgate_300", [](auto& r) { r.tollgate_id = 300; }, "08 AC 02"),
-    Writes<BattleExit>("exit_tollgate_zero_writes_nothing", Fresh, ""),
-    Writes<BattleExitACK>("exit_reply_tollgate_zero_writes_nothing", Fresh, ""),
-    Writes<BattleEliteTimesBuy>("elite_buy_tollgate_zero_writes_nothing", Fresh, ""),
-    Writes<BattleEliteTimesBuyACK>("elite_buy_reply_success_only", [](auto& r) { r.success = true; }, "10 01"),
-    Writes<BattleRequestACK>("fresh_request_reply_writes_its_tollgate", Fresh, "08 00"),
-    Writes<BattleRequestACK>("request_reply_other_fields", [](auto& r) {
+const std::vector<RecordCase> WRITES = {
+    Vector<BattleExit>("exit_tollgate_300", [](auto& r) { r.tollgate_id = 300; }, "08 AC 02"),
+    Vector<BattleExit>("exit_tollgate_zero_writes_nothing", Fresh, ""),
+    Vector<BattleExitACK>("exit_reply_tollgate_zero_writes_nothing", Fresh, ""),
+    Vector<BattleEliteTimesBuy>("elite_buy_tollgate_zero_writes_nothing", Fresh, ""),
+    Vector<BattleEliteTimesBuyACK>("elite_buy_reply_success_only", [](auto& r) { r.success = true; }, "10 01"),
+    Vector<BattleRequestACK>("fresh_request_reply_writes_its_tollgate", Fresh, "08 00"),
+    Vector<BattleRequestACK>("request_reply_other_fields", [](auto& r) {
         r.blade_soul_delta = 3;
         r.stars.push_back(New<BattleStarEvent>([](auto& s) {
             s.star_condition_id = 1;
@@ -27,18 +26,18 @@ const std::vector<WriteVector> WRITES = {
         }));
         r.is_pvp = true;
     }, "08 00 10 03 1A 04 08 01 10 02 20 01"),
-    Writes<BackdropBuy>("buy_id_zero", Fresh, "08 00"),
-    Writes<BackdropExchange>("exchange_id_zero", Fresh, "08 00"),
-    Writes<BackdropExchangeACK>("exchange_reply_id_zero", Fresh, "08 00"),
-    Writes<BattleDialogue>("dialogue_id_zero", Fresh, "08 00"),
-    Writes<BackdropBuyACK>("buy_reply_ret_zero", [](auto& r) {
+    Vector<BackdropBuy>("buy_id_zero", Fresh, "08 00"),
+    Vector<BackdropExchange>("exchange_id_zero", Fresh, "08 00"),
+    Vector<BackdropExchangeACK>("exchange_reply_id_zero", Fresh, "08 00"),
+    Vector<BattleDialogue>("dialogue_id_zero", Fresh, "08 00"),
+    Vector<BackdropBuyACK>("buy_reply_ret_zero", [](auto& r) {
         r.start_time = 150;
         r.exist_day = 7;
     }, "08 00 10 96 01 18 07"),
-    Writes<BackdropDataACK>("backdrop_list", [](auto& r) { r.list = {1, 300}; }, "08 01 08 AC 02"),
-    Writes<BackdropDataACK>("backdrop_list_zero_element", [](auto& r) { r.list = {0}; }, "08 00"),
-    Writes<BackdropData>("record_without_fields_writes_nothing", Fresh, ""),
-    Writes<BattleRequest>("request_with_one_team_entry", [](auto& r) {
+    Vector<BackdropDataACK>("backdrop_list", [](auto& r) { r.list = {1, 300}; }, "08 01 08 AC 02"),
+    Vector<BackdropDataACK>("backdrop_list_zero_element", [](auto& r) { r.list = {0}; }, "08 00"),
+    Vector<BackdropData>("record_without_fields_writes_nothing", Fresh, ""),
+    Vector<BattleRequest>("request_with_one_team_entry", [](auto& r) {
         r.tollgate_id = 5;
         r.friend_uid = "";
         r.team_list.push_back(New<BattleRequest::TeamInfo>([](auto& t) {
@@ -46,7 +45,7 @@ const std::vector<WriteVector> WRITES = {
             t.is_bench = true;
         }));
     }, "08 05 1A 04 08 09 10 01"),
-    Writes<BattleRequest>("request_friend_and_flags", [](auto& r) {
+    Vector<BattleRequest>("request_friend_and_flags", [](auto& r) {
         r.friend_uid = "f";
         r.team_list.push_back(New<BattleRequest::TeamInfo>());
         r.friend_index = 2;
@@ -56,23 +55,18 @@ const std::vector<WriteVector> WRITES = {
     }, "12 01 66 1A 00 20 02 28 01 30 01 38 96 01"),
 };
 
-const std::vector<ReadVector> READS = {
-    Reads<BackdropDataACK>("packed_backdrop_list", "0A 03 01 AC 02", [](auto& r) { r.list = {1, 300}; },
-                           "08 01 08 AC 02"),
-    Reads<BattleRequestACK>("two_empty_stars", "1A 00 1A 00", [](auto& r) {
+const std::vector<RecordCase> READS = {
+    Read<BackdropDataACK>("packed_backdrop_list", "0A 03 01 AC 02", [](auto& r) { r.list = {1, 300}; },
+                          "08 01 08 AC 02"),
+    Read<BattleRequestACK>("two_empty_stars", "1A 00 1A 00", [](auto& r) {
         r.stars.push_back(New<BattleStarEvent>());
         r.stars.push_back(New<BattleStarEvent>());
     }, "08 00 1A 00 1A 00"),
-    Reads<BattleRequest>("empty_request", "", Fresh, ""),
+    Read<BattleRequest>("empty_request", "", Fresh, ""),
 };
 
-class BackdropStageBattleWrites : public WriteVectorTest {};
-TEST_P(BackdropStageBattleWrites, Bytes) { ExpectWrites(GetParam()); }
-TEST_P(BackdropStageBattleWrites, ReadBack) { ExpectReadsBack(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Vectors, BackdropStageBattleWrites, ::testing::ValuesIn(WRITES), CaseName());
+RECORD_CASES(Vectors, BackdropStageBattleWrites, WRITES);
 
-class BackdropStageBattleReads : public ReadVectorTest {};
-TEST_P(BackdropStageBattleReads, Record) { ExpectReads(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Vectors, BackdropStageBattleReads, ::testing::ValuesIn(READS), CaseName());
+RECORD_CASES(Vectors, BackdropStageBattleReads, READS);
 
 }  // namespace

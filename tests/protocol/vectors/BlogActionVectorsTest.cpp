@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "protocol/messages/PhoneMessages.h"
-#include "ShopToWarchessVectors.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
-using namespace protocoltest::vectors;
 
 namespace {
 
@@ -21,80 +20,77 @@ std::shared_ptr<PBWeiBo> Comment(int32_t weiboId, int32_t option) {
 }
 #define COMMENT_7_2 "0A 08 08 07 10 02 18 00 28 02"
 
-const Vector VECTORS[] = {
+const RecordCase VECTORS[] = {
     // Comments.
-    V<PBWeiBoCommentPostREQ>("comment_absent", nullptr, ""),
-    V<PBWeiBoCommentPostREQ>("comment_option_two", [](auto& r) { r.comment = Comment(7, 2); }, COMMENT_7_2),
-    V<PBWeiBoCommentPostACK>("commented_absent", nullptr, ""),
-    V<PBWeiBoCommentPostACK>("commented", [](auto& r) { r.comment = Comment(7, 2); }, COMMENT_7_2),
+    Vector<PBWeiBoCommentPostREQ>("comment_absent", nullptr, ""),
+    Vector<PBWeiBoCommentPostREQ>("comment_option_two", [](auto& r) { r.comment = Comment(7, 2); }, COMMENT_7_2),
+    Vector<PBWeiBoCommentPostACK>("commented_absent", nullptr, ""),
+    Vector<PBWeiBoCommentPostACK>("commented", [](auto& r) { r.comment = Comment(7, 2); }, COMMENT_7_2),
     // Likes: both fields on every call.
-    V<PBWeiBoLikeREQ>("like_off", [](auto& r) { r.weiboID = 12; }, "08 0C 10 00"),
-    V<PBWeiBoLikeREQ>("like_on", [](auto& r) {
+    Vector<PBWeiBoLikeREQ>("like_off", [](auto& r) { r.weiboID = 12; }, "08 0C 10 00"),
+    Vector<PBWeiBoLikeREQ>("like_on", [](auto& r) {
         r.weiboID = 12;
         r.result = true;
     }, "08 0C 10 01"),
-    V<PBWeiBoLikeREQ>("like_negative_id", [](auto& r) { r.weiboID = -1; }, "08 FF FF FF FF FF FF FF FF FF 01 10 00"),
-    V<PBWeiBoLikeREQ>("like_new", nullptr, "08 00 10 00"),
-    V<PBWeiBoLikeACK>("liked_off", [](auto& r) { r.weiboID = 12; }, "08 0C 10 00"),
-    V<PBWeiBoLikeACK>("liked_on", [](auto& r) {
+    Vector<PBWeiBoLikeREQ>("like_negative_id", [](auto& r) { r.weiboID = -1; }, "08 FF FF FF FF FF FF FF FF FF 01 10 00"),
+    Vector<PBWeiBoLikeREQ>("like_new", nullptr, "08 00 10 00"),
+    Vector<PBWeiBoLikeACK>("liked_off", [](auto& r) { r.weiboID = 12; }, "08 0C 10 00"),
+    Vector<PBWeiBoLikeACK>("liked_on", [](auto& r) {
         r.weiboID = 12;
         r.result = true;
     }, "08 0C 10 01"),
-    V<PBWeiBoLikeCountsUploadREQ>("like_count_zero", [](auto& r) { r.weiboId = 3; }, "08 03 10 00"),
-    V<PBWeiBoLikeCountsUploadREQ>("like_count", [](auto& r) {
+    Vector<PBWeiBoLikeCountsUploadREQ>("like_count_zero", [](auto& r) { r.weiboId = 3; }, "08 03 10 00"),
+    Vector<PBWeiBoLikeCountsUploadREQ>("like_count", [](auto& r) {
         r.weiboId = 3;
         r.likeCounts = 300;
     }, "08 03 10 AC 02"),
-    V<PBWeiBoLikeCountsUploadACK>("like_count_stored_zero", nullptr, "08 00 10 00"),
-    V<PBWeiBoLikeCountsUploadACK>("like_count_stored", [](auto& r) {
+    Vector<PBWeiBoLikeCountsUploadACK>("like_count_stored_zero", nullptr, "08 00 10 00"),
+    Vector<PBWeiBoLikeCountsUploadACK>("like_count_stored", [](auto& r) {
         r.weiboId = 3;
         r.likeCounts = 7;
     }, "08 03 10 07"),
     // Message pages.
-    V<PBWeiBoLookAtREQ>("look_at", nullptr, ""),
-    V<PBWeiBoLookAtREQ>("look_at_with_kept_fields", [](auto& r) { SetUnknown(r, "08 01"); }, "08 01"),
-    V<PBWeiBoLookCommentREQ>("look_comments", nullptr, ""),
-    V<PBWeiBoLookCommentREQ>("look_comments_with_kept_fields", [](auto& r) { SetUnknown(r, "10 02"); }, "10 02"),
-    V<PBWeiBoLookLikeREQ>("look_likes", nullptr, ""),
-    V<PBWeiBoLookLikeREQ>("look_likes_with_kept_fields", [](auto& r) { SetUnknown(r, "1A 00"); }, "1A 00"),
-    V<PBWeiBoLookAtACK>("looked_at", nullptr, ""),
-    V<PBWeiBoLookAtACK>("looked_at_with_kept_fields", [](auto& r) { SetUnknown(r, "08 01"); }, "08 01"),
-    V<PBWeiBoLookCommentACK>("looked_at_comments", nullptr, ""),
-    V<PBWeiBoLookCommentACK>("looked_at_comments_with_kept_fields", [](auto& r) { SetUnknown(r, "08 01"); }, "08 01"),
-    V<PBWeiBoLookLikeACK>("looked_at_likes", nullptr, ""),
-    V<PBWeiBoLookLikeACK>("looked_at_likes_with_kept_fields", [](auto& r) { SetUnknown(r, "08 01"); }, "08 01"),
+    Vector<PBWeiBoLookAtREQ>("look_at", nullptr, ""),
+    Vector<PBWeiBoLookAtREQ>("look_at_with_kept_fields", [](auto& r) { SetUnknown(r, "08 01"); }, "08 01"),
+    Vector<PBWeiBoLookCommentREQ>("look_comments", nullptr, ""),
+    Vector<PBWeiBoLookCommentREQ>("look_comments_with_kept_fields", [](auto& r) { SetUnknown(r, "10 02"); }, "10 02"),
+    Vector<PBWeiBoLookLikeREQ>("look_likes", nullptr, ""),
+    Vector<PBWeiBoLookLikeREQ>("look_likes_with_kept_fields", [](auto& r) { SetUnknown(r, "1A 00"); }, "1A 00"),
+    Vector<PBWeiBoLookAtACK>("looked_at", nullptr, ""),
+    Vector<PBWeiBoLookAtACK>("looked_at_with_kept_fields", [](auto& r) { SetUnknown(r, "08 01"); }, "08 01"),
+    Vector<PBWeiBoLookCommentACK>("looked_at_comments", nullptr, ""),
+    Vector<PBWeiBoLookCommentACK>("looked_at_comments_with_kept_fields", [](auto& r) { SetUnknown(r, "08 01"); }, "08 01"),
+    Vector<PBWeiBoLookLikeACK>("looked_at_likes", nullptr, ""),
+    Vector<PBWeiBoLookLikeACK>("looked_at_likes_with_kept_fields", [](auto& r) { SetUnknown(r, "08 01"); }, "08 01"),
     // Posting and removal.
-    V<PBWeiBoPostREQ>("post_zero", nullptr, "08 00"),
-    V<PBWeiBoPostREQ>("post", [](auto& r) { r.weiboId = 3; }, "08 03"),
-    V<PBWeiBoPostACK>("posted_no_popularity", [](auto& r) { r.weiboId = 3; }, "08 03"),
-    V<PBWeiBoPostACK>("posted_popularity", [](auto& r) {
+    Vector<PBWeiBoPostREQ>("post_zero", nullptr, "08 00"),
+    Vector<PBWeiBoPostREQ>("post", [](auto& r) { r.weiboId = 3; }, "08 03"),
+    Vector<PBWeiBoPostACK>("posted_no_popularity", [](auto& r) { r.weiboId = 3; }, "08 03"),
+    Vector<PBWeiBoPostACK>("posted_popularity", [](auto& r) {
         r.weiboId = 3;
         r.addPopularity = 10;
     }, "08 03 10 0A"),
-    V<PBWeiBoPostACK>("posted_negative_popularity", [](auto& r) {
+    Vector<PBWeiBoPostACK>("posted_negative_popularity", [](auto& r) {
         r.weiboId = 3;
         r.addPopularity = -5;
     }, "08 03 10 FB FF FF FF FF FF FF FF FF 01"),
-    V<PBWeiBoRemoveREQ>("remove_4_and_9", [](auto& r) { r.weiboIds = {4, 9}; }, "08 04 08 09"),
-    V<PBWeiBoRemoveREQ>("remove_none", nullptr, ""),
-    V<PBWeiBoRemoveREQ>("remove_negative_and_zero", [](auto& r) { r.weiboIds = {-1, 0}; },
+    Vector<PBWeiBoRemoveREQ>("remove_4_and_9", [](auto& r) { r.weiboIds = {4, 9}; }, "08 04 08 09"),
+    Vector<PBWeiBoRemoveREQ>("remove_none", nullptr, ""),
+    Vector<PBWeiBoRemoveREQ>("remove_negative_and_zero", [](auto& r) { r.weiboIds = {-1, 0}; },
      "08 FF FF FF FF FF FF FF FF FF 01 08 00"),
-    V<PBWeiBoRemoveACK>("removed_none", nullptr, ""),
-    V<PBWeiBoRemoveACK>("removed", [](auto& r) { r.succeed = {1, 0}; }, "08 01 08 00"),
+    Vector<PBWeiBoRemoveACK>("removed_none", nullptr, ""),
+    Vector<PBWeiBoRemoveACK>("removed", [](auto& r) { r.succeed = {1, 0}; }, "08 01 08 00"),
 };
 
-class BlogActionVectors : public ::testing::TestWithParam<Vector> {};
-TEST_P(BlogActionVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(BlogActionVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(BlogAction, BlogActionVectors, ::testing::ValuesIn(VECTORS), CaseName());
+RECORD_CASES(BlogAction, BlogActionVectors, VECTORS);
 
-const ReadCase READS[] = {
-    R<PBWeiBoRemoveREQ>("remove_packed", "0A 02 04 09", [](auto& r) { r.weiboIds = {4, 9}; }, "08 04 08 09"),
-    R<PBWeiBoRemoveREQ>("remove_packed_negative", "0A 0B FF FF FF FF FF FF FF FF FF 01 05",
+const RecordCase READS[] = {
+    Read<PBWeiBoRemoveREQ>("remove_packed", "0A 02 04 09", [](auto& r) { r.weiboIds = {4, 9}; }, "08 04 08 09"),
+    Read<PBWeiBoRemoveREQ>("remove_packed_negative", "0A 0B FF FF FF FF FF FF FF FF FF 01 05",
      [](auto& r) { r.weiboIds = {-1, 5}; }, "08 FF FF FF FF FF FF FF FF FF 01 08 05"),
-    R<PBWeiBoRemoveACK>("removed_packed_then_single", "0A 02 01 02 08 03", [](auto& r) { r.succeed = {1, 2, 3}; },
+    Read<PBWeiBoRemoveACK>("removed_packed_then_single", "0A 02 01 02 08 03", [](auto& r) { r.succeed = {1, 2, 3}; },
      "08 01 08 02 08 03"),
-    R<PBWeiBoCommentPostACK>("comment_twice_merges", "0A 04 08 07 10 02 0A 02 28 02",
+    Read<PBWeiBoCommentPostACK>("comment_twice_merges", "0A 04 08 07 10 02 0A 02 28 02",
      [](auto& r) { r.comment = Comment(7, 2); }, COMMENT_7_2),
     Into<PBWeiBoCommentPostACK>("comment_merges_into_the_one_held", [](auto& r) { r.comment = Comment(7, 2); },
      "0A 04 30 01 78 03", [](auto& r) {
@@ -102,41 +98,35 @@ const ReadCase READS[] = {
          r.comment->isLike = true;
          r.comment->optionList = {3};
      }, "0A 0C 08 07 10 02 18 00 28 02 30 01 78 03"),
-    R<PBWeiBoLikeREQ>("like_missing_fields_stay_zero", "", [](auto&) {}, "08 00 10 00"),
-    R<PBWeiBoLookLikeACK>("looked_at_likes_keeps_every_field", "08 01 12 00",
+    Read<PBWeiBoLikeREQ>("like_missing_fields_stay_zero", "", [](auto&) {}, "08 00 10 00"),
+    Read<PBWeiBoLookLikeACK>("looked_at_likes_keeps_every_field", "08 01 12 00",
      [](auto& r) { SetUnknown(r, "08 01 12 00"); }, "08 01 12 00"),
-    R<PBWeiBoPostACK>("posted_zero_popularity_written_out", "10 00 08 03", [](auto& r) { r.weiboId = 3; }, "08 03"),
+    Read<PBWeiBoPostACK>("posted_zero_popularity_written_out", "10 00 08 03", [](auto& r) { r.weiboId = 3; }, "08 03"),
 };
 
-class BlogActionReads : public ::testing::TestWithParam<ReadCase> {};
-TEST_P(BlogActionReads, GiveTheRecord) { ExpectReads(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(BlogAction, BlogActionReads, ::testing::ValuesIn(READS), CaseName());
+RECORD_CASES(BlogAction, BlogActionReads, READS);
 
-const WriteFailure WRITE_FAILURES[] = {
-    WF<PBWeiBoCommentPostREQ>("comment_of_no_type", [](auto& r) { r.comment = std::make_shared<PBWeiBo>(); }, nullptr,
-                              WireErrorCode::Enumeration),
-    WF<PBWeiBoCommentPostACK>("commented_type_three", [](auto& r) {
+const RecordCase WRITE_FAILURES[] = {
+    WriteFails<PBWeiBoCommentPostREQ>("comment_of_no_type", [](auto& r) { r.comment = std::make_shared<PBWeiBo>(); }, nullptr,
+                                      WireErrorCode::Enumeration),
+    WriteFails<PBWeiBoCommentPostACK>("commented_type_three", [](auto& r) {
         r.comment = Comment(7, 2);
         r.comment->type = PBWeiBoType{3};
     }, nullptr, WireErrorCode::Enumeration),
 };
 
-class BlogActionWriteFailures : public ::testing::TestWithParam<WriteFailure> {};
-TEST_P(BlogActionWriteFailures, StopTheWholeMessage) { ExpectWriteFails(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(BlogAction, BlogActionWriteFailures, ::testing::ValuesIn(WRITE_FAILURES), CaseName());
+RECORD_CASES(BlogAction, BlogActionWriteFailures, WRITE_FAILURES);
 
-const ReadFailure READ_FAILURES[] = {
-    RF<PBWeiBoCommentPostACK>("commented_type_three", "0A 02 10 03", WireErrorCode::Enumeration,
-                              "No tvrprotocol.PBWeiBoType enum is mapped to the wire-value 3"),
-    RF<PBWeiBoCommentPostREQ>("comment_type_zero", "0A 04 08 07 10 00", WireErrorCode::Enumeration),
-    RF<PBWeiBoLikeREQ>("like_result_two", "08 0C 10 02", WireErrorCode::InvalidBoolean),
-    RF<PBWeiBoLikeACK>("liked_result_two", "10 02", WireErrorCode::InvalidBoolean),
-    RF<PBWeiBoRemoveREQ>("remove_packed_past_the_end", "0A 03 04 09", WireErrorCode::LengthPastEnd),
-    RF<PBWeiBoCommentPostREQ>("comment_as_a_number", "08 07", WireErrorCode::WrongWireType),
+const RecordCase READ_FAILURES[] = {
+    ReadFails<PBWeiBoCommentPostACK>("commented_type_three", "0A 02 10 03", WireErrorCode::Enumeration,
+                                     "No tvrprotocol.PBWeiBoType enum is mapped to the wire-value 3"),
+    ReadFails<PBWeiBoCommentPostREQ>("comment_type_zero", "0A 04 08 07 10 00", WireErrorCode::Enumeration),
+    ReadFails<PBWeiBoLikeREQ>("like_result_two", "08 0C 10 02", WireErrorCode::InvalidBoolean),
+    ReadFails<PBWeiBoLikeACK>("liked_result_two", "10 02", WireErrorCode::InvalidBoolean),
+    ReadFails<PBWeiBoRemoveREQ>("remove_packed_past_the_end", "0A 03 04 09", WireErrorCode::LengthPastEnd),
+    ReadFails<PBWeiBoCommentPostREQ>("comment_as_a_number", "08 07", WireErrorCode::WrongWireType),
 };
 
-class BlogActionReadFailures : public ::testing::TestWithParam<ReadFailure> {};
-TEST_P(BlogActionReadFailures, GiveNoRecord) { ExpectReadFails(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(BlogAction, BlogActionReadFailures, ::testing::ValuesIn(READ_FAILURES), CaseName());
+RECORD_CASES(BlogAction, BlogActionReadFailures, READ_FAILURES);
 
 }  // namespace

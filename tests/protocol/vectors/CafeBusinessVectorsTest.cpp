@@ -3,7 +3,8 @@
 
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/RoleMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/vectors/GainedItems.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
@@ -24,7 +25,7 @@ std::shared_ptr<PBCafeData::Area> Area(int32_t id, std::vector<std::pair<int32_t
     return area;
 }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // The cafe record.
     Vector<PBCafeData>("cafe_fresh_22_bytes", FRESH_CAFE),
     Vector<PBCafeData>("cafe_gold_and_exp", [](auto& r) {
@@ -160,31 +161,22 @@ const VectorCase VECTORS[] = {
     Vector<PBCafeOrder>("order_fresh", "08 00 10 00 18 00 20 00"),
 };
 
-class CafeBusinessVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(CafeBusiness, CafeBusinessVectors, VECTORS);
 
-TEST_P(CafeBusinessVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(CafeBusinessVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(CafeBusiness, CafeBusinessVectors, ::testing::ValuesIn(VECTORS), CaseName());
-
-const MergeCase MERGES[] = {
-    Merge<PBCafeData>("ornaments_unpacked_append", [](auto& r) { r.ownedOrnaments = {1}; }, "18 05 18 07",
-                      [](auto& r) { r.ownedOrnaments = {1, 5, 7}; }),
-    Merge<PBCafeData>("ornaments_packed_append", [](auto& r) { r.ownedOrnaments = {1}; }, "1A 02 05 07",
-                      [](auto& r) { r.ownedOrnaments = {1, 5, 7}; }),
-    Merge<PBCafeFood>("food_without_status_keeps_new", [](auto&) {}, "08 03 10 04", [](auto& r) {
+const RecordCase MERGES[] = {
+    Into<PBCafeData>("ornaments_unpacked_append", [](auto& r) { r.ownedOrnaments = {1}; }, "18 05 18 07",
+                     [](auto& r) { r.ownedOrnaments = {1, 5, 7}; }),
+    Into<PBCafeData>("ornaments_packed_append", [](auto& r) { r.ownedOrnaments = {1}; }, "1A 02 05 07",
+                     [](auto& r) { r.ownedOrnaments = {1, 5, 7}; }),
+    Into<PBCafeFood>("food_without_status_keeps_new", [](auto&) {}, "08 03 10 04", [](auto& r) {
         r.fGroupId = 3;
         r.foodId = 4;
     }),
 };
 
-class CafeBusinessMerges : public ::testing::TestWithParam<MergeCase> {};
+RECORD_CASES(CafeBusiness, CafeBusinessMerges, MERGES);
 
-TEST_P(CafeBusinessMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(CafeBusiness, CafeBusinessMerges, ::testing::ValuesIn(MERGES), CaseName());
-
-const WriteFailureCase WRITE_FAILURES[] = {
+const RecordCase WRITE_FAILURES[] = {
     WriteFails<PBCafeFood>("food_status_zero", [](auto& r) { r.status = PBEFoodStatus{0}; }, "08 00 10 00 28",
                            WireErrorCode::Enumeration,
                            "No wire-value is mapped to the enum tvrprotocol.PBEFoodStatus.0 at position 5"),
@@ -193,13 +185,9 @@ const WriteFailureCase WRITE_FAILURES[] = {
                            "No wire-value is mapped to the enum tvrprotocol.PBEFoodStatus.7 at position 5"),
 };
 
-class CafeBusinessWriteFailures : public ::testing::TestWithParam<WriteFailureCase> {};
+RECORD_CASES(CafeBusiness, CafeBusinessWriteFailures, WRITE_FAILURES);
 
-TEST_P(CafeBusinessWriteFailures, FailAfterTheKey) { ExpectWriteFails(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(CafeBusiness, CafeBusinessWriteFailures, ::testing::ValuesIn(WRITE_FAILURES), CaseName());
-
-const ReadFailureCase READ_FAILURES[] = {
+const RecordCase READ_FAILURES[] = {
     ReadFails<PBCafeFood>("food_status_three", "28 03", WireErrorCode::Enumeration,
                           "No tvrprotocol.PBEFoodStatus enum is mapped to the wire-value 3"),
     ReadFails<PBCafeFood>("food_status_zero", "08 01 28 00", WireErrorCode::Enumeration,
@@ -213,10 +201,6 @@ const ReadFailureCase READ_FAILURES[] = {
                                            WireErrorCode::Overflow),
 };
 
-class CafeBusinessReadFailures : public ::testing::TestWithParam<ReadFailureCase> {};
-
-TEST_P(CafeBusinessReadFailures, FailWithoutARecord) { ExpectReadFails(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(CafeBusiness, CafeBusinessReadFailures, ::testing::ValuesIn(READ_FAILURES), CaseName());
+RECORD_CASES(CafeBusiness, CafeBusinessReadFailures, READ_FAILURES);
 
 }  // namespace

@@ -2,7 +2,8 @@
 // and open-status records.
 
 #include "protocol/messages/CafeMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/messages/RoleMessages.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
@@ -26,7 +27,7 @@ void SixDecorFields(T& r) {
     r.replacedOrnamentId = -6;
 }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // Records without fields: nothing, or the unknown fields they retained, written back as read.
     Vector<PBCafeDecorUnlockAreaACK>("unlock_area_ack_fresh", ""),
     Vector<PBCafeDecorUnlockAreaACK>("unlock_area_ack_retained", [](auto& r) { Retain(r, "08 01"); }, "08 01"),
@@ -122,24 +123,19 @@ const VectorCase VECTORS[] = {
                          "12 06 08 00 10 00 18 00"),
 };
 
-class CafeDecorationVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(CafeDecoration, CafeDecorationVectors, VECTORS);
 
-TEST_P(CafeDecorationVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(CafeDecorationVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(CafeDecoration, CafeDecorationVectors, ::testing::ValuesIn(VECTORS), CaseName());
-
-const MergeCase MERGES[] = {
-    Merge<PBCafeOrnamentRecycleNOTIFY>("recycle_unpacked_appends", [](auto& r) { r.ornamentId = {1}; },
-                                       "08 05 08 07", [](auto& r) { r.ornamentId = {1, 5, 7}; }),
-    Merge<PBCafeOrnamentRecycleNOTIFY>("recycle_packed_appends", [](auto& r) { r.ornamentId = {1}; }, "0A 02 05 07",
-                                       [](auto& r) { r.ornamentId = {1, 5, 7}; }),
-    Merge<PBCafePropertyUpdateNOTIFY>("property_without_val_keeps_it", [](auto& r) { r.val = 4; }, "08 03",
-                                      [](auto& r) {
+const RecordCase MERGES[] = {
+    Into<PBCafeOrnamentRecycleNOTIFY>("recycle_unpacked_appends", [](auto& r) { r.ornamentId = {1}; },
+                                      "08 05 08 07", [](auto& r) { r.ornamentId = {1, 5, 7}; }),
+    Into<PBCafeOrnamentRecycleNOTIFY>("recycle_packed_appends", [](auto& r) { r.ornamentId = {1}; }, "0A 02 05 07",
+                                      [](auto& r) { r.ornamentId = {1, 5, 7}; }),
+    Into<PBCafePropertyUpdateNOTIFY>("property_without_val_keeps_it", [](auto& r) { r.val = 4; }, "08 03",
+                                     [](auto& r) {
                                           r.id = 3;
                                           r.val = 4;
-                                      }),
-    Merge<PBCafeGetACK>("cafe_into_the_one_held", [](auto& r) {
+                                     }),
+    Into<PBCafeGetACK>("cafe_into_the_one_held", [](auto& r) {
         r.cafe = std::make_shared<PBCafeData>();
         r.cafe->level = 3;
         r.cafe->name = "ab";
@@ -154,10 +150,6 @@ const MergeCase MERGES[] = {
     }),
 };
 
-class CafeDecorationMerges : public ::testing::TestWithParam<MergeCase> {};
-
-TEST_P(CafeDecorationMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(CafeDecoration, CafeDecorationMerges, ::testing::ValuesIn(MERGES), CaseName());
+RECORD_CASES(CafeDecoration, CafeDecorationMerges, MERGES);
 
 }  // namespace

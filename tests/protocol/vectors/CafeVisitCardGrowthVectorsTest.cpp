@@ -5,7 +5,8 @@
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/RoleMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/vectors/GainedItems.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
@@ -29,7 +30,7 @@ std::shared_ptr<PBCafeData::Area> AreaWithId(int32_t id) {
     return area;
 }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // Equipment.
     Vector<PBCafeUnlockEquipmentREQ>("unlock_equipment_req_zero", "08 00"),
     Vector<PBCafeUpgradeEquipmentREQ>("upgrade_equipment_req", [](auto& r) { r.eGroupId = -1; },
@@ -150,17 +151,12 @@ const VectorCase VECTORS[] = {
     Vector<PBCcUpdateNOTIFY>("update_zeros", "08 00 10 00"),
 };
 
-class CafeVisitCardGrowthVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(CafeVisitCardGrowth, CafeVisitCardGrowthVectors, VECTORS);
 
-TEST_P(CafeVisitCardGrowthVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(CafeVisitCardGrowthVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(CafeVisitCardGrowth, CafeVisitCardGrowthVectors, ::testing::ValuesIn(VECTORS), CaseName());
-
-const MergeCase MERGES[] = {
-    Merge<PBCafeVisitData>("areas_are_each_a_new_record", [](auto& r) { r.areas = {AreaWithId(1)}; },
-                           "0A 02 08 02", [](auto& r) { r.areas = {AreaWithId(1), AreaWithId(2)}; }),
-    Merge<PBCafeVisitData>("pray_card_into_the_one_held", [](auto& r) {
+const RecordCase MERGES[] = {
+    Into<PBCafeVisitData>("areas_are_each_a_new_record", [](auto& r) { r.areas = {AreaWithId(1)}; },
+                          "0A 02 08 02", [](auto& r) { r.areas = {AreaWithId(1), AreaWithId(2)}; }),
+    Into<PBCafeVisitData>("pray_card_into_the_one_held", [](auto& r) {
         r.prayCard = std::make_shared<PBItem>();
         r.prayCard->itemCard = std::make_shared<PBItemCard>();
         r.prayCard->itemCard->star = 2;
@@ -171,28 +167,19 @@ const MergeCase MERGES[] = {
         r.prayCard->itemCard->level = 5;
         r.prayCard->itemCard->locked = true;
     }),
-    Merge<PBCardUpStarREQ>("item_list_appends", [](auto& r) { r.itemList = {SubItem(1, 1)}; }, "12 02 08 02",
-                           [](auto& r) { r.itemList = {SubItem(1, 1), SubItem(2, 0)}; }),
-    Merge<CcEvent>("choices_append", [](auto& r) { r.choice_list = {9}; }, "12 02 03 05 10 07",
-                   [](auto& r) { r.choice_list = {9, 3, 5, 7}; }),
+    Into<PBCardUpStarREQ>("item_list_appends", [](auto& r) { r.itemList = {SubItem(1, 1)}; }, "12 02 08 02",
+                          [](auto& r) { r.itemList = {SubItem(1, 1), SubItem(2, 0)}; }),
+    Into<CcEvent>("choices_append", [](auto& r) { r.choice_list = {9}; }, "12 02 03 05 10 07",
+                  [](auto& r) { r.choice_list = {9, 3, 5, 7}; }),
 };
 
-class CafeVisitCardGrowthMerges : public ::testing::TestWithParam<MergeCase> {};
+RECORD_CASES(CafeVisitCardGrowth, CafeVisitCardGrowthMerges, MERGES);
 
-TEST_P(CafeVisitCardGrowthMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(CafeVisitCardGrowth, CafeVisitCardGrowthMerges, ::testing::ValuesIn(MERGES), CaseName());
-
-const ReadFailureCase READ_FAILURES[] = {
+const RecordCase READ_FAILURES[] = {
     ReadFails<PBItemCard>("locked_two", "28 02", WireErrorCode::InvalidBoolean),
     ReadFails<PBItem>("card_as_varint", "28 01", WireErrorCode::WrongWireType),
 };
 
-class CafeVisitCardGrowthReadFailures : public ::testing::TestWithParam<ReadFailureCase> {};
-
-TEST_P(CafeVisitCardGrowthReadFailures, FailWithoutARecord) { ExpectReadFails(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(CafeVisitCardGrowth, CafeVisitCardGrowthReadFailures, ::testing::ValuesIn(READ_FAILURES),
-                         CaseName());
+RECORD_CASES(CafeVisitCardGrowth, CafeVisitCardGrowthReadFailures, READ_FAILURES);
 
 }  // namespace

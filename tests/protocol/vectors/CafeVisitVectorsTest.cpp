@@ -6,11 +6,10 @@
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ShopToWarchessVectors.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
-using namespace protocoltest::vectors;
 
 namespace {
 
@@ -29,12 +28,12 @@ std::shared_ptr<PBItem> Card(uint32_t sid, uint32_t id = 0) {
 }
 #define CARD_5 "08 05 10 00 18 00 20 00"
 
-const Vector VECTORS[] = {
+const RecordCase VECTORS[] = {
     // A visit.
-    V<PBVisitRec>("visit_new", nullptr, ""),
-    V<PBVisitRec>("visit_time_two_to_the_32", [](auto& r) { r.timestamp = 0x100000000ull; }, "28 80 80 80 80 10"),
-    V<PBVisitRec>("visit_time_largest", [](auto& r) { r.timestamp = ~0ull; }, "28 FF FF FF FF FF FF FF FF FF 01"),
-    V<PBVisitRec>("visit_every_field", [](auto& r) {
+    Vector<PBVisitRec>("visit_new", nullptr, ""),
+    Vector<PBVisitRec>("visit_time_two_to_the_32", [](auto& r) { r.timestamp = 0x100000000ull; }, "28 80 80 80 80 10"),
+    Vector<PBVisitRec>("visit_time_largest", [](auto& r) { r.timestamp = ~0ull; }, "28 FF FF FF FF FF FF FF FF FF 01"),
+    Vector<PBVisitRec>("visit_every_field", [](auto& r) {
         r.uid = "u1";
         r.val = -1;
         r.name = "Bo";
@@ -45,46 +44,46 @@ const Vector VECTORS[] = {
         r.timestamp = 5;
         r.type = 3;
     }, "0A 02 75 31 10 FF FF FF FF FF FF FF FF FF 01 1A 02 42 6F 22 04 08 01 10 02 28 05 30 03"),
-    V<PBVisitRec>("visit_empty_avatar", [](auto& r) { r.avatar = std::make_shared<PBAvatar>(); }, "22 00"),
-    V<PBVisitRec>("visit_strings_absent", [](auto& r) {
+    Vector<PBVisitRec>("visit_empty_avatar", [](auto& r) { r.avatar = std::make_shared<PBAvatar>(); }, "22 00"),
+    Vector<PBVisitRec>("visit_strings_absent", [](auto& r) {
         r.uid.reset();
         r.name.reset();
         r.type = 1;
-    }, "30 01", [](auto& r) { r.type = 1; }),
-    V<PBVisitRec>("visit_name_in_utf8", [](auto& r) { r.name = "\xE5\x92\x96"; }, "1A 03 E5 92 96"),
+    }, "30 01").ReadsAs([](auto& r) { r.type = 1; }),
+    Vector<PBVisitRec>("visit_name_in_utf8", [](auto& r) { r.name = "\xE5\x92\x96"; }, "1A 03 E5 92 96"),
     // Interaction bonuses.
-    V<PBVisitGetBonusREQ>("bonus_claim_zero", nullptr, ""),
-    V<PBVisitGetBonusREQ>("bonus_claim", [](auto& r) { r.id = 3; }, "08 03"),
-    V<PBVisitGetBonusREQ>("bonus_claim_negative", [](auto& r) { r.id = -1; }, "08 FF FF FF FF FF FF FF FF FF 01"),
-    V<PBVisitGetBonusACK>("bonus_claimed_zero", nullptr, ""),
-    V<PBVisitGetBonusACK>("bonus_claimed", [](auto& r) { r.id = 3; }, "08 03"),
+    Vector<PBVisitGetBonusREQ>("bonus_claim_zero", nullptr, ""),
+    Vector<PBVisitGetBonusREQ>("bonus_claim", [](auto& r) { r.id = 3; }, "08 03"),
+    Vector<PBVisitGetBonusREQ>("bonus_claim_negative", [](auto& r) { r.id = -1; }, "08 FF FF FF FF FF FF FF FF FF 01"),
+    Vector<PBVisitGetBonusACK>("bonus_claimed_zero", nullptr, ""),
+    Vector<PBVisitGetBonusACK>("bonus_claimed", [](auto& r) { r.id = 3; }, "08 03"),
     // Likes.
-    V<PBVisitLikeOtherREQ>("like_empty_uid", nullptr, ""),
-    V<PBVisitLikeOtherREQ>("like_no_uid", [](auto& r) { r.uid.reset(); }, "", [](auto&) {}),
-    V<PBVisitLikeOtherREQ>("like_abc", [](auto& r) { r.uid = "abc"; }, "0A 03 61 62 63"),
-    V<PBVisitLikeOtherACK>("liked_empty_uid", nullptr, ""),
-    V<PBVisitLikeOtherACK>("liked_abc", [](auto& r) { r.uid = "abc"; }, "0A 03 61 62 63"),
+    Vector<PBVisitLikeOtherREQ>("like_empty_uid", nullptr, ""),
+    Vector<PBVisitLikeOtherREQ>("like_no_uid", [](auto& r) { r.uid.reset(); }, "").ReadsAs([](auto&) {}),
+    Vector<PBVisitLikeOtherREQ>("like_abc", [](auto& r) { r.uid = "abc"; }, "0A 03 61 62 63"),
+    Vector<PBVisitLikeOtherACK>("liked_empty_uid", nullptr, ""),
+    Vector<PBVisitLikeOtherACK>("liked_abc", [](auto& r) { r.uid = "abc"; }, "0A 03 61 62 63"),
     // Prayers.
-    V<PBVisitPrayCardSetREQ>("pray_card_none", nullptr, ""),
-    V<PBVisitPrayCardSetREQ>("pray_card", [](auto& r) { r.sid = 7; }, "08 07"),
-    V<PBVisitPrayCardSetACK>("pray_card_set_none", nullptr, ""),
-    V<PBVisitPrayCardSetACK>("pray_card_set", [](auto& r) { r.sid = 7; }, "08 07"),
-    V<PBVisitPrayOtherREQ>("pray_free_only", [](auto& r) { r.isFree = true; }, "18 01"),
-    V<PBVisitPrayOtherREQ>("pray_new", nullptr, ""),
-    V<PBVisitPrayOtherREQ>("pray_to_a_card", [](auto& r) {
+    Vector<PBVisitPrayCardSetREQ>("pray_card_none", nullptr, ""),
+    Vector<PBVisitPrayCardSetREQ>("pray_card", [](auto& r) { r.sid = 7; }, "08 07"),
+    Vector<PBVisitPrayCardSetACK>("pray_card_set_none", nullptr, ""),
+    Vector<PBVisitPrayCardSetACK>("pray_card_set", [](auto& r) { r.sid = 7; }, "08 07"),
+    Vector<PBVisitPrayOtherREQ>("pray_free_only", [](auto& r) { r.isFree = true; }, "18 01"),
+    Vector<PBVisitPrayOtherREQ>("pray_new", nullptr, ""),
+    Vector<PBVisitPrayOtherREQ>("pray_to_a_card", [](auto& r) {
         r.uid = "u";
         r.card = Card(5);
     }, "0A 01 75 12 08 " CARD_5),
-    V<PBVisitPrayOtherACK>("prayed_not_free", [](auto& r) { r.uid = "x"; }, "0A 01 78"),
-    V<PBVisitPrayOtherACK>("prayed_free", [](auto& r) {
+    Vector<PBVisitPrayOtherACK>("prayed_not_free", [](auto& r) { r.uid = "x"; }, "0A 01 78"),
+    Vector<PBVisitPrayOtherACK>("prayed_free", [](auto& r) {
         r.uid = "x";
         r.isFree = true;
     }, "0A 01 78 10 01"),
     // The state of visits.
-    V<PBVisitInitNOTIFY>("state_new", nullptr, ""),
-    V<PBVisitInitNOTIFY>("state_flags_false_and_true", [](auto& r) { r.interactionBonusFlag = {false, true}; },
+    Vector<PBVisitInitNOTIFY>("state_new", nullptr, ""),
+    Vector<PBVisitInitNOTIFY>("state_flags_false_and_true", [](auto& r) { r.interactionBonusFlag = {false, true}; },
      "18 00 18 01"),
-    V<PBVisitInitNOTIFY>("state_every_field", [](auto& r) {
+    Vector<PBVisitInitNOTIFY>("state_every_field", [](auto& r) {
         r.interview.push_back(New<PBInterview>([](PBInterview& i) {
             i.id = 1;
             i.interviewVal = 2;
@@ -94,30 +93,27 @@ const Vector VECTORS[] = {
         r.prayCard = Card(5);
         r.prayed = true;
     }, "0A 04 08 01 10 02 12 05 0A 01 61 28 09 12 00 18 01 22 08 " CARD_5 " 28 01"),
-    V<PBVisitRecAddNOTIFY>("visits_added_none", nullptr, ""),
-    V<PBVisitRecAddNOTIFY>("visits_added", [](auto& r) { r.recs = {Visit("b", 2), Visit("a", 1)}; },
+    Vector<PBVisitRecAddNOTIFY>("visits_added_none", nullptr, ""),
+    Vector<PBVisitRecAddNOTIFY>("visits_added", [](auto& r) { r.recs = {Visit("b", 2), Visit("a", 1)}; },
      "0A 05 0A 01 62 28 02 0A 05 0A 01 61 28 01"),
 };
 
-class CafeVisitVectors : public ::testing::TestWithParam<Vector> {};
-TEST_P(CafeVisitVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(CafeVisitVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(CafeVisit, CafeVisitVectors, ::testing::ValuesIn(VECTORS), CaseName());
+RECORD_CASES(CafeVisit, CafeVisitVectors, VECTORS);
 
-const ReadCase READS[] = {
-    R<PBVisitRec>("visit_from_nothing_has_empty_strings", "", [](auto&) {}, ""),
-    R<PBVisitRec>("visit_empty_strings_arrive", "0A 00 1A 00", [](auto&) {}, ""),
-    R<PBVisitInitNOTIFY>("flags_packed", "1A 02 00 01", [](auto& r) { r.interactionBonusFlag = {false, true}; },
+const RecordCase READS[] = {
+    Read<PBVisitRec>("visit_from_nothing_has_empty_strings", "", [](auto&) {}, ""),
+    Read<PBVisitRec>("visit_empty_strings_arrive", "0A 00 1A 00", [](auto&) {}, ""),
+    Read<PBVisitInitNOTIFY>("flags_packed", "1A 02 00 01", [](auto& r) { r.interactionBonusFlag = {false, true}; },
      "18 00 18 01"),
-    R<PBVisitInitNOTIFY>("flags_in_both_forms", "18 01 1A 02 00 00 18 01",
+    Read<PBVisitInitNOTIFY>("flags_in_both_forms", "18 01 1A 02 00 00 18 01",
      [](auto& r) { r.interactionBonusFlag = {true, false, false, true}; }, "18 01 18 00 18 00 18 01"),
-    R<PBVisitInitNOTIFY>("pray_card_twice_merges", "22 02 08 05 22 02 18 07", [](auto& r) { r.prayCard = Card(5, 7); },
+    Read<PBVisitInitNOTIFY>("pray_card_twice_merges", "22 02 08 05 22 02 18 07", [](auto& r) { r.prayCard = Card(5, 7); },
      "22 08 08 05 10 00 18 07 20 00"),
-    R<PBVisitPrayCardSetREQ>("pray_card_from_nothing", "", [](auto&) {}, ""),
-    R<PBVisitPrayCardSetACK>("pray_card_set_from_nothing", "", [](auto&) {}, ""),
-    R<PBVisitGetBonusREQ>("bonus_claim_from_nothing", "", [](auto&) {}, ""),
-    R<PBVisitGetBonusACK>("bonus_claimed_from_nothing", "", [](auto&) {}, ""),
-    R<PBVisitGetBonusACK>("bonus_zero_written_out", "08 00", [](auto&) {}, ""),
+    Read<PBVisitPrayCardSetREQ>("pray_card_from_nothing", "", [](auto&) {}, ""),
+    Read<PBVisitPrayCardSetACK>("pray_card_set_from_nothing", "", [](auto&) {}, ""),
+    Read<PBVisitGetBonusREQ>("bonus_claim_from_nothing", "", [](auto&) {}, ""),
+    Read<PBVisitGetBonusACK>("bonus_claimed_from_nothing", "", [](auto&) {}, ""),
+    Read<PBVisitGetBonusACK>("bonus_zero_written_out", "08 00", [](auto&) {}, ""),
     Into<PBVisitInitNOTIFY>("appends_and_merges_into_what_is_held", [](auto& r) {
         r.recs = {Visit("a", 1)};
         r.interactionBonusFlag = {true};
@@ -131,29 +127,23 @@ const ReadCase READS[] = {
     }, "12 05 0A 01 61 28 01 12 03 0A 01 62 18 01 18 00 22 08 08 05 10 00 18 07 20 00 28 01"),
 };
 
-class CafeVisitReads : public ::testing::TestWithParam<ReadCase> {};
-TEST_P(CafeVisitReads, GiveTheRecord) { ExpectReads(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(CafeVisit, CafeVisitReads, ::testing::ValuesIn(READS), CaseName());
+RECORD_CASES(CafeVisit, CafeVisitReads, READS);
 
-const WriteFailure WRITE_FAILURES[] = {
-    WF<PBVisitRecAddNOTIFY>("absent_visit", [](auto& r) { r.recs = {nullptr}; }, "0A", WireErrorCode::NullReference),
+const RecordCase WRITE_FAILURES[] = {
+    WriteFails<PBVisitRecAddNOTIFY>("absent_visit", [](auto& r) { r.recs = {nullptr}; }, "0A", WireErrorCode::NullReference),
 };
 
-class CafeVisitWriteFailures : public ::testing::TestWithParam<WriteFailure> {};
-TEST_P(CafeVisitWriteFailures, StopTheWholeMessage) { ExpectWriteFails(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(CafeVisit, CafeVisitWriteFailures, ::testing::ValuesIn(WRITE_FAILURES), CaseName());
+RECORD_CASES(CafeVisit, CafeVisitWriteFailures, WRITE_FAILURES);
 
-const ReadFailure READ_FAILURES[] = {
-    RF<PBVisitInitNOTIFY>("packed_flag_two", "1A 02 00 02", WireErrorCode::InvalidBoolean),
-    RF<PBVisitInitNOTIFY>("prayed_two", "28 02", WireErrorCode::InvalidBoolean),
-    RF<PBVisitPrayOtherREQ>("free_two", "18 02", WireErrorCode::InvalidBoolean),
-    RF<PBVisitRec>("time_beyond_64_bits", "28 FF FF FF FF FF FF FF FF FF 02", WireErrorCode::MalformedVarint),
-    RF<PBVisitRec>("uid_as_a_number", "08 01", WireErrorCode::WrongWireType),
-    RF<PBVisitLikeOtherREQ>("uid_past_the_end", "0A 03 61 62", WireErrorCode::LengthPastEnd),
+const RecordCase READ_FAILURES[] = {
+    ReadFails<PBVisitInitNOTIFY>("packed_flag_two", "1A 02 00 02", WireErrorCode::InvalidBoolean),
+    ReadFails<PBVisitInitNOTIFY>("prayed_two", "28 02", WireErrorCode::InvalidBoolean),
+    ReadFails<PBVisitPrayOtherREQ>("free_two", "18 02", WireErrorCode::InvalidBoolean),
+    ReadFails<PBVisitRec>("time_beyond_64_bits", "28 FF FF FF FF FF FF FF FF FF 02", WireErrorCode::MalformedVarint),
+    ReadFails<PBVisitRec>("uid_as_a_number", "08 01", WireErrorCode::WrongWireType),
+    ReadFails<PBVisitLikeOtherREQ>("uid_past_the_end", "0A 03 61 62", WireErrorCode::LengthPastEnd),
 };
 
-class CafeVisitReadFailures : public ::testing::TestWithParam<ReadFailure> {};
-TEST_P(CafeVisitReadFailures, GiveNoRecord) { ExpectReadFails(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(CafeVisit, CafeVisitReadFailures, ::testing::ValuesIn(READ_FAILURES), CaseName());
+RECORD_CASES(CafeVisit, CafeVisitReadFailures, READ_FAILURES);
 
 }  // namespace

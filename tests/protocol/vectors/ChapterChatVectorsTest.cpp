@@ -3,7 +3,8 @@
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/RoleMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/vectors/GainedItems.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
@@ -25,7 +26,7 @@ std::shared_ptr<PBChatMsg> ChatMsg(const char* uid, const char* content) {
     return msg;
 }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // Chapter records: the claimed boxes one key per element, read in both forms.
     Vector<PBChapterRecordData>("chapter_fresh", "08 00"),
     Vector<PBChapterRecordData>("chapter_claimed_boxes", [](auto& r) { r = *Chapter(4, 0, {1, 2}); },
@@ -120,27 +121,18 @@ const VectorCase VECTORS[] = {
     Vector<PBChatUnreadNONIFY>("unread_true", [](auto& r) { r.hasUnreadChatMsg = true; }, "08 01"),
 };
 
-class ChapterChatVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(ChapterChat, ChapterChatVectors, VECTORS);
 
-TEST_P(ChapterChatVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(ChapterChatVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(ChapterChat, ChapterChatVectors, ::testing::ValuesIn(VECTORS), CaseName());
-
-const MergeCase MERGES[] = {
-    Merge<PBChapterRecordData>("claimed_boxes_append", [](auto& r) { r.award_index = {1}; }, "1A 02 02 03 18 04",
-                               [](auto& r) { r.award_index = {1, 2, 3, 4}; }),
-    Merge<PBChatSendACK>("message_into_the_one_held", [](auto& r) { r.msg = ChatMsg("u", "hi"); }, "12 02 18 05",
-                         [](auto& r) {
+const RecordCase MERGES[] = {
+    Into<PBChapterRecordData>("claimed_boxes_append", [](auto& r) { r.award_index = {1}; }, "1A 02 02 03 18 04",
+                              [](auto& r) { r.award_index = {1, 2, 3, 4}; }),
+    Into<PBChatSendACK>("message_into_the_one_held", [](auto& r) { r.msg = ChatMsg("u", "hi"); }, "12 02 18 05",
+                        [](auto& r) {
                              r.msg = ChatMsg("u", "hi");
                              r.msg->timestamp = 5;
-                         }),
+                        }),
 };
 
-class ChapterChatMerges : public ::testing::TestWithParam<MergeCase> {};
-
-TEST_P(ChapterChatMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(ChapterChat, ChapterChatMerges, ::testing::ValuesIn(MERGES), CaseName());
+RECORD_CASES(ChapterChat, ChapterChatMerges, MERGES);
 
 }  // namespace

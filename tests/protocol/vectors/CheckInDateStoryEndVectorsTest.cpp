@@ -10,7 +10,8 @@
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/vectors/GainedItems.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
@@ -24,7 +25,7 @@ std::shared_ptr<PBCheckInRecord> CheckIn(int32_t times, int32_t id) {
     return record;
 }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // Check-in.
     Vector<PBCheckInRecord>("check_in_fresh", ""),
     Vector<PBCheckInRecord>("check_in_times_minus_one", [](auto& r) { r.times = -1; },
@@ -126,29 +127,20 @@ const VectorCase VECTORS[] = {
     Vector<PBDevNOTIFY>("dev_notify_retained", [](auto& r) { Retain(r, "0A 03 61 62 63"); }, "0A 03 61 62 63"),
 };
 
-class CheckInDateStoryEndVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(CheckInDateStoryEnd, CheckInDateStoryEndVectors, VECTORS);
 
-TEST_P(CheckInDateStoryEndVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(CheckInDateStoryEndVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(CheckInDateStoryEnd, CheckInDateStoryEndVectors, ::testing::ValuesIn(VECTORS), CaseName());
-
-const MergeCase MERGES[] = {
-    Merge<PBEndStoryFinishACK>("events_append", [](auto& r) { r.event_list = {1}; }, "40 05 42 01 07",
-                               [](auto& r) { r.event_list = {1, 5, 7}; }),
-    Merge<PBEndStoryFinishACK>("multipliers_not_on_the_wire_stay", [](auto&) {}, "18 04",
-                               [](auto& r) { r.role_id = 4; }),
-    Merge<PBDinnerBonusInitNotify>("flags_append", [](auto& r) { r.getFlag = {false}; }, "0A 02 01 00 08 01",
-                                   [](auto& r) { r.getFlag = {false, true, false, true}; }),
+const RecordCase MERGES[] = {
+    Into<PBEndStoryFinishACK>("events_append", [](auto& r) { r.event_list = {1}; }, "40 05 42 01 07",
+                              [](auto& r) { r.event_list = {1, 5, 7}; }),
+    Into<PBEndStoryFinishACK>("multipliers_not_on_the_wire_stay", [](auto&) {}, "18 04",
+                              [](auto& r) { r.role_id = 4; }),
+    Into<PBDinnerBonusInitNotify>("flags_append", [](auto& r) { r.getFlag = {false}; }, "0A 02 01 00 08 01",
+                                  [](auto& r) { r.getFlag = {false, true, false, true}; }),
 };
 
-class CheckInDateStoryEndMerges : public ::testing::TestWithParam<MergeCase> {};
+RECORD_CASES(CheckInDateStoryEnd, CheckInDateStoryEndMerges, MERGES);
 
-TEST_P(CheckInDateStoryEndMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(CheckInDateStoryEnd, CheckInDateStoryEndMerges, ::testing::ValuesIn(MERGES), CaseName());
-
-const EnumPairCase ENUM_PAIRS[] = {
+const RecordCase ENUM_PAIRS[] = {
     Member("card_lock", PBE_CardOperation::LOCK, "08 00"),
     Member("card_unlock", PBE_CardOperation::UNLOCK, "08 01"),
     NoMember<PBE_CardOperation>("card_two", 2),
@@ -165,26 +157,15 @@ const EnumPairCase ENUM_PAIRS[] = {
     NoMember<PBEFoodStatus>("food_three", 3),
 };
 
-class CheckInDateStoryEndEnumPairs : public ::testing::TestWithParam<EnumPairCase> {};
+RECORD_CASES(CheckInDateStoryEnd, CheckInDateStoryEndEnumPairs, ENUM_PAIRS);
 
-TEST_P(CheckInDateStoryEndEnumPairs, Writes) { ExpectEnumWrites(GetParam()); }
-TEST_P(CheckInDateStoryEndEnumPairs, Reads) { ExpectEnumReads(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(CheckInDateStoryEnd, CheckInDateStoryEndEnumPairs, ::testing::ValuesIn(ENUM_PAIRS),
-                         CaseName());
-
-const ReadFailureCase READ_FAILURES[] = {
+const RecordCase READ_FAILURES[] = {
     ReadFails<PBDinnerBonusInitNotify>("flag_two", "08 02", WireErrorCode::InvalidBoolean),
     ReadFails<PBEndStoryFinishACK>("multiplier_as_varint", "28 01", WireErrorCode::WrongWireType),
     ReadFails<PBEndStoryFinishACK>("multiplier_double_beyond_float", "29 9C 75 88 3C E4 37 7E 54",
                                    WireErrorCode::Overflow),
 };
 
-class CheckInDateStoryEndReadFailures : public ::testing::TestWithParam<ReadFailureCase> {};
-
-TEST_P(CheckInDateStoryEndReadFailures, FailWithoutARecord) { ExpectReadFails(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(CheckInDateStoryEnd, CheckInDateStoryEndReadFailures, ::testing::ValuesIn(READ_FAILURES),
-                         CaseName());
+RECORD_CASES(CheckInDateStoryEnd, CheckInDateStoryEndReadFailures, READ_FAILURES);
 
 }  // namespace

@@ -8,39 +8,38 @@
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/NodeBattleMessages.h"
 #include "protocol/messages/SocialMessages.h"
-#include "protocol/vectors/TweenToPayActivityVectors.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
-using namespace protocoltest::vectors;
 
 namespace {
 
-const std::vector<WriteVector> WRITES = {
-    Writes<FirstLoginACK>("first_login_false", Fresh, "08 00"),
-    Writes<FirstLoginACK>("first_login_true", [](auto& r) { r.month_first = true; }, "08 01"),
-    Writes<ForgeResourceACK>("fresh_forge_resource_reply", Fresh, "08 00 10 00 18 00 20 00"),
-    Writes<ForgeResourceACK>("forge_resource_reply", [](auto& r) {
+const std::vector<RecordCase> WRITES = {
+    Vector<FirstLoginACK>("first_login_false", Fresh, "08 00"),
+    Vector<FirstLoginACK>("first_login_true", [](auto& r) { r.month_first = true; }, "08 01"),
+    Vector<ForgeResourceACK>("fresh_forge_resource_reply", Fresh, "08 00 10 00 18 00 20 00"),
+    Vector<ForgeResourceACK>("forge_resource_reply", [](auto& r) {
         r.A = 1;
         r.B = 2;
         r.C = 3;
         r.ret = 4;
     }, "08 01 10 02 18 03 20 04"),
-    Writes<DedicationBase>("fresh_dedication", Fresh, "08 00 10 00 18 00"),
-    Writes<ForgeLogListACK>("log_list_one_fresh_level",
+    Vector<DedicationBase>("fresh_dedication", Fresh, "08 00 10 00 18 00"),
+    Vector<ForgeLogListACK>("log_list_one_fresh_level",
                             [](auto& r) { r.list.push_back(New<ForgeLogListACK::ForgeList>()); },
                             "0A 02 08 00 10 00"),
-    Writes<ForgeLogListACK::ForgeList>("level_with_a_fresh_log",
+    Vector<ForgeLogListACK::ForgeList>("level_with_a_fresh_log",
                                        [](auto& r) { r.list.push_back(New<ForgeLog>()); }, "08 00 12 00"),
-    Writes<ForgeLog>("log_collected_with_material", [](auto& r) {
+    Vector<ForgeLog>("log_collected_with_material", [](auto& r) {
         r.collect = true;
         r.material = New<Material>([](auto& m) { m.energy = 5; });
     }, "32 02 10 05 38 01"),
-    Writes<ForgeLog>("log_not_collected_with_material",
+    Vector<ForgeLog>("log_not_collected_with_material",
                      [](auto& r) { r.material = New<Material>([](auto& m) { m.energy = 5; }); }, "32 02 10 05"),
-    Writes<ForgeLog>("fresh_log_writes_nothing", Fresh, ""),
-    Writes<ForgeLog>("log_empty_id", [](auto& r) { r.id = ""; }, "0A 00"),
-    Writes<ForgeLog>("log_every_field", [](auto& r) {
+    Vector<ForgeLog>("fresh_log_writes_nothing", Fresh, ""),
+    Vector<ForgeLog>("log_empty_id", [](auto& r) { r.id = ""; }, "0A 00"),
+    Vector<ForgeLog>("log_every_field", [](auto& r) {
         r.id = "i";
         r.start_time = 1;
         r.item_id = 2;
@@ -53,44 +52,44 @@ const std::vector<WriteVector> WRITES = {
         r.category = 5;
         r.item_num = 6;
     }, "0A 01 69 10 01 18 02 20 03 2A 01 6E 32 00 38 01 42 01 75 48 04 50 05 58 06"),
-    Writes<Material>("material_every_field", [](auto& r) {
+    Vector<Material>("material_every_field", [](auto& r) {
         r.essence = 1;
         r.energy = 2;
         r.spirit = 3;
     }, "08 01 10 02 18 03"),
-    Writes<Forge>("fresh_forge", Fresh, "08 00"),
-    Writes<Forge>("forge_resources", [](auto& r) {
+    Vector<Forge>("fresh_forge", Fresh, "08 00"),
+    Vector<Forge>("forge_resources", [](auto& r) {
         r.essence = 1;
         r.energy = 2;
         r.spirit = 3;
     }, "08 00 10 01 18 02 20 03"),
-    Writes<ForgeACK>("forge_reply_fresh_activity", [](auto& r) { r.activity = New<ForgeActivity>(); },
+    Vector<ForgeACK>("forge_reply_fresh_activity", [](auto& r) { r.activity = New<ForgeActivity>(); },
                      "08 00 12 02 08 00"),
-    Writes<ForgeActivity>("forge_activity_times", [](auto& r) {
+    Vector<ForgeActivity>("forge_activity_times", [](auto& r) {
         r.start_time = 1;
         r.base_time = 2;
     }, "08 00 10 01 18 02"),
-    Writes<ForgeInfo>("forge_info_one_fresh_activity", [](auto& r) { r.activitys.push_back(New<ForgeActivity>()); },
+    Vector<ForgeInfo>("forge_info_one_fresh_activity", [](auto& r) { r.activitys.push_back(New<ForgeActivity>()); },
                       "0A 02 08 00"),
-    Writes<ForgeCanHelpUserListACK>("fresh_helper_list", Fresh, "10 00"),
-    Writes<ForgeCanHelpUserListACK>("helper_list_one_fresh_friend",
+    Vector<ForgeCanHelpUserListACK>("fresh_helper_list", Fresh, "10 00"),
+    Vector<ForgeCanHelpUserListACK>("helper_list_one_fresh_friend",
                                     [](auto& r) { r.user_list.push_back(New<PBFriend>()); }, "0A 00 10 00"),
-    Writes<ForgeCompleted>("completed_id_zero", Fresh, "08 00"),
-    Writes<ForgeCompletedACK>("completed_reply_fresh_item", [](auto& r) { r.itemdis = New<ItemDis>(); },
+    Vector<ForgeCompleted>("completed_id_zero", Fresh, "08 00"),
+    Vector<ForgeCompletedACK>("completed_reply_fresh_item", [](auto& r) { r.itemdis = New<ItemDis>(); },
                               "08 00 12 02 08 00"),
-    Writes<ForgeFriendList>("fresh_friend_list_request", Fresh, ""),
-    Writes<ForgeFriendList>("friend_list_request_empty_uid", [](auto& r) {
+    Vector<ForgeFriendList>("fresh_friend_list_request", Fresh, ""),
+    Vector<ForgeFriendList>("friend_list_request_empty_uid", [](auto& r) {
         r.uid = "";
         r.id = 2;
     }, "0A 00 10 02"),
-    Writes<ForgeFriendListACK>("friend_list_every_field", [](auto& r) {
+    Vector<ForgeFriendListACK>("friend_list_every_field", [](auto& r) {
         r.forge_list.push_back(New<ForgeFriendListACK::ForgeUser>());
         r.gm_time = 1;
         r.uid = "u";
         r.id = 2;
     }, "0A 00 10 01 1A 01 75 20 02"),
-    Writes<ForgeFriendListACK>("friend_list_empty_uid_not_written", [](auto& r) { r.uid = ""; }, ""),
-    Writes<ForgeFriendListACK::ForgeUser>("forge_user_every_field", [](auto& r) {
+    Vector<ForgeFriendListACK>("friend_list_empty_uid_not_written", [](auto& r) { r.uid = ""; }, ""),
+    Vector<ForgeFriendListACK::ForgeUser>("forge_user_every_field", [](auto& r) {
         r.uid = "";
         r.name = "n";
         r.level = 1;
@@ -100,43 +99,38 @@ const std::vector<WriteVector> WRITES = {
         r.cur_draw = 5;
         r.verse_level = 6;
     }, "0A 00 12 01 6E 18 01 20 02 28 03 30 04 38 05 40 06"),
-    Writes<ForgeHelp>("help_absent_friend", Fresh, ""),
-    Writes<ForgeHelp>("help_empty_friend", [](auto& r) { r.friend_uid = ""; }, "0A 00"),
-    Writes<ForgeHelpACK>("help_reply_zero", Fresh, "08 00"),
-    Writes<ForgeLogCollectACK>("fresh_collect_reply", Fresh, "10 00"),
-    Writes<ForgeLogCollectACK>("collect_reply_one_fresh_log", [](auto& r) { r.list.push_back(New<ForgeLog>()); },
+    Vector<ForgeHelp>("help_absent_friend", Fresh, ""),
+    Vector<ForgeHelp>("help_empty_friend", [](auto& r) { r.friend_uid = ""; }, "0A 00"),
+    Vector<ForgeHelpACK>("help_reply_zero", Fresh, "08 00"),
+    Vector<ForgeLogCollectACK>("fresh_collect_reply", Fresh, "10 00"),
+    Vector<ForgeLogCollectACK>("collect_reply_one_fresh_log", [](auto& r) { r.list.push_back(New<ForgeLog>()); },
                                "0A 00 10 00"),
-    Writes<ForgeLogLike>("fresh_like", Fresh, "10 00"),
-    Writes<ForgeLogLike>("like_empty_id", [](auto& r) { r.id = ""; }, "0A 00 10 00"),
-    Writes<ForgeLogLikeACK>("fresh_like_reply", Fresh, "08 00"),
-    Writes<ForgeLogLikeACK>("like_reply", [](auto& r) {
+    Vector<ForgeLogLike>("fresh_like", Fresh, "10 00"),
+    Vector<ForgeLogLike>("like_empty_id", [](auto& r) { r.id = ""; }, "0A 00 10 00"),
+    Vector<ForgeLogLikeACK>("fresh_like_reply", Fresh, "08 00"),
+    Vector<ForgeLogLikeACK>("like_reply", [](auto& r) {
         r.id = "a";
         r.type = 1;
     }, "08 00 12 01 61 18 01"),
-    Writes<ForgeResource>("resource_id_zero", Fresh, "08 00"),
-    Writes<DicePointsACK>("dice_points", [](auto& r) { r.points = {1, 2, 6}; }, "08 01 08 02 08 06"),
-    Writes<EventCompletedACK>("completed_events", [](auto& r) { r.ids = {0, 300}; }, "08 00 08 AC 02"),
-    Writes<DicePoints>("record_without_fields_writes_nothing", Fresh, ""),
+    Vector<ForgeResource>("resource_id_zero", Fresh, "08 00"),
+    Vector<DicePointsACK>("dice_points", [](auto& r) { r.points = {1, 2, 6}; }, "08 01 08 02 08 06"),
+    Vector<EventCompletedACK>("completed_events", [](auto& r) { r.ids = {0, 300}; }, "08 00 08 AC 02"),
+    Vector<DicePoints>("record_without_fields_writes_nothing", Fresh, ""),
 };
 
-const std::vector<ReadVector> READS = {
-    Reads<DicePointsACK>("packed_dice_points", "0A 03 01 02 06", [](auto& r) { r.points = {1, 2, 6}; },
-                         "08 01 08 02 08 06"),
-    Reads<EventCompletedACK>("packed_events", "0A 02 00 05", [](auto& r) { r.ids = {0, 5}; }, "08 00 08 05"),
-    Reads<ForgeLog>("empty_log_leaves_id_absent", "", Fresh, ""),
-    Reads<ForgeLogLike>("empty_like_leaves_id_absent", "", Fresh, "10 00"),
-    Reads<ForgeLogListACK>("empty_level_list", "0A 00", [](auto& r) {
+const std::vector<RecordCase> READS = {
+    Read<DicePointsACK>("packed_dice_points", "0A 03 01 02 06", [](auto& r) { r.points = {1, 2, 6}; },
+                        "08 01 08 02 08 06"),
+    Read<EventCompletedACK>("packed_events", "0A 02 00 05", [](auto& r) { r.ids = {0, 5}; }, "08 00 08 05"),
+    Read<ForgeLog>("empty_log_leaves_id_absent", "", Fresh, ""),
+    Read<ForgeLogLike>("empty_like_leaves_id_absent", "", Fresh, "10 00"),
+    Read<ForgeLogListACK>("empty_level_list", "0A 00", [](auto& r) {
         r.list.push_back(New<ForgeLogListACK::ForgeList>());
     }, "0A 02 08 00 10 00"),
 };
 
-class DedicationDiceForgeWrites : public WriteVectorTest {};
-TEST_P(DedicationDiceForgeWrites, Bytes) { ExpectWrites(GetParam()); }
-TEST_P(DedicationDiceForgeWrites, ReadBack) { ExpectReadsBack(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Vectors, DedicationDiceForgeWrites, ::testing::ValuesIn(WRITES), CaseName());
+RECORD_CASES(Vectors, DedicationDiceForgeWrites, WRITES);
 
-class DedicationDiceForgeReads : public ReadVectorTest {};
-TEST_P(DedicationDiceForgeReads, Record) { ExpectReads(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Vectors, DedicationDiceForgeReads, ::testing::ValuesIn(READS), CaseName());
+RECORD_CASES(Vectors, DedicationDiceForgeReads, READS);
 
 }  // namespace

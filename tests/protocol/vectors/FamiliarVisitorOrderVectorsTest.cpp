@@ -3,36 +3,35 @@
 #include <gtest/gtest.h>
 
 #include "protocol/messages/CafeOrderMessages.h"
-#include "protocol/vectors/TweenToPayActivityVectors.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
-using namespace protocoltest::vectors;
 
 namespace {
 
 // The body of a fresh order: every number but the dishes, each written at 0.
 #define FRESH_ORDER "10 00 20 00 28 00 30 00 38 00 40 00 48 00 50 00"
 
-const std::vector<WriteVector> WRITES = {
-    Writes<FVisitor>("fresh_visitor_writes_three_zeros", Fresh, "08 00 10 00 18 00"),
-    Writes<FVisitor>("visitor_with_stories_and_empty_order_id", [](auto& r) {
+const std::vector<RecordCase> WRITES = {
+    Vector<FVisitor>("fresh_visitor_writes_three_zeros", Fresh, "08 00 10 00 18 00"),
+    Vector<FVisitor>("visitor_with_stories_and_empty_order_id", [](auto& r) {
         r.id = 12;
         r.familiarity = 150;
         r.step = 1;
         r.storys = {1, 3};
         r.orderid = "";
     }, "08 0C 10 96 01 18 01 20 01 20 03 2A 00"),
-    Writes<FVisitor>("visitor_with_a_fresh_order", [](auto& r) {
+    Vector<FVisitor>("visitor_with_a_fresh_order", [](auto& r) {
         r.id = 5;
         r.orderinfo = New<PBOrderData>();
     }, "08 05 10 00 18 00 32 10 " FRESH_ORDER),
-    Writes<FVisitor>("visitor_order_id", [](auto& r) { r.orderid = "o1"; }, "08 00 10 00 18 00 2A 02 6F 31"),
-    Writes<PBOrderData>("fresh_order_writes_sixteen_bytes", Fresh, FRESH_ORDER),
-    Writes<PBOrderData>("order_empty_id_is_written", [](auto& r) { r.id = ""; }, "0A 00 " FRESH_ORDER),
-    Writes<PBOrderData>("order_with_a_fresh_dish", [](auto& r) { r.fGroups.push_back(New<PBFoodGroup>()); },
+    Vector<FVisitor>("visitor_order_id", [](auto& r) { r.orderid = "o1"; }, "08 00 10 00 18 00 2A 02 6F 31"),
+    Vector<PBOrderData>("fresh_order_writes_sixteen_bytes", Fresh, FRESH_ORDER),
+    Vector<PBOrderData>("order_empty_id_is_written", [](auto& r) { r.id = ""; }, "0A 00 " FRESH_ORDER),
+    Vector<PBOrderData>("order_with_a_fresh_dish", [](auto& r) { r.fGroups.push_back(New<PBFoodGroup>()); },
                         "10 00 1A 04 08 00 10 00 20 00 28 00 30 00 38 00 40 00 48 00 50 00"),
-    Writes<PBOrderData>("order_every_field", [](auto& r) {
+    Vector<PBOrderData>("order_every_field", [](auto& r) {
         r.id = "a";
         r.level = 1;
         r.fGroups.push_back(New<PBFoodGroup>([](auto& g) {
@@ -51,41 +50,36 @@ const std::vector<WriteVector> WRITES = {
        " 38 32 40 02 48 03 50 04"),
 };
 
-const std::vector<ReadVector> READS = {
-    Reads<FVisitor>("packed_stories", "08 0C 10 96 01 18 01 22 02 01 03 2A 00", [](auto& r) {
+const std::vector<RecordCase> READS = {
+    Read<FVisitor>("packed_stories", "08 0C 10 96 01 18 01 22 02 01 03 2A 00", [](auto& r) {
         r.id = 12;
         r.familiarity = 150;
         r.step = 1;
         r.storys = {1, 3};
         r.orderid = "";
     }, "08 0C 10 96 01 18 01 20 01 20 03 2A 00"),
-    Reads<FVisitor>("empty_visitor_leaves_order_id_absent", "", Fresh, "08 00 10 00 18 00"),
-    Reads<FVisitor>("order_seen_twice_merges", "32 02 10 01 32 02 40 02", [](auto& r) {
+    Read<FVisitor>("empty_visitor_leaves_order_id_absent", "", Fresh, "08 00 10 00 18 00"),
+    Read<FVisitor>("order_seen_twice_merges", "32 02 10 01 32 02 40 02", [](auto& r) {
         r.orderinfo = New<PBOrderData>([](auto& o) {
             o.level = 1;
             o.state = 2;
         });
     }, "08 00 10 00 18 00 32 10 10 01 20 00 28 00 30 00 38 00 40 02 48 00 50 00"),
-    Reads<FVisitor>("empty_order_is_present", "32 00", [](auto& r) { r.orderinfo = New<PBOrderData>(); },
-                    "08 00 10 00 18 00 32 10 " FRESH_ORDER),
-    Reads<PBOrderData>("empty_dish_is_a_fresh_element", "1A 00", [](auto& r) {
+    Read<FVisitor>("empty_order_is_present", "32 00", [](auto& r) { r.orderinfo = New<PBOrderData>(); },
+                   "08 00 10 00 18 00 32 10 " FRESH_ORDER),
+    Read<PBOrderData>("empty_dish_is_a_fresh_element", "1A 00", [](auto& r) {
         r.fGroups.push_back(New<PBFoodGroup>());
     }, "10 00 1A 04 08 00 10 00 20 00 28 00 30 00 38 00 40 00 48 00 50 00"),
-    Reads<PBOrderData>("dish_keeps_its_unknown_field", "1A 02 18 01", [](auto& r) {
+    Read<PBOrderData>("dish_keeps_its_unknown_field", "1A 02 18 01", [](auto& r) {
         r.fGroups.push_back(New<PBFoodGroup>([](auto& g) { Retain(g, "18 01"); }));
     }, "10 00 1A 06 08 00 10 00 18 01 20 00 28 00 30 00 38 00 40 00 48 00 50 00"),
 };
 
 #undef FRESH_ORDER
 
-class FamiliarVisitorOrderWrites : public WriteVectorTest {};
-TEST_P(FamiliarVisitorOrderWrites, Bytes) { ExpectWrites(GetParam()); }
-TEST_P(FamiliarVisitorOrderWrites, ReadBack) { ExpectReadsBack(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Vectors, FamiliarVisitorOrderWrites, ::testing::ValuesIn(WRITES), CaseName());
+RECORD_CASES(Vectors, FamiliarVisitorOrderWrites, WRITES);
 
-class FamiliarVisitorOrderReads : public ReadVectorTest {};
-TEST_P(FamiliarVisitorOrderReads, Record) { ExpectReads(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Vectors, FamiliarVisitorOrderReads, ::testing::ValuesIn(READS), CaseName());
+RECORD_CASES(Vectors, FamiliarVisitorOrderReads, READS);
 
 // The member comparison that every vector table relies on must see each kind of difference.
 TEST(FamiliarVisitorOrderVectors, TheComparisonSeesEveryKindOfDifference) {
@@ -99,19 +93,19 @@ TEST(FamiliarVisitorOrderVectors, TheComparisonSeesEveryKindOfDifference) {
 
     auto other = visitor();
     other->orderid = "";
-    EXPECT_EQ(RecordDifference(*visitor(), *other), "field 5 expected absent, got \"\"");
+    EXPECT_EQ(RecordDifference(*visitor(), *other), "5 (null against \"\")");
     other = visitor();
     other->storys.push_back(2);
-    EXPECT_EQ(RecordDifference(*visitor(), *other), "field 4 expected 1 elements, got 2");
+    EXPECT_EQ(RecordDifference(*visitor(), *other), "4 (1 elements against 2)");
     other = visitor();
     other->orderinfo->fGroups[0]->fNum = 3;
-    EXPECT_EQ(RecordDifference(*visitor(), *other), "field 6 field 3 [0] field 2 expected 0, got 3");
+    EXPECT_EQ(RecordDifference(*visitor(), *other), "6.3[0].2 (0 against 3)");
     other = visitor();
     other->orderinfo = nullptr;
-    EXPECT_EQ(RecordDifference(*visitor(), *other), "field 6 expected a record, got absent");
+    EXPECT_EQ(RecordDifference(*visitor(), *other), "6 (present against absent)");
     other = visitor();
     Retain(*other->orderinfo->fGroups[0], "18 01");
-    EXPECT_EQ(RecordDifference(*visitor(), *other), "field 6 field 3 [0] unknown fields: expected [], got [18 01]");
+    EXPECT_EQ(RecordDifference(*visitor(), *other), "6.3[0].unknown fields (0 bytes against 2)");
 }
 
 }  // namespace

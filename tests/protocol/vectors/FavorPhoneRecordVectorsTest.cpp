@@ -4,7 +4,7 @@
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
@@ -33,7 +33,7 @@ void CategoryIdQidAid(T& r) {
     r.aid = 5;
 }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // Favor.
     Vector<PBFavorNOTIFY>("favor_notify_empty", ""),
     Vector<PBFavorNOTIFY>("favor_notify_two", [](auto& r) {
@@ -99,19 +99,14 @@ const VectorCase VECTORS[] = {
     Vector<PBFMViewACK>("view_ack_zeros", "08 00 10 00 18 00"),
 };
 
-class FavorPhoneRecordVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(FavorPhoneRecord, FavorPhoneRecordVectors, VECTORS);
 
-TEST_P(FavorPhoneRecordVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(FavorPhoneRecordVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(FavorPhoneRecord, FavorPhoneRecordVectors, ::testing::ValuesIn(VECTORS), CaseName());
-
-const MergeCase MERGES[] = {
-    Merge<PBFMRecordData>("views_unpacked_append", [](auto& r) { r.views = {1}; }, "40 03 40 04",
-                          [](auto& r) { r.views = {1, 3, 4}; }),
-    Merge<PBFMRecordData>("views_packed_append", [](auto& r) { r.views = {1}; }, "42 02 03 04",
-                          [](auto& r) { r.views = {1, 3, 4}; }),
-    Merge<PBFirstPurchaseNOTIFY>("info_into_the_one_held", [](auto& r) {
+const RecordCase MERGES[] = {
+    Into<PBFMRecordData>("views_unpacked_append", [](auto& r) { r.views = {1}; }, "40 03 40 04",
+                         [](auto& r) { r.views = {1, 3, 4}; }),
+    Into<PBFMRecordData>("views_packed_append", [](auto& r) { r.views = {1}; }, "42 02 03 04",
+                         [](auto& r) { r.views = {1, 3, 4}; }),
+    Into<PBFirstPurchaseNOTIFY>("info_into_the_one_held", [](auto& r) {
         r.FirstPurchaseInfo = std::make_shared<PBFirstPurchase>();
         r.FirstPurchaseInfo->reward_avalible = true;
     }, "0A 02 10 01", [](auto& r) {
@@ -121,10 +116,6 @@ const MergeCase MERGES[] = {
     }),
 };
 
-class FavorPhoneRecordMerges : public ::testing::TestWithParam<MergeCase> {};
-
-TEST_P(FavorPhoneRecordMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(FavorPhoneRecord, FavorPhoneRecordMerges, ::testing::ValuesIn(MERGES), CaseName());
+RECORD_CASES(FavorPhoneRecord, FavorPhoneRecordMerges, MERGES);
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/messages/RoleMessages.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
@@ -32,7 +33,7 @@ void Operation(T& r) {
     r.position = 4;
 }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // A dish on show or in store: the slot left out while 0.
     Vector<PBFood>("food_fresh", "08 00 10 00"),
     Vector<PBFood>("food_without_position", [](auto& r) { r = *Food(3, 2); }, "08 03 10 02"),
@@ -109,20 +110,15 @@ const VectorCase VECTORS[] = {
                               "0A 04 08 01 10 01 0A 04 08 02 10 02"),
 };
 
-class FoodVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(Food, FoodVectors, VECTORS);
 
-TEST_P(FoodVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(FoodVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Food, FoodVectors, ::testing::ValuesIn(VECTORS), CaseName());
-
-const MergeCase MERGES[] = {
-    Merge<PBFood>("food_without_position_keeps_it", [](auto&) {}, "08 03 10 02", [](auto& r) { r = *Food(3, 2); }),
-    Merge<PBFoodInitNOTIFY>("recipes_append", [](auto& r) { r.recipes = {1}; }, "12 02 05 07 10 09",
-                            [](auto& r) { r.recipes = {1, 5, 7, 9}; }),
-    Merge<PBFoodAddNOTIFY>("tip_not_on_the_wire_stays_false", [](auto&) {}, "0A 00",
-                           [](auto& r) { r.food = std::make_shared<PBCafeFood>(); }),
-    Merge<PBFoodStoreNotify>("dishes_append_and_cooking_merges", [](auto& r) {
+const RecordCase MERGES[] = {
+    Into<PBFood>("food_without_position_keeps_it", [](auto&) {}, "08 03 10 02", [](auto& r) { r = *Food(3, 2); }),
+    Into<PBFoodInitNOTIFY>("recipes_append", [](auto& r) { r.recipes = {1}; }, "12 02 05 07 10 09",
+                           [](auto& r) { r.recipes = {1, 5, 7, 9}; }),
+    Into<PBFoodAddNOTIFY>("tip_not_on_the_wire_stays_false", [](auto&) {}, "0A 00",
+                          [](auto& r) { r.food = std::make_shared<PBCafeFood>(); }),
+    Into<PBFoodStoreNotify>("dishes_append_and_cooking_merges", [](auto& r) {
         r.foods = {Food(1, 1)};
         r.cooking = std::make_shared<PBFoodCooking>();
         r.cooking->exp = 4;
@@ -134,22 +130,14 @@ const MergeCase MERGES[] = {
     }),
 };
 
-class FoodMerges : public ::testing::TestWithParam<MergeCase> {};
+RECORD_CASES(Food, FoodMerges, MERGES);
 
-TEST_P(FoodMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Food, FoodMerges, ::testing::ValuesIn(MERGES), CaseName());
-
-const ReadFailureCase READ_FAILURES[] = {
+const RecordCase READ_FAILURES[] = {
     ReadFails<PBFood>("group_beyond_32_bits", "08 80 80 80 80 10", WireErrorCode::Overflow),
     ReadFails<PBFoodAddNOTIFY>("dish_status_of_no_member", "0A 02 28 03", WireErrorCode::Enumeration,
                                "No tvrprotocol.PBEFoodStatus enum is mapped to the wire-value 3"),
 };
 
-class FoodReadFailures : public ::testing::TestWithParam<ReadFailureCase> {};
-
-TEST_P(FoodReadFailures, FailWithoutARecord) { ExpectReadFails(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Food, FoodReadFailures, ::testing::ValuesIn(READ_FAILURES), CaseName());
+RECORD_CASES(Food, FoodReadFailures, READ_FAILURES);
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/vectors/GainedItems.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
@@ -30,7 +31,7 @@ std::shared_ptr<PBFundData> Fund(uint32_t id, std::vector<uint32_t> rewards) {
     return fund;
 }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // Friend operations: the type is always written and must be a member.
     Vector<PBFriendOperateREQ>("operate_all_accept", [](auto& r) { r.type = PBFriendOperateType::ALLACCEPT; },
                                "08 0B"),
@@ -115,31 +116,22 @@ const VectorCase VECTORS[] = {
                                        "0A 08 08 03 10 01 18 00 20 05"),
 };
 
-class FriendFundVisitorVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(FriendFundVisitor, FriendFundVisitorVectors, VECTORS);
 
-TEST_P(FriendFundVisitorVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(FriendFundVisitorVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(FriendFundVisitor, FriendFundVisitorVectors, ::testing::ValuesIn(VECTORS), CaseName());
-
-const MergeCase MERGES[] = {
-    Merge<PBFundData>("rewards_append", [](auto& r) { r.rewards = {9}; }, "22 02 01 02 20 03",
-                      [](auto& r) { r.rewards = {9, 1, 2, 3}; }),
-    Merge<PBFVisitorInfoListNotify>("visitors_append", [](auto& r) { r.visitors = {Visitor(1, 0, {})}; },
-                                    "0A 02 08 02", [](auto& r) { r.visitors = {Visitor(1, 0, {}), Visitor(2, 0, {})}; }),
-    Merge<PBFVisitorUnlockNotify>("visitor_into_the_one_held", [](auto& r) { r.visitors = Visitor(1, 3, {1}); },
-                                  "0A 04 10 04 20 02", [](auto& r) { r.visitors = Visitor(1, 4, {1, 2}); }),
-    Merge<PBFriendOperateREQ>("friends_append", [](auto& r) { r.friends = {"x"}; }, "12 01 61 12 00",
-                              [](auto& r) { r.friends = {"x", "a", ""}; }),
+const RecordCase MERGES[] = {
+    Into<PBFundData>("rewards_append", [](auto& r) { r.rewards = {9}; }, "22 02 01 02 20 03",
+                     [](auto& r) { r.rewards = {9, 1, 2, 3}; }),
+    Into<PBFVisitorInfoListNotify>("visitors_append", [](auto& r) { r.visitors = {Visitor(1, 0, {})}; },
+                                   "0A 02 08 02", [](auto& r) { r.visitors = {Visitor(1, 0, {}), Visitor(2, 0, {})}; }),
+    Into<PBFVisitorUnlockNotify>("visitor_into_the_one_held", [](auto& r) { r.visitors = Visitor(1, 3, {1}); },
+                                 "0A 04 10 04 20 02", [](auto& r) { r.visitors = Visitor(1, 4, {1, 2}); }),
+    Into<PBFriendOperateREQ>("friends_append", [](auto& r) { r.friends = {"x"}; }, "12 01 61 12 00",
+                             [](auto& r) { r.friends = {"x", "a", ""}; }),
 };
 
-class FriendFundVisitorMerges : public ::testing::TestWithParam<MergeCase> {};
+RECORD_CASES(FriendFundVisitor, FriendFundVisitorMerges, MERGES);
 
-TEST_P(FriendFundVisitorMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(FriendFundVisitor, FriendFundVisitorMerges, ::testing::ValuesIn(MERGES), CaseName());
-
-const WriteFailureCase WRITE_FAILURES[] = {
+const RecordCase WRITE_FAILURES[] = {
     WriteFails<PBFriendOperateREQ>("operate_req_fresh_type_zero", [](auto&) {}, "08", WireErrorCode::Enumeration,
                                    "No wire-value is mapped to the enum tvrprotocol.PBFriendOperateType.0 at position 1"),
     WriteFails<PBFriendOperateREQ>("operate_req_type_ten", [](auto& r) { r.type = PBFriendOperateType{10}; }, "08",
@@ -153,14 +145,9 @@ const WriteFailureCase WRITE_FAILURES[] = {
     }, "08", WireErrorCode::Enumeration),
 };
 
-class FriendFundVisitorWriteFailures : public ::testing::TestWithParam<WriteFailureCase> {};
+RECORD_CASES(FriendFundVisitor, FriendFundVisitorWriteFailures, WRITE_FAILURES);
 
-TEST_P(FriendFundVisitorWriteFailures, FailAfterTheKey) { ExpectWriteFails(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(FriendFundVisitor, FriendFundVisitorWriteFailures, ::testing::ValuesIn(WRITE_FAILURES),
-                         CaseName());
-
-const ReadFailureCase READ_FAILURES[] = {
+const RecordCase READ_FAILURES[] = {
     ReadFails<PBFriendOperateREQ>("operate_req_ten", "08 0A", WireErrorCode::Enumeration,
                                   "No tvrprotocol.PBFriendOperateType enum is mapped to the wire-value 10"),
     ReadFails<PBFriendOperateREQ>("operate_req_zero", "08 00", WireErrorCode::Enumeration,
@@ -169,14 +156,9 @@ const ReadFailureCase READ_FAILURES[] = {
                                   "No tvrprotocol.PBFriendOperateType enum is mapped to the wire-value 12"),
 };
 
-class FriendFundVisitorReadFailures : public ::testing::TestWithParam<ReadFailureCase> {};
+RECORD_CASES(FriendFundVisitor, FriendFundVisitorReadFailures, READ_FAILURES);
 
-TEST_P(FriendFundVisitorReadFailures, FailWithoutARecord) { ExpectReadFails(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(FriendFundVisitor, FriendFundVisitorReadFailures, ::testing::ValuesIn(READ_FAILURES),
-                         CaseName());
-
-const EnumPairCase ENUM_PAIRS[] = {
+const RecordCase ENUM_PAIRS[] = {
     Member("search", PBFriendOperateType::SEARCH, "08 01"),
     Member("request", PBFriendOperateType::REQUEST, "08 02"),
     Member("delete", PBFriendOperateType::DELETE, "08 03"),
@@ -192,11 +174,6 @@ const EnumPairCase ENUM_PAIRS[] = {
     NoMember<PBFriendOperateType>("twelve", 12),
 };
 
-class FriendFundVisitorEnumPairs : public ::testing::TestWithParam<EnumPairCase> {};
-
-TEST_P(FriendFundVisitorEnumPairs, Writes) { ExpectEnumWrites(GetParam()); }
-TEST_P(FriendFundVisitorEnumPairs, Reads) { ExpectEnumReads(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(FriendFundVisitor, FriendFundVisitorEnumPairs, ::testing::ValuesIn(ENUM_PAIRS), CaseName());
+RECORD_CASES(FriendFundVisitor, FriendFundVisitorEnumPairs, ENUM_PAIRS);
 
 }  // namespace

@@ -4,40 +4,39 @@
 
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/RoleMessages.h"
-#include "protocol/vectors/TweenToPayActivityVectors.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
-using namespace protocoltest::vectors;
 
 namespace {
 
-const std::vector<WriteVector> WRITES = {
-    Writes<PBFriend>("fresh_profile_writes_nothing", Fresh, ""),
-    Writes<PBFriend>("empty_uid_is_written", [](auto& r) { r.uid = ""; }, "0A 00"),
-    Writes<PBFriend>("uid_level_online", [](auto& r) {
+const std::vector<RecordCase> WRITES = {
+    Vector<PBFriend>("fresh_profile_writes_nothing", Fresh, ""),
+    Vector<PBFriend>("empty_uid_is_written", [](auto& r) { r.uid = ""; }, "0A 00"),
+    Vector<PBFriend>("uid_level_online", [](auto& r) {
         r.uid = "u1";
         r.level = 30;
         r.online = true;
     }, "0A 02 75 31 18 1E 30 01"),
-    Writes<PBFriend>("avatar_type_only", [](auto& r) {
+    Vector<PBFriend>("avatar_type_only", [](auto& r) {
         r.uid = "u1";
         r.avatar = New<PBAvatar>([](auto& a) { a.type = 1; });
     }, "0A 02 75 31 3A 02 08 01"),
-    Writes<PBFriend>("fresh_avatar_is_an_empty_body", [](auto& r) { r.avatar = New<PBAvatar>(); }, "3A 00"),
-    Writes<PBFriend>("avatar_negative_numbers_take_ten_bytes", [](auto& r) {
+    Vector<PBFriend>("fresh_avatar_is_an_empty_body", [](auto& r) { r.avatar = New<PBAvatar>(); }, "3A 00"),
+    Vector<PBFriend>("avatar_negative_numbers_take_ten_bytes", [](auto& r) {
         r.avatar = New<PBAvatar>([](auto& a) {
             a.id = -1;
             a.cgId = 2;
             a.frameId = 3;
         });
     }, "3A 0F 10 FF FF FF FF FF FF FF FF FF 01 18 02 20 03"),
-    Writes<PBFriend>("fresh_prayer_card_writes_four_zeros", [](auto& r) { r.prayCard = New<PBItem>(); },
+    Vector<PBFriend>("fresh_prayer_card_writes_four_zeros", [](auto& r) { r.prayCard = New<PBItem>(); },
                      "7A 08 08 00 10 00 18 00 20 00"),
-    Writes<PBFriend>("prayer_card_with_a_fresh_card", [](auto& r) {
+    Vector<PBFriend>("prayer_card_with_a_fresh_card", [](auto& r) {
         r.prayCard = New<PBItem>([](auto& i) { i.itemCard = New<PBItemCard>(); });
     }, "7A 14 08 00 10 00 18 00 20 00 2A 0A 08 00 10 00 18 00 20 00 28 00"),
-    Writes<PBFriend>("every_plain_field", [](auto& r) {
+    Vector<PBFriend>("every_plain_field", [](auto& r) {
         r.name = "n";
         r.sign = "s";
         r.last_logout_time = 1700000000;
@@ -51,34 +50,29 @@ const std::vector<WriteVector> WRITES = {
     }, "12 01 6E 22 01 73 28 80 E2 CF AA 06 40 01 48 02 50 03 58 04 60 05 68 06 70 07"),
 };
 
-const std::vector<ReadVector> READS = {
-    Reads<PBFriend>("empty_profile_leaves_uid_absent", "", Fresh, ""),
-    Reads<PBFriend>("second_avatar_merges_into_the_first", "3A 02 08 01 3A 02 10 02", [](auto& r) {
+const std::vector<RecordCase> READS = {
+    Read<PBFriend>("empty_profile_leaves_uid_absent", "", Fresh, ""),
+    Read<PBFriend>("second_avatar_merges_into_the_first", "3A 02 08 01 3A 02 10 02", [](auto& r) {
         r.avatar = New<PBAvatar>([](auto& a) {
             a.type = 1;
             a.id = 2;
         });
     }, "3A 04 08 01 10 02"),
-    Reads<PBFriend>("second_prayer_card_merges_into_the_first", "7A 02 08 05 7A 02 20 03", [](auto& r) {
+    Read<PBFriend>("second_prayer_card_merges_into_the_first", "7A 02 08 05 7A 02 20 03", [](auto& r) {
         r.prayCard = New<PBItem>([](auto& i) {
             i.sid = 5;
             i.num = 3;
         });
     }, "7A 08 08 05 10 00 18 00 20 03"),
-    Reads<PBFriend>("empty_prayer_card_is_present", "7A 00", [](auto& r) { r.prayCard = New<PBItem>(); },
-                    "7A 08 08 00 10 00 18 00 20 00"),
-    Reads<PBFriend>("avatar_keeps_its_unknown_field", "3A 02 28 01", [](auto& r) {
+    Read<PBFriend>("empty_prayer_card_is_present", "7A 00", [](auto& r) { r.prayCard = New<PBItem>(); },
+                   "7A 08 08 00 10 00 18 00 20 00"),
+    Read<PBFriend>("avatar_keeps_its_unknown_field", "3A 02 28 01", [](auto& r) {
         r.avatar = New<PBAvatar>([](auto& a) { Retain(a, "28 01"); });
     }, "3A 02 28 01"),
 };
 
-class FriendProfileWrites : public WriteVectorTest {};
-TEST_P(FriendProfileWrites, Bytes) { ExpectWrites(GetParam()); }
-TEST_P(FriendProfileWrites, ReadBack) { ExpectReadsBack(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Vectors, FriendProfileWrites, ::testing::ValuesIn(WRITES), CaseName());
+RECORD_CASES(Vectors, FriendProfileWrites, WRITES);
 
-class FriendProfileReads : public ReadVectorTest {};
-TEST_P(FriendProfileReads, Record) { ExpectReads(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Vectors, FriendProfileReads, ::testing::ValuesIn(READS), CaseName());
+RECORD_CASES(Vectors, FriendProfileReads, READS);
 
 }  // namespace

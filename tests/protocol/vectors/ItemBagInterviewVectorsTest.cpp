@@ -6,7 +6,8 @@
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/vectors/GainedItems.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
@@ -29,7 +30,7 @@ std::shared_ptr<PBInterview> Interview(int32_t id, int32_t value) {
     return interview;
 }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // Card lock: the operation written always, LOCK included.
     Vector<PBItemSetAttrREQ>("set_attr_req_fresh_lock", "08 00 10 00"),
     Vector<PBItemSetAttrREQ>("set_attr_req_unlock", [](auto& r) {
@@ -103,30 +104,21 @@ const VectorCase VECTORS[] = {
     Vector<PBLeaveOrderSysACK>("leave_order_ack_retained", [](auto& r) { Retain(r, "08 01 08 02"); }, "08 01 08 02"),
 };
 
-class ItemBagInterviewVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(ItemBagInterview, ItemBagInterviewVectors, VECTORS);
 
-TEST_P(ItemBagInterviewVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(ItemBagInterviewVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(ItemBagInterview, ItemBagInterviewVectors, ::testing::ValuesIn(VECTORS), CaseName());
-
-const MergeCase MERGES[] = {
-    Merge<PBItemDestroyREQ>("sids_append", [](auto& r) { r.sids = {1}; }, "0A 02 03 05 08 07",
-                            [](auto& r) { r.sids = {1, 3, 5, 7}; }),
-    Merge<PBItemBagNOTIFY>("items_each_a_new_record", [](auto& r) { r.items = {BagItem(1, 2, 3)}; }, "0A 02 08 09",
-                           [](auto& r) {
+const RecordCase MERGES[] = {
+    Into<PBItemDestroyREQ>("sids_append", [](auto& r) { r.sids = {1}; }, "0A 02 03 05 08 07",
+                           [](auto& r) { r.sids = {1, 3, 5, 7}; }),
+    Into<PBItemBagNOTIFY>("items_each_a_new_record", [](auto& r) { r.items = {BagItem(1, 2, 3)}; }, "0A 02 08 09",
+                          [](auto& r) {
                                r.items = {BagItem(1, 2, 3), std::make_shared<PBItem>()};
                                r.items.back()->sid = 9;
-                           }),
+                          }),
 };
 
-class ItemBagInterviewMerges : public ::testing::TestWithParam<MergeCase> {};
+RECORD_CASES(ItemBagInterview, ItemBagInterviewMerges, MERGES);
 
-TEST_P(ItemBagInterviewMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(ItemBagInterview, ItemBagInterviewMerges, ::testing::ValuesIn(MERGES), CaseName());
-
-const WriteFailureCase WRITE_FAILURES[] = {
+const RecordCase WRITE_FAILURES[] = {
     WriteFails<PBItemSetAttrREQ>("set_attr_req_two", [](auto& r) { r.operType = PBE_CardOperation{2}; }, "08",
                                  WireErrorCode::Enumeration,
                                  "No wire-value is mapped to the enum tvrprotocol.PBE_CardOperation.2 at position 1"),
@@ -135,14 +127,9 @@ const WriteFailureCase WRITE_FAILURES[] = {
                                  "No wire-value is mapped to the enum tvrprotocol.PBE_CardOperation.-1 at position 1"),
 };
 
-class ItemBagInterviewWriteFailures : public ::testing::TestWithParam<WriteFailureCase> {};
+RECORD_CASES(ItemBagInterview, ItemBagInterviewWriteFailures, WRITE_FAILURES);
 
-TEST_P(ItemBagInterviewWriteFailures, FailAfterTheKey) { ExpectWriteFails(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(ItemBagInterview, ItemBagInterviewWriteFailures, ::testing::ValuesIn(WRITE_FAILURES),
-                         CaseName());
-
-const ReadFailureCase READ_FAILURES[] = {
+const RecordCase READ_FAILURES[] = {
     ReadFails<PBItemSetAttrREQ>("set_attr_req_two", "08 02", WireErrorCode::Enumeration,
                                 "No tvrprotocol.PBE_CardOperation enum is mapped to the wire-value 2"),
     ReadFails<PBItemSetAttrACK>("set_attr_ack_two", "10 07 08 02", WireErrorCode::Enumeration,
@@ -150,11 +137,6 @@ const ReadFailureCase READ_FAILURES[] = {
     ReadFails<PBVelMoOrderNOTIFY>("success_two", "08 02", WireErrorCode::InvalidBoolean),
 };
 
-class ItemBagInterviewReadFailures : public ::testing::TestWithParam<ReadFailureCase> {};
-
-TEST_P(ItemBagInterviewReadFailures, FailWithoutARecord) { ExpectReadFails(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(ItemBagInterview, ItemBagInterviewReadFailures, ::testing::ValuesIn(READ_FAILURES),
-                         CaseName());
+RECORD_CASES(ItemBagInterview, ItemBagInterviewReadFailures, READ_FAILURES);
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/vectors/GainedItems.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
@@ -31,7 +32,7 @@ std::shared_ptr<PBGiftBag> GiftBag(uint32_t group, uint32_t gift, uint32_t start
     return bag;
 }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // Items gained.
     Vector<PBGainItemNotify>("gain_empty", ""),
     Vector<PBGainItemNotify>("gain_two_items", [](auto& r) { r.items = {ItemDis(1, 2, 3), ItemDis(4, 5, 6, true)}; },
@@ -151,23 +152,18 @@ const VectorCase VECTORS[] = {
     Vector<PBHardCoreGetREQ>("hard_core_req_retained", [](auto& r) { Retain(r, "0A 00"); }, "0A 00"),
 };
 
-class ItemGainGiftVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(ItemGainGift, ItemGainGiftVectors, VECTORS);
 
-TEST_P(ItemGainGiftVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(ItemGainGiftVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(ItemGainGift, ItemGainGiftVectors, ::testing::ValuesIn(VECTORS), CaseName());
-
-const MergeCase MERGES[] = {
-    Merge<PBGetAccompanyInfoACK>("events_append_in_input_order", [](auto& r) { r.event_list = {1}; },
-                                 "38 02 3A 02 03 04 38 05", [](auto& r) { r.event_list = {1, 2, 3, 4, 5}; }),
-    Merge<PBGetAccompanyInfoACK>("date_events_append", [](auto& r) { r.date_events = {1}; }, "52 02 04 09",
-                                 [](auto& r) { r.date_events = {1, 4, 9}; }),
-    Merge<PBHardCore::Oppo>("seven_day_each_a_new_record", [](auto& r) { r.sevenDay = {Gift(1)}; }, "0A 02 08 02",
-                            [](auto& r) { r.sevenDay = {Gift(1), Gift(2)}; }),
-    Merge<PBHardCore::MeiZu>("deposit_each_a_new_record", [](auto& r) { r.deposit = {Gift(1)}; }, "1A 00",
-                             [](auto& r) { r.deposit = {Gift(1), Gift(0)}; }),
-    Merge<PBHardCoreGetACK>("hard_core_into_the_one_held", [](auto& r) {
+const RecordCase MERGES[] = {
+    Into<PBGetAccompanyInfoACK>("events_append_in_input_order", [](auto& r) { r.event_list = {1}; },
+                                "38 02 3A 02 03 04 38 05", [](auto& r) { r.event_list = {1, 2, 3, 4, 5}; }),
+    Into<PBGetAccompanyInfoACK>("date_events_append", [](auto& r) { r.date_events = {1}; }, "52 02 04 09",
+                                [](auto& r) { r.date_events = {1, 4, 9}; }),
+    Into<PBHardCore::Oppo>("seven_day_each_a_new_record", [](auto& r) { r.sevenDay = {Gift(1)}; }, "0A 02 08 02",
+                           [](auto& r) { r.sevenDay = {Gift(1), Gift(2)}; }),
+    Into<PBHardCore::MeiZu>("deposit_each_a_new_record", [](auto& r) { r.deposit = {Gift(1)}; }, "1A 00",
+                            [](auto& r) { r.deposit = {Gift(1), Gift(0)}; }),
+    Into<PBHardCoreGetACK>("hard_core_into_the_one_held", [](auto& r) {
         r.hardcore = std::make_shared<PBHardCore>();
         r.hardcore->oppo = std::make_shared<PBHardCore::Oppo>();
         r.hardcore->oppo->vip = Gift(7);
@@ -179,10 +175,6 @@ const MergeCase MERGES[] = {
     }),
 };
 
-class ItemGainGiftMerges : public ::testing::TestWithParam<MergeCase> {};
-
-TEST_P(ItemGainGiftMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(ItemGainGift, ItemGainGiftMerges, ::testing::ValuesIn(MERGES), CaseName());
+RECORD_CASES(ItemGainGift, ItemGainGiftMerges, MERGES);
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/vectors/GainedItems.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
@@ -27,7 +28,7 @@ std::shared_ptr<PBMakeUpData> MakeUp(std::vector<int32_t> values) {
     return data;
 }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // A mail: three numbers always, the texts only when not empty.
     Vector<PBMailData>("mail_fresh_six_bytes", "08 00 10 00 18 00"),
     Vector<PBMailData>("mail_null_texts_left_out", [](auto& r) {
@@ -105,41 +106,28 @@ const VectorCase VECTORS[] = {
         .AlsoReads("12 0B 07 FF FF FF FF FF FF FF FF FF 01 0A 06 08 01 10 02 18 03 0A 06 08 04 10 05 18 06"),
 };
 
-class MailMakeUpVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(MailMakeUp, MailMakeUpVectors, VECTORS);
 
-TEST_P(MailMakeUpVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(MailMakeUpVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(MailMakeUp, MailMakeUpVectors, ::testing::ValuesIn(VECTORS), CaseName());
-
-const MergeCase MERGES[] = {
-    Merge<PBMailReadACK>("succeed_packed_appends", [](auto& r) { r.succeed = {1}; }, "12 02 05 07",
-                         [](auto& r) { r.succeed = {1, 5, 7}; }),
-    Merge<PBMailData>("mail_without_texts_keeps_them", [](auto& r) { r.title = "t"; }, "08 01",
-                      [](auto& r) {
+const RecordCase MERGES[] = {
+    Into<PBMailReadACK>("succeed_packed_appends", [](auto& r) { r.succeed = {1}; }, "12 02 05 07",
+                        [](auto& r) { r.succeed = {1, 5, 7}; }),
+    Into<PBMailData>("mail_without_texts_keeps_them", [](auto& r) { r.title = "t"; }, "08 01",
+                     [](auto& r) {
                           r.sid = 1;
                           r.title = "t";
-                      }),
-    Merge<PBMakeUpGetACK>("make_up_into_the_one_held", [](auto& r) { r.data = MakeUp({1}); }, "0A 02 08 02",
-                          [](auto& r) { r.data = MakeUp({1, 2}); }),
+                     }),
+    Into<PBMakeUpGetACK>("make_up_into_the_one_held", [](auto& r) { r.data = MakeUp({1}); }, "0A 02 08 02",
+                         [](auto& r) { r.data = MakeUp({1, 2}); }),
 };
 
-class MailMakeUpMerges : public ::testing::TestWithParam<MergeCase> {};
+RECORD_CASES(MailMakeUp, MailMakeUpMerges, MERGES);
 
-TEST_P(MailMakeUpMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(MailMakeUp, MailMakeUpMerges, ::testing::ValuesIn(MERGES), CaseName());
-
-const ReadFailureCase READ_FAILURES[] = {
+const RecordCase READ_FAILURES[] = {
     ReadFails<PBMailReadREQ>("sid_varint_of_eleven_bytes", "08 FF FF FF FF FF FF FF FF FF FF 01",
                              WireErrorCode::MalformedVarint),
     ReadFails<PBMailUnreadNOTIFY>("num_beyond_int32", "08 80 80 80 80 10", WireErrorCode::Overflow),
 };
 
-class MailMakeUpReadFailures : public ::testing::TestWithParam<ReadFailureCase> {};
-
-TEST_P(MailMakeUpReadFailures, FailWithoutARecord) { ExpectReadFails(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(MailMakeUp, MailMakeUpReadFailures, ::testing::ValuesIn(READ_FAILURES), CaseName());
+RECORD_CASES(MailMakeUp, MailMakeUpReadFailures, READ_FAILURES);
 
 }  // namespace

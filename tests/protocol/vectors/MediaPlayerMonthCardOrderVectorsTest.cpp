@@ -4,7 +4,8 @@
 #include "protocol/messages/CafeOrderMessages.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/messages/RoleMessages.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
@@ -17,7 +18,7 @@ std::shared_ptr<PBOrderData> Order(const char* id) {
     return order;
 }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // The music player push: mode written only when not ORDER.
     Vector<PBMediaPlayerNOTIFY>("player_fresh", ""),
     Vector<PBMediaPlayerNOTIFY>("player_shuffle", [](auto& r) { r.mode = PBPlayMode::SHUFFLE; }, "18 02"),
@@ -105,29 +106,18 @@ const VectorCase VECTORS[] = {
     Vector<PBOrderStateACK>("state_ack_true", [](auto& r) { r.state = true; }, "08 01"),
 };
 
-class MediaPlayerMonthCardOrderVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(MediaPlayerMonthCardOrder, MediaPlayerMonthCardOrderVectors, VECTORS);
 
-TEST_P(MediaPlayerMonthCardOrderVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(MediaPlayerMonthCardOrderVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(MediaPlayerMonthCardOrder, MediaPlayerMonthCardOrderVectors, ::testing::ValuesIn(VECTORS),
-                         CaseName());
-
-const MergeCase MERGES[] = {
-    Merge<PBMediaPlayerNOTIFY>("order_on_the_wire_sets_the_mode_back", [](auto& r) { r.mode = PBPlayMode::SHUFFLE; },
-                               "18 01", [](auto& r) { r.mode = PBPlayMode::ORDER; }),
-    Merge<PBMediaPlayerSongsSyncREQ>("ids_append", [](auto& r) { r.ids = {1}; }, "08 03 0A 01 04",
-                                     [](auto& r) { r.ids = {1, 3, 4}; }),
+const RecordCase MERGES[] = {
+    Into<PBMediaPlayerNOTIFY>("order_on_the_wire_sets_the_mode_back", [](auto& r) { r.mode = PBPlayMode::SHUFFLE; },
+                              "18 01", [](auto& r) { r.mode = PBPlayMode::ORDER; }),
+    Into<PBMediaPlayerSongsSyncREQ>("ids_append", [](auto& r) { r.ids = {1}; }, "08 03 0A 01 04",
+                                    [](auto& r) { r.ids = {1, 3, 4}; }),
 };
 
-class MediaPlayerMonthCardOrderMerges : public ::testing::TestWithParam<MergeCase> {};
+RECORD_CASES(MediaPlayerMonthCardOrder, MediaPlayerMonthCardOrderMerges, MERGES);
 
-TEST_P(MediaPlayerMonthCardOrderMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(MediaPlayerMonthCardOrder, MediaPlayerMonthCardOrderMerges, ::testing::ValuesIn(MERGES),
-                         CaseName());
-
-const WriteFailureCase WRITE_FAILURES[] = {
+const RecordCase WRITE_FAILURES[] = {
     WriteFails<PBMediaPlayerNOTIFY>("player_mode_zero", [](auto& r) { r.mode = PBPlayMode{0}; }, "18",
                                     WireErrorCode::Enumeration,
                                     "No wire-value is mapped to the enum tvrprotocol.PBPlayMode.0 at position 1"),
@@ -142,14 +132,9 @@ const WriteFailureCase WRITE_FAILURES[] = {
                                             "No wire-value is mapped to the enum tvrprotocol.PBPlayMode.0 at position 1"),
 };
 
-class MediaPlayerMonthCardOrderWriteFailures : public ::testing::TestWithParam<WriteFailureCase> {};
+RECORD_CASES(MediaPlayerMonthCardOrder, MediaPlayerMonthCardOrderWriteFailures, WRITE_FAILURES);
 
-TEST_P(MediaPlayerMonthCardOrderWriteFailures, FailAfterTheKey) { ExpectWriteFails(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(MediaPlayerMonthCardOrder, MediaPlayerMonthCardOrderWriteFailures,
-                         ::testing::ValuesIn(WRITE_FAILURES), CaseName());
-
-const ReadFailureCase READ_FAILURES[] = {
+const RecordCase READ_FAILURES[] = {
     ReadFails<PBMediaPlayerNOTIFY>("player_mode_three", "18 03", WireErrorCode::Enumeration,
                                    "No tvrprotocol.PBPlayMode enum is mapped to the wire-value 3"),
     ReadFails<PBMediaPlayerSetPlayModeREQ>("set_mode_req_zero", "08 00", WireErrorCode::Enumeration,
@@ -158,11 +143,6 @@ const ReadFailureCase READ_FAILURES[] = {
                                            "No tvrprotocol.PBPlayMode enum is mapped to the wire-value 3"),
 };
 
-class MediaPlayerMonthCardOrderReadFailures : public ::testing::TestWithParam<ReadFailureCase> {};
-
-TEST_P(MediaPlayerMonthCardOrderReadFailures, FailWithoutARecord) { ExpectReadFails(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(MediaPlayerMonthCardOrder, MediaPlayerMonthCardOrderReadFailures,
-                         ::testing::ValuesIn(READ_FAILURES), CaseName());
+RECORD_CASES(MediaPlayerMonthCardOrder, MediaPlayerMonthCardOrderReadFailures, READ_FAILURES);
 
 }  // namespace

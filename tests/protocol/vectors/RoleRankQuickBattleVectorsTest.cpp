@@ -7,7 +7,8 @@
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/vectors/GainedItems.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
@@ -34,7 +35,7 @@ std::shared_ptr<PBQuickBattleItem> QuickItem(uint32_t exp) {
     return item;
 }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // The role record: strings empty and levels 1 are left out.
     Vector<PBRoleInfoNOTIFY>("role_fresh_writes_nothing", ""),
     Vector<PBRoleInfoNOTIFY>("role_level_zero", [](auto& r) { r.level = 0; }, "20 00"),
@@ -173,15 +174,10 @@ const VectorCase VECTORS[] = {
     }, "0A 03 0A 01 61 12 03 0A 01 62"),
 };
 
-class RoleRankQuickBattleVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(RoleRankQuickBattle, RoleRankQuickBattleVectors, VECTORS);
 
-TEST_P(RoleRankQuickBattleVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(RoleRankQuickBattleVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(RoleRankQuickBattle, RoleRankQuickBattleVectors, ::testing::ValuesIn(VECTORS), CaseName());
-
-const MergeCase MERGES[] = {
-    Merge<PBRoleInfoNOTIFY>("stamina_into_the_one_held", [](auto& r) {
+const RecordCase MERGES[] = {
+    Into<PBRoleInfoNOTIFY>("stamina_into_the_one_held", [](auto& r) {
         r.stamina = std::make_shared<PBResourceData>();
         r.stamina->type = 1;
         r.stamina->value = 50;
@@ -190,7 +186,7 @@ const MergeCase MERGES[] = {
         r.stamina->type = 1;
         r.stamina->value = 60;
     }),
-    Merge<PBRoleInfoNOTIFY>("avatar_and_setting_into_the_ones_held", [](auto& r) {
+    Into<PBRoleInfoNOTIFY>("avatar_and_setting_into_the_ones_held", [](auto& r) {
         r.avatar = std::make_shared<PBAvatar>();
         r.avatar->id = 3;
         r.setting = std::make_shared<PBSettingInfo>();
@@ -203,49 +199,34 @@ const MergeCase MERGES[] = {
         r.setting->nameIdentification = true;
         r.setting->phoneIdentification = true;
     }),
-    Merge<PBRoleInfoNOTIFY>("handbook_and_triggers_append", [](auto& r) {
+    Into<PBRoleInfoNOTIFY>("handbook_and_triggers_append", [](auto& r) {
         r.handbook_setting = {"x"};
         r.tutorial_trigger_state_list = {Trigger(1, 1)};
     }, "82 01 01 61 CA 0C 02 08 02", [](auto& r) {
         r.handbook_setting = {"x", "a"};
         r.tutorial_trigger_state_list = {Trigger(1, 1), Trigger(2, 0)};
     }),
-    Merge<PBRefreshEventACK>("events_append", [](auto& r) { r.event_list = {1}; }, "12 02 03 04",
-                             [](auto& r) { r.event_list = {1, 3, 4}; }),
+    Into<PBRefreshEventACK>("events_append", [](auto& r) { r.event_list = {1}; }, "12 02 03 04",
+                            [](auto& r) { r.event_list = {1, 3, 4}; }),
 };
 
-class RoleRankQuickBattleMerges : public ::testing::TestWithParam<MergeCase> {};
+RECORD_CASES(RoleRankQuickBattle, RoleRankQuickBattleMerges, MERGES);
 
-TEST_P(RoleRankQuickBattleMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(RoleRankQuickBattle, RoleRankQuickBattleMerges, ::testing::ValuesIn(MERGES), CaseName());
-
-const EnumPairCase ENUM_PAIRS[] = {
+const RecordCase ENUM_PAIRS[] = {
     Member("order", PBPlayMode::ORDER, "08 01"),
     Member("shuffle", PBPlayMode::SHUFFLE, "08 02"),
     NoMember<PBPlayMode>("zero", 0),
     NoMember<PBPlayMode>("three", 3),
 };
 
-class RoleRankQuickBattleEnumPairs : public ::testing::TestWithParam<EnumPairCase> {};
+RECORD_CASES(RoleRankQuickBattle, RoleRankQuickBattleEnumPairs, ENUM_PAIRS);
 
-TEST_P(RoleRankQuickBattleEnumPairs, Writes) { ExpectEnumWrites(GetParam()); }
-TEST_P(RoleRankQuickBattleEnumPairs, Reads) { ExpectEnumReads(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(RoleRankQuickBattle, RoleRankQuickBattleEnumPairs, ::testing::ValuesIn(ENUM_PAIRS),
-                         CaseName());
-
-const ReadFailureCase READ_FAILURES[] = {
+const RecordCase READ_FAILURES[] = {
     ReadFails<PBRoleInfoNOTIFY>("handbook_as_varint", "80 01 01", WireErrorCode::WrongWireType),
     ReadFails<PBRoleInfoNOTIFY>("first_login_two", "68 02", WireErrorCode::InvalidBoolean),
     ReadFails<PBRoleInfoNOTIFY>("two_byte_key_cut", "CA", WireErrorCode::Truncated),
 };
 
-class RoleRankQuickBattleReadFailures : public ::testing::TestWithParam<ReadFailureCase> {};
-
-TEST_P(RoleRankQuickBattleReadFailures, FailWithoutARecord) { ExpectReadFails(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(RoleRankQuickBattle, RoleRankQuickBattleReadFailures, ::testing::ValuesIn(READ_FAILURES),
-                         CaseName());
+RECORD_CASES(RoleRankQuickBattle, RoleRankQuickBattleReadFailures, READ_FAILURES);
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include "protocol/messages/ActivityMessages.h"
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/RoleMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/vectors/GainedItems.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
@@ -19,7 +20,7 @@ std::shared_ptr<PBBattleServingData> Serving(uint32_t sid, uint32_t score, uint3
     return data;
 }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // A contest reply: succeed starts true and is written only when false.
     Vector<PBBattleServingACK>("serving_ack_fresh", "08 00"),
     Vector<PBBattleServingACK>("serving_ack_failed", [](auto& r) { r.succeed = false; }, "08 00 28 00"),
@@ -103,21 +104,16 @@ const VectorCase VECTORS[] = {
     Vector<PBBuyStaminaREQ>("buy_stamina_req_keeps_unknown", [](auto& r) { Retain(r, "08 01"); }, "08 01"),
 };
 
-class ServingBattleBonusVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(ServingBattleBonus, ServingBattleBonusVectors, VECTORS);
 
-TEST_P(ServingBattleBonusVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(ServingBattleBonusVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(ServingBattleBonus, ServingBattleBonusVectors, ::testing::ValuesIn(VECTORS), CaseName());
-
-const MergeCase MERGES[] = {
+const RecordCase MERGES[] = {
     // A reply without field 5 leaves succeed as it was; a fresh record has it true.
-    Merge<PBBattleServingACK>("succeed_not_on_the_wire_stays", [](auto&) {}, "08 00 10 02",
-                              [](auto& r) { r.star = 2; }),
-    Merge<PBBattleServingACK>("succeed_false_on_the_wire", [](auto&) {}, "28 00", [](auto& r) { r.succeed = false; }),
-    Merge<PBBattleServingREQ>("sids_append", [](auto& r) { r.sids = {1}; }, "12 02 05 07 10 09",
-                              [](auto& r) { r.sids = {1, 5, 7, 9}; }),
-    Merge<PBBuyStaminaACK>("stamina_merges", [](auto& r) {
+    Into<PBBattleServingACK>("succeed_not_on_the_wire_stays", [](auto&) {}, "08 00 10 02",
+                             [](auto& r) { r.star = 2; }),
+    Into<PBBattleServingACK>("succeed_false_on_the_wire", [](auto&) {}, "28 00", [](auto& r) { r.succeed = false; }),
+    Into<PBBattleServingREQ>("sids_append", [](auto& r) { r.sids = {1}; }, "12 02 05 07 10 09",
+                             [](auto& r) { r.sids = {1, 5, 7, 9}; }),
+    Into<PBBuyStaminaACK>("stamina_merges", [](auto& r) {
         r.stamina = std::make_shared<PBResourceData>();
         r.stamina->type = 1;
         r.stamina->value = 50;
@@ -128,10 +124,6 @@ const MergeCase MERGES[] = {
     }),
 };
 
-class ServingBattleBonusMerges : public ::testing::TestWithParam<MergeCase> {};
-
-TEST_P(ServingBattleBonusMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(ServingBattleBonus, ServingBattleBonusMerges, ::testing::ValuesIn(MERGES), CaseName());
+RECORD_CASES(ServingBattleBonus, ServingBattleBonusMerges, MERGES);
 
 }  // namespace

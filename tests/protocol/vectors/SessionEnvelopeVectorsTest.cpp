@@ -2,16 +2,17 @@
 // record, and of the handshake, heartbeat and server time records.
 
 #include "protocol/messages/SessionMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/messages/RoleMessages.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
 
 namespace {
 
-std::vector<uint8_t> Bytes(const char* hex) { return Hex(hex); }
+std::vector<uint8_t> Bytes(const char* hex) { return FromHex(hex); }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // The envelope of a heartbeat request: header without indexes, type name, present empty payload.
     Vector<PBNetMsg>("heartbeat_envelope", [](auto& r) {
         r.head = std::make_shared<PBHeader>();
@@ -74,21 +75,16 @@ const VectorCase VECTORS[] = {
     Vector<PBServerTimeREQ>("server_time_req_no_fields", ""),
 };
 
-class SessionEnvelopeVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(SessionEnvelope, SessionEnvelopeVectors, VECTORS);
 
-TEST_P(SessionEnvelopeVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(SessionEnvelopeVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(SessionEnvelope, SessionEnvelopeVectors, ::testing::ValuesIn(VECTORS), CaseName());
-
-const MergeCase MERGES[] = {
-    Merge<PBNetMsg>("payload_appends_to_the_one_held", [](auto& r) { r.payload = Bytes("01"); }, "1A 01 02",
-                    [](auto& r) { r.payload = Bytes("01 02"); }),
-    Merge<PBNetMsg>("empty_payload_leaves_the_one_held", [](auto& r) { r.payload = Bytes("01"); }, "1A 00",
-                    [](auto& r) { r.payload = Bytes("01"); }),
-    Merge<PBNetMsg>("empty_payload_into_an_empty_one", [](auto& r) { r.payload = Bytes(""); }, "1A 00",
-                    [](auto& r) { r.payload = Bytes(""); }),
-    Merge<PBNetMsg>("header_into_the_one_held", [](auto& r) {
+const RecordCase MERGES[] = {
+    Into<PBNetMsg>("payload_appends_to_the_one_held", [](auto& r) { r.payload = Bytes("01"); }, "1A 01 02",
+                   [](auto& r) { r.payload = Bytes("01 02"); }),
+    Into<PBNetMsg>("empty_payload_leaves_the_one_held", [](auto& r) { r.payload = Bytes("01"); }, "1A 00",
+                   [](auto& r) { r.payload = Bytes("01"); }),
+    Into<PBNetMsg>("empty_payload_into_an_empty_one", [](auto& r) { r.payload = Bytes(""); }, "1A 00",
+                   [](auto& r) { r.payload = Bytes(""); }),
+    Into<PBNetMsg>("header_into_the_one_held", [](auto& r) {
         r.head = std::make_shared<PBHeader>();
         r.head->uid = "u1";
         r.head->client_msg_index = 3;
@@ -101,23 +97,15 @@ const MergeCase MERGES[] = {
     }),
 };
 
-class SessionEnvelopeMerges : public ::testing::TestWithParam<MergeCase> {};
+RECORD_CASES(SessionEnvelope, SessionEnvelopeMerges, MERGES);
 
-TEST_P(SessionEnvelopeMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(SessionEnvelope, SessionEnvelopeMerges, ::testing::ValuesIn(MERGES), CaseName());
-
-const ReadFailureCase READ_FAILURES[] = {
+const RecordCase READ_FAILURES[] = {
     ReadFails<PBNetMsg>("payload_as_varint", "18 01", WireErrorCode::WrongWireType),
     ReadFails<PBNetMsg>("payload_past_the_end", "1A 03 01", WireErrorCode::LengthPastEnd),
     ReadFails<PBNetMsg>("header_past_the_envelope", "0A 02 0A 05 61 62 63 64 65", WireErrorCode::LengthPastEnd),
     ReadFails<PBHeartBeatACK>("time_beyond_32_bits", "08 80 80 80 80 10", WireErrorCode::Overflow),
 };
 
-class SessionEnvelopeReadFailures : public ::testing::TestWithParam<ReadFailureCase> {};
-
-TEST_P(SessionEnvelopeReadFailures, FailWithoutARecord) { ExpectReadFails(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(SessionEnvelope, SessionEnvelopeReadFailures, ::testing::ValuesIn(READ_FAILURES), CaseName());
+RECORD_CASES(SessionEnvelope, SessionEnvelopeReadFailures, READ_FAILURES);
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "AccompanyToShopBuyVectors.h"
+#include "protocol/vectors/GainedItems.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
@@ -19,7 +20,7 @@ std::shared_ptr<PBTutorialTriggerState> Trigger(uint32_t id, uint32_t state) {
     return trigger;
 }
 
-const VectorCase VECTORS[] = {
+const RecordCase VECTORS[] = {
     // Screen orientation: starts at 1, which is left out; 0 is written.
     Vector<PBScreenOrientationREQ>("orientation_req_fresh", ""),
     Vector<PBScreenOrientationREQ>("orientation_req_zero", [](auto& r) { r.orientation = 0; }, "08 00"),
@@ -106,43 +107,27 @@ const VectorCase VECTORS[] = {
     }, "08 02 10 0F 18 03 20 80 E2 CF AA 06"),
 };
 
-class SettingTutorialShopBuyVectors : public ::testing::TestWithParam<VectorCase> {};
+RECORD_CASES(SettingTutorialShopBuy, SettingTutorialShopBuyVectors, VECTORS);
 
-TEST_P(SettingTutorialShopBuyVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(SettingTutorialShopBuyVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(SettingTutorialShopBuy, SettingTutorialShopBuyVectors, ::testing::ValuesIn(VECTORS),
-                         CaseName());
-
-const MergeCase MERGES[] = {
-    Merge<PBSetTutorialTriggerStateREQ>("trigger_into_the_one_held", [](auto& r) { r.data = Trigger(3, 2); },
-                                        "0A 02 10 05", [](auto& r) { r.data = Trigger(3, 5); }),
-    Merge<PBSetTutorialTriggerStateACK>("trigger_ack_into_the_one_held", [](auto& r) { r.data = Trigger(3, 2); },
-                                        "0A 02 08 04", [](auto& r) { r.data = Trigger(4, 2); }),
-    Merge<PBSetHandBookREQ>("hand_book_appends", [](auto& r) { r.list = {"x"}; }, "0A 01 61 0A 00",
-                            [](auto& r) { r.list = {"x", "a", ""}; }),
-    Merge<PBScreenOrientationREQ>("orientation_not_on_the_wire_stays", [](auto& r) { r.orientation = 0; }, "",
-                                  [](auto& r) { r.orientation = 0; }),
+const RecordCase MERGES[] = {
+    Into<PBSetTutorialTriggerStateREQ>("trigger_into_the_one_held", [](auto& r) { r.data = Trigger(3, 2); },
+                                       "0A 02 10 05", [](auto& r) { r.data = Trigger(3, 5); }),
+    Into<PBSetTutorialTriggerStateACK>("trigger_ack_into_the_one_held", [](auto& r) { r.data = Trigger(3, 2); },
+                                       "0A 02 08 04", [](auto& r) { r.data = Trigger(4, 2); }),
+    Into<PBSetHandBookREQ>("hand_book_appends", [](auto& r) { r.list = {"x"}; }, "0A 01 61 0A 00",
+                           [](auto& r) { r.list = {"x", "a", ""}; }),
+    Into<PBScreenOrientationREQ>("orientation_not_on_the_wire_stays", [](auto& r) { r.orientation = 0; }, "",
+                                 [](auto& r) { r.orientation = 0; }),
 };
 
-class SettingTutorialShopBuyMerges : public ::testing::TestWithParam<MergeCase> {};
+RECORD_CASES(SettingTutorialShopBuy, SettingTutorialShopBuyMerges, MERGES);
 
-TEST_P(SettingTutorialShopBuyMerges, ReadIntoTheRecordGiven) { ExpectMerges(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(SettingTutorialShopBuy, SettingTutorialShopBuyMerges, ::testing::ValuesIn(MERGES),
-                         CaseName());
-
-const ReadFailureCase READ_FAILURES[] = {
+const RecordCase READ_FAILURES[] = {
     ReadFails<PBSettingREQ>("flag_two", "10 02", WireErrorCode::InvalidBoolean, "Unexpected boolean value"),
     ReadFails<PBSetHandBookREQ>("hand_book_element_as_varint", "0A 01 61 08 00", WireErrorCode::WrongWireType),
     ReadFails<PBSetTutorialOrderREQ>("order_beyond_int32", "08 80 80 80 80 10", WireErrorCode::Overflow),
 };
 
-class SettingTutorialShopBuyReadFailures : public ::testing::TestWithParam<ReadFailureCase> {};
-
-TEST_P(SettingTutorialShopBuyReadFailures, FailWithoutARecord) { ExpectReadFails(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(SettingTutorialShopBuy, SettingTutorialShopBuyReadFailures, ::testing::ValuesIn(READ_FAILURES),
-                         CaseName());
+RECORD_CASES(SettingTutorialShopBuy, SettingTutorialShopBuyReadFailures, READ_FAILURES);
 
 }  // namespace

@@ -4,11 +4,10 @@
 
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "ShopToWarchessVectors.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
-using namespace protocoltest::vectors;
 
 namespace {
 
@@ -28,16 +27,16 @@ std::shared_ptr<PBItemDis> Item(uint32_t category, uint32_t id, uint32_t num) {
 }
 #define ITEM_123 "08 01 10 02 18 03"
 
-const Vector VECTORS[] = {
+const RecordCase VECTORS[] = {
     // Gift bags.
-    V<PBTriggerGiftBag>("bag_id_only", [](auto& r) { r.id = 12; }, "08 0C"),
-    V<PBTriggerGiftBag>("bag_of_zeros", nullptr, ""),
-    V<PBTriggerGiftBag>("bag_started", [](auto& r) { r = *Bag(1, 1700000000); }, "08 01 10 80 E2 CF AA 06"),
-    V<PBTriggerGiftBag>("bag_start_only", [](auto& r) { r.startTime = 5; }, "10 05"),
-    V<PBTriggerGiftBagNOTIFY>("bags_none_flags_false", nullptr, ""),
-    V<PBTriggerGiftBagNOTIFY>("bags_of_zeros", [](auto& r) { r.giftBag = {Bag(0)}; }, "0A 00"),
-    V<PBTriggerGiftBagNOTIFY>("only_cash_limited", [](auto& r) { r.firstCashLimited = true; }, "28 01"),
-    V<PBTriggerGiftBagNOTIFY>("bags_and_every_flag", [](auto& r) {
+    Vector<PBTriggerGiftBag>("bag_id_only", [](auto& r) { r.id = 12; }, "08 0C"),
+    Vector<PBTriggerGiftBag>("bag_of_zeros", nullptr, ""),
+    Vector<PBTriggerGiftBag>("bag_started", [](auto& r) { r = *Bag(1, 1700000000); }, "08 01 10 80 E2 CF AA 06"),
+    Vector<PBTriggerGiftBag>("bag_start_only", [](auto& r) { r.startTime = 5; }, "10 05"),
+    Vector<PBTriggerGiftBagNOTIFY>("bags_none_flags_false", nullptr, ""),
+    Vector<PBTriggerGiftBagNOTIFY>("bags_of_zeros", [](auto& r) { r.giftBag = {Bag(0)}; }, "0A 00"),
+    Vector<PBTriggerGiftBagNOTIFY>("only_cash_limited", [](auto& r) { r.firstCashLimited = true; }, "28 01"),
+    Vector<PBTriggerGiftBagNOTIFY>("bags_and_every_flag", [](auto& r) {
         r.giftBag = {Bag(12), Bag(13, 5)};
         r.firstStaminaLimited = true;
         r.firstSpiritLimited = true;
@@ -45,24 +44,24 @@ const Vector VECTORS[] = {
         r.firstCashLimited = true;
         r.firstExpLimited = true;
     }, "0A 02 08 0C 0A 04 08 0D 10 05 10 01 18 01 20 01 28 01 30 01"),
-    V<PBTriggerGiftBagAddNOTIFY>("added_none", nullptr, ""),
-    V<PBTriggerGiftBagAddNOTIFY>("added_in_list_order", [](auto& r) { r.giftBag = {Bag(2), Bag(0), Bag(1)}; },
+    Vector<PBTriggerGiftBagAddNOTIFY>("added_none", nullptr, ""),
+    Vector<PBTriggerGiftBagAddNOTIFY>("added_in_list_order", [](auto& r) { r.giftBag = {Bag(2), Bag(0), Bag(1)}; },
      "0A 02 08 02 0A 00 0A 02 08 01"),
-    V<PBTriggerGiftBagBuyREQ>("buy_id_zero", nullptr, ""),
-    V<PBTriggerGiftBagBuyREQ>("buy", [](auto& r) { r.id = 5; }, "08 05"),
-    V<PBTriggerGiftBagBuyACK>("bought_nothing_ret_zero", nullptr, "18 00"),
-    V<PBTriggerGiftBagBuyACK>("bought_ret_minus_one", [](auto& r) { r.ret = -1; }, "18 FF FF FF FF FF FF FF FF FF 01"),
-    V<PBTriggerGiftBagBuyACK>("bought_offer_gone", [](auto& r) {
+    Vector<PBTriggerGiftBagBuyREQ>("buy_id_zero", nullptr, ""),
+    Vector<PBTriggerGiftBagBuyREQ>("buy", [](auto& r) { r.id = 5; }, "08 05"),
+    Vector<PBTriggerGiftBagBuyACK>("bought_nothing_ret_zero", nullptr, "18 00"),
+    Vector<PBTriggerGiftBagBuyACK>("bought_ret_minus_one", [](auto& r) { r.ret = -1; }, "18 FF FF FF FF FF FF FF FF FF 01"),
+    Vector<PBTriggerGiftBagBuyACK>("bought_offer_gone", [](auto& r) {
         r.id = 5;
         r.ret = 347;
     }, "08 05 18 DB 02"),
-    V<PBTriggerGiftBagBuyACK>("bought_items", [](auto& r) {
+    Vector<PBTriggerGiftBagBuyACK>("bought_items", [](auto& r) {
         r.id = 5;
         r.items = {Item(1, 2, 3), std::make_shared<PBItemDis>()};
     }, "08 05 12 06 " ITEM_123 " 12 06 08 00 10 00 18 00 18 00"),
     // Resources.
-    V<PBUpdateResourceNOTIFY>("resources_none", nullptr, ""),
-    V<PBUpdateResourceNOTIFY>("resources", [](auto& r) {
+    Vector<PBUpdateResourceNOTIFY>("resources_none", nullptr, ""),
+    Vector<PBUpdateResourceNOTIFY>("resources", [](auto& r) {
         r.resource.push_back(New<PBResourceData>([](PBResourceData& d) {
             d.type = 1;
             d.id = 2;
@@ -71,40 +70,36 @@ const Vector VECTORS[] = {
         r.resource.push_back(std::make_shared<PBResourceData>());
     }, "0A 06 08 01 10 02 18 03 0A 06 08 00 10 00 18 00"),
     // VIP.
-    V<PBVipDataNOTIFY>("vip_state_zero", nullptr, "08 00 10 00"),
-    V<PBVipDataNOTIFY>("vip_state_levels_rewarded", [](auto& r) { r.rewarded_levels = {1, 2}; },
+    Vector<PBVipDataNOTIFY>("vip_state_zero", nullptr, "08 00 10 00"),
+    Vector<PBVipDataNOTIFY>("vip_state_levels_rewarded", [](auto& r) { r.rewarded_levels = {1, 2}; },
      "08 00 10 00 18 01 18 02"),
-    V<PBVipDataNOTIFY>("vip_state", [](auto& r) {
+    Vector<PBVipDataNOTIFY>("vip_state", [](auto& r) {
         r.level = 3;
         r.money = 300;
         r.rewarded_levels = {0};
     }, "08 03 10 AC 02 18 00"),
-    V<PBVipRewardREQ>("vip_claim_zero", nullptr, "08 00"),
-    V<PBVipRewardREQ>("vip_claim", [](auto& r) { r.level = 4; }, "08 04"),
-    V<PBVipRewardACK>("vip_claimed_nothing", nullptr, "08 00"),
-    V<PBVipRewardACK>("vip_claimed", [](auto& r) {
+    Vector<PBVipRewardREQ>("vip_claim_zero", nullptr, "08 00"),
+    Vector<PBVipRewardREQ>("vip_claim", [](auto& r) { r.level = 4; }, "08 04"),
+    Vector<PBVipRewardACK>("vip_claimed_nothing", nullptr, "08 00"),
+    Vector<PBVipRewardACK>("vip_claimed", [](auto& r) {
         r.level = 3;
         r.rewarded_levels = {1, 2, 3};
         r.items = {Item(1, 2, 3)};
     }, "08 03 10 01 10 02 10 03 1A 06 " ITEM_123),
 };
 
-class TriggerGiftResourceVipVectors : public ::testing::TestWithParam<Vector> {};
-TEST_P(TriggerGiftResourceVipVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(TriggerGiftResourceVipVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(TriggerGiftResourceVip, TriggerGiftResourceVipVectors, ::testing::ValuesIn(VECTORS),
-                         CaseName());
+RECORD_CASES(TriggerGiftResourceVip, TriggerGiftResourceVipVectors, VECTORS);
 
-const ReadCase READS[] = {
-    R<PBTriggerGiftBagNOTIFY>("empty_bag_is_a_new_bag", "0A 00", [](auto& r) { r.giftBag = {Bag(0)}; }, "0A 00"),
-    R<PBVipRewardACK>("levels_packed_then_single", "12 02 03 04 10 05", [](auto& r) { r.rewarded_levels = {3, 4, 5}; },
+const RecordCase READS[] = {
+    Read<PBTriggerGiftBagNOTIFY>("empty_bag_is_a_new_bag", "0A 00", [](auto& r) { r.giftBag = {Bag(0)}; }, "0A 00"),
+    Read<PBVipRewardACK>("levels_packed_then_single", "12 02 03 04 10 05", [](auto& r) { r.rewarded_levels = {3, 4, 5}; },
      "08 00 10 03 10 04 10 05"),
-    R<PBVipDataNOTIFY>("levels_packed", "1A 02 01 02 10 07", [](auto& r) {
+    Read<PBVipDataNOTIFY>("levels_packed", "1A 02 01 02 10 07", [](auto& r) {
         r.money = 7;
         r.rewarded_levels = {1, 2};
     }, "08 00 10 07 18 01 18 02"),
-    R<PBTriggerGiftBagBuyACK>("ret_missing_stays_zero", "08 05", [](auto& r) { r.id = 5; }, "08 05 18 00"),
-    R<PBTriggerGiftBagNOTIFY>("flags_false_written_out", "10 00 28 00 30 01", [](auto& r) { r.firstExpLimited = true; },
+    Read<PBTriggerGiftBagBuyACK>("ret_missing_stays_zero", "08 05", [](auto& r) { r.id = 5; }, "08 05 18 00"),
+    Read<PBTriggerGiftBagNOTIFY>("flags_false_written_out", "10 00 28 00 30 01", [](auto& r) { r.firstExpLimited = true; },
      "30 01"),
     Into<PBVipRewardACK>("appends_to_the_lists_held", [](auto& r) {
         r.level = 1;
@@ -117,34 +112,26 @@ const ReadCase READS[] = {
     }, "08 01 10 01 10 02 1A 06 " ITEM_123 " 1A 06 08 00 10 00 18 00"),
 };
 
-class TriggerGiftResourceVipReads : public ::testing::TestWithParam<ReadCase> {};
-TEST_P(TriggerGiftResourceVipReads, GiveTheRecord) { ExpectReads(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(TriggerGiftResourceVip, TriggerGiftResourceVipReads, ::testing::ValuesIn(READS), CaseName());
+RECORD_CASES(TriggerGiftResourceVip, TriggerGiftResourceVipReads, READS);
 
-const WriteFailure WRITE_FAILURES[] = {
-    WF<PBUpdateResourceNOTIFY>("absent_resource", [](auto& r) { r.resource = {nullptr}; }, "0A",
-                               WireErrorCode::NullReference),
-    WF<PBTriggerGiftBagBuyACK>("absent_item_before_ret", [](auto& r) {
+const RecordCase WRITE_FAILURES[] = {
+    WriteFails<PBUpdateResourceNOTIFY>("absent_resource", [](auto& r) { r.resource = {nullptr}; }, "0A",
+                                       WireErrorCode::NullReference),
+    WriteFails<PBTriggerGiftBagBuyACK>("absent_item_before_ret", [](auto& r) {
         r.id = 5;
         r.items = {nullptr};
     }, "08 05 12", WireErrorCode::NullReference),
 };
 
-class TriggerGiftResourceVipWriteFailures : public ::testing::TestWithParam<WriteFailure> {};
-TEST_P(TriggerGiftResourceVipWriteFailures, StopTheWholeMessage) { ExpectWriteFails(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(TriggerGiftResourceVip, TriggerGiftResourceVipWriteFailures,
-                         ::testing::ValuesIn(WRITE_FAILURES), CaseName());
+RECORD_CASES(TriggerGiftResourceVip, TriggerGiftResourceVipWriteFailures, WRITE_FAILURES);
 
-const ReadFailure READ_FAILURES[] = {
-    RF<PBTriggerGiftBagNOTIFY>("flag_two", "28 02", WireErrorCode::InvalidBoolean),
-    RF<PBTriggerGiftBagNOTIFY>("bag_as_a_number", "08 01", WireErrorCode::WrongWireType),
-    RF<PBVipRewardACK>("item_flag_two", "1A 02 20 02", WireErrorCode::InvalidBoolean),
-    RF<PBVipDataNOTIFY>("levels_packed_past_the_end", "1A 05 01 02", WireErrorCode::LengthPastEnd),
+const RecordCase READ_FAILURES[] = {
+    ReadFails<PBTriggerGiftBagNOTIFY>("flag_two", "28 02", WireErrorCode::InvalidBoolean),
+    ReadFails<PBTriggerGiftBagNOTIFY>("bag_as_a_number", "08 01", WireErrorCode::WrongWireType),
+    ReadFails<PBVipRewardACK>("item_flag_two", "1A 02 20 02", WireErrorCode::InvalidBoolean),
+    ReadFails<PBVipDataNOTIFY>("levels_packed_past_the_end", "1A 05 01 02", WireErrorCode::LengthPastEnd),
 };
 
-class TriggerGiftResourceVipReadFailures : public ::testing::TestWithParam<ReadFailure> {};
-TEST_P(TriggerGiftResourceVipReadFailures, GiveNoRecord) { ExpectReadFails(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(TriggerGiftResourceVip, TriggerGiftResourceVipReadFailures,
-                         ::testing::ValuesIn(READ_FAILURES), CaseName());
+RECORD_CASES(TriggerGiftResourceVip, TriggerGiftResourceVipReadFailures, READ_FAILURES);
 
 }  // namespace

@@ -6,48 +6,47 @@
 #include <limits>
 
 #include "protocol/messages/TweenData.h"
-#include "protocol/vectors/TweenToPayActivityVectors.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
-using namespace protocoltest::vectors;
 using namespace DoTween::Battle;
 
 namespace {
 
-const std::vector<WriteVector> WRITES = {
-    Writes<DoTweenCell>("fresh_cell_writes_nothing", Fresh, ""),
-    Writes<DoTweenCell>("move_to_writes_a_zero_coordinate", [](auto& r) {
+const std::vector<RecordCase> WRITES = {
+    Vector<DoTweenCell>("fresh_cell_writes_nothing", Fresh, ""),
+    Vector<DoTweenCell>("move_to_writes_a_zero_coordinate", [](auto& r) {
         r.time = 0.5f;
         r.move = TweenType::To;
         r.posVec3 = {1.0f, 2.0f, 0.0f};
     }, "0D 00 00 00 3F 28 02 4D 00 00 80 3F 4D 00 00 00 40 4D 00 00 00 00"),
     // A NaN does not compare equal to 0 and is written; a list writes every element, a
     // negative zero too.
-    Writes<DoTweenCell>("nan_delay_is_written", [](auto& r) { r.delayTime = std::numeric_limits<float>::quiet_NaN(); },
+    Vector<DoTweenCell>("nan_delay_is_written", [](auto& r) { r.delayTime = std::numeric_limits<float>::quiet_NaN(); },
                         "15 00 00 C0 7F"),
-    Writes<DoTweenCell>("negative_zero_in_a_list_is_written", [](auto& r) { r.rotateVec3 = {-0.0f}; },
+    Vector<DoTweenCell>("negative_zero_in_a_list_is_written", [](auto& r) { r.rotateVec3 = {-0.0f}; },
                         "65 00 00 00 80"),
-    Writes<DoTweenCell>("one_keyframe", [](auto& r) {
+    Vector<DoTweenCell>("one_keyframe", [](auto& r) {
         r.animationCurve.push_back(New<AnimationCurveKeyframe>([](auto& k) {
             k.time = 0.25f;
             k.value = 1.0f;
         }));
     }, "1A 0A 0D 00 00 80 3E 15 00 00 80 3F"),
-    Writes<DoTweenCell>("fresh_keyframe_is_an_empty_element",
+    Vector<DoTweenCell>("fresh_keyframe_is_an_empty_element",
                         [](auto& r) { r.animationCurve.push_back(New<AnimationCurveKeyframe>()); }, "1A 00"),
     // Each kind has its own field: alpha 4, move 5, scale 6, rotate 7.
-    Writes<DoTweenCell>("four_tween_kinds", [](auto& r) {
+    Vector<DoTweenCell>("four_tween_kinds", [](auto& r) {
         r.alpha = TweenType::To;
         r.move = TweenType::Form;
         r.scale = TweenType::To;
         r.rotate = TweenType::Form;
     }, "20 02 28 03 30 02 38 03"),
-    Writes<DoTweenCell>("one_kind_none_among_others", [](auto& r) {
+    Vector<DoTweenCell>("one_kind_none_among_others", [](auto& r) {
         r.alpha = TweenType::Form;
         r.rotate = TweenType::To;
     }, "20 03 38 02"),
-    Writes<DoTweenCell>("every_field", [](auto& r) {
+    Vector<DoTweenCell>("every_field", [](auto& r) {
         r.time = 1.0f;
         r.delayTime = 2.0f;
         r.animationCurve.push_back(New<AnimationCurveKeyframe>([](auto& k) { k.value = 0.5f; }));
@@ -60,15 +59,15 @@ const std::vector<WriteVector> WRITES = {
         r.audioClip = "a";
     }, "0D 00 00 80 3F 15 00 00 00 40 1A 05 15 00 00 00 3F 20 02 45 00 00 7F 43 4D 00 00 80 3F 50 01"
        " 5D 00 00 00 40 65 00 00 00 3F 6A 01 61"),
-    Writes<DoTweenData>("sequence_flags_and_one_fresh_step", [](auto& r) {
+    Vector<DoTweenData>("sequence_flags_and_one_fresh_step", [](auto& r) {
         r.isLoops = true;
         r.isStartPlay = true;
         r.doTweenCell.push_back(New<DoTweenCell>());
     }, "10 01 18 01 22 00"),
-    Writes<BattleDoTweenDataList>("one_sequence_named_x",
+    Vector<BattleDoTweenDataList>("one_sequence_named_x",
                                   [](auto& r) { r.doTweenData.push_back(New<DoTweenData>([](auto& d) { d.name = "x"; })); },
                                   "0A 03 0A 01 78"),
-    Writes<BattleDoTweenDataList>("steps_keep_their_order", [](auto& r) {
+    Vector<BattleDoTweenDataList>("steps_keep_their_order", [](auto& r) {
         r.doTweenData.push_back(New<DoTweenData>([](auto& d) {
             d.doTweenCell.push_back(New<DoTweenCell>([](auto& c) { c.time = 1.0f; }));
             d.doTweenCell.push_back(New<DoTweenCell>([](auto& c) { c.time = 2.0f; }));
@@ -76,26 +75,21 @@ const std::vector<WriteVector> WRITES = {
     }, "0A 0E 22 05 0D 00 00 80 3F 22 05 0D 00 00 00 40"),
 };
 
-const std::vector<ReadVector> READS = {
-    Reads<DoTweenCell>("packed_position", "4A 0C 00 00 80 3F 00 00 00 40 00 00 00 00",
-                       [](auto& r) { r.posVec3 = {1.0f, 2.0f, 0.0f}; },
-                       "4D 00 00 80 3F 4D 00 00 00 40 4D 00 00 00 00"),
-    Reads<DoTweenCell>("packed_scale_and_rotation", "5A 04 00 00 80 3F 62 04 00 00 00 40", [](auto& r) {
+const std::vector<RecordCase> READS = {
+    Read<DoTweenCell>("packed_position", "4A 0C 00 00 80 3F 00 00 00 40 00 00 00 00",
+                      [](auto& r) { r.posVec3 = {1.0f, 2.0f, 0.0f}; },
+                      "4D 00 00 80 3F 4D 00 00 00 40 4D 00 00 00 00"),
+    Read<DoTweenCell>("packed_scale_and_rotation", "5A 04 00 00 80 3F 62 04 00 00 00 40", [](auto& r) {
         r.scaleVec3 = {1.0f};
         r.rotateVec3 = {2.0f};
     }, "5D 00 00 80 3F 65 00 00 00 40"),
-    Reads<DoTweenCell>("alpha_none_on_the_wire", "20 01", Fresh, ""),
-    Reads<DoTweenCell>("empty_body", "", Fresh, ""),
+    Read<DoTweenCell>("alpha_none_on_the_wire", "20 01", Fresh, ""),
+    Read<DoTweenCell>("empty_body", "", Fresh, ""),
 };
 
-class TweenSequenceWrites : public WriteVectorTest {};
-TEST_P(TweenSequenceWrites, Bytes) { ExpectWrites(GetParam()); }
-TEST_P(TweenSequenceWrites, ReadBack) { ExpectReadsBack(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Vectors, TweenSequenceWrites, ::testing::ValuesIn(WRITES), CaseName());
+RECORD_CASES(Vectors, TweenSequenceWrites, WRITES);
 
-class TweenSequenceReads : public ReadVectorTest {};
-TEST_P(TweenSequenceReads, Record) { ExpectReads(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Vectors, TweenSequenceReads, ::testing::ValuesIn(READS), CaseName());
+RECORD_CASES(Vectors, TweenSequenceReads, READS);
 
 // A tween kind outside None, To and Form: the write stops after the field's key, the read
 // gives no record.
@@ -128,7 +122,7 @@ TEST_P(TweenSequenceBadKinds, WriteStopsAfterTheKey) {
     Codec<DoTweenCell>::Write(cell, writer);
     ASSERT_FALSE(writer.Ok());
     EXPECT_EQ(writer.Error().Code(), WireErrorCode::Enumeration);
-    EXPECT_EQ(ToHex(writer.Buffer()), ToHex(Hex(GetParam().written)));
+    EXPECT_EQ(ToHex(writer.Buffer()), ToHex(FromHex(GetParam().written)));
     EXPECT_FALSE(TovarinProtoSerializer().Encode(cell).Ok());
 }
 

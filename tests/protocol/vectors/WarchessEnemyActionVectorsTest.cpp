@@ -4,41 +4,41 @@
 #include <gtest/gtest.h>
 
 #include "protocol/messages/WarchessMessages.h"
-#include "ShopToWarchessVectors.h"
+#include "protocol/vectors/RecordVectors.h"
+#include "protocol/vectors/WarchessEventReplies.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
-using namespace protocoltest::vectors;
 
 namespace {
 
 // The four actions that name one enemy.
 template <class Action>
-void AddActionVectors(std::vector<Vector>& out, const std::string& name) {
-    out.push_back(V<Action>((name + "_uid_zero").c_str(), nullptr, ""));
-    out.push_back(V<Action>((name + "_uid_9").c_str(), [](Action& r) { r.uid = 9; }, "08 09"));
-    out.push_back(V<Action>((name + "_uid_300").c_str(), [](Action& r) { r.uid = 300; }, "08 ac 02"));
+void AddActionVectors(std::vector<RecordCase>& out, const std::string& name) {
+    out.push_back(Vector<Action>((name + "_uid_zero").c_str(), nullptr, ""));
+    out.push_back(Vector<Action>((name + "_uid_9").c_str(), [](Action& r) { r.uid = 9; }, "08 09"));
+    out.push_back(Vector<Action>((name + "_uid_300").c_str(), [](Action& r) { r.uid = 300; }, "08 ac 02"));
 }
 
 template <class Action>
-void AddActionReads(std::vector<ReadCase>& out, const std::string& name) {
-    out.push_back(R<Action>((name + "_from_nothing").c_str(), "", [](Action&) {}, ""));
-    out.push_back(R<Action>((name + "_uid_zero_written_out").c_str(), "08 00", [](Action&) {}, ""));
+void AddActionReads(std::vector<RecordCase>& out, const std::string& name) {
+    out.push_back(Read<Action>((name + "_from_nothing").c_str(), "", [](Action&) {}, ""));
+    out.push_back(Read<Action>((name + "_uid_zero_written_out").c_str(), "08 00", [](Action&) {}, ""));
 }
 
 // The three actions without fields.
 template <class Action>
-void AddBareActionCases(std::vector<Vector>& vectors, std::vector<ReadCase>& reads, const std::string& name) {
-    vectors.push_back(V<Action>(name.c_str(), nullptr, ""));
-    vectors.push_back(V<Action>((name + "_with_kept_fields").c_str(), [](Action& r) { SetUnknown(r, "08 01"); }, "08 01"));
-    reads.push_back(R<Action>((name + "_keeps_every_field").c_str(), "08 01", [](Action& r) { SetUnknown(r, "08 01"); },
-                              "08 01"));
-    reads.push_back(R<Action>((name + "_from_nothing").c_str(), "", [](Action&) {}, ""));
+void AddBareActionCases(std::vector<RecordCase>& vectors, std::vector<RecordCase>& reads, const std::string& name) {
+    vectors.push_back(Vector<Action>(name.c_str(), nullptr, ""));
+    vectors.push_back(Vector<Action>((name + "_with_kept_fields").c_str(), [](Action& r) { SetUnknown(r, "08 01"); }, "08 01"));
+    reads.push_back(Read<Action>((name + "_keeps_every_field").c_str(), "08 01", [](Action& r) { SetUnknown(r, "08 01"); },
+                                 "08 01"));
+    reads.push_back(Read<Action>((name + "_from_nothing").c_str(), "", [](Action&) {}, ""));
 }
 
 struct Tables {
-    std::vector<Vector> vectors;
-    std::vector<ReadCase> reads;
+    std::vector<RecordCase> vectors;
+    std::vector<RecordCase> reads;
 };
 
 const Tables& AllCases() {
@@ -74,28 +74,18 @@ const Tables& AllCases() {
     return tables;
 }
 
-class WarchessEnemyActionVectors : public ::testing::TestWithParam<Vector> {};
-TEST_P(WarchessEnemyActionVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(WarchessEnemyActionVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(WarchessEnemyAction, WarchessEnemyActionVectors, ::testing::ValuesIn(AllCases().vectors),
-                         CaseName());
+RECORD_CASES(WarchessEnemyAction, WarchessEnemyActionVectors, AllCases().vectors);
 
-class WarchessEnemyActionReads : public ::testing::TestWithParam<ReadCase> {};
-TEST_P(WarchessEnemyActionReads, GiveTheRecord) { ExpectReads(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(WarchessEnemyAction, WarchessEnemyActionReads, ::testing::ValuesIn(AllCases().reads),
-                         CaseName());
+RECORD_CASES(WarchessEnemyAction, WarchessEnemyActionReads, AllCases().reads);
 
-const ReadFailure READ_FAILURES[] = {
-    RF<WarchessEnemyMove>("move_uid_as_a_string", "0A 00", WireErrorCode::WrongWireType),
-    RF<WarchessEnemyAttackACK>("attacked_events_past_the_end", "0A 03 68 03", WireErrorCode::LengthPastEnd),
-    RF<WarchessBossSkillAlertACK>("boss_alerted_result_victory_two", "0A 04 3A 02 10 02", WireErrorCode::InvalidBoolean),
-    RF<WarchessBossUseAlertSkill>("boss_alerted_skill_field_zero", "00 01", WireErrorCode::InvalidField),
+const RecordCase READ_FAILURES[] = {
+    ReadFails<WarchessEnemyMove>("move_uid_as_a_string", "0A 00", WireErrorCode::WrongWireType),
+    ReadFails<WarchessEnemyAttackACK>("attacked_events_past_the_end", "0A 03 68 03", WireErrorCode::LengthPastEnd),
+    ReadFails<WarchessBossSkillAlertACK>("boss_alerted_result_victory_two", "0A 04 3A 02 10 02", WireErrorCode::InvalidBoolean),
+    ReadFails<WarchessBossUseAlertSkill>("boss_alerted_skill_field_zero", "00 01", WireErrorCode::InvalidField),
 };
 
-class WarchessEnemyActionReadFailures : public ::testing::TestWithParam<ReadFailure> {};
-TEST_P(WarchessEnemyActionReadFailures, GiveNoRecord) { ExpectReadFails(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(WarchessEnemyAction, WarchessEnemyActionReadFailures, ::testing::ValuesIn(READ_FAILURES),
-                         CaseName());
+RECORD_CASES(WarchessEnemyAction, WarchessEnemyActionReadFailures, READ_FAILURES);
 
 struct DerivedEvents : WarchessMsg {};
 

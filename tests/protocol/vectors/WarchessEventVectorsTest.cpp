@@ -6,11 +6,10 @@
 
 #include "protocol/messages/NodeBattleMessages.h"
 #include "protocol/messages/WarchessMessages.h"
-#include "ShopToWarchessVectors.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
-using namespace protocoltest::vectors;
 
 namespace {
 
@@ -55,33 +54,33 @@ void EveryField(M& r) {
     r.round_times = 5;
 }
 
-const Vector VECTORS[] = {
+const RecordCase VECTORS[] = {
     // The event record.
-    V<M>("events_new", nullptr, ""),
-    V<M>("events_one_new_result", [](auto& r) { r.result = {New<M::WarResult>()}; }, "3a 02 10 00"),
-    V<M>("events_message_index_two_byte_key", [](auto& r) { r.msg_index = 300; }, "80 01 ac 02"),
-    V<M>("events_round_two_byte_key", [](auto& r) { r.round_times = 1; }, "88 01 01"),
-    V<M>("events_every_field_in_table_order", EveryField,
+    Vector<M>("events_new", nullptr, ""),
+    Vector<M>("events_one_new_result", [](auto& r) { r.result = {New<M::WarResult>()}; }, "3a 02 10 00"),
+    Vector<M>("events_message_index_two_byte_key", [](auto& r) { r.msg_index = 300; }, "80 01 ac 02"),
+    Vector<M>("events_round_two_byte_key", [](auto& r) { r.round_times = 1; }, "88 01 01"),
+    Vector<M>("events_every_field_in_table_order", EveryField,
      "0A 00 12 00 1A 00 22 00 2A 00 32 00 3A 02 10 00 42 00 4A 00 52 00 58 01 60 02 68 03 72 00 7A 00 80 01 04 88 01 05"),
-    V<M>("events_lists_in_list_order", [](auto& r) {
+    Vector<M>("events_lists_in_list_order", [](auto& r) {
         r.deleteobj = {Deleted(2), Deleted(1, 7)};
         r.team_info_list = {Info(1)};
         r.enemy_info_list = {Info(2), Info(3)};
     }, "12 02 08 02 12 04 08 01 10 07 4A 02 08 01 52 02 08 02 52 02 08 03"),
     // Results.
-    V<M::WarResult>("result_new", nullptr, "10 00"),
-    V<M::WarResult>("result_victory", [](auto& r) {
+    Vector<M::WarResult>("result_new", nullptr, "10 00"),
+    Vector<M::WarResult>("result_victory", [](auto& r) {
         r.index = 3;
         r.victory = true;
     }, "08 03 10 01"),
     // Effects and their attributes.
-    V<M::Effect::Attrib>("attribute_one_above_uint32", [](auto& r) { r = *Attrib(0, 0x100000000ull); },
+    Vector<M::Effect::Attrib>("attribute_one_above_uint32", [](auto& r) { r = *Attrib(0, 0x100000000ull); },
      "10 80 80 80 80 10"),
-    V<M::Effect::Attrib>("attribute_zero", nullptr, ""),
-    V<M::Effect::Attrib>("attribute_largest", [](auto& r) { r = *Attrib(1, ~0ull); },
+    Vector<M::Effect::Attrib>("attribute_zero", nullptr, ""),
+    Vector<M::Effect::Attrib>("attribute_largest", [](auto& r) { r = *Attrib(1, ~0ull); },
      "08 01 10 FF FF FF FF FF FF FF FF FF 01"),
-    V<M::Effect>("effect_new", nullptr, ""),
-    V<M::Effect>("effect_every_field", [](auto& r) {
+    Vector<M::Effect>("effect_new", nullptr, ""),
+    Vector<M::Effect>("effect_every_field", [](auto& r) {
         r.index = 1;
         r.uid = 2;
         r.skillid = 3;
@@ -97,14 +96,14 @@ const Vector VECTORS[] = {
         r.attrib_list = {Attrib(1, 2), Attrib(0, 0)};
         r.portrait_id = 14;
     }, "08 01 10 02 18 03 20 04 28 05 30 06 38 07 40 08 48 09 50 0A 58 0B 60 0C 6A 04 08 01 10 02 6A 00 70 0E"),
-    V<M::EffectInfo>("effect_info", [](auto& r) {
+    Vector<M::EffectInfo>("effect_info", [](auto& r) {
         r.effectid = 1;
         r.effect = {New<M::Effect>(), New<M::Effect>([](M::Effect& e) { e.hp = 3; })};
     }, "08 01 12 00 12 02 30 03"),
-    V<M::EffectInfo>("effect_info_new", nullptr, ""),
+    Vector<M::EffectInfo>("effect_info_new", nullptr, ""),
     // Skill uses.
-    V<M::UseSkill>("skill_multi_uid_only", [](auto& r) { r.multi_uid = 5; }, "30 05"),
-    V<M::UseSkill>("skill_every_field", [](auto& r) {
+    Vector<M::UseSkill>("skill_multi_uid_only", [](auto& r) { r.multi_uid = 5; }, "30 05"),
+    Vector<M::UseSkill>("skill_every_field", [](auto& r) {
         r.index = 1;
         r.uid = 2;
         r.skillid = 3;
@@ -118,8 +117,8 @@ const Vector VECTORS[] = {
         r.target_pos_list = {9, 0};
     }, "08 01 10 02 18 03 20 04 30 06 3A 06 08 07 12 02 08 01 40 08 48 09 48 00"),
     // Moves.
-    V<M::Move>("move_positions", [](auto& r) { r.pos_list = {3, 4}; }, "20 03 20 04"),
-    V<M::Move>("move_every_field", [](auto& r) {
+    Vector<M::Move>("move_positions", [](auto& r) { r.pos_list = {3, 4}; }, "20 03 20 04"),
+    Vector<M::Move>("move_every_field", [](auto& r) {
         r.index = 1;
         r.uid = 2;
         r.succeed = true;
@@ -127,8 +126,8 @@ const Vector VECTORS[] = {
         r.pos_event_index = {New<TileObjEvent>([](TileObjEvent& e) { e.pos = 1; }), New<TileObjEvent>()};
     }, "08 01 10 02 18 01 20 03 2A 02 08 01 2A 00"),
     // The other event records.
-    V<M::AddObj>("add_new", nullptr, ""),
-    V<M::AddObj>("add_every_object", [](auto& r) {
+    Vector<M::AddObj>("add_new", nullptr, ""),
+    Vector<M::AddObj>("add_every_object", [](auto& r) {
         r.index = 1;
         r.type = 2;
         r.self_team = New<WarchessCrad>();
@@ -138,16 +137,16 @@ const Vector VECTORS[] = {
         r.npc = New<WarchessNPC>();
         r.point = New<WarchessPoint>();
     }, "08 01 10 02 1A 00 22 02 08 09 2A 00 32 00 3A 00 42 00"),
-    V<M::AddObj>("add_monster_only", [](auto& r) { r.monster = New<WarchessMonster>([](WarchessMonster& m) { m.hp = 3; }); },
+    Vector<M::AddObj>("add_monster_only", [](auto& r) { r.monster = New<WarchessMonster>([](WarchessMonster& m) { m.hp = 3; }); },
      "2A 02 20 03"),
-    V<M::DeleteObj>("delete", [](auto& r) { r = *Deleted(1, 2); }, "08 01 10 02"),
-    V<M::DeleteObj>("delete_new", nullptr, ""),
-    V<M::Dead>("death", [](auto& r) {
+    Vector<M::DeleteObj>("delete", [](auto& r) { r = *Deleted(1, 2); }, "08 01 10 02"),
+    Vector<M::DeleteObj>("delete_new", nullptr, ""),
+    Vector<M::Dead>("death", [](auto& r) {
         r.index = 1;
         r.uid = 2;
         r.skillid = 3;
     }, "08 01 10 02 18 03"),
-    V<M::AddBench>("bench", [](auto& r) {
+    Vector<M::AddBench>("bench", [](auto& r) {
         r.index = 1;
         r.uid = 2;
         r.pos = 3;
@@ -155,51 +154,48 @@ const Vector VECTORS[] = {
         r.dead_uid = 5;
         r.birth_pos = 6;
     }, "08 01 10 02 18 03 20 04 28 05 30 06"),
-    V<M::ObjInfo>("object_state", [](auto& r) {
+    Vector<M::ObjInfo>("object_state", [](auto& r) {
         r.uid = 1;
         r.hp = 2;
         r.skill_cd = 3;
         r.ultimate_cd = 4;
         r.maxhp = 5;
     }, "08 01 10 02 18 03 20 04 28 05"),
-    V<M::ObjInfo>("object_state_new", nullptr, ""),
+    Vector<M::ObjInfo>("object_state_new", nullptr, ""),
     // The carrier.
-    V<WarchessTimelySyncMsg>("sync_without_events", nullptr, ""),
-    V<WarchessTimelySyncMsg>("sync_new_events", [](auto& r) { r.msg = New<M>(); }, "0a 00"),
-    V<WarchessTimelySyncMsg>("sync_events", [](auto& r) { r.msg = New<M>([](M& m) { m.mp = 3; }); }, "0a 02 68 03"),
+    Vector<WarchessTimelySyncMsg>("sync_without_events", nullptr, ""),
+    Vector<WarchessTimelySyncMsg>("sync_new_events", [](auto& r) { r.msg = New<M>(); }, "0a 00"),
+    Vector<WarchessTimelySyncMsg>("sync_events", [](auto& r) { r.msg = New<M>([](M& m) { m.mp = 3; }); }, "0a 02 68 03"),
 };
 
-class WarchessEventVectors : public ::testing::TestWithParam<Vector> {};
-TEST_P(WarchessEventVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(WarchessEventVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(WarchessEvent, WarchessEventVectors, ::testing::ValuesIn(VECTORS), CaseName());
+RECORD_CASES(WarchessEvent, WarchessEventVectors, VECTORS);
 
-const ReadCase READS[] = {
-    R<M>("events_from_nothing", "", [](auto&) {}, ""),
-    R<M::UseSkill>("skill_field_five_kept", "30 05 28 07", [](auto& r) {
+const RecordCase READS[] = {
+    Read<M>("events_from_nothing", "", [](auto&) {}, ""),
+    Read<M::UseSkill>("skill_field_five_kept", "30 05 28 07", [](auto& r) {
         r.multi_uid = 5;
         SetUnknown(r, "28 07");
     }, "30 05 28 07"),
-    R<M::UseSkill>("skill_targets_packed", "4A 02 09 00 48 01", [](auto& r) { r.target_pos_list = {9, 0, 1}; },
+    Read<M::UseSkill>("skill_targets_packed", "4A 02 09 00 48 01", [](auto& r) { r.target_pos_list = {9, 0, 1}; },
      "48 09 48 00 48 01"),
-    R<M::Move>("move_positions_packed", "22 02 03 04", [](auto& r) { r.pos_list = {3, 4}; }, "20 03 20 04"),
-    R<M::Move>("move_false_written_out", "18 00 20 03", [](auto& r) { r.pos_list = {3}; }, "20 03"),
-    R<M>("same_element_type_two_lists", "52 02 08 02 4A 02 08 01 52 02 08 03", [](auto& r) {
+    Read<M::Move>("move_positions_packed", "22 02 03 04", [](auto& r) { r.pos_list = {3, 4}; }, "20 03 20 04"),
+    Read<M::Move>("move_false_written_out", "18 00 20 03", [](auto& r) { r.pos_list = {3}; }, "20 03"),
+    Read<M>("same_element_type_two_lists", "52 02 08 02 4A 02 08 01 52 02 08 03", [](auto& r) {
         r.team_info_list = {Info(1)};
         r.enemy_info_list = {Info(2), Info(3)};
     }, "4A 02 08 01 52 02 08 02 52 02 08 03"),
-    R<M>("counters_take_the_last_value", "68 01 68 03 80 01 01 80 01 02", [](auto& r) {
+    Read<M>("counters_take_the_last_value", "68 01 68 03 80 01 01 80 01 02", [](auto& r) {
         r.mp = 3;
         r.msg_index = 2;
     }, "68 03 80 01 02"),
-    R<WarchessTimelySyncMsg>("events_twice_merge", "0A 04 12 00 68 01 0A 06 12 02 08 05 68 03", [](auto& r) {
+    Read<WarchessTimelySyncMsg>("events_twice_merge", "0A 04 12 00 68 01 0A 06 12 02 08 05 68 03", [](auto& r) {
         r.msg = New<M>([](M& m) {
             m.deleteobj = {Deleted(0), Deleted(5)};
             m.mp = 3;
         });
     }, "0A 08 12 00 12 02 08 05 68 03"),
-    R<WarchessTimelySyncMsg>("sync_from_nothing", "", [](auto&) {}, ""),
-    R<M::AddObj>("object_twice_merges", "1A 02 08 01 1A 02 10 02", [](auto& r) {
+    Read<WarchessTimelySyncMsg>("sync_from_nothing", "", [](auto&) {}, ""),
+    Read<M::AddObj>("object_twice_merges", "1A 02 08 01 1A 02 10 02", [](auto& r) {
         r.self_team = New<WarchessCrad>([](WarchessCrad& c) {
             c.uid = 1;
             c.pos = 2;
@@ -213,45 +209,39 @@ const ReadCase READS[] = {
             p.z_tempid = 4;
         });
     }, "42 04 08 01 18 04"),
-    R<M::Effect>("attributes_in_order", "6A 02 08 02 6A 02 08 01", [](auto& r) {
+    Read<M::Effect>("attributes_in_order", "6A 02 08 02 6A 02 08 01", [](auto& r) {
         r.attrib_list = {Attrib(2, 0), Attrib(1, 0)};
     }, "6A 02 08 02 6A 02 08 01"),
 };
 
-class WarchessEventReads : public ::testing::TestWithParam<ReadCase> {};
-TEST_P(WarchessEventReads, GiveTheRecord) { ExpectReads(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(WarchessEvent, WarchessEventReads, ::testing::ValuesIn(READS), CaseName());
+RECORD_CASES(WarchessEvent, WarchessEventReads, READS);
 
 struct DerivedMonster : WarchessMonster {};
 
-const WriteFailure WRITE_FAILURES[] = {
-    WF<M::AddObj>("object_of_a_derived_type", [](auto& r) {
+const RecordCase WRITE_FAILURES[] = {
+    WriteFails<M::AddObj>("object_of_a_derived_type", [](auto& r) {
         r.index = 1;
         r.monster = std::make_shared<DerivedMonster>();
     }, nullptr, WireErrorCode::UnexpectedSubType),
-    WF<WarchessTimelySyncMsg>("derived_object_deep_inside", [](auto& r) {
+    WriteFails<WarchessTimelySyncMsg>("derived_object_deep_inside", [](auto& r) {
         r.msg = New<M>([](M& m) {
             m.addobj = {New<M::AddObj>([](M::AddObj& a) { a.monster = std::make_shared<DerivedMonster>(); })};
         });
     }, nullptr, WireErrorCode::UnexpectedSubType),
-    WF<M>("absent_result", [](auto& r) { r.result = {nullptr}; }, "3A", WireErrorCode::NullReference),
+    WriteFails<M>("absent_result", [](auto& r) { r.result = {nullptr}; }, "3A", WireErrorCode::NullReference),
 };
 
-class WarchessEventWriteFailures : public ::testing::TestWithParam<WriteFailure> {};
-TEST_P(WarchessEventWriteFailures, StopTheWholeMessage) { ExpectWriteFails(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(WarchessEvent, WarchessEventWriteFailures, ::testing::ValuesIn(WRITE_FAILURES), CaseName());
+RECORD_CASES(WarchessEvent, WarchessEventWriteFailures, WRITE_FAILURES);
 
-const ReadFailure READ_FAILURES[] = {
-    RF<M::WarResult>("victory_two", "10 02", WireErrorCode::InvalidBoolean),
-    RF<M::Move>("succeed_two", "18 02", WireErrorCode::InvalidBoolean),
-    RF<M::Effect::Attrib>("attribute_beyond_64_bits", "10 FF FF FF FF FF FF FF FF FF 02", WireErrorCode::MalformedVarint),
-    RF<WarchessTimelySyncMsg>("bad_flag_deep_inside", "0A 04 32 02 18 02", WireErrorCode::InvalidBoolean),
-    RF<M>("message_index_key_cut", "80", WireErrorCode::Truncated),
-    RF<M>("result_as_a_number", "38 01", WireErrorCode::WrongWireType),
+const RecordCase READ_FAILURES[] = {
+    ReadFails<M::WarResult>("victory_two", "10 02", WireErrorCode::InvalidBoolean),
+    ReadFails<M::Move>("succeed_two", "18 02", WireErrorCode::InvalidBoolean),
+    ReadFails<M::Effect::Attrib>("attribute_beyond_64_bits", "10 FF FF FF FF FF FF FF FF FF 02", WireErrorCode::MalformedVarint),
+    ReadFails<WarchessTimelySyncMsg>("bad_flag_deep_inside", "0A 04 32 02 18 02", WireErrorCode::InvalidBoolean),
+    ReadFails<M>("message_index_key_cut", "80", WireErrorCode::Truncated),
+    ReadFails<M>("result_as_a_number", "38 01", WireErrorCode::WrongWireType),
 };
 
-class WarchessEventReadFailures : public ::testing::TestWithParam<ReadFailure> {};
-TEST_P(WarchessEventReadFailures, GiveNoRecord) { ExpectReadFails(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(WarchessEvent, WarchessEventReadFailures, ::testing::ValuesIn(READ_FAILURES), CaseName());
+RECORD_CASES(WarchessEvent, WarchessEventReadFailures, READ_FAILURES);
 
 }  // namespace

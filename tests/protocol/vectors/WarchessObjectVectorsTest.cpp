@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "protocol/messages/WarchessMessages.h"
-#include "ShopToWarchessVectors.h"
+#include "protocol/vectors/RecordVectors.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
-using namespace protocoltest::vectors;
 
 namespace {
 
@@ -51,22 +50,22 @@ void ObjectEveryField(T& r) {
 }
 #define OBJECT_EVERY_FIELD "08 01 10 02 18 03 22 04 08 04 10 05 22 00"
 
-const Vector VECTORS[] = {
+const RecordCase VECTORS[] = {
     // Buffs and skill levels.
-    V<WarchessBuffData>("buff_new", nullptr, ""),
-    V<WarchessBuffData>("buff", [](auto& r) { r = *Buff(1, 2); }, "08 01 10 02"),
-    V<WarchessBuffData>("buff_template_only", [](auto& r) { r = *Buff(0, 300); }, "10 AC 02"),
-    V<WarchessCrad::SkillLevel>("skill_level_new", nullptr, ""),
-    V<WarchessCrad::SkillLevel>("skill_level", [](auto& r) { r = *Skill(2, 3); }, "08 02 10 03"),
+    Vector<WarchessBuffData>("buff_new", nullptr, ""),
+    Vector<WarchessBuffData>("buff", [](auto& r) { r = *Buff(1, 2); }, "08 01 10 02"),
+    Vector<WarchessBuffData>("buff_template_only", [](auto& r) { r = *Buff(0, 300); }, "10 AC 02"),
+    Vector<WarchessCrad::SkillLevel>("skill_level_new", nullptr, ""),
+    Vector<WarchessCrad::SkillLevel>("skill_level", [](auto& r) { r = *Skill(2, 3); }, "08 02 10 03"),
     // Cards.
-    V<WarchessCrad>("card_new", nullptr, ""),
-    V<WarchessCrad>("card_skilled", SkilledCard, "08 01 52 04 08 02 10 03 60 04 68 05"),
-    V<WarchessCrad>("card_skilled_with_a_buff", [](auto& r) {
+    Vector<WarchessCrad>("card_new", nullptr, ""),
+    Vector<WarchessCrad>("card_skilled", SkilledCard, "08 01 52 04 08 02 10 03 60 04 68 05"),
+    Vector<WarchessCrad>("card_skilled_with_a_buff", [](auto& r) {
         SkilledCard(r);
         r.buff_data_list = {Buff()};
     }, "08 01 52 04 08 02 10 03 5a 00 60 04 68 05"),
-    V<WarchessCrad>("card_with_new_buff", ObjectWithNewBuff<WarchessCrad>, "08 01 5a 00"),
-    V<WarchessCrad>("card_every_field", [](auto& r) {
+    Vector<WarchessCrad>("card_with_new_buff", ObjectWithNewBuff<WarchessCrad>, "08 01 5a 00"),
+    Vector<WarchessCrad>("card_every_field", [](auto& r) {
         r.uid = 1;
         r.pos = 2;
         r.tempid = 3;
@@ -82,13 +81,13 @@ const Vector VECTORS[] = {
         r.portrait_id = 13;
     }, "08 01 10 02 18 03 20 04 28 05 30 06 38 07 40 08 48 09 52 04 08 01 10 01 52 00 5A 04 08 02 10 02 60 0C 68 0D"),
     // Monsters.
-    V<WarchessMonster>("monster_new", nullptr, ""),
-    V<WarchessMonster>("monster_both_templates", [](auto& r) {
+    Vector<WarchessMonster>("monster_new", nullptr, ""),
+    Vector<WarchessMonster>("monster_both_templates", [](auto& r) {
         r.z_tempid = 3;
         r.tempid = 5;
     }, "18 03 28 05"),
-    V<WarchessMonster>("monster_with_new_buff", ObjectWithNewBuff<WarchessMonster>, "08 01 42 00"),
-    V<WarchessMonster>("monster_every_field", [](auto& r) {
+    Vector<WarchessMonster>("monster_with_new_buff", ObjectWithNewBuff<WarchessMonster>, "08 01 42 00"),
+    Vector<WarchessMonster>("monster_every_field", [](auto& r) {
         r.uid = 1;
         r.pos = 2;
         r.z_tempid = 3;
@@ -99,24 +98,21 @@ const Vector VECTORS[] = {
         r.buff_data_list = {Buff(8, 9)};
     }, "08 01 10 02 18 03 20 04 28 05 30 06 38 07 42 04 08 08 10 09"),
     // Special objects, NPCs and points.
-    V<WarchessSpecial>("special_new", nullptr, ""),
-    V<WarchessSpecial>("special_with_new_buff", ObjectWithNewBuff<WarchessSpecial>, "08 01 22 00"),
-    V<WarchessSpecial>("special_every_field", ObjectEveryField<WarchessSpecial>, OBJECT_EVERY_FIELD),
-    V<WarchessNPC>("npc_new", nullptr, ""),
-    V<WarchessNPC>("npc_with_new_buff", ObjectWithNewBuff<WarchessNPC>, "08 01 22 00"),
-    V<WarchessNPC>("npc_every_field", ObjectEveryField<WarchessNPC>, OBJECT_EVERY_FIELD),
-    V<WarchessPoint>("point_new", nullptr, ""),
-    V<WarchessPoint>("point_with_new_buff", ObjectWithNewBuff<WarchessPoint>, "08 01 22 00"),
-    V<WarchessPoint>("point_every_field", ObjectEveryField<WarchessPoint>, OBJECT_EVERY_FIELD),
+    Vector<WarchessSpecial>("special_new", nullptr, ""),
+    Vector<WarchessSpecial>("special_with_new_buff", ObjectWithNewBuff<WarchessSpecial>, "08 01 22 00"),
+    Vector<WarchessSpecial>("special_every_field", ObjectEveryField<WarchessSpecial>, OBJECT_EVERY_FIELD),
+    Vector<WarchessNPC>("npc_new", nullptr, ""),
+    Vector<WarchessNPC>("npc_with_new_buff", ObjectWithNewBuff<WarchessNPC>, "08 01 22 00"),
+    Vector<WarchessNPC>("npc_every_field", ObjectEveryField<WarchessNPC>, OBJECT_EVERY_FIELD),
+    Vector<WarchessPoint>("point_new", nullptr, ""),
+    Vector<WarchessPoint>("point_with_new_buff", ObjectWithNewBuff<WarchessPoint>, "08 01 22 00"),
+    Vector<WarchessPoint>("point_every_field", ObjectEveryField<WarchessPoint>, OBJECT_EVERY_FIELD),
 };
 
-class WarchessObjectVectors : public ::testing::TestWithParam<Vector> {};
-TEST_P(WarchessObjectVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(WarchessObjectVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(WarchessObject, WarchessObjectVectors, ::testing::ValuesIn(VECTORS), CaseName());
+RECORD_CASES(WarchessObject, WarchessObjectVectors, VECTORS);
 
-const ReadCase READS[] = {
-    R<WarchessCrad>("card_lists_interleaved", "68 05 5A 00 08 01 52 04 08 02 10 03 60 04", [](auto& r) {
+const RecordCase READS[] = {
+    Read<WarchessCrad>("card_lists_interleaved", "68 05 5A 00 08 01 52 04 08 02 10 03 60 04", [](auto& r) {
         SkilledCard(r);
         r.buff_data_list = {Buff()};
     }, "08 01 52 04 08 02 10 03 5a 00 60 04 68 05"),
@@ -127,42 +123,36 @@ const ReadCase READS[] = {
         r.uid = 3;
         r.buff_data_list = {Buff(1, 1), Buff(2, 0)};
     }, "08 03 42 04 08 01 10 01 42 02 08 02"),
-    R<WarchessPoint>("point_field_five_kept", "28 01 08 01", [](auto& r) {
+    Read<WarchessPoint>("point_field_five_kept", "28 01 08 01", [](auto& r) {
         r.uid = 1;
         SetUnknown(r, "28 01");
     }, "08 01 28 01"),
-    R<WarchessCrad>("card_from_nothing", "", [](auto&) {}, ""),
+    Read<WarchessCrad>("card_from_nothing", "", [](auto&) {}, ""),
 };
 
-class WarchessObjectReads : public ::testing::TestWithParam<ReadCase> {};
-TEST_P(WarchessObjectReads, GiveTheRecord) { ExpectReads(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(WarchessObject, WarchessObjectReads, ::testing::ValuesIn(READS), CaseName());
+RECORD_CASES(WarchessObject, WarchessObjectReads, READS);
 
 struct DerivedCard : WarchessCrad {};
 struct DerivedBuff : WarchessBuffData {};
 
-const WriteFailure WRITE_FAILURES[] = {
-    WF<WarchessCrad>("card_buff_of_a_derived_type", [](auto& r) {
+const RecordCase WRITE_FAILURES[] = {
+    WriteFails<WarchessCrad>("card_buff_of_a_derived_type", [](auto& r) {
         r.uid = 1;
         r.buff_data_list = {std::make_shared<DerivedBuff>()};
     }, nullptr, WireErrorCode::UnexpectedSubType),
-    WF<WarchessMonster>("monster_absent_buff", [](auto& r) { r.buff_data_list = {nullptr}; }, "42",
-                        WireErrorCode::NullReference),
+    WriteFails<WarchessMonster>("monster_absent_buff", [](auto& r) { r.buff_data_list = {nullptr}; }, "42",
+                                WireErrorCode::NullReference),
 };
 
-class WarchessObjectWriteFailures : public ::testing::TestWithParam<WriteFailure> {};
-TEST_P(WarchessObjectWriteFailures, StopTheWholeMessage) { ExpectWriteFails(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(WarchessObject, WarchessObjectWriteFailures, ::testing::ValuesIn(WRITE_FAILURES), CaseName());
+RECORD_CASES(WarchessObject, WarchessObjectWriteFailures, WRITE_FAILURES);
 
-const ReadFailure READ_FAILURES[] = {
-    RF<WarchessCrad>("skill_level_past_the_end", "52 04 08 02", WireErrorCode::LengthPastEnd),
-    RF<WarchessMonster>("buff_as_a_number", "40 01", WireErrorCode::WrongWireType),
-    RF<WarchessNPC>("template_too_large", "18 80 80 80 80 10", WireErrorCode::Overflow),
+const RecordCase READ_FAILURES[] = {
+    ReadFails<WarchessCrad>("skill_level_past_the_end", "52 04 08 02", WireErrorCode::LengthPastEnd),
+    ReadFails<WarchessMonster>("buff_as_a_number", "40 01", WireErrorCode::WrongWireType),
+    ReadFails<WarchessNPC>("template_too_large", "18 80 80 80 80 10", WireErrorCode::Overflow),
 };
 
-class WarchessObjectReadFailures : public ::testing::TestWithParam<ReadFailure> {};
-TEST_P(WarchessObjectReadFailures, GiveNoRecord) { ExpectReadFails(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(WarchessObject, WarchessObjectReadFailures, ::testing::ValuesIn(READ_FAILURES), CaseName());
+RECORD_CASES(WarchessObject, WarchessObjectReadFailures, READ_FAILURES);
 
 TEST(WarchessObject, ACardOfADerivedTypeIsRefusedOnItsOwn) {
     auto card = std::make_shared<DerivedCard>();

@@ -4,49 +4,49 @@
 #include <gtest/gtest.h>
 
 #include "protocol/messages/WarchessMessages.h"
-#include "ShopToWarchessVectors.h"
+#include "protocol/vectors/RecordVectors.h"
+#include "protocol/vectors/WarchessEventReplies.h"
 
 using namespace tvrprotocol;
 using namespace protocoltest;
-using namespace protocoltest::vectors;
 
 namespace {
 
-std::vector<Vector> Vectors() {
-    std::vector<Vector> out = {
-        V<WarchesSelfMove>("move_auto", [](auto& r) {
+std::vector<RecordCase> Vectors() {
+    std::vector<RecordCase> out = {
+        Vector<WarchesSelfMove>("move_auto", [](auto& r) {
             r.uid = 1;
             r.pos_list = {5, 6};
             r.index = 2;
             r.is_auto = true;
         }, "08 01 10 05 10 06 18 02 20 01"),
-        V<WarchesSelfMove>("move_by_hand", [](auto& r) {
+        Vector<WarchesSelfMove>("move_by_hand", [](auto& r) {
             r.uid = 1;
             r.pos_list = {5, 6};
             r.index = 2;
         }, "08 01 10 05 10 06 18 02"),
-        V<WarchesSelfMove>("move_new", nullptr, ""),
-        V<WarchesSelfMove>("move_to_position_zero", [](auto& r) { r.pos_list = {0}; }, "10 00"),
-        V<WarchessSelfUseSkill>("skill_position_zero_left_out", [](auto& r) {
+        Vector<WarchesSelfMove>("move_new", nullptr, ""),
+        Vector<WarchesSelfMove>("move_to_position_zero", [](auto& r) { r.pos_list = {0}; }, "10 00"),
+        Vector<WarchessSelfUseSkill>("skill_position_zero_left_out", [](auto& r) {
             r.uid = 7;
             r.skillid = 300;
             r.target_pos = 12;
         }, "08 07 10 ac 02 20 0c"),
-        V<WarchessSelfUseSkill>("skill_every_field", [](auto& r) {
+        Vector<WarchessSelfUseSkill>("skill_every_field", [](auto& r) {
             r.uid = 7;
             r.skillid = 1;
             r.pos = 2;
             r.target_pos = 3;
         }, "08 07 10 01 18 02 20 03"),
-        V<WarchessSelfUseSkill>("skill_new", nullptr, ""),
-        V<WarchessSelfAttack>("attack_uid_zero", nullptr, ""),
-        V<WarchessSelfAttack>("attack", [](auto& r) { r.uid = 9; }, "08 09"),
-        V<WarchessSelfStandby>("standby_uid_zero", nullptr, ""),
-        V<WarchessSelfStandby>("standby", [](auto& r) { r.uid = 9; }, "08 09"),
-        V<WarchesSelfMovePrepare>("move_prepare_uid_zero", nullptr, ""),
-        V<WarchesSelfMovePrepare>("move_prepare", [](auto& r) { r.uid = 9; }, "08 09"),
-        V<WarchessSelfPrepare>("prepare", nullptr, ""),
-        V<WarchessSelfPrepare>("prepare_with_kept_fields", [](auto& r) { SetUnknown(r, "08 01"); }, "08 01"),
+        Vector<WarchessSelfUseSkill>("skill_new", nullptr, ""),
+        Vector<WarchessSelfAttack>("attack_uid_zero", nullptr, ""),
+        Vector<WarchessSelfAttack>("attack", [](auto& r) { r.uid = 9; }, "08 09"),
+        Vector<WarchessSelfStandby>("standby_uid_zero", nullptr, ""),
+        Vector<WarchessSelfStandby>("standby", [](auto& r) { r.uid = 9; }, "08 09"),
+        Vector<WarchesSelfMovePrepare>("move_prepare_uid_zero", nullptr, ""),
+        Vector<WarchesSelfMovePrepare>("move_prepare", [](auto& r) { r.uid = 9; }, "08 09"),
+        Vector<WarchessSelfPrepare>("prepare", nullptr, ""),
+        Vector<WarchessSelfPrepare>("prepare_with_kept_fields", [](auto& r) { SetUnknown(r, "08 01"); }, "08 01"),
     };
     AddEventReplyVectors<WarchessSelfPrepareACK>(out, "prepared");
     AddEventReplyVectors<WarchesSelfMovePrepareACK>(out, "move_prepared");
@@ -57,22 +57,19 @@ std::vector<Vector> Vectors() {
     return out;
 }
 
-class WarchessOwnActionVectors : public ::testing::TestWithParam<Vector> {};
-TEST_P(WarchessOwnActionVectors, Writes) { ExpectWrites(GetParam()); }
-TEST_P(WarchessOwnActionVectors, ReadsBack) { ExpectReadsBack(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(WarchessOwnAction, WarchessOwnActionVectors, ::testing::ValuesIn(Vectors()), CaseName());
+RECORD_CASES(WarchessOwnAction, WarchessOwnActionVectors, Vectors());
 
-std::vector<ReadCase> Reads() {
-    std::vector<ReadCase> out = {
-        R<WarchesSelfMove>("move_positions_packed", "08 01 12 02 05 06", [](auto& r) {
+std::vector<RecordCase> Reads() {
+    std::vector<RecordCase> out = {
+        Read<WarchesSelfMove>("move_positions_packed", "08 01 12 02 05 06", [](auto& r) {
             r.uid = 1;
             r.pos_list = {5, 6};
         }, "08 01 10 05 10 06"),
-        R<WarchesSelfMove>("move_auto_false_written_out", "20 00 08 01", [](auto& r) { r.uid = 1; }, "08 01"),
-        R<WarchessSelfPrepare>("prepare_keeps_every_field", "08 01 12 01 61", [](auto& r) { SetUnknown(r, "08 01 12 01 61"); },
-                               "08 01 12 01 61"),
-        R<WarchessSelfPrepare>("prepare_from_nothing", "", [](auto&) {}, ""),
-        R<WarchessSelfAttack>("attack_from_nothing", "", [](auto&) {}, ""),
+        Read<WarchesSelfMove>("move_auto_false_written_out", "20 00 08 01", [](auto& r) { r.uid = 1; }, "08 01"),
+        Read<WarchessSelfPrepare>("prepare_keeps_every_field", "08 01 12 01 61", [](auto& r) { SetUnknown(r, "08 01 12 01 61"); },
+                                  "08 01 12 01 61"),
+        Read<WarchessSelfPrepare>("prepare_from_nothing", "", [](auto&) {}, ""),
+        Read<WarchessSelfAttack>("attack_from_nothing", "", [](auto&) {}, ""),
     };
     AddEventReplyReads<WarchessSelfPrepareACK>(out, "prepared");
     AddEventReplyReads<WarchesSelfMovePrepareACK>(out, "move_prepared");
@@ -83,21 +80,16 @@ std::vector<ReadCase> Reads() {
     return out;
 }
 
-class WarchessOwnActionReads : public ::testing::TestWithParam<ReadCase> {};
-TEST_P(WarchessOwnActionReads, GiveTheRecord) { ExpectReads(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(WarchessOwnAction, WarchessOwnActionReads, ::testing::ValuesIn(Reads()), CaseName());
+RECORD_CASES(WarchessOwnAction, WarchessOwnActionReads, Reads());
 
-const ReadFailure READ_FAILURES[] = {
-    RF<WarchesSelfMove>("move_auto_two", "20 02", WireErrorCode::InvalidBoolean),
-    RF<WarchesSelfMove>("move_positions_packed_past_the_end", "12 03 05 06", WireErrorCode::LengthPastEnd),
-    RF<WarchessSelfMoveACK>("moved_result_victory_two", "0A 04 3A 02 10 02", WireErrorCode::InvalidBoolean),
-    RF<WarchessSelfAttackACK>("attacked_events_as_a_number", "08 01", WireErrorCode::WrongWireType),
+const RecordCase READ_FAILURES[] = {
+    ReadFails<WarchesSelfMove>("move_auto_two", "20 02", WireErrorCode::InvalidBoolean),
+    ReadFails<WarchesSelfMove>("move_positions_packed_past_the_end", "12 03 05 06", WireErrorCode::LengthPastEnd),
+    ReadFails<WarchessSelfMoveACK>("moved_result_victory_two", "0A 04 3A 02 10 02", WireErrorCode::InvalidBoolean),
+    ReadFails<WarchessSelfAttackACK>("attacked_events_as_a_number", "08 01", WireErrorCode::WrongWireType),
 };
 
-class WarchessOwnActionReadFailures : public ::testing::TestWithParam<ReadFailure> {};
-TEST_P(WarchessOwnActionReadFailures, GiveNoRecord) { ExpectReadFails(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(WarchessOwnAction, WarchessOwnActionReadFailures, ::testing::ValuesIn(READ_FAILURES),
-                         CaseName());
+RECORD_CASES(WarchessOwnAction, WarchessOwnActionReadFailures, READ_FAILURES);
 
 struct TypeNameCase {
     const char* name;

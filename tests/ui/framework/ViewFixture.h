@@ -56,6 +56,7 @@ public:
     bool viewInited() const { return mViewInited; }
     using client::UIDialog::deleteInstantiateGameObjectDic;
     using client::UIDialog::mItemDic;
+    using client::UIDialog::mIsPlayingAnimation;
 
 protected:
     void Awake() override;

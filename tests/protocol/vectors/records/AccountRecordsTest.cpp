@@ -1,11 +1,12 @@
 // Bytes of the card, item, xinfa, group, team, resource, reward, public data, login, tutorial,
 // month card, gift bag and GM records without the PB prefix.
 
-#include "RecordCases.h"
+#include "protocol/vectors/RecordVectors.h"
 
 #include "protocol/messages/AccountMessages.h"
 
 using namespace tvrprotocol;
+using namespace protocoltest;
 
 namespace recordcases {
 namespace {
@@ -14,11 +15,11 @@ using CardParam = CardData::Param;
 
 // A record without fields: whatever its payload holds is kept as it came.
 template <class T>
-ReadCase KeepsEverything(std::string name) {
-    return Read<T>(std::move(name), "08 01 12 01 61", [](auto&) {}, "08 01 12 01 61", "08 01 12 01 61");
+RecordCase KeepsEverything(std::string name) {
+    return Read<T>(std::move(name), "08 01 12 01 61", [](auto&) {}, "08 01 12 01 61").KeepsUnknown("08 01 12 01 61");
 }
 
-const VectorCase ACCOUNT_VECTORS[] = {
+const RecordCase ACCOUNT_VECTORS[] = {
     // Cards.
     Vector<CardData>("fresh_card_writes_its_two_ids", "08 00 10 00"),
     Vector<CardData>("card_with_every_field",
@@ -407,24 +408,27 @@ const VectorCase ACCOUNT_VECTORS[] = {
     Vector<TestMsg>("test", ""),
     Vector<TestMsgACK>("test_reply_zero_is_written", "08 00"),
 };
-RECORD_VECTORS(AccountRecords, ACCOUNT_VECTORS);
+RECORD_CASES(AccountRecords, RecordVectors, ACCOUNT_VECTORS);
 
-const ReadCase ACCOUNT_READS[] = {
+const RecordCase ACCOUNT_READS[] = {
     // Numbers the schema leaves out are kept and written after the known fields.
-    Read<CardData>("card_field_seven", "38 05 08 01", [](auto& r) { r.sid = 1; }, "38 05", "08 01 10 00 38 05"),
-    Read<Reward>("reward_field_seven", "38 05 58 01", [](auto& r) { r.cash = 1; }, "38 05", "58 01 38 05"),
+    Read<CardData>("card_field_seven", "38 05 08 01", [](auto& r) { r.sid = 1; }, "08 01 10 00 38 05")
+        .KeepsUnknown("38 05"),
+    Read<Reward>("reward_field_seven", "38 05 58 01", [](auto& r) { r.cash = 1; }, "58 01 38 05").KeepsUnknown("38 05"),
     Read<CardParam>("card_parameter_fields_six_to_nine", "30 01 38 02 42 01 61 48 03 08 02",
-                    [](auto& r) { r.level = 2; }, "30 01 38 02 42 01 61 48 03", "08 02 30 01 38 02 42 01 61 48 03"),
-    Read<ItemData::Param>("item_parameter_fields_three_and_four", "18 01 20 02", [](auto&) {}, "18 01 20 02",
-                          "08 00 10 00 18 01 20 02"),
+                    [](auto& r) { r.level = 2; }, "08 02 30 01 38 02 42 01 61 48 03")
+        .KeepsUnknown("30 01 38 02 42 01 61 48 03"),
+    Read<ItemData::Param>("item_parameter_fields_three_and_four", "18 01 20 02", [](auto&) {},
+                          "08 00 10 00 18 01 20 02").KeepsUnknown("18 01 20 02"),
     Read<XinfaItem::XinfaItemAttr>("xinfa_attribute_field_five", "28 05 40 01", [](auto& r) { r.using_ = true; },
-                                   "28 05", "08 00 40 01 28 05"),
-    Read<GiftBagGetACK>("gift_bag_reply_fields_three_and_five", "18 01 2A 00", [](auto&) {}, "18 01 2A 00",
-                        "08 00 18 01 2A 00"),
-    Read<SetAttackTeam>("attack_team_field_one", "08 05 10 07", [](auto& r) { r.sids = {7}; }, "08 05",
-                        "10 07 08 05"),
-    Read<SetDefenseTeam>("defense_team_field_one", "0A 01 61 10 07", [](auto& r) { r.sids = {7}; }, "0A 01 61",
-                         "10 07 0A 01 61"),
+                                   "08 00 40 01 28 05")
+        .KeepsUnknown("28 05"),
+    Read<GiftBagGetACK>("gift_bag_reply_fields_three_and_five", "18 01 2A 00", [](auto&) {},
+                        "08 00 18 01 2A 00").KeepsUnknown("18 01 2A 00"),
+    Read<SetAttackTeam>("attack_team_field_one", "08 05 10 07", [](auto& r) { r.sids = {7}; },
+                        "10 07 08 05").KeepsUnknown("08 05"),
+    Read<SetDefenseTeam>("defense_team_field_one", "0A 01 61 10 07", [](auto& r) { r.sids = {7}; },
+                         "10 07 0A 01 61").KeepsUnknown("0A 01 61"),
     // The ten records without fields keep whatever they are sent.
     KeepsEverything<SoulExchangeData>("soul_exchange_request"),
     KeepsEverything<GroupDataAll>("all_groups_request"),
@@ -442,30 +446,29 @@ const ReadCase ACCOUNT_READS[] = {
                    [](auto& r) {
                        r.xinfas = {std::make_shared<XinFaData>()};
                        r.xinfas[0]->sid = 1;
-                   },
-                   "", "0A 02 08 01"),
-    Read<XinfaBag>("the_same_bytes_in_the_request", "0A 02 08 01", [](auto&) {}, "0A 02 08 01", "0A 02 08 01"),
-    Read<RoleBase>("absent_uid_stays_null", "18 03", [](auto& r) { r.level = 3; }, "", "18 03"),
+                   }, "0A 02 08 01").KeepsUnknown(""),
+    Read<XinfaBag>("the_same_bytes_in_the_request", "0A 02 08 01", [](auto&) {}, "0A 02 08 01")
+        .KeepsUnknown("0A 02 08 01"),
+    Read<RoleBase>("absent_uid_stays_null", "18 03", [](auto& r) { r.level = 3; }, "18 03").KeepsUnknown(""),
     Read<GroupData::GroupTeam>("packed_skins_and_draws", "12 01 03 1A 02 04 05",
                                [](auto& r) {
                                    r.skins = {3};
                                    r.draws = {4, 5};
-                               },
-                               "", "08 00 10 03 18 04 18 05 20 00 28 00"),
+                               }, "08 00 10 03 18 04 18 05 20 00 28 00").KeepsUnknown(""),
 };
-RECORD_READS(AccountRecords, ACCOUNT_READS);
+RECORD_CASES(AccountRecords, RecordReads, ACCOUNT_READS);
 
-const WriteFailureCase ACCOUNT_WRITE_FAILURES[] = {
+const RecordCase ACCOUNT_WRITE_FAILURES[] = {
     WriteFails<CardParam>("null_skill", [](auto& r) { r.skills = {nullptr}; }, WireErrorCode::NullReference),
 };
-RECORD_WRITE_FAILURES(AccountRecords, ACCOUNT_WRITE_FAILURES);
+RECORD_CASES(AccountRecords, RecordWriteFailures, ACCOUNT_WRITE_FAILURES);
 
-const ReadFailureCase ACCOUNT_READ_FAILURES[] = {
+const RecordCase ACCOUNT_READ_FAILURES[] = {
     ReadFails<ClearDataACK>("flag_of_two", "08 02", WireErrorCode::InvalidBoolean),
     ReadFails<RoleBase>("uid_as_a_number", "08 01", WireErrorCode::WrongWireType),
     ReadFails<DeltaResource>("timestamp_beyond_32_bits", "10 80 80 80 80 10", WireErrorCode::Overflow),
 };
-RECORD_READ_FAILURES(AccountRecords, ACCOUNT_READ_FAILURES);
+RECORD_CASES(AccountRecords, RecordReadFailures, ACCOUNT_READ_FAILURES);
 
 }  // namespace
 }  // namespace recordcases

@@ -1,13 +1,16 @@
 // Bytes of the activity battle, assist, promotion, hotchpotch, paid activity and dedication
 // records.
 
-#include "RecordCases.h"
+#include <gtest/gtest.h>
+
+#include "protocol/vectors/RecordVectors.h"
 
 #include <typeinfo>
 
 #include "protocol/messages/ActivityBattleMessages.h"
 
 using namespace tvrprotocol;
+using namespace protocoltest;
 
 namespace recordcases {
 namespace {
@@ -44,7 +47,7 @@ std::shared_ptr<Bonus> BonusOf(uint32_t id, uint32_t type) {
     return bonus;
 }
 
-const VectorCase ACTIVITY_BATTLE_VECTORS[] = {
+const RecordCase ACTIVITY_BATTLE_VECTORS[] = {
     // The activity and its board.
     Vector<ActivityInfo>("fresh_activity", ""),
     Vector<ActivityInfo>("activity_with_an_ally",
@@ -290,35 +293,35 @@ const VectorCase ACTIVITY_BATTLE_VECTORS[] = {
     Vector<PayActivityEnd>("pay_activity_end", ""),
     Vector<DedicationBase>("fresh_dedication_writes_all_three", "08 00 10 00 18 00"),
 };
-RECORD_VECTORS(ActivityBattleRecords, ACTIVITY_BATTLE_VECTORS);
+RECORD_CASES(ActivityBattleRecords, RecordVectors, ACTIVITY_BATTLE_VECTORS);
 
-const ReadCase ACTIVITY_BATTLE_READS[] = {
-    Read<ActivityEnter>("empty_friend_sent_is_not_written_again", "1A 00", [](auto&) {}, "", "08 00"),
-    Read<AssistMemberBase>("absent_uid_and_name_stay_null", "18 03", [](auto& r) { r.level = 3; }, "",
-                           "18 03 20 00 28 00 30 00"),
-    Read<HotchpotchBase>("packed_bonus_ids", "22 02 01 02", [](auto& r) { r.bonus_ids = {1, 2}; }, "",
-                         "08 00 10 00 18 00 20 01 20 02"),
-    Read<AssistMemberBase>("packed_verse_skills", "82 01 02 07 08", [](auto& r) { r.verse_skill = {7, 8}; }, "",
-                           "18 00 20 00 28 00 30 00 80 01 07 80 01 08"),
+const RecordCase ACTIVITY_BATTLE_READS[] = {
+    Read<ActivityEnter>("empty_friend_sent_is_not_written_again", "1A 00", [](auto&) {}, "08 00").KeepsUnknown(""),
+    Read<AssistMemberBase>("absent_uid_and_name_stay_null", "18 03", [](auto& r) { r.level = 3; },
+                           "18 03 20 00 28 00 30 00").KeepsUnknown(""),
+    Read<HotchpotchBase>("packed_bonus_ids", "22 02 01 02", [](auto& r) { r.bonus_ids = {1, 2}; },
+                         "08 00 10 00 18 00 20 01 20 02").KeepsUnknown(""),
+    Read<AssistMemberBase>("packed_verse_skills", "82 01 02 07 08", [](auto& r) { r.verse_skill = {7, 8}; },
+                           "18 00 20 00 28 00 30 00 80 01 07 80 01 08").KeepsUnknown(""),
 };
-RECORD_READS(ActivityBattleRecords, ACTIVITY_BATTLE_READS);
+RECORD_CASES(ActivityBattleRecords, RecordReads, ACTIVITY_BATTLE_READS);
 
-const WriteFailureCase ACTIVITY_BATTLE_WRITE_FAILURES[] = {
+const RecordCase ACTIVITY_BATTLE_WRITE_FAILURES[] = {
     WriteFails<ActivityInfo::Ally>("null_character", [](auto& r) { r.chars = {nullptr}; },
                                    WireErrorCode::NullReference),
 };
-RECORD_WRITE_FAILURES(ActivityBattleRecords, ACTIVITY_BATTLE_WRITE_FAILURES);
+RECORD_CASES(ActivityBattleRecords, RecordWriteFailures, ACTIVITY_BATTLE_WRITE_FAILURES);
 
-const ReadFailureCase ACTIVITY_BATTLE_READ_FAILURES[] = {
+const RecordCase ACTIVITY_BATTLE_READ_FAILURES[] = {
     ReadFails<ActivityBattleRevivalACK>("success_of_two", "08 02", WireErrorCode::InvalidBoolean),
     ReadFails<AssistMemberBase>("name_as_a_number", "10 01", WireErrorCode::WrongWireType),
 };
-RECORD_READ_FAILURES(ActivityBattleRecords, ACTIVITY_BATTLE_READ_FAILURES);
+RECORD_CASES(ActivityBattleRecords, RecordReadFailures, ACTIVITY_BATTLE_READ_FAILURES);
 
 // The same bytes decoded under each ally's key give a record of that key's own type, named after
 // its own parent.
 TEST(ActivityBattleRecords, AlliesOfTheTwoActivityRecordsStayApart) {
-    const auto bytes = protocoltest::Hex(ALLY_BYTES);
+    const auto bytes = protocoltest::FromHex(ALLY_BYTES);
     const TovarinProtoSerializer model;
     const auto info = model.Decode(GetKey<ActivityInfo::Ally>(), bytes);
     const auto offer = model.Decode(GetKey<ActivityAssistFriendsACK::Ally>(), bytes);
@@ -335,8 +338,8 @@ TEST(ActivityBattleRecords, AlliesOfTheTwoActivityRecordsStayApart) {
     ASSERT_EQ(offerAlly.chars.size(), 1u);
     EXPECT_EQ(infoAlly.chars[0]->WireName(), "ActivityInfo+Ally+Character");
     EXPECT_EQ(offerAlly.chars[0]->WireName(), "ActivityAssistFriendsACK+Ally+Character");
-    EXPECT_EQ(Difference(*AllyOf<ActivityInfo::Ally>(), infoAlly), "");
-    EXPECT_EQ(Difference(*AllyOf<ActivityAssistFriendsACK::Ally>(), offerAlly), "");
+    EXPECT_EQ(RecordDifference(*AllyOf<ActivityInfo::Ally>(), infoAlly), "");
+    EXPECT_EQ(RecordDifference(*AllyOf<ActivityAssistFriendsACK::Ally>(), offerAlly), "");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Bytes of the activity exchange, task, tales book and companion album records.
 
-#include "RecordCases.h"
+#include "protocol/vectors/RecordVectors.h"
 
 #include "protocol/messages/ActivityMessages.h"
 
 using namespace tvrprotocol;
+using namespace protocoltest;
 
 namespace recordcases {
 namespace {
@@ -30,7 +31,7 @@ std::shared_ptr<PBItemDis> Dis(uint32_t category, uint32_t id, uint32_t num) {
     return item;
 }
 
-const VectorCase ACTIVITY_TASK_VECTORS[] = {
+const RecordCase ACTIVITY_TASK_VECTORS[] = {
     // Activities and exchange shops.
     Vector<PBActivity>("fresh_activity_writes_its_id", "08 00"),
     Vector<PBBonusRecord>("fresh_exchange_record_writes_four_required", "08 00 10 00 18 00 20 00"),
@@ -170,32 +171,34 @@ const VectorCase ACTIVITY_TASK_VECTORS[] = {
     Vector<PBCcRewardACK>("second_count_reward", [](auto& r) { r.people = 1; r.type = 1; r.type_param = 2; },
                           "08 01 10 01 18 02"),
 };
-RECORD_VECTORS(ActivityTaskRecords, ACTIVITY_TASK_VECTORS);
+RECORD_CASES(ActivityTaskRecords, RecordVectors, ACTIVITY_TASK_VECTORS);
 
-const ReadCase ACTIVITY_TASK_READS[] = {
-    Read<PBTaskItem>("absent_flags_read_false", "18 01", [](auto& r) { r.rewarded = true; }, "", "08 00 10 00 18 01"),
-    Read<PBTaskListACK>("packed_claimed_points", "12 02 01 02", [](auto& r) { r.rewarded_levels = {1, 2}; }, "",
-                        "10 01 10 02"),
-    Read<PBCcUpdateNOTIFY>("packed_choices", "1A 02 02 03", [](auto& r) { r.choice_list = {2, 3}; }, "",
-                           "08 00 10 00 18 02 18 03"),
-    Read<PBTBook>("absent_label_reads_empty", "30 09", [](auto& r) { r.timestamp = 9; }, "", "08 00 30 09"),
+const RecordCase ACTIVITY_TASK_READS[] = {
+    Read<PBTaskItem>("absent_flags_read_false", "18 01", [](auto& r) { r.rewarded = true; }, "08 00 10 00 18 01")
+        .KeepsUnknown(""),
+    Read<PBTaskListACK>("packed_claimed_points", "12 02 01 02", [](auto& r) { r.rewarded_levels = {1, 2}; },
+                        "10 01 10 02").KeepsUnknown(""),
+    Read<PBCcUpdateNOTIFY>("packed_choices", "1A 02 02 03", [](auto& r) { r.choice_list = {2, 3}; },
+                           "08 00 10 00 18 02 18 03").KeepsUnknown(""),
+    Read<PBTBook>("absent_label_reads_empty", "30 09", [](auto& r) { r.timestamp = 9; }, "08 00 30 09")
+        .KeepsUnknown(""),
     Read<PBBonusRecordNOTIFY>("a_record_in_two_parts_is_one_record", "12 02 08 01 12 02 20 04",
-                              [](auto& r) { r.bonus = RecordOf(1, 0, 0, 4); }, "",
-                              "08 00 12 08 08 01 10 00 18 00 20 04"),
+                              [](auto& r) { r.bonus = RecordOf(1, 0, 0, 4); },
+                              "08 00 12 08 08 01 10 00 18 00 20 04").KeepsUnknown(""),
 };
-RECORD_READS(ActivityTaskRecords, ACTIVITY_TASK_READS);
+RECORD_CASES(ActivityTaskRecords, RecordReads, ACTIVITY_TASK_READS);
 
-const WriteFailureCase ACTIVITY_TASK_WRITE_FAILURES[] = {
+const RecordCase ACTIVITY_TASK_WRITE_FAILURES[] = {
     WriteFails<PBTBook>("null_cell", [](auto& r) { r.gird_list = {nullptr}; }, WireErrorCode::NullReference),
 };
-RECORD_WRITE_FAILURES(ActivityTaskRecords, ACTIVITY_TASK_WRITE_FAILURES);
+RECORD_CASES(ActivityTaskRecords, RecordWriteFailures, ACTIVITY_TASK_WRITE_FAILURES);
 
-const ReadFailureCase ACTIVITY_TASK_READ_FAILURES[] = {
+const RecordCase ACTIVITY_TASK_READ_FAILURES[] = {
     ReadFails<PBTaskItem>("completed_of_two", "10 02", WireErrorCode::InvalidBoolean),
     ReadFails<PBCcAllDataNOTIFY>("nested_choice_flag_of_two", "0A 04 1A 02 18 02", WireErrorCode::InvalidBoolean),
     ReadFails<PBTBook>("label_as_a_number", "28 01", WireErrorCode::WrongWireType),
 };
-RECORD_READ_FAILURES(ActivityTaskRecords, ACTIVITY_TASK_READ_FAILURES);
+RECORD_CASES(ActivityTaskRecords, RecordReadFailures, ACTIVITY_TASK_READ_FAILURES);
 
 }  // namespace
 }  // namespace recordcases

@@ -1,10 +1,11 @@
 // Bytes of the order board, dish, idle business, familiar guest, visit and meal-time records.
 
-#include "RecordCases.h"
+#include "protocol/vectors/RecordVectors.h"
 
 #include "protocol/messages/CafeOrderMessages.h"
 
 using namespace tvrprotocol;
+using namespace protocoltest;
 
 namespace recordcases {
 namespace {
@@ -27,7 +28,7 @@ std::shared_ptr<FVisitor> GuestOf(uint32_t id, uint32_t familiarity = 0) {
     return guest;
 }
 
-const VectorCase CAFE_ORDER_VECTORS[] = {
+const RecordCase CAFE_ORDER_VECTORS[] = {
     // Records without fields.
     Vector<PBEnterOrderSysREQ>("enter_order_board", ""),
     Vector<PBLeaveOrderSysREQ>("leave_order_board", ""),
@@ -251,33 +252,36 @@ const VectorCase CAFE_ORDER_VECTORS[] = {
     Vector<PBDinnerBonusGetREQ>("window_zero_is_written", "08 00"),
     Vector<PBDinnerBonusGetACK>("window_two_taken", [](auto& r) { r.idx = 2; }, "08 02"),
 };
-RECORD_VECTORS(CafeOrderRecords, CAFE_ORDER_VECTORS);
+RECORD_CASES(CafeOrderRecords, RecordVectors, CAFE_ORDER_VECTORS);
 
-const ReadCase CAFE_ORDER_READS[] = {
-    Read<PBEnterOrderSysREQ>("fields_of_a_record_without_fields_are_kept", "08 01 12 00", [](auto&) {}, "08 01 12 00",
-                             "08 01 12 00"),
-    Read<PBOrderData>("absent_id_stays_null", "10 02", [](auto& r) { r.level = 2; }, "",
-                      "10 02 20 00 28 00 30 00 38 00 40 00 48 00 50 00"),
-    Read<FVisitor>("absent_order_id_stays_null", "18 02", [](auto& r) { r.step = 2; }, "", "08 00 10 00 18 02"),
+const RecordCase CAFE_ORDER_READS[] = {
+    Read<PBEnterOrderSysREQ>("fields_of_a_record_without_fields_are_kept", "08 01 12 00", [](auto&) {},
+                             "08 01 12 00").KeepsUnknown("08 01 12 00"),
+    Read<PBOrderData>("absent_id_stays_null", "10 02", [](auto& r) { r.level = 2; },
+                      "10 02 20 00 28 00 30 00 38 00 40 00 48 00 50 00").KeepsUnknown(""),
+    Read<FVisitor>("absent_order_id_stays_null", "18 02", [](auto& r) { r.step = 2; }, "08 00 10 00 18 02")
+        .KeepsUnknown(""),
     // The single guest of a push: a second occurrence is merged into the first.
     Read<PBFVisitorUnlockNotify>("a_single_guest_sent_twice_is_one_guest", "0A 02 08 03 0A 02 10 05",
-                                 [](auto& r) { r.visitors = GuestOf(3, 5); }, "", "0A 06 08 03 10 05 18 00"),
+                                 [](auto& r) { r.visitors = GuestOf(3, 5); }, "0A 06 08 03 10 05 18 00")
+        .KeepsUnknown(""),
     Read<PBFVisitorInfoListNotify>("the_same_bytes_are_two_guests_in_the_list", "0A 02 08 03 0A 02 10 05",
-                                   [](auto& r) { r.visitors = {GuestOf(3), GuestOf(0, 5)}; }, "",
-                                   "0A 06 08 03 10 00 18 00 0A 06 08 00 10 05 18 00"),
-    Read<PBDinnerBonusInitNotify>("packed_flags", "0A 02 00 01", [](auto& r) { r.getFlag = {false, true}; }, "",
-                                  "08 00 08 01"),
+                                   [](auto& r) { r.visitors = {GuestOf(3), GuestOf(0, 5)}; },
+                                   "0A 06 08 03 10 00 18 00 0A 06 08 00 10 05 18 00").KeepsUnknown(""),
+    Read<PBDinnerBonusInitNotify>("packed_flags", "0A 02 00 01", [](auto& r) { r.getFlag = {false, true}; },
+                                  "08 00 08 01").KeepsUnknown(""),
     Read<PBVisitInitNOTIFY>("packed_bonus_flags", "1A 03 01 01 00",
-                            [](auto& r) { r.interactionBonusFlag = {true, true, false}; }, "", "18 01 18 01 18 00"),
+                            [](auto& r) { r.interactionBonusFlag = {true, true, false}; }, "18 01 18 01 18 00")
+        .KeepsUnknown(""),
     Read<PBVisitRec>("time_stamp_as_fixed64", "29 7B 68 E5 CF 8B 01 00 00",
-                     [](auto& r) { r.timestamp = 1700000000123ull; }, "", "28 FB D0 95 FF BC 31"),
+                     [](auto& r) { r.timestamp = 1700000000123ull; }, "28 FB D0 95 FF BC 31").KeepsUnknown(""),
     Read<PBFoodStoreNotify>("stacks_without_a_batch", "0A 04 08 07 10 05 0A 00",
-                            [](auto& r) { r.foods = {StackOf(7, 5), StackOf(0, 0)}; }, "",
-                            "0A 04 08 07 10 05 0A 04 08 00 10 00"),
+                            [](auto& r) { r.foods = {StackOf(7, 5), StackOf(0, 0)}; },
+                            "0A 04 08 07 10 05 0A 04 08 00 10 00").KeepsUnknown(""),
 };
-RECORD_READS(CafeOrderRecords, CAFE_ORDER_READS);
+RECORD_CASES(CafeOrderRecords, RecordReads, CAFE_ORDER_READS);
 
-const WriteFailureCase CAFE_ORDER_WRITE_FAILURES[] = {
+const RecordCase CAFE_ORDER_WRITE_FAILURES[] = {
     WriteFails<PBFoodInitNOTIFY>("dish_with_status_zero",
                                  [](auto& r) {
                                      r.foods = {std::make_shared<PBCafeFood>()};
@@ -287,16 +291,16 @@ const WriteFailureCase CAFE_ORDER_WRITE_FAILURES[] = {
     WriteFails<PBVisitRecAddNOTIFY>("null_record_in_the_list", [](auto& r) { r.recs = {nullptr}; },
                                     WireErrorCode::NullReference),
 };
-RECORD_WRITE_FAILURES(CafeOrderRecords, CAFE_ORDER_WRITE_FAILURES);
+RECORD_CASES(CafeOrderRecords, RecordWriteFailures, CAFE_ORDER_WRITE_FAILURES);
 
-const ReadFailureCase CAFE_ORDER_READ_FAILURES[] = {
+const RecordCase CAFE_ORDER_READ_FAILURES[] = {
     // fGroupID is unsigned: the ten-byte form of -1 does not fit.
     ReadFails<PBFood>("unsigned_group_of_minus_one", "08 FF FF FF FF FF FF FF FF FF 01", WireErrorCode::Overflow),
     ReadFails<PBOrderStateREQ>("state_of_two", "08 02", WireErrorCode::InvalidBoolean),
     ReadFails<PBDinnerBonusInitNotify>("packed_flag_of_three", "0A 02 01 03", WireErrorCode::InvalidBoolean),
     ReadFails<PBOrderData>("id_as_a_number", "08 01", WireErrorCode::WrongWireType),
 };
-RECORD_READ_FAILURES(CafeOrderRecords, CAFE_ORDER_READ_FAILURES);
+RECORD_CASES(CafeOrderRecords, RecordReadFailures, CAFE_ORDER_READ_FAILURES);
 
 }  // namespace
 }  // namespace recordcases

@@ -1,10 +1,11 @@
 // Bytes of the cafe records: its data, business, decoration, equipment, dishes, menu and visits.
 
-#include "RecordCases.h"
+#include "protocol/vectors/RecordVectors.h"
 
 #include "protocol/messages/CafeMessages.h"
 
 using namespace tvrprotocol;
+using namespace protocoltest;
 
 namespace recordcases {
 namespace {
@@ -44,7 +45,7 @@ std::shared_ptr<PBCafeMenuFood> SlotOf(int32_t group, int32_t type) {
 // The ten required numbers of a fresh cafe, in their places around the other fields.
 constexpr const char* FRESH_CAFE = "08 00 10 00 20 00 28 00 40 00 48 00 50 00 58 00 88 01 00 90 01 00";
 
-const VectorCase CAFE_VECTORS[] = {
+const RecordCase CAFE_VECTORS[] = {
     // The cafe's data: ten required numbers always, the name whenever it is set.
     Vector<PBCafeData>("fresh_cafe_writes_its_required_zeros", FRESH_CAFE),
     Vector<PBCafeData>("empty_name_is_written", [](auto& r) { r.name = ""; },
@@ -287,46 +288,49 @@ const VectorCase CAFE_VECTORS[] = {
                                     },
                                     "0A 04 08 01 10 03 0A 00"),
 };
-RECORD_VECTORS(CafeRecords, CAFE_VECTORS);
+RECORD_CASES(CafeRecords, RecordVectors, CAFE_VECTORS);
 
-const ReadCase CAFE_READS[] = {
-    Read<PBRecipeRemoveNOTIFY>("field_one_is_not_the_id", "08 05 10 06", [](auto& r) { r.id = 6; }, "08 05",
-                               "10 06 08 05"),
-    Read<PBCafeVisitGetACK>("absent_scene_reads_empty", "0A 02 75 39", [](auto& r) { r.uid = "u9"; }, "",
-                            "0A 02 75 39"),
+const RecordCase CAFE_READS[] = {
+    Read<PBRecipeRemoveNOTIFY>("field_one_is_not_the_id", "08 05 10 06", [](auto& r) { r.id = 6; },
+                               "10 06 08 05").KeepsUnknown("08 05"),
+    Read<PBCafeVisitGetACK>("absent_scene_reads_empty", "0A 02 75 39", [](auto& r) { r.uid = "u9"; },
+                            "0A 02 75 39").KeepsUnknown(""),
     Read<PBCafeVisitGetACK>("empty_scene_sent_is_not_written_again", "0A 02 75 39 1A 00",
-                            [](auto& r) { r.uid = "u9"; }, "", "0A 02 75 39"),
-    Read<PBCafeVisitGetREQ>("absent_uid_stays_null", "12 02 43 46", [](auto& r) { r.sceneFrom = "CF"; }, "",
-                            "12 02 43 46"),
+                            [](auto& r) { r.uid = "u9"; }, "0A 02 75 39").KeepsUnknown(""),
+    Read<PBCafeVisitGetREQ>("absent_uid_stays_null", "12 02 43 46", [](auto& r) { r.sceneFrom = "CF"; },
+                            "12 02 43 46").KeepsUnknown(""),
     Read<PBCafeDecorUnlockNOTIFY>("an_area_in_two_parts_is_one_area",
                                   "12 06 08 04 12 02 08 01 12 04 12 02 08 02",
-                                  [](auto& r) { r.area = AreaOf(4, {PlaceOf(1, 0), PlaceOf(2, 0)}); }, "",
-                                  "08 00 12 0E 08 04 12 04 08 01 10 00 12 04 08 02 10 00"),
-    Read<PBCafeData>("packed_ornaments", "1A 04 AD 02 AE 02", [](auto& r) { r.ownedOrnaments = {301, 302}; }, "",
-                     "08 00 10 00 18 AD 02 18 AE 02 20 00 28 00 40 00 48 00 50 00 58 00 88 01 00 90 01 00"),
-    Read<PBCafeData>("a_field_after_the_last_is_kept", "98 01 01 10 03", [](auto& r) { r.level = 3; }, "98 01 01",
-                     "08 00 10 03 20 00 28 00 40 00 48 00 50 00 58 00 88 01 00 90 01 00 98 01 01"),
-    Read<PBCafeFood>("status_new_sent_is_not_written_again", "28 01", [](auto&) {}, "", "08 00 10 00"),
+                                  [](auto& r) { r.area = AreaOf(4, {PlaceOf(1, 0), PlaceOf(2, 0)}); },
+                                  "08 00 12 0E 08 04 12 04 08 01 10 00 12 04 08 02 10 00").KeepsUnknown(""),
+    Read<PBCafeData>("packed_ornaments", "1A 04 AD 02 AE 02", [](auto& r) { r.ownedOrnaments = {301, 302}; },
+                     "08 00 10 00 18 AD 02 18 AE 02 20 00 28 00 40 00 48 00 50 00 58 00 88 01 00 90 01 00")
+        .KeepsUnknown(""),
+    Read<PBCafeData>("a_field_after_the_last_is_kept", "98 01 01 10 03", [](auto& r) { r.level = 3; },
+                     "08 00 10 03 20 00 28 00 40 00 48 00 50 00 58 00 88 01 00 90 01 00 98 01 01")
+        .KeepsUnknown("98 01 01"),
+    Read<PBCafeFood>("status_new_sent_is_not_written_again", "28 01", [](auto&) {}, "08 00 10 00").KeepsUnknown(""),
     Read<PBCafeBusinessStatusACK>("missing_required_fields_read_as_zero", "30 01", [](auto& r) { r.active = true; },
-                                  "", "08 00 10 00 18 00 20 00 30 01"),
+                                  "08 00 10 00 18 00 20 00 30 01")
+        .KeepsUnknown(""),
 };
-RECORD_READS(CafeRecords, CAFE_READS);
+RECORD_CASES(CafeRecords, RecordReads, CAFE_READS);
 
-const WriteFailureCase CAFE_WRITE_FAILURES[] = {
+const RecordCase CAFE_WRITE_FAILURES[] = {
     WriteFails<PBCafeFoodReadREQ>("dish_with_status_zero_in_the_list",
                                   [](auto& r) { r.foods = {FoodOf(1, 1, PBEFoodStatus{0})}; },
                                   WireErrorCode::Enumeration),
     WriteFails<PBCafeData>("null_area_in_the_list", [](auto& r) { r.areas = {nullptr}; }, WireErrorCode::NullReference),
 };
-RECORD_WRITE_FAILURES(CafeRecords, CAFE_WRITE_FAILURES);
+RECORD_CASES(CafeRecords, RecordWriteFailures, CAFE_WRITE_FAILURES);
 
-const ReadFailureCase CAFE_READ_FAILURES[] = {
+const RecordCase CAFE_READ_FAILURES[] = {
     ReadFails<PBCafeFood>("status_zero", "08 01 28 00", WireErrorCode::Enumeration),
     ReadFails<PBCafeFoodReadREQ>("nested_status_three", "0A 02 28 03", WireErrorCode::Enumeration),
     ReadFails<PBCafeOpenNotify>("open_flag_of_two", "08 02", WireErrorCode::InvalidBoolean),
     ReadFails<PBCafeVisitGetREQ>("uid_past_the_end", "0A 05 75 39", WireErrorCode::LengthPastEnd),
 };
-RECORD_READ_FAILURES(CafeRecords, CAFE_READ_FAILURES);
+RECORD_CASES(CafeRecords, RecordReadFailures, CAFE_READ_FAILURES);
 
 }  // namespace
 }  // namespace recordcases

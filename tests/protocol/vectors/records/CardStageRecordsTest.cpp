@@ -1,11 +1,12 @@
 // Bytes of the card growth, card draw, stage and chapter, serving contest, story and tutorial
 // records.
 
-#include "RecordCases.h"
+#include "protocol/vectors/RecordVectors.h"
 
 #include "protocol/messages/CardMessages.h"
 
 using namespace tvrprotocol;
+using namespace protocoltest;
 
 namespace recordcases {
 namespace {
@@ -18,7 +19,7 @@ std::shared_ptr<PBItemDis> Dis(uint32_t category, uint32_t id, uint32_t num) {
     return item;
 }
 
-const VectorCase CARD_STAGE_VECTORS[] = {
+const RecordCase CARD_STAGE_VECTORS[] = {
     // Card growth.
     Vector<PBCardUpLevelREQ>("fresh_level_up", "08 00"),
     Vector<PBCardUpLevelREQ>("level_up_with_one_item",
@@ -222,53 +223,53 @@ const VectorCase CARD_STAGE_VECTORS[] = {
     Vector<PBSetTutorialOrderREQ>("no_tutorial_runs", "08 00"),
     Vector<PBSetTutorialOrderACK>("tutorial_order", [](auto& r) { r.cur_order = 5; }, "08 05"),
 };
-RECORD_VECTORS(CardStageRecords, CARD_STAGE_VECTORS);
+RECORD_CASES(CardStageRecords, RecordVectors, CARD_STAGE_VECTORS);
 
-const ReadCase CARD_STAGE_READS[] = {
-    Read<PBBattleServingACK>("a_true_succeed_sent_is_not_written_again", "28 01 08 00", [](auto&) {}, "", "08 00"),
-    Read<PBBattleServingACK>("a_false_succeed_alone", "28 00", [](auto& r) { r.succeed = false; }, "", "08 00 28 00"),
+const RecordCase CARD_STAGE_READS[] = {
+    Read<PBBattleServingACK>("a_true_succeed_sent_is_not_written_again", "28 01 08 00", [](auto&) {}, "08 00")
+        .KeepsUnknown(""),
+    Read<PBBattleServingACK>("a_false_succeed_alone", "28 00", [](auto& r) { r.succeed = false; }, "08 00 28 00")
+        .KeepsUnknown(""),
     Read<PBQuickBattleItem>("fields_one_and_two_are_kept", "08 01 12 02 08 05 1A 06 08 06 10 04 18 64 20 1E",
                             [](auto& r) {
                                 r.items = {Dis(6, 4, 100)};
                                 r.exp = 30;
-                            },
-                            "08 01 12 02 08 05", "1A 06 08 06 10 04 18 64 20 1E 08 01 12 02 08 05"),
+                            }, "1A 06 08 06 10 04 18 64 20 1E 08 01 12 02 08 05").KeepsUnknown("08 01 12 02 08 05"),
     Read<PBEndStoryFinishACK>("bonus_factor_as_a_double", "29 00 00 00 00 00 00 E0 3F",
-                              [](auto& r) { r.makeup_multiple = 0.5f; }, "", "2D 00 00 00 3F"),
-    Read<PBTollgateRecordData>("packed_cards", "22 04 E9 07 EA 07", [](auto& r) { r.cards = {1001, 1002}; }, "",
-                               "20 E9 07 20 EA 07"),
+                              [](auto& r) { r.makeup_multiple = 0.5f; }, "2D 00 00 00 3F").KeepsUnknown(""),
+    Read<PBTollgateRecordData>("packed_cards", "22 04 E9 07 EA 07", [](auto& r) { r.cards = {1001, 1002}; },
+                               "20 E9 07 20 EA 07").KeepsUnknown(""),
     Read<PBChapterRecordData>("packed_boxes_after_the_id", "1A 02 01 03 08 02",
                               [](auto& r) {
                                   r.id = 2;
                                   r.award_index = {1, 3};
-                              },
-                              "", "08 02 18 01 18 03"),
+                              }, "08 02 18 01 18 03").KeepsUnknown(""),
     Read<PBShopDrawDataNOTIFY>("each_pool_keeps_its_own_unknown_fields", "0A 04 08 01 48 01",
                                [](auto& r) {
                                    auto pool = std::make_shared<PBShopDrawData>();
                                    pool->id = 1;
+                                   Retain(*pool, "48 01");
                                    r.list = {pool};
-                               },
-                               "", "0A 04 08 01 48 01"),
+                               }, "0A 04 08 01 48 01").KeepsUnknown(""),
 };
-RECORD_READS(CardStageRecords, CARD_STAGE_READS);
+RECORD_CASES(CardStageRecords, RecordReads, CARD_STAGE_READS);
 
-const WriteFailureCase CARD_STAGE_WRITE_FAILURES[] = {
+const RecordCase CARD_STAGE_WRITE_FAILURES[] = {
     WriteFails<PBShopDrawACK>("fresh_draw_reply", [](auto&) {}, WireErrorCode::Enumeration),
     WriteFails<PBShopDrawREQ>("draw_type_five", [](auto& r) { r.draw_type = PBE_DrawType{5}; },
                               WireErrorCode::Enumeration),
     WriteFails<PBQuickBattleACK>("null_sweep_in_the_list", [](auto& r) { r.list = {nullptr}; },
                                  WireErrorCode::NullReference),
 };
-RECORD_WRITE_FAILURES(CardStageRecords, CARD_STAGE_WRITE_FAILURES);
+RECORD_CASES(CardStageRecords, RecordWriteFailures, CARD_STAGE_WRITE_FAILURES);
 
-const ReadFailureCase CARD_STAGE_READ_FAILURES[] = {
+const RecordCase CARD_STAGE_READ_FAILURES[] = {
     ReadFails<PBShopDrawACK>("draw_type_zero", "08 03 10 00", WireErrorCode::Enumeration),
     ReadFails<PBShopDrawACK>("draw_type_five", "08 03 10 05", WireErrorCode::Enumeration),
     ReadFails<PBBattleServingACK>("succeed_of_two", "28 02", WireErrorCode::InvalidBoolean),
     ReadFails<PBEndStoryFinishACK>("bonus_factor_as_a_varint", "28 01", WireErrorCode::WrongWireType),
 };
-RECORD_READ_FAILURES(CardStageRecords, CARD_STAGE_READ_FAILURES);
+RECORD_CASES(CardStageRecords, RecordReadFailures, CARD_STAGE_READ_FAILURES);
 
 }  // namespace
 }  // namespace recordcases

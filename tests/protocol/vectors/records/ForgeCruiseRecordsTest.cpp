@@ -1,11 +1,12 @@
 // Bytes of the forge, forge help and log, cruise, older chat and friend, backdrop, person line
 // and shop gift records.
 
-#include "RecordCases.h"
+#include "protocol/vectors/RecordVectors.h"
 
 #include "protocol/messages/SocialMessages.h"
 
 using namespace tvrprotocol;
+using namespace protocoltest;
 
 namespace recordcases {
 namespace {
@@ -22,7 +23,7 @@ std::shared_ptr<ForgeLog> LogOf(NullableString id) {
     return log;
 }
 
-const VectorCase FORGE_CRUISE_VECTORS[] = {
+const RecordCase FORGE_CRUISE_VECTORS[] = {
     // Forging.
     Vector<Forge>("fresh_forge", "08 00"),
     Vector<Forge>("forge_with_amounts",
@@ -266,38 +267,38 @@ const VectorCase FORGE_CRUISE_VECTORS[] = {
     Vector<ShopGiftUseACK>("fresh_shop_gift_use_reply", "08 00"),
     Vector<ShopGiftUseACK>("shop_gift_used", [](auto& r) { r.sid = 1; r.items = {ItemOf(2)}; }, "08 01 1A 02 08 02"),
 };
-RECORD_VECTORS(ForgeCruiseRecords, FORGE_CRUISE_VECTORS);
+RECORD_CASES(ForgeCruiseRecords, RecordVectors, FORGE_CRUISE_VECTORS);
 
-const ReadCase FORGE_CRUISE_READS[] = {
+const RecordCase FORGE_CRUISE_READS[] = {
     Read<HelpForgeResourceACK>("fields_one_to_three_are_kept_and_written_after",
                                "08 01 12 01 61 1D 01 00 00 00 28 05", [](auto& r) { r.time = 5; },
-                               "08 01 12 01 61 1D 01 00 00 00", "28 05 08 01 12 01 61 1D 01 00 00 00"),
-    Read<ForgeLogLike>("absent_log_id_stays_null", "10 01", [](auto& r) { r.type = 1; }, "", "10 01"),
+                               "28 05 08 01 12 01 61 1D 01 00 00 00")
+        .KeepsUnknown("08 01 12 01 61 1D 01 00 00 00"),
+    Read<ForgeLogLike>("absent_log_id_stays_null", "10 01", [](auto& r) { r.type = 1; }, "10 01").KeepsUnknown(""),
     Read<ChatSend>("absent_text_stays_null_and_an_empty_receiver_is_not_written_again", "1A 00",
-                   [](auto&) {}, "", "08 00"),
+                   [](auto&) {}, "08 00").KeepsUnknown(""),
     Read<CruiseInfo>("packed_cards_and_attributes", "12 04 E9 07 EA 07 1A 01 03",
                      [](auto& r) {
                          r.card_list = {1001, 1002};
                          r.attribute_list = {3};
-                     },
-                     "", "08 00 10 E9 07 10 EA 07 18 03"),
-    Read<ForgeLogList>("a_record_without_fields_keeps_what_it_gets", "0A 02 4C 31", [](auto&) {}, "0A 02 4C 31",
-                       "0A 02 4C 31"),
+                     }, "08 00 10 E9 07 10 EA 07 18 03").KeepsUnknown(""),
+    Read<ForgeLogList>("a_record_without_fields_keeps_what_it_gets", "0A 02 4C 31", [](auto&) {},
+                       "0A 02 4C 31").KeepsUnknown("0A 02 4C 31"),
 };
-RECORD_READS(ForgeCruiseRecords, FORGE_CRUISE_READS);
+RECORD_CASES(ForgeCruiseRecords, RecordReads, FORGE_CRUISE_READS);
 
-const WriteFailureCase FORGE_CRUISE_WRITE_FAILURES[] = {
+const RecordCase FORGE_CRUISE_WRITE_FAILURES[] = {
     WriteFails<ForgeLogListACK>("null_log_group", [](auto& r) { r.list = {nullptr}; }, WireErrorCode::NullReference),
 };
-RECORD_WRITE_FAILURES(ForgeCruiseRecords, FORGE_CRUISE_WRITE_FAILURES);
+RECORD_CASES(ForgeCruiseRecords, RecordWriteFailures, FORGE_CRUISE_WRITE_FAILURES);
 
-const ReadFailureCase FORGE_CRUISE_READ_FAILURES[] = {
+const RecordCase FORGE_CRUISE_READ_FAILURES[] = {
     // A log entry's id is text: a number in its place is refused.
     ReadFails<ForgeLog>("log_id_as_a_number", "08 01", WireErrorCode::WrongWireType),
     ReadFails<ForgeLogLike>("liked_id_as_a_number", "08 01", WireErrorCode::WrongWireType),
     ReadFails<PersonLine>("flag_of_two", "10 02", WireErrorCode::InvalidBoolean),
 };
-RECORD_READ_FAILURES(ForgeCruiseRecords, FORGE_CRUISE_READ_FAILURES);
+RECORD_CASES(ForgeCruiseRecords, RecordReadFailures, FORGE_CRUISE_READ_FAILURES);
 
 }  // namespace
 }  // namespace recordcases

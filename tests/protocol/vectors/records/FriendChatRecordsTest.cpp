@@ -1,10 +1,11 @@
 // Bytes of the friend, chat, mail and ranking records.
 
-#include "RecordCases.h"
+#include "protocol/vectors/RecordVectors.h"
 
 #include "protocol/messages/FriendMessages.h"
 
 using namespace tvrprotocol;
+using namespace protocoltest;
 
 namespace recordcases {
 namespace {
@@ -41,7 +42,7 @@ std::shared_ptr<PBItemDis> Dis(uint32_t category, uint32_t id, uint32_t num) {
     return item;
 }
 
-const VectorCase FRIEND_CHAT_VECTORS[] = {
+const RecordCase FRIEND_CHAT_VECTORS[] = {
     // Friends: the uid is a required string, the other strings optional.
     Vector<PBFriend>("player_without_uid_writes_nothing", ""),
     Vector<PBFriend>("empty_uid_is_written", [](auto& r) { r.uid = ""; }, "0A 00"),
@@ -246,49 +247,49 @@ const VectorCase FRIEND_CHAT_VECTORS[] = {
     Vector<PBRankRewardACK>("ranking_reward", [](auto& r) { r.id = 3; r.items = {Dis(6, 5, 50)}; },
                             "08 03 12 06 08 06 10 05 18 32"),
 };
-RECORD_VECTORS(FriendChatRecords, FRIEND_CHAT_VECTORS);
+RECORD_CASES(FriendChatRecords, RecordVectors, FRIEND_CHAT_VECTORS);
 
-const ReadCase FRIEND_CHAT_READS[] = {
-    Read<PBChatSendREQ>("a_field_one_is_kept", "0A 01 78 12 02 68 69", [](auto& r) { r.content = "hi"; }, "0A 01 78",
-                        "12 02 68 69 0A 01 78"),
-    Read<PBChatSendREQ>("absent_text_stays_null", "1A 02 75 31", [](auto& r) { r.receiverId = "u1"; }, "",
-                        "1A 02 75 31"),
-    Read<PBMailReadACK>("a_field_one_is_not_the_list", "08 05 10 07", [](auto& r) { r.succeed = {7}; }, "08 05",
-                        "10 07 08 05"),
+const RecordCase FRIEND_CHAT_READS[] = {
+    Read<PBChatSendREQ>("a_field_one_is_kept", "0A 01 78 12 02 68 69", [](auto& r) { r.content = "hi"; },
+                        "12 02 68 69 0A 01 78").KeepsUnknown("0A 01 78"),
+    Read<PBChatSendREQ>("absent_text_stays_null", "1A 02 75 31", [](auto& r) { r.receiverId = "u1"; },
+                        "1A 02 75 31").KeepsUnknown(""),
+    Read<PBMailReadACK>("a_field_one_is_not_the_list", "08 05 10 07", [](auto& r) { r.succeed = {7}; },
+                        "10 07 08 05").KeepsUnknown("08 05"),
     Read<PBMailRemoveACK>("removal_reply_keeps_a_field_one_apart", "08 " BIG_SID_VARINT " 10 01",
-                          [](auto& r) { r.succeed = {1}; }, "08 " BIG_SID_VARINT, "10 01 08 " BIG_SID_VARINT),
+                          [](auto& r) { r.succeed = {1}; }, "10 01 08 " BIG_SID_VARINT)
+        .KeepsUnknown("08 " BIG_SID_VARINT),
     Read<PBMailRemoveACK>("packed_ids_beyond_32_bits", "12 07 " BIG_SID_VARINT " 01",
-                          [](auto& r) { r.succeed = {BIG_SID, 1}; }, "", "10 " BIG_SID_VARINT " 10 01"),
-    Read<PBMailData>("mail_id_as_fixed64", "09 05 00 00 00 00 01 00 00", [](auto& r) { r.sid = BIG_SID; }, "",
-                     "08 " BIG_SID_VARINT " 10 00 18 00"),
-    Read<PBFriend>("absent_uid_stays_null_and_absent_name_is_empty", "18 1E", [](auto& r) { r.level = 30; }, "",
-                   "18 1E"),
+                          [](auto& r) { r.succeed = {BIG_SID, 1}; }, "10 " BIG_SID_VARINT " 10 01").KeepsUnknown(""),
+    Read<PBMailData>("mail_id_as_fixed64", "09 05 00 00 00 00 01 00 00", [](auto& r) { r.sid = BIG_SID; },
+                     "08 " BIG_SID_VARINT " 10 00 18 00").KeepsUnknown(""),
+    Read<PBFriend>("absent_uid_stays_null_and_absent_name_is_empty", "18 1E", [](auto& r) { r.level = 30; },
+                   "18 1E").KeepsUnknown(""),
     Read<PBFriendOperateREQ>("empty_uids_are_list_entries", "12 00 08 06 12 00",
                              [](auto& r) {
                                  r.type = PBFriendOperateType::REFUSE;
                                  r.friends = {"", ""};
-                             },
-                             "", "08 06 12 00 12 00"),
+                             }, "08 06 12 00 12 00").KeepsUnknown(""),
 };
-RECORD_READS(FriendChatRecords, FRIEND_CHAT_READS);
+RECORD_CASES(FriendChatRecords, RecordReads, FRIEND_CHAT_READS);
 
-const WriteFailureCase FRIEND_CHAT_WRITE_FAILURES[] = {
+const RecordCase FRIEND_CHAT_WRITE_FAILURES[] = {
     WriteFails<PBFriendOperateACK>("fresh_operation_reply", [](auto&) {}, WireErrorCode::Enumeration),
     WriteFails<PBFriendOperateREQ>("operation_twelve", [](auto& r) { r.type = PBFriendOperateType{12}; },
                                    WireErrorCode::Enumeration),
     WriteFails<PBRankInfoACK>("null_line_among_the_top", [](auto& r) { r.top = {nullptr}; },
                               WireErrorCode::NullReference),
 };
-RECORD_WRITE_FAILURES(FriendChatRecords, FRIEND_CHAT_WRITE_FAILURES);
+RECORD_CASES(FriendChatRecords, RecordWriteFailures, FRIEND_CHAT_WRITE_FAILURES);
 
-const ReadFailureCase FRIEND_CHAT_READ_FAILURES[] = {
+const RecordCase FRIEND_CHAT_READ_FAILURES[] = {
     ReadFails<PBFriendOperateACK>("operation_ten", "08 0A 18 00", WireErrorCode::Enumeration),
     ReadFails<PBFriendOperateREQ>("operation_zero", "08 00", WireErrorCode::Enumeration),
     ReadFails<PBMailData>("mail_id_beyond_64_bits", "08 FF FF FF FF FF FF FF FF FF 7F",
                           WireErrorCode::MalformedVarint),
     ReadFails<PBChatUnreadNONIFY>("unread_flag_of_two", "08 02", WireErrorCode::InvalidBoolean),
 };
-RECORD_READ_FAILURES(FriendChatRecords, FRIEND_CHAT_READ_FAILURES);
+RECORD_CASES(FriendChatRecords, RecordReadFailures, FRIEND_CHAT_READ_FAILURES);
 
 }  // namespace
 }  // namespace recordcases

@@ -1,11 +1,12 @@
 // Bytes of the guild records: the guild and its members, applications and invitations,
 // management, boss, buffs, buildings, shop, welfare, ranking and search.
 
-#include "RecordCases.h"
+#include "protocol/vectors/RecordVectors.h"
 
 #include "protocol/messages/GuildMessages.h"
 
 using namespace tvrprotocol;
+using namespace protocoltest;
 
 namespace recordcases {
 namespace {
@@ -23,7 +24,7 @@ std::shared_ptr<GuildMember> MemberOf(NullableString uid) {
     return member;
 }
 
-const VectorCase GUILD_VECTORS[] = {
+const RecordCase GUILD_VECTORS[] = {
     // The guild: an id that is a required string, then only what differs from its initial value.
     Vector<GuildData>("fresh_guild_writes_nothing", ""),
     Vector<GuildData>("guild_with_only_an_id", [](auto& r) { r.id = "g1"; }, "0A 02 67 31"),
@@ -284,37 +285,38 @@ const VectorCase GUILD_VECTORS[] = {
     Vector<GuildSearchACK>("found_guild_without_texts", [](auto& r) { r.list = {UnitOf(std::nullopt, std::nullopt)}; },
                            "0A 00"),
 };
-RECORD_VECTORS(GuildRecords, GUILD_VECTORS);
+RECORD_CASES(GuildRecords, RecordVectors, GUILD_VECTORS);
 
-const ReadCase GUILD_READS[] = {
+const RecordCase GUILD_READS[] = {
     Read<GuildData>("field_nine_is_kept_and_written_after_fifteen", "0A 02 67 31 48 05 78 01",
                     [](auto& r) {
                         r.id = "g1";
                         r.manifesto_used = true;
-                    },
-                    "48 05", "0A 02 67 31 78 01 48 05"),
-    Read<GuildData>("absent_id_stays_null_and_absent_texts_are_empty", "20 03", [](auto& r) { r.level = 3; }, "",
-                    "20 03"),
-    Read<GuildRankUnit>("manifesto_in_use_from_field_fifteen", "78 01", [](auto& r) { r.manifesto_used = true; }, "",
-                        "78 01"),
-    Read<GuildRankUnit>("the_flag_in_field_nine_is_unknown", "48 01", [](auto&) {}, "48 01", "48 01"),
+                    }, "0A 02 67 31 78 01 48 05").KeepsUnknown("48 05"),
+    Read<GuildData>("absent_id_stays_null_and_absent_texts_are_empty", "20 03", [](auto& r) { r.level = 3; },
+                    "20 03").KeepsUnknown(""),
+    Read<GuildRankUnit>("manifesto_in_use_from_field_fifteen", "78 01", [](auto& r) { r.manifesto_used = true; },
+                        "78 01").KeepsUnknown(""),
+    Read<GuildRankUnit>("the_flag_in_field_nine_is_unknown", "48 01", [](auto&) {}, "48 01").KeepsUnknown("48 01"),
     Read<GuildRankUnit>("fields_nine_to_fourteen_are_all_kept", "48 01 50 02 5A 01 61 60 03 68 04 70 05",
-                        [](auto&) {}, "48 01 50 02 5A 01 61 60 03 68 04 70 05",
-                        "48 01 50 02 5A 01 61 60 03 68 04 70 05"),
-    Read<GuildBossListACK>("packed_bosses", "0A 02 03 07", [](auto& r) { r.list = {3, 7}; }, "", "08 03 08 07"),
+                        [](auto&) {},
+                        "48 01 50 02 5A 01 61 60 03 68 04 70 05")
+        .KeepsUnknown("48 01 50 02 5A 01 61 60 03 68 04 70 05"),
+    Read<GuildBossListACK>("packed_bosses", "0A 02 03 07", [](auto& r) { r.list = {3, 7}; }, "08 03 08 07")
+        .KeepsUnknown(""),
 };
-RECORD_READS(GuildRecords, GUILD_READS);
+RECORD_CASES(GuildRecords, RecordReads, GUILD_READS);
 
-const WriteFailureCase GUILD_WRITE_FAILURES[] = {
+const RecordCase GUILD_WRITE_FAILURES[] = {
     WriteFails<GuildData>("null_member", [](auto& r) { r.members = {nullptr}; }, WireErrorCode::NullReference),
 };
-RECORD_WRITE_FAILURES(GuildRecords, GUILD_WRITE_FAILURES);
+RECORD_CASES(GuildRecords, RecordWriteFailures, GUILD_WRITE_FAILURES);
 
-const ReadFailureCase GUILD_READ_FAILURES[] = {
+const RecordCase GUILD_READ_FAILURES[] = {
     ReadFails<GuildData>("id_as_a_number", "08 01", WireErrorCode::WrongWireType),
     ReadFails<GuildRankUnit>("manifesto_flag_of_two", "78 02", WireErrorCode::InvalidBoolean),
 };
-RECORD_READ_FAILURES(GuildRecords, GUILD_READ_FAILURES);
+RECORD_CASES(GuildRecords, RecordReadFailures, GUILD_READ_FAILURES);
 
 }  // namespace
 }  // namespace recordcases

@@ -1,12 +1,13 @@
 // Bytes of the tween-data records and of the node-map stage, stage battle, story review and
 // combat log records, with the small records that other families embed.
 
-#include "RecordCases.h"
+#include "protocol/vectors/RecordVectors.h"
 
 #include "protocol/messages/NodeBattleMessages.h"
 #include "protocol/messages/TweenData.h"
 
 using namespace tvrprotocol;
+using namespace protocoltest;
 using DoTween::Battle::AnimationCurveKeyframe;
 using DoTween::Battle::BattleDoTweenDataList;
 using DoTween::Battle::DoTweenCell;
@@ -39,7 +40,7 @@ std::shared_ptr<BattleStarEvent> Star(uint32_t condition, uint32_t value) {
     return star;
 }
 
-const VectorCase NODE_BATTLE_VECTORS[] = {
+const RecordCase NODE_BATTLE_VECTORS[] = {
     // Tween data: the four change types start at None and are written only when they differ.
     Vector<AnimationCurveKeyframe>("fresh_curve_key", ""),
     Vector<AnimationCurveKeyframe>("curve_key_of_a_quarter", [](auto& r) { r.time = 0.25f; r.value = 1.0f; },
@@ -361,40 +362,40 @@ const VectorCase NODE_BATTLE_VECTORS[] = {
                          },
                          "08 03 10 01 18 02 18 00"),
 };
-RECORD_VECTORS(NodeBattleRecords, NODE_BATTLE_VECTORS);
+RECORD_CASES(NodeBattleRecords, RecordVectors, NODE_BATTLE_VECTORS);
 
-const ReadCase NODE_BATTLE_READS[] = {
-    Read<DoTweenCell>("none_sent_is_not_written_again", "20 01 28 01 30 01 38 01", [](auto&) {}, "", ""),
+const RecordCase NODE_BATTLE_READS[] = {
+    Read<DoTweenCell>("none_sent_is_not_written_again", "20 01 28 01 30 01 38 01", [](auto&) {}, "").KeepsUnknown(""),
     Read<DoTweenCell>("scale_packed_then_unpacked", "5A 08 00 00 80 3F 00 00 00 40 5D 00 00 40 40",
-                      [](auto& r) { r.scaleVec3 = {1, 2, 3}; }, "", "5D 00 00 80 3F 5D 00 00 00 40 5D 00 00 40 40"),
+                      [](auto& r) { r.scaleVec3 = {1, 2, 3}; }, "5D 00 00 80 3F 5D 00 00 00 40 5D 00 00 40 40")
+        .KeepsUnknown(""),
     Read<DoTweenCell>("rotation_element_as_a_double", "61 00 00 00 00 00 80 56 40",
-                      [](auto& r) { r.rotateVec3 = {90}; }, "", "65 00 00 B4 42"),
+                      [](auto& r) { r.rotateVec3 = {90}; }, "65 00 00 B4 42").KeepsUnknown(""),
     Read<BattleSettlementACK>("fields_four_to_six_are_kept", "20 01 2A 01 61 30 02 08 01 60 01",
                               [](auto& r) {
                                   r.victory = true;
                                   r.settlemented = true;
-                              },
-                              "20 01 2A 01 61 30 02", "08 01 60 01 20 01 2A 01 61 30 02"),
+                              }, "08 01 60 01 20 01 2A 01 61 30 02").KeepsUnknown("20 01 2A 01 61 30 02"),
     Read<StageScoreACK>("field_one_is_kept_beside_the_scores", "08 05 12 02 08 07",
                         [](auto& r) {
                             r.stageList = {std::make_shared<StageScoreACK::StageScore>()};
                             r.stageList[0]->id = 7;
-                        },
-                        "08 05", "12 02 08 07 08 05"),
-    Read<Hit>("packed_damage", "2A 03 64 C8 01", [](auto& r) { r.damage_values = {100, 200}; }, "",
-              "08 00 10 00 18 00 28 64 28 C8 01"),
-    Read<Sender>("absent_strings_stay_null", "28 07", [](auto& r) { r.character_id = 7; }, "", "18 00 20 00 28 07"),
+                        }, "12 02 08 07 08 05").KeepsUnknown("08 05"),
+    Read<Hit>("packed_damage", "2A 03 64 C8 01", [](auto& r) { r.damage_values = {100, 200}; },
+              "08 00 10 00 18 00 28 64 28 C8 01").KeepsUnknown(""),
+    Read<Sender>("absent_strings_stay_null", "28 07", [](auto& r) { r.character_id = 7; }, "18 00 20 00 28 07")
+        .KeepsUnknown(""),
 };
-RECORD_READS(NodeBattleRecords, NODE_BATTLE_READS);
+RECORD_CASES(NodeBattleRecords, RecordReads, NODE_BATTLE_READS);
 
-const WriteFailureCase NODE_BATTLE_WRITE_FAILURES[] = {
+const RecordCase NODE_BATTLE_WRITE_FAILURES[] = {
     WriteFails<DoTweenCell>("alpha_zero", [](auto& r) { r.alpha = TweenType{0}; }, WireErrorCode::Enumeration),
     WriteFails<DoTweenCell>("rotate_four", [](auto& r) { r.rotate = TweenType{4}; }, WireErrorCode::Enumeration),
     WriteFails<DoTweenData>("null_step", [](auto& r) { r.doTweenCell = {nullptr}; }, WireErrorCode::NullReference),
 };
-RECORD_WRITE_FAILURES(NodeBattleRecords, NODE_BATTLE_WRITE_FAILURES);
+RECORD_CASES(NodeBattleRecords, RecordWriteFailures, NODE_BATTLE_WRITE_FAILURES);
 
-const ReadFailureCase NODE_BATTLE_READ_FAILURES[] = {
+const RecordCase NODE_BATTLE_READ_FAILURES[] = {
     ReadFails<DoTweenCell>("alpha_zero", "20 00", WireErrorCode::Enumeration),
     ReadFails<DoTweenCell>("move_zero", "28 00", WireErrorCode::Enumeration),
     ReadFails<DoTweenCell>("scale_zero", "30 00", WireErrorCode::Enumeration),
@@ -402,7 +403,7 @@ const ReadFailureCase NODE_BATTLE_READ_FAILURES[] = {
     ReadFails<DoTweenData>("nested_step_with_move_zero", "22 02 28 00", WireErrorCode::Enumeration),
     ReadFails<Sender>("name_as_a_number", "10 01", WireErrorCode::WrongWireType),
 };
-RECORD_READ_FAILURES(NodeBattleRecords, NODE_BATTLE_READ_FAILURES);
+RECORD_CASES(NodeBattleRecords, RecordReadFailures, NODE_BATTLE_READ_FAILURES);
 
 }  // namespace
 }  // namespace recordcases

@@ -1,10 +1,11 @@
 // Bytes of the phone conversation, blog, outing, dating, dress-up and music player records.
 
-#include "RecordCases.h"
+#include "protocol/vectors/RecordVectors.h"
 
 #include "protocol/messages/PhoneMessages.h"
 
 using namespace tvrprotocol;
+using namespace protocoltest;
 
 namespace recordcases {
 namespace {
@@ -31,7 +32,7 @@ std::shared_ptr<PBMakeUpData> LookOf(std::vector<int32_t> entries) {
 
 constexpr const char* TEN_DEFAULT_ENTRIES = "08 00 08 00 08 00 08 00 08 00 08 00 08 00 08 00 08 00 08 00";
 
-const VectorCase PHONE_BLOG_VECTORS[] = {
+const RecordCase PHONE_BLOG_VECTORS[] = {
     // Phone conversations: the pair of category and id is required, everything else optional.
     Vector<PBFMRecordData>("fresh_conversation_writes_its_pair", "08 00 10 00"),
     Vector<PBFMRecordData>("conversation_not_started", [](auto& r) { r.category = 52; r.id = 3; }, "08 34 10 03"),
@@ -248,38 +249,36 @@ const VectorCase PHONE_BLOG_VECTORS[] = {
     Vector<PBMediaPlayerSetPlayModeACK>("required_mode_order_is_written", [](auto& r) { r.mode = PBPlayMode::ORDER; },
                                         "08 01"),
 };
-RECORD_VECTORS(PhoneBlogRecords, PHONE_BLOG_VECTORS);
+RECORD_CASES(PhoneBlogRecords, RecordVectors, PHONE_BLOG_VECTORS);
 
-const ReadCase PHONE_BLOG_READS[] = {
-    Read<PBMediaPlayerNOTIFY>("absent_mode_reads_order", "08 04", [](auto& r) { r.ids = {4}; }, "", "08 04"),
-    Read<PBMediaPlayerNOTIFY>("order_sent_is_not_written_again", "18 01", [](auto&) {}, "", ""),
+const RecordCase PHONE_BLOG_READS[] = {
+    Read<PBMediaPlayerNOTIFY>("absent_mode_reads_order", "08 04", [](auto& r) { r.ids = {4}; }, "08 04")
+        .KeepsUnknown(""),
+    Read<PBMediaPlayerNOTIFY>("order_sent_is_not_written_again", "18 01", [](auto&) {}, "").KeepsUnknown(""),
     Read<PBMediaPlayerNOTIFY>("packed_songs", "0A 02 01 02 10 02",
                               [](auto& r) {
                                   r.ids = {1, 2};
                                   r.currentId = 2;
-                              },
-                              "", "08 01 08 02 10 02"),
-    Read<PBWeiBoName>("absent_nickname_stays_null", "08 03", [](auto& r) { r.peopleID = 3; }, "", "08 03"),
+                              }, "08 01 08 02 10 02").KeepsUnknown(""),
+    Read<PBWeiBoName>("absent_nickname_stays_null", "08 03", [](auto& r) { r.peopleID = 3; }, "08 03").KeepsUnknown(""),
     Read<PBWeiBo>("packed_answers", "10 01 7A 02 01 02",
                   [](auto& r) {
                       r.type = PBWeiBoType::PLAYER;
                       r.optionList = {1, 2};
-                  },
-                  "", "08 00 10 01 18 00 78 01 78 02"),
+                  }, "08 00 10 01 18 00 78 01 78 02").KeepsUnknown(""),
     Read<PBMakeUpData>("packed_look_of_ten", "0A 0A 00 00 00 00 00 00 00 00 00 00",
-                       [](auto& r) { r.userData = std::vector<int32_t>(10, 0); }, "", TEN_DEFAULT_ENTRIES),
-    Read<PBFMRecordData>("a_field_after_the_last_is_kept", "50 01 08 34", [](auto& r) { r.category = 52; }, "50 01",
-                         "08 34 10 00 50 01"),
+                       [](auto& r) { r.userData = std::vector<int32_t>(10, 0); }, TEN_DEFAULT_ENTRIES).KeepsUnknown(""),
+    Read<PBFMRecordData>("a_field_after_the_last_is_kept", "50 01 08 34", [](auto& r) { r.category = 52; },
+                         "08 34 10 00 50 01").KeepsUnknown("50 01"),
     Read<PBGetAccompanyInfoACK>("packed_event_lists", "3A 02 05 06 52 01 09",
                                 [](auto& r) {
                                     r.event_list = {5, 6};
                                     r.date_events = {9};
-                                },
-                                "", "08 00 30 00 38 05 38 06 40 00 50 09 58 00 60 00"),
+                                }, "08 00 30 00 38 05 38 06 40 00 50 09 58 00 60 00").KeepsUnknown(""),
 };
-RECORD_READS(PhoneBlogRecords, PHONE_BLOG_READS);
+RECORD_CASES(PhoneBlogRecords, RecordReads, PHONE_BLOG_READS);
 
-const WriteFailureCase PHONE_BLOG_WRITE_FAILURES[] = {
+const RecordCase PHONE_BLOG_WRITE_FAILURES[] = {
     WriteFails<PBMediaPlayerSetPlayModeACK>("fresh_mode_reply", [](auto&) {}, WireErrorCode::Enumeration),
     WriteFails<PBMediaPlayerNOTIFY>("mode_zero", [](auto& r) { r.mode = PBPlayMode{0}; }, WireErrorCode::Enumeration),
     WriteFails<PBWeiBoNOTIFY>("fresh_post_in_the_list", [](auto& r) { r.weibo = {std::make_shared<PBWeiBo>()}; },
@@ -287,16 +286,16 @@ const WriteFailureCase PHONE_BLOG_WRITE_FAILURES[] = {
     WriteFails<PBWeiBoCommentPostREQ>("writer_three", [](auto& r) { r.comment = PostOf(7, PBWeiBoType{3}); },
                                       WireErrorCode::Enumeration),
 };
-RECORD_WRITE_FAILURES(PhoneBlogRecords, PHONE_BLOG_WRITE_FAILURES);
+RECORD_CASES(PhoneBlogRecords, RecordWriteFailures, PHONE_BLOG_WRITE_FAILURES);
 
-const ReadFailureCase PHONE_BLOG_READ_FAILURES[] = {
+const RecordCase PHONE_BLOG_READ_FAILURES[] = {
     ReadFails<PBWeiBo>("writer_zero", "08 07 10 00", WireErrorCode::Enumeration),
     ReadFails<PBWeiBoNOTIFY>("nested_writer_three", "0A 02 10 03", WireErrorCode::Enumeration),
     ReadFails<PBMediaPlayerNOTIFY>("mode_zero", "18 00", WireErrorCode::Enumeration),
     ReadFails<PBMediaPlayerSetPlayModeREQ>("mode_three", "08 03", WireErrorCode::Enumeration),
     ReadFails<PBAccompanySetoutACK>("history_flag_of_two", "10 02", WireErrorCode::InvalidBoolean),
 };
-RECORD_READ_FAILURES(PhoneBlogRecords, PHONE_BLOG_READ_FAILURES);
+RECORD_CASES(PhoneBlogRecords, RecordReadFailures, PHONE_BLOG_READ_FAILURES);
 
 }  // namespace
 }  // namespace recordcases

@@ -1,10 +1,11 @@
 // Bytes of the role, resource, item, profile, VIP and favor records.
 
-#include "RecordCases.h"
+#include "protocol/vectors/RecordVectors.h"
 
 #include "protocol/messages/RoleMessages.h"
 
 using namespace tvrprotocol;
+using namespace protocoltest;
 
 namespace recordcases {
 namespace {
@@ -24,7 +25,7 @@ std::shared_ptr<PBItemDis> Reward(uint32_t category, uint32_t id, uint32_t num) 
     return item;
 }
 
-const VectorCase ROLE_VECTORS[] = {
+const RecordCase ROLE_VECTORS[] = {
     // The role: levels start at 1 and are left out while they are 1, strings start empty.
     Vector<PBRoleInfoNOTIFY>("fresh_role_writes_nothing", ""),
     Vector<PBRoleInfoNOTIFY>("level_zero_is_written", [](auto& r) { r.level = 0; }, "20 00"),
@@ -244,47 +245,51 @@ const VectorCase ROLE_VECTORS[] = {
     Vector<PBAddFavorNOTIFY>("gain_of_empty_favor", [](auto& r) { r.favor = std::make_shared<PBFavor>(); },
                              "0A 04 08 00 10 00"),
 };
-RECORD_VECTORS(RoleRecords, ROLE_VECTORS);
+RECORD_CASES(RoleRecords, RecordVectors, ROLE_VECTORS);
 
-const ReadCase ROLE_READS[] = {
+const RecordCase ROLE_READS[] = {
     // Absent fields read as their initial values: level 1, empty strings, not null.
-    Read<PBRoleInfoNOTIFY>("absent_fields_give_level_one_and_empty_strings", "28 05", [](auto& r) { r.exp = 5; }, "",
-                           "28 05"),
+    Read<PBRoleInfoNOTIFY>("absent_fields_give_level_one_and_empty_strings", "28 05", [](auto& r) { r.exp = 5; },
+                           "28 05").KeepsUnknown(""),
     Read<PBRoleInfoNOTIFY>("numbers_between_the_known_ranges_are_kept",
                            "98 01 05 20 03 F0 06 01 92 03 02 61 62 D0 0C 02 B8 0C 09 98 06 07",
                            [](auto& r) {
                                r.level = 3;
                                r.screenOrientation = 2;
                            },
-                           "98 01 05 F0 06 01 92 03 02 61 62 B8 0C 09 98 06 07",
-                           "20 03 D0 0C 02 98 01 05 F0 06 01 92 03 02 61 62 B8 0C 09 98 06 07"),
-    Read<PBRoleInfoNOTIFY>("last_value_of_a_repeated_scalar_wins", "20 02 20 05", [](auto& r) { r.level = 5; }, "",
-                           "20 05"),
-    Read<PBRoleInfoNOTIFY>("a_level_of_one_sent_is_not_written_again", "20 01 A8 06 01", [](auto&) {}, "", ""),
+                           "20 03 D0 0C 02 98 01 05 F0 06 01 92 03 02 61 62 B8 0C 09 98 06 07")
+        .KeepsUnknown("98 01 05 F0 06 01 92 03 02 61 62 B8 0C 09 98 06 07"),
+    Read<PBRoleInfoNOTIFY>("last_value_of_a_repeated_scalar_wins", "20 02 20 05", [](auto& r) { r.level = 5; },
+                           "20 05").KeepsUnknown(""),
+    Read<PBRoleInfoNOTIFY>("a_level_of_one_sent_is_not_written_again", "20 01 A8 06 01", [](auto&) {}, "")
+        .KeepsUnknown(""),
     Read<PBRoleInfoNOTIFY>("two_stamina_fields_merge", "4A 02 18 05 4A 02 28 01",
                            [](auto& r) {
                                r.stamina = Resource(0, 5);
                                r.stamina->today_buy_times = 1;
-                           },
-                           "", "4A 08 08 00 10 00 18 05 28 01"),
-    Read<PBItemRemoveNOTIFY>("packed_sids", "0A 03 07 AC 02", [](auto& r) { r.sids = {7, 300}; }, "",
-                             "08 07 08 AC 02"),
+                           }, "4A 08 08 00 10 00 18 05 28 01").KeepsUnknown(""),
+    Read<PBItemRemoveNOTIFY>("packed_sids", "0A 03 07 AC 02", [](auto& r) { r.sids = {7, 300}; },
+                             "08 07 08 AC 02").KeepsUnknown(""),
     Read<PBHistoryCardsNOTIFY>("packed_and_unpacked_lists", "0A 02 01 02 10 03 12 01 04",
                                [](auto& r) {
                                    r.ids = {1, 2};
                                    r.starIds = {3, 4};
-                               },
-                               "", "08 01 08 02 10 03 10 04"),
+                               }, "08 01 08 02 10 03 10 04").KeepsUnknown(""),
     Read<PBItemDis>("an_entry_without_its_required_fields_reads_zeros", "20 01", [](auto& r) { r.new_item = true; },
-                    "", "08 00 10 00 18 00 20 01"),
-    Read<PBBuyStaminaREQ>("a_record_without_fields_keeps_what_it_gets", "08 01", [](auto&) {}, "08 01", "08 01"),
+                    "08 00 10 00 18 00 20 01")
+        .KeepsUnknown(""),
+    Read<PBBuyStaminaREQ>("a_record_without_fields_keeps_what_it_gets", "08 01", [](auto&) {}, "08 01")
+        .KeepsUnknown("08 01"),
     Read<PBItem>("unknown_field_of_a_nested_card_stays_with_the_card", "2A 02 38 01",
-                 [](auto& r) { r.itemCard = std::make_shared<PBItemCard>(); }, "",
-                 "08 00 10 00 18 00 20 00 2A 0C 08 00 10 00 18 00 20 00 28 00 38 01"),
+                 [](auto& r) {
+                     r.itemCard = std::make_shared<PBItemCard>();
+                     Retain(*r.itemCard, "38 01");
+                 },
+                 "08 00 10 00 18 00 20 00 2A 0C 08 00 10 00 18 00 20 00 28 00 38 01").KeepsUnknown(""),
 };
-RECORD_READS(RoleRecords, ROLE_READS);
+RECORD_CASES(RoleRecords, RecordReads, ROLE_READS);
 
-const WriteFailureCase ROLE_WRITE_FAILURES[] = {
+const RecordCase ROLE_WRITE_FAILURES[] = {
     WriteFails<PBItemSetAttrREQ>("card_operation_two", [](auto& r) { r.operType = PBE_CardOperation{2}; },
                                  WireErrorCode::Enumeration),
     WriteFails<PBItemSetAttrACK>("card_operation_minus_one", [](auto& r) { r.operType = PBE_CardOperation{-1}; },
@@ -293,15 +298,15 @@ const WriteFailureCase ROLE_WRITE_FAILURES[] = {
                                  [](auto& r) { r.tutorial_trigger_state_list = {nullptr}; },
                                  WireErrorCode::NullReference),
 };
-RECORD_WRITE_FAILURES(RoleRecords, ROLE_WRITE_FAILURES);
+RECORD_CASES(RoleRecords, RecordWriteFailures, ROLE_WRITE_FAILURES);
 
-const ReadFailureCase ROLE_READ_FAILURES[] = {
+const RecordCase ROLE_READ_FAILURES[] = {
     ReadFails<PBItemSetAttrACK>("card_operation_two", "08 02 10 01", WireErrorCode::Enumeration),
     ReadFails<PBItemCard>("lock_flag_of_two", "28 02", WireErrorCode::InvalidBoolean),
     ReadFails<PBRoleInfoNOTIFY>("name_as_a_number", "10 05", WireErrorCode::WrongWireType),
     ReadFails<PBRoleInfoNOTIFY>("level_beyond_32_bits", "20 80 80 80 80 10", WireErrorCode::Overflow),
 };
-RECORD_READ_FAILURES(RoleRecords, ROLE_READ_FAILURES);
+RECORD_CASES(RoleRecords, RecordReadFailures, ROLE_READ_FAILURES);
 
 }  // namespace
 }  // namespace recordcases

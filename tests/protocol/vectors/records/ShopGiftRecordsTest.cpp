@@ -1,11 +1,12 @@
 // Bytes of the shop, cash purchase, month card, fund, gift pack, sign-in, gift code, share and
 // app-store bonus records.
 
-#include "RecordCases.h"
+#include "protocol/vectors/RecordVectors.h"
 
 #include "protocol/messages/ShopMessages.h"
 
 using namespace tvrprotocol;
+using namespace protocoltest;
 
 namespace recordcases {
 namespace {
@@ -26,7 +27,7 @@ std::shared_ptr<StoreGift> ReceivedAt(uint32_t timestamp) {
     return gift;
 }
 
-const VectorCase SHOP_GIFT_VECTORS[] = {
+const RecordCase SHOP_GIFT_VECTORS[] = {
     // Shop purchases.
     Vector<PBShopBuyREQ>("fresh_purchase_writes_three_required", "08 00 10 00 18 00"),
     Vector<PBShopBuyREQ>("second_price", [](auto& r) { r.category = 66; r.id = 1; r.num = 1; r.price = 2; },
@@ -213,37 +214,40 @@ const VectorCase SHOP_GIFT_VECTORS[] = {
     Vector<PBMeiZuWeekBonusGetACK>("meizu_week_reply", [](auto& r) { r.vipLv = 1; }, "08 01"),
     Vector<PBMeiZuDepositBonusGetACK>("meizu_deposit_reply_zero", "08 00"),
 };
-RECORD_VECTORS(ShopGiftRecords, SHOP_GIFT_VECTORS);
+RECORD_CASES(ShopGiftRecords, RecordVectors, SHOP_GIFT_VECTORS);
 
-const ReadCase SHOP_GIFT_READS[] = {
+const RecordCase SHOP_GIFT_READS[] = {
     Read<PBAllowPayREQ>("absent_channel_stays_null", "18 08 10 41",
                         [](auto& r) {
                             r.category = 65;
                             r.id = 8;
-                        },
-                        "", "10 41 18 08"),
-    Read<PBMonthCard>("missing_required_fields_read_as_zero", "20 05", [](auto& r) { r.end_time = 5; }, "",
-                      "08 00 10 00 18 00 20 05"),
-    Read<PBFundData>("packed_tiers", "22 02 01 03", [](auto& r) { r.rewards = {1, 3}; }, "", "08 00 10 00 20 01 20 03"),
+                        }, "10 41 18 08").KeepsUnknown(""),
+    Read<PBMonthCard>("missing_required_fields_read_as_zero", "20 05", [](auto& r) { r.end_time = 5; },
+                      "08 00 10 00 18 00 20 05").KeepsUnknown(""),
+    Read<PBFundData>("packed_tiers", "22 02 01 03", [](auto& r) { r.rewards = {1, 3}; }, "08 00 10 00 20 01 20 03")
+        .KeepsUnknown(""),
     Read<PBHardCore::Oppo>("a_bonus_sent_in_two_parts_is_one_bonus", "12 00 12 02 08 07",
-                           [](auto& r) { r.launch = ReceivedAt(7); }, "", "12 02 08 07"),
+                           [](auto& r) { r.launch = ReceivedAt(7); }, "12 02 08 07").KeepsUnknown(""),
     Read<PBHardCore>("unknown_fields_stay_at_their_own_level", "0A 02 20 01 18 02",
-                     [](auto& r) { r.oppo = std::make_shared<PBHardCore::Oppo>(); }, "18 02", "0A 02 20 01 18 02"),
+                     [](auto& r) {
+                         r.oppo = std::make_shared<PBHardCore::Oppo>();
+                         Retain(*r.oppo, "20 01");
+                     }, "0A 02 20 01 18 02").KeepsUnknown("18 02"),
 };
-RECORD_READS(ShopGiftRecords, SHOP_GIFT_READS);
+RECORD_CASES(ShopGiftRecords, RecordReads, SHOP_GIFT_READS);
 
-const WriteFailureCase SHOP_GIFT_WRITE_FAILURES[] = {
+const RecordCase SHOP_GIFT_WRITE_FAILURES[] = {
     WriteFails<PBHardCore::Oppo>("null_day_among_the_seven", [](auto& r) { r.sevenDay = {ReceivedAt(1), nullptr}; },
                                  WireErrorCode::NullReference),
 };
-RECORD_WRITE_FAILURES(ShopGiftRecords, SHOP_GIFT_WRITE_FAILURES);
+RECORD_CASES(ShopGiftRecords, RecordWriteFailures, SHOP_GIFT_WRITE_FAILURES);
 
-const ReadFailureCase SHOP_GIFT_READ_FAILURES[] = {
+const RecordCase SHOP_GIFT_READ_FAILURES[] = {
     ReadFails<PBVelMoOrderNOTIFY>("success_of_two", "08 02", WireErrorCode::InvalidBoolean),
     ReadFails<PBGiftCodeExchangeREQ>("code_past_the_end", "0A 07 41 42 43 31 32 33", WireErrorCode::LengthPastEnd),
     ReadFails<PBHardCore>("store_record_as_a_number", "08 01", WireErrorCode::WrongWireType),
 };
-RECORD_READ_FAILURES(ShopGiftRecords, SHOP_GIFT_READ_FAILURES);
+RECORD_CASES(ShopGiftRecords, RecordReadFailures, SHOP_GIFT_READ_FAILURES);
 
 }  // namespace
 }  // namespace recordcases

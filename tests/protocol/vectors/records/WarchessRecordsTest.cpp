@@ -1,21 +1,22 @@
 // Bytes of the war-chess records: pieces, begin and resumption, the steps of both sides and the
 // event batch with its event records.
 
-#include "RecordCases.h"
+#include "protocol/vectors/RecordVectors.h"
 
 #include "protocol/messages/WarchessMessages.h"
 
 using namespace tvrprotocol;
+using namespace protocoltest;
 
 namespace recordcases {
 namespace {
 
 template <class Ack>
-VectorCase FreshBatch(std::string name) {
+RecordCase FreshBatch(std::string name) {
     return Vector<Ack>(std::move(name), [](auto& r) { r.msg = std::make_shared<WarchessMsg>(); }, "0A 00");
 }
 
-const VectorCase WARCHESS_VECTORS[] = {
+const RecordCase WARCHESS_VECTORS[] = {
     // Pieces: every field optional.
     Vector<WarchessCrad>("fresh_card", ""),
     Vector<WarchessCrad>("card_with_every_field",
@@ -256,43 +257,44 @@ const VectorCase WARCHESS_VECTORS[] = {
     Vector<WarchessMsg::WarResult>("defeat_at_index_zero_writes_only_field_two", "10 00"),
     Vector<WarchessMsg::WarResult>("victory", [](auto& r) { r.index = 3; r.victory = true; }, "08 03 10 01"),
 };
-RECORD_VECTORS(WarchessRecords, WARCHESS_VECTORS);
+RECORD_CASES(WarchessRecords, RecordVectors, WARCHESS_VECTORS);
 
-const ReadCase WARCHESS_READS[] = {
+const RecordCase WARCHESS_READS[] = {
     Read<WarchessMsg::UseSkill>("field_five_is_kept_and_written_last", "28 07 08 01 48 09",
                                 [](auto& r) {
                                     r.index = 1;
                                     r.target_pos_list = {9};
-                                },
-                                "28 07", "08 01 48 09 28 07"),
-    Read<WarchesSelfMove>("packed_positions", "12 03 01 02 00", [](auto& r) { r.pos_list = {1, 2, 0}; }, "",
-                          "10 01 10 02 10 00"),
+                                }, "08 01 48 09 28 07").KeepsUnknown("28 07"),
+    Read<WarchesSelfMove>("packed_positions", "12 03 01 02 00", [](auto& r) { r.pos_list = {1, 2, 0}; },
+                          "10 01 10 02 10 00").KeepsUnknown(""),
     Read<WarchessWarStartACK>("a_batch_in_two_parts_is_one_batch", "0A 02 58 01 0A 02 60 02",
                               [](auto& r) {
                                   r.msg = std::make_shared<WarchessMsg>();
                                   r.msg->index_max = 1;
                                   r.msg->residual_step = 2;
-                              },
-                              "", "0A 04 58 01 60 02"),
+                              }, "0A 04 58 01 60 02").KeepsUnknown(""),
     Read<WarchessMsg::Effect::Attrib>("attribute_as_fixed64", "11 05 00 00 00 00 01 00 00",
-                                      [](auto& r) { r.attrib_value = (1ull << 40) + 5; }, "",
-                                      "10 85 80 80 80 80 20"),
+                                      [](auto& r) { r.attrib_value = (1ull << 40) + 5; },
+                                      "10 85 80 80 80 80 20").KeepsUnknown(""),
     Read<WarchessMsg>("nested_events_keep_their_own_unknown_fields", "0A 02 48 01 A0 01 01",
-                      [](auto& r) { r.addobj = {std::make_shared<WarchessMsg::AddObj>()}; }, "A0 01 01",
-                      "0A 02 48 01 A0 01 01"),
+                      [](auto& r) {
+                          r.addobj = {std::make_shared<WarchessMsg::AddObj>()};
+                          Retain(*r.addobj[0], "48 01");
+                      },
+                      "0A 02 48 01 A0 01 01").KeepsUnknown("A0 01 01"),
 };
-RECORD_READS(WarchessRecords, WARCHESS_READS);
+RECORD_CASES(WarchessRecords, RecordReads, WARCHESS_READS);
 
-const WriteFailureCase WARCHESS_WRITE_FAILURES[] = {
+const RecordCase WARCHESS_WRITE_FAILURES[] = {
     WriteFails<WarchessMsg>("null_event_in_a_list", [](auto& r) { r.dead = {nullptr}; }, WireErrorCode::NullReference),
 };
-RECORD_WRITE_FAILURES(WarchessRecords, WARCHESS_WRITE_FAILURES);
+RECORD_CASES(WarchessRecords, RecordWriteFailures, WARCHESS_WRITE_FAILURES);
 
-const ReadFailureCase WARCHESS_READ_FAILURES[] = {
+const RecordCase WARCHESS_READ_FAILURES[] = {
     ReadFails<WarchessMsg::WarResult>("victory_of_two", "10 02", WireErrorCode::InvalidBoolean),
     ReadFails<WarchessMsg>("event_as_a_number", "08 01", WireErrorCode::WrongWireType),
 };
-RECORD_READ_FAILURES(WarchessRecords, WARCHESS_READ_FAILURES);
+RECORD_CASES(WarchessRecords, RecordReadFailures, WARCHESS_READ_FAILURES);
 
 }  // namespace
 }  // namespace recordcases

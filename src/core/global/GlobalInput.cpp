@@ -1,0 +1,71 @@
+// Global: input registration on controls, and colours from text.
+#include <cctype>
+
+#include "core/Hotfix.h"
+#include "core/Log.h"
+#include "core/global/Global.h"
+#include "engine/Button.h"
+
+namespace client {
+
+void Global::RegisterButtonClick(engine::GameObject* obj, DelegateUtils::GameObjectDelegate callback, bool isIgnoreDrag) {
+    HOTFIX_STATIC_VOID(Global, RegisterButtonClick, 0, obj, callback, isIgnoreDrag);
+    if (!engine::IsAlive(obj)) return;
+    sButtonClickHook(obj, std::move(callback), isIgnoreDrag, std::nullopt);
+}
+
+void Global::RegisterButtonClick(engine::GameObject* obj, DelegateUtils::GameObjectDelegate callback, float intervalTime) {
+    HOTFIX_STATIC_VOID(Global, RegisterButtonClick, 1, obj, callback, intervalTime);
+    if (!engine::IsAlive(obj)) return;
+    sButtonClickHook(obj, std::move(callback), true, intervalTime);
+}
+
+void Global::RegisterBeginDragEvent(engine::GameObject* obj, DelegateUtils::GameObjectDelegate callback) {
+    HOTFIX_STATIC_VOID(Global, RegisterBeginDragEvent, 0, obj, callback);
+    if (!engine::IsAlive(obj)) return;
+    sBeginDragEventHook(obj, std::move(callback));
+}
+
+void Global::RegisterEndDragEvent(engine::GameObject* obj, DelegateUtils::GameObjectDelegate callback) {
+    HOTFIX_STATIC_VOID(Global, RegisterEndDragEvent, 0, obj, callback);
+    if (!engine::IsAlive(obj)) return;
+    sEndDragEventHook(obj, std::move(callback));
+}
+
+void Global::RegisterLongPress(engine::GameObject* obj, float holdTime, DelegateUtils::GameObjectDelegate onPress,
+                               DelegateUtils::GameObjectDelegate onRelease) {
+    HOTFIX_STATIC_VOID(Global, RegisterLongPress, 0, obj, holdTime, onPress, onRelease);
+    if (!engine::IsAlive(obj)) {
+        Log::LogError("@@@RegisterLongPress err:  obj is Null");
+        return;
+    }
+    sLongPressHook(obj, holdTime, std::move(onPress), std::move(onRelease));
+}
+
+void Global::SetButtonInteractable(engine::GameObject* obj, bool flag) {
+    HOTFIX_STATIC_VOID(Global, SetButtonInteractable, 0, obj, flag);
+    if (!engine::IsAlive(obj)) return;
+    if (sButtonInteractableHook(obj, flag)) return;
+    if (engine::Button* button = obj->GetComponent<engine::Button>()) button->SetInteractable(flag);
+}
+
+engine::Color Global::FormatColor(const std::string& str) {
+    HOTFIX_STATIC_FN(Global, FormatColor, 0, str);
+    if (str.size() != 8) return engine::Color::white();
+    float channels[4];
+    for (size_t i = 0; i < 4; ++i) {
+        int value = 0;
+        for (size_t j = 0; j < 2; ++j) {
+            char c = str[i * 2 + j];
+            if (!std::isxdigit(static_cast<unsigned char>(c))) {
+                Log::LogError("Global.FormatColor: \"" + str + "\" is not a colour");
+                return engine::Color::white();
+            }
+            value = value * 16 + (std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
+        }
+        channels[i] = static_cast<float>(value) / 255.0f;
+    }
+    return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+}  // namespace client

@@ -1,0 +1,27 @@
+#include "ui/widgets/Gradient.h"
+
+#include "core/Hotfix.h"
+#include "engine/ComponentFactory.h"
+
+namespace client {
+
+Gradient::Gradient() { HOTFIX_CTOR(Gradient, 0); }
+
+void Gradient::RegisterComponent() {
+    HOTFIX_STATIC_VOID(Gradient, RegisterComponent, 0);
+    engine::ComponentFactory::Register<Gradient>("Gradient")
+        .Accessor<engine::Color>(
+            "topColor", [](const Gradient& g) { return g.topColor.ToColor(); },
+            [](Gradient& g, engine::Color c) { g.topColor = engine::Color32::FromColor(c); })
+        .Accessor<engine::Color>(
+            "bottomColor", [](const Gradient& g) { return g.bottomColor.ToColor(); },
+            [](Gradient& g, engine::Color c) { g.bottomColor = engine::Color32::FromColor(c); });
+}
+
+void Gradient::SetColors(engine::Color32 top, engine::Color32 bottom) {
+    HOTFIX_VOID(Gradient, SetColors, 0, top, bottom);
+    topColor = top;
+    bottomColor = bottom;
+}
+
+}  // namespace client
