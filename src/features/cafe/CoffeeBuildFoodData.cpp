@@ -27,28 +27,28 @@ tvrtemplate::FGROUP* GroupRow(uint32_t id) {
 }  // namespace
 
 CoffeeBuildFoodData::CoffeeBuildFoodData(std::shared_ptr<tvrprotocol::PBCafeFood> food) : dataUse(DataUse::HaveServerFood) {
+    SetServerData(food);
     HOTFIX_CTOR(CoffeeBuildFoodData, 0, food);
-    SetServerData(std::move(food));
 }
 
 CoffeeBuildFoodData::CoffeeBuildFoodData(uint32_t id, uint32_t fGroupId) : dataUse(DataUse::OnlyShow) {
-    HOTFIX_CTOR(CoffeeBuildFoodData, 1, id, fGroupId);
     templeteData = FoodRow(id);
     if (!templeteData) Log::LogError("--------templeteData == null---------------- " + std::to_string(id));
     groupTempleteData = GroupRow(fGroupId);
     if (!groupTempleteData) Log::LogError("--------groupTempleteData == null---------------- " + std::to_string(fGroupId));
+    HOTFIX_CTOR(CoffeeBuildFoodData, 1, id, fGroupId);
 }
 
 CoffeeBuildFoodData::CoffeeBuildFoodData(uint32_t fGroupId) : dataUse(DataUse::Recipes) {
-    HOTFIX_CTOR(CoffeeBuildFoodData, 2, fGroupId);
     groupTempleteData = GroupRow(fGroupId);
     if (!groupTempleteData) {
         Log::LogError("--------groupTempleteData == null---------------- " + std::to_string(fGroupId));
-        return;
+    } else {
+        const uint32_t firstFood = groupTempleteData->food_id.empty() ? 0u : groupTempleteData->food_id.front();
+        templeteData = FoodRow(firstFood);
+        if (!templeteData) Log::LogError("--------templeteData == null---------------- " + std::to_string(firstFood));
     }
-    const uint32_t firstFood = groupTempleteData->food_id.empty() ? 0u : groupTempleteData->food_id.front();
-    templeteData = FoodRow(firstFood);
-    if (!templeteData) Log::LogError("--------templeteData == null---------------- " + std::to_string(firstFood));
+    HOTFIX_CTOR(CoffeeBuildFoodData, 2, fGroupId);
 }
 
 void CoffeeBuildFoodData::SetServerData(std::shared_ptr<tvrprotocol::PBCafeFood> food) {

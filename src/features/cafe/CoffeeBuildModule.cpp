@@ -347,4 +347,6 @@ void CoffeeBuildModule::CloseUICafeVisitLoading() {
     CloseView("UICafe_Visit_Loading");
 }
 
+HOTFIX_EXPOSE(CoffeeBuildModule, BaseProxy_Init, BaseProxy_Reset);
+
 }  // namespace client

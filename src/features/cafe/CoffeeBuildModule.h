@@ -93,6 +93,8 @@ public:
     void Init() override;
     // Drops every subscription and cleans the components up.
     void Reset() override;
+    void BaseProxy_Init() { IModel::Init(); }
+    void BaseProxy_Reset() { IModel::Reset(); }
     void AddComponents();
     void InitializeComponents();
     void CleanupComponents();
@@ -179,6 +181,8 @@ private:
     bool isCanPopWindow = true;
     std::chrono::steady_clock::time_point stopwatchStart{};
     bool stopwatchRunning = false;
+
+    HOTFIX_EXPOSED(CoffeeBuildModule);
 };
 
 }  // namespace client

@@ -32,4 +32,6 @@ void CoffeeBuildModuleBaseBuild::SetPBCafeData(std::shared_ptr<tvrprotocol::PBCa
     StandIn::Record("CoffeeBuildModuleBaseBuild.SetPBCafeData");
 }
 
+HOTFIX_EXPOSE(CoffeeBuildModuleBaseBuild, BaseProxy_SetPBCafeData);
+
 }  // namespace client

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Hotfix.h"
 #include "features/cafe/CoffeeBuildModuleComponent.h"
 
 namespace tvrprotocol {
@@ -22,6 +23,11 @@ public:
     void SetPBDecorSaveACK(std::shared_ptr<tvrprotocol::PBCafeReplaceDecorACK> record);
     void OnPBCafeDecorUnlockNOTIFY(std::shared_ptr<tvrprotocol::PBCafeDecorUnlockNOTIFY> record);
     void SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) override;
+    void BaseProxy_SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) {
+        CoffeeBuildModuleComponent::SetPBCafeData(data);
+    }
+
+    HOTFIX_EXPOSED(CoffeeBuildModuleBaseBuild);
 };
 
 }  // namespace client

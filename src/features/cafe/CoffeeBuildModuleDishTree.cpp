@@ -27,4 +27,6 @@ void CoffeeBuildModuleDishTree::SetPBCafeData(std::shared_ptr<tvrprotocol::PBCaf
     StandIn::Record("CoffeeBuildModuleDishTree.SetPBCafeData");
 }
 
+HOTFIX_EXPOSE(CoffeeBuildModuleDishTree, BaseProxy_SetPBCafeData);
+
 }  // namespace client

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Hotfix.h"
 #include "features/cafe/CoffeeBuildModuleComponent.h"
 
 namespace tvrprotocol {
@@ -20,6 +21,11 @@ public:
     void OnPBFoodUnlockACK(std::shared_ptr<tvrprotocol::PBFoodUnlockACK> record);
     void OnPBFoodUpgradeACK(std::shared_ptr<tvrprotocol::PBFoodUpgradeACK> record);
     void SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) override;
+    void BaseProxy_SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) {
+        CoffeeBuildModuleComponent::SetPBCafeData(data);
+    }
+
+    HOTFIX_EXPOSED(CoffeeBuildModuleDishTree);
 };
 
 }  // namespace client

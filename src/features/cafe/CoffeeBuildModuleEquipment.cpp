@@ -42,4 +42,6 @@ void CoffeeBuildModuleEquipment::SetPBCafeData(std::shared_ptr<tvrprotocol::PBCa
     StandIn::Record("CoffeeBuildModuleEquipment.SetPBCafeData");
 }
 
+HOTFIX_EXPOSE(CoffeeBuildModuleEquipment, BaseProxy_SetPBCafeData);
+
 }  // namespace client

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Hotfix.h"
 #include "features/cafe/CoffeeBuildModuleComponent.h"
 
 namespace tvrprotocol {
@@ -22,6 +23,11 @@ public:
     void OnPBCafeGetResearchResultACK(std::shared_ptr<tvrprotocol::PBCafeEquipment> record);
     void OnPBCafeRecipeResearchACK(std::shared_ptr<tvrprotocol::PBCafeEquipment> record);
     void SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) override;
+    void BaseProxy_SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) {
+        CoffeeBuildModuleComponent::SetPBCafeData(data);
+    }
+
+    HOTFIX_EXPOSED(CoffeeBuildModuleEquipment);
 };
 
 }  // namespace client

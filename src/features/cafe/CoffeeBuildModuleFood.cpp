@@ -53,4 +53,6 @@ void CoffeeBuildModuleFood::SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeDat
     StandIn::Record("CoffeeBuildModuleFood.SetPBCafeData");
 }
 
+HOTFIX_EXPOSE(CoffeeBuildModuleFood, BaseProxy_SetPBCafeData);
+
 }  // namespace client

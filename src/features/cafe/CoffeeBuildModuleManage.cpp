@@ -28,4 +28,6 @@ void CoffeeBuildModuleManage::SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeD
     StandIn::Record("CoffeeBuildModuleManage.SetPBCafeData");
 }
 
+HOTFIX_EXPOSE(CoffeeBuildModuleManage, BaseProxy_SetPBCafeData);
+
 }  // namespace client

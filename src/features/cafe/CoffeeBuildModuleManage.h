@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Hotfix.h"
 #include "features/cafe/CoffeeBuildModuleComponent.h"
 
 namespace tvrprotocol {
@@ -19,6 +20,11 @@ public:
     int32_t GetCafeLevel();
     void OnPBCafePropertyUpdateNOTIFY(std::shared_ptr<tvrprotocol::PBCafePropertyUpdateNOTIFY> notify);
     void SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) override;
+    void BaseProxy_SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) {
+        CoffeeBuildModuleComponent::SetPBCafeData(data);
+    }
+
+    HOTFIX_EXPOSED(CoffeeBuildModuleManage);
 };
 
 }  // namespace client

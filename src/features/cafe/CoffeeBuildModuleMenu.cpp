@@ -22,4 +22,6 @@ void CoffeeBuildModuleMenu::SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeDat
     StandIn::Record("CoffeeBuildModuleMenu.SetPBCafeData");
 }
 
+HOTFIX_EXPOSE(CoffeeBuildModuleMenu, BaseProxy_SetPBCafeData);
+
 }  // namespace client

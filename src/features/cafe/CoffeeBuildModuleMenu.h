@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Hotfix.h"
 #include "features/cafe/CoffeeBuildModuleComponent.h"
 
 namespace tvrprotocol {
@@ -18,6 +19,11 @@ public:
     explicit CoffeeBuildModuleMenu(CoffeeBuildModule* module);
     void UpdateMenu(std::shared_ptr<tvrprotocol::PBCafeSaveMenuACK> record);
     void SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) override;
+    void BaseProxy_SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) {
+        CoffeeBuildModuleComponent::SetPBCafeData(data);
+    }
+
+    HOTFIX_EXPOSED(CoffeeBuildModuleMenu);
 };
 
 }  // namespace client

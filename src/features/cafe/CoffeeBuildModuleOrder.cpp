@@ -57,4 +57,6 @@ void CoffeeBuildModuleOrder::SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeDa
     StandIn::Record("CoffeeBuildModuleOrder.SetPBCafeData");
 }
 
+HOTFIX_EXPOSE(CoffeeBuildModuleOrder, BaseProxy_SetPBCafeData);
+
 }  // namespace client

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Hotfix.h"
 #include "features/cafe/CoffeeBuildModuleComponent.h"
 
 namespace tvrprotocol {
@@ -32,6 +33,11 @@ public:
     // An order added (28) or removed (29): the new order or the removed id.
     void OnModifyPBOrder(int32_t type, std::any value);
     void SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) override;
+    void BaseProxy_SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) {
+        CoffeeBuildModuleComponent::SetPBCafeData(data);
+    }
+
+    HOTFIX_EXPOSED(CoffeeBuildModuleOrder);
 };
 
 }  // namespace client

@@ -57,4 +57,6 @@ void CoffeeBuildModuleOrnament::SetPBCafeData(std::shared_ptr<tvrprotocol::PBCaf
     StandIn::Record("CoffeeBuildModuleOrnament.SetPBCafeData");
 }
 
+HOTFIX_EXPOSE(CoffeeBuildModuleOrnament, BaseProxy_SetPBCafeData);
+
 }  // namespace client

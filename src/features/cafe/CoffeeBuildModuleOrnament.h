@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Hotfix.h"
 #include "features/cafe/CoffeeBuildModuleComponent.h"
 
 namespace tvrprotocol {
@@ -27,6 +28,11 @@ public:
     void OnPBItemModify(std::shared_ptr<tvrprotocol::PBItemModifyNOTIFY> notify);
     void OnPBItemRemove(std::shared_ptr<tvrprotocol::PBItemRemoveNOTIFY> notify);
     void SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) override;
+    void BaseProxy_SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) {
+        CoffeeBuildModuleComponent::SetPBCafeData(data);
+    }
+
+    HOTFIX_EXPOSED(CoffeeBuildModuleOrnament);
 };
 
 }  // namespace client

@@ -57,4 +57,6 @@ void CoffeeBuildModuleVisit::SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeDa
     StandIn::Record("CoffeeBuildModuleVisit.SetPBCafeData");
 }
 
+HOTFIX_EXPOSE(CoffeeBuildModuleVisit, BaseProxy_SetPBCafeData);
+
 }  // namespace client

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Hotfix.h"
 #include "features/cafe/CoffeeBuildModuleComponent.h"
 
 namespace tvrprotocol {
@@ -32,6 +33,11 @@ public:
     void OnPBVisitPrayCardSetACK(std::shared_ptr<tvrprotocol::PBVisitPrayCardSetACK> record);
     void OnPBVisitPrayOtherACK(std::shared_ptr<tvrprotocol::PBVisitPrayOtherACK> record);
     void SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) override;
+    void BaseProxy_SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) {
+        CoffeeBuildModuleComponent::SetPBCafeData(data);
+    }
+
+    HOTFIX_EXPOSED(CoffeeBuildModuleVisit);
 };
 
 }  // namespace client

@@ -21,7 +21,10 @@ public:
         const T* v = std::any_cast<T>(&value);
         return v ? *v : T{};
     }
-    bool HasValue() const { return value.has_value(); }
+    bool HasValue() {
+        HOTFIX_FN(TBlackboardItem, HasValue, 0);
+        return value.has_value();
+    }
 
 private:
     std::any value;
