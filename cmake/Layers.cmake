@@ -14,7 +14,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   target_compile_options(qvn_options INTERFACE -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
 endif()
 if(QVN_SANITIZE)
-  target_compile_options(qvn_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # No function-type check: clang 14 cannot emit its data for some coroutine frames ("Cannot
+  # represent a difference across sections").
+  target_compile_options(qvn_options INTERFACE -fsanitize=address,undefined -fno-sanitize=function
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(qvn_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(QVN_TSAN)
