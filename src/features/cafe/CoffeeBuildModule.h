@@ -1,67 +1,188 @@
 #pragma once
-// The cafe's model. Stand-in (docs/stand-ins.md): the cafe data is kept as received (or as a test
-// puts it in) and passed to no component; the management, food, ornament and business components
-// are its only components; the cafe-wide pop-up queue keeps what is queued (nothing shows it yet).
+// The client's copy of the player's cafe and the entry of every cafe feature: ten components in a
+// fixed order, the cafe record they share, the two queues of pop-ups waiting to be shown, whose
+// cafe is shown, and numbered notifications (CoffeeBuildRefreshType) to the subscribed views.
 #include <any>
+#include <chrono>
+#include <cstdint>
+#include <deque>
 #include <memory>
-#include <type_traits>
+#include <string>
 #include <vector>
 
+#include "config/assets/LoadAssetDesc.h"
 #include "core/Hotfix.h"
 #include "core/IModel.h"
+#include "features/cafe/CoffeeBuildModuleComponent.h"
+#include "ui/tween/ScreenManager.h"
 
 namespace tvrprotocol {
 struct PBCafeData;
-}
+struct PBItem;
+}  // namespace tvrprotocol
 
 namespace client {
 
-class CoffeeBuildModuleManage;
-class CoffeeBuildModuleFood;
-class CoffeeBuildModuleOrnament;
-class CoffeeBuildModuleBusiness;
+class CoffeeBuildFoodData;
+
+enum class CoffeeBuildRefreshType : int32_t {
+    OnRecvPbCafeData = 0,
+    OnRecvOrnamentList = 1,
+    OnAddOrnament = 2,
+    OnModifyOrnament = 3,
+    OnRemoveOrnament = 4,
+    OnEquipmentUnlocked = 5,
+    OnEquipmentUpgrade = 6,
+    OnEquipmentDevelopFinish = 7,
+    OnEquipmentDevelopGet = 8,
+    OnEquipmentStartDevelop = 9,
+    OnMenuUpdate = 10,
+    OnBusinessStatusUpdate = 11,
+    OnBusinessStatusNotifyUpdate = 12,
+    OnCustomerPayUpdate = 13,
+    OnFoodUnlock = 14,
+    OnFoodModify = 15,
+    OnFoodUpLevel = 16,
+    OnCafeOpen = 17,
+    OnCafeExperienceUpdate = 18,
+    OnCafeDelicacyLevelUpdate = 19,
+    OnOperationOccupiedUpdate = 20,
+    OnPopWindowUpdate = 21,
+    OnGlobalPopWindowUpdate = 22,
+    OnPropertyChanged = 23,
+    OnPBCafeMainStatusUpdate = 24,
+    OnPBCafeLvUpdate = 25,
+    OnPBEnterOrderSysACKUpdate = 26,
+    OnPBOrderInfoNotifyUpdate = 27,
+    OnOrderAdd = 28,
+    OnOrderRemove = 29,
+    OnOrderNumUpdate = 30,
+    OnOrderStateUpdate = 31,
+    OnOrderReward = 32,
+    OnOrderRefreshUpdate = 33,
+    OnOrderBuyTimesUpdate = 34,
+    OnRecipeAdd = 35,
+    OnRecipeRemove = 36,
+    OnPBFoodUnlockACKUpdate = 37,
+    OnPBFoodUpgradeACKUpdate = 38,
+    OnClientOrientationUpdate = 39,
+    OnFGuestRefresh = 40,  // nothing raises it
+    OnPBVisitInitDataUpdate = 41,
+    OnPBVisitLikeDataUpdate = 42,
+    OnPBVisitInterviewDataUpdate = 43,
+    OnPBVisitinteractionBonusFlagUpdate = 44,
+    OnPBVisitLikeOtherUpdate = 45,
+    OnActivePopular = 46,
+    OnDeActivePopular = 47,
+    OnPlayerSetPrayCard = 48,
+    OnPBVisitPrayOtherUpdate = 49,
+};
+
+// `friend` is a keyword here, hence Friend.
+enum class CoffeeBuildVisitState : int32_t { Self = 0, Friend = 1 };
 
 class CoffeeBuildModule : public IModel {
 public:
-    // The model's events: new cafe data, a pop-up queued.
-    static constexpr int32_t EVENT_CAFE_DATA = 0;
-    static constexpr int32_t EVENT_POP_QUEUE = 22;
+    // The cafe's feature id at the feature gate.
+    static constexpr uint32_t kCafeModuleId = 1;
 
     CoffeeBuildModule();
-    // The cafe data last received, none before any has arrived.
-    std::shared_ptr<tvrprotocol::PBCafeData> GetPBCafeData();
-    // Keeps the data, tells the listeners (EVENT_CAFE_DATA) and reschedules the cafe-money reminder.
+    ~CoffeeBuildModule() override;
+
+    // Builds the ten components and initializes them.
+    void Init() override;
+    // Drops every subscription and cleans the components up.
+    void Reset() override;
+    void BaseProxy_Init() { IModel::Init(); }
+    void BaseProxy_Reset() { IModel::Reset(); }
+    void AddComponents();
+    void InitializeComponents();
+    void CleanupComponents();
+
+    // From the lobby and links: asks for the cafe record when the gate lets the player in; the
+    // click is handed to the gate in every case.
+    void Enter(bool isClickUI);
+    // Pop-ups allowed, the cafe root dialog opened.
+    void EnterAfterMsg();
+    void Exit();
+    void SetVisitState(CoffeeBuildVisitState state);
+    CoffeeBuildVisitState GetVisitState();
+    void SetClientOrientation(ClientOrientation orientation);
+    ClientOrientation GetClientOrientation();
+
+    // Keeps the record, hands it to every component in order, raises OnRecvPbCafeData and
+    // reschedules the cafe-money reminder.
     void SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data);
-    // The model's component of that type.
+    // The cafe record last received, none before the first.
+    std::shared_ptr<tvrprotocol::PBCafeData> GetPBCafeData();
+    // What every component wants loaded before the cafe scene.
+    std::vector<LoadAssetDesc> GetPreloadResList();
+
+    // The first component of that class, none when there is none.
     template <class T>
     std::shared_ptr<T> GetModuleComponent() {
         HOTFIX_FN(CoffeeBuildModule, GetModuleComponent, 0);
-        if constexpr (std::is_same_v<T, CoffeeBuildModuleManage>) {
-            return mManage;
-        } else if constexpr (std::is_same_v<T, CoffeeBuildModuleOrnament>) {
-            return mOrnament;
-        } else if constexpr (std::is_same_v<T, CoffeeBuildModuleBusiness>) {
-            return mBusiness;
-        } else {
-            static_assert(std::is_same_v<T, CoffeeBuildModuleFood>,
-                          "the cafe model has only its management, food, ornament and business components yet");
-            return mFood;
+        for (const auto& component : componentList) {
+            if (auto found = std::dynamic_pointer_cast<T>(component)) return found;
         }
+        return nullptr;
     }
-    // Appends a pop-up to the cafe-wide queue and tells the listeners (EVENT_POP_QUEUE).
-    void EnqueueCafeGlobalPopQueue(std::any popParam);
+    // The same for scripts, by class name ("CoffeeBuildModuleBusiness").
+    std::shared_ptr<CoffeeBuildModuleComponent> GetModuleComponent_Lua(const std::string& type);
 
-    void StandInSetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data);
-    // The pop-up parameters queued so far, in order.
-    const std::vector<std::any>& StandInPopQueue();
+    // While a tutorial runs only a level-up record is queued; anything else is dropped.
+    void EnqueueCafePopQueue(std::any ob);
+    std::any DequeueCafePopQueue();
+    void EnqueueCafeGlobalPopQueue(std::any ob);
+    std::any DequeueCafeGlobalPopQueue();
+    void SetIsCanPopWindow(bool value);
+    bool GetIsCanPopWindow();
+
+    // The surcharge of the running popular event on the dish; 0 without a status reply or its row.
+    uint32_t GetPopularAddPrice(CoffeeBuildFoodData* food);
+    // The operation number of the player's operation level, 0 without a row.
+    uint32_t GetCurrentHaveOperateNum();
+
+    // The stopwatch from the cafe record reply to the root dialog's set-up.
+    void RestartStopwatch();
+    void StopStopwatch();
+
+    // View openers.
+    void ShowEquipRecipeUI(uint32_t fGroupId);
+    void CloseEquipRecipeUI();
+    void ShowUICafeVisitRewardUI();
+    void CloseUICafeVisitRewardUI();
+    void ShowUICafeVistorUI();
+    void CloseUICafeVistorUI();
+    void ShowUICafeOrderPurchase(std::any param);
+    void CloseUICafeOrderPurchase();
+    void ShowUICafePlayerList();
+    void CloseUICafePlayerList();
+    void ShowUICafePlayerSetUI();
+    void CloseUICafePlayerSetUI();
+    void ShowCoffeeBuildPlayerCardTips(std::shared_ptr<tvrprotocol::PBItem> cardItem);
+    void CloseCoffeeBuildPlayerCardTips();
+    void ShowCoffeeBuildPlayerUI();
+    void CloseCoffeeBuildPlayerUI();
+    void ShowCoffeeBuildPlayerRewardDes();
+    void CloseCoffeeBuildPlayerRewardDes();
+    void ShowUICafeVisitLoading(std::any param);
+    void CloseUICafeVisitLoading();
 
 private:
-    std::shared_ptr<tvrprotocol::PBCafeData> mCafeData;
-    std::shared_ptr<CoffeeBuildModuleManage> mManage;
-    std::shared_ptr<CoffeeBuildModuleFood> mFood;
-    std::shared_ptr<CoffeeBuildModuleOrnament> mOrnament;
-    std::shared_ptr<CoffeeBuildModuleBusiness> mBusiness;
-    std::vector<std::any> mPopQueue;
+    bool AcceptPopUp(const std::any& ob);
+
+    std::vector<std::shared_ptr<CoffeeBuildModuleComponent>> componentList;
+    std::shared_ptr<tvrprotocol::PBCafeData> pBCafeData;
+    ClientOrientation clientOrientation = ClientOrientation::Portrait;
+    std::deque<std::any> cafePopQueue;
+    std::deque<std::any> cafeGlobalPopQueue;
+    CoffeeBuildVisitState visitState = CoffeeBuildVisitState::Self;
+    bool isCanPopWindow = true;
+    std::chrono::steady_clock::time_point stopwatchStart{};
+    bool stopwatchRunning = false;
+
+    HOTFIX_EXPOSED(CoffeeBuildModule);
 };
 
 }  // namespace client

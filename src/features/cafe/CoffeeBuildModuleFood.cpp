@@ -17,7 +17,9 @@ std::string GroupOf(const std::shared_ptr<tvrprotocol::PBCafeFood>& food) {
 
 }  // namespace
 
-CoffeeBuildModuleFood::CoffeeBuildModuleFood() { HOTFIX_CTOR(CoffeeBuildModuleFood, 0); }
+CoffeeBuildModuleFood::CoffeeBuildModuleFood(CoffeeBuildModule* module) : CoffeeBuildModuleComponent(module) {
+    HOTFIX_CTOR(CoffeeBuildModuleFood, 0, module);
+}
 
 void CoffeeBuildModuleFood::OnPBFoodInitNotify() {
     HOTFIX_VOID(CoffeeBuildModuleFood, OnPBFoodInitNotify, 0);
@@ -44,5 +46,13 @@ void CoffeeBuildModuleFood::OnPBRecipeRemoveNOTIFY(std::shared_ptr<tvrprotocol::
     StandIn::Record("CoffeeBuildModuleFood.OnPBRecipeRemoveNOTIFY(" + (notify ? std::to_string(notify->id) : "none") +
                     ")");
 }
+
+void CoffeeBuildModuleFood::SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) {
+    HOTFIX_VOID(CoffeeBuildModuleFood, SetPBCafeData, 0, data);
+    CoffeeBuildModuleComponent::SetPBCafeData(data);
+    StandIn::Record("CoffeeBuildModuleFood.SetPBCafeData");
+}
+
+HOTFIX_EXPOSE(CoffeeBuildModuleFood, BaseProxy_SetPBCafeData);
 
 }  // namespace client

@@ -27,7 +27,9 @@ std::string Sids(const CoffeeBuildModuleOrnament::PBItemList_t& items) {
 
 }  // namespace
 
-CoffeeBuildModuleOrnament::CoffeeBuildModuleOrnament() { HOTFIX_CTOR(CoffeeBuildModuleOrnament, 0); }
+CoffeeBuildModuleOrnament::CoffeeBuildModuleOrnament(CoffeeBuildModule* module) : CoffeeBuildModuleComponent(module) {
+    HOTFIX_CTOR(CoffeeBuildModuleOrnament, 0, module);
+}
 
 void CoffeeBuildModuleOrnament::InitOrnamentList(PBItemList_t items) {
     HOTFIX_VOID(CoffeeBuildModuleOrnament, InitOrnamentList, 0, items);
@@ -48,5 +50,13 @@ void CoffeeBuildModuleOrnament::OnPBItemRemove(std::shared_ptr<tvrprotocol::PBIt
     HOTFIX_VOID(CoffeeBuildModuleOrnament, OnPBItemRemove, 0, notify);
     StandIn::Record("CoffeeBuildModuleOrnament.OnPBItemRemove(" + (notify ? Sids(notify->sids) : "none") + ")");
 }
+
+void CoffeeBuildModuleOrnament::SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) {
+    HOTFIX_VOID(CoffeeBuildModuleOrnament, SetPBCafeData, 0, data);
+    CoffeeBuildModuleComponent::SetPBCafeData(data);
+    StandIn::Record("CoffeeBuildModuleOrnament.SetPBCafeData");
+}
+
+HOTFIX_EXPOSE(CoffeeBuildModuleOrnament, BaseProxy_SetPBCafeData);
 
 }  // namespace client

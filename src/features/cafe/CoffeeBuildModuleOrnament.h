@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/Hotfix.h"
+#include "features/cafe/CoffeeBuildModuleComponent.h"
+
 namespace tvrprotocol {
 struct PBItem;
 struct PBItemModifyNOTIFY;
@@ -13,17 +16,23 @@ struct PBItemRemoveNOTIFY;
 
 namespace client {
 
-class CoffeeBuildModuleOrnament {
+class CoffeeBuildModuleOrnament : public CoffeeBuildModuleComponent {
 public:
     using PBItemList_t = std::vector<std::shared_ptr<tvrprotocol::PBItem>>;
 
-    CoffeeBuildModuleOrnament();
+    explicit CoffeeBuildModuleOrnament(CoffeeBuildModule* module);
     // The whole bag, as received at login.
     void InitOrnamentList(PBItemList_t items);
     // Items added later.
     void OnPBItemAdd(PBItemList_t items);
     void OnPBItemModify(std::shared_ptr<tvrprotocol::PBItemModifyNOTIFY> notify);
     void OnPBItemRemove(std::shared_ptr<tvrprotocol::PBItemRemoveNOTIFY> notify);
+    void SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) override;
+    void BaseProxy_SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) {
+        CoffeeBuildModuleComponent::SetPBCafeData(data);
+    }
+
+    HOTFIX_EXPOSED(CoffeeBuildModuleOrnament);
 };
 
 }  // namespace client

@@ -16,6 +16,10 @@ public:
     void AddModelDelegate(const std::string& guid);
     // Whether the feature of that module id is open for the player.
     bool IsModuleOpen(uint32_t moduleId);
+    // IsModuleOpen, recorded with the module id; no locked tip is shown.
+    bool IsModuleOpenWithTips(uint32_t moduleId);
+    // Recorded with both values; no opening effect is stored.
+    void ClickUIOnModuleOpen(bool isClickUI, uint32_t moduleId);
 
     void StandInSetModuleOpen(uint32_t moduleId, bool open);
 

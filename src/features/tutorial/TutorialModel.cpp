@@ -35,8 +35,10 @@ bool TutorialModel::TriggerTutorial(TutorialTriggerCondition condition) {
 bool TutorialModel::SendMsgToTutorial(TutorialMessageType type, std::any param, std::any param2) {
     HOTFIX_FN(TutorialModel, SendMsgToTutorial, 0, type, param, param2);
     const std::string* text = std::any_cast<std::string>(&param);
+    const TutorialAckBackType* ack = std::any_cast<TutorialAckBackType>(&param);
     StandIn::Record("TutorialModel.SendMsgToTutorial(" + std::to_string(static_cast<int32_t>(type)) +
-                    (text ? ", " + *text : std::string()) + ")");
+                    (text ? ", " + *text : std::string()) +
+                    (ack ? ", " + std::to_string(static_cast<int32_t>(*ack)) : std::string()) + ")");
     return false;
 }
 

@@ -141,7 +141,7 @@ protected:
         auto cafe = std::make_shared<tvrprotocol::PBCafeData>();
         cafe->level = level;
         cafe->popularityLevel = popularityLevel;
-        ModelManager::GetRequired<CoffeeBuildModule>()->StandInSetPBCafeData(cafe);
+        ModelManager::GetRequired<CoffeeBuildModule>()->SetPBCafeData(cafe);
     }
 
     Center* Create(const std::string& name = "notifications") {

@@ -15,6 +15,7 @@
 #include "core/standin/StandIn.h"
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafe/CoffeeBuildModuleBusiness.h"
+#include "features/kitchen/FoodUpgradeSuccessUIParamData.h"
 #include "features/dating/AccompanyModule.h"
 #include "features/player/GlobalMsgProxy.h"
 #include "features/player/UserDataModel.h"
@@ -272,9 +273,13 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->food = Food(10, 101);  // an upgraded dish: its pop-up is queued first
              return r;
          },
-         {"CoffeeBuildModule.EnqueueCafeGlobalPopQueue", "CoffeeBuildModule 22",
-          "CoffeeBuildModuleFood.OnPBFoodModifyNOTIFY(10)"},
-         [](GlobalMsgProxyTest& t) { EXPECT_EQ(t.UserData()->GetPBCafeFoodDataByGroupID(10)->foodId, 101); }},
+         {"CoffeeBuildModule 22", "CoffeeBuildModuleFood.OnPBFoodModifyNOTIFY(10)"},
+         [](GlobalMsgProxyTest& t) {
+             EXPECT_EQ(t.UserData()->GetPBCafeFoodDataByGroupID(10)->foodId, 101);
+             auto cafe = ModelManager::GetRequired<CoffeeBuildModule>();
+             const std::any popup = cafe->DequeueCafeGlobalPopQueue();
+             EXPECT_NE(std::any_cast<FoodUpgradeSuccessUIParamData>(&popup), nullptr);
+         }},
         {"PBRecipeAddNOTIFY",
          [] {
              auto r = std::make_shared<pb::PBRecipeAddNOTIFY>();
@@ -332,7 +337,11 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->cafe->level = 3;
              return r;
          },
-         {"CoffeeBuildModule.SetPBCafeData(level 3)", "CoffeeBuildModule 0"},
+         {"CoffeeBuildModuleBaseBuild.SetPBCafeData", "CoffeeBuildModuleDishTree.SetPBCafeData",
+          "CoffeeBuildModuleEquipment.SetPBCafeData", "CoffeeBuildModuleFood.SetPBCafeData",
+          "CoffeeBuildModuleManage.SetPBCafeData", "CoffeeBuildModuleMenu.SetPBCafeData",
+          "CoffeeBuildModuleOrder.SetPBCafeData", "CoffeeBuildModuleOrnament.SetPBCafeData",
+          "CoffeeBuildModuleVisit.SetPBCafeData", "CoffeeBuildModule 0"},
          [](GlobalMsgProxyTest&) {
              auto cafe = ModelManager::GetRequired<CoffeeBuildModule>()->GetPBCafeData();
              ASSERT_TRUE(cafe);

@@ -315,6 +315,7 @@ TEST_F(UserDataModelBagTest, AnAvatarReplyWithoutARoleAvatarGivesTheRoleOne) {
 }
 
 TEST_F(UserDataModelBagTest, DishesAreKeptAndPassedOnToTheCafesFoodComponent) {
+    Journal(*ModelManager::GetRequired<CoffeeBuildModule>(), "CoffeeBuildModule");
     auto init = std::make_shared<tvrprotocol::PBFoodInitNOTIFY>();
     init->foods = {Food(7, 701), Food(8, 801), Food(-1, 901)};
     init->recipes = {7, 8};
@@ -332,12 +333,12 @@ TEST_F(UserDataModelBagTest, DishesAreKeptAndPassedOnToTheCafesFoodComponent) {
     auto upgrade = std::make_shared<tvrprotocol::PBFoodModifyNOTIFY>();
     upgrade->food = Food(7, 702);
     mUser->OnPBFoodModifyNOTIFY(upgrade);
-    EXPECT_EQ(Calls(cafe), (std::vector<std::string>{"CoffeeBuildModule.EnqueueCafeGlobalPopQueue",
+    EXPECT_EQ(Calls(cafe), (std::vector<std::string>{"CoffeeBuildModule 22",
                                                      "CoffeeBuildModuleFood.OnPBFoodModifyNOTIFY(7)"}))
         << "the upgrade pop-up is queued before the food component hears of the dish";
-    const auto& queue = ModelManager::GetRequired<CoffeeBuildModule>()->StandInPopQueue();
-    ASSERT_EQ(queue.size(), 1u);
-    const auto* popup = std::any_cast<FoodUpgradeSuccessUIParamData>(&queue[0]);
+    const std::any queued = ModelManager::GetRequired<CoffeeBuildModule>()->DequeueCafeGlobalPopQueue();
+    EXPECT_FALSE(ModelManager::GetRequired<CoffeeBuildModule>()->DequeueCafeGlobalPopQueue().has_value()) << "one pop-up only";
+    const auto* popup = std::any_cast<FoodUpgradeSuccessUIParamData>(&queued);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(std::tuple(popup->oldFoodId, popup->newFoodId, popup->foodGroupId), std::tuple(701, 702, 7));
     EXPECT_EQ(mUser->GetPBCafeFoodDataByGroupID(7), upgrade->food);

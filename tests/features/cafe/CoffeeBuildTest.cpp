@@ -1,0 +1,562 @@
+// The cafe model, its business component, the cafe proxy and the cafe configuration. Records come
+// from a game server on 127.0.0.1, through the socket, the network manager's dispatch and the
+// handlers the proxy registered; the model's notifications go into the stand-ins' journal.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "config/TemplateManager.h"
+#include "config/TextManager.h"
+#include "core/GameCore.h"
+#include "core/Log.h"
+#include "core/ModelManager.h"
+#include "core/TimerManager.h"
+#include "core/global/Constant.h"
+#include "core/standin/StandIn.h"
+#include "engine/Engine.h"
+#include "engine/Thread.h"
+#include "features/FeatureHooks.h"
+#include "features/cafe/CoffeeBuildFoodData.h"
+#include "features/cafe/CoffeeBuildModule.h"
+#include "features/cafe/CoffeeBuildModuleBusiness.h"
+#include "features/cafe/CoffeeBuildModuleManage.h"
+#include "features/cafe/CoffeeBuildMsgProxy.h"
+#include "features/cafehall/CafeUpgradeSuccessUIParamData.h"
+#include "features/cafehall/CoffeeBuildConfig.h"
+#include "features/cafehall/TBlackBoard.h"
+#include "features/lobby/ModuleOpenModel.h"
+#include "features/player/UserDataModel.h"
+#include "features/player/UserPrefsModel.h"
+#include "features/tutorial/TutorialModel.h"
+#include "net/MsgProxyManager.h"
+#include "net/NetManager.h"
+#include "net/login/LoginModel.h"
+#include "protocol/Codec.h"
+#include "protocol/messages/CafeMessages.h"
+#include "protocol/messages/CafeOrderMessages.h"
+#include "protocol/messages/RoleMessages.h"
+#include "protocol/messages/SessionMessages.h"
+#include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
+#include "support/TableFixture.h"
+#include "ui/framework/UIManager.h"
+#include "ui/tween/ScreenManager.h"
+
+namespace {
+
+using namespace client;
+using namespace std::chrono_literals;
+namespace pb = tvrprotocol;
+using FoodType = CoffeeBuildConfig::FoodType;
+using SortType = CoffeeBuildConfig::SortType;
+
+class CoffeeBuildTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FeatureHooks::Install();
+        StandIn::Reset();
+        GameCore::ClearUser();
+        GameCore::SetMainThreadID(engine::CurrentThreadId());
+        Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
+                  Log::EClientLogType::Log);
+        testsupport::TableFixture tables(mPackaged);
+        {
+            auto& t = tables.Table("uiconfig.bytes");
+            t.AddRow({{2, 501u}, {3, std::string("UICafe_Main")}, {8, 11u}, {9, 12u}});
+            t.AddRow({{2, 502u}, {3, std::string("uicafe_mainbar")}, {8, 13u}, {9, 14u}});
+        }
+        {
+            auto& t = tables.Table("global.bytes");
+            t.AddRow({{2, 131u}, {3, 3u}});
+            t.AddRow({{2, 132u}, {3, 1001u}});
+            t.AddRow({{2, 133u}, {5, testsupport::UInt32s{1, 2, 4}}});
+            t.AddRow({{2, 140u}, {5, testsupport::UInt32s{3, 4}}});
+            t.AddRow({{2, 141u}, {5, testsupport::UInt32s{10, 11}}});
+            t.AddRow({{2, 142u}, {5, testsupport::UInt32s{5}}});
+            t.AddRow({{2, 108u}, {3, 7u}});
+            t.AddRow({{2, 163u}, {3, 9u}});
+        }
+        // Popular event 5: dish type 2 (+10%), tag 77 (+20%), group 999 and a rule of type 0 never match here.
+        {
+            auto& t = tables.Table("popular.bytes");
+            t.AddRow({{2, 5u},
+                     {7, testsupport::UInt32s{1, 2, 3, 0}},
+                     {8, testsupport::UInt32s{2, 77, 999, 2}},
+                     {9, testsupport::Floats{0.1f, 0.2f, 0.5f, 0.9f}}});
+            t.AddRow({{2, 7u}});
+        }
+        {
+            auto& t = tables.Table("food.bytes");
+            t.AddRow({{2, 101u}, {7, 100u}, {8, testsupport::UInt32s{77}}});
+            t.AddRow({{2, 201u}, {7, 100u}});
+        }
+        {
+            auto& t = tables.Table("fgroup.bytes");
+            t.AddRow({{2, 10u}, {3, testsupport::UInt32s{101}}, {4, 2u}});
+            t.AddRow({{2, 20u}, {3, testsupport::UInt32s{201}}, {4, 3u}});
+        }
+        tables.Text(575, "Saved").Text(411, "Popular");
+        testsupport::TableFixture::SetLanguage(mPackaged, "English");
+        ASSERT_TRUE(tables.Load());
+        UIManager::GetInstance()->Init();
+        std::filesystem::create_directories(std::filesystem::path(mPackaged) / "Resources" / "Configs");
+        std::ofstream(std::filesystem::path(mPackaged) / "Resources" / "Configs" / "pack_cfg.txt")
+            << "language_type = English\r\nis_enable_gm = false\r\nis_skip_download = true";
+        GameCore::InitPackCfg();
+
+        auto node = std::make_shared<ServerNode>();
+        node->mServerTag = "s1";
+        node->mIP = "127.0.0.1";
+        node->mAuthPort = mServer.authPort();
+        node->mGamePort = mServer.gamePort();
+        ModelManager::GetRequired<LoginModel>()->StandInSetServerNodeLastSelected(node);
+        GameCore::SetUserName("bob");
+        mServer.OnAuthRequest([](const std::string&) { return std::vector<testsupport::AuthReply>{{"0,uid-7,sid-7\n"}}; });
+        mServer.OnGameFrame([this](const testsupport::GameFrame& frame) {
+            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
+            if (env.Ok() && env.value->proto == "PBHandshakeREQ") mServer.SendFrame(Envelope(pb::PBHandshakeACK()));
+        });
+        mNet = NetManager::GetInstance();
+        mNet->Init();
+        Step([] { return false; }, 0.1f);
+        MsgProxyManager::Register();
+        mNet->Login();
+        ASSERT_TRUE(Step([&] { return mNet->GetNetState() == ENetState::Connecting; }, 5));
+        ASSERT_TRUE(Step([&] { return !Frames("PBHandshakeREQ").empty(); }, 2));
+        Step([] { return false; }, 0.2f);
+        mCafe = ModelManager::GetRequired<CoffeeBuildModule>();
+        mCafe->AddDelegate("journal", [](const std::any& ty, const std::any&) {
+            if (const auto* v = std::any_cast<int32_t>(&ty)) StandIn::Record("CoffeeBuildModule " + std::to_string(*v));
+        });
+        StandIn::ClearCalls();
+        ClearConsole();
+    }
+
+    void TearDown() override {
+        mCafe.reset();
+        mServer.OnGameFrame({});
+        mServer.OnAuthRequest({});
+        MsgProxyManager::UnRegister();
+        UIManager::GetInstance()->Final();
+        ModelManager::ClearAll();
+        GameCore::ClearUser();
+        TemplateManager::DeleteSelf();
+        TextManager::DeleteSelf();
+        EngineTest::TearDown();
+        Log::Final();
+        StandIn::Reset();
+    }
+
+    static testsupport::Bytes Envelope(const pb::Message& record) {
+        pb::TovarinProtoSerializer serializer;
+        pb::PBNetMsg env;
+        env.head = std::make_shared<pb::PBHeader>();
+        env.proto = std::string(record.WireName());
+        env.payload = serializer.Encode(record).bytes;
+        return pb::Encode(env).bytes;
+    }
+    bool Step(const std::function<bool()>& pred, float simSeconds) {
+        auto deadline = std::chrono::steady_clock::now() + 20s;
+        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
+            if (pred()) return true;
+            engine::Engine::Step(0.05f);
+            TimerManager::GetInstance()->Update();
+            std::this_thread::sleep_for(1ms);
+        }
+        return pred();
+    }
+    void Deliver(const pb::Message& record) {
+        ASSERT_TRUE(mServer.SendFrame(Envelope(record)));
+        Step([] { return false; }, 0.3f);
+    }
+    std::vector<std::shared_ptr<pb::PBNetMsg>> Frames(const std::string& proto) {
+        std::vector<std::shared_ptr<pb::PBNetMsg>> out;
+        for (const auto& frame : mServer.GameFrames()) {
+            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
+            if (env.Ok() && env.value->proto == proto) out.push_back(env.value);
+        }
+        return out;
+    }
+    // The journal's entries that start with one of the prefixes.
+    static std::vector<std::string> Calls(const std::vector<std::string>& prefixes) {
+        std::vector<std::string> out;
+        for (const auto& call : StandIn::Calls())
+            for (const auto& p : prefixes)
+                if (call.rfind(p, 0) == 0) {
+                    out.push_back(call);
+                    break;
+                }
+        return out;
+    }
+    int Errors(const std::string& part) {
+        int n = 0;
+        for (const auto& line : Console())
+            if (line.text.find(part) != std::string::npos) ++n;
+        return n;
+    }
+    std::shared_ptr<CoffeeBuildModuleBusiness> Business() { return mCafe->GetModuleComponent<CoffeeBuildModuleBusiness>(); }
+    static std::shared_ptr<pb::PBCafeBusinessStatusACK> Status(int32_t popular) {
+        auto r = std::make_shared<pb::PBCafeBusinessStatusACK>();
+        r->cur_popular = popular;
+        return r;
+    }
+
+    NetManager* mNet = nullptr;
+    testsupport::LoopbackServer mServer;
+    std::shared_ptr<CoffeeBuildModule> mCafe;
+};
+
+TEST_F(CoffeeBuildTest, AFreshModelHasItsStartingState) {
+    EXPECT_EQ(mCafe->GetClientOrientation(), ClientOrientation::Portrait);
+    EXPECT_EQ(mCafe->GetVisitState(), CoffeeBuildVisitState::Self);
+    EXPECT_TRUE(mCafe->GetIsCanPopWindow());
+    EXPECT_FALSE(mCafe->GetPBCafeData());
+    EXPECT_FALSE(mCafe->DequeueCafePopQueue().has_value());
+    EXPECT_FALSE(mCafe->DequeueCafeGlobalPopQueue().has_value());
+    EXPECT_TRUE(mCafe->GetModuleComponent<CoffeeBuildModuleManage>());
+    EXPECT_EQ(mCafe->GetModuleComponent_Lua("CoffeeBuildModuleBusiness"), Business());
+    EXPECT_EQ(mCafe->GetModuleComponent_Lua("CoffeeBuildModuleNone"), nullptr);
+    EXPECT_TRUE(Calls({"CoffeeBuildModule "}).empty()) << "dequeuing raises nothing";
+}
+
+TEST_F(CoffeeBuildTest, EnteringALockedCafeSendsNothingButRecordsTheClick) {
+    mCafe->SetVisitState(CoffeeBuildVisitState::Friend);
+    mCafe->Enter(true);
+    Step([] { return false; }, 0.3f);
+    EXPECT_TRUE(Frames("PBCafeGetREQ").empty());
+    EXPECT_EQ(mCafe->GetVisitState(), CoffeeBuildVisitState::Friend);
+    EXPECT_EQ(Calls({"ModuleOpenModel"}), (std::vector<std::string>{"ModuleOpenModel.IsModuleOpenWithTips(1)",
+                                                                     "ModuleOpenModel.ClickUIOnModuleOpen(true, 1)"}));
+}
+
+TEST_F(CoffeeBuildTest, EnteringAnOpenCafeAsksForItsRecordAndTheReplyFillsTheModelAndOpensTheMainBar) {
+    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(1, true);
+    mCafe->SetVisitState(CoffeeBuildVisitState::Friend);
+    mCafe->Enter(false);
+    ASSERT_TRUE(Step([&] { return !Frames("PBCafeGetREQ").empty(); }, 2));
+    EXPECT_EQ(mCafe->GetVisitState(), CoffeeBuildVisitState::Self);
+    EXPECT_EQ(Calls({"ModuleOpenModel.Click"}), (std::vector<std::string>{"ModuleOpenModel.ClickUIOnModuleOpen(false, 1)"}));
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("uicafe_mainbar"));
+
+    StandIn::ClearCalls();
+    mCafe->SetIsCanPopWindow(false);
+    pb::PBCafeGetACK ack;
+    ack.cafe = std::make_shared<pb::PBCafeData>();
+    ack.cafe->level = 4;
+    ack.business = std::make_shared<pb::PBCafeBusiness>();
+    ack.business->income = 250;
+    Deliver(ack);
+    ASSERT_TRUE(mCafe->GetPBCafeData());
+    EXPECT_EQ(mCafe->GetPBCafeData()->level, 4);
+    EXPECT_EQ(Calls({"CoffeeBuild", "RedDotModel"}),
+              (std::vector<std::string>{"CoffeeBuildModuleBaseBuild.SetPBCafeData", "CoffeeBuildModuleDishTree.SetPBCafeData",
+                                        "CoffeeBuildModuleEquipment.SetPBCafeData", "CoffeeBuildModuleFood.SetPBCafeData",
+                                        "CoffeeBuildModuleManage.SetPBCafeData", "CoffeeBuildModuleMenu.SetPBCafeData",
+                                        "CoffeeBuildModuleOrder.SetPBCafeData", "CoffeeBuildModuleOrnament.SetPBCafeData",
+                                        "CoffeeBuildModuleVisit.SetPBCafeData", "CoffeeBuildModule 0", "CoffeeBuildModule 21",
+                                        "RedDotModel.SetServerRedDot(101, 0)"}));
+    const std::any summary = mCafe->DequeueCafePopQueue();
+    const auto* business = std::any_cast<std::shared_ptr<pb::PBCafeBusiness>>(&summary);
+    ASSERT_NE(business, nullptr);
+    EXPECT_EQ((*business)->income, 250u);
+    EXPECT_TRUE(mCafe->GetIsCanPopWindow());
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uicafe_mainbar"));
+
+    // A reply without a summary queues nothing and still opens the main bar.
+    mCafe->Exit();
+    Step([] { return false; }, 0.1f);
+    pb::PBCafeGetACK bare;
+    bare.cafe = std::make_shared<pb::PBCafeData>();
+    Deliver(bare);
+    EXPECT_FALSE(mCafe->DequeueCafePopQueue().has_value());
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uicafe_mainbar"));
+}
+
+TEST_F(CoffeeBuildTest, InATutorialOnlyTheLevelUpIsQueued) {
+    auto levelUp = std::make_shared<CafeUpgradeSuccessUIParamData>();
+    levelUp->oldLevel = 2;
+    levelUp->newLevel = 3;
+    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(true);
+    mCafe->EnqueueCafePopQueue(std::any(std::make_shared<pb::PBCafeBusiness>()));
+    mCafe->EnqueueCafePopQueue(std::any());
+    mCafe->EnqueueCafePopQueue(std::any(levelUp));
+    mCafe->EnqueueCafeGlobalPopQueue(std::any(std::make_shared<pb::PBCafeBusiness>()));
+    mCafe->EnqueueCafeGlobalPopQueue(std::any(levelUp));
+    EXPECT_EQ(Calls({"CoffeeBuildModule "}), (std::vector<std::string>{"CoffeeBuildModule 21", "CoffeeBuildModule 22"}));
+    const std::any first = mCafe->DequeueCafePopQueue();
+    ASSERT_NE(std::any_cast<std::shared_ptr<CafeUpgradeSuccessUIParamData>>(&first), nullptr);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<CafeUpgradeSuccessUIParamData>>(first)->newLevel, 3u);
+    EXPECT_FALSE(mCafe->DequeueCafePopQueue().has_value());
+    EXPECT_TRUE(mCafe->DequeueCafeGlobalPopQueue().has_value());
+    EXPECT_FALSE(mCafe->DequeueCafeGlobalPopQueue().has_value());
+
+    // Outside the tutorial anything is queued, first in first out.
+    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(false);
+    mCafe->EnqueueCafePopQueue(std::any(std::make_shared<pb::PBCafeBusiness>()));
+    mCafe->EnqueueCafePopQueue(std::any(levelUp));
+    const std::any a = mCafe->DequeueCafePopQueue();
+    const std::any b = mCafe->DequeueCafePopQueue();
+    EXPECT_NE(std::any_cast<std::shared_ptr<pb::PBCafeBusiness>>(&a), nullptr);
+    EXPECT_NE(std::any_cast<std::shared_ptr<CafeUpgradeSuccessUIParamData>>(&b), nullptr);
+}
+
+TEST_F(CoffeeBuildTest, ThePopularSurchargeAddsEachMatchingRulesShareOfTheBasePrice) {
+    CoffeeBuildFoodData matched(101, 10);  // type 2, tag 77, price 100
+    CoffeeBuildFoodData unmatched(201, 20);
+    EXPECT_EQ(mCafe->GetPopularAddPrice(&matched), 0u) << "no status reply yet";
+    Business()->UpdateBusinessStatusACK(Status(5));
+    EXPECT_EQ(mCafe->GetPopularAddPrice(&matched), 30u);
+    EXPECT_EQ(matched.GetFoodPriceWithPopular(), 130u);
+    EXPECT_EQ(mCafe->GetPopularAddPrice(&unmatched), 0u);
+    EXPECT_EQ(unmatched.GetFoodPriceWithPopular(), 100u);
+    Business()->UpdateBusinessStatusACK(Status(9));
+    EXPECT_EQ(mCafe->GetPopularAddPrice(&matched), 0u) << "no POPULAR row 9";
+    Business()->UpdateBusinessStatusACK(Status(7));
+    EXPECT_EQ(mCafe->GetPopularAddPrice(&matched), 0u) << "a row without rules";
+}
+
+TEST_F(CoffeeBuildTest, StatusRepliesRaisePopularStartAndEndOnlyOnAChangeBetweenNoneAndSome) {
+    auto prefs = ModelManager::GetRequired<UserPrefsModel>();
+    struct Case {
+        int32_t popular;
+        std::vector<std::string> events;
+        bool clearsMarks;
+    };
+    const std::vector<Case> cases = {
+        {5, {"CoffeeBuildModule 11"}, false},  // the first reply never starts or ends an event
+        {0, {"CoffeeBuildModule 47", "CoffeeBuildModule 11"}, true},
+        {5, {"CoffeeBuildModule 46", "CoffeeBuildModule 11"}, true},
+        {7, {"CoffeeBuildModule 11"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popular);
+        StandIn::ClearCalls();
+        prefs->SetMenuReadState(FoodType::Drink, true);
+        auto ack = Status(c.popular);
+        Business()->UpdateBusinessStatusACK(ack);
+        EXPECT_EQ(Calls({"CoffeeBuildModule "}), c.events);
+        EXPECT_EQ(Business()->GetPBCafeBusinessStatusACK(), ack);
+        EXPECT_EQ(prefs->GetMenuReadState(FoodType::Drink), !c.clearsMarks);
+    }
+}
+
+TEST_F(CoffeeBuildTest, BusinessNoticesWriteTheTillIntoTheCafeRecordOnceThereIsOne) {
+    pb::PBCafeBusinessStatusNotify early;
+    early.current_gold = 5;
+    Deliver(early);
+    EXPECT_TRUE(Calls({"CoffeeBuildModule "}).empty()) << "dropped before any cafe record";
+    EXPECT_EQ(Business()->GetCurrentGold(), 0);
+
+    mCafe->SetPBCafeData(std::make_shared<pb::PBCafeData>());
+    StandIn::ClearCalls();
+    pb::PBCafeBusinessStatusNotify notice;
+    notice.current_gold = 1200;
+    notice.current_exp = 30;
+    Deliver(notice);
+    EXPECT_EQ(Business()->GetCurrentGold(), 1200);
+    EXPECT_EQ(Business()->GetCurrentSaveExp(), 30);
+    EXPECT_EQ(mCafe->GetPBCafeData()->current_gold, 1200);
+    EXPECT_EQ(Calls({"CoffeeBuildModule "}), (std::vector<std::string>{"CoffeeBuildModule 12"}));
+
+    StandIn::ClearCalls();
+    pb::PBCafeCustomerPayNotify pay;
+    Deliver(pay);
+    EXPECT_EQ(Calls({"CoffeeBuildModule "}), (std::vector<std::string>{"CoffeeBuildModule 13"}));
+}
+
+TEST_F(CoffeeBuildTest, RepliesAndNoticesReachTheirComponents) {
+    struct Case {
+        std::function<std::shared_ptr<pb::Message>()> make;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {[] { return std::make_shared<pb::PBCafeDecorSaveACK>(); },
+         {"CoffeeBuildModuleBaseBuild.SetPBDecorSaveACK(PBCafeDecorSaveACK)"}},
+        {[] { return std::make_shared<pb::PBCafeReplaceDecorACK>(); },
+         {"CoffeeBuildModuleBaseBuild.SetPBDecorSaveACK(PBCafeReplaceDecorACK)"}},
+        {[] { return std::make_shared<pb::PBCafeDecorUnlockNOTIFY>(); },
+         {"CoffeeBuildModuleBaseBuild.OnPBCafeDecorUnlockNOTIFY(PBCafeDecorUnlockNOTIFY)"}},
+        {[] { return std::make_shared<pb::PBCafePropertyUpdateNOTIFY>(); },
+         {"CoffeeBuildModuleManage.OnPBCafePropertyUpdateNOTIFY(PBCafePropertyUpdateNOTIFY)"}},
+        {[] { return std::make_shared<pb::PBCafeSaveMenuACK>(); }, {"CoffeeBuildModuleMenu.UpdateMenu(PBCafeSaveMenuACK)"}},
+        {[] { return std::make_shared<pb::PBCafeUpgradeEquipmentACK>(); },
+         {"CoffeeBuildModuleEquipment.OnEquipmentUpgrageACK(PBCafeEquipment)"}},
+        {[] { return std::make_shared<pb::PBCafeRecipeResearchACK>(); },
+         {"CoffeeBuildModuleEquipment.OnPBCafeRecipeResearchACK(PBCafeEquipment)"}},
+        {[] { return std::make_shared<pb::PBOrderRefreshACK>(); }, {"CoffeeBuildModuleOrder.OnPBOrderRefreshACK(PBOrderRefreshACK)"}},
+        {[] { return std::make_shared<pb::PBOrderAddNotify>(); }, {"CoffeeBuildModuleOrder.OnModifyPBOrder(28)"}},
+        {[] { return std::make_shared<pb::PBOrderRemoveNotify>(); }, {"CoffeeBuildModuleOrder.OnModifyPBOrder(29)"}},
+        {[] { return std::make_shared<pb::PBFoodUpgradeACK>(); }, {"CoffeeBuildModuleDishTree.OnPBFoodUpgradeACK(PBFoodUpgradeACK)"}},
+        {[] { return std::make_shared<pb::PBVisitInitNOTIFY>(); }, {"CoffeeBuildModuleVisit.OnPBVisitInitNOTIFY(PBVisitInitNOTIFY)"}},
+        {[] { return std::make_shared<pb::PBVisitRecAddNOTIFY>(); },
+         {"FriendModel.OnPBVisitLikeAddNOTIFY", "CoffeeBuildModuleVisit.OnPBVisitLikeAddNOTIFY(PBVisitRecAddNOTIFY)"}},
+        {[] { return std::make_shared<pb::PBCafeFoodReadACK>(); }, {}},
+        {[] { return std::make_shared<pb::PBLeaveOrderSysACK>(); }, {}},
+    };
+    for (const Case& c : cases) {
+        auto record = c.make();
+        SCOPED_TRACE(std::string(record->WireName()));
+        StandIn::ClearCalls();
+        Deliver(*record);
+        EXPECT_EQ(Calls({"CoffeeBuildModule", "FriendModel", "TutorialModel"}), c.calls);
+    }
+}
+
+TEST_F(CoffeeBuildTest, AMenuSaveReachesThePlayerDataAndAnEquipmentUnlockTellsTheTutorialOnlyInATutorial) {
+    auto user = ModelManager::GetRequired<UserDataModel>();
+    auto init = std::make_shared<pb::PBFoodInitNOTIFY>();
+    auto slot = std::make_shared<pb::PBCafeMenuFood>();
+    slot->type = 2;
+    slot->fGroupId = 10;
+    init->menu = {slot};
+    user->OnPBFoodInitNOTIFY(init);
+    pb::PBCafeSaveMenuACK save;
+    save.succeed.push_back(std::make_shared<pb::PBCafeMenuFood>());
+    save.succeed[0]->type = 2;
+    save.succeed[0]->fGroupId = 20;
+    Deliver(save);
+    ASSERT_EQ(user->GetPBFoodMenuList().size(), 1u);
+    EXPECT_EQ(user->GetPBFoodMenuList()[0]->fGroupId, 20);
+
+    for (bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial);
+        ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(tutorial);
+        StandIn::ClearCalls();
+        Deliver(pb::PBCafeUnlockEquipmentACK());
+        std::vector<std::string> expected = {"CoffeeBuildModuleEquipment.OnEquipmentUnlockACK(PBCafeEquipment)"};
+        if (tutorial) expected.push_back("TutorialModel.SendMsgToTutorial(4, 8)");
+        EXPECT_EQ(Calls({"CoffeeBuildModuleEquipment", "TutorialModel.SendMsg"}), expected);
+    }
+}
+
+TEST_F(CoffeeBuildTest, EveryHandlerAnswersZeroAndOnlySevenLogAForeignRecord) {
+    using Handler = float (CoffeeBuildMsgProxy::*)(const CoffeeBuildMsgProxy::Payload&, bool, const std::any&);
+    struct Case {
+        const char* name;
+        Handler handler;
+        bool logs;
+    };
+    using P = CoffeeBuildMsgProxy;
+    const std::vector<Case> cases = {
+        {"PBCafeGetACK", &P::OnPBCafeGetACK, true},
+        {"PBCafeDecorSaveACK", &P::OnPBCafeDecorSaveACK, true},
+        {"PBCafeReplaceDecorACK", &P::OnPBCafeReplaceDecorACK, true},
+        {"PBCafeSaveMenuACK", &P::OnPBCafeSaveMenuACK, true},
+        {"PBCafeBusinessStatusACK", &P::OnPBCafeBusinessStatusACK, true},
+        {"PBCafeBusinessStatusNotify", &P::OnPBCafeBusinessStatusNotify, true},
+        {"PBCafeCustomerPayNotify", &P::OnPBCafeCustomerPayNotify, true},
+        {"PBCafePropertyUpdateNOTIFY", &P::OnPBCafePropertyUpdateNOTIFY, false},
+        {"PBCafeDecorUnlockNOTIFY", &P::OnPBCafeDecorUnlockNOTIFY, false},
+        {"PBCafePopularACK", &P::OnPBCafePopularACK, false},
+        {"PBCafeUnlockEquipmentACK", &P::OnPBCafeUnlockEquipmentACK, false},
+        {"PBOrderInfoNotify", &P::OnPBOrderInfoNotify, false},
+        {"PBOrderAddNotify", &P::OnPBOrderAddNotify, false},
+        {"PBFoodUnlockACK", &P::OnPBFoodUnlockACK, false},
+        {"PBVisitRecAddNOTIFY", &P::OnPBVisitRecAddNOTIFY, false},
+        {"PBVisitPrayOtherACK", &P::OnPBVisitPrayOtherACK, false},
+        {"PBCafeGetGoldACK", &P::OnPBCafeGetGoldACK, false},
+    };
+    auto proxy = MsgProxyManager::GetRequired<CoffeeBuildMsgProxy>();
+    const auto foreign = std::make_shared<pb::PBCafeGetREQ>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandIn::ClearCalls();
+        ClearConsole();
+        EXPECT_EQ(((*proxy).*c.handler)(nullptr, false, {}), 0.0f);
+        EXPECT_EQ(Errors("----------protocol == null----------- "), 0) << "a missing record is silent";
+        EXPECT_EQ(((*proxy).*c.handler)(foreign, false, {}), 0.0f);
+        EXPECT_EQ(Errors("----------protocol == null----------- "), c.logs ? 1 : 0);
+        EXPECT_TRUE(Calls({"CoffeeBuild", "FriendModel", "RedDotModel", "TutorialModel"}).empty());
+    }
+    EXPECT_FALSE(mCafe->GetPBCafeData());
+}
+
+TEST_F(CoffeeBuildTest, RequestsCarryTheirArguments) {
+    auto proxy = MsgProxyManager::GetRequired<CoffeeBuildMsgProxy>();
+    proxy->SendPBCafeRecipeResearchREQ(3, 44);
+    proxy->SendPBOrderBuyTimesREQ(2);
+    proxy->SendPBCafeVisitGetREQ("uid-9", CoffeeBuildConfig::VisitFromCoffee);
+    ASSERT_TRUE(Step([&] { return !Frames("PBCafeVisitGetREQ").empty(); }, 2));
+    ASSERT_EQ(Frames("PBCafeRecipeResearchREQ").size(), 1u);
+    auto research = pb::Decode<pb::PBCafeRecipeResearchREQ>(Frames("PBCafeRecipeResearchREQ")[0]->payload.value());
+    ASSERT_TRUE(research.Ok());
+    EXPECT_EQ(std::tuple(research.value->eGroupId, research.value->recipeId), std::tuple(3, 44));
+    auto buy = pb::Decode<pb::PBOrderBuyTimesREQ>(Frames("PBOrderBuyTimesREQ").at(0)->payload.value());
+    ASSERT_TRUE(buy.Ok());
+    EXPECT_EQ(buy.value->count, 2u);
+    auto visit = pb::Decode<pb::PBCafeVisitGetREQ>(Frames("PBCafeVisitGetREQ")[0]->payload.value());
+    ASSERT_TRUE(visit.Ok());
+    EXPECT_EQ(visit.value->uid, std::optional<std::string>("uid-9"));
+    EXPECT_EQ(visit.value->sceneFrom, std::optional<std::string>("CF"));
+}
+
+TEST_F(CoffeeBuildTest, TextIdHelpersGiveTheNamesOfDishAndSortTypes) {
+    struct Case {
+        int32_t value;
+        uint32_t food, menu, sort;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, 0, 0}, {1, 261, 387, 366}, {4, 264, 390, 369}, {5, 265, 391, 0}, {6, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(CoffeeBuildConfig::GetFoodTypeNameByFoodType(static_cast<FoodType>(c.value)), c.food);
+        EXPECT_EQ(CoffeeBuildConfig::GetFoodTypeNameByFoodTypeMenu(static_cast<FoodType>(c.value)), c.menu);
+        EXPECT_EQ(CoffeeBuildConfig::GetSortTypeNameByFoodType(static_cast<SortType>(c.value)), c.sort);
+    }
+    EXPECT_EQ(CoffeeBuildConfig::GetSortTypeNameByFoodType(SortType::CateGory), 0u);
+    EXPECT_EQ(CoffeeBuildConfig::GetSortTypeNameByFoodType(SortType::Level), 369u);
+}
+
+TEST_F(CoffeeBuildTest, GlobalCostsAndViewIdsComeFromTheTables) {
+    auto single = CoffeeBuildConfig::GetGlobalSingleCost(131, 132, 133);
+    ASSERT_EQ(single.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(single[i]->itemType, 3u);
+        EXPECT_EQ(single[i]->id, 1001u);
+        EXPECT_EQ(single[i]->num, std::vector<uint32_t>({1, 2, 4})[i]);
+    }
+    auto cost = CoffeeBuildConfig::GetGlobalCost(140, 141, 142);
+    ASSERT_EQ(cost.size(), 1u) << "unequal lists stop at the shortest";
+    EXPECT_EQ(std::tuple(cost[0]->itemType, cost[0]->id, cost[0]->num), std::tuple(3u, 10u, 5u));
+    EXPECT_EQ(Errors("GetGlobalCost lists of unequal length"), 1);
+
+    EXPECT_EQ(CoffeeBuildConfig::MainViewId(), (CoffeeBuildConfig::ViewId{501, 11, 12}));
+    EXPECT_EQ(CoffeeBuildConfig::OrderViewId(), (CoffeeBuildConfig::ViewId{0, 0, 0}));
+    EXPECT_EQ(Errors("no UICONFIG row for UICafe_OrderStats_New"), 1);
+    EXPECT_FALSE(CoffeeBuildConfig::IsDebug);
+}
+
+TEST_F(CoffeeBuildTest, DefaultLensesFollowTheOrientation) {
+    mCafe->SetClientOrientation(ClientOrientation::Portrait);
+    EXPECT_EQ(CoffeeBuildConfig::GetDefaultCameraId(), 1u);
+    EXPECT_EQ(CoffeeBuildConfig::GetArrangeDefaultCameraId(), 7u);
+    StandIn::ClearCalls();
+    mCafe->SetClientOrientation(ClientOrientation::Landscape);
+    EXPECT_EQ(Calls({"CoffeeBuildModule "}), (std::vector<std::string>{"CoffeeBuildModule 39"}));
+    EXPECT_EQ(ScreenManager::GetInstance()->GetCurrentClientOrientation(), ClientOrientation::Landscape);
+    EXPECT_EQ(CoffeeBuildConfig::GetDefaultCameraId(), 18u);
+    EXPECT_EQ(CoffeeBuildConfig::GetArrangeDefaultCameraId(), 9u);
+}
+
+TEST(TBlackBoardTest, AKeyGivesItsDefaultUntilSetAndAgainAfterClear) {
+    using BuildMode = CoffeeBuildConfig::BuildMode;
+    const char* key = CoffeeBuildConfig::BlackBoardKeys::BuildMode;
+    TBlackBoard board;
+    EXPECT_EQ(board.GetValue(key, BuildMode::Normal), BuildMode::Normal);
+    board.SetValue(key, BuildMode::Build);
+    EXPECT_EQ(board.GetValue(key, BuildMode::Normal), BuildMode::Build);
+    board.SetValue(key, BuildMode::Normal);
+    EXPECT_EQ(board.GetValue(key, BuildMode::Build), BuildMode::Normal) << "one item per key, replaced";
+    board.SetValue(key, BuildMode::Build);
+    board.Clear();
+    EXPECT_EQ(board.GetValue(key, BuildMode::Normal), BuildMode::Normal);
+}
+
+}  // namespace
