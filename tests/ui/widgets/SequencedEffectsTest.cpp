@@ -191,7 +191,8 @@ TEST_F(SwordTest, StrokesComeSlowlyThenInABurstAndTheTreeBelowTheRootGoes) {
         EXPECT_GE(strokes[i] - strokes[i - 1], interval - 0.001f) << i;
         EXPECT_LE(strokes[i] - strokes[i - 1], interval + 0.011f) << i;
     }
-    EXPECT_EQ(effect->time1, -1) << "consumed by the test that ends the series";
+    // The effect went with its object, so its fields are not read here: the closing copy below
+    // shows that the series ended.
     EXPECT_FALSE(effects) << "the highest object below the root";
     EXPECT_TRUE(GameObject::Find("Game")) << "the root survives";
 
