@@ -258,6 +258,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.TutorialMsgProxy",
         "client.TutorialTriggerCondition",
         "client.TutorialView",
+        "client.UIAssetSpecify",
         "client.UIBlur",
         "client.UIBlurImage",
         "client.UIBlurRawImage",

@@ -12,6 +12,7 @@
 #include "ui/widgets/MeshRenderMaterialHolder.h"
 #include "ui/widgets/MeshTextureScrollSwitch.h"
 #include "ui/widgets/SpriteAnim.h"
+#include "ui/dialogs/UIAssetSpecify.h"
 #include "ui/widgets/SubObjectsDelayController.h"
 #include "ui/widgets/SwordEffect.h"
 #include "ui/widgets/SwordLineGameObjectPool.h"
@@ -52,6 +53,7 @@ void UIEffectComponents::RegisterAll() {
     VibrateScript::RegisterComponent();
     UpdateIconPostionByBG::RegisterComponent();
     UpdateWidthByChildrenCount::RegisterComponent();
+    UIAssetSpecify::RegisterComponent();
 }
 
 }  // namespace client
