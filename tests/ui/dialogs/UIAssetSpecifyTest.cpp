@@ -1,0 +1,91 @@
+// Binding pictures by asset id: which completion shows, and the references the asset manager
+// holds after each step.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "config/assets/AssetFixture.h"
+#include "engine/AssetStore.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "ui/dialogs/UIAssetSpecify.h"
+
+namespace {
+
+using client::LoadAssetByIDCallBack;
+using client::UIAssetSpecify;
+
+constexpr int32_t A = 200;  // ui/icon.png
+constexpr int32_t B = 201;  // ui/frame.png
+
+class UIAssetSpecifyTest : public testsupport::AssetTest {
+protected:
+    void SetUp() override {
+        AssetTest::SetUp();
+        StartManager();
+        node = engine::GameObject::Create("Icon");
+        image = node->AddComponent<engine::Image>();
+    }
+    // A callback bound to the node, recording the ids it is called with.
+    LoadAssetByIDCallBack Record() {
+        return LoadAssetByIDCallBack::Bind(node, [this](int32_t id, auto, std::any) { calls.push_back(id); });
+    }
+    int Refs(int32_t id) { return mRes->GetAssetRefCount(id); }
+
+    engine::GameObject* node = nullptr;
+    engine::Image* image = nullptr;
+    std::vector<int32_t> calls;
+};
+
+TEST_F(UIAssetSpecifyTest, ASupersededLoadIsDroppedAndReleasedWhicheverLandsFirst) {
+    for (bool bFirst : {false, true}) {
+        SCOPED_TRACE(bFirst ? "B lands first" : "A lands first");
+        calls.clear();
+        engine::AssetStore::Hold("ui/icon.png", true);
+        engine::AssetStore::Hold("ui/frame.png", true);
+        UIAssetSpecify* spec = UIAssetSpecify::LoadAndSetSprite(node, A, false, Record());
+        UIAssetSpecify::LoadAndSetSprite(node, B, false, Record());
+        EXPECT_EQ(spec->LoadList(), (std::vector<int32_t>{A, B}));
+        EXPECT_EQ(Refs(A), 1);
+        EXPECT_EQ(Refs(B), 1);
+        engine::AssetStore::Hold(bFirst ? "ui/frame.png" : "ui/icon.png", false);
+        Frames(3);
+        if (!bFirst) {
+            EXPECT_TRUE(calls.empty()) << "A's completion is dropped";
+            EXPECT_EQ(spec->LoadList(), (std::vector<int32_t>{A, B}));
+            engine::AssetStore::Hold("ui/frame.png", false);
+            Frames(3);
+        } else {
+            engine::AssetStore::Hold("ui/icon.png", false);
+            Frames(3);
+        }
+        EXPECT_EQ(calls, (std::vector<int32_t>{B}));
+        EXPECT_EQ(spec->LoadList(), (std::vector<int32_t>{B}));
+        EXPECT_EQ(Refs(A), 0);
+        EXPECT_EQ(Refs(B), 1);
+        // The fixture's pictures stand as plain files, not sprites: no picture, yet bound.
+        EXPECT_EQ(spec->AssetID(), B);
+        UIAssetSpecify::ClearAsset(node);
+        EXPECT_EQ(Refs(B), 0);
+        EXPECT_EQ(spec->AssetID(), -1);
+        EXPECT_EQ(image->sprite(), nullptr);
+    }
+}
+
+TEST_F(UIAssetSpecifyTest, RebindingTheBoundIdCallsBackAtOnceWithoutAReference) {
+    UIAssetSpecify::LoadAndSetSprite(node, A, false, Record());
+    Frames(3);
+    ASSERT_EQ(calls, (std::vector<int32_t>{A}));
+    UIAssetSpecify::LoadAndSetSprite(node, A, false, Record());
+    EXPECT_EQ(calls, (std::vector<int32_t>{A, A}));
+    EXPECT_EQ(Refs(A), 1);
+}
+
+TEST_F(UIAssetSpecifyTest, NullNodes) {
+    EXPECT_EQ(UIAssetSpecify::LoadAndSetSpriteWithAlpha(nullptr, A, false, {}), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "*UIAssetSpecify:LoadAndSetSprite error, component UIAssetSpecify is null!"), 0);
+    EXPECT_EQ(UIAssetSpecify::LoadAndSetSprite(nullptr, A, false, {}), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "*UIAssetSpecify:LoadAndSetSprite error, component UIAssetSpecify is null!"), 1);
+}
+
+}  // namespace
