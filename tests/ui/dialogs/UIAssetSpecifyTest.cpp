@@ -88,4 +88,55 @@ TEST_F(UIAssetSpecifyTest, NullNodes) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "*UIAssetSpecify:LoadAndSetSprite error, component UIAssetSpecify is null!"), 1);
 }
 
+TEST_F(UIAssetSpecifyTest, ABAHoldsTwoReferencesOnAAndTheSecondCompletionCallsBackAgain) {
+    engine::AssetStore::Hold("ui/icon.png", true);
+    engine::AssetStore::Hold("ui/frame.png", true);
+    UIAssetSpecify* spec = UIAssetSpecify::LoadAndSetSprite(node, A, false, Record());
+    UIAssetSpecify::LoadAndSetSprite(node, B, false, Record());
+    UIAssetSpecify::LoadAndSetSprite(node, A, false, Record());
+    EXPECT_EQ(spec->LoadList(), (std::vector<int32_t>{A, B, A}));
+    EXPECT_EQ(Refs(A), 2);
+    engine::AssetStore::Hold("ui/icon.png", false);
+    Frames(3);
+    EXPECT_EQ(calls, (std::vector<int32_t>{A, A}));
+    EXPECT_EQ(spec->LoadList(), (std::vector<int32_t>{A}));
+    EXPECT_EQ(Refs(A), 1);
+    EXPECT_EQ(Refs(B), 0);
+    engine::AssetStore::Hold("ui/frame.png", false);
+}
+
+TEST_F(UIAssetSpecifyTest, DestroyingBoundOrPendingNodesReleasesTheirReferences) {
+    UIAssetSpecify::LoadAndSetSprite(node, A, false, Record());
+    Frames(3);
+    engine::AssetStore::Hold("ui/frame.png", true);
+    engine::GameObject* pending = engine::GameObject::Create("Pending");
+    pending->AddComponent<engine::Image>();
+    UIAssetSpecify::LoadAndSetSprite(pending, B, false, {});
+    ASSERT_EQ(Refs(A), 1);
+    ASSERT_EQ(Refs(B), 1);
+    engine::Destroy(node);
+    engine::Destroy(pending);
+    Frames(1);
+    EXPECT_EQ(Refs(A), 0);
+    EXPECT_EQ(Refs(B), 0);
+    engine::AssetStore::Hold("ui/frame.png", false);
+}
+
+TEST_F(UIAssetSpecifyTest, AnUnrecordedIdOrANodeWithoutPictureClearsAndCallsBackWithMinusOne) {
+    UIAssetSpecify* spec = UIAssetSpecify::LoadAndSetSprite(node, 999, false, Record());
+    EXPECT_EQ(calls, (std::vector<int32_t>{-1}));
+    EXPECT_TRUE(spec->LoadList().empty());
+    engine::GameObject* bare = engine::GameObject::Create("Bare");
+    UIAssetSpecify::LoadAndSetSprite(bare, A, false, LoadAssetByIDCallBack::Bind(bare, [this](int32_t id, auto, std::any) {
+                                         calls.push_back(id);
+                                     }));
+    EXPECT_EQ(calls, (std::vector<int32_t>{-1, -1}));
+    EXPECT_EQ(Refs(A), 0);
+    // A free function is never called back.
+    UIAssetSpecify::LoadAndSetSprite(node, 0, false, LoadAssetByIDCallBack([this](int32_t id, auto, std::any) {
+                                         calls.push_back(id);
+                                     }));
+    EXPECT_EQ(calls.size(), 2u);
+}
+
 }  // namespace
