@@ -115,7 +115,7 @@ int32_t UIAssetSpecify::AssetID() {
 }
 
 void UIAssetSpecify::SetAssetIDValue(int32_t value) {
-    HOTFIX_VOID(UIAssetSpecify, set_AssetID, 0, value);
+    HOTFIX_VOID(UIAssetSpecify, SetAssetIDValue, 0, value);
     if (m_AssetID != value) m_AssetID = value;
 }
 
@@ -125,7 +125,7 @@ bool UIAssetSpecify::nativeSize() {
 }
 
 void UIAssetSpecify::SetNativeSizeFlag(bool value) {
-    HOTFIX_VOID(UIAssetSpecify, set_nativeSize, 0, value);
+    HOTFIX_VOID(UIAssetSpecify, SetNativeSizeFlag, 0, value);
     mNativeSize = value;
 }
 
