@@ -11,8 +11,8 @@
 
 namespace client {
 
-BuyItemConfirmParam::BuyItemConfirmParam(RefreshBuyItemCount refreshCallback, RefreshBuyItemCount confirmCallback)
-    : refreshCallback(std::move(refreshCallback)), confirmCallback(std::move(confirmCallback)) {
+BuyItemConfirmParam::BuyItemConfirmParam(RefreshBuyItemCount refresh, RefreshBuyItemCount confirm)
+    : refreshCallback(std::move(refresh)), confirmCallback(std::move(confirm)) {
     HOTFIX_CTOR(BuyItemConfirmParam, 0, this->refreshCallback, this->confirmCallback);
 }
 

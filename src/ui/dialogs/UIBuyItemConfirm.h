@@ -18,7 +18,7 @@ using RefreshBuyItemCount = Delegate<void(std::shared_ptr<BuyItemConfirmParam>)>
 
 class BuyItemConfirmParam : public std::enable_shared_from_this<BuyItemConfirmParam> {
 public:
-    BuyItemConfirmParam(RefreshBuyItemCount refreshCallback, RefreshBuyItemCount confirmCallback);
+    BuyItemConfirmParam(RefreshBuyItemCount refresh, RefreshBuyItemCount confirm);
 
     void InvokeRefresh();
     void InvokeConfirm();
