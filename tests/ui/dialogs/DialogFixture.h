@@ -40,8 +40,10 @@ protected:
     }
     bool IsOpen(const std::string& name) { return ui()->IsInQueue(name); }
 
-    // A click on the named control of the dialog, through its click component.
-    static void Click(client::UIDialog* dialog, const std::string& name) {
+    // A click on the named control of the dialog, through its click component, after frames
+    // enough for its repeat interval.
+    void Click(client::UIDialog* dialog, const std::string& name) {
+        StepUntil([] { return false; }, 12);
         engine::GameObject* go = dialog->GetItem(name);
         ASSERT_NE(go, nullptr) << name;
         auto* click = go->GetComponent<client::EventTriggerClick>();
