@@ -33,4 +33,6 @@ bool UILuckydraw_ShowView::StandInFinish() {
     return true;
 }
 
+HOTFIX_EXPOSE(UILuckydraw_ShowView, BaseProxy_Init);
+
 }  // namespace client

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ui/framework/Bundle.h"
+#include "core/Hotfix.h"
 #include "ui/framework/UIDialog.h"
 
 namespace client {
@@ -17,6 +18,10 @@ public:
     void Init(std::any param) override;
     // Closes the open view and calls its callback; false when none is open.
     static bool StandInFinish();
+
+    void BaseProxy_Init(std::any param) { UIDialog::Init(param); }
+    HOTFIX_EXPOSED(UILuckydraw_ShowView);
+
 };
 
 }  // namespace client

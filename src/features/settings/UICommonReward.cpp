@@ -105,4 +105,6 @@ void UICommonReward::OnSelectedCallback(bool choice) {
     Global::SafelyInvoke(m_Data->OnSelectedCallback, std::any(m_Data->ExternParam), choice);
 }
 
+HOTFIX_EXPOSE(UICommonReward, BaseProxy_Init, BaseProxy_Awake, BaseProxy_Start);
+
 }  // namespace client

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "features/settings/CommonRewardParam.h"
+#include "core/Hotfix.h"
 #include "ui/framework/UIDialog.h"
 
 namespace client {
@@ -28,6 +29,11 @@ public:
 
     // The nodes made from the prototype.
     std::vector<engine::Ref<engine::GameObject>> m_Gobjs;
+
+    void BaseProxy_Init(std::any param) { UIDialog::Init(param); }
+    void BaseProxy_Awake() { UIDialog::Awake(); }
+    void BaseProxy_Start() { UIDialog::Start(); }
+    HOTFIX_EXPOSED(UICommonReward);
 
 protected:
     void Awake() override;

@@ -100,4 +100,6 @@ void UIQuickBattleUseItemMsgBox::OnButtonResultCallBack(std::shared_ptr<QuickBat
     }
 }
 
+HOTFIX_EXPOSE(UIQuickBattleUseItemMsgBox, BaseProxy_Init, BaseProxy_Start, BaseProxy_Update);
+
 }  // namespace client

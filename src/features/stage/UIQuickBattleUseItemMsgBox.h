@@ -8,6 +8,7 @@
 #include "core/global/Delegate.h"
 #include "core/global/DelegateUtils.h"
 #include "features/stage/QuickBattleUseItemMsgBoxReturn.h"
+#include "core/Hotfix.h"
 #include "ui/framework/UIDialog.h"
 
 namespace client {
@@ -38,6 +39,11 @@ public:
     void ToggleCallback(bool isOn);
     void OnButtonYes(engine::GameObject* go);
     void OnButtonNo(engine::GameObject* go);
+
+    void BaseProxy_Init(std::any param) { UIDialog::Init(param); }
+    void BaseProxy_Start() { UIDialog::Start(); }
+    void BaseProxy_Update() { UIDialog::Update(); }
+    HOTFIX_EXPOSED(UIQuickBattleUseItemMsgBox);
 
 protected:
     void Start() override;

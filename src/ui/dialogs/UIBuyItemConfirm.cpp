@@ -13,7 +13,7 @@ namespace client {
 
 BuyItemConfirmParam::BuyItemConfirmParam(RefreshBuyItemCount refresh, RefreshBuyItemCount confirm)
     : refreshCallback(std::move(refresh)), confirmCallback(std::move(confirm)) {
-    HOTFIX_CTOR(BuyItemConfirmParam, 0, this->refreshCallback, this->confirmCallback);
+    HOTFIX_CTOR(BuyItemConfirmParam, 0, refreshCallback, confirmCallback);
 }
 
 void BuyItemConfirmParam::InvokeRefresh() {
@@ -128,5 +128,7 @@ void UIBuyItemConfirm::OnClickClose(engine::GameObject* go) {
     HOTFIX_VOID(UIBuyItemConfirm, OnClickClose, 0, go);
     UIManager::GetInstance()->Close(VIEW_NAME);
 }
+
+HOTFIX_EXPOSE(UIBuyItemConfirm, BaseProxy_Init, BaseProxy_Awake);
 
 }  // namespace client

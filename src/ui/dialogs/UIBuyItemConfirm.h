@@ -9,6 +9,7 @@
 
 #include "core/ItemNode.h"
 #include "core/global/Delegate.h"
+#include "core/Hotfix.h"
 #include "ui/framework/UIDialog.h"
 
 namespace client {
@@ -53,6 +54,10 @@ public:
     void ModifyCount(EModifyType type);
     void OnClickBtnConfirm(engine::GameObject* go);
     void OnClickClose(engine::GameObject* go);
+
+    void BaseProxy_Init(std::any param) { UIDialog::Init(param); }
+    void BaseProxy_Awake() { UIDialog::Awake(); }
+    HOTFIX_EXPOSED(UIBuyItemConfirm);
 
 protected:
     void Awake() override;

@@ -150,4 +150,6 @@ void UICommonCollectionConfirm::OnButtonClick(engine::GameObject* go) {
     if (dialog_support::IsBoundToInstance(callback)) Global::SafelyInvoke(callback);
 }
 
+HOTFIX_EXPOSE(UICommonCollectionConfirm, BaseProxy_Init, BaseProxy_Close, BaseProxy_Awake, BaseProxy_OnDisable);
+
 }  // namespace client

@@ -11,6 +11,7 @@
 #include "core/ItemNode.h"
 #include "ui/dialogs/RewardGrid.h"
 #include "ui/framework/Bundle.h"
+#include "core/Hotfix.h"
 #include "ui/framework/UIDialog.h"
 
 namespace tvrprotocol {
@@ -44,6 +45,12 @@ public:
 
     void OnButtonClick(engine::GameObject* go);
     std::vector<engine::Ref<ItemNode>>& m_ItemNodes();
+
+    void BaseProxy_Init(std::any param) { UIDialog::Init(param); }
+    void BaseProxy_Close() { UIDialog::Close(); }
+    void BaseProxy_Awake() { UIDialog::Awake(); }
+    void BaseProxy_OnDisable() { UIDialog::OnDisable(); }
+    HOTFIX_EXPOSED(UICommonCollectionConfirm);
 
 protected:
     void Awake() override;

@@ -94,4 +94,6 @@ void UIItemPreview::OnButtonClick(engine::GameObject* go) {
     UIManager::GetInstance()->Close(GetWindowName());
 }
 
+HOTFIX_EXPOSE(UIItemPreview, BaseProxy_Init, BaseProxy_Close, BaseProxy_Awake, BaseProxy_OnDisable);
+
 }  // namespace client

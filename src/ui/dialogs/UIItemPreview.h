@@ -19,6 +19,12 @@ public:
     void OnButtonClick(engine::GameObject* go);
     std::vector<engine::Ref<ItemNode>>& m_ItemNodes();
 
+    void BaseProxy_Init(std::any param) { UIDialog::Init(param); }
+    void BaseProxy_Close() { UIDialog::Close(); }
+    void BaseProxy_Awake() { UIDialog::Awake(); }
+    void BaseProxy_OnDisable() { UIDialog::OnDisable(); }
+    HOTFIX_EXPOSED(UIItemPreview);
+
 protected:
     void Awake() override;
     void OnDisable() override;
