@@ -6,6 +6,7 @@
 
 #include "engine/Toggle.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
+#include "ui/MsgBoxView.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
 
@@ -30,7 +31,8 @@ protected:
         DialogTest::SetUp();
         UIPaths::SetDialogFactory(Box::VIEW_NAME, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<Box>(); });
         AddDialog(44, Box::VIEW_NAME);
-        mTables->Text(49, "Yes").Text(50, "No");
+        AddDialog(5, MsgBoxView::VIEW_NAME);
+        mTables->Text(49, "Yes").Text(50, "No").Text(51, "Use one ticket?");
         Start();
     }
     Box* OpenBox(const std::string& yes, const std::string& no, const std::string& check) {
@@ -85,6 +87,31 @@ TEST_F(QuickUseBoxTest, TheAnswerCarriesTheCheckBoxAsThePlayerLeftItAndComesAfte
     toggle->SetIsOn(true);
     Click(box, "ButtonNo");
     EXPECT_EQ(caller.answers.back(), "no checked closed");
+}
+
+TEST_F(QuickUseBoxTest, TheTextFormOpensTheCommonMessageBoxInstead) {
+    int answers = 0;
+    Box::Show(51u, DelegateUtils::BoolDelegate([&answers](bool) { ++answers; }), true, "Use", "");
+    ASSERT_TRUE(StepUntil([&] { return IsOpen(MsgBoxView::VIEW_NAME); }));
+    EXPECT_FALSE(IsOpen(Box::VIEW_NAME));
+    auto* param = std::any_cast<MsgBoxView::Param>(&View(MsgBoxView::VIEW_NAME)->externParam);
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->msg, "Use one ticket?");
+    EXPECT_EQ(param->btnYesStr, "Use");
+    ASSERT_TRUE(MsgBoxView::StandInClose(true));
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(QuickUseBoxTest, AnotherKindOfParameterClosesWithAnError) {
+    ui()->Show(Box::VIEW_NAME, std::string("not a box"));
+    Box* box = Open<Box>(Box::VIEW_NAME);
+    ASSERT_NE(box, nullptr);
+    StepUntil([] { return false; }, 2);
+    ClearConsole();
+    Click(box, "ButtonYes");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "Can not Convert to ParamData!"), 1);
+    EXPECT_TRUE(StepUntil([&] { return !IsOpen(Box::VIEW_NAME); }));
+    EXPECT_TRUE(caller.answers.empty());
 }
 
 }  // namespace
