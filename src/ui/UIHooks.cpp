@@ -21,6 +21,7 @@
 #include "ui/widgets/BIClick.h"
 #include "ui/widgets/Gradient.h"
 #include "ui/widgets/RendererSorter.h"
+#include "ui/widgets/TextLocalize.h"
 
 namespace client {
 
@@ -65,6 +66,9 @@ void UIHooks::Install() {
         if (!click) return false;
         click->SetInteractable(flag);
         return true;
+    });
+    Global::sTextLocalizeHook.Install([](engine::GameObject* obj) {
+        if (TextLocalize* label = obj->GetComponent<TextLocalize>()) label->isUseDefaultValue = false;
     });
     RegisterComponents();
 }

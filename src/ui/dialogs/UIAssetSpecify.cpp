@@ -10,21 +10,6 @@
 
 namespace client {
 
-namespace {
-
-// The alpha of the node's image colour, else of its raw image's, keeping red, green and blue.
-void SetPictureAlpha(engine::GameObject* node, float alpha) {
-    if (!node) return;
-    engine::Graphic* graphic = node->GetComponent<engine::Image>();
-    if (!graphic) graphic = node->GetComponent<engine::RawImage>();
-    if (!graphic) return;
-    engine::Color c = graphic->color();
-    c.a = alpha;
-    graphic->SetColor(c);
-}
-
-}  // namespace
-
 engine::Ref<engine::Transform> UIAssetSpecify::s_TempParent;
 
 UIAssetSpecify::UIAssetSpecify() { HOTFIX_CTOR(UIAssetSpecify, 0); }
@@ -65,7 +50,7 @@ UIAssetSpecify* UIAssetSpecify::LoadAndSetSpriteWithAlpha(engine::GameObject* no
     engine::Ref<engine::GameObject> target(node);
     engine::Tweens::Float([] { return 0.0f; },
                           [target](float v) {
-                              if (engine::GameObject* go = target.get()) SetPictureAlpha(go, v);
+                              if (engine::GameObject* go = target.get()) Global::SetImageAlpha(go, v);
                           },
                           1.0f, 1.0f);
     return LoadAndSetSprite(node, assetId, nativesize, std::move(callback));

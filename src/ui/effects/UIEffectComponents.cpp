@@ -13,6 +13,8 @@
 #include "ui/widgets/MeshTextureScrollSwitch.h"
 #include "ui/widgets/SpriteAnim.h"
 #include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/widgets/TextLocalize.h"
+#include "ui/widgets/TextSpacing.h"
 #include "ui/widgets/SubObjectsDelayController.h"
 #include "ui/widgets/SwordEffect.h"
 #include "ui/widgets/SwordLineGameObjectPool.h"
@@ -54,6 +56,8 @@ void UIEffectComponents::RegisterAll() {
     UpdateIconPostionByBG::RegisterComponent();
     UpdateWidthByChildrenCount::RegisterComponent();
     UIAssetSpecify::RegisterComponent();
+    TextSpacing::RegisterComponent();
+    TextLocalize::RegisterComponent();
 }
 
 }  // namespace client

@@ -8,6 +8,7 @@
 #include "engine/AssetStore.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Transform.h"
 #include "ui/dialogs/UIAssetSpecify.h"
 
 namespace {
@@ -137,6 +138,74 @@ TEST_F(UIAssetSpecifyTest, AnUnrecordedIdOrANodeWithoutPictureClearsAndCallsBack
                                          calls.push_back(id);
                                      }));
     EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(UIAssetSpecifyTest, ANodeInAnInactiveBranchComesBackAsItWasAndStillReleasesWhenDestroyed) {
+    engine::GameObject::Create("Game");
+    engine::GameObject* panel = engine::GameObject::Create("Panel");
+    panel->SetActive(false);
+    engine::GameObject* before = engine::GameObject::Create("Before");
+    engine::GameObject* icon = engine::GameObject::Create("Hidden");
+    engine::GameObject* after = engine::GameObject::Create("After");
+    for (engine::GameObject* go : {before, icon, after}) go->transform()->SetParent(panel->transform());
+    icon->AddComponent<engine::Image>();
+    engine::Transform* t = icon->transform();
+    t->SetPosition({12, -7, 3});
+    t->SetLocalScale({2, 0.5f, 1});
+    t->SetEulerAngles({0, 0, 30});
+    for (bool ownFlag : {true, false}) {
+        SCOPED_TRACE(ownFlag ? "own flag on" : "own flag off");
+        icon->SetActive(ownFlag);
+        UIAssetSpecify::LoadAndSetSprite(icon, ownFlag ? A : B, false, {});
+        EXPECT_EQ(t->parent(), panel->transform());
+        EXPECT_EQ(t->GetSiblingIndex(), 1);
+        EXPECT_EQ(icon->activeSelf(), ownFlag);
+        EXPECT_FALSE(icon->activeInHierarchy());
+        const engine::Vector3 p = t->position(), s = t->localScale(), e = t->eulerAngles();
+        EXPECT_NEAR(p.x, 12, 1e-4);
+        EXPECT_NEAR(p.y, -7, 1e-4);
+        EXPECT_NEAR(p.z, 3, 1e-4);
+        EXPECT_NEAR(s.x, 2, 1e-5);
+        EXPECT_NEAR(s.y, 0.5f, 1e-5);
+        EXPECT_NEAR(e.z, 30, 1e-3);
+    }
+    Frames(3);
+    EXPECT_EQ(Refs(B), 1);
+    // The brief activation gave the component its destruction step, although its branch never showed.
+    engine::Destroy(panel);
+    Frames(1);
+    EXPECT_EQ(Refs(A), 0);
+    EXPECT_EQ(Refs(B), 0);
+}
+
+TEST_F(UIAssetSpecifyTest, TheFadeRisesOverOneSecondAndStopsWithItsNodeNotItsComponent) {
+    engine::Color c = image->color();
+    c.r = 0.25f;
+    image->SetColor(c);
+    UIAssetSpecify* spec = UIAssetSpecify::LoadAndSetSpriteWithAlpha(node, A, false, {});
+    ASSERT_NE(spec, nullptr);
+    Frames(3, 0.1f);
+    const float early = image->color().a;
+    EXPECT_GT(early, 0.0f);
+    EXPECT_LT(early, 1.0f);
+    EXPECT_FLOAT_EQ(image->color().r, 0.25f);
+    // The component going does not stop the fade.
+    engine::Destroy(spec);
+    Frames(9, 0.1f);
+    EXPECT_FLOAT_EQ(image->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(image->color().r, 0.25f);
+
+    // A raw image fades when there is no image; the fade ends quietly when its node goes.
+    engine::GameObject* raw = engine::GameObject::Create("Raw");
+    auto* rawImage = raw->AddComponent<engine::RawImage>();
+    UIAssetSpecify::LoadAndSetSpriteWithAlpha(raw, B, false, {});
+    Frames(2, 0.1f);
+    EXPECT_LT(rawImage->color().a, 1.0f);
+    engine::Destroy(raw);
+    ClearConsole();
+    Frames(12, 0.1f);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+    EXPECT_EQ(Refs(B), 0);
 }
 
 }  // namespace
