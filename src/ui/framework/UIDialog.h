@@ -60,6 +60,8 @@ enum class DialogLevel : int32_t { Bg = 0, Normal = 1, LoadingBar = 2, MsgBox = 
 
 class UIDialog : public MonoBase {
 public:
+    // The looks of a button; every one but Normal leaves it non-interactable.
+    enum class SelectionState : int32_t { Normal = 0, Highlighted = 1, Pressed = 2, Disabled = 3 };
     // The instances made from one template.
     struct DeleteInstantiateGameObject {
         engine::Ref<engine::GameObject> prefabGameObject;

@@ -141,7 +141,7 @@ TEST_F(UIAssetSpecifyTest, AnUnrecordedIdOrANodeWithoutPictureClearsAndCallsBack
 }
 
 TEST_F(UIAssetSpecifyTest, ANodeInAnInactiveBranchComesBackAsItWasAndStillReleasesWhenDestroyed) {
-    engine::GameObject::Create("Game");
+    // The fixture's "Game" is the temporary parent.
     engine::GameObject* panel = engine::GameObject::Create("Panel");
     panel->SetActive(false);
     engine::GameObject* before = engine::GameObject::Create("Before");
