@@ -325,6 +325,7 @@ public:
     // The shortest text that reads back as the same number (40.0 gives "40").
     template <class V>
     static std::string NumberText(V value) {
+        HOTFIX_STATIC_FN(UIDialog, NumberText, 0, value);
         char buf[64];
         auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
         return ec == std::errc() ? std::string(buf, end) : std::string();

@@ -10,8 +10,8 @@ namespace client {
 class LerpFloat : public Lerp<float> {
 public:
     LerpFloat() {
-        HOTFIX_CTOR(LerpFloat, 0);
         Reset();
+        HOTFIX_CTOR(LerpFloat, 0);
     }
     bool Update() override {
         HOTFIX_FN(LerpFloat, Update, 0);
@@ -24,8 +24,8 @@ public:
 class LerpVector2 : public Lerp<engine::Vector2> {
 public:
     LerpVector2() {
-        HOTFIX_CTOR(LerpVector2, 0);
         Reset();
+        HOTFIX_CTOR(LerpVector2, 0);
     }
     bool Update() override {
         HOTFIX_FN(LerpVector2, Update, 0);
@@ -38,8 +38,8 @@ public:
 class LerpVector3 : public Lerp<engine::Vector3> {
 public:
     LerpVector3() {
-        HOTFIX_CTOR(LerpVector3, 0);
         Reset();
+        HOTFIX_CTOR(LerpVector3, 0);
     }
     bool Update() override {
         HOTFIX_FN(LerpVector3, Update, 0);
