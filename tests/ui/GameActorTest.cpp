@@ -210,7 +210,7 @@ TEST_F(GameActorMembersTest, TextsKeepTheirFirstColourAndStopTheirLocalizer) {
     const engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
     label->SetColor(red);
     actor->SetTextGray(go, true);
-    EXPECT_EQ(label->color(), engine::Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(label->color(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     label->SetColor(blue);
     actor->SetTextGray(go, true);
     actor->SetTextGray(go, false);

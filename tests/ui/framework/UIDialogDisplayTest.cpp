@@ -155,9 +155,9 @@ TEST_F(UIDialogDisplayTest, PicturesColoursAndShaderValues) {
 
     image->SetColor({0.2f, 0.4f, 0.6f, 1});
     dialog->SetImagAlpha(picture, 0.5f);
-    EXPECT_EQ(image->color(), engine::Color(0.2f, 0.4f, 0.6f, 0.5f));
+    EXPECT_EQ(image->color(), (engine::Color{0.2f, 0.4f, 0.6f, 0.5f}));
     dialog->SetTextColor(std::string("Label"), 1, 0, 0, 0.25f);
-    EXPECT_EQ(label->GetComponent<engine::Text>()->color(), engine::Color(1, 0, 0, 0.25f));
+    EXPECT_EQ(label->GetComponent<engine::Text>()->color(), (engine::Color{1, 0, 0, 0.25f}));
 
     auto shader = engine::Shader::Register("Test/UIBlurSize", {{"_Size", engine::ShaderPropertyType::Float, {}}});
     image->SetMaterial(engine::Material::Create(shader));
