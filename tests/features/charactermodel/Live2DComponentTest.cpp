@@ -184,8 +184,6 @@ TEST_F(Live2DComponents, CreationPutsTheObjectOnLayer8BindsTexturesAndMakesTheFi
     EXPECT_EQ(m->getTexture(1), nullptr);
     EXPECT_EQ(m->getTexture(2), t1.get());
 
-    EXPECT_EQ(client::StandIn::Calls(),
-              (V{"Live2DTouchControl.Init(model)"}));
     EXPECT_EQ(c->physCtrl()->mPhysicsHair, nullptr) << "a physics file without pendulums";
     EXPECT_EQ(c->aniCtrl()->mDicMotion.size(), 2u);
     EXPECT_EQ(c->aniCtrl()->mDicExpression.size(), 1u);
@@ -219,7 +217,8 @@ TEST_F(Live2DComponents, EveryFrameTheControlsRunByTheirFlagsAndThenTheModelUpda
 
     Frames(1, 0.125f);
     EXPECT_FLOAT_EQ(ParamA(c), 4) << "animated";
-    EXPECT_EQ(c->actCtrl()->StandInUpdateCount(), 0) << "touch is off by default";
+    // A touch update aims the face point at the centre when no pointer is held.
+    EXPECT_FLOAT_EQ(c->actCtrl()->mLive2DTargetPoint.faceTargetX, 0) << "touch is off by default";
     EXPECT_FLOAT_EQ(Eye(c), 0.4f) << "the physics follows the animated PARAM_A";
     // Lip sync wrote the mouth before the model update of the same frame moved its vertices.
     const float mouth = Mouth(c);
@@ -235,7 +234,7 @@ TEST_F(Live2DComponents, EveryFrameTheControlsRunByTheirFlagsAndThenTheModelUpda
     platform::ModelClock::advance(125);  // the physics steps only when its clock moves
     Frames(1, 0.125f);
     EXPECT_FLOAT_EQ(ParamA(c), -1) << "not animated";
-    EXPECT_EQ(c->actCtrl()->StandInUpdateCount(), 1);
+    EXPECT_FLOAT_EQ(c->actCtrl()->mLive2DTargetPoint.faceTargetX, 0.5f) << "touch ran";
     EXPECT_FLOAT_EQ(Eye(c), 0) << "physics runs whatever the flags";
     EXPECT_FLOAT_EQ(Mouth(c), 4) << "lip sync is off";
     EXPECT_FLOAT_EQ(MouthVertexY(c), 40) << "the model still updates";
@@ -246,7 +245,7 @@ TEST_F(Live2DComponents, FaceTrackingOnlyStopsAnimationAndTouchButNotLipSyncPhys
     c->EnableTouchCtrl = true;
     Frames(1);
     ASSERT_FLOAT_EQ(ParamA(c), 4);
-    ASSERT_EQ(c->actCtrl()->StandInUpdateCount(), 1);
+    ASSERT_FLOAT_EQ(c->actCtrl()->mLive2DTargetPoint.faceTargetX, 0.5f) << "touch ran";
 
     auto* voice = GameObject::Create("speaker")->AddComponent<engine::AudioSource>();
     voice->SetPlayOnAwake(false);
@@ -259,12 +258,13 @@ TEST_F(Live2DComponents, FaceTrackingOnlyStopsAnimationAndTouchButNotLipSyncPhys
     c->audioCtrl()->SetAudioSource(voice);
 
     c->EnableFaceTrackingCtrlOnly = true;
+    c->actCtrl()->SetDragPosition(0, 0);
     c->GetLive2DModel()->setParamFloat("PARAM_A", -1);
     c->GetLive2DModel()->setParamFloat("PARAM_EYE", 1);
     platform::ModelClock::advance(125);  // the physics steps only when its clock moves
     Frames(3, 0.125f);
     EXPECT_FLOAT_EQ(ParamA(c), -1) << "not animated";
-    EXPECT_EQ(c->actCtrl()->StandInUpdateCount(), 2);
+    EXPECT_FLOAT_EQ(c->actCtrl()->mLive2DTargetPoint.faceTargetX, 0) << "touch is not updated";
     EXPECT_FLOAT_EQ(Eye(c), 0) << "physics goes on";
     EXPECT_GT(Mouth(c), 0) << "lip sync goes on";
     EXPECT_FLOAT_EQ(MouthVertexY(c), 10 * Mouth(c)) << "and so does the model update";
@@ -440,8 +440,7 @@ TEST_F(Live2DComponents, WithoutAModelAssetItLogsOnceAndDrivesNoModel) {
     EXPECT_EQ(c->GetLive2DModel(), nullptr);
     ASSERT_NE(c->GetModelSettingJson(), nullptr) << "the settings are read";
     EXPECT_EQ(c->GetModelSettingJson()->mListInitParam.size(), 1u);
-    EXPECT_EQ(client::StandIn::Calls(),
-              (V{"Live2DTouchControl.Init(no model)"}));
+    EXPECT_TRUE(c->actCtrl()->mDicIDToParamValue.empty()) << "no model, no ranges";
     ASSERT_NE(c->aniCtrl(), nullptr);
     EXPECT_EQ(c->aniCtrl()->mLive2DModel, nullptr);
     ASSERT_NE(c->partsCtrl(), nullptr);
