@@ -127,9 +127,13 @@ protected:
     void Update() override;
     void OnDisable() override;
 
+public:
+    // The whole affine local-to-world map of a transform, as a matrix; the model is drawn with
+    // LocalToWorld(its transform) × GetOrthoMatrix().
+    static engine::Matrix4x4 LocalToWorld(const engine::Transform* transform);
+
 private:
     static engine::Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
-    static engine::Matrix4x4 LocalToWorld(const engine::Transform* transform);
 
     std::unique_ptr<platform::Model2D> mLive2DModel;
     std::unique_ptr<Live2DAnimationControl> mAniCtrl;
