@@ -57,7 +57,7 @@ Live2DHitTest::Live2DHitTest() { HOTFIX_CTOR(Live2DHitTest, 0); }
 
 void Live2DHitTest::Init(Live2DComponent* component, engine::Camera* camera) {
     HOTFIX_VOID(Live2DHitTest, Init, 0, component, camera);
-    Live2DComponent* target = component ? component : mLive2DComponent;
+    Live2DComponent* target = component ? component : mLive2DComponent.get();
     if (!target || !target->GetLive2DModel()) {
         Log::LogError("Live2DHitTest.Init: no model component with a model; the mapping is kept");
         return;
@@ -66,7 +66,7 @@ void Live2DHitTest::Init(Live2DComponent* component, engine::Camera* camera) {
         Log::LogError("Live2DHitTest.Init: no camera; the mapping is kept");
         return;
     }
-    mLive2DComponent = target;
+    mLive2DComponent = engine::Ref<Live2DComponent>(target);
     Compute(false, camera);
 }
 
@@ -76,7 +76,7 @@ void Live2DHitTest::RefreshHittest() {
         Log::LogError("Live2DHitTest.RefreshHittest: not initialised; the mapping is kept");
         return;
     }
-    Compute(true, mCamera);
+    Compute(true, mCamera.get());
 }
 
 bool Live2DHitTest::DrawMatrix(engine::Matrix4x4& out) const {
@@ -103,7 +103,7 @@ void Live2DHitTest::Compute(bool keepCamera, engine::Camera* camera) {
     const platform::Model2D* model = mLive2DComponent->GetLive2DModel();
     CanvasWidth = model->getCanvasWidth();
     CanvasHeight = model->getCanvasHeight();
-    if (!keepCamera) mCamera = camera;
+    if (!keepCamera) mCamera = engine::Ref<engine::Camera>(camera);
     worldPosOffset = main->transform()->position() - mCamera->transform()->position();
     screenWidth = static_cast<float>(engine::Screen::width());
     screenHeight = static_cast<float>(engine::Screen::height());

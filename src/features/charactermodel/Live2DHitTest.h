@@ -10,6 +10,7 @@
 #include "engine/Camera.h"
 #include "engine/Math.h"
 #include "engine/Matrix4x4.h"
+#include "engine/Object.h"
 
 namespace client {
 
@@ -32,9 +33,10 @@ public:
     // the screen centre, logged, for a drawable the model lacks.
     engine::Vector2 HitTestCenterPos(const std::string& drawableId);
 
-    Live2DComponent* mLive2DComponent = nullptr;
+    // Weak: a destroyed component or camera reads as none.
+    engine::Ref<Live2DComponent> mLive2DComponent;
     engine::Matrix4x4 mMatWorldToLive2D = engine::Matrix4x4::identity();
-    engine::Camera* mCamera = nullptr;
+    engine::Ref<engine::Camera> mCamera;
     engine::Vector3 worldPosOffset;
     float CameraTransParam = 0;
     float screenWidth = 0;

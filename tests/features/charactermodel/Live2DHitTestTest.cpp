@@ -172,8 +172,8 @@ TEST_F(HitTest, UnknownAndEmptyDrawablesAreNeverHitAndAnUnknownCentreIsTheScreen
 TEST_F(HitTest, InitWithoutAComponentKeepsTheOneBeforeOrLogsAndKeepsTheOldMapping) {
     Live2DHitTest never;
     never.Init(nullptr, mModelCam);
-    EXPECT_EQ(never.mLive2DComponent, nullptr);
-    EXPECT_EQ(never.mCamera, nullptr);
+    EXPECT_EQ(never.mLive2DComponent.get(), nullptr);
+    EXPECT_EQ(never.mCamera.get(), nullptr);
     EXPECT_EQ(Errors().size(), 1u);
     EXPECT_FALSE(never.HitTest("D_FACE", {256, 320, 10}));
 
@@ -181,8 +181,22 @@ TEST_F(HitTest, InitWithoutAComponentKeepsTheOneBeforeOrLogsAndKeepsTheOldMappin
     hit.Init(mComp, mModelCam);
     mModelCam->SetOrthographicSize(8);
     hit.Init(nullptr, mModelCam);  // the kept component, a new mapping
-    EXPECT_EQ(hit.mLive2DComponent, mComp);
+    EXPECT_EQ(hit.mLive2DComponent.get(), mComp);
     EXPECT_FLOAT_EQ(hit.CameraTransParam, 2);
+}
+
+TEST_F(HitTest, AfterItsModelOrCameraIsDestroyedNothingHitsAndARefreshIsLogged) {
+    Live2DHitTest hit;
+    hit.Init(mComp, mModelCam);
+    ASSERT_TRUE(hit.HitTest("D_FACE", {256, 320, 10}));
+    engine::DestroyImmediate(mModelCam);
+    hit.RefreshHittest();
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_TRUE(hit.HitTest("D_FACE", {256, 320, 10})) << "the last mapping still stands";
+    engine::DestroyImmediate(mComp->gameObject());
+    EXPECT_FALSE(hit.HitTest("D_FACE", {256, 320, 10}));
+    const Vector2 centre = hit.HitTestCenterPos("D_FACE");
+    EXPECT_FLOAT_EQ(centre.x, 256);
 }
 
 }  // namespace
