@@ -143,6 +143,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.LaunchViewManager",
         "client.LerpFloat",
         "client.LerpVector2",
+        "client.LerpVector3",
         "client.Live2DAnimationControl",
         "client.Live2DAudioControl",
         "client.Live2DComponent",

@@ -15,8 +15,7 @@
 #include "features/charactermodel/Live2DModelDrag.h"
 #include "features/charactermodel/Live2DTargetPoint.h"
 #include "features/charactermodel/ParamValue.h"
-#include "ui/framework/LerpFloat.h"
-#include "ui/framework/LerpVector2.h"
+#include "ui/input/LerpValues.h"
 
 namespace platform {
 class Model2D;
