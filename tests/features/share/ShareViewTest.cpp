@@ -28,6 +28,7 @@
 #include "net/sdk/ShareButton.h"
 #include "net/sdk/ShareModel.h"
 #include "net/sdk/ShareView.h"
+#include "net/sdk/UIShareAttr.h"
 #include "platform/share/SocialShareSDK.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/BubbleTipsModel.h"
@@ -303,6 +304,74 @@ TEST_F(ShareViewTest, TheShareButtonOpensTheViewWithAPictureTakenWithoutIt) {
     ModelManager::GetRequired<ShareModel>()->OnShareSuccess();
     EXPECT_FALSE(IsOpen(ShareView::VIEW_NAME));
     EXPECT_TRUE(mRewards.empty());
+}
+
+TEST_F(ShareViewTest, OneCompositionAtATimeAndAFileThatCannotBeWrittenSharesNothing) {
+    ShareView* view = OpenShare(5);
+    ASSERT_NE(view, nullptr);
+    auto* composer = view->GetItem("ShareImage")->GetComponent<CombineTextureLogic>();
+    ASSERT_NE(composer, nullptr);
+    int a = 0, b = 0;
+    engine::Graphics::ClearLog();
+    composer->StartCoroutine(composer->Combinetexture2D([&a] { ++a; }));
+    composer->StartCoroutine(composer->Combinetexture2D([&b] { ++b; }));
+    StepUntil([] { return false; }, 2);
+    EXPECT_EQ(ScreenReads(), 1) << "the second request joins the running composition";
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+    EXPECT_TRUE(composer->isExistCaptureScreen);
+    EXPECT_EQ(composer->GetCombinedPath(), mPersistent + "/CaptureScreen.png");
+    EXPECT_FALSE(view->GetItem("ShareCode")->activeSelf()) << "no QR code for a channel without one";
+    EXPECT_TRUE(view->GetItem("ShareSearch")->activeSelf());
+
+    // The file's place is taken by a folder: nobody is told of a picture that is not there.
+    const std::string path = mPersistent + "/CaptureScreen.png";
+    fs::remove(path);
+    fs::create_directories(path + "/inside");
+    composer->SetTexture2D(Picture());
+    EXPECT_FALSE(composer->isExistCaptureScreen);
+    int c = 0;
+    composer->StartCoroutine(composer->Combinetexture2D([&c] { ++c; }));
+    StepUntil([] { return false; }, 2);
+    EXPECT_EQ(c, 0);
+    EXPECT_FALSE(composer->isExistCaptureScreen);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "cannot write the share picture"), 1);
+    fs::remove_all(path);
+    composer->StartCoroutine(composer->Combinetexture2D([&c] { ++c; }));
+    StepUntil([] { return false; }, 2);
+    EXPECT_EQ(c, 1) << "the composer is not left waiting";
+
+    // A composition cut short by the view's closing is dropped; the next one runs.
+    composer->SetTexture2D(Picture());
+    int d = 0, e = 0;
+    composer->StartCoroutine(composer->Combinetexture2D([&d] { ++d; }));
+    view->gameObject()->SetActive(false);
+    StepUntil([] { return false; }, 2);
+    view->gameObject()->SetActive(true);
+    composer->StartCoroutine(composer->Combinetexture2D([&e] { ++e; }));
+    StepUntil([] { return false; }, 2);
+    EXPECT_EQ(d, 0);
+    EXPECT_EQ(e, 1);
+}
+
+TEST_F(ShareViewTest, ASecondInitBindsNothingAgainAndABinderWithoutElementsSaysWhatIsMissing) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    mSdk->SetClientInstalled(SharePlatformType::WeChat, true);
+    ShareView* view = OpenShare(5);
+    ASSERT_NE(view, nullptr);
+    view->Init(Picture(8, 8));
+    Click(view, "Button_WeChat");
+    StepUntil([] { return false; }, 3);
+    EXPECT_EQ(mSdk->Requests().size(), 1u) << "each press shares once";
+
+    ClearConsole();
+    UIShareAttr none(nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Create_Script_Name gameObject is null"), 1);
+    EXPECT_FALSE(none.image_picture);
+    UIShareAttr bare(engine::GameObject::Create("bare"));
+    EXPECT_FALSE(bare.button_weibo);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "cannot find ShareImage"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "cannot find ShareCode"), 1);
 }
 
 TEST_F(ShareViewTest, TheChannelsShareSettingsReachTheSocialShareSdk) {
