@@ -3,6 +3,7 @@
 const std::vector<std::string>& HotfixCfg::by_property() {
     // One name a line, in alphabetical order.
     static const std::vector<std::string> types = {
+        "client.AbstractLoadingView",
         "client.AccompanyConfig",
         "client.AccompanyModule",
         "client.AccompanyMsgProxy",
@@ -27,7 +28,9 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.BlogMsgProxy",
         "client.BlogSendMsgProxy",
         "client.BonusSystemMsgProxy",
+        "client.BubbleTips",
         "client.BubbleTipsModel",
+        "client.BubbleTipsView",
         "client.Bundle",
         "client.BuyItemConfirmParam",
         "client.CCardData",
@@ -81,6 +84,8 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.DelegateUtils",
         "client.DeviceUtil",
         "client.DialogCountDownManager",
+        "client.DoTweenUtil",
+        "client.DockView",
         "client.DontDestroyComponent",
         "client.DownloadManager",
         "client.DrawCardMsgProxy",
@@ -165,6 +170,11 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.Live2DTargetPoint",
         "client.Live2DTouchControl",
         "client.LoadAssetDesc",
+        "client.LoadingBarLevelView",
+        "client.LoadingCircleView",
+        "client.LoadingConnectView",
+        "client.LoadingMainView",
+        "client.LoadingMainViewV2",
         "client.LobbyModel",
         "client.LobbyMsgProxy",
         "client.LobbyView",
@@ -195,6 +205,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.MonthCardMsgProxy",
         "client.MotionAndVoice",
         "client.MotionInfo",
+        "client.MouseOrTouch",
         "client.MsgBoxOkView",
         "client.MsgBoxView",
         "client.MsgProxyManager",
@@ -295,6 +306,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.UIBuyItemConfirm",
         "client.UICameraBlur",
         "client.UICameraEffect",
+        "client.UICameraEvent",
         "client.UICommonCollectionConfirm",
         "client.UICommonReward",
         "client.UIDialog",
@@ -302,6 +314,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.UIDialogFactory",
         "client.UIEffectComponents",
         "client.UIHooks",
+        "client.UIInterludeView",
         "client.UIItemPreview",
         "client.UILogicView",
         "client.UILuckydraw_ShowView",
@@ -331,7 +344,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.WebURLModel",
         "client.WindowsLayout",
         "client.XmlHelper",
-};
+    };
     return types;
 }
 
