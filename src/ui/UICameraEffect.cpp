@@ -100,7 +100,7 @@ bool UICameraEffect::EffectActive() {
 }
 
 void UICameraEffect::SetEffectActiveValue(bool value) {
-    HOTFIX_VOID(UICameraEffect, set_EffectActive, 0, value);
+    HOTFIX_VOID(UICameraEffect, SetEffectActiveValue, 0, value);
     if (m_EffectActive != value) m_EffectActive = value;
 }
 

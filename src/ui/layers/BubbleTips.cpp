@@ -70,7 +70,7 @@ bool BubbleTips::todie() {
 }
 
 void BubbleTips::SetTodie(bool value) {
-    HOTFIX_VOID(BubbleTips, set_todie, 0, value);
+    HOTFIX_VOID(BubbleTips, SetTodie, 0, value);
     mTodie = value;
 }
 
