@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "support/EngineFixture.h"
 #include "ui/layers/LayersFixture.h"
 #include "ui/layers/LoadingBarLevelView.h"
 #include "ui/layers/LoadingCircleView.h"
 #include "ui/layers/LoadingConnectView.h"
+#include "ui/layers/LoadingMainView.h"
 #include "ui/layers/LoadingMainViewV2.h"
+#include "ui/layers/UIInterludeView.h"
 
 namespace uitest {
 namespace {
@@ -128,6 +134,73 @@ TEST_F(LoadingViewsTest, TheLayerSurvivesTheDialogsOwnDestroyCall) {
     loading->DestroyGameObject();
     Frames(1);
     EXPECT_EQ(main()->GetLoadingDialog(), loading);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+using namespace client;
+
+// The older loading dialog on a tree built in code: the four elements and the mask.
+class LoadingMainViewTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        root = engine::GameObject::Create("ui_loading_old");
+        root->AddComponent<engine::RectTransform>();
+        for (const char* name : {"UILoading_Connect", "UILoading_Bar_Level", "UILoading_Circle", "UILoading_None"}) {
+            engine::GameObject* element = engine::GameObject::Create(name);
+            element->AddComponent<engine::RectTransform>();
+            element->transform()->SetParent(root->transform(), false);
+        }
+        engine::GameObject* mask = engine::GameObject::Create("image_mask");
+        mask->AddComponent<engine::Image>();
+        mask->transform()->SetParent(root->transform(), false);
+        interlude = mask->AddComponent<UIInterludeView>();
+        dialog = root->AddComponent<LoadingMainView>();
+    }
+    engine::GameObject* Child(const std::string& name) { return dialog->GetItem(name); }
+    engine::GameObject* root = nullptr;
+    UIInterludeView* interlude = nullptr;
+    LoadingMainView* dialog = nullptr;
+};
+
+TEST_F(LoadingMainViewTest, EachTypeBindsItsControllerToAFreshCopyOfItsElement) {
+    EXPECT_EQ(dialog->Get(), interlude);
+    for (const char* hidden : {"UILoading_Connect", "UILoading_Bar_Level", "UILoading_Circle"})
+        EXPECT_FALSE(Child(hidden)->activeSelf()) << hidden;
+    EXPECT_TRUE(Child("UILoading_None")->activeSelf()) << "keeps its template state";
+    struct Case {
+        LOADING_TYPE type;
+        const char* element;
+        const std::type_info& controller;
+    };
+    const Case cases[] = {
+        {LOADING_TYPE::CIRCLE, "UILoading_Circle", typeid(LoadingCircleView)},
+        {LOADING_TYPE::LOGIN_BAR, "UILoading_Bar_Level", typeid(LoadingBarLevelView)},
+        {LOADING_TYPE::LEVEL_BAR, "UILoading_Bar_Level", typeid(LoadingBarLevelView)},
+        {LOADING_TYPE::CONNECT, "UILoading_Connect", typeid(LoadingConnectView)},
+        {LOADING_TYPE::NONE, "UILoading_None", typeid(LoadingConnectView)},
+    };
+    std::vector<engine::Ref<engine::GameObject>> copies;
+    for (const Case& c : cases) {
+        std::shared_ptr<AbstractLoadingView> view = dialog->CreateUILoadingByType(c.type);
+        ASSERT_NE(view, nullptr) << c.element;
+        AbstractLoadingView& made = *view;
+        EXPECT_EQ(typeid(made), c.controller) << c.element;
+        engine::GameObject* copy = view->GetParent();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy, Child(c.element)) << "a copy, not the template element";
+        EXPECT_EQ(copy->transform()->parent(), root->transform());
+        EXPECT_EQ(copy->transform()->localPosition(), (engine::Vector3{0, 0, 0}));
+        copies.emplace_back(copy);
+    }
+    engine::Destroy(root);
+    Frames(1);
+    for (const auto& copy : copies) EXPECT_FALSE(copy) << "the copies go with the dialog";
 }
 
 }  // namespace
