@@ -12,6 +12,7 @@
 
 #include "core/Hotfix.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/Instantiate.h"
 #include "engine/PointerDriver.h"
 #include "engine/Text.h"
@@ -20,6 +21,7 @@
 #include "support/TempDir.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/framework/ViewFixture.h"
+#include "ui/input/EventTriggerClick.h"
 
 namespace {
 
@@ -342,6 +344,7 @@ TEST_F(LuaViewTest, TheViewsTextAndTapCallsTakeANodeOrItsName) {
                 function() self:SetItemText({}, "x") end,
                 function() self:SetItemText("Text", {}) end,
                 function() self:RegisterButtonClick("Button", 5) end,
+                function() self:RegisterButtonClick("Button", print, "soon") end,
             }) do
                 local ok, why = pcall(call)
                 note(why)
@@ -365,24 +368,37 @@ TEST_F(LuaViewTest, TheViewsTextAndTapCallsTakeANodeOrItsName) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(view->GetItem("Text")->GetComponent<engine::Text>()->text(), "Welcome");
     const List notes = Notes();
-    ASSERT_EQ(notes.size(), 4u);
+    ASSERT_EQ(notes.size(), 5u);
     EXPECT_EQ(notes[0], "7");
     for (const auto& [note, says] : std::vector<std::pair<std::string, std::string>>{
              {notes[1], "bad argument #1 to 'client.LuaView:SetItemText' (a string or an object of engine.GameObject expected, got a table)"},
              {notes[2], "bad argument #2 to 'client.LuaView:SetItemText' (a string expected, got a table)"},
-             {notes[3], "bad argument #2 to 'client.LuaView:RegisterButtonClick' (a function or nil expected, got the integer 5)"}}) {
+             {notes[3], "bad argument #2 to 'client.LuaView:RegisterButtonClick' (a function or nil expected, got the integer 5)"},
+             {notes[4], "bad argument #3 to 'client.LuaView:RegisterButtonClick' (a number or nil expected, got a string)"}}) {
         EXPECT_NE(note.find(says), std::string::npos) << note;
     }
+    // A name the view does not know is logged by the lookup, and by the call it was for.
     EXPECT_EQ(Errors(), (List{"Button is not text!!!", "SetItemText param obj is NULL!!!", "UILuaDialog: Missing None",
-                              "UILuaDialog: Missing None"}));
+                              "SetItemText param obj is NULL!!!", "UILuaDialog: Missing None", "Missing None"}));
+    // The dialog's own click: the drag filter on, the default interval between accepted taps.
+    auto* click = button->GetComponent<EventTriggerClick>();
+    ASSERT_NE(click, nullptr);
+    EXPECT_TRUE(click->isIgnoreDrag);
+    EXPECT_FLOAT_EQ(click->m_requireInterval, 0.3f);
     Frames(1);
 
-    // One handler per node: the last one registered takes the tap; nil clears it.
+    // One handler per node: the last one registered takes the tap; nil clears it. A tap within
+    // the interval of the last accepted one is dropped.
     ClearConsole();
     engine::PointerDriver finger;
-    for (int tap = 0; tap < 3; ++tap) finger.Tap(button);
+    finger.Tap(button);
+    finger.Tap(button);
+    for (int tap = 0; tap < 2; ++tap) {
+        engine::Engine::AdvanceRealTime(0.5f);
+        finger.Tap(button);
+    }
     const List tapped = Notes();
-    EXPECT_EQ(List(tapped.begin() + 4, tapped.end()), (List{"tapped Button", "again Button"}));
+    EXPECT_EQ(List(tapped.begin() + 5, tapped.end()), (List{"tapped Button", "again Button"}));
     EXPECT_TRUE(Errors().empty());
 
     // A node kept past its view is no node.
@@ -391,6 +407,30 @@ TEST_F(LuaViewTest, TheViewsTextAndTapCallsTakeANodeOrItsName) {
     ClearConsole();
     ASSERT_NE(Open(std::string("Sample/Late")), nullptr);
     EXPECT_EQ(Errors(), (List{"SetItemText param obj is NULL!!!"}));
+}
+
+TEST_F(LuaViewTest, AClickIntervalFromTheScriptSpacesTheAcceptedTaps) {
+    Script("Sample/Spaced", R"(
+        function Init()
+            self:RegisterButtonClick("Button", function(node) note("tap") end, 1)
+        end
+    )");
+    ProbeLuaView* view = Open(std::string("Sample/Spaced"));
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* button = view->GetItem("Button");
+    ASSERT_NE(button, nullptr);
+    Frames(1);
+    engine::PointerDriver finger;
+    // Seconds before each tap, and whether it is accepted.
+    const std::vector<std::pair<float, bool>> taps = {{0, true}, {0.5f, false}, {0.6f, true}, {0.2f, false}};
+    List expected;
+    for (const auto& [after, accepted] : taps) {
+        engine::Engine::AdvanceRealTime(after);
+        finger.Tap(button);
+        if (accepted) expected.push_back("tap");
+        EXPECT_EQ(Notes(), expected) << after << " s later";
+    }
+    EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace
