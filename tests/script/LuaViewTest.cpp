@@ -22,6 +22,7 @@
 #include "ui/framework/UIPaths.h"
 #include "ui/framework/ViewFixture.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/input/EventTriggerListener.h"
 
 namespace {
 
@@ -56,8 +57,16 @@ protected:
         // Several at once, so that two views can run one script.
         testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
                                 {.id = 39, .name = "UILuaDialog", .property = 1, .sortBase = 300, .type = 4, .asset = 520});
-        const std::string json = SampleTemplate();
+        std::string json = SampleTemplate();
         ASSERT_FALSE(json.empty()) << "QVN_SOURCE_DIR is not set";
+        // A close area in the lower left corner, away from the text and the button.
+        const std::string children = R"("children": [)";
+        const size_t at = json.find(children);
+        ASSERT_NE(at, std::string::npos);
+        json.insert(at + children.size(), R"(
+    {"name": "tap_to_close_0", "layer": "UI",
+     "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [60, 60], "sizeDelta": [100, 100]},
+     "components": [{"type": "Image", "fields": {"raycastTarget": true}}]},)");
         mViews->Template(520, "UILuaDialog", json);
         Start();
         Env().DoString("journal = {} function note(s) journal[#journal + 1] = tostring(s) end");
@@ -205,6 +214,15 @@ TEST_F(LuaViewTest, TheBaseStepsRunOnlyThroughTheirProxies) {
         if (based) {
             EXPECT_EQ(std::any_cast<std::string>(view->mInitParam), "kept");
         }
+        // Tap-to-close comes with the base's first-frame step.
+        engine::GameObject* closeArea = view->GetItem("tap_to_close_0");
+        ASSERT_NE(closeArea, nullptr);
+        EXPECT_EQ(closeArea->GetComponent<EventTriggerListener>() != nullptr, based);
+        if (!based) {
+            engine::PointerDriver finger;
+            finger.Tap(closeArea);
+            EXPECT_TRUE(Shown(view)) << "a tap on the close area";
+        }
         // What the view instantiated goes with it only through the base's destruction step.
         engine::Ref<engine::GameObject> made(view->InstantiateGameObject(prefab, nullptr));
         std::ostringstream address;
@@ -218,7 +236,22 @@ TEST_F(LuaViewTest, TheBaseStepsRunOnlyThroughTheirProxies) {
             if (note == "OnDestroy" || note == closed) own.push_back(note);
         EXPECT_EQ(own, based ? (List{"OnDestroy", closed}) : (List{"OnDestroy"}));
     }
-    EXPECT_TRUE(Errors().empty());
+    // With the base's step, a tap on the close area closes the view.
+    ProbeLuaView* view = Open(std::string("Sample/Based"));
+    ASSERT_NE(view, nullptr);
+    Frames(1);
+    engine::Ref<engine::GameObject> object(view->gameObject());
+    engine::GameObject* closeArea = view->GetItem("tap_to_close_0");
+    ASSERT_NE(closeArea, nullptr);
+    ASSERT_TRUE(Shown(view));
+    engine::PointerDriver finger;
+    finger.Tap(closeArea);
+    EXPECT_FALSE(Shown(view));
+    ui()->Show("uimall_main", std::any());
+    ASSERT_TRUE(StepUntil([&] { return !object; }));
+    // Tap-to-close closes by the view's name, which the manager warns about for a view that may
+    // be open several times (as it is here).
+    EXPECT_EQ(Errors(), (List{"This view: UILuaDialog is MUTI, Use Close(UILogicView view)!!!"}));
     // The view's self kept past its destruction.
     try {
         Env().DoString("hotfix.base(kept):Start()");
