@@ -2,6 +2,7 @@
 // sample package's template (a text and a button).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cstdlib>
 #include <filesystem>
@@ -275,6 +276,37 @@ TEST_F(LuaViewTest, ErrorsOfTheFileAndOfItsInitAreLoggedAndTheViewStays) {
     EXPECT_EQ(errors[0].rfind("File not exist:", 0), 0u) << errors[0];
     const std::string tail = "qvn_scripts/Sample/Missing.lua";
     EXPECT_EQ(errors[0].substr(errors[0].size() - tail.size()), tail) << errors[0];
+
+    // A file that raises after defining its steps keeps them; an error of a step is logged each
+    // frame and the next view's step still runs.
+    testsupport::WriteFile(fs::path(mPersistent) / "x.lua", "_G.escaped = true note('escaped')");
+    Script("Sample/Broken", R"(
+        function Start() note("Start") end
+        function Update() error("bad update") end
+        error("broken after Start")
+    )");
+    Script("Sample/Counter", "function Update() note('next') end");
+    Env().DoString("journal = {}");
+    ClearConsole();
+    for (const char* name : {"../x", "Sample/Broken", "Sample/Counter"}) ASSERT_NE(Open(std::string(name)), nullptr);
+    const List openErrors = Errors();  // then the frames the opening took
+    ASSERT_GE(openErrors.size(), 2u);
+    EXPECT_EQ(List(openErrors.begin(), openErrors.begin() + 2),
+              (List{"=== LuaManager:DoFile error, script name leaves the script folder: ../x",
+                    R"([string "LuaView"]:4: broken after Start)"}));
+    Frames(1);
+    const List opened = Notes();
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), "Start"), 1);
+    Env().DoString("journal = {}");
+    ClearConsole();
+    Frames(2);
+    List next;  // the first view's Update notes too
+    for (const std::string& note : Notes())
+        if (note != "Update") next.push_back(note);
+    EXPECT_EQ(next, (List{"next", "next"}));
+    const std::string bad = R"([string "LuaView"]:3: bad update)";
+    EXPECT_EQ(Errors(), (List{bad, bad}));
+    EXPECT_TRUE(Env().Global().Get("escaped").IsNil());
 }
 
 TEST_F(LuaViewTest, AScriptFillsItsTextAndClosesItsViewFromItsButton) {
