@@ -1,6 +1,6 @@
 #include "net/NetHooks.h"
 
-#include "config/assets/LaunchStateManager.h"
+#include "config/launch/LaunchStateManager.h"
 #include "config/launch/ConfigManager.h"
 #include "config/launch/CopyManager.h"
 #include "core/GameCore.h"

@@ -134,6 +134,8 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.JsonUtility",
         "client.KestrelSDKCallback",
         "client.LaunchConfigData",
+        "client.LaunchMainView",
+        "client.LaunchMsgBoxView",
         "client.LaunchStateManager",
         "client.LaunchUtility",
         "client.LaunchViewManager",

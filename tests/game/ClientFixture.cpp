@@ -5,7 +5,7 @@
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
-#include "config/assets/LaunchViewManager.h"
+#include "config/launch/LaunchViewManager.h"
 #include "config/launch/FileUtility.h"
 #include "core/DialogCountDownManager.h"
 #include "core/GameCore.h"

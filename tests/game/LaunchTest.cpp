@@ -8,7 +8,7 @@
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
 #include "config/tables/rows/CoreTables.h"
-#include "config/assets/LaunchViewManager.h"
+#include "config/launch/LaunchViewManager.h"
 #include "config/assets/ResourceManager.h"
 #include "config/launch/FileUtility.h"
 #include "core/GameCore.h"
@@ -100,7 +100,8 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     EXPECT_EQ(Only(Calls(), "LaunchViewManager.SetProgress"),
               (List{"LaunchViewManager.SetProgressRatio(0.3)", "LaunchViewManager.SetProgressRatio(0.4)",
                      "LaunchViewManager.SetProgressRatio(0.8)", "LaunchViewManager.SetProgressRatio(1)"}));
-    EXPECT_EQ(LaunchViewManager::GetInstance()->GetProgressRatio(), 1.0f);
+    // The launch views are gone once the login state is entered.
+    EXPECT_EQ(LaunchViewManager::GetInstance()->GetMainView(), nullptr);
     EXPECT_TRUE(ResourceManager::GetInstance()->IsInited());
     EXPECT_EQ(ResourceManager::GetInstance()->GetIDByAssetName("assets/allresources/ui/ui_login.prefab"), 10002);
     EXPECT_EQ(engine::Resources::unloadUnusedAssetsCount(), 2);  // after the texts, and the unload tool's

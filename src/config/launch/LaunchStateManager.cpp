@@ -1,8 +1,8 @@
-#include "config/assets/LaunchStateManager.h"
+#include "config/launch/LaunchStateManager.h"
 
 #include "config/launch/CopyManager.h"
 #include "config/launch/DownloadManager.h"
-#include "config/assets/LaunchViewManager.h"
+#include "config/launch/LaunchViewManager.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
