@@ -69,6 +69,16 @@ void LaunchViewManager::InitMsgBox() {
     SetUiLaunchMsgBoxState(false);
 }
 
+LaunchMainView* LaunchViewManager::GetMainView() {
+    HOTFIX_FN(LaunchViewManager, GetMainView, 0);
+    return mUiLaunch.get();
+}
+
+LaunchMsgBoxView* LaunchViewManager::GetMsgBox() {
+    HOTFIX_FN(LaunchViewManager, GetMsgBox, 0);
+    return mUiLaunchMsgBox.get();
+}
+
 void LaunchViewManager::Final() {
     HOTFIX_VOID(LaunchViewManager, Final, 0);
     mRootObj = {};

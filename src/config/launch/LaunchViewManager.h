@@ -37,8 +37,8 @@ public:
     void SetProgressValue(int64_t finishSize, int64_t totalSize);
     void SetProgressNull();
 
-    LaunchMainView* GetMainView() { return mUiLaunch.get(); }
-    LaunchMsgBoxView* GetMsgBox() { return mUiLaunchMsgBox.get(); }
+    LaunchMainView* GetMainView();
+    LaunchMsgBoxView* GetMsgBox();
 
 private:
     // An instance of a built-in template under the "UI" object, with its canvas order and name.
