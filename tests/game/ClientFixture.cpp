@@ -59,12 +59,16 @@ void ClientTest::SetUp() {
     AddViewRow(views, {.id = 2, .name = "ui_login", .sortBase = 200, .type = 1, .orientation = 1, .asset = 10002});
     AddViewRow(views, {.id = 3, .name = "ui_lobby", .sortBase = 100, .type = 1, .orientation = 1, .asset = 10003});
     AddViewRow(views, {.id = 4, .name = "uitutorial", .sortBase = 800, .type = 3, .asset = 10008});
-    ViewPackage(mPackaged)
-        .Template(10002, "ui_login")
+    ViewPackage package(mPackaged);
+    package.Template(10002, "ui_login")
         .Template(10003, "ui_lobby")
         .Template(10008, "uitutorial")
-        .Scene(UILogicView::LOBBY_SCENE_ID, "lobby_scene")
-        .Write();
+        .Scene(UILogicView::LOBBY_SCENE_ID, "lobby_scene");
+    // The launch screen and message box of the sample package, as built-in templates.
+    for (const char* name : {"UILaunch", "Pad_UILaunch", "UILaunchMsgBox"})
+        package.Resource(std::string("UI/") + name, name,
+                         ReadFile(std::filesystem::path(source) / "data/Assets/ui/launch" / (std::string(name) + ".json")));
+    package.Write();
 }
 
 void ClientTest::WriteHotfixScript() {
