@@ -32,6 +32,10 @@ void NetHooks::Install() {
         return agent ? agent->GetVelmoSubChannelID() : 0;
     });
     LaunchStateManager::sAnalysisPointHook.Install([](const std::string& ty) { return AnalysisUtility::SendPoint(ty); });
+    LaunchStateManager::sCheckSwitchRetHook.Install([] {
+        KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance();
+        return agent ? agent->GetCheckSwitchRet() : 0;
+    });
     EventTriggerClick::sBIClickHook.Install([](uint32_t clickId) { AnalysisUtility::BIClick(clickId); });
     CopyManager::sCopyFileHook.Install([](const std::string& relativePath, const std::string& dstRootDir) {
         if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->CopyFile(relativePath, dstRootDir);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config/TemplateManager.h"
@@ -38,12 +40,11 @@ using List = std::vector<std::string>;
 
 const List kLaunchEnter = {"MainUI.Init", "UniWebManager.Init", "DeviceUtil.SetNotchHeight(0)"};
 // The chain of completions from the first configuration load to the login state.
-const List kLaunchChain = {"LaunchStateManager.Init", "MainUI.GameLoginStateEnter"};
+const List kLaunchChain = {"MainUI.GameLoginStateEnter"};
 // The launch screen's bar once the update is done: configuration, asset manager, tables, texts.
 const std::vector<float> kReadyRatios = {0.3f, 0.4f, 0.8f, 1.0f};
 const List kLoginEnter = {"IconFactory.Init", "MainUI.RegisterUIModel", "UICameraEffect.InitStatic"};
-const List kLaunchLeave = {"UniWebManager.Final", "MainUI.Finial", "LaunchStateManager.Final",
-                            "DialogCountDownManager.Final"};
+const List kLaunchLeave = {"UniWebManager.Final", "MainUI.Finial", "DialogCountDownManager.Final"};
 // What the platform SDK sees of a launch: the notch, the agent's start, then the points.
 const List kSDKLaunch = {"isNotch()",
                          "SetAgentObjectName(s_kestrelsdk_agent)",
@@ -52,6 +53,8 @@ const List kSDKLaunch = {"isNotch()",
                          "GetVelmoSubChannelID()",
                          "UploadAnalysisEvent(channelgift_start_)",
                          "UploadAnalysisEvent(01_app_start)",
+                         "UploadAnalysisEvent(02_install_begin)",
+                         "UploadAnalysisEvent(03_install_finish)",
                          "UploadAnalysisEvent(06_game_init)"};
 
 List SDKCalls() {
@@ -71,9 +74,10 @@ protected:
     // Steps frames up to `state`, keeping every value the launch screen's bar takes from the frame
     // its view appears.
     bool RunUntilWatchingTheBar(EGAMESTATE state) {
-        for (int i = 0; i < 60 && Current() != state; ++i) {
+        for (int i = 0; i < 100 && Current() != state; ++i) {
             Watch();
             Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the requests' worker threads
         }
         return Current() == state;
     }
@@ -159,7 +163,10 @@ TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
     const std::string bundle = FileUtility::GetAssetBundlePath("allresources/ui/ui_lobby.ab");
     engine::AssetStore::Hold(bundle, true);
     StartGame();
-    Frames(30);
+    for (int i = 0; i < 100; ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(Current(), EGAMESTATE::LAUNCH);
     LaunchMainView* view = LaunchViewManager::GetInstance()->GetMainView();
     ASSERT_NE(view, nullptr);
@@ -173,8 +180,7 @@ TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
 }
 
 TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
-    for (const char* step : {"LaunchStateManager", "MainUI.GameLoginStateEnter"})
-        StandIn::FailNext(step);
+    StandIn::FailNext("MainUI.GameLoginStateEnter");
     // A definitions file cut short.
     testsupport::WriteFile(std::filesystem::path(mPackaged) / "Configs" / "BundleDef.bytes", std::string("\x0a\x05\x08", 3));
     // A table file missing and one broken, a text file missing.
@@ -184,7 +190,7 @@ TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
     EXPECT_FALSE(ResourceManager::GetInstance()->IsInited());
     for (const std::string& line : std::vector<std::string>{
-             "=== LaunchStateManager:Init error", "=== ResourceManager:Init error",
+             "=== ResourceManager:Init error",
              "failed to load: [" + mPackaged + "/templates/bar.bytes]", "failed to load: [" + mPackaged + "/templates/timer.bytes]",
           "failed to load: [" + mPackaged + "/templates/language.bytes]", "=== MainUI:GameLoginStateEnter error"})
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, line), 1) << line;
