@@ -29,9 +29,9 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 }  // namespace
 
 SceneMgr::SceneMgr() {
-    HOTFIX_CTOR(SceneMgr, 0);
     m_ScenLoadedCallbacks.reserve(10);
     m_TempList.reserve(10);
+    HOTFIX_CTOR(SceneMgr, 0);
 }
 
 void SceneMgr::Init() {
