@@ -274,6 +274,48 @@ TEST_F(LaunchStatesTest, AnOlderServerVersionDownloadsNothingAndKeepsTheLocalVer
     EXPECT_EQ(mPoints, (List{"01_app_start", "02_install_begin", "03_install_finish"}));
 }
 
+TEST_F(LaunchStatesTest, SkippedDownloadsReadAndStoreNoVersionAndTheGameTakesTheWritableOne) {
+    struct Row {
+        const char* what;
+        const char* packCfg;
+        int32_t switchRet;
+    };
+    for (const Row& row : {Row{"the package skips downloads", "is_skip_download=true", 0},
+                           Row{"the platform's check switch is 1", "is_skip_download=false", 1}}) {
+        SCOPED_TRACE(row.what);
+        Reset();
+        mResults.clear();
+        WriteFile(Packaged("Resources/Configs/pack_cfg.txt"),
+                  std::string("language_type=English\r\nis_enable_gm=false\r\n") + row.packCfg + "\r\n");
+        WriteFile(Writable("client_version.txt"), "ClientVersion = 5");
+        const int32_t ret = row.switchRet;
+        LaunchStateManager::sCheckSwitchRetHook.Install([ret] { return ret; });
+        const int before = Requests("client/core_version.txt");
+        StartLaunch();
+        ASSERT_TRUE(Finished()) << BoxText();
+        EXPECT_EQ(Requests("client/core_version.txt"), before) << "no server asked";
+        EXPECT_EQ(WritableText("client_version.txt"), "ClientVersion = 5");
+        ASSERT_NE(GameCore::GetClientVersion(), nullptr);
+        EXPECT_EQ(GameCore::GetClientVersion()->Revision(), 5u);
+    }
+}
+
+TEST_F(LaunchStatesTest, EnteringALiveStateLogsAndKeepsIt) {
+    StartLaunch(ELaunchState::Download);
+    LaunchStateManager* launch = LaunchStateManager::GetInstance();
+    ILaunchState* live = launch->GetState(ELaunchState::Download);
+    ASSERT_NE(live, nullptr);
+    launch->EnterState(ELaunchState::Download);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== LaunchStateManager:EnterState error, already exsit state: Download"), 1);
+    EXPECT_EQ(launch->GetState(ELaunchState::Download), live);
+    EXPECT_EQ(launch->gameObject()->GetComponents<ILaunchState>().size(), 1u);
+    // Leaving and entering again makes a fresh one.
+    launch->ChangeState(ELaunchState::Download);
+    Frames(1);
+    EXPECT_EQ(launch->gameObject()->GetComponents<ILaunchState>().size(), 1u);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "already exsit state"), 1);
+}
+
 // ---- the copy state
 
 TEST_F(LaunchStatesTest, EqualVersionsCopyNothingAndLeaveTheBarFull) {
