@@ -25,15 +25,18 @@
 #include "core/GameCore.h"
 #include "core/ModelManager.h"
 #include "engine/Application.h"
+#include "engine/AudioClip.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/PointerDriver.h"
 #include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "engine/Thread.h"
 #include "features/FeatureHooks.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
+#include "support/WaveFile.h"
 
 namespace {
 
@@ -88,7 +91,9 @@ public:
         fs::path views = mSource / "data/Assets/ui/launch";
         for (const char* f : {"UILaunch.json", "Pad_UILaunch.json", "UILaunchMsgBox.json"})
             WriteFile(Packaged(std::string("Assets/ui/launch/") + f), ReadFile(views / f));
+        WriteFile(Packaged("Assets/audio/bgm_launch.wav"), testsupport::SilentWave(0.5f));
         WriteFile(Packaged("Assets/manifest.json"), R"({"assets": [], "resources": [
+                {"path": "bgm_launch", "type": "audioClip", "file": "audio/bgm_launch.wav"},
                 {"path": "UI/UILaunch", "type": "template", "file": "ui/launch/UILaunch.json"},
                 {"path": "UI/Pad_UILaunch", "type": "template", "file": "ui/launch/Pad_UILaunch.json"},
                 {"path": "UI/UILaunchMsgBox", "type": "template", "file": "ui/launch/UILaunchMsgBox.json"}]})");
@@ -314,6 +319,43 @@ TEST_F(LaunchStatesTest, EnteringALiveStateLogsAndKeepsIt) {
     Frames(1);
     EXPECT_EQ(launch->gameObject()->GetComponents<ILaunchState>().size(), 1u);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "already exsit state"), 1);
+}
+
+TEST_F(LaunchStatesTest, TheLaunchScreenStartsTheConfiguredMusicOnceAndTheBoxButtonsAnswerTaps) {
+    std::vector<std::shared_ptr<engine::AudioClip>> played;
+    LaunchMainView::sPlayMusicHook.Install([&](std::shared_ptr<engine::AudioClip> clip) { played.push_back(clip); });
+    fs::remove(Packaged("client_version.txt"));  // the launch stops at its first box
+    StartLaunch();
+    ASSERT_TRUE(WaitForBox());
+    ASSERT_EQ(played.size(), 1u) << "when the screen first runs";
+    ASSERT_NE(played[0], nullptr) << "the launch configuration's \"bgm_launch\"";
+    EXPECT_FLOAT_EQ(played[0]->length(), 0.5f);
+
+    // Two buttons: each tap reaches its own callback with the button; the box stays up.
+    List taps;
+    auto note = [&](const char* what) {
+        return DelegateUtils::GameObjectDelegate([&taps, what](engine::GameObject* go) { taps.push_back(std::string(what) + " " + go->name()); });
+    };
+    LaunchViewManager::GetInstance()->ShowTwoOption("Leave the cafe?", "Stay", "Leave", note("left"), note("right"));
+    LaunchMsgBoxView* box = Box();
+    EXPECT_EQ(BoxText(), "Leave the cafe?");
+    EXPECT_TRUE(box->mButtonLeftObj->activeSelf());
+    EXPECT_TRUE(box->mButtonRightObj->activeSelf());
+    EXPECT_FALSE(box->mButtonOkObj->activeSelf());
+    EXPECT_EQ(box->mButtonLeftObj->GetComponentInChildren<engine::Text>()->text(), "Stay");
+    EXPECT_EQ(box->mButtonRightObj->GetComponentInChildren<engine::Text>()->text(), "Leave");
+    engine::PointerDriver finger;
+    finger.Tap(box->mButtonRightObj.get());
+    finger.Tap(box->mButtonLeftObj.get());
+    EXPECT_EQ(taps, (List{"right ButtonRight", "left ButtonLeft"}));
+    EXPECT_TRUE(BoxShown());
+    // Back to one button: the two are hidden, and the new handler replaces the copy state's.
+    LaunchViewManager::GetInstance()->ShowOkOption("Done", "OK", note("ok"));
+    EXPECT_FALSE(box->mButtonLeftObj->activeSelf());
+    EXPECT_FALSE(box->mButtonRightObj->activeSelf());
+    finger.Tap(box->mButtonOkObj.get());
+    EXPECT_EQ(taps.back(), "ok ButtonOk");
+    EXPECT_EQ(LaunchStateManager::GetInstance()->GetCurStateType(), ELaunchState::Copy) << "the copy state's retry was replaced";
 }
 
 // ---- the copy state

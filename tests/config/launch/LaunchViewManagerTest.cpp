@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "config/ConfigHooks.h"
 #include "config/launch/LaunchViewManager.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/SceneDump.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -57,6 +59,15 @@ TEST_F(LaunchViewManagerTest, BothViewsUnderUIWithTheirOrdersAndASecondInitAddsN
     EXPECT_EQ(views->GetMsgBox()->GetComponent<engine::Canvas>()->sortingOrder(), 400);
     EXPECT_TRUE(views->GetMainView()->gameObject()->activeSelf());
     EXPECT_FALSE(views->GetMsgBox()->gameObject()->activeSelf());
+    // What a developer reads of it: each view's canvas with its order.
+    for (auto [view, order] : {std::pair{views->GetMainView()->gameObject(), "300"},
+                               std::pair{views->GetMsgBox()->gameObject(), "400"}}) {
+        std::string dump = engine::SceneDump::Text(view);
+        size_t canvas = dump.find("\n    Canvas ");  // a component of the view's root
+        ASSERT_NE(canvas, std::string::npos) << dump;
+        std::string line = dump.substr(canvas + 1, dump.find('\n', canvas + 1) - canvas - 1);
+        EXPECT_NE(line.find(std::string("sortingOrder=") + order), std::string::npos) << line;
+    }
 }
 
 TEST_F(LaunchViewManagerTest, ProgressFigures) {
