@@ -400,14 +400,29 @@ TEST_F(LaunchStatesTest, AFailedCopyWaitsBehindTheBoxAndItsRetryResumes) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== LaunchCopyState:OnCopyFinish failed!"), 1);
 }
 
-TEST_F(LaunchStatesTest, AMissingPackagedVersionShowsItsBox) {
-    fs::remove(Packaged("client_version.txt"));
-    StartLaunch();
-    ASSERT_TRUE(WaitForBox());
-    EXPECT_EQ(BoxText(), "The packaged version file is missing. Please reinstall the game.");
-    WriteFile(Packaged("client_version.txt"), "ClientVersion = 5\r\n");
-    Confirm();
-    ASSERT_TRUE(Finished()) << BoxText();
+TEST_F(LaunchStatesTest, AnUnreadablePackagedVersionShowsItsBoxUntilItIsMended) {
+    struct Row {
+        const char* what;
+        std::optional<std::string> packaged;  // none: no file
+        const char* shown;
+    };
+    for (const Row& row : {Row{"missing", std::nullopt, "The packaged version file is missing. Please reinstall the game."},
+                           Row{"without a line", std::string("\r\n"),
+                               "The packaged version file is damaged. Please reinstall the game."}}) {
+        SCOPED_TRACE(row.what);
+        Reset();
+        mResults.clear();
+        fs::remove(Packaged("client_version.txt"));
+        if (row.packaged) WriteFile(Packaged("client_version.txt"), *row.packaged);
+        StartLaunch();
+        ASSERT_TRUE(WaitForBox());
+        EXPECT_EQ(BoxText(), row.shown);
+        fs::remove(Packaged("client_version.txt"));
+        WriteFile(Packaged("client_version.txt"), "ClientVersion = 5\r\n");
+        Confirm();
+        ASSERT_TRUE(Finished()) << BoxText();
+        EXPECT_EQ(WritableText("client_version.txt"), "ClientVersion = 6");
+    }
 }
 
 // ---- the download state's failures: one box each, whose button starts the state again

@@ -338,6 +338,7 @@ void LaunchDownloadState::DoFinish() {
 void LaunchDownloadState::Leave() {
     HOTFIX_VOID(LaunchDownloadState, Leave, 0);
     StopAllCoroutines();
+    StopTimer();  // the component lives to the end of the frame: no time-out of a left state
     LaunchViewManager::GetInstance()->SetUiLaunchMsgBoxState(false);
     SetClientVersion();
 }
