@@ -279,6 +279,27 @@ TEST_F(LaunchStatesTest, AnOlderServerVersionDownloadsNothingAndKeepsTheLocalVer
     EXPECT_EQ(mPoints, (List{"01_app_start", "02_install_begin", "03_install_finish"}));
 }
 
+TEST_F(LaunchStatesTest, InTheEditorNothingIsCopiedAndOnlyTheTablesAreUpdated) {
+    // An editor project: the engine's data folder ".../Data/StreamingAssets" of the project and
+    // the package's files in the project's "Bin" folder beside it.
+    const fs::path project = fs::path(mDir.path()) / "project";
+    const fs::path streaming = project / "Data" / "StreamingAssets";
+    fs::create_directories(streaming);
+    fs::copy(mPackaged, streaming, fs::copy_options::recursive);
+    fs::copy(mPackaged, project / "Bin", fs::copy_options::recursive);
+    engine::Application::SetPaths(mPersistent, streaming.string(), mTemp);
+    engine::Application::SetPlatform(engine::RuntimePlatform::OSXEditor);
+    StartLaunch();
+    const bool finished = Finished();
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    ASSERT_TRUE(finished) << BoxText();
+    EXPECT_EQ(mPoints, (List{"01_app_start", "05_download_finish"})) << "no install, no download start";
+    EXPECT_EQ(WritableText("Configs/a.txt"), "<none>") << "nothing copied";
+    EXPECT_EQ(Requests("client/Configs/config_index.txt"), 0) << "only the tables";
+    EXPECT_EQ(WritableText("templates/t3.bytes"), "T3");
+    EXPECT_EQ(WritableText("client_version.txt"), "ClientVersion = 5") << "the local version";
+}
+
 TEST_F(LaunchStatesTest, SkippedDownloadsReadAndStoreNoVersionAndTheGameTakesTheWritableOne) {
     struct Row {
         const char* what;
