@@ -186,6 +186,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.NetHooks",
         "client.NetManager",
         "client.NetStatus",
+        "client.NormalCircleList",
         "client.OneYuanGiftMsgProxy",
         "client.PackageInfo",
         "client.PartsVisible",
