@@ -30,6 +30,15 @@ bool ReadIndex(const std::string& name, int32_t& out) {
 
 int32_t Trunc(float v) { return static_cast<int32_t>(v); }
 
+engine::Routine DeferredCalls(engine::Ref<NormalCircleList> self) {
+    for (;;) {
+        co_await engine::WaitForEndOfFrame();
+        if (!self) co_return;
+        self->RunDeferred();
+        co_await engine::NextFrame();
+    }
+}
+
 }  // namespace
 
 NormalCircleList::NormalCircleList() { HOTFIX_CTOR(NormalCircleList, 0); }
@@ -50,14 +59,14 @@ void NormalCircleList::RegisterScrollRectonValueChangedcellRefreshCallback(Scrol
 void NormalCircleList::OnEnable() {
     HOTFIX_VOID(NormalCircleList, OnEnable, 0);
     // Routines end with the object's deactivation; the deferred calls resume with it.
-    if (m_isInit) StartCoroutine(DeferredCalls());
+    if (m_isInit) StartCoroutine(DeferredCalls(engine::Ref<NormalCircleList>(this)));
 }
 
 void NormalCircleList::Start() {
     HOTFIX_VOID(NormalCircleList, Start, 0);
     if (m_isInit) return;
     m_isInit = true;
-    StartCoroutine(DeferredCalls());
+    StartCoroutine(DeferredCalls(engine::Ref<NormalCircleList>(this)));
     auto* ownRect = gameObject()->GetComponent<engine::RectTransform>();
     auto* scroll = gameObject()->GetComponent<engine::ScrollRect>();
     if (!ownRect || !scroll || !scroll->content()) return;
@@ -119,13 +128,6 @@ void NormalCircleList::OnDestroy() {
         scroll->onValueChanged.RemoveListener(this, &NormalCircleList::ScrollRectMoveCallback);
 }
 
-engine::Routine NormalCircleList::DeferredCalls() {
-    for (;;) {
-        co_await engine::WaitForEndOfFrame();
-        RunDeferred();
-        co_await engine::NextFrame();
-    }
-}
 
 void NormalCircleList::RunDeferred() {
     HOTFIX_VOID(NormalCircleList, RunDeferred, 0);
@@ -144,11 +146,26 @@ void NormalCircleList::RunDeferred() {
     }
 }
 
-bool NormalCircleList::IsVerticalList() const { return listDirection == ListDirection::Vertical; }
-float NormalCircleList::ViewWidth() const { return m_viewport ? m_viewport->rect().width : 0; }
-float NormalCircleList::ViewHeight() const { return m_viewport ? m_viewport->rect().height : 0; }
-float NormalCircleList::ContentWidth() const { return m_content ? m_content->rect().width : 0; }
-float NormalCircleList::ContentHeight() const { return m_content ? m_content->rect().height : 0; }
+bool NormalCircleList::IsVerticalList() const {
+    HOTFIX_FN(NormalCircleList, IsVerticalList, 0);
+    return listDirection == ListDirection::Vertical;
+}
+float NormalCircleList::ViewWidth() const {
+    HOTFIX_FN(NormalCircleList, ViewWidth, 0);
+    return m_viewport ? m_viewport->rect().width : 0;
+}
+float NormalCircleList::ViewHeight() const {
+    HOTFIX_FN(NormalCircleList, ViewHeight, 0);
+    return m_viewport ? m_viewport->rect().height : 0;
+}
+float NormalCircleList::ContentWidth() const {
+    HOTFIX_FN(NormalCircleList, ContentWidth, 0);
+    return m_content ? m_content->rect().width : 0;
+}
+float NormalCircleList::ContentHeight() const {
+    HOTFIX_FN(NormalCircleList, ContentHeight, 0);
+    return m_content ? m_content->rect().height : 0;
+}
 
 int32_t NormalCircleList::Pitch(float extentPlusSpacing) {
     HOTFIX_FN(NormalCircleList, Pitch, 0, extentPlusSpacing);

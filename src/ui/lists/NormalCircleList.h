@@ -61,6 +61,9 @@ public:
     // Active ones first, then by the integer value of the names.
     int32_t Compare(engine::GameObject* a, engine::GameObject* b);
 
+    // The end-of-frame step: the deferred refresh, then the deferred positioning.
+    void RunDeferred();
+
     // Scene set-up (editor values).
     ListDirection listDirection = ListDirection::Vertical;
     bool isVertical = true;
@@ -84,8 +87,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine DeferredCalls();
-    void RunDeferred();
     bool IsVerticalList() const;
     float ViewWidth() const;
     float ViewHeight() const;
