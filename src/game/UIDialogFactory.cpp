@@ -6,8 +6,11 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "features/audio/AudioManager.h"
+#include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/lobby/LobbyView.h"
+#include "features/settings/UICommonReward.h"
 #include "features/stage/StageResultViewRoot.h"
+#include "features/stage/UIQuickBattleUseItemMsgBox.h"
 #include "features/tutorial/TutorialModel.h"
 #include "features/tutorial/TutorialView.h"
 #include "net/login/LoginBoardView.h"
@@ -37,6 +40,9 @@ void UIDialogFactory::Install() {
     Fill<LobbyView>(UIPaths::UI_LOBBY);
     Fill<TutorialView>(UIPaths::UI_TUTORIAL);
     Fill<LuaView>(UIPaths::UI_LuaDialog);
+    Fill<UICommonReward>(UIPaths::UI_AUTH_KEY);
+    Fill<UIQuickBattleUseItemMsgBox>(UIPaths::UIQuickBattleUseItemMsgBox);
+    Fill<UILuckydraw_ShowView>(UIPaths::UILuckydraw_Show);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });

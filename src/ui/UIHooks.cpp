@@ -6,6 +6,7 @@
 #include "config/tables/rows/CoreTables.h"
 #include "core/GameStateManager.h"
 #include "core/Hotfix.h"
+#include "core/ItemNode.h"
 #include "core/global/Global.h"
 #include "core/global/TextConst.h"
 #include "ui/BubbleTipsModel.h"
@@ -71,6 +72,7 @@ void UIHooks::Install() {
 void UIHooks::RegisterComponents() {
     HOTFIX_STATIC_VOID(UIHooks, RegisterComponents, 0);
     BIClick::RegisterComponent();
+    ItemNode::RegisterComponent();
     RendererSorter::RegisterComponent();
     Gradient::RegisterComponent();
     EventTriggerClick::RegisterComponent();

@@ -29,6 +29,18 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 7u}, {3, "UIQueue_popup"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10007u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8u}, {3, "uitutorial"}, {5, 800u}, {6, 3u}, {8, 10008u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 39u}, {3, "UILuaDialog"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10039u}});
+    // The common dialogs.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 40u}, {3, "uicommon_collectionconfirm"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10040u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 41u}, {3, "UIItemPreview"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10041u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 42u}, {3, "UIAuthentication_Reward"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10042u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 43u}, {3, "UIBuyItemConfirm"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10043u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 44u}, {3, "uiquickbattleuseitemmsgbox"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10044u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 45u}, {3, "uiluckydraw_show"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10045u}});
     // Result codes: id 2, code 3, kind 4 (0 box, 1 box and restart, 2 tip), text 5.
     tables.Table("error_code.bytes").AddRow({{2, 1u}, {3, 2u}, {4, 1u}, {5, 701u}});
     tables.Table("error_code.bytes").AddRow({{2, 2u}, {3, 11u}, {4, 2u}, {5, 700u}});
@@ -43,7 +55,7 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("chapter.bytes").AddRow({{2, 1u}, {7, UInt32s{101, 102, 103}}});
     tables.Table("chapter.bytes").AddRow({{2, 2u}, {7, UInt32s{201, 202}}});
 
-    tables.Text(49, "OK").Text(138, "d").Text(139, "h").Text(140, "m").Text(141, "s");
+    tables.Text(47, "Go").Text(49, "OK").Text(50, "Cancel").Text(179, "Claim").Text(138, "d").Text(139, "h").Text(140, "m").Text(141, "s");
     tables.Text(386, "Chef").Text(19211, "Guest");
     tables.Text(700, "Not enough coins").Text(701, "The server has closed").Text(702, "Please update the app");
     // One localize file: id 1, text 2.

@@ -1,6 +1,7 @@
 #include "features/common/CommonModel.h"
 
 #include <any>
+#include <memory>
 
 #include "config/TextManager.h"
 #include "core/Hotfix.h"
@@ -8,6 +9,8 @@
 #include "ui/MsgBoxView.h"
 #include "ui/framework/UIManager.h"
 #include "ui/WaitingView.h"
+#include "ui/dialogs/UICommonCollectionConfirm.h"
+#include "ui/framework/Bundle.h"
 
 namespace client {
 
@@ -50,8 +53,9 @@ void CommonModel::SetIsBuyVelMoSuccess(bool val) {
 void CommonModel::OnPBGainItemNotify(std::shared_ptr<tvrprotocol::PBGainItemNotify> notify) {
     HOTFIX_VOID(CommonModel, OnPBGainItemNotify, 0, notify);
     if (!notify || notify->items.empty()) return;
-    // The reward popup takes the list; its parameter bag comes with the view framework.
-    UIManager::GetInstance()->Show("uicommon_collectionconfirm", std::any(notify->items));
+    auto bundle = std::make_shared<Bundle>();
+    bundle->SetValue<UICommonCollectionConfirm::PBItemDisList>(UICommonCollectionConfirm::list_pbitemdis, notify->items);
+    UICommonCollectionConfirm::Show(bundle, true);
 }
 
 HOTFIX_EXPOSE(CommonModel, BaseProxy_Reset);

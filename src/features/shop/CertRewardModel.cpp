@@ -4,6 +4,7 @@
 
 #include "core/Hotfix.h"
 #include "core/standin/StandIn.h"
+#include "features/settings/CommonRewardParam.h"
 #include "protocol/messages/RoleMessages.h"
 
 namespace client {
@@ -24,6 +25,22 @@ void CertRewardModel::ONPBSetttinInfo(std::shared_ptr<tvrprotocol::PBSettingInfo
     }
     StandIn::Record(std::string("CertRewardModel.ONPBSetttinInfo(") + (info->nameIdentification ? "1" : "0") + ", " +
                     (info->phoneIdentification ? "1" : "0") + ")");
+}
+
+std::shared_ptr<CommonRewardParam> CertRewardModel::GetCommonReward(uint32_t type) {
+    HOTFIX_FN(CertRewardModel, GetCommonReward, 0, type);
+    StandIn::Record("CertRewardModel.GetCommonReward(" + std::to_string(type) + ")");
+    auto it = mStandInRewards.find(type);
+    return it == mStandInRewards.end() ? nullptr : it->second;
+}
+
+void CertRewardModel::StandInSetCommonReward(uint32_t type, std::shared_ptr<CommonRewardParam> param) {
+    HOTFIX_VOID(CertRewardModel, StandInSetCommonReward, 0, type, param);
+    if (param) {
+        mStandInRewards[type] = std::move(param);
+    } else {
+        mStandInRewards.erase(type);
+    }
 }
 
 }  // namespace client

@@ -1,71 +1,20 @@
 #include "ui/dialogs/AddAndSubtract.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/Application.h"
-#include "engine/EventInterfaces.h"
 #include "engine/Mathf.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "ui/input/EventTriggerListener.h"
 
 namespace client {
 
 namespace {
 
 constexpr float kHoldSeconds = 0.5f;
-
-// The press, hold and click reactions of one stepper button: a hold is the pointer kept down
-// for kHoldSeconds; it ends when the pointer leaves the button or is lifted (a lift that the
-// drag filter drops as a click would otherwise leave the hold running to the bound). A click
-// whose pointer travelled farther than the drag threshold is dropped.
-class StepperButtonInput : public engine::Behaviour,
-                           public engine::IPointerDownHandler,
-                           public engine::IPointerUpHandler,
-                           public engine::IPointerExitHandler,
-                           public engine::IPointerClickHandler {
-public:
-    std::function<void(engine::GameObject*)> onHold, onHoldEnd, onClick;
-
-    void OnPointerDown(engine::PointerEventData&) override {
-        mIsDown = true;
-        mDownTime = engine::Time::time();
-    }
-    void OnPointerUp(engine::PointerEventData&) override { Release(); }
-    void OnPointerExit(engine::PointerEventData&) override { Release(); }
-    void OnPointerClick(engine::PointerEventData& e) override {
-        if ((e.position - e.pressPosition).magnitude() > DragThreshold()) return;
-        if (onClick) onClick(gameObject());
-    }
-
-protected:
-    void Update() override {
-        if (!mIsDown || engine::Time::time() - mDownTime < kHoldSeconds) return;
-        mIsDown = false;
-        if (onHold) onHold(gameObject());
-    }
-
-private:
-    void Release() {
-        mIsDown = false;
-        if (onHoldEnd) onHoldEnd(gameObject());
-    }
-    static float DragThreshold() {
-        engine::Vector2 v{static_cast<float>(engine::Screen::width()) * 0.005f,
-                          static_cast<float>(engine::Screen::height()) * 0.005f};
-        return v.magnitude();
-    }
-    bool mIsDown = false;
-    float mDownTime = 0.0f;
-};
-
-StepperButtonInput* InputOf(engine::GameObject* go) {
-    auto* input = go->GetComponent<StepperButtonInput>();
-    return input ? input : go->AddComponent<StepperButtonInput>();
-}
 
 engine::Image* ImageOf(const engine::Ref<engine::GameObject>& go) {
     return go ? go->GetComponent<engine::Image>() : nullptr;
@@ -178,26 +127,29 @@ void AddAndSubtract::Awake() {
 
 void AddAndSubtract::RegisterInput() {
     HOTFIX_VOID(AddAndSubtract, RegisterInput, 0);
-    engine::Ref<AddAndSubtract> self(this);
-    auto bind = [self](void (AddAndSubtract::*method)(engine::GameObject*)) {
-        return [self, method](engine::GameObject* go) {
-            if (AddAndSubtract* s = self.get()) (s->*method)(go);
-        };
+    using Callback = DelegateUtils::GameObjectDelegate;
+    // A hold of kHoldSeconds; it ends on exit and on pointer up too, since a lift that the drag
+    // filter drops as a click would otherwise leave the hold running to the bound.
+    auto stepper = [this](engine::GameObject* go, Callback begin, Callback end, Callback click) {
+        Global::RegisterLongPress(go, kHoldSeconds, begin, end);
+        if (EventTriggerListener* listener = EventTriggerListener::GetEventTrigger(go)) {
+            listener->onUp = EventTriggerListener::PointerDelegate::Bind(
+                this, [end](engine::GameObject* g, engine::PointerEventData*) { Global::SafelyInvoke(end, g); });
+        }
+        Global::RegisterButtonClick(go, std::move(click), true);
     };
     if (addObj) {
-        StepperButtonInput* input = InputOf(addObj.get());
-        input->onHold = bind(&AddAndSubtract::onLongPressAddBeginCallback);
-        input->onHoldEnd = bind(&AddAndSubtract::onLongPressAddEndCallback);
-        input->onClick = bind(&AddAndSubtract::OnButtonAddCallBack);
+        stepper(addObj.get(), Callback::Method(this, &AddAndSubtract::onLongPressAddBeginCallback),
+                Callback::Method(this, &AddAndSubtract::onLongPressAddEndCallback),
+                Callback::Method(this, &AddAndSubtract::OnButtonAddCallBack));
     }
     if (subtractObj) {
-        StepperButtonInput* input = InputOf(subtractObj.get());
-        input->onHold = bind(&AddAndSubtract::onLongPressSubtractBeginCallback);
-        input->onHoldEnd = bind(&AddAndSubtract::onLongPressSubtractEndCallback);
-        input->onClick = bind(&AddAndSubtract::OnButtonSubtractCallBack);
+        stepper(subtractObj.get(), Callback::Method(this, &AddAndSubtract::onLongPressSubtractBeginCallback),
+                Callback::Method(this, &AddAndSubtract::onLongPressSubtractEndCallback),
+                Callback::Method(this, &AddAndSubtract::OnButtonSubtractCallBack));
     }
-    if (maxObj) InputOf(maxObj.get())->onClick = bind(&AddAndSubtract::OnButtonMaxCallBack);
-    if (minObj) InputOf(minObj.get())->onClick = bind(&AddAndSubtract::OnButtonMinCallBack);
+    if (maxObj) Global::RegisterButtonClick(maxObj.get(), Callback::Method(this, &AddAndSubtract::OnButtonMaxCallBack), true);
+    if (minObj) Global::RegisterButtonClick(minObj.get(), Callback::Method(this, &AddAndSubtract::OnButtonMinCallBack), true);
 }
 
 void AddAndSubtract::Update() {

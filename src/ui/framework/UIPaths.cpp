@@ -6,6 +6,9 @@
 #include "core/Log.h"
 #include "ui/MsgBoxOkView.h"
 #include "ui/MsgBoxView.h"
+#include "ui/dialogs/UIBuyItemConfirm.h"
+#include "ui/dialogs/UICommonCollectionConfirm.h"
+#include "ui/dialogs/UIItemPreview.h"
 #include "ui/framework/UIDialog.h"
 
 namespace client {
@@ -208,6 +211,15 @@ Table& GetTable() {
         };
         t.factories[t.index.at(UIPaths::UI_MSG_BOX_OK)] = [](engine::GameObject* go) -> UIDialog* {
             return go->AddComponent<MsgBoxOkView>();
+        };
+        t.factories[t.index.at(UIPaths::UICommon_CollectionConfirm)] = [](engine::GameObject* go) -> UIDialog* {
+            return go->AddComponent<UICommonCollectionConfirm>();
+        };
+        t.factories[t.index.at(UIPaths::UIItemPreview)] = [](engine::GameObject* go) -> UIDialog* {
+            return go->AddComponent<client::UIItemPreview>();
+        };
+        t.factories[t.index.at(UIPaths::UIBuyItemConfirm)] = [](engine::GameObject* go) -> UIDialog* {
+            return go->AddComponent<client::UIBuyItemConfirm>();
         };
         return t;
     }();

@@ -1,13 +1,11 @@
 #include "ui/widgets/GameObjectMove.h"
 
 #include <cmath>
-#include <functional>
 
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "engine/Camera.h"
-#include "engine/EventInterfaces.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/RectTransformUtility.h"
@@ -16,23 +14,6 @@
 namespace client {
 
 namespace {
-
-// Hands a page's begin-drag and end-drag to the carousel (the drag itself is read per frame).
-class PageDragInput : public engine::Behaviour,
-                      public engine::IBeginDragHandler,
-                      public engine::IDragHandler,
-                      public engine::IEndDragHandler {
-public:
-    std::function<void(engine::GameObject*, engine::Vector2)> onBeginDrag, onEndDrag;
-
-    void OnBeginDrag(engine::PointerEventData& e) override {
-        if (onBeginDrag) onBeginDrag(gameObject(), e.position);
-    }
-    void OnDrag(engine::PointerEventData&) override {}
-    void OnEndDrag(engine::PointerEventData& e) override {
-        if (onEndDrag) onEndDrag(gameObject(), e.position);
-    }
-};
 
 float WidthOf(engine::GameObject* go) {
     engine::RectTransform* rect = go ? go->rectTransform() : nullptr;
@@ -72,15 +53,14 @@ GameObjectMove::~GameObjectMove() { *mSelf = nullptr; }
 void GameObjectMove::RegisterDrag(engine::GameObject* page) {
     HOTFIX_VOID(GameObjectMove, RegisterDrag, 0, page);
     if (!page) return;
-    auto* input = page->GetComponent<PageDragInput>();
-    if (!input) input = page->AddComponent<PageDragInput>();
+    // The listener's drag slots give the page only; the pointer is read where the drag is.
     std::shared_ptr<GameObjectMove*> self = mSelf;
-    input->onBeginDrag = [self](engine::GameObject* go, engine::Vector2 p) {
-        if (*self) (*self)->OnBeginDrag(go, p);
-    };
-    input->onEndDrag = [self](engine::GameObject* go, engine::Vector2 p) {
-        if (*self) (*self)->OnEndDrag(go, p);
-    };
+    Global::RegisterBeginDragEvent(page, DelegateUtils::GameObjectDelegate([self](engine::GameObject* go) {
+        if (*self) (*self)->OnBeginDrag(go, PointerPosition());
+    }));
+    Global::RegisterEndDragEvent(page, DelegateUtils::GameObjectDelegate([self](engine::GameObject* go) {
+        if (*self) (*self)->OnEndDrag(go, PointerPosition());
+    }));
 }
 
 void GameObjectMove::SetMoveTime(float seconds) {

@@ -36,6 +36,7 @@
 #include "ui/MsgBoxOkView.h"
 #include "ui/MsgBoxView.h"
 #include "ui/framework/UILogicView.h"
+#include "ui/framework/Bundle.h"
 #include "ui/framework/UIManager.h"
 
 namespace {
@@ -256,8 +257,10 @@ TEST_F(CommonMsgProxyTest, ItemsGainedAreShownInTheCollectionPopupUnlessThereAre
     Deliver(gain);
     ASSERT_TRUE(UIManager::GetInstance()->IsInQueue(kCollectionView));
     std::any param = UIManager::GetInstance()->FindView(kCollectionView)->externParam;
-    auto* items = std::any_cast<std::vector<std::shared_ptr<tvrprotocol::PBItemDis>>>(&param);
-    ASSERT_NE(items, nullptr);
+    auto* bundle = std::any_cast<std::shared_ptr<client::Bundle>>(&param);
+    ASSERT_TRUE(bundle && *bundle);
+    auto list = (*bundle)->GetValue<std::vector<std::shared_ptr<tvrprotocol::PBItemDis>>>("list_pbitemdis");
+    auto* items = &list;
     ASSERT_EQ(items->size(), 2u);
     EXPECT_EQ((*items)[0]->id, 1001u);
     EXPECT_EQ((*items)[1]->id, 2002u);

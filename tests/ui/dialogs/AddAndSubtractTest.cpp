@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
 #include "support/EngineFixture.h"
+#include "ui/UIHooks.h"
 #include "ui/dialogs/AddAndSubtract.h"
 
 namespace {
@@ -24,6 +25,7 @@ class AddAndSubtractTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        client::UIHooks::Install();  // the pointer registrations are handed to the listeners
         canvas = GameObject::Create("Canvas");
         canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::Canvas>();

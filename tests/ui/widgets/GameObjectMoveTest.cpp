@@ -10,6 +10,7 @@
 #include "engine/PointerDriver.h"
 #include "engine/RectTransform.h"
 #include "support/EngineFixture.h"
+#include "ui/UIHooks.h"
 #include "ui/widgets/GameObjectMove.h"
 
 namespace {
@@ -34,6 +35,7 @@ class GameObjectMoveTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        client::UIHooks::Install();  // the drag registrations are handed to the listeners
         ui = GameObject::Create("UI");
         ui->AddComponent<engine::RectTransform>()->SetSizeDelta({1280, 720});
         ui->AddComponent<engine::Canvas>();
