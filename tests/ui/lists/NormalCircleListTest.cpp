@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/GridLayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "support/EngineFixture.h"
@@ -196,6 +197,90 @@ TEST_F(NormalCircleListTest, FewItemsTakeTheViewportAndSwitchScrollingOff) {
     list->Clear();
     EXPECT_TRUE(list->cellObjs().empty());
     EXPECT_EQ(list->GetGameObjectByIndex(0), nullptr);
+}
+
+TEST_F(NormalCircleListTest, AHorizontalListFillsColumnsTopDownAndWindowsByX) {
+    // Two rows, cells 100 wide with a gap of 20: a 250-wide view holds columns 0..2 (+1).
+    Make({250, 200}, {100, 80}, 2, false, {20, 0});
+    Frames(1);
+    list->RefreshListByCellCount(12, false, true);
+    EXPECT_FLOAT_EQ(list->spacingY, 40);  // (200 − 2 × 80) / 1
+    // Index 3: column 1, row 1.
+    GameObject* three = list->GetGameObjectByIndex(3);
+    ASSERT_NE(three, nullptr);
+    EXPECT_FLOAT_EQ(three->transform()->localPosition().x, 120);
+    EXPECT_FLOAT_EQ(three->transform()->localPosition().y, -120);
+    // Six columns, one spacing per full column: 6 × 100 + 6 × 20.
+    EXPECT_FLOAT_EQ(content->rect().width, 720);
+    EXPECT_TRUE(scroll->horizontal());
+    EXPECT_FALSE(scroll->vertical());
+    EXPECT_EQ(list->GetNowShowMinIndex(), 0);
+    EXPECT_EQ(list->GetNowShowMaxIndex(), 6);  // 2 × trunc(250 / 120) + 2
+    // Scrolled left by 250: start 2 × (250 / 120) = 4, end 2 × trunc(500 / 120) + 2 = 10.
+    content->SetLocalPosition({-250, 0, 0});
+    refreshed.clear();
+    scroll->onValueChanged.Invoke({0.5f, 0});
+    EXPECT_EQ(list->GetNowShowMinIndex(), 4);
+    EXPECT_EQ(list->GetNowShowMaxIndex(), 10);
+    EXPECT_EQ(RefreshedIndices(), (std::vector<int>{7, 8, 9, 10}));  // 4..6 stay as they are
+    // Positioning to column 3 (index 7): 3 × 100 + 2 × 20.
+    list->SetContentPos(7, false);
+    EXPECT_FLOAT_EQ(content->localPosition().x, -340);
+}
+
+TEST_F(NormalCircleListTest, SortByNamePutsActiveCellsFirstInIndexOrder) {
+    Make({300, 200}, {300, 100}, 1);
+    Frames(1);
+    list->RefreshListByCellCount(20, false, true);
+    content->SetLocalPosition({0, 250, 0});
+    scroll->onValueChanged.Invoke({0, 0.5f});  // cells 0, 1 reused as 4, 5: created order 4 5 2 3
+    list->SortListByName();
+    std::vector<std::string> names;
+    for (int c = 0; c < content->childCount(); ++c) names.push_back(content->GetChild(c)->gameObject()->name());
+    ASSERT_EQ(names.size(), 5u);
+    EXPECT_EQ((std::vector<std::string>(names.begin(), names.begin() + 4)),
+              (std::vector<std::string>{"2", "3", "4", "5"}));
+    EXPECT_EQ(names[4], "Cell");  // the hidden template sorts after the live cells
+}
+
+TEST_F(NormalCircleListTest, WithoutNodePositionsEveryItemHasACellAndTheGridKeepsItsPlaces) {
+    Make({300, 200}, {300, 100}, 1);
+    auto* grid = content->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize({140, 60});
+    grid->SetSpacing({10, 5});
+    list->isSetNodePos = false;
+    Frames(1);
+    EXPECT_TRUE(grid->enabled());
+    EXPECT_FLOAT_EQ(list->spacingY, 5);
+    list->RefreshListByCellCount(9, false, true);
+    EXPECT_EQ(list->GetNowShowMinIndex(), 0);
+    EXPECT_EQ(list->GetNowShowMaxIndex(), 8);
+    EXPECT_EQ(RefreshedIndices(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    // The list neither sizes the content nor moves the cells.
+    content->SetLocalPosition({0, 400, 0});
+    refreshed.clear();
+    scroll->onValueChanged.Invoke({0, 0});
+    EXPECT_TRUE(refreshed.empty());
+    EXPECT_TRUE(list->cellPool().empty());
+}
+
+TEST_F(NormalCircleListTest, AnInactiveListNeitherStartsNorReplaysItsRequests) {
+    Make({300, 500}, {300, 100}, 1);
+    GameObject* root = list->gameObject();
+    root->SetActive(false);
+    std::vector<int> byCount;  // refreshes made by a refresh by count
+    list->RegisterCellRefresh(NormalCircleList::ListCellCallback([&](GameObject*, int32_t i) {
+        if (list->IsFirstTimeRefresh()) byCount.push_back(i);
+    }));
+    list->RefreshListByCellCount(3, false, true);
+    Frames(3);
+    EXPECT_FALSE(list->isInit());
+    EXPECT_TRUE(byCount.empty());
+    root->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(byCount, (std::vector<int>{0, 1, 2}));
+    Frames(2);
+    EXPECT_EQ(byCount.size(), 3u);  // replayed once
 }
 
 }  // namespace
