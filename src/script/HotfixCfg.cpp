@@ -191,6 +191,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.NetManager",
         "client.NetStatus",
         "client.NormalCircleList",
+        "client.NormalTwoGameObjectsCircleMove",
         "client.OneYuanGiftMsgProxy",
         "client.PackageInfo",
         "client.PartsVisible",
