@@ -197,6 +197,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.PartsVisible",
         "client.PlaySoundParams",
         "client.PlayStartMovie",
+        "client.PlayerCircleList",
         "client.Position",
         "client.PrivilegeLabel",
         "client.PrivilegeModel",
