@@ -21,6 +21,7 @@
 #include "ui/widgets/BIClick.h"
 #include "ui/widgets/Gradient.h"
 #include "ui/widgets/RendererSorter.h"
+#include "ui/widgets/ScrollPageItem.h"
 
 namespace client {
 
@@ -82,6 +83,7 @@ void UIHooks::RegisterComponents() {
     ToggleGroupEx::RegisterComponent();
     ToggleGraphicEx::RegisterComponent();
     ToggleShowGameObject::RegisterComponent();
+    ScrollPageItemCell::RegisterComponent();
 }
 
 void UIHooks::ShowServerResult(uint32_t ret) {
