@@ -158,6 +158,8 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.Live2DRenderSpecify",
         "client.Live2DTouchControl",
         "client.LoadAssetDesc",
+        "client.LoadingScrollPage",
+        "client.LoadingScrollPageMark",
         "client.LobbyModel",
         "client.LobbyMsgProxy",
         "client.LobbyView",
