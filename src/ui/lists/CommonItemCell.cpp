@@ -6,12 +6,25 @@
 #include "core/Hotfix.h"
 #include "core/ItemDataManager.h"
 #include "core/global/Global.h"
+#include "engine/ComponentFactory.h"
 #include "engine/Text.h"
 #include "ui/ItemTipManager.h"
 
 namespace client {
 
 CommonItemCell::CommonItemCell() { HOTFIX_CTOR(CommonItemCell, 0); }
+
+void CommonItemCell::RegisterComponent() {
+    HOTFIX_STATIC_VOID(CommonItemCell, RegisterComponent, 0);
+    engine::ComponentFactory::Register<CommonItemCell>("CommonItemCell")
+        .Field("Bg", &CommonItemCell::Bg)
+        .Field("Icon", &CommonItemCell::Icon)
+        .Field("Name", &CommonItemCell::Name)
+        .Field("Count", &CommonItemCell::Count)
+        .Field("Type", &CommonItemCell::Type)
+        .Field("Description", &CommonItemCell::Description)
+        .Field("showItemTip", &CommonItemCell::showItemTip);
+}
 
 void CommonItemCell::SetData(uint32_t itemType, uint32_t itemId, int32_t count) {
     HOTFIX_VOID(CommonItemCell, SetData, 0, itemType, itemId, count);

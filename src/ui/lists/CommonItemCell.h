@@ -17,6 +17,8 @@ namespace client {
 class CommonItemCell : public engine::Behaviour {
 public:
     CommonItemCell();
+    // Templates carry the component by this name, with its editor values.
+    static void RegisterComponent();
 
     void SetData(uint32_t itemType, uint32_t itemId, int32_t count);
     void SetData(std::shared_ptr<DBItemDataBase> item, int32_t count);

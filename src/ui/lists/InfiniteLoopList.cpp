@@ -6,6 +6,7 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
+#include "engine/ComponentFactory.h"
 #include "engine/Instantiate.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
@@ -36,6 +37,17 @@ int32_t Mod(int32_t a, int32_t b) {
 }  // namespace
 
 InfiniteLoopList::InfiniteLoopList() { HOTFIX_CTOR(InfiniteLoopList, 0); }
+
+void InfiniteLoopList::RegisterComponent() {
+    HOTFIX_STATIC_VOID(InfiniteLoopList, RegisterComponent, 0);
+    engine::ComponentFactory::RegisterEnum<LoopDirection>(
+        {{"LeftRight", LoopDirection::LeftRight}, {"UpDown", LoopDirection::UpDown}});
+    engine::ComponentFactory::Register<InfiniteLoopList>("InfiniteLoopList")
+        .Field("spacingX", &InfiniteLoopList::spacingX)
+        .Field("spacingY", &InfiniteLoopList::spacingY)
+        .Field("rawOrCol", &InfiniteLoopList::rawOrCol)
+        .Field("loopDirection", &InfiniteLoopList::loopDirection);
+}
 
 void InfiniteLoopList::RegisterCellRefresh(CellRefreshCallback callback) {
     HOTFIX_VOID(InfiniteLoopList, RegisterCellRefresh, 0, callback);

@@ -31,6 +31,8 @@ public:
     using CellInitCallback = Delegate<void(engine::GameObject*)>;
 
     InfiniteLoopList();
+    // Templates carry the component by this name, with its editor values.
+    static void RegisterComponent();
 
     void RegisterCellRefresh(CellRefreshCallback callback);
     void RegisterInitListCellCallback(CellInitCallback callback);

@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "core/global/Global.h"
+#include "engine/ComponentFactory.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 
@@ -28,6 +29,14 @@ float Distance(engine::Vector3 a, engine::Vector3 b) {
 }  // namespace
 
 InfiniteLoopPageList::InfiniteLoopPageList() { HOTFIX_CTOR(InfiniteLoopPageList, 0); }
+
+void InfiniteLoopPageList::RegisterComponent() {
+    HOTFIX_STATIC_VOID(InfiniteLoopPageList, RegisterComponent, 0);
+    InfiniteLoopList::RegisterComponent();  // the base's fields first
+    engine::ComponentFactory::Register<InfiniteLoopPageList>("InfiniteLoopPageList")
+        .Base<InfiniteLoopList>()
+        .Field("oncePercent", &InfiniteLoopPageList::oncePercent);
+}
 
 engine::Vector3 InfiniteLoopPageList::targetLocalPosition() {
     HOTFIX_FN(InfiniteLoopPageList, targetLocalPosition, 0);

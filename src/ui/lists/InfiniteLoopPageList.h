@@ -16,6 +16,8 @@ public:
     using PageChanged = Delegate<void(int32_t, int32_t)>;  // total pages, current page
 
     InfiniteLoopPageList();
+    // Templates carry the component by this name, with its editor values.
+    static void RegisterComponent();
 
     int32_t totalPage();
     void GoToPage(int32_t page);

@@ -1,6 +1,7 @@
 #include "ui/lists/InfiniteLoopPageMask.h"
 
 #include "core/Hotfix.h"
+#include "engine/ComponentFactory.h"
 #include "engine/Instantiate.h"
 #include "engine/Toggle.h"
 #include "engine/ToggleGroup.h"
@@ -9,6 +10,14 @@
 namespace client {
 
 InfiniteLoopPageMask::InfiniteLoopPageMask() { HOTFIX_CTOR(InfiniteLoopPageMask, 0); }
+
+void InfiniteLoopPageMask::RegisterComponent() {
+    HOTFIX_STATIC_VOID(InfiniteLoopPageMask, RegisterComponent, 0);
+    engine::ComponentFactory::Register<InfiniteLoopPageMask>("InfiniteLoopPageMask")
+        .Field("loopPage", &InfiniteLoopPageMask::loopPage)
+        .Field("toggleGroup", &InfiniteLoopPageMask::toggleGroup)
+        .Field("togglePrefab", &InfiniteLoopPageMask::togglePrefab);
+}
 
 std::vector<engine::Toggle*> InfiniteLoopPageMask::toggleList() {
     HOTFIX_FN(InfiniteLoopPageMask, toggleList, 0);

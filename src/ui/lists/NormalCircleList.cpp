@@ -8,6 +8,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
+#include "engine/ComponentFactory.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/Instantiate.h"
@@ -42,6 +43,16 @@ engine::Routine DeferredCalls(engine::Ref<NormalCircleList> self) {
 }  // namespace
 
 NormalCircleList::NormalCircleList() { HOTFIX_CTOR(NormalCircleList, 0); }
+
+void NormalCircleList::RegisterComponent() {
+    HOTFIX_STATIC_VOID(NormalCircleList, RegisterComponent, 0);
+    engine::ComponentFactory::Register<NormalCircleList>("NormalCircleList")
+        .Field("isVertical", &NormalCircleList::isVertical)
+        .Field("colOrRowCount", &NormalCircleList::colOrRowCount)
+        .Field("spacingX", &NormalCircleList::spacingX)
+        .Field("spacingY", &NormalCircleList::spacingY)
+        .Field("isSetNodePos", &NormalCircleList::isSetNodePos);
+}
 
 void NormalCircleList::RegisterCellRefresh(ListCellCallback callback) {
     HOTFIX_VOID(NormalCircleList, RegisterCellRefresh, 0, callback);

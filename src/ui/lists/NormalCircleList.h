@@ -27,6 +27,8 @@ public:
     using FinishCallback = Delegate<void()>;
 
     NormalCircleList();
+    // Templates carry the component by this name, with its editor values.
+    static void RegisterComponent();
 
     void RegisterCellRefresh(ListCellCallback callback);
     void RegisterInitListCellCallback(ListCellInitCallback callback);

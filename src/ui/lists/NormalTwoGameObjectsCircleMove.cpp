@@ -5,6 +5,7 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
+#include "engine/ComponentFactory.h"
 #include "engine/Instantiate.h"
 #include "engine/RectTransform.h"
 #include "ui/lists/NormalCircleList.h"
@@ -23,6 +24,18 @@ bool ReadIndex(const std::string& name, int32_t& out) {
 }  // namespace
 
 NormalTwoGameObjectsCircleMove::NormalTwoGameObjectsCircleMove() { HOTFIX_CTOR(NormalTwoGameObjectsCircleMove, 0); }
+
+void NormalTwoGameObjectsCircleMove::RegisterComponent() {
+    HOTFIX_STATIC_VOID(NormalTwoGameObjectsCircleMove, RegisterComponent, 0);
+    engine::ComponentFactory::Register<NormalTwoGameObjectsCircleMove>("NormalTwoGameObjectsCircleMove")
+        .Field("moveCriticalValue", &NormalTwoGameObjectsCircleMove::moveCriticalValue)
+        .Field("moveTime", &NormalTwoGameObjectsCircleMove::moveTime)
+        .Field("moveImportantObj", &NormalTwoGameObjectsCircleMove::moveImportantObj)
+        .Field("moveBgObj", &NormalTwoGameObjectsCircleMove::moveBgObj)
+        .Field("leftButtonObj", &NormalTwoGameObjectsCircleMove::leftButtonObj)
+        .Field("rightButtonObj", &NormalTwoGameObjectsCircleMove::rightButtonObj)
+        .Field("navigationBarObj", &NormalTwoGameObjectsCircleMove::navigationBarObj);
+}
 
 NormalTwoGameObjectsCircleMove::~NormalTwoGameObjectsCircleMove() = default;
 

@@ -20,6 +20,8 @@ public:
     using RefreshShowByIndexCallback = Delegate<void(engine::GameObject*, int32_t)>;
 
     NormalTwoGameObjectsCircleMove();
+    // Templates carry the component by this name, with its editor values.
+    static void RegisterComponent();
     ~NormalTwoGameObjectsCircleMove() override;
 
     void SetRefreshShowByIndexCallback(RefreshShowByIndexCallback callback);

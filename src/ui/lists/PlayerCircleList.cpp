@@ -8,6 +8,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
+#include "engine/ComponentFactory.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/Instantiate.h"
@@ -47,6 +48,16 @@ void DisableAll(engine::GameObject* root) {
 }  // namespace
 
 PlayerCircleList::PlayerCircleList() { HOTFIX_CTOR(PlayerCircleList, 0); }
+
+void PlayerCircleList::RegisterComponent() {
+    HOTFIX_STATIC_VOID(PlayerCircleList, RegisterComponent, 0);
+    engine::ComponentFactory::Register<PlayerCircleList>("PlayerCircleList")
+        .Field("spacingY", &PlayerCircleList::spacingY)
+        .Field("spacingX", &PlayerCircleList::spacingX)
+        .Field("scaleValue", &PlayerCircleList::scaleValue)
+        .Field("scalePos", &PlayerCircleList::scalePos)
+        .Field("moveValue", &PlayerCircleList::moveValue);
+}
 
 void PlayerCircleList::RegisterCellRefresh(ListCellCallback callback) {
     HOTFIX_VOID(PlayerCircleList, RegisterCellRefresh, 0, callback);

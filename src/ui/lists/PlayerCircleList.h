@@ -24,6 +24,8 @@ public:
     using ScrollRectonValueChangedcellRefresh = Delegate<void(engine::Vector2, bool)>;
 
     PlayerCircleList();
+    // Templates carry the component by this name, with its editor values.
+    static void RegisterComponent();
 
     void RegisterCellRefresh(ListCellCallback callback);
     void RegisterInitListCellCallback(ListCellInitCallback callback);

@@ -7,6 +7,7 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
+#include "engine/ComponentFactory.h"
 #include "engine/Debug.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
@@ -25,6 +26,15 @@ float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f,
 }  // namespace
 
 LoadingScrollPage::LoadingScrollPage() { HOTFIX_CTOR(LoadingScrollPage, 0); }
+
+void LoadingScrollPage::RegisterComponent() {
+    HOTFIX_STATIC_VOID(LoadingScrollPage, RegisterComponent, 0);
+    engine::ComponentFactory::Register<LoadingScrollPage>("LoadingScrollPage")
+        .Field("Sensitivity", &LoadingScrollPage::Sensitivity)
+        .Field("Smoothing", &LoadingScrollPage::Smoothing)
+        .Field("LimitedEdge", &LoadingScrollPage::LimitedEdge)
+        .Field("clamped", &LoadingScrollPage::clamped);
+}
 
 engine::RectTransform* LoadingScrollPage::frontPage() {
     HOTFIX_FN(LoadingScrollPage, frontPage, 0);

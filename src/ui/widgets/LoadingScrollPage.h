@@ -29,6 +29,8 @@ public:
     using PageChangedAction = Delegate<void(int32_t, int32_t)>;              // page count, page index
 
     LoadingScrollPage();
+    // Templates carry the component by this name, with its editor values.
+    static void RegisterComponent();
 
     void SetPageInfo(int32_t currentIndex, int32_t pageCount);
     void GoToNext();

@@ -1,6 +1,7 @@
 #include "ui/widgets/LoadingScrollPageMark.h"
 
 #include "core/Hotfix.h"
+#include "engine/ComponentFactory.h"
 #include "engine/Instantiate.h"
 #include "engine/Toggle.h"
 #include "engine/ToggleGroup.h"
@@ -9,6 +10,14 @@
 namespace client {
 
 LoadingScrollPageMark::LoadingScrollPageMark() { HOTFIX_CTOR(LoadingScrollPageMark, 0); }
+
+void LoadingScrollPageMark::RegisterComponent() {
+    HOTFIX_STATIC_VOID(LoadingScrollPageMark, RegisterComponent, 0);
+    engine::ComponentFactory::Register<LoadingScrollPageMark>("LoadingScrollPageMark")
+        .Field("scrollPage", &LoadingScrollPageMark::scrollPage)
+        .Field("toggleGroup", &LoadingScrollPageMark::toggleGroup)
+        .Field("toggle", &LoadingScrollPageMark::toggle);
+}
 
 std::vector<engine::Toggle*> LoadingScrollPageMark::toggleList() {
     HOTFIX_FN(LoadingScrollPageMark, toggleList, 0);

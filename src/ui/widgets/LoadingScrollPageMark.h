@@ -18,6 +18,8 @@ class LoadingScrollPage;
 class LoadingScrollPageMark : public engine::Behaviour {
 public:
     LoadingScrollPageMark();
+    // Templates carry the component by this name, with its editor values.
+    static void RegisterComponent();
 
     void OnScrollPageChanged(int32_t pageCount, int32_t currentPageIndex);
     engine::Toggle* CreateToggle();

@@ -5,6 +5,7 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
+#include "engine/ComponentFactory.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/Time.h"
@@ -12,6 +13,14 @@
 namespace client {
 
 ScrollPage::ScrollPage() { HOTFIX_CTOR(ScrollPage, 0); }
+
+void ScrollPage::RegisterComponent() {
+    HOTFIX_STATIC_VOID(ScrollPage, RegisterComponent, 0);
+    engine::ComponentFactory::Register<ScrollPage>("ScrollPage")
+        .Field("smooting", &ScrollPage::smooting)
+        .Field("loopPage", &ScrollPage::loopPage)
+        .Field("delay", &ScrollPage::delay);
+}
 
 const std::vector<float>& ScrollPage::pages() {
     HOTFIX_FN(ScrollPage, pages, 0);

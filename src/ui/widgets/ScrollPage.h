@@ -24,6 +24,8 @@ public:
     static constexpr float SENSITIVITY = 0.125f;
 
     ScrollPage();
+    // Templates carry the component by this name, with its editor values.
+    static void RegisterComponent();
 
     void GoToPage(int32_t pageIndex, bool lerpPosition);
     void GoToPre();

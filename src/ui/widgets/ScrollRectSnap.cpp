@@ -6,6 +6,7 @@
 
 #include "core/Hotfix.h"
 #include "core/Log.h"
+#include "engine/ComponentFactory.h"
 #include "engine/Mathf.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
@@ -14,6 +15,14 @@
 namespace client {
 
 ScrollRectSnap::ScrollRectSnap() { HOTFIX_CTOR(ScrollRectSnap, 0); }
+
+void ScrollRectSnap::RegisterComponent() {
+    HOTFIX_STATIC_VOID(ScrollRectSnap, RegisterComponent, 0);
+    engine::ComponentFactory::Register<ScrollRectSnap>("ScrollRectSnap")
+        .Field("mElementCount", &ScrollRectSnap::mElementCount)
+        .Field("mIsSnapInH", &ScrollRectSnap::mIsSnapInH)
+        .Field("mIsSnapInV", &ScrollRectSnap::mIsSnapInV);
+}
 
 const std::vector<float>& ScrollRectSnap::mPoints() {
     HOTFIX_FN(ScrollRectSnap, mPoints, 0);

@@ -16,6 +16,8 @@ namespace client {
 class ScrollRectSnap : public engine::Behaviour, public engine::IBeginDragHandler, public engine::IEndDragHandler {
 public:
     ScrollRectSnap();
+    // Templates carry the component by this name, with its editor values.
+    static void RegisterComponent();
 
     void MoveToNext(bool horizontal);
     void MoveToPrev(bool horizontal);
