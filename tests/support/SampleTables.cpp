@@ -41,6 +41,8 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 44u}, {3, "uiquickbattleuseitemmsgbox"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10044u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 45u}, {3, "uiluckydraw_show"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10045u}});
+    // The share view keeps the orientation the client has (3: the dialog's choice).
+    tables.Table("uiconfig.bytes").AddRow({{2, 46u}, {3, "UIShare"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10046u}, {9, 10046u}});
     // The message boxes beside the two above.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 330u}, {3, "UIMsgBoxBuy"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10330u}, {9, 10330u}});
