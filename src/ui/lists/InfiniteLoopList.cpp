@@ -184,7 +184,9 @@ void InfiniteLoopList::SetDefaultShow() {
 
 InfiniteLoopList::ShowIndex InfiniteLoopList::GetShowIndexByLeftTopPos(float pos) {
     HOTFIX_FN(InfiniteLoopList, GetShowIndexByLeftTopPos, 0, pos);
-    const float f = loopDirection == LoopDirection::UpDown ? pos / CellHeight() : -pos / CellWidth();
+    float pitch = loopDirection == LoopDirection::UpDown ? CellHeight() : CellWidth();
+    if (pitch <= 0) pitch = 1;  // a template without extent: one unit a line, not a division by zero
+    const float f = loopDirection == LoopDirection::UpDown ? pos / pitch : -pos / pitch;
     const int32_t line = static_cast<int32_t>(std::floor(f));
     return {line * rawOrCol, rawOrCol * (line + m_screenShowCount) - 1};
 }
