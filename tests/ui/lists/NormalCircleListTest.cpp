@@ -283,4 +283,20 @@ TEST_F(NormalCircleListTest, AnInactiveListNeitherStartsNorReplaysItsRequests) {
     EXPECT_EQ(byCount.size(), 3u);  // replayed once
 }
 
+TEST_F(NormalCircleListTest, TheInitFlagOfAStartedListStaysAsItWasBeforeStart) {
+    Make({300, 200}, {300, 100}, 1, true, {0, 20});
+    Frames(1);
+    list->RefreshListByCellCount(20, true, true);  // started: the flag is not taken
+    const int created = inits;
+    EXPECT_EQ(created, static_cast<int>(list->cellObjs().size()));
+    content->SetLocalPosition({0, 500, 0});
+    scroll->onValueChanged.Invoke({0, 0.5f});
+    // Window 0..2 became 4..6: the three cells were reused, and reuse brings no init call.
+    EXPECT_EQ(list->cellObjs().size(), 3u);
+    EXPECT_EQ(inits, created);
+    // Line 0 with a positive spacing: e = −20, the content goes to the start.
+    list->SetContentPos(0, false);
+    EXPECT_FLOAT_EQ(content->localPosition().y, 0);
+}
+
 }  // namespace

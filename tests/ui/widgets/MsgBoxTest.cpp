@@ -195,6 +195,10 @@ TEST_F(MsgBoxTest, AnEmptyNoticeAnswersFalseAtOnce) {
     MsgBoxOkView::Show(52u, true);
     auto* box = Open<MsgBoxOkView>(MsgBoxOkView::VIEW_NAME);
     ASSERT_NE(box, nullptr);
+    auto* record = std::any_cast<MsgBoxOkView::ParamData>(&View(MsgBoxOkView::VIEW_NAME)->externParam);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->mPlayAnimation);
+    EXPECT_EQ(record->buttonTextId, 49u);
     EXPECT_EQ(TextOf(box, "maintext_OK"), "Use this key?");
     EXPECT_EQ(TextOf(box, "text_button_OK"), "OK");
 }
