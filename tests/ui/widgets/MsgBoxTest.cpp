@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/ItemDataManager.h"
 #include "core/standin/StandIn.h"
+#include "engine/Animator.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/MsgBoxOkView.h"
 #include "ui/MsgBoxView.h"
@@ -38,6 +43,7 @@ protected:
         DialogTest::SetUp();
         StandIn::Reset();
         AddDialog(4, MsgBoxOkView::VIEW_NAME);
+        AddPackagedAsset(10333, "animatorController", "ui/uimsgbox_ok_anim.json");
         AddDialog(5, MsgBoxView::VIEW_NAME);
         AddDialog(330, MsgBoxBuyView::VIEW_NAME);
         AddDialog(331, MsgBoxCostView::VIEW_NAME);
@@ -55,6 +61,20 @@ protected:
     void TearDown() override {
         ItemDataManager::GetInstance()->StandInClear();
         DialogTest::TearDown();
+    }
+    // A packaged asset the templates name, copied into the test package.
+    void AddPackagedAsset(int id, const std::string& type, const std::string& file) {
+        const char* source = std::getenv("QVN_SOURCE_DIR");
+        ASSERT_NE(source, nullptr) << "QVN_SOURCE_DIR is not set";
+        std::ifstream in(std::filesystem::path(source) / "data" / "Assets" / file);
+        ASSERT_TRUE(in) << file;
+        std::stringstream text;
+        text << in.rdbuf();
+        mViews->Asset(id, type, file, text.str());
+    }
+    static std::string AnimatorState(UIDialog* box) {
+        auto* animator = box->gameObject()->GetComponent<engine::Animator>();
+        return animator ? animator->GetCurrentAnimatorStateInfo(0).name : "<none>";
     }
     DelegateUtils::BoolDelegate Recorder() {
         return DelegateUtils::BoolDelegate([this](bool answer) { answers.push_back(answer); });
@@ -96,6 +116,7 @@ TEST_F(MsgBoxTest, EveryButtonClosesTheBoxAndThenAnswers) {
         {MsgBoxView::VIEW_NAME, [this] { MsgBoxView::Show("Delete?", Recorder(), true, "", ""); }, "ButtonYes", {true}},
         {MsgBoxView::VIEW_NAME, [this] { MsgBoxView::Show("Delete?", Recorder(), true, "", ""); }, "ButtonNo", {false}},
         {MsgBoxOkView::VIEW_NAME, [this] { MsgBoxOkView::Show("Saved", Recorder(), false, 49); }, "ButtonOK", {true}},
+        {MsgBoxOkView::VIEW_NAME, [this] { MsgBoxOkView::Show("Saved", Recorder(), true, 49); }, "ButtonOK", {true}},
         {MsgBoxBuyView::VIEW_NAME, buy, "ButtonRight", {true}},
         {MsgBoxBuyView::VIEW_NAME, buy, "ButtonLeft", {false}},
         {MsgBoxBuyView::VIEW_NAME, buy, "image_mask", {}},
@@ -111,6 +132,12 @@ TEST_F(MsgBoxTest, EveryButtonClosesTheBoxAndThenAnswers) {
         c.open();
         auto* box = Open<UIDialog>(c.view);
         ASSERT_NE(box, nullptr);
+        if (std::string(c.view) == MsgBoxOkView::VIEW_NAME) {
+            // The notice plays its entry when asked to; the others never do.
+            auto* record = std::any_cast<MsgBoxOkView::ParamData>(&View(c.view)->externParam);
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(AnimatorState(box), record->mPlayAnimation ? "Enter" : "Idle");
+        }
         Click(box, c.button);
         EXPECT_EQ(answers, c.answers);
         EXPECT_TRUE(Closed(c.view));
@@ -199,6 +226,7 @@ TEST_F(MsgBoxTest, AnEmptyNoticeAnswersFalseAtOnce) {
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->mPlayAnimation);
     EXPECT_EQ(record->buttonTextId, 49u);
+    EXPECT_EQ(AnimatorState(box), "Enter");
     EXPECT_EQ(TextOf(box, "maintext_OK"), "Use this key?");
     EXPECT_EQ(TextOf(box, "text_button_OK"), "OK");
 }
