@@ -12,6 +12,7 @@
 #include "ui/UIHooks.h"
 #include "ui/lists/NormalCircleList.h"
 #include "ui/widgets/LoadingScrollPage.h"
+#include "ui/widgets/ScrollPage.h"
 
 namespace {
 
@@ -108,6 +109,37 @@ TEST_F(ListTemplatesTest, ThePageCarouselTurnsOnAFingerDrag) {
     EXPECT_EQ(events, (std::vector<std::string>{"done 1 Page1", "done 0 Page0", "cancel 0"}));
     std::string dump = engine::SceneDump::Text(view);
     EXPECT_TRUE(Has(dump, "LoadingScrollPage Sensitivity=0.2")) << dump;
+}
+
+// An album pager: three 400-wide photos in a 400-wide view.
+const char* kAlbum = R"({"name": "ScrollView", "rect": {"sizeDelta": [400, 300]},
+  "components": [{"type": "Image"},
+                 {"type": "ScrollRect", "fields": {"content": {"ref": "content"}, "viewport": {"ref": "vp"},
+                                                   "vertical": false, "inertia": false, "movementType": "Unrestricted"}},
+                 {"type": "ScrollPage", "fields": {"smooting": 8, "delay": 0}}],
+  "children": [{"name": "Viewport", "id": "vp", "rect": {"sizeDelta": [400, 300]}, "components": [{"type": "Image"}],
+    "children": [{"name": "Content", "id": "content", "rect": {"sizeDelta": [1200, 300]},
+      "children": [{"name": "Photo0", "rect": {"sizeDelta": [400, 300]}},
+                   {"name": "Photo1", "rect": {"sizeDelta": [400, 300]}},
+                   {"name": "Photo2", "rect": {"sizeDelta": [400, 300]}}]}]}]})";
+
+TEST_F(ListTemplatesTest, ThePagerTurnsOnAFingerDragAndEasesToThePage) {
+    GameObject* view = Build(kAlbum, "ui/album.json");
+    ASSERT_NE(view, nullptr);
+    auto* pager = view->GetComponent<client::ScrollPage>();
+    ASSERT_NE(pager, nullptr);
+    Frames(2);
+    EXPECT_EQ(pager->pages(), (std::vector<float>{0, 0.5f, 1}));
+    std::vector<int> arrived;
+    pager->OnPageLerpingCompleted = client::ScrollPage::PageIndex([&](int32_t page) { arrived.push_back(page); });
+    finger.Drag({700, 360}, {560, 360}, 7);  // 140 left: past 0.125 × 200
+    Frames(90);
+    EXPECT_EQ(pager->currentPageIndex(), 1);
+    EXPECT_EQ(arrived, (std::vector<int>{1}));
+    auto* scroll = view->GetComponent<engine::ScrollRect>();
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.5f, 0.01f);
+    std::string dump = engine::SceneDump::Text(view);
+    EXPECT_TRUE(Has(dump, "ScrollPage smooting=8 loopPage=false delay=0")) << dump;
 }
 
 }  // namespace
