@@ -240,11 +240,15 @@ void NormalTwoGameObjectsCircleMove::OnRefreshNormalCircleListCellCallback(engin
 
 void NormalTwoGameObjectsCircleMove::OnInitNormalCircleListCellCallback(engine::GameObject* cell) {
     HOTFIX_VOID(NormalTwoGameObjectsCircleMove, OnInitNormalCircleListCellCallback, 0, cell);
-    Global::RegisterButtonClick(cell, DelegateUtils::GameObjectDelegate([this](engine::GameObject* go) {
-                                    int32_t index = 0;
-                                    if (go && ReadIndex(go->name(), index)) ListCellCallback(index);
-                                }),
-                                true);
+    // Bound to this component, so a click after it is gone calls nothing.
+    Global::RegisterButtonClick(
+        cell, DelegateUtils::GameObjectDelegate::Method(this, &NormalTwoGameObjectsCircleMove::OnClickNavigationCell), true);
+}
+
+void NormalTwoGameObjectsCircleMove::OnClickNavigationCell(engine::GameObject* cell) {
+    HOTFIX_VOID(NormalTwoGameObjectsCircleMove, OnClickNavigationCell, 0, cell);
+    int32_t index = 0;
+    if (engine::IsAlive(cell) && ReadIndex(cell->name(), index)) ListCellCallback(index);
 }
 
 void NormalTwoGameObjectsCircleMove::Update() {

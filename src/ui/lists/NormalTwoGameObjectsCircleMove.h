@@ -70,6 +70,7 @@ private:
     void SetLefRightButtonStatus();
     void OnRefreshNormalCircleListCellCallback(engine::GameObject* cell, int32_t index);
     void OnInitNormalCircleListCellCallback(engine::GameObject* cell);
+    void OnClickNavigationCell(engine::GameObject* cell);
 
     std::unique_ptr<GameObjectMove> m_gameObjectMove;
     engine::Ref<NormalCircleList> m_normalCircleList;
