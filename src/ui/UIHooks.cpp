@@ -11,8 +11,14 @@
 #include "core/global/TextConst.h"
 #include "ui/BubbleTipsModel.h"
 #include "ui/MsgBoxOkView.h"
+#include "ui/input/CameraAdapter.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/input/EventTriggerListener.h"
+#include "ui/input/GrayImage.h"
+#include "ui/input/GrayRecursive.h"
+#include "ui/input/GrayText.h"
+#include "ui/input/ImageBottom.h"
+#include "ui/input/LinkParent4AutoDestroy.h"
 #include "ui/input/LongPress.h"
 #include "ui/input/ToggleComp.h"
 #include "ui/input/ToggleGraphicEx.h"
@@ -33,6 +39,7 @@
 #include "ui/widgets/ScrollPage.h"
 #include "ui/widgets/ScrollPageItem.h"
 #include "ui/widgets/ScrollRectSnap.h"
+#include "ui/widgets/TextLocalize.h"
 
 namespace client {
 
@@ -78,6 +85,9 @@ void UIHooks::Install() {
         click->SetInteractable(flag);
         return true;
     });
+    Global::sTextLocalizeHook.Install([](engine::GameObject* obj) {
+        if (TextLocalize* label = obj->GetComponent<TextLocalize>()) label->isUseDefaultValue = false;
+    });
     RegisterComponents();
 }
 
@@ -106,6 +116,12 @@ void UIHooks::RegisterComponents() {
     ScrollRectSnap::RegisterComponent();
     LoadingScrollPage::RegisterComponent();
     LoadingScrollPageMark::RegisterComponent();
+    CameraAdapter::RegisterComponent();
+    GrayImage::RegisterComponent();
+    GrayRecursive::RegisterComponent();
+    GrayText::RegisterComponent();
+    ImageBottom::RegisterComponent();
+    LinkParent4AutoDestroy::RegisterComponent();
 }
 
 void UIHooks::ShowServerResult(uint32_t ret) {
