@@ -48,8 +48,8 @@ void MsgBoxOkView::FreshText() {
     HOTFIX_VOID(MsgBoxOkView, FreshText, 0);
     const auto* data = std::any_cast<ParamData>(&mInitParam);
     if (!data) return;
-    if (!data->mMsg.empty()) msgbox::SetItemText(this, "maintext_OK", data->mMsg);
-    msgbox::SetItemText(this, "text_button_OK", msgbox::Localized(data->buttonTextId));
+    if (!data->mMsg.empty()) SetItemText("maintext_OK", data->mMsg);
+    SetItemText("text_button_OK", msgbox::Localized(data->buttonTextId));
     if (data->mPlayAnimation) PlayAnimation("Enter");
 }
 

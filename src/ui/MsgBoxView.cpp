@@ -46,9 +46,9 @@ void MsgBoxView::UpdateText() {
     const auto* data = std::any_cast<ParamData>(&mInitParam);
     if (!data) return;
     // The box plays no entry animation of its own.
-    if (!data->mMsg.empty()) msgbox::SetItemText(this, "MainText", data->mMsg);
-    msgbox::SetItemText(this, "text_button_yes", msgbox::OrDefault(data->mYesStr, Constant::TEXT_MSGBOX_DEFAULT_YES));
-    msgbox::SetItemText(this, "text_button_no", msgbox::OrDefault(data->mNoStr, Constant::TEXT_MSGBOX_DEFAULT_NO));
+    if (!data->mMsg.empty()) SetItemText("MainText", data->mMsg);
+    SetItemText("text_button_yes", msgbox::OrDefault(data->mYesStr, Constant::TEXT_MSGBOX_DEFAULT_YES));
+    SetItemText("text_button_no", msgbox::OrDefault(data->mNoStr, Constant::TEXT_MSGBOX_DEFAULT_NO));
 }
 
 void MsgBoxView::OnClickYes(engine::GameObject* go) {

@@ -9,6 +9,7 @@
 #include "engine/ComponentFactory.h"
 #include "engine/Text.h"
 #include "ui/ItemTipManager.h"
+#include "ui/dialogs/UIAssetSpecify.h"
 
 namespace client {
 
@@ -34,7 +35,7 @@ void CommonItemCell::SetData(uint32_t itemType, uint32_t itemId, int32_t count) 
 void CommonItemCell::SetData(std::shared_ptr<DBItemDataBase> item, int32_t count) {
     HOTFIX_VOID(CommonItemCell, SetData, 1, item, count);
     if (!item) return;
-    // The icon's picture (item->icon) waits for the image asset binding of the view framework.
+    if (Icon) UIAssetSpecify::LoadAndSetSprite(Icon.get(), item->icon, false, nullptr);
     TextManager* texts = TextManager::GetInstance();
     if (Name) Name->SetText(texts->GetLocalizationString(item->NameKey, true));
     if (Type) Type->SetText(texts->GetLocalizationString(item->typeKey, true));

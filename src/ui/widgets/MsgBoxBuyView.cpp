@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Hotfix.h"
+#include "core/ItemDataManager.h"
 #include "core/Log.h"
 #include "core/global/Constant.h"
 #include "core/global/Global.h"
@@ -55,12 +56,20 @@ void MsgBoxBuyView::UpdateText() {
         Log::LogError("ParamData is null.");
         return;
     }
-    if (!mData->TextContent.empty()) msgbox::SetItemText(this, "MainText", mData->TextContent);
-    msgbox::SetItemText(this, "text_button_right", msgbox::OrDefault(mData->mYesStr, Constant::TEXT_MSGBOX_DEFAULT_YES));
-    msgbox::SetItemText(this, "text_button_left", msgbox::OrDefault(mData->mNoStr, Constant::TEXT_MSGBOX_DEFAULT_NO));
-    // The cost icons (the item's icon asset) wait for the view framework's image asset binding.
-    if (mData->mYesCost) msgbox::SetItemText(this, "text_button_right", std::to_string(mData->mYesCost->num));
-    if (mData->mNoCost) msgbox::SetItemText(this, "text_button_left", std::to_string(mData->mNoCost->num));
+    if (!mData->TextContent.empty()) SetItemText("MainText", mData->TextContent);
+    SetItemText("text_button_right", msgbox::OrDefault(mData->mYesStr, Constant::TEXT_MSGBOX_DEFAULT_YES));
+    SetItemText("text_button_left", msgbox::OrDefault(mData->mNoStr, Constant::TEXT_MSGBOX_DEFAULT_NO));
+    ItemDataManager* items = ItemDataManager::GetInstance();
+    if (mData->mYesCost) {
+        LoadAndSetImage(items->GetItemIcon(mData->mYesCost->itemType, mData->mYesCost->id), nullptr,
+                        mCostIconGobjRight.get(), false);
+        SetItemText("text_button_right", std::to_string(mData->mYesCost->num));
+    }
+    if (mData->mNoCost) {
+        LoadAndSetImage(items->GetItemIcon(mData->mNoCost->itemType, mData->mNoCost->id), nullptr,
+                        mCostIconGobjLeft.get(), false);
+        SetItemText("text_button_left", std::to_string(mData->mNoCost->num));
+    }
 }
 
 void MsgBoxBuyView::OnClickRight(engine::GameObject* go) {

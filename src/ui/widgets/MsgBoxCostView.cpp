@@ -60,11 +60,11 @@ void MsgBoxCostView::UpdateText() {
         Log::LogError("ParamData is null.");
         return;
     }
-    if (!mData->TextContent.empty()) msgbox::SetItemText(this, "MainText", mData->TextContent);
-    msgbox::SetItemText(this, "text_button_yes", msgbox::OrDefault(mData->mYesStr, Constant::TEXT_MSGBOX_DEFAULT_YES));
-    msgbox::SetItemText(this, "text_button_no", msgbox::OrDefault(mData->mNoStr, Constant::TEXT_MSGBOX_DEFAULT_NO));
-    // The picture itself waits for the view framework's image asset binding.
+    if (!mData->TextContent.empty()) SetItemText("MainText", mData->TextContent);
+    SetItemText("text_button_yes", msgbox::OrDefault(mData->mYesStr, Constant::TEXT_MSGBOX_DEFAULT_YES));
+    SetItemText("text_button_no", msgbox::OrDefault(mData->mNoStr, Constant::TEXT_MSGBOX_DEFAULT_NO));
     mCostIconAsset = ItemDataManager::GetInstance()->GetItem(mData->CostItemType, mData->CostItemID, 0)->icon;
+    LoadAndSetImage(mCostIconAsset, nullptr, mCostIconGobj.get(), false);
 }
 
 void MsgBoxCostView::OnClickYes(engine::GameObject* go) {

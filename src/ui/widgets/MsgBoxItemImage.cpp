@@ -6,7 +6,6 @@
 #include "core/ItemNode.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/Text.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/widgets/MsgBoxSupport.h"
 
@@ -44,9 +43,7 @@ void MsgBoxItemImage::Init(std::any param) {
         return;
     }
     if (rootNode) rootNode->SetPBItem(mData->mCardData);
-    if (mData->contentId != 0 && mainText) {
-        if (auto* label = mainText->GetComponent<engine::Text>()) label->SetText(msgbox::Localized(mData->contentId));
-    }
+    if (mData->contentId != 0) SetItemText(mainText.get(), msgbox::Localized(mData->contentId));
 }
 
 void MsgBoxItemImage::OnClickYes(engine::GameObject* go) {

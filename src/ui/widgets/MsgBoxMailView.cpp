@@ -27,7 +27,7 @@ void MsgBoxMailView::Init(std::any param) {
 void MsgBoxMailView::FreshText() {
     HOTFIX_VOID(MsgBoxMailView, FreshText, 0);
     const auto* msg = std::any_cast<std::string>(&mInitParam);
-    if (msg && !msg->empty()) msgbox::SetItemText(this, "maintext_OK", *msg);
+    if (msg && !msg->empty()) SetItemText("maintext_OK", *msg);
 }
 
 void MsgBoxMailView::OnButtonOk(engine::GameObject* go) {

@@ -6,11 +6,13 @@
 
 #include "core/ItemDataManager.h"
 #include "core/standin/StandIn.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
-#include "support/EngineFixture.h"
-#include "support/TableFixture.h"
+#include "engine/Sprite.h"
 #include "ui/UIHooks.h"
+#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/framework/ViewFixture.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/lists/CommonItemCell.h"
 
@@ -20,29 +22,31 @@ using client::CommonItemCell;
 using client::DBItemDataBase;
 using engine::GameObject;
 
-class CommonItemCellTest : public testsupport::EngineTest {
+// The view framework's package with the icon sprite 4501 and the item texts.
+class CommonItemCellTest : public uitest::ViewTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        ViewTest::SetUp();
         client::StandIn::Reset();
         client::ItemDataManager::GetInstance()->StandInClear();
         client::UIHooks::Install();  // the click registrations reach the click component
-        testsupport::TableFixture::SetLanguage(mPackaged, "English");
-        testsupport::TableFixture tables(mPackaged);
-        tables.Text(301, "Espresso").Text(302, "Drink").Text(303, "Strong and short");
-        ASSERT_TRUE(tables.Load());
+        mTables->Text(301, "Espresso").Text(302, "Drink").Text(303, "Strong and short");
+        mViews->Asset(4501, "sprite", "ui/espresso.json", R"({"width": 16, "height": 16})");
+        Start();
         GameObject* go = GameObject::Create("Item");
         go->AddComponent<engine::RectTransform>();
         cell = go->AddComponent<CommonItemCell>();
-        icon = Label(go, "Icon");
+        icon = GameObject::Create("Icon");
+        icon->AddComponent<engine::RectTransform>()->SetParent(go->transform(), false);
+        icon->AddComponent<engine::Image>();
         cell->Icon = icon;
-        cell->Name = icon->GetComponent<engine::Text>();  // any label will do for the name
+        cell->Name = Label(go, "Name")->GetComponent<engine::Text>();
         cell->Count = Label(go, "Count")->GetComponent<engine::Text>();
         cell->Description = Label(go, "Description")->GetComponent<engine::Text>();
     }
     void TearDown() override {
         client::ItemDataManager::GetInstance()->StandInClear();
-        EngineTest::TearDown();
+        ViewTest::TearDown();
     }
     static GameObject* Label(GameObject* parent, const char* name) {
         GameObject* go = GameObject::Create(name);
@@ -62,6 +66,7 @@ TEST_F(CommonItemCellTest, CountsAndTextsOfTheItem) {
     row.NameKey = 301;
     row.typeKey = 302;
     row.descKey = 303;
+    row.icon = 4501;
     client::ItemDataManager::GetInstance()->StandInSetItem(row);
     struct Case {
         int count;
@@ -73,6 +78,12 @@ TEST_F(CommonItemCellTest, CountsAndTextsOfTheItem) {
     }
     EXPECT_EQ(cell->Name->text(), "Espresso");
     EXPECT_EQ(cell->Description->text(), "Strong and short");
+    auto* picture = icon->GetComponent<client::UIAssetSpecify>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->AssetID(), 4501);
+    auto* image = icon->GetComponent<engine::Image>();
+    ASSERT_TRUE(StepUntil([&] { return image->sprite() != nullptr; }));
+    EXPECT_EQ(image->sprite()->name(), "espresso");
 }
 
 TEST_F(CommonItemCellTest, AnItemWithoutARowStillSetsEveryLabel) {

@@ -7,11 +7,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ItemDataManager.h"
 #include "core/standin/StandIn.h"
 #include "engine/Animator.h"
+#include "engine/Image.h"
+#include "engine/Sprite.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/MsgBoxOkView.h"
 #include "ui/MsgBoxView.h"
@@ -44,6 +47,16 @@ protected:
         StandIn::Reset();
         AddDialog(4, MsgBoxOkView::VIEW_NAME);
         AddPackagedAsset(10333, "animatorController", "ui/uimsgbox_ok_anim.json");
+        // Cost icons: coins (item 1/2) and gems (item 1/3).
+        mViews->Asset(4501, "sprite", "ui/coin.json", R"({"width": 8, "height": 8})");
+        mViews->Asset(4502, "sprite", "ui/gem.json", R"({"width": 8, "height": 8})");
+        for (auto [id, icon] : {std::pair<uint32_t, int32_t>{2, 4501}, {3, 4502}}) {
+            DBItemDataBase row;
+            row.itemType = 1;
+            row.id = id;
+            row.icon = icon;
+            ItemDataManager::GetInstance()->StandInSetItem(row);
+        }
         AddDialog(5, MsgBoxView::VIEW_NAME);
         AddDialog(330, MsgBoxBuyView::VIEW_NAME);
         AddDialog(331, MsgBoxCostView::VIEW_NAME);
@@ -71,6 +84,14 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         mViews->Asset(id, type, file, text.str());
+    }
+    // The sprite on the named image, once the asset manager has handed it over.
+    std::string SpriteOf(UIDialog* box, const std::string& name) {
+        engine::GameObject* go = box->GetItem(name);
+        auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
+        if (!image) return "<none>";
+        StepUntil([&] { return image->sprite() != nullptr; });
+        return image->sprite() ? image->sprite()->name() : "";
     }
     static std::string AnimatorState(UIDialog* box) {
         auto* animator = box->gameObject()->GetComponent<engine::Animator>();
@@ -165,11 +186,6 @@ TEST_F(MsgBoxTest, EmptyLabelsTakeTheDefaultTextsAndAnEmptyMessageKeepsTheTempla
     auto data = std::make_shared<MsgBoxCostView::ParamData>();
     data->CostItemType = 1;
     data->CostItemID = 2;
-    DBItemDataBase row;
-    row.itemType = 1;
-    row.id = 2;
-    row.icon = 4501;
-    ItemDataManager::GetInstance()->StandInSetItem(row);
     data->mYesStr = "x 20";
     data->TextContent = "Rename for 20 coins?";
     MsgBoxCostView::Show(data);
@@ -179,6 +195,7 @@ TEST_F(MsgBoxTest, EmptyLabelsTakeTheDefaultTextsAndAnEmptyMessageKeepsTheTempla
     EXPECT_EQ(TextOf(cost, "text_button_yes"), "x 20");
     EXPECT_EQ(TextOf(cost, "text_button_no"), "Cancel");
     EXPECT_EQ(cost->costIconAsset(), 4501);
+    EXPECT_EQ(SpriteOf(cost, "image_cost_type"), "coin");
 }
 
 TEST_F(MsgBoxTest, TheBuyBoxShowsBothAmountsOnItsButtons) {
@@ -194,6 +211,8 @@ TEST_F(MsgBoxTest, TheBuyBoxShowsBothAmountsOnItsButtons) {
     EXPECT_EQ(TextOf(box, "MainText"), "Buy ten cups?");
     EXPECT_EQ(TextOf(box, "text_button_right"), "300");
     EXPECT_EQ(TextOf(box, "text_button_left"), "0");
+    EXPECT_EQ(SpriteOf(box, "image_cost_type_right"), "coin");
+    EXPECT_EQ(SpriteOf(box, "image_cost_type_left"), "gem");
 }
 
 TEST_F(MsgBoxTest, BadRecordsOpenNothingAndSayWhy) {
