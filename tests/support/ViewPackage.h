@@ -42,6 +42,8 @@ public:
     // A template file "ui/<name>.json" whose root is named `name`; `json` replaces the default
     // body (a full-screen UI rectangle without children).
     ViewPackage& Template(int id, const std::string& name, const std::string& json = "");
+    // Another asset ("animatorController", "sprite", ...): `content` written to `file`.
+    ViewPackage& Asset(int id, const std::string& type, const std::string& file, const std::string& content);
     // A scene "scenes/<name>.json" with one root of that name.
     ViewPackage& Scene(int id, const std::string& name);
     // The main UI's three layers with the elements their dialogs look up: "ui_loading" (its four
