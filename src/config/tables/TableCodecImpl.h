@@ -7,6 +7,7 @@
 
 #include "config/tables/FieldList.h"
 #include "config/tables/TableCodec.h"
+#include "config/tables/TableDirectRead.h"
 #include "config/tables/TableFieldCodec.h"
 #include "config/tables/TableOps.h"
 #include "protocol/TypeName.h"
@@ -62,6 +63,35 @@ bool ReadKnownField([[maybe_unused]] T& row, [[maybe_unused]] tvrprotocol::WireR
     return ((number == F::kNumber ? (ReadMember(r, F::kNumber, row.*(F::kMember)), true) : false) || ...);
 }
 
+template <class T, class... F>
+bool ReadKnownFieldDirect([[maybe_unused]] T& row, [[maybe_unused]] direct::Bytes& b, [[maybe_unused]] uint32_t number,
+                          FieldList<F...>) {
+    bool taken = false;
+    static_cast<void>(((number == F::kNumber ? (taken = direct::Read(b, row.*(F::kMember)), true) : false) || ...));
+    return taken;
+}
+
+// Takes the row's fields from the read position on as long as they are in their common forms;
+// stops at the end of the block or before the first field that the typed reads must take.
+template <class T>
+void ReadFieldsDirect(T& row, tvrprotocol::WireReader& r) {
+    direct::Bytes b{r.Unread(), r.BlockEnd(), r.InputEnd(), nullptr, 0, 0};
+    while (b.p < b.end) {
+        uint32_t key = 0;
+        const size_t n = direct::Key(b.p, b.end, key);
+        if (n == 0) break;
+        b.key = b.p;
+        b.keyLength = n;
+        b.wireType = key & 7;
+        b.p += n;
+        if (!ReadKnownFieldDirect(row, b, key >> 3, typename T::Fields{})) {
+            b.p = b.key;
+            break;
+        }
+    }
+    r.Consume(b.p);
+}
+
 template <class A>
 void ReadOneRow(void* table, tvrprotocol::WireReader& r) {
     static_cast<A*>(table)->items.push_back(TableCodec<typename A::Row>::Read(nullptr, r));
@@ -107,25 +137,28 @@ template <class T>
 
 template <class T>
 [[gnu::noinline]] std::shared_ptr<T> TableCodec<T>::Read(std::shared_ptr<T> record, tvrprotocol::WireReader& reader) {
-    while (const uint32_t number = reader.ReadFieldHeader()) {
-        if (!record) {
-            record = NewTableRecord<T>(reader.Pool());
-            reader.NoteObject();
-        }
-        if constexpr (detail::IsTableArray<T>) {
+    if (!record) {
+        record = NewTableRecord<T>(reader.Pool());
+        reader.NoteObject();
+    }
+    if constexpr (detail::IsTableArray<T>) {
+        while (const uint32_t number = reader.ReadFieldHeader()) {
             if (number == 1) {
                 detail::ReserveRows(*record, reader);
                 fieldcodec::ReadRowEntries(reader, record.get(), &detail::ReadOneRow<T>);
                 continue;
             }
-        } else {
-            if (detail::ReadKnownField(*record, reader, number, typename T::Fields{})) continue;
+            fieldcodec::KeepUnknownField(reader, *record->GetExtensionObject(true));
         }
-        fieldcodec::KeepUnknownField(reader, *record->GetExtensionObject(true));
-    }
-    if (!record) {
-        record = NewTableRecord<T>(reader.Pool());
-        reader.NoteObject();
+    } else {
+        // The fields in their common forms directly, each other one through the typed reads.
+        for (;;) {
+            if (reader.Ok()) detail::ReadFieldsDirect(*record, reader);
+            const uint32_t number = reader.ReadFieldHeader();
+            if (number == 0) break;
+            if (!detail::ReadKnownField(*record, reader, number, typename T::Fields{}))
+                fieldcodec::KeepUnknownField(reader, *record->GetExtensionObject(true));
+        }
     }
     return record;
 }

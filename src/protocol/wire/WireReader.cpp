@@ -417,6 +417,10 @@ bool WireReader::ReadString(std::string& out) {
     } else if (!ReadLength(length) || !ReadRaw(length, p)) {
         return false;
     }
+    if (utf8::IsAscii(p, length)) {
+        out.assign(reinterpret_cast<const char*>(p), length);
+        return true;
+    }
     const size_t valid = utf8::WellFormedPrefix(p, length);
     if (valid == length) {
         out.assign(reinterpret_cast<const char*>(p), length);

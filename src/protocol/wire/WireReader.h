@@ -144,6 +144,17 @@ public:
     // reading them. Stops at anything malformed (which the read proper then reports).
     size_t CountRepeats(uint32_t fieldNumber) const;
 
+    // The unread bytes of the current block, for a codec that reads the common forms of its
+    // fields straight from them and leaves the rest to the typed reads. Consume moves the read
+    // position to `to`, which lies in [Unread(), BlockEnd()] at the start of a key: whole fields
+    // only, the fields consumed so having been checked as the typed reads would.
+    const uint8_t* Unread() const { return mData.data() + mPos; }
+    const uint8_t* BlockEnd() const { return mData.data() + mLimit; }
+    // The end of the whole input: bytes before it may be looked at ahead of a read, past the
+    // block's end too, but are read only within the block.
+    const uint8_t* InputEnd() const { return mData.data() + mData.size(); }
+    void Consume(const uint8_t* to) { mPos = static_cast<size_t>(to - mData.data()); }
+
     void Fail(WireError error);
     bool Ok() const { return mError.Ok(); }
     const WireError& Error() const { return mError; }
