@@ -128,7 +128,12 @@ inline bool Read(Bytes& b, std::string& out) {
     const uint8_t* text = nullptr;
     size_t length = 0;
     if (b.wireType != LENGTH_DELIMITED || !TextAt(b.p, b.end, text, length)) return false;
-    out.assign(reinterpret_cast<const char*>(text), length);
+    // A new string holds just the text; assigning to a short one would double its room.
+    if (length > out.capacity()) {
+        out = std::string(reinterpret_cast<const char*>(text), length);
+    } else {
+        out.assign(reinterpret_cast<const char*>(text), length);
+    }
     b.p = text + length;
     return true;
 }

@@ -40,8 +40,11 @@ inline bool IsAscii(const uint8_t* p, size_t n) {
     return n == 0 || (p[0] | p[n / 2] | p[n - 1]) < 0x80;
 }
 
+// Whether p[0, n), which holds other bytes than ASCII, is well-formed.
+bool IsWellFormedText(const uint8_t* p, size_t n);
+
 // Whether p[0, n) is well-formed.
-inline bool IsWellFormed(const uint8_t* p, size_t n) { return IsAscii(p, n) || WellFormedPrefix(p, n) == n; }
+inline bool IsWellFormed(const uint8_t* p, size_t n) { return IsAscii(p, n) || IsWellFormedText(p, n); }
 
 // The code point that starts p[0, n), n > 0, and the bytes it takes; for an ill-formed start,
 // U+FFFD and the length of its maximal ill-formed subpart.

@@ -417,15 +417,16 @@ bool WireReader::ReadString(std::string& out) {
     } else if (!ReadLength(length) || !ReadRaw(length, p)) {
         return false;
     }
-    if (utf8::IsAscii(p, length)) {
-        out.assign(reinterpret_cast<const char*>(p), length);
+    if (utf8::IsWellFormed(p, length)) {
+        // A new string holds just the text; assigning to a short one would double its room.
+        if (length > out.capacity()) {
+            out = std::string(reinterpret_cast<const char*>(p), length);
+        } else {
+            out.assign(reinterpret_cast<const char*>(p), length);
+        }
         return true;
     }
     const size_t valid = utf8::WellFormedPrefix(p, length);
-    if (valid == length) {
-        out.assign(reinterpret_cast<const char*>(p), length);
-        return true;
-    }
     std::string text;
     text.reserve(length + 8);
     text.append(reinterpret_cast<const char*>(p), valid);
