@@ -63,33 +63,24 @@ bool ReadKnownField([[maybe_unused]] T& row, [[maybe_unused]] tvrprotocol::WireR
     return ((number == F::kNumber ? (ReadMember(r, F::kNumber, row.*(F::kMember)), true) : false) || ...);
 }
 
+// The row's columns by field number, for the direct reads: each member's place found once, in a
+// row of the type.
 template <class T, class... F>
-bool ReadKnownFieldDirect([[maybe_unused]] T& row, [[maybe_unused]] direct::Bytes& b, [[maybe_unused]] uint32_t number,
-                          FieldList<F...>) {
-    bool taken = false;
-    static_cast<void>(((number == F::kNumber ? (taken = direct::Read(b, row.*(F::kMember)), true) : false) || ...));
-    return taken;
+std::vector<direct::Slot> MakeSlots(FieldList<F...>) {
+    const T row{};
+    const auto* base = reinterpret_cast<const char*>(&row);
+    std::vector<direct::Slot> slots;
+    ((slots.size() <= F::kNumber ? slots.resize(F::kNumber + 1) : void()), ...);
+    ((slots[F::kNumber] = {static_cast<uint32_t>(reinterpret_cast<const char*>(&(row.*(F::kMember))) - base),
+                           direct::KindOf<typename F::Type>()}),
+     ...);
+    return slots;
 }
 
-// Takes the row's fields from the read position on as long as they are in their common forms;
-// stops at the end of the block or before the first field that the typed reads must take.
 template <class T>
 void ReadFieldsDirect(T& row, tvrprotocol::WireReader& r) {
-    direct::Bytes b{r.Unread(), r.BlockEnd(), r.InputEnd(), nullptr, 0, 0};
-    while (b.p < b.end) {
-        uint32_t key = 0;
-        const size_t n = direct::Key(b.p, b.end, key);
-        if (n == 0) break;
-        b.key = b.p;
-        b.keyLength = n;
-        b.wireType = key & 7;
-        b.p += n;
-        if (!ReadKnownFieldDirect(row, b, key >> 3, typename T::Fields{})) {
-            b.p = b.key;
-            break;
-        }
-    }
-    r.Consume(b.p);
+    static const std::vector<direct::Slot> slots = MakeSlots<T>(typename T::Fields{});
+    direct::ReadFields(&row, slots.data(), slots.size(), r);
 }
 
 template <class A>
