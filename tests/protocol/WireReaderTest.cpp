@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -389,3 +390,39 @@ TEST(WireReader, AppendBytesAppends) {
 }
 
 }  // namespace
+
+// The count of a list's elements read ahead, from the current field on: each element directly
+// after the last under the same key; a value cut by the block's end still counts, and ends it.
+TEST(WireReader, CountRepeatsCountsTheElementsThatFollowUnderTheSameKey) {
+    // Field 1 with a length of as many bytes as the length takes, and that many bytes.
+    auto row = [](size_t length) {
+        std::string hex = "0A";
+        for (size_t v = length; ; v >>= 7) {
+            char byte[4];
+            std::snprintf(byte, sizeof byte, " %02X", static_cast<unsigned>((v & 0x7f) | (v >= 0x80 ? 0x80 : 0)));
+            hex += byte;
+            if (v < 0x80) break;
+        }
+        for (size_t i = 0; i < length; ++i) hex += " 41";
+        return hex;
+    };
+    const struct {
+        const char* name;
+        std::string input;
+        size_t count;
+    } cases[] = {
+        {"rows of short lengths", "0A 01 41 0A 00 0A 02 41 42", 3},
+        {"lengths of two bytes", row(200) + " " + row(128) + " " + row(1), 3},
+        {"a length of three bytes", row(1) + " " + row(16384) + " " + row(0), 3},
+        {"another field ends the run", "0A 01 41 12 01 41 0A 01 41", 1},
+        {"a length past the end counts and ends", "0A 01 41 0A 05 41", 2},
+        {"a key of two bytes", "82 01 01 41 82 01 00 82 02 00", 2},
+        {"varints", "08 01 08 96 01 08 00 10 01", 3},
+    };
+    for (const auto& c : cases) {
+        const auto bytes = FromHex(c.input);
+        WireReader r(bytes);
+        ASSERT_NE(r.ReadFieldHeader(), 0u) << c.name;
+        EXPECT_EQ(r.CountRepeats(r.FieldNumber()), c.count) << c.name;
+    }
+}

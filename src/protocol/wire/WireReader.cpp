@@ -552,6 +552,26 @@ size_t WireReader::CountRepeats(uint32_t fieldNumber) const {
     size_t at = mPos;
     size_t count = 0;
     WireType type = mWireType;
+    if (type == WireType::LengthDelimited && keyLength == 1) {
+        // The rows of a table and the texts of a list: a key of one byte and, mostly, a length of
+        // one or two; anything else is left to the general steps below.
+        const uint8_t k = key[0];
+        for (;;) {
+            if (at >= limit) return count + 1;
+            uint64_t length = data[at];
+            size_t n = 1;
+            if (length >= 0x80) {
+                if (limit - at < 2 || data[at + 1] >= 0x80) break;
+                length = (length & 0x7f) | (static_cast<uint64_t>(data[at + 1]) << 7);
+                n = 2;
+            }
+            if (length > limit - at - n) return count + 1;
+            at += n + static_cast<size_t>(length);
+            ++count;
+            if (at >= limit || data[at] != k) return count;
+            ++at;
+        }
+    }
     for (;;) {
         // Step over the value at `at`.
         switch (type) {
