@@ -260,11 +260,11 @@ testsupport::Bytes OtherFormBytes(const std::vector<ColumnInfo>& columns) {
         } else if (auto* ns = std::get_if<NullableString*>(&c.ref)) {
             text(n, ***ns);
         } else if (auto* lu = std::get_if<std::vector<uint32_t>*>(&c.ref)) {
-            for (uint32_t v : **lu) number(n, v);
+            for (uint32_t e : **lu) number(n, e);
         } else if (auto* lf = std::get_if<std::vector<float>*>(&c.ref)) {
-            for (float v : **lf) real(n, v);
+            for (float e : **lf) real(n, e);
         } else if (auto* ls = std::get_if<std::vector<std::string>*>(&c.ref)) {
-            for (const auto& v : **ls) text(n, v);
+            for (const auto& e : **ls) text(n, e);
         }
     }
     return b.Bytes();

@@ -382,6 +382,8 @@ const FailCase FAIL_CASES[] = {
      "Arithmetic operation resulted in an overflow reading uint32"},
     {"UInt32VarintAbove32Bits", "10 80 80 80 80 10", Fails<ACHIEVEMENT>,
      "Arithmetic operation resulted in an overflow reading uint32"},
+    {"UInt32VarintAbove32BitsBeforeMoreFields", "10 80 80 80 80 40 10 01 10 01", Fails<ACHIEVEMENT>,
+     "Arithmetic operation resulted in an overflow reading uint32"},
     {"UInt32Fixed64WithHighHalf", "11 05 00 00 00 01 00 00 00", Fails<ACHIEVEMENT>,
      "Arithmetic operation resulted in an overflow reading uint32"},
     {"PackedUInt32OfSixBytes", "4A 06 80 80 80 80 80 00", Fails<ACTION>,
