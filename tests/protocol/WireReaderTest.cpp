@@ -262,6 +262,45 @@ TEST(WireReader, NestedBlockOverrunningItsParentFails) {
     EXPECT_FALSE(r.Ok());
 }
 
+// Block lengths of one, two and three bytes: a block ends where its length says, whatever the
+// length's size; one that claims more than its parent holds fails.
+TEST(WireReader, BlocksOfEveryLengthSizeEndWhereTheirLengthSays) {
+    for (size_t length : {size_t{0}, size_t{126}, size_t{128}, size_t{300}, size_t{16382}, size_t{16384}}) {
+        // Field 1 holding length / 2 fields "18 00" (field 3 = 0), then field 2 = 1 and enough
+        // fields "20 00" that a length misread as longer still lies within the input.
+        std::vector<uint8_t> bytes{0x0A};
+        for (size_t v = length;; v >>= 7) {
+            bytes.push_back(static_cast<uint8_t>((v & 0x7f) | (v >= 0x80 ? 0x80 : 0)));
+            if (v < 0x80) break;
+        }
+        for (size_t i = 0; i < length / 2; ++i) bytes.insert(bytes.end(), {0x18, 0x00});
+        const std::vector<uint8_t> block = bytes;
+        bytes.insert(bytes.end(), {0x10, 0x01});
+        for (size_t i = 0; i < length + 1000; ++i) bytes.insert(bytes.end(), {0x20, 0x00});
+
+        WireReader r(bytes);
+        ASSERT_EQ(r.ReadFieldHeader(), 1u) << length;
+        auto token = r.StartSubItem();
+        ASSERT_TRUE(r.Ok()) << length;
+        size_t fields = 0;
+        while (r.ReadFieldHeader() != 0) {
+            ++fields;
+            ASSERT_TRUE(r.SkipField()) << length;
+        }
+        EXPECT_EQ(fields, length / 2) << length;
+        r.EndSubItem(token);
+        EXPECT_EQ(r.ReadFieldHeader(), 2u) << length;
+
+        // The block alone, one byte short of its length.
+        if (length == 0) continue;
+        const std::vector<uint8_t> cut(block.begin(), block.end() - 1);
+        WireReader c(cut);
+        ASSERT_EQ(c.ReadFieldHeader(), 1u);
+        c.StartSubItem();
+        EXPECT_EQ(c.Error().Code(), WireErrorCode::LengthPastEnd) << length;
+    }
+}
+
 TEST(WireReader, PackedBlockOfVarints) {
     const auto bytes = FromHex("0A 03 01 AC 02");
     WireReader r(bytes);

@@ -100,11 +100,18 @@ public:
     bool AppendBytes(std::vector<uint8_t>& out);
 
     SubItemToken StartSubItem() {
-        // The common block: a length of one byte, within the enclosing block.
+        // The common block: a length of one or two bytes (a table's rows often take more than
+        // 127), within the enclosing block.
         if (mWireType == WireType::LengthDelimited && mPos < mLimit && mDepth < MAX_DEPTH && Ok()) {
-            const size_t length = mData[mPos];
-            if (length < 0x80 && length < mLimit - mPos) {
-                ++mPos;
+            size_t length = mData[mPos];
+            size_t n = 1;
+            if (length >= 0x80) {
+                if (mLimit - mPos < 2 || mData[mPos + 1] >= 0x80) return StartSubItemSlow();
+                length = (length & 0x7f) | (static_cast<size_t>(mData[mPos + 1]) << 7);
+                n = 2;
+            }
+            if (length <= mLimit - mPos - n) {
+                mPos += n;
                 SubItemToken token{mLimit, ++mDepth};
                 mLimit = mPos + length;
                 return token;
