@@ -202,7 +202,6 @@ bool Read(Bytes& b, std::vector<std::string>& out) {
     return true;
 }
 
-
 template <class M>
 bool ReadAt(Bytes& b, char* member) {
     return Read(b, *reinterpret_cast<M*>(member));
