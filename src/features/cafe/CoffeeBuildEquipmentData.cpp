@@ -39,7 +39,7 @@ CoffeeBuildEquipmentData::CoffeeBuildEquipmentData(tvrtemplate::EGROUP* egroup, 
     : groupRow(egroup), model(cafe), pBCafeEquipment(std::make_shared<tvrprotocol::PBCafeEquipment>()) {
     pBCafeEquipment->equipmentId = 0;
     if (groupRow && !groupRow->equipment_id.empty()) {
-        equipRow = EquipmentRow(groupRow->equipment_id.front());
+        equipRow = FirstLevel();
     } else {
         Log::LogError("CoffeeBuildEquipmentData: egroup error");
     }
@@ -104,7 +104,10 @@ void CoffeeBuildEquipmentData::SetEquipment(std::shared_ptr<tvrprotocol::PBCafeE
     pBCafeEquipment = std::move(equipment);
     const int64_t left = GetInUseRemindTime();
     const int32_t recipe = pBCafeEquipment->recipeId;
-    equipRow = EquipmentRow(static_cast<uint32_t>(pBCafeEquipment->equipmentId));
+    // A machine not owned keeps its line's first level, as a new record has it: without that
+    // row every machine the server lists as not owned would read Locked at any cafe level.
+    equipRow = pBCafeEquipment->equipmentId > 0 ? EquipmentRow(static_cast<uint32_t>(pBCafeEquipment->equipmentId))
+                                                : FirstLevel();
     if (left == 0 && oldLeft != 0 && recipe == oldRecipe) {
         RaiseDevelopFinish();
         return;
@@ -213,6 +216,11 @@ bool CoffeeBuildEquipmentData::GetIsHaveRedDot() {
 void CoffeeBuildEquipmentData::OnTimerCallBack() {
     HOTFIX_VOID(CoffeeBuildEquipmentData, OnTimerCallBack, 0);
     RaiseDevelopFinish();
+}
+
+tvrtemplate::EQUIPMENT* CoffeeBuildEquipmentData::FirstLevel() {
+    HOTFIX_FN(CoffeeBuildEquipmentData, FirstLevel, 0);
+    return groupRow && !groupRow->equipment_id.empty() ? EquipmentRow(groupRow->equipment_id.front()) : nullptr;
 }
 
 void CoffeeBuildEquipmentData::RaiseDevelopFinish() {

@@ -72,6 +72,7 @@ public:
 
 private:
     void RaiseDevelopFinish();
+    tvrtemplate::EQUIPMENT* FirstLevel();
 
     tvrtemplate::EGROUP* groupRow = nullptr;
     tvrtemplate::EQUIPMENT* equipRow = nullptr;
