@@ -10,6 +10,7 @@
 #include "game/ClientFixture.h"
 #include "engine/Engine.h"
 #include "features/common/CommonMsgProxy.h"
+#include "net/Envelope.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetManager.h"
 #include "net/login/LoginModel.h"
@@ -24,14 +25,7 @@ namespace {
 using namespace client;
 using namespace std::chrono_literals;
 
-testsupport::Bytes Envelope(const tvrprotocol::Message& record) {
-    tvrprotocol::TovarinProtoSerializer serializer;
-    tvrprotocol::PBNetMsg env;
-    env.head = std::make_shared<tvrprotocol::PBHeader>();
-    env.proto = std::string(record.WireName());
-    env.payload = serializer.Encode(record).bytes;
-    return tvrprotocol::Encode(env).bytes;
-}
+using nettest::EnvelopeBytes;
 
 class LoginRoadTest : public testsupport::ClientTest {
 protected:
@@ -67,21 +61,21 @@ TEST_F(LoginRoadTest, FromEmptyThroughLoginIntoTheTutorialWithHeartbeats) {
         const std::string proto = env.value->proto.value_or("");
         if (proto == "PBHandshakeREQ") {
             tvrprotocol::PBHandshakeACK ack;
-            mServer.SendFrame(Envelope(ack));
+            mServer.SendFrame(EnvelopeBytes(ack));
             tvrprotocol::PBServerTimeACK time;
             time.server_timestamp = 1700000000;
-            mServer.SendFrame(Envelope(time));
+            mServer.SendFrame(EnvelopeBytes(time));
             tvrprotocol::PBRoleInfoNOTIFY role;
             role.uid = "uid-1";
             role.name = "Mira";
-            mServer.SendFrame(Envelope(role));
+            mServer.SendFrame(EnvelopeBytes(role));
             // The end of the start-up messages, twice within half a second.
-            mServer.SendFrame(Envelope(tvrprotocol::PBInitEndNOTIFY()));
-            mServer.SendFrame(Envelope(tvrprotocol::PBInitEndNOTIFY()));
+            mServer.SendFrame(EnvelopeBytes(tvrprotocol::PBInitEndNOTIFY()));
+            mServer.SendFrame(EnvelopeBytes(tvrprotocol::PBInitEndNOTIFY()));
         } else if (proto == "PBHeartBeatREQ") {
             tvrprotocol::PBHeartBeatACK ack;
             ack.now_time = 1700000100;
-            mServer.SendFrame(Envelope(ack));
+            mServer.SendFrame(EnvelopeBytes(ack));
         }
     });
 

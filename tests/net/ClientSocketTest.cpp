@@ -11,6 +11,7 @@
 #include "core/GameCore.h"
 #include "engine/Engine.h"
 #include "net/ClientSocket.h"
+#include "net/Envelope.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/SessionMessages.h"
 #include "support/EngineFixture.h"
@@ -32,14 +33,7 @@ bool WaitUntil(const std::function<bool()>& pred, std::chrono::milliseconds time
     return pred();
 }
 
-Bytes Envelope(const std::string& proto, const Bytes& payload, uint32_t serverIndex = 0) {
-    tvrprotocol::PBNetMsg msg;
-    msg.head = std::make_shared<tvrprotocol::PBHeader>();
-    msg.head->server_msg_index = serverIndex;
-    msg.proto = proto;
-    msg.payload = payload;
-    return tvrprotocol::Encode(msg).bytes;
-}
+using nettest::RawEnvelope;
 
 std::shared_ptr<client::CMsgInfo> Info(std::shared_ptr<tvrprotocol::Message> record, uint32_t clientIndex = 0) {
     auto info = std::make_shared<client::CMsgInfo>();
@@ -153,8 +147,8 @@ TEST_F(ClientSocketTest, AMessageThatCannotBeFramedIsDroppedAloneWithItsLog) {
 TEST_F(ClientSocketTest, IncomingFramesWholeJoinedAndSplit) {
     auto socket = Connected(mServer.gamePort());
     ASSERT_TRUE(mServer.WaitGameConnections(1));
-    const Bytes a = Envelope("PBHeartBeatACK", {0x08, 0x01}, 1);
-    const Bytes b = Envelope("PBInitEndNOTIFY", {}, 2);
+    const Bytes a = RawEnvelope("PBHeartBeatACK", {0x08, 0x01}, 1);
+    const Bytes b = RawEnvelope("PBInitEndNOTIFY", {}, 2);
 
     // One frame, with its trailer of five bytes that mean nothing here.
     ASSERT_TRUE(mServer.SendFrame(a, Bytes{1, 2, 3, 4, 5}));
@@ -204,7 +198,7 @@ TEST_F(ClientSocketTest, ShortAndUndecodableFramesAreLoggedAndSkipped) {
     }
     Bytes bad = LoopbackServer::ServerFrame(Bytes{0x0A, 0x7F, 0x01});  // a header running past the end
     stream.insert(stream.end(), bad.begin(), bad.end());
-    Bytes good = LoopbackServer::ServerFrame(Envelope("PBDevNOTIFY", {}));
+    Bytes good = LoopbackServer::ServerFrame(RawEnvelope("PBDevNOTIFY", {}));
     stream.insert(stream.end(), good.begin(), good.end());
     ASSERT_TRUE(mServer.SendRaw(stream));
     auto got = Receive(*socket, 1);

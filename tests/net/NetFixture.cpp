@@ -14,6 +14,7 @@
 #include "core/standin/StandIn.h"
 #include "engine/Engine.h"
 #include "engine/Thread.h"
+#include "net/Envelope.h"
 #include "net/NetHooks.h"
 #include "net/login/LoginModel.h"
 #include "support/TableFixture.h"
@@ -159,22 +160,6 @@ std::vector<Sent> NetTest::SentOf(const std::string& proto) {
     for (auto& s : SentFrames())
         if (s.proto == proto) out.push_back(s);
     return out;
-}
-
-testsupport::Bytes NetTest::EnvelopeBytes(const tvrprotocol::Message& record, uint32_t serverIndex, uint32_t ack,
-                                          int32_t errorCode) {
-    tvrprotocol::TovarinProtoSerializer serializer;
-    tvrprotocol::PBNetMsg env;
-    env.head = std::make_shared<tvrprotocol::PBHeader>();
-    env.head->server_msg_index = serverIndex;
-    env.head->client_msg_index = ack;
-    env.proto = std::string(record.WireName());
-    env.payload = serializer.Encode(record).bytes;
-    if (errorCode != 0) {
-        env.errmsg = std::make_shared<tvrprotocol::PBErrMsg>();
-        env.errmsg->code = errorCode;
-    }
-    return tvrprotocol::Encode(env).bytes;
 }
 
 bool NetTest::Settle() {

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "net/Envelope.h"
 #include "net/NetManager.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/SessionMessages.h"
@@ -51,8 +52,6 @@ protected:
     // An envelope from the server to the latest game connection.
     bool ServerSend(const tvrprotocol::Message& record, uint32_t serverIndex = 0, uint32_t ack = 0,
                     int32_t errorCode = 0);
-    static testsupport::Bytes EnvelopeBytes(const tvrprotocol::Message& record, uint32_t serverIndex, uint32_t ack,
-                                            int32_t errorCode);
     // Steps frames until the client has handled everything the server sent so far: a neutral
     // probe (server index 0, acknowledging nothing) goes after it, and the connection keeps the
     // order. False when the probe did not come through in time.

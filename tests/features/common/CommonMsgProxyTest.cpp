@@ -3,164 +3,63 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <thread>
 
-#include "config/TemplateManager.h"
-#include "config/TextManager.h"
-#include "core/GameCore.h"
-#include "core/Log.h"
 #include "core/ModelManager.h"
-#include "core/TimerManager.h"
-#include "core/global/Constant.h"
 #include "core/standin/StandIn.h"
-#include "engine/Engine.h"
-#include "engine/Thread.h"
 #include "features/FeatureHooks.h"
 #include "features/common/CommonModel.h"
 #include "features/common/CommonMsgProxy.h"
 #include "features/player/UserDataModel.h"
 #include "net/MsgProxyManager.h"
-#include "net/NetManager.h"
-#include "net/login/LoginModel.h"
-#include "protocol/Codec.h"
+#include "net/NetFixture.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "support/EngineFixture.h"
-#include "support/LoopbackServer.h"
 #include "support/TableFixture.h"
 #include "ui/MsgBoxOkView.h"
 #include "ui/MsgBoxView.h"
-#include "ui/framework/UILogicView.h"
 #include "ui/framework/Bundle.h"
+#include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
 
 namespace {
 
 using namespace client;
-using namespace std::chrono_literals;
 
 // No state factory here: a request for the empty game state (the restart) shows as this line.
 const std::string kRestart = "=== GameStateManager:ChangeState error, no state object for type 1!";
 const char* kCollectionView = "uicommon_collectionconfirm";
 
-class CommonMsgProxyTest : public testsupport::EngineTest {
+class CommonMsgProxyTest : public nettest::NetTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        NetTest::SetUp();
         FeatureHooks::Install();  // the server-result box and the restart are handed up through hooks
-        StandIn::Reset();
-        GameCore::ClearUser();
-        GameCore::SetMainThreadID(engine::CurrentThreadId());
-        Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
-                  Log::EClientLogType::Log);
         testsupport::TableFixture tables(mPackaged);
         tables.Text(49, "OK").Text(85, "The server is closing.").Text(86, "The server closes in {0} s.");
         tables.Text(88, "T88").Text(558, "Bought!").Text(559, "Not bought.");
-        testsupport::TableFixture::SetLanguage(mPackaged, "English");
         ASSERT_TRUE(tables.Load());
-        UIManager::GetInstance()->Init();
-        std::filesystem::create_directories(std::filesystem::path(mPackaged) / "Resources" / "Configs");
-        std::ofstream(std::filesystem::path(mPackaged) / "Resources" / "Configs" / "pack_cfg.txt")
-            << "language_type = English\r\nis_enable_gm = false\r\nis_skip_download = true";
-        GameCore::InitPackCfg();
-
-        auto node = std::make_shared<ServerNode>();
-        node->mServerTag = "s1";
-        node->mIP = "127.0.0.1";
-        node->mAuthPort = mServer.authPort();
-        node->mGamePort = mServer.gamePort();
-        ModelManager::GetRequired<LoginModel>()->StandInSetServerNodeLastSelected(node);
-        GameCore::SetUserName("bob");
-        mServer.OnAuthRequest([](const std::string&) {
-            return std::vector<testsupport::AuthReply>{{"0,uid-7,sid-7\n"}};
-        });
-        mServer.OnGameFrame([this](const testsupport::GameFrame& frame) {
-            auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frame.body);
-            if (env.Ok() && env.value->proto == "PBHandshakeREQ") mServer.SendFrame(Envelope(tvrprotocol::PBHandshakeACK()));
-        });
-
-        mNet = NetManager::GetInstance();
-        mNet->Init();
-        Step([] { return false; }, 0.1f);
         MsgProxyManager::Register();  // the login state's registration: the handshake answer is the proxy's
-        mNet->Login();
-        ASSERT_TRUE(Step([&] { return mNet->GetNetState() == ENetState::Connecting; }, 5));
-        ASSERT_TRUE(Step([&] { return !Frames("PBHandshakeREQ").empty(); }, 2));
-        Step([] { return false; }, 0.2f);
+        LoginToConnecting();
         ClearConsole();
     }
 
     void TearDown() override {
-        mServer.OnGameFrame({});
-        mServer.OnAuthRequest({});
         MsgProxyManager::UnRegister();
-        UIManager::GetInstance()->Final();
-        ModelManager::ClearAll();
-        GameCore::ClearUser();
-        TemplateManager::DeleteSelf();
-        TextManager::DeleteSelf();
-        EngineTest::TearDown();
-        Log::Final();
-        StandIn::Reset();
+        NetTest::TearDown();
     }
 
-    static testsupport::Bytes Envelope(const tvrprotocol::Message& record) {
-        tvrprotocol::TovarinProtoSerializer serializer;
-        tvrprotocol::PBNetMsg env;
-        env.head = std::make_shared<tvrprotocol::PBHeader>();
-        env.proto = std::string(record.WireName());
-        env.payload = serializer.Encode(record).bytes;
-        return tvrprotocol::Encode(env).bytes;
-    }
-    // Frames of 50 ms while real time passes for the socket threads, until pred or the limit.
-    bool Step(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + 20s;
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(1ms);
-        }
-        return pred();
-    }
-    // A record from the server, handled once the frames have carried it through.
+    // A record from the server, handled once the frames have carried it through. (The common
+    // proxy handles the server time itself, so the fixture's probe cannot settle here.)
     void Deliver(const tvrprotocol::Message& record) {
-        ASSERT_TRUE(mServer.SendFrame(Envelope(record)));
-        Step([] { return false; }, 0.3f);
-    }
-    // The envelopes the client sent of one type.
-    std::vector<std::shared_ptr<tvrprotocol::PBNetMsg>> Frames(const std::string& proto) {
-        std::vector<std::shared_ptr<tvrprotocol::PBNetMsg>> out;
-        for (const auto& frame : mServer.GameFrames()) {
-            auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frame.body);
-            if (env.Ok() && env.value->proto == proto) out.push_back(env.value);
-        }
-        return out;
+        ASSERT_TRUE(ServerSend(record));
+        StepFor(0.3f);
     }
     static const MsgBoxOkView::Param* OkBox(std::any& holder) {
         if (!UIManager::GetInstance()->IsInQueue(MsgBoxOkView::VIEW_NAME)) return nullptr;
         holder = UIManager::GetInstance()->FindView(MsgBoxOkView::VIEW_NAME)->externParam;
         return std::any_cast<MsgBoxOkView::Param>(&holder);
     }
-    static std::string TwoButtonText() {
-        if (!UIManager::GetInstance()->IsInQueue(MsgBoxView::VIEW_NAME)) return {};
-        std::any param = UIManager::GetInstance()->FindView(MsgBoxView::VIEW_NAME)->externParam;
-        auto* p = std::any_cast<MsgBoxView::Param>(&param);
-        return p ? p->msg : std::string();
-    }
-    bool ConsoleHas(const std::string& part) {
-        for (const auto& line : Console())
-            if (line.text.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-    NetManager* mNet = nullptr;
-    testsupport::LoopbackServer mServer;
 };
 
 TEST_F(CommonMsgProxyTest, AServiceCloseEndsTheSessionWithANoteThatRestartsTheGame) {
@@ -197,11 +96,11 @@ TEST_F(CommonMsgProxyTest, AServiceCloseTimeIsAnnouncedWithItsSecondsAndTheSessi
 
 TEST_F(CommonMsgProxyTest, AGMOrderGoesOutNumberedAndItsAnswerIsShown) {
     MsgProxyManager::GetRequired<CommonMsgProxy>()->SendGMOrder("add item 1001 5");
-    ASSERT_TRUE(Step([&] { return !Frames("PBGMOrderREQ").empty(); }, 2));
-    auto sent = Frames("PBGMOrderREQ");
+    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBGMOrderREQ").empty(); }, 2));
+    auto sent = SentOf("PBGMOrderREQ");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]->head->client_msg_index, 1u);
-    auto req = tvrprotocol::Decode<tvrprotocol::PBGMOrderREQ>(*sent[0]->payload);
+    EXPECT_EQ(sent[0].env->head->client_msg_index, 1u);
+    auto req = tvrprotocol::Decode<tvrprotocol::PBGMOrderREQ>(*sent[0].env->payload);
     ASSERT_TRUE(req.Ok());
     EXPECT_EQ(req.value->order, "add item 1001 5");
 
@@ -232,7 +131,7 @@ TEST_F(CommonMsgProxyTest, AnOrderNoticeHidesTheWaitTellsTheResultAndNotifiesThe
         notice.success = c.success;
         notice.cash = 60;
         Deliver(notice);
-        EXPECT_EQ(TwoButtonText(), c.text) << c.success;
+        EXPECT_EQ(TwoButtonNoteText(), c.text) << c.success;
         auto calls = StandIn::Calls();
         EXPECT_NE(std::find(calls.begin(), calls.end(), "WaitingView.Hide"), calls.end()) << c.success;
         ASSERT_TRUE(MsgBoxView::StandInClose(true));
