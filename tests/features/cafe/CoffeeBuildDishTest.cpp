@@ -54,6 +54,7 @@ protected:
         group.AddRow({{2, 22u}, {3, UInt32s{221}}, {4, 3u}, {6, 1u}, {7, 1u}, {14, 2u}, {17, 40u}, {18, 2u}});
         group.AddRow({{2, 40u}, {3, UInt32s{401}}, {4, 1u}, {5, 8u}});
         group.AddRow({{2, 50u}, {3, UInt32s{501}}, {4, 1u}, {5, 3u}});
+        group.AddRow({{2, 60u}, {3, UInt32s{301, 6060}}, {4, 2u}});  // its second dish has no row
         // EGROUP: 2 id, 3 equipment_id, 4 unlock_cash, 5 unlock_level, 10 order. Line 2 has no levels.
         tables.Table("egroup.bytes").AddRow({{2, 1u}, {3, UInt32s{11, 12}}, {4, 100u}, {5, 2u}});
         tables.Table("egroup.bytes").AddRow({{2, 2u}, {5, 99u}});
@@ -257,7 +258,11 @@ TEST_F(CoffeeBuildDishTest, DishRecordsDeriveStateCostsAndTestsFromTheirRows) {
         {"a cook time of 2.9 counts 2 whole seconds", bare,
          [&](auto&) { return std::to_string(CoffeeBuildFoodData(101, 10).GetCookTime()); }, "2"},
         {"the highest level skips dish ids without a row", bare,
-         [&](auto&) { return std::to_string(CoffeeBuildFoodData(101, 10).GetMaxLevel()); }, "2"},
+         [&](auto&) {
+             return std::to_string(CoffeeBuildFoodData(101, 10).GetMaxLevel()) + " " +
+                    std::to_string(CoffeeBuildFoodData(301, 60).GetMaxLevel());
+         },
+         "2 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 // handlers the proxy registered; the model's notifications go into the stand-ins' journal.
 #include <gtest/gtest.h>
 
+#include "core/TimeUtil.h"
 #include "features/cafe/CafeFixture.h"
 
 namespace {
@@ -307,6 +308,10 @@ TEST_F(CoffeeBuildTest, AMenuSaveReachesThePlayerDataAndAnEquipmentUnlockTellsTh
         auto machine = mCafe->GetModuleComponent<CoffeeBuildModuleEquipment>()->GetEquipmentData(1);
         ASSERT_TRUE(machine);
         EXPECT_EQ(machine->GetPBCafeEquipment()->equipmentId, 11) << "the reply's record is the machine's now";
+        auto researching = Machine(1, 11, 20);
+        researching->endTimestamp = static_cast<uint32_t>(TimeUtil::GetUtcNowTimestamp() + 600);
+        machine->SetEquipment(researching);
+        EXPECT_EQ(machine->GetCostToFireTime(), 0.0f) << "no price row here";
     }
 }
 
