@@ -328,12 +328,12 @@ void CoffeeBuildFoodData::SetIsSelected(bool value) {
 }
 
 void CoffeeBuildFoodData::AddOnBattleCardDataChanged(BattleCardDataChanged handler) {
-    HOTFIX_VOID(CoffeeBuildFoodData, add_OnBattleCardDataChanged, 0, handler);
+    HOTFIX_VOID(CoffeeBuildFoodData, AddOnBattleCardDataChanged, 0, handler);
     if (handler) onBattleCardDataChanged.push_back(std::move(handler));
 }
 
 void CoffeeBuildFoodData::RemoveOnBattleCardDataChanged(BattleCardDataChanged handler) {
-    HOTFIX_VOID(CoffeeBuildFoodData, remove_OnBattleCardDataChanged, 0, handler);
+    HOTFIX_VOID(CoffeeBuildFoodData, RemoveOnBattleCardDataChanged, 0, handler);
     for (auto it = onBattleCardDataChanged.rbegin(); it != onBattleCardDataChanged.rend(); ++it) {
         if (*it == handler) {
             onBattleCardDataChanged.erase(std::next(it).base());
