@@ -48,7 +48,7 @@ CoffeeBuildEquipmentData::CoffeeBuildEquipmentData(tvrtemplate::EGROUP* egroup, 
 
 CoffeeBuildEquipmentData::~CoffeeBuildEquipmentData() {
     // A pending research timer must not outlive the record it calls.
-    if (TimerManager* timers = TimerManager::GetInstance()) timers->RemoveTimer(TimerOf(this));
+    if (TimerManager::HasInstance()) TimerManager::GetInstance()->RemoveTimer(TimerOf(this));
 }
 
 tvrtemplate::EGROUP* CoffeeBuildEquipmentData::group() {

@@ -218,6 +218,8 @@ TEST_F(CoffeeBuildDishTest, DishRecordsDeriveStateCostsAndTestsFromTheirRows) {
          [&](auto&) { return Needs(*recipe(21)) + " " + std::to_string(static_cast<int>(recipe(21)->GetState())); },
          "3:2:yes 1"},
         {"owning it a level lower does not", ownsSoupAtOne, [&](auto&) { return Needs(*recipe(21)); }, "3:2:no"},
+        {"a requirement names its line's first dish", bare,
+         [&](auto&) { return recipe(21)->GetFoodUnlockFoodGroupAndSatisfyList().at(0)->GetNeedFoodName(); }, "Soup"},
         {"a dish at its line's highest level never upgrades", World{0, 999999, {{10, 102, 999}}, {}, {}, {}, {{3, 801}}},
          [&](auto&) { return yes(Owned(10)->IsCanUnLockOrUpgrade()); }, "no"},
         {"proficiency equal to the level's need passes (type-0 cost left out)", World{0, 50, {{10, 101, 10}}, {}, {}, {}, {{3, 801}}},
