@@ -27,6 +27,10 @@ CoffeeBuildModuleEquipment::CoffeeBuildModuleEquipment(CoffeeBuildModule* module
     HOTFIX_CTOR(CoffeeBuildModuleEquipment, 0, module);
 }
 
+CoffeeBuildModuleEquipment::~CoffeeBuildModuleEquipment() {
+    for (size_t i = 0; i < equipList.size() && i < handlerIds.size(); ++i) equipList[i]->onEquipCallBack.Remove(handlerIds[i]);
+}
+
 void CoffeeBuildModuleEquipment::Initialize() {
     HOTFIX_VOID(CoffeeBuildModuleEquipment, Initialize, 0);
     CoffeeBuildModuleComponent::Initialize();

@@ -20,6 +20,8 @@ class CoffeeBuildEquipmentData;
 class CoffeeBuildModuleEquipment : public CoffeeBuildModuleComponent {
 public:
     explicit CoffeeBuildModuleEquipment(CoffeeBuildModule* module);
+    // Unhooks itself too: a view may still hold a record whose timer fires later.
+    ~CoffeeBuildModuleEquipment() override;
     void Initialize() override;
     void SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) override;
     // Unhooks the component from every record; the records stay.

@@ -535,6 +535,13 @@ TEST_F(CoffeeBuildDishTest, AResearchEndIsAnnouncedOnceByTheServerOrByItsTimer) 
     Equipment()->Cleanup();
     Seconds(15);
     EXPECT_TRUE(Raised<uint32_t>(CoffeeBuildRefreshType::OnEquipmentDevelopFinish).empty()) << "unhooked by the clean-up";
+
+    // A record a view still holds outlives its component; its timer then calls nobody.
+    Apply(World{3, 0, {}, {}, {}, {Machine(11, 20, 5)}, {}});
+    std::shared_ptr<CoffeeBuildEquipmentData> held = Machine1();
+    mCafe->AddComponents();
+    Seconds(6);
+    EXPECT_TRUE(Raised<uint32_t>(CoffeeBuildRefreshType::OnEquipmentDevelopFinish).empty());
 }
 
 TEST_F(CoffeeBuildDishTest, FinishingAResearchNowCostsEveryStartedMinute) {
