@@ -19,6 +19,7 @@
 #include "features/audio/AudioManager.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "net/sdk/KestrelSDKAgent.h"
+#include "platform/share/SocialShareSDK.h"
 #include "script/LuaManager.h"
 #include "ui/effects/UICameraBlur.h"
 #include "ui/effects/UIEffectComponents.h"
@@ -80,11 +81,13 @@ void ApplySettings(const Options& options) {
 
 void StartGame() {
     LoadStartupObjects();
-    // The start scene: the entry component, the platform SDK agent and the file loader, each on
-    // its own object.
+    // The start scene: the entry component, the platform SDK agent, the file loader and the
+    // social-share SDK, each on its own object.
     engine::GameObject::Create("Game")->AddComponent<client::Game>();
     engine::GameObject::Create("FileUtility")->AddComponent<client::FileUtility>();
     engine::GameObject::Create(client::KestrelSDKAgent::AGENT_OBJECT_NAME)->AddComponent<client::KestrelSDKAgent>();
+    // The social-share SDK, which the configuration gives the channel's share settings.
+    engine::GameObject::Create(platform::SocialShareSDK::OBJECT_NAME)->AddComponent<platform::SocialShareSDK>();
 }
 
 void ReportState() {

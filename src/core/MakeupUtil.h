@@ -1,5 +1,10 @@
 #pragma once
+#include <string>
 #include <utility>
+
+namespace engine {
+class Texture2D;
+}
 
 namespace Corvid {
 
@@ -10,6 +15,16 @@ public:
         using std::swap;
         swap(a, b);
     }
+
+    // Texture recolouring by an HSB text "hue;saturation;brightness" (whole numbers: degrees,
+    // percent, percent). A stand-in of the dress-up subsystem (src/features/makeup/MakeupUtil.cpp,
+    // docs/stand-ins.md) with a fixed transform. Every pixel of `src` adjusted into `dest` (same
+    // size), alpha kept; `dest` is uploaded.
+    static void TexColorBlendHSB(const engine::Texture2D& src, engine::Texture2D& dest, const std::string& hsb);
+    // Only the rectangle from `coord1` to `coord2` ("column;row" each, both corners included),
+    // adjusted or, with `isDefault`, copied unchanged; the rest of `dest` keeps its pixels.
+    static void TexColorBlendHSB(const engine::Texture2D& src, engine::Texture2D& dest, const std::string& coord1,
+                                 const std::string& coord2, const std::string& hsb, bool isDefault);
 };
 
 }  // namespace Corvid

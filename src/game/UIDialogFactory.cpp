@@ -16,6 +16,7 @@
 #include "net/login/LoginBoardView.h"
 #include "net/login/LoginQueueView.h"
 #include "net/login/LoginView.h"
+#include "net/sdk/ShareView.h"
 #include "script/LuaBehaviour.h"
 #include "script/LuaView.h"
 #include "ui/framework/UIDialog.h"
@@ -43,6 +44,7 @@ void UIDialogFactory::Install() {
     Fill<UICommonReward>(UIPaths::UI_AUTH_KEY);
     Fill<UIQuickBattleUseItemMsgBox>(UIPaths::UIQuickBattleUseItemMsgBox);
     Fill<UILuckydraw_ShowView>(UIPaths::UILuckydraw_Show);
+    Fill<ShareView>(UIPaths::UI_Share);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });

@@ -1,5 +1,8 @@
 #include "net/NetHooks.h"
 
+#include <optional>
+#include <utility>
+
 #include "config/assets/LaunchStateManager.h"
 #include "config/launch/ConfigManager.h"
 #include "config/launch/CopyManager.h"
@@ -10,8 +13,11 @@
 #include "core/global/Global.h"
 #include "net/login/LoginModel.h"
 #include "net/sdk/AnalysisUtility.h"
+#include "net/sdk/CombineTextureLogic.h"
 #include "net/sdk/KestrelSDKAgent.h"
+#include "net/sdk/ShareButton.h"
 #include "platform/sdk/KestrelSDK.h"
+#include "platform/share/SocialShareSDK.h"
 #include "ui/UIHooks.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/widgets/VibrateScript.h"
@@ -38,15 +44,27 @@ void NetHooks::Install() {
     });
     CopyManager::sCopyExceptionReceiverHook.Install(
         [](Delegate<void(std::string)> receiver) { KestrelSDKAgent::OnCopyExceptionCallback = std::move(receiver); });
-    // The platform has no social-share SDK component yet: no object carries one.
+    // The channel's share settings go to the social-share SDK's component, none when it has none.
     ConfigManager::sSharePlatformDataHook.Install(
-        [](engine::GameObject*, std::shared_ptr<ShareAppChannelInformation>) { return false; });
+        [](engine::GameObject* agent, std::shared_ptr<ShareAppChannelInformation> info) {
+            auto* sdk = engine::IsAlive(agent) ? agent->GetComponent<platform::SocialShareSDK>() : nullptr;
+            if (!sdk) return false;
+            std::optional<platform::ShareAppSettings> settings;
+            if (info)
+                settings = platform::ShareAppSettings{info->weChatAppId, info->weChatAppSecret, info->sinaWeiboAppId,
+                                                      info->sinaWeiboAppSecret};
+            sdk->SetPlatformConfig(std::move(settings));
+            return true;
+        });
     VibrateScript::sVibrateHook.Install([](const std::vector<int64_t>& pattern, int32_t repeat) {
         if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->Vibrate(pattern, repeat);
     });
     VibrateScript::sStopVibrateHook.Install([] {
         if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->StopVibrate();
     });
+    // The share components that view templates carry.
+    ShareButton::RegisterComponent();
+    CombineTextureLogic::RegisterComponent();
     // The SDK stand-in's own lines go to the client log.
     platform::KestrelSDK::SetLogSink([](engine::LogType type, const std::string& line) {
         if (type == engine::LogType::Error)

@@ -1,5 +1,10 @@
 #include "features/charactermodel/Live2DComponent.h"
 
+#include <charconv>
+
+#include "config/TemplateManager.h"
+#include "core/Log.h"
+#include "core/MakeupUtil.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
 #include "engine/AssetFieldCodec.h"
@@ -11,6 +16,44 @@
 #include "features/makeup/MakeUpModel.h"
 
 namespace client {
+
+namespace {
+
+// The hair, highlight and dye texture numbers of both hair sets.
+constexpr uint32_t kHairTexturesGlobal = 172;
+
+// The whole numbers of a colour text's parts [first, first + count), written back in plain
+// decimal; false when one of them is missing or not a whole number.
+bool WholeNumbers(const std::vector<std::string>& parts, size_t first, size_t count, std::string& text) {
+    text.clear();
+    if (parts.size() < first + count) return false;
+    for (size_t i = first; i < first + count; ++i) {
+        std::string p = parts[i];
+        const size_t b = p.find_first_not_of(" \t");
+        const size_t e = p.find_last_not_of(" \t");
+        if (b == std::string::npos) return false;
+        p = p.substr(b, e - b + 1);
+        if (p[0] == '+') p.erase(0, 1);
+        int32_t v = 0;
+        auto [ptr, ec] = std::from_chars(p.data(), p.data() + p.size(), v);
+        if (p.empty() || ec != std::errc() || ptr != p.data() + p.size()) return false;
+        text += (i == first ? "" : ";") + std::to_string(v);
+    }
+    return true;
+}
+
+std::vector<std::string> SplitColour(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find(';', start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
+}  // namespace
 
 Live2DComponent::Live2DComponent() { HOTFIX_CTOR(Live2DComponent, 0); }
 
@@ -103,6 +146,181 @@ void Live2DComponent::InitLive2dFaceTrk(bool enableFaceTracking) {
 void Live2DComponent::UpdateFaceTrkCtrl() { HOTFIX_VOID(Live2DComponent, UpdateFaceTrkCtrl, 0); }
 
 void Live2DComponent::ReleaseFaceTrk() { HOTFIX_VOID(Live2DComponent, ReleaseFaceTrk, 0); }
+
+int32_t Live2DComponent::GlobalTexIndex(int32_t& field, size_t element) {
+    HOTFIX_FN(Live2DComponent, GlobalTexIndex, 0, field, element);
+    if (field != -1) return field;
+    const std::vector<uint32_t>& list = TemplateManager::GetInstance()->GetGlobalValueUintList(kHairTexturesGlobal);
+    if (element >= list.size()) {
+        Log::LogError("Live2DComponent: global value 172 has no texture number " + std::to_string(element));
+        return -1;
+    }
+    field = static_cast<int32_t>(list[element]);
+    return field;
+}
+
+int32_t Live2DComponent::NEW_HairTexIndex() {
+    HOTFIX_FN(Live2DComponent, get_NEW_HairTexIndex, 0);
+    return GlobalTexIndex(mHairTexIndex, 0);
+}
+
+int32_t Live2DComponent::NEW_HairHighLightTexIndex() {
+    HOTFIX_FN(Live2DComponent, get_NEW_HairHighLightTexIndex, 0);
+    return GlobalTexIndex(mHairHighLightTexIndex, 1);
+}
+
+int32_t Live2DComponent::NEW_TiaoranTexIndex() {
+    HOTFIX_FN(Live2DComponent, get_NEW_TiaoranTexIndex, 0);
+    return GlobalTexIndex(mTiaoranTexIndex, 2);
+}
+
+int32_t Live2DComponent::NEW_Processing_HairTexIndex() {
+    HOTFIX_FN(Live2DComponent, get_NEW_Processing_HairTexIndex, 0);
+    return GlobalTexIndex(mProcessing_HairTexIndex, 3);
+}
+
+int32_t Live2DComponent::NEW_Processing_HairHighLightTexIndex() {
+    HOTFIX_FN(Live2DComponent, get_NEW_Processing_HairHighLightTexIndex, 0);
+    return GlobalTexIndex(mProcessing_HairHighLightTexIndex, 4);
+}
+
+int32_t Live2DComponent::NEW_Processing_TiaoranTexIndex() {
+    HOTFIX_FN(Live2DComponent, get_NEW_Processing_TiaoranTexIndex, 0);
+    return GlobalTexIndex(mProcessing_TiaoranTexIndex, 5);
+}
+
+void Live2DComponent::ChangeHairColor(bool isDefaultColor, bool isProcessingHair,
+                                      const std::optional<std::string>& HairColorParam) {
+    HOTFIX_VOID(Live2DComponent, ChangeHairColor, 0, isDefaultColor, isProcessingHair, HairColorParam);
+    if (CharacterType != Live2DCharacterType::Woman) return;
+    const int32_t hair = isProcessingHair ? NEW_Processing_HairTexIndex() : NEW_HairTexIndex();
+    const int32_t highLight = isProcessingHair ? NEW_Processing_HairHighLightTexIndex() : NEW_HairHighLightTexIndex();
+    if (isDefaultColor) {
+        ChangeTexColor("", hair, true);
+        ChangeTexColor("", highLight, true);
+        return;
+    }
+    if (!HairColorParam) return;
+    const std::vector<std::string> parts = SplitColour(*HairColorParam);
+    std::string hairHsb, highLightHsb = "0;0;0";
+    if (!WholeNumbers(parts, 0, 3, hairHsb)) {
+        Log::LogError("Make Up Hair Color Error! Not an HSB value: " + *HairColorParam);
+        return;
+    }
+    if (parts.size() > 5) {
+        if (!WholeNumbers(parts, 3, 3, highLightHsb)) {
+            Log::LogError("Make Up Hair Color Error! Not a highLight HSB value: " + *HairColorParam);
+            return;
+        }
+    } else {
+        Log::LogError("Make Up Hair Color Error! No highLight HSB value");
+    }
+    ChangeTexColor(hairHsb, hair, false);
+    ChangeTexColor(highLightHsb, highLight, false);
+}
+
+void Live2DComponent::ChangeTiaoRanColor(bool isDefaultColor, bool isProcessingHair,
+                                         const std::optional<std::string>& HairColorParam) {
+    HOTFIX_VOID(Live2DComponent, ChangeTiaoRanColor, 0, isDefaultColor, isProcessingHair, HairColorParam);
+    if (CharacterType != Live2DCharacterType::Woman) return;
+    const int32_t dye = isProcessingHair ? NEW_Processing_TiaoranTexIndex() : NEW_TiaoranTexIndex();
+    if (dye < 0 || static_cast<size_t>(dye) >= m_Textures.size()) return;
+    if (isDefaultColor) {
+        ChangeTexColor("", dye, true);
+        return;
+    }
+    if (!HairColorParam) return;
+    std::string hsb;
+    if (!WholeNumbers(SplitColour(*HairColorParam), 0, 3, hsb)) {
+        Log::LogError("Make Up Hair Color Error! Not an HSB value: " + *HairColorParam);
+        return;
+    }
+    ChangeTexColor(hsb, dye, false);
+}
+
+std::shared_ptr<engine::Texture2D> Live2DComponent::TexCopy(int32_t textureIndex, bool copyPixels) {
+    HOTFIX_FN(Live2DComponent, TexCopy, 0, textureIndex, copyPixels);
+    const bool known = textureIndex >= 0 && static_cast<size_t>(textureIndex) < m_Textures.size() &&
+                       m_Textures[static_cast<size_t>(textureIndex)];
+    if (!known) {
+        Log::LogError("Live2DComponent.ChangeTexColor: no texture " + std::to_string(textureIndex));
+        return nullptr;
+    }
+    const std::shared_ptr<engine::Texture2D>& source = m_Textures[static_cast<size_t>(textureIndex)];
+    std::shared_ptr<engine::Texture2D>& copy = NEW_mDictTexture[textureIndex];
+    if (!copy) {
+        copy = engine::Texture2D::Create(source->width(), source->height());
+        copy->SetFilterMode(source->filterMode());
+        if (copyPixels) {
+            copy->SetPixels32(source->GetPixels32());
+            copy->Apply();
+        }
+    }
+    return copy;
+}
+
+void Live2DComponent::BindTexture(int32_t textureIndex, const std::shared_ptr<engine::Texture2D>& texture) {
+    HOTFIX_VOID(Live2DComponent, BindTexture, 0, textureIndex, texture);
+    if (mLive2DModel) mLive2DModel->setTexture(textureIndex, texture.get());
+}
+
+void Live2DComponent::ChangeTexColor(const std::string& HSBValue, int32_t textureIndex, bool isDefault) {
+    HOTFIX_VOID(Live2DComponent, ChangeTexColor, 0, HSBValue, textureIndex, isDefault);
+    const bool known = textureIndex >= 0 && static_cast<size_t>(textureIndex) < m_Textures.size() &&
+                       m_Textures[static_cast<size_t>(textureIndex)];
+    if (isDefault) {
+        if (known) BindTexture(textureIndex, m_Textures[static_cast<size_t>(textureIndex)]);
+        else Log::LogError("Live2DComponent.ChangeTexColor: no texture " + std::to_string(textureIndex));
+        return;
+    }
+    std::string hsb;
+    if (!WholeNumbers(SplitColour(HSBValue), 0, 3, hsb)) {
+        Log::LogError("Live2DComponent.ChangeTexColor: not an HSB value: " + HSBValue);
+        return;
+    }
+    std::shared_ptr<engine::Texture2D> copy = TexCopy(textureIndex, false);
+    if (!copy) return;
+    Corvid::MakeupUtil::TexColorBlendHSB(*m_Textures[static_cast<size_t>(textureIndex)], *copy, HSBValue);
+    BindTexture(textureIndex, copy);
+}
+
+void Live2DComponent::ChangeTexColor(bool isDefault, const std::string& HSBValue, const std::string& coord1,
+                                     const std::string& coord2, int32_t textureIndex) {
+    HOTFIX_VOID(Live2DComponent, ChangeTexColor, 1, isDefault, HSBValue, coord1, coord2, textureIndex);
+    std::string hsb;
+    if (!isDefault && !WholeNumbers(SplitColour(HSBValue), 0, 3, hsb)) {
+        Log::LogError("Live2DComponent.ChangeTexColor: not an HSB value: " + HSBValue);
+        return;
+    }
+    std::shared_ptr<engine::Texture2D> copy = TexCopy(textureIndex, true);
+    if (!copy) return;
+    Corvid::MakeupUtil::TexColorBlendHSB(*m_Textures[static_cast<size_t>(textureIndex)], *copy, coord1, coord2,
+                                         HSBValue, isDefault);
+    BindTexture(textureIndex, copy);
+}
+
+void Live2DComponent::TexColorBlend(const std::shared_ptr<engine::Texture2D>& src,
+                                    const std::shared_ptr<engine::Texture2D>& dest, engine::Color32 color) {
+    HOTFIX_STATIC_VOID(Live2DComponent, TexColorBlend, 0, src, dest, color);
+    if (!src || !dest || src->width() != dest->width() || src->height() != dest->height()) {
+        Log::LogError("Live2DComponent.TexColorBlend: the textures are missing or differ in size");
+        return;
+    }
+    std::vector<engine::Color32> pixels = src->GetPixels32();
+    for (engine::Color32& p : pixels) {
+        const uint32_t grey = Color2Gray(p).r;
+        p = {static_cast<uint8_t>(grey * color.r / 256), static_cast<uint8_t>(grey * color.g / 256),
+             static_cast<uint8_t>(grey * color.b / 256), p.a};
+    }
+    dest->SetPixels32(pixels);
+    dest->Apply();
+}
+
+engine::Color32 Live2DComponent::Color2Gray(engine::Color32 c) {
+    HOTFIX_STATIC_FN(Live2DComponent, Color2Gray, 0, c);
+    const auto grey = static_cast<uint8_t>((38u * c.r + 75u * c.g + 15u * c.b) / 128u);
+    return {grey, grey, grey, c.a};
+}
 
 std::string& Live2DComponent::DecryptBytes(std::string& bytes) {
     HOTFIX_STATIC_FN(Live2DComponent, DecryptBytes, 0, bytes);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/Color32.h"
 #include "engine/Component.h"
 #include "engine/Matrix4x4.h"
 #include "engine/TextAsset.h"
@@ -89,6 +90,34 @@ public:
     static std::string& DecryptBytes(std::string& bytes);
     static std::string Bytes2String(const std::string& bytes);
 
+    // ---- colouring. The hair, highlight and dye texture numbers of the two hair sets, from the
+    // list of global value 172 (elements 0 to 5), each read on first use and kept.
+    int32_t NEW_HairTexIndex();
+    int32_t NEW_HairHighLightTexIndex();
+    int32_t NEW_TiaoranTexIndex();
+    int32_t NEW_Processing_HairTexIndex();
+    int32_t NEW_Processing_HairHighLightTexIndex();
+    int32_t NEW_Processing_TiaoranTexIndex();
+    // The heroine's full model only. `HairColorParam` is six whole numbers joined by ";": the
+    // hair's hue, saturation and brightness, then the highlight's (missing: logged, 0;0;0). A
+    // text with fewer than three whole numbers is logged and recolours nothing.
+    void ChangeHairColor(bool isDefaultColor, bool isProcessingHair, const std::optional<std::string>& HairColorParam);
+    // The same for the dye texture, with the first three numbers; a dye texture number the model
+    // does not have changes nothing.
+    void ChangeTiaoRanColor(bool isDefaultColor, bool isProcessingHair, const std::optional<std::string>& HairColorParam);
+    // Binds a recoloured copy of a whole texture, or the source texture again for the default.
+    void ChangeTexColor(const std::string& HSBValue, int32_t textureIndex, bool isDefault);
+    // Recolours (or, for the default, restores) the rectangle from coord1 to coord2 ("column;row")
+    // in the texture's shared copy, so rectangles accumulate, and binds the copy.
+    void ChangeTexColor(bool isDefault, const std::string& HSBValue, const std::string& coord1,
+                        const std::string& coord2, int32_t textureIndex);
+    // Every pixel of `src` as its grey tinted by `color` (each channel grey × channel ÷ 256, the
+    // fraction dropped), alpha kept, into `dest` of the same size; `dest` is uploaded.
+    static void TexColorBlend(const std::shared_ptr<engine::Texture2D>& src, const std::shared_ptr<engine::Texture2D>& dest,
+                              engine::Color32 color);
+    // The grey (38 r + 75 g + 15 b) ÷ 128 in red, green and blue, c's alpha.
+    static engine::Color32 Color2Gray(engine::Color32 c);
+
     // The draw that follows each camera's scene pass (the engine calls it while the component is
     // enabled): only mRenderCam draws, and only a model in the runtime's immediate render mode,
     // with local-to-world × the projection.
@@ -127,9 +156,18 @@ protected:
     void Update() override;
     void OnDisable() override;
 
-private:
-    static engine::Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
+public:
+    // The whole affine local-to-world map of a transform, as a matrix; the model is drawn with
+    // LocalToWorld(its transform) × GetOrthoMatrix().
     static engine::Matrix4x4 LocalToWorld(const engine::Transform* transform);
+
+private:
+    int32_t GlobalTexIndex(int32_t& field, size_t element);
+    // The recoloured copy of a texture number, made on first use (with the source's pixels when
+    // `copyPixels`); none, logged, for a number without a source texture.
+    std::shared_ptr<engine::Texture2D> TexCopy(int32_t textureIndex, bool copyPixels);
+    void BindTexture(int32_t textureIndex, const std::shared_ptr<engine::Texture2D>& texture);
+    static engine::Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
 
     std::unique_ptr<platform::Model2D> mLive2DModel;
     std::unique_ptr<Live2DAnimationControl> mAniCtrl;

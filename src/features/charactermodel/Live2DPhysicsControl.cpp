@@ -1,8 +1,6 @@
 #include "features/charactermodel/Live2DPhysicsControl.h"
 
-#include <string>
-
-#include "core/standin/StandIn.h"
+#include "platform/model2d/ModelClock.h"
 
 namespace client {
 
@@ -11,18 +9,14 @@ Live2DPhysicsControl::Live2DPhysicsControl() { HOTFIX_CTOR(Live2DPhysicsControl,
 void Live2DPhysicsControl::Init(platform::Model2D* model, std::shared_ptr<engine::TextAsset> physics) {
     HOTFIX_VOID(Live2DPhysicsControl, Init, 0, model, physics);
     mLive2DModel = model;
-    StandIn::Record(std::string("Live2DPhysicsControl.Init(") + (model ? "model" : "no model") + ", " +
-                    (physics ? physics->name() : std::string("no physics")) + ")");
+    if (physics) mPhysicsHair = PhysicsData::Load(physics->bytes());
 }
 
 void Live2DPhysicsControl::Update() {
     HOTFIX_VOID(Live2DPhysicsControl, Update, 0);
-    ++mUpdateCount;
-}
-
-int32_t Live2DPhysicsControl::StandInUpdateCount() const {
-    HOTFIX_FN(Live2DPhysicsControl, StandInUpdateCount, 0);
-    return mUpdateCount;
+    if (!mPhysicsHair) return;
+    const int64_t t = platform::ModelClock::nowMs() - mPhysicsHair->mStartTime;
+    for (const std::unique_ptr<platform::Pendulum>& p : mPhysicsHair->mPhysicsList) p->update(mLive2DModel, t);
 }
 
 }  // namespace client

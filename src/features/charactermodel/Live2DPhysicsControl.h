@@ -1,11 +1,11 @@
 #pragma once
-// The physics and pose control of a model. Stand-in (docs/stand-ins.md): Init keeps the model
-// and Update does nothing yet.
-#include <cstdint>
+// The physics of a model: its physics file's pendulums, stepped every frame on the model clock
+// from the moment the file was read, so every model's simulation starts at time 0.
 #include <memory>
 
 #include "engine/TextAsset.h"
 #include "features/charactermodel/Live2DControl.h"
+#include "features/charactermodel/PhysicsData.h"
 
 namespace platform {
 class Model2D;
@@ -16,15 +16,13 @@ namespace client {
 class Live2DPhysicsControl : public Live2DControl {
 public:
     Live2DPhysicsControl();
-    // `physics` may be none.
+    // `physics` may be none: then the model has no physics.
     void Init(platform::Model2D* model, std::shared_ptr<engine::TextAsset> physics);
+    // One step of every pendulum, in file order.
     void Update();
-    // Test hook of the stand-in: how many updates it has had.
-    int32_t StandInUpdateCount() const;
 
-private:
     platform::Model2D* mLive2DModel = nullptr;
-    int32_t mUpdateCount = 0;
+    std::shared_ptr<PhysicsData> mPhysicsHair;
 };
 
 }  // namespace client

@@ -16,6 +16,7 @@
 #include "features/charactermodel/CharacterModelFixture.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "features/charactermodel/SampleModels.h"
+#include "platform/model2d/ModelClock.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ using V = std::vector<std::string>;
 
 class Live2DComponents : public testsupport::CharacterModelTest {
 protected:
+    void TearDown() override {
+        platform::ModelClock::useSystem();
+        CharacterModelTest::TearDown();
+    }
     // A component made as a template's copy is: its fields are set before it wakes.
     Live2DComponent* Make(const std::string& name, const std::function<void(Live2DComponent*)>& fill,
                           GameObject* parent = nullptr) {
@@ -48,6 +53,10 @@ protected:
             c->m_ModelMoc = Bytes("Chara.moc", testsupport::kSmallModel);
             c->m_Motions = {Bytes("idle_01.mtn", R"({"duration": 1000, "loop": true, "fade_in": 0, "fade_out": 0,
                                                     "curves": [{"param": "PARAM_A", "keys": [[0, 4]]}]})")};
+            // A rod of no length turned by PARAM_A: PARAM_EYE follows 0.1 × PARAM_A.
+            c->m_Physics = Bytes("Chara.physics.json", R"({"physics_hair": [{"setup": {"length": 0},
+                "src": [{"id": "PARAM_A", "ptype": "angle", "scale": 1, "weight": 1}],
+                "targets": [{"id": "PARAM_EYE", "ptype": "angle", "scale": -0.1, "weight": 1}]}]})");
         });
     }
     // The errors but the one of a man made without an asset id, whose LIVE2D row is not found.
@@ -58,6 +67,7 @@ protected:
         return out;
     }
     static float ParamA(const Live2DComponent* c) { return c->GetLive2DModel()->getParamFloat("PARAM_A"); }
+    static float Eye(const Live2DComponent* c) { return c->GetLive2DModel()->getParamFloat("PARAM_EYE"); }
     static float Mouth(const Live2DComponent* c) { return c->GetLive2DModel()->getParamFloat("PARAM_MOUTH_OPEN_Y"); }
     static float MouthVertexY(const Live2DComponent* c) {
         const platform::Model2D* m = c->GetLive2DModel();
@@ -174,8 +184,7 @@ TEST_F(Live2DComponents, CreationPutsTheObjectOnLayer8BindsTexturesAndMakesTheFi
     EXPECT_EQ(m->getTexture(1), nullptr);
     EXPECT_EQ(m->getTexture(2), t1.get());
 
-    EXPECT_EQ(client::StandIn::Calls(),
-              (V{"Live2DTouchControl.Init(model)", "Live2DPhysicsControl.Init(model, Chara.physics.json)"}));
+    EXPECT_EQ(c->physCtrl()->mPhysicsHair, nullptr) << "a physics file without pendulums";
     EXPECT_EQ(c->aniCtrl()->mDicMotion.size(), 2u);
     EXPECT_EQ(c->aniCtrl()->mDicExpression.size(), 1u);
     EXPECT_EQ(c->partsCtrl()->mLive2DCharacterType, Live2DCharacterType::Man);
@@ -208,8 +217,9 @@ TEST_F(Live2DComponents, EveryFrameTheControlsRunByTheirFlagsAndThenTheModelUpda
 
     Frames(1, 0.125f);
     EXPECT_FLOAT_EQ(ParamA(c), 4) << "animated";
-    EXPECT_EQ(c->actCtrl()->StandInUpdateCount(), 0) << "touch is off by default";
-    EXPECT_EQ(c->physCtrl()->StandInUpdateCount(), 2);
+    // A touch update aims the face point at the centre when no pointer is held.
+    EXPECT_FLOAT_EQ(c->actCtrl()->mLive2DTargetPoint.faceTargetX, 0) << "touch is off by default";
+    EXPECT_FLOAT_EQ(Eye(c), 0.4f) << "the physics follows the animated PARAM_A";
     // Lip sync wrote the mouth before the model update of the same frame moved its vertices.
     const float mouth = Mouth(c);
     EXPECT_GT(mouth, 0);
@@ -220,10 +230,12 @@ TEST_F(Live2DComponents, EveryFrameTheControlsRunByTheirFlagsAndThenTheModelUpda
     c->EnableAudioCtrl = false;
     c->GetLive2DModel()->setParamFloat("PARAM_MOUTH_OPEN_Y", 4);
     c->GetLive2DModel()->setParamFloat("PARAM_A", -1);
+    c->GetLive2DModel()->setParamFloat("PARAM_EYE", 1);
+    platform::ModelClock::advance(125);  // the physics steps only when its clock moves
     Frames(1, 0.125f);
     EXPECT_FLOAT_EQ(ParamA(c), -1) << "not animated";
-    EXPECT_EQ(c->actCtrl()->StandInUpdateCount(), 1);
-    EXPECT_EQ(c->physCtrl()->StandInUpdateCount(), 3) << "physics runs whatever the flags";
+    EXPECT_FLOAT_EQ(c->actCtrl()->mLive2DTargetPoint.faceTargetX, 0.5f) << "touch ran";
+    EXPECT_FLOAT_EQ(Eye(c), 0) << "physics runs whatever the flags";
     EXPECT_FLOAT_EQ(Mouth(c), 4) << "lip sync is off";
     EXPECT_FLOAT_EQ(MouthVertexY(c), 40) << "the model still updates";
 }
@@ -233,7 +245,7 @@ TEST_F(Live2DComponents, FaceTrackingOnlyStopsAnimationAndTouchButNotLipSyncPhys
     c->EnableTouchCtrl = true;
     Frames(1);
     ASSERT_FLOAT_EQ(ParamA(c), 4);
-    ASSERT_EQ(c->actCtrl()->StandInUpdateCount(), 1);
+    ASSERT_FLOAT_EQ(c->actCtrl()->mLive2DTargetPoint.faceTargetX, 0.5f) << "touch ran";
 
     auto* voice = GameObject::Create("speaker")->AddComponent<engine::AudioSource>();
     voice->SetPlayOnAwake(false);
@@ -246,11 +258,14 @@ TEST_F(Live2DComponents, FaceTrackingOnlyStopsAnimationAndTouchButNotLipSyncPhys
     c->audioCtrl()->SetAudioSource(voice);
 
     c->EnableFaceTrackingCtrlOnly = true;
+    c->actCtrl()->SetDragPosition(0, 0);
     c->GetLive2DModel()->setParamFloat("PARAM_A", -1);
+    c->GetLive2DModel()->setParamFloat("PARAM_EYE", 1);
+    platform::ModelClock::advance(125);  // the physics steps only when its clock moves
     Frames(3, 0.125f);
     EXPECT_FLOAT_EQ(ParamA(c), -1) << "not animated";
-    EXPECT_EQ(c->actCtrl()->StandInUpdateCount(), 2);
-    EXPECT_EQ(c->physCtrl()->StandInUpdateCount(), 5);
+    EXPECT_FLOAT_EQ(c->actCtrl()->mLive2DTargetPoint.faceTargetX, 0) << "touch is not updated";
+    EXPECT_FLOAT_EQ(Eye(c), 0) << "physics goes on";
     EXPECT_GT(Mouth(c), 0) << "lip sync goes on";
     EXPECT_FLOAT_EQ(MouthVertexY(c), 10 * Mouth(c)) << "and so does the model update";
 }
@@ -425,8 +440,7 @@ TEST_F(Live2DComponents, WithoutAModelAssetItLogsOnceAndDrivesNoModel) {
     EXPECT_EQ(c->GetLive2DModel(), nullptr);
     ASSERT_NE(c->GetModelSettingJson(), nullptr) << "the settings are read";
     EXPECT_EQ(c->GetModelSettingJson()->mListInitParam.size(), 1u);
-    EXPECT_EQ(client::StandIn::Calls(),
-              (V{"Live2DTouchControl.Init(no model)", "Live2DPhysicsControl.Init(no model, no physics)"}));
+    EXPECT_TRUE(c->actCtrl()->mDicIDToParamValue.empty()) << "no model, no ranges";
     ASSERT_NE(c->aniCtrl(), nullptr);
     EXPECT_EQ(c->aniCtrl()->mLive2DModel, nullptr);
     ASSERT_NE(c->partsCtrl(), nullptr);
@@ -438,7 +452,7 @@ TEST_F(Live2DComponents, WithoutAModelAssetItLogsOnceAndDrivesNoModel) {
     c->audioCtrl()->SetAudioSource(voice);
     Frames(2);
     c->OnCameraPass(cam);
-    EXPECT_EQ(c->physCtrl()->StandInUpdateCount(), 2) << "the controls run around no model";
+    EXPECT_EQ(c->physCtrl()->mPhysicsHair, nullptr) << "the controls run around no model";
     EXPECT_EQ(Errors(), V{"live2d: Empty moc is null"});
 }
 

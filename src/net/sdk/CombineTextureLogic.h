@@ -1,0 +1,63 @@
+#pragma once
+// The share picture composer, a component on the share view's picture element. It shows the
+// captured picture with the player's data, logo and QR code (or search hint) around it, and makes
+// the share picture file of what the view shows: on phones the share picture of CaptureScreenUtil,
+// elsewhere "CaptureScreen.png" in the writable folder. One composition runs at a time: a second
+// request while one runs waits for it and is told when the same file is written, so a share that
+// hands the picture to two SDKs writes it once.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/global/DelegateUtils.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "ui/widgets/RoutineResult.h"
+
+namespace engine {
+class Texture2D;
+}
+
+namespace client {
+
+class UIShareAttr;
+
+class CombineTextureLogic : public engine::Behaviour {
+public:
+    CombineTextureLogic();
+    // Makes the component known to view templates.
+    static void RegisterComponent();
+
+    // Keeps the binder; shows the logo and the player's name, level, uid and server, hides the QR
+    // code and the search hint.
+    void SetUIShareAttrParam(std::shared_ptr<UIShareAttr> attr);
+    // Shows the picture, fits the picture element to its aspect ratio; no composed file yet.
+    void SetTexture2D(std::shared_ptr<engine::Texture2D> texture);
+    // Shows the QR code (channels "ios", "velmo", "win") or the search hint, waits for the end of
+    // the frame, reads the screen under the picture element, writes it as PNG and calls back. A
+    // call while a composition runs joins it. A file that cannot be written calls nobody back.
+    engine::Routine Combinetexture2D(DelegateUtils::VoidDelegate callback);
+    // The file of the last composition, empty before the first.
+    std::string GetCombinedPath();
+    // The composition's step at the end of the frame: read, write, call back.
+    void FinishCombine();
+
+    // A composed picture file exists for the picture on show.
+    bool isExistCaptureScreen = false;
+
+protected:
+    // A composition cut short (the view closed) is dropped with its callbacks.
+    void OnDisable() override;
+
+private:
+    bool IsComposing();
+    std::string PicturePath();
+
+    std::shared_ptr<UIShareAttr> mUIShareAttr;
+    std::shared_ptr<engine::Texture2D> mTexture;
+    std::vector<DelegateUtils::VoidDelegate> mWaiting;
+    bool mComposing = false;
+    std::string mCombinedPath;
+};
+
+}  // namespace client
