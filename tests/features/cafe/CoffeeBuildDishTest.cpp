@@ -454,20 +454,22 @@ TEST_F(CoffeeBuildDishTest, AMachinesStateFollowsOwnershipCafeLevelAndCoins) {
         std::shared_ptr<pb::PBCafeEquipment> machine;
         MachineState state;
         bool canUnlock, canUpgrade;
+        int32_t listKey, researchKey;
+        bool marked;  // no recipe anywhere: only an unlockable machine is marked
     };
     const std::vector<Case> cases = {
-        {2, 100, Machine(0), MachineState::CanUnlock, true, false},  // a record the server sent as not owned
-        {2, 99, Machine(0), MachineState::NoCoinCanUnlock, false, false},
-        {1, 100, Machine(0), MachineState::Locked, false, false},
-        {3, 200, Machine(0), MachineState::CanUnlock, true, true},  // the upgrade test reads the first level
-        {3, 200, Machine(11), MachineState::Unlocked, false, true},
-        {3, 199, Machine(11), MachineState::NoCoinUnlocked, false, false},
-        {2, 200, Machine(11), MachineState::NoCafeLvUnlocked, false, false},
-        {2, 199, Machine(11), MachineState::NoCoinAndCafeLvUnlocked, false, false},
-        {3, 200, Machine(12), MachineState::MaxLevel, false, false},
-        {3, 200, Machine(12, 20, 30), MachineState::InUse, false, false},
-        {3, 200, Machine(11, 20, 30), MachineState::InUse, false, true},
-        {3, 200, Machine(77), MachineState::MaxLevel, false, false},  // a level row the tables lack
+        {2, 100, Machine(0), MachineState::CanUnlock, true, false, 1, 0, true},  // a record the server sent as not owned
+        {2, 99, Machine(0), MachineState::NoCoinCanUnlock, false, false, 1, 1, false},
+        {1, 100, Machine(0), MachineState::Locked, false, false, 0, 3, false},
+        {3, 200, Machine(0), MachineState::CanUnlock, true, true, 1, 0, true},  // the upgrade test reads the first level
+        {3, 200, Machine(11), MachineState::Unlocked, false, true, 1, 2, false},
+        {3, 199, Machine(11), MachineState::NoCoinUnlocked, false, false, 1, 2, false},
+        {2, 200, Machine(11), MachineState::NoCafeLvUnlocked, false, false, 0, 2, false},
+        {2, 199, Machine(11), MachineState::NoCoinAndCafeLvUnlocked, false, false, 0, 2, false},
+        {3, 200, Machine(12), MachineState::MaxLevel, false, false, 0, 2, false},
+        {3, 200, Machine(12, 20, 30), MachineState::InUse, false, false, 0, 2, false},
+        {3, 200, Machine(11, 20, 30), MachineState::InUse, false, true, 0, 2, false},
+        {3, 200, Machine(77), MachineState::MaxLevel, false, false, 0, 2, false},  // a level row the tables lack
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.level << " " << c.coins << " " << c.machine->equipmentId << " "
@@ -481,6 +483,9 @@ TEST_F(CoffeeBuildDishTest, AMachinesStateFollowsOwnershipCafeLevelAndCoins) {
         EXPECT_EQ(Equipment()->CanEquipmentUnlock(Machine1()), c.canUnlock);
         EXPECT_EQ(Equipment()->CanEquipmentUpgrade(Machine1()), c.canUpgrade);
         EXPECT_EQ(Equipment()->ExistEquipmentUnlockableOrUpgradable(), c.canUnlock || c.canUpgrade);
+        EXPECT_EQ(std::tuple(Machine1()->GetSortIndex(), Machine1()->GetEquipSortIndex()), std::tuple(c.listKey, c.researchKey));
+        EXPECT_EQ(Machine1()->GetIsHaveRedDot(), c.marked);
+        EXPECT_EQ(mCafe->GetFoodAndEquipmentCanUnLockCount(), c.marked ? 1 : 0);
     }
 }
 
