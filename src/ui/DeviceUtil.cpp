@@ -13,6 +13,11 @@ void DeviceUtil::SetNotchHeight(int32_t height) {
     sNotchHeight = height;
 }
 
+int32_t DeviceUtil::GetNotchHeight() {
+    HOTFIX_STATIC_FN(DeviceUtil, GetNotchHeight, 0);
+    return sNotchHeight;
+}
+
 int32_t DeviceUtil::StandInNotchHeight() {
     HOTFIX_STATIC_FN(DeviceUtil, StandInNotchHeight, 0);
     return sNotchHeight;

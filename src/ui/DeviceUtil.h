@@ -9,6 +9,8 @@ class DeviceUtil {
 public:
     // Stores the screen notch height (pixels) and recomputes the safe bounds of the canvases.
     static void SetNotchHeight(int32_t height);
+    // The notch height stored last, 0 when none was.
+    static int32_t GetNotchHeight();
     static int32_t StandInNotchHeight();
 
 private:

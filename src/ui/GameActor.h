@@ -1,18 +1,45 @@
 #pragma once
 // Base of the widget items that are plain objects bound to one scene object, their root (list
 // cells, cards, tab pages, loading views). The item keeps a GUID as its key for model delegates,
-// finds its named descendants and shows, hides and ends its root.
+// finds its named descendants, fills texts, pictures and buttons under its root, registers
+// pointer input, grays images one request at a time (each gray image gets its own copy of the
+// shared gray material), plays its animator's states and shows, hides and ends its root.
+#include <map>
+#include <memory>
+#include <optional>
+#include <queue>
 #include <string>
+#include <vector>
 
+#include "config/assets/ResourceManager.h"
 #include "core/Hotfix.h"
+#include "core/global/DelegateUtils.h"
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Font.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+#include "ui/framework/UIDialog.h"
+#include "ui/input/EventTriggerListener.h"
+#include "ui/widgets/AnimatorOperation.h"
 
 namespace client {
 
 class GameActor {
 public:
+    // The shared gray material.
+    static constexpr int32_t GRAY_MATERIAL_ASSET_ID = 147;
+
+    struct GrayStruct {
+        engine::Ref<engine::Image> image;
+        bool gray = false;  // true: make gray; false: restore
+    };
+
     explicit GameActor(engine::GameObject* root);
-    virtual ~GameActor() = default;
+    virtual ~GameActor();
     GameActor(const GameActor&) = delete;
     GameActor& operator=(const GameActor&) = delete;
 
@@ -25,8 +52,53 @@ public:
     // Sets the root's active flag (when the root exists), then OnSelfVisible.
     virtual void SetActive(bool isActive);
     virtual void OnSelfVisible(bool isActive);
-    // Destroys the root at the end of the frame; the item has no root afterwards.
+    // Drops the queued gray requests and destroys the root at the end of the frame; the item has
+    // no root afterwards.
     virtual void Destory();
+
+    // ---- pointer input: each registration replaces the callback of its slot
+    void RegisterButtonClick(engine::GameObject* obj, DelegateUtils::GameObjectDelegate onClick, bool isIgnoreDrag);
+    // Removes the click component at the end of the frame.
+    void UnRegisterButtonClick(engine::GameObject* obj);
+    // Clears the click callback, then removes the component (now, or at the end of the frame).
+    void UnRegisterButtonClick(engine::GameObject* obj, bool destroyImmediately);
+    void RegisterLongPress(engine::GameObject* obj, DelegateUtils::GameObjectDelegate onPress,
+                           DelegateUtils::GameObjectDelegate onPressRelease);
+    void UnRegisterLongPress(engine::GameObject* obj);
+    void RegisterDrag(engine::GameObject* obj, EventTriggerListener::PointerDelegate onBeginDrag,
+                      EventTriggerListener::PointerDelegate onDrag, EventTriggerListener::PointerDelegate onEndDrag,
+                      EventTriggerListener::PointerDelegate onPointerUp);
+    void UnRegisterDrag(engine::GameObject* obj);
+
+    // ---- texts
+    // The text, the localized label stopped from overwriting it, then the font when given.
+    void SetItemText(engine::GameObject* obj, const std::string& text, std::shared_ptr<engine::Font> font = nullptr);
+    void SetTextColor(engine::GameObject* obj, engine::Color color);
+    // Gray keeps the label's first colour (GrayText) and shows the standard gray; not gray brings
+    // that colour back.
+    void SetTextGray(engine::GameObject* obj, bool gray);
+
+    // ---- images and renderers
+    void SetImageSprite(engine::Image* image, std::shared_ptr<engine::Sprite> sprite, bool isNativeSize);
+    bool LoadAndSetImage(int32_t assetID, LoadAssetByIDCallBack callback, engine::GameObject* obj, bool nativesize);
+    void ClearAutoLoadImage(engine::GameObject* obj);
+    void SetImageAlpha(engine::GameObject* obj, float alpha);
+    // Queued and applied in order, never two material loads at once.
+    void SetGray(engine::Image* image, bool gray);
+    static void SetMeshRenderSprite(engine::Renderer* renderer, const std::shared_ptr<engine::Sprite>& sprite);
+    // The whole colour (all four channels) into the material property colorName.
+    void SetRenderAlpha(engine::Renderer* renderer, const std::string& colorName, engine::Color color);
+    // Does nothing beyond looking up "EffectRoot".
+    void AddEffect(int32_t assetId);
+
+    // ---- buttons
+    void SetButtonEnable(bool isEnable, engine::Button* button, const std::vector<engine::Image*>* imageList);
+    void SetButtonState(engine::GameObject* obj, UIDialog::SelectionState state);
+
+    // ---- animation
+    void ParserAnimator(engine::Animator* animator);
+    // Always a new operation; bound to no animator (so it ends at once) after an error.
+    std::shared_ptr<AnimatorOperation> PlayAnimation(const std::string& stateName);
 
     // The T of the first object named `name`, the root and inactive objects included, in
     // depth-first order; none when that object has no T or no object has the name.
@@ -49,9 +121,23 @@ public:
         return go->AddComponent<T>();
     }
 
+    // Queued gray requests and whether one is being applied (for tests and diagnostics).
+    size_t GrayQueueCount();
+    bool IsSettingGray();
+
 protected:
     engine::Ref<engine::GameObject> parent;  // the item's own root, despite the name
+    std::optional<std::map<std::string, std::shared_ptr<engine::AnimationClip>>> mDicAnimation;
+    engine::Ref<engine::Animator> mAnimator;
     std::string mGUID;
+    std::queue<GrayStruct> grayStructQueue;
+    bool isSetGray = false;
+
+private:
+    void CheckGrayQueue();
+    void OnGrayMaterialLoaded(std::shared_ptr<AssetBundleLoadAssetOperation> operation, const GrayStruct& request);
+    // Read by the gray completions, which may come after the item is gone.
+    std::shared_ptr<GameActor*> mSelf;
 };
 
 }  // namespace client

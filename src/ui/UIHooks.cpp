@@ -11,8 +11,14 @@
 #include "core/global/TextConst.h"
 #include "ui/BubbleTipsModel.h"
 #include "ui/MsgBoxOkView.h"
+#include "ui/input/CameraAdapter.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/input/EventTriggerListener.h"
+#include "ui/input/GrayImage.h"
+#include "ui/input/GrayRecursive.h"
+#include "ui/input/GrayText.h"
+#include "ui/input/ImageBottom.h"
+#include "ui/input/LinkParent4AutoDestroy.h"
 #include "ui/input/LongPress.h"
 #include "ui/input/ToggleComp.h"
 #include "ui/input/ToggleGraphicEx.h"
@@ -21,6 +27,7 @@
 #include "ui/widgets/BIClick.h"
 #include "ui/widgets/Gradient.h"
 #include "ui/widgets/RendererSorter.h"
+#include "ui/widgets/TextLocalize.h"
 
 namespace client {
 
@@ -66,6 +73,9 @@ void UIHooks::Install() {
         click->SetInteractable(flag);
         return true;
     });
+    Global::sTextLocalizeHook.Install([](engine::GameObject* obj) {
+        if (TextLocalize* label = obj->GetComponent<TextLocalize>()) label->isUseDefaultValue = false;
+    });
     RegisterComponents();
 }
 
@@ -82,6 +92,12 @@ void UIHooks::RegisterComponents() {
     ToggleGroupEx::RegisterComponent();
     ToggleGraphicEx::RegisterComponent();
     ToggleShowGameObject::RegisterComponent();
+    CameraAdapter::RegisterComponent();
+    GrayImage::RegisterComponent();
+    GrayRecursive::RegisterComponent();
+    GrayText::RegisterComponent();
+    ImageBottom::RegisterComponent();
+    LinkParent4AutoDestroy::RegisterComponent();
 }
 
 void UIHooks::ShowServerResult(uint32_t ret) {

@@ -6,6 +6,9 @@
 #include "core/GameCore.h"
 #include "core/global/Global.h"
 #include "engine/Application.h"
+#include "engine/Image.h"
+#include "engine/RawImage.h"
+#include "engine/Text.h"
 #include "engine/Thread.h"
 #include "support/EngineFixture.h"
 
@@ -98,6 +101,35 @@ TEST_F(GlobalSceneTest, ShowItemChangesOnlyTheOwnFlag) {
     ClientExtensions::ExSetActive(nullptr, true);
     ClientExtensions::ExSetActive(b, false);
     EXPECT_FALSE(b->activeSelf());
+}
+
+TEST_F(GlobalSceneTest, TextAndAlphaSettersTakeTheirControlOrLogWhatIsMissing) {
+    auto* label = a->AddComponent<engine::Text>();
+    Global::SetItemText(a, "Hello");
+    EXPECT_EQ(label->text(), "Hello");
+    // The alpha goes to the image when there is one, else to the raw image; the colour stays.
+    auto* image = b->AddComponent<engine::Image>();
+    auto* raw = root->AddComponent<engine::RawImage>();
+    image->SetColor({0.1f, 0.2f, 0.3f, 1});
+    Global::SetImageAlpha(b, 0.25f);
+    Global::SetImageAlpha(root, 0.5f);
+    EXPECT_EQ(image->color(), (engine::Color{0.1f, 0.2f, 0.3f, 0.25f}));
+    EXPECT_FLOAT_EQ(raw->color().a, 0.5f);
+    struct Row {
+        GameObject* obj;
+        bool text;
+        const char* error;
+    };
+    for (const Row& row : {Row{nullptr, true, "SetItemText param obj is NULL!!!"}, Row{b, true, "B is not text!!!"},
+                           Row{nullptr, false, "SetImageAlpha obj is NULL!!"}, Row{a, false, "Image can not be found. "}}) {
+        ClearConsole();
+        if (row.text)
+            Global::SetItemText(row.obj, "x");
+        else
+            Global::SetImageAlpha(row.obj, 0);
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, row.error), 1) << row.error;
+    }
+    EXPECT_FLOAT_EQ(raw->color().a, 0.5f);
 }
 
 TEST_F(GlobalSceneTest, LayerOfTheWholeSubtreeIsClamped) {

@@ -248,6 +248,14 @@ public:
     static bool IsAssetEqual(const std::vector<engine::Object*>* lhs, const std::vector<engine::Object*>* rhs);
     // Sets the own active flag only when it differs.
     static void ShowItem(engine::GameObject* item, bool show);
+    // The object's text control gets the text; its localized label, if any, stops overwriting it
+    // (also when the object has no text control, which is logged).
+    static void SetItemText(engine::GameObject* obj, const std::string& text);
+    // The alpha of the image colour, else of the raw image's; red, green and blue stay.
+    static void SetImageAlpha(engine::GameObject* obj, float alpha);
+    // Clears the use-default flag of the object's localized label (ui), if it has one.
+    using TextLocalizeHook = Hook<void(engine::GameObject* obj)>;
+    static inline TextLocalizeHook sTextLocalizeHook{"Global:SetItemText"};
     static bool IsItemShow(engine::GameObject* obj);
     // The whole subtree, inactive objects included; the layer is clamped to 0..31.
     static void ChangeLayerIncludeChildren(engine::Transform* trans, int32_t layer);

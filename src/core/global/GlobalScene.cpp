@@ -4,6 +4,9 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
+#include "engine/Image.h"
+#include "engine/RawImage.h"
+#include "engine/Text.h"
 
 namespace client {
 
@@ -72,6 +75,36 @@ void Global::ShowItem(engine::GameObject* item, bool show) {
         return;
     }
     if (item->activeSelf() != show) item->SetActive(show);
+}
+
+void Global::SetItemText(engine::GameObject* obj, const std::string& text) {
+    HOTFIX_STATIC_VOID(Global, SetItemText, 0, obj, text);
+    if (!engine::IsAlive(obj)) {
+        Log::LogError("SetItemText param obj is NULL!!!");
+        return;
+    }
+    if (engine::Text* label = obj->GetComponent<engine::Text>())
+        label->SetText(text);
+    else
+        Log::LogError(obj->name() + " is not text!!!");
+    if (sTextLocalizeHook.Installed()) sTextLocalizeHook(obj);
+}
+
+void Global::SetImageAlpha(engine::GameObject* obj, float alpha) {
+    HOTFIX_STATIC_VOID(Global, SetImageAlpha, 0, obj, alpha);
+    if (!engine::IsAlive(obj)) {
+        Log::LogError("SetImageAlpha obj is NULL!!");
+        return;
+    }
+    engine::Graphic* graphic = obj->GetComponent<engine::Image>();
+    if (!graphic) graphic = obj->GetComponent<engine::RawImage>();
+    if (!graphic) {
+        Log::LogError("Image can not be found. ");
+        return;
+    }
+    engine::Color c = graphic->color();
+    c.a = alpha;
+    graphic->SetColor(c);
 }
 
 bool Global::IsItemShow(engine::GameObject* obj) {

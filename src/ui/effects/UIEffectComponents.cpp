@@ -12,6 +12,9 @@
 #include "ui/widgets/MeshRenderMaterialHolder.h"
 #include "ui/widgets/MeshTextureScrollSwitch.h"
 #include "ui/widgets/SpriteAnim.h"
+#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/widgets/TextLocalize.h"
+#include "ui/widgets/TextSpacing.h"
 #include "ui/widgets/SubObjectsDelayController.h"
 #include "ui/widgets/SwordEffect.h"
 #include "ui/widgets/SwordLineGameObjectPool.h"
@@ -52,6 +55,9 @@ void UIEffectComponents::RegisterAll() {
     VibrateScript::RegisterComponent();
     UpdateIconPostionByBG::RegisterComponent();
     UpdateWidthByChildrenCount::RegisterComponent();
+    UIAssetSpecify::RegisterComponent();
+    TextSpacing::RegisterComponent();
+    TextLocalize::RegisterComponent();
 }
 
 }  // namespace client

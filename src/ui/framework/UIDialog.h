@@ -16,12 +16,15 @@
 // recorded from the template, the view's one animator plays one animation at a time, and count-
 // down timers are registered under the GUID and dropped whenever the view object is deactivated.
 #include <any>
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "config/assets/AssetLoader.h"
@@ -38,11 +41,16 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/RectTransform.h"
+#include "engine/Routine.h"
+#include "engine/Sprite.h"
 #include "engine/Selectable.h"
 #include "ui/input/EventTriggerListener.h"
 #include "ui/tween/ScreenManager.h"
 #include "ui/widgets/AnimatorOperation.h"
 #include "ui/widgets/RendererSorter.h"
+#include "ui/widgets/RoutineResult.h"
 
 namespace client {
 
@@ -52,6 +60,8 @@ enum class DialogLevel : int32_t { Bg = 0, Normal = 1, LoadingBar = 2, MsgBox = 
 
 class UIDialog : public MonoBase {
 public:
+    // The looks of a button; every one but Normal leaves it non-interactable.
+    enum class SelectionState : int32_t { Normal = 0, Highlighted = 1, Pressed = 2, Disabled = 3 };
     // The instances made from one template.
     struct DeleteInstantiateGameObject {
         engine::Ref<engine::GameObject> prefabGameObject;
@@ -282,6 +292,135 @@ public:
         if (!component) LogNoComponent();
         return component;
     }
+
+    // The component of the named object (GetItem), none when the object is missing.
+    template <class T>
+    T* GetComponent(const std::string& name) {
+        HOTFIX_FN(UIDialog, GetComponent, 1, name);
+        engine::GameObject* go = GetItem(name);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+
+    // ---- display setters and geometry. Each logs its own fixed text for a missing object or
+    // control and then does nothing, or answers the fallback given.
+    void SetItemText(engine::GameObject* obj, const std::string& text);
+    void SetItemText(engine::GameObject* obj, int32_t value);
+    // The name is looked up twice (text, then localized label).
+    void SetItemText(const std::string& name, const std::string& text);
+    void SetItemText(const std::string& name, float value);
+    // Any other number, in its text form.
+    template <class V>
+        requires(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>)
+    void SetItemText(engine::GameObject* obj, V value) {
+        HOTFIX_VOID(UIDialog, SetItemText, 4, obj, value);
+        SetItemText(obj, NumberText(value));
+    }
+    template <class V>
+        requires(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>)
+    void SetItemText(const std::string& name, V value) {
+        HOTFIX_VOID(UIDialog, SetItemText, 5, name, value);
+        SetItemText(name, NumberText(value));
+    }
+    std::optional<std::string> GetItemText(const std::string& name);
+    // The shortest text that reads back as the same number (40.0 gives "40").
+    template <class V>
+    static std::string NumberText(V value) {
+        HOTFIX_STATIC_FN(UIDialog, NumberText, 0, value);
+        char buf[64];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+        return ec == std::errc() ? std::string(buf, end) : std::string();
+    }
+
+    void SetItemImage(const std::string& name, std::shared_ptr<engine::Sprite> sprite, bool setNativeSize);
+    bool SetImage(engine::GameObject* obj, const std::shared_ptr<AssetBundleLoadAssetOperation>& request, bool nativesize);
+    bool SetRawImage(engine::GameObject* obj, const std::shared_ptr<AssetBundleLoadAssetOperation>& request, bool nativesize);
+    bool LoadAndSetImage(int32_t assetId, LoadAssetByIDCallBack callback, engine::GameObject* obj, bool nativesize);
+    bool RawImageLoadAndSet(int32_t assetId, LoadAssetByIDCallBack callback, engine::GameObject* obj, bool nativesize);
+    void SetNativeSize(engine::GameObject* obj);
+    void ClearRawImg(engine::GameObject* obj);
+
+    void SetImagAlpha(engine::GameObject* obj, float alpha);
+    void SetRawImagAlpha(engine::GameObject* obj, float alpha);
+    void SetImagColor(engine::GameObject* obj, float r, float g, float b, float a);
+    void SetRawImagColor(engine::GameObject* obj, float r, float g, float b, float a);
+    void SetTextColor(engine::GameObject* obj, float r, float g, float b, float a);
+    void SetTextColor(const std::string& name, float r, float g, float b, float a);
+    void SetFillAmount(engine::GameObject* obj, float amount);
+    float GetFillAmount(engine::GameObject* obj);
+    void SetImageSlider(engine::GameObject* obj, float value);
+    void SetItemSlider(engine::GameObject* obj, float value);
+    void SetItemSliderMaxValue(engine::GameObject* obj, float value);
+    void SetInputField(engine::GameObject* obj, const std::string& text);
+    engine::InputField* GetInputField(engine::GameObject* obj);
+    engine::RectTransform* GetRectTransform(engine::GameObject* obj);
+
+    float GetImageShaderValue(engine::GameObject* obj, const std::string& property);
+    void SetImageShaderValue(engine::GameObject* obj, const std::string& property, float value);
+    float GetRawImageShaderValue(engine::GameObject* obj, const std::string& property);
+    void SetRawImageShaderValue(engine::GameObject* obj, const std::string& property, float value);
+    // Below 0.001 the object is hidden; otherwise shown with its image material's "_Size" set.
+    void Blur(engine::GameObject* obj, float value);
+
+    // Answers `show` when the object exists.
+    bool ShowItem(engine::GameObject* obj, bool show);
+    bool ShowItem(const std::string& name, bool show);
+    bool SwitchShowItem(const std::string& name);
+    // Active in the hierarchy, parents included.
+    bool IsItemShow(engine::GameObject* obj);
+    bool IsItemShow(const std::string& name);
+    void DeleteAllChildren(engine::GameObject* obj);
+    void DestoryHierarchyButThis(engine::GameObject* obj);
+    void PlayParticleSystem(engine::GameObject* obj);
+
+    void SetLocolPosition(engine::GameObject* obj, float x, float y, float z);
+    engine::Vector3 GetLocolPosition(engine::GameObject* obj);
+    void SetLocalScale(engine::GameObject* obj, float x, float y, float z);
+    engine::Vector3 GetLocalScale(engine::GameObject* obj);
+    void SetItemScale(engine::GameObject* obj, float x, float y, float z);
+    engine::Vector3 GetItemScale(engine::GameObject* obj);
+    void SetRotation(engine::GameObject* obj, float x, float y, float z);
+    engine::Vector3 GetRotation(engine::GameObject* obj);
+    // Mirrors the object along x (bKey) or restores a positive x scale.
+    void SetReverse(engine::GameObject* obj, bool bKey);
+    void SetAnchoredPosition(engine::GameObject* obj, float x, float y);
+    void SetAnchoredPosition(const std::string& name, float x, float y);
+    engine::Vector2 GetAnchoredPosition(engine::GameObject* obj);
+    engine::Vector2 GetAnchoredPosition(const std::string& name);
+    float Distance(engine::GameObject* obj1, engine::GameObject* obj2);
+    void SetDropSize(engine::GameObject* obj, float width, float height);
+    engine::Vector2 GetDropSize(engine::GameObject* obj);
+    engine::Vector2 GetRectSize(engine::GameObject* obj);
+    void SetRectWidth(engine::GameObject* obj, float width);
+    void SetRectHeight(engine::GameObject* obj, float height);
+    void SetSize(engine::GameObject* obj, float width, float height);
+
+    // Screen points (the main camera's; none for a canvas drawn straight onto the screen).
+    bool IsMouseInRect(engine::GameObject* obj, float x, float y, float z);
+    bool IsMouseInRect(const std::string& name, float x, float y, float z);
+    // In the object's anchored-position space: assigning it puts the pivot under the point.
+    engine::Vector2 ScreenPointToLocalPointInRectangle(engine::GameObject* obj, float x, float y, float z);
+    // The anchor point relative to the centre of the top-most UI ancestor.
+    static engine::Vector2 GetOffsetFromAnchorToScreenCenter(engine::RectTransform* trans);
+    // The point mapped to -1..1 on the reference size (960 × 640, or the screen when larger).
+    static engine::Vector2 TransformationPercentage(float x, float y);
+    // The direction of the point from a character model on screen, in -1..1 (0.5 and 0.6666667
+    // replace values outside).
+    static engine::Vector2 TransformationPercentageCheck(float x, float y, engine::GameObject* model);
+
+    // ---- short fixed lists under a panel: its children reused, cloned or destroyed until it
+    // holds `count` cells anchored at its top-left corner; the cells in child order.
+    std::vector<engine::GameObject*> CreateDefaultListItems(engine::GameObject* panel, int32_t count, int32_t row,
+                                                            int32_t column, bool autopos);
+    std::vector<engine::GameObject*> CreateDefaultListItemsOnce(engine::GameObject* panel, int32_t count, bool autopos);
+    // Laid out on a grid of row × column with margins and intervals; the panel sized to fit.
+    std::optional<std::vector<engine::GameObject*>> CreateListItems(engine::GameObject* panel, int32_t count, int32_t row,
+                                                                    int32_t column, float rowbegininterval, float rowinterval,
+                                                                    float colbegininterval, float columninterval,
+                                                                    bool autopos, bool matchparent);
+    // A routine replacing each plain scroll rectangle on and below the object by the snapping one,
+    // one a frame; the callback gets each new one's object (or none when there was none).
+    engine::Routine ChangeScrollCompoent(engine::GameObject* obj, int32_t row, int32_t colnum,
+                                         DelegateUtils::GameObjectDelegate callback);
 
     // ---- objects instantiated by the view, destroyed with it
     // An absent template gives a new placeholder cube, not recorded.

@@ -1,0 +1,27 @@
+#pragma once
+// Swaps the template's gray material in and out of one graphic.
+#include <memory>
+
+#include "core/Hotfix.h"
+#include "engine/Graphic.h"
+#include "engine/Material.h"
+
+namespace client {
+
+class GrayImage : public engine::Behaviour {
+public:
+    GrayImage();
+    static void RegisterComponent();
+
+    // The gray material for true, the default one for false.
+    void SetGray(bool value);
+
+    std::shared_ptr<engine::Material> grayMaterial;
+    engine::Ref<engine::Graphic> image;
+    bool GrayOnAwake = false;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace client
