@@ -549,6 +549,25 @@ TEST_F(CoffeeBuildDishTest, AResearchEndIsAnnouncedOnceByTheServerOrByItsTimer) 
     EXPECT_TRUE(Raised<uint32_t>(CoffeeBuildRefreshType::OnEquipmentDevelopFinish).empty());
 }
 
+TEST_F(CoffeeBuildDishTest, ResearchRepliesFromTheServerStartEndAndCollectTheResearch) {
+    Apply(World{3, 200, {}, {}, {}, {Machine(11)}, {}});
+    pb::PBCafeRecipeResearchACK start;
+    start.equipment = Machine(11, 20, 100);
+    Deliver(start);
+    pb::PBCafeAccelerateResearchACK now;
+    now.equipment = Machine(11, 20, 0);
+    Deliver(now);
+    pb::PBCafeGetResearchResultACK collect;
+    collect.equipment = Machine(11);
+    Deliver(collect);
+    EXPECT_EQ(Calls({"CoffeeBuildModule "}),
+              (std::vector<std::string>{"CoffeeBuildModule 9", "CoffeeBuildModule 7", "CoffeeBuildModule 8"}))
+        << "the accelerate reply ends the research through the record, with no notice of its own";
+    EXPECT_EQ(Machine1()->state(), MachineState::Unlocked);
+    Seconds(110);
+    EXPECT_EQ(Raised<uint32_t>(CoffeeBuildRefreshType::OnEquipmentDevelopFinish).size(), 1u) << "the timer went with the end";
+}
+
 TEST_F(CoffeeBuildDishTest, FinishingAResearchNowCostsEveryStartedMinute) {
     Apply(World{3, 0, {}, {}, {}, {}, {}});
     for (auto [left, price] : {std::pair{0, 0.0f}, std::pair{1, 10.0f}, std::pair{60, 10.0f}, std::pair{61, 20.0f}}) {
