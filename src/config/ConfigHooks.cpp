@@ -2,6 +2,8 @@
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
+#include "config/launch/LaunchMainView.h"
+#include "config/launch/LaunchMsgBoxView.h"
 #include "config/tables/rows/CoreTables.h"
 #include "core/Hotfix.h"
 #include "core/SoundUtil.h"
@@ -11,6 +13,8 @@ namespace client {
 
 void ConfigHooks::Install() {
     HOTFIX_STATIC_VOID(ConfigHooks, Install, 0);
+    LaunchMainView::RegisterComponent();
+    LaunchMsgBoxView::RegisterComponent();
     SoundUtil::sSoundAssetHook.Install([](uint32_t soundId) {
         const tvrtemplate::SOUND* row = TemplateManager::GetInstance()->GetSoundById(soundId);
         return row ? static_cast<int32_t>(row->assetid) : 0;

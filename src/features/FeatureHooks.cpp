@@ -2,6 +2,8 @@
 
 #include "config/TextManager.h"
 #include "config/launch/ConfigManager.h"
+#include "config/launch/LaunchMainView.h"
+#include "config/launch/LaunchStateManager.h"
 #include "config/launch/UIServerItem.h"
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
@@ -89,6 +91,15 @@ void FeatureHooks::Install() {
     KestrelSDKAgent::sWebviewCloseHook.Install([] { ModelManager::GetRequired<WebURLModel>()->CloseView(); });
     KestrelSDKAgent::sChannelSessionHook.Install(
         [](const std::string& session) { MsgProxyManager::GetRequired<CommonMsgProxy>()->SendSessionPost(session); });
+    LaunchMainView::sPlayMusicHook.Install([](std::shared_ptr<engine::AudioClip> clip) {
+        if (AudioManager* audio = AudioManager::GetInstance())
+            audio->PlayAudioClip(SoundGroupType::BGM, std::move(clip), 0.0f, 0.0f);
+    });
+    LaunchStateManager::sGetVoiceLanguageTypeHook.Install(
+        [] { return static_cast<int32_t>(ModelManager::GetRequired<GlobalPrefsModel>()->VoiceLanguageType()); });
+    LaunchStateManager::sSetVoiceLanguageTypeHook.Install([](int32_t type) {
+        ModelManager::GetRequired<GlobalPrefsModel>()->SetVoiceLanguageType(static_cast<LANGUAGE_TYPE>(type));
+    });
     ConfigManager::sRefreshAudioConfigHook.Install([] {
         if (AudioManager* audio = AudioManager::GetInstance()) audio->RefreshConfig();
     });

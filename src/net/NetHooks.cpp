@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "config/assets/LaunchStateManager.h"
 #include "config/launch/ConfigManager.h"
 #include "config/launch/CopyManager.h"
+#include "config/launch/LaunchStateManager.h"
 #include "core/GameCore.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
@@ -38,6 +38,10 @@ void NetHooks::Install() {
         return agent ? agent->GetVelmoSubChannelID() : 0;
     });
     LaunchStateManager::sAnalysisPointHook.Install([](const std::string& ty) { return AnalysisUtility::SendPoint(ty); });
+    LaunchStateManager::sCheckSwitchRetHook.Install([] {
+        KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance();
+        return agent ? agent->GetCheckSwitchRet() : 0;
+    });
     EventTriggerClick::sBIClickHook.Install([](uint32_t clickId) { AnalysisUtility::BIClick(clickId); });
     CopyManager::sCopyFileHook.Install([](const std::string& relativePath, const std::string& dstRootDir) {
         if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->CopyFile(relativePath, dstRootDir);

@@ -15,7 +15,7 @@
 #include "config/TextManager.h"
 #include "config/launch/ConfigManager.h"
 #include "config/launch/CopyManager.h"
-#include "config/assets/LaunchStateManager.h"
+#include "config/launch/LaunchStateManager.h"
 #include "config/launch/UIServerItem.h"
 #include "core/GameCore.h"
 #include "core/Hotfix.h"

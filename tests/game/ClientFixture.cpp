@@ -1,11 +1,13 @@
 #include "game/ClientFixture.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
-#include "config/assets/LaunchViewManager.h"
+#include "config/launch/LaunchViewManager.h"
 #include "config/launch/FileUtility.h"
 #include "core/DialogCountDownManager.h"
 #include "core/GameCore.h"
@@ -28,6 +30,7 @@
 #include "engine/AudioSource.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "support/LoopbackServer.h"
 #include "support/ViewPackage.h"
 
 namespace testsupport {
@@ -49,6 +52,20 @@ void ClientTest::SetUp() {
     for (const char* file : {"global_value.xml", "server_list.xml", "package_cfg.xml", "launch_cfg.xml", "badword.bytes",
                              "ShareAppChannelInformation.xml"})
         std::filesystem::copy_file(std::filesystem::path(source) / "data" / "Configs" / file, startup / file);
+    // The remote server list is asked for on a port where nothing listens, so no test waits on
+    // the machine's own services; its failure never stops the launch.
+    {
+        std::string launch = ReadFile(startup / "launch_cfg.xml");
+        const std::string from = "http://127.0.0.1:8000/serverlist/";
+        size_t at = launch.find(from);
+        ASSERT_NE(at, std::string::npos);
+        launch.replace(at, from.size(), "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/serverlist/");
+        std::filesystem::remove(startup / "launch_cfg.xml");
+        WriteFile(startup / "launch_cfg.xml", launch);
+    }
+    // The package's client version: the first launch copies the package (nothing listed) and
+    // stores it in the writable folder.
+    WriteFile(std::filesystem::path(mPackaged) / "client_version.txt", "ClientVersion = 1\r\n");
     // The packaged tables: every table file (empty where a test gives no rows) and the texts.
     mTables = std::make_unique<TableFixture>(mPackaged);
     mTables->Table("sound.bytes").AddRow({{2, 1u}, {3, 1001u}});
@@ -59,12 +76,16 @@ void ClientTest::SetUp() {
     AddViewRow(views, {.id = 2, .name = "ui_login", .sortBase = 200, .type = 1, .orientation = 1, .asset = 10002});
     AddViewRow(views, {.id = 3, .name = "ui_lobby", .sortBase = 100, .type = 1, .orientation = 1, .asset = 10003});
     AddViewRow(views, {.id = 4, .name = "uitutorial", .sortBase = 800, .type = 3, .asset = 10008});
-    ViewPackage(mPackaged)
-        .Template(10002, "ui_login")
+    ViewPackage package(mPackaged);
+    package.Template(10002, "ui_login")
         .Template(10003, "ui_lobby")
         .Template(10008, "uitutorial")
-        .Scene(UILogicView::LOBBY_SCENE_ID, "lobby_scene")
-        .Write();
+        .Scene(UILogicView::LOBBY_SCENE_ID, "lobby_scene");
+    // The launch screen and message box of the sample package, as built-in templates.
+    for (const char* name : {"UILaunch", "Pad_UILaunch", "UILaunchMsgBox"})
+        package.Resource(std::string("UI/") + name, name,
+                         ReadFile(std::filesystem::path(source) / "data/Assets/ui/launch" / (std::string(name) + ".json")));
+    package.Write();
 }
 
 void ClientTest::WriteHotfixScript() {
@@ -140,6 +161,8 @@ bool ClientTest::RunUntil(EGAMESTATE state, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (Current() == state) return true;
         Frames(1);
+        // The launch asks for the remote server list on a worker thread: give it real time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return Current() == state;
 }

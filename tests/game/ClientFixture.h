@@ -27,7 +27,8 @@ protected:
     static void ResetClient();
     client::Game* StartGame(bool withHotfixScript = true);
     // Steps frames until the current state is `state`; false when it is not reached.
-    bool RunUntil(client::EGAMESTATE state, int maxFrames = 60);
+    // (A launch takes about 30 frames: the copy's pauses and the remote server list's request.)
+    bool RunUntil(client::EGAMESTATE state, int maxFrames = 120);
     static client::EGAMESTATE Current();
     static std::vector<std::string> Calls();
     // Lets plain log lines (the state switches) reach the console.

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
 #include "config/tables/rows/CoreTables.h"
-#include "config/assets/LaunchViewManager.h"
+#include "config/launch/LaunchViewManager.h"
 #include "config/assets/ResourceManager.h"
 #include "config/launch/FileUtility.h"
 #include "core/GameCore.h"
@@ -38,17 +40,11 @@ using List = std::vector<std::string>;
 
 const List kLaunchEnter = {"MainUI.Init", "UniWebManager.Init", "DeviceUtil.SetNotchHeight(0)"};
 // The chain of completions from the first configuration load to the login state.
-const List kLaunchChain = {"LaunchStateManager.Init",
-                            "LaunchViewManager.Init",
-                            "LaunchViewManager.SetProgressRatio(0.3)",
-                            "LaunchViewManager.SetProgressRatio(0.4)",
-                            "LaunchViewManager.SetProgressRatio(0.8)",
-                            "LaunchViewManager.SetProgressRatio(1)",
-                            "MainUI.GameLoginStateEnter"};
+const List kLaunchChain = {"MainUI.GameLoginStateEnter"};
+// The launch screen's bar once the update is done: configuration, asset manager, tables, texts.
+const std::vector<float> kReadyRatios = {0.3f, 0.4f, 0.8f, 1.0f};
 const List kLoginEnter = {"IconFactory.Init", "MainUI.RegisterUIModel", "UICameraEffect.InitStatic"};
-const List kAfterLogin = {"LaunchViewManager.Final"};
-const List kLaunchLeave = {"UniWebManager.Final", "MainUI.Finial", "LaunchStateManager.Final",
-                            "DialogCountDownManager.Final"};
+const List kLaunchLeave = {"UniWebManager.Final", "MainUI.Finial", "DialogCountDownManager.Final"};
 // What the platform SDK sees of a launch: the notch, the agent's start, then the points.
 const List kSDKLaunch = {"isNotch()",
                          "SetAgentObjectName(s_kestrelsdk_agent)",
@@ -57,6 +53,8 @@ const List kSDKLaunch = {"isNotch()",
                          "GetVelmoSubChannelID()",
                          "UploadAnalysisEvent(channelgift_start_)",
                          "UploadAnalysisEvent(01_app_start)",
+                         "UploadAnalysisEvent(02_install_begin)",
+                         "UploadAnalysisEvent(03_install_finish)",
                          "UploadAnalysisEvent(06_game_init)"};
 
 List SDKCalls() {
@@ -71,14 +69,31 @@ List Join(std::initializer_list<List> parts) {
     return out;
 }
 
-List Only(const List& calls, const std::string& prefix) {
-    List out;
-    for (const auto& c : calls)
-        if (c.rfind(prefix, 0) == 0) out.push_back(c);
-    return out;
-}
-
-class LaunchTest : public testsupport::ClientTest {};
+class LaunchTest : public testsupport::ClientTest {
+protected:
+    // Steps frames up to `state`, keeping every value the launch screen's bar takes from the frame
+    // its view appears.
+    bool RunUntilWatchingTheBar(EGAMESTATE state) {
+        for (int i = 0; i < 100 && Current() != state; ++i) {
+            Watch();
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the requests' worker threads
+        }
+        return Current() == state;
+    }
+    void Watch() {
+        LaunchMainView* view = LaunchViewManager::GetInstance()->GetMainView();
+        if (!view || !view->mProgressSlider || view == mWatched) return;
+        mWatched = view;
+        view->mProgressSlider->onValueChanged.AddListener([this](float v) { mBar.push_back(v); });
+    }
+    // The last n values of the bar.
+    std::vector<float> BarTail(size_t n) const {
+        return std::vector<float>(mBar.end() - static_cast<std::ptrdiff_t>(std::min(n, mBar.size())), mBar.end());
+    }
+    std::vector<float> mBar;
+    LaunchMainView* mWatched = nullptr;
+};
 
 TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     StartGame();
@@ -92,15 +107,16 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     // A launch on a device takes longer than the unload tool's 1.5 s between sweeps, counted from
     // start-up: its sweep at the end of the launch runs.
     engine::Engine::AdvanceRealTime(2.0f);
-    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    ASSERT_TRUE(RunUntilWatchingTheBar(EGAMESTATE::LOGIN));
     Frames(1);
-    EXPECT_EQ(Calls(), Join({kLaunchEnter, kLaunchChain, kLoginEnter, kAfterLogin}));
+    EXPECT_EQ(Calls(), Join({kLaunchEnter, kLaunchChain, kLoginEnter}));
     EXPECT_EQ(SDKCalls(), kSDKLaunch);
     EXPECT_EQ(NetManager::GetInstance()->GetNetState(), ENetState::Start);  // initialised by the launch
-    EXPECT_EQ(Only(Calls(), "LaunchViewManager.SetProgress"),
-              (List{"LaunchViewManager.SetProgressRatio(0.3)", "LaunchViewManager.SetProgressRatio(0.4)",
-                     "LaunchViewManager.SetProgressRatio(0.8)", "LaunchViewManager.SetProgressRatio(1)"}));
-    EXPECT_EQ(LaunchViewManager::GetInstance()->GetProgressRatio(), 1.0f);
+    EXPECT_EQ(BarTail(4), kReadyRatios);
+    // The launch views are gone once the login state is entered.
+    EXPECT_EQ(LaunchViewManager::GetInstance()->GetMainView(), nullptr);
+    EXPECT_EQ(LaunchViewManager::GetInstance()->GetMsgBox(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("client.LaunchMainView"), nullptr);
     EXPECT_TRUE(ResourceManager::GetInstance()->IsInited());
     EXPECT_EQ(ResourceManager::GetInstance()->GetIDByAssetName("assets/allresources/ui/ui_login.prefab"), 10002);
     EXPECT_EQ(engine::Resources::unloadUnusedAssetsCount(), 2);  // after the texts, and the unload tool's
@@ -147,10 +163,15 @@ TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
     const std::string bundle = FileUtility::GetAssetBundlePath("allresources/ui/ui_lobby.ab");
     engine::AssetStore::Hold(bundle, true);
     StartGame();
-    Frames(30);
+    for (int i = 0; i < 100; ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(Current(), EGAMESTATE::LAUNCH);
-    List calls = Calls();
-    EXPECT_EQ(calls.back(), "LaunchViewManager.SetProgressRatio(0.3)");
+    LaunchMainView* view = LaunchViewManager::GetInstance()->GetMainView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FLOAT_EQ(view->mProgressSlider->value(), 0.3f);
+    EXPECT_EQ(view->mProgressText->text(), "30.0%");
     EXPECT_FALSE(ResourceManager::GetInstance()->IsInited());
     EXPECT_FALSE(TemplateManager::HasInstance()) << "no table load has started";
     engine::AssetStore::Hold(bundle, false);
@@ -159,8 +180,7 @@ TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
 }
 
 TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
-    for (const char* step : {"LaunchStateManager", "MainUI.GameLoginStateEnter"})
-        StandIn::FailNext(step);
+    StandIn::FailNext("MainUI.GameLoginStateEnter");
     // A definitions file cut short.
     testsupport::WriteFile(std::filesystem::path(mPackaged) / "Configs" / "BundleDef.bytes", std::string("\x0a\x05\x08", 3));
     // A table file missing and one broken, a text file missing.
@@ -170,7 +190,7 @@ TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
     EXPECT_FALSE(ResourceManager::GetInstance()->IsInited());
     for (const std::string& line : std::vector<std::string>{
-             "=== LaunchStateManager:Init error", "=== ResourceManager:Init error",
+             "=== ResourceManager:Init error",
              "failed to load: [" + mPackaged + "/templates/bar.bytes]", "failed to load: [" + mPackaged + "/templates/timer.bytes]",
           "failed to load: [" + mPackaged + "/templates/language.bytes]", "=== MainUI:GameLoginStateEnter error"})
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, line), 1) << line;
@@ -216,10 +236,13 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     EXPECT_EQ(after[0], before[0]);
     EXPECT_EQ(after[1], before[1]);
 
-    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    mBar.clear();
+    mWatched = nullptr;
+    ASSERT_TRUE(RunUntilWatchingTheBar(EGAMESTATE::LOGIN));
     Frames(1);
     EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack()[2], before[2]);
-    EXPECT_EQ(Only(Calls(), "LaunchViewManager.SetProgress").size(), 4u);
+    EXPECT_NE(mWatched, nullptr) << "the second launch made its screen again";
+    EXPECT_EQ(BarTail(4), kReadyRatios);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
     EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "already inited"), 0);
     EXPECT_TRUE(ResourceManager::GetInstance()->IsInited());

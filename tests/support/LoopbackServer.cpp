@@ -330,9 +330,20 @@ void LoopbackServer::ServeGame(int fd) {
 
 // ---------------------------------------------------------------- HTTP
 
-LoopbackHttpServer::LoopbackHttpServer() {
-    mListen = Listen(0, mPort);
+LoopbackHttpServer::LoopbackHttpServer(uint16_t port) {
+    mListen = Listen(port, mPort);
+    if (mListen < 0) {
+        mPort = 0;
+        return;  // nothing to accept on
+    }
     mThread = std::thread([this] { Loop(); });
+}
+
+uint16_t ClosedPort() {
+    uint16_t port = 0;
+    int fd = Listen(0, port);
+    if (fd >= 0) ::close(fd);
+    return port;
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
@@ -341,7 +352,7 @@ LoopbackHttpServer::~LoopbackHttpServer() {
         mStop = true;
     }
     mChanged.notify_all();
-    mThread.join();
+    if (mThread.joinable()) mThread.join();
     // The accepting thread has ended: no worker is added any more.
     for (std::thread& worker : mWorkers) worker.join();
     if (mListen >= 0) ::close(mListen);

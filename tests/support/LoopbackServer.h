@@ -111,9 +111,13 @@ private:
 //   CutAfter(path, k)   the length of the whole body is announced, k bytes are sent, the
 //                       connection is closed
 //   Stall(path, true)   answers wait until Stall(path, false) (10 s at most)
+// A port of 127.0.0.1 on which nothing listens (bound once, then closed): connects are refused.
+uint16_t ClosedPort();
+
 class LoopbackHttpServer {
 public:
-    LoopbackHttpServer();
+    // On an ephemeral port, or on the given one (port() is 0 when it could not be bound).
+    explicit LoopbackHttpServer(uint16_t port = 0);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;

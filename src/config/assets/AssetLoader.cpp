@@ -18,9 +18,15 @@ bool BoundToReceiver(const D& d) {
     return false;
 }
 
+// An id the asset manager has no definition of is answered at once without taking a reference.
+bool TookReference(int32_t assetId) {
+    return ResourceManager::HasInstance() && !ResourceManager::GetInstance()->GetAssetNameById(assetId).empty();
+}
+
 }  // namespace
 
-AssetLoader::AssetLoader(std::string key) : LOADER_KEY(std::move(key)), mSelf(std::make_shared<AssetLoader*>(this)) {
+AssetLoader::AssetLoader(std::string key) : LOADER_KEY(std::move(key)) {
+    mLive->self = this;
     HOTFIX_CTOR(AssetLoader, 0, LOADER_KEY);
 }
 
@@ -28,9 +34,7 @@ AssetLoader::~AssetLoader() { Dispose(); }
 
 void AssetLoader::AddRequireLoadAsset(int32_t assetId, engine::AssetKind assetType) {
     HOTFIX_VOID(AssetLoader, AddRequireLoadAsset, 0, assetId, assetType);
-    for (const LoadAssetDesc& d : m_RequireAssets)
-        if (d.assetId == assetId) return;
-    m_RequireAssets.push_back({assetId, assetType});
+    m_RequireAssets.emplace(assetId, assetType);
 }
 
 void AssetLoader::StartLoadAssets(FinishedCallback callback) {
@@ -38,25 +42,28 @@ void AssetLoader::StartLoadAssets(FinishedCallback callback) {
     m_FinishedCallback = std::move(callback);
     ResourceManager* manager = ResourceManager::GetInstance();
     if (!manager) return;
-    std::weak_ptr<AssetLoader*> weak = mSelf;
-    int generation = mGeneration;
+    std::shared_ptr<Live> live = mLive;
+    const int generation = live->generation;
     // A copy: an answer at once may come back into this loader.
-    std::vector<LoadAssetDesc> required = m_RequireAssets;
-    for (const LoadAssetDesc& d : required) {
-        m_RequestedAssets.push_back(d.assetId);
+    std::map<int32_t, engine::AssetKind> required = m_RequireAssets;
+    for (const auto& [id, type] : required) {
         manager->LoadAssetAsync(
-            d.assetId,
-            LoadAssetByIDCallBack([weak, generation](int32_t id, std::shared_ptr<AssetBundleLoadAssetOperation> op, std::any) {
-                auto self = weak.lock();
-                if (self && *self) (*self)->OnRequireLoaded(id, op ? op->GetAsset() : nullptr, generation);
+            id,
+            LoadAssetByIDCallBack([live, generation](int32_t assetId, std::shared_ptr<AssetBundleLoadAssetOperation> op, std::any) {
+                if (live->self && live->generation == generation) {
+                    live->self->OnRequireLoaded(assetId, op ? op->GetAsset() : nullptr);
+                } else if (ResourceManager::HasInstance() && TookReference(assetId)) {
+                    // Released (or disposed) before it came: its reference goes back now.
+                    ResourceManager::GetInstance()->UnloadAssetByID(assetId);
+                }
             }),
-            std::any(), d.assetType);
+            std::any(), type);
     }
 }
 
-void AssetLoader::OnRequireLoaded(int32_t assetId, engine::Object* asset, int generation) {
-    HOTFIX_VOID(AssetLoader, OnRequireLoaded, 0, assetId, asset, generation);
-    if (generation != mGeneration) return;  // given back before it arrived
+void AssetLoader::OnRequireLoaded(int32_t assetId, engine::Object* asset) {
+    HOTFIX_VOID(AssetLoader, OnRequireLoaded, 0, assetId, asset);
+    if (TookReference(assetId)) m_ArrivedAssets.push_back(assetId);
     if (m_RequireLoadedAssets.count(assetId)) {
         engine::Debug::LogError("Repeated require assetId: " + std::to_string(assetId));
     } else {
@@ -92,12 +99,13 @@ void AssetLoader::LoadAssetAsync(int32_t assetId, LoadAssetCallback callback, en
     ResourceManager* manager = ResourceManager::GetInstance();
     if (!manager) return;
     m_LoadedAssets.push_back(assetId);
-    std::weak_ptr<AssetLoader*> weak = mSelf;
+    std::shared_ptr<Live> live = mLive;
+    const int generation = live->generation;
     manager->LoadAssetAsync(
         assetId,
-        LoadAssetByIDCallBack([weak, callback](int32_t id, std::shared_ptr<AssetBundleLoadAssetOperation> op, std::any p) {
-            auto self = weak.lock();
-            if (self && *self) (*self)->SafelyInvoke(callback, id, op ? op->GetAsset() : nullptr, std::move(p));
+        LoadAssetByIDCallBack([live, generation, callback](int32_t id, std::shared_ptr<AssetBundleLoadAssetOperation> op, std::any p) {
+            if (live->self && live->generation == generation)
+                live->self->SafelyInvoke(callback, id, op ? op->GetAsset() : nullptr, std::move(p));
         }),
         std::move(param), type);
 }
@@ -117,10 +125,10 @@ void AssetLoader::ReleaseLoadedAsset() {
     ResourceManager* manager = ResourceManager::HasInstance() ? ResourceManager::GetInstance() : nullptr;
     std::vector<int32_t> ids = std::move(m_LoadedAssets);
     m_LoadedAssets.clear();
-    ids.insert(ids.end(), m_RequestedAssets.begin(), m_RequestedAssets.end());
-    m_RequestedAssets.clear();
+    ids.insert(ids.end(), m_ArrivedAssets.begin(), m_ArrivedAssets.end());
+    m_ArrivedAssets.clear();
     m_RequireLoadedAssets.clear();
-    ++mGeneration;
+    ++mLive->generation;
     if (manager)
         for (int32_t id : ids) manager->UnloadAssetByID(id);
 }
@@ -128,7 +136,7 @@ void AssetLoader::ReleaseLoadedAsset() {
 void AssetLoader::Dispose() {
     HOTFIX_VOID(AssetLoader, Dispose, 0);
     ReleaseLoadedAsset();
-    if (mSelf) *mSelf = nullptr;
+    mLive->self = nullptr;
 }
 
 }  // namespace client

@@ -39,23 +39,30 @@ public:
     engine::Object* GetObject(int32_t assetId);
     // One further asset, its reference kept for release; the callback gets (id, asset, param).
     void LoadAssetAsync(int32_t assetId, LoadAssetCallback callback, engine::AssetKind type, std::any param);
-    // Gives back every reference taken so far, arrived or not; what arrives later of those
-    // requests is ignored.
+    // Gives back every reference taken so far: the on-demand loads and the preloads that have
+    // arrived. A preload still in flight gives its reference back when it arrives; what arrives
+    // later of the on-demand loads is ignored. The required set stays.
     void ReleaseLoadedAsset();
     void Dispose();
 
 private:
-    void OnRequireLoaded(int32_t assetId, engine::Object* asset, int generation);
+    // What the callbacks hold: the loader (none once disposed) and the release count at the time
+    // of the request.
+    struct Live {
+        AssetLoader* self = nullptr;
+        int generation = 0;
+    };
+
+    void OnRequireLoaded(int32_t assetId, engine::Object* asset);
     void SafelyInvoke(const LoadAssetCallback& callback, int32_t assetId, engine::Object* asset, std::any param);
 
     std::string LOADER_KEY;
-    std::vector<LoadAssetDesc> m_RequireAssets;                          // in the order added
+    std::map<int32_t, engine::AssetKind> m_RequireAssets;                  // the first type per id
     std::map<int32_t, engine::Ref<engine::Object>> m_RequireLoadedAssets;  // an entry per arrival
     FinishedCallback m_FinishedCallback;
-    std::vector<int32_t> m_RequestedAssets;  // every reference taken for the required set
-    std::vector<int32_t> m_LoadedAssets;     // every reference taken on demand
-    int mGeneration = 0;
-    std::shared_ptr<AssetLoader*> mSelf;  // what callbacks hold: empty once disposed
+    std::vector<int32_t> m_LoadedAssets;    // every reference taken on demand
+    std::vector<int32_t> m_ArrivedAssets;   // every reference of an arrived preload, repeats too
+    std::shared_ptr<Live> mLive = std::make_shared<Live>();
 };
 
 }  // namespace client

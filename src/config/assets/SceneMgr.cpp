@@ -28,11 +28,16 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-SceneMgr::SceneMgr() { HOTFIX_CTOR(SceneMgr, 0); }
+SceneMgr::SceneMgr() {
+    m_ScenLoadedCallbacks.reserve(10);
+    m_TempList.reserve(10);
+    HOTFIX_CTOR(SceneMgr, 0);
+}
 
 void SceneMgr::Init() {
     HOTFIX_VOID(SceneMgr, Init, 0);
     m_ScenLoadedCallbacks.clear();
+    m_TempList.clear();
 }
 
 void SceneMgr::Final() { HOTFIX_VOID(SceneMgr, Final, 0); }
@@ -92,21 +97,49 @@ void SceneMgr::CallFunction(int32_t sceneId, bool flag) {
     auto it = m_Dict.find(sceneId);
     if (it == m_Dict.end()) return;
     SceneParam param{it->second.sceneName, it->second.rootGObj, flag};
-    // A copy: listeners may register or unregister while they are called.
-    std::vector<SceneChangeDelegate> listeners = m_ScenLoadedCallbacks;
+    // A snapshot: listeners may register or unregister while they are called. A listener may
+    // also load or remove a scene, which tells the listeners again: the outer call keeps its own.
+    m_TempList = m_ScenLoadedCallbacks;
+    std::vector<SceneChangeDelegate> listeners = m_TempList;
     for (const SceneChangeDelegate& l : listeners)
         if (BoundToReceiver(l)) Global::SafelyInvoke(l, param);
 }
 
-void SceneMgr::RemoveScene(int32_t assetId) {
-    HOTFIX_VOID(SceneMgr, RemoveScene, 0, assetId);
+engine::GameObject* SceneMgr::GetSceneRoot(const std::string& sceneName) {
+    HOTFIX_FN(SceneMgr, GetSceneRoot, 0, sceneName);
+    for (auto& [id, data] : m_Dict)
+        if (data.sceneName == sceneName) return data.rootGObj.get();
+    return nullptr;
+}
+
+std::string SceneMgr::GetNameByAssetId(int32_t assetId) {
+    HOTFIX_FN(SceneMgr, GetNameByAssetId, 0, assetId);
+    auto it = m_Dict.find(assetId);
+    return it == m_Dict.end() ? std::string() : it->second.sceneName;
+}
+
+SceneMgr::SceneData* SceneMgr::GetSceneData(int32_t assetId) {
+    HOTFIX_FN(SceneMgr, GetSceneData, 0, assetId);
     auto it = m_Dict.find(assetId);
     if (it == m_Dict.end()) {
         engine::Debug::LogError("Can not find the scene: " + std::to_string(assetId));
-        return;
+        return nullptr;
     }
+    return &it->second;
+}
+
+SceneMgr::SceneData* SceneMgr::GetSceneDataByPath(const std::string& assetPath) {
+    HOTFIX_FN(SceneMgr, GetSceneDataByPath, 0, assetPath);
+    for (auto& [id, data] : m_Dict)
+        if (SameIgnoringCase(data.assetPath, assetPath)) return &data;
+    return nullptr;
+}
+
+void SceneMgr::RemoveScene(int32_t assetId) {
+    HOTFIX_VOID(SceneMgr, RemoveScene, 0, assetId);
+    if (!GetSceneData(assetId)) return;
     CallFunction(assetId, false);
-    it = m_Dict.find(assetId);  // a listener may have changed the map
+    auto it = m_Dict.find(assetId);  // a listener may have changed the map
     if (it == m_Dict.end()) return;
     if (it->second.rootGObj) it->second.rootGObj->SetActive(false);
     if (ResourceManager* resources = ResourceManager::GetInstance()) resources->UnloadScene(assetId);

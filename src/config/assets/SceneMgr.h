@@ -1,7 +1,7 @@
 #pragma once
 // The 3D scenes shown behind or inside views, loaded additively by asset id through the asset
-// manager and remembered with their root objects; listeners hear when a scene comes or goes.
-// Stand-in (docs/stand-ins.md): loading, removing and the listeners; no lookups by name or path.
+// manager and remembered with their root objects; listeners hear when a scene comes or goes. A
+// scene stays registered from its load to RemoveScene, whether or not the load succeeded.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -28,6 +28,16 @@ public:
     };
     using SceneChangeDelegate = Delegate<void(SceneParam)>;
 
+    struct SceneData {
+        int32_t assetId = 0;
+        std::string assetPath;
+        std::string sceneName;  // the file name of assetPath, without folders and extension
+        engine::LoadSceneMode loadMode = engine::LoadSceneMode::Additive;
+        EStatus ESceneStatus = EStatus::NONE;
+        LoadedSceneCallback callback;
+        engine::Ref<engine::GameObject> rootGObj;
+    };
+
     SceneMgr();
     // Empties the listeners.
     void Init() override;
@@ -41,21 +51,22 @@ public:
     void AddSceneChangeDelegate(SceneChangeDelegate listener);
     void RemoveSceneChangeDelegate(SceneChangeDelegate listener);
 
-private:
-    struct SceneData {
-        int32_t assetId = 0;
-        std::string assetPath;
-        std::string sceneName;
-        EStatus ESceneStatus = EStatus::NONE;
-        LoadedSceneCallback callback;
-        engine::Ref<engine::GameObject> rootGObj;
-    };
+    // The root of the first registered scene of exactly that name, or none.
+    engine::GameObject* GetSceneRoot(const std::string& sceneName);
+    // Empty when the id is not registered.
+    std::string GetNameByAssetId(int32_t assetId);
+    // None, logged, when the id is not registered.
+    SceneData* GetSceneData(int32_t assetId);
+    // The first registered scene whose asset path equals the path, ignoring case.
+    SceneData* GetSceneDataByPath(const std::string& assetPath);
 
+private:
     void OnSceneLoaded(int32_t sceneId, LoadedSceneCallback callback, std::string assetPath, bool success);
     void CallFunction(int32_t sceneId, bool flag);
 
     std::map<int32_t, SceneData> m_Dict;
     std::vector<SceneChangeDelegate> m_ScenLoadedCallbacks;
+    std::vector<SceneChangeDelegate> m_TempList;  // the listeners being called
 };
 
 }  // namespace client

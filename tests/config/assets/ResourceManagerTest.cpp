@@ -288,10 +288,10 @@ TEST_F(AssetLoaderTest, OnDemandLoadsAreGivenBackAndDisposingReleasesEvenWhatIsI
         EXPECT_EQ(mRes->GetAssetRefCount(201), 1);
     }
     EXPECT_EQ(mRes->GetAssetRefCount(100), 0);
-    EXPECT_EQ(mRes->GetAssetRefCount(201), 0) << "the preload in flight is given back too";
+    EXPECT_EQ(mRes->GetAssetRefCount(201), 1) << "the preload in flight keeps its reference until it arrives";
     Frames(3);
     EXPECT_EQ(arrived, (std::vector<int>{1001, 1002})) << "nothing reaches a disposed loader";
-    EXPECT_EQ(mRes->GetAssetRefCount(201), 0);
+    EXPECT_EQ(mRes->GetAssetRefCount(201), 0) << "given back on arrival";
 }
 
 }  // namespace

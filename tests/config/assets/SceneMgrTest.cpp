@@ -118,4 +118,43 @@ TEST_F(SceneMgrTest, ListenersRegisterOnceAndMayLeaveWhileBeingCalled) {
     EXPECT_EQ(heard.size(), 2u);
 }
 
+TEST_F(SceneMgrTest, ALoadedSceneIsFoundByNameIdAndPathUntilRemoved) {
+    Done done;
+    mgr->LoadScene(300, Into(done));
+    EXPECT_EQ(mgr->GetNameByAssetId(300), "cafe") << "registered while loading";
+    EXPECT_EQ(mgr->GetSceneRoot("cafe"), nullptr) << "no root before it is loaded";
+    Frames(1);
+    engine::GameObject* root = mgr->GetSceneRoot("cafe");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->name(), "sceneroot");
+    EXPECT_EQ(mgr->GetSceneRoot("Cafe"), nullptr) << "names match exactly";
+    SceneMgr::SceneData* data = mgr->GetSceneDataByPath("Assets/AllResources/Scene/CAFE.unity");
+    ASSERT_NE(data, nullptr) << "paths match ignoring case";
+    EXPECT_EQ(data->assetId, 300);
+    EXPECT_EQ(data->ESceneStatus, SceneMgr::EStatus::INLOADING) << "never changed after the request";
+    EXPECT_EQ(data->loadMode, engine::LoadSceneMode::Additive);
+    EXPECT_EQ(mgr->GetSceneData(300), data);
+
+    mgr->RemoveScene(300);
+    EXPECT_EQ(mgr->GetSceneRoot("cafe"), nullptr);
+    EXPECT_EQ(mgr->GetNameByAssetId(300), "");
+    EXPECT_EQ(mgr->GetSceneDataByPath("assets/allresources/scene/cafe.unity"), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "Can not find the scene: 300"), 0);
+    EXPECT_EQ(mgr->GetSceneData(300), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "Can not find the scene: 300"), 1);
+}
+
+TEST_F(SceneMgrTest, RemovingANeverLoadedIdLogsAndChangesNothing) {
+    Done done;
+    mgr->LoadScene(301, Into(done));
+    Frames(1);
+    heard.clear();
+    mgr->RemoveScene(77);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "Can not find the scene: 77"), 1);
+    EXPECT_TRUE(heard.empty()) << "no listener told";
+    EXPECT_EQ(mgr->GetNameByAssetId(301), "home");
+    ASSERT_NE(mgr->GetSceneRoot("home"), nullptr);
+    EXPECT_TRUE(mgr->GetSceneRoot("home")->activeSelf());
+}
+
 }  // namespace

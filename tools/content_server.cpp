@@ -1,0 +1,106 @@
+// A content server for a package on 127.0.0.1, for running the client with its update:
+//     build/tools/content_server data 8000      serves until SIGINT or SIGTERM
+//     build/tools/content_server --free-port    prints a port nothing listens on, and exits
+// The package's data folders are served with the files of <package>/cdn/ laid over them (the
+// update), each folder's index worked out afresh, at the addresses the launch asks for:
+// "/cdn/client/Configs/...", "/cdn/common/templates/...", "/cdn/client/qvn_scripts/...",
+// "/cdn/client/AssetBundles/...", the version files "/cdn/client/core_version.txt" and
+// "/cdn/client/client_version.txt" from <package>/cdn/client/, and the remote server list
+// "/serverlist/" from <package>/cdn/serverlist.xml when there is one. A folder the package lacks
+// gets an empty index.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "support/LoopbackServer.h"
+#include "support/SampleIndex.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::atomic<bool> gStop{false};
+void OnSignal(int) { gStop = true; }
+
+struct Folder {
+    const char* local;
+    const char* remote;
+    const char* index;
+};
+const Folder kFolders[] = {{"Configs", "client/Configs", "config_index.txt"},
+                           {"templates", "common/templates", "templates_index.txt"},
+                           {"qvn_scripts", "client/qvn_scripts", "luascript_index.txt"},
+                           {"AssetBundles", "client/AssetBundles", "bundle_index.txt"}};
+
+// The package's folders with the update laid over them, in a folder of its own.
+void LayOut(const fs::path& package, const fs::path& into) {
+    const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    for (const Folder& f : kFolders) {
+        fs::create_directories(into / f.local);
+        if (fs::is_directory(package / f.local)) fs::copy(package / f.local, into / f.local, options);
+        if (fs::is_directory(package / "cdn" / f.remote)) fs::copy(package / "cdn" / f.remote, into / f.local, options);
+        fs::remove(into / f.local / f.index);
+    }
+}
+
+void Publish(testsupport::LoopbackHttpServer& server, const fs::path& package, const fs::path& laidOut) {
+    const auto indexes = testsupport::MakeSampleIndexFiles(laidOut.string());
+    int files = 0;
+    for (const Folder& f : kFolders) {
+        const fs::path root = laidOut / f.local;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file()) continue;
+            server.Serve("/cdn/" + std::string(f.remote) + "/" + fs::relative(entry.path(), root).generic_string(),
+                         testsupport::ReadFile(entry.path()));
+            ++files;
+        }
+        auto index = indexes.find(std::string(f.local) + "/" + f.index);
+        server.Serve("/cdn/" + std::string(f.remote) + "/" + f.index, index == indexes.end() ? "" : index->second);
+    }
+    for (const char* version : {"core_version.txt", "client_version.txt"})
+        if (fs::is_regular_file(package / "cdn/client" / version))
+            server.Serve("/cdn/client/" + std::string(version), testsupport::ReadFile(package / "cdn/client" / version));
+    if (fs::is_regular_file(package / "cdn/serverlist.xml"))
+        server.Serve("/serverlist/", testsupport::ReadFile(package / "cdn/serverlist.xml"));
+    std::printf("content_server: %d files of %s on %s\n", files, package.string().c_str(), server.Url("/cdn").c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--free-port") {
+        std::printf("%u\n", static_cast<unsigned>(testsupport::ClosedPort()));
+        return 0;
+    }
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: content_server <package folder> <port> | content_server --free-port\n");
+        return 2;
+    }
+    const fs::path package = fs::absolute(argv[1]);
+    const int port = std::atoi(argv[2]);
+    if (!fs::is_directory(package) || port < 0 || port > 65535) {
+        std::fprintf(stderr, "content_server: no package folder %s, or a bad port %s\n", argv[1], argv[2]);
+        return 2;
+    }
+    testsupport::LoopbackHttpServer server(static_cast<uint16_t>(port));
+    if (server.port() == 0) {
+        std::fprintf(stderr, "content_server: cannot listen on 127.0.0.1:%d\n", port);
+        return 1;
+    }
+    {
+        testsupport::TempDir laidOut;
+        LayOut(package, laidOut.path());
+        Publish(server, package, laidOut.path());
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    while (!gStop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return 0;
+}
