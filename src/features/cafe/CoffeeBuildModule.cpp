@@ -31,6 +31,7 @@
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/MsgBoxItemImage.h"
 
 namespace client {
 
@@ -384,6 +385,19 @@ void CoffeeBuildModule::ShowCoffeeBuildPlayerUI() {
 void CoffeeBuildModule::CloseCoffeeBuildPlayerUI() {
     HOTFIX_VOID(CoffeeBuildModule, CloseCoffeeBuildPlayerUI, 0);
     CloseView("UICafe_Prayer");
+}
+void CoffeeBuildModule::ShowMsgBoxItemImage(std::shared_ptr<tvrprotocol::PBItem> mCardData,
+                                            DelegateUtils::BoolDelegate callback, uint32_t contentId) {
+    HOTFIX_VOID(CoffeeBuildModule, ShowMsgBoxItemImage, 0, mCardData, callback, contentId);
+    auto record = std::make_shared<MsgBoxItemImage::ParamData>();
+    record->mCardData = std::move(mCardData);
+    record->callback = std::move(callback);
+    record->contentId = contentId;
+    ShowView(MsgBoxItemImage::VIEW_NAME, std::any(record));
+}
+void CoffeeBuildModule::CloseMsgBoxItemImage() {
+    HOTFIX_VOID(CoffeeBuildModule, CloseMsgBoxItemImage, 0);
+    CloseView(MsgBoxItemImage::VIEW_NAME);
 }
 void CoffeeBuildModule::ShowCoffeeBuildPlayerRewardDes() {
     HOTFIX_VOID(CoffeeBuildModule, ShowCoffeeBuildPlayerRewardDes, 0);

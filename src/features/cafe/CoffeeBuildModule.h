@@ -13,6 +13,7 @@
 #include "config/assets/LoadAssetDesc.h"
 #include "core/Hotfix.h"
 #include "core/IModel.h"
+#include "core/global/DelegateUtils.h"
 #include "features/cafe/CoffeeBuildModuleComponent.h"
 #include "features/cafehall/CoffeeBuildConfig.h"
 #include "ui/tween/ScreenManager.h"
@@ -176,6 +177,10 @@ public:
     void CloseCoffeeBuildPlayerCardTips();
     void ShowCoffeeBuildPlayerUI();
     void CloseCoffeeBuildPlayerUI();
+    // The item-picture box asking the player about the card; the callback gets the answer.
+    void ShowMsgBoxItemImage(std::shared_ptr<tvrprotocol::PBItem> mCardData, DelegateUtils::BoolDelegate callback,
+                             uint32_t contentId);
+    void CloseMsgBoxItemImage();
     void ShowCoffeeBuildPlayerRewardDes();
     void CloseCoffeeBuildPlayerRewardDes();
     void ShowUICafeVisitLoading(std::any param);

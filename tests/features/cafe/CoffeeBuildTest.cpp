@@ -5,6 +5,8 @@
 
 #include "core/TimeUtil.h"
 #include "features/cafe/CafeFixture.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/widgets/MsgBoxItemImage.h"
 
 namespace {
 
@@ -423,6 +425,24 @@ TEST_F(CoffeeBuildTest, DefaultLensesFollowTheOrientation) {
     EXPECT_EQ(ScreenManager::GetInstance()->GetCurrentClientOrientation(), ClientOrientation::Landscape);
     EXPECT_EQ(CoffeeBuildConfig::GetDefaultCameraId(), 18u);
     EXPECT_EQ(CoffeeBuildConfig::GetArrangeDefaultCameraId(), 9u);
+}
+
+TEST_F(CoffeeBuildTest, TheItemPictureBoxOpensWithACardItsQuestionAndTheAnswerCallback) {
+    auto card = std::make_shared<pb::PBItem>();
+    card->sid = 77;
+    std::vector<bool> answers;
+    mCafe->ShowMsgBoxItemImage(card, DelegateUtils::BoolDelegate([&](bool yes) { answers.push_back(yes); }), 1128);
+    ASSERT_TRUE(UIManager::GetInstance()->IsInQueue("UIMsgBox_ItemImage"));
+    std::any param = UIManager::GetInstance()->FindView("UIMsgBox_ItemImage")->externParam;
+    auto* record = std::any_cast<std::shared_ptr<MsgBoxItemImage::ParamData>>(&param);
+    ASSERT_TRUE(record && *record);
+    EXPECT_EQ((*record)->mCardData, card);
+    EXPECT_EQ((*record)->contentId, 1128u);
+    for (const auto& c : (*record)->callback.callables()) c.fn(true);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    mCafe->CloseMsgBoxItemImage();
+    Step([] { return false; }, 0.1f);
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("UIMsgBox_ItemImage"));
 }
 
 TEST(TBlackBoardTest, AKeyGivesItsDefaultUntilSetAndAgainAfterClear) {
