@@ -13,7 +13,9 @@
 #include "config/assets/LoadAssetDesc.h"
 #include "core/Hotfix.h"
 #include "core/IModel.h"
+#include "core/global/DelegateUtils.h"
 #include "features/cafe/CoffeeBuildModuleComponent.h"
+#include "features/cafehall/CoffeeBuildConfig.h"
 #include "ui/tween/ScreenManager.h"
 
 namespace tvrprotocol {
@@ -142,6 +144,17 @@ public:
     uint32_t GetPopularAddPrice(CoffeeBuildFoodData* food);
     // The operation number of the player's operation level, 0 without a row.
     uint32_t GetCurrentHaveOperateNum();
+    // Whether a menu slot holds a dish of that line.
+    bool IsFoodInMenuByFoodGroupId(uint32_t fGroupId);
+    // Whether the player owns a dish of that line.
+    bool IsFoodInBagByFoodGroupId(uint32_t fGroupId);
+    // The machines with a red mark; dishes are not counted.
+    int32_t GetFoodAndEquipmentCanUnLockCount();
+    // The highest price (popular event included) among the owned dishes of the type whose cost
+    // fits the operation number; 0 when none does.
+    uint32_t GetFoodHighPrice(CoffeeBuildConfig::FoodType foodType);
+    // Whether a menu page not yet looked at sells below the best price it could.
+    bool GetFoodHaveHigherPrice();
 
     // The stopwatch from the cafe record reply to the root dialog's set-up.
     void RestartStopwatch();
@@ -164,6 +177,10 @@ public:
     void CloseCoffeeBuildPlayerCardTips();
     void ShowCoffeeBuildPlayerUI();
     void CloseCoffeeBuildPlayerUI();
+    // The item-picture box asking the player about the card; the callback gets the answer.
+    void ShowMsgBoxItemImage(std::shared_ptr<tvrprotocol::PBItem> mCardData, DelegateUtils::BoolDelegate callback,
+                             uint32_t contentId);
+    void CloseMsgBoxItemImage();
     void ShowCoffeeBuildPlayerRewardDes();
     void CloseCoffeeBuildPlayerRewardDes();
     void ShowUICafeVisitLoading(std::any param);
