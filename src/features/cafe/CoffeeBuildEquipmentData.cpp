@@ -7,6 +7,7 @@
 #include "config/tables/rows/CafeLevelTables.h"
 #include "config/tables/rows/CoreTables.h"
 #include "core/Hotfix.h"
+#include "core/ItemDataManager.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/TimeUtil.h"
@@ -230,6 +231,11 @@ void CoffeeBuildEquipmentData::RaiseDevelopFinish() {
     const DelegateUtils::Int2Delegate handlers = onEquipCallBack;
     for (const auto& c : handlers.callables())
         if (c.IsCallable()) c.fn(static_cast<int>(EquipmentCallFlag::DevelopFinish), groupId);
+}
+
+std::shared_ptr<DBItemDataBase> CoffeeBuildEquipmentData::GetItemDataBase() {
+    HOTFIX_FN(CoffeeBuildEquipmentData, GetItemDataBase, 0);
+    return ItemDataManager::GetInstance()->GetItem(groupRow ? groupRow->type : 0u, groupRow ? groupRow->id : 0u, 0);
 }
 
 }  // namespace client

@@ -17,6 +17,8 @@ struct EQUIPMENT;
 
 namespace client {
 
+struct DBItemDataBase;
+
 class CoffeeBuildModule;
 
 class CoffeeBuildEquipmentData {
@@ -64,6 +66,8 @@ public:
     int32_t GetSortIndex();
     int32_t GetEquipSortIndex();
     bool GetIsHaveRedDot();
+    // The machine line as an item of the item data manager (count 0); type and id 0 without a line row.
+    std::shared_ptr<DBItemDataBase> GetItemDataBase();
     // The research timer's end.
     void OnTimerCallBack();
 

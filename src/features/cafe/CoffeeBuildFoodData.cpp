@@ -497,4 +497,20 @@ uint32_t CoffeeBuildFoodData::GetFoodPriceWithPopular() {
     return GetFoodPrice() + Cafe()->GetPopularAddPrice(this);
 }
 
+std::shared_ptr<DBItemDataBase> CoffeeBuildFoodData::GetDBItemDataBase() {
+    HOTFIX_FN(CoffeeBuildFoodData, GetDBItemDataBase, 0);
+    auto item = std::make_shared<DBItemDataBase>();
+    if (groupTempleteData) {
+        item->itemType = groupTempleteData->type;
+        item->id = groupTempleteData->id;
+    } else if (templeteData) {
+        item->itemType = templeteData->type;
+        item->id = templeteData->id;
+    }
+    item->icon = static_cast<int32_t>(GetIcon());
+    item->quality = GetRarity();
+    item->NameKey = GetName();
+    return item;
+}
+
 }  // namespace client

@@ -11,6 +11,7 @@
 
 #include "core/global/Delegate.h"
 #include "core/global/DelegateUtils.h"
+#include "core/ItemNode.h"
 #include "features/cafehall/CoffeeBuildConfig.h"
 
 namespace tvrprotocol {
@@ -128,6 +129,8 @@ public:
     std::vector<uint32_t> GetNextUnLockFGroupId();
     // The base price plus the surcharge of the running popular event.
     uint32_t GetFoodPriceWithPopular();
+    // The dish as a display item: the line's type and id, else the dish's own; count 0.
+    std::shared_ptr<DBItemDataBase> GetDBItemDataBase();
 
     // Told (change type, new flag) after a menu flag is written.
     DelegateUtils::IntObjDelegate OnDataChange;

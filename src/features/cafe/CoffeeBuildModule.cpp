@@ -26,6 +26,7 @@
 #include "features/notification/GameNotificationCenter.h"
 #include "features/player/UserDataModel.h"
 #include "features/player/UserPrefsModel.h"
+#include "features/shop/ShopModel.h"
 #include "features/tutorial/TutorialModel.h"
 #include "net/MsgProxyManager.h"
 #include "protocol/messages/CafeMessages.h"
@@ -116,6 +117,17 @@ void CoffeeBuildModule::EnterAfterMsg() {
 void CoffeeBuildModule::Exit() {
     HOTFIX_VOID(CoffeeBuildModule, Exit, 0);
     CloseView("uicafe_mainbar");
+}
+
+void CoffeeBuildModule::EnterShopWithOrientation(ShopCategory category, uint32_t subCategory,
+                                                 std::function<void()> closeCallback) {
+    HOTFIX_VOID(CoffeeBuildModule, EnterShopWithOrientation, 0, category, subCategory, closeCallback);
+    isCanPopWindow = false;
+    // Through the registry, not this: the shop may close after a login cleared the models.
+    ShopModel::Enter(category, subCategory, [closeCallback = std::move(closeCallback)] {
+        ModelManager::GetRequired<CoffeeBuildModule>()->SetIsCanPopWindow(true);
+        if (closeCallback) closeCallback();
+    });
 }
 
 void CoffeeBuildModule::SetVisitState(CoffeeBuildVisitState state) {

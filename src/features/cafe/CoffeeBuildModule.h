@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "core/global/DelegateUtils.h"
 #include "features/cafe/CoffeeBuildModuleComponent.h"
 #include "features/cafehall/CoffeeBuildConfig.h"
+#include "features/shop/ShopCategory.h"
 #include "ui/tween/ScreenManager.h"
 
 namespace tvrprotocol {
@@ -107,6 +109,8 @@ public:
     // Pop-ups allowed, the cafe root dialog opened.
     void EnterAfterMsg();
     void Exit();
+    // Opens the shop with pop-ups held back until it closes; then closeCallback (may be empty).
+    void EnterShopWithOrientation(ShopCategory category, uint32_t subCategory, std::function<void()> closeCallback);
     void SetVisitState(CoffeeBuildVisitState state);
     CoffeeBuildVisitState GetVisitState();
     void SetClientOrientation(ClientOrientation orientation);

@@ -5,6 +5,7 @@
 
 #include <tuple>
 
+#include "core/ItemDataManager.h"
 #include "core/TimeUtil.h"
 #include "features/cafe/CafeFixture.h"
 #include "features/cafe/CoffeeBuildModuleDishTree.h"
@@ -27,7 +28,7 @@ constexpr int64_t kNow = 1800000000;
 class CoffeeBuildDishTest : public CafeTest {
 protected:
     void AddTables(testsupport::TableFixture& tables) override {
-        // FOOD: 2 id, 3 txt_name, 5 level, 6 cook_time, 7 price, 8 food_tag, 12 level_exp,
+        // FOOD: 1 type, 2 id, 3 txt_name, 4 icon, 5 level, 6 cook_time, 7 price, 8 food_tag, 12 level_exp,
         // 17-19 levelup type/id/num, 20 levelup_cash, 21 show_next_unlock.
         auto& food = tables.Table("food.bytes");
         food.AddRow({{2, 101u}, {3, 9101u}, {5, 1u}, {6, 2.9f}, {7, 100u}, {8, UInt32s{77}}, {12, 10u},
@@ -41,11 +42,11 @@ protected:
         food.AddRow({{2, 221u}, {5, 1u}});
         food.AddRow({{2, 401u}, {5, 1u}, {7, 300u}});
         food.AddRow({{2, 501u}, {5, 1u}, {7, 200u}});
-        food.AddRow({{2, 999u}, {5, 1u}});  // no line lists it
-        // FGROUP: 2 id, 3 food_id, 4 food_type, 5 food_cost, 6 equipment_id, 7 equipment_lv, 8 food_rare,
+        food.AddRow({{1, 2u}, {2, 999u}, {3, 9999u}, {4, 44u}, {5, 1u}});  // no line lists it
+        // FGROUP: 1 type, 2 id, 3 food_id, 4 food_type, 5 food_cost, 6 equipment_id, 7 equipment_lv, 8 food_rare,
         // 9 food_genre, 10 unlock_food, 11-13 unlock type/id/num, 14 order, 17 unlock_cash, 18 unlock_cafelv.
         auto& group = tables.Table("fgroup.bytes");
-        group.AddRow({{2, 10u}, {3, UInt32s{101, 102}}, {4, 2u}, {5, 5u}, {8, 3u}, {9, 1u}, {11, UInt32s{3, 0}},
+        group.AddRow({{1, 6u}, {2, 10u}, {3, UInt32s{101, 102}}, {4, 2u}, {5, 5u}, {8, 3u}, {9, 1u}, {11, UInt32s{3, 0}},
                       {12, UInt32s{801, 5}}, {13, UInt32s{1, 9}}, {14, 5u}});
         group.AddRow({{2, 3u}, {3, UInt32s{301, 302}}, {4, 2u}, {9, 2u}, {14, 5u}});
         group.AddRow({{2, 7u}, {3, UInt32s{701}}, {4, 2u}, {9, 1u}, {14, 1u}});
@@ -575,6 +576,45 @@ TEST_F(CoffeeBuildDishTest, FinishingAResearchNowCostsEveryStartedMinute) {
         Machine1()->SetEquipment(Machine(11, 20, left));
         EXPECT_EQ(Machine1()->GetCostToFireTime(), price);
     }
+}
+
+TEST_F(CoffeeBuildDishTest, DishesAndMachinesAsDisplayItems) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<CoffeeBuildFoodData> dish;
+        uint32_t type, id, name, quality;
+        int32_t icon;
+    };
+    const Case cases[] = {
+        {"a dish of a line: the line's type and id, the dish's name", std::make_shared<CoffeeBuildFoodData>(101, 10), 6, 10,
+         9101, 3, 0},
+        {"a recipe: its line at the first level", std::make_shared<CoffeeBuildFoodData>(10), 6, 10, 9101, 3, 0},
+        {"a dish without a line: its own type and id", std::make_shared<CoffeeBuildFoodData>(999, 0), 2, 999, 9999, 0, 44},
+    };
+    for (const Case& c : cases) {
+        auto item = c.dish->GetDBItemDataBase();
+        ASSERT_TRUE(item) << c.what;
+        EXPECT_EQ(item->itemType, c.type) << c.what;
+        EXPECT_EQ(item->id, c.id) << c.what;
+        EXPECT_EQ(item->NameKey, c.name) << c.what;
+        EXPECT_EQ(item->quality, c.quality) << c.what;
+        EXPECT_EQ(item->icon, c.icon) << c.what;
+        EXPECT_EQ(item->count, 0u) << c.what;
+        EXPECT_EQ(item->typeKey + item->descKey, 0u) << c.what;
+        EXPECT_TRUE(item->path.empty()) << c.what;
+    }
+
+    DBItemDataBase row;
+    row.itemType = 0;
+    row.id = 1;
+    row.icon = 71;
+    ItemDataManager::GetInstance()->StandInSetItem(row);
+    auto machine = Equipment()->GetEquipmentData(1)->GetItemDataBase();
+    ASSERT_TRUE(machine);
+    EXPECT_EQ(machine->id, 1u);
+    EXPECT_EQ(machine->icon, 71) << "the item data manager's row of the machine line";
+    EXPECT_EQ(machine->count, 0u);
+    ItemDataManager::GetInstance()->StandInClear();
 }
 
 TEST_F(CoffeeBuildDishTest, MachineLookupsAndLinesWithoutLevels) {

@@ -5,6 +5,7 @@
 
 #include "core/TimeUtil.h"
 #include "features/cafe/CafeFixture.h"
+#include "features/shop/ShopModel.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/widgets/MsgBoxItemImage.h"
 
@@ -81,6 +82,21 @@ TEST_F(CoffeeBuildTest, AFreshModelHasItsStartingState) {
     EXPECT_EQ(mCafe->GetModuleComponent_Lua("CoffeeBuildModuleBusiness"), Business());
     EXPECT_EQ(mCafe->GetModuleComponent_Lua("CoffeeBuildModuleNone"), nullptr);
     EXPECT_TRUE(Calls({"CoffeeBuildModule "}).empty()) << "dequeuing raises nothing";
+}
+
+TEST_F(CoffeeBuildTest, TheShopHoldsBackPopUpsUntilItClosesThenTheCallerHears) {
+    int closed = 0;
+    mCafe->EnterShopWithOrientation(ShopCategory::Ornament, 3, [&] { ++closed; });
+    EXPECT_EQ(Calls({"ShopModel.Enter"}), (std::vector<std::string>{"ShopModel.Enter(4, 3)"}));
+    EXPECT_FALSE(mCafe->GetIsCanPopWindow()) << "no pop-up over the shop";
+    ShopModel::StandInCloseShop();
+    EXPECT_TRUE(mCafe->GetIsCanPopWindow());
+    EXPECT_EQ(closed, 1);
+
+    mCafe->EnterShopWithOrientation(ShopCategory::Ornament, 0, nullptr);
+    EXPECT_FALSE(mCafe->GetIsCanPopWindow());
+    ShopModel::StandInCloseShop();
+    EXPECT_TRUE(mCafe->GetIsCanPopWindow()) << "no close callback given";
 }
 
 TEST_F(CoffeeBuildTest, EnteringALockedCafeSendsNothingButRecordsTheClick) {
