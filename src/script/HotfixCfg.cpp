@@ -1,7 +1,7 @@
 #include "script/HotfixCfg.h"
 
 const std::vector<std::string>& HotfixCfg::by_property() {
-    // One name a line, in alphabetical order.
+    // One name a line, in byte (ASCII) order: capitals first, "BIClick" before "BadWordsFilter".
     static const std::vector<std::string> types = {
         "client.AccompanyConfig",
         "client.AccompanyModule",
@@ -49,6 +49,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.ClientVersion",
         "client.CoffeeBuildBaseView",
         "client.CoffeeBuildConfig",
+        "client.CoffeeBuildEquipmentData",
         "client.CoffeeBuildFoodData",
         "client.CoffeeBuildModule",
         "client.CoffeeBuildModuleBaseBuild",
@@ -65,6 +66,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.CoffeeBuildMsgProxy",
         "client.CoffeeShopBattleNetMessageProxy",
         "client.CombineTextureLogic",
+        "client.CommonItemCell",
         "client.CommonModel",
         "client.CommonMsgProxy",
         "client.CommonRewardParam",
@@ -102,6 +104,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.FeatureHooks",
         "client.FileUtility",
         "client.FirstPurchaseMsgProxy",
+        "client.FoodUnlockUIParamData",
         "client.FoodUpgradeSuccessUIParamData",
         "client.FriendChatMsgProxy",
         "client.FriendModel",
@@ -141,9 +144,14 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.IVolume",
         "client.ImageBottom",
         "client.IndexItemInfo",
+        "client.InfiniteLoopList",
+        "client.InfiniteLoopPageList",
+        "client.InfiniteLoopPageMask",
         "client.InitParam",
         "client.InnerLinkModel",
+        "client.ItemDataManager",
         "client.ItemNode",
+        "client.ItemTipManager",
         "client.ItemTrace",
         "client.JsonUtility",
         "client.KestrelSDKCallback",
@@ -174,6 +182,8 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.Live2DTargetPoint",
         "client.Live2DTouchControl",
         "client.LoadAssetDesc",
+        "client.LoadingScrollPage",
+        "client.LoadingScrollPageMark",
         "client.LobbyModel",
         "client.LobbyMsgProxy",
         "client.LobbyView",
@@ -204,6 +214,10 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.MonthCardMsgProxy",
         "client.MotionAndVoice",
         "client.MotionInfo",
+        "client.MsgBoxBuyView",
+        "client.MsgBoxCostView",
+        "client.MsgBoxItemImage",
+        "client.MsgBoxMailView",
         "client.MsgBoxOkView",
         "client.MsgBoxView",
         "client.MsgProxyManager",
@@ -212,6 +226,8 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.NetHooks",
         "client.NetManager",
         "client.NetStatus",
+        "client.NormalCircleList",
+        "client.NormalTwoGameObjectsCircleMove",
         "client.OneYuanGiftMsgProxy",
         "client.PackageInfo",
         "client.PackageSetting",
@@ -222,6 +238,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.PhysicsData",
         "client.PlaySoundParams",
         "client.PlayStartMovie",
+        "client.PlayerCircleList",
         "client.PoseData",
         "client.Position",
         "client.PrivilegeLabel",
@@ -242,7 +259,12 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.SafeWWW",
         "client.SceneMgr",
         "client.ScreenManager",
+        "client.ScrollPage",
+        "client.ScrollPageItem",
+        "client.ScrollPageItemCell",
+        "client.ScrollPageItemData",
         "client.ScrollRectCorrect",
+        "client.ScrollRectSnap",
         "client.ServerListConfig",
         "client.ServerNode",
         "client.SetCanvasBounds",
@@ -341,7 +363,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.WebURLModel",
         "client.WindowsLayout",
         "client.XmlHelper",
-};
+    };
     return types;
 }
 

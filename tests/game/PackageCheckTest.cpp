@@ -29,6 +29,16 @@ protected:
         for (const auto& f : kFolders) n += fs::exists(fs::path(mPersistent) / f);
         return n + fs::exists(fs::path(mPersistent) / "client_version.txt");
     }
+    // The editor's writable folder is "Bin" two levels above the engine's data folder: a project
+    // inside the test's own folder keeps the log and whatever else it writes there.
+    void InsideAnEditorProject() {
+        const fs::path streaming = mDir / "project" / "Data" / "StreamingAssets";
+        if (!fs::exists(streaming)) {
+            fs::create_directories(streaming);
+            fs::copy(mPackaged, streaming, fs::copy_options::recursive);
+        }
+        engine::Application::SetPaths(mPersistent, streaming.string(), mTemp);
+    }
     // The texts of the deletion lines, without their date and time.
     std::vector<std::string> DeletionLines() {
         std::vector<std::string> out;
@@ -78,6 +88,7 @@ TEST_F(PackageCheckTest, SamePackageOrEditorDeletesNothing) {
     for (Case c : {Case{engine::RuntimePlatform::LinuxPlayer, "1.2.3"}, Case{engine::RuntimePlatform::WindowsEditor, "0.9.9"},
                    Case{engine::RuntimePlatform::OSXEditor, nullptr}}) {
         engine::Application::SetPlatform(c.platform);
+        if (c.platform != engine::RuntimePlatform::LinuxPlayer) InsideAnEditorProject();
         engine::PlayerPrefs::DeleteAll();
         if (c.stored) engine::PlayerPrefs::SetString(kPref, c.stored);
         Downloads(true);
