@@ -39,6 +39,7 @@
 #include "features/player/QuickBuyMsgProxy.h"
 #include "features/player/RebateMsgProxy.h"
 #include "features/player/UserDataModel.h"
+#include "net/login/LoginModel.h"
 #include "features/player/VIPMsgProxy.h"
 #include "features/share/ShareMsgProxy.h"
 #include "features/shop/CertRewardModel.h"
@@ -82,6 +83,14 @@ void FeatureHooks::Install() {
     TextManager::sRoleNameHook.Install([] { return ModelManager::GetRequired<UserDataModel>()->GetRoleName(); });
     UIServerItem::sSelectServerIDHook.Install(
         [] { return std::optional<int32_t>(ModelManager::GetRequired<GlobalPrefsModel>()->SelectServerID()); });
+    LoginModel::sRoleHook.Install([]() -> std::optional<std::pair<std::string, uint32_t>> {
+        auto user = ModelManager::GetRequired<UserDataModel>();
+        if (!user->HasRoleName()) return std::nullopt;
+        return std::make_pair(user->GetRoleName(), user->GetRoleLevel());
+    });
+    LoginModel::sSetSelectServerIDHook.Install(
+        [](int32_t id) { ModelManager::GetRequired<GlobalPrefsModel>()->SetSelectServerID(id); });
+    LoginModel::sGlobalPrefsModelHook.Install([]() -> IModel* { return ModelManager::GetRequired<GlobalPrefsModel>().get(); });
 
     // The SDK's answers for feature models.
     KestrelSDKAgent::sWebviewLinkHook.Install([](const std::string& link) {

@@ -139,6 +139,7 @@ TEST_F(NetTest, VersionCheckTriesEachAddressAndComparesRevisions) {
         ConfigManager* config = ConfigManager::GetInstance();
         config->ClearAll();
         config->InitServerConfig(list + "</UpdateAddress><Content/></ServerList>");
+        ChooseLoopbackServer();
         size_t authBefore = mServer.AuthRequests().size();
         ClearConsole();
         mNet->Login();
@@ -208,6 +209,7 @@ TEST_F(NetTest, ResultCodesShowTheirNotes) {
     agent->SetChannelName("win");
     ConfigManager::GetInstance()->InitPackageCfg(
         std::string(R"(<uinfo_list><uinfo channel_name="win" address="https://example.invalid/app"/></uinfo_list>)"));
+    ChooseLoopbackServer();  // of the channel's mark
     struct Case {
         std::string reply;
         std::string note;
