@@ -1,7 +1,7 @@
 #include "script/HotfixCfg.h"
 
 const std::vector<std::string>& HotfixCfg::by_property() {
-    // One name a line, in alphabetical order.
+    // One name a line, in byte (ASCII) order: capitals first, "BIClick" before "BadWordsFilter".
     static const std::vector<std::string> types = {
         "client.AccompanyConfig",
         "client.AccompanyModule",
@@ -341,7 +341,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.WebURLModel",
         "client.WindowsLayout",
         "client.XmlHelper",
-};
+    };
     return types;
 }
 

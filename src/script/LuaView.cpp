@@ -1,10 +1,14 @@
 #include "script/LuaView.h"
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "core/Log.h"
+#include "core/global/DelegateUtils.h"
 #include "engine/GameObject.h"
-#include "script/DialogBinding.h"
 #include "script/LuaManager.h"
 #include "script/ScriptEnv.h"
 
@@ -21,11 +25,77 @@ std::string ScriptName(const std::any& param) {
     return {};
 }
 
-// GetItem has two forms and a script reaches one per name: the one by name.
+using hotfix::Value;
+
+// The node a script names: a node, or its name looked up with GetItem (which logs a name it does
+// not know). Nil and a destroyed node are none.
+engine::GameObject* ScriptNode(LuaView& view, const std::vector<Value>& args) {
+    const Value& target = hotfix::detail::At(args, 0);
+    if (std::holds_alternative<std::string>(target.storage())) return view.GetItem(target.AsString());
+    if (target.IsNil()) return nullptr;
+    if (const hotfix::ObjectRef* object = target.AsObject(); object && object->Destroyed()) return nullptr;
+    if (hotfix::detail::Refuses<engine::GameObject*>(target))
+        throw hotfix::ArgumentError(1, "a string or an object of engine.GameObject",
+                                    args.empty() ? "no value" : hotfix::DescribeValue(target));
+    return hotfix::FromValue<engine::GameObject*>(target);
+}
+
+std::string Described(const std::vector<Value>& args, size_t index) {
+    return args.size() > index ? hotfix::DescribeValue(args[index]) : "no value";
+}
+
+// self:SetItemText(node or name, text): the base's form on a node (numbers serve as texts).
+std::vector<Value> ScriptSetItemText(void* self, const std::vector<Value>& args) {
+    auto& view = *static_cast<LuaView*>(self);
+    const Value& text = hotfix::detail::At(args, 1);
+    if (auto refused = hotfix::detail::Refuses<std::string>(text)) throw hotfix::ArgumentError(2, *refused, Described(args, 1));
+    view.SetItemText(ScriptNode(view, args), text.AsString());
+    return {};
+}
+
+// self:RegisterButtonClick(node or name, function(node) ... end [, interval]): the base's forms;
+// nil as the handler leaves the node's click doing nothing.
+std::vector<Value> ScriptRegisterButtonClick(void* self, const std::vector<Value>& args) {
+    auto& view = *static_cast<LuaView*>(self);
+    const Value& func = hotfix::detail::At(args, 1);
+    if (!func.IsNil() && !func.AsFunction()) throw hotfix::ArgumentError(2, "a function or nil", Described(args, 1));
+    const Value& interval = hotfix::detail::At(args, 2);
+    if (!interval.IsNil() && hotfix::detail::Refuses<float>(interval))
+        throw hotfix::ArgumentError(3, "a number or nil", Described(args, 2));
+    DelegateUtils::GameObjectDelegate callback;
+    if (std::shared_ptr<hotfix::Function> fn = func.AsFunction()) {
+        // A handler may register another one on its own node, which drops this callable while it
+        // runs: the call keeps the script function alive itself. A view gone takes no more taps.
+        callback = DelegateUtils::GameObjectDelegate::Bind(&view, [fn](engine::GameObject* node) {
+            const std::shared_ptr<hotfix::Function> running = fn;
+            (*running)({hotfix::ToValue(node)});
+        });
+    }
+    const bool byName = std::holds_alternative<std::string>(hotfix::detail::At(args, 0).storage());
+    if (byName) {
+        const std::string name = args[0].AsString();
+        if (interval.IsNil())
+            view.RegisterButtonClick(name, std::move(callback));
+        else
+            view.RegisterButtonClick(name, std::move(callback), hotfix::FromValue<float>(interval));
+        return {};
+    }
+    engine::GameObject* node = ScriptNode(view, args);
+    if (interval.IsNil())
+        view.RegisterButtonClick(node, std::move(callback));
+    else
+        view.RegisterButtonClick(node, std::move(callback), hotfix::FromValue<float>(interval));
+    return {};
+}
+
+// GetItem has two forms and a script reaches one per name: the one by name. SetItemText and
+// RegisterButtonClick take a node or its name.
 [[maybe_unused]] const bool kDialogCallsExposed = [] {
-    hotfix::TypeBuilder<LuaView> builder(hotfix::TypeOf<LuaView>());
+    hotfix::TypeInfo& type = hotfix::TypeOf<LuaView>();
+    hotfix::TypeBuilder<LuaView> builder(type);
     builder.Add("GetItem", static_cast<engine::GameObject* (UIDialog::*)(const std::string&)>(&UIDialog::GetItem));
-    lua::DialogBinding::Expose(hotfix::TypeOf<LuaView>());
+    type.methods.push_back(hotfix::MethodInfo{"SetItemText", &ScriptSetItemText});
+    type.methods.push_back(hotfix::MethodInfo{"RegisterButtonClick", &ScriptRegisterButtonClick});
     return true;
 }();
 

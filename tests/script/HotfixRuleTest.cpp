@@ -7,6 +7,9 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Hotfix.h"
 #include "script/HotfixCfg.h"
@@ -55,6 +58,22 @@ TEST(HotfixRule, EveryPatchableClassOfTheTreeFollowsIt) {
     EXPECT_NE(std::find(result.patchable.begin(), result.patchable.end(), "client.GameCore"), result.patchable.end());
     EXPECT_NE(std::find(result.patchable.begin(), result.patchable.end(), "client.Log"), result.patchable.end());
     EXPECT_EQ(std::find(result.patchable.begin(), result.patchable.end(), "client.Singleton"), result.patchable.end());
+}
+
+// Merges add names on both sides: each list stays in plain byte order, each name once, so that a
+// merge's union shows as lines to keep and a name kept twice is seen.
+TEST(HotfixRule, TheListsAreInByteOrderWithEachNameOnce) {
+    const std::pair<const char*, const std::vector<std::string>*> lists[] = {
+        {"by_property", &HotfixCfg::by_property()},
+        {"not_patchable", &HotfixCfg::not_patchable()},
+        {"secret_methods", &HotfixCfg::secret_methods()},
+    };
+    for (const auto& [name, list] : lists) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(list->empty());
+        for (size_t i = 1; i < list->size(); ++i)
+            EXPECT_LT((*list)[i - 1], (*list)[i]) << "line " << i + 1 << " of the list";
+    }
 }
 
 // The names the checker expects are the names the macros register: for every source file whose

@@ -2,6 +2,7 @@
 // sample package's template (a text and a button).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "core/Hotfix.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/Instantiate.h"
 #include "engine/PointerDriver.h"
 #include "engine/Text.h"
@@ -20,6 +22,8 @@
 #include "support/TempDir.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/framework/ViewFixture.h"
+#include "ui/input/EventTriggerClick.h"
+#include "ui/input/EventTriggerListener.h"
 
 namespace {
 
@@ -54,8 +58,16 @@ protected:
         // Several at once, so that two views can run one script.
         testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
                                 {.id = 39, .name = "UILuaDialog", .property = 1, .sortBase = 300, .type = 4, .asset = 520});
-        const std::string json = SampleTemplate();
+        std::string json = SampleTemplate();
         ASSERT_FALSE(json.empty()) << "QVN_SOURCE_DIR is not set";
+        // A close area in the lower left corner, away from the text and the button.
+        const std::string children = R"("children": [)";
+        const size_t at = json.find(children);
+        ASSERT_NE(at, std::string::npos);
+        json.insert(at + children.size(), R"(
+    {"name": "tap_to_close_0", "layer": "UI",
+     "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [60, 60], "sizeDelta": [100, 100]},
+     "components": [{"type": "Image", "fields": {"raycastTarget": true}}]},)");
         mViews->Template(520, "UILuaDialog", json);
         Start();
         Env().DoString("journal = {} function note(s) journal[#journal + 1] = tostring(s) end");
@@ -203,6 +215,15 @@ TEST_F(LuaViewTest, TheBaseStepsRunOnlyThroughTheirProxies) {
         if (based) {
             EXPECT_EQ(std::any_cast<std::string>(view->mInitParam), "kept");
         }
+        // Tap-to-close comes with the base's first-frame step.
+        engine::GameObject* closeArea = view->GetItem("tap_to_close_0");
+        ASSERT_NE(closeArea, nullptr);
+        EXPECT_EQ(closeArea->GetComponent<EventTriggerListener>() != nullptr, based);
+        if (!based) {
+            engine::PointerDriver finger;
+            finger.Tap(closeArea);
+            EXPECT_TRUE(Shown(view)) << "a tap on the close area";
+        }
         // What the view instantiated goes with it only through the base's destruction step.
         engine::Ref<engine::GameObject> made(view->InstantiateGameObject(prefab, nullptr));
         std::ostringstream address;
@@ -216,7 +237,22 @@ TEST_F(LuaViewTest, TheBaseStepsRunOnlyThroughTheirProxies) {
             if (note == "OnDestroy" || note == closed) own.push_back(note);
         EXPECT_EQ(own, based ? (List{"OnDestroy", closed}) : (List{"OnDestroy"}));
     }
-    EXPECT_TRUE(Errors().empty());
+    // With the base's step, a tap on the close area closes the view.
+    ProbeLuaView* view = Open(std::string("Sample/Based"));
+    ASSERT_NE(view, nullptr);
+    Frames(1);
+    engine::Ref<engine::GameObject> object(view->gameObject());
+    engine::GameObject* closeArea = view->GetItem("tap_to_close_0");
+    ASSERT_NE(closeArea, nullptr);
+    ASSERT_TRUE(Shown(view));
+    engine::PointerDriver finger;
+    finger.Tap(closeArea);
+    EXPECT_FALSE(Shown(view));
+    ui()->Show("uimall_main", std::any());
+    ASSERT_TRUE(StepUntil([&] { return !object; }));
+    // Tap-to-close closes by the view's name, which the manager warns about for a view that may
+    // be open several times (as it is here).
+    EXPECT_EQ(Errors(), (List{"This view: UILuaDialog is MUTI, Use Close(UILogicView view)!!!"}));
     // The view's self kept past its destruction.
     try {
         Env().DoString("hotfix.base(kept):Start()");
@@ -240,6 +276,37 @@ TEST_F(LuaViewTest, ErrorsOfTheFileAndOfItsInitAreLoggedAndTheViewStays) {
     EXPECT_EQ(errors[0].rfind("File not exist:", 0), 0u) << errors[0];
     const std::string tail = "qvn_scripts/Sample/Missing.lua";
     EXPECT_EQ(errors[0].substr(errors[0].size() - tail.size()), tail) << errors[0];
+
+    // A file that raises after defining its steps keeps them; an error of a step is logged each
+    // frame and the next view's step still runs.
+    testsupport::WriteFile(fs::path(mPersistent) / "x.lua", "_G.escaped = true note('escaped')");
+    Script("Sample/Broken", R"(
+        function Start() note("Start") end
+        function Update() error("bad update") end
+        error("broken after Start")
+    )");
+    Script("Sample/Counter", "function Update() note('next') end");
+    Env().DoString("journal = {}");
+    ClearConsole();
+    for (const char* name : {"../x", "Sample/Broken", "Sample/Counter"}) ASSERT_NE(Open(std::string(name)), nullptr);
+    const List openErrors = Errors();  // then the frames the opening took
+    ASSERT_GE(openErrors.size(), 2u);
+    EXPECT_EQ(List(openErrors.begin(), openErrors.begin() + 2),
+              (List{"=== LuaManager:DoFile error, script name leaves the script folder: ../x",
+                    R"([string "LuaView"]:4: broken after Start)"}));
+    Frames(1);
+    const List opened = Notes();
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), "Start"), 1);
+    Env().DoString("journal = {}");
+    ClearConsole();
+    Frames(2);
+    List next;  // the first view's Update notes too
+    for (const std::string& note : Notes())
+        if (note != "Update") next.push_back(note);
+    EXPECT_EQ(next, (List{"next", "next"}));
+    const std::string bad = R"([string "LuaView"]:3: bad update)";
+    EXPECT_EQ(Errors(), (List{bad, bad}));
+    EXPECT_TRUE(Env().Global().Get("escaped").IsNil());
 }
 
 TEST_F(LuaViewTest, AScriptFillsItsTextAndClosesItsViewFromItsButton) {
@@ -342,6 +409,7 @@ TEST_F(LuaViewTest, TheViewsTextAndTapCallsTakeANodeOrItsName) {
                 function() self:SetItemText({}, "x") end,
                 function() self:SetItemText("Text", {}) end,
                 function() self:RegisterButtonClick("Button", 5) end,
+                function() self:RegisterButtonClick("Button", print, "soon") end,
             }) do
                 local ok, why = pcall(call)
                 note(why)
@@ -365,24 +433,37 @@ TEST_F(LuaViewTest, TheViewsTextAndTapCallsTakeANodeOrItsName) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(view->GetItem("Text")->GetComponent<engine::Text>()->text(), "Welcome");
     const List notes = Notes();
-    ASSERT_EQ(notes.size(), 4u);
+    ASSERT_EQ(notes.size(), 5u);
     EXPECT_EQ(notes[0], "7");
     for (const auto& [note, says] : std::vector<std::pair<std::string, std::string>>{
              {notes[1], "bad argument #1 to 'client.LuaView:SetItemText' (a string or an object of engine.GameObject expected, got a table)"},
              {notes[2], "bad argument #2 to 'client.LuaView:SetItemText' (a string expected, got a table)"},
-             {notes[3], "bad argument #2 to 'client.LuaView:RegisterButtonClick' (a function or nil expected, got the integer 5)"}}) {
+             {notes[3], "bad argument #2 to 'client.LuaView:RegisterButtonClick' (a function or nil expected, got the integer 5)"},
+             {notes[4], "bad argument #3 to 'client.LuaView:RegisterButtonClick' (a number or nil expected, got a string)"}}) {
         EXPECT_NE(note.find(says), std::string::npos) << note;
     }
+    // A name the view does not know is logged by the lookup, and by the call it was for.
     EXPECT_EQ(Errors(), (List{"Button is not text!!!", "SetItemText param obj is NULL!!!", "UILuaDialog: Missing None",
-                              "UILuaDialog: Missing None"}));
+                              "SetItemText param obj is NULL!!!", "UILuaDialog: Missing None", "Missing None"}));
+    // The dialog's own click: the drag filter on, the default interval between accepted taps.
+    auto* click = button->GetComponent<EventTriggerClick>();
+    ASSERT_NE(click, nullptr);
+    EXPECT_TRUE(click->isIgnoreDrag);
+    EXPECT_FLOAT_EQ(click->m_requireInterval, 0.3f);
     Frames(1);
 
-    // One handler per node: the last one registered takes the tap; nil clears it.
+    // One handler per node: the last one registered takes the tap; nil clears it. A tap within
+    // the interval of the last accepted one is dropped.
     ClearConsole();
     engine::PointerDriver finger;
-    for (int tap = 0; tap < 3; ++tap) finger.Tap(button);
+    finger.Tap(button);
+    finger.Tap(button);
+    for (int tap = 0; tap < 2; ++tap) {
+        engine::Engine::AdvanceRealTime(0.5f);
+        finger.Tap(button);
+    }
     const List tapped = Notes();
-    EXPECT_EQ(List(tapped.begin() + 4, tapped.end()), (List{"tapped Button", "again Button"}));
+    EXPECT_EQ(List(tapped.begin() + 5, tapped.end()), (List{"tapped Button", "again Button"}));
     EXPECT_TRUE(Errors().empty());
 
     // A node kept past its view is no node.
@@ -391,6 +472,30 @@ TEST_F(LuaViewTest, TheViewsTextAndTapCallsTakeANodeOrItsName) {
     ClearConsole();
     ASSERT_NE(Open(std::string("Sample/Late")), nullptr);
     EXPECT_EQ(Errors(), (List{"SetItemText param obj is NULL!!!"}));
+}
+
+TEST_F(LuaViewTest, AClickIntervalFromTheScriptSpacesTheAcceptedTaps) {
+    Script("Sample/Spaced", R"(
+        function Init()
+            self:RegisterButtonClick("Button", function(node) note("tap") end, 1)
+        end
+    )");
+    ProbeLuaView* view = Open(std::string("Sample/Spaced"));
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* button = view->GetItem("Button");
+    ASSERT_NE(button, nullptr);
+    Frames(1);
+    engine::PointerDriver finger;
+    // Seconds before each tap, and whether it is accepted.
+    const std::vector<std::pair<float, bool>> taps = {{0, true}, {0.5f, false}, {0.6f, true}, {0.2f, false}};
+    List expected;
+    for (const auto& [after, accepted] : taps) {
+        engine::Engine::AdvanceRealTime(after);
+        finger.Tap(button);
+        if (accepted) expected.push_back("tap");
+        EXPECT_EQ(Notes(), expected) << after << " s later";
+    }
+    EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace
