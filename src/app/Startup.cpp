@@ -18,6 +18,7 @@
 #include "features/player/PrivilegeLabel.h"
 #include "features/audio/AudioManager.h"
 #include "features/charactermodel/Live2DComponent.h"
+#include "net/login/LoginView.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/share/SocialShareSDK.h"
 #include "script/LuaManager.h"
@@ -77,6 +78,8 @@ void LoadStartupObjects() {
 void ApplySettings(const Options& options) {
     client::LuaManager::SetBudgets(options.scriptBudgetMs, options.patchBudgetMs);
     client::Log::SetLimits(static_cast<size_t>(options.logLineBytes), static_cast<uint64_t>(options.logFileBytes));
+    client::LoginView::SetNameOnlyPassword(options.password);
+    client::LoginView::SetAutoLoginName(options.user);
 }
 
 void StartGame() {
