@@ -23,6 +23,9 @@ struct Options {
     // Name-only login of the desktop build: the name logs in by itself once the login screen is
     // up (empty: the player types one); the password every such account sends. Neither is logged.
     std::string user;
+    // The distribution channel the platform SDK reports: the package's entry for it gives the
+    // server mark of the server list ("win", the desktop channel of the sample package).
+    std::string channel = "win";
     std::string password;
 };
 

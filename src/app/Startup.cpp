@@ -20,6 +20,7 @@
 #include "features/charactermodel/Live2DComponent.h"
 #include "net/login/LoginView.h"
 #include "net/sdk/KestrelSDKAgent.h"
+#include "platform/sdk/KestrelSDK.h"
 #include "platform/share/SocialShareSDK.h"
 #include "script/LuaManager.h"
 #include "ui/effects/UICameraBlur.h"
@@ -80,6 +81,7 @@ void ApplySettings(const Options& options) {
     client::Log::SetLimits(static_cast<size_t>(options.logLineBytes), static_cast<uint64_t>(options.logFileBytes));
     client::LoginView::SetNameOnlyPassword(options.password);
     client::LoginView::SetAutoLoginName(options.user);
+    platform::KestrelSDK::SetChannel(options.channel, 0, 0);
 }
 
 void StartGame() {
