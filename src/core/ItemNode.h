@@ -3,6 +3,7 @@
 // (docs/stand-ins.md): the item handed to it is kept and recorded ("ItemNode.SetPBItemDis(1, 7, 2)").
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/MonoBase.h"
 
@@ -13,12 +14,19 @@ struct PBItemDis;
 
 namespace client {
 
-// A client item record: what kind of item, which one, how many. Stand-in (docs/stand-ins.md)
+// A client item record: what kind of item, which one, how many, and what its table row gives
+// (text ids, icon asset, quality, path; 0 or empty without a row). Stand-in (docs/stand-ins.md)
 // until the item records come.
 struct DBItemDataBase {
     uint32_t itemType = 0;
     uint32_t id = 0;
     uint32_t count = 0;
+    int32_t icon = 0;
+    uint32_t quality = 0;
+    uint32_t NameKey = 0;
+    uint32_t typeKey = 0;
+    uint32_t descKey = 0;
+    std::string path{};
 };
 
 class ItemNode : public MonoBase {

@@ -4,10 +4,11 @@
 
 #include "config/TextManager.h"
 #include "core/Hotfix.h"
+#include "core/Log.h"
+#include "core/global/Constant.h"
 #include "core/global/Global.h"
-#include "core/standin/StandIn.h"
-#include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/MsgBoxSupport.h"
 
 namespace client {
 
@@ -17,25 +18,53 @@ void MsgBoxOkView::Show(const std::string& msg, DelegateUtils::BoolDelegate call
                         uint32_t btnTextId) {
     HOTFIX_STATIC_VOID(MsgBoxOkView, Show, 0, msg, callback, playAnimation, btnTextId);
     if (msg.empty()) {
-        Global::SafelyInvoke(callback, false);
+        // Every callback hears the refusal: a closure has no receiver to tell it apart by.
+        Global::SafelyInvokeDoNotCheckMainThread(callback, false);
         return;
     }
-    UIManager::GetInstance()->Show(VIEW_NAME, Param{msg, std::move(callback), playAnimation, btnTextId});
+    UIManager::GetInstance()->Show(VIEW_NAME, ParamData{msg, btnTextId, std::move(callback), playAnimation});
 }
 
-void MsgBoxOkView::Show(uint32_t key, bool escape) {
-    HOTFIX_STATIC_VOID(MsgBoxOkView, Show, 1, key, escape);
-    Show(TextManager::GetInstance()->GetLocalizationString(key, escape), nullptr, true, 0);
+void MsgBoxOkView::Show(uint32_t textKey, bool escape) {
+    HOTFIX_STATIC_VOID(MsgBoxOkView, Show, 1, textKey, escape);
+    Show(TextManager::GetInstance()->GetLocalizationString(textKey, escape), nullptr, true,
+         Constant::TEXT_MSGBOX_DEFAULT_OK);
 }
 
-bool MsgBoxOkView::StandInClose(bool confirmed) {
-    HOTFIX_STATIC_FN(MsgBoxOkView, StandInClose, 0, confirmed);
-    UIManager* ui = UIManager::GetInstance();
-    if (!ui->IsInQueue(VIEW_NAME)) return false;
-    std::any param = ui->FindView(VIEW_NAME)->externParam;
-    ui->Close(VIEW_NAME);
-    if (auto* p = std::any_cast<Param>(&param)) Global::SafelyInvoke(p->callback, confirmed);
-    return true;
+void MsgBoxOkView::Start() {
+    HOTFIX_VOID(MsgBoxOkView, Start, 0);
+    UIDialog::Start();
+    SetIsAllowAutoHide(false);
+    RegisterButtonClick("ButtonOK", DelegateUtils::GameObjectDelegate::Method(this, &MsgBoxOkView::OnButtonOk));
 }
+
+void MsgBoxOkView::Init(std::any param) {
+    HOTFIX_VOID(MsgBoxOkView, Init, 0, param);
+    UIDialog::Init(param);
+    FreshText();
+}
+
+void MsgBoxOkView::FreshText() {
+    HOTFIX_VOID(MsgBoxOkView, FreshText, 0);
+    const auto* data = std::any_cast<ParamData>(&mInitParam);
+    if (!data) return;
+    if (!data->mMsg.empty()) SetItemText("maintext_OK", data->mMsg);
+    SetItemText("text_button_OK", msgbox::Localized(data->buttonTextId));
+    if (data->mPlayAnimation) PlayAnimation("Enter");
+}
+
+void MsgBoxOkView::OnButtonOk(engine::GameObject* go) {
+    HOTFIX_VOID(MsgBoxOkView, OnButtonOk, 0, go);
+    std::any param = mInitParam;
+    CloseViewInstance();
+    const auto* data = std::any_cast<ParamData>(&param);
+    if (!data) {
+        Log::LogError("@ UIMsgBoxOk:OnButtonOk error, can not convert to ParamData!");
+        return;
+    }
+    Global::SafelyInvokeDoNotCheckMainThread(data->callback, true);
+}
+
+HOTFIX_EXPOSE(MsgBoxOkView, BaseProxy_Awake, BaseProxy_Start, BaseProxy_Init, BaseProxy_Update);
 
 }  // namespace client

@@ -1,9 +1,10 @@
 #pragma once
-// The one-button message box "uimsgbox_ok". Stand-in (docs/stand-ins.md): opened through the
-// view manager with its parameter, as an empty dialog; StandInClose plays the player's answer.
+// The one-button notice "uimsgbox_ok": a message and "ButtonOK", which closes the notice and then
+// answers true. With an empty message no notice opens and the callback gets false at once.
 #include <cstdint>
 #include <string>
 
+#include "core/Hotfix.h"
 #include "core/global/DelegateUtils.h"
 #include "ui/framework/UIDialog.h"
 
@@ -11,25 +12,34 @@ namespace client {
 
 class MsgBoxOkView : public UIDialog {
 public:
-    // What the view is opened with.
-    struct Param {
-        std::string msg;
+    // Built by Show; kept as the dialog's initial parameter.
+    struct ParamData {
+        std::string mMsg;
+        uint32_t buttonTextId = 0;
         DelegateUtils::BoolDelegate callback;
-        bool playAnimation = true;
-        uint32_t btnTextId = 0;
+        bool mPlayAnimation = true;
     };
 
     static constexpr const char* VIEW_NAME = "uimsgbox_ok";
 
     MsgBoxOkView();
 
-    // An empty message opens nothing and answers false at once.
     static void Show(const std::string& msg, DelegateUtils::BoolDelegate callback, bool playAnimation, uint32_t btnTextId);
-    // The box with the localized text of `key`, without a closing action.
-    static void Show(uint32_t key, bool escape);
-    // Closes the open box; its callback gets `confirmed` (true for the OK button). False when no
-    // box is open.
-    static bool StandInClose(bool confirmed);
+    // The localized text of `textKey`, with the "Enter" animation and the plain OK label.
+    static void Show(uint32_t textKey, bool escape);
+
+    void Init(std::any param) override;
+    void FreshText();
+    void OnButtonOk(engine::GameObject* go);
+
+    void BaseProxy_Awake() { UIDialog::Awake(); }
+    void BaseProxy_Start() { UIDialog::Start(); }
+    void BaseProxy_Init(std::any param) { UIDialog::Init(param); }
+    void BaseProxy_Update() { UIDialog::Update(); }
+    HOTFIX_EXPOSED(MsgBoxOkView);
+
+protected:
+    void Start() override;
 };
 
 }  // namespace client

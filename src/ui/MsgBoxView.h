@@ -1,8 +1,10 @@
 #pragma once
-// The two-button message box "ui_msgbox". Stand-in (docs/stand-ins.md): opened through the view
-// manager with its parameter; StandInClose plays the player's answer.
+// The yes/no box "ui_msgbox": a message and two buttons. A button closes the box, then answers
+// the caller's callback (true for "ButtonYes"), so the callback may open the next box.
+#include <cstdint>
 #include <string>
 
+#include "core/Hotfix.h"
 #include "core/global/DelegateUtils.h"
 #include "ui/framework/UIDialog.h"
 
@@ -10,23 +12,41 @@ namespace client {
 
 class MsgBoxView : public UIDialog {
 public:
-    struct Param {
-        std::string msg;
+    // Built by Show; kept as the dialog's initial parameter.
+    struct ParamData {
+        std::string mMsg;
         DelegateUtils::BoolDelegate callback;
-        bool playAnimation = true;
-        std::string btnYesStr;  // empty: the default text
-        std::string btnNoStr;
+        bool mPlayAnimation = true;
+        std::string mYesStr;  // empty: the default text
+        std::string mNoStr;
     };
 
     static constexpr const char* VIEW_NAME = "ui_msgbox";
 
     MsgBoxView();
 
-    // The callback gets true for the confirm button, false for the other.
     static void Show(const std::string& msg, DelegateUtils::BoolDelegate callback, bool playAnimation,
                      const std::string& btnYesStr, const std::string& btnNoStr);
-    // Closes the open box with the player's answer; false when none is open.
-    static bool StandInClose(bool confirmed);
+    // The localized text of `id` as the message.
+    static void Show(uint32_t id, DelegateUtils::BoolDelegate callback, bool playAnimation,
+                     const std::string& btnYesStr, const std::string& btnNoStr);
+
+    void Init(std::any param) override;
+    void UpdateText();
+    void OnButtonResultCallBack(bool success);
+
+    void BaseProxy_Awake() { UIDialog::Awake(); }
+    void BaseProxy_Start() { UIDialog::Start(); }
+    void BaseProxy_Init(std::any param) { UIDialog::Init(param); }
+    void BaseProxy_Update() { UIDialog::Update(); }
+    HOTFIX_EXPOSED(MsgBoxView);
+
+protected:
+    void Start() override;
+
+private:
+    void OnClickYes(engine::GameObject* go);
+    void OnClickNo(engine::GameObject* go);
 };
 
 }  // namespace client

@@ -24,9 +24,21 @@
 #include "ui/input/ToggleGraphicEx.h"
 #include "ui/input/ToggleGroupEx.h"
 #include "ui/input/ToggleShowGameObject.h"
+#include "ui/lists/CommonItemCell.h"
+#include "ui/lists/InfiniteLoopList.h"
+#include "ui/lists/InfiniteLoopPageList.h"
+#include "ui/lists/InfiniteLoopPageMask.h"
+#include "ui/lists/NormalCircleList.h"
+#include "ui/lists/NormalTwoGameObjectsCircleMove.h"
+#include "ui/lists/PlayerCircleList.h"
 #include "ui/widgets/BIClick.h"
 #include "ui/widgets/Gradient.h"
+#include "ui/widgets/LoadingScrollPage.h"
+#include "ui/widgets/LoadingScrollPageMark.h"
 #include "ui/widgets/RendererSorter.h"
+#include "ui/widgets/ScrollPage.h"
+#include "ui/widgets/ScrollPageItem.h"
+#include "ui/widgets/ScrollRectSnap.h"
 #include "ui/widgets/TextLocalize.h"
 
 namespace client {
@@ -92,6 +104,18 @@ void UIHooks::RegisterComponents() {
     ToggleGroupEx::RegisterComponent();
     ToggleGraphicEx::RegisterComponent();
     ToggleShowGameObject::RegisterComponent();
+    ScrollPageItemCell::RegisterComponent();
+    NormalCircleList::RegisterComponent();
+    NormalTwoGameObjectsCircleMove::RegisterComponent();
+    PlayerCircleList::RegisterComponent();
+    InfiniteLoopList::RegisterComponent();
+    InfiniteLoopPageList::RegisterComponent();
+    InfiniteLoopPageMask::RegisterComponent();
+    CommonItemCell::RegisterComponent();
+    ScrollPage::RegisterComponent();
+    ScrollRectSnap::RegisterComponent();
+    LoadingScrollPage::RegisterComponent();
+    LoadingScrollPageMark::RegisterComponent();
     CameraAdapter::RegisterComponent();
     GrayImage::RegisterComponent();
     GrayRecursive::RegisterComponent();

@@ -70,6 +70,25 @@ TEST_F(GlobalTest, SelectionHappensBeforeTheFirstCall) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
 }
 
+TEST_F(GlobalTest, ACallableThatReplacesItsOwnDelegateRunsToItsEnd) {
+    // A click handler that registers a new handler on its own button: the delegate it runs from
+    // is emptied and refilled mid-call, and what the handler captured must still be there.
+    client::DelegateUtils::VoidDelegate d;
+    std::vector<std::string> calls;
+    auto tag = std::make_shared<std::string>("first");
+    d.Add([&d, &calls, tag] {
+        d = client::DelegateUtils::VoidDelegate();
+        d.Add([&calls] { calls.push_back("second"); });
+        calls.push_back(*tag);
+    });
+    d.Add([&calls] { calls.push_back("beside"); });
+    tag.reset();
+    Global::SafelyInvoke(d);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "beside"})) << "both selected before the first call ran";
+    Global::SafelyInvoke(d);
+    EXPECT_EQ(calls.back(), "second");
+}
+
 TEST_F(GlobalTest, ArgumentsArePassedInOrder) {
     client::DelegateUtils::IntObjDelegate d;
     int seen = 0;

@@ -22,6 +22,7 @@
 #include "ui/MsgBoxView.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/MsgBoxAnswer.h"
 #include "net/login/ServerChoice.h"
 
 namespace nettest {
@@ -187,18 +188,18 @@ std::string NetTest::OkNoteText() {
     UIManager* ui = UIManager::GetInstance();
     if (!ui->IsInQueue(MsgBoxOkView::VIEW_NAME)) return {};
     std::any param = ui->FindView(MsgBoxOkView::VIEW_NAME)->externParam;
-    auto* p = std::any_cast<MsgBoxOkView::Param>(&param);
-    return p ? p->msg : std::string();
+    auto* p = std::any_cast<MsgBoxOkView::ParamData>(&param);
+    return p ? p->mMsg : std::string();
 }
 
-bool NetTest::CloseOkNote() { return MsgBoxOkView::StandInClose(true); }
+bool NetTest::CloseOkNote() { return uitest::AnswerQueuedBox<MsgBoxOkView>(true); }
 
 std::string NetTest::TwoButtonNoteText() {
     UIManager* ui = UIManager::GetInstance();
     if (!ui->IsInQueue(MsgBoxView::VIEW_NAME)) return {};
     std::any param = ui->FindView(MsgBoxView::VIEW_NAME)->externParam;
-    auto* p = std::any_cast<MsgBoxView::Param>(&param);
-    return p ? p->msg : std::string();
+    auto* p = std::any_cast<MsgBoxView::ParamData>(&param);
+    return p ? p->mMsg : std::string();
 }
 
 bool NetTest::ConsoleHas(const std::string& part) {

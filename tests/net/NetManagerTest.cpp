@@ -23,6 +23,7 @@
 #include "protocol/messages/AccountMessages.h"
 #include "ui/MsgBoxView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/MsgBoxAnswer.h"
 
 namespace nettest {
 namespace {
@@ -377,7 +378,7 @@ TEST_F(NetTest, AReloginThatNeverSucceedsGivesUpAfterItsBudget) {
     // Confirm: another try with 20 s of budget left.
     mAnswerHandshake = true;
     mAnswerHeartbeat = true;
-    ASSERT_TRUE(MsgBoxView::StandInClose(true));
+    ASSERT_TRUE(uitest::AnswerQueuedBox<MsgBoxView>(true));
     EXPECT_NEAR(engine::Time::realtimeSinceStartup() - mNet->GetbeginOfflineReloginTime(), 10.0f, 0.01f);
     ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Run; }, 3));
 }
@@ -408,7 +409,7 @@ TEST_F(NetTest, ARefusedGamePortDuringReloginIsRetriedUntilTheBudgetEnds) {
     StepFor(3.0f);
     EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "=== socket connect [game server] failed!"), after) << "no retry after the note";
     // Cancel: the game restarts.
-    ASSERT_TRUE(MsgBoxView::StandInClose(false));
+    ASSERT_TRUE(uitest::AnswerQueuedBox<MsgBoxView>(false));
     EXPECT_TRUE(ConsoleHas(kRestart));
 }
 

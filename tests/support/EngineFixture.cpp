@@ -12,6 +12,7 @@ void EngineTest::SetUp() {
     engine::Application::SetPaths(mPersistent, mPackaged, mTemp);
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::Screen::SetResolution(1280, 720);  // the default screen, whatever an earlier test set
     engine::Debug::SetSink([this](engine::LogType type, const std::string& text, const engine::Object*) {
         std::lock_guard<std::mutex> guard(mConsoleLock);
         mConsole.push_back({type, text});

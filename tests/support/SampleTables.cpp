@@ -43,6 +43,13 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 45u}, {3, "uiluckydraw_show"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10045u}});
     // The share view keeps the orientation the client has (3: the dialog's choice).
     tables.Table("uiconfig.bytes").AddRow({{2, 46u}, {3, "UIShare"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10046u}, {9, 10046u}});
+    // The message boxes beside the two above.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 330u}, {3, "UIMsgBoxBuy"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10330u}, {9, 10330u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 331u}, {3, "UIMsgBoxCost"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10331u}, {9, 10331u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 332u}, {3, "UIMsgBox_ItemImage"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10332u}, {9, 10332u}});
     // Result codes: id 2, code 3, kind 4 (0 box, 1 box and restart, 2 tip), text 5.
     tables.Table("error_code.bytes").AddRow({{2, 1u}, {3, 2u}, {4, 1u}, {5, 701u}});
     tables.Table("error_code.bytes").AddRow({{2, 2u}, {3, 11u}, {4, 2u}, {5, 700u}});

@@ -51,6 +51,12 @@ ViewPackage& ViewPackage::Template(int id, const std::string& name, const std::s
     return *this;
 }
 
+ViewPackage& ViewPackage::Asset(int id, const std::string& type, const std::string& file, const std::string& content) {
+    WriteFile(fs::path(mFolder) / file, content);
+    mAssets.push_back(R"({"id": )" + std::to_string(id) + R"(, "type": ")" + type + R"(", "file": ")" + file + R"("})");
+    return *this;
+}
+
 ViewPackage& ViewPackage::Scene(int id, const std::string& name) {
     std::string file = "scenes/" + name + ".json";
     WriteFile(fs::path(mFolder) / file, R"({"roots": [{"name": ")" + name + R"("}]})");

@@ -40,6 +40,8 @@ public:
     // A template file "ui/<name>.json" whose root is named `name`; `json` replaces the default
     // body (a full-screen UI rectangle without children).
     ViewPackage& Template(int id, const std::string& name, const std::string& json = "");
+    // Another asset ("animatorController", "sprite", ...): `content` written to `file`.
+    ViewPackage& Asset(int id, const std::string& type, const std::string& file, const std::string& content);
     // A scene "scenes/<name>.json" with one root of that name.
     ViewPackage& Scene(int id, const std::string& name);
     // A built-in template by resource path ("UI/UIDebugCmd").

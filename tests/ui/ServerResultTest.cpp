@@ -19,6 +19,7 @@
 #include "ui/UIHooks.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/MsgBoxAnswer.h"
 
 namespace client {
 
@@ -73,10 +74,10 @@ protected:
         StandIn::Reset();
         EngineTest::TearDown();
     }
-    static MsgBoxOkView::Param* Box(std::any& holder) {
+    static MsgBoxOkView::ParamData* Box(std::any& holder) {
         UILogicView* view = UIManager::GetInstance()->FindView(MsgBoxOkView::VIEW_NAME);
         holder = view && view->CheckStatus(EViewStatus::REQUIRE_SHOW) ? view->externParam : std::any();
-        return std::any_cast<MsgBoxOkView::Param>(&holder);
+        return std::any_cast<MsgBoxOkView::ParamData>(&holder);
     }
     static std::vector<std::string> Tips() { return ModelManager::GetRequired<BubbleTipsModel>()->StandInTips(); }
 };
@@ -106,11 +107,11 @@ TEST_F(ServerResultTest, EachResultKindShowsItsMessage) {
         std::vector<std::string> tips = Tips();
         EXPECT_EQ(tips.empty() ? "" : tips.front(), c.tip);
         std::any holder;
-        MsgBoxOkView::Param* box = Box(holder);
-        EXPECT_EQ(box ? box->msg : "", c.box);
+        MsgBoxOkView::ParamData* box = Box(holder);
+        EXPECT_EQ(box ? box->mMsg : "", c.box);
         if (box) {
-            EXPECT_EQ(box->btnTextId, 49u);
-            EXPECT_TRUE(box->playAnimation);
+            EXPECT_EQ(box->buttonTextId, 49u);
+            EXPECT_TRUE(box->mPlayAnimation);
             EXPECT_EQ(static_cast<bool>(box->callback), c.restarts);
         }
     }
@@ -118,13 +119,13 @@ TEST_F(ServerResultTest, EachResultKindShowsItsMessage) {
 
 TEST_F(ServerResultTest, ConfirmingTheFatalBoxRestartsThroughTheEmptyState) {
     Global::CheckServerMsgRet(12);
-    EXPECT_TRUE(MsgBoxOkView::StandInClose(false));
+    EXPECT_TRUE(uitest::AnswerQueuedBox<MsgBoxOkView>(false));
     EXPECT_EQ(RecordingEmptyState::entered, 0);
     Global::CheckServerMsgRet(12);
-    EXPECT_TRUE(MsgBoxOkView::StandInClose(true));
+    EXPECT_TRUE(uitest::AnswerQueuedBox<MsgBoxOkView>(true));
     EXPECT_EQ(RecordingEmptyState::entered, 1);
     EXPECT_EQ(GameStateManager::GetInstance()->GetCurrentStateType(), EGAMESTATE::EMPTY);
-    EXPECT_FALSE(MsgBoxOkView::StandInClose(true));  // nothing open any more
+    EXPECT_FALSE(uitest::AnswerQueuedBox<MsgBoxOkView>(true));  // nothing open any more
 }
 
 TEST_F(ServerResultTest, EmptyMessageOpensNoBoxAndAnswersFalse) {

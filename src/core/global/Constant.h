@@ -1,6 +1,7 @@
 #pragma once
 // Shared constants of file and folder names, addresses and text handling.
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace client {
@@ -49,6 +50,11 @@ public:
     static constexpr std::string_view BuildCodeKey = "build_code";
     static constexpr std::string_view VersionCodeKey = "version_code";
     static constexpr std::string_view PREFS_KEY_QVN_CORE_VERSION = "PREFS_QVNZT_CORE_VERSION";
+
+    // Default button texts of the message boxes (text ids).
+    static constexpr uint32_t TEXT_MSGBOX_DEFAULT_OK = 49;
+    static constexpr uint32_t TEXT_MSGBOX_DEFAULT_YES = 49;
+    static constexpr uint32_t TEXT_MSGBOX_DEFAULT_NO = 50;
 };
 
 }  // namespace client

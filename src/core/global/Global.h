@@ -93,15 +93,16 @@ public:
             HOTFIX_STATIC_PACK_FN(Global, SafelyInvokeParameterArray, 0, d, args, checkMainThread);
         }
         if (checkMainThread) CheckMainThread();
-        // Select first: a callable that destroys another target does not stop its call.
-        std::vector<const typename Delegate<R(A...)>::Function*> selected;
+        // Select first, by copy: a callable that destroys another target does not stop its call,
+        // and one that changes the delegate (a handler re-registering itself) frees nothing that runs.
+        std::vector<typename Delegate<R(A...)>::Function> selected;
         for (const auto& c : d.callables())
-            if (c.IsCallable()) selected.push_back(&c.fn);
+            if (c.IsCallable()) selected.push_back(c.fn);
         if constexpr (std::is_void_v<R>) {
-            for (auto* fn : selected) std::apply(*fn, args);
+            for (auto& fn : selected) std::apply(fn, args);
         } else {
             std::optional<R> result;
-            for (auto* fn : selected) result = std::apply(*fn, args);
+            for (auto& fn : selected) result = std::apply(fn, args);
             return result;
         }
     }

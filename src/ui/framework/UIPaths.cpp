@@ -10,6 +10,9 @@
 #include "ui/dialogs/UICommonCollectionConfirm.h"
 #include "ui/dialogs/UIItemPreview.h"
 #include "ui/framework/UIDialog.h"
+#include "ui/widgets/MsgBoxBuyView.h"
+#include "ui/widgets/MsgBoxCostView.h"
+#include "ui/widgets/MsgBoxItemImage.h"
 
 namespace client {
 
@@ -211,6 +214,15 @@ Table& GetTable() {
         };
         t.factories[t.index.at(UIPaths::UI_MSG_BOX_OK)] = [](engine::GameObject* go) -> UIDialog* {
             return go->AddComponent<MsgBoxOkView>();
+        };
+        t.factories[t.index.at(UIPaths::UI_MSG_BOX_COST)] = [](engine::GameObject* go) -> UIDialog* {
+            return go->AddComponent<MsgBoxCostView>();
+        };
+        t.factories[t.index.at(UIPaths::UIMsgBoxBuy)] = [](engine::GameObject* go) -> UIDialog* {
+            return go->AddComponent<MsgBoxBuyView>();
+        };
+        t.factories[t.index.at(UIPaths::UIMsgBox_ItemImage)] = [](engine::GameObject* go) -> UIDialog* {
+            return go->AddComponent<MsgBoxItemImage>();
         };
         t.factories[t.index.at(UIPaths::UICommon_CollectionConfirm)] = [](engine::GameObject* go) -> UIDialog* {
             return go->AddComponent<UICommonCollectionConfirm>();

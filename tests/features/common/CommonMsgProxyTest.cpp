@@ -17,6 +17,7 @@
 #include "protocol/messages/ShopMessages.h"
 #include "support/TableFixture.h"
 #include "ui/MsgBoxOkView.h"
+#include "ui/MsgBoxAnswer.h"
 #include "ui/MsgBoxView.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UILogicView.h"
@@ -55,10 +56,10 @@ protected:
         ASSERT_TRUE(ServerSend(record));
         StepFor(0.3f);
     }
-    static const MsgBoxOkView::Param* OkBox(std::any& holder) {
+    static const MsgBoxOkView::ParamData* OkBox(std::any& holder) {
         if (!UIManager::GetInstance()->IsInQueue(MsgBoxOkView::VIEW_NAME)) return nullptr;
         holder = UIManager::GetInstance()->FindView(MsgBoxOkView::VIEW_NAME)->externParam;
-        return std::any_cast<MsgBoxOkView::Param>(&holder);
+        return std::any_cast<MsgBoxOkView::ParamData>(&holder);
     }
 };
 
@@ -66,15 +67,15 @@ TEST_F(CommonMsgProxyTest, AServiceCloseEndsTheSessionWithANoteThatRestartsTheGa
     tvrprotocol::PBServiceCloseNOTIFY close;
     Deliver(close);
     std::any holder;
-    const MsgBoxOkView::Param* box = OkBox(holder);
+    const MsgBoxOkView::ParamData* box = OkBox(holder);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->msg, "The server is closing.");
-    EXPECT_EQ(box->btnTextId, 49u);
-    EXPECT_TRUE(box->playAnimation);
+    EXPECT_EQ(box->mMsg, "The server is closing.");
+    EXPECT_EQ(box->buttonTextId, 49u);
+    EXPECT_TRUE(box->mPlayAnimation);
     EXPECT_EQ(mNet->GetNetState(), ENetState::Fail);
     EXPECT_EQ(mNet->GetClientSocket(), nullptr) << "the failure note closes the connection";
     EXPECT_FALSE(ConsoleHas(kRestart));
-    ASSERT_TRUE(MsgBoxOkView::StandInClose(true));
+    ASSERT_TRUE(uitest::AnswerQueuedBox<MsgBoxOkView>(true));
     EXPECT_TRUE(ConsoleHas(kRestart)) << "closing the note restarts at the empty game state";
 }
 
@@ -83,13 +84,13 @@ TEST_F(CommonMsgProxyTest, AServiceCloseTimeIsAnnouncedWithItsSecondsAndTheSessi
     notice.sec = 300;
     Deliver(notice);
     std::any holder;
-    const MsgBoxOkView::Param* box = OkBox(holder);
+    const MsgBoxOkView::ParamData* box = OkBox(holder);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->msg, "The server closes in 300 s.");
-    EXPECT_EQ(box->btnTextId, 49u);
+    EXPECT_EQ(box->mMsg, "The server closes in 300 s.");
+    EXPECT_EQ(box->buttonTextId, 49u);
     EXPECT_FALSE(box->callback) << "no closing action";
     EXPECT_EQ(mNet->GetNetState(), ENetState::Connecting);
-    ASSERT_TRUE(MsgBoxOkView::StandInClose(true));
+    ASSERT_TRUE(uitest::AnswerQueuedBox<MsgBoxOkView>(true));
     EXPECT_FALSE(ConsoleHas(kRestart));
     EXPECT_NE(mNet->GetClientSocket(), nullptr);
 }
@@ -108,10 +109,10 @@ TEST_F(CommonMsgProxyTest, AGMOrderGoesOutNumberedAndItsAnswerIsShown) {
     ack.text = "added 5 of 1001";
     Deliver(ack);
     std::any holder;
-    const MsgBoxOkView::Param* box = OkBox(holder);
+    const MsgBoxOkView::ParamData* box = OkBox(holder);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->msg, "added 5 of 1001");
-    EXPECT_EQ(box->btnTextId, 49u);
+    EXPECT_EQ(box->mMsg, "added 5 of 1001");
+    EXPECT_EQ(box->buttonTextId, 49u);
     EXPECT_EQ(mNet->GetNetState(), ENetState::Connecting);
     EXPECT_FALSE(ConsoleHas("=== OnGMOrderACK is null"));
 }
@@ -134,7 +135,7 @@ TEST_F(CommonMsgProxyTest, AnOrderNoticeHidesTheWaitTellsTheResultAndNotifiesThe
         EXPECT_EQ(TwoButtonNoteText(), c.text) << c.success;
         auto calls = StandIn::Calls();
         EXPECT_NE(std::find(calls.begin(), calls.end(), "WaitingView.Hide"), calls.end()) << c.success;
-        ASSERT_TRUE(MsgBoxView::StandInClose(true));
+        ASSERT_TRUE(uitest::AnswerQueuedBox<MsgBoxView>(true));
     }
     EXPECT_EQ(notices, (std::vector<int32_t>{0, 0})) << "listeners hear of every result, failed ones too";
     EXPECT_EQ(mNet->GetNetState(), ENetState::Connecting);

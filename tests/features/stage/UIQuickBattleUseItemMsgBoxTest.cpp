@@ -9,6 +9,7 @@
 #include "ui/MsgBoxView.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/MsgBoxAnswer.h"
 
 namespace uitest {
 namespace {
@@ -94,11 +95,11 @@ TEST_F(QuickUseBoxTest, TheTextFormOpensTheCommonMessageBoxInstead) {
     Box::Show(51u, DelegateUtils::BoolDelegate([&answers](bool) { ++answers; }), true, "Use", "");
     ASSERT_TRUE(StepUntil([&] { return IsOpen(MsgBoxView::VIEW_NAME); }));
     EXPECT_FALSE(IsOpen(Box::VIEW_NAME));
-    auto* param = std::any_cast<MsgBoxView::Param>(&View(MsgBoxView::VIEW_NAME)->externParam);
+    auto* param = std::any_cast<MsgBoxView::ParamData>(&View(MsgBoxView::VIEW_NAME)->externParam);
     ASSERT_NE(param, nullptr);
-    EXPECT_EQ(param->msg, "Use one ticket?");
-    EXPECT_EQ(param->btnYesStr, "Use");
-    ASSERT_TRUE(MsgBoxView::StandInClose(true));
+    EXPECT_EQ(param->mMsg, "Use one ticket?");
+    EXPECT_EQ(param->mYesStr, "Use");
+    ASSERT_TRUE(uitest::AnswerQueuedBox<MsgBoxView>(true));
     EXPECT_EQ(answers, 1);
 }
 

@@ -78,8 +78,8 @@ protected:
         UIManager* ui = UIManager::GetInstance();
         if (!ui->IsInQueue(MsgBoxOkView::VIEW_NAME)) return "";
         std::any param = ui->FindView(MsgBoxOkView::VIEW_NAME)->externParam;
-        auto* p = std::any_cast<MsgBoxOkView::Param>(&param);
-        return p ? p->msg : "?";
+        auto* p = std::any_cast<MsgBoxOkView::ParamData>(&param);
+        return p ? p->mMsg : "?";
     }
     // Checks the time stamp at the head of the order number.
     static void ExpectOrderTime(const std::string& digits, int64_t before, int64_t after) {
