@@ -18,6 +18,7 @@
 #include "features/player/PrivilegeLabel.h"
 #include "features/audio/AudioManager.h"
 #include "features/charactermodel/Live2DComponent.h"
+#include "net/login/LoginServerListView.h"
 #include "net/login/LoginView.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
@@ -54,6 +55,7 @@ void LoadStartupObjects() {
     client::PrivilegeLabel::RegisterComponentType();  // before the icon templates load
     client::AudioManager::RegisterComponent();
     client::Live2DComponent::RegisterComponentType();  // before the character templates load
+    client::LoginServerListView::RegisterComponentTypes();  // the server rows of the server list
     const engine::AssetEntry* entry = engine::AssetStore::Manifest().FindResource("Scenes/Startup");
     if (!entry) {
         std::fprintf(stderr, "client: the package has no start-up scene \"Scenes/Startup\"\n");

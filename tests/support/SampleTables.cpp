@@ -28,6 +28,8 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 6u}, {3, "uilogin_board"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10006u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 7u}, {3, "UIQueue_popup"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10007u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8u}, {3, "uitutorial"}, {5, 800u}, {6, 3u}, {8, 10008u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 9u}, {3, "uilogin_serverlist"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10009u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 39u}, {3, "UILuaDialog"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10039u}});
     // The common dialogs.
     tables.Table("uiconfig.bytes")
