@@ -34,11 +34,13 @@
 #include "features/phone/Contacts_IndividualInfoMsgProxy.h"
 #include "features/phone/FaceTimeMsgProxy.h"
 #include "features/player/GlobalMsgProxy.h"
+#include "features/activity/UniWebManager.h"
 #include "features/player/GlobalPrefsModel.h"
 #include "features/player/InnerLinkModel.h"
 #include "features/player/QuickBuyMsgProxy.h"
 #include "features/player/RebateMsgProxy.h"
 #include "features/player/UserDataModel.h"
+#include "net/login/LoginBoardView.h"
 #include "net/login/LoginModel.h"
 #include "features/player/VIPMsgProxy.h"
 #include "features/share/ShareMsgProxy.h"
@@ -90,6 +92,10 @@ void FeatureHooks::Install() {
     });
     LoginModel::sSetSelectServerIDHook.Install(
         [](int32_t id) { ModelManager::GetRequired<GlobalPrefsModel>()->SetSelectServerID(id); });
+    LoginBoardView::sShowWebHook.Install([](const std::string& url, engine::GameObject* bottomLeft, engine::GameObject* topRight) {
+        UniWebManager::GetInstance()->ShowWeb(url, bottomLeft, topRight);
+    });
+    LoginBoardView::sHideWebHook.Install([] { UniWebManager::GetInstance()->HideUniWeb(); });
     LoginModel::sGlobalPrefsModelHook.Install([]() -> IModel* { return ModelManager::GetRequired<GlobalPrefsModel>().get(); });
 
     // The SDK's answers for feature models.
