@@ -90,20 +90,18 @@ void LoginQueueView::OnEnable() {
     if (mGUID.empty()) mGUID = engine::Guid::NewGuid();
     if (!mIsTimer) {
         // The view: new figures clear its tick and show at once.
-        engine::Ref<LoginQueueView> self(this);
-        ModelManager::GetRequired<LoginModel>()->AddDelegate(mGUID, [self](int32_t ty, std::any) {
-            if (!self || ty != 0) return;
-            self->mTextTime = 0;
-            self->_FreshText();
-        });
+        ModelManager::GetRequired<LoginModel>()->AddDelegate(
+            mGUID, ModelUtils::TypeDelegate::Bind(this, [this](int32_t ty, std::any) {
+                if (ty != 0) return;
+                mTextTime = 0;
+                _FreshText();
+            }));
         mTextTime = 0;
         _FreshText();
         return;
     }
-    engine::Ref<LoginQueueView> self(this);
-    ModelManager::GetRequired<LoginModel>()->AddDelegate(mGUID, [self](int32_t ty, std::any) {
-        if (self) self->_RefreshData(ty);
-    });
+    ModelManager::GetRequired<LoginModel>()->AddDelegate(
+        mGUID, ModelUtils::TypeDelegate::Bind(this, [this](int32_t ty, std::any) { _RefreshData(ty); }));
     _ClearData();
 }
 

@@ -47,14 +47,15 @@ void LoginView::SetAutoLoginName(const std::string& name) {
 void LoginView::OnEnable() {
     HOTFIX_VOID(LoginView, OnEnable, 0);
     UIDialog::OnEnable();
-    engine::Ref<LoginView> self(this);
+    // Bound to the view's lifetime: the models outlive it.
     if (IModel* prefs = LoginModel::sGlobalPrefsModelHook())
-        prefs->AddDelegate(GetGUID(), [self](int32_t ty, std::any param) {
-            if (self) self->RefreshGameSettingData(ty, std::move(param));
-        });
-    ModelManager::GetRequired<LoginModel>()->AddDelegate(GetGUID(), [self](int32_t ty, std::any param) {
-        if (self) self->RefreshLoginData(ty, std::move(param));
-    });
+        prefs->AddDelegate(GetGUID(), ModelUtils::TypeDelegate::Bind(this, [this](int32_t ty, std::any param) {
+                               RefreshGameSettingData(ty, std::move(param));
+                           }));
+    ModelManager::GetRequired<LoginModel>()->AddDelegate(
+        GetGUID(), ModelUtils::TypeDelegate::Bind(this, [this](int32_t ty, std::any param) {
+            RefreshLoginData(ty, std::move(param));
+        }));
 }
 
 void LoginView::OnDisable() {
@@ -78,10 +79,7 @@ void LoginView::Start() {
     std::string stored = engine::PlayerPrefs::GetString("LoginName", "");
     if (!stored.empty() && input) {
         input->onValueChanged.RemoveAllListeners();
-        engine::Ref<LoginView> self(this);
-        input->onValueChanged.AddListener([self](std::string name) {
-            if (self) self->OnInputNameChanged(name);
-        });
+        input->onValueChanged.AddListener(this, [this](std::string name) { OnInputNameChanged(name); });
         input->SetText(stored);
     }
 
@@ -101,8 +99,11 @@ void LoginView::Start() {
         if (serverRect && inputRect) serverRect->SetAnchoredPosition({0, inputRect->anchoredPosition().y + 120});
     }
 
+    // The board opens by itself except in the Windows editor and on Android (after the SDK login
+    // there), and on this client's own desktop build, which has no web view to show it in.
     engine::RuntimePlatform platform = engine::Application::platform();
-    if (platform != engine::RuntimePlatform::WindowsEditor && platform != engine::RuntimePlatform::Android)
+    if (platform != engine::RuntimePlatform::WindowsEditor && platform != engine::RuntimePlatform::Android &&
+        platform != engine::RuntimePlatform::LinuxPlayer)
         UIManager::GetInstance()->Show(UIPaths::UI_LOGIN_BOAED, std::any());
 
     // A name given at start logs in by itself, once, as if typed and pressed.
