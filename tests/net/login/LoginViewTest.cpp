@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@
 #include "net/NetHooks.h"
 #include "net/login/LoginModel.h"
 #include "net/login/LoginView.h"
+#include "net/sdk/KestrelSDKAgent.h"
+#include "core/standin/StandIn.h"
+#include "engine/Application.h"
+#include "platform/sdk/KestrelSDK.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
 
@@ -65,6 +70,7 @@ protected:
     }
     void TearDown() override {
         if (mLoginSlot) mLoginSlot->Set(nullptr);
+        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
         LoginModel::sGlobalPrefsModelHook.Install({});
         LoginModel::sSetSelectServerIDHook.Install({});
         ConfigManager::GetInstance()->ClearAll();
@@ -175,6 +181,30 @@ TEST_F(LoginViewTest, ANameGivenAtStartLogsInOnceByItself) {
     ui()->Show(UIPaths::UI_LOGIN, std::any());
     StepUntil([] { return false; }, 4);
     EXPECT_EQ(mLogins.starts.size(), 1u) << "the name is used once";
+}
+
+TEST_F(LoginViewTest, OnSdkBuildsThePlatformLoginStartsByItselfAndItsSuccessHidesTheWaitingView) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    engine::GameObject::Create(KestrelSDKAgent::AGENT_OBJECT_NAME)->AddComponent<KestrelSDKAgent>();
+    Servers(kTwoServers);
+    Start();
+    StandIn::ClearCalls();
+    platform::KestrelSDK::ClearCalls();
+    LoginView* view = OpenLogin();
+    ASSERT_NE(view, nullptr);
+    StepUntil([] { return false; }, 4);  // past the 0.05 s wait
+    auto methods = platform::KestrelSDK::Methods();
+    EXPECT_EQ(std::count(methods.begin(), methods.end(), "login"), 1) << "one platform login";
+    EXPECT_FALSE(view->GetItem("InputField")->activeSelf()) << "no name field";
+    EXPECT_FALSE(IsOpen(UIPaths::UI_LOGIN_BOAED)) << "on Android the board waits for the SDK login";
+    std::vector<std::string> waiting;
+    for (const auto& c : StandIn::Calls())
+        if (c.rfind("WaitingView", 0) == 0) waiting.push_back(c);
+    EXPECT_EQ(waiting, (std::vector<std::string>{"WaitingView.Show(true)"}));
+    ModelManager::GetRequired<LoginModel>()->SdkLoginSuccess();
+    EXPECT_EQ(StandIn::Calls().back(), "WaitingView.Hide");
+    EXPECT_TRUE(mLogins.starts.empty()) << "the player presses the button";
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
 }
 
 }  // namespace
