@@ -1,0 +1,33 @@
+#include "features/kitchen/CoffeeBuildFoodSortTypeToggleItem.h"
+
+#include "config/TextManager.h"
+#include "core/Hotfix.h"
+
+namespace client {
+
+CoffeeBuildFoodSortTypeToggleItem::CoffeeBuildFoodSortTypeToggleItem(engine::GameObject* toggleObject, CoffeeBuildConfig::SortType value) : GameActor(toggleObject), sortType(value) {
+    HOTFIX_CTOR(CoffeeBuildFoodSortTypeToggleItem, 0, toggleObject, value);
+    if (!toggleObject) return;
+    toggle = toggleObject->GetComponent<engine::Toggle>();
+    if (engine::Transform* label = FindChildTransform(toggleObject->transform(), "Label")) {
+        SetItemText(label->gameObject(),
+                    TextManager::GetInstance()->GetLocalizationString(CoffeeBuildConfig::GetSortTypeNameByFoodType(value), true));
+    }
+}
+
+CoffeeBuildConfig::SortType CoffeeBuildFoodSortTypeToggleItem::GetSortType() {
+    HOTFIX_FN(CoffeeBuildFoodSortTypeToggleItem, GetSortType, 0);
+    return sortType;
+}
+
+void CoffeeBuildFoodSortTypeToggleItem::SetIsOn(bool isOn) {
+    HOTFIX_VOID(CoffeeBuildFoodSortTypeToggleItem, SetIsOn, 0, isOn);
+    if (toggle) toggle->SetIsOn(isOn);
+}
+
+bool CoffeeBuildFoodSortTypeToggleItem::GetIsOn() {
+    HOTFIX_FN(CoffeeBuildFoodSortTypeToggleItem, GetIsOn, 0);
+    return toggle && toggle->isOn();
+}
+
+}  // namespace client
