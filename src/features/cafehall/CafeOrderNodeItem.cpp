@@ -9,8 +9,8 @@
 namespace client {
 
 CafeOrderNodeItem::CafeOrderNodeItem(engine::GameObject* node, UICoffeeBuild* root) : GameActor(node) {
-    HOTFIX_CTOR(CafeOrderNodeItem, 0, node, root);
     StandIn::Record(std::string("CafeOrderNodeItem(") + (node ? node->name() : std::string("none")) + ")");
+    HOTFIX_CTOR(CafeOrderNodeItem, 0, node, root);
 }
 
 void CafeOrderNodeItem::ResetActiveState() {
@@ -22,5 +22,7 @@ void CafeOrderNodeItem::Destory() {
     HOTFIX_VOID(CafeOrderNodeItem, Destory, 0);
     StandIn::Record("CafeOrderNodeItem.Destory");
 }
+
+HOTFIX_EXPOSE(CafeOrderNodeItem, BaseProxy_Destory);
 
 }  // namespace client

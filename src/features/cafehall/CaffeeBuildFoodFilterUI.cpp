@@ -207,6 +207,6 @@ void CaffeeBuildFoodFilterUI::OnDestroy() {
     UIDialog::OnDestroy();
 }
 
-HOTFIX_EXPOSE(CaffeeBuildFoodFilterUI, BaseProxy_Awake, BaseProxy_Init, BaseProxy_OnDestroy);
+HOTFIX_EXPOSE(CaffeeBuildFoodFilterUI, BaseProxy_Awake, BaseProxy_GetRequireOrientation, BaseProxy_Init, BaseProxy_OnDestroy);
 
 }  // namespace client

@@ -33,14 +33,30 @@ public:
     void OnButtonClick(engine::GameObject* go);
 
     void BaseProxy_Awake() { UIDialog::Awake(); }
+    ClientOrientation BaseProxy_GetRequireOrientation() { return UIDialog::GetRequireOrientation(); }
     void BaseProxy_Init(std::any param) { UIDialog::Init(param); }
     void BaseProxy_OnDestroy() { UIDialog::OnDestroy(); }
     HOTFIX_EXPOSED(CaffeeBuildFoodFilterUI);
 
     // Read by tests.
-    const std::vector<std::unique_ptr<CoffeeBuildFoodTagToggleItem>>& TagToggles() { return filterNode1ToggleItemList; }
-    const std::vector<std::unique_ptr<CoffeeBuildFoodTypeToggleItem>>& TypeToggles() { return filterNode2ToggleItemList; }
-    const std::vector<std::unique_ptr<CoffeeBuildFoodSortTypeToggleItem>>& SortToggles() { return sortNodeToggleItemList; }
+    std::vector<CoffeeBuildFoodTagToggleItem*> TagToggles() {
+        HOTFIX_FN(CaffeeBuildFoodFilterUI, TagToggles, 0);
+        std::vector<CoffeeBuildFoodTagToggleItem*> items;
+        for (const auto& item : filterNode1ToggleItemList) items.push_back(item.get());
+        return items;
+    }
+    std::vector<CoffeeBuildFoodTypeToggleItem*> TypeToggles() {
+        HOTFIX_FN(CaffeeBuildFoodFilterUI, TypeToggles, 0);
+        std::vector<CoffeeBuildFoodTypeToggleItem*> items;
+        for (const auto& item : filterNode2ToggleItemList) items.push_back(item.get());
+        return items;
+    }
+    std::vector<CoffeeBuildFoodSortTypeToggleItem*> SortToggles() {
+        HOTFIX_FN(CaffeeBuildFoodFilterUI, SortToggles, 0);
+        std::vector<CoffeeBuildFoodSortTypeToggleItem*> items;
+        for (const auto& item : sortNodeToggleItemList) items.push_back(item.get());
+        return items;
+    }
 
 protected:
     void Awake() override;

@@ -9,8 +9,8 @@
 namespace client {
 
 CardNodeItem::CardNodeItem(engine::GameObject* node, UICoffeeBuild* root) : GameActor(node) {
-    HOTFIX_CTOR(CardNodeItem, 0, node, root);
     StandIn::Record(std::string("CardNodeItem(") + (node ? node->name() : std::string("none")) + ")");
+    HOTFIX_CTOR(CardNodeItem, 0, node, root);
 }
 
 
@@ -18,5 +18,7 @@ void CardNodeItem::Destory() {
     HOTFIX_VOID(CardNodeItem, Destory, 0);
     StandIn::Record("CardNodeItem.Destory");
 }
+
+HOTFIX_EXPOSE(CardNodeItem, BaseProxy_Destory);
 
 }  // namespace client

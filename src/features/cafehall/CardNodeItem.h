@@ -2,6 +2,8 @@
 // the pray card node of the cafe main bar. Stand-in (docs/stand-ins.md): construction and the calls below are recorded.
 #include <memory>
 
+#include "core/Hotfix.h"
+
 #include "ui/GameActor.h"
 
 namespace tvrprotocol {
@@ -18,6 +20,9 @@ public:
 
     // Recorded; the node's object stays (it goes with the bar).
     void Destory() override;
+
+    void BaseProxy_Destory() { GameActor::Destory(); }
+    HOTFIX_EXPOSED(CardNodeItem);
 };
 
 }  // namespace client

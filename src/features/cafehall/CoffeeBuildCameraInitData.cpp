@@ -19,14 +19,15 @@ void AppendNew(std::vector<uint32_t>& into, const std::vector<uint32_t>& ids) {
 }  // namespace
 
 CoffeeBuildCameraInitData::CoffeeBuildCameraInitData(engine::GameObject* camera) : cameraObj(camera) {
-    HOTFIX_CTOR(CoffeeBuildCameraInitData, 0, camera);
-    if (!camera) return;
-    cameraInitPosition = camera->transform()->localPosition();
-    cameraInitRotation = camera->transform()->localEulerAngles();
-    if (TemplateManager* tables = TemplateManager::GetInstance()) cameraTemplate = tables->GetCameraByName(camera->name());
-    if (!cameraTemplate && camera->name() != UIShow_Camera) {
-        Log::LogError("--------CAMERALENS == null---------------- " + camera->name());
+    if (camera) {
+        cameraInitPosition = camera->transform()->localPosition();
+        cameraInitRotation = camera->transform()->localEulerAngles();
+        if (TemplateManager* tables = TemplateManager::GetInstance()) cameraTemplate = tables->GetCameraByName(camera->name());
+        if (!cameraTemplate && camera->name() != UIShow_Camera) {
+            Log::LogError("--------CAMERALENS == null---------------- " + camera->name());
+        }
     }
+    HOTFIX_CTOR(CoffeeBuildCameraInitData, 0, camera);
 }
 
 uint32_t CoffeeBuildCameraInitData::GetCameraTid() {

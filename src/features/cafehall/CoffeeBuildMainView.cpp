@@ -113,7 +113,6 @@ void CoffeeBuildMainView::SpecialOrderEntry::Destory() {
 
 CoffeeBuildMainView::CoffeeBuildMainView(engine::GameObject* parentObject, UICoffeeBuild* root, int32_t viewID)
     : CoffeeBuildBaseView(parentObject, viewID), uICoffeeBuild(root), mSelf(std::make_shared<CoffeeBuildMainView*>(this)) {
-    HOTFIX_CTOR(CoffeeBuildMainView, 0, parentObject, root, viewID);
     model = ModelManager::GetRequired<CoffeeBuildModule>();
     std::weak_ptr<CoffeeBuildMainView*> self = mSelf;
     mCameraDelegate = CoffeeBuildCameraChangeDelegate([self](CameraChangeType type, std::any arg) {
@@ -123,6 +122,7 @@ CoffeeBuildMainView::CoffeeBuildMainView(engine::GameObject* parentObject, UICof
         if (auto bar = self.lock()) (*bar)->StartTimerReqCafeBusinessStatus();
     });
     InitAsset();
+    HOTFIX_CTOR(CoffeeBuildMainView, 0, parentObject, root, viewID);
 }
 
 engine::GameObject* CoffeeBuildMainView::Find(const char* name) {
@@ -378,5 +378,7 @@ engine::GameObject* CoffeeBuildMainView::GetToggleGroupArrangement() {
     HOTFIX_FN(CoffeeBuildMainView, GetToggleGroupArrangement, 0);
     return toggleGroupArrangement ? toggleGroupArrangement->gameObject() : nullptr;
 }
+
+HOTFIX_EXPOSE(CoffeeBuildMainView, BaseProxy_Destory);
 
 }  // namespace client

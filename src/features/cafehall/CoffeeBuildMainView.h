@@ -6,6 +6,8 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+
+#include "core/Hotfix.h"
 #include <string>
 #include <vector>
 
@@ -92,6 +94,8 @@ public:
     void OnCameraChangeCallBack(CameraChangeType type, std::any arg);
     void SetAllArrangementToggleOff();
     void Destory() override;
+    void BaseProxy_Destory() { GameActor::Destory(); }
+    HOTFIX_EXPOSED(CoffeeBuildMainView);
 
     engine::GameObject* GetCameraBack();
     engine::GameObject* GetButtonArrange();

@@ -14,19 +14,20 @@ namespace client {
 CoffeeBuildSceneView::CoffeeBuildSceneView(engine::GameObject* sceneRoot, UICoffeeBuild* root,
                                            engine::GameObject* titleHolder, engine::GameObject* orderHolder)
     : sceneRootObj(sceneRoot) {
-    HOTFIX_CTOR(CoffeeBuildSceneView, 0, sceneRoot, root, titleHolder, orderHolder);
     StandIn::Record("CoffeeBuildSceneView(" + (sceneRoot ? sceneRoot->name() : std::string("none")) + ")");
-    if (!sceneRoot) return;
-    std::vector<engine::GameObject*> cameras;
-    sceneRoot->VisitDepthFirst([&](engine::GameObject* go) {
-        if (go->GetComponent<engine::Camera>()) cameras.push_back(go);
-        return false;
-    });
-    CoffeeBuildCameraManager* manager = CoffeeBuildCameraManager::GetInstance();
-    for (engine::GameObject* go : cameras) {
-        manager->AddCoffeeBuildCameraInitData(std::make_shared<CoffeeBuildCameraInitData>(go));
-        go->SetActive(false);
+    if (sceneRoot) {
+        std::vector<engine::GameObject*> cameras;
+        sceneRoot->VisitDepthFirst([&](engine::GameObject* go) {
+            if (go->GetComponent<engine::Camera>()) cameras.push_back(go);
+            return false;
+        });
+        CoffeeBuildCameraManager* manager = CoffeeBuildCameraManager::GetInstance();
+        for (engine::GameObject* go : cameras) {
+            manager->AddCoffeeBuildCameraInitData(std::make_shared<CoffeeBuildCameraInitData>(go));
+            go->SetActive(false);
+        }
     }
+    HOTFIX_CTOR(CoffeeBuildSceneView, 0, sceneRoot, root, titleHolder, orderHolder);
 }
 
 void CoffeeBuildSceneView::SetData() {

@@ -9,8 +9,8 @@
 namespace client {
 
 MainIncomeNodeItem::MainIncomeNodeItem(engine::GameObject* node, UICoffeeBuild* root) : GameActor(node) {
-    HOTFIX_CTOR(MainIncomeNodeItem, 0, node, root);
     StandIn::Record(std::string("MainIncomeNodeItem(") + (node ? node->name() : std::string("none")) + ")");
+    HOTFIX_CTOR(MainIncomeNodeItem, 0, node, root);
 }
 
 void MainIncomeNodeItem::SetCurrentGold(const std::shared_ptr<tvrprotocol::PBCafeBusinessStatusNotify>& status) {
@@ -22,5 +22,7 @@ void MainIncomeNodeItem::Destory() {
     HOTFIX_VOID(MainIncomeNodeItem, Destory, 0);
     StandIn::Record("MainIncomeNodeItem.Destory");
 }
+
+HOTFIX_EXPOSE(MainIncomeNodeItem, BaseProxy_Destory);
 
 }  // namespace client

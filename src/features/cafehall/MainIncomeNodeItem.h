@@ -2,6 +2,8 @@
 // the income node of the cafe main bar. Stand-in (docs/stand-ins.md): construction and the calls below are recorded.
 #include <memory>
 
+#include "core/Hotfix.h"
+
 #include "ui/GameActor.h"
 
 namespace tvrprotocol {
@@ -19,6 +21,9 @@ public:
     void SetCurrentGold(const std::shared_ptr<tvrprotocol::PBCafeBusinessStatusNotify>& status);
     // Recorded; the node's object stays (it goes with the bar).
     void Destory() override;
+
+    void BaseProxy_Destory() { GameActor::Destory(); }
+    HOTFIX_EXPOSED(MainIncomeNodeItem);
 };
 
 }  // namespace client

@@ -9,8 +9,8 @@
 namespace client {
 
 PopularNodeItem::PopularNodeItem(engine::GameObject* node, UICoffeeBuild* root) : GameActor(node) {
-    HOTFIX_CTOR(PopularNodeItem, 0, node, root);
     StandIn::Record(std::string("PopularNodeItem(") + (node ? node->name() : std::string("none")) + ")");
+    HOTFIX_CTOR(PopularNodeItem, 0, node, root);
 }
 
 void PopularNodeItem::ResetActiveState() {
@@ -22,5 +22,7 @@ void PopularNodeItem::Destory() {
     HOTFIX_VOID(PopularNodeItem, Destory, 0);
     StandIn::Record("PopularNodeItem.Destory");
 }
+
+HOTFIX_EXPOSE(PopularNodeItem, BaseProxy_Destory);
 
 }  // namespace client

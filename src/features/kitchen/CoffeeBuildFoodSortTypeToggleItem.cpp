@@ -6,13 +6,14 @@
 namespace client {
 
 CoffeeBuildFoodSortTypeToggleItem::CoffeeBuildFoodSortTypeToggleItem(engine::GameObject* toggleObject, CoffeeBuildConfig::SortType value) : GameActor(toggleObject), sortType(value) {
-    HOTFIX_CTOR(CoffeeBuildFoodSortTypeToggleItem, 0, toggleObject, value);
-    if (!toggleObject) return;
-    toggle = toggleObject->GetComponent<engine::Toggle>();
-    if (engine::Transform* label = FindChildTransform(toggleObject->transform(), "Label")) {
-        SetItemText(label->gameObject(),
-                    TextManager::GetInstance()->GetLocalizationString(CoffeeBuildConfig::GetSortTypeNameByFoodType(value), true));
+    if (toggleObject) {
+        toggle = toggleObject->GetComponent<engine::Toggle>();
+        if (engine::Transform* label = FindChildTransform(toggleObject->transform(), "Label")) {
+            SetItemText(label->gameObject(),
+                        TextManager::GetInstance()->GetLocalizationString(CoffeeBuildConfig::GetSortTypeNameByFoodType(value), true));
+        }
     }
+    HOTFIX_CTOR(CoffeeBuildFoodSortTypeToggleItem, 0, toggleObject, value);
 }
 
 CoffeeBuildConfig::SortType CoffeeBuildFoodSortTypeToggleItem::GetSortType() {

@@ -9,13 +9,14 @@ namespace client {
 
 CoffeeBuildFoodTagToggleItem::CoffeeBuildFoodTagToggleItem(engine::GameObject* toggleObject, uint32_t foodTag)
     : GameActor(toggleObject), foodTagId(foodTag) {
-    HOTFIX_CTOR(CoffeeBuildFoodTagToggleItem, 0, toggleObject, foodTag);
-    if (!toggleObject) return;
-    toggle = toggleObject->GetComponent<engine::Toggle>();
-    const tvrtemplate::FOODTAG* row = TemplateManager::GetInstance()->GetFoodTagById(foodTag);
-    if (engine::Transform* label = FindChildTransform(toggleObject->transform(), "Label"); label && row) {
-        SetItemText(label->gameObject(), TextManager::GetInstance()->GetLocalizationString(row->txt_tag_name, true));
+    if (toggleObject) {
+        toggle = toggleObject->GetComponent<engine::Toggle>();
+        const tvrtemplate::FOODTAG* row = TemplateManager::GetInstance()->GetFoodTagById(foodTag);
+        if (engine::Transform* label = FindChildTransform(toggleObject->transform(), "Label"); label && row) {
+            SetItemText(label->gameObject(), TextManager::GetInstance()->GetLocalizationString(row->txt_tag_name, true));
+        }
     }
+    HOTFIX_CTOR(CoffeeBuildFoodTagToggleItem, 0, toggleObject, foodTag);
 }
 
 uint32_t CoffeeBuildFoodTagToggleItem::GetFootTag() {

@@ -6,13 +6,14 @@
 namespace client {
 
 CoffeeBuildFoodTypeToggleItem::CoffeeBuildFoodTypeToggleItem(engine::GameObject* toggleObject, CoffeeBuildConfig::FoodType value) : GameActor(toggleObject), foodType(value) {
-    HOTFIX_CTOR(CoffeeBuildFoodTypeToggleItem, 0, toggleObject, value);
-    if (!toggleObject) return;
-    toggle = toggleObject->GetComponent<engine::Toggle>();
-    if (engine::Transform* label = FindChildTransform(toggleObject->transform(), "Label")) {
-        SetItemText(label->gameObject(),
-                    TextManager::GetInstance()->GetLocalizationString(CoffeeBuildConfig::GetFoodTypeNameByFoodType(value), true));
+    if (toggleObject) {
+        toggle = toggleObject->GetComponent<engine::Toggle>();
+        if (engine::Transform* label = FindChildTransform(toggleObject->transform(), "Label")) {
+            SetItemText(label->gameObject(),
+                        TextManager::GetInstance()->GetLocalizationString(CoffeeBuildConfig::GetFoodTypeNameByFoodType(value), true));
+        }
     }
+    HOTFIX_CTOR(CoffeeBuildFoodTypeToggleItem, 0, toggleObject, value);
 }
 
 CoffeeBuildConfig::FoodType CoffeeBuildFoodTypeToggleItem::GetFoodType() {
