@@ -19,6 +19,11 @@ public:
     MainIncomeNodeItem(engine::GameObject* node, UICoffeeBuild* root);
     // Records the gold and the stored experience of the status.
     void SetCurrentGold(const std::shared_ptr<tvrprotocol::PBCafeBusinessStatusNotify>& status);
+    // The collect button, the node's child "mainButtonCollect"; a tap is recorded as
+    // "MainIncomeNodeItem.Collect".
+    engine::Ref<engine::GameObject> mainButtonCollect;
+    void OnCollectClick(engine::GameObject* go);
+
     // Recorded; the node's object stays (it goes with the bar).
     void Destory() override;
 
