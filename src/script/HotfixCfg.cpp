@@ -7,6 +7,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.AccompanyModule",
         "client.AccompanyMsgProxy",
         "client.AchievementMsgProxy",
+        "client.ActivityTV3D",
         "client.AddAndSubtract",
         "client.AnimationManager",
         "client.AnimatorManager",

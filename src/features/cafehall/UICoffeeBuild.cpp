@@ -6,6 +6,7 @@
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
 #include "core/global/Global.h"
+#include "features/activity/ActivityTV3D.h"
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafeguest/CoffeeBuildNPCManager.h"
 #include "features/cafeguest/CommentBoxTipsModel.h"
@@ -322,6 +323,25 @@ void UICoffeeBuild::OnCameraChangeCallBack(CameraChangeType type, std::any arg) 
 void UICoffeeBuild::OnLogicViewClose() {
     HOTFIX_VOID(UICoffeeBuild, OnLogicViewClose, 0);
     ScreenManager::GetInstance()->ChangeOrientation(ClientOrientation::Portrait);
+}
+
+void UICoffeeBuild::InitTV() {
+    HOTFIX_VOID(UICoffeeBuild, InitTV, 0);
+    if (engine::GameObject* screen = engine::GameObject::Find("ZW_tv", true)) {
+        RegisterButtonClick(screen, DelegateUtils::GameObjectDelegate::Method(this, &UICoffeeBuild::OnClickBtnActivity), 0.3f);
+    }
+    engine::GameObject* holder = GetItem("button_activity");
+    tv = holder ? holder->GetComponentInChildren<ActivityTV3D>(true) : nullptr;
+}
+
+void UICoffeeBuild::OnClickBtnActivity(engine::GameObject* go) {
+    HOTFIX_VOID(UICoffeeBuild, OnClickBtnActivity, 0, go);
+    if (coffeeBuildBlackBoard->GetValue(CoffeeBuildConfig::BlackBoardKeys::BuildMode, BuildMode::Normal) != BuildMode::Normal) return;
+    if (!tv) return;
+    const bool portrait = ScreenManager::GetInstance()->GetCurrentClientOrientation() == ClientOrientation::Portrait;
+    tv->InitCam(portrait ? cameraPath : cameraPathL, portrait ? camMoveAnimName : camMoveAnimNameL);
+    tv->OnCameraZoomIn = DelegateUtils::BoolDelegate::Method(this, &UICoffeeBuild::OnCameraZoomIn);
+    tv->OnClickMe();
 }
 
 void UICoffeeBuild::OnCameraZoomIn(bool zoomIn) {

@@ -20,6 +20,7 @@ namespace client {
 class CoffeeBuildMainView;
 class CoffeeBuildModule;
 class CoffeeTopBar;
+class ActivityTV3D;
 
 class UICoffeeBuild : public UIDialog {
 public:
@@ -30,6 +31,10 @@ public:
     static constexpr const char* TopBarCurrency = "TopBarCurrency";
     // The places in front of the TV, hidden while the camera is zoomed onto it.
     static constexpr uint32_t kTvPlaces[] = {1, 2, 3, 38};
+    static constexpr const char* cameraPath = "SceneRoot/camer/center_Camera";
+    static constexpr const char* cameraPathL = "SceneRoot/camer/center_Camera_l";
+    static constexpr const char* camMoveAnimName = "Cafe_Animation_Tv";
+    static constexpr const char* camMoveAnimNameL = "CafeTV_Landscape_Animation";
 
     UICoffeeBuild();
     std::vector<LoadAssetDesc> GetPreloadList(std::any param) override;
@@ -52,6 +57,9 @@ public:
     void OnToggleArrangementValueChanged(engine::GameObject* go, bool isOn);
     void OnCameraChangeCallBack(CameraChangeType type, std::any arg);
     void OnLogicViewClose();
+    // The TV's click object "ZW_tv" of the cafe scene and its component under "button_activity".
+    void InitTV();
+    void OnClickBtnActivity(engine::GameObject* go);
     void OnCameraZoomIn(bool zoomIn);
     void DelayShowHideNpc();
 
@@ -84,6 +92,7 @@ private:
     engine::Ref<engine::GameObject> panelContainer, hudTitle, orderHudContainer;
     engine::Ref<engine::GameObject> currentToggleButton;
     engine::Ref<CoffeeTopBar> coffeeTopBar;
+    engine::Ref<ActivityTV3D> tv;
     std::vector<std::shared_ptr<CoffeeBuildBaseView>> coffeeBuildBaseMenuViewList;
     std::vector<std::shared_ptr<CoffeeBuildBaseView>> coffeeBuildBaseArrangementViewList;
     std::vector<std::shared_ptr<CoffeeBuildBaseView>> coffeeBuildBasePopViewList;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/global/Global.h"
+#include "features/activity/ActivityTV3D.h"
 #include "features/cafe/CafeFixture.h"
+#include "ui/input/EventTriggerClick.h"
 #include "features/cafeguest/CoffeeTopBar.h"
 #include "features/cafehall/CafeUpgradeSuccessUIParamData.h"
 #include "features/cafehall/CoffeeBuildBaseView.h"
@@ -213,6 +215,48 @@ TEST_F(RootDialogTest, ZoomingOutBringsTheCustomersAndTheFrontPlacesBackHalfASec
     EXPECT_EQ(Calls(prefixes), (std::vector<std::string>{"CoffeeBuildSceneView.SetCanSpinCamera(true)",
                                                          "CoffeeBuildNPCManager.SetNPCVisible(true)",
                                                          "CoffeeBuildSceneView.SetScenePlaceActive(true; 1 2 3 38)"}));
+}
+
+TEST_F(RootDialogTest, TappingTheTvZoomsWithTheCameraOfTheOrientationButNotWhileArranging) {
+    mDialogObj = engine::GameObject::Create("uicafe_mainbar");
+    for (const char* name : {"HudTitle", "OrderHudContainer", "PanelContainer"}) Child(mDialogObj, name);
+    Child(mDialogObj, "TopBarCurrency")->AddComponent<CoffeeTopBar>();
+    auto* tv = Child(Child(mDialogObj, "button_activity"), "TV")->AddComponent<ActivityTV3D>();
+    auto* dialog = mDialogObj->AddComponent<UICoffeeBuild>();
+    dialog->SetCoffeeBuildSceneView(std::make_shared<CoffeeBuildSceneView>(nullptr, dialog, nullptr, nullptr));
+    engine::GameObject* screen = engine::GameObject::Create("ZW_tv");
+    dialog->InitTV();
+    auto tap = [&] {
+        Step([] { return false; }, 0.4f);  // past the 0.3 s between two taps
+        engine::PointerEventData data;
+        screen->GetComponent<EventTriggerClick>()->OnPointerClick(data);
+    };
+    ASSERT_NE(screen->GetComponent<EventTriggerClick>(), nullptr);
+    struct Row {
+        ClientOrientation orientation;
+        BuildMode mode;
+        std::vector<std::string> calls;
+    };
+    const Row rows[] = {
+        {ClientOrientation::Portrait, BuildMode::Normal,
+         {"ActivityTV3D.InitCam(SceneRoot/camer/center_Camera, Cafe_Animation_Tv)", "ActivityTV3D.OnClickMe"}},
+        {ClientOrientation::Landscape, BuildMode::Normal,
+         {"ActivityTV3D.InitCam(SceneRoot/camer/center_Camera_l, CafeTV_Landscape_Animation)", "ActivityTV3D.OnClickMe"}},
+        {ClientOrientation::Portrait, BuildMode::Build, {}},
+    };
+    for (const Row& row : rows) {
+        ScreenManager::GetInstance()->ChangeOrientation(row.orientation);
+        dialog->GetBlackBoard()->SetValue(CoffeeBuildConfig::BlackBoardKeys::BuildMode, row.mode);
+        StandIn::ClearCalls();
+        tap();
+        EXPECT_EQ(Calls({"ActivityTV3D."}), row.calls);
+    }
+    // The TV's zoom event reaches the dialog.
+    StandIn::ClearCalls();
+    tv->StandInZoom(true);
+    Step([] { return false; }, 0.1f);
+    EXPECT_EQ(Calls({"CoffeeBuildNPCManager."}), (std::vector<std::string>{"CoffeeBuildNPCManager.SetNPCVisible(false)"}));
+    ScreenManager::GetInstance()->ChangeOrientation(ClientOrientation::Portrait);
 }
 
 TEST_F(RootDialogTest, TheMenuCallbackShowsTheViewsOfThatIdAndASecondTapOfTheOpenToggleDoesNothing) {
