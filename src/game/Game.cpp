@@ -22,7 +22,7 @@
 #include "net/sdk/AnalysisUtility.h"
 #include "ui/AnimationManager.h"
 #include "ui/AnimatorManager.h"
-#include "ui/PlayStartMovie.h"
+#include "ui/widgets/PlayStartMovie.h"
 #include "ui/framework/UIManager.h"
 
 namespace client {

@@ -18,6 +18,12 @@
 #include "ui/input/GrayRecursive.h"
 #include "ui/input/GrayText.h"
 #include "ui/input/ImageBottom.h"
+#include "ui/tween/AntiCanvasScalerEffect.h"
+#include "ui/tween/AutoSetCanvasScaler.h"
+#include "ui/tween/BkgAotoFit.h"
+#include "ui/tween/ReposRelative.h"
+#include "ui/widgets/MyMask.h"
+#include "ui/widgets/SetCanvasBounds.h"
 #include "ui/input/LinkParent4AutoDestroy.h"
 #include "ui/input/LongPress.h"
 #include "ui/input/ToggleComp.h"
@@ -122,6 +128,12 @@ void UIHooks::RegisterComponents() {
     GrayText::RegisterComponent();
     ImageBottom::RegisterComponent();
     LinkParent4AutoDestroy::RegisterComponent();
+    AutoSetCanvasScaler::RegisterComponent();
+    AntiCanvasScalerEffect::RegisterComponent();
+    BkgAotoFit::RegisterComponent();
+    ReposRelative::RegisterComponent();
+    SetCanvasBounds::RegisterComponent();
+    MyMask::RegisterComponent();
 }
 
 void UIHooks::ShowServerResult(uint32_t ret) {
