@@ -67,6 +67,7 @@
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/KestrelSDKCallback.h"
 #include "net/sdk/ShareModel.h"
+#include "ui/tween/DoTweenClass.h"
 
 namespace client {
 
@@ -94,6 +95,10 @@ void FeatureHooks::Install() {
     LaunchMainView::sPlayMusicHook.Install([](std::shared_ptr<engine::AudioClip> clip) {
         if (AudioManager* audio = AudioManager::GetInstance())
             audio->PlayAudioClip(SoundGroupType::BGM, std::move(clip), 0.0f, 0.0f);
+    });
+    DoTweenClass::sPlayAudioClipHook.Install([](SoundGroupType group, std::shared_ptr<engine::AudioClip> clip) {
+        if (AudioManager* audio = AudioManager::GetInstance())
+            audio->PlayAudioClip(group, std::move(clip), 0.0f, 0.0f);
     });
     LaunchStateManager::sGetVoiceLanguageTypeHook.Install(
         [] { return static_cast<int32_t>(ModelManager::GetRequired<GlobalPrefsModel>()->VoiceLanguageType()); });

@@ -87,6 +87,8 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.DelegateUtils",
         "client.DeviceUtil",
         "client.DialogCountDownManager",
+        "client.DoTweenClass",
+        "client.DoTweenUtil",
         "client.DontDestroyComponent",
         "client.DownloadConst",
         "client.DownloadManager",
