@@ -20,8 +20,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Thread.h"
 #include "net/sdk/AnalysisUtility.h"
-#include "ui/AnimationManager.h"
-#include "ui/AnimatorManager.h"
+#include "ui/tween/AnimationManager.h"
+#include "ui/tween/AnimatorManager.h"
 #include "ui/widgets/PlayStartMovie.h"
 #include "ui/framework/UIManager.h"
 
