@@ -19,6 +19,12 @@
 #include "ui/input/GrayText.h"
 #include "ui/input/ImageBottom.h"
 #include "ui/tween/AntiCanvasScalerEffect.h"
+#include "ui/tween/AttachColor.h"
+#include "ui/tween/BackGroundConfig.h"
+#include "ui/tween/CurtainMovement.h"
+#include "ui/tween/DigitalWheel.h"
+#include "ui/tween/FaceToObject.h"
+#include "ui/tween/RewardBoxBgStatus.h"
 #include "ui/tween/AutoSetCanvasScaler.h"
 #include "ui/tween/BkgAotoFit.h"
 #include "ui/tween/ReposRelative.h"
@@ -134,6 +140,12 @@ void UIHooks::RegisterComponents() {
     ReposRelative::RegisterComponent();
     SetCanvasBounds::RegisterComponent();
     MyMask::RegisterComponent();
+    DigitalWheel::RegisterComponent();
+    RewardBoxBgStatus::RegisterComponent();
+    AttachColor::RegisterComponent();
+    FaceToObject::RegisterComponent();
+    CurtainMovement::RegisterComponent();
+    BackGroundConfig::RegisterComponent();
 }
 
 void UIHooks::ShowServerResult(uint32_t ret) {

@@ -75,6 +75,11 @@ void AnimationManager::Stop(engine::Animation* animation) {
     if (animation) animation->Stop();
 }
 
+const std::vector<AnimationManager::AnimationCell>& AnimationManager::cells() {
+    HOTFIX_FN(AnimationManager, cells, 0);
+    return AnimationCellList;
+}
+
 void AnimationManager::Update() {
     HOTFIX_VOID(AnimationManager, Update, 0);
     if (AnimationCellList.empty()) return;

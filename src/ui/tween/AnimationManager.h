@@ -35,7 +35,8 @@ public:
     void Stop(engine::Animation* animation);
     void Update();
 
-    const std::vector<AnimationCell>& cells() const { return AnimationCellList; }
+    // The watched plays, in the order they were added.
+    const std::vector<AnimationCell>& cells();
 
 private:
     std::vector<AnimationCell> AnimationCellList;

@@ -73,6 +73,11 @@ void AnimatorManager::Stop(engine::Animator* animator) {
     if (animator) animator->StopPlayback();
 }
 
+const std::vector<AnimatorManager::AnimatorCell>& AnimatorManager::cells() {
+    HOTFIX_FN(AnimatorManager, cells, 0);
+    return AnimatorCellList;
+}
+
 void AnimatorManager::Update() {
     HOTFIX_VOID(AnimatorManager, Update, 0);
     if (AnimatorCellList.empty()) return;

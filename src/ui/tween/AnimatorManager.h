@@ -37,7 +37,8 @@ public:
     void Stop(engine::Animator* animator);
     void Update();
 
-    const std::vector<AnimatorCell>& cells() const { return AnimatorCellList; }
+    // The watched plays, in the order they were added.
+    const std::vector<AnimatorCell>& cells();
 
 private:
     std::vector<AnimatorCell> AnimatorCellList;
