@@ -23,6 +23,9 @@
 #include "ui/tween/BackGroundConfig.h"
 #include "ui/tween/CurtainMovement.h"
 #include "ui/tween/DigitalWheel.h"
+#include "ui/tween/DragSignalReceiver.h"
+#include "ui/tween/DragSignalSender.h"
+#include "ui/tween/PressTrigger.h"
 #include "ui/tween/FaceToObject.h"
 #include "ui/tween/RewardBoxBgStatus.h"
 #include "ui/tween/AutoSetCanvasScaler.h"
@@ -146,6 +149,9 @@ void UIHooks::RegisterComponents() {
     FaceToObject::RegisterComponent();
     CurtainMovement::RegisterComponent();
     BackGroundConfig::RegisterComponent();
+    PressTrigger::RegisterComponent();
+    DragSignalReceiver::RegisterComponent();
+    DragSignalSender::RegisterComponent();
 }
 
 void UIHooks::ShowServerResult(uint32_t ret) {
