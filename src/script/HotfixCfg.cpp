@@ -27,6 +27,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.BIClassTutorialClick",
         "client.BIClick",
         "client.BackGroundConfig",
+        "client.BackgroundMove",
         "client.BadWordsFilter",
         "client.BaseLoader",
         "client.BinaryReader",
