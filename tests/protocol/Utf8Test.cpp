@@ -41,7 +41,40 @@ TEST(Utf8, ReplacesEachMaximalIllFormedSubpart) {
         EXPECT_EQ(utf8::WellFormed(c.in), c.out) << c.name;
         EXPECT_EQ(utf8::WellFormedPrefix(reinterpret_cast<const uint8_t*>(c.in.data()), c.in.size()), c.prefix)
             << c.name;
+        EXPECT_EQ(utf8::IsWellFormed(reinterpret_cast<const uint8_t*>(c.in.data()), c.in.size()),
+                  c.prefix == c.in.size())
+            << c.name;
     }
+}
+
+// The whole-text check and the prefix agree on every sequence of up to four bytes drawn from the
+// edges of the byte ranges that the standard's table of well-formed sequences names, alone and
+// behind ASCII of every length up to 17 (which the check takes in words).
+TEST(Utf8, WholeTextCheckAgreesWithThePrefixAtEveryRangeEdge) {
+    const uint8_t edges[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2,
+                             0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
+    const size_t count = sizeof edges;
+    size_t failures = 0;
+    std::string text;
+    auto check = [&](size_t ascii) {
+        std::string in(ascii, 'a');
+        in += text;
+        const auto* p = reinterpret_cast<const uint8_t*>(in.data());
+        const bool whole = utf8::WellFormedPrefix(p, in.size()) == in.size();
+        if (utf8::IsWellFormed(p, in.size()) != whole && failures++ < 5)
+            ADD_FAILURE() << "after " << ascii << " ASCII bytes, the bytes of \"" << text << "\"";
+    };
+    for (size_t length = 1; length <= 4; ++length) {
+        size_t total = 1;
+        for (size_t k = 0; k < length; ++k) total *= count;
+        for (size_t i = 0; i < total; ++i) {
+            text.clear();
+            for (size_t k = 0, rest = i; k < length; ++k, rest /= count) text += static_cast<char>(edges[rest % count]);
+            check(0);
+            if (i % 7 == 0) check(1 + i % 17);
+        }
+    }
+    EXPECT_EQ(failures, 0u);
 }
 
 TEST(Utf8, DecodesOneCodePointOrOneReplacement) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -261,6 +262,45 @@ TEST(WireReader, NestedBlockOverrunningItsParentFails) {
     EXPECT_FALSE(r.Ok());
 }
 
+// Block lengths of one, two and three bytes: a block ends where its length says, whatever the
+// length's size; one that claims more than its parent holds fails.
+TEST(WireReader, BlocksOfEveryLengthSizeEndWhereTheirLengthSays) {
+    for (size_t length : {size_t{0}, size_t{126}, size_t{128}, size_t{300}, size_t{16382}, size_t{16384}}) {
+        // Field 1 holding length / 2 fields "18 00" (field 3 = 0), then field 2 = 1 and enough
+        // fields "20 00" that a length misread as longer still lies within the input.
+        std::vector<uint8_t> bytes{0x0A};
+        for (size_t v = length;; v >>= 7) {
+            bytes.push_back(static_cast<uint8_t>((v & 0x7f) | (v >= 0x80 ? 0x80 : 0)));
+            if (v < 0x80) break;
+        }
+        for (size_t i = 0; i < length / 2; ++i) bytes.insert(bytes.end(), {0x18, 0x00});
+        const std::vector<uint8_t> block = bytes;
+        bytes.insert(bytes.end(), {0x10, 0x01});
+        for (size_t i = 0; i < length + 1000; ++i) bytes.insert(bytes.end(), {0x20, 0x00});
+
+        WireReader r(bytes);
+        ASSERT_EQ(r.ReadFieldHeader(), 1u) << length;
+        auto token = r.StartSubItem();
+        ASSERT_TRUE(r.Ok()) << length;
+        size_t fields = 0;
+        while (r.ReadFieldHeader() != 0) {
+            ++fields;
+            ASSERT_TRUE(r.SkipField()) << length;
+        }
+        EXPECT_EQ(fields, length / 2) << length;
+        r.EndSubItem(token);
+        EXPECT_EQ(r.ReadFieldHeader(), 2u) << length;
+
+        // The block alone, one byte short of its length.
+        if (length == 0) continue;
+        const std::vector<uint8_t> cut(block.begin(), block.end() - 1);
+        WireReader c(cut);
+        ASSERT_EQ(c.ReadFieldHeader(), 1u);
+        c.StartSubItem();
+        EXPECT_EQ(c.Error().Code(), WireErrorCode::LengthPastEnd) << length;
+    }
+}
+
 TEST(WireReader, PackedBlockOfVarints) {
     const auto bytes = FromHex("0A 03 01 AC 02");
     WireReader r(bytes);
@@ -389,3 +429,39 @@ TEST(WireReader, AppendBytesAppends) {
 }
 
 }  // namespace
+
+// The count of a list's elements read ahead, from the current field on: each element directly
+// after the last under the same key; a value cut by the block's end still counts, and ends it.
+TEST(WireReader, CountRepeatsCountsTheElementsThatFollowUnderTheSameKey) {
+    // Field 1 with a length of as many bytes as the length takes, and that many bytes.
+    auto row = [](size_t length) {
+        std::string hex = "0A";
+        for (size_t v = length; ; v >>= 7) {
+            char byte[4];
+            std::snprintf(byte, sizeof byte, " %02X", static_cast<unsigned>((v & 0x7f) | (v >= 0x80 ? 0x80 : 0)));
+            hex += byte;
+            if (v < 0x80) break;
+        }
+        for (size_t i = 0; i < length; ++i) hex += " 41";
+        return hex;
+    };
+    const struct {
+        const char* name;
+        std::string input;
+        size_t count;
+    } cases[] = {
+        {"rows of short lengths", "0A 01 41 0A 00 0A 02 41 42", 3},
+        {"lengths of two bytes", row(200) + " " + row(128) + " " + row(1), 3},
+        {"a length of three bytes", row(1) + " " + row(16384) + " " + row(0), 3},
+        {"another field ends the run", "0A 01 41 12 01 41 0A 01 41", 1},
+        {"a length past the end counts and ends", "0A 01 41 0A 05 41", 2},
+        {"a key of two bytes", "82 01 01 41 82 01 00 82 02 00", 2},
+        {"varints", "08 01 08 96 01 08 00 10 01", 3},
+    };
+    for (const auto& c : cases) {
+        const auto bytes = FromHex(c.input);
+        WireReader r(bytes);
+        ASSERT_NE(r.ReadFieldHeader(), 0u) << c.name;
+        EXPECT_EQ(r.CountRepeats(r.FieldNumber()), c.count) << c.name;
+    }
+}

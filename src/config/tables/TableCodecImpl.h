@@ -7,6 +7,7 @@
 
 #include "config/tables/FieldList.h"
 #include "config/tables/TableCodec.h"
+#include "config/tables/TableDirectRead.h"
 #include "config/tables/TableFieldCodec.h"
 #include "config/tables/TableOps.h"
 #include "protocol/TypeName.h"
@@ -62,6 +63,26 @@ bool ReadKnownField([[maybe_unused]] T& row, [[maybe_unused]] tvrprotocol::WireR
     return ((number == F::kNumber ? (ReadMember(r, F::kNumber, row.*(F::kMember)), true) : false) || ...);
 }
 
+// The row's columns by field number, for the direct reads: each member's place found once, in a
+// row of the type.
+template <class T, class... F>
+std::vector<direct::Slot> MakeSlots(FieldList<F...>) {
+    const T row{};
+    const auto* base = reinterpret_cast<const char*>(&row);
+    std::vector<direct::Slot> slots;
+    ((slots.size() <= F::kNumber ? slots.resize(F::kNumber + 1) : void()), ...);
+    ((slots[F::kNumber] = {static_cast<uint32_t>(reinterpret_cast<const char*>(&(row.*(F::kMember))) - base),
+                           direct::KindOf<typename F::Type>()}),
+     ...);
+    return slots;
+}
+
+template <class T>
+void ReadFieldsDirect(T& row, tvrprotocol::WireReader& r) {
+    static const std::vector<direct::Slot> slots = MakeSlots<T>(typename T::Fields{});
+    direct::ReadFields(&row, slots.data(), slots.size(), r);
+}
+
 template <class A>
 void ReadOneRow(void* table, tvrprotocol::WireReader& r) {
     static_cast<A*>(table)->items.push_back(TableCodec<typename A::Row>::Read(nullptr, r));
@@ -107,25 +128,28 @@ template <class T>
 
 template <class T>
 [[gnu::noinline]] std::shared_ptr<T> TableCodec<T>::Read(std::shared_ptr<T> record, tvrprotocol::WireReader& reader) {
-    while (const uint32_t number = reader.ReadFieldHeader()) {
-        if (!record) {
-            record = NewTableRecord<T>(reader.Pool());
-            reader.NoteObject();
-        }
-        if constexpr (detail::IsTableArray<T>) {
+    if (!record) {
+        record = NewTableRecord<T>(reader.Pool());
+        reader.NoteObject();
+    }
+    if constexpr (detail::IsTableArray<T>) {
+        while (const uint32_t number = reader.ReadFieldHeader()) {
             if (number == 1) {
                 detail::ReserveRows(*record, reader);
                 fieldcodec::ReadRowEntries(reader, record.get(), &detail::ReadOneRow<T>);
                 continue;
             }
-        } else {
-            if (detail::ReadKnownField(*record, reader, number, typename T::Fields{})) continue;
+            fieldcodec::KeepUnknownField(reader, *record->GetExtensionObject(true));
         }
-        fieldcodec::KeepUnknownField(reader, *record->GetExtensionObject(true));
-    }
-    if (!record) {
-        record = NewTableRecord<T>(reader.Pool());
-        reader.NoteObject();
+    } else {
+        // The fields in their common forms directly, each other one through the typed reads.
+        for (;;) {
+            if (reader.Ok()) detail::ReadFieldsDirect(*record, reader);
+            const uint32_t number = reader.ReadFieldHeader();
+            if (number == 0) break;
+            if (!detail::ReadKnownField(*record, reader, number, typename T::Fields{}))
+                fieldcodec::KeepUnknownField(reader, *record->GetExtensionObject(true));
+        }
     }
     return record;
 }

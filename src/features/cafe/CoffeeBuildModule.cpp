@@ -8,6 +8,7 @@
 #include "config/tables/rows/PlayerTables.h"
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
+#include "features/cafe/CoffeeBuildEquipmentData.h"
 #include "features/cafe/CoffeeBuildFoodData.h"
 #include "features/cafe/CoffeeBuildModuleBaseBuild.h"
 #include "features/cafe/CoffeeBuildModuleBusiness.h"
@@ -24,11 +25,14 @@
 #include "features/lobby/ModuleOpenModel.h"
 #include "features/notification/GameNotificationCenter.h"
 #include "features/player/UserDataModel.h"
+#include "features/player/UserPrefsModel.h"
+#include "features/shop/ShopModel.h"
 #include "features/tutorial/TutorialModel.h"
 #include "net/MsgProxyManager.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/MsgBoxItemImage.h"
 
 namespace client {
 
@@ -113,6 +117,17 @@ void CoffeeBuildModule::EnterAfterMsg() {
 void CoffeeBuildModule::Exit() {
     HOTFIX_VOID(CoffeeBuildModule, Exit, 0);
     CloseView("uicafe_mainbar");
+}
+
+void CoffeeBuildModule::EnterShopWithOrientation(ShopCategory category, uint32_t subCategory,
+                                                 std::function<void()> closeCallback) {
+    HOTFIX_VOID(CoffeeBuildModule, EnterShopWithOrientation, 0, category, subCategory, closeCallback);
+    isCanPopWindow = false;
+    // Through the registry, not this: the shop may close after a login cleared the models.
+    ShopModel::Enter(category, subCategory, [closeCallback = std::move(closeCallback)] {
+        ModelManager::GetRequired<CoffeeBuildModule>()->SetIsCanPopWindow(true);
+        if (closeCallback) closeCallback();
+    });
 }
 
 void CoffeeBuildModule::SetVisitState(CoffeeBuildVisitState state) {
@@ -255,6 +270,59 @@ uint32_t CoffeeBuildModule::GetCurrentHaveOperateNum() {
     return row ? row->operate : 0u;
 }
 
+bool CoffeeBuildModule::IsFoodInMenuByFoodGroupId(uint32_t fGroupId) {
+    HOTFIX_FN(CoffeeBuildModule, IsFoodInMenuByFoodGroupId, 0, fGroupId);
+    auto menu = GetModuleComponent<CoffeeBuildModuleMenu>();
+    if (!menu) return false;
+    for (const auto& slot : menu->GetCoffeeBuildMenuFoodDataDic())
+        if (slot.second && slot.second->GetFGroupId() == fGroupId) return true;
+    return false;
+}
+
+bool CoffeeBuildModule::IsFoodInBagByFoodGroupId(uint32_t fGroupId) {
+    HOTFIX_FN(CoffeeBuildModule, IsFoodInBagByFoodGroupId, 0, fGroupId);
+    auto food = GetModuleComponent<CoffeeBuildModuleFood>();
+    if (!food) return false;
+    for (const auto& dish : food->GetFoodDataList())
+        if (dish->GetFGroupId() == fGroupId) return true;
+    return false;
+}
+
+int32_t CoffeeBuildModule::GetFoodAndEquipmentCanUnLockCount() {
+    HOTFIX_FN(CoffeeBuildModule, GetFoodAndEquipmentCanUnLockCount, 0);
+    auto equipment = GetModuleComponent<CoffeeBuildModuleEquipment>();
+    if (!equipment) return 0;
+    int32_t count = 0;
+    for (const auto& machine : equipment->EquipmentList())
+        if (machine->GetIsHaveRedDot()) ++count;
+    return count;
+}
+
+uint32_t CoffeeBuildModule::GetFoodHighPrice(CoffeeBuildConfig::FoodType foodType) {
+    HOTFIX_FN(CoffeeBuildModule, GetFoodHighPrice, 0, foodType);
+    auto food = GetModuleComponent<CoffeeBuildModuleFood>();
+    if (!food) return 0;
+    const uint32_t operate = GetCurrentHaveOperateNum();
+    uint32_t best = 0;
+    for (const auto& dish : food->GetFoodDataListByType(foodType))
+        if (dish->GetFoodCost() <= operate) best = std::max(best, dish->GetFoodPriceWithPopular());
+    return best;
+}
+
+bool CoffeeBuildModule::GetFoodHaveHigherPrice() {
+    HOTFIX_FN(CoffeeBuildModule, GetFoodHaveHigherPrice, 0);
+    auto prefs = ModelManager::GetRequired<UserPrefsModel>();
+    auto menu = GetModuleComponent<CoffeeBuildModuleMenu>();
+    for (int32_t type = 1; type <= 5; ++type) {
+        const auto foodType = static_cast<CoffeeBuildConfig::FoodType>(type);
+        if (prefs->GetMenuReadState(foodType)) continue;
+        std::shared_ptr<CoffeeBuildFoodData> sold = menu ? menu->GetMenuFoodDataByType(foodType) : nullptr;
+        const uint32_t price = sold ? sold->GetFoodPriceWithPopular() : 0u;
+        if (price < GetFoodHighPrice(foodType)) return true;
+    }
+    return false;
+}
+
 void CoffeeBuildModule::RestartStopwatch() {
     HOTFIX_VOID(CoffeeBuildModule, RestartStopwatch, 0);
     stopwatchStart = std::chrono::steady_clock::now();
@@ -329,6 +397,19 @@ void CoffeeBuildModule::ShowCoffeeBuildPlayerUI() {
 void CoffeeBuildModule::CloseCoffeeBuildPlayerUI() {
     HOTFIX_VOID(CoffeeBuildModule, CloseCoffeeBuildPlayerUI, 0);
     CloseView("UICafe_Prayer");
+}
+void CoffeeBuildModule::ShowMsgBoxItemImage(std::shared_ptr<tvrprotocol::PBItem> mCardData,
+                                            DelegateUtils::BoolDelegate callback, uint32_t contentId) {
+    HOTFIX_VOID(CoffeeBuildModule, ShowMsgBoxItemImage, 0, mCardData, callback, contentId);
+    auto record = std::make_shared<MsgBoxItemImage::ParamData>();
+    record->mCardData = std::move(mCardData);
+    record->callback = std::move(callback);
+    record->contentId = contentId;
+    ShowView(MsgBoxItemImage::VIEW_NAME, std::any(record));
+}
+void CoffeeBuildModule::CloseMsgBoxItemImage() {
+    HOTFIX_VOID(CoffeeBuildModule, CloseMsgBoxItemImage, 0);
+    CloseView(MsgBoxItemImage::VIEW_NAME);
 }
 void CoffeeBuildModule::ShowCoffeeBuildPlayerRewardDes() {
     HOTFIX_VOID(CoffeeBuildModule, ShowCoffeeBuildPlayerRewardDes, 0);

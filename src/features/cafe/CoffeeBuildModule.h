@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@
 #include "config/assets/LoadAssetDesc.h"
 #include "core/Hotfix.h"
 #include "core/IModel.h"
+#include "core/global/DelegateUtils.h"
 #include "features/cafe/CoffeeBuildModuleComponent.h"
+#include "features/cafehall/CoffeeBuildConfig.h"
+#include "features/shop/ShopCategory.h"
 #include "ui/tween/ScreenManager.h"
 
 namespace tvrprotocol {
@@ -105,6 +109,8 @@ public:
     // Pop-ups allowed, the cafe root dialog opened.
     void EnterAfterMsg();
     void Exit();
+    // Opens the shop with pop-ups held back until it closes; then closeCallback (may be empty).
+    void EnterShopWithOrientation(ShopCategory category, uint32_t subCategory, std::function<void()> closeCallback);
     void SetVisitState(CoffeeBuildVisitState state);
     CoffeeBuildVisitState GetVisitState();
     void SetClientOrientation(ClientOrientation orientation);
@@ -142,6 +148,17 @@ public:
     uint32_t GetPopularAddPrice(CoffeeBuildFoodData* food);
     // The operation number of the player's operation level, 0 without a row.
     uint32_t GetCurrentHaveOperateNum();
+    // Whether a menu slot holds a dish of that line.
+    bool IsFoodInMenuByFoodGroupId(uint32_t fGroupId);
+    // Whether the player owns a dish of that line.
+    bool IsFoodInBagByFoodGroupId(uint32_t fGroupId);
+    // The machines with a red mark; dishes are not counted.
+    int32_t GetFoodAndEquipmentCanUnLockCount();
+    // The highest price (popular event included) among the owned dishes of the type whose cost
+    // fits the operation number; 0 when none does.
+    uint32_t GetFoodHighPrice(CoffeeBuildConfig::FoodType foodType);
+    // Whether a menu page not yet looked at sells below the best price it could.
+    bool GetFoodHaveHigherPrice();
 
     // The stopwatch from the cafe record reply to the root dialog's set-up.
     void RestartStopwatch();
@@ -164,6 +181,10 @@ public:
     void CloseCoffeeBuildPlayerCardTips();
     void ShowCoffeeBuildPlayerUI();
     void CloseCoffeeBuildPlayerUI();
+    // The item-picture box asking the player about the card; the callback gets the answer.
+    void ShowMsgBoxItemImage(std::shared_ptr<tvrprotocol::PBItem> mCardData, DelegateUtils::BoolDelegate callback,
+                             uint32_t contentId);
+    void CloseMsgBoxItemImage();
     void ShowCoffeeBuildPlayerRewardDes();
     void CloseCoffeeBuildPlayerRewardDes();
     void ShowUICafeVisitLoading(std::any param);

@@ -40,7 +40,67 @@ size_t FittingPart(const uint8_t* p, size_t n, const Lead& lead) {
 
 constexpr bool IsContinuation(uint8_t c) { return (c & 0xC0) == 0x80; }
 
+// The check of whole texts as an automaton whose state is a shift: each byte's word holds, six
+// bits per state, the state that follows it, so that one step is a shift of a word looked up
+// ahead of time. Mixed text (Latin accents and CJK among ASCII) then costs no branch per byte.
+enum State : uint32_t {
+    ACCEPT = 0,    // between sequences
+    REJECT = 6,    // ill-formed, for good
+    NEED_1 = 12,   // one continuation byte left
+    NEED_2 = 18,   // two left
+    NEED_3 = 24,   // three left
+    AFTER_E0 = 30, // next A0..BF, then one
+    AFTER_ED = 36, // next 80..9F, then one
+    AFTER_F0 = 42, // next 90..BF, then two
+    AFTER_F4 = 48, // next 80..8F, then two
+};
+
+constexpr uint64_t Goes(State from, State to) { return static_cast<uint64_t>(to) << from; }
+
+constexpr uint64_t RowOf(uint8_t b) {
+    const bool cont = b >= 0x80 && b <= 0xBF;
+    State first = REJECT;
+    if (b < 0x80) {
+        first = ACCEPT;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+        first = NEED_1;
+    } else if (b == 0xE0) {
+        first = AFTER_E0;
+    } else if (b == 0xED) {
+        first = AFTER_ED;
+    } else if (b >= 0xE1 && b <= 0xEF) {
+        first = NEED_2;
+    } else if (b == 0xF0) {
+        first = AFTER_F0;
+    } else if (b >= 0xF1 && b <= 0xF3) {
+        first = NEED_3;
+    } else if (b == 0xF4) {
+        first = AFTER_F4;
+    }
+    return Goes(ACCEPT, first) | Goes(REJECT, REJECT) | Goes(NEED_1, cont ? ACCEPT : REJECT) |
+           Goes(NEED_2, cont ? NEED_1 : REJECT) | Goes(NEED_3, cont ? NEED_2 : REJECT) |
+           Goes(AFTER_E0, b >= 0xA0 && b <= 0xBF ? NEED_1 : REJECT) |
+           Goes(AFTER_ED, b >= 0x80 && b <= 0x9F ? NEED_1 : REJECT) |
+           Goes(AFTER_F0, b >= 0x90 && b <= 0xBF ? NEED_2 : REJECT) |
+           Goes(AFTER_F4, b >= 0x80 && b <= 0x8F ? NEED_2 : REJECT);
+}
+
+struct Rows {
+    uint64_t row[256];
+    constexpr Rows() : row() {
+        for (int b = 0; b < 256; ++b) row[b] = RowOf(static_cast<uint8_t>(b));
+    }
+};
+
+constexpr Rows ROWS;
+
 }  // namespace
+
+bool IsWellFormedText(const uint8_t* p, size_t n) {
+    uint64_t state = ACCEPT;
+    for (size_t i = 0; i < n; ++i) state = (ROWS.row[p[i]] >> state) & 63;
+    return state == ACCEPT;
+}
 
 size_t WellFormedPrefix(const uint8_t* p, size_t n) {
     size_t i = 0;

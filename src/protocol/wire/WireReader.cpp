@@ -417,11 +417,16 @@ bool WireReader::ReadString(std::string& out) {
     } else if (!ReadLength(length) || !ReadRaw(length, p)) {
         return false;
     }
-    const size_t valid = utf8::WellFormedPrefix(p, length);
-    if (valid == length) {
-        out.assign(reinterpret_cast<const char*>(p), length);
+    if (utf8::IsWellFormed(p, length)) {
+        // A new string holds just the text; assigning to a short one would double its room.
+        if (length > out.capacity()) {
+            out = std::string(reinterpret_cast<const char*>(p), length);
+        } else {
+            out.assign(reinterpret_cast<const char*>(p), length);
+        }
         return true;
     }
+    const size_t valid = utf8::WellFormedPrefix(p, length);
     std::string text;
     text.reserve(length + 8);
     text.append(reinterpret_cast<const char*>(p), valid);
@@ -547,6 +552,26 @@ size_t WireReader::CountRepeats(uint32_t fieldNumber) const {
     size_t at = mPos;
     size_t count = 0;
     WireType type = mWireType;
+    if (type == WireType::LengthDelimited && keyLength == 1) {
+        // The rows of a table and the texts of a list: a key of one byte and, mostly, a length of
+        // one or two; anything else is left to the general steps below.
+        const uint8_t k = key[0];
+        for (;;) {
+            if (at >= limit) return count + 1;
+            uint64_t length = data[at];
+            size_t n = 1;
+            if (length >= 0x80) {
+                if (limit - at < 2 || data[at + 1] >= 0x80) break;
+                length = (length & 0x7f) | (static_cast<uint64_t>(data[at + 1]) << 7);
+                n = 2;
+            }
+            if (length > limit - at - n) return count + 1;
+            at += n + static_cast<size_t>(length);
+            ++count;
+            if (at >= limit || data[at] != k) return count;
+            ++at;
+        }
+    }
     for (;;) {
         // Step over the value at `at`.
         switch (type) {

@@ -100,11 +100,18 @@ public:
     bool AppendBytes(std::vector<uint8_t>& out);
 
     SubItemToken StartSubItem() {
-        // The common block: a length of one byte, within the enclosing block.
+        // The common block: a length of one or two bytes (a table's rows often take more than
+        // 127), within the enclosing block.
         if (mWireType == WireType::LengthDelimited && mPos < mLimit && mDepth < MAX_DEPTH && Ok()) {
-            const size_t length = mData[mPos];
-            if (length < 0x80 && length < mLimit - mPos) {
-                ++mPos;
+            size_t length = mData[mPos];
+            size_t n = 1;
+            if (length >= 0x80) {
+                if (mLimit - mPos < 2 || mData[mPos + 1] >= 0x80) return StartSubItemSlow();
+                length = (length & 0x7f) | (static_cast<size_t>(mData[mPos + 1]) << 7);
+                n = 2;
+            }
+            if (length <= mLimit - mPos - n) {
+                mPos += n;
                 SubItemToken token{mLimit, ++mDepth};
                 mLimit = mPos + length;
                 return token;
@@ -143,6 +150,17 @@ public:
     // each directly after the other: the count of a list's elements, read ahead without
     // reading them. Stops at anything malformed (which the read proper then reports).
     size_t CountRepeats(uint32_t fieldNumber) const;
+
+    // The unread bytes of the current block, for a codec that reads the common forms of its
+    // fields straight from them and leaves the rest to the typed reads. Consume moves the read
+    // position to `to`, which lies in [Unread(), BlockEnd()] at the start of a key: whole fields
+    // only, the fields consumed so having been checked as the typed reads would.
+    const uint8_t* Unread() const { return mData.data() + mPos; }
+    const uint8_t* BlockEnd() const { return mData.data() + mLimit; }
+    // The end of the whole input: bytes before it may be looked at ahead of a read, past the
+    // block's end too, but are read only within the block.
+    const uint8_t* InputEnd() const { return mData.data() + mData.size(); }
+    void Consume(const uint8_t* to) { mPos = static_cast<size_t>(to - mData.data()); }
 
     void Fail(WireError error);
     bool Ok() const { return mError.Ok(); }

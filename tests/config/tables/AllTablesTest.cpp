@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <set>
 
 #include "config/tables/ColumnLookup.h"
@@ -205,6 +206,86 @@ TEST_P(EveryTable, FullRowWritesEveryColumnInFieldOrderAndReadsBack) {
         EXPECT_EQ(back->GetExtensionObject(), nullptr);
         EXPECT_EQ(Encode(p.key, *back), ToHex(plain));
     }
+}
+
+// Values of every length a field takes: varints of one to five bytes, texts with two- and
+// three-byte characters.
+void FillWide(const ColumnInfo& c) {
+    const uint32_t n = c.number;
+    const uint32_t wide = n * 2654435761u;
+    if (auto* u = std::get_if<uint32_t*>(&c.ref)) {
+        **u = wide;
+    } else if (auto* f = std::get_if<float*>(&c.ref)) {
+        **f = static_cast<float>(n) * -1.25f;
+    } else if (auto* s = std::get_if<std::string*>(&c.ref)) {
+        **s = "caf\xC3\xA9 \xE5\x92\x96" + std::to_string(n);
+    } else if (auto* ns = std::get_if<NullableString*>(&c.ref)) {
+        **ns = "\xE6\x98\x9F" + std::to_string(n);
+    } else if (auto* lu = std::get_if<std::vector<uint32_t>*>(&c.ref)) {
+        **lu = {wide, 0, n, 1u << 21, 0xFFFFFFFFu};
+    } else if (auto* lf = std::get_if<std::vector<float>*>(&c.ref)) {
+        **lf = {static_cast<float>(n) + 0.25f, -0.0f, 3e38f};
+    } else if (auto* ls = std::get_if<std::vector<std::string>*>(&c.ref)) {
+        **ls = {"", "\xE5\x95\xA1" + std::to_string(n), std::string(100, 'x')};
+    }
+}
+
+testsupport::Bytes LittleEndian(uint64_t v, size_t bytes) {
+    testsupport::Bytes out;
+    for (size_t i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    return out;
+}
+
+// The same row in the other forms a reader takes: numbers as fixed 32 bits, floats as doubles,
+// texts behind a length of two bytes.
+testsupport::Bytes OtherFormBytes(const std::vector<ColumnInfo>& columns) {
+    TableRowBytes b;
+    auto number = [&](uint32_t n, uint32_t v) { b.Raw(testsupport::Key(n, 5)).Raw(LittleEndian(v, 4)); };
+    auto real = [&](uint32_t n, float v) {
+        b.Raw(testsupport::Key(n, 1)).Raw(LittleEndian(std::bit_cast<uint64_t>(static_cast<double>(v)), 8));
+    };
+    auto text = [&](uint32_t n, const std::string& v) {
+        ASSERT_LT(v.size(), 128u);
+        b.Raw(testsupport::Key(n, 2)).Raw({static_cast<uint8_t>(0x80 | v.size()), 0x00});
+        b.Raw(testsupport::Bytes(v.begin(), v.end()));
+    };
+    for (const auto& c : columns) {
+        const uint32_t n = c.number;
+        if (auto* v = std::get_if<uint32_t*>(&c.ref)) {
+            number(n, **v);
+        } else if (auto* f = std::get_if<float*>(&c.ref)) {
+            real(n, **f);
+        } else if (auto* s = std::get_if<std::string*>(&c.ref)) {
+            text(n, **s);
+        } else if (auto* ns = std::get_if<NullableString*>(&c.ref)) {
+            text(n, ***ns);
+        } else if (auto* lu = std::get_if<std::vector<uint32_t>*>(&c.ref)) {
+            for (uint32_t e : **lu) number(n, e);
+        } else if (auto* lf = std::get_if<std::vector<float>*>(&c.ref)) {
+            for (float e : **lf) real(n, e);
+        } else if (auto* ls = std::get_if<std::vector<std::string>*>(&c.ref)) {
+            for (const auto& e : **ls) text(n, e);
+        }
+    }
+    return b.Bytes();
+}
+
+TEST_P(EveryTable, EveryFormOfTheSameValuesReadsTheSame) {
+    const auto& p = GetParam();
+    auto row = Decode(p.key, {});
+    const auto columns = ColumnsOfRow(p.key, *row);
+    for (const auto& c : columns) FillWide(c);
+    // Rows of a file, so that each row's block ends before the bytes that follow it.
+    TableEncoder file;
+    file.AddRow().Raw(EncoderBytes(columns, false));
+    file.AddRow().Raw(OtherFormBytes(columns));
+    file.AddRow().Raw(EncoderBytes(columns, true));
+    auto table = Decode(p.key + 1, file.Bytes());
+    ASSERT_NE(table, nullptr);
+    const std::string written = Encode(p.key + 1, *table);
+    TableEncoder expected;
+    for (int i = 0; i < 3; ++i) expected.AddRow().Raw(EncoderBytes(columns, false));
+    EXPECT_EQ(written, ToHex(expected.Bytes()));
 }
 
 TEST_P(EveryTable, ZeroBytesGiveAnEmptyTable) {

@@ -292,6 +292,27 @@ const ReadCase READ_CASES[] = {
          EXPECT_EQ(WriteHex(*a->items[0]), "10 05 3B 08 01 3C");
      }},
     {"EmptyRowGroup", "0B 0C", [](const std::string& hex) { EXPECT_EQ(ReadHex<TAG_ARRAY>(hex)->items.size(), 1u); }},
+    // Past the 32 elements that a reader gathers before it appends them.
+    {"LongPlainListKeepsItsOrder",
+     "40 00 40 01 40 02 40 03 40 04 40 05 40 06 40 07 40 08 40 09 40 0A 40 0B "
+     "40 0C 40 0D 40 0E 40 0F 40 10 40 11 40 12 40 13 40 14 40 15 40 16 40 17 "
+     "40 18 40 19 40 1A 40 1B 40 1C 40 1D 40 1E 40 1F 40 20 40 21",
+     [](const std::string& hex) {
+         std::vector<uint32_t> expected(34);
+         for (uint32_t i = 0; i < 34; ++i) expected[i] = i;
+         EXPECT_EQ(ReadHex<BONUS_MAIN>(hex)->bonus_member, expected);
+     }},
+    {"StringListElementWithBadTextBetweenGoodOnes", "8A 01 01 30 8A 01 01 FF 8A 01 01 31",
+     [](const std::string& hex) {
+         EXPECT_EQ(ReadHex<LIVE2D>(hex)->mutex_parts, (std::vector<std::string>{"0", "\xEF\xBF\xBD", "1"}));
+     }},
+    {"FiveByteUInt32EndingItsRowBeforeTheNext", "0A 06 10 FF FF FF FF 0F 0A 02 10 06",
+     [](const std::string& hex) {
+         auto a = ReadHex<ACHIEVEMENT_ARRAY>(hex);
+         ASSERT_EQ(a->items.size(), 2u);
+         EXPECT_EQ(a->items[0]->id, 0xFFFFFFFFu);
+         EXPECT_EQ(a->items[1]->id, 6u);
+     }},
     {"CardstoreKeepsEveryFieldInOrder", "0A 0C 10 05 08 01 1A 01 41 0D 00 00 80 3F",
      [](const std::string& hex) {
          auto a = ReadHex<CARDSTORE_ARRAY>(hex);
@@ -334,6 +355,15 @@ const FailCase FAIL_CASES[] = {
     {"RowLengthPastEnd", "0A 05 10 05", Fails<ACHIEVEMENT_ARRAY>,
      "Length-delimited value of 5 bytes overruns its block of 2"},
     {"RowContentRunsPastItsLength", "0A 02 10 85 01", Fails<ACHIEVEMENT_ARRAY>, "Unexpected end of source data"},
+    // The bytes after a row would complete its last value: the row's end still cuts it.
+    {"RowVarintRunsIntoTheNextRow", "0A 02 10 85 0A 02 10 06 00 00 00 00", Fails<ACHIEVEMENT_ARRAY>,
+     "Unexpected end of source data"},
+    {"ListElementRunsIntoTheNextRow", "0A 04 48 01 48 85 0A 02 48 06 00 00 00 00", Fails<ACTION_ARRAY>,
+     "Unexpected end of source data"},
+    {"StringRunsIntoTheNextRow", "0A 03 22 03 41 0A 02 10 06 00 00 00", Fails<ACHIEVEMENT_ARRAY>,
+     "Length-delimited value of 3 bytes overruns its block of 1"},
+    {"ListElementOfSixBytesAfterGoodOnes", "48 01 48 02 48 80 80 80 80 80 00", Fails<ACTION>,
+     "Arithmetic operation resulted in an overflow reading uint32"},
     {"PackedElementRunsPastBlock", "4A 02 03 80 01", Fails<ACTION>, "Unexpected end of source data"},
     {"PackedFloatsNotWholeValues", "52 05 00 00 C0 3F 00", Fails<CHARACTER>, "Unexpected end of source data"},
     {"FieldNumberZero", "00 01", Fails<TAG>, "Invalid field in source data: 0"},
@@ -351,6 +381,8 @@ const FailCase FAIL_CASES[] = {
     {"UInt32VarintOfSixBytes", "10 80 80 80 80 80 00", Fails<ACHIEVEMENT>,
      "Arithmetic operation resulted in an overflow reading uint32"},
     {"UInt32VarintAbove32Bits", "10 80 80 80 80 10", Fails<ACHIEVEMENT>,
+     "Arithmetic operation resulted in an overflow reading uint32"},
+    {"UInt32VarintAbove32BitsBeforeMoreFields", "10 80 80 80 80 40 10 01 10 01", Fails<ACHIEVEMENT>,
      "Arithmetic operation resulted in an overflow reading uint32"},
     {"UInt32Fixed64WithHighHalf", "11 05 00 00 00 01 00 00 00", Fails<ACHIEVEMENT>,
      "Arithmetic operation resulted in an overflow reading uint32"},

@@ -3,69 +3,29 @@
 // handlers the proxy registered; the model's notifications go into the stand-ins' journal.
 #include <gtest/gtest.h>
 
-#include <any>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <thread>
-
-#include "config/TemplateManager.h"
-#include "config/TextManager.h"
-#include "core/GameCore.h"
-#include "core/Log.h"
-#include "core/ModelManager.h"
-#include "core/TimerManager.h"
-#include "core/global/Constant.h"
-#include "core/standin/StandIn.h"
-#include "engine/Engine.h"
-#include "engine/Thread.h"
-#include "features/FeatureHooks.h"
-#include "features/cafe/CoffeeBuildFoodData.h"
-#include "features/cafe/CoffeeBuildModule.h"
-#include "features/cafe/CoffeeBuildModuleBusiness.h"
-#include "features/cafe/CoffeeBuildModuleManage.h"
-#include "features/cafe/CoffeeBuildMsgProxy.h"
-#include "features/cafehall/CafeUpgradeSuccessUIParamData.h"
-#include "features/cafehall/CoffeeBuildConfig.h"
-#include "features/cafehall/TBlackBoard.h"
-#include "features/lobby/ModuleOpenModel.h"
-#include "features/player/UserDataModel.h"
-#include "features/player/UserPrefsModel.h"
-#include "features/tutorial/TutorialModel.h"
-#include "net/MsgProxyManager.h"
-#include "net/NetManager.h"
-#include "net/login/LoginModel.h"
-#include "protocol/Codec.h"
-#include "protocol/messages/CafeMessages.h"
-#include "protocol/messages/CafeOrderMessages.h"
-#include "protocol/messages/RoleMessages.h"
-#include "protocol/messages/SessionMessages.h"
-#include "support/EngineFixture.h"
-#include "support/LoopbackServer.h"
-#include "support/TableFixture.h"
-#include "ui/framework/UIManager.h"
-#include "ui/tween/ScreenManager.h"
+#include "core/TimeUtil.h"
+#include "features/cafe/CafeFixture.h"
+#include "features/shop/ShopModel.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/widgets/MsgBoxItemImage.h"
 
 namespace {
 
-using namespace client;
-using namespace std::chrono_literals;
-namespace pb = tvrprotocol;
+using namespace cafetest;
 using FoodType = CoffeeBuildConfig::FoodType;
 using SortType = CoffeeBuildConfig::SortType;
 
-class CoffeeBuildTest : public testsupport::EngineTest {
+class CoffeeBuildTest : public CafeTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        FeatureHooks::Install();
-        StandIn::Reset();
-        GameCore::ClearUser();
-        GameCore::SetMainThreadID(engine::CurrentThreadId());
-        Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
-                  Log::EClientLogType::Log);
-        testsupport::TableFixture tables(mPackaged);
+    static std::shared_ptr<pb::PBCafeEquipment> Machine(int32_t group, int32_t level, int32_t recipe) {
+        auto m = std::make_shared<pb::PBCafeEquipment>();
+        m->eGroupId = group;
+        m->equipmentId = level;
+        m->recipeId = recipe;
+        return m;
+    }
+
+    void AddTables(testsupport::TableFixture& tables) override {
         {
             auto& t = tables.Table("uiconfig.bytes");
             t.AddRow({{2, 501u}, {3, std::string("UICafe_Main")}, {8, 11u}, {9, 12u}});
@@ -101,115 +61,14 @@ protected:
             t.AddRow({{2, 10u}, {3, testsupport::UInt32s{101}}, {4, 2u}});
             t.AddRow({{2, 20u}, {3, testsupport::UInt32s{201}}, {4, 3u}});
         }
+        tables.Table("egroup.bytes").AddRow({{2, 1u}, {3, testsupport::UInt32s{11, 12}}});
+        {
+            auto& t = tables.Table("equipment.bytes");
+            t.AddRow({{2, 11u}, {4, 1u}});
+            t.AddRow({{2, 12u}, {4, 2u}});
+        }
         tables.Text(575, "Saved").Text(411, "Popular");
-        testsupport::TableFixture::SetLanguage(mPackaged, "English");
-        ASSERT_TRUE(tables.Load());
-        UIManager::GetInstance()->Init();
-        std::filesystem::create_directories(std::filesystem::path(mPackaged) / "Resources" / "Configs");
-        std::ofstream(std::filesystem::path(mPackaged) / "Resources" / "Configs" / "pack_cfg.txt")
-            << "language_type = English\r\nis_enable_gm = false\r\nis_skip_download = true";
-        GameCore::InitPackCfg();
-
-        auto node = std::make_shared<ServerNode>();
-        node->mServerTag = "s1";
-        node->mIP = "127.0.0.1";
-        node->mAuthPort = mServer.authPort();
-        node->mGamePort = mServer.gamePort();
-        ModelManager::GetRequired<LoginModel>()->StandInSetServerNodeLastSelected(node);
-        GameCore::SetUserName("bob");
-        mServer.OnAuthRequest([](const std::string&) { return std::vector<testsupport::AuthReply>{{"0,uid-7,sid-7\n"}}; });
-        mServer.OnGameFrame([this](const testsupport::GameFrame& frame) {
-            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
-            if (env.Ok() && env.value->proto == "PBHandshakeREQ") mServer.SendFrame(Envelope(pb::PBHandshakeACK()));
-        });
-        mNet = NetManager::GetInstance();
-        mNet->Init();
-        Step([] { return false; }, 0.1f);
-        MsgProxyManager::Register();
-        mNet->Login();
-        ASSERT_TRUE(Step([&] { return mNet->GetNetState() == ENetState::Connecting; }, 5));
-        ASSERT_TRUE(Step([&] { return !Frames("PBHandshakeREQ").empty(); }, 2));
-        Step([] { return false; }, 0.2f);
-        mCafe = ModelManager::GetRequired<CoffeeBuildModule>();
-        mCafe->AddDelegate("journal", [](const std::any& ty, const std::any&) {
-            if (const auto* v = std::any_cast<int32_t>(&ty)) StandIn::Record("CoffeeBuildModule " + std::to_string(*v));
-        });
-        StandIn::ClearCalls();
-        ClearConsole();
     }
-
-    void TearDown() override {
-        mCafe.reset();
-        mServer.OnGameFrame({});
-        mServer.OnAuthRequest({});
-        MsgProxyManager::UnRegister();
-        UIManager::GetInstance()->Final();
-        ModelManager::ClearAll();
-        GameCore::ClearUser();
-        TemplateManager::DeleteSelf();
-        TextManager::DeleteSelf();
-        EngineTest::TearDown();
-        Log::Final();
-        StandIn::Reset();
-    }
-
-    static testsupport::Bytes Envelope(const pb::Message& record) {
-        pb::TovarinProtoSerializer serializer;
-        pb::PBNetMsg env;
-        env.head = std::make_shared<pb::PBHeader>();
-        env.proto = std::string(record.WireName());
-        env.payload = serializer.Encode(record).bytes;
-        return pb::Encode(env).bytes;
-    }
-    bool Step(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + 20s;
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(1ms);
-        }
-        return pred();
-    }
-    void Deliver(const pb::Message& record) {
-        ASSERT_TRUE(mServer.SendFrame(Envelope(record)));
-        Step([] { return false; }, 0.3f);
-    }
-    std::vector<std::shared_ptr<pb::PBNetMsg>> Frames(const std::string& proto) {
-        std::vector<std::shared_ptr<pb::PBNetMsg>> out;
-        for (const auto& frame : mServer.GameFrames()) {
-            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
-            if (env.Ok() && env.value->proto == proto) out.push_back(env.value);
-        }
-        return out;
-    }
-    // The journal's entries that start with one of the prefixes.
-    static std::vector<std::string> Calls(const std::vector<std::string>& prefixes) {
-        std::vector<std::string> out;
-        for (const auto& call : StandIn::Calls())
-            for (const auto& p : prefixes)
-                if (call.rfind(p, 0) == 0) {
-                    out.push_back(call);
-                    break;
-                }
-        return out;
-    }
-    int Errors(const std::string& part) {
-        int n = 0;
-        for (const auto& line : Console())
-            if (line.text.find(part) != std::string::npos) ++n;
-        return n;
-    }
-    std::shared_ptr<CoffeeBuildModuleBusiness> Business() { return mCafe->GetModuleComponent<CoffeeBuildModuleBusiness>(); }
-    static std::shared_ptr<pb::PBCafeBusinessStatusACK> Status(int32_t popular) {
-        auto r = std::make_shared<pb::PBCafeBusinessStatusACK>();
-        r->cur_popular = popular;
-        return r;
-    }
-
-    NetManager* mNet = nullptr;
-    testsupport::LoopbackServer mServer;
-    std::shared_ptr<CoffeeBuildModule> mCafe;
 };
 
 TEST_F(CoffeeBuildTest, AFreshModelHasItsStartingState) {
@@ -223,6 +82,21 @@ TEST_F(CoffeeBuildTest, AFreshModelHasItsStartingState) {
     EXPECT_EQ(mCafe->GetModuleComponent_Lua("CoffeeBuildModuleBusiness"), Business());
     EXPECT_EQ(mCafe->GetModuleComponent_Lua("CoffeeBuildModuleNone"), nullptr);
     EXPECT_TRUE(Calls({"CoffeeBuildModule "}).empty()) << "dequeuing raises nothing";
+}
+
+TEST_F(CoffeeBuildTest, TheShopHoldsBackPopUpsUntilItClosesThenTheCallerHears) {
+    int closed = 0;
+    mCafe->EnterShopWithOrientation(ShopCategory::Ornament, 3, [&] { ++closed; });
+    EXPECT_EQ(Calls({"ShopModel.Enter"}), (std::vector<std::string>{"ShopModel.Enter(4, 3)"}));
+    EXPECT_FALSE(mCafe->GetIsCanPopWindow()) << "no pop-up over the shop";
+    ShopModel::StandInCloseShop();
+    EXPECT_TRUE(mCafe->GetIsCanPopWindow());
+    EXPECT_EQ(closed, 1);
+
+    mCafe->EnterShopWithOrientation(ShopCategory::Ornament, 0, nullptr);
+    EXPECT_FALSE(mCafe->GetIsCanPopWindow());
+    ShopModel::StandInCloseShop();
+    EXPECT_TRUE(mCafe->GetIsCanPopWindow()) << "no close callback given";
 }
 
 TEST_F(CoffeeBuildTest, EnteringALockedCafeSendsNothingButRecordsTheClick) {
@@ -255,9 +129,7 @@ TEST_F(CoffeeBuildTest, EnteringAnOpenCafeAsksForItsRecordAndTheReplyFillsTheMod
     ASSERT_TRUE(mCafe->GetPBCafeData());
     EXPECT_EQ(mCafe->GetPBCafeData()->level, 4);
     EXPECT_EQ(Calls({"CoffeeBuild", "RedDotModel"}),
-              (std::vector<std::string>{"CoffeeBuildModuleBaseBuild.SetPBCafeData", "CoffeeBuildModuleDishTree.SetPBCafeData",
-                                        "CoffeeBuildModuleEquipment.SetPBCafeData", "CoffeeBuildModuleFood.SetPBCafeData",
-                                        "CoffeeBuildModuleManage.SetPBCafeData", "CoffeeBuildModuleMenu.SetPBCafeData",
+              (std::vector<std::string>{"CoffeeBuildModuleBaseBuild.SetPBCafeData", "CoffeeBuildModuleManage.SetPBCafeData",
                                         "CoffeeBuildModuleOrder.SetPBCafeData", "CoffeeBuildModuleOrnament.SetPBCafeData",
                                         "CoffeeBuildModuleVisit.SetPBCafeData", "CoffeeBuildModule 0", "CoffeeBuildModule 21",
                                         "RedDotModel.SetServerRedDot(101, 0)"}));
@@ -384,15 +256,30 @@ TEST_F(CoffeeBuildTest, RepliesAndNoticesReachTheirComponents) {
          {"CoffeeBuildModuleBaseBuild.OnPBCafeDecorUnlockNOTIFY(PBCafeDecorUnlockNOTIFY)"}},
         {[] { return std::make_shared<pb::PBCafePropertyUpdateNOTIFY>(); },
          {"CoffeeBuildModuleManage.OnPBCafePropertyUpdateNOTIFY(PBCafePropertyUpdateNOTIFY)"}},
-        {[] { return std::make_shared<pb::PBCafeSaveMenuACK>(); }, {"CoffeeBuildModuleMenu.UpdateMenu(PBCafeSaveMenuACK)"}},
-        {[] { return std::make_shared<pb::PBCafeUpgradeEquipmentACK>(); },
-         {"CoffeeBuildModuleEquipment.OnEquipmentUpgrageACK(PBCafeEquipment)"}},
-        {[] { return std::make_shared<pb::PBCafeRecipeResearchACK>(); },
-         {"CoffeeBuildModuleEquipment.OnPBCafeRecipeResearchACK(PBCafeEquipment)"}},
+        {[] { return std::make_shared<pb::PBCafeSaveMenuACK>(); },
+         {"CoffeeBuildModule 10", "TutorialModel.SendMsgToTutorial(4, 11)"}},
+        {[] {
+             auto r = std::make_shared<pb::PBCafeUpgradeEquipmentACK>();
+             r->equipment = Machine(1, 12, 0);
+             return r;
+         },
+         {"CoffeeBuildModule 6"}},
+        {[] {
+             auto r = std::make_shared<pb::PBCafeRecipeResearchACK>();
+             r->equipment = Machine(1, 12, 20);
+             return r;
+         },
+         {"CoffeeBuildModule 9"}},
+        {[] {
+             auto r = std::make_shared<pb::PBCafeUpgradeEquipmentACK>();
+             r->equipment = Machine(4, 12, 0);
+             return r;
+         },
+         {}},  // a line without a record
         {[] { return std::make_shared<pb::PBOrderRefreshACK>(); }, {"CoffeeBuildModuleOrder.OnPBOrderRefreshACK(PBOrderRefreshACK)"}},
         {[] { return std::make_shared<pb::PBOrderAddNotify>(); }, {"CoffeeBuildModuleOrder.OnModifyPBOrder(28)"}},
         {[] { return std::make_shared<pb::PBOrderRemoveNotify>(); }, {"CoffeeBuildModuleOrder.OnModifyPBOrder(29)"}},
-        {[] { return std::make_shared<pb::PBFoodUpgradeACK>(); }, {"CoffeeBuildModuleDishTree.OnPBFoodUpgradeACK(PBFoodUpgradeACK)"}},
+        {[] { return std::make_shared<pb::PBFoodUpgradeACK>(); }, {"CoffeeBuildModule 38"}},
         {[] { return std::make_shared<pb::PBVisitInitNOTIFY>(); }, {"CoffeeBuildModuleVisit.OnPBVisitInitNOTIFY(PBVisitInitNOTIFY)"}},
         {[] { return std::make_shared<pb::PBVisitRecAddNOTIFY>(); },
          {"FriendModel.OnPBVisitLikeAddNOTIFY", "CoffeeBuildModuleVisit.OnPBVisitLikeAddNOTIFY(PBVisitRecAddNOTIFY)"}},
@@ -428,10 +315,21 @@ TEST_F(CoffeeBuildTest, AMenuSaveReachesThePlayerDataAndAnEquipmentUnlockTellsTh
         SCOPED_TRACE(tutorial);
         ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(tutorial);
         StandIn::ClearCalls();
-        Deliver(pb::PBCafeUnlockEquipmentACK());
-        std::vector<std::string> expected = {"CoffeeBuildModuleEquipment.OnEquipmentUnlockACK(PBCafeEquipment)"};
+        mRaised.clear();
+        pb::PBCafeUnlockEquipmentACK unlock;
+        unlock.equipment = Machine(1, 11, 0);
+        Deliver(unlock);
+        std::vector<std::string> expected = {"CoffeeBuildModule 5"};
         if (tutorial) expected.push_back("TutorialModel.SendMsgToTutorial(4, 8)");
-        EXPECT_EQ(Calls({"CoffeeBuildModuleEquipment", "TutorialModel.SendMsg"}), expected);
+        EXPECT_EQ(Calls({"CoffeeBuildModule ", "TutorialModel.SendMsg"}), expected);
+        EXPECT_EQ(Raised<uint32_t>(CoffeeBuildRefreshType::OnEquipmentUnlocked), std::vector<uint32_t>{1});
+        auto machine = mCafe->GetModuleComponent<CoffeeBuildModuleEquipment>()->GetEquipmentData(1);
+        ASSERT_TRUE(machine);
+        EXPECT_EQ(machine->GetPBCafeEquipment()->equipmentId, 11) << "the reply's record is the machine's now";
+        auto researching = Machine(1, 11, 20);
+        researching->endTimestamp = static_cast<uint32_t>(TimeUtil::GetUtcNowTimestamp() + 600);
+        machine->SetEquipment(researching);
+        EXPECT_EQ(machine->GetCostToFireTime(), 0.0f) << "no price row here";
     }
 }
 
@@ -543,6 +441,24 @@ TEST_F(CoffeeBuildTest, DefaultLensesFollowTheOrientation) {
     EXPECT_EQ(ScreenManager::GetInstance()->GetCurrentClientOrientation(), ClientOrientation::Landscape);
     EXPECT_EQ(CoffeeBuildConfig::GetDefaultCameraId(), 18u);
     EXPECT_EQ(CoffeeBuildConfig::GetArrangeDefaultCameraId(), 9u);
+}
+
+TEST_F(CoffeeBuildTest, TheItemPictureBoxOpensWithACardItsQuestionAndTheAnswerCallback) {
+    auto card = std::make_shared<pb::PBItem>();
+    card->sid = 77;
+    std::vector<bool> answers;
+    mCafe->ShowMsgBoxItemImage(card, DelegateUtils::BoolDelegate([&](bool yes) { answers.push_back(yes); }), 1128);
+    ASSERT_TRUE(UIManager::GetInstance()->IsInQueue("UIMsgBox_ItemImage"));
+    std::any param = UIManager::GetInstance()->FindView("UIMsgBox_ItemImage")->externParam;
+    auto* record = std::any_cast<std::shared_ptr<MsgBoxItemImage::ParamData>>(&param);
+    ASSERT_TRUE(record && *record);
+    EXPECT_EQ((*record)->mCardData, card);
+    EXPECT_EQ((*record)->contentId, 1128u);
+    for (const auto& c : (*record)->callback.callables()) c.fn(true);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    mCafe->CloseMsgBoxItemImage();
+    Step([] { return false; }, 0.1f);
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("UIMsgBox_ItemImage"));
 }
 
 TEST(TBlackBoardTest, AKeyGivesItsDefaultUntilSetAndAgainAfterClear) {

@@ -14,7 +14,9 @@
 #include "core/global/TemplateConst.h"
 #include "core/standin/StandIn.h"
 #include "features/cafe/CoffeeBuildModule.h"
+#include "features/cafe/CoffeeBuildFoodData.h"
 #include "features/cafe/CoffeeBuildModuleBusiness.h"
+#include "features/cafe/CoffeeBuildModuleFood.h"
 #include "features/kitchen/FoodUpgradeSuccessUIParamData.h"
 #include "features/dating/AccompanyModule.h"
 #include "features/player/GlobalMsgProxy.h"
@@ -96,6 +98,9 @@ protected:
 public:
     // The cases' checks read the player data through these.
     std::shared_ptr<UserDataModel> UserData() { return ModelManager::GetRequired<UserDataModel>(); }
+    std::shared_ptr<CoffeeBuildModuleFood> CafeFood() {
+        return ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleFood>();
+    }
     bool Held(uint32_t sid) { return UserData()->GetPBItemBySID(sid) != nullptr; }
 };
 
@@ -254,9 +259,11 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->recipes = {7};
              return r;
          },
-         {"CoffeeBuildModuleFood.OnPBFoodInitNotify"},
+         {},  // the dish records are rebuilt without a notification
          [](GlobalMsgProxyTest& t) {
              EXPECT_EQ(t.UserData()->GetPBCafeFoodDataList().size(), 1u);
+             EXPECT_EQ(t.CafeFood()->GetFoodDataList().size(), 1u);
+             EXPECT_EQ(t.CafeFood()->GetFoodRecipeDataList().size(), 1u);
              EXPECT_EQ(t.UserData()->GetPBFoodRecipesDataList(), (std::vector<uint32_t>{7}));
          }},
         {"PBFoodAddNOTIFY",
@@ -265,15 +272,20 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->food = Food(20, 200);
              return r;
          },
-         {"CoffeeBuildModuleFood.OnPBFoodAddNOTIFY(20)"},
-         [](GlobalMsgProxyTest& t) { EXPECT_TRUE(t.UserData()->IsFoodUnlock(20)); }},
+         {"CoffeeBuildModule 14"},
+         [](GlobalMsgProxyTest& t) {
+             EXPECT_TRUE(t.UserData()->IsFoodUnlock(20));
+             ASSERT_EQ(t.CafeFood()->GetFoodDataList().size(), 2u);
+             EXPECT_EQ(t.CafeFood()->GetFoodDataList()[1]->GetPBCafeFood()->fGroupId, 20);
+         }},
         {"PBFoodModifyNOTIFY",
          [] {
              auto r = std::make_shared<pb::PBFoodModifyNOTIFY>();
              r->food = Food(10, 101);  // an upgraded dish: its pop-up is queued first
              return r;
          },
-         {"CoffeeBuildModule 22", "CoffeeBuildModuleFood.OnPBFoodModifyNOTIFY(10)"},
+         // No FGROUP rows here: the dish records know no line, so only the player data's pop-up shows.
+         {"CoffeeBuildModule 22"},
          [](GlobalMsgProxyTest& t) {
              EXPECT_EQ(t.UserData()->GetPBCafeFoodDataByGroupID(10)->foodId, 101);
              auto cafe = ModelManager::GetRequired<CoffeeBuildModule>();
@@ -286,7 +298,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->id = 8;
              return r;
          },
-         {"CoffeeBuildModuleFood.OnPBRecipeAddNOTIFY(8)"},
+         {"CoffeeBuildModule 35"},
          [](GlobalMsgProxyTest& t) { EXPECT_EQ(t.UserData()->GetPBFoodRecipesDataList(), (std::vector<uint32_t>{7, 8})); }},
         {"PBRecipeRemoveNOTIFY",
          [] {
@@ -294,7 +306,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->id = 7;
              return r;
          },
-         {"CoffeeBuildModuleFood.OnPBRecipeRemoveNOTIFY(7)"},
+         {},  // the recipe record knows no line without its row
          [](GlobalMsgProxyTest& t) { EXPECT_EQ(t.UserData()->GetPBFoodRecipesDataList(), (std::vector<uint32_t>{8})); }},
         {"PBCafeMainStatusNotify",
          [] {
@@ -337,9 +349,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->cafe->level = 3;
              return r;
          },
-         {"CoffeeBuildModuleBaseBuild.SetPBCafeData", "CoffeeBuildModuleDishTree.SetPBCafeData",
-          "CoffeeBuildModuleEquipment.SetPBCafeData", "CoffeeBuildModuleFood.SetPBCafeData",
-          "CoffeeBuildModuleManage.SetPBCafeData", "CoffeeBuildModuleMenu.SetPBCafeData",
+         {"CoffeeBuildModuleBaseBuild.SetPBCafeData", "CoffeeBuildModuleManage.SetPBCafeData",
           "CoffeeBuildModuleOrder.SetPBCafeData", "CoffeeBuildModuleOrnament.SetPBCafeData",
           "CoffeeBuildModuleVisit.SetPBCafeData", "CoffeeBuildModule 0"},
          [](GlobalMsgProxyTest&) {

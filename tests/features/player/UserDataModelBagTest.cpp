@@ -8,6 +8,7 @@
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
 #include "features/cafe/CoffeeBuildModule.h"
+#include "features/cafe/CoffeeBuildModuleFood.h"
 #include "features/card/CCardData.h"
 #include "features/kitchen/FoodUpgradeSuccessUIParamData.h"
 #include "features/player/PlayerFixture.h"
@@ -66,6 +67,12 @@ protected:
         tables.Table("people.bytes").AddRow().UInt32(2, 2);  // no love levels
         for (uint32_t id : {501u, 502u}) tables.Table("profile.bytes").AddRow().UInt32(1, 233).UInt32(2, id);
         tables.Table("frame.bytes").AddRow().UInt32(1, 234).UInt32(2, 601);
+        // The dish lines of the cafe's dish records.
+        for (auto [group, first] : {std::pair{7u, 701u}, std::pair{8u, 801u}, std::pair{9u, 901u}, std::pair{10u, 1001u}})
+        {
+            tables.Table("fgroup.bytes").AddRow().UInt32(2, group).UInt32List(3, {first, first + 1});
+            for (uint32_t level : {first, first + 1}) tables.Table("food.bytes").AddRow().UInt32(2, level);
+        }
         Load(tables);
         mUser = ModelManager::GetRequired<UserDataModel>();
     }
@@ -327,14 +334,16 @@ TEST_F(UserDataModelBagTest, DishesAreKeptAndPassedOnToTheCafesFoodComponent) {
     EXPECT_FALSE(mUser->IsFoodUnlock(99));
     EXPECT_EQ(mUser->GetPBCafeFoodDataByGroupID(4294967295u), nullptr) << "a negative group matches nothing";
     const std::vector<std::string> cafe = {"CoffeeBuildModule", "CoffeeBuildModuleFood"};
-    EXPECT_EQ(Calls(cafe), (std::vector<std::string>{"CoffeeBuildModuleFood.OnPBFoodInitNotify"}));
+    EXPECT_TRUE(Calls(cafe).empty()) << "the cafe's dish records are rebuilt without a notification";
+    auto food = ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleFood>();
+    EXPECT_EQ(food->GetFoodDataList().size(), 3u);
+    EXPECT_EQ(food->GetFoodRecipeDataList().size(), 2u);
 
     StandIn::ClearCalls();
     auto upgrade = std::make_shared<tvrprotocol::PBFoodModifyNOTIFY>();
     upgrade->food = Food(7, 702);
     mUser->OnPBFoodModifyNOTIFY(upgrade);
-    EXPECT_EQ(Calls(cafe), (std::vector<std::string>{"CoffeeBuildModule 22",
-                                                     "CoffeeBuildModuleFood.OnPBFoodModifyNOTIFY(7)"}))
+    EXPECT_EQ(Calls(cafe), (std::vector<std::string>{"CoffeeBuildModule 22", "CoffeeBuildModule 16", "CoffeeBuildModule 15"}))
         << "the upgrade pop-up is queued before the food component hears of the dish";
     const std::any queued = ModelManager::GetRequired<CoffeeBuildModule>()->DequeueCafeGlobalPopQueue();
     EXPECT_FALSE(ModelManager::GetRequired<CoffeeBuildModule>()->DequeueCafeGlobalPopQueue().has_value()) << "one pop-up only";
@@ -351,8 +360,7 @@ TEST_F(UserDataModelBagTest, DishesAreKeptAndPassedOnToTheCafesFoodComponent) {
     auto unknown = std::make_shared<tvrprotocol::PBFoodModifyNOTIFY>();
     unknown->food = Food(99, 1);
     mUser->OnPBFoodModifyNOTIFY(unknown);
-    EXPECT_EQ(Calls(cafe), (std::vector<std::string>{"CoffeeBuildModuleFood.OnPBFoodModifyNOTIFY(8)",
-                                                     "CoffeeBuildModuleFood.OnPBFoodModifyNOTIFY(99)"}));
+    EXPECT_EQ(Calls(cafe), (std::vector<std::string>{"CoffeeBuildModule 15"})) << "a dish not held changes nothing";
     EXPECT_EQ(mUser->GetPBCafeFoodDataByGroupID(8)->proficiency, 5);
     EXPECT_EQ(mUser->GetPBCafeFoodDataList().size(), 3u) << "a dish not held is not added by a modify";
 
@@ -375,9 +383,8 @@ TEST_F(UserDataModelBagTest, DishesAreKeptAndPassedOnToTheCafesFoodComponent) {
     mUser->OnPBRecipeAddNOTIFY(recipe(9));
     mUser->OnPBRecipeRemoveNOTIFY(unrecipe(5));
     mUser->OnPBRecipeRemoveNOTIFY(unrecipe(8));
-    EXPECT_EQ(Calls(cafe), (std::vector<std::string>{"CoffeeBuildModuleFood.OnPBFoodAddNOTIFY(10)",
-                                                     "CoffeeBuildModuleFood.OnPBRecipeAddNOTIFY(9)",
-                                                     "CoffeeBuildModuleFood.OnPBRecipeRemoveNOTIFY(8)"}));
+    EXPECT_EQ(Calls(cafe), (std::vector<std::string>{"CoffeeBuildModule 14", "CoffeeBuildModule 35", "CoffeeBuildModule 36"}))
+        << "a duplicate recipe and the removal of one not held stop at the player data";
     EXPECT_EQ(mUser->GetPBFoodRecipesDataList(), (std::vector<uint32_t>{7, 9}));
     EXPECT_EQ(Errors("----------pBFoodRecipesDataList.Contains(id)----------"), 1);
     EXPECT_EQ(Errors("----------!pBFoodRecipesDataList.Contains(id)----------"), 1);

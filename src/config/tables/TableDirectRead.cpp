@@ -1,0 +1,260 @@
+#include "config/tables/TableDirectRead.h"
+
+#include <bit>
+#include <cstring>
+
+#include "protocol/wire/Utf8.h"
+#include "protocol/wire/WireFormat.h"
+
+namespace tvrtemplate::direct {
+
+namespace {
+
+// Where the reading stands: p at the value of the field whose key starts at key; end the end
+// of the block, input the end of the bytes that may be looked at.
+struct Bytes {
+    const uint8_t* p;
+    const uint8_t* end;
+    const uint8_t* input;
+    const uint8_t* key;
+    size_t keyLength;
+    uint32_t wireType;
+};
+
+constexpr uint32_t VARINT = static_cast<uint32_t>(tvrprotocol::WireType::Varint);
+constexpr uint32_t FIXED32 = static_cast<uint32_t>(tvrprotocol::WireType::Fixed32);
+constexpr uint32_t LENGTH_DELIMITED = static_cast<uint32_t>(tvrprotocol::WireType::LengthDelimited);
+
+// A key of one or two bytes at p (p < end) with a field number above 0 and a wire type a
+// reader takes (0, 1, 2, 3, 5): its length, or 0.
+size_t Key(const uint8_t* p, const uint8_t* end, uint32_t& key) {
+    uint32_t k = p[0];
+    size_t n = 1;
+    if (k >= 0x80) {
+        if (end - p < 2 || p[1] >= 0x80) return 0;
+        k = (k & 0x7fu) | (static_cast<uint32_t>(p[1]) << 7);
+        n = 2;
+    }
+    if ((k >> 3) == 0 || ((0x2Fu >> (k & 7)) & 1u) == 0) return 0;
+    key = k;
+    return n;
+}
+
+// A varint of one to five bytes at p, within end, whose value fits 32 bits: its length, or 0.
+// With eight bytes to look at, without a branch on the length: values of one byte and of three
+// mix at random in a table.
+size_t UInt32At(const uint8_t* p, const uint8_t* end, const uint8_t* input, uint32_t& value) {
+    static_assert(std::endian::native == std::endian::little, "the bytes are taken as a little-endian word");
+    if (input - p >= 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        // The first byte of the five without its continuation bit ends the varint.
+        const uint64_t last = ~word & 0x8080808080ull;
+        if (last == 0) return 0;
+        const int bits = std::countr_zero(last) + 1;
+        const size_t n = static_cast<size_t>(bits) / 8;
+        if (n > static_cast<size_t>(end - p)) return 0;
+        const uint64_t m = word & ((uint64_t{1} << bits) - 1);
+        const uint64_t v = (m & 0x7f) | ((m >> 1) & 0x3f80) | ((m >> 2) & 0x1fc000) | ((m >> 3) & 0xfe00000) |
+                           ((m >> 4) & 0x7f0000000);
+        if ((v >> 32) != 0) return 0;
+        value = static_cast<uint32_t>(v);
+        return n;
+    }
+    const size_t room = static_cast<size_t>(end - p);
+    uint32_t v = 0;
+    for (size_t i = 0; i < 5 && i < room; ++i) {
+        const uint32_t b = p[i];
+        if (i == 4 && b >= 0x10) return 0;
+        v |= (b & 0x7fu) << (7 * i);
+        if (b < 0x80) {
+            value = v;
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+// The text of a length-delimited value at p: a length of one byte, the bytes within end and
+// well-formed.
+bool TextAt(const uint8_t* p, const uint8_t* end, const uint8_t*& text, size_t& length) {
+    if (p >= end) return false;
+    const size_t n = p[0];
+    if (n >= 0x80 || n >= static_cast<size_t>(end - p)) return false;
+    if (!tvrprotocol::utf8::IsWellFormed(p + 1, n)) return false;
+    text = p + 1;
+    length = n;
+    return true;
+}
+
+// Whether the bytes at p repeat the key of b.
+bool RepeatsKey(const Bytes& b, const uint8_t* p) {
+    if (static_cast<size_t>(b.end - p) < b.keyLength || p[0] != b.key[0]) return false;
+    return b.keyLength == 1 || p[1] == b.key[1];
+}
+
+// Each read: true when it took the field (b.p then after it), false when it left it.
+bool Read(Bytes& b, uint32_t& out) {
+    uint32_t v = 0;
+    const size_t n = b.wireType == VARINT ? UInt32At(b.p, b.end, b.input, v) : 0;
+    if (n == 0) return false;
+    out = v;
+    b.p += n;
+    return true;
+}
+
+bool Read(Bytes& b, float& out) {
+    if (b.wireType != FIXED32 || b.end - b.p < 4) return false;
+    uint32_t bits = 0;
+    std::memcpy(&bits, b.p, 4);
+    out = std::bit_cast<float>(bits);
+    b.p += 4;
+    return true;
+}
+
+bool Read(Bytes& b, std::string& out) {
+    const uint8_t* text = nullptr;
+    size_t length = 0;
+    if (b.wireType != LENGTH_DELIMITED || !TextAt(b.p, b.end, text, length)) return false;
+    // A new string holds just the text; assigning to a short one would double its room.
+    if (length > out.capacity()) {
+        out = std::string(reinterpret_cast<const char*>(text), length);
+    } else {
+        out.assign(reinterpret_cast<const char*>(text), length);
+    }
+    b.p = text + length;
+    return true;
+}
+
+bool Read(Bytes& b, NullableString& out) {
+    const uint8_t* text = nullptr;
+    size_t length = 0;
+    if (b.wireType != LENGTH_DELIMITED || !TextAt(b.p, b.end, text, length)) return false;
+    if (out) {
+        out->assign(reinterpret_cast<const char*>(text), length);
+    } else {
+        out.emplace(reinterpret_cast<const char*>(text), length);
+    }
+    b.p = text + length;
+    return true;
+}
+
+// Numbers, one field per element: the elements that follow each other under the key, gathered
+// and appended in runs, so that a list of up to a run's length takes one allocation of its size.
+// Stops before the first element it cannot read, which the reader then takes up.
+template <class V>
+bool ReadNumbers(Bytes& b, std::vector<V>& out) {
+    constexpr size_t RUN = 32;
+    V run[RUN];
+    size_t count = 0;
+    const uint8_t* next = b.p;  // the value of the element to read
+    const uint8_t* taken = b.key;  // just after the last element read
+    for (;;) {
+        Bytes element = b;
+        element.p = next;
+        V v{};
+        if (!Read(element, v)) break;
+        if (count == RUN) {
+            out.insert(out.end(), run, run + count);
+            count = 0;
+        }
+        run[count++] = v;
+        taken = element.p;
+        if (!RepeatsKey(b, taken)) break;
+        next = taken + b.keyLength;
+    }
+    if (taken == b.key) return false;
+    out.insert(out.end(), run, run + count);
+    b.p = taken;
+    return true;
+}
+
+bool Read(Bytes& b, std::vector<uint32_t>& out) { return b.wireType == VARINT && ReadNumbers(b, out); }
+bool Read(Bytes& b, std::vector<float>& out) { return b.wireType == FIXED32 && ReadNumbers(b, out); }
+
+// Texts, one field per element: room for the run counted first, as the reader does.
+bool Read(Bytes& b, std::vector<std::string>& out) {
+    if (b.wireType != LENGTH_DELIMITED) return false;
+    size_t count = 0;
+    for (const uint8_t* q = b.p;;) {
+        if (q >= b.end || q[0] >= 0x80 || q[0] >= static_cast<size_t>(b.end - q)) break;
+        ++count;
+        q += 1 + q[0];
+        if (!RepeatsKey(b, q)) break;
+        q += b.keyLength;
+    }
+    if (count == 0) return false;
+    if (out.capacity() - out.size() < count)
+        out.reserve(out.size() + count > 2 * out.capacity() ? out.size() + count : 2 * out.capacity());
+    const uint8_t* next = b.p;
+    const uint8_t* taken = b.key;
+    for (;;) {
+        const uint8_t* text = nullptr;
+        size_t length = 0;
+        if (!TextAt(next, b.end, text, length)) break;
+        out.emplace_back(reinterpret_cast<const char*>(text), length);
+        taken = text + length;
+        if (!RepeatsKey(b, taken)) break;
+        next = taken + b.keyLength;
+    }
+    if (taken == b.key) return false;
+    b.p = taken;
+    return true;
+}
+
+template <class M>
+bool ReadAt(Bytes& b, char* member) {
+    return Read(b, *reinterpret_cast<M*>(member));
+}
+
+}  // namespace
+
+void ReadFields(void* row, const Slot* slots, size_t count, tvrprotocol::WireReader& r) {
+    Bytes b{r.Unread(), r.BlockEnd(), r.InputEnd(), nullptr, 0, 0};
+    char* base = static_cast<char*>(row);
+    while (b.p < b.end) {
+        uint32_t key = 0;
+        const size_t n = Key(b.p, b.end, key);
+        const uint32_t number = key >> 3;
+        if (n == 0 || number >= count) break;
+        b.key = b.p;
+        b.keyLength = n;
+        b.wireType = key & 7;
+        b.p += n;
+        const Slot slot = slots[number];
+        char* member = base + slot.offset;
+        bool taken = false;
+        switch (slot.kind) {
+            case Kind::UInt32:
+                taken = ReadAt<uint32_t>(b, member);
+                break;
+            case Kind::Float:
+                taken = ReadAt<float>(b, member);
+                break;
+            case Kind::String:
+                taken = ReadAt<std::string>(b, member);
+                break;
+            case Kind::Nullable:
+                taken = ReadAt<NullableString>(b, member);
+                break;
+            case Kind::UInt32List:
+                taken = ReadAt<std::vector<uint32_t>>(b, member);
+                break;
+            case Kind::FloatList:
+                taken = ReadAt<std::vector<float>>(b, member);
+                break;
+            case Kind::StringList:
+                taken = ReadAt<std::vector<std::string>>(b, member);
+                break;
+            case Kind::None:
+                break;
+        }
+        if (!taken) {
+            b.p = b.key;
+            break;
+        }
+    }
+    r.Consume(b.p);
+}
+
+}  // namespace tvrtemplate::direct

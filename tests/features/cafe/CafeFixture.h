@@ -1,0 +1,201 @@
+#pragma once
+// The cafe tests' fixture: tables and texts of the derived test, the proxies registered, and a
+// game server on 127.0.0.1 that the client has logged into; the cafe model's notifications go into
+// the stand-ins' journal as "CoffeeBuildModule <number>".
+#include <gtest/gtest.h>
+
+#include <any>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "config/TemplateManager.h"
+#include "config/TextManager.h"
+#include "core/GameCore.h"
+#include "core/Log.h"
+#include "core/ModelManager.h"
+#include "core/TimerManager.h"
+#include "core/global/Constant.h"
+#include "core/standin/StandIn.h"
+#include "engine/Engine.h"
+#include "engine/Thread.h"
+#include "features/FeatureHooks.h"
+#include "features/cafe/CoffeeBuildFoodData.h"
+#include "features/cafe/CoffeeBuildModule.h"
+#include "features/cafe/CoffeeBuildModuleBusiness.h"
+#include "features/cafe/CoffeeBuildEquipmentData.h"
+#include "features/cafe/CoffeeBuildModuleEquipment.h"
+#include "features/cafe/CoffeeBuildModuleManage.h"
+#include "features/cafe/CoffeeBuildMsgProxy.h"
+#include "features/cafehall/CafeUpgradeSuccessUIParamData.h"
+#include "features/cafehall/CoffeeBuildConfig.h"
+#include "features/cafehall/TBlackBoard.h"
+#include "features/lobby/ModuleOpenModel.h"
+#include "features/player/UserDataModel.h"
+#include "features/player/UserPrefsModel.h"
+#include "features/tutorial/TutorialModel.h"
+#include "net/MsgProxyManager.h"
+#include "net/NetManager.h"
+#include "net/login/LoginModel.h"
+#include "protocol/Codec.h"
+#include "protocol/messages/CafeMessages.h"
+#include "protocol/messages/CafeOrderMessages.h"
+#include "protocol/messages/RoleMessages.h"
+#include "protocol/messages/SessionMessages.h"
+#include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
+#include "support/TableFixture.h"
+#include "ui/framework/UIManager.h"
+#include "ui/tween/ScreenManager.h"
+
+namespace cafetest {
+
+using namespace client;
+using namespace std::chrono_literals;
+namespace pb = tvrprotocol;
+
+class CafeTest : public testsupport::EngineTest {
+protected:
+    // The rows and texts a test needs, before the tables load.
+    virtual void AddTables(testsupport::TableFixture& tables) = 0;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        FeatureHooks::Install();
+        StandIn::Reset();
+        GameCore::ClearUser();
+        GameCore::SetMainThreadID(engine::CurrentThreadId());
+        Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
+                  Log::EClientLogType::Log);
+        testsupport::TableFixture tables(mPackaged);
+        AddTables(tables);
+        testsupport::TableFixture::SetLanguage(mPackaged, "English");
+        ASSERT_TRUE(tables.Load());
+        UIManager::GetInstance()->Init();
+        std::filesystem::create_directories(std::filesystem::path(mPackaged) / "Resources" / "Configs");
+        std::ofstream(std::filesystem::path(mPackaged) / "Resources" / "Configs" / "pack_cfg.txt")
+            << "language_type = English\r\nis_enable_gm = false\r\nis_skip_download = true";
+        GameCore::InitPackCfg();
+
+        auto node = std::make_shared<ServerNode>();
+        node->mServerTag = "s1";
+        node->mIP = "127.0.0.1";
+        node->mAuthPort = mServer.authPort();
+        node->mGamePort = mServer.gamePort();
+        ModelManager::GetRequired<LoginModel>()->StandInSetServerNodeLastSelected(node);
+        GameCore::SetUserName("bob");
+        mServer.OnAuthRequest([](const std::string&) { return std::vector<testsupport::AuthReply>{{"0,uid-7,sid-7\n"}}; });
+        mServer.OnGameFrame([this](const testsupport::GameFrame& frame) {
+            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
+            if (env.Ok() && env.value->proto == "PBHandshakeREQ") mServer.SendFrame(Envelope(pb::PBHandshakeACK()));
+        });
+        mNet = NetManager::GetInstance();
+        mNet->Init();
+        Step([] { return false; }, 0.1f);
+        MsgProxyManager::Register();
+        mNet->Login();
+        ASSERT_TRUE(Step([&] { return mNet->GetNetState() == ENetState::Connecting; }, 5));
+        ASSERT_TRUE(Step([&] { return !Frames("PBHandshakeREQ").empty(); }, 2));
+        Step([] { return false; }, 0.2f);
+        mCafe = ModelManager::GetRequired<CoffeeBuildModule>();
+        mCafe->AddDelegate("journal", [](const std::any& ty, const std::any&) {
+            if (const auto* v = std::any_cast<int32_t>(&ty)) StandIn::Record("CoffeeBuildModule " + std::to_string(*v));
+        });
+        mCafe->AddDelegate("payloads", [this](const std::any& ty, const std::any& payload) {
+            if (const auto* v = std::any_cast<int32_t>(&ty)) mRaised.emplace_back(*v, payload);
+        });
+        StandIn::ClearCalls();
+        mRaised.clear();
+        ClearConsole();
+    }
+
+    void TearDown() override {
+        mCafe.reset();
+        mServer.OnGameFrame({});
+        mServer.OnAuthRequest({});
+        MsgProxyManager::UnRegister();
+        UIManager::GetInstance()->Final();
+        ModelManager::ClearAll();
+        GameCore::ClearUser();
+        TemplateManager::DeleteSelf();
+        TextManager::DeleteSelf();
+        EngineTest::TearDown();
+        Log::Final();
+        StandIn::Reset();
+    }
+
+    static testsupport::Bytes Envelope(const pb::Message& record) {
+        pb::TovarinProtoSerializer serializer;
+        pb::PBNetMsg env;
+        env.head = std::make_shared<pb::PBHeader>();
+        env.proto = std::string(record.WireName());
+        env.payload = serializer.Encode(record).bytes;
+        return pb::Encode(env).bytes;
+    }
+    bool Step(const std::function<bool()>& pred, float simSeconds) {
+        auto deadline = std::chrono::steady_clock::now() + 20s;
+        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
+            if (pred()) return true;
+            engine::Engine::Step(0.05f);
+            TimerManager::GetInstance()->Update();
+            std::this_thread::sleep_for(1ms);
+        }
+        return pred();
+    }
+    void Deliver(const pb::Message& record) {
+        ASSERT_TRUE(mServer.SendFrame(Envelope(record)));
+        Step([] { return false; }, 0.3f);
+    }
+    std::vector<std::shared_ptr<pb::PBNetMsg>> Frames(const std::string& proto) {
+        std::vector<std::shared_ptr<pb::PBNetMsg>> out;
+        for (const auto& frame : mServer.GameFrames()) {
+            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
+            if (env.Ok() && env.value->proto == proto) out.push_back(env.value);
+        }
+        return out;
+    }
+    // The journal's entries that start with one of the prefixes.
+    static std::vector<std::string> Calls(const std::vector<std::string>& prefixes) {
+        std::vector<std::string> out;
+        for (const auto& call : StandIn::Calls())
+            for (const auto& p : prefixes)
+                if (call.rfind(p, 0) == 0) {
+                    out.push_back(call);
+                    break;
+                }
+        return out;
+    }
+    int Errors(const std::string& part) {
+        int n = 0;
+        for (const auto& line : Console())
+            if (line.text.find(part) != std::string::npos) ++n;
+        return n;
+    }
+    std::shared_ptr<CoffeeBuildModuleBusiness> Business() { return mCafe->GetModuleComponent<CoffeeBuildModuleBusiness>(); }
+    static std::shared_ptr<pb::PBCafeBusinessStatusACK> Status(int32_t popular) {
+        auto r = std::make_shared<pb::PBCafeBusinessStatusACK>();
+        r->cur_popular = popular;
+        return r;
+    }
+
+    // The payloads of the notifications of one number, oldest first.
+    template <class T>
+    std::vector<T> Raised(CoffeeBuildRefreshType type) {
+        std::vector<T> out;
+        for (const auto& [ty, payload] : mRaised)
+            if (ty == static_cast<int32_t>(type))
+                if (const T* p = std::any_cast<T>(&payload)) out.push_back(*p);
+        return out;
+    }
+
+    std::vector<std::pair<int32_t, std::any>> mRaised;
+    NetManager* mNet = nullptr;
+    testsupport::LoopbackServer mServer;
+    std::shared_ptr<CoffeeBuildModule> mCafe;
+};
+
+}  // namespace cafetest
