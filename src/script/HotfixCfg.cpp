@@ -86,6 +86,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.CopyManager",
         "client.CoreVersionInfo",
         "client.CurtainMovement",
+        "client.CustomText",
         "client.DBItemDataBase",
         "client.DateModel",
         "client.DateMsgProxy",

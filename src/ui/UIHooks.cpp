@@ -31,6 +31,7 @@
 #include "ui/tween/AutoSetCanvasScaler.h"
 #include "ui/tween/BkgAotoFit.h"
 #include "ui/tween/ReposRelative.h"
+#include "ui/widgets/CustomText.h"
 #include "ui/widgets/MyMask.h"
 #include "ui/widgets/SetCanvasBounds.h"
 #include "ui/input/LinkParent4AutoDestroy.h"
@@ -152,6 +153,7 @@ void UIHooks::RegisterComponents() {
     PressTrigger::RegisterComponent();
     DragSignalReceiver::RegisterComponent();
     DragSignalSender::RegisterComponent();
+    CustomText::RegisterComponent();
 }
 
 void UIHooks::ShowServerResult(uint32_t ret) {
