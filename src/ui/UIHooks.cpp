@@ -33,6 +33,9 @@
 #include "ui/tween/ReposRelative.h"
 #include "ui/widgets/CustomText.h"
 #include "ui/widgets/MyMask.h"
+#include "ui/widgets/Navigator.h"
+#include "ui/widgets/SerializedInfo.h"
+#include "ui/widgets/SetUIBatchMark.h"
 #include "ui/widgets/SetCanvasBounds.h"
 #include "ui/input/LinkParent4AutoDestroy.h"
 #include "ui/input/LongPress.h"
@@ -154,6 +157,9 @@ void UIHooks::RegisterComponents() {
     DragSignalReceiver::RegisterComponent();
     DragSignalSender::RegisterComponent();
     CustomText::RegisterComponent();
+    Navigator::RegisterComponent();
+    SetUIBatchMark::RegisterComponent();
+    SerializedInfo::RegisterComponent();
 }
 
 void UIHooks::ShowServerResult(uint32_t ret) {

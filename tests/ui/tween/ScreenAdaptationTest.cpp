@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/Application.h"
+#include "engine/AssetStore.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Handheld.h"
@@ -15,6 +16,7 @@
 #include "engine/ParticleSystemRenderer.h"
 #include "engine/RectTransform.h"
 #include "engine/RectTransformUtility.h"
+#include "engine/SceneManager.h"
 #include "engine/Shader.h"
 #include "ui/input/CameraAdapter.h"
 #include "ui/input/InputFixture.h"
@@ -24,6 +26,7 @@
 #include "ui/tween/DeviceUtil.h"
 #include "ui/tween/ScreenManager.h"
 #include "ui/widgets/MyMask.h"
+#include "ui/widgets/Navigator.h"
 #include "ui/widgets/PlayStartMovie.h"
 #include "ui/widgets/SetCanvasBounds.h"
 
@@ -334,6 +337,28 @@ TEST_F(ScreenAdaptationTest, TheStartMoviePlaysFullScreenOnlyWhenThePackageHasIt
     EXPECT_EQ(play.background, (engine::Color{0, 0, 0, 1}));
     EXPECT_EQ(play.controlMode, engine::FullScreenMovieControlMode::CancelOnInput);
     EXPECT_EQ(play.scalingMode, engine::FullScreenMovieScalingMode::AspectFill);
+}
+
+TEST_F(ScreenAdaptationTest, TheNavigatorLoadsTheSceneOfABuildNumberInPlaceOfTheOpenOnes) {
+    const std::filesystem::path file = std::filesystem::path(engine::AssetStore::Folder()) / "scenes/level1.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << R"({"roots": [{"name": "Level1Root"}]})";
+    engine::SceneManager::SetBuildScenes(
+        {{0, "assets/scenes/start.unity", engine::AssetKind::Scene, "scenes/none.json"},
+         {0, "assets/scenes/level1.unity", engine::AssetKind::Scene, "scenes/level1.json"}});
+    GameObject* old = GameObject::Create("Old");
+    engine::Ref<GameObject> oldRef(old);
+    auto* navigator = GameObject::Create("Nav")->AddComponent<Navigator>();
+    navigator->NavigateTo(1);
+    Frames(2);
+    EXPECT_NE(GameObject::Find("Level1Root"), nullptr);
+    EXPECT_FALSE(oldRef) << "the open scene was replaced";
+
+    navigator = GameObject::Create("Nav")->AddComponent<Navigator>();
+    navigator->NavigateTo(5);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "build index 5"), 1);
+    Frames(1);
+    EXPECT_NE(GameObject::Find("Level1Root"), nullptr) << "an unknown number changes nothing";
 }
 
 }  // namespace
