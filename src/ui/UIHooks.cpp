@@ -20,9 +20,11 @@
 #include "ui/input/ImageBottom.h"
 #include "ui/tween/AntiCanvasScalerEffect.h"
 #include "ui/tween/AttachColor.h"
+#include "ui/tween/BackgroundMove.h"
 #include "ui/tween/BackGroundConfig.h"
 #include "ui/tween/CurtainMovement.h"
 #include "ui/tween/DigitalWheel.h"
+#include "ui/tween/DoTweenClass.h"
 #include "ui/tween/DragSignalReceiver.h"
 #include "ui/tween/DragSignalSender.h"
 #include "ui/tween/PressTrigger.h"
@@ -160,6 +162,8 @@ void UIHooks::RegisterComponents() {
     Navigator::RegisterComponent();
     SetUIBatchMark::RegisterComponent();
     SerializedInfo::RegisterComponent();
+    DoTweenClass::RegisterComponent();
+    BackgroundMove::RegisterComponent();
 }
 
 void UIHooks::ShowServerResult(uint32_t ret) {

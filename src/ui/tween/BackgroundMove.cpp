@@ -5,6 +5,7 @@
 #include "core/Hotfix.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
+#include "engine/ComponentFactory.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/RectTransformUtility.h"
@@ -13,6 +14,11 @@
 namespace client {
 
 BackgroundMove::BackgroundMove() { HOTFIX_CTOR(BackgroundMove, 0); }
+
+void BackgroundMove::RegisterComponent() {
+    HOTFIX_STATIC_VOID(BackgroundMove, RegisterComponent, 0);
+    engine::ComponentFactory::Register<BackgroundMove>("BackgroundMove");
+}
 
 void BackgroundMove::Awake() {
     HOTFIX_VOID(BackgroundMove, Awake, 0);

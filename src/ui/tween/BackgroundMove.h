@@ -25,6 +25,7 @@ public:
     static constexpr float DesignWidth = 1920;
 
     BackgroundMove();
+    static void RegisterComponent();
 
     void InitBackGroundValue();
     void SetSentinelValues();

@@ -2,6 +2,7 @@
 
 #include "core/Hotfix.h"
 #include "engine/CanvasGroup.h"
+#include "engine/ComponentFactory.h"
 #include "engine/Debug.h"
 #include "engine/tween/Tweens.h"
 #include "protocol/messages/TweenData.h"
@@ -42,6 +43,16 @@ void Finish(const std::shared_ptr<engine::Tweener>& tween, const DoTweenClass::D
 }  // namespace
 
 DoTweenClass::DoTweenClass() { HOTFIX_CTOR(DoTweenClass, 0); }
+
+void DoTweenClass::RegisterComponent() {
+    HOTFIX_STATIC_VOID(DoTweenClass, RegisterComponent, 0);
+    engine::ComponentFactory::Register<DoTweenClass>("DoTweenClass")
+        .Field("isLoops", &DoTweenClass::isLoops)
+        .Field("isEnablePlay", &DoTweenClass::isEnablePlay)
+        .Field("isStartPlay", &DoTweenClass::isStartPlay)
+        .Field("doTweenName", &DoTweenClass::doTweenName)
+        .Field("isOpen", &DoTweenClass::isOpen);
+}
 
 void DoTweenClass::OnEnable() {
     HOTFIX_VOID(DoTweenClass, OnEnable, 0);

@@ -53,6 +53,8 @@ public:
     static inline PlayAudioClipHook sPlayAudioClipHook{"DoTweenClass:PlayAudioClip"};
 
     DoTweenClass();
+    // Templates set the flags and the name; the cells come from code or records.
+    static void RegisterComponent();
 
     void Play(float time = 0, bool loops = false);
     void PlayLoops(float time = 0);
