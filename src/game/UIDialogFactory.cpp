@@ -6,6 +6,7 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "features/audio/AudioManager.h"
+#include "features/cafehall/CaffeeBuildFoodFilterUI.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/lobby/LobbyView.h"
 #include "features/settings/UICommonReward.h"
@@ -45,6 +46,7 @@ void UIDialogFactory::Install() {
     Fill<UIQuickBattleUseItemMsgBox>(UIPaths::UIQuickBattleUseItemMsgBox);
     Fill<UILuckydraw_ShowView>(UIPaths::UILuckydraw_Show);
     Fill<ShareView>(UIPaths::UI_Share);
+    Fill<CaffeeBuildFoodFilterUI>(CaffeeBuildFoodFilterUI::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });

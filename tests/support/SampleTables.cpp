@@ -43,6 +43,9 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 45u}, {3, "uiluckydraw_show"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10045u}});
     // The share view keeps the orientation the client has (3: the dialog's choice).
     tables.Table("uiconfig.bytes").AddRow({{2, 46u}, {3, "UIShare"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10046u}, {9, 10046u}});
+    // The cafe's dish filter panel, in the orientation the server keeps for the player.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 60u}, {3, "UIFilter_Cafe"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10060u}, {9, 10060u}});
     // The message boxes beside the two above.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 330u}, {3, "UIMsgBoxBuy"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10330u}, {9, 10330u}});
