@@ -34,11 +34,14 @@
 #include "features/phone/Contacts_IndividualInfoMsgProxy.h"
 #include "features/phone/FaceTimeMsgProxy.h"
 #include "features/player/GlobalMsgProxy.h"
+#include "features/activity/UniWebManager.h"
 #include "features/player/GlobalPrefsModel.h"
 #include "features/player/InnerLinkModel.h"
 #include "features/player/QuickBuyMsgProxy.h"
 #include "features/player/RebateMsgProxy.h"
 #include "features/player/UserDataModel.h"
+#include "net/login/LoginBoardView.h"
+#include "net/login/LoginModel.h"
 #include "features/player/VIPMsgProxy.h"
 #include "features/share/ShareMsgProxy.h"
 #include "features/shop/CertRewardModel.h"
@@ -67,6 +70,9 @@
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/KestrelSDKCallback.h"
 #include "net/sdk/ShareModel.h"
+#include "features/lobby/LobbyModel.h"
+#include "ui/tween/BackgroundMove.h"
+#include "ui/tween/DoTweenClass.h"
 
 namespace client {
 
@@ -82,6 +88,18 @@ void FeatureHooks::Install() {
     TextManager::sRoleNameHook.Install([] { return ModelManager::GetRequired<UserDataModel>()->GetRoleName(); });
     UIServerItem::sSelectServerIDHook.Install(
         [] { return std::optional<int32_t>(ModelManager::GetRequired<GlobalPrefsModel>()->SelectServerID()); });
+    LoginModel::sRoleHook.Install([]() -> std::optional<std::pair<std::string, uint32_t>> {
+        auto user = ModelManager::GetRequired<UserDataModel>();
+        if (!user->HasRoleName()) return std::nullopt;
+        return std::make_pair(user->GetRoleName(), user->GetRoleLevel());
+    });
+    LoginModel::sSetSelectServerIDHook.Install(
+        [](int32_t id) { ModelManager::GetRequired<GlobalPrefsModel>()->SetSelectServerID(id); });
+    LoginBoardView::sShowWebHook.Install([](const std::string& url, engine::GameObject* bottomLeft, engine::GameObject* topRight) {
+        UniWebManager::GetInstance()->ShowWeb(url, bottomLeft, topRight);
+    });
+    LoginBoardView::sHideWebHook.Install([] { UniWebManager::GetInstance()->HideUniWeb(); });
+    LoginModel::sGlobalPrefsModelHook.Install([]() -> IModel* { return ModelManager::GetRequired<GlobalPrefsModel>().get(); });
 
     // The SDK's answers for feature models.
     KestrelSDKAgent::sWebviewLinkHook.Install([](const std::string& link) {
@@ -94,6 +112,15 @@ void FeatureHooks::Install() {
     LaunchMainView::sPlayMusicHook.Install([](std::shared_ptr<engine::AudioClip> clip) {
         if (AudioManager* audio = AudioManager::GetInstance())
             audio->PlayAudioClip(SoundGroupType::BGM, std::move(clip), 0.0f, 0.0f);
+    });
+    BackgroundMove::sValuesHook.Install([] {
+        auto lobby = ModelManager::GetRequired<LobbyModel>();
+        return BackgroundMove::Values{lobby->GetBGMoveSpeed(), lobby->GetBGMoveTime(), lobby->GetBGMoveAdjustSpeed(),
+                                      lobby->GetBGTimeReverse()};
+    });
+    DoTweenClass::sPlayAudioClipHook.Install([](SoundGroupType group, std::shared_ptr<engine::AudioClip> clip) {
+        if (AudioManager* audio = AudioManager::GetInstance())
+            audio->PlayAudioClip(group, std::move(clip), 0.0f, 0.0f);
     });
     LaunchStateManager::sGetVoiceLanguageTypeHook.Install(
         [] { return static_cast<int32_t>(ModelManager::GetRequired<GlobalPrefsModel>()->VoiceLanguageType()); });

@@ -116,8 +116,8 @@ void GameLaunchSate::Leave() {
     UniWebManager::GetInstance()->Final();
     UIManager::GetInstance()->Final();
     if (LaunchStateManager* launch = LaunchStateManager::GetInstance()) launch->Final();
-    DownloadManager::GetInstance()->Final();
-    CopyManager::GetInstance()->Final();
+    if (DownloadManager* download = DownloadManager::GetInstance()) download->Final();
+    if (CopyManager* copy = CopyManager::GetInstance()) copy->Final();
     TextManager::DeleteSelf();
     if (ConfigManager* config = ConfigManager::GetInstance()) config->Final();
     TemplateManager::DeleteSelf();

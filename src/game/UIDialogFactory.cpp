@@ -6,6 +6,7 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "features/audio/AudioManager.h"
+#include "features/cafehall/CaffeeBuildFoodFilterUI.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/lobby/DockView.h"
 #include "features/lobby/LobbyView.h"
@@ -16,6 +17,7 @@
 #include "features/tutorial/TutorialView.h"
 #include "net/login/LoginBoardView.h"
 #include "net/login/LoginQueueView.h"
+#include "net/login/LoginServerListView.h"
 #include "net/login/LoginView.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/ShareView.h"
@@ -41,6 +43,7 @@ void UIDialogFactory::Install() {
     Fill<LoginView>(UIPaths::UI_LOGIN);
     Fill<LoginBoardView>(UIPaths::UI_LOGIN_BOAED);
     Fill<LoginQueueView>(UIPaths::UI_LOGIN_QUEUE);
+    Fill<LoginServerListView>(UIPaths::UI_LOGIN_SERVERLIST);
     Fill<LobbyView>(UIPaths::UI_LOBBY);
     Fill<DockView>(UIPaths::UI_DOCK);
     Fill<TutorialView>(UIPaths::UI_TUTORIAL);
@@ -49,6 +52,7 @@ void UIDialogFactory::Install() {
     Fill<UIQuickBattleUseItemMsgBox>(UIPaths::UIQuickBattleUseItemMsgBox);
     Fill<UILuckydraw_ShowView>(UIPaths::UILuckydraw_Show);
     Fill<ShareView>(UIPaths::UI_Share);
+    Fill<CaffeeBuildFoodFilterUI>(CaffeeBuildFoodFilterUI::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });

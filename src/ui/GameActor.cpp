@@ -188,7 +188,7 @@ void GameActor::SetTextGray(engine::GameObject* obj, bool gray) {
     }
     if (gray) {
         GrayText* keep = Global::AddComponentIfNotExist<GrayText>(obj);
-        if (!keep->isSetted) keep->SetNormalColor(label->color());
+        if (keep && !keep->isSetted) keep->SetNormalColor(label->color());
         label->SetColor({0.5f, 0.5f, 0.5f, 1});
     } else if (GrayText* keep = obj->GetComponent<GrayText>()) {
         label->SetColor(keep->colorNormal);

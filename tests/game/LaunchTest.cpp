@@ -42,7 +42,7 @@ namespace {
 using namespace client;
 using List = std::vector<std::string>;
 
-const List kLaunchEnter = {"UniWebManager.Init", "DeviceUtil.SetNotchHeight(0)"};
+const List kLaunchEnter = {"UniWebManager.Init"};
 // The chain of completions from the first configuration load to the login state.
 const List kLaunchChain = {// the main UI's layers, each built in its turn, tell the tutorial
                             "TutorialModel.SendMsgToTutorial(0, ui_loading)",

@@ -25,8 +25,9 @@ void LaunchStateManager::SetFinishCallback(ResultDelegate callback) {
 void LaunchStateManager::Init() {
     HOTFIX_VOID(LaunchStateManager, Init, 0);
     sAnalysisPointHook("01_app_start");
-    CopyManager::GetInstance()->Init();
-    DownloadManager::GetInstance()->Init();
+    // None while the application quits.
+    if (CopyManager* copy = CopyManager::GetInstance()) copy->Init();
+    if (DownloadManager* download = DownloadManager::GetInstance()) download->Init();
     LaunchViewManager::GetInstance()->Init();
     ChangeState(ELaunchState::Start);
 }
@@ -67,8 +68,8 @@ void LaunchStateManager::LeaveState(ELaunchState stateType) {
 
 void LaunchStateManager::DoFinish() {
     HOTFIX_VOID(LaunchStateManager, DoFinish, 0);
-    CopyManager::GetInstance()->Final();
-    DownloadManager::GetInstance()->Final();
+    if (CopyManager* copy = CopyManager::GetInstance()) copy->Final();
+    if (DownloadManager* download = DownloadManager::GetInstance()) download->Final();
     ResultDelegate callback = std::move(mFinishCallback);
     mFinishCallback = nullptr;
     Global::SafelyInvokeDoNotCheckMainThread(callback, true);
