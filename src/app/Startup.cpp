@@ -24,8 +24,10 @@
 #include "platform/sdk/KestrelSDK.h"
 #include "platform/share/SocialShareSDK.h"
 #include "script/LuaManager.h"
+#include "ui/UICameraEffect.h"
 #include "ui/effects/UICameraBlur.h"
 #include "ui/effects/UIEffectComponents.h"
+#include "ui/widgets/UICameraEvent.h"
 
 namespace app {
 
@@ -51,6 +53,8 @@ const char* StateName(client::EGAMESTATE s) {
 // before the first frame so that the launch finds them.
 void LoadStartupObjects() {
     client::UICameraBlur::RegisterComponent();
+    client::UICameraEvent::RegisterComponent();  // the UI camera's touches and click effects
+    client::UICameraEffect::RegisterComponent();
     client::UIEffectComponents::RegisterAll();  // the effect components view templates carry
     client::PrivilegeLabel::RegisterComponentType();  // before the icon templates load
     client::AudioManager::RegisterComponent();

@@ -61,6 +61,9 @@ int main(int argc, char** argv) {
     }
     if (!options.dumpScene.empty()) DumpScene(options.dumpScene);
     engine::Engine::Quit();
+    // Every object goes now, while the services its destruction calls on (schedulers, asset
+    // stores, the log) still live; left to static destruction, their order is unspecified.
+    engine::Engine::Reset(engine::ClockMode::Real);
     app::StopGame();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "features/audio/AudioManager.h"
 #include "features/cafehall/CaffeeBuildFoodFilterUI.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
+#include "features/lobby/DockView.h"
 #include "features/lobby/LobbyView.h"
 #include "features/settings/UICommonReward.h"
 #include "features/stage/StageResultViewRoot.h"
@@ -18,11 +19,13 @@
 #include "net/login/LoginQueueView.h"
 #include "net/login/LoginServerListView.h"
 #include "net/login/LoginView.h"
+#include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/ShareView.h"
 #include "script/LuaBehaviour.h"
 #include "script/LuaView.h"
 #include "ui/framework/UIDialog.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/layers/MainUI.h"
 
 namespace client {
 
@@ -42,6 +45,7 @@ void UIDialogFactory::Install() {
     Fill<LoginQueueView>(UIPaths::UI_LOGIN_QUEUE);
     Fill<LoginServerListView>(UIPaths::UI_LOGIN_SERVERLIST);
     Fill<LobbyView>(UIPaths::UI_LOBBY);
+    Fill<DockView>(UIPaths::UI_DOCK);
     Fill<TutorialView>(UIPaths::UI_TUTORIAL);
     Fill<LuaView>(UIPaths::UI_LuaDialog);
     Fill<UICommonReward>(UIPaths::UI_AUTH_KEY);
@@ -70,6 +74,15 @@ void UIDialogFactory::Install() {
             TutorialTriggerCondition(static_cast<TutorialTriggerType>(type), std::move(param)));
     };
     UIDialog::SetServices(std::move(services));
+
+    MainUI::Services layers;
+    layers.setFloatIconVisiable = [](bool visible) {
+        if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->SetFloatIconVisiable(visible);
+    };
+    layers.dockAddDelegateToModel = [](UIDialog* dock) {
+        if (auto* view = dynamic_cast<DockView*>(dock)) view->AddDelegateToModel();
+    };
+    MainUI::SetServices(std::move(layers));
 }
 
 }  // namespace client

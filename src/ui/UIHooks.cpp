@@ -10,6 +10,9 @@
 #include "core/global/Global.h"
 #include "core/global/TextConst.h"
 #include "ui/BubbleTipsModel.h"
+#include "ui/UICameraEffect.h"
+#include "ui/layers/UIInterludeView.h"
+#include "ui/widgets/UICameraEvent.h"
 #include "ui/MsgBoxOkView.h"
 #include "ui/input/CameraAdapter.h"
 #include "ui/input/EventTriggerClick.h"
@@ -143,6 +146,9 @@ void UIHooks::RegisterComponents() {
     GrayText::RegisterComponent();
     ImageBottom::RegisterComponent();
     LinkParent4AutoDestroy::RegisterComponent();
+    UICameraEvent::RegisterComponent();
+    UICameraEffect::RegisterComponent();
+    UIInterludeView::RegisterComponent();
     AutoSetCanvasScaler::RegisterComponent();
     AntiCanvasScalerEffect::RegisterComponent();
     BkgAotoFit::RegisterComponent();

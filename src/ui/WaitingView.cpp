@@ -1,20 +1,76 @@
 #include "ui/WaitingView.h"
 
-#include <string>
-
 #include "core/Hotfix.h"
-#include "core/standin/StandIn.h"
+#include "engine/Time.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIPaths.h"
 
 namespace client {
 
+float WaitingView::mCurrentTime = 0;
+bool WaitingView::mWillHide = false;
+bool WaitingView::AutoHide = false;
+
+WaitingView::WaitingView() { HOTFIX_CTOR(WaitingView, 0); }
+
 void WaitingView::Show(bool autoHide) {
     HOTFIX_STATIC_VOID(WaitingView, Show, 0, autoHide);
-    StandIn::Record(std::string("WaitingView.Show(") + (autoHide ? "true" : "false") + ")");
+    UIManager* ui = UIManager::GetInstance();
+    if (ui->IsInQueue(UIPaths::UI_WAITING)) {
+        // Held already: its count and time-out go on; only a pending hide is called off, or the
+        // overlay the caller wants up would close on its next frame.
+        mWillHide = false;
+        return;
+    }
+    ui->Show(UIPaths::UI_WAITING, {});
+    mWillHide = false;
+    mCurrentTime = 0;
+    AutoHide = autoHide;
 }
 
 void WaitingView::Hide() {
     HOTFIX_STATIC_VOID(WaitingView, Hide, 0);
-    StandIn::Record("WaitingView.Hide");
+    mWillHide = true;
 }
+
+void WaitingView::_RealHide() {
+    HOTFIX_VOID(WaitingView, _RealHide, 0);
+    UIManager::GetInstance()->Close(UIPaths::UI_WAITING);
+}
+
+void WaitingView::OnEnable() {
+    HOTFIX_VOID(WaitingView, OnEnable, 0);
+    UIDialog::OnEnable();
+    mCurrentTime = 0;
+}
+
+void WaitingView::Update() {
+    HOTFIX_VOID(WaitingView, Update, 0);
+    UIDialog::Update();
+    if (mWillHide) {
+        mWillHide = false;
+        _RealHide();
+        return;
+    }
+    if (!AutoHide) return;
+    mCurrentTime += engine::Time::deltaTime();
+    if (mCurrentTime >= AUTO_HIDE_SECONDS) {
+        mCurrentTime = 0;
+        _RealHide();
+    }
+}
+
+void WaitingView::Start() {
+    HOTFIX_VOID(WaitingView, Start, 0);
+    UIDialog::Start();
+}
+
+void WaitingView::OnDisable() {
+    HOTFIX_VOID(WaitingView, OnDisable, 0);
+    UIDialog::OnDisable();
+}
+
+HOTFIX_EXPOSE(WaitingView, mCurrentTime, mWillHide, AutoHide, BaseProxy_OnEnable, BaseProxy_Update, BaseProxy_Start,
+              BaseProxy_OnDisable);
 
 }  // namespace client

@@ -42,6 +42,7 @@
 #include "platform/sdk/KestrelSDK.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/ShopMessages.h"
+#include "ui/WaitingView.h"
 
 namespace {
 
@@ -252,13 +253,21 @@ TEST_F(FeatureHooksTest, ServerPermissionStartsThePurchase) {
     answer->category = kCash;
     answer->id = 3;
     auto shop = ModelManager::GetRequired<ShopChargeModel>();
-    shop->OnAllowBuyItem(answer);
+    // Every answer, refused and missing ones too, hides the waiting overlay.
+    int hides = 0;
+    auto allow = [&](std::shared_ptr<tvrprotocol::PBAllowPayACK> ack) {
+        WaitingView::mWillHide = false;
+        shop->OnAllowBuyItem(std::move(ack));
+        hides += WaitingView::mWillHide ? 1 : 0;
+    };
+    allow(answer);
     EXPECT_EQ(SDKCalls("SDKDoPay").size(), 1u);
     answer->ret = 326;  // a refusal the server result check keeps silent
-    shop->OnAllowBuyItem(answer);
-    shop->OnAllowBuyItem(nullptr);
+    allow(answer);
+    allow(nullptr);
     EXPECT_EQ(SDKCalls("SDKDoPay").size(), 1u);
-    EXPECT_EQ(StandIn::Calls(), (List{"WaitingView.Hide", "WaitingView.Hide", "WaitingView.Hide"}));
+    EXPECT_EQ(hides, 3);
+    WaitingView::mWillHide = false;
 }
 
 }  // namespace

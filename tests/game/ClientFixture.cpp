@@ -76,8 +76,12 @@ void ClientTest::SetUp() {
     AddViewRow(views, {.id = 2, .name = "ui_login", .sortBase = 200, .type = 1, .orientation = 1, .asset = 10002});
     AddViewRow(views, {.id = 3, .name = "ui_lobby", .sortBase = 100, .type = 1, .orientation = 1, .asset = 10003});
     AddViewRow(views, {.id = 4, .name = "uitutorial", .sortBase = 800, .type = 3, .asset = 10008});
+    // The main UI's layers, built at the end of the launch, and the shared gray material.
+    AddMainUILayerRows(views, 10047, 10048, 10049);
     ViewPackage package(mPackaged);
-    package.Template(10002, "ui_login")
+    package.MainUILayers(10047, 10048, 10049)
+        .Template(147, "gray_material")
+        .Template(10002, "ui_login")
         .Template(10003, "ui_lobby")
         .Template(10008, "uitutorial")
         .Scene(UILogicView::LOBBY_SCENE_ID, "lobby_scene");

@@ -32,19 +32,30 @@
 #include "ui/framework/UIDialog.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/WaitingView.h"
+#include "ui/layers/BubbleTipsView.h"
+#include "ui/layers/LoadingMainViewV2.h"
+#include "ui/layers/MainUI.h"
 
 namespace {
 
 using namespace client;
 using List = std::vector<std::string>;
 
-const List kLaunchEnter = {"MainUI.Init", "UniWebManager.Init"};
+const List kLaunchEnter = {"UniWebManager.Init"};
 // The chain of completions from the first configuration load to the login state.
-const List kLaunchChain = {"MainUI.GameLoginStateEnter"};
+const List kLaunchChain = {// the main UI's layers, each built in its turn, tell the tutorial
+                            "TutorialModel.SendMsgToTutorial(0, ui_loading)",
+                            "TutorialModel.TriggerTutorial(7)",
+                            "TutorialModel.SendMsgToTutorial(0, uidock)",
+                            "TutorialModel.TriggerTutorial(7)",
+                            "TutorialModel.SendMsgToTutorial(0, uibubbletips)",
+                            "TutorialModel.TriggerTutorial(7)"};
 // The launch screen's bar once the update is done: configuration, asset manager, tables, texts.
 const std::vector<float> kReadyRatios = {0.3f, 0.4f, 0.8f, 1.0f};
-const List kLoginEnter = {"IconFactory.Init", "MainUI.RegisterUIModel", "UICameraEffect.InitStatic"};
-const List kLaunchLeave = {"UniWebManager.Final", "MainUI.Finial", "DialogCountDownManager.Final"};
+// The dock layer, built before the login state, is pointed at its new model.
+const List kLoginEnter = {"IconFactory.Init", "DockView.AddDelegateToModel"};
+const List kLaunchLeave = {"UniWebManager.Final", "DialogCountDownManager.Final"};
 // What the platform SDK sees of a launch: the notch, the agent's start, then the points.
 const List kSDKLaunch = {"isNotch()",
                          "SetAgentObjectName(s_kestrelsdk_agent)",
@@ -110,6 +121,12 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     ASSERT_TRUE(RunUntilWatchingTheBar(EGAMESTATE::LOGIN));
     Frames(1);
     EXPECT_EQ(Calls(), Join({kLaunchEnter, kLaunchChain, kLoginEnter}));
+    // The main UI's layers were built before the login state, under the tutorial root.
+    MainUI* layers = UIManager::GetInstance()->GetMainUI();
+    ASSERT_NE(layers->GetLoadingDialog(), nullptr);
+    EXPECT_EQ(layers->GetLoadingDialog()->transform()->parent()->gameObject()->name(), "UITutorial");
+    EXPECT_NE(layers->GetBubbleView(), nullptr);
+    EXPECT_NE(layers->GetDockDialog(), nullptr);
     EXPECT_EQ(SDKCalls(), kSDKLaunch);
     EXPECT_EQ(NetManager::GetInstance()->GetNetState(), ENetState::Start);  // initialised by the launch
     EXPECT_EQ(BarTail(4), kReadyRatios);
@@ -180,7 +197,6 @@ TEST_F(LaunchTest, AStepThatNeverCompletesHoldsTheLaunchThere) {
 }
 
 TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
-    StandIn::FailNext("MainUI.GameLoginStateEnter");
     // A definitions file cut short.
     testsupport::WriteFile(std::filesystem::path(mPackaged) / "Configs" / "BundleDef.bytes", std::string("\x0a\x05\x08", 3));
     // A table file missing and one broken, a text file missing.
@@ -192,7 +208,9 @@ TEST_F(LaunchTest, FailedStepsAreLoggedAndTheLaunchGoesOn) {
     for (const std::string& line : std::vector<std::string>{
              "=== ResourceManager:Init error",
              "failed to load: [" + mPackaged + "/templates/bar.bytes]", "failed to load: [" + mPackaged + "/templates/timer.bytes]",
-          "failed to load: [" + mPackaged + "/templates/language.bytes]", "=== MainUI:GameLoginStateEnter error"})
+          "failed to load: [" + mPackaged + "/templates/language.bytes]",
+          // the layers cannot load without bundle definitions: the launch goes on all the same
+          "assetID: [10047] is not record!", "assetID: [10048] is not record!", "assetID: [10049] is not record!"})
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, line), 1) << line;
 }
 
@@ -204,7 +222,8 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     StandIn::ClearCalls();
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::TUTORIAL);
     EXPECT_EQ(Current(), EGAMESTATE::LOBBY);
-    EXPECT_EQ(Calls(), (List{"WaitingView.Hide", "ModuleOpenModel.AddModelDelegate", "TutorialModel.TriggerTutorial(1)"}));
+    EXPECT_EQ(Calls(), (List{"ModuleOpenModel.AddModelDelegate", "TutorialModel.TriggerTutorial(1)"}));
+    EXPECT_TRUE(WaitingView::mWillHide) << "the tutorial state hides the waiting overlay";
     // The login screen is closed and the lobby opened.
     EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("ui_login"));
     EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("ui_lobby"));
@@ -222,9 +241,8 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     EXPECT_EQ(StateLines(), (List{"client.GameLobbyState [Leave] !", "client.GameTutorialState [Leave] !",
                                    "client.GameLoginState [Leave] !", "client.GameLaunchSate [Leave] !",
                                    "client.GameEmptyState [Enter] !", "client.GameLaunchSate [Enter] !"}));
-    EXPECT_EQ(Calls(), Join({{"IconFactory.Release", "UICameraEffect.ClearStatic"},
-                             kLaunchLeave,
-                             kLaunchEnter}));
+    EXPECT_EQ(Calls(), Join({{"IconFactory.Release"}, kLaunchLeave, kLaunchEnter}));
+    EXPECT_EQ(UIManager::GetInstance()->GetMainUI()->GetLoadingDialog(), nullptr) << "the layers went with the launch";
     EXPECT_FALSE(ResourceManager::GetInstance()->IsInited()) << "leaving the launch shut the asset manager down";
     // Leaving the launch state emptied the handlers and entering it filled them again; the
     // audio manager's groups were dropped and built again.

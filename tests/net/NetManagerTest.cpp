@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "net/NetFixture.h"
+#include "net/WaitingCalls.h"
 #include "net/NetHooks.h"
 #include "core/global/Global.h"
 #include "net/login/LoginModel.h"
@@ -41,6 +43,8 @@ std::vector<std::string> Journal(const std::string& prefix) {
         if (c.rfind(prefix, 0) == 0) out.push_back(c);
     return out;
 }
+
+using nettest::WaitingCalls;
 
 // ------------------------------------------------------------------ the happy road
 
@@ -320,6 +324,8 @@ TEST_F(NetTest, AHandshakeLeftUnansweredTimesOutAfterNineSeconds) {
 // ------------------------------------------------------------------ heartbeat and relogin
 
 TEST_F(NetTest, SilenceStartsAReloginThatResendsAndResumes) {
+    WaitingCalls waiting;
+    ASSERT_TRUE(waiting.caught());
     LoginToRun();
     // Two numbered requests; the server acknowledges neither.
     auto first = std::make_shared<tvrprotocol::PBGMOrderREQ>();
@@ -338,8 +344,8 @@ TEST_F(NetTest, SilenceStartsAReloginThatResendsAndResumes) {
     ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Relogin || mNet->GetNetState() == ENetState::Connecting; }, 8));
     float silentAt = engine::Time::realtimeSinceStartup();
     ASSERT_TRUE(StepUntil([&] { return mServer.GameConnections() == 2; }, 2));
-    EXPECT_TRUE(Journal("WaitingView.Show(false)").empty());
-    ASSERT_TRUE(StepUntil([&] { return !Journal("WaitingView.Show(false)").empty(); }, 5));
+    EXPECT_EQ(waiting.Count("Show(false)"), 0u);
+    ASSERT_TRUE(StepUntil([&] { return waiting.Count("Show(false)") > 0; }, 5));
     EXPECT_NEAR(engine::Time::realtimeSinceStartup() - silentAt, 4.0f, 0.5f);
 
     auto handshakes = SentOf("PBHandshakeREQ");
@@ -358,7 +364,7 @@ TEST_F(NetTest, SilenceStartsAReloginThatResendsAndResumes) {
     EXPECT_EQ(orders[2].env->head->client_msg_index, 1u) << "resent with its old index";
     EXPECT_EQ(orders[3].env->head->client_msg_index, 2u);
     EXPECT_FALSE(mNet->GetisOfflineRelogin());
-    EXPECT_EQ(Journal("WaitingView.Hide").size() >= 1, true);
+    EXPECT_GE(waiting.Count("Hide"), 1u);
 }
 
 TEST_F(NetTest, AReloginThatNeverSucceedsGivesUpAfterItsBudget) {
@@ -414,6 +420,8 @@ TEST_F(NetTest, ARefusedGamePortDuringReloginIsRetriedUntilTheBudgetEnds) {
 }
 
 TEST_F(NetTest, AServerThatStopsReadingIsALostConnectionWhileTheFramesKeepTheirPace) {
+    WaitingCalls waiting;
+    ASSERT_TRUE(waiting.caught());
     LoginToRun();
     mServer.StopReadingGame();
     // Far more than the connection's buffers hold: unnumbered, so a relogin does not resend them.
@@ -470,16 +478,18 @@ TEST_F(NetTest, AServerThatStopsReadingIsALostConnectionWhileTheFramesKeepTheirP
     auto order = tvrprotocol::Decode<tvrprotocol::PBGMOrderREQ>(*orders[0].env->payload);
     EXPECT_EQ(order.value->order, "kept");
     StepFor(5.0f);
-    EXPECT_TRUE(Journal("WaitingView.Show(false)").empty()) << "relogged in before the waiting view was due";
+    EXPECT_EQ(waiting.Count("Show(false)"), 0u) << "relogged in before the waiting view was due";
     EXPECT_TRUE(TwoButtonNoteText().empty());
 }
 
 TEST_F(NetTest, AReloginAskedForFromOutsideEndsToo) {
+    WaitingCalls waiting;
+    ASSERT_TRUE(waiting.caught());
     LoginToRun();
     mServer.RefuseGame();
     mServer.CloseGame();
     mNet->Relogin();
-    EXPECT_FALSE(Journal("WaitingView.Show(true)").empty());
+    EXPECT_GE(waiting.Count("Show(true)"), 1u);
     ASSERT_TRUE(StepUntil([&] { return !TwoButtonNoteText().empty(); }, 35, 0.1f));
 }
 

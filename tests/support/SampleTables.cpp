@@ -45,6 +45,11 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 45u}, {3, "uiluckydraw_show"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10045u}});
     // The share view keeps the orientation the client has (3: the dialog's choice).
     tables.Table("uiconfig.bytes").AddRow({{2, 46u}, {3, "UIShare"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10046u}, {9, 10046u}});
+    // The main UI layers (built at the end of the launch) and the waiting overlay.
+    tables.Table("uiconfig.bytes").AddRow({{2, 47u}, {3, "ui_loading"}, {6, 3u}, {7, 1u}, {8, 10047u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 48u}, {3, "uidock"}, {6, 3u}, {7, 1u}, {8, 10048u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 49u}, {3, "uibubbletips"}, {6, 3u}, {7, 1u}, {8, 10049u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 50u}, {3, "ui_waiting"}, {5, 900u}, {6, 4u}, {7, 1u}, {8, 10050u}});
     // The cafe's dish filter panel, in the orientation the server keeps for the player.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 60u}, {3, "UIFilter_Cafe"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10060u}, {9, 10060u}});

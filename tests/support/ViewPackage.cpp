@@ -42,6 +42,28 @@ void AddViewRow(TableEncoder& table, const ViewRow& row) {
     put(14, row.openSound);
 }
 
+void AddMainUILayerRows(TableEncoder& table, int loadingId, int dockId, int tipsId) {
+    AddViewRow(table, {.id = 30, .name = "ui_loading", .type = 3, .asset = static_cast<uint32_t>(loadingId)});
+    AddViewRow(table, {.id = 31, .name = "uidock", .type = 3, .asset = static_cast<uint32_t>(dockId)});
+    AddViewRow(table, {.id = 32, .name = "uibubbletips", .type = 3, .asset = static_cast<uint32_t>(tipsId)});
+}
+
+ViewPackage& ViewPackage::MainUILayers(int loadingId, int dockId, int tipsId) {
+    const char* loading = R"({"name": "ui_loading", "layer": "UI", "children": [
+  {"name": "UILoading_Connect", "rect": {}},
+  {"name": "UILoading_Bar_Level", "rect": {}, "children": [
+    {"name": "Slider_Loading", "rect": {}, "components": [{"type": "Slider"}]},
+    {"name": "text_experience_number_loading", "rect": {}, "components": [{"type": "Text"}]}]},
+  {"name": "UILoading_Circle", "rect": {}, "children": [
+    {"name": "Scrollbar_Loading", "rect": {}, "components": [{"type": "Image", "fields": {"fillAmount": 0}}]}]},
+  {"name": "UILoading_None", "rect": {}}]})";
+    const char* tips = R"({"name": "uibubbletips", "layer": "UI", "rect": {}, "children": [
+  {"name": "Animator", "rect": {}, "children": [
+    {"name": "ItemProto", "active": false, "rect": {"sizeDelta": [400, 80]}, "components": [{"type": "CanvasGroup"}],
+     "children": [{"name": "tip_content", "rect": {}, "components": [{"type": "Text"}]}]}]}]})";
+    return Template(loadingId, "ui_loading", loading).Template(dockId, "uidock").Template(tipsId, "uibubbletips", tips);
+}
+
 ViewPackage::ViewPackage(std::string packagedFolder) : mFolder((fs::path(packagedFolder) / "Assets").string()) {}
 
 ViewPackage& ViewPackage::Template(int id, const std::string& name, const std::string& json) {

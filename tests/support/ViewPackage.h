@@ -32,6 +32,8 @@ struct ViewRow {
     uint32_t openSound = 0;
 };
 void AddViewRow(TableEncoder& table, const ViewRow& row);
+// The rows of the main UI's layers, as MainUILayers packages them (ids 30 to 32).
+void AddMainUILayerRows(TableEncoder& table, int loadingId, int dockId, int tipsId);
 
 class ViewPackage {
 public:
@@ -44,6 +46,10 @@ public:
     ViewPackage& Asset(int id, const std::string& type, const std::string& file, const std::string& content);
     // A scene "scenes/<name>.json" with one root of that name.
     ViewPackage& Scene(int id, const std::string& name);
+    // The main UI's three layers with the elements their dialogs look up: "ui_loading" (its four
+    // elements, the bar's slider and text, the circle's filled image), "uidock" (plain) and
+    // "uibubbletips" (the tips area "Animator" and its inactive "ItemProto" with "tip_content").
+    ViewPackage& MainUILayers(int loadingId, int dockId, int tipsId);
     // A built-in template by resource path ("UI/UIDebugCmd").
     ViewPackage& Resource(const std::string& path, const std::string& name, const std::string& json = "");
     // The manifest (and the files written so far), and one bundle per asset with the asset

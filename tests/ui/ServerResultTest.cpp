@@ -79,7 +79,7 @@ protected:
         holder = view && view->CheckStatus(EViewStatus::REQUIRE_SHOW) ? view->externParam : std::any();
         return std::any_cast<MsgBoxOkView::ParamData>(&holder);
     }
-    static std::vector<std::string> Tips() { return ModelManager::GetRequired<BubbleTipsModel>()->StandInTips(); }
+    static std::vector<std::string> Tips() { return ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(); }
 };
 
 TEST_F(ServerResultTest, EachResultKindShowsItsMessage) {

@@ -6,6 +6,9 @@
 #include "core/Log.h"
 #include "ui/MsgBoxOkView.h"
 #include "ui/MsgBoxView.h"
+#include "ui/WaitingView.h"
+#include "ui/layers/BubbleTipsView.h"
+#include "ui/layers/LoadingMainViewV2.h"
 #include "ui/dialogs/UIBuyItemConfirm.h"
 #include "ui/dialogs/UICommonCollectionConfirm.h"
 #include "ui/dialogs/UIItemPreview.h"
@@ -211,6 +214,15 @@ Table& GetTable() {
         // The dialogs of this layer.
         t.factories[t.index.at(UIPaths::UI_MSG_BOX)] = [](engine::GameObject* go) -> UIDialog* {
             return go->AddComponent<MsgBoxView>();
+        };
+        t.factories[t.index.at(UIPaths::UILOADING_MAIN)] = [](engine::GameObject* go) -> UIDialog* {
+            return go->AddComponent<LoadingMainViewV2>();
+        };
+        t.factories[t.index.at(UIPaths::UI_BUBBLE_TIPS)] = [](engine::GameObject* go) -> UIDialog* {
+            return go->AddComponent<BubbleTipsView>();
+        };
+        t.factories[t.index.at(UIPaths::UI_WAITING)] = [](engine::GameObject* go) -> UIDialog* {
+            return go->AddComponent<WaitingView>();
         };
         t.factories[t.index.at(UIPaths::UI_MSG_BOX_OK)] = [](engine::GameObject* go) -> UIDialog* {
             return go->AddComponent<MsgBoxOkView>();

@@ -3,6 +3,8 @@
 // tables below. The device clock is frozen so that research countdowns read whole seconds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <tuple>
 
 #include "core/ItemDataManager.h"
@@ -425,7 +427,7 @@ TEST_F(CoffeeBuildDishTest, AnUpgradeReplyTipsTheLinesItBringsWithinReach) {
         std::vector<std::string> tips;
     };
     const std::vector<Case> cases = {
-        {101, {"BubbleTipsModel.Show(Next: Soup)", "BubbleTipsModel.Show(Next: Tart)"}},  // (3, 0, 7): no line 0
+        {101, {"Next: Soup", "Next: Tart"}},  // (3, 0, 7): no line 0
         {102, {}},                                                                      // (0, 3): none at all
         {301, {}},
     };
@@ -433,10 +435,14 @@ TEST_F(CoffeeBuildDishTest, AnUpgradeReplyTipsTheLinesItBringsWithinReach) {
         SCOPED_TRACE(c.food);
         StandIn::ClearCalls();
         mRaised.clear();
+        // The tips raised by this reply: those queued after the ones already waiting.
+        const size_t waiting = ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size();
         pb::PBFoodUpgradeACK reply;
         reply.food = ServerDish(10, c.food);
         Deliver(reply);
-        EXPECT_EQ(Calls({"BubbleTipsModel.Show"}), c.tips);
+        std::vector<std::string> tips = ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents();
+        tips.erase(tips.begin(), tips.begin() + static_cast<std::ptrdiff_t>(std::min(waiting, tips.size())));
+        EXPECT_EQ(tips, c.tips);
         ASSERT_EQ(Raised<std::shared_ptr<pb::PBCafeFood>>(CoffeeBuildRefreshType::OnPBFoodUpgradeACKUpdate).size(), 1u);
         EXPECT_EQ(Raised<std::shared_ptr<pb::PBCafeFood>>(CoffeeBuildRefreshType::OnPBFoodUpgradeACKUpdate)[0]->foodId, c.food);
     }

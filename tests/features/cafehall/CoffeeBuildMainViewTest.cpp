@@ -190,7 +190,7 @@ TEST_F(MainBarTest, TheOrientationButtonAsksForLandscapeAndTheLabelFollowsTheRep
     EXPECT_EQ(TextOf(Find("ButtonLandscape")->transform()->GetChild(0)->gameObject()), "Portrait");
 
     Press(Find("ButtonLandscape"));
-    EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->StandInTips(), (std::vector<std::string>{"Turning to landscape"}));
+    EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(), (std::vector<std::string>{"Turning to landscape"}));
     ASSERT_TRUE(Step([&] { return !Frames("PBScreenOrientationREQ").empty(); }, 1.0f));
     auto sent = pb::Decode<pb::PBScreenOrientationREQ>(Frames("PBScreenOrientationREQ")[0]->payload.value());
     ASSERT_TRUE(sent.Ok());

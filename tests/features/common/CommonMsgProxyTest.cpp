@@ -22,6 +22,7 @@
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/WaitingView.h"
 
 namespace {
 
@@ -128,13 +129,14 @@ TEST_F(CommonMsgProxyTest, AnOrderNoticeHidesTheWaitTellsTheResultAndNotifiesThe
     const Case cases[] = {{true, "Bought!"}, {false, "Not bought."}};
     for (const Case& c : cases) {
         StandIn::Reset();
+        WaitingView::mWillHide = false;
         tvrprotocol::PBVelMoOrderNOTIFY notice;
         notice.success = c.success;
         notice.cash = 60;
         Deliver(notice);
         EXPECT_EQ(TwoButtonNoteText(), c.text) << c.success;
-        auto calls = StandIn::Calls();
-        EXPECT_NE(std::find(calls.begin(), calls.end(), "WaitingView.Hide"), calls.end()) << c.success;
+        EXPECT_TRUE(WaitingView::mWillHide) << c.success;
+        WaitingView::mWillHide = false;
         ASSERT_TRUE(uitest::AnswerQueuedBox<MsgBoxView>(true));
     }
     EXPECT_EQ(notices, (std::vector<int32_t>{0, 0})) << "listeners hear of every result, failed ones too";

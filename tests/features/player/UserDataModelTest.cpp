@@ -22,8 +22,8 @@ using namespace client;
 using playertest::PlayerTest;
 using Type = UserDataModelType;
 
-// The views queued on the main UI, caught in its patch slot: the main UI's wait queue is not
-// built yet, and the catch keeps the parameter bag that the journal cannot show.
+// The views queued on the main UI, caught in its patch slot: the catch keeps the parameter bag,
+// and no view opens from the queue.
 struct WaitQueueCatcher : hotfix::Bridge {
     std::vector<std::pair<std::string, std::shared_ptr<Bundle>>> pushes;
     std::vector<hotfix::Value> Call(const std::vector<hotfix::Value>& args) override {

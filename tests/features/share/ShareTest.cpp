@@ -189,7 +189,7 @@ TEST_F(ShareTest, ASuccessAsksForTheRewardAndTheReplyIsShown) {
     refused.id = 12;
     ASSERT_TRUE(ServerSend(refused));
     ASSERT_TRUE(Settle());
-    auto tips = ModelManager::GetRequired<BubbleTipsModel>()->StandInTips();
+    auto tips = ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents();
     ASSERT_FALSE(tips.empty());
     EXPECT_EQ(tips.back(), "Already rewarded today");
     EXPECT_EQ(OkNoteText(), "") << "a refused reward never restarts the game";

@@ -98,7 +98,7 @@ protected:
             if (c.kind == engine::GraphicsCommand::Kind::ReadPixels) ++n;
         return n;
     }
-    static std::vector<std::string> Tips() { return ModelManager::GetRequired<BubbleTipsModel>()->StandInTips(); }
+    static std::vector<std::string> Tips() { return ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(); }
     static bool IsPng(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         char head[8] = {};

@@ -13,6 +13,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
 #include "net/NetHooks.h"
+#include "net/WaitingCalls.h"
 #include "net/login/LoginModel.h"
 #include "net/login/LoginView.h"
 #include "net/sdk/KestrelSDKAgent.h"
@@ -190,6 +191,8 @@ TEST_F(LoginViewTest, OnSdkBuildsThePlatformLoginStartsByItselfAndItsSuccessHide
     Start();
     StandIn::ClearCalls();
     platform::KestrelSDK::ClearCalls();
+    nettest::WaitingCalls waiting;
+    ASSERT_TRUE(waiting.caught());
     LoginView* view = OpenLogin();
     ASSERT_NE(view, nullptr);
     StepUntil([] { return false; }, 4);  // past the 0.05 s wait
@@ -197,12 +200,10 @@ TEST_F(LoginViewTest, OnSdkBuildsThePlatformLoginStartsByItselfAndItsSuccessHide
     EXPECT_EQ(std::count(methods.begin(), methods.end(), "login"), 1) << "one platform login";
     EXPECT_FALSE(view->GetItem("InputField")->activeSelf()) << "no name field";
     EXPECT_FALSE(IsOpen(UIPaths::UI_LOGIN_BOAED)) << "on Android the board waits for the SDK login";
-    std::vector<std::string> waiting;
-    for (const auto& c : StandIn::Calls())
-        if (c.rfind("WaitingView", 0) == 0) waiting.push_back(c);
-    EXPECT_EQ(waiting, (std::vector<std::string>{"WaitingView.Show(true)"}));
+    EXPECT_EQ(waiting.calls, (std::vector<std::string>{"Show(true)"}));
     ModelManager::GetRequired<LoginModel>()->SdkLoginSuccess();
-    EXPECT_EQ(StandIn::Calls().back(), "WaitingView.Hide");
+    ASSERT_FALSE(waiting.calls.empty());
+    EXPECT_EQ(waiting.calls.back(), "Hide");
     EXPECT_TRUE(mLogins.starts.empty()) << "the player presses the button";
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
 }

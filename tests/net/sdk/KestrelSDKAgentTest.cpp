@@ -213,7 +213,7 @@ TEST_F(KestrelSDKAgentTest, AnswersForFeatureModelsAndViews) {
 
     for (const char* app : {"3", "2", "1"}) KestrelSDK::Replay("DidShareFailedNoApplication", app);
     KestrelSDK::Replay("DidShareFailedNoApplication", std::nullopt);
-    EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->StandInTips(), (List{"请安装微信", "请安装微博"}));
+    EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(), (List{"请安装微信", "请安装微博"}));
     EXPECT_EQ(ConsoleCount(engine::LogType::Log, "error::application has not been installed"), 4);
 }
 

@@ -243,12 +243,12 @@ protected:
         UIBuyItemConfirm::Show(param);
         caller.dialog = Open<UIBuyItemConfirm>(UIBuyItemConfirm::VIEW_NAME);
         caller.calls.clear();
-        tipsBefore = ModelManager::GetRequired<BubbleTipsModel>()->StandInTips().size();
+        tipsBefore = ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size();
         return caller.dialog;
     }
     // The tips since the dialog opened.
     std::vector<std::string> Tips() {
-        std::vector<std::string> all = ModelManager::GetRequired<BubbleTipsModel>()->StandInTips();
+        std::vector<std::string> all = ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents();
         return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(tipsBefore), all.end());
     }
 

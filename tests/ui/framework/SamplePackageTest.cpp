@@ -14,6 +14,9 @@
 #include "ui/effects/UICameraBlur.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/UICameraEffect.h"
+#include "ui/UIHooks.h"
+#include "ui/widgets/UICameraEvent.h"
 
 namespace {
 
@@ -30,6 +33,7 @@ protected:
         engine::Application::SetPaths(mPersistent, (fs::path(source) / "data").string(), mTemp);
         engine::Engine::Reset(engine::ClockMode::Manual);  // the manifest is read afresh
         UICameraBlur::RegisterComponent();
+        UIHooks::RegisterComponents();
     }
     void TearDown() override {
         TemplateManager::DeleteSelf();
@@ -47,6 +51,9 @@ TEST_F(SamplePackageTest, TheStartUpSceneHoldsTheUIRootWithItsCameraAndBlurAndTh
     auto* camera = roots[0]->GetComponentInChildren<engine::Camera>(true);
     ASSERT_NE(camera, nullptr);
     EXPECT_NE(camera->GetComponent<UICameraBlur>(), nullptr);
+    // The click and drag effects read the camera's touches.
+    EXPECT_NE(camera->GetComponent<UICameraEvent>(), nullptr);
+    EXPECT_NE(camera->GetComponent<UICameraEffect>(), nullptr);
     for (engine::GameObject* root : roots) engine::Template::Unload(root);
 }
 
@@ -54,7 +61,7 @@ TEST_F(SamplePackageTest, EveryViewOfTheLaunchAndLoginHasARowAndATemplateOfItsNa
     ASSERT_TRUE(testsupport::TableFixture::LoadTemplates());
     ASSERT_NE(TemplateManager::GetInstance()->GetUIConfig("ui_default"), nullptr);
     for (const char* name : {"ui_login", "uilogin_board", "UIQueue_popup", "ui_lobby", "uitutorial", "ui_msgbox",
-                             "uimsgbox_ok", "UILuaDialog"}) {
+                             "uimsgbox_ok", "UILuaDialog", "ui_loading", "uidock", "uibubbletips", "ui_waiting"}) {
         SCOPED_TRACE(name);
         const tvrtemplate::UICONFIG* row = TemplateManager::GetInstance()->GetUIConfig(name);
         ASSERT_NE(row, nullptr);
