@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Animation.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Instantiate.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
@@ -544,8 +546,26 @@ void UICoffeeBuild::OnCameraZoomIn(bool zoomIn) {
     HOTFIX_VOID(UICoffeeBuild, OnCameraZoomIn, 0, zoomIn);
     isZoomIn = zoomIn;
     if (coffeeBuildSceneView) coffeeBuildSceneView->SetCanSpinCamera(!zoomIn);
+    auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
+    if (!group) group = gameObject()->AddComponent<engine::CanvasGroup>();
+    group->SetInteractable(!zoomIn);
+    PlayMainBarZoomAnimation(zoomIn);
     TimerManager::GetInstance()->RemoveTimer(mDelayNpcTimer);
     TimerManager::GetInstance()->AddTimer(zoomIn ? 0.0f : 0.5f, mDelayNpcTimer, {});
+}
+
+void UICoffeeBuild::PlayMainBarZoomAnimation(bool zoomIn) {
+    HOTFIX_VOID(UICoffeeBuild, PlayMainBarZoomAnimation, 0, zoomIn);
+    const bool portrait = ScreenManager::GetInstance()->GetCurrentClientOrientation() == ClientOrientation::Portrait;
+    engine::Transform* node = transform()->Find(portrait ? "PanelContainer/UICafe_Main(Clone)/MainEntryHide"
+                                                         : "PanelContainer/UICafe_MainLandscape(Clone)/MainEntryHide");
+    auto* animation = node ? node->gameObject()->GetComponent<engine::Animation>() : nullptr;
+    const char* clip = portrait ? UIMoveAnimName : UIMoveAnimNameLandscape;
+    if (!animation || !animation->Play(clip)) return;
+    // Zooming in runs the bar's clip backwards from its end, zooming out forwards from its start.
+    engine::AnimationState* state = animation->GetState(clip);
+    state->time = zoomIn ? state->length() : 0.0f;
+    state->speed = zoomIn ? -1.0f : 1.0f;
 }
 
 void UICoffeeBuild::DelayShowHideNpc() {

@@ -37,6 +37,8 @@ public:
     static constexpr const char* cameraPathL = "SceneRoot/camer/center_Camera_l";
     static constexpr const char* camMoveAnimName = "Cafe_Animation_Tv";
     static constexpr const char* camMoveAnimNameL = "CafeTV_Landscape_Animation";
+    static constexpr const char* UIMoveAnimName = "CafeTV_UIAnimation";
+    static constexpr const char* UIMoveAnimNameLandscape = "Cafe_Animation_Landscape";
 
     UICoffeeBuild();
     std::vector<LoadAssetDesc> GetPreloadList(std::any param) override;
@@ -78,6 +80,8 @@ public:
     void OnClickBtnActivity(engine::GameObject* go);
     void OnCameraZoomIn(bool zoomIn);
     void DelayShowHideNpc();
+    // The main bar slides away while the camera is on the TV and comes back after.
+    void PlayMainBarZoomAnimation(bool zoomIn);
 
     // Filing of the sub-views; the dialog owns them.
     void AddMenuView(std::shared_ptr<CoffeeBuildBaseView> view);

@@ -2,6 +2,7 @@
 // its single root, and the sub-views of the orientation are built under the panel container.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,10 @@
 #include <vector>
 
 #include "core/ModelManager.h"
+#include "engine/Animation.h"
+#include "engine/AnimationClip.h"
 #include "engine/AssetManifest.h"
+#include "engine/CanvasGroup.h"
 #include "engine/SceneManager.h"
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafehall/CoffeeBuildCameraManager.h"
@@ -170,6 +174,33 @@ TEST_F(CafeRootDialogViewTest, TwoOrientationSwitchesLeaveOneBarOneViewSetAndOne
     EXPECT_EQ(children.size(), 9u) << "the views of the earlier orientations are gone";
     EXPECT_EQ(std::count(children.begin(), children.end(), "UICafe_Main(Clone)"), 1);
     EXPECT_EQ(CoffeeBuildCameraManager::GetInstance()->OnCameraChangeCount(), 2u) << "the dialog and its main bar";
+}
+
+TEST_F(CafeRootDialogViewTest, TheZoomLocksTheDialogAndRunsTheBarsClipBackwardsThenForwards) {
+    UICoffeeBuild* dialog = OpenCafe();
+    ASSERT_NE(dialog, nullptr);
+    engine::Transform* hide = dialog->transform()->Find("PanelContainer/UICafe_Main(Clone)/MainEntryHide");
+    ASSERT_NE(hide, nullptr);
+    auto* animation = hide->gameObject()->AddComponent<engine::Animation>();
+    animation->SetPlayAutomatically(false);
+    animation->AddClip(engine::AnimationClip::Create("bar", 2.0f), UICoffeeBuild::UIMoveAnimName);
+
+    struct Case {
+        bool zoomIn;
+        float time, speed;
+        bool interactable;
+    };
+    for (const Case& c : {Case{true, 2.0f, -1.0f, false}, Case{false, 0.0f, 1.0f, true}}) {
+        dialog->OnCameraZoomIn(c.zoomIn);
+        engine::AnimationState* state = animation->GetState(UICoffeeBuild::UIMoveAnimName);
+        ASSERT_NE(state, nullptr);
+        EXPECT_TRUE(state->enabled) << c.zoomIn;
+        EXPECT_FLOAT_EQ(state->time, c.time) << c.zoomIn;
+        EXPECT_FLOAT_EQ(state->speed, c.speed) << c.zoomIn;
+        auto* group = dialog->gameObject()->GetComponent<engine::CanvasGroup>();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->interactable(), c.interactable) << c.zoomIn;
+    }
 }
 
 }  // namespace

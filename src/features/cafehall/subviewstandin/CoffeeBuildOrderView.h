@@ -16,8 +16,8 @@ public:
     void SetActive(bool isActive) override;
     void Destory() override;
 
-    void BaseProxy_SetActive(bool isActive) { CoffeeBuildBaseView::SetActive(isActive); }
-    void BaseProxy_Destory() { CoffeeBuildBaseView::Destory(); }
+    void BaseProxy_SetActive(bool isActive) { GameActor::SetActive(isActive); }
+    void BaseProxy_Destory() { GameActor::Destory(); }
     HOTFIX_EXPOSED(CoffeeBuildOrderView);
 };
 
