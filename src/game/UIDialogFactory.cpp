@@ -17,6 +17,7 @@
 #include "features/tutorial/TutorialView.h"
 #include "net/login/LoginBoardView.h"
 #include "net/login/LoginQueueView.h"
+#include "net/login/LoginServerListView.h"
 #include "net/login/LoginView.h"
 #include "net/sdk/ShareView.h"
 #include "script/LuaBehaviour.h"
@@ -40,6 +41,7 @@ void UIDialogFactory::Install() {
     Fill<LoginView>(UIPaths::UI_LOGIN);
     Fill<LoginBoardView>(UIPaths::UI_LOGIN_BOAED);
     Fill<LoginQueueView>(UIPaths::UI_LOGIN_QUEUE);
+    Fill<LoginServerListView>(UIPaths::UI_LOGIN_SERVERLIST);
     Fill<LobbyView>(UIPaths::UI_LOBBY);
     Fill<TutorialView>(UIPaths::UI_TUTORIAL);
     Fill<LuaView>(UIPaths::UI_LuaDialog);

@@ -224,6 +224,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.LoginBoardView",
         "client.LoginModel",
         "client.LoginQueueView",
+        "client.LoginServerListView",
         "client.LoginView",
         "client.LongPress",
         "client.LoopByteArray",
