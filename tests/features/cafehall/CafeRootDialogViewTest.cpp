@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <utility>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +18,14 @@
 #include "engine/AssetManifest.h"
 #include "engine/CanvasGroup.h"
 #include "engine/SceneManager.h"
+#include "core/global/Global.h"
+#include "core/standin/StandIn.h"
 #include "features/cafe/CoffeeBuildModule.h"
+#include "features/cafehall/CafeUpgradeSuccessUIParamData.h"
+#include "features/cafehall/CoffeeBuildConfig.h"
+#include "features/cafehall/TBlackBoard.h"
+#include "features/cafeidle/UICoffeeBuildStatusParamData.h"
+#include "protocol/messages/CafeMessages.h"
 #include "features/cafehall/CoffeeBuildCameraManager.h"
 #include "features/cafehall/CoffeeBuildMainView.h"
 #include "features/cafehall/UICoffeeBuild.h"
@@ -71,6 +80,13 @@ protected:
                 mViews->Template(static_cast<int>(LandscapeAsset(v.id)), landscape);
             }
         }
+        // The two windows of the cafe queue.
+        for (const auto& [id, name] : {std::pair<uint32_t, std::string>{73, "CafeUpgradeSuccessUI"}, {74, "UICafe_Status_New"}}) {
+            UIPaths::SetDialogFactory(name, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<ProbeDialog>(); });
+            testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
+                                    {.id = id, .name = name, .sortBase = 300, .type = 4, .orientation = 3, .asset = 700 + id, .landscapeAsset = 700 + id});
+            mViews->Template(static_cast<int>(700 + id), name);
+        }
         // Three roots, none of them "SceneRoot"; one lens camera.
         mViews->Asset(9283, "scene", "scenes/cafe.json",
                       R"({"roots": [{"name": "Lights"}, {"name": "Room", "children": [{"name": "ZW_tv"}]},
@@ -82,6 +98,8 @@ protected:
     }
     void TearDown() override {
         UIPaths::SetDialogFactory(UICoffeeBuild::VIEW_NAME, nullptr);
+        UIPaths::SetDialogFactory("CafeUpgradeSuccessUI", nullptr);
+        UIPaths::SetDialogFactory("UICafe_Status_New", nullptr);
         CoffeeBuildCameraManager::DeleteSelf();
         ModelManager::ClearAll();
         DialogTest::TearDown();
@@ -92,6 +110,11 @@ protected:
         UICoffeeBuild* dialog = Open<UICoffeeBuild>(UICoffeeBuild::VIEW_NAME);
         StepUntil([] { return false; }, 2);
         return dialog;
+    }
+    const std::any* Shown(const std::string& name) {
+        StepUntil([] { return false; }, 3);
+        UILogicView* view = ui()->FindView(name);
+        return view && ui()->IsInQueue(name) ? &view->externParam : nullptr;
     }
     static std::vector<std::string> Children(UICoffeeBuild* dialog) {
         std::vector<std::string> names;
@@ -201,6 +224,35 @@ TEST_F(CafeRootDialogViewTest, TheZoomLocksTheDialogAndRunsTheBarsClipBackwardsT
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->interactable(), c.interactable) << c.zoomIn;
     }
+}
+
+TEST_F(CafeRootDialogViewTest, QueuedWindowsPopOneAtATimeOnlyOutsideBuildModeAndTheSummaryCollects) {
+    auto cafe = ModelManager::GetRequired<CoffeeBuildModule>();
+    auto levelUp = std::make_shared<CafeUpgradeSuccessUIParamData>();
+    levelUp->oldLevel = 3;
+    levelUp->newLevel = 4;
+    cafe->EnqueueCafePopQueue(std::any(levelUp));
+    cafe->EnqueueCafePopQueue(std::any(std::make_shared<tvrprotocol::PBCafeBusiness>()));
+    UICoffeeBuild* dialog = OpenCafe();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(Shown("CafeUpgradeSuccessUI"), nullptr) << "the oldest first, as the cafe opens";
+    EXPECT_EQ(Shown("UICafe_Status_New"), nullptr);
+
+    // While arranging, the next window waits; closing the menus in normal mode releases it.
+    dialog->GetBlackBoard()->SetValue(CoffeeBuildConfig::BlackBoardKeys::BuildMode, CoffeeBuildConfig::BuildMode::Build);
+    ASSERT_TRUE(levelUp->callback);
+    Global::SafelyInvoke(levelUp->callback);
+    EXPECT_EQ(Shown("UICafe_Status_New"), nullptr);
+    dialog->GetBlackBoard()->SetValue(CoffeeBuildConfig::BlackBoardKeys::BuildMode, CoffeeBuildConfig::BuildMode::Normal);
+    dialog->SetAllMenuToggleOff();
+    const std::any* opened = Shown("UICafe_Status_New");
+    ASSERT_NE(opened, nullptr);
+    auto* param = std::any_cast<std::shared_ptr<UICoffeeBuildStatusParamData>>(opened);
+    ASSERT_NE(param, nullptr);
+    StandIn::ClearCalls();
+    Global::SafelyInvoke((*param)->callback);
+    std::vector<std::string> calls = StandIn::Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "MainIncomeNodeItem.Collect"), 1) << "the income is collected";
 }
 
 }  // namespace
