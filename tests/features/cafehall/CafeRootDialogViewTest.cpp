@@ -25,7 +25,9 @@
 #include "features/cafehall/CoffeeBuildConfig.h"
 #include "features/cafehall/TBlackBoard.h"
 #include "features/cafeidle/UICoffeeBuildStatusParamData.h"
+#include "features/player/UserDataModel.h"
 #include "protocol/messages/CafeMessages.h"
+#include "protocol/messages/RoleMessages.h"
 #include "features/cafehall/CoffeeBuildCameraManager.h"
 #include "features/cafehall/CoffeeBuildMainView.h"
 #include "features/cafehall/UICoffeeBuild.h"
@@ -253,6 +255,20 @@ TEST_F(CafeRootDialogViewTest, QueuedWindowsPopOneAtATimeOnlyOutsideBuildModeAnd
     Global::SafelyInvoke((*param)->callback);
     std::vector<std::string> calls = StandIn::Calls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "MainIncomeNodeItem.Collect"), 1) << "the income is collected";
+}
+
+TEST_F(CafeRootDialogViewTest, EnteringInLandscapeBuildsEveryViewFromItsLandscapeTemplate) {
+    auto role = std::make_shared<tvrprotocol::PBRoleInfoNOTIFY>();
+    role->screenOrientation = 2;
+    ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
+    UICoffeeBuild* dialog = OpenCafe();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<std::string> children = Children(dialog);
+    ASSERT_EQ(children.size(), 9u);
+    for (const std::string& name : children)
+        EXPECT_NE(name.find("Landscape(Clone)"), std::string::npos) << name;
+    ASSERT_NE(dialog->GetCoffeeBuildMainView(), nullptr);
+    EXPECT_EQ(dialog->GetCoffeeBuildMainView()->GetParent()->name(), "UICafe_MainLandscape(Clone)");
 }
 
 }  // namespace
