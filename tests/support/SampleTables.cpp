@@ -53,6 +53,9 @@ void WriteSampleTables(const std::string& folder) {
     // The cafe's dish filter panel, in the orientation the server keeps for the player.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 60u}, {3, "UIFilter_Cafe"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10060u}, {9, 10060u}});
+    // The cafe's main bar, one template per orientation; the root dialog builds it under its panel container.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 61u}, {3, "UICafe_Main"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10061u}, {9, 10062u}});
     // The message boxes beside the two above.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 330u}, {3, "UIMsgBoxBuy"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10330u}, {9, 10330u}});

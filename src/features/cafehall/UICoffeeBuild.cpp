@@ -1,6 +1,13 @@
 #include "features/cafehall/UICoffeeBuild.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "engine/Animation.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Instantiate.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneManager.h"
 
 #include "core/Log.h"
 #include "core/ModelManager.h"
@@ -14,6 +21,15 @@
 #include "features/cafehall/CafeUpgradeSuccessUIParamData.h"
 #include "features/cafehall/CoffeeBuildConfig.h"
 #include "features/cafehall/CoffeeBuildMainView.h"
+#include "features/cafehall/subviewstandin/CoffeeBuildArrangeView.h"
+#include "features/cafehall/subviewstandin/CoffeeBuildFloorPlanView.h"
+#include "features/cafehall/subviewstandin/CoffeeBuildManageView.h"
+#include "features/cafehall/subviewstandin/CoffeeBuildOrderView.h"
+#include "features/cafehall/subviewstandin/CoffeeBuildOrnamentDetailView.h"
+#include "features/cafehall/subviewstandin/CoffeeBuildOrnamentView.h"
+#include "features/cafehall/subviewstandin/CoffeeBuildRecipeView.h"
+#include "features/cafehall/subviewstandin/CoffeeBuildReplacementView.h"
+#include "features/cafehall/subviewstandin/CoffeeBuildVisitMainView.h"
 #include "features/cafeidle/UICoffeeBuildStatusParamData.h"
 #include "features/kitchen/FoodUnlockUIParamData.h"
 #include "features/kitchen/FoodUpgradeSuccessUIParamData.h"
@@ -76,6 +92,8 @@ void UICoffeeBuild::OnDestroy() {
     if (model) model->RemoveDelegate(GetGUID());
     if (CoffeeBuildCameraManager::HasInstance()) CoffeeBuildCameraManager::GetInstance()->RemoveOnCameraChange(mCameraDelegate);
     if (TimerManager::HasInstance()) TimerManager::GetInstance()->RemoveTimer(mDelayNpcTimer);
+    if (mMadeSceneRoot && mMadeSceneRoot->IsAlive()) engine::Destroy(mMadeSceneRoot.get());
+    mMadeSceneRoot.reset();
     UIDialog::OnDestroy();
 }
 
@@ -96,6 +114,173 @@ std::vector<LoadAssetDesc> UICoffeeBuild::GetPreloadList(std::any param) {
 ClientOrientation UICoffeeBuild::GetRequireOrientation() {
     HOTFIX_FN(UICoffeeBuild, GetRequireOrientation, 0);
     return ModelManager::GetRequired<UserDataModel>()->GetServerOrientation();
+}
+
+void UICoffeeBuild::Init(std::any param) {
+    HOTFIX_VOID(UICoffeeBuild, Init, 0, param);
+    UIDialog::Init(param);
+    RegisterLogicViewCloseCallback(DelegateUtils::VoidDelegate::Method(this, &UICoffeeBuild::OnLogicViewClose));
+    const ClientOrientation orientation = ModelManager::GetRequired<UserDataModel>()->GetServerOrientation();
+    ScreenManager::GetInstance()->ChangeOrientation(orientation);
+    InitSceneView();
+    InitWithClientOrientation(orientation);
+    InitTV();
+    model->StopStopwatch();
+}
+
+void UICoffeeBuild::InitSceneView() {
+    HOTFIX_VOID(UICoffeeBuild, InitSceneView, 0);
+    engine::Scene scene = engine::SceneManager::GetSceneByName("cafe");
+    std::vector<engine::GameObject*> roots = scene.IsValid() ? scene.GetRootGameObjects() : std::vector<engine::GameObject*>{};
+    engine::GameObject* sceneRoot = nullptr;
+    if (roots.size() == 1 && roots[0]->name() == "SceneRoot") {
+        sceneRoot = roots[0];
+    } else {
+        // The engine makes new objects in the start scene; the dialog destroys this root with itself.
+        sceneRoot = engine::GameObject::Create("SceneRoot");
+        sceneRoot->transform()->SetLocalPosition({0, 0, 0});
+        sceneRoot->transform()->SetLocalRotation(engine::Quaternion::identity());
+        sceneRoot->transform()->SetLocalScale({1, 1, 1});
+        for (engine::GameObject* go : roots) go->transform()->SetParent(sceneRoot->transform(), true);
+        if (mMadeSceneRoot && mMadeSceneRoot->IsAlive()) engine::Destroy(mMadeSceneRoot.get());
+        mMadeSceneRoot = sceneRoot;
+    }
+    if (coffeeBuildSceneView) coffeeBuildSceneView->Destory();
+    auto sceneView = std::make_shared<CoffeeBuildSceneView>(sceneRoot, this, hudTitle.get(), orderHudContainer.get());
+    sceneView->SetData();
+    SetCoffeeBuildSceneView(std::move(sceneView));
+}
+
+void UICoffeeBuild::InitWithClientOrientation(ClientOrientation orientation) {
+    HOTFIX_VOID(UICoffeeBuild, InitWithClientOrientation, 0, orientation);
+    DestoryUI();
+    const int32_t index = static_cast<int32_t>(orientation) == 2 ? 2 : 1;
+    const bool own = model->GetVisitState() == CoffeeBuildVisitState::Self;
+    if (coffeeTopBar) coffeeTopBar->gameObject()->SetActive(own);
+    if (orderHudContainer) orderHudContainer->SetActive(own);
+    if (hudTitle) hudTitle->SetActive(own);
+    if (own) {
+        InitMainViewList(index);
+        InitViewList(index);
+        SetAllMenuToggleOff();
+        if (coffeeBuildMainView) coffeeBuildMainView->Init();
+        CheckPopQueue();
+    } else {
+        InitVisitMainViewList(index);
+        if (coffeeBuildVisitMainView) coffeeBuildVisitMainView->Init();
+    }
+}
+
+void UICoffeeBuild::InitMainViewList(int32_t index) {
+    HOTFIX_VOID(UICoffeeBuild, InitMainViewList, 0, index);
+    LoadSubView(CoffeeBuildConfig::MainViewId(), index);
+}
+
+void UICoffeeBuild::InitViewList(int32_t index) {
+    HOTFIX_VOID(UICoffeeBuild, InitViewList, 0, index);
+    using C = CoffeeBuildConfig;
+    for (const C::ViewId& id : {C::FloorPlanViewId(), C::OrnamentViewId(), C::ManageViewId(), C::RecipeViewId(),
+                                C::ArrangeViewId(), C::OrnamentInfoViewId(), C::OrderViewId()})
+        LoadSubView(id, index);
+}
+
+void UICoffeeBuild::InitVisitMainViewList(int32_t index) {
+    HOTFIX_VOID(UICoffeeBuild, InitVisitMainViewList, 0, index);
+    LoadSubView(CoffeeBuildConfig::VisitMainViewId(), index);
+}
+
+void UICoffeeBuild::LoadSubView(const std::array<int32_t, 3>& id, int32_t index) {
+    HOTFIX_VOID(UICoffeeBuild, LoadSubView, 0, id, index);
+    const int32_t asked = id[static_cast<size_t>(index == 2 ? 2 : 1)];
+    const int32_t viewId = id[0];
+    LoadAssetAsync(
+        asked,
+        AssetLoader::LoadAssetCallback([this, asked, viewId, index](int32_t assetId, engine::Object* asset, std::any) {
+            OnSubViewLoaded(asked, viewId, index, assetId, asset);
+        }),
+        engine::AssetKind::Template, {});
+}
+
+engine::GameObject* UICoffeeBuild::PlaceSubView(engine::Object* asset, int32_t viewId) {
+    HOTFIX_FN(UICoffeeBuild, PlaceSubView, 0, asset, viewId);
+    auto* proto = dynamic_cast<engine::GameObject*>(asset);
+    if (!proto || !panelContainer) {
+        Log::LogError("UICoffeeBuild: no template or no \"PanelContainer\" for the view " + std::to_string(viewId));
+        return nullptr;
+    }
+    engine::GameObject* go = engine::Instantiate(proto, panelContainer->transform(), false);
+    go->SetActive(false);
+    engine::Transform* t = go->transform();
+    t->SetLocalScale({1, 1, 1});
+    t->SetLocalPosition({0, 0, 0});
+    t->SetLocalRotation(engine::Quaternion::identity());
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(t)) {
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+    }
+    const int32_t last = panelContainer->transform()->childCount() - 1;
+    t->SetSiblingIndex(std::clamp(viewId, 0, std::max(last, 0)));
+    return go;
+}
+
+void UICoffeeBuild::OnSubViewLoaded(int32_t askedAssetId, int32_t viewId, int32_t index, int32_t assetId, engine::Object* asset) {
+    HOTFIX_VOID(UICoffeeBuild, OnSubViewLoaded, 0, askedAssetId, viewId, index, assetId, asset);
+    if (assetId != askedAssetId) return;
+    engine::GameObject* go = PlaceSubView(asset, viewId);
+    if (!go) return;
+    using C = CoffeeBuildConfig;
+    if (viewId == C::MainViewId()[0]) {
+        SetCoffeeBuildMainView(std::make_shared<CoffeeBuildMainView>(go, this, viewId));
+        coffeeBuildMainView->SetActive(true);
+    } else if (viewId == C::VisitMainViewId()[0]) {
+        coffeeBuildVisitMainView = std::make_shared<CoffeeBuildVisitMainView>(go, this, viewId);
+        coffeeBuildVisitMainView->SetActive(true);
+    } else if (viewId == C::FloorPlanViewId()[0]) {
+        AddMenuView(std::make_shared<CoffeeBuildFloorPlanView>(go, this, viewId));
+    } else if (viewId == C::OrnamentViewId()[0]) {
+        AddMenuView(std::make_shared<CoffeeBuildOrnamentView>(go, this, viewId));
+    } else if (viewId == C::ManageViewId()[0]) {
+        AddMenuView(std::make_shared<CoffeeBuildManageView>(go, this, viewId));
+    } else if (viewId == C::RecipeViewId()[0]) {
+        AddMenuView(std::make_shared<CoffeeBuildRecipeView>(go, this, viewId));
+    } else if (viewId == C::ArrangeViewId()[0]) {
+        auto arrange = std::make_shared<CoffeeBuildArrangeView>(go, this, viewId);
+        AddMenuView(arrange);
+        // The replacement view belongs to the arrangement view just built.
+        const C::ViewId replacement = C::ReplacementViewId();
+        const int32_t asked = replacement[static_cast<size_t>(index == 2 ? 2 : 1)];
+        std::weak_ptr<CoffeeBuildArrangeView> owner = arrange;
+        LoadAssetAsync(
+            asked,
+            AssetLoader::LoadAssetCallback([this, asked, owner, id = replacement[0]](int32_t loadedId, engine::Object* loaded, std::any) {
+                auto arrangeView = owner.lock();
+                if (loadedId != asked || !arrangeView) return;
+                if (engine::GameObject* obj = PlaceSubView(loaded, id))
+                    AddPopView(std::make_shared<CoffeeBuildReplacementView>(obj, this, id, arrangeView.get()));
+            }),
+            engine::AssetKind::Template, {});
+    } else if (viewId == C::OrnamentInfoViewId()[0]) {
+        AddPopView(std::make_shared<CoffeeBuildOrnamentDetailView>(go, this, viewId));
+    } else if (viewId == C::OrderViewId()[0]) {
+        AddMenuView(std::make_shared<CoffeeBuildOrderView>(go, this, viewId));
+    } else {
+        engine::Destroy(go);
+    }
+}
+
+CoffeeBuildVisitMainView* UICoffeeBuild::GetCoffeeBuildVisitMainView() {
+    HOTFIX_FN(UICoffeeBuild, GetCoffeeBuildVisitMainView, 0);
+    return coffeeBuildVisitMainView.get();
+}
+
+const std::vector<std::shared_ptr<CoffeeBuildBaseView>>& UICoffeeBuild::GetMenuViews() {
+    HOTFIX_FN(UICoffeeBuild, GetMenuViews, 0);
+    return coffeeBuildBaseMenuViewList;
+}
+
+const std::vector<std::shared_ptr<CoffeeBuildBaseView>>& UICoffeeBuild::GetPopViews() {
+    HOTFIX_FN(UICoffeeBuild, GetPopViews, 0);
+    return coffeeBuildBasePopViewList;
 }
 
 TBlackBoard* UICoffeeBuild::GetBlackBoard() {
@@ -159,6 +344,12 @@ void UICoffeeBuild::DestoryUI() {
         coffeeBuildMainView->Destory();
         coffeeBuildMainView.reset();
     }
+    if (coffeeBuildVisitMainView) {
+        engine::GameObject* go = coffeeBuildVisitMainView->GetParent();
+        coffeeBuildVisitMainView->Destory();
+        if (go && go->IsAlive()) engine::Destroy(go);
+        coffeeBuildVisitMainView.reset();
+    }
     coffeeBuildBaseMenuViewList.clear();
     coffeeBuildBaseArrangementViewList.clear();
     coffeeBuildBasePopViewList.clear();
@@ -173,6 +364,13 @@ void UICoffeeBuild::OnModelDataUpdate(int32_t type, std::any payload) {
     case CoffeeBuildRefreshType::OnGlobalPopWindowUpdate:
         CheckGlobalPopQueue();
         break;
+    case CoffeeBuildRefreshType::OnClientOrientationUpdate: {
+        // The scene view stays; every sub-view is built again for the new orientation.
+        DestoryUI();
+        if (coffeeBuildSceneView) coffeeBuildSceneView->SetCameraShow(CoffeeBuildConfig::GetDefaultCameraId());
+        InitWithClientOrientation(model->GetClientOrientation());
+        break;
+    }
     default:
         break;
     }
@@ -348,8 +546,26 @@ void UICoffeeBuild::OnCameraZoomIn(bool zoomIn) {
     HOTFIX_VOID(UICoffeeBuild, OnCameraZoomIn, 0, zoomIn);
     isZoomIn = zoomIn;
     if (coffeeBuildSceneView) coffeeBuildSceneView->SetCanSpinCamera(!zoomIn);
+    auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
+    if (!group) group = gameObject()->AddComponent<engine::CanvasGroup>();
+    group->SetInteractable(!zoomIn);
+    PlayMainBarZoomAnimation(zoomIn);
     TimerManager::GetInstance()->RemoveTimer(mDelayNpcTimer);
     TimerManager::GetInstance()->AddTimer(zoomIn ? 0.0f : 0.5f, mDelayNpcTimer, {});
+}
+
+void UICoffeeBuild::PlayMainBarZoomAnimation(bool zoomIn) {
+    HOTFIX_VOID(UICoffeeBuild, PlayMainBarZoomAnimation, 0, zoomIn);
+    const bool portrait = ScreenManager::GetInstance()->GetCurrentClientOrientation() == ClientOrientation::Portrait;
+    engine::Transform* node = transform()->Find(portrait ? "PanelContainer/UICafe_Main(Clone)/MainEntryHide"
+                                                         : "PanelContainer/UICafe_MainLandscape(Clone)/MainEntryHide");
+    auto* animation = node ? node->gameObject()->GetComponent<engine::Animation>() : nullptr;
+    const char* clip = portrait ? UIMoveAnimName : UIMoveAnimNameLandscape;
+    if (!animation || !animation->Play(clip)) return;
+    // Zooming in runs the bar's clip backwards from its end, zooming out forwards from its start.
+    engine::AnimationState* state = animation->GetState(clip);
+    state->time = zoomIn ? state->length() : 0.0f;
+    state->speed = zoomIn ? -1.0f : 1.0f;
 }
 
 void UICoffeeBuild::DelayShowHideNpc() {
@@ -360,6 +576,6 @@ void UICoffeeBuild::DelayShowHideNpc() {
         coffeeBuildSceneView->SetScenePlaceActive(!isZoomIn, std::vector<uint32_t>(std::begin(kTvPlaces), std::end(kTvPlaces)));
 }
 
-HOTFIX_EXPOSE(UICoffeeBuild, BaseProxy_Awake, BaseProxy_GetPreloadList, BaseProxy_GetRequireOrientation, BaseProxy_OnDestroy);
+HOTFIX_EXPOSE(UICoffeeBuild, BaseProxy_Awake, BaseProxy_Init, BaseProxy_GetPreloadList, BaseProxy_GetRequireOrientation, BaseProxy_OnDestroy);
 
 }  // namespace client

@@ -1,0 +1,29 @@
+#include "features/cafehall/subviewstandin/CoffeeBuildReplacementView.h"
+
+#include <string>
+
+#include "core/standin/StandIn.h"
+
+namespace client {
+
+CoffeeBuildReplacementView::CoffeeBuildReplacementView(engine::GameObject* parentObject, UICoffeeBuild* root, int32_t id, CoffeeBuildBaseView* arrangeView)
+    : CoffeeBuildBaseView(parentObject, id) {
+    StandIn::Record("CoffeeBuildReplacementView(" + std::to_string(id) + ")");
+    HOTFIX_CTOR(CoffeeBuildReplacementView, 0, parentObject, root, id, arrangeView);
+}
+
+void CoffeeBuildReplacementView::SetActive(bool isActive) {
+    HOTFIX_VOID(CoffeeBuildReplacementView, SetActive, 0, isActive);
+    StandIn::Record(std::string("CoffeeBuildReplacementView.SetActive(") + (isActive ? "true" : "false") + ")");
+    CoffeeBuildBaseView::SetActive(isActive);
+}
+
+void CoffeeBuildReplacementView::Destory() {
+    HOTFIX_VOID(CoffeeBuildReplacementView, Destory, 0);
+    StandIn::Record("CoffeeBuildReplacementView.Destory");
+    CoffeeBuildBaseView::Destory();
+}
+
+HOTFIX_EXPOSE(CoffeeBuildReplacementView, BaseProxy_SetActive, BaseProxy_Destory);
+
+}  // namespace client
