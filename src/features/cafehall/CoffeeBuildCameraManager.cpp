@@ -11,7 +11,7 @@
 #include "core/global/Global.h"
 #include "features/audio/AudioManager.h"
 #include "features/cafe/CoffeeBuildModule.h"
-#include "features/cafehall/tweenstandin/CafeTweenShortcuts.h"
+#include "ui/tween/DoTweenUtil.h"
 
 namespace client {
 
@@ -129,8 +129,8 @@ void CoffeeBuildCameraManager::SetCameraShow(uint32_t id, bool isBack) {
 
     const uint32_t generation = flightGeneration;
     std::weak_ptr<CoffeeBuildCameraManager> self = GetShared();
-    CafeTweenShortcuts::DOLocalRotate(targetObj, endRotation, kMoveSeconds, nullptr);
-    CafeTweenShortcuts::MoveLocalMoveTo(
+    DoTweenUtil::DOLocalRotate(targetObj, endRotation, kMoveSeconds, nullptr);
+    DoTweenUtil::MoveLocalMoveTo(
         targetObj, endPosition, kMoveSeconds,
         [self, target, generation] {
             std::shared_ptr<CoffeeBuildCameraManager> manager = self.lock();
