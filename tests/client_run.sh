@@ -15,6 +15,7 @@ sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xm
 "$server" "$d/package" "$port" >/dev/null &
 pid=$!
 # A first launch unpacks the package into a fresh writable folder (two files every 0.15 s).
-"$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" --frames 900 >"$d/out.txt" 2>&1
+"$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" --frames 900 >"$d/out.txt" 2>&1 ||
+  { echo "the client failed"; tail -n 40 "$d/out.txt"; exit 1; }
 grep -q 'game state LOGIN' "$d/out.txt" || { tail -n 40 "$d/out.txt"; exit 1; }
 grep -q 'ClientVersion = 2' "$d/persistent/client_version.txt" || { echo "the update was not stored"; exit 1; }

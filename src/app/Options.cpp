@@ -12,7 +12,8 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: client [--packaged DIR] [--persistent DIR] [--temp DIR] [--frames N] [--fps N]\n"
                  "              [--device-id TEXT] [--device-model TEXT] [--memory MB] [--dump-scene FILE|-]\n"
-                 "              [--script-budget-ms N] [--patch-budget-ms N] [--log-line-bytes N] [--log-file-bytes N]\n");
+                 "              [--script-budget-ms N] [--patch-budget-ms N] [--log-line-bytes N] [--log-file-bytes N]\n"
+                 "              [--user NAME] [--password TEXT] [--channel NAME]\n");
 }
 
 bool ToInt(const char* text, int& out) {
@@ -52,6 +53,9 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         else if (arg == "--patch-budget-ms") ok = ToInt(value, out.patchBudgetMs);
         else if (arg == "--log-line-bytes") ok = ToInt(value, out.logLineBytes);
         else if (arg == "--log-file-bytes") ok = ToInt(value, out.logFileBytes);
+        else if (arg == "--user") out.user = value;
+        else if (arg == "--password") out.password = value;
+        else if (arg == "--channel") out.channel = value;
         else {
             std::fprintf(stderr, "client: unknown option %s\n", argv[i - 1]);
             Usage();

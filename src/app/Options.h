@@ -20,6 +20,13 @@ struct Options {
     // The client log's ceiling (0: the built-in defaults).
     int logLineBytes = 0;
     int logFileBytes = 0;
+    // Name-only login of the desktop build: the name logs in by itself once the login screen is
+    // up (empty: the player types one); the password every such account sends. Neither is logged.
+    std::string user;
+    // The distribution channel the platform SDK reports: the package's entry for it gives the
+    // server mark of the server list ("win", the desktop channel of the sample package).
+    std::string channel = "win";
+    std::string password;
 };
 
 // Returns false (after printing why) on a bad command line.

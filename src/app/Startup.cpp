@@ -18,7 +18,10 @@
 #include "features/player/PrivilegeLabel.h"
 #include "features/audio/AudioManager.h"
 #include "features/charactermodel/Live2DComponent.h"
+#include "net/login/LoginServerListView.h"
+#include "net/login/LoginView.h"
 #include "net/sdk/KestrelSDKAgent.h"
+#include "platform/sdk/KestrelSDK.h"
 #include "platform/share/SocialShareSDK.h"
 #include "script/LuaManager.h"
 #include "ui/effects/UICameraBlur.h"
@@ -52,6 +55,7 @@ void LoadStartupObjects() {
     client::PrivilegeLabel::RegisterComponentType();  // before the icon templates load
     client::AudioManager::RegisterComponent();
     client::Live2DComponent::RegisterComponentType();  // before the character templates load
+    client::LoginServerListView::RegisterComponentTypes();  // the server rows of the server list
     const engine::AssetEntry* entry = engine::AssetStore::Manifest().FindResource("Scenes/Startup");
     if (!entry) {
         std::fprintf(stderr, "client: the package has no start-up scene \"Scenes/Startup\"\n");
@@ -77,6 +81,9 @@ void LoadStartupObjects() {
 void ApplySettings(const Options& options) {
     client::LuaManager::SetBudgets(options.scriptBudgetMs, options.patchBudgetMs);
     client::Log::SetLimits(static_cast<size_t>(options.logLineBytes), static_cast<uint64_t>(options.logFileBytes));
+    client::LoginView::SetNameOnlyPassword(options.password);
+    client::LoginView::SetAutoLoginName(options.user);
+    platform::KestrelSDK::SetChannel(options.channel, 0, 0);
 }
 
 void StartGame() {

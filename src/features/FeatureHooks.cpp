@@ -34,11 +34,14 @@
 #include "features/phone/Contacts_IndividualInfoMsgProxy.h"
 #include "features/phone/FaceTimeMsgProxy.h"
 #include "features/player/GlobalMsgProxy.h"
+#include "features/activity/UniWebManager.h"
 #include "features/player/GlobalPrefsModel.h"
 #include "features/player/InnerLinkModel.h"
 #include "features/player/QuickBuyMsgProxy.h"
 #include "features/player/RebateMsgProxy.h"
 #include "features/player/UserDataModel.h"
+#include "net/login/LoginBoardView.h"
+#include "net/login/LoginModel.h"
 #include "features/player/VIPMsgProxy.h"
 #include "features/share/ShareMsgProxy.h"
 #include "features/shop/CertRewardModel.h"
@@ -82,6 +85,18 @@ void FeatureHooks::Install() {
     TextManager::sRoleNameHook.Install([] { return ModelManager::GetRequired<UserDataModel>()->GetRoleName(); });
     UIServerItem::sSelectServerIDHook.Install(
         [] { return std::optional<int32_t>(ModelManager::GetRequired<GlobalPrefsModel>()->SelectServerID()); });
+    LoginModel::sRoleHook.Install([]() -> std::optional<std::pair<std::string, uint32_t>> {
+        auto user = ModelManager::GetRequired<UserDataModel>();
+        if (!user->HasRoleName()) return std::nullopt;
+        return std::make_pair(user->GetRoleName(), user->GetRoleLevel());
+    });
+    LoginModel::sSetSelectServerIDHook.Install(
+        [](int32_t id) { ModelManager::GetRequired<GlobalPrefsModel>()->SetSelectServerID(id); });
+    LoginBoardView::sShowWebHook.Install([](const std::string& url, engine::GameObject* bottomLeft, engine::GameObject* topRight) {
+        UniWebManager::GetInstance()->ShowWeb(url, bottomLeft, topRight);
+    });
+    LoginBoardView::sHideWebHook.Install([] { UniWebManager::GetInstance()->HideUniWeb(); });
+    LoginModel::sGlobalPrefsModelHook.Install([]() -> IModel* { return ModelManager::GetRequired<GlobalPrefsModel>().get(); });
 
     // The SDK's answers for feature models.
     KestrelSDKAgent::sWebviewLinkHook.Install([](const std::string& link) {

@@ -6,6 +6,7 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "features/audio/AudioManager.h"
+#include "features/cafehall/CaffeeBuildFoodFilterUI.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/lobby/LobbyView.h"
 #include "features/settings/UICommonReward.h"
@@ -15,6 +16,7 @@
 #include "features/tutorial/TutorialView.h"
 #include "net/login/LoginBoardView.h"
 #include "net/login/LoginQueueView.h"
+#include "net/login/LoginServerListView.h"
 #include "net/login/LoginView.h"
 #include "net/sdk/ShareView.h"
 #include "script/LuaBehaviour.h"
@@ -38,6 +40,7 @@ void UIDialogFactory::Install() {
     Fill<LoginView>(UIPaths::UI_LOGIN);
     Fill<LoginBoardView>(UIPaths::UI_LOGIN_BOAED);
     Fill<LoginQueueView>(UIPaths::UI_LOGIN_QUEUE);
+    Fill<LoginServerListView>(UIPaths::UI_LOGIN_SERVERLIST);
     Fill<LobbyView>(UIPaths::UI_LOBBY);
     Fill<TutorialView>(UIPaths::UI_TUTORIAL);
     Fill<LuaView>(UIPaths::UI_LuaDialog);
@@ -45,6 +48,7 @@ void UIDialogFactory::Install() {
     Fill<UIQuickBattleUseItemMsgBox>(UIPaths::UIQuickBattleUseItemMsgBox);
     Fill<UILuckydraw_ShowView>(UIPaths::UILuckydraw_Show);
     Fill<ShareView>(UIPaths::UI_Share);
+    Fill<CaffeeBuildFoodFilterUI>(CaffeeBuildFoodFilterUI::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });

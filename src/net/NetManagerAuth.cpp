@@ -255,21 +255,23 @@ std::string NetManager::Auth::MakeAuthContent(bool forLog) {
     // The logged copy leaves the secrets out.
     const std::string pass = forLog ? "" : GameCore::GetPassword();
     const std::string token = forLog ? "" : GameCore::GetKestrelSDKToken();
+    // Pairs are "key":"value" with ", " between them; the server reads the line as it stands:
+    // no separator space after "server", one space before the colon of "pass".
     std::string text = "{ ";
-    text += "\"server\": " + JsonString(mNet.mServerTag) + ",";
-    text += "\"user\": " + JsonString(GameCore::GetUserName()) + ", ";
-    text += "\"pass\" : " + JsonString(pass) + ", ";
-    text += "\"token\": " + JsonString(token) + ", ";
-    text += "\"deviceuid\": " + JsonString(device) + ", ";
-    text += "\"os\": " + JsonString(os) + ", ";
-    text += "\"core_version\": " + JsonString(core ? core->mCoreVersion : std::string()) + ", ";
-    text += "\"sub_channel\": " + JsonString(std::to_string(Global::GetPackageVelmoSubChannelID())) + ", ";
-    text += "\"mac\": " + JsonString(device) + ", ";
-    text += "\"device_model\": " + JsonString(GameCore::GetDeviceModel()) + ", ";
-    text += "\"device_sys\": " + JsonString(platformName) + ", ";
-    text += "\"device_ram\": " + JsonString(std::to_string(GameCore::GetDeviceRAM())) + ", ";
-    text += "\"idfa\": " + JsonString(device) + ", ";
-    text += "\"channel_name\": " + JsonString(Global::GetPackageChannelName()) + "}\n";
+    text += "\"server\":" + JsonString(mNet.mServerTag) + ",";
+    text += "\"user\":" + JsonString(GameCore::GetUserName()) + ", ";
+    text += "\"pass\" :" + JsonString(pass) + ", ";
+    text += "\"token\":" + JsonString(token) + ", ";
+    text += "\"deviceuid\":" + JsonString(device) + ", ";
+    text += "\"os\":" + JsonString(os) + ", ";
+    text += "\"core_version\":" + JsonString(core ? core->mCoreVersion : std::string()) + ", ";
+    text += "\"sub_channel\":" + JsonString(std::to_string(Global::GetPackageVelmoSubChannelID())) + ", ";
+    text += "\"mac\":" + JsonString(device) + ", ";
+    text += "\"device_model\":" + JsonString(GameCore::GetDeviceModel()) + ", ";
+    text += "\"device_sys\":" + JsonString(platformName) + ", ";
+    text += "\"device_ram\":" + JsonString(std::to_string(GameCore::GetDeviceRAM())) + ", ";
+    text += "\"idfa\":" + JsonString(device) + ", ";
+    text += "\"channel_name\":" + JsonString(Global::GetPackageChannelName()) + "}\n";
     return text;
 }
 

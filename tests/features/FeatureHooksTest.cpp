@@ -226,6 +226,7 @@ TEST_F(FeatureHooksTest, ThePlayersDataAnswersTheAgentTheClicksAndTheTexts) {
     EXPECT_EQ(TextManager::GetInstance()->GetLocalizationString(1, true), "Hi Chef");
 
     // The server list's selected mark reads the stored selection.
+    engine::PlayerPrefs::DeleteKey("PREFS_SELECT_SERVER_ID");  // SetServer above chose one
     EXPECT_EQ(UIServerItem::sSelectServerIDHook(), std::optional<int32_t>(-1)) << "never selected";
     engine::PlayerPrefs::SetInt("PREFS_SELECT_SERVER_ID", 4);
     EXPECT_EQ(UIServerItem::sSelectServerIDHook(), std::optional<int32_t>(4));

@@ -19,6 +19,7 @@
 #include "protocol/messages/SessionMessages.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "support/LoopbackServer.h"
+#include "net/login/ServerChoice.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(LoginRoadTest, FromEmptyThroughLoginIntoTheTutorialWithHeartbeats) {
     node->mIP = "127.0.0.1";
     node->mAuthPort = mServer.authPort();
     node->mGamePort = mServer.gamePort();
-    ModelManager::GetRequired<LoginModel>()->StandInSetServerNodeLastSelected(node);
+    testsupport::ChooseServer(*node);
     GameCore::SetUserName("bob");
     EXPECT_TRUE(NetManager::GetInstance()->HasMsgCallBack("PBHandshakeACK")) << "the login state registered the proxies";
 

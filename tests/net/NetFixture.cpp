@@ -23,6 +23,7 @@
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
 #include "ui/MsgBoxAnswer.h"
+#include "net/login/ServerChoice.h"
 
 namespace nettest {
 
@@ -50,12 +51,7 @@ void NetTest::SetUp() {
     ASSERT_TRUE(tables.Load());
     UIManager::GetInstance()->Init();
 
-    auto node = std::make_shared<ServerNode>();
-    node->mServerTag = "s1";
-    node->mIP = "127.0.0.1";
-    node->mAuthPort = mServer.authPort();
-    node->mGamePort = mServer.gamePort();
-    ModelManager::GetRequired<LoginModel>()->StandInSetServerNodeLastSelected(node);
+    ChooseLoopbackServer();
     GameCore::SetUserName("bob");
     GameCore::SetPassword("pw-secret");
     GameCore::SetKestrelSDKToken("tok-secret");
@@ -83,6 +79,15 @@ void NetTest::SetUp() {
     mNet->Init();
     StepFor(0.1f);  // Start clears the handler table: register after it
     RegisterSessionHandlers();
+}
+
+void NetTest::ChooseLoopbackServer() {
+    ServerNode node;
+    node.mServerTag = "s1";
+    node.mIP = "127.0.0.1";
+    node.mAuthPort = mServer.authPort();
+    node.mGamePort = mServer.gamePort();
+    testsupport::ChooseServer(node);
 }
 
 void NetTest::TearDown() {

@@ -44,6 +44,8 @@ protected:
     // Version check skipped, authentication answered with uid/sid, handshake accepted: the
     // machine ends in Connecting (a first login waits there for Run).
     void LoginToConnecting();
+    // The loopback server as the one chosen server of the list, of the package's current mark.
+    void ChooseLoopbackServer();
     void LoginToRun();
 
     // What the server received on the game connection, decoded.

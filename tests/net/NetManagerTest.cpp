@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
+#include <fstream>
 
 #include "config/launch/ClientVersion.h"
 #include "config/launch/ConfigManager.h"
@@ -13,6 +15,8 @@
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "net/NetFixture.h"
+#include "net/NetHooks.h"
+#include "core/global/Global.h"
 #include "net/login/LoginModel.h"
 #include "net/login/LoginQueueView.h"
 #include "net/sdk/KestrelSDKAgent.h"
@@ -46,13 +50,13 @@ TEST_F(NetTest, LoginAuthenticatesHandshakesAndRunsWithHeartbeats) {
     EXPECT_EQ(mNet->GetNetState(), ENetState::Connecting) << "a first login waits for Run";
 
     ASSERT_EQ(mServer.AuthRequests().size(), 1u);
+    const std::string device = GameCore::GetDeviceGUID();
     const std::string expected =
-        "{ \"server\": \"s1\",\"user\": \"bob\", \"pass\" : \"pw\\\"\\\\secret\", \"token\": \"tok-secret\", "
-        "\"deviceuid\": \"" + GameCore::GetDeviceGUID() + "\", \"os\": \"1\", \"core_version\": \"\", "
-        "\"sub_channel\": \"0\", \"mac\": \"" + GameCore::GetDeviceGUID() + "\", \"device_model\": \"" +
-        GameCore::GetDeviceModel() + "\", \"device_sys\": \"LinuxPlayer\", \"device_ram\": \"" +
-        std::to_string(GameCore::GetDeviceRAM()) + "\", \"idfa\": \"" + GameCore::GetDeviceGUID() +
-        "\", \"channel_name\": \"\"}";
+        "{ \"server\":\"s1\",\"user\":\"bob\", \"pass\" :\"pw\\\"\\\\secret\", \"token\":\"tok-secret\", "
+        "\"deviceuid\":\"" + device + "\", \"os\":\"1\", \"core_version\":\"\", \"sub_channel\":\"0\", "
+        "\"mac\":\"" + device + "\", \"device_model\":\"" + GameCore::GetDeviceModel() +
+        "\", \"device_sys\":\"LinuxPlayer\", \"device_ram\":\"" + std::to_string(GameCore::GetDeviceRAM()) +
+        "\", \"idfa\":\"" + device + "\", \"channel_name\":\"\"}";
     EXPECT_EQ(mServer.AuthRequests()[0], expected);
     EXPECT_EQ(GameCore::GetUID(), "uid-7");
     EXPECT_EQ(GameCore::GetSID(), "sid-secret");
@@ -75,9 +79,40 @@ TEST_F(NetTest, LoginAuthenticatesHandshakesAndRunsWithHeartbeats) {
     EXPECT_EQ(mServer.GameConnections(), 1);
 
     // Secrets never reach the log; the logged authentication text leaves them out.
-    EXPECT_TRUE(ConsoleHas("=== AuthContent: { \"server\": \"s1\",\"user\": \"bob\", \"pass\" : \"\", \"token\": \"\""));
+    EXPECT_TRUE(ConsoleHas("=== AuthContent: { \"server\":\"s1\",\"user\":\"bob\", \"pass\" :\"\", \"token\":\"\", "));
     EXPECT_TRUE(ConsoleHas("send handshake msg content: [uid-7,s1,,0]"));
     EXPECT_FALSE(ConsoleHas("secret"));
+}
+
+// The authentication line with every field set, as the server reads it: "key":"value" pairs,
+// ", " between them but a bare comma after the first, one space before the colon of "pass",
+// the closing brace right after the last value, then a line feed.
+TEST_F(NetTest, AuthTextWithEveryFieldSetIsLaidOutExactly) {
+    {
+        std::filesystem::path configs = std::filesystem::path(mPackaged) / "Resources" / "Configs";
+        std::filesystem::create_directories(configs);
+        std::ofstream(configs / "core_version.txt") << "core_version=2.3.4\nbuild_code=9\n";
+    }
+    GameCore::InitCoreVersion();
+    ASSERT_TRUE(GameCore::GetLocalCoreVersionInfo());
+    Global::sPackageChannelNameHook.Install([] { return std::string("win\tmain"); });
+    Global::sPackageVelmoSubChannelIDHook.Install([] { return 42; });
+    GameCore::SetUserName("b\"ob");
+    GameCore::SetPassword("p\\w");
+    GameCore::SetKestrelSDKToken("tok");
+    mNet->Login();
+    ASSERT_TRUE(StepUntil([&] { return mServer.AuthRequests().size() == 1; }, 5));
+    const std::string device = GameCore::GetDeviceGUID();
+    const std::string expected =
+        "{ \"server\":\"s1\",\"user\":\"b\\\"ob\", \"pass\" :\"p\\\\w\", \"token\":\"tok\", \"deviceuid\":\"" + device +
+        "\", \"os\":\"1\", \"core_version\":\"2.3.4\", \"sub_channel\":\"42\", \"mac\":\"" + device +
+        "\", \"device_model\":\"" + GameCore::GetDeviceModel() + "\", \"device_sys\":\"LinuxPlayer\", \"device_ram\":\"" +
+        std::to_string(GameCore::GetDeviceRAM()) + "\", \"idfa\":\"" + device +
+        "\", \"channel_name\":\"win\\tmain\"}\n";
+    EXPECT_EQ(mServer.AuthRequestBytes()[0], expected);
+    NetHooks::Install();
+    std::filesystem::remove(std::filesystem::path(mPackaged) / "Resources" / "Configs" / "core_version.txt");
+    GameCore::InitCoreVersion();  // the other tests run without core version
 }
 
 TEST_F(NetTest, VersionCheckTriesEachAddressAndComparesRevisions) {
@@ -105,6 +140,7 @@ TEST_F(NetTest, VersionCheckTriesEachAddressAndComparesRevisions) {
         ConfigManager* config = ConfigManager::GetInstance();
         config->ClearAll();
         config->InitServerConfig(list + "</UpdateAddress><Content/></ServerList>");
+        ChooseLoopbackServer();
         size_t authBefore = mServer.AuthRequests().size();
         ClearConsole();
         mNet->Login();
@@ -174,6 +210,7 @@ TEST_F(NetTest, ResultCodesShowTheirNotes) {
     agent->SetChannelName("win");
     ConfigManager::GetInstance()->InitPackageCfg(
         std::string(R"(<uinfo_list><uinfo channel_name="win" address="https://example.invalid/app"/></uinfo_list>)"));
+    ChooseLoopbackServer();  // of the channel's mark
     struct Case {
         std::string reply;
         std::string note;

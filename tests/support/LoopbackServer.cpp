@@ -86,6 +86,11 @@ void LoopbackServer::OnAuthRequest(std::function<std::vector<AuthReply>(const st
     mAuthHandler = std::move(handler);
 }
 
+std::vector<std::string> LoopbackServer::AuthRequestBytes() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mAuthRequestBytes;
+}
+
 std::vector<std::string> LoopbackServer::AuthRequests() {
     std::lock_guard<std::mutex> guard(mLock);
     return mAuthRequests;
@@ -218,12 +223,14 @@ void LoopbackServer::ServeAuth(int fd) {
         bool idle = !pending.empty() && std::chrono::steady_clock::now() - idleSince > std::chrono::milliseconds(100);
         if (lf == std::string::npos && !idle) continue;
         std::string request = lf == std::string::npos ? pending : pending.substr(0, lf);
+        std::string bytes = lf == std::string::npos ? pending : pending.substr(0, lf + 1);
         pending.erase(0, lf == std::string::npos ? pending.size() : lf + 1);
         if (!request.empty() && request.back() == '\r') request.pop_back();
         std::function<std::vector<AuthReply>(const std::string&)> handler;
         {
             std::lock_guard<std::mutex> guard(mLock);
             mAuthRequests.push_back(request);
+            mAuthRequestBytes.push_back(bytes);
             handler = mAuthHandler;
         }
         mChanged.notify_all();

@@ -47,6 +47,8 @@ public:
     // Called on the server's thread with each request line; returns the replies to write.
     void OnAuthRequest(std::function<std::vector<AuthReply>(const std::string& request)> handler);
     std::vector<std::string> AuthRequests();
+    // The same requests byte for byte, with the line feed that ended each (none after a pause).
+    std::vector<std::string> AuthRequestBytes();
     bool WaitAuthRequests(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
     void CloseAuth();
 
@@ -95,6 +97,7 @@ private:
     std::function<std::vector<AuthReply>(const std::string&)> mAuthHandler;
     std::function<void(const GameFrame&)> mGameHandler;
     std::vector<std::string> mAuthRequests;
+    std::vector<std::string> mAuthRequestBytes;
     std::vector<GameFrame> mGameFrames;
     int mGameConnectionCount = 0;
     int mAuthFd = -1, mGameFd = -1;

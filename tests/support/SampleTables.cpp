@@ -28,6 +28,8 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 6u}, {3, "uilogin_board"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10006u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 7u}, {3, "UIQueue_popup"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10007u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8u}, {3, "uitutorial"}, {5, 800u}, {6, 3u}, {8, 10008u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 9u}, {3, "uilogin_serverlist"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10009u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 39u}, {3, "UILuaDialog"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10039u}});
     // The common dialogs.
     tables.Table("uiconfig.bytes")
@@ -43,6 +45,9 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 45u}, {3, "uiluckydraw_show"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10045u}});
     // The share view keeps the orientation the client has (3: the dialog's choice).
     tables.Table("uiconfig.bytes").AddRow({{2, 46u}, {3, "UIShare"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10046u}, {9, 10046u}});
+    // The cafe's dish filter panel, in the orientation the server keeps for the player.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 60u}, {3, "UIFilter_Cafe"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10060u}, {9, 10060u}});
     // The message boxes beside the two above.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 330u}, {3, "UIMsgBoxBuy"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10330u}, {9, 10330u}});
@@ -66,6 +71,18 @@ void WriteSampleTables(const std::string& folder) {
 
     tables.Text(47, "Go").Text(49, "OK").Text(50, "Cancel").Text(179, "Claim").Text(138, "d").Text(139, "h").Text(140, "m").Text(141, "s");
     tables.Text(386, "Chef").Text(19211, "Guest");
+    // The login road: the network manager's notes, the queue screen, the server list headings and
+    // the notice board's tip where there is no web view.
+    tables.Text(81, "The notices cannot be shown on this device");
+    tables.Text(83, "A new version is out. Please restart to update.").Text(84, "The update servers cannot be reached.");
+    tables.Text(85, "The server is down for maintenance.").Text(86, "The connection was lost.");
+    tables.Text(87, "Please log in with your account first.").Text(88, "The server cannot be reached. Please try again.");
+    tables.Text(89, "The server's answer could not be read.").Text(90, "Retry").Text(91, "Back to the title");
+    tables.Text(92, "Your session has ended. Please log in again.").Text(93, "This account is logged in elsewhere.");
+    tables.Text(94, "This account cannot log in now.");
+    tables.Text(420, "The server is busy. You are in the queue.").Text(421, "Your place: {0}");
+    tables.Text(422, "About {0} min to wait").Text(425, "Waiting time unknown");
+    tables.Text(561, "iOS servers").Text(562, "Android servers");
     tables.Text(700, "Not enough coins").Text(701, "The server has closed").Text(702, "Please update the app");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});

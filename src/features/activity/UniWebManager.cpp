@@ -17,4 +17,14 @@ void UniWebManager::Final() {
     StandIn::Record("UniWebManager.Final");
 }
 
+void UniWebManager::ShowWeb(const std::string& url, engine::GameObject* bottomLeft, engine::GameObject* topRight) {
+    HOTFIX_VOID(UniWebManager, ShowWeb, 0, url, bottomLeft, topRight);
+    StandIn::Record("UniWebManager.ShowWeb(" + url + ")");
+}
+
+void UniWebManager::HideUniWeb() {
+    HOTFIX_VOID(UniWebManager, HideUniWeb, 0);
+    StandIn::Record("UniWebManager.HideUniWeb");
+}
+
 }  // namespace client

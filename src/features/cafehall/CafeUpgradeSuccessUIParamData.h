@@ -1,7 +1,10 @@
 #pragma once
-// The parameter of the cafe level-up pop-up: the level before and after. Stand-in
+// The parameter of the cafe level-up pop-up: the level before and after, and what to do once it
+// has closed. Stand-in
 // (docs/stand-ins.md): the record only; the pop-up comes with the cafe hall.
 #include <cstdint>
+
+#include "core/global/DelegateUtils.h"
 
 namespace client {
 
@@ -9,6 +12,8 @@ class CafeUpgradeSuccessUIParamData {
 public:
     uint32_t oldLevel = 0;
     uint32_t newLevel = 0;
+    // Set by the window's opener; run when the window closes.
+    DelegateUtils::VoidDelegate callback;
 };
 
 }  // namespace client

@@ -1,7 +1,13 @@
 #pragma once
-// The dialog of "uilogin_board", the notice board of the login screens. Stand-in (docs/stand-
-// ins.md): an empty dialog, so that the view manager builds the view from its template; the
-// screen's own logic comes with its feature.
+// The notice board "uilogin_board": a web page inside the game, by default the configured login
+// notices page (its address changes every ten minutes through a time stamp), or the page it was
+// opened with. The in-game web view belongs to a higher layer, reached through two hooks.
+#include <any>
+#include <optional>
+#include <string>
+
+#include "core/Hook.h"
+#include "core/Hotfix.h"
 #include "ui/framework/UIDialog.h"
 
 namespace client {
@@ -9,6 +15,31 @@ namespace client {
 class LoginBoardView : public UIDialog {
 public:
     LoginBoardView();
+
+    void Init(std::any param) override;
+    void LoadDialogFinish() override;
+    void ShowURL(const std::string& url);
+    void OnClickButtonClose(engine::GameObject* item);
+
+    // Shows the page in the in-game web view within the two corner objects; hides it.
+    using ShowWebHook = Hook<void(const std::string& url, engine::GameObject* bottomLeft, engine::GameObject* topRight)>;
+    static inline ShowWebHook sShowWebHook{"LoginBoardView:ShowURL"};
+    using HideWebHook = Hook<void()>;
+    static inline HideWebHook sHideWebHook{"LoginBoardView:OnClickButtonClose"};
+
+    void BaseProxy_Init(std::any param) { UIDialog::Init(std::move(param)); }
+    void BaseProxy_LoadDialogFinish() { UIDialog::LoadDialogFinish(); }
+    void BaseProxy_Start() { UIDialog::Start(); }
+    HOTFIX_EXPOSED(LoginBoardView);
+
+protected:
+    void Start() override;
+
+private:
+    // The page once the view has had a moment to lay itself out.
+    void _ShowWeb();
+
+    std::optional<std::string> m_url = std::string();
 };
 
 }  // namespace client

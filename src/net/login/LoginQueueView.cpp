@@ -1,7 +1,11 @@
 #include "net/login/LoginQueueView.h"
 
+#include <algorithm>
 #include <any>
+#include <string>
 
+#include "config/TextManager.h"
+#include "config/launch/ConfigManager.h"
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "engine/Guid.h"
@@ -15,13 +19,21 @@ namespace client {
 namespace {
 engine::Ref<LoginQueueView> sView;
 bool sCreatingTimer = false;
+
+std::string Fill(std::string format, const std::string& value) {
+    for (size_t at = format.find("{0}"); at != std::string::npos; at = format.find("{0}", at + value.size()))
+        format.replace(at, 3, value);
+    return format;
 }
+
+std::string Localized(uint32_t id) { return TextManager::GetInstance()->GetLocalizationString(id, false); }
+}  // namespace
 
 LoginQueueView::LoginQueueView() { HOTFIX_CTOR(LoginQueueView, 0); }
 
 void LoginQueueView::Show() {
     HOTFIX_STATIC_VOID(LoginQueueView, Show, 0);
-    UIManager::GetInstance()->Show(VIEW_NAME, std::any());
+    if (!UIManager::GetInstance()->IsInQueue(VIEW_NAME)) UIManager::GetInstance()->Show(VIEW_NAME, std::any());
     if (sView) return;
     engine::GameObject* go = engine::GameObject::Create(VIEW_NAME);
     engine::DontDestroyOnLoad(go);
@@ -44,31 +56,76 @@ void LoginQueueView::OnClickButtonClose() {
     Hide();
 }
 
+void LoginQueueView::Start() {
+    HOTFIX_VOID(LoginQueueView, Start, 0);
+    UIDialog::Start();
+    if (mIsTimer) return;
+    RegisterButtonClick("ButtonCancel", [this](engine::GameObject*) { OnClickButtonClose(); });
+    SetItemText("TextLine_1", Localized(420));
+    mQueueNumText = engine::Ref<engine::Text>(GetComponent<engine::Text>("TextLine_2"));
+    mCountDownText = engine::Ref<engine::Text>(GetComponent<engine::Text>("TextLine_3"));
+    if (mQueueNumText) mQueueNumText->SetText("");
+    if (mCountDownText) mCountDownText->SetText("");
+    _FreshText();
+}
+
+void LoginQueueView::_FreshText() {
+    HOTFIX_VOID(LoginQueueView, _FreshText, 0);
+    if (!mQueueNumText || !mCountDownText) return;
+    auto login = ModelManager::GetRequired<LoginModel>();
+    if (_IsOutSideQueue()) {
+        mQueueNumText->SetText(Fill(Localized(421), ConfigManager::GetInstance()->GetAuthQueueFakeDesc()));
+        mCountDownText->SetText(Fill(Localized(422), "60"));
+        return;
+    }
+    mQueueNumText->SetText(Fill(Localized(421), std::to_string(login->GetQueueNum())));
+    int32_t wait = login->GetMSecOne();
+    mCountDownText->SetText(wait < 0 ? Localized(425) : Fill(Localized(422), std::to_string(std::max(1, wait / 60))));
+}
+
 void LoginQueueView::OnEnable() {
     HOTFIX_VOID(LoginQueueView, OnEnable, 0);
     UIDialog::OnEnable();
     if (sCreatingTimer) mIsTimer = true;
-    if (!mIsTimer) return;
     if (mGUID.empty()) mGUID = engine::Guid::NewGuid();
-    engine::Ref<LoginQueueView> self(this);
-    ModelManager::GetRequired<LoginModel>()->AddDelegate(mGUID, [self](int32_t ty, std::any) {
-        if (self) self->_RefreshData(ty);
-    });
+    if (!mIsTimer) {
+        // The view: new figures clear its tick and show at once.
+        ModelManager::GetRequired<LoginModel>()->AddDelegate(
+            mGUID, ModelUtils::TypeDelegate::Bind(this, [this](int32_t ty, std::any) {
+                if (ty != 0) return;
+                mTextTime = 0;
+                _FreshText();
+            }));
+        mTextTime = 0;
+        _FreshText();
+        return;
+    }
+    ModelManager::GetRequired<LoginModel>()->AddDelegate(
+        mGUID, ModelUtils::TypeDelegate::Bind(this, [this](int32_t ty, std::any) { _RefreshData(ty); }));
     _ClearData();
 }
 
 void LoginQueueView::OnDisable() {
     HOTFIX_VOID(LoginQueueView, OnDisable, 0);
     UIDialog::OnDisable();
-    if (!mIsTimer) return;
     ModelManager::GetRequired<LoginModel>()->RemoveDelegate(mGUID);
+    if (!mIsTimer) {
+        mTextTime = 0;
+        return;
+    }
     _ClearData();
 }
 
 void LoginQueueView::Update() {
     HOTFIX_VOID(LoginQueueView, Update, 0);
     UIDialog::Update();
-    if (!mIsTimer) return;
+    if (!mIsTimer) {
+        mTextTime += engine::Time::deltaTime();
+        if (mTextTime < TICK_INTERVAL) return;
+        mTextTime = 0;
+        _FreshText();
+        return;
+    }
     mTempTime += engine::Time::deltaTime();
     if (mTempTime < TICK_INTERVAL) return;
     mPassTime += mTempTime;
@@ -104,6 +161,6 @@ bool LoginQueueView::_IsOutSideQueue() {
     return ModelManager::GetRequired<LoginModel>()->GetQueueNum() == -1;
 }
 
-HOTFIX_EXPOSE(LoginQueueView, BaseProxy_OnEnable, BaseProxy_OnDisable, BaseProxy_Update);
+HOTFIX_EXPOSE(LoginQueueView, BaseProxy_Start, BaseProxy_OnEnable, BaseProxy_OnDisable, BaseProxy_Update);
 
 }  // namespace client

@@ -51,6 +51,7 @@
 #include "support/TableFixture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/tween/ScreenManager.h"
+#include "net/login/ServerChoice.h"
 
 namespace cafetest {
 
@@ -86,7 +87,7 @@ protected:
         node->mIP = "127.0.0.1";
         node->mAuthPort = mServer.authPort();
         node->mGamePort = mServer.gamePort();
-        ModelManager::GetRequired<LoginModel>()->StandInSetServerNodeLastSelected(node);
+        testsupport::ChooseServer(*node);
         GameCore::SetUserName("bob");
         mServer.OnAuthRequest([](const std::string&) { return std::vector<testsupport::AuthReply>{{"0,uid-7,sid-7\n"}}; });
         mServer.OnGameFrame([this](const testsupport::GameFrame& frame) {

@@ -23,6 +23,7 @@
 #include "features/player/UserDataModel.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetFixture.h"
+#include "net/login/LoginModel.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
 #include "protocol/messages/PhoneMessages.h"
@@ -79,6 +80,13 @@ protected:
         tables.Text(386, "Guest");
         ASSERT_TRUE(tables.Load());
         MsgProxyManager::GetRequired<GlobalMsgProxy>()->Register();
+        // The login model's saves of the role show in the journal when it asks for the role.
+        LoginModel::sRoleHook.Install([]() -> std::optional<std::pair<std::string, uint32_t>> {
+            StandIn::Record("LoginModel.SaveRoleInfoInServer");
+            auto user = ModelManager::GetRequired<UserDataModel>();
+            if (!user->HasRoleName()) return std::nullopt;
+            return std::make_pair(user->GetRoleName(), user->GetRoleLevel());
+        });
         LoginToConnecting();
         for (const char* tag : {"UserDataModel", "CoffeeBuildModule"}) {
             std::shared_ptr<IModel> model = tag == std::string("UserDataModel")
@@ -91,6 +99,7 @@ protected:
         StandIn::ClearCalls();
     }
     void TearDown() override {
+        LoginModel::sRoleHook.Install({});
         MsgProxyManager::UnRegister();
         NetTest::TearDown();
     }

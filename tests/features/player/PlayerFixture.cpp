@@ -11,6 +11,8 @@
 #include "core/standin/StandIn.h"
 #include "engine/Thread.h"
 #include "features/FeatureHooks.h"
+#include "features/player/UserDataModel.h"
+#include "net/login/LoginModel.h"
 #include "features/card/CCardData.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/UIManager.h"
@@ -25,13 +27,24 @@ void PlayerTest::SetUp() {
     Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
               Log::EClientLogType::Log);
     FeatureHooks::Install();
+    RecordRoleSaves();
     StandIn::Reset();
     ModelManager::ClearAll();
     CCardData::StandInClearPropertyValues();
     UIManager::GetInstance()->Init();
 }
 
+void PlayerTest::RecordRoleSaves() {
+    LoginModel::sRoleHook.Install([]() -> std::optional<std::pair<std::string, uint32_t>> {
+        StandIn::Record("LoginModel.SaveRoleInfoInServer");
+        auto user = ModelManager::GetRequired<UserDataModel>();
+        if (!user->HasRoleName()) return std::nullopt;
+        return std::make_pair(user->GetRoleName(), user->GetRoleLevel());
+    });
+}
+
 void PlayerTest::TearDown() {
+    FeatureHooks::Install();  // the real role hook again
     UIManager::GetInstance()->Final();
     ModelManager::ClearAll();
     CCardData::StandInClearPropertyValues();

@@ -33,6 +33,9 @@ protected:
     // The journal's entries that start with one of the prefixes, in order.
     static std::vector<std::string> Calls(const std::vector<std::string>& prefixes);
     int Errors(const std::string& part);
+    // Each time the login model asks for the role to keep it for the server, the journal gets
+    // "LoginModel.SaveRoleInfoInServer", in order with the rest; the role is then the player data's.
+    static void RecordRoleSaves();
 
     // A role record with the given stamina, level and resources.
     static std::shared_ptr<tvrprotocol::PBRoleInfoNOTIFY> Role(uint32_t level = 4, uint32_t stamina = 30);

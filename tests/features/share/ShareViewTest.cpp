@@ -35,6 +35,7 @@
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
+#include "net/login/ServerChoice.h"
 
 namespace uitest {
 namespace {
@@ -60,7 +61,7 @@ protected:
         });
         auto server = std::make_shared<ServerNode>();
         server->mServerName = "Harbour";
-        ModelManager::GetRequired<LoginModel>()->StandInSetServerNodeLastSelected(server);
+        testsupport::ChooseServer(*server);
         UIPaths::SetDialogFactory(ShareView::VIEW_NAME,
                                   [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<ShareView>(); });
         AddDialog(46, ShareView::VIEW_NAME);

@@ -24,6 +24,7 @@
 #include "ui/MsgBoxOkView.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "net/login/ServerChoice.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ TEST_F(DirectBuyTest, EveryRefusalLogsShowsItsBoxAndSendsNothing) {
         {"no channel data", kCash, 5, [] {}, engine::LogType::Error, "=== KestrelSDKAgent:CZ error, channelData is null!",
          "No product"},
         {"no server", kCash, 3,
-         [] { ModelManager::GetRequired<LoginModel>()->StandInSetServerNodeLastSelected(nullptr); },
+         [] { testsupport::ChooseNoServer(); },
          engine::LogType::Error, "=== KestrelSDKAgent:CZ error, data is null!", "No data"},
         {"no role", kCash, 3, [] { ClearRole(); },
          engine::LogType::Error, "=== KestrelSDKAgent:CZ error, data is null!", "No data"},
@@ -196,6 +197,7 @@ TEST_F(DirectBuyTest, EveryRefusalLogsShowsItsBoxAndSendsNothing) {
              StartAgent();
              ConfigManager::GetInstance()->InitPackageCfg(
                  std::string(R"(<uinfo_list><uinfo channel_name="oppo" allow_pay="false"/></uinfo_list>)"));
+             SetServer(3, "Sakura", 7);  // in the list of the channel's mark
          },
          engine::LogType::Log, "=== KestrelSDKAgent:CZ not allow by pcn.", "Not allowed"},
     };
@@ -219,6 +221,7 @@ TEST_F(DirectBuyTest, WithPaymentOffTheChannelGateIsNotAsked) {
     StartAgent();
     ConfigManager::GetInstance()->InitPackageCfg(
         std::string(R"(<uinfo_list><uinfo channel_name="oppo" allow_pay="false"/></uinfo_list>)"));
+    SetServer(3, "Sakura", 7);  // in the list of the channel's mark
     EXPECT_FALSE(Agent()->DirectBuy(kCash, 3));
     EXPECT_EQ(ConsoleCount(engine::LogType::Log, "=== KestrelSDKAgent:CZ not allow."), 1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Log, "not allow by pcn"), 0);

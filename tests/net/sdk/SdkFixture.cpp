@@ -19,6 +19,7 @@
 #include "net/sdk/KestrelSDKCallback.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "ui/framework/UIManager.h"
+#include "net/login/ServerChoice.h"
 
 namespace testsupport {
 
@@ -139,7 +140,7 @@ std::shared_ptr<ServerNode> SdkTest::SetServer(int32_t id, const std::string& na
     node->mServerID = id;
     node->mServerName = name;
     node->mPayID = payID;
-    ModelManager::GetRequired<LoginModel>()->StandInSetServerNodeLastSelected(node);
+    testsupport::ChooseServer(*node);
     return node;
 }
 

@@ -1,0 +1,64 @@
+#include "features/cafehall/CoffeeBuildSceneView.h"
+
+#include <memory>
+#include <string>
+
+#include "core/Hotfix.h"
+#include "core/standin/StandIn.h"
+#include "engine/Camera.h"
+#include "features/cafehall/CoffeeBuildCameraManager.h"
+#include "features/cafehall/CoffeeBuildConfig.h"
+
+namespace client {
+
+CoffeeBuildSceneView::CoffeeBuildSceneView(engine::GameObject* sceneRoot, UICoffeeBuild* root,
+                                           engine::GameObject* titleHolder, engine::GameObject* orderHolder)
+    : sceneRootObj(sceneRoot) {
+    StandIn::Record("CoffeeBuildSceneView(" + (sceneRoot ? sceneRoot->name() : std::string("none")) + ")");
+    if (sceneRoot) {
+        std::vector<engine::GameObject*> cameras;
+        sceneRoot->VisitDepthFirst([&](engine::GameObject* go) {
+            if (go->GetComponent<engine::Camera>()) cameras.push_back(go);
+            return false;
+        });
+        CoffeeBuildCameraManager* manager = CoffeeBuildCameraManager::GetInstance();
+        for (engine::GameObject* go : cameras) {
+            manager->AddCoffeeBuildCameraInitData(std::make_shared<CoffeeBuildCameraInitData>(go));
+            go->SetActive(false);
+        }
+    }
+    HOTFIX_CTOR(CoffeeBuildSceneView, 0, sceneRoot, root, titleHolder, orderHolder);
+}
+
+void CoffeeBuildSceneView::SetData() {
+    HOTFIX_VOID(CoffeeBuildSceneView, SetData, 0);
+    StandIn::Record("CoffeeBuildSceneView.SetData");
+    CoffeeBuildCameraManager::GetInstance()->SetCameraShow(CoffeeBuildConfig::GetDefaultCameraId(), false);
+}
+
+void CoffeeBuildSceneView::SetCameraShow(uint32_t id) {
+    HOTFIX_VOID(CoffeeBuildSceneView, SetCameraShow, 0, id);
+    StandIn::Record("CoffeeBuildSceneView.SetCameraShow(" + std::to_string(id) + ")");
+    CoffeeBuildCameraManager::GetInstance()->SetCameraShow(id, false);
+}
+
+void CoffeeBuildSceneView::SetCanSpinCamera(bool canSpin) {
+    HOTFIX_VOID(CoffeeBuildSceneView, SetCanSpinCamera, 0, canSpin);
+    StandIn::Record(std::string("CoffeeBuildSceneView.SetCanSpinCamera(") + (canSpin ? "true" : "false") + ")");
+}
+
+void CoffeeBuildSceneView::SetScenePlaceActive(bool active, const std::vector<uint32_t>& placeIds) {
+    HOTFIX_VOID(CoffeeBuildSceneView, SetScenePlaceActive, 0, active, placeIds);
+    if (placeIds.empty()) return;
+    std::string ids;
+    for (uint32_t id : placeIds) ids += (ids.empty() ? "" : " ") + std::to_string(id);
+    StandIn::Record(std::string("CoffeeBuildSceneView.SetScenePlaceActive(") + (active ? "true" : "false") + "; " + ids + ")");
+}
+
+void CoffeeBuildSceneView::Destory() {
+    HOTFIX_VOID(CoffeeBuildSceneView, Destory, 0);
+    StandIn::Record("CoffeeBuildSceneView.Destory");
+    CoffeeBuildCameraManager::GetInstance()->Clear();
+}
+
+}  // namespace client

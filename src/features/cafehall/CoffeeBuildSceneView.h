@@ -1,0 +1,29 @@
+#pragma once
+// The 3D cafe under "SceneRoot". Stand-in (docs/stand-ins.md): construction registers every camera
+// under the root with the camera manager (each hidden), SetData shows the default lens, the other
+// calls are recorded; no ornaments, areas, labels or customers.
+#include <cstdint>
+#include <vector>
+
+#include "engine/GameObject.h"
+
+namespace client {
+
+class UICoffeeBuild;
+
+class CoffeeBuildSceneView {
+public:
+    CoffeeBuildSceneView(engine::GameObject* sceneRoot, UICoffeeBuild* root, engine::GameObject* titleHolder,
+                         engine::GameObject* orderHolder);
+    void SetData();
+    void SetCameraShow(uint32_t id);
+    void SetCanSpinCamera(bool canSpin);
+    void SetScenePlaceActive(bool active, const std::vector<uint32_t>& placeIds);
+    // Clears the camera manager.
+    void Destory();
+
+private:
+    engine::Ref<engine::GameObject> sceneRootObj;
+};
+
+}  // namespace client

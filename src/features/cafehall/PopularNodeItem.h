@@ -1,0 +1,28 @@
+#pragma once
+// the popularity node of the cafe main bar. Stand-in (docs/stand-ins.md): construction and the calls below are recorded.
+#include <memory>
+
+#include "core/Hotfix.h"
+
+#include "ui/GameActor.h"
+
+namespace tvrprotocol {
+struct PBCafeBusinessStatusNotify;
+}
+
+namespace client {
+
+class UICoffeeBuild;
+
+class PopularNodeItem : public GameActor {
+public:
+    PopularNodeItem(engine::GameObject* node, UICoffeeBuild* root);
+    void ResetActiveState();
+    // Recorded; the node's object stays (it goes with the bar).
+    void Destory() override;
+
+    void BaseProxy_Destory() { GameActor::Destory(); }
+    HOTFIX_EXPOSED(PopularNodeItem);
+};
+
+}  // namespace client

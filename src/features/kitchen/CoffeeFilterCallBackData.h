@@ -1,0 +1,16 @@
+#pragma once
+// The dish filter panel's answer. Stand-in (docs/stand-ins.md): the record only.
+#include <cstdint>
+#include <vector>
+
+namespace client {
+
+class CoffeeFilterCallBackData {
+public:
+    bool isSelect = false;  // true for confirm; false for cancel or dismiss
+    std::vector<int32_t> selectFoodTag;
+    std::vector<int32_t> selectFoodType;
+    int32_t sortType = 1;  // Rarity when nothing was chosen
+};
+
+}  // namespace client

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "config/launch/ConfigManager.h"
+#include "engine/Application.h"
+#include "net/login/LoginBoardView.h"
+#include "ui/dialogs/DialogFixture.h"
+#include "ui/framework/UIPaths.h"
+
+namespace logintest {
+namespace {
+
+using namespace client;
+
+class LoginBoardViewTest : public uitest::DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        ConfigManager::GetInstance()->InitGlobalConfig(std::string(
+            R"(<INITIAL><IOS_LOGIN_BOARD_ADDRESS val="https://notes.example/ios"/>)"
+            R"(<ANDROID_LOGIN_BOARD_ADDRESS val="https://notes.example/android"/></INITIAL>)"));
+        LoginBoardView::sShowWebHook.Install([this](const std::string& url, engine::GameObject* bl, engine::GameObject* tr) {
+            mShown.push_back(url);
+            mCorners = bl && tr && bl->name() == "bottom_left_web_node" && tr->name() == "top_right_web_node";
+        });
+        LoginBoardView::sHideWebHook.Install([this] { ++mHidden; });
+        UIPaths::SetDialogFactory(UIPaths::UI_LOGIN_BOAED, [](engine::GameObject* go) -> UIDialog* {
+            return go->AddComponent<LoginBoardView>();
+        });
+        AddDialog(6, UIPaths::UI_LOGIN_BOAED);
+        Start();
+    }
+    void TearDown() override {
+        LoginBoardView::sShowWebHook.Install({});
+        LoginBoardView::sHideWebHook.Install({});
+        ConfigManager::GetInstance()->ClearAll();
+        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        DialogTest::TearDown();
+    }
+    void Close() {
+        ui()->Close(UIPaths::UI_LOGIN_BOAED);
+        StepUntil([&] { return !IsOpen(UIPaths::UI_LOGIN_BOAED); });
+    }
+
+    std::vector<std::string> mShown;
+    bool mCorners = false;
+    int mHidden = 0;
+};
+
+TEST_F(LoginBoardViewTest, TheAddressIsTheOneGivenOrTheConfiguredOneWithItsTimeStamp) {
+    const std::regex stamped(R"(https://notes\.example/ios\?timestamp=\d{11})");
+    struct Case {
+        const char* what;
+        std::any param;
+        std::string exact;  // "": the configured address with its stamp
+    };
+    const Case cases[] = {
+        {"no parameter", std::any(), ""},
+        {"an address", std::any(std::string("https://event.example/page?a=1")), "https://event.example/page?a=1"},
+        {"an empty text", std::any(std::string()), ""},
+        {"not a text", std::any(7), ""},
+    };
+    for (const Case& c : cases) {
+        mShown.clear();
+        ui()->Show(UIPaths::UI_LOGIN_BOAED, c.param);
+        ASSERT_NE(Open<LoginBoardView>(UIPaths::UI_LOGIN_BOAED), nullptr) << c.what;
+        StepUntil([&] { return !mShown.empty(); }, 10);
+        ASSERT_EQ(mShown.size(), 1u) << c.what;
+        if (c.exact.empty())
+            EXPECT_TRUE(std::regex_match(mShown[0], stamped)) << c.what << ": " << mShown[0];
+        else
+            EXPECT_EQ(mShown[0], c.exact) << c.what;
+        EXPECT_TRUE(mCorners) << c.what;
+        Close();
+    }
+}
+
+TEST_F(LoginBoardViewTest, ClosingBeforeThePageIsAskedForShowsNothingAndTheButtonHidesTheWebView) {
+    ui()->Show(UIPaths::UI_LOGIN_BOAED, std::any());
+    LoginBoardView* view = Open<LoginBoardView>(UIPaths::UI_LOGIN_BOAED);
+    ASSERT_NE(view, nullptr);
+    view->OnClickButtonClose(nullptr);  // within 0.1 s of the load
+    StepUntil([] { return false; }, 10);
+    EXPECT_TRUE(mShown.empty());
+    EXPECT_EQ(mHidden, 1);
+    EXPECT_FALSE(IsOpen(UIPaths::UI_LOGIN_BOAED));
+
+    // On Windows there is no web view: a tip instead.
+    engine::Application::SetPlatform(engine::RuntimePlatform::WindowsPlayer);
+    ui()->Show(UIPaths::UI_LOGIN_BOAED, std::any());
+    ASSERT_NE(Open<LoginBoardView>(UIPaths::UI_LOGIN_BOAED), nullptr);
+    StepUntil([] { return false; }, 10);
+    EXPECT_TRUE(mShown.empty());
+}
+
+}  // namespace
+}  // namespace logintest
