@@ -41,6 +41,12 @@ size_t Key(const uint8_t* p, const uint8_t* end, uint32_t& key) {
     return n;
 }
 
+// The shared read, in a function of its own here: inlined into each of the row loop's reads it
+// makes the loop slower.
+size_t UInt32At(const uint8_t* p, const uint8_t* end, const uint8_t* input, uint32_t& value) {
+    return tvrprotocol::varint::UInt32At(p, end, input, value);
+}
+
 // The text of a length-delimited value at p: a length of one byte, the bytes within end and
 // well-formed.
 bool TextAt(const uint8_t* p, const uint8_t* end, const uint8_t*& text, size_t& length) {
@@ -62,7 +68,7 @@ bool RepeatsKey(const Bytes& b, const uint8_t* p) {
 // Each read: true when it took the field (b.p then after it), false when it left it.
 bool Read(Bytes& b, uint32_t& out) {
     uint32_t v = 0;
-    const size_t n = b.wireType == VARINT ? tvrprotocol::varint::UInt32At(b.p, b.end, b.input, v) : 0;
+    const size_t n = b.wireType == VARINT ? UInt32At(b.p, b.end, b.input, v) : 0;
     if (n == 0) return false;
     out = v;
     b.p += n;
