@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Thread.h"
@@ -30,6 +31,7 @@ struct AppState {
     int memoryMB = 4096;
     int sleepTimeout = 0;
     int width = 1280, height = 720;
+    ScreenOrientation orientation = ScreenOrientation::Portrait;
     int quality = 0;
 };
 
@@ -120,6 +122,28 @@ int Screen::height() { return A().height; }
 void Screen::SetResolution(int width, int height) {
     A().width = width;
     A().height = height;
+}
+
+namespace {
+bool IsLandscape(ScreenOrientation o) {
+    return o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight;
+}
+bool IsPortrait(ScreenOrientation o) {
+    return o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
+}
+}  // namespace
+
+ScreenOrientation Screen::orientation() { return A().orientation; }
+void Screen::SetOrientation(ScreenOrientation value) {
+    ScreenOrientation old = A().orientation;
+    if ((IsLandscape(old) && IsPortrait(value)) || (IsPortrait(old) && IsLandscape(value)))
+        std::swap(A().width, A().height);
+    A().orientation = value;
+}
+void Screen::Reset() {
+    A().width = 1280;
+    A().height = 720;
+    A().orientation = ScreenOrientation::Portrait;
 }
 
 int QualitySettings::GetQualityLevel() { return A().quality; }

@@ -68,6 +68,16 @@ public:
     static void Set(std::string uniqueIdentifier, std::string model, int memoryMB);
 };
 
+// The physical screen's orientation (a headless screen starts in portrait and turns only when told).
+enum class ScreenOrientation {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5
+};
+
 class Screen {
 public:
     static constexpr int NeverSleep = -1;
@@ -76,6 +86,11 @@ public:
     static int width();
     static int height();
     static void SetResolution(int width, int height);
+    // Turning between portrait and landscape swaps width and height, as a device's screen does.
+    static ScreenOrientation orientation();
+    static void SetOrientation(ScreenOrientation value);
+    // Back to 1280 × 720 in portrait (tests).
+    static void Reset();
 };
 
 class QualitySettings {

@@ -14,6 +14,7 @@
 #include "engine/EngineCore.h"
 #include "engine/EventSystem.h"
 #include "engine/GUI.h"
+#include "engine/Handheld.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
@@ -472,6 +473,8 @@ void Engine::Reset(ClockMode mode) {
     EngineCore::DestroyAll();
     SceneManager::Reset();
     Input::Reset();
+    Screen::Reset();
+    Handheld::Reset();
     EventSystem::Reset();
     CanvasUpdate::Reset();
     GUI::Reset();

@@ -61,6 +61,7 @@ struct InputState {
     Vector2 scroll;
     std::string text;
     std::set<std::string, std::less<>> pressed;
+    Vector3 acceleration{0, 0, -1};
 };
 
 InputState& S() {
@@ -91,6 +92,8 @@ void Input::SetMultiTouchEnabled(bool value) { S().multiTouch = value; }
 bool Input::GetMouseButton(int button) { return ValidButton(button) && S().buttons[button]; }
 bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && S().downs[button]; }
 bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && S().ups[button]; }
+Vector3 Input::acceleration() { return S().acceleration; }
+void Input::SetAcceleration(Vector3 value) { S().acceleration = value; }
 Vector3 Input::mousePosition() { return {S().mouse.x, S().mouse.y, 0}; }
 Vector2 Input::mouseScrollDelta() { return S().scroll; }
 bool Input::mousePresent() { return S().mouseUsed; }

@@ -54,6 +54,11 @@ public:
     // uses one).
     static bool mousePresent();
 
+    // The accelerometer, in units of gravity (x to the right of the portrait screen, y up it, z out
+    // of it); a headless device lies flat and still until a test tilts it.
+    static Vector3 acceleration();
+    static void SetAcceleration(Vector3 value);
+
     // Text typed in this frame: characters as UTF-8, '\b' for a backspace, '\n' for the return
     // key, '\x1b' for escape.
     static const std::string& inputString();

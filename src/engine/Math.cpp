@@ -23,6 +23,46 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     return AxisAngle(n.x, n.y, n.z, degrees);
 }
 
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    auto length = [](Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); };
+    auto cross = [](Vector3 a, Vector3 b) {
+        return Vector3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    };
+    const float fl = length(forward);
+    if (fl < 1e-6f) return identity();
+    const Vector3 f = forward * (1 / fl);
+    Vector3 r = cross(up, f);
+    float rl = length(r);
+    if (rl < 1e-6f) {  // forward along up: any right will do
+        r = cross(Vector3{1, 0, 0}, f);
+        rl = length(r);
+        if (rl < 1e-6f) {
+            r = cross(Vector3{0, 0, 1}, f);
+            rl = length(r);
+        }
+    }
+    r = r * (1 / rl);
+    const Vector3 u = cross(f, r);
+    // The matrix with columns r, u, f, as a quaternion.
+    const float m00 = r.x, m01 = u.x, m02 = f.x, m10 = r.y, m11 = u.y, m12 = f.y, m20 = r.z, m21 = u.z, m22 = f.z;
+    Quaternion q;
+    const float trace = m00 + m11 + m22;
+    if (trace > 0) {
+        const float s = std::sqrt(trace + 1) * 2;
+        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, s / 4};
+    } else if (m00 > m11 && m00 > m22) {
+        const float s = std::sqrt(1 + m00 - m11 - m22) * 2;
+        q = {s / 4, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+    } else if (m11 > m22) {
+        const float s = std::sqrt(1 + m11 - m00 - m22) * 2;
+        q = {(m01 + m10) / s, s / 4, (m12 + m21) / s, (m02 - m20) / s};
+    } else {
+        const float s = std::sqrt(1 + m22 - m00 - m11) * 2;
+        q = {(m02 + m20) / s, (m12 + m21) / s, s / 4, (m10 - m01) / s};
+    }
+    return q;
+}
+
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     // The rotation from a to b; atan2 keeps small angles exact where acos would not.
     Quaternion d = a.Inverse() * b;

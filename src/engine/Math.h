@@ -71,6 +71,9 @@ struct Quaternion {
     static Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
     // Rotation by `degrees` about `axis` (any length but zero).
     static Quaternion AngleAxis(float degrees, Vector3 axis);
+    // The rotation whose forward (+z) axis points along `forward` and whose up lies towards `up`;
+    // identity for a zero forward.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
     // The angle in degrees between two rotations.
     static float Angle(const Quaternion& a, const Quaternion& b);
     Quaternion operator*(const Quaternion& o) const;

@@ -56,6 +56,8 @@ struct Mathf {
         }
         return result;
     }
+    // Smooth 2D gradient noise in [0, 1], the same for the same point in every run.
+    static float PerlinNoise(float x, float y);
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
         return SmoothDamp(current, target, velocity, smoothTime, Infinity, deltaTime);
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "engine/AssetBundle.h"
 #include "engine/AssetStore.h"
@@ -173,7 +175,30 @@ bool SceneManager::UnloadScene(Scene scene) {
     return true;
 }
 
+namespace {
+std::vector<AssetEntry>& BuildScenes() {
+    static std::vector<AssetEntry> scenes;
+    return scenes;
+}
+}  // namespace
+
+void SceneManager::SetBuildScenes(std::vector<AssetEntry> scenes) { BuildScenes() = std::move(scenes); }
+
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(BuildScenes().size()); }
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                        " couldn't be loaded: it is not in the build settings");
+        auto op = std::make_shared<AsyncOperation>();
+        op->Finish("not in the build settings");
+        return op;
+    }
+    return LoadSceneAsync(BuildScenes()[static_cast<size_t>(buildIndex)], mode);
+}
+
 void SceneManager::Reset() {
+    BuildScenes().clear();
     S().scenes.clear();
     S().active = kStartScene;
 }

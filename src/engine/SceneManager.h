@@ -55,6 +55,13 @@ public:
     // Destroys the scene's root objects now and forgets it; the start scene cannot be unloaded.
     static bool UnloadScene(Scene scene);
 
+    // The scenes of the build, by build number (set by the application at start-up, or a test).
+    static void SetBuildScenes(std::vector<AssetEntry> scenes);
+    static int sceneCountInBuildSettings();
+    // Loads the scene of that build number, replacing the open scenes. An unknown number: an
+    // error, and the operation is done at once with its error set.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+
     static void Reset();
 };
 

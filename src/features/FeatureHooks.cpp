@@ -70,6 +70,9 @@
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/KestrelSDKCallback.h"
 #include "net/sdk/ShareModel.h"
+#include "features/lobby/LobbyModel.h"
+#include "ui/tween/BackgroundMove.h"
+#include "ui/tween/DoTweenClass.h"
 
 namespace client {
 
@@ -109,6 +112,15 @@ void FeatureHooks::Install() {
     LaunchMainView::sPlayMusicHook.Install([](std::shared_ptr<engine::AudioClip> clip) {
         if (AudioManager* audio = AudioManager::GetInstance())
             audio->PlayAudioClip(SoundGroupType::BGM, std::move(clip), 0.0f, 0.0f);
+    });
+    BackgroundMove::sValuesHook.Install([] {
+        auto lobby = ModelManager::GetRequired<LobbyModel>();
+        return BackgroundMove::Values{lobby->GetBGMoveSpeed(), lobby->GetBGMoveTime(), lobby->GetBGMoveAdjustSpeed(),
+                                      lobby->GetBGTimeReverse()};
+    });
+    DoTweenClass::sPlayAudioClipHook.Install([](SoundGroupType group, std::shared_ptr<engine::AudioClip> clip) {
+        if (AudioManager* audio = AudioManager::GetInstance())
+            audio->PlayAudioClip(group, std::move(clip), 0.0f, 0.0f);
     });
     LaunchStateManager::sGetVoiceLanguageTypeHook.Install(
         [] { return static_cast<int32_t>(ModelManager::GetRequired<GlobalPrefsModel>()->VoiceLanguageType()); });

@@ -20,9 +20,9 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Thread.h"
 #include "net/sdk/AnalysisUtility.h"
-#include "ui/AnimationManager.h"
-#include "ui/AnimatorManager.h"
-#include "ui/PlayStartMovie.h"
+#include "ui/tween/AnimationManager.h"
+#include "ui/tween/AnimatorManager.h"
+#include "ui/widgets/PlayStartMovie.h"
 #include "ui/framework/UIManager.h"
 
 namespace client {

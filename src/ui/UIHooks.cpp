@@ -18,6 +18,27 @@
 #include "ui/input/GrayRecursive.h"
 #include "ui/input/GrayText.h"
 #include "ui/input/ImageBottom.h"
+#include "ui/tween/AntiCanvasScalerEffect.h"
+#include "ui/tween/AttachColor.h"
+#include "ui/tween/BackgroundMove.h"
+#include "ui/tween/BackGroundConfig.h"
+#include "ui/tween/CurtainMovement.h"
+#include "ui/tween/DigitalWheel.h"
+#include "ui/tween/DoTweenClass.h"
+#include "ui/tween/DragSignalReceiver.h"
+#include "ui/tween/DragSignalSender.h"
+#include "ui/tween/PressTrigger.h"
+#include "ui/tween/FaceToObject.h"
+#include "ui/tween/RewardBoxBgStatus.h"
+#include "ui/tween/AutoSetCanvasScaler.h"
+#include "ui/tween/BkgAotoFit.h"
+#include "ui/tween/ReposRelative.h"
+#include "ui/widgets/CustomText.h"
+#include "ui/widgets/MyMask.h"
+#include "ui/widgets/Navigator.h"
+#include "ui/widgets/SerializedInfo.h"
+#include "ui/widgets/SetUIBatchMark.h"
+#include "ui/widgets/SetCanvasBounds.h"
 #include "ui/input/LinkParent4AutoDestroy.h"
 #include "ui/input/LongPress.h"
 #include "ui/input/ToggleComp.h"
@@ -122,6 +143,27 @@ void UIHooks::RegisterComponents() {
     GrayText::RegisterComponent();
     ImageBottom::RegisterComponent();
     LinkParent4AutoDestroy::RegisterComponent();
+    AutoSetCanvasScaler::RegisterComponent();
+    AntiCanvasScalerEffect::RegisterComponent();
+    BkgAotoFit::RegisterComponent();
+    ReposRelative::RegisterComponent();
+    SetCanvasBounds::RegisterComponent();
+    MyMask::RegisterComponent();
+    DigitalWheel::RegisterComponent();
+    RewardBoxBgStatus::RegisterComponent();
+    AttachColor::RegisterComponent();
+    FaceToObject::RegisterComponent();
+    CurtainMovement::RegisterComponent();
+    BackGroundConfig::RegisterComponent();
+    PressTrigger::RegisterComponent();
+    DragSignalReceiver::RegisterComponent();
+    DragSignalSender::RegisterComponent();
+    CustomText::RegisterComponent();
+    Navigator::RegisterComponent();
+    SetUIBatchMark::RegisterComponent();
+    SerializedInfo::RegisterComponent();
+    DoTweenClass::RegisterComponent();
+    BackgroundMove::RegisterComponent();
 }
 
 void UIHooks::ShowServerResult(uint32_t ret) {

@@ -38,7 +38,7 @@ namespace {
 using namespace client;
 using List = std::vector<std::string>;
 
-const List kLaunchEnter = {"MainUI.Init", "UniWebManager.Init", "DeviceUtil.SetNotchHeight(0)"};
+const List kLaunchEnter = {"MainUI.Init", "UniWebManager.Init"};
 // The chain of completions from the first configuration load to the login state.
 const List kLaunchChain = {"MainUI.GameLoginStateEnter"};
 // The launch screen's bar once the update is done: configuration, asset manager, tables, texts.

@@ -12,4 +12,32 @@ void LobbyModel::Enter() {
     UIManager::GetInstance()->Show("ui_lobby", {});
 }
 
+float LobbyModel::GetBGMoveSpeed() {
+    HOTFIX_FN(LobbyModel, GetBGMoveSpeed, 0);
+    return mBGMoveSpeed;
+}
+
+float LobbyModel::GetBGMoveTime() {
+    HOTFIX_FN(LobbyModel, GetBGMoveTime, 0);
+    return mBGMoveTime;
+}
+
+float LobbyModel::GetBGMoveAdjustSpeed() {
+    HOTFIX_FN(LobbyModel, GetBGMoveAdjustSpeed, 0);
+    return mBGMoveAdjustSpeed;
+}
+
+float LobbyModel::GetBGTimeReverse() {
+    HOTFIX_FN(LobbyModel, GetBGTimeReverse, 0);
+    return mBGTimeReverse;
+}
+
+void LobbyModel::StandInSetBackground(float speed, float time, float adjustSpeed, float timeReverse) {
+    HOTFIX_VOID(LobbyModel, StandInSetBackground, 0, speed, time, adjustSpeed, timeReverse);
+    mBGMoveSpeed = speed;
+    mBGMoveTime = time;
+    mBGMoveAdjustSpeed = adjustSpeed;
+    mBGTimeReverse = timeReverse;
+}
+
 }  // namespace client

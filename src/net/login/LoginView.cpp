@@ -100,10 +100,9 @@ void LoginView::Start() {
     }
 
     // The board opens by itself except in the Windows editor and on Android (after the SDK login
-    // there), and on this client's own desktop build, which has no web view to show it in.
+    // there).
     engine::RuntimePlatform platform = engine::Application::platform();
-    if (platform != engine::RuntimePlatform::WindowsEditor && platform != engine::RuntimePlatform::Android &&
-        platform != engine::RuntimePlatform::LinuxPlayer)
+    if (platform != engine::RuntimePlatform::WindowsEditor && platform != engine::RuntimePlatform::Android)
         UIManager::GetInstance()->Show(UIPaths::UI_LOGIN_BOAED, std::any());
 
     // A name given at start logs in by itself, once, as if typed and pressed.

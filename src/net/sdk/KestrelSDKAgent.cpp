@@ -19,7 +19,7 @@
 #include "net/sdk/ShareInfo.h"
 #include "net/sdk/ShareModel.h"
 #include "ui/BubbleTipsModel.h"
-#include "ui/DeviceUtil.h"
+#include "ui/tween/DeviceUtil.h"
 
 namespace client {
 

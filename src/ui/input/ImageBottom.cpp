@@ -1,7 +1,7 @@
 #include "ui/input/ImageBottom.h"
 
 #include "engine/ComponentFactory.h"
-#include "ui/DeviceUtil.h"
+#include "ui/tween/DeviceUtil.h"
 
 namespace client {
 

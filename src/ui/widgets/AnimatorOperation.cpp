@@ -15,7 +15,8 @@ bool AnimatorOperation::keepWaiting() {
         mCheckStartTime = engine::Time::time();
     }
     engine::AnimatorStateInfo state = mAnimator->GetCurrentAnimatorStateInfo(0);
-    if (state.normalizedTime < 0.00001f && engine::Time::time() - mCheckStartTime < MAX_CHECK_SECONDS) return true;
+    // A state that has not started is waited for a second at most.
+    if (state.normalizedTime < 0.00001f) return engine::Time::time() - mCheckStartTime <= MAX_CHECK_SECONDS;
     return state.IsName(mName) && state.normalizedTime < 1.0f;
 }
 

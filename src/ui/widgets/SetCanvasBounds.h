@@ -1,17 +1,25 @@
 #pragma once
-// Keeps a UI panel clear of the screen notch. Stand-in (docs/stand-ins.md): a live instance is
-// in the shared list from its creation to its destruction; nothing is fitted to the safe area.
+// Keeps a UI panel clear of the screen notch: insets at the top and bottom in portrait, at the
+// sides in landscape, and refits the backgrounds under it.
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 
 namespace client {
 
 class SetCanvasBounds : public engine::Behaviour {
 public:
     SetCanvasBounds();
+    static void RegisterComponent();
     // The live instances, in order of creation.
     static const std::vector<SetCanvasBounds*>& GetList();
+    // Every live panel fits itself again (after a notch or orientation change).
+    static void ReCalcBounds();
+
+    void ApplySafeArea();
+
+    engine::Ref<engine::RectTransform> panel;
 
 protected:
     void Awake() override;

@@ -18,7 +18,7 @@
 #include "net/sdk/ShareInfo.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "ui/BubbleTipsModel.h"
-#include "ui/DeviceUtil.h"
+#include "ui/tween/DeviceUtil.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST_F(KestrelSDKAgentTest, StartNamesTheAgentToTheSDKAndReadsTheChannel) {
     Frames(1);
     EXPECT_EQ(Global::GetPackageVelmoSubChannelID(), 9);
     agent->Init();
-    EXPECT_EQ(DeviceUtil::StandInNotchHeight(), 32);
+    EXPECT_EQ(DeviceUtil::GetNotchHeight(), 32);
     AnalysisUtility::Update();
     EXPECT_EQ(SDKCalls("UploadAnalysisEvent"), List{"UploadAnalysisEvent(channelgift_start_oppo)"});
     EXPECT_EQ(agent->GetDeviceID(), "");
@@ -260,7 +260,7 @@ TEST_F(KestrelSDKAgentTest, ABridgeFailureIsLoggedAndGivesTheDefault) {
     Agent()->Init();
     EXPECT_FALSE(Agent()->IsHasBindEmail());
     Agent()->Login();
-    EXPECT_EQ(DeviceUtil::StandInNotchHeight(), 0);
+    EXPECT_EQ(DeviceUtil::GetNotchHeight(), 0);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== KestrelSDKAgent:AndroidCall error, "), 3);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== KestrelSDKAgent:AndroidCall error, IsHasBindEmail"), 1);
     Frames(1);

@@ -9,7 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Shader.h"
 #include "engine/Text.h"
-#include "ui/DeviceUtil.h"
+#include "ui/tween/DeviceUtil.h"
 #include "ui/input/CameraAdapter.h"
 #include "ui/input/GrayImage.h"
 #include "ui/input/GrayRecursive.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Plays the packaged start movie full screen on black before the first frame, when the package
-// has one. Stand-in (docs/stand-ins.md): there is no video player; it records that it would play.
+// Plays the packaged start movie full screen on black when the game starts, when the package has
+// one; a touch cancels it.
 #include "engine/GameObject.h"
 
 namespace client {

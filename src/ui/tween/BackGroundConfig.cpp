@@ -1,0 +1,15 @@
+#include "ui/tween/BackGroundConfig.h"
+
+#include "core/Hotfix.h"
+#include "engine/ComponentFactory.h"
+
+namespace client {
+
+BackGroundConfig::BackGroundConfig() { HOTFIX_CTOR(BackGroundConfig, 0); }
+
+void BackGroundConfig::RegisterComponent() {
+    HOTFIX_STATIC_VOID(BackGroundConfig, RegisterComponent, 0);
+    engine::ComponentFactory::Register<BackGroundConfig>("BackGroundConfig");
+}
+
+}  // namespace client
