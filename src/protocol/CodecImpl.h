@@ -16,6 +16,7 @@
 #include "protocol/FieldCodec.h"
 #include "protocol/Message.h"
 #include "protocol/TypeName.h"
+#include "protocol/wire/Varint.h"
 
 namespace tvrprotocol {
 
@@ -312,6 +313,91 @@ void ReadMember(WireReader& r, uint32_t number, std::vector<std::shared_ptr<R>>&
     } while (r.TryReadFieldHeader(number));
 }
 
+// The common forms of the number fields read straight from the bytes, with the cursor in
+// registers instead of in the reader: a key of one or two bytes, then a varint of a 32-bit value
+// (uint32, int32 not below 0, uint64 below 2^32, an enumeration's member), a bool of one byte 0
+// or 1, a float or double in its own fixed width. Each read takes a field whole or not at all;
+// anything else is left, untouched, to the typed reads, which give the same values for these
+// forms and report what is wrong with the rest.
+struct DirectBytes {
+    const uint8_t* end;    // the end of the block
+    const uint8_t* input;  // the end of the bytes that may be looked at
+};
+
+template <class V>
+[[gnu::always_inline]] inline const uint8_t* ReadDirect(const uint8_t* p, uint32_t wireType, const DirectBytes& b,
+                                                        V& out) {
+    if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>) {
+        constexpr auto type = static_cast<uint32_t>(std::is_same_v<V, float> ? WireType::Fixed32 : WireType::Fixed64);
+        if (wireType != type || static_cast<size_t>(b.end - p) < sizeof(V)) return nullptr;
+        std::memcpy(&out, p, sizeof(V));  // little-endian, as the wire has it
+        return p + sizeof(V);
+    } else if constexpr (std::is_same_v<V, bool>) {
+        if (wireType != static_cast<uint32_t>(WireType::Varint) || p >= b.end || p[0] > 1) return nullptr;
+        out = p[0] == 1;
+        return p + 1;
+    } else {
+        if (wireType != static_cast<uint32_t>(WireType::Varint) || p >= b.end) return nullptr;
+        uint32_t v = 0;
+        const size_t n = varint::UInt32At(p, b.end, b.input, v);
+        if (n == 0) return nullptr;
+        if constexpr (std::is_same_v<V, int32_t>) {
+            out = static_cast<int32_t>(v);
+        } else if constexpr (std::is_enum_v<V>) {
+            if (!EnumTraits<V>::IsMember(static_cast<int32_t>(v))) return nullptr;
+            out = static_cast<V>(static_cast<int32_t>(v));
+        } else {
+            out = v;
+        }
+        return p + n;
+    }
+}
+
+// The field's value at p read straight when the field is a number field: after it, or null.
+template <class F, class T>
+[[gnu::always_inline]] inline const uint8_t* ReadDirectField([[maybe_unused]] T& record,
+                                                             [[maybe_unused]] const uint8_t* p,
+                                                             [[maybe_unused]] uint32_t wireType,
+                                                             [[maybe_unused]] const DirectBytes& b) {
+    if constexpr (IsScalar<typename F::Type>) {
+        return ReadDirect(p, wireType, b, record.*(F::kMember));
+    } else {
+        return nullptr;
+    }
+}
+
+template <class T, class... F>
+constexpr bool HasScalars(FieldList<F...>) {
+    return (IsScalar<typename F::Type> || ...);
+}
+
+// Reads the record's number fields from the reader's position on while they come in their
+// common forms; stops at the end of the block or before the first field that the typed reads
+// must take.
+template <class T, class... F>
+void ReadDirectFields([[maybe_unused]] T& record, WireReader& r, FieldList<F...>) {
+    if (!r.Ok()) return;
+    const uint8_t* p = r.Unread();
+    const DirectBytes b{r.BlockEnd(), r.InputEnd()};
+    while (p < b.end) {
+        uint32_t key = p[0];
+        const uint8_t* value = p + 1;
+        if (key >= 0x80) {
+            if (b.end - p < 2 || p[1] >= 0x80) break;
+            key = (key & 0x7fu) | (static_cast<uint32_t>(p[1]) << 7);
+            value = p + 2;
+        }
+        const uint32_t number = key >> 3;
+        const uint32_t wireType = key & 7;
+        const uint8_t* next = nullptr;
+        [[maybe_unused]] const bool known =
+            ((number == F::kNumber ? (next = ReadDirectField<F>(record, value, wireType, b), true) : false) || ...);
+        if (next == nullptr) break;
+        p = next;
+    }
+    r.Consume(p);
+}
+
 template <class T, class... F>
 bool ReadKnownField([[maybe_unused]] T& record, [[maybe_unused]] WireReader& r, [[maybe_unused]] uint32_t number,
                     FieldList<F...>) {
@@ -339,7 +425,10 @@ template <class T>
 // Out of line, so that the record's expansion is compiled once, not inlined into every caller.
 template <class T>
 [[gnu::noinline]] void Codec<T>::ReadInto(T& record, WireReader& reader) {
-    while (const uint32_t number = reader.ReadFieldHeader()) {
+    for (;;) {
+        if constexpr (detail::HasScalars<T>(typename T::Fields{})) detail::ReadDirectFields(record, reader, typename T::Fields{});
+        const uint32_t number = reader.ReadFieldHeader();
+        if (number == 0) break;
         if (!detail::ReadKnownField(record, reader, number, typename T::Fields{})) {
             std::span<const uint8_t> raw;
             if (reader.RetainField(raw)) fieldcodec::Append(*record.GetExtensionObject(true), raw);

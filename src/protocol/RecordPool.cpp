@@ -13,6 +13,48 @@ constexpr size_t SMALLEST_CHUNK = 256;
 constexpr size_t DEFAULT_FIRST_CHUNK = 1024;
 constexpr size_t LARGEST_CHUNK = 32 * 1024;
 
+// Chunks whose records all died, kept by the thread that freed them for its next decodes: a
+// message read and dropped again, the usual life of a record, then takes its chunks from here
+// instead of the heap. A few, of at most the largest regular size.
+constexpr size_t SPARE_CHUNKS = 8;
+
+struct SpareChunks {
+    void* chunks[SPARE_CHUNKS];
+    size_t count;
+    bool closed;  // the thread is ending: chunks go straight back to the heap
+};
+
+// Trivially destructible, so that it stays usable while the thread's other objects end.
+thread_local SpareChunks tSpare{};
+
+struct SpareChunksDrain {
+    bool armed = false;
+    ~SpareChunksDrain() {
+        while (tSpare.count > 0) ::operator delete(tSpare.chunks[--tSpare.count]);
+        tSpare.closed = true;
+    }
+};
+thread_local SpareChunksDrain tSpareDrain;
+
+// A spare chunk of at least size bytes and not much more, or null.
+RecordPool::Chunk* TakeSpare(size_t size) {
+    for (size_t i = tSpare.count; i-- > 0;) {
+        auto* chunk = static_cast<RecordPool::Chunk*>(tSpare.chunks[i]);
+        if (chunk->size >= size && chunk->size <= 2 * size) {
+            tSpare.chunks[i] = tSpare.chunks[--tSpare.count];
+            return chunk;
+        }
+    }
+    return nullptr;
+}
+
+bool KeepSpare(RecordPool::Chunk* chunk) {
+    if (chunk->size > LARGEST_CHUNK || tSpare.closed || tSpare.count == SPARE_CHUNKS) return false;
+    tSpareDrain.armed = true;  // the first kept chunk sets up the drain at the thread's end
+    tSpare.chunks[tSpare.count++] = chunk;
+    return true;
+}
+
 }  // namespace
 
 void RecordPool::NewChunk(size_t need) {
@@ -22,8 +64,15 @@ void RecordPool::NewChunk(size_t need) {
     mNextChunk = std::min(size * 2, LARGEST_CHUNK);
     const size_t header = (sizeof(Chunk) + ALIGNMENT - 1) & ~(ALIGNMENT - 1);
     size = std::max(size, header + need);
-    char* memory = static_cast<char*>(::operator new(size));
-    mChunk = ::new (memory) Chunk{BIAS};
+    char* memory = nullptr;
+    if (Chunk* spare = TakeSpare(size)) {
+        size = spare->size;
+        spare->~Chunk();
+        memory = reinterpret_cast<char*>(spare);
+    } else {
+        memory = static_cast<char*>(::operator new(size));
+    }
+    mChunk = ::new (memory) Chunk{BIAS, size};
     mCursor = memory + header;
     mEnd = memory + size;
     mAllocated = 0;
@@ -39,6 +88,7 @@ void RecordPool::Retire() noexcept {
 }
 
 void RecordPool::FreeChunk(Chunk* chunk) noexcept {
+    if (KeepSpare(chunk)) return;
     chunk->~Chunk();
     ::operator delete(static_cast<void*>(chunk));
 }

@@ -29,6 +29,7 @@ public:
     struct Chunk {
         // Live records, plus a bias while the pool still allocates from the chunk.
         std::atomic<int64_t> count;
+        size_t size;  // bytes, header included
     };
 
     // firstChunk: the size of the first chunk, for a decode that can tell how much it reads.

@@ -7,6 +7,7 @@
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
 #include "protocol/messages/CardMessages.h"
+#include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
@@ -202,6 +203,71 @@ TEST(ReadRules, FieldKeysOfTwoBytes) {
     EXPECT_EQ(role->affinity, 5u);
     EXPECT_EQ(role->tutorial_cur_order, 2u);
     EXPECT_EQ(role->screenOrientation, 127);
+}
+
+// Number fields in their common forms are read on a quicker path than the typed reads; at every
+// edge between the two the record must come out as the typed reads alone would make it.
+struct NumberFieldCase {
+    const char* name;
+    const char* input;  // a PBCafeFoodReadREQ, a PBFriend or a PBMailData, by the record named
+    const char* record;
+    std::string expected;  // the fields read, rendered; empty when the read fails
+    WireErrorCode error;
+};
+
+std::string Render(const PBCafeFoodReadREQ& r) {
+    std::string out;
+    for (const auto& f : r.foods) {
+        out += "[" + std::to_string(f->fGroupId) + " " + std::to_string(f->foodId) + " " +
+               std::to_string(f->proficiency) + " " + std::to_string(static_cast<int>(f->status)) + " +" +
+               std::to_string(ExtensionSize(*f)) + "]";
+    }
+    return out;
+}
+std::string Render(const PBFriend& f) {
+    return std::to_string(f.level) + " " + (f.online ? "online" : "offline") + " " + std::to_string(f.last_logout_time) +
+           " " + std::to_string(f.cafeLv);
+}
+std::string Render(const PBMailData& m) { return std::to_string(m.sid) + " " + std::to_string(m.id); }
+
+template <class T>
+std::pair<std::string, WireErrorCode> ReadAs(const char* hex) {
+    WireError error;
+    const auto record = DecodeHex<T>(hex, &error);
+    return {record ? Render(*record) : "", error.Code()};
+}
+
+TEST(ReadRules, NumberFieldsReadAlikeOnEveryPath) {
+    const WireErrorCode ok = WireErrorCode::None;
+    const NumberFieldCase cases[] = {
+        {"one, two and three bytes", "0A 09 08 01 10 96 01 18 80 80 01", "food", "[1 150 16384 1 +0]", ok},
+        {"five bytes, above int32's range, wrap", "0A 06 10 80 80 80 80 08", "food", "[0 -2147483648 0 1 +0]", ok},
+        {"negative int32 in ten bytes", "0A 0B 08 FF FF FF FF FF FF FF FF FF 01", "food", "[-1 0 0 1 +0]", ok},
+        {"int32 as fixed32", "0A 05 0D 07 00 00 00", "food", "[7 0 0 1 +0]", ok},
+        {"padded varint", "0A 04 08 81 80 00", "food", "[1 0 0 1 +0]", ok},
+        {"a field again: the last value holds", "0A 04 08 01 08 02", "food", "[2 0 0 1 +0]", ok},
+        {"an unknown field between numbers", "0A 06 08 01 30 05 10 02", "food", "[1 2 0 1 +2]", ok},
+        {"enumeration member", "0A 02 28 02", "food", "[0 0 0 2 +0]", ok},
+        {"enumeration non-member", "0A 02 28 63", "food", "", WireErrorCode::Enumeration},
+        {"varint cut by the end of its record, more input after", "0A 02 08 96 01", "food", "",
+         WireErrorCode::Truncated},
+        {"five bytes cut by the end of their record", "0A 05 10 80 80 80 80 08", "food", "", WireErrorCode::Truncated},
+        {"value past a 32-bit varint's five bytes", "0A 06 08 80 80 80 80 10", "food", "", WireErrorCode::Overflow},
+        {"records one after the other", "0A 02 08 01 0A 02 08 02", "food", "[1 0 0 1 +0][2 0 0 1 +0]", ok},
+        {"bool and a timestamp", "18 05 28 80 E2 CF AA 06 30 01 48 03", "friend", "5 online 1700000000 3", ok},
+        {"bool other than 0 or 1", "30 02", "friend", "", WireErrorCode::InvalidBoolean},
+        {"uint64 within 32 bits", "08 FF FF FF FF 0F 10 01", "mail", "4294967295 1", ok},
+        {"uint64 beyond 32 bits", "08 80 80 80 80 10 10 01", "mail", "4294967296 1", ok},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string record = c.record;
+        const auto [value, error] = record == "food"     ? ReadAs<PBCafeFoodReadREQ>(c.input)
+                                    : record == "friend" ? ReadAs<PBFriend>(c.input)
+                                                         : ReadAs<PBMailData>(c.input);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(value, c.expected);
+    }
 }
 
 }  // namespace

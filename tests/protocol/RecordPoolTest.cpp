@@ -71,6 +71,35 @@ TEST(RecordPool, RecordsOfOneDecodeDieOnOtherThreads) {
     SUCCEED() << "the sanitizer run checks that every record and chunk went exactly once";
 }
 
+TEST(RecordPool, ChunksFreedAndTakenAgainNeverHoldALiveRecord) {
+    // Decodes of different sizes one after another, on two threads, each keeping a few records
+    // of every decode: the chunks the others gave back are reused while the kept ones live on.
+    auto run = [](int salt, std::vector<std::shared_ptr<PBFriend>>& kept) {
+        for (int round = 0; round < 12; ++round) {
+            const int friends = 1 + (round * 37 + salt) % 400;
+            auto decoded = Decode<PBRequestFriendDataACK>(FriendListBytes(friends));
+            ASSERT_TRUE(decoded.Ok());
+            kept.push_back(decoded.value->friendList[static_cast<size_t>(friends / 2)]);
+        }
+    };
+    std::vector<std::shared_ptr<PBFriend>> kept[2];
+    std::thread a([&] { run(0, kept[0]); });
+    std::thread b([&] { run(11, kept[1]); });
+    a.join();
+    b.join();
+    for (int side = 0; side < 2; ++side) {
+        ASSERT_EQ(kept[side].size(), 12u);
+        for (int round = 0; round < 12; ++round) {
+            const int friends = 1 + (round * 37 + (side == 0 ? 0 : 11)) % 400;
+            const auto& f = kept[side][static_cast<size_t>(round)];
+            EXPECT_EQ(*f->uid, "uid" + std::to_string(friends / 2));
+            EXPECT_EQ(f->level, static_cast<uint32_t>(friends / 2));
+            ASSERT_NE(f->avatar, nullptr);
+            EXPECT_EQ(f->avatar->id, friends / 2);
+        }
+    }
+}
+
 TEST(RecordPool, RecordsMadeOutsideADecodeAndCopiesBehaveAsBefore) {
     auto record = MakeRecord<PBCafeFood>();
     record->foodId = 5;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "protocol/wire/Utf8.h"
+#include "protocol/wire/Varint.h"
 #include "protocol/wire/WireFormat.h"
 
 namespace tvrtemplate::direct {
@@ -40,39 +41,10 @@ size_t Key(const uint8_t* p, const uint8_t* end, uint32_t& key) {
     return n;
 }
 
-// A varint of one to five bytes at p, within end, whose value fits 32 bits: its length, or 0.
-// With eight bytes to look at, without a branch on the length: values of one byte and of three
-// mix at random in a table.
+// The shared read, in a function of its own here: inlined into each of the row loop's reads it
+// makes the loop slower.
 size_t UInt32At(const uint8_t* p, const uint8_t* end, const uint8_t* input, uint32_t& value) {
-    static_assert(std::endian::native == std::endian::little, "the bytes are taken as a little-endian word");
-    if (input - p >= 8) {
-        uint64_t word = 0;
-        std::memcpy(&word, p, 8);
-        // The first byte of the five without its continuation bit ends the varint.
-        const uint64_t last = ~word & 0x8080808080ull;
-        if (last == 0) return 0;
-        const int bits = std::countr_zero(last) + 1;
-        const size_t n = static_cast<size_t>(bits) / 8;
-        if (n > static_cast<size_t>(end - p)) return 0;
-        const uint64_t m = word & ((uint64_t{1} << bits) - 1);
-        const uint64_t v = (m & 0x7f) | ((m >> 1) & 0x3f80) | ((m >> 2) & 0x1fc000) | ((m >> 3) & 0xfe00000) |
-                           ((m >> 4) & 0x7f0000000);
-        if ((v >> 32) != 0) return 0;
-        value = static_cast<uint32_t>(v);
-        return n;
-    }
-    const size_t room = static_cast<size_t>(end - p);
-    uint32_t v = 0;
-    for (size_t i = 0; i < 5 && i < room; ++i) {
-        const uint32_t b = p[i];
-        if (i == 4 && b >= 0x10) return 0;
-        v |= (b & 0x7fu) << (7 * i);
-        if (b < 0x80) {
-            value = v;
-            return i + 1;
-        }
-    }
-    return 0;
+    return tvrprotocol::varint::UInt32At(p, end, input, value);
 }
 
 // The text of a length-delimited value at p: a length of one byte, the bytes within end and
