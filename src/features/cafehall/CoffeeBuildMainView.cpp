@@ -230,7 +230,12 @@ void CoffeeBuildMainView::UpdateButtonLandScapeText() {
 
 void CoffeeBuildMainView::StartListerCustomerUpdate() {
     HOTFIX_VOID(CoffeeBuildMainView, StartListerCustomerUpdate, 0);
-    model->AddDelegate(GetGUID(), ModelUtils::TypeDelegate::Method(this, &CoffeeBuildMainView::OnModelDataUpdate));
+    // Through the bar's token: a notice that destroys the bar (an orientation switch rebuilds the
+    // root dialog's views) may still be delivering to it.
+    std::weak_ptr<CoffeeBuildMainView*> self = mSelf;
+    model->AddDelegate(GetGUID(), ModelUtils::TypeDelegate([self](int32_t type, std::any arg) {
+                           if (auto bar = self.lock()) (*bar)->OnModelDataUpdate(type, std::move(arg));
+                       }));
     StartTimerReqCafeBusinessStatus();
 }
 
@@ -277,8 +282,11 @@ void CoffeeBuildMainView::OnButtonClick(engine::GameObject* go) {
         model->EnterShopWithOrientation(ShopCategory::Ornament,
                                         TemplateManager::GetInstance()->GetGlobalValueUint(kOrnamentShopSubCategory), nullptr);
     } else if (go == buttonLandscape.get()) {
+        std::weak_ptr<CoffeeBuildMainView*> self = mSelf;
         ModelManager::GetRequired<UserDataModel>()->AddDelegate(
-            GetGUID(), ModelUtils::TypeDelegate::Method(this, &CoffeeBuildMainView::OnUserDataUpdate));
+            GetGUID(), ModelUtils::TypeDelegate([self](int32_t type, std::any arg) {
+                if (auto bar = self.lock()) (*bar)->OnUserDataUpdate(type, std::move(arg));
+            }));
         const bool landscape = ScreenIsLandscape();
         BubbleTipsModel::Show(Text(landscape ? kTextToPortrait : kTextToLandscape), {});
         MsgProxyManager::GetRequired<GlobalMsgProxy>()->SendPBScreenOrientationREQ(
