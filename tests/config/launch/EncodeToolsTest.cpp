@@ -212,16 +212,21 @@ TEST_F(EncodeToolsTest, RSA) {
     EncodeTools::RSAParameters full = MakeKey(true);
     EncodeTools::RSAParameters pub = full;
     pub.D = pub.P = pub.Q = pub.DP = pub.DQ = pub.InverseQ = "";
+    int refused = 0;
     for (bool oaep : {false, true}) {
         SCOPED_TRACE(oaep);
         Bytes enc = EncodeTools::RSAEncrypt(std::string("launch"), pub, oaep);
         ASSERT_TRUE(enc.has_value());
         EXPECT_EQ(enc->size(), 128u);
         EXPECT_EQ(EncodeTools::RSADecrypt(enc, full, oaep), std::string("launch"));
-        // The other padding does not take it.
-        EXPECT_EQ(EncodeTools::RSADecrypt(enc, full, !oaep), std::nullopt);
+        // The other padding does not read it back. (A random OAEP block passes the older
+        // padding's check now and then, giving other bytes; a refusal is logged.)
+        auto other = EncodeTools::RSADecrypt(enc, full, !oaep);
+        EXPECT_NE(other, std::optional<std::string>("launch"));
+        if (!other) ++refused;
     }
-    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "RSADecrypt failed: "), 2) << "on the engine log";
+    EXPECT_GE(refused, 1) << "OAEP refuses the older padding's block";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "RSADecrypt failed: "), refused) << "on the engine log";
     EXPECT_EQ(EncodeTools::RSAEncrypt(std::string(200, 'x'), pub, false), std::nullopt) << "too long for the key";
     EXPECT_THROW(EncodeTools::RSAEncrypt(Bytes(), pub, false), std::invalid_argument);
     EXPECT_THROW(EncodeTools::RSAEncrypt(std::string("x"), EncodeTools::RSAParameters(), false), std::invalid_argument);
