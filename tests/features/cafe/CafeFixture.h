@@ -38,6 +38,7 @@
 #include "features/player/UserDataModel.h"
 #include "features/player/UserPrefsModel.h"
 #include "features/tutorial/TutorialModel.h"
+#include "net/Envelope.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetManager.h"
 #include "net/login/LoginModel.h"
@@ -129,14 +130,7 @@ protected:
         StandIn::Reset();
     }
 
-    static testsupport::Bytes Envelope(const pb::Message& record) {
-        pb::TovarinProtoSerializer serializer;
-        pb::PBNetMsg env;
-        env.head = std::make_shared<pb::PBHeader>();
-        env.proto = std::string(record.WireName());
-        env.payload = serializer.Encode(record).bytes;
-        return pb::Encode(env).bytes;
-    }
+    static testsupport::Bytes Envelope(const pb::Message& record) { return nettest::EnvelopeBytes(record); }
     bool Step(const std::function<bool()>& pred, float simSeconds) {
         auto deadline = std::chrono::steady_clock::now() + 20s;
         for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
