@@ -8,6 +8,8 @@
 #include "core/Hotfix.h"
 #include "core/SoundUtil.h"
 #include "core/TimeUtil.h"
+#include "core/global/TextColorUtil.h"
+#include "config/tables/rows/PresentationTables.h"
 
 namespace client {
 
@@ -23,6 +25,11 @@ void ConfigHooks::Install() {
         const tvrtemplate::TIMER* row = TemplateManager::GetInstance()->GetTimer(timerID);
         if (!row) return std::nullopt;
         return TimeUtil::TimerRow{row->start_time, row->end_time, row->open_date};
+    });
+    TextColorUtil::sColorRowHook.Install([](uint32_t id) -> std::optional<std::string> {
+        const tvrtemplate::COLOR* row = TemplateManager::GetInstance()->GetCOlor(id);
+        if (!row) return std::nullopt;
+        return row->hex_value ? std::string(*row->hex_value) : std::string();
     });
     TimeUtil::sTextHook.Install([](uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); });
 }

@@ -56,6 +56,7 @@
 #include "ui/lists/NormalTwoGameObjectsCircleMove.h"
 #include "ui/lists/PlayerCircleList.h"
 #include "ui/widgets/BIClick.h"
+#include "ui/widgets/CircleOutline.h"
 #include "ui/widgets/Gradient.h"
 #include "ui/widgets/LoadingScrollPage.h"
 #include "ui/widgets/LoadingScrollPageMark.h"
@@ -112,12 +113,22 @@ void UIHooks::Install() {
     Global::sTextLocalizeHook.Install([](engine::GameObject* obj) {
         if (TextLocalize* label = obj->GetComponent<TextLocalize>()) label->isUseDefaultValue = false;
     });
+    Global::sOutlineColorHook.Install([](engine::GameObject* obj, engine::Color color) {
+        CircleOutline* outline = obj->GetComponent<CircleOutline>();
+        if (!outline) return false;
+        outline->SetEffectColor(color);
+        return true;
+    });
+    Global::sGradientHook.Install([](engine::GameObject* obj, engine::Color32 top, engine::Color32 bottom) {
+        if (Gradient* gradient = Global::AddComponentIfNotExist<Gradient>(obj)) gradient->SetColors(top, bottom);
+    });
     RegisterComponents();
 }
 
 void UIHooks::RegisterComponents() {
     HOTFIX_STATIC_VOID(UIHooks, RegisterComponents, 0);
     BIClick::RegisterComponent();
+    CircleOutline::RegisterComponent();
     ItemNode::RegisterComponent();
     RendererSorter::RegisterComponent();
     Gradient::RegisterComponent();

@@ -3,6 +3,8 @@
 // comparisons, text escapes, type names and byte helpers. All static.
 #include <any>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,10 +15,12 @@
 #include <vector>
 
 #include "core/Hook.h"
+#include "core/TypeName.h"
 #include "core/Hotfix.h"
 #include "core/global/Constant.h"
 #include "core/global/Delegate.h"
 #include "core/global/DelegateUtils.h"
+#include "engine/Color32.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
@@ -73,6 +77,37 @@ template <class T>
 struct ListElement<std::vector<T>> {
     using type = T;
 };
+// Text forms for the miss line of Global::Get: the id as text, the value type's full name.
+template <class K>
+std::string IdText(const K& id) {
+    if constexpr (std::is_convertible_v<const K&, std::string>) {
+        return std::string(id);
+    } else if constexpr (std::is_enum_v<K>) {
+        return std::to_string(static_cast<std::underlying_type_t<K>>(id));
+    } else {
+        return std::to_string(id);
+    }
+}
+template <class V>
+struct Pointee {
+    using type = V;
+};
+template <class V>
+struct Pointee<std::shared_ptr<V>> {
+    using type = V;
+};
+template <class V>
+struct Pointee<V*> {
+    using type = V;
+};
+template <class V>
+struct Pointee<std::optional<V>> {
+    using type = V;
+};
+template <class V>
+std::string ValueTypeName() {
+    return FullTypeName<std::remove_cv_t<typename Pointee<V>::type>>();
+}
 }  // namespace detail
 
 class Global {
@@ -297,8 +332,77 @@ public:
     static inline ButtonInteractableHook sButtonInteractableHook{"Global:SetButtonInteractable"};
 
     // ---- colours
-    // "RRGGBBAA" (hexadecimal) as a colour; an empty text or one of another length is white.
+    // "RRGGBBAA" (hexadecimal) as a colour; an empty text or one of another length is white, and
+    // so is text with other characters than hexadecimal digits (logged).
     static engine::Color FormatColor(const std::string& str);
+    // Up to eight hexadecimal digits as one number, red in its top byte: "FF" is opaque black.
+    // Empty, longer or non-hexadecimal text is white (logged).
+    static engine::Color32 ToColor(const std::string& colorStr);
+    // HTML notation ("#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a colour name); anything else
+    // goes to the engine's console and gives clear (0, 0, 0, 0).
+    static engine::Color FormatColorFast(const std::string& str);
+    // The label's outline (when it has one) takes the colour; otherwise its text is wrapped in a
+    // colour tag of "RRGGBBAA".
+    static void SetTextColor(engine::GameObject* obj, const std::string& color);
+    // "<color=#" + color + ">" + content + "</color>"
+    static std::string SetTextColor(const std::string& content, const std::string& color);
+    // A white-to-colour vertical gradient chosen by the attribute (star is not used); an
+    // attribute without a colour changes nothing.
+    static void SetTextColor(engine::GameObject* obj, uint32_t star, uint32_t attribute);
+    // The outline effect of a label (ui) takes the colour; false when the label has none.
+    using OutlineColorHook = Hook<bool(engine::GameObject* obj, engine::Color color)>;
+    static inline OutlineColorHook sOutlineColorHook{"Global:SetTextColor"};
+    // The label's gradient effect (ui, added when absent) takes the two colours.
+    using GradientHook = Hook<void(engine::GameObject* obj, engine::Color32 top, engine::Color32 bottom)>;
+    static inline GradientHook sGradientHook{"Global:SetTextColor(attribute)"};
+
+    // ---- guarded dictionaries and lists
+    // The value under id when it is there and not null; otherwise the miss is logged (information
+    // level, with the value type's full name) and the result is null.
+    template <class Map, class K>
+    static typename Map::mapped_type Get(const Map& dic, const K& id) {
+        HOTFIX_STATIC_FN(Global, Get, 0, dic, id);
+        using V = typename Map::mapped_type;
+        auto it = dic.find(id);
+        if (it != dic.end() && it->second) return it->second;
+        LogMissId(detail::IdText(id), detail::ValueTypeName<V>());
+        return V{};
+    }
+    // A null value is refused (logged); otherwise stored, replacing an earlier one.
+    template <class Map, class K, class V>
+    static void Set(Map& dic, const K& id, const V& value) {
+        HOTFIX_STATIC_VOID(Global, Set, 0, dic, id, value);
+        if (!value) {
+            LogNullValue();
+            return;
+        }
+        dic.insert_or_assign(id, value);
+    }
+    template <class Map, class K>
+    static bool Remove(Map& dic, const K& id) {
+        HOTFIX_STATIC_FN(Global, Remove, 0, dic, id);
+        return dic.erase(id) > 0;
+    }
+    // A copy in order; empty for none.
+    template <class T>
+    static std::vector<T> ArrayToList(const std::vector<T>* array) {
+        HOTFIX_STATIC_FN(Global, ArrayToList, 0, array);
+        return array ? *array : std::vector<T>{};
+    }
+    // Ascending by comparison, elements that compare as 0 keep their order. Insertion sort: for
+    // the short lists of views.
+    template <class T>
+    static void StableSort(std::vector<T>* list, const std::function<int32_t(const T&, const T&)>& comparison) {
+        HOTFIX_STATIC_VOID(Global, StableSort, 0, list, comparison);
+        if (!list || !comparison || list->size() < 2) return;
+        std::vector<T>& l = *list;
+        for (size_t i = 1; i < l.size(); ++i) {
+            T element = std::move(l[i]);
+            size_t j = i;
+            for (; j > 0 && comparison(l[j - 1], element) > 0; --j) l[j] = std::move(l[j - 1]);
+            l[j] = std::move(element);
+        }
+    }
 
     // ---- server result codes: true for 0; otherwise false, after showing the code's message
     // (through sServerResultHook) as its error-code row says (bubble tip, OK box, OK box that
@@ -326,6 +430,8 @@ public:
     static std::string GetLanguagePrefixWordByType(LANGUAGE_TYPE langTy);
 
 private:
+    static void LogMissId(const std::string& id, const std::string& typeName);
+    static void LogNullValue();
     static void CheckMainThread();
     static void LogNullClassName();
     static engine::GameObject* FindByName(engine::GameObject* root, const std::string& name);
