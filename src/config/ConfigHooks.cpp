@@ -2,6 +2,11 @@
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
+#include "config/assets/AssetConst.h"
+#include "config/assets/AssetBundleLoadAssetOperation.h"
+#include "config/assets/ResourceManager.h"
+#include "core/global/Global.h"
+#include "engine/Material.h"
 #include "config/launch/LaunchMainView.h"
 #include "config/launch/LaunchMsgBoxView.h"
 #include "config/tables/rows/CoreTables.h"
@@ -30,6 +35,24 @@ void ConfigHooks::Install() {
         const tvrtemplate::COLOR* row = TemplateManager::GetInstance()->GetCOlor(id);
         if (!row) return std::nullopt;
         return row->hex_value ? std::string(*row->hex_value) : std::string();
+    });
+    Global::sGrayMaterialHook.Install([](std::function<void(bool, std::shared_ptr<engine::Material>)> done) {
+        ResourceManager::GetInstance()->LoadAssetAsync(
+            AssetConst::GRAYSHADERASSETID,
+            LoadAssetByIDCallBack([done](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation> op, std::any) {
+                engine::Object* asset = op ? op->GetAsset() : nullptr;
+                if (!asset) {
+                    done(false, nullptr);
+                    return;
+                }
+                // A copy of its own, so that the loaded asset can go.
+                std::shared_ptr<engine::Material> copy;
+                if (const auto* material = dynamic_cast<const engine::Material*>(asset))
+                    copy = engine::Material::Create(*material);
+                ResourceManager::GetInstance()->UnloadAssetByID(AssetConst::GRAYSHADERASSETID);
+                done(true, copy);
+            }),
+            {}, std::nullopt);
     });
     TimeUtil::sTextHook.Install([](uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); });
 }

@@ -96,11 +96,11 @@ void UIHooks::Install() {
         if (EventTriggerListener* listener = EventTriggerListener::GetEventTrigger(obj))
             listener->onEndDrag = dropEvent(std::move(callback));
     });
-    Global::sLongPressHook.Install([](engine::GameObject* obj, float holdTime, DelegateUtils::GameObjectDelegate onPress,
-                                      DelegateUtils::GameObjectDelegate onRelease) {
+    Global::sLongPressHook.Install([](engine::GameObject* obj, std::optional<float> holdTime,
+                                      DelegateUtils::GameObjectDelegate onPress, DelegateUtils::GameObjectDelegate onRelease) {
         EventTriggerListener* listener = EventTriggerListener::GetEventTrigger(obj);
         if (!listener) return;
-        listener->mInternal = holdTime;
+        if (holdTime) listener->mInternal = *holdTime;
         listener->onPress = std::move(onPress);
         listener->onPressRelease = std::move(onRelease);
     });
@@ -113,6 +113,16 @@ void UIHooks::Install() {
     Global::sTextLocalizeHook.Install([](engine::GameObject* obj) {
         if (TextLocalize* label = obj->GetComponent<TextLocalize>()) label->isUseDefaultValue = false;
     });
+    Global::sToggleValueChangedHook.Install([](engine::GameObject* obj, DelegateUtils::BoolDelegate func) {
+        ToggleComp* comp = obj->GetComponent<ToggleComp>();
+        if (!comp) {
+            comp = obj->AddComponent<ToggleComp>();
+            comp->m_EnableColorEffect = false;
+            comp->m_EnableAudioEffect = true;
+        }
+        comp->RegisterToggleValueChanged(obj->GetComponent<engine::Toggle>(), std::move(func));
+    });
+    Global::sToggleCompHook.Install([](engine::GameObject* obj) { return obj->GetComponent<ToggleComp>() != nullptr; });
     Global::sOutlineColorHook.Install([](engine::GameObject* obj, engine::Color color) {
         CircleOutline* outline = obj->GetComponent<CircleOutline>();
         if (!outline) return false;

@@ -40,6 +40,16 @@ void Global::RegisterLongPress(engine::GameObject* obj, float holdTime, Delegate
     sLongPressHook(obj, holdTime, std::move(onPress), std::move(onRelease));
 }
 
+void Global::RegisterLongPress(engine::GameObject* obj, DelegateUtils::GameObjectDelegate onPress,
+                               DelegateUtils::GameObjectDelegate onRelease) {
+    HOTFIX_STATIC_VOID(Global, RegisterLongPress, 1, obj, onPress, onRelease);
+    if (!engine::IsAlive(obj)) {
+        Log::LogError("@@@RegisterLongPress err:  obj is Null");
+        return;
+    }
+    sLongPressHook(obj, std::nullopt, std::move(onPress), std::move(onRelease));
+}
+
 void Global::SetButtonInteractable(engine::GameObject* obj, bool flag) {
     HOTFIX_STATIC_VOID(Global, SetButtonInteractable, 0, obj, flag);
     if (!engine::IsAlive(obj)) return;
