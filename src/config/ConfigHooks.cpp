@@ -1,7 +1,9 @@
 #include "config/ConfigHooks.h"
 
 #include "config/TemplateManager.h"
+#include "config/ItemLookup.h"
 #include "config/TextManager.h"
+#include "core/ItemDataManager.h"
 #include "config/assets/AssetConst.h"
 #include "config/assets/AssetBundleLoadAssetOperation.h"
 #include "config/assets/ResourceManager.h"
@@ -54,6 +56,9 @@ void ConfigHooks::Install() {
             }),
             {}, std::nullopt);
     });
+    ItemDataManager::sItemRowHook.Install([](DBItemDataBase& item) { return ItemLookup::FillItem(item); });
+    ItemDataManager::sTextHook.Install(
+        [](uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); });
     TimeUtil::sTextHook.Install([](uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); });
 }
 

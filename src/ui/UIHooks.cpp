@@ -6,7 +6,7 @@
 #include "config/tables/rows/CoreTables.h"
 #include "core/GameStateManager.h"
 #include "core/Hotfix.h"
-#include "core/ItemNode.h"
+#include "ui/ItemNode.h"
 #include "core/global/Global.h"
 #include "core/global/TextConst.h"
 #include "ui/BubbleTipsModel.h"
