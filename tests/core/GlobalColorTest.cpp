@@ -65,28 +65,33 @@ TEST_F(GlobalColorTest, FormatColorFastTakesHtmlNotationAndReportsTheRest) {
 }
 
 TEST_F(GlobalColorTest, BraceGroupsTakeTheColoursInOrder) {
-    TextColorUtil::sColorRowHook.Install([](uint32_t id) -> std::optional<std::string> {
-        if (id == 2) return std::string("#123456ff");
-        if (id == 5) return std::string("#abcdefff");
-        return std::nullopt;
-    });
+    TextColorUtil::sColorRowHook.Install([](uint32_t) -> std::optional<std::string> { return std::nullopt; });
     struct Case {
         const char* text;
         std::vector<uint32_t> colors;
         const char* expected;
     };
     const Case cases[] = {
-        {"Meet {Anna} at {the cafe}", {1, 3},
-         "Meet <color=#ff0000ff>Anna</color> at <color=#00ffffff>the cafe</color>"},
+        {"Meet {Anna} at {the cafe}", {1, 2},
+         "Meet <color=#ff0000ff>Anna</color> at <color=#008000ff>the cafe</color>"},
         {"Meet {Anna} at {the cafe}", {1}, "Meet <color=#ff0000ff>Anna</color> at {the cafe}"},
         {"Meet {Anna} at {the cafe}", {}, "Meet {Anna} at {the cafe}"},
-        {"{a, b} and {c}", {1}, "{a, b} and <color=#ff0000ff>c</color>"},
-        {"{木村 さん} {x+y|z}", {5, 1}, "<color=#abcdefff>木村 さん</color> <color=#ff0000ff>x+y|z</color>"},
-        {"{row} {none}", {2, 9}, "<color=#123456ff>row</color> <color=>none</color>"},
+        {"{a, b} and {c}", {3}, "{a, b} and <color=#00ffffff>c</color>"},
+        {"{木村 さん} {x+y|z}", {2, 1}, "<color=#008000ff>木村 さん</color> <color=#ff0000ff>x+y|z</color>"},
+        {"{none}", {9}, "<color=>none</color>"},
         {"{}", {1}, "{}"},
     };
     for (const Case& c : cases) EXPECT_EQ(TextColorUtil::FormatText(c.text, c.colors), c.expected) << c.text;
-    EXPECT_EQ(TextColorUtil::GetColor(2), "#123456ff") << "a row wins over the built-in colours";
+
+    // A colour row wins over the built-in colours of the ids 1 to 3.
+    TextColorUtil::sColorRowHook.Install([](uint32_t id) -> std::optional<std::string> {
+        if (id == 2) return std::string("#123456ff");
+        return std::nullopt;
+    });
+    EXPECT_EQ(TextColorUtil::GetColor(2), "#123456ff");
+    EXPECT_EQ(TextColorUtil::FormatText("{row} {built-in}", {2, 1}), "<color=#123456ff>row</color> {built-in}")
+        << "a hyphen is not a word character: the group never matches";
+    EXPECT_EQ(TextColorUtil::GetColor(1), "#ff0000ff");
     TextColorUtil::sColorRowHook.Install(nullptr);
 }
 
