@@ -53,6 +53,7 @@
 #include "ui/widgets/ThreeStatusNormalButton.h"
 #include "ui/widgets/UIImageFillSound.h"
 #include "ui/widgets/UISliderSound.h"
+#include "ui/widgets/VerticalText.h"
 #include "ui/input/ButtonText.h"
 #include "ui/input/UISound.h"
 #include "ui/input/UISoundClick.h"
@@ -144,6 +145,7 @@ void UIHooks::RegisterComponents() {
     ThreeStatusNormalButton::RegisterComponent();
     UIImageFillSound::RegisterComponent();
     UISliderSound::RegisterComponent();
+    VerticalText::RegisterComponent();
     ScrollPageItemCell::RegisterComponent();
     NormalCircleList::RegisterComponent();
     NormalTwoGameObjectsCircleMove::RegisterComponent();

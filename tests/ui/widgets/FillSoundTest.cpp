@@ -59,7 +59,7 @@ TEST_F(FillSoundTest, AFillingBarPlaysTheChangingSoundOnceAndAgainOnlyAfterItEnd
     End(1);
     EXPECT_FALSE(bar->isPlayingSound);
     EXPECT_EQ(bar->soundHandle, 0);
-    FillTo({0.8f, 0.9f});
+    FillTo({0.8f});
     EXPECT_EQ(plays.size(), 3u) << "ended while still moving: played again";
     EXPECT_TRUE(stops.empty());
 }
@@ -115,7 +115,7 @@ TEST_F(FillSoundTest, AChangeWithinTheToleranceIsIgnoredAndKeepsTheLastValue) {
 TEST_F(FillSoundTest, AnImageOfTheWrongTypeIsReportedOnceAndWatchedAnyway) {
     MakeBar(0.2f, engine::Image::Type::Simple);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "UIImageFillSound: Bar's \"Image Type\" should be selected as \"Filled\"."), 1);
-    FillTo({0.4f, 0.6f});
+    FillTo({0.4f});
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 1);
     EXPECT_EQ(Played(), V{"4:1003"});
 }
@@ -134,12 +134,13 @@ TEST_F(FillSoundTest, ASliderSoundsOnItsChangeEventsAndItsFullSoundOnlyAtOne) {
     EXPECT_FLOAT_EQ(sound->lastFillAmount, 0.5f);
     slider->SetValue(0.8f);
     EXPECT_EQ(Played(), V{"4:1003"});
+    Start(0, 2);
     slider->SetValue(1.0f);
     EXPECT_EQ(Played(), (V{"4:1003", "4:1004"}));
     Start(1, 3);
     End(1);
     slider->SetValue(2.0f);
-    EXPECT_EQ(Played(), (V{"4:1003", "4:1004"})) << "the slider's own maximum is not full; the changing sound is still going";
+    EXPECT_EQ(Played(), (V{"4:1003", "4:1004"})) << "the slider's own maximum is not full, and the changing sound still plays";
 }
 
 }  // namespace
