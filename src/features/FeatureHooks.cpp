@@ -72,6 +72,7 @@
 #include "net/sdk/ShareModel.h"
 #include "features/lobby/LobbyModel.h"
 #include "features/activity/BonusResourceChange.h"
+#include "features/help/HelpComponent.h"
 #include "ui/input/UIAudio.h"
 #include "ui/tween/BackgroundMove.h"
 #include "ui/tween/DoTweenClass.h"
@@ -157,6 +158,7 @@ void FeatureHooks::Install() {
     ShareModel::sSendShareAwardHook.Install(
         [](uint32_t id) { MsgProxyManager::GetRequired<ShareMsgProxy>()->SendShareAward(id); });
     BonusResourceChange::RegisterComponent();
+    HelpComponent::RegisterComponent();
 }
 
 void FeatureHooks::RegisterProxies() {
