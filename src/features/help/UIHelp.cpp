@@ -7,6 +7,7 @@
 #include "engine/ColorUtility.h"
 #include "engine/Outline.h"
 #include "engine/RectTransform.h"
+#include "engine/Routine.h"
 #include "features/player/UserDataModel.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIManager.h"
@@ -17,6 +18,18 @@
 namespace client {
 
 HOTFIX_EXPOSE(UIHelp, BaseProxy_Awake, BaseProxy_GetRequireOrientation, BaseProxy_Init);
+
+namespace {
+
+// The body's size settles over the next frames: fit the panel one frame and two frames later.
+engine::Routine AdjustTwice(engine::Ref<UIHelp> help) {
+    co_await engine::NextFrame();
+    if (help) help->AdjustUI();
+    co_await engine::NextFrame();
+    if (help) help->AdjustUI();
+}
+
+}  // namespace
 
 UIHelp::UIHelp() { HOTFIX_CTOR(UIHelp, 0); }
 
@@ -53,14 +66,7 @@ void UIHelp::RefreshTitle(std::shared_ptr<HelpText> helpText) {
 void UIHelp::RefreshContent(std::shared_ptr<HelpText> helpText) {
     HOTFIX_VOID(UIHelp, RefreshContent, 0, helpText);
     SetText(m_ContentText.get(), helpText);
-    StartCoroutine(AdjustLater());
-}
-
-engine::Routine UIHelp::AdjustLater() {
-    co_await engine::NextFrame();
-    AdjustUI();
-    co_await engine::NextFrame();
-    AdjustUI();
+    StartCoroutine(AdjustTwice(engine::Ref<UIHelp>(this)));
 }
 
 void UIHelp::SetText(engine::Text* text, std::shared_ptr<HelpText> helpText) {

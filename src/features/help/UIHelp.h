@@ -8,7 +8,6 @@
 
 #include "core/Hotfix.h"
 #include "engine/Math.h"
-#include "engine/Routine.h"
 #include "engine/Text.h"
 #include "features/help/HelpText.h"
 #include "ui/framework/UIDialog.h"
@@ -51,9 +50,6 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    engine::Routine AdjustLater();
 };
 
 }  // namespace client
