@@ -96,6 +96,22 @@ TEST_F(VerticalTextTest, TheBlockOfColumnsSitsByTheAlignment) {
     }
 }
 
+TEST_F(VerticalTextTest, AFinishedColumnMovesDownByTheVerticalAlignment) {
+    // 100 × 60 with the pivot at the top edge: three glyphs a column. A, B and C fill the first
+    // column; D, alone in the second, is moved down by (1 - ay) × (H + h), h being its bottom.
+    const std::pair<TextAnchor, Box> rows[] = {
+        {TextAnchor::UpperRight, {20, 30, 0, -20}},
+        {TextAnchor::MiddleRight, {20, 30, -20, -40}},
+        {TextAnchor::LowerRight, {20, 30, -40, -60}},
+    };
+    for (const auto& [anchor, d] : rows) {
+        VerticalText* text = Make({100, 60}, anchor);
+        text->rectTransform()->SetPivot({0.5f, 1});
+        EXPECT_EQ(Glyphs(text, "ABCD"), (std::vector<Box>{{40, 50, 0, -20}, {40, 50, -20, -40}, {40, 50, -40, -60}, d}))
+            << static_cast<int>(anchor);
+    }
+}
+
 TEST_F(VerticalTextTest, ANegativeColumnDistanceReadsZeroAndStacksTheColumns) {
     VerticalText* text = Make({100, 100}, TextAnchor::UpperRight);
     text->SetVerticalWidth(-2);
