@@ -4,6 +4,8 @@
 #include "ui/dialogs/ItemTrace.h"
 #include "ui/effects/DrawUIOnMeshRender.h"
 #include "ui/effects/EffectTextureApply.h"
+#include "ui/effects/ParticleMask.h"
+#include "ui/effects/ParticleSystemController.h"
 #include "ui/effects/TextControlImageSize.h"
 #include "ui/effects/TextureEffect.h"
 #include "ui/effects/UIBlurImage.h"
@@ -58,6 +60,8 @@ void UIEffectComponents::RegisterAll() {
     UIAssetSpecify::RegisterComponent();
     TextSpacing::RegisterComponent();
     TextLocalize::RegisterComponent();
+    ParticleSystemController::RegisterComponent();
+    ParticleMask::RegisterComponent();
 }
 
 }  // namespace client
