@@ -292,6 +292,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.PackageSetting",
         "client.ParamValue",
         "client.ParticleMask",
+        "client.ParticleRevolution",
         "client.ParticleSystemController",
         "client.PartsParam",
         "client.PartsVisible",

@@ -5,6 +5,7 @@
 #include "ui/effects/DrawUIOnMeshRender.h"
 #include "ui/effects/EffectTextureApply.h"
 #include "ui/effects/ParticleMask.h"
+#include "ui/effects/ParticleRevolution.h"
 #include "ui/effects/ParticleSystemController.h"
 #include "ui/effects/TextControlImageSize.h"
 #include "ui/effects/TextureEffect.h"
@@ -62,6 +63,7 @@ void UIEffectComponents::RegisterAll() {
     TextLocalize::RegisterComponent();
     ParticleSystemController::RegisterComponent();
     ParticleMask::RegisterComponent();
+    ParticleRevolution::RegisterComponent();
 }
 
 }  // namespace client
