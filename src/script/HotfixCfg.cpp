@@ -285,6 +285,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.NetHooks",
         "client.NetManager",
         "client.NetStatus",
+        "client.NewLineTrail",
         "client.NormalCircleList",
         "client.NormalTwoGameObjectsCircleMove",
         "client.OneYuanGiftMsgProxy",

@@ -4,6 +4,7 @@
 #include "ui/dialogs/ItemTrace.h"
 #include "ui/effects/DrawUIOnMeshRender.h"
 #include "ui/effects/EffectTextureApply.h"
+#include "ui/effects/NewLineTrail.h"
 #include "ui/effects/ParticleMask.h"
 #include "ui/effects/ParticleRevolution.h"
 #include "ui/effects/ParticleSystemController.h"
@@ -64,6 +65,7 @@ void UIEffectComponents::RegisterAll() {
     ParticleSystemController::RegisterComponent();
     ParticleMask::RegisterComponent();
     ParticleRevolution::RegisterComponent();
+    NewLineTrail::RegisterComponent();
 }
 
 }  // namespace client
