@@ -2,12 +2,15 @@
 
 #include "core/Hotfix.h"
 #include "ui/dialogs/ItemTrace.h"
+#include "ui/effects/AudioClipDelay.h"
 #include "ui/effects/DrawUIOnMeshRender.h"
 #include "ui/effects/EffectTextureApply.h"
 #include "ui/effects/NewLineTrail.h"
+#include "ui/effects/ObjectDelayController.h"
 #include "ui/effects/ParticleMask.h"
 #include "ui/effects/ParticleRevolution.h"
 #include "ui/effects/ParticleSystemController.h"
+#include "ui/effects/StrikeFxDelay.h"
 #include "ui/effects/TextControlImageSize.h"
 #include "ui/effects/TextureEffect.h"
 #include "ui/effects/UIBlurImage.h"
@@ -66,6 +69,9 @@ void UIEffectComponents::RegisterAll() {
     ParticleMask::RegisterComponent();
     ParticleRevolution::RegisterComponent();
     NewLineTrail::RegisterComponent();
+    ObjectDelayController::RegisterComponent();
+    StrikeFxDelay::RegisterComponent();
+    AudioClipDelay::RegisterComponent();
 }
 
 }  // namespace client
