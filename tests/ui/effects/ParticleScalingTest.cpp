@@ -190,13 +190,15 @@ TEST_F(ParticleScalingTest, FixResavesOnlyWhenTheLiveSystemsChanged) {
     EXPECT_FALSE(c->Fix());
     EXPECT_EQ(c->mScale, 2);
 
-    c->SetScale(3);  // the live speed now differs from the saved one
+    c->SetScale(1);
+    c->SetScale(2);  // the live speed now differs from the saved one
     EXPECT_TRUE(c->Fix());
     EXPECT_EQ(c->mScale, 1);
     EXPECT_EQ(c->mOldScale, 1);
-    EXPECT_FLOAT_EQ(ps->main.startSpeed.constant, 15);  // Init writes nothing
+    EXPECT_FLOAT_EQ(ps->main.startSpeed.constant, 10);  // Init writes nothing
+    EXPECT_FALSE(c->Fix());
     c->SetScale(2);
-    EXPECT_FLOAT_EQ(ps->main.startSpeed.constant, 30);  // from the new saved value
+    EXPECT_FLOAT_EQ(ps->main.startSpeed.constant, 20);  // from the new saved value
 
     struct Case {
         const char* name;
