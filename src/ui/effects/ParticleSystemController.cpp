@@ -58,7 +58,7 @@ void ParticleSystemController::UpdateScale() {
         for (const std::shared_ptr<ScaleParticleInfo>& info : *mArray) {
             engine::ParticleSystem* ps = info ? info->particle.get() : nullptr;
             if (!ps) continue;
-            const auto write = [s](const std::shared_ptr<SaveMinMaxCurve>& saved, engine::MinMaxCurve& live, float by) {
+            const auto write = [](const std::shared_ptr<SaveMinMaxCurve>& saved, engine::MinMaxCurve& live, float by) {
                 if (saved) live = saved->GetToScaleMinMaxCurve(by, live);
             };
             write(info->startSpeed, ps->main.startSpeed, s);
