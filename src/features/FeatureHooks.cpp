@@ -72,6 +72,7 @@
 #include "net/sdk/ShareModel.h"
 #include "features/lobby/LobbyModel.h"
 #include "ui/tween/BackgroundMove.h"
+#include "ui/effects/AudioClipDelay.h"
 #include "ui/tween/DoTweenClass.h"
 
 namespace client {
@@ -117,6 +118,10 @@ void FeatureHooks::Install() {
         auto lobby = ModelManager::GetRequired<LobbyModel>();
         return BackgroundMove::Values{lobby->GetBGMoveSpeed(), lobby->GetBGMoveTime(), lobby->GetBGMoveAdjustSpeed(),
                                       lobby->GetBGTimeReverse()};
+    });
+    AudioClipDelay::sEffectVolumeHook.Install([]() -> std::optional<float> {
+        if (AudioManager* audio = AudioManager::GetInstance()) return audio->GetVolume(SoundGroupType::Effect);
+        return std::nullopt;
     });
     DoTweenClass::sPlayAudioClipHook.Install([](SoundGroupType group, std::shared_ptr<engine::AudioClip> clip) {
         if (AudioManager* audio = AudioManager::GetInstance())
