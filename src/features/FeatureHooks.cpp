@@ -75,6 +75,7 @@
 #include "features/help/HelpComponent.h"
 #include "ui/input/UIAudio.h"
 #include "ui/tween/BackgroundMove.h"
+#include "ui/effects/AudioClipDelay.h"
 #include "ui/tween/DoTweenClass.h"
 
 namespace client {
@@ -128,6 +129,10 @@ void FeatureHooks::Install() {
     });
     UIAudio::sStopHook.Install([](int32_t handle, float fadeOutSeconds) {
         if (AudioManager* audio = AudioManager::GetInstance()) audio->Stop(handle, fadeOutSeconds);
+    });
+    AudioClipDelay::sEffectVolumeHook.Install([]() -> std::optional<float> {
+        if (AudioManager* audio = AudioManager::GetInstance()) return audio->GetVolume(SoundGroupType::Effect);
+        return std::nullopt;
     });
     DoTweenClass::sPlayAudioClipHook.Install([](SoundGroupType group, std::shared_ptr<engine::AudioClip> clip) {
         if (AudioManager* audio = AudioManager::GetInstance())
