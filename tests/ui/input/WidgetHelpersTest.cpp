@@ -29,6 +29,7 @@
 #include "support/BundlePackage.h"
 #include "ui/UIHooks.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/input/EventTriggerListener.h"
 #include "ui/input/ToggleComp.h"
 #include "ui/widgets/CircleOutline.h"
 #include "ui/widgets/Gradient.h"
@@ -194,6 +195,22 @@ TEST_F(WidgetHelpersTest, ButtonsTakeTheClickComponentsFlagFirst) {
     auto* plainButton = buttonOnly->AddComponent<engine::Button>();
     Global::SetButtonInteractable(buttonOnly, false);
     EXPECT_FALSE(plainButton->interactable());
+}
+
+TEST_F(WidgetHelpersTest, ALongPressWithoutAHoldTimeKeepsTheListenersOwn) {
+    GameObject* go = GameObject::Create("Hold");
+    std::vector<std::string> calls;
+    auto note = [&](const char* what) {
+        return DelegateUtils::GameObjectDelegate([&calls, what](GameObject*) { calls.push_back(what); });
+    };
+    Global::RegisterLongPress(go, 2.0f, note("first press"), note("first release"));
+    Global::RegisterLongPress(go, note("press"), note("release"));
+    auto* listener = go->GetComponent<EventTriggerListener>();
+    ASSERT_NE(listener, nullptr);
+    EXPECT_FLOAT_EQ(listener->mInternal, 2.0f);
+    Global::SafelyInvoke(listener->onPress, go);
+    Global::SafelyInvoke(listener->onPressRelease, go);
+    EXPECT_EQ(calls, (std::vector<std::string>{"press", "release"}));
 }
 
 TEST_F(WidgetHelpersTest, ATogglesLatestRegistrationIsItsOnlyCallback) {
