@@ -18,7 +18,12 @@ template <class... F>
 struct ColumnNumbers<tvrtemplate::FieldList<F...>> {
     static uint32_t Find(std::string_view name) {
         uint32_t found = 0;
-        ((F::kName == name ? (found = F::kNumber, true) : false) || ...);
+        const auto match = [&](std::string_view column, uint32_t number) {
+            if (column != name) return false;
+            found = number;
+            return true;
+        };
+        static_cast<void>((match(F::kName, F::kNumber) || ...));
         return found;
     }
 };

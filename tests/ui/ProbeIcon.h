@@ -32,9 +32,9 @@ public:
             auto icon = std::make_shared<ProbeIcon>();
             icon->AssetId = AssetFor(type, size);
             icon->card = type == 1 || type == 71;
-            engine::GameObject* widget = engine::GameObject::Create(icon->card ? "IconCard" : "IconItem");
-            widget->AddComponent<engine::RectTransform>();
-            icon->widget = engine::Ref<engine::GameObject>(widget);
+            engine::GameObject* go = engine::GameObject::Create(icon->card ? "IconCard" : "IconItem");
+            go->AddComponent<engine::RectTransform>();
+            icon->widget = engine::Ref<engine::GameObject>(go);
             return std::shared_ptr<client::Icon::IconBase>(icon);
         });
     }
