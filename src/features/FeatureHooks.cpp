@@ -1,3 +1,4 @@
+#include "features/stage/ScrollRectMove.h"
 #include "features/FeatureHooks.h"
 
 #include "config/TextManager.h"
@@ -79,6 +80,7 @@ namespace client {
 void FeatureHooks::Install() {
     HOTFIX_STATIC_VOID(FeatureHooks, Install, 0);
     NetHooks::Install();
+    ScrollRectMove::RegisterComponent();
     MsgProxyManager::sRegisterProxiesHook.Install([] { RegisterProxies(); });
 
     // The player's data and preferences.

@@ -330,6 +330,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.ScrollPageItemCell",
         "client.ScrollPageItemData",
         "client.ScrollRectCorrect",
+        "client.ScrollRectMove",
         "client.ScrollRectSnap",
         "client.SerializedInfo",
         "client.ServerListConfig",
