@@ -23,7 +23,7 @@
 #include "features/cafehall/CoffeeBuildMainView.h"
 #include "features/cafehall/CoffeeBuildArrangeView.h"
 #include "features/cafehall/CoffeeBuildFloorPlanView.h"
-#include "features/cafehall/subviewstandin/CoffeeBuildManageView.h"
+#include "features/cafehall/CoffeeBuildManageView.h"
 #include "features/cafehall/subviewstandin/CoffeeBuildOrderView.h"
 #include "features/cafehall/subviewstandin/CoffeeBuildOrnamentDetailView.h"
 #include "features/cafehall/subviewstandin/CoffeeBuildOrnamentView.h"
