@@ -236,13 +236,13 @@ void CoffeeBuildManageView::FGuestsPage::StoryNode::Refresh() {
 void CoffeeBuildManageView::FGuestsPage::StoryNode::OpenListView(engine::GameObject*) {
     if (!StoryData) return;
     auto guest = StoryData->GuestData.lock();
-    auto model = ModelManager::GetRequired<FGuestModel>();
+    auto guests = ModelManager::GetRequired<FGuestModel>();
     switch (StoryData->Status) {
         case GusetStoryStatus::Lock: ShowTip(kTextStoryLocked); break;
         case GusetStoryStatus::Story:
-        case GusetStoryStatus::Completed: model->PlayFGuestStory(guest, StoryData->StoryIndex); break;
+        case GusetStoryStatus::Completed: guests->PlayFGuestStory(guest, StoryData->StoryIndex); break;
         case GusetStoryStatus::Order:
-            if (guest) model->OpenSpecialOrderView(guest->OrderDataData);
+            if (guest) guests->OpenSpecialOrderView(guest->OrderDataData);
             break;
     }
 }

@@ -162,6 +162,15 @@ TEST_F(CoffeeBuildBaseBuildTest, FullCafeDataUnlocksWhatItNamesAndKeepsWhatItDoe
     EXPECT_EQ(sofa->GetIncludeTypeId(), (std::vector<uint32_t>{1, 2}));
     EXPECT_EQ(Place(30)->GetAssetPath(), "") << "ornament 601 names a path without a row";
 
+    // An unlocked place whose ornament has no row shows no model and does not turn.
+    FullData({MakeArea(1, {{10, 444}}), MakeArea(3, {{30, 601}})});
+    EXPECT_FALSE(sofa->IsLocked());
+    EXPECT_EQ(sofa->GetShowModelId(), 0u);
+    EXPECT_FALSE(sofa->GetModelIsSpin());
+    EXPECT_EQ(sofa->GetAssetPath(), "");
+    EXPECT_EQ(sofa->GetIcon(), 0u);
+    FullData({MakeArea(1, {{10, 600}}), MakeArea(3, {}), MakeArea(3, {{30, 601}})});
+
     // A later data without area 3 locks the area again, but its place stays as it was.
     FullData({MakeArea(1, {})});
     EXPECT_EQ(Base()->GetUnlockedAreaCount(), 1);

@@ -202,6 +202,12 @@ TEST_F(ManageViewTest, TheInfoTabShowsTheCafeAndRefreshesEveryFiveSecondsWhileSh
         EXPECT_EQ(Text(c.block, "CommonText"), c.effect);
     }
     EXPECT_FLOAT_EQ(Under("FameEXP", "Slider")->GetComponent<engine::Slider>()->value(), 0.5f);
+    // A level without a next step needs 0: an empty bar.
+    mCafe->GetPBCafeData()->level = 9;
+    view->GetInfoPage()->Refresh();
+    EXPECT_EQ(Text("CafeEXP", "CountTotalText"), "0");
+    EXPECT_FLOAT_EQ(Under("CafeEXP", "Slider")->GetComponent<engine::Slider>()->value(), 0.0f);
+    mCafe->GetPBCafeData()->level = 3;
     EXPECT_FALSE(CoffeeBuildCameraManager::GetInstance()->GetCurrentShowCameraInitData()->GetCameraObject()->activeSelf())
         << "the 3D cafe is not drawn behind the view";
 
