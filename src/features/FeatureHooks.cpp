@@ -1,4 +1,3 @@
-#include "features/stage/ScrollRectMove.h"
 #include "features/FeatureHooks.h"
 
 #include "config/TextManager.h"
@@ -61,6 +60,7 @@
 #include "features/social/FriendMsgProxy.h"
 #include "features/social/MailMsgProxy.h"
 #include "features/social/RankMsgProxy.h"
+#include "features/stage/ScrollRectMove.h"
 #include "features/stage/TollgateMsgProxy.h"
 #include "features/story/StoryMsgProxy.h"
 #include "features/tutorial/TutorialModel.h"

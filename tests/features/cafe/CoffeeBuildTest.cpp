@@ -247,6 +247,7 @@ TEST_F(CoffeeBuildTest, RepliesAndNoticesReachTheirComponents) {
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
+        // Empty records change no place; the base-build tests follow real ones through the proxy.
         {[] { return std::make_shared<pb::PBCafeDecorSaveACK>(); },
          {}},
         {[] { return std::make_shared<pb::PBCafeReplaceDecorACK>(); },
