@@ -26,6 +26,7 @@ class CafeViewTest : public CafeTest {
 protected:
     void SetUp() override {
         CafeTest::SetUp();
+        ScreenManager::GetInstance()->ChangeOrientation(ClientOrientation::Portrait);
         mDialogObj = engine::GameObject::Create("uicafe_mainbar");
         for (const char* name : {"HudTitle", "OrderHudContainer", "PanelContainer"}) Child(mDialogObj, name);
         mDialog = mDialogObj->AddComponent<UICoffeeBuild>();
