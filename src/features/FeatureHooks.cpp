@@ -63,6 +63,7 @@
 #include "features/social/FriendMsgProxy.h"
 #include "features/social/MailMsgProxy.h"
 #include "features/social/RankMsgProxy.h"
+#include "features/stage/ScrollRectMove.h"
 #include "features/stage/TollgateMsgProxy.h"
 #include "features/story/StoryMsgProxy.h"
 #include "features/tutorial/TutorialModel.h"
@@ -86,6 +87,7 @@ namespace client {
 void FeatureHooks::Install() {
     HOTFIX_STATIC_VOID(FeatureHooks, Install, 0);
     NetHooks::Install();
+    ScrollRectMove::RegisterComponent();
     MsgProxyManager::sRegisterProxiesHook.Install([] { RegisterProxies(); });
     Icon::IconFactory::InstallHooks();
     ItemTipManager::sShowHook.Install([](std::shared_ptr<ItemTipParam> tipParam) { ItemTipView::Show(std::move(tipParam)); });
