@@ -2,8 +2,12 @@
 
 #include "core/Hotfix.h"
 #include "ui/dialogs/ItemTrace.h"
+#include "ui/effects/AlphaMaskMaterial.h"
+#include "ui/effects/ConfigSpriteAnim.h"
 #include "ui/effects/DrawUIOnMeshRender.h"
 #include "ui/effects/EffectTextureApply.h"
+#include "ui/effects/GetFxGameObject.h"
+#include "ui/effects/MirrorSprite.h"
 #include "ui/effects/TextControlImageSize.h"
 #include "ui/effects/TextureEffect.h"
 #include "ui/effects/UIBlurImage.h"
@@ -58,6 +62,10 @@ void UIEffectComponents::RegisterAll() {
     UIAssetSpecify::RegisterComponent();
     TextSpacing::RegisterComponent();
     TextLocalize::RegisterComponent();
+    MirrorSprite::RegisterComponent();
+    ConfigSpriteAnim::RegisterComponent();
+    AlphaMaskMaterial::RegisterComponent();
+    GetFxGameObject::RegisterComponent();
 }
 
 }  // namespace client
