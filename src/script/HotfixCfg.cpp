@@ -179,6 +179,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.GetFxGameObject",
         "client.GiftBagMsgProxy",
         "client.GiftCodeMsgProxy",
+        "client.GlassReflectionMatrix",
         "client.Global",
         "client.GlobalMsgProxy",
         "client.GlobalPayValue",

@@ -7,6 +7,7 @@
 #include "ui/effects/DrawUIOnMeshRender.h"
 #include "ui/effects/EffectTextureApply.h"
 #include "ui/effects/GetFxGameObject.h"
+#include "ui/effects/GlassReflectionMatrix.h"
 #include "ui/effects/MirrorSprite.h"
 #include "ui/effects/TextControlImageSize.h"
 #include "ui/effects/TextureEffect.h"
@@ -66,6 +67,7 @@ void UIEffectComponents::RegisterAll() {
     ConfigSpriteAnim::RegisterComponent();
     AlphaMaskMaterial::RegisterComponent();
     GetFxGameObject::RegisterComponent();
+    GlassReflectionMatrix::RegisterComponent();
 }
 
 }  // namespace client
