@@ -3,7 +3,9 @@
 #include "core/Hotfix.h"
 #include "ui/dialogs/ItemTrace.h"
 #include "ui/effects/AlphaMaskMaterial.h"
+#include "ui/effects/ColumnText.h"
 #include "ui/effects/ConfigSpriteAnim.h"
+#include "ui/effects/DissolveText.h"
 #include "ui/effects/DrawUIOnMeshRender.h"
 #include "ui/effects/EffectTextureApply.h"
 #include "ui/effects/GetFxGameObject.h"
@@ -30,6 +32,7 @@
 #include "ui/widgets/UVScroll.h"
 #include "ui/widgets/UpdateIconPostionByBG.h"
 #include "ui/widgets/UpdateWidthByChildrenCount.h"
+#include "ui/widgets/VerticalText.h"
 #include "ui/widgets/VibrateScript.h"
 #include "ui/widgets/WeakGestureItem.h"
 
@@ -68,6 +71,9 @@ void UIEffectComponents::RegisterAll() {
     AlphaMaskMaterial::RegisterComponent();
     GetFxGameObject::RegisterComponent();
     GlassReflectionMatrix::RegisterComponent();
+    VerticalText::RegisterComponent();
+    ColumnText::RegisterComponent();
+    DissolveText::RegisterComponent();
 }
 
 }  // namespace client
