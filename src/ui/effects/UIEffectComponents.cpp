@@ -1,6 +1,7 @@
 #include "ui/effects/UIEffectComponents.h"
 
 #include "core/Hotfix.h"
+#include "platform/skeletal/SkeletonGraphic.h"
 #include "ui/dialogs/ItemTrace.h"
 #include "ui/effects/AlphaMaskMaterial.h"
 #include "ui/effects/ColumnText.h"
@@ -11,6 +12,8 @@
 #include "ui/effects/GetFxGameObject.h"
 #include "ui/effects/GlassReflectionMatrix.h"
 #include "ui/effects/MirrorSprite.h"
+#include "ui/effects/SpineMaterialControl.h"
+#include "ui/effects/SpineUIOffset.h"
 #include "ui/effects/TextControlImageSize.h"
 #include "ui/effects/TextureEffect.h"
 #include "ui/effects/UIBlurImage.h"
@@ -74,6 +77,9 @@ void UIEffectComponents::RegisterAll() {
     VerticalText::RegisterComponent();
     ColumnText::RegisterComponent();
     DissolveText::RegisterComponent();
+    platform::SkeletonGraphic::RegisterComponent();
+    SpineUIOffset::RegisterComponent();
+    SpineMaterialControl::RegisterComponent();
 }
 
 }  // namespace client
