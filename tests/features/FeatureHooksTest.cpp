@@ -46,6 +46,7 @@
 #include "platform/sdk/KestrelSDK.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/ShopMessages.h"
+#include "ui/input/UIAudio.h"
 #include "ui/WaitingView.h"
 
 namespace {
@@ -96,6 +97,8 @@ std::vector<AnyHook> EveryHook() {
             Of(A::sChannelDepositHook),
             Of(KestrelSDKCallback::sRefreshStatusHook),
             Of(KestrelSDKCallback::sLogoutHook),
+            Of(UIAudio::sPlayHook),
+            Of(UIAudio::sStopHook),
             Of(SpineMgr::sHairColourHook),
             Of(SpineMaterialControl::sTexColorBlendHSBHook)};
 }

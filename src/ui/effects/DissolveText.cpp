@@ -16,6 +16,13 @@ int CodePoints(const std::string& text, size_t from, size_t to) {
     return n;
 }
 
+// Spaces (U+0020) in a UTF-8 text.
+int Spaces(const std::string& text, size_t from, size_t to) {
+    int n = 0;
+    for (size_t i = from; i < to && i < text.size(); ++i) n += text[i] == ' ';
+    return n;
+}
+
 }  // namespace
 
 DissolveText::DissolveText() { HOTFIX_CTOR(DissolveText, 0); }
@@ -83,8 +90,11 @@ void DissolveText::InitStrListAndVertex() {
             newlines += c == "\n";
         }
         const std::string tag = match.str(0);
-        const int length = CodePoints(tag, 0, tag.size());
-        const long v = static_cast<long>(CodePoints(_allText, 0, start) - newlines - removed) * 4;
+        // The vertical text places no glyph for a space: neither the tag's own nor those before it
+        // have quads, so the tag's quads are its other characters, counted from the glyphs before.
+        const int length = CodePoints(tag, 0, tag.size()) - Spaces(tag, 0, tag.size());
+        const long v =
+            static_cast<long>(CodePoints(_allText, 0, start) - Spaces(_allText, 0, start) - newlines - removed) * 4;
         if (v < 0 || static_cast<long>(_VertexList.size()) < v + 4L * length) {
             engine::Debug::LogError("The part of text which includes quad is out of the range");
             _VertexList.clear();

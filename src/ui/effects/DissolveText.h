@@ -25,7 +25,8 @@ public:
 
     static float CalWordTime(float PlayTime, int numPlayWord, int numTotalWords);
     static float CalPlayTime(float perWordTime, int numPlayWord, int numTotalWords);
-    // The entries of _allText and the glyph quads of the vertical text, tags' quads taken out.
+    // The entries of _allText and the glyph quads of the vertical text, tags' quads taken out
+    // (a tag's quads are those of its characters other than spaces, which place no glyph).
     void InitStrListAndVertex();
     void CreateImageObject(float perWordTime);
     void ResetImageObject(float perWordTime);

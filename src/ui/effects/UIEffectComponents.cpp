@@ -4,6 +4,7 @@
 #include "platform/skeletal/SkeletonGraphic.h"
 #include "ui/dialogs/ItemTrace.h"
 #include "ui/effects/AlphaMaskMaterial.h"
+#include "ui/effects/AudioClipDelay.h"
 #include "ui/effects/ColumnText.h"
 #include "ui/effects/ConfigSpriteAnim.h"
 #include "ui/effects/DissolveText.h"
@@ -12,8 +13,14 @@
 #include "ui/effects/GetFxGameObject.h"
 #include "ui/effects/GlassReflectionMatrix.h"
 #include "ui/effects/MirrorSprite.h"
+#include "ui/effects/NewLineTrail.h"
+#include "ui/effects/ObjectDelayController.h"
+#include "ui/effects/ParticleMask.h"
+#include "ui/effects/ParticleRevolution.h"
+#include "ui/effects/ParticleSystemController.h"
 #include "ui/effects/SpineMaterialControl.h"
 #include "ui/effects/SpineUIOffset.h"
+#include "ui/effects/StrikeFxDelay.h"
 #include "ui/effects/TextControlImageSize.h"
 #include "ui/effects/TextureEffect.h"
 #include "ui/effects/UIBlurImage.h"
@@ -35,7 +42,6 @@
 #include "ui/widgets/UVScroll.h"
 #include "ui/widgets/UpdateIconPostionByBG.h"
 #include "ui/widgets/UpdateWidthByChildrenCount.h"
-#include "ui/widgets/VerticalText.h"
 #include "ui/widgets/VibrateScript.h"
 #include "ui/widgets/WeakGestureItem.h"
 
@@ -69,12 +75,18 @@ void UIEffectComponents::RegisterAll() {
     UIAssetSpecify::RegisterComponent();
     TextSpacing::RegisterComponent();
     TextLocalize::RegisterComponent();
+    ParticleSystemController::RegisterComponent();
+    ParticleMask::RegisterComponent();
+    ParticleRevolution::RegisterComponent();
+    NewLineTrail::RegisterComponent();
+    ObjectDelayController::RegisterComponent();
+    StrikeFxDelay::RegisterComponent();
+    AudioClipDelay::RegisterComponent();
     MirrorSprite::RegisterComponent();
     ConfigSpriteAnim::RegisterComponent();
     AlphaMaskMaterial::RegisterComponent();
     GetFxGameObject::RegisterComponent();
     GlassReflectionMatrix::RegisterComponent();
-    VerticalText::RegisterComponent();
     ColumnText::RegisterComponent();
     DissolveText::RegisterComponent();
     platform::SkeletonGraphic::RegisterComponent();

@@ -158,7 +158,8 @@ TEST_F(DissolvingTextTest, AnInlineImageTagIsOneEntryAndComesWithTheNextCharacte
     go->SetActive(true);
     EXPECT_EQ(dissolve->_StringList, (std::vector<std::string>{"A", "B", "<quad name=x/>", "\n", "C"}));
     EXPECT_EQ(dissolve->_quadIdxList, (std::vector<int>{2}));
-    EXPECT_EQ(dissolve->_numVertex, 4) << "A, B, C and the closing quad: the tag's quads are taken out";
+    EXPECT_EQ(dissolve->_numVertex, 4) << "A, B, C and the closing quad: the tag's quads are taken out, "
+                                          "and only its 13 glyphs (its space places none), so C stays";
     auto* text = go->GetComponent<VerticalText>();
     EXPECT_EQ(Reveal(text, 120), (std::vector<std::string>{"A", "AB", "AB<quad name=x/>\nC"}));
     EXPECT_EQ(dissolve->textIndex(), 4);
