@@ -161,6 +161,11 @@ TEST_F(DissolvingTextTest, AnInlineImageTagIsOneEntryAndComesWithTheNextCharacte
     EXPECT_EQ(dissolve->_numVertex, 4) << "A, B, C and the closing quad: the tag's quads are taken out, "
                                           "and only its 13 glyphs (its space places none), so C stays";
     auto* text = go->GetComponent<VerticalText>();
+    // The third glyph quad left is C's: quad 15 of the full layout (A, B, the tag's 13 glyphs).
+    const std::vector<engine::UIVertex> full = text->TextGenerator("AB<quad name=x/>\nC");
+    ASSERT_EQ(full.size(), 17u * 4);
+    ASSERT_EQ(dissolve->_VertexList.size(), 16u);
+    for (size_t k = 0; k < 4; ++k) EXPECT_EQ(dissolve->_VertexList[8 + k].position, full[60 + k].position) << k;
     EXPECT_EQ(Reveal(text, 120), (std::vector<std::string>{"A", "AB", "AB<quad name=x/>\nC"}));
     EXPECT_EQ(dissolve->textIndex(), 4);
     EXPECT_EQ(dissolve->_quadCurrentIdx, 1);
