@@ -218,10 +218,40 @@ template <class F, class T>
     return true;
 }
 
+// A string or bytes value of a one-byte length, the common one, is written in place too, in room
+// reserved for it and the number fields after it; a longer one goes through the writer.
+template <class F, class T, size_t ROOM>
+[[gnu::always_inline]] inline bool WriteShortText(const T& record, uint8_t*& p, WireWriter& w) {
+    using V = typename F::Type;
+    const auto& v = record.*(F::kMember);
+    if (!v) return true;
+    if constexpr (std::is_same_v<V, NullableString>) {
+        if (!std::is_same_v<typename F::MarkType, Required> && v->empty()) return true;
+    }
+    const size_t n = v->size();
+    if (n >= 0x80) {
+        w.Commit(p);
+        if (!WriteMember(w, F::kNumber, v, typename F::MarkType{})) return false;
+        p = w.Reserve(ROOM);
+        return true;
+    }
+    constexpr uint32_t key = MakeFieldKey(F::kNumber, WireType::LengthDelimited);
+    w.Commit(p);
+    p = w.Reserve(VarintSize(key) + 1 + n + ROOM);
+    p = WireWriter::PutVarintAt(p, key);
+    *p++ = static_cast<uint8_t>(n);
+    if (n != 0) std::memcpy(p, v->data(), n);
+    p += n;
+    return true;
+}
+
 template <class F, class T, size_t ROOM>
 [[gnu::always_inline]] inline bool WriteOneField(const T& record, uint8_t*& p, WireWriter& w) {
-    if constexpr (IsScalar<typename F::Type>) {
+    using V = typename F::Type;
+    if constexpr (IsScalar<V>) {
         return WriteScalar<F>(record, p, w);
+    } else if constexpr (std::is_same_v<V, NullableString> || std::is_same_v<V, NullableBytes>) {
+        return WriteShortText<F, T, ROOM>(record, p, w);
     } else {
         w.Commit(p);
         if (!WriteMember(w, F::kNumber, record.*(F::kMember), typename F::MarkType{})) return false;
