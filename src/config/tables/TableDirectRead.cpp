@@ -47,7 +47,7 @@ size_t UInt32At(const uint8_t* p, const uint8_t* end, const uint8_t* input, uint
     return tvrprotocol::varint::UInt32At(p, end, input, value);
 }
 
-// The shared text check, left to the compiler to inline or not, as before it was shared.
+// The shared text check, in a function of its own here, as before it was shared.
 bool TextAt(const uint8_t* p, const uint8_t* end, const uint8_t*& text, size_t& length) {
     return tvrprotocol::shorttext::At(p, end, text, length);
 }

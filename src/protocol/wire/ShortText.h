@@ -13,7 +13,7 @@ namespace tvrprotocol::shorttext {
 // The text of a length-delimited value at p: a length of one byte (below 128), the bytes within
 // end and well-formed UTF-8. False for anything else, which the typed read then takes (longer
 // lengths, text to repair, cut bytes).
-inline bool At(const uint8_t* p, const uint8_t* end, const uint8_t*& text, size_t& length) {
+[[gnu::always_inline]] inline bool At(const uint8_t* p, const uint8_t* end, const uint8_t*& text, size_t& length) {
     if (p >= end) return false;
     const size_t n = p[0];
     if (n >= 0x80 || n >= static_cast<size_t>(end - p)) return false;
