@@ -7,6 +7,7 @@
 #include "core/ModelManager.h"
 #include "features/audio/AudioManager.h"
 #include "features/cafehall/CaffeeBuildFoodFilterUI.h"
+#include "features/help/UIHelp.h"
 #include "features/cafehall/UICoffeeBuild.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/lobby/DockView.h"
@@ -55,6 +56,7 @@ void UIDialogFactory::Install() {
     Fill<ShareView>(UIPaths::UI_Share);
     Fill<CaffeeBuildFoodFilterUI>(CaffeeBuildFoodFilterUI::VIEW_NAME);
     Fill<UICoffeeBuild>(UICoffeeBuild::VIEW_NAME);
+    Fill<UIHelp>(UIPaths::UIHelp);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });
