@@ -102,7 +102,7 @@ void CombineTextureLogic::SetTexture2D(std::shared_ptr<engine::Texture2D> textur
     // The picture element ("ShareImage") is the object this component sits on in the template.
     engine::GameObject* element = mUIShareAttr && mUIShareAttr->image_picture ? mUIShareAttr->image_picture.get()
                                                                               : gameObject();
-    if (auto* image = element->GetComponent<engine::RawImage>()) image->SetTexture(mTexture);
+    if (auto* image = element ? element->GetComponent<engine::RawImage>() : nullptr) image->SetTexture(mTexture);
     if (mTexture)
         SetParentRectTransformSizeDelta(
             {static_cast<float>(mTexture->width()), static_cast<float>(mTexture->height())});
@@ -113,7 +113,7 @@ void CombineTextureLogic::SetParentRectTransformSizeDelta(engine::Vector2 textur
     HOTFIX_VOID(CombineTextureLogic, SetParentRectTransformSizeDelta, 0, texture2DPixels);
     engine::GameObject* element = mUIShareAttr && mUIShareAttr->image_picture ? mUIShareAttr->image_picture.get()
                                                                               : gameObject();
-    auto* rect = element->GetComponent<engine::RectTransform>();
+    auto* rect = element ? element->GetComponent<engine::RectTransform>() : nullptr;
     const float w = texture2DPixels.x, h = texture2DPixels.y;
     // A picture without size has no aspect ratio to fit.
     if (!rect || w <= 0 || h <= 0) return;
