@@ -1,30 +1,42 @@
 #pragma once
-// Item records by type and id. Stand-in (docs/stand-ins.md): the rows are what a test put in
-// (StandInSetItem); an item without a row has only its type, id and count.
+// Item records by type and id: the type says which configuration table holds the id, and the
+// row's texts, picture, quality and obtain link fill the record (the lookups live with the
+// tables, behind sItemRowHook). Every call makes a new record, owned by the caller.
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <utility>
+#include <string>
 
-#include "core/ItemNode.h"
+#include "core/DBItemDataBase.h"
+#include "core/Hook.h"
+#include "core/Singleton.h"
 
 namespace client {
 
-class ItemDataManager {
+struct ShopItemData;
+
+class ItemDataManager : public Singleton<ItemDataManager> {
 public:
-    static ItemDataManager* GetInstance();
+    ItemDataManager();
+    void Init() override;
+    void Final() override;
 
-    // A new record, never none.
+    // Never none: an unknown type is logged, an unknown id silent; both give a record of type,
+    // id and count only.
     std::shared_ptr<DBItemDataBase> GetItem(uint32_t type, uint32_t id, uint32_t count);
-    // The icon asset of the item; 0 without a row.
-    int32_t GetItemIcon(uint32_t type, uint32_t id);
+    // A shop entry without a picture of its own shows its first item; otherwise the entry itself
+    // (defined with the shop, src/features/shop).
+    std::shared_ptr<DBItemDataBase> GetItem(const std::shared_ptr<ShopItemData>& shopItemData);
+    // The localized name ("" when no record comes back).
+    std::string GetItemName(uint32_t type, uint32_t id);
+    uint32_t GetItemIcon(uint32_t type, uint32_t id);
 
-    // ---- stand-in controls
-    void StandInSetItem(const DBItemDataBase& row);
-    void StandInClear();
-
-private:
-    std::map<std::pair<uint32_t, uint32_t>, DBItemDataBase> mRows;
+    // How the tables fill a record whose type and id are set (config); false for a type the
+    // lookup does not know.
+    using ItemRowHook = Hook<bool(DBItemDataBase& item)>;
+    static inline ItemRowHook sItemRowHook{"ItemDataManager:GetItem"};
+    // A localized text with "{player}" replaced (config).
+    using TextHook = Hook<std::string(uint32_t key)>;
+    static inline TextHook sTextHook{"ItemDataManager:GetItemName"};
 };
 
 }  // namespace client

@@ -36,7 +36,10 @@
 #include "features/player/GlobalMsgProxy.h"
 #include "features/activity/UniWebManager.h"
 #include "features/player/GlobalPrefsModel.h"
+#include "features/player/IconFactory.h"
 #include "features/player/InnerLinkModel.h"
+#include "features/player/ItemTipView.h"
+#include "ui/ItemTipManager.h"
 #include "features/player/QuickBuyMsgProxy.h"
 #include "features/player/RebateMsgProxy.h"
 #include "features/player/UserDataModel.h"
@@ -90,6 +93,8 @@ void FeatureHooks::Install() {
     NetHooks::Install();
     ScrollRectMove::RegisterComponent();
     MsgProxyManager::sRegisterProxiesHook.Install([] { RegisterProxies(); });
+    Icon::IconFactory::InstallHooks();
+    ItemTipManager::sShowHook.Install([](std::shared_ptr<ItemTipParam> tipParam) { ItemTipView::Show(std::move(tipParam)); });
 
     // The player's data and preferences.
     KestrelSDKAgent::sRoleInfoHook.Install([] { return ModelManager::GetRequired<UserDataModel>()->GetPBRoleInfo(); });

@@ -6,7 +6,7 @@
 #include "config/tables/rows/CoreTables.h"
 #include "core/GameStateManager.h"
 #include "core/Hotfix.h"
-#include "core/ItemNode.h"
+#include "ui/ItemNode.h"
 #include "core/global/Global.h"
 #include "core/global/TextConst.h"
 #include "ui/BubbleTipsModel.h"
@@ -65,6 +65,7 @@
 #include "ui/lists/NormalTwoGameObjectsCircleMove.h"
 #include "ui/lists/PlayerCircleList.h"
 #include "ui/widgets/BIClick.h"
+#include "ui/widgets/CircleOutline.h"
 #include "ui/widgets/Gradient.h"
 #include "ui/widgets/LoadingScrollPage.h"
 #include "ui/widgets/LoadingScrollPageMark.h"
@@ -104,11 +105,11 @@ void UIHooks::Install() {
         if (EventTriggerListener* listener = EventTriggerListener::GetEventTrigger(obj))
             listener->onEndDrag = dropEvent(std::move(callback));
     });
-    Global::sLongPressHook.Install([](engine::GameObject* obj, float holdTime, DelegateUtils::GameObjectDelegate onPress,
-                                      DelegateUtils::GameObjectDelegate onRelease) {
+    Global::sLongPressHook.Install([](engine::GameObject* obj, std::optional<float> holdTime,
+                                      DelegateUtils::GameObjectDelegate onPress, DelegateUtils::GameObjectDelegate onRelease) {
         EventTriggerListener* listener = EventTriggerListener::GetEventTrigger(obj);
         if (!listener) return;
-        listener->mInternal = holdTime;
+        if (holdTime) listener->mInternal = *holdTime;
         listener->onPress = std::move(onPress);
         listener->onPressRelease = std::move(onRelease);
     });
@@ -121,12 +122,32 @@ void UIHooks::Install() {
     Global::sTextLocalizeHook.Install([](engine::GameObject* obj) {
         if (TextLocalize* label = obj->GetComponent<TextLocalize>()) label->isUseDefaultValue = false;
     });
+    Global::sToggleValueChangedHook.Install([](engine::GameObject* obj, DelegateUtils::BoolDelegate func) {
+        ToggleComp* comp = obj->GetComponent<ToggleComp>();
+        if (!comp) {
+            comp = obj->AddComponent<ToggleComp>();
+            comp->m_EnableColorEffect = false;
+            comp->m_EnableAudioEffect = true;
+        }
+        comp->RegisterToggleValueChanged(obj->GetComponent<engine::Toggle>(), std::move(func));
+    });
+    Global::sToggleCompHook.Install([](engine::GameObject* obj) { return obj->GetComponent<ToggleComp>() != nullptr; });
+    Global::sOutlineColorHook.Install([](engine::GameObject* obj, engine::Color color) {
+        CircleOutline* outline = obj->GetComponent<CircleOutline>();
+        if (!outline) return false;
+        outline->SetEffectColor(color);
+        return true;
+    });
+    Global::sGradientHook.Install([](engine::GameObject* obj, engine::Color32 top, engine::Color32 bottom) {
+        if (Gradient* gradient = Global::AddComponentIfNotExist<Gradient>(obj)) gradient->SetColors(top, bottom);
+    });
     RegisterComponents();
 }
 
 void UIHooks::RegisterComponents() {
     HOTFIX_STATIC_VOID(UIHooks, RegisterComponents, 0);
     BIClick::RegisterComponent();
+    CircleOutline::RegisterComponent();
     ItemNode::RegisterComponent();
     RendererSorter::RegisterComponent();
     Gradient::RegisterComponent();

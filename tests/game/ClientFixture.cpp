@@ -85,6 +85,10 @@ void ClientTest::SetUp() {
         .Template(10003, "ui_lobby")
         .Template(10008, "uitutorial")
         .Scene(UILogicView::LOBBY_SCENE_ID, "lobby_scene");
+    // The item icons' widget templates, which the login state loads.
+    for (auto [id, name] : {std::pair<int, const char*>{4500, "IconCard300"}, {4501, "IconCard"}, {4547, "IconItem300"},
+                            {4499, "IconItem"}})
+        package.Template(id, name, ReadFile(std::filesystem::path(source) / "data/Assets/ui/icons" / (std::string(name) + ".json")));
     // The launch screen and message box of the sample package, as built-in templates.
     for (const char* name : {"UILaunch", "Pad_UILaunch", "UILaunchMsgBox"})
         package.Resource(std::string("UI/") + name, name,

@@ -13,6 +13,7 @@
 #include "config/launch/LaunchViewManager.h"
 #include "config/assets/ResourceManager.h"
 #include "config/launch/FileUtility.h"
+#include "core/DialogCountDownManager.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
@@ -55,7 +56,7 @@ const List kLaunchChain = {// the main UI's layers, each built in its turn, tell
 const std::vector<float> kReadyRatios = {0.3f, 0.4f, 0.8f, 1.0f};
 // The dock layer, built before the login state, is pointed at its new model.
 const List kLoginEnter = {"IconFactory.Init", "DockView.AddDelegateToModel"};
-const List kLaunchLeave = {"UniWebManager.Final", "DialogCountDownManager.Final"};
+const List kLaunchLeave = {"UniWebManager.Final"};
 // What the platform SDK sees of a launch: the notch, the agent's start, then the points.
 const List kSDKLaunch = {"isNotch()",
                          "SetAgentObjectName(s_kestrelsdk_agent)",
@@ -236,7 +237,9 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     ClearConsole();
     StandIn::ClearCalls();
     KestrelSDKAgent::OnCapPictureCallback = [](std::string) {};
+    DialogCountDownManager::GetInstance()->AddTimer(60.0f, "view", DelegateUtils::ObjectDelegate([](std::any) {}), {});
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY);
+    EXPECT_TRUE(DialogCountDownManager::GetInstance()->mKeyList.empty()) << "leaving the launch dropped the countdowns";
     EXPECT_FALSE(KestrelSDKAgent::OnCapPictureCallback) << "leaving the tutorial state unregistered the share manager";
     EXPECT_EQ(StateLines(), (List{"client.GameLobbyState [Leave] !", "client.GameTutorialState [Leave] !",
                                    "client.GameLoginState [Leave] !", "client.GameLaunchSate [Leave] !",

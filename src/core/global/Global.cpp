@@ -543,3 +543,17 @@ bool ClientExtensions::CustomEndsWith(const std::string& a, const std::string& b
 }
 
 }  // namespace client
+
+namespace client {
+
+void Global::LogMissId(const std::string& id, const std::string& typeName) {
+    HOTFIX_STATIC_VOID(Global, LogMissId, 0, id, typeName);
+    Log::log("MISS ID: [" + id + "], TYPE: [" + typeName + "]");
+}
+
+void Global::LogNullValue() {
+    HOTFIX_STATIC_VOID(Global, LogNullValue, 0);
+    Log::LogError("value is NULL!!!");
+}
+
+}  // namespace client

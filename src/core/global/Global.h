@@ -3,6 +3,8 @@
 // comparisons, text escapes, type names and byte helpers. All static.
 #include <any>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,12 +15,21 @@
 #include <vector>
 
 #include "core/Hook.h"
+#include "core/TypeName.h"
 #include "core/Hotfix.h"
 #include "core/global/Constant.h"
 #include "core/global/Delegate.h"
 #include "core/global/DelegateUtils.h"
+#include "engine/Color32.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+
+namespace engine {
+class InputField;
+class Material;
+class Slider;
+class Text;
+}  // namespace engine
 
 namespace client {
 
@@ -73,6 +84,37 @@ template <class T>
 struct ListElement<std::vector<T>> {
     using type = T;
 };
+// Text forms for the miss line of Global::Get: the id as text, the value type's full name.
+template <class K>
+std::string IdText(const K& id) {
+    if constexpr (std::is_convertible_v<const K&, std::string>) {
+        return std::string(id);
+    } else if constexpr (std::is_enum_v<K>) {
+        return std::to_string(static_cast<std::underlying_type_t<K>>(id));
+    } else {
+        return std::to_string(id);
+    }
+}
+template <class V>
+struct Pointee {
+    using type = V;
+};
+template <class V>
+struct Pointee<std::shared_ptr<V>> {
+    using type = V;
+};
+template <class V>
+struct Pointee<V*> {
+    using type = V;
+};
+template <class V>
+struct Pointee<std::optional<V>> {
+    using type = V;
+};
+template <class V>
+std::string ValueTypeName() {
+    return FullTypeName<std::remove_cv_t<typename Pointee<V>::type>>();
+}
 }  // namespace detail
 
 class Global {
@@ -280,6 +322,9 @@ public:
     // to onRelease; an absent object logs "@@@RegisterLongPress err:  obj is Null".
     static void RegisterLongPress(engine::GameObject* obj, float holdTime, DelegateUtils::GameObjectDelegate onPress,
                                   DelegateUtils::GameObjectDelegate onRelease);
+    // The same, keeping the listener's own hold time.
+    static void RegisterLongPress(engine::GameObject* obj, DelegateUtils::GameObjectDelegate onPress,
+                                  DelegateUtils::GameObjectDelegate onRelease);
     // The click component's interactable flag, or the button's when there is no click component.
     static void SetButtonInteractable(engine::GameObject* obj, bool flag);
     // (click callback, isIgnoreDrag, minimum interval or none for the component's own)
@@ -289,16 +334,162 @@ public:
     using DragEventHook = Hook<void(engine::GameObject* obj, DelegateUtils::GameObjectDelegate callback)>;
     static inline DragEventHook sBeginDragEventHook{"Global:RegisterBeginDragEvent"};
     static inline DragEventHook sEndDragEventHook{"Global:RegisterEndDragEvent"};
-    using LongPressHook = Hook<void(engine::GameObject* obj, float holdTime, DelegateUtils::GameObjectDelegate onPress,
-                                    DelegateUtils::GameObjectDelegate onRelease)>;
+    // (hold time, or none to keep the listener's)
+    using LongPressHook = Hook<void(engine::GameObject* obj, std::optional<float> holdTime,
+                                    DelegateUtils::GameObjectDelegate onPress, DelegateUtils::GameObjectDelegate onRelease)>;
     static inline LongPressHook sLongPressHook{"Global:RegisterLongPress"};
     // Sets the click component's flag; false when the object has no click component.
     using ButtonInteractableHook = Hook<bool(engine::GameObject* obj, bool flag)>;
     static inline ButtonInteractableHook sButtonInteractableHook{"Global:SetButtonInteractable"};
 
+    // ---- widgets: texts, images, sliders, rectangles, toggles and input fields. A missing
+    // object or widget is logged and the result is the neutral value.
+    // The widget's text; a localized label on its object stops overwriting it.
+    static void SetItemText(engine::Text* uiText, const std::string& text);
+    // The text of the object's text widget; "" (logged) without one.
+    static std::string GetItemText(engine::GameObject* obj);
+    // The colour of the object's image widget (nothing without one).
+    static void SetImgColor(engine::GameObject* obj, engine::Color color);
+    // gray: the image (else the raw image) is drawn with the shared grey material once it has
+    // loaded; not gray: default drawing at once, and a grey request still loading is dropped.
+    static void SetImageGray(bool gray, engine::GameObject* go);
+    static void SetItemSlider(engine::Slider* slider, float value);
+    // The rectangle's width and height; (0, 0) without a rectangle transform.
+    static engine::Vector2 GetRectSize(engine::GameObject* obj);
+    static void SetItemLocalPosition(engine::GameObject* obj, engine::Vector3 newVec);
+    static void SetItemPosition(engine::GameObject* obj, engine::Vector3 newVec);
+    // The height along the current anchors.
+    static void SetItemSizeDelta(engine::GameObject* obj, float height);
+    // The toggle's state; its listeners hear the change as for any other.
+    static void SetToggleEnable(engine::GameObject* obj, bool key);
+    // The object's toggle (added when absent) calls func alone, then its companion's handler
+    // (a companion added here colours nothing and plays the sound).
+    static void RegisterToggleValueChanged(engine::GameObject* obj, DelegateUtils::BoolDelegate func);
+    static void RegisterToggleValueChanged(engine::GameObject* obj, DelegateUtils::ObjboolDelegate func);
+    // Every listener of the toggle goes, when the object has a toggle and its companion.
+    static void UnRegisterToggleValueChanged(engine::GameObject* obj);
+    // The object's input field, or null (logged).
+    static engine::InputField* GetInputField(engine::GameObject* obj) {
+        HOTFIX_STATIC_FN(Global, GetInputField, 0, obj);
+        return FindInputField(obj);
+    }
+    // The field's text as T (a number parses, "4x" is T's default, logged); T's default without
+    // a field.
+    template <class T>
+    static T GetInputField(engine::GameObject* obj) {
+        HOTFIX_STATIC_FN(Global, GetInputField, 1, obj);
+        if (!engine::IsAlive(obj)) {
+            LogInputFieldNull("Global GetInputField param is NULL!");
+            return T{};
+        }
+        std::optional<std::string> text = InputFieldText(obj);
+        if (!text) return T{};
+        if constexpr (std::is_same_v<T, std::string>) {
+            return *text;
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return GetBooleanByStr(*text);
+        } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+            return static_cast<T>(InputFieldNumber(*text, true));
+        } else if constexpr (std::is_integral_v<T>) {
+            return static_cast<T>(InputFieldNumber(*text, false));
+        } else {
+            static_assert(std::is_floating_point_v<T>, "an input field reads as text, a number or a boolean");
+            return static_cast<T>(ToFloat(*text));
+        }
+    }
+    // The field's text becomes the value's text form.
+    template <class T>
+    static void SetInputField(engine::GameObject* obj, const T& value) {
+        HOTFIX_STATIC_VOID(Global, SetInputField, 0, obj, value);
+        if (!engine::IsAlive(obj)) {
+            LogInputFieldNull("Global SetInputField param is NULL!");
+            return;
+        }
+        SetInputFieldText(obj, ToString(std::any(value)));
+    }
+    // The toggle companion (ui) of the object, added when absent, registers func on its toggle.
+    using ToggleValueChangedHook = Hook<void(engine::GameObject* obj, DelegateUtils::BoolDelegate func)>;
+    static inline ToggleValueChangedHook sToggleValueChangedHook{"Global:RegisterToggleValueChanged"};
+    // Whether the object has a toggle companion (ui).
+    using ToggleCompHook = Hook<bool(engine::GameObject* obj)>;
+    static inline ToggleCompHook sToggleCompHook{"Global:UnRegisterToggleValueChanged"};
+    // The asset manager (config) loads the grey material: done(whether an asset came, its copy
+    // as a material or null).
+    using GrayMaterialHook = Hook<void(std::function<void(bool loaded, std::shared_ptr<engine::Material> material)> done)>;
+    static inline GrayMaterialHook sGrayMaterialHook{"Global:SetImageGray"};
+
     // ---- colours
-    // "RRGGBBAA" (hexadecimal) as a colour; an empty text or one of another length is white.
+    // "RRGGBBAA" (hexadecimal) as a colour; an empty text or one of another length is white, and
+    // so is text with other characters than hexadecimal digits (logged).
     static engine::Color FormatColor(const std::string& str);
+    // Up to eight hexadecimal digits as one number, red in its top byte: "FF" is opaque black.
+    // Empty, longer or non-hexadecimal text is white (logged).
+    static engine::Color32 ToColor(const std::string& colorStr);
+    // HTML notation ("#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a colour name); anything else
+    // goes to the engine's console and gives clear (0, 0, 0, 0).
+    static engine::Color FormatColorFast(const std::string& str);
+    // The label's outline (when it has one) takes the colour; otherwise its text is wrapped in a
+    // colour tag of "RRGGBBAA".
+    static void SetTextColor(engine::GameObject* obj, const std::string& color);
+    // "<color=#" + color + ">" + content + "</color>"
+    static std::string SetTextColor(const std::string& content, const std::string& color);
+    // A white-to-colour vertical gradient chosen by the attribute (star is not used); an
+    // attribute without a colour changes nothing.
+    static void SetTextColor(engine::GameObject* obj, uint32_t star, uint32_t attribute);
+    // The outline effect of a label (ui) takes the colour; false when the label has none.
+    using OutlineColorHook = Hook<bool(engine::GameObject* obj, engine::Color color)>;
+    static inline OutlineColorHook sOutlineColorHook{"Global:SetTextColor"};
+    // The label's gradient effect (ui, added when absent) takes the two colours.
+    using GradientHook = Hook<void(engine::GameObject* obj, engine::Color32 top, engine::Color32 bottom)>;
+    static inline GradientHook sGradientHook{"Global:SetTextColor(attribute)"};
+
+    // ---- guarded dictionaries and lists
+    // The value under id when it is there and not null; otherwise the miss is logged (information
+    // level, with the value type's full name) and the result is null.
+    template <class Map, class K>
+    static typename Map::mapped_type Get(const Map& dic, const K& id) {
+        HOTFIX_STATIC_FN(Global, Get, 0, dic, id);
+        using V = typename Map::mapped_type;
+        auto it = dic.find(id);
+        if (it != dic.end() && it->second) return it->second;
+        LogMissId(detail::IdText(id), detail::ValueTypeName<V>());
+        return V{};
+    }
+    // A null value is refused (logged); otherwise stored, replacing an earlier one.
+    template <class Map, class K, class V>
+    static void Set(Map& dic, const K& id, const V& value) {
+        HOTFIX_STATIC_VOID(Global, Set, 0, dic, id, value);
+        if (!value) {
+            LogNullValue();
+            return;
+        }
+        dic.insert_or_assign(id, value);
+    }
+    template <class Map, class K>
+    static bool Remove(Map& dic, const K& id) {
+        HOTFIX_STATIC_FN(Global, Remove, 0, dic, id);
+        return dic.erase(id) > 0;
+    }
+    // A copy in order; empty for none.
+    template <class T>
+    static std::vector<T> ArrayToList(const std::vector<T>* array) {
+        HOTFIX_STATIC_FN(Global, ArrayToList, 0, array);
+        return array ? *array : std::vector<T>{};
+    }
+    // Ascending by comparison, elements that compare as 0 keep their order. Insertion sort: for
+    // the short lists of views.
+    template <class T>
+    static void StableSort(std::vector<T>* list, const std::function<int32_t(const T&, const T&)>& comparison) {
+        HOTFIX_STATIC_VOID(Global, StableSort, 0, list, comparison);
+        if (!list || !comparison || list->size() < 2) return;
+        std::vector<T>& l = *list;
+        for (size_t i = 1; i < l.size(); ++i) {
+            T element = std::move(l[i]);
+            size_t j = i;
+            for (; j > 0 && comparison(l[j - 1], element) > 0; --j) l[j] = std::move(l[j - 1]);
+            l[j] = std::move(element);
+        }
+    }
 
     // ---- server result codes: true for 0; otherwise false, after showing the code's message
     // (through sServerResultHook) as its error-code row says (bubble tip, OK box, OK box that
@@ -326,6 +517,13 @@ public:
     static std::string GetLanguagePrefixWordByType(LANGUAGE_TYPE langTy);
 
 private:
+    static void LogInputFieldNull(const std::string& message);
+    static engine::InputField* FindInputField(engine::GameObject* obj);
+    static std::optional<std::string> InputFieldText(engine::GameObject* obj);
+    static void SetInputFieldText(engine::GameObject* obj, const std::string& text);
+    static int64_t InputFieldNumber(const std::string& text, bool isSigned);
+    static void LogMissId(const std::string& id, const std::string& typeName);
+    static void LogNullValue();
     static void CheckMainThread();
     static void LogNullClassName();
     static engine::GameObject* FindByName(engine::GameObject* root, const std::string& name);
@@ -335,6 +533,8 @@ private:
 
 class ClientExtensions {
 public:
+    // The text, when the widget is there; nothing else.
+    static void ExSetText(engine::Text* tcomp, const std::string& value);
     static int32_t ExToInt(const std::string& str);
     static engine::Vector3 ExToVector3(const std::string& str, char split = ',');
     static engine::Vector3 ExToVec3(const std::string& str, engine::Vector3 dft);

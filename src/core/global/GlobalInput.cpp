@@ -1,6 +1,4 @@
-// Global: input registration on controls, and colours from text.
-#include <cctype>
-
+// Global: input registration on controls.
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
@@ -42,30 +40,21 @@ void Global::RegisterLongPress(engine::GameObject* obj, float holdTime, Delegate
     sLongPressHook(obj, holdTime, std::move(onPress), std::move(onRelease));
 }
 
+void Global::RegisterLongPress(engine::GameObject* obj, DelegateUtils::GameObjectDelegate onPress,
+                               DelegateUtils::GameObjectDelegate onRelease) {
+    HOTFIX_STATIC_VOID(Global, RegisterLongPress, 1, obj, onPress, onRelease);
+    if (!engine::IsAlive(obj)) {
+        Log::LogError("@@@RegisterLongPress err:  obj is Null");
+        return;
+    }
+    sLongPressHook(obj, std::nullopt, std::move(onPress), std::move(onRelease));
+}
+
 void Global::SetButtonInteractable(engine::GameObject* obj, bool flag) {
     HOTFIX_STATIC_VOID(Global, SetButtonInteractable, 0, obj, flag);
     if (!engine::IsAlive(obj)) return;
     if (sButtonInteractableHook(obj, flag)) return;
     if (engine::Button* button = obj->GetComponent<engine::Button>()) button->SetInteractable(flag);
-}
-
-engine::Color Global::FormatColor(const std::string& str) {
-    HOTFIX_STATIC_FN(Global, FormatColor, 0, str);
-    if (str.size() != 8) return engine::Color::white();
-    float channels[4];
-    for (size_t i = 0; i < 4; ++i) {
-        int value = 0;
-        for (size_t j = 0; j < 2; ++j) {
-            char c = str[i * 2 + j];
-            if (!std::isxdigit(static_cast<unsigned char>(c))) {
-                Log::LogError("Global.FormatColor: \"" + str + "\" is not a colour");
-                return engine::Color::white();
-            }
-            value = value * 16 + (std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
-        }
-        channels[i] = static_cast<float>(value) / 255.0f;
-    }
-    return {channels[0], channels[1], channels[2], channels[3]};
 }
 
 }  // namespace client

@@ -502,12 +502,12 @@ std::shared_ptr<DBItemDataBase> CoffeeBuildFoodData::GetDBItemDataBase() {
     auto item = std::make_shared<DBItemDataBase>();
     if (groupTempleteData) {
         item->itemType = groupTempleteData->type;
-        item->id = groupTempleteData->id;
+        item->ID = groupTempleteData->id;
     } else if (templeteData) {
         item->itemType = templeteData->type;
-        item->id = templeteData->id;
+        item->ID = templeteData->id;
     }
-    item->icon = static_cast<int32_t>(GetIcon());
+    item->icon = GetIcon();
     item->quality = GetRarity();
     item->NameKey = GetName();
     return item;

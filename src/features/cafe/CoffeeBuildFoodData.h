@@ -11,7 +11,7 @@
 
 #include "core/global/Delegate.h"
 #include "core/global/DelegateUtils.h"
-#include "core/ItemNode.h"
+#include "core/DBItemDataBase.h"
 #include "features/cafehall/CoffeeBuildConfig.h"
 
 namespace tvrprotocol {

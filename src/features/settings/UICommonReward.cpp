@@ -2,7 +2,7 @@
 
 #include "config/TextManager.h"
 #include "core/Hotfix.h"
-#include "core/ItemNode.h"
+#include "ui/ItemNode.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
 #include "engine/Instantiate.h"

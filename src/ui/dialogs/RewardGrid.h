@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ItemNode.h"
+#include "ui/ItemNode.h"
 #include "engine/GameObject.h"
 
 namespace client::dialog_support {

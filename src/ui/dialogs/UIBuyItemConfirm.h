@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/ItemNode.h"
+#include "ui/ItemNode.h"
 #include "core/global/Delegate.h"
 #include "core/Hotfix.h"
 #include "ui/framework/UIDialog.h"

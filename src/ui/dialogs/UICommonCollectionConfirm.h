@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ItemNode.h"
+#include "ui/ItemNode.h"
 #include "ui/dialogs/RewardGrid.h"
 #include "ui/framework/Bundle.h"
 #include "core/Hotfix.h"

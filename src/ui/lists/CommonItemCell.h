@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/ItemNode.h"
+#include "ui/ItemNode.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 

@@ -3,7 +3,7 @@
 #include <any>
 
 #include "core/Hotfix.h"
-#include "core/ItemNode.h"
+#include "ui/ItemNode.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "protocol/messages/RoleMessages.h"

@@ -48,25 +48,12 @@ protected:
             t.AddRow({{2, 4u}, {9, std::string("Camera_4")}, {10, 1u}});
         }
         tables.Table("global.bytes").AddRow({{2, 93u}, {5, UInts{10, 99, 11, 20}}});
+        // RESOURCEITEM: 1 type, 2 id, 3 txt_name: the names of the costs' resources 1 and 2.
+        tables.Table("resourceitem.bytes").AddRow({{1, 6u}, {2, 1u}, {3, 801u}});
+        tables.Table("resourceitem.bytes").AddRow({{1, 6u}, {2, 2u}, {3, 802u}});
         tables.Text(315, "Pay {0}?").Text(317, "{0} is open").Text(701, "Garden").Text(702, "Terrace").Text(801, "A").Text(802, "B");
     }
 
-    void SetUp() override {
-        CafeTest::SetUp();
-        DBItemDataBase a;
-        a.itemType = 6;
-        a.id = 1;
-        a.NameKey = 801;
-        DBItemDataBase b = a;
-        b.id = 2;
-        b.NameKey = 802;
-        ItemDataManager::GetInstance()->StandInSetItem(a);
-        ItemDataManager::GetInstance()->StandInSetItem(b);
-    }
-    void TearDown() override {
-        ItemDataManager::GetInstance()->StandInClear();
-        CafeTest::TearDown();
-    }
 
     std::shared_ptr<CoffeeBuildModuleBaseBuild> Base() { return mCafe->GetModuleComponent<CoffeeBuildModuleBaseBuild>(); }
     std::shared_ptr<CoffeeBuildPlaceData> Place(uint32_t id) { return Base()->GetCoffeeBuildPlaceDataByPlaceId(id); }

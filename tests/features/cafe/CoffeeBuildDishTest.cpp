@@ -58,8 +58,10 @@ protected:
         group.AddRow({{2, 40u}, {3, UInt32s{401}}, {4, 1u}, {5, 8u}});
         group.AddRow({{2, 50u}, {3, UInt32s{501}}, {4, 1u}, {5, 3u}});
         group.AddRow({{2, 60u}, {3, UInt32s{301, 6060}}, {4, 2u}});  // its second dish has no row
-        // EGROUP: 2 id, 3 equipment_id, 4 unlock_cash, 5 unlock_level, 10 order. Line 2 has no levels.
-        tables.Table("egroup.bytes").AddRow({{2, 1u}, {3, UInt32s{11, 12}}, {4, 100u}, {5, 2u}});
+        // EGROUP: 1 type, 2 id, 3 equipment_id, 4 unlock_cash, 5 unlock_level, 6 txt_name, 8 icon_id,
+        // 10 order. Line 2 has no levels.
+        tables.Table("egroup.bytes")
+            .AddRow({{1, 35u}, {2, 1u}, {3, UInt32s{11, 12}}, {4, 100u}, {5, 2u}, {6, 9035u}, {8, 71u}});
         tables.Table("egroup.bytes").AddRow({{2, 2u}, {5, 99u}});
         // EQUIPMENT: 2 id, 4 level, 7 unlock_cafe_lv, 8 levelup_cash.
         tables.Table("equipment.bytes").AddRow({{2, 11u}, {4, 1u}, {7, 3u}, {8, 200u}});
@@ -588,8 +590,9 @@ TEST_F(CoffeeBuildDishTest, DishesAndMachinesAsDisplayItems) {
     struct Case {
         const char* what;
         std::shared_ptr<CoffeeBuildFoodData> dish;
-        uint32_t type, id, name, quality;
-        int32_t icon;
+        uint32_t type, id, name;
+        int32_t quality;
+        uint32_t icon;
     };
     const Case cases[] = {
         {"a dish of a line: the line's type and id, the dish's name", std::make_shared<CoffeeBuildFoodData>(101, 10), 6, 10,
@@ -601,7 +604,7 @@ TEST_F(CoffeeBuildDishTest, DishesAndMachinesAsDisplayItems) {
         auto item = c.dish->GetDBItemDataBase();
         ASSERT_TRUE(item) << c.what;
         EXPECT_EQ(item->itemType, c.type) << c.what;
-        EXPECT_EQ(item->id, c.id) << c.what;
+        EXPECT_EQ(item->ID, c.id) << c.what;
         EXPECT_EQ(item->NameKey, c.name) << c.what;
         EXPECT_EQ(item->quality, c.quality) << c.what;
         EXPECT_EQ(item->icon, c.icon) << c.what;
@@ -610,17 +613,12 @@ TEST_F(CoffeeBuildDishTest, DishesAndMachinesAsDisplayItems) {
         EXPECT_TRUE(item->path.empty()) << c.what;
     }
 
-    DBItemDataBase row;
-    row.itemType = 0;
-    row.id = 1;
-    row.icon = 71;
-    ItemDataManager::GetInstance()->StandInSetItem(row);
     auto machine = Equipment()->GetEquipmentData(1)->GetItemDataBase();
     ASSERT_TRUE(machine);
-    EXPECT_EQ(machine->id, 1u);
-    EXPECT_EQ(machine->icon, 71) << "the item data manager's row of the machine line";
+    EXPECT_EQ(machine->ID, 1u);
+    EXPECT_EQ(machine->icon, 71u) << "the machine line's own picture";
+    EXPECT_EQ(machine->NameKey, 9035u);
     EXPECT_EQ(machine->count, 0u);
-    ItemDataManager::GetInstance()->StandInClear();
 }
 
 TEST_F(CoffeeBuildDishTest, MachineLookupsAndLinesWithoutLevels) {

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/ItemNode.h"
+#include "features/ShownItem.h"
+#include "features/player/IconFactory.h"
+#include "ui/ItemNode.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/dialogs/DialogFixture.h"
@@ -29,6 +31,7 @@ class NewCardShowTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
+        client::Icon::IconFactory::InstallHooks();  // the reward nodes' icons
         UIPaths::SetDialogFactory(UILuckydraw_ShowView::VIEW_NAME, [](engine::GameObject* go) -> UIDialog* {
             return go->AddComponent<UILuckydraw_ShowView>();
         });
@@ -63,7 +66,7 @@ TEST_F(NewCardShowTest, NewCardsAreShownFirstThenThePopupWithEveryEntry) {
     auto* popup = Open<Popup>(Popup::VIEW_NAME);
     ASSERT_NE(popup, nullptr);
     std::vector<uint32_t> ids;
-    for (auto& node : popup->m_ItemNodes()) ids.push_back(node->StandInId());
+    for (auto& node : popup->m_ItemNodes()) ids.push_back(featuretest::ShownItemId(node.get()));
     EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2, 4, 5})) << "the cards among the rest, category 0 left out";
 }
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ItemNode.h"
+#include "features/ShownItem.h"
+#include "features/player/IconFactory.h"
+#include "ui/ItemNode.h"
 #include "core/ModelManager.h"
 #include "features/settings/UICommonReward.h"
 #include "features/shop/CertRewardModel.h"
@@ -38,6 +40,7 @@ protected:
 
     void SetUp() override {
         DialogTest::SetUp();
+        client::Icon::IconFactory::InstallHooks();  // the reward nodes' icons
         UIPaths::SetDialogFactory(UICommonReward::VIEW_NAME,
                                   [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<UICommonReward>(); });
         AddDialog(42, UICommonReward::VIEW_NAME);
@@ -63,7 +66,7 @@ protected:
     static std::vector<uint32_t> Shown(UICommonReward* d) {
         std::vector<uint32_t> ids;
         for (auto& go : d->m_Gobjs)
-            if (engine::IsAlive(go.get()) && go->activeSelf()) ids.push_back(go->GetComponent<ItemNode>()->StandInId());
+            if (engine::IsAlive(go.get()) && go->activeSelf()) ids.push_back(featuretest::ShownItemId(go->GetComponent<ItemNode>()));
         return ids;
     }
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ItemNode.h"
+#include "ui/ItemNode.h"
+#include "ui/ProbeIcon.h"
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
 #include "engine/GridLayoutGroup.h"
@@ -50,7 +51,7 @@ std::shared_ptr<Bundle> WithItems(const ItemList& list) {
 std::vector<uint32_t> ShownIds(std::vector<engine::Ref<ItemNode>>& nodes) {
     std::vector<uint32_t> ids;
     for (auto& node : nodes)
-        if (engine::IsAlive(node.get()) && node->gameObject()->activeSelf()) ids.push_back(node->StandInId());
+        if (engine::IsAlive(node.get()) && node->gameObject()->activeSelf()) ids.push_back(uitest::ProbeIcon::ShownId(node.get()));
     return ids;
 }
 
@@ -62,6 +63,7 @@ protected:
         AddDialog(41, UIItemPreview::VIEW_NAME);
         AddDialog(43, UIBuyItemConfirm::VIEW_NAME);
         Start();
+        uitest::ProbeIcon::Install();
     }
     static float PanelHeight(UIDialog* d) {
         return d->GetItem("IndividualNode")->GetComponent<engine::RectTransform>()->sizeDelta().y;
@@ -137,19 +139,19 @@ TEST_F(CommonDialogsTest, EachListKindFillsTheGridAndTheTitleIsApplied) {
     auto* popup = Open<UICommonCollectionConfirm>(UICommonCollectionConfirm::VIEW_NAME);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(ShownIds(popup->m_ItemNodes()), (std::vector<uint32_t>{13, 14}));
-    EXPECT_EQ(popup->m_ItemNodes()[0]->StandInSource(), ItemNode::Source::PBItem);
+    EXPECT_EQ(uitest::ProbeIcon::ShownKind(popup->m_ItemNodes()[0].get()), uitest::ProbeIcon::Shown::PBItem);
     EXPECT_EQ(TextOf(popup, "TitleText"), "Gifts");
     CloseAll(UICommonCollectionConfirm::VIEW_NAME);
 
     auto records = std::make_shared<Bundle>();
-    std::vector<std::shared_ptr<DBItemDataBase>> data = {std::make_shared<DBItemDataBase>(DBItemDataBase{0, 1, 1}),
-                                                         std::make_shared<DBItemDataBase>(DBItemDataBase{5, 2, 9})};
+    std::vector<std::shared_ptr<DBItemDataBase>> data = {std::make_shared<DBItemDataBase>(DBItemDataBase{.itemType = 0, .ID = 1, .count = 1}),
+                                                         std::make_shared<DBItemDataBase>(DBItemDataBase{.itemType = 5, .ID = 2, .count = 9})};
     records->SetValue("list_dbItemBase", data);
     ui()->Show(UIItemPreview::VIEW_NAME, records);
     auto* preview = Open<UIItemPreview>(UIItemPreview::VIEW_NAME);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(ShownIds(preview->m_ItemNodes()), (std::vector<uint32_t>{1, 2}));
-    EXPECT_EQ(preview->m_ItemNodes()[1]->StandInSource(), ItemNode::Source::ItemData);
+    EXPECT_EQ(uitest::ProbeIcon::ShownKind(preview->m_ItemNodes()[1].get()), uitest::ProbeIcon::Shown::ItemData);
 }
 
 TEST_F(CommonDialogsTest, ABundleWithoutAListLogsAndAnEmptyListClosesOnlyThePopup) {
@@ -233,7 +235,7 @@ protected:
     UIBuyItemConfirm* OpenWith(uint32_t min, uint32_t max) {
         param = std::make_shared<BuyItemConfirmParam>(RefreshBuyItemCount::Method(&caller, &Caller::Refresh),
                                                       RefreshBuyItemCount::Method(&caller, &Caller::Confirm));
-        param->costItem = std::make_shared<DBItemDataBase>(DBItemDataBase{1, 2, 0});
+        param->costItem = std::make_shared<DBItemDataBase>(DBItemDataBase{.itemType = 1, .ID = 2, .count = 0});
         param->minCount = min;
         param->currentCount = min;
         param->maxCount = max;

@@ -51,7 +51,7 @@ protected:
     // The device clock reads the UTC+8 wall-clock time given, plus the real time since.
     void SetE8Clock(int y, int mo, int d, int h, int mi, int s, double fraction = 0) {
         int64_t e8 = DateTime::FromParts(y, mo, d, h, mi, s, DateTime::Kind::Utc).ticks;
-        mNowE8Ticks = e8 + static_cast<int64_t>(fraction * kTicks);
+        mNowE8Ticks = e8;  // keys count from now in whole seconds
         double unix = static_cast<double>((e8 - DateTime::UNIX_EPOCH_TICKS) / kTicks - kE8) + fraction;
         double start = engine::Time::realtimeSinceStartup();
         TimeUtil::SetDeviceClockSeconds([unix, start] { return unix + engine::Time::realtimeSinceStartup() - start; });
@@ -60,10 +60,10 @@ protected:
         setenv("TZ", tz, 1);
         tzset();
     }
-    // Seconds from the clock's moment to each filed moment.
+    // Seconds from the clock's whole second to each key.
     std::vector<double> Delays() {
         std::vector<double> delays;
-        for (int64_t moment : DialogCountDownManager::GetInstance()->StandInMoments())
+        for (int64_t moment : DialogCountDownManager::GetInstance()->mKeyList)
             delays.push_back(static_cast<double>(moment - mNowE8Ticks) / kTicks);
         return delays;
     }
@@ -136,7 +136,7 @@ TEST_F(UIDialogCountDownTest, ATimerFiresTenSecondsAfterItsMomentWithItsParamete
     for (int i = 39; i < 42; ++i) Second();
     EXPECT_EQ(journal.back(), "five:reset");
     EXPECT_EQ(ConsoleCount(engine::LogType::Log, "CountDown    Time   "), 1);
-    EXPECT_TRUE(DialogCountDownManager::GetInstance()->StandInMoments().empty()) << "one-shot";
+    EXPECT_TRUE(DialogCountDownManager::GetInstance()->mKeyList.empty()) << "one-shot";
 }
 
 // Moments given as dates: each form against its own clock; all of them 30 s from 04:59:30 E8.
@@ -176,7 +176,7 @@ TEST_F(UIDialogCountDownTest, HidingAViewDropsAllItsTimersAndRemovingACallbackSp
     first->AddCountDownTimerByMornimgFiveHour(Note("five"), std::string("first"));
     first->AddCountDownTimerByMornimgZeroHour(Note("zero"), std::string("first"));
     first->Close();
-    EXPECT_TRUE(DialogCountDownManager::GetInstance()->StandInMoments().empty()) << "hidden: every timer of the view went";
+    EXPECT_TRUE(DialogCountDownManager::GetInstance()->mKeyList.empty()) << "hidden: every timer of the view went";
     EXPECT_FALSE(first->visible());
 }
 

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/rows/PlayerTables.h"
 #include "core/ItemDataManager.h"
+#include "support/RowFields.h"
+#include "ui/ItemTipManager.h"
 #include "core/standin/StandIn.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -28,11 +31,22 @@ protected:
     void SetUp() override {
         ViewTest::SetUp();
         client::StandIn::Reset();
-        client::ItemDataManager::GetInstance()->StandInClear();
         client::UIHooks::Install();  // the click registrations reach the click component
+        using tvrtemplate::ITEM;
+        mTables->Table("item.bytes")
+            .AddRow({{testsupport::FieldNumber<ITEM>("type"), 74u},
+                     {testsupport::FieldNumber<ITEM>("id"), 7u},
+                     {testsupport::FieldNumber<ITEM>("txt_name"), 301u},
+                     {testsupport::FieldNumber<ITEM>("txt_desc_type"), 302u},
+                     {testsupport::FieldNumber<ITEM>("txt_desc"), 303u},
+                     {testsupport::FieldNumber<ITEM>("icon"), 4501u}});
         mTables->Text(301, "Espresso").Text(302, "Drink").Text(303, "Strong and short");
         mViews->Asset(4501, "sprite", "ui/espresso.json", R"({"width": 16, "height": 16})");
         Start();
+        client::ItemTipManager::sShowHook.Install([this](std::shared_ptr<client::ItemTipParam> tip) {
+            tips.push_back(std::to_string(tip->item->itemType) + "/" + std::to_string(tip->item->ID) +
+                           (tip->showGetButton ? " with obtain button" : ""));
+        });
         GameObject* go = GameObject::Create("Item");
         go->AddComponent<engine::RectTransform>();
         cell = go->AddComponent<CommonItemCell>();
@@ -45,7 +59,7 @@ protected:
         cell->Description = Label(go, "Description")->GetComponent<engine::Text>();
     }
     void TearDown() override {
-        client::ItemDataManager::GetInstance()->StandInClear();
+        client::ItemTipManager::sShowHook.Install(nullptr);
         ViewTest::TearDown();
     }
     static GameObject* Label(GameObject* parent, const char* name) {
@@ -57,23 +71,16 @@ protected:
 
     CommonItemCell* cell = nullptr;
     GameObject* icon = nullptr;
+    std::vector<std::string> tips;
 };
 
 TEST_F(CommonItemCellTest, CountsAndTextsOfTheItem) {
-    DBItemDataBase row;
-    row.itemType = 3;
-    row.id = 7;
-    row.NameKey = 301;
-    row.typeKey = 302;
-    row.descKey = 303;
-    row.icon = 4501;
-    client::ItemDataManager::GetInstance()->StandInSetItem(row);
     struct Case {
         int count;
         const char* shown;
     } cases[] = {{-1, ""}, {0, "0"}, {12, "12"}};
     for (const Case& c : cases) {
-        cell->SetData(3, 7, c.count);
+        cell->SetData(74, 7, c.count);
         EXPECT_EQ(cell->Count->text(), c.shown) << c.count;
     }
     EXPECT_EQ(cell->Name->text(), "Espresso");
@@ -87,7 +94,7 @@ TEST_F(CommonItemCellTest, CountsAndTextsOfTheItem) {
 }
 
 TEST_F(CommonItemCellTest, AnItemWithoutARowStillSetsEveryLabel) {
-    cell->SetData(9, 99, 1);
+    cell->SetData(74, 99, 1);
     EXPECT_EQ(cell->Name->text(), "");  // text id 0
     EXPECT_EQ(cell->Description->text(), "");
     EXPECT_EQ(cell->Count->text(), "1");
@@ -101,11 +108,11 @@ TEST_F(CommonItemCellTest, TheIconOpensTheTipOfTheLastItemShown) {
     EXPECT_EQ(icon->GetComponent<client::EventTriggerClick>(), nullptr);  // tips are off
     cell->showItemTip = true;
     cell->SetData(3, 7, 1);
-    cell->SetData(4, 8, 1);  // a reused cell: the new handler replaces the old
+    cell->SetData(6, 8, 1);  // a reused cell: the new handler replaces the old
     auto* click = icon->GetComponent<client::EventTriggerClick>();
     ASSERT_NE(click, nullptr);
     click->OnPointerClick(data);
-    EXPECT_EQ(client::StandIn::Calls(), (std::vector<std::string>{"ItemTipManager.Show(4, 8)"}));
+    EXPECT_EQ(tips, (std::vector<std::string>{"6/8 with obtain button"}));
 }
 
 }  // namespace

@@ -10,13 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "config/tables/rows/PlayerTables.h"
 #include "core/ItemDataManager.h"
 #include "core/standin/StandIn.h"
 #include "engine/Animator.h"
 #include "engine/Image.h"
 #include "engine/Sprite.h"
 #include "protocol/messages/RoleMessages.h"
+#include "support/RowFields.h"
 #include "ui/MsgBoxOkView.h"
+#include "ui/ProbeIcon.h"
 #include "ui/MsgBoxView.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
@@ -47,16 +50,15 @@ protected:
         StandIn::Reset();
         AddDialog(4, MsgBoxOkView::VIEW_NAME);
         AddPackagedAsset(10333, "animatorController", "ui/uimsgbox_ok_anim.json");
-        // Cost icons: coins (item 1/2) and gems (item 1/3).
+        // Cost icons: coins (resource 2) and gems (resource 3).
         mViews->Asset(4501, "sprite", "ui/coin.json", R"({"width": 8, "height": 8})");
         mViews->Asset(4502, "sprite", "ui/gem.json", R"({"width": 8, "height": 8})");
-        for (auto [id, icon] : {std::pair<uint32_t, int32_t>{2, 4501}, {3, 4502}}) {
-            DBItemDataBase row;
-            row.itemType = 1;
-            row.id = id;
-            row.icon = icon;
-            ItemDataManager::GetInstance()->StandInSetItem(row);
-        }
+        using tvrtemplate::RESOURCEITEM;
+        for (auto [id, icon] : {std::pair<uint32_t, uint32_t>{2, 4501}, {3, 4502}})
+            mTables->Table("resourceitem.bytes")
+                .AddRow({{testsupport::FieldNumber<RESOURCEITEM>("type"), 6u},
+                         {testsupport::FieldNumber<RESOURCEITEM>("id"), id},
+                         {testsupport::FieldNumber<RESOURCEITEM>("icon"), icon}});
         AddDialog(5, MsgBoxView::VIEW_NAME);
         AddDialog(330, MsgBoxBuyView::VIEW_NAME);
         AddDialog(331, MsgBoxCostView::VIEW_NAME);
@@ -70,10 +72,7 @@ protected:
         UIPaths::SetDialogFactory(kMail, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<MsgBoxMailView>(); });
         mTables->Text(49, "OK").Text(50, "Cancel").Text(51, "Sell the {player} cup?").Text(52, "Use this key?").Text(19211, "Guest");
         Start();
-    }
-    void TearDown() override {
-        ItemDataManager::GetInstance()->StandInClear();
-        DialogTest::TearDown();
+        uitest::ProbeIcon::Install();
     }
     // A packaged asset the templates name, copied into the test package.
     void AddPackagedAsset(int id, const std::string& type, const std::string& file) {
@@ -109,21 +108,21 @@ protected:
 TEST_F(MsgBoxTest, EveryButtonClosesTheBoxAndThenAnswers) {
     auto buy = [this] {
         auto data = std::make_shared<MsgBoxBuyView::ParamData>();
-        data->mYesCost = Cost(1, 2, 30);
-        data->mNoCost = Cost(1, 3, 5);
+        data->mYesCost = Cost(6, 2, 30);
+        data->mNoCost = Cost(6, 3, 5);
         data->callback = Recorder();
         MsgBoxBuyView::Show(data);
     };
     auto cost = [this] {
         auto data = std::make_shared<MsgBoxCostView::ParamData>();
-        data->CostItemType = 1;
+        data->CostItemType = 6;
         data->CostItemID = 2;
         data->callback = Recorder();
         MsgBoxCostView::Show(data);
     };
     auto picture = [this] {
         auto data = std::make_shared<MsgBoxItemImage::ParamData>();
-        data->mCardData = Cost(3, 7, 1);
+        data->mCardData = Cost(74, 7, 1);
         data->callback = Recorder();
         ui()->Show(MsgBoxItemImage::VIEW_NAME, data);
     };
@@ -184,7 +183,7 @@ TEST_F(MsgBoxTest, EmptyLabelsTakeTheDefaultTextsAndAnEmptyMessageKeepsTheTempla
     EXPECT_EQ(TextOf(box, "text_button_no"), "Keep");
 
     auto data = std::make_shared<MsgBoxCostView::ParamData>();
-    data->CostItemType = 1;
+    data->CostItemType = 6;
     data->CostItemID = 2;
     data->mYesStr = "x 20";
     data->TextContent = "Rename for 20 coins?";
@@ -203,8 +202,8 @@ TEST_F(MsgBoxTest, TheBuyBoxShowsBothAmountsOnItsButtons) {
     data->TextContent = "Buy ten cups?";
     data->mYesStr = "Buy";
     data->mNoStr = "Later";
-    data->mYesCost = Cost(1, 2, 300);
-    data->mNoCost = Cost(1, 3, 0);
+    data->mYesCost = Cost(6, 2, 300);
+    data->mNoCost = Cost(6, 3, 0);
     MsgBoxBuyView::Show(data);
     auto* box = Open<MsgBoxBuyView>(MsgBoxBuyView::VIEW_NAME);
     ASSERT_NE(box, nullptr);
@@ -217,7 +216,7 @@ TEST_F(MsgBoxTest, TheBuyBoxShowsBothAmountsOnItsButtons) {
 
 TEST_F(MsgBoxTest, BadRecordsOpenNothingAndSayWhy) {
     auto noCost = std::make_shared<MsgBoxBuyView::ParamData>();
-    noCost->mYesCost = Cost(1, 2, 3);
+    noCost->mYesCost = Cost(6, 2, 3);
     MsgBoxBuyView::Show(noCost);
     MsgBoxBuyView::Show(nullptr);
     auto zeroType = std::make_shared<MsgBoxCostView::ParamData>();
@@ -268,14 +267,14 @@ TEST_F(MsgBoxTest, AnAnswerMayOpenTheNextBox) {
 
 TEST_F(MsgBoxTest, ThePictureBoxShowsTheItemAndTheMailNoticeClosesSilently) {
     auto data = std::make_shared<MsgBoxItemImage::ParamData>();
-    data->mCardData = Cost(3, 7, 2);
+    data->mCardData = Cost(74, 7, 2);
     data->contentId = 52;
     ui()->Show(MsgBoxItemImage::VIEW_NAME, data);
     auto* picture = Open<MsgBoxItemImage>(MsgBoxItemImage::VIEW_NAME);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(TextOf(picture, "MainText"), "Use this key?");
     auto calls = StandIn::Calls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "ItemNode.SetPBItem(3, 7, 2)"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Icon.SetPBItem(74, 7, 2)"), calls.end());
 
     ui()->Show(kMail, std::string("A parcel arrived"));
     auto* mail = Open<MsgBoxMailView>(kMail);
