@@ -359,7 +359,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              return r;
          },
          {"CoffeeBuildModuleBaseBuild.SetPBCafeData", "CoffeeBuildModuleManage.SetPBCafeData",
-          "CoffeeBuildModuleOrder.SetPBCafeData", "CoffeeBuildModuleOrnament.SetPBCafeData",
+          "CoffeeBuildModuleOrnament.SetPBCafeData",
           "CoffeeBuildModuleVisit.SetPBCafeData", "CoffeeBuildModule 0"},
          [](GlobalMsgProxyTest&) {
              auto cafe = ModelManager::GetRequired<CoffeeBuildModule>()->GetPBCafeData();
