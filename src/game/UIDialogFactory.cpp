@@ -7,6 +7,8 @@
 #include "core/ModelManager.h"
 #include "features/audio/AudioManager.h"
 #include "features/cafehall/CaffeeBuildFoodFilterUI.h"
+#include "features/cafehall/CoffeeBuildOrderRewardUI.h"
+#include "features/cafehall/UICafeOrderPurchase.h"
 #include "features/cafehall/UICoffeeBuild.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/lobby/DockView.h"
@@ -55,6 +57,8 @@ void UIDialogFactory::Install() {
     Fill<ShareView>(UIPaths::UI_Share);
     Fill<CaffeeBuildFoodFilterUI>(CaffeeBuildFoodFilterUI::VIEW_NAME);
     Fill<UICoffeeBuild>(UICoffeeBuild::VIEW_NAME);
+    Fill<CoffeeBuildOrderRewardUI>(CoffeeBuildOrderRewardUI::VIEW_NAME);
+    Fill<UICafeOrderPurchase>(UICafeOrderPurchase::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });
