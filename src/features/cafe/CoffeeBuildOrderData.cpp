@@ -40,7 +40,7 @@ CoffeeBuildOrderData::CoffeeBuildOrderData(std::shared_ptr<tvrprotocol::PBOrderD
     mRecheck = DelegateUtils::VoidDelegate([self] {
         if (auto record = self.lock()) (*record)->CalcultateRewardState();
     });
-    SetServerData(std::move(order));
+    SetServerData(order);
     HOTFIX_CTOR(CoffeeBuildOrderData, 0, order);
 }
 

@@ -273,10 +273,12 @@ TEST_F(OrderBoardTest, TheExchangeButtonShowsFreeExchangesThenTheCostAndTheCount
 }
 
 TEST_F(OrderBoardTest, TheCountdownTicksDownAndAnExchangeUpdatesTheButton) {
-    Enter(Order("a", 1), 3, 6);
+    Enter(Order("a", 1), 3);
     ShowBoard();
+    mCafe->GetModuleComponent<CoffeeBuildModuleOrder>()->UpdateCurrentRefreshTime(6);
+    mBoard->GetCoffeeBuildOrderStartItem()->UpdateRefreshText();
     engine::GameObject* text = GameActor::FindChildTransform(Find("ButtonRecommend")->transform(), "Text")->gameObject();
-    EXPECT_TRUE(TextOf(text) == "00:00:05" || TextOf(text) == "00:00:04") << TextOf(text);
+    EXPECT_EQ(TextOf(text), "00:00:06");
     EXPECT_TRUE(Step([&] { return TextOf(text) == "00:00:02"; }, 5));
     EXPECT_TRUE(Step([&] { return TextOf(text) == "00:00:00"; }, 5));
     Deliver([] {
