@@ -1,7 +1,10 @@
 #pragma once
 // A curve of keys (time, value, in and out tangents) evaluated as cubic Hermite segments and held
-// at its end values outside its keys. A curve without keys reads 0.
+// at its end values outside its keys. A curve without keys reads 0. The wrap modes and the keys'
+// tangent modes are kept for the code that compares curves; evaluation always holds the ends.
 #include <vector>
+
+#include "engine/AnimationClip.h"
 
 namespace engine {
 
@@ -10,6 +13,7 @@ struct Keyframe {
     float value = 0;
     float inTangent = 0;
     float outTangent = 0;
+    int tangentMode = 0;
     bool operator==(const Keyframe&) const = default;
 };
 
@@ -26,6 +30,10 @@ public:
     float Evaluate(float time) const;
     const std::vector<Keyframe>& keys() const { return mKeys; }
     int length() const { return static_cast<int>(mKeys.size()); }
+
+    WrapMode preWrapMode = WrapMode::ClampForever;
+    WrapMode postWrapMode = WrapMode::ClampForever;
+    bool operator==(const AnimationCurve&) const = default;
 
 private:
     std::vector<Keyframe> mKeys;  // by time

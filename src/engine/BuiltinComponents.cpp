@@ -38,7 +38,8 @@
 
 namespace engine {
 
-// A two-constant value of a particle system: a number, or [min, max].
+// A value of a particle system: a number, [min, max], or a curve (or two) times a multiplier:
+// {"multiplier": m, "curve": [[time, value, in, out], ...]} or {"multiplier": m, "min": [...], "max": [...]}.
 template <>
 struct FieldCodec<MinMaxCurve> {
     static bool Read(const JsonView& v, MinMaxCurve& out, FieldReadContext& ctx) {
@@ -46,19 +47,56 @@ struct FieldCodec<MinMaxCurve> {
             out = MinMaxCurve(static_cast<float>(v.asDouble()));
             return true;
         }
+        if (v.isObject()) return ReadCurves(v, out, ctx);
         float f[2] = {0, 0};
         if (!field_detail::ReadFloats(v, f, 2, 2, ctx)) {
             ctx.ClearError();
-            return ctx.Fail("expects a number or [min, max]");
+            return ctx.Fail("expects a number, [min, max] or {multiplier, curve}");
         }
         out = MinMaxCurve(f[0], f[1]);
         return true;
     }
     static void Copy(const MinMaxCurve& src, MinMaxCurve& dst, const ObjectRemap&) { dst = src; }
     static std::string Dump(const MinMaxCurve& v) {
-        if (v.mode == ParticleSystemCurveMode::TwoConstants)
-            return "[" + field_detail::FormatNumber(v.constantMin) + ", " + field_detail::FormatNumber(v.constantMax) + "]";
+        switch (v.mode) {
+            case ParticleSystemCurveMode::TwoConstants:
+                return "[" + field_detail::FormatNumber(v.constantMin) + ", " + field_detail::FormatNumber(v.constantMax) + "]";
+            case ParticleSystemCurveMode::Curve:
+                return "curve x " + field_detail::FormatNumber(v.curveMultiplier);
+            case ParticleSystemCurveMode::TwoCurves:
+                return "two curves x " + field_detail::FormatNumber(v.curveMultiplier);
+            case ParticleSystemCurveMode::Constant:
+                break;
+        }
         return field_detail::FormatNumber(v.constant);
+    }
+
+private:
+    static bool ReadCurve(const JsonView& v, AnimationCurve& out, FieldReadContext& ctx) {
+        if (!v.isArray()) return ctx.Fail("expects a curve: [[time, value, in, out], ...]");
+        std::vector<Keyframe> keys;
+        for (size_t i = 0; i < v.size(); ++i) {
+            float k[4] = {0, 0, 0, 0};
+            if (!field_detail::ReadFloats(v[i], k, 2, 4, ctx)) return false;
+            keys.push_back({k[0], k[1], k[2], k[3]});
+        }
+        out = AnimationCurve(std::move(keys));
+        return true;
+    }
+    static bool ReadCurves(const JsonView& v, MinMaxCurve& out, FieldReadContext& ctx) {
+        const std::optional<JsonView> m = v.find("multiplier");
+        const float multiplier = m && m->isNumber() ? static_cast<float>(m->asDouble()) : 1.0f;
+        AnimationCurve a, b;
+        if (const std::optional<JsonView> c = v.find("curve")) {
+            if (!ReadCurve(*c, a, ctx)) return false;
+            out = MinMaxCurve(multiplier, std::move(a));
+            return true;
+        }
+        const std::optional<JsonView> lo = v.find("min"), hi = v.find("max");
+        if (!lo || !hi) return ctx.Fail("expects \"curve\", or \"min\" and \"max\"");
+        if (!ReadCurve(*lo, a, ctx) || !ReadCurve(*hi, b, ctx)) return false;
+        out = MinMaxCurve(multiplier, std::move(a), std::move(b));
+        return true;
     }
 };
 
@@ -348,6 +386,38 @@ void BuiltinComponents::RenderSide() {
     add("simulationSpace", &ParticleSystemMainModule::simulationSpace);
     add("playOnAwake", &ParticleSystemMainModule::playOnAwake);
     add("maxParticles", &ParticleSystemMainModule::maxParticles);
+    // The other modules' values, under "<module>.<value>".
+    auto module = [&](const char* name, auto moduleMember, auto member) {
+        using M = std::remove_cvref_t<decltype(ParticleSystem{}.*moduleMember)>;
+        using V = std::remove_cvref_t<decltype(M{}.*member)>;
+        ps.template Accessor<V>(
+            name, [moduleMember, member](const ParticleSystem& p) { return (p.*moduleMember).*member; },
+            [moduleMember, member](ParticleSystem& p, V v) { (p.*moduleMember).*member = v; });
+    };
+    using EM = ParticleSystemEmissionModule;
+    using SM = ParticleSystemSizeOverLifetimeModule;
+    using VM = ParticleSystemVelocityOverLifetimeModule;
+    using LM = ParticleSystemLimitVelocityOverLifetimeModule;
+    using TM = ParticleSystemTextureSheetAnimationModule;
+    module("emission.enabled", &ParticleSystem::emission, &EM::enabled);
+    module("emission.rateOverTime", &ParticleSystem::emission, &EM::rateOverTime);
+    module("emission.rateOverDistance", &ParticleSystem::emission, &EM::rateOverDistance);
+    module("sizeOverLifetime.enabled", &ParticleSystem::sizeOverLifetime, &SM::enabled);
+    module("sizeOverLifetime.separateAxes", &ParticleSystem::sizeOverLifetime, &SM::separateAxes);
+    module("sizeOverLifetime.size", &ParticleSystem::sizeOverLifetime, &SM::size);
+    module("sizeOverLifetime.x", &ParticleSystem::sizeOverLifetime, &SM::x);
+    module("sizeOverLifetime.y", &ParticleSystem::sizeOverLifetime, &SM::y);
+    module("sizeOverLifetime.z", &ParticleSystem::sizeOverLifetime, &SM::z);
+    module("velocityOverLifetime.enabled", &ParticleSystem::velocityOverLifetime, &VM::enabled);
+    module("velocityOverLifetime.x", &ParticleSystem::velocityOverLifetime, &VM::x);
+    module("velocityOverLifetime.y", &ParticleSystem::velocityOverLifetime, &VM::y);
+    module("velocityOverLifetime.z", &ParticleSystem::velocityOverLifetime, &VM::z);
+    module("limitVelocityOverLifetime.enabled", &ParticleSystem::limitVelocityOverLifetime, &LM::enabled);
+    module("limitVelocityOverLifetime.limit", &ParticleSystem::limitVelocityOverLifetime, &LM::limit);
+    module("limitVelocityOverLifetime.dampen", &ParticleSystem::limitVelocityOverLifetime, &LM::dampen);
+    module("textureSheetAnimation.enabled", &ParticleSystem::textureSheetAnimation, &TM::enabled);
+    module("textureSheetAnimation.numTilesX", &ParticleSystem::textureSheetAnimation, &TM::numTilesX);
+    module("textureSheetAnimation.numTilesY", &ParticleSystem::textureSheetAnimation, &TM::numTilesY);
 }
 
 void BuiltinComponents::Canvases() {

@@ -63,6 +63,7 @@ struct State {
     double lastFrameRealTime = 0;
     float deltaTime = 0, unscaledDeltaTime = 0, time = 0, unscaledTime = 0, timeScale = 1;
     float levelLoadTime = 0;
+    float fixedDeltaTime = 0.02f;
     int frameCount = 0;
 };
 
@@ -488,6 +489,7 @@ void Engine::Reset(ClockMode mode) {
     s.lastFrameRealTime = 0;
     s.deltaTime = s.unscaledDeltaTime = s.time = s.unscaledTime = 0;
     s.levelLoadTime = 0;
+    s.fixedDeltaTime = 0.02f;
     s.timeScale = 1;
     s.frameCount = 0;
     Application::SetMainThread();
@@ -563,5 +565,13 @@ float Time::realtimeSinceStartup() { return static_cast<float>(RealNow()); }
 float Time::timeSinceLevelLoad() { return S().time - S().levelLoadTime; }
 int Time::frameCount() { return S().frameCount; }
 float Time::maximumDeltaTime() { return kMaximumDeltaTime; }
+float Time::fixedDeltaTime() { return S().fixedDeltaTime; }
+void Time::SetFixedDeltaTime(float seconds) {
+    if (!(seconds >= 0.0001f)) {
+        Debug::LogError("Time.fixedDeltaTime: " + std::to_string(seconds) + " is below the smallest step, 0.0001.");
+        return;
+    }
+    S().fixedDeltaTime = seconds;
+}
 
 }  // namespace engine

@@ -21,6 +21,42 @@ float MinMaxCurve::Max() const {
     return curveMultiplier;
 }
 
+float MinMaxCurve::Evaluate(float time, float lerp) const {
+    switch (mode) {
+        case ParticleSystemCurveMode::Constant:
+            return constant;
+        case ParticleSystemCurveMode::TwoConstants:
+            return constantMin + (constantMax - constantMin) * lerp;
+        case ParticleSystemCurveMode::Curve:
+            return curveMax.Evaluate(time) * curveMultiplier;
+        case ParticleSystemCurveMode::TwoCurves: {
+            const float lo = curveMin.Evaluate(time);
+            return (lo + (curveMax.Evaluate(time) - lo) * lerp) * curveMultiplier;
+        }
+    }
+    return 0;
+}
+
+bool ParticleSystem::Emit(const Particle& particle) {
+    if (particle.remainingLifetime <= 0 || particleCount() >= std::max(0, main.maxParticles)) return false;
+    mParticles.push_back(particle);
+    return true;
+}
+
+int ParticleSystem::GetParticles(std::vector<Particle>& particles) const {
+    const size_t n = std::min(particles.size(), mParticles.size());
+    std::copy_n(mParticles.begin(), n, particles.begin());
+    return static_cast<int>(n);
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int size) {
+    const size_t cap = static_cast<size_t>(std::max(0, main.maxParticles));
+    const size_t n = std::min({static_cast<size_t>(std::max(0, size)), particles.size(), cap});
+    mParticles.clear();
+    for (size_t i = 0; i < n; ++i)
+        if (particles[i].remainingLifetime > 0) mParticles.push_back(particles[i]);
+}
+
 std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) {
     if (!withChildren || !gameObject()) return {this};
     // Itself first (also when its object is inactive), then the systems below.
@@ -77,6 +113,7 @@ void ParticleSystem::StopOne(ParticleSystemStopBehavior behavior) {
     State from = mState == State::Paused ? mPausedFrom : mState;
     if (from == State::Stopped) return;
     if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear || !mEmissionBegun) {
+        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) mParticles.clear();
         mState = State::Stopped;
         mTime = 0;
         return;
@@ -86,6 +123,7 @@ void ParticleSystem::StopOne(ParticleSystemStopBehavior behavior) {
 }
 
 void ParticleSystem::ClearOne() {
+    mParticles.clear();
     if (mState == State::Finishing || mState == State::Stopping ||
         (mState == State::Paused && mPausedFrom != State::Playing)) {
         mState = State::Stopped;
@@ -97,13 +135,24 @@ void ParticleSystem::OnEnable() {
     if (main.playOnAwake) Play(false);
 }
 
-void ParticleSystem::OnDisable() { StopOne(ParticleSystemStopBehavior::StopEmittingAndClear); }
+void ParticleSystem::OnDisable() {
+    StopOne(ParticleSystemStopBehavior::StopEmittingAndClear);
+    mParticles.clear();
+}
 
 void ParticleSystem::Update() {
-    if (mState == State::Stopped || mState == State::Paused) return;
-    if (Time::frameCount() == mStartFrame) return;
+    if (mState == State::Paused) return;
     const float dt = (main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) *
                      std::max(0.0f, main.simulationSpeed);
+    if (!mParticles.empty()) {
+        std::erase_if(mParticles, [dt](Particle& p) {
+            p.remainingLifetime -= dt;
+            p.position = p.position + p.velocity * dt;
+            return p.remainingLifetime <= 0;
+        });
+    }
+    if (mState == State::Stopped) return;
+    if (Time::frameCount() == mStartFrame) return;
     mElapsed += dt;
     if (mState == State::Playing) {
         const float delay = std::max(0.0f, main.startDelay.Max());

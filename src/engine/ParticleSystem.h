@@ -1,11 +1,13 @@
 #pragma once
-// A particle system's timing and its main-module values. Headless: no particle is simulated; the
-// system knows when it waits for its start delay, emits, lets its last particles live out their
-// lifetime and stops. Its clock is the frame time (scaled, or unscaled with useUnscaledTime) x
-// the simulation speed, from the frame after the one in which it started. See docs/engine.md,
-// "Particle systems".
+// A particle system's timing, its module values and its live particles. Headless: nothing is
+// emitted by rate; the system knows when it waits for its start delay, emits, lets its last
+// particles live out their lifetime and stops. Its clock is the frame time (scaled, or unscaled
+// with useUnscaledTime) x the simulation speed, from the frame after the one in which it started.
+// Particles exist when code emits them (Emit, SetParticles); each frame they age and move by their
+// velocity. See docs/engine.md, "Particle systems".
 #include <vector>
 
+#include "engine/AnimationCurve.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -13,21 +15,45 @@ namespace engine {
 
 enum class ParticleSystemCurveMode { Constant = 0, Curve = 1, TwoCurves = 2, TwoConstants = 3 };
 
-// A value of the main module: a constant or a pair of constants (the curve modes keep only their
-// multiplier here).
+// A value of a module: a constant, a pair of constants, a curve times a multiplier, or a pair of
+// curves times a multiplier (a random pick between them per particle).
 struct MinMaxCurve {
     ParticleSystemCurveMode mode = ParticleSystemCurveMode::Constant;
     float constant = 0;
     float constantMin = 0;
     float constantMax = 0;
     float curveMultiplier = 1;
+    AnimationCurve curveMin;
+    AnimationCurve curveMax;
 
     MinMaxCurve() = default;
     MinMaxCurve(float value) : constant(value) {}  // NOLINT: a plain number is a constant
     MinMaxCurve(float min, float max) : mode(ParticleSystemCurveMode::TwoConstants), constantMin(min), constantMax(max) {}
+    MinMaxCurve(float multiplier, AnimationCurve curve)
+        : mode(ParticleSystemCurveMode::Curve), curveMultiplier(multiplier), curveMax(std::move(curve)) {}
+    MinMaxCurve(float multiplier, AnimationCurve min, AnimationCurve max)
+        : mode(ParticleSystemCurveMode::TwoCurves),
+          curveMultiplier(multiplier),
+          curveMin(std::move(min)),
+          curveMax(std::move(max)) {}
+    // The curve of the one-curve mode (the upper curve of two).
+    const AnimationCurve& curve() const { return curveMax; }
+    // The value at a point of a particle's life (0..1); lerp picks between the two bounds.
+    float Evaluate(float time, float lerp = 1) const;
     // The largest value it can take (timing uses it).
     float Max() const;
     bool operator==(const MinMaxCurve&) const = default;
+};
+
+// One live particle.
+struct Particle {
+    Vector3 position{};
+    Vector3 velocity{};
+    float remainingLifetime = 0;  // seconds; the particle ends at 0 or less
+    float startLifetime = 0;
+    float startSize = 1;
+    float rotation = 0;  // degrees
+    Color startColor = Color::white();
 };
 
 enum class ParticleSystemScalingMode { Hierarchy = 0, Local = 1, Shape = 2 };
@@ -53,11 +79,59 @@ struct ParticleSystemMainModule {
     int maxParticles = 1000;
 };
 
+struct ParticleSystemEmissionModule {
+    bool enabled = true;
+    MinMaxCurve rateOverTime = 10;
+    MinMaxCurve rateOverDistance = 0;
+};
+
+struct ParticleSystemSizeOverLifetimeModule {
+    bool enabled = false;
+    bool separateAxes = false;
+    MinMaxCurve size = 1;  // also the x axis's value when the axes are separate
+    MinMaxCurve x = 1;
+    MinMaxCurve y = 1;
+    MinMaxCurve z = 1;
+};
+
+struct ParticleSystemVelocityOverLifetimeModule {
+    bool enabled = false;
+    MinMaxCurve x = 0;
+    MinMaxCurve y = 0;
+    MinMaxCurve z = 0;
+};
+
+struct ParticleSystemLimitVelocityOverLifetimeModule {
+    bool enabled = false;
+    MinMaxCurve limit = 1;
+    float dampen = 0;
+};
+
+struct ParticleSystemTextureSheetAnimationModule {
+    bool enabled = false;
+    int numTilesX = 1;
+    int numTilesY = 1;
+};
+
 class ParticleSystem : public Behaviour {
 public:
     ParticleSystem() = default;
 
     ParticleSystemMainModule main;
+    ParticleSystemEmissionModule emission;
+    ParticleSystemSizeOverLifetimeModule sizeOverLifetime;
+    ParticleSystemVelocityOverLifetimeModule velocityOverLifetime;
+    ParticleSystemLimitVelocityOverLifetimeModule limitVelocityOverLifetime;
+    ParticleSystemTextureSheetAnimationModule textureSheetAnimation;
+
+    // Live particles. Emit adds one (refused past main.maxParticles); GetParticles copies at most
+    // particles.size() of them into the buffer and gives how many; SetParticles replaces them with
+    // the first `size` of the buffer, dropping those whose remaining lifetime is 0 or less. None of
+    // the three allocates once the system has held that many.
+    int particleCount() const { return static_cast<int>(mParticles.size()); }
+    bool Emit(const Particle& particle);
+    int GetParticles(std::vector<Particle>& particles) const;
+    void SetParticles(const std::vector<Particle>& particles, int size);
 
     // withChildren: also every particle system on the active objects below this one.
     void Play(bool withChildren = true);
@@ -99,6 +173,7 @@ private:
     float mRemainingLife = 0;
     bool mEmissionBegun = false;
     int mStartFrame = -1;
+    std::vector<Particle> mParticles;
 };
 
 }  // namespace engine

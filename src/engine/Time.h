@@ -14,6 +14,9 @@ public:
     static float timeSinceLevelLoad();    // scaled time since the last scene load that replaced the others
     static int frameCount();              // frames started since Reset
     static float maximumDeltaTime();      // frame times are capped to this
+    // The fixed simulation step, seconds (0.02 after Reset); a step below 0.0001 is refused.
+    static float fixedDeltaTime();
+    static void SetFixedDeltaTime(float seconds);
 };
 
 }  // namespace engine

@@ -71,7 +71,11 @@
 #include "net/sdk/KestrelSDKCallback.h"
 #include "net/sdk/ShareModel.h"
 #include "features/lobby/LobbyModel.h"
+#include "features/activity/BonusResourceChange.h"
+#include "features/help/HelpComponent.h"
+#include "ui/input/UIAudio.h"
 #include "ui/tween/BackgroundMove.h"
+#include "ui/effects/AudioClipDelay.h"
 #include "ui/tween/DoTweenClass.h"
 
 namespace client {
@@ -118,6 +122,18 @@ void FeatureHooks::Install() {
         return BackgroundMove::Values{lobby->GetBGMoveSpeed(), lobby->GetBGMoveTime(), lobby->GetBGMoveAdjustSpeed(),
                                       lobby->GetBGTimeReverse()};
     });
+    UIAudio::sPlayHook.Install([](SoundGroupType group, int32_t assetId, OnSoundStartCallback start,
+                                  OnSoundCompleteCallback complete) {
+        if (AudioManager* audio = AudioManager::GetInstance())
+            audio->Play(group, assetId, 0.0f, 0.0f, nullptr, std::move(start), std::move(complete));
+    });
+    UIAudio::sStopHook.Install([](int32_t handle, float fadeOutSeconds) {
+        if (AudioManager* audio = AudioManager::GetInstance()) audio->Stop(handle, fadeOutSeconds);
+    });
+    AudioClipDelay::sEffectVolumeHook.Install([]() -> std::optional<float> {
+        if (AudioManager* audio = AudioManager::GetInstance()) return audio->GetVolume(SoundGroupType::Effect);
+        return std::nullopt;
+    });
     DoTweenClass::sPlayAudioClipHook.Install([](SoundGroupType group, std::shared_ptr<engine::AudioClip> clip) {
         if (AudioManager* audio = AudioManager::GetInstance())
             audio->PlayAudioClip(group, std::move(clip), 0.0f, 0.0f);
@@ -146,6 +162,8 @@ void FeatureHooks::Install() {
     ShareModel::sIsNewPlayerHook.Install([] { return ModelManager::GetRequired<TutorialModel>()->IsNewPlayer(); });
     ShareModel::sSendShareAwardHook.Install(
         [](uint32_t id) { MsgProxyManager::GetRequired<ShareMsgProxy>()->SendShareAward(id); });
+    BonusResourceChange::RegisterComponent();
+    HelpComponent::RegisterComponent();
 }
 
 void FeatureHooks::RegisterProxies() {

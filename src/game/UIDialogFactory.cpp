@@ -11,6 +11,7 @@
 #include "features/cafehall/UICafeOrderPurchase.h"
 #include "features/cafehall/UICoffeeBuild.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
+#include "features/help/UIHelp.h"
 #include "features/lobby/DockView.h"
 #include "features/lobby/LobbyView.h"
 #include "features/settings/UICommonReward.h"
@@ -59,6 +60,7 @@ void UIDialogFactory::Install() {
     Fill<UICoffeeBuild>(UICoffeeBuild::VIEW_NAME);
     Fill<CoffeeBuildOrderRewardUI>(CoffeeBuildOrderRewardUI::VIEW_NAME);
     Fill<UICafeOrderPurchase>(UICafeOrderPurchase::VIEW_NAME);
+    Fill<UIHelp>(UIPaths::UIHelp);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });

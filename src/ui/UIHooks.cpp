@@ -48,6 +48,15 @@
 #include "ui/input/ToggleGraphicEx.h"
 #include "ui/input/ToggleGroupEx.h"
 #include "ui/input/ToggleShowGameObject.h"
+#include "ui/input/ButtonExtern.h"
+#include "ui/bindings/GetAllComponent.h"
+#include "ui/widgets/ThreeStatusNormalButton.h"
+#include "ui/widgets/UIImageFillSound.h"
+#include "ui/widgets/UISliderSound.h"
+#include "ui/widgets/VerticalText.h"
+#include "ui/input/ButtonText.h"
+#include "ui/input/UISound.h"
+#include "ui/input/UISoundClick.h"
 #include "ui/lists/CommonItemCell.h"
 #include "ui/lists/InfiniteLoopList.h"
 #include "ui/lists/InfiniteLoopPageList.h"
@@ -128,6 +137,15 @@ void UIHooks::RegisterComponents() {
     ToggleGroupEx::RegisterComponent();
     ToggleGraphicEx::RegisterComponent();
     ToggleShowGameObject::RegisterComponent();
+    UISoundClick::RegisterComponent();
+    UISound::RegisterComponent();
+    ButtonText::RegisterComponent();
+    ButtonExtern::RegisterComponent();
+    GetAllComponent::RegisterComponent();
+    ThreeStatusNormalButton::RegisterComponent();
+    UIImageFillSound::RegisterComponent();
+    UISliderSound::RegisterComponent();
+    VerticalText::RegisterComponent();
     ScrollPageItemCell::RegisterComponent();
     NormalCircleList::RegisterComponent();
     NormalTwoGameObjectsCircleMove::RegisterComponent();

@@ -42,6 +42,7 @@
 #include "platform/sdk/KestrelSDK.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/ShopMessages.h"
+#include "ui/input/UIAudio.h"
 #include "ui/WaitingView.h"
 
 namespace {
@@ -91,7 +92,9 @@ std::vector<AnyHook> EveryHook() {
             Of(A::sVipLevelHook),
             Of(A::sChannelDepositHook),
             Of(KestrelSDKCallback::sRefreshStatusHook),
-            Of(KestrelSDKCallback::sLogoutHook)};
+            Of(KestrelSDKCallback::sLogoutHook),
+            Of(UIAudio::sPlayHook),
+            Of(UIAudio::sStopHook)};
 }
 
 // The requests handed to the common proxy ("SendLogout(true)", "SendSessionPost(...)"), caught in

@@ -50,6 +50,9 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 48u}, {3, "uidock"}, {6, 3u}, {7, 1u}, {8, 10048u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 49u}, {3, "uibubbletips"}, {6, 3u}, {7, 1u}, {8, 10049u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 50u}, {3, "ui_waiting"}, {5, 900u}, {6, 4u}, {7, 1u}, {8, 10050u}});
+    // The help popup follows the screen under it (orientation 3) with one template.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 51u}, {3, "uihelp"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10051u}, {9, 10051u}});
     // The cafe's dish filter panel, in the orientation the server keeps for the player.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 60u}, {3, "UIFilter_Cafe"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10060u}, {9, 10060u}});
@@ -75,6 +78,12 @@ void WriteSampleTables(const std::string& folder) {
     // Sounds: id 2, asset 3.
     tables.Table("sound.bytes").AddRow({{2, 1u}, {3, 20001u}});
     tables.Table("sound.bytes").AddRow({{2, 2u}, {3, 20002u}});
+    // The click sounds of the kinds of control (OK, cancel, return, close, select, switch, entry)
+    // share the interface sound.
+    for (uint32_t id : {48u, 49u, 50u, 51u, 55u, 58u, 59u}) tables.Table("sound.bytes").AddRow({{2, id}, {3, 20001u}});
+    // Help entries: type 1, id 2, title 3, title styles 4, body 5, body styles 6.
+    tables.Table("help.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 720u}, {4, Strings{"{\"font_size\": 36, \"outline\": \"#1F3D79\"}"}},
+                                       {5, 721u}, {6, Strings{"{\"line_spacing\": 2}"}}});
     // A time window open every day of 2026 (UTC+8): id 2, weekdays 3, start 4, end 5.
     tables.Table("timer.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3, 4, 5, 6, 7}},
                                         {4, UInt32s{2026, 1, 1, 0, 0, 0}}, {5, UInt32s{2027, 1, 1, 0, 0, 0}}});
@@ -84,6 +93,7 @@ void WriteSampleTables(const std::string& folder) {
 
     tables.Text(47, "Go").Text(49, "OK").Text(50, "Cancel").Text(179, "Claim").Text(138, "d").Text(139, "h").Text(140, "m").Text(141, "s");
     tables.Text(386, "Chef").Text(19211, "Guest");
+    tables.Text(720, "How the cafe works").Text(721, "Serve the guests, {player}, and the cafe earns coins while you are away.");
     // The login road: the network manager's notes, the queue screen, the server list headings and
     // the notice board's tip where there is no web view.
     tables.Text(81, "The notices cannot be shown on this device");

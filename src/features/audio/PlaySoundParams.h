@@ -14,13 +14,6 @@ class AudioSource;
 
 namespace client {
 
-// (handle, asset id, audio source, user object): once per play request, right after an agent took
-// the sound; handle -1 and no source when none did.
-using OnSoundStartCallback = Delegate<void(int32_t, int32_t, engine::AudioSource*, std::any)>;
-// (asset id, audio source, user object): when the sound ends by itself, or (no source) when the
-// request failed. Never for a sound that is stopped or cut by another.
-using OnSoundCompleteCallback = Delegate<void(int32_t, engine::AudioSource*, std::any)>;
-
 struct PlaySoundParams {
     SoundGroupType groupType = SoundGroupType::None;
     int32_t assetID = 0;  // 0 for a clip the caller holds

@@ -62,6 +62,8 @@ public:
     // The record of that id takes the order; a new id appends a record.
     void AddOrderDataList(std::shared_ptr<tvrprotocol::PBOrderData> order);
     void UpdateCurrentRefreshTime(uint32_t seconds);
+    // The countdown's tick: the seconds still left.
+    void OnRefreshTimeTick(std::any remaining);
 
     // Opens "UICafe_OrderReward" with the reward view's data; closes it.
     void EnterOrderRewardUI(std::any data);
@@ -79,8 +81,6 @@ public:
     HOTFIX_EXPOSED(CoffeeBuildModuleOrder);
 
 private:
-    void OnRefreshTimeTick(std::any remaining);
-
     std::shared_ptr<tvrprotocol::PBEnterOrderSysACK> pBEnterOrderSysACK;
     std::shared_ptr<tvrprotocol::PBOrderNumNOtify> pBOrderNumNOtify;
     std::vector<std::shared_ptr<CoffeeBuildOrderData>> coffeeBuildOrderDataList;

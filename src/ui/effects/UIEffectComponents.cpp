@@ -2,8 +2,15 @@
 
 #include "core/Hotfix.h"
 #include "ui/dialogs/ItemTrace.h"
+#include "ui/effects/AudioClipDelay.h"
 #include "ui/effects/DrawUIOnMeshRender.h"
 #include "ui/effects/EffectTextureApply.h"
+#include "ui/effects/NewLineTrail.h"
+#include "ui/effects/ObjectDelayController.h"
+#include "ui/effects/ParticleMask.h"
+#include "ui/effects/ParticleRevolution.h"
+#include "ui/effects/ParticleSystemController.h"
+#include "ui/effects/StrikeFxDelay.h"
 #include "ui/effects/TextControlImageSize.h"
 #include "ui/effects/TextureEffect.h"
 #include "ui/effects/UIBlurImage.h"
@@ -58,6 +65,13 @@ void UIEffectComponents::RegisterAll() {
     UIAssetSpecify::RegisterComponent();
     TextSpacing::RegisterComponent();
     TextLocalize::RegisterComponent();
+    ParticleSystemController::RegisterComponent();
+    ParticleMask::RegisterComponent();
+    ParticleRevolution::RegisterComponent();
+    NewLineTrail::RegisterComponent();
+    ObjectDelayController::RegisterComponent();
+    StrikeFxDelay::RegisterComponent();
+    AudioClipDelay::RegisterComponent();
 }
 
 }  // namespace client

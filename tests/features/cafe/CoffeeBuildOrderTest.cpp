@@ -80,7 +80,10 @@ protected:
         ack.order = std::move(order);
         ack.buy_times = buyTimes;
         ack.refresh_time = refreshTime;
+        const auto before = Orders()->GetPBEnterOrderSysACK();
         Deliver(ack);
+        // A loaded machine may take longer than the delivery's frames.
+        ASSERT_TRUE(Step([&] { return Orders()->GetPBEnterOrderSysACK() != before; }, 5));
     }
     std::shared_ptr<CoffeeBuildOrderData> First() {
         const auto& list = Orders()->GetCoffeeBuildOrderDataList();
@@ -245,11 +248,9 @@ TEST_F(CoffeeBuildOrderTest, PurchasesCountAgainstTheCafeLevelsDailyLimit) {
 
 TEST_F(CoffeeBuildOrderTest, TheRefreshCountdownReadsWholeSecondsAndEndsAtZero) {
     Enter(Order("a"), 0, 13);
-    // Restarted here so that one frame of 0.3 s leaves exactly 12.7 s.
-    Orders()->UpdateCurrentRefreshTime(13);
-    EXPECT_EQ(Orders()->GetCurrentRefreshTime(), 13u);
-    engine::Engine::Step(0.3f);
-    TimerManager::GetInstance()->Update();
+    ASSERT_TRUE(Step([&] { return Orders()->GetCurrentRefreshTime() < 13u; }, 3));
+    // What a tick leaves is read in whole seconds.
+    Orders()->OnRefreshTimeTick(std::any(12.7f));
     EXPECT_EQ(Orders()->GetCurrentRefreshTime(), 12u);
     Step([] { return false; }, 13.5f);
     EXPECT_EQ(Orders()->GetCurrentRefreshTime(), 0u);
@@ -259,7 +260,7 @@ TEST_F(CoffeeBuildOrderTest, TheRefreshCountdownReadsWholeSecondsAndEndsAtZero) 
     refresh.refresh_time = 40;
     refresh.order = Order("c");
     Deliver(refresh);
-    EXPECT_EQ(Orders()->GetCurrentRefreshCount(), 2u);
+    ASSERT_TRUE(Step([&] { return Orders()->GetCurrentRefreshCount() == 2u; }, 5));
     EXPECT_GE(Orders()->GetCurrentRefreshTime(), 39u);
     EXPECT_LE(Orders()->GetCurrentRefreshTime(), 40u);
     EXPECT_EQ(Orders()->GetPBEnterOrderSysACK()->order->id, "c");

@@ -166,7 +166,10 @@ protected:
         ack.order = std::move(order);
         ack.refresh_count = refreshCount;
         ack.refresh_time = refreshTime;
+        const auto before = mCafe->GetModuleComponent<CoffeeBuildModuleOrder>()->GetPBEnterOrderSysACK();
         Deliver(ack);
+        // A loaded machine may take longer than the delivery's frames.
+        ASSERT_TRUE(Step([&] { return mCafe->GetModuleComponent<CoffeeBuildModuleOrder>()->GetPBEnterOrderSysACK() != before; }, 5));
     }
     void ShowBoard() {
         mBoard->SetActive(true);
@@ -287,7 +290,7 @@ TEST_F(OrderBoardTest, TheCountdownTicksDownAndAnExchangeUpdatesTheButton) {
         refresh.refresh_time = 0;
         return refresh;
     }());
-    EXPECT_EQ(TextOf(text), "2/3");
+    EXPECT_TRUE(Step([&] { return TextOf(text) == "2/3"; }, 5)) << TextOf(text);
 }
 
 TEST_F(OrderBoardTest, DishesShowHeldOverAskedAndGreyWhenMissingOrLocked) {

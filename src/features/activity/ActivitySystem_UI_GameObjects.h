@@ -1,0 +1,23 @@
+#pragma once
+// Node binding of the activity view. Stand-in (docs/stand-ins.md): only the nodes its view root reads.
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "ui/bindings/BaseComponent.h"
+
+namespace client {
+
+class ActivitySystem_UI_GameObjects : public BaseComponent {
+public:
+    explicit ActivitySystem_UI_GameObjects(engine::GameObject* root);
+
+    // Finds every node below or at the object (inactive ones too), groups before their nodes.
+    void Init(engine::GameObject* root);
+    void Set(engine::GameObject* obj);
+    void Set(const std::vector<engine::GameObject*>& objs);
+
+    engine::Ref<engine::GameObject> ScrollViewTabs;
+    engine::Ref<engine::GameObject> ScrollViewList;
+};
+
+}  // namespace client

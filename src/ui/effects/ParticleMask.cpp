@@ -1,0 +1,45 @@
+#include "ui/effects/ParticleMask.h"
+
+#include "engine/ComponentFactory.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ParticleSystemRenderer.h"
+#include "engine/RectTransform.h"
+
+namespace client {
+
+ParticleMask::ParticleMask() { HOTFIX_CTOR(ParticleMask, 0); }
+
+void ParticleMask::RegisterComponent() {
+    HOTFIX_STATIC_VOID(ParticleMask, RegisterComponent, 0);
+    engine::ComponentFactory::Register<ParticleMask>("ParticleMask");
+}
+
+void ParticleMask::Start() {
+    HOTFIX_VOID(ParticleMask, Start, 0);
+    engine::Mask::Start();
+    RefreshCullMaskRange();
+}
+
+void ParticleMask::RefreshCullMaskRange() {
+    HOTFIX_VOID(ParticleMask, RefreshCullMaskRange, 0);
+    auto* rect = dynamic_cast<engine::RectTransform*>(transform());
+    if (!rect) return;
+    engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const engine::Vector3 min = corners[0], max = corners[2];
+    for (engine::ParticleSystem* ps : gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        auto* renderer = ps->gameObject()->GetComponent<engine::ParticleSystemRenderer>();
+        const std::shared_ptr<engine::Material> material = renderer ? renderer->sharedMaterial() : nullptr;
+        if (!material) continue;
+        material->SetFloat("_MinX", min.x);
+        material->SetFloat("_MinY", min.y);
+        material->SetFloat("_MaxX", max.x);
+        material->SetFloat("_MaxY", max.y);
+    }
+}
+
+HOTFIX_EXPOSE(ParticleMask, RefreshCullMaskRange, BaseProxy_Start);
+
+}  // namespace client
