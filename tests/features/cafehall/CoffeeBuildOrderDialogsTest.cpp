@@ -48,7 +48,7 @@ protected:
         mTables->Table("cafelv.bytes").AddRow({{2, 1u}, {3, 3u}, {12, 5u}});
         mTables->Table("global.bytes").AddRow({{2, 131u}, {3, 3u}});
         mTables->Table("global.bytes").AddRow({{2, 132u}, {3, 7u}});
-        mTables->Table("global.bytes").AddRow({{2, 133u}, {5, UInt32s{10, 20, 50}}});
+        if (WithPrices()) mTables->Table("global.bytes").AddRow({{2, 133u}, {5, UInt32s{10, 20, 50}}});
         mTables->Text(1090, "{0} is happy").Text(700, "Mia").Text(629, "Level {0}: {1} orders a day");
         Start();
         auto cafe = std::make_shared<pb::PBCafeData>();
@@ -62,6 +62,7 @@ protected:
         DialogTest::TearDown();
     }
 
+    virtual bool WithPrices() { return true; }
     static std::shared_ptr<CoffeeBuildModule> Cafe() { return ModelManager::GetRequired<CoffeeBuildModule>(); }
     static std::shared_ptr<CoffeeBuildModuleOrder> Orders() { return Cafe()->GetModuleComponent<CoffeeBuildModuleOrder>(); }
     static std::shared_ptr<CoffeeBuildOrderData> Served() {
@@ -215,6 +216,20 @@ TEST_F(OrderDialogsTest, EachStepCostsItsListEntryAndStepsPastTheListTheLast) {
         Click(view, "image_mask");
         ASSERT_TRUE(StepUntil([&] { return !IsOpen(Purchase::VIEW_NAME); }));
     }
+}
+
+class OrderPurchaseWithoutPricesTest : public OrderDialogsTest {
+protected:
+    bool WithPrices() override { return false; }
+};
+
+TEST_F(OrderPurchaseWithoutPricesTest, AMissingPriceListPricesEveryStepAtZero) {
+    Bought(1);
+    Purchase* view = OpenPurchase();
+    ASSERT_NE(view, nullptr);
+    Click(view, "ButtonPlus");
+    EXPECT_EQ(TextOf(view, "Text"), "2");
+    EXPECT_EQ(TextOf(view, "CostText"), "0");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "features/cafe/CoffeeBuildModuleOrder.h"
 #include "features/cafe/CoffeeBuildOrderData.h"
 #include "features/cafeguest/CoffeeTopBar.h"
+#include "features/cafehall/CoffeeBuildOrderFinishItem.h"
 #include "features/cafehall/CoffeeBuildOrderFoodItem.h"
 #include "features/cafehall/CoffeeBuildOrderRewardUI.h"
 #include "features/cafehall/CoffeeBuildOrderStartItem.h"
@@ -126,8 +127,9 @@ protected:
         return board;
     }
 
-    engine::GameObject* Find(const std::string& name) {
-        engine::Transform* t = GameActor::FindChildTransform(mBoard->GetParent()->transform(), name);
+    engine::GameObject* Find(const std::string& name) { return Find(mBoard->GetParent(), name); }
+    static engine::GameObject* Find(engine::GameObject* root, const std::string& name) {
+        engine::Transform* t = GameActor::FindChildTransform(root->transform(), name);
         return t ? t->gameObject() : nullptr;
     }
     static std::string TextOf(engine::GameObject* go) {
@@ -441,6 +443,36 @@ TEST_F(OrderBoardTest, ATapBesideThePanelClosesTheBoard) {
     Click(Find("BgCollider"));
     EXPECT_FALSE(Shown(mBoard->GetParent()));
     EXPECT_TRUE(Step([&] { return Frames("PBLeaveOrderSysREQ").size() == 1; }, 2));
+}
+
+TEST_F(OrderBoardTest, TheFinishedOrderPanelShowsWhatTheOrderPaidAndItsButtonClosesTheBoard) {
+    engine::GameObject* panel = engine::GameObject::Create("Finsh");
+    Label(panel, "ItemStateText_1");
+    for (const char* name : {"PriceNode_0", "PriceNode_1", "Number", "Cafe_Number"}) Label(Child(panel, name), "PriceText");
+    Child(panel, "ButtonMake");
+    CoffeeBuildOrderFinishItem item(panel, mBoard.get());
+    auto text = [&](const char* node) {
+        return TextOf(GameActor::FindChildTransform(Find(panel, node)->transform(), "PriceText")->gameObject());
+    };
+    Enter(Order("a", 2, {{10, 3}}));
+    auto order = mCafe->GetModuleComponent<CoffeeBuildModuleOrder>()->GetCoffeeBuildOrderDataList().front();
+    item.SetData(order, {});
+    // Coin first, then the tip: the reverse of the order panel.
+    EXPECT_EQ(text("PriceNode_0"), "250");
+    EXPECT_EQ(text("PriceNode_1"), "6");
+    EXPECT_EQ(text("Number"), "+0");
+    EXPECT_EQ(text("Cafe_Number"), "+0");
+    EXPECT_EQ(order->GetOnDataChange().callables().size(), 1u);
+
+    ShowBoard();
+    Click(Find(panel, "ButtonMake"));
+    EXPECT_FALSE(Shown(mBoard->GetParent()));
+
+    item.SetData(nullptr, {});
+    EXPECT_TRUE(order->GetOnDataChange().callables().empty());
+    for (const char* name : {"PriceNode_0", "PriceNode_1", "ItemStateText_1", "Number", "Cafe_Number"})
+        EXPECT_FALSE(Find(panel, name)->activeSelf()) << name;
+    item.Destory();
 }
 
 }  // namespace
