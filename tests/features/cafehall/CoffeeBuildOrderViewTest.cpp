@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +18,8 @@
 #include "ui/framework/UILogicView.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/Instantiate.h"
+#include "engine/Template.h"
 #include "engine/Text.h"
 #include "features/cafe/CafeFixture.h"
 #include "features/cafe/CoffeeBuildModuleOrder.h"
@@ -473,6 +479,31 @@ TEST_F(OrderBoardTest, TheFinishedOrderPanelShowsWhatTheOrderPaidAndItsButtonClo
     for (const char* name : {"PriceNode_0", "PriceNode_1", "ItemStateText_1", "Number", "Cafe_Number"})
         EXPECT_FALSE(Find(panel, name)->activeSelf()) << name;
     item.Destory();
+}
+
+TEST_F(OrderBoardTest, TheCommittedTemplateCarriesTheNamesTheBoardLooksFor) {
+    const char* source = std::getenv("QVN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::ifstream in(std::filesystem::path(source) / "data" / "Assets" / "ui" / "UICafe_OrderStats_New.json");
+    std::stringstream json;
+    json << in.rdbuf();
+    engine::GameObject* loaded = engine::Template::LoadText(json.str(), "UICafe_OrderStats_New");
+    ASSERT_NE(loaded, nullptr);
+    mBoard->Destory();
+    mBoard = std::make_unique<CoffeeBuildOrderView>(engine::Instantiate(loaded), mDialog, 71);
+    mBoard->GetParent()->SetActive(false);
+    Cabinet()->StandInSetCapBoardBag({{10, 2}});
+    Enter(Order("a", 1));
+    ShowBoard();
+    ASSERT_TRUE(Shown(Find("start")));
+    EXPECT_EQ(TextOf(Find("Talk")->transform()->GetChild(0)->gameObject()), "I'd like...");
+    auto items = mBoard->GetCoffeeBuildOrderStartItem()->GetFoodList();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(TextOf(Find(items[0]->GetParent(), "ItemCount")), "<color=#0f4b8c>2/2</color>");
+    EXPECT_EQ(TextOf(GameActor::FindChildTransform(Find("ButtonRecommend")->transform(), "Text")->gameObject()), "3/3");
+    Click(Find("ButtonMake"));
+    EXPECT_TRUE(Step([&] { return !Frames("PBOrderRewardREQ").empty(); }, 3));
+    engine::Template::Unload(loaded);
 }
 
 }  // namespace
