@@ -60,6 +60,7 @@
 #include "features/social/FriendMsgProxy.h"
 #include "features/social/MailMsgProxy.h"
 #include "features/social/RankMsgProxy.h"
+#include "features/stage/ScrollRectMove.h"
 #include "features/stage/TollgateMsgProxy.h"
 #include "features/story/StoryMsgProxy.h"
 #include "features/tutorial/TutorialModel.h"
@@ -83,6 +84,7 @@ namespace client {
 void FeatureHooks::Install() {
     HOTFIX_STATIC_VOID(FeatureHooks, Install, 0);
     NetHooks::Install();
+    ScrollRectMove::RegisterComponent();
     MsgProxyManager::sRegisterProxiesHook.Install([] { RegisterProxies(); });
 
     // The player's data and preferences.

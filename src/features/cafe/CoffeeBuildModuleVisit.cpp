@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/Hotfix.h"
+#include "features/cafe/CoffeeBuildModule.h"
+#include "features/cafe/CoffeeBuildModuleBaseBuild.h"
 #include "core/standin/StandIn.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
@@ -14,6 +16,8 @@ CoffeeBuildModuleVisit::CoffeeBuildModuleVisit(CoffeeBuildModule* module) : Coff
 void CoffeeBuildModuleVisit::OnPBCafeVisitGetACK(std::shared_ptr<tvrprotocol::PBCafeVisitGetACK> record) {
     HOTFIX_VOID(CoffeeBuildModuleVisit, OnPBCafeVisitGetACK, 0, record);
     StandIn::Record("CoffeeBuildModuleVisit.OnPBCafeVisitGetACK(PBCafeVisitGetACK)");
+    // The visited cafe's areas and places.
+    if (auto baseBuild = coffeeBuildModule->GetModuleComponent<CoffeeBuildModuleBaseBuild>()) baseBuild->OnPBCafeVisitGetACK(record);
 }
 
 void CoffeeBuildModuleVisit::OnPBVisitInitNOTIFY(std::shared_ptr<tvrprotocol::PBVisitInitNOTIFY> record) {

@@ -371,6 +371,7 @@ void CoffeeBuildMainView::Destory() {
 engine::GameObject* CoffeeBuildMainView::GetCameraBack() { HOTFIX_FN(CoffeeBuildMainView, GetCameraBack, 0); return cameraBack.get(); }
 engine::GameObject* CoffeeBuildMainView::GetButtonArrange() { HOTFIX_FN(CoffeeBuildMainView, GetButtonArrange, 0); return buttonArrange.get(); }
 engine::GameObject* CoffeeBuildMainView::GetPopularNode() { HOTFIX_FN(CoffeeBuildMainView, GetPopularNode, 0); return popularNode.get(); }
+PopularNodeItem* CoffeeBuildMainView::GetPopularNodeItem() { HOTFIX_FN(CoffeeBuildMainView, GetPopularNodeItem, 0); return popularNodeItem.get(); }
 CafeOrderNodeItem* CoffeeBuildMainView::GetCafeOrderNodeItem() { HOTFIX_FN(CoffeeBuildMainView, GetCafeOrderNodeItem, 0); return cafeOrderNodeIte.get(); }
 MainIncomeNodeItem* CoffeeBuildMainView::GetMainIncomeNodeItem() { HOTFIX_FN(CoffeeBuildMainView, GetMainIncomeNodeItem, 0); return mainIncomeNodeItem.get(); }
 engine::GameObject* CoffeeBuildMainView::GetMainIncomeNode() { HOTFIX_FN(CoffeeBuildMainView, GetMainIncomeNode, 0); return mainIncomeNode.get(); }

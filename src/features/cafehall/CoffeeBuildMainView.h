@@ -100,6 +100,7 @@ public:
     engine::GameObject* GetCameraBack();
     engine::GameObject* GetButtonArrange();
     engine::GameObject* GetPopularNode();
+    PopularNodeItem* GetPopularNodeItem();
     CafeOrderNodeItem* GetCafeOrderNodeItem();
     MainIncomeNodeItem* GetMainIncomeNodeItem();
     engine::GameObject* GetMainIncomeNode();

@@ -55,6 +55,12 @@ void CoffeeBuildSceneView::SetScenePlaceActive(bool active, const std::vector<ui
     StandIn::Record(std::string("CoffeeBuildSceneView.SetScenePlaceActive(") + (active ? "true" : "false") + "; " + ids + ")");
 }
 
+void CoffeeBuildSceneView::UpdatePlaceItemHud(std::shared_ptr<CoffeeBuildCameraInitData> lens, CameraChangeType type) {
+    HOTFIX_VOID(CoffeeBuildSceneView, UpdatePlaceItemHud, 0, lens, type);
+    StandIn::Record("CoffeeBuildSceneView.UpdatePlaceItemHud(" + std::to_string(lens ? lens->GetCameraTid() : 0) + ", " +
+                    std::to_string(static_cast<int32_t>(type)) + ")");
+}
+
 void CoffeeBuildSceneView::Destory() {
     HOTFIX_VOID(CoffeeBuildSceneView, Destory, 0);
     StandIn::Record("CoffeeBuildSceneView.Destory");

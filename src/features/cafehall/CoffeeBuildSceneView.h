@@ -1,11 +1,13 @@
 #pragma once
 // The 3D cafe under "SceneRoot". Stand-in (docs/stand-ins.md): construction registers every camera
 // under the root with the camera manager (each hidden), SetData shows the default lens, the other
-// calls are recorded; no ornaments, areas, labels or customers.
+// calls are recorded, OnSceneObjectClick is raised by tests; no ornaments, areas, labels or customers.
 #include <cstdint>
 #include <vector>
 
+#include "core/global/DelegateUtils.h"
 #include "engine/GameObject.h"
+#include "features/cafehall/CoffeeBuildCameraManager.h"
 
 namespace client {
 
@@ -19,6 +21,10 @@ public:
     void SetCameraShow(uint32_t id);
     void SetCanSpinCamera(bool canSpin);
     void SetScenePlaceActive(bool active, const std::vector<uint32_t>& placeIds);
+    // Recorded with the lens id (0 for none) and the change type.
+    void UpdatePlaceItemHud(std::shared_ptr<CoffeeBuildCameraInitData> lens, CameraChangeType type);
+    // Raised with the place record when a place is tapped (tests raise it).
+    DelegateUtils::ObjectDelegate OnSceneObjectClick;
     // Clears the camera manager.
     void Destory();
 

@@ -64,6 +64,15 @@ public:
     const std::vector<std::shared_ptr<CoffeeBuildBaseView>>& GetMenuViews();
     const std::vector<std::shared_ptr<CoffeeBuildBaseView>>& GetPopViews();
     CoffeeTopBar* GetCoffeeTopBar();
+    // The first view of that class in the menu list, then the arrangement list, then the pop list.
+    template <class T>
+    T* GetCoffeeBuildViewByType() {
+        HOTFIX_FN(UICoffeeBuild, GetCoffeeBuildViewByType, 0);
+        for (const auto* list : {&coffeeBuildBaseMenuViewList, &coffeeBuildBaseArrangementViewList, &coffeeBuildBasePopViewList})
+            for (const auto& view : *list)
+                if (auto* found = dynamic_cast<T*>(view.get())) return found;
+        return nullptr;
+    }
 
     // The cafe model's notifications: 21 releases the cafe queue, 22 the global one.
     void OnModelDataUpdate(int32_t type, std::any payload);

@@ -117,6 +117,8 @@ protected:
 
     void TearDown() override {
         mCafe.reset();
+        // A test that turned the screen leaves the next one in portrait, as a fresh start is.
+        ScreenManager::GetInstance()->ChangeOrientation(ClientOrientation::Portrait);
         mServer.OnGameFrame({});
         mServer.OnAuthRequest({});
         MsgProxyManager::UnRegister();

@@ -129,8 +129,7 @@ TEST_F(CoffeeBuildTest, EnteringAnOpenCafeAsksForItsRecordAndTheReplyFillsTheMod
     ASSERT_TRUE(mCafe->GetPBCafeData());
     EXPECT_EQ(mCafe->GetPBCafeData()->level, 4);
     EXPECT_EQ(Calls({"CoffeeBuild", "RedDotModel"}),
-              (std::vector<std::string>{"CoffeeBuildModuleBaseBuild.SetPBCafeData", "CoffeeBuildModuleManage.SetPBCafeData",
-                                        "CoffeeBuildModuleOrnament.SetPBCafeData",
+              (std::vector<std::string>{"CoffeeBuildModuleOrnament.SetPBCafeData",
                                         "CoffeeBuildModuleVisit.SetPBCafeData", "CoffeeBuildModule 0", "CoffeeBuildModule 21",
                                         "RedDotModel.SetServerRedDot(101, 0)"}));
     const std::any summary = mCafe->DequeueCafePopQueue();
@@ -248,14 +247,15 @@ TEST_F(CoffeeBuildTest, RepliesAndNoticesReachTheirComponents) {
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
+        // Empty records change no place; the base-build tests follow real ones through the proxy.
         {[] { return std::make_shared<pb::PBCafeDecorSaveACK>(); },
-         {"CoffeeBuildModuleBaseBuild.SetPBDecorSaveACK(PBCafeDecorSaveACK)"}},
+         {}},
         {[] { return std::make_shared<pb::PBCafeReplaceDecorACK>(); },
-         {"CoffeeBuildModuleBaseBuild.SetPBDecorSaveACK(PBCafeReplaceDecorACK)"}},
+         {}},
         {[] { return std::make_shared<pb::PBCafeDecorUnlockNOTIFY>(); },
-         {"CoffeeBuildModuleBaseBuild.OnPBCafeDecorUnlockNOTIFY(PBCafeDecorUnlockNOTIFY)"}},
+         {}},
         {[] { return std::make_shared<pb::PBCafePropertyUpdateNOTIFY>(); },
-         {"CoffeeBuildModuleManage.OnPBCafePropertyUpdateNOTIFY(PBCafePropertyUpdateNOTIFY)"}},
+         {"CoffeeBuildModule 23"}},
         {[] { return std::make_shared<pb::PBCafeSaveMenuACK>(); },
          {"CoffeeBuildModule 10", "TutorialModel.SendMsgToTutorial(4, 11)"}},
         {[] {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/standin/StandIn.h"
+#include "features/cafe/CoffeeBuildPlaceData.h"
 
 namespace client {
 
@@ -10,6 +11,11 @@ CoffeeBuildReplacementView::CoffeeBuildReplacementView(engine::GameObject* paren
     : CoffeeBuildBaseView(parentObject, id) {
     StandIn::Record("CoffeeBuildReplacementView(" + std::to_string(id) + ")");
     HOTFIX_CTOR(CoffeeBuildReplacementView, 0, parentObject, root, id, arrangeView);
+}
+
+void CoffeeBuildReplacementView::SetData(std::shared_ptr<CoffeeBuildPlaceData> place) {
+    HOTFIX_VOID(CoffeeBuildReplacementView, SetData, 0, place);
+    StandIn::Record("CoffeeBuildReplacementView.SetData(" + (place ? std::to_string(place->GetTId()) : std::string("none")) + ")");
 }
 
 void CoffeeBuildReplacementView::SetActive(bool isActive) {

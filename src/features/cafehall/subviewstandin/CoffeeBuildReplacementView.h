@@ -1,7 +1,8 @@
 #pragma once
 // The decoration replacement pop view, bound to the arrangement view of the cafe root dialog. Stand-in (docs/stand-ins.md): construction,
-// SetActive and Destory are recorded; the view shows nothing of its own.
+// SetData, SetActive and Destory are recorded; the view shows nothing of its own.
 #include <cstdint>
+#include <memory>
 
 #include "core/Hotfix.h"
 #include "features/cafehall/CoffeeBuildBaseView.h"
@@ -9,10 +10,13 @@
 namespace client {
 
 class UICoffeeBuild;
+class CoffeeBuildPlaceData;
 
 class CoffeeBuildReplacementView : public CoffeeBuildBaseView {
 public:
     CoffeeBuildReplacementView(engine::GameObject* parentObject, UICoffeeBuild* root, int32_t id, CoffeeBuildBaseView* arrangeView);
+    // Recorded with the place id ("none" without a place).
+    void SetData(std::shared_ptr<CoffeeBuildPlaceData> place);
     void SetActive(bool isActive) override;
     void Destory() override;
 
