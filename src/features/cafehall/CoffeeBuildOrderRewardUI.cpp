@@ -11,6 +11,8 @@
 #include "features/cafe/CoffeeBuildModuleOrder.h"
 #include "features/cafe/CoffeeBuildOrderData.h"
 #include "ui/GameActor.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 
@@ -108,8 +110,12 @@ engine::GameObject* CoffeeBuildOrderRewardUI::CreateGobj() {
 void CoffeeBuildOrderRewardUI::OnButtonClick(engine::GameObject* go) {
     HOTFIX_VOID(CoffeeBuildOrderRewardUI, OnButtonClick, 0, go);
     if (!go || go != backBg.get()) return;
-    if (auto data = Param(); data && data->callBack) Global::SafelyInvoke(data->callBack);
-    Exit();
+    auto data = Param();
+    if (data && data->callBack) Global::SafelyInvoke(data->callBack);
+    // The callback may have opened this view again for the next served order; that one stays.
+    UILogicView* view = UIManager::GetInstance()->FindView(VIEW_NAME);
+    const auto* next = view ? std::any_cast<std::shared_ptr<OrderRewardUIData>>(&view->externParam) : nullptr;
+    if (!next || *next == data) Exit();
 }
 
 void CoffeeBuildOrderRewardUI::Close() {

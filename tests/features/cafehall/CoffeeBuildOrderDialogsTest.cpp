@@ -147,6 +147,22 @@ TEST_F(OrderDialogsTest, DismissingRunsTheCallbackBeforeTheViewCloses) {
     EXPECT_TRUE(StepUntil([&] { return !IsOpen(Reward::VIEW_NAME); }));
 }
 
+TEST_F(OrderDialogsTest, ACallbackThatOpensTheNextRewardKeepsTheViewOpen) {
+    auto next = std::make_shared<Reward::OrderRewardUIData>();
+    next->coffeeBuildOrderData = Served();
+    auto first = std::make_shared<Reward::OrderRewardUIData>();
+    first->coffeeBuildOrderData = Served();
+    first->callBack = DelegateUtils::VoidDelegate([&] { Orders()->EnterOrderRewardUI(next); });
+    Reward* view = OpenReward(first);
+    ASSERT_NE(view, nullptr);
+    Click(view, "BackBg");
+    StepUntil([] { return false; }, 5);
+    ASSERT_TRUE(IsOpen(Reward::VIEW_NAME));
+    const auto* shown = std::any_cast<std::shared_ptr<Reward::OrderRewardUIData>>(&View(Reward::VIEW_NAME)->externParam);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(*shown, next);
+}
+
 TEST_F(OrderDialogsTest, ARewardViewOpenedWithoutItsDataClosesItself) {
     OpenReward(std::string("not the data"));
     EXPECT_TRUE(StepUntil([&] { return !IsOpen(Reward::VIEW_NAME); }));
