@@ -25,6 +25,11 @@ public:
     // adjusted or, with `isDefault`, copied unchanged; the rest of `dest` keeps its pixels.
     static void TexColorBlendHSB(const engine::Texture2D& src, engine::Texture2D& dest, const std::string& coord1,
                                  const std::string& coord2, const std::string& hsb, bool isDefault);
+    // The pixels of `src` into `dest` (same size): those whose `mask` pixel is non-zero in its
+    // first channel recoloured by hue H and by saturation S and brightness B, the others copied;
+    // `dest` is uploaded.
+    static void TexColorBlendHSB(const engine::Texture2D& src, const engine::Texture2D& mask, engine::Texture2D& dest,
+                                 int H, int S, int B);
 };
 
 }  // namespace Corvid

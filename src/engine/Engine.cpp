@@ -20,6 +20,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Scheduler.h"
 #include "engine/SceneManager.h"
+#include "engine/ScreenPixels.h"
 #include "engine/Time.h"
 #include "engine/UIHooks.h"
 
@@ -475,6 +476,7 @@ void Engine::Reset(ClockMode mode) {
     SceneManager::Reset();
     Input::Reset();
     Screen::Reset();
+    ScreenPixels::Clear();
     Handheld::Reset();
     EventSystem::Reset();
     CanvasUpdate::Reset();

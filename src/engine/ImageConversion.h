@@ -1,7 +1,8 @@
 #pragma once
 // Image files from textures. PNG only: 8 bits per channel, RGB for RGB24 and RGBA for every other
-// format, rows from the top as the file wants them (a texture's row 0 is its bottom row). The
-// image data is deflate-wrapped without compression: pictures are small and written rarely.
+// format, rows from the top as the file wants them (a texture's row 0 is its bottom row), written
+// by libpng: rows unfiltered, deflate-compressed (a shared screen picture stays a fraction of
+// its raw size).
 #include <cstdint>
 #include <vector>
 

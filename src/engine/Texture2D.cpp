@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/Graphics.h"
 #include "engine/RenderTexture.h"
+#include "engine/ScreenPixels.h"
 
 namespace engine {
 
@@ -112,6 +113,12 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
     c.destX = destX;
     c.destY = destY;
     Graphics::Record(std::move(c));
+    // The screen's pixels are known (ScreenPixels); a render texture's are not.
+    if (active) return;
+    const int x0 = static_cast<int>(source.x), y0 = static_cast<int>(source.y);
+    const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) SetPixel(destX + x, destY + y, ScreenPixels::Get(x0 + x, y0 + y));
 }
 
 }  // namespace engine

@@ -39,8 +39,9 @@ public:
     int applyCount() const { return mApplyCount; }
     bool isReadable() const { return mReadable; }
 
-    // Reads a rectangle of the active render texture into this texture at (destX, destY). Render
-    // textures hold no pixels, so the pixels stay as they are; the read goes to the graphics log.
+    // Reads a rectangle of the active render texture, or of the screen (ScreenPixels) when none is
+    // active, into this texture at (destX, destY). Render textures hold no pixels, so from one the
+    // pixels stay as they are. Every read goes to the graphics log.
     void ReadPixels(Rect source, int destX, int destY);
 
 private:

@@ -78,6 +78,10 @@
 #include "ui/tween/BackgroundMove.h"
 #include "ui/effects/AudioClipDelay.h"
 #include "ui/tween/DoTweenClass.h"
+#include "ui/effects/SpineMaterialControl.h"
+#include "ui/effects/SpineMgr.h"
+#include "features/makeup/MakeUpModel.h"
+#include "core/MakeupUtil.h"
 
 namespace client {
 
@@ -140,6 +144,15 @@ void FeatureHooks::Install() {
         if (AudioManager* audio = AudioManager::GetInstance())
             audio->PlayAudioClip(group, std::move(clip), 0.0f, 0.0f);
     });
+    SpineMgr::sHairColourHook.Install([] {
+        auto hair = ModelManager::GetRequired<MakeUpModel>()->GetMakeUpCurrentData()->GetMakeUpCurrentDataByDescType(
+            MakeUpDescType::FaSe);
+        return std::pair<uint32_t, std::string>{hair->ID, hair->value};
+    });
+    SpineMaterialControl::sTexColorBlendHSBHook.Install(
+        [](const engine::Texture2D& src, const engine::Texture2D& mask, engine::Texture2D& dest, int h, int s, int b) {
+            Corvid::MakeupUtil::TexColorBlendHSB(src, mask, dest, h, s, b);
+        });
     LaunchStateManager::sGetVoiceLanguageTypeHook.Install(
         [] { return static_cast<int32_t>(ModelManager::GetRequired<GlobalPrefsModel>()->VoiceLanguageType()); });
     LaunchStateManager::sSetVoiceLanguageTypeHook.Install([](int32_t type) {

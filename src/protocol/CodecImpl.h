@@ -218,10 +218,40 @@ template <class F, class T>
     return true;
 }
 
+// A string or bytes value of a one-byte length, the common one, is written in place too, in room
+// reserved for it and the number fields after it; a longer one goes through the writer.
+template <class F, class T, size_t ROOM>
+[[gnu::always_inline]] inline bool WriteShortText(const T& record, uint8_t*& p, WireWriter& w) {
+    using V = typename F::Type;
+    const auto& v = record.*(F::kMember);
+    if (!v) return true;
+    if constexpr (std::is_same_v<V, NullableString>) {
+        if (!std::is_same_v<typename F::MarkType, Required> && v->empty()) return true;
+    }
+    const size_t n = v->size();
+    if (n >= 0x80) {
+        w.Commit(p);
+        if (!WriteMember(w, F::kNumber, v, typename F::MarkType{})) return false;
+        p = w.Reserve(ROOM);
+        return true;
+    }
+    constexpr uint32_t key = MakeFieldKey(F::kNumber, WireType::LengthDelimited);
+    w.Commit(p);
+    p = w.Reserve(VarintSize(key) + 1 + n + ROOM);
+    p = WireWriter::PutVarintAt(p, key);
+    *p++ = static_cast<uint8_t>(n);
+    if (n != 0) std::memcpy(p, v->data(), n);
+    p += n;
+    return true;
+}
+
 template <class F, class T, size_t ROOM>
 [[gnu::always_inline]] inline bool WriteOneField(const T& record, uint8_t*& p, WireWriter& w) {
-    if constexpr (IsScalar<typename F::Type>) {
+    using V = typename F::Type;
+    if constexpr (IsScalar<V>) {
         return WriteScalar<F>(record, p, w);
+    } else if constexpr (std::is_same_v<V, NullableString> || std::is_same_v<V, NullableBytes>) {
+        return WriteShortText<F, T, ROOM>(record, p, w);
     } else {
         w.Commit(p);
         if (!WriteMember(w, F::kNumber, record.*(F::kMember), typename F::MarkType{})) return false;
@@ -313,10 +343,10 @@ void ReadMember(WireReader& r, uint32_t number, std::vector<std::shared_ptr<R>>&
     } while (r.TryReadFieldHeader(number));
 }
 
-// The common forms of the number fields read straight from the bytes, with the cursor in
-// registers instead of in the reader: a key of one or two bytes, then a varint of a 32-bit value
-// (uint32, int32 not below 0, uint64 below 2^32, an enumeration's member), a bool of one byte 0
-// or 1, a float or double in its own fixed width. Each read takes a field whole or not at all;
+// The common forms of the number and string fields read straight from the bytes, with the
+// cursor in registers instead of in the reader: a key of one or two bytes, then a varint of a
+// 32-bit value (uint32, int32 not below 0, uint64 below 2^32, an enumeration's member), a bool of
+// one byte 0 or 1, a float or double in its own fixed width, a short well-formed text. Each read takes a field whole or not at all;
 // anything else is left, untouched, to the typed reads, which give the same values for these
 // forms and report what is wrong with the rest.
 struct DirectBytes {
@@ -332,6 +362,9 @@ template <class V>
         if (wireType != type || static_cast<size_t>(b.end - p) < sizeof(V)) return nullptr;
         std::memcpy(&out, p, sizeof(V));  // little-endian, as the wire has it
         return p + sizeof(V);
+    } else if constexpr (std::is_same_v<V, NullableString>) {
+        if (wireType != static_cast<uint32_t>(WireType::LengthDelimited)) return nullptr;
+        return fieldcodec::ReadShortString(p, b.end, out);
     } else if constexpr (std::is_same_v<V, bool>) {
         if (wireType != static_cast<uint32_t>(WireType::Varint) || p >= b.end || p[0] > 1) return nullptr;
         out = p[0] == 1;
@@ -353,33 +386,77 @@ template <class V>
     }
 }
 
-// The field's value at p read straight when the field is a number field: after it, or null.
+template <class V>
+inline constexpr bool IsDirect = IsScalar<V> || std::is_same_v<V, NullableString>;
+
+// The field whose key is at key and value at value: a number or string field read straight
+// when it comes in its common form, any other field (records, lists, bytes) by its typed read
+// from here on, without leaving the loop. Gives the position after the field, or null when the
+// field is left to the typed reads or the read failed.
 template <class F, class T>
-[[gnu::always_inline]] inline const uint8_t* ReadDirectField([[maybe_unused]] T& record,
-                                                             [[maybe_unused]] const uint8_t* p,
-                                                             [[maybe_unused]] uint32_t wireType,
-                                                             [[maybe_unused]] const DirectBytes& b) {
-    if constexpr (IsScalar<typename F::Type>) {
-        return ReadDirect(p, wireType, b, record.*(F::kMember));
+[[gnu::always_inline]] inline const uint8_t* ReadFieldAt(T& record, WireReader& r, const uint8_t* key,
+                                                         const uint8_t* value, uint32_t wireType,
+                                                         const DirectBytes& b) {
+    if constexpr (IsDirect<typename F::Type>) {
+        return ReadDirect(value, wireType, b, record.*(F::kMember));
     } else {
-        return nullptr;
+        if (!WireReader::IsKeyWireType(wireType)) return nullptr;
+        r.TakeKey(key, value, F::kNumber, static_cast<WireType>(wireType));
+        ReadMember(r, F::kNumber, record.*(F::kMember));
+        return r.Ok() ? r.Unread() : nullptr;
     }
 }
 
-template <class T, class... F>
-constexpr bool HasScalars(FieldList<F...>) {
-    return (IsScalar<typename F::Type> || ...);
+// The wire type a writer gives the field's values; lists of numbers go one field per element.
+template <class V>
+constexpr WireType WrittenWireType() {
+    if constexpr (IsList<V>::value && !std::is_same_v<V, NullableBytes>) {
+        if constexpr (IsScalar<typename V::value_type>) return ScalarWireType<typename V::value_type>();
+        return WireType::LengthDelimited;
+    } else if constexpr (IsScalar<V>) {
+        return ScalarWireType<V>();
+    } else {
+        return WireType::LengthDelimited;
+    }
 }
 
-// Reads the record's number fields from the reader's position on while they come in their
-// common forms; stops at the end of the block or before the first field that the typed reads
-// must take.
+// The field in the order writers put fields, when its key, as a writer writes it, stands at p:
+// false to go on with the next field at the same place; with a read that leaves the field, or
+// fails, the pass ends (stop set).
+template <class F, class T>
+[[gnu::always_inline]] inline bool ReadInOrder(T& record, WireReader& r, const uint8_t*& p, const DirectBytes& b,
+                                               bool& stop) {
+    constexpr WireType type = WrittenWireType<typename F::Type>();
+    constexpr uint32_t key = MakeFieldKey(F::kNumber, type);
+    static_assert(key < (1u << 14), "field numbers of the schema fit keys of two bytes");
+    if constexpr (key < 0x80) {
+        if (p >= b.end || p[0] != key) return false;
+    } else {
+        if (b.end - p < 2 || p[0] != ((key & 0x7f) | 0x80) || p[1] != (key >> 7)) return false;
+    }
+    const uint8_t* value = p + (key < 0x80 ? 1 : 2);
+    const uint8_t* next = ReadFieldAt<F>(record, r, p, value, static_cast<uint32_t>(type), b);
+    if (next == nullptr) {
+        stop = true;
+        return true;
+    }
+    p = next;
+    return false;
+}
+
+// Reads the record's fields from the reader's position on while they are known and their keys
+// short; stops at the end of the block, before the first field that the typed reads must take,
+// or after a failed read. A first pass takes the fields in declaration order, one test of the
+// expected key each, as writers put them; the loop after it takes them in any order.
 template <class T, class... F>
-void ReadDirectFields([[maybe_unused]] T& record, WireReader& r, FieldList<F...>) {
+void ReadDirectFields(T& record, WireReader& r, FieldList<F...>) {
     if (!r.Ok()) return;
     const uint8_t* p = r.Unread();
     const DirectBytes b{r.BlockEnd(), r.InputEnd()};
-    while (p < b.end) {
+    bool stop = false;
+    [[maybe_unused]] const bool ended = (ReadInOrder<F>(record, r, p, b, stop) || ...);
+    if (stop && !r.Ok()) return;  // a typed read failed: the reader has the error and stays where it failed
+    while (!stop && p < b.end) {
         uint32_t key = p[0];
         const uint8_t* value = p + 1;
         if (key >= 0x80) {
@@ -391,8 +468,11 @@ void ReadDirectFields([[maybe_unused]] T& record, WireReader& r, FieldList<F...>
         const uint32_t wireType = key & 7;
         const uint8_t* next = nullptr;
         [[maybe_unused]] const bool known =
-            ((number == F::kNumber ? (next = ReadDirectField<F>(record, value, wireType, b), true) : false) || ...);
-        if (next == nullptr) break;
+            ((number == F::kNumber ? (next = ReadFieldAt<F>(record, r, p, value, wireType, b), true) : false) || ...);
+        if (next == nullptr) {
+            if (!r.Ok()) return;  // a typed read failed: the reader has the error and stays where it failed
+            break;
+        }
         p = next;
     }
     r.Consume(p);
@@ -426,7 +506,7 @@ template <class T>
 template <class T>
 [[gnu::noinline]] void Codec<T>::ReadInto(T& record, WireReader& reader) {
     for (;;) {
-        if constexpr (detail::HasScalars<T>(typename T::Fields{})) detail::ReadDirectFields(record, reader, typename T::Fields{});
+        if constexpr (T::Fields::kCount > 0) detail::ReadDirectFields(record, reader, typename T::Fields{});
         const uint32_t number = reader.ReadFieldHeader();
         if (number == 0) break;
         if (!detail::ReadKnownField(record, reader, number, typename T::Fields{})) {

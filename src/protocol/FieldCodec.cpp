@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "protocol/wire/ShortText.h"
+
 namespace tvrprotocol::fieldcodec {
 
 namespace {
@@ -168,6 +170,15 @@ bool ReadString(WireReader& r, NullableString& out) {
     if (!r.ReadString(text)) return false;
     out = std::move(text);
     return true;
+}
+
+const uint8_t* ReadShortString(const uint8_t* p, const uint8_t* end, NullableString& out) {
+    const uint8_t* text = nullptr;
+    size_t length = 0;
+    if (!shorttext::At(p, end, text, length)) return nullptr;
+    if (!out) out.emplace();
+    shorttext::Assign(*out, text, length);
+    return text + length;
 }
 
 bool ReadBytes(WireReader& r, NullableBytes& out) {

@@ -62,6 +62,10 @@ void WriteList(WireWriter& w, uint32_t number, const std::vector<std::string>& v
 
 // A string read sets the field; bytes read append to what the field holds.
 bool ReadString(WireReader& r, NullableString& out);
+// The direct read of a string's common form, a short well-formed text at p within end (see
+// protocol/wire/ShortText.h): sets the field and gives the position after the text, or null,
+// leaving the field alone, for any other form.
+const uint8_t* ReadShortString(const uint8_t* p, const uint8_t* end, NullableString& out);
 bool ReadBytes(WireReader& r, NullableBytes& out);
 // A number read for an enumeration that names no member fails the read.
 void FailEnumRead(WireReader& r, int32_t value, std::string_view fullName);

@@ -1,5 +1,5 @@
-// PNG files of textures, read back with zlib: the header fields, the chunk checksums and the
-// pixels top row first.
+// PNG files of textures, read back with zlib: the header fields, the chunk checksums, the
+// pixels top row first, and the compression of a screen-sized picture.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -104,6 +104,29 @@ TEST(ImageConversionTest, AlphaFormatsKeepAlphaAndLargePicturesSpanSeveralBlocks
     EXPECT_EQ(rows[lastPixel - 1], 0);
 
     EXPECT_TRUE(ImageConversion::EncodeToPNG(*Texture2D::Create(0, 4, TextureFormat::RGB24, false)).empty());
+}
+
+TEST(ImageConversionTest, AScreenSizedPictureIsCompressedAndReadsBackWhole) {
+    // 1080 x 1920 RGB: 6.2 MB of rows; a plain picture with one mark deflates to a small part.
+    auto screen = Texture2D::Create(1080, 1920, TextureFormat::RGB24, false);
+    std::vector<Color> plain(1080 * 1920, Color{0.2f, 0.4f, 0.6f, 1});
+    plain[5 * 1080 + 7] = Color{1, 0, 0, 1};  // row 5 from the bottom, column 7
+    screen->SetPixels(plain);
+    const std::vector<uint8_t> png = ImageConversion::EncodeToPNG(*screen);
+    const size_t stride = 1 + 1080 * 3;
+    EXPECT_LT(png.size(), stride * 1920 / 20);
+    std::vector<Chunk> chunks = Chunks(png);
+    ASSERT_GE(chunks.size(), 3u);
+    std::vector<uint8_t> data;
+    for (const Chunk& c : chunks)
+        if (c.type == "IDAT") data.insert(data.end(), c.data.begin(), c.data.end());
+    const std::vector<uint8_t> rows = Inflate(data, stride * 1920);
+    ASSERT_EQ(rows.size(), stride * 1920);
+    const size_t mark = stride * (1919 - 5) + 1 + 7 * 3;
+    EXPECT_EQ(rows[mark], 255);
+    EXPECT_EQ(rows[mark + 1], 0);
+    EXPECT_EQ(rows[mark + 3], 51) << "its neighbour is the plain colour";
+    EXPECT_EQ(rows[stride * 100], 0) << "rows are unfiltered";
 }
 
 }  // namespace

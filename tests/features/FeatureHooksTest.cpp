@@ -31,6 +31,10 @@
 #include "engine/Transform.h"
 #include "features/audio/AudioManager.h"
 #include "features/FeatureHooks.h"
+#include "features/makeup/MakeUpModel.h"
+#include "engine/Texture2D.h"
+#include "ui/effects/SpineMaterialControl.h"
+#include "ui/effects/SpineMgr.h"
 #include "features/player/UserDataModel.h"
 #include "features/shop/CertRewardModel.h"
 #include "features/shop/ShopChargeModel.h"
@@ -94,7 +98,9 @@ std::vector<AnyHook> EveryHook() {
             Of(KestrelSDKCallback::sRefreshStatusHook),
             Of(KestrelSDKCallback::sLogoutHook),
             Of(UIAudio::sPlayHook),
-            Of(UIAudio::sStopHook)};
+            Of(UIAudio::sStopHook),
+            Of(SpineMgr::sHairColourHook),
+            Of(SpineMaterialControl::sTexColorBlendHSBHook)};
 }
 
 // The requests handed to the common proxy ("SendLogout(true)", "SendSessionPost(...)"), caught in
@@ -155,6 +161,16 @@ TEST_F(FeatureHooksTest, InstallingTheFeaturesInstallsEveryHookOfEveryLayer) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== SoundUtil:GetSoundAssetID error, its hook is not installed!"), 1);
     FeatureHooks::Install();
     for (const AnyHook& hook : hooks) EXPECT_TRUE(hook.installed()) << hook.name;
+}
+
+TEST_F(FeatureHooksTest, TheSkeletalHairReadsTheDressUpAndRecoloursThroughIt) {
+    EXPECT_EQ(SpineMgr::sHairColourHook(), (std::pair<uint32_t, std::string>{0, ""})) << "nothing chosen";
+    ModelManager::GetRequired<MakeUpModel>()->StandInSetCurrent(MakeUpDescType::FaSe, 7, "30;40;25");
+    ModelManager::GetRequired<MakeUpModel>()->StandInSetCurrent(MakeUpDescType::ChunSe, 9, "1;1;1");
+    EXPECT_EQ(SpineMgr::sHairColourHook(), (std::pair<uint32_t, std::string>{7, "30;40;25"}));
+    auto src = engine::Texture2D::Create(2, 2), mask = engine::Texture2D::Create(2, 2), dest = engine::Texture2D::Create(2, 2);
+    SpineMaterialControl::sTexColorBlendHSBHook(*src, *mask, *dest, 30, 40, 18);
+    EXPECT_EQ(StandIn::Calls().back(), "MakeupUtil.TexColorBlendHSB(30, 40, 18)");
 }
 
 TEST_F(FeatureHooksTest, TheSdkAnswersReachTheFeatureModels) {

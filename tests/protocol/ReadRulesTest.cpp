@@ -270,4 +270,119 @@ TEST(ReadRules, NumberFieldsReadAlikeOnEveryPath) {
     }
 }
 
+// Strings too: a short well-formed text is read on the quicker path, anything else by the typed
+// read, and a record read into keeps its other fields.
+struct StringFieldCase {
+    const char* name;
+    std::string before;  // read first, when not empty; the input is then read into that record
+    std::string input;   // a PBFriend, or a PBRequestFriendDataACK when listed is set
+    bool listed;
+    std::string expected;  // uid, name and sign, and the level; empty when the read fails
+    WireErrorCode error;
+};
+
+std::string Texts(const PBFriend& f) {
+    auto text = [](const NullableString& s) { return s ? "'" + *s + "'" : std::string("none"); };
+    return text(f.uid) + " " + text(f.name) + " " + text(f.sign) + " " + std::to_string(f.level);
+}
+
+// A field of the text 'a' repeated: its key, its length and its bytes, in hex.
+std::string TextField(const char* key, size_t length) {
+    std::string hex = key;
+    if (length < 0x80) {
+        hex += " " + ToHex(std::vector<uint8_t>{static_cast<uint8_t>(length)});
+    } else {
+        hex += " " + ToHex(std::vector<uint8_t>{static_cast<uint8_t>(0x80 | (length & 0x7f)),
+                                                static_cast<uint8_t>(length >> 7)});
+    }
+    for (size_t i = 0; i < length; ++i) hex += " 61";
+    return hex;
+}
+
+TEST(ReadRules, StringFieldsReadAlikeOnEveryPath) {
+    const WireErrorCode ok = WireErrorCode::None;
+    const std::string a127(127, 'a');
+    const std::string a128(128, 'a');
+    const std::string a40(40, 'a');
+    const StringFieldCase cases[] = {
+        {"short texts among numbers", "", "0A 02 31 32 18 05 12 01 62 22 03 63 64 65 28 01", false,
+         "'12' 'b' 'cde' 5", ok},
+        {"multi-byte text", "", "12 07 E5 92 96 20 43 61 66", false, "none '\xE5\x92\x96 Caf' '' 0", ok},
+        {"the empty text is present", "", "0A 00", false, "'' '' '' 0", ok},
+        {"the longest one-byte length", "", TextField("12", 127), false, "none '" + a127 + "' '' 0", ok},
+        {"a two-byte length", "", TextField("12", 128), false, "none '" + a128 + "' '' 0", ok},
+        {"ill-formed text is repaired", "", "12 03 61 FF 62 18 02", false, "none 'a\xEF\xBF\xBD" "b' '' 2", ok},
+        {"text cut by the end of its record, more input after", "", "0A 03 12 02 61 62", true, "",
+         WireErrorCode::LengthPastEnd},
+        {"text cut by the end of the input", "", "12 03 61 62", false, "", WireErrorCode::LengthPastEnd},
+        {"a text as a varint", "", "12 01 61 20 01", false, "", WireErrorCode::WrongWireType},
+        {"a field again: the last text holds", "", TextField("12", 40) + " 12 01 62", false, "none 'b' '' 0", ok},
+        {"friends one after the other", "", "0A 03 12 01 61 0A 05 18 07 22 01 62", true,
+         "none 'a' '' 0 | none '' 'b' 7", ok},
+        {"read into a record: a shorter text replaces a longer", TextField("12", 40) + " 22 01 78 18 09",
+         "12 01 62", false, "none 'b' 'x' 9", ok},
+        {"read into a record: a longer text replaces a shorter", "12 01 62 18 09", TextField("12", 40), false,
+         "none '" + a40 + "' '' 9", ok},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WireError error;
+        std::string value;
+        if (c.listed) {
+            const auto list = DecodeHex<PBRequestFriendDataACK>(c.input.c_str(), &error);
+            for (const auto& f : list ? list->friendList : std::vector<std::shared_ptr<PBFriend>>{})
+                value += (value.empty() ? "" : " | ") + Texts(*f);
+        } else {
+            std::shared_ptr<PBFriend> into;
+            if (!c.before.empty()) {
+                into = DecodeHex<PBFriend>(c.before.c_str());
+                ASSERT_NE(into, nullptr);
+            }
+            const auto bytes = FromHex(c.input.c_str());
+            auto result = Decode<PBFriend>(bytes, into);
+            error = result.error;
+            if (result.value) value = Texts(*result.value);
+            if (into) {
+                EXPECT_EQ(result.value, into);
+            }
+        }
+        EXPECT_EQ(error.Code(), c.error);
+        EXPECT_EQ(value, c.expected);
+    }
+}
+
+// Fields are read on a quicker path while they come in declaration order; any order, repeats,
+// other key forms and unknown fields must read as they do in order.
+TEST(ReadRules, FieldsReadAlikeInAnyOrder) {
+    const std::string a130(130, 'a');
+    const struct {
+        const char* name;
+        std::string input;  // a PBFriend
+        std::string expected;  // uid name level sign [avatar] cafeLv +unknown bytes; empty on failure
+    } cases[] = {
+        {"every field in order", "0A 01 31 12 01 61 18 05 22 01 62 3A 04 08 01 10 02 48 03", "'1' 'a' 5 'b' [1 2] 3 +0"},
+        {"in reverse order", "48 03 3A 04 08 01 10 02 22 01 62 18 05 12 01 61 0A 01 31", "'1' 'a' 5 'b' [1 2] 3 +0"},
+        {"a nested record in two parts, a field between", "3A 02 08 01 18 05 3A 02 10 02", "none '' 5 '' [1 2] 0 +0"},
+        {"a key in two bytes", "98 00 05 48 03", "none '' 5 '' none 3 +0"},
+        {"an unknown field among known ones", "18 05 A0 01 07 48 03", "none '' 5 '' none 3 +3"},
+        {"a field again after a later one: the last value holds", "18 05 48 03 18 06", "none '' 6 '' none 3 +0"},
+        {"a text of a two-byte length, then fields in order", TextField("12", 130) + " 18 05 48 03",
+         "none '" + a130 + "' 5 '' none 3 +0"},
+        {"a nested record cut inside", "3A 01 08 18 05", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto f = DecodeHex<PBFriend>(c.input.c_str());
+        std::string value;
+        if (f) {
+            auto text = [](const NullableString& s) { return s ? "'" + *s + "'" : std::string("none"); };
+            const std::string avatar =
+                f->avatar ? "[" + std::to_string(f->avatar->type) + " " + std::to_string(f->avatar->id) + "]" : "none";
+            value = text(f->uid) + " " + text(f->name) + " " + std::to_string(f->level) + " " + text(f->sign) + " " +
+                    avatar + " " + std::to_string(f->cafeLv) + " +" + std::to_string(ExtensionSize(*f));
+        }
+        EXPECT_EQ(value, c.expected);
+    }
+}
+
 }  // namespace

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "protocol/wire/Utf8.h"
+#include "protocol/wire/ShortText.h"
 #include "protocol/wire/Varint.h"
 #include "protocol/wire/WireFormat.h"
 
@@ -47,16 +47,9 @@ size_t UInt32At(const uint8_t* p, const uint8_t* end, const uint8_t* input, uint
     return tvrprotocol::varint::UInt32At(p, end, input, value);
 }
 
-// The text of a length-delimited value at p: a length of one byte, the bytes within end and
-// well-formed.
+// The shared text check, in a function of its own here, as before it was shared.
 bool TextAt(const uint8_t* p, const uint8_t* end, const uint8_t*& text, size_t& length) {
-    if (p >= end) return false;
-    const size_t n = p[0];
-    if (n >= 0x80 || n >= static_cast<size_t>(end - p)) return false;
-    if (!tvrprotocol::utf8::IsWellFormed(p + 1, n)) return false;
-    text = p + 1;
-    length = n;
-    return true;
+    return tvrprotocol::shorttext::At(p, end, text, length);
 }
 
 // Whether the bytes at p repeat the key of b.

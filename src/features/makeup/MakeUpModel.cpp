@@ -24,6 +24,22 @@ std::string MakeUpIds(const MakeUpModel::PBItemList_t& items) {
 
 MakeUpModel::MakeUpModel() { HOTFIX_CTOR(MakeUpModel, 0); }
 
+std::shared_ptr<MakeUpModel::MakeUpDataNode> MakeUpModel::MakeUpUserData::GetMakeUpCurrentDataByDescType(
+    MakeUpDescType DescType) {
+    auto it = current.find(static_cast<int32_t>(DescType));
+    return it != current.end() && it->second ? it->second : std::make_shared<MakeUpDataNode>();
+}
+
+std::shared_ptr<MakeUpModel::MakeUpUserData> MakeUpModel::GetMakeUpCurrentData() {
+    HOTFIX_FN(MakeUpModel, GetMakeUpCurrentData, 0);
+    return mCurrent;
+}
+
+void MakeUpModel::StandInSetCurrent(MakeUpDescType type, uint32_t id, std::string value) {
+    HOTFIX_VOID(MakeUpModel, StandInSetCurrent, 0, type, id, value);
+    mCurrent->current[static_cast<int32_t>(type)] = std::make_shared<MakeUpDataNode>(MakeUpDataNode{id, std::move(value)});
+}
+
 void MakeUpModel::OnPBItemAllAdd(PBItemList_t items) {
     HOTFIX_VOID(MakeUpModel, OnPBItemAllAdd, 0, items);
     StandIn::Record("MakeUpModel.OnPBItemAllAdd(" + MakeUpIds(items) + ")");

@@ -139,4 +139,22 @@ void MakeupUtil::TexColorBlendHSB(const engine::Texture2D& src, engine::Texture2
     dest.Apply();
 }
 
+void MakeupUtil::TexColorBlendHSB(const engine::Texture2D& src, const engine::Texture2D& mask, engine::Texture2D& dest,
+                                  int H, int S, int B) {
+    client::StandIn::Record("MakeupUtil.TexColorBlendHSB(" + std::to_string(H) + ", " + std::to_string(S) + ", " +
+                            std::to_string(B) + ")");
+    if (!SameSize(src, dest, " (mask)")) return;
+    const std::vector<engine::Color32> from = src.GetPixels32();
+    // A mask of another size marks by the same pixel position, read with the edge clamped.
+    std::vector<engine::Color32> to(from.size());
+    const int w = src.width();
+    for (size_t i = 0; i < from.size(); ++i) {
+        const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
+        const bool hair = engine::Color32::FromColor(mask.GetPixel(x, y)).r != 0;
+        to[i] = hair ? Adjust(from[i], H, S, B) : from[i];
+    }
+    dest.SetPixels32(to);
+    dest.Apply();
+}
+
 }  // namespace Corvid

@@ -16,7 +16,6 @@
 #include "engine/ImageConversion.h"
 #include "engine/RawImage.h"
 #include "engine/RectTransform.h"
-#include "engine/RectTransformUtility.h"
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
 #include "net/login/LoginModel.h"
@@ -59,9 +58,30 @@ void CombineTextureLogic::RegisterComponent() {
 void CombineTextureLogic::SetUIShareAttrParam(std::shared_ptr<UIShareAttr> attr) {
     HOTFIX_VOID(CombineTextureLogic, SetUIShareAttrParam, 0, attr);
     mUIShareAttr = std::move(attr);
+    SetInfoStatus(true);
+    SetCodeStatus(false);
+}
+
+void CombineTextureLogic::SetInfoStatus(bool isOn) {
+    HOTFIX_VOID(CombineTextureLogic, SetInfoStatus, 0, isOn);
     if (!mUIShareAttr) return;
-    Global::ShowItem(mUIShareAttr->image_logo.get(), true);
-    Global::ShowItem(mUIShareAttr->playerInfo.get(), true);
+    Global::ShowItem(mUIShareAttr->image_logo.get(), isOn);
+    Global::ShowItem(mUIShareAttr->playerInfo.get(), isOn);
+    if (isOn) RefreshPlayerInfo();
+}
+
+void CombineTextureLogic::SetCodeStatus(bool isOn) {
+    HOTFIX_VOID(CombineTextureLogic, SetCodeStatus, 0, isOn);
+    if (!mUIShareAttr) return;
+    const std::string channel = Global::GetPackageChannelName();
+    const bool code = channel == "ios" || channel == "velmo" || channel == "win";
+    Global::ShowItem(mUIShareAttr->image_code.get(), isOn && code);
+    Global::ShowItem(mUIShareAttr->search.get(), isOn && !code);
+}
+
+void CombineTextureLogic::RefreshPlayerInfo() {
+    HOTFIX_VOID(CombineTextureLogic, RefreshPlayerInfo, 0);
+    if (!mUIShareAttr) return;
     std::string name, uid;
     uint32_t level = 0;
     if (auto role = KestrelSDKAgent::sRoleInfoHook()) {
@@ -73,25 +93,36 @@ void CombineTextureLogic::SetUIShareAttrParam(std::shared_ptr<UIShareAttr> attr)
     SetText(mUIShareAttr->text_name.get(), name);
     SetText(mUIShareAttr->text_level.get(), "等级：" + std::to_string(level));
     SetText(mUIShareAttr->text_uid.get(), "UID：" + uid);
-    SetText(mUIShareAttr->text_server.get(), "服务器：" + (server ? server->mServerName : std::string()));
-    Global::ShowItem(mUIShareAttr->image_code.get(), false);
-    Global::ShowItem(mUIShareAttr->search.get(), false);
+    SetText(mUIShareAttr->text_server.get(), server ? "服务器：" + server->mServerName : std::string());
 }
 
 void CombineTextureLogic::SetTexture2D(std::shared_ptr<engine::Texture2D> texture) {
     HOTFIX_VOID(CombineTextureLogic, SetTexture2D, 0, texture);
     mTexture = std::move(texture);
+    // The picture element ("ShareImage") is the object this component sits on in the template.
+    engine::GameObject* element = mUIShareAttr && mUIShareAttr->image_picture ? mUIShareAttr->image_picture.get()
+                                                                              : gameObject();
+    if (auto* image = element ? element->GetComponent<engine::RawImage>() : nullptr) image->SetTexture(mTexture);
+    if (mTexture)
+        SetParentRectTransformSizeDelta(
+            {static_cast<float>(mTexture->width()), static_cast<float>(mTexture->height())});
     isExistCaptureScreen = false;
-    auto* image = gameObject()->GetComponent<engine::RawImage>();
-    if (image) image->SetTexture(mTexture);
-    auto* rect = gameObject()->GetComponent<engine::RectTransform>();
-    if (rect && mTexture && mTexture->width() > 0) {
-        // Keep the element's width; its height follows the picture.
-        const float width = rect->rect().width;
-        rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
-                                        width * static_cast<float>(mTexture->height()) /
-                                            static_cast<float>(mTexture->width()));
-    }
+}
+
+void CombineTextureLogic::SetParentRectTransformSizeDelta(engine::Vector2 texture2DPixels) {
+    HOTFIX_VOID(CombineTextureLogic, SetParentRectTransformSizeDelta, 0, texture2DPixels);
+    engine::GameObject* element = mUIShareAttr && mUIShareAttr->image_picture ? mUIShareAttr->image_picture.get()
+                                                                              : gameObject();
+    auto* rect = element ? element->GetComponent<engine::RectTransform>() : nullptr;
+    const float w = texture2DPixels.x, h = texture2DPixels.y;
+    // A picture without size has no aspect ratio to fit.
+    if (!rect || w <= 0 || h <= 0) return;
+    const engine::Vector2 frame = rect->rect().size();
+    if (frame.x <= 0 || frame.y <= 0) return;
+    const engine::Vector2 size = w / h > frame.x / frame.y ? engine::Vector2{frame.x, frame.x * h / w}
+                                                           : engine::Vector2{w / h * frame.y, frame.y};
+    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, size.x);
+    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, size.y);
 }
 
 engine::Routine CombineTextureLogic::Combinetexture2D(DelegateUtils::VoidDelegate callback) {
@@ -99,36 +130,44 @@ engine::Routine CombineTextureLogic::Combinetexture2D(DelegateUtils::VoidDelegat
     if (callback) mWaiting.push_back(callback);
     if (IsComposing()) return Nothing();
     mComposing = true;
-    const std::string channel = Global::GetPackageChannelName();
-    const bool code = channel == "ios" || channel == "velmo" || channel == "win";
-    if (mUIShareAttr) {
-        Global::ShowItem(mUIShareAttr->image_code.get(), code);
-        Global::ShowItem(mUIShareAttr->search.get(), !code);
-    }
+    SetCodeStatus(true);
     return AtEndOfFrame(engine::Ref<CombineTextureLogic>(this));
+}
+
+bool CombineTextureLogic::CaptureRect(int& x, int& y, int& width, int& height) {
+    HOTFIX_FN(CombineTextureLogic, CaptureRect, 0, x, y, width, height);
+    engine::GameObject* root = mUIShareAttr ? mUIShareAttr->gameObject() : nullptr;
+    auto* parent = root ? root->GetComponent<engine::RectTransform>() : nullptr;
+    auto* card = GetComponent<engine::RectTransform>();
+    if (!parent || !card) return false;
+    const engine::Rect p = parent->rect(), k = card->rect();
+    if (p.width <= 0 || p.height <= 0) return false;
+    const float sw = static_cast<float>(engine::Screen::width()), sh = static_cast<float>(engine::Screen::height());
+    const engine::Vector3 scale = transform()->localScale();
+    const float ay = card->anchoredPosition().y;
+    x = static_cast<int>(sw * (p.width * 0.5f - k.width * scale.x * 0.5f) / p.width);
+    y = static_cast<int>(sh * (p.height * 0.5f - k.height * scale.y * 0.5f + ay) / p.height);
+    width = static_cast<int>(sw * k.width * scale.x / p.width);
+    height = static_cast<int>(sh * k.height * scale.y / p.height);
+    return true;
 }
 
 void CombineTextureLogic::FinishCombine() {
     HOTFIX_VOID(CombineTextureLogic, FinishCombine, 0);
     if (!mComposing) return;
-    // The screen under the picture element, in whole pixels inside the screen.
-    const float screenW = static_cast<float>(engine::Screen::width());
-    const float screenH = static_cast<float>(engine::Screen::height());
-    float x0 = 0, y0 = 0, x1 = screenW, y1 = screenH;
-    if (auto* rect = gameObject()->GetComponent<engine::RectTransform>()) {
-        engine::Vector3 corners[4];
-        rect->GetWorldCorners(corners);
-        const engine::Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]);
-        const engine::Vector2 high = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[2]);
-        x0 = std::clamp(std::floor(low.x), 0.0f, screenW);
-        y0 = std::clamp(std::floor(low.y), 0.0f, screenH);
-        x1 = std::clamp(std::ceil(high.x), 0.0f, screenW);
-        y1 = std::clamp(std::ceil(high.y), 0.0f, screenH);
+    isExistCaptureScreen = true;
+    int x = 0, y = 0, width = 0, height = 0;
+    if (!CaptureRect(x, y, width, height) || width <= 0 || height <= 0) {
+        Log::LogError("=== CombineTextureLogic:Combinetexture2D error, no card to capture!");
+        mComposing = false;
+        mWaiting.clear();
+        isExistCaptureScreen = false;
+        return;
     }
-    const int width = std::max(1, static_cast<int>(x1 - x0));
-    const int height = std::max(1, static_cast<int>(y1 - y0));
     auto picture = engine::Texture2D::Create(width, height, engine::TextureFormat::RGB24, false);
-    picture->ReadPixels(engine::Rect{x0, y0, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
+    picture->ReadPixels(engine::Rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                                     static_cast<float>(height)},
+                        0, 0);
     picture->Apply();
 
     const std::string path = PicturePath();
@@ -143,7 +182,6 @@ void CombineTextureLogic::FinishCombine() {
         isExistCaptureScreen = false;
         return;
     }
-    isExistCaptureScreen = true;
     mCombinedPath = path;
     for (const DelegateUtils::VoidDelegate& cb : waiting) Global::SafelyInvoke(cb);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "protocol/wire/ShortText.h"
 #include "protocol/wire/Utf8.h"
 
 namespace tvrprotocol {
@@ -418,12 +419,7 @@ bool WireReader::ReadString(std::string& out) {
         return false;
     }
     if (utf8::IsWellFormed(p, length)) {
-        // A new string holds just the text; assigning to a short one would double its room.
-        if (length > out.capacity()) {
-            out = std::string(reinterpret_cast<const char*>(p), length);
-        } else {
-            out.assign(reinterpret_cast<const char*>(p), length);
-        }
+        shorttext::Assign(out, p, length);
         return true;
     }
     const size_t valid = utf8::WellFormedPrefix(p, length);

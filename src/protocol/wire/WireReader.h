@@ -39,7 +39,7 @@ public:
         uint32_t key = 0;
         const size_t n = PeekShortKey(key);
         const uint32_t field = key >> 3;
-        if (n == 0 || field == 0 || !IsValidWireType(key & 7)) return ReadFieldHeaderSlow();
+        if (n == 0 || field == 0 || !IsKeyWireType(key & 7)) return ReadFieldHeaderSlow();
         mHeaderStart = mPos;
         mPos += n;
         mFieldNumber = field;
@@ -52,7 +52,7 @@ public:
         uint32_t key = 0;
         const size_t n = PeekShortKey(key);
         if (n == 0) return TryReadFieldHeaderSlow(fieldNumber);
-        if ((key >> 3) != fieldNumber || !IsValidWireType(key & 7)) return false;
+        if ((key >> 3) != fieldNumber || !IsKeyWireType(key & 7)) return false;
         mHeaderStart = mPos;
         mPos += n;
         mFieldNumber = fieldNumber;
@@ -161,6 +161,17 @@ public:
     // block's end too, but are read only within the block.
     const uint8_t* InputEnd() const { return mData.data() + mData.size(); }
     void Consume(const uint8_t* to) { mPos = static_cast<size_t>(to - mData.data()); }
+    // A key such a codec read itself, at key within the current block, of a field number above 0
+    // and a wire type a key may have (IsKeyWireType), its value at value: the reader then stands
+    // as ReadFieldHeader leaves it, for the typed read of that value.
+    void TakeKey(const uint8_t* key, const uint8_t* value, uint32_t fieldNumber, WireType type) {
+        mHeaderStart = static_cast<size_t>(key - mData.data());
+        mPos = static_cast<size_t>(value - mData.data());
+        mFieldNumber = fieldNumber;
+        mWireType = type;
+    }
+    // Wire types 0, 1, 2, 3 and 5; an end-group key (4) is never valid where a key is read.
+    static constexpr bool IsKeyWireType(uint32_t type) { return ((0x2Fu >> type) & 1u) != 0; }
 
     void Fail(WireError error);
     bool Ok() const { return mError.Ok(); }
@@ -170,8 +181,6 @@ public:
     bool AtEnd() const { return mPos == mData.size(); }
 
 private:
-    // Wire types 0, 1, 2, 3 and 5; an end-group key (4) is never valid where a key is read.
-    static constexpr bool IsValidWireType(uint32_t type) { return ((0x2Fu >> type) & 1u) != 0; }
     // A key of one or two bytes at the read position: its length, or 0 for any other key.
     size_t PeekShortKey(uint32_t& key) const {
         const uint8_t b0 = mData[mPos];

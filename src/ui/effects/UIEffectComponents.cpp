@@ -1,15 +1,25 @@
 #include "ui/effects/UIEffectComponents.h"
 
 #include "core/Hotfix.h"
+#include "platform/skeletal/SkeletonGraphic.h"
 #include "ui/dialogs/ItemTrace.h"
+#include "ui/effects/AlphaMaskMaterial.h"
 #include "ui/effects/AudioClipDelay.h"
+#include "ui/effects/ColumnText.h"
+#include "ui/effects/ConfigSpriteAnim.h"
+#include "ui/effects/DissolveText.h"
 #include "ui/effects/DrawUIOnMeshRender.h"
 #include "ui/effects/EffectTextureApply.h"
+#include "ui/effects/GetFxGameObject.h"
+#include "ui/effects/GlassReflectionMatrix.h"
+#include "ui/effects/MirrorSprite.h"
 #include "ui/effects/NewLineTrail.h"
 #include "ui/effects/ObjectDelayController.h"
 #include "ui/effects/ParticleMask.h"
 #include "ui/effects/ParticleRevolution.h"
 #include "ui/effects/ParticleSystemController.h"
+#include "ui/effects/SpineMaterialControl.h"
+#include "ui/effects/SpineUIOffset.h"
 #include "ui/effects/StrikeFxDelay.h"
 #include "ui/effects/TextControlImageSize.h"
 #include "ui/effects/TextureEffect.h"
@@ -72,6 +82,16 @@ void UIEffectComponents::RegisterAll() {
     ObjectDelayController::RegisterComponent();
     StrikeFxDelay::RegisterComponent();
     AudioClipDelay::RegisterComponent();
+    MirrorSprite::RegisterComponent();
+    ConfigSpriteAnim::RegisterComponent();
+    AlphaMaskMaterial::RegisterComponent();
+    GetFxGameObject::RegisterComponent();
+    GlassReflectionMatrix::RegisterComponent();
+    ColumnText::RegisterComponent();
+    DissolveText::RegisterComponent();
+    platform::SkeletonGraphic::RegisterComponent();
+    SpineUIOffset::RegisterComponent();
+    SpineMaterialControl::RegisterComponent();
 }
 
 }  // namespace client

@@ -2,6 +2,7 @@
 
 #include "core/Hotfix.h"
 #include "engine/ComponentFactory.h"
+#include "engine/VertexHelper.h"
 
 namespace client {
 
@@ -22,6 +23,19 @@ void Gradient::SetColors(engine::Color32 top, engine::Color32 bottom) {
     HOTFIX_VOID(Gradient, SetColors, 0, top, bottom);
     topColor = top;
     bottomColor = bottom;
+}
+
+void Gradient::ModifyMesh(engine::VertexHelper& vh) {
+    HOTFIX_VOID(Gradient, ModifyMesh, 0, vh);
+    if (!isActiveAndEnabled()) return;
+    const int count = vh.currentVertCount();
+    if (count < 1 || count % 4 != 0) return;
+    engine::UIVertex v;
+    for (int i = 0; i < count; ++i) {
+        vh.PopulateUIVertex(v, i);
+        v.color = i % 4 < 2 ? topColor : bottomColor;
+        vh.SetUIVertex(v, i);
+    }
 }
 
 }  // namespace client

@@ -115,4 +115,20 @@ TEST_F(MakeupUtilStandIn, TextsItCannotReadAndTexturesOfOtherSizesAreLoggedAndCh
     }
 }
 
+TEST_F(MakeupUtilStandIn, TheMaskFormRecolorsOnlyWhereTheMasksFirstChannelIsSetAndRecordsItsNumbers) {
+    auto src = Filled(2, 1, {255, 0, 0, 255});
+    auto mask = Texture2D::Create(2, 1);
+    mask->SetPixels32({{255, 0, 0, 255}, {0, 255, 255, 255}});  // hair, then not (green and blue do not count)
+    auto dest = Texture2D::Create(2, 1);
+    Corvid::MakeupUtil::TexColorBlendHSB(*src, *mask, *dest, 120, 0, 0);
+    EXPECT_EQ(dest->GetPixels32(), (std::vector<Color32>{{0, 255, 0, 255}, {255, 0, 0, 255}}));
+    EXPECT_EQ(dest->applyCount(), 1);
+    EXPECT_EQ(client::StandIn::Calls().back(), "MakeupUtil.TexColorBlendHSB(120, 0, 0)");
+
+    auto small = Texture2D::Create(1, 1);
+    Corvid::MakeupUtil::TexColorBlendHSB(*src, *mask, *small, 0, 0, 0);
+    EXPECT_EQ(small->applyCount(), 0) << "a destination of another size changes nothing";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "differ in size"), 1);
+}
+
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// A short text read straight from the bytes, shared by the records' and the table rows' direct
+// reads: the common string of the wire, with its length in one byte.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "protocol/wire/Utf8.h"
+
+namespace tvrprotocol::shorttext {
+
+// The text of a length-delimited value at p: a length of one byte (below 128), the bytes within
+// end and well-formed UTF-8. False for anything else, which the typed read then takes (longer
+// lengths, text to repair, cut bytes).
+[[gnu::always_inline]] inline bool At(const uint8_t* p, const uint8_t* end, const uint8_t*& text, size_t& length) {
+    if (p >= end) return false;
+    const size_t n = p[0];
+    if (n >= 0x80 || n >= static_cast<size_t>(end - p)) return false;
+    if (!utf8::IsWellFormed(p + 1, n)) return false;
+    text = p + 1;
+    length = n;
+    return true;
+}
+
+// Sets out to the text p[0, n): in place when it fits, else as a new string of just its size
+// (assigning to a short string would double its room). Out of line, where the copy does not
+// know how short the text is: copies of a bounded length compile to a slow block move.
+void Assign(std::string& out, const uint8_t* p, size_t n);
+
+}  // namespace tvrprotocol::shorttext
