@@ -7,9 +7,11 @@
 #include "core/ModelManager.h"
 #include "features/audio/AudioManager.h"
 #include "features/cafehall/CaffeeBuildFoodFilterUI.h"
-#include "features/help/UIHelp.h"
+#include "features/cafehall/CoffeeBuildOrderRewardUI.h"
+#include "features/cafehall/UICafeOrderPurchase.h"
 #include "features/cafehall/UICoffeeBuild.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
+#include "features/help/UIHelp.h"
 #include "features/lobby/DockView.h"
 #include "features/lobby/LobbyView.h"
 #include "features/settings/UICommonReward.h"
@@ -56,6 +58,8 @@ void UIDialogFactory::Install() {
     Fill<ShareView>(UIPaths::UI_Share);
     Fill<CaffeeBuildFoodFilterUI>(CaffeeBuildFoodFilterUI::VIEW_NAME);
     Fill<UICoffeeBuild>(UICoffeeBuild::VIEW_NAME);
+    Fill<CoffeeBuildOrderRewardUI>(CoffeeBuildOrderRewardUI::VIEW_NAME);
+    Fill<UICafeOrderPurchase>(UICafeOrderPurchase::VIEW_NAME);
     Fill<UIHelp>(UIPaths::UIHelp);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();

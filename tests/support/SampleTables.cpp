@@ -59,7 +59,15 @@ void WriteSampleTables(const std::string& folder) {
     // The cafe's main bar, one template per orientation; the root dialog builds it under its panel container.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 61u}, {3, "UICafe_Main"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10061u}, {9, 10062u}});
-    // The message boxes beside the two above.
+    // The cafe's order board, one template for both orientations.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 71u}, {3, "UICafe_OrderStats_New"}, {6, 2u}, {7, 3u}, {8, 10071u}, {9, 10071u}});
+    // The order system's reward and purchase dialogs, in the orientation the server keeps.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 75u}, {3, "UICafe_OrderReward"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10075u}, {9, 10075u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 76u}, {3, "UIOrder_Purchase"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10076u}, {9, 10076u}});
+    // The message boxes beside the cafe views above.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 330u}, {3, "UIMsgBoxBuy"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10330u}, {9, 10330u}});
     tables.Table("uiconfig.bytes")

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <typeinfo>
 #include <type_traits>
@@ -100,6 +101,19 @@ public:
     }
     Delegate& operator+=(const Delegate& other) {
         for (const Callable& c : other.mCallables) mCallables.push_back(c);
+        return *this;
+    }
+
+    // Takes away, for each callable of `other`, the most recently added one equal to it.
+    Delegate& operator-=(const Delegate& other) {
+        for (const Callable& o : other.mCallables) {
+            for (auto it = mCallables.rbegin(); it != mCallables.rend(); ++it) {
+                if (it->id == o.id || (it->key && it->key == o.key)) {
+                    mCallables.erase(std::next(it).base());
+                    break;
+                }
+            }
+        }
         return *this;
     }
 

@@ -11,7 +11,7 @@
 #include "features/cafehall/CoffeeBuildMainView.h"
 #include "features/cafehall/CoffeeBuildSceneView.h"
 #include "features/cafehall/UICoffeeBuild.h"
-#include "features/cafehall/subviewstandin/CoffeeBuildOrderView.h"
+#include "features/cafehall/CoffeeBuildOrderView.h"
 #include "features/cafehall/subviewstandin/CoffeeBuildReplacementView.h"
 
 namespace client {

@@ -24,7 +24,7 @@
 #include "features/cafehall/CoffeeBuildArrangeView.h"
 #include "features/cafehall/CoffeeBuildFloorPlanView.h"
 #include "features/cafehall/CoffeeBuildManageView.h"
-#include "features/cafehall/subviewstandin/CoffeeBuildOrderView.h"
+#include "features/cafehall/CoffeeBuildOrderView.h"
 #include "features/cafehall/subviewstandin/CoffeeBuildOrnamentDetailView.h"
 #include "features/cafehall/subviewstandin/CoffeeBuildOrnamentView.h"
 #include "features/cafehall/subviewstandin/CoffeeBuildRecipeView.h"

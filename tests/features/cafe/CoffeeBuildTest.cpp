@@ -129,7 +129,7 @@ TEST_F(CoffeeBuildTest, EnteringAnOpenCafeAsksForItsRecordAndTheReplyFillsTheMod
     ASSERT_TRUE(mCafe->GetPBCafeData());
     EXPECT_EQ(mCafe->GetPBCafeData()->level, 4);
     EXPECT_EQ(Calls({"CoffeeBuild", "RedDotModel"}),
-              (std::vector<std::string>{"CoffeeBuildModuleOrder.SetPBCafeData", "CoffeeBuildModuleOrnament.SetPBCafeData",
+              (std::vector<std::string>{"CoffeeBuildModuleOrnament.SetPBCafeData",
                                         "CoffeeBuildModuleVisit.SetPBCafeData", "CoffeeBuildModule 0", "CoffeeBuildModule 21",
                                         "RedDotModel.SetServerRedDot(101, 0)"}));
     const std::any summary = mCafe->DequeueCafePopQueue();
@@ -276,9 +276,9 @@ TEST_F(CoffeeBuildTest, RepliesAndNoticesReachTheirComponents) {
              return r;
          },
          {}},  // a line without a record
-        {[] { return std::make_shared<pb::PBOrderRefreshACK>(); }, {"CoffeeBuildModuleOrder.OnPBOrderRefreshACK(PBOrderRefreshACK)"}},
-        {[] { return std::make_shared<pb::PBOrderAddNotify>(); }, {"CoffeeBuildModuleOrder.OnModifyPBOrder(28)"}},
-        {[] { return std::make_shared<pb::PBOrderRemoveNotify>(); }, {"CoffeeBuildModuleOrder.OnModifyPBOrder(29)"}},
+        {[] { return std::make_shared<pb::PBOrderRefreshACK>(); }, {"CoffeeBuildModule 33"}},
+        {[] { return std::make_shared<pb::PBOrderAddNotify>(); }, {"CoffeeBuildModule 28"}},
+        {[] { return std::make_shared<pb::PBOrderRemoveNotify>(); }, {}},  // no record of that id
         {[] { return std::make_shared<pb::PBFoodUpgradeACK>(); }, {"CoffeeBuildModule 38"}},
         {[] { return std::make_shared<pb::PBVisitInitNOTIFY>(); }, {"CoffeeBuildModuleVisit.OnPBVisitInitNOTIFY(PBVisitInitNOTIFY)"}},
         {[] { return std::make_shared<pb::PBVisitRecAddNOTIFY>(); },

@@ -7,7 +7,9 @@
 #include "features/cafehall/CafeViewFixture.h"
 #include "features/cafehall/CoffeeBuildArrangeView.h"
 #include "features/cafehall/CoffeeBuildFloorPlanView.h"
-#include "features/cafehall/subviewstandin/CoffeeBuildOrderView.h"
+#include "features/cafe/CoffeeBuildModuleOrder.h"
+#include "protocol/messages/CafeOrderMessages.h"
+#include "features/cafehall/CoffeeBuildOrderView.h"
 #include "features/cafehall/subviewstandin/CoffeeBuildReplacementView.h"
 #include "features/stage/ScrollRectMove.h"
 
@@ -81,7 +83,13 @@ protected:
 TEST_F(ArrangeViewTest, ShowingTheViewIsBuildModeAndHidingItEndsIt) {
     CoffeeBuildArrangeView* view = MakeArrange();
     auto* order = mDialog->GetCoffeeBuildViewByType<CoffeeBuildOrderView>();
+    // An open order keeps the board up once shown.
+    auto open = std::make_shared<pb::PBOrderData>();
+    open->id = "o";
+    open->state = 1;
+    mCafe->GetModuleComponent<CoffeeBuildModuleOrder>()->AddOrderDataList(open);
     order->SetActive(true);
+    ASSERT_TRUE(Shown(order->GetParent()));
     StandIn::ClearCalls();
     ClearConsole();
 
@@ -90,10 +98,10 @@ TEST_F(ArrangeViewTest, ShowingTheViewIsBuildModeAndHidingItEndsIt) {
     EXPECT_EQ(BarNodes(), (std::vector<bool>{false, false, false, false, true}));
     EXPECT_FALSE(Shown(Find(mArrangeObj, "ButtonBack")));
     EXPECT_FALSE(Shown(order->GetParent())) << "the order board gives way";
-    EXPECT_EQ(Calls({"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildSceneView.UpdatePlaceItemHud", "CoffeeBuildOrderView.SetActive",
+    EXPECT_EQ(Calls({"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildSceneView.UpdatePlaceItemHud",
                      "PopularNodeItem.ResetActiveState", "CoffeeBuildNPCManager"}),
               (std::vector<std::string>{"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildSceneView.UpdatePlaceItemHud(0, 1)",
-                                        "CoffeeBuildOrderView.SetActive(false)", "PopularNodeItem.ResetActiveState"}))
+                                        "PopularNodeItem.ResetActiveState"}))
         << "the customers stay as they were";
     EXPECT_EQ(Errors("-------------布置逻辑------------------"), 1);
 

@@ -358,7 +358,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->cafe->level = 3;
              return r;
          },
-         {"CoffeeBuildModuleOrder.SetPBCafeData", "CoffeeBuildModuleOrnament.SetPBCafeData",
+         {"CoffeeBuildModuleOrnament.SetPBCafeData",
           "CoffeeBuildModuleVisit.SetPBCafeData", "CoffeeBuildModule 0"},
          [](GlobalMsgProxyTest&) {
              auto cafe = ModelManager::GetRequired<CoffeeBuildModule>()->GetPBCafeData();
