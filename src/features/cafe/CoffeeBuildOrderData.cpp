@@ -329,8 +329,8 @@ std::vector<std::shared_ptr<DBItemDataBase>> CoffeeBuildOrderData::GetDBItemData
         tvrtemplate::FOOD* first = Tables()->GetFoodById(GetFGroupFirstFoodId(row));
         auto item = std::make_shared<DBItemDataBase>();
         item->itemType = row->type;
-        item->id = row->id;
-        item->icon = first ? static_cast<int32_t>(first->icon) : 0;
+        item->ID = row->id;
+        item->icon = first ? first->icon : 0u;
         item->quality = row->food_rare;
         item->NameKey = first ? first->txt_name : 0u;
         item->typeKey = 0;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "core/ItemNode.h"
+#include "core/DBItemDataBase.h"
 #include "features/cafe/IOrderData.h"
 
 namespace tvrprotocol {

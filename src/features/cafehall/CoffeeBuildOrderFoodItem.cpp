@@ -52,13 +52,13 @@ void CoffeeBuildOrderFoodItem::SetData(std::shared_ptr<DBItemDataBase> record) {
     dBItemDataBase = std::move(record);
     if (!dBItemDataBase) return;
     if (itemNode) itemNode->SetItemData(dBItemDataBase);
-    const uint32_t have = ModelManager::GetRequired<Cafe_HangUpModel>()->GetCapBoardBagSingleItemNum(dBItemDataBase->id);
+    const uint32_t have = ModelManager::GetRequired<Cafe_HangUpModel>()->GetCapBoardBagSingleItemNum(dBItemDataBase->ID);
     const uint32_t need = dBItemDataBase->count;
     const std::string rest = "/" + std::to_string(need);
     const std::string text = have < need ? Format(kShortFormat, std::to_string(have)) + Format(kEnoughFormat, rest)
                                          : Format(kEnoughFormat, std::to_string(have) + rest);
     if (itemCount) SetItemText(itemCount.get(), text);
-    auto dish = DishOf(dBItemDataBase->id);
+    auto dish = DishOf(dBItemDataBase->ID);
     isGray = !(dish && dish->GetState() == CoffeeBuildFoodData::State::Unlocked);
     if (auto* image = itemNodeObject ? itemNodeObject->GetComponent<engine::Image>() : nullptr) SetGray(image, isGray);
 }
@@ -66,7 +66,7 @@ void CoffeeBuildOrderFoodItem::SetData(std::shared_ptr<DBItemDataBase> record) {
 void CoffeeBuildOrderFoodItem::OnButtonClick(engine::GameObject* go) {
     HOTFIX_VOID(CoffeeBuildOrderFoodItem, OnButtonClick, 0, go);
     if (!go || go != itemCollider.get() || !dBItemDataBase) return;
-    const uint32_t fGroupId = dBItemDataBase->id;
+    const uint32_t fGroupId = dBItemDataBase->ID;
     auto dish = DishOf(fGroupId);
     const bool owned = dish && dish->GetDataUse() == CoffeeBuildFoodData::DataUse::HaveServerFood;
     // A line with no dish record reads as not owned, with an empty name.

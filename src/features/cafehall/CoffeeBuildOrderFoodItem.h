@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "core/ItemNode.h"
+#include "ui/ItemNode.h"
 #include "ui/GameActor.h"
 
 namespace client {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "core/ItemNode.h"
+#include "ui/ItemNode.h"
 #include "core/global/DelegateUtils.h"
 #include "ui/framework/UIDialog.h"
 

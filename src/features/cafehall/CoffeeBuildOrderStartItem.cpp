@@ -133,7 +133,7 @@ void CoffeeBuildOrderStartItem::UpdateData() {
             engine::GameObject* go = root->InstantiateGameObject(coffeeBuildOrderFoodItemTemp.get(), list);
             if (!go) continue;
             go->SetActive(true);
-            go->SetName(std::to_string(record->id));
+            go->SetName(std::to_string(record->ID));
             go->transform()->SetParent(list, false);
             go->transform()->SetLocalScale({1, 1, 1});
             go->transform()->SetLocalPosition({0, 0, 0});

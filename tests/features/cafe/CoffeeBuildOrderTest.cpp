@@ -336,12 +336,12 @@ TEST_F(CoffeeBuildOrderTest, TheRecordJoinsItsRowsAndCountsTheCabinet) {
     EXPECT_EQ(record.GetFinishTip(), 10u);
     EXPECT_EQ(record.GetOrderAddCafeExp(), 12u);
     std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> rewards;
-    for (const auto& item : record.GetRewardDBItemDataBaseList()) rewards.emplace_back(item->itemType, item->id, item->count);
+    for (const auto& item : record.GetRewardDBItemDataBaseList()) rewards.emplace_back(item->itemType, item->ID, item->count);
     EXPECT_EQ(rewards, (std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{{6, 4, 120}, {74, 24, 10}}));
-    std::vector<std::tuple<uint32_t, uint32_t, int32_t, uint32_t, uint32_t, uint32_t>> dishes;
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t, int32_t, uint32_t, uint32_t>> dishes;
     for (const auto& item : record.GetDBItemDataBaseList())
-        dishes.emplace_back(item->itemType, item->id, item->icon, item->quality, item->NameKey, item->count);
-    EXPECT_EQ(dishes, (std::vector<std::tuple<uint32_t, uint32_t, int32_t, uint32_t, uint32_t, uint32_t>>{
+        dishes.emplace_back(item->itemType, item->ID, item->icon, item->quality, item->NameKey, item->count);
+    EXPECT_EQ(dishes, (std::vector<std::tuple<uint32_t, uint32_t, uint32_t, int32_t, uint32_t, uint32_t>>{
                           {6, 10, 41, 3, 9101, 2}, {6, 20, 42, 1, 9201, 1}}));
 
     auto cabinet = ModelManager::GetRequired<Cafe_HangUpModel>();

@@ -8,7 +8,10 @@
 #include <tuple>
 #include <vector>
 
-#include "core/ItemNode.h"
+#include "features/ShownItem.h"
+#include "features/player/IconFactory.h"
+#include "features/player/IconWidgets.h"
+#include "ui/ItemNode.h"
 #include "core/ModelManager.h"
 #include "engine/Button.h"
 #include "features/cafe/CoffeeBuildModule.h"
@@ -32,10 +35,17 @@ using testsupport::UInt32s;
 using Reward = CoffeeBuildOrderRewardUI;
 using Purchase = UICafeOrderPurchase;
 
+// The item type an item node's icon was last asked to show (0 without an icon or item).
+uint32_t ShownKind(ItemNode* node) {
+    auto* icon = node ? dynamic_cast<Icon::IconShown*>(node->m_Icon.get()) : nullptr;
+    return icon && icon->mItem ? icon->mItem->itemType : 0;
+}
+
 class OrderDialogsTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
+        Icon::IconFactory::InstallHooks();  // the reward nodes' icons
         UIPaths::SetDialogFactory(Reward::VIEW_NAME, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<Reward>(); });
         UIPaths::SetDialogFactory(Purchase::VIEW_NAME, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<Purchase>(); });
         AddDialog(75, Reward::VIEW_NAME);
@@ -113,7 +123,7 @@ TEST_F(OrderDialogsTest, TheRewardViewShowsCoinTipFamiliarityAndCafeExperience) 
     ASSERT_NE(view, nullptr);
     std::vector<std::tuple<uint32_t, uint32_t>> icons;
     for (ItemNode* node : view->GetItemNodes()) {
-        icons.emplace_back(node->StandInKind(), node->StandInId());
+        icons.emplace_back(ShownKind(node), featuretest::ShownItemId(node));
         EXPECT_TRUE(node->gameObject()->activeSelf());
     }
     EXPECT_EQ(icons, (std::vector<std::tuple<uint32_t, uint32_t>>{{6, 4}, {74, 24}}));
@@ -129,10 +139,10 @@ TEST_F(OrderDialogsTest, TheRewardViewShowsCoinTipFamiliarityAndCafeExperience) 
     auto none = std::make_shared<DBItemDataBase>();
     auto coin = std::make_shared<DBItemDataBase>();
     coin->itemType = 6;
-    coin->id = 4;
+    coin->ID = 4;
     view->SetDBItemDataBaseList({none, coin, none});
     ASSERT_EQ(view->GetItemNodes().size(), 1u);
-    EXPECT_EQ(view->GetItemNodes()[0]->StandInKind(), 6u);
+    EXPECT_EQ(ShownKind(view->GetItemNodes()[0]), 6u);
 }
 
 TEST_F(OrderDialogsTest, DismissingRunsTheCallbackBeforeTheViewCloses) {
