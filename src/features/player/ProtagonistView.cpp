@@ -22,6 +22,8 @@
 
 namespace client {
 
+HOTFIX_EXPOSE(ProtagonistView, BaseProxy_Init);
+
 ProtagonistView::ProtagonistView() { HOTFIX_CTOR(ProtagonistView, 0); }
 
 ProtagonistView::~ProtagonistView() = default;
