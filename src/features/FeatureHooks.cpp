@@ -40,7 +40,6 @@
 #include "features/player/InnerLinkModel.h"
 #include "features/player/ItemTipView.h"
 #include "ui/ItemTipManager.h"
-#include "features/player/ProtagonistMsgProxy.h"
 #include "features/player/QuickBuyMsgProxy.h"
 #include "features/player/RebateMsgProxy.h"
 #include "features/player/UserDataModel.h"
@@ -231,7 +230,6 @@ void FeatureHooks::RegisterProxies() {
     M::GetRequired<MonthCardMsgProxy>()->Register();
     M::GetRequired<Company_Album_CharactorListMsgProxy>()->Register();
     M::GetRequired<RebateMsgProxy>()->Register();
-    M::GetRequired<ProtagonistMsgProxy>()->Register();
     M::GetRequired<RankMsgProxy>()->Register();
     M::GetRequired<ShareMsgProxy>()->Register();
     M::GetRequired<FGuestMsgProxy>()->Register();

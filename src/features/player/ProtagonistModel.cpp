@@ -4,6 +4,8 @@
 
 namespace client {
 
+HOTFIX_EXPOSE(ProtagonistModel, BaseProxy_Init, BaseProxy_Reset);
+
 ProtagonistModel::ProtagonistModel() { HOTFIX_CTOR(ProtagonistModel, 0); }
 
 void ProtagonistModel::Init() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "core/Hotfix.h"
 #include "core/IModel.h"
 #include "features/player/ProtagonistAttributeItem.h"
 #include "features/player/ProtagonistAttributeType.h"
@@ -30,6 +31,10 @@ public:
     std::shared_ptr<ProtagonistAttributeItem> GetAffinityItem();
     std::shared_ptr<ProtagonistAttributeItem> GetCookingItem();
     std::shared_ptr<ProtagonistAttributeItem> GetEloquenceItem();
+
+    void BaseProxy_Init() { IModel::Init(); }
+    void BaseProxy_Reset() { IModel::Reset(); }
+    HOTFIX_EXPOSED(ProtagonistModel);
 
 private:
     std::shared_ptr<ProtagonistAttributeItem> mCharmItem;

@@ -22,7 +22,7 @@
 
 namespace client {
 
-HOTFIX_EXPOSE(ProtagonistView, BaseProxy_Init);
+HOTFIX_EXPOSE(ProtagonistView, BaseProxy_Init, BaseProxy_OnDestroy, BaseProxy_OnEnable, BaseProxy_OnDisable);
 
 ProtagonistView::ProtagonistView() { HOTFIX_CTOR(ProtagonistView, 0); }
 

@@ -47,6 +47,9 @@ public:
     void SetSprite(engine::GameObject* obj, int32_t assistId);
 
     void BaseProxy_Init(std::any param) { UIDialog::Init(param); }
+    void BaseProxy_OnDestroy() { UIDialog::OnDestroy(); }
+    void BaseProxy_OnEnable() { UIDialog::OnEnable(); }
+    void BaseProxy_OnDisable() { UIDialog::OnDisable(); }
     HOTFIX_EXPOSED(ProtagonistView);
 
     // Read by tests.
