@@ -22,7 +22,7 @@ void ButtonText::Awake() {
     // The button reports its pressed test before its disabled one, and only the first is bound.
     if (m_Btn) m_Func = [btn = m_Btn] { return btn && btn->IsPressed(); };
     m_Text = engine::Ref<engine::Text>(gameObject()->GetComponentInChildren<engine::Text>(true));
-    m_Outline = engine::Ref<engine::Outline>(gameObject()->GetComponentInChildren<engine::Outline>(true));
+    m_Outline = engine::Ref<CircleOutline>(gameObject()->GetComponentInChildren<CircleOutline>(true));
     if (!m_Text) return;
     m_TextDefaultColor = m_Text->color();
     if (m_Outline) m_TextDefaultOutlineColor = m_Outline->effectColor();

@@ -8,7 +8,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "engine/Outline.h"
+#include "ui/widgets/CircleOutline.h"
 #include "engine/Text.h"
 
 namespace client {
@@ -29,7 +29,7 @@ public:
 
     engine::Ref<engine::Button> m_Btn;
     engine::Ref<engine::Text> m_Text;
-    engine::Ref<engine::Outline> m_Outline;
+    engine::Ref<CircleOutline> m_Outline;
     IsPressedDelegate m_Func;
     IsDisabledDelegate m_FuncDisabled;
     bool m_LastStat = false;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Button.h"
-#include "engine/Outline.h"
+#include "ui/widgets/CircleOutline.h"
 #include "engine/Text.h"
 #include "engine/Texture2D.h"
 #include "engine/Toggle.h"
@@ -134,7 +134,7 @@ TEST_F(ButtonsAndSoundsTest, ButtonTextShowsPressedRestAndDisabledColoursByFrame
     labelGo->transform()->SetParent(go->transform(), false);
     auto* label = labelGo->AddComponent<engine::Text>();
     label->SetColor({1, 0, 0, 1});
-    auto* outline = labelGo->AddComponent<engine::Outline>();
+    auto* outline = labelGo->AddComponent<client::CircleOutline>();
     outline->SetEffectColor({0, 1, 0, 1});
     go->SetActive(false);
     auto* bt = go->AddComponent<ButtonText>();
