@@ -525,6 +525,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.UpdateIconPostionByBG",
         "client.UpdateWidthByChildrenCount",
         "client.UserDataModel",
+        "client.UserLevelUpNotifyView",
         "client.UserPrefsModel",
         "client.VIPModel",
         "client.VIPMsgProxy",
