@@ -529,6 +529,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.UserPrefsModel",
         "client.VIPModel",
         "client.VIPMsgProxy",
+        "client.VIPPriorityView",
         "client.VerticalText",
         "client.VibrateScript",
         "client.VolumeFade",

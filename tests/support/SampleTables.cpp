@@ -70,6 +70,8 @@ void WriteSampleTables(const std::string& folder) {
     // The level-up notice, over the screen it interrupts.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 90u}, {3, "uiuserlevelup"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10090u}, {9, 10090u}});
+    // The VIP levels and their rewards.
+    tables.Table("uiconfig.bytes").AddRow({{2, 91u}, {3, "uiVIP"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10091u}, {9, 10091u}});
     // The message boxes beside the cafe views above.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 330u}, {3, "UIMsgBoxBuy"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10330u}, {9, 10330u}});
