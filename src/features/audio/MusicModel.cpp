@@ -5,7 +5,7 @@
 
 namespace client {
 
-HOTFIX_EXPOSE(MusicModel, musicList, musicPlayer);
+HOTFIX_EXPOSE(MusicModel, BaseProxy_Init, musicList, musicPlayer);
 
 MusicModel::MusicModel() : musicPlayer(std::make_shared<MusicPlayer>()) { HOTFIX_CTOR(MusicModel, 0); }
 

@@ -26,6 +26,7 @@ public:
     MusicModel();
     // Does nothing, not even the base's.
     void Init() override;
+    void BaseProxy_Init() { IModel::Init(); }
 
     MusicList musicList;
     std::shared_ptr<MusicPlayer> musicPlayer;
