@@ -71,6 +71,11 @@ void WriteSampleTables(const std::string& folder) {
     // The protagonist's attribute screen.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 115u}, {3, "uiproperty_main"}, {5, 200u}, {6, 2u}, {7, 1u}, {8, 10115u}});
+    // The level-up notice, over the screen it interrupts.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 90u}, {3, "uiuserlevelup"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10090u}, {9, 10090u}});
+    // The VIP levels and their rewards.
+    tables.Table("uiconfig.bytes").AddRow({{2, 91u}, {3, "uiVIP"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10091u}, {9, 10091u}});
     // The message boxes beside the cafe views above.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 330u}, {3, "UIMsgBoxBuy"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10330u}, {9, 10330u}});
