@@ -31,6 +31,16 @@ protected:
         AddDialog(43, InnerLinkUIView::VIEW_NAME);
         mTables->Text(201, "Main stages").Text(215, " album").Text(204, "Any card pool").Text(205, "This card pool");
         mTables->Text(303, "Stage closed").Text(49, "OK");
+        // The rows whose names some titles carry.
+        mTables->Table("battle.bytes").AddRow({{2, 11u}, {5, 901u}});
+        mTables->Table("people.bytes").AddRow({{2, 7u}, {3, 902u}});
+        mTables->Table("chapter.bytes").AddRow({{2, 3u}, {5, 903u}});
+        mTables->Table("ranking_group.bytes").AddRow({{2, 5u}, {4, 904u}});
+        mTables->Table("activity.bytes").AddRow({{2, 9u}, {3, 905u}});
+        mTables->Text(901, "Forest").Text(902, "Mia").Text(903, "Dawn").Text(904, "Cooks").Text(905, "Festival");
+        mTables->Text(202, "Stage {0}").Text(155, "Chapter: {0}").Text(324, "Ranking {0}");
+        for (uint32_t id : {203u, 206u, 207u, 208u, 209u, 210u, 211u, 212u, 213u, 214u, 242u, 223u, 224u, 323u, 631u})
+            mTables->Text(id, "text " + std::to_string(id));
         Start();
     }
     void TearDown() override {
@@ -47,6 +57,9 @@ protected:
         std::string title;
         bool go, invalidNote;
         bool operator==(const Row&) const = default;
+        friend void PrintTo(const Row& r, std::ostream* os) {
+            *os << "\"" << r.title << "\"" << (r.go ? " go" : "") << (r.invalidNote ? " invalid" : "");
+        }
     };
     static std::vector<Row> Rows(InnerLinkUIView* view) {
         std::vector<Row> rows;
@@ -76,7 +89,7 @@ TEST_F(InnerLinkUIViewTest, APathGivesOneRowPerLinkInItsOrder) {
     InnerLinkUIView* view = Show("1,0;14,7;13");
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(EmptyNoteShown(view));
-    EXPECT_EQ(Rows(view), (std::vector<Row>{{"Main stages", true, false}, {"7 album", true, false}, {"", true, false}}));
+    EXPECT_EQ(Rows(view), (std::vector<Row>{{"Main stages", true, false}, {"Mia album", true, false}, {"", true, false}}));
     ASSERT_TRUE(engine::IsAlive(view->mTemplateObj.get()));
     EXPECT_FALSE(view->mTemplateObj->activeSelf()) << "the row template stays hidden";
     for (auto& cell : view->mInnerLinkItemCells)
@@ -86,6 +99,38 @@ TEST_F(InnerLinkUIViewTest, APathGivesOneRowPerLinkInItsOrder) {
     Tap(view->mInnerLinkItemCells[2]->mBtn.get());
     EXPECT_TRUE(StepUntil([&] { return !IsOpen(InnerLinkUIView::VIEW_NAME); }));
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "unsupport inner link type : 13"), 1);
+}
+
+TEST_F(InnerLinkUIViewTest, EachTypeHasItsTitle) {
+    struct Case {
+        const char* link;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"1,11", "Stage Forest"},      {"1,12", "Main stages"},     {"2,11", "text 203"},
+        {"3,0", "Any card pool"},      {"3,4", "This card pool"},   {"4,1", "text 206"},
+        {"5,1", "text 207"},           {"6,1", "text 208"},         {"7", "text 209"},
+        {"8", "text 210"},             {"9", "text 211"},           {"10", "text 212"},
+        {"11", "text 213"},            {"12", "text 214"},          {"13", ""},
+        {"14,0", " album"},            {"14,7", "Mia album"},       {"14,8", "8 album"},
+        {"15", "text 242"},            {"16", "text 223"},          {"17", "text 224"},
+        {"18,3", "Chapter: Dawn"},     {"18,4", ""},                {"19,2", "text 323"},
+        {"20,5", "Ranking Cooks"},     {"20,6", ""},                {"21,9", "Festival"},
+        {"21,1", ""},                  {"22,3", "text 631"},        {"23", ""},
+        {"26", ""},                    {"1000,1", ""},              {"1001,1", ""},
+        {"4000", ""},
+    };
+    std::string path;
+    std::vector<Row> expected;
+    for (const Case& c : cases) {
+        path += std::string(c.link) + ";";
+        expected.push_back({c.title, true, false});
+    }
+    ClearConsole();
+    InnerLinkUIView* view = Show(path);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Rows(view), expected);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "InnerLink: can not find the battle by id=12"), 1);
 }
 
 TEST_F(InnerLinkUIViewTest, APathWithoutLinksShowsOnlyTheEmptyNote) {
@@ -113,7 +158,7 @@ TEST_F(InnerLinkUIViewTest, AnotherPathReplacesEveryOldRow) {
     StepUntil([] { return false; }, 3);
     view = Open<InnerLinkUIView>(InnerLinkUIView::VIEW_NAME);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(Rows(view), (std::vector<Row>{{"", true, false}, {"Any card pool", true, false}, {"7 album", true, false}}));
+    EXPECT_EQ(Rows(view), (std::vector<Row>{{"text 211", true, false}, {"Any card pool", true, false}, {"Mia album", true, false}}));
 }
 
 TEST_F(InnerLinkUIViewTest, GoClosesTheListBeforeTheLinkIsTested) {
@@ -130,7 +175,7 @@ TEST_F(InnerLinkUIViewTest, AnInvalidRowOrOneWithoutALinkDoesNotJump) {
     InnerLinkItemCell* cell = view->mInnerLinkItemCells[0].get();
     cell->mData->IsValid = false;
     cell->Init(cell->mData, {});
-    EXPECT_EQ(Rows(view), (std::vector<Row>{{"", false, true}})) << "the note instead of the button";
+    EXPECT_EQ(Rows(view), (std::vector<Row>{{"text 211", false, true}})) << "the note instead of the button";
     ClearConsole();
     cell->OnGO(nullptr);
     cell->Init(nullptr, {});
