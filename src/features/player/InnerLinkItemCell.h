@@ -1,6 +1,7 @@
 #pragma once
 // One row of the link list: the link's title and a go button (a note instead for a link that is
 // not valid). Go closes the list, then follows the link.
+#include <any>
 #include <memory>
 #include <string>
 
