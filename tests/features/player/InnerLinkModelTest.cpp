@@ -148,6 +148,7 @@ struct CheckCase {
     bool allowed;
     const char* box;  // the OK box's text, "" for none
     const char* scenarioChecked;  // the scenario whose conditions were read, "" for none
+    const char* featureAsked;     // the feature whose opening was asked, with its tip, "" for none
 };
 
 class InnerLinkCheckTest : public InnerLinkTest, public ::testing::WithParamInterface<CheckCase> {};
@@ -169,31 +170,36 @@ TEST_P(InnerLinkCheckTest, ALinkMayBeFollowedOnlyWhenItsTargetIsOpen) {
                                                    c.scenarioChecked + ", false)"});
     else
         EXPECT_TRUE(checks.empty());
+    const auto asked = Calls({"ModuleOpenModel.IsModuleOpenWithTips"});
+    if (*c.featureAsked)
+        EXPECT_EQ(asked, std::vector<std::string>{std::string("ModuleOpenModel.IsModuleOpenWithTips(") + c.featureAsked + ")"});
+    else
+        EXPECT_TRUE(asked.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Types, InnerLinkCheckTest,
-    ::testing::Values(CheckCase{"MainStageNone", 1, 0, true, true, true, "", ""},
-                      CheckCase{"MainStageOpen", 1, 31, true, true, true, "", "3"},
-                      CheckCase{"MainStageClosed", 1, 41, true, true, false, "Stage closed", "4"},
-                      CheckCase{"PersonalStageOpen", 2, 32, true, true, true, "", "3"},
-                      CheckCase{"PersonalStageMissing", 2, 99, true, true, false, "Stage closed", ""},
-                      CheckCase{"AnyPool", 3, 0, true, true, true, "", ""},
-                      CheckCase{"OpenPool", 3, 5, true, true, true, "", ""},
-                      CheckCase{"ClosedPool", 3, 6, true, true, false, "Pool closed", ""},
-                      CheckCase{"DrawCardFeatureClosed", 3, 5, false, true, false, "", ""},
-                      CheckCase{"ScenarioOpen", 18, 3, true, true, true, "", "3"},
-                      CheckCase{"ScenarioClosed", 18, 4, true, true, false, "Chapter closed", "4"},
-                      CheckCase{"ScenarioMissing", 18, 9, true, true, false, "Chapter closed", ""},
-                      CheckCase{"ActivityNone", 21, 0, true, true, true, "", ""},
-                      CheckCase{"ActivityValid", 21, 7, true, true, true, "", ""},
-                      CheckCase{"ActivityOver", 21, 8, true, true, false, "Activity over", ""},
-                      CheckCase{"IdleOpen", 1001, 2, true, true, true, "", ""},
-                      CheckCase{"IdleFeatureClosed", 1001, 2, true, false, false, "", ""},
-                      CheckCase{"Unsupported13", 13, 0, false, false, true, "", ""},
-                      CheckCase{"Unsupported2000", 2000, 4, false, false, true, "", ""},
-                      CheckCase{"None", 0, 0, false, false, true, "", ""},
-                      CheckCase{"ShopAlways", 4, 2, false, false, true, "", ""}),
+    ::testing::Values(CheckCase{"MainStageNone", 1, 0, true, true, true, "", "", ""},
+                      CheckCase{"MainStageOpen", 1, 31, true, true, true, "", "3", ""},
+                      CheckCase{"MainStageClosed", 1, 41, true, true, false, "Stage closed", "4", ""},
+                      CheckCase{"PersonalStageOpen", 2, 32, true, true, true, "", "3", ""},
+                      CheckCase{"PersonalStageMissing", 2, 99, true, true, false, "Stage closed", "", ""},
+                      CheckCase{"AnyPool", 3, 0, true, true, true, "", "", "10"},
+                      CheckCase{"OpenPool", 3, 5, true, true, true, "", "", "10"},
+                      CheckCase{"ClosedPool", 3, 6, true, true, false, "Pool closed", "", "10"},
+                      CheckCase{"DrawCardFeatureClosed", 3, 5, false, true, false, "", "", "10"},
+                      CheckCase{"ScenarioOpen", 18, 3, true, true, true, "", "3", ""},
+                      CheckCase{"ScenarioClosed", 18, 4, true, true, false, "Chapter closed", "4", ""},
+                      CheckCase{"ScenarioMissing", 18, 9, true, true, false, "Chapter closed", "", ""},
+                      CheckCase{"ActivityNone", 21, 0, true, true, true, "", "", ""},
+                      CheckCase{"ActivityValid", 21, 7, true, true, true, "", "", ""},
+                      CheckCase{"ActivityOver", 21, 8, true, true, false, "Activity over", "", ""},
+                      CheckCase{"IdleOpen", 1001, 2, true, true, true, "", "", "11"},
+                      CheckCase{"IdleFeatureClosed", 1001, 2, true, false, false, "", "", "11"},
+                      CheckCase{"Unsupported13", 13, 0, false, false, true, "", "", ""},
+                      CheckCase{"Unsupported2000", 2000, 4, false, false, true, "", "", ""},
+                      CheckCase{"None", 0, 0, false, false, true, "", "", ""},
+                      CheckCase{"ShopAlways", 4, 2, false, false, true, "", "", ""}),
     [](const ::testing::TestParamInfo<CheckCase>& p) { return std::string(p.param.name); });
 
 TEST_F(InnerLinkTest, AMissingLinkIsNeitherTestedNorFollowed) {
