@@ -7,6 +7,8 @@
 
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
+#include "engine/Instantiate.h"
+#include "engine/Template.h"
 #include "features/player/InnerLinkJumpTo.h"
 #include "features/player/InnerLinkModel.h"
 #include "features/player/InnerLinkUIView.h"
@@ -231,6 +233,24 @@ TEST_F(InnerLinkUIViewTest, ALinkButtonFollowsTheTemplatesLinkOrTheTextGivenLate
         }
         engine::Destroy(go);
     }
+}
+
+TEST_F(InnerLinkUIViewTest, ALinkButtonOfAnObjectTemplateFollowsTheTemplatesLink) {
+    InnerLinkJumpTo::RegisterComponentType();
+    engine::GameObject* tmpl = engine::Template::LoadText(
+        R"({"name": "btn_shop", "rect": {}, "components": [{"type": "Button"},
+            {"type": "InnerLinkJumpTo", "fields": {"innerLinkEnumType": "SHOP_MARKET", "param": 2}}]})",
+        "ui/btn_shop.json");
+    ASSERT_NE(tmpl, nullptr) << (Console().empty() ? "" : Console().back().text);
+    engine::GameObject* go = engine::Instantiate(tmpl);
+    auto* jump = go->GetComponent<InnerLinkJumpTo>();
+    ASSERT_NE(jump, nullptr);
+    EXPECT_EQ(jump->GetInnerLinkType(), InnerLinkType::SHOP_MARKET);
+    StandIn::ClearCalls();
+    Tap(go);
+    EXPECT_EQ(StandIn::Calls(), std::vector<std::string>{"ShopModel.Enter(3, 2)"});
+    engine::Destroy(go);
+    engine::Template::Unload(tmpl);
 }
 
 }  // namespace
