@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Template.h"
+#include "features/player/InnerLinkJumpTo.h"
 #include "features/player/PrivilegeLabel.h"
 #include "features/audio/AudioManager.h"
 #include "features/charactermodel/Live2DComponent.h"
@@ -57,6 +58,7 @@ void LoadStartupObjects() {
     client::UICameraEffect::RegisterComponent();
     client::UIEffectComponents::RegisterAll();  // the effect components view templates carry
     client::PrivilegeLabel::RegisterComponentType();  // before the icon templates load
+    client::InnerLinkJumpTo::RegisterComponentType();  // link buttons of object templates
     client::AudioManager::RegisterComponent();
     client::Live2DComponent::RegisterComponentType();  // before the character templates load
     client::LoginServerListView::RegisterComponentTypes();  // the server rows of the server list

@@ -14,6 +14,7 @@
 #include "features/help/UIHelp.h"
 #include "features/lobby/DockView.h"
 #include "features/lobby/LobbyView.h"
+#include "features/player/InnerLinkUIView.h"
 #include "features/player/ProtagonistView.h"
 #include "features/player/UserLevelUpNotifyView.h"
 #include "features/player/VIPPriorityView.h"
@@ -56,6 +57,7 @@ void UIDialogFactory::Install() {
     Fill<TutorialView>(UIPaths::UI_TUTORIAL);
     Fill<LuaView>(UIPaths::UI_LuaDialog);
     Fill<UICommonReward>(UIPaths::UI_AUTH_KEY);
+    Fill<InnerLinkUIView>(UIPaths::UI_INNERLINK);
     Fill<UIQuickBattleUseItemMsgBox>(UIPaths::UIQuickBattleUseItemMsgBox);
     Fill<UILuckydraw_ShowView>(UIPaths::UILuckydraw_Show);
     Fill<ShareView>(UIPaths::UI_Share);

@@ -38,6 +38,9 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 41u}, {3, "UIItemPreview"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10041u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 42u}, {3, "UIAuthentication_Reward"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10042u}});
+    // The list of the places a link leads to, above the screen that asked.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1119u}, {3, "uimsgbox_link"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11119u}, {9, 11119u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 43u}, {3, "UIBuyItemConfirm"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10043u}});
     tables.Table("uiconfig.bytes")
