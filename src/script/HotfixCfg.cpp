@@ -380,6 +380,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.ProtagonistModel",
         "client.ProtocolHandler",
         "client.QuickBattleUseItemMsgBoxReturn",
+        "client.QuickBuyModel",
         "client.QuickBuyMsgProxy",
         "client.RankMsgProxy",
         "client.RebateMsgProxy",
