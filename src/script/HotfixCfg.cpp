@@ -390,6 +390,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.RenderTexturePool",
         "client.RendererSorter",
         "client.ReposRelative",
+        "client.ResourceItem",
         "client.ResourceManager",
         "client.RewardBoxBgStatus",
         "client.RoleInfoInServer",
