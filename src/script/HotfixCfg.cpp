@@ -394,6 +394,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.ResourceManager",
         "client.RewardBoxBgStatus",
         "client.RoleInfoInServer",
+        "client.RoleNameModel",
         "client.SafeWWW",
         "client.SaveMinMaxCurve",
         "client.ScaleParticleInfo",
