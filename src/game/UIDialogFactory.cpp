@@ -9,6 +9,7 @@
 #include "features/cafehall/CaffeeBuildFoodFilterUI.h"
 #include "features/cafehall/CoffeeBuildOrderRewardUI.h"
 #include "features/cafehall/UICafeOrderPurchase.h"
+#include "features/player/RoleNameView.h"
 #include "features/cafehall/UICoffeeBuild.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/help/UIHelp.h"
@@ -60,6 +61,7 @@ void UIDialogFactory::Install() {
     Fill<UICoffeeBuild>(UICoffeeBuild::VIEW_NAME);
     Fill<CoffeeBuildOrderRewardUI>(CoffeeBuildOrderRewardUI::VIEW_NAME);
     Fill<UICafeOrderPurchase>(UICafeOrderPurchase::VIEW_NAME);
+    Fill<RoleNameView>(RoleNameView::VIEW_NAME);
     Fill<UIHelp>(UIPaths::UIHelp);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();

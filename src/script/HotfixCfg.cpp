@@ -395,6 +395,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.RewardBoxBgStatus",
         "client.RoleInfoInServer",
         "client.RoleNameModel",
+        "client.RoleNameView",
         "client.SafeWWW",
         "client.SaveMinMaxCurve",
         "client.ScaleParticleInfo",
