@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 
@@ -15,7 +19,9 @@
 #include "engine/Transform.h"
 #include "features/player/RoleNameView.h"
 #include "features/player/UserDataModel.h"
+#include "net/NetFixture.h"
 #include "protocol/messages/RoleMessages.h"
+#include "support/TableFixture.h"
 #include "support/RowFields.h"
 #include "ui/MsgBoxView.h"
 #include "ui/dialogs/DialogFixture.h"
@@ -192,6 +198,47 @@ TEST_F(RoleNameViewWithoutCostTest, ARenameWithoutAThreeNumberCostOpensNoBox) {
     Click(view, "ButtonConfirm");
     EXPECT_FALSE(IsOpen(MsgBoxCostView::VIEW_NAME));
     EXPECT_FALSE(IsOpen(MsgBoxView::VIEW_NAME));
+}
+
+}  // namespace
+
+namespace {
+
+// The answer of the confirmation box on the real road: a yes sends the typed name to a game
+// server on 127.0.0.1 through the common proxy and the record codec.
+class RoleNameSendTest : public nettest::NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        testsupport::TableFixture tables(mPackaged);
+        ASSERT_TRUE(tables.Load());
+        LoginToConnecting();
+    }
+    void TearDown() override {
+        ModelManager::ClearAll();
+        NetTest::TearDown();
+    }
+};
+
+TEST_F(RoleNameSendTest, YesSendsTheTypedNameAndNoSendsNothing) {
+    engine::GameObject* root = engine::GameObject::Create(RoleNameView::VIEW_NAME);
+    root->SetActive(false);
+    engine::GameObject* input = engine::GameObject::Create("InputField");
+    input->transform()->SetParent(root->transform(), false);
+    auto* field = input->AddComponent<engine::InputField>();
+    auto* view = root->AddComponent<RoleNameView>();
+    root->SetActive(true);
+    field->SetText("Anna");
+    view->OnRoleNameCOnfirm(false);
+    view->OnRoleNameCOnfirm(true);
+    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBSetRoleNameREQ").empty(); }, 2));
+    StepFor(0.2f);
+    auto sent = SentOf("PBSetRoleNameREQ");
+    ASSERT_EQ(sent.size(), 1u) << "a no sends nothing";
+    auto req = tvrprotocol::Decode<tvrprotocol::PBSetRoleNameREQ>(*sent[0].env->payload);
+    ASSERT_TRUE(req.Ok());
+    EXPECT_EQ(req.value->name, "Anna");
+    engine::DestroyImmediate(root);
 }
 
 }  // namespace
