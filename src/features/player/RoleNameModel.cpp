@@ -97,6 +97,8 @@ bool ConfigAccepts(const std::string& name) {
 
 }  // namespace
 
+HOTFIX_EXPOSE(RoleNameModel, BaseProxy_Reset);
+
 RoleNameModel::RoleNameModel() { HOTFIX_CTOR(RoleNameModel, 0); }
 
 void RoleNameModel::Reset() {

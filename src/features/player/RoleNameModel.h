@@ -28,6 +28,7 @@ public:
     RoleNameModel();
     // Drops the name lists; the base's listeners stay.
     void Reset() override;
+    void BaseProxy_Reset() { IModel::Reset(); }
 
     // False after the reason has been shown: the current name, a forbidden character, too long,
     // or refused by the configuration's name check (at most 12 characters).
@@ -48,6 +49,8 @@ public:
 private:
     std::shared_ptr<NameList> m_NameFirst;
     std::shared_ptr<NameList> m_NameSecond;
+
+    HOTFIX_EXPOSED(RoleNameModel);
 };
 
 }  // namespace client
