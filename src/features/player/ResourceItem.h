@@ -2,7 +2,9 @@
 // One resource bar of a top bar: the icon and amount of one BAR row's item (current over maximum
 // with a slider for stamina and spirit, a plain number otherwise) and its plus button. It follows
 // the player data and VIP models under its own key and leaves them when destroyed.
+#include <any>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/Button.h"
