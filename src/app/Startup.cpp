@@ -17,6 +17,7 @@
 #include "engine/Template.h"
 #include "features/player/InnerLinkJumpTo.h"
 #include "features/player/PrivilegeLabel.h"
+#include "features/player/ResourceItem.h"
 #include "features/audio/AudioManager.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "net/login/LoginServerListView.h"
@@ -59,6 +60,7 @@ void LoadStartupObjects() {
     client::UIEffectComponents::RegisterAll();  // the effect components view templates carry
     client::PrivilegeLabel::RegisterComponentType();  // before the icon templates load
     client::InnerLinkJumpTo::RegisterComponentType();  // link buttons of object templates
+    client::ResourceItem::RegisterComponentType();  // the top bars' resource bars
     client::AudioManager::RegisterComponent();
     client::Live2DComponent::RegisterComponentType();  // before the character templates load
     client::LoginServerListView::RegisterComponentTypes();  // the server rows of the server list

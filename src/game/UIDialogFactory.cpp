@@ -9,6 +9,7 @@
 #include "features/cafehall/CaffeeBuildFoodFilterUI.h"
 #include "features/cafehall/CoffeeBuildOrderRewardUI.h"
 #include "features/cafehall/UICafeOrderPurchase.h"
+#include "features/player/RoleNameView.h"
 #include "features/cafehall/UICoffeeBuild.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/help/UIHelp.h"
@@ -65,6 +66,7 @@ void UIDialogFactory::Install() {
     Fill<UICoffeeBuild>(UICoffeeBuild::VIEW_NAME);
     Fill<CoffeeBuildOrderRewardUI>(CoffeeBuildOrderRewardUI::VIEW_NAME);
     Fill<UICafeOrderPurchase>(UICafeOrderPurchase::VIEW_NAME);
+    Fill<RoleNameView>(RoleNameView::VIEW_NAME);
     Fill<UIHelp>(UIPaths::UIHelp);
     Fill<ProtagonistView>(ProtagonistView::VIEW_NAME);
     Fill<UserLevelUpNotifyView>(UserLevelUpNotifyView::VIEW_NAME);

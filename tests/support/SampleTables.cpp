@@ -71,6 +71,9 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 75u}, {3, "UICafe_OrderReward"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10075u}, {9, 10075u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 76u}, {3, "UIOrder_Purchase"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10076u}, {9, 10076u}});
+    // The naming dialog, a popup over the story or the settings.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 116u}, {3, "uirolename"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10116u}, {9, 10116u}});
     // The protagonist's attribute screen.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 115u}, {3, "uiproperty_main"}, {5, 200u}, {6, 2u}, {7, 1u}, {8, 10115u}});
