@@ -24,4 +24,12 @@ public:
     virtual std::string GetSId() = 0;
 };
 
+// Takes a panel's handler off an order's change chain (a null order: nothing).
+inline void RemoveOrderChangeHandler(IOrderData* order, const DelegateUtils::IntObjDelegate& handler) {
+    if (!order) return;
+    DelegateUtils::IntObjDelegate chain = order->GetOnDataChange();
+    chain -= handler;
+    order->SetOnDataChange(chain);
+}
+
 }  // namespace client

@@ -53,20 +53,13 @@ CoffeeBuildOrderFinishItem::CoffeeBuildOrderFinishItem(engine::GameObject* go, C
 }
 
 CoffeeBuildOrderFinishItem::~CoffeeBuildOrderFinishItem() {
-    if (coffeeBuildOrderData) {
-        auto chain = coffeeBuildOrderData->GetOnDataChange();
-        chain -= mOrderHandler;
-        coffeeBuildOrderData->SetOnDataChange(chain);
-    }
+    RemoveOrderChangeHandler(coffeeBuildOrderData.get(), mOrderHandler);
     if (TimerManager::HasInstance()) TimerManager::GetInstance()->RemoveTimer(mSliderTimer);
 }
 
 void CoffeeBuildOrderFinishItem::Unbind() {
     HOTFIX_VOID(CoffeeBuildOrderFinishItem, Unbind, 0);
-    if (!coffeeBuildOrderData) return;
-    auto chain = coffeeBuildOrderData->GetOnDataChange();
-    chain -= mOrderHandler;
-    coffeeBuildOrderData->SetOnDataChange(chain);
+    RemoveOrderChangeHandler(coffeeBuildOrderData.get(), mOrderHandler);
 }
 
 void CoffeeBuildOrderFinishItem::SetData(std::shared_ptr<IOrderData> order, DelegateUtils::IntObjDelegate callBack_) {

@@ -80,20 +80,13 @@ CoffeeBuildOrderStartItem::CoffeeBuildOrderStartItem(engine::GameObject* go, Cof
 
 CoffeeBuildOrderStartItem::~CoffeeBuildOrderStartItem() {
     // Destory is the way out; this only keeps a forgotten panel from being called.
-    if (coffeeBuildOrderData) {
-        auto chain = coffeeBuildOrderData->GetOnDataChange();
-        chain -= mOrderHandler;
-        coffeeBuildOrderData->SetOnDataChange(chain);
-    }
+    RemoveOrderChangeHandler(coffeeBuildOrderData.get(), mOrderHandler);
     if (TimerManager::HasInstance()) TimerManager::GetInstance()->RemoveTimer(mTimerDone);
 }
 
 void CoffeeBuildOrderStartItem::Unbind() {
     HOTFIX_VOID(CoffeeBuildOrderStartItem, Unbind, 0);
-    if (!coffeeBuildOrderData) return;
-    auto chain = coffeeBuildOrderData->GetOnDataChange();
-    chain -= mOrderHandler;
-    coffeeBuildOrderData->SetOnDataChange(chain);
+    RemoveOrderChangeHandler(coffeeBuildOrderData.get(), mOrderHandler);
 }
 
 void CoffeeBuildOrderStartItem::SetData(std::shared_ptr<CoffeeBuildOrderData> order, DelegateUtils::IntObjDelegate callBack) {
