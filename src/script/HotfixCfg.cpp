@@ -93,6 +93,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.CardFragmentMsgProxy",
         "client.CardNodeItem",
         "client.CardUtility",
+        "client.CardVO",
         "client.CertRewardModel",
         "client.ChannelGiftModel",
         "client.ChannelGiftMsgProxy",
