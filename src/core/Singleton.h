@@ -15,14 +15,14 @@ public:
         if (T* p = _instance.load(std::memory_order_acquire)) return p;
         std::lock_guard<std::recursive_mutex> guard(syslock);
         if (T* p = _instance.load(std::memory_order_acquire)) return p;
-        _owner = std::shared_ptr<T>(new T());
-        _instance.store(_owner.get(), std::memory_order_release);
-        return _owner.get();
+        _owner.ptr = std::shared_ptr<T>(new T());
+        _instance.store(_owner.ptr.get(), std::memory_order_release);
+        return _owner.ptr.get();
     }
     static std::shared_ptr<T> GetShared() {
         GetInstance();
         std::lock_guard<std::recursive_mutex> guard(syslock);
-        return _owner;
+        return _owner.ptr;
     }
     static bool HasInstance() { return _instance.load(std::memory_order_acquire) != nullptr; }
     static void DeleteSelf() {
@@ -30,7 +30,7 @@ public:
         {
             std::lock_guard<std::recursive_mutex> guard(syslock);
             _instance.store(nullptr, std::memory_order_release);
-            old.swap(_owner);
+            old.swap(_owner.ptr);
         }
     }
 
@@ -42,8 +42,14 @@ protected:
     Singleton() = default;
 
 private:
+    // A manager still alive at exit is destroyed with the statics, in no order we choose: the
+    // instance reads as absent from then on, so a manager's destructor can ask for another.
+    struct Owner {
+        std::shared_ptr<T> ptr;
+        ~Owner() { _instance.store(nullptr, std::memory_order_release); }
+    };
     static inline std::atomic<T*> _instance{nullptr};
-    static inline std::shared_ptr<T> _owner;
+    static inline Owner _owner;
     static inline std::recursive_mutex syslock;
 };
 

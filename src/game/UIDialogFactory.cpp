@@ -14,6 +14,9 @@
 #include "features/help/UIHelp.h"
 #include "features/lobby/DockView.h"
 #include "features/lobby/LobbyView.h"
+#include "features/player/ProtagonistView.h"
+#include "features/player/UserLevelUpNotifyView.h"
+#include "features/player/VIPPriorityView.h"
 #include "features/settings/UICommonReward.h"
 #include "features/stage/StageResultViewRoot.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
@@ -61,6 +64,9 @@ void UIDialogFactory::Install() {
     Fill<CoffeeBuildOrderRewardUI>(CoffeeBuildOrderRewardUI::VIEW_NAME);
     Fill<UICafeOrderPurchase>(UICafeOrderPurchase::VIEW_NAME);
     Fill<UIHelp>(UIPaths::UIHelp);
+    Fill<ProtagonistView>(ProtagonistView::VIEW_NAME);
+    Fill<UserLevelUpNotifyView>(UserLevelUpNotifyView::VIEW_NAME);
+    Fill<VIPPriorityView>(VIPPriorityView::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });

@@ -1,6 +1,7 @@
 #include "support/SampleTables.h"
 
 #include <filesystem>
+#include <string>
 
 #include "support/TableEncoder.h"
 #include "support/TableFixture.h"
@@ -67,6 +68,14 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 75u}, {3, "UICafe_OrderReward"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10075u}, {9, 10075u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 76u}, {3, "UIOrder_Purchase"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10076u}, {9, 10076u}});
+    // The protagonist's attribute screen.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 115u}, {3, "uiproperty_main"}, {5, 200u}, {6, 2u}, {7, 1u}, {8, 10115u}});
+    // The level-up notice, over the screen it interrupts.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 90u}, {3, "uiuserlevelup"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10090u}, {9, 10090u}});
+    // The VIP levels and their rewards.
+    tables.Table("uiconfig.bytes").AddRow({{2, 91u}, {3, "uiVIP"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10091u}, {9, 10091u}});
     // The message boxes beside the cafe views above.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 330u}, {3, "UIMsgBoxBuy"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10330u}, {9, 10330u}});
@@ -74,6 +83,15 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 331u}, {3, "UIMsgBoxCost"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10331u}, {9, 10331u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 332u}, {3, "UIMsgBox_ItemImage"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10332u}, {9, 10332u}});
+    // The protagonist's attributes: five level tables (level 3, exp 4, effect text 6), the chart's
+    // longest and shortest part and its growth time (global values 64, 73, 72), and the texts.
+    const char* attributeTables[] = {"charm.bytes", "operate.bytes", "affinity.bytes", "cooking.bytes", "eloquence.bytes"};
+    for (uint32_t t = 0; t < 5; ++t)
+        for (uint32_t level = 1; level <= 5; ++level)
+            tables.Table(attributeTables[t]).AddRow({{3, level}, {4, 100u * level}, {6, 3000u + 10u * t + level}});
+    tables.Table("global.bytes").AddRow({{2, 64u}, {3, 140u}});
+    tables.Table("global.bytes").AddRow({{2, 72u}, {3, 1u}});
+    tables.Table("global.bytes").AddRow({{2, 73u}, {3, 20u}});
     // Result codes: id 2, code 3, kind 4 (0 box, 1 box and restart, 2 tip), text 5.
     tables.Table("error_code.bytes").AddRow({{2, 1u}, {3, 2u}, {4, 1u}, {5, 701u}});
     tables.Table("error_code.bytes").AddRow({{2, 2u}, {3, 11u}, {4, 2u}, {5, 700u}});
@@ -110,6 +128,15 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(422, "About {0} min to wait").Text(425, "Waiting time unknown");
     tables.Text(561, "iOS servers").Text(562, "Android servers");
     tables.Text(700, "Not enough coins").Text(701, "The server has closed").Text(702, "Please update the app");
+    tables.Text(225, "Charm").Text(226, "Operation").Text(227, "Affinity").Text(228, "Cooking").Text(229, "Eloquence");
+    tables.Text(196, "Charm wins the guests' hearts.").Text(197, "Operation keeps the cafe running.");
+    tables.Text(198, "Affinity brings the companions closer.").Text(199, "Cooking makes better dishes.");
+    tables.Text(200, "Eloquence helps every conversation.");
+    const char* attributeNames[] = {"Charm", "Operation", "Affinity", "Cooking", "Eloquence"};
+    for (uint32_t t = 0; t < 5; ++t)
+        for (uint32_t level = 1; level <= 5; ++level)
+            tables.Text(3000 + 10 * t + level, std::string(attributeNames[t]) + " level " + std::to_string(level) + ": +" +
+                                                   std::to_string(level * 2) + "%");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

@@ -55,6 +55,22 @@ public:
     static constexpr uint32_t TEXT_MSGBOX_DEFAULT_OK = 49;
     static constexpr uint32_t TEXT_MSGBOX_DEFAULT_YES = 49;
     static constexpr uint32_t TEXT_MSGBOX_DEFAULT_NO = 50;
+
+    // The protagonist's attribute texts (text ids) and chart lengths (global value ids).
+    static constexpr uint32_t Protagonist_Language_Name_Operate = 226;
+    static constexpr uint32_t Protagonist_Language_Name_Affinity = 227;
+    static constexpr uint32_t Protagonist_Language_Name_Cooking = 228;
+    static constexpr uint32_t Protagonist_Language_Name_Eloquence = 229;
+    static constexpr uint32_t Protagonist_Language_Name_Charm = 225;
+    static constexpr uint32_t Protagonist_Language_Description_Operate = 197;
+    static constexpr uint32_t Protagonist_Language_Description_Affinity = 198;
+    static constexpr uint32_t Protagonist_Language_Description_Cooking = 199;
+    static constexpr uint32_t Protagonist_Language_Description_Eloquence = 200;
+    static constexpr uint32_t Protagonist_Language_Description_Charm = 196;
+    static constexpr uint32_t Protagonist_Global_Length_Part_Max = 64;
+    static constexpr uint32_t Protagonist_Global_Time_Part = 72;
+    static constexpr uint32_t Protagonist_Global_Length_Part_Min = 73;
 };
+
 
 }  // namespace client

@@ -1,6 +1,5 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 4 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The server's media-player messages: received and type-checked; they change nothing yet.
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -10,9 +9,15 @@ public:
     MusicMsgProxy();
     void Register() override;
 
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    // A missing record or one of another type logs "<record> is null"; every handler returns 0.
+    static float OnPBMediaPlayerNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                       const std::any& param);
+    static float OnPBMediaPlayerSongsSyncACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                             const std::any& param);
+    static float OnPBMediaPlayerSetCurrentACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                              const std::any& param);
+    static float OnPBMediaPlayerSetPlayModeACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                               const std::any& param);
 };
 
 }  // namespace client

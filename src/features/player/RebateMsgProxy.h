@@ -1,6 +1,6 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 2 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The rebate messages: the paid-amount push and the claim reply go to the rebate model; the claim
+// goes out from here.
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,10 +9,13 @@ class RebateMsgProxy : public IMsgProxy {
 public:
     RebateMsgProxy();
     void Register() override;
+    void SendPBGetRebateREQ();
 
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    // Records of another type, and none, are ignored; both return 0.
+    static float OnPBRebateDataNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                      const std::any& param);
+    static float OnPBGetRebateACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                  const std::any& param);
 };
 
 }  // namespace client

@@ -20,6 +20,7 @@
 #include "features/kitchen/FoodUpgradeSuccessUIParamData.h"
 #include "features/dating/AccompanyModule.h"
 #include "features/player/GlobalMsgProxy.h"
+#include "features/player/ProtagonistModel.h"
 #include "features/player/UserDataModel.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetFixture.h"
@@ -60,8 +61,7 @@ std::shared_ptr<pb::PBCafeFood> Food(int32_t group, int32_t foodId) {
 std::vector<std::string> ModelCalls() {
     static const std::vector<std::string> prefixes = {"UserDataModel", "CoffeeBuild",  "MakeUpModel",
                                                       "DateModel",     "AccompanyModule", "TutorialModel",
-                                                      "LoginModel",    "CertRewardModel", "ProtagonistModel",
-                                                      "FundModel"};
+                                                      "LoginModel",    "CertRewardModel", "FundModel"};
     std::vector<std::string> out;
     for (const std::string& call : StandIn::Calls())
         for (const std::string& prefix : prefixes)
@@ -246,8 +246,13 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->property = {charm};
              return r;
          },
-         {"ProtagonistModel.SetProtagonistAttributeItemByType(87)"},
-         [](GlobalMsgProxyTest& t) { EXPECT_EQ(t.UserData()->GetPBRoleInfo()->charm, 12u); }},
+         {},
+         [](GlobalMsgProxyTest& t) {
+             EXPECT_EQ(t.UserData()->GetPBRoleInfo()->charm, 12u);
+             auto item = ModelManager::GetRequired<ProtagonistModel>()->GetCharmItem();
+             ASSERT_NE(item, nullptr) << "the protagonist keeps the new charm item";
+             EXPECT_EQ(item->GetCurrentLevelEXP(), 12u);
+         }},
         {"PBHistoryCardsNOTIFY",
          [] {
              auto r = std::make_shared<pb::PBHistoryCardsNOTIFY>();

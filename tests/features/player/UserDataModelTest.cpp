@@ -9,6 +9,7 @@
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
 #include "features/player/PlayerFixture.h"
+#include "features/player/ProtagonistModel.h"
 #include "features/player/UserDataModel.h"
 #include "features/player/UserPrefsModel.h"
 #include "features/player/VIPModel.h"
@@ -222,7 +223,8 @@ TEST_F(UserDataModelTest, WithoutARoleRecordResourcesStillGoToTheTableButLevelAn
     mUser->OnPBPropertyNOTIFY(Property(82, 10, 2));
     EXPECT_TRUE(mEvents.empty());
     EXPECT_EQ(mUser->GetPBRoleInfo(), nullptr);
-    EXPECT_TRUE(Calls({"MainUI.PushWaitForShow", "FundModel", "LoginModel", "UserPrefsModel", "ProtagonistModel"}).empty());
+    EXPECT_TRUE(Calls({"MainUI.PushWaitForShow", "FundModel", "LoginModel", "UserPrefsModel"}).empty());
+    EXPECT_EQ(ModelManager::GetRequired<ProtagonistModel>()->GetOperateItem(), nullptr);
     EXPECT_EQ(Errors("@@@OnPBPlayerLevelNOTIFY no role record yet"), 1);
     EXPECT_EQ(Errors("@@@OnPBPropertyNOTIFY no role record yet"), 1);
 }
@@ -280,20 +282,28 @@ TEST_F(UserDataModelTest, PropertyNoticesWriteTheAttributesAndTellTheProtagonist
     role->operationLevel = 2;
     mUser->OnPBRoleInfoNOTIFY(role);
     StandIn::ClearCalls();
-    const std::vector<std::string> watched = {"UserData", "ProtagonistModel"};
+    const std::vector<std::string> watched = {"UserData"};
+    auto protagonist = ModelManager::GetRequired<ProtagonistModel>();
+    // The item the protagonist model keeps for the attribute, with the numbers it was built from.
+    auto stored = [&protagonist](int32_t type) -> std::pair<uint32_t, uint32_t> {
+        const auto t = static_cast<ProtagonistAttributeType>(type);
+        auto item = protagonist->GetProtagonistAttributeItemByType(t);
+        if (item != protagonist->GetProtagonistAttributeItemByType(t)) return {0u, 0u};
+        return {item->GetCurrentLevelEXP(), item->GetLevel()};
+    };
     auto prefs = ModelManager::GetRequired<UserPrefsModel>();
     prefs->SetMenuReadState(CoffeeBuildConfig::FoodType::Drink, true);
 
     mUser->OnPBPropertyNOTIFY(Property(82, 40, 3));
-    EXPECT_EQ(Calls(watched), (std::vector<std::string>{"ProtagonistModel.SetProtagonistAttributeItemByType(82)"}))
-        << "an unchanged value tells the protagonist, but fires nothing";
+    EXPECT_TRUE(Calls(watched).empty()) << "an unchanged value fires nothing";
+    EXPECT_EQ(stored(82), (std::pair<uint32_t, uint32_t>{40u, 3u})) << "but the protagonist rebuilds its item";
     EXPECT_FALSE(prefs->GetMenuReadState(CoffeeBuildConfig::FoodType::Drink)) << "the menu marks are cleared";
     EXPECT_EQ(mUser->GetRoleOperationLevel(), 3u);
 
     StandIn::ClearCalls();
     mUser->OnPBPropertyNOTIFY(Property(82, 55, 3));
-    EXPECT_EQ(Calls(watched), (std::vector<std::string>{"ProtagonistModel.SetProtagonistAttributeItemByType(82)",
-                                                        "UserData 11"}));
+    EXPECT_EQ(Calls(watched), (std::vector<std::string>{"UserData 11"}));
+    EXPECT_EQ(stored(82), (std::pair<uint32_t, uint32_t>{55u, 3u}));
     EXPECT_EQ(mUser->GetRoleOperation(), 55u);
 
     struct Case {
@@ -305,13 +315,11 @@ TEST_F(UserDataModelTest, PropertyNoticesWriteTheAttributesAndTellTheProtagonist
                  {86, &tvrprotocol::PBRoleInfoNOTIFY::eloquence, &tvrprotocol::PBRoleInfoNOTIFY::eloquenceLevel},
                  {87, &tvrprotocol::PBRoleInfoNOTIFY::charm, &tvrprotocol::PBRoleInfoNOTIFY::charmLevel}};
     for (const Case& c : cases) {
-        StandIn::ClearCalls();
+        EXPECT_EQ(stored(c.type), (std::pair<uint32_t, uint32_t>{0u, 0u})) << c.type << " has had no notice yet";
         mUser->OnPBPropertyNOTIFY(Property(c.type, 100 + c.type, 4));
         EXPECT_EQ((*role).*c.value, static_cast<uint32_t>(100 + c.type)) << c.type;
         EXPECT_EQ((*role).*c.level, 4u) << c.type;
-        EXPECT_EQ(Calls(watched), (std::vector<std::string>{"ProtagonistModel.SetProtagonistAttributeItemByType(" +
-                                                            std::to_string(c.type) + ")"}))
-            << c.type;
+        EXPECT_EQ(stored(c.type), (std::pair<uint32_t, uint32_t>{static_cast<uint32_t>(100 + c.type), 4u})) << c.type;
     }
 
     StandIn::ClearCalls();
