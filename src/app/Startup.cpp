@@ -15,7 +15,9 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Template.h"
+#include "features/player/InnerLinkJumpTo.h"
 #include "features/player/PrivilegeLabel.h"
+#include "features/player/ResourceItem.h"
 #include "features/audio/AudioManager.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "net/login/LoginServerListView.h"
@@ -57,6 +59,8 @@ void LoadStartupObjects() {
     client::UICameraEffect::RegisterComponent();
     client::UIEffectComponents::RegisterAll();  // the effect components view templates carry
     client::PrivilegeLabel::RegisterComponentType();  // before the icon templates load
+    client::InnerLinkJumpTo::RegisterComponentType();  // link buttons of object templates
+    client::ResourceItem::RegisterComponentType();  // the top bars' resource bars
     client::AudioManager::RegisterComponent();
     client::Live2DComponent::RegisterComponentType();  // before the character templates load
     client::LoginServerListView::RegisterComponentTypes();  // the server rows of the server list

@@ -9,11 +9,13 @@
 #include "features/cafehall/CaffeeBuildFoodFilterUI.h"
 #include "features/cafehall/CoffeeBuildOrderRewardUI.h"
 #include "features/cafehall/UICafeOrderPurchase.h"
+#include "features/player/RoleNameView.h"
 #include "features/cafehall/UICoffeeBuild.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/help/UIHelp.h"
 #include "features/lobby/DockView.h"
 #include "features/lobby/LobbyView.h"
+#include "features/player/InnerLinkUIView.h"
 #include "features/player/ProtagonistView.h"
 #include "features/player/UserLevelUpNotifyView.h"
 #include "features/player/VIPPriorityView.h"
@@ -56,6 +58,7 @@ void UIDialogFactory::Install() {
     Fill<TutorialView>(UIPaths::UI_TUTORIAL);
     Fill<LuaView>(UIPaths::UI_LuaDialog);
     Fill<UICommonReward>(UIPaths::UI_AUTH_KEY);
+    Fill<InnerLinkUIView>(UIPaths::UI_INNERLINK);
     Fill<UIQuickBattleUseItemMsgBox>(UIPaths::UIQuickBattleUseItemMsgBox);
     Fill<UILuckydraw_ShowView>(UIPaths::UILuckydraw_Show);
     Fill<ShareView>(UIPaths::UI_Share);
@@ -63,6 +66,7 @@ void UIDialogFactory::Install() {
     Fill<UICoffeeBuild>(UICoffeeBuild::VIEW_NAME);
     Fill<CoffeeBuildOrderRewardUI>(CoffeeBuildOrderRewardUI::VIEW_NAME);
     Fill<UICafeOrderPurchase>(UICafeOrderPurchase::VIEW_NAME);
+    Fill<RoleNameView>(RoleNameView::VIEW_NAME);
     Fill<UIHelp>(UIPaths::UIHelp);
     Fill<ProtagonistView>(ProtagonistView::VIEW_NAME);
     Fill<UserLevelUpNotifyView>(UserLevelUpNotifyView::VIEW_NAME);

@@ -180,8 +180,10 @@ TEST_F(FeatureHooksTest, TheSdkAnswersReachTheFeatureModels) {
     KestrelSDK::Replay("DidWebviewLink", "shop_3");
     KestrelSDK::Replay("DidWebviewClose", std::nullopt);
     EXPECT_EQ(StandIn::Calls(), (List{"ChannelGiftModel.SetVipLevelDebug(5)", "ChannelGiftModel.SetChannelDeposit(12.5)",
-                                      "ChannelGiftModel.SetEnterType(true)", "InnerLinkModel.WebViewLinkJumpTo(shop_3)",
-                                      "WebURLModel.CloseView", "WebURLModel.CloseView"}));
+                                      "ChannelGiftModel.SetEnterType(true)", "WebURLModel.CloseView",
+                                      "WebURLModel.CloseView"}));
+    // Outside the lobby the link model only warns: the web link reached it.
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "current state is invalid."), 1);
     EXPECT_TRUE(HandedOn().empty()) << "the fixture's stand-ins are replaced";
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
 }

@@ -38,6 +38,9 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 41u}, {3, "UIItemPreview"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10041u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 42u}, {3, "UIAuthentication_Reward"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10042u}});
+    // The list of the places a link leads to, above the screen that asked.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1119u}, {3, "uimsgbox_link"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11119u}, {9, 11119u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 43u}, {3, "UIBuyItemConfirm"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10043u}});
     tables.Table("uiconfig.bytes")
@@ -68,6 +71,9 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 75u}, {3, "UICafe_OrderReward"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10075u}, {9, 10075u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 76u}, {3, "UIOrder_Purchase"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10076u}, {9, 10076u}});
+    // The naming dialog, a popup over the story or the settings.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 116u}, {3, "uirolename"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10116u}, {9, 10116u}});
     // The protagonist's attribute screen.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 115u}, {3, "uiproperty_main"}, {5, 200u}, {6, 2u}, {7, 1u}, {8, 10115u}});

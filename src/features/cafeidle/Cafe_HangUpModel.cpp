@@ -1,10 +1,12 @@
 #include "features/cafeidle/Cafe_HangUpModel.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "core/Hotfix.h"
 #include "core/standin/StandIn.h"
+#include "features/player/InnerLinkAtomItem.h"
 
 namespace client {
 
@@ -14,6 +16,8 @@ void Cafe_HangUpModel::Enter(std::any param) {
     HOTFIX_VOID(Cafe_HangUpModel, Enter, 0, param);
     std::string what = "none";
     if (const auto* group = std::any_cast<uint32_t>(&param)) what = std::to_string(*group);
+    if (const auto* link = std::any_cast<std::shared_ptr<InnerLinkAtomItem>>(&param); link && *link)
+        what = "link " + (*link)->ToString();
     StandIn::Record("Cafe_HangUpModel.Enter(" + what + ")");
 }
 

@@ -18,7 +18,8 @@ public:
     static constexpr int32_t kCapBoardUpdate = 0;
 
     Cafe_HangUpModel();
-    // Recorded with the food group when the parameter is one ("Cafe_HangUpModel.Enter(10)").
+    // Recorded with the food group when the parameter is one ("Cafe_HangUpModel.Enter(10)"), with
+    // the link when it is an inner link ("(link 1001,3)").
     void Enter(std::any param);
     // How many of that food group the cabinet's bag holds; 0 when none.
     uint32_t GetCapBoardBagSingleItemNum(uint32_t fGroupId);

@@ -35,4 +35,9 @@ uint32_t AccompanyModule::GetLeftTime() {
     return mLeftTime;
 }
 
+void AccompanyModule::Enter(uint32_t param, bool isClickUI) {
+    HOTFIX_VOID(AccompanyModule, Enter, 0, param, isClickUI);
+    StandIn::Record("AccompanyModule.Enter(" + std::to_string(param) + ", " + (isClickUI ? "true" : "false") + ")");
+}
+
 }  // namespace client

@@ -20,6 +20,8 @@ public:
     std::shared_ptr<tvrprotocol::PBAccompanyStatusNOTIFY> GetPBAccompanyStatusNOTIFY();
     uint32_t GetCurStatus();
     uint32_t GetLeftTime();
+    // Recorded with both values ("AccompanyModule.Enter(1, false)"); no companion request yet.
+    void Enter(uint32_t param, bool isClickUI);
 
 private:
     std::shared_ptr<tvrprotocol::PBAccompanyStatusNOTIFY> mStatusNotify;

@@ -24,6 +24,12 @@ std::string MakeUpIds(const MakeUpModel::PBItemList_t& items) {
 
 MakeUpModel::MakeUpModel() { HOTFIX_CTOR(MakeUpModel, 0); }
 
+void MakeUpModel::Enter(std::any obj, bool isClickUI) {
+    HOTFIX_VOID(MakeUpModel, Enter, 0, obj, isClickUI);
+    StandIn::Record(std::string("MakeUpModel.Enter(") + (obj.has_value() ? "object" : "none") + ", " +
+                    (isClickUI ? "true" : "false") + ")");
+}
+
 std::shared_ptr<MakeUpModel::MakeUpDataNode> MakeUpModel::MakeUpUserData::GetMakeUpCurrentDataByDescType(
     MakeUpDescType DescType) {
     auto it = current.find(static_cast<int32_t>(DescType));

@@ -3,6 +3,7 @@
 // models. Stand-in (docs/stand-ins.md): the two calls of the model component and the two bag
 // notices are recorded, the notices with the make-up item ids they carry; no storage is kept.
 // The current dress-up record holds what a test put in (StandInSetCurrent), else nothing chosen.
+#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     };
 
     MakeUpModel();
+    // Recorded with whether an object came and the flag ("MakeUpModel.Enter(none, false)").
+    void Enter(std::any obj, bool isClickUI);
     std::shared_ptr<MakeUpUserData> GetMakeUpCurrentData();
     void StandInSetCurrent(MakeUpDescType type, uint32_t id, std::string value);
     // The make-up items (type 311) among the whole bag, as received at login.

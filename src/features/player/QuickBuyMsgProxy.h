@@ -1,6 +1,9 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 3 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The stamina and spirit purchases and the use of stamina items: the three requests go out from
+// here; of the replies only the new purchase count is kept (in the role record, through the
+// quick-buy model). Nothing is checked before sending: the dialogs do, the server decides.
+#include <cstdint>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,10 +12,12 @@ class QuickBuyMsgProxy : public IMsgProxy {
 public:
     QuickBuyMsgProxy();
     void Register() override;
+    void SendBuyStamina();
+    void SendUseItemStamina(int32_t num);
+    void SendBuySpirit();
 
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    // The one handler of the three replies; other records and none are ignored. Always 0.
+    float OnReceiveAck(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client

@@ -1,6 +1,9 @@
 #include "features/social/RankMsgProxy.h"
 
+#include <memory>
+
 #include "core/Hotfix.h"
+#include "protocol/messages/FriendMessages.h"
 
 namespace client {
 
@@ -13,6 +16,13 @@ void RankMsgProxy::Register() {
     AddMsgCallBack("PBRankInfoACK", handler);
     AddMsgCallBack("PBRankRewardACK", handler);
     AddMsgCallBack("PBFriendRankACK", handler);
+}
+
+void RankMsgProxy::SendPBRankInfoREQ(uint32_t rankId) {
+    HOTFIX_VOID(RankMsgProxy, SendPBRankInfoREQ, 0, rankId);
+    auto req = std::make_shared<tvrprotocol::PBRankInfoREQ>();
+    req->id = rankId;
+    SendProtocol(req);
 }
 
 float RankMsgProxy::OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {

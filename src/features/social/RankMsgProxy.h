@@ -1,6 +1,9 @@
 #pragma once
 // The message proxy of this feature: the handlers of the 3 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet; the ranking
+// request goes out.
+#include <cstdint>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,6 +12,8 @@ class RankMsgProxy : public IMsgProxy {
 public:
     RankMsgProxy();
     void Register() override;
+    // Asks for one ranking; the reply goes to the ranking models.
+    void SendPBRankInfoREQ(uint32_t rankId);
 
 private:
     // Every record of this proxy, until the feature's model takes them.

@@ -1,0 +1,27 @@
+#include "features/stage/TollgateModel.h"
+
+#include <string>
+
+#include "core/Hotfix.h"
+#include "core/standin/StandIn.h"
+#include "features/player/InnerLinkAtomItem.h"
+
+namespace client {
+
+TollgateModel::TollgateModel() { HOTFIX_CTOR(TollgateModel, 0); }
+
+void TollgateModel::Enter(std::any param) {
+    HOTFIX_VOID(TollgateModel, Enter, 0, param);
+    std::string what = "none";
+    if (const auto* id = std::any_cast<uint32_t>(&param)) what = std::to_string(*id);
+    if (const auto* link = std::any_cast<std::shared_ptr<InnerLinkAtomItem>>(&param); link && *link)
+        what = "link " + (*link)->ToString();
+    StandIn::Record("TollgateModel.Enter(" + what + ")");
+}
+
+TollgateDataRoot* TollgateModel::GetTollgateDataRoot() {
+    HOTFIX_FN(TollgateModel, GetTollgateDataRoot, 0);
+    return mDataRoot.get();
+}
+
+}  // namespace client

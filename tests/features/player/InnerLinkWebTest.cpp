@@ -1,0 +1,85 @@
+// Links asked for by a web page, and the ranking link's request, on a game connection to a
+// server on 127.0.0.1: the page's text is read for its first two numbers, and only in the lobby
+// or the tutorial while the connection runs.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/GameStateManager.h"
+#include "core/ModelManager.h"
+#include "core/standin/StandIn.h"
+#include "features/player/InnerLinkAtomItem.h"
+#include "features/player/InnerLinkModel.h"
+#include "net/MsgProxyManager.h"
+#include "net/NetFixture.h"
+#include "protocol/messages/FriendMessages.h"
+
+namespace {
+
+using namespace client;
+
+class PlainState : public IGameState {
+public:
+    void Enter() override {}
+    void Leave() override {}
+};
+
+class InnerLinkWebTest : public nettest::NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        StandIn::Reset();
+        GameStateManager::DeleteSelf();
+        GameStateManager::SetStateFactory([](EGAMESTATE) -> std::shared_ptr<IGameState> { return std::make_shared<PlainState>(); });
+        LoginToRun();
+        GameStateManager::GetInstance()->ChangeState(EGAMESTATE::LOBBY);
+        StandIn::ClearCalls();
+    }
+    void TearDown() override {
+        MsgProxyManager::UnRegister();
+        GameStateManager::DeleteSelf();
+        GameStateManager::SetStateFactory({});
+        ModelManager::ClearAll();
+        StandIn::Reset();
+        NetTest::TearDown();
+    }
+    static std::shared_ptr<InnerLinkModel> Model() { return ModelManager::GetRequired<InnerLinkModel>(); }
+};
+
+TEST_F(InnerLinkWebTest, TheFirstTwoNumbersOfThePageTextAreTheLink) {
+    for (const char* text : {"type=4&param=2", "4/2/77"}) {
+        SCOPED_TRACE(text);
+        StandIn::ClearCalls();
+        Model()->WebViewLinkJumpTo(text);
+        EXPECT_EQ(StandIn::Calls(), std::vector<std::string>{"ShopModel.Enter(1, 2)"});
+    }
+    Model()->WebViewLinkJumpTo("no digits here");
+    EXPECT_TRUE(ConsoleHas("unsupport inner link type : 0"));
+}
+
+TEST_F(InnerLinkWebTest, AWebLinkOutsideTheLobbyOrTutorialIsOnlyWarned) {
+    GameStateManager::GetInstance()->ChangeState(EGAMESTATE::TUTORIAL);
+    Model()->WebViewLinkJumpTo("4,2");
+    EXPECT_EQ(StandIn::Calls(), std::vector<std::string>{"ShopModel.Enter(1, 2)"}) << "the tutorial allows it";
+    StandIn::ClearCalls();
+    for (EGAMESTATE state : {EGAMESTATE::LOGIN, EGAMESTATE::LAUNCH}) {
+        GameStateManager::GetInstance()->ChangeState(state);
+        ClearConsole();
+        Model()->WebViewLinkJumpTo("4,2");
+        EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "current state is invalid."), 1);
+    }
+    EXPECT_TRUE(StandIn::Calls().empty());
+}
+
+TEST_F(InnerLinkWebTest, ARankingLinkAsksTheServerForThatRanking) {
+    Model()->TryJumpTo(std::make_shared<InnerLinkAtomItem>(std::string("20,12")));
+    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBRankInfoREQ").empty(); }, 2));
+    auto sent = SentOf("PBRankInfoREQ");
+    ASSERT_EQ(sent.size(), 1u);
+    auto req = tvrprotocol::Decode<tvrprotocol::PBRankInfoREQ>(*sent[0].env->payload);
+    ASSERT_TRUE(req.Ok());
+    EXPECT_EQ(req.value->id, 12u);
+}
+
+}  // namespace
