@@ -29,7 +29,7 @@ struct ExternIconParam {
     bool ShowRank = true;
     bool ShowCount = true;
     bool ShowIconBkg = true;
-    engine::Color NameTextColor = engine::Color::white();
+    engine::Color NameTextColor = {15.0f / 255, 75.0f / 255, 140.0f / 255, 1};
 };
 
 class IconBase {
@@ -53,8 +53,13 @@ public:
     // The widget's picture and frame, the objects greyed out; none without a widget.
     virtual std::vector<engine::GameObject*> GetPictureAndFrame() = 0;
 
+    // The holder's settings, by reference: a holder that changes them is seen at the next fill.
+    void SetExternIconParam(ExternIconParam* iconParam) { m_Param = iconParam; }
+
     int32_t AssetId = 0;  // the widget template's asset id: its kind and size
-    ExternIconParam m_Param;
+
+protected:
+    ExternIconParam* m_Param = nullptr;  // not owned: the holder outlives its icon
 };
 
 }  // namespace client::Icon

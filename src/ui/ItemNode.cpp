@@ -69,7 +69,7 @@ void ItemNode::InitIcon(std::shared_ptr<DBItemDataBase> itemData) {
         m_Icon->DestroyGobj();
     }
     m_Icon = sCreateIconBaseHook(itemData->itemType, itemData->ID, m_Param.IconSize);
-    if (m_Icon) m_Icon->m_Param = m_Param;
+    if (m_Icon) m_Icon->SetExternIconParam(&m_Param);
     if (!m_IconParent) m_IconParent = engine::Ref<engine::Transform>(transform());
     engine::Transform* widget = m_Icon ? m_Icon->GetGobjTransform() : nullptr;
     if (auto* rect = dynamic_cast<engine::RectTransform*>(widget)) {

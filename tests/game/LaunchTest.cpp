@@ -23,6 +23,7 @@
 #include "engine/AssetStore.h"
 #include "engine/Engine.h"
 #include "features/audio/AudioManager.h"
+#include "features/player/IconFactory.h"
 #include "features/tutorial/TutorialModel.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
@@ -55,7 +56,7 @@ const List kLaunchChain = {// the main UI's layers, each built in its turn, tell
 // The launch screen's bar once the update is done: configuration, asset manager, tables, texts.
 const std::vector<float> kReadyRatios = {0.3f, 0.4f, 0.8f, 1.0f};
 // The dock layer, built before the login state, is pointed at its new model.
-const List kLoginEnter = {"IconFactory.Init", "DockView.AddDelegateToModel"};
+const List kLoginEnter = {"DockView.AddDelegateToModel"};
 const List kLaunchLeave = {"UniWebManager.Final"};
 // What the platform SDK sees of a launch: the notch, the agent's start, then the points.
 const List kSDKLaunch = {"isNotch()",
@@ -244,7 +245,8 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     EXPECT_EQ(StateLines(), (List{"client.GameLobbyState [Leave] !", "client.GameTutorialState [Leave] !",
                                    "client.GameLoginState [Leave] !", "client.GameLaunchSate [Leave] !",
                                    "client.GameEmptyState [Enter] !", "client.GameLaunchSate [Enter] !"}));
-    EXPECT_EQ(Calls(), Join({{"IconFactory.Release"}, kLaunchLeave, kLaunchEnter}));
+    EXPECT_EQ(Calls(), Join({kLaunchLeave, kLaunchEnter}));
+    EXPECT_TRUE(Icon::IconFactory::s_Dict().empty()) << "leaving the login forgot the icon templates";
     EXPECT_EQ(UIManager::GetInstance()->GetMainUI()->GetLoadingDialog(), nullptr) << "the layers went with the launch";
     EXPECT_FALSE(ResourceManager::GetInstance()->IsInited()) << "leaving the launch shut the asset manager down";
     // Leaving the launch state emptied the handlers and entering it filled them again; the

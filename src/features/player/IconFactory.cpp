@@ -4,9 +4,10 @@
 #include "config/assets/ResourceManager.h"
 #include "core/Log.h"
 #include "core/global/TemplateConst.h"
-#include "core/standin/StandIn.h"
 #include "engine/Instantiate.h"
+#include "features/player/HugeCard.h"
 #include "features/player/IconWidgets.h"
+#include "features/player/PrivilegeLabel.h"
 #include "ui/ItemNode.h"
 
 namespace client::Icon {
@@ -20,30 +21,31 @@ bool IsCard(uint32_t type) { return type == TemplateConst::CHARACTER || type == 
 
 }  // namespace
 
-std::map<int32_t, engine::Ref<engine::GameObject>>& IconFactory::Templates() {
-    static std::map<int32_t, engine::Ref<engine::GameObject>> templates;
-    return templates;
+std::map<int32_t, engine::Ref<IconGobj>>& IconFactory::s_Dict() {
+    static std::map<int32_t, engine::Ref<IconGobj>> dict;
+    return dict;
 }
 
 void IconFactory::Init() {
-    StandIn::Record("IconFactory.Init");
-    for (int32_t assetId : kTemplates) {
-        ResourceManager::GetInstance()->LoadAssetAsync(
-            assetId,
-            LoadAssetByIDCallBack([](int32_t id, std::shared_ptr<AssetBundleLoadAssetOperation> op, std::any) {
-                auto* proto = op ? dynamic_cast<engine::GameObject*>(op->GetAsset()) : nullptr;
-                if (proto) Templates()[id] = engine::Ref<engine::GameObject>(proto);
-            }),
-            {}, engine::AssetKind::Template);
-    }
+    for (int32_t assetId : kTemplates)
+        ResourceManager::GetInstance()->LoadAssetAsync(assetId, LoadAssetByIDCallBack(&IconFactory::OnLoadAssetForImage), {},
+                                                       engine::AssetKind::Template);
 }
 
-void IconFactory::Release() {
-    StandIn::Record("IconFactory.Release");
-    for (const auto& [assetId, proto] : Templates())
-        if (proto && ResourceManager::HasInstance()) ResourceManager::GetInstance()->UnloadAssetByID(assetId);
-    Templates().clear();
+void IconFactory::OnLoadAssetForImage(int32_t aid, std::shared_ptr<AssetBundleLoadAssetOperation> request, std::any) {
+    if (!request || !request->GetAsset() || s_Dict().count(aid)) return;
+    auto* proto = dynamic_cast<engine::GameObject*>(request->GetAsset());
+    if (!proto) return;
+    IconGobj* record = proto->GetComponent<IconGobj>();
+    if (!record) {
+        // Every icon template carries one; a clone of this one could show nothing.
+        Log::LogError("icon template without an IconGobj: " + std::to_string(aid));
+        return;
+    }
+    s_Dict()[aid] = engine::Ref<IconGobj>(record);
 }
+
+void IconFactory::Release() { s_Dict().clear(); }
 
 int32_t IconFactory::ProtoAssetID(uint32_t type, uint32_t /*id*/, EIconSize size) {
     const bool large = size == EIconSize::ICON_300;
@@ -53,33 +55,30 @@ int32_t IconFactory::ProtoAssetID(uint32_t type, uint32_t /*id*/, EIconSize size
 
 std::shared_ptr<IconBase> IconFactory::CreateIconBase(uint32_t type, uint32_t id, EIconSize size) {
     const int32_t assetId = ProtoAssetID(type, id, size);
-    std::shared_ptr<IconBase> icon;
-    std::shared_ptr<IconCard> card;
-    std::shared_ptr<IconItem> item;
+    std::shared_ptr<IconShown> icon;
     if (IsCard(type))
-        icon = card = std::make_shared<IconCard>();
+        icon = std::make_shared<IconCard>();
     else
-        icon = item = std::make_shared<IconItem>();
-    icon->AssetId = assetId;
-    auto it = Templates().find(assetId);
-    engine::GameObject* proto = it != Templates().end() ? it->second.get() : nullptr;
+        icon = std::make_shared<IconItem>();
+    auto it = s_Dict().find(assetId);
+    IconGobj* proto = it != s_Dict().end() ? it->second.get() : nullptr;
     if (!proto) {
         Log::LogError("can not find the component by type: " + std::to_string(assetId));
         return icon;
     }
-    engine::GameObject* widget = engine::Instantiate(proto, nullptr, false);
-    if (card) card->m_Gobj = engine::Ref<IconCardGobj>(widget->GetComponent<IconCardGobj>());
-    if (item) item->m_Gobj = engine::Ref<IconItemGobj>(widget->GetComponent<IconItemGobj>());
-    if (!icon->GetGobjTransform()) {
-        Log::LogError("can not find the component by type: " + std::to_string(assetId));
-        engine::Destroy(widget);
-    }
+    engine::GameObject* clone = engine::Instantiate(proto->gameObject(), nullptr, false);
+    icon->InitGobj(clone ? clone->GetComponent<IconGobj>() : nullptr);
+    icon->AssetId = assetId;
     return icon;
 }
 
 void IconFactory::InstallHooks() {
+    PrivilegeLabel::RegisterComponentType();
+    IconGobj::RegisterComponent();
     IconCardGobj::RegisterComponent();
     IconItemGobj::RegisterComponent();
+    HugeCardGobj::RegisterComponent();
+    HugeCard::RegisterComponent();
     ItemNode::sProtoAssetIDHook.Install(&IconFactory::ProtoAssetID);
     ItemNode::sCreateIconBaseHook.Install(&IconFactory::CreateIconBase);
 }

@@ -1,15 +1,21 @@
 #pragma once
 // Builds the item and card icons from four loaded widget templates: a card widget for characters
 // and their pieces, an item widget for everything else, each in a large (ICON_300) and a normal
-// size. Stand-in (docs/stand-ins.md): the icons record what they are asked to show
-// ("IconItem.SetItemData(2, 7, 0)") and draw nothing of it.
+// size. The first load answer of a template wins; the templates are kept from login to logout.
+#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
 
 #include "ui/IconBase.h"
 
+namespace client {
+class AssetBundleLoadAssetOperation;
+}
+
 namespace client::Icon {
+
+class IconGobj;
 
 class IconFactory {
 public:
@@ -20,8 +26,10 @@ public:
 
     // Starts loading the four icon templates.
     static void Init();
-    // Forgets the loaded templates and gives them back.
+    // Forgets the loaded templates (their assets stay loaded).
     static void Release();
+    // A load answer: a template's root record is kept under its id, the first answer only.
+    static void OnLoadAssetForImage(int32_t aid, std::shared_ptr<AssetBundleLoadAssetOperation> request, std::any param);
     // The template for the item type and size; the id does not matter.
     static int32_t ProtoAssetID(uint32_t type, uint32_t id, EIconSize size);
     // Never null; without its loaded template the icon has no widget (logged).
@@ -29,8 +37,8 @@ public:
     // The item nodes' hooks (ui).
     static void InstallHooks();
 
-private:
-    static std::map<int32_t, engine::Ref<engine::GameObject>>& Templates();
+    // The loaded templates' root records by asset id.
+    static std::map<int32_t, engine::Ref<IconGobj>>& s_Dict();
 };
 
 }  // namespace client::Icon

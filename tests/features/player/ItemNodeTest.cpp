@@ -102,7 +102,11 @@ TEST_F(ItemNodeTest, TheWidgetIsKeptForTheSameKindAndSizeAndReplacedOtherwise) {
 
     node->SetItemData(Item(74, 7));
     EXPECT_EQ(node->m_Icon->GetGobjTransform(), first) << "an item widget again: kept";
-    EXPECT_EQ(StandIn::Calls(), (std::vector<std::string>{"IconItem.SetPBItemDis(2, 100, 1)", "IconItem.SetItemData(74, 7, 0)"}));
+    auto* shown = dynamic_cast<Icon::IconShown*>(node->m_Icon.get());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->mItem, nullptr);
+    EXPECT_EQ(shown->mItem->itemType, 74u);
+    EXPECT_EQ(shown->mItem->ID, 7u) << "the second record is shown on the kept widget";
 
     node->SetItemData(Item(1, 5));
     EXPECT_EQ(node->m_Icon->AssetId, 4501);
