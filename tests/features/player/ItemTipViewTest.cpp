@@ -6,10 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
 #include "engine/EventData.h"
@@ -34,6 +38,17 @@ std::string SourceFile(const std::string& relative) {
     text << in.rdbuf();
     return text.str();
 }
+
+// The link list asked for, caught in the model's patch slot: whether the tip was still queued
+// at that moment, and the path asked for.
+struct LinkListCatcher : hotfix::Bridge {
+    std::function<bool()> tipOpen;
+    std::vector<std::pair<std::string, bool>> asks;
+    std::vector<hotfix::Value> Call(const std::vector<hotfix::Value>& args) override {
+        asks.emplace_back(args.at(1).AsString(), tipOpen());
+        return {};
+    }
+};
 
 class ItemTipViewTest : public uitest::DialogTest {
 protected:
@@ -126,17 +141,29 @@ TEST_F(ItemTipViewTest, BackButtonAndBackgroundBothClose) {
     }
 }
 
-TEST_F(ItemTipViewTest, GetClosesTheTipBeforeTheLinkListOpens) {
+TEST_F(ItemTipViewTest, GetClosesTheTipAndOpensTheLinkListOfThePath) {
     ItemTipView* view = ShowTip("9", true);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->getButton->activeSelf());
     Tap(view->getButton.get());
-    // The tip leaves the queue at once, before the list is asked for.
     EXPECT_FALSE(IsOpen(ItemTipView::VIEW_NAME));
     EXPECT_TRUE(IsOpen(InnerLinkUIView::VIEW_NAME));
     auto* list = Open<InnerLinkUIView>(InnerLinkUIView::VIEW_NAME);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->mInnerLinkItemCells.size(), 1u);
+}
+
+TEST_F(ItemTipViewTest, GetAsksForTheListOnlyOnceTheTipIsClosed) {
+    ItemTipView* view = ShowTip("1,0;9", true);
+    ASSERT_NE(view, nullptr);
+    hotfix::Slot* slot = hotfix::Registry::Find("client.InnerLinkModel", "__Hotfix0_TryShowInnerLinkView");
+    ASSERT_NE(slot, nullptr);
+    LinkListCatcher catcher;
+    catcher.tipOpen = [this] { return IsOpen(ItemTipView::VIEW_NAME); };
+    slot->Set(&catcher);
+    view->OnGetClick(nullptr);
+    slot->Set(nullptr);
+    EXPECT_EQ(catcher.asks, (std::vector<std::pair<std::string, bool>>{{"1,0;9", false}}));
 }
 
 TEST_F(ItemTipViewTest, GetWithoutAPathOrItemLeavesTheTipOpen) {
