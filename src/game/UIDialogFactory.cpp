@@ -16,6 +16,7 @@
 #include "features/lobby/DockView.h"
 #include "features/lobby/LobbyView.h"
 #include "features/player/InnerLinkUIView.h"
+#include "features/player/ItemTipView.h"
 #include "features/player/ProtagonistView.h"
 #include "features/player/UserLevelUpNotifyView.h"
 #include "features/player/VIPPriorityView.h"
@@ -59,6 +60,7 @@ void UIDialogFactory::Install() {
     Fill<LuaView>(UIPaths::UI_LuaDialog);
     Fill<UICommonReward>(UIPaths::UI_AUTH_KEY);
     Fill<InnerLinkUIView>(UIPaths::UI_INNERLINK);
+    Fill<ItemTipView>(ItemTipView::VIEW_NAME);
     Fill<UIQuickBattleUseItemMsgBox>(UIPaths::UIQuickBattleUseItemMsgBox);
     Fill<UILuckydraw_ShowView>(UIPaths::UILuckydraw_Show);
     Fill<ShareView>(UIPaths::UI_Share);

@@ -281,6 +281,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.ItemTipParam",
         "client.ItemTipView",
         "client.ItemTrace",
+        "client.ItemUtility",
         "client.JsonUtility",
         "client.KestrelSDKCallback",
         "client.LaunchConfigData",

@@ -41,6 +41,9 @@ void WriteSampleTables(const std::string& folder) {
     // The list of the places a link leads to, above the screen that asked.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 1119u}, {3, "uimsgbox_link"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11119u}, {9, 11119u}});
+    // The tip of one item, over the screen whose icon was tapped.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1120u}, {3, "uiitemtip"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11120u}, {9, 11120u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 43u}, {3, "UIBuyItemConfirm"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10043u}});
     tables.Table("uiconfig.bytes")
