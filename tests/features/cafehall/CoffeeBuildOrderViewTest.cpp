@@ -215,7 +215,8 @@ TEST_F(OrderBoardTest, AnEmptyListHidesTheBoardAndLeavingIsToldToTheServer) {
     EXPECT_FALSE(Shown(mBoard->GetParent()));
     EXPECT_FALSE(Shown(Find("GuestPortrait")));
     EXPECT_FALSE(Shown(Find("Talk")));
-    EXPECT_EQ(Frames("PBLeaveOrderSysREQ").size(), 1u);
+    // The request crosses a real socket: give the server's thread time to read it.
+    EXPECT_TRUE(Step([&] { return Frames("PBLeaveOrderSysREQ").size() == 1; }, 2));
     EXPECT_EQ(Calls({"CoffeeTopBar"}), (std::vector<std::string>{"CoffeeTopBar.Set(4, 3, 19)", "CoffeeTopBar.Set(4, 3, 22)"}));
     // A board that was never shown has nothing to leave.
     mBoard->SetActive(false);
