@@ -17,6 +17,7 @@
 #include "features/cafehall/CoffeeBuildCameraManager.h"
 #include "features/cafehall/CoffeeBuildMainView.h"
 #include "features/cafehall/CoffeeBuildSceneView.h"
+#include "features/cafehall/MainBarTree.h"
 #include "features/cafehall/UICoffeeBuild.h"
 #include "ui/input/EventTriggerClick.h"
 
@@ -54,23 +55,8 @@ protected:
     }
     // The main bar, as its template carries it, filed with the dialog.
     void AddMainBar() {
-        engine::GameObject* bar = Child(mDialogObj, "UICafe_Main(Clone)");
-        engine::GameObject* hide = Child(bar, "MainEntryHide");
-        Child(hide, "MainTitleBg");
-        Label(hide, "MainTitleText");
-        engine::GameObject* buttons = Child(hide, "ButtonContainer");
-        for (const char* name : {"ButtonQuit", "CameraBack", "Button_Arrange", "Button_Store", "ButtonVisitor", "Button_Prayer"})
-            Child(buttons, name);
-        Label(Child(buttons, "ButtonLandscape"), "Text");
-        engine::GameObject* menu = Child(hide, "ToggleGroupMenu_Button");
-        for (const char* name : {"Toggle_Manage", "Toggle_Recipe", "Toggle_Ornament", "Toggle_Equipment"}) ToggleObj(menu, name);
-        for (const char* name : {"MainIncomeNode", "MainPopularNode", "CafeOrderNode", "CardNode"}) Child(hide, name);
-        Child(bar, "normal");
-        engine::GameObject* arrangement = Child(bar, "Arrangement");
-        engine::GameObject* groupObj = Child(arrangement, "ToggleGroupArrangement");
-        groupObj->AddComponent<engine::ToggleGroup>()->SetAllowSwitchOff(true);
-        ToggleObj(groupObj, "Toggle_FloorPlan");
-        ToggleObj(groupObj, "Toggle_Preview");
+        engine::GameObject* bar = cafetest::BuildMainBarTree(mDialogObj, "UICafe_Main(Clone)");
+        engine::GameObject* arrangement = Find(bar, "Arrangement");
         arrangement->SetActive(false);
         mBarObj = bar;
         mDialog->SetCoffeeBuildMainView(std::make_shared<CoffeeBuildMainView>(bar, mDialog, 301));

@@ -15,6 +15,7 @@
 #include "features/cafehall/CoffeeBuildCameraManager.h"
 #include "features/cafehall/CoffeeBuildMainView.h"
 #include "features/cafehall/CoffeeBuildSceneView.h"
+#include "features/cafehall/MainBarTree.h"
 #include "features/cafehall/UICoffeeBuild.h"
 #include "protocol/messages/SessionMessages.h"
 #include "ui/BubbleTipsModel.h"
@@ -54,44 +55,8 @@ protected:
         go->transform()->SetParent(parent->transform());
         return go;
     }
-    engine::GameObject* Label(engine::GameObject* parent, const std::string& name) {
-        engine::GameObject* go = Child(parent, name);
-        go->AddComponent<engine::Text>();
-        return go;
-    }
-    engine::GameObject* ToggleObj(engine::GameObject* parent, const std::string& name) {
-        engine::GameObject* go = Child(parent, name);
-        go->AddComponent<engine::Toggle>();
-        return go;
-    }
     // The bar's scene objects, as its template carries them.
-    engine::GameObject* BuildBar() {
-        engine::GameObject* bar = engine::GameObject::Create("UICafe_Main");
-        engine::GameObject* hide = Child(bar, "MainEntryHide");
-        Child(hide, "MainTitleBg");
-        Label(hide, "MainTitleText");
-        engine::GameObject* buttons = Child(hide, "ButtonContainer");
-        for (const char* name : {"ButtonQuit", "CameraBack", "Button_Arrange", "Button_Store", "ButtonVisitor", "Button_Prayer"})
-            Child(buttons, name);
-        Label(Child(buttons, "ButtonLandscape"), "Text");
-        engine::GameObject* menu = Child(hide, "ToggleGroupMenu_Button");
-        for (const char* name : {"Toggle_Manage", "Toggle_Recipe", "Toggle_Ornament", "Toggle_Equipment"}) ToggleObj(menu, name);
-        for (const char* name : {"MainIncomeNode", "MainPopularNode", "CafeOrderNode", "CardNode"}) Child(hide, name);
-        engine::GameObject* special = Child(hide, "SpecialOrderNode");
-        Child(special, "Portrait")->AddComponent<engine::Image>();
-        Label(special, "Text");
-        Child(bar, "normal");
-        engine::GameObject* arrangement = Child(bar, "Arrangement");
-        engine::GameObject* groupObj = Child(arrangement, "ToggleGroupArrangement");
-        auto* group = groupObj->AddComponent<engine::ToggleGroup>();
-        group->SetAllowSwitchOff(true);
-        ToggleObj(groupObj, "Toggle_FloorPlan")->GetComponent<engine::Toggle>()->SetGroup(group);
-        engine::GameObject* preview = ToggleObj(groupObj, "Toggle_Preview");
-        preview->GetComponent<engine::Toggle>()->SetGroup(group);
-        Child(preview, "ImageNormal");
-        Child(preview, "ImageClicked")->SetActive(false);
-        return bar;
-    }
+    engine::GameObject* BuildBar() { return cafetest::BuildMainBarTree(nullptr, "UICafe_Main"); }
     void MakeBar() {
         mBar = std::make_unique<CoffeeBuildMainView>(mBarObj, mDialog, 1);
         mBar->OnClickToggleButtonCallBack = DelegateUtils::ObjboolDelegate([this](engine::GameObject* go, bool isOn) {
