@@ -1,6 +1,7 @@
 #include "support/TempDir.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -33,6 +34,11 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+std::string SourceFile(const std::string& relative) {
+    const char* source = std::getenv("QVN_SOURCE_DIR");
+    return ReadFile(std::filesystem::path(source ? source : ".") / relative);
 }
 
 } // namespace testsupport

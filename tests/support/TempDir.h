@@ -23,5 +23,7 @@ private:
 // Whole file as bytes in a string; empty when missing.
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+// A file of the source tree (QVN_SOURCE_DIR, else the working folder); empty when missing.
+std::string SourceFile(const std::string& relative);
 
 } // namespace testsupport

@@ -1,12 +1,8 @@
 // The widget item base: lookups, identity, visibility, and its members on controls.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "config/assets/AssetFixture.h"
@@ -20,6 +16,7 @@
 #include "engine/Thread.h"
 #include "support/BundlePackage.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 #include "ui/GameActor.h"
 #include "ui/framework/UIDialog.h"
 #include "ui/input/GrayText.h"
@@ -105,13 +102,7 @@ namespace {
 using namespace client;
 using engine::GameObject;
 
-std::string SourceFile(const std::string& relative) {
-    const char* source = std::getenv("QVN_SOURCE_DIR");
-    std::ifstream in(std::filesystem::path(source ? source : ".") / relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::SourceFile;
 
 class GameActorMembersTest : public testsupport::AssetTest {
 protected:

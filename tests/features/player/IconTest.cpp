@@ -3,10 +3,6 @@
 // the large card.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +17,7 @@
 #include "features/player/IconWidgets.h"
 #include "protocol/messages/RoleMessages.h"
 #include "support/RowFields.h"
+#include "support/TempDir.h"
 #include "ui/dialogs/DialogFixture.h"
 
 namespace {
@@ -29,13 +26,7 @@ using namespace client;
 using engine::GameObject;
 using Icon::EIconSize;
 
-std::string SourceFile(const std::string& relative) {
-    const char* source = std::getenv("QVN_SOURCE_DIR");
-    std::ifstream in(std::filesystem::path(source ? source : ".") / relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::SourceFile;
 
 bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 template <class T>

@@ -3,10 +3,6 @@
 // record of a shop entry.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +20,7 @@
 #include "features/shop/ShopItemData.h"
 #include "protocol/messages/RoleMessages.h"
 #include "support/RowFields.h"
+#include "support/TempDir.h"
 #include "ui/ItemNode.h"
 #include "ui/ItemTipManager.h"
 #include "ui/dialogs/DialogFixture.h"
@@ -35,13 +32,7 @@ namespace {
 using namespace client;
 using engine::GameObject;
 
-std::string SourceFile(const std::string& relative) {
-    const char* source = std::getenv("QVN_SOURCE_DIR");
-    std::ifstream in(std::filesystem::path(source ? source : ".") / relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::SourceFile;
 
 class ItemNodeTest : public uitest::DialogTest {
 protected:

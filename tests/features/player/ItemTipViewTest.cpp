@@ -3,12 +3,8 @@
 // the tip before the link list opens.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +17,7 @@
 #include "features/player/InnerLinkModel.h"
 #include "features/player/InnerLinkUIView.h"
 #include "features/player/ItemTipView.h"
+#include "support/TempDir.h"
 #include "ui/ItemNode.h"
 #include "ui/ItemTipManager.h"
 #include "ui/dialogs/DialogFixture.h"
@@ -31,13 +28,7 @@ namespace {
 
 using namespace client;
 
-std::string SourceFile(const std::string& relative) {
-    const char* source = std::getenv("QVN_SOURCE_DIR");
-    std::ifstream in(std::filesystem::path(source ? source : ".") / relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::SourceFile;
 
 // The link list asked for, caught in the model's patch slot: whether the tip was still queued
 // at that moment, and the path asked for.

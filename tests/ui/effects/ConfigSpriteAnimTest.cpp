@@ -3,16 +3,15 @@
 // until the component is disabled.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 #include "ui/effects/ConfigSpriteAnim.h"
 
 namespace {
@@ -20,13 +19,7 @@ namespace {
 using namespace client;
 namespace fs = std::filesystem;
 
-std::string SourceFile(const std::string& relative) {
-    const char* source = std::getenv("QVN_SOURCE_DIR");
-    std::ifstream in(fs::path(source ? source : ".") / relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::SourceFile;
 
 class ConfigSpriteAnimTest : public testsupport::EngineTest {
 protected:

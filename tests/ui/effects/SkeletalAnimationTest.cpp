@@ -3,11 +3,7 @@
 // reported to the caller, and the hair recoloured to the dress-up's current choice.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +14,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Texture2D.h"
 #include "platform/skeletal/SkeletonGraphic.h"
+#include "support/TempDir.h"
 #include "ui/effects/SpineMaterialControl.h"
 #include "ui/effects/SpineMgr.h"
 #include "ui/effects/UIEffectComponents.h"
@@ -27,13 +24,7 @@ namespace {
 using namespace client;
 using engine::GameObject;
 
-std::string SourceFile(const std::string& relative) {
-    const char* source = std::getenv("QVN_SOURCE_DIR");
-    std::ifstream in(std::filesystem::path(source ? source : ".") / relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::SourceFile;
 
 struct Recolour {
     int h, s, b;

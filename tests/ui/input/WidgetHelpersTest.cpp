@@ -2,11 +2,7 @@
 // components, with the grey material through a real asset manager.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +23,7 @@
 #include "engine/Thread.h"
 #include "engine/Toggle.h"
 #include "support/BundlePackage.h"
+#include "support/TempDir.h"
 #include "ui/UIHooks.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/input/EventTriggerListener.h"
@@ -40,13 +37,7 @@ namespace {
 using namespace client;
 using engine::GameObject;
 
-std::string SourceFile(const std::string& relative) {
-    const char* source = std::getenv("QVN_SOURCE_DIR");
-    std::ifstream in(std::filesystem::path(source ? source : ".") / relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::SourceFile;
 
 class WidgetHelpersTest : public testsupport::AssetTest {
 protected:
