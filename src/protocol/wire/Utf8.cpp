@@ -94,35 +94,11 @@ struct Rows {
 
 constexpr Rows ROWS;
 
-uint64_t Step(uint64_t state, uint8_t b) { return (ROWS.row[b] >> state) & 63; }
-
 }  // namespace
 
 bool IsWellFormedText(const uint8_t* p, size_t n) {
-    // Each step waits for the one before: a text of some length is checked in two halves side
-    // by side. The second starts at the first byte from the middle on that is no continuation
-    // byte, where well-formed text stands between sequences; so the text is well-formed exactly
-    // when both halves are. Four continuation bytes in a row never are.
-    if (n >= 8) {
-        size_t mid = n / 2;
-        for (int k = 0; k < 3 && (p[mid] & 0xC0) == 0x80; ++k) ++mid;
-        if ((p[mid] & 0xC0) == 0x80) return false;
-        const uint8_t* q = p + mid;
-        const size_t first = mid;
-        const size_t second = n - mid;
-        const size_t both = first < second ? first : second;
-        uint64_t a = ACCEPT;
-        uint64_t b = ACCEPT;
-        for (size_t i = 0; i < both; ++i) {
-            a = Step(a, p[i]);
-            b = Step(b, q[i]);
-        }
-        for (size_t i = both; i < first; ++i) a = Step(a, p[i]);
-        for (size_t i = both; i < second; ++i) b = Step(b, q[i]);
-        return (a | b) == ACCEPT;
-    }
     uint64_t state = ACCEPT;
-    for (size_t i = 0; i < n; ++i) state = Step(state, p[i]);
+    for (size_t i = 0; i < n; ++i) state = (ROWS.row[p[i]] >> state) & 63;
     return state == ACCEPT;
 }
 
