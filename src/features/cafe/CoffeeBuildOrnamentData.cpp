@@ -26,11 +26,11 @@ CoffeeBuildOrnamentData::CoffeeBuildOrnamentData(const CoffeeBuildOrnamentData& 
       isNew(other.isNew),
       partial(false),
       model(other.model) {
-    HOTFIX_CTOR(CoffeeBuildOrnamentData, 1, &other);
+    HOTFIX_CTOR(CoffeeBuildOrnamentData, 1, other);
 }
 
 void CoffeeBuildOrnamentData::CopyFrom(const tvrprotocol::PBItem& item) {
-    HOTFIX_VOID(CoffeeBuildOrnamentData, CopyFrom, 0, &item);
+    HOTFIX_VOID(CoffeeBuildOrnamentData, CopyFrom, 0, item);
     if (id != 0 && id != item.id) Log::LogError("OrnamentData.CopyFrom: diff id!");
     sid = item.sid;
     id = item.id;

@@ -160,6 +160,21 @@ void CoffeeBuildOrnamentDetailView::On3DModelLoaded(uint32_t ornamentId, engine:
     SetIsDraging(false);
 }
 
+const tvrtemplate::ORNAMENT* CoffeeBuildOrnamentDetailView::GetOrnametTemplate() {
+    HOTFIX_FN(CoffeeBuildOrnamentDetailView, GetOrnametTemplate, 0);
+    return ornametTemplate;
+}
+
+engine::GameObject* CoffeeBuildOrnamentDetailView::GetCurrent3DObject() {
+    HOTFIX_FN(CoffeeBuildOrnamentDetailView, GetCurrent3DObject, 0);
+    return current3DobjIns.get();
+}
+
+const std::shared_ptr<engine::RenderTexture>& CoffeeBuildOrnamentDetailView::GetRenderTexture() {
+    HOTFIX_FN(CoffeeBuildOrnamentDetailView, GetRenderTexture, 0);
+    return rt3D;
+}
+
 bool CoffeeBuildOrnamentDetailView::IsSpinning() {
     HOTFIX_FN(CoffeeBuildOrnamentDetailView, IsSpinning, 0);
     return current3DobjIns && ornametTemplate && ornametTemplate->is_spin == 1;

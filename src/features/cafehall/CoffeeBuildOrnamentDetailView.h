@@ -53,9 +53,9 @@ public:
     void BaseProxy_OnSelfVisible(bool isActive) { GameActor::OnSelfVisible(isActive); }
     void BaseProxy_Destory() { GameActor::Destory(); }
 
-    const tvrtemplate::ORNAMENT* GetOrnametTemplate() { return ornametTemplate; }
-    engine::GameObject* GetCurrent3DObject() { return current3DobjIns.get(); }
-    const std::shared_ptr<engine::RenderTexture>& GetRenderTexture() { return rt3D; }
+    const tvrtemplate::ORNAMENT* GetOrnametTemplate();
+    engine::GameObject* GetCurrent3DObject();
+    const std::shared_ptr<engine::RenderTexture>& GetRenderTexture();
 
 private:
     bool IsSpinning();

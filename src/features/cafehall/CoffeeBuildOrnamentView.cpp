@@ -268,6 +268,21 @@ void CoffeeBuildOrnamentView::OnOrnamentClick(CoffeeBuildOrnamentBagCell* cell) 
     MsgBoxOkView::Show(Text(kTextNeverOwned), nullptr, true, kTextOk);
 }
 
+const std::vector<CoffeeBuildOrnamentView::CategoryNode>& CoffeeBuildOrnamentView::GetCategoryNodes() {
+    HOTFIX_FN(CoffeeBuildOrnamentView, GetCategoryNodes, 0);
+    return categoryNodes;
+}
+
+const std::vector<std::shared_ptr<CoffeeBuildOrnamentData>>& CoffeeBuildOrnamentView::GetShowingOrnamentList() {
+    HOTFIX_FN(CoffeeBuildOrnamentView, GetShowingOrnamentList, 0);
+    return showingOrnamentList;
+}
+
+uint32_t CoffeeBuildOrnamentView::GetCurrentCategoryId() {
+    HOTFIX_FN(CoffeeBuildOrnamentView, GetCurrentCategoryId, 0);
+    return currentCategoryId;
+}
+
 CoffeeBuildOrnamentBagCell* CoffeeBuildOrnamentView::GetCell(engine::GameObject* cell) {
     HOTFIX_FN(CoffeeBuildOrnamentView, GetCell, 0, cell);
     auto it = ornamentCells.find(cell);

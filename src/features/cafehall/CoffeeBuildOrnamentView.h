@@ -61,9 +61,9 @@ public:
     void OnCircleListRefreshCellCallback(engine::GameObject* cell, int32_t index);
     void OnOrnamentClick(CoffeeBuildOrnamentBagCell* cell);
 
-    const std::vector<CategoryNode>& GetCategoryNodes() { return categoryNodes; }
-    const std::vector<std::shared_ptr<CoffeeBuildOrnamentData>>& GetShowingOrnamentList() { return showingOrnamentList; }
-    uint32_t GetCurrentCategoryId() { return currentCategoryId; }
+    const std::vector<CategoryNode>& GetCategoryNodes();
+    const std::vector<std::shared_ptr<CoffeeBuildOrnamentData>>& GetShowingOrnamentList();
+    uint32_t GetCurrentCategoryId();
     // The wrapper of a grid cell object, none before it was first filled.
     CoffeeBuildOrnamentBagCell* GetCell(engine::GameObject* cell);
 
