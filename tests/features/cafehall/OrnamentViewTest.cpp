@@ -131,8 +131,8 @@ protected:
         t.AddRow({{1, orn}, {2, 600u}, {3, 801u}, {8, 811u}, {10, 1u}, {11, 3u}, {14, 1u}, {15, 1u}, {16, uint32_t(kModelAsset)},
                   {17, 15u}, {24, 1u}});
         t.AddRow({{1, orn}, {2, 601u}, {3, 802u}, {10, 1u}, {11, 9u}, {14, 2u}, {24, 1u}});
-        t.AddRow({{1, orn}, {2, 602u}, {10, 2u}, {9, std::string("0;9")}, {24, 1u}});
-        t.AddRow({{1, orn}, {2, 603u}, {10, 2u}, {14, 1u}, {24, 0u}});
+        t.AddRow({{1, orn}, {2, 602u}, {10, 2u}, {24, 1u}});
+        t.AddRow({{1, orn}, {2, 603u}, {9, std::string("0;9")}, {10, 2u}, {14, 1u}, {24, 0u}});
         t.AddRow({{1, orn}, {2, 604u}, {10, 1u}, {12, 1u}, {14, 1u}, {16, uint32_t(kModelAsset)}, {24, 1u}});
         mTables->Text(801, "Sofa").Text(802, "Lamp").Text(811, "Soft and red").Text(901, "Seats").Text(902, "Walls");
         mTables->Text(105, "Not owned yet").Text(49, "OK");
@@ -347,9 +347,9 @@ TEST_F(OrnamentViewTest, TappingAnOwnedOrnamentClearsItsMarkAndOpensTheDetailOth
             EXPECT_FALSE(shown->isNew);
         }
 
-    // 603 (never owned) has no link; 602 (none left) has one. The box and the link list open
-    // over the bag, which takes no tap while one loads: the second goes to the handler.
-    Tap(CellOf(603)->clickArea.get());
+    // 602 (owned once, none left) has no link: message 105, as for one never owned. 603 (never
+    // owned) has one. The bag takes no tap while the box loads: the second goes to the handler.
+    Tap(CellOf(602)->clickArea.get());
     const std::any* box = ViewParam(MsgBoxOkView::VIEW_NAME);
     ASSERT_NE(box, nullptr);
     const auto* param = std::any_cast<MsgBoxOkView::ParamData>(box);
@@ -358,7 +358,7 @@ TEST_F(OrnamentViewTest, TappingAnOwnedOrnamentClearsItsMarkAndOpensTheDetailOth
     EXPECT_EQ(param->buttonTextId, 49u);
     EXPECT_TRUE(param->mPlayAnimation);
     EXPECT_EQ(ViewParam(InnerLinkModel::LINK_VIEW), nullptr);
-    Bag()->OnOrnamentClick(CellOf(602));
+    Bag()->OnOrnamentClick(CellOf(603));
     const std::any* link = ViewParam(InnerLinkModel::LINK_VIEW);
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(std::any_cast<std::string>(*link), "0;9");
