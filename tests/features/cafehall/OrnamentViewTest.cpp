@@ -11,6 +11,7 @@
 #include "config/tables/rows/CafeSceneTables.h"
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
+#include "core/standin/StandIn.h"
 #include "core/global/TemplateConst.h"
 #include "engine/Camera.h"
 #include "engine/EventData.h"
@@ -136,6 +137,8 @@ protected:
         t.AddRow({{1, orn}, {2, 604u}, {10, 1u}, {12, 1u}, {14, 1u}, {16, uint32_t(kModelAsset)}, {24, 1u}});
         mTables->Text(801, "Sofa").Text(802, "Lamp").Text(811, "Soft and red").Text(901, "Seats").Text(902, "Walls");
         mTables->Text(105, "Not owned yet").Text(49, "OK");
+        // GLOBAL 109: the shop's ornament page.
+        mTables->Table("global.bytes").AddRow({{2, 109u}, {3, 6u}});
     }
 
     static std::shared_ptr<CoffeeBuildModule> Cafe() { return ModelManager::GetRequired<CoffeeBuildModule>(); }
@@ -365,8 +368,12 @@ TEST_F(OrnamentViewTest, TappingAnOwnedOrnamentClearsItsMarkAndOpensTheDetailOth
     EXPECT_FALSE(Detail()->GetParent()->activeSelf());
 }
 
-TEST_F(OrnamentViewTest, TheBackButtonClosesTheMenus) {
+TEST_F(OrnamentViewTest, TheShopButtonOpensTheOrnamentShopAndTheBackButtonClosesTheMenus) {
     ShowBag();
+    StandIn::ClearCalls();
+    Tap(BagPart("Button"));
+    EXPECT_EQ(StandIn::Calls(), (std::vector<std::string>{"ShopModel.Enter(4, 6)"}));
+    EXPECT_FALSE(Cafe()->GetIsCanPopWindow()) << "pop-ups wait for the shop";
     Tap(BagPart("ButtonBack"));
     EXPECT_FALSE(Bag()->GetParent()->activeSelf());
 }
