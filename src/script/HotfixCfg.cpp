@@ -233,6 +233,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.GameNotificationCenter",
         "client.GameObjectMove",
         "client.GameSettingMsgProxy",
+        "client.GameSettingView",
         "client.GameStateFactory",
         "client.GameStateManager",
         "client.GameTutorialState",
