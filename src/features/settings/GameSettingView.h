@@ -41,6 +41,9 @@ public:
     // Localized texts: the text-speed sample and the tip for an empty gift code.
     static constexpr uint32_t TEXT_SPEED_SAMPLE = 375;
     static constexpr uint32_t TEXT_EMPTY_GIFT_CODE = 185;
+    // The reward types of the certification reward dialog.
+    static constexpr uint32_t CERT_REWARD_USER_CERT = 2;
+    static constexpr uint32_t CERT_REWARD_PHONE_BIND = 3;
 
     GameSettingView();
 
