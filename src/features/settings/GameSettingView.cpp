@@ -20,6 +20,7 @@
 #include "features/player/GlobalPrefsModel.h"
 #include "features/player/UserDataModel.h"
 #include "features/player/UserPrefsModel.h"
+#include "features/settings/GameSettingModel.h"
 #include "features/shop/CertRewardModel.h"
 #include "features/shop/GiftCodeExchangeModel.h"
 #include "features/shop/GiftCodeMsgProxy.h"
@@ -138,6 +139,8 @@ void GameSettingView::OnEnable() {
     m_UserData->AddDelegate(GetGUID(), ModelUtils::TypeDelegate::Method(this, &GameSettingView::UserModelRefresh));
     ModelManager::GetRequired<GiftCodeExchangeModel>()->AddDelegate(
         GetGUID(), ModelUtils::TypeDelegate::Method(this, &GameSettingView::OnGiftCodeRefresh));
+    ModelManager::GetRequired<GameSettingModel>()->AddDelegate(
+        GetGUID(), ModelUtils::TypeDelegate::Method(this, &GameSettingView::OnGameSettingRefresh));
     m_Model->AddDelegate(GetGUID(), ModelUtils::TypeDelegate::Method(this, &GameSettingView::OnCertRewardRefresh));
 }
 
@@ -146,6 +149,7 @@ void GameSettingView::OnDisable() {
     UIDialog::OnDisable();
     m_UserData->RemoveDelegate(GetGUID());
     ModelManager::GetRequired<GiftCodeExchangeModel>()->RemoveDelegate(GetGUID());
+    ModelManager::GetRequired<GameSettingModel>()->RemoveDelegate(GetGUID());
     m_Model->RemoveDelegate(GetGUID());
 }
 

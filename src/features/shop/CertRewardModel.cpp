@@ -7,6 +7,7 @@
 #include "features/settings/CommonRewardParam.h"
 #include "features/settings/UICommonReward.h"
 #include "protocol/messages/RoleMessages.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 
@@ -26,8 +27,17 @@ void CertRewardModel::ONPBSetttinInfo(std::shared_ptr<tvrprotocol::PBSettingInfo
     }
     StandIn::Record(std::string("CertRewardModel.ONPBSetttinInfo(") + (info->nameIdentification ? "1" : "0") + ", " +
                     (info->phoneIdentification ? "1" : "0") + ")");
-    mNameIdentification = info->nameIdentification;
-    mPhoneIdentification = info->phoneIdentification;
+    nameIdentificationGained = info->nameIdentification;
+    phoneIdentificationGained = info->phoneIdentification;
+}
+
+void CertRewardModel::OnPBSetting(std::shared_ptr<tvrprotocol::PBSettingACK> ack) {
+    HOTFIX_VOID(CertRewardModel, OnPBSetting, 0, ack);
+    if (!ack) return;
+    nameIdentificationGained = ack->nameIdentification;
+    phoneIdentificationGained = ack->phoneIdentification;
+    InvokeDelegates(1000);
+    UIManager::GetInstance()->Close("UIAuthentication_Reward");
 }
 
 std::shared_ptr<CommonRewardParam> CertRewardModel::GetCommonReward(uint32_t type) {
@@ -39,12 +49,12 @@ std::shared_ptr<CommonRewardParam> CertRewardModel::GetCommonReward(uint32_t typ
 
 bool CertRewardModel::UserCertAwardExist() {
     HOTFIX_FN(CertRewardModel, UserCertAwardExist, 0);
-    return mChannelGrants && !mNameIdentification;
+    return mChannelGrants && !nameIdentificationGained;
 }
 
 bool CertRewardModel::PhoneBindAwardExist() {
     HOTFIX_FN(CertRewardModel, PhoneBindAwardExist, 0);
-    return mChannelGrants && !mPhoneIdentification;
+    return mChannelGrants && !phoneIdentificationGained;
 }
 
 void CertRewardModel::ShowAwardShowView(uint32_t type) {

@@ -11,6 +11,7 @@
 
 namespace tvrprotocol {
 struct PBSettingInfo;
+struct PBSettingACK;
 }
 
 namespace client {
@@ -37,12 +38,16 @@ public:
     void ShowAwardShowView(uint32_t type);
     // ---- stand-in control: whether the platform channel grants these rewards
     void StandInSetChannelGrants(bool grants);
+    // ---- the settings reply: the flags are the rewards already gained; notifies 1000 and closes
+    // the reward dialog. None is ignored.
+    void OnPBSetting(std::shared_ptr<tvrprotocol::PBSettingACK> ack);
+    bool nameIdentificationGained = false;
+    bool phoneIdentificationGained = false;
+
     // ---- stand-in control: the record GetCommonReward gives for the type (none removes it)
     void StandInSetCommonReward(uint32_t type, std::shared_ptr<CommonRewardParam> param);
 
 private:
-    bool mNameIdentification = false;  // the certification reward was gained
-    bool mPhoneIdentification = false;  // the phone-binding reward was gained
     bool mChannelGrants = false;
     std::map<uint32_t, std::shared_ptr<CommonRewardParam>> mStandInRewards;
 };
