@@ -51,6 +51,7 @@ void GameSettingView::Awake() {
     toggleAvatar = GetItem(GetItem("SettingToggle"), "Toggle_1");
     AwakeGeneral();
     // The avatar page binds here, then the album page.
+    OnAwake_Album();
     AwakeSystem();
 }
 
@@ -379,6 +380,7 @@ void GameSettingView::OnCertRewardRefresh(int32_t type, std::any param) {
 void GameSettingView::OnGameSettingRefresh(int32_t type, std::any param) {
     HOTFIX_VOID(GameSettingView, OnGameSettingRefresh, 0, type, param);
     // Every event belongs to the album page.
+    OnGameSettingRefresh_Album(type, param);
 }
 
 }  // namespace client
