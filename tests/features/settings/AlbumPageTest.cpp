@@ -26,9 +26,10 @@
 #include "support/TableFixture.h"
 #include "support/TempDir.h"
 #include "ui/MsgBoxOkView.h"
-#include "ui/input/EventTriggerClick.h"
+#include "ui/framework/Bundle.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/input/EventTriggerClick.h"
 #include "ui/lists/NormalCircleList.h"
 
 namespace {
@@ -239,7 +240,14 @@ TEST_F(AlbumPageTest, TheAlbumFilterTicksWhatPassesAndAClearedOneTicksAll) {
 
     // The filter button opens the card filter on the album's filter.
     PressButton("ButtonFilter");
-    EXPECT_TRUE(StepUntil([&] { return UIManager::GetInstance()->IsInQueue("uifilter_card"); }, 1));
+    ASSERT_TRUE(StepUntil([&] { return UIManager::GetInstance()->IsInQueue("uifilter_card"); }, 1));
+    std::any param = UIManager::GetInstance()->FindView("uifilter_card")->externParam;
+    auto* bundle = std::any_cast<std::shared_ptr<Bundle>>(&param);
+    ASSERT_TRUE(bundle && *bundle);
+    EXPECT_EQ((*bundle)->GetValue<std::shared_ptr<CardFilter>>("CardFilter"), filter);
+    EXPECT_EQ((*bundle)->GetValue<CardBagFilterOrSortType>("CardBagFilterOrSortType"), CardBagFilterOrSortType::Filter);
+    EXPECT_TRUE((*bundle)->GetValue<bool>("FilterQuality"));
+    EXPECT_TRUE((*bundle)->GetValue<bool>("HideSort"));
 }
 
 }  // namespace
