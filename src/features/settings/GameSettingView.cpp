@@ -23,6 +23,7 @@
 #include "features/lobby/GyroscopeCom.h"
 #include "features/lobby/LobbyModel.h"
 #include "features/player/GlobalPrefsModel.h"
+#include "features/player/PlayerAvatar.h"
 #include "features/player/UserDataModel.h"
 #include "features/player/UserPrefsModel.h"
 #include "features/settings/GameSettingModel.h"
@@ -352,7 +353,7 @@ void GameSettingView::RefreshHeadSelect(bool isCallbackAllInit) {
 void GameSettingView::RefreshAvatar() {
     HOTFIX_VOID(GameSettingView, RefreshAvatar, 0);
     if (!mCurrentHeadNode) return;
-    DrawHead(*mPreviewAvatar, mCurrentHeadNodeHead.get(), mCurrentHeadNodeHeadBG.get());
+    Global::AddComponentIfNotExist<PlayerAvatar>(mCurrentHeadNode.get())->SetAvatar(mPreviewAvatar);
 }
 
 void GameSettingView::OnHeadCircleListCellCallback(engine::GameObject* cell, int32_t index) {
@@ -473,7 +474,7 @@ void GameSettingView::OnClickButtonCancleAvatar(engine::GameObject* go) {
     HOTFIX_VOID(GameSettingView, OnClickButtonCancleAvatar, 0, go);
     std::shared_ptr<tvrprotocol::PBAvatar> role = m_UserData->GetRoleAvatar();
     if (role) CopyAvatar(*mPreviewAvatar, *role);
-    if (role) DrawHead(*role, mCurrentHeadNodeHead.get(), mCurrentHeadNodeHeadBG.get());
+    if (mCurrentHeadNode) Global::AddComponentIfNotExist<PlayerAvatar>(mCurrentHeadNode.get())->SetAvatar(role);
     RefreshHeadSelect(true);
     ShowItem(mPreview.get(), false);
     ShowItem(mButtonConfirm.get(), false);
