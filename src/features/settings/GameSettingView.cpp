@@ -61,7 +61,7 @@ void GameSettingView::Awake() {
     toggleAvatar = GetItem(GetItem("SettingToggle"), "Toggle_1");
     AwakeGeneral();
     AwakeOnAvatar();
-    // The album page binds here.
+    OnAwake_Album();
     AwakeSystem();
 }
 
@@ -688,6 +688,7 @@ void GameSettingView::OnCertRewardRefresh(int32_t type, std::any param) {
 void GameSettingView::OnGameSettingRefresh(int32_t type, std::any param) {
     HOTFIX_VOID(GameSettingView, OnGameSettingRefresh, 0, type, param);
     // Every event belongs to the album page.
+    OnGameSettingRefresh_Album(type, param);
 }
 
 }  // namespace client
