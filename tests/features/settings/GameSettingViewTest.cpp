@@ -261,6 +261,14 @@ TEST_F(GameSettingViewTest, TheRewardButtonsFollowTheCertificationStatus) {
     EXPECT_TRUE(view->GetItem("Binding")->activeSelf());
 }
 
+TEST_F(GameSettingViewTest, GiftCodesOffByConfigurationHideTheSendButton) {
+    ConfigManager::GetInstance()->InitGlobalConfig(GlobalValues(R"(<GIFT_CODE_ENABLE val="false"/>)"));
+    LogIn("Anna", "");
+    GameSettingView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->GetItem("ButtonCollect")->activeSelf());
+}
+
 TEST_F(GameSettingViewTest, WithoutAGrantingChannelNoRewardIsOffered) {
     LogIn("Anna", "");
     GameSettingView* view = OpenView();
@@ -291,6 +299,8 @@ protected:
         ASSERT_NE(mRoot, nullptr) << (Console().empty() ? "" : Console().back().text);
         mRoot = engine::Instantiate(mRoot, nullptr, false);
         mRoot->SetActive(false);
+        for (const std::string& name : Missing())
+            if (engine::GameObject* go = mRoot->FindInChildren(name)) engine::DestroyImmediate(go);
         mView = mRoot->AddComponent<GameSettingView>();
         mRoot->SetActive(true);
         mView->Init(std::any());
@@ -300,6 +310,8 @@ protected:
         ModelManager::ClearAll();
         NetTest::TearDown();
     }
+    // Nodes the layout lacks.
+    virtual std::vector<std::string> Missing() { return {}; }
     engine::InputField* Input(const std::string& name) {
         engine::GameObject* go = mView->GetItem(name);
         return go ? go->GetComponent<engine::InputField>() : nullptr;
@@ -336,6 +348,23 @@ TEST_F(GameSettingSendTest, AGiftCodeIsSentTrimmedAndABlankOneNotAtAll) {
     auto req = tvrprotocol::Decode<tvrprotocol::PBGiftCodeExchangeREQ>(*sent[0].env->payload);
     ASSERT_TRUE(req.Ok());
     EXPECT_EQ(req.value->code, "SPRING-2026");
+}
+
+// A layout without the introduction and gift code inputs.
+class GameSettingNoInputsTest : public GameSettingSendTest {
+protected:
+    std::vector<std::string> Missing() override { return {"Tips", "InputField"}; }
+};
+
+TEST_F(GameSettingNoInputsTest, WithoutTheInputsNothingIsSentAndTheMissingCodeInputIsLogged) {
+    ASSERT_EQ(mView->GetItem("Tips"), nullptr);
+    EXPECT_FALSE(mView->IsRoleIntroChanged());
+    mView->OnButtonTipModify(nullptr);
+    mView->OnButtonGiftCodeCallback(nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "can not find 'InputField'"), 1);
+    StepFor(0.3f);
+    EXPECT_TRUE(SentOf("PBSetSignatureREQ").empty());
+    EXPECT_TRUE(SentOf("PBGiftCodeExchangeREQ").empty());
 }
 
 }  // namespace

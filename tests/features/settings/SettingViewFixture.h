@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override {
         client::ConfigManager::GetInstance()->InitGlobalConfig(GlobalValues(
-            R"(<VOLUME_MAX_BGM val="1"/><VOLUME_MAX_EFFECT val="1"/><VOLUME_MAX_DIALOG val="1"/>)"));
+            R"(<VOLUME_MAX_BGM val="1"/><VOLUME_MAX_EFFECT val="1"/><VOLUME_MAX_DIALOG val="1"/><GIFT_CODE_ENABLE val="true"/>)"));
         client::UIPaths::SetDialogFactory(GameSettingView::VIEW_NAME, nullptr);
         client::ModelManager::ClearAll();
         client::StandIn::Reset();
