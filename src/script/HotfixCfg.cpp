@@ -141,6 +141,8 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.CoffeeBuildOrderRewardUI",
         "client.CoffeeBuildOrderStartItem",
         "client.CoffeeBuildOrderView",
+        "client.CoffeeBuildOrnamentBagCell",
+        "client.CoffeeBuildOrnamentData",
         "client.CoffeeBuildOrnamentDetailView",
         "client.CoffeeBuildOrnamentView",
         "client.CoffeeBuildPlaceData",

@@ -66,6 +66,11 @@ void WriteSampleTables(const std::string& folder) {
     // The cafe's main bar, one template per orientation; the root dialog builds it under its panel container.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 61u}, {3, "UICafe_Main"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10061u}, {9, 10062u}});
+    // The cafe's ornament bag and ornament detail, one template each for both orientations.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 64u}, {3, "UICafe_Ornament"}, {6, 2u}, {7, 3u}, {8, 10064u}, {9, 10064u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 70u}, {3, "UICafe_OrnamentInfo"}, {6, 2u}, {7, 3u}, {8, 10070u}, {9, 10070u}});
     // The cafe's order board, one template for both orientations.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 71u}, {3, "UICafe_OrderStats_New"}, {6, 2u}, {7, 3u}, {8, 10071u}, {9, 10071u}});
