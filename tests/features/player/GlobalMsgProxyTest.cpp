@@ -363,8 +363,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->cafe->level = 3;
              return r;
          },
-         {"CoffeeBuildModuleOrnament.SetPBCafeData",
-          "CoffeeBuildModuleVisit.SetPBCafeData", "CoffeeBuildModule 0"},
+         {"CoffeeBuildModuleOrnament.SetPBCafeData", "CoffeeBuildModule 0"},
          [](GlobalMsgProxyTest&) {
              auto cafe = ModelManager::GetRequired<CoffeeBuildModule>()->GetPBCafeData();
              ASSERT_TRUE(cafe);
