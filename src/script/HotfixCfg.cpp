@@ -145,6 +145,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.CoffeeBuildRecipeView",
         "client.CoffeeBuildReplacementView",
         "client.CoffeeBuildSceneView",
+        "client.CoffeeBuildVisitLoadingParam",
         "client.CoffeeBuildVisitMainView",
         "client.CoffeeFilterCallBackData",
         "client.CoffeeFilterViewInitParam",
