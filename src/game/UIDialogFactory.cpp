@@ -22,6 +22,7 @@
 #include "features/player/ProtagonistView.h"
 #include "features/player/UserLevelUpNotifyView.h"
 #include "features/player/VIPPriorityView.h"
+#include "features/settings/GameSettingView.h"
 #include "features/settings/UICommonReward.h"
 #include "features/stage/StageResultViewRoot.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
@@ -73,6 +74,7 @@ void UIDialogFactory::Install() {
     Fill<UICafeVistorUI>(UICafeVistorUI::VIEW_NAME);
     Fill<UICafeVisitRewardUI>(UICafeVisitRewardUI::VIEW_NAME);
     Fill<RoleNameView>(RoleNameView::VIEW_NAME);
+    Fill<GameSettingView>(GameSettingView::VIEW_NAME);
     Fill<UIHelp>(UIPaths::UIHelp);
     Fill<ProtagonistView>(ProtagonistView::VIEW_NAME);
     Fill<UserLevelUpNotifyView>(UserLevelUpNotifyView::VIEW_NAME);

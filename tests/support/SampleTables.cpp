@@ -82,6 +82,9 @@ void WriteSampleTables(const std::string& folder) {
     // The naming dialog, a popup over the story or the settings.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 116u}, {3, "uirolename"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10116u}, {9, 10116u}});
+    // The settings screen, a full-screen panel over the lobby.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 117u}, {3, "uisetting"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10117u}, {9, 10117u}});
     // The protagonist's attribute screen.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 115u}, {3, "uiproperty_main"}, {5, 200u}, {6, 2u}, {7, 1u}, {8, 10115u}});
@@ -128,6 +131,9 @@ void WriteSampleTables(const std::string& folder) {
 
     tables.Text(47, "Go").Text(49, "OK").Text(50, "Cancel").Text(179, "Claim").Text(138, "d").Text(139, "h").Text(140, "m").Text(141, "s");
     tables.Text(386, "Chef").Text(19211, "Guest");
+    // The settings screen: the empty gift code tip, the saved avatar tip and the text-speed sample.
+    tables.Text(185, "Please enter a gift code").Text(341, "Your avatar is saved");
+    tables.Text(375, "This is how fast the story's lines appear.");
     tables.Text(720, "How the cafe works").Text(721, "Serve the guests, {player}, and the cafe earns coins while you are away.");
     // The login road: the network manager's notes, the queue screen, the server list headings and
     // the notice board's tip where there is no web view.

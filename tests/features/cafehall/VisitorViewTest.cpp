@@ -52,6 +52,12 @@ bool Shown(engine::GameObject* under, const std::string& name) {
     engine::GameObject* go = Find(under, name);
     return go && go->activeSelf();
 }
+// The picture asset the cell's avatar shows, -1 for none.
+int32_t Portrait(engine::GameObject* cell) {
+    engine::GameObject* image = Find(Find(cell, "HeadNode"), "PortraitImage");
+    auto* picture = image ? image->GetComponent<UIAssetSpecify>() : nullptr;
+    return picture ? picture->AssetID() : -1;
+}
 // A tap through the event system, as a finger's click would end.
 void Tap(engine::GameObject* go) {
     ASSERT_NE(go, nullptr);
@@ -66,6 +72,7 @@ std::shared_ptr<pb::PBVisitRec> Rec(const std::string& uid, int32_t type, int32_
     r->val = val;
     r->timestamp = timestamp;
     r->avatar = std::make_shared<pb::PBAvatar>();
+    r->avatar->cgId = 100 + type;  // the picture whose icon is 4100 + type
     return r;
 }
 std::shared_ptr<pb::PBFriend> Friend(const std::string& uid, uint32_t visits) {
@@ -74,6 +81,7 @@ std::shared_ptr<pb::PBFriend> Friend(const std::string& uid, uint32_t visits) {
     f->name = "Friend " + uid;
     f->interviewTimes = visits;
     f->avatar = std::make_shared<pb::PBAvatar>();
+    f->avatar->cgId = static_cast<int32_t>(100 + visits);  // the picture whose icon is 4100 + visits
     return f;
 }
 std::shared_ptr<pb::PBVisitInitNOTIFY> Notice(std::vector<std::shared_ptr<pb::PBVisitRec>> recs) {
@@ -101,6 +109,11 @@ protected:
         mTables->Text(620, "{0} visits").Text(618, "{0} needed");
         for (int asset : {10997, 10998, 10999})
             mViews->Asset(asset, "sprite", "ui/rank_" + std::to_string(asset) + ".json", R"({"width": 16, "height": 16})");
+        // Avatar pictures: PICTURE id 2, icon 3.
+        for (uint32_t n = 1; n <= 9; ++n) {
+            mTables->Table("picture.bytes").AddRow({{2, 100 + n}, {3, 4100 + n}});
+            mViews->Asset(static_cast<int>(4100 + n), "sprite", "ui/portrait_" + std::to_string(n) + ".json", R"({"width": 16, "height": 16})");
+        }
         Start();
     }
     void TearDown() override {
@@ -155,6 +168,7 @@ TEST_F(VisitorDialogTest, OpeningShowsTheVisitorTabAndEachRecordTypeItsOwnLines)
         for (const char* part : {"HeadNode", "ObjectText", "ButtonVisit"}) EXPECT_EQ(Shown(cell, part), row.extras) << part;
         if (row.extras) {
             EXPECT_EQ(TextIn(cell, "ObjectText"), row.detail);
+            EXPECT_EQ(Portrait(cell), 4100 + row.index);
         }
     }
 }
@@ -200,6 +214,7 @@ TEST_F(VisitorDialogTest, TheLeaderboardRanksTheFirstThreeByImageAndTheRestByNum
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(TextIn(cell, "NameText"), row.name);
         EXPECT_EQ(TextIn(cell, "ObjectText"), row.visits);
+        EXPECT_EQ(Portrait(cell), 4100 + std::stoi(row.visits));
         EXPECT_EQ(Shown(cell, "ImageBG"), row.image != 0);
         EXPECT_EQ(Shown(cell, "PriceIcon"), row.image != 0);
         EXPECT_EQ(Shown(cell, "PriceText"), row.image == 0);
