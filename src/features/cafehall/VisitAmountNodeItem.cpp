@@ -12,7 +12,6 @@
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafe/CoffeeBuildModuleVisit.h"
 #include "features/cafe/CoffeeBuildMsgProxy.h"
-#include "features/cafehall/UICafeVistorUI.h"
 #include "net/MsgProxyManager.h"
 #include "protocol/messages/CafeOrderMessages.h"
 
@@ -35,7 +34,7 @@ size_t NextReward(const tvrprotocol::PBVisitInitNOTIFY& notice) {
 }  // namespace
 
 VisitAmountNodeItem::VisitAmountNodeItem(engine::GameObject* node, UICafeVistorUI* dialog)
-    : GameActor(node), uICafeVistor(dialog), model(ModelManager::GetRequired<CoffeeBuildModule>()),
+    : GameActor(node), model(ModelManager::GetRequired<CoffeeBuildModule>()),
       mAlive(std::make_shared<VisitAmountNodeItem*>(this)) {
     visitValueText = Under(node, "VisitValueText");
     engine::GameObject* sliderObj = Under(node, "Slider");

@@ -35,7 +35,6 @@ public:
 private:
     engine::Ref<engine::GameObject> visitValueText, buttonCollect, redPoint;
     engine::Ref<engine::Slider> slider;
-    UICafeVistorUI* uICafeVistor = nullptr;
     std::shared_ptr<CoffeeBuildModule> model;
     std::shared_ptr<VisitAmountNodeItem*> mAlive;
 };
