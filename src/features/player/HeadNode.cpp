@@ -45,18 +45,27 @@ void HeadNode::SetHead(std::shared_ptr<tvrprotocol::PBAvatar> avatar, bool isOnl
     // One request at a time: two early calls must not make two clones.
     if (mLoading) return;
     mLoading = true;
-    ResourceManager::GetInstance()->LoadAssetAsync(HEAD_TEMPLATE_ASSET,
-                                                   LoadAssetByIDCallBack::Method(this, &HeadNode::OnLoadAsset), {},
-                                                   std::nullopt);
+    // An answer that finds this head node gone still gives its reference back.
+    engine::Ref<HeadNode> self(this);
+    ResourceManager::GetInstance()->LoadAssetAsync(
+        HEAD_TEMPLATE_ASSET,
+        LoadAssetByIDCallBack([self](int32_t aid, std::shared_ptr<AssetBundleLoadAssetOperation> request, std::any param) {
+            if (self) {
+                self->OnLoadAsset(aid, request, param);
+            } else if (request) {
+                ResourceManager::GetInstance()->UnloadAssetByID(aid);
+            }
+        }),
+        {}, std::nullopt);
 }
 
 void HeadNode::OnLoadAsset(int32_t aid, std::shared_ptr<AssetBundleLoadAssetOperation> request, std::any param) {
     HOTFIX_VOID(HeadNode, OnLoadAsset, 0, aid, request, param);
     mLoading = false;
     auto* proto = request ? dynamic_cast<engine::GameObject*>(request->GetAsset()) : nullptr;
-    if (!proto) return;
-    if (m_HeadParent || mHoldsTemplate) {
-        ResourceManager::GetInstance()->UnloadAssetByID(aid);
+    // An answer with an operation took a reference, also when its load failed.
+    if (!proto || m_HeadParent || mHoldsTemplate) {
+        if (request) ResourceManager::GetInstance()->UnloadAssetByID(aid);
         return;
     }
     engine::GameObject* clone = engine::Instantiate(proto, transform(), false);

@@ -34,7 +34,7 @@ public:
     // is drawn when it comes.
     void SetHead(std::shared_ptr<tvrprotocol::PBAvatar> avatar, bool isOnline);
     // A load answer without a template leaves no clone (the next SetHead asks again); an answer
-    // when a clone is already there adds none.
+    // when a clone is already there adds none. Either gives back the reference it took.
     void OnLoadAsset(int32_t aid, std::shared_ptr<AssetBundleLoadAssetOperation> request, std::any param);
     void SetExternParam();
     void SetAvatar();

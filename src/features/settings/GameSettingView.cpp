@@ -4,29 +4,39 @@
 #include <string>
 #include <utility>
 
+#include "config/TemplateManager.h"
 #include "config/TextManager.h"
+#include "config/tables/rows/CharacterTables.h"
+#include "config/tables/rows/PlayerTables.h"
 #include "config/launch/ConfigManager.h"
 #include "core/Log.h"
 #include "core/MakeupUtil.h"
 #include "core/ModelManager.h"
 #include "core/ModelUtils.h"
 #include "core/global/Global.h"
+#include "core/global/TemplateConst.h"
 #include "engine/Application.h"
 #include "engine/InputField.h"
+#include "engine/Transform.h"
 #include "features/audio/AudioManager.h"
 #include "features/common/CommonMsgProxy.h"
 #include "features/lobby/GyroscopeCom.h"
 #include "features/lobby/LobbyModel.h"
 #include "features/player/GlobalPrefsModel.h"
+#include "features/player/PlayerAvatar.h"
 #include "features/player/UserDataModel.h"
 #include "features/player/UserPrefsModel.h"
 #include "features/settings/GameSettingModel.h"
+#include "features/settings/GameSettingMsgProxy.h"
 #include "features/shop/CertRewardModel.h"
 #include "features/shop/GiftCodeExchangeModel.h"
 #include "features/shop/GiftCodeMsgProxy.h"
 #include "features/story/TextTyperEffect.h"
 #include "net/MsgProxyManager.h"
 #include "ui/BubbleTipsModel.h"
+#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/lists/NormalCircleList.h"
+#include "protocol/messages/RoleMessages.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
 
@@ -50,7 +60,8 @@ void GameSettingView::Awake() {
     AwakeRole();
     toggleAvatar = GetItem(GetItem("SettingToggle"), "Toggle_1");
     AwakeGeneral();
-    // The avatar page binds here, then the album page.
+    AwakeOnAvatar();
+    OnAwake_Album();
     AwakeSystem();
 }
 
@@ -125,6 +136,8 @@ void GameSettingView::Init(std::any param) {
     RefreshRoleUID();
     RefreshRoleIntro();
     RefreshAudioOptions();
+    RefreshHeadSelect(false);
+    RefreshAvatar();
     RefreshSystemOptions();
 }
 
@@ -190,6 +203,292 @@ void GameSettingView::OnButtonTipModify(engine::GameObject* go) {
 void GameSettingView::OnButtonCloseCallback(engine::GameObject* go) {
     HOTFIX_VOID(GameSettingView, OnButtonCloseCallback, 0, go);
     UIManager::GetInstance()->Close(mWindowName);
+}
+
+// ---- avatar page
+
+namespace {
+
+using tvrprotocol::PBAvatar;
+
+// A head into a portrait and its background: a profile picture has no background, a card's art
+// brings its own. A missing row clears its image.
+void DrawHead(const PBAvatar& avatar, engine::GameObject* portrait, engine::GameObject* background) {
+    TemplateManager* tables = TemplateManager::GetInstance();
+    if (avatar.type == static_cast<int32_t>(TemplateConst::PROFILE)) {
+        const tvrtemplate::PROFILE* row = tables->GetProfileByID(static_cast<uint32_t>(avatar.id));
+        if (row) {
+            UIAssetSpecify::LoadAndSetSpriteWithAlpha(portrait, static_cast<int32_t>(row->icon), false, nullptr);
+        } else if (portrait) {
+            UIAssetSpecify::ClearAsset(portrait);
+        }
+        Global::ShowItem(background, false);
+        return;
+    }
+    const tvrtemplate::PICTURE* row = tables->GetPictureByID(static_cast<uint32_t>(avatar.cgId));
+    if (row) {
+        UIAssetSpecify::LoadAndSetSpriteWithAlpha(portrait, static_cast<int32_t>(row->icon), false, nullptr);
+        UIAssetSpecify::LoadAndSetSpriteWithAlpha(background, static_cast<int32_t>(row->icon_bkg), false, nullptr);
+    } else {
+        if (portrait) UIAssetSpecify::ClearAsset(portrait);
+        if (background) UIAssetSpecify::ClearAsset(background);
+    }
+    Global::ShowItem(background, true);
+}
+
+void CopyAvatar(PBAvatar& to, const PBAvatar& from) {
+    to.type = from.type;
+    to.id = from.id;
+    to.cgId = from.cgId;
+    to.frameId = from.frameId;
+}
+
+// The "Selected" mark of every cell under a list's content.
+std::vector<engine::GameObject*> Marks(engine::GameObject* content) {
+    std::vector<engine::GameObject*> marks;
+    if (!content) return marks;
+    engine::Transform* t = content->transform();
+    for (int32_t i = 0; i < t->childCount(); ++i)
+        if (engine::GameObject* mark = Global::GetGameObjectNoErrorLog(t->GetChild(i)->gameObject(), "Selected")) marks.push_back(mark);
+    return marks;
+}
+
+}  // namespace
+
+void GameSettingView::HeadItem::Init(engine::GameObject* root, std::shared_ptr<tvrprotocol::PBAvatar> currentAvatar) {
+    if (!root) return;
+    mRootGO = root;
+    CurrentAvatar = std::move(currentAvatar);
+    mIcon = Global::GetGameObjectNoErrorLog(root, "PortraitImage");
+    mIconBG = Global::GetGameObjectNoErrorLog(root, "PortraitBg");
+    mSelected = Global::GetGameObjectNoErrorLog(root, "Selected");
+}
+
+bool GameSettingView::HeadItem::isCurrentHead(const std::shared_ptr<tvrprotocol::PBAvatar>& avatar) {
+    const std::shared_ptr<tvrprotocol::PBAvatar>& other = avatar ? avatar : CurrentAvatar;
+    if (!other || !mAvatar) return false;
+    if (other->type != mAvatar->type) return false;
+    if (other->type == static_cast<int32_t>(TemplateConst::PROFILE)) return other->id == mAvatar->id;
+    return other->cgId == mAvatar->cgId;
+}
+
+void GameSettingView::HeadFrameItem::Init(engine::GameObject* root, std::shared_ptr<tvrprotocol::PBAvatar> currentAvatar) {
+    if (!root) return;
+    mRootGO = root;
+    CurrentAvatar = std::move(currentAvatar);
+    mFrameGO = Global::GetGameObjectNoErrorLog(root, "Frame");
+    mSelected = Global::GetGameObjectNoErrorLog(root, "Selected");
+}
+
+bool GameSettingView::HeadFrameItem::isCurrentFrame(const std::shared_ptr<tvrprotocol::PBAvatar>& avatar) {
+    const std::shared_ptr<tvrprotocol::PBAvatar>& other = avatar ? avatar : CurrentAvatar;
+    if (!other || !mFrame) return false;
+    return other->frameId >= 0 && static_cast<uint32_t>(other->frameId) == mFrame->id;
+}
+
+void GameSettingView::AwakeOnAvatar() {
+    HOTFIX_VOID(GameSettingView, AwakeOnAvatar, 0);
+    mCurrentHeadNode = GetItem(GetItem("SelfInfo"), "HeadNode");
+    mCurrentHeadNodeHead = GetItem(mCurrentHeadNode.get(), "PortraitImage");
+    mCurrentHeadNodeHeadBG = GetItem(mCurrentHeadNode.get(), "PortraitBg");
+    mCurrentHeadNodeFrame = GetItem(mCurrentHeadNode.get(), "Frame");
+    mSelectNode = GetItem("HeadPage");
+    mHeadSelectNode = GetItem(mSelectNode.get(), "HeadSelectNode");
+    mHeadSelectContent = GetItem(mHeadSelectNode.get(), "Content");
+    mFrameSelectNode = GetItem(mSelectNode.get(), "FrameSelectNode");
+    mFrameSelectContent = GetItem(mFrameSelectNode.get(), "Content");
+    mHeadCircleList = mHeadSelectNode ? mHeadSelectNode->GetComponent<NormalCircleList>() : nullptr;
+    mFrameCircleList = mFrameSelectNode ? mFrameSelectNode->GetComponent<NormalCircleList>() : nullptr;
+    mToggleHead = GetItem(mSelectNode.get(), "Toggle_1");
+    mToggleFrame = GetItem(mSelectNode.get(), "Toggle_2");
+    mButtonCancel = GetItem(mSelectNode.get(), "Button");
+    mButtonConfirm = GetItem(mSelectNode.get(), "ButtonConfirm");
+    mButtonResetPortrait = GetItem("ButtonResetPortrait");
+    mPreview = GetItem("Preview");
+
+    ShowItem(mSelectNode.get(), false);
+    ShowItem(mHeadSelectNode.get(), true);
+    ShowItem(mFrameSelectNode.get(), false);
+    ShowItem(mPreview.get(), false);
+    ShowItem(mButtonConfirm.get(), false);
+    ShowItem(mButtonCancel.get(), false);
+    if (mToggleHead) SetToggleEnable(mToggleHead.get(), true);
+    if (mToggleFrame) SetToggleEnable(mToggleFrame.get(), false);
+
+    mListAvatar = &m_UserData->ListAvatar();
+    mListAvatarFrame = &m_UserData->ListAvatarFrame();
+
+    RegisterButtonClick(mButtonResetPortrait.get(),
+                        DelegateUtils::GameObjectDelegate::Method(this, &GameSettingView::OnClickButtonResetPortrait));
+    RegisterButtonClick(mToggleHead.get(), DelegateUtils::GameObjectDelegate::Method(this, &GameSettingView::OnClickToggleHead));
+    RegisterButtonClick(mToggleFrame.get(), DelegateUtils::GameObjectDelegate::Method(this, &GameSettingView::OnClickToggleFrame));
+    RegisterButtonClick(mButtonConfirm.get(), DelegateUtils::GameObjectDelegate::Method(this, &GameSettingView::OnClickButtonSaveAvatar));
+    RegisterButtonClick(mButtonCancel.get(), DelegateUtils::GameObjectDelegate::Method(this, &GameSettingView::OnClickButtonCancleAvatar));
+
+    mPreviewAvatar = std::make_shared<tvrprotocol::PBAvatar>();
+    if (std::shared_ptr<tvrprotocol::PBAvatar> role = m_UserData->GetRoleAvatar()) CopyAvatar(*mPreviewAvatar, *role);
+
+    if (mHeadCircleList)
+        mHeadCircleList->RegisterCellRefresh(
+            NormalCircleList::ListCellCallback::Method(this, &GameSettingView::OnHeadCircleListCellCallback));
+    if (mFrameCircleList)
+        mFrameCircleList->RegisterCellRefresh(
+            NormalCircleList::ListCellCallback::Method(this, &GameSettingView::OnFrameCircleListCellCallback));
+}
+
+std::shared_ptr<tvrprotocol::PBAvatar> GameSettingView::GetPreviewAvatar() {
+    HOTFIX_FN(GameSettingView, GetPreviewAvatar, 0);
+    return mPreviewAvatar;
+}
+
+void GameSettingView::RefreshHeadSelect(bool isCallbackAllInit) {
+    HOTFIX_VOID(GameSettingView, RefreshHeadSelect, 0, isCallbackAllInit);
+    if (mHeadCircleList && mListAvatar)
+        mHeadCircleList->RefreshListByCellCount(static_cast<int32_t>(mListAvatar->size()), isCallbackAllInit, true);
+    if (mFrameCircleList && mListAvatarFrame)
+        mFrameCircleList->RefreshListByCellCount(static_cast<int32_t>(mListAvatarFrame->size()), isCallbackAllInit, true);
+    mDicHeadItemGO.clear();
+}
+
+void GameSettingView::RefreshAvatar() {
+    HOTFIX_VOID(GameSettingView, RefreshAvatar, 0);
+    if (!mCurrentHeadNode) return;
+    Global::AddComponentIfNotExist<PlayerAvatar>(mCurrentHeadNode.get())->SetAvatar(mPreviewAvatar);
+}
+
+void GameSettingView::OnHeadCircleListCellCallback(engine::GameObject* cell, int32_t index) {
+    HOTFIX_VOID(GameSettingView, OnHeadCircleListCellCallback, 0, cell, index);
+    if (!cell || !mListAvatar || index < 0 || static_cast<size_t>(index) >= mListAvatar->size()) return;
+    std::shared_ptr<tvrprotocol::PBAvatar> entry = (*mListAvatar)[static_cast<size_t>(index)];
+    auto found = mDicHeadItemGO.find(cell);
+    if (found != mDicHeadItemGO.end()) {
+        SetHeadItem(found->second, entry);
+    } else {
+        HeadItem* item = Global::AddComponentIfNotExist<HeadItem>(cell);
+        item->Init(cell, mPreviewAvatar);
+        SetHeadItem(item, entry);
+        mDicHeadItemGO[cell] = item;
+    }
+    engine::Ref<engine::GameObject> clicked(cell);
+    RegisterButtonClick(cell, DelegateUtils::GameObjectDelegate([this, clicked, entry](engine::GameObject*) {
+                            if (clicked) SelectPreviewHead(clicked.get(), entry);
+                        }));
+}
+
+void GameSettingView::OnFrameCircleListCellCallback(engine::GameObject* cell, int32_t index) {
+    HOTFIX_VOID(GameSettingView, OnFrameCircleListCellCallback, 0, cell, index);
+    if (!cell || !mListAvatarFrame || index < 0 || static_cast<size_t>(index) >= mListAvatarFrame->size()) return;
+    std::shared_ptr<const tvrtemplate::FRAME> entry = (*mListAvatarFrame)[static_cast<size_t>(index)];
+    auto found = mDicFrameItemGO.find(cell);
+    if (found != mDicFrameItemGO.end()) {
+        SetFrameItem(found->second, entry);
+    } else {
+        HeadFrameItem* item = Global::AddComponentIfNotExist<HeadFrameItem>(cell);
+        item->Init(cell, mPreviewAvatar);
+        SetFrameItem(item, entry);
+        mDicFrameItemGO[cell] = item;
+    }
+    engine::Ref<engine::GameObject> clicked(cell);
+    RegisterButtonClick(cell, DelegateUtils::GameObjectDelegate([this, clicked, entry](engine::GameObject*) {
+                            if (clicked) SelectPreviewHead(clicked.get(), entry);
+                        }));
+}
+
+void GameSettingView::SetHeadItem(HeadItem* item, std::shared_ptr<tvrprotocol::PBAvatar> avatar) {
+    HOTFIX_VOID(GameSettingView, SetHeadItem, 0, item, avatar);
+    if (!item || !avatar) return;
+    item->mAvatar = avatar;
+    ShowItem(item->mSelected.get(), item->isCurrentHead());
+    DrawHead(*avatar, item->mIcon.get(), item->mIconBG.get());
+}
+
+void GameSettingView::SetFrameItem(HeadFrameItem* item, std::shared_ptr<const tvrtemplate::FRAME> frame) {
+    HOTFIX_VOID(GameSettingView, SetFrameItem, 0, item, frame);
+    if (!item || !frame) return;
+    item->mFrame = frame;
+    ShowItem(item->mSelected.get(), item->isCurrentFrame());
+    UIAssetSpecify::LoadAndSetSprite(item->mFrameGO.get(), static_cast<int32_t>(frame->icon), false, nullptr);
+}
+
+void GameSettingView::SelectPreviewHead(engine::GameObject* cell, std::shared_ptr<tvrprotocol::PBAvatar> avatar) {
+    HOTFIX_VOID(GameSettingView, SelectPreviewHead, 0, cell, avatar);
+    if (!cell || !avatar) return;
+    engine::GameObject* mark = GetItem(cell, "Selected");
+    if (mark && mark->activeSelf()) return;
+    mPreviewAvatar->type = avatar->type;
+    mPreviewAvatar->id = avatar->id;
+    mPreviewAvatar->cgId = avatar->cgId;
+    for (engine::GameObject* other : Marks(mHeadSelectContent.get())) ShowItem(other, false);
+    ShowItem(mark, true);
+    ShowItem(mPreview.get(), true);
+    DrawHead(*mPreviewAvatar, mCurrentHeadNodeHead.get(), mCurrentHeadNodeHeadBG.get());
+    HeadItem* item = cell->GetComponent<HeadItem>();
+    if (item && !item->isCurrentHead(m_UserData->GetRoleAvatar())) {
+        ShowItem(mButtonConfirm.get(), true);
+        ShowItem(mButtonCancel.get(), true);
+    }
+}
+
+void GameSettingView::SelectPreviewHead(engine::GameObject* cell, std::shared_ptr<const tvrtemplate::FRAME> frame) {
+    HOTFIX_VOID(GameSettingView, SelectPreviewHead, 1, cell, frame);
+    if (!cell || !frame) return;
+    engine::GameObject* mark = GetItem(cell, "Selected");
+    if (mark && mark->activeSelf()) return;
+    mPreviewAvatar->frameId = static_cast<int32_t>(frame->id);
+    for (engine::GameObject* other : Marks(mFrameSelectContent.get())) ShowItem(other, false);
+    ShowItem(mark, true);
+    ShowItem(mPreview.get(), true);
+    UIAssetSpecify::LoadAndSetSprite(mCurrentHeadNodeFrame.get(), static_cast<int32_t>(frame->icon), false, nullptr);
+}
+
+void GameSettingView::OnClickButtonResetPortrait(engine::GameObject* go) {
+    HOTFIX_VOID(GameSettingView, OnClickButtonResetPortrait, 0, go);
+    if (toggleAvatar) SetToggleEnable(toggleAvatar.get(), true);
+    ShowItem(mSelectNode.get(), true);
+    ShowItem(mButtonResetPortrait.get(), false);
+    ShowItem(mButtonConfirm.get(), false);
+    ShowItem(mButtonCancel.get(), false);
+}
+
+void GameSettingView::OnClickToggleHead(engine::GameObject* go) {
+    HOTFIX_VOID(GameSettingView, OnClickToggleHead, 0, go);
+    ShowItem(mHeadSelectNode.get(), true);
+    ShowItem(mFrameSelectNode.get(), false);
+}
+
+void GameSettingView::OnClickToggleFrame(engine::GameObject* go) {
+    HOTFIX_VOID(GameSettingView, OnClickToggleFrame, 0, go);
+    ShowItem(mFrameSelectNode.get(), true);
+    ShowItem(mHeadSelectNode.get(), false);
+}
+
+void GameSettingView::OnClickButtonSaveAvatar(engine::GameObject* go) {
+    HOTFIX_VOID(GameSettingView, OnClickButtonSaveAvatar, 0, go);
+    // A copy: the preview keeps changing while the request is on its way.
+    auto avatar = std::make_shared<tvrprotocol::PBAvatar>();
+    CopyAvatar(*avatar, *mPreviewAvatar);
+    MsgProxyManager::GetRequired<GameSettingMsgProxy>()->SendPBAvatarSetREQ(avatar);
+}
+
+void GameSettingView::OnClickButtonCancleAvatar(engine::GameObject* go) {
+    HOTFIX_VOID(GameSettingView, OnClickButtonCancleAvatar, 0, go);
+    std::shared_ptr<tvrprotocol::PBAvatar> role = m_UserData->GetRoleAvatar();
+    if (role) CopyAvatar(*mPreviewAvatar, *role);
+    if (mCurrentHeadNode) Global::AddComponentIfNotExist<PlayerAvatar>(mCurrentHeadNode.get())->SetAvatar(role);
+    RefreshHeadSelect(true);
+    ShowItem(mPreview.get(), false);
+    ShowItem(mButtonConfirm.get(), false);
+    ShowItem(mButtonCancel.get(), false);
+    if (!mHeadSelectContent) return;
+    engine::Transform* content = mHeadSelectContent->transform();
+    for (int32_t i = 0; i < content->childCount(); ++i) {
+        engine::GameObject* cell = content->GetChild(i)->gameObject();
+        engine::GameObject* mark = Global::GetGameObjectNoErrorLog(cell, "Selected");
+        ShowItem(mark, false);
+        auto* head = cell->GetComponent<HeadItem>();
+        auto* frame = cell->GetComponent<HeadFrameItem>();
+        if ((head && head->isCurrentHead(role)) || (frame && frame->isCurrentFrame(role))) ShowItem(mark, true);
+    }
 }
 
 // ---- general page
@@ -362,6 +661,16 @@ void GameSettingView::UserModelRefresh(int32_t type, std::any param) {
     switch (static_cast<UserDataModelType>(type)) {
         case UserDataModelType::UpdateRoleName: RefreshRoleName(); break;
         case UserDataModelType::UPdateRoleIntro: RefreshRoleIntro(); break;
+        case UserDataModelType::UpdateAvatar:
+            // The model's own list: the new current avatar moves first.
+            m_UserData->SortUserAvatarList(const_cast<UserDataModel::AvatarList&>(m_UserData->ListAvatar()));
+            RefreshAvatar();
+            RefreshHeadSelect(false);
+            ShowItem(mPreview.get(), false);
+            BubbleTipsModel::Show(TextManager::GetInstance()->GetLocalizationString(TEXT_AVATAR_SAVED, true), nullptr);
+            ShowItem(mButtonConfirm.get(), false);
+            ShowItem(mButtonCancel.get(), false);
+            break;
         default: break;
     }
 }
@@ -379,6 +688,7 @@ void GameSettingView::OnCertRewardRefresh(int32_t type, std::any param) {
 void GameSettingView::OnGameSettingRefresh(int32_t type, std::any param) {
     HOTFIX_VOID(GameSettingView, OnGameSettingRefresh, 0, type, param);
     // Every event belongs to the album page.
+    OnGameSettingRefresh_Album(type, param);
 }
 
 }  // namespace client

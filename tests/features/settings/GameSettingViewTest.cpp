@@ -37,7 +37,7 @@
 #include "support/TableFixture.h"
 #include "support/TempDir.h"
 #include "ui/BubbleTipsModel.h"
-#include "ui/dialogs/DialogFixture.h"
+#include "features/settings/SettingViewFixture.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/lists/NormalCircleList.h"
 
@@ -46,87 +46,7 @@ namespace {
 
 using namespace client;
 
-std::string CommittedTemplate() { return testsupport::SourceFile("data/Assets/ui/uisetting.json"); }
-
-std::string GlobalValues(const std::string& elements) {
-    return "<?xml version=\"1.0\"?>\n<INITIAL>" + elements + "</INITIAL>";
-}
-
-class GameSettingViewTest : public DialogTest {
-protected:
-    void SetUp() override {
-        DialogTest::SetUp();
-        NormalCircleList::RegisterComponent();
-        UIPaths::SetDialogFactory(GameSettingView::VIEW_NAME,
-                                  [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<GameSettingView>(); });
-        mTables->Text(185, "Enter a code").Text(375, "Sample line");
-        Start();
-        const std::string json = CommittedTemplate();
-        ASSERT_FALSE(json.empty());
-        // The view framework's fixture rows "uisetting" as a bare panel (asset 502).
-        mViews->Template(502, GameSettingView::VIEW_NAME, json);
-        MakeAudio();
-        StandIn::Reset();
-    }
-    void TearDown() override {
-        ConfigManager::GetInstance()->InitGlobalConfig(GlobalValues(
-            R"(<VOLUME_MAX_BGM val="1"/><VOLUME_MAX_EFFECT val="1"/><VOLUME_MAX_DIALOG val="1"/>)"));
-        UIPaths::SetDialogFactory(GameSettingView::VIEW_NAME, nullptr);
-        ModelManager::ClearAll();
-        StandIn::Reset();
-        DialogTest::TearDown();
-    }
-
-    void MakeAudio() {
-        engine::GameObject* root = engine::GameObject::Create("AudioManager");
-        auto source = [&](const char* name, bool loop) {
-            engine::GameObject* go = engine::GameObject::Create(name);
-            go->transform()->SetParent(root->transform());
-            auto* s = go->AddComponent<engine::AudioSource>();
-            s->SetPlayOnAwake(false);
-            s->SetLoop(loop);
-            return s;
-        };
-        mAudio = root->AddComponent<AudioManager>();
-        mAudio->BgmTemplate = source("BgmTemplate", true);
-        mAudio->StoryBgmTemplate = source("StoryBgmTemplate", true);
-        mAudio->StoryBgm2Template = source("StoryBgm2Template", true);
-        mAudio->DialogTemplate = source("DialogTemplate", false);
-        mAudio->EffectTemplate = source("EffectTemplate", false);
-        mAudio->ClickTemplate = source("ClickTemplate", false);
-        mAudio->Init();
-    }
-
-    void LogIn(const std::string& name, const std::string& signature) {
-        auto role = std::make_shared<tvrprotocol::PBRoleInfoNOTIFY>();
-        role->uid = "4711";
-        role->name = name;
-        role->signature = signature;
-        ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
-    }
-    GameSettingView* OpenView() {
-        ui()->Show(GameSettingView::VIEW_NAME, std::any());
-        GameSettingView* view = Open<GameSettingView>(GameSettingView::VIEW_NAME);
-        StepUntil([] { return false; }, 2);
-        return view;
-    }
-    // The switch of a row ("Mute", " Gyroscope", "System", ...).
-    static engine::Toggle* Switch(GameSettingView* view, const std::string& row) {
-        engine::GameObject* go = view->GetItem(view->GetItem(row), "Toggle");
-        return go ? go->GetComponent<engine::Toggle>() : nullptr;
-    }
-    static engine::Slider* SliderOf(GameSettingView* view, const std::string& name) {
-        engine::GameObject* go = view->GetItem(name);
-        return go ? go->GetComponent<engine::Slider>() : nullptr;
-    }
-    static engine::InputField* GiftInput(GameSettingView* view) {
-        engine::GameObject* go = view->GetItem("InputField");
-        return go ? go->GetComponent<engine::InputField>() : nullptr;
-    }
-    static std::vector<std::string> Tips() { return ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(); }
-
-    AudioManager* mAudio = nullptr;
-};
+class GameSettingViewTest : public SettingViewTest {};
 
 TEST_F(GameSettingViewTest, TheRoleBlockFollowsThePlayerDataAndItsButtonsRenameAndClose) {
     LogIn("Anna", "Hello");
@@ -341,6 +261,14 @@ TEST_F(GameSettingViewTest, TheRewardButtonsFollowTheCertificationStatus) {
     EXPECT_TRUE(view->GetItem("Binding")->activeSelf());
 }
 
+TEST_F(GameSettingViewTest, GiftCodesOffByConfigurationHideTheSendButton) {
+    ConfigManager::GetInstance()->InitGlobalConfig(GlobalValues(R"(<GIFT_CODE_ENABLE val="false"/>)"));
+    LogIn("Anna", "");
+    GameSettingView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->GetItem("ButtonCollect")->activeSelf());
+}
+
 TEST_F(GameSettingViewTest, WithoutAGrantingChannelNoRewardIsOffered) {
     LogIn("Anna", "");
     GameSettingView* view = OpenView();
@@ -371,6 +299,8 @@ protected:
         ASSERT_NE(mRoot, nullptr) << (Console().empty() ? "" : Console().back().text);
         mRoot = engine::Instantiate(mRoot, nullptr, false);
         mRoot->SetActive(false);
+        for (const std::string& name : Missing())
+            if (engine::GameObject* go = mRoot->FindInChildren(name)) engine::DestroyImmediate(go);
         mView = mRoot->AddComponent<GameSettingView>();
         mRoot->SetActive(true);
         mView->Init(std::any());
@@ -380,6 +310,8 @@ protected:
         ModelManager::ClearAll();
         NetTest::TearDown();
     }
+    // Nodes the layout lacks.
+    virtual std::vector<std::string> Missing() { return {}; }
     engine::InputField* Input(const std::string& name) {
         engine::GameObject* go = mView->GetItem(name);
         return go ? go->GetComponent<engine::InputField>() : nullptr;
@@ -416,6 +348,23 @@ TEST_F(GameSettingSendTest, AGiftCodeIsSentTrimmedAndABlankOneNotAtAll) {
     auto req = tvrprotocol::Decode<tvrprotocol::PBGiftCodeExchangeREQ>(*sent[0].env->payload);
     ASSERT_TRUE(req.Ok());
     EXPECT_EQ(req.value->code, "SPRING-2026");
+}
+
+// A layout without the introduction and gift code inputs.
+class GameSettingNoInputsTest : public GameSettingSendTest {
+protected:
+    std::vector<std::string> Missing() override { return {"Tips", "InputField"}; }
+};
+
+TEST_F(GameSettingNoInputsTest, WithoutTheInputsNothingIsSentAndTheMissingCodeInputIsLogged) {
+    ASSERT_EQ(mView->GetItem("Tips"), nullptr);
+    EXPECT_FALSE(mView->IsRoleIntroChanged());
+    mView->OnButtonTipModify(nullptr);
+    mView->OnButtonGiftCodeCallback(nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "can not find 'InputField'"), 1);
+    StepFor(0.3f);
+    EXPECT_TRUE(SentOf("PBSetSignatureREQ").empty());
+    EXPECT_TRUE(SentOf("PBGiftCodeExchangeREQ").empty());
 }
 
 }  // namespace

@@ -199,6 +199,14 @@ TEST_F(HeadNodeTest, MissingRowsClearTheirPictures) {
     }
 }
 
+TEST_F(HeadNodeTest, AHeadGoneBeforeTheAnswerLeavesNoReferenceBehind) {
+    HeadNode* head = MakeHead();
+    head->SetHead(Avatar(233, 501, 0, 601), true);
+    engine::DestroyImmediate(head->gameObject());
+    StepUntil([] { return false; }, 6);
+    EXPECT_EQ(ResourceManager::GetInstance()->GetAssetRefCount(HeadNode::HEAD_TEMPLATE_ASSET), 0);
+}
+
 TEST_F(HeadNodeTest, AnAnswerWithoutTheTemplateMakesNoClone) {
     HeadNode* head = MakeHead();
     ResourceManager* res = ResourceManager::GetInstance();
