@@ -9,6 +9,8 @@
 #include "features/cafehall/CaffeeBuildFoodFilterUI.h"
 #include "features/cafehall/CoffeeBuildOrderRewardUI.h"
 #include "features/cafehall/UICafeOrderPurchase.h"
+#include "features/cafehall/UICafeVisitRewardUI.h"
+#include "features/cafehall/UICafeVistorUI.h"
 #include "features/player/RoleNameView.h"
 #include "features/cafehall/UICoffeeBuild.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
@@ -69,6 +71,8 @@ void UIDialogFactory::Install() {
     Fill<UICoffeeBuild>(UICoffeeBuild::VIEW_NAME);
     Fill<CoffeeBuildOrderRewardUI>(CoffeeBuildOrderRewardUI::VIEW_NAME);
     Fill<UICafeOrderPurchase>(UICafeOrderPurchase::VIEW_NAME);
+    Fill<UICafeVistorUI>(UICafeVistorUI::VIEW_NAME);
+    Fill<UICafeVisitRewardUI>(UICafeVisitRewardUI::VIEW_NAME);
     Fill<RoleNameView>(RoleNameView::VIEW_NAME);
     Fill<GameSettingView>(GameSettingView::VIEW_NAME);
     Fill<UIHelp>(UIPaths::UIHelp);

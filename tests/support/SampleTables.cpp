@@ -79,6 +79,11 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 75u}, {3, "UICafe_OrderReward"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10075u}, {9, 10075u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 76u}, {3, "UIOrder_Purchase"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10076u}, {9, 10076u}});
+    // The cafe's visitor dialog and its visit reward list, in the orientation the server keeps.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 81u}, {3, "UICafe_VisitorList"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10081u}, {9, 10081u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 82u}, {3, "UICafe_VisitRewardsList"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10082u}, {9, 10082u}});
     // The naming dialog, a popup over the story or the settings.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 116u}, {3, "uirolename"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10116u}, {9, 10116u}});
@@ -157,6 +162,12 @@ void WriteSampleTables(const std::string& folder) {
         for (uint32_t level = 1; level <= 5; ++level)
             tables.Text(3000 + 10 * t + level, std::string(attributeNames[t]) + " level " + std::to_string(level) + ": +" +
                                                    std::to_string(level * 2) + "%");
+    // Visit rewards: type 1, id 2, visits needed 3, item type 4, id 5 and count 6 (coins).
+    tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 10u}, {4, 6u}, {5, 4u}, {6, 100u}});
+    tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 30u}, {4, 6u}, {5, 4u}, {6, 300u}});
+    tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 3u}, {3, 60u}, {4, 6u}, {5, 4u}, {6, 600u}});
+    tables.Text(618, "{0} visits").Text(619, "Visited your cafe: +{0}").Text(620, "Visits: {0}").Text(621, "A guest dropped by");
+    tables.Text(638, "Liked your cafe: +{0}").Text(1132, "Prayed at your cafe: +{0}");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

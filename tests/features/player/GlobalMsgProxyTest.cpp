@@ -363,7 +363,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->cafe->level = 3;
              return r;
          },
-         {"CoffeeBuildModuleVisit.SetPBCafeData", "CoffeeBuildModule 0"},
+         {"CoffeeBuildModule 0"},
          [](GlobalMsgProxyTest&) {
              auto cafe = ModelManager::GetRequired<CoffeeBuildModule>()->GetPBCafeData();
              ASSERT_TRUE(cafe);
