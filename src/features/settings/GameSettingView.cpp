@@ -663,7 +663,7 @@ void GameSettingView::UserModelRefresh(int32_t type, std::any param) {
         case UserDataModelType::UPdateRoleIntro: RefreshRoleIntro(); break;
         case UserDataModelType::UpdateAvatar:
             // The model's own list: the new current avatar moves first.
-            m_UserData->SortUserAvatarList(const_cast<UserDataModel::AvatarList&>(m_UserData->ListAvatar()));
+            m_UserData->SortUserAvatarList(m_UserData->ListAvatar());
             RefreshAvatar();
             RefreshHeadSelect(false);
             ShowItem(mPreview.get(), false);
