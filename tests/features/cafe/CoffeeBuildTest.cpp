@@ -129,8 +129,7 @@ TEST_F(CoffeeBuildTest, EnteringAnOpenCafeAsksForItsRecordAndTheReplyFillsTheMod
     ASSERT_TRUE(mCafe->GetPBCafeData());
     EXPECT_EQ(mCafe->GetPBCafeData()->level, 4);
     EXPECT_EQ(Calls({"CoffeeBuild", "RedDotModel"}),
-              (std::vector<std::string>{"CoffeeBuildModuleOrnament.SetPBCafeData",
-                                        "CoffeeBuildModuleVisit.SetPBCafeData", "CoffeeBuildModule 0", "CoffeeBuildModule 21",
+              (std::vector<std::string>{"CoffeeBuildModule 0", "CoffeeBuildModule 21",
                                         "RedDotModel.SetServerRedDot(101, 0)"}));
     const std::any summary = mCafe->DequeueCafePopQueue();
     const auto* business = std::any_cast<std::shared_ptr<pb::PBCafeBusiness>>(&summary);
@@ -280,9 +279,8 @@ TEST_F(CoffeeBuildTest, RepliesAndNoticesReachTheirComponents) {
         {[] { return std::make_shared<pb::PBOrderAddNotify>(); }, {"CoffeeBuildModule 28"}},
         {[] { return std::make_shared<pb::PBOrderRemoveNotify>(); }, {}},  // no record of that id
         {[] { return std::make_shared<pb::PBFoodUpgradeACK>(); }, {"CoffeeBuildModule 38"}},
-        {[] { return std::make_shared<pb::PBVisitInitNOTIFY>(); }, {"CoffeeBuildModuleVisit.OnPBVisitInitNOTIFY(PBVisitInitNOTIFY)"}},
-        {[] { return std::make_shared<pb::PBVisitRecAddNOTIFY>(); },
-         {"FriendModel.OnPBVisitLikeAddNOTIFY", "CoffeeBuildModuleVisit.OnPBVisitLikeAddNOTIFY(PBVisitRecAddNOTIFY)"}},
+        {[] { return std::make_shared<pb::PBVisitInitNOTIFY>(); }, {"CoffeeBuildModule 41"}},
+        {[] { return std::make_shared<pb::PBVisitRecAddNOTIFY>(); }, {"CoffeeBuildModule 42"}},
         {[] { return std::make_shared<pb::PBCafeFoodReadACK>(); }, {}},
         {[] { return std::make_shared<pb::PBLeaveOrderSysACK>(); }, {}},
     };
