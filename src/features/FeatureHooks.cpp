@@ -12,7 +12,7 @@
 #include "features/activity/TalesSystemMsgProxy.h"
 #include "features/activity/WebURLModel.h"
 #include "features/audio/AudioManager.h"
-#include "features/audio/GameSettingMsgProxy.h"
+#include "features/settings/GameSettingMsgProxy.h"
 #include "features/audio/MusicMsgProxy.h"
 #include "features/battle/CoffeeShopBattleNetMessageProxy.h"
 #include "features/blog/BlogMsgProxy.h"

@@ -4,6 +4,7 @@
 
 #include "core/Hotfix.h"
 #include "core/Log.h"
+#include "features/card/ICardFilterable.h"
 
 namespace client {
 
@@ -41,6 +42,26 @@ uint32_t CardUtility::GetCardQualityIcon(uint32_t qua) {
     if (KnownQuality(qua)) return kQualityIcons[qua - 2];
     Log::LogError("GetCardFrame2:Unknown quality " + std::to_string(qua));
     return 0;
+}
+
+uint32_t CardUtility::GetPropertyValueByPropertyList(const std::vector<int32_t>& propertyList, ICardFilterable* card) {
+    HOTFIX_STATIC_FN(CardUtility, GetPropertyValueByPropertyList, 0, propertyList, card);
+    if (!card) return 0;
+    uint32_t sum = 0;
+    for (int32_t property : propertyList) {
+        switch (static_cast<CardProperty>(property)) {
+        case CardProperty::ALL:
+            sum += card->GetColor() + card->GetSmell() + card->GetTaste() + card->GetSense() + card->GetShape();
+            break;
+        case CardProperty::Color: sum += card->GetColor(); break;
+        case CardProperty::Smell: sum += card->GetSmell(); break;
+        case CardProperty::Taste: sum += card->GetTaste(); break;
+        case CardProperty::Sense: sum += card->GetSense(); break;
+        case CardProperty::Shape: sum += card->GetShape(); break;
+        default: break;
+        }
+    }
+    return sum;
 }
 
 }  // namespace client

@@ -2,10 +2,13 @@
 // Pictures the card displays share, by property and by quality. Only what the icons and the
 // large card read is here so far.
 #include <cstdint>
+#include <vector>
 
 #include "features/card/CardProperty.h"
 
 namespace client {
+
+class ICardFilterable;
 
 class CardUtility {
 public:
@@ -15,6 +18,9 @@ public:
     static uint32_t GetCardSmallQualityIcon(uint32_t qua);
     // Qualities 2 to 5; any other is logged and gives 0.
     static uint32_t GetCardQualityIcon(uint32_t qua);
+    // The sum of the card's values of the listed properties (ALL counts all five); numbers
+    // outside 0 to 5 add nothing. Stand-in (docs/stand-ins.md): no weighting of the card features.
+    static uint32_t GetPropertyValueByPropertyList(const std::vector<int32_t>& propertyList, ICardFilterable* card);
 };
 
 }  // namespace client

@@ -6,6 +6,7 @@
 #include "core/standin/StandIn.h"
 #include "features/settings/CommonRewardParam.h"
 #include "protocol/messages/RoleMessages.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 
@@ -25,6 +26,15 @@ void CertRewardModel::ONPBSetttinInfo(std::shared_ptr<tvrprotocol::PBSettingInfo
     }
     StandIn::Record(std::string("CertRewardModel.ONPBSetttinInfo(") + (info->nameIdentification ? "1" : "0") + ", " +
                     (info->phoneIdentification ? "1" : "0") + ")");
+}
+
+void CertRewardModel::OnPBSetting(std::shared_ptr<tvrprotocol::PBSettingACK> ack) {
+    HOTFIX_VOID(CertRewardModel, OnPBSetting, 0, ack);
+    if (!ack) return;
+    nameIdentificationGained = ack->nameIdentification;
+    phoneIdentificationGained = ack->phoneIdentification;
+    InvokeDelegates(1000);
+    UIManager::GetInstance()->Close("UIAuthentication_Reward");
 }
 
 std::shared_ptr<CommonRewardParam> CertRewardModel::GetCommonReward(uint32_t type) {

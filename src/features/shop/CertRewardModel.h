@@ -10,6 +10,7 @@
 
 namespace tvrprotocol {
 struct PBSettingInfo;
+struct PBSettingACK;
 }
 
 namespace client {
@@ -26,6 +27,12 @@ public:
     void ONPBSetttinInfo(std::shared_ptr<tvrprotocol::PBSettingInfo> info);
     // The reward choice record of a gift type; none when the type has no gift row.
     std::shared_ptr<CommonRewardParam> GetCommonReward(uint32_t type);
+    // ---- the settings reply: the flags are the rewards already gained; notifies 1000 and closes
+    // the reward dialog. None is ignored.
+    void OnPBSetting(std::shared_ptr<tvrprotocol::PBSettingACK> ack);
+    bool nameIdentificationGained = false;
+    bool phoneIdentificationGained = false;
+
     // ---- stand-in control: the record GetCommonReward gives for the type (none removes it)
     void StandInSetCommonReward(uint32_t type, std::shared_ptr<CommonRewardParam> param);
 
