@@ -234,7 +234,7 @@ void CoffeeBuildModuleVisit::OnPBVisitPrayOtherACK(std::shared_ptr<tvrprotocol::
         pBVisitInitNOTIFY->prayed = true;
     }
     Tip(kTipPrayed);
-    Raise(coffeeBuildModule, CoffeeBuildRefreshType::OnPBVisitPrayOtherUpdate, std::any(record));
+    Raise(coffeeBuildModule, CoffeeBuildRefreshType::OnPBVisitPrayOtherUpdate, std::any(pBCafeVisitGetACK));
 }
 
 std::shared_ptr<tvrprotocol::PBCafeVisitGetACK> CoffeeBuildModuleVisit::GetPBCafeVisitGetACK() {

@@ -1,6 +1,7 @@
 #include "features/cafehall/CardNodeItem.h"
 
 #include <string>
+#include <utility>
 
 #include "config/TextManager.h"
 #include "core/Hotfix.h"
@@ -23,7 +24,10 @@ engine::GameObject* Under(engine::GameObject* root, const char* name) {
 
 CardNodeItem::CardNodeItem(engine::GameObject* node, UICoffeeBuild* root) : GameActor(node), uICoffeeBuild(root) {
     coffeeBuildModule = ModelManager::GetRequired<CoffeeBuildModule>();
-    coffeeBuildModule->AddDelegate(GetGUID(), ModelUtils::TypeDelegate::Method(this, &CardNodeItem::OnModelDataUpdate));
+    mSelf = std::make_shared<CardNodeItem*>(this);
+    coffeeBuildModule->AddDelegate(GetGUID(), ModelUtils::TypeDelegate([self = std::weak_ptr<CardNodeItem*>(mSelf)](int32_t type, std::any param) {
+        if (auto item = self.lock()) (*item)->OnModelDataUpdate(type, std::move(param));
+    }));
     buttonCard = Under(node, "ButtonCard");
     valueText = Under(node, "ValueText");
     text = Under(node, "Text");
@@ -32,6 +36,10 @@ CardNodeItem::CardNodeItem(engine::GameObject* node, UICoffeeBuild* root) : Game
     ResetActiveState();
     UpdateOrderNum();
     HOTFIX_CTOR(CardNodeItem, 0, node, root);
+}
+
+CardNodeItem::~CardNodeItem() {
+    if (mSelf) coffeeBuildModule->RemoveDelegate(GetGUID());
 }
 
 void CardNodeItem::ResetActiveState() {
@@ -73,8 +81,9 @@ void CardNodeItem::OnButtonClick(engine::GameObject* go) {
 void CardNodeItem::Destory() {
     HOTFIX_VOID(CardNodeItem, Destory, 0);
     coffeeBuildModule->RemoveDelegate(GetGUID());
+    mSelf.reset();
 }
 
-HOTFIX_EXPOSE(CardNodeItem, BaseProxy_Destory, buttonCard, valueText, text);
+HOTFIX_EXPOSE(CardNodeItem, BaseProxy_Destory, buttonCard, valueText, text, coffeeBuildModule, uICoffeeBuild);
 
 }  // namespace client

@@ -19,6 +19,7 @@ public:
     static constexpr uint32_t kTextNoPrayCard = 640;
 
     CardNodeItem(engine::GameObject* node, UICoffeeBuild* root);
+    ~CardNodeItem() override;
 
     // "Text": whether a pray card is set.
     void ResetActiveState();
@@ -36,6 +37,8 @@ private:
     engine::Ref<engine::GameObject> buttonCard, valueText, text;
     std::shared_ptr<CoffeeBuildModule> coffeeBuildModule;
     UICoffeeBuild* uICoffeeBuild = nullptr;
+    // Lives while the node listens: a notice already on its way after Destory finds it empty.
+    std::shared_ptr<CardNodeItem*> mSelf;
 };
 
 }  // namespace client

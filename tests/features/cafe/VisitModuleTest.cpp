@@ -251,7 +251,7 @@ TEST_F(VisitModuleTest, AFreePrayerUsesTheVisitedCafesAndASpecialOneTheOwn) {
     Deliver(pray);
     pray.isFree = false;
     Deliver(pray);
-    EXPECT_TRUE(Raised<std::shared_ptr<pb::PBVisitPrayOtherACK>>(CoffeeBuildRefreshType::OnPBVisitPrayOtherUpdate).empty());
+    EXPECT_TRUE(Raised<std::shared_ptr<pb::PBCafeVisitGetACK>>(CoffeeBuildRefreshType::OnPBVisitPrayOtherUpdate).empty());
     EXPECT_TRUE(Tips().empty());
 
     Init(Visit());
@@ -266,7 +266,9 @@ TEST_F(VisitModuleTest, AFreePrayerUsesTheVisitedCafesAndASpecialOneTheOwn) {
     Deliver(pray);
     EXPECT_FALSE(VisitPart()->GetPBCafeVisitGetACK()->cafe->isPrayForFree);
     EXPECT_TRUE(VisitPart()->GetPBVisitInitNOTIFY()->prayed);
-    EXPECT_EQ(Raised<std::shared_ptr<pb::PBVisitPrayOtherACK>>(CoffeeBuildRefreshType::OnPBVisitPrayOtherUpdate).size(), 2u);
+    auto raised = Raised<std::shared_ptr<pb::PBCafeVisitGetACK>>(CoffeeBuildRefreshType::OnPBVisitPrayOtherUpdate);
+    ASSERT_EQ(raised.size(), 2u);
+    EXPECT_EQ(raised[1], VisitPart()->GetPBCafeVisitGetACK()) << "raised with the visit reply";
     EXPECT_EQ(Tips(), (std::vector<std::string>{"Prayed", "Prayed"}));
 }
 

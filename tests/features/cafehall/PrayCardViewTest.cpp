@@ -283,6 +283,19 @@ TEST_F(CardNodeTest, ShowsWhetherAPrayCardIsSetAndItsBonusAndOpensTheDescription
     EXPECT_EQ(Text(Find(mNode, "Text")), "Pray card") << "a destroyed node listens no more";
 }
 
+TEST_F(CardNodeTest, ANodeDestroyedByAnEarlierListenerOfTheSameNoticeIsNotCalled) {
+    // As the root dialog does when it rebuilds the main bar inside a notice.
+    Cafe()->AddDelegate("rebuild", [this](int32_t, std::any) {
+        if (!mItem) return;
+        mItem->Destory();
+        mItem.reset();
+    });
+    Build();
+    Cafe()->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnPlayerSetPrayCard));
+    EXPECT_FALSE(mItem);
+    EXPECT_EQ(Text(Find(mNode, "Text")), "No pray card");
+}
+
 TEST_F(PrayCardViewTest, TheBonusDescriptionNumbersTheRunningEventsFromTwo) {
     ModelManager::GetRequired<UserDataModel>()->OnPBItemAdd({Card(1, 100)});
     PrayCard(1, 100);
