@@ -103,7 +103,7 @@ function(qvn_tests name)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "QVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   else()
     # The label is the binary's name, so that a run can take one binary's tests (`ctest -L`).
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
       PROPERTIES TIMEOUT 120 LABELS ${name} ENVIRONMENT "QVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
 endfunction()

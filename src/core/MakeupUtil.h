@@ -30,6 +30,8 @@ public:
     // `dest` is uploaded.
     static void TexColorBlendHSB(const engine::Texture2D& src, const engine::Texture2D& mask, engine::Texture2D& dest,
                                  int H, int S, int B);
+    // Whether the device can track a face for the make-up camera: never on this client.
+    static bool IsDeviceSupportFaceTracking();
 };
 
 }  // namespace Corvid

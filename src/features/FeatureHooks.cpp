@@ -12,7 +12,6 @@
 #include "features/activity/TalesSystemMsgProxy.h"
 #include "features/activity/WebURLModel.h"
 #include "features/audio/AudioManager.h"
-#include "features/settings/GameSettingMsgProxy.h"
 #include "features/audio/MusicMsgProxy.h"
 #include "features/battle/CoffeeShopBattleNetMessageProxy.h"
 #include "features/blog/BlogMsgProxy.h"
@@ -36,6 +35,8 @@
 #include "features/player/GlobalMsgProxy.h"
 #include "features/activity/UniWebManager.h"
 #include "features/player/GlobalPrefsModel.h"
+#include "features/player/HeadNode.h"
+#include "features/player/PlayerAvatar.h"
 #include "features/player/IconFactory.h"
 #include "features/player/InnerLinkModel.h"
 #include "features/player/ItemTipView.h"
@@ -46,6 +47,7 @@
 #include "net/login/LoginBoardView.h"
 #include "net/login/LoginModel.h"
 #include "features/player/VIPMsgProxy.h"
+#include "features/settings/GameSettingMsgProxy.h"
 #include "features/share/ShareMsgProxy.h"
 #include "features/shop/CertRewardModel.h"
 #include "features/shop/ChannelGiftModel.h"
@@ -184,6 +186,8 @@ void FeatureHooks::Install() {
         [](uint32_t id) { MsgProxyManager::GetRequired<ShareMsgProxy>()->SendShareAward(id); });
     BonusResourceChange::RegisterComponent();
     HelpComponent::RegisterComponent();
+    PlayerAvatar::RegisterComponent();
+    HeadNode::RegisterComponent();
 }
 
 void FeatureHooks::RegisterProxies() {

@@ -13,6 +13,8 @@
 #include "features/cafehall/CoffeeBuildPlayerRewardDes.h"
 #include "features/cafehall/CoffeeBuildPlayerSetUI.h"
 #include "features/cafehall/UICafeOrderPurchase.h"
+#include "features/cafehall/UICafeVisitRewardUI.h"
+#include "features/cafehall/UICafeVistorUI.h"
 #include "features/player/RoleNameView.h"
 #include "features/cafehall/UICoffeeBuild.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
@@ -24,6 +26,7 @@
 #include "features/player/ProtagonistView.h"
 #include "features/player/UserLevelUpNotifyView.h"
 #include "features/player/VIPPriorityView.h"
+#include "features/settings/GameSettingView.h"
 #include "features/settings/UICommonReward.h"
 #include "features/stage/StageResultViewRoot.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
@@ -76,7 +79,10 @@ void UIDialogFactory::Install() {
     Fill<CoffeeBuildPlayerListUI>(CoffeeBuildPlayerListUI::VIEW_NAME);
     Fill<CoffeeBuildPlayerCardTips>(CoffeeBuildPlayerCardTips::VIEW_NAME);
     Fill<CoffeeBuildPlayerSetUI>(CoffeeBuildPlayerSetUI::VIEW_NAME);
+    Fill<UICafeVistorUI>(UICafeVistorUI::VIEW_NAME);
+    Fill<UICafeVisitRewardUI>(UICafeVisitRewardUI::VIEW_NAME);
     Fill<RoleNameView>(RoleNameView::VIEW_NAME);
+    Fill<GameSettingView>(GameSettingView::VIEW_NAME);
     Fill<UIHelp>(UIPaths::UIHelp);
     Fill<ProtagonistView>(ProtagonistView::VIEW_NAME);
     Fill<UserLevelUpNotifyView>(UserLevelUpNotifyView::VIEW_NAME);

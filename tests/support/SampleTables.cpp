@@ -66,6 +66,11 @@ void WriteSampleTables(const std::string& folder) {
     // The cafe's main bar, one template per orientation; the root dialog builds it under its panel container.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 61u}, {3, "UICafe_Main"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10061u}, {9, 10062u}});
+    // The cafe's ornament bag and ornament detail, one template each for both orientations.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 64u}, {3, "UICafe_Ornament"}, {6, 2u}, {7, 3u}, {8, 10064u}, {9, 10064u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 70u}, {3, "UICafe_OrnamentInfo"}, {6, 2u}, {7, 3u}, {8, 10070u}, {9, 10070u}});
     // The cafe's order board, one template for both orientations.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 71u}, {3, "UICafe_OrderStats_New"}, {6, 2u}, {7, 3u}, {8, 10071u}, {9, 10071u}});
@@ -87,9 +92,17 @@ void WriteSampleTables(const std::string& folder) {
     // The pray card's base visit bonus of quality 4 and 5, in thousandths.
     tables.Table("global.bytes").AddRow({{2, 174u}, {3, 30u}});
     tables.Table("global.bytes").AddRow({{2, 175u}, {3, 50u}});
+    // The cafe's visitor dialog and its visit reward list, in the orientation the server keeps.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 81u}, {3, "UICafe_VisitorList"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10081u}, {9, 10081u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 82u}, {3, "UICafe_VisitRewardsList"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10082u}, {9, 10082u}});
     // The naming dialog, a popup over the story or the settings.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 116u}, {3, "uirolename"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10116u}, {9, 10116u}});
+    // The settings screen, a full-screen panel over the lobby.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 117u}, {3, "uisetting"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10117u}, {9, 10117u}});
     // The protagonist's attribute screen.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 115u}, {3, "uiproperty_main"}, {5, 200u}, {6, 2u}, {7, 1u}, {8, 10115u}});
@@ -136,6 +149,9 @@ void WriteSampleTables(const std::string& folder) {
 
     tables.Text(47, "Go").Text(49, "OK").Text(50, "Cancel").Text(179, "Claim").Text(138, "d").Text(139, "h").Text(140, "m").Text(141, "s");
     tables.Text(386, "Chef").Text(19211, "Guest");
+    // The settings screen: the empty gift code tip, the saved avatar tip and the text-speed sample.
+    tables.Text(185, "Please enter a gift code").Text(341, "Your avatar is saved");
+    tables.Text(375, "This is how fast the story's lines appear.");
     tables.Text(720, "How the cafe works").Text(721, "Serve the guests, {player}, and the cafe earns coins while you are away.");
     // The login road: the network manager's notes, the queue screen, the server list headings and
     // the notice board's tip where there is no web view.
@@ -164,6 +180,12 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(641, "Visit bonus: {0}%").Text(642, "From the pray card: {0}%").Text(643, "From card events: {0}%");
     tables.Text(644, "A quality 4 card gives {0}%, a quality 5 card {1}%.").Text(646, "Your pray card is set");
     tables.Text(647, "Please wait a moment before refreshing").Text(649, "You prayed");
+    // Visit rewards: type 1, id 2, visits needed 3, item type 4, id 5 and count 6 (coins).
+    tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 10u}, {4, 6u}, {5, 4u}, {6, 100u}});
+    tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 30u}, {4, 6u}, {5, 4u}, {6, 300u}});
+    tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 3u}, {3, 60u}, {4, 6u}, {5, 4u}, {6, 600u}});
+    tables.Text(618, "{0} visits").Text(619, "Visited your cafe: +{0}").Text(620, "Visits: {0}").Text(621, "A guest dropped by");
+    tables.Text(638, "Liked your cafe: +{0}").Text(1132, "Prayed at your cafe: +{0}");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

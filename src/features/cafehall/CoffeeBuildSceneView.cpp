@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "features/cafehall/CoffeeBuildCameraManager.h"
 #include "features/cafehall/CoffeeBuildConfig.h"
+#include "ui/GameActor.h"
 
 namespace client {
 
@@ -26,6 +27,8 @@ CoffeeBuildSceneView::CoffeeBuildSceneView(engine::GameObject* sceneRoot, UICoff
             manager->AddCoffeeBuildCameraInitData(std::make_shared<CoffeeBuildCameraInitData>(go));
             go->SetActive(false);
         }
+        if (engine::Transform* show = GameActor::FindChildTransform(sceneRoot->transform(), "UIShow"))
+            uiShowRoot = show->gameObject();
     }
     HOTFIX_CTOR(CoffeeBuildSceneView, 0, sceneRoot, root, titleHolder, orderHolder);
 }
@@ -65,6 +68,16 @@ void CoffeeBuildSceneView::Destory() {
     HOTFIX_VOID(CoffeeBuildSceneView, Destory, 0);
     StandIn::Record("CoffeeBuildSceneView.Destory");
     CoffeeBuildCameraManager::GetInstance()->Clear();
+}
+
+engine::GameObject* CoffeeBuildSceneView::GetUIShowRoot() {
+    HOTFIX_FN(CoffeeBuildSceneView, GetUIShowRoot, 0);
+    return uiShowRoot.get();
+}
+
+engine::Camera* CoffeeBuildSceneView::GetUIShowCamera() {
+    HOTFIX_FN(CoffeeBuildSceneView, GetUIShowCamera, 0);
+    return CoffeeBuildCameraManager::GetInstance()->GetUIShowCamera();
 }
 
 }  // namespace client

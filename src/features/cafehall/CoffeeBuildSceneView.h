@@ -1,11 +1,13 @@
 #pragma once
 // The 3D cafe under "SceneRoot". Stand-in (docs/stand-ins.md): construction registers every camera
 // under the root with the camera manager (each hidden), SetData shows the default lens, the other
-// calls are recorded, OnSceneObjectClick is raised by tests; no ornaments, areas, labels or customers.
+// calls are recorded, OnSceneObjectClick is raised by tests; the preview root "UIShow" and the
+// preview camera are handed out; no ornaments, areas, labels or customers.
 #include <cstdint>
 #include <vector>
 
 #include "core/global/DelegateUtils.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "features/cafehall/CoffeeBuildCameraManager.h"
 
@@ -27,9 +29,14 @@ public:
     DelegateUtils::ObjectDelegate OnSceneObjectClick;
     // Clears the camera manager.
     void Destory();
+    // "UIShow" under the scene root, where previews stand; none without one.
+    engine::GameObject* GetUIShowRoot();
+    // The camera "UIShow_Camera" that draws the previews; none without one.
+    engine::Camera* GetUIShowCamera();
 
 private:
     engine::Ref<engine::GameObject> sceneRootObj;
+    engine::Ref<engine::GameObject> uiShowRoot;
 };
 
 }  // namespace client

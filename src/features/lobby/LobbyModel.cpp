@@ -1,6 +1,7 @@
 #include "features/lobby/LobbyModel.h"
 
 #include "core/Hotfix.h"
+#include "features/lobby/GyroscopeCom.h"
 #include "ui/framework/UIManager.h"
 
 namespace client {
@@ -38,6 +39,16 @@ void LobbyModel::StandInSetBackground(float speed, float time, float adjustSpeed
     mBGMoveTime = time;
     mBGMoveAdjustSpeed = adjustSpeed;
     mBGTimeReverse = timeReverse;
+}
+
+GyroscopeCom* LobbyModel::GetGyro() {
+    HOTFIX_FN(LobbyModel, GetGyro, 0);
+    return mGyro.get();
+}
+
+void LobbyModel::StandInSetGyro(GyroscopeCom* gyro) {
+    HOTFIX_VOID(LobbyModel, StandInSetGyro, 0, gyro);
+    mGyro = gyro;
 }
 
 }  // namespace client

@@ -1,6 +1,9 @@
 #pragma once
-// The home screen's model. Stand-in (docs/stand-ins.md): Enter and the background drift values.
+// The home screen's model. Stand-in (docs/stand-ins.md): Enter, the background drift values and
+// the lobby scene's gyroscope component.
 #include "core/IModel.h"
+#include "engine/Object.h"
+#include "features/lobby/GyroscopeCom.h"
 
 namespace client {
 
@@ -16,8 +19,12 @@ public:
     float GetBGMoveAdjustSpeed();
     float GetBGTimeReverse();
     void StandInSetBackground(float speed, float time, float adjustSpeed, float timeReverse);
+    // The lobby scene's tilt component; none outside the lobby.
+    GyroscopeCom* GetGyro();
+    void StandInSetGyro(GyroscopeCom* gyro);
 
 private:
+    engine::Ref<GyroscopeCom> mGyro;
     float mBGMoveSpeed = 0, mBGMoveTime = 0, mBGMoveAdjustSpeed = 0, mBGTimeReverse = 0;
 };
 

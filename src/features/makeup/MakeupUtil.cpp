@@ -157,4 +157,6 @@ void MakeupUtil::TexColorBlendHSB(const engine::Texture2D& src, const engine::Te
     dest.Apply();
 }
 
+bool MakeupUtil::IsDeviceSupportFaceTracking() { return false; }
+
 }  // namespace Corvid

@@ -179,7 +179,8 @@ public:
     // The current avatar first, then profile pictures, then cards from the highest quality down
     // and by ascending id; profile pictures, and the two arts of one card, keep their order.
     void SortUserAvatarList(AvatarList& list);
-    const AvatarList& ListAvatar();
+    // The list itself: the settings view re-sorts it in place when the current avatar changes.
+    AvatarList& ListAvatar();
     const std::vector<std::shared_ptr<const tvrtemplate::FRAME>>& ListAvatarFrame();
     void OnPBAvatarSetACK(std::shared_ptr<tvrprotocol::PBAvatarSetACK> ack);
 

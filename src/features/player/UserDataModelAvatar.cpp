@@ -97,7 +97,7 @@ void UserDataModel::SortUserAvatarList(AvatarList& list) {
     for (size_t i = 0; i < list.size(); ++i) list[i] = std::move(keyed[i].second);
 }
 
-const UserDataModel::AvatarList& UserDataModel::ListAvatar() {
+UserDataModel::AvatarList& UserDataModel::ListAvatar() {
     HOTFIX_FN(UserDataModel, get_ListAvatar, 0);
     return mListAvatar;
 }

@@ -5,6 +5,7 @@
 #include "core/Hotfix.h"
 #include "core/standin/StandIn.h"
 #include "features/settings/CommonRewardParam.h"
+#include "features/settings/UICommonReward.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/UIManager.h"
 
@@ -26,6 +27,8 @@ void CertRewardModel::ONPBSetttinInfo(std::shared_ptr<tvrprotocol::PBSettingInfo
     }
     StandIn::Record(std::string("CertRewardModel.ONPBSetttinInfo(") + (info->nameIdentification ? "1" : "0") + ", " +
                     (info->phoneIdentification ? "1" : "0") + ")");
+    nameIdentificationGained = info->nameIdentification;
+    phoneIdentificationGained = info->phoneIdentification;
 }
 
 void CertRewardModel::OnPBSetting(std::shared_ptr<tvrprotocol::PBSettingACK> ack) {
@@ -42,6 +45,27 @@ std::shared_ptr<CommonRewardParam> CertRewardModel::GetCommonReward(uint32_t typ
     StandIn::Record("CertRewardModel.GetCommonReward(" + std::to_string(type) + ")");
     auto it = mStandInRewards.find(type);
     return it == mStandInRewards.end() ? nullptr : it->second;
+}
+
+bool CertRewardModel::UserCertAwardExist() {
+    HOTFIX_FN(CertRewardModel, UserCertAwardExist, 0);
+    return mChannelGrants && !nameIdentificationGained;
+}
+
+bool CertRewardModel::PhoneBindAwardExist() {
+    HOTFIX_FN(CertRewardModel, PhoneBindAwardExist, 0);
+    return mChannelGrants && !phoneIdentificationGained;
+}
+
+void CertRewardModel::ShowAwardShowView(uint32_t type) {
+    HOTFIX_VOID(CertRewardModel, ShowAwardShowView, 0, type);
+    StandIn::Record("CertRewardModel.ShowAwardShowView(" + std::to_string(type) + ")");
+    UICommonReward::Show(GetCommonReward(type));
+}
+
+void CertRewardModel::StandInSetChannelGrants(bool grants) {
+    HOTFIX_VOID(CertRewardModel, StandInSetChannelGrants, 0, grants);
+    mChannelGrants = grants;
 }
 
 void CertRewardModel::StandInSetCommonReward(uint32_t type, std::shared_ptr<CommonRewardParam> param) {

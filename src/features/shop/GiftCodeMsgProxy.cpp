@@ -1,6 +1,9 @@
 #include "features/shop/GiftCodeMsgProxy.h"
 
 #include "core/Hotfix.h"
+#include "core/ModelManager.h"
+#include "features/shop/GiftCodeExchangeModel.h"
+#include "protocol/messages/ShopMessages.h"
 
 namespace client {
 
@@ -13,8 +16,17 @@ void GiftCodeMsgProxy::Register() {
     AddMsgCallBack("PBGiftCodeExchangeACK", handler);
 }
 
+void GiftCodeMsgProxy::SendGiftCodeExchangeREQ(const std::string& code) {
+    HOTFIX_VOID(GiftCodeMsgProxy, SendGiftCodeExchangeREQ, 0, code);
+    auto req = std::make_shared<tvrprotocol::PBGiftCodeExchangeREQ>();
+    req->code = code;
+    SendProtocol(req);
+}
+
 float GiftCodeMsgProxy::OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
     HOTFIX_FN(GiftCodeMsgProxy, OnReceive, 0, obj, delayed, param);
+    auto ack = std::dynamic_pointer_cast<tvrprotocol::PBGiftCodeExchangeACK>(obj);
+    if (ack) ModelManager::GetRequired<GiftCodeExchangeModel>()->OnGiftCodeExchangeACK(ack);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 1 record type the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The gift code's request and reply: the exchange reply goes to GiftCodeExchangeModel.
+#include <string>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,9 +10,9 @@ class GiftCodeMsgProxy : public IMsgProxy {
 public:
     GiftCodeMsgProxy();
     void Register() override;
+    void SendGiftCodeExchangeREQ(const std::string& code);
 
 private:
-    // Every record of this proxy, until the feature's model takes them.
     float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 

@@ -129,8 +129,7 @@ TEST_F(CoffeeBuildTest, EnteringAnOpenCafeAsksForItsRecordAndTheReplyFillsTheMod
     ASSERT_TRUE(mCafe->GetPBCafeData());
     EXPECT_EQ(mCafe->GetPBCafeData()->level, 4);
     EXPECT_EQ(Calls({"CoffeeBuild", "RedDotModel"}),
-              (std::vector<std::string>{"CoffeeBuildModuleOrnament.SetPBCafeData",
-                                        "CoffeeBuildModule 0", "CoffeeBuildModule 21",
+              (std::vector<std::string>{"CoffeeBuildModule 0", "CoffeeBuildModule 21",
                                         "RedDotModel.SetServerRedDot(101, 0)"}));
     const std::any summary = mCafe->DequeueCafePopQueue();
     const auto* business = std::any_cast<std::shared_ptr<pb::PBCafeBusiness>>(&summary);

@@ -133,7 +133,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
          },
          // each item goes into the bag and raises its tutorial trigger before the next
          {"UserDataModel " + bag, haveGoods, "UserDataModel " + bag, haveGoods,
-          "CoffeeBuildModuleOrnament.InitOrnamentList(sids 1 2)", "MakeUpModel.OnPBItemAllAdd(ids 5001)",
+          "CoffeeBuildModule 1", "MakeUpModel.OnPBItemAllAdd(ids 5001)",
           "DateModel.UpdateAllStatus"},
          [](GlobalMsgProxyTest& t) { EXPECT_TRUE(t.Held(1) && t.Held(2)); }},
         {"PBItemAddNOTIFY",
@@ -142,7 +142,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->items = {Item(3, TemplateConst::MAKEUPITEM, 5002)};
              return r;
          },
-         {"UserDataModel " + bag, haveGoods, "CoffeeBuildModuleOrnament.OnPBItemAdd(sids 3)", "MakeUpModel.OnPBItemAdd(ids 5002)",
+         {"UserDataModel " + bag, haveGoods, "CoffeeBuildModule 2", "MakeUpModel.OnPBItemAdd(ids 5002)",
           "DateModel.UpdateAllStatus"},
          [](GlobalMsgProxyTest& t) { EXPECT_TRUE(t.Held(3)); }},
         {"PBItemModifyNOTIFY",
@@ -151,7 +151,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->items = {Item(1, TemplateConst::ORNAMENT, 901, 4)};
              return r;
          },
-         {"UserDataModel " + bag, "CoffeeBuildModuleOrnament.OnPBItemModify(sids 1)", "DateModel.UpdateAllStatus"},
+         {"UserDataModel " + bag, "CoffeeBuildModule 3", "DateModel.UpdateAllStatus"},
          [](GlobalMsgProxyTest& t) { EXPECT_EQ(t.UserData()->GetPBItemBySID(1)->num, 4u); }},
         {"PBItemRemoveNOTIFY",
          [] {
@@ -161,7 +161,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
          },
          // one bag event per entry held before the removal
          {"UserDataModel " + bag, "UserDataModel " + bag, "UserDataModel " + bag,
-          "CoffeeBuildModuleOrnament.OnPBItemRemove(sids 2)", "DateModel.UpdateAllStatus"},
+          "CoffeeBuildModule 4", "DateModel.UpdateAllStatus"},
          [](GlobalMsgProxyTest& t) { EXPECT_TRUE(t.Held(1) && !t.Held(2) && t.Held(3)); }},
         {"PBRoleInfoNOTIFY",
          [] {
@@ -363,7 +363,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->cafe->level = 3;
              return r;
          },
-         {"CoffeeBuildModuleOrnament.SetPBCafeData", "CoffeeBuildModule 0"},
+         {"CoffeeBuildModule 0"},
          [](GlobalMsgProxyTest&) {
              auto cafe = ModelManager::GetRequired<CoffeeBuildModule>()->GetPBCafeData();
              ASSERT_TRUE(cafe);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/standin/StandIn.h"
+#include "ui/widgets/RenderTexturePool.h"
 #include "features/cafe/CoffeeBuildPlaceData.h"
 
 namespace client {
@@ -28,6 +29,11 @@ void CoffeeBuildReplacementView::Destory() {
     HOTFIX_VOID(CoffeeBuildReplacementView, Destory, 0);
     StandIn::Record("CoffeeBuildReplacementView.Destory");
     CoffeeBuildBaseView::Destory();
+}
+
+std::shared_ptr<engine::RenderTexture> CoffeeBuildReplacementView::Create(int width, int height) {
+    HOTFIX_STATIC_FN(CoffeeBuildReplacementView, Create, 0, width, height);
+    return RenderTexturePool::GetInstance()->GetRenderTexture(width, height);
 }
 
 HOTFIX_EXPOSE(CoffeeBuildReplacementView, BaseProxy_SetActive, BaseProxy_Destory);
