@@ -7,6 +7,8 @@
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafe/CoffeeBuildMsgProxy.h"
 #include "features/cafehall/CoffeeBuildConfig.h"
+#include "features/player/PlayerAvatar.h"
+#include "core/global/Global.h"
 #include "net/MsgProxyManager.h"
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/RoleMessages.h"
@@ -26,6 +28,7 @@ engine::GameObject* Under(engine::GameObject* root, const char* name) {
 CoffeeBuildPlayerListItem::CoffeeBuildPlayerListItem(engine::GameObject* cell) : GameActor(cell) {
     playerNode = Under(cell, "PlayerNode");
     head = Under(playerNode.get(), "HeadNode");
+    if (head) playerAvatar = Global::AddComponentIfNotExist<PlayerAvatar>(head.get());
     nameText = Under(playerNode.get(), "NameText");
     levelText = Under(playerNode.get(), "LevelText");
     if (engine::GameObject* itemObj = Under(cell, "ItemNode")) {
@@ -44,6 +47,7 @@ void CoffeeBuildPlayerListItem::SetData(std::shared_ptr<tvrprotocol::PBFriend> f
     HOTFIX_VOID(CoffeeBuildPlayerListItem, SetData, 0, friendData);
     data = friendData;
     if (!data) return;
+    if (playerAvatar) playerAvatar->SetAvatar(data->avatar);
     if (nameText) SetItemText(nameText.get(), data->name.value_or(""));
     if (levelText) SetItemText(levelText.get(), std::to_string(data->level));
     if (itemNode) {
@@ -75,6 +79,6 @@ void CoffeeBuildPlayerListItem::Destory() {
     GameActor::Destory();
 }
 
-HOTFIX_EXPOSE(CoffeeBuildPlayerListItem, BaseProxy_Destory, data);
+HOTFIX_EXPOSE(CoffeeBuildPlayerListItem, BaseProxy_Destory, data, playerAvatar);
 
 }  // namespace client

@@ -1,5 +1,5 @@
 #pragma once
-// One friend of the pray card friend list: name, level, avatar and pray card; a tap on the card
+// One friend of the pray card friend list: avatar, name, level and pray card; a tap on the card
 // shows it, "ButtonGOTO" visits the friend's cafe.
 #include <memory>
 
@@ -14,6 +14,7 @@ struct PBFriend;
 namespace client {
 
 class ItemNode;
+class PlayerAvatar;
 
 class CoffeeBuildPlayerListItem : public GameActor {
 public:
@@ -29,6 +30,7 @@ public:
 
 private:
     engine::Ref<engine::GameObject> playerNode, head, nameText, levelText, cardNodeCollider, buttonVisit;
+    engine::Ref<PlayerAvatar> playerAvatar;
     engine::Ref<ItemNode> itemNode;
     std::shared_ptr<tvrprotocol::PBFriend> data;
 };

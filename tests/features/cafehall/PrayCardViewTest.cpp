@@ -28,6 +28,7 @@
 #include "features/card/CCardData.h"
 #include "features/card/CardBagPageType.h"
 #include "features/card/CardFilter.h"
+#include "features/player/PlayerAvatar.h"
 #include "features/player/UserDataModel.h"
 #include "net/Envelope.h"
 #include "net/MsgProxyManager.h"
@@ -207,6 +208,9 @@ protected:
         f->uid = uid;
         f->name = "Name " + uid;
         f->level = 12;
+        f->avatar = std::make_shared<pb::PBAvatar>();
+        f->avatar->type = 233;
+        f->avatar->id = static_cast<int32_t>(uid[0]);
         if (prayCard) f->prayCard = Card(90, 100);
         return f;
     }
@@ -338,6 +342,10 @@ TEST_F(PrayCardViewTest, TheFriendListShowsPrayCardsFirstRefreshesAtMostEvery10S
     for (int i = 0; i < 3; ++i) names.push_back(Text(Find(Cell(view, "ScrollViewPrayerList", i), "NameText")));
     EXPECT_EQ(names, (std::vector<std::string>{"Name b", "Name c", "Name a"}));
     EXPECT_EQ(Text(Find(Cell(view, "ScrollViewPrayerList", 0), "LevelText")), "12");
+    auto* avatar = Find(Cell(view, "ScrollViewPrayerList", 0), "HeadNode")->GetComponent<PlayerAvatar>();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_TRUE(avatar->playerAvatar);
+    EXPECT_EQ(avatar->playerAvatar->id, 'b');
     EXPECT_FALSE(view->GetItem("EmptyText")->activeSelf());
     engine::GameObject* noCard = Cell(view, "ScrollViewPrayerList", 2);
     EXPECT_FALSE(Find(noCard, "ItemNode")->activeSelf());
