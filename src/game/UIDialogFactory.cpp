@@ -8,6 +8,10 @@
 #include "features/audio/AudioManager.h"
 #include "features/cafehall/CaffeeBuildFoodFilterUI.h"
 #include "features/cafehall/CoffeeBuildOrderRewardUI.h"
+#include "features/cafehall/CoffeeBuildPlayerCardTips.h"
+#include "features/cafehall/CoffeeBuildPlayerListUI.h"
+#include "features/cafehall/CoffeeBuildPlayerRewardDes.h"
+#include "features/cafehall/CoffeeBuildPlayerSetUI.h"
 #include "features/cafehall/UICafeOrderPurchase.h"
 #include "features/cafehall/UICafeVisitRewardUI.h"
 #include "features/cafehall/UICafeVistorUI.h"
@@ -71,6 +75,10 @@ void UIDialogFactory::Install() {
     Fill<UICoffeeBuild>(UICoffeeBuild::VIEW_NAME);
     Fill<CoffeeBuildOrderRewardUI>(CoffeeBuildOrderRewardUI::VIEW_NAME);
     Fill<UICafeOrderPurchase>(UICafeOrderPurchase::VIEW_NAME);
+    Fill<CoffeeBuildPlayerRewardDes>(CoffeeBuildPlayerRewardDes::VIEW_NAME);
+    Fill<CoffeeBuildPlayerListUI>(CoffeeBuildPlayerListUI::VIEW_NAME);
+    Fill<CoffeeBuildPlayerCardTips>(CoffeeBuildPlayerCardTips::VIEW_NAME);
+    Fill<CoffeeBuildPlayerSetUI>(CoffeeBuildPlayerSetUI::VIEW_NAME);
     Fill<UICafeVistorUI>(UICafeVistorUI::VIEW_NAME);
     Fill<UICafeVisitRewardUI>(UICafeVisitRewardUI::VIEW_NAME);
     Fill<RoleNameView>(RoleNameView::VIEW_NAME);

@@ -79,6 +79,19 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 75u}, {3, "UICafe_OrderReward"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10075u}, {9, 10075u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 76u}, {3, "UIOrder_Purchase"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10076u}, {9, 10076u}});
+    // The cafe's pray card views: the bonus description and the card tips in portrait, the friend
+    // list and the choice in the orientation the server keeps; one template each.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1541u}, {3, "UICafe_PrayerRewardDes"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11541u}, {9, 11541u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1542u}, {3, "UICafe_PrayerList"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11542u}, {9, 11542u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1543u}, {3, "UICard_Tips"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11543u}, {9, 11543u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1544u}, {3, "UICafe_PrayerSet"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11544u}, {9, 11544u}});
+    // The pray card's base visit bonus of quality 4 and 5, in thousandths.
+    tables.Table("global.bytes").AddRow({{2, 174u}, {3, 30u}});
+    tables.Table("global.bytes").AddRow({{2, 175u}, {3, 50u}});
     // The cafe's visitor dialog and its visit reward list, in the orientation the server keeps.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 81u}, {3, "UICafe_VisitorList"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10081u}, {9, 10081u}});
@@ -162,6 +175,11 @@ void WriteSampleTables(const std::string& folder) {
         for (uint32_t level = 1; level <= 5; ++level)
             tables.Text(3000 + 10 * t + level, std::string(attributeNames[t]) + " level " + std::to_string(level) + ": +" +
                                                    std::to_string(level * 2) + "%");
+    // Visits, likes and the pray card.
+    tables.Text(622, "You liked this cafe").Text(639, "Pray card").Text(640, "No pray card");
+    tables.Text(641, "Visit bonus: {0}%").Text(642, "From the pray card: {0}%").Text(643, "From card events: {0}%");
+    tables.Text(644, "A quality 4 card gives {0}%, a quality 5 card {1}%.").Text(646, "Your pray card is set");
+    tables.Text(647, "Please wait a moment before refreshing").Text(649, "You prayed");
     // Visit rewards: type 1, id 2, visits needed 3, item type 4, id 5 and count 6 (coins).
     tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 10u}, {4, 6u}, {5, 4u}, {6, 100u}});
     tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 30u}, {4, 6u}, {5, 4u}, {6, 300u}});

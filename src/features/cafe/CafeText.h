@@ -1,9 +1,18 @@
 #pragma once
 // Filling the numbered placeholders ({0}, {1}, ...) of a localized text.
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace client::cafetext {
+
+// A single-precision number in the general format: at most seven significant digits, no
+// trailing zeros ("8", "5.5", "0.05").
+inline std::string Single(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+    return buffer;
+}
 
 inline std::string Format(std::string format, const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {

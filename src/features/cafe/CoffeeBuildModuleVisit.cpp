@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
@@ -15,6 +16,8 @@
 #include "features/cafe/CoffeeBuildModuleBaseBuild.h"
 #include "features/cafehall/CoffeeBuildVisitLoadingParam.h"
 #include "features/card/CCardData.h"
+#include "features/card/CardFilter.h"
+#include "features/card/ICardFilterable.h"
 #include "features/player/UserDataModel.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
@@ -39,6 +42,36 @@ void Tip(uint32_t textId) {
     BubbleTipsModel::Show(texts ? texts->GetLocalizationString(textId, true) : std::string(), {});
 }
 
+// A player's card as the card filter reads it.
+class FilterableCard : public ICardFilterable {
+public:
+    explicit FilterableCard(std::shared_ptr<CCardData> card) : mCard(std::move(card)) {}
+    uint32_t GetSID() override { return mCard->GetSID(); }
+    uint32_t GetID() override { return mCard->GetID(); }
+    bool IsLocked() override { return mCard->IsLocked(); }
+    uint32_t GetCardLevel() override { return mCard->GetCardLevel(); }
+    uint32_t GetCardStarLevel() override { return mCard->GetCardStarLevel(); }
+    uint32_t GetCardUpgradeLevel() override { return mCard->GetCardUpgradeLevel(); }
+    uint32_t GetCardExp() override {
+        auto item = mCard->GetPBItem();
+        return item && item->itemCard ? item->itemCard->exp : 0;
+    }
+    std::shared_ptr<tvrprotocol::PBItem> GetPBItem() override { return mCard->GetPBItem(); }
+    bool IsCardCommonItem() override { return false; }
+    uint32_t GetCardQuality() override { return mCard->GetCardQuality(); }
+    uint32_t GetCardGroupID() override { return 0; }
+    CardProperty GetCardProperty() override { return mCard->GetCardProperty(); }
+    std::vector<CardProperty> GetCardPropertyList() override { return mCard->GetCardPropertyList(); }
+    uint32_t GetColor() override { return mCard->GetColor(); }
+    uint32_t GetSmell() override { return mCard->GetSmell(); }
+    uint32_t GetTaste() override { return mCard->GetTaste(); }
+    uint32_t GetSense() override { return mCard->GetSense(); }
+    uint32_t GetShape() override { return mCard->GetShape(); }
+    uint32_t GetPropertyValueByPropertyList(const std::vector<int32_t>&) override { return mCard->GetAllPropertyValue(); }
+
+    std::shared_ptr<CCardData> mCard;
+};
+
 void Raise(CoffeeBuildModule* module, CoffeeBuildRefreshType type, std::any payload) {
     module->InvokeDelegates(static_cast<int32_t>(type), payload);
 }
@@ -52,6 +85,7 @@ CoffeeBuildModuleVisit::CoffeeBuildModuleVisit(CoffeeBuildModule* module) : Coff
 void CoffeeBuildModuleVisit::Initialize() {
     HOTFIX_VOID(CoffeeBuildModuleVisit, Initialize, 0);
     CoffeeBuildModuleComponent::Initialize();
+    myFilter = std::make_shared<CardFilter>(nullptr, CardBagPageType::Card);
 }
 
 void CoffeeBuildModuleVisit::SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data) {
@@ -62,6 +96,8 @@ void CoffeeBuildModuleVisit::SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeDa
 
 void CoffeeBuildModuleVisit::ClearFilter() {
     HOTFIX_VOID(CoffeeBuildModuleVisit, ClearFilter, 0);
+    // No view refresh: the picker rebuilds its list when it opens.
+    if (myFilter) myFilter->ClearFilterAndSort(false);
 }
 
 void CoffeeBuildModuleVisit::OnPBCafeVisitGetACK(std::shared_ptr<tvrprotocol::PBCafeVisitGetACK> record) {
@@ -198,7 +234,7 @@ void CoffeeBuildModuleVisit::OnPBVisitPrayOtherACK(std::shared_ptr<tvrprotocol::
         pBVisitInitNOTIFY->prayed = true;
     }
     Tip(kTipPrayed);
-    Raise(coffeeBuildModule, CoffeeBuildRefreshType::OnPBVisitPrayOtherUpdate, std::any(record));
+    Raise(coffeeBuildModule, CoffeeBuildRefreshType::OnPBVisitPrayOtherUpdate, std::any(pBCafeVisitGetACK));
 }
 
 std::shared_ptr<tvrprotocol::PBCafeVisitGetACK> CoffeeBuildModuleVisit::GetPBCafeVisitGetACK() {
@@ -211,11 +247,20 @@ std::shared_ptr<tvrprotocol::PBVisitInitNOTIFY> CoffeeBuildModuleVisit::GetPBVis
     return pBVisitInitNOTIFY;
 }
 
+std::shared_ptr<CardFilter> CoffeeBuildModuleVisit::GetCardFilter() {
+    HOTFIX_FN(CoffeeBuildModuleVisit, GetCardFilter, 0);
+    return myFilter;
+}
+
 std::vector<std::shared_ptr<CCardData>> CoffeeBuildModuleVisit::GetPlayerSetShowCardData() {
     HOTFIX_FN(CoffeeBuildModuleVisit, GetPlayerSetShowCardData, 0);
-    std::vector<std::shared_ptr<CCardData>> cards;
+    std::vector<std::shared_ptr<ICardFilterable>> candidates;
     for (const auto& card : ModelManager::GetRequired<UserDataModel>()->GetNoRepeatCardDataList())
-        if (card && card->GetCardQuality() > kPrayCardMinQuality) cards.push_back(card);
+        if (card && card->GetCardQuality() > kPrayCardMinQuality) candidates.push_back(std::make_shared<FilterableCard>(card));
+    std::vector<std::shared_ptr<CCardData>> cards;
+    if (!myFilter) return cards;
+    for (const auto& entry : myFilter->GetFilterAndSortCardDataList(candidates))
+        if (auto* card = dynamic_cast<FilterableCard*>(entry.get())) cards.push_back(card->mCard);
     return cards;
 }
 
@@ -268,6 +313,6 @@ std::vector<uint32_t> CoffeeBuildModuleVisit::GetSocialLimitCardIdList() {
     return ids;
 }
 
-HOTFIX_EXPOSE(CoffeeBuildModuleVisit, BaseProxy_Initialize, BaseProxy_SetPBCafeData, pBCafeVisitGetACK, pBVisitInitNOTIFY);
+HOTFIX_EXPOSE(CoffeeBuildModuleVisit, BaseProxy_Initialize, BaseProxy_SetPBCafeData, pBCafeVisitGetACK, pBVisitInitNOTIFY, myFilter);
 
 }  // namespace client

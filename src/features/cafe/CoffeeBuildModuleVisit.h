@@ -26,6 +26,7 @@ struct PBVisitRecAddNOTIFY;
 namespace client {
 
 class CCardData;
+class CardFilter;
 
 class CoffeeBuildModuleVisit : public CoffeeBuildModuleComponent {
 public:
@@ -51,13 +52,15 @@ public:
 
     std::shared_ptr<tvrprotocol::PBCafeVisitGetACK> GetPBCafeVisitGetACK();
     std::shared_ptr<tvrprotocol::PBVisitInitNOTIFY> GetPBVisitInitNOTIFY();
+    // The pray card picker's filter and sort settings.
+    std::shared_ptr<CardFilter> GetCardFilter();
 
     // Whether the next visit reward not yet collected is reached by the visit total; false
     // without own visit data or without that reward's row.
     bool IsHaveVisitReward();
     // Oldest first: -1, 0 or 1.
     int32_t SortLikeRecs(const std::shared_ptr<tvrprotocol::PBVisitRec>& a, const std::shared_ptr<tvrprotocol::PBVisitRec>& b);
-    // The player's cards of quality above 3, one per card id.
+    // The player's cards of quality above 3, one per card id, through the picker's filter.
     std::vector<std::shared_ptr<CCardData>> GetPlayerSetShowCardData();
     // The pray card's visit bonus as a fraction (0.05 is 5 %).
     float GetTotalVisitAddPercent();
@@ -74,6 +77,7 @@ private:
 
     std::shared_ptr<tvrprotocol::PBCafeVisitGetACK> pBCafeVisitGetACK;
     std::shared_ptr<tvrprotocol::PBVisitInitNOTIFY> pBVisitInitNOTIFY;
+    std::shared_ptr<CardFilter> myFilter;
 };
 
 }  // namespace client

@@ -74,6 +74,11 @@ uint32_t CCardData::GetSID() {
     return mSID;
 }
 
+std::shared_ptr<tvrprotocol::PBItem> CCardData::GetPBItem() {
+    HOTFIX_FN(CCardData, GetPBItem, 0);
+    return mPBItem;
+}
+
 uint32_t CCardData::GetCardLevel() {
     HOTFIX_FN(CCardData, GetCardLevel, 0);
     return mLevel;

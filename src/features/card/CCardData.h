@@ -27,6 +27,8 @@ public:
 
     uint32_t GetID();
     uint32_t GetSID();
+    // The bag item the card was built from; none for a card built from an id.
+    std::shared_ptr<tvrprotocol::PBItem> GetPBItem();
     uint32_t GetCardLevel();
     uint32_t GetCardUpgradeLevel();
     uint32_t GetCardStarLevel();

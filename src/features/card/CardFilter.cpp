@@ -5,6 +5,8 @@
 
 #include "core/Hotfix.h"
 #include "core/IModel.h"
+#include "core/ModelManager.h"
+#include "features/card/CardFilterModule.h"
 #include "core/standin/StandIn.h"
 #include "features/card/ICardFilterable.h"
 
@@ -27,6 +29,7 @@ void CardFilter::SetFilter(const std::vector<uint32_t>& qualities, const std::ve
     mQualities = qualities;
     mProperties = properties;
     if (mOwner) mOwner->InvokeDelegates(0, mPageType);
+    ModelManager::GetRequired<CardFilterModule>()->OnFilterOrSortChanged(static_cast<int32_t>(mPageType));
 }
 
 void CardFilter::ClearFilterAndSort(bool refreshUI) {
@@ -34,7 +37,9 @@ void CardFilter::ClearFilterAndSort(bool refreshUI) {
     StandIn::Record(std::string("CardFilter.ClearFilterAndSort(") + (refreshUI ? "true" : "false") + ")");
     mQualities.clear();
     mProperties.clear();
-    if (refreshUI && mOwner) mOwner->InvokeDelegates(1, mPageType);
+    if (!refreshUI) return;
+    if (mOwner) mOwner->InvokeDelegates(1, mPageType);
+    ModelManager::GetRequired<CardFilterModule>()->OnFilterOrSortCleared(static_cast<int32_t>(mPageType));
 }
 
 bool CardFilter::HasFilter() {

@@ -18,7 +18,8 @@ class IModel;
 class CardFilter {
 public:
     // The owner hears event 0 when parameters are set and 1 when they are cleared with a view
-    // refresh, with the page type as parameter; it must outlive the filter.
+    // refresh, with the page type as parameter; it must outlive the filter. The card filter
+    // model raises the same two changes.
     CardFilter(IModel* owner, CardBagPageType pageType);
 
     CardBagPageType GetPageType();

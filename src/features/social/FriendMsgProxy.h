@@ -4,6 +4,7 @@
 // into the friend model; the other records are taken and dropped.
 #include <memory>
 
+#include "core/Hotfix.h"
 #include "net/IMsgProxy.h"
 
 namespace tvrprotocol {

@@ -12,6 +12,7 @@
 #include "features/cafe/CoffeeBuildModuleVisit.h"
 #include "features/cafehall/CoffeeBuildVisitLoadingParam.h"
 #include "features/card/CCardData.h"
+#include "features/card/CardFilter.h"
 #include "features/social/FriendModel.h"
 #include "features/social/FriendMsgProxy.h"
 #include "protocol/messages/FriendMessages.h"
@@ -250,7 +251,7 @@ TEST_F(VisitModuleTest, AFreePrayerUsesTheVisitedCafesAndASpecialOneTheOwn) {
     Deliver(pray);
     pray.isFree = false;
     Deliver(pray);
-    EXPECT_TRUE(Raised<std::shared_ptr<pb::PBVisitPrayOtherACK>>(CoffeeBuildRefreshType::OnPBVisitPrayOtherUpdate).empty());
+    EXPECT_TRUE(Raised<std::shared_ptr<pb::PBCafeVisitGetACK>>(CoffeeBuildRefreshType::OnPBVisitPrayOtherUpdate).empty());
     EXPECT_TRUE(Tips().empty());
 
     Init(Visit());
@@ -265,7 +266,9 @@ TEST_F(VisitModuleTest, AFreePrayerUsesTheVisitedCafesAndASpecialOneTheOwn) {
     Deliver(pray);
     EXPECT_FALSE(VisitPart()->GetPBCafeVisitGetACK()->cafe->isPrayForFree);
     EXPECT_TRUE(VisitPart()->GetPBVisitInitNOTIFY()->prayed);
-    EXPECT_EQ(Raised<std::shared_ptr<pb::PBVisitPrayOtherACK>>(CoffeeBuildRefreshType::OnPBVisitPrayOtherUpdate).size(), 2u);
+    auto raised = Raised<std::shared_ptr<pb::PBCafeVisitGetACK>>(CoffeeBuildRefreshType::OnPBVisitPrayOtherUpdate);
+    ASSERT_EQ(raised.size(), 2u);
+    EXPECT_EQ(raised[1], VisitPart()->GetPBCafeVisitGetACK()) << "raised with the visit reply";
     EXPECT_EQ(Tips(), (std::vector<std::string>{"Prayed", "Prayed"}));
 }
 
@@ -332,11 +335,24 @@ TEST_F(VisitModuleTest, ThePrayCardsBonusComesFromItsQualityAndTheRunningLimited
     EXPECT_FLOAT_EQ(VisitPart()->GetTotalVisitAddPercent(), 0.08f);
 }
 
-TEST_F(VisitModuleTest, ThePickerOffersOneCardPerIdAboveQualityThree) {
+TEST_F(VisitModuleTest, ThePickerOffersOneCardPerIdAboveQualityThreeThroughItsFilterWhichEachCafeDataClears) {
     ModelManager::GetRequired<UserDataModel>()->OnPBItemAdd({Card(1, 100), Card(2, 300), Card(3, 200), Card(5, 100)});
-    std::vector<uint32_t> ids;
-    for (const auto& card : VisitPart()->GetPlayerSetShowCardData()) ids.push_back(card->GetID());
-    EXPECT_EQ(ids, (std::vector<uint32_t>{100, 200}));
+    auto ids = [this] {
+        std::vector<uint32_t> out;
+        for (const auto& card : VisitPart()->GetPlayerSetShowCardData()) out.push_back(card->GetID());
+        return out;
+    };
+    EXPECT_EQ(ids(), (std::vector<uint32_t>{100, 200}));
+    ASSERT_TRUE(VisitPart()->GetCardFilter());
+    VisitPart()->GetCardFilter()->SetFilter({4}, {});
+    EXPECT_EQ(ids(), std::vector<uint32_t>{200});
+    pb::PBCafeDataNOTIFY full;
+    full.cafe = std::make_shared<pb::PBCafeData>();
+    Deliver(full);
+    EXPECT_EQ(ids(), (std::vector<uint32_t>{100, 200})) << "full cafe data clears the filter";
+    VisitPart()->GetCardFilter()->SetFilter({4}, {});
+    VisitCafe("u-5");
+    EXPECT_EQ(ids(), (std::vector<uint32_t>{100, 200})) << "so does a visit";
 }
 
 class FriendStandInTest : public VisitModuleTest {
