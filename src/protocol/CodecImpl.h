@@ -389,9 +389,15 @@ template <class V>
 template <class V>
 inline constexpr bool IsDirect = IsScalar<V> || std::is_same_v<V, NullableString>;
 
+// Lists of the numbers whose common form is a varint of a 32-bit value.
+template <class V>
+inline constexpr bool IsDirectList = std::is_same_v<V, std::vector<uint32_t>> ||
+                                     std::is_same_v<V, std::vector<int32_t>> ||
+                                     std::is_same_v<V, std::vector<uint64_t>>;
+
 // The field whose key is at key and value at value: a number or string field read straight
-// when it comes in its common form, any other field (records, lists, bytes) by its typed read
-// from here on, without leaving the loop. Gives the position after the field, or null when the
+// when it comes in its common form, and so the elements of a list of numbers; any other field
+// (records, other lists, bytes) by its typed read from here on, without leaving the loop. Gives the position after the field, or null when the
 // field is left to the typed reads or the read failed.
 template <class F, class T>
 [[gnu::always_inline]] inline const uint8_t* ReadFieldAt(T& record, WireReader& r, const uint8_t* key,
@@ -399,6 +405,10 @@ template <class F, class T>
                                                          const DirectBytes& b) {
     if constexpr (IsDirect<typename F::Type>) {
         return ReadDirect(value, wireType, b, record.*(F::kMember));
+    } else if constexpr (IsDirectList<typename F::Type>) {
+        if (!WireReader::IsKeyWireType(wireType)) return nullptr;
+        return fieldcodec::ReadListAt(r, F::kNumber, key, value, static_cast<WireType>(wireType), b.end, b.input,
+                                      record.*(F::kMember));
     } else {
         if (!WireReader::IsKeyWireType(wireType)) return nullptr;
         r.TakeKey(key, value, F::kNumber, static_cast<WireType>(wireType));

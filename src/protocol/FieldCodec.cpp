@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "protocol/wire/ShortText.h"
+#include "protocol/wire/Varint.h"
 
 namespace tvrprotocol::fieldcodec {
 
@@ -211,6 +212,71 @@ void ReadList(WireReader& r, uint32_t number, std::vector<std::string>& out) {
         if (!r.ReadString(text)) return;
         out.push_back(std::move(text));
     } while (r.TryReadFieldHeader(number));
+}
+
+namespace {
+
+template <class V>
+const uint8_t* ReadNumbersAt(WireReader& r, uint32_t number, const uint8_t* key, const uint8_t* value, WireType type,
+                             const uint8_t* end, const uint8_t* input, std::vector<V>& out) {
+    if (type == WireType::Varint) {
+        // Each element's key is the first one's bytes again: one or two of them.
+        const size_t keyLength = static_cast<size_t>(value - key);
+        const uint8_t k0 = key[0];
+        const uint8_t k1 = keyLength == 2 ? key[1] : 0;
+        NumberRun<V> run(out);
+        for (;;) {
+            // The elements of a list mostly share a length: a branch per length predicts them,
+            // where the branch-free read would chain each element's start to the one before.
+            uint32_t v = 0;
+            size_t n = 0;
+            const size_t room = static_cast<size_t>(end - value);
+            if (room >= 1 && value[0] < 0x80) {
+                v = value[0];
+                n = 1;
+            } else if (room >= 2 && value[1] < 0x80) {
+                v = (value[0] & 0x7fu) | (static_cast<uint32_t>(value[1]) << 7);
+                n = 2;
+            } else if (room >= 3 && value[2] < 0x80) {
+                v = (value[0] & 0x7fu) | ((value[1] & 0x7fu) << 7) | (static_cast<uint32_t>(value[2]) << 14);
+                n = 3;
+            } else {
+                n = varint::UInt32At(value, end, input, v);
+            }
+            if (n == 0) break;  // another form: the typed read takes it, the run flushed first
+            if constexpr (std::is_same_v<V, int32_t>) {
+                run.Add(static_cast<int32_t>(v));
+            } else {
+                run.Add(v);
+            }
+            const uint8_t* next = value + n;
+            if (static_cast<size_t>(end - next) <= keyLength || next[0] != k0 || (keyLength == 2 && next[1] != k1)) {
+                return next;
+            }
+            key = next;
+            value = next + keyLength;
+        }
+    }
+    r.TakeKey(key, value, number, type);
+    ReadNumbers(r, number, out);
+    return r.Ok() ? r.Unread() : nullptr;
+}
+
+}  // namespace
+
+const uint8_t* ReadListAt(WireReader& r, uint32_t number, const uint8_t* key, const uint8_t* value, WireType type,
+                          const uint8_t* end, const uint8_t* input, std::vector<uint32_t>& out) {
+    return ReadNumbersAt(r, number, key, value, type, end, input, out);
+}
+
+const uint8_t* ReadListAt(WireReader& r, uint32_t number, const uint8_t* key, const uint8_t* value, WireType type,
+                          const uint8_t* end, const uint8_t* input, std::vector<int32_t>& out) {
+    return ReadNumbersAt(r, number, key, value, type, end, input, out);
+}
+
+const uint8_t* ReadListAt(WireReader& r, uint32_t number, const uint8_t* key, const uint8_t* value, WireType type,
+                          const uint8_t* end, const uint8_t* input, std::vector<uint64_t>& out) {
+    return ReadNumbersAt(r, number, key, value, type, end, input, out);
 }
 
 void Append(ExtensionData& data, std::span<const uint8_t> raw) { data.insert(data.end(), raw.begin(), raw.end()); }

@@ -44,10 +44,12 @@ private:
 };
 
 // A new record of any type, default-initialised, record and count in one allocation: from the
-// pool when one is given (a decode's records), else from the heap.
+// pool when one is given (a decode's records), else from the heap. Every member of a protocol
+// record is declared with its initial value (the declaration tests hold them to it), so the
+// initialisers alone set it up.
 template <class T>
 std::shared_ptr<T> MakeRecord(RecordPool* pool = nullptr) {
-    return MakePooledRecord<Message, T>(pool);
+    return MakePooledRecord<Message, T, RecordInit::Declared>(pool);
 }
 
 }  // namespace tvrprotocol

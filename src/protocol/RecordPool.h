@@ -17,6 +17,11 @@
 
 namespace tvrprotocol {
 
+// How a new record gets its initial values: Cleared sets every byte to zero first, then runs the
+// declaration's initialisers (value-initialisation); Declared only runs them, for records whose
+// every member has one, which spares clearing a large record byte by byte.
+enum class RecordInit { Cleared, Declared };
+
 class RecordPool {
 public:
     // A record's block: the chunk that owns it (none for a record on the heap), then the room
@@ -117,13 +122,18 @@ struct RecordMemory {
 };
 
 // A record of type T, constructed in block and owned through its base.
-template <class Base, class T>
+template <class Base, class T, RecordInit INIT>
 std::shared_ptr<T> AdoptInBlock(void* block) {
     static_assert(std::is_base_of_v<Base, T> && std::has_virtual_destructor_v<Base>);
     static_assert(alignof(T) <= RecordPool::ALIGNMENT, "records align as pointers do");
     T* record = nullptr;
     try {
-        record = ::new (static_cast<char*>(block) + RecordPool::HEADER) T();
+        void* at = static_cast<char*>(block) + RecordPool::HEADER;
+        if constexpr (INIT == RecordInit::Declared) {
+            record = ::new (at) T;
+        } else {
+            record = ::new (at) T();
+        }
     } catch (...) {
         RecordPool::FreeBlock(block);
         throw;
@@ -137,10 +147,10 @@ std::shared_ptr<T> AdoptInBlock(void* block) {
 
 // A new record of type T, default-initialised, owned through its base Base: from the pool when
 // one is given, else from the heap; record and count in one allocation either way.
-template <class Base, class T>
+template <class Base, class T, RecordInit INIT = RecordInit::Cleared>
 std::shared_ptr<T> MakePooledRecord(RecordPool* pool) {
     void* block = pool != nullptr ? pool->AllocateBlock(sizeof(T)) : RecordPool::AllocateHeapBlock(sizeof(T));
-    return detail::AdoptInBlock<Base, T>(block);
+    return detail::AdoptInBlock<Base, T, INIT>(block);
 }
 
 }  // namespace tvrprotocol

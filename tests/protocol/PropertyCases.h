@@ -42,6 +42,8 @@ struct RecordOps {
     void (*clearLists)(tvrprotocol::Message& record);
     // The nested record fields (not lists of records).
     std::span<const NestedField> nested;
+    // A record value-initialised: every byte cleared before the declaration's initialisers run.
+    std::shared_ptr<tvrprotocol::Message> (*makeCleared)() = nullptr;
 };
 
 struct TypeCase {

@@ -234,6 +234,28 @@ TEST(Properties, EveryKeyWritesAndReadsBackEqual) {
     }
 }
 
+// Records are made over memory that held other records: each must start exactly as one whose
+// every byte was cleared first, which holds when every member is declared with its initial value.
+// A decode's first record takes the place that the first record of the decode before it had.
+TEST(Properties, RecordsMadeOverUsedMemoryStartAtTheirInitialValues) {
+    int records = 0;
+    ForEachCase([&](const TypeCase& c, int32_t key) {
+        if (c.record == nullptr) return;
+        const RecordOps& ops = c.record();
+        const auto cleared = ops.makeCleared();
+        const auto filled = WriteOk(key, Filled(ops, FillPlan::Full(1)), "the filled record");
+        EXPECT_NE(Read(key, filled, "the filled record", nullptr), nullptr);
+        const auto decoded = SERIALIZER.Decode(key, {});
+        ASSERT_TRUE(decoded.Ok()) << Name(key) << ": " << decoded.error.Message();
+        std::string where;
+        EXPECT_TRUE(ops.same(*decoded.value, *cleared, where)) << Name(key) << " read from no bytes: " << where;
+        where.clear();
+        EXPECT_TRUE(ops.same(*ops.make(), *cleared, where)) << Name(key) << " made on the heap: " << where;
+        ++records;
+    });
+    EXPECT_GT(records, 500);
+}
+
 TEST(Properties, UnknownFieldsComeBackAfterTheKnownOnes) {
     int records = 0;
     ForEachCase([&](const TypeCase& c, int32_t key) {

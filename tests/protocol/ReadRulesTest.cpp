@@ -209,7 +209,7 @@ TEST(ReadRules, FieldKeysOfTwoBytes) {
 // edge between the two the record must come out as the typed reads alone would make it.
 struct NumberFieldCase {
     const char* name;
-    const char* input;  // a PBCafeFoodReadREQ, a PBFriend or a PBMailData, by the record named
+    const char* input;  // a record of the kind named: PBCafeFoodReadREQ, PBFriend, PBMailData, PBCafeData, ...
     const char* record;
     std::string expected;  // the fields read, rendered; empty when the read fails
     WireErrorCode error;
@@ -229,6 +229,16 @@ std::string Render(const PBFriend& f) {
            " " + std::to_string(f.cafeLv);
 }
 std::string Render(const PBMailData& m) { return std::to_string(m.sid) + " " + std::to_string(m.id); }
+std::string Render(const PBCafeData& c) {
+    std::string out = std::to_string(c.experience) + " [";
+    for (const int32_t v : c.ownedOrnaments) out += " " + std::to_string(v);
+    return out + " ] " + std::to_string(c.luxuryExp) + " +" + std::to_string(ExtensionSize(c));
+}
+std::string Render(const PBMailReadREQ& m) {
+    std::string out = "[";
+    for (const uint64_t v : m.sids) out += " " + std::to_string(v);
+    return out + " ]";
+}
 
 template <class T>
 std::pair<std::string, WireErrorCode> ReadAs(const char* hex) {
@@ -265,6 +275,39 @@ TEST(ReadRules, NumberFieldsReadAlikeOnEveryPath) {
         const auto [value, error] = record == "food"     ? ReadAs<PBCafeFoodReadREQ>(c.input)
                                     : record == "friend" ? ReadAs<PBFriend>(c.input)
                                                          : ReadAs<PBMailData>(c.input);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(value, c.expected);
+    }
+}
+
+// Lists of numbers as writers put them, one field per element, are read on the quicker path
+// too; any element in another form hands the rest of the list to the typed reads.
+TEST(ReadRules, NumberListsReadAlikeOnEveryPath) {
+    const WireErrorCode ok = WireErrorCode::None;
+    const NumberFieldCase cases[] = {
+        {"elements of one to five bytes", "18 01 18 96 01 18 80 80 01 18 FF FF FF FF 07", "cafe",
+         "0 [ 1 150 16384 2147483647 ] 0 +0", ok},
+        {"padded element", "18 81 80 00 18 02", "cafe", "0 [ 1 2 ] 0 +0", ok},
+        {"negative element in ten bytes between short ones", "18 01 18 FF FF FF FF FF FF FF FF FF 01 18 02", "cafe",
+         "0 [ 1 -1 2 ] 0 +0", ok},
+        {"five bytes above int32's range wrap", "18 01 18 80 80 80 80 08", "cafe", "0 [ 1 -2147483648 ] 0 +0", ok},
+        {"a packed block after single elements, then more", "18 01 1A 02 02 03 18 04", "cafe", "0 [ 1 2 3 4 ] 0 +0",
+         ok},
+        {"an element as fixed32", "18 01 1D 02 00 00 00 18 03", "cafe", "0 [ 1 2 3 ] 0 +0", ok},
+        {"fields before and after the list", "08 05 18 01 18 02 20 07", "cafe", "5 [ 1 2 ] 7 +0", ok},
+        {"the list split by other fields", "18 01 20 07 18 02 F8 01 01 18 03", "cafe", "0 [ 1 2 3 ] 7 +3", ok},
+        {"element cut by the end of the input", "18 01 18 96", "cafe", "", WireErrorCode::Truncated},
+        {"key without its element at the end", "18 01 18", "cafe", "", WireErrorCode::Truncated},
+        {"element past a 32-bit varint's five bytes", "18 01 18 80 80 80 80 10", "cafe", "",
+         WireErrorCode::Overflow},
+        {"uint64 elements within and beyond 32 bits", "08 01 08 80 80 80 80 10 08 FF FF FF FF 0F 08 02", "mail",
+         "[ 1 4294967296 4294967295 2 ]", ok},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string record = c.record;
+        const auto [value, error] =
+            record == "cafe" ? ReadAs<PBCafeData>(c.input) : ReadAs<PBMailReadREQ>(c.input);
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(value, c.expected);
     }

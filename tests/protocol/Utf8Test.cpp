@@ -48,21 +48,29 @@ TEST(Utf8, ReplacesEachMaximalIllFormedSubpart) {
 }
 
 // The whole-text check and the prefix agree on every sequence of up to four bytes drawn from the
-// edges of the byte ranges that the standard's table of well-formed sequences names, alone and
-// behind ASCII of every length up to 17 (which the check takes in words).
+// edges of the byte ranges that the standard's table of well-formed sequences names, alone, behind
+// ASCII of every length up to 17 (which the check takes in words), and amid well-formed text of
+// two- and three-byte sequences at every offset (which the check may take in parts).
 TEST(Utf8, WholeTextCheckAgreesWithThePrefixAtEveryRangeEdge) {
     const uint8_t edges[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2,
                              0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
     const size_t count = sizeof edges;
     size_t failures = 0;
     std::string text;
-    auto check = [&](size_t ascii) {
-        std::string in(ascii, 'a');
-        in += text;
+    auto check = [&](const std::string& before, const std::string& after) {
+        const std::string in = before + text + after;
         const auto* p = reinterpret_cast<const uint8_t*>(in.data());
         const bool whole = utf8::WellFormedPrefix(p, in.size()) == in.size();
         if (utf8::IsWellFormed(p, in.size()) != whole && failures++ < 5)
-            ADD_FAILURE() << "after " << ascii << " ASCII bytes, the bytes of \"" << text << "\"";
+            ADD_FAILURE() << "after " << before.size() << " and before " << after.size() << " bytes, the bytes of \""
+                          << text << "\"";
+    };
+    // Well-formed text of n code points: CJK, with a Latin accent and ASCII among it.
+    auto mixed = [](size_t n) {
+        static const char* const points[] = {"\xE5\x92\x96", "\xC3\xA9", "\xE5\x95\xA1", "a", "\xE9\xA6\x86"};
+        std::string out;
+        for (size_t k = 0; k < n; ++k) out += points[k % 5];
+        return out;
     };
     for (size_t length = 1; length <= 4; ++length) {
         size_t total = 1;
@@ -70,8 +78,9 @@ TEST(Utf8, WholeTextCheckAgreesWithThePrefixAtEveryRangeEdge) {
         for (size_t i = 0; i < total; ++i) {
             text.clear();
             for (size_t k = 0, rest = i; k < length; ++k, rest /= count) text += static_cast<char>(edges[rest % count]);
-            check(0);
-            if (i % 7 == 0) check(1 + i % 17);
+            check("", "");
+            if (i % 7 == 0) check(std::string(1 + i % 17, 'a'), "");
+            if (i % 5 == 0) check(mixed(i % 11), mixed((i / 5) % 13));
         }
     }
     EXPECT_EQ(failures, 0u);
