@@ -397,8 +397,9 @@ inline constexpr bool IsDirectList = std::is_same_v<V, std::vector<uint32_t>> ||
 
 // The field whose key is at key and value at value: a number or string field read straight
 // when it comes in its common form, and so the elements of a list of numbers; any other field
-// (records, other lists, bytes) by its typed read from here on, without leaving the loop. Gives the position after the field, or null when the
-// field is left to the typed reads or the read failed.
+// (records, other lists, bytes) by its typed read from here on, without leaving the loop. Gives
+// the position after the field, or null when the field is left to the typed reads or the read
+// failed.
 template <class F, class T>
 [[gnu::always_inline]] inline const uint8_t* ReadFieldAt(T& record, WireReader& r, const uint8_t* key,
                                                          const uint8_t* value, uint32_t wireType,

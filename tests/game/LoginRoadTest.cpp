@@ -82,12 +82,7 @@ TEST_F(LoginRoadTest, FromEmptyThroughLoginIntoTheTutorialWithHeartbeats) {
 
     StartGame();
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
-    auto node = std::make_shared<ServerNode>();
-    node->mServerTag = "s1";
-    node->mIP = "127.0.0.1";
-    node->mAuthPort = mServer.authPort();
-    node->mGamePort = mServer.gamePort();
-    testsupport::ChooseServer(*node);
+    testsupport::ChooseLocalServer(mServer.authPort(), mServer.gamePort());
     GameCore::SetUserName("bob");
     EXPECT_TRUE(NetManager::GetInstance()->HasMsgCallBack("PBHandshakeACK")) << "the login state registered the proxies";
 

@@ -81,14 +81,7 @@ void NetTest::SetUp() {
     RegisterSessionHandlers();
 }
 
-void NetTest::ChooseLoopbackServer() {
-    ServerNode node;
-    node.mServerTag = "s1";
-    node.mIP = "127.0.0.1";
-    node.mAuthPort = mServer.authPort();
-    node.mGamePort = mServer.gamePort();
-    testsupport::ChooseServer(node);
-}
+void NetTest::ChooseLoopbackServer() { testsupport::ChooseLocalServer(mServer.authPort(), mServer.gamePort()); }
 
 void NetTest::TearDown() {
     mServer.OnGameFrame({});

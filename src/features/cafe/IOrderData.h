@@ -24,7 +24,14 @@ public:
     virtual std::string GetSId() = 0;
 };
 
-// Takes a panel's handler off an order's change chain (a null order: nothing).
+// Puts a panel's handler on an order's change chain, or takes it off (a null order: nothing).
+inline void AddOrderChangeHandler(IOrderData* order, const DelegateUtils::IntObjDelegate& handler) {
+    if (!order) return;
+    DelegateUtils::IntObjDelegate chain = order->GetOnDataChange();
+    chain += handler;
+    order->SetOnDataChange(chain);
+}
+
 inline void RemoveOrderChangeHandler(IOrderData* order, const DelegateUtils::IntObjDelegate& handler) {
     if (!order) return;
     DelegateUtils::IntObjDelegate chain = order->GetOnDataChange();

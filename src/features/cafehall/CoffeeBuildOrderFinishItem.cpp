@@ -71,9 +71,7 @@ void CoffeeBuildOrderFinishItem::SetData(std::shared_ptr<IOrderData> order, Dele
         for (const auto* go : {&priceNode_0, &priceNode_1, &itemStateText_1, &number, &cafeNumber}) Show(*go, false);
         return;
     }
-    auto chain = coffeeBuildOrderData->GetOnDataChange();
-    chain += mOrderHandler;
-    coffeeBuildOrderData->SetOnDataChange(chain);
+    AddOrderChangeHandler(coffeeBuildOrderData.get(), mOrderHandler);
     // What follows belongs to the cafe's own orders.
     auto cafeOrder = std::dynamic_pointer_cast<CoffeeBuildOrderData>(coffeeBuildOrderData);
     if (!cafeOrder) return;

@@ -93,11 +93,7 @@ void CoffeeBuildOrderStartItem::SetData(std::shared_ptr<CoffeeBuildOrderData> or
     HOTFIX_VOID(CoffeeBuildOrderStartItem, SetData, 0, order, callBack);
     Unbind();
     coffeeBuildOrderData = std::move(order);
-    if (coffeeBuildOrderData) {
-        auto chain = coffeeBuildOrderData->GetOnDataChange();
-        chain += mOrderHandler;
-        coffeeBuildOrderData->SetOnDataChange(chain);
-    }
+    AddOrderChangeHandler(coffeeBuildOrderData.get(), mOrderHandler);
     clickCallBack = std::move(callBack);
     UpdateData();
     UpdateRefreshText();

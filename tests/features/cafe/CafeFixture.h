@@ -83,12 +83,7 @@ protected:
             << "language_type = English\r\nis_enable_gm = false\r\nis_skip_download = true";
         GameCore::InitPackCfg();
 
-        auto node = std::make_shared<ServerNode>();
-        node->mServerTag = "s1";
-        node->mIP = "127.0.0.1";
-        node->mAuthPort = mServer.authPort();
-        node->mGamePort = mServer.gamePort();
-        testsupport::ChooseServer(*node);
+        testsupport::ChooseLocalServer(mServer.authPort(), mServer.gamePort());
         GameCore::SetUserName("bob");
         mServer.OnAuthRequest([](const std::string&) { return std::vector<testsupport::AuthReply>{{"0,uid-7,sid-7\n"}}; });
         mServer.OnGameFrame([this](const testsupport::GameFrame& frame) {
@@ -177,6 +172,26 @@ protected:
         auto r = std::make_shared<pb::PBCafeBusinessStatusACK>();
         r->cur_popular = popular;
         return r;
+    }
+
+    // An order record of resource 1 with its dish groups (group id, count).
+    static std::shared_ptr<pb::PBOrderData> OrderRecord(const std::string& id, uint32_t state, uint32_t customer,
+                                                        uint32_t genTime, uint32_t coin,
+                                                        const std::vector<std::pair<uint32_t, uint32_t>>& dishes) {
+        auto o = std::make_shared<pb::PBOrderData>();
+        o->id = id;
+        o->res_id = 1;
+        o->customerId = customer;
+        o->genTime = genTime;
+        o->state = state;
+        o->coin = coin;
+        for (const auto& [group, num] : dishes) {
+            auto g = std::make_shared<pb::PBFoodGroup>();
+            g->fGroupId = group;
+            g->fNum = num;
+            o->fGroups.push_back(g);
+        }
+        return o;
     }
 
     // The payloads of the notifications of one number, oldest first.

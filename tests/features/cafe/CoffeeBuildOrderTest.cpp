@@ -59,20 +59,7 @@ protected:
     std::shared_ptr<CoffeeBuildModuleOrder> Orders() { return mCafe->GetModuleComponent<CoffeeBuildModuleOrder>(); }
     static std::shared_ptr<pb::PBOrderData> Order(const std::string& id, uint32_t state = 1, uint32_t customer = 7,
                                                   std::vector<std::pair<uint32_t, uint32_t>> dishes = {{10, 2}, {20, 1}}) {
-        auto o = std::make_shared<pb::PBOrderData>();
-        o->id = id;
-        o->res_id = 1;
-        o->customerId = customer;
-        o->genTime = static_cast<uint32_t>(kGen);
-        o->state = state;
-        o->coin = 120;
-        for (const auto& [group, num] : dishes) {
-            auto g = std::make_shared<pb::PBFoodGroup>();
-            g->fGroupId = group;
-            g->fNum = num;
-            o->fGroups.push_back(g);
-        }
-        return o;
+        return OrderRecord(id, state, customer, static_cast<uint32_t>(kGen), 120, dishes);
     }
     void Enter(std::shared_ptr<pb::PBOrderData> order, uint32_t buyTimes = 0, uint32_t refreshTime = 0) {
         pb::PBEnterOrderSysACK ack;

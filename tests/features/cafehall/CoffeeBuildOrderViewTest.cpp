@@ -153,20 +153,7 @@ protected:
     }
     static std::shared_ptr<pb::PBOrderData> Order(const std::string& id, uint32_t state,
                                                   std::vector<std::pair<uint32_t, uint32_t>> dishes = {{10, 2}}) {
-        auto o = std::make_shared<pb::PBOrderData>();
-        o->id = id;
-        o->res_id = 1;
-        o->customerId = 7;
-        o->genTime = static_cast<uint32_t>(kNow);
-        o->state = state;
-        o->coin = 250;
-        for (const auto& [group, num] : dishes) {
-            auto g = std::make_shared<pb::PBFoodGroup>();
-            g->fGroupId = group;
-            g->fNum = num;
-            o->fGroups.push_back(g);
-        }
-        return o;
+        return OrderRecord(id, state, 7, static_cast<uint32_t>(kNow), 250, dishes);
     }
     void Enter(std::shared_ptr<pb::PBOrderData> order, uint32_t refreshCount = 0, uint32_t refreshTime = 0) {
         pb::PBEnterOrderSysACK ack;

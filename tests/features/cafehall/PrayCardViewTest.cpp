@@ -122,12 +122,7 @@ protected:
         std::ofstream(std::filesystem::path(mPackaged) / "Resources" / "Configs" / "pack_cfg.txt")
             << "language_type = English\r\nis_enable_gm = false\r\nis_skip_download = true";
         GameCore::InitPackCfg();
-        auto node = std::make_shared<ServerNode>();
-        node->mServerTag = "s1";
-        node->mIP = "127.0.0.1";
-        node->mAuthPort = mServer.authPort();
-        node->mGamePort = mServer.gamePort();
-        testsupport::ChooseServer(*node);
+        testsupport::ChooseLocalServer(mServer.authPort(), mServer.gamePort());
         GameCore::SetUserName("bob");
         mServer.OnAuthRequest([](const std::string&) { return std::vector<testsupport::AuthReply>{{"0,uid-7,sid-7\n"}}; });
         mServer.OnGameFrame([this](const testsupport::GameFrame& frame) { Answer(frame); });

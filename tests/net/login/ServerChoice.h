@@ -1,6 +1,7 @@
 #pragma once
 // Puts one game server in the login model's server list (the local list, of the mark the package
 // shows) and stores it as the chosen one, the way a player's pick leaves it.
+#include <cstdint>
 #include <string>
 
 #include "config/launch/ConfigManager.h"
@@ -25,6 +26,16 @@ inline void ChooseServer(const client::ServerNode& node, int32_t mark) {
 // Of the mark the package's channel has now.
 inline void ChooseServer(const client::ServerNode& node) {
     ChooseServer(node, client::ConfigManager::GetInstance()->GetServerMarkByPCN());
+}
+
+// A server on this machine with the given ports, tag "s1", as the chosen one.
+inline void ChooseLocalServer(uint16_t authPort, uint16_t gamePort) {
+    client::ServerNode node;
+    node.mServerTag = "s1";
+    node.mIP = "127.0.0.1";
+    node.mAuthPort = authPort;
+    node.mGamePort = gamePort;
+    ChooseServer(node);
 }
 
 // No server chosen: the list is empty and no choice is stored.
