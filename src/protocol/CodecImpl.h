@@ -395,6 +395,60 @@ inline constexpr bool IsDirectList = std::is_same_v<V, std::vector<uint32_t>> ||
                                      std::is_same_v<V, std::vector<int32_t>> ||
                                      std::is_same_v<V, std::vector<uint64_t>>;
 
+template <class V>
+struct IsRecordList : std::false_type {};
+template <class R>
+struct IsRecordList<std::vector<std::shared_ptr<R>>> : std::true_type {};
+
+// The block of a length-delimited value at p: a length of one or two bytes, the bytes within
+// end. False for anything else, which the typed read then takes and reports.
+[[gnu::always_inline]] inline bool BlockAt(const uint8_t* p, const uint8_t* end, const uint8_t*& body, size_t& length) {
+    if (p < end && p[0] < 0x80) {
+        length = p[0];
+        body = p + 1;
+    } else if (end - p >= 2 && p[1] < 0x80) {
+        length = (p[0] & 0x7fu) | (static_cast<size_t>(p[1]) << 7);
+        body = p + 2;
+    } else {
+        return false;
+    }
+    return length <= static_cast<size_t>(end - body);
+}
+
+// A list of records, one field per element, read from inside the loop: each element's length
+// read here and its block entered straight, the next element told by its key's bytes. An element
+// in any other form, or nested as deep as blocks may, goes with the rest of the list to the typed
+// read.
+template <class R>
+const uint8_t* ReadRecordListAt(WireReader& r, uint32_t number, const uint8_t* key, const uint8_t* value,
+                                const DirectBytes& b, std::vector<std::shared_ptr<R>>& v) {
+    const size_t keyLength = static_cast<size_t>(value - key);
+    r.TakeKey(key, value, number, WireType::LengthDelimited);
+    fieldcodec::ReserveMore(v, r.CountRepeats(number));
+    const uint8_t* p = value;
+    for (;;) {
+        const uint8_t* body = nullptr;
+        size_t length = 0;
+        if (!BlockAt(p, b.end, body, length)) break;
+        const auto token = r.EnterBlock(body, length);
+        if (token.depth == 0) break;
+        std::shared_ptr<R> element = NewRecord<R>(r);
+        r.NoteObject();
+        Codec<R>::ReadInto(*element, r);
+        r.EndSubItem(token);
+        if (!r.Ok()) return nullptr;
+        v.push_back(std::move(element));
+        p = body + length;
+        if (static_cast<size_t>(b.end - p) < keyLength || p[0] != key[0] || (keyLength == 2 && p[1] != key[1])) {
+            return p;
+        }
+        p += keyLength;
+    }
+    r.TakeKey(p - keyLength, p, number, WireType::LengthDelimited);
+    ReadMember(r, number, v);
+    return r.Ok() ? r.Unread() : nullptr;
+}
+
 // The field whose key is at key and value at value: a number or string field read straight
 // when it comes in its common form, and so the elements of a list of numbers; any other field
 // (records, other lists, bytes) by its typed read from here on, without leaving the loop. Gives
@@ -406,6 +460,9 @@ template <class F, class T>
                                                          const DirectBytes& b) {
     if constexpr (IsDirect<typename F::Type>) {
         return ReadDirect(value, wireType, b, record.*(F::kMember));
+    } else if constexpr (IsRecordList<typename F::Type>::value) {
+        if (wireType != static_cast<uint32_t>(WireType::LengthDelimited)) return nullptr;
+        return ReadRecordListAt(r, F::kNumber, key, value, b, record.*(F::kMember));
     } else if constexpr (IsDirectList<typename F::Type>) {
         if (!WireReader::IsKeyWireType(wireType)) return nullptr;
         return fieldcodec::ReadListAt(r, F::kNumber, key, value, static_cast<WireType>(wireType), b.end, b.input,

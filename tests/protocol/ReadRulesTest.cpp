@@ -428,4 +428,58 @@ TEST(ReadRules, FieldsReadAlikeInAnyOrder) {
     }
 }
 
+// Lists of records as writers put them, one field per element, are read on the quicker path, each
+// element's block entered straight; an element in another form hands the rest of the list to the
+// typed reads, and the record must come out as they alone would make it.
+TEST(ReadRules, RecordListsReadAlikeOnEveryPath) {
+    // An element of the foods list holding group 3 and an unknown text that makes its length take
+    // three bytes.
+    const size_t longText = 16380;
+    std::string threeByteElement = "0A 81 80 01 08 03 7A FC 7F";  // 2 + 3 + 16380 = 16385 bytes
+    for (size_t i = 0; i < longText; ++i) threeByteElement += " 61";
+    const WireErrorCode ok = WireErrorCode::None;
+    const struct {
+        const char* name;
+        std::string input;  // a PBCafeFoodReadREQ, or a PBRoleInfoNOTIFY when role is set
+        bool role;
+        std::string expected;  // the elements read, and the unknown bytes of the outer record
+        WireErrorCode error;
+    } cases[] = {
+        {"elements of one-byte lengths", "0A 02 08 01 0A 02 08 02 0A 00", false,
+         "[1 0 0 1 +0][2 0 0 1 +0][0 0 0 1 +0] +0", ok},
+        {"an element of a two-byte length", "0A 87 01 08 01 " + TextField("7A", 130) + " 0A 02 08 02", false,
+         "[1 0 0 1 +133][2 0 0 1 +0] +0", ok},
+        {"an element of a three-byte length among others", "0A 02 08 01 " + threeByteElement + " 0A 02 08 04", false,
+         "[1 0 0 1 +0][3 0 0 1 +16383][4 0 0 1 +0] +0", ok},
+        {"the list split by another field", "0A 02 08 01 10 05 0A 02 08 02", false,
+         "[1 0 0 1 +0][2 0 0 1 +0] +2", ok},
+        {"an element as a varint", "0A 02 08 01 08 05", false, "", WireErrorCode::WrongWireType},
+        {"an element past the end of the input", "0A 02 08 01 0A 05 08 02", false, "", WireErrorCode::LengthPastEnd},
+        {"an element cut inside", "0A 02 08 01 0A 02 08 96", false, "", WireErrorCode::Truncated},
+        {"a key without its element at the end", "0A 02 08 01 0A", false, "", WireErrorCode::Truncated},
+        {"a length cut at the end", "0A 02 08 01 0A 80", false, "", WireErrorCode::Truncated},
+        {"elements under a key of two bytes", "CA 0C 04 08 01 10 02 CA 0C 04 08 03 10 04", true, "(1 2)(3 4) 0", ok},
+        {"a key of two bytes, another field of two bytes between",
+         "CA 0C 02 08 01 D0 0C 7F CA 0C 02 08 02", true, "(1 0)(2 0) 127", ok},
+        {"a key of two bytes, its second byte cut at the end", "CA 0C 02 08 01 CA", true, "", WireErrorCode::Truncated},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WireError error;
+        std::string value;
+        if (c.role) {
+            if (const auto role = DecodeHex<PBRoleInfoNOTIFY>(c.input.c_str(), &error)) {
+                for (const auto& t : role->tutorial_trigger_state_list) {
+                    value += "(" + std::to_string(t->trigger_id) + " " + std::to_string(t->trigger_state) + ")";
+                }
+                value += " " + std::to_string(role->screenOrientation);
+            }
+        } else if (const auto request = DecodeHex<PBCafeFoodReadREQ>(c.input.c_str(), &error)) {
+            value = Render(*request) + " +" + std::to_string(ExtensionSize(*request));
+        }
+        EXPECT_EQ(error.Code(), c.error);
+        EXPECT_EQ(value, c.expected);
+    }
+}
+
 }  // namespace

@@ -456,6 +456,9 @@ TEST(WireReader, CountRepeatsCountsTheElementsThatFollowUnderTheSameKey) {
         {"another field ends the run", "0A 01 41 12 01 41 0A 01 41", 1},
         {"a length past the end counts and ends", "0A 01 41 0A 05 41", 2},
         {"a key of two bytes", "82 01 01 41 82 01 00 82 02 00", 2},
+        {"a key of two bytes, lengths of two bytes", "82 01 " + row(200).substr(3) + " 82 01 " + row(130).substr(3), 2},
+        {"a key of two bytes, a length of three bytes", "82 01 00 82 01 " + row(16384).substr(3) + " 82 01 00", 3},
+        {"a key of two bytes cut after its first byte", "82 01 01 41 82", 1},
         {"varints", "08 01 08 96 01 08 00 10 01", 3},
     };
     for (const auto& c : cases) {

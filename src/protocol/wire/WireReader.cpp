@@ -548,10 +548,11 @@ size_t WireReader::CountRepeats(uint32_t fieldNumber) const {
     size_t at = mPos;
     size_t count = 0;
     WireType type = mWireType;
-    if (type == WireType::LengthDelimited && keyLength == 1) {
-        // The rows of a table and the texts of a list: a key of one byte and, mostly, a length of
-        // one or two; anything else is left to the general steps below.
-        const uint8_t k = key[0];
+    if (type == WireType::LengthDelimited && keyLength <= 2) {
+        // The rows of a table and the texts and records of a list: a key of one or two bytes
+        // and, mostly, a length of one or two; anything else is left to the general steps below.
+        const uint8_t k0 = key[0];
+        const uint8_t k1 = keyLength == 2 ? key[1] : 0;
         for (;;) {
             if (at >= limit) return count + 1;
             uint64_t length = data[at];
@@ -564,8 +565,8 @@ size_t WireReader::CountRepeats(uint32_t fieldNumber) const {
             if (length > limit - at - n) return count + 1;
             at += n + static_cast<size_t>(length);
             ++count;
-            if (at >= limit || data[at] != k) return count;
-            ++at;
+            if (limit - at < keyLength || data[at] != k0 || (keyLength == 2 && data[at + 1] != k1)) return count;
+            at += keyLength;
         }
     }
     for (;;) {

@@ -129,6 +129,16 @@ public:
         if (Ok()) mPos = mLimit;
         mLimit = token.outerLimit;
     }
+    // The block of a value whose length a codec read itself: length bytes at body, which lie
+    // within the current block. Closed by EndSubItem like a started one; a token of depth 0, and
+    // nothing entered, when blocks nest as deep as they may already.
+    SubItemToken EnterBlock(const uint8_t* body, size_t length) {
+        if (mDepth >= MAX_DEPTH) return {};
+        mPos = static_cast<size_t>(body - mData.data());
+        SubItemToken token{mLimit, ++mDepth};
+        mLimit = mPos + length;
+        return token;
+    }
     // Inside a packed block: whether another value follows; the values read next are taken
     // with the given wire type.
     bool HasSubValue(WireType type);
