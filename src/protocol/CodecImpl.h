@@ -371,8 +371,22 @@ template <class V>
         return p + 1;
     } else {
         if (wireType != static_cast<uint32_t>(WireType::Varint) || p >= b.end) return nullptr;
+        // A branch per length of one or two bytes: each field's values mostly keep theirs, which
+        // its own branch then predicts; longer ones without a branch on the length.
         uint32_t v = 0;
-        const size_t n = varint::UInt32At(p, b.end, b.input, v);
+        size_t n = 0;
+        if (p[0] < 0x80) {
+            v = p[0];
+            n = 1;
+        } else if (b.end - p >= 2 && p[1] < 0x80) {
+            v = (p[0] & 0x7fu) | (static_cast<uint32_t>(p[1]) << 7);
+            n = 2;
+        } else if (b.end - p >= 3 && p[2] < 0x80) {
+            v = (p[0] & 0x7fu) | ((p[1] & 0x7fu) << 7) | (static_cast<uint32_t>(p[2]) << 14);
+            n = 3;
+        } else {
+            n = varint::UInt32At(p, b.end, b.input, v);
+        }
         if (n == 0) return nullptr;
         if constexpr (std::is_same_v<V, int32_t>) {
             out = static_cast<int32_t>(v);
@@ -389,11 +403,12 @@ template <class V>
 template <class V>
 inline constexpr bool IsDirect = IsScalar<V> || std::is_same_v<V, NullableString>;
 
-// Lists of the numbers whose common form is a varint of a 32-bit value.
+// Lists of the numbers whose common form is a varint of a 32-bit value, and of texts.
 template <class V>
 inline constexpr bool IsDirectList = std::is_same_v<V, std::vector<uint32_t>> ||
                                      std::is_same_v<V, std::vector<int32_t>> ||
-                                     std::is_same_v<V, std::vector<uint64_t>>;
+                                     std::is_same_v<V, std::vector<uint64_t>> ||
+                                     std::is_same_v<V, std::vector<std::string>>;
 
 template <class V>
 struct IsRecordList : std::false_type {};

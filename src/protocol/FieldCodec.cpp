@@ -279,6 +279,32 @@ const uint8_t* ReadListAt(WireReader& r, uint32_t number, const uint8_t* key, co
     return ReadNumbersAt(r, number, key, value, type, end, input, out);
 }
 
+const uint8_t* ReadListAt(WireReader& r, uint32_t number, const uint8_t* key, const uint8_t* value, WireType type,
+                          const uint8_t* end, const uint8_t*, std::vector<std::string>& out) {
+    if (type == WireType::LengthDelimited) {
+        const size_t keyLength = static_cast<size_t>(value - key);
+        const uint8_t k0 = key[0];
+        const uint8_t k1 = keyLength == 2 ? key[1] : 0;
+        r.TakeKey(key, value, number, type);
+        ReserveMore(out, r.CountRepeats(number));
+        for (;;) {
+            const uint8_t* text = nullptr;
+            size_t length = 0;
+            if (!shorttext::At(value, end, text, length)) break;  // another form: the typed read takes it
+            out.emplace_back(reinterpret_cast<const char*>(text), length);
+            const uint8_t* next = text + length;
+            if (static_cast<size_t>(end - next) <= keyLength || next[0] != k0 || (keyLength == 2 && next[1] != k1)) {
+                return next;
+            }
+            key = next;
+            value = next + keyLength;
+        }
+    }
+    r.TakeKey(key, value, number, type);
+    ReadList(r, number, out);
+    return r.Ok() ? r.Unread() : nullptr;
+}
+
 void Append(ExtensionData& data, std::span<const uint8_t> raw) { data.insert(data.end(), raw.begin(), raw.end()); }
 
 }  // namespace tvrprotocol::fieldcodec

@@ -80,17 +80,20 @@ void ReadList(WireReader& r, uint32_t number, std::vector<float>& out);
 void ReadList(WireReader& r, uint32_t number, std::vector<double>& out);
 void ReadList(WireReader& r, uint32_t number, std::vector<std::string>& out);
 
-// The direct read of a list of numbers, for the records' direct loop: the element whose key is
-// at key and value at value (within end; bytes up to input may be looked at), and every element
-// after it under the same key, while each is a varint of a 32-bit value, as writers put them;
-// the rest of the list (other forms, packed blocks) by ReadList from there on. The key's wire
-// type is one a key may have. Gives the position after the list, or null after a failed read.
+// The direct read of a list of numbers or texts, for the records' direct loop: the element whose
+// key is at key and value at value (within end; bytes up to input may be looked at), and every
+// element after it under the same key, while each is a varint of a 32-bit value or a short
+// well-formed text, as writers put them; the rest of the list (other forms, packed blocks) by
+// ReadList from there on. The key's wire type is one a key may have. Gives the position after
+// the list, or null after a failed read.
 const uint8_t* ReadListAt(WireReader& r, uint32_t number, const uint8_t* key, const uint8_t* value, WireType type,
                           const uint8_t* end, const uint8_t* input, std::vector<uint32_t>& out);
 const uint8_t* ReadListAt(WireReader& r, uint32_t number, const uint8_t* key, const uint8_t* value, WireType type,
                           const uint8_t* end, const uint8_t* input, std::vector<int32_t>& out);
 const uint8_t* ReadListAt(WireReader& r, uint32_t number, const uint8_t* key, const uint8_t* value, WireType type,
                           const uint8_t* end, const uint8_t* input, std::vector<uint64_t>& out);
+const uint8_t* ReadListAt(WireReader& r, uint32_t number, const uint8_t* key, const uint8_t* value, WireType type,
+                          const uint8_t* end, const uint8_t* input, std::vector<std::string>& out);
 
 // Appends a retained unknown field to a record's unknown-field data.
 void Append(ExtensionData& data, std::span<const uint8_t> raw);
