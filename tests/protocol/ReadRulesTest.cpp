@@ -262,6 +262,10 @@ TEST(ReadRules, NumberFieldsReadAlikeOnEveryPath) {
         {"varint cut by the end of its record, more input after", "0A 02 08 96 01", "food", "",
          WireErrorCode::Truncated},
         {"five bytes cut by the end of their record", "0A 05 10 80 80 80 80 08", "food", "", WireErrorCode::Truncated},
+        {"three bytes cut by the end of their record, more input after", "0A 03 08 80 80 01", "food", "",
+         WireErrorCode::Truncated},
+        {"two bytes cut by the end of their record, more input after", "0A 02 08 80 01", "food", "",
+         WireErrorCode::Truncated},
         {"value past a 32-bit varint's five bytes", "0A 06 08 80 80 80 80 10", "food", "", WireErrorCode::Overflow},
         {"records one after the other", "0A 02 08 01 0A 02 08 02", "food", "[1 0 0 1 +0][2 0 0 1 +0]", ok},
         {"bool and a timestamp", "18 05 28 80 E2 CF AA 06 30 01 48 03", "friend", "5 online 1700000000 3", ok},
@@ -476,6 +480,39 @@ TEST(ReadRules, RecordListsReadAlikeOnEveryPath) {
             }
         } else if (const auto request = DecodeHex<PBCafeFoodReadREQ>(c.input.c_str(), &error)) {
             value = Render(*request) + " +" + std::to_string(ExtensionSize(*request));
+        }
+        EXPECT_EQ(error.Code(), c.error);
+        EXPECT_EQ(value, c.expected);
+    }
+}
+
+// Lists of texts as writers put them, one field per element, are read on the quicker path while
+// each is short and well-formed; any other element hands the rest of the list to the typed reads.
+TEST(ReadRules, TextListsReadAlikeOnEveryPath) {
+    const std::string a130(130, 'a');
+    const WireErrorCode ok = WireErrorCode::None;
+    const struct {
+        const char* name;
+        std::string input;     // a PBRoleInfoNOTIFY; its handbook texts are field 16, key 82 01
+        std::string expected;  // the texts and the level; empty when the read fails
+        WireErrorCode error;
+    } cases[] = {
+        {"short texts", "82 01 01 61 82 01 00 82 01 03 E5 92 96", "'a' '' '咖' 1", ok},
+        {"a text of a two-byte length between short ones", "82 01 01 61 " + TextField("82 01", 130) + " 82 01 01 62",
+         "'a' '" + a130 + "' 'b' 1", ok},
+        {"ill-formed text is repaired", "82 01 01 61 82 01 02 C3 28 82 01 01 62", "'a' '\xEF\xBF\xBD(' 'b' 1", ok},
+        {"the list split by another field", "82 01 01 61 20 07 82 01 01 62", "'a' 'b' 7", ok},
+        {"an element as a varint", "82 01 01 61 80 01 05", "", WireErrorCode::WrongWireType},
+        {"a text past the end of the input", "82 01 01 61 82 01 05 62", "", WireErrorCode::LengthPastEnd},
+        {"a key without its text at the end", "82 01 01 61 82 01", "", WireErrorCode::Truncated},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WireError error;
+        std::string value;
+        if (const auto role = DecodeHex<PBRoleInfoNOTIFY>(c.input.c_str(), &error)) {
+            for (const std::string& text : role->handbook_setting) value += "'" + text + "' ";
+            value += std::to_string(role->level);
         }
         EXPECT_EQ(error.Code(), c.error);
         EXPECT_EQ(value, c.expected);
