@@ -218,6 +218,29 @@ template <class F, class T>
     return true;
 }
 
+// n bytes, n < 128, copied in line: two words that overlap cover the texts of up to 16 bytes,
+// ids and names mostly, where a call of memcpy costs more than the copy.
+[[gnu::always_inline]] inline void CopyShort(uint8_t* to, const void* from, size_t n) {
+    const auto* src = static_cast<const uint8_t*>(from);
+    if (n >= 8 && n <= 16) {
+        uint64_t head = 0;
+        uint64_t tail = 0;
+        std::memcpy(&head, src, 8);
+        std::memcpy(&tail, src + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        uint32_t head = 0;
+        uint32_t tail = 0;
+        std::memcpy(&head, src, 4);
+        std::memcpy(&tail, src + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n != 0) {
+        std::memcpy(to, src, n);
+    }
+}
+
 // A string or bytes value of a one-byte length, the common one, is written in place too, in room
 // reserved for it and the number fields after it; a longer one goes through the writer.
 template <class F, class T, size_t ROOM>
@@ -240,7 +263,7 @@ template <class F, class T, size_t ROOM>
     p = w.Reserve(VarintSize(key) + 1 + n + ROOM);
     p = WireWriter::PutVarintAt(p, key);
     *p++ = static_cast<uint8_t>(n);
-    if (n != 0) std::memcpy(p, v->data(), n);
+    CopyShort(p, v->data(), n);
     p += n;
     return true;
 }

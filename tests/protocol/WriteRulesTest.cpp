@@ -54,6 +54,31 @@ TEST(WriteRules, StringsAndBytesAmongNumbers) {
     }
 }
 
+// Short texts and bytes are copied in pieces by their length: every length up to 20, each byte
+// its own, so that a piece in the wrong place shows.
+TEST(WriteRules, ShortTextsAndBytesOfEveryLength) {
+    for (size_t n = 0; n <= 20; ++n) {
+        SCOPED_TRACE(n);
+        std::string text;
+        std::string hex;
+        for (size_t i = 0; i < n; ++i) {
+            text += static_cast<char>('A' + i);
+            hex += " " + ToHex(std::vector<uint8_t>{static_cast<uint8_t>('A' + i)});
+        }
+        const std::string length = ToHex(std::vector<uint8_t>{static_cast<uint8_t>(n)});
+        PBFriend f;
+        f.level = 5;
+        f.sign = text;
+        f.cafeLv = 3;
+        // An empty text that is not required is not written.
+        EXPECT_EQ(EncodeHex(f), NormalHex(n == 0 ? "18 05 48 03" : "18 05 22 " + length + hex + " 48 03"));
+        PBNetMsg msg;
+        msg.proto = "x";
+        msg.payload = std::vector<uint8_t>(text.begin(), text.end());
+        EXPECT_EQ(EncodeHex(msg), NormalHex("12 01 78 1A " + length + hex));
+    }
+}
+
 TEST(WriteRules, BytesAreWrittenWhenPresentEvenEmpty) {
     const struct {
         const char* name;
