@@ -93,7 +93,8 @@ struct DecodeResult {
 
 template <class T>
 EncodeResult Encode(const T& record) {
-    WireWriter writer(detail::TakeScratchBuffer());
+    std::vector<uint8_t>& scratch = detail::ScratchBuffer();
+    WireWriter writer(std::move(scratch));
     Codec<T>::Write(record, writer);
     EncodeResult result;
     if (writer.Ok()) {
@@ -101,7 +102,7 @@ EncodeResult Encode(const T& record) {
     } else {
         result.error = writer.Error();
     }
-    detail::KeepScratchBuffer(writer.ReleaseStorage());
+    detail::KeepScratchBuffer(scratch, writer.ReleaseStorage());
     return result;
 }
 

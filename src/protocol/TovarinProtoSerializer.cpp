@@ -186,7 +186,8 @@ ProtoObject TovarinProtoSerializer::Deserialize(int32_t key, const ProtoObject& 
 EncodeResult TovarinProtoSerializer::Encode(const Message& record) const {
     const TypeRow* row = RowOfKey(GetKeyImpl(typeid(record)));
     if (row == nullptr) return {{}, WireError::UnknownType(FullTypeName(typeid(record)))};
-    WireWriter writer(detail::TakeScratchBuffer());
+    std::vector<uint8_t>& scratch = detail::ScratchBuffer();
+    WireWriter writer(std::move(scratch));
     row->write(record, writer);
     EncodeResult result;
     if (writer.Ok()) {
@@ -194,7 +195,7 @@ EncodeResult TovarinProtoSerializer::Encode(const Message& record) const {
     } else {
         result.error = writer.Error();
     }
-    detail::KeepScratchBuffer(writer.ReleaseStorage());
+    detail::KeepScratchBuffer(scratch, writer.ReleaseStorage());
     return result;
 }
 

@@ -99,22 +99,9 @@ void WireWriter::AppendRaw(std::span<const uint8_t> bytes) {
 
 namespace detail {
 
-namespace {
-
-// A buffer that grew past this for an unusually large message is not kept.
-constexpr size_t LARGEST_SCRATCH = 256 * 1024;
-
-std::vector<uint8_t>& Scratch() {
+std::vector<uint8_t>& ScratchBuffer() {
     thread_local std::vector<uint8_t> scratch;
     return scratch;
-}
-
-}  // namespace
-
-std::vector<uint8_t> TakeScratchBuffer() { return std::move(Scratch()); }
-
-void KeepScratchBuffer(std::vector<uint8_t>&& buffer) {
-    if (buffer.size() <= LARGEST_SCRATCH) Scratch() = std::move(buffer);
 }
 
 }  // namespace detail

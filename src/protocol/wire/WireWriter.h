@@ -144,8 +144,14 @@ private:
 // A whole encode in one buffer kept per thread between encodes, the bytes then copied out at
 // their size: no growth of a fresh buffer for every message, one allocation per result.
 namespace detail {
-std::vector<uint8_t> TakeScratchBuffer();
-void KeepScratchBuffer(std::vector<uint8_t>&& buffer);
+// The thread's buffer: moved into the writer of an encode and back into its place after it (a
+// nested encode finds it empty meanwhile and grows its own).
+std::vector<uint8_t>& ScratchBuffer();
+// A buffer that grew past this for an unusually large message is not kept.
+inline constexpr size_t LARGEST_SCRATCH = 256 * 1024;
+inline void KeepScratchBuffer(std::vector<uint8_t>& scratch, std::vector<uint8_t>&& buffer) {
+    if (buffer.size() <= LARGEST_SCRATCH) scratch = std::move(buffer);
+}
 }  // namespace detail
 
 }  // namespace tvrprotocol
