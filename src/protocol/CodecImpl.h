@@ -218,24 +218,25 @@ template <class F, class T>
     return true;
 }
 
+// n bytes, Word <= n <= 2 * sizeof(Word), as two words that overlap.
+template <class Word>
+[[gnu::always_inline]] inline void CopyTwoWords(uint8_t* to, const uint8_t* from, size_t n) {
+    Word head = 0;
+    Word tail = 0;
+    std::memcpy(&head, from, sizeof(Word));
+    std::memcpy(&tail, from + n - sizeof(Word), sizeof(Word));
+    std::memcpy(to, &head, sizeof(Word));
+    std::memcpy(to + n - sizeof(Word), &tail, sizeof(Word));
+}
+
 // n bytes, n < 128, copied in line: two words that overlap cover the texts of up to 16 bytes,
 // ids and names mostly, where a call of memcpy costs more than the copy.
 [[gnu::always_inline]] inline void CopyShort(uint8_t* to, const void* from, size_t n) {
     const auto* src = static_cast<const uint8_t*>(from);
     if (n >= 8 && n <= 16) {
-        uint64_t head = 0;
-        uint64_t tail = 0;
-        std::memcpy(&head, src, 8);
-        std::memcpy(&tail, src + n - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + n - 8, &tail, 8);
+        CopyTwoWords<uint64_t>(to, src, n);
     } else if (n >= 4 && n < 8) {
-        uint32_t head = 0;
-        uint32_t tail = 0;
-        std::memcpy(&head, src, 4);
-        std::memcpy(&tail, src + n - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + n - 4, &tail, 4);
+        CopyTwoWords<uint32_t>(to, src, n);
     } else if (n != 0) {
         std::memcpy(to, src, n);
     }

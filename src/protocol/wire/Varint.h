@@ -11,8 +11,8 @@ namespace tvrprotocol::varint {
 
 // A varint of one to five bytes at p, within end, whose value fits 32 bits: its length, or 0.
 // input is the end of the bytes that may be looked at (end <= input). With eight bytes to look
-// at, without a branch on the length: values of one byte and of five mix at random in records
-// and tables.
+// at, without a branch on the length: values of one byte and of five mix at random in the
+// tables' columns (a record's fields try the lengths of one to three bytes first).
 [[gnu::always_inline]] inline size_t UInt32At(const uint8_t* p, const uint8_t* end, const uint8_t* input,
                                               uint32_t& value) {
     static_assert(std::endian::native == std::endian::little, "the bytes are taken as a little-endian word");
