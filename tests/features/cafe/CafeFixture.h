@@ -52,7 +52,7 @@
 #include "support/TableFixture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/tween/ScreenManager.h"
-#include "net/login/ServerChoice.h"
+#include "net/login/LoopbackLogin.h"
 
 namespace cafetest {
 
@@ -78,26 +78,14 @@ protected:
         testsupport::TableFixture::SetLanguage(mPackaged, "English");
         ASSERT_TRUE(tables.Load());
         UIManager::GetInstance()->Init();
-        std::filesystem::create_directories(std::filesystem::path(mPackaged) / "Resources" / "Configs");
-        std::ofstream(std::filesystem::path(mPackaged) / "Resources" / "Configs" / "pack_cfg.txt")
-            << "language_type = English\r\nis_enable_gm = false\r\nis_skip_download = true";
-        GameCore::InitPackCfg();
-
-        testsupport::ChooseLocalServer(mServer.authPort(), mServer.gamePort());
-        GameCore::SetUserName("bob");
-        mServer.OnAuthRequest([](const std::string&) { return std::vector<testsupport::AuthReply>{{"0,uid-7,sid-7\n"}}; });
-        mServer.OnGameFrame([this](const testsupport::GameFrame& frame) {
-            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
-            if (env.Ok() && env.value->proto == "PBHandshakeREQ") mServer.SendFrame(Envelope(pb::PBHandshakeACK()));
-        });
+        ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
+            mPackaged, mServer,
+            [this](const testsupport::GameFrame& frame) {
+                auto env = pb::Decode<pb::PBNetMsg>(frame.body);
+                if (env.Ok() && env.value->proto == "PBHandshakeREQ") mServer.SendFrame(Envelope(pb::PBHandshakeACK()));
+            },
+            [this](const std::function<bool()>& pred, float seconds) { return Step(pred, seconds); }));
         mNet = NetManager::GetInstance();
-        mNet->Init();
-        Step([] { return false; }, 0.1f);
-        MsgProxyManager::Register();
-        mNet->Login();
-        ASSERT_TRUE(Step([&] { return mNet->GetNetState() == ENetState::Connecting; }, 5));
-        ASSERT_TRUE(Step([&] { return !Frames("PBHandshakeREQ").empty(); }, 2));
-        Step([] { return false; }, 0.2f);
         mCafe = ModelManager::GetRequired<CoffeeBuildModule>();
         mCafe->AddDelegate("journal", [](const std::any& ty, const std::any&) {
             if (const auto* v = std::any_cast<int32_t>(&ty)) StandIn::Record("CoffeeBuildModule " + std::to_string(*v));

@@ -33,7 +33,7 @@
 #include "net/Envelope.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetManager.h"
-#include "net/login/ServerChoice.h"
+#include "net/login/LoopbackLogin.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
@@ -118,22 +118,9 @@ protected:
     virtual bool WithEvents() { return true; }
 
     void LogIn() {
-        std::filesystem::create_directories(std::filesystem::path(mPackaged) / "Resources" / "Configs");
-        std::ofstream(std::filesystem::path(mPackaged) / "Resources" / "Configs" / "pack_cfg.txt")
-            << "language_type = English\r\nis_enable_gm = false\r\nis_skip_download = true";
-        GameCore::InitPackCfg();
-        testsupport::ChooseLocalServer(mServer.authPort(), mServer.gamePort());
-        GameCore::SetUserName("bob");
-        mServer.OnAuthRequest([](const std::string&) { return std::vector<testsupport::AuthReply>{{"0,uid-7,sid-7\n"}}; });
-        mServer.OnGameFrame([this](const testsupport::GameFrame& frame) { Answer(frame); });
-        NetManager* net = NetManager::GetInstance();
-        net->Init();
-        Wait(0.1f);
-        MsgProxyManager::Register();
-        net->Login();
-        ASSERT_TRUE(Wait([&] { return net->GetNetState() == ENetState::Connecting; }, 5));
-        ASSERT_TRUE(Wait([&] { return !Frames("PBHandshakeREQ").empty(); }, 2));
-        Wait(0.2f);
+        ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
+            mPackaged, mServer, [this](const testsupport::GameFrame& frame) { Answer(frame); },
+            [this](const std::function<bool()>& pred, float seconds) { return Wait(pred, seconds); }));
     }
     // The server's side: the handshake, the friend list and the pray card confirmation.
     void Answer(const testsupport::GameFrame& frame) {
