@@ -218,7 +218,7 @@ template <class F, class T>
     return true;
 }
 
-// n bytes, Word <= n <= 2 * sizeof(Word), as two words that overlap.
+// n bytes, sizeof(Word) <= n <= 2 * sizeof(Word), as two words that overlap.
 template <class Word>
 [[gnu::always_inline]] inline void CopyTwoWords(uint8_t* to, const uint8_t* from, size_t n) {
     Word head = 0;
@@ -395,8 +395,8 @@ template <class V>
         return p + 1;
     } else {
         if (wireType != static_cast<uint32_t>(WireType::Varint) || p >= b.end) return nullptr;
-        // A branch per length of one or two bytes: each field's values mostly keep theirs, which
-        // its own branch then predicts; longer ones without a branch on the length.
+        // A branch per length of one, two or three bytes: each field's values mostly keep theirs,
+        // which its own branches then predict; longer ones without a branch on the length.
         uint32_t v = 0;
         size_t n = 0;
         if (p[0] < 0x80) {
@@ -489,10 +489,10 @@ const uint8_t* ReadRecordListAt(WireReader& r, uint32_t number, const uint8_t* k
 }
 
 // The field whose key is at key and value at value: a number or string field read straight
-// when it comes in its common form, and so the elements of a list of numbers; any other field
-// (records, other lists, bytes) by its typed read from here on, without leaving the loop. Gives
-// the position after the field, or null when the field is left to the typed reads or the read
-// failed.
+// when it comes in its common form, and so the elements of a list of numbers, texts or records;
+// any other field (single records, other lists, bytes) by its typed read from here on, without
+// leaving the loop. Gives the position after the field, or null when the field is left to the
+// typed reads or the read failed.
 template <class F, class T>
 [[gnu::always_inline]] inline const uint8_t* ReadFieldAt(T& record, WireReader& r, const uint8_t* key,
                                                          const uint8_t* value, uint32_t wireType,
