@@ -140,4 +140,11 @@ private:
     std::shared_ptr<GameActor*> mSelf;
 };
 
+// The object named name anywhere below root, found as FindChildTransform finds it; null when
+// there is no root or no such object.
+inline engine::GameObject* FindChildObject(engine::GameObject* root, const std::string& name) {
+    engine::Transform* t = root ? GameActor::FindChildTransform(root->transform(), name) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
 }  // namespace client

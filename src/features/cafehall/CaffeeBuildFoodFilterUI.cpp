@@ -16,12 +16,6 @@ namespace client {
 
 namespace {
 
-engine::GameObject* FindUnder(engine::GameObject* root, const char* name) {
-    if (!root) return nullptr;
-    engine::Transform* found = GameActor::FindChildTransform(root->transform(), name);
-    return found ? found->gameObject() : nullptr;
-}
-
 bool StoredOn(const std::vector<int32_t>& stored, size_t index) { return index < stored.size() && stored[index] == 1; }
 
 }  // namespace
@@ -52,7 +46,7 @@ void CaffeeBuildFoodFilterUI::Awake() {
     UIDialog::Awake();
     engine::GameObject* titleToggle = GetItem("TitleToggle");
     for (const char* name : {"Toggle_1", "Toggle_2"}) {
-        engine::GameObject* toggle = FindUnder(titleToggle, name);
+        engine::GameObject* toggle = FindChildObject(titleToggle, name);
         if (!toggle) {
             Log::LogError(std::string("CaffeeBuildFoodFilterUI: no tab ") + name);
             continue;
@@ -67,7 +61,7 @@ void CaffeeBuildFoodFilterUI::Awake() {
     titleToggleNodeList = {filterNode, sortNode};
 
     filterNode1 = GetItem("FilterNode1");
-    filterNode1Toggle = FindUnder(filterNode1.get(), "Toggle");
+    filterNode1Toggle = FindChildObject(filterNode1.get(), "Toggle");
     if (filterNode1Toggle) {
         filterNode1Toggle->SetActive(false);
         for (uint32_t tagId : GetAllFilterList()) {
@@ -77,7 +71,7 @@ void CaffeeBuildFoodFilterUI::Awake() {
         }
     }
     filterNode2 = GetItem("FilterNode2");
-    filterNode2Toggle = FindUnder(filterNode2.get(), "Toggle");
+    filterNode2Toggle = FindChildObject(filterNode2.get(), "Toggle");
     if (filterNode2Toggle) {
         filterNode2Toggle->SetActive(false);
         for (int32_t type = 1; type <= 5; ++type) {
@@ -85,7 +79,7 @@ void CaffeeBuildFoodFilterUI::Awake() {
                 CloneToggle(filterNode2Toggle.get()), static_cast<CoffeeBuildConfig::FoodType>(type)));
         }
     }
-    sortNodeToggle = FindUnder(sortNode.get(), "Toggle");
+    sortNodeToggle = FindChildObject(sortNode.get(), "Toggle");
     if (sortNodeToggle) {
         sortNodeToggle->SetActive(false);
         // The category order has no toggle here.

@@ -13,24 +13,15 @@
 
 namespace client {
 
-namespace {
-
-engine::GameObject* Under(engine::GameObject* root, const char* name) {
-    engine::Transform* t = root ? GameActor::FindChildTransform(root->transform(), name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
-}  // namespace
-
 CardNodeItem::CardNodeItem(engine::GameObject* node, UICoffeeBuild* root) : GameActor(node), uICoffeeBuild(root) {
     coffeeBuildModule = ModelManager::GetRequired<CoffeeBuildModule>();
     mSelf = std::make_shared<CardNodeItem*>(this);
     coffeeBuildModule->AddDelegate(GetGUID(), ModelUtils::TypeDelegate([self = std::weak_ptr<CardNodeItem*>(mSelf)](int32_t type, std::any param) {
         if (auto item = self.lock()) (*item)->OnModelDataUpdate(type, std::move(param));
     }));
-    buttonCard = Under(node, "ButtonCard");
-    valueText = Under(node, "ValueText");
-    text = Under(node, "Text");
+    buttonCard = FindChildObject(node, "ButtonCard");
+    valueText = FindChildObject(node, "ValueText");
+    text = FindChildObject(node, "Text");
     if (buttonCard)
         RegisterButtonClick(buttonCard.get(), DelegateUtils::GameObjectDelegate::Method(this, &CardNodeItem::OnButtonClick), false);
     ResetActiveState();

@@ -44,11 +44,6 @@ std::string Text(uint32_t id) {
 
 void ShowTip(uint32_t id) { BubbleTipsModel::Show(Text(id), {}); }
 
-engine::GameObject* FindUnder(engine::GameObject* root, const std::string& name) {
-    engine::Transform* t = root ? GameActor::FindChildTransform(root->transform(), name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 // A path of names below root ("CountTextNode/CountValueText").
 engine::GameObject* AtPath(engine::GameObject* root, const std::string& path) {
     engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
@@ -114,21 +109,21 @@ void CoffeeBuildManageView::AttributeItem::SetData(CoffeeShopAttrType type) {
 
 CoffeeBuildManageView::InfoPage::InfoPage(engine::GameObject* page, CoffeeBuildManageView* view)
     : GameActor(page), manageView(view), model(ModelManager::GetRequired<CoffeeBuildModule>()) {
-    shopName = FindUnder(page, "TitleText");
-    engine::GameObject* cafeExp = FindUnder(page, "CafeEXP");
-    shopLevel = FindUnder(cafeExp, "LevelTextValue");
-    engine::GameObject* bar = FindUnder(cafeExp, "Slider");
+    shopName = FindChildObject(page, "TitleText");
+    engine::GameObject* cafeExp = FindChildObject(page, "CafeEXP");
+    shopLevel = FindChildObject(cafeExp, "LevelTextValue");
+    engine::GameObject* bar = FindChildObject(cafeExp, "Slider");
     shopLevelSlider = bar ? bar->GetComponent<engine::Slider>() : nullptr;
-    shopExp = FindUnder(cafeExp, "CountValueText");
-    shopTotalExp = FindUnder(cafeExp, "CountTotalText");
-    if (engine::GameObject* go = FindUnder(page, "FoodEXP")) foodItem = std::make_unique<AttributeItem>(go);
-    if (engine::GameObject* go = FindUnder(page, "LuxuryEXP")) luxuryItem = std::make_unique<AttributeItem>(go);
-    if (engine::GameObject* go = FindUnder(page, "FameEXP")) fameItem = std::make_unique<AttributeItem>(go);
-    offlineTimeText = FindUnder(FindUnder(page, "OfflineTextNode"), "ValueText");
-    maxGuestText = FindUnder(FindUnder(page, "MaxGuestNumTextNode"), "ValueText");
-    meanIncomeText = FindUnder(FindUnder(page, "MeanIncomeTextNode"), "ValueText");
-    meanGuestText = FindUnder(FindUnder(page, "MeanGuestTextNode"), "ValueText");
-    unlockedAreaNodeText = FindUnder(FindUnder(page, "UnlockedAreaNode"), "ValueText");
+    shopExp = FindChildObject(cafeExp, "CountValueText");
+    shopTotalExp = FindChildObject(cafeExp, "CountTotalText");
+    if (engine::GameObject* go = FindChildObject(page, "FoodEXP")) foodItem = std::make_unique<AttributeItem>(go);
+    if (engine::GameObject* go = FindChildObject(page, "LuxuryEXP")) luxuryItem = std::make_unique<AttributeItem>(go);
+    if (engine::GameObject* go = FindChildObject(page, "FameEXP")) fameItem = std::make_unique<AttributeItem>(go);
+    offlineTimeText = FindChildObject(FindChildObject(page, "OfflineTextNode"), "ValueText");
+    maxGuestText = FindChildObject(FindChildObject(page, "MaxGuestNumTextNode"), "ValueText");
+    meanIncomeText = FindChildObject(FindChildObject(page, "MeanIncomeTextNode"), "ValueText");
+    meanGuestText = FindChildObject(FindChildObject(page, "MeanGuestTextNode"), "ValueText");
+    unlockedAreaNodeText = FindChildObject(FindChildObject(page, "UnlockedAreaNode"), "ValueText");
 }
 
 void CoffeeBuildManageView::InfoPage::Refresh() {
@@ -164,12 +159,12 @@ void CoffeeBuildManageView::InfoPage::UpdateServerData(const std::shared_ptr<tvr
 
 CoffeeBuildManageView::FGuestsPage::GuestNode::GuestNode(engine::GameObject* obj, FGuestsPage* page, std::shared_ptr<FGuestData> guest)
     : GameActor(obj), Root(obj), GuestData(std::move(guest)) {
-    Icon = FindUnder(FindUnder(obj, "Item"), "Image");
-    Name = FindUnder(obj, "NameText");
-    Desc = FindUnder(obj, "CommonText");
-    FamiliarRoot = FindUnder(obj, "Familiarity");
-    FamiliarText = FindUnder(FamiliarRoot.get(), "ValueText");
-    FamiliarCheck = FindUnder(FamiliarRoot.get(), "Check");
+    Icon = FindChildObject(FindChildObject(obj, "Item"), "Image");
+    Name = FindChildObject(obj, "NameText");
+    Desc = FindChildObject(obj, "CommonText");
+    FamiliarRoot = FindChildObject(obj, "Familiarity");
+    FamiliarText = FindChildObject(FamiliarRoot.get(), "ValueText");
+    FamiliarCheck = FindChildObject(FamiliarRoot.get(), "Check");
     Refresh();
     if (obj) {
         std::weak_ptr<FGuestsPage*> alive = page->mAlive;
@@ -197,14 +192,14 @@ void CoffeeBuildManageView::FGuestsPage::GuestNode::Refresh() {
 CoffeeBuildManageView::FGuestsPage::StoryNode::StoryNode(engine::GameObject* obj, std::shared_ptr<FGuestStoryData> story,
                                                          FGuestsPage* page)
     : GameActor(obj), Root(obj), StoryData(std::move(story)), pageRoot(page) {
-    OrderTaskRoot = FindUnder(obj, "OrderTaskNode");
-    OrderIcon = FindUnder(OrderTaskRoot.get(), "Image");
-    OrderText = FindUnder(OrderTaskRoot.get(), "CommonText");
-    StoryRoot = FindUnder(obj, "StoryNode");
-    StoryNew = FindUnder(StoryRoot.get(), "New");
-    StoryText = FindUnder(StoryRoot.get(), "CommonText");
-    UnlockRoot = FindUnder(obj, "UnlockNode");
-    UnlockText = FindUnder(UnlockRoot.get(), "ValueText");
+    OrderTaskRoot = FindChildObject(obj, "OrderTaskNode");
+    OrderIcon = FindChildObject(OrderTaskRoot.get(), "Image");
+    OrderText = FindChildObject(OrderTaskRoot.get(), "CommonText");
+    StoryRoot = FindChildObject(obj, "StoryNode");
+    StoryNew = FindChildObject(StoryRoot.get(), "New");
+    StoryText = FindChildObject(StoryRoot.get(), "CommonText");
+    UnlockRoot = FindChildObject(obj, "UnlockNode");
+    UnlockText = FindChildObject(UnlockRoot.get(), "ValueText");
     Refresh();
     if (obj) RegisterButtonClick(obj, DelegateUtils::GameObjectDelegate::Method(this, &StoryNode::OpenListView), true);
 }
@@ -252,12 +247,12 @@ void CoffeeBuildManageView::FGuestsPage::StoryNode::OpenListView(engine::GameObj
 CoffeeBuildManageView::FGuestsPage::FGuestsPage(engine::GameObject* page, CoffeeBuildManageView* view)
     : GameActor(page), _manageView(view), _model(ModelManager::GetRequired<FGuestModel>()),
       mAlive(std::make_shared<FGuestsPage*>(this)) {
-    _guestListRoot = FindUnder(page, "ScrollView");
+    _guestListRoot = FindChildObject(page, "ScrollView");
     _guestCircleList = _guestListRoot ? _guestListRoot->GetComponent<NormalCircleList>() : nullptr;
-    _guestNodeRoot = FindUnder(page, "SelectedItemNode");
-    _guestStoryRoot = FindUnder(page, "StoryListNode");
-    _finalWordsButton = FindUnder(_guestStoryRoot.get(), "Button");
-    engine::GameObject* storyList = FindUnder(page, "Scroll View");
+    _guestNodeRoot = FindChildObject(page, "SelectedItemNode");
+    _guestStoryRoot = FindChildObject(page, "StoryListNode");
+    _finalWordsButton = FindChildObject(_guestStoryRoot.get(), "Button");
+    engine::GameObject* storyList = FindChildObject(page, "Scroll View");
     _storyCircleList = storyList ? storyList->GetComponent<NormalCircleList>() : nullptr;
     std::weak_ptr<FGuestsPage*> alive = mAlive;
     if (_guestCircleList)
@@ -375,14 +370,14 @@ CoffeeBuildManageView::CoffeeBuildManageView(engine::GameObject* parentObject, U
     mRefreshTimer = DelegateUtils::VoidDelegate([self] {
         if (auto view = self.lock(); view && *view) (*view)->StartTimerRefresh();
     });
-    buttonBack = FindUnder(parentObject, "ButtonBack");
+    buttonBack = FindChildObject(parentObject, "ButtonBack");
     if (buttonBack)
         RegisterButtonClick(buttonBack.get(), DelegateUtils::GameObjectDelegate::Method(this, &CoffeeBuildManageView::OnButtonBackClick),
                             true);
-    if (engine::GameObject* go = FindUnder(parentObject, "UICafe_Info")) infoPage = std::make_unique<InfoPage>(go, this);
-    if (engine::GameObject* go = FindUnder(parentObject, "UICafe_Guest")) guestsPage = std::make_unique<FGuestsPage>(go, this);
-    engine::GameObject* info = FindUnder(parentObject, "Toggle_Info");
-    engine::GameObject* guest = FindUnder(parentObject, "Toggle_Guest");
+    if (engine::GameObject* go = FindChildObject(parentObject, "UICafe_Info")) infoPage = std::make_unique<InfoPage>(go, this);
+    if (engine::GameObject* go = FindChildObject(parentObject, "UICafe_Guest")) guestsPage = std::make_unique<FGuestsPage>(go, this);
+    engine::GameObject* info = FindChildObject(parentObject, "Toggle_Info");
+    engine::GameObject* guest = FindChildObject(parentObject, "Toggle_Guest");
     infoToggle = info ? info->GetComponent<engine::Toggle>() : nullptr;
     guestToggle = guest ? guest->GetComponent<engine::Toggle>() : nullptr;
     for (engine::Toggle* toggle : {infoToggle.get(), guestToggle.get()}) {

@@ -14,11 +14,6 @@ namespace client {
 
 namespace {
 
-engine::GameObject* Under(engine::GameObject* root, const char* name) {
-    engine::Transform* t = root ? GameActor::FindChildTransform(root->transform(), name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 void Show(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
 }
@@ -33,18 +28,18 @@ std::string General(float value) {
 
 CoffeeBuildOrderFinishItem::CoffeeBuildOrderFinishItem(engine::GameObject* go, CoffeeBuildOrderView* view)
     : GameActor(go), coffeeBuildOrderView(view) {
-    itemStateText_1 = Under(go, "ItemStateText_1");
-    priceNode_0 = Under(go, "PriceNode_0");
-    priceText_0 = Under(priceNode_0.get(), "PriceText");
-    priceIcon_0 = Under(priceNode_0.get(), "PriceIcon");
-    priceNode_1 = Under(go, "PriceNode_1");
-    priceText_1 = Under(priceNode_1.get(), "PriceText");
-    priceIcon_1 = Under(priceNode_1.get(), "PriceIcon");
-    number = Under(go, "Number");
-    number_PriceText = Under(number.get(), "PriceText");
-    cafeNumber = Under(go, "Cafe_Number");
-    cafeExpNumber = Under(cafeNumber.get(), "PriceText");
-    buttonMake = Under(go, "ButtonMake");
+    itemStateText_1 = FindChildObject(go, "ItemStateText_1");
+    priceNode_0 = FindChildObject(go, "PriceNode_0");
+    priceText_0 = FindChildObject(priceNode_0.get(), "PriceText");
+    priceIcon_0 = FindChildObject(priceNode_0.get(), "PriceIcon");
+    priceNode_1 = FindChildObject(go, "PriceNode_1");
+    priceText_1 = FindChildObject(priceNode_1.get(), "PriceText");
+    priceIcon_1 = FindChildObject(priceNode_1.get(), "PriceIcon");
+    number = FindChildObject(go, "Number");
+    number_PriceText = FindChildObject(number.get(), "PriceText");
+    cafeNumber = FindChildObject(go, "Cafe_Number");
+    cafeExpNumber = FindChildObject(cafeNumber.get(), "PriceText");
+    buttonMake = FindChildObject(go, "ButtonMake");
     RegisterButtonClick(buttonMake.get(), DelegateUtils::GameObjectDelegate::Method(this, &CoffeeBuildOrderFinishItem::OnButtonClick),
                         true);
     mOrderHandler = DelegateUtils::IntObjDelegate::Method(this, &CoffeeBuildOrderFinishItem::OnDataChangeCallBack);

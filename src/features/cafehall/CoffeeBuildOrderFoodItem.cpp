@@ -25,11 +25,6 @@ std::string Format(std::string format, const std::string& arg) {
 
 std::string Text(uint32_t id) { return TextManager::GetInstance()->GetLocalizationString(id, true); }
 
-engine::GameObject* Under(engine::GameObject* root, const char* name) {
-    engine::Transform* t = root ? GameActor::FindChildTransform(root->transform(), name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 std::shared_ptr<CoffeeBuildFoodData> DishOf(uint32_t fGroupId) {
     auto food = ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleFood>();
     return food ? food->GetCoffeeBuildFoodDataByFGroupId(fGroupId) : nullptr;
@@ -38,10 +33,10 @@ std::shared_ptr<CoffeeBuildFoodData> DishOf(uint32_t fGroupId) {
 }  // namespace
 
 CoffeeBuildOrderFoodItem::CoffeeBuildOrderFoodItem(engine::GameObject* go) : GameActor(go) {
-    itemNodeObject = Under(go, "ItemNode");
+    itemNodeObject = FindChildObject(go, "ItemNode");
     if (itemNodeObject) itemNode = AddComponentIfNotExist<ItemNode>(itemNodeObject.get());
-    itemCount = Under(go, "ItemCount");
-    itemCollider = Under(go, "ItemCollider");
+    itemCount = FindChildObject(go, "ItemCount");
+    itemCollider = FindChildObject(go, "ItemCollider");
     RegisterButtonClick(itemCollider.get(), DelegateUtils::GameObjectDelegate::Method(this, &CoffeeBuildOrderFoodItem::OnButtonClick),
                         true);
     HOTFIX_CTOR(CoffeeBuildOrderFoodItem, 0, go);

@@ -18,11 +18,6 @@ namespace client {
 
 namespace {
 
-engine::GameObject* Under(engine::GameObject* root, const char* name) {
-    engine::Transform* t = root ? GameActor::FindChildTransform(root->transform(), name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 void Exit() {
     if (auto orders = ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleOrder>())
         orders->ExitOrderRewardUI();
@@ -40,10 +35,10 @@ void CoffeeBuildOrderRewardUI::Awake() {
     itemNode = GetItem("ItemNode");
     if (itemNode) itemNode->SetActive(false);
     fvisitorRewardNode = GetItem("Fvisitor_reward");
-    itemStateText_1 = Under(fvisitorRewardNode.get(), "ItemStateText_1");
-    priceText = Under(fvisitorRewardNode.get(), "PriceText");
+    itemStateText_1 = FindChildObject(fvisitorRewardNode.get(), "ItemStateText_1");
+    priceText = FindChildObject(fvisitorRewardNode.get(), "PriceText");
     cafeExpNode = GetItem("Cafe_exp");
-    cafeExpText = Under(cafeExpNode.get(), "PriceText");
+    cafeExpText = FindChildObject(cafeExpNode.get(), "PriceText");
     RegisterButtonClick(backBg.get(), DelegateUtils::GameObjectDelegate::Method(this, &CoffeeBuildOrderRewardUI::OnButtonClick));
 }
 

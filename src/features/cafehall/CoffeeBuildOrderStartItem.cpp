@@ -29,11 +29,6 @@ namespace {
 constexpr uint32_t kTextCannotHandIn = 1087;
 constexpr uint32_t kTextPaidRefresh = 1088;
 
-engine::GameObject* Under(engine::GameObject* root, const char* name) {
-    engine::Transform* t = root ? GameActor::FindChildTransform(root->transform(), name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 void Show(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
 }
@@ -52,21 +47,21 @@ uint32_t Global(uint32_t id) { return TemplateManager::GetInstance()->GetGlobalV
 CoffeeBuildOrderStartItem::CoffeeBuildOrderStartItem(engine::GameObject* go, CoffeeBuildOrderView* view)
     : GameActor(go), coffeeBuildOrderView(view), mSelf(std::make_shared<CoffeeBuildOrderStartItem*>(this)) {
     coffeeBuildModuleOrder = ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleOrder>();
-    caipin_list = Under(go, "caipin_list");
-    coffeeBuildOrderFoodItemTemp = Under(caipin_list.get(), "ItemNode_1");
+    caipin_list = FindChildObject(go, "caipin_list");
+    coffeeBuildOrderFoodItemTemp = FindChildObject(caipin_list.get(), "ItemNode_1");
     Show(coffeeBuildOrderFoodItemTemp, false);
-    priceNode_0 = Under(go, "PriceNode_0");
-    priceText_0 = Under(priceNode_0.get(), "PriceText");
-    priceIcon_0 = Under(priceNode_0.get(), "PriceIcon");
-    priceNode_1 = Under(go, "PriceNode_1");
-    priceText_1 = Under(priceNode_1.get(), "PriceText");
-    priceIcon_1 = Under(priceNode_1.get(), "PriceIcon");
-    buttonRecommend = Under(go, "ButtonRecommend");
-    buttonRecommendText = Under(buttonRecommend.get(), "Text");
-    buttonRecommendTextFree = Under(buttonRecommend.get(), "TextFree");
-    buttonRecommendRefreshCost = Under(buttonRecommend.get(), "RefreshCost");
-    buttonRecommendRefreshCostText = Under(buttonRecommendRefreshCost.get(), "RefreshCostText");
-    buttonMake = Under(go, "ButtonMake");
+    priceNode_0 = FindChildObject(go, "PriceNode_0");
+    priceText_0 = FindChildObject(priceNode_0.get(), "PriceText");
+    priceIcon_0 = FindChildObject(priceNode_0.get(), "PriceIcon");
+    priceNode_1 = FindChildObject(go, "PriceNode_1");
+    priceText_1 = FindChildObject(priceNode_1.get(), "PriceText");
+    priceIcon_1 = FindChildObject(priceNode_1.get(), "PriceIcon");
+    buttonRecommend = FindChildObject(go, "ButtonRecommend");
+    buttonRecommendText = FindChildObject(buttonRecommend.get(), "Text");
+    buttonRecommendTextFree = FindChildObject(buttonRecommend.get(), "TextFree");
+    buttonRecommendRefreshCost = FindChildObject(buttonRecommend.get(), "RefreshCost");
+    buttonRecommendRefreshCostText = FindChildObject(buttonRecommendRefreshCost.get(), "RefreshCostText");
+    buttonMake = FindChildObject(go, "ButtonMake");
     auto onClick = DelegateUtils::GameObjectDelegate::Method(this, &CoffeeBuildOrderStartItem::OnButtonClick);
     RegisterButtonClick(buttonRecommend.get(), onClick, true);
     RegisterButtonClick(buttonMake.get(), onClick, true);

@@ -23,11 +23,6 @@ namespace client {
 
 namespace {
 
-engine::GameObject* Under(engine::GameObject* root, const char* name) {
-    engine::Transform* t = root ? GameActor::FindChildTransform(root->transform(), name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 void Show(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
 }
@@ -42,16 +37,16 @@ CoffeeBuildOrderView::CoffeeBuildOrderView(engine::GameObject* parentObject, UIC
     : CoffeeBuildBaseView(parentObject, id), uICoffeeBuild(rootDialog), root(parentObject),
       mSelf(std::make_shared<CoffeeBuildOrderView*>(this)) {
     buildModule = ModelManager::GetRequired<CoffeeBuildModule>();
-    guestPortrait = Under(parentObject, "GuestPortrait");
-    image = Under(guestPortrait.get(), "Image");
-    talk = Under(parentObject, "Talk");
-    text = Under(talk.get(), "Text");
-    bg2 = Under(parentObject, "Bg2");
-    bg2Image = Under(bg2.get(), "Image");
-    bgCollider = Under(parentObject, "BgCollider");
-    start = Under(parentObject, "start");
-    finsh = Under(parentObject, "Finsh");
-    if (engine::GameObject* special = Under(parentObject, "Special_Order")) special->SetActive(false);
+    guestPortrait = FindChildObject(parentObject, "GuestPortrait");
+    image = FindChildObject(guestPortrait.get(), "Image");
+    talk = FindChildObject(parentObject, "Talk");
+    text = FindChildObject(talk.get(), "Text");
+    bg2 = FindChildObject(parentObject, "Bg2");
+    bg2Image = FindChildObject(bg2.get(), "Image");
+    bgCollider = FindChildObject(parentObject, "BgCollider");
+    start = FindChildObject(parentObject, "start");
+    finsh = FindChildObject(parentObject, "Finsh");
+    if (engine::GameObject* special = FindChildObject(parentObject, "Special_Order")) special->SetActive(false);
     coffeeBuildOrderStartItem = std::make_unique<CoffeeBuildOrderStartItem>(start.get(), this);
     RegisterButtonClick(bgCollider.get(), DelegateUtils::GameObjectDelegate::Method(this, &CoffeeBuildOrderView::OnButtonClick), true);
     HOTFIX_CTOR(CoffeeBuildOrderView, 0, parentObject, rootDialog, id);

@@ -37,11 +37,6 @@ engine::GameObject* AtPath(engine::GameObject* under, const std::string& path) {
     return t ? t->gameObject() : nullptr;
 }
 
-engine::GameObject* FindUnder(engine::GameObject* under, const std::string& name) {
-    engine::Transform* t = under ? GameActor::FindChildTransform(under->transform(), name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 void Show(engine::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
@@ -65,10 +60,10 @@ CoffeeBuildOrnamentDetailView::CoffeeBuildOrnamentDetailView(engine::GameObject*
     luxury = AtPath(parentObject, "Bg/InfoNode/LuxuryNode/CountValueText");
     desc = AtPath(parentObject, "Bg/InfoNode/DescriptionNode/CountValueText");
     quality = AtPath(parentObject, "Bg/InfoNode/QualityNode/StarNode");
-    item2D = FindUnder(parentObject, "Item");
-    engine::GameObject* item3DObj = FindUnder(parentObject, "Item3D");
+    item2D = FindChildObject(parentObject, "Item");
+    engine::GameObject* item3DObj = FindChildObject(parentObject, "Item3D");
     item3D = item3DObj ? item3DObj->GetComponent<engine::RawImage>() : nullptr;
-    if (engine::GameObject* black = FindUnder(parentObject, "BlackBg"))
+    if (engine::GameObject* black = FindChildObject(parentObject, "BlackBg"))
         RegisterButtonClick(black, DelegateUtils::GameObjectDelegate::Method(this, &CoffeeBuildOrnamentDetailView::OnOkClick), true);
     if (item3DObj) {
         EventTriggerListener::GetEventTrigger(item3DObj)->onDown =

@@ -16,27 +16,18 @@
 
 namespace client {
 
-namespace {
-
-engine::GameObject* Under(engine::GameObject* root, const char* name) {
-    engine::Transform* t = root ? GameActor::FindChildTransform(root->transform(), name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
-}  // namespace
-
 CoffeeBuildPlayerListItem::CoffeeBuildPlayerListItem(engine::GameObject* cell) : GameActor(cell) {
-    playerNode = Under(cell, "PlayerNode");
-    head = Under(playerNode.get(), "HeadNode");
+    playerNode = FindChildObject(cell, "PlayerNode");
+    head = FindChildObject(playerNode.get(), "HeadNode");
     if (head) playerAvatar = Global::AddComponentIfNotExist<PlayerAvatar>(head.get());
-    nameText = Under(playerNode.get(), "NameText");
-    levelText = Under(playerNode.get(), "LevelText");
-    if (engine::GameObject* itemObj = Under(cell, "ItemNode")) {
+    nameText = FindChildObject(playerNode.get(), "NameText");
+    levelText = FindChildObject(playerNode.get(), "LevelText");
+    if (engine::GameObject* itemObj = FindChildObject(cell, "ItemNode")) {
         ItemNode* node = itemObj->GetComponent<ItemNode>();
         itemNode = node ? node : itemObj->AddComponent<ItemNode>();
     }
-    cardNodeCollider = Under(cell, "CardNodeCollider");
-    buttonVisit = Under(cell, "ButtonGOTO");
+    cardNodeCollider = FindChildObject(cell, "CardNodeCollider");
+    buttonVisit = FindChildObject(cell, "ButtonGOTO");
     auto click = DelegateUtils::GameObjectDelegate::Method(this, &CoffeeBuildPlayerListItem::OnButtonClick);
     if (cardNodeCollider) RegisterButtonClick(cardNodeCollider.get(), click, false);
     if (buttonVisit) RegisterButtonClick(buttonVisit.get(), click, false);

@@ -20,11 +20,6 @@ namespace {
 constexpr uint32_t kGlobalQuality4Bonus = 174;
 constexpr uint32_t kGlobalQuality5Bonus = 175;
 
-engine::GameObject* Under(engine::GameObject* root, const char* name) {
-    engine::Transform* t = root ? GameActor::FindChildTransform(root->transform(), name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 std::string Localized(uint32_t id) {
     TextManager* texts = TextManager::GetInstance();
     return texts ? texts->GetLocalizationString(id, true) : std::string();
@@ -39,7 +34,7 @@ void CoffeeBuildPlayerRewardDes::Awake() {
     UIDialog::Awake();
     bgCollider = GetItem("BgCollider");
     engine::Ref<engine::GameObject>* lines[] = {&visitValueText1, &visitValueText2, &visitValueText3, &visitValueText4};
-    for (int i = 0; i < 4; ++i) *lines[i] = Under(GetItem("ItemNode_" + std::to_string(i + 1)), "VisitValueText");
+    for (int i = 0; i < 4; ++i) *lines[i] = FindChildObject(GetItem("ItemNode_" + std::to_string(i + 1)), "VisitValueText");
     if (bgCollider)
         RegisterButtonClick(bgCollider.get(), DelegateUtils::GameObjectDelegate::Method(this, &CoffeeBuildPlayerRewardDes::OnButtonClick));
 }

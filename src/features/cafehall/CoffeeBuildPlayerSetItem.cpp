@@ -9,24 +9,15 @@
 
 namespace client {
 
-namespace {
-
-engine::GameObject* Under(engine::GameObject* root, const char* name) {
-    engine::Transform* t = root ? GameActor::FindChildTransform(root->transform(), name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
-}  // namespace
-
 CoffeeBuildPlayerSetItem::CoffeeBuildPlayerSetItem(engine::GameObject* cell, SelectCallback select)
     : GameActor(cell), callBack(std::move(select)) {
-    if (engine::GameObject* root = Under(cell, "RootNode")) {
+    if (engine::GameObject* root = FindChildObject(cell, "RootNode")) {
         ItemNode* node = root->GetComponent<ItemNode>();
         itemNode = node ? node : root->AddComponent<ItemNode>();
     }
-    redDot = Under(cell, "RedDot");
-    itemCollider = Under(cell, "ItemCollider");
-    limitTag = Under(cell, "Limit");
+    redDot = FindChildObject(cell, "RedDot");
+    itemCollider = FindChildObject(cell, "ItemCollider");
+    limitTag = FindChildObject(cell, "Limit");
     if (itemCollider)
         RegisterButtonClick(itemCollider.get(), DelegateUtils::GameObjectDelegate::Method(this, &CoffeeBuildPlayerSetItem::OnButtonClick),
                             false);

@@ -26,11 +26,6 @@ namespace client {
 
 namespace {
 
-engine::GameObject* Under(engine::GameObject* root, const char* name) {
-    engine::Transform* t = root ? GameActor::FindChildTransform(root->transform(), name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 std::shared_ptr<CoffeeBuildModuleOrder> Orders() {
     return ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleOrder>();
 }
@@ -56,12 +51,12 @@ void UICafeOrderPurchase::Awake() {
     imageMask = GetItem("image_mask");
     classText = GetItem("ClassText");
     button = GetItem("Button");
-    costNode = Under(button.get(), "CostNode");
-    costText = Under(button.get(), "CostText");
-    costIcon = Under(button.get(), "CostIcon");
+    costNode = FindChildObject(button.get(), "CostNode");
+    costText = FindChildObject(button.get(), "CostText");
+    costIcon = FindChildObject(button.get(), "CostIcon");
     multipleItemPurchase = GetItem("MultipleItemPurchase");
-    descriptionBg = Under(multipleItemPurchase.get(), "DescriptionBg");
-    text = Under(multipleItemPurchase.get(), "Text");
+    descriptionBg = FindChildObject(multipleItemPurchase.get(), "DescriptionBg");
+    text = FindChildObject(multipleItemPurchase.get(), "Text");
     buttonMinus = GetItem("ButtonMinus");
     buttonPlus = GetItem("ButtonPlus");
     buttonMax = GetItem("ButtonMax");

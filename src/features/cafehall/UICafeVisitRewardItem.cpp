@@ -19,17 +19,12 @@ namespace {
 
 constexpr uint32_t kTextDemand = 618;
 
-engine::GameObject* Under(engine::GameObject* root, const char* name) {
-    engine::Transform* t = root ? GameActor::FindChildTransform(root->transform(), name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 }  // namespace
 
 UICafeVisitRewardItem::UICafeVisitRewardItem(engine::GameObject* cell) : GameActor(cell) {
-    visitValueText = Under(cell, "VisitValueText");
-    rewardsText = Under(cell, "RewardsText");
-    check = Under(cell, "Check");
+    visitValueText = FindChildObject(cell, "VisitValueText");
+    rewardsText = FindChildObject(cell, "RewardsText");
+    check = FindChildObject(cell, "Check");
     HOTFIX_CTOR(UICafeVisitRewardItem, 0, cell);
 }
 

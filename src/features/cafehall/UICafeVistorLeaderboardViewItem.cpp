@@ -20,11 +20,6 @@ namespace {
 
 constexpr uint32_t kTextVisits = 620;
 
-engine::GameObject* Under(engine::GameObject* root, const char* name) {
-    engine::Transform* t = root ? GameActor::FindChildTransform(root->transform(), name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 void Show(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
 }
@@ -32,16 +27,16 @@ void Show(const engine::Ref<engine::GameObject>& go, bool active) {
 }  // namespace
 
 UICafeVistorLeaderboardViewItem::UICafeVistorLeaderboardViewItem(engine::GameObject* cell) : GameActor(cell) {
-    rankNumeber = Under(cell, "RankNumeber");
-    priceText = Under(rankNumeber.get(), "PriceText");
-    imageBG = Under(rankNumeber.get(), "ImageBG");
-    priceIcon = Under(rankNumeber.get(), "PriceIcon");
-    playerNode = Under(cell, "PlayerNode");
-    head = Under(playerNode.get(), "HeadNode");
-    nameText = Under(playerNode.get(), "NameText");
-    objectNode = Under(cell, "ObjectNode");
-    objectText = Under(objectNode.get(), "ObjectText");
-    buttonVisit = Under(cell, "ButtonVisit");
+    rankNumeber = FindChildObject(cell, "RankNumeber");
+    priceText = FindChildObject(rankNumeber.get(), "PriceText");
+    imageBG = FindChildObject(rankNumeber.get(), "ImageBG");
+    priceIcon = FindChildObject(rankNumeber.get(), "PriceIcon");
+    playerNode = FindChildObject(cell, "PlayerNode");
+    head = FindChildObject(playerNode.get(), "HeadNode");
+    nameText = FindChildObject(playerNode.get(), "NameText");
+    objectNode = FindChildObject(cell, "ObjectNode");
+    objectText = FindChildObject(objectNode.get(), "ObjectText");
+    buttonVisit = FindChildObject(cell, "ButtonVisit");
     cafeavatar::Ensure(head.get());
     if (buttonVisit)
         RegisterButtonClick(buttonVisit.get(),

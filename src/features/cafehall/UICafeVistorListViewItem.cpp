@@ -22,11 +22,6 @@ constexpr uint32_t kTextSystemRecord = 621;
 // The detail line of record types 1 to 3, formatted with the record's value.
 constexpr uint32_t kTextDetail[] = {619, 638, 1132};
 
-engine::GameObject* Under(engine::GameObject* root, const char* name) {
-    engine::Transform* t = root ? GameActor::FindChildTransform(root->transform(), name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 void Show(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
 }
@@ -36,11 +31,11 @@ std::string Text(uint32_t id) { return TextManager::GetInstance()->GetLocalizati
 }  // namespace
 
 UICafeVistorListViewItem::UICafeVistorListViewItem(engine::GameObject* cell) : GameActor(cell) {
-    playerNode = Under(cell, "PlayerNode");
-    head = Under(playerNode.get(), "HeadNode");
-    nameText = Under(playerNode.get(), "NameText");
-    objectText = Under(playerNode.get(), "ObjectText");
-    buttonVisit = Under(cell, "ButtonVisit");
+    playerNode = FindChildObject(cell, "PlayerNode");
+    head = FindChildObject(playerNode.get(), "HeadNode");
+    nameText = FindChildObject(playerNode.get(), "NameText");
+    objectText = FindChildObject(playerNode.get(), "ObjectText");
+    buttonVisit = FindChildObject(cell, "ButtonVisit");
     cafeavatar::Ensure(head.get());
     if (buttonVisit)
         RegisterButtonClick(buttonVisit.get(), DelegateUtils::GameObjectDelegate::Method(this, &UICafeVistorListViewItem::OnButtonClick),

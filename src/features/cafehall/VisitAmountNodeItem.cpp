@@ -19,11 +19,6 @@ namespace client {
 
 namespace {
 
-engine::GameObject* Under(engine::GameObject* root, const char* name) {
-    engine::Transform* t = root ? GameActor::FindChildTransform(root->transform(), name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 // The position of the first reward not yet collected, or the flag count when all are.
 size_t NextReward(const tvrprotocol::PBVisitInitNOTIFY& notice) {
     size_t i = 0;
@@ -36,11 +31,11 @@ size_t NextReward(const tvrprotocol::PBVisitInitNOTIFY& notice) {
 VisitAmountNodeItem::VisitAmountNodeItem(engine::GameObject* node, UICafeVistorUI* dialog)
     : GameActor(node), model(ModelManager::GetRequired<CoffeeBuildModule>()),
       mAlive(std::make_shared<VisitAmountNodeItem*>(this)) {
-    visitValueText = Under(node, "VisitValueText");
-    engine::GameObject* sliderObj = Under(node, "Slider");
+    visitValueText = FindChildObject(node, "VisitValueText");
+    engine::GameObject* sliderObj = FindChildObject(node, "Slider");
     slider = sliderObj ? sliderObj->GetComponent<engine::Slider>() : nullptr;
-    buttonCollect = Under(node, "ButtonCollect");
-    redPoint = Under(node, "RedPoint");
+    buttonCollect = FindChildObject(node, "ButtonCollect");
+    redPoint = FindChildObject(node, "RedPoint");
     if (buttonCollect)
         RegisterButtonClick(buttonCollect.get(), DelegateUtils::GameObjectDelegate::Method(this, &VisitAmountNodeItem::OnButtonCollectClick),
                             true);
