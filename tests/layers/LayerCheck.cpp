@@ -382,6 +382,80 @@ std::vector<HookDecl> DeclaredHooks(const SourceFile& file) {
     return hooks;
 }
 
+// ---------------------------------------------------------------- floors inside a layer
+
+const std::string kFloorsSection = "## Floors inside a layer";
+
+struct FloorRow {
+    std::string floor;
+    std::vector<std::string> folders;  // names below the heading's folder; "." for its own files
+    int line = 0;
+};
+
+struct FloorTable {
+    std::string folder;  // "src/ui"
+    int line = 0;        // of its heading
+    std::vector<FloorRow> rows;  // top first
+};
+
+// The sub-sections "### <folder>" of the section "## Floors inside a layer", each with the first
+// table under it whose first column is "floor".
+std::vector<FloorTable> ReadFloorTables(const std::string& text) {
+    std::vector<FloorTable> tables;
+    std::vector<std::string> lines = Lines(text);
+    bool inSection = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string line = Trim(lines[i]);
+        if (StartsWith(line, "## ") || line == "##") {
+            inSection = line == kFloorsSection;
+            continue;
+        }
+        if (!inSection) continue;
+        if (StartsWith(line, "### ")) {
+            std::string folder = Trim(line.substr(4));
+            folder.erase(std::remove(folder.begin(), folder.end(), '`'), folder.end());
+            while (!folder.empty() && folder.back() == '/') folder.pop_back();
+            tables.push_back({folder, static_cast<int>(i) + 1, {}});
+            continue;
+        }
+        if (tables.empty() || !tables.back().rows.empty() || !StartsWith(line, "|")) continue;
+        std::vector<std::string> head = Cells(line);
+        if (head.size() < 3 || head[1] != "floor") continue;
+        for (size_t j = i + 2; j < lines.size() && StartsWith(Trim(lines[j]), "|"); ++j) {
+            std::vector<std::string> cells = Cells(Trim(lines[j]));
+            if (cells.size() < 3) continue;
+            FloorRow row;
+            row.floor = cells[1];
+            row.floor.erase(std::remove(row.floor.begin(), row.floor.end(), '`'), row.floor.end());
+            std::istringstream names(cells[2]);
+            std::string name;
+            while (std::getline(names, name, ',')) {
+                name.erase(std::remove(name.begin(), name.end(), '`'), name.end());
+                name = Trim(name);
+                while (name.size() > 1 && name.back() == '/') name.pop_back();
+                if (!name.empty()) row.folders.push_back(name);
+            }
+            row.line = static_cast<int>(j) + 1;
+            tables.back().rows.push_back(row);
+            i = j;
+        }
+    }
+    return tables;
+}
+
+// The first path component of `path` below `folder` ("." for a file directly in it); empty when
+// the path is not below the folder.
+std::string PartBelow(const std::string& path, const std::string& folder) {
+    if (!StartsWith(path, folder + "/")) return {};
+    std::string rest = path.substr(folder.size() + 1);
+    size_t slash = rest.find('/');
+    return slash == std::string::npos ? std::string(".") : rest.substr(0, slash);
+}
+
+std::string FloorFolder(const std::string& folder, const std::string& part) {
+    return part == "." ? folder : folder + "/" + part;
+}
+
 }  // namespace
 
 std::vector<SourceFile> ReadTree(const fs::path& root) {
@@ -559,6 +633,71 @@ Result Check(const std::vector<SourceFile>& files) {
             problem(Where(f.path, static_cast<int>(i) + 1),
                     "#include \"" + target + "\": " + from + " (" + FolderOf(f.path) + ") may not include " + to + " (" +
                         FolderOf(resolved) + "): " + to + " is not below " + from + " in the layer table of " + kDocs);
+        }
+    }
+
+    // Inside a layer: folders include only the folders on floors below their own.
+    for (const FloorTable& floors : ReadFloorTables(docs->second->text)) {
+        const std::string& root = floors.folder;
+        result.floorTables.push_back(root);
+        const std::string rule = "the floor table of " + root + " in " + kDocs;
+        // The parts below the heading's folder that hold sources.
+        std::set<std::string> parts;
+        for (const SourceFile& f : files)
+            if (f.path != kCMake && StartsWith(f.path, "src/")) {
+                std::string part = PartBelow(f.path, root);
+                if (!part.empty()) parts.insert(part);
+            }
+        if (parts.empty()) {
+            problem(Where(kDocs, floors.line), root + " holds no sources: " + rule + " orders nothing");
+            continue;
+        }
+        std::map<std::string, size_t> rowOfPart;
+        for (size_t r = 0; r < floors.rows.size(); ++r) {
+            const FloorRow& row = floors.rows[r];
+            for (const std::string& name : row.folders) {
+                if (name != "." && !parts.count(name)) {
+                    problem(Where(kDocs, row.line), "the floor \"" + row.floor + "\" names " + FloorFolder(root, name) +
+                                                        ", which is not a folder of sources in " + root);
+                } else if (!rowOfPart.emplace(name, r).second) {
+                    problem(Where(kDocs, row.line), FloorFolder(root, name) + " is on two floors of " + rule);
+                }
+            }
+        }
+        for (const std::string& part : parts)
+            if (!rowOfPart.count(part))
+                problem(FloorFolder(root, part), "no floor: " + rule + " puts this folder on none of its rows" +
+                                                     (part == "." ? " (\".\" stands for the folder's own files)" : ""));
+        for (const SourceFile& f : files) {
+            const std::string fromPart = f.path == kCMake ? std::string() : PartBelow(f.path, root);
+            if (fromPart.empty()) continue;
+            std::vector<std::string> lines = Lines(f.text);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                std::smatch m;
+                if (!std::regex_search(lines[i], m, include)) continue;
+                std::string target = m[1];
+                std::string resolved = "src/" + target;
+                if (!byPath.count(resolved)) {
+                    resolved = fs::path(FolderOf(f.path) + "/" + target).lexically_normal().generic_string();
+                    if (!byPath.count(resolved)) continue;
+                }
+                const std::string toPart = PartBelow(resolved, root);
+                if (toPart.empty() || toPart == fromPart) continue;
+                auto from = rowOfPart.find(fromPart);
+                auto to = rowOfPart.find(toPart);
+                if (from == rowOfPart.end() || to == rowOfPart.end()) continue;  // reported as no floor
+                if (from->second < to->second) continue;
+                const FloorRow& fromRow = floors.rows[from->second];
+                const FloorRow& toRow = floors.rows[to->second];
+                const std::string head = "#include \"" + target + "\": " + FloorFolder(root, fromPart) + " (floor \"" +
+                                         fromRow.floor + "\") may not include " + FloorFolder(root, toPart);
+                if (from->second == to->second)
+                    problem(Where(f.path, static_cast<int>(i) + 1),
+                            head + ": folders on one floor may not include each other (" + rule + ")");
+                else
+                    problem(Where(f.path, static_cast<int>(i) + 1),
+                            head + " (floor \"" + toRow.floor + "\"), which is above it in " + rule);
+            }
         }
     }
 

@@ -10,7 +10,12 @@
 //   - a cycle in the link graph;
 //   - an include of a header of a library that is not below the includer's (not reached by its
 //     links, directly or through others);
-//   - a hook (`static inline ...Hook sName{"..."}`) that docs/layers.md does not list.
+//   - a hook (`static inline ...Hook sName{"..."}`) that docs/layers.md does not list;
+//   - inside a layer, by the floor tables of the page's section "Floors inside a layer" (one
+//     "### <folder>" each, a table `| floor | folders |`, top first, the folders named below the
+//     heading's folder, "." for its own files): an include between two of the folder's parts whose
+//     includer is not on a floor strictly above the header's; a part of the folder on no floor; a
+//     floor naming a folder that holds no sources.
 // Each problem names the file and line and the rule it breaks.
 #include <filesystem>
 #include <string>
@@ -31,6 +36,7 @@ struct Problem {
 struct Result {
     std::vector<Problem> problems;
     std::vector<std::string> libraries;  // as the table lists them
+    std::vector<std::string> floorTables;  // the folders whose floors the page orders
     size_t includesChecked = 0;
 };
 

@@ -231,4 +231,136 @@ TEST(LayerRule, AMissingTableOrBuildIsAProblem) {
               "docs/layers.md: no layer table (a table whose first column is \"library\")");
 }
 
+// ---------------------------------------------------------------- floors inside a layer
+
+const char* kFloorDocs = R"(# Layers
+| library | folders | links to |
+|---|---|---|
+| `feat` | src/features | `ui` |
+| `ui` | src/ui | — |
+
+## Floors inside a layer
+
+### src/ui
+
+| floor | folders |
+|---|---|
+| installers | . |
+| views | dialogs, layers |
+| widgets | `widgets` |
+| framework | framework |
+
+### src/features
+
+| floor | folders |
+|---|---|
+| links | lobby |
+| features | shop, cafe |
+| common | common |
+
+### src/features/cafe
+
+| floor | folders |
+|---|---|
+| views | views |
+| model | model |
+
+## After the floors
+
+| floor | folders |
+|---|---|
+| nothing | here |
+)";
+
+const char* kFloorBuild = R"(qvn_layer(ui DIRS ui)
+qvn_layer(feat DIRS features DEPS ui)
+)";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+std::vector<SourceFile> FloorTree() {
+    return {{"docs/layers.md", kFloorDocs},
+            {"src/CMakeLists.txt", kFloorBuild},
+            {"src/ui/UIHooks.cpp", "#include \"ui/dialogs/Box.h\"\n#include \"ui/framework/Dialog.h\"\n"},
+            {"src/ui/dialogs/Box.h", "#include \"ui/widgets/tweener/Tween.h\"\n#include \"ui/framework/Dialog.h\"\n"},
+            {"src/ui/layers/MainUI.h", "#include \"ui/widgets/Sorter.h\"\n"},
+            {"src/ui/widgets/Sorter.h", "#include \"ui/framework/Dialog.h\"\n#include \"tweener/Tween.h\"\n"},
+            {"src/ui/widgets/tweener/Tween.h", "#include \"ui/widgets/Sorter.h\"\n"},
+            {"src/ui/framework/Dialog.h", "#include \"ui/framework/Bundle.h\"\n"},
+            {"src/ui/framework/Bundle.h", ""},
+            {"src/features/lobby/Lobby.cpp", "#include \"features/shop/Shop.h\"\n#include \"features/cafe/views/Bar.h\"\n"},
+            {"src/features/shop/Shop.h", "#include \"features/common/Player.h\"\n#include \"ui/dialogs/Box.h\"\n"},
+            {"src/features/cafe/views/Bar.h", "#include \"features/cafe/model/Cafe.h\"\n#include \"../../common/Player.h\"\n"},
+            {"src/features/cafe/model/Cafe.h", "#include \"features/cafe/model/Order.h\"\n"},
+            {"src/features/cafe/model/Order.h", ""},
+            {"src/features/common/Player.h", ""}};
+}
+
+TEST(FloorRule, TheCheckHoldsTheFoldersOfALayerToTheirFloors) {
+    const std::string ui = "the floor table of src/ui in docs/layers.md";
+    const std::string features = "the floor table of src/features in docs/layers.md";
+    const std::string cafe = "the floor table of src/features/cafe in docs/layers.md";
+    std::vector<Case> cases = {
+        {"sound floors", [](auto&) {}, {}},
+        {"the framework includes a widget",
+         [](auto& t) { File(t, "src/ui/framework/Dialog.h").text += "#include \"ui/widgets/Sorter.h\"\n"; },
+         {{"src/ui/framework/Dialog.h:2", "#include \"ui/widgets/Sorter.h\": src/ui/framework (floor \"framework\") may "
+                                          "not include src/ui/widgets (floor \"widgets\"), which is above it in " + ui}}},
+        {"an include of the folder's own files from below",
+         [](auto& t) {
+             File(t, "src/ui/UIHooks.h").text = "";
+             File(t, "src/ui/widgets/tweener/Tween.h").text += "#include \"../../UIHooks.h\"\n";
+         },
+         {{"src/ui/widgets/tweener/Tween.h:2", "src/ui/widgets (floor \"widgets\") may not include src/ui (floor "
+                                               "\"installers\"), which is above it in " + ui}}},
+        {"a lower feature includes a higher one",
+         [](auto& t) { File(t, "src/features/common/Player.h").text += "#include \"features/shop/Shop.h\"\n"; },
+         {{"src/features/common/Player.h:1", "#include \"features/shop/Shop.h\": src/features/common (floor \"common\") "
+                                             "may not include src/features/shop (floor \"features\"), which is above it "
+                                             "in " + features}}},
+        {"folders on one floor",
+         [](auto& t) {
+             File(t, "src/ui/dialogs/Box.h").text += "#include \"ui/layers/MainUI.h\"\n";
+             File(t, "src/features/shop/Shop.h").text += "#include \"features/cafe/model/Order.h\"\n";
+         },
+         {{"src/ui/dialogs/Box.h:3", "src/ui/dialogs (floor \"views\") may not include src/ui/layers: folders on one "
+                                     "floor may not include each other (" + ui + ")"},
+          {"src/features/shop/Shop.h:3", "src/features/shop (floor \"features\") may not include src/features/cafe: "
+                                         "folders on one floor may not include each other (" + features + ")"}}},
+        {"a nested table holds the folders of a feature",
+         [](auto& t) { File(t, "src/features/cafe/model/Order.h").text += "#include \"features/cafe/views/Bar.h\"\n"; },
+         {{"src/features/cafe/model/Order.h:1", "src/features/cafe/model (floor \"model\") may not include "
+                                                "src/features/cafe/views (floor \"views\"), which is above it in " + cafe}}},
+        {"a folder on no floor, and a floor naming no folder",
+         [](auto& t) {
+             File(t, "src/ui/stray/Stray.cpp").text = "#include \"ui/framework/Bundle.h\"\n";
+             File(t, "src/features/cafe/Cafe.cpp").text = "";
+             File(t, "docs/layers.md").text = Replaced(kFloorDocs, "| dialogs, layers |", "| dialogs, layers, gone |");
+         },
+         {{"src/ui/stray", "no floor: " + ui + " puts this folder on none of its rows"},
+          {"src/features/cafe", "no floor: " + cafe + " puts this folder on none of its rows (\".\" stands for the "
+                                "folder's own files)"},
+          {"docs/layers.md:14", "the floor \"views\" names src/ui/gone, which is not a folder of sources in src/ui"}}},
+        {"a folder on two floors",
+         [](auto& t) {
+             File(t, "docs/layers.md").text = Replaced(kFloorDocs, "| framework |\n", "| framework, dialogs |\n");
+         },
+         {{"docs/layers.md:16", "src/ui/dialogs is on two floors of " + ui}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<SourceFile> files = FloorTree();
+        c.plant(files);
+        layercheck::Result result = layercheck::Check(files);
+        EXPECT_EQ(result.problems.size(), c.expected.size()) << c.name << Report(result.problems);
+        for (const auto& [where, what] : c.expected)
+            EXPECT_TRUE(Has(result.problems, where, what))
+                << c.name << ": no problem at " << where << " says\n  " << what << "\ngot:" << Report(result.problems);
+        EXPECT_EQ(result.floorTables, (std::vector<std::string>{"src/ui", "src/features", "src/features/cafe"})) << c.name;
+    }
+}
+
 }  // namespace
