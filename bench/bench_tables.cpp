@@ -42,10 +42,10 @@
 #include "config/launch/FileUtility.h"
 #include "config/tables/TovarinTemplSerializer.h"
 #include "core/GameCore.h"
-#include "engine/Application.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Thread.h"
+#include "engine/base/Application.h"
+#include "engine/base/Thread.h"
+#include "engine/scene/GameObject.h"
 #include "table_rows.pb.h"
 
 namespace {

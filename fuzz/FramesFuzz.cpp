@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "core/Log.h"
-#include "engine/Debug.h"
-#include "engine/Thread.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Thread.h"
 #include "net/ClientSocket.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/SessionMessages.h"

@@ -10,9 +10,9 @@
 
 #include "app/Options.h"
 #include "app/Startup.h"
-#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/SceneDump.h"
+#include "engine/base/Application.h"
 
 namespace {
 std::atomic<bool> gStop{false};

@@ -1,22 +1,22 @@
 #include "config/ConfigHooks.h"
 
-#include "config/TemplateManager.h"
 #include "config/ItemLookup.h"
+#include "config/TemplateManager.h"
 #include "config/TextManager.h"
-#include "core/ItemDataManager.h"
-#include "config/assets/AssetConst.h"
 #include "config/assets/AssetBundleLoadAssetOperation.h"
+#include "config/assets/AssetConst.h"
 #include "config/assets/ResourceManager.h"
-#include "core/global/Global.h"
-#include "engine/Material.h"
 #include "config/launch/LaunchMainView.h"
 #include "config/launch/LaunchMsgBoxView.h"
 #include "config/tables/rows/CoreTables.h"
+#include "config/tables/rows/PresentationTables.h"
 #include "core/Hotfix.h"
+#include "core/ItemDataManager.h"
 #include "core/SoundUtil.h"
 #include "core/TimeUtil.h"
+#include "core/global/Global.h"
 #include "core/global/TextColorUtil.h"
-#include "config/tables/rows/PresentationTables.h"
+#include "engine/rendering/Material.h"
 
 namespace client {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -6,8 +6,8 @@
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "core/global/Strings.h"
-#include "engine/Application.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/base/Application.h"
+#include "engine/device/PlayerPrefs.h"
 
 namespace client {
 

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "core/Log.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace hotfix {
 

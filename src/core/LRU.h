@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace client {
 

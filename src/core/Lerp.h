@@ -9,7 +9,7 @@
 // a subclass whose OnReset matters at birth calls Reset in its own constructor. Not thread-safe.
 #include <algorithm>
 
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace client {
 

@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 #include "core/Hotfix.h"
-#include "engine/Application.h"
-#include "engine/Thread.h"
+#include "engine/base/Application.h"
+#include "engine/base/Thread.h"
 
 namespace client {
 

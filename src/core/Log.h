@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/Debug.h"
-#include "engine/Object.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Object.h"
 
 namespace client {
 

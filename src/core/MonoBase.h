@@ -1,6 +1,6 @@
 #pragma once
 // A component base that caches its transform and scene object.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

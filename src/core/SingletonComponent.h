@@ -6,7 +6,7 @@
 
 #include "core/TypeName.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

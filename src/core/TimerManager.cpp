@@ -2,7 +2,7 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace client {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Internal: registers the engine's components (cameras, renderers, animation, audio, particles,
 // canvases, graphics, controls, layout) with the component factory, with the fields that view
-// templates set. Not for game code.
+// templates set, once per process, at the first Engine::Reset. Not for game code.
 namespace engine {
 
 struct BuiltinComponents {

@@ -4,25 +4,27 @@
 #include <chrono>
 #include <unordered_map>
 
-#include "engine/Application.h"
-#include "engine/Asset.h"
-#include "engine/AssetBundle.h"
-#include "engine/AssetStore.h"
-#include "engine/Camera.h"
-#include "engine/CanvasUpdate.h"
-#include "engine/Debug.h"
-#include "engine/EngineCore.h"
-#include "engine/EventSystem.h"
-#include "engine/GUI.h"
-#include "engine/Handheld.h"
-#include "engine/Input.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/RectTransform.h"
-#include "engine/Scheduler.h"
-#include "engine/SceneManager.h"
-#include "engine/ScreenPixels.h"
-#include "engine/Time.h"
-#include "engine/UIHooks.h"
+#include "engine/BuiltinComponents.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/base/Application.h"
+#include "engine/base/Asset.h"
+#include "engine/base/Debug.h"
+#include "engine/base/GUI.h"
+#include "engine/base/Generation.h"
+#include "engine/base/ScreenPixels.h"
+#include "engine/base/Time.h"
+#include "engine/device/Handheld.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/EngineCore.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/UIHooks.h"
+#include "engine/ui/CanvasUpdate.h"
 
 namespace engine {
 
@@ -56,7 +58,6 @@ struct State {
     long long nextSequence = 1;
     bool quitting = false;
     bool inFrame = false;
-    int generation = 0;
 
     ClockMode clock = ClockMode::Manual;
     double manualRealTime = 0;
@@ -470,6 +471,7 @@ void EngineCore::PauseAll(bool paused) {
 // ---------------------------------------------------------------- Engine
 
 void Engine::Reset(ClockMode mode) {
+    BuiltinComponents::Register();
     AssetBundle::Reset();
     AssetStore::Reset();
     EngineCore::DestroyAll();
@@ -483,7 +485,7 @@ void Engine::Reset(ClockMode mode) {
     GUI::Reset();
     State& s = S();
     s.quitting = false;
-    ++s.generation;
+    Generation::Advance();
     s.nextSequence = 1;
     s.clock = mode;
     s.manualRealTime = 0;
@@ -541,17 +543,11 @@ bool Engine::isQuitting() { return S().quitting; }
 
 void Engine::Pause(bool paused) { EngineCore::PauseAll(paused); }
 
-void Engine::LoadEmptyScene() {
-    std::vector<Transform*> roots = S().roots;
-    for (Transform* root : roots)
-        if (!root->gameObject()->dontDestroyOnLoad()) EngineCore::DestroyNow(root->gameObject());
-    SceneManager::Reset();
-    EngineCore::LevelLoaded();
-}
+void Engine::LoadEmptyScene() { SceneManager::LoadEmptyScene(); }
 
 const std::vector<Transform*>& Engine::roots() { return S().roots; }
 
-int Engine::generation() { return S().generation; }
+int Engine::generation() { return Generation::current(); }
 
 int Engine::objectCount() { return static_cast<int>(S().objects.size()); }
 

@@ -1,11 +1,11 @@
 #include "engine/PointerDriver.h"
 
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/RectTransform.h"
-#include "engine/RectTransformUtility.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 

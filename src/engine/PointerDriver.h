@@ -10,7 +10,7 @@
 //     finger.Type("Alice\n");                     // to the selected input field, in one frame
 #include <string_view>
 
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

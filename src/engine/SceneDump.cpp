@@ -1,11 +1,11 @@
 #include "engine/SceneDump.h"
 
-#include "engine/Collider.h"
-#include "engine/ComponentFactory.h"
 #include "engine/Engine.h"
-#include "engine/LayerMask.h"
-#include "engine/RectTransform.h"
-#include "engine/Renderer.h"
+#include "engine/base/LayerMask.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/scene/Collider.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
 
 namespace engine {
 

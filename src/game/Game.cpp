@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "config/launch/FileUtility.h"
 #include "config/assets/ResourceManager.h"
 #include "config/assets/UnloadTool.h"
+#include "config/launch/FileUtility.h"
 #include "core/GameStateManager.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
@@ -12,18 +12,19 @@
 #include "core/TimerManager.h"
 #include "core/global/Constant.h"
 #include "core/global/Global.h"
+#include "engine/base/Application.h"
+#include "engine/base/Thread.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/input/Input.h"
 #include "features/FeatureHooks.h"
 #include "features/notification/GameNotificationCenter.h"
 #include "game/GameStateFactory.h"
 #include "game/UIDialogFactory.h"
-#include "engine/Application.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Thread.h"
 #include "net/sdk/AnalysisUtility.h"
+#include "ui/framework/UIManager.h"
 #include "ui/tween/AnimationManager.h"
 #include "ui/tween/AnimatorManager.h"
 #include "ui/widgets/PlayStartMovie.h"
-#include "ui/framework/UIManager.h"
 
 namespace client {
 

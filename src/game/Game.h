@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/GameCore.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

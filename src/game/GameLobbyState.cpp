@@ -2,7 +2,7 @@
 
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
-#include "engine/Guid.h"
+#include "engine/base/Guid.h"
 #include "features/lobby/LobbyModel.h"
 #include "features/lobby/ModuleOpenModel.h"
 

@@ -16,7 +16,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/SessionMessages.h"
 

@@ -4,19 +4,19 @@
 #include <cstdio>
 
 #include "config/TemplateManager.h"
-#include "config/tables/rows/CoreTables.h"
 #include "config/launch/ConfigManager.h"
 #include "config/launch/ServerNode.h"
+#include "config/tables/rows/CoreTables.h"
 #include "core/GameCore.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
-#include "engine/Application.h"
+#include "engine/base/Application.h"
 #include "net/login/LoginModel.h"
 #include "net/login/LoginQueueView.h"
 #include "net/sdk/UtilityAgent.h"
-#include "ui/framework/UIManager.h"
 #include "ui/WaitingView.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 

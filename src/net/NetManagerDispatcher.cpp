@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 #include "net/NetManagerSender.h"
 #include "net/NetManagerSession.h"
 #include "protocol/messages/SessionMessages.h"

@@ -2,7 +2,7 @@
 
 #include "core/GameStateManager.h"
 #include "core/TimerManager.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 #include "net/NetManagerSession.h"
 #include "protocol/messages/SessionMessages.h"
 #include "ui/MsgBoxView.h"

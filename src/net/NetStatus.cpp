@@ -6,8 +6,8 @@
 
 #include "core/Hotfix.h"
 #include "core/TypeName.h"
-#include "engine/Routine.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Routine.h"
 #include "net/NetManager.h"
 
 namespace client {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/GUI.h"
-#include "engine/GameObject.h"
+#include "engine/base/GUI.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

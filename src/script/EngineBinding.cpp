@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
-#include "engine/UnityEvent.h"
+#include "engine/base/UnityEvent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace lua {
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "core/Log.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 #include "script/LuaManager.h"
 #include "script/LuaModuleOpen.h"
 #include "script/ScriptEnv.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "script/LuaEnv.h"
 
 namespace client {

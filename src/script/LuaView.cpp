@@ -8,7 +8,7 @@
 
 #include "core/Log.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "script/LuaManager.h"
 #include "script/ScriptEnv.h"
 

@@ -4,7 +4,7 @@
 // script reads the globals while every global it assigns lands in its own table; "self" is the
 // owner. Internal to src/script.
 #include "core/Hotfix.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 #include "script/LuaEnv.h"
 
 namespace lua {

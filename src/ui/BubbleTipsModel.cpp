@@ -2,7 +2,7 @@
 
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
-#include "engine/Guid.h"
+#include "engine/base/Guid.h"
 #include "ui/framework/UIManager.h"
 #include "ui/layers/MainUI.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/Guid.h"
-#include "engine/Material.h"
-#include "engine/Text.h"
+#include "engine/base/Guid.h"
+#include "engine/rendering/Material.h"
+#include "engine/ui/Text.h"
 #include "ui/dialogs/UIAssetSpecify.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/input/GrayText.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/DBItemDataBase.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
+#include "engine/scene/GameObject.h"
 
 namespace tvrprotocol {
 struct PBItem;

@@ -5,8 +5,8 @@
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "core/global/TemplateConst.h"
-#include "engine/ComponentFactory.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/ItemTipManager.h"
 

@@ -5,12 +5,12 @@
 
 #include "core/Hotfix.h"
 #include "core/Log.h"
-#include "engine/AssetManifest.h"
 #include "core/global/Global.h"
-#include "engine/Camera.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Instantiate.h"
-#include "engine/RectTransformUtility.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/base/AssetManifest.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "ui/widgets/RendererSorter.h"
 #include "ui/widgets/UICameraEvent.h"
 

@@ -8,8 +8,8 @@
 
 #include "config/assets/ResourceManager.h"
 #include "core/MonoBase.h"
-#include "engine/ParticleSystem.h"
-#include "engine/RectTransform.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/scene/RectTransform.h"
 #include "ui/widgets/MouseOrTouch.h"
 
 namespace client {

@@ -1,7 +1,7 @@
 #include "ui/WaitingView.h"
 
 #include "core/Hotfix.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
 

@@ -13,7 +13,7 @@
 #include "config/TemplateManager.h"
 #include "config/tables/rows/AllTables.h"
 #include "core/GameCore.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "support/EngineFixture.h"
 #include "support/TableFixture.h"
 

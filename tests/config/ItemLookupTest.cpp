@@ -24,7 +24,7 @@
 #include "core/GameCore.h"
 #include "core/ItemDataManager.h"
 #include "core/Log.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "protocol/messages/RoleMessages.h"
 #include "support/EngineFixture.h"
 #include "support/RowFields.h"

@@ -12,7 +12,7 @@
 #include "config/tables/TovarinTemplSerializer.h"
 #include "config/tables/rows/AllTables.h"
 #include "core/Log.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "support/EngineFixture.h"
 #include "support/TableEncoder.h"
 #include "support/TableFixture.h"

@@ -10,10 +10,10 @@
 #include "core/GameCore.h"
 #include "core/TimeUtil.h"
 #include "core/TimerManager.h"
-#include "engine/Debug.h"
 #include "engine/Engine.h"
-#include "engine/Thread.h"
-#include "engine/Time.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Thread.h"
+#include "engine/base/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

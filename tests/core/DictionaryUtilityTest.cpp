@@ -9,8 +9,8 @@
 #include "core/GameCore.h"
 #include "core/Log.h"
 #include "core/global/DictionaryUtility.h"
-#include "engine/Thread.h"
 #include "core/global/Global.h"
+#include "engine/base/Thread.h"
 #include "support/EngineFixture.h"
 
 namespace tvrtemplate {

@@ -4,7 +4,7 @@
 
 #include "core/GameCore.h"
 #include "core/Log.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "support/EngineFixture.h"
 
 namespace {

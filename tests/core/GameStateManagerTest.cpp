@@ -9,7 +9,7 @@
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/Log.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "support/EngineFixture.h"
 
 namespace client {

@@ -4,8 +4,8 @@
 
 #include "core/global/Global.h"
 #include "core/global/TextColorUtil.h"
-#include "engine/Text.h"
-#include "engine/Color32.h"
+#include "engine/base/Color32.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
 namespace {

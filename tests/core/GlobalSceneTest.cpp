@@ -5,11 +5,11 @@
 
 #include "core/GameCore.h"
 #include "core/global/Global.h"
-#include "engine/Application.h"
-#include "engine/Image.h"
-#include "engine/RawImage.h"
-#include "engine/Text.h"
-#include "engine/Thread.h"
+#include "engine/base/Application.h"
+#include "engine/base/Thread.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
 namespace {

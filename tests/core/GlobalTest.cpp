@@ -5,8 +5,8 @@
 #include "core/GameCore.h"
 #include "core/global/DelegateUtils.h"
 #include "core/global/Global.h"
-#include "engine/GameObject.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

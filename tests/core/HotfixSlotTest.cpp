@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace client {
 class HotfixProbe {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Lerp.h"
-#include "engine/Math.h"
-#include "engine/Time.h"
+#include "engine/base/Math.h"
+#include "engine/base/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

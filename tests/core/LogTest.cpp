@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "core/Log.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "support/EngineFixture.h"
 
 namespace {

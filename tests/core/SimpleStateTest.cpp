@@ -6,7 +6,7 @@
 
 #include "core/GameCore.h"
 #include "core/SimpleStateManager.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "core/GameCore.h"
 #include "core/TimerManager.h"
-#include "engine/Thread.h"
-#include "engine/Time.h"
+#include "engine/base/Thread.h"
+#include "engine/base/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

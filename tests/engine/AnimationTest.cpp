@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/Animation.h"
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/AnimatorOverrideController.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/base/Time.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

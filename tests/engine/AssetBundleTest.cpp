@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/AssetBundle.h"
-#include "engine/AssetBundleManifest.h"
-#include "engine/AssetStore.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/AssetStore.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/base/Application.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

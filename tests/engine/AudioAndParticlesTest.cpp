@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/LineRenderer.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Time.h"
+#include "engine/rendering/LineRenderer.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetStore.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Instantiate.h"
-#include "engine/Template.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 #include "support/WaveFile.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color32.h"
-#include "engine/ColorUtility.h"
-#include "engine/Guid.h"
+#include "engine/base/Color32.h"
+#include "engine/base/ColorUtility.h"
+#include "engine/base/Guid.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Thread.h"
+#include "engine/base/Application.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Thread.h"
+#include "engine/device/PlayerPrefs.h"
 #include "support/EngineFixture.h"
 
 namespace {

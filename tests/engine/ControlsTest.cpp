@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/EventSystem.h"
-#include "engine/InputField.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
-#include "engine/Toggle.h"
-#include "engine/ToggleGroup.h"
 #include "engine/UIFixture.h"
+#include "engine/base/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "engine/AnimationCurve.h"
-#include "engine/Application.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Math.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/base/Application.h"
+#include "engine/base/Math.h"
+#include "engine/input/Input.h"
 #include "support/EngineFixture.h"
 
 namespace {

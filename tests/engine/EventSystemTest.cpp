@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Camera.h"
-#include "engine/RectMask2D.h"
-#include "engine/CanvasGroup.h"
-#include "engine/EventSystem.h"
-#include "engine/EventTrigger.h"
-#include "engine/Input.h"
-#include "engine/Mask.h"
-#include "engine/Time.h"
 #include "engine/UIFixture.h"
+#include "engine/base/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/EventTrigger.h"
+#include "engine/input/Input.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "engine/BaseMeshEffect.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Outline.h"
-#include "engine/RawImage.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
 #include "engine/UIFixture.h"
-#include "engine/VertexHelper.h"
+#include "engine/base/Time.h"
+#include "engine/ui/BaseMeshEffect.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace {
 

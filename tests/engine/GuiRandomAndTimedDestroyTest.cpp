@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetStore.h"
-#include "engine/GUI.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Shader.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/base/GUI.h"
+#include "engine/base/Random.h"
+#include "engine/rendering/Shader.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

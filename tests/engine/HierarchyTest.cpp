@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/LayerMask.h"
-#include "engine/RectTransform.h"
+#include "engine/base/LayerMask.h"
+#include "engine/scene/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ImageConversion.h"
-#include "engine/Texture2D.h"
+#include "engine/rendering/ImageConversion.h"
+#include "engine/rendering/Texture2D.h"
 
 namespace {
 

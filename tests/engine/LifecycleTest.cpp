@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimationCurve.h"
-#include "engine/GameObject.h"
-#include "engine/Instantiate.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Template.h"
-#include "engine/Time.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Time.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

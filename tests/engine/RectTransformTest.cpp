@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/RectTransformUtility.h"
+#include "engine/base/Application.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/Material.h"
-#include "engine/RenderTexture.h"
-#include "engine/Renderer.h"
-#include "engine/Shader.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
+#include "engine/rendering/Graphics.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/rendering/Shader.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentFactory.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // a render texture's read keeps the texture as it was.
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/RenderTexture.h"
-#include "engine/ScreenPixels.h"
-#include "engine/Texture2D.h"
+#include "engine/base/Application.h"
+#include "engine/base/ScreenPixels.h"
+#include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/Texture2D.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/RectMask2D.h"
-#include "engine/ScrollRect.h"
 #include "engine/UIFixture.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/ComponentFactory.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Instantiate.h"
-#include "engine/RectTransform.h"
 #include "engine/SceneDump.h"
-#include "engine/Template.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetStore.h"
-#include "engine/ComponentFactory.h"
-#include "engine/GameObject.h"
-#include "engine/Instantiate.h"
-#include "engine/Template.h"
-#include "engine/TextAsset.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

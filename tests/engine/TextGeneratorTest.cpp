@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TextGenerator.h"
+#include "engine/ui/TextGenerator.h"
 
 namespace {
 

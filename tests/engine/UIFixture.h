@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/EventInterfaces.h"
-#include "engine/GameObject.h"
-#include "engine/GraphicRaycaster.h"
-#include "engine/Image.h"
 #include "engine/PointerDriver.h"
-#include "engine/RectTransform.h"
+#include "engine/input/EventInterfaces.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 
 namespace uitest {

@@ -4,22 +4,22 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Animation.h"
-#include "engine/Animator.h"
-#include "engine/AssetLoaders.h"
-#include "engine/AssetStore.h"
-#include "engine/AudioSource.h"
-#include "engine/Button.h"
-#include "engine/Camera.h"
-#include "engine/Instantiate.h"
-#include "engine/LineRenderer.h"
-#include "engine/Material.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Renderer.h"
 #include "engine/SceneDump.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
 #include "engine/UIFixture.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/AssetLoaders.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/LineRenderer.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/WebRequest.h"
+#include "engine/device/WebRequest.h"
 #include "support/LoopbackServer.h"
 
 namespace {

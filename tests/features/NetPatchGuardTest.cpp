@@ -8,7 +8,7 @@
 #include "core/GameCore.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "net/NetFixture.h"
 #include "net/RecordHotfix.h"
 #include "script/LuaEnv.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/standin/StandIn.h"
+#include "engine/base/Application.h"
+#include "engine/device/PlayerPrefs.h"
 #include "game/ClientFixture.h"
-#include "engine/Application.h"
-#include "engine/PlayerPrefs.h"
 
 namespace {
 

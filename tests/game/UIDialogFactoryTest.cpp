@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/ComponentFactory.h"
-#include "engine/GameObject.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/GameObject.h"
 #include "game/UIDialogFactory.h"
 #include "script/LuaView.h"
 #include "support/EngineFixture.h"

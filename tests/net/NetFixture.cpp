@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "config/TextManager.h"
 #include "config/TemplateManager.h"
+#include "config/TextManager.h"
 #include "core/GameCore.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
@@ -13,17 +13,17 @@
 #include "core/global/Constant.h"
 #include "core/standin/StandIn.h"
 #include "engine/Engine.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "net/Envelope.h"
 #include "net/NetHooks.h"
 #include "net/login/LoginModel.h"
+#include "net/login/ServerChoice.h"
 #include "support/TableFixture.h"
+#include "ui/MsgBoxAnswer.h"
 #include "ui/MsgBoxOkView.h"
 #include "ui/MsgBoxView.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
-#include "ui/MsgBoxAnswer.h"
-#include "net/login/ServerChoice.h"
 
 namespace nettest {
 

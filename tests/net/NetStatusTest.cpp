@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GUI.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/base/GUI.h"
+#include "engine/base/Time.h"
+#include "engine/scene/GameObject.h"
 #include "net/NetFixture.h"
 #include "net/NetManager.h"
 #include "net/NetStatus.h"

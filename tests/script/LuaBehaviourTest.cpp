@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/Instantiate.h"
-#include "engine/Template.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
 #include "script/LuaBehaviour.h"
 #include "script/LuaManager.h"
 #include "script/LuaModuleOpen.h"

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/Instantiate.h"
 #include "engine/PointerDriver.h"
-#include "engine/Text.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "script/LuaManager.h"
 #include "script/LuaView.h"
 #include "support/TempDir.h"

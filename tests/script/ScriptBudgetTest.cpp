@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "script/LuaBridge.h"
 #include "script/LuaEnv.h"
 #include "script/LuaManager.h"

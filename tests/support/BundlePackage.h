@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetManifest.h"
+#include "engine/base/AssetManifest.h"
 
 namespace testsupport {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Debug.h"
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/base/Application.h"
+#include "engine/base/Debug.h"
+#include "engine/device/PlayerPrefs.h"
 #include "support/TempDir.h"
 
 namespace testsupport {

@@ -7,10 +7,10 @@
 #include "config/TextManager.h"
 #include "config/launch/FileUtility.h"
 #include "core/GameCore.h"
-#include "engine/Application.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Thread.h"
+#include "engine/base/Application.h"
+#include "engine/base/Thread.h"
+#include "engine/scene/GameObject.h"
 
 namespace testsupport {
 

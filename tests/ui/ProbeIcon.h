@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/standin/StandIn.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/IconBase.h"
 #include "ui/ItemNode.h"

@@ -4,22 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "config/TextManager.h"
 #include "config/TemplateManager.h"
+#include "config/TextManager.h"
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
 #include "core/standin/StandIn.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "support/EngineFixture.h"
 #include "support/TableFixture.h"
 #include "ui/BubbleTipsModel.h"
+#include "ui/MsgBoxAnswer.h"
 #include "ui/MsgBoxOkView.h"
 #include "ui/UIHooks.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
-#include "ui/MsgBoxAnswer.h"
 
 namespace client {
 

@@ -9,7 +9,7 @@
 
 #include "config/assets/ResourceManager.h"
 #include "core/MonoBase.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

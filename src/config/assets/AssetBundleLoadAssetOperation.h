@@ -2,7 +2,7 @@
 // What an asset load hands back: the loaded asset, read through GetAsset. Each completion makes
 // a new one; it does not own the asset, and reads none once the asset is unloaded.
 #include "core/Hotfix.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace client {
 

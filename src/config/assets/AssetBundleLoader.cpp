@@ -4,7 +4,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 
 namespace client {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "config/assets/BaseLoader.h"
-#include "engine/AssetBundle.h"
-#include "engine/AssetBundleManifest.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetBundleManifest.h"
 
 namespace client {
 

@@ -3,7 +3,7 @@
 #include "config/assets/ResourceManager.h"
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace client {
 

@@ -11,7 +11,7 @@
 
 #include "config/assets/LoadAssetDesc.h"
 #include "core/global/Delegate.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace client {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/global/Delegate.h"
-#include "engine/AssetManifest.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/base/AssetManifest.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

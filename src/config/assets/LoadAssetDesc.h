@@ -3,8 +3,8 @@
 // scene mode is never set by either constructor; it stays Single.
 #include <cstdint>
 
-#include "engine/AssetManifest.h"
-#include "engine/SceneManager.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/base/AssetManifest.h"
 
 namespace client {
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "config/assets/AssetBundleLoader.h"
-#include "config/launch/ConfigManager.h"
 #include "config/assets/SafeWWW.h"
 #include "config/assets/TovarinBundle.h"
 #include "config/assets/UnloadTool.h"
+#include "config/launch/ConfigManager.h"
 #include "config/launch/FileUtility.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "core/global/Strings.h"
-#include "engine/Application.h"
-#include "engine/Routine.h"
+#include "engine/base/Application.h"
+#include "engine/scene/Routine.h"
 
 namespace client {
 

@@ -28,8 +28,8 @@
 #include "config/assets/BundleDef.h"
 #include "core/SingletonComponent.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/AssetManifest.h"
-#include "engine/SceneManager.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/base/AssetManifest.h"
 
 namespace client {
 

@@ -3,9 +3,9 @@
 #include "config/launch/FileUtility.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
-#include "engine/AssetBundle.h"
-#include "engine/Debug.h"
-#include "engine/WebRequest.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/base/Debug.h"
+#include "engine/device/WebRequest.h"
 
 namespace client {
 

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/base/Object.h"
+#include "engine/scene/Routine.h"
 
 namespace engine {
 class AssetBundle;

@@ -6,8 +6,8 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/Debug.h"
-#include "engine/SceneManager.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/base/Debug.h"
 
 namespace client {
 

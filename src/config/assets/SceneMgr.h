@@ -10,7 +10,7 @@
 #include "config/assets/ResourceManager.h"
 #include "core/SingletonComponent.h"
 #include "core/global/Delegate.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

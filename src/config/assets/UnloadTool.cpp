@@ -1,9 +1,9 @@
 #include "config/assets/UnloadTool.h"
 
 #include "core/Hotfix.h"
-#include "engine/Application.h"
-#include "engine/Routine.h"
-#include "engine/Time.h"
+#include "engine/base/Application.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Routine.h"
 
 namespace client {
 

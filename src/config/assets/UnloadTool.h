@@ -5,7 +5,7 @@
 // renders as renders are destroyed. One instance, on the Game object.
 #include <cstdint>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -14,9 +14,9 @@
 #include "core/global/Constant.h"
 #include "core/global/Global.h"
 #include "core/global/Strings.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/base/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 
 namespace client {
 

@@ -10,8 +10,8 @@
 #include "core/Log.h"
 #include "core/global/Constant.h"
 #include "core/global/Global.h"
-#include "engine/Application.h"
-#include "engine/Routine.h"
+#include "engine/base/Application.h"
+#include "engine/scene/Routine.h"
 
 namespace client {
 

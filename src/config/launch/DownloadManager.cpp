@@ -11,9 +11,9 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/Application.h"
-#include "engine/Routine.h"
-#include "engine/WebRequest.h"
+#include "engine/base/Application.h"
+#include "engine/device/WebRequest.h"
+#include "engine/scene/Routine.h"
 
 namespace client {
 

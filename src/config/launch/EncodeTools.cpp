@@ -18,7 +18,7 @@
 #include "config/launch/FileUtility.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 #ifndef QVN_ENCRYPT_KEY
 #error "QVN_ENCRYPT_KEY is a build setting (CMakeLists.txt)"

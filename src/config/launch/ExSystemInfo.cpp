@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Hotfix.h"
-#include "engine/Application.h"
-#include "engine/Debug.h"
+#include "engine/base/Application.h"
+#include "engine/base/Debug.h"
 
 namespace client {
 

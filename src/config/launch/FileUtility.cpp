@@ -19,7 +19,7 @@
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "core/global/Strings.h"
-#include "engine/WebRequest.h"
+#include "engine/device/WebRequest.h"
 
 #ifndef QVN_MAX_READ_BYTES
 #define QVN_MAX_READ_BYTES 268435456

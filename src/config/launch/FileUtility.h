@@ -10,8 +10,8 @@
 
 #include "config/tables/TovarinTemplSerializer.h"
 #include "core/global/Delegate.h"
-#include "engine/GameObject.h"
-#include "engine/Application.h"
+#include "engine/base/Application.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -4,7 +4,7 @@
 // same type again starts afresh.
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace client {
 

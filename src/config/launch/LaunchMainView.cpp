@@ -8,8 +8,8 @@
 #include "config/launch/ConfigManager.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
-#include "engine/AssetStore.h"
-#include "engine/ComponentFactory.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

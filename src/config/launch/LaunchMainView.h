@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/Hook.h"
-#include "engine/AudioClip.h"
-#include "engine/GameObject.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace client {
 

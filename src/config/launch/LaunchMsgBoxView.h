@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/global/DelegateUtils.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace client {
 

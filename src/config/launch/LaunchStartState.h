@@ -1,7 +1,7 @@
 #pragma once
 // The first launch state: settles the voice language and goes on to the copy.
 #include "config/launch/ILaunchState.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

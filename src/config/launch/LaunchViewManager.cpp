@@ -4,8 +4,8 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/Canvas.h"
-#include "engine/Instantiate.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/ui/Canvas.h"
 
 namespace client {
 

@@ -9,7 +9,7 @@
 #include "config/launch/LaunchMsgBoxView.h"
 #include "core/Singleton.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "core/Hotfix.h"
-#include "engine/Application.h"
+#include "engine/base/Application.h"
 
 namespace client {
 

@@ -9,7 +9,7 @@
 
 #include "config/launch/ServerNode.h"
 #include "core/Hook.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

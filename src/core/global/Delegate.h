@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace client {
 

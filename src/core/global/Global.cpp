@@ -15,7 +15,7 @@
 #include "core/GameCore.h"
 #include "core/Log.h"
 #include "core/global/Strings.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "protocol/wire/Utf8.h"
 
 namespace client {

@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "core/Hook.h"
-#include "core/TypeName.h"
 #include "core/Hotfix.h"
+#include "core/TypeName.h"
 #include "core/global/Constant.h"
 #include "core/global/Delegate.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/Color32.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/base/Color32.h"
+#include "engine/base/Math.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class InputField;

@@ -4,9 +4,9 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/ColorUtility.h"
-#include "engine/Debug.h"
-#include "engine/Text.h"
+#include "engine/base/ColorUtility.h"
+#include "engine/base/Debug.h"
+#include "engine/ui/Text.h"
 
 namespace client {
 

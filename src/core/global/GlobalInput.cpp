@@ -2,7 +2,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 
 namespace client {
 

@@ -4,7 +4,7 @@
 #include "core/GameCore.h"
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/Application.h"
+#include "engine/base/Application.h"
 
 namespace client {
 

@@ -5,14 +5,14 @@
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "core/global/Strings.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/Material.h"
-#include "engine/RawImage.h"
-#include "engine/RectTransform.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
+#include "engine/rendering/Material.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace client {
 

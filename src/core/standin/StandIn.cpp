@@ -8,7 +8,7 @@
 #include "core/Hotfix.h"
 #include "core/SingletonComponent.h"
 #include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace client {
 

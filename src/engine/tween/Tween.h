@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {

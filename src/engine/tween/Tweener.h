@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Math.h"
-#include "engine/Vector4.h"
+#include "engine/base/Math.h"
+#include "engine/base/Vector4.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

@@ -6,10 +6,10 @@
 #include <random>
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Generation.h"
+#include "engine/base/Time.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -29,11 +29,11 @@ struct Library {
 
 Library& L() {
     static Library library;
-    if (library.generation != Engine::generation()) {
+    if (library.generation != Generation::current()) {
         library.tweens.clear();
         library.driver.reset();
         library.rng.seed(1);
-        library.generation = Engine::generation();
+        library.generation = Generation::current();
     }
     return library;
 }

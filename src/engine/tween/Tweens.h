@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The root of the single-activity frame view: builds its node binding.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "features/activity/ActivitySingleSystem_RootUI_UI_GameObjects.h"
 
 namespace client {

@@ -2,7 +2,7 @@
 // Node binding of the single-activity frame view. Stand-in (docs/stand-ins.md): built from the root object; no node is read yet.
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/bindings/BaseComponent.h"
 
 namespace client {

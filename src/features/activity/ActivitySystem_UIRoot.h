@@ -1,6 +1,6 @@
 #pragma once
 // The root of the activity view: builds its node binding and picks up its tab and activity lists (absent without the node or the list).
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "features/activity/ActivitySystem_UI_GameObjects.h"
 #include "ui/lists/NormalCircleList.h"
 

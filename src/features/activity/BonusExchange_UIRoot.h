@@ -1,6 +1,6 @@
 #pragma once
 // The root of the bonus exchange view: builds its node binding.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "features/activity/BonusExchange_UI_GameObjects.h"
 
 namespace client {

@@ -1,6 +1,6 @@
 #pragma once
 // The root of the bonus rank reward view: builds its node binding and picks up its reward list.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "features/activity/BonusRankReward_UI_GameObjects.h"
 #include "ui/lists/NormalCircleList.h"
 

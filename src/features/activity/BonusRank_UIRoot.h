@@ -1,6 +1,6 @@
 #pragma once
 // The root of the bonus rank view: builds its node binding and picks up its rank list.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "features/activity/BonusRank_UI_GameObjects.h"
 #include "ui/lists/NormalCircleList.h"
 

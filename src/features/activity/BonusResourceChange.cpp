@@ -4,7 +4,7 @@
 
 #include "core/Hotfix.h"
 #include "core/standin/StandIn.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

@@ -3,7 +3,7 @@
 // hides each bar and is recorded; the bars show no resource yet.
 #include <cstdint>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

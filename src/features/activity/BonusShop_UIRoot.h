@@ -1,9 +1,9 @@
 #pragma once
 // The root of the bonus shop view: builds its node binding, picks up its tab and exchange lists and the resource bar on the root.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
+#include "features/activity/BonusResourceChange.h"
 #include "features/activity/BonusShop_UI_GameObjects.h"
 #include "ui/lists/NormalCircleList.h"
-#include "features/activity/BonusResourceChange.h"
 
 namespace client {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Singleton.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -6,15 +6,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "config/launch/ConfigManager.h"
 #include "config/assets/ResourceManager.h"
+#include "config/launch/ConfigManager.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Instantiate.h"
-#include "engine/Transform.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/Transform.h"
 #include "features/player/GlobalPrefsModel.h"
 
 namespace client {

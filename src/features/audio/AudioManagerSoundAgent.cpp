@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "core/global/Global.h"
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "features/audio/AudioManager.h"
 
 namespace client {

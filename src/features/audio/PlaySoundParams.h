@@ -5,8 +5,8 @@
 
 #include "core/SoundUtil.h"
 #include "core/global/Delegate.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/base/Object.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 class AudioSource;

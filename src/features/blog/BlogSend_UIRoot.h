@@ -1,6 +1,6 @@
 #pragma once
 // The root of the blog-sending view: builds its node binding.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "features/blog/BlogSend_UI_GameObjects.h"
 
 namespace client {

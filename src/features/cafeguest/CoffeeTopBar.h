@@ -2,7 +2,7 @@
 // The cafe currency bar on "TopBarCurrency". Stand-in (docs/stand-ins.md): Set is recorded.
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace client {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
+#include "engine/scene/GameObject.h"
 
 namespace tvrtemplate {
 struct CAMERALENS;

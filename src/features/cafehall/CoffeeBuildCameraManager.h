@@ -12,7 +12,7 @@
 #include "core/OrderedMap.h"
 #include "core/Singleton.h"
 #include "core/global/Delegate.h"
-#include "engine/Camera.h"
+#include "engine/rendering/Camera.h"
 #include "features/cafehall/CoffeeBuildCameraInitData.h"
 
 namespace client {

@@ -9,7 +9,7 @@
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
 #include "core/global/Global.h"
-#include "engine/Toggle.h"
+#include "engine/ui/Toggle.h"
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafe/CoffeeBuildModuleBusiness.h"
 #include "features/cafe/CoffeeBuildMsgProxy.h"

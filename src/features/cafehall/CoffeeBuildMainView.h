@@ -13,7 +13,7 @@
 
 #include "core/global/Delegate.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/ToggleGroup.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/cafehall/CafeOrderNodeItem.h"
 #include "features/cafehall/CardNodeItem.h"
 #include "features/cafehall/CoffeeBuildBaseView.h"

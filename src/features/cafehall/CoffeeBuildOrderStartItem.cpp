@@ -8,7 +8,7 @@
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafe/CoffeeBuildModuleOrder.h"
 #include "features/cafe/CoffeeBuildMsgProxy.h"

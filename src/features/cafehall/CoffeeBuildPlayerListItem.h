@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/GameActor.h"
 
 namespace tvrprotocol {

@@ -8,7 +8,7 @@
 
 #include "core/Hotfix.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "features/cafehall/CoffeeBuildPlayerListItem.h"
 #include "ui/framework/UIDialog.h"
 

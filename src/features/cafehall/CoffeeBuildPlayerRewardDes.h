@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/framework/UIDialog.h"
 
 namespace client {

@@ -6,7 +6,7 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Delegate.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/GameActor.h"
 
 namespace client {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "features/cafehall/CoffeeBuildPlayerSetItem.h"
 #include "ui/framework/UIDialog.h"
 

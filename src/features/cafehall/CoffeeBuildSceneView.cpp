@@ -5,7 +5,7 @@
 
 #include "core/Hotfix.h"
 #include "core/standin/StandIn.h"
-#include "engine/Camera.h"
+#include "engine/rendering/Camera.h"
 #include "features/cafehall/CoffeeBuildCameraManager.h"
 #include "features/cafehall/CoffeeBuildConfig.h"
 #include "ui/GameActor.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/global/DelegateUtils.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "features/cafehall/CoffeeBuildCameraManager.h"
 
 namespace client {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Animation.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Instantiate.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneManager.h"
+#include "engine/animation/Animation.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include "core/Log.h"
 #include "core/ModelManager.h"

@@ -8,7 +8,7 @@
 #include "config/tables/rows/GuestTables.h"
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
-#include "engine/Slider.h"
+#include "engine/ui/Slider.h"
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafe/CoffeeBuildModuleVisit.h"
 #include "features/cafe/CoffeeBuildMsgProxy.h"

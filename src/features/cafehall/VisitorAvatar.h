@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/global/Global.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "features/player/PlayerAvatar.h"
 
 namespace tvrprotocol {

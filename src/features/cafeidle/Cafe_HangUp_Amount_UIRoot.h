@@ -1,6 +1,6 @@
 #pragma once
 // The root of the idle-business amount view: builds its node binding.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "features/cafeidle/Cafe_HangUp_Amount_UI_GameObjects.h"
 
 namespace client {

@@ -2,7 +2,7 @@
 // Node binding of the idle-business dish choice view. Stand-in (docs/stand-ins.md): only the nodes its view root reads.
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/bindings/BaseComponent.h"
 
 namespace client {

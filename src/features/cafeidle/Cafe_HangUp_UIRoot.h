@@ -1,6 +1,6 @@
 #pragma once
 // The root of the idle-business main view: builds its node binding and picks up its menu and cap-board lists; the view reads the fields.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "features/cafeidle/Cafe_HangUp_UI_GameObjects.h"
 #include "ui/lists/NormalCircleList.h"
 

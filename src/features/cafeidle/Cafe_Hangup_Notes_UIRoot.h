@@ -1,6 +1,6 @@
 #pragma once
 // The root of the idle-business notes view: builds its node binding.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "features/cafeidle/Cafe_Hangup_Notes_UI_GameObjects.h"
 
 namespace client {

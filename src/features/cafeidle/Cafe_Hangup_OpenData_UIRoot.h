@@ -1,6 +1,6 @@
 #pragma once
 // The root of the idle-business opening data view: builds its node binding and picks up its list ("Scroll View"); the view reads the fields.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "features/cafeidle/Cafe_Hangup_OpenData_UI_GameObjects.h"
 #include "ui/lists/NormalCircleList.h"
 

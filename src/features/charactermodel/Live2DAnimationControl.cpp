@@ -6,8 +6,8 @@
 #include <random>
 
 #include "config/launch/FileUtility.h"
-#include "engine/Debug.h"
-#include "engine/Time.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Time.h"
 #include "features/charactermodel/ExpressionMotion.h"
 #include "features/charactermodel/ModelSettingJson.h"
 #include "platform/model2d/KeyframeMotion.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TextAsset.h"
+#include "engine/assets/TextAsset.h"
 #include "features/charactermodel/Live2DControl.h"
 #include "platform/model2d/MotionBase.h"
 #include "platform/model2d/MotionQueue.h"

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/AudioSource.h"
-#include "engine/Object.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Object.h"
 #include "features/charactermodel/Live2DControl.h"
 
 namespace platform {

@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Color32.h"
-#include "engine/Component.h"
-#include "engine/Matrix4x4.h"
-#include "engine/TextAsset.h"
-#include "engine/Texture2D.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/Color32.h"
+#include "engine/base/Matrix4x4.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/Component.h"
 #include "features/charactermodel/Live2DAnimationControl.h"
 #include "features/charactermodel/Live2DAudioControl.h"
 #include "features/charactermodel/Live2DCharacterType.h"

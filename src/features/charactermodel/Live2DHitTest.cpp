@@ -5,9 +5,9 @@
 #include <span>
 
 #include "core/Log.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/base/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "platform/model2d/Model2D.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/Hotfix.h"
-#include "engine/Camera.h"
-#include "engine/Math.h"
-#include "engine/Matrix4x4.h"
-#include "engine/Object.h"
+#include "engine/base/Math.h"
+#include "engine/base/Matrix4x4.h"
+#include "engine/base/Object.h"
+#include "engine/rendering/Camera.h"
 
 namespace client {
 

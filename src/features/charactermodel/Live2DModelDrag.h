@@ -3,7 +3,7 @@
 // or top); −1 stands for the parameter's default. After an appointment starts they hold the
 // parameter values the ratios became.
 #include "core/Hotfix.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace client {
 

@@ -4,7 +4,7 @@
 
 #include "config/TemplateManager.h"
 #include "config/tables/rows/PresentationTables.h"
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 #include "platform/model2d/Model2D.h"
 
 namespace client {

@@ -3,7 +3,7 @@
 // from the moment the file was read, so every model's simulation starts at time 0.
 #include <memory>
 
-#include "engine/TextAsset.h"
+#include "engine/assets/TextAsset.h"
 #include "features/charactermodel/Live2DControl.h"
 #include "features/charactermodel/PhysicsData.h"
 

@@ -17,8 +17,8 @@
 #include "config/assets/ResourceManager.h"
 #include "core/MonoBase.h"
 #include "core/global/Delegate.h"
-#include "engine/Camera.h"
-#include "engine/RenderTexture.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/RenderTexture.h"
 #include "features/charactermodel/LoadMakeUpType.h"
 
 namespace tvrtemplate {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/Mathf.h"
+#include "engine/base/Application.h"
+#include "engine/base/Mathf.h"
+#include "engine/input/Input.h"
 #include "platform/model2d/Model2D.h"
 
 namespace client {

@@ -10,7 +10,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 #include "features/charactermodel/Live2DControl.h"
 #include "features/charactermodel/Live2DModelDrag.h"
 #include "features/charactermodel/Live2DTargetPoint.h"

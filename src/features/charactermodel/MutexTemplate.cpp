@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "config/TemplateManager.h"
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace client {
 

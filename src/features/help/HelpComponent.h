@@ -2,7 +2,7 @@
 // The help button of a view: a click opens the help popup with the button's HELP row.
 #include <cstdint>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

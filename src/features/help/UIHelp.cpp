@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/ModelManager.h"
-#include "engine/Color32.h"
-#include "engine/ColorUtility.h"
-#include "engine/Outline.h"
-#include "engine/RectTransform.h"
-#include "engine/Routine.h"
+#include "engine/base/Color32.h"
+#include "engine/base/ColorUtility.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Outline.h"
 #include "features/player/UserDataModel.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIManager.h"

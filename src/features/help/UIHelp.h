@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/Hotfix.h"
-#include "engine/Math.h"
-#include "engine/Text.h"
+#include "engine/base/Math.h"
+#include "engine/ui/Text.h"
 #include "features/help/HelpText.h"
 #include "ui/framework/UIDialog.h"
 

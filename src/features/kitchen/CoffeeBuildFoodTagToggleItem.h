@@ -3,7 +3,7 @@
 // (docs/stand-ins.md): no icon or tint on "CafeIcon" yet.
 #include <cstdint>
 
-#include "engine/Toggle.h"
+#include "engine/ui/Toggle.h"
 #include "ui/GameActor.h"
 
 namespace client {

@@ -1,6 +1,6 @@
 #pragma once
 // One food type toggle of the dish filter panel, labelled with its name. Stand-in (docs/stand-ins.md).
-#include "engine/Toggle.h"
+#include "engine/ui/Toggle.h"
 #include "features/cafehall/CoffeeBuildConfig.h"
 #include "ui/GameActor.h"
 

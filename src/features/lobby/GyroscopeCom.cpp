@@ -1,8 +1,8 @@
 #include "features/lobby/GyroscopeCom.h"
 
 #include "core/standin/StandIn.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace client {
 

@@ -2,7 +2,7 @@
 // The lobby scene's tilt-to-look component. Stand-in (docs/stand-ins.md): only the settings
 // switch — the enabled-by-settings flag, and on disabling the object turned back to no tilt (x and y of its local rotation cleared, z kept).
 #include "core/Hotfix.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace client {
 

@@ -2,7 +2,7 @@
 // The home screen's model. Stand-in (docs/stand-ins.md): Enter, the background drift values and
 // the lobby scene's gyroscope component.
 #include "core/IModel.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 #include "features/lobby/GyroscopeCom.h"
 
 namespace client {

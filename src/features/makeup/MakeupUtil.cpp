@@ -13,7 +13,7 @@
 
 #include "core/Log.h"
 #include "core/standin/StandIn.h"
-#include "engine/Texture2D.h"
+#include "engine/rendering/Texture2D.h"
 
 namespace Corvid {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/TimeUtil.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "net/sdk/NotificationManager.h"
 
 namespace tvrtemplate {

@@ -1,7 +1,7 @@
 #pragma once
 // Holder of the protagonist view's node binding, built on the view's root.
 // Stand-in (docs/stand-ins.md): the binding alone.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "features/player/Protagonist_UI_Nodes.h"
 
 namespace client {

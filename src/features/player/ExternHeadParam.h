@@ -3,7 +3,7 @@
 // dot show. Set on the object template ("m_Param": {"IconScale": 0.8, "ShowFrame": false}).
 #include <string>
 
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

@@ -5,7 +5,7 @@
 
 #include "config/launch/ConfigManager.h"
 #include "core/Hotfix.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 
 namespace client {
 

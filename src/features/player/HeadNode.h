@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "features/player/ExternHeadParam.h"
 
 namespace tvrprotocol {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/MonoBase.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "features/card/CCardData.h"
 #include "features/card/CardVO.h"
 

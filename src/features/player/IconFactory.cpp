@@ -4,7 +4,7 @@
 #include "config/assets/ResourceManager.h"
 #include "core/Log.h"
 #include "core/global/TemplateConst.h"
-#include "engine/Instantiate.h"
+#include "engine/assets/Instantiate.h"
 #include "features/player/HugeCard.h"
 #include "features/player/IconWidgets.h"
 #include "features/player/PrivilegeLabel.h"

@@ -8,7 +8,7 @@
 #include "core/ItemDataManager.h"
 #include "core/Log.h"
 #include "core/global/TemplateConst.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 #include "features/card/CardUtility.h"
 #include "features/player/IconUtil.h"
 #include "protocol/messages/RoleMessages.h"

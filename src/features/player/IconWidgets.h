@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "features/card/CCardData.h"
 #include "features/player/PrivilegeLabel.h"
 #include "ui/IconBase.h"

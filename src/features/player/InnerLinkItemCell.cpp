@@ -10,7 +10,7 @@
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "features/player/InnerLinkModel.h"
 #include "ui/framework/UIManager.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "features/player/InnerLinkAtomItem.h"
 
 namespace client {

@@ -3,7 +3,7 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 #include "features/player/InnerLinkModel.h"
 
 namespace client {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "features/player/InnerLinkAtomItem.h"
 
 namespace client {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/ModelManager.h"
-#include "engine/Instantiate.h"
+#include "engine/assets/Instantiate.h"
 #include "features/player/InnerLinkModel.h"
 #include "ui/framework/UIManager.h"
 

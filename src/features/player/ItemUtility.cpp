@@ -6,7 +6,7 @@
 #include "config/TemplateManager.h"
 #include "config/tables/rows/CoreTables.h"
 #include "core/Hotfix.h"
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace client {
 

@@ -5,7 +5,7 @@
 #include "config/tables/rows/PlayerTables.h"
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/dialogs/UIAssetSpecify.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace tvrprotocol {
 struct PBAvatar;

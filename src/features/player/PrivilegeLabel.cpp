@@ -2,7 +2,7 @@
 
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

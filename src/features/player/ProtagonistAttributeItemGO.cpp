@@ -4,8 +4,8 @@
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
-#include "engine/RectTransform.h"
-#include "engine/Slider.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "features/player/ProtagonistModel.h"
 #include "ui/framework/Bundle.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/MonoBase.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "features/player/ProtagonistAttributeItem.h"
 
 namespace client {

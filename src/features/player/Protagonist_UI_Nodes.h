@@ -3,7 +3,7 @@
 // role name and the five chart parts.
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/bindings/BaseComponent.h"
 
 namespace client {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Hotfix.h"
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
 

@@ -11,7 +11,7 @@
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/global/TextConst.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 #include "features/player/GlobalTPLConst.h"
 #include "features/player/UserDataModel.h"
 #include "ui/MsgBoxOkView.h"

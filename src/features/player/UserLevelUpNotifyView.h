@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/Hotfix.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 #include "ui/framework/UIDialog.h"
 
 namespace client {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 #include "ui/framework/UIDialog.h"
 
 namespace tvrprotocol {

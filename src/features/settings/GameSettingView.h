@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "features/card/CardCG.h"
 #include "features/settings/GameSettingModel.h"
-#include "ui/lists/NormalCircleList.h"
 #include "ui/framework/UIDialog.h"
+#include "ui/lists/NormalCircleList.h"
 
 namespace engine {
 class InputField;

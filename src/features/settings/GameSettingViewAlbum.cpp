@@ -12,7 +12,7 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
-#include "engine/CanvasGroup.h"
+#include "engine/ui/CanvasGroup.h"
 #include "features/card/CardBagPageType.h"
 #include "features/card/CardCG.h"
 #include "features/card/CardFilter.h"

@@ -2,11 +2,11 @@
 
 #include "config/TextManager.h"
 #include "core/Hotfix.h"
-#include "ui/ItemNode.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
-#include "engine/Instantiate.h"
+#include "engine/assets/Instantiate.h"
 #include "features/shop/CertRewardModel.h"
+#include "ui/ItemNode.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/framework/UIManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The friend list. Stand-in (docs/stand-ins.md): only the grey switch of a head's picture, which
 // the head nodes share, recorded ("FriendListView.SetRawImageGray(true, PortraitImage)"); no view.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

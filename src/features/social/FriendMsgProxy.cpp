@@ -2,7 +2,7 @@
 
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 #include "features/social/FriendModel.h"
 #include "protocol/messages/FriendMessages.h"
 

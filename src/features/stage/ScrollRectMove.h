@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/global/DelegateUtils.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace client {
 

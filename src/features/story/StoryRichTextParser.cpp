@@ -2,7 +2,7 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/TextGenerator.h"
+#include "engine/ui/TextGenerator.h"
 #include "ui/framework/Receiver.h"
 
 namespace client {

@@ -5,7 +5,7 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
-#include "engine/TextGenerator.h"
+#include "engine/ui/TextGenerator.h"
 #include "features/player/GlobalPrefsModel.h"
 #include "ui/widgets/CustomText.h"
 

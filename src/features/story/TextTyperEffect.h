@@ -11,7 +11,7 @@
 
 #include "core/MonoBase.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "features/story/StoryRichTextParser.h"
 #include "ui/input/LerpValues.h"
 

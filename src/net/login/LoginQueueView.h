@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/Hotfix.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "ui/framework/UIDialog.h"
 
 namespace client {

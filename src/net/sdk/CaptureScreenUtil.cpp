@@ -5,8 +5,8 @@
 
 #include "core/Log.h"
 #include "core/ModelManager.h"
-#include "engine/Application.h"
-#include "engine/Texture2D.h"
+#include "engine/base/Application.h"
+#include "engine/rendering/Texture2D.h"
 #include "net/sdk/ShareModel.h"
 
 namespace client {

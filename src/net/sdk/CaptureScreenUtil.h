@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/Singleton.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 
 namespace engine {
 class Texture2D;

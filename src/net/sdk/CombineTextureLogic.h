@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/global/DelegateUtils.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/base/Math.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "ui/widgets/RoutineResult.h"
 
 namespace engine {

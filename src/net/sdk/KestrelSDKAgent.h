@@ -18,7 +18,7 @@
 
 #include "core/Hook.h"
 #include "core/global/Delegate.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "platform/sdk/KestrelSDKReceiver.h"
 

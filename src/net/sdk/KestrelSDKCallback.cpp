@@ -8,7 +8,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
-#include "engine/Application.h"
+#include "engine/base/Application.h"
 #include "net/login/LoginModel.h"
 #include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/KestrelSDKAgent.h"

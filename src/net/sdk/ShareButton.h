@@ -4,8 +4,8 @@
 // Nothing happens for a new player or while the share view is open.
 #include <cstdint>
 
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 
 namespace client {
 

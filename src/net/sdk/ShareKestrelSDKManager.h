@@ -4,7 +4,7 @@
 // and is not used. The tutorial state registers it and unregisters it.
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

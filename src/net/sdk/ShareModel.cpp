@@ -3,7 +3,7 @@
 #include <any>
 
 #include "core/Hotfix.h"
-#include "engine/Application.h"
+#include "engine/base/Application.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "protocol/messages/ShopMessages.h"
 #include "ui/framework/Bundle.h"

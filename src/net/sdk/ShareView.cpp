@@ -4,9 +4,9 @@
 
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/Texture2D.h"
+#include "engine/base/Application.h"
+#include "engine/base/Debug.h"
+#include "engine/rendering/Texture2D.h"
 #include "net/sdk/CombineTextureLogic.h"
 #include "net/sdk/ShareModel.h"
 #include "net/sdk/UIShareAttr.h"

@@ -5,7 +5,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace client {
 

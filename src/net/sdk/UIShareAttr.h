@@ -4,7 +4,7 @@
 // picture with what the share picture shows around it (logo, QR code, search hint) and the mask
 // behind it. A missing element is logged by the lookup and stays empty; without a root nothing is
 // bound.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

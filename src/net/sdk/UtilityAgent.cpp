@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace client {
 

@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 #include "platform/model2d/JsonReader.h"
 #include "platform/model2d/Model2D.h"
 

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Matrix4x4.h"
+#include "engine/base/Matrix4x4.h"
 
 namespace platform {
 

@@ -7,12 +7,12 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "engine/Application.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Thread.h"
-#include "engine/Time.h"
+#include "engine/base/Application.h"
+#include "engine/base/Thread.h"
+#include "engine/base/Time.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
 #include "platform/sdk/KestrelSDKReceiver.h"
 
 namespace platform {

@@ -18,7 +18,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace platform {
 

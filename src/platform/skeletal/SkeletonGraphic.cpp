@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/AssetFieldCodec.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/assets/AssetFieldCodec.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Time.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/GameObject.h"
 
 namespace platform {
 

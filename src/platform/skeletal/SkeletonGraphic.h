@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Graphic.h"
-#include "engine/Texture.h"
+#include "engine/rendering/Texture.h"
+#include "engine/ui/Graphic.h"
 #include "platform/skeletal/AnimationState.h"
 
 namespace platform {

@@ -3,8 +3,8 @@
 #include "config/TextManager.h"
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/Debug.h"
-#include "engine/Slider.h"
+#include "engine/base/Debug.h"
+#include "engine/ui/Slider.h"
 #include "ui/dialogs/UIAssetSpecify.h"
 
 namespace client {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

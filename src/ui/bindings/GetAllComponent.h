@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/bindings/BaseComponent.h"
 #include "ui/bindings/ComponentCell.h"
 

@@ -5,9 +5,9 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/Mathf.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/base/Mathf.h"
+#include "engine/base/Time.h"
+#include "engine/ui/Text.h"
 #include "ui/input/EventTriggerListener.h"
 
 namespace client {

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "core/global/Delegate.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Sprite.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "ui/framework/Bundle.h"
 
 namespace client {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/global/Delegate.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace client::dialog_support {
 

@@ -3,7 +3,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/Mathf.h"
+#include "engine/base/Mathf.h"
 
 namespace client {
 

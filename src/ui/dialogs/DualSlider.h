@@ -4,7 +4,7 @@
 // shrinks to it. The bars are the sliders of the descendants "TopSlider" and "BottomSlider".
 #include "core/MonoBase.h"
 #include "core/global/Delegate.h"
-#include "engine/Slider.h"
+#include "engine/ui/Slider.h"
 #include "ui/widgets/tweener/TweenerSlider.h"
 
 namespace client {

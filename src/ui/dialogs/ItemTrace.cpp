@@ -1,8 +1,8 @@
 #include "ui/dialogs/ItemTrace.h"
 
 #include "core/Log.h"
-#include "engine/ComponentFactory.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
 
 namespace client {
 

@@ -4,7 +4,7 @@
 // tutorial overlay puts it on the copies it makes of the controls it points at.
 #include "core/Hotfix.h"
 #include "core/MonoBase.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -2,11 +2,11 @@
 
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/Instantiate.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
-#include "engine/TextGenerator.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/TextGenerator.h"
 
 namespace client::dialog_support {
 

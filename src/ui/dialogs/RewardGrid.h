@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "ui/ItemNode.h"
-#include "engine/GameObject.h"
 
 namespace client::dialog_support {
 

@@ -2,10 +2,10 @@
 
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/AssetStore.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture.h"
+#include "engine/scene/ComponentFactory.h"
 #include "engine/tween/Tweens.h"
 
 namespace client {

@@ -11,8 +11,8 @@
 #include "config/assets/ResourceManager.h"
 #include "core/Hotfix.h"
 #include "core/MonoBase.h"
-#include "engine/Image.h"
-#include "engine/RawImage.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 
 namespace client {
 

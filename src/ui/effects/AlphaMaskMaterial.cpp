@@ -1,8 +1,8 @@
 #include "ui/effects/AlphaMaskMaterial.h"
 
 #include "core/Hotfix.h"
-#include "engine/AssetFieldCodec.h"
-#include "engine/ComponentFactory.h"
+#include "engine/assets/AssetFieldCodec.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

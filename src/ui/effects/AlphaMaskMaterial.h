@@ -3,8 +3,8 @@
 // own happens.
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Material.h"
+#include "engine/rendering/Material.h"
+#include "engine/scene/Component.h"
 
 namespace client {
 

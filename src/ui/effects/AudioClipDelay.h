@@ -6,9 +6,9 @@
 
 #include "core/Hook.h"
 #include "core/Hotfix.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "ui/widgets/RoutineResult.h"
 
 namespace client {

@@ -1,11 +1,11 @@
 #include "ui/effects/ColumnText.h"
 
-#include "engine/AssetFieldCodec.h"
-#include "engine/Canvas.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Debug.h"
-#include "engine/RectTransform.h"
-#include "engine/Time.h"
+#include "engine/assets/AssetFieldCodec.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Time.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "ui/effects/DissolveGlyph.h"
 
 namespace client {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/Component.h"
-#include "engine/Material.h"
-#include "engine/Text.h"
-#include "engine/TextGenerator.h"
+#include "engine/rendering/Material.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextGenerator.h"
 #include "ui/effects/TextImage.h"
 
 namespace client {

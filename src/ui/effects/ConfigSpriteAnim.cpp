@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/AssetManifest.h"
-#include "engine/AssetStore.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Image.h"
-#include "engine/Sprite.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/base/Application.h"
+#include "engine/base/AssetManifest.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/ui/Image.h"
 #include "ui/widgets/SpriteTable.h"
 
 namespace client {

@@ -3,7 +3,7 @@
 // and flags are copied in and its frames loaded from the built-in "icons/" sprites, one per
 // frame, with the component and its image off meanwhile. Disabling it forgets what was loaded,
 // so the next PlayByCfg loads again.
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 #include "ui/widgets/RoutineResult.h"
 #include "ui/widgets/SpriteAnim.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/Log.h"
-#include "engine/Canvas.h"
-#include "engine/Font.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
+#include "engine/rendering/Font.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace client::dissolve {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Material.h"
-#include "engine/Text.h"
-#include "engine/UIVertex.h"
+#include "engine/rendering/Material.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIVertex.h"
 #include "ui/effects/TextImage.h"
 
 namespace client::dissolve {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/Component.h"
-#include "engine/Material.h"
-#include "engine/UIVertex.h"
+#include "engine/rendering/Material.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/UIVertex.h"
 #include "ui/effects/TextImage.h"
 #include "ui/widgets/VerticalText.h"
 

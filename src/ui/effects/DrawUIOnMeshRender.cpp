@@ -4,11 +4,11 @@
 
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/ComponentFactory.h"
-#include "engine/LayerMask.h"
-#include "engine/RectTransform.h"
+#include "engine/base/LayerMask.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 
 namespace client {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
-#include "engine/RenderTexture.h"
-#include "engine/Renderer.h"
+#include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/scene/GameObject.h"
 #include "ui/widgets/MeshRenderMaterialHolder.h"
 
 namespace client {

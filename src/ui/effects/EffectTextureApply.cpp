@@ -1,7 +1,7 @@
 #include "ui/effects/EffectTextureApply.h"
 
-#include "engine/AssetFieldCodec.h"
-#include "engine/ComponentFactory.h"
+#include "engine/assets/AssetFieldCodec.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Sprite.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The parts of the card-draw show's effect root ("root_01") that its view drives: the card and
 // sky animators and the effect objects of levels 1 and 4, as the template names them.
-#include "engine/Animator.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

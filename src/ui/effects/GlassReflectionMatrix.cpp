@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/ComponentFactory.h"
-#include "engine/GameObject.h"
-#include "engine/Renderer.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

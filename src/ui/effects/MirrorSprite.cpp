@@ -1,8 +1,8 @@
 #include "ui/effects/MirrorSprite.h"
 
-#include "engine/ComponentFactory.h"
-#include "engine/Image.h"
-#include "engine/VertexHelper.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace client {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/BaseMeshEffect.h"
-#include "engine/RectTransform.h"
-#include "engine/UIVertex.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/BaseMeshEffect.h"
+#include "engine/ui/UIVertex.h"
 
 namespace client {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/Log.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

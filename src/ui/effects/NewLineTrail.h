@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
-#include "engine/LineRenderer.h"
-#include "engine/Matrix4x4.h"
+#include "engine/base/Matrix4x4.h"
+#include "engine/rendering/LineRenderer.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

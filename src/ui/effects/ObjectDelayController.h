@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Routine.h"
+#include "engine/animation/Animator.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "ui/widgets/RoutineResult.h"
 
 namespace client {

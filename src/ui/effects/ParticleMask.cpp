@@ -1,11 +1,11 @@
 #include "ui/effects/ParticleMask.h"
 
-#include "engine/ComponentFactory.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/ParticleSystem.h"
-#include "engine/ParticleSystemRenderer.h"
-#include "engine/RectTransform.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/rendering/ParticleSystemRenderer.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 
 namespace client {
 

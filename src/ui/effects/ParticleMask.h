@@ -2,7 +2,7 @@
 // A UI mask that hands its world rectangle to the materials of the particle systems below it
 // ("_MinX", "_MinY", "_MaxX", "_MaxY"), whose shader hides the particles outside it.
 #include "core/Hotfix.h"
-#include "engine/Mask.h"
+#include "engine/ui/Mask.h"
 
 namespace client {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/ComponentFactory.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

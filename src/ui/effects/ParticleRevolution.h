@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -5,9 +5,9 @@
 
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Material.h"
-#include "engine/ParticleSystemRenderer.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/ParticleSystemRenderer.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

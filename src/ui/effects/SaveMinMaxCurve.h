@@ -2,8 +2,8 @@
 // The saved numbers of one particle value (never its curves), so that a rescale always starts from
 // what the effect was made with. mode: 0 constant, 1 curve, 2 two curves, 3 two constants.
 #include "core/Hotfix.h"
-#include "engine/AnimationCurve.h"
-#include "engine/ParticleSystem.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/rendering/ParticleSystem.h"
 
 namespace client {
 

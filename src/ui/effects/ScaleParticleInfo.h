@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "engine/AnimationCurve.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "ui/effects/SaveMinMaxCurve.h"
 
 namespace client {

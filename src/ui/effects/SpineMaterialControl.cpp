@@ -4,9 +4,9 @@
 
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/AssetFieldCodec.h"
-#include "engine/ComponentFactory.h"
-#include "engine/GameObject.h"
+#include "engine/assets/AssetFieldCodec.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/GameObject.h"
 #include "platform/skeletal/SkeletonGraphic.h"
 
 namespace client {

@@ -9,9 +9,9 @@
 #include "core/Hook.h"
 #include "core/Hotfix.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/Component.h"
-#include "engine/Material.h"
-#include "engine/Texture2D.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/Component.h"
 
 namespace platform {
 class SkeletonGraphic;

@@ -2,8 +2,8 @@
 
 #include "config/assets/AssetBundleLoadAssetOperation.h"
 #include "core/global/Global.h"
-#include "engine/Instantiate.h"
-#include "engine/Transform.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/scene/Transform.h"
 #include "platform/skeletal/SkeletonGraphic.h"
 #include "ui/effects/SpineMaterialControl.h"
 #include "ui/effects/SpineUIOffset.h"

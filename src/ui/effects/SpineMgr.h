@@ -14,7 +14,7 @@
 #include "core/Hook.h"
 #include "core/Hotfix.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -2,7 +2,7 @@
 // The placement of a skeletal animation template in the UI: its origin's offset in unscaled
 // units and the uniform scale of an instance (width and height are kept with the template only).
 #include "core/Hotfix.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace client {
 

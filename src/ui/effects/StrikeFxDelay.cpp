@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

@@ -4,7 +4,7 @@
 // goes back to the waiting layer with its subtree. Nested StrikeFxDelay components manage their
 // own parts.
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -1,7 +1,7 @@
 #include "ui/effects/TextControlImageSize.h"
 
-#include "engine/ComponentFactory.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
 
 namespace client {
 

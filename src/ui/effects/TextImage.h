@@ -1,7 +1,7 @@
 #pragma once
 // One image of a dissolving text: the object that shows a character's glyph, the time left for
 // that character and the glyph quad it shows.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

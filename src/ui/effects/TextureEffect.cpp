@@ -2,9 +2,9 @@
 
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Image.h"
+#include "engine/scene/ComponentFactory.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "ui/framework/Receiver.h"
 
 namespace client {

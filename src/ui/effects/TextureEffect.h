@@ -5,8 +5,8 @@
 
 #include "core/Hotfix.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
+#include "engine/rendering/Material.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

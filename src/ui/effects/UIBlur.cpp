@@ -2,9 +2,9 @@
 
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/AssetFieldCodec.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Graphics.h"
+#include "engine/assets/AssetFieldCodec.h"
+#include "engine/rendering/Graphics.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

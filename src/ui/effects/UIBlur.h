@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/RenderTexture.h"
-#include "engine/Shader.h"
-#include "engine/Texture.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/Shader.h"
+#include "engine/rendering/Texture.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -1,8 +1,8 @@
 #include "ui/effects/UIBlurImage.h"
 
-#include "engine/AssetFieldCodec.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Texture2D.h"
+#include "engine/assets/AssetFieldCodec.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

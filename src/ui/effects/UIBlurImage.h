@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "engine/Image.h"
-#include "engine/Sprite.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/ui/Image.h"
 #include "ui/effects/UIBlur.h"
 
 namespace client {

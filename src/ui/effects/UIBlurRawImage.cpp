@@ -1,6 +1,6 @@
 #include "ui/effects/UIBlurRawImage.h"
 
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "engine/RawImage.h"
+#include "engine/ui/RawImage.h"
 #include "ui/effects/UIBlur.h"
 
 namespace client {

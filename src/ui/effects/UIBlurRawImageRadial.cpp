@@ -1,9 +1,9 @@
 #include "ui/effects/UIBlurRawImageRadial.h"
 
 #include "core/global/Global.h"
-#include "engine/AssetFieldCodec.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Graphics.h"
+#include "engine/assets/AssetFieldCodec.h"
+#include "engine/rendering/Graphics.h"
+#include "engine/scene/ComponentFactory.h"
 #include "engine/tween/Tweens.h"
 #include "ui/framework/Receiver.h"
 

@@ -6,12 +6,12 @@
 
 #include "core/Hotfix.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Math.h"
-#include "engine/RawImage.h"
-#include "engine/RenderTexture.h"
-#include "engine/Shader.h"
+#include "engine/base/Math.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/Shader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RawImage.h"
 
 namespace client {
 

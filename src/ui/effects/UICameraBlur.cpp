@@ -1,7 +1,7 @@
 #include "ui/effects/UICameraBlur.h"
 
 #include "core/Hotfix.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

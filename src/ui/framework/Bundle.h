@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace client {
 

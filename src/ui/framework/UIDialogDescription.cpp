@@ -4,8 +4,8 @@
 
 #include "core/Log.h"
 #include "core/global/Strings.h"
-#include "engine/Application.h"
-#include "engine/TextAsset.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/Application.h"
 
 namespace client {
 

@@ -7,9 +7,9 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/Instantiate.h"
-#include "engine/ScrollRect.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/framework/UIDialog.h"
 #include "ui/widgets/ScrollRectCorrect.h"
 

@@ -4,7 +4,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/Canvas.h"
+#include "engine/ui/Canvas.h"
 #include "ui/framework/UIDialog.h"
 #include "ui/framework/UIWidgetSeam.h"
 

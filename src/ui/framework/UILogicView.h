@@ -16,7 +16,7 @@
 #include "config/tables/rows/CoreTables.h"
 #include "core/global/Delegate.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/tween/ScreenManager.h"
 
 namespace client {

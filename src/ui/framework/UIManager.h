@@ -17,7 +17,7 @@
 #include "core/Singleton.h"
 #include "core/global/Delegate.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -2,8 +2,8 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/Canvas.h"
-#include "engine/GraphicRaycaster.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 
 namespace client {
 

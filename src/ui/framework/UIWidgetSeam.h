@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -3,12 +3,12 @@
 // rest look comes back on release and when the pointer slides off.
 #include <memory>
 
-#include "engine/EventInterfaces.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/base/Math.h"
+#include "engine/input/EventInterfaces.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace client {
 

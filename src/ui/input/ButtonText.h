@@ -5,11 +5,11 @@
 // not stop early. Of the button's two state tests only the pressed one is bound.
 #include <functional>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "ui/widgets/CircleOutline.h"
-#include "engine/Text.h"
 
 namespace client {
 

@@ -1,7 +1,7 @@
 #include "ui/input/CameraAdapter.h"
 
-#include "engine/Application.h"
-#include "engine/ComponentFactory.h"
+#include "engine/base/Application.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

@@ -2,7 +2,7 @@
 // Keeps the camera on its object at a centred portrait 9:16 strip on screens wider than that,
 // when the side-fill mode is on; otherwise at the full screen.
 #include "core/Hotfix.h"
-#include "engine/Camera.h"
+#include "engine/rendering/Camera.h"
 
 namespace client {
 

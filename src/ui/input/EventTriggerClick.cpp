@@ -5,9 +5,9 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/Application.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Time.h"
+#include "engine/base/Application.h"
+#include "engine/base/Time.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

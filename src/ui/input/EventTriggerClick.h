@@ -14,9 +14,9 @@
 
 #include "core/Hook.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/Button.h"
-#include "engine/EventInterfaces.h"
-#include "engine/GameObject.h"
+#include "engine/input/EventInterfaces.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "ui/widgets/BIClick.h"
 
 namespace client {

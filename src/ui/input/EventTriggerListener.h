@@ -6,8 +6,8 @@
 // one that carries the listener. Entries of the event-trigger base still run.
 #include "core/global/Delegate.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/EventTrigger.h"
-#include "engine/GameObject.h"
+#include "engine/input/EventTrigger.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

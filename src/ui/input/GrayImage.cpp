@@ -1,8 +1,8 @@
 #include "ui/input/GrayImage.h"
 
-#include "engine/AssetFieldCodec.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Debug.h"
+#include "engine/assets/AssetFieldCodec.h"
+#include "engine/base/Debug.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

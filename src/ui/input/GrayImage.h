@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "engine/Graphic.h"
-#include "engine/Material.h"
+#include "engine/rendering/Material.h"
+#include "engine/ui/Graphic.h"
 
 namespace client {
 

@@ -1,10 +1,10 @@
 #include "ui/input/GrayRecursive.h"
 
-#include "engine/AssetFieldCodec.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Debug.h"
-#include "engine/Graphic.h"
-#include "engine/Mask.h"
+#include "engine/assets/AssetFieldCodec.h"
+#include "engine/base/Debug.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 
 namespace client {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
+#include "engine/rendering/Material.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The colour a label had before the widget item base first turned it gray.
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -1,6 +1,6 @@
 #include "ui/input/ImageBottom.h"
 
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 #include "ui/tween/DeviceUtil.h"
 
 namespace client {

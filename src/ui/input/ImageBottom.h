@@ -2,7 +2,7 @@
 // Moves an element down from its template place by the screen notch's height plus one unit.
 #include "core/Hotfix.h"
 #include "core/MonoBase.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace client {
 

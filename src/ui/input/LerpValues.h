@@ -3,7 +3,7 @@
 // while they progress the current value follows the proportion (clamped to 0..1).
 #include "core/Hotfix.h"
 #include "core/Lerp.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace client {
 

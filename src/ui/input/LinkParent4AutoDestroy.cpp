@@ -1,7 +1,7 @@
 #include "ui/input/LinkParent4AutoDestroy.h"
 
-#include "engine/ComponentFactory.h"
-#include "engine/Routine.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/Routine.h"
 
 namespace client {
 

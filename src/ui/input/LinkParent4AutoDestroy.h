@@ -1,7 +1,7 @@
 #pragma once
 // Destroys its object once the parent it had when it was created (or was given) has gone.
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -4,8 +4,8 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/scene/ComponentFactory.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/input/EventTriggerListener.h"
 

@@ -11,8 +11,8 @@
 
 #include "core/global/Delegate.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/EventData.h"
-#include "engine/GameObject.h"
+#include "engine/input/EventData.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

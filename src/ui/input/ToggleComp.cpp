@@ -2,9 +2,9 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/Color32.h"
-#include "engine/ComponentFactory.h"
-#include "engine/ToggleGroup.h"
+#include "engine/base/Color32.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/ui/ToggleGroup.h"
 #include "ui/input/ToggleGroupEx.h"
 
 namespace client {

@@ -5,11 +5,11 @@
 // colours come from the group's ToggleGroupEx when there is one, else, once, from the labels of
 // the group's first toggles that are on and off.
 #include "core/global/DelegateUtils.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Outline.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
+#include "engine/base/Math.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "ui/widgets/Gradient.h"
 
 namespace client {

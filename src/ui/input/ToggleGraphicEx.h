@@ -1,8 +1,8 @@
 #pragma once
 // A light on/off switcher: shows m_On while its toggle is on and m_Off while it is off, looking
 // at the toggle every frame, so that a change made without notification shows on the next frame.
-#include "engine/GameObject.h"
-#include "engine/Toggle.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Toggle.h"
 
 namespace client {
 

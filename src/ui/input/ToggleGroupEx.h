@@ -1,8 +1,8 @@
 #pragma once
 // On the object of a toggle group: the label colours of every toggle of the group. A toggle's
 // ToggleComp reads them on every refresh, so they win over what the toggle took itself.
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -1,7 +1,7 @@
 #include "ui/input/ToggleShowGameObject.h"
 
 #include "core/Hotfix.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

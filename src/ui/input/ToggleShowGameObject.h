@@ -1,7 +1,7 @@
 #pragma once
 // Shows `target` exactly while the toggle on the same object is on.
-#include "engine/GameObject.h"
-#include "engine/Toggle.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Toggle.h"
 
 namespace client {
 

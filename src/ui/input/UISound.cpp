@@ -3,7 +3,7 @@
 #include "core/Hotfix.h"
 #include "core/SoundUtil.h"
 #include "core/TimerManager.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 #include "ui/input/UIAudio.h"
 
 namespace client {

@@ -4,7 +4,7 @@
 // own timer), but not the component: the timer holds a handle to it.
 #include <cstdint>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

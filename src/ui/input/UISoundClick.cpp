@@ -2,8 +2,8 @@
 
 #include "core/Hotfix.h"
 #include "core/SoundUtil.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Toggle.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/ui/Toggle.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/input/ToggleComp.h"
 #include "ui/input/UIAudio.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <map>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

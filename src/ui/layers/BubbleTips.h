@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "core/MonoBase.h"
-#include "engine/CanvasGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "ui/BubbleTipsModel.h"
 
 namespace client {

@@ -3,8 +3,8 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
-#include "engine/Instantiate.h"
-#include "engine/Time.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/base/Time.h"
 #include "ui/tween/DoTweenUtil.h"
 
 namespace client {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "ui/BubbleTipsModel.h"
 #include "ui/framework/UIDialog.h"
 #include "ui/layers/BubbleTips.h"

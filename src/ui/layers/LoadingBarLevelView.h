@@ -2,8 +2,8 @@
 // The loading bar: a slider and its percentage text.
 #include <cstdint>
 
-#include "engine/Slider.h"
-#include "engine/Text.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "ui/layers/AbstractLoadingView.h"
 
 namespace client {

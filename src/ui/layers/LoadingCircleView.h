@@ -1,6 +1,6 @@
 #pragma once
 // The loading circle: an image whose fill amount shows the progress.
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "ui/layers/AbstractLoadingView.h"
 
 namespace client {

@@ -4,7 +4,7 @@
 
 #include "core/Hotfix.h"
 #include "core/Log.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "ui/layers/LoadingBarLevelView.h"
 #include "ui/layers/LoadingCircleView.h"
 #include "ui/layers/LoadingConnectView.h"

@@ -4,8 +4,8 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/CanvasGroup.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/layers/LoadingBarLevelView.h"
 #include "ui/layers/LoadingCircleView.h"
 #include "ui/layers/LoadingConnectView.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/global/DelegateUtils.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace client {
 

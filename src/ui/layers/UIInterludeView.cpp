@@ -1,7 +1,7 @@
 #include "ui/layers/UIInterludeView.h"
 
 #include "core/Hotfix.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 #include "engine/tween/Tweens.h"
 
 namespace client {

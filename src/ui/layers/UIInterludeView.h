@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/MonoBase.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 
 namespace client {
 

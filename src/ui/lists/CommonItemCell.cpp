@@ -6,8 +6,8 @@
 #include "core/Hotfix.h"
 #include "core/ItemDataManager.h"
 #include "core/global/Global.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Text.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/ui/Text.h"
 #include "ui/ItemTipManager.h"
 #include "ui/dialogs/UIAssetSpecify.h"
 

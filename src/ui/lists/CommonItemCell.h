@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "ui/ItemNode.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
 
 namespace engine {
 class Text;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Log.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "ui/widgets/UITableView.h"
 
 namespace client {

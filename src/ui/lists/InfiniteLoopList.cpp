@@ -6,10 +6,10 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Instantiate.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace client {
 

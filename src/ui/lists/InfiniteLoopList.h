@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/global/Delegate.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class RectTransform;

@@ -4,9 +4,9 @@
 
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/ComponentFactory.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace client {
 

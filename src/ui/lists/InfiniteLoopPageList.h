@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/Hotfix.h"
-#include "engine/EventInterfaces.h"
+#include "engine/input/EventInterfaces.h"
 #include "ui/lists/InfiniteLoopList.h"
 
 namespace client {

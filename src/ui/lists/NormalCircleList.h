@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/global/Delegate.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 
 namespace engine {
 class RectTransform;

@@ -5,9 +5,9 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Instantiate.h"
-#include "engine/RectTransform.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
 #include "ui/lists/NormalCircleList.h"
 #include "ui/widgets/GameObjectMove.h"
 

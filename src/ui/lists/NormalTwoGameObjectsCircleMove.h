@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "core/global/Delegate.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -1,8 +1,8 @@
 #include "ui/lists/PageToggles.h"
 
-#include "engine/Instantiate.h"
-#include "engine/Toggle.h"
-#include "engine/ToggleGroup.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace client::pagetoggles {
 

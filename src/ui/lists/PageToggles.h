@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Toggle;

@@ -8,13 +8,13 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/ComponentFactory.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/HorizontalLayoutGroup.h"
-#include "engine/Instantiate.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
-#include "engine/VerticalLayoutGroup.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace client {
 

@@ -6,8 +6,8 @@
 
 #include "core/Singleton.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
+#include "engine/animation/Animation.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

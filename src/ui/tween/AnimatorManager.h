@@ -7,8 +7,8 @@
 
 #include "core/Singleton.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

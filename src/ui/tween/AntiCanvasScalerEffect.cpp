@@ -1,8 +1,8 @@
 #include "ui/tween/AntiCanvasScalerEffect.h"
 
 #include "core/Hotfix.h"
-#include "engine/Application.h"
-#include "engine/ComponentFactory.h"
+#include "engine/base/Application.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

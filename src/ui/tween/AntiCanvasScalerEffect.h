@@ -1,7 +1,7 @@
 #pragma once
 // Shrinks its object on screens squatter than 9:16: full size at 9:16, RefrenceScale_3x4 at 3:4,
 // linear in between and beyond.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The colours a dialogue box gives a line: the words (`color`) and the speaker's name.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -2,7 +2,7 @@
 // A free slot where a view leaves any object on a scene object.
 #include <any>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -1,7 +1,7 @@
 #include "ui/tween/AutoSetCanvasScaler.h"
 
 #include "core/Hotfix.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 #include "ui/tween/ScreenManager.h"
 
 namespace client {

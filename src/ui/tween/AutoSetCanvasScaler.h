@@ -1,8 +1,8 @@
 #pragma once
 // Sets its canvas's reference resolution and width-or-height match from the client orientation,
 // again whenever the screen manager turns the screen.
-#include "engine/CanvasScaler.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace client {
 

@@ -2,8 +2,8 @@
 // The background picture a scene names for the views that read it.
 #include <memory>
 
-#include "engine/GameObject.h"
-#include "engine/Texture.h"
+#include "engine/rendering/Texture.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/Hotfix.h"
-#include "engine/Application.h"
-#include "engine/Canvas.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
-#include "engine/RectTransformUtility.h"
-#include "engine/Time.h"
+#include "engine/base/Application.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace client {
 

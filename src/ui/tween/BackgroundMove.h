@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "core/Hook.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "ui/input/LerpValues.h"
 
 namespace client {

@@ -2,9 +2,9 @@
 
 #include "core/Hotfix.h"
 #include "core/Log.h"
-#include "engine/Application.h"
-#include "engine/Canvas.h"
-#include "engine/ComponentFactory.h"
+#include "engine/base/Application.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/ui/Canvas.h"
 #include "ui/input/CameraAdapter.h"
 
 namespace client {

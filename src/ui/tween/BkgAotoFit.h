@@ -1,9 +1,9 @@
 #pragma once
 // Sizes a background picture so that it covers its canvas while keeping the picture's aspect
 // (one unit more each way, so that no seam shows at the edges).
-#include "engine/CanvasScaler.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace client {
 

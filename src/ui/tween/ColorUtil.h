@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Color32.h"
+#include "engine/base/Color32.h"
 
 namespace client {
 

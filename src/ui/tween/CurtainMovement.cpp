@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "core/Hotfix.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Mathf.h"
-#include "engine/Random.h"
-#include "engine/Renderer.h"
-#include "engine/Shader.h"
-#include "engine/Time.h"
+#include "engine/base/Mathf.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/rendering/Shader.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

@@ -3,8 +3,8 @@
 // and a wind direction; each curtain starts at a random moment of the sway.
 #include <memory>
 
-#include "engine/GameObject.h"
-#include "engine/Material.h"
+#include "engine/rendering/Material.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

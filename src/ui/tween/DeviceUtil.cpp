@@ -1,7 +1,7 @@
 #include "ui/tween/DeviceUtil.h"
 
 #include "core/Hotfix.h"
-#include "engine/Application.h"
+#include "engine/base/Application.h"
 #include "ui/widgets/SetCanvasBounds.h"
 
 namespace client {

@@ -3,7 +3,7 @@
 // for the design frame of 1080 × 1920.
 #include <cstdint>
 
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace client {
 

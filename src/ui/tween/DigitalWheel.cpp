@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Hotfix.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

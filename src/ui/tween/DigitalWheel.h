@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/widgets/ScrollRectCorrect.h"
 
 namespace client {

@@ -1,10 +1,10 @@
 #include "ui/tween/DoTweenClass.h"
 
 #include "core/Hotfix.h"
-#include "engine/CanvasGroup.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
+#include "engine/scene/ComponentFactory.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "protocol/messages/TweenData.h"
 
 namespace client {

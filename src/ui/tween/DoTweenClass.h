@@ -10,9 +10,9 @@
 
 #include "core/Hook.h"
 #include "core/SoundUtil.h"
-#include "engine/AnimationCurve.h"
-#include "engine/AudioClip.h"
-#include "engine/GameObject.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
 

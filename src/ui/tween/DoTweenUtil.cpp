@@ -5,8 +5,8 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Constant.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Renderer.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace client {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Material.h"
+#include "engine/rendering/Material.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweener.h"
 #include "engine/tween/Tweens.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/EventData.h"
-#include "engine/GameObject.h"
+#include "engine/input/EventData.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -3,8 +3,8 @@
 // found in the scene once and then kept while it lives.
 #include <string>
 
-#include "engine/EventInterfaces.h"
-#include "engine/GameObject.h"
+#include "engine/input/EventInterfaces.h"
+#include "engine/scene/GameObject.h"
 #include "ui/tween/DragSignalReceiver.h"
 
 namespace client {

@@ -1,7 +1,7 @@
 #pragma once
 // Turns its object every frame so that its forward axis points away from a target, optionally
 // leaving out the axes it must not lean on.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -1,7 +1,7 @@
 #include "ui/tween/PressTrigger.h"
 
 #include "core/Hotfix.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 #include "ui/input/EventTriggerListener.h"
 
 namespace client {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

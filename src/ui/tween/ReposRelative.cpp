@@ -2,9 +2,9 @@
 
 #include "core/Hotfix.h"
 #include "core/Log.h"
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/ComponentFactory.h"
+#include "engine/base/Application.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

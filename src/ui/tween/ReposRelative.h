@@ -1,7 +1,7 @@
 #pragma once
 // Places its object at a point given as fractions of the 1125 × 2436 design frame, corrected for
 // the part of that frame the screen shows, through the main camera.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Sprite.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 
 namespace client {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Hotfix.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 #include "ui/tween/AutoSetCanvasScaler.h"
 #include "ui/widgets/SetCanvasBounds.h"
 

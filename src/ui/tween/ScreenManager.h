@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/Application.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/base/Application.h"
+#include "engine/base/Math.h"
+#include "engine/base/Object.h"
 
 namespace client {
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/AnimatorOperation.h"
 
 #include "core/Hotfix.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 namespace client {
 

@@ -6,8 +6,8 @@
 // mName and has not reached its end (normalized time below 1).
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/Routine.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Routine.h"
 
 namespace client {
 

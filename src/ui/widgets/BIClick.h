@@ -3,7 +3,7 @@
 // (0: none). The click component sends the id with every accepted click.
 #include <cstdint>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/ComponentFactory.h"
-#include "engine/VertexHelper.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace client {
 

@@ -3,7 +3,7 @@
 // round an ellipse of radii effectDistance (first copy on the right), drawn under the original.
 #include <cstdint>
 
-#include "engine/Shadow.h"
+#include "engine/ui/Shadow.h"
 
 namespace client {
 

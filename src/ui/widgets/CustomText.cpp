@@ -4,10 +4,10 @@
 
 #include "core/Hotfix.h"
 #include "core/Log.h"
-#include "engine/ComponentFactory.h"
-#include "engine/RectTransform.h"
-#include "engine/TextGenerator.h"
-#include "engine/VertexHelper.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/TextGenerator.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace client {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/global/DelegateUtils.h"
-#include "engine/Text.h"
-#include "engine/UIVertex.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIVertex.h"
 #include "ui/widgets/TextAlphaGradualChange.h"
 
 namespace client {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/SoundUtil.h"
-#include "engine/Mathf.h"
+#include "engine/base/Mathf.h"
 #include "ui/input/UIAudio.h"
 
 namespace client::detail {

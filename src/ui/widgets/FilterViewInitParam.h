@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/global/Delegate.h"
-#include "engine/Color32.h"
+#include "engine/base/Color32.h"
 
 namespace client {
 

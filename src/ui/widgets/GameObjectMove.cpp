@@ -5,11 +5,11 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/RectTransform.h"
-#include "engine/RectTransformUtility.h"
+#include "engine/input/Input.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace client {
 

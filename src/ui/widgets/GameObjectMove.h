@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "core/global/Delegate.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

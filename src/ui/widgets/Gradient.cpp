@@ -1,8 +1,8 @@
 #include "ui/widgets/Gradient.h"
 
 #include "core/Hotfix.h"
-#include "engine/ComponentFactory.h"
-#include "engine/VertexHelper.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace client {
 

@@ -3,8 +3,8 @@
 // of four vertices, the first two take topColor and the last two bottomColor (replaced, not
 // blended). A mesh whose vertex count is not a whole number of quads is left as built. The
 // toggles set the colours by state.
-#include "engine/BaseMeshEffect.h"
-#include "engine/Color32.h"
+#include "engine/base/Color32.h"
+#include "engine/ui/BaseMeshEffect.h"
 
 namespace client {
 

@@ -7,10 +7,10 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Debug.h"
-#include "engine/RectTransform.h"
-#include "engine/Time.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Time.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
 
 namespace client {
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 
 #include "core/global/Delegate.h"
-#include "engine/Component.h"
-#include "engine/EventInterfaces.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
+#include "engine/input/EventInterfaces.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 class RectTransform;

@@ -1,9 +1,9 @@
 #include "ui/widgets/LoadingScrollPageMark.h"
 
 #include "core/Hotfix.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Toggle.h"
-#include "engine/ToggleGroup.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "ui/lists/PageToggles.h"
 #include "ui/widgets/LoadingScrollPage.h"
 

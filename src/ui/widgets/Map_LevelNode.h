@@ -2,7 +2,7 @@
 // One level node of the chapter map.
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/bindings/BaseComponent.h"
 
 namespace client {

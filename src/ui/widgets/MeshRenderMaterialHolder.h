@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

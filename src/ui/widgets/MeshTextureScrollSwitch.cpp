@@ -2,9 +2,9 @@
 
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/AssetFieldCodec.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Renderer.h"
+#include "engine/assets/AssetFieldCodec.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/scene/ComponentFactory.h"
 #include "engine/tween/Tweens.h"
 #include "ui/framework/Receiver.h"
 

@@ -6,9 +6,9 @@
 
 #include "core/Hotfix.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Texture.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Texture.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

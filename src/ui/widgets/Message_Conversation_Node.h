@@ -2,7 +2,7 @@
 // One message bubble of a phone conversation.
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/bindings/BaseComponent.h"
 
 namespace client {

@@ -2,7 +2,7 @@
 // The record of one touch or mouse button, handed by reference to per-touch subscribers of
 // UICameraEvent; they may keep reading it until its touch ends.
 #include "core/Hotfix.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace client {
 

@@ -1,15 +1,15 @@
 #include "ui/widgets/MyMask.h"
 
 #include "core/Hotfix.h"
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Material.h"
-#include "engine/ParticleSystem.h"
-#include "engine/ParticleSystemRenderer.h"
-#include "engine/RectTransform.h"
-#include "engine/RectTransformUtility.h"
+#include "engine/base/Application.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/rendering/ParticleSystemRenderer.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace client {
 

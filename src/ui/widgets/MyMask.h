@@ -1,7 +1,7 @@
 #pragma once
 // A UI mask that hands its rectangle to the particle materials under the main UI canvas, whose
 // shaders clip the particles to it.
-#include "engine/Mask.h"
+#include "engine/ui/Mask.h"
 
 namespace client {
 

@@ -1,8 +1,8 @@
 #include "ui/widgets/Navigator.h"
 
 #include "core/Hotfix.h"
-#include "engine/ComponentFactory.h"
-#include "engine/SceneManager.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

@@ -2,7 +2,7 @@
 // Loads a scene by its build number, for templates.
 #include <cstdint>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

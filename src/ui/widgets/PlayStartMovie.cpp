@@ -5,7 +5,7 @@
 #include "config/launch/FileUtility.h"
 #include "core/Hotfix.h"
 #include "core/global/Constant.h"
-#include "engine/Handheld.h"
+#include "engine/device/Handheld.h"
 
 namespace client {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Plays the packaged start movie full screen on black when the game starts, when the package has
 // one; a touch cancels it.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

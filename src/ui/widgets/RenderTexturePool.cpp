@@ -1,6 +1,6 @@
 #include "ui/widgets/RenderTexturePool.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

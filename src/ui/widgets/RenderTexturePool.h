@@ -5,7 +5,7 @@
 
 #include "core/Hotfix.h"
 #include "core/Singleton.h"
-#include "engine/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 
 namespace client {
 

@@ -1,8 +1,8 @@
 #include "ui/widgets/RendererSorter.h"
 
 #include "core/Hotfix.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Renderer.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

@@ -2,7 +2,7 @@
 // Routines as results of patchable methods (a component's "the routine that ..."): a script
 // patch of such a method gives no routine back, so nothing is started in its place.
 #include "core/Hotfix.h"
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 
 template <>
 struct hotfix::Convert<engine::Routine> {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/global/Delegate.h"
-#include "engine/Component.h"
-#include "engine/EventInterfaces.h"
+#include "engine/input/EventInterfaces.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class ScrollRect;

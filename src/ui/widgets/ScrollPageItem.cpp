@@ -2,8 +2,8 @@
 
 #include "core/Hotfix.h"
 #include "core/Log.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Instantiate.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/Log.h"
-#include "engine/Mathf.h"
-#include "engine/Time.h"
+#include "engine/base/Mathf.h"
+#include "engine/base/Time.h"
 
 namespace client {
 

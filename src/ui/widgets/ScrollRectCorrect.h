@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "core/Hotfix.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace client {
 

@@ -6,11 +6,11 @@
 
 #include "core/Hotfix.h"
 #include "core/Log.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Mathf.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
-#include "engine/Time.h"
+#include "engine/base/Mathf.h"
+#include "engine/base/Time.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace client {
 

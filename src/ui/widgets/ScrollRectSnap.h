@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/EventInterfaces.h"
+#include "engine/input/EventInterfaces.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class ScrollRect;

@@ -1,6 +1,6 @@
 #pragma once
 // A reference to another object of the template, kept for the template's authors.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Hotfix.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 #include "ui/tween/BkgAotoFit.h"
 #include "ui/tween/DeviceUtil.h"
 #include "ui/tween/ScreenManager.h"

@@ -3,8 +3,8 @@
 // sides in landscape, and refits the backgrounds under it.
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 
 namespace client {
 

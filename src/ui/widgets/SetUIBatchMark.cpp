@@ -1,7 +1,7 @@
 #include "ui/widgets/SetUIBatchMark.h"
 
 #include "core/Hotfix.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

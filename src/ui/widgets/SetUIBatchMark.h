@@ -2,7 +2,7 @@
 // A mark a template puts on a UI object; nothing reads it at run time.
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -1,8 +1,8 @@
 #include "ui/widgets/SpriteAnim.h"
 
-#include "engine/AssetFieldCodec.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Time.h"
+#include "engine/assets/AssetFieldCodec.h"
+#include "engine/base/Time.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Sprite.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 
 namespace client {
 

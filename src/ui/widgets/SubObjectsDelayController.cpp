@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/ComponentFactory.h"
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

@@ -1,10 +1,10 @@
 #include "ui/widgets/SwordEffect.h"
 
-#include "engine/ComponentFactory.h"
-#include "engine/Debug.h"
-#include "engine/GUI.h"
-#include "engine/Instantiate.h"
-#include "engine/Random.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/base/Debug.h"
+#include "engine/base/GUI.h"
+#include "engine/base/Random.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

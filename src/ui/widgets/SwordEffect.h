@@ -5,8 +5,8 @@
 // the highest ancestor below the scene root it sits under, so that a root such as "UI" or "Game"
 // stays. Development builds show a "play" button that lets a held closing go on.
 #include "core/Hotfix.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
 #include "ui/widgets/RoutineResult.h"
 
 namespace client {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/ComponentFactory.h"
-#include "engine/Debug.h"
-#include "engine/Instantiate.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/base/Debug.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

@@ -6,8 +6,8 @@
 
 #include "core/Hotfix.h"
 #include "core/global/DelegateUtils.h"
-#include "engine/Text.h"
-#include "engine/VertexHelper.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace client {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/Hotfix.h"
-#include "engine/RectTransform.h"
-#include "engine/TextGenerator.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/TextGenerator.h"
 
 namespace client {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 
 namespace client {
 

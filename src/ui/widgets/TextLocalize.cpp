@@ -1,8 +1,8 @@
 #include "ui/widgets/TextLocalize.h"
 
 #include "config/TextManager.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Text.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/ui/Text.h"
 
 namespace client {
 

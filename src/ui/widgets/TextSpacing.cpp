@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/ComponentFactory.h"
-#include "engine/VertexHelper.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace client {
 

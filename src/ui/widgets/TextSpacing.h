@@ -2,7 +2,7 @@
 // Spreads the glyphs of a text apart: glyph quad k (counted over the whole text, lines included)
 // moves right by k × _textSpacing local units.
 #include "core/Hotfix.h"
-#include "engine/BaseMeshEffect.h"
+#include "engine/ui/BaseMeshEffect.h"
 
 namespace client {
 

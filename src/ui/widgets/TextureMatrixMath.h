@@ -5,8 +5,8 @@
 // angle within one turn (keeping its sign).
 #include <cmath>
 
-#include "engine/Math.h"
-#include "engine/Matrix4x4.h"
+#include "engine/base/Math.h"
+#include "engine/base/Matrix4x4.h"
 
 namespace client::texture_matrix {
 

@@ -1,9 +1,9 @@
 #include "ui/widgets/ThreeStatusNormalButton.h"
 
 #include "core/Hotfix.h"
-#include "engine/AssetFieldCodec.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Image.h"
+#include "engine/assets/AssetFieldCodec.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/ui/Image.h"
 
 namespace client {
 

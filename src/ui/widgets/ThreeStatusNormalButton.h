@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/GameObject.h"
-#include "engine/Sprite.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

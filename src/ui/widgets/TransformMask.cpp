@@ -1,8 +1,8 @@
 #include "ui/widgets/TransformMask.h"
 
-#include "engine/ComponentFactory.h"
-#include "engine/Renderer.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/scene/ComponentFactory.h"
 #include "ui/widgets/TextureMatrixMath.h"
 
 namespace client {

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Math.h"
-#include "engine/Matrix4x4.h"
+#include "engine/base/Math.h"
+#include "engine/base/Matrix4x4.h"
+#include "engine/rendering/Material.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -2,10 +2,10 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/Application.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/base/Application.h"
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

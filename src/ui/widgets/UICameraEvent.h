@@ -13,7 +13,7 @@
 
 #include "core/MonoBase.h"
 #include "core/global/Delegate.h"
-#include "engine/Camera.h"
+#include "engine/rendering/Camera.h"
 #include "ui/widgets/MouseOrTouch.h"
 
 namespace client {

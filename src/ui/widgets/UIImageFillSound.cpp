@@ -2,7 +2,7 @@
 
 #include "core/Hotfix.h"
 #include "core/Log.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 #include "ui/widgets/FillSoundStep.h"
 
 namespace client {

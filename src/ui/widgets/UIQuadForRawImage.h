@@ -6,8 +6,8 @@
 #include <array>
 
 #include "core/Hotfix.h"
-#include "engine/BaseMeshEffect.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
+#include "engine/ui/BaseMeshEffect.h"
 
 namespace client {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/ComponentFactory.h"
-#include "engine/VertexHelper.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace client {
 

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "core/Hotfix.h"
-#include "engine/BaseMeshEffect.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
+#include "engine/ui/BaseMeshEffect.h"
 
 namespace client {
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/UISliderSound.h"
 
 #include "core/Hotfix.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 #include "ui/widgets/FillSoundStep.h"
 
 namespace client {

@@ -3,9 +3,9 @@
 #include <any>
 #include <cstdint>
 
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Slider.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Slider.h"
 
 namespace client {
 

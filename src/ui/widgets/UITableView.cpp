@@ -6,8 +6,8 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/Instantiate.h"
-#include "engine/RectTransform.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/scene/RectTransform.h"
 
 namespace client {
 

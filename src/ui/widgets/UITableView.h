@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/global/Delegate.h"
-#include "engine/GameObject.h"
-#include "engine/ScrollRect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace client {
 

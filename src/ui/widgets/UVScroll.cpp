@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/ComponentFactory.h"
-#include "engine/Renderer.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

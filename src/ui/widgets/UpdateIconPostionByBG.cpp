@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Log.h"
-#include "engine/ComponentFactory.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/RectTransform.h"
+#include "engine/base/Math.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 
 namespace client {
 

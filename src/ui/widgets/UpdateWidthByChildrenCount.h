@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 
 namespace client {
 

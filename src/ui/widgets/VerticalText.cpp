@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/Hotfix.h"
-#include "engine/ComponentFactory.h"
-#include "engine/RectTransform.h"
-#include "engine/VertexHelper.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace client {
 

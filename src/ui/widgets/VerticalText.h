@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Text.h"
-#include "engine/TextGenerator.h"
-#include "engine/UIVertex.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextGenerator.h"
+#include "engine/ui/UIVertex.h"
 
 namespace client {
 

@@ -8,7 +8,7 @@
 
 #include "core/Hook.h"
 #include "core/Hotfix.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -1,8 +1,8 @@
 #include "ui/widgets/WeakGestureItem.h"
 
 #include "core/global/Global.h"
-#include "engine/ComponentFactory.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/scene/ComponentFactory.h"
 
 namespace client {
 

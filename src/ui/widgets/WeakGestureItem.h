@@ -5,8 +5,8 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Delegate.h"
-#include "engine/EventInterfaces.h"
-#include "engine/GameObject.h"
+#include "engine/input/EventInterfaces.h"
+#include "engine/scene/GameObject.h"
 
 namespace client {
 

@@ -11,8 +11,8 @@
 #include "config/assets/AssetBundleLoader.h"
 #include "config/assets/AssetDatabaseLoader.h"
 #include "config/assets/AssetFixture.h"
-#include "engine/AssetBundle.h"
-#include "engine/GameObject.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/scene/GameObject.h"
 #include "support/BundlePackage.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/GameCore.h"
 #include "core/standin/StandIn.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "support/BundlePackage.h"
 
 namespace testsupport {

@@ -14,8 +14,8 @@
 #include "config/assets/AssetLoader.h"
 #include "config/assets/LoadAssetDesc.h"
 #include "config/assets/ResourceManager.h"
-#include "engine/AssetStore.h"
-#include "engine/GameObject.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 

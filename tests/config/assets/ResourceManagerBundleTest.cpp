@@ -16,10 +16,10 @@
 #include "config/assets/ResourceManager.h"
 #include "config/assets/UnloadTool.h"
 #include "config/launch/FileUtility.h"
-#include "engine/Application.h"
-#include "engine/AssetStore.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/base/Application.h"
+#include "engine/scene/GameObject.h"
 #include "support/BundlePackage.h"
 #include "support/TempDir.h"
 

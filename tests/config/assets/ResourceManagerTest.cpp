@@ -9,9 +9,9 @@
 #include "config/assets/AssetFixture.h"
 #include "config/assets/AssetLoader.h"
 #include "config/assets/ResourceManager.h"
-#include "engine/Application.h"
-#include "engine/AssetStore.h"
-#include "engine/GameObject.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/base/Application.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "config/assets/SafeWWW.h"
-#include "engine/AssetBundle.h"
-#include "engine/GameObject.h"
-#include "engine/WebRequest.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/device/WebRequest.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 

@@ -14,9 +14,9 @@
 #include "config/assets/AssetFixture.h"
 #include "config/launch/FileUtility.h"
 #include "core/global/Strings.h"
-#include "engine/AssetBundle.h"
-#include "engine/AssetManifest.h"
-#include "engine/GameObject.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/base/AssetManifest.h"
+#include "engine/scene/GameObject.h"
 #include "support/BundlePackage.h"
 #include "support/TempDir.h"
 

@@ -5,8 +5,8 @@
 
 #include "config/assets/AssetFixture.h"
 #include "config/assets/SceneMgr.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 

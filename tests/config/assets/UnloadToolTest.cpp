@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "config/assets/UnloadTool.h"
-#include "engine/Application.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/base/Application.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "config/launch/FileUtility.h"
 #include "config/launch/LaunchUtility.h"
 #include "core/GameCore.h"
-#include "engine/Application.h"
-#include "engine/Thread.h"
+#include "engine/base/Application.h"
+#include "engine/base/Thread.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "config/launch/DownloadManager.h"
 #include "config/launch/EncodeTools.h"
 #include "core/GameCore.h"
-#include "engine/Application.h"
-#include "engine/Thread.h"
+#include "engine/base/Application.h"
+#include "engine/base/Thread.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 

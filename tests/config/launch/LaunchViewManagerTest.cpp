@@ -10,9 +10,9 @@
 
 #include "config/ConfigHooks.h"
 #include "config/launch/LaunchViewManager.h"
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
 #include "engine/SceneDump.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "support/EngineFixture.h"
 
 namespace {

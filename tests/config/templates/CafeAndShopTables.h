@@ -16,7 +16,7 @@
 #include "config/tables/FieldList.h"
 #include "core/GameCore.h"
 #include "core/Log.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "support/EngineFixture.h"
 #include "support/TableEncoder.h"
 #include "support/TableFixture.h"

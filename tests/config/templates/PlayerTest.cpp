@@ -12,7 +12,7 @@
 #include "config/tables/rows/StageTables.h"
 #include "core/GameCore.h"
 #include "core/Log.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "support/EngineFixture.h"
 #include "support/TableFixture.h"
 

@@ -13,7 +13,7 @@
 #include "config/tables/rows/TaskTables.h"
 #include "core/GameCore.h"
 #include "core/Log.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "support/EngineFixture.h"
 #include "support/TableFixture.h"
 

@@ -11,7 +11,7 @@
 #include "config/tables/TableRecord.h"
 #include "config/tables/TovarinTemplSerializer.h"
 #include "core/Log.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "support/EngineFixture.h"
 #include "support/TableEncoder.h"
 #include "support/TableFixture.h"

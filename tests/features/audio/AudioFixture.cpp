@@ -11,8 +11,8 @@
 #include "core/ModelManager.h"
 #include "core/global/Constant.h"
 #include "core/standin/StandIn.h"
-#include "engine/Thread.h"
-#include "engine/Transform.h"
+#include "engine/base/Thread.h"
+#include "engine/scene/Transform.h"
 #include "support/BundlePackage.h"
 #include "support/WaveFile.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "features/audio/AudioFixture.h"
 
 namespace {

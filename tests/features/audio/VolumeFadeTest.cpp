@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 #include "features/audio/VolumeFade.h"
 #include "support/EngineFixture.h"
 

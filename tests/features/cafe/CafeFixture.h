@@ -22,12 +22,12 @@
 #include "core/global/Constant.h"
 #include "core/standin/StandIn.h"
 #include "engine/Engine.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "features/FeatureHooks.h"
+#include "features/cafe/CoffeeBuildEquipmentData.h"
 #include "features/cafe/CoffeeBuildFoodData.h"
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafe/CoffeeBuildModuleBusiness.h"
-#include "features/cafe/CoffeeBuildEquipmentData.h"
 #include "features/cafe/CoffeeBuildModuleEquipment.h"
 #include "features/cafe/CoffeeBuildModuleManage.h"
 #include "features/cafe/CoffeeBuildMsgProxy.h"
@@ -42,6 +42,7 @@
 #include "net/MsgProxyManager.h"
 #include "net/NetManager.h"
 #include "net/login/LoginModel.h"
+#include "net/login/LoopbackLogin.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
@@ -52,7 +53,6 @@
 #include "support/TableFixture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/tween/ScreenManager.h"
-#include "net/login/LoopbackLogin.h"
 
 namespace cafetest {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/ModelManager.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "features/cafehall/CaffeeBuildFoodFilterUI.h"
 #include "features/kitchen/CoffeeFilterCallBackData.h"
 #include "features/kitchen/CoffeeFilterViewInitParam.h"

@@ -8,11 +8,11 @@
 
 #include "config/TemplateManager.h"
 #include "core/ModelManager.h"
-#include "engine/Camera.h"
+#include "engine/rendering/Camera.h"
+#include "features/audio/AudioFixture.h"
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafehall/CoffeeBuildCameraManager.h"
 #include "features/cafehall/CoffeeBuildConfig.h"
-#include "features/audio/AudioFixture.h"
 #include "support/TableFixture.h"
 #include "ui/tween/ScreenManager.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/cafe/CafeFixture.h"
-#include "engine/Camera.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
-#include "engine/ToggleGroup.h"
 #include "features/cafeguest/FGuestModel.h"
 #include "features/cafehall/CoffeeBuildCameraManager.h"
 #include "features/cafehall/CoffeeBuildMainView.h"

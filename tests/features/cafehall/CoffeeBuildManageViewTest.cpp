@@ -5,8 +5,8 @@
 
 #include "config/tables/rows/CharacterTables.h"
 #include "config/tables/rows/GuestTables.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/cafeguest/FGuestModel.h"
 #include "features/cafehall/CafeViewFixture.h"
 #include "features/cafehall/CoffeeBuildManageView.h"

@@ -8,21 +8,21 @@
 #include <tuple>
 #include <vector>
 
-#include "features/ShownItem.h"
-#include "features/player/IconFactory.h"
-#include "features/player/IconWidgets.h"
-#include "ui/ItemNode.h"
 #include "core/ModelManager.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
+#include "features/ShownItem.h"
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafe/CoffeeBuildModuleOrder.h"
 #include "features/cafe/CoffeeBuildOrderData.h"
 #include "features/cafehall/CoffeeBuildOrderRewardUI.h"
 #include "features/cafehall/UICafeOrderPurchase.h"
+#include "features/player/IconFactory.h"
+#include "features/player/IconWidgets.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
 #include "support/TableFixture.h"
 #include "ui/GameActor.h"
+#include "ui/ItemNode.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
 

@@ -15,12 +15,11 @@
 
 #include "core/TimeUtil.h"
 #include "core/global/Global.h"
-#include "ui/framework/UILogicView.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Instantiate.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "features/cafe/CafeFixture.h"
 #include "features/cafe/CoffeeBuildModuleOrder.h"
 #include "features/cafe/CoffeeBuildOrderData.h"
@@ -34,6 +33,7 @@
 #include "features/cafeidle/Cafe_HangUpModel.h"
 #include "ui/BubbleTipsModel.h"
 #include "ui/MsgBoxView.h"
+#include "ui/framework/UILogicView.h"
 #include "ui/input/EventTriggerClick.h"
 
 namespace cafetest {

@@ -16,7 +16,7 @@
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
 #include "engine/Engine.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "features/FeatureHooks.h"
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafe/CoffeeBuildModuleVisit.h"

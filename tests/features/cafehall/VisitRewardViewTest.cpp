@@ -10,7 +10,7 @@
 #include "config/TemplateManager.h"
 #include "config/tables/rows/GuestTables.h"
 #include "core/ModelManager.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafe/CoffeeBuildModuleVisit.h"
 #include "features/cafehall/UICafeVisitRewardItem.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/ModelManager.h"
-#include "engine/ExecuteEvents.h"
-#include "engine/Instantiate.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/input/ExecuteEvents.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "features/cafe/CafeFixture.h"
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafe/CoffeeBuildModuleVisit.h"
@@ -30,9 +30,9 @@
 #include "support/TempDir.h"
 #include "ui/GameActor.h"
 #include "ui/dialogs/DialogFixture.h"
+#include "ui/dialogs/UIAssetSpecify.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
-#include "ui/dialogs/UIAssetSpecify.h"
 
 namespace visitortest {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TextAsset.h"
+#include "engine/assets/TextAsset.h"
 #include "support/EngineFixture.h"
 
 namespace testsupport {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 #include "features/charactermodel/CharacterModelFixture.h"
 #include "features/charactermodel/Live2DAnimationControl.h"
 #include "platform/model2d/Model2D.h"

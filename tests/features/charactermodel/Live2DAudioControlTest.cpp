@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
 #include "features/charactermodel/CharacterModelFixture.h"
 #include "features/charactermodel/Live2DAudioControl.h"
 #include "platform/model2d/Model2D.h"

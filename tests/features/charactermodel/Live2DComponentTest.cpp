@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/standin/StandIn.h"
-#include "engine/AudioSource.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Texture2D.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/GameObject.h"
 #include "features/charactermodel/CharacterModelFixture.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "features/charactermodel/SampleModels.h"

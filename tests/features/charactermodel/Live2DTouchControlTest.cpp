@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Input.h"
+#include "engine/base/Application.h"
+#include "engine/input/Input.h"
 #include "features/charactermodel/CharacterModelFixture.h"
 #include "features/charactermodel/Live2DTouchControl.h"
 #include "platform/model2d/Model2D.h"

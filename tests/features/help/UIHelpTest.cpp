@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/ModelManager.h"
-#include "engine/ColorUtility.h"
-#include "engine/Outline.h"
-#include "engine/RectTransform.h"
+#include "engine/base/ColorUtility.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Outline.h"
 #include "features/help/HelpComponent.h"
 #include "features/help/HelpModel.h"
 #include "features/help/UIHelp.h"

@@ -8,7 +8,7 @@
 
 #include "core/MakeupUtil.h"
 #include "core/standin/StandIn.h"
-#include "engine/Texture2D.h"
+#include "engine/rendering/Texture2D.h"
 #include "support/EngineFixture.h"
 
 namespace {

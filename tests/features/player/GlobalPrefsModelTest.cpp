@@ -9,7 +9,7 @@
 
 #include "core/ModelManager.h"
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "features/player/GlobalPrefsModel.h"
 #include "support/EngineFixture.h"
 

@@ -9,7 +9,7 @@
 #include "config/assets/AssetBundleLoadAssetOperation.h"
 #include "config/tables/rows/PlayerTables.h"
 #include "core/ItemDataManager.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "features/card/CardVO.h"
 #include "features/player/HugeCard.h"
 #include "features/player/IconFactory.h"

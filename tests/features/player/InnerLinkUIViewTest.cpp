@@ -7,8 +7,8 @@
 
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
-#include "engine/Instantiate.h"
-#include "engine/Template.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
 #include "features/player/InnerLinkJumpTo.h"
 #include "features/player/InnerLinkModel.h"
 #include "features/player/InnerLinkUIView.h"

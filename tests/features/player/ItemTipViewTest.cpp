@@ -12,7 +12,7 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
-#include "engine/EventData.h"
+#include "engine/input/EventData.h"
 #include "features/player/IconFactory.h"
 #include "features/player/InnerLinkModel.h"
 #include "features/player/InnerLinkUIView.h"

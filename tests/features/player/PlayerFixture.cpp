@@ -9,11 +9,11 @@
 #include "core/ModelManager.h"
 #include "core/global/Constant.h"
 #include "core/standin/StandIn.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "features/FeatureHooks.h"
+#include "features/card/CCardData.h"
 #include "features/player/UserDataModel.h"
 #include "net/login/LoginModel.h"
-#include "features/card/CCardData.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/UIManager.h"
 

@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "core/ModelManager.h"
-#include "engine/GameObject.h"
-#include "engine/Instantiate.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "features/player/PlayerFixture.h"
 #include "features/player/PrivilegeLabel.h"
 #include "features/player/PrivilegeModel.h"

@@ -5,7 +5,7 @@
 
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "features/player/PlayerFixture.h"
 #include "features/player/ResourceItem.h"
 #include "features/player/UserDataModel.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "features/player/UserLevelUpNotifyView.h"
 #include "support/ViewPackage.h"
 #include "ui/framework/Bundle.h"

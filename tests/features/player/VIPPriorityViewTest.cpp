@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/DBItemDataBase.h"
 #include "core/ModelManager.h"
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/Slider.h"
+#include "engine/base/Application.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Slider.h"
 #include "features/player/VIPModel.h"
 #include "features/player/VIPPriorityView.h"
 #include "protocol/messages/RoleMessages.h"
@@ -17,7 +18,6 @@
 #include "ui/ItemTipManager.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
-#include "core/DBItemDataBase.h"
 
 namespace uitest {
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/ModelManager.h"
-#include "engine/CanvasGroup.h"
-#include "engine/EventData.h"
-#include "engine/Instantiate.h"
-#include "engine/Template.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/input/EventData.h"
+#include "engine/ui/CanvasGroup.h"
 #include "features/card/CardBagPageType.h"
 #include "features/card/CardCG.h"
 #include "features/card/CardFilter.h"

@@ -9,8 +9,8 @@
 
 #include "config/tables/rows/CharacterTables.h"
 #include "config/tables/rows/PlayerTables.h"
-#include "engine/Instantiate.h"
-#include "engine/Template.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
 #include "features/player/PlayerAvatar.h"
 #include "features/settings/SettingViewFixture.h"
 #include "net/NetFixture.h"

@@ -12,7 +12,7 @@
 
 #include "core/GameCore.h"
 #include "core/ModelManager.h"
-#include "engine/Texture2D.h"
+#include "engine/rendering/Texture2D.h"
 #include "features/FeatureHooks.h"
 #include "features/share/ShareMsgProxy.h"
 #include "features/tutorial/TutorialModel.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Toggle.h"
+#include "engine/ui/Toggle.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
+#include "ui/MsgBoxAnswer.h"
 #include "ui/MsgBoxView.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
-#include "ui/MsgBoxAnswer.h"
 
 namespace uitest {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/GameCore.h"
 #include "core/ModelManager.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "net/NetHooks.h"
 #include "net/login/LoginModel.h"
 #include "support/EngineFixture.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/launch/ConfigManager.h"
-#include "engine/Application.h"
+#include "engine/base/Application.h"
 #include "net/login/LoginBoardView.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"

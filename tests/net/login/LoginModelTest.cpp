@@ -6,7 +6,7 @@
 #include "config/launch/ConfigManager.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "net/NetHooks.h"
 #include "net/login/LoginModel.h"
 #include "support/EngineFixture.h"

@@ -6,7 +6,7 @@
 
 #include "config/launch/ConfigManager.h"
 #include "config/launch/ServerNode.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
 #include "net/login/LoginModel.h"
 
 namespace testsupport {

@@ -7,8 +7,8 @@
 
 #include "config/TemplateManager.h"
 #include "core/Log.h"
-#include "engine/GameObject.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
+#include "engine/scene/GameObject.h"
 #include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/BIClassStory.h"
 #include "net/sdk/SdkFixture.h"

@@ -9,22 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "config/launch/ConfigManager.h"
 #include "config/TemplateManager.h"
+#include "config/launch/ConfigManager.h"
 #include "config/tables/rows/ShopTables.h"
 #include "core/ModelManager.h"
 #include "core/global/TemplateConst.h"
 #include "core/standin/StandIn.h"
-#include "engine/Application.h"
+#include "engine/base/Application.h"
 #include "net/login/LoginModel.h"
-#include "protocol/messages/ShopMessages.h"
+#include "net/login/ServerChoice.h"
 #include "net/sdk/KestrelSDKCallback.h"
 #include "net/sdk/SdkFixture.h"
 #include "platform/sdk/KestrelSDK.h"
+#include "protocol/messages/ShopMessages.h"
 #include "ui/MsgBoxOkView.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
-#include "net/login/ServerChoice.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
-#include "engine/Application.h"
+#include "engine/base/Application.h"
 #include "net/login/LoginModel.h"
 #include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/KestrelSDKAgent.h"

@@ -12,7 +12,7 @@
 #include "core/Log.h"
 #include "core/TimeUtil.h"
 #include "core/global/Constant.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "net/sdk/NotificationData.h"
 #include "net/sdk/NotificationManager.h"
 #include "platform/notify/LocalNotifier.h"

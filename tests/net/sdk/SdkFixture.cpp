@@ -12,14 +12,14 @@
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
-#include "engine/Thread.h"
+#include "engine/base/Thread.h"
 #include "net/NetHooks.h"
 #include "net/login/LoginModel.h"
+#include "net/login/ServerChoice.h"
 #include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/KestrelSDKCallback.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "ui/framework/UIManager.h"
-#include "net/login/ServerChoice.h"
 
 namespace testsupport {
 

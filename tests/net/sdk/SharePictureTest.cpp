@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "SdkFixture.h"
 #include "core/global/Global.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/RawImage.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/Texture2D.h"
+#include "engine/base/Application.h"
+#include "engine/rendering/Graphics.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "net/sdk/CaptureScreenUtil.h"
 #include "net/sdk/CombineTextureLogic.h"
 #include "net/sdk/UIShareAttr.h"
-#include "SdkFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 #include "platform/model2d/Model2D.h"
 #include "support/EngineFixture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 #include "platform/model2d/KeyframeMotion.h"
 #include "platform/model2d/Model2D.h"
 #include "platform/model2d/ModelClock.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "platform/sdk/KestrelSDKReceiver.h"
 #include "support/EngineFixture.h"

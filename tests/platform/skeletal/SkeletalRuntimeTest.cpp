@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Texture2D.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "platform/skeletal/AnimationState.h"
 #include "platform/skeletal/SkeletonGraphic.h"
 #include "support/EngineFixture.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
-#include "engine/Texture2D.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "ui/bindings/BaseComponent.h"
 #include "ui/bindings/GetAllComponent.h"
 #include "ui/input/InputFixture.h"

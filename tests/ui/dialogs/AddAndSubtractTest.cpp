@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/GraphicRaycaster.h"
 #include "engine/PointerDriver.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/Texture2D.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "ui/UIHooks.h"
 #include "ui/dialogs/AddAndSubtract.h"

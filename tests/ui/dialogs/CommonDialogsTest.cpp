@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "ui/ItemNode.h"
-#include "ui/ProbeIcon.h"
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
-#include "engine/TextGenerator.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/TextGenerator.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/BubbleTipsModel.h"
+#include "ui/ItemNode.h"
+#include "ui/ProbeIcon.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/dialogs/UIBuyItemConfirm.h"
 #include "ui/dialogs/UICommonCollectionConfirm.h"

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "support/ViewPackage.h"
 #include "ui/framework/ViewFixture.h"
 #include "ui/input/EventTriggerClick.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/RectTransform.h"
-#include "engine/Slider.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "support/EngineFixture.h"
 #include "ui/dialogs/DualSlider.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "support/EngineFixture.h"
 #include "ui/dialogs/ItemTrace.h"
 

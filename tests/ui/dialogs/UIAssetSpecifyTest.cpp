@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "config/assets/AssetFixture.h"
-#include "engine/AssetStore.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Transform.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "ui/dialogs/UIAssetSpecify.h"
 
 namespace {

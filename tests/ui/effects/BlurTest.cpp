@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Graphics.h"
-#include "engine/Image.h"
-#include "engine/RawImage.h"
-#include "engine/RenderTexture.h"
-#include "engine/Shader.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/rendering/Graphics.h"
+#include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/Shader.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "support/EngineFixture.h"
 #include "ui/effects/UIBlurImage.h"
 #include "ui/effects/UIBlurRawImage.h"

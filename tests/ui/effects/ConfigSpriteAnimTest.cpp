@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "ui/effects/ConfigSpriteAnim.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Time.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 #include "ui/effects/AudioClipDelay.h"
 #include "ui/effects/ObjectDelayController.h"

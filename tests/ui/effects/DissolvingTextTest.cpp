@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Material.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/rendering/Material.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "ui/effects/ColumnText.h"
 #include "ui/effects/DissolveText.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Instantiate.h"
-#include "engine/Shader.h"
-#include "engine/Template.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/rendering/Shader.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 #include "ui/effects/UIBlurRawImage.h"
 #include "ui/effects/UIBlurRawImageRadial.h"

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 #include "ui/effects/GlassReflectionMatrix.h"
 

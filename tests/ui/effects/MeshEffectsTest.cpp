@@ -6,11 +6,11 @@
 #include <set>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 #include "ui/effects/MirrorSprite.h"
 #include "ui/widgets/Gradient.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/LineRenderer.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
+#include "engine/rendering/LineRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 #include "ui/effects/NewLineTrail.h"
 

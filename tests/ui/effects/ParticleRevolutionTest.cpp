@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/ParticleSystem.h"
+#include "engine/base/Math.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 #include "ui/effects/ParticleRevolution.h"
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/ParticleSystem.h"
-#include "engine/ParticleSystemRenderer.h"
-#include "engine/RectTransform.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/rendering/ParticleSystemRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "support/EngineFixture.h"
 #include "ui/effects/ParticleMask.h"
 #include "ui/effects/ParticleSystemController.h"

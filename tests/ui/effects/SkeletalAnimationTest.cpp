@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "config/assets/AssetFixture.h"
-#include "support/BundlePackage.h"
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/RectTransform.h"
-#include "engine/Texture2D.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "platform/skeletal/SkeletonGraphic.h"
+#include "support/BundlePackage.h"
 #include "support/TempDir.h"
 #include "ui/effects/SpineMaterialControl.h"
 #include "ui/effects/SpineMgr.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/AssetStore.h"
-#include "engine/Camera.h"
-#include "engine/ParticleSystem.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/ParticleSystem.h"
 #include "ui/UICameraEffect.h"
 #include "ui/UIHooks.h"
 #include "ui/framework/ViewFixture.h"

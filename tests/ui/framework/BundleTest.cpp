@@ -6,7 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 #include "ui/framework/Bundle.h"
 
 namespace {

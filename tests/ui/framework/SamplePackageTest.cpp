@@ -6,16 +6,16 @@
 
 #include "config/TemplateManager.h"
 #include "config/tables/rows/CoreTables.h"
-#include "engine/AssetStore.h"
-#include "engine/Camera.h"
-#include "engine/Template.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Template.h"
+#include "engine/rendering/Camera.h"
 #include "support/EngineFixture.h"
 #include "support/TableFixture.h"
+#include "ui/UICameraEffect.h"
+#include "ui/UIHooks.h"
 #include "ui/effects/UICameraBlur.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIPaths.h"
-#include "ui/UICameraEffect.h"
-#include "ui/UIHooks.h"
 #include "ui/widgets/UICameraEvent.h"
 
 namespace {

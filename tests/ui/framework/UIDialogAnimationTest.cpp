@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/GameObject.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/GameObject.h"
 #include "ui/framework/ViewFixture.h"
 #include "ui/widgets/AnimatorOperation.h"
 

@@ -8,8 +8,8 @@
 #include "core/DialogCountDownManager.h"
 #include "core/TimeUtil.h"
 #include "core/TimerManager.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/scene/GameObject.h"
 #include "ui/framework/ViewFixture.h"
 
 namespace uitest {

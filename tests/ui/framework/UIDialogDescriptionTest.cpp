@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Shader.h"
+#include "engine/base/Application.h"
+#include "engine/rendering/Shader.h"
 #include "support/EngineFixture.h"
 #include "ui/framework/UIDialogDescription.h"
 #include "ui/framework/WindowsLayout.h"

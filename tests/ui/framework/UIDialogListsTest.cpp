@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/GridLayoutGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/framework/ViewFixture.h"
 #include "ui/widgets/ScrollRectCorrect.h"
 

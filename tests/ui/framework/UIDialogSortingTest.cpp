@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Renderer.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "support/ViewPackage.h"
 #include "ui/framework/ViewFixture.h"
 #include "ui/widgets/RendererSorter.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioSource.h"
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Collider.h"
+#include "engine/scene/GameObject.h"
 #include "ui/framework/ViewFixture.h"
 
 namespace uitest {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/assets/ResourceManager.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/framework/ViewFixture.h"
 

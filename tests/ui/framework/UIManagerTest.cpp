@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "config/assets/ResourceManager.h"
-#include "engine/AssetStore.h"
+#include "engine/assets/AssetStore.h"
 #include "ui/effects/UICameraBlur.h"
 #include "ui/framework/UIWidgetSeam.h"
+#include "ui/framework/ViewFixture.h"
 #include "ui/layers/MainUI.h"
 #include "ui/widgets/SetCanvasBounds.h"
-#include "ui/framework/ViewFixture.h"
 
 namespace uitest {
 namespace {

@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "ui/widgets/CircleOutline.h"
-#include "engine/Text.h"
-#include "engine/Texture2D.h"
-#include "engine/Toggle.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "ui/input/ButtonExtern.h"
 #include "ui/input/ButtonText.h"
 #include "ui/input/EventTriggerClick.h"
@@ -15,6 +14,7 @@
 #include "ui/input/ToggleComp.h"
 #include "ui/input/UISound.h"
 #include "ui/input/UISoundClick.h"
+#include "ui/widgets/CircleOutline.h"
 
 namespace uitest {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "core/GameCore.h"
 #include "core/Log.h"
-#include "engine/Application.h"
-#include "engine/Thread.h"
 #include "engine/UIFixture.h"
+#include "engine/base/Application.h"
+#include "engine/base/Thread.h"
 #include "ui/UIHooks.h"
 
 namespace uitest {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/global/Global.h"
-#include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/ui/Button.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/input/EventTriggerListener.h"
 #include "ui/input/InputFixture.h"

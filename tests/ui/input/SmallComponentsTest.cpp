@@ -1,15 +1,14 @@
 // Gray looks, interpolators, the camera and notch adapters and the parent-linked destruction.
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/Image.h"
-#include "engine/Mask.h"
-#include "engine/Material.h"
-#include "engine/RectTransform.h"
-#include "engine/Shader.h"
-#include "engine/Text.h"
-#include "ui/tween/DeviceUtil.h"
+#include "engine/base/Application.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Shader.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
 #include "ui/input/CameraAdapter.h"
 #include "ui/input/GrayImage.h"
 #include "ui/input/GrayRecursive.h"
@@ -17,6 +16,7 @@
 #include "ui/input/InputFixture.h"
 #include "ui/input/LerpValues.h"
 #include "ui/input/LinkParent4AutoDestroy.h"
+#include "ui/tween/DeviceUtil.h"
 
 namespace uitest {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color32.h"
-#include "engine/Outline.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
-#include "engine/ToggleGroup.h"
+#include "engine/base/Color32.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "ui/input/InputFixture.h"
 #include "ui/input/ToggleComp.h"
 #include "ui/input/ToggleGraphicEx.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/ModelManager.h"
-#include "engine/CanvasGroup.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/BubbleTipsModel.h"
 #include "ui/layers/BubbleTipsView.h"
 #include "ui/layers/LayersFixture.h"

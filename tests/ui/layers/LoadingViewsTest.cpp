@@ -4,11 +4,11 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "ui/layers/LayersFixture.h"
 #include "ui/layers/LoadingBarLevelView.h"

@@ -7,9 +7,9 @@
 
 #include "config/assets/ResourceManager.h"
 #include "core/ModelManager.h"
-#include "engine/Canvas.h"
-#include "ui/UICameraEffect.h"
+#include "engine/ui/Canvas.h"
 #include "ui/BubbleTipsModel.h"
+#include "ui/UICameraEffect.h"
 #include "ui/framework/Bundle.h"
 #include "ui/layers/BubbleTipsView.h"
 #include "ui/layers/LayersFixture.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 #include "ui/layers/UIInterludeView.h"
 

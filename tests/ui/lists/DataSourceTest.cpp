@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "support/EngineFixture.h"
 #include "ui/lists/DataSource.h"
 

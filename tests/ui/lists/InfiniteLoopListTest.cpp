@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/EventData.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
-#include "engine/Toggle.h"
-#include "engine/ToggleGroup.h"
+#include "engine/input/EventData.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "support/EngineFixture.h"
 #include "ui/lists/InfiniteLoopList.h"
 #include "ui/lists/InfiniteLoopPageList.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Instantiate.h"
 #include "engine/SceneDump.h"
-#include "engine/ScrollRect.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
 #include "engine/UIFixture.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "ui/UIHooks.h"
 #include "ui/lists/NormalCircleList.h"
 #include "ui/widgets/LoadingScrollPage.h"

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GridLayoutGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "support/EngineFixture.h"
 #include "ui/lists/NormalCircleList.h"
 

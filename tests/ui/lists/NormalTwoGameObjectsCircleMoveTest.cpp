@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/GraphicRaycaster.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "support/EngineFixture.h"
 #include "ui/UIHooks.h"
 #include "ui/input/EventTriggerClick.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "support/EngineFixture.h"
 #include "ui/lists/PlayerCircleList.h"
 

@@ -1,10 +1,10 @@
 // The play-and-call-back watchers of legacy animations and animator states, and the animator wait.
 #include <gtest/gtest.h>
 
-#include "engine/Animation.h"
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "ui/input/InputFixture.h"
 #include "ui/tween/AnimationManager.h"
 #include "ui/tween/AnimatorManager.h"

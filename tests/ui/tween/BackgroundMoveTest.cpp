@@ -1,9 +1,9 @@
 // The drifting background: whether it drifts, its range, the turns at its ends and the tilt push.
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "ui/input/InputFixture.h"
 #include "ui/tween/BackgroundMove.h"
 

@@ -1,10 +1,10 @@
 // The authored tween sequence (timeline, pose, loops, records) and the one-line tweens and fades.
 #include <gtest/gtest.h>
 
-#include "engine/CanvasGroup.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/Shader.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/rendering/Shader.h"
+#include "engine/ui/CanvasGroup.h"
 #include "protocol/messages/TweenData.h"
 #include "ui/input/InputFixture.h"
 #include "ui/tween/DoTweenClass.h"

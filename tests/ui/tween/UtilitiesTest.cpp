@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "engine/Image.h"
-#include "engine/Mathf.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/Shader.h"
-#include "engine/Sprite.h"
+#include "engine/base/Mathf.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/rendering/Shader.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/ui/Image.h"
 #include "ui/input/InputFixture.h"
 #include "ui/tween/ColorUtil.h"
 #include "ui/tween/CurtainMovement.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/Font.h"
+#include "engine/rendering/Font.h"
 #include "ui/input/InputFixture.h"
 #include "ui/widgets/CustomText.h"
 

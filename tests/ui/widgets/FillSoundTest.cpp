@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/Slider.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "ui/input/SoundFixture.h"
 #include "ui/widgets/UIImageFillSound.h"
 #include "ui/widgets/UISliderSound.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/GraphicRaycaster.h"
-#include "engine/Image.h"
 #include "engine/PointerDriver.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 #include "ui/UIHooks.h"
 #include "ui/widgets/GameObjectMove.h"

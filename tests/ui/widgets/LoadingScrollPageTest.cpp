@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/EventData.h"
-#include "engine/RectTransform.h"
-#include "engine/Toggle.h"
-#include "engine/ToggleGroup.h"
+#include "engine/input/EventData.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "support/EngineFixture.h"
 #include "ui/widgets/LoadingScrollPage.h"
 #include "ui/widgets/LoadingScrollPageMark.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Time.h"
 #include "engine/UIFixture.h"
+#include "engine/base/Time.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "ui/widgets/UpdateIconPostionByBG.h"
 #include "ui/widgets/UpdateWidthByChildrenCount.h"
 #include "ui/widgets/WeakGestureItem.h"

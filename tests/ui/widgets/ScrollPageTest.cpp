@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ComponentFactory.h"
-#include "engine/EventData.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
+#include "engine/input/EventData.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "support/EngineFixture.h"
 #include "ui/UIHooks.h"
 #include "ui/widgets/ScrollPage.h"

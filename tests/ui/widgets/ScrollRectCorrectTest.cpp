@@ -2,7 +2,7 @@
 // after a release.
 #include <gtest/gtest.h>
 
-#include "engine/EventData.h"
+#include "engine/input/EventData.h"
 #include "ui/input/InputFixture.h"
 #include "ui/widgets/ScrollRectCorrect.h"
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/GUI.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
-#include "engine/Time.h"
+#include "engine/base/Debug.h"
+#include "engine/base/GUI.h"
+#include "engine/base/Time.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 #include "ui/widgets/SpriteAnim.h"
 #include "ui/widgets/SpriteTable.h"

@@ -4,14 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Material.h"
-#include "engine/RawImage.h"
-#include "engine/RectTransform.h"
-#include "engine/Renderer.h"
-#include "engine/Shader.h"
-#include "engine/Texture2D.h"
-#include "engine/Time.h"
-#include "engine/VertexHelper.h"
+#include "engine/base/Time.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/rendering/Shader.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/VertexHelper.h"
 #include "support/EngineFixture.h"
 #include "ui/widgets/MeshRenderMaterialHolder.h"
 #include "ui/widgets/MeshTextureScrollSwitch.h"

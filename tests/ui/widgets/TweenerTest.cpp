@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/RectTransform.h"
-#include "engine/Slider.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "support/EngineFixture.h"
 #include "ui/widgets/tweener/TweenerBezier.h"
 #include "ui/widgets/tweener/TweenerSize.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Input.h"
+#include "engine/base/Application.h"
+#include "engine/input/Input.h"
 #include "support/EngineFixture.h"
 #include "ui/widgets/UICameraEvent.h"
 

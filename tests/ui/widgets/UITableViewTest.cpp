@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "support/EngineFixture.h"
 #include "ui/widgets/UITableView.h"
 

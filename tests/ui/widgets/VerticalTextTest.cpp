@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Font.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/rendering/Font.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "support/EngineFixture.h"
 #include "ui/widgets/VerticalText.h"
 

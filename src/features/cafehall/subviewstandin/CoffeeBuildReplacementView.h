@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "engine/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 #include "features/cafehall/CoffeeBuildBaseView.h"
 
 namespace client {

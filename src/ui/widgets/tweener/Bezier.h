@@ -1,7 +1,7 @@
 #pragma once
 // A cubic Bezier curve from p0 to p3 whose inner control points are p0 + p1 and p3 + p2: p1 and p2
 // are handles relative to their end points.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace tweener {
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/tweener/TweenerBase.h"
 
-#include "engine/Mathf.h"
-#include "engine/Time.h"
+#include "engine/base/Mathf.h"
+#include "engine/base/Time.h"
 
 namespace tweener {
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "ui/widgets/tweener/Ease.h"
 
 namespace tweener {

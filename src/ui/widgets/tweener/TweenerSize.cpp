@@ -1,7 +1,7 @@
 #include "ui/widgets/tweener/TweenerSize.h"
 
-#include "engine/Mathf.h"
-#include "engine/RectTransform.h"
+#include "engine/base/Mathf.h"
+#include "engine/scene/RectTransform.h"
 
 namespace tweener {
 

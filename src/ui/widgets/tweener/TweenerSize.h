@@ -1,6 +1,6 @@
 #pragma once
 // Tweens the rectangle size of its object from `from` to `to`.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 #include "ui/widgets/tweener/TweenerBase.h"
 
 namespace tweener {

@@ -1,6 +1,6 @@
 #include "ui/widgets/tweener/TweenerSlider.h"
 
-#include "engine/Mathf.h"
+#include "engine/base/Mathf.h"
 
 namespace tweener {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Tweens the value of the slider control on its object from `from` to `to` (both in [0, 1]).
-#include "engine/Slider.h"
+#include "engine/ui/Slider.h"
 #include "ui/widgets/tweener/TweenerBase.h"
 
 namespace tweener {

@@ -1,0 +1,69 @@
+#include "engine/base/ScreenPixels.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/base/Application.h"
+
+namespace engine {
+
+namespace {
+
+struct Buffer {
+    int width = 0, height = 0;
+    std::vector<Color> pixels;
+};
+
+Buffer& Screen_() {
+    static Buffer buffer;
+    return buffer;
+}
+
+// The buffer at the screen's current size; a new size starts it again.
+Buffer& Current() {
+    Buffer& b = Screen_();
+    const int w = std::max(0, Screen::width()), h = std::max(0, Screen::height());
+    if (b.width != w || b.height != h) {
+        b.width = w;
+        b.height = h;
+        b.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), Color::black());
+    }
+    return b;
+}
+
+}  // namespace
+
+Color ScreenPixels::Get(int x, int y) {
+    Buffer& b = Current();
+    if (x < 0 || y < 0 || x >= b.width || y >= b.height) return Color::black();
+    return b.pixels[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)];
+}
+
+void ScreenPixels::Set(int x, int y, const Color& color) {
+    Buffer& b = Current();
+    if (x < 0 || y < 0 || x >= b.width || y >= b.height) return;
+    b.pixels[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)] = color;
+}
+
+void ScreenPixels::Fill(int x, int y, int width, int height, const Color& color) {
+    Buffer& b = Current();
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(b.width, x + std::max(0, width)), y1 = std::min(b.height, y + std::max(0, height));
+    for (int yy = y0; yy < y1; ++yy)
+        for (int xx = x0; xx < x1; ++xx)
+            b.pixels[static_cast<size_t>(yy) * static_cast<size_t>(b.width) + static_cast<size_t>(xx)] = color;
+}
+
+void ScreenPixels::Fill(const Color& color) {
+    Buffer& b = Current();
+    std::fill(b.pixels.begin(), b.pixels.end(), color);
+}
+
+void ScreenPixels::Clear() {
+    // Dropped rather than blackened: it is made again, black, on first use.
+    Buffer& b = Screen_();
+    b.width = b.height = 0;
+    b.pixels = {};
+}
+
+}  // namespace engine

@@ -1,0 +1,331 @@
+#include "engine/device/PlayerPrefs.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+#include <variant>
+
+#include "engine/base/Application.h"
+#include "engine/base/Debug.h"
+
+namespace engine {
+
+namespace {
+
+// A number keeps the value the file gave it: a whole number as a 64-bit integer (signed, or
+// unsigned above the signed range), a float entry as a double.
+using Stored = std::variant<int64_t, uint64_t, double, std::string>;
+
+struct PrefsState {
+    std::recursive_mutex lock;
+    bool loaded = false;
+    std::string loadedFrom;
+    std::map<std::string, Stored> values;
+    // The file could be neither read nor moved aside: it is never written over.
+    bool keepFile = false;
+    std::set<std::string> warned;  // keys whose value did not fit what was asked, logged once
+    std::function<void()> beforeReplace;
+};
+
+PrefsState& P() {
+    static PrefsState p;
+    return p;
+}
+
+std::string PathOf() {
+    const std::string& dir = Application::persistentDataPath();
+    if (dir.empty()) return {};
+    return (std::filesystem::path(dir) / "prefs.json").string();
+}
+
+// A name beside `path` that no file has yet: "prefs.json.unreadable-20240506-101500" (then "-2"...).
+std::string AsideName(const std::string& path) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = path + ".unreadable-" + stamp;
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(name, ec) || std::filesystem::is_symlink(name, ec); ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// A file that cannot be read or parsed keeps what it holds: it is moved aside, and the
+// preferences start empty in a new file. When it cannot even be moved, it stays and is never
+// written over.
+void SetAside(PrefsState& p, const std::string& path, const std::string& why) {
+    std::string aside = AsideName(path);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (!ec) {
+        Debug::LogError("PlayerPrefs: " + path + " " + why + "; it is kept as " + aside +
+                        " and the preferences start with no stored values");
+        return;
+    }
+    p.keepFile = true;
+    Debug::LogError("PlayerPrefs: " + path + " " + why + " and cannot be moved aside (" + ec.message() +
+                    "); the preferences start with no stored values and are not saved over it");
+}
+
+bool ReadWhole(const std::string& path, std::string& out, std::string& why) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        why = "is a folder, not a file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "cannot be opened";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        why = "cannot be read";
+        return false;
+    }
+    out = text.str();
+    return true;
+}
+
+std::optional<Stored> ReadEntry(const nlohmann::json& entry) {
+    if (!entry.is_object() || !entry.contains("t") || !entry.contains("v") || !entry["t"].is_string())
+        return std::nullopt;
+    const std::string t = entry["t"].get<std::string>();
+    const nlohmann::json& v = entry["v"];
+    if (t == "i") {
+        if (v.is_number_unsigned()) {
+            const uint64_t u = v.get<uint64_t>();
+            if (u <= static_cast<uint64_t>(INT64_MAX)) return Stored(static_cast<int64_t>(u));
+            return Stored(u);
+        }
+        if (v.is_number_integer()) return Stored(v.get<int64_t>());
+    } else if (t == "f") {
+        if (v.is_number()) return Stored(v.get<double>());
+        // Values JSON has no number for.
+        if (v.is_string()) {
+            const std::string text = v.get<std::string>();
+            if (text == "nan") return Stored(std::numeric_limits<double>::quiet_NaN());
+            if (text == "inf") return Stored(std::numeric_limits<double>::infinity());
+            if (text == "-inf") return Stored(-std::numeric_limits<double>::infinity());
+        }
+    } else if (t == "s") {
+        if (v.is_string()) return Stored(v.get<std::string>());
+    }
+    return std::nullopt;
+}
+
+// An entry as a log line shows it: at most a couple of hundred characters.
+std::string Shown(const nlohmann::json& entry) {
+    std::string text = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > 200) text = text.substr(0, 200) + "...";
+    return text;
+}
+
+std::string NumberText(double d) {
+    std::ostringstream out;
+    out.precision(17);
+    out << d;
+    return out.str();
+}
+
+void LoadLocked(PrefsState& p) {
+    std::string path = PathOf();
+    if (p.loaded && p.loadedFrom == path) return;
+    p.loaded = true;
+    p.loadedFrom = path;
+    p.values.clear();
+    p.warned.clear();
+    p.keepFile = false;
+    if (path.empty()) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !std::filesystem::is_symlink(path, ec)) return;  // none yet
+    std::string text, why;
+    if (!ReadWhole(path, text, why)) {
+        SetAside(p, path, why);
+        return;
+    }
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        SetAside(p, path, doc.is_discarded() ? "is not readable JSON" : "does not hold a JSON object");
+        return;
+    }
+    for (auto& [key, entry] : doc.items()) {
+        if (std::optional<Stored> value = ReadEntry(entry))
+            p.values[key] = std::move(*value);
+        else
+            Debug::LogError("PlayerPrefs: the entry \"" + key + "\" of " + path +
+                            " is not an int, a float or a string as stored here (" + Shown(entry) + "); it is dropped");
+    }
+}
+
+void Warn(PrefsState& p, const std::string& key, const std::string& what) {
+    if (p.warned.insert(key).second)
+        Debug::LogWarning("PlayerPrefs: \"" + key + "\" holds " + what + "; the default is given");
+}
+
+template <class T>
+T Get(const std::string& key, const T& dft) {
+    PrefsState& p = P();
+    std::lock_guard<std::recursive_mutex> guard(p.lock);
+    LoadLocked(p);
+    auto it = p.values.find(key);
+    if (it == p.values.end()) return dft;
+    const Stored& stored = it->second;
+    if constexpr (std::is_same_v<T, int>) {
+        if (auto* i = std::get_if<int64_t>(&stored)) {
+            if (*i >= INT_MIN && *i <= INT_MAX) return static_cast<int>(*i);
+            Warn(p, key, std::to_string(*i) + ", beyond an int");
+        } else if (auto* u = std::get_if<uint64_t>(&stored)) {
+            Warn(p, key, std::to_string(*u) + ", beyond an int");
+        }
+        return dft;
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (auto* d = std::get_if<double>(&stored)) {
+            if (!std::isfinite(*d) || std::fabs(*d) <= FLT_MAX) return static_cast<float>(*d);
+            Warn(p, key, NumberText(*d) + ", beyond a float");
+        }
+        return dft;
+    } else {
+        if (auto* s = std::get_if<std::string>(&stored)) return *s;
+        return dft;  // stored with another type
+    }
+}
+
+void Set(const std::string& key, Stored value) {
+    PrefsState& p = P();
+    std::lock_guard<std::recursive_mutex> guard(p.lock);
+    LoadLocked(p);
+    p.values[key] = std::move(value);
+    p.warned.erase(key);
+}
+
+}  // namespace
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get<std::string>(key, defaultValue);
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, Stored(static_cast<int64_t>(value))); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, Stored(static_cast<double>(value))); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, Stored(value)); }
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    PrefsState& p = P();
+    std::lock_guard<std::recursive_mutex> guard(p.lock);
+    LoadLocked(p);
+    return p.values.count(key) != 0;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    PrefsState& p = P();
+    std::lock_guard<std::recursive_mutex> guard(p.lock);
+    LoadLocked(p);
+    p.values.erase(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+    PrefsState& p = P();
+    std::lock_guard<std::recursive_mutex> guard(p.lock);
+    LoadLocked(p);
+    p.values.clear();
+}
+
+bool PlayerPrefs::Save() {
+    PrefsState& p = P();
+    std::lock_guard<std::recursive_mutex> guard(p.lock);
+    LoadLocked(p);
+    std::string path = PathOf();
+    if (path.empty()) return false;
+    if (p.keepFile) {
+        Debug::LogError("PlayerPrefs: " + path + " could not be read nor moved aside; it is not saved over");
+        return false;
+    }
+    nlohmann::json doc = nlohmann::json::object();
+    for (auto& [key, value] : p.values) {
+        if (auto* i = std::get_if<int64_t>(&value)) {
+            doc[key] = {{"t", "i"}, {"v", *i}};
+        } else if (auto* u = std::get_if<uint64_t>(&value)) {
+            doc[key] = {{"t", "i"}, {"v", *u}};
+        } else if (auto* d = std::get_if<double>(&value)) {
+            if (std::isnan(*d))
+                doc[key] = {{"t", "f"}, {"v", "nan"}};
+            else if (std::isinf(*d))
+                doc[key] = {{"t", "f"}, {"v", *d > 0 ? "inf" : "-inf"}};
+            else
+                doc[key] = {{"t", "f"}, {"v", *d}};
+        } else {
+            doc[key] = {{"t", "s"}, {"v", std::get<std::string>(value)}};
+        }
+    }
+    // Invalid UTF-8 in a stored string is replaced rather than refused, so saving never throws.
+    std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string tmp = path + ".tmp";
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) {
+        Debug::LogError("PlayerPrefs: cannot write " + tmp);
+        return false;
+    }
+    const char* data = text.data();
+    size_t left = text.size();
+    bool ok = true;
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        Debug::LogError("PlayerPrefs: writing " + tmp + " failed");
+        std::remove(tmp.c_str());
+        return false;
+    }
+    if (p.beforeReplace) p.beforeReplace();
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        Debug::LogError("PlayerPrefs: cannot replace " + path);
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+void PlayerPrefs::Reload() {
+    PrefsState& p = P();
+    std::lock_guard<std::recursive_mutex> guard(p.lock);
+    p.loaded = false;
+    LoadLocked(p);
+}
+
+std::string PlayerPrefs::FilePath() { return PathOf(); }
+
+void PlayerPrefs::SetBeforeReplaceHook(std::function<void()> hook) {
+    PrefsState& p = P();
+    std::lock_guard<std::recursive_mutex> guard(p.lock);
+    p.beforeReplace = std::move(hook);
+}
+
+}  // namespace engine

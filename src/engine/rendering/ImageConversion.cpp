@@ -1,0 +1,83 @@
+#include "engine/rendering/ImageConversion.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstddef>
+#include <string>
+
+#include "engine/base/Color32.h"
+#include "engine/base/Debug.h"
+#include "engine/rendering/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+// libpng reports its failures through this jump; the encoder then gives nothing.
+[[noreturn]] void PngError(png_structp png, png_const_charp message) {
+    Debug::LogError(std::string("ImageConversion.EncodeToPNG: ") + (message ? message : "libpng failed"));
+    png_longjmp(png, 1);
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+void PngWrite(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void PngFlush(png_structp) {}
+
+}  // namespace
+
+std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
+    const int width = texture.width(), height = texture.height();
+    if (width <= 0 || height <= 0) return {};
+    const bool alpha = texture.format() != TextureFormat::RGB24;
+    const size_t channels = alpha ? 4 : 3;
+    const std::vector<Color32> pixels = texture.GetPixels32();
+
+    // Rows top first, as the file wants them (row 0 of a texture is its bottom row).
+    const size_t stride = static_cast<size_t>(width) * channels;
+    std::vector<uint8_t> raw(static_cast<size_t>(height) * stride);
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = raw.data() + static_cast<size_t>(height - 1 - y) * stride;
+        for (int x = 0; x < width; ++x) {
+            const Color32& p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+            *row++ = p.r;
+            *row++ = p.g;
+            *row++ = p.b;
+            if (alpha) *row++ = p.a;
+        }
+    }
+    std::vector<png_bytep> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) rows[static_cast<size_t>(y)] = raw.data() + static_cast<size_t>(y) * stride;
+
+    std::vector<uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+    if (!png) return {};
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return {};
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &out, PngWrite, PngFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Unfiltered rows keep the encoder simple to read back; deflate does the work. A large
+    // buffer keeps the image data in few chunks.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_buffer_size(png, 1 << 20);
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/rendering/Renderer.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+bool Renderer::isActiveAndEnabled() const { return mEnabled && gameObject() && gameObject()->activeInHierarchy(); }
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (mMaterials.empty()) {
+        mMaterials.push_back(std::move(material));
+        mInstanced.push_back(false);
+    } else {
+        mMaterials[0] = std::move(material);
+        mInstanced[0] = false;
+    }
+}
+
+void Renderer::SetMaterial(std::shared_ptr<Material> material) {
+    const bool owned = material != nullptr;
+    SetSharedMaterial(std::move(material));
+    mInstanced[0] = owned;
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    mMaterials = std::move(materials);
+    mInstanced.assign(mMaterials.size(), false);
+}
+
+std::shared_ptr<Material> Renderer::Instance(size_t index) {
+    if (index >= mMaterials.size() || !mMaterials[index]) return nullptr;
+    if (!mInstanced[index]) {
+        auto copy = Material::Create(*mMaterials[index]);
+        copy->SetName(mMaterials[index]->name() + " (Instance)");
+        mMaterials[index] = std::move(copy);
+        mInstanced[index] = true;
+    }
+    return mMaterials[index];
+}
+
+std::shared_ptr<Material> Renderer::material() { return Instance(0); }
+
+std::vector<std::shared_ptr<Material>> Renderer::materials() {
+    std::vector<std::shared_ptr<Material>> out;
+    for (size_t i = 0; i < mMaterials.size(); ++i) out.push_back(Instance(i));
+    return out;
+}
+
+}  // namespace engine

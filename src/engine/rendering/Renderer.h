@@ -1,0 +1,54 @@
+#pragma once
+// What draws a scene object: an enabled flag, its materials and its sorting. Headless: nothing is
+// drawn. `material()` gives the renderer's own copy of its first material, made on first use (as
+// for every material slot through `materials()`), so a change to it reaches no other renderer;
+// `sharedMaterial()` is the material as assigned, shared with every other user.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/rendering/Material.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Renderer : public Component {
+public:
+    Renderer() = default;
+
+    bool enabled() const { return mEnabled; }
+    void SetEnabled(bool value) { mEnabled = value; }
+    // Enabled, on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    std::shared_ptr<Material> sharedMaterial() const { return mMaterials.empty() ? nullptr : mMaterials[0]; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return mMaterials; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+
+    // The renderer's own copy of the first material (named "<name> (Instance)"), or none.
+    std::shared_ptr<Material> material();
+    // `material` becomes the renderer's own first material: material() gives it, without a copy.
+    void SetMaterial(std::shared_ptr<Material> material);
+    std::vector<std::shared_ptr<Material>> materials();
+
+    int sortingOrder() const { return mSortingOrder; }
+    void SetSortingOrder(int order) { mSortingOrder = order; }
+    const std::string& sortingLayerName() const { return mSortingLayerName; }
+    void SetSortingLayerName(std::string name) { mSortingLayerName = std::move(name); }
+
+private:
+    std::shared_ptr<Material> Instance(size_t index);
+    bool mEnabled = true;
+    std::vector<std::shared_ptr<Material>> mMaterials;
+    std::vector<bool> mInstanced;
+    int mSortingOrder = 0;
+    std::string mSortingLayerName = "Default";
+};
+
+class MeshRenderer : public Renderer {
+public:
+    MeshRenderer() = default;
+};
+
+}  // namespace engine

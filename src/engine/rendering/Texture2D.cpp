@@ -1,0 +1,124 @@
+#include "engine/rendering/Texture2D.h"
+
+#include <algorithm>
+
+#include "engine/base/Debug.h"
+#include "engine/base/ScreenPixels.h"
+#include "engine/rendering/Graphics.h"
+#include "engine/rendering/RenderTexture.h"
+
+namespace engine {
+
+std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipChain) {
+    return std::shared_ptr<Texture2D>(new Texture2D(width, height, format, mipChain));
+}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
+    : Texture(width, height), mFormat(format), mMipChain(mipChain) {}
+
+void Texture2D::EnsurePixels() const {
+    if (mPixels.empty() && mWidth > 0 && mHeight > 0)
+        mPixels.assign(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), Stored(Color::clear()));
+}
+
+Color Texture2D::Stored(const Color& c) const {
+    switch (mFormat) {
+        case TextureFormat::RGBAHalf:
+        case TextureFormat::RGBAFloat:
+            return c;
+        case TextureFormat::Alpha8:
+            return {1, 1, 1, Color32::FromColor(c).ToColor().a};
+        case TextureFormat::RGB24: {
+            Color q = Color32::FromColor(c).ToColor();
+            q.a = 1;
+            return q;
+        }
+        case TextureFormat::RGBA32:
+        case TextureFormat::ARGB32:
+            break;
+    }
+    return Color32::FromColor(c).ToColor();
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    if (mWidth <= 0 || mHeight <= 0) return Color::clear();
+    EnsurePixels();
+    x = std::clamp(x, 0, mWidth - 1);
+    y = std::clamp(y, 0, mHeight - 1);
+    return mPixels[static_cast<size_t>(y) * static_cast<size_t>(mWidth) + static_cast<size_t>(x)];
+}
+
+void Texture2D::SetPixel(int x, int y, const Color& color) {
+    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return;
+    EnsurePixels();
+    mPixels[static_cast<size_t>(y) * static_cast<size_t>(mWidth) + static_cast<size_t>(x)] = Stored(color);
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+    EnsurePixels();
+    return mPixels;
+}
+
+std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
+    if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > mWidth || y + blockHeight > mHeight) {
+        Debug::LogError("Texture2D.GetPixels: the block lies outside the texture \"" + name() + "\".");
+        return {};
+    }
+    std::vector<Color> out;
+    out.reserve(static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight));
+    for (int row = y; row < y + blockHeight; ++row)
+        for (int col = x; col < x + blockWidth; ++col) out.push_back(GetPixel(col, row));
+    return out;
+}
+
+void Texture2D::SetPixels(const std::vector<Color>& colors) {
+    if (colors.size() != static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight)) {
+        Debug::LogError("Texture2D.SetPixels: " + std::to_string(colors.size()) + " colours for a " +
+                        std::to_string(mWidth) + " x " + std::to_string(mHeight) + " texture \"" + name() + "\".");
+        return;
+    }
+    mPixels.resize(colors.size());
+    for (size_t i = 0; i < colors.size(); ++i) mPixels[i] = Stored(colors[i]);
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const {
+    EnsurePixels();
+    std::vector<Color32> out;
+    out.reserve(mPixels.size());
+    for (const Color& c : mPixels) out.push_back(Color32::FromColor(c));
+    return out;
+}
+
+void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
+    std::vector<Color> c;
+    c.reserve(colors.size());
+    for (const Color32& p : colors) c.push_back(p.ToColor());
+    SetPixels(c);
+}
+
+void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
+    ++mApplyCount;
+    if (makeNoLongerReadable) mReadable = false;
+}
+
+void Texture2D::ReadPixels(Rect source, int destX, int destY) {
+    GraphicsCommand c;
+    c.kind = GraphicsCommand::Kind::ReadPixels;
+    std::shared_ptr<RenderTexture> active = RenderTexture::active();
+    c.source = active.get();
+    c.sourceName = active ? active->name() : "";
+    c.dest = this;
+    c.destName = name();
+    c.rect = source;
+    c.destX = destX;
+    c.destY = destY;
+    Graphics::Record(std::move(c));
+    // The screen's pixels are known (ScreenPixels); a render texture's are not.
+    if (active) return;
+    const int x0 = static_cast<int>(source.x), y0 = static_cast<int>(source.y);
+    const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) SetPixel(destX + x, destY + y, ScreenPixels::Get(x0 + x, y0 + y));
+}
+
+}  // namespace engine
