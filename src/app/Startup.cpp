@@ -26,9 +26,9 @@
 #include "platform/sdk/KestrelSDK.h"
 #include "platform/share/SocialShareSDK.h"
 #include "script/LuaManager.h"
-#include "ui/UICameraEffect.h"
+#include "ui/UIEffectComponents.h"
 #include "ui/effects/UICameraBlur.h"
-#include "ui/effects/UIEffectComponents.h"
+#include "ui/effects/UICameraEffect.h"
 #include "ui/widgets/UICameraEvent.h"
 
 namespace app {

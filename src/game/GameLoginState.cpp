@@ -5,9 +5,9 @@
 #include "features/player/IconFactory.h"
 #include "net/MsgProxyManager.h"
 #include "script/LuaManager.h"
-#include "ui/layers/MainUI.h"
-#include "ui/UICameraEffect.h"
+#include "ui/effects/UICameraEffect.h"
 #include "ui/framework/UIManager.h"
+#include "ui/layers/MainUI.h"
 
 namespace client {
 

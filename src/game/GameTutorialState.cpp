@@ -7,7 +7,7 @@
 #include "net/NetManager.h"
 #include "net/sdk/ShareKestrelSDKManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/WaitingView.h"
+#include "ui/layers/WaitingView.h"
 
 namespace client {
 

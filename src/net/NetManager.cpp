@@ -21,8 +21,8 @@
 #include "net/login/LoginQueueView.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "protocol/messages/SessionMessages.h"
-#include "ui/MsgBoxOkView.h"
-#include "ui/WaitingView.h"
+#include "ui/layers/WaitingView.h"
+#include "ui/widgets/MsgBoxOkView.h"
 
 namespace client {
 

@@ -15,8 +15,8 @@
 #include "net/login/LoginModel.h"
 #include "net/login/LoginQueueView.h"
 #include "net/sdk/UtilityAgent.h"
-#include "ui/WaitingView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/layers/WaitingView.h"
 
 namespace client {
 

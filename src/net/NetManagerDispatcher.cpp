@@ -6,7 +6,7 @@
 #include "net/NetManagerSender.h"
 #include "net/NetManagerSession.h"
 #include "protocol/messages/SessionMessages.h"
-#include "ui/MsgBoxView.h"
+#include "ui/widgets/MsgBoxView.h"
 
 namespace client {
 

@@ -5,8 +5,8 @@
 #include "engine/base/Object.h"
 #include "net/NetManagerSession.h"
 #include "protocol/messages/SessionMessages.h"
-#include "ui/MsgBoxView.h"
-#include "ui/WaitingView.h"
+#include "ui/layers/WaitingView.h"
+#include "ui/widgets/MsgBoxView.h"
 
 namespace client {
 

@@ -44,10 +44,10 @@
 #include "platform/sdk/KestrelSDK.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "ui/WaitingView.h"
 #include "ui/effects/SpineMaterialControl.h"
 #include "ui/effects/SpineMgr.h"
-#include "ui/input/UIAudio.h"
+#include "ui/framework/UIAudio.h"
+#include "ui/layers/WaitingView.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "features/player/IconWidgets.h"
-#include "ui/ItemNode.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace featuretest {
 

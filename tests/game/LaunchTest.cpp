@@ -31,13 +31,13 @@
 #include "platform/sdk/KestrelSDK.h"
 #include "support/BundlePackage.h"
 #include "support/TempDir.h"
-#include "ui/WaitingView.h"
 #include "ui/framework/UIDialog.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
 #include "ui/layers/BubbleTipsView.h"
 #include "ui/layers/LoadingMainViewV2.h"
 #include "ui/layers/MainUI.h"
+#include "ui/layers/WaitingView.h"
 
 namespace {
 

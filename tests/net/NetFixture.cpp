@@ -20,10 +20,10 @@
 #include "net/login/ServerChoice.h"
 #include "support/TableFixture.h"
 #include "ui/MsgBoxAnswer.h"
-#include "ui/MsgBoxOkView.h"
-#include "ui/MsgBoxView.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/MsgBoxOkView.h"
+#include "ui/widgets/MsgBoxView.h"
 
 namespace nettest {
 

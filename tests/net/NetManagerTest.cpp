@@ -24,8 +24,8 @@
 #include "net/sdk/KestrelSDKAgent.h"
 #include "protocol/messages/AccountMessages.h"
 #include "ui/MsgBoxAnswer.h"
-#include "ui/MsgBoxView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/MsgBoxView.h"
 
 namespace nettest {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/global/Global.h"
-#include "ui/MsgBoxOkView.h"
-#include "ui/MsgBoxView.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/MsgBoxOkView.h"
+#include "ui/widgets/MsgBoxView.h"
 
 namespace uitest {
 

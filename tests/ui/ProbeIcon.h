@@ -10,8 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ui/IconBase.h"
-#include "ui/ItemNode.h"
+#include "ui/widgets/IconBase.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace uitest {
 

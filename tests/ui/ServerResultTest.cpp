@@ -14,12 +14,12 @@
 #include "engine/base/Thread.h"
 #include "support/EngineFixture.h"
 #include "support/TableFixture.h"
-#include "ui/BubbleTipsModel.h"
 #include "ui/MsgBoxAnswer.h"
-#include "ui/MsgBoxOkView.h"
 #include "ui/UIHooks.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/layers/BubbleTipsModel.h"
+#include "ui/widgets/MsgBoxOkView.h"
 
 namespace client {
 

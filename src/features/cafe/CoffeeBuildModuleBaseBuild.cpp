@@ -12,7 +12,7 @@
 #include "features/cafe/CafeText.h"
 #include "features/cafe/CoffeeBuildModule.h"
 #include "protocol/messages/CafeMessages.h"
-#include "ui/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace client {
 

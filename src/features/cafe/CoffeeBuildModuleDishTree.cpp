@@ -13,7 +13,7 @@
 #include "features/cafe/CoffeeBuildModuleFood.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
-#include "ui/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace client {
 

@@ -11,7 +11,7 @@
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafehall/CafeUpgradeSuccessUIParamData.h"
 #include "protocol/messages/CafeMessages.h"
-#include "ui/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace client {
 

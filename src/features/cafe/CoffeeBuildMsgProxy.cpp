@@ -24,7 +24,7 @@
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ui/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace client {
 

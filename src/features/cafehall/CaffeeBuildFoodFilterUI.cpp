@@ -9,8 +9,8 @@
 #include "features/kitchen/CoffeeFilterCallBackData.h"
 #include "features/player/UserDataModel.h"
 #include "features/player/UserPrefsModel.h"
-#include "ui/GameActor.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/GameActor.h"
 
 namespace client {
 

@@ -6,7 +6,7 @@
 
 #include "core/Hotfix.h"
 #include "engine/scene/GameObject.h"
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace client {
 

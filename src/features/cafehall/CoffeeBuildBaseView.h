@@ -2,7 +2,7 @@
 // Base of every cafe sub-view: a view part that knows its view id.
 #include <cstdint>
 
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace client {
 

@@ -22,8 +22,8 @@
 #include "features/player/UserDataModel.h"
 #include "net/MsgProxyManager.h"
 #include "protocol/messages/CafeMessages.h"
-#include "ui/BubbleTipsModel.h"
 #include "ui/framework/UIManager.h"
+#include "ui/layers/BubbleTipsModel.h"
 #include "ui/tween/ScreenManager.h"
 
 namespace client {

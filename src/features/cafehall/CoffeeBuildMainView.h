@@ -20,7 +20,7 @@
 #include "features/cafehall/CoffeeBuildCameraManager.h"
 #include "features/cafehall/MainIncomeNodeItem.h"
 #include "features/cafehall/PopularNodeItem.h"
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace client {
 

@@ -22,8 +22,8 @@
 #include "features/cafehall/CoffeeBuildCameraManager.h"
 #include "features/cafehall/UICoffeeBuild.h"
 #include "protocol/messages/CafeMessages.h"
-#include "ui/BubbleTipsModel.h"
 #include "ui/framework/UIManager.h"
+#include "ui/layers/BubbleTipsModel.h"
 #include "ui/lists/NormalCircleList.h"
 
 namespace client {

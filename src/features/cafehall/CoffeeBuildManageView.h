@@ -14,7 +14,7 @@
 #include "core/global/DelegateUtils.h"
 #include "features/cafe/CoffeeBuildModuleManage.h"
 #include "features/cafehall/CoffeeBuildBaseView.h"
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace tvrprotocol {
 struct PBCafeBusinessStatusACK;

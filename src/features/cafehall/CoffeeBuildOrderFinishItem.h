@@ -8,7 +8,7 @@
 
 #include "core/Hotfix.h"
 #include "core/global/DelegateUtils.h"
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace client {
 

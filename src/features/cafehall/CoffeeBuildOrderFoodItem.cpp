@@ -8,7 +8,7 @@
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafe/CoffeeBuildModuleFood.h"
 #include "features/cafeidle/Cafe_HangUpModel.h"
-#include "ui/MsgBoxView.h"
+#include "ui/widgets/MsgBoxView.h"
 
 namespace client {
 

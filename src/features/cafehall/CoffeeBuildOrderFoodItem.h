@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "ui/ItemNode.h"
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace client {
 

@@ -10,9 +10,9 @@
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafe/CoffeeBuildModuleOrder.h"
 #include "features/cafe/CoffeeBuildOrderData.h"
-#include "ui/GameActor.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/GameActor.h"
 
 namespace client {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "ui/ItemNode.h"
 #include "core/global/DelegateUtils.h"
 #include "ui/framework/UIDialog.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace client {
 

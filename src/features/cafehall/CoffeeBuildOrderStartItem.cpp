@@ -18,9 +18,9 @@
 #include "features/cafehall/UICoffeeBuild.h"
 #include "features/cafeidle/Cafe_HangUpModel.h"
 #include "net/MsgProxyManager.h"
-#include "ui/BubbleTipsModel.h"
-#include "ui/MsgBoxView.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/layers/BubbleTipsModel.h"
+#include "ui/widgets/MsgBoxView.h"
 
 namespace client {
 

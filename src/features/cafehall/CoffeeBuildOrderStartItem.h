@@ -10,7 +10,7 @@
 
 #include "core/Hotfix.h"
 #include "core/global/DelegateUtils.h"
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace client {
 

@@ -17,7 +17,7 @@
 #include "features/cafehall/UICoffeeBuild.h"
 #include "net/MsgProxyManager.h"
 #include "protocol/messages/CafeOrderMessages.h"
-#include "ui/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace client {
 

@@ -4,7 +4,7 @@
 
 #include "core/Hotfix.h"
 #include "features/cafe/CoffeeBuildOrnamentData.h"
-#include "ui/ItemNode.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace client {
 

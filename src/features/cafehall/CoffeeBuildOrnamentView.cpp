@@ -19,8 +19,8 @@
 #include "features/cafehall/CoffeeBuildOrnamentDetailView.h"
 #include "features/cafehall/UICoffeeBuild.h"
 #include "features/player/InnerLinkModel.h"
-#include "ui/MsgBoxOkView.h"
 #include "ui/lists/NormalCircleList.h"
+#include "ui/widgets/MsgBoxOkView.h"
 
 namespace client {
 

@@ -10,7 +10,7 @@
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/card/CCardData.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ui/ItemNode.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace client {
 

@@ -4,15 +4,15 @@
 
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
+#include "core/global/Global.h"
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafe/CoffeeBuildMsgProxy.h"
 #include "features/cafehall/CoffeeBuildConfig.h"
 #include "features/player/PlayerAvatar.h"
-#include "core/global/Global.h"
 #include "net/MsgProxyManager.h"
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ui/ItemNode.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace client {
 

@@ -5,7 +5,7 @@
 
 #include "core/Hotfix.h"
 #include "engine/scene/GameObject.h"
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace tvrprotocol {
 struct PBFriend;

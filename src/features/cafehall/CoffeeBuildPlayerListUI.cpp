@@ -13,7 +13,7 @@
 #include "features/social/FriendMsgProxy.h"
 #include "net/MsgProxyManager.h"
 #include "protocol/messages/FriendMessages.h"
-#include "ui/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsModel.h"
 #include "ui/lists/NormalCircleList.h"
 
 namespace client {

@@ -11,7 +11,7 @@
 #include "features/cafe/CafeText.h"
 #include "features/cafe/CoffeeBuildModule.h"
 #include "features/cafe/CoffeeBuildModuleVisit.h"
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace client {
 

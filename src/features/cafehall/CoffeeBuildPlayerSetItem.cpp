@@ -5,7 +5,7 @@
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
 #include "features/card/CCardData.h"
-#include "ui/ItemNode.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace client {
 

@@ -7,7 +7,7 @@
 #include "core/Hotfix.h"
 #include "core/global/Delegate.h"
 #include "engine/scene/GameObject.h"
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace client {
 

@@ -19,8 +19,8 @@
 #include "features/cafehall/CoffeeBuildConfig.h"
 #include "protocol/messages/CafeOrderMessages.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ui/GameActor.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/widgets/GameActor.h"
 
 namespace client {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace tvrtemplate {
 struct SOCIAL_PRIZE;

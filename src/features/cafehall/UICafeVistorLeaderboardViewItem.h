@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace tvrprotocol {
 struct PBFriend;

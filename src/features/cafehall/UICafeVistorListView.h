@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Hotfix.h"
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace tvrprotocol {
 struct PBVisitRec;

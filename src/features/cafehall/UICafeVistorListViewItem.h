@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace tvrprotocol {
 struct PBVisitRec;

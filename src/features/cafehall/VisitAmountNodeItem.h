@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "core/Hotfix.h"
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace engine {
 class Slider;

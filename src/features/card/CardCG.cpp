@@ -7,7 +7,7 @@
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
 #include "core/standin/StandIn.h"
-#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/framework/UIAssetSpecify.h"
 
 namespace client {
 

@@ -6,11 +6,11 @@
 #include "config/TextManager.h"
 #include "core/Hotfix.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ui/MsgBoxView.h"
-#include "ui/framework/UIManager.h"
-#include "ui/WaitingView.h"
 #include "ui/dialogs/UICommonCollectionConfirm.h"
 #include "ui/framework/Bundle.h"
+#include "ui/framework/UIManager.h"
+#include "ui/layers/WaitingView.h"
+#include "ui/widgets/MsgBoxView.h"
 
 namespace client {
 

@@ -16,13 +16,13 @@
 #include "features/stage/TollgateMsgProxy.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetManager.h"
+#include "net/sdk/KestrelSDKAgent.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "net/sdk/KestrelSDKAgent.h"
-#include "ui/MsgBoxOkView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/MsgBoxOkView.h"
 
 namespace client {
 

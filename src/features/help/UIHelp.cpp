@@ -13,7 +13,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
-#include "ui/widgets/Gradient.h"
+#include "ui/input/Gradient.h"
 
 namespace client {
 

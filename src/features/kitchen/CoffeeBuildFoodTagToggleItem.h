@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/ui/Toggle.h"
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace client {
 

@@ -2,7 +2,7 @@
 // One food type toggle of the dish filter panel, labelled with its name. Stand-in (docs/stand-ins.md).
 #include "engine/ui/Toggle.h"
 #include "features/cafehall/CoffeeBuildConfig.h"
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace client {
 

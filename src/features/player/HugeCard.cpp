@@ -7,7 +7,7 @@
 #include "engine/scene/ComponentFactory.h"
 #include "features/card/CardUtility.h"
 #include "features/player/IconUtil.h"
-#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/framework/UIAssetSpecify.h"
 
 namespace client {
 

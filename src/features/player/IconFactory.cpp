@@ -8,7 +8,7 @@
 #include "features/player/HugeCard.h"
 #include "features/player/IconWidgets.h"
 #include "features/player/PrivilegeLabel.h"
-#include "ui/ItemNode.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace client::Icon {
 

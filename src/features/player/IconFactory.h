@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "ui/IconBase.h"
+#include "ui/widgets/IconBase.h"
 
 namespace client {
 class AssetBundleLoadAssetOperation;

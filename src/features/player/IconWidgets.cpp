@@ -12,7 +12,7 @@
 #include "features/card/CardUtility.h"
 #include "features/player/IconUtil.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/framework/UIAssetSpecify.h"
 
 namespace client::Icon {
 

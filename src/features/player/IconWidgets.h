@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "features/card/CCardData.h"
 #include "features/player/PrivilegeLabel.h"
-#include "ui/IconBase.h"
+#include "ui/widgets/IconBase.h"
 
 namespace client::Icon {
 

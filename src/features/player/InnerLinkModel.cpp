@@ -24,8 +24,8 @@
 #include "features/stage/TollgateModel.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetManager.h"
-#include "ui/MsgBoxOkView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/MsgBoxOkView.h"
 
 namespace client {
 

@@ -6,9 +6,9 @@
 
 #include "core/DBItemDataBase.h"
 #include "core/Hotfix.h"
-#include "ui/ItemNode.h"
-#include "ui/ItemTipManager.h"
 #include "ui/framework/UIDialog.h"
+#include "ui/widgets/ItemNode.h"
+#include "ui/widgets/ItemTipManager.h"
 
 namespace client {
 

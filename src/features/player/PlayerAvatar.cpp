@@ -7,7 +7,7 @@
 #include "core/global/Global.h"
 #include "engine/scene/ComponentFactory.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/framework/UIAssetSpecify.h"
 
 namespace client {
 

@@ -16,8 +16,8 @@
 #include "features/player/ProtagonistItemInfoGO.h"
 #include "features/player/ProtagonistModel.h"
 #include "features/player/UserDataModel.h"
-#include "ui/dialogs/UIAssetSpecify.h"
 #include "ui/framework/Bundle.h"
+#include "ui/framework/UIAssetSpecify.h"
 #include "ui/framework/UIManager.h"
 
 namespace client {

@@ -17,7 +17,7 @@
 #include "features/player/InnerLinkModel.h"
 #include "features/player/UserDataModel.h"
 #include "features/player/VIPModel.h"
-#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/framework/UIAssetSpecify.h"
 #include "ui/framework/UIManager.h"
 
 namespace client {

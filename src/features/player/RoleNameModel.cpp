@@ -14,7 +14,7 @@
 #include "engine/base/Random.h"
 #include "features/player/GlobalTPLConst.h"
 #include "features/player/UserDataModel.h"
-#include "ui/MsgBoxOkView.h"
+#include "ui/widgets/MsgBoxOkView.h"
 
 namespace client {
 

@@ -17,12 +17,12 @@
 #include "features/player/RoleNameModel.h"
 #include "features/player/UserDataModel.h"
 #include "net/MsgProxyManager.h"
-#include "ui/MsgBoxView.h"
-#include "ui/dialogs/UIAssetSpecify.h"
 #include "ui/framework/Bundle.h"
+#include "ui/framework/UIAssetSpecify.h"
 #include "ui/framework/UIManager.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/widgets/MsgBoxCostView.h"
+#include "ui/widgets/MsgBoxView.h"
 
 namespace client {
 

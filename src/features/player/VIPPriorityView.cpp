@@ -16,8 +16,8 @@
 #include "features/shop/ShopCategory.h"
 #include "features/shop/ShopModel.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ui/ItemNode.h"
-#include "ui/ItemTipManager.h"
+#include "ui/widgets/ItemNode.h"
+#include "ui/widgets/ItemTipManager.h"
 
 namespace client {
 

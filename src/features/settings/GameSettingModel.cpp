@@ -18,7 +18,7 @@
 #include "features/settings/GameSettingMsgProxy.h"
 #include "net/MsgProxyManager.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ui/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace client {
 

@@ -34,10 +34,10 @@
 #include "features/story/TextTyperEffect.h"
 #include "net/MsgProxyManager.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ui/BubbleTipsModel.h"
-#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/framework/UIAssetSpecify.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/layers/BubbleTipsModel.h"
 #include "ui/lists/NormalCircleList.h"
 
 namespace client {

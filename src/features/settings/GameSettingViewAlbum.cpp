@@ -21,12 +21,12 @@
 #include "features/settings/GameSettingMsgProxy.h"
 #include "features/settings/GameSettingView.h"
 #include "net/MsgProxyManager.h"
-#include "ui/MsgBoxOkView.h"
-#include "ui/WaitingView.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/layers/WaitingView.h"
 #include "ui/lists/NormalCircleList.h"
+#include "ui/widgets/MsgBoxOkView.h"
 
 namespace client {
 

@@ -6,9 +6,9 @@
 #include "core/global/Global.h"
 #include "engine/assets/Instantiate.h"
 #include "features/shop/CertRewardModel.h"
-#include "ui/ItemNode.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace client {
 

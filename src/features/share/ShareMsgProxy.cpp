@@ -10,7 +10,7 @@
 #include "core/ModelManager.h"
 #include "net/sdk/ShareModel.h"
 #include "protocol/messages/ShopMessages.h"
-#include "ui/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace client {
 

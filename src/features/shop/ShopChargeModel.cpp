@@ -3,9 +3,9 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "protocol/messages/ShopMessages.h"
 #include "net/sdk/KestrelSDKAgent.h"
-#include "ui/WaitingView.h"
+#include "protocol/messages/ShopMessages.h"
+#include "ui/layers/WaitingView.h"
 
 namespace client {
 

@@ -4,9 +4,9 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "ui/MsgBoxView.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/MsgBoxView.h"
 
 namespace client {
 

@@ -5,9 +5,9 @@
 #include "core/global/Global.h"
 #include "engine/base/Application.h"
 #include "engine/scene/Routine.h"
-#include "ui/BubbleTipsModel.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace client {
 

@@ -14,9 +14,9 @@
 #include "net/login/LoginModel.h"
 #include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/KestrelSDKAgent.h"
-#include "ui/WaitingView.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/layers/WaitingView.h"
 
 namespace client {
 

@@ -14,7 +14,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
-#include "ui/widgets/RoutineResult.h"
+#include "ui/framework/RoutineResult.h"
 
 namespace engine {
 class Texture2D;

@@ -18,7 +18,7 @@
 #include "net/sdk/ShareInfo.h"
 #include "net/sdk/ShareModel.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ui/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsModel.h"
 #include "ui/tween/DeviceUtil.h"
 
 namespace client {

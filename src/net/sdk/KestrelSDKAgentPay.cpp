@@ -2,18 +2,18 @@
 #include <chrono>
 
 #include "config/TemplateManager.h"
-#include "config/tables/rows/ShopTables.h"
 #include "config/TextManager.h"
 #include "config/launch/ConfigManager.h"
 #include "config/launch/ServerNode.h"
+#include "config/tables/rows/ShopTables.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
 #include "core/global/TemplateConst.h"
 #include "net/login/LoginModel.h"
-#include "protocol/messages/RoleMessages.h"
 #include "net/sdk/KestrelSDKAgent.h"
-#include "ui/MsgBoxOkView.h"
+#include "protocol/messages/RoleMessages.h"
+#include "ui/widgets/MsgBoxOkView.h"
 
 namespace client {
 

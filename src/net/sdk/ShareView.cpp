@@ -11,8 +11,8 @@
 #include "net/sdk/ShareModel.h"
 #include "net/sdk/UIShareAttr.h"
 #include "platform/share/SocialShareSDK.h"
-#include "ui/BubbleTipsModel.h"
 #include "ui/framework/UIManager.h"
+#include "ui/layers/BubbleTipsModel.h"
 #include "ui/tween/ScreenManager.h"
 
 namespace client {

@@ -5,7 +5,7 @@
 #include "core/global/Global.h"
 #include "engine/base/Debug.h"
 #include "engine/ui/Slider.h"
-#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/framework/UIAssetSpecify.h"
 
 namespace client {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "ui/ItemNode.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace client::dialog_support {
 

@@ -5,9 +5,9 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "ui/BubbleTipsModel.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/framework/UIManager.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace client {
 

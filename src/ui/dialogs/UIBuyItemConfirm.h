@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "ui/ItemNode.h"
-#include "core/global/Delegate.h"
 #include "core/Hotfix.h"
+#include "core/global/Delegate.h"
 #include "ui/framework/UIDialog.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace client {
 

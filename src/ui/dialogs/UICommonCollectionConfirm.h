@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/ItemNode.h"
+#include "core/Hotfix.h"
 #include "ui/dialogs/RewardGrid.h"
 #include "ui/framework/Bundle.h"
-#include "core/Hotfix.h"
 #include "ui/framework/UIDialog.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace tvrprotocol {
 struct PBItem;

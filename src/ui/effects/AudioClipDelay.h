@@ -9,7 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
-#include "ui/widgets/RoutineResult.h"
+#include "ui/framework/RoutineResult.h"
 
 namespace client {
 

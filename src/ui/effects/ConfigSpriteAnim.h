@@ -4,7 +4,7 @@
 // frame, with the component and its image off meanwhile. Disabling it forgets what was loaded,
 // so the next PlayByCfg loads again.
 #include "engine/scene/Routine.h"
-#include "ui/widgets/RoutineResult.h"
+#include "ui/framework/RoutineResult.h"
 #include "ui/widgets/SpriteAnim.h"
 
 namespace client {

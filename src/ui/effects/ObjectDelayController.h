@@ -8,7 +8,7 @@
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
-#include "ui/widgets/RoutineResult.h"
+#include "ui/framework/RoutineResult.h"
 
 namespace client {
 

@@ -30,13 +30,16 @@
 #include "config/assets/AssetLoader.h"
 #include "config/assets/LoadAssetDesc.h"
 #include "config/assets/ResourceManager.h"
+#include "core/Hook.h"
 #include "core/MonoBase.h"
 #include "core/SoundUtil.h"
 #include "core/TimeUtil.h"
+#include "core/global/Delegate.h"
 #include "core/global/DelegateUtils.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
+#include "engine/input/EventData.h"
 #include "engine/input/EventTrigger.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -45,12 +48,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "ui/input/EventTriggerListener.h"
-#include "ui/tween/ScreenManager.h"
-#include "ui/widgets/AnimatorOperation.h"
-#include "ui/widgets/RendererSorter.h"
-#include "ui/widgets/RoutineResult.h"
+#include "ui/framework/AnimatorOperation.h"
+#include "ui/framework/ClientOrientation.h"
+#include "ui/framework/RendererSorter.h"
+#include "ui/framework/RoutineResult.h"
 
 namespace client {
 
@@ -79,6 +82,36 @@ public:
         // (trigger type, parameter)
         std::function<bool(int32_t type, std::any param)> triggerTutorial;
     };
+
+    // (the listener's object, the pointer event): the pointer listener's EventTriggerListener::PointerDelegate.
+    using PointerDelegate = Delegate<void(engine::GameObject*, engine::PointerEventData*)>;
+    // The slots of a control's pointer listener that the dialog registers with.
+    enum class PointerSlot : int32_t { Down, Up, Press, BeginDrag, Drag, EndDrag };
+
+    // What the dialog base asks of the controls above the framework (the pointer listener and the
+    // click component of src/ui/input, the particle controller of src/ui/effects, the snapping
+    // scroll rectangle of src/ui/widgets); UIHooks installs them.
+    // Sets a slot that takes the object (Down, Press) on the object's pointer listener, which is
+    // added when it has none.
+    using PointerObjectSlotHook =
+        Hook<void(engine::GameObject* go, PointerSlot slot, DelegateUtils::GameObjectDelegate callback)>;
+    static inline PointerObjectSlotHook sPointerObjectSlotHook{"UIDialog:RegisterButtonPointerDown"};
+    // Sets a slot that takes the object and the event (Up, BeginDrag, Drag, EndDrag), the same way.
+    using PointerEventSlotHook = Hook<void(engine::GameObject* go, PointerSlot slot, PointerDelegate callback)>;
+    static inline PointerEventSlotHook sPointerEventSlotHook{"UIDialog:RegisterPointerUpEvent"};
+    // Removes the object's click component (EventTriggerClick), if it has one.
+    using RemoveClickHook = Hook<void(engine::GameObject* go, bool destroyImmediately)>;
+    static inline RemoveClickHook sRemoveClickHook{"UIDialog:UnRegisterButtonClick"};
+    // Plays the object's ParticleSystemController; false when it has none.
+    using PlayParticlesHook = Hook<bool(engine::GameObject* go)>;
+    static inline PlayParticlesHook sPlayParticlesHook{"UIDialog:PlayParticleSystem"};
+    // Whether a scroll rectangle is the snapping one (ScrollRectCorrect).
+    using IsScrollRectCorrectHook = Hook<bool(engine::ScrollRect* scroll)>;
+    static inline IsScrollRectCorrectHook sIsScrollRectCorrectHook{"UIDialog:ChangeScrollCompoent"};
+    // A new snapping scroll rectangle on the object with the rows and columns given; none when it
+    // cannot be added.
+    using AddScrollRectCorrectHook = Hook<engine::ScrollRect*(engine::GameObject* owner, int32_t rows, int32_t columns)>;
+    static inline AddScrollRectCorrectHook sAddScrollRectCorrectHook{"UIDialog:ChangeScrollCompoent(add)"};
 
     static constexpr float BGM_FADE_IN_TIME = 1.0f;
     static constexpr float BGM_FADE_OUT_TIME = 0.5f;
@@ -176,10 +209,10 @@ public:
     void RegisterLongPress(engine::GameObject* go, DelegateUtils::GameObjectDelegate callback);
     void RegisterBeginDragEvent(engine::GameObject* go, DelegateUtils::GameObjectDelegate callback);
     void RegisterEndDragEvent(engine::GameObject* go, DelegateUtils::GameObjectDelegate callback);
-    void RegisterBeginDragEvent(engine::GameObject* go, EventTriggerListener::PointerDelegate callback);
-    void RegisterEndDragEvent(engine::GameObject* go, EventTriggerListener::PointerDelegate callback);
-    void RegisterOnDragEvent(engine::GameObject* go, EventTriggerListener::PointerDelegate callback);
-    void RegisterPointerUpEvent(engine::GameObject* go, EventTriggerListener::PointerDelegate callback);
+    void RegisterBeginDragEvent(engine::GameObject* go, PointerDelegate callback);
+    void RegisterEndDragEvent(engine::GameObject* go, PointerDelegate callback);
+    void RegisterOnDragEvent(engine::GameObject* go, PointerDelegate callback);
+    void RegisterPointerUpEvent(engine::GameObject* go, PointerDelegate callback);
     void RegisterBeginDragEvent(const std::string& name, DelegateUtils::GameObjectDelegate callback);
     void RegisterEndDragEvent(const std::string& name, DelegateUtils::GameObjectDelegate callback);
     // Value changes: a fresh event with the one callback (none: a slider keeps an empty event).

@@ -19,10 +19,8 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "ui/dialogs/UIAssetSpecify.h"
-#include "ui/effects/ParticleSystemController.h"
+#include "ui/framework/UIAssetSpecify.h"
 #include "ui/framework/UIDialog.h"
-#include "ui/widgets/TextLocalize.h"
 
 namespace client {
 
@@ -99,7 +97,9 @@ void UIDialog::SetItemText(engine::GameObject* obj, int32_t value) {
 void UIDialog::SetItemText(const std::string& name, const std::string& text) {
     HOTFIX_VOID(UIDialog, SetItemText, 2, name, text);
     if (engine::Text* label = GetComponent<engine::Text>(name)) label->SetText(text);
-    if (TextLocalize* localize = GetComponent<TextLocalize>(name)) localize->isUseDefaultValue = false;
+    // The localized label (TextLocalize) sits above the framework: Global's hook reaches it.
+    engine::GameObject* go = GetItem(name);
+    if (go && Global::sTextLocalizeHook.Installed()) Global::sTextLocalizeHook(go);
 }
 
 void UIDialog::SetItemText(const std::string& name, float value) {
@@ -417,10 +417,7 @@ void UIDialog::PlayParticleSystem(engine::GameObject* obj) {
         Log::LogError("Pass Param is NULL!!");
         return;
     }
-    if (ParticleSystemController* controller = obj->GetComponent<ParticleSystemController>())
-        controller->Play();
-    else
-        Log::LogError(obj->name() + " Can not Have ScaleParticleInfo!!!!");
+    if (!sPlayParticlesHook(obj)) Log::LogError(obj->name() + " Can not Have ScaleParticleInfo!!!!");
 }
 
 // ---- placement and size

@@ -1,20 +1,20 @@
 // UIDialog: wiring the view's controls. Clicks go to the click component, pointer and drag events
-// to the pointer listener, toggles to ToggleComp, value changes and raw event-trigger entries to
-// the engine's controls; every registration replaces what the control had for that event.
+// to the pointer listener, toggles to ToggleComp (the three through hooks: they sit above the
+// framework), value changes and raw event-trigger entries to the engine's controls; every
+// registration replaces what the control had for that event.
 #include <string>
 
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "ui/framework/UIDialog.h"
 #include "ui/framework/UIManager.h"
-#include "ui/input/EventTriggerClick.h"
-#include "ui/input/ToggleComp.h"
 
 namespace client {
 
@@ -25,18 +25,16 @@ const std::string kEndDragNoObject = "RegisterEndDragEvent:  obj is Null";
 constexpr int kTapToCloseAreas = 5;
 
 // A listener slot of (object, event) that calls a callback of the object alone.
-EventTriggerListener::PointerDelegate DropEvent(DelegateUtils::GameObjectDelegate callback) {
-    return EventTriggerListener::PointerDelegate(
+UIDialog::PointerDelegate DropEvent(DelegateUtils::GameObjectDelegate callback) {
+    return UIDialog::PointerDelegate(
         [callback](engine::GameObject* go, engine::PointerEventData*) { Global::SafelyInvoke(callback, go); });
 }
 
-// The object's pointer listener, or none after the error text for an absent object.
-EventTriggerListener* ListenerOf(engine::GameObject* go, const std::string& error) {
-    if (!engine::IsAlive(go)) {
-        Log::LogError(error);
-        return nullptr;
-    }
-    return EventTriggerListener::GetEventTrigger(go);
+// Whether the object is there to register with; the error text when it is not.
+bool Present(engine::GameObject* go, const std::string& error) {
+    if (engine::IsAlive(go)) return true;
+    Log::LogError(error);
+    return false;
 }
 
 }  // namespace
@@ -79,61 +77,55 @@ void UIDialog::UnRegisterButtonClick(engine::GameObject* go, bool destroyImmedia
         Log::LogError("UnRegisterButtonClick:  obj is Null");
         return;
     }
-    EventTriggerClick* click = go->GetComponent<EventTriggerClick>();
-    if (!click) return;
-    if (destroyImmediately)
-        engine::DestroyImmediate(click);
-    else
-        engine::Destroy(click);
+    sRemoveClickHook(go, destroyImmediately);
 }
 
 // ---------------------------------------------------------------- pointer and drag events
 
 void UIDialog::RegisterButtonPointerDown(engine::GameObject* go, DelegateUtils::GameObjectDelegate callback) {
     HOTFIX_VOID(UIDialog, RegisterButtonPointerDown, 0, go, callback);
-    if (EventTriggerListener* listener = ListenerOf(go, kClickNoObject)) listener->onDown = std::move(callback);
+    if (Present(go, kClickNoObject)) sPointerObjectSlotHook(go, PointerSlot::Down, std::move(callback));
 }
 
 void UIDialog::RegisterButtonPointerUp(engine::GameObject* go, DelegateUtils::GameObjectDelegate callback) {
     HOTFIX_VOID(UIDialog, RegisterButtonPointerUp, 0, go, callback);
-    if (EventTriggerListener* listener = ListenerOf(go, kClickNoObject)) listener->onUp = DropEvent(std::move(callback));
+    if (Present(go, kClickNoObject)) sPointerEventSlotHook(go, PointerSlot::Up, DropEvent(std::move(callback)));
 }
 
 void UIDialog::RegisterLongPress(engine::GameObject* go, DelegateUtils::GameObjectDelegate callback) {
     HOTFIX_VOID(UIDialog, RegisterLongPress, 0, go, callback);
-    if (EventTriggerListener* listener = ListenerOf(go, kEndDragNoObject)) listener->onPress = std::move(callback);
+    if (Present(go, kEndDragNoObject)) sPointerObjectSlotHook(go, PointerSlot::Press, std::move(callback));
 }
 
 void UIDialog::RegisterBeginDragEvent(engine::GameObject* go, DelegateUtils::GameObjectDelegate callback) {
     HOTFIX_VOID(UIDialog, RegisterBeginDragEvent, 0, go, callback);
-    if (EventTriggerListener* listener = ListenerOf(go, kClickNoObject)) listener->onBeginDrag = DropEvent(std::move(callback));
+    if (Present(go, kClickNoObject)) sPointerEventSlotHook(go, PointerSlot::BeginDrag, DropEvent(std::move(callback)));
 }
 
 void UIDialog::RegisterEndDragEvent(engine::GameObject* go, DelegateUtils::GameObjectDelegate callback) {
     HOTFIX_VOID(UIDialog, RegisterEndDragEvent, 0, go, callback);
-    if (EventTriggerListener* listener = ListenerOf(go, kEndDragNoObject)) listener->onEndDrag = DropEvent(std::move(callback));
+    if (Present(go, kEndDragNoObject)) sPointerEventSlotHook(go, PointerSlot::EndDrag, DropEvent(std::move(callback)));
 }
 
-void UIDialog::RegisterBeginDragEvent(engine::GameObject* go, EventTriggerListener::PointerDelegate callback) {
+void UIDialog::RegisterBeginDragEvent(engine::GameObject* go, PointerDelegate callback) {
     HOTFIX_VOID(UIDialog, RegisterBeginDragEvent, 1, go, callback);
-    if (EventTriggerListener* listener = ListenerOf(go, kClickNoObject)) listener->onBeginDrag = std::move(callback);
+    if (Present(go, kClickNoObject)) sPointerEventSlotHook(go, PointerSlot::BeginDrag, std::move(callback));
 }
 
-void UIDialog::RegisterEndDragEvent(engine::GameObject* go, EventTriggerListener::PointerDelegate callback) {
+void UIDialog::RegisterEndDragEvent(engine::GameObject* go, PointerDelegate callback) {
     HOTFIX_VOID(UIDialog, RegisterEndDragEvent, 1, go, callback);
-    if (EventTriggerListener* listener = ListenerOf(go, kEndDragNoObject)) listener->onEndDrag = std::move(callback);
+    if (Present(go, kEndDragNoObject)) sPointerEventSlotHook(go, PointerSlot::EndDrag, std::move(callback));
 }
 
-void UIDialog::RegisterOnDragEvent(engine::GameObject* go, EventTriggerListener::PointerDelegate callback) {
+void UIDialog::RegisterOnDragEvent(engine::GameObject* go, PointerDelegate callback) {
     HOTFIX_VOID(UIDialog, RegisterOnDragEvent, 0, go, callback);
-    if (EventTriggerListener* listener = ListenerOf(go, "RegisterOnDragEvent: obj is null"))
-        listener->onDrag = std::move(callback);
+    if (Present(go, "RegisterOnDragEvent: obj is null")) sPointerEventSlotHook(go, PointerSlot::Drag, std::move(callback));
 }
 
-void UIDialog::RegisterPointerUpEvent(engine::GameObject* go, EventTriggerListener::PointerDelegate callback) {
+void UIDialog::RegisterPointerUpEvent(engine::GameObject* go, PointerDelegate callback) {
     HOTFIX_VOID(UIDialog, RegisterPointerUpEvent, 0, go, callback);
-    if (EventTriggerListener* listener = ListenerOf(go, "RegisterPointerUpEvent : obj is null"))
-        listener->onUp = std::move(callback);
+    if (Present(go, "RegisterPointerUpEvent : obj is null"))
+        sPointerEventSlotHook(go, PointerSlot::Up, std::move(callback));
 }
 
 void UIDialog::RegisterBeginDragEvent(const std::string& name, DelegateUtils::GameObjectDelegate callback) {
@@ -175,28 +167,12 @@ void UIDialog::RegisterSliderValueChanged(engine::GameObject* go, DelegateUtils:
 
 void UIDialog::RegisterToggleValueChanged(engine::GameObject* go, DelegateUtils::BoolDelegate callback) {
     HOTFIX_VOID(UIDialog, RegisterToggleValueChanged, 0, go, callback);
-    if (!engine::IsAlive(go)) {
-        Log::LogError("RegisterToggleValueChange:  obj is Null");
-        return;
-    }
-    engine::Toggle* toggle = Global::AddComponentIfNotExist<engine::Toggle>(go);
-    ToggleComp* comp = go->GetComponent<ToggleComp>();
-    if (!comp) {
-        comp = go->AddComponent<ToggleComp>();
-        comp->m_EnableColorEffect = false;
-        comp->m_EnableAudioEffect = true;
-    }
-    comp->RegisterToggleValueChanged(toggle, std::move(callback));
+    Global::RegisterToggleValueChanged(go, std::move(callback));
 }
 
 void UIDialog::UnRegisterToggleValueChanged(engine::GameObject* go) {
     HOTFIX_VOID(UIDialog, UnRegisterToggleValueChanged, 0, go);
-    if (!engine::IsAlive(go)) {
-        Log::LogError("RegisterToggleValueChange:  obj is Null");
-        return;
-    }
-    engine::Toggle* toggle = go->GetComponent<engine::Toggle>();
-    if (toggle && go->GetComponent<ToggleComp>()) toggle->onValueChanged.RemoveAllListeners();
+    Global::UnRegisterToggleValueChanged(go);
 }
 
 void UIDialog::RegisterScrollRectValueChanged(engine::GameObject* go, Delegate<void(engine::Vector2)> callback) {

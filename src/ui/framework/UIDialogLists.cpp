@@ -11,7 +11,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/framework/UIDialog.h"
-#include "ui/widgets/ScrollRectCorrect.h"
 
 namespace client {
 
@@ -69,7 +68,7 @@ engine::Routine ReplaceScrollRects(engine::Ref<engine::GameObject> obj, int32_t 
     for (const auto& ref : found) {
         engine::ScrollRect* scroll = ref.get();
         if (!scroll) continue;
-        if (dynamic_cast<ScrollRectCorrect*>(scroll)) {
+        if (UIDialog::sIsScrollRectCorrectHook(scroll)) {
             Global::SafelyInvokeDoNotCheckMainThread(callback, scroll->gameObject());
             continue;
         }
@@ -86,7 +85,8 @@ engine::Routine ReplaceScrollRects(engine::Ref<engine::GameObject> obj, int32_t 
         s.owner = engine::Ref<engine::GameObject>(scroll->gameObject());
         engine::Destroy(scroll);
         co_await engine::NextFrame();
-        ScrollRectCorrect* correct = s.owner ? s.owner->AddComponent<ScrollRectCorrect>() : nullptr;
+        engine::ScrollRect* correct =
+            s.owner ? UIDialog::sAddScrollRectCorrectHook(s.owner.get(), row, colnum) : nullptr;
         if (!correct) {
             Global::SafelyInvokeDoNotCheckMainThread(callback, static_cast<engine::GameObject*>(nullptr));
             continue;
@@ -100,8 +100,6 @@ engine::Routine ReplaceScrollRects(engine::Ref<engine::GameObject> obj, int32_t 
         correct->SetDecelerationRate(s.decelerationRate);
         correct->SetScrollSensitivity(s.scrollSensitivity);
         correct->SetViewport(s.viewport.get());
-        correct->mRowCount = row;
-        correct->mColumnCount = colnum;
         Global::SafelyInvokeDoNotCheckMainThread(callback, correct->gameObject());
     }
 }

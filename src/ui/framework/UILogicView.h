@@ -17,7 +17,7 @@
 #include "core/global/Delegate.h"
 #include "core/global/DelegateUtils.h"
 #include "engine/scene/GameObject.h"
-#include "ui/tween/ScreenManager.h"
+#include "ui/framework/ClientOrientation.h"
 
 namespace client {
 

@@ -11,16 +11,12 @@
 #include "engine/base/Application.h"
 #include "engine/base/Thread.h"
 #include "engine/base/Time.h"
-#include "ui/effects/UICameraBlur.h"
+#include "engine/scene/ComponentFactory.h"
 #include "ui/framework/Receiver.h"
 #include "ui/framework/UIDialog.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/framework/UIWidgetSeam.h"
-#include "ui/input/EventTriggerClick.h"
-#include "ui/layers/MainUI.h"
-#include "ui/tween/ScreenManager.h"
-#include "ui/widgets/SetCanvasBounds.h"
 
 namespace client {
 
@@ -30,13 +26,37 @@ constexpr const char* kLogicViewRoot = "logic_view_root";
 constexpr const char* kDebugCmdResource = "UI/UIDebugCmd";
 constexpr const char* kDebugCmdName = "static_uidebugcmd";
 
+// Components of the layer above the framework, reached by their registered type names.
+constexpr const char* kBlurSwitch = "UICameraBlur";
+constexpr const char* kSafeArea = "SetCanvasBounds";
+
 bool Contains(const std::vector<engine::Ref<UILogicView>>& list, const UILogicView* view) {
     return std::any_of(list.begin(), list.end(), [&](const auto& ref) { return ref.raw() == view; });
 }
 
+// The object's component of the type registered under the name; none when it has none.
+engine::Component* RegisteredComponent(engine::GameObject* go, const char* typeName) {
+    const engine::ComponentType* type = engine::ComponentFactory::Find(typeName);
+    if (!type || !engine::IsAlive(go)) return nullptr;
+    for (const auto& component : go->components())
+        if (component->IsAlive() && engine::ComponentFactory::TypeOf(*component) == type) return component.get();
+    return nullptr;
+}
+
+// The object's component of the registered type, added when it has none.
+void AddRegisteredComponentIfNotExist(engine::GameObject* go, const char* typeName) {
+    if (RegisteredComponent(go, typeName)) return;
+    const engine::ComponentType* type = engine::ComponentFactory::Find(typeName);
+    if (!type) {
+        Log::LogError(std::string("UIManager: no component type is registered as ") + typeName);
+        return;
+    }
+    type->AddTo(go);
+}
+
 }  // namespace
 
-UIManager::UIManager() : m_mainUI(std::make_shared<MainUI>()) { HOTFIX_CTOR(UIManager, 0); }
+UIManager::UIManager() : m_mainUI(sMainUIHook()) { HOTFIX_CTOR(UIManager, 0); }
 
 void UIManager::Init() {
     HOTFIX_VOID(UIManager, Init, 0);
@@ -45,15 +65,17 @@ void UIManager::Init() {
         m_Root = engine::Ref<engine::Transform>(ui->transform());
         m_LogicViewRoot->SetParent(m_Root.get(), false);
         m_LogicViewRoot->gameObject()->SetActive(false);
-        if (engine::Camera* camera = UIWidgetSeam::Get()->CanvasCamera(ui))
-            m_BlurScript = engine::Ref<UICameraBlur>(camera->GetComponent<UICameraBlur>());
+        if (engine::Camera* camera = UIWidgetSeam::Get()->CanvasCamera(ui)) {
+            engine::Component* blur = RegisteredComponent(camera->gameObject(), kBlurSwitch);
+            m_BlurScript = engine::Ref<engine::Behaviour>(dynamic_cast<engine::Behaviour*>(blur));
+        }
     }
     engine::GameObject* tutorial = engine::GameObject::Find("UITutorial");
     m_Root_Tutorial = engine::Ref<engine::Transform>(tutorial ? tutorial->transform() : nullptr);
     m_topUIViewChangedCallbacks.clear();
     m_topUIViewChangedCallbacksTemp.clear();
     m_lastTopUIView.clear();
-    m_mainUI->Init();
+    if (m_mainUI.init) m_mainUI.init();
 }
 
 void UIManager::Final() {
@@ -70,7 +92,7 @@ void UIManager::Final() {
     }
     Set_RequrireUpdate(false);
     m_requireLoadingShow = false;
-    m_mainUI->Finial();
+    if (m_mainUI.finial) m_mainUI.finial();
     m_topUIViewChangedCallbacks.clear();
     m_topUIViewChangedCallbacksTemp.clear();
     m_lastTopUIView.clear();
@@ -125,9 +147,7 @@ void UIManager::Close(UILogicView* view) {
     }
     view->RequireClose();
     // No click reaches a closing view.
-    if (UIDialog* dialog = view->uiDialog())
-        for (EventTriggerClick* click : dialog->gameObject()->GetComponentsInChildren<EventTriggerClick>(false))
-            if (click->enabled()) click->onClick = nullptr;
+    if (UIDialog* dialog = view->uiDialog()) sClearClicksHook(dialog->gameObject());
     if (view->dlgName() == WAITING_VIEW) {
         std::erase_if(m_list, [&](const auto& ref) { return ref.raw() == view; });
         _CloseView(view);
@@ -185,22 +205,22 @@ void UIManager::TryRecoverBGM() {
 
 void UIManager::InitMainUI(DelegateUtils::VoidDelegate callback) {
     HOTFIX_VOID(UIManager, InitMainUI, 0, callback);
-    if (!m_mainUI) {
+    if (!m_mainUI.mainUI || !m_mainUI.gameLoginStateEnter) {
         Log::LogError("UIManager.InitMainUI mainui is null.");
         if (ui_detail::BoundToReceiver(callback)) Global::SafelyInvoke(callback);
         return;
     }
-    m_mainUI->GameLoginStateEnter(std::move(callback));
+    m_mainUI.gameLoginStateEnter(std::move(callback));
 }
 
 MainUI* UIManager::GetMainUI() {
     HOTFIX_FN(UIManager, GetMainUI, 0);
-    return m_mainUI.get();
+    return m_mainUI.mainUI.get();
 }
 
 void UIManager::PushWaitForShow(const std::string& dlgName, std::any param) {
     HOTFIX_VOID(UIManager, PushWaitForShow, 0, dlgName, param);
-    if (m_mainUI) m_mainUI->PushWaitForShow(dlgName, std::move(param));
+    if (m_mainUI.pushWaitForShow) m_mainUI.pushWaitForShow(dlgName, std::move(param));
 }
 
 void UIManager::ShowGMView() {
@@ -241,7 +261,7 @@ void UIManager::_UpdateTick() {
         waits.swap(m_waitList);
     }
     for (WaitData& wait : waits) Show(wait.key, std::move(wait.param));
-    if (m_requireLoadingShow && m_mainUI) m_mainUI->Update();
+    if (m_requireLoadingShow && m_mainUI.update) m_mainUI.update();
     if (_RequrireUpdate()) _UpdateViews();
 }
 
@@ -290,7 +310,7 @@ void UIManager::_InstanceViewObject(UILogicView* view) {
     instance->SetName(dlgName);
     if (tutorialRoot) Global::ChangeLayerIncludeChildren(instance->transform(), TUTORIAL_LAYER);
     instance->SetActive(true);
-    if (view->viewType() != EViewType::POPUP) Global::AddComponentIfNotExist<SetCanvasBounds>(instance);
+    if (view->viewType() != EViewType::POPUP) AddRegisteredComponentIfNotExist(instance, kSafeArea);
     UIWidgetSeam::Get()->PrepareViewCanvas(instance);
     UIDialog* dialog = UIPaths::RegisterDialog(instance);
     view->InitUIDialog(dialog);
@@ -421,7 +441,8 @@ void UIManager::_CheckValidProgressView() {
         m_requireLoadingShow = true;
         if (view->loadingShowType() != "UILoading_None") showType = view->loadingShowType();
     }
-    if (m_mainUI) m_mainUI->SetLoadingShowType(m_requireLoadingShow ? showType : std::string());
+    if (m_mainUI.setLoadingShowType)
+        m_mainUI.setLoadingShowType(m_requireLoadingShow ? showType : std::string());
 }
 
 void UIManager::_ReleaseView(UILogicView* view) {
@@ -465,14 +486,13 @@ void UIManager::_RefreshDialogOritation() {
         UILogicView* view = m_list[i].get();
         UIDialog* dialog = view ? view->uiDialog() : nullptr;
         if (!dialog) continue;
-        ScreenManager* screen = ScreenManager::GetInstance();
         switch (view->viewOrientation()) {
-            case EViewOrientation::Portrait: screen->ChangeOrientation(view->logicOrientation()); break;
+            case EViewOrientation::Portrait: sChangeOrientationHook(view->logicOrientation()); break;
             case EViewOrientation::PortraitOrLandscape:
                 // One template for both orientations: the screen stays as it is.
-                if (!view->IsAssetEqual()) screen->ChangeOrientation(dialog->GetRequireOrientation());
+                if (!view->IsAssetEqual()) sChangeOrientationHook(dialog->GetRequireOrientation());
                 break;
-            case EViewOrientation::Logic: screen->ChangeOrientation(dialog->GetRequireOrientation()); break;
+            case EViewOrientation::Logic: sChangeOrientationHook(dialog->GetRequireOrientation()); break;
             default: break;
         }
         return;

@@ -9,21 +9,23 @@
 // parked and replayed by the next tick, in call order.
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "core/Hook.h"
 #include "core/Singleton.h"
 #include "core/global/Delegate.h"
 #include "core/global/DelegateUtils.h"
 #include "engine/scene/GameObject.h"
+#include "ui/framework/ClientOrientation.h"
 
 namespace client {
 
 class MainUI;
 class UILogicView;
-class UICameraBlur;
 
 class UIManager : public Singleton<UIManager> {
 public:
@@ -41,6 +43,28 @@ public:
     static constexpr const char* WAITING_VIEW = "ui_waiting";
     static constexpr const char* LOBBY_VIEW = "ui_lobby";
     static constexpr int32_t TUTORIAL_LAYER = 10;
+
+    // The persistent layers (MainUI, src/ui/layers) sit above the view manager: the installer
+    // makes them for each new manager, with the calls the manager makes of them.
+    struct MainUILink {
+        std::shared_ptr<MainUI> mainUI;
+        std::function<void()> init;
+        std::function<void()> finial;
+        std::function<void(DelegateUtils::VoidDelegate callback)> gameLoginStateEnter;
+        std::function<void(const std::string& dlgName, std::any param)> pushWaitForShow;
+        std::function<void()> update;
+        std::function<void(const std::string& showType)> setLoadingShowType;
+    };
+    // What the manager asks of the layers above the framework; UIHooks installs them.
+    using MainUIHook = Hook<MainUILink()>;
+    static inline MainUIHook sMainUIHook{"UIManager:MainUI"};
+    // Turns the client to the orientation (ScreenManager::ChangeOrientation, src/ui/tween).
+    using ChangeOrientationHook = Hook<void(ClientOrientation orientation)>;
+    static inline ChangeOrientationHook sChangeOrientationHook{"UIManager:_RefreshDialogOritation"};
+    // Clears the click callback of every enabled click component (EventTriggerClick) on the
+    // active objects at and below the view object.
+    using ClearClicksHook = Hook<void(engine::GameObject* view)>;
+    static inline ClearClicksHook sClearClicksHook{"UIManager:Close"};
 
     UIManager();
     // Finds the roots "UI" and "UITutorial" of the start-up scene and makes "logic_view_root".
@@ -95,7 +119,7 @@ private:
     void _CallUIViewToTop(const std::string& dlgName);
 
     std::vector<engine::Ref<UILogicView>> m_list;
-    std::shared_ptr<MainUI> m_mainUI;
+    MainUILink m_mainUI;
     std::mutex mWaitListLock;
     std::vector<WaitData> m_waitList;
     engine::Ref<engine::Transform> m_Root;
@@ -104,7 +128,8 @@ private:
     int32_t m_requireFrameCount = 0;
     bool m_requireLoadingShow = false;
     engine::Ref<engine::Transform> m_LogicViewRoot;
-    engine::Ref<UICameraBlur> m_BlurScript;
+    // The blur switch (UICameraBlur) on the camera of the "UI" canvas, found by its registered type.
+    engine::Ref<engine::Behaviour> m_BlurScript;
     std::vector<TopUIViewChangedDelegate> m_topUIViewChangedCallbacks;
     std::vector<TopUIViewChangedDelegate> m_topUIViewChangedCallbacksTemp;
     std::string m_lastTopUIView;

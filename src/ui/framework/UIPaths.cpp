@@ -4,18 +4,7 @@
 
 #include "core/Hotfix.h"
 #include "core/Log.h"
-#include "ui/MsgBoxOkView.h"
-#include "ui/MsgBoxView.h"
-#include "ui/WaitingView.h"
-#include "ui/layers/BubbleTipsView.h"
-#include "ui/layers/LoadingMainViewV2.h"
-#include "ui/dialogs/UIBuyItemConfirm.h"
-#include "ui/dialogs/UICommonCollectionConfirm.h"
-#include "ui/dialogs/UIItemPreview.h"
 #include "ui/framework/UIDialog.h"
-#include "ui/widgets/MsgBoxBuyView.h"
-#include "ui/widgets/MsgBoxCostView.h"
-#include "ui/widgets/MsgBoxItemImage.h"
 
 namespace client {
 
@@ -211,40 +200,6 @@ Table& GetTable() {
             t.index.emplace(row.name, t.factories.size());
             t.factories.emplace_back();
         }
-        // The dialogs of this layer.
-        t.factories[t.index.at(UIPaths::UI_MSG_BOX)] = [](engine::GameObject* go) -> UIDialog* {
-            return go->AddComponent<MsgBoxView>();
-        };
-        t.factories[t.index.at(UIPaths::UILOADING_MAIN)] = [](engine::GameObject* go) -> UIDialog* {
-            return go->AddComponent<LoadingMainViewV2>();
-        };
-        t.factories[t.index.at(UIPaths::UI_BUBBLE_TIPS)] = [](engine::GameObject* go) -> UIDialog* {
-            return go->AddComponent<BubbleTipsView>();
-        };
-        t.factories[t.index.at(UIPaths::UI_WAITING)] = [](engine::GameObject* go) -> UIDialog* {
-            return go->AddComponent<WaitingView>();
-        };
-        t.factories[t.index.at(UIPaths::UI_MSG_BOX_OK)] = [](engine::GameObject* go) -> UIDialog* {
-            return go->AddComponent<MsgBoxOkView>();
-        };
-        t.factories[t.index.at(UIPaths::UI_MSG_BOX_COST)] = [](engine::GameObject* go) -> UIDialog* {
-            return go->AddComponent<MsgBoxCostView>();
-        };
-        t.factories[t.index.at(UIPaths::UIMsgBoxBuy)] = [](engine::GameObject* go) -> UIDialog* {
-            return go->AddComponent<MsgBoxBuyView>();
-        };
-        t.factories[t.index.at(UIPaths::UIMsgBox_ItemImage)] = [](engine::GameObject* go) -> UIDialog* {
-            return go->AddComponent<MsgBoxItemImage>();
-        };
-        t.factories[t.index.at(UIPaths::UICommon_CollectionConfirm)] = [](engine::GameObject* go) -> UIDialog* {
-            return go->AddComponent<UICommonCollectionConfirm>();
-        };
-        t.factories[t.index.at(UIPaths::UIItemPreview)] = [](engine::GameObject* go) -> UIDialog* {
-            return go->AddComponent<client::UIItemPreview>();
-        };
-        t.factories[t.index.at(UIPaths::UIBuyItemConfirm)] = [](engine::GameObject* go) -> UIDialog* {
-            return go->AddComponent<client::UIBuyItemConfirm>();
-        };
         return t;
     }();
     return table;

@@ -1,9 +1,9 @@
 #pragma once
 // The vocabulary of the UI: every view name as a constant, and RegisterDialog, the one place
 // that knows which dialog class belongs to a view name. The name table (169 names, matched
-// exactly) is fixed; each name is filled with a factory of its dialog class as the class lands:
-// the dialogs of this layer here, those of the layers above by the game at start-up
-// (SetDialogFactory). A name whose class has not landed yet is refused like an unknown one.
+// exactly) is fixed; each name is filled with a factory of its dialog class (SetDialogFactory) as
+// the class lands: the dialogs of the UI layer by UIHooks::Install, those of the layers above by
+// the game at start-up. A name whose class has not landed yet is refused like an unknown one.
 #include <functional>
 #include <string>
 #include <vector>

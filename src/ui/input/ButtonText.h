@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/widgets/CircleOutline.h"
+#include "ui/input/CircleOutline.h"
 
 namespace client {
 

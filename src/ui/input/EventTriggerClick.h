@@ -17,7 +17,7 @@
 #include "engine/input/EventInterfaces.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "ui/widgets/BIClick.h"
+#include "ui/input/BIClick.h"
 
 namespace client {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "ui/widgets/Gradient.h"
+#include "ui/input/Gradient.h"
 
 namespace client {
 

@@ -4,7 +4,7 @@
 #include "core/SoundUtil.h"
 #include "core/TimerManager.h"
 #include "engine/scene/ComponentFactory.h"
-#include "ui/input/UIAudio.h"
+#include "ui/framework/UIAudio.h"
 
 namespace client {
 

@@ -4,9 +4,9 @@
 #include "core/SoundUtil.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/ui/Toggle.h"
+#include "ui/framework/UIAudio.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/input/ToggleComp.h"
-#include "ui/input/UIAudio.h"
 
 namespace client {
 

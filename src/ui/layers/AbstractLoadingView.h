@@ -1,7 +1,7 @@
 #pragma once
 // Base of the controllers of the loading layer's elements: a widget item on one element that
 // shows a loading progress its own way (a bar, a circle, or nothing).
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 namespace client {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/scene/RectTransform.h"
-#include "ui/BubbleTipsModel.h"
 #include "ui/framework/UIDialog.h"
 #include "ui/layers/BubbleTips.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace client {
 

@@ -8,8 +8,8 @@
 #include "core/global/Global.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/ui/Text.h"
-#include "ui/ItemTipManager.h"
-#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/framework/UIAssetSpecify.h"
+#include "ui/widgets/ItemTipManager.h"
 
 namespace client {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "ui/lists/InfiniteLoopPageList.h"
-#include "ui/lists/PageToggles.h"
+#include "ui/widgets/PageToggles.h"
 
 namespace client {
 

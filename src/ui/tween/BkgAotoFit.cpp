@@ -5,7 +5,7 @@
 #include "engine/base/Application.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/ui/Canvas.h"
-#include "ui/input/CameraAdapter.h"
+#include "ui/tween/CameraAdapter.h"
 
 namespace client {
 

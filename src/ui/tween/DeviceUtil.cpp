@@ -2,7 +2,7 @@
 
 #include "core/Hotfix.h"
 #include "engine/base/Application.h"
-#include "ui/widgets/SetCanvasBounds.h"
+#include "ui/tween/SetCanvasBounds.h"
 
 namespace client {
 

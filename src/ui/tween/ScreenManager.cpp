@@ -5,7 +5,7 @@
 #include "core/Hotfix.h"
 #include "engine/input/Input.h"
 #include "ui/tween/AutoSetCanvasScaler.h"
-#include "ui/widgets/SetCanvasBounds.h"
+#include "ui/tween/SetCanvasBounds.h"
 
 namespace client {
 

@@ -8,10 +8,9 @@
 #include "engine/base/Application.h"
 #include "engine/base/Math.h"
 #include "engine/base/Object.h"
+#include "ui/framework/ClientOrientation.h"
 
 namespace client {
-
-enum class ClientOrientation : int32_t { Portrait = 1, Landscape = 2 };
 
 class AutoSetCanvasScaler;
 

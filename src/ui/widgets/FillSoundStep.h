@@ -6,7 +6,7 @@
 
 #include "core/SoundUtil.h"
 #include "engine/base/Mathf.h"
-#include "ui/input/UIAudio.h"
+#include "ui/framework/UIAudio.h"
 
 namespace client::detail {
 

@@ -4,8 +4,8 @@
 #include "engine/scene/ComponentFactory.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "ui/lists/PageToggles.h"
 #include "ui/widgets/LoadingScrollPage.h"
+#include "ui/widgets/PageToggles.h"
 
 namespace client {
 

@@ -3,10 +3,10 @@
 #include <any>
 
 #include "core/Hotfix.h"
-#include "ui/ItemNode.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "protocol/messages/RoleMessages.h"
+#include "ui/widgets/ItemNode.h"
 #include "ui/widgets/MsgBoxSupport.h"
 
 namespace client {

@@ -6,7 +6,7 @@
 
 #include "core/Hotfix.h"
 #include "engine/scene/GameObject.h"
-#include "ui/widgets/RoutineResult.h"
+#include "ui/framework/RoutineResult.h"
 
 namespace client {
 

@@ -7,7 +7,7 @@
 #include "core/Hotfix.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "ui/widgets/RoutineResult.h"
+#include "ui/framework/RoutineResult.h"
 
 namespace client {
 

@@ -7,7 +7,7 @@
 
 #include "features/FeatureHooks.h"
 #include "features/audio/AudioFixture.h"
-#include "ui/input/UIAudio.h"
+#include "ui/framework/UIAudio.h"
 
 namespace {
 

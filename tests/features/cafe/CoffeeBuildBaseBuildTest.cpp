@@ -7,7 +7,7 @@
 #include "core/ItemDataManager.h"
 #include "features/cafe/CafeFixture.h"
 #include "features/cafe/CoffeeBuildModuleBaseBuild.h"
-#include "ui/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "features/cafe/CoffeeBuildModuleFood.h"
 #include "features/cafe/CoffeeBuildModuleMenu.h"
 #include "features/kitchen/FoodUnlockUIParamData.h"
-#include "ui/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "features/cafe/CafeFixture.h"
-#include "ui/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace {
 

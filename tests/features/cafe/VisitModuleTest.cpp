@@ -16,8 +16,8 @@
 #include "features/social/FriendModel.h"
 #include "features/social/FriendMsgProxy.h"
 #include "protocol/messages/FriendMessages.h"
-#include "ui/BubbleTipsModel.h"
 #include "ui/framework/UILogicView.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace {
 

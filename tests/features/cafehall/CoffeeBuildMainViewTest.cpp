@@ -18,8 +18,8 @@
 #include "features/cafehall/MainBarTree.h"
 #include "features/cafehall/UICoffeeBuild.h"
 #include "protocol/messages/SessionMessages.h"
-#include "ui/BubbleTipsModel.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace cafetest {
 namespace {

@@ -11,8 +11,8 @@
 #include "features/cafehall/CafeViewFixture.h"
 #include "features/cafehall/CoffeeBuildManageView.h"
 #include "features/cafehall/UICafe_Status_Record_Node.h"
-#include "ui/BubbleTipsModel.h"
 #include "ui/framework/UILogicView.h"
+#include "ui/layers/BubbleTipsModel.h"
 #include "ui/lists/NormalCircleList.h"
 
 namespace cafetest {

@@ -21,10 +21,10 @@
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
 #include "support/TableFixture.h"
-#include "ui/GameActor.h"
-#include "ui/ItemNode.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/widgets/GameActor.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace uitest {
 namespace {

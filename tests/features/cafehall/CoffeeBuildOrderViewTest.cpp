@@ -31,10 +31,10 @@
 #include "features/cafehall/CoffeeBuildOrderView.h"
 #include "features/cafehall/UICoffeeBuild.h"
 #include "features/cafeidle/Cafe_HangUpModel.h"
-#include "ui/BubbleTipsModel.h"
-#include "ui/MsgBoxView.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/layers/BubbleTipsModel.h"
+#include "ui/widgets/MsgBoxView.h"
 
 namespace cafetest {
 namespace {

@@ -32,12 +32,12 @@
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "support/TempDir.h"
-#include "ui/MsgBoxOkView.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/input/EventTriggerListener.h"
 #include "ui/lists/NormalCircleList.h"
+#include "ui/widgets/MsgBoxOkView.h"
 
 namespace uitest {
 namespace {

@@ -42,12 +42,12 @@
 #include "protocol/messages/SessionMessages.h"
 #include "support/LoopbackServer.h"
 #include "support/TableFixture.h"
-#include "ui/BubbleTipsModel.h"
-#include "ui/GameActor.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/layers/BubbleTipsModel.h"
+#include "ui/widgets/GameActor.h"
 
 namespace uitest {
 namespace {

@@ -16,9 +16,9 @@
 #include "features/cafehall/UICafeVisitRewardItem.h"
 #include "features/cafehall/UICafeVisitRewardUI.h"
 #include "protocol/messages/CafeOrderMessages.h"
-#include "ui/GameActor.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/widgets/GameActor.h"
 
 namespace visitrewardtest {
 

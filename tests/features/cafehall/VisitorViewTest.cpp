@@ -28,11 +28,11 @@
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "support/TempDir.h"
-#include "ui/GameActor.h"
 #include "ui/dialogs/DialogFixture.h"
-#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/framework/UIAssetSpecify.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/widgets/GameActor.h"
 
 namespace visitortest {
 

@@ -16,13 +16,13 @@
 #include "protocol/messages/SessionMessages.h"
 #include "protocol/messages/ShopMessages.h"
 #include "support/TableFixture.h"
-#include "ui/MsgBoxOkView.h"
 #include "ui/MsgBoxAnswer.h"
-#include "ui/MsgBoxView.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
-#include "ui/WaitingView.h"
+#include "ui/layers/WaitingView.h"
+#include "ui/widgets/MsgBoxOkView.h"
+#include "ui/widgets/MsgBoxView.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "features/ShownItem.h"
-#include "features/player/IconFactory.h"
-#include "ui/ItemNode.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
+#include "features/player/IconFactory.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/dialogs/UICommonCollectionConfirm.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace uitest {
 namespace {

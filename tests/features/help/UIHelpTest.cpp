@@ -16,7 +16,7 @@
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIPaths.h"
-#include "ui/widgets/Gradient.h"
+#include "ui/input/Gradient.h"
 
 namespace uitest {
 namespace {

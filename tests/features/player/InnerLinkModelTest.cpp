@@ -17,9 +17,9 @@
 #include "features/player/InnerLinkModel.h"
 #include "features/player/PlayerFixture.h"
 #include "features/stage/TollgateModel.h"
-#include "ui/MsgBoxOkView.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/MsgBoxOkView.h"
 
 namespace {
 

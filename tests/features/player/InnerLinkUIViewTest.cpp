@@ -12,10 +12,10 @@
 #include "features/player/InnerLinkJumpTo.h"
 #include "features/player/InnerLinkModel.h"
 #include "features/player/InnerLinkUIView.h"
-#include "ui/MsgBoxOkView.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/widgets/MsgBoxOkView.h"
 
 namespace uitest {
 namespace {

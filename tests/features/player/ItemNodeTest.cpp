@@ -21,11 +21,11 @@
 #include "protocol/messages/RoleMessages.h"
 #include "support/RowFields.h"
 #include "support/TempDir.h"
-#include "ui/ItemNode.h"
-#include "ui/ItemTipManager.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/widgets/ItemNode.h"
+#include "ui/widgets/ItemTipManager.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include "features/player/InnerLinkUIView.h"
 #include "features/player/ItemTipView.h"
 #include "support/TempDir.h"
-#include "ui/ItemNode.h"
-#include "ui/ItemTipManager.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/widgets/ItemNode.h"
+#include "ui/widgets/ItemTipManager.h"
 
 namespace {
 

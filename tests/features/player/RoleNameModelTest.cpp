@@ -11,9 +11,9 @@
 #include "features/player/UserDataModel.h"
 #include "protocol/messages/RoleMessages.h"
 #include "support/RowFields.h"
-#include "ui/MsgBoxOkView.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/MsgBoxOkView.h"
 
 namespace {
 

@@ -23,12 +23,12 @@
 #include "protocol/messages/RoleMessages.h"
 #include "support/RowFields.h"
 #include "support/TableFixture.h"
-#include "ui/MsgBoxView.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/widgets/MsgBoxCostView.h"
+#include "ui/widgets/MsgBoxView.h"
 
 namespace uitest {
 namespace {

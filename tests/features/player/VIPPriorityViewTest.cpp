@@ -15,9 +15,9 @@
 #include "features/player/VIPPriorityView.h"
 #include "protocol/messages/RoleMessages.h"
 #include "support/TableFixture.h"
-#include "ui/ItemTipManager.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/widgets/ItemTipManager.h"
 
 namespace uitest {
 namespace {

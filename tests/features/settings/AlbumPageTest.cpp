@@ -25,12 +25,12 @@
 #include "protocol/messages/RoleMessages.h"
 #include "support/TableFixture.h"
 #include "support/TempDir.h"
-#include "ui/MsgBoxOkView.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/lists/NormalCircleList.h"
+#include "ui/widgets/MsgBoxOkView.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "features/settings/SettingViewFixture.h"
 #include "net/NetFixture.h"
 #include "support/RowFields.h"
-#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/framework/UIAssetSpecify.h"
 #include "ui/input/EventTriggerClick.h"
 
 namespace uitest {

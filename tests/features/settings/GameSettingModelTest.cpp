@@ -21,7 +21,7 @@
 #include "net/NetFixture.h"
 #include "protocol/messages/RoleMessages.h"
 #include "support/TableFixture.h"
-#include "ui/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace {
 

@@ -37,8 +37,8 @@
 #include "protocol/messages/ShopMessages.h"
 #include "support/TableFixture.h"
 #include "support/TempDir.h"
-#include "ui/BubbleTipsModel.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/layers/BubbleTipsModel.h"
 #include "ui/lists/NormalCircleList.h"
 
 namespace uitest {

@@ -18,7 +18,7 @@
 #include "protocol/messages/RoleMessages.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/DialogFixture.h"
-#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/framework/UIAssetSpecify.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "features/settings/GameSettingView.h"
 #include "protocol/messages/RoleMessages.h"
 #include "support/TempDir.h"
-#include "ui/BubbleTipsModel.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/layers/BubbleTipsModel.h"
 #include "ui/lists/NormalCircleList.h"
 
 namespace uitest {

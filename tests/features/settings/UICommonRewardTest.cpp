@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/ModelManager.h"
 #include "features/ShownItem.h"
 #include "features/player/IconFactory.h"
-#include "ui/ItemNode.h"
-#include "core/ModelManager.h"
 #include "features/settings/UICommonReward.h"
 #include "features/shop/CertRewardModel.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace uitest {
 namespace {

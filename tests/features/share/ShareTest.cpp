@@ -25,10 +25,10 @@
 #include "protocol/Codec.h"
 #include "protocol/messages/ShopMessages.h"
 #include "support/TableFixture.h"
-#include "ui/BubbleTipsModel.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace {
 

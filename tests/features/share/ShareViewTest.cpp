@@ -32,10 +32,10 @@
 #include "net/sdk/UIShareAttr.h"
 #include "platform/share/SocialShareSDK.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ui/BubbleTipsModel.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace uitest {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/ui/Toggle.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
 #include "ui/MsgBoxAnswer.h"
-#include "ui/MsgBoxView.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/widgets/MsgBoxView.h"
 
 namespace uitest {
 namespace {

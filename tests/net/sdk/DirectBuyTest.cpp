@@ -22,9 +22,9 @@
 #include "net/sdk/SdkFixture.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "protocol/messages/ShopMessages.h"
-#include "ui/MsgBoxOkView.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/MsgBoxOkView.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/RecordingModel.h"
-#include "net/sdk/ShareModel.h"
 #include "net/sdk/SdkFixture.h"
 #include "net/sdk/ShareInfo.h"
+#include "net/sdk/ShareModel.h"
 #include "platform/sdk/KestrelSDK.h"
-#include "ui/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsModel.h"
 #include "ui/tween/DeviceUtil.h"
 
 namespace {

@@ -11,14 +11,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextGenerator.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ui/BubbleTipsModel.h"
-#include "ui/ItemNode.h"
 #include "ui/ProbeIcon.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/dialogs/UIBuyItemConfirm.h"
 #include "ui/dialogs/UICommonCollectionConfirm.h"
 #include "ui/dialogs/UIItemPreview.h"
 #include "ui/framework/Bundle.h"
+#include "ui/layers/BubbleTipsModel.h"
+#include "ui/widgets/ItemNode.h"
 
 namespace uitest {
 namespace {

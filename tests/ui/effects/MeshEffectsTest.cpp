@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 #include "ui/effects/MirrorSprite.h"
-#include "ui/widgets/Gradient.h"
+#include "ui/input/Gradient.h"
 
 namespace {
 

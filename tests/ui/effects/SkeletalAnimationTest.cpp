@@ -15,9 +15,9 @@
 #include "platform/skeletal/SkeletonGraphic.h"
 #include "support/BundlePackage.h"
 #include "support/TempDir.h"
+#include "ui/UIEffectComponents.h"
 #include "ui/effects/SpineMaterialControl.h"
 #include "ui/effects/SpineMgr.h"
-#include "ui/effects/UIEffectComponents.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/ParticleSystem.h"
-#include "ui/UICameraEffect.h"
 #include "ui/UIHooks.h"
+#include "ui/effects/UICameraEffect.h"
+#include "ui/framework/RendererSorter.h"
 #include "ui/framework/ViewFixture.h"
-#include "ui/widgets/RendererSorter.h"
 #include "ui/widgets/UICameraEvent.h"
 
 namespace uitest {

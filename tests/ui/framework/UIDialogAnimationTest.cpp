@@ -8,8 +8,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
+#include "ui/framework/AnimatorOperation.h"
 #include "ui/framework/ViewFixture.h"
-#include "ui/widgets/AnimatorOperation.h"
 
 namespace uitest {
 namespace {

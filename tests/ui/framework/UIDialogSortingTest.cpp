@@ -6,8 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "support/ViewPackage.h"
+#include "ui/framework/RendererSorter.h"
 #include "ui/framework/ViewFixture.h"
-#include "ui/widgets/RendererSorter.h"
 
 namespace uitest {
 namespace {

@@ -15,7 +15,7 @@
 #include "ui/framework/UIWidgetSeam.h"
 #include "ui/framework/ViewFixture.h"
 #include "ui/layers/MainUI.h"
-#include "ui/widgets/SetCanvasBounds.h"
+#include "ui/tween/SetCanvasBounds.h"
 
 namespace uitest {
 namespace {

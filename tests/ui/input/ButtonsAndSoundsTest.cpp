@@ -9,12 +9,12 @@
 #include "engine/ui/Toggle.h"
 #include "ui/input/ButtonExtern.h"
 #include "ui/input/ButtonText.h"
+#include "ui/input/CircleOutline.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/input/SoundFixture.h"
 #include "ui/input/ToggleComp.h"
 #include "ui/input/UISound.h"
 #include "ui/input/UISoundClick.h"
-#include "ui/widgets/CircleOutline.h"
 
 namespace uitest {
 namespace {

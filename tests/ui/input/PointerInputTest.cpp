@@ -7,11 +7,11 @@
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
 #include "engine/ui/Button.h"
+#include "ui/input/BIClick.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/input/EventTriggerListener.h"
 #include "ui/input/InputFixture.h"
 #include "ui/input/LongPress.h"
-#include "ui/widgets/BIClick.h"
 
 namespace uitest {
 namespace {

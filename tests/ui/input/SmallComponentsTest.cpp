@@ -9,14 +9,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
-#include "ui/input/CameraAdapter.h"
 #include "ui/input/GrayImage.h"
 #include "ui/input/GrayRecursive.h"
-#include "ui/input/ImageBottom.h"
 #include "ui/input/InputFixture.h"
 #include "ui/input/LerpValues.h"
 #include "ui/input/LinkParent4AutoDestroy.h"
+#include "ui/tween/CameraAdapter.h"
 #include "ui/tween/DeviceUtil.h"
+#include "ui/tween/ImageBottom.h"
 
 namespace uitest {
 namespace {

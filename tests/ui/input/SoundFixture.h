@@ -8,8 +8,8 @@
 #include "core/SoundUtil.h"
 #include "core/TimerManager.h"
 #include "core/global/Global.h"
+#include "ui/framework/UIAudio.h"
 #include "ui/input/InputFixture.h"
-#include "ui/input/UIAudio.h"
 
 namespace uitest {
 

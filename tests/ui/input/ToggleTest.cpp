@@ -9,12 +9,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "ui/input/Gradient.h"
 #include "ui/input/InputFixture.h"
 #include "ui/input/ToggleComp.h"
 #include "ui/input/ToggleGraphicEx.h"
 #include "ui/input/ToggleGroupEx.h"
 #include "ui/input/ToggleShowGameObject.h"
-#include "ui/widgets/Gradient.h"
 
 namespace uitest {
 namespace {

@@ -25,11 +25,11 @@
 #include "support/BundlePackage.h"
 #include "support/TempDir.h"
 #include "ui/UIHooks.h"
+#include "ui/input/CircleOutline.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/input/EventTriggerListener.h"
+#include "ui/input/Gradient.h"
 #include "ui/input/ToggleComp.h"
-#include "ui/widgets/CircleOutline.h"
-#include "ui/widgets/Gradient.h"
 #include "ui/widgets/TextLocalize.h"
 
 namespace {

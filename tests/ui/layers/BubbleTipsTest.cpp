@@ -6,7 +6,7 @@
 
 #include "core/ModelManager.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsModel.h"
 #include "ui/layers/BubbleTipsView.h"
 #include "ui/layers/LayersFixture.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ui/WaitingView.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/framework/ViewFixture.h"
+#include "ui/layers/WaitingView.h"
 
 namespace uitest {
 namespace {

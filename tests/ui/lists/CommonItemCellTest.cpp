@@ -12,12 +12,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/RowFields.h"
-#include "ui/ItemTipManager.h"
 #include "ui/UIHooks.h"
-#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/framework/UIAssetSpecify.h"
 #include "ui/framework/ViewFixture.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/lists/CommonItemCell.h"
+#include "ui/widgets/ItemTipManager.h"
 
 namespace {
 

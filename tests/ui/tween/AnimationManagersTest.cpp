@@ -5,10 +5,10 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "ui/framework/AnimatorOperation.h"
 #include "ui/input/InputFixture.h"
 #include "ui/tween/AnimationManager.h"
 #include "ui/tween/AnimatorManager.h"
-#include "ui/widgets/AnimatorOperation.h"
 
 namespace uitest {
 namespace {

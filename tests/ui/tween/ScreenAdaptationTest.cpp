@@ -18,17 +18,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "ui/input/CameraAdapter.h"
 #include "ui/input/InputFixture.h"
 #include "ui/tween/AntiCanvasScalerEffect.h"
 #include "ui/tween/AutoSetCanvasScaler.h"
 #include "ui/tween/BkgAotoFit.h"
+#include "ui/tween/CameraAdapter.h"
 #include "ui/tween/DeviceUtil.h"
 #include "ui/tween/ScreenManager.h"
+#include "ui/tween/SetCanvasBounds.h"
 #include "ui/widgets/MyMask.h"
 #include "ui/widgets/Navigator.h"
 #include "ui/widgets/PlayStartMovie.h"
-#include "ui/widgets/SetCanvasBounds.h"
 
 namespace uitest {
 namespace {

@@ -18,8 +18,6 @@
 #include "engine/ui/Image.h"
 #include "protocol/messages/RoleMessages.h"
 #include "support/RowFields.h"
-#include "ui/MsgBoxOkView.h"
-#include "ui/MsgBoxView.h"
 #include "ui/ProbeIcon.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
@@ -27,6 +25,8 @@
 #include "ui/widgets/MsgBoxCostView.h"
 #include "ui/widgets/MsgBoxItemImage.h"
 #include "ui/widgets/MsgBoxMailView.h"
+#include "ui/widgets/MsgBoxOkView.h"
+#include "ui/widgets/MsgBoxView.h"
 
 namespace uitest {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"

@@ -9,7 +9,7 @@
 #include "core/DBItemDataBase.h"
 #include "core/Hook.h"
 #include "core/MonoBase.h"
-#include "ui/IconBase.h"
+#include "ui/widgets/IconBase.h"
 
 namespace tvrprotocol {
 struct PBItem;

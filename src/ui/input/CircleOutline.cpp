@@ -1,4 +1,4 @@
-#include "ui/widgets/CircleOutline.h"
+#include "ui/input/CircleOutline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/UICameraEffect.h"
+#include "ui/effects/UICameraEffect.h"
 
 #include <algorithm>
 #include <string>
@@ -11,7 +11,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "ui/widgets/RendererSorter.h"
+#include "ui/framework/RendererSorter.h"
 #include "ui/widgets/UICameraEvent.h"
 
 namespace client {

@@ -1,4 +1,4 @@
-#include "ui/widgets/RendererSorter.h"
+#include "ui/framework/RendererSorter.h"
 
 #include "core/Hotfix.h"
 #include "engine/rendering/Renderer.h"

@@ -1,4 +1,4 @@
-#include "ui/lists/PageToggles.h"
+#include "ui/widgets/PageToggles.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/ui/Toggle.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/Gradient.h"
+#include "ui/input/Gradient.h"
 
 #include "core/Hotfix.h"
 #include "engine/scene/ComponentFactory.h"

@@ -1,4 +1,4 @@
-#include "ui/MsgBoxOkView.h"
+#include "ui/widgets/MsgBoxOkView.h"
 
 #include <any>
 

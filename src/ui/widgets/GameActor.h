@@ -22,9 +22,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/framework/AnimatorOperation.h"
 #include "ui/framework/UIDialog.h"
 #include "ui/input/EventTriggerListener.h"
-#include "ui/widgets/AnimatorOperation.h"
 
 namespace client {
 

@@ -1,4 +1,4 @@
-#include "ui/input/CameraAdapter.h"
+#include "ui/tween/CameraAdapter.h"
 
 #include "engine/base/Application.h"
 #include "engine/scene/ComponentFactory.h"

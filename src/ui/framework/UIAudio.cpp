@@ -1,4 +1,4 @@
-#include "ui/input/UIAudio.h"
+#include "ui/framework/UIAudio.h"
 
 #include "core/Hotfix.h"
 

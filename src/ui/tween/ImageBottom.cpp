@@ -1,4 +1,4 @@
-#include "ui/input/ImageBottom.h"
+#include "ui/tween/ImageBottom.h"
 
 #include "engine/scene/ComponentFactory.h"
 #include "ui/tween/DeviceUtil.h"

@@ -1,4 +1,4 @@
-#include "ui/ItemNode.h"
+#include "ui/widgets/ItemNode.h"
 
 #include "core/Hotfix.h"
 #include "core/ItemDataManager.h"
@@ -8,7 +8,7 @@
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/RectTransform.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ui/ItemTipManager.h"
+#include "ui/widgets/ItemTipManager.h"
 
 namespace client {
 

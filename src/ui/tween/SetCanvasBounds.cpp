@@ -1,4 +1,4 @@
-#include "ui/widgets/SetCanvasBounds.h"
+#include "ui/tween/SetCanvasBounds.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/MsgBoxView.h"
+#include "ui/widgets/MsgBoxView.h"
 
 #include <any>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/BIClick.h"
+#include "ui/input/BIClick.h"
 
 #include "core/Hotfix.h"
 #include "engine/scene/ComponentFactory.h"

@@ -1,4 +1,4 @@
-#include "ui/WaitingView.h"
+#include "ui/layers/WaitingView.h"
 
 #include "core/Hotfix.h"
 #include "engine/base/Time.h"

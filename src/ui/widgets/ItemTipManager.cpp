@@ -1,4 +1,4 @@
-#include "ui/ItemTipManager.h"
+#include "ui/widgets/ItemTipManager.h"
 
 #include "core/Hotfix.h"
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/AnimatorOperation.h"
+#include "ui/framework/AnimatorOperation.h"
 
 #include "core/Hotfix.h"
 #include "engine/base/Time.h"

@@ -17,9 +17,9 @@
 #include "support/BundlePackage.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
-#include "ui/GameActor.h"
 #include "ui/framework/UIDialog.h"
 #include "ui/input/GrayText.h"
+#include "ui/widgets/GameActor.h"
 #include "ui/widgets/TextLocalize.h"
 
 namespace client {

@@ -1,11 +1,11 @@
-#include "ui/GameActor.h"
+#include "ui/widgets/GameActor.h"
 
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "engine/base/Guid.h"
 #include "engine/rendering/Material.h"
 #include "engine/ui/Text.h"
-#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/framework/UIAssetSpecify.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/input/GrayText.h"
 #include "ui/widgets/TextLocalize.h"

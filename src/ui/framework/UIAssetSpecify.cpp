@@ -1,4 +1,4 @@
-#include "ui/dialogs/UIAssetSpecify.h"
+#include "ui/framework/UIAssetSpecify.h"
 
 #include "core/Log.h"
 #include "core/global/Global.h"
