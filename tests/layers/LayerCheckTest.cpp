@@ -44,6 +44,10 @@ TEST(LayerRule, TheTreeFollowsTheLayerTable) {
     // The rule read what it should: every layer, and the includes of the whole tree.
     EXPECT_EQ(result.libraries.size(), 12u);
     EXPECT_GT(result.includesChecked, 1000u);
+    // The folders of the engine and of the UI stand on floors.
+    for (const char* folder : {"src/engine", "src/ui"})
+        EXPECT_NE(std::find(result.floorTables.begin(), result.floorTables.end(), folder), result.floorTables.end())
+            << folder << " has no floor table in docs/layers.md";
 }
 
 // A copy of the tree's sources, its build of src/ and docs/layers.md, to plant a fault in.
@@ -78,6 +82,37 @@ TEST_F(PlantedFault, AnUpwardIncludeFailsWithItsFileLineAndRule) {
     EXPECT_EQ(problems[0].what,
               "#include \"net/NetManager.h\": qvn_config (src/config) may not include qvn_net (src/net): qvn_net is not "
               "below qvn_config in the layer table of docs/layers.md");
+}
+
+TEST_F(PlantedFault, AnIncludeUpAFloorFailsWithItsFileLineAndTable) {
+    // Each makes two folders of one layer include each other both ways.
+    struct Plant {
+        const char* file;
+        const char* include;
+        const char* expected;
+    };
+    const Plant plants[] = {
+        {"src/ui/framework/UIDialog.h", "ui/widgets/ItemNode.h",
+         "#include \"ui/widgets/ItemNode.h\": src/ui/framework (floor \"view framework\") may not include "
+         "src/ui/widgets (floor \"widgets and message boxes\"), which is above it in the floor table of src/ui in "
+         "docs/layers.md"},
+        {"src/engine/scene/GameObject.cpp", "engine/assets/AssetStore.h",
+         "#include \"engine/assets/AssetStore.h\": src/engine/scene (floor \"scene objects and components\") may "
+         "not include src/engine/assets (floor \"assets, templates, scenes\"), which is above it in the floor table "
+         "of src/engine in docs/layers.md"},
+    };
+    ASSERT_TRUE(Check().empty()) << Report(Check());
+    for (const Plant& plant : plants) {
+        ASSERT_TRUE(fs::exists(mCopy / plant.file)) << plant.file;
+        ASSERT_TRUE(fs::exists(mCopy / "src" / plant.include)) << plant.include;
+        std::string original = testsupport::ReadFile(mCopy / plant.file);
+        int line = Append(plant.file, std::string("#include \"") + plant.include + "\"");
+        std::vector<Problem> problems = Check();
+        testsupport::WriteFile(mCopy / plant.file, original);  // the copy is sound again for the next
+        ASSERT_EQ(problems.size(), 1u) << plant.file << Report(problems);
+        EXPECT_EQ(problems[0].where, std::string(plant.file) + ":" + std::to_string(line));
+        EXPECT_EQ(problems[0].what, plant.expected);
+    }
 }
 
 TEST_F(PlantedFault, ALinkBackFailsWithItsLineAndTheCycle) {
