@@ -9,7 +9,7 @@
 
 #include "core/GameCore.h"
 #include "core/IModel.h"
-#include "features/cafehall/CoffeeBuildConfig.h"
+#include "features/cafe/model/CoffeeBuildConfig.h"
 
 namespace client {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/IModel.h"
-#include "features/cafehall/CoffeeBuildConfig.h"
+#include "features/cafe/model/CoffeeBuildConfig.h"
 
 namespace client {
 
