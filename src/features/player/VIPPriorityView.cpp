@@ -13,8 +13,6 @@
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "features/player/VIPModel.h"
-#include "features/shop/ShopCategory.h"
-#include "features/shop/ShopModel.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/ItemNode.h"
 #include "ui/ItemTipManager.h"
@@ -248,7 +246,7 @@ void VIPPriorityView::OnButtonBack(engine::GameObject* go) {
 
 void VIPPriorityView::OnButtonBuy(engine::GameObject* go) {
     HOTFIX_VOID(VIPPriorityView, OnButtonBuy, 0, go);
-    ShopModel::Enter(ShopCategory::Cash, kShopSubCategory, nullptr);
+    sEnterCashShopHook(kShopSubCategory);
 }
 
 void VIPPriorityView::OnButtonReward(engine::GameObject* go) {

@@ -13,6 +13,7 @@
 #include "core/ModelManager.h"
 #include "core/global/TemplateConst.h"
 #include "core/standin/StandIn.h"
+#include "features/FeatureHooks.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
 #include "features/cafe/model/CoffeeBuildFoodData.h"
 #include "features/cafe/model/CoffeeBuildModuleBusiness.h"
@@ -76,6 +77,7 @@ class GlobalMsgProxyTest : public nettest::NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
+        client::FeatureHooks::InstallFloorHooks();  // the hand-offs between feature floors
         testsupport::TableFixture tables(mPackaged);
         tables.Text(386, "Guest");
         ASSERT_TRUE(tables.Load());

@@ -9,6 +9,7 @@
 #include "core/standin/StandIn.h"
 #include "engine/Instantiate.h"
 #include "engine/Template.h"
+#include "features/FeatureHooks.h"
 #include "features/player/InnerLinkJumpTo.h"
 #include "features/player/InnerLinkModel.h"
 #include "features/player/InnerLinkUIView.h"
@@ -26,6 +27,7 @@ class InnerLinkUIViewTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
+        client::FeatureHooks::InstallFloorHooks();  // the hand-offs between feature floors
         StandIn::Reset();
         ModelManager::ClearAll();
         UIPaths::SetDialogFactory(InnerLinkUIView::VIEW_NAME,

@@ -17,6 +17,7 @@
 #include "core/global/Global.h"
 #include "engine/InputField.h"
 #include "engine/Transform.h"
+#include "features/FeatureHooks.h"
 #include "features/player/RoleNameView.h"
 #include "features/player/UserDataModel.h"
 #include "net/NetFixture.h"
@@ -210,6 +211,7 @@ class RoleNameSendTest : public nettest::NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
+        FeatureHooks::InstallFloorHooks();  // the hand-offs between feature floors
         testsupport::TableFixture tables(mPackaged);
         ASSERT_TRUE(tables.Load());
         LoginToConnecting();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "features/player/CafeFoodTypes.h"
+
 namespace tvrprotocol {
 struct PBItem;
 }
@@ -16,9 +18,10 @@ namespace client {
 
 class CoffeeBuildConfig {
 public:
-    // The dish types of the cafe; the sell menu has one page per type from Antipasto to Drink.
-    enum class FoodType : int32_t { All = 0, Antipasto = 1, MainCourse = 2, RefreshMents = 3, Dessert = 4, Drink = 5, Num = 6 };
-    enum class SortType : int32_t { NONE = 0, Rarity = 1, SellPrice = 2, MadeTime = 3, Level = 4, CateGory = 5, NUM = 6 };
+    // The dish types of the cafe and their sort types (features/player/CafeFoodTypes.h, where the
+    // stored preferences can name them).
+    using FoodType = CafeFoodType;
+    using SortType = CafeSortType;
     enum class BuildMode : int32_t { Normal = 0, Build = 1 };
     enum class BuildModePreview : int32_t { Normal = 0, Preview = 1 };
 

@@ -20,15 +20,12 @@
 #include "features/cafe/model/CoffeeBuildModuleOrder.h"
 #include "features/cafe/model/CoffeeBuildModuleOrnament.h"
 #include "features/cafe/model/CoffeeBuildModuleVisit.h"
-#include "features/cafe/proxy/CoffeeBuildMsgProxy.h"
 #include "features/cafe/model/CafeUpgradeSuccessUIParamData.h"
 #include "features/lobbystate/ModuleOpenModel.h"
-#include "features/notification/GameNotificationCenter.h"
 #include "features/player/UserDataModel.h"
 #include "features/player/UserPrefsModel.h"
 #include "features/shop/ShopModel.h"
 #include "features/tutorial/TutorialModel.h"
-#include "net/MsgProxyManager.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/UIManager.h"
@@ -103,7 +100,7 @@ void CoffeeBuildModule::Enter(bool isClickUI) {
     auto gate = ModelManager::GetRequired<ModuleOpenModel>();
     if (gate->IsModuleOpenWithTips(kCafeModuleId)) {
         visitState = CoffeeBuildVisitState::Self;
-        MsgProxyManager::GetRequired<CoffeeBuildMsgProxy>()->SendPBCafeGetREQ();
+        sSendCafeGetHook();
     }
     gate->ClickUIOnModuleOpen(isClickUI, kCafeModuleId);
 }
@@ -158,7 +155,7 @@ void CoffeeBuildModule::SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> d
     for (const auto& component : componentList) component->SetPBCafeData(data);
     InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnRecvPbCafeData));
     // The cafe level and gold store behind the reminder may have changed.
-    if (GameNotificationCenter* center = GameNotificationCenter::Instance()) center->RefreshCafeMoneyFullNotificationData();
+    sCafeMoneyReminderHook();
 }
 
 std::shared_ptr<tvrprotocol::PBCafeData> CoffeeBuildModule::GetPBCafeData() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/assets/LoadAssetDesc.h"
+#include "core/Hook.h"
 #include "core/Hotfix.h"
 #include "core/IModel.h"
 #include "core/global/DelegateUtils.h"
@@ -106,6 +107,10 @@ public:
     // From the lobby and links: asks for the cafe record when the gate lets the player in; the
     // click is handed to the gate in every case.
     void Enter(bool isClickUI);
+    // Enter's request goes out through the cafe's proxy, which lies above the model
+    // (CoffeeBuildMsgProxy::SendPBCafeGetREQ).
+    using SendCafeGetHook = Hook<void()>;
+    static inline SendCafeGetHook sSendCafeGetHook{"CoffeeBuildModule:SendPBCafeGetREQ"};
     // Pop-ups allowed, the cafe root dialog opened.
     void EnterAfterMsg();
     void Exit();
@@ -119,6 +124,11 @@ public:
     // Keeps the record, hands it to every component in order, raises OnRecvPbCafeData and
     // reschedules the cafe-money reminder.
     void SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeData> data);
+    // A new cafe level or gold store reschedules the cafe-money reminder, which lies above the
+    // cafe (GameNotificationCenter::RefreshCafeMoneyFullNotificationData); the business
+    // component's status notice uses it too.
+    using CafeMoneyReminderHook = Hook<void()>;
+    static inline CafeMoneyReminderHook sCafeMoneyReminderHook{"CoffeeBuildModule:RefreshCafeMoneyFullNotificationData"};
     // The cafe record last received, none before the first.
     std::shared_ptr<tvrprotocol::PBCafeData> GetPBCafeData();
     // What every component wants loaded before the cafe scene.

@@ -5,7 +5,6 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
-#include "features/notification/GameNotificationCenter.h"
 #include "features/player/UserPrefsModel.h"
 #include "protocol/messages/CafeMessages.h"
 
@@ -49,7 +48,7 @@ void CoffeeBuildModuleBusiness::UpdatePBCafeBusinessStatusNotify(std::shared_ptr
     cafe->current_exp = notify->current_exp;
     coffeeBuildModule->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnBusinessStatusNotifyUpdate),
                                        std::any(notify));
-    if (GameNotificationCenter* center = GameNotificationCenter::Instance()) center->RefreshCafeMoneyFullNotificationData();
+    CoffeeBuildModule::sCafeMoneyReminderHook();
 }
 
 void CoffeeBuildModuleBusiness::UpdatePBCafeCustomerPayNotify(std::shared_ptr<tvrprotocol::PBCafeCustomerPayNotify> notify) {

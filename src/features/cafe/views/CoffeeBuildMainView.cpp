@@ -18,7 +18,6 @@
 #include "features/cafe/model/FGuestModel.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
 #include "features/cafe/views/UICoffeeBuild.h"
-#include "features/globalpush/GlobalMsgProxy.h"
 #include "features/player/UserDataModel.h"
 #include "net/MsgProxyManager.h"
 #include "protocol/messages/CafeMessages.h"
@@ -289,7 +288,7 @@ void CoffeeBuildMainView::OnButtonClick(engine::GameObject* go) {
             }));
         const bool landscape = ScreenIsLandscape();
         BubbleTipsModel::Show(Text(landscape ? kTextToPortrait : kTextToLandscape), {});
-        MsgProxyManager::GetRequired<GlobalMsgProxy>()->SendPBScreenOrientationREQ(
+        sScreenOrientationHook(
             static_cast<int32_t>(landscape ? ClientOrientation::Portrait : ClientOrientation::Landscape));
     } else if (go == buttonVisitor.get()) {
         model->ShowUICafeVistorUI();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Hook.h"
 #include "core/Hotfix.h"
 #include <string>
 #include <vector>
@@ -93,6 +94,10 @@ public:
     void OnUserDataUpdate(int32_t type, std::any param);
     void OnCameraChangeCallBack(CameraChangeType type, std::any arg);
     void SetAllArrangementToggleOff();
+    // The orientation switch asks the server through the global pushes' proxy, which lies above
+    // the cafe (GlobalMsgProxy::SendPBScreenOrientationREQ; a ClientOrientation value).
+    using ScreenOrientationHook = Hook<void(int32_t orientation)>;
+    static inline ScreenOrientationHook sScreenOrientationHook{"CoffeeBuildMainView:SendPBScreenOrientationREQ"};
     void Destory() override;
     void BaseProxy_Destory() { GameActor::Destory(); }
     HOTFIX_EXPOSED(CoffeeBuildMainView);
