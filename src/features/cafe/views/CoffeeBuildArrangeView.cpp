@@ -12,7 +12,7 @@
 #include "features/cafe/views/CoffeeBuildSceneView.h"
 #include "features/cafe/views/UICoffeeBuild.h"
 #include "features/cafe/views/CoffeeBuildOrderView.h"
-#include "features/cafe/views/subviewstandin/CoffeeBuildReplacementView.h"
+#include "features/cafe/views/CoffeeBuildReplacementView.h"
 
 namespace client {
 

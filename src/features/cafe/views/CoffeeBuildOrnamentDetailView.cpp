@@ -17,7 +17,7 @@
 #include "engine/RenderTexture.h"
 #include "features/cafe/views/CoffeeBuildSceneView.h"
 #include "features/cafe/views/UICoffeeBuild.h"
-#include "features/cafe/views/subviewstandin/CoffeeBuildReplacementView.h"
+#include "features/cafe/views/CoffeeBuildReplacementView.h"
 #include "ui/input/EventTriggerListener.h"
 #include "ui/widgets/RenderTexturePool.h"
 

@@ -31,7 +31,7 @@
 #include "features/cafe/views/CoffeeBuildCameraManager.h"
 #include "features/cafe/views/CoffeeBuildMainView.h"
 #include "features/cafe/views/UICoffeeBuild.h"
-#include "features/cafe/views/subviewstandin/CoffeeBuildVisitMainView.h"
+#include "features/cafe/views/CoffeeBuildVisitMainView.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
 

@@ -10,7 +10,7 @@
 #include "features/cafe/model/CoffeeBuildModuleOrder.h"
 #include "protocol/messages/CafeOrderMessages.h"
 #include "features/cafe/views/CoffeeBuildOrderView.h"
-#include "features/cafe/views/subviewstandin/CoffeeBuildReplacementView.h"
+#include "features/cafe/views/CoffeeBuildReplacementView.h"
 #include "features/stage/ScrollRectMove.h"
 
 namespace cafetest {

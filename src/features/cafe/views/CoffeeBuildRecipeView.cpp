@@ -1,4 +1,4 @@
-#include "features/cafe/views/subviewstandin/CoffeeBuildRecipeView.h"
+#include "features/cafe/views/CoffeeBuildRecipeView.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "features/cafe/views/subviewstandin/CoffeeBuildReplacementView.h"
+#include "features/cafe/views/CoffeeBuildReplacementView.h"
 
 #include <string>
 

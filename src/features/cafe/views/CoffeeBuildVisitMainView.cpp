@@ -1,4 +1,4 @@
-#include "features/cafe/views/subviewstandin/CoffeeBuildVisitMainView.h"
+#include "features/cafe/views/CoffeeBuildVisitMainView.h"
 
 #include <string>
 
