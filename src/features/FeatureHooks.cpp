@@ -1,5 +1,11 @@
 #include "features/FeatureHooks.h"
 
+#include <any>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "config/TextManager.h"
 #include "config/launch/ConfigManager.h"
 #include "config/launch/LaunchMainView.h"
@@ -19,51 +25,68 @@
 #include "features/battle/CoffeeShopBattleNetMessageProxy.h"
 #include "features/blog/BlogMsgProxy.h"
 #include "features/blog/BlogSendMsgProxy.h"
-#include "features/cafe/CoffeeBuildMsgProxy.h"
-#include "features/cafeguest/FGuestMsgProxy.h"
-#include "features/cafeidle/Cafe_HangUpMsgProxy.h"
+#include "features/cafe/model/CoffeeBuildModule.h"
+#include "features/cafe/model/CoffeeBuildModuleFood.h"
+#include "features/cafe/model/FoodUpgradeSuccessUIParamData.h"
+#include "features/cafe/proxy/Cafe_HangUpMsgProxy.h"
+#include "features/cafe/proxy/CoffeeBuildMsgProxy.h"
+#include "features/cafe/proxy/FGuestMsgProxy.h"
+#include "features/cafe/views/CoffeeBuildMainView.h"
 #include "features/card/CardBagMsgProxy.h"
 #include "features/card/CardFosterMsgProxy.h"
 #include "features/card/CardFragmentMsgProxy.h"
+#include "features/charactermodel/Live2DComponent.h"
+#include "features/common/CommonModel.h"
 #include "features/common/CommonMsgProxy.h"
 #include "features/dating/AccompanyMsgProxy.h"
 #include "features/dating/Company_Album_CharactorListMsgProxy.h"
 #include "features/dating/DateMsgProxy.h"
 #include "features/drawcard/DrawCardMsgProxy.h"
+#include "features/globalpush/GlobalMsgProxy.h"
 #include "features/help/HelpComponent.h"
-#include "features/lobby/LobbyModel.h"
-#include "features/lobby/LobbyMsgProxy.h"
-#include "features/lobby/RedDotProxy.h"
+#include "features/innerlink/InnerLinkTargets.h"
+#include "features/lobbystate/LobbyModel.h"
+#include "features/lobbystate/LobbyMsgProxy.h"
+#include "features/lobbystate/RedDotProxy.h"
 #include "features/makeup/MakeUpModel.h"
 #include "features/makeup/MakeUpMsgProxy.h"
+#include "features/notification/GameNotificationCenter.h"
 #include "features/phone/Contacts_IndividualInfoMsgProxy.h"
 #include "features/phone/FaceTimeMsgProxy.h"
-#include "features/player/GlobalMsgProxy.h"
 #include "features/player/GlobalPrefsModel.h"
 #include "features/player/HeadNode.h"
 #include "features/player/IconFactory.h"
 #include "features/player/InnerLinkModel.h"
 #include "features/player/ItemTipView.h"
 #include "features/player/PlayerAvatar.h"
+#include "features/player/PrivilegeModel.h"
 #include "features/player/QuickBuyMsgProxy.h"
 #include "features/player/RebateMsgProxy.h"
+#include "features/player/RoleNameView.h"
 #include "features/player/UserDataModel.h"
+#include "features/player/VIPModel.h"
 #include "features/player/VIPMsgProxy.h"
+#include "features/player/VIPPriorityView.h"
 #include "features/settings/GameSettingMsgProxy.h"
 #include "features/share/ShareMsgProxy.h"
 #include "features/shop/CertRewardModel.h"
 #include "features/shop/ChannelGiftModel.h"
 #include "features/shop/ChannelGiftMsgProxy.h"
 #include "features/shop/FirstPurchaseMsgProxy.h"
+#include "features/shop/FundModel.h"
 #include "features/shop/FundMsgProxy.h"
 #include "features/shop/GiftBagMsgProxy.h"
 #include "features/shop/GiftCodeMsgProxy.h"
+#include "features/shop/MonthCardModel.h"
 #include "features/shop/MonthCardMsgProxy.h"
 #include "features/shop/OneYuanGiftMsgProxy.h"
+#include "features/shop/ShopCategory.h"
+#include "features/shop/ShopModel.h"
 #include "features/shop/ShopMsgProxy.h"
 #include "features/shop/SignInMsgProxy.h"
 #include "features/shop/TriggerGiftsMsgProxy.h"
 #include "features/social/FriendChatMsgProxy.h"
+#include "features/social/FriendListView.h"
 #include "features/social/FriendMsgProxy.h"
 #include "features/social/MailMsgProxy.h"
 #include "features/social/RankMsgProxy.h"
@@ -72,6 +95,7 @@
 #include "features/story/StoryMsgProxy.h"
 #include "features/tutorial/TutorialModel.h"
 #include "features/tutorial/TutorialMsgProxy.h"
+#include "features/tutorial/TutorialTriggerCondition.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetHooks.h"
 #include "net/login/LoginBoardView.h"
@@ -80,19 +104,89 @@
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/KestrelSDKCallback.h"
 #include "net/sdk/ShareModel.h"
+#include "protocol/messages/CafeMessages.h"
+#include "protocol/messages/RoleMessages.h"
+#include "ui/widgets/ItemTipManager.h"
 #include "ui/effects/AudioClipDelay.h"
 #include "ui/effects/SpineMaterialControl.h"
 #include "ui/effects/SpineMgr.h"
+#include "ui/framework/Bundle.h"
 #include "ui/framework/UIAudio.h"
 #include "ui/tween/BackgroundMove.h"
 #include "ui/tween/DoTweenClass.h"
-#include "ui/widgets/ItemTipManager.h"
 
 namespace client {
+
+namespace {
+
+std::shared_ptr<CoffeeBuildModuleFood> CafeFood() {
+    return ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleFood>();
+}
+
+}  // namespace
+
+void FeatureHooks::InstallFloorHooks() {
+    HOTFIX_STATIC_VOID(FeatureHooks, InstallFloorHooks, 0);
+    InnerLinkModel::sCheckParamHook.Install(&InnerLinkTargets::CheckParam);
+    InnerLinkModel::sJumpToHook.Install(&InnerLinkTargets::JumpTo);
+
+    UserDataModel::sSettingInfoHook.Install([](std::shared_ptr<tvrprotocol::PBSettingInfo> info) {
+        ModelManager::GetRequired<CertRewardModel>()->ONPBSetttinInfo(std::move(info));
+    });
+    UserDataModel::sStaminaChangedHook.Install([] {
+        if (GameNotificationCenter* center = GameNotificationCenter::Instance()) center->RefreshStaminaFullNotificationData();
+    });
+    UserDataModel::sLevelUpHook.Install([](uint32_t oldLevel, uint32_t newLevel) {
+        ModelManager::GetRequired<FundModel>()->OnRoleLevelChanged(oldLevel, newLevel);
+    });
+    UserDataModel::sHaveGoodsHook.Install([](std::shared_ptr<Bundle> goods) {
+        ModelManager::GetRequired<TutorialModel>()->TriggerTutorial(
+            TutorialTriggerCondition(TutorialTriggerType::HaveGoods, std::any(std::move(goods))));
+    });
+    UserDataModel::sFoodInitHook.Install([] { CafeFood()->OnPBFoodInitNotify(); });
+    UserDataModel::sFoodAddHook.Install(
+        [](std::shared_ptr<tvrprotocol::PBFoodAddNOTIFY> notify) { CafeFood()->OnPBFoodAddNOTIFY(std::move(notify)); });
+    UserDataModel::sFoodModifyHook.Install(
+        [](std::shared_ptr<tvrprotocol::PBFoodModifyNOTIFY> notify) { CafeFood()->OnPBFoodModifyNOTIFY(std::move(notify)); });
+    UserDataModel::sRecipeAddHook.Install(
+        [](std::shared_ptr<tvrprotocol::PBRecipeAddNOTIFY> notify) { CafeFood()->OnPBRecipeAddNOTIFY(std::move(notify)); });
+    UserDataModel::sRecipeRemoveHook.Install(
+        [](std::shared_ptr<tvrprotocol::PBRecipeRemoveNOTIFY> notify) { CafeFood()->OnPBRecipeRemoveNOTIFY(std::move(notify)); });
+    UserDataModel::sFoodUpgradeHook.Install([](int32_t oldFoodId, int32_t newFoodId, int32_t foodGroupId) {
+        FoodUpgradeSuccessUIParamData upgrade;
+        upgrade.oldFoodId = oldFoodId;
+        upgrade.newFoodId = newFoodId;
+        upgrade.foodGroupId = foodGroupId;
+        ModelManager::GetRequired<CoffeeBuildModule>()->EnqueueCafeGlobalPopQueue(std::any(upgrade));
+    });
+    VIPModel::sRebuildShopHook.Install([] { ModelManager::GetRequired<ShopModel>()->RebuildAllShopItemData(); });
+    PrivilegeModel::sMonthCardPrivilegesHook.Install(
+        [] { return ModelManager::GetRequired<MonthCardModel>()->GetActivatedPrivileges(); });
+    VIPPriorityView::sEnterCashShopHook.Install(
+        [](uint32_t subCategory) { ShopModel::Enter(ShopCategory::Cash, subCategory, nullptr); });
+    RoleNameView::sCommonModelHook.Install([]() -> IModel* { return ModelManager::GetRequired<CommonModel>().get(); });
+    RoleNameView::sSetRoleNameHook.Install(
+        [](const std::string& roleName) { MsgProxyManager::GetRequired<CommonMsgProxy>()->SendSetRoleName(roleName); });
+    HeadNode::sRawImageGrayHook.Install(&FriendListView::SetRawImageGray);
+
+    CoffeeBuildModule::sSendCafeGetHook.Install([] { MsgProxyManager::GetRequired<CoffeeBuildMsgProxy>()->SendPBCafeGetREQ(); });
+    CoffeeBuildModule::sCafeMoneyReminderHook.Install([] {
+        if (GameNotificationCenter* center = GameNotificationCenter::Instance()) center->RefreshCafeMoneyFullNotificationData();
+    });
+    CoffeeBuildMainView::sScreenOrientationHook.Install(
+        [](int32_t orientation) { MsgProxyManager::GetRequired<GlobalMsgProxy>()->SendPBScreenOrientationREQ(orientation); });
+
+    Live2DComponent::sMakeUpHook.Install(
+        [](Live2DComponent* live2d) { ModelManager::GetRequired<MakeUpModel>()->LoadHeroineLive2DMakeUp(live2d); });
+    Live2DComponent::sMakeUpTalkHook.Install([](Live2DComponent* live2d, LoadMakeUpType type) {
+        ModelManager::GetRequired<MakeUpModel>()->LoadHeroineLive2DMakeUpTalk(live2d, type);
+    });
+}
 
 void FeatureHooks::Install() {
     HOTFIX_STATIC_VOID(FeatureHooks, Install, 0);
     NetHooks::Install();
+    InstallFloorHooks();
     ScrollRectMove::RegisterComponent();
     MsgProxyManager::sRegisterProxiesHook.Install([] { RegisterProxies(); });
     Icon::IconFactory::InstallHooks();

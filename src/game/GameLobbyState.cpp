@@ -3,8 +3,8 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "engine/base/Guid.h"
-#include "features/lobby/LobbyModel.h"
-#include "features/lobby/ModuleOpenModel.h"
+#include "features/lobbystate/LobbyModel.h"
+#include "features/lobbystate/ModuleOpenModel.h"
 
 namespace client {
 

@@ -293,6 +293,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.InnerLinkItemCell",
         "client.InnerLinkJumpTo",
         "client.InnerLinkModel",
+        "client.InnerLinkTargets",
         "client.InnerLinkUIView",
         "client.ItemDataManager",
         "client.ItemLookup",

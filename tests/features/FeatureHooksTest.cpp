@@ -28,12 +28,23 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/PlayerPrefs.h"
-#include "engine/rendering/Texture2D.h"
 #include "engine/scene/Transform.h"
-#include "features/FeatureHooks.h"
 #include "features/audio/AudioManager.h"
+#include "features/cafe/model/CoffeeBuildModule.h"
+#include "features/cafe/views/CoffeeBuildMainView.h"
+#include "features/charactermodel/Live2DComponent.h"
+#include "features/FeatureHooks.h"
 #include "features/makeup/MakeUpModel.h"
+#include "engine/rendering/Texture2D.h"
+#include "ui/effects/SpineMaterialControl.h"
+#include "ui/effects/SpineMgr.h"
+#include "features/player/HeadNode.h"
+#include "features/player/InnerLinkModel.h"
+#include "features/player/PrivilegeModel.h"
+#include "features/player/RoleNameView.h"
 #include "features/player/UserDataModel.h"
+#include "features/player/VIPModel.h"
+#include "features/player/VIPPriorityView.h"
 #include "features/shop/CertRewardModel.h"
 #include "features/shop/ShopChargeModel.h"
 #include "net/MsgProxyManager.h"
@@ -44,8 +55,6 @@
 #include "platform/sdk/KestrelSDK.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/ShopMessages.h"
-#include "ui/effects/SpineMaterialControl.h"
-#include "ui/effects/SpineMgr.h"
 #include "ui/framework/UIAudio.h"
 #include "ui/layers/WaitingView.h"
 
@@ -100,7 +109,31 @@ std::vector<AnyHook> EveryHook() {
             Of(UIAudio::sPlayHook),
             Of(UIAudio::sStopHook),
             Of(SpineMgr::sHairColourHook),
-            Of(SpineMaterialControl::sTexColorBlendHSBHook)};
+            Of(SpineMaterialControl::sTexColorBlendHSBHook),
+            // Between the floors of the features.
+            Of(InnerLinkModel::sCheckParamHook),
+            Of(InnerLinkModel::sJumpToHook),
+            Of(UserDataModel::sSettingInfoHook),
+            Of(UserDataModel::sStaminaChangedHook),
+            Of(UserDataModel::sLevelUpHook),
+            Of(UserDataModel::sHaveGoodsHook),
+            Of(UserDataModel::sFoodInitHook),
+            Of(UserDataModel::sFoodAddHook),
+            Of(UserDataModel::sFoodModifyHook),
+            Of(UserDataModel::sRecipeAddHook),
+            Of(UserDataModel::sRecipeRemoveHook),
+            Of(UserDataModel::sFoodUpgradeHook),
+            Of(VIPModel::sRebuildShopHook),
+            Of(PrivilegeModel::sMonthCardPrivilegesHook),
+            Of(VIPPriorityView::sEnterCashShopHook),
+            Of(RoleNameView::sCommonModelHook),
+            Of(RoleNameView::sSetRoleNameHook),
+            Of(HeadNode::sRawImageGrayHook),
+            Of(CoffeeBuildModule::sSendCafeGetHook),
+            Of(CoffeeBuildModule::sCafeMoneyReminderHook),
+            Of(CoffeeBuildMainView::sScreenOrientationHook),
+            Of(Live2DComponent::sMakeUpHook),
+            Of(Live2DComponent::sMakeUpTalkHook)};
 }
 
 // The requests handed to the common proxy ("SendLogout(true)", "SendSessionPost(...)"), caught in

@@ -5,7 +5,6 @@
 #include "config/TemplateManager.h"
 #include "core/Log.h"
 #include "core/MakeupUtil.h"
-#include "core/ModelManager.h"
 #include "core/global/Global.h"
 #include "engine/assets/AssetFieldCodec.h"
 #include "engine/base/Debug.h"
@@ -13,7 +12,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "features/charactermodel/Live2DConstant.h"
-#include "features/makeup/MakeUpModel.h"
 
 namespace client {
 
@@ -129,9 +127,9 @@ void Live2DComponent::SetLive2DCharacterType(const std::optional<std::string>& m
 void Live2DComponent::LoadHeroineLive2D(LoadMakeUpType type) {
     HOTFIX_VOID(Live2DComponent, LoadHeroineLive2D, 0, type);
     if (Live2DAssetID == HEROINE_TALK_ASSET_ID)
-        ModelManager::GetRequired<MakeUpModel>()->LoadHeroineLive2DMakeUpTalk(this, type);
+        sMakeUpTalkHook(this, type);
     else if (Live2DAssetID == HEROINE_ASSET_ID)
-        ModelManager::GetRequired<MakeUpModel>()->LoadHeroineLive2DMakeUp(this);
+        sMakeUpHook(this);
 }
 
 void Live2DComponent::EnableTouchCtrlInput(bool ifInput) {

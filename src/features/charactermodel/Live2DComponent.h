@@ -21,12 +21,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/TextAsset.h"
-#include "engine/base/Color32.h"
-#include "engine/base/Matrix4x4.h"
+#include "core/Hook.h"
 #include "engine/rendering/Camera.h"
-#include "engine/rendering/Texture2D.h"
+#include "engine/base/Color32.h"
 #include "engine/scene/Component.h"
+#include "engine/base/Matrix4x4.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/rendering/Texture2D.h"
 #include "features/charactermodel/Live2DAnimationControl.h"
 #include "features/charactermodel/Live2DAudioControl.h"
 #include "features/charactermodel/Live2DCharacterType.h"
@@ -78,6 +79,13 @@ public:
     // Hands the heroine's models (asset ids 118 and 2844) to the dress-up feature for the
     // player's make-up; any other model is left alone.
     void LoadHeroineLive2D(LoadMakeUpType type);
+    // The dress-up lies above the character models: it puts its make-up on the heroine's model
+    // (MakeUpModel::LoadHeroineLive2DMakeUp) and on her talking model, for the given kind
+    // (MakeUpModel::LoadHeroineLive2DMakeUpTalk).
+    using MakeUpHook = Hook<void(Live2DComponent* live2d)>;
+    static inline MakeUpHook sMakeUpHook{"Live2DComponent:LoadHeroineLive2DMakeUp"};
+    using MakeUpTalkHook = Hook<void(Live2DComponent* live2d, LoadMakeUpType type)>;
+    static inline MakeUpTalkHook sMakeUpTalkHook{"Live2DComponent:LoadHeroineLive2DMakeUpTalk"};
     void EnableTouchCtrlInput(bool ifInput);
     // Face tracking is not supported: these do nothing.
     void InitLive2dFaceTrk(bool enableFaceTracking);

@@ -14,7 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RawImage.h"
 #include "features/charactermodel/Live2DComponent.h"
-#include "features/dating/AccompanyConfig.h"
+#include "features/charactermodel/AccompanyEventType.h"
 #include "ui/widgets/RenderTexturePool.h"
 
 namespace client {
@@ -114,8 +114,8 @@ Live2DRender* Live2DRender::LoadGirlLive2D(engine::GameObject* GObj, bool isTalk
     lr->mParam = param;
 
     const bool accompany = [&] {
-        const auto* type = std::any_cast<AccompanyConfig::AccompanyEventType>(&param);
-        return type && *type == AccompanyConfig::AccompanyEventType::DataEvent;
+        const auto* type = std::any_cast<AccompanyEventType>(&param);
+        return type && *type == AccompanyEventType::DataEvent;
     }();
     OnLive2DRenderReady chain = OnLive2DRenderReady([isTalk, live2dType](Live2DRender* r) {
         if (!r || !r->Live2DComp()) return;

@@ -3,11 +3,13 @@
 // the render holder reads to pick the heroine's outing make-up.
 #include <cstdint>
 
+#include "features/charactermodel/AccompanyEventType.h"
+
 namespace client {
 
 class AccompanyConfig {
 public:
-    enum class AccompanyEventType : int32_t { NormalEvent = 0, RoleEvent = 1, DataEvent = 2, NUM = 3 };
+    using AccompanyEventType = ::client::AccompanyEventType;
 };
 
 }  // namespace client

@@ -131,13 +131,13 @@ void GlobalPrefsModel::SetSelectServerID(int32_t value) {
     InvokeDelegates(0);
 }
 
-CoffeeBuildConfig::SortType GlobalPrefsModel::InventorySortType() {
+CafeSortType GlobalPrefsModel::InventorySortType() {
     HOTFIX_FN(GlobalPrefsModel, get_InventorySortType, 0);
-    return static_cast<CoffeeBuildConfig::SortType>(
-        engine::PlayerPrefs::GetInt(PrefsKeyInventorySortType, static_cast<int>(CoffeeBuildConfig::SortType::Level)));
+    return static_cast<CafeSortType>(
+        engine::PlayerPrefs::GetInt(PrefsKeyInventorySortType, static_cast<int>(CafeSortType::Level)));
 }
 
-void GlobalPrefsModel::SetInventorySortType(CoffeeBuildConfig::SortType value) {
+void GlobalPrefsModel::SetInventorySortType(CafeSortType value) {
     HOTFIX_VOID(GlobalPrefsModel, set_InventorySortType, 0, value);
     engine::PlayerPrefs::SetInt(PrefsKeyInventorySortType, static_cast<int>(value));
 }

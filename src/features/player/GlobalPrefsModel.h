@@ -9,7 +9,7 @@
 
 #include "core/GameCore.h"
 #include "core/IModel.h"
-#include "features/cafehall/CoffeeBuildConfig.h"
+#include "features/player/CafeFoodTypes.h"
 
 namespace client {
 
@@ -52,8 +52,8 @@ public:
     // same id.
     int32_t SelectServerID();
     void SetSelectServerID(int32_t value);
-    CoffeeBuildConfig::SortType InventorySortType();
-    void SetInventorySortType(CoffeeBuildConfig::SortType value);
+    CafeSortType InventorySortType();
+    void SetInventorySortType(CafeSortType value);
     // The switches, on when never set.
     bool SystemNotifyEnabled();
     void SetSystemNotifyEnabled(bool value);

@@ -10,7 +10,6 @@
 #include "engine/scene/RectTransform.h"
 #include "features/player/PlayerAvatar.h"
 #include "features/player/UserDataModel.h"
-#include "features/social/FriendListView.h"
 
 namespace client {
 
@@ -94,7 +93,7 @@ void HeadNode::SetAvatar() {
     if (!m_PlayerAvatar || !m_HeadParent) return;
     m_PlayerAvatar->SetAvatar(m_PBavatar);
     engine::GameObject* portrait = Global::GetGameObjectNoErrorLog(m_HeadParent->gameObject(), "PortraitImage");
-    if (portrait) FriendListView::SetRawImageGray(!m_isOnline, portrait);
+    if (portrait) sRawImageGrayHook(!m_isOnline, portrait);
 }
 
 void HeadNode::OnDestroy() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 #include "features/player/ExternHeadParam.h"
 
@@ -38,6 +39,11 @@ public:
     void OnLoadAsset(int32_t aid, std::shared_ptr<AssetBundleLoadAssetOperation> request, std::any param);
     void SetExternParam();
     void SetAvatar();
+
+    // The grey switch of a head's picture, which the friend list's heads share
+    // (FriendListView::SetRawImageGray); the friends lie above the player data.
+    using RawImageGrayHook = Hook<void(bool gray, engine::GameObject* go)>;
+    static inline RawImageGrayHook sRawImageGrayHook{"HeadNode:SetRawImageGray"};
 
     engine::Ref<engine::Transform> m_HeadParent;
     engine::Ref<PlayerAvatar> m_PlayerAvatar;

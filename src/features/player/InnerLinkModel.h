@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "features/player/InnerLinkAtomItem.h"
 
@@ -38,12 +39,16 @@ public:
     // The developer console's list of every link type and six character albums.
     void DebugTest();
 
+    // Where a link leads is known above every feature it can name (InnerLinkTargets,
+    // src/features/innerlink), so that any feature may test and follow links here: the check of a
+    // link's target and the jump to it are handed there.
+    using CheckParamHook = Hook<bool(std::shared_ptr<InnerLinkAtomItem> item)>;
+    static inline CheckParamHook sCheckParamHook{"InnerLinkModel:CheckParam"};
+    using JumpToHook = Hook<void(std::shared_ptr<InnerLinkAtomItem> item)>;
+    static inline JumpToHook sJumpToHook{"InnerLinkModel:TryJumpTo"};
+
     void BaseProxy_Reset() { IModel::Reset(); }
     HOTFIX_EXPOSED(InnerLinkModel);
-
-private:
-    bool CheckStage(uint32_t tollgateId);
-    static bool Refuse(uint32_t textKey);
 };
 
 }  // namespace client

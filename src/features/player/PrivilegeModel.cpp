@@ -10,7 +10,6 @@
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "features/player/VIPModel.h"
-#include "features/shop/MonthCardModel.h"
 
 namespace client {
 
@@ -77,7 +76,7 @@ void PrivilegeModel::RebuildActivatedPrivileges() {
     // Level 0 has no row: its lookup logs the miss and grants nothing.
     if (tvrtemplate::VIP* row = TemplateManager::GetInstance()->GetVIPByID(level))
         for (uint32_t id : row->privilege_id) InsertPrivilege(id);
-    for (const tvrtemplate::PRIVILEGE* row : ModelManager::GetRequired<MonthCardModel>()->GetActivatedPrivileges())
+    for (const tvrtemplate::PRIVILEGE* row : sMonthCardPrivilegesHook())
         InsertPrivilege(row);
 }
 

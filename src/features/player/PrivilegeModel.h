@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hook.h"
 #include "core/Hotfix.h"
 #include "core/IModel.h"
 
@@ -69,6 +70,11 @@ public:
     // The shown number, in the kind's localized format when it has one; none while the kind is
     // not active.
     std::optional<std::string> GetPrivilegeText(PrivilegeType type);
+
+    // The privileges of the active month cards (MonthCardModel::GetActivatedPrivileges); the
+    // shop lies above the player data.
+    using MonthCardPrivilegesHook = Hook<std::vector<tvrtemplate::PRIVILEGE*>()>;
+    static inline MonthCardPrivilegesHook sMonthCardPrivilegesHook{"PrivilegeModel:GetActivatedPrivileges"};
 
     HOTFIX_EXPOSED(PrivilegeModel);
 

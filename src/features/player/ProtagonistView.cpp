@@ -11,7 +11,7 @@
 #include "core/global/Global.h"
 #include "engine/tween/Tweens.h"
 #include "features/charactermodel/Live2DRender.h"
-#include "features/phone/Protagonist_UIRoot.h"
+#include "features/player/Protagonist_UIRoot.h"
 #include "features/player/ProtagonistAttributeItemGO.h"
 #include "features/player/ProtagonistItemInfoGO.h"
 #include "features/player/ProtagonistModel.h"

@@ -5,24 +5,22 @@
 
 #include "config/TextManager.h"
 #include "core/DBItemDataBase.h"
+#include "core/IModel.h"
 #include "core/ModelManager.h"
 #include "core/global/DelegateUtils.h"
 #include "core/global/Global.h"
 #include "core/global/TextConst.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "features/common/CommonModel.h"
-#include "features/common/CommonMsgProxy.h"
+#include "engine/scene/Transform.h"
 #include "features/player/RoleNameModel.h"
 #include "features/player/UserDataModel.h"
-#include "net/MsgProxyManager.h"
-#include "ui/framework/Bundle.h"
+#include "ui/widgets/MsgBoxView.h"
 #include "ui/framework/UIAssetSpecify.h"
+#include "ui/framework/Bundle.h"
 #include "ui/framework/UIManager.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/widgets/MsgBoxCostView.h"
-#include "ui/widgets/MsgBoxView.h"
 
 namespace client {
 
@@ -96,15 +94,15 @@ void RoleNameView::OnDestroy() {
 void RoleNameView::OnEnable() {
     HOTFIX_VOID(RoleNameView, OnEnable, 0);
     UIDialog::OnEnable();
-    ModelManager::GetRequired<CommonModel>()->AddDelegate(
-        GetGUID(), [this](int32_t type, std::any param) { CommonRefresh(type, std::move(param)); });
+    if (IModel* common = sCommonModelHook())
+        common->AddDelegate(GetGUID(), [this](int32_t type, std::any param) { CommonRefresh(type, std::move(param)); });
     m_UserData->AddDelegate(GetGUID(), [this](int32_t type, std::any param) { OnUserDataRefrsh(type, std::move(param)); });
 }
 
 void RoleNameView::OnDisable() {
     HOTFIX_VOID(RoleNameView, OnDisable, 0);
     UIDialog::OnDisable();
-    ModelManager::GetRequired<CommonModel>()->RemoveDelegate(GetGUID());
+    if (IModel* common = sCommonModelHook()) common->RemoveDelegate(GetGUID());
     m_UserData->RemoveDelegate(GetGUID());
 }
 
@@ -166,7 +164,7 @@ void RoleNameView::OnEnsureuserNameCallBack(engine::GameObject* go) {
 void RoleNameView::OnRoleNameCOnfirm(bool flag) {
     HOTFIX_VOID(RoleNameView, OnRoleNameCOnfirm, 0, flag);
     if (!flag) return;
-    MsgProxyManager::GetRequired<CommonMsgProxy>()->SendSetRoleName(InputText());
+    sSetRoleNameHook(InputText());
 }
 
 void RoleNameView::OnCloseUserNameCallBack(engine::GameObject* go) {

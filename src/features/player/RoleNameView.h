@@ -7,12 +7,16 @@
 #include <cstdint>
 #include <memory>
 
+#include <string>
+
+#include "core/Hook.h"
 #include "core/Hotfix.h"
 #include "ui/framework/UIDialog.h"
 
 namespace client {
 
 class Bundle;
+class IModel;
 class RoleNameModel;
 class UserDataModel;
 
@@ -30,6 +34,13 @@ public:
     void OnEnsureuserNameCallBack(engine::GameObject* go);
     void OnRoleNameCOnfirm(bool flag);
     void OnCloseUserNameCallBack(engine::GameObject* go);
+
+    // The common messages lie above the player data: the view listens to their model
+    // (CommonModel) and sends the name through their proxy (CommonMsgProxy::SendSetRoleName).
+    using CommonModelHook = Hook<IModel*()>;
+    static inline CommonModelHook sCommonModelHook{"RoleNameView:CommonModel"};
+    using SetRoleNameHook = Hook<void(const std::string& roleName)>;
+    static inline SetRoleNameHook sSetRoleNameHook{"RoleNameView:SendSetRoleName"};
 
     void BaseProxy_Awake() { UIDialog::Awake(); }
     void BaseProxy_Init(std::any param) { UIDialog::Init(param); }

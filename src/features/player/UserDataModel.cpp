@@ -11,13 +11,10 @@
 #include "core/global/Global.h"
 #include "core/global/TemplateConst.h"
 #include "core/global/TextConst.h"
-#include "features/notification/GameNotificationCenter.h"
 #include "features/player/ProtagonistAttributeType.h"
 #include "features/player/ProtagonistModel.h"
 #include "features/player/UserPrefsModel.h"
 #include "features/player/VIPModel.h"
-#include "features/shop/CertRewardModel.h"
-#include "features/shop/FundModel.h"
 #include "net/login/LoginModel.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
@@ -206,7 +203,7 @@ void UserDataModel::OnPBRoleInfoNOTIFY(std::shared_ptr<tvrprotocol::PBRoleInfoNO
     TryAddResourceData(TemplateConst::RESOURCE_COIN_ID, info->coin);
     TryAddResourceData(TemplateConst::RESOURCE_YUANBAO_ID, info->yuanbao);
     TryAddResourceData(TemplateConst::RESOURCE_JIBAN_ID, info->jiban);
-    ModelManager::GetRequired<CertRewardModel>()->ONPBSetttinInfo(info->setting);
+    sSettingInfoHook(info->setting);
     ModelManager::GetRequired<LoginModel>()->SaveRoleInfoInServer();
 }
 
@@ -249,8 +246,7 @@ void UserDataModel::OnPBUpdateResourceNOTIFY(std::shared_ptr<tvrprotocol::PBUpda
                     stamina.value = entry->value;
                     stamina.today_buy_times = entry->today_buy_times;
                 }
-                if (GameNotificationCenter* center = GameNotificationCenter::Instance())
-                    center->RefreshStaminaFullNotificationData();
+                sStaminaChangedHook();
                 Fire(UserDataModelType::UpdateResource_Stamina);
                 break;
             case TemplateConst::RESOURCE_SPIRIT_ID:
@@ -306,7 +302,7 @@ void UserDataModel::OnPBPlayerLevelNOTIFY(std::shared_ptr<tvrprotocol::PBPlayerL
     auto bundle = std::make_shared<Bundle>();
     bundle->SetValue("old level", oldLevel).SetValue("new level", newLevel);
     UIManager::GetInstance()->PushWaitForShow(kLevelUpView, std::any(bundle));
-    ModelManager::GetRequired<FundModel>()->OnRoleLevelChanged(oldLevel, newLevel);
+    sLevelUpHook(oldLevel, newLevel);
     ModelManager::GetRequired<LoginModel>()->SaveRoleInfoInServer();
 }
 

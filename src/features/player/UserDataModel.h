@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hook.h"
 #include "core/Hotfix.h"
 #include "core/IModel.h"
 #include "ui/tween/ScreenManager.h"
@@ -41,6 +42,7 @@ struct PBFoodModifyNOTIFY;
 struct PBRecipeAddNOTIFY;
 struct PBRecipeRemoveNOTIFY;
 struct PBCafeSaveMenuACK;
+struct PBSettingInfo;
 }  // namespace tvrprotocol
 
 namespace tvrtemplate {
@@ -50,6 +52,7 @@ struct FRAME;
 
 namespace client {
 
+class Bundle;
 class CCardData;
 
 // The model's events. 10, 12, 13, 14 and 18 are never fired.
@@ -183,6 +186,37 @@ public:
     AvatarList& ListAvatar();
     const std::vector<std::shared_ptr<const tvrtemplate::FRAME>>& ListAvatarFrame();
     void OnPBAvatarSetACK(std::shared_ptr<tvrprotocol::PBAvatarSetACK> ack);
+
+    // ---- what the player data hands to the features above it, which install these hooks
+    // The role record's settings, to the certification reward (CertRewardModel::ONPBSetttinInfo).
+    using SettingInfoHook = Hook<void(std::shared_ptr<tvrprotocol::PBSettingInfo> info)>;
+    static inline SettingInfoHook sSettingInfoHook{"UserDataModel:ONPBSetttinInfo"};
+    // A stamina change, to the stamina reminder (GameNotificationCenter).
+    using StaminaChangedHook = Hook<void()>;
+    static inline StaminaChangedHook sStaminaChangedHook{"UserDataModel:RefreshStaminaFullNotificationData"};
+    // A level-up, to the growth funds (FundModel::OnRoleLevelChanged).
+    using LevelUpHook = Hook<void(uint32_t oldLevel, uint32_t newLevel)>;
+    static inline LevelUpHook sLevelUpHook{"UserDataModel:OnRoleLevelChanged"};
+    // An arrived item that may start a tutorial ("id" and "type" in the bundle), to the tutorial
+    // as a HaveGoods trigger (TutorialModel::TriggerTutorial).
+    using HaveGoodsHook = Hook<void(std::shared_ptr<Bundle> goods)>;
+    static inline HaveGoodsHook sHaveGoodsHook{"UserDataModel:TriggerTutorial"};
+    // The dish and recipe pushes, to the cafe's dish component once the player data holds them
+    // (CoffeeBuildModuleFood).
+    using FoodInitHook = Hook<void()>;
+    static inline FoodInitHook sFoodInitHook{"UserDataModel:OnPBFoodInitNotify"};
+    using FoodAddHook = Hook<void(std::shared_ptr<tvrprotocol::PBFoodAddNOTIFY> notify)>;
+    static inline FoodAddHook sFoodAddHook{"UserDataModel:OnPBFoodAddNOTIFY"};
+    using FoodModifyHook = Hook<void(std::shared_ptr<tvrprotocol::PBFoodModifyNOTIFY> notify)>;
+    static inline FoodModifyHook sFoodModifyHook{"UserDataModel:OnPBFoodModifyNOTIFY"};
+    using RecipeAddHook = Hook<void(std::shared_ptr<tvrprotocol::PBRecipeAddNOTIFY> notify)>;
+    static inline RecipeAddHook sRecipeAddHook{"UserDataModel:OnPBRecipeAddNOTIFY"};
+    using RecipeRemoveHook = Hook<void(std::shared_ptr<tvrprotocol::PBRecipeRemoveNOTIFY> notify)>;
+    static inline RecipeRemoveHook sRecipeRemoveHook{"UserDataModel:OnPBRecipeRemoveNOTIFY"};
+    // A dish that changed its row (an upgrade), to the cafe's global pop-up queue as a
+    // FoodUpgradeSuccessUIParamData (CoffeeBuildModule::EnqueueCafeGlobalPopQueue).
+    using FoodUpgradeHook = Hook<void(int32_t oldFoodId, int32_t newFoodId, int32_t foodGroupId)>;
+    static inline FoodUpgradeHook sFoodUpgradeHook{"UserDataModel:EnqueueCafeGlobalPopQueue"};
 
     HOTFIX_EXPOSED(UserDataModel);
 

@@ -1,22 +1,15 @@
 // The item side of the player data: the bag, cards built from it, the card-id lists, and the cafe
 // dishes, recipes and menu slots that the cafe's food component reads.
 #include <algorithm>
-#include <any>
 #include <unordered_map>
 
 #include "config/TemplateManager.h"
 #include "config/tables/rows/PlayerTables.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
-#include "core/ModelManager.h"
 #include "core/global/TemplateConst.h"
-#include "features/cafe/CoffeeBuildModule.h"
-#include "features/cafe/CoffeeBuildModuleFood.h"
 #include "features/card/CCardData.h"
-#include "features/kitchen/FoodUpgradeSuccessUIParamData.h"
 #include "features/player/UserDataModel.h"
-#include "features/tutorial/TutorialModel.h"
-#include "features/tutorial/TutorialTriggerCondition.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
 #include "protocol/messages/RoleMessages.h"
@@ -56,10 +49,6 @@ std::shared_ptr<tvrprotocol::PBItem> CopyItem(const std::shared_ptr<tvrprotocol:
     copy->num = item->num;
     if (item->itemCard) copy->itemCard = std::make_shared<tvrprotocol::PBItemCard>(*item->itemCard);
     return copy;
-}
-
-std::shared_ptr<CoffeeBuildModuleFood> FoodComponent() {
-    return ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleFood>();
 }
 
 }  // namespace
@@ -208,8 +197,7 @@ void UserDataModel::OnPBItemAdd(PBItemList_t items) {
         if (RaisesTutorial(type)) {
             auto bundle = std::make_shared<Bundle>();
             bundle->SetValue("id", item->id).SetValue("type", type);
-            ModelManager::GetRequired<TutorialModel>()->TriggerTutorial(
-                TutorialTriggerCondition(TutorialTriggerType::HaveGoods, std::any(bundle)));
+            sHaveGoodsHook(bundle);
         } else if (type == TemplateConst::PROFILE) {
             tvrtemplate::PROFILE* row = tables->GetProfileByID(item->id);
             if (row && std::none_of(mListProfile.begin(), mListProfile.end(), [&](const auto& p) { return p->id == row->id; })) {
@@ -314,7 +302,7 @@ void UserDataModel::OnPBFoodInitNOTIFY(std::shared_ptr<tvrprotocol::PBFoodInitNO
     pBFoodRecipesDataList.clear();
     for (int32_t id : notify->recipes) pBFoodRecipesDataList.push_back(static_cast<uint32_t>(id));
     menuList = notify->menu;
-    FoodComponent()->OnPBFoodInitNotify();
+    sFoodInitHook();
 }
 
 void UserDataModel::OnPBFoodAddNOTIFY(std::shared_ptr<tvrprotocol::PBFoodAddNOTIFY> notify) {
@@ -324,7 +312,7 @@ void UserDataModel::OnPBFoodAddNOTIFY(std::shared_ptr<tvrprotocol::PBFoodAddNOTI
         return;
     }
     pBCafeFoodDataList.push_back(notify->food);
-    FoodComponent()->OnPBFoodAddNOTIFY(notify);
+    sFoodAddHook(notify);
 }
 
 void UserDataModel::OnPBFoodModifyNOTIFY(std::shared_ptr<tvrprotocol::PBFoodModifyNOTIFY> notify) {
@@ -338,15 +326,11 @@ void UserDataModel::OnPBFoodModifyNOTIFY(std::shared_ptr<tvrprotocol::PBFoodModi
                            [&](const auto& held) { return held && held->fGroupId == food->fGroupId; });
     if (at != pBCafeFoodDataList.end()) {
         if ((*at)->foodId != food->foodId) {
-            FoodUpgradeSuccessUIParamData upgrade;
-            upgrade.oldFoodId = (*at)->foodId;
-            upgrade.newFoodId = food->foodId;
-            upgrade.foodGroupId = food->fGroupId;
-            ModelManager::GetRequired<CoffeeBuildModule>()->EnqueueCafeGlobalPopQueue(std::any(upgrade));
+            sFoodUpgradeHook((*at)->foodId, food->foodId, food->fGroupId);
         }
         *at = food;
     }
-    FoodComponent()->OnPBFoodModifyNOTIFY(notify);
+    sFoodModifyHook(notify);
 }
 
 void UserDataModel::OnPBRecipeAddNOTIFY(std::shared_ptr<tvrprotocol::PBRecipeAddNOTIFY> notify) {
@@ -361,7 +345,7 @@ void UserDataModel::OnPBRecipeAddNOTIFY(std::shared_ptr<tvrprotocol::PBRecipeAdd
         return;
     }
     pBFoodRecipesDataList.push_back(id);
-    FoodComponent()->OnPBRecipeAddNOTIFY(notify);
+    sRecipeAddHook(notify);
 }
 
 void UserDataModel::OnPBRecipeRemoveNOTIFY(std::shared_ptr<tvrprotocol::PBRecipeRemoveNOTIFY> notify) {
@@ -377,7 +361,7 @@ void UserDataModel::OnPBRecipeRemoveNOTIFY(std::shared_ptr<tvrprotocol::PBRecipe
         return;
     }
     pBFoodRecipesDataList.erase(at);
-    FoodComponent()->OnPBRecipeRemoveNOTIFY(notify);
+    sRecipeRemoveHook(notify);
 }
 
 void UserDataModel::UpdateMenu(std::shared_ptr<tvrprotocol::PBCafeSaveMenuACK> ack) {

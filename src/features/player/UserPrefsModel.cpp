@@ -38,15 +38,15 @@ constexpr const char* kFoodType = "PrefsKeyFoodFilterFoodType";
 constexpr const char* kFoodSortType = "PrefsKeyFoodFilterFoodSortType";
 
 // The base key of a food type's read mark: the name of its enumerator.
-const char* FoodTypeName(CoffeeBuildConfig::FoodType type) {
+const char* FoodTypeName(CafeFoodType type) {
     switch (type) {
-        case CoffeeBuildConfig::FoodType::All: return "All";
-        case CoffeeBuildConfig::FoodType::Antipasto: return "Antipasto";
-        case CoffeeBuildConfig::FoodType::MainCourse: return "MainCourse";
-        case CoffeeBuildConfig::FoodType::RefreshMents: return "RefreshMents";
-        case CoffeeBuildConfig::FoodType::Dessert: return "Dessert";
-        case CoffeeBuildConfig::FoodType::Drink: return "Drink";
-        case CoffeeBuildConfig::FoodType::Num: return "Num";
+        case CafeFoodType::All: return "All";
+        case CafeFoodType::Antipasto: return "Antipasto";
+        case CafeFoodType::MainCourse: return "MainCourse";
+        case CafeFoodType::RefreshMents: return "RefreshMents";
+        case CafeFoodType::Dessert: return "Dessert";
+        case CafeFoodType::Drink: return "Drink";
+        case CafeFoodType::Num: return "Num";
     }
     return nullptr;
 }
@@ -327,13 +327,13 @@ std::vector<int32_t> UserPrefsModel::GetUserIntArray(const std::string& key, int
     return std::vector<int32_t>(static_cast<size_t>(std::max(defaultSize, 0)), defaultValue);
 }
 
-bool UserPrefsModel::GetMenuReadState(CoffeeBuildConfig::FoodType type) {
+bool UserPrefsModel::GetMenuReadState(CafeFoodType type) {
     HOTFIX_FN(UserPrefsModel, GetMenuReadState, 0, type);
     const char* name = FoodTypeName(type);
     return name && GetUserBool(name, false);
 }
 
-void UserPrefsModel::SetMenuReadState(CoffeeBuildConfig::FoodType type, bool value) {
+void UserPrefsModel::SetMenuReadState(CafeFoodType type, bool value) {
     HOTFIX_VOID(UserPrefsModel, SetMenuReadState, 0, type, value);
     const char* name = FoodTypeName(type);
     if (!name) {
@@ -347,9 +347,9 @@ void UserPrefsModel::SetMenuReadState(CoffeeBuildConfig::FoodType type, bool val
 
 void UserPrefsModel::ClearMenuReadState() {
     HOTFIX_VOID(UserPrefsModel, ClearMenuReadState, 0);
-    for (int32_t type = static_cast<int32_t>(CoffeeBuildConfig::FoodType::Antipasto);
-         type <= static_cast<int32_t>(CoffeeBuildConfig::FoodType::Drink); ++type)
-        SetMenuReadState(static_cast<CoffeeBuildConfig::FoodType>(type), false);
+    for (int32_t type = static_cast<int32_t>(CafeFoodType::Antipasto);
+         type <= static_cast<int32_t>(CafeFoodType::Drink); ++type)
+        SetMenuReadState(static_cast<CafeFoodType>(type), false);
 }
 
 }  // namespace client

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/IModel.h"
-#include "features/cafehall/CoffeeBuildConfig.h"
+#include "features/player/CafeFoodTypes.h"
 
 namespace client {
 
@@ -71,9 +71,9 @@ public:
 
     // Whether the player has looked at the sell menu's page of the food type since the marks
     // were last cleared; false when never set.
-    bool GetMenuReadState(CoffeeBuildConfig::FoodType type);
+    bool GetMenuReadState(CafeFoodType type);
     // A change tells the listeners (type 0, the new value as a bool); the same value does not.
-    void SetMenuReadState(CoffeeBuildConfig::FoodType type, bool value);
+    void SetMenuReadState(CafeFoodType type, bool value);
     // Clears the marks of the five dish types in order, one notice per mark that was set.
     void ClearMenuReadState();
 

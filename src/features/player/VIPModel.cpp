@@ -12,7 +12,6 @@
 #include "core/ModelManager.h"
 #include "features/player/PrivilegeModel.h"
 #include "features/player/VIPMsgProxy.h"
-#include "features/shop/ShopModel.h"
 #include "net/MsgProxyManager.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/Bundle.h"
@@ -168,7 +167,7 @@ void VIPModel::OnPBVipDataNOTIFY(std::shared_ptr<tvrprotocol::PBVipDataNOTIFY> p
         if (protocol->level != oldLevel) {
             InvokeDelegates(static_cast<int32_t>(VIPRefreshType::levelChanged));
             // The shop leaves out the rows above the VIP level.
-            ModelManager::GetRequired<ShopModel>()->RebuildAllShopItemData();
+            sRebuildShopHook();
         }
         if (protocol->money != oldMoney) InvokeDelegates(static_cast<int32_t>(VIPRefreshType::moneyChanged));
     }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Hook.h"
 #include "core/Hotfix.h"
 #include "core/IModel.h"
 
@@ -87,6 +88,11 @@ public:
 
     bool isInit = false;
     uint32_t VIPLevel = 0;
+
+    // A new VIP level, to the shop, which leaves out the rows above it
+    // (ShopModel::RebuildAllShopItemData); the shop lies above the player data.
+    using RebuildShopHook = Hook<void()>;
+    static inline RebuildShopHook sRebuildShopHook{"VIPModel:RebuildAllShopItemData"};
 
     HOTFIX_EXPOSED(VIPModel);
 

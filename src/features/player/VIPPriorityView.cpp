@@ -13,8 +13,6 @@
 #include "engine/base/Application.h"
 #include "engine/input/Input.h"
 #include "features/player/VIPModel.h"
-#include "features/shop/ShopCategory.h"
-#include "features/shop/ShopModel.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/widgets/ItemNode.h"
 #include "ui/widgets/ItemTipManager.h"
@@ -248,7 +246,7 @@ void VIPPriorityView::OnButtonBack(engine::GameObject* go) {
 
 void VIPPriorityView::OnButtonBuy(engine::GameObject* go) {
     HOTFIX_VOID(VIPPriorityView, OnButtonBuy, 0, go);
-    ShopModel::Enter(ShopCategory::Cash, kShopSubCategory, nullptr);
+    sEnterCashShopHook(kShopSubCategory);
 }
 
 void VIPPriorityView::OnButtonReward(engine::GameObject* go) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Hook.h"
 #include "core/Hotfix.h"
 #include "engine/base/Object.h"
 #include "ui/framework/UIDialog.h"
@@ -40,6 +41,11 @@ public:
     void OnButtonBuy(engine::GameObject* go);
     void OnButtonReward(engine::GameObject* go);
     void OnClickNode(int32_t disIndex);
+
+    // The buy button opens the shop's cash page on a sub-category (ShopModel::Enter); the shop
+    // lies above the player data.
+    using EnterCashShopHook = Hook<void(uint32_t subCategory)>;
+    static inline EnterCashShopHook sEnterCashShopHook{"VIPPriorityView:EnterCashShop"};
 
     void BaseProxy_Init(std::any param) { UIDialog::Init(param); }
     void BaseProxy_Update() { UIDialog::Update(); }

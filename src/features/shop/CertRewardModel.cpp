@@ -4,8 +4,8 @@
 
 #include "core/Hotfix.h"
 #include "core/standin/StandIn.h"
-#include "features/settings/CommonRewardParam.h"
-#include "features/settings/UICommonReward.h"
+#include "features/shop/CommonRewardParam.h"
+#include "features/shop/UICommonReward.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/UIManager.h"
 

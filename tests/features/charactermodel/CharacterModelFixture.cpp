@@ -1,6 +1,7 @@
 #include "features/charactermodel/CharacterModelFixture.h"
 
 #include "core/standin/StandIn.h"
+#include "features/FeatureHooks.h"
 
 namespace testsupport {
 
@@ -21,6 +22,7 @@ const char* kSmallModel = R"(model2d
 
 void CharacterModelTest::SetUp() {
     EngineTest::SetUp();
+    client::FeatureHooks::InstallFloorHooks();  // the hand-offs between feature floors
     client::StandIn::Reset();
 }
 

@@ -7,7 +7,7 @@
 #include "features/FeatureHooks.h"
 #include "features/common/CommonModel.h"
 #include "features/common/CommonMsgProxy.h"
-#include "features/player/GlobalMsgProxy.h"
+#include "features/globalpush/GlobalMsgProxy.h"
 #include "features/shop/ShopMsgProxy.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetManager.h"

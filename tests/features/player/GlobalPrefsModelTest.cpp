@@ -36,7 +36,7 @@ TEST_F(GlobalPrefsModelTest, AFreshDeviceReadsTheConfiguredDefaultsAndEverySwitc
     EXPECT_FLOAT_EQ(prefs->DialogueTextSpeed(), 0.5f);
     EXPECT_EQ(prefs->VoiceLanguageType(), LANGUAGE_TYPE::NONE);
     EXPECT_EQ(prefs->SelectServerID(), -1);
-    EXPECT_EQ(prefs->InventorySortType(), CoffeeBuildConfig::SortType::Level);
+    EXPECT_EQ(prefs->InventorySortType(), CafeSortType::Level);
     EXPECT_TRUE(prefs->SystemNotifyEnabled());
     EXPECT_TRUE(prefs->ShareEnabled());
     EXPECT_TRUE(prefs->StaminaNotifyEnabled());
@@ -56,7 +56,7 @@ TEST_F(GlobalPrefsModelTest, EachSettingIsStoredUnchangedUnderItsKey) {
     prefs->SetDialogueTextSpeed(2);
     prefs->SetVoiceLanguageType(LANGUAGE_TYPE::ENGLISH);
     prefs->SetSelectServerID(12);
-    prefs->SetInventorySortType(CoffeeBuildConfig::SortType::SellPrice);
+    prefs->SetInventorySortType(CafeSortType::SellPrice);
     prefs->SetSystemNotifyEnabled(false);
     prefs->SetShareEnabled(false);
     prefs->SetStaminaNotifyEnabled(false);

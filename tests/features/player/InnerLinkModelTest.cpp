@@ -12,7 +12,7 @@
 #include "core/standin/StandIn.h"
 #include "features/activity/ActivitySystemModel.h"
 #include "features/drawcard/DrawCardModel.h"
-#include "features/lobby/ModuleOpenModel.h"
+#include "features/lobbystate/ModuleOpenModel.h"
 #include "features/player/InnerLinkAtomItem.h"
 #include "features/player/InnerLinkModel.h"
 #include "features/player/PlayerFixture.h"

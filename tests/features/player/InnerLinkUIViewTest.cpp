@@ -9,13 +9,14 @@
 #include "core/standin/StandIn.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
+#include "features/FeatureHooks.h"
 #include "features/player/InnerLinkJumpTo.h"
 #include "features/player/InnerLinkModel.h"
 #include "features/player/InnerLinkUIView.h"
+#include "ui/widgets/MsgBoxOkView.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
-#include "ui/widgets/MsgBoxOkView.h"
 
 namespace uitest {
 namespace {
@@ -26,6 +27,7 @@ class InnerLinkUIViewTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
+        client::FeatureHooks::InstallFloorHooks();  // the hand-offs between feature floors
         StandIn::Reset();
         ModelManager::ClearAll();
         UIPaths::SetDialogFactory(InnerLinkUIView::VIEW_NAME,

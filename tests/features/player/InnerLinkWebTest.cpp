@@ -9,6 +9,7 @@
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
+#include "features/FeatureHooks.h"
 #include "features/player/InnerLinkAtomItem.h"
 #include "features/player/InnerLinkModel.h"
 #include "net/MsgProxyManager.h"
@@ -29,6 +30,7 @@ class InnerLinkWebTest : public nettest::NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
+        client::FeatureHooks::InstallFloorHooks();  // the hand-offs between feature floors
         StandIn::Reset();
         GameStateManager::DeleteSelf();
         GameStateManager::SetStateFactory([](EGAMESTATE) -> std::shared_ptr<IGameState> { return std::make_shared<PlainState>(); });

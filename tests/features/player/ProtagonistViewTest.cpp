@@ -16,7 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/charactermodel/Live2DRender.h"
-#include "features/phone/Protagonist_UIRoot.h"
+#include "features/player/Protagonist_UIRoot.h"
 #include "features/player/ProtagonistAttributeItemGO.h"
 #include "features/player/ProtagonistItemInfoGO.h"
 #include "features/player/ProtagonistModel.h"

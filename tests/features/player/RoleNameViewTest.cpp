@@ -15,20 +15,21 @@
 #include "core/ModelManager.h"
 #include "core/global/DelegateUtils.h"
 #include "core/global/Global.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/InputField.h"
+#include "engine/scene/Transform.h"
+#include "features/FeatureHooks.h"
 #include "features/player/RoleNameView.h"
 #include "features/player/UserDataModel.h"
 #include "net/NetFixture.h"
 #include "protocol/messages/RoleMessages.h"
-#include "support/RowFields.h"
 #include "support/TableFixture.h"
+#include "support/RowFields.h"
+#include "ui/widgets/MsgBoxView.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/widgets/MsgBoxCostView.h"
-#include "ui/widgets/MsgBoxView.h"
 
 namespace uitest {
 namespace {
@@ -210,6 +211,7 @@ class RoleNameSendTest : public nettest::NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
+        FeatureHooks::InstallFloorHooks();  // the hand-offs between feature floors
         testsupport::TableFixture tables(mPackaged);
         ASSERT_TRUE(tables.Load());
         LoginToConnecting();

@@ -7,10 +7,10 @@
 
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
-#include "features/cafe/CoffeeBuildModule.h"
-#include "features/cafe/CoffeeBuildModuleFood.h"
+#include "features/cafe/model/CoffeeBuildModule.h"
+#include "features/cafe/model/CoffeeBuildModuleFood.h"
 #include "features/card/CCardData.h"
-#include "features/kitchen/FoodUpgradeSuccessUIParamData.h"
+#include "features/cafe/model/FoodUpgradeSuccessUIParamData.h"
 #include "features/player/PlayerFixture.h"
 #include "features/player/UserDataModel.h"
 #include "protocol/messages/CafeMessages.h"

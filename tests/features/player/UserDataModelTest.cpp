@@ -292,12 +292,12 @@ TEST_F(UserDataModelTest, PropertyNoticesWriteTheAttributesAndTellTheProtagonist
         return {item->GetCurrentLevelEXP(), item->GetLevel()};
     };
     auto prefs = ModelManager::GetRequired<UserPrefsModel>();
-    prefs->SetMenuReadState(CoffeeBuildConfig::FoodType::Drink, true);
+    prefs->SetMenuReadState(CafeFoodType::Drink, true);
 
     mUser->OnPBPropertyNOTIFY(Property(82, 40, 3));
     EXPECT_TRUE(Calls(watched).empty()) << "an unchanged value fires nothing";
     EXPECT_EQ(stored(82), (std::pair<uint32_t, uint32_t>{40u, 3u})) << "but the protagonist rebuilds its item";
-    EXPECT_FALSE(prefs->GetMenuReadState(CoffeeBuildConfig::FoodType::Drink)) << "the menu marks are cleared";
+    EXPECT_FALSE(prefs->GetMenuReadState(CafeFoodType::Drink)) << "the menu marks are cleared";
     EXPECT_EQ(mUser->GetRoleOperationLevel(), 3u);
 
     StandIn::ClearCalls();

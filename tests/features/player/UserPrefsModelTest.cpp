@@ -25,7 +25,7 @@ namespace {
 using namespace client;
 using engine::PlayerPrefs;
 using Ints = std::vector<int32_t>;
-using Food = CoffeeBuildConfig::FoodType;
+using Food = CafeFoodType;
 
 class UserPrefsModelTest : public testsupport::EngineTest {
 protected:

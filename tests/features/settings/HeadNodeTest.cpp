@@ -10,8 +10,9 @@
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "features/FeatureHooks.h"
 #include "features/player/HeadNode.h"
 #include "features/player/PlayerAvatar.h"
 #include "features/player/UserDataModel.h"
@@ -39,6 +40,7 @@ class HeadNodeTest : public uitest::DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
+        client::FeatureHooks::InstallFloorHooks();  // the hand-offs between feature floors
         PlayerAvatar::RegisterComponent();
         HeadNode::RegisterComponent();
         mViews->Template(HeadNode::HEAD_TEMPLATE_ASSET, "AvatarHead", testsupport::SourceFile("data/Assets/ui/icons/AvatarHead.json"));

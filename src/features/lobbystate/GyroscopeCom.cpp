@@ -1,0 +1,31 @@
+#include "features/lobbystate/GyroscopeCom.h"
+
+#include "core/standin/StandIn.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace client {
+
+GyroscopeCom::GyroscopeCom() { HOTFIX_CTOR(GyroscopeCom, 0); }
+
+void GyroscopeCom::EnableGyroInSetting() {
+    HOTFIX_VOID(GyroscopeCom, EnableGyroInSetting, 0);
+    StandIn::Record("GyroscopeCom.EnableGyroInSetting");
+    mEnabledInSetting = true;
+}
+
+void GyroscopeCom::DisableGyroInSetting() {
+    HOTFIX_VOID(GyroscopeCom, DisableGyroInSetting, 0);
+    StandIn::Record("GyroscopeCom.DisableGyroInSetting");
+    mEnabledInSetting = false;
+    engine::Transform* t = transform();
+    engine::Vector3 angles = t->localEulerAngles();
+    t->SetLocalEulerAngles({0, 0, angles.z});
+}
+
+bool GyroscopeCom::IsEnabledInSetting() {
+    HOTFIX_FN(GyroscopeCom, IsEnabledInSetting, 0);
+    return mEnabledInSetting;
+}
+
+}  // namespace client

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/cafe/CafeFixture.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "features/cafe/model/FGuestModel.h"
+#include "features/cafe/views/CoffeeBuildCameraManager.h"
+#include "features/cafe/views/CoffeeBuildMainView.h"
+#include "features/cafe/views/CoffeeBuildSceneView.h"
+#include "features/cafe/views/MainBarTree.h"
+#include "features/cafe/views/UICoffeeBuild.h"
+#include "protocol/messages/SessionMessages.h"
+#include "ui/layers/BubbleTipsModel.h"
+#include "ui/input/EventTriggerClick.h"
+
+namespace cafetest {
+namespace {
+
+using testsupport::UInt32s;
+
+class MainBarTest : public CafeTest {
+protected:
+    void AddTables(testsupport::TableFixture& tables) override {
+        // A main lens 1 with its second lens 11.
+        tables.Table("cameralens.bytes").AddRow({{2, 1u}, {4, UInt32s{11}}, {9, "Cam_Main"}, {11, 501u}});
+        tables.Table("cameralens.bytes").AddRow({{2, 11u}, {3, 1u}, {9, "Cam_Bar"}, {11, 511u}});
+        tables.Text(501, "Hall").Text(511, "Bar counter").Text(623, "Special order").Text(801, "Lost umbrella");
+        tables.Text(627, "Turning to landscape").Text(628, "Turning to portrait");
+        tables.Text(655, "Portrait").Text(656, "Landscape");
+    }
+
+    void SetUp() override {
+        CafeTest::SetUp();
+        mDialogObj = engine::GameObject::Create("uicafe_mainbar");
+        mDialog = mDialogObj->AddComponent<UICoffeeBuild>();
+        mBarObj = BuildBar();
+    }
+    void TearDown() override {
+        if (mBar) mBar->Destory();
+        mBar.reset();
+        CoffeeBuildCameraManager::DeleteSelf();
+        CafeTest::TearDown();
+    }
+
+    engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform()->SetParent(parent->transform());
+        return go;
+    }
+    // The bar's scene objects, as its template carries them.
+    engine::GameObject* BuildBar() { return cafetest::BuildMainBarTree(nullptr, "UICafe_Main"); }
+    void MakeBar() {
+        mBar = std::make_unique<CoffeeBuildMainView>(mBarObj, mDialog, 1);
+        mBar->OnClickToggleButtonCallBack = DelegateUtils::ObjboolDelegate([this](engine::GameObject* go, bool isOn) {
+            mReports.push_back(go->name() + (isOn ? " on" : " off"));
+        });
+    }
+    engine::GameObject* Find(const std::string& name) {
+        engine::Transform* t = GameActor::FindChildTransform(mBarObj->transform(), name);
+        return t ? t->gameObject() : nullptr;
+    }
+    std::string TextOf(engine::GameObject* go) {
+        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text() : "<none>";
+    }
+    void Press(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        auto* click = go->GetComponent<EventTriggerClick>();
+        ASSERT_NE(click, nullptr) << go->name();
+        Step([] { return false; }, 0.6f);  // past the repeat interval
+        engine::PointerEventData data;
+        click->OnPointerClick(data);
+    }
+    size_t StatusRequests() { return Frames("PBCafeBusinessStatusREQ").size(); }
+    // The cafe scene with the two lenses, built into the dialog as the root dialog does.
+    void BuildScene() {
+        engine::GameObject* root = engine::GameObject::Create("SceneRoot");
+        for (const char* name : {"Cam_Main", "Cam_Bar"}) Child(root, name)->AddComponent<engine::Camera>();
+        auto scene = std::make_shared<CoffeeBuildSceneView>(root, mDialog, nullptr, nullptr);
+        scene->SetData();
+        mDialog->SetCoffeeBuildSceneView(scene);
+    }
+    void FinishFlight() {
+        Step([] { return !CoffeeBuildCameraManager::GetInstance()->GetCameraIsMoving(); }, 2.0f);
+    }
+
+    engine::GameObject* mDialogObj = nullptr;
+    UICoffeeBuild* mDialog = nullptr;
+    engine::GameObject* mBarObj = nullptr;
+    std::unique_ptr<CoffeeBuildMainView> mBar;
+    std::vector<std::string> mReports;
+};
+
+TEST_F(MainBarTest, TheStatusIsAskedForAtInitAndEveryFiveSecondsUntilTheBarGoes) {
+    MakeBar();
+    EXPECT_EQ(StatusRequests(), 0u);
+    mBar->Init();
+    EXPECT_TRUE(Step([&] { return StatusRequests() == 1; }, 0.5f));
+    EXPECT_FALSE(Step([&] { return StatusRequests() == 2; }, 4.0f));
+    EXPECT_TRUE(Step([&] { return StatusRequests() == 2; }, 1.5f));
+    EXPECT_TRUE(Step([&] { return StatusRequests() == 3; }, 5.5f));
+    mBar->Destory();
+    mBar.reset();
+    Step([] { return false; }, 11.0f);
+    EXPECT_EQ(StatusRequests(), 3u);
+}
+
+TEST_F(MainBarTest, CameraButtonsSwapWhenAFlightStartsAndTheTitleChangesWhenItEnds) {
+    BuildScene();
+    MakeBar();
+    mBar->Init();
+    EXPECT_EQ(TextOf(Find("MainTitleText")), "Hall");
+    CoffeeBuildCameraManager* cameras = CoffeeBuildCameraManager::GetInstance();
+
+    cameras->SetCameraShow(11, false);
+    EXPECT_TRUE(Find("CameraBack")->activeSelf());
+    EXPECT_FALSE(Find("Button_Arrange")->activeSelf());
+    EXPECT_EQ(TextOf(Find("MainTitleText")), "Hall");
+    // While the camera flies the back button does nothing.
+    Press(Find("CameraBack"));
+    EXPECT_EQ(cameras->GetCurrentShowCameraInitData()->GetCameraTid(), 1u);
+    FinishFlight();
+    EXPECT_EQ(TextOf(Find("MainTitleText")), "Bar counter");
+
+    Press(Find("CameraBack"));
+    EXPECT_TRUE(cameras->GetCameraIsMoving());
+    EXPECT_FALSE(Find("CameraBack")->activeSelf());
+    EXPECT_TRUE(Find("Button_Arrange")->activeSelf());
+    FinishFlight();
+    EXPECT_EQ(TextOf(Find("MainTitleText")), "Hall");
+
+    // One subscription, however often Init runs; none after Destory.
+    const size_t before = cameras->OnCameraChangeCount();
+    mBar->Init();
+    EXPECT_EQ(cameras->OnCameraChangeCount(), before);
+    mBar->Destory();
+    mBar.reset();
+    EXPECT_EQ(cameras->OnCameraChangeCount(), before - 1);
+}
+
+TEST_F(MainBarTest, TheOrientationButtonAsksForLandscapeAndTheLabelFollowsTheReply) {
+    auto role = std::make_shared<pb::PBRoleInfoNOTIFY>();
+    role->screenOrientation = 1;
+    ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
+    MakeBar();
+    mBar->Init();
+    EXPECT_EQ(TextOf(Find("ButtonLandscape")->transform()->GetChild(0)->gameObject()), "Portrait");
+
+    Press(Find("ButtonLandscape"));
+    EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(), (std::vector<std::string>{"Turning to landscape"}));
+    ASSERT_TRUE(Step([&] { return !Frames("PBScreenOrientationREQ").empty(); }, 1.0f));
+    auto sent = pb::Decode<pb::PBScreenOrientationREQ>(Frames("PBScreenOrientationREQ")[0]->payload.value());
+    ASSERT_TRUE(sent.Ok());
+    EXPECT_EQ(sent.value->orientation, 2);
+    EXPECT_EQ(TextOf(Find("ButtonLandscape")->transform()->GetChild(0)->gameObject()), "Portrait");
+
+    pb::PBScreenOrientationACK ack;
+    ack.orientation = 2;
+    Deliver(ack);
+    EXPECT_EQ(ScreenManager::GetInstance()->GetCurrentClientOrientation(), ClientOrientation::Landscape);
+    EXPECT_EQ(Raised<ClientOrientation>(CoffeeBuildRefreshType::OnClientOrientationUpdate).size(), 1u);
+    EXPECT_EQ(TextOf(Find("ButtonLandscape")->transform()->GetChild(0)->gameObject()), "Landscape");
+}
+
+TEST_F(MainBarTest, TheSpecialOrderEntryNamesTheFirstOrderElseTheFirstStoryAndItsTapOpensWhatThereIs) {
+    auto guest = [](uint32_t id) {
+        auto g = std::make_shared<FGuestData>();
+        g->Id = id;
+        g->OrderDataData = std::make_shared<FGuestOrderData>();
+        g->storyNameTextIds = {0, 801};
+        return g;
+    };
+    auto story = [](std::shared_ptr<FGuestData> g, uint32_t index) {
+        auto s = std::make_shared<FGusetSpecialStory>();
+        s->GuestData = std::move(g);
+        s->Index = index;
+        return s;
+    };
+    struct Row {
+        int orders;
+        int stories;
+        bool shown;
+        const char* name;
+        const char* tap;  // a journal entry or a view name
+    };
+    const Row rows[] = {
+        {2, 1, true, "Special order", "FGuestOrderList"},
+        {1, 2, true, "Special order", "FGuestModel.OpenSpecialOrderView(1)"},
+        {0, 1, true, "Lost umbrella", "FGuestModel.PlayFGuestStory(5, 1)"},
+        {0, 2, true, "Lost umbrella", "FGuestStoryList"},
+        {0, 0, false, "", ""},
+    };
+    MakeBar();
+    auto model = ModelManager::GetRequired<FGuestModel>();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.orders) + " " + std::to_string(row.stories));
+        std::vector<std::shared_ptr<FGuestData>> orders;
+        for (int i = 0; i < row.orders; ++i) orders.push_back(guest(1 + static_cast<uint32_t>(i)));
+        std::vector<std::shared_ptr<FGusetSpecialStory>> stories;
+        for (int i = 0; i < row.stories; ++i) stories.push_back(story(guest(5 + static_cast<uint32_t>(i)), 1));
+        model->StandInSet(orders, stories);
+        engine::GameObject* entry = Find("SpecialOrderNode");
+        EXPECT_EQ(entry->activeSelf(), row.shown);
+        if (!row.shown) continue;
+        EXPECT_EQ(TextOf(GameActor::FindChildTransform(entry->transform(), "Text")->gameObject()), row.name);
+        StandIn::ClearCalls();
+        ClearConsole();
+        Press(entry);
+        const std::string tap = row.tap;
+        if (tap.rfind("FGuestModel.", 0) == 0) {
+            EXPECT_EQ(Calls({"FGuestModel."}), (std::vector<std::string>{tap}));
+        } else {
+            EXPECT_TRUE(Calls({"FGuestModel."}).empty());
+            EXPECT_GT(Errors(tap), 0) << "the view opened by name has no row here";
+        }
+    }
+}
+
+TEST_F(MainBarTest, ThePreviewToggleHidesTheEntriesAndBothArrangementTogglesAreReported) {
+    MakeBar();
+    engine::GameObject* preview = Find("Toggle_Preview");
+    preview->GetComponent<engine::Toggle>()->SetIsOn(true);
+    EXPECT_FALSE(Find("MainEntryHide")->activeSelf());
+    EXPECT_TRUE(Find("ImageClicked")->activeSelf());
+    EXPECT_FALSE(Find("ImageNormal")->activeSelf());
+    Find("Toggle_FloorPlan")->GetComponent<engine::Toggle>()->SetIsOn(true);
+    EXPECT_TRUE(Find("MainEntryHide")->activeSelf());
+    EXPECT_FALSE(Find("ImageClicked")->activeSelf());
+    EXPECT_TRUE(Find("ImageNormal")->activeSelf());
+    mBar->SetAllArrangementToggleOff();
+    EXPECT_EQ(mReports, (std::vector<std::string>{"Toggle_Preview on", "Toggle_Preview off", "Toggle_FloorPlan on",
+                                                  "Toggle_FloorPlan off"}));
+}
+
+}  // namespace
+}  // namespace cafetest
