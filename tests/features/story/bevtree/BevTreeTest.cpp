@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <any>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "core/GameCore.h"
 #include "core/Log.h"
 #include "engine/Thread.h"
+#include "engine/Time.h"
 #include "features/story/bevtree/BehaviourTree.h"
 #include "features/story/bevtree/BevSources.h"
 #include "features/story/bevtree/Composites.h"
@@ -316,6 +318,18 @@ TEST_F(BevTreeTest, DelayHoldsItsChildBack) {
     EXPECT_EQ(tree.Tick(context), S::Running);
     EXPECT_EQ(std::count(mJournal.begin(), mJournal.end(), "a.tick"), 0);
     mNow += 1;
+    EXPECT_EQ(tree.Tick(context), S::Success);
+}
+
+TEST_F(BevTreeTest, TheDefaultClockIsTheEnginesRealTime) {
+    BevSources::SetClock({});
+    const int64_t before = BevSources::NowMs();
+    EXPECT_EQ(before, static_cast<int64_t>(std::floor(static_cast<double>(engine::Time::realtimeSinceStartup()) * 1000.0)));
+    BehaviourTree tree(std::make_shared<Wait>(0.05f));
+    Context context(nullptr, &tree);
+    EXPECT_EQ(tree.Tick(context), S::Running);
+    Frames(1, 0.1f);
+    EXPECT_GE(BevSources::NowMs() - before, 99);
     EXPECT_EQ(tree.Tick(context), S::Success);
 }
 
