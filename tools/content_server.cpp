@@ -27,6 +27,7 @@
 
 #include "net/Envelope.h"
 #include "protocol/Codec.h"
+#include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "support/LoopbackServer.h"
@@ -94,6 +95,22 @@ void PlayGame(testsupport::LoopbackServer& game) {
             role.name = "Mira";
             role.level = 1;
             game.SendFrame(nettest::EnvelopeBytes(role));
+            // One text thread with character 2, not started, and the favor won with that character.
+            tvrprotocol::PBFMRecordsNOTIFY threads;
+            auto thread = std::make_shared<tvrprotocol::PBFMRecordData>();
+            thread->category = 55;
+            thread->id = 1;
+            thread->pid = 2;
+            thread->time = 1;
+            thread->current = 0;
+            threads.list.push_back(thread);
+            game.SendFrame(nettest::EnvelopeBytes(threads));
+            tvrprotocol::PBFavorNOTIFY favor;
+            auto total = std::make_shared<tvrprotocol::PBFavor>();
+            total->id = 2;
+            total->val = 30;
+            favor.favor.push_back(total);
+            game.SendFrame(nettest::EnvelopeBytes(favor));
             game.SendFrame(nettest::EnvelopeBytes(tvrprotocol::PBInitEndNOTIFY()));
             std::printf("content_server: start-up records sent\n");
             std::fflush(stdout);

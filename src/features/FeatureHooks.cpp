@@ -92,6 +92,9 @@
 #include "features/social/RankMsgProxy.h"
 #include "features/stage/ScrollRectMove.h"
 #include "features/stage/TollgateMsgProxy.h"
+#include "features/story/DialogBoxItem.h"
+#include "features/story/EnterStoryWaitTime.h"
+#include "features/story/StoryInputBlink.h"
 #include "features/story/StoryMsgProxy.h"
 #include "features/tutorial/TutorialModel.h"
 #include "features/tutorial/TutorialMsgProxy.h"
@@ -282,6 +285,9 @@ void FeatureHooks::Install() {
     HelpComponent::RegisterComponent();
     PlayerAvatar::RegisterComponent();
     HeadNode::RegisterComponent();
+    StoryInputBlink::RegisterComponent();
+    EnterStoryWaitTime::RegisterComponent();
+    DialogBoxItem::RegisterComponent();
 }
 
 void FeatureHooks::RegisterProxies() {

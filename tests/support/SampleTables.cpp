@@ -186,6 +186,15 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 3u}, {3, 60u}, {4, 6u}, {5, 4u}, {6, 600u}});
     tables.Text(618, "{0} visits").Text(619, "Visited your cafe: +{0}").Text(620, "Visits: {0}").Text(621, "A guest dropped by");
     tables.Text(638, "Liked your cafe: +{0}").Text(1132, "Prayed at your cafe: +{0}");
+    // One text thread (MESSAGE: id 2, title 3, first event 9, person 10) of two lines (TEXT: id 2,
+    // event 3, place 4, speaker 5 (1 the character, 0 the player), text 7, typing time 15) with
+    // one character (PEOPLE: id 2, name 3).
+    tables.Table("message.bytes").AddRow({{2, 1u}, {3, 28001u}, {9, 1u}, {10, 2u}});
+    tables.Table("text.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1u}, {7, 28002u}, {15, 1.0f}});
+    tables.Table("text.bytes").AddRow({{2, 2u}, {3, 1u}, {4, 2u}, {7, 28003u}});
+    tables.Table("people.bytes").AddRow({{2, 2u}, {3, 28000u}});
+    tables.Text(28000, "Leo").Text(28001, "Coffee tonight?").Text(28002, "Are you free after the cafe closes?");
+    tables.Text(28003, "Sure, see you there!");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

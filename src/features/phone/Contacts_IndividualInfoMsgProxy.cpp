@@ -1,6 +1,8 @@
 #include "features/phone/Contacts_IndividualInfoMsgProxy.h"
 
-#include "core/Hotfix.h"
+#include "core/ModelManager.h"
+#include "features/phone/Contacts_IndividualInfoModel.h"
+#include "protocol/messages/RoleMessages.h"
 
 namespace client {
 
@@ -14,8 +16,16 @@ void Contacts_IndividualInfoMsgProxy::Register() {
     AddMsgCallBack("PBFavorNOTIFY", handler);
 }
 
-float Contacts_IndividualInfoMsgProxy::OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
+void Contacts_IndividualInfoMsgProxy::Send() { HOTFIX_VOID(Contacts_IndividualInfoMsgProxy, Send, 0); }
+
+float Contacts_IndividualInfoMsgProxy::OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                                 const std::any& param) {
     HOTFIX_FN(Contacts_IndividualInfoMsgProxy, OnReceive, 0, obj, delayed, param);
+    if (auto gain = std::dynamic_pointer_cast<tvrprotocol::PBAddFavorNOTIFY>(obj)) {
+        ModelManager::GetRequired<Contacts_IndividualInfoModel>()->OnPBAddFavorNOTIFY(gain);
+    } else if (auto all = std::dynamic_pointer_cast<tvrprotocol::PBFavorNOTIFY>(obj)) {
+        ModelManager::GetRequired<Contacts_IndividualInfoModel>()->OnPBFavorNOTIFY(all);
+    }
     return 0;
 }
 

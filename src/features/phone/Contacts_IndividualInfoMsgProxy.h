@@ -1,6 +1,7 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 2 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The message proxy of the favor totals: the server's whole-list and one-gain pushes go to
+// Contacts_IndividualInfoModel. The client never asks for favor.
+#include "core/Hotfix.h"
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,9 +10,10 @@ class Contacts_IndividualInfoMsgProxy : public IMsgProxy {
 public:
     Contacts_IndividualInfoMsgProxy();
     void Register() override;
+    // Sends nothing: favor is only pushed.
+    void Send();
 
 private:
-    // Every record of this proxy, until the feature's model takes them.
     float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
