@@ -23,10 +23,22 @@ namespace client {
 
 namespace {
 
-std::string Replace(std::string text, const std::string& key, const std::string& value) {
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-        text.replace(at, key.size(), value);
-    return text;
+// "{0}" and "{1}" of the text become the arguments in one pass, so a placeholder inside an
+// argument (the server's ban reason) stays as it is.
+std::string Format(const std::string& text, const std::string& arg0, const std::string& arg1) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, 3, "{0}") == 0) {
+            out += arg0;
+            i += 3;
+        } else if (text.compare(i, 3, "{1}") == 0) {
+            out += arg1;
+            i += 3;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -122,10 +134,8 @@ void FriendChatModel::OnPBChatSendACK(std::shared_ptr<tvrprotocol::PBChatSendACK
         if (!ack->banInfo) return;
         const tvrtemplate::ERROR_CODE* row = TemplateManager::GetInstance()->GetErrorCodeData(kSendBanned);
         if (!row) return;
-        std::string text = TextManager::GetInstance()->GetLocalizationString(row->txt_language_id, true);
-        text = Replace(text, "{0}", ack->banInfo->reason.value_or(""));
-        text = Replace(text, "{1}", std::to_string(ack->banInfo->time));
-        BubbleTipsModel::Show(text, {});
+        const std::string text = TextManager::GetInstance()->GetLocalizationString(row->txt_language_id, true);
+        BubbleTipsModel::Show(Format(text, ack->banInfo->reason.value_or(""), std::to_string(ack->banInfo->time)), {});
     } else if (ack->code == kSendOk) {
         // The answer names no receiver: it belongs to the open conversation, and with none open
         // there is nowhere to file it (the history brings it when the conversation opens).

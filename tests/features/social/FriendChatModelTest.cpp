@@ -138,7 +138,7 @@ TEST_F(FriendChatModelTest, SendAnswers) {
         ack.msg = Msg("role-1", kNoon, "mine");
         if (withBan) {
             ack.banInfo = std::make_shared<pb::PBChatBanInfo>();
-            ack.banInfo->reason = "spam";
+            ack.banInfo->reason = "spam {1}";  // the server's text is not a format
             ack.banInfo->time = 600;
         }
         return ack;
@@ -152,10 +152,10 @@ TEST_F(FriendChatModelTest, SendAnswers) {
         std::vector<std::string> tips;
     } cases[] = {
         {0, false, {"title 12:00", "me mine"}, {static_cast<int32_t>(ChatNetMsgType::SendChatSucceed)}, {}},
-        {268, true, {"title 12:00", "me mine"}, {}, {"Banned for spam: 600 s"}},
-        {268, false, {"title 12:00", "me mine"}, {}, {"Banned for spam: 600 s"}},  // no ban information: nothing
-        {300, false, {"title 12:00", "me mine"}, {static_cast<int32_t>(ChatNetMsgType::SendChatError)}, {"Banned for spam: 600 s"}},
-        {5, false, {"title 12:00", "me mine"}, {}, {"Banned for spam: 600 s"}},
+        {268, true, {"title 12:00", "me mine"}, {}, {"Banned for spam {1}: 600 s"}},
+        {268, false, {"title 12:00", "me mine"}, {}, {"Banned for spam {1}: 600 s"}},  // no ban information: nothing
+        {300, false, {"title 12:00", "me mine"}, {static_cast<int32_t>(ChatNetMsgType::SendChatError)}, {"Banned for spam {1}: 600 s"}},
+        {5, false, {"title 12:00", "me mine"}, {}, {"Banned for spam {1}: 600 s"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

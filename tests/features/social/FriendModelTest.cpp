@@ -46,6 +46,25 @@ TEST_F(FriendModelTest, AFriendWithUnreadChatComesFirstAfterTheNpcRow) {
     EXPECT_FALSE(FriendModel::ContainsFriendNode(Friends()->FriendList(), FriendModel::DuVaRovi_UID));
 }
 
+TEST_F(FriendModelTest, TheCafeListsAreRefilledOnEveryRead) {
+    auto withCard = [](std::shared_ptr<pb::PBFriend> f, uint32_t visits) {
+        f->prayCard = std::make_shared<pb::PBItem>();
+        f->interviewTimes = visits;
+        return f;
+    };
+    auto a = Friend("a", 0, false, 100);
+    a->interviewTimes = 9;
+    GiveFriends({a, withCard(Friend("b", 0, false, 50), 1), withCard(Friend("c", 4, false, 10), 3), Friend("d", 0, true)});
+    // Pray cards first, each part in the friend order: unread, then online, then the later logout.
+    EXPECT_EQ(Uids(Friends()->FriendListPray()), (std::vector<std::string>{"c", "b", "d", "a"}));
+    EXPECT_EQ(Uids(Friends()->FriendListCafe()), (std::vector<std::string>{"a", "c", "b", "d"}));
+    const FriendModel::FriendList_t* cafe = &Friends()->FriendListCafe();
+    FriendModel::GetFriendUserByUid("c", Friends()->FriendList())->interviewTimes = 0;
+    FriendModel::GetFriendUserByUid("a", Friends()->FriendList())->interviewTimes = 20;
+    EXPECT_EQ(Uids(Friends()->FriendListCafe()), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(&Friends()->FriendListCafe(), cafe) << "the same list, refilled";
+}
+
 TEST_F(FriendModelTest, APlayerWithoutFriendsSeesExactlyTheNpcRow) {
     GiveFriends({});
     EXPECT_EQ(Uids(Friends()->FriendListShow()), std::vector<std::string>{"DUVAROVI"});
