@@ -11,8 +11,9 @@
 //
 // It also plays a small game server on two ports of its own, which the served server list names
 // (every server's auth_port and game_port): the authentication accepts any named account, the
-// game connection answers the handshake with the start-up records of a sample role, then the
-// end of the start-up records, and answers every heartbeat. "--no-game" leaves it out.
+// game connection answers the handshake with the start-up records of a sample role (one unread
+// mail among them), then the end of the start-up records, and answers every heartbeat, the mail
+// box's load (one mail) and the friend data (one friend). "--no-game" leaves it out.
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -28,6 +29,7 @@
 #include "net/Envelope.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/PhoneMessages.h"
+#include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "support/LoopbackServer.h"
@@ -111,9 +113,37 @@ void PlayGame(testsupport::LoopbackServer& game) {
             total->val = 30;
             favor.favor.push_back(total);
             game.SendFrame(nettest::EnvelopeBytes(favor));
+            tvrprotocol::PBMailUnreadNOTIFY unread;
+            unread.num = 1;
+            game.SendFrame(nettest::EnvelopeBytes(unread));
             game.SendFrame(nettest::EnvelopeBytes(tvrprotocol::PBInitEndNOTIFY()));
             std::printf("content_server: start-up records sent\n");
             std::fflush(stdout);
+        } else if (proto == "PBMailInitREQ") {
+            // One mail of MAIL row 1 with 100 coins, a week to collect them.
+            const auto now = static_cast<uint32_t>(std::time(nullptr));
+            auto mail = std::make_shared<tvrprotocol::PBMailData>();
+            mail->sid = 1;
+            mail->id = 1;
+            mail->timestamp = now;
+            mail->deadline = now + 7 * 24 * 3600;
+            auto coins = std::make_shared<tvrprotocol::PBMailData::PBMailItemData>();
+            coins->category = 6;
+            coins->id = 1;
+            coins->num = 100;
+            mail->items.push_back(coins);
+            tvrprotocol::PBMailInitACK ack;
+            ack.mails.push_back(mail);
+            game.SendFrame(nettest::EnvelopeBytes(ack));
+        } else if (proto == "PBRequestFriendDataREQ") {
+            auto ren = std::make_shared<tvrprotocol::PBFriend>();
+            ren->uid = "role-2";
+            ren->name = "Ren";
+            ren->level = 3;
+            ren->online = true;
+            tvrprotocol::PBRequestFriendDataACK ack;
+            ack.friendList.push_back(ren);
+            game.SendFrame(nettest::EnvelopeBytes(ack));
         } else if (proto == "PBHeartBeatREQ") {
             tvrprotocol::PBHeartBeatACK ack;
             ack.now_time = static_cast<uint32_t>(std::time(nullptr));

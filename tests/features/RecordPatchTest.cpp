@@ -90,7 +90,7 @@ using RecordNetTest = nettest::NetTest;
 TEST_F(RecordNetTest, AHandlerPatchReadsTheRecordItReceivedThroughItsBase) {
     lua::LuaEnv env;
     env.DoString(R"(
-        hotfix.install(client.FriendMsgProxy, "OnReceive", function(self, msg, delayed)
+        hotfix.install(client.FriendMsgProxy, "OnFriendOperateACK", function(msg, delayed)
             local first, second = msg.friends[1], msg.friends[2]
             got = { wire = msg:WireName(), type = msg.type, code = msg.error_code, count = #msg.friends,
                     uid = first.uid, name = first.name, level = first.level, online = first.online,
@@ -285,7 +285,7 @@ TEST_F(RecordPatch, PatchesHandBackRecordsWhereTheProgramExpectsThem) {
         handlers = {}
         hotfix.install(client.IMsgProxy, "AddMsgCallBack", function(self, name, cb) handlers[name] = cb return true end)
         hotfix.install(client.IMsgProxy, "SendProtocol", function(self, protocol) kept = protocol end)
-        hotfix.install(client.FriendMsgProxy, "OnReceive", function(self, msg)
+        hotfix.install(client.FriendMsgProxy, "OnFriendOperateACK", function(msg)
             heard[#heard + 1] = msg == nil and "nil" or msg:WireName()
             return msg and msg.error_code or 0
         end)

@@ -195,6 +195,19 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("people.bytes").AddRow({{2, 2u}, {3, 28000u}});
     tables.Text(28000, "Leo").Text(28001, "Coffee tonight?").Text(28002, "Are you free after the cafe closes?");
     tables.Text(28003, "Sure, see you there!");
+    // Friends, chat and mail: the friend limit of the first levels (PLAYERLV id 2, friends_max 5),
+    // the chat's error codes (banned 268, the other's list full 323), its new-message sound and the
+    // views that keep it quiet (none), one mail (MAIL id 2, title 3, text 4) and their texts.
+    for (uint32_t level = 1; level <= 3; ++level) tables.Table("playerlv.bytes").AddRow({{2, level}, {5, 15u + 5u * level}});
+    tables.Table("error_code.bytes").AddRow({{2, 3u}, {3, 268u}, {4, 2u}, {5, 1203u}});
+    tables.Table("error_code.bytes").AddRow({{2, 4u}, {3, 323u}, {5, 1204u}});
+    tables.Table("sound.bytes").AddRow({{2, 22u}, {3, 20002u}});
+    tables.Table("global.bytes").AddRow({{2, 103u}});
+    tables.Table("mail.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 1201u}, {4, 1202u}});
+    tables.Text(608, "Online").Text(609, "{0} min ago").Text(610, "{0} h ago").Text(611, "{0} d ago");
+    tables.Text(279, "yyyy-MM-dd HH:mm");
+    tables.Text(1201, "Welcome to the cafe").Text(1202, "A little something to start with, {player}.");
+    tables.Text(1203, "You cannot chat now ({0}), for {1} s").Text(1204, "Their friend list is full");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

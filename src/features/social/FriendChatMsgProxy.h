@@ -1,6 +1,11 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 5 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The message proxy of the friend chat: the chat requests, and the chat replies and pushes into
+// the chat model; a chat message and a read confirmation go on to the friend model as well.
+#include <any>
+#include <memory>
+#include <string>
+
+#include "core/Hotfix.h"
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -10,9 +15,19 @@ public:
     FriendChatMsgProxy();
     void Register() override;
 
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    // Asks for the history of a conversation.
+    void SendPBChatGetRecordREQ(const std::string& friendUid);
+    void SendPBChatSendREQ(const std::string& content, const std::string& receiverId);
+    void SendPBChatMsgReadREQ(const std::string& friendUID);
+    void SendPBChatGetTimeREQ();
+
+    static float OnPBChatGetRecordACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnPBChatMsgNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnPBChatSendACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnPBChatGetTimeACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnPBChatMsgReadACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+
+    HOTFIX_EXPOSED(FriendChatMsgProxy);
 };
 
 }  // namespace client

@@ -1,8 +1,9 @@
 #include "features/social/FriendMsgProxy.h"
 
 #include "core/Hotfix.h"
+#include "core/Log.h"
 #include "core/ModelManager.h"
-#include "engine/base/Time.h"
+#include "core/TimeUtil.h"
 #include "features/social/FriendModel.h"
 #include "protocol/messages/FriendMessages.h"
 
@@ -12,42 +13,83 @@ FriendMsgProxy::FriendMsgProxy() { HOTFIX_CTOR(FriendMsgProxy, 0); }
 
 void FriendMsgProxy::Register() {
     HOTFIX_VOID(FriendMsgProxy, Register, 0);
-    AddMsgCallBack("PBRequestFriendDataACK", [this](const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
-                                                    const std::any& param) { return OnPBRequestFriendDataACK(obj, delayed, param); });
-    OnReceiveProtocol handler = [this](const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
-                                       const std::any& param) { return OnReceive(obj, delayed, param); };
-    AddMsgCallBack("PBFriendOperateACK", handler);
-    AddMsgCallBack("PBChatUnreadNONIFY", handler);
-    AddMsgCallBack("PBFriendApplyListNOTIFY", handler);
+    AddMsgCallBack("PBRequestFriendDataACK", &FriendMsgProxy::OnRequestFriendDataACK);
+    AddMsgCallBack("PBFriendOperateACK", &FriendMsgProxy::OnFriendOperateACK);
+    AddMsgCallBack("PBChatUnreadNONIFY", &FriendMsgProxy::OnPBChatUnreadNONIFY);
+    AddMsgCallBack("PBFriendApplyListNOTIFY", &FriendMsgProxy::OnPBFriendApplyListNOTIFY);
 }
 
 void FriendMsgProxy::SendRequestFriendData() {
     HOTFIX_VOID(FriendMsgProxy, SendRequestFriendData, 0);
-    const float now = engine::Time::realtimeSinceStartup();
-    if (lastRequestTime >= 0.0f && now - lastRequestTime < kFriendDataCacheSeconds) {
-        // The answer to the last request is on its way when nothing is kept yet.
-        if (friendDataCache) ModelManager::GetRequired<FriendModel>()->OnPBRequestFriendDataACK(friendDataCache);
+    auto model = ModelManager::GetRequired<FriendModel>();
+    const int64_t now = TimeUtil::GetUtcNowTimestamp();
+    if (now - model->RequestFriendDataTime > kFriendDataThrottleSeconds) {
+        model->RequestFriendDataTime = now;
+        SendProtocol(std::make_shared<tvrprotocol::PBRequestFriendDataREQ>());
         return;
     }
-    lastRequestTime = now;
-    SendProtocol(std::make_shared<tvrprotocol::PBRequestFriendDataREQ>());
+    // Nothing is kept while the first answer is on its way.
+    if (model->pBRequestFriendDataACKCache) OnRequestFriendDataACK(model->pBRequestFriendDataACKCache, false, {});
 }
 
-float FriendMsgProxy::OnPBRequestFriendDataACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
-                                               const std::any& param) {
-    HOTFIX_FN(FriendMsgProxy, OnPBRequestFriendDataACK, 0, obj, delayed, param);
-    auto ack = std::dynamic_pointer_cast<tvrprotocol::PBRequestFriendDataACK>(obj);
+void FriendMsgProxy::SendFriendOperate(const std::optional<std::vector<std::string>>& uids,
+                                       tvrprotocol::PBFriendOperateType type) {
+    HOTFIX_VOID(FriendMsgProxy, SendFriendOperate, 0, uids, type);
+    if (!uids) {
+        Log::LogError("SendFriendOperate Failed, friend ids is null");
+        return;
+    }
+    auto req = std::make_shared<tvrprotocol::PBFriendOperateREQ>();
+    req->type = type;
+    req->system_type = 1;
+    req->friends = *uids;
+    SendProtocol(req);
+}
+
+float FriendMsgProxy::OnRequestFriendDataACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                             const std::any& param) {
+    HOTFIX_STATIC_FN(FriendMsgProxy, OnRequestFriendDataACK, 0, obj, delayed, param);
+    if (auto ack = std::dynamic_pointer_cast<tvrprotocol::PBRequestFriendDataACK>(obj))
+        ModelManager::GetRequired<FriendModel>()->OnRefreshFriendAndRequestList(ack);
+    return 0;
+}
+
+float FriendMsgProxy::OnFriendOperateACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                         const std::any& param) {
+    HOTFIX_STATIC_FN(FriendMsgProxy, OnFriendOperateACK, 0, obj, delayed, param);
+    auto ack = std::dynamic_pointer_cast<tvrprotocol::PBFriendOperateACK>(obj);
     if (!ack) return 0;
-    friendDataCache = ack;
-    ModelManager::GetRequired<FriendModel>()->OnPBRequestFriendDataACK(ack);
+    auto model = ModelManager::GetRequired<FriendModel>();
+    using T = tvrprotocol::PBFriendOperateType;
+    switch (ack->type) {
+        case T::SEARCH: model->OnFriendSearchResultList(ack); break;
+        case T::REQUEST: model->OnAddFriendSelfRequestList(ack); break;
+        case T::DELETE: model->OnRemoveFriendList(ack); break;
+        case T::ACCEPT: model->OnAcceptFriendRequestList(ack); break;
+        case T::REFUSE: model->OnRefuseFriendRequestList(ack); break;
+        case T::RECOMMEND: model->OnRefreshFriendRecommendList(ack); break;
+        case T::APPLY: model->OnAddFriendRequestList(ack); break;
+        default: break;  // FORGE, REFRESH and ALLACCEPT are not the client's
+    }
     return 0;
 }
 
-float FriendMsgProxy::OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
-    HOTFIX_FN(FriendMsgProxy, OnReceive, 0, obj, delayed, param);
+float FriendMsgProxy::OnPBChatUnreadNONIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                           const std::any& param) {
+    HOTFIX_STATIC_FN(FriendMsgProxy, OnPBChatUnreadNONIFY, 0, obj, delayed, param);
+    if (auto notify = std::dynamic_pointer_cast<tvrprotocol::PBChatUnreadNONIFY>(obj))
+        ModelManager::GetRequired<FriendModel>()->OnPBChatUnreadNONIFY(notify);
     return 0;
 }
 
-HOTFIX_EXPOSE(FriendMsgProxy, friendDataCache, lastRequestTime);
+float FriendMsgProxy::OnPBFriendApplyListNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                                const std::any& param) {
+    HOTFIX_STATIC_FN(FriendMsgProxy, OnPBFriendApplyListNOTIFY, 0, obj, delayed, param);
+    if (auto notify = std::dynamic_pointer_cast<tvrprotocol::PBFriendApplyListNOTIFY>(obj))
+        ModelManager::GetRequired<FriendModel>()->OnPBApplyUnreadNONIFY(notify);
+    return 0;
+}
+
+HOTFIX_EXPOSE(FriendMsgProxy, SendRequestFriendData, SendFriendOperate);
 
 }  // namespace client

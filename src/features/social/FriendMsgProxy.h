@@ -1,40 +1,41 @@
 #pragma once
-// The message proxy of the friends: the handlers of the 4 record types the server sends for them.
-// Stand-in (docs/stand-ins.md): the friend data request with its 12-second cache and its reply
-// into the friend model; the other records are taken and dropped.
+// The message proxy of the friends: the friend data request, kept from going out more than once in
+// 12 seconds by handing the kept reply to the model again, the friend operations, and the four
+// friend replies and pushes into the friend model.
+#include <any>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/Hotfix.h"
 #include "net/IMsgProxy.h"
 
 namespace tvrprotocol {
-struct PBRequestFriendDataACK;
+enum class PBFriendOperateType : int32_t;
 }
 
 namespace client {
 
 class FriendMsgProxy : public IMsgProxy {
 public:
-    // Within this many seconds of the last request sent, the kept reply is used again.
-    static constexpr float kFriendDataCacheSeconds = 12.0f;
+    // Within this many seconds of the last request sent (inclusive), the kept reply answers.
+    static constexpr int64_t kFriendDataThrottleSeconds = 12;
 
     FriendMsgProxy();
     void Register() override;
 
-    // Asks for the friend list, or hands the kept reply to the friend model again when the last
-    // request went out less than 12 seconds ago.
     void SendRequestFriendData();
+    // An absent list sends nothing; an empty one is sent as it is.
+    void SendFriendOperate(const std::optional<std::vector<std::string>>& uids, tvrprotocol::PBFriendOperateType type);
+
+    static float OnRequestFriendDataACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnFriendOperateACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnPBChatUnreadNONIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnPBFriendApplyListNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                           const std::any& param);
 
     HOTFIX_EXPOSED(FriendMsgProxy);
-
-private:
-    float OnPBRequestFriendDataACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
-    // The records of this proxy no model takes yet.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
-
-    std::shared_ptr<tvrprotocol::PBRequestFriendDataACK> friendDataCache;
-    // When the last request went out, on the real-time clock; below 0 before the first.
-    float lastRequestTime = -1.0f;
 };
 
 }  // namespace client

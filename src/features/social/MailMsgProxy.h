@@ -1,6 +1,12 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 8 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The message proxy of the mail box: the load, read, collect and delete requests, and the mail
+// replies and pushes into the mail model.
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/Hotfix.h"
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -10,9 +16,21 @@ public:
     MailMsgProxy();
     void Register() override;
 
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    void SendMailInitREQ();
+    void SendMailReadREQ(const std::vector<uint64_t>& sids);
+    void SendMailRewardREQ(const std::vector<uint64_t>& sids);
+    void SendMailRemoveREQ(const std::vector<uint64_t>& sids);
+
+    static float OnMailUnreadNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnMailInitACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnMailAddNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnMailModifyNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnMailReadACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnMailRewardACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnMailRemoveACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnMailRewardNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+
+    HOTFIX_EXPOSED(MailMsgProxy);
 };
 
 }  // namespace client

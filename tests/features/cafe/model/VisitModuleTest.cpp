@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "config/tables/rows/CafeSceneTables.h"
+#include "core/TimeUtil.h"
 #include "core/global/Global.h"
+#include "engine/base/Time.h"
 #include "features/cafe/CafeFixture.h"
 #include "features/cafe/model/CoffeeBuildModuleBaseBuild.h"
 #include "features/cafe/model/CoffeeBuildModuleVisit.h"
@@ -371,9 +373,16 @@ protected:
     }
     void SetUp() override {
         VisitModuleTest::SetUp();
+        // The request throttle reads the server clock: here it runs with the stepped frames.
+        TimeUtil::SetDeviceClockSeconds([] { return 1767225600.0 + engine::Time::realtimeSinceStartup(); });
         ModelManager::GetRequired<FriendModel>()->AddDelegate("test", [this](const std::any& ty, const std::any&) {
-            if (const auto* v = std::any_cast<int32_t>(&ty)) mFriendChanges.push_back(*v);
+            if (const auto* v = std::any_cast<int32_t>(&ty); v && *v == static_cast<int32_t>(FriendModelType::RefreshAll))
+                mFriendChanges.push_back(*v);
         });
+    }
+    void TearDown() override {
+        TimeUtil::SetDeviceClockSeconds(nullptr);
+        VisitModuleTest::TearDown();
     }
     std::vector<int32_t> mFriendChanges;
 };
@@ -400,7 +409,7 @@ TEST_F(FriendStandInTest, FriendDataIsAskedForAtMostOnceIn12SecondsAndTheKeptRep
     Step([] { return false; }, 0.3f);
     EXPECT_EQ(Frames("PBRequestFriendDataREQ").size(), 1u) << "within 12 seconds the kept reply answers";
     EXPECT_EQ(mFriendChanges.size(), 2u);
-    Step([] { return false; }, 2.5f);
+    Step([] { return false; }, 3.0f);
     proxy->SendRequestFriendData();
     ASSERT_TRUE(Step([&] { return Frames("PBRequestFriendDataREQ").size() == 2; }, 2));
     EXPECT_TRUE(Step([&] { return mFriendChanges.size() == 3; }, 2));
@@ -413,7 +422,7 @@ TEST_F(FriendStandInTest, VisitRecordsOfFriendsRaiseTheirVisitCounts) {
     pb::PBVisitRecAddNOTIFY added;
     added.recs = {Rec(1, "a"), Rec(2, "x"), Rec(3, "a"), Rec(4, "b")};
     Deliver(added);
-    const auto& list = ModelManager::GetRequired<FriendModel>()->GetFriendList();
+    const auto& list = ModelManager::GetRequired<FriendModel>()->FriendList();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->interviewTimes, 3u);
     EXPECT_EQ(list[1]->interviewTimes, 3u);

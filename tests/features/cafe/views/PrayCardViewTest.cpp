@@ -14,9 +14,11 @@
 
 #include "core/GameCore.h"
 #include "core/ModelManager.h"
+#include "core/TimeUtil.h"
 #include "core/TimerManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
+#include "engine/base/Time.h"
 #include "features/FeatureHooks.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
 #include "features/cafe/model/CoffeeBuildModuleVisit.h"
@@ -100,6 +102,8 @@ protected:
         mTables->Text(644, "Q {0} {1}").Text(646, "Set").Text(647, "Wait").Text(901, "First").Text(902, "Second").Text(903, "Third");
         mTables->Text(101, "Aki").Text(201, "Bea").Text(950, "Pray to Aki");
         Start();
+        // The friend data throttle reads the server clock: here it runs with the stepped frames.
+        TimeUtil::SetDeviceClockSeconds([] { return 1767225600.0 + engine::Time::realtimeSinceStartup(); });
         LogIn();
     }
 
@@ -112,6 +116,7 @@ protected:
         MsgProxyManager::UnRegister();
         ModelManager::ClearAll();
         GameCore::ClearUser();
+        TimeUtil::SetDeviceClockSeconds(nullptr);
         DialogTest::TearDown();
     }
 
@@ -346,7 +351,7 @@ TEST_F(PrayCardViewTest, TheFriendListShowsPrayCardsFirstRefreshesAtMostEvery10S
     Wait(0.3f);
     EXPECT_EQ(Frames("PBRequestFriendDataREQ").size(), 1u);
     EXPECT_EQ(Tips(), std::vector<std::string>{"Wait"});
-    Wait(10.5f);
+    Wait(11.5f);
     Click(view, "buttonRefresh");
     EXPECT_TRUE(Wait([&] { return Frames("PBRequestFriendDataREQ").size() == 2; }, 2)) << "past both waits a request goes out";
     EXPECT_EQ(Tips().size(), 1u);

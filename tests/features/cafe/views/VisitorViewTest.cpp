@@ -92,7 +92,7 @@ std::shared_ptr<pb::PBVisitInitNOTIFY> Notice(std::vector<std::shared_ptr<pb::PB
 void GiveFriends(std::vector<std::shared_ptr<pb::PBFriend>> friends) {
     auto ack = std::make_shared<pb::PBRequestFriendDataACK>();
     ack->friendList = std::move(friends);
-    ModelManager::GetRequired<FriendModel>()->OnPBRequestFriendDataACK(ack);
+    ModelManager::GetRequired<FriendModel>()->OnRefreshFriendAndRequestList(ack);
 }
 
 class VisitorDialogTest : public uitest::DialogTest {
