@@ -19,9 +19,14 @@
 #include "features/cafe/CoffeeBuildMsgProxy.h"
 #include "features/cafeguest/FGuestMsgProxy.h"
 #include "features/cafeidle/Cafe_HangUpMsgProxy.h"
+#include "features/card/CardBagBigItemGO.h"
 #include "features/card/CardBagMsgProxy.h"
+#include "features/card/CardCG.h"
 #include "features/card/CardFosterMsgProxy.h"
+#include "features/card/CardFragmentCell.h"
 #include "features/card/CardFragmentMsgProxy.h"
+#include "features/card/CardInfoShow.h"
+#include "features/card/CardSortComp.h"
 #include "features/common/CommonMsgProxy.h"
 #include "features/dating/AccompanyMsgProxy.h"
 #include "features/dating/Company_Album_CharactorListMsgProxy.h"
@@ -188,6 +193,11 @@ void FeatureHooks::Install() {
     HelpComponent::RegisterComponent();
     PlayerAvatar::RegisterComponent();
     HeadNode::RegisterComponent();
+    CardCG::RegisterComponent();
+    CardInfoShow::RegisterComponent();
+    CardBagBigItemGO::RegisterComponent();
+    CardFragmentCell::RegisterComponent();
+    CardSortComp::RegisterComponent();
 }
 
 void FeatureHooks::RegisterProxies() {

@@ -13,7 +13,6 @@
 #include "features/FeatureHooks.h"
 #include "features/player/UserDataModel.h"
 #include "net/login/LoginModel.h"
-#include "features/card/CCardData.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/UIManager.h"
 
@@ -30,7 +29,6 @@ void PlayerTest::SetUp() {
     RecordRoleSaves();
     StandIn::Reset();
     ModelManager::ClearAll();
-    CCardData::StandInClearPropertyValues();
     UIManager::GetInstance()->Init();
 }
 
@@ -47,7 +45,6 @@ void PlayerTest::TearDown() {
     FeatureHooks::Install();  // the real role hook again
     UIManager::GetInstance()->Final();
     ModelManager::ClearAll();
-    CCardData::StandInClearPropertyValues();
     TemplateManager::DeleteSelf();
     TextManager::DeleteSelf();
     EngineTest::TearDown();
