@@ -24,7 +24,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr uint32_t kSmallBag = 150;
+constexpr uint32_t kSmallBag = 400;
 
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -39,6 +39,7 @@ void Prepare(testsupport::TempDir& dir) {
     tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 100).UInt32(7, 4).UInt32(8, 1).UInt32(16, 10).UInt32(51, 1);
     tables.Table("charalvcurve.bytes").AddRow().UInt32(1, 1).UInt32(2, 1).UInt32(3, 10);
     tables.Table("global.bytes").AddRow({{2, 12u}, {5, testsupport::UInt32s{100, 200, 300, 400, 500}}});
+    tables.Table("global.bytes").AddRow({{2, 111u}, {5, testsupport::UInt32s{3, 4, 5, 6}}});
     tables.Load(60);
 }
 
