@@ -74,6 +74,26 @@ std::string UserOf(const std::string& line) {
     return line.substr(at + key.size(), end - at - key.size());
 }
 
+// The player's bag at login: one card (CHARACTER 1001, star 1, level 1) and 50 of its fragments.
+tvrprotocol::PBItemBagNOTIFY SampleBag() {
+    tvrprotocol::PBItemBagNOTIFY bag;
+    auto card = std::make_shared<tvrprotocol::PBItem>();
+    card->sid = 9001;
+    card->itemType = 1;
+    card->id = 1001;
+    card->num = 1;
+    card->itemCard = std::make_shared<tvrprotocol::PBItemCard>();
+    card->itemCard->star = 1;
+    card->itemCard->level = 1;
+    auto fragments = std::make_shared<tvrprotocol::PBItem>();
+    fragments->sid = 9002;
+    fragments->itemType = 71;
+    fragments->id = 1001;
+    fragments->num = 50;
+    bag.items = {card, fragments};
+    return bag;
+}
+
 void PlayGame(testsupport::LoopbackServer& game) {
     game.OnAuthRequest([](const std::string& line) {
         std::string user = UserOf(line);
@@ -116,6 +136,7 @@ void PlayGame(testsupport::LoopbackServer& game) {
             tvrprotocol::PBMailUnreadNOTIFY unread;
             unread.num = 1;
             game.SendFrame(nettest::EnvelopeBytes(unread));
+            game.SendFrame(nettest::EnvelopeBytes(SampleBag()));
             game.SendFrame(nettest::EnvelopeBytes(tvrprotocol::PBInitEndNOTIFY()));
             std::printf("content_server: start-up records sent\n");
             std::fflush(stdout);

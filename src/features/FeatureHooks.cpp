@@ -32,9 +32,14 @@
 #include "features/cafe/proxy/CoffeeBuildMsgProxy.h"
 #include "features/cafe/proxy/FGuestMsgProxy.h"
 #include "features/cafe/views/CoffeeBuildMainView.h"
+#include "features/card/CardBagBigItemGO.h"
 #include "features/card/CardBagMsgProxy.h"
+#include "features/card/CardCG.h"
 #include "features/card/CardFosterMsgProxy.h"
+#include "features/card/CardFragmentCell.h"
 #include "features/card/CardFragmentMsgProxy.h"
+#include "features/card/CardInfoShow.h"
+#include "features/card/CardSortComp.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "features/common/CommonModel.h"
 #include "features/common/CommonMsgProxy.h"
@@ -109,7 +114,6 @@
 #include "net/sdk/ShareModel.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/RoleMessages.h"
-#include "ui/widgets/ItemTipManager.h"
 #include "ui/effects/AudioClipDelay.h"
 #include "ui/effects/SpineMaterialControl.h"
 #include "ui/effects/SpineMgr.h"
@@ -117,6 +121,7 @@
 #include "ui/framework/UIAudio.h"
 #include "ui/tween/BackgroundMove.h"
 #include "ui/tween/DoTweenClass.h"
+#include "ui/widgets/ItemTipManager.h"
 
 namespace client {
 
@@ -288,6 +293,11 @@ void FeatureHooks::Install() {
     StoryInputBlink::RegisterComponent();
     EnterStoryWaitTime::RegisterComponent();
     DialogBoxItem::RegisterComponent();
+    CardCG::RegisterComponent();
+    CardInfoShow::RegisterComponent();
+    CardBagBigItemGO::RegisterComponent();
+    CardFragmentCell::RegisterComponent();
+    CardSortComp::RegisterComponent();
 }
 
 void FeatureHooks::RegisterProxies() {

@@ -208,6 +208,16 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(279, "yyyy-MM-dd HH:mm");
     tables.Text(1201, "Welcome to the cafe").Text(1202, "A little something to start with, {player}.");
     tables.Text(1203, "You cannot chat now ({0}), for {1} s").Text(1204, "Their friend list is full");
+    // Cards. CHARACTER: type 1, id 2, people 3, name 4, pictures 5 and 6, quality 7, star 8, colour
+    // 16 and its growth per level at stars 1 and 2 (17, 18), taste 30, level curve 51.
+    tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1001).UInt32(3, 1).UInt32(4, 1101).UInt32(5, 5001)
+        .UInt32(6, 5002).UInt32(7, 3).UInt32(8, 1).UInt32(16, 12).Float(17, 1.5f).Float(18, 2.0f).UInt32(30, 8).UInt32(51, 1);
+    // CHARALVCURVE: type 1, id 2, then the experience of level step n at field n + 2.
+    auto& curve = tables.Table("charalvcurve.bytes").AddRow().UInt32(1, 1).UInt32(2, 1);
+    for (uint32_t step = 1; step <= 29; ++step) curve.UInt32(step + 2, 100 * step);
+    // CHARACTER_PIECE: id 2, name 3, the card 4, fragments per card 5.
+    tables.Table("character_piece.bytes").AddRow().UInt32(1, 71).UInt32(2, 1001).UInt32(3, 1102).UInt32(4, 1001).UInt32(5, 50);
+    tables.Text(1101, "Aki").Text(1102, "Aki fragment").Text(336, "Combine the fragments into {0}?");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

@@ -1,81 +1,122 @@
 #pragma once
-// The card record the card features work with, built from a bag item or from a character id.
-// Stand-in (docs/stand-ins.md): the identity, level, star, upgrade, lock, quality, name and
-// pictures are real; the five property values are what a test put in for the card's serial id
-// (StandInSetPropertyValues), 0 otherwise; no level curve or food group.
-#include <array>
+// The record of one character card: the server's item record of the card joined with its
+// CHARACTER row. Built afresh from the item on every card list, so it always reads the item as
+// the server left it; a card built from a template id alone stands for a card not owned.
+// Its five property values are computed once, at construction.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "features/card/CardProperty.h"
+#include "features/card/CardRewardItem.h"
+#include "features/card/ICardFilterable.h"
 
 namespace tvrprotocol {
 struct PBItem;
 }
 
+namespace tvrtemplate {
+struct CHARACTER;
+struct CHARALVCURVE;
+struct FGROUP;
+struct FOOD;
+}  // namespace tvrtemplate
+
 namespace client {
 
-class CCardData {
+class CCardData : public ICardFilterable {
 public:
-    // Copies the item's identity and card part and keeps the item.
-    explicit CCardData(std::shared_ptr<tvrprotocol::PBItem> item);
-    // A card of that character at level 1 with the row's star level.
-    explicit CCardData(uint32_t id);
+    // An owned card, from its item record (kept, not copied).
+    explicit CCardData(std::shared_ptr<tvrprotocol::PBItem> itemData);
+    // A template card: level 1, the row's initial star, no upgrade, no item.
+    explicit CCardData(uint32_t charactorId);
 
-    uint32_t GetID();
-    uint32_t GetSID();
-    // The bag item the card was built from; none for a card built from an id.
-    std::shared_ptr<tvrprotocol::PBItem> GetPBItem();
-    uint32_t GetCardLevel();
-    uint32_t GetCardUpgradeLevel();
-    uint32_t GetCardStarLevel();
-    uint32_t GetCardQuality();
-    bool IsLocked();
+    uint32_t GetSID() override;
+    uint32_t GetID() override;
+    bool IsLocked() override;
+    uint32_t GetCardLevel() override;
+    uint32_t GetCardStarLevel() override;
+    uint32_t GetCardUpgradeLevel() override;
+    uint32_t GetCardExp() override;
+    std::shared_ptr<tvrprotocol::PBItem> GetPBItem() override;
+    bool IsCardCommonItem() override;
+    uint32_t GetCardQuality() override;
+    uint32_t GetCardGroupID() override;
+    CardProperty GetCardProperty() override;
+    std::vector<CardProperty> GetCardPropertyList() override;
+    uint32_t GetColor() override;
+    uint32_t GetSmell() override;
+    uint32_t GetTaste() override;
+    uint32_t GetSense() override;
+    uint32_t GetShape() override;
+    uint32_t GetPropertyValueByPropertyList(const std::vector<int32_t>& propertyList) override;
+
+    // The row lives in the table manager; none without a row.
+    const tvrtemplate::CHARACTER* GetTemplateCharacter();
+    uint32_t GetRarity();
     std::string GetCardName();
-    // The property of the highest value (the first of equal ones); ALL when every value is 0.
-    CardProperty GetCardProperty();
-    // The five properties from the highest value down (equal ones in property order).
-    std::vector<CardProperty> GetCardPropertyList();
-    uint32_t GetColor();
-    uint32_t GetSmell();
-    uint32_t GetTaste();
-    uint32_t GetSense();
-    uint32_t GetShape();
-    // The sum of the five properties.
-    uint32_t GetAllPropertyValue();
-    // The character's first picture below star level 6, its second from 6 on; 0 without a row.
+    // cg1 below star 6, cg2 from star 6 on; 0 without a row.
     uint32_t GetCardPictureID();
-    // The icon of that picture; 0 without a row.
+    uint32_t GetCardImage();
     uint32_t GetCardIcon();
+    uint32_t GetCardDishIcon();
+    std::string GetCardDishesName();
+    // One entry per id of the dish group, none where an id has no row.
+    std::vector<const tvrtemplate::FOOD*> GetCardFoodList();
+    std::string GetCardLevelString();
+    std::string GetCardUpgradeLevelString();
 
-    // Color, smell, taste, sense and shape of the cards with that serial id, from the next card
-    // built on.
-    static void StandInSetPropertyValues(uint32_t sid, std::array<uint32_t, 5> values);
-    static void StandInClearPropertyValues();
+    uint32_t GetPropertyValueByType(CardProperty type);
+    uint32_t GetAllPropertyValue();
+    std::vector<uint32_t> GetPropertyValueList();
+    uint32_t GetCardMainProperty();
+
+    uint32_t GetCardMaxLevel(uint32_t starLevel);
+    bool IsCardLevelMax(uint32_t starLevel, uint32_t level);
+    uint32_t GetCurveNumByStarAndLevel(uint32_t starLevel, uint32_t level);
+    // Experience from level to level + 1 at that star; 0 at the cap, 99999999 without a curve.
+    uint32_t GetCardFullExpByStarAndLevel(uint32_t starLevel, uint32_t level);
+    uint32_t GetCardLackExpOfMaxLevelByStarAndLevel(uint32_t starLevel, uint32_t level);
+    // A new copy of the item record as the card would be after gaining AllEXP.
+    std::shared_ptr<tvrprotocol::PBItem> GetCardNewPBItemByAddExp(uint32_t AllEXP);
+    bool IsShowUpLevelPlus();
+    std::string GetCardPlusLevel();
+    uint32_t GetCardMaxStarLevel();
+    bool IsCardStarMax();
+    uint32_t GetUpStarCost();
+    uint32_t GetUpgradeCost();
+    uint32_t GetCardUpgradeCommonItemID();
+    uint32_t GetCardMaxUpgradeLevel();
+    bool IsCardUpgradeLevelMax();
+    bool IsCardCurrentUpgradeLevelMax();
+
+    std::vector<CardRewardItem> GetCardRewardList();
+    bool IsCardCanUpStarRedDot();
+    bool IsCardCanUpgradeRedDot();
 
 private:
-    // The CHARACTER row's values; a card built from an id takes the row's star level too.
-    void ReadCharacter(bool fromId);
     void ComputeProperties();
+    uint32_t ComputeProperty(const char* base, const char* growth, size_t k);
+    const tvrtemplate::FOOD* FirstFood();
 
-    std::shared_ptr<tvrprotocol::PBItem> mPBItem;
     uint32_t mSID = 0;
     uint32_t mID = 0;
     uint32_t mLevel = 0;
-    uint32_t mStar = 0;
-    uint32_t mUpgrade = 0;
-    bool mLocked = false;
-    bool mHasCharacter = false;
-    uint32_t mQuality = 0;
-    uint32_t mNameKey = 0;
-    uint32_t mCg1 = 0;
-    uint32_t mCg2 = 0;
-    std::array<uint32_t, 5> mProperties{};
-
-    static inline std::map<uint32_t, std::array<uint32_t, 5>> sPropertyValues;
+    uint32_t mExp = 0;
+    uint32_t mStarLevel = 0;
+    uint32_t mUpgradeLevel = 0;
+    bool mIsLock = false;
+    std::shared_ptr<tvrprotocol::PBItem> mPBItem;
+    // Rows of the table manager, read while the card lives.
+    const tvrtemplate::CHARACTER* mTemplateCharacter = nullptr;
+    const tvrtemplate::CHARALVCURVE* mTemplateCharacterLevelCurve = nullptr;
+    const tvrtemplate::FGROUP* mTemplateFGroup = nullptr;
+    uint32_t mColor = 0;
+    uint32_t mSmell = 0;
+    uint32_t mTaste = 0;
+    uint32_t mSense = 0;
+    uint32_t mShape = 0;
 };
 
 }  // namespace client

@@ -1,6 +1,8 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 1 record type the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The card bag's request and reply: destroying cards, whose reply goes to CardBagModel.
+#include <cstdint>
+#include <vector>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,10 +11,11 @@ class CardBagMsgProxy : public IMsgProxy {
 public:
     CardBagMsgProxy();
     void Register() override;
+    // PBItemDestroyREQ with a copy of the item ids, in order.
+    void SendCardDestroy(const std::vector<uint32_t>& sids);
 
 private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    float OnCardDestroyACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client

@@ -1,7 +1,6 @@
 #pragma once
-// The card filters' model: views that show filtered cards listen here for a change of any card
-// filter. Stand-in (docs/stand-ins.md): the two change notices only, raised by whoever changes
-// or clears a filter; no filter panel raises them yet.
+// The card filters' common channel: every change of any card filter is announced here with its
+// page type, so that a view can follow filters it does not own.
 #include <cstdint>
 
 #include "core/IModel.h"

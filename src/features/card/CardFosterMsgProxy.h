@@ -1,18 +1,33 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 3 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The three foster requests (level up with experience items, star up with material cards,
+// upgrade with one material card) and their replies, which become CardFosterModel's events.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "net/IMsgProxy.h"
+
+namespace tvrprotocol {
+struct PBSubItem;
+}
 
 namespace client {
 
 class CardFosterMsgProxy : public IMsgProxy {
 public:
+    using SubItemList = std::vector<std::shared_ptr<tvrprotocol::PBSubItem>>;
+
     CardFosterMsgProxy();
     void Register() override;
+    // Nothing is sent for an empty list.
+    void SendCardUpLevel(uint32_t sid, const SubItemList& itemList);
+    void SendCardUpStar(uint32_t sid, const SubItemList& itemList);
+    void SendCardUpGrade(uint32_t sid, uint32_t consumeSid);
 
 private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    float OnCardUpLevelACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    float OnCardUpStarACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    float OnCardUpgradeACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client

@@ -1,6 +1,10 @@
 #include "features/card/CardFragmentMsgProxy.h"
 
 #include "core/Hotfix.h"
+#include "core/ModelManager.h"
+#include "features/card/CardFragmentModel.h"
+#include "protocol/messages/CardMessages.h"
+#include "protocol/messages/RoleMessages.h"
 
 namespace client {
 
@@ -9,12 +13,22 @@ CardFragmentMsgProxy::CardFragmentMsgProxy() { HOTFIX_CTOR(CardFragmentMsgProxy,
 void CardFragmentMsgProxy::Register() {
     HOTFIX_VOID(CardFragmentMsgProxy, Register, 0);
     OnReceiveProtocol handler = [this](const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
-                                       const std::any& param) { return OnReceive(obj, delayed, param); };
+                                       const std::any& param) { return OnCardCompoundACK(obj, delayed, param); };
     AddMsgCallBack("PBCardChipCompoundACK", handler);
 }
 
-float CardFragmentMsgProxy::OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
-    HOTFIX_FN(CardFragmentMsgProxy, OnReceive, 0, obj, delayed, param);
+void CardFragmentMsgProxy::SendCardCompound(uint32_t sid) {
+    HOTFIX_VOID(CardFragmentMsgProxy, SendCardCompound, 0, sid);
+    auto req = std::make_shared<tvrprotocol::PBCardChipCompoundREQ>();
+    req->sid = sid;
+    SendProtocol(req);
+}
+
+float CardFragmentMsgProxy::OnCardCompoundACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                              const std::any& param) {
+    HOTFIX_FN(CardFragmentMsgProxy, OnCardCompoundACK, 0, obj, delayed, param);
+    if (auto ack = std::dynamic_pointer_cast<tvrprotocol::PBCardChipCompoundACK>(obj))
+        ModelManager::GetRequired<CardFragmentModel>()->OnCardCompoundACK(ack->item);
     return 0;
 }
 

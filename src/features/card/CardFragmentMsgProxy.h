@@ -1,6 +1,8 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 1 record type the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// Combining card fragments into their card: the request and its reply, which goes to
+// CardFragmentModel.
+#include <cstdint>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,10 +11,11 @@ class CardFragmentMsgProxy : public IMsgProxy {
 public:
     CardFragmentMsgProxy();
     void Register() override;
+    // PBCardChipCompoundREQ for the fragment item record.
+    void SendCardCompound(uint32_t sid);
 
 private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    float OnCardCompoundACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client

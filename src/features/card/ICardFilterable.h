@@ -1,7 +1,6 @@
 #pragma once
-// What the card filter needs of a card: owned cards and the album's card pictures answer alike.
-// Stand-in (docs/stand-ins.md): the interface only; the card subsystem's own cards do not take it
-// yet.
+// A card's read-only face, through which the filters, sorts and the serving contest read it:
+// owned cards, fragments and the album's card pictures answer alike.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -30,7 +30,6 @@ void PlayerTest::SetUp() {
     RecordRoleSaves();
     StandIn::Reset();
     ModelManager::ClearAll();
-    CCardData::StandInClearPropertyValues();
     UIManager::GetInstance()->Init();
 }
 
@@ -47,7 +46,6 @@ void PlayerTest::TearDown() {
     FeatureHooks::Install();  // the real role hook again
     UIManager::GetInstance()->Final();
     ModelManager::ClearAll();
-    CCardData::StandInClearPropertyValues();
     TemplateManager::DeleteSelf();
     TextManager::DeleteSelf();
     EngineTest::TearDown();

@@ -61,8 +61,13 @@ protected:
         // id, people, cg1, cg2, quality
         for (auto [id, people, quality] : {std::tuple{100u, 1u, 3u}, std::tuple{150u, 1u, 3u}, std::tuple{200u, 1u, 5u},
                                            std::tuple{300u, 2u, 5u}, std::tuple{400u, 0u, 5u}})
-            character.AddRow().UInt32(1, 1).UInt32(2, id).UInt32(3, people).UInt32(5, id * 10 + 1).UInt32(6, id * 10 + 2)
-                .UInt32(7, quality).UInt32(8, 3);
+        {
+            auto& row = character.AddRow().UInt32(1, 1).UInt32(2, id).UInt32(3, people).UInt32(5, id * 10 + 1)
+                .UInt32(6, id * 10 + 2).UInt32(7, quality).UInt32(8, 3);
+            // Colour (16) and its growth per level at star 1 (17): the property totals of the cards.
+            if (id == 100) row.UInt32(16, 10).Float(17, 2);
+            if (id == 200) row.UInt32(16, 7);
+        }
         tables.Table("people.bytes").AddRow().UInt32(2, 1).UInt32(4, 1);
         tables.Table("people.bytes").AddRow().UInt32(2, 2);  // no love levels
         for (uint32_t id : {501u, 502u}) tables.Table("profile.bytes").AddRow().UInt32(1, 233).UInt32(2, id);
@@ -214,10 +219,16 @@ TEST_F(UserDataModelBagTest, LookupsTakeTheFirstEntryAndNeverSum) {
 }
 
 TEST_F(UserDataModelBagTest, CardsWithoutRepeatsKeepTheStrongestOfEachId) {
-    // sid: id, property total
-    for (auto [sid, total] : {std::pair{5u, 10u}, std::pair{3u, 7u}, std::pair{4u, 12u}, std::pair{2u, 7u}})
-        CCardData::StandInSetPropertyValues(sid, {total, 0, 0, 0, 0});
-    mUser->OnPBItemAdd({Card(5, 100), Card(3, 200), Item(1, 74, 9), Card(4, 100), Card(2, 200), Card(9, 300)});
+    // Property totals: sid 5 (level 1) 10, sid 4 (level 2) 12, sids 3 and 2 (id 200) 7 each.
+    auto atLevel = [](std::shared_ptr<tvrprotocol::PBItem> card, uint32_t level) {
+        card->itemCard->star = 1;
+        card->itemCard->level = level;
+        return card;
+    };
+    mUser->OnPBItemAdd({atLevel(Card(5, 100), 1), atLevel(Card(3, 200), 1), Item(1, 74, 9), atLevel(Card(4, 100), 2),
+                        atLevel(Card(2, 200), 1), Card(9, 300)});
+    ASSERT_EQ(mUser->GetCardDataBySID(4)->GetAllPropertyValue(), 12u);
+    ASSERT_EQ(mUser->GetCardDataBySID(3)->GetAllPropertyValue(), 7u);
 
     std::vector<std::pair<uint32_t, uint32_t>> kept;
     for (const auto& card : mUser->GetNoRepeatCardDataList()) kept.emplace_back(card->GetID(), card->GetSID());

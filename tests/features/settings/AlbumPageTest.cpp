@@ -229,13 +229,14 @@ TEST_F(AlbumPageTest, TheAlbumFilterTicksWhatPassesAndAClearedOneTicksAll) {
     Open({"1203,0"});
     auto model = ModelManager::GetRequired<GameSettingModel>();
     auto filter = model->AlbumFilter();
-    filter->SetFilter({5}, {});
+    filter->SetFilterAndSortAllParam(nullptr, nullptr, std::make_shared<std::vector<uint32_t>>(1, 5u), nullptr,
+        CardBagSortType::Sort_Quality_Down);
     EXPECT_EQ(Ticks(5), ".xx..");
     EXPECT_TRUE(Shown("ButtonConfirm"));
     // A change of another page's filter is not this page's.
     model->InvokeDelegates(1, CardBagPageType::Card);
     EXPECT_EQ(Ticks(5), ".xx..");
-    filter->ClearFilterAndSort(true);
+    filter->ClearFilterSortParam(true, true);
     EXPECT_EQ(Ticks(5), "xxxxx") << "no parameters pass every entry";
 
     // The filter button opens the card filter on the album's filter.

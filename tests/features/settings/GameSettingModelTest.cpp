@@ -188,11 +188,12 @@ TEST_F(GameSettingTest, TheAlbumFilterRaisesItsChangesOnTheModel) {
     std::vector<std::shared_ptr<ICardFilterable>> all;
     for (const auto& e : mModel->GetSelectedAlbumDataList()) all.push_back(e);
     EXPECT_EQ(filter->GetFilterAndSortCardDataList(all), all) << "no parameters pass all";
-    filter->SetFilter({5}, {});
+    filter->SetFilterAndSortAllParam(nullptr, nullptr, std::make_shared<std::vector<uint32_t>>(1, 5u), nullptr,
+        CardBagSortType::Sort_Quality_Down);
     EXPECT_EQ(filter->GetFilterAndSortCardDataList(all), (std::vector<std::shared_ptr<ICardFilterable>>{all[0], all[1]}));
-    filter->ClearFilterAndSort(false);
+    filter->ClearFilterSortParam(false, true);
     EXPECT_EQ(filter->GetFilterAndSortCardDataList(all).size(), 3u);
-    filter->ClearFilterAndSort(true);
+    filter->ClearFilterSortParam(true, true);
     ASSERT_EQ(mEvents.size(), 2u);
     EXPECT_EQ(mEvents[0].ty, 0);
     EXPECT_EQ(mEvents[1].ty, 1);

@@ -42,36 +42,6 @@ void Tip(uint32_t textId) {
     BubbleTipsModel::Show(texts ? texts->GetLocalizationString(textId, true) : std::string(), {});
 }
 
-// A player's card as the card filter reads it.
-class FilterableCard : public ICardFilterable {
-public:
-    explicit FilterableCard(std::shared_ptr<CCardData> card) : mCard(std::move(card)) {}
-    uint32_t GetSID() override { return mCard->GetSID(); }
-    uint32_t GetID() override { return mCard->GetID(); }
-    bool IsLocked() override { return mCard->IsLocked(); }
-    uint32_t GetCardLevel() override { return mCard->GetCardLevel(); }
-    uint32_t GetCardStarLevel() override { return mCard->GetCardStarLevel(); }
-    uint32_t GetCardUpgradeLevel() override { return mCard->GetCardUpgradeLevel(); }
-    uint32_t GetCardExp() override {
-        auto item = mCard->GetPBItem();
-        return item && item->itemCard ? item->itemCard->exp : 0;
-    }
-    std::shared_ptr<tvrprotocol::PBItem> GetPBItem() override { return mCard->GetPBItem(); }
-    bool IsCardCommonItem() override { return false; }
-    uint32_t GetCardQuality() override { return mCard->GetCardQuality(); }
-    uint32_t GetCardGroupID() override { return 0; }
-    CardProperty GetCardProperty() override { return mCard->GetCardProperty(); }
-    std::vector<CardProperty> GetCardPropertyList() override { return mCard->GetCardPropertyList(); }
-    uint32_t GetColor() override { return mCard->GetColor(); }
-    uint32_t GetSmell() override { return mCard->GetSmell(); }
-    uint32_t GetTaste() override { return mCard->GetTaste(); }
-    uint32_t GetSense() override { return mCard->GetSense(); }
-    uint32_t GetShape() override { return mCard->GetShape(); }
-    uint32_t GetPropertyValueByPropertyList(const std::vector<int32_t>&) override { return mCard->GetAllPropertyValue(); }
-
-    std::shared_ptr<CCardData> mCard;
-};
-
 void Raise(CoffeeBuildModule* module, CoffeeBuildRefreshType type, std::any payload) {
     module->InvokeDelegates(static_cast<int32_t>(type), payload);
 }
@@ -97,7 +67,7 @@ void CoffeeBuildModuleVisit::SetPBCafeData(std::shared_ptr<tvrprotocol::PBCafeDa
 void CoffeeBuildModuleVisit::ClearFilter() {
     HOTFIX_VOID(CoffeeBuildModuleVisit, ClearFilter, 0);
     // No view refresh: the picker rebuilds its list when it opens.
-    if (myFilter) myFilter->ClearFilterAndSort(false);
+    if (myFilter) myFilter->ClearFilterSortParam(false, true);
 }
 
 void CoffeeBuildModuleVisit::OnPBCafeVisitGetACK(std::shared_ptr<tvrprotocol::PBCafeVisitGetACK> record) {
@@ -256,11 +226,11 @@ std::vector<std::shared_ptr<CCardData>> CoffeeBuildModuleVisit::GetPlayerSetShow
     HOTFIX_FN(CoffeeBuildModuleVisit, GetPlayerSetShowCardData, 0);
     std::vector<std::shared_ptr<ICardFilterable>> candidates;
     for (const auto& card : ModelManager::GetRequired<UserDataModel>()->GetNoRepeatCardDataList())
-        if (card && card->GetCardQuality() > kPrayCardMinQuality) candidates.push_back(std::make_shared<FilterableCard>(card));
+        if (card && card->GetCardQuality() > kPrayCardMinQuality) candidates.push_back(card);
     std::vector<std::shared_ptr<CCardData>> cards;
     if (!myFilter) return cards;
     for (const auto& entry : myFilter->GetFilterAndSortCardDataList(candidates))
-        if (auto* card = dynamic_cast<FilterableCard*>(entry.get())) cards.push_back(card->mCard);
+        if (auto card = std::dynamic_pointer_cast<CCardData>(entry)) cards.push_back(card);
     return cards;
 }
 

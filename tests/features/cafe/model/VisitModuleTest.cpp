@@ -346,13 +346,15 @@ TEST_F(VisitModuleTest, ThePickerOffersOneCardPerIdAboveQualityThreeThroughItsFi
     };
     EXPECT_EQ(ids(), (std::vector<uint32_t>{100, 200}));
     ASSERT_TRUE(VisitPart()->GetCardFilter());
-    VisitPart()->GetCardFilter()->SetFilter({4}, {});
+    VisitPart()->GetCardFilter()->SetFilterAndSortAllParam(nullptr, nullptr, std::make_shared<std::vector<uint32_t>>(1, 4u), nullptr,
+        CardBagSortType::Sort_Quality_Down);
     EXPECT_EQ(ids(), std::vector<uint32_t>{200});
     pb::PBCafeDataNOTIFY full;
     full.cafe = std::make_shared<pb::PBCafeData>();
     Deliver(full);
     EXPECT_EQ(ids(), (std::vector<uint32_t>{100, 200})) << "full cafe data clears the filter";
-    VisitPart()->GetCardFilter()->SetFilter({4}, {});
+    VisitPart()->GetCardFilter()->SetFilterAndSortAllParam(nullptr, nullptr, std::make_shared<std::vector<uint32_t>>(1, 4u), nullptr,
+        CardBagSortType::Sort_Quality_Down);
     VisitCafe("u-5");
     EXPECT_EQ(ids(), (std::vector<uint32_t>{100, 200})) << "so does a visit";
 }

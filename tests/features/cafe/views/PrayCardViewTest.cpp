@@ -439,10 +439,11 @@ protected:
 TEST_F(PrayCardChoiceTest, OffersCardsAboveQualityThreeWithThePrayCardSelectedAndTheLimitedOnesMarked) {
     auto* view = OpenChoice();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(Ids(view), (std::vector<uint32_t>{100, 200, 500}));
+    // The card filter's default order: quality high first, then the template id.
+    EXPECT_EQ(Ids(view), (std::vector<uint32_t>{100, 500, 200}));
     EXPECT_EQ(Selected(view), 3u);
-    EXPECT_EQ(Marks(view, "RedDot"), "010");
-    EXPECT_EQ(Marks(view, "Limit"), "101") << "card 100 by the always-on event, 500 by the running one";
+    EXPECT_EQ(Marks(view, "RedDot"), "001");
+    EXPECT_EQ(Marks(view, "Limit"), "110") << "card 100 by the always-on event, 500 by the running one";
 }
 
 TEST_F(PrayCardChoiceTest, TapsToggleTheSelectionAndConfirmingSendsOnlyAChangeThenTheConfirmationCloses) {
@@ -478,7 +479,7 @@ TEST_F(PrayCardChoiceTest, ChoosingAnotherCardSendsItsSerialId) {
     mConfirmPrayCard = false;
     auto* view = OpenChoice();
     ASSERT_NE(view, nullptr);
-    Press(Find(Cell(view, "ScrollView", 2), "ItemCollider"));
+    Press(Find(Cell(view, "ScrollView", 1), "ItemCollider"));
     Click(view, "buttonSure");
     ASSERT_TRUE(Wait([&] { return !Frames("PBVisitPrayCardSetREQ").empty(); }, 2));
     EXPECT_EQ(Sent<pb::PBVisitPrayCardSetREQ>("PBVisitPrayCardSetREQ")[0]->sid, 4);
@@ -492,17 +493,18 @@ TEST_F(PrayCardChoiceTest, AFilterChangeRebuildsTheCandidatesKeepingTheSelection
     auto* view = OpenChoice();
     ASSERT_NE(view, nullptr);
     Press(Find(Cell(view, "ScrollView", 0), "ItemCollider"));
-    VisitPart()->GetCardFilter()->SetFilter({5}, {});
+    VisitPart()->GetCardFilter()->SetFilterAndSortAllParam(nullptr, nullptr, std::make_shared<std::vector<uint32_t>>(1, 5u), nullptr,
+        CardBagSortType::Sort_Quality_Down);
     Wait(0.2f);
     EXPECT_EQ(Ids(view), (std::vector<uint32_t>{100, 500}));
     EXPECT_EQ(Selected(view), 1u);
     EXPECT_EQ(Marks(view, "RedDot"), "10");
     // Any card filter's change counts.
     CardFilter other(nullptr, CardBagPageType::AlbumInSetting);
-    VisitPart()->GetCardFilter()->ClearFilterAndSort(false);
+    VisitPart()->GetCardFilter()->ClearFilterSortParam(false, true);
     EXPECT_EQ(Ids(view), (std::vector<uint32_t>{100, 500})) << "a clear without a refresh rebuilds nothing";
-    other.ClearFilterAndSort(true);
-    EXPECT_EQ(Ids(view), (std::vector<uint32_t>{100, 200, 500}));
+    other.ClearFilterSortParam(true, true);
+    EXPECT_EQ(Ids(view), (std::vector<uint32_t>{100, 500, 200}));
 
     Click(view, "ButtonFilter");
     UILogicView* filter = ui()->FindView(CoffeeBuildPlayerSetUI::CARD_FILTER_VIEW);

@@ -1,0 +1,173 @@
+// The card filter: the default and chosen sorts, the four filters, the destroy mode, the
+// notifications, and the orders of the star-up and upgrade materials.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ModelManager.h"
+#include "features/card/CCardData.h"
+#include "features/card/CardFilter.h"
+#include "features/card/CardFilterModule.h"
+#include "features/card/CardRows.h"
+#include "features/card/CardSortComp.h"
+#include "features/player/PlayerFixture.h"
+#include "protocol/messages/RoleMessages.h"
+
+namespace {
+
+using namespace client;
+using cardtest::Card;
+using Values = CardFilter::Values;
+
+Values V(std::vector<uint32_t> v) { return std::make_shared<std::vector<uint32_t>>(std::move(v)); }
+
+class CardFilterTest : public playertest::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        testsupport::TableFixture tables = Tables();
+        cardtest::AddCardRows(tables);
+        Load(tables);
+        mOwner = std::make_shared<CardFilterModule>();
+        mOwner->AddDelegate("test", [this](int32_t type, std::any param) {
+            mEvents.push_back(std::to_string(type) + ":" + std::to_string(static_cast<int32_t>(std::any_cast<CardBagPageType>(param))));
+        });
+        ModelManager::GetRequired<CardFilterModule>()->AddDelegate(
+            "test", [this](int32_t type, std::any) { mModuleEvents.push_back(type); });
+        mFilter = std::make_unique<CardFilter>(mOwner.get(), CardBagPageType::Fragment);
+    }
+    // "sid" of each card of the list.
+    static std::string Sids(const CardFilter::CardList& list) {
+        std::string out;
+        for (const auto& c : list) out += (out.empty() ? "" : " ") + std::to_string(c->GetSID());
+        return out;
+    }
+    static std::string Sids(const CardFilter::ItemList& list) {
+        std::string out;
+        for (const auto& c : list) out += (out.empty() ? "" : " ") + std::to_string(c->sid);
+        return out;
+    }
+    static CardFilter::CardList Cards(const std::vector<std::shared_ptr<tvrprotocol::PBItem>>& items) {
+        CardFilter::CardList list;
+        for (const auto& i : items) list.push_back(std::make_shared<CCardData>(i));
+        return list;
+    }
+    // sid: id, star, level, upgrade, locked
+    CardFilter::CardList Bag() {
+        return Cards({Card(1, 200, 1, 5), Card(2, 900, 1, 1), Card(3, 100, 1, 5), Card(4, 110, 1, 5),
+                      Card(5, 100, 2, 5, 0, true), Card(6, 400, 3, 1), Card(7, 100, 1, 9)});
+    }
+
+    std::shared_ptr<CardFilterModule> mOwner;
+    std::unique_ptr<CardFilter> mFilter;
+    std::vector<std::string> mEvents;
+    std::vector<int32_t> mModuleEvents;
+};
+
+TEST_F(CardFilterTest, TheDefaultOrderPutsCommonItemsLastAndTheSortsFollowTheirKeys) {
+    // Quality 5 (6), then quality 4 by level (7, then 5 before 4 and 3 on star, 4 and 3 on id),
+    // quality 3 (1); the common item 2 last.
+    EXPECT_EQ(Sids(mFilter->GetFilterAndSortCardDataList(Bag())), "6 7 5 3 4 1 2");
+    EXPECT_EQ(mFilter->GetCardBagViewSortType(), CardBagSortType::Sort_Quality_Down);
+    struct Case {
+        CardBagSortType sort;
+        const char* order;
+    } cases[] = {
+        // Low first on every key but the template id, which stays low first: 3 (100) before 4 (110).
+        {CardBagSortType::Sort_Quality_Up, "1 3 4 5 7 6 2"},
+        {CardBagSortType::Sort_Level_Down, "7 5 3 4 1 6 2"},
+        {CardBagSortType::Sort_Level_Up, "6 1 3 4 5 7 2"},
+        // No attribute chosen: the sum of all five, 40, 26, 20, 20, 15, 10.
+        {CardBagSortType::Sort_Attribute_Down, "5 7 3 4 1 6 2"},
+    };
+    for (const Case& c : cases) {
+        mFilter->SetFilterAndSortAllParam(nullptr, nullptr, nullptr, nullptr, c.sort);
+        auto list = mFilter->GetFilterAndSortCardDataList(Bag());
+        EXPECT_EQ(Sids(list), c.order) << static_cast<int32_t>(c.sort);
+    }
+}
+
+TEST_F(CardFilterTest, TheFiltersCombineAndTheValuesOfOneFilterAreAlternatives) {
+    mFilter->SetFilterAndSortAllParam(V({1}), nullptr, V({4, 3}), nullptr, CardBagSortType::Sort_Quality_Down);
+    EXPECT_EQ(Sids(mFilter->GetFilterAndSortCardDataList(Bag())), "7 5 3 1") << "person 1 and quality 4 or 3";
+    mFilter->SetFilterAndSortAllParam(nullptr, V({2, 3}), nullptr, nullptr, CardBagSortType::Sort_Quality_Down);
+    EXPECT_EQ(Sids(mFilter->GetFilterAndSortCardDataList(Bag())), "6 5");
+    // Card 100 has colour and smell: either chosen lets it pass.
+    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, nullptr, V({2}), CardBagSortType::Sort_Quality_Down);
+    EXPECT_EQ(Sids(mFilter->GetFilterAndSortCardDataList(Bag())), "7 5 3");
+    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, nullptr, V({3}), CardBagSortType::Sort_Quality_Down);
+    EXPECT_EQ(Sids(mFilter->GetFilterAndSortCardDataList(Bag())), "6");
+    // With an attribute chosen, the attribute sort ranks by that attribute alone.
+    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, nullptr, V({2}), CardBagSortType::Sort_Attribute_Down);
+    EXPECT_EQ(Sids(mFilter->GetFilterAndSortCardDataList(Bag())), "5 7 3") << "smell 11, 8, 6";
+    EXPECT_EQ(mFilter->GetFilterParam(CardBagOptionType::Filter_star)->optionType, CardBagOptionType::none)
+        << "an empty list removed the star filter";
+}
+
+TEST_F(CardFilterTest, DestroyModeSortsLowFirstAndOffersNoLockedOrCommonCard) {
+    mFilter->SetCardBagRefreshType(CardItemGORefreshType::type_bagDetroy);
+    EXPECT_EQ(Sids(mFilter->GetFilterAndSortCardDataList(Bag())), "1 3 4 7 6");
+    EXPECT_EQ(mFilter->GetCardBagViewSortType(), CardBagSortType::Sort_Quality_Up);
+}
+
+TEST_F(CardFilterTest, OnlyAChangeNotifiesAndAClearAlwaysDoes) {
+    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, V({3, 4}), nullptr, CardBagSortType::Sort_Level_Down);
+    EXPECT_EQ(mEvents, (std::vector<std::string>{"0:1"}));
+    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, V({4, 3}), V({}), CardBagSortType::Sort_Level_Down);
+    EXPECT_EQ(mEvents.size(), 1u) << "the same values in another order change nothing";
+    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, V({4}), nullptr, CardBagSortType::Sort_Level_Down);
+    EXPECT_EQ(mEvents.size(), 2u);
+    mFilter->ClearFilterSortParam(true, false);
+    EXPECT_EQ(mEvents.back(), "1:1");
+    EXPECT_EQ(mFilter->GetCardBagViewSortType(), CardBagSortType::Sort_Level_Down) << "the sort kept";
+    mFilter->ClearFilterSortParam(true, false);
+    EXPECT_EQ(mEvents.size(), 4u) << "an empty filter still notifies";
+    mFilter->ClearFilterSortParam(false, true);
+    EXPECT_EQ(mEvents.size(), 4u);
+    EXPECT_EQ(mFilter->GetCardBagViewSortType(), CardBagSortType::Sort_Quality_Down);
+    EXPECT_EQ(mModuleEvents, (std::vector<int32_t>{0, 0, 1, 1})) << "the common channel hears them too";
+
+    auto a = V({3, 1, 2});
+    auto b = V({2, 3, 1});
+    EXPECT_TRUE(mFilter->IsListTheSame(a, b));
+    EXPECT_EQ(*a, (std::vector<uint32_t>{1, 2, 3})) << "both are left sorted";
+    EXPECT_FALSE(mFilter->IsListTheSame(V({1, 1}), V({1})));
+    EXPECT_TRUE(mFilter->RemoveFilterItemParam(CardBagOptionType::Sort));
+    EXPECT_FALSE(mFilter->RemoveFilterItemParam(CardBagOptionType::Sort));
+}
+
+TEST_F(CardFilterTest, StarUpMaterialsPutOtherTemplatesFirstAndLockedCardsLast) {
+    CCardData target(Card(10, 100, 1, 10));
+    auto ordered = mFilter->GetUpStarSortList({Card(1, 100, 1, 3), Card(2, 110, 1, 8, 0, true), Card(3, 200, 1, 9),
+                                               cardtest::Item(4, 2, 1, 5), Card(5, 100, 1, 2), Card(6, 110, 1, 1)},
+                                              &target);
+    // Other templates low first (3 quality 3, then 6), then the target's copies (5, 1), the locked 2 last.
+    EXPECT_EQ(Sids(ordered), "3 6 5 1 2");
+    CCardData upgraded(Card(11, 100, 2, 20));
+    ordered = mFilter->GetUpgradeSortList({Card(1, 900, 1, 1), Card(2, 100, 2, 5, 0, true), Card(3, 100, 1, 1),
+                                           Card(4, 900, 1, 2, 0, true), Card(5, 100, 1, 4)});
+    EXPECT_EQ(Sids(ordered), "3 5 1 2 4") << "ordinary low first, then common items, each unlocked before locked";
+}
+
+TEST_F(CardFilterTest, TheSortMarkShowsOneStateAndSkipsMissingNodes) {
+    engine::GameObject* root = engine::GameObject::Create("Sort");
+    auto* comp = root->AddComponent<CardSortComp>();
+    engine::GameObject* off = engine::GameObject::Create("Off");
+    engine::GameObject* up = engine::GameObject::Create("Up");
+    comp->m_Off = engine::Ref<engine::GameObject>(off);
+    comp->m_On_Up = engine::Ref<engine::GameObject>(up);
+    comp->SetCompState(CardSortCompType::OnUp);
+    EXPECT_FALSE(off->activeSelf());
+    EXPECT_TRUE(up->activeSelf());
+    comp->SetCompState(CardSortCompType::OnDown);
+    EXPECT_FALSE(off->activeSelf());
+    EXPECT_FALSE(up->activeSelf());
+    comp->SetCompState(CardSortCompType::Off);
+    EXPECT_TRUE(off->activeSelf());
+    for (engine::GameObject* go : {off, up, root}) engine::DestroyImmediate(go);
+}
+
+}  // namespace

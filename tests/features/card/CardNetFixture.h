@@ -1,0 +1,163 @@
+#pragma once
+// The card features with the client logged in to a game server on 127.0.0.1: requests cross a
+// real socket, the server's replies come back through the codec and the proxy manager.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/GameCore.h"
+#include "core/ModelManager.h"
+#include "core/TimerManager.h"
+#include "engine/Engine.h"
+#include "features/FeatureHooks.h"
+#include "features/card/CardRows.h"
+#include "features/player/UserDataModel.h"
+#include "net/Envelope.h"
+#include "net/MsgProxyManager.h"
+#include "net/login/LoopbackLogin.h"
+#include "protocol/Codec.h"
+#include "protocol/messages/RoleMessages.h"
+#include "protocol/messages/SessionMessages.h"
+#include "support/LoopbackServer.h"
+#include "features/drawcard/UILuckydraw_ShowView.h"
+#include "ui/widgets/MsgBoxView.h"
+#include "ui/dialogs/DialogFixture.h"
+#include "ui/dialogs/UICommonCollectionConfirm.h"
+#include "ui/framework/UIPaths.h"
+#include "ui/framework/Bundle.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIManager.h"
+
+namespace cardtest {
+
+namespace pb = tvrprotocol;
+
+class CardNetTest : public uitest::DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        client::FeatureHooks::Install();
+        client::GameCore::ClearUser();
+        AddCardRows(*mTables);
+        // The dialogs the card features open, on their committed templates.
+        Factory<client::UICommonCollectionConfirm>(client::UICommonCollectionConfirm::VIEW_NAME);
+        Factory<client::MsgBoxView>(client::MsgBoxView::VIEW_NAME);
+        Factory<client::UILuckydraw_ShowView>(client::UILuckydraw_ShowView::VIEW_NAME);
+        AddDialog(9501, client::UICommonCollectionConfirm::VIEW_NAME);
+        AddDialog(9502, client::MsgBoxView::VIEW_NAME);
+        AddDialog(9503, client::UILuckydraw_ShowView::VIEW_NAME);
+        Start();
+        ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
+            mPackaged, mServer, [this](const testsupport::GameFrame& frame) { Answer(frame); },
+            [this](const std::function<bool()>& pred, float seconds) { return Wait(pred, seconds); }));
+        User()->OnPBRoleInfoNOTIFY(std::make_shared<pb::PBRoleInfoNOTIFY>());
+    }
+    void TearDown() override {
+        for (const std::string& name : mFactories) client::UIPaths::SetDialogFactory(name, nullptr);
+        mServer.OnGameFrame({});
+        mServer.OnAuthRequest({});
+        client::MsgProxyManager::UnRegister();
+        client::ModelManager::ClearAll();
+        client::GameCore::ClearUser();
+        DialogTest::TearDown();
+    }
+    template <class T>
+    void Factory(const std::string& name) {
+        client::UIPaths::SetDialogFactory(name, [](engine::GameObject* go) -> client::UIDialog* { return go->AddComponent<T>(); });
+        mFactories.push_back(name);
+    }
+    // The server's side: the handshake, and the replies a test scripted by request name.
+    void Answer(const testsupport::GameFrame& frame) {
+        auto env = pb::Decode<pb::PBNetMsg>(frame.body);
+        if (!env.Ok()) return;
+        const std::string proto = env.value->proto.value_or("");
+        if (proto == "PBHandshakeREQ") {
+            mServer.SendFrame(nettest::EnvelopeBytes(pb::PBHandshakeACK()));
+            return;
+        }
+        std::lock_guard<std::mutex> lock(mReplyLock);
+        for (const auto& [name, reply] : mReplies)
+            if (name == proto) mServer.SendFrame(reply);
+    }
+    template <class T>
+    void ReplyTo(const std::string& request, const T& reply) {
+        std::lock_guard<std::mutex> lock(mReplyLock);
+        mReplies.emplace_back(request, nettest::EnvelopeBytes(reply));
+    }
+    // A push from the server, handled once the frames have carried it through.
+    template <class T>
+    void Push(const T& record) {
+        ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(record)));
+        Wait(0.3f);
+    }
+    bool Wait(const std::function<bool()>& pred, float simSeconds) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
+            if (pred()) return true;
+            engine::Engine::Step(0.05f);
+            client::TimerManager::GetInstance()->Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return pred();
+    }
+    void Wait(float simSeconds) { Wait([] { return false; }, simSeconds); }
+    template <class T>
+    std::vector<std::shared_ptr<T>> Sent(const std::string& proto) {
+        std::vector<std::shared_ptr<T>> out;
+        for (const auto& frame : mServer.GameFrames()) {
+            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
+            if (!env.Ok() || env.value->proto != proto) continue;
+            if (auto r = pb::Decode<T>(env.value->payload.value()); r.Ok()) out.push_back(r.value);
+        }
+        return out;
+    }
+    // Waits a little for a request of that name; the ones sent.
+    template <class T>
+    std::vector<std::shared_ptr<T>> WaitSent(const std::string& proto, size_t count = 1) {
+        Wait([&] { return Sent<T>(proto).size() >= count; }, 2);
+        Wait(0.1f);
+        return Sent<T>(proto);
+    }
+    // The bag as the server's login push fills it.
+    void GiveBag(const std::vector<std::shared_ptr<pb::PBItem>>& items) {
+        pb::PBItemBagNOTIFY bag;
+        bag.items = items;
+        Push(bag);
+    }
+    void SetCoin(uint32_t coin) {
+        auto role = std::make_shared<pb::PBRoleInfoNOTIFY>();
+        role->coin = coin;
+        User()->OnPBRoleInfoNOTIFY(role);
+    }
+    // The list the common result dialog was opened with; empty when it is not open.
+    std::vector<std::shared_ptr<pb::PBItemDis>> Collected() {
+        client::UIManager* manager = client::UIManager::GetInstance();
+        if (!manager->IsInQueue("uicommon_collectionconfirm")) return {};
+        std::any param = manager->FindView("uicommon_collectionconfirm")->externParam;
+        auto* bundle = std::any_cast<std::shared_ptr<client::Bundle>>(&param);
+        if (!bundle || !*bundle) return {};
+        return (*bundle)->GetValue<std::vector<std::shared_ptr<pb::PBItemDis>>>("list_pbitemdis");
+    }
+    static std::shared_ptr<client::UserDataModel> User() { return client::ModelManager::GetRequired<client::UserDataModel>(); }
+    static std::shared_ptr<pb::PBItemDis> Dis(uint32_t category, uint32_t id, uint32_t num, bool isNew = false) {
+        auto d = std::make_shared<pb::PBItemDis>();
+        d->category = category;
+        d->id = id;
+        d->num = num;
+        d->new_item = isNew;
+        return d;
+    }
+
+    std::vector<std::string> mFactories;
+    testsupport::LoopbackServer mServer;
+    std::mutex mReplyLock;
+    std::vector<std::pair<std::string, testsupport::Bytes>> mReplies;
+};
+
+}  // namespace cardtest
