@@ -82,6 +82,8 @@
 #include "ui/input/UIAudio.h"
 #include "ui/tween/BackgroundMove.h"
 #include "ui/effects/AudioClipDelay.h"
+#include "features/shop/ShopSubCategoryAutoFit.h"
+#include "features/shop/ShopViewTopBar.h"
 #include "ui/tween/DoTweenClass.h"
 #include "ui/effects/SpineMaterialControl.h"
 #include "ui/effects/SpineMgr.h"
@@ -188,6 +190,8 @@ void FeatureHooks::Install() {
     HelpComponent::RegisterComponent();
     PlayerAvatar::RegisterComponent();
     HeadNode::RegisterComponent();
+    ShopSubCategoryAutoFit::RegisterComponent();
+    ShopViewTopBar::RegisterComponent();
 }
 
 void FeatureHooks::RegisterProxies() {

@@ -28,6 +28,12 @@
 #include "features/player/VIPPriorityView.h"
 #include "features/settings/GameSettingView.h"
 #include "features/settings/UICommonReward.h"
+#include "features/shop/ShopItemInfoPopup.h"
+#include "features/shop/ShopItemSimpleInfoPopup.h"
+#include "features/shop/ShopMonthCardInfoPopup.h"
+#include "features/shop/ShopMultipleItemInfoPopup.h"
+#include "features/shop/ShopMultipleItemInfoPopup2.h"
+#include "features/shop/ShopView.h"
 #include "features/stage/StageResultViewRoot.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
 #include "features/tutorial/TutorialModel.h"
@@ -87,6 +93,12 @@ void UIDialogFactory::Install() {
     Fill<ProtagonistView>(ProtagonistView::VIEW_NAME);
     Fill<UserLevelUpNotifyView>(UserLevelUpNotifyView::VIEW_NAME);
     Fill<VIPPriorityView>(VIPPriorityView::VIEW_NAME);
+    Fill<ShopView>(ShopView::VIEW_NAME);
+    Fill<ShopItemSimpleInfoPopup>(ShopItemSimpleInfoPopup::VIEW_NAME);
+    Fill<ShopItemInfoPopup>(ShopItemInfoPopup::VIEW_NAME);
+    Fill<ShopMultipleItemInfoPopup>(ShopMultipleItemInfoPopup::VIEW_NAME);
+    Fill<ShopMultipleItemInfoPopup2>(ShopMultipleItemInfoPopup2::VIEW_NAME);
+    Fill<ShopMonthCardInfoPopup>(ShopMonthCardInfoPopup::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });
