@@ -16,6 +16,8 @@
 #include "features/shop/ShopItemData.h"
 #include "features/shop/ShopLocalPrefs.h"
 #include "features/shop/ShopOpened.h"
+#include "ui/MsgBoxAnswer.h"
+#include "ui/MsgBoxView.h"
 
 namespace {
 
@@ -214,6 +216,28 @@ TEST_F(ShopModelTest, AStoredPieceThatDoesNotParseKeepsOnlyItsGoodPairs) {
     prefs->RecordTimeStamp(ShopCategory::Ornament, 2);
     EXPECT_EQ(engine::PlayerPrefs::GetString("PrefsKeyShopSubCategoryRedPointbob", ""),
               "Token|3-200-5-7;Cash|101-30;Ornament|2-" + std::to_string(kNow) + ";");
+}
+
+TEST_F(ShopModelTest, BuyingOrnamentsBeyondTheirMaximumAsksFirstAndBuysOnlyOnYes) {
+    testsupport::TableFixture tables = Tables();
+    Token(tables, 1, 1, 0, {74, 9}, {12, 501}, {1, 2});
+    Token(tables, 2, 1, 0, {9}, {502}, {1});
+    // Ornament rows: id 2, maximum 19. None is owned.
+    tables.Table("ornament.bytes").AddRow({{2, 501u}, {19, 3u}});
+    tables.Table("ornament.bytes").AddRow({{2, 502u}, {19, 3u}});
+    tables.Text(599, "Some ornaments will be recycled.");
+    Load(tables);
+    auto shop = Shop();
+    int bought = 0;
+    EXPECT_FALSE(shop->OnPreBuyCheckOrnament(shop->GetShopItemData(67, 1), 1, [&] { ++bought; })) << "2 of 3";
+    EXPECT_FALSE(shop->OnPreBuyCheckOrnament(shop->GetShopItemData(67, 2), 3, [&] { ++bought; })) << "3 of 3";
+    EXPECT_EQ(bought, 0) << "the caller buys at once";
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        EXPECT_TRUE(shop->OnPreBuyCheckOrnament(shop->GetShopItemData(67, 1), 2, [&] { ++bought; })) << "4 of 3";
+        EXPECT_TRUE(uitest::AnswerQueuedBox<MsgBoxView>(yes));
+    }
+    EXPECT_EQ(bought, 1);
 }
 
 }  // namespace

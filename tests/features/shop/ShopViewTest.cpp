@@ -17,9 +17,11 @@
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
+#include "engine/Toggle.h"
 #include "features/player/ResourceItem.h"
 #include "features/shop/ShopFixture.h"
 #include "features/shop/ShopItemData.h"
+#include "features/shop/ShopItemCellNormal.h"
 #include "features/shop/ShopItemInfoPopup.h"
 #include "features/shop/ShopItemSimpleInfoPopup.h"
 #include "features/shop/ShopMonthCardInfoPopup.h"
@@ -27,6 +29,7 @@
 #include "features/shop/ShopMultipleItemInfoPopup2.h"
 #include "features/shop/ShopPage.h"
 #include "features/shop/ShopView.h"
+#include "features/shop/ShopViewTopBar.h"
 #include "support/ViewPackage.h"
 #include "ui/GameActor.h"
 #include "ui/input/EventTriggerClick.h"
@@ -205,6 +208,11 @@ TEST_F(ShopViewTest, TheBarScrollsToTheOpeningTab) {
         EXPECT_NEAR(page->mToggleScrollView->GetComponent<engine::ScrollRect>()->horizontalNormalizedPosition(), position,
                     0.001f);
         EXPECT_EQ(TextOf(Find(page->mToggleNodes[0].root.get(), "Label")), "Tab");
+        // Four of the five tabs fit (the template's MaxChildCount 4, ChildWidth 100, BgExpandWidth 1).
+        auto* bg = dynamic_cast<engine::RectTransform*>(Find(page->gameObject.get(), "ToggleBg")->transform());
+        auto* area = dynamic_cast<engine::RectTransform*>(page->mToggleScrollView->transform());
+        EXPECT_FLOAT_EQ(bg->rect().width, 402.0f);
+        EXPECT_FLOAT_EQ(area->rect().width, 400.0f);
         UIManager::GetInstance()->Close(ShopView::VIEW_NAME);
         StepUntil([] { return !UIManager::GetInstance()->IsInQueue(ShopView::VIEW_NAME); });
     }
@@ -301,6 +309,76 @@ TEST_F(ShopViewTest, WithNothingAffordableTheQuantityStaysOneAndBuyingSaysSo) {
     Click(popup->buttonBuy.get());
     EXPECT_EQ(OkBox(), "Not enough coins");
     EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uimall_multipleitem")) << "the popup stays";
+}
+
+TEST_F(ShopViewTest, TheTopBarShowsTheWidgetsOfTheTabsNonZeroBars) {
+    testsupport::TableFixture tables = Texts();
+    Load(tables);
+    engine::GameObject* root = engine::GameObject::Create("TopBar");
+    auto* bar = root->AddComponent<ShopViewTopBar>();
+    for (int k = 0; k < 3; ++k) {
+        engine::GameObject* widget = engine::GameObject::Create("Resource" + std::to_string(k));
+        widget->transform()->SetParent(root->transform(), false);
+        bar->resources.emplace_back(widget->AddComponent<ResourceItem>());
+    }
+    bar->configs = {{ShopCategory::Token, {{1, "", {7, 0, 3}}}}, {ShopCategory::Cash, {{101, "", {0, 0, 0}}}}};
+    bar->OnCategoryPageChanged(ShopCategory::Token, 1);
+    EXPECT_TRUE(bar->resources[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(bar->resources[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(bar->resources[2]->gameObject()->activeSelf());
+    EXPECT_EQ(bar->resources[0]->GetBarID(), 7u);
+    bar->OnCategoryPageChanged(ShopCategory::Token, 9);  // no such tab: the bar keeps its look
+    EXPECT_TRUE(bar->resources[0]->gameObject()->activeSelf());
+    bar->OnCategoryPageChanged(ShopCategory::Cash, 101);
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(bar->resources[static_cast<size_t>(k)]->gameObject()->activeSelf()) << k;
+}
+
+TEST_F(ShopViewTest, CashAndMarketCellsShowTheirPricesLimitsAndFirstPurchaseLines) {
+    testsupport::TableFixture tables = Texts();
+    // A cash goods limited to five (13), a market pack with a first-purchase bonus (7) and an
+    // extra bonus (8), on the cash page's first two tabs.
+    tables.Table("cash.bytes").AddRow({{1, 65u}, {2, 1u}, {6, 6u}, {7, 1u}, {10, 101u}, {11, 800u}, {13, 5u}});
+    tables.Table("market.bytes").AddRow({{1, 30u}, {2, 1u}, {5, 60u}, {7, 20u}, {8, 5u}, {9, 201u}, {10, 800u}});
+    tables.Text(314, "$").Text(268, "First: +{0}").Text(269, "Extra +{0}").Text(253, "New").Text(254, "Hot");
+    Start(tables);
+    ShopView* view = OpenShop(ShopCategory::Cash, 101);
+    ASSERT_NE(view, nullptr);
+    ShopPage* page = PageOf(view, ShopCategory::Cash);
+    engine::GameObject* cash = Find(Find(Find(page->gameObject.get(), "Page0"), "Content"), "0");
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(TextOf(cash->transform()->Find("PriceNode/PriceText")->gameObject()), "$6");
+    EXPECT_FALSE(cash->transform()->Find("PriceNode/PriceIcon")->gameObject()->activeSelf());
+    EXPECT_TRUE(Find(cash, "LimitedIcon")->activeSelf());
+    EXPECT_TRUE(Find(cash, "LabelBg")->activeSelf());
+    EXPECT_EQ(TextOf(Find(cash, "LimitedTimesText")), "");
+    EXPECT_FALSE(Find(cash, "RecommendIcon")->activeSelf());
+
+    ASSERT_TRUE(page->mToggleNodes.size() == 2);
+    page->mToggleNodes[1].toggle->GetComponent<engine::Toggle>()->SetIsOn(true);
+    StepUntil([] { return false; }, 3);
+    engine::GameObject* pack = Find(Find(Find(page->gameObject.get(), "Page1"), "Content"), "0");
+    ASSERT_NE(pack, nullptr);
+    EXPECT_FALSE(Find(page->gameObject.get(), "Page0")->activeSelf()) << "one list for each tab";
+    EXPECT_EQ(TextOf(Find(pack, "LimitedText")), "First: +20");
+    EXPECT_EQ(TextOf(pack->transform()->Find("LimitedIcon/Text")->gameObject()), "Extra +5");
+    EXPECT_TRUE(Find(pack, "LimitedIcon")->activeSelf());
+    Bought(30, 1, 1);
+    StepUntil([] { return false; }, 2);
+    EXPECT_EQ(TextOf(Find(pack, "LimitedText")), "") << "bought once: no first-purchase line";
+}
+
+TEST_F(ShopViewTest, AMonthCardWithoutItsRowOpensWithAnErrorAndNoRewards) {
+    testsupport::TableFixture tables = Texts();
+    // A yuanbao goods whose first product is month card 44 (type 132), which has no MCARD row.
+    tables.Table("shop_yuanbao.bytes")
+        .AddRow({{1, 66u}, {2, 7u}, {8, UInt32s{132}}, {9, UInt32s{44}}, {10, UInt32s{1}}, {11, 30u}, {17, 301u}});
+    Start(tables);
+    ShopView::ShowShopItemDetail(Shop()->GetShopItemData(66, 7));
+    auto* popup = Open<ShopMonthCardInfoPopup>("UICharge_Monthly_Purchase");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Errors("ShopMonthCardInfoPopup.Init: Invlaid mcard id 44"), 1);
+    EXPECT_EQ(popup->directContent->transform()->childCount(), 1) << "the hidden template only";
+    EXPECT_EQ(popup->dailyContent->transform()->childCount(), 1);
 }
 
 }  // namespace
