@@ -182,7 +182,9 @@ bool ShopItemData::IsMultiPrice() {
 
 uint32_t ShopItemData::GetLimitBuyTimes() {
     HOTFIX_FN(ShopItemData, GetLimitBuyTimes, 0);
-    return limitParam - ModelManager::GetRequired<ShopModel>()->GetRecordBuyTimes(templateType, id);
+    const uint32_t bought = ModelManager::GetRequired<ShopModel>()->GetRecordBuyTimes(templateType, id);
+    // More bought than the limit (a lowered limit) leaves none, not four billion.
+    return bought >= limitParam ? 0 : limitParam - bought;
 }
 
 uint32_t ShopItemData::GetTotalLimitedCount() {
@@ -281,7 +283,8 @@ bool ShopItemData::CanBuy(uint32_t num, bool checkLimitTimes, bool secondPrice) 
             auto user = ModelManager::GetRequired<UserDataModel>();
             const uint32_t owned = secondPrice ? user->GetPBItemCount(priceType2, priceId2)
                                                : user->GetPBItemCount(priceType, priceId);
-            const uint32_t cost = num * (secondPrice ? priceCount2 : priceCount);
+            // In 64 bits: a large quantity must not wrap round to an affordable cost.
+            const uint64_t cost = static_cast<uint64_t>(num) * (secondPrice ? priceCount2 : priceCount);
             return owned >= cost;
         }
         default:

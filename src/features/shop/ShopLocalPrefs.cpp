@@ -57,7 +57,8 @@ void ShopLocalPrefs::TestFunc() { HOTFIX_VOID(ShopLocalPrefs, TestFunc, 0); }
 void ShopLocalPrefs::InitShopPrefs() {
     HOTFIX_VOID(ShopLocalPrefs, InitShopPrefs, 0);
     subCategoryRedPointDic.clear();
-    const std::string stored = engine::PlayerPrefs::GetString(UserPrefsModel::PrefsKeyShopSubCategoryRedPoint(), "");
+    mLoadedKey = UserPrefsModel::PrefsKeyShopSubCategoryRedPoint();
+    const std::string stored = engine::PlayerPrefs::GetString(mLoadedKey, "");
     for (const std::string& piece : strings::Split(stored, Punctuation_Semicolon)) {
         const std::vector<std::string> parts = strings::Split(piece, Punctuation_Separative);
         ShopCategory category = ShopCategory::None;
@@ -75,6 +76,7 @@ void ShopLocalPrefs::InitShopPrefs() {
 
 void ShopLocalPrefs::RecordTimeStamp(ShopCategory category, uint32_t subCategory) {
     HOTFIX_VOID(ShopLocalPrefs, RecordTimeStamp, 0, category, subCategory);
+    ReadForCurrentUser();
     subCategoryRedPointDic[category][subCategory] = TimeUtil::GetUtcNowTimestamp();
     std::string value;
     for (const auto& [cat, tabs] : subCategoryRedPointDic) {
@@ -88,12 +90,18 @@ void ShopLocalPrefs::RecordTimeStamp(ShopCategory category, uint32_t subCategory
         }
         value += Punctuation_Semicolon;
     }
-    engine::PlayerPrefs::SetString(UserPrefsModel::PrefsKeyShopSubCategoryRedPoint(), value);
+    engine::PlayerPrefs::SetString(mLoadedKey, value);
     engine::PlayerPrefs::Save();
+}
+
+void ShopLocalPrefs::ReadForCurrentUser() {
+    HOTFIX_VOID(ShopLocalPrefs, ReadForCurrentUser, 0);
+    if (UserPrefsModel::PrefsKeyShopSubCategoryRedPoint() != mLoadedKey) InitShopPrefs();
 }
 
 int64_t ShopLocalPrefs::GetTimeStampRecord(ShopCategory category, uint32_t subCategory) {
     HOTFIX_FN(ShopLocalPrefs, GetTimeStampRecord, 0, category, subCategory);
+    ReadForCurrentUser();
     auto cat = subCategoryRedPointDic.find(category);
     if (cat == subCategoryRedPointDic.end()) return 0;
     auto tab = cat->second.find(subCategory);

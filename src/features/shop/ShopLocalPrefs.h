@@ -29,6 +29,11 @@ public:
     int64_t GetTimeStampRecord(ShopCategory category, uint32_t subCategory);
 
     std::map<ShopCategory, std::map<uint32_t, int64_t>> subCategoryRedPointDic;
+
+private:
+    // The times belong to one account: another account's are read before use.
+    void ReadForCurrentUser();
+    std::string mLoadedKey;
 };
 
 }  // namespace client

@@ -184,7 +184,8 @@ uint32_t ShopModel::GetCanBuyTimes(const std::shared_ptr<ShopItemData>& item) {
     HOTFIX_FN(ShopModel, GetCanBuyTimes, 0, item);
     if (!item) return 0;
     const uint32_t total = item->IsLimitBuy() ? item->GetTotalLimitedCount() : ShopItemData::UNLIMITED;
-    return total - GetRecordBuyTimes(item->templateType, item->id);
+    const uint32_t bought = GetRecordBuyTimes(item->templateType, item->id);
+    return bought >= total ? 0 : total - bought;
 }
 
 std::vector<std::shared_ptr<ShopItemData>> ShopModel::SortShopItemDataList(

@@ -91,6 +91,14 @@ TEST_F(ShopItemDataTest, TheBuyChecksWeighTheLimitAndTheMoneyApart) {
     EXPECT_TRUE(free->CanBuy(4, true, false));
     EXPECT_FALSE(free->CanBuy(5, true, false)) << "500 coins needed";
     EXPECT_TRUE(free->CanBuy(0, true, false));
+    // 42,949,673 × 100 passes 2^32: counted in 32 bits the cost would be 4 coins.
+    EXPECT_FALSE(free->CanBuy(42949673u, false, false));
+    // A limit below what was bought (a lowered limit) leaves none, not a wrapped-round count.
+    Bought(67, 4, 5);
+    EXPECT_EQ(limited->GetLimitBuyTimes(), 0u);
+    EXPECT_EQ(Shop()->GetCanBuyTimes(limited), 0u);
+    EXPECT_FALSE(limited->CanBuy(1, true, false));
+    EXPECT_EQ(limited->GetLimitText(), "0 today");
 }
 
 TEST_F(ShopItemDataTest, ACashRowHasALimitCountButNoLimitAndAlwaysPasses) {

@@ -204,6 +204,18 @@ TEST_F(ShopModelTest, SeeingATabHidesItsRedDotUntilNewerGoodsComeAndTheTimeIsSto
     EXPECT_FALSE(shop->IsShowRedPoint(ShopCategory::Token, 1));
 }
 
+TEST_F(ShopModelTest, EachAccountKeepsItsOwnSeenTimes) {
+    auto* prefs = ShopLocalPrefs::GetInstance();
+    prefs->RecordTimeStamp(ShopCategory::Token, 1);
+    GameCore::SetUserName("ann");
+    EXPECT_EQ(prefs->GetTimeStampRecord(ShopCategory::Token, 1), 0) << "bob's time is not ann's";
+    prefs->RecordTimeStamp(ShopCategory::Cash, 101);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("PrefsKeyShopSubCategoryRedPointann", ""), "Cash|101-" + std::to_string(kNow) + ";");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("PrefsKeyShopSubCategoryRedPointbob", ""), "Token|1-" + std::to_string(kNow) + ";");
+    GameCore::SetUserName("bob");
+    EXPECT_EQ(prefs->GetTimeStampRecord(ShopCategory::Token, 1), kNow);
+}
+
 TEST_F(ShopModelTest, AStoredPieceThatDoesNotParseKeepsOnlyItsGoodPairs) {
     engine::PlayerPrefs::SetString("PrefsKeyShopSubCategoryRedPointbob", "Token|1-abc-3-200-5-7;Nothing|4-5;Cash|101-30;Cash");
     auto* prefs = ShopLocalPrefs::GetInstance();
