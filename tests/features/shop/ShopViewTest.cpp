@@ -29,6 +29,7 @@
 #include "features/shop/ShopMultipleItemInfoPopup2.h"
 #include "features/shop/ShopPage.h"
 #include "features/shop/ShopView.h"
+#include "ui/MsgBoxOkView.h"
 #include "features/shop/ShopViewTopBar.h"
 #include "support/ViewPackage.h"
 #include "ui/GameActor.h"
@@ -309,6 +310,65 @@ TEST_F(ShopViewTest, WithNothingAffordableTheQuantityStaysOneAndBuyingSaysSo) {
     Click(popup->buttonBuy.get());
     EXPECT_EQ(OkBox(), "Not enough coins");
     EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uimall_multipleitem")) << "the popup stays";
+}
+
+TEST_F(ShopViewTest, APurchaseChecksTheMoneyThenTheLimitThenWaitsForTheServer) {
+    testsupport::TableFixture tables = Texts();
+    Token(tables, 1, 1, 10, 0, 1, 1);  // one a day
+    Token(tables, 2, 1, 10);
+    tables.Text(607, "No more for {0} today");
+    Start(tables);
+    Bought(67, 1, 1);
+    ShopView::ShowShopItemDetail(Shop()->GetShopItemData(67, 1));
+    auto* popup = Open<ShopItemInfoPopup>("uimall_iteminfo");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextOf(popup->limitedText.get()), "0 left today");
+    ASSERT_EQ(popup->scrollContent->transform()->childCount(), 2) << "the template and the one product";
+    Click(popup->buttonBuy.get());
+    EXPECT_EQ(OkBox(), "No more for coins today");
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("ui_waiting"));
+
+    UIManager::GetInstance()->Close(MsgBoxOkView::VIEW_NAME);
+    UIManager::GetInstance()->Close("uimall_iteminfo");
+    StepUntil([] { return !UIManager::GetInstance()->IsInQueue("uimall_iteminfo"); });
+    ShopView::ShowShopItemDetail(Shop()->GetShopItemData(67, 2));
+    popup = Open<ShopItemInfoPopup>("uimall_iteminfo");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->shopItemData->id, 2u);
+    Click(popup->buttonBuy.get());
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("ui_waiting")) << "the purchase is on its way";
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uimall_iteminfo")) << "the popup stays";
+}
+
+TEST_F(ShopViewTest, SelectingATabHidesItsRedDotAndAPageComesBackOnItsOpeningTab) {
+    testsupport::TableFixture tables = Texts();
+    Timer(tables, 3, -60, 60);
+    tables.Table("shop_token.bytes")
+        .AddRow({{1, 67u}, {2, 1u}, {9, 6u}, {10, 4u}, {11, 10u}, {16, 1u}, {20, 3u}});  // new, tab 1
+    tables.Table("shop_token.bytes")
+        .AddRow({{1, 67u}, {2, 2u}, {9, 6u}, {10, 4u}, {11, 10u}, {16, 2u}, {20, 3u}});  // new, tab 2
+    tables.Table("cash.bytes").AddRow({{1, 65u}, {2, 1u}, {6, 6u}, {7, 1u}, {10, 101u}});
+    Start(tables);
+    ShopView* view = OpenShop(ShopCategory::Token, 1);
+    ASSERT_NE(view, nullptr);
+    ShopPage* token = PageOf(view, ShopCategory::Token);
+    ASSERT_EQ(token->mToggleNodes.size(), 2u);
+    EXPECT_FALSE(Shop()->IsShowRedPoint(ShopCategory::Token, 1)) << "the opening tab was seen";
+    EXPECT_FALSE(token->mToggleNodes[0].red->activeSelf());
+    EXPECT_TRUE(token->mToggleNodes[1].red->activeSelf());
+    EXPECT_TRUE(view->PageInfoList[0].Red->activeSelf()) << "tab 2 is still new";
+
+    token->mToggleNodes[1].toggle->GetComponent<engine::Toggle>()->SetIsOn(true);
+    EXPECT_EQ(token->CurrentSubCategory(), 2u);
+    EXPECT_FALSE(token->mToggleNodes[1].red->activeSelf());
+    EXPECT_FALSE(view->PageInfoList[0].Red->activeSelf());
+
+    view->PageInfoList[2].Toggle->GetComponent<engine::Toggle>()->SetIsOn(true);
+    EXPECT_EQ(view->CurrentCategory(), ShopCategory::Cash);
+    EXPECT_FALSE(token->gameObject->activeSelf());
+    view->PageInfoList[0].Toggle->GetComponent<engine::Toggle>()->SetIsOn(true);
+    EXPECT_TRUE(token->gameObject->activeSelf());
+    EXPECT_EQ(token->CurrentSubCategory(), 1u) << "back on the opening tab, not the last one chosen";
 }
 
 TEST_F(ShopViewTest, TheTopBarShowsTheWidgetsOfTheTabsNonZeroBars) {
