@@ -13,7 +13,8 @@
 // (every server's auth_port and game_port): the authentication accepts any named account, the
 // game connection answers the handshake with the start-up records of a sample role (one unread
 // mail among them), then the end of the start-up records, and answers every heartbeat, the mail
-// box's load (one mail) and the friend data (one friend). "--no-game" leaves it out.
+// box's load (one mail), the friend data (one friend) and every shop purchase (a success and the
+// purchase's buy record). "--no-game" leaves it out.
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -32,6 +33,7 @@
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
+#include "protocol/messages/ShopMessages.h"
 #include "support/LoopbackServer.h"
 #include "support/SampleIndex.h"
 #include "support/TempDir.h"
@@ -165,6 +167,23 @@ void PlayGame(testsupport::LoopbackServer& game) {
             tvrprotocol::PBRequestFriendDataACK ack;
             ack.friendList.push_back(ren);
             game.SendFrame(nettest::EnvelopeBytes(ack));
+        } else if (proto == "PBShopBuyREQ") {
+            // Every purchase succeeds; the record names the quantity of this purchase.
+            if (!env.value->payload) return;
+            auto req = tvrprotocol::Decode<tvrprotocol::PBShopBuyREQ>(*env.value->payload);
+            if (!req.Ok()) return;
+            tvrprotocol::PBShopBuyACK ack;
+            ack.category = req.value->category;
+            ack.id = req.value->id;
+            ack.num = req.value->num;
+            game.SendFrame(nettest::EnvelopeBytes(ack));
+            tvrprotocol::PBShopBuyRecordNOTIFY records;
+            auto record = std::make_shared<tvrprotocol::PBShopBuyData>();
+            record->category = req.value->category;
+            record->id = req.value->id;
+            record->num = req.value->num;
+            records.list.push_back(record);
+            game.SendFrame(nettest::EnvelopeBytes(records));
         } else if (proto == "PBHeartBeatREQ") {
             tvrprotocol::PBHeartBeatACK ack;
             ack.now_time = static_cast<uint32_t>(std::time(nullptr));

@@ -88,6 +88,8 @@
 #include "features/shop/ShopCategory.h"
 #include "features/shop/ShopModel.h"
 #include "features/shop/ShopMsgProxy.h"
+#include "features/shop/ShopSubCategoryAutoFit.h"
+#include "features/shop/ShopViewTopBar.h"
 #include "features/shop/SignInMsgProxy.h"
 #include "features/shop/TriggerGiftsMsgProxy.h"
 #include "features/social/FriendChatMsgProxy.h"
@@ -298,6 +300,8 @@ void FeatureHooks::Install() {
     CardBagBigItemGO::RegisterComponent();
     CardFragmentCell::RegisterComponent();
     CardSortComp::RegisterComponent();
+    ShopSubCategoryAutoFit::RegisterComponent();
+    ShopViewTopBar::RegisterComponent();
 }
 
 void FeatureHooks::RegisterProxies() {

@@ -15,7 +15,6 @@
 #include "features/cafe/views/UICafeOrderPurchase.h"
 #include "features/cafe/views/UICafeVisitRewardUI.h"
 #include "features/cafe/views/UICafeVistorUI.h"
-#include "features/player/RoleNameView.h"
 #include "features/cafe/views/UICoffeeBuild.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/help/UIHelp.h"
@@ -24,9 +23,16 @@
 #include "features/player/InnerLinkUIView.h"
 #include "features/player/ItemTipView.h"
 #include "features/player/ProtagonistView.h"
+#include "features/player/RoleNameView.h"
 #include "features/player/UserLevelUpNotifyView.h"
 #include "features/player/VIPPriorityView.h"
 #include "features/settings/GameSettingView.h"
+#include "features/shop/ShopItemInfoPopup.h"
+#include "features/shop/ShopItemSimpleInfoPopup.h"
+#include "features/shop/ShopMonthCardInfoPopup.h"
+#include "features/shop/ShopMultipleItemInfoPopup.h"
+#include "features/shop/ShopMultipleItemInfoPopup2.h"
+#include "features/shop/ShopView.h"
 #include "features/shop/UICommonReward.h"
 #include "features/stage/StageResultViewRoot.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
@@ -87,6 +93,12 @@ void UIDialogFactory::Install() {
     Fill<ProtagonistView>(ProtagonistView::VIEW_NAME);
     Fill<UserLevelUpNotifyView>(UserLevelUpNotifyView::VIEW_NAME);
     Fill<VIPPriorityView>(VIPPriorityView::VIEW_NAME);
+    Fill<ShopView>(ShopView::VIEW_NAME);
+    Fill<ShopItemSimpleInfoPopup>(ShopItemSimpleInfoPopup::VIEW_NAME);
+    Fill<ShopItemInfoPopup>(ShopItemInfoPopup::VIEW_NAME);
+    Fill<ShopMultipleItemInfoPopup>(ShopMultipleItemInfoPopup::VIEW_NAME);
+    Fill<ShopMultipleItemInfoPopup2>(ShopMultipleItemInfoPopup2::VIEW_NAME);
+    Fill<ShopMonthCardInfoPopup>(ShopMonthCardInfoPopup::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });

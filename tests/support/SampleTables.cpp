@@ -111,6 +111,14 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 90u}, {3, "uiuserlevelup"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10090u}, {9, 10090u}});
     // The VIP levels and their rewards.
     tables.Table("uiconfig.bytes").AddRow({{2, 91u}, {3, "uiVIP"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10091u}, {9, 10091u}});
+    // The shop, a full-screen panel, and its purchase popups over it.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 501u}, {3, "uimall_main"}, {5, 100u}, {6, 2u}, {7, 1u}, {8, 10501u}, {9, 10501u}});
+    const char* shopPopups[] = {"uimall_simpleiteminfo", "uimall_iteminfo", "uimall_multipleitem", "uimall_multipleitem2",
+                                "UICharge_Monthly_Purchase"};
+    for (uint32_t i = 0; i < 5; ++i)
+        tables.Table("uiconfig.bytes")
+            .AddRow({{2, 502u + i}, {3, shopPopups[i]}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10502u + i}, {9, 10502u + i}});
     // The message boxes beside the cafe views above.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 330u}, {3, "UIMsgBoxBuy"}, {5, 900u}, {6, 3u}, {7, 2u}, {8, 10330u}, {9, 10330u}});
@@ -218,6 +226,15 @@ void WriteSampleTables(const std::string& folder) {
     // CHARACTER_PIECE: id 2, name 3, the card 4, fragments per card 5.
     tables.Table("character_piece.bytes").AddRow().UInt32(1, 71).UInt32(2, 1001).UInt32(3, 1102).UInt32(4, 1001).UInt32(5, 50);
     tables.Text(1101, "Aki").Text(1102, "Aki fragment").Text(336, "Combine the fragments into {0}?");
+    // The shop: one token goods (type 1, id 2, name 3, description 4, products 6 to 8, price type 9,
+    // id 10 and count 11, tab 16 and its name 17): a stamina drink (item 74/12) for 30 coins.
+    tables.Table("shop_token.bytes")
+        .AddRow({{1, 67u}, {2, 1u}, {3, 9101u}, {4, 9102u}, {6, UInt32s{74}}, {7, UInt32s{12}}, {8, UInt32s{1}}, {9, 6u},
+                 {10, 4u}, {11, 30u}, {16, 1u}, {17, 9103u}});
+    tables.Text(9101, "Stamina drink").Text(9102, "Restores some stamina.").Text(9103, "Items");
+    tables.Text(251, "Purchase complete").Text(260, "Not enough {0}").Text(607, "No purchases of this goods left");
+    tables.Text(244, "{0} left").Text(246, "{0} left today").Text(247, "{0} left this week").Text(248, "{0} left this month");
+    tables.Text(250, "On sale in {0} h").Text(253, "New").Text(254, "Hot").Text(314, "$");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

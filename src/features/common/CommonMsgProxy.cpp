@@ -13,6 +13,7 @@
 #include "features/common/CommonModel.h"
 #include "features/dating/DateMsgProxy.h"
 #include "features/player/UserDataModel.h"
+#include "features/shop/ShopChargeModel.h"
 #include "features/stage/TollgateMsgProxy.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetManager.h"
@@ -227,7 +228,7 @@ float CommonMsgProxy::OnVelMoOrderACK(const std::shared_ptr<tvrprotocol::Message
 float CommonMsgProxy::OnAllowBuyItemACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
                                         const std::any& param) {
     HOTFIX_FN(CommonMsgProxy, OnAllowBuyItemACK, 0, obj, delayed, param);
-    // The shop's charge model takes the answer once it exists.
+    ModelManager::GetRequired<ShopChargeModel>()->OnAllowBuyItem(std::dynamic_pointer_cast<tvrprotocol::PBAllowPayACK>(obj));
     return 0;
 }
 

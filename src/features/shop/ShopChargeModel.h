@@ -1,6 +1,7 @@
 #pragma once
-// Cash purchases of the shop. Stand-in (docs/stand-ins.md): the server's permission starts the
-// platform purchase; nothing else of the shop exists yet.
+// Real-money purchases: the game server is asked first (PBAllowPayREQ), and only its consent hands
+// the product to the platform's payment. The goods arrive later as server pushes.
+#include <cstdint>
 #include <memory>
 
 #include "core/IModel.h"
@@ -14,9 +15,17 @@ namespace client {
 class ShopChargeModel : public IModel {
 public:
     ShopChargeModel();
-    // Hides the waiting overlay; when the answer's result passes the server result check, starts
-    // the platform purchase of its category and id.
+    void Reset() override;
+    void BaseProxy_Reset() { IModel::Reset(); }
+
+    void BuyCashItem(uint32_t cashId);
+    void BuySubscriptionItem(uint32_t id);
+    // Waiting overlay on, then the server is asked whether the product may be paid for.
+    void TryBuyItem(uint32_t templateType, uint32_t templateId);
+    // The server's answer: on consent the payment of the product the answer names starts.
     void OnAllowBuyItem(std::shared_ptr<tvrprotocol::PBAllowPayACK> answer);
+
+    HOTFIX_EXPOSED(ShopChargeModel);
 };
 
 }  // namespace client

@@ -1,6 +1,8 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 2 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The shop's message proxy: the in-game purchase request, and the purchase reply and buy-record
+// push handed to ShopModel.
+#include <cstdint>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,10 +11,9 @@ class ShopMsgProxy : public IMsgProxy {
 public:
     ShopMsgProxy();
     void Register() override;
-
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    // price: 1 the first price, 2 the second.
+    void SendShopBuy(uint32_t category, uint32_t id, uint32_t num, uint32_t price);
+    float OnReceiveACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client

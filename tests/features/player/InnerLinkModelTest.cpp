@@ -17,9 +17,10 @@
 #include "features/player/InnerLinkModel.h"
 #include "features/player/PlayerFixture.h"
 #include "features/stage/TollgateModel.h"
+#include "features/shop/ShopOpened.h"
+#include "ui/widgets/MsgBoxOkView.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
-#include "ui/widgets/MsgBoxOkView.h"
 
 namespace {
 
@@ -222,9 +223,10 @@ class InnerLinkJumpTest : public InnerLinkTest, public ::testing::WithParamInter
 TEST_P(InnerLinkJumpTest, EachTypeLeadsToItsTarget) {
     const JumpCase& c = GetParam();
     Model()->TryJumpTo(std::make_shared<InnerLinkAtomItem>(std::string(c.text)));
-    const auto calls = Calls({"TollgateModel.", "DrawCardModel.", "ShopModel.", "AccompanyModule.", "AchievementModel.",
-                              "BlogModel.", "MakeUpModel.", "ActivitySingleSystem_RootUIView.", "Cafe_HangUpModel.",
-                              "ModuleOpenModel.ClickUIOnModuleOpen"});
+    auto calls = Calls({"TollgateModel.", "DrawCardModel.", "AccompanyModule.", "AchievementModel.", "BlogModel.",
+                        "MakeUpModel.", "ActivitySingleSystem_RootUIView.", "Cafe_HangUpModel.",
+                        "ModuleOpenModel.ClickUIOnModuleOpen"});
+    if (const std::string shop = shoptest::OpenedShop(); !shop.empty()) calls.push_back(shop);
     if (*c.call)
         EXPECT_EQ(calls, std::vector<std::string>{c.call});
     else

@@ -13,6 +13,7 @@
 #include "features/player/InnerLinkJumpTo.h"
 #include "features/player/InnerLinkModel.h"
 #include "features/player/InnerLinkUIView.h"
+#include "features/shop/ShopOpened.h"
 #include "ui/widgets/MsgBoxOkView.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
@@ -227,7 +228,7 @@ TEST_F(InnerLinkUIViewTest, ALinkButtonFollowsTheTemplatesLinkOrTheTextGivenLate
         StepUntil([] { return false; }, 1);
         if (*c.after) jump->SetInnerLinkAtomItem(c.after);
         Tap(go);
-        EXPECT_EQ(StandIn::Calls(), c.calls);
+        EXPECT_EQ(shoptest::JournalWithShop(), c.calls);
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, "unsupport inner link type : 0"), c.unsupported);
         const bool typeZeroLater = std::string(c.after).rfind("0,", 0) == 0;
         if (typeZeroLater) {
@@ -250,7 +251,7 @@ TEST_F(InnerLinkUIViewTest, ALinkButtonOfAnObjectTemplateFollowsTheTemplatesLink
     EXPECT_EQ(jump->GetInnerLinkType(), InnerLinkType::SHOP_MARKET);
     StandIn::ClearCalls();
     Tap(go);
-    EXPECT_EQ(StandIn::Calls(), std::vector<std::string>{"ShopModel.Enter(3, 2)"});
+    EXPECT_EQ(shoptest::JournalWithShop(), std::vector<std::string>{"ShopModel.Enter(3, 2)"});
     engine::Destroy(go);
     engine::Template::Unload(tmpl);
 }

@@ -12,6 +12,7 @@
 #include "features/FeatureHooks.h"
 #include "features/player/InnerLinkAtomItem.h"
 #include "features/player/InnerLinkModel.h"
+#include "features/shop/ShopOpened.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetFixture.h"
 #include "protocol/messages/FriendMessages.h"
@@ -54,7 +55,7 @@ TEST_F(InnerLinkWebTest, TheFirstTwoNumbersOfThePageTextAreTheLink) {
         SCOPED_TRACE(text);
         StandIn::ClearCalls();
         Model()->WebViewLinkJumpTo(text);
-        EXPECT_EQ(StandIn::Calls(), std::vector<std::string>{"ShopModel.Enter(1, 2)"});
+        EXPECT_EQ(shoptest::JournalWithShop(), std::vector<std::string>{"ShopModel.Enter(1, 2)"});
     }
     Model()->WebViewLinkJumpTo("no digits here");
     EXPECT_TRUE(ConsoleHas("unsupport inner link type : 0"));
@@ -63,7 +64,7 @@ TEST_F(InnerLinkWebTest, TheFirstTwoNumbersOfThePageTextAreTheLink) {
 TEST_F(InnerLinkWebTest, AWebLinkOutsideTheLobbyOrTutorialIsOnlyWarned) {
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::TUTORIAL);
     Model()->WebViewLinkJumpTo("4,2");
-    EXPECT_EQ(StandIn::Calls(), std::vector<std::string>{"ShopModel.Enter(1, 2)"}) << "the tutorial allows it";
+    EXPECT_EQ(shoptest::JournalWithShop(), std::vector<std::string>{"ShopModel.Enter(1, 2)"}) << "the tutorial allows it";
     StandIn::ClearCalls();
     for (EGAMESTATE state : {EGAMESTATE::LOGIN, EGAMESTATE::LAUNCH}) {
         GameStateManager::GetInstance()->ChangeState(state);

@@ -184,7 +184,7 @@ TEST_F(ItemNodeTest, AShopEntryShowsItsFirstItemUnlessItHasAPictureOfItsOwn) {
     entry->id = 90;
     entry->templateType = 142;
     entry->nameKey = 555;
-    entry->itemList = {{74, 7}, {2, 1}};
+    entry->itemList = {{.count = 1, .id = 7, .type = 74}, {.count = 1, .id = 1, .type = 2}};
     auto first = ItemDataManager::GetInstance()->GetItem(entry);
     EXPECT_EQ(first->itemType, 74u);
     EXPECT_EQ(first->ID, 7u);

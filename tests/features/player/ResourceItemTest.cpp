@@ -10,6 +10,7 @@
 #include "features/player/ResourceItem.h"
 #include "features/player/UserDataModel.h"
 #include "features/player/VIPModel.h"
+#include "features/shop/ShopOpened.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/UIManager.h"
 
@@ -172,8 +173,8 @@ TEST_F(ResourceItemTest, ThePlusButtonLeadsWhereMoreOfTheResourceIsHad) {
         bar->OnAddButtonClick(bar->m_AddButton->gameObject());
         for (const char* view : {"uistamina_purchase", "uispirit_purchase"})
             EXPECT_EQ(UIManager::GetInstance()->IsInQueue(view), c.view == view) << "bar " << c.bar << ", " << view;
-        EXPECT_EQ(Calls({"ShopModel.Enter"}), c.call.empty() ? std::vector<std::string>{}
-                                                                      : std::vector<std::string>{c.call})
+        EXPECT_EQ(shoptest::JournalWithShop(), c.call.empty() ? std::vector<std::string>{}
+                                                                       : std::vector<std::string>{c.call})
             << "bar " << c.bar;
         if (!c.error.empty()) {
             EXPECT_EQ(Errors(c.error), 1) << "bar " << c.bar;

@@ -9,6 +9,7 @@
 #include "features/player/PrivilegeModel.h"
 #include "features/player/VIPModel.h"
 #include "features/shop/MonthCardModel.h"
+#include "features/shop/ShopModel.h"
 #include "protocol/messages/RoleMessages.h"
 
 namespace {
@@ -132,20 +133,21 @@ TEST_F(VIPModelTest, ChangesAreToldAsLevelShopRebuildMoneyInThatOrder) {
     LoadThreeLevels();
     auto vip = Vip();
     Journal(*vip, "VIP");
+    Journal(*ModelManager::GetRequired<ShopModel>(), "Shop");
     vip->OnPBVipDataNOTIFY(Push(1, 100));
     auto first = vip->CurrentVipData();
 
     vip->OnPBVipDataNOTIFY(Push(2, 300));
-    EXPECT_EQ(Calls({"VIP", "ShopModel"}), (std::vector<std::string>{"VIP 0", "ShopModel.RebuildAllShopItemData", "VIP 1"}));
+    EXPECT_EQ(Calls({"VIP", "Shop"}), (std::vector<std::string>{"VIP 0", "Shop 3", "VIP 1"})) << "3: the shop rebuilt";
     EXPECT_EQ(vip->PrevVipData(), first);
 
     StandIn::ClearCalls();
     vip->OnPBVipDataNOTIFY(Push(2, 400));
-    EXPECT_EQ(Calls({"VIP", "ShopModel"}), (std::vector<std::string>{"VIP 1"})) << "money alone leaves the shop";
+    EXPECT_EQ(Calls({"VIP", "Shop"}), (std::vector<std::string>{"VIP 1"})) << "money alone leaves the shop";
 
     StandIn::ClearCalls();
     vip->OnPBVipDataNOTIFY(Push(3, 400));
-    EXPECT_EQ(Calls({"VIP", "ShopModel"}), (std::vector<std::string>{"VIP 0", "ShopModel.RebuildAllShopItemData"}));
+    EXPECT_EQ(Calls({"VIP", "Shop"}), (std::vector<std::string>{"VIP 0", "Shop 3"}));
     EXPECT_EQ(vip->CurrentPrivilegeData().Privilege_Saodang, 6u);
 }
 

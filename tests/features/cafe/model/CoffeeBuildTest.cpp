@@ -6,6 +6,7 @@
 #include "core/TimeUtil.h"
 #include "features/cafe/CafeFixture.h"
 #include "features/shop/ShopModel.h"
+#include "features/shop/ShopOpened.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/widgets/MsgBoxItemImage.h"
 
@@ -87,15 +88,15 @@ TEST_F(CoffeeBuildTest, AFreshModelHasItsStartingState) {
 TEST_F(CoffeeBuildTest, TheShopHoldsBackPopUpsUntilItClosesThenTheCallerHears) {
     int closed = 0;
     mCafe->EnterShopWithOrientation(ShopCategory::Ornament, 3, [&] { ++closed; });
-    EXPECT_EQ(Calls({"ShopModel.Enter"}), (std::vector<std::string>{"ShopModel.Enter(4, 3)"}));
+    EXPECT_EQ(shoptest::OpenedShop(), "ShopModel.Enter(4, 3)");
     EXPECT_FALSE(mCafe->GetIsCanPopWindow()) << "no pop-up over the shop";
-    ShopModel::StandInCloseShop();
+    EXPECT_TRUE(shoptest::CloseOpenedShop());
     EXPECT_TRUE(mCafe->GetIsCanPopWindow());
     EXPECT_EQ(closed, 1);
 
     mCafe->EnterShopWithOrientation(ShopCategory::Ornament, 0, nullptr);
     EXPECT_FALSE(mCafe->GetIsCanPopWindow());
-    ShopModel::StandInCloseShop();
+    EXPECT_TRUE(shoptest::CloseOpenedShop()) << "the cafe's own callback";
     EXPECT_TRUE(mCafe->GetIsCanPopWindow()) << "no close callback given";
 }
 

@@ -29,6 +29,7 @@
 #include "features/cafe/views/CoffeeBuildOrnamentView.h"
 #include "features/cafe/views/UICoffeeBuild.h"
 #include "features/player/InnerLinkModel.h"
+#include "features/shop/ShopOpened.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "support/TempDir.h"
@@ -372,7 +373,8 @@ TEST_F(OrnamentViewTest, TheShopButtonOpensTheOrnamentShopAndTheBackButtonCloses
     ShowBag();
     StandIn::ClearCalls();
     Tap(BagPart("Button"));
-    EXPECT_EQ(StandIn::Calls(), (std::vector<std::string>{"ShopModel.Enter(4, 6)"}));
+    // Closed again before it is built, so that the menus stay for the back button.
+    EXPECT_EQ(shoptest::JournalWithShop(), (std::vector<std::string>{"ShopModel.Enter(4, 6)"}));
     EXPECT_FALSE(Cafe()->GetIsCanPopWindow()) << "pop-ups wait for the shop";
     Tap(BagPart("ButtonBack"));
     EXPECT_FALSE(Bag()->GetParent()->activeSelf());

@@ -1,0 +1,444 @@
+// The shop view and its purchase popups on their committed templates (data/Assets/ui), opened
+// through ShopModel::Enter and the view manager: the opening page and tab, the tab bar's scroll,
+// how cells follow the model, which popup a goods opens, and the quantity popup's bounds.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "config/TemplateManager.h"
+#include "config/TextManager.h"
+#include "config/assets/ResourceManager.h"
+#include "engine/rendering/Camera.h"
+#include "engine/input/EventData.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "features/player/ResourceItem.h"
+#include "features/shop/ShopFixture.h"
+#include "features/shop/ShopItemData.h"
+#include "features/shop/ShopItemCellNormal.h"
+#include "features/shop/ShopItemInfoPopup.h"
+#include "features/shop/ShopItemSimpleInfoPopup.h"
+#include "features/shop/ShopMonthCardInfoPopup.h"
+#include "features/shop/ShopMultipleItemInfoPopup.h"
+#include "features/shop/ShopMultipleItemInfoPopup2.h"
+#include "features/shop/ShopPage.h"
+#include "features/shop/ShopView.h"
+#include "ui/widgets/MsgBoxOkView.h"
+#include "features/shop/ShopViewTopBar.h"
+#include "support/ViewPackage.h"
+#include "ui/widgets/GameActor.h"
+#include "ui/input/EventTriggerClick.h"
+#include "ui/framework/UIPaths.h"
+
+namespace {
+
+using namespace client;
+using shoptest::ShopTest;
+using testsupport::UInt32s;
+
+// The frame step the view manager needs: the asset queue, then its tick.
+class Ticker : public engine::Behaviour {
+protected:
+    void Update() override {
+        if (ResourceManager* resources = ResourceManager::GetInstance()) resources->UpdateProcess();
+        UIManager::GetInstance()->_UpdateTick();
+    }
+};
+
+std::string Committed(const std::string& name) {
+    const char* source = std::getenv("QVN_SOURCE_DIR");
+    if (!source) return "";
+    std::ifstream in(std::filesystem::path(source) / "data" / "Assets" / "ui" / (name + ".json"));
+    std::stringstream json;
+    json << in.rdbuf();
+    return json.str();
+}
+
+engine::GameObject* Find(engine::GameObject* under, const std::string& name) {
+    engine::Transform* t = under ? GameActor::FindChildTransform(under->transform(), name) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+template <class T>
+void Register(const char* name) {
+    UIPaths::SetDialogFactory(name, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<T>(); });
+}
+
+class ShopViewTest : public ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        ResourceItem::RegisterComponentType();
+        Register<ShopView>(ShopView::VIEW_NAME);
+        Register<ShopItemSimpleInfoPopup>(ShopItemSimpleInfoPopup::VIEW_NAME);
+        Register<ShopItemInfoPopup>(ShopItemInfoPopup::VIEW_NAME);
+        Register<ShopMultipleItemInfoPopup>(ShopMultipleItemInfoPopup::VIEW_NAME);
+        Register<ShopMultipleItemInfoPopup2>(ShopMultipleItemInfoPopup2::VIEW_NAME);
+        Register<ShopMonthCardInfoPopup>(ShopMonthCardInfoPopup::VIEW_NAME);
+    }
+    void TearDown() override {
+        for (const char* name : {ShopView::VIEW_NAME, ShopItemSimpleInfoPopup::VIEW_NAME, ShopItemInfoPopup::VIEW_NAME,
+                                 ShopMultipleItemInfoPopup::VIEW_NAME, ShopMultipleItemInfoPopup2::VIEW_NAME,
+                                 ShopMonthCardInfoPopup::VIEW_NAME})
+            UIPaths::SetDialogFactory(name, nullptr);
+        ShopTest::TearDown();
+    }
+
+    // The views' rows and templates with the rows of the test, then the view manager.
+    void Start(testsupport::TableFixture& tables) {
+        UIManager::GetInstance()->Final();
+        testsupport::ViewPackage views(mPackaged);
+        const char* names[] = {"uimall_main", "uimall_simpleiteminfo", "uimall_iteminfo", "uimall_multipleitem",
+                               "uimall_multipleitem2", "UICharge_Monthly_Purchase"};
+        for (uint32_t i = 0; i < 6; ++i) {
+            testsupport::AddViewRow(tables.Table("uiconfig.bytes"), {.id = 501 + i, .name = names[i], .sortBase = i == 0 ? 100u : 300u,
+                                                                    .type = i == 0 ? 2u : 4u, .orientation = 1, .asset = 10501u + i});
+            views.Template(10501 + static_cast<int>(i), names[i], Committed(names[i]));
+        }
+        views.Template(504, "uimall_page_single", Committed("uimall_page_single"))
+            .Template(1003, "uimall_page_cash", Committed("uimall_page_cash"))
+            .Template(10872, "uimall_page_ornament", Committed("uimall_page_ornament"))
+            .Write();
+        Load(tables);
+        bool inited = false;
+        ResourceManager* resources = ResourceManager::GetInstance();
+        resources->SetInitFinishCallback(ResultDelegate([&inited](bool) { inited = true; }));
+        resources->Init();
+        ASSERT_TRUE(StepUntil([&] { return inited; }));
+        resources->SetInitFinishCallback({});
+        engine::GameObject* ui = engine::GameObject::Create("UI");
+        ui->AddComponent<engine::RectTransform>();
+        engine::GameObject* camera = engine::GameObject::Create("UICamera");
+        camera->transform()->SetParent(ui->transform(), false);
+        camera->AddComponent<engine::Camera>();
+        engine::GameObject::Create("UITutorial")->AddComponent<engine::RectTransform>();
+        UIManager::GetInstance()->Init();
+        engine::GameObject::Create("ticker")->AddComponent<Ticker>();
+        GiveRole();
+    }
+    bool StepUntil(const std::function<bool()>& done, int frames = 40) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    template <class T>
+    T* Open(const std::string& name) {
+        auto* ui = UIManager::GetInstance();
+        if (!StepUntil([&] { return ui->FindView(name) && ui->FindView(name)->uiDialog(); })) return nullptr;
+        return dynamic_cast<T*>(ui->FindView(name)->uiDialog());
+    }
+    ShopView* OpenShop(ShopCategory category, uint32_t sub) {
+        ShopModel::Enter(category, sub, nullptr);
+        ShopView* view = Open<ShopView>(ShopView::VIEW_NAME);
+        if (view) StepUntil([&] { return false; }, 5);  // the pages' loads and the bar's fit
+        return view;
+    }
+    static ShopPage* PageOf(ShopView* view, ShopCategory category) {
+        for (auto& info : view->PageInfoList)
+            if (info.Page->Category() == category) return info.Page.get();
+        return nullptr;
+    }
+    // A click through the control's click component, past its repeat interval.
+    void Click(engine::GameObject* go) {
+        StepUntil([] { return false; }, 12);
+        ASSERT_NE(go, nullptr);
+        auto* click = go->GetComponent<EventTriggerClick>();
+        ASSERT_NE(click, nullptr) << go->name();
+        engine::PointerEventData data;
+        click->OnPointerClick(data);
+    }
+    static std::string TextOf(engine::GameObject* go) {
+        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text() : "<none>";
+    }
+    static bool Clickable(engine::GameObject* go) {
+        auto* click = go ? go->GetComponent<EventTriggerClick>() : nullptr;
+        return click && click->interactable();
+    }
+    static void Token(testsupport::TableFixture& tables, uint32_t id, uint32_t label, uint32_t price = 10, uint32_t bulk = 0,
+                      uint32_t cycle = 0, uint32_t limit = 0) {
+        tables.Table("shop_token.bytes")
+            .AddRow({{1, 67u}, {2, id}, {3, 900u}, {6, UInt32s{74}}, {7, UInt32s{12}}, {8, UInt32s{1}}, {9, 6u}, {10, 4u},
+                     {11, price}, {13, cycle}, {14, limit}, {16, label}, {17, 800u}, {19, bulk}});
+    }
+    testsupport::TableFixture Texts() {
+        testsupport::TableFixture tables = Tables();
+        // The coins' resource row (type 1, id 2, name 3).
+        tables.Table("resourceitem.bytes").AddRow({{1, 6u}, {2, 4u}, {3, 910u}});
+        tables.Text(900, "Drink").Text(800, "Tab").Text(910, "coins").Text(260, "Not enough {0}").Text(246, "{0} left today");
+        return tables;
+    }
+};
+
+TEST_F(ShopViewTest, AnUnknownTabOpensTheFirstToggleWithTheBarAtItsStart) {
+    testsupport::TableFixture tables = Texts();
+    for (auto [id, label] : {std::pair{1u, 101u}, {2u, 201u}})
+        tables.Table("cash.bytes").AddRow({{1, 65u}, {2, id}, {6, 6u}, {7, 1u}, {10, label}, {11, 800u}});
+    Start(tables);
+    ShopView* view = OpenShop(ShopCategory::Cash, 999);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->CurrentCategory(), ShopCategory::Cash);
+    ShopPage* page = PageOf(view, ShopCategory::Cash);
+    ASSERT_TRUE(page->IsLoaded());
+    EXPECT_TRUE(page->gameObject->activeSelf());
+    EXPECT_FALSE(PageOf(view, ShopCategory::Token)->gameObject->activeSelf());
+    EXPECT_EQ(page->CurrentSubCategory(), 101u);
+    auto* bar = page->mToggleScrollView->GetComponent<engine::ScrollRect>();
+    EXPECT_FLOAT_EQ(bar->horizontalNormalizedPosition(), 0.0f);
+}
+
+TEST_F(ShopViewTest, TheBarScrollsToTheOpeningTab) {
+    testsupport::TableFixture tables = Texts();
+    for (uint32_t label = 1; label <= 5; ++label) Token(tables, label, label);
+    Start(tables);
+    for (auto [tab, position] : {std::pair{5u, 1.0f}, {3u, 0.4f}}) {
+        SCOPED_TRACE(tab);
+        ShopView* view = OpenShop(ShopCategory::Token, tab);
+        ASSERT_NE(view, nullptr);
+        ShopPage* page = PageOf(view, ShopCategory::Token);
+        ASSERT_EQ(page->mToggleNodes.size(), 5u);
+        EXPECT_EQ(page->CurrentSubCategory(), tab);
+        EXPECT_NEAR(page->mToggleScrollView->GetComponent<engine::ScrollRect>()->horizontalNormalizedPosition(), position,
+                    0.001f);
+        EXPECT_EQ(TextOf(Find(page->mToggleNodes[0].root.get(), "Label")), "Tab");
+        // Four of the five tabs fit (the template's MaxChildCount 4, ChildWidth 100, BgExpandWidth 1).
+        auto* bg = dynamic_cast<engine::RectTransform*>(Find(page->gameObject.get(), "ToggleBg")->transform());
+        auto* area = dynamic_cast<engine::RectTransform*>(page->mToggleScrollView->transform());
+        EXPECT_FLOAT_EQ(bg->rect().width, 402.0f);
+        EXPECT_FLOAT_EQ(area->rect().width, 400.0f);
+        UIManager::GetInstance()->Close(ShopView::VIEW_NAME);
+        StepUntil([] { return !UIManager::GetInstance()->IsInQueue(ShopView::VIEW_NAME); });
+    }
+}
+
+TEST_F(ShopViewTest, AnAnswerRefreshesTheCellsWhereTheyAreAndARebuildStartsFromTheTop) {
+    testsupport::TableFixture tables = Texts();
+    for (uint32_t id = 1; id <= 15; ++id) Token(tables, id, 1, 10, 0, 1, 3);
+    Start(tables);
+    ShopView* view = OpenShop(ShopCategory::Token, 1);
+    ASSERT_NE(view, nullptr);
+    ShopPage* page = PageOf(view, ShopCategory::Token);
+    engine::GameObject* list = Find(page->gameObject.get(), "ScrollView");
+    auto* scroll = list->GetComponent<engine::ScrollRect>();
+    engine::GameObject* first = Find(Find(list, "Content"), "0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(TextOf(Find(first, "LimitedTimesText")), "3 left today");
+    EXPECT_EQ(TextOf(Find(first, "NameText")), "Drink");
+    EXPECT_EQ(TextOf(first->transform()->Find("PriceNode/PriceText")->gameObject()), "10");
+
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    const float at = scroll->verticalNormalizedPosition();
+    Bought(67, 1, 1);
+    auto ack = std::make_shared<tvrprotocol::PBShopBuyACK>();
+    Shop()->OnShopBuyAck(ack);
+    StepUntil([] { return false; }, 3);
+    EXPECT_EQ(TextOf(Find(first, "LimitedTimesText")), "2 left today");
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), at, 0.001f) << "in place";
+
+    Shop()->RebuildAllShopItemData();
+    StepUntil([] { return false; }, 3);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 0.001f) << "from the top";
+}
+
+TEST_F(ShopViewTest, ABulkOrnamentOpensTheQuantityPopupOfItsPrices) {
+    testsupport::TableFixture tables = Texts();
+    // Ornament goods: id 2, prices 9 to 11, label 16, bulk 19, second price 21 to 24.
+    tables.Table("shop_ornament.bytes")
+        .AddRow({{1, 142u}, {2, 1u}, {6, UInt32s{9}}, {7, UInt32s{501}}, {8, UInt32s{1}}, {9, 6u}, {10, 4u}, {11, 10u},
+                 {16, 1u}, {19, 1u}});
+    tables.Table("shop_ornament.bytes")
+        .AddRow({{1, 142u}, {2, 2u}, {6, UInt32s{9}}, {7, UInt32s{501}}, {8, UInt32s{1}}, {9, 6u}, {10, 4u}, {11, 10u},
+                 {16, 1u}, {19, 1u}, {21, 1u}, {22, 6u}, {23, 5u}, {24, 3u}});
+    Start(tables);
+    ShopView* view = OpenShop(ShopCategory::Ornament, 1);
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* content = Find(Find(PageOf(view, ShopCategory::Ornament)->gameObject.get(), "ScrollView"), "Content");
+    engine::GameObject* one = Find(content, "0");
+    engine::GameObject* two = Find(content, "1");
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    EXPECT_TRUE(Find(one, "PriceNode")->activeSelf());
+    EXPECT_FALSE(Find(one, "DoublePriceNode")->activeSelf());
+    EXPECT_TRUE(Find(two, "DoublePriceNode")->activeSelf());
+    EXPECT_EQ(TextOf(Find(Find(two, "DoublePriceNode"), "PriceText2")), "3");
+    Click(Find(one, "Bg"));
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uimall_multipleitem"));
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("uimall_multipleitem2"));
+    Click(Find(two, "Bg"));
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uimall_multipleitem2"));
+}
+
+TEST_F(ShopViewTest, TheQuantityIsBoundByTheMoneyAndThePurchasesLeft) {
+    testsupport::TableFixture tables = Texts();
+    Token(tables, 1, 1, 30, 1, 1, 5);  // 30 coins, five a day
+    Start(tables);
+    GiveRole(100);
+    Bought(67, 1, 3);
+    ShopView::ShowShopItemDetail(Shop()->GetShopItemData(67, 1));
+    auto* popup = Open<ShopMultipleItemInfoPopup>("uimall_multipleitem");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetMaxCanBuyNum(), 2);
+    EXPECT_FALSE(Clickable(popup->minusButton.get()));
+    EXPECT_TRUE(Clickable(popup->plusButton.get()));
+    Click(popup->plusButton.get());
+    EXPECT_EQ(popup->inputNum, 2);
+    EXPECT_EQ(TextOf(popup->numText.get()), "2");
+    EXPECT_EQ(TextOf(popup->costNumText.get()), "60");
+    EXPECT_FALSE(Clickable(popup->plusButton.get()));
+    EXPECT_TRUE(Clickable(popup->minusButton.get()));
+}
+
+TEST_F(ShopViewTest, WithNothingAffordableTheQuantityStaysOneAndBuyingSaysSo) {
+    testsupport::TableFixture tables = Texts();
+    Token(tables, 2, 1, 500, 1);  // 500 coins, 400 owned
+    Start(tables);
+    ShopView::ShowShopItemDetail(Shop()->GetShopItemData(67, 2));
+    auto* popup = Open<ShopMultipleItemInfoPopup>("uimall_multipleitem");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetMaxCanBuyNum(), 0);
+    EXPECT_EQ(popup->inputNum, 1);
+    EXPECT_FALSE(Clickable(popup->minusButton.get()));
+    EXPECT_FALSE(Clickable(popup->plusButton.get()));
+    Click(popup->buttonBuy.get());
+    EXPECT_EQ(OkBox(), "Not enough coins");
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uimall_multipleitem")) << "the popup stays";
+}
+
+TEST_F(ShopViewTest, APurchaseChecksTheMoneyThenTheLimitThenWaitsForTheServer) {
+    testsupport::TableFixture tables = Texts();
+    Token(tables, 1, 1, 10, 0, 1, 1);  // one a day
+    Token(tables, 2, 1, 10);
+    tables.Text(607, "No more for {0} today");
+    Start(tables);
+    Bought(67, 1, 1);
+    ShopView::ShowShopItemDetail(Shop()->GetShopItemData(67, 1));
+    auto* popup = Open<ShopItemInfoPopup>("uimall_iteminfo");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextOf(popup->limitedText.get()), "0 left today");
+    ASSERT_EQ(popup->scrollContent->transform()->childCount(), 2) << "the template and the one product";
+    Click(popup->buttonBuy.get());
+    EXPECT_EQ(OkBox(), "No more for coins today");
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("ui_waiting"));
+
+    UIManager::GetInstance()->Close(MsgBoxOkView::VIEW_NAME);
+    UIManager::GetInstance()->Close("uimall_iteminfo");
+    StepUntil([] { return !UIManager::GetInstance()->IsInQueue("uimall_iteminfo"); });
+    ShopView::ShowShopItemDetail(Shop()->GetShopItemData(67, 2));
+    popup = Open<ShopItemInfoPopup>("uimall_iteminfo");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->shopItemData->id, 2u);
+    Click(popup->buttonBuy.get());
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("ui_waiting")) << "the purchase is on its way";
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uimall_iteminfo")) << "the popup stays";
+}
+
+TEST_F(ShopViewTest, SelectingATabHidesItsRedDotAndAPageComesBackOnItsOpeningTab) {
+    testsupport::TableFixture tables = Texts();
+    Timer(tables, 3, -60, 60);
+    tables.Table("shop_token.bytes")
+        .AddRow({{1, 67u}, {2, 1u}, {9, 6u}, {10, 4u}, {11, 10u}, {16, 1u}, {20, 3u}});  // new, tab 1
+    tables.Table("shop_token.bytes")
+        .AddRow({{1, 67u}, {2, 2u}, {9, 6u}, {10, 4u}, {11, 10u}, {16, 2u}, {20, 3u}});  // new, tab 2
+    tables.Table("cash.bytes").AddRow({{1, 65u}, {2, 1u}, {6, 6u}, {7, 1u}, {10, 101u}});
+    Start(tables);
+    ShopView* view = OpenShop(ShopCategory::Token, 1);
+    ASSERT_NE(view, nullptr);
+    ShopPage* token = PageOf(view, ShopCategory::Token);
+    ASSERT_EQ(token->mToggleNodes.size(), 2u);
+    EXPECT_FALSE(Shop()->IsShowRedPoint(ShopCategory::Token, 1)) << "the opening tab was seen";
+    EXPECT_FALSE(token->mToggleNodes[0].red->activeSelf());
+    EXPECT_TRUE(token->mToggleNodes[1].red->activeSelf());
+    EXPECT_TRUE(view->PageInfoList[0].Red->activeSelf()) << "tab 2 is still new";
+
+    token->mToggleNodes[1].toggle->GetComponent<engine::Toggle>()->SetIsOn(true);
+    EXPECT_EQ(token->CurrentSubCategory(), 2u);
+    EXPECT_FALSE(token->mToggleNodes[1].red->activeSelf());
+    EXPECT_FALSE(view->PageInfoList[0].Red->activeSelf());
+
+    view->PageInfoList[2].Toggle->GetComponent<engine::Toggle>()->SetIsOn(true);
+    EXPECT_EQ(view->CurrentCategory(), ShopCategory::Cash);
+    EXPECT_FALSE(token->gameObject->activeSelf());
+    view->PageInfoList[0].Toggle->GetComponent<engine::Toggle>()->SetIsOn(true);
+    EXPECT_TRUE(token->gameObject->activeSelf());
+    EXPECT_EQ(token->CurrentSubCategory(), 1u) << "back on the opening tab, not the last one chosen";
+}
+
+TEST_F(ShopViewTest, TheTopBarShowsTheWidgetsOfTheTabsNonZeroBars) {
+    testsupport::TableFixture tables = Texts();
+    Load(tables);
+    engine::GameObject* root = engine::GameObject::Create("TopBar");
+    auto* bar = root->AddComponent<ShopViewTopBar>();
+    for (int k = 0; k < 3; ++k) {
+        engine::GameObject* widget = engine::GameObject::Create("Resource" + std::to_string(k));
+        widget->transform()->SetParent(root->transform(), false);
+        bar->resources.emplace_back(widget->AddComponent<ResourceItem>());
+    }
+    bar->configs = {{ShopCategory::Token, {{1, "", {7, 0, 3}}}}, {ShopCategory::Cash, {{101, "", {0, 0, 0}}}}};
+    bar->OnCategoryPageChanged(ShopCategory::Token, 1);
+    EXPECT_TRUE(bar->resources[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(bar->resources[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(bar->resources[2]->gameObject()->activeSelf());
+    EXPECT_EQ(bar->resources[0]->GetBarID(), 7u);
+    bar->OnCategoryPageChanged(ShopCategory::Token, 9);  // no such tab: the bar keeps its look
+    EXPECT_TRUE(bar->resources[0]->gameObject()->activeSelf());
+    bar->OnCategoryPageChanged(ShopCategory::Cash, 101);
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(bar->resources[static_cast<size_t>(k)]->gameObject()->activeSelf()) << k;
+}
+
+TEST_F(ShopViewTest, CashAndMarketCellsShowTheirPricesLimitsAndFirstPurchaseLines) {
+    testsupport::TableFixture tables = Texts();
+    // A cash goods limited to five (13), a market pack with a first-purchase bonus (7) and an
+    // extra bonus (8), on the cash page's first two tabs.
+    tables.Table("cash.bytes").AddRow({{1, 65u}, {2, 1u}, {6, 6u}, {7, 1u}, {10, 101u}, {11, 800u}, {13, 5u}});
+    tables.Table("market.bytes").AddRow({{1, 30u}, {2, 1u}, {5, 60u}, {7, 20u}, {8, 5u}, {9, 201u}, {10, 800u}});
+    tables.Text(314, "$").Text(268, "First: +{0}").Text(269, "Extra +{0}").Text(253, "New").Text(254, "Hot");
+    Start(tables);
+    ShopView* view = OpenShop(ShopCategory::Cash, 101);
+    ASSERT_NE(view, nullptr);
+    ShopPage* page = PageOf(view, ShopCategory::Cash);
+    engine::GameObject* cash = Find(Find(Find(page->gameObject.get(), "Page0"), "Content"), "0");
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(TextOf(cash->transform()->Find("PriceNode/PriceText")->gameObject()), "$6");
+    EXPECT_FALSE(cash->transform()->Find("PriceNode/PriceIcon")->gameObject()->activeSelf());
+    EXPECT_TRUE(Find(cash, "LimitedIcon")->activeSelf());
+    EXPECT_TRUE(Find(cash, "LabelBg")->activeSelf());
+    EXPECT_EQ(TextOf(Find(cash, "LimitedTimesText")), "");
+    EXPECT_FALSE(Find(cash, "RecommendIcon")->activeSelf());
+
+    ASSERT_TRUE(page->mToggleNodes.size() == 2);
+    page->mToggleNodes[1].toggle->GetComponent<engine::Toggle>()->SetIsOn(true);
+    StepUntil([] { return false; }, 3);
+    engine::GameObject* pack = Find(Find(Find(page->gameObject.get(), "Page1"), "Content"), "0");
+    ASSERT_NE(pack, nullptr);
+    EXPECT_FALSE(Find(page->gameObject.get(), "Page0")->activeSelf()) << "one list for each tab";
+    EXPECT_EQ(TextOf(Find(pack, "LimitedText")), "First: +20");
+    EXPECT_EQ(TextOf(pack->transform()->Find("LimitedIcon/Text")->gameObject()), "Extra +5");
+    EXPECT_TRUE(Find(pack, "LimitedIcon")->activeSelf());
+    Bought(30, 1, 1);
+    StepUntil([] { return false; }, 2);
+    EXPECT_EQ(TextOf(Find(pack, "LimitedText")), "") << "bought once: no first-purchase line";
+}
+
+TEST_F(ShopViewTest, AMonthCardWithoutItsRowOpensWithAnErrorAndNoRewards) {
+    testsupport::TableFixture tables = Texts();
+    // A yuanbao goods whose first product is month card 44 (type 132), which has no MCARD row.
+    tables.Table("shop_yuanbao.bytes")
+        .AddRow({{1, 66u}, {2, 7u}, {8, UInt32s{132}}, {9, UInt32s{44}}, {10, UInt32s{1}}, {11, 30u}, {17, 301u}});
+    Start(tables);
+    ShopView::ShowShopItemDetail(Shop()->GetShopItemData(66, 7));
+    auto* popup = Open<ShopMonthCardInfoPopup>("UICharge_Monthly_Purchase");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Errors("ShopMonthCardInfoPopup.Init: Invlaid mcard id 44"), 1);
+    EXPECT_EQ(popup->directContent->transform()->childCount(), 1) << "the hidden template only";
+    EXPECT_EQ(popup->dailyContent->transform()->childCount(), 1);
+}
+
+}  // namespace
