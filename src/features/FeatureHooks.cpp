@@ -22,17 +22,21 @@
 #include "features/activity/WebURLModel.h"
 #include "features/audio/AudioManager.h"
 #include "features/audio/MusicMsgProxy.h"
+#include "features/battle/BattleCardData.h"
+#include "features/battle/BattleServingModule.h"
 #include "features/battle/CoffeeShopBattleNetMessageProxy.h"
 #include "features/blog/BlogMsgProxy.h"
 #include "features/blog/BlogSendMsgProxy.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
 #include "features/cafe/model/CoffeeBuildModuleFood.h"
+#include "features/cafe/model/CoffeeBuildOrnamentData.h"
 #include "features/cafe/model/FoodUpgradeSuccessUIParamData.h"
 #include "features/cafe/proxy/Cafe_HangUpMsgProxy.h"
 #include "features/cafe/proxy/CoffeeBuildMsgProxy.h"
 #include "features/cafe/proxy/FGuestMsgProxy.h"
 #include "features/cafe/views/CoffeeBuildMainView.h"
 #include "features/card/CardBagBigItemGO.h"
+#include "features/card/CardBagModel.h"
 #include "features/card/CardBagMsgProxy.h"
 #include "features/card/CardCG.h"
 #include "features/card/CardFosterMsgProxy.h"
@@ -58,6 +62,8 @@
 #include "features/notification/GameNotificationCenter.h"
 #include "features/phone/Contacts_IndividualInfoMsgProxy.h"
 #include "features/phone/FaceTimeMsgProxy.h"
+#include "features/player/CCardData.h"
+#include "features/player/CardUtility.h"
 #include "features/player/GlobalPrefsModel.h"
 #include "features/player/HeadNode.h"
 #include "features/player/IconFactory.h"
@@ -86,6 +92,7 @@
 #include "features/shop/MonthCardMsgProxy.h"
 #include "features/shop/OneYuanGiftMsgProxy.h"
 #include "features/shop/ShopCategory.h"
+#include "features/shop/ShopChargeModel.h"
 #include "features/shop/ShopModel.h"
 #include "features/shop/ShopMsgProxy.h"
 #include "features/shop/ShopSubCategoryAutoFit.h"
@@ -140,6 +147,16 @@ void FeatureHooks::InstallFloorHooks() {
     InnerLinkModel::sCheckParamHook.Install(&InnerLinkTargets::CheckParam);
     InnerLinkModel::sJumpToHook.Install(&InnerLinkTargets::JumpTo);
 
+    CCardData::sUpStarMaterialCountHook.Install(
+        [](CCardData* card) { return ModelManager::GetRequired<CardBagModel>()->GetUpStarNotSortList(card).size(); });
+    CardUtility::sBattleEntryCardHook.Install([](const BattleCardData& entry) { return entry.cardData; });
+    CardUtility::sBattleCardScoreHook.Install([](const BattleCardData& entry, const std::vector<uint32_t>& reqAttributes) {
+        return ModelManager::GetRequired<BattleServingModule>()->CalculateBattleCardScore(entry, reqAttributes);
+    });
+    ShopChargeModel::sAllowBuyHook.Install([](uint32_t templateType, uint32_t templateId) {
+        MsgProxyManager::GetRequired<CommonMsgProxy>()->SendAllowBuyItem(templateType, templateId);
+    });
+    ShopModel::sOrnamentWillRecycleHook.Install(&CoffeeBuildOrnamentData::WillRecycle);
     UserDataModel::sSettingInfoHook.Install([](std::shared_ptr<tvrprotocol::PBSettingInfo> info) {
         ModelManager::GetRequired<CertRewardModel>()->ONPBSetttinInfo(std::move(info));
     });

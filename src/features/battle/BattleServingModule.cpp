@@ -2,7 +2,7 @@
 
 #include "core/Hotfix.h"
 #include "features/battle/BattleCardData.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 
 namespace client {
 

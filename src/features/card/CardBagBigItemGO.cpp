@@ -5,7 +5,7 @@
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
 #include "engine/scene/ComponentFactory.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "features/card/CardBagModel.h"
 #include "features/card/CardInfoShow.h"
 #include "protocol/messages/RoleMessages.h"

@@ -2,7 +2,7 @@
 
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "features/card/CardFilter.h"
 #include "features/player/UserDataModel.h"
 #include "protocol/messages/RoleMessages.h"

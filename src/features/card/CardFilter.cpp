@@ -7,9 +7,9 @@
 #include "core/IModel.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "features/card/CardFilterModule.h"
-#include "features/card/ICardFilterable.h"
+#include "features/player/ICardFilterable.h"
 #include "protocol/messages/RoleMessages.h"
 
 namespace client {

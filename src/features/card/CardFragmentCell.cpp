@@ -13,7 +13,7 @@
 #include "features/card/CardCG.h"
 #include "features/card/CardFragmentData.h"
 #include "features/card/CardFragmentMsgProxy.h"
-#include "features/card/CardUtility.h"
+#include "features/player/CardUtility.h"
 #include "features/player/InnerLinkModel.h"
 #include "net/MsgProxyManager.h"
 #include "ui/widgets/MsgBoxView.h"

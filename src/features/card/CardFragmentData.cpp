@@ -5,8 +5,8 @@
 #include "config/tables/rows/CharacterTables.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
-#include "features/card/CCardData.h"
-#include "features/card/CardUtility.h"
+#include "features/player/CCardData.h"
+#include "features/player/CardUtility.h"
 #include "protocol/messages/RoleMessages.h"
 
 namespace client {

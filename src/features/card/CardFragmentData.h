@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "features/card/ICardFilterable.h"
+#include "features/player/ICardFilterable.h"
 
 namespace tvrtemplate {
 struct CHARACTER;

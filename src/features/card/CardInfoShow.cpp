@@ -7,9 +7,9 @@
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
 #include "engine/scene/ComponentFactory.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "features/card/CardCG.h"
-#include "features/card/CardUtility.h"
+#include "features/player/CardUtility.h"
 #include "features/player/UserDataModel.h"
 #include "ui/framework/UIAssetSpecify.h"
 

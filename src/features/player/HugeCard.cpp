@@ -5,7 +5,7 @@
 #include "core/Hotfix.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/scene/ComponentFactory.h"
-#include "features/card/CardUtility.h"
+#include "features/player/CardUtility.h"
 #include "features/player/IconUtil.h"
 #include "ui/framework/UIAssetSpecify.h"
 

@@ -7,8 +7,8 @@
 #include "core/MonoBase.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "features/card/CCardData.h"
-#include "features/card/CardVO.h"
+#include "features/player/CCardData.h"
+#include "features/player/CardVO.h"
 
 namespace client {
 

@@ -9,7 +9,7 @@
 #include "core/Log.h"
 #include "core/global/TemplateConst.h"
 #include "engine/scene/ComponentFactory.h"
-#include "features/card/CardUtility.h"
+#include "features/player/CardUtility.h"
 #include "features/player/IconUtil.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/UIAssetSpecify.h"

@@ -10,7 +10,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "features/player/PrivilegeLabel.h"
 #include "ui/widgets/IconBase.h"
 

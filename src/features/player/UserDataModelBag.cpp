@@ -8,7 +8,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/TemplateConst.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "features/player/UserDataModel.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"

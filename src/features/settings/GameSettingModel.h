@@ -7,7 +7,7 @@
 
 #include "core/Hotfix.h"
 #include "core/IModel.h"
-#include "features/card/ICardFilterable.h"
+#include "features/player/ICardFilterable.h"
 
 namespace tvrprotocol {
 struct PBSetWallPaperACK;

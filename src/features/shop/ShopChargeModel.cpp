@@ -4,7 +4,6 @@
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "core/global/TemplateConst.h"
-#include "features/common/CommonMsgProxy.h"
 #include "net/MsgProxyManager.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "protocol/messages/ShopMessages.h"
@@ -35,7 +34,7 @@ void ShopChargeModel::TryBuyItem(uint32_t templateType, uint32_t templateId) {
     HOTFIX_VOID(ShopChargeModel, TryBuyItem, 0, templateType, templateId);
     WaitingView::Show(true);
     // The proxy puts the package's channel name into the request.
-    MsgProxyManager::GetRequired<CommonMsgProxy>()->SendAllowBuyItem(templateType, templateId);
+    sAllowBuyHook(templateType, templateId);
 }
 
 void ShopChargeModel::OnAllowBuyItem(std::shared_ptr<tvrprotocol::PBAllowPayACK> answer) {

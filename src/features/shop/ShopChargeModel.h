@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 
 namespace tvrprotocol {
@@ -14,6 +15,10 @@ namespace client {
 
 class ShopChargeModel : public IModel {
 public:
+    // Asks the server for leave to pay (the common messages' proxy above sends it).
+    using AllowBuyHook = Hook<void(uint32_t, uint32_t)>;
+    static inline AllowBuyHook sAllowBuyHook{"ShopChargeModel:SendAllowBuyItem"};
+
     ShopChargeModel();
     void Reset() override;
     void BaseProxy_Reset() { IModel::Reset(); }

@@ -12,7 +12,6 @@
 #include "core/ModelManager.h"
 #include "core/TimeUtil.h"
 #include "core/global/TemplateConst.h"
-#include "features/cafe/model/CoffeeBuildOrnamentData.h"
 #include "features/player/VIPModel.h"
 #include "features/shop/FundModel.h"
 #include "features/shop/ShopItemData.h"
@@ -218,7 +217,7 @@ bool ShopModel::OnPreBuyCheckOrnament(const std::shared_ptr<ShopItemData>& item,
     if (!item) return false;
     for (const ShopItemData::Item& product : item->itemList) {
         if (product.type != TemplateConst::ORNAMENT) continue;
-        if (!CoffeeBuildOrnamentData::WillRecycle(product.id, num * product.count)) continue;
+        if (!sOrnamentWillRecycleHook(product.id, num * product.count)) continue;
         MsgBoxView::Show(
             kTextRecycleConfirm,
             DelegateUtils::BoolDelegate([handleBuy = std::move(handleBuy)](bool yes) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "features/shop/ShopCategory.h"
 
@@ -40,6 +41,11 @@ enum class ShopRefreshType : int32_t { None = 0, BuyRecordNotify = 1, ShopBuyAck
 
 class ShopModel : public IModel {
 public:
+    // Whether buying this many of an ornament would pass its limit and be recycled (the cafe above
+    // installs it).
+    using OrnamentWillRecycleHook = Hook<bool(uint32_t, uint32_t)>;
+    static inline OrnamentWillRecycleHook sOrnamentWillRecycleHook{"ShopModel:OrnamentWillRecycle"};
+
     // One tab: the goods of one `label_order`, in display order.
     struct SubCategoryShopItemList {
         uint32_t SubCategory = 0;

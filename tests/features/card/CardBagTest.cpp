@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "features/card/CardBagModel.h"
 #include "features/card/CardBagMsgProxy.h"
 #include "features/card/CardFilter.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/ModelManager.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "features/card/CardFilter.h"
 #include "features/card/CardFilterModule.h"
 #include "features/card/CardRows.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/standin/StandIn.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "features/card/CardFosterModel.h"
 #include "features/card/CardFosterMsgProxy.h"
 #include "features/card/CardNetFixture.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/SceneDump.h"
 #include "engine/ui/Text.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "features/card/CardBagBigItemGO.h"
 #include "features/card/CardBagModel.h"
 #include "features/card/CardCG.h"

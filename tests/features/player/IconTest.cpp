@@ -10,7 +10,7 @@
 #include "config/tables/rows/PlayerTables.h"
 #include "core/ItemDataManager.h"
 #include "engine/scene/RectTransform.h"
-#include "features/card/CardVO.h"
+#include "features/player/CardVO.h"
 #include "features/player/HugeCard.h"
 #include "features/player/IconFactory.h"
 #include "features/player/IconUtil.h"

@@ -11,7 +11,7 @@
 #include "core/standin/StandIn.h"
 #include "engine/base/Thread.h"
 #include "features/FeatureHooks.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "features/player/UserDataModel.h"
 #include "net/login/LoginModel.h"
 #include "protocol/messages/RoleMessages.h"

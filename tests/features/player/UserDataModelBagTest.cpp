@@ -9,7 +9,7 @@
 #include "core/standin/StandIn.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
 #include "features/cafe/model/CoffeeBuildModuleFood.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "features/cafe/model/FoodUpgradeSuccessUIParamData.h"
 #include "features/player/PlayerFixture.h"
 #include "features/player/UserDataModel.h"

@@ -8,7 +8,7 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/widgets/ItemNode.h"
 

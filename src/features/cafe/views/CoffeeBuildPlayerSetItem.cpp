@@ -4,7 +4,7 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "ui/widgets/ItemNode.h"
 
 namespace client {

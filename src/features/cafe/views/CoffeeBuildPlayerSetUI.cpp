@@ -9,7 +9,7 @@
 #include "features/cafe/model/CoffeeBuildModuleVisit.h"
 #include "features/cafe/proxy/CoffeeBuildMsgProxy.h"
 #include "features/cafe/views/CoffeeBuildPlayerSetItem.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "features/card/CardBagPageType.h"
 #include "features/card/CardFilter.h"
 #include "features/card/CardFilterModule.h"

@@ -13,7 +13,7 @@
 #include "features/cafe/model/CoffeeBuildModuleBaseBuild.h"
 #include "features/cafe/model/CoffeeBuildModuleVisit.h"
 #include "features/cafe/model/CoffeeBuildVisitLoadingParam.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "features/card/CardFilter.h"
 #include "features/social/FriendModel.h"
 #include "features/social/FriendMsgProxy.h"

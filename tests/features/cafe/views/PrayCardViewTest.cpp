@@ -27,7 +27,7 @@
 #include "features/cafe/views/CoffeeBuildPlayerListUI.h"
 #include "features/cafe/views/CoffeeBuildPlayerRewardDes.h"
 #include "features/cafe/views/CoffeeBuildPlayerSetUI.h"
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 #include "features/card/CardBagPageType.h"
 #include "features/card/CardFilter.h"
 #include "features/player/PlayerAvatar.h"

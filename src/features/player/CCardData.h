@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "features/card/CardProperty.h"
-#include "features/card/CardRewardItem.h"
-#include "features/card/ICardFilterable.h"
+#include "core/Hook.h"
+
+#include "features/player/CardProperty.h"
+#include "features/player/CardRewardItem.h"
+#include "features/player/ICardFilterable.h"
 
 namespace tvrprotocol {
 struct PBItem;
@@ -27,6 +29,10 @@ namespace client {
 
 class CCardData : public ICardFilterable {
 public:
+    // The bag's cards that can feed this card's star-up; the card bag above installs it.
+    using UpStarMaterialCountHook = Hook<size_t(CCardData*)>;
+    static inline UpStarMaterialCountHook sUpStarMaterialCountHook{"CCardData:GetUpStarNotSortList"};
+
     // An owned card, from its item record (kept, not copied).
     explicit CCardData(std::shared_ptr<tvrprotocol::PBItem> itemData);
     // A template card: level 1, the row's initial star, no upgrade, no item.

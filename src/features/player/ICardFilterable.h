@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "features/card/CardProperty.h"
+#include "features/player/CardProperty.h"
 
 namespace tvrprotocol {
 struct PBItem;

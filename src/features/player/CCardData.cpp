@@ -1,4 +1,4 @@
-#include "features/card/CCardData.h"
+#include "features/player/CCardData.h"
 
 #include <cmath>
 #include <string>
@@ -11,8 +11,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
-#include "features/card/CardBagModel.h"
-#include "features/card/CardUtility.h"
+#include "features/player/CardUtility.h"
 #include "features/player/UserDataModel.h"
 #include "protocol/messages/RoleMessages.h"
 
@@ -520,7 +519,7 @@ bool CCardData::IsCardCanUpStarRedDot() {
     HOTFIX_FN(CCardData, IsCardCanUpStarRedDot, 0);
     if (IsCardCommonItem() || IsCardStarMax()) return false;
     if (!IsCardLevelMax(mStarLevel, mLevel)) return false;
-    if (ModelManager::GetRequired<CardBagModel>()->GetUpStarNotSortList(this).size() < mStarLevel) return false;
+    if (sUpStarMaterialCountHook(this) < mStarLevel) return false;
     return ModelManager::GetRequired<UserDataModel>()->GetRoleCoin() >= GetUpStarCost();
 }
 

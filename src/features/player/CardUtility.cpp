@@ -1,4 +1,4 @@
-#include "features/card/CardUtility.h"
+#include "features/player/CardUtility.h"
 
 #include <initializer_list>
 #include <string>
@@ -10,10 +10,8 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
-#include "features/battle/BattleCardData.h"
-#include "features/battle/BattleServingModule.h"
-#include "features/card/CCardData.h"
-#include "features/card/ICardFilterable.h"
+#include "features/player/CCardData.h"
+#include "features/player/ICardFilterable.h"
 
 namespace client {
 
@@ -232,11 +230,12 @@ int32_t CardUtility::SortCardByAllProperty(CCardData* x, CCardData* y) {
 int32_t CardUtility::SortCardByReqProperty(const BattleCardData& x, const BattleCardData& y,
                                            const std::vector<uint32_t>& reqAttributes) {
     HOTFIX_STATIC_FN(CardUtility, SortCardByReqProperty, 0, x, y, reqAttributes);
-    if (!x.cardData || !y.cardData) return 0;
-    auto battle = ModelManager::GetRequired<BattleServingModule>();
-    return HighFirst({{battle->CalculateBattleCardScore(x, reqAttributes), battle->CalculateBattleCardScore(y, reqAttributes)},
-                      {x.cardData->GetRarity(), y.cardData->GetRarity()},
-                      {x.cardData->GetID(), y.cardData->GetID()}});
+    std::shared_ptr<CCardData> xCard = sBattleEntryCardHook(x);
+    std::shared_ptr<CCardData> yCard = sBattleEntryCardHook(y);
+    if (!xCard || !yCard) return 0;
+    return HighFirst({{sBattleCardScoreHook(x, reqAttributes), sBattleCardScoreHook(y, reqAttributes)},
+                      {xCard->GetRarity(), yCard->GetRarity()},
+                      {xCard->GetID(), yCard->GetID()}});
 }
 
 }  // namespace client

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "features/card/CardProperty.h"
+#include "core/Hook.h"
+#include "features/player/CardProperty.h"
 
 namespace tvrtemplate {
 struct CHARACTER;
@@ -21,6 +22,13 @@ struct BattleCardData;
 
 class CardUtility {
 public:
+    // A serving-contest entry's card and its score on the required attributes; the contest above
+    // installs them.
+    using BattleEntryCardHook = Hook<std::shared_ptr<CCardData>(const BattleCardData&)>;
+    static inline BattleEntryCardHook sBattleEntryCardHook{"CardUtility:BattleEntryCard"};
+    using BattleCardScoreHook = Hook<uint32_t(const BattleCardData&, const std::vector<uint32_t>&)>;
+    static inline BattleCardScoreHook sBattleCardScoreHook{"CardUtility:CalculateBattleCardScore"};
+
     CardUtility();
 
     static std::string GetCardAttributeText(CardProperty pro);
