@@ -84,8 +84,9 @@ endfunction()
 # tests/support. Each test is its own CTest test, except with WHOLE: the binary is one CTest
 # test, for thousands of pure, sub-millisecond cases whose process starts would cost more than
 # the cases themselves.
+# FILTER: a GoogleTest filter of the cases that become CTest tests (not with WHOLE).
 function(qvn_tests name)
-  cmake_parse_arguments(T "WHOLE" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(T "WHOLE" "FILTER" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
@@ -103,7 +104,11 @@ function(qvn_tests name)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "QVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   else()
     # The label is the binary's name, so that a run can take one binary's tests (`ctest -L`).
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    set(filter)
+    if(T_FILTER)
+      set(filter TEST_FILTER "${T_FILTER}")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${filter}
       PROPERTIES TIMEOUT 120 LABELS ${name} ENVIRONMENT "QVN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
 endfunction()

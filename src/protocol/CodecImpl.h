@@ -151,17 +151,6 @@ constexpr size_t VarintSize(uint64_t value) {
     return n;
 }
 
-template <class V>
-constexpr WireType ScalarWireType() {
-    if constexpr (std::is_same_v<V, float>) {
-        return WireType::Fixed32;
-    } else if constexpr (std::is_same_v<V, double>) {
-        return WireType::Fixed64;
-    } else {
-        return WireType::Varint;
-    }
-}
-
 // The most bytes a scalar field takes, key and value.
 template <class F>
 constexpr size_t ScalarRoom() {

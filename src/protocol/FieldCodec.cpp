@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "protocol/wire/NumberList.h"
 #include "protocol/wire/ShortText.h"
 #include "protocol/wire/Varint.h"
 
@@ -17,62 +18,8 @@ bool ReadOne(WireReader& r, float& v) { return r.ReadFloat(v); }
 bool ReadOne(WireReader& r, double& v) { return r.ReadDouble(v); }
 
 template <class V>
-constexpr WireType ElementWireType() {
-    if constexpr (std::is_same_v<V, float>) {
-        return WireType::Fixed32;
-    } else if constexpr (std::is_same_v<V, double>) {
-        return WireType::Fixed64;
-    } else {
-        return WireType::Varint;
-    }
-}
-
-// Numbers read are gathered here and added to the list in runs: a list of up to a run's length
-// takes one allocation of its exact size. Whatever was read reaches the list, a failure too.
-template <class V>
-class NumberRun {
-public:
-    explicit NumberRun(std::vector<V>& list) : mList(list) {}
-    ~NumberRun() { Flush(); }
-    NumberRun(const NumberRun&) = delete;
-    NumberRun& operator=(const NumberRun&) = delete;
-
-    void Add(V v) {
-        if (mCount == RUN) Flush();
-        mValues[mCount++] = v;
-    }
-
-private:
-    static constexpr size_t RUN = 64;
-
-    void Flush() {
-        mList.insert(mList.end(), mValues, mValues + mCount);
-        mCount = 0;
-    }
-
-    std::vector<V>& mList;
-    V mValues[RUN];
-    size_t mCount = 0;
-};
-
-template <class V>
 void ReadNumbers(WireReader& r, uint32_t number, std::vector<V>& out) {
-    NumberRun<V> run(out);
-    do {
-        if (r.CurrentWireType() == WireType::LengthDelimited) {
-            const auto token = r.StartSubItem();
-            while (r.HasSubValue(ElementWireType<V>())) {
-                V v{};
-                if (!ReadOne(r, v)) break;
-                run.Add(v);
-            }
-            r.EndSubItem(token);
-        } else {
-            V v{};
-            if (!ReadOne(r, v)) return;
-            run.Add(v);
-        }
-    } while (r.TryReadFieldHeader(number));
+    numberlist::ReadNumbers(r, number, out, [](WireReader& reader, V& v) { return ReadOne(reader, v); });
 }
 
 }  // namespace
@@ -224,7 +171,7 @@ const uint8_t* ReadNumbersAt(WireReader& r, uint32_t number, const uint8_t* key,
         const size_t keyLength = static_cast<size_t>(value - key);
         const uint8_t k0 = key[0];
         const uint8_t k1 = keyLength == 2 ? key[1] : 0;
-        NumberRun<V> run(out);
+        numberlist::NumberRun<V> run(out);
         for (;;) {
             // The elements of a list mostly share a length: a branch per length predicts them,
             // where the branch-free read would chain each element's start to the one before.

@@ -13,18 +13,13 @@
 #include <vector>
 
 #include "protocol/FieldList.h"
+#include "protocol/wire/NumberList.h"
 #include "protocol/wire/WireReader.h"
 #include "protocol/wire/WireWriter.h"
 
 namespace tvrprotocol::fieldcodec {
 
-// Room for count more elements: exactly that for a list read whole, geometric growth for one
-// whose elements arrive in several runs.
-template <class V>
-void ReserveMore(V& list, size_t count) {
-    if (list.capacity() - list.size() >= count) return;
-    list.reserve(list.size() + count > 2 * list.capacity() ? list.size() + count : 2 * list.capacity());
-}
+using numberlist::ReserveMore;
 
 // When a singular number is written: always, or when it differs from its initial value.
 enum class When : uint8_t { Changed, Always };

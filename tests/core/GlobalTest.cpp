@@ -307,6 +307,9 @@ TEST_F(GlobalTest, BytesHelpers) {
         {"\xE2\x82", "\xEF\xBF\xBD"},
         {std::string("\xFF\xFE" "A\0", 4), "A"},
         {std::string("\xFE\xFF\0A", 4), "A"},
+        {std::string("\xFF\xFE" "\x3D\xD8\x00\xDE" "B\0", 8), "\xF0\x9F\x98\x80" "B"},  // a surrogate pair
+        {std::string("\xFF\xFE" "\x3D\xD8" "A\0", 6), "\xEF\xBF\xBD" "A"},            // a lead without its trail
+        {std::string("\xFE\xFF" "\xDC\x00" "\xD8\x3D" "\x00", 7), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {std::string("\xFF\xFE\0\0" "A\0\0\0", 8), "A"},
     };
     for (const auto& t : texts) EXPECT_EQ(Global::Bytes2String(t.in), t.out);

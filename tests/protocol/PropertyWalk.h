@@ -94,17 +94,6 @@ void WriteElement(WireWriter& w, E v) {
     w.WriteInt32(static_cast<int32_t>(v));
 }
 
-template <class V>
-constexpr WireType ElementWireType() {
-    if constexpr (std::is_same_v<V, float>) {
-        return WireType::Fixed32;
-    } else if constexpr (std::is_same_v<V, double>) {
-        return WireType::Fixed64;
-    } else {
-        return WireType::Varint;
-    }
-}
-
 template <class It>
 void WritePackedBlock(WireWriter& w, uint32_t number, It begin, It end) {
     WireWriter block;
@@ -126,7 +115,7 @@ void WriteListForms(WireWriter& w, uint32_t number, const std::vector<V>& list, 
         WritePackedBlock(w, number, list.end(), list.end());
         WritePackedBlock(w, number, list.begin(), list.end());
     } else {
-        w.WriteFieldHeader(number, ElementWireType<V>());
+        w.WriteFieldHeader(number, tvrprotocol::ScalarWireType<V>());
         WriteElement(w, static_cast<V>(list.front()));
         WritePackedBlock(w, number, list.begin() + 1, list.end());
     }

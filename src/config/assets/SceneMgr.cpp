@@ -1,13 +1,13 @@
 #include "config/assets/SceneMgr.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/assets/SceneManager.h"
+#include "engine/base/Ascii.h"
 #include "engine/base/Debug.h"
+#include "engine/assets/SceneManager.h"
 
 namespace client {
 
@@ -18,12 +18,6 @@ bool BoundToReceiver(const D& d) {
     for (const auto& c : d.callables())
         if (c.IsCallable() && !(c.key.kind && !c.key.object)) return true;
     return false;
-}
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 }  // namespace
@@ -81,7 +75,7 @@ void SceneMgr::OnSceneLoaded(int32_t sceneId, LoadedSceneCallback callback, std:
             data.rootGObj = engine::Ref<engine::GameObject>(roots[0]);
         } else {
             for (engine::GameObject* r : roots)
-                if (SameIgnoringCase(r->name(), SCENE_ROOT_REQUIRE_NAME)) {
+                if (engine::ascii::EqualsIgnoreCase(r->name(), SCENE_ROOT_REQUIRE_NAME)) {
                     data.rootGObj = engine::Ref<engine::GameObject>(r);
                     break;
                 }
@@ -131,7 +125,7 @@ SceneMgr::SceneData* SceneMgr::GetSceneData(int32_t assetId) {
 SceneMgr::SceneData* SceneMgr::GetSceneDataByPath(const std::string& assetPath) {
     HOTFIX_FN(SceneMgr, GetSceneDataByPath, 0, assetPath);
     for (auto& [id, data] : m_Dict)
-        if (SameIgnoringCase(data.assetPath, assetPath)) return &data;
+        if (engine::ascii::EqualsIgnoreCase(data.assetPath, assetPath)) return &data;
     return nullptr;
 }
 

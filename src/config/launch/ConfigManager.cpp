@@ -17,6 +17,7 @@
 #include "engine/base/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
+#include "engine/base/Utf8.h"
 
 namespace client {
 
@@ -79,24 +80,6 @@ void ReadFloatAttribute(pugi::xml_node node, const char* name, float& field) {
     }
     Log::LogError(std::string("@ ConfigManager:InitLaunchShowData error, [") + name + "] is not a number: [" +
                   attr.value() + "]!");
-}
-
-// Decodes one UTF-8 character at `at`; false for a malformed sequence.
-bool NextCodePoint(const std::string& s, size_t& at, char32_t& cp) {
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char lead = byte(at);
-    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || at + length > s.size()) return false;
-    cp = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return false;
-        cp = (cp << 6) | (byte(at + i) & 0x3F);
-    }
-    // Overlong forms are not characters of a name.
-    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[length]) return false;
-    at += length;
-    return true;
 }
 
 bool IsAsciiLetterOrDigit(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
@@ -674,7 +657,10 @@ bool ConfigManager::IsNameValid(const std::string& name, int32_t maxNum) {
     size_t at = 0;
     while (at < name.size()) {
         char32_t c = 0;
-        if (!NextCodePoint(name, at, c)) return false;
+        // A malformed or overlong sequence is no character of a name.
+        const size_t length = engine::utf8::Next(name, at, c);
+        if (length == 0) return false;
+        at += length;
         if (!IsAsciiLetterOrDigit(c) && !(c >= 0x4E00 && c <= 0x9FA5)) return false;
         if (++count > maxNum) return false;
     }

@@ -1,7 +1,6 @@
 #include "config/launch/LaunchDownloadState.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -18,10 +17,11 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
+#include "core/global/Strings.h"
 #include "engine/base/Application.h"
+#include "engine/scene/Routine.h"
 #include "engine/base/Time.h"
 #include "engine/device/WebRequest.h"
-#include "engine/scene/Routine.h"
 
 namespace client {
 
@@ -172,10 +172,9 @@ struct LaunchDownloadState::Runner {
 
         // Voices of the other language are left out of the download.
         const bool japanese = LaunchStateManager::sGetVoiceLanguageTypeHook() == static_cast<int32_t>(LANGUAGE_TYPE::JAPANESE);
-        std::string filter = "allresources/sounds/charactersound/" +
-                             Global::GetLanguagePrefixWordByType(japanese ? LANGUAGE_TYPE::CHINESE : LANGUAGE_TYPE::JAPANESE);
-        std::transform(filter.begin(), filter.end(), filter.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string filter = strings::Lower(
+            "allresources/sounds/charactersound/" +
+            Global::GetLanguagePrefixWordByType(japanese ? LANGUAGE_TYPE::CHINESE : LANGUAGE_TYPE::JAPANESE));
 
         DownloadManager* download = DownloadManager::GetInstance();
         download->SetParams(

@@ -2,58 +2,20 @@
 
 #include <type_traits>
 
+#include "protocol/wire/NumberList.h"
+#include "protocol/wire/Varint.h"
+
 namespace tvrtemplate::fieldcodec {
 
 using tvrprotocol::WireError;
 using tvrprotocol::WireType;
+using tvrprotocol::numberlist::ReserveMore;
 
 namespace {
 
 // A uint32 varint never needs more than five bytes; longer ones are refused even when their
 // value fits.
 constexpr size_t MAX_UINT32_VARINT_BYTES = 5;
-
-template <class V>
-constexpr WireType ElementWireType() {
-    return std::is_same_v<V, float> ? WireType::Fixed32 : WireType::Varint;
-}
-
-// Room for count more elements: exactly that for a list read whole, geometric growth for one
-// whose elements arrive in several runs.
-template <class V>
-void ReserveMore(std::vector<V>& list, size_t count) {
-    if (list.capacity() - list.size() >= count) return;
-    list.reserve(list.size() + count > 2 * list.capacity() ? list.size() + count : 2 * list.capacity());
-}
-
-// Numbers read are gathered here and added to the list in runs: a list of up to a run's length
-// (every list of a well-kept table) takes one allocation of its exact size. Whatever was read
-// reaches the list, a failure too.
-template <class V>
-class NumberRun {
-public:
-    explicit NumberRun(std::vector<V>& list) : mList(list) {}
-    ~NumberRun() { Flush(); }
-    NumberRun(const NumberRun&) = delete;
-    NumberRun& operator=(const NumberRun&) = delete;
-
-    void Add(V v) {
-        if (mCount == RUN) Flush();
-        mValues[mCount++] = v;
-    }
-
-private:
-    static constexpr size_t RUN = 32;
-
-    void Flush() {
-        mList.insert(mList.end(), mValues, mValues + mCount);
-        mCount = 0;
-    }
-
-    std::vector<V>& mList;
-    V mValues[RUN];
-    size_t mCount = 0;
-};
 
 template <class V>
 bool ReadNumber(WireReader& r, V& v) {
@@ -66,22 +28,7 @@ bool ReadNumber(WireReader& r, V& v) {
 
 template <class V>
 void ReadNumbers(WireReader& r, uint32_t number, std::vector<V>& out) {
-    NumberRun<V> run(out);
-    do {
-        if (r.CurrentWireType() == WireType::LengthDelimited) {
-            const auto token = r.StartSubItem();
-            while (r.HasSubValue(ElementWireType<V>())) {
-                V v{};
-                if (!ReadNumber(r, v)) break;
-                run.Add(v);
-            }
-            r.EndSubItem(token);
-        } else {
-            V v{};
-            if (!ReadNumber(r, v)) return;
-            run.Add(v);
-        }
-    } while (r.Ok() && r.TryReadFieldHeader(number));
+    tvrprotocol::numberlist::ReadNumbers(r, number, out, [](WireReader& reader, V& v) { return ReadNumber(reader, v); });
 }
 
 // A cursor over bytes that the reader has already checked field by field.
@@ -90,13 +37,9 @@ struct Cursor {
     const uint8_t* end;
 
     bool Varint(uint64_t& value) {
-        value = 0;
-        for (int shift = 0; shift < 64 && p < end; shift += 7) {
-            const uint8_t b = *p++;
-            value |= static_cast<uint64_t>(b & 0x7f) << shift;
-            if ((b & 0x80) == 0) return true;
-        }
-        return false;
+        const size_t n = tvrprotocol::varint::UInt64Bounded(p, end, value);
+        p += n;
+        return n != 0;
     }
 
     bool Skip(uint64_t count) {

@@ -1,12 +1,12 @@
 #include "core/global/Strings.h"
 
+#include <utility>
+
+#include "engine/base/Ascii.h"
+
 namespace client::strings {
 
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
+std::string Lower(std::string s) { return engine::ascii::Lower(std::move(s)); }
 
 std::string_view TrimView(std::string_view s, std::string_view chars) {
     size_t b = s.find_first_not_of(chars);

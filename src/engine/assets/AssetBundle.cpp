@@ -1,7 +1,6 @@
 #include "engine/assets/AssetBundle.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -10,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundleManifest.h"
+#include "engine/base/Ascii.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/base/Debug.h"
 
@@ -30,12 +30,6 @@ struct BundlesState {
 BundlesState& S() {
     static BundlesState s;
     return s;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 // The file name of a path without its last extension.
@@ -229,9 +223,9 @@ const AssetBundle::Item* AssetBundle::Find(std::string_view name) const {
     for (const Item& i : mAssets)
         if (i.path == name) return &i;
     for (const Item& i : mAssets)
-        if (SameIgnoringCase(i.path, name)) return &i;
+        if (ascii::EqualsIgnoreCase(i.path, name)) return &i;
     for (const Item& i : mAssets)
-        if (SameIgnoringCase(StemOf(i.path), name)) return &i;
+        if (ascii::EqualsIgnoreCase(StemOf(i.path), name)) return &i;
     return nullptr;
 }
 
@@ -323,7 +317,7 @@ std::optional<AssetEntry> AssetBundle::FindLoadedScene(std::string_view nameOrPa
     for (bool anyCase : {false, true})
         for (const auto& b : S().loaded)
             for (const Item& i : b->mScenes) {
-                bool match = anyCase ? SameIgnoringCase(i.path, nameOrPath) || SameIgnoringCase(StemOf(i.path), nameOrPath)
+                bool match = anyCase ? ascii::EqualsIgnoreCase(i.path, nameOrPath) || ascii::EqualsIgnoreCase(StemOf(i.path), nameOrPath)
                                      : i.path == nameOrPath || StemOf(i.path) == nameOrPath;
                 if (match) return AssetEntry{0, i.path, AssetKind::Scene, i.file};
             }

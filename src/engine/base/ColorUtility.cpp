@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/base/Ascii.h"
 #include "engine/base/Color32.h"
 
 namespace engine {
@@ -33,15 +34,6 @@ int HexDigit(char c) {
     return -1;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 Color FromRgba(uint32_t v) {
     return Color32(static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
@@ -67,7 +59,7 @@ bool ColorUtility::TryParseHtmlString(std::string_view html, Color& color) {
     if (html.empty()) return false;
     if (html[0] != '#') {
         for (const Named& n : kNames)
-            if (EqualsIgnoreCase(html, n.name)) {
+            if (ascii::EqualsIgnoreCase(html, n.name)) {
                 color = FromRgba(n.rgba);
                 return true;
             }

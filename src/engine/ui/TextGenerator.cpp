@@ -5,6 +5,7 @@
 
 #include "engine/base/ColorUtility.h"
 #include "engine/base/Debug.h"
+#include "engine/base/Utf8.h"
 
 namespace engine {
 
@@ -284,32 +285,7 @@ float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerat
     return sum;
 }
 
-std::u32string TextGenerator::Decode(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-        char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        bool ok = extra >= 0 && i + static_cast<size_t>(extra) < s.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            auto cb = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((cb & 0xC0) != 0x80) ok = false;
-            c = (c << 6) | (cb & 0x3F);
-        }
-        static constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
-        if (ok && (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) ok = false;
-        if (!ok) {
-            out.push_back(0xFFFD);  // one replacement character per bad byte
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += static_cast<size_t>(extra) + 1;
-    }
-    return out;
-}
+std::u32string TextGenerator::Decode(std::string_view s) { return utf8::Decode(s); }
 
 std::string TextGenerator::Encode(std::u32string_view text) {
     std::string out;

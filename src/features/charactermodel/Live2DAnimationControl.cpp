@@ -6,6 +6,7 @@
 #include <random>
 
 #include "config/launch/FileUtility.h"
+#include "core/global/Strings.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Time.h"
 #include "features/charactermodel/ExpressionMotion.h"
@@ -21,11 +22,6 @@ namespace {
 std::mt19937& Rng() {
     static std::mt19937 rng{std::random_device{}()};
     return rng;
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 std::string ModelText(const platform::Model2D* model) { return model ? "platform.Model2D" : "null"; }
@@ -100,7 +96,7 @@ void Live2DAnimationControl::Init(platform::Model2D* model,
             continue;
         }
         mDicMotion[key] = std::move(motion);
-        const std::string lower = Lower(key);
+        const std::string lower = strings::Lower(key);
         if (lower.find("idle") != std::string::npos) {
             mListRandomLoopMotion.push_back(key);
             if (key.find(MOTION_PERSONAL) == std::string::npos) mListRandomLoopMotionSharedMotions.push_back(key);
@@ -113,7 +109,7 @@ void Live2DAnimationControl::Init(platform::Model2D* model,
 void Live2DAnimationControl::PlayMotion(const std::optional<std::string>& name, bool loop) {
     HOTFIX_VOID(Live2DAnimationControl, PlayMotion, 0, name, loop);
     if (!name || name->empty() || !mMainMotionManager) return;
-    const std::string key = Lower(*name);
+    const std::string key = strings::Lower(*name);
     auto it = mDicMotion.find(key);
     if (it != mDicMotion.end()) {
         mMainMotionManager->startMotion(it->second);
@@ -130,7 +126,7 @@ void Live2DAnimationControl::PlayExpression(const std::optional<std::string>& na
         engine::Debug::LogError("mExpressionManager is null");
         return;
     }
-    const std::string key = Lower(*name);
+    const std::string key = strings::Lower(*name);
     auto it = mDicExpression.find(key);
     if (it != mDicExpression.end()) mExpressionManager->startMotion(it->second);
     else if (key != DEFAULT_EXPRESSION) engine::Debug::LogError("Could not find expression: " + key);

@@ -12,6 +12,7 @@
 #include "core/ModelManager.h"
 #include "core/global/TextConst.h"
 #include "engine/base/Random.h"
+#include "engine/base/Utf8.h"
 #include "features/player/GlobalTPLConst.h"
 #include "features/player/UserDataModel.h"
 #include "ui/widgets/MsgBoxOkView.h"
@@ -27,25 +28,7 @@ constexpr int32_t kRandomTries = 10;
 // decoder would give it.
 std::vector<char32_t> CodePoints(const std::string& s) {
     std::vector<char32_t> out;
-    size_t at = 0;
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-    while (at < s.size()) {
-        const unsigned char lead = byte(at);
-        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        char32_t cp = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        bool ok = length != 0 && at + length <= s.size();
-        for (size_t i = 1; ok && i < length; ++i) {
-            if ((byte(at + i) & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (byte(at + i) & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++at;
-            continue;
-        }
-        out.push_back(cp);
-        at += length;
-    }
+    engine::utf8::ForEachCharacter(s, [&](std::string_view, char32_t cp) { out.push_back(cp); });
     return out;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// A varint of a 32-bit value read straight from the bytes, shared by the wire reader and the
-// table rows' direct reads.
+// Varints read straight from the bytes, shared by the wire reader, the table rows' direct reads
+// and the table codec's walk over retained fields.
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "protocol/wire/WireFormat.h"
 
 namespace tvrprotocol::varint {
 
@@ -40,6 +42,24 @@ namespace tvrprotocol::varint {
         v |= (b & 0x7fu) << (7 * i);
         if (b < 0x80) {
             value = v;
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+// A varint of up to ten bytes at p, ending before end, one bounds check per byte: its length, or
+// 0 when it is cut by end or malformed (longer, or a tenth byte above 1).
+inline size_t UInt64Bounded(const uint8_t* p, const uint8_t* end, uint64_t& value) {
+    constexpr auto MAX_BYTES = static_cast<size_t>(MAX_VARINT_BYTES);
+    uint64_t result = 0;
+    for (size_t i = 0; i < MAX_BYTES; ++i) {
+        if (p + i >= end) return 0;
+        const uint8_t b = p[i];
+        if (i == MAX_BYTES - 1 && b > 1) return 0;
+        result |= static_cast<uint64_t>(b & 0x7f) << (7 * i);
+        if ((b & 0x80) == 0) {
+            value = result;
             return i + 1;
         }
     }

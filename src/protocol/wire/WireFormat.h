@@ -3,6 +3,7 @@
 // reader and by every codec built on them (message records, configuration tables).
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace tvrprotocol {
@@ -27,6 +28,18 @@ using ExtensionData = std::vector<uint8_t>;
 
 constexpr uint32_t MakeFieldKey(uint32_t fieldNumber, WireType type) {
     return (fieldNumber << 3) | static_cast<uint32_t>(type);
+}
+
+// The wire type of a number of type V, alone or in a packed block.
+template <class V>
+constexpr WireType ScalarWireType() {
+    if constexpr (std::is_same_v<V, float>) {
+        return WireType::Fixed32;
+    } else if constexpr (std::is_same_v<V, double>) {
+        return WireType::Fixed64;
+    } else {
+        return WireType::Varint;
+    }
 }
 
 }  // namespace tvrprotocol

@@ -7,6 +7,7 @@
 
 #include "protocol/wire/ShortText.h"
 #include "protocol/wire/Utf8.h"
+#include "protocol/wire/Varint.h"
 
 namespace tvrprotocol {
 
@@ -90,19 +91,10 @@ namespace {
 
 // The varint at data[at], ending before limit, one bounds check per byte.
 [[gnu::noinline]] bool PeekVarintBounded(const uint8_t* data, size_t at, size_t limit, uint64_t& value, int& length) {
-    uint64_t result = 0;
-    for (int i = 0; i < MAX_VARINT_BYTES; ++i) {
-        if (at + static_cast<size_t>(i) >= limit) return false;
-        const uint8_t b = data[at + static_cast<size_t>(i)];
-        if (i == MAX_VARINT_BYTES - 1 && b > 1) return false;
-        result |= static_cast<uint64_t>(b & 0x7f) << (7 * i);
-        if ((b & 0x80) == 0) {
-            value = result;
-            length = i + 1;
-            return true;
-        }
-    }
-    return false;
+    if (at >= limit) return false;
+    const size_t n = varint::UInt64Bounded(data + at, data + limit, value);
+    length = static_cast<int>(n);
+    return n != 0;
 }
 
 }  // namespace

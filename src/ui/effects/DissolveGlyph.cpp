@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "core/Log.h"
-#include "engine/rendering/Font.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/rendering/Font.h"
 #include "engine/ui/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/base/Utf8.h"
 
 namespace client::dissolve {
 
@@ -74,12 +75,7 @@ void DrawGlyph(engine::GameObject* obj, const engine::Text& text, const std::vec
 
 std::vector<std::string> Characters(const std::string& text) {
     std::vector<std::string> out;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t len = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        out.push_back(text.substr(i, len));
-        i += len;
-    }
+    engine::utf8::ForEachCharacter(text, [&](std::string_view bytes, char32_t) { out.emplace_back(bytes); });
     return out;
 }
 

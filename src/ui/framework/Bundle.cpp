@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/global/Global.h"
+#include "engine/base/Utf8.h"
 
 namespace client {
 
@@ -10,21 +11,10 @@ namespace bundle_detail {
 
 std::vector<std::string> CodePoints(const std::string& text) {
     std::vector<std::string> out;
-    size_t i = 0;
-    while (i < text.size()) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        bool whole = length > 0 && i + length <= text.size();
-        for (size_t k = 1; whole && k < length; ++k)
-            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        if (whole) {
-            out.push_back(text.substr(i, length));
-            i += length;
-        } else {
-            out.emplace_back("\xEF\xBF\xBD");  // U+FFFD for a byte that starts no character
-            ++i;
-        }
-    }
+    engine::utf8::ForEachCharacter(text, [&](std::string_view bytes, char32_t cp) {
+        if (cp == engine::utf8::kReplacement && bytes.size() == 1) out.emplace_back("\xEF\xBF\xBD");  // a byte that starts no character
+        else out.emplace_back(bytes);
+    });
     return out;
 }
 

@@ -1,12 +1,10 @@
 #include "ui/lists/InfiniteLoopList.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/assets/Instantiate.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -14,14 +12,6 @@
 namespace client {
 
 namespace {
-
-constexpr const char* kPoolName = "pool";
-
-bool ReadIndex(const std::string& name, int32_t& out) {
-    const char* end = name.data() + name.size();
-    auto [p, ec] = std::from_chars(name.data(), end, out);
-    return !name.empty() && ec == std::errc() && p == end;
-}
 
 int32_t FloorDiv(int32_t a, int32_t b) {
     int32_t q = a / b;
@@ -51,24 +41,7 @@ void InfiniteLoopList::RegisterComponent() {
 
 void InfiniteLoopList::RegisterCellRefresh(CellRefreshCallback callback) {
     HOTFIX_VOID(InfiniteLoopList, RegisterCellRefresh, 0, callback);
-    m_cellRefreshCallback = std::move(callback);
-}
-void InfiniteLoopList::RegisterInitListCellCallback(CellInitCallback callback) {
-    HOTFIX_VOID(InfiniteLoopList, RegisterInitListCellCallback, 0, callback);
-    m_cellInitCallback = std::move(callback);
-}
-
-bool InfiniteLoopList::isInit() {
-    HOTFIX_FN(InfiniteLoopList, isInit, 0);
-    return m_isInit;
-}
-const std::vector<engine::GameObject*>& InfiniteLoopList::cellObjs() {
-    HOTFIX_FN(InfiniteLoopList, cellObjs, 0);
-    return m_cellObjs;
-}
-const std::vector<engine::GameObject*>& InfiniteLoopList::cellPool() {
-    HOTFIX_FN(InfiniteLoopList, cellPool, 0);
-    return m_cellPool;
+    m_showCellRefreshCallback = std::move(callback);
 }
 engine::RectTransform* InfiniteLoopList::contentRectTransform() {
     HOTFIX_FN(InfiniteLoopList, contentRectTransform, 0);
@@ -240,18 +213,7 @@ void InfiniteLoopList::ResetCellPool() {
     HOTFIX_VOID(InfiniteLoopList, ResetCellPool, 0);
     if (!m_ready) return;
     const ShowIndex window = GetShowIndex();
-    for (size_t k = 0; k < m_cellObjs.size(); ++k) {
-        engine::GameObject* go = m_cellObjs[k];
-        if (!m_cellRefs[k]) continue;
-        if (std::find(m_cellPool.begin(), m_cellPool.end(), go) != m_cellPool.end()) continue;
-        int32_t i = 0;
-        if (!ReadIndex(go->name(), i)) continue;
-        if (i < window.begin || i > window.end) {
-            go->SetName(kPoolName);
-            go->SetActive(false);
-            m_cellPool.push_back(go);
-        }
-    }
+    PoolCellsOutside(window.begin, window.end);
 }
 
 void InfiniteLoopList::SetCells(bool isAllRefresh) {
@@ -259,15 +221,7 @@ void InfiniteLoopList::SetCells(bool isAllRefresh) {
     if (!m_ready) return;
     const ShowIndex window = GetShowIndex();
     for (int32_t i = window.begin; i <= window.end; ++i) {
-        const std::string name = std::to_string(i);
-        engine::GameObject* go = nullptr;
-        for (int c = 0; c < m_content->childCount(); ++c) {
-            engine::GameObject* child = m_content->GetChild(c)->gameObject();
-            if (child->name() == name) {
-                go = child;
-                break;
-            }
-        }
+        engine::GameObject* go = FindContentChild(i);
         bool flag = true;
         if (go) flag = isAllRefresh;
         else go = GetCellFromPool(i);
@@ -277,22 +231,8 @@ void InfiniteLoopList::SetCells(bool isAllRefresh) {
 
 engine::GameObject* InfiniteLoopList::GetCellFromPool(int32_t showIndex) {
     HOTFIX_FN(InfiniteLoopList, GetCellFromPool, 0, showIndex);
-    while (!m_cellPool.empty()) {
-        engine::GameObject* go = m_cellPool.front();
-        m_cellPool.erase(m_cellPool.begin());
-        auto it = std::find(m_cellObjs.begin(), m_cellObjs.end(), go);
-        if (it == m_cellObjs.end() || !m_cellRefs[it - m_cellObjs.begin()]) continue;
-        go->SetName(std::to_string(showIndex));
-        return go;
-    }
-    engine::GameObject* go = engine::Instantiate(m_cell, m_content, false);
-    go->transform()->SetLocalScale({1, 1, 1});
-    go->SetName(std::to_string(showIndex));
-    go->SetActive(false);
-    if (m_cellInitCallback) Global::SafelyInvoke(m_cellInitCallback, go);
-    m_cellObjs.push_back(go);
-    m_cellRefs.emplace_back(go);
-    return go;
+    if (engine::GameObject* go = TakePooledCell(showIndex)) return go;
+    return MakeCell(showIndex, false);
 }
 
 void InfiniteLoopList::SetCell(engine::GameObject* cell, int32_t showIndex, bool refresh) {
@@ -302,7 +242,7 @@ void InfiniteLoopList::SetCell(engine::GameObject* cell, int32_t showIndex, bool
     cell->transform()->SetLocalScale({1, 1, 1});
     const int32_t data = GetDataIndexByShowIndex(showIndex);
     cell->SetActive(data >= 0);
-    if (refresh && data >= 0 && m_cellRefreshCallback) Global::SafelyInvoke(m_cellRefreshCallback, cell, data, showIndex);
+    if (refresh && data >= 0 && m_showCellRefreshCallback) Global::SafelyInvoke(m_showCellRefreshCallback, cell, data, showIndex);
 }
 
 }  // namespace client

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/global/Delegate.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "ui/lists/RecycledCellList.h"
 
 namespace engine {
 class RectTransform;
@@ -20,7 +20,7 @@ namespace client {
 
 enum class LoopDirection { LeftRight = 0, UpDown = 1 };
 
-class InfiniteLoopList : public engine::Behaviour {
+class InfiniteLoopList : public RecycledCellList {
 public:
     // An inclusive range of show indices.
     struct ShowIndex {
@@ -28,14 +28,14 @@ public:
         int32_t end = 0;
     };
     using CellRefreshCallback = Delegate<void(engine::GameObject*, int32_t, int32_t)>;  // cell, data, show
-    using CellInitCallback = Delegate<void(engine::GameObject*)>;
+    using CellInitCallback = ListCellInitCallback;
 
     InfiniteLoopList();
     // Templates carry the component by this name, with its editor values.
     static void RegisterComponent();
 
+    // The refresh of a cell with its data and show index; hides the circle lists' one.
     void RegisterCellRefresh(CellRefreshCallback callback);
-    void RegisterInitListCellCallback(CellInitCallback callback);
     virtual bool Init();
     void SetCellCount(int32_t count);
     void Refresh(bool isAllRefresh);
@@ -67,9 +67,6 @@ public:
     LoopDirection loopDirection = LoopDirection::LeftRight;
     int32_t allCount = -1;
 
-    bool isInit();
-    const std::vector<engine::GameObject*>& cellObjs();
-    const std::vector<engine::GameObject*>& cellPool();
     engine::RectTransform* contentRectTransform();
 
 protected:
@@ -80,18 +77,11 @@ protected:
     float m_H = 1, m_W = 1;
     engine::Vector2 m_viewportSizeDelta;
     engine::ScrollRect* m_scrollRect = nullptr;
-    engine::RectTransform* m_content = nullptr;
-    bool m_isInit = false;
 
 private:
     bool m_ready = false;  // Init found its scroll view, content and template
-    engine::GameObject* m_cell = nullptr;
     int32_t m_screenShowCount = 0;
-    std::vector<engine::GameObject*> m_cellPool;
-    std::vector<engine::GameObject*> m_cellObjs;
-    std::vector<engine::Ref<engine::GameObject>> m_cellRefs;  // parallel to m_cellObjs
-    CellRefreshCallback m_cellRefreshCallback;
-    CellInitCallback m_cellInitCallback;
+    CellRefreshCallback m_showCellRefreshCallback;
 };
 
 }  // namespace client

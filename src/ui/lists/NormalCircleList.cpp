@@ -1,18 +1,16 @@
 #include "ui/lists/NormalCircleList.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/assets/Instantiate.h"
 #include "engine/scene/ComponentFactory.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -20,25 +18,9 @@ namespace client {
 
 namespace {
 
-constexpr const char* kPoolName = "pool";
-
-// The whole name as a decimal integer.
-bool ReadIndex(const std::string& name, int32_t& out) {
-    const char* end = name.data() + name.size();
-    auto [p, ec] = std::from_chars(name.data(), end, out);
-    return !name.empty() && ec == std::errc() && p == end;
-}
-
 int32_t Trunc(float v) { return static_cast<int32_t>(v); }
 
-engine::Routine DeferredCalls(engine::Ref<NormalCircleList> self) {
-    for (;;) {
-        co_await engine::WaitForEndOfFrame();
-        if (!self) co_return;
-        self->RunDeferred();
-        co_await engine::NextFrame();
-    }
-}
+const std::string kPitchWarning = "NormalCircleList: cell extent plus spacing below one unit, counted as 1";
 
 }  // namespace
 
@@ -54,30 +36,17 @@ void NormalCircleList::RegisterComponent() {
         .Field("isSetNodePos", &NormalCircleList::isSetNodePos);
 }
 
-void NormalCircleList::RegisterCellRefresh(ListCellCallback callback) {
-    HOTFIX_VOID(NormalCircleList, RegisterCellRefresh, 0, callback);
-    m_cellRefreshCallback = std::move(callback);
-}
-void NormalCircleList::RegisterInitListCellCallback(ListCellInitCallback callback) {
-    HOTFIX_VOID(NormalCircleList, RegisterInitListCellCallback, 0, callback);
-    m_cellInitCallback = std::move(callback);
-}
-void NormalCircleList::RegisterScrollRectonValueChangedcellRefreshCallback(ScrollRectonValueChangedcellRefresh callback) {
-    HOTFIX_VOID(NormalCircleList, RegisterScrollRectonValueChangedcellRefreshCallback, 0, callback);
-    m_scrollCallback = std::move(callback);
-}
-
 void NormalCircleList::OnEnable() {
     HOTFIX_VOID(NormalCircleList, OnEnable, 0);
     // Routines end with the object's deactivation; the deferred calls resume with it.
-    if (m_isInit) StartCoroutine(DeferredCalls(engine::Ref<NormalCircleList>(this)));
+    if (m_isInit) StartDeferredCalls([this] { RunDeferred(); });
 }
 
 void NormalCircleList::Start() {
     HOTFIX_VOID(NormalCircleList, Start, 0);
     if (m_isInit) return;
     m_isInit = true;
-    StartCoroutine(DeferredCalls(engine::Ref<NormalCircleList>(this)));
+    StartDeferredCalls([this] { RunDeferred(); });
     auto* ownRect = gameObject()->GetComponent<engine::RectTransform>();
     auto* scroll = gameObject()->GetComponent<engine::ScrollRect>();
     if (!ownRect || !scroll || !scroll->content()) return;
@@ -88,23 +57,14 @@ void NormalCircleList::Start() {
     if (!viewport) return;
     m_viewport = viewport;
     if (isSetNodePos) {
-        engine::Vector2 offMin = m_viewport->offsetMin(), offMax = m_viewport->offsetMax();
-        m_viewport->SetPivot({0, 1});
-        m_viewport->SetOffsetMin(offMin);
-        m_viewport->SetOffsetMax(offMax);
-        m_content->SetAnchorMin({0, 1});
-        m_content->SetAnchorMax({0, 1});
-        m_content->SetPivot({0, 1});
+        PivotTopLeft(m_viewport);
+        PinTopLeft(m_content);
     }
     if (m_content->childCount() == 0) return;
     m_cell = m_content->GetChild(0)->gameObject();
     auto* cellRect = m_cell->GetComponent<engine::RectTransform>();
     if (!cellRect) return;
-    if (isSetNodePos) {
-        cellRect->SetAnchorMin({0, 1});
-        cellRect->SetAnchorMax({0, 1});
-        cellRect->SetPivot({0, 1});
-    }
+    if (isSetNodePos) PinTopLeft(cellRect);
     m_sizeDelta = cellRect->rect().size();
     if (!isSetNodePos) {
         if (auto* grid = m_content->gameObject()->GetComponent<engine::GridLayoutGroup>()) {
@@ -176,17 +136,6 @@ float NormalCircleList::ContentWidth() const {
 float NormalCircleList::ContentHeight() const {
     HOTFIX_FN(NormalCircleList, ContentHeight, 0);
     return m_content ? m_content->rect().height : 0;
-}
-
-int32_t NormalCircleList::Pitch(float extentPlusSpacing) {
-    HOTFIX_FN(NormalCircleList, Pitch, 0, extentPlusSpacing);
-    int32_t pitch = Trunc(extentPlusSpacing);
-    if (pitch != 0) return pitch;
-    if (!m_pitchLogged) {
-        m_pitchLogged = true;
-        Log::LogWarning("NormalCircleList: cell extent plus spacing below one unit, counted as 1");
-    }
-    return 1;
 }
 
 void NormalCircleList::RefreshListByCellCount(int32_t count, bool isCallbackAllInit, bool isMoveToTop) {
@@ -261,10 +210,10 @@ int32_t NormalCircleList::GetStartIndex() {
     int32_t n = m_colCount;
     int32_t start;
     if (IsVerticalList()) {
-        start = n * (Trunc(pos.y) / Pitch(m_H + spacingY));
+        start = n * (Trunc(pos.y) / Pitch(m_H + spacingY, kPitchWarning));
     } else {
         int32_t b = pos.x > 0 ? 0 : Trunc(-pos.x);
-        start = n * std::abs(b / Pitch(m_W + spacingX));
+        start = n * std::abs(b / Pitch(m_W + spacingX, kPitchWarning));
     }
     return std::max(start, 0);
 }
@@ -290,20 +239,7 @@ int32_t NormalCircleList::GetEndIndex() {
 
 void NormalCircleList::ResetCellPool() {
     HOTFIX_VOID(NormalCircleList, ResetCellPool, 0);
-    int32_t start = GetStartIndex();
-    int32_t end = GetEndIndex();
-    for (size_t k = 0; k < m_cellObjs.size(); ++k) {
-        engine::GameObject* go = m_cellObjs[k];
-        if (!m_cellRefs[k]) continue;
-        if (std::find(m_cellPool.begin(), m_cellPool.end(), go) != m_cellPool.end()) continue;
-        int32_t i = 0;
-        if (!ReadIndex(go->name(), i)) continue;
-        if (i < start || i > end) {
-            go->SetName(kPoolName);
-            go->SetActive(false);
-            m_cellPool.push_back(go);
-        }
-    }
+    PoolCellsOutside(GetStartIndex(), GetEndIndex());
 }
 
 void NormalCircleList::SetCells(bool isAllRefresh) {
@@ -312,15 +248,7 @@ void NormalCircleList::SetCells(bool isAllRefresh) {
     int32_t start = GetStartIndex();
     int32_t end = GetEndIndex();
     for (int32_t i = start; i <= end; ++i) {
-        std::string name = std::to_string(i);
-        engine::GameObject* go = nullptr;
-        for (int c = 0; c < m_content->childCount(); ++c) {
-            engine::GameObject* child = m_content->GetChild(c)->gameObject();
-            if (child->name() == name) {
-                go = child;
-                break;
-            }
-        }
+        engine::GameObject* go = FindContentChild(i);
         bool flag = true;
         if (go) {
             go->SetActive(true);
@@ -335,27 +263,12 @@ void NormalCircleList::SetCells(bool isAllRefresh) {
 
 engine::GameObject* NormalCircleList::GetCellFromPool(int32_t index) {
     HOTFIX_FN(NormalCircleList, GetCellFromPool, 0, index);
-    // Cells destroyed behind the list's back are dropped from the pool.
-    while (!m_cellPool.empty()) {
-        engine::GameObject* go = m_cellPool.front();
-        m_cellPool.erase(m_cellPool.begin());
-        auto it = std::find(m_cellObjs.begin(), m_cellObjs.end(), go);
-        if (it == m_cellObjs.end() || !m_cellRefs[it - m_cellObjs.begin()]) continue;
-        go->SetName(std::to_string(index));
+    if (engine::GameObject* go = TakePooledCell(index)) {
         go->SetActive(true);
         if (m_isCallbackAllInit && m_cellInitCallback) Global::SafelyInvoke(m_cellInitCallback, go);
         return go;
     }
-    engine::GameObject* go = engine::Instantiate(m_cell, m_content, false);
-    go->transform()->SetAsLastSibling();
-    go->transform()->SetLocalScale({1, 1, 1});
-    go->transform()->SetLocalPosition({0, 0, 0});
-    go->SetName(std::to_string(index));
-    go->SetActive(true);
-    if (m_cellInitCallback) Global::SafelyInvoke(m_cellInitCallback, go);
-    m_cellObjs.push_back(go);
-    m_cellRefs.emplace_back(go);
-    return go;
+    return MakeCell(index, true);
 }
 
 void NormalCircleList::SetCell(engine::GameObject* cell, int32_t index, bool refresh) {
@@ -457,30 +370,13 @@ void NormalCircleList::SetContentPosIgnoreHeight(int32_t index, bool isAllRefres
 
 void NormalCircleList::RefreshNowShowList() {
     HOTFIX_VOID(NormalCircleList, RefreshNowShowList, 0);
-    for (size_t k = 0; k < m_cellObjs.size(); ++k) {
-        if (!m_cellRefs[k]) continue;
-        engine::GameObject* go = m_cellObjs[k];
-        int32_t i = 0;
-        if (!ReadIndex(go->name(), i) || i < 0 || i >= allCount) continue;
-        if (m_cellRefreshCallback) Global::SafelyInvoke(m_cellRefreshCallback, go, i);
-    }
+    for (const auto& [go, i] : IndexedCells())
+        if (i >= 0 && i < allCount && m_cellRefreshCallback) Global::SafelyInvoke(m_cellRefreshCallback, go, i);
 }
 
 void NormalCircleList::Clear() {
     HOTFIX_VOID(NormalCircleList, Clear, 0);
-    for (size_t k = 0; k < m_cellObjs.size(); ++k)
-        if (m_cellRefs[k]) engine::DestroyImmediate(m_cellObjs[k]);
-    m_cellObjs.clear();
-    m_cellRefs.clear();
-    m_cellPool.clear();
-}
-
-engine::GameObject* NormalCircleList::GetGameObjectByIndex(int32_t index) {
-    HOTFIX_FN(NormalCircleList, GetGameObjectByIndex, 0, index);
-    std::string name = std::to_string(index);
-    for (size_t k = 0; k < m_cellObjs.size(); ++k)
-        if (m_cellRefs[k] && m_cellObjs[k]->name() == name) return m_cellObjs[k];
-    return nullptr;
+    DestroyCells();
 }
 
 int32_t NormalCircleList::GetNowShowMinIndex() {
@@ -558,18 +454,6 @@ float NormalCircleList::singlgCellWidth() {
 float NormalCircleList::singlgCellHeight() {
     HOTFIX_FN(NormalCircleList, get_singlgCellHeight, 0);
     return m_H;
-}
-bool NormalCircleList::isInit() {
-    HOTFIX_FN(NormalCircleList, get_isInit, 0);
-    return m_isInit;
-}
-const std::vector<engine::GameObject*>& NormalCircleList::cellPool() {
-    HOTFIX_FN(NormalCircleList, get_cellPool, 0);
-    return m_cellPool;
-}
-const std::vector<engine::GameObject*>& NormalCircleList::cellObjs() {
-    HOTFIX_FN(NormalCircleList, get_cellObjs, 0);
-    return m_cellObjs;
 }
 engine::GameObject* NormalCircleList::cell() {
     HOTFIX_FN(NormalCircleList, get_cell, 0);

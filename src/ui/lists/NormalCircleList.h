@@ -1,15 +1,14 @@
 #pragma once
 // The recycling list on a scroll view: only the cells of the visible window exist as live cells,
 // named by their data index ("0", "1", ...); cells leaving the window are hidden, named "pool"
-// and reused oldest first. Without isSetNodePos a layout group places the cells and every item
+// and reused oldest first (RecycledCellList). Without isSetNodePos a layout group places the cells and every item
 // has one. Requests made before start (or several in one frame) run once at the end of the frame.
 #include <cstdint>
 #include <vector>
 
 #include "core/global/Delegate.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Routine.h"
+#include "ui/lists/RecycledCellList.h"
 
 namespace engine {
 class RectTransform;
@@ -19,20 +18,14 @@ namespace client {
 
 enum class ListDirection { Horizontal = 0, Vertical = 1 };
 
-class NormalCircleList : public engine::Behaviour {
+class NormalCircleList : public RecycledCellList {
 public:
-    using ListCellCallback = Delegate<void(engine::GameObject*, int32_t)>;
-    using ListCellInitCallback = Delegate<void(engine::GameObject*)>;
-    using ScrollRectonValueChangedcellRefresh = Delegate<void(engine::Vector2, bool)>;
     using FinishCallback = Delegate<void()>;
 
     NormalCircleList();
     // Templates carry the component by this name, with its editor values.
     static void RegisterComponent();
 
-    void RegisterCellRefresh(ListCellCallback callback);
-    void RegisterInitListCellCallback(ListCellInitCallback callback);
-    void RegisterScrollRectonValueChangedcellRefreshCallback(ScrollRectonValueChangedcellRefresh callback);
     void RefreshListByCellCount(int32_t count, bool isCallbackAllInit, bool isMoveToTop);
     void RefreshListByCellCount(uint32_t count, bool isCallbackAllInit, bool isMoveToTop);
     void RefreshListByCellCount(uint32_t count, FinishCallback callback, bool isCallbackAllInit, bool isMoveToTop);
@@ -40,7 +33,6 @@ public:
     void SetContentPos(int32_t index, bool isAllRefresh);
     void SetContentPosIgnoreHeight(int32_t index, bool isAllRefresh);
     void Clear();
-    engine::GameObject* GetGameObjectByIndex(int32_t index);
     int32_t GetNowShowMinIndex();
     int32_t GetNowShowMaxIndex();
     bool IsFirstTimeRefresh();
@@ -78,9 +70,6 @@ public:
     int32_t colCount();
     float singlgCellWidth();
     float singlgCellHeight();
-    bool isInit();
-    const std::vector<engine::GameObject*>& cellPool();
-    const std::vector<engine::GameObject*>& cellObjs();
     engine::GameObject* cell();
 
 protected:
@@ -94,26 +83,15 @@ private:
     float ViewHeight() const;
     float ContentWidth() const;
     float ContentHeight() const;
-    // A pitch below one unit would divide by zero; it counts as one.
-    int32_t Pitch(float extentPlusSpacing);
     void PositionAndRefresh(float x, float y, bool isAllRefresh);
 
     int32_t m_colCount = 1;
-    engine::GameObject* m_cell = nullptr;
     engine::RectTransform* m_viewport = nullptr;
-    engine::RectTransform* m_content = nullptr;
     float m_H = 0, m_W = 0;
     engine::Vector2 m_sizeDelta;
     bool m_isPlayerCallback = false;
-    bool m_isInit = false;
     bool m_started = false;  // start-up went through
     int32_t m_screenUpDownShowCount = 0, m_screenLeftRightShowCount = 0;
-    std::vector<engine::GameObject*> m_cellPool;
-    std::vector<engine::GameObject*> m_cellObjs;
-    std::vector<engine::Ref<engine::GameObject>> m_cellRefs;  // parallel to m_cellObjs
-    ListCellCallback m_cellRefreshCallback;
-    ListCellInitCallback m_cellInitCallback;
-    ScrollRectonValueChangedcellRefresh m_scrollCallback;
     bool m_setPosScheduled = false;
     bool m_setPosIgnoreHeight = false;
     int32_t m_SetPosByIndexFuncIndex = 0;
@@ -124,7 +102,6 @@ private:
     bool m_isCallbackAllInit = false;
     bool m_isMoveToTop = false;
     bool m_isFirstTimeRefresh = false;
-    bool m_pitchLogged = false;
     FinishCallback m_refreshFinishCallback;
 };
 

@@ -1,18 +1,16 @@
 #include "ui/lists/PlayerCircleList.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
-#include "engine/assets/Instantiate.h"
 #include "engine/scene/ComponentFactory.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -20,25 +18,10 @@ namespace client {
 
 namespace {
 
-constexpr const char* kPoolName = "pool";
-
-bool ReadIndex(const std::string& name, int32_t& out) {
-    const char* end = name.data() + name.size();
-    auto [p, ec] = std::from_chars(name.data(), end, out);
-    return !name.empty() && ec == std::errc() && p == end;
-}
+const std::string kPitchWarning = "PlayerCircleList: cell height plus spacing below one unit, counted as 1";
 
 int32_t Trunc(float v) { return static_cast<int32_t>(v); }
 float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
-
-engine::Routine DeferredCalls(engine::Ref<PlayerCircleList> self) {
-    for (;;) {
-        co_await engine::WaitForEndOfFrame();
-        if (!self) co_return;
-        self->RunDeferred();
-        co_await engine::NextFrame();
-    }
-}
 
 template <class T>
 void DisableAll(engine::GameObject* root) {
@@ -59,42 +42,16 @@ void PlayerCircleList::RegisterComponent() {
         .Field("moveValue", &PlayerCircleList::moveValue);
 }
 
-void PlayerCircleList::RegisterCellRefresh(ListCellCallback callback) {
-    HOTFIX_VOID(PlayerCircleList, RegisterCellRefresh, 0, callback);
-    m_cellRefreshCallback = std::move(callback);
-}
-void PlayerCircleList::RegisterInitListCellCallback(ListCellInitCallback callback) {
-    HOTFIX_VOID(PlayerCircleList, RegisterInitListCellCallback, 0, callback);
-    m_cellInitCallback = std::move(callback);
-}
-void PlayerCircleList::RegisterScrollRectonValueChangedcellRefreshCallback(ScrollRectonValueChangedcellRefresh callback) {
-    HOTFIX_VOID(PlayerCircleList, RegisterScrollRectonValueChangedcellRefreshCallback, 0, callback);
-    m_scrollCallback = std::move(callback);
-}
-
-bool PlayerCircleList::isInit() {
-    HOTFIX_FN(PlayerCircleList, isInit, 0);
-    return m_isInit;
-}
-const std::vector<engine::GameObject*>& PlayerCircleList::cellObjs() {
-    HOTFIX_FN(PlayerCircleList, cellObjs, 0);
-    return m_cellObjs;
-}
-const std::vector<engine::GameObject*>& PlayerCircleList::cellPool() {
-    HOTFIX_FN(PlayerCircleList, cellPool, 0);
-    return m_cellPool;
-}
-
 void PlayerCircleList::OnEnable() {
     HOTFIX_VOID(PlayerCircleList, OnEnable, 0);
-    if (m_isInit) StartCoroutine(DeferredCalls(engine::Ref<PlayerCircleList>(this)));
+    if (m_isInit) StartDeferredCalls([this] { RunDeferred(); });
 }
 
 void PlayerCircleList::Start() {
     HOTFIX_VOID(PlayerCircleList, Start, 0);
     if (m_isInit) return;
     m_isInit = true;
-    StartCoroutine(DeferredCalls(engine::Ref<PlayerCircleList>(this)));
+    StartDeferredCalls([this] { RunDeferred(); });
     if (!m_isLayoutGroupEnabledInStart) {
         DisableAll<engine::GridLayoutGroup>(gameObject());
         DisableAll<engine::HorizontalLayoutGroup>(gameObject());
@@ -109,21 +66,14 @@ void PlayerCircleList::Start() {
     auto* viewport = parent ? parent->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
     if (!viewport) return;
     m_viewport = viewport;
-    engine::Vector2 offMin = m_viewport->offsetMin(), offMax = m_viewport->offsetMax();
-    m_viewport->SetPivot({0, 1});
-    m_viewport->SetOffsetMin(offMin);
-    m_viewport->SetOffsetMax(offMax);
+    PivotTopLeft(m_viewport);
     m_viewportSize = m_viewport->rect().size();
-    m_content->SetAnchorMin({0, 1});
-    m_content->SetAnchorMax({0, 1});
-    m_content->SetPivot({0, 1});
+    PinTopLeft(m_content);
     if (m_content->childCount() == 0) return;
     m_cell = m_content->GetChild(0)->gameObject();
     auto* cellRect = m_cell->GetComponent<engine::RectTransform>();
     if (!cellRect) return;
-    cellRect->SetAnchorMin({0, 1});
-    cellRect->SetAnchorMax({0, 1});
-    cellRect->SetPivot({0, 1});
+    PinTopLeft(cellRect);
     engine::Vector2 size = cellRect->rect().size();
     engine::Vector3 scale = m_cell->transform()->localScale();
     m_H = size.y * scale.y;
@@ -154,17 +104,6 @@ float PlayerCircleList::ViewHeightNow() {
 float PlayerCircleList::ViewWidthNow() {
     HOTFIX_FN(PlayerCircleList, ViewWidthNow, 0);
     return m_viewport ? m_viewport->rect().width : 0;
-}
-
-int32_t PlayerCircleList::Pitch(float extentPlusSpacing) {
-    HOTFIX_FN(PlayerCircleList, Pitch, 0, extentPlusSpacing);
-    int32_t pitch = Trunc(extentPlusSpacing);
-    if (pitch != 0) return pitch;
-    if (!m_pitchLogged) {
-        m_pitchLogged = true;
-        Log::LogWarning("PlayerCircleList: cell height plus spacing below one unit, counted as 1");
-    }
-    return 1;
 }
 
 void PlayerCircleList::SetSpaceing(engine::Vector2 spacing) {
@@ -208,37 +147,14 @@ void PlayerCircleList::RefreshListByCellCount(int32_t count) {
 
 void PlayerCircleList::RefreshNowShowList() {
     HOTFIX_VOID(PlayerCircleList, RefreshNowShowList, 0);
-    for (size_t k = 0; k < m_cellObjs.size(); ++k) {
-        if (!m_cellRefs[k]) continue;
-        engine::GameObject* go = m_cellObjs[k];
-        int32_t i = 0;
-        if (!ReadIndex(go->name(), i) || i < 0 || i >= allCount) continue;
-        if (m_cellRefreshCallback) Global::SafelyInvoke(m_cellRefreshCallback, go, i);
-    }
-}
-
-bool PlayerCircleList::IsLive(engine::GameObject* go) {
-    HOTFIX_FN(PlayerCircleList, IsLive, 0, go);
-    return std::find(m_cellPool.begin(), m_cellPool.end(), go) == m_cellPool.end();
-}
-
-engine::GameObject* PlayerCircleList::FindLive(int32_t index) {
-    HOTFIX_FN(PlayerCircleList, FindLive, 0, index);
-    const std::string name = std::to_string(index);
-    for (size_t k = 0; k < m_cellObjs.size(); ++k)
-        if (m_cellRefs[k] && m_cellObjs[k]->name() == name) return m_cellObjs[k];
-    return nullptr;
-}
-
-engine::GameObject* PlayerCircleList::GetGameObjectByIndex(int32_t index) {
-    HOTFIX_FN(PlayerCircleList, GetGameObjectByIndex, 0, index);
-    return FindLive(index);
+    for (const auto& [go, i] : IndexedCells())
+        if (i >= 0 && i < allCount && m_cellRefreshCallback) Global::SafelyInvoke(m_cellRefreshCallback, go, i);
 }
 
 int32_t PlayerCircleList::GetStartIndex() {
     HOTFIX_FN(PlayerCircleList, GetStartIndex, 0);
     const float y = m_content->localPosition().y;
-    return std::max(Trunc(y) / Pitch(m_H + spacingY), 0);
+    return std::max(Trunc(y) / Pitch(m_H + spacingY, kPitchWarning), 0);
 }
 
 int32_t PlayerCircleList::GetEndIndex() {
@@ -251,19 +167,7 @@ int32_t PlayerCircleList::GetEndIndex() {
 
 void PlayerCircleList::ResetCellPool() {
     HOTFIX_VOID(PlayerCircleList, ResetCellPool, 0);
-    const int32_t start = GetStartIndex();
-    const int32_t end = GetEndIndex();
-    for (size_t k = 0; k < m_cellObjs.size(); ++k) {
-        engine::GameObject* go = m_cellObjs[k];
-        if (!m_cellRefs[k] || !IsLive(go)) continue;
-        int32_t i = 0;
-        if (!ReadIndex(go->name(), i)) continue;
-        if (i < start || i > end) {
-            go->SetName(kPoolName);
-            go->SetActive(false);
-            m_cellPool.push_back(go);
-        }
-    }
+    PoolCellsOutside(GetStartIndex(), GetEndIndex());
 }
 
 void PlayerCircleList::SetCells(bool isAllRefresh) {
@@ -273,15 +177,7 @@ void PlayerCircleList::SetCells(bool isAllRefresh) {
     const int32_t end = GetEndIndex();
     // Ascending: each cell is placed below the one before it.
     for (int32_t i = start; i <= end; ++i) {
-        const std::string name = std::to_string(i);
-        engine::GameObject* go = nullptr;
-        for (int c = 0; c < m_content->childCount(); ++c) {
-            engine::GameObject* child = m_content->GetChild(c)->gameObject();
-            if (child->name() == name) {
-                go = child;
-                break;
-            }
-        }
+        engine::GameObject* go = FindContentChild(i);
         bool flag = true;
         if (go) flag = isAllRefresh;
         else go = GetCellFromPool(i);
@@ -291,35 +187,20 @@ void PlayerCircleList::SetCells(bool isAllRefresh) {
 
 engine::GameObject* PlayerCircleList::GetCellFromPool(int32_t index) {
     HOTFIX_FN(PlayerCircleList, GetCellFromPool, 0, index);
-    while (!m_cellPool.empty()) {
-        engine::GameObject* go = m_cellPool.front();
-        m_cellPool.erase(m_cellPool.begin());
-        auto it = std::find(m_cellObjs.begin(), m_cellObjs.end(), go);
-        if (it == m_cellObjs.end() || !m_cellRefs[it - m_cellObjs.begin()]) continue;
-        go->SetName(std::to_string(index));
-        return go;  // stays hidden until SetCell shows it
-    }
-    engine::GameObject* go = engine::Instantiate(m_cell, m_content, false);
-    go->transform()->SetAsLastSibling();
-    go->transform()->SetLocalScale({1, 1, 1});
-    go->transform()->SetLocalPosition({0, 0, 0});
-    go->SetName(std::to_string(index));
-    go->SetActive(false);
-    if (m_cellInitCallback) Global::SafelyInvoke(m_cellInitCallback, go);
-    m_cellObjs.push_back(go);
-    m_cellRefs.emplace_back(go);
-    return go;
+    // Hidden until SetCell shows it.
+    if (engine::GameObject* go = TakePooledCell(index)) return go;
+    return MakeCell(index, false);
 }
 
 float PlayerCircleList::GetScale(int32_t index) {
     HOTFIX_FN(PlayerCircleList, GetScale, 0, index);
-    engine::GameObject* go = FindLive(index);
+    engine::GameObject* go = GetGameObjectByIndex(index);
     return go ? go->transform()->localScale().x : 1.0f;
 }
 
 engine::Vector3 PlayerCircleList::GetPreLocalPosition(int32_t index) {
     HOTFIX_FN(PlayerCircleList, GetPreLocalPosition, 0, index);
-    engine::GameObject* go = FindLive(index);
+    engine::GameObject* go = GetGameObjectByIndex(index);
     if (go) return go->transform()->localPosition();
     return {0, -index * (m_H + spacingY), 0};
 }
@@ -365,10 +246,7 @@ void PlayerCircleList::SetCell(engine::GameObject* cell, int32_t index, bool ref
 void PlayerCircleList::RefreshContentSizeDelta() {
     HOTFIX_VOID(PlayerCircleList, RefreshContentSizeDelta, 0);
     float extra = 0;
-    for (size_t k = 0; k < m_cellObjs.size(); ++k) {
-        engine::GameObject* go = m_cellObjs[k];
-        int32_t i = 0;
-        if (!m_cellRefs[k] || !IsLive(go) || !ReadIndex(go->name(), i)) continue;
+    for (const auto& [go, i] : IndexedCells()) {
         const float s = go->transform()->localScale().x;
         if (s > 1) extra += (s - 1) * m_H;
     }

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "core/global/Delegate.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Routine.h"
+#include "ui/lists/RecycledCellList.h"
 
 namespace engine {
 class RectTransform;
@@ -16,23 +15,16 @@ class RectTransform;
 
 namespace client {
 
-class PlayerCircleList : public engine::Behaviour {
+class PlayerCircleList : public RecycledCellList {
 public:
     enum class ListDirection { Horizontal = 0, Vertical = 1 };
-    using ListCellCallback = Delegate<void(engine::GameObject*, int32_t)>;
-    using ListCellInitCallback = Delegate<void(engine::GameObject*)>;
-    using ScrollRectonValueChangedcellRefresh = Delegate<void(engine::Vector2, bool)>;
 
     PlayerCircleList();
     // Templates carry the component by this name, with its editor values.
     static void RegisterComponent();
 
-    void RegisterCellRefresh(ListCellCallback callback);
-    void RegisterInitListCellCallback(ListCellInitCallback callback);
-    void RegisterScrollRectonValueChangedcellRefreshCallback(ScrollRectonValueChangedcellRefresh callback);
     void RefreshListByCellCount(int32_t count);
     void RefreshNowShowList();
-    engine::GameObject* GetGameObjectByIndex(int32_t index);
     void SetSpaceing(engine::Vector2 spacing);
     void SetIsLayoutGroupEnabledInStart(bool value);
     engine::Vector3 GetScaleByIndex(int32_t index);
@@ -59,41 +51,24 @@ public:
     float moveValue = 200;
     int32_t allCount = -1;
 
-    bool isInit();
-    const std::vector<engine::GameObject*>& cellObjs();
-    const std::vector<engine::GameObject*>& cellPool();
-
 protected:
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
-    bool IsLive(engine::GameObject* go);
-    engine::GameObject* FindLive(int32_t index);
     float ViewHeightNow();
     float ViewWidthNow();
-    int32_t Pitch(float extentPlusSpacing);
 
-    engine::GameObject* m_cell = nullptr;
     engine::RectTransform* m_viewport = nullptr;
-    engine::RectTransform* m_content = nullptr;
     engine::Vector2 m_viewportSize;  // VW, VH at start
     float m_H = 0, m_W = 0;
     bool m_isPlayerCallback = false;
-    bool m_isInit = false;
     bool m_started = false;
     bool m_isSetSpaceingAndScreenShowCount = false;
     bool m_isLayoutGroupEnabledInStart = false;
     bool m_refreshScheduled = false;
-    bool m_pitchLogged = false;
     int32_t m_screenUpDownShowCount = 0, m_screenLeftRightShowCount = 0;
-    std::vector<engine::GameObject*> m_cellPool;
-    std::vector<engine::GameObject*> m_cellObjs;
-    std::vector<engine::Ref<engine::GameObject>> m_cellRefs;  // parallel to m_cellObjs
-    ListCellCallback m_cellRefreshCallback;
-    ListCellInitCallback m_cellInitCallback;
-    ScrollRectonValueChangedcellRefresh m_scrollCallback;
 };
 
 }  // namespace client

@@ -10,41 +10,15 @@
 #include "config/TemplateManager.h"
 #include "config/tables/rows/PlayerTables.h"
 #include "config/tables/rows/StageTables.h"
-#include "core/GameCore.h"
-#include "core/Log.h"
-#include "engine/base/Thread.h"
-#include "support/EngineFixture.h"
+#include "config/templates/FamilyTablesTest.h"
 #include "support/TableFixture.h"
 
 namespace {
 
+using templatestest::TypeOf;
 using testsupport::TableFixture;
 
-class PlayerTables : public testsupport::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        mMainThread = client::GameCore::MainThreadID();
-        client::GameCore::SetMainThreadID(engine::CurrentThreadId());
-        // Plain lines reach the console too: the miss lines are plain.
-        client::Log::Init(engine::CurrentThreadId(), "", "", " \t\r\n", client::Log::EClientLogType::Log,
-                          client::Log::EClientLogType::Log);
-    }
-    void TearDown() override {
-        TemplateManager::DeleteSelf();
-        client::Log::Final();
-        client::GameCore::SetMainThreadID(mMainThread);
-        EngineTest::TearDown();
-    }
-    TemplateManager& Tables() { return *TemplateManager::GetInstance(); }
-    int Misses() { return ConsoleCount(engine::LogType::Log, "MISS ID: ["); }
-    int32_t mMainThread = 0;
-};
-
-template <class Row>
-std::optional<uint32_t> TypeOf(const Row* row) {
-    return row ? std::optional<uint32_t>(row->type) : std::nullopt;
-}
+class PlayerTables : public templatestest::FamilyTablesTest {};
 
 using Lookup = std::function<std::optional<uint32_t>(TemplateManager&, uint32_t)>;
 

@@ -10,49 +10,17 @@
 #include "config/TemplateManager.h"
 #include "config/tables/rows/PlayerTables.h"
 #include "config/tables/rows/StageTables.h"
-#include "core/GameCore.h"
-#include "core/Log.h"
-#include "engine/base/Thread.h"
-#include "support/EngineFixture.h"
+#include "config/templates/FamilyTablesTest.h"
 #include "support/TableFixture.h"
 
 namespace {
 
+using templatestest::Ids;
+using templatestest::TypeOf;
 using testsupport::TableFixture;
 using testsupport::UInt32s;
 
-class StageTables : public testsupport::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        mMainThread = client::GameCore::MainThreadID();
-        client::GameCore::SetMainThreadID(engine::CurrentThreadId());
-        // Plain lines reach the console too: the miss lines are plain.
-        client::Log::Init(engine::CurrentThreadId(), "", "", " \t\r\n", client::Log::EClientLogType::Log,
-                          client::Log::EClientLogType::Log);
-    }
-    void TearDown() override {
-        TemplateManager::DeleteSelf();
-        client::Log::Final();
-        client::GameCore::SetMainThreadID(mMainThread);
-        EngineTest::TearDown();
-    }
-    TemplateManager& Tables() { return *TemplateManager::GetInstance(); }
-    int Misses() { return ConsoleCount(engine::LogType::Log, "MISS ID: ["); }
-    int32_t mMainThread = 0;
-};
-
-template <class Row>
-std::optional<uint32_t> TypeOf(const Row* row) {
-    return row ? std::optional<uint32_t>(row->type) : std::nullopt;
-}
-
-template <class Index>
-std::vector<uint32_t> Ids(const Index& index) {
-    std::vector<uint32_t> out;
-    for (const auto& [id, row] : index) out.push_back(id);
-    return out;
-}
+class StageTables : public templatestest::FamilyTablesTest {};
 
 TEST_F(StageTables, ByIdTheLaterRowWinsAndOnlyTheContestTablesReportAMiss) {
     struct Case {

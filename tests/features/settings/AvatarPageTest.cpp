@@ -169,7 +169,7 @@ TEST_F(AvatarPageTest, TheCellsShowTheRoleAvatarAndAHeadChoiceIsPreviewedWithSav
     Tap(Cell(view, "HeadSelectNode", 3));
     EXPECT_EQ(Marked(view, "HeadSelectNode", 4), std::vector<int>{3});
     EXPECT_EQ(Shown(view, "PortraitImage"), 4607);
-    EXPECT_EQ(std::tuple(view->GetPreviewAvatar()->type, view->GetPreviewAvatar()->cgId, view->GetPreviewAvatar()->frameId),
+    EXPECT_EQ(std::tuple(view->AvatarPage()->GetPreviewAvatar()->type, view->AvatarPage()->GetPreviewAvatar()->cgId, view->AvatarPage()->GetPreviewAvatar()->frameId),
               std::tuple(1, 1002, 601));
 
     // A marked cell changes nothing.
@@ -198,12 +198,12 @@ TEST_F(AvatarPageTest, AFrameOrTheRoleHeadAlonePreviewsWithoutSaveAndCancel) {
     EXPECT_EQ(Shown(view, "Frame"), 4605);
     EXPECT_FALSE(Shows(view, "Button"));
     EXPECT_FALSE(Shows(view, "ButtonConfirm"));
-    EXPECT_EQ(view->GetPreviewAvatar()->frameId, 602);
+    EXPECT_EQ(view->AvatarPage()->GetPreviewAvatar()->frameId, 602);
 
     // A screen shown again in the middle of a head preview: the role's own head is unmarked, and
     // choosing it previews it without offering a save.
-    view->GetPreviewAvatar()->id = 502;
-    view->RefreshHeadSelect(true);
+    view->AvatarPage()->GetPreviewAvatar()->id = 502;
+    view->AvatarPage()->RefreshHeadSelect(true);
     Tap(view->GetItem(view->GetItem("HeadPage"), "Toggle_1"));
     StepUntil([] { return false; }, 3);
     EXPECT_EQ(Marked(view, "HeadSelectNode", 4), std::vector<int>{1});
@@ -225,7 +225,7 @@ TEST_F(AvatarPageTest, CancelGoesBackToTheRoleAvatar) {
     EXPECT_EQ(Shown(view, "Frame"), 4605);
 
     Tap(view->GetItem(view->GetItem("HeadPage"), "Button"));
-    const auto preview = view->GetPreviewAvatar();
+    const auto preview = view->AvatarPage()->GetPreviewAvatar();
     EXPECT_EQ(std::tuple(preview->type, preview->id, preview->cgId, preview->frameId), std::tuple(kProfile, 501, -1, 601));
     EXPECT_FALSE(Shows(view, "Preview"));
     EXPECT_FALSE(Shows(view, "Button"));
@@ -258,7 +258,7 @@ TEST_F(AvatarPageTest, TheSavedAvatarLeadsTheListAndTheTipShows) {
     EXPECT_FALSE(Shows(view, "ButtonConfirm"));
     EXPECT_EQ(Shown(view, "PortraitImage"), 4602);
     StepUntil([] { return false; }, 3);
-    view->RefreshHeadSelect(true);
+    view->AvatarPage()->RefreshHeadSelect(true);
     StepUntil([] { return false; }, 3);
     EXPECT_EQ(Marked(view, "HeadSelectNode", 4), std::vector<int>{0}) << "the new avatar leads";
 }
@@ -314,9 +314,9 @@ TEST_F(AvatarSaveTest, ASaveSendsTheFrameChosenBeforeTheHead) {
     engine::GameObject* cell = engine::GameObject::Create("cell");
     auto frame = std::make_shared<tvrtemplate::FRAME>();
     frame->id = 602;
-    mView->SelectPreviewHead(cell, std::shared_ptr<const tvrtemplate::FRAME>(frame));
-    mView->SelectPreviewHead(cell, Avatar(1, 100, 1002, -1));
-    mView->OnClickButtonSaveAvatar(nullptr);
+    mView->AvatarPage()->SelectPreviewHead(cell, std::shared_ptr<const tvrtemplate::FRAME>(frame));
+    mView->AvatarPage()->SelectPreviewHead(cell, Avatar(1, 100, 1002, -1));
+    mView->AvatarPage()->OnClickButtonSaveAvatar(nullptr);
     ASSERT_TRUE(StepUntil([&] { return !SentOf("PBAvatarSetREQ").empty(); }, 2));
     auto sent = SentOf("PBAvatarSetREQ");
     ASSERT_EQ(sent.size(), 1u);

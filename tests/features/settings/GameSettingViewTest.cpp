@@ -338,9 +338,9 @@ TEST_F(GameSettingSendTest, TheIntroductionIsSentOnlyWhenChanged) {
 TEST_F(GameSettingSendTest, AGiftCodeIsSentTrimmedAndABlankOneNotAtAll) {
     ASSERT_NE(Input("InputField"), nullptr);
     Input("InputField")->SetText("  \t ");
-    mView->OnButtonGiftCodeCallback(nullptr);
+    mView->SystemPage()->OnButtonGiftCodeCallback(nullptr);
     Input("InputField")->SetText("  SPRING-2026 ");
-    mView->OnButtonGiftCodeCallback(nullptr);
+    mView->SystemPage()->OnButtonGiftCodeCallback(nullptr);
     ASSERT_TRUE(StepUntil([&] { return !SentOf("PBGiftCodeExchangeREQ").empty(); }, 2));
     StepFor(0.2f);
     auto sent = SentOf("PBGiftCodeExchangeREQ");
@@ -360,7 +360,7 @@ TEST_F(GameSettingNoInputsTest, WithoutTheInputsNothingIsSentAndTheMissingCodeIn
     ASSERT_EQ(mView->GetItem("Tips"), nullptr);
     EXPECT_FALSE(mView->IsRoleIntroChanged());
     mView->OnButtonTipModify(nullptr);
-    mView->OnButtonGiftCodeCallback(nullptr);
+    mView->SystemPage()->OnButtonGiftCodeCallback(nullptr);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "can not find 'InputField'"), 1);
     StepFor(0.3f);
     EXPECT_TRUE(SentOf("PBSetSignatureREQ").empty());

@@ -19,7 +19,8 @@ enum class Ease : int32_t {
     BackIn, BackOut, BackInOut, BackOutIn,
 };
 
-// An easing curve: normalized progress in, eased value out (may leave [0, 1] for Back and Elastic).
+// An easing curve: normalized progress in (held to [0, 1]), eased value out (may leave [0, 1] for
+// Back and Elastic). The curves are engine::EaseEvaluate's.
 using EaseFunc = float (*)(float);
 
 // The curve of a value; anything outside QuadIn..BackOutIn is linear. The functions are plain

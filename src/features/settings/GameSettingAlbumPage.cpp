@@ -1,6 +1,5 @@
-// The album page of the settings screen: which card pictures the lobby's album shows. The
-// entries are built once, when the screen is created; ticks are edited against the stored
-// selection until revert or a confirmed reply.
+#include "features/settings/GameSettingAlbumPage.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -52,7 +51,7 @@ std::shared_ptr<AlbumData> Entry(tvrtemplate::CHARACTER* row, bool evolved) {
 
 // ---- AlbumCardNode
 
-GameSettingView::AlbumCardNode::AlbumCardNode(engine::Transform* trans) {
+GameSettingAlbumPage::AlbumCardNode::AlbumCardNode(engine::Transform* trans) {
     root = trans ? trans->gameObject() : nullptr;
     if (!root) return;
     if (engine::Transform* pic = trans->Find("PhotoNode/Mask/CharacterImage")) image = pic->gameObject();
@@ -61,15 +60,15 @@ GameSettingView::AlbumCardNode::AlbumCardNode(engine::Transform* trans) {
     SetSlected(false);
 }
 
-void GameSettingView::AlbumCardNode::SetSlected(bool selected) {
+void GameSettingAlbumPage::AlbumCardNode::SetSlected(bool selected) {
     if (selectedIcon) selectedIcon->SetActive(selected);
 }
 
-bool GameSettingView::AlbumCardNode::IsSelected() { return selectedIcon && selectedIcon->activeSelf(); }
+bool GameSettingAlbumPage::AlbumCardNode::IsSelected() { return selectedIcon && selectedIcon->activeSelf(); }
 
-std::shared_ptr<GameSettingModel::AlbumData> GameSettingView::AlbumCardNode::data() { return mData; }
+std::shared_ptr<GameSettingModel::AlbumData> GameSettingAlbumPage::AlbumCardNode::data() { return mData; }
 
-void GameSettingView::AlbumCardNode::SetCard(std::shared_ptr<GameSettingModel::AlbumData> card) {
+void GameSettingAlbumPage::AlbumCardNode::SetCard(std::shared_ptr<GameSettingModel::AlbumData> card) {
     mData = std::move(card);
     if (!root || !mData || !mData->characterTemplate) return;
     engine::CanvasGroup* group = Global::AddComponentIfNotExist<engine::CanvasGroup>(root.get());
@@ -97,22 +96,27 @@ void GameSettingView::AlbumCardNode::SetCard(std::shared_ptr<GameSettingModel::A
 
 // ---- the page
 
-void GameSettingView::OnAwake_Album() {
-    HOTFIX_VOID(GameSettingView, OnAwake_Album, 0);
-    engine::GameObject* page = GetItem("AlbumNode");
-    if (engine::GameObject* list = GetItem(page, "HeadSelectNode")) albumCircleList = list->GetComponent<NormalCircleList>();
-    butonAlbumFilter = GetItem(page, "ButtonFilter");
-    buttonAlbumRevert = GetItem(page, "ButtonCancel");
-    buttonAlbumConfirm = GetItem(page, "ButtonConfirm");
-    RegisterButtonClick(butonAlbumFilter.get(),
-                        DelegateUtils::GameObjectDelegate::Method(this, &GameSettingView::OnButonAlbumFilterClick));
-    RegisterButtonClick(buttonAlbumRevert.get(),
-                        DelegateUtils::GameObjectDelegate::Method(this, &GameSettingView::OnButonAlbumCancelClick));
-    RegisterButtonClick(buttonAlbumConfirm.get(),
-                        DelegateUtils::GameObjectDelegate::Method(this, &GameSettingView::OnButonAlbumConfirmClick));
+GameSettingAlbumPage::GameSettingAlbumPage(GameSettingView* view) : mView(view) {
+    HOTFIX_CTOR(GameSettingAlbumPage, 0, view);
+}
+
+void GameSettingAlbumPage::OnAwake_Album() {
+    HOTFIX_VOID(GameSettingAlbumPage, OnAwake_Album, 0);
+    // The callbacks go with the screen's object, as its own would.
+    auto click = [this](void (GameSettingAlbumPage::*on)(engine::GameObject*)) {
+        return DelegateUtils::GameObjectDelegate::Bind(mView, [this, on](engine::GameObject* go) { (this->*on)(go); });
+    };
+    engine::GameObject* page = mView->GetItem("AlbumNode");
+    if (engine::GameObject* list = mView->GetItem(page, "HeadSelectNode")) albumCircleList = list->GetComponent<NormalCircleList>();
+    butonAlbumFilter = mView->GetItem(page, "ButtonFilter");
+    buttonAlbumRevert = mView->GetItem(page, "ButtonCancel");
+    buttonAlbumConfirm = mView->GetItem(page, "ButtonConfirm");
+    mView->RegisterButtonClick(butonAlbumFilter.get(), click(&GameSettingAlbumPage::OnButonAlbumFilterClick));
+    mView->RegisterButtonClick(buttonAlbumRevert.get(), click(&GameSettingAlbumPage::OnButonAlbumCancelClick));
+    mView->RegisterButtonClick(buttonAlbumConfirm.get(), click(&GameSettingAlbumPage::OnButonAlbumConfirmClick));
     if (albumCircleList)
-        albumCircleList->RegisterCellRefresh(
-            NormalCircleList::ListCellCallback::Method(this, &GameSettingView::OnCircleListRefreshCellCallback));
+        albumCircleList->RegisterCellRefresh(NormalCircleList::ListCellCallback::Bind(
+            mView, [this](engine::GameObject* cell, int32_t index) { OnCircleListRefreshCellCallback(cell, index); }));
 
     TemplateManager* tables = TemplateManager::GetInstance();
     auto user = ModelManager::GetRequired<UserDataModel>();
@@ -139,10 +143,10 @@ void GameSettingView::OnAwake_Album() {
     ShowAlbumSettingData();
 }
 
-void GameSettingView::ShowAlbumSettingData() {
-    HOTFIX_VOID(GameSettingView, ShowAlbumSettingData, 0);
-    ShowItem(buttonAlbumRevert.get(), false);
-    ShowItem(buttonAlbumConfirm.get(), false);
+void GameSettingAlbumPage::ShowAlbumSettingData() {
+    HOTFIX_VOID(GameSettingAlbumPage, ShowAlbumSettingData, 0);
+    mView->ShowItem(buttonAlbumRevert.get(), false);
+    mView->ShowItem(buttonAlbumConfirm.get(), false);
     tempFilteredCardList.clear();
     CurrentSettingCardList.clear();
     for (const auto& stored : ModelManager::GetRequired<GameSettingModel>()->GetSelectedAlbumDataList()) {
@@ -155,8 +159,8 @@ void GameSettingView::ShowAlbumSettingData() {
     RefreshOnFilterChanged();
 }
 
-void GameSettingView::RefreshOnFilterChanged() {
-    HOTFIX_VOID(GameSettingView, RefreshOnFilterChanged, 0);
+void GameSettingAlbumPage::RefreshOnFilterChanged() {
+    HOTFIX_VOID(GameSettingAlbumPage, RefreshOnFilterChanged, 0);
     for (auto& [cell, node] : cardNodes) {
         node->SetSlected(false);
         auto shown = node->data();
@@ -167,8 +171,8 @@ void GameSettingView::RefreshOnFilterChanged() {
     }
 }
 
-void GameSettingView::OnSelectChangedByHand() {
-    HOTFIX_VOID(GameSettingView, OnSelectChangedByHand, 0);
+void GameSettingAlbumPage::OnSelectChangedByHand() {
+    HOTFIX_VOID(GameSettingAlbumPage, OnSelectChangedByHand, 0);
     // Character and picture both count, so that swapping a plain picture for its evolved one is
     // a change that can be confirmed.
     bool changed = tempFilteredCardList.size() != CurrentSettingCardList.size();
@@ -177,20 +181,20 @@ void GameSettingView::OnSelectChangedByHand() {
         changed = std::none_of(CurrentSettingCardList.begin(), CurrentSettingCardList.end(),
                                [&](const std::shared_ptr<ICardFilterable>& s) { return SamePicture(s.get(), ticked.get()); });
     }
-    ShowItem(buttonAlbumRevert.get(), changed);
-    ShowItem(buttonAlbumConfirm.get(), changed);
+    mView->ShowItem(buttonAlbumRevert.get(), changed);
+    mView->ShowItem(buttonAlbumConfirm.get(), changed);
 }
 
-void GameSettingView::RefreshAlbumFilter() {
-    HOTFIX_VOID(GameSettingView, RefreshAlbumFilter, 0);
+void GameSettingAlbumPage::RefreshAlbumFilter() {
+    HOTFIX_VOID(GameSettingAlbumPage, RefreshAlbumFilter, 0);
     if (auto filter = ModelManager::GetRequired<GameSettingModel>()->AlbumFilter())
         tempFilteredCardList = filter->GetFilterAndSortCardDataList(allCardList);
     RefreshOnFilterChanged();
     OnSelectChangedByHand();
 }
 
-void GameSettingView::OnCircleListRefreshCellCallback(engine::GameObject* cell, int32_t index) {
-    HOTFIX_VOID(GameSettingView, OnCircleListRefreshCellCallback, 0, cell, index);
+void GameSettingAlbumPage::OnCircleListRefreshCellCallback(engine::GameObject* cell, int32_t index) {
+    HOTFIX_VOID(GameSettingAlbumPage, OnCircleListRefreshCellCallback, 0, cell, index);
     if (!cell) return;
     std::shared_ptr<AlbumCardNode> node;
     auto it = cardNodes.find(cell);
@@ -200,9 +204,9 @@ void GameSettingView::OnCircleListRefreshCellCallback(engine::GameObject* cell, 
         node = std::make_shared<AlbumCardNode>(cell->transform());
         cardNodes[cell] = node;
         std::weak_ptr<AlbumCardNode> weak = node;
-        RegisterButtonClick(node->image.get(), DelegateUtils::GameObjectDelegate([this, weak](engine::GameObject*) {
-                                if (auto n = weak.lock()) OnAlbumNodeClick(n);
-                            }));
+        mView->RegisterButtonClick(node->image.get(), DelegateUtils::GameObjectDelegate([this, weak](engine::GameObject*) {
+            if (auto n = weak.lock()) OnAlbumNodeClick(n);
+        }));
     }
     if (index < 0 || static_cast<size_t>(index) >= allCardList.size()) return;
     const auto& card = allCardList[static_cast<size_t>(index)];
@@ -210,8 +214,8 @@ void GameSettingView::OnCircleListRefreshCellCallback(engine::GameObject* cell, 
     node->SetSlected(std::find(tempFilteredCardList.begin(), tempFilteredCardList.end(), card) != tempFilteredCardList.end());
 }
 
-void GameSettingView::OnAlbumNodeClick(std::shared_ptr<AlbumCardNode> node) {
-    HOTFIX_VOID(GameSettingView, OnAlbumNodeClick, 0, node);
+void GameSettingAlbumPage::OnAlbumNodeClick(std::shared_ptr<AlbumCardNode> node) {
+    HOTFIX_VOID(GameSettingAlbumPage, OnAlbumNodeClick, 0, node);
     if (!node) return;
     node->SetSlected(!node->IsSelected());
     // The list holds the very entries of allCardList; find the cell's one.
@@ -226,8 +230,8 @@ void GameSettingView::OnAlbumNodeClick(std::shared_ptr<AlbumCardNode> node) {
     OnSelectChangedByHand();
 }
 
-void GameSettingView::OnButonAlbumFilterClick(engine::GameObject* go) {
-    HOTFIX_VOID(GameSettingView, OnButonAlbumFilterClick, 0, go);
+void GameSettingAlbumPage::OnButonAlbumFilterClick(engine::GameObject* go) {
+    HOTFIX_VOID(GameSettingAlbumPage, OnButonAlbumFilterClick, 0, go);
     auto bundle = std::make_shared<Bundle>();
     bundle->SetValue<std::shared_ptr<CardFilter>>("CardFilter", ModelManager::GetRequired<GameSettingModel>()->AlbumFilter());
     bundle->SetValue<CardBagFilterOrSortType>("CardBagFilterOrSortType", CardBagFilterOrSortType::Filter);
@@ -236,13 +240,13 @@ void GameSettingView::OnButonAlbumFilterClick(engine::GameObject* go) {
     UIManager::GetInstance()->Show(UIPaths::UICard_Filter, std::any(bundle));
 }
 
-void GameSettingView::OnButonAlbumCancelClick(engine::GameObject* go) {
-    HOTFIX_VOID(GameSettingView, OnButonAlbumCancelClick, 0, go);
+void GameSettingAlbumPage::OnButonAlbumCancelClick(engine::GameObject* go) {
+    HOTFIX_VOID(GameSettingAlbumPage, OnButonAlbumCancelClick, 0, go);
     ShowAlbumSettingData();
 }
 
-void GameSettingView::OnButonAlbumConfirmClick(engine::GameObject* go) {
-    HOTFIX_VOID(GameSettingView, OnButonAlbumConfirmClick, 0, go);
+void GameSettingAlbumPage::OnButonAlbumConfirmClick(engine::GameObject* go) {
+    HOTFIX_VOID(GameSettingAlbumPage, OnButonAlbumConfirmClick, 0, go);
     // Nothing ticked sends the default entry, whether a cell shows it now or not.
     if (tempFilteredCardList.empty() && !allCardList.empty()) {
         const auto& first = allCardList.front();
@@ -260,8 +264,8 @@ void GameSettingView::OnButonAlbumConfirmClick(engine::GameObject* go) {
     WaitingView::Show(true);
 }
 
-void GameSettingView::OnGameSettingRefresh_Album(int32_t type, std::any param) {
-    HOTFIX_VOID(GameSettingView, OnGameSettingRefresh_Album, 0, type, param);
+void GameSettingAlbumPage::OnGameSettingRefresh_Album(int32_t type, std::any param) {
+    HOTFIX_VOID(GameSettingAlbumPage, OnGameSettingRefresh_Album, 0, type, param);
     if (type == 0 || type == 1) {
         const auto* page = std::any_cast<CardBagPageType>(&param);
         if (page && *page == CardBagPageType::AlbumInSetting) RefreshAlbumFilter();
