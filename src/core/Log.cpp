@@ -10,6 +10,7 @@
 
 #include "core/Hotfix.h"
 #include "engine/Application.h"
+#include "engine/StackTrace.h"
 #include "engine/Thread.h"
 
 namespace client {
@@ -139,7 +140,7 @@ void Log::InnerLog(const std::string& message, const std::exception* exception, 
     const std::string text = Ceiling(message);
     std::string stack;
     if (engine::CurrentThreadId() != mMainThreadID.load()) {
-        stack = "\r\n" + Ceiling(engine::Debug::CaptureStackTrace());
+        stack = "\r\n" + Ceiling(engine::StackTraceFor(type));
         LogCallback(text, stack, type);
     }
     if (level < mMarkLogConsoleType.load()) return;

@@ -3,10 +3,15 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <execinfo.h>
+#include <link.h>
 #include <mutex>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/Application.h"
+#include "engine/StackTrace.h"
 
 namespace engine {
 
@@ -23,6 +28,88 @@ ConsoleState& C() {
     return c;
 }
 
+constexpr int kMaxFrames = 32;
+constexpr int kSkipFrames = 2;  // the capture and its caller inside the console
+
+std::string Hex(uintptr_t v) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "0x%zx", static_cast<size_t>(v));
+    return buf;
+}
+
+// Named frames, by address: a lookup scans the module's symbol table, so each is made once.
+struct SymbolCache {
+    std::mutex lock;
+    std::unordered_map<void*, std::string> names;
+    uint64_t lookups = 0;
+};
+
+SymbolCache& Symbols() {
+    static SymbolCache s;
+    return s;
+}
+
+std::string NamedFrame(void* address) {
+    SymbolCache& s = Symbols();
+    std::lock_guard<std::mutex> guard(s.lock);
+    auto it = s.names.find(address);
+    if (it != s.names.end()) return it->second;
+    ++s.lookups;
+    Dl_info info{};
+    std::string text;
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    if (::dladdr(address, &info) && info.dli_fname) {
+        text = info.dli_fname;
+        if (info.dli_sname)
+            text += "(" + std::string(info.dli_sname) + "+" + Hex(at - reinterpret_cast<uintptr_t>(info.dli_saddr)) + ")";
+        else
+            text += "(+" + Hex(at - reinterpret_cast<uintptr_t>(info.dli_fbase)) + ")";
+    } else {
+        text = "?";
+    }
+    text += " [" + Hex(at) + "]";
+    // A bounded memory: the call sites of a program are few, but stay safe against many.
+    if (s.names.size() < 65536) s.names.emplace(address, text);
+    return text;
+}
+
+struct RawFrames {
+    void* const* frames;
+    int count;
+    std::vector<std::string>* out;
+};
+
+// Fills in, for each frame inside a loaded module, its module and offset: a walk over the
+// loaded modules' segments, with no symbol table read.
+int PlaceFrames(dl_phdr_info* info, size_t, void* data) {
+    auto* raw = static_cast<RawFrames*>(data);
+    for (int i = 0; i < raw->count; ++i) {
+        std::string& text = (*raw->out)[static_cast<size_t>(i)];
+        if (!text.empty()) continue;
+        const auto at = reinterpret_cast<uintptr_t>(raw->frames[i]);
+        for (int h = 0; h < info->dlpi_phnum; ++h) {
+            const ElfW(Phdr)& seg = info->dlpi_phdr[h];
+            if (seg.p_type != PT_LOAD) continue;
+            const uintptr_t start = info->dlpi_addr + seg.p_vaddr;
+            if (at < start || at - start >= seg.p_memsz) continue;
+            text = (info->dlpi_name && *info->dlpi_name ? info->dlpi_name : "main") + std::string("(+") +
+                   Hex(at - info->dlpi_addr) + ") [" + Hex(at) + "]";
+            break;
+        }
+    }
+    return 0;
+}
+
+std::string Provided() {
+    std::lock_guard<std::mutex> guard(C().lock);
+    return C().stackTrace ? C().stackTrace() : std::string();
+}
+
+bool HasProvider() {
+    std::lock_guard<std::mutex> guard(C().lock);
+    return static_cast<bool>(C().stackTrace);
+}
+
 }  // namespace
 
 void Debug::Emit(LogType type, const std::string& text, const Object* context) {
@@ -36,7 +123,7 @@ void Debug::Emit(LogType type, const std::string& text, const Object* context) {
     } else {
         std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
     }
-    if (Application::IsMainThread()) Application::RaiseLogMessage(text, Debug::CaptureStackTrace(), type);
+    if (Application::IsMainThread()) Application::RaiseLogMessage(text, StackTraceFor(type), type);
 }
 
 const char* LogTypeName(LogType type) {
@@ -77,23 +164,48 @@ void Debug::SetStackTraceProvider(std::function<std::string()> provider) {
 }
 
 std::string Debug::CaptureStackTrace() {
-    std::function<std::string()> provider;
-    {
-        std::lock_guard<std::mutex> guard(C().lock);
-        provider = C().stackTrace;
-    }
-    if (provider) return provider();
-    void* frames[32];
-    int n = ::backtrace(frames, 32);
-    char** names = ::backtrace_symbols(frames, n);
+    if (HasProvider()) return Provided();
+    void* frames[kMaxFrames];
+    const int n = ::backtrace(frames, kMaxFrames);
     std::string out;
-    // Skip this function and its caller inside the console.
-    for (int i = 2; i < n; ++i) {
-        out += names ? names[i] : "?";
+    for (int i = kSkipFrames; i < n; ++i) {
+        out += NamedFrame(frames[i]);
         out += '\n';
     }
-    std::free(names);
     return out;
+}
+
+std::string CaptureRawStackTrace() {
+    if (HasProvider()) return Provided();
+    void* frames[kMaxFrames];
+    const int n = ::backtrace(frames, kMaxFrames);
+    if (n <= kSkipFrames) return std::string();
+    std::vector<std::string> texts(static_cast<size_t>(n - kSkipFrames));
+    RawFrames raw{frames + kSkipFrames, n - kSkipFrames, &texts};
+    ::dl_iterate_phdr(PlaceFrames, &raw);
+    std::string out;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        out += texts[i].empty() ? "? [" + Hex(reinterpret_cast<uintptr_t>(frames[i + kSkipFrames])) + "]" : texts[i];
+        out += '\n';
+    }
+    return out;
+}
+
+std::string StackTraceFor(LogType type) {
+    switch (type) {
+        case LogType::Error:
+        case LogType::Assert:
+        case LogType::Exception: return Debug::CaptureStackTrace();
+        case LogType::Warning:
+        case LogType::Log: break;
+    }
+    return CaptureRawStackTrace();
+}
+
+uint64_t SymbolLookups() {
+    SymbolCache& s = Symbols();
+    std::lock_guard<std::mutex> guard(s.lock);
+    return s.lookups;
 }
 
 }  // namespace engine
