@@ -17,6 +17,8 @@
 #include "core/Log.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/StackTrace.h"
 #include "engine/Thread.h"
 
 namespace {
@@ -34,7 +36,7 @@ void SetUp() {
     gDir = fs::temp_directory_path() / ("qvn_bench_log_" + std::to_string(::getpid()));
     fs::create_directories(gDir);
     gPlainFile = gDir / "plain.txt";
-    engine::Application::SetMainThread();
+    engine::Engine::Reset(engine::ClockMode::Manual);  // this thread becomes the main thread
     engine::Debug::SetSink([](engine::LogType, const std::string&, const engine::Object*) {});
     client::Log::Init(engine::CurrentThreadId(), (gDir / "client.log").string(), gDir.string(), " \r\n",
                       client::Log::EClientLogType::Log, client::Log::EClientLogType::Log);
@@ -60,6 +62,11 @@ void PlainWrite(benchmark::State& state) {
         out.flush();
         benchmark::DoNotOptimize(out.good());
     }
+}
+
+// The part of a line that its trace takes.
+void RawTrace(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(engine::CaptureRawStackTrace());
 }
 
 constexpr int kRounds = 9;
@@ -122,6 +129,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     SetUp();
+    benchmark::RegisterBenchmark("RawTrace", RawTrace)->MinTime(kMinSecondsPerTurn);
     RegisterInterleaved();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

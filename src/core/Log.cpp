@@ -21,13 +21,17 @@ namespace {
 constexpr size_t kMinLineBytes = 256;
 constexpr size_t kMarkRoom = 40;
 
+// Every LF preceded by a CR; the runs between them copied whole (a trace has a line a frame).
 std::string CrLf(const std::string& text) {
     std::string out;
-    out.reserve(text.size() + 8);
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
+    out.reserve(text.size() + text.size() / 16 + 8);
+    size_t at = 0;
+    for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', at)) {
+        out.append(text, at, lf - at);
+        out += "\r\n";
+        at = lf + 1;
     }
+    out.append(text, at, std::string::npos);
     return out;
 }
 

@@ -32,9 +32,16 @@ constexpr int kMaxFrames = 32;
 constexpr int kSkipFrames = 2;  // the capture and its caller inside the console
 
 std::string Hex(uintptr_t v) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "0x%zx", static_cast<size_t>(v));
-    return buf;
+    char buf[2 + 2 * sizeof v];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    do {
+        *--p = "0123456789abcdef"[v & 0xF];
+        v >>= 4;
+    } while (v);
+    *--p = 'x';
+    *--p = '0';
+    return std::string(p, end);
 }
 
 // Named frames, by address: a lookup scans the module's symbol table, so each is made once.
@@ -73,31 +80,69 @@ std::string NamedFrame(void* address) {
     return text;
 }
 
-struct RawFrames {
-    void* const* frames;
-    int count;
-    std::vector<std::string>* out;
+// The loaded modules' segments, read once and again when a frame falls outside all of them (a
+// module loaded since): placing a frame then reads no symbol table and takes no loader lock.
+struct Segment {
+    uintptr_t start, end, base;
+    std::string module;
 };
 
-// Fills in, for each frame inside a loaded module, its module and offset: a walk over the
-// loaded modules' segments, with no symbol table read.
-int PlaceFrames(dl_phdr_info* info, size_t, void* data) {
-    auto* raw = static_cast<RawFrames*>(data);
-    for (int i = 0; i < raw->count; ++i) {
-        std::string& text = (*raw->out)[static_cast<size_t>(i)];
-        if (!text.empty()) continue;
-        const auto at = reinterpret_cast<uintptr_t>(raw->frames[i]);
-        for (int h = 0; h < info->dlpi_phnum; ++h) {
-            const ElfW(Phdr)& seg = info->dlpi_phdr[h];
-            if (seg.p_type != PT_LOAD) continue;
-            const uintptr_t start = info->dlpi_addr + seg.p_vaddr;
-            if (at < start || at - start >= seg.p_memsz) continue;
-            text = (info->dlpi_name && *info->dlpi_name ? info->dlpi_name : "main") + std::string("(+") +
-                   Hex(at - info->dlpi_addr) + ") [" + Hex(at) + "]";
-            break;
-        }
+struct ModuleMap {
+    std::mutex lock;
+    std::vector<Segment> segments;
+};
+
+ModuleMap& Modules() {
+    static ModuleMap m;
+    return m;
+}
+
+int AddSegments(dl_phdr_info* info, size_t, void* data) {
+    auto* out = static_cast<std::vector<Segment>*>(data);
+    const std::string module = info->dlpi_name && *info->dlpi_name ? info->dlpi_name : "main";
+    for (int h = 0; h < info->dlpi_phnum; ++h) {
+        const ElfW(Phdr)& seg = info->dlpi_phdr[h];
+        if (seg.p_type != PT_LOAD) continue;
+        const uintptr_t start = info->dlpi_addr + seg.p_vaddr;
+        out->push_back(Segment{start, start + seg.p_memsz, info->dlpi_addr, module});
     }
     return 0;
+}
+
+const Segment* Find(const std::vector<Segment>& segments, uintptr_t at) {
+    for (const Segment& s : segments)
+        if (at >= s.start && at < s.end) return &s;
+    return nullptr;
+}
+
+// Each frame as its module and offset, "?" outside every module.
+std::string PlaceFrames(void* const* frames, int count) {
+    ModuleMap& m = Modules();
+    std::lock_guard<std::mutex> guard(m.lock);
+    bool reread = false;
+    std::string out;
+    out.reserve(static_cast<size_t>(count) * 64);
+    for (int i = 0; i < count; ++i) {
+        const auto at = reinterpret_cast<uintptr_t>(frames[i]);
+        const Segment* seg = Find(m.segments, at);
+        if (!seg && !reread) {
+            reread = true;
+            m.segments.clear();
+            ::dl_iterate_phdr(AddSegments, &m.segments);
+            seg = Find(m.segments, at);
+        }
+        if (seg) {
+            out += seg->module;
+            out += "(+";
+            out += Hex(at - seg->base);
+            out += ") [";
+        } else {
+            out += "? [";
+        }
+        out += Hex(at);
+        out += "]\n";
+    }
+    return out;
 }
 
 std::string Provided() {
@@ -180,15 +225,7 @@ std::string CaptureRawStackTrace() {
     void* frames[kMaxFrames];
     const int n = ::backtrace(frames, kMaxFrames);
     if (n <= kSkipFrames) return std::string();
-    std::vector<std::string> texts(static_cast<size_t>(n - kSkipFrames));
-    RawFrames raw{frames + kSkipFrames, n - kSkipFrames, &texts};
-    ::dl_iterate_phdr(PlaceFrames, &raw);
-    std::string out;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        out += texts[i].empty() ? "? [" + Hex(reinterpret_cast<uintptr_t>(frames[i + kSkipFrames])) + "]" : texts[i];
-        out += '\n';
-    }
-    return out;
+    return PlaceFrames(frames + kSkipFrames, n - kSkipFrames);
 }
 
 std::string StackTraceFor(LogType type) {
