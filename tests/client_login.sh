@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# The client on a copy of the sample package, started with a name, against the content server's
-# game server on 127.0.0.1: it logs in by itself once the login screen is up and reaches the
-# tutorial state after the start-up records, stays connected (heartbeats answered), and neither
-# its output nor its files hold the password.
-#   client_login.sh <client> <content_server> <make_sample_index> <package folder>
+# Clients on a copy of the sample package, each started with a name, against the content server's
+# game server on 127.0.0.1: each logs in by itself once the login screen is up and reaches the
+# tutorial state after the start-up records, stays connected (heartbeats answered) while the
+# others play too, and neither its output nor its files hold the password.
+#   client_login.sh <client> <content_server> <make_sample_index> <package folder> [clients]
 set -euo pipefail
-client="$1" server="$2" index="$3" package="$4"
+client="$1" server="$2" index="$3" package="$4" count="${5:-1}"
 d="$(mktemp -d)"
-spid="" cpid=""
-trap '[ -n "$cpid" ] && kill "$cpid" 2>/dev/null; [ -n "$spid" ] && kill "$spid" 2>/dev/null; rm -rf "$d"' EXIT
+spid=""
+cpids=()
+cleanup() {
+  for p in "${cpids[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -n "$spid" ] && kill "$spid" 2>/dev/null
+  rm -rf "$d"
+}
+trap cleanup EXIT
 cp -r "$package" "$d/package"
 port="$("$server" --free-port)"
 sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xml" "$d/package/Configs/launch_cfg.xml"
@@ -16,29 +22,39 @@ sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xm
 "$server" "$d/package" "$port" >"$d/server.txt" 2>&1 &
 spid=$!
 password="pw-$RANDOM-secret"
-"$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" --frames 3000 \
-  --user tester --password "$password" >"$d/out.txt" 2>&1 &
-cpid=$!
-# Bounded: the first launch unpacks the package (about 30 s), then the login takes a moment.
-for _ in $(seq 1 900); do
-  grep -q 'game state TUTORIAL' "$d/out.txt" && break
-  kill -0 "$cpid" 2>/dev/null || break
-  sleep 0.1
+for i in $(seq 1 "$count"); do
+  "$client" --packaged "$d/package" --persistent "$d/persistent$i" --temp "$d/temp$i" --frames 3000 \
+    --user "tester$i" --password "$password" >"$d/out$i.txt" 2>&1 &
+  cpids+=($!)
 done
-grep -q 'game state TUTORIAL' "$d/out.txt" || { tail -n 40 "$d/out.txt"; cat "$d/server.txt"; exit 1; }
-grep -q 'login of "tester"' "$d/server.txt" || { echo "the server saw no login of tester"; exit 1; }
-sleep 3  # connected for a few heartbeats
-kill -0 "$cpid" 2>/dev/null || { echo "the client ended early"; tail -n 40 "$d/out.txt"; exit 1; }
-kill -TERM "$cpid"
-wait "$cpid" || true
-cpid=""
-if grep -rqF "$password" "$d/out.txt" "$d/persistent"; then
+# Bounded: the first launch unpacks the package (about 30 s), then the login takes a moment.
+for i in $(seq 1 "$count"); do
+  for _ in $(seq 1 900); do
+    grep -q 'game state TUTORIAL' "$d/out$i.txt" && break
+    kill -0 "${cpids[$((i - 1))]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q 'game state TUTORIAL' "$d/out$i.txt" || { echo "client $i"; tail -n 40 "$d/out$i.txt"; cat "$d/server.txt"; exit 1; }
+  grep -q "login of \"tester$i\"" "$d/server.txt" || { echo "the server saw no login of tester$i"; exit 1; }
+done
+sleep 3  # all connected for a few heartbeats
+for i in $(seq 1 "$count"); do
+  pid="${cpids[$((i - 1))]}"
+  kill -0 "$pid" 2>/dev/null || { echo "client $i ended early"; tail -n 40 "$d/out$i.txt"; exit 1; }
+  kill -TERM "$pid"
+  wait "$pid" || true
+done
+cpids=()
+if grep -rqF "$password" "$d"/out*.txt "$d"/persistent*; then
   echo "the password was written out"
   exit 1
 fi
-# The client logged no disconnection while it ran.
-if grep -q 'socket connect \[game server\] failed\|HeartBeatCheckRelogin' "$d/out.txt"; then
-  tail -n 40 "$d/out.txt"
-  exit 1
-fi
-echo "logged in as tester and reached the tutorial state"
+# No client logged a disconnection while it ran.
+for i in $(seq 1 "$count"); do
+  if grep -q 'socket connect \[game server\] failed\|HeartBeatCheckRelogin\|connection lost' "$d/out$i.txt"; then
+    echo "client $i"
+    tail -n 40 "$d/out$i.txt"
+    exit 1
+  fi
+done
+echo "$count client(s) logged in and reached the tutorial state"

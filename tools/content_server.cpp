@@ -12,28 +12,21 @@
 // It also plays a small game server on two ports of its own, which the served server list names
 // (every server's auth_port and game_port): the authentication accepts any named account, the
 // game connection answers the handshake with the start-up records of a sample role (one unread
-// mail among them), then the end of the start-up records, and answers every heartbeat, the mail
-// box's load (one mail), the friend data (one friend) and every shop purchase (a success and the
-// purchase's buy record). "--no-game" leaves it out.
+// mail and a card among them), then the end of the start-up records, and answers every heartbeat,
+// the mail box's load (one mail), the friend data (one friend) and every shop purchase. Several
+// clients play at once, each in a session of its own (content_game.h). "--no-game" leaves it out.
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <filesystem>
 #include <string>
 #include <regex>
 #include <thread>
 
-#include "net/Envelope.h"
-#include "protocol/Codec.h"
-#include "protocol/messages/PhoneMessages.h"
-#include "protocol/messages/FriendMessages.h"
-#include "protocol/messages/RoleMessages.h"
-#include "protocol/messages/SessionMessages.h"
-#include "protocol/messages/ShopMessages.h"
+#include "content_game.h"
 #include "support/LoopbackServer.h"
 #include "support/SampleIndex.h"
 #include "support/TempDir.h"
@@ -66,141 +59,15 @@ void LayOut(const fs::path& package, const fs::path& into) {
     }
 }
 
-// The account name of an authentication line, or "" ("user":"..." with the JSON escapes kept).
-std::string UserOf(const std::string& line) {
-    const std::string key = "\"user\":\"";
-    size_t at = line.find(key);
-    if (at == std::string::npos) return "";
-    size_t end = at + key.size();
-    while (end < line.size() && line[end] != '"') end += line[end] == '\\' ? 2 : 1;
-    return line.substr(at + key.size(), end - at - key.size());
-}
-
-// The player's bag at login: one card (CHARACTER 1001, star 1, level 1) and 50 of its fragments.
-tvrprotocol::PBItemBagNOTIFY SampleBag() {
-    tvrprotocol::PBItemBagNOTIFY bag;
-    auto card = std::make_shared<tvrprotocol::PBItem>();
-    card->sid = 9001;
-    card->itemType = 1;
-    card->id = 1001;
-    card->num = 1;
-    card->itemCard = std::make_shared<tvrprotocol::PBItemCard>();
-    card->itemCard->star = 1;
-    card->itemCard->level = 1;
-    auto fragments = std::make_shared<tvrprotocol::PBItem>();
-    fragments->sid = 9002;
-    fragments->itemType = 71;
-    fragments->id = 1001;
-    fragments->num = 50;
-    bag.items = {card, fragments};
-    return bag;
-}
-
-void PlayGame(testsupport::LoopbackServer& game) {
-    game.OnAuthRequest([](const std::string& line) {
-        std::string user = UserOf(line);
-        std::printf("content_server: login of \"%s\"\n", user.c_str());
-        std::fflush(stdout);
-        // 2: no such account (any code the client cannot take for success)
-        if (user.empty()) return std::vector<testsupport::AuthReply>{{"2,0,0\n"}};
-        return std::vector<testsupport::AuthReply>{{"0,uid-" + user + ",sid-1\n"}};
-    });
-    game.OnGameFrame([&game](const testsupport::GameFrame& frame) {
-        auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frame.body);
-        if (!env.Ok()) return;
-        const std::string proto = env.value->proto.value_or("");
-        if (proto == "PBHandshakeREQ") {
-            game.SendFrame(nettest::EnvelopeBytes(tvrprotocol::PBHandshakeACK()));
-            tvrprotocol::PBServerTimeACK time;
-            time.server_timestamp = static_cast<uint32_t>(std::time(nullptr));
-            game.SendFrame(nettest::EnvelopeBytes(time));
-            tvrprotocol::PBRoleInfoNOTIFY role;
-            role.uid = "role-1";
-            role.name = "Mira";
-            role.level = 1;
-            game.SendFrame(nettest::EnvelopeBytes(role));
-            // One text thread with character 2, not started, and the favor won with that character.
-            tvrprotocol::PBFMRecordsNOTIFY threads;
-            auto thread = std::make_shared<tvrprotocol::PBFMRecordData>();
-            thread->category = 55;
-            thread->id = 1;
-            thread->pid = 2;
-            thread->time = 1;
-            thread->current = 0;
-            threads.list.push_back(thread);
-            game.SendFrame(nettest::EnvelopeBytes(threads));
-            tvrprotocol::PBFavorNOTIFY favor;
-            auto total = std::make_shared<tvrprotocol::PBFavor>();
-            total->id = 2;
-            total->val = 30;
-            favor.favor.push_back(total);
-            game.SendFrame(nettest::EnvelopeBytes(favor));
-            tvrprotocol::PBMailUnreadNOTIFY unread;
-            unread.num = 1;
-            game.SendFrame(nettest::EnvelopeBytes(unread));
-            game.SendFrame(nettest::EnvelopeBytes(SampleBag()));
-            game.SendFrame(nettest::EnvelopeBytes(tvrprotocol::PBInitEndNOTIFY()));
-            std::printf("content_server: start-up records sent\n");
-            std::fflush(stdout);
-        } else if (proto == "PBMailInitREQ") {
-            // One mail of MAIL row 1 with 100 coins, a week to collect them.
-            const auto now = static_cast<uint32_t>(std::time(nullptr));
-            auto mail = std::make_shared<tvrprotocol::PBMailData>();
-            mail->sid = 1;
-            mail->id = 1;
-            mail->timestamp = now;
-            mail->deadline = now + 7 * 24 * 3600;
-            auto coins = std::make_shared<tvrprotocol::PBMailData::PBMailItemData>();
-            coins->category = 6;
-            coins->id = 1;
-            coins->num = 100;
-            mail->items.push_back(coins);
-            tvrprotocol::PBMailInitACK ack;
-            ack.mails.push_back(mail);
-            game.SendFrame(nettest::EnvelopeBytes(ack));
-        } else if (proto == "PBRequestFriendDataREQ") {
-            auto ren = std::make_shared<tvrprotocol::PBFriend>();
-            ren->uid = "role-2";
-            ren->name = "Ren";
-            ren->level = 3;
-            ren->online = true;
-            tvrprotocol::PBRequestFriendDataACK ack;
-            ack.friendList.push_back(ren);
-            game.SendFrame(nettest::EnvelopeBytes(ack));
-        } else if (proto == "PBShopBuyREQ") {
-            // Every purchase succeeds; the record names the quantity of this purchase.
-            if (!env.value->payload) return;
-            auto req = tvrprotocol::Decode<tvrprotocol::PBShopBuyREQ>(*env.value->payload);
-            if (!req.Ok()) return;
-            tvrprotocol::PBShopBuyACK ack;
-            ack.category = req.value->category;
-            ack.id = req.value->id;
-            ack.num = req.value->num;
-            game.SendFrame(nettest::EnvelopeBytes(ack));
-            tvrprotocol::PBShopBuyRecordNOTIFY records;
-            auto record = std::make_shared<tvrprotocol::PBShopBuyData>();
-            record->category = req.value->category;
-            record->id = req.value->id;
-            record->num = req.value->num;
-            records.list.push_back(record);
-            game.SendFrame(nettest::EnvelopeBytes(records));
-        } else if (proto == "PBHeartBeatREQ") {
-            tvrprotocol::PBHeartBeatACK ack;
-            ack.now_time = static_cast<uint32_t>(std::time(nullptr));
-            game.SendFrame(nettest::EnvelopeBytes(ack));
-        }
-    });
-}
-
 // The server list with every server on the game server's ports.
-std::string OnPorts(std::string list, const testsupport::LoopbackServer* game) {
+std::string OnPorts(std::string list, const contentserver::GameServer* game) {
     if (!game) return list;
     list = std::regex_replace(list, std::regex("auth_port=\"[^\"]*\""), "auth_port=\"" + std::to_string(game->authPort()) + "\"");
     return std::regex_replace(list, std::regex("game_port=\"[^\"]*\""), "game_port=\"" + std::to_string(game->gamePort()) + "\"");
 }
 
 void Publish(testsupport::LoopbackHttpServer& server, const fs::path& package, const fs::path& laidOut,
-             const testsupport::LoopbackServer* game) {
+             const contentserver::GameServer* game) {
     const auto indexes = testsupport::MakeSampleIndexFiles(laidOut.string());
     int files = 0;
     for (const Folder& f : kFolders) {
@@ -250,10 +117,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "content_server: cannot listen on 127.0.0.1:%d\n", port);
         return 1;
     }
-    std::unique_ptr<testsupport::LoopbackServer> game;
+    std::unique_ptr<contentserver::GameServer> game;
     if (withGame) {
-        game = std::make_unique<testsupport::LoopbackServer>();
-        PlayGame(*game);
+        game = std::make_unique<contentserver::GameServer>([](const std::string& line) {
+            std::printf("content_server: %s\n", line.c_str());
+            std::fflush(stdout);
+        });
+        if (!game->listening()) {
+            std::fprintf(stderr, "content_server: cannot listen for the game server on 127.0.0.1\n");
+            return 1;
+        }
         std::printf("content_server: game server on 127.0.0.1, authentication port %u, game port %u\n",
                     static_cast<unsigned>(game->authPort()), static_cast<unsigned>(game->gamePort()));
     }

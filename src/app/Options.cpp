@@ -12,7 +12,8 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: client [--packaged DIR] [--persistent DIR] [--temp DIR] [--frames N] [--fps N]\n"
                  "              [--device-id TEXT] [--device-model TEXT] [--memory MB] [--dump-scene FILE|-]\n"
-                 "              [--script-budget-ms N] [--patch-budget-ms N] [--log-line-bytes N] [--log-file-bytes N]\n"
+                 "              [--script-budget-ms N] [--patch-budget-ms N] [--script-total-ms N] [--patch-total-ms N]\n"
+                 "              [--log-line-bytes N] [--log-file-bytes N]\n"
                  "              [--user NAME] [--password TEXT] [--channel NAME]\n");
 }
 
@@ -51,6 +52,8 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         else if (arg == "--dump-scene") out.dumpScene = value;
         else if (arg == "--script-budget-ms") ok = ToInt(value, out.scriptBudgetMs);
         else if (arg == "--patch-budget-ms") ok = ToInt(value, out.patchBudgetMs);
+        else if (arg == "--script-total-ms") ok = ToInt(value, out.scriptTotalMs);
+        else if (arg == "--patch-total-ms") ok = ToInt(value, out.patchTotalMs);
         else if (arg == "--log-line-bytes") ok = ToInt(value, out.logLineBytes);
         else if (arg == "--log-file-bytes") ok = ToInt(value, out.logFileBytes);
         else if (arg == "--user") out.user = value;

@@ -17,6 +17,9 @@ struct Options {
     // Scripts' time budgets in milliseconds (-1: the built-in defaults, 0: none).
     int scriptBudgetMs = -1;
     int patchBudgetMs = -1;
+    // The same for a script run's and a patch call's whole time, the program code they call included.
+    int scriptTotalMs = -1;
+    int patchTotalMs = -1;
     // The client log's ceiling (0: the built-in defaults).
     int logLineBytes = 0;
     int logFileBytes = 0;

@@ -87,7 +87,8 @@ void LoadStartupObjects() {
 }  // namespace
 
 void ApplySettings(const Options& options) {
-    client::LuaManager::SetBudgets(options.scriptBudgetMs, options.patchBudgetMs);
+    client::LuaManager::SetBudgets(options.scriptBudgetMs, options.patchBudgetMs, options.scriptTotalMs,
+                                   options.patchTotalMs);
     client::Log::SetLimits(static_cast<size_t>(options.logLineBytes), static_cast<uint64_t>(options.logFileBytes));
     client::LoginView::SetNameOnlyPassword(options.password);
     client::LoginView::SetAutoLoginName(options.user);

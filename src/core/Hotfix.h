@@ -84,6 +84,7 @@ namespace hotfix {
 
 class Value;
 struct TypeInfo;
+class ObjectCharge;
 
 // A program object handed to a script: its address, its type, and, when the program shares
 // ownership (std::shared_ptr), the owner that keeps it alive while the script holds it. Without
@@ -103,6 +104,9 @@ struct ObjectRef {
     const TypeInfo* type = nullptr;
     std::shared_ptr<void> owner;
     std::shared_ptr<const std::atomic<bool>> alive;
+    // Reached through an object a script made: the charge of that object, which counts what a
+    // script writes into this one too (core/ScriptMemory.h).
+    std::shared_ptr<ObjectCharge> charge;
 };
 
 // A callable crossing the boundary in either direction (a program callback given to a script,
@@ -184,6 +188,10 @@ struct TypeInfo {
     // engine's objects): the flag of `object` that turns false when it is destroyed. Every
     // reference to such an object that MakeObjectRef makes is watched by it (ObjectRef::alive).
     std::shared_ptr<const std::atomic<bool>> (*lifetimeOf)(void* object) = nullptr;
+    // The bytes an object of this type holds itself, the objects it shares not counted: what an
+    // object a script made counts against the script's memory ceiling (core/ScriptMemory.h).
+    // Empty for types whose objects scripts do not make.
+    std::function<size_t(const void* object)> ownBytes;
     const MemberInfo* Find(std::string_view member) const;
     const MethodInfo* FindMethod(std::string_view method) const;
     const MemberInfo* FindStatic(std::string_view member) const;

@@ -10,6 +10,7 @@
 
 #include "core/Hotfix.h"
 #include "engine/base/Application.h"
+#include "engine/base/StackTrace.h"
 #include "engine/base/Thread.h"
 
 namespace client {
@@ -20,13 +21,17 @@ namespace {
 constexpr size_t kMinLineBytes = 256;
 constexpr size_t kMarkRoom = 40;
 
+// Every LF preceded by a CR; the runs between them copied whole (a trace has a line a frame).
 std::string CrLf(const std::string& text) {
     std::string out;
-    out.reserve(text.size() + 8);
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
+    out.reserve(text.size() + text.size() / 16 + 8);
+    size_t at = 0;
+    for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', at)) {
+        out.append(text, at, lf - at);
+        out += "\r\n";
+        at = lf + 1;
     }
+    out.append(text, at, std::string::npos);
     return out;
 }
 
@@ -139,7 +144,7 @@ void Log::InnerLog(const std::string& message, const std::exception* exception, 
     const std::string text = Ceiling(message);
     std::string stack;
     if (engine::CurrentThreadId() != mMainThreadID.load()) {
-        stack = "\r\n" + Ceiling(engine::Debug::CaptureStackTrace());
+        stack = "\r\n" + Ceiling(engine::StackTraceFor(type));
         LogCallback(text, stack, type);
     }
     if (level < mMarkLogConsoleType.load()) return;

@@ -282,6 +282,19 @@ bool ClientSocket::TakeSendTimeout() {
     return mSendTimedOut.exchange(false);
 }
 
+bool ClientSocket::TakeClosed() {
+    HOTFIX_FN(ClientSocket, TakeClosed, 0);
+    return mClosed.exchange(false);
+}
+
+void ClientSocket::Lost(const std::string& why) {
+    HOTFIX_VOID(ClientSocket, Lost, 0, why);
+    if (mIsShutdown.load()) return;  // ours: nothing to report
+    Log::LogWarning("=== ClientSocket: " + mName + " connection lost, " + why);
+    mClosed.store(true);
+    Shutdown();
+}
+
 int32_t ClientSocket::GetSendWaiting() {
     HOTFIX_FN(ClientSocket, GetSendWaiting, 0);
     return mSendWaiting.load();
@@ -456,7 +469,7 @@ void ClientSocket::CutFrames() {
         if (c >= mReceiveBuffer.GetMaxCapacity()) {
             Log::LogError("===ClientSocket:Receive error, receive protocol is too large: " + std::to_string(c) + " > " +
                           std::to_string(mReceiveBuffer.GetMaxCapacity()));
-            Shutdown();
+            Lost("a frame is too large to be read");
             return;
         }
         if (mReceiveBuffer.GetSize() < c + HEAD_SIZE) return;
@@ -506,15 +519,18 @@ int32_t ClientSocket::Receive(uint8_t* buffer, int32_t offset, int32_t size, int
     while (true) {
         ssize_t n = ::recv(fd, buffer + offset, static_cast<size_t>(size), 0);
         if (n > 0) return static_cast<int32_t>(n);
-        if (n == 0) {  // the server closed the connection
-            Shutdown();
+        if (n == 0) {
+            const int32_t partial = mReceiveBuffer.GetSize();
+            Lost(partial > 0 ? "the server closed it in the middle of a frame (" + std::to_string(partial) + " bytes kept)"
+                             : "the server closed it");
             return 0;
         }
         if (errno == EINTR) continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;  // time-out
+        const int err = errno;
         if (!mIsShutdown.load())
-            Log::LogException(std::system_error(errno, std::system_category(), "ClientSocket:Receive " + mName));
-        Shutdown();
+            Log::LogException(std::system_error(err, std::system_category(), "ClientSocket:Receive " + mName));
+        Lost(ErrorText(err));
         return 0;
     }
 }

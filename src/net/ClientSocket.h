@@ -9,7 +9,8 @@
 // and writes only what the connection takes at once; the rest of the framed bytes waits for the
 // next update. When waiting bytes make no progress for SOCKET_TIMEOUT_MS of real time (the
 // engine's clock) the connection is given up: an error is logged, the socket shuts down and
-// TakeSendTimeout reports it once.
+// TakeSendTimeout reports it once. A connection that ends from the other side (the server closed
+// it, it broke, or a frame could never fit) is logged, shut down and reported once by TakeClosed.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -69,6 +70,9 @@ public:
     bool IsShutdown();
     // True once after Update gave the connection up because its framed bytes could not be sent.
     bool TakeSendTimeout();
+    // True once after the connection ended without a Shutdown of the caller's: the server closed
+    // it (after a whole frame or in the middle of one), it broke, or it sent a frame too large.
+    bool TakeClosed();
     // Framed bytes not yet taken by the connection.
     int32_t GetSendWaiting();
     // Takes every envelope received so far, in arrival order.
@@ -93,6 +97,8 @@ private:
     int32_t Receive(uint8_t* buffer, int32_t offset, int32_t size, int32_t capacity);
     bool HasBytesToRead();
     void CloseSocketLocked();
+    // The connection ended from the other side: logged, shut down, reported by TakeClosed.
+    void Lost(const std::string& why);
 
     std::string mName;
     std::recursive_mutex mLockShutdown;
@@ -110,6 +116,7 @@ private:
     std::vector<std::shared_ptr<CMsgInfo>> mListSendTemp;
     float mSendWaitSince = -1;  // real time of the last progress of waiting bytes; -1: none wait
     std::atomic<bool> mSendTimedOut{false};
+    std::atomic<bool> mClosed{false};
     std::atomic<int32_t> mSendWaiting{0};
     LoopByteArray mReceiveBuffer{BUFFER_SIZE};
     std::vector<uint8_t> mReceiveLine;

@@ -1,6 +1,7 @@
 #include "net/NetManager.h"
 
 #include "config/TextManager.h"
+#include "config/assets/SafeWWW.h"
 #include "config/launch/ClientVersion.h"
 #include "config/launch/ConfigManager.h"
 #include "core/GameCore.h"
@@ -194,6 +195,8 @@ void NetManager::Update() {
         UpdateSocket();
         DispatchMsg();
     }
+    // After the dispatch: what came before the close is handled first.
+    mSession->CheckClosed();
     UpdateRelogin();
 }
 
@@ -350,7 +353,7 @@ void NetManager::_CheckVersNext() {
     }
     const std::string& address = mCheckVersAddresses[mCheckVersIndex];
     std::string url = address + "/client/" + Global::GetClientVersionFile() + Global::GetNowTimeStampSuffix();
-    mCheckVersRequest = engine::WebRequest::Get(url);
+    mCheckVersRequest = engine::WebRequest::Get(url, SafeWWW::kTimeoutSeconds, SafeWWW::MaxRemoteBytes());
 }
 
 void NetManager::UpdateCheckVers() {
@@ -359,6 +362,9 @@ void NetManager::UpdateCheckVers() {
     std::shared_ptr<engine::WebRequest> request = std::move(mCheckVersRequest);
     const std::string address = mCheckVersAddresses[mCheckVersIndex++];
     if (!request->IsSuccessful()) {
+        if (request->tooLarge())
+            Log::LogError("=== NetManager:_CheckVers error, the answer of [" + request->url() +
+                          "] is cut at its ceiling: " + request->error());
         Log::LogWarning("=== NetManager:_CheckVers warning, cdn address: [" + address + "] download faild!");
         _CheckVersNext();
         return;
@@ -476,6 +482,11 @@ void NetManager::OnConnectGameCallBack(bool result) {
 void NetManager::OnSendTimeout() {
     HOTFIX_VOID(NetManager, OnSendTimeout, 0);
     mSession->OnSendTimeout();
+}
+
+void NetManager::OnSocketClosed() {
+    HOTFIX_VOID(NetManager, OnSocketClosed, 0);
+    mSession->OnSocketClosed();
 }
 
 void NetManager::CloseAuthSocket() {

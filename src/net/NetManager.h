@@ -91,6 +91,8 @@ public:
     static constexpr float DelayTimeToShowReloginWaitView = 10.0f;
     static constexpr float CONNECT_TIMEOUT = 9.0f;           // frame time
     static constexpr float HANDSHAKE_TIMEOUT = 9.0f;         // real time
+    // From the handshake's answer on a first login to the end of the start-up records (Run).
+    static constexpr float STARTUP_RECORDS_TIMEOUT = 30.0f;  // real time
     static constexpr float RELOGIN_WAIT_VIEW_DELAY = 4.0f;   // after the heartbeat time-out
     static constexpr float RELOGIN_RETRY_INTERVAL = 1.0f;    // between failed relogin connects
     static constexpr uint32_t TEXT_OK_BUTTON = 49;
@@ -202,6 +204,8 @@ private:
     void OnConnectGameCallBack(bool result);
     // The game socket gave up: its framed bytes made no progress for its send time-out.
     void OnSendTimeout();
+    // The game connection ended from the server's side (closed, broken, an unreadable frame).
+    void OnSocketClosed();
     void CloseAuthSocket();
     void CloseClientSocket();
     void CloseAllSockets();

@@ -27,7 +27,15 @@ void NetManager::Session::ClearAddress() {
 }
 
 void NetManager::Session::CheckHandshakeTimeout() {
-    if (!isHandShaking || NetManager::Now() - beginHandShakeTime <= HANDSHAKE_TIMEOUT) return;
+    const float now = NetManager::Now();
+    if (!isHandShaking && handShakeAnsweredTime >= 0 && now - handShakeAnsweredTime > STARTUP_RECORDS_TIMEOUT) {
+        Log::LogError("=== NetManager: the start-up records did not end within " +
+                      std::to_string(static_cast<int>(STARTUP_RECORDS_TIMEOUT)) + " s of the handshake's answer");
+        handShakeAnsweredTime = -1;
+        mNet.OnConnectGameCallBack(false);
+        return;
+    }
+    if (!isHandShaking || now - beginHandShakeTime <= HANDSHAKE_TIMEOUT) return;
     isHandShaking = false;
     mNet.OnConnectGameCallBack(false);
 }
@@ -36,10 +44,15 @@ void NetManager::Session::CheckSendTimeout() {
     if (mClientSocket && mClientSocket->TakeSendTimeout()) mNet.OnSendTimeout();
 }
 
+void NetManager::Session::CheckClosed() {
+    if (mClientSocket && mClientSocket->TakeClosed()) mNet.OnSocketClosed();
+}
+
 void NetManager::Session::_Connecting() {
     AnalysisUtility::SendPoint("10_game_server_success");
     isHandShaking = true;
     beginHandShakeTime = NetManager::Now();
+    handShakeAnsweredTime = -1;
     const std::string mark = std::to_string(static_cast<int32_t>(mLoginMark));
     auto req = std::make_shared<tvrprotocol::PBHandshakeREQ>();
     req->content = GameCore::GetUID() + "," + mNet.mServerTag + "," + GameCore::GetSID() + "," + mark;
@@ -56,6 +69,8 @@ void NetManager::Session::SetHandshakeRet(int32_t ret) {
             if (mLoginMark == ELoginMark::Again) {
                 mNet.ChangeNetState(ENetState::Run);
                 mNet.OnReloginSuccess();
+            } else {
+                handShakeAnsweredTime = NetManager::Now();  // the start-up records come next
             }
             break;
         case 1: mNet.ShowResetNote(92); break;
@@ -96,6 +111,7 @@ void NetManager::Session::ConnectGameServer() {
 }
 
 void NetManager::Session::OnConnectGameCallBack(bool result) {
+    handShakeAnsweredTime = -1;
     mNet.mSocketType = ESocketType::None;
     mNet.SocketPassTime = 0;
     if (result) {
@@ -110,14 +126,29 @@ void NetManager::Session::OnConnectGameCallBack(bool result) {
         mNet.ShowOneBtnFailedNote(mNet.Text(88), nullptr);
 }
 
-void NetManager::Session::OnSendTimeout() {
-    // Handled as a lost connection: a running session relogs in as after a heartbeat left
-    // unanswered; one still connecting ends as a handshake that timed out.
+void NetManager::Session::OnSendTimeout() { LoseConnection(); }
+
+void NetManager::Session::OnSocketClosed() {
+    Log::LogWarning("=== NetManager: the game server ended the connection in state " +
+                    std::to_string(static_cast<int32_t>(mNet.mCurrentState)));
+    // Run and Connecting have a session to lose; in the other states the connection is no
+    // longer waited on, or a new one is under way (Relogin), and the socket is only let go.
+    if (mNet.mCurrentState == ENetState::Run || mNet.mCurrentState == ENetState::Connecting) {
+        LoseConnection();
+        return;
+    }
+    if (mNet.mCurrentState != ENetState::Relogin) mNet.CloseClientSocket();
+}
+
+void NetManager::Session::LoseConnection() {
+    // A running session relogs in as after a heartbeat left unanswered; one still connecting
+    // ends as a handshake that timed out.
     if (mNet.mCurrentState == ENetState::Run) {
         mNet.HeartBeatCheckRelogin();
         return;
     }
     isHandShaking = false;
+    handShakeAnsweredTime = -1;
     mNet.OnConnectGameCallBack(false);
 }
 

@@ -27,10 +27,13 @@ public:
     void SetLoginMark(ELoginMark mark) { mLoginMark = mark; }
     void StopHandshake() { isHandShaking = false; }
     float BeginHandShakeTime() const { return beginHandShakeTime; }
-    // In Connecting: a handshake left unanswered too long ends like a failed connect.
+    // In Connecting: a handshake left unanswered too long, or start-up records that do not end
+    // in time after its answer, end like a failed connect.
     void CheckHandshakeTimeout();
     // After the socket's update: a socket that gave up its sends is a lost connection.
     void CheckSendTimeout();
+    // In every state: a socket whose connection ended from the server's side is a lost connection.
+    void CheckClosed();
 
     // The bodies of NetManager's steps of the same names.
     void _Connecting();
@@ -39,9 +42,13 @@ public:
     void ConnectGameServer();
     void OnConnectGameCallBack(bool result);
     void OnSendTimeout();
+    void OnSocketClosed();
     void CloseClientSocket();
 
 private:
+    // A lost game connection: a running session relogs in, one still connecting fails.
+    void LoseConnection();
+
     NetManager& mNet;
     AddressFamily mGameAddrFamily = AddressFamily::InterNetwork;
     std::string mGameIP;
@@ -49,6 +56,7 @@ private:
     ELoginMark mLoginMark = ELoginMark::First;
     bool isHandShaking = false;
     float beginHandShakeTime = 0;
+    float handShakeAnsweredTime = -1;  // a first login's accepted handshake, until Run; -1: none
     std::unique_ptr<ClientSocket> mClientSocket;
 };
 

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "core/ScriptMemory.h"
 #include "net/RecordHotfixImpl.h"
 #include "protocol/messages/SessionMessages.h"
 
@@ -157,9 +158,7 @@ std::shared_ptr<void> RecordFrom(const Value& v, const TypeInfo& type, std::shar
             Refuse(where, "a record the program shares (this one is lent for the call only)", v);
         }
     } else if (const Table* t = v.AsTable()) {
-        std::shared_ptr<void> made = make();
-        FillRecord(type, made.get(), *t);
-        return made;
+        return hotfix::ChargeToScript(make(), type, [&](void* record) { FillRecord(type, record, *t); });
     }
     Refuse(where, "a " + type.name + ", a table of its fields or nil", v);
 }
@@ -170,8 +169,10 @@ std::vector<Value> NewRecord(const TypeInfo& type, std::shared_ptr<void> (*make)
     const Value* fields = args.empty() ? nullptr : &args[0];
     if (fields && !fields->IsNil() && !fields->AsTable())
         throw hotfix::UsageError(type.name + ".New takes a table of fields or nothing; got " + Describe(*fields));
-    std::shared_ptr<void> made = make();
-    if (fields && fields->AsTable()) FillRecord(type, made.get(), *fields->AsTable());
+    const Table* table = fields ? fields->AsTable() : nullptr;
+    std::shared_ptr<void> made = hotfix::ChargeToScript(make(), type, [&](void* record) {
+        if (table) FillRecord(type, record, *table);
+    });
     void* record = made.get();
     return {RecordValue(record, type, std::move(made))};
 }
@@ -189,6 +190,12 @@ void Expose(const RecordEntry* entries, size_t count) {
         type.base = &base;
         type.toBase = e->toMessage;
         type.members.reserve(e->fieldCount);
+        type.ownBytes = [t, e](const void* self) {
+            const Message& record = AsMessage(*t, const_cast<void*>(self));
+            size_t bytes = e->size;
+            for (const FieldEntry* f = e->fields; f != e->fields + e->fieldCount; ++f) bytes += f->bytes(record, f->member);
+            return bytes;
+        };
         // Each function holds two pointers, which it keeps in place: nothing is allocated for it.
         for (const FieldEntry* f = e->fields; f != e->fields + e->fieldCount; ++f) {
             type.members.push_back(hotfix::MemberInfo{

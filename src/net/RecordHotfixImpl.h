@@ -108,9 +108,18 @@ struct Kind {
     static_assert(sizeof(T) == 0, "a field kind that scripts cannot read and write yet");
 };
 
+// Each kind also tells the bytes a value holds outside the record (Held): what a record a script
+// made counts against the script's memory ceiling. A nested record is counted on its own.
+struct Inline {
+    template <class T>
+    static size_t Held(const T&) {
+        return 0;
+    }
+};
+
 template <class T>
     requires(std::is_same_v<T, uint32_t> || std::is_same_v<T, int32_t>)
-struct Kind<T> {
+struct Kind<T> : Inline {
     static Value Read(T v) { return Value(static_cast<int64_t>(v)); }
     static T Write(const Value& v, const Where& where) {
         if constexpr (std::is_same_v<T, uint32_t>)
@@ -120,27 +129,27 @@ struct Kind<T> {
     }
 };
 template <>
-struct Kind<uint64_t> {
+struct Kind<uint64_t> : Inline {
     static Value Read(uint64_t v) { return Value(static_cast<int64_t>(v)); }
     static uint64_t Write(const Value& v, const Where& where) { return Unsigned64(v, where); }
 };
 template <>
-struct Kind<bool> {
+struct Kind<bool> : Inline {
     static Value Read(bool v) { return Value(v); }
     static bool Write(const Value& v, const Where& where) { return Boolean(v, where); }
 };
 template <>
-struct Kind<float> {
+struct Kind<float> : Inline {
     static Value Read(float v) { return Value(static_cast<double>(v)); }
     static float Write(const Value& v, const Where& where) { return Float(v, where); }
 };
 template <>
-struct Kind<double> {
+struct Kind<double> : Inline {
     static Value Read(double v) { return Value(v); }
     static double Write(const Value& v, const Where& where) { return Number(v, where); }
 };
 template <class E>
-struct Kind<E, std::enable_if_t<std::is_enum_v<E>>> {
+struct Kind<E, std::enable_if_t<std::is_enum_v<E>>> : Inline {
     static Value Read(E v) { return Value(static_cast<int64_t>(v)); }
     static E Write(const Value& v, const Where& where) {
         return static_cast<E>(EnumNumber(v, &EnumTraits<E>::IsMember, EnumTraits<E>::kFullName, where));
@@ -148,21 +157,24 @@ struct Kind<E, std::enable_if_t<std::is_enum_v<E>>> {
 };
 template <>
 struct Kind<NullableString> {
+    static size_t Held(const NullableString& v) { return v ? v->capacity() : 0; }
     static Value Read(const NullableString& v) { return v ? Value(*v) : Value(); }
     static NullableString Write(const Value& v, const Where& where) { return NullableText(v, where); }
 };
 template <>
 struct Kind<std::string> {  // list elements
+    static size_t Held(const std::string& v) { return v.capacity(); }
     static Value Read(const std::string& v) { return Value(v); }
     static std::string Write(const Value& v, const Where& where) { return Text(v, where); }
 };
 template <>
 struct Kind<NullableBytes> {
+    static size_t Held(const NullableBytes& v) { return v ? v->capacity() : 0; }
     static Value Read(const NullableBytes& v) { return BytesValue(v); }
     static NullableBytes Write(const Value& v, const Where& where) { return Bytes(v, where); }
 };
 template <class R>
-struct Kind<std::shared_ptr<R>> {
+struct Kind<std::shared_ptr<R>> : Inline {
     static Value Read(const std::shared_ptr<R>& v) { return RecordValue(v.get(), hotfix::TypeOf<R>(), v); }
     static std::shared_ptr<R> Write(const Value& v, const Where& where) {
         return std::static_pointer_cast<R>(RecordFrom(v, hotfix::TypeOf<R>(), &NewRecordOf<R>, where));
@@ -170,6 +182,11 @@ struct Kind<std::shared_ptr<R>> {
 };
 template <class E, class A>
 struct Kind<std::vector<E, A>> {
+    static size_t Held(const std::vector<E, A>& v) {
+        size_t bytes = v.capacity() * sizeof(E);
+        for (const auto& e : v) bytes += Kind<E>::Held(e);
+        return bytes;
+    }
     static Value Read(const std::vector<E, A>& v) {
         auto table = std::make_shared<Table>();
         table->array.reserve(v.size());
@@ -200,6 +217,10 @@ template <class T>
 Value GetAs(const Message& record, const void* member) {
     return Kind<T>::Read(record.*(*static_cast<T Message::* const*>(member)));
 }
+template <class T>
+size_t BytesAs(const Message& record, const void* member) {
+    return Kind<T>::Held(record.*(*static_cast<T Message::* const*>(member)));
+}
 // The value is converted in full before the member changes, so a refused one changes nothing.
 template <class T>
 void SetAs(Message& record, const void* member, const Value& v, const Where& where) {
@@ -214,11 +235,13 @@ struct FieldEntry {
     const void* member;  // a `T Message::*`, T the field's type
     Value (*get)(const Message& record, const void* member);
     void (*set)(Message& record, const void* member, const Value& v, const Where& where);
+    size_t (*bytes)(const Message& record, const void* member);
 };
 struct RecordEntry {
     const void* id;  // hotfix's type tag
     std::string_view name;
     const std::type_info* type;
+    size_t size;  // of the record object
     const FieldEntry* fields;
     size_t fieldCount;
     void* (*toMessage)(void* record);
@@ -238,7 +261,7 @@ void* FromMessage(Message* record) {
 template <class R, class... F>
 constexpr std::array<FieldEntry, sizeof...(F)> FieldsOf(FieldList<F...>) {
     return {FieldEntry{MemberName<F::kMember>::value, &kBaseMember<F::kMember>, &GetAs<typename F::Type>,
-                       &SetAs<typename F::Type>}...};
+                       &SetAs<typename F::Type>, &BytesAs<typename F::Type>}...};
 }
 template <class R>
 inline constexpr auto kFieldsOf = FieldsOf<R>(typename R::Fields{});
@@ -269,10 +292,10 @@ struct TypeName {
 template <class T>
 constexpr RecordEntry EntryOf() {
     if constexpr (std::is_class_v<T>) {
-        return {&hotfix::detail::TypeTag<T>::tag, TypeName<T>::value, &typeid(T), kFieldsOf<T>.data(), kFieldsOf<T>.size(),
-                &ToMessage<T>, &FromMessage<T>, &NewRecordOf<T>};
+        return {&hotfix::detail::TypeTag<T>::tag, TypeName<T>::value, &typeid(T), sizeof(T), kFieldsOf<T>.data(),
+                kFieldsOf<T>.size(), &ToMessage<T>, &FromMessage<T>, &NewRecordOf<T>};
     } else {
-        return {nullptr, {}, nullptr, nullptr, 0, nullptr, nullptr, nullptr};
+        return {nullptr, {}, nullptr, 0, nullptr, 0, nullptr, nullptr, nullptr};
     }
 }
 

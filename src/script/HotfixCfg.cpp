@@ -671,6 +671,7 @@ const std::vector<std::string>& HotfixCfg::secret_methods() {
         "client.GameCore.SetPassword",
         "client.GameCore.SetSID",
         "client.KestrelSDKCallback.OnLoginKestrelSDKCallback",  // the SDK's login text: token and password
+        "client.LoginView.SetNameOnlyPassword",                 // the desktop build's name-only password
         "client.NetManager.DoConnectAuth",
         "client.NetManager.MakeAuthContent",
     };

@@ -17,19 +17,21 @@ namespace lua {
 namespace {
 
 // Allocation with a ceiling, so that a runaway script meets a "not enough memory" error
-// instead of exhausting the process.
+// instead of exhausting the process. The program objects the scripts made count too.
 void* LimitedAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
-    auto* state = static_cast<LuaState*>(ud);
+    hotfix::ScriptMemory& memory = *static_cast<hotfix::ScriptMemory*>(ud);
     const size_t old = ptr ? osize : 0;
+    // Only this thread writes the heap's count: a plain load and store.
+    const size_t used = memory.lua.load(std::memory_order_relaxed);
     if (nsize == 0) {
         std::free(ptr);
-        state->memoryUsed -= old;
+        memory.lua.store(used - old, std::memory_order_relaxed);
         return nullptr;
     }
-    if (nsize > old && state->memoryUsed + (nsize - old) > state->memoryLimit) return nullptr;
+    if (nsize > old && !memory.Fits(nsize - old)) return nullptr;
     void* p = std::realloc(ptr, nsize);
     if (!p) return nullptr;
-    state->memoryUsed = state->memoryUsed - old + nsize;
+    memory.lua.store(used - old + nsize, std::memory_order_relaxed);
     return p;
 }
 
@@ -40,6 +42,12 @@ constexpr int kHookInstructions = 10000;
 int64_t ThreadProcessorTime() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+int64_t MonotonicTime() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
@@ -115,6 +123,16 @@ int SafeSetMetatable(lua_State* L) {
     return 1;
 }
 
+// A script name argument, whole: a name with a NUL in it is refused rather than cut at the NUL,
+// where it would name another script than the one the module table files it under.
+std::string ScriptName(lua_State* L, int arg) {
+    size_t len = 0;
+    const char* s = luaL_checklstring(L, arg, &len);
+    std::string name(s, len);
+    if (name.find('\0') != std::string::npos) throw ScriptError("a script name holds no NUL character");
+    return name;
+}
+
 // A script by name through the loaders, loaded as text.
 bool LoadScript(lua_State* L, const std::string& name) {
     std::optional<std::string> bytes = LuaState::Of(L)->RunLoaders(name);
@@ -127,7 +145,7 @@ bool LoadScript(lua_State* L, const std::string& name) {
 }
 
 int SafeDoFile(lua_State* L) {
-    std::string name = luaL_checkstring(L, 1);
+    std::string name = ScriptName(L, 1);
     lua_settop(L, 1);
     if (!LoadScript(L, name)) return lua_error(L);
     lua_call(L, 0, LUA_MULTRET);
@@ -135,7 +153,7 @@ int SafeDoFile(lua_State* L) {
 }
 
 int SafeLoadFile(lua_State* L) {
-    std::string name = luaL_checkstring(L, 1);
+    std::string name = ScriptName(L, 1);
     const bool hasEnv = !lua_isnone(L, 3);
     if (!LoadScript(L, name)) {
         luaL_pushfail(L);
@@ -165,9 +183,20 @@ int SafeLoad(lua_State* L) {
     return lua_gettop(L) - n;
 }
 
+// require itself, with the name whole: Lua's require, its module table and its searchers take
+// the name as a C string, cut at a NUL.
+int SafeRequire(lua_State* L) {
+    ScriptName(L, 1);
+    lua_settop(L, 1);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
 // require's one searcher besides preload: the environment's loaders.
 int SearchScripts(lua_State* L) {
-    std::string name = luaL_checkstring(L, 1);
+    std::string name = ScriptName(L, 1);
     std::optional<std::string> bytes = LuaState::Of(L)->RunLoaders(name);
     if (!bytes) {
         lua_pushfstring(L, "no script '%s' in the script folder", name.c_str());
@@ -232,6 +261,9 @@ void OpenRestricted(lua_State* L) {
     lua_setglobal(L, "load");
     lua_pushcfunction(L, Guarded<Print>);
     lua_setglobal(L, "print");
+    lua_getglobal(L, "require");
+    lua_pushcclosure(L, Guarded<SafeRequire>, 1);
+    lua_setglobal(L, "require");
 
     lua_getglobal(L, LUA_STRLIBNAME);
     lua_pushnil(L);
@@ -284,10 +316,11 @@ int Setup(lua_State* L) {
 
 LuaEnv::LuaEnv(size_t memoryLimit) : mState(std::make_shared<LuaState>()) {
     EngineBinding::Expose();
-    mState->memoryLimit = memoryLimit;
+    mState->memory = std::make_shared<hotfix::ScriptMemory>(memoryLimit);
     mState->thread = std::this_thread::get_id();
     mState->clock = ThreadProcessorTime;
-    lua_State* L = lua_newstate(LimitedAlloc, mState.get());
+    mState->wallClock = MonotonicTime;
+    lua_State* L = lua_newstate(LimitedAlloc, mState->memory.get());
     if (!L) throw LuaException("cannot create a Lua state");
     *static_cast<LuaState**>(lua_getextraspace(L)) = mState.get();
     mState->L = L;
@@ -353,10 +386,17 @@ void LuaEnv::SetClock(std::function<int64_t()> nowNanoseconds) {
     mState->clock = nowNanoseconds ? std::move(nowNanoseconds) : std::function<int64_t()>(ThreadProcessorTime);
 }
 
+void LuaEnv::SetWallClock(std::function<int64_t()> nowNanoseconds) {
+    std::lock_guard<std::recursive_mutex> guard(mState->mutex);
+    mState->wallClock = nowNanoseconds ? std::move(nowNanoseconds) : std::function<int64_t()>(MonotonicTime);
+}
+
 size_t LuaEnv::MemoryUsed() const {
     std::lock_guard<std::recursive_mutex> guard(mState->mutex);
-    return mState->memoryUsed;
+    return mState->memory->lua.load(std::memory_order_relaxed);
 }
+
+size_t LuaEnv::ProgramMemoryUsed() const { return mState->memory->program.load(std::memory_order_relaxed); }
 
 LuaTable LuaEnv::NewTable() {
     std::shared_ptr<LuaRef> ref;

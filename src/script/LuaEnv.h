@@ -3,8 +3,8 @@
 // own lock.
 //
 // Scripts come from downloaded files, so the state has no io, no debug, no os beyond clock,
-// date, difftime and time, no C modules and no binary chunks, a ceiling on its memory and a time
-// budget on every entry into it (Budget). It runs on the thread that made it (the main thread)
+// date, difftime and time, no C modules and no binary chunks, a ceiling on its memory (the
+// program objects its scripts make included) and a time budget on every entry into it (Budget). It runs on the thread that made it (the main thread)
 // and nowhere else. require, dofile and loadfile find scripts only through the environment's
 // loaders (AddLoader), which confine them to the script folder.
 #include <chrono>
@@ -56,13 +56,17 @@ class LuaEnv {
 public:
     static constexpr size_t kDefaultMemoryLimit = size_t(256) << 20;
 
-    // How long a script may run, in processor time of the calling thread, before it is ended
-    // with an error: a chunk (DoString, and so the start-up and patch scripts) and one call of a
-    // script function from the program (a patch call, a script callback). Time spent in program
-    // code that the script calls does not count. Zero: no limit.
+    // How long a script may run before it is ended with an error: a chunk (DoString, and so the
+    // start-up and patch scripts) and one call of a script function from the program (a patch
+    // call, a script callback). Two limits each: the script's own time, in processor time of the
+    // calling thread, which does not count the program code the script calls; and the entry's
+    // total, in real time, program calls included, so that a script looping over slow program
+    // calls still ends. Zero: no limit.
     struct Budget {
         std::chrono::microseconds chunk{std::chrono::milliseconds(300)};
         std::chrono::microseconds call{std::chrono::milliseconds(5)};
+        std::chrono::microseconds chunkTotal{std::chrono::seconds(5)};
+        std::chrono::microseconds callTotal{std::chrono::milliseconds(500)};
     };
 
     explicit LuaEnv(size_t memoryLimit = kDefaultMemoryLimit);
@@ -84,8 +88,13 @@ public:
     // The clock the budgets are measured on, in nanoseconds (tests step their own); an empty
     // function restores the thread's processor time.
     void SetClock(std::function<int64_t()> nowNanoseconds);
+    // The clock of the totals, in nanoseconds; an empty function restores the monotonic clock.
+    void SetWallClock(std::function<int64_t()> nowNanoseconds);
     // The bytes the state holds now.
     size_t MemoryUsed() const;
+    // The bytes the program objects that scripts made hold now; they count against the same
+    // ceiling (core/ScriptMemory.h).
+    size_t ProgramMemoryUsed() const;
 
     const std::shared_ptr<LuaState>& state() const { return mState; }
 

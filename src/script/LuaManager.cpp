@@ -83,10 +83,12 @@ void LuaManager::DoFile(const std::string& path, const std::string& chunkName, l
     }
 }
 
-void LuaManager::SetBudgets(int32_t scriptMs, int32_t patchMs) {
-    HOTFIX_STATIC_VOID(LuaManager, SetBudgets, 0, scriptMs, patchMs);
+void LuaManager::SetBudgets(int32_t scriptMs, int32_t patchMs, int32_t scriptTotalMs, int32_t patchTotalMs) {
+    HOTFIX_STATIC_VOID(LuaManager, SetBudgets, 0, scriptMs, patchMs, scriptTotalMs, patchTotalMs);
     if (scriptMs >= 0) sBudget.chunk = std::chrono::milliseconds(scriptMs);
     if (patchMs >= 0) sBudget.call = std::chrono::milliseconds(patchMs);
+    if (scriptTotalMs >= 0) sBudget.chunkTotal = std::chrono::milliseconds(scriptTotalMs);
+    if (patchTotalMs >= 0) sBudget.callTotal = std::chrono::milliseconds(patchTotalMs);
     if (HasInstance()) {
         if (lua::LuaEnv* env = GetInstance()->LuaEnv()) env->SetBudget(sBudget);
     }

@@ -26,9 +26,10 @@ public:
     lua::LuaEnv* LuaEnv();
 
     // The scripts' time budgets, in milliseconds: a script run (the patch script at every login)
-    // and one patch call (a setting of the client; lua::LuaEnv::Budget has the defaults). A
+    // and one patch call, each for the script's own time and for the whole run or call with the
+    // program code it calls (settings of the client; lua::LuaEnv::Budget has the defaults). A
     // negative value keeps that budget; zero removes it.
-    static void SetBudgets(int32_t scriptMs, int32_t patchMs);
+    static void SetBudgets(int32_t scriptMs, int32_t patchMs, int32_t scriptTotalMs, int32_t patchTotalMs);
 
     // The file of a script name: the script folder, "/", the name, ".lua". None for a name that
     // is empty, absolute, holds "..", or leads through a link out of the folder.

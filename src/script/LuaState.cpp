@@ -22,10 +22,25 @@ std::optional<std::string> LuaState::RunLoaders(const std::string& name) {
 
 namespace {
 
-std::string BudgetText(int64_t limitNs) {
-    const int64_t ms = limitNs / 1000000;
-    if (ms > 0) return "the script ran past its time budget of " + std::to_string(ms) + " ms";
-    return "the script ran past its time budget of " + std::to_string(limitNs / 1000) + " us";
+std::string Duration(int64_t ns) {
+    const int64_t ms = ns / 1000000;
+    if (ms > 0) return std::to_string(ms) + " ms";
+    return std::to_string(ns / 1000) + " us";
+}
+
+bool Passed(const LuaState::Limit& limit, int64_t now) { return limit.deadline != INT64_MAX && now > limit.deadline; }
+
+// A nested entry's limit: its own budget, or the enclosing entry's deadline when that ends first.
+LuaState::Limit Within(int64_t ownNs, int64_t now, const LuaState::Limit* enclosing) {
+    LuaState::Limit limit;
+    limit.budget = ownNs;
+    if (ownNs > 0) limit.deadline = now > INT64_MAX - ownNs ? INT64_MAX : now + ownNs;
+    if (enclosing && enclosing->deadline <= limit.deadline) {
+        limit.deadline = enclosing->deadline;
+        limit.budget = enclosing->budget;
+        limit.own = false;
+    }
+    return limit;
 }
 
 }  // namespace
@@ -33,9 +48,18 @@ std::string BudgetText(int64_t limitNs) {
 std::optional<std::string> LuaState::Overrun() {
     if (frames.empty()) return std::nullopt;
     Frame& f = frames.back();
-    if (!f.spent && (f.deadline == INT64_MAX || Now() <= f.deadline)) return std::nullopt;
+    if (f.spent) return f.text;
+    if (Passed(f.total, WallNow())) {
+        f.ownSpent = f.total.own;
+        f.text = "the script ran past its total time of " + Duration(f.total.budget) + " (its program calls included)";
+    } else if (Passed(f.script, Now())) {
+        f.ownSpent = f.script.own;
+        f.text = "the script ran past its time budget of " + Duration(f.script.budget);
+    } else {
+        return std::nullopt;
+    }
     f.spent = true;
-    return BudgetText(f.budget);
+    return f.text;
 }
 
 void LuaState::RaiseOverrun(lua_State* co, const std::string& where, const std::string& text) {
@@ -66,16 +90,14 @@ void LuaState::ReleasePending() {
 }
 
 BudgetFrame::BudgetFrame(LuaState& state, BudgetKind kind) : mState(state) {
-    const auto own = kind == BudgetKind::Chunk ? state.budget.chunk : state.budget.call;
-    const int64_t ownNs = std::chrono::duration_cast<std::chrono::nanoseconds>(own).count();
-    LuaState::Frame f{INT64_MAX, ownNs, true, false, {}};
-    if (ownNs > 0) f.deadline = state.Now() + ownNs;
-    if (!state.frames.empty() && state.frames.back().deadline <= f.deadline) {
-        f.deadline = state.frames.back().deadline;
-        f.budget = state.frames.back().budget;
-        f.own = false;
-    }
-    state.frames.push_back(f);
+    const bool chunk = kind == BudgetKind::Chunk;
+    const auto ns = [](std::chrono::microseconds us) { return std::chrono::duration_cast<std::chrono::nanoseconds>(us).count(); };
+    const LuaState::Frame* enclosing = state.frames.empty() ? nullptr : &state.frames.back();
+    LuaState::Frame f;
+    f.script = Within(ns(chunk ? state.budget.chunk : state.budget.call), state.Now(), enclosing ? &enclosing->script : nullptr);
+    f.total = Within(ns(chunk ? state.budget.chunkTotal : state.budget.callTotal), state.WallNow(),
+                     enclosing ? &enclosing->total : nullptr);
+    state.frames.push_back(std::move(f));
     mIndex = state.frames.size() - 1;
 }
 
@@ -87,8 +109,10 @@ ProgramTime::~ProgramTime() {
     if (mState->frames.empty()) return;
     const int64_t spent = mState->Now() - mStart;
     if (spent <= 0) return;
-    for (LuaState::Frame& f : mState->frames)
-        if (f.deadline != INT64_MAX) f.deadline = f.deadline > INT64_MAX - spent ? INT64_MAX : f.deadline + spent;
+    for (LuaState::Frame& f : mState->frames) {
+        int64_t& deadline = f.script.deadline;
+        if (deadline != INT64_MAX) deadline = deadline > INT64_MAX - spent ? INT64_MAX : deadline + spent;
+    }
 }
 
 LuaRef::LuaRef(std::shared_ptr<LuaState> state, lua_State* L, int index) : mState(std::move(state)) {
@@ -163,6 +187,7 @@ void Protected(LuaState& state, const std::function<void(lua_State*)>& body, Bud
     const int top = lua_gettop(L);
     if (!lua_checkstack(L, 8)) throw LuaException("Lua stack overflow");
     BudgetFrame frame(state, kind);
+    hotfix::ScriptMemoryScope memory(state.memory.get());
     ProtectedCall call{&body, {}};
     lua_pushcfunction(L, RunProtected);
     lua_pushlightuserdata(L, &call);
@@ -180,7 +205,7 @@ void Protected(LuaState& state, const std::function<void(lua_State*)>& body, Bud
         }
         lua_settop(L, top);
         if (frame.frame().spent)
-            throw BudgetExceeded(frame.frame().message.empty() ? message : frame.frame().message, frame.frame().own);
+            throw BudgetExceeded(frame.frame().message.empty() ? message : frame.frame().message, frame.frame().ownSpent);
         if (carried) std::rethrow_exception(carried);
         throw LuaException(message);
     }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/Hotfix.h"
+#include "core/ScriptMemory.h"
 #include "script/LuaEnv.h"
 
 namespace lua {
@@ -33,21 +34,30 @@ public:
     bool closing = false;
     std::thread::id thread;  // the thread that made the state: the only one that runs it
     std::vector<CustomLoader> loaders;
-    size_t memoryUsed = 0;
-    size_t memoryLimit = 0;
+    // The ceiling of the Lua heap and of the program objects the scripts make.
+    std::shared_ptr<hotfix::ScriptMemory> memory;
 
     // ---- time budgets
-    // One per entry from the program into Lua, innermost last. A nested entry's deadline is its
-    // own budget or the enclosing one's, whichever ends first.
+    // One per entry from the program into Lua, innermost last. A nested entry's deadlines are its
+    // own budgets or the enclosing one's, whichever ends first. Two deadlines: the script's own
+    // time (on `clock`, moved on by the program calls it makes) and the entry's whole time (on
+    // `wallClock`, program calls included), so that a script cannot run on by calling slow program code.
+    struct Limit {
+        int64_t deadline = INT64_MAX;  // nanoseconds; INT64_MAX without a budget
+        int64_t budget = 0;            // the budget the deadline comes from, nanoseconds (0: none)
+        bool own = true;               // the deadline is this entry's own, not an enclosing one's
+    };
     struct Frame {
-        int64_t deadline;     // on `clock`, nanoseconds; INT64_MAX without a budget
-        int64_t budget;       // this entry's own budget, nanoseconds (0: none)
-        bool own;             // the deadline is this entry's own, not an enclosing one's
-        bool spent = false;   // the hook found the deadline passed: the entry is being ended
-        std::string message;  // the error that ends it, with the script's position
+        Limit script;         // the script's own time
+        Limit total;          // the whole entry, program calls included
+        bool spent = false;   // a deadline passed: the entry is being ended
+        bool ownSpent = true; // the deadline that passed was this entry's own
+        std::string text;     // the error that ends it
+        std::string message;  // the same with the script's position, once raised
     };
     LuaEnv::Budget budget;
-    std::function<int64_t()> clock;  // nanoseconds; the thread's processor time by default
+    std::function<int64_t()> clock;      // nanoseconds; the thread's processor time by default
+    std::function<int64_t()> wallClock;  // nanoseconds; the monotonic clock by default
     std::vector<Frame> frames;
 
     // References let go on another thread, released by the next entry on the state's thread.
@@ -57,6 +67,7 @@ public:
     static LuaState* Of(lua_State* L) { return *static_cast<LuaState**>(lua_getextraspace(L)); }
     std::optional<std::string> RunLoaders(const std::string& name);
     int64_t Now() const { return clock(); }
+    int64_t WallNow() const { return wallClock(); }
     // When the innermost entry's deadline has passed: marks it spent and gives the error text.
     std::optional<std::string> Overrun();
     // Raises the error that ends the innermost entry: `where` (the script's position) and `text`
@@ -88,7 +99,7 @@ private:
 };
 
 // While program code called from a script runs: its time is not the script's, so every open
-// entry's deadline moves by it.
+// entry's own-time deadline moves by it (the whole-time deadlines stay).
 class ProgramTime {
 public:
     explicit ProgramTime(lua_State* L);

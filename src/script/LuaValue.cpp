@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/Log.h"
+#include "core/ScriptMemory.h"
 
 namespace lua {
 
@@ -82,6 +83,21 @@ int CallMethod(lua_State* L) {
     return LuaValue::PushAll(L, LuaValue::CallProgram(L, *method, keep.ptr, LuaValue::ReadArgs(L, 2), type->name + ":" + name));
 }
 
+// A member read from an object a script made: the objects in it (itself, or the elements of a
+// list) count what the script writes into them against the same charge.
+Value Charged(Value v, const std::shared_ptr<hotfix::ObjectCharge>& charge) {
+    if (auto* part = std::get_if<ObjectRef>(&v.storage())) {
+        if (!hotfix::ChargeOf(*part)) part->charge = charge;
+    } else if (auto* list = std::get_if<std::shared_ptr<const Table>>(&v.storage()); list && *list) {
+        auto copy = std::make_shared<Table>(**list);
+        for (Value& e : copy->array)
+            if (auto* element = std::get_if<ObjectRef>(&e.storage()); element && !hotfix::ChargeOf(*element))
+                element->charge = charge;
+        return Value(std::shared_ptr<const Table>(std::move(copy)));
+    }
+    return v;
+}
+
 int ObjectIndex(lua_State* L) {
     const ObjectRef* o = LuaValue::ToObject(L, 1);
     if (lua_type(L, 2) != LUA_TSTRING) {
@@ -91,7 +107,9 @@ int ObjectIndex(lua_State* L) {
     if (o->Destroyed()) Destroyed(*o);
     std::string key = lua_tostring(L, 2);
     if (const MemberInfo* m = o->type->Find(key)) {
-        LuaValue::Push(L, m->get(o->ptr));
+        Value v = m->get(o->ptr);
+        if (std::shared_ptr<hotfix::ObjectCharge> charge = hotfix::ChargeOf(*o)) v = Charged(std::move(v), charge);
+        LuaValue::Push(L, v);
         return 1;
     }
     if (o->type->FindMethod(key)) {
@@ -112,7 +130,23 @@ int ObjectNewIndex(lua_State* L) {
     const MemberInfo* m = o->type->Find(key);
     if (!m) throw ScriptError(o->type->name + " has no member " + key + " that scripts may write");
     if (!m->set) throw ScriptError("member " + key + " of " + o->type->name + " is read-only");
-    m->set(o->ptr, LuaValue::Read(L, 3));
+    Value v = LuaValue::Read(L, 3);
+    std::shared_ptr<hotfix::ObjectCharge> charge = hotfix::ChargeOf(*o);
+    if (!charge) {
+        m->set(o->ptr, v);
+        return 0;
+    }
+    // An object a script made counts what it holds after the write, and refuses a write that
+    // would pass the memory ceiling: the member then keeps its value.
+    Value before = m->get(o->ptr);
+    hotfix::ChargeScope scope(charge.get());
+    m->set(o->ptr, v);
+    try {
+        charge->Count(o->owner, o->ptr, *o->type);
+    } catch (...) {
+        m->set(o->ptr, before);
+        throw;
+    }
     return 0;
 }
 
@@ -140,6 +174,8 @@ int CallProgramFunction(lua_State* L) {
         ProgramTime programTime(L);
         results = (*fn)(LuaValue::ReadArgs(L, 1));
     }
+    // A script that loops over slow program calls ends at the first call past its total.
+    LuaState::Of(L)->CheckBudget(L);
     return LuaValue::PushAll(L, results);
 }
 
@@ -323,13 +359,19 @@ std::vector<Value> LuaValue::Call(const LuaRef& fn, const std::vector<Value>& ar
 
 std::vector<Value> LuaValue::CallProgram(lua_State* L, const MethodInfo& method, void* self,
                                          const std::vector<Value>& args, const std::string& name) {
-    ProgramTime programTime(L);
-    try {
-        return method.call(self, args);
-    } catch (const hotfix::ArgumentError& e) {
-        throw ScriptError("bad argument #" + std::to_string(e.index) + " to '" + name + "' (" + e.expected +
-                          " expected, got " + e.got + ")");
+    std::vector<Value> results;
+    {
+        ProgramTime programTime(L);
+        try {
+            results = method.call(self, args);
+        } catch (const hotfix::ArgumentError& e) {
+            throw ScriptError("bad argument #" + std::to_string(e.index) + " to '" + name + "' (" + e.expected +
+                              " expected, got " + e.got + ")");
+        }
     }
+    // A script that loops over slow program calls ends at the first call past its total.
+    LuaState::Of(L)->CheckBudget(L);
+    return results;
 }
 
 int LuaValue::PushAll(lua_State* L, const std::vector<Value>& values) {

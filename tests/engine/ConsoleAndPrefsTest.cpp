@@ -180,6 +180,47 @@ TEST_F(EngineTest, AnEntryOfAnUnknownTypeIsLoggedWhenDropped) {
     EXPECT_TRUE(SetAside(mPersistent).empty());  // a readable file stays where it is
 }
 
+// Arrays nested `levels` deep around a zero.
+std::string Nested(size_t levels) { return std::string(levels, '[') + "0" + std::string(levels, ']'); }
+
+TEST_F(EngineTest, ADeeplyNestedPreferenceFileIsSetAsideLikeADamagedOne) {
+    // 100,000 levels (200 KB): it parses, and logging its dropped entry once took the launch down.
+    const std::string deep = R"({ "LoginName": { "t": "s", "v": "mia" }, "a": )" + Nested(100000) + " }";
+    testsupport::WriteFile(engine::PlayerPrefs::FilePath(), deep);
+    engine::PlayerPrefs::Reload();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("LoginName"));
+    auto aside = SetAside(mPersistent);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(testsupport::ReadFile(aside[0].string()), deep);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "nests its values deeper than 32 levels; it is kept as"), 1);
+    engine::PlayerPrefs::SetInt("PREFS_MUSIC_VOLUME", 3);
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+
+    // A sound file beside it keeps its values; within the limit, a nested entry is dropped with a
+    // short log line and the entries around it stay. Brackets inside texts are not levels.
+    testsupport::TempDir other;
+    engine::Application::SetPaths(other.path().string(), mPackaged, mTemp);
+    testsupport::WriteFile(engine::PlayerPrefs::FilePath(), R"({ "LoginName": { "t": "s", "v": "[[[[{{{{\"[[" },
+        "nested": )" + Nested(30) + R"(, "PREFS_MUSIC_VOLUME": { "t": "f", "v": 0.5 } })");
+    ClearConsole();
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("LoginName"), "[[[[{{{{\"[[");
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("PREFS_MUSIC_VOLUME"), 0.5f);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("nested"));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "the entry \"nested\""), 1);
+    EXPECT_TRUE(SetAside(other.path().string()).empty());
+
+    // The limit is a setting.
+    engine::PlayerPrefs::SetMaxDepth(8);
+    engine::PlayerPrefs::Reload();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("LoginName"));
+    EXPECT_EQ(SetAside(other.path().string()).size(), 1u);
+    engine::PlayerPrefs::SetMaxDepth(0);
+    engine::Application::SetPaths(mPersistent, mPackaged, mTemp);
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PREFS_MUSIC_VOLUME"), 3);
+}
+
 TEST_F(EngineTest, PackagedResourcesAreFoundWithoutExtension) {
     testsupport::WriteFile(std::filesystem::path(mPackaged) / "Resources/Configs/core_version.txt", "core_version=1.0.0");
     std::string bytes;

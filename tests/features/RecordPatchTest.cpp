@@ -330,6 +330,74 @@ TEST_F(RecordPatch, PatchesHandBackRecordsWhereTheProgramExpectsThem) {
     EXPECT_EQ(Get("heardAll").AsString(), "PBFriendOperateACK,PBRoleInfoNOTIFY,PBHeader,nil,nil");
 }
 
+// ------------------------------------------------------------------ the memory they take
+
+TEST_F(RecordPatch, RecordsAScriptMakesCountAgainstItsMemoryCeiling) {
+    // 64 KB a record, 4 MiB for the script: the Lua heap holds one text, the records the rest.
+    lua::LuaEnv env(4u << 20);
+    env.DoString(R"(
+        local big = string.rep("x", 64 * 1024)
+        kept = {}
+        for i = 1, 1500 do
+            local ok, record = pcall(tvrprotocol.PBSetRoleNameREQ.New, { name = big })
+            if not ok then refused = record break end
+            kept[i] = record
+        end
+        made = #kept
+    )");
+    const int64_t made = env.Global().Get("made").AsInt();
+    EXPECT_GE(made, 40);
+    EXPECT_LE(made * 64 * 1024, int64_t(4) << 20);
+    EXPECT_NE(env.Global().Get("refused").AsString().find(
+                  "a tvrprotocol.PBSetRoleNameREQ would take 65"),
+              std::string::npos)
+        << env.Global().Get("refused").AsString();
+    EXPECT_NE(env.Global().Get("refused").AsString().find("past the scripts' memory ceiling of 4.0 MiB"), std::string::npos);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "script memory: a tvrprotocol.PBSetRoleNameREQ would take"), 1);
+    EXPECT_LE(env.MemoryUsed() + env.ProgramMemoryUsed(), 4u << 20);
+    EXPECT_GE(env.ProgramMemoryUsed(), static_cast<size_t>(made) * 64 * 1024);
+
+    // Let go, the records give their bytes back; one the program keeps counts until it goes too.
+    env.DoString("one = kept[1] kept = nil collectgarbage()");
+    EXPECT_LT(env.ProgramMemoryUsed(), 70u * 1024);
+    auto kept = hotfix::FromValue<std::shared_ptr<PBSetRoleNameREQ>>(env.Global().Get("one"));
+    ASSERT_TRUE(kept);
+    env.DoString("one = nil collectgarbage()");
+    EXPECT_GE(env.ProgramMemoryUsed(), 64u * 1024);
+    kept.reset();
+    EXPECT_EQ(env.ProgramMemoryUsed(), 0u);
+
+    // What a script writes into a record it made counts too, nested records made from tables and
+    // records reached through it included; a write past the ceiling leaves the field as it was.
+    ClearConsole();
+    env.DoString(R"(
+        local big = string.rep("y", 512 * 1024)
+        role = tvrprotocol.PBRoleInfoNOTIFY.New({ name = "kept", stamina = { value = 1 } })
+        role.handbook_setting = { big, big }
+        ok1, err1 = pcall(function() role.handbook_setting = { big, big, big, big, big, big, big, big } end)
+        n = #role.handbook_setting
+        friends = tvrprotocol.PBFriendOperateACK.New({ friends = { { uid = "a" } } })
+        local first = friends.friends[1]
+        friends.friends = {}
+        -- Records up to the ceiling, then one more text into the record let go.
+        local small = string.rep("z", 64 * 1024)
+        hold = {}
+        for i = 1, 1000 do
+            local ok, record = pcall(tvrprotocol.PBSetRoleNameREQ.New, { name = small })
+            if not ok then break end
+            hold[i] = record
+        end
+        ok2, err2 = pcall(function() first.name = small end)
+    )");
+    EXPECT_FALSE(env.Global().Get("ok1").AsBool());
+    EXPECT_NE(env.Global().Get("err1").AsString().find("a tvrprotocol.PBRoleInfoNOTIFY would take"), std::string::npos)
+        << env.Global().Get("err1").AsString();
+    EXPECT_EQ(env.Global().Get("n").AsInt(), 2);
+    EXPECT_FALSE(env.Global().Get("ok2").AsBool()) << "a record let go by its parent still counts for the script";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "script memory:"), 3);
+    EXPECT_LE(env.MemoryUsed() + env.ProgramMemoryUsed(), 4u << 20);
+}
+
 // ------------------------------------------------------------------ refused values
 
 TEST_F(RecordPatch, WrongValuesRaiseScriptErrorsAndChangeNothing) {

@@ -19,7 +19,7 @@ using namespace client;
 class HostilePatchScript : public testsupport::ClientTest {
 protected:
     void TearDown() override {
-        LuaManager::SetBudgets(300, 5);
+        LuaManager::SetBudgets(300, 5, 5000, 500);
         hotfix::Registry::ClearAll();
         ClientTest::TearDown();
     }
@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(HostilePatchScript, AnEndlessPatchScriptNoLongerStopsTheLaunchBeforeTheLogin) {
-    LuaManager::SetBudgets(50, -1);  // the setting, kept short for the test
+    LuaManager::SetBudgets(50, -1, -1, -1);  // the setting, kept short for the test
     StartGame(false);
     WritePatchScript("hotfix_runs = (hotfix_runs or 0) + 1\nwhile true do end\n");
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
@@ -37,6 +37,22 @@ TEST_F(HostilePatchScript, AnEndlessPatchScriptNoLongerStopsTheLaunchBeforeTheLo
     EXPECT_EQ(Current(), EGAMESTATE::LOGIN);
     EXPECT_EQ(HotfixRuns(), 1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "[string \"chunk\"]:2: the script ran past its time budget of 50 ms"), 1);
+}
+
+TEST_F(HostilePatchScript, AStartUpScriptLoopingOverProgramCallsEndsAtItsTotalAndTheLaunchGoesOn) {
+    // Its own time grows by little: the time goes into the helper, which is the program's. The
+    // total of the run ends it (the setting, kept short for the test).
+    LuaManager::SetBudgets(-1, -1, 200, -1);
+    StartGame(false);
+    WritePatchScript("hotfix_runs = (hotfix_runs or 0) + 1\nlocal s = string.rep('x', 1000000)\n"
+                     "while true do LuaStringHelper.StringUnicodeLength(s) end\n");
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    Frames(10);
+    EXPECT_EQ(Current(), EGAMESTATE::LOGIN);
+    EXPECT_EQ(HotfixRuns(), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error,
+                           "[string \"chunk\"]:3: the script ran past its total time of 200 ms (its program calls included)"),
+              1);
 }
 
 TEST_F(HostilePatchScript, APatchThatLoopsInAPerFrameMethodIsRemovedAndTheFramesGoOn) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "config/assets/SafeWWW.h"
 #include "config/launch/ClientVersion.h"
 #include "config/launch/ConfigManager.h"
 #include "core/GameCore.h"
@@ -166,6 +167,34 @@ TEST_F(NetTest, VersionCheckTriesEachAddressAndComparesRevisions) {
     for (const auto& r : http.Requests()) EXPECT_NE(r.find("/client/client_version.txt?timestamp="), std::string::npos) << r;
 }
 
+TEST_F(NetTest, AnEndlessVersionFileIsCutAtTheDownloadCeiling) {
+    // One once grew to 543 MB in memory; the ceiling is a setting, kept small here.
+    testsupport::LoopbackHttpServer http;
+    http.Serve("/endless/client/client_version.txt", "ClientVersion = 5\n" + std::string(300 * 1024, '#'));
+    http.Serve("/same/client/client_version.txt", "ClientVersion = 5");
+    auto local = std::make_shared<ClientVersion>();
+    ASSERT_TRUE(local->Load(std::string("ClientVersion = 5")));
+    GameCore::SetClientVersion(local);
+    SkipDownload(false);
+    SafeWWW::SetMaxRemoteBytes(256 * 1024);
+    ConfigManager* config = ConfigManager::GetInstance();
+    config->ClearAll();
+    config->InitServerConfig("<ServerList><UpdateAddress><CDN addr=\"" + http.Url("/endless") + "\"/><CDN addr=\"" +
+                             http.Url("/same") + "\"/></UpdateAddress><Content/></ServerList>");
+    ChooseLoopbackServer();
+    ClearConsole();
+    mNet->Login();
+    // Cut, logged with the file, then the next address answers and the login goes on.
+    ASSERT_TRUE(StepUntil([&] { return !OkNoteText().empty() || !mServer.AuthRequests().empty(); }, 10));
+    SafeWWW::SetMaxRemoteBytes(0);
+    EXPECT_EQ(OkNoteText(), "");
+    EXPECT_TRUE(ConsoleHas("=== NetManager:_CheckVers error, the answer of [" + http.Url("/endless/client/client_version.txt")));
+    EXPECT_TRUE(ConsoleHas("is cut at its ceiling"));
+    EXPECT_TRUE(ConsoleHas("=== NetManager:_CheckVers warning, cdn address: [" + http.Url("/endless") + "] download faild!"));
+    mNet->Offline();
+    StepFor(0.1f);
+}
+
 // ------------------------------------------------------------------ the authentication reply
 
 TEST_F(NetTest, QueueRepliesUpdateTheQueueThenSuccessConnects) {
@@ -319,6 +348,52 @@ TEST_F(NetTest, AHandshakeLeftUnansweredTimesOutAfterNineSeconds) {
     mNet->SetHandshakeRet(0);
     StepFor(0.2f);
     EXPECT_EQ(mNet->GetNetState(), ENetState::Fail);
+}
+
+TEST_F(NetTest, AServerThatClosesAfterTheHandshakeAnswerEndsInTheDisconnectNote) {
+    // Closed at once, or in the middle of a frame: the note comes within a few frames, logged.
+    const bool halfFrame[] = {false, true};
+    for (bool half : halfFrame) {
+        LoginToConnecting();
+        ASSERT_EQ(mNet->GetNetState(), ENetState::Connecting);
+        ClearConsole();
+        if (half) {
+            const testsupport::Bytes frame = testsupport::LoopbackServer::ServerFrame(EnvelopeBytes(tvrprotocol::PBServerTimeACK()));
+            ASSERT_TRUE(mServer.SendRaw(testsupport::Bytes(frame.begin(), frame.begin() + 4)));
+            StepFor(0.2f);
+        }
+        mServer.CloseGame();
+        ASSERT_TRUE(StepUntil([&] { return !OkNoteText().empty(); }, 2)) << half;
+        EXPECT_EQ(OkNoteText(), "T88");
+        EXPECT_TRUE(ConsoleHas(half ? "Client connection lost, the server closed it in the middle of a frame"
+                                    : "Client connection lost, the server closed it"));
+        EXPECT_TRUE(ConsoleHas("=== NetManager: the game server ended the connection in state 7"));
+        StepFor(0.1f);
+        EXPECT_EQ(mNet->GetNetState(), ENetState::Fail);
+        EXPECT_EQ(mNet->GetClientSocket(), nullptr);
+        CloseOkNote();
+    }
+}
+
+TEST_F(NetTest, StartupRecordsThatNeverEndGiveTheDisconnectNoteAfterTheirLimit) {
+    LoginToConnecting();
+    const float answeredAt = engine::Time::realtimeSinceStartup();
+    StepFor(NetManager::STARTUP_RECORDS_TIMEOUT - 1.0f, 0.1f);
+    EXPECT_EQ(mNet->GetNetState(), ENetState::Connecting);
+    ASSERT_TRUE(StepUntil([&] { return !OkNoteText().empty(); }, 2, 0.1f));
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - answeredAt, NetManager::STARTUP_RECORDS_TIMEOUT, 0.5f);
+    EXPECT_EQ(OkNoteText(), "T88");
+    EXPECT_TRUE(ConsoleHas("=== NetManager: the start-up records did not end within 30 s of the handshake's answer"));
+}
+
+TEST_F(NetTest, AServerThatClosesARunningSessionStartsTheReloginAtOnce) {
+    LoginToRun();
+    mServer.CloseGame();
+    // Long before the heartbeat would have been missed.
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetisOfflineRelogin() && mNet->GetNetState() == ENetState::Relogin; }, 1));
+    EXPECT_TRUE(ConsoleHas("=== NetManager: the game server ended the connection in state 8"));
+    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Run; }, 5));
+    EXPECT_EQ(mServer.GameConnections(), 2);
 }
 
 // ------------------------------------------------------------------ heartbeat and relogin

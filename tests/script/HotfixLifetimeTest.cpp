@@ -133,6 +133,10 @@ TEST_F(HotfixLifetime, SecretsAreNeitherReadableNorWritableNorPatchable) {
                                [&](const std::string& e) { return e == std::string("client.GameCore.") + name; }),
                   HotfixCfg::secret_methods().end())
             << name;
+    // The desktop build's name-only password is one too.
+    EXPECT_NE(std::find(HotfixCfg::secret_methods().begin(), HotfixCfg::secret_methods().end(),
+                        "client.LoginView.SetNameOnlyPassword"),
+              HotfixCfg::secret_methods().end());
     // The rest of GameCore's surface is as it was.
     GameCore::SetUID("u-2");
     mEnv.DoString("uid = client.GameCore.mUID model = client.GameCore.GetDeviceModel()");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "script/LuaEnv.h"
+#include "script/LuaStringHelper.h"
 
 namespace {
 
@@ -98,6 +99,26 @@ TEST(LuaEnv, LoadersServeRequireDofileAndLoadfile) {
     EXPECT_EQ(asked.front(), "Util/Math");  // the name as given: no dots turned into folders
 }
 
+TEST(LuaEnv, AScriptNameWithANulIsRefusedNotCutShort) {
+    // Cut at the NUL, the name was the patch script's own, which then required itself until the
+    // C stack ran out.
+    lua::LuaEnv env;
+    std::vector<std::string> asked;
+    env.AddLoader([&](std::string& name) -> std::optional<std::string> {
+        asked.push_back(name);
+        if (name == "hotfix") return std::string("loaded = (loaded or 0) + 1 require('hotfix\\0/../../prefs')");
+        return std::nullopt;
+    });
+    for (const char* call : {"require('hotfix\\0/../../prefs')", "dofile('hotfix\\0x')", "loadfile('hotfix\\0x')"}) {
+        EXPECT_NE(ErrorOf(env, call).find("a script name holds no NUL character"), std::string::npos) << call;
+    }
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(env.Global().Get("loaded").IsNil());
+    // The script itself loads once, and its own such require is refused.
+    EXPECT_NE(ErrorOf(env, "require('hotfix')").find("a script name holds no NUL character"), std::string::npos);
+    EXPECT_EQ(env.Global().Get("loaded").AsInt(), 1);
+}
+
 TEST(LuaEnv, ChunkErrorsCarryTheLuaTextAndEarlierEffectsStay) {
     lua::LuaEnv env;
     std::string error = ErrorOf(env, "before = 1\nerror('boom')\nafter = 1");
@@ -185,6 +206,28 @@ TEST(LuaEnv, MemoryHasACeiling) {
     EXPECT_NE(error.find("not enough memory"), std::string::npos) << error;
     env.DoString("collectgarbage() ok = 1");
     EXPECT_EQ(env.Global().Get("ok").AsInt(), 1);
+}
+
+TEST(LuaEnv, TheTextHelpersRefuseTextsPastTheirCeilingAndResultsPastTheMemoryCeiling) {
+    lua::LuaEnv env(4u << 20);
+    // Longer than the helpers take (a setting): refused, whatever the memory.
+    LuaStringHelper::SetMaxTextBytes(64 * 1024);
+    EXPECT_NE(ErrorOf(env, "n = LuaStringHelper.StringUnicodeLength(string.rep('x', 64 * 1024 + 1))")
+                  .find("LuaStringHelper.StringUnicodeLength takes texts of at most 65536 bytes; got one of 65537: refused"),
+              std::string::npos);
+    EXPECT_EQ(ErrorOf(env, "n = LuaStringHelper.StringUnicodeLength(string.rep('\\xC3\\xA9', 32 * 1024))"), "");
+    EXPECT_EQ(env.Global().Get("n").AsInt(), 32 * 1024);
+    // A result that would pass the memory ceiling is refused before it is made: 50,000 characters
+    // as a table of as many values take more than 4 MiB.
+    LuaStringHelper::SetMaxTextBytes(0);
+    EXPECT_EQ(LuaStringHelper::MaxTextBytes(), LuaStringHelper::kDefaultMaxTextBytes);
+    const std::string error = ErrorOf(env, "units = LuaStringHelper.StringToCharArray(string.rep('x', 50000))");
+    EXPECT_NE(error.find("LuaStringHelper.StringToCharArray of a text of 50000 characters would take"), std::string::npos)
+        << error;
+    EXPECT_NE(error.find("past the scripts' memory ceiling of 4.0 MiB"), std::string::npos) << error;
+    EXPECT_LE(env.MemoryUsed() + env.ProgramMemoryUsed(), 4u << 20);
+    EXPECT_EQ(ErrorOf(env, "units = #LuaStringHelper.StringToCharArray(string.rep('x', 5000))"), "");
+    EXPECT_EQ(env.Global().Get("units").AsInt(), 5000);
 }
 
 TEST(LuaEnv, PrintGoesToTheClientLog) {

@@ -74,6 +74,11 @@ TEST_F(ScriptBudget, TheDefaultsAreAFewHundredMillisecondsForAScriptAndAFewForAP
     EXPECT_LE(budget.chunk, Clock(1000));
     EXPECT_GE(budget.call, Clock(1));
     EXPECT_LE(budget.call, Clock(20));
+    // The totals leave room for the program code the scripts call, and still end a run in seconds.
+    EXPECT_GE(budget.chunkTotal, 10 * budget.chunk);
+    EXPECT_LE(budget.chunkTotal, Clock(10000));
+    EXPECT_GE(budget.callTotal, 10 * budget.call);
+    EXPECT_LE(budget.callTotal, Clock(1000));
 }
 
 TEST_F(ScriptBudget, AnEndlessScriptIsEndedHoweverItHoldsOn) {
@@ -217,6 +222,41 @@ TEST_F(ScriptBudget, AScriptsBudgetIsItsOwnAndNotTheProgramsTime) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
 }
 
+TEST_F(ScriptBudget, AScriptLoopingOverSlowProgramCallsEndsAtItsTotal) {
+    // The program's time is not the script's own, but a run and a call have a total in real time
+    // that counts it: 50 ms a call, a total of 1 s for the run and of 100 ms for a patch call.
+    int64_t wall = 0;
+    mEnv.SetWallClock([&] { return wall; });
+    int calls = 0;
+    auto slow = std::make_shared<hotfix::Function>([&](const std::vector<hotfix::Value>&) -> std::vector<hotfix::Value> {
+        ++calls;
+        mNow += int64_t(50) * 1000000;
+        wall += int64_t(50) * 1000000;
+        return {};
+    });
+    mEnv.Global().Set("slow", hotfix::Value(slow));
+    mEnv.SetBudget({Clock(300), Clock(5), Clock(1000), Clock(100)});
+    EXPECT_NE(ErrorOf("while true do slow() end")
+                  .find("budget: [string \"hotfix\"]:1: the script ran past its total time of 1000 ms (its program calls included)"),
+              std::string::npos);
+    EXPECT_EQ(calls, 21);  // ended right after the call that passed it
+    // The same through an exposed method, and inside a patch call, which is then removed.
+    mEnv.DoString(R"(hotfix.install(client.BudgetProbe, "Work", function(n) while true do slow() end end))");
+    calls = 0;
+    ClearConsole();
+    EXPECT_EQ(client::BudgetProbe::Work(5), 10);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(hotfix::Registry::Find("client.BudgetProbe", "__Hotfix0_Work")->Get(), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "the script ran past its total time of 100 ms"), 1);
+    mEnv.DoString(R"(hotfix.install(client.BudgetProbe, "Work", function(n) return -n end))");
+    EXPECT_NE(ErrorOf("while true do client.BudgetProbe.Work(1) slow() end").find("total time of 1000 ms"), std::string::npos);
+    // Zero: no total.
+    mEnv.SetBudget({Clock(0), Clock(0), Clock(0), Clock(0)});
+    calls = 0;
+    EXPECT_EQ(ErrorOf("for i = 1, 100 do slow() end"), "");
+    EXPECT_EQ(calls, 100);
+}
+
 TEST_F(ScriptBudget, AScriptFunctionKeptByTheProgramIsStoppedForGood) {
     mEnv.DoString("function Tick() ticks = (ticks or 0) + 1 if ticks > 1 then while true do end end end");
     auto tick = mEnv.Global().Get("Tick").AsFunction();
@@ -258,7 +298,7 @@ class HostBudget : public testsupport::EngineTest {
 protected:
     void TearDown() override {
         client::LuaManager::DeleteSelf();
-        client::LuaManager::SetBudgets(300, 5);
+        client::LuaManager::SetBudgets(300, 5, 5000, 500);
         hotfix::Registry::ClearAll();
         EngineTest::TearDown();
     }
@@ -267,7 +307,7 @@ protected:
 TEST_F(HostBudget, AnEndlessPatchScriptEndsWithAnErrorAndTheLoginGoesOn) {
     testsupport::WriteFile(std::filesystem::path(mPersistent) / "qvn_scripts" / "hotfix.lua",
                            "hotfix.install(client.BudgetProbe, 'Work', function(n) return -n end)\nwhile true do end\n");
-    client::LuaManager::SetBudgets(20, -1);
+    client::LuaManager::SetBudgets(20, -1, -1, -1);
     client::LuaManager::GetInstance()->Init();
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "[string \"chunk\"]:2: the script ran past its time budget of 20 ms"), 1);
     EXPECT_EQ(client::BudgetProbe::Work(4), -4);  // what ran before the loop stays done

@@ -1,5 +1,7 @@
 #include "config/assets/SafeWWW.h"
 
+#include <atomic>
+
 #include "config/launch/FileUtility.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
@@ -13,6 +15,8 @@ namespace {
 
 bool IsRemote(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
+std::atomic<int64_t> gMaxRemoteBytes{SafeWWW::kDefaultMaxRemoteBytes};
+
 }  // namespace
 
 SafeWWW::SafeWWW(const std::string& url) {
@@ -23,7 +27,7 @@ SafeWWW::SafeWWW(const std::string& url) {
         if (mUrl.empty()) {
             Log::LogError("@ SafeWWW error, mUrl is null!");
         } else if (IsRemote(mUrl)) {
-            mWww = engine::WebRequest::Get(mUrl);
+            mWww = engine::WebRequest::Get(mUrl, kTimeoutSeconds, MaxRemoteBytes());
         } else {
             // A local read finishes at once; its result is what a finished request reports.
             std::string file = mUrl.rfind("file://", 0) == 0 ? mUrl.substr(7) : mUrl;
@@ -62,6 +66,7 @@ const std::optional<std::string>& SafeWWW::bytes() const {
         self->mFetched = true;
         if (mWww->IsSuccessful()) self->mBytes = mWww->bytes();
         else self->mError = mWww->error().empty() ? "HTTP " + std::to_string(mWww->responseCode()) : mWww->error();
+        if (mWww->tooLarge()) Log::LogError("@ SafeWWW error, the answer of " + mUrl + " is cut at its ceiling: " + mError);
     }
     return mBytes;
 }
@@ -118,6 +123,16 @@ void SafeWWW::SetRelativePath(const std::string& relativePath) {
 bool SafeWWW::keepWaiting() {
     HOTFIX_FN(SafeWWW, keepWaiting, 0);
     return !isDone();
+}
+
+void SafeWWW::SetMaxRemoteBytes(int64_t bytes) {
+    HOTFIX_STATIC_VOID(SafeWWW, SetMaxRemoteBytes, 0, bytes);
+    gMaxRemoteBytes.store(bytes > 0 ? bytes : kDefaultMaxRemoteBytes);
+}
+
+int64_t SafeWWW::MaxRemoteBytes() {
+    HOTFIX_STATIC_FN(SafeWWW, MaxRemoteBytes, 0);
+    return gMaxRemoteBytes.load();
 }
 
 }  // namespace client

@@ -8,7 +8,9 @@
 //
 // A request that could not even be started is done at once and failed, never a missing object.
 // Local files (plain paths and "file://" addresses) are read whole when the wrapper is made (at
-// most FileUtility::kMaxReadBytes); "http://" and "https://" go through the engine's web request.
+// most FileUtility::kMaxReadBytes); "http://" and "https://" go through the engine's web request,
+// with a ceiling on the answer (SetMaxRemoteBytes, 16 MiB by default): a longer one fails, logged.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +27,9 @@ namespace client {
 
 class SafeWWW : public engine::CustomYieldInstruction {
 public:
+    static constexpr int64_t kDefaultMaxRemoteBytes = int64_t(16) << 20;
+    static constexpr float kTimeoutSeconds = 10.0f;
+
     explicit SafeWWW(const std::string& url);
     // Wraps a request already started; none gives a failed wrapper.
     explicit SafeWWW(std::shared_ptr<engine::WebRequest> www);
@@ -56,6 +61,11 @@ public:
 
     // A routine waiting on the wrapper goes on once it is done.
     bool keepWaiting() override;
+
+    // The longest answer a remote read takes, in bytes (a setting; 0 restores the default). The
+    // login's version check keeps to it too.
+    static void SetMaxRemoteBytes(int64_t bytes);
+    static int64_t MaxRemoteBytes();
 
 private:
     std::string mUrl;

@@ -21,6 +21,8 @@ namespace {
 
 // A whole data file (a bundle may be large), not a small text.
 constexpr float kFileTimeoutSeconds = 120.0f;
+// An index is parsed this much text a frame, in whole lines: a large one holds up no frame long.
+constexpr size_t kIndexSliceBytes = 256 * 1024;
 
 bool IsRemote(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
@@ -53,6 +55,28 @@ struct DownloadManager::Runner {
         out = Body(www);
     }
 
+    // The index's lines parsed a slice a frame into `out`, as ParseIndexFile parses them whole.
+    static engine::Routine ParseIndex(const std::string& bytes, std::string filterPath, std::string indexFile,
+                                      IndexTable& out) {
+        const std::string text = Global::Bytes2String(bytes);
+        size_t at = 0;
+        while (at < text.size()) {
+            size_t end = std::min(text.size(), at + kIndexSliceBytes);
+            if (end < text.size()) {
+                const size_t lf = text.find('\n', end - 1);
+                end = lf == std::string::npos ? text.size() : lf + 1;
+            }
+            for (auto& [path, item] : LaunchUtility::ParseIndexFile(text.substr(at, end - at), filterPath, indexFile)) {
+                if (out.Contains(path))
+                    Log::LogError("@ duplicate item: " + path);
+                else
+                    out.TryAdd(path, item);
+            }
+            at = end;
+            if (at < text.size()) co_await engine::NextFrame();
+        }
+    }
+
     static engine::Routine DownloadIndexFile(DownloadManager* self) {
         self->mFinishSize = 0;
         self->mTotalSize = 0;
@@ -65,19 +89,22 @@ struct DownloadManager::Runner {
         for (const auto& [name, info] : self->mDicIndexFileInfos) registered.push_back(info);
         for (const std::shared_ptr<IndexFileInfo>& info : registered) {
             std::optional<std::string> server, temp, local;
-            co_await Read(self->GetRemoteFilePath(info->mRemoteRelativePath, info->mIndexFile), server);
+            const std::string indexUrl = self->GetRemoteFilePath(info->mRemoteRelativePath, info->mIndexFile);
+            co_await Read(indexUrl, server);
             if (!server) {
+                Log::LogError("@ DownloadManager error, the update index " + indexUrl + " could not be read");
                 self->_DoFinish(EDownloadResultCode::Failed, "-10022:" + info->mRemoteRelativePath);
                 co_return;
             }
             auto proc = std::make_shared<ProcessInfo>();
             proc->mIndexFile = info->mIndexFile;
-            proc->mDicServer = LaunchUtility::ParseIndexFile(*server, self->mFilterPath, info->mIndexFile);
+            co_await ParseIndex(*server, self->mFilterPath, info->mIndexFile, proc->mDicServer);
+            server.reset();
             const std::string& dir = info->mLocalRelativePath;
             co_await Read(FileUtility::GetPersistentAssetsPath(dir + "/" + info->mTempIndexFile), temp);
-            if (temp) proc->mDicTemp = LaunchUtility::ParseIndexFile(*temp, "", info->mIndexFile);
+            if (temp) co_await ParseIndex(*temp, "", info->mIndexFile, proc->mDicTemp);
             co_await Read(FileUtility::GetAssetsPath(dir + "/" + info->mIndexFile), local);
-            if (local) proc->mDicLocal = LaunchUtility::ParseIndexFile(*local, "", info->mIndexFile);
+            if (local) co_await ParseIndex(*local, "", info->mIndexFile, proc->mDicLocal);
             for (const auto& [path, item] : proc->mDicServer) {
                 if (path.empty()) continue;
                 const std::shared_ptr<IndexItemInfo>* had = proc->mDicLocal.Find(path);

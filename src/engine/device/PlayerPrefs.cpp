@@ -38,6 +38,7 @@ struct PrefsState {
     bool keepFile = false;
     std::set<std::string> warned;  // keys whose value did not fit what was asked, logged once
     std::function<void()> beforeReplace;
+    size_t maxDepth = PlayerPrefs::kDefaultMaxDepth;
 };
 
 PrefsState& P() {
@@ -81,6 +82,30 @@ void SetAside(PrefsState& p, const std::string& path, const std::string& why) {
     p.keepFile = true;
     Debug::LogError("PlayerPrefs: " + path + " " + why + " and cannot be moved aside (" + ec.message() +
                     "); the preferences start with no stored values and are not saved over it");
+}
+
+// Whether the JSON text nests arrays and objects deeper than `limit`: read before parsing, since
+// a deep document parses (the parser keeps its own stack) but showing or dropping a value of it
+// recurses once per level.
+bool NestsDeeper(const std::string& text, size_t limit) {
+    size_t depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
 }
 
 bool ReadWhole(const std::string& path, std::string& out, std::string& why) {
@@ -159,6 +184,11 @@ void LoadLocked(PrefsState& p) {
     std::string text, why;
     if (!ReadWhole(path, text, why)) {
         SetAside(p, path, why);
+        return;
+    }
+    const size_t maxDepth = p.maxDepth;
+    if (NestsDeeper(text, maxDepth)) {
+        SetAside(p, path, "nests its values deeper than " + std::to_string(maxDepth) + " levels");
         return;
     }
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
@@ -321,6 +351,12 @@ void PlayerPrefs::Reload() {
 }
 
 std::string PlayerPrefs::FilePath() { return PathOf(); }
+
+void PlayerPrefs::SetMaxDepth(size_t levels) {
+    PrefsState& p = P();
+    std::lock_guard<std::recursive_mutex> guard(p.lock);
+    p.maxDepth = levels > 0 ? levels : kDefaultMaxDepth;
+}
 
 void PlayerPrefs::SetBeforeReplaceHook(std::function<void()> hook) {
     PrefsState& p = P();

@@ -4,9 +4,11 @@
 // leaves the previous file whole.
 //
 // A file that cannot be read or parsed is moved aside ("prefs.json.unreadable-<date>-<time>",
-// logged) and never written over; numbers keep the exact value the file holds (64-bit integers,
+// logged) and never written over, and so is one that nests its values deeper than a limit
+// (SetMaxDepth; the file itself nests two levels); numbers keep the exact value the file holds (64-bit integers,
 // doubles), and an int or float asked of a value beyond its range gives the default (logged once);
 // an entry of no known type is logged and dropped.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -14,6 +16,8 @@ namespace engine {
 
 class PlayerPrefs {
 public:
+    static constexpr size_t kDefaultMaxDepth = 32;
+
     static int GetInt(const std::string& key, int defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
@@ -29,6 +33,9 @@ public:
     // Forgets what is in memory and reads the file of the current persistent folder again.
     static void Reload();
     static std::string FilePath();
+    // Files nested deeper than this many levels of arrays and objects are set aside (a setting;
+    // 0 restores the default). Takes effect at the next read.
+    static void SetMaxDepth(size_t levels);
     // Tests: called after the temporary file is written and before it replaces the old one.
     static void SetBeforeReplaceHook(std::function<void()> hook);
 };

@@ -35,7 +35,7 @@ engine::Routine LoginSDKRoutine() {
 LoginView::LoginView() { HOTFIX_CTOR(LoginView, 0); }
 
 void LoginView::SetNameOnlyPassword(const std::string& password) {
-    HOTFIX_STATIC_VOID(LoginView, SetNameOnlyPassword, 0, password);
+    // No slot: a secret (HotfixCfg::secret_methods).
     sNameOnlyPassword = password;
 }
 

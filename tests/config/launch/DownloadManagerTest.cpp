@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/assets/SafeWWW.h"
 #include "config/launch/DownloadManager.h"
 #include "config/launch/EncodeTools.h"
 #include "core/GameCore.h"
@@ -272,6 +273,41 @@ TEST_F(DownloadManagerTest, AMissingServerIndexEndsTheRunWithItsFolder) {
     mDownload->AddIndexFile("common/templates", "templates", "templates_index.txt");
     EXPECT_EQ(RunToEnd(), (Result{EDownloadResultCode::Failed, "-10022:client/Configs"}));
     EXPECT_EQ(mServer->Requests().size(), 1u) << "the later index files are not asked for";
+}
+
+TEST_F(DownloadManagerTest, AnIndexPastTheDownloadCeilingIsCutAndNamedInTheLog) {
+    // 142 MB once took 1.5 GB; the ceiling is a setting (16 MiB by default), kept small here.
+    SafeWWW::SetMaxRemoteBytes(64 * 1024);
+    std::string index;
+    for (int i = 0; index.size() <= 64 * 1024; ++i) index += Line("f" + std::to_string(i), "x");
+    Remote("config_index.txt", index);
+    SetUpRun();
+    const Result result = RunToEnd();
+    SafeWWW::SetMaxRemoteBytes(0);
+    EXPECT_EQ(SafeWWW::MaxRemoteBytes(), SafeWWW::kDefaultMaxRemoteBytes);
+    EXPECT_EQ(result, (Result{EDownloadResultCode::Failed, "-10022:client/Configs"}));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@ SafeWWW error, the answer of " + Url("config_index.txt")), 1)
+        << Errors();
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "is cut at its ceiling"), 1) << Errors();
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error,
+                           "@ DownloadManager error, the update index " + Url("config_index.txt")),
+              1)
+        << Errors();
+    EXPECT_TRUE(FileRequests().empty());
+}
+
+TEST_F(DownloadManagerTest, ALargeIndexIsParsedOverSeveralFramesAsAWhole) {
+    // 20,000 lines, some 1.3 MB: parsed a slice a frame, the same entries as in one go, a path
+    // given twice (in different slices) logged once and its first line kept.
+    std::string index = Line("dup", "first");
+    for (int i = 0; i < 20000; ++i) index += Line("Sub/file_" + std::to_string(i), "same");
+    index += Line("dup", "second");
+    Remote("config_index.txt", index);
+    WriteFile(Writable("Configs/config_index.txt"), index);
+    SetUpRun();
+    EXPECT_EQ(RunToEnd(), kSuccess) << Errors();
+    EXPECT_TRUE(FileRequests().empty()) << "every entry matched the one stored";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@ duplicate item: dup"), 2) << Errors();  // both indexes hold it twice
 }
 
 TEST_F(DownloadManagerTest, RefusedEntriesAreNeitherFetchedNorWritten) {

@@ -1,0 +1,57 @@
+// The stack traces that log messages carry: raw frames for plain lines, named ones for errors.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Application.h"
+#include "engine/base/Debug.h"
+#include "engine/base/StackTrace.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using testsupport::EngineTest;
+
+[[gnu::noinline]] void LogFromHere(engine::LogType type) {
+    if (type == engine::LogType::Error)
+        engine::Debug::LogError("from here");
+    else
+        engine::Debug::Log("from here");
+}
+
+TEST_F(EngineTest, PlainLinesCarryRawFramesAndOnlyErrorsLookSymbolsUp) {
+    // A symbol lookup scans a whole symbol table: once made the cost of every line (12 ms in the
+    // client), it is now made for error traces only, once an address.
+    std::vector<std::pair<engine::LogType, std::string>> traces;
+    int token = engine::Application::AddLogMessageReceived(
+        [&](const std::string&, const std::string& st, engine::LogType t) { traces.emplace_back(t, st); });
+    const uint64_t before = engine::SymbolLookups();
+    for (int i = 0; i < 1000; ++i) LogFromHere(i % 2 ? engine::LogType::Log : engine::LogType::Warning);
+    for (int i = 0; i < 500; ++i) engine::Debug::LogWarning("warned");
+    EXPECT_EQ(engine::SymbolLookups(), before);
+    ASSERT_EQ(traces.size(), 1500u);
+    // Each frame as module and offset from the module's base, and the address.
+    EXPECT_NE(traces[0].second.find("(+0x"), std::string::npos) << traces[0].second;
+    EXPECT_NE(traces[0].second.find(") [0x"), std::string::npos) << traces[0].second;
+    EXPECT_GE(std::count(traces[0].second.begin(), traces[0].second.end(), '\n'), 3);
+
+    traces.clear();
+    uint64_t afterFirst = 0;
+    for (int i = 0; i < 101; ++i) {
+        LogFromHere(engine::LogType::Error);
+        if (i == 0) afterFirst = engine::SymbolLookups();
+    }
+    EXPECT_GT(afterFirst, before);
+    EXPECT_EQ(engine::SymbolLookups(), afterFirst);  // the same addresses, looked up once
+    engine::Application::RemoveLogMessageReceived(token);
+    ASSERT_EQ(traces.size(), 101u);
+    EXPECT_EQ(traces[0].second, traces[100].second);
+    EXPECT_NE(traces[0].second.find(" [0x"), std::string::npos);
+    EXPECT_EQ(std::count(traces[0].second.begin(), traces[0].second.end(), '\n'),
+              std::count(traces[0].second.begin(), traces[0].second.end(), '['));
+}
+
+}  // namespace

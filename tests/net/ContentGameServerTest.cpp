@@ -1,0 +1,154 @@
+// The content server's game server (tools/content_game.h) with several clients at once: each
+// logs in and gets its own start-up records, and a new client leaves the others playing.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <algorithm>
+#include <chrono>
+#include <netinet/in.h>
+#include <poll.h>
+#include <mutex>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "content_game.h"
+#include "net/Envelope.h"
+
+namespace {
+
+// A plain socket client of one of the server's ports; every read is bounded.
+class RawClient {
+public:
+    explicit RawClient(uint16_t port) {
+        mFd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(port);
+        if (::connect(mFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+            ::close(mFd);
+            mFd = -1;
+        }
+    }
+    ~RawClient() {
+        if (mFd >= 0) ::close(mFd);
+    }
+    bool connected() const { return mFd >= 0; }
+
+    bool Send(const std::string& bytes) { return ::send(mFd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size()); }
+    // A record as the client frames it: length (body + 4), body, counter.
+    bool SendRecord(const tvrprotocol::Message& record, uint32_t counter) {
+        const testsupport::Bytes body = nettest::EnvelopeBytes(record);
+        const size_t length = body.size() + 4;
+        std::string frame{static_cast<char>(length >> 8), static_cast<char>(length & 0xFF)};
+        frame.append(body.begin(), body.end());
+        for (int shift = 24; shift >= 0; shift -= 8) frame += static_cast<char>(counter >> shift & 0xFF);
+        return Send(frame);
+    }
+    std::string ReadLine() {
+        while (mIn.find('\n') == std::string::npos && Fill()) {
+        }
+        const size_t lf = mIn.find('\n');
+        if (lf == std::string::npos) return "";
+        std::string line = mIn.substr(0, lf);
+        mIn.erase(0, lf + 1);
+        return line;
+    }
+    // The name of the next record the server framed ("" after the time limit or a close).
+    std::string ReadRecordName() {
+        while (true) {
+            if (mIn.size() >= 2) {
+                const size_t c = static_cast<uint8_t>(mIn[0]) << 8 | static_cast<uint8_t>(mIn[1]);
+                if (c < 5) return "";
+                if (mIn.size() >= 2 + c) {
+                    const testsupport::Bytes body(mIn.begin() + 2, mIn.begin() + 2 + static_cast<long>(c - 5));
+                    mIn.erase(0, 2 + c);
+                    auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(body);
+                    return env.Ok() ? env.value->proto.value_or("?") : "?";
+                }
+            }
+            if (!Fill()) return "";
+        }
+    }
+
+private:
+    bool Fill() {
+        pollfd p{mFd, POLLIN, 0};
+        if (::poll(&p, 1, 5000) <= 0) return false;
+        char buf[4096];
+        const ssize_t n = ::recv(mFd, buf, sizeof buf, 0);
+        if (n <= 0) return false;
+        mIn.append(buf, static_cast<size_t>(n));
+        return true;
+    }
+    int mFd = -1;
+    std::string mIn;
+};
+
+TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
+    std::vector<std::string> notes;
+    std::mutex notesLock;
+    contentserver::GameServer server([&](const std::string& line) {
+        std::lock_guard<std::mutex> guard(notesLock);
+        notes.push_back(line);
+    });
+    ASSERT_TRUE(server.listening());
+
+    // Both authenticate, the first still connected when the second asks.
+    RawClient authA(server.authPort()), authB(server.authPort());
+    ASSERT_TRUE(authA.connected() && authB.connected());
+    ASSERT_TRUE(authA.Send(R"({"user":"ann","password":"x"})" "\n"));
+    ASSERT_TRUE(authB.Send(R"({"user":"bob","password":"y"})" "\n"));
+    EXPECT_EQ(authB.ReadLine(), "0,uid-bob,sid-1");
+    EXPECT_EQ(authA.ReadLine(), "0,uid-ann,sid-1");
+
+    // Both connect to the game before either shakes hands; each gets its own records.
+    RawClient gameA(server.gamePort());
+    RawClient gameB(server.gamePort());
+    ASSERT_TRUE(gameA.connected() && gameB.connected());
+    const std::vector<std::string> startup{"PBHandshakeACK", "PBServerTimeACK", "PBRoleInfoNOTIFY", "PBInitEndNOTIFY"};
+    tvrprotocol::PBHandshakeREQ hello;
+    hello.content = "uid-bob,tag,sid-1,0";
+    ASSERT_TRUE(gameB.SendRecord(hello, 1));
+    for (const std::string& name : startup) EXPECT_EQ(gameB.ReadRecordName(), name);
+    hello.content = "uid-ann,tag,sid-1,0";
+    ASSERT_TRUE(gameA.SendRecord(hello, 1));
+    for (const std::string& name : startup) EXPECT_EQ(gameA.ReadRecordName(), name);
+    EXPECT_EQ(server.Sessions(), 2);
+
+    // Both keep playing: each heartbeat is answered on its own connection.
+    for (uint32_t beat = 2; beat < 5; ++beat) {
+        ASSERT_TRUE(gameA.SendRecord(tvrprotocol::PBHeartBeatREQ(), beat));
+        ASSERT_TRUE(gameB.SendRecord(tvrprotocol::PBHeartBeatREQ(), beat));
+        EXPECT_EQ(gameA.ReadRecordName(), "PBHeartBeatACK");
+        EXPECT_EQ(gameB.ReadRecordName(), "PBHeartBeatACK");
+    }
+    std::lock_guard<std::mutex> guard(notesLock);
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"ann\""), 1);
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"bob\""), 1);
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "start-up records sent"), 2);
+}
+
+TEST(ContentGameServer, AnUnnamedAccountIsRefusedAndAClosedSessionEnds) {
+    contentserver::GameServer server;
+    RawClient auth(server.authPort());
+    ASSERT_TRUE(auth.Send("{\"password\":\"x\"}\n"));
+    EXPECT_EQ(auth.ReadLine(), "2,0,0");
+    {
+        RawClient game(server.gamePort());
+        tvrprotocol::PBHandshakeREQ hello;
+        ASSERT_TRUE(game.SendRecord(hello, 1));
+        EXPECT_EQ(game.ReadRecordName(), "PBHandshakeACK");
+        EXPECT_EQ(server.Sessions(), 1);
+    }
+    // The session ends with its connection (bounded: the server looks every 50 ms).
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (server.Sessions() != 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(server.Sessions(), 0);
+}
+
+}  // namespace

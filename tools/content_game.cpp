@@ -1,0 +1,285 @@
+#include "content_game.h"
+
+#include <arpa/inet.h>
+#include <ctime>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "net/Envelope.h"
+#include "protocol/Codec.h"
+#include "protocol/messages/FriendMessages.h"
+#include "protocol/messages/PhoneMessages.h"
+#include "protocol/messages/RoleMessages.h"
+#include "protocol/messages/SessionMessages.h"
+#include "protocol/messages/ShopMessages.h"
+#include "support/LoopbackServer.h"
+
+namespace contentserver {
+
+namespace {
+
+constexpr int kPollMs = 50;
+// A client frame: 2-byte big-endian length (body + 4), body, 4-byte counter.
+constexpr size_t kCounterBytes = 4;
+
+int Listen(uint16_t& bound) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    bound = ntohs(addr.sin_port);
+    return fd;
+}
+
+bool Readable(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, kPollMs) > 0;
+}
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool SendRecord(int fd, const tvrprotocol::Message& record) {
+    const testsupport::Bytes frame = testsupport::LoopbackServer::ServerFrame(nettest::EnvelopeBytes(record));
+    return WriteAll(fd, frame.data(), frame.size());
+}
+
+}  // namespace
+
+std::string UserOf(const std::string& line) {
+    const std::string key = "\"user\":\"";
+    const size_t at = line.find(key);
+    if (at == std::string::npos) return "";
+    size_t end = at + key.size();
+    while (end < line.size() && line[end] != '"') end += line[end] == '\\' ? 2 : 1;
+    return line.substr(at + key.size(), std::min(end, line.size()) - at - key.size());
+}
+
+GameServer::GameServer(std::function<void(const std::string&)> note) : mNote(std::move(note)) {
+    mAuthListen = Listen(mAuthPort);
+    mGameListen = Listen(mGamePort);
+    if (mAuthListen >= 0) mAuthAccept = std::thread([this] { Accept(mAuthListen, false); });
+    if (mGameListen >= 0) mGameAccept = std::thread([this] { Accept(mGameListen, true); });
+}
+
+GameServer::~GameServer() {
+    mStop = true;
+    if (mAuthAccept.joinable()) mAuthAccept.join();
+    if (mGameAccept.joinable()) mGameAccept.join();
+    std::vector<Worker> workers;
+    {
+        std::lock_guard<std::mutex> guard(mWorkersLock);
+        workers.swap(mWorkers);
+    }
+    for (Worker& w : workers) w.thread.join();
+    if (mAuthListen >= 0) ::close(mAuthListen);
+    if (mGameListen >= 0) ::close(mGameListen);
+}
+
+void GameServer::Note(const std::string& line) {
+    if (!mNote) return;
+    std::lock_guard<std::mutex> guard(mNoteLock);
+    mNote(line);
+}
+
+void GameServer::Accept(int listenFd, bool game) {
+    while (!mStop) {
+        if (!Readable(listenFd)) continue;
+        const int fd = ::accept(listenFd, nullptr, nullptr);
+        if (fd < 0) continue;
+        if (game) {
+            int one = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        }
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        std::lock_guard<std::mutex> guard(mWorkersLock);
+        // Sessions that ended are let go here, so that a long run keeps no thread per past client.
+        for (auto it = mWorkers.begin(); it != mWorkers.end();) {
+            if (it->done->load()) {
+                it->thread.join();
+                it = mWorkers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        mWorkers.push_back(Worker{std::thread([this, fd, game, done] {
+                                      if (game)
+                                          ServeGame(fd);
+                                      else
+                                          ServeAuth(fd);
+                                      ::close(fd);
+                                      done->store(true);
+                                  }),
+                                  done});
+    }
+}
+
+void GameServer::ServeAuth(int fd) {
+    std::string pending;
+    bool answered = false;
+    while (!mStop) {
+        if (!Readable(fd)) continue;
+        char buf[4096];
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) return;
+        if (answered) continue;  // the connection only stays open
+        pending.append(buf, static_cast<size_t>(n));
+        if (pending.size() > 64 * 1024) return;  // no line of a client is this long
+        const size_t lf = pending.find('\n');
+        if (lf == std::string::npos) continue;
+        const std::string user = UserOf(pending.substr(0, lf));
+        Note("login of \"" + user + "\"");
+        // 2: no such account (any code the client cannot take for success)
+        const std::string reply = user.empty() ? "2,0,0\n" : "0,uid-" + user + ",sid-1\n";
+        if (!WriteAll(fd, reinterpret_cast<const uint8_t*>(reply.data()), reply.size())) return;
+        answered = true;
+    }
+}
+
+// The player's bag at login: one card (CHARACTER 1001, star 1, level 1) and 50 of its fragments.
+static tvrprotocol::PBItemBagNOTIFY SampleBag() {
+    tvrprotocol::PBItemBagNOTIFY bag;
+    auto card = std::make_shared<tvrprotocol::PBItem>();
+    card->sid = 9001;
+    card->itemType = 1;
+    card->id = 1001;
+    card->num = 1;
+    card->itemCard = std::make_shared<tvrprotocol::PBItemCard>();
+    card->itemCard->star = 1;
+    card->itemCard->level = 1;
+    auto fragments = std::make_shared<tvrprotocol::PBItem>();
+    fragments->sid = 9002;
+    fragments->itemType = 71;
+    fragments->id = 1001;
+    fragments->num = 50;
+    bag.items = {card, fragments};
+    return bag;
+}
+
+void GameServer::ServeGame(int fd) {
+    ++mSessions;
+    testsupport::Bytes pending;
+    while (!mStop) {
+        if (!Readable(fd)) continue;
+        uint8_t buf[8192];
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        pending.insert(pending.end(), buf, buf + n);
+        bool broken = false;
+        while (pending.size() >= 2) {
+            const size_t length = static_cast<size_t>(pending[0] << 8 | pending[1]);
+            if (length < kCounterBytes) {  // not a frame a client writes: the session ends
+                broken = true;
+                break;
+            }
+            if (pending.size() < 2 + length) break;
+            const testsupport::Bytes body(pending.begin() + 2, pending.begin() + 2 + static_cast<long>(length - kCounterBytes));
+            pending.erase(pending.begin(), pending.begin() + 2 + static_cast<long>(length));
+            auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(body);
+            if (!env.Ok()) continue;
+            const std::string proto = env.value->proto.value_or("");
+            bool sent = true;
+            if (proto == "PBHandshakeREQ") {
+                tvrprotocol::PBServerTimeACK time;
+                time.server_timestamp = static_cast<uint32_t>(std::time(nullptr));
+                tvrprotocol::PBRoleInfoNOTIFY role;
+                role.uid = "role-1";
+                role.name = "Mira";
+                role.level = 1;
+                // One text thread with character 2, not started, and the favor won with that character.
+                tvrprotocol::PBFMRecordsNOTIFY threads;
+                auto thread = std::make_shared<tvrprotocol::PBFMRecordData>();
+                thread->category = 55;
+                thread->id = 1;
+                thread->pid = 2;
+                thread->time = 1;
+                thread->current = 0;
+                threads.list.push_back(thread);
+                tvrprotocol::PBFavorNOTIFY favor;
+                auto total = std::make_shared<tvrprotocol::PBFavor>();
+                total->id = 2;
+                total->val = 30;
+                favor.favor.push_back(total);
+                tvrprotocol::PBMailUnreadNOTIFY unread;
+                unread.num = 1;
+                sent = SendRecord(fd, tvrprotocol::PBHandshakeACK()) && SendRecord(fd, time) && SendRecord(fd, role) &&
+                       SendRecord(fd, threads) && SendRecord(fd, favor) && SendRecord(fd, unread) &&
+                       SendRecord(fd, SampleBag()) && SendRecord(fd, tvrprotocol::PBInitEndNOTIFY());
+                if (sent) Note("start-up records sent");
+            } else if (proto == "PBMailInitREQ") {
+                // One mail of MAIL row 1 with 100 coins, a week to collect them.
+                const auto now = static_cast<uint32_t>(std::time(nullptr));
+                auto mail = std::make_shared<tvrprotocol::PBMailData>();
+                mail->sid = 1;
+                mail->id = 1;
+                mail->timestamp = now;
+                mail->deadline = now + 7 * 24 * 3600;
+                auto coins = std::make_shared<tvrprotocol::PBMailData::PBMailItemData>();
+                coins->category = 6;
+                coins->id = 1;
+                coins->num = 100;
+                mail->items.push_back(coins);
+                tvrprotocol::PBMailInitACK ack;
+                ack.mails.push_back(mail);
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBRequestFriendDataREQ") {
+                auto ren = std::make_shared<tvrprotocol::PBFriend>();
+                ren->uid = "role-2";
+                ren->name = "Ren";
+                ren->level = 3;
+                ren->online = true;
+                tvrprotocol::PBRequestFriendDataACK ack;
+                ack.friendList.push_back(ren);
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBShopBuyREQ") {
+                // Every purchase succeeds; the record names the quantity of this purchase.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBShopBuyREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBShopBuyACK ack;
+                ack.category = req.value->category;
+                ack.id = req.value->id;
+                ack.num = req.value->num;
+                tvrprotocol::PBShopBuyRecordNOTIFY records;
+                auto record = std::make_shared<tvrprotocol::PBShopBuyData>();
+                record->category = req.value->category;
+                record->id = req.value->id;
+                record->num = req.value->num;
+                records.list.push_back(record);
+                sent = SendRecord(fd, ack) && SendRecord(fd, records);
+            } else if (proto == "PBHeartBeatREQ") {
+                tvrprotocol::PBHeartBeatACK ack;
+                ack.now_time = static_cast<uint32_t>(std::time(nullptr));
+                sent = SendRecord(fd, ack);
+            }
+            if (!sent) {
+                broken = true;
+                break;
+            }
+        }
+        if (broken) break;
+    }
+    --mSessions;
+}
+
+}  // namespace contentserver

@@ -1,0 +1,60 @@
+#pragma once
+// The content server's small game server on 127.0.0.1, on two ports of its own.
+//   authentication: one line in ("user":"<name>" in it), one line back ("0,uid-<name>,sid-1"; an
+//                   empty name gets "2,0,0"), then the connection stays open until the client ends it.
+//   game:           frames; a handshake is answered with the start-up records of a sample role (a
+//                   text thread, a favour, one unread mail, a card and its fragments) and their end;
+//                   every heartbeat, the mail box's load, the friend data and every shop purchase
+//                   with their answers.
+// Every connection is served on a thread of its own: several game clients play at once, each in
+// a session of its own, and a new connection leaves the others alone.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace contentserver {
+
+class GameServer {
+public:
+    // `note` gets a line for each login and each session's start-up records (the server's output).
+    explicit GameServer(std::function<void(const std::string&)> note = {});
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    bool listening() const { return mAuthListen >= 0 && mGameListen >= 0; }
+    uint16_t authPort() const { return mAuthPort; }
+    uint16_t gamePort() const { return mGamePort; }
+    // Game connections open now.
+    int Sessions() const { return mSessions.load(); }
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    void Accept(int listenFd, bool game);
+    void ServeAuth(int fd);
+    void ServeGame(int fd);
+    void Note(const std::string& line);
+
+    std::function<void(const std::string&)> mNote;
+    std::mutex mNoteLock;
+    std::atomic<bool> mStop{false};
+    std::atomic<int> mSessions{0};
+    int mAuthListen = -1, mGameListen = -1;
+    uint16_t mAuthPort = 0, mGamePort = 0;
+    std::mutex mWorkersLock;
+    std::vector<Worker> mWorkers;
+    std::thread mAuthAccept, mGameAccept;
+};
+
+// The account name of an authentication line, or "" ("user":"..." with the JSON escapes kept).
+std::string UserOf(const std::string& line);
+
+}  // namespace contentserver
