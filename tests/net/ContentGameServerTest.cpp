@@ -109,7 +109,9 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     RawClient gameA(server.gamePort());
     RawClient gameB(server.gamePort());
     ASSERT_TRUE(gameA.connected() && gameB.connected());
-    const std::vector<std::string> startup{"PBHandshakeACK", "PBServerTimeACK", "PBRoleInfoNOTIFY", "PBInitEndNOTIFY"};
+    const std::vector<std::string> startup{"PBHandshakeACK",   "PBServerTimeACK",    "PBRoleInfoNOTIFY",
+                                          "PBFMRecordsNOTIFY", "PBFavorNOTIFY",      "PBMailUnreadNOTIFY",
+                                          "PBItemBagNOTIFY",   "PBInitEndNOTIFY"};
     tvrprotocol::PBHandshakeREQ hello;
     hello.content = "uid-bob,tag,sid-1,0";
     ASSERT_TRUE(gameB.SendRecord(hello, 1));
