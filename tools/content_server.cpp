@@ -127,6 +127,24 @@ void PlayGame(testsupport::LoopbackServer& game) {
             tvrprotocol::PBRequestFriendDataACK ack;
             ack.friendList.push_back(ren);
             game.SendFrame(nettest::EnvelopeBytes(ack));
+        } else if (proto == "PBChatGetRecordREQ" && env.value->payload) {
+            // Ren's conversation starts empty.
+            auto req = tvrprotocol::Decode<tvrprotocol::PBChatGetRecordREQ>(*env.value->payload);
+            if (!req.Ok()) return;
+            tvrprotocol::PBChatGetRecordACK ack;
+            ack.friendUid = req.value->friendUid;
+            game.SendFrame(nettest::EnvelopeBytes(ack));
+        } else if (proto == "PBChatSendREQ" && env.value->payload) {
+            // Every line is stored as sent, from the player.
+            auto req = tvrprotocol::Decode<tvrprotocol::PBChatSendREQ>(*env.value->payload);
+            if (!req.Ok()) return;
+            tvrprotocol::PBChatSendACK ack;
+            ack.code = 0;
+            ack.msg = std::make_shared<tvrprotocol::PBChatMsg>();
+            ack.msg->uid = "role-1";
+            ack.msg->content = req.value->content.value_or("");
+            ack.msg->timestamp = static_cast<uint32_t>(std::time(nullptr));
+            game.SendFrame(nettest::EnvelopeBytes(ack));
         } else if (proto == "PBHeartBeatREQ") {
             tvrprotocol::PBHeartBeatACK ack;
             ack.now_time = static_cast<uint32_t>(std::time(nullptr));

@@ -61,6 +61,7 @@
 #include "features/shop/ShopMsgProxy.h"
 #include "features/shop/SignInMsgProxy.h"
 #include "features/shop/TriggerGiftsMsgProxy.h"
+#include "features/social/ChatCircleList.h"
 #include "features/social/FriendChatMsgProxy.h"
 #include "features/social/FriendMsgProxy.h"
 #include "features/social/MailMsgProxy.h"
@@ -188,6 +189,7 @@ void FeatureHooks::Install() {
     HelpComponent::RegisterComponent();
     PlayerAvatar::RegisterComponent();
     HeadNode::RegisterComponent();
+    ChatCircleList::RegisterComponent();
 }
 
 void FeatureHooks::RegisterProxies() {

@@ -28,6 +28,10 @@
 #include "features/player/VIPPriorityView.h"
 #include "features/settings/GameSettingView.h"
 #include "features/settings/UICommonReward.h"
+#include "features/social/FriendChatView.h"
+#include "features/social/FriendListView.h"
+#include "features/social/FriendRequestMsgBoxView.h"
+#include "features/social/UICommon_IndividualInfoView.h"
 #include "features/stage/StageResultViewRoot.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
 #include "features/tutorial/TutorialModel.h"
@@ -87,6 +91,10 @@ void UIDialogFactory::Install() {
     Fill<ProtagonistView>(ProtagonistView::VIEW_NAME);
     Fill<UserLevelUpNotifyView>(UserLevelUpNotifyView::VIEW_NAME);
     Fill<VIPPriorityView>(VIPPriorityView::VIEW_NAME);
+    Fill<FriendListView>(FriendListView::VIEW_NAME);
+    Fill<FriendChatView>(FriendChatView::VIEW_NAME);
+    Fill<FriendRequestMsgBoxView>(FriendRequestMsgBoxView::VIEW_NAME);
+    Fill<UICommon_IndividualInfoView>(UICommon_IndividualInfoView::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });
