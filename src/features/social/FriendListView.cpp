@@ -448,8 +448,10 @@ void FriendListView::RefreshFriend() {
     if (!mFriendList || !mFriendListShow) return;
     for (auto& [cell, row] : mDicFriendItemGO)
         if (row) row->ForcePosition();
-    if (mCircleListFriend) mCircleListFriend->RefreshListByCellCount(static_cast<int32_t>(mFriendListShow->size()), false, false);
+    // Emptied before the refresh: the list fills its cells at once, and the rows it binds now are
+    // the ones the next refresh must snap back.
     mDicFriendItemGO.clear();
+    if (mCircleListFriend) mCircleListFriend->RefreshListByCellCount(static_cast<int32_t>(mFriendListShow->size()), false, false);
     Show(UI.MyFriendReminder.get(), mFriendList->empty());
     Global::SetItemText(UI.FriendNumValueText.get(), std::to_string(mFriendList->size()));
 }
@@ -457,15 +459,15 @@ void FriendListView::RefreshFriend() {
 void FriendListView::RefreshRecommend() {
     HOTFIX_VOID(FriendListView, RefreshRecommend, 0);
     if (!mRecommendList) return;
-    if (mCircleListRecommend) mCircleListRecommend->RefreshListByCellCount(static_cast<int32_t>(mRecommendList->size()), false, true);
     mDicRecommendItemGO.clear();
+    if (mCircleListRecommend) mCircleListRecommend->RefreshListByCellCount(static_cast<int32_t>(mRecommendList->size()), false, true);
 }
 
 void FriendListView::RefreshRequest() {
     HOTFIX_VOID(FriendListView, RefreshRequest, 0);
     if (!mRequestList) return;
-    if (mCircleListRequest) mCircleListRequest->RefreshListByCellCount(static_cast<int32_t>(mRequestList->size()), false, true);
     mDicRequestItemGO.clear();
+    if (mCircleListRequest) mCircleListRequest->RefreshListByCellCount(static_cast<int32_t>(mRequestList->size()), false, true);
     Show(UI.FriendRequestReminder.get(), mRequestList->empty());
 }
 

@@ -9,6 +9,7 @@
 #include "core/global/Global.h"
 #include "engine/InputField.h"
 #include "engine/Material.h"
+#include "engine/RectTransform.h"
 #include "engine/Shader.h"
 #include "support/TempDir.h"
 #include "features/player/HeadNode.h"
@@ -146,6 +147,42 @@ TEST_F(FriendListViewTest, FriendRowsShowTheUnreadCountOnlyAboveZero) {
     EXPECT_TRUE(Active(byName["Friend a"], "BgOnline"));
     EXPECT_FALSE(Active(byName["Friend b"], "FriendChatRedDot"));
     EXPECT_TRUE(Active(byName["Friend b"], "BgOffline"));
+}
+
+TEST_F(FriendListViewTest, APushedRowSlidesHomeAfterTwoSecondsAndSnapsBackOnARefreshOrADelete) {
+    FriendListView* view = OpenList({Friend("a")});
+    ASSERT_NE(view, nullptr);
+    auto cells = Cells(view, "ScrollViewContacts");
+    ASSERT_EQ(cells.size(), 2u);
+    GameObject* row = cells[0]->GetComponent<FriendListView::UIFriendItem>() &&
+                              cells[0]->GetComponent<FriendListView::UIFriendItem>()->FriendUser()->uid == "a"
+                          ? cells[0]
+                          : cells[1];
+    auto* content = Global::GetGameObjectNoErrorLog(row, "IndividualContent")->GetComponent<engine::RectTransform>();
+    ASSERT_NE(content, nullptr);
+    auto x = [&] { return content->anchoredPosition().x; };
+    content->SetAnchoredPosition({-150, 0});
+    Wait([] { return false; }, 1.9f);
+    EXPECT_FLOAT_EQ(x(), -150) << "still pushed aside";
+    ASSERT_TRUE(Wait([&] { return x() > -150; }, 0.3f));
+    EXPECT_TRUE(Wait([&] { return x() == 0; }, 0.25f)) << "home in 0.2 s";
+
+    // A refresh of the friend list snaps it back at once.
+    content->SetAnchoredPosition({-150, 0});
+    pb::PBChatMsgReadACK read;
+    read.friendUid = "a";
+    ASSERT_TRUE(Deliver(read));
+    EXPECT_FLOAT_EQ(x(), 0);
+    // So does the delete button, before it asks.
+    content->SetAnchoredPosition({-150, 0});
+    ClickIn(row, "ButtonDelete");
+    EXPECT_FLOAT_EQ(x(), 0);
+    auto* box = Open<MsgBoxView>(MsgBoxView::VIEW_NAME);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(TextOf(box, "MainText"), "Remove Friend a?");
+    Click(box, "ButtonYes");
+    ASSERT_TRUE(Wait([&] { return Operations(pb::PBFriendOperateType::DELETE) == 1; }, 10));
+    EXPECT_EQ(Sent<pb::PBFriendOperateREQ>("PBFriendOperateREQ").back()->friends, std::vector<std::string>{"a"});
 }
 
 TEST_F(FriendListViewTest, CopyingTheUidGoesToTheClipboardWithATip) {
