@@ -251,6 +251,26 @@ void GameServer::ServeGame(int fd) {
                 tvrprotocol::PBRequestFriendDataACK ack;
                 ack.friendList.push_back(ren);
                 sent = SendRecord(fd, ack);
+            } else if (proto == "PBChatGetRecordREQ") {
+                // Ren's conversation starts empty.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBChatGetRecordREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBChatGetRecordACK ack;
+                ack.friendUid = req.value->friendUid;
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBChatSendREQ") {
+                // Every line is stored as sent, from the player.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBChatSendREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBChatSendACK ack;
+                ack.code = 0;
+                ack.msg = std::make_shared<tvrprotocol::PBChatMsg>();
+                ack.msg->uid = "role-1";
+                ack.msg->content = req.value->content.value_or("");
+                ack.msg->timestamp = static_cast<uint32_t>(std::time(nullptr));
+                sent = SendRecord(fd, ack);
             } else if (proto == "PBShopBuyREQ") {
                 // Every purchase succeeds; the record names the quantity of this purchase.
                 if (!env.value->payload) continue;

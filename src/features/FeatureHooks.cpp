@@ -27,6 +27,7 @@
 #include "features/battle/CoffeeShopBattleNetMessageProxy.h"
 #include "features/blog/BlogMsgProxy.h"
 #include "features/blog/BlogSendMsgProxy.h"
+#include "features/cafe/model/CoffeeBuildConfig.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
 #include "features/cafe/model/CoffeeBuildModuleFood.h"
 #include "features/cafe/model/CoffeeBuildOrnamentData.h"
@@ -99,6 +100,7 @@
 #include "features/shop/ShopViewTopBar.h"
 #include "features/shop/SignInMsgProxy.h"
 #include "features/shop/TriggerGiftsMsgProxy.h"
+#include "features/social/ChatCircleList.h"
 #include "features/social/FriendChatMsgProxy.h"
 #include "features/social/FriendListView.h"
 #include "features/social/FriendMsgProxy.h"
@@ -157,6 +159,10 @@ void FeatureHooks::InstallFloorHooks() {
         MsgProxyManager::GetRequired<CommonMsgProxy>()->SendAllowBuyItem(templateType, templateId);
     });
     ShopModel::sOrnamentWillRecycleHook.Install(&CoffeeBuildOrnamentData::WillRecycle);
+    FriendListView::sVisitCafeHook.Install([](const std::string& uid) {
+        MsgProxyManager::GetRequired<CoffeeBuildMsgProxy>()->SendPBCafeVisitGetREQ(uid, CoffeeBuildConfig::VisitFromFriend);
+    });
+    FriendListView::sShowNpcPageHook.Install([] { ModelManager::GetRequired<WebURLModel>()->ShowSpritePage(); });
     UserDataModel::sSettingInfoHook.Install([](std::shared_ptr<tvrprotocol::PBSettingInfo> info) {
         ModelManager::GetRequired<CertRewardModel>()->ONPBSetttinInfo(std::move(info));
     });
@@ -319,6 +325,7 @@ void FeatureHooks::Install() {
     CardSortComp::RegisterComponent();
     ShopSubCategoryAutoFit::RegisterComponent();
     ShopViewTopBar::RegisterComponent();
+    ChatCircleList::RegisterComponent();
 }
 
 void FeatureHooks::RegisterProxies() {

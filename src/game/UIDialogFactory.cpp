@@ -34,6 +34,10 @@
 #include "features/shop/ShopMultipleItemInfoPopup2.h"
 #include "features/shop/ShopView.h"
 #include "features/shop/UICommonReward.h"
+#include "features/social/FriendChatView.h"
+#include "features/social/FriendListView.h"
+#include "features/social/FriendRequestMsgBoxView.h"
+#include "features/social/UICommon_IndividualInfoView.h"
 #include "features/stage/StageResultViewRoot.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
 #include "features/tutorial/TutorialModel.h"
@@ -99,6 +103,10 @@ void UIDialogFactory::Install() {
     Fill<ShopMultipleItemInfoPopup>(ShopMultipleItemInfoPopup::VIEW_NAME);
     Fill<ShopMultipleItemInfoPopup2>(ShopMultipleItemInfoPopup2::VIEW_NAME);
     Fill<ShopMonthCardInfoPopup>(ShopMonthCardInfoPopup::VIEW_NAME);
+    Fill<FriendListView>(FriendListView::VIEW_NAME);
+    Fill<FriendChatView>(FriendChatView::VIEW_NAME);
+    Fill<FriendRequestMsgBoxView>(FriendRequestMsgBoxView::VIEW_NAME);
+    Fill<UICommon_IndividualInfoView>(UICommon_IndividualInfoView::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });

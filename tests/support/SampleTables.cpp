@@ -235,6 +235,21 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(251, "Purchase complete").Text(260, "Not enough {0}").Text(607, "No purchases of this goods left");
     tables.Text(244, "{0} left").Text(246, "{0} left today").Text(247, "{0} left this week").Text(248, "{0} left this month");
     tables.Text(250, "On sale in {0} h").Text(253, "New").Text(254, "Hot").Text(314, "$");
+    // The friend screens: the friend list, a conversation, the request dialog and the player card;
+    // the full-list and no-such-player codes (257, 264) and the screens' texts.
+    tables.Table("uiconfig.bytes").AddRow({{2, 180u}, {3, "uimyfriends"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10180u}, {9, 10180u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 181u}, {3, "uifriendchat"}, {5, 200u}, {6, 2u}, {7, 3u}, {8, 10181u}, {9, 10181u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 182u}, {3, "uifriendmsgbox"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10182u}, {9, 10182u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 183u}, {3, "UICommon_IndividualInfo"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10183u}, {9, 10183u}});
+    tables.Table("error_code.bytes").AddRow({{2, 5u}, {3, 257u}, {4, 2u}, {5, 1205u}});
+    tables.Table("error_code.bytes").AddRow({{2, 6u}, {3, 264u}, {5, 1206u}});
+    tables.Text(1205, "Your friend list is full").Text(1206, "No player has this ID");
+    tables.Text(353, "500 characters at most").Text(355, "The message could not be sent").Text(356, "Remove {0} from your friends?");
+    tables.Text(357, "ID copied").Text(358, "Request sent").Text(360, "Send this player a friend request?");
+    tables.Text(361, "That is your own ID").Text(362, "Already your friend").Text(363, "Your friend list is full");
+    tables.Text(576, "Not your friend any more").Text(612, "Cafe Lv {0}").Text(613, "Deli Lv {0}").Text(614, "Lux Lv {0}");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

@@ -93,6 +93,12 @@ ViewPackage& ViewPackage::Resource(const std::string& path, const std::string& n
     return *this;
 }
 
+ViewPackage& ViewPackage::Shader(const std::string& path, const std::string& file, const std::string& content) {
+    WriteFile(fs::path(mFolder) / file, content);
+    mResources.push_back(R"({"path": ")" + path + R"(", "type": "shader", "file": ")" + file + R"("})");
+    return *this;
+}
+
 void ViewPackage::Write() {
     WriteFile(fs::path(mFolder) / "manifest.json",
               "{\n  \"assets\": [" + Join(mAssets) + "],\n  \"resources\": [" + Join(mResources) + "]\n}\n");

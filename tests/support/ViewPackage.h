@@ -50,6 +50,8 @@ public:
     // elements, the bar's slider and text, the circle's filled image), "uidock" (plain) and
     // "uibubbletips" (the tips area "Animator" and its inactive "ItemProto" with "tip_content").
     ViewPackage& MainUILayers(int loadingId, int dockId, int tipsId);
+    // A shader by resource path ("QVN/UI/Gray"): `content` written to `file`.
+    ViewPackage& Shader(const std::string& path, const std::string& file, const std::string& content);
     // A built-in template by resource path ("UI/UIDebugCmd").
     ViewPackage& Resource(const std::string& path, const std::string& name, const std::string& json = "");
     // The manifest (and the files written so far), and one bundle per asset with the asset

@@ -12,4 +12,9 @@ void WebURLModel::CloseView() {
     StandIn::Record("WebURLModel.CloseView");
 }
 
+void WebURLModel::ShowSpritePage() {
+    HOTFIX_VOID(WebURLModel, ShowSpritePage, 0);
+    StandIn::Record("WebURLModel.ShowSpritePage");
+}
+
 }  // namespace client

@@ -9,9 +9,11 @@
 #include "config/assets/ResourceManager.h"
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Shader.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "features/FeatureHooks.h"
 #include "features/player/HeadNode.h"
 #include "features/player/PlayerAvatar.h"
@@ -51,8 +53,10 @@ protected:
         mTables->Table("picture.bytes").AddRow().UInt32(2, 12031).UInt32(3, 4602).UInt32(4, 4603);
         mTables->Table("frame.bytes").AddRow().UInt32(1, 234).UInt32(2, 601).UInt32(4, 4604);
         mTables->Table("frame.bytes").AddRow().UInt32(1, 234).UInt32(2, 602).UInt32(4, 4605);
+        // The grey material of offline portraits.
+        mViews->Asset(147, "material", "ui/materials/UIGray.json", testsupport::SourceFile("data/Assets/ui/materials/UIGray.json"));
+        mViews->Shader("QVN/UI/Gray", "shaders/UIGray.json", testsupport::SourceFile("data/Assets/shaders/UIGray.json"));
         Start();
-        StandIn::ClearCalls();
     }
 
     HeadNode* MakeHead(const std::string& name = "Head") {
@@ -74,11 +78,13 @@ protected:
             if (head->transform()->GetChild(i)->gameObject()->GetComponent<PlayerAvatar>()) ++n;
         return n;
     }
-    static std::vector<std::string> Greys() {
-        std::vector<std::string> out;
-        for (const auto& c : StandIn::Calls())
-            if (c.rfind("FriendListView.SetRawImageGray", 0) == 0) out.push_back(c);
-        return out;
+    // Whether the head's portrait is drawn with the grey material.
+    static bool Grey(HeadNode* head) {
+        GameObject* portrait = Node(head, "PortraitImage");
+        auto* image = portrait ? portrait->GetComponent<engine::Image>() : nullptr;
+        auto material = image ? image->material() : nullptr;
+        return material && material != image->defaultMaterial() && material->shader() &&
+               material->shader()->name() == "QVN/UI/Gray";
     }
 };
 
@@ -110,21 +116,22 @@ TEST_F(HeadNodeTest, OfflineHeadsAreGreyAndNoAvatarChangesNothing) {
     HeadNode* head = MakeHead();
     head->SetHead(Avatar(1, 0, 12031, 601), false);
     ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(head->m_HeadParent); }));
+    EXPECT_TRUE(StepUntil([&] { return Grey(head); }));
     head->SetHead(nullptr, true);
     EXPECT_FALSE(head->m_isOnline) << "no avatar keeps the online state too";
+    EXPECT_TRUE(Grey(head));
     head->SetHead(Avatar(1, 0, 12031, 601), true);
-    EXPECT_EQ(Greys(), (std::vector<std::string>{"FriendListView.SetRawImageGray(true, PortraitImage)",
-                                                 "FriendListView.SetRawImageGray(false, PortraitImage)"}));
+    EXPECT_FALSE(Grey(head));
 
     // The player's own head is always in colour.
     auto role = std::make_shared<pb::PBRoleInfoNOTIFY>();
     role->avatar = Avatar(233, 501, 0, 601);
     ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
     head->SetHead(Avatar(1, 0, 12031, 601), false);
-    StandIn::ClearCalls();
+    ASSERT_TRUE(StepUntil([&] { return Grey(head); }));
     ClearConsole();
     HeadNode::SetMyHead(head->gameObject());
-    EXPECT_EQ(Greys(), std::vector<std::string>{"FriendListView.SetRawImageGray(false, PortraitImage)"});
+    EXPECT_FALSE(Grey(head));
     EXPECT_EQ(Shown(Node(head, "PortraitImage")), 4601);
     // A scene object without a head node, and none, are left alone.
     HeadNode::SetUserHead(GameObject::Create("Plain"), Avatar(233, 501, 0, 601), true);
@@ -163,7 +170,7 @@ TEST_F(HeadNodeTest, EarlyHeadsMakeOneCloneAndDrawTheLastAvatar) {
     StepUntil([] { return false; }, 5);
     EXPECT_EQ(Clones(head), 1);
     EXPECT_EQ(Shown(Node(head, "PortraitImage")), 4602) << "the avatar set last";
-    EXPECT_EQ(Greys(), std::vector<std::string>{"FriendListView.SetRawImageGray(false, PortraitImage)"});
+    EXPECT_FALSE(Grey(head));
     EXPECT_EQ(ResourceManager::GetInstance()->GetAssetRefCount(HeadNode::HEAD_TEMPLATE_ASSET), 1)
         << "one reference while the clone lives";
 
