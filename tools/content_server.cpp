@@ -27,6 +27,7 @@
 
 #include "net/Envelope.h"
 #include "protocol/Codec.h"
+#include "protocol/messages/CardMessages.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
@@ -114,6 +115,11 @@ void PlayGame(testsupport::LoopbackServer& game) {
             game.SendFrame(nettest::EnvelopeBytes(tvrprotocol::PBInitEndNOTIFY()));
             std::printf("content_server: start-up records sent\n");
             std::fflush(stdout);
+        } else if (proto == "PBStorySelectREQ") {
+            // A story choice the server records: taken.
+            tvrprotocol::PBStorySelectACK ack;
+            ack.is_success = true;
+            game.SendFrame(nettest::EnvelopeBytes(ack));
         } else if (proto == "PBHeartBeatREQ") {
             tvrprotocol::PBHeartBeatACK ack;
             ack.now_time = static_cast<uint32_t>(std::time(nullptr));

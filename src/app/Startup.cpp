@@ -20,12 +20,14 @@
 #include "features/player/ResourceItem.h"
 #include "features/audio/AudioManager.h"
 #include "features/charactermodel/Live2DComponent.h"
+#include "features/story/StoryView.h"
 #include "net/login/LoginServerListView.h"
 #include "net/login/LoginView.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "platform/share/SocialShareSDK.h"
 #include "script/LuaManager.h"
+#include "ui/framework/Bundle.h"
 #include "ui/UICameraEffect.h"
 #include "ui/effects/UICameraBlur.h"
 #include "ui/effects/UIEffectComponents.h"
@@ -36,6 +38,7 @@ namespace app {
 namespace {
 
 client::EGAMESTATE gReported = client::EGAMESTATE::NONE;
+std::string gStory;  // --story, until it is opened
 
 const char* StateName(client::EGAMESTATE s) {
     switch (s) {
@@ -92,6 +95,7 @@ void ApplySettings(const Options& options) {
     client::LoginView::SetNameOnlyPassword(options.password);
     client::LoginView::SetAutoLoginName(options.user);
     platform::KestrelSDK::SetChannel(options.channel, 0, 0);
+    gStory = options.story;
 }
 
 void StartGame() {
@@ -110,6 +114,14 @@ void ReportState() {
     client::EGAMESTATE now = states->GetCurrentStateType();
     if (now == gReported) return;
     gReported = now;
+    if (!gStory.empty() && (now == client::EGAMESTATE::LOBBY || now == client::EGAMESTATE::TUTORIAL)) {
+        // The bag of the console's "story" command.
+        auto bag = std::make_shared<client::Bundle>();
+        bag->SetValue("storyId", gStory).SetValue("debug_mode", true);
+        client::Story::StoryView::Show(bag);
+        std::printf("client: story %s opened\n", gStory.c_str());
+        gStory.clear();
+    }
     // The stack shows the states passed on the way (the empty state stays at the bottom).
     std::string stack;
     for (const auto& state : states->GetStateStack()) {

@@ -67,6 +67,7 @@
 #include "features/social/RankMsgProxy.h"
 #include "features/stage/ScrollRectMove.h"
 #include "features/stage/TollgateMsgProxy.h"
+#include "features/story/DialogBoxBg.h"
 #include "features/story/DialogBoxItem.h"
 #include "features/story/EnterStoryWaitTime.h"
 #include "features/story/StoryInputBlink.h"
@@ -194,6 +195,7 @@ void FeatureHooks::Install() {
     StoryInputBlink::RegisterComponent();
     EnterStoryWaitTime::RegisterComponent();
     DialogBoxItem::RegisterComponent();
+    Story::DialogBoxBg::RegisterComponent();
 }
 
 void FeatureHooks::RegisterProxies() {

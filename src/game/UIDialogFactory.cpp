@@ -28,6 +28,7 @@
 #include "features/player/VIPPriorityView.h"
 #include "features/settings/GameSettingView.h"
 #include "features/settings/UICommonReward.h"
+#include "features/story/StoryView.h"
 #include "features/stage/StageResultViewRoot.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
 #include "features/tutorial/TutorialModel.h"
@@ -87,6 +88,7 @@ void UIDialogFactory::Install() {
     Fill<ProtagonistView>(ProtagonistView::VIEW_NAME);
     Fill<UserLevelUpNotifyView>(UserLevelUpNotifyView::VIEW_NAME);
     Fill<VIPPriorityView>(VIPPriorityView::VIEW_NAME);
+    Fill<Story::StoryView>(UIPaths::UI_STORY);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });
