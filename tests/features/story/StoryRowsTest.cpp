@@ -1,12 +1,14 @@
 // A row's commands, the action generator's decisions from the row and the one before it, and the
 // fixed layout of the row's tree.
 #include "config/tables/rows/StoryTables.h"
+#include "features/player/UserDataModel.h"
 #include "features/story/Command.h"
 #include "features/story/StoryActionGenerator.h"
 #include "features/story/StoryActions.h"
 #include "features/story/StoryFixture.h"
 #include "features/story/StoryView.h"
 #include "features/story/bevtree/Context.h"
+#include "protocol/messages/RoleMessages.h"
 
 namespace storytest {
 namespace {
@@ -179,6 +181,10 @@ TEST_F(StoryRowsTest, TheGeneratorComparesEachRowWithThePreviousOne) {
     EXPECT_NE(G::GenerateStoryAction_SetName(nullptr, prev, named), nullptr);
     EXPECT_EQ(G::GenerateStoryAction_SelectOptions(nullptr, prev, named), nullptr);
     EXPECT_EQ(G::GenerateStoryAction_InsertStory(nullptr, prev, named), nullptr);
+    pb::PBRoleInfoNOTIFY role;
+    role.name = "Mira";
+    ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(std::make_shared<pb::PBRoleInfoNOTIFY>(role));
+    EXPECT_EQ(G::GenerateStoryAction_SetName(nullptr, prev, named), nullptr) << "a player with a name: nothing at all";
 
     auto interaction = Row();
     interaction->interaction_id = 5;
@@ -251,6 +257,9 @@ TEST_F(StoryRowsTest, TheRowTreeLayout) {
     StoryView::BuildBehaviourTree(nullptr, prev, empty, tree, context, autoNext);
     EXPECT_EQ(Layout(tree), "Begin [] StoryWait");
     EXPECT_TRUE(autoNext);
+    auto* wait = dynamic_cast<StoryWait*>(dynamic_cast<BevTree::Composite*>(tree->Root())->GetChild(2));
+    ASSERT_NE(wait, nullptr);
+    EXPECT_FLOAT_EQ(wait->waitSeconds, 0.2f);
 
     auto line = Row();
     line->txt_contents = 9001;

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneDump.h"
 #include "engine/Text.h"
+#include "engine/Toggle.h"
 #include "features/story/StoryModel.h"
 #include "features/story/StoryView.h"
 #include "ui/MsgBoxView.h"
@@ -160,6 +161,31 @@ TEST_F(StoryViewTest, SkipAsksThenEndsTheStoryWithTheFinishCallback) {
     Global::SafelyInvoke(box->callback, true);
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY); }));
+}
+
+TEST_F(StoryViewTest, ATapDuringTheTrailingWaitLeavesTheRowWhenTheWaitEnds) {
+    StoryView* view = Play("S");
+    ASSERT_NE(view, nullptr);
+    Click(view, StoryView::NEXT_BUTTON_PATH);  // completes the line; the 0.2 s wait follows
+    StepUntil([] { return false; }, 4);
+    ASSERT_NE(view->LastStatus(), BevTree::RunningStatus::Success) << "still waiting";
+    Tap(view);
+    EXPECT_TRUE(view->IsAutoNext());
+    EXPECT_EQ(view->m_curr()->dialog_id, 1u);
+    ASSERT_TRUE(StepUntil([view] { return view->m_curr()->dialog_id == 2u; }, 30)) << "no further tap";
+}
+
+TEST_F(StoryViewTest, TurningAutoPlayOnLeavesAFinishedRow) {
+    StoryView* view = Play("S");
+    ASSERT_NE(view, nullptr);
+    Click(view, StoryView::NEXT_BUTTON_PATH);
+    ASSERT_TRUE(WaitRowDone(view));
+    engine::GameObject* autoButton = view->GetItem("m_btn_auto");
+    ASSERT_TRUE(autoButton->activeSelf()) << "shown by the line";
+    autoButton->GetComponent<engine::Toggle>()->SetIsOn(true);
+    EXPECT_TRUE(view->m_model()->AutoPlay());
+    EXPECT_EQ(view->m_curr()->dialog_id, 2u);
+    view->m_model()->SetAutoPlay(false);
 }
 
 }  // namespace
