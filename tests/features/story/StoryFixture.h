@@ -44,8 +44,9 @@ namespace pb = tvrprotocol;
 // Stories (STORY: id 2, story 3, place 4, option 6, speaker 8, text 9, bg 56, commands 67):
 //   "A": places 3, 1, 2 in file order; place 2 offers option 10. "B": one row. "K": three rows,
 //   the second offers option 11. "M", "E": two rows each. "T": ten rows, the sixth offers 20.
+//   "L": one row offering 40, which leads back to "L".
 // Options (OPTION: id 2, event_1 4, event_2 6, is_server 13): 10 → K or E; 11 → M; 20 → E;
-//   30 (recorded by the server) → K or E; 999 the name; 1000 an insertion.
+//   30 (recorded by the server) → K or E; 40 → L; 999 the name; 1000 an insertion.
 inline void AddStoryTables(testsupport::TableFixture& tables) {
     uint32_t id = 1;
     auto row = [&](const char* story, uint32_t place, uint32_t option = 0) {
@@ -65,10 +66,12 @@ inline void AddStoryTables(testsupport::TableFixture& tables) {
     row("E", 1);
     row("E", 2);
     for (uint32_t place = 1; place <= 10; ++place) row("T", place, place == 6 ? 20u : 0u);
+    row("L", 1, 40);
     tables.Table("option.bytes").AddRow({{2, 10u}, {4, "K"}, {6, "E"}});
     tables.Table("option.bytes").AddRow({{2, 11u}, {4, "M"}});
     tables.Table("option.bytes").AddRow({{2, 20u}, {4, "E"}});
     tables.Table("option.bytes").AddRow({{2, 30u}, {4, "K"}, {6, "E"}, {13, 1u}});
+    tables.Table("option.bytes").AddRow({{2, 40u}, {4, "L"}});
     tables.Table("option.bytes").AddRow({{2, 999u}});
     tables.Table("option.bytes").AddRow({{2, 1000u}, {4, "B"}});
     tables.Table("interaction.bytes").AddRow({{2, 5u}, {4, testsupport::UInt32s{1, 2}}, {6, 77u}, {11, 78u}});

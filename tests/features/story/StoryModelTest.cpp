@@ -54,6 +54,24 @@ TEST_F(StoryModelTest, NestedRecordedChoicesAreSplicedOnceEach) {
     EXPECT_TRUE(mModel->IsBranchDialog("M"));
 }
 
+TEST_F(StoryModelTest, ARecordedChoiceLeadingBackIntoItsOwnStoryIsNotExpandedAgain) {
+    std::vector<std::shared_ptr<pb::PBChoice>> records{Choice(40, 1)};
+    mModel->Init(Story::StorySourceType::None, 0, {"L"}, &records, false);
+    EXPECT_EQ(Ids(mModel->Dialogs()), (V{"L1"}));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "Story: recorded choice loops back into story L"), 1);
+}
+
+TEST_F(StoryModelTest, AnAlbumReplayAppliesAKnownChoiceWithoutTheServer) {
+    mModel->Init(Story::StorySourceType::AccompanyAlbum, 0, {"A"}, nullptr, false);
+    mModel->SetDateParams(StoryModel::ReviewSelections{{30, {2}}}, std::nullopt, 0);
+    mModel->MoveToNext();
+    mModel->MoveToNext();
+    mModel->SelectOptionItem(TemplateManager::GetInstance()->GetOption(30), 2);
+    EXPECT_FALSE(mModel->HasPendingSelect());
+    EXPECT_EQ(EventTypes(), (std::vector<int32_t>{102}));
+    EXPECT_EQ(Drain(*mModel), (V{"E1", "E2", "A3"}));
+}
+
 TEST_F(StoryModelTest, AChosenBranchPlaysRightAfterTheCurrentRow) {
     int callbacks = 0;
     mModel->Init(Story::StorySourceType::None, 0, {"A"}, nullptr, false);
