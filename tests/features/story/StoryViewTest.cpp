@@ -79,6 +79,26 @@ TEST_F(StoryViewTest, ShowWithoutAnIdFinishesAtOnce) {
     EXPECT_FALSE(IsOpen(UIPaths::UI_STORY));
 }
 
+TEST_F(StoryViewTest, TheConsolesBagOpensTheStoryByASingleValidatedId) {
+    auto bag = std::make_shared<Bundle>();
+    bag->SetValue("storyId", std::string("S")).SetValue("debug_mode", true);
+    StoryView::Show(bag);
+    EXPECT_EQ(bag->GetValue<std::vector<std::string>>("storyId"), (std::vector<std::string>{"S"})) << "the caller's bag";
+    StoryView* view = Open<StoryView>(UIPaths::UI_STORY);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_curr()->event_id, "S");
+    EXPECT_FALSE(view->GetItem("m_btn_back")->activeSelf());
+    ui()->Close(UIPaths::UI_STORY);
+    ASSERT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY); }));
+
+    auto none = std::make_shared<Bundle>();
+    none->SetValue("storyId", std::string("0")).SetValue("finishCallback", StoryView::BagCallback([this](BagPtr) { ++finished; }));
+    StoryView::Show(none);
+    EXPECT_TRUE(none->GetValue<std::vector<std::string>>("storyId").empty());
+    ASSERT_TRUE(StepUntil([this] { return finished == 1; }, 30)) << "no row: the story ends at once";
+    EXPECT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY); }));
+}
+
 TEST_F(StoryViewTest, ATapWhileTypingCompletesTheLineAndASecondMovesOn) {
     StoryView* view = Play("S");
     ASSERT_NE(view, nullptr);
