@@ -25,6 +25,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/tween/BkgAotoFit.h"
 
 namespace client::Story {
 
@@ -179,6 +180,9 @@ void StoryView::Awake() {
     m_RoleRoot = engine::Ref<engine::GameObject>(GetItem(ROLE_ROOT_PATH));
     m_live2dGobj = engine::Ref<engine::GameObject>(GetItem(ROLE_LIVE2D_PATH));
     m_picGobj = engine::Ref<engine::GameObject>(GetItem(ROLE_IMAGE_PATH));
+    if (m_Bkg) AutoFit_Background = engine::Ref<BkgAotoFit>(m_Bkg->GetComponent<BkgAotoFit>());
+    if (m_live2dGobj) AutoFit_RoleLive2d = engine::Ref<BkgAotoFit>(m_live2dGobj->GetComponent<BkgAotoFit>());
+    if (m_picGobj) AutoFit_RolePicture = engine::Ref<BkgAotoFit>(m_picGobj->GetComponent<BkgAotoFit>());
 }
 
 void StoryView::OnEnable() {

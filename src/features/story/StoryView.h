@@ -20,6 +20,7 @@ class GameObject;
 }
 
 namespace client {
+class BkgAotoFit;
 class Bundle;
 class DialogBoxItem;
 class Live2DRender;
@@ -130,6 +131,9 @@ public:
     engine::Ref<engine::GameObject> m_live2dGobj;
     engine::Ref<engine::GameObject> m_picGobj;
     engine::Ref<engine::GameObject> m_DialogBox;
+    engine::Ref<BkgAotoFit> AutoFit_Background;
+    engine::Ref<BkgAotoFit> AutoFit_RoleLive2d;
+    engine::Ref<BkgAotoFit> AutoFit_RolePicture;
     engine::Ref<engine::GameObject> m_MenuRoot;
     engine::Ref<engine::GameObject> m_SubMenu;
     engine::Ref<engine::GameObject> m_SubMenuBtnMenu;

@@ -11,8 +11,10 @@
 #include "core/standin/StandIn.h"
 #include "engine/GameObject.h"
 #include "engine/SceneDump.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "features/story/StoryActionGenerator.h"
 #include "features/story/StoryModel.h"
 #include "features/story/StoryView.h"
 #include "ui/MsgBoxView.h"
@@ -21,6 +23,7 @@
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/tween/BkgAotoFit.h"
 
 namespace uitest {
 namespace {
@@ -97,6 +100,25 @@ TEST_F(StoryViewTest, TheConsolesBagOpensTheStoryByASingleValidatedId) {
     EXPECT_TRUE(none->GetValue<std::vector<std::string>>("storyId").empty());
     ASSERT_TRUE(StepUntil([this] { return finished == 1; }, 30)) << "no row: the story ends at once";
     EXPECT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY); }));
+}
+
+TEST_F(StoryViewTest, RowPositionsAreScaledToTheFittedNodesSize) {
+    StoryView* view = Play("S");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->AutoFit_Background);
+    const engine::Vector2 design = view->AutoFit_Background->DesignSize();
+    const engine::Rect rect = dynamic_cast<engine::RectTransform*>(view->GetItem(StoryView::BACKGROUND_PATH)->transform())->rect();
+    using G = Story::StoryActionGenerator;
+    engine::Vector2 fitted = G::GetAutoFitPosition(view, {100, 200}, Story::PosRelativeTo::Background);
+    EXPECT_FLOAT_EQ(fitted.x, 100 * rect.width / design.x);
+    EXPECT_FLOAT_EQ(fitted.y, 200 * rect.height / design.y);
+    EXPECT_FLOAT_EQ(G::GetAutoFitPosition(view, {100, 200}, Story::PosRelativeTo::RolePicture).x,
+                    100 * dynamic_cast<engine::RectTransform*>(view->GetItem(StoryView::ROLE_IMAGE_PATH)->transform())->rect().width /
+                        view->AutoFit_RolePicture->DesignSize().x);
+    view->AutoFit_Background->SetDesignSize({0, 0});
+    fitted = G::GetAutoFitPosition(view, {100, 200}, Story::PosRelativeTo::Background);
+    EXPECT_EQ(fitted.x, 100) << "a design size of 0: the raw position";
+    EXPECT_EQ(fitted.y, 200);
 }
 
 TEST_F(StoryViewTest, ATapWhileTypingCompletesTheLineAndASecondMovesOn) {
