@@ -10,6 +10,7 @@
 
 #include "net/Envelope.h"
 #include "protocol/Codec.h"
+#include "protocol/messages/CardMessages.h"
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
@@ -270,6 +271,11 @@ void GameServer::ServeGame(int fd) {
                 ack.msg->uid = "role-1";
                 ack.msg->content = req.value->content.value_or("");
                 ack.msg->timestamp = static_cast<uint32_t>(std::time(nullptr));
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBStorySelectREQ") {
+                // A story choice the server records: taken.
+                tvrprotocol::PBStorySelectACK ack;
+                ack.is_success = true;
                 sent = SendRecord(fd, ack);
             } else if (proto == "PBShopBuyREQ") {
                 // Every purchase succeeds; the record names the quantity of this purchase.

@@ -14,7 +14,7 @@ void Usage() {
                  "              [--device-id TEXT] [--device-model TEXT] [--memory MB] [--dump-scene FILE|-]\n"
                  "              [--script-budget-ms N] [--patch-budget-ms N] [--script-total-ms N] [--patch-total-ms N]\n"
                  "              [--log-line-bytes N] [--log-file-bytes N]\n"
-                 "              [--user NAME] [--password TEXT] [--channel NAME]\n");
+                 "              [--user NAME] [--password TEXT] [--channel NAME] [--story ID]\n");
 }
 
 bool ToInt(const char* text, int& out) {
@@ -59,6 +59,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         else if (arg == "--user") out.user = value;
         else if (arg == "--password") out.password = value;
         else if (arg == "--channel") out.channel = value;
+        else if (arg == "--story") out.story = value;
         else {
             std::fprintf(stderr, "client: unknown option %s\n", argv[i - 1]);
             Usage();

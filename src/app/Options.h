@@ -30,6 +30,9 @@ struct Options {
     // server mark of the server list ("win", the desktop channel of the sample package).
     std::string channel = "win";
     std::string password;
+    // A story the developer console's "story" command would play, opened once the player is in
+    // (the lobby or the tutorial); empty: none.
+    std::string story;
 };
 
 // Returns false (after printing why) on a bad command line.

@@ -19,6 +19,7 @@
 #include "features/player/InnerLinkJumpTo.h"
 #include "features/player/PrivilegeLabel.h"
 #include "features/player/ResourceItem.h"
+#include "features/story/StoryView.h"
 #include "game/Game.h"
 #include "net/login/LoginServerListView.h"
 #include "net/login/LoginView.h"
@@ -29,6 +30,7 @@
 #include "ui/UIEffectComponents.h"
 #include "ui/effects/UICameraBlur.h"
 #include "ui/effects/UICameraEffect.h"
+#include "ui/framework/Bundle.h"
 #include "ui/widgets/UICameraEvent.h"
 
 namespace app {
@@ -36,6 +38,7 @@ namespace app {
 namespace {
 
 client::EGAMESTATE gReported = client::EGAMESTATE::NONE;
+std::string gStory;  // --story, until it is opened
 
 const char* StateName(client::EGAMESTATE s) {
     switch (s) {
@@ -93,6 +96,7 @@ void ApplySettings(const Options& options) {
     client::LoginView::SetNameOnlyPassword(options.password);
     client::LoginView::SetAutoLoginName(options.user);
     platform::KestrelSDK::SetChannel(options.channel, 0, 0);
+    gStory = options.story;
 }
 
 void StartGame() {
@@ -111,6 +115,14 @@ void ReportState() {
     client::EGAMESTATE now = states->GetCurrentStateType();
     if (now == gReported) return;
     gReported = now;
+    if (!gStory.empty() && (now == client::EGAMESTATE::LOBBY || now == client::EGAMESTATE::TUTORIAL)) {
+        // The bag of the console's "story" command.
+        auto bag = std::make_shared<client::Bundle>();
+        bag->SetValue("storyId", gStory).SetValue("debug_mode", true);
+        client::Story::StoryView::Show(bag);
+        std::printf("client: story %s opened\n", gStory.c_str());
+        gStory.clear();
+    }
     // The stack shows the states passed on the way (the empty state stays at the bottom).
     std::string stack;
     for (const auto& state : states->GetStateStack()) {

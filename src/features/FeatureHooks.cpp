@@ -108,6 +108,7 @@
 #include "features/social/RankMsgProxy.h"
 #include "features/stage/ScrollRectMove.h"
 #include "features/stage/TollgateMsgProxy.h"
+#include "features/story/DialogBoxBg.h"
 #include "features/story/DialogBoxItem.h"
 #include "features/story/EnterStoryWaitTime.h"
 #include "features/story/StoryInputBlink.h"
@@ -326,6 +327,7 @@ void FeatureHooks::Install() {
     ShopSubCategoryAutoFit::RegisterComponent();
     ShopViewTopBar::RegisterComponent();
     ChatCircleList::RegisterComponent();
+    Story::DialogBoxBg::RegisterComponent();
 }
 
 void FeatureHooks::RegisterProxies() {

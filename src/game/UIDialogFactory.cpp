@@ -40,6 +40,7 @@
 #include "features/social/UICommon_IndividualInfoView.h"
 #include "features/stage/StageResultViewRoot.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
+#include "features/story/StoryView.h"
 #include "features/tutorial/TutorialModel.h"
 #include "features/tutorial/TutorialView.h"
 #include "net/login/LoginBoardView.h"
@@ -107,6 +108,7 @@ void UIDialogFactory::Install() {
     Fill<FriendChatView>(FriendChatView::VIEW_NAME);
     Fill<FriendRequestMsgBoxView>(FriendRequestMsgBoxView::VIEW_NAME);
     Fill<UICommon_IndividualInfoView>(UICommon_IndividualInfoView::VIEW_NAME);
+    Fill<Story::StoryView>(UIPaths::UI_STORY);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });

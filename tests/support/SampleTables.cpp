@@ -250,6 +250,15 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(357, "ID copied").Text(358, "Request sent").Text(360, "Send this player a friend request?");
     tables.Text(361, "That is your own ID").Text(362, "Already your friend").Text(363, "Your friend list is full");
     tables.Text(576, "Not your friend any more").Text(612, "Cafe Lv {0}").Text(613, "Deli Lv {0}").Text(614, "Lux Lv {0}");
+    // The story player, full screen, and story "1": three STORY rows (id 2, story 3, place 4, box
+    // layout 5 (1 no name), speaker 8, text 9), the second one with a speaker, and the skip question.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 166u}, {3, "ui_story"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10166u}, {9, 10166u}});
+    tables.Table("story.bytes").AddRow({{2, 1u}, {3, "1"}, {4, 1u}, {5, 1u}, {9, 29001u}});
+    tables.Table("story.bytes").AddRow({{2, 2u}, {3, "1"}, {4, 2u}, {8, 2u}, {9, 29002u}});
+    tables.Table("story.bytes").AddRow({{2, 3u}, {3, "1"}, {4, 3u}, {5, 1u}, {9, 29003u}});
+    tables.Text(29001, "The cafe is quiet before opening.").Text(29002, "Ready for another busy day?");
+    tables.Text(29003, "The first guests are already at the door.").Text(76, "Skip the rest of this story?");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

@@ -1,10 +1,12 @@
 #pragma once
-// The story screen's dialog box. Here only its lookup of a component on one of its children;
-// the box's own behaviour comes with the story view.
+// One dialogue box layout of the story screen: its line ("bkg_words/m_text_words"), the speaker's
+// name ("bkg_name/m_text_name"), the portrait ("PortraitImage"), and the line area's height when
+// the layout was made, which it gets back whenever the layout is hidden.
 #include <string>
 
 #include "core/Hotfix.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "engine/scene/Transform.h"
 
 namespace client {
@@ -22,6 +24,23 @@ public:
         engine::Transform* found = transform() ? transform()->Find(path) : nullptr;
         return found && found->gameObject() ? found->gameObject()->GetComponent<T>() : nullptr;
     }
+
+    float OriginalHeight();
+    void Init();
+    // Empties the line and the name, stops the line's typewriter and drops the portrait's picture.
+    void ClearText();
+    void ResetTextHeight();
+
+    engine::Ref<engine::Text> m_words;
+    engine::Ref<engine::Text> m_name;
+    engine::Ref<engine::GameObject> m_Icon;
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+
+private:
+    float mOriginalHeight = 0;
 };
 
 }  // namespace client

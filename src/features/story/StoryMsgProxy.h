@@ -1,6 +1,7 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 1 record type the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The story's message proxy: sends a choice the server records and hands its reply to StoryModel.
+#include <cstdint>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,10 +10,9 @@ class StoryMsgProxy : public IMsgProxy {
 public:
     StoryMsgProxy();
     void Register() override;
-
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    void SendStorySelectREQ(uint32_t optionId, uint32_t selectIndex);
+    // Always 0: nothing is handed in again. Another record type is logged and dropped.
+    float OnStorySelectACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client

@@ -1,5 +1,7 @@
 #include "features/story/StoryRichTextParser.h"
 
+#include <algorithm>
+
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
 #include "engine/ui/TextGenerator.h"
@@ -25,28 +27,35 @@ void StoryRichTextParser::InitTemplateContent(const std::string& text) {
     HOTFIX_VOID(StoryRichTextParser, InitTemplateContent, 0, text);
     Clear();
     const std::u32string in = engine::TextGenerator::Decode(text);
-    std::vector<std::string> pending;
-    size_t i = 0;
-    while (i < in.size()) {
-        if (in.compare(i, kCmdOpen.size(), kCmdOpen) == 0) {
-            size_t end = in.find(kCmdClose, i + kCmdOpen.size());
-            size_t stop = end == std::u32string::npos ? in.size() : end;
-            pending.push_back(engine::TextGenerator::Encode(in.substr(i + kCmdOpen.size(), stop - i - kCmdOpen.size())));
-            i = end == std::u32string::npos ? in.size() : end + kCmdClose.size();
+    bool inTag = false;
+    size_t tagStart = 0;
+    bool inCmd = false;
+    size_t cmdStart = 0;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const char32_t c = in[i];
+        // A second "<" restarts the tag: the part before it is dropped.
+        if (c == U'<') tagStart = i;
+        if (inTag || c == U'<') {
+            inTag = true;
+            if (c != U'>') continue;
+            inTag = false;
+            const std::u32string tag = in.substr(tagStart, i - tagStart + 1);
+            if (tag == kCmdOpen) {
+                inCmd = true;
+                cmdStart = i + 1;
+            } else if (tag == kCmdClose) {
+                const size_t from = std::min(cmdStart, tagStart);
+                const int position = static_cast<int>(mQueue.size());
+                mCommands[position].push_back(engine::TextGenerator::Encode(in.substr(from, tagStart - from)));
+                inCmd = false;
+            } else {
+                mOutput += tag;
+            }
             continue;
         }
-        if (in[i] == U'<') {
-            size_t end = in.find(U'>', i);
-            if (end != std::u32string::npos) {
-                mOutput.append(in, i, end - i + 1);
-                i = end + 1;
-                continue;
-            }
-        }
-        mQueue.push_back(Visible{mOutput.size(), in[i], std::move(pending)});
-        pending.clear();
+        if (inCmd) continue;
+        mQueue.push_back(Visible{mOutput.size(), static_cast<int>(mQueue.size()), c});
         mOutput.push_back(U' ');
-        ++i;
     }
 }
 
@@ -58,11 +67,12 @@ int StoryRichTextParser::VisiableLength() {
 std::string StoryRichTextParser::MoveToNextVisiableChar() {
     HOTFIX_FN(StoryRichTextParser, MoveToNextVisiableChar, 0);
     if (!mQueue.empty()) {
-        Visible next = std::move(mQueue.front());
+        Visible next = mQueue.front();
         mQueue.pop_front();
         mOutput[next.position] = next.ch;
-        if (!next.commands.empty() && ui_detail::BoundToReceiver(mCommandAction))
-            Global::SafelyInvoke(mCommandAction, next.commands);
+        auto found = mCommands.find(next.realIndex);
+        if (found != mCommands.end() && ui_detail::BoundToReceiver(mCommandAction))
+            Global::SafelyInvoke(mCommandAction, found->second);
     }
     return GetText();
 }
@@ -82,6 +92,14 @@ void StoryRichTextParser::Clear() {
     HOTFIX_VOID(StoryRichTextParser, Clear, 0);
     mOutput.clear();
     mQueue.clear();
+    mCommands.clear();
+}
+
+std::vector<std::string> StoryRichTextParser::GetInnerCommands() {
+    HOTFIX_FN(StoryRichTextParser, GetInnerCommands, 0);
+    std::vector<std::string> all;
+    for (const auto& [position, list] : mCommands) all.insert(all.end(), list.begin(), list.end());
+    return all;
 }
 
 }  // namespace client

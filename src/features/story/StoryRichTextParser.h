@@ -1,9 +1,10 @@
 #pragma once
-// Splits a story text into visible characters and markup for the typewriter. Stand-in
-// (docs/stand-ins.md): markup tags ("<" to ">") are kept as they are, the text between "<cmd>" and
-// "</cmd>" is a command attached to the next visible character, and every other character is
-// queued and shown as a space until it is revealed. Characters are code points.
+// Splits a story line into visible characters and markup for the typewriter: formatting tags ("<"
+// to ">") are kept as they are, the text between "<cmd>" and "</cmd>" is a command of the next
+// visible character (run when that character is revealed), and every other code point is queued
+// and shown as a blank until it is revealed. A "<" never closed hides the rest of the line.
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,16 +30,19 @@ public:
     std::string GetText();
     // Empties the text, the queue and the stored commands.
     void Clear();
+    // Every command of the line, position by position, each position's in order.
+    std::vector<std::string> GetInnerCommands();
 
 private:
     struct Visible {
-        size_t position;  // its space in the output
+        size_t position;  // its blank in the output
+        int realIndex;    // counting visible characters only
         char32_t ch;
-        std::vector<std::string> commands;
     };
     CommandAction mCommandAction;
     std::u32string mOutput;
     std::deque<Visible> mQueue;
+    std::map<int, std::vector<std::string>> mCommands;  // by visible position
 };
 
 }  // namespace client

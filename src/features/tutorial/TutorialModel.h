@@ -16,9 +16,9 @@ struct TutorialTriggerState;
 
 namespace client {
 
-// EnterPrefab, with a view's name: that view has appeared. ACKBack, with a TutorialAckBackType:
+// EnterPrefab, with a view's name: that view has appeared. FinishDialogue: a story has ended. ACKBack, with a TutorialAckBackType:
 // a reply the tutorial may wait for has arrived.
-enum class TutorialMessageType : int32_t { EnterPrefab = 0, ACKBack = 4 };
+enum class TutorialMessageType : int32_t { EnterPrefab = 0, FinishDialogue = 1, ACKBack = 4 };
 enum class TutorialAckBackType : int32_t { UpLevelACK = 4, CafeUnLockItem = 8, CoffeeMenuACK = 11 };
 
 class TutorialModel : public IModel {

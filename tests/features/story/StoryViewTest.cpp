@@ -1,0 +1,234 @@
+// The story view on its committed template, opened through the view manager: taps finish the
+// typing or move on, rows without a line move on by themselves, the menu's skip and back, and the
+// end of the story with its callbacks and the tutorial's messages.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "config/UniformStoryData.h"
+#include "core/global/Global.h"
+#include "core/standin/StandIn.h"
+#include "engine/scene/GameObject.h"
+#include "engine/SceneDump.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "features/story/StoryActionGenerator.h"
+#include "features/story/StoryModel.h"
+#include "features/story/StoryView.h"
+#include "ui/widgets/MsgBoxView.h"
+#include "ui/dialogs/DialogFixture.h"
+#include "ui/framework/Bundle.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIPaths.h"
+#include "ui/input/EventTriggerClick.h"
+#include "ui/tween/BkgAotoFit.h"
+
+namespace uitest {
+namespace {
+
+using namespace client;
+using Story::StoryView;
+using BagPtr = std::shared_ptr<Bundle>;
+
+constexpr const char* kLine1 = "The cafe is quiet this early in the morning, before the doors open.";
+constexpr const char* kLine2 = "Ready for another busy day at the counter with all the regulars?";
+
+class StoryViewTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        UIPaths::SetDialogFactory(UIPaths::UI_STORY, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<StoryView>(); });
+        AddDialog(166, UIPaths::UI_STORY);
+        AddDialog(40, MsgBoxView::VIEW_NAME);
+        // "S": two lines in the box without a name (layout 1). "N": a row without a line, then one.
+        mTables->Table("story.bytes").AddRow({{2, 1u}, {3, "S"}, {4, 1u}, {5, 1u}, {9, 501u}});
+        mTables->Table("story.bytes").AddRow({{2, 2u}, {3, "S"}, {4, 2u}, {5, 1u}, {9, 502u}});
+        mTables->Table("story.bytes").AddRow({{2, 3u}, {3, "N"}, {4, 1u}});
+        mTables->Table("story.bytes").AddRow({{2, 4u}, {3, "N"}, {4, 2u}, {5, 1u}, {9, 501u}});
+        mTables->Text(501, kLine1).Text(502, kLine2).Text(76, "Skip the rest?");
+        Start();
+    }
+
+    StoryView* Play(const std::string& id, bool canQuit = false) {
+        StoryView::BagCallback finish([this](BagPtr) { ++finished; });
+        StoryView::BagCallback quit([this](BagPtr) { ++quitted; });
+        StoryView::Show(Story::StorySourceType::None, 0, std::vector<std::string>{id}, finish, canQuit, quit);
+        return Open<StoryView>(UIPaths::UI_STORY);
+    }
+    static std::string Words(StoryView* view) {
+        engine::GameObject* box = view->GetItem(StoryView::DLGBOX_NAME_N);
+        engine::GameObject* go = box ? view->GetItem(box, "m_text_words") : nullptr;
+        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text() : "<none>";
+    }
+    static void Tap(StoryView* view) {
+        engine::PointerEventData data;
+        view->GetItem(StoryView::NEXT_BUTTON_PATH)->GetComponent<EventTriggerClick>()->OnPointerClick(data);
+    }
+    bool WaitRowDone(StoryView* view) {
+        return StepUntil([view] { return view->LastStatus() == BevTree::RunningStatus::Success; }, 120);
+    }
+    int finished = 0;
+    int quitted = 0;
+};
+
+TEST_F(StoryViewTest, ShowWithoutAnIdFinishesAtOnce) {
+    StoryView::Show(Story::StorySourceType::None, 0, std::vector<std::string>{}, StoryView::BagCallback([this](BagPtr) { ++finished; }),
+                    false, {});
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "StoryView.Show: storyId IsNullOrEmpty."), 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(IsOpen(UIPaths::UI_STORY));
+}
+
+TEST_F(StoryViewTest, TheConsolesBagOpensTheStoryByASingleValidatedId) {
+    auto bag = std::make_shared<Bundle>();
+    bag->SetValue("storyId", std::string("S")).SetValue("debug_mode", true);
+    StoryView::Show(bag);
+    EXPECT_EQ(bag->GetValue<std::vector<std::string>>("storyId"), (std::vector<std::string>{"S"})) << "the caller's bag";
+    StoryView* view = Open<StoryView>(UIPaths::UI_STORY);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_curr()->event_id, "S");
+    EXPECT_FALSE(view->GetItem("m_btn_back")->activeSelf());
+    ui()->Close(UIPaths::UI_STORY);
+    ASSERT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY); }));
+
+    auto none = std::make_shared<Bundle>();
+    none->SetValue("storyId", std::string("0")).SetValue("finishCallback", StoryView::BagCallback([this](BagPtr) { ++finished; }));
+    StoryView::Show(none);
+    EXPECT_TRUE(none->GetValue<std::vector<std::string>>("storyId").empty());
+    ASSERT_TRUE(StepUntil([this] { return finished == 1; }, 30)) << "no row: the story ends at once";
+    EXPECT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY); }));
+}
+
+TEST_F(StoryViewTest, RowPositionsAreScaledToTheFittedNodesSize) {
+    StoryView* view = Play("S");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->AutoFit_Background);
+    const engine::Vector2 design = view->AutoFit_Background->DesignSize();
+    const engine::Rect rect = dynamic_cast<engine::RectTransform*>(view->GetItem(StoryView::BACKGROUND_PATH)->transform())->rect();
+    using G = Story::StoryActionGenerator;
+    engine::Vector2 fitted = G::GetAutoFitPosition(view, {100, 200}, Story::PosRelativeTo::Background);
+    EXPECT_FLOAT_EQ(fitted.x, 100 * rect.width / design.x);
+    EXPECT_FLOAT_EQ(fitted.y, 200 * rect.height / design.y);
+    EXPECT_FLOAT_EQ(G::GetAutoFitPosition(view, {100, 200}, Story::PosRelativeTo::RolePicture).x,
+                    100 * dynamic_cast<engine::RectTransform*>(view->GetItem(StoryView::ROLE_IMAGE_PATH)->transform())->rect().width /
+                        view->AutoFit_RolePicture->DesignSize().x);
+    view->AutoFit_Background->SetDesignSize({0, 0});
+    fitted = G::GetAutoFitPosition(view, {100, 200}, Story::PosRelativeTo::Background);
+    EXPECT_EQ(fitted.x, 100) << "a design size of 0: the raw position";
+    EXPECT_EQ(fitted.y, 200);
+}
+
+TEST_F(StoryViewTest, ATapWhileTypingCompletesTheLineAndASecondMovesOn) {
+    StoryView* view = Play("S");
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(Words(view), kLine1) << "still typing";
+    EXPECT_NE(engine::SceneDump::Text().find("DialogBox_3_NoName"), std::string::npos);
+    Click(view, StoryView::NEXT_BUTTON_PATH);
+    EXPECT_EQ(Words(view), kLine1);
+    EXPECT_EQ(view->m_curr()->dialog_id, 1u);
+    ASSERT_TRUE(WaitRowDone(view));
+    EXPECT_EQ(view->m_curr()->dialog_id, 1u) << "a finished line waits for a tap";
+    Click(view, StoryView::NEXT_BUTTON_PATH);
+    EXPECT_EQ(view->m_curr()->dialog_id, 2u);
+    EXPECT_EQ(view->isClickNext, 1u);
+}
+
+TEST_F(StoryViewTest, TheNextButtonIgnoresASecondTapWithinATenthOfASecond) {
+    StoryView* view = Play("S");
+    ASSERT_NE(view, nullptr);
+    Click(view, StoryView::NEXT_BUTTON_PATH);
+    ASSERT_TRUE(WaitRowDone(view));
+    StepUntil([] { return false; }, 6);
+    Tap(view);
+    Tap(view);  // would finish the second line's typing
+    EXPECT_EQ(view->m_curr()->dialog_id, 2u);
+    StepUntil([] { return false; }, 2);
+    EXPECT_NE(Words(view), kLine2) << "the second tap was ignored";
+}
+
+TEST_F(StoryViewTest, ARowWithoutALineMovesOnByItself) {
+    StoryView* view = Play("N");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(StepUntil([view] { return view->m_curr() && view->m_curr()->dialog_id == 2u; }, 60));
+    EXPECT_FALSE(view->IsAutoNext()) << "the line waits";
+}
+
+TEST_F(StoryViewTest, TheLastTapFinishesTheStoryAndTellsTheTutorial) {
+    StoryView* view = Play("S");
+    ASSERT_NE(view, nullptr);
+    for (int row = 0; row < 2; ++row) {
+        Click(view, StoryView::NEXT_BUTTON_PATH);
+        ASSERT_TRUE(WaitRowDone(view));
+        StandIn::ClearCalls();
+        Click(view, StoryView::NEXT_BUTTON_PATH);
+    }
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(quitted, 0);
+    const auto& calls = StandIn::Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "TutorialModel.SendMsgToTutorial(1)"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "TutorialModel.TriggerTutorial(4)"), calls.end());
+    EXPECT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY); }));
+}
+
+TEST_F(StoryViewTest, BackIsOfferedOnlyWhenTheCallerAllowsQuitting) {
+    StoryView* view = Play("S", false);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->GetItem("m_btn_back")->activeSelf());
+    view->m_model()->Quit();
+    EXPECT_EQ(quitted, 0);
+    ui()->Close(UIPaths::UI_STORY);
+    ASSERT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY); }));
+
+    view = Play("S", true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->GetItem("m_btn_back")->activeSelf());
+    Click(view, "m_btn_back");
+    EXPECT_EQ(quitted, 1);
+    EXPECT_EQ(finished, 0) << "quitting is not finishing";
+    EXPECT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY); }));
+}
+
+TEST_F(StoryViewTest, SkipAsksThenEndsTheStoryWithTheFinishCallback) {
+    StoryView* view = Play("S");
+    ASSERT_NE(view, nullptr);
+    Click(view, "m_btn_skip");
+    EXPECT_TRUE(view->IsPaused());
+    ASSERT_TRUE(IsOpen(MsgBoxView::VIEW_NAME));
+    auto* box = std::any_cast<MsgBoxView::ParamData>(&ui()->FindView(MsgBoxView::VIEW_NAME)->externParam);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->mMsg, "Skip the rest?");
+    Global::SafelyInvoke(box->callback, true);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY); }));
+}
+
+TEST_F(StoryViewTest, ATapDuringTheTrailingWaitLeavesTheRowWhenTheWaitEnds) {
+    StoryView* view = Play("S");
+    ASSERT_NE(view, nullptr);
+    Click(view, StoryView::NEXT_BUTTON_PATH);  // completes the line; the 0.2 s wait follows
+    StepUntil([] { return false; }, 4);
+    ASSERT_NE(view->LastStatus(), BevTree::RunningStatus::Success) << "still waiting";
+    Tap(view);
+    EXPECT_TRUE(view->IsAutoNext());
+    EXPECT_EQ(view->m_curr()->dialog_id, 1u);
+    ASSERT_TRUE(StepUntil([view] { return view->m_curr()->dialog_id == 2u; }, 30)) << "no further tap";
+}
+
+TEST_F(StoryViewTest, TurningAutoPlayOnLeavesAFinishedRow) {
+    StoryView* view = Play("S");
+    ASSERT_NE(view, nullptr);
+    Click(view, StoryView::NEXT_BUTTON_PATH);
+    ASSERT_TRUE(WaitRowDone(view));
+    engine::GameObject* autoButton = view->GetItem("m_btn_auto");
+    ASSERT_TRUE(autoButton->activeSelf()) << "shown by the line";
+    autoButton->GetComponent<engine::Toggle>()->SetIsOn(true);
+    EXPECT_TRUE(view->m_model()->AutoPlay());
+    EXPECT_EQ(view->m_curr()->dialog_id, 2u);
+    view->m_model()->SetAutoPlay(false);
+}
+
+}  // namespace
+}  // namespace uitest
