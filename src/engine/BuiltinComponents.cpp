@@ -3,6 +3,7 @@
 #include "engine/Animation.h"
 #include "engine/Animator.h"
 #include "engine/AssetFieldCodec.h"
+#include "engine/AudioListener.h"
 #include "engine/AudioSource.h"
 #include "engine/BaseMeshEffect.h"
 #include "engine/Button.h"
@@ -302,6 +303,7 @@ void BuiltinComponents::RenderSide() {
         .Property("depth", &Camera::depth, &Camera::SetDepth)
         .Property("cullingMask", &Camera::cullingMask, &Camera::SetCullingMask)
         .Property("rect", &Camera::rect, &Camera::SetRect);
+    ComponentFactory::Register<AudioListener>("AudioListener");
 
     ComponentFactory::RegisterBase<Renderer>("Renderer")
         .Accessor<std::vector<std::shared_ptr<Material>>>(

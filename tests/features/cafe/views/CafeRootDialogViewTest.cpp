@@ -164,7 +164,7 @@ TEST_F(CafeRootDialogViewTest, TheOwnCafeGetsItsSceneRootTheMainBarAndTheHiddenM
     for (const auto& view : dialog->GetMenuViews()) EXPECT_FALSE(view->GetParent()->activeSelf()) << view->GetViewId();
     for (const auto& view : dialog->GetPopViews()) EXPECT_FALSE(view->GetParent()->activeSelf()) << view->GetViewId();
     EXPECT_EQ(Children(dialog).size(), 9u);
-    EXPECT_EQ(CoffeeBuildCameraManager::GetInstance()->OnCameraChangeCount(), 2u) << "the dialog and its main bar";
+    EXPECT_EQ(CoffeeBuildCameraManager::GetInstance()->OnCameraChangeCount(), 3u) << "the dialog, its main bar and its scene view";
 }
 
 TEST_F(CafeRootDialogViewTest, AVisitBuildsOnlyTheVisitBarAndHidesTheHuds) {
@@ -198,7 +198,7 @@ TEST_F(CafeRootDialogViewTest, TwoOrientationSwitchesLeaveOneBarOneViewSetAndOne
     std::vector<std::string> children = Children(dialog);
     EXPECT_EQ(children.size(), 9u) << "the views of the earlier orientations are gone";
     EXPECT_EQ(std::count(children.begin(), children.end(), "UICafe_Main(Clone)"), 1);
-    EXPECT_EQ(CoffeeBuildCameraManager::GetInstance()->OnCameraChangeCount(), 2u) << "the dialog and its main bar";
+    EXPECT_EQ(CoffeeBuildCameraManager::GetInstance()->OnCameraChangeCount(), 3u) << "the dialog, its main bar and its scene view";
 }
 
 TEST_F(CafeRootDialogViewTest, TheZoomLocksTheDialogAndRunsTheBarsClipBackwardsThenForwards) {

@@ -1,0 +1,30 @@
+#pragma once
+// One decoration place of the cafe scene on its place node. Stand-in (docs/stand-ins.md):
+// construction ("CoffeeBuildScenePlaceItem(node, place id)"), SetActive (which also shows or hides
+// the node), SetCoffeeBuildSceneHudItemActive and Destory are recorded; no decoration model, no
+// title, no taps.
+#include <cstdint>
+#include <memory>
+
+#include "ui/GameActor.h"
+
+namespace client {
+
+class CoffeeBuildPlaceData;
+class CoffeeBuildSceneView;
+
+class CoffeeBuildScenePlaceItem : public GameActor {
+public:
+    CoffeeBuildScenePlaceItem(engine::GameObject* node, std::shared_ptr<CoffeeBuildPlaceData> place, CoffeeBuildSceneView* sceneView);
+    void SetActive(bool isActive) override;
+    void SetCoffeeBuildSceneHudItemActive(bool isActive);
+    // Recorded; the place node belongs to the scene and stays.
+    void Destory() override;
+    std::shared_ptr<CoffeeBuildPlaceData> GetCoffeeBuildPlaceData();
+    uint32_t GetPlaceId();
+
+private:
+    std::shared_ptr<CoffeeBuildPlaceData> placeData;
+};
+
+}  // namespace client
