@@ -27,6 +27,7 @@
 
 #include "net/Envelope.h"
 #include "protocol/Codec.h"
+#include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "support/LoopbackServer.h"
@@ -97,6 +98,20 @@ void PlayGame(testsupport::LoopbackServer& game) {
             game.SendFrame(nettest::EnvelopeBytes(tvrprotocol::PBInitEndNOTIFY()));
             std::printf("content_server: start-up records sent\n");
             std::fflush(stdout);
+        } else if (proto == "PBCafeGetREQ") {
+            // The cafe at level 1 with its first area open.
+            tvrprotocol::PBCafeGetACK ack;
+            ack.cafe = std::make_shared<tvrprotocol::PBCafeData>();
+            ack.cafe->level = 1;
+            auto area = std::make_shared<tvrprotocol::PBCafeData::Area>();
+            area->id = 1;
+            ack.cafe->areas.push_back(area);
+            game.SendFrame(nettest::EnvelopeBytes(ack));
+        } else if (proto == "PBCafeBusinessStatusREQ") {
+            // Trend 1 on offer, not yet active.
+            tvrprotocol::PBCafeBusinessStatusACK ack;
+            ack.popular_ia = 1;
+            game.SendFrame(nettest::EnvelopeBytes(ack));
         } else if (proto == "PBHeartBeatREQ") {
             tvrprotocol::PBHeartBeatACK ack;
             ack.now_time = static_cast<uint32_t>(std::time(nullptr));

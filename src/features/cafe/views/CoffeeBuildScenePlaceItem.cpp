@@ -47,4 +47,6 @@ uint32_t CoffeeBuildScenePlaceItem::GetPlaceId() {
     return placeData ? placeData->GetTId() : 0;
 }
 
+HOTFIX_EXPOSE(CoffeeBuildScenePlaceItem, BaseProxy_SetActive, BaseProxy_Destory);
+
 }  // namespace client

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Hotfix.h"
 #include "ui/GameActor.h"
 
 namespace client {
@@ -22,6 +23,10 @@ public:
     void Destory() override;
     std::shared_ptr<CoffeeBuildPlaceData> GetCoffeeBuildPlaceData();
     uint32_t GetPlaceId();
+
+    void BaseProxy_SetActive(bool isActive) { GameActor::SetActive(isActive); }
+    void BaseProxy_Destory() { GameActor::Destory(); }
+    HOTFIX_EXPOSED(CoffeeBuildScenePlaceItem);
 
 private:
     std::shared_ptr<CoffeeBuildPlaceData> placeData;

@@ -168,6 +168,6 @@ void PopularDetailTips::OnDestroy() {
     UIDialog::OnDestroy();
 }
 
-HOTFIX_EXPOSE(PopularDetailTips, BaseProxy_Awake, BaseProxy_GetRequireOrientation, BaseProxy_OnDestroy);
+HOTFIX_EXPOSE(PopularDetailTips, BaseProxy_Awake, BaseProxy_Init, BaseProxy_GetRequireOrientation, BaseProxy_OnDestroy);
 
 }  // namespace client

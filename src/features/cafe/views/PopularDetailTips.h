@@ -37,6 +37,7 @@ public:
     engine::Ref<engine::GameObject> backBg, titleText, contentText, infoText, timeText, buttonPopular, buttonPopularText;
 
     void BaseProxy_Awake() { UIDialog::Awake(); }
+    void BaseProxy_Init(std::any param) { UIDialog::Init(param); }
     ClientOrientation BaseProxy_GetRequireOrientation() { return UIDialog::GetRequireOrientation(); }
     void BaseProxy_OnDestroy() { UIDialog::OnDestroy(); }
     HOTFIX_EXPOSED(PopularDetailTips);

@@ -454,7 +454,7 @@ void UICoffeeBuild::LateUpdate() {
 }
 
 void UICoffeeBuild::OpenMenuView(const std::type_info& viewType) {
-    HOTFIX_VOID(UICoffeeBuild, OpenMenuView, 0, std::string(viewType.name()));
+    HOTFIX_VOID(UICoffeeBuild, OpenMenuView, 0, viewType);
     CoffeeBuildBaseView* found = nullptr;
     for (auto& view : coffeeBuildBaseMenuViewList)
         if (view && typeid(*view) == viewType) {
