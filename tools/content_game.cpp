@@ -10,6 +10,7 @@
 
 #include "net/Envelope.h"
 #include "protocol/Codec.h"
+#include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
@@ -276,6 +277,20 @@ void GameServer::ServeGame(int fd) {
                 // A story choice the server records: taken.
                 tvrprotocol::PBStorySelectACK ack;
                 ack.is_success = true;
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBCafeGetREQ") {
+                // The cafe at level 1 with its first area open.
+                tvrprotocol::PBCafeGetACK ack;
+                ack.cafe = std::make_shared<tvrprotocol::PBCafeData>();
+                ack.cafe->level = 1;
+                auto area = std::make_shared<tvrprotocol::PBCafeData::Area>();
+                area->id = 1;
+                ack.cafe->areas.push_back(area);
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBCafeBusinessStatusREQ") {
+                // Trend 1 on offer, not yet active.
+                tvrprotocol::PBCafeBusinessStatusACK ack;
+                ack.popular_ia = 1;
                 sent = SendRecord(fd, ack);
             } else if (proto == "PBShopBuyREQ") {
                 // Every purchase succeeds; the record names the quantity of this purchase.

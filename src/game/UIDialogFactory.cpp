@@ -13,6 +13,7 @@
 #include "features/cafe/views/CoffeeBuildPlayerRewardDes.h"
 #include "features/cafe/views/CoffeeBuildPlayerSetUI.h"
 #include "features/cafe/views/UICafeOrderPurchase.h"
+#include "features/cafe/views/PopularDetailTips.h"
 #include "features/cafe/views/UICafeVisitRewardUI.h"
 #include "features/cafe/views/UICafeVistorUI.h"
 #include "features/cafe/views/UICoffeeBuild.h"
@@ -92,6 +93,7 @@ void UIDialogFactory::Install() {
     Fill<CoffeeBuildPlayerSetUI>(CoffeeBuildPlayerSetUI::VIEW_NAME);
     Fill<UICafeVistorUI>(UICafeVistorUI::VIEW_NAME);
     Fill<UICafeVisitRewardUI>(UICafeVisitRewardUI::VIEW_NAME);
+    Fill<PopularDetailTips>(PopularDetailTips::VIEW_NAME);
     Fill<RoleNameView>(RoleNameView::VIEW_NAME);
     Fill<GameSettingView>(GameSettingView::VIEW_NAME);
     Fill<UIHelp>(UIPaths::UIHelp);

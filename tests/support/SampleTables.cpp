@@ -97,6 +97,9 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 81u}, {3, "UICafe_VisitorList"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10081u}, {9, 10081u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 82u}, {3, "UICafe_VisitRewardsList"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10082u}, {9, 10082u}});
+    // The popularity trend's details, opened from the cafe main bar's popularity node.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 83u}, {3, "PopTendencyNode"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10083u}, {9, 10083u}});
     // The naming dialog, a popup over the story or the settings.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 116u}, {3, "uirolename"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10116u}, {9, 10116u}});
@@ -160,6 +163,27 @@ void WriteSampleTables(const std::string& folder) {
     // The settings screen: the empty gift code tip, the saved avatar tip and the text-speed sample.
     tables.Text(185, "Please enter a gift code").Text(341, "Your avatar is saved");
     tables.Text(375, "This is how fast the story's lines appear.");
+    // The cafe's popularity trend 1 and its daily windows (UTC+8 hours 10 to 14 and 18 to 22).
+    tables.Table("popular.bytes").AddRow({{2, 1u}, {3, 7301u}, {4, 7302u}, {5, 7303u}});
+    tables.Table("global.bytes").AddRow({{2, 30u}, {5, UInt32s{10, 14, 18, 22}}});
+    tables.Text(374, "No trend right now").Text(409, "Start the trend");
+    tables.Text(7301, "Sweet tooth week").Text(7302, "Guests ask for desserts.").Text(7303, "Put desserts on the menu.");
+    // The cafe's root dialog over its scene (283): a main lens per orientation and a part lens on the
+    // counter and the table, two places, the hall (the server opens it) and the terrace, locked until
+    // cafe level 2 under the lock model 10084.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 85u}, {3, "uicafe_mainbar"}, {5, 100u}, {6, 1u}, {7, 3u}, {8, 10085u}, {9, 10085u}});
+    tables.Table("cameralens.bytes")
+        .AddRow({{2, 1u}, {4, UInt32s{11}}, {5, UInt32s{1, 2}}, {6, 1u}, {7, 30u}, {8, 30u}, {9, "Cam_Main"}});
+    tables.Table("cameralens.bytes")
+        .AddRow({{2, 11u}, {3, 1u}, {5, UInt32s{1, 2}}, {9, "Cam_Counter"}});
+    tables.Table("cameralens.bytes")
+        .AddRow({{2, 18u}, {4, UInt32s{11}}, {5, UInt32s{1, 2}}, {6, 1u}, {7, 30u}, {8, 30u}, {9, "Cam_Main_L"}, {14, 1u}});
+    tables.Table("place.bytes").AddRow({{2, 1u}, {3, "Place_Counter"}, {5, 1u}});
+    tables.Table("place.bytes").AddRow({{2, 2u}, {3, "Place_Table"}, {5, 1u}});
+    tables.Table("cafe.bytes").AddRow({{2, 1u}, {10, "Area_Hall"}, {11, 10084u}});
+    tables.Table("cafe.bytes").AddRow({{2, 2u}, {5, 2u}, {10, "Area_Terrace"}, {11, 10084u}});
+    tables.Text(316, "The terrace opens at cafe level {0}");
     tables.Text(720, "How the cafe works").Text(721, "Serve the guests, {player}, and the cafe earns coins while you are away.");
     // The login road: the network manager's notes, the queue screen, the server list headings and
     // the notice board's tip where there is no web view.

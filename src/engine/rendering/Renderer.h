@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/rendering/Material.h"
 #include "engine/scene/Component.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/MaterialPropertyBlock.h"
 
 namespace engine {
 
@@ -32,6 +33,11 @@ public:
     void SetMaterial(std::shared_ptr<Material> material);
     std::vector<std::shared_ptr<Material>> materials();
 
+    // Values that override the materials' for this renderer only; the materials stay untouched.
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = mPropertyBlock; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { mPropertyBlock = block; }
+    bool HasPropertyBlock() const { return !mPropertyBlock.isEmpty(); }
+
     int sortingOrder() const { return mSortingOrder; }
     void SetSortingOrder(int order) { mSortingOrder = order; }
     const std::string& sortingLayerName() const { return mSortingLayerName; }
@@ -42,6 +48,7 @@ private:
     bool mEnabled = true;
     std::vector<std::shared_ptr<Material>> mMaterials;
     std::vector<bool> mInstanced;
+    MaterialPropertyBlock mPropertyBlock;
     int mSortingOrder = 0;
     std::string mSortingLayerName = "Default";
 };

@@ -43,6 +43,8 @@ public:
     void SetLocalRotation(Quaternion q) { mLocalRotation = q; }
     Vector3 localEulerAngles() const { return mLocalRotation.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { mLocalRotation = Quaternion::Euler(degrees); }
+    // Turns by the Euler angles about the object's own axes (after its present rotation).
+    void Rotate(Vector3 eulerDegrees) { mLocalRotation = mLocalRotation * Quaternion::Euler(eulerDegrees); }
     Vector3 localScale() const { return mLocalScale; }
     void SetLocalScale(Vector3 s) { mLocalScale = s; }
 

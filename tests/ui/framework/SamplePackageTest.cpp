@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/TemplateManager.h"
+#include "config/tables/rows/CafeSceneTables.h"
 #include "config/tables/rows/CoreTables.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Template.h"
@@ -74,6 +75,54 @@ TEST_F(SamplePackageTest, EveryViewOfTheLaunchAndLoginHasARowAndATemplateOfItsNa
     }
     EXPECT_NE(engine::AssetStore::Manifest().FindById(UILogicView::LOBBY_SCENE_ID), nullptr);
     EXPECT_NE(engine::Resources::Load("UI/UIDebugCmd"), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+}
+
+TEST_F(SamplePackageTest, TheCafeSceneHoldsTheLensesPlacesAndAreasItsRowsNameAndItsViewsHaveTemplates) {
+    ASSERT_TRUE(testsupport::TableFixture::LoadTemplates());
+    TemplateManager* tables = TemplateManager::GetInstance();
+    const engine::AssetEntry* entry = engine::AssetStore::Manifest().FindById(UILogicView::CAFE_MAINBAR_SCENE_ID);
+    ASSERT_NE(entry, nullptr);
+    auto roots = engine::Template::LoadSceneFile(engine::AssetStore::Folder() + "/" + entry->file);
+    ASSERT_EQ(roots.size(), 1u);
+    engine::GameObject* root = roots[0];
+    EXPECT_EQ(root->name(), "SceneRoot");
+    auto find = [&](const std::string& name) -> engine::GameObject* {
+        engine::GameObject* found = nullptr;
+        root->VisitDepthFirst([&](engine::GameObject* go) {
+            if (go->name() == name) found = go;
+            return found != nullptr;
+        });
+        return found;
+    };
+    for (uint32_t lens : {1u, 11u, 18u}) {
+        SCOPED_TRACE(lens);
+        const tvrtemplate::CAMERALENS* row = tables->GetCameraById(lens);
+        ASSERT_NE(row, nullptr);
+        engine::GameObject* camera = find(row->node);
+        ASSERT_NE(camera, nullptr);
+        EXPECT_NE(camera->GetComponent<engine::Camera>(), nullptr);
+    }
+    EXPECT_EQ(tables->GetCameraById(11)->lens_type, 1u) << "a part lens";
+    for (uint32_t id : tables->GetPlaceList()) EXPECT_NE(find(tables->GetPlaceById(id)->node), nullptr) << "place " << id;
+    for (uint32_t id : tables->GetCafeList()) {
+        const tvrtemplate::CAFE* area = tables->GetCafeById(id);
+        EXPECT_NE(find(area->lock_place), nullptr) << "area " << id;
+        EXPECT_NE(engine::AssetStore::Manifest().FindById(static_cast<int>(area->lock_model)), nullptr) << "area " << id;
+    }
+    EXPECT_NE(find("UIShow"), nullptr);
+    for (const char* name : {"uicafe_mainbar", "PopTendencyNode"}) {
+        SCOPED_TRACE(name);
+        const tvrtemplate::UICONFIG* row = tables->GetUIConfig(name);
+        ASSERT_NE(row, nullptr);
+        const engine::AssetEntry* view = engine::AssetStore::Manifest().FindById(static_cast<int>(row->asset_id));
+        ASSERT_NE(view, nullptr);
+        auto* template_ = dynamic_cast<engine::GameObject*>(engine::AssetStore::Load(*view));
+        ASSERT_NE(template_, nullptr);
+        EXPECT_EQ(template_->name(), name);
+        engine::AssetStore::Release(template_);
+    }
+    for (engine::GameObject* r : roots) engine::Template::Unload(r);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
 }
 

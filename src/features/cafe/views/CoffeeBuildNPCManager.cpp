@@ -16,4 +16,14 @@ void CoffeeBuildNPCManager::SetNPCVisible(bool visible) {
     StandIn::Record(std::string("CoffeeBuildNPCManager.SetNPCVisible(") + (visible ? "true" : "false") + ")");
 }
 
+void CoffeeBuildNPCManager::OnEnter(CoffeeBuildSceneView* sceneView) {
+    HOTFIX_VOID(CoffeeBuildNPCManager, OnEnter, 0, sceneView);
+    StandIn::Record("CoffeeBuildNPCManager.OnEnter");
+}
+
+void CoffeeBuildNPCManager::Clear() {
+    HOTFIX_VOID(CoffeeBuildNPCManager, Clear, 0);
+    StandIn::Record("CoffeeBuildNPCManager.Clear");
+}
+
 }  // namespace client

@@ -1,5 +1,6 @@
 #pragma once
-// The dish filter panel's answer. Stand-in (docs/stand-ins.md): the record only.
+// The dish filter panel's answer: whether the player confirmed, the ticked tags and dish types,
+// and the sort type.
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The opening parameter of the dish filter panel: where it was opened from, and who receives the
-// choice. Stand-in (docs/stand-ins.md): the record only; its openers come with the kitchen.
+// choice.
 #include <cstdint>
 
 #include "core/global/DelegateUtils.h"

@@ -15,7 +15,10 @@
 #include "core/global/Global.h"
 #include "features/activity/ActivityTV3D.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
+#include "features/cafe/views/CafeBuild_HangUpPop.h"
 #include "features/cafe/views/CoffeeBuildNPCManager.h"
+#include "features/cafe/views/PopularNodeItem.h"
+#include "features/tutorial/TutorialModel.h"
 #include "features/cafe/model/CommentBoxTipsModel.h"
 #include "features/cafe/views/CoffeeTopBar.h"
 #include "features/cafe/model/CafeUpgradeSuccessUIParamData.h"
@@ -35,6 +38,7 @@
 #include "features/cafe/model/FoodUpgradeSuccessUIParamData.h"
 #include "features/player/UserDataModel.h"
 #include "protocol/messages/CafeMessages.h"
+#include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/tween/ScreenManager.h"
@@ -90,7 +94,9 @@ void UICoffeeBuild::OnDestroy() {
     if (coffeeBuildSceneView) coffeeBuildSceneView->Destory();
     coffeeBuildSceneView.reset();
     if (model) model->RemoveDelegate(GetGUID());
+    ModelManager::GetRequired<CommentBoxTipsModel>()->CloseContent(GetGUID());
     if (CoffeeBuildCameraManager::HasInstance()) CoffeeBuildCameraManager::GetInstance()->RemoveOnCameraChange(mCameraDelegate);
+    if (UIManager::HasInstance()) UIManager::GetInstance()->Close(kTvBannerView);
     if (TimerManager::HasInstance()) TimerManager::GetInstance()->RemoveTimer(mDelayNpcTimer);
     if (mMadeSceneRoot && mMadeSceneRoot->IsAlive()) engine::Destroy(mMadeSceneRoot.get());
     mMadeSceneRoot.reset();
@@ -358,6 +364,12 @@ void UICoffeeBuild::DestoryUI() {
 void UICoffeeBuild::OnModelDataUpdate(int32_t type, std::any payload) {
     HOTFIX_VOID(UICoffeeBuild, OnModelDataUpdate, 0, type, payload);
     switch (static_cast<CoffeeBuildRefreshType>(type)) {
+    case CoffeeBuildRefreshType::OnCustomerPayUpdate: {
+        const auto* notify = std::any_cast<std::shared_ptr<tvrprotocol::PBCafeCustomerPayNotify>>(&payload);
+        if (IsCanPopWindow() && !ModelManager::GetRequired<TutorialModel>()->IsNewPlayer())
+            CafeBuild_HangUpPop::SetHangUpPop(gameObject(), notify ? *notify : nullptr);
+        break;
+    }
     case CoffeeBuildRefreshType::OnPopWindowUpdate:
         CheckPopQueue();
         break;
@@ -404,6 +416,7 @@ void UICoffeeBuild::CheckPopQueue() {
             isPopWindow = true;
             (*levelUp)->callback = DelegateUtils::VoidDelegate::Method(this, &UICoffeeBuild::OnLevelUpClosed);
             UIManager::GetInstance()->Show("CafeUpgradeSuccessUI", *levelUp);
+            mPopWindowView = UIManager::GetInstance()->FindView("CafeUpgradeSuccessUI");
             return;
         }
         if (auto* business = std::any_cast<std::shared_ptr<tvrprotocol::PBCafeBusiness>>(&next); business && *business) {
@@ -412,11 +425,126 @@ void UICoffeeBuild::CheckPopQueue() {
             param->pBCafeBusiness = *business;
             param->callback = DelegateUtils::VoidDelegate::Method(this, &UICoffeeBuild::OnStatusClosed);
             UIManager::GetInstance()->Show("UICafe_Status_New", param);
+            mPopWindowView = UIManager::GetInstance()->FindView("UICafe_Status_New");
             return;
         }
         Log::LogWarning(std::string("UICoffeeBuild.CheckPopQueue: dropped a queued object of another kind (") +
                         next.type().name() + ")");
     }
+}
+
+void UICoffeeBuild::LateUpdate() {
+    HOTFIX_VOID(UICoffeeBuild, LateUpdate, 0);
+    UIDialog::LateUpdate();
+    auto closed = [](engine::Ref<UILogicView>& view) {
+        return !view || !view->IsAlive() || !view->CheckStatus(EViewStatus::REQUIRE_SHOW);
+    };
+    // A window closed by name (not through its callback) would otherwise hold its queue for good.
+    if (isPopWindow && closed(mPopWindowView)) {
+        isPopWindow = false;
+        mPopWindowView.reset();
+        CheckPopQueue();
+    }
+    if (isPopGlobalWindow && closed(mPopGlobalWindowView)) {
+        isPopGlobalWindow = false;
+        mPopGlobalWindowView.reset();
+        CheckGlobalPopQueue();
+    }
+    if (coffeeBuildSceneView) coffeeBuildSceneView->LateUpdate();
+}
+
+void UICoffeeBuild::OpenMenuView(const std::type_info& viewType) {
+    HOTFIX_VOID(UICoffeeBuild, OpenMenuView, 0, viewType);
+    CoffeeBuildBaseView* found = nullptr;
+    for (auto& view : coffeeBuildBaseMenuViewList)
+        if (view && typeid(*view) == viewType) {
+            found = view.get();
+            break;
+        }
+    if (!found || found->GetViewId() < 1) return;
+    const int32_t id = found->GetViewId();
+    for (auto& view : coffeeBuildBaseMenuViewList)
+        if (view->GetViewId() == id) view->SetActive(true);
+}
+
+engine::GameObject* UICoffeeBuild::GetHudTitle() {
+    HOTFIX_FN(UICoffeeBuild, GetHudTitle, 0);
+    return hudTitle.get();
+}
+
+engine::GameObject* UICoffeeBuild::GetOrderHudContainer() {
+    HOTFIX_FN(UICoffeeBuild, GetOrderHudContainer, 0);
+    return orderHudContainer.get();
+}
+
+engine::GameObject* UICoffeeBuild::GetCoffeeBuildItem(const std::string& name) {
+    HOTFIX_FN(UICoffeeBuild, GetCoffeeBuildItem, 0, name);
+    return GetItem(name);
+}
+
+PopularNodeItem* UICoffeeBuild::GetPopularNode() {
+    HOTFIX_FN(UICoffeeBuild, GetPopularNode, 0);
+    return coffeeBuildMainView ? coffeeBuildMainView->GetPopularNodeItem() : nullptr;
+}
+
+CafeOrderNodeItem* UICoffeeBuild::GetCafeOrderNodeItem() {
+    HOTFIX_FN(UICoffeeBuild, GetCafeOrderNodeItem, 0);
+    return coffeeBuildMainView ? coffeeBuildMainView->GetCafeOrderNodeItem() : nullptr;
+}
+
+engine::GameObject* UICoffeeBuild::GetMainIncomeNode() {
+    HOTFIX_FN(UICoffeeBuild, GetMainIncomeNode, 0);
+    return coffeeBuildMainView ? coffeeBuildMainView->GetMainIncomeNode() : nullptr;
+}
+
+engine::GameObject* UICoffeeBuild::GetButtonQuit() {
+    HOTFIX_FN(UICoffeeBuild, GetButtonQuit, 0);
+    return coffeeBuildMainView ? coffeeBuildMainView->GetButtonQuit() : nullptr;
+}
+
+engine::GameObject* UICoffeeBuild::GetNormalNode() {
+    HOTFIX_FN(UICoffeeBuild, GetNormalNode, 0);
+    return coffeeBuildMainView ? coffeeBuildMainView->GetNormalNode() : nullptr;
+}
+
+engine::GameObject* UICoffeeBuild::GetArrangementNode() {
+    HOTFIX_FN(UICoffeeBuild, GetArrangementNode, 0);
+    return coffeeBuildMainView ? coffeeBuildMainView->GetArrangementNode() : nullptr;
+}
+
+engine::GameObject* UICoffeeBuild::GetMainEntryHide() {
+    HOTFIX_FN(UICoffeeBuild, GetMainEntryHide, 0);
+    return coffeeBuildMainView ? coffeeBuildMainView->GetMainEntryHide() : nullptr;
+}
+
+engine::GameObject* UICoffeeBuild::GetMainTogglePreview() {
+    HOTFIX_FN(UICoffeeBuild, GetMainTogglePreview, 0);
+    return coffeeBuildMainView ? coffeeBuildMainView->GetTogglePreview() : nullptr;
+}
+
+engine::GameObject* UICoffeeBuild::GetButtonContainer() {
+    HOTFIX_FN(UICoffeeBuild, GetButtonContainer, 0);
+    return coffeeBuildMainView ? coffeeBuildMainView->GetButtonContainer() : nullptr;
+}
+
+engine::GameObject* UICoffeeBuild::GetToggleGroupArrangement() {
+    HOTFIX_FN(UICoffeeBuild, GetToggleGroupArrangement, 0);
+    return coffeeBuildMainView ? coffeeBuildMainView->GetToggleGroupArrangement() : nullptr;
+}
+
+engine::GameObject* UICoffeeBuild::GetToggleGroupMenu() {
+    HOTFIX_FN(UICoffeeBuild, GetToggleGroupMenu, 0);
+    return coffeeBuildMainView ? coffeeBuildMainView->GetToggleGroupMenu() : nullptr;
+}
+
+engine::GameObject* UICoffeeBuild::GetTitleBg() {
+    HOTFIX_FN(UICoffeeBuild, GetTitleBg, 0);
+    return coffeeBuildMainView ? coffeeBuildMainView->GetTitleBg() : nullptr;
+}
+
+std::string UICoffeeBuild::GetUICoffeeBuildGuid() {
+    HOTFIX_FN(UICoffeeBuild, GetUICoffeeBuildGuid, 0);
+    return GetGUID();
 }
 
 void UICoffeeBuild::OnLevelUpClosed() {
@@ -448,12 +576,14 @@ void UICoffeeBuild::CheckGlobalPopQueue() {
             isPopGlobalWindow = true;
             upgrade->callback = closed;
             UIManager::GetInstance()->Show("FoodUpgradeSuccessUI", *upgrade);
+            mPopGlobalWindowView = UIManager::GetInstance()->FindView("FoodUpgradeSuccessUI");
             return;
         }
         if (auto* unlock = std::any_cast<FoodUnlockUIParamData>(&next)) {
             isPopGlobalWindow = true;
             unlock->callback = closed;
             UIManager::GetInstance()->Show("UICafe_UnlockSuccess", *unlock);
+            mPopGlobalWindowView = UIManager::GetInstance()->FindView("UICafe_UnlockSuccess");
             return;
         }
         Log::LogWarning(std::string("UICoffeeBuild.CheckGlobalPopQueue: dropped a queued object of another kind (") +
@@ -482,8 +612,11 @@ void UICoffeeBuild::OnMainClickButtonCallBack(int32_t viewId, std::any toggle) {
     engine::GameObject* clicked = go ? *go : nullptr;
     if (clicked && clicked == currentToggleButton.get()) return;
     for (auto& view : coffeeBuildBaseMenuViewList) {
-        if (view->GetViewId() == viewId) view->SetActive(true);
-        else if (Shown(view.get())) view->SetActive(false);
+        if (view->GetViewId() == viewId) {
+            if (!Shown(view.get())) view->SetActive(true);
+        } else if (Shown(view.get())) {
+            view->SetActive(false);
+        }
     }
     currentToggleButton = clicked;
 }
@@ -498,6 +631,7 @@ void UICoffeeBuild::OnPreviewChanged(bool isOn) {
     HOTFIX_VOID(UICoffeeBuild, OnPreviewChanged, 0, isOn);
     coffeeBuildBlackBoard->SetValue(CoffeeBuildConfig::BlackBoardKeys::BuildModePreview,
                                     isOn ? BuildModePreview::Preview : BuildModePreview::Normal);
+    if (coffeeBuildSceneView) coffeeBuildSceneView->UpdatePlaceItemHud(nullptr, CameraChangeType::MoveFinish);
 }
 
 void UICoffeeBuild::OnCameraChangeCallBack(CameraChangeType type, std::any arg) {
@@ -576,6 +710,7 @@ void UICoffeeBuild::DelayShowHideNpc() {
         coffeeBuildSceneView->SetScenePlaceActive(!isZoomIn, std::vector<uint32_t>(std::begin(kTvPlaces), std::end(kTvPlaces)));
 }
 
-HOTFIX_EXPOSE(UICoffeeBuild, BaseProxy_Awake, BaseProxy_Init, BaseProxy_GetPreloadList, BaseProxy_GetRequireOrientation, BaseProxy_OnDestroy);
+HOTFIX_EXPOSE(UICoffeeBuild, BaseProxy_Awake, BaseProxy_Init, BaseProxy_GetPreloadList, BaseProxy_GetRequireOrientation, BaseProxy_OnDestroy,
+              BaseProxy_LateUpdate);
 
 }  // namespace client

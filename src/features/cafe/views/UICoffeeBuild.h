@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/Hotfix.h"
@@ -23,6 +24,9 @@ class CoffeeBuildVisitMainView;
 class CoffeeBuildModule;
 class CoffeeTopBar;
 class ActivityTV3D;
+class PopularNodeItem;
+class CafeOrderNodeItem;
+class UILogicView;
 
 class UICoffeeBuild : public UIDialog {
 public:
@@ -74,7 +78,35 @@ public:
         return nullptr;
     }
 
-    // The cafe model's notifications: 21 releases the cafe queue, 22 the global one.
+    // Shows the menu views of the id of the first menu view of exactly that class (a subclass does
+    // not count); nothing for a class not in the menu list or an id below 1.
+    void OpenMenuView(const std::type_info& viewType);
+    template <class T>
+    void OpenMenuView() {
+        HOTFIX_VOID(UICoffeeBuild, OpenMenuView, 1);
+        OpenMenuView(typeid(T));
+    }
+
+    engine::GameObject* GetHudTitle();
+    engine::GameObject* GetOrderHudContainer();
+    engine::GameObject* GetCoffeeBuildItem(const std::string& name);
+    // These forward to the main bar; none while visiting (no main bar).
+    PopularNodeItem* GetPopularNode();
+    CafeOrderNodeItem* GetCafeOrderNodeItem();
+    engine::GameObject* GetMainIncomeNode();
+    engine::GameObject* GetButtonQuit();
+    engine::GameObject* GetNormalNode();
+    engine::GameObject* GetArrangementNode();
+    engine::GameObject* GetMainEntryHide();
+    engine::GameObject* GetMainTogglePreview();
+    engine::GameObject* GetButtonContainer();
+    engine::GameObject* GetToggleGroupArrangement();
+    engine::GameObject* GetToggleGroupMenu();
+    engine::GameObject* GetTitleBg();
+    std::string GetUICoffeeBuildGuid();
+
+    // The cafe model's notifications: 13 a paying customer's pop-up, 21 releases the cafe queue,
+    // 22 the global one, 39 rebuilds the views for the new orientation.
     void OnModelDataUpdate(int32_t type, std::any payload);
     bool IsCanPopWindow();
     void CheckPopQueue();
@@ -104,11 +136,15 @@ public:
     std::vector<LoadAssetDesc> BaseProxy_GetPreloadList(std::any param) { return UIDialog::GetPreloadList(param); }
     ClientOrientation BaseProxy_GetRequireOrientation() { return UIDialog::GetRequireOrientation(); }
     void BaseProxy_OnDestroy() { UIDialog::OnDestroy(); }
+    void BaseProxy_LateUpdate() { UIDialog::LateUpdate(); }
     HOTFIX_EXPOSED(UICoffeeBuild);
+    static constexpr const char* kTvBannerView = "UITvBanner";
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // A queued window closed without its callback frees its queue here; then the scene's step.
+    void LateUpdate() override;
 
 private:
     void OnLevelUpClosed();
@@ -123,6 +159,8 @@ private:
     bool isZoomIn = false;
     bool isPopWindow = false;
     bool isPopGlobalWindow = false;
+    // The view logic of the window each queue shows, watched for a close that skips the callback.
+    engine::Ref<UILogicView> mPopWindowView, mPopGlobalWindowView;
     engine::Ref<engine::GameObject> panelContainer, hudTitle, orderHudContainer;
     engine::Ref<engine::GameObject> currentToggleButton;
     engine::Ref<CoffeeTopBar> coffeeTopBar;

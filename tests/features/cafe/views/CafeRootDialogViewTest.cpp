@@ -31,6 +31,9 @@
 #include "features/cafe/views/CoffeeBuildCameraManager.h"
 #include "features/cafe/views/CoffeeBuildMainView.h"
 #include "features/cafe/views/UICoffeeBuild.h"
+#include "features/cafe/model/CoffeeBuildAreaData.h"
+#include "ui/widgets/MsgBoxView.h"
+#include "ui/input/EventTriggerClick.h"
 #include "features/cafe/views/CoffeeBuildVisitMainView.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
@@ -89,6 +92,9 @@ protected:
                                     {.id = id, .name = name, .sortBase = 300, .type = 4, .orientation = 3, .asset = 700 + id, .landscapeAsset = 700 + id});
             mViews->Template(static_cast<int>(700 + id), name);
         }
+        // The lights' node marks an area, locked under its lock model.
+        mTables->Table("cafe.bytes").AddRow({{2, 1u}, {10, "Lights"}, {11, 9901u}});
+        mViews->Template(9901, "lock_room", R"({"name": "lock_room", "components": [{"type": "MeshRenderer"}]})");
         // Three roots, none of them "SceneRoot"; one lens camera.
         mViews->Asset(9283, "scene", "scenes/cafe.json",
                       R"({"roots": [{"name": "Lights"}, {"name": "Room", "children": [{"name": "ZW_tv"}]},
@@ -164,7 +170,26 @@ TEST_F(CafeRootDialogViewTest, TheOwnCafeGetsItsSceneRootTheMainBarAndTheHiddenM
     for (const auto& view : dialog->GetMenuViews()) EXPECT_FALSE(view->GetParent()->activeSelf()) << view->GetViewId();
     for (const auto& view : dialog->GetPopViews()) EXPECT_FALSE(view->GetParent()->activeSelf()) << view->GetViewId();
     EXPECT_EQ(Children(dialog).size(), 9u);
-    EXPECT_EQ(CoffeeBuildCameraManager::GetInstance()->OnCameraChangeCount(), 2u) << "the dialog and its main bar";
+    EXPECT_EQ(CoffeeBuildCameraManager::GetInstance()->OnCameraChangeCount(), 3u) << "the dialog, its main bar and its scene view";
+}
+
+TEST_F(CafeRootDialogViewTest, ALockedAreaGetsItsLoadedLockModelWhichOffersTheUnlockAndGoesWhenUnlocked) {
+    UICoffeeBuild* dialog = OpenCafe();
+    ASSERT_NE(dialog, nullptr);
+    engine::GameObject* room = engine::GameObject::Find("Lights");
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return room->transform()->childCount() == 1; }, 30));
+    engine::GameObject* lock = room->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(lock->name(), "lock_room(Clone)");
+    EXPECT_TRUE(lock->activeSelf());
+    EXPECT_NE(lock->GetComponent<EventTriggerClick>(), nullptr) << "the lock model takes taps";
+    dialog->GetCoffeeBuildSceneView()->OnAreaButtonClick(lock);
+    EXPECT_TRUE(ui()->IsInQueue(MsgBoxView::VIEW_NAME)) << "level 0 reaches the area's level 0: the unlock is offered";
+    auto area = dialog->GetCoffeeBuildSceneView()->GetCoffeeBuildAreaData("Lights");
+    ASSERT_NE(area, nullptr);
+    area->SetServerLockData(false);
+    StepUntil([] { return false; }, 2);
+    EXPECT_EQ(room->transform()->childCount(), 0);
 }
 
 TEST_F(CafeRootDialogViewTest, AVisitBuildsOnlyTheVisitBarAndHidesTheHuds) {
@@ -198,7 +223,7 @@ TEST_F(CafeRootDialogViewTest, TwoOrientationSwitchesLeaveOneBarOneViewSetAndOne
     std::vector<std::string> children = Children(dialog);
     EXPECT_EQ(children.size(), 9u) << "the views of the earlier orientations are gone";
     EXPECT_EQ(std::count(children.begin(), children.end(), "UICafe_Main(Clone)"), 1);
-    EXPECT_EQ(CoffeeBuildCameraManager::GetInstance()->OnCameraChangeCount(), 2u) << "the dialog and its main bar";
+    EXPECT_EQ(CoffeeBuildCameraManager::GetInstance()->OnCameraChangeCount(), 3u) << "the dialog, its main bar and its scene view";
 }
 
 TEST_F(CafeRootDialogViewTest, TheZoomLocksTheDialogAndRunsTheBarsClipBackwardsThenForwards) {

@@ -98,11 +98,10 @@ TEST_F(ArrangeViewTest, ShowingTheViewIsBuildModeAndHidingItEndsIt) {
     EXPECT_EQ(BarNodes(), (std::vector<bool>{false, false, false, false, true}));
     EXPECT_FALSE(Shown(Find(mArrangeObj, "ButtonBack")));
     EXPECT_FALSE(Shown(order->GetParent())) << "the order board gives way";
-    EXPECT_EQ(Calls({"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildSceneView.UpdatePlaceItemHud",
-                     "PopularNodeItem.ResetActiveState", "CoffeeBuildNPCManager"}),
-              (std::vector<std::string>{"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildSceneView.UpdatePlaceItemHud(0, 1)",
-                                        "PopularNodeItem.ResetActiveState"}))
+    EXPECT_EQ(Calls({"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildNPCManager"}),
+              (std::vector<std::string>{"CafeOrderNodeItem.ResetActiveState"}))
         << "the customers stay as they were";
+    EXPECT_FALSE(Shown(Bar("MainPopularNode"))) << "the popularity node hides in build mode";
     EXPECT_EQ(Errors("-------------布置逻辑------------------"), 1);
 
     StandIn::ClearCalls();
@@ -110,11 +109,9 @@ TEST_F(ArrangeViewTest, ShowingTheViewIsBuildModeAndHidingItEndsIt) {
     EXPECT_EQ(Mode(), BuildMode::Normal);
     EXPECT_EQ(BarNodes(), (std::vector<bool>{true, true, true, true, false}));
     EXPECT_TRUE(Shown(Find(mArrangeObj, "ButtonBack")));
-    EXPECT_EQ(Calls({"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildSceneView.UpdatePlaceItemHud", "CoffeeBuildReplacementView.SetActive",
-                     "PopularNodeItem.ResetActiveState", "CoffeeBuildNPCManager"}),
-              (std::vector<std::string>{"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildSceneView.UpdatePlaceItemHud(0, 1)",
-                                        "CoffeeBuildReplacementView.SetActive(false)", "CoffeeBuildNPCManager.SetNPCVisible(true)",
-                                        "PopularNodeItem.ResetActiveState"}));
+    EXPECT_EQ(Calls({"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildReplacementView.SetActive", "CoffeeBuildNPCManager"}),
+              (std::vector<std::string>{"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildReplacementView.SetActive(false)",
+                                        "CoffeeBuildNPCManager.SetNPCVisible(true)"}));
     EXPECT_EQ(Errors("-------------退出布置逻辑------------------"), 1);
 }
 

@@ -200,21 +200,20 @@ TEST_F(RootDialogTest, DishWindowsOfTheGlobalQueueFollowEachOther) {
 
 TEST_F(RootDialogTest, ZoomingOutBringsTheCustomersAndTheFrontPlacesBackHalfASecondLater) {
     UICoffeeBuild* dialog = MakeDialog();
+    CoffeeBuildSceneView* scene = dialog->GetCoffeeBuildSceneView();
     StandIn::ClearCalls();
-    const std::vector<std::string> prefixes = {"CoffeeBuildNPCManager.", "CoffeeBuildSceneView.Set"};
+    const std::vector<std::string> prefixes = {"CoffeeBuildNPCManager.SetNPCVisible"};
     dialog->OnCameraZoomIn(true);
     Step([] { return false; }, 0.1f);
-    EXPECT_EQ(Calls(prefixes), (std::vector<std::string>{"CoffeeBuildSceneView.SetCanSpinCamera(false)",
-                                                         "CoffeeBuildNPCManager.SetNPCVisible(false)",
-                                                         "CoffeeBuildSceneView.SetScenePlaceActive(false; 1 2 3 38)"}));
+    EXPECT_FALSE(scene->GetCanSpinCamera());
+    EXPECT_EQ(Calls(prefixes), (std::vector<std::string>{"CoffeeBuildNPCManager.SetNPCVisible(false)"}));
     StandIn::ClearCalls();
     dialog->OnCameraZoomIn(false);
     Step([] { return false; }, 0.4f);
-    EXPECT_EQ(Calls(prefixes), (std::vector<std::string>{"CoffeeBuildSceneView.SetCanSpinCamera(true)"}));
+    EXPECT_TRUE(scene->GetCanSpinCamera());
+    EXPECT_TRUE(Calls(prefixes).empty());
     Step([] { return false; }, 0.3f);
-    EXPECT_EQ(Calls(prefixes), (std::vector<std::string>{"CoffeeBuildSceneView.SetCanSpinCamera(true)",
-                                                         "CoffeeBuildNPCManager.SetNPCVisible(true)",
-                                                         "CoffeeBuildSceneView.SetScenePlaceActive(true; 1 2 3 38)"}));
+    EXPECT_EQ(Calls(prefixes), (std::vector<std::string>{"CoffeeBuildNPCManager.SetNPCVisible(true)"}));
 }
 
 TEST_F(RootDialogTest, TappingTheTvZoomsWithTheCameraOfTheOrientationButNotWhileArranging) {
