@@ -2,7 +2,8 @@
 # The client on a copy of the sample package, started with a name, against the content server's
 # game server on 127.0.0.1: it logs in by itself once the login screen is up and reaches the
 # tutorial state after the start-up records, stays connected (heartbeats answered), and neither
-# its output nor its files hold the password.
+# its output nor its files hold the password. Its snapshots hold a picture of the login screen and
+# of a screen after it, PNG files of the screen's size (1280 x 720).
 #   client_login.sh <client> <content_server> <make_sample_index> <package folder>
 set -euo pipefail
 client="$1" server="$2" index="$3" package="$4"
@@ -17,7 +18,7 @@ sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xm
 spid=$!
 password="pw-$RANDOM-secret"
 "$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" --frames 3000 \
-  --user tester --password "$password" >"$d/out.txt" 2>&1 &
+  --user tester --password "$password" --snapshot "$d/shots" >"$d/out.txt" 2>&1 &
 cpid=$!
 # Bounded: the first launch unpacks the package (about 30 s), then the login takes a moment.
 for _ in $(seq 1 900); do
@@ -41,4 +42,19 @@ if grep -q 'socket connect \[game server\] failed\|HeartBeatCheckRelogin' "$d/ou
   tail -n 40 "$d/out.txt"
   exit 1
 fi
-echo "logged in as tester and reached the tutorial state"
+# The pictures: the login screen's, then at least one more (the screen after the login and the
+# last frame's), each a PNG whose header gives the screen's size.
+login_shot="$(ls "$d/shots" | grep -- '-ui_login\.png$' | head -n 1 || true)"
+[ -n "$login_shot" ] || { echo "no snapshot of the login screen"; ls -l "$d/shots" || true; exit 1; }
+later="$(ls "$d/shots" | sort | awk -v l="$login_shot" '$0 > l' | head -n 1)"
+[ -n "$later" ] || { echo "no snapshot after the login screen"; ls -l "$d/shots"; exit 1; }
+grep -q "client: snapshot $d/shots/$login_shot" "$d/out.txt" || { echo "no log line names $login_shot"; exit 1; }
+for f in "$login_shot" "$later"; do
+  header="$(od -An -tx1 -N24 "$d/shots/$f" | tr -d ' \n')"
+  # The signature, the IHDR chunk, width 1280 (0x500) and height 720 (0x2d0).
+  case "$header" in
+    89504e470d0a1a0a0000000d4948445200000500000002d0) ;;
+    *) echo "$f is not a 1280 x 720 PNG: $header"; exit 1 ;;
+  esac
+done
+echo "logged in as tester and reached the tutorial state; snapshots $login_shot and $later"

@@ -1,9 +1,11 @@
 #include "engine/rendering/Painter.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace engine {
@@ -31,6 +33,19 @@ void SetColour(cairo_t* cr, const Color& c) {
                           std::clamp(c.a, 0.0f, 1.0f));
 }
 
+// At exit, cairo's font caches and fontconfig's configuration are given back (a leak checker
+// would otherwise report them); no painter is alive then.
+void ReleaseFontsAtExit() {
+    static const bool registered = [] {
+        std::atexit([] {
+            cairo_debug_reset_static_data();
+            FcFini();
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
 }  // namespace
 
 struct Painter::Impl {
@@ -52,6 +67,7 @@ struct Painter::Impl {
 
 Painter::Painter(int width, int height)
     : mWidth(std::max(0, width)), mHeight(std::max(0, height)), mImpl(std::make_unique<Impl>()) {
+    ReleaseFontsAtExit();
     mImpl->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, mWidth), std::max(1, mHeight));
     mImpl->cr = cairo_create(mImpl->surface);
     // Edges fall on whole pixels: neighbouring triangles of one quad meet without a seam.
