@@ -73,20 +73,21 @@ Rect ProjectedRect(const Transform* t, const Rect& local, const Projection& proj
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// The masks above a graphic, up to the first canvas that sorts on its own, as clip rectangles:
-// a RectMask2D clips its own object's graphics too, a Mask only those below it.
+// The masks above a graphic (on its ancestors, as for IsClippedByRectMask), up to the first
+// canvas that sorts on its own, as clip rectangles.
 std::vector<Rect> ClipsOf(const Graphic* g, const Projection& project) {
     std::vector<Rect> clips;
     const auto* maskable = dynamic_cast<const MaskableGraphic*>(g);
     if (!maskable || !maskable->maskable()) return clips;
     for (const Transform* t = g->transform(); t; t = t->parent()) {
         const GameObject* go = t->gameObject();
-        for (RectMask2D* m : go->GetComponents<RectMask2D>())
-            if (m->isActiveAndEnabled()) clips.push_back(ProjectedRect(t, m->clipRect(), project));
-        if (t != g->transform())
+        if (t != g->transform()) {
+            for (RectMask2D* m : go->GetComponents<RectMask2D>())
+                if (m->isActiveAndEnabled()) clips.push_back(ProjectedRect(t, m->clipRect(), project));
             for (Mask* m : go->GetComponents<Mask>())
                 if (m->MaskEnabled())
                     if (const RectTransform* r = m->rectTransform()) clips.push_back(ProjectedRect(t, r->rect(), project));
+        }
         const Canvas* c = go->GetComponent<Canvas>();
         if (c && c->enabled() && (c->isRootCanvas() || c->overrideSorting())) break;
     }
