@@ -16,6 +16,7 @@
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
@@ -215,6 +216,33 @@ TEST_F(ScreenDrawingTest, ACameraDrawsItsCanvasesIntoItsRenderTexture) {
     EXPECT_TRUE(Near(copy->GetPixel(8, 16), kRed)) << "the image on the left half";
     EXPECT_TRUE(Near(copy->GetPixel(56, 16), kBlue)) << "the clear colour on the right";
     EXPECT_TRUE(Near(ScreenDrawing::Pixel(8, 16), kBlack)) << "nothing of it on the screen";
+}
+
+TEST_F(ScreenDrawingTest, ARenderTextureShownInItsOwnDrawingShowsWhatItHeldBefore) {
+    GameObject* camGo = GameObject::Create("Camera");
+    auto* camera = camGo->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(kBlue);
+    auto target = engine::RenderTexture::Create(32, 32);
+    camera->SetTargetTexture(target);
+    GameObject* canvasGo = MakeCanvas("Canvas");
+    canvasGo->GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvasGo->GetComponent<engine::Canvas>()->SetWorldCamera(camera);
+    GameObject* mirror = GameObject::Create("Mirror");
+    auto* r = mirror->AddComponent<engine::RectTransform>();
+    r->SetParent(canvasGo->transform(), false);
+    r->SetAnchorMin({0, 0});
+    r->SetAnchorMax({1, 1});
+    r->SetSizeDelta({0, 0});
+    mirror->AddComponent<engine::RawImage>()->SetTexture(target);
+    Frames(1);
+    auto copy = engine::Texture2D::Create(32, 32, engine::TextureFormat::RGBA32, false);
+    engine::RenderTexture::SetActive(target);
+    copy->ReadPixels({0, 0, 32, 32}, 0, 0);
+    engine::RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(Near(copy->GetPixel(16, 16), kBlue)) << "its clear colour under a transparent picture of itself";
+    EXPECT_EQ(ScreenDrawing::drawCount(), 1);
 }
 
 TEST_F(ScreenDrawingTest, ABlurMaterialBlursTheCopiedScreen) {

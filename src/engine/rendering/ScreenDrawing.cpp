@@ -1,5 +1,6 @@
 #include "engine/rendering/ScreenDrawing.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/base/Application.h"
@@ -26,6 +27,7 @@ struct State {
     bool screenFresh = false;
     int draws = 0;
     std::unordered_map<const RenderTexture*, TextureEntry> textures;
+    std::vector<const RenderTexture*> drawing;  // render textures whose drawing is under way
 };
 
 State& S() {
@@ -85,16 +87,22 @@ const std::vector<Color>* ScreenDrawing::TexturePixels(const std::shared_ptr<Ren
         it = s.textures.end();
     }
     const bool cameras = TargetedByCamera(texture.get());
-    if (cameras && s.drawer && (it == s.textures.end() || !it->second.fresh)) {
+    // A texture shown inside its own drawing (a raw image of it seen by its camera) shows what it
+    // held before, rather than drawing itself again without end.
+    const bool drawingIt = std::find(s.drawing.begin(), s.drawing.end(), texture.get()) != s.drawing.end();
+    if (cameras && s.drawer && !drawingIt && (it == s.textures.end() || !it->second.fresh)) {
         Painter painter(texture->width(), texture->height());
         painter.Clear(Color::clear());
+        s.drawing.push_back(texture.get());
         s.drawer(texture.get(), painter);
-        TextureEntry& e = s.textures[texture.get()];
+        State& after = S();
+        std::erase(after.drawing, texture.get());
+        TextureEntry& e = after.textures[texture.get()];
         e.texture = texture;
         e.pixels = painter.Pixels();
         e.drawnByCameras = true;
         e.fresh = true;
-        ++s.draws;
+        ++after.draws;
         return &e.pixels;
     }
     return it == s.textures.end() ? nullptr : &it->second.pixels;
