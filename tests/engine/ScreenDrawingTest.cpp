@@ -174,6 +174,29 @@ TEST_F(ScreenDrawingTest, AnImageIsItsColourTimesItsSpritesPixels) {
             {720, 360, {1, 1, 0, 1}, "the white texel times yellow"}});
 }
 
+TEST_F(ScreenDrawingTest, FilledAndSlicedImagesDrawAsTheirMeshes) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    engine::Image* filled = Paint(canvas, "Filled", {340, 360}, {200, 100}, kRed);  // x 240..440
+    filled->SetType(engine::Image::Type::Filled);
+    filled->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    filled->SetFillAmount(0.5f);
+    // A white 4 x 4 sprite with a border of 1 texel each side, 10 texels per unit: a frame 10
+    // units wide around a 100 x 100 image, the centre left out.
+    auto texture = engine::Texture2D::Create(4, 4, engine::TextureFormat::RGBA32, false);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, kWhite);
+    engine::Image* sliced = Paint(canvas, "Sliced", {840, 360}, {100, 100}, kGreen);  // x 790..890
+    sliced->SetSprite(engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 10, {1, 1, 1, 1}));
+    sliced->SetType(engine::Image::Type::Sliced);
+    sliced->SetFillCenter(false);
+    Frames(1);
+    Expect({{300, 360, kRed, "the filled half, from the left"},
+            {400, 360, kBlack, "the half not filled"},
+            {795, 360, kGreen, "the sliced frame's left side"},
+            {840, 405, kGreen, "its top side"},
+            {840, 360, kBlack, "its centre, left out"}});
+}
+
 TEST_F(ScreenDrawingTest, ACameraClearsItsViewportToItsColourBehindItsCanvases) {
     GameObject* camGo = GameObject::Create("Camera");
     auto* camera = camGo->AddComponent<engine::Camera>();
