@@ -304,4 +304,15 @@ TEST_F(ScreenDrawingTest, NothingIsDrawnUntilThePixelsAreAskedForAndOnceAFrame) 
     EXPECT_TRUE(Near(tex->GetPixel(1, 1), kRed));
 }
 
+TEST_F(ScreenDrawingTest, APictureGivenByHandStandsUntilTheNextEndOfFrame) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    Paint(canvas, "Red", {640, 360}, {100, 100}, kRed);
+    Frames(1);
+    engine::ScreenPixels::Fill(kGreen);
+    Expect({{640, 360, kGreen, "the given picture, not the canvases"}});
+    EXPECT_EQ(ScreenDrawing::drawCount(), 0);
+    Frames(1);
+    Expect({{640, 360, kRed, "the next frame is drawn"}, {100, 100, kBlack, "over the whole screen"}});
+}
+
 }  // namespace
