@@ -2,7 +2,9 @@
 # Clients on a copy of the sample package, each started with a name, against the content server's
 # game server on 127.0.0.1: each logs in by itself once the login screen is up and reaches the
 # tutorial state after the start-up records, stays connected (heartbeats answered) while the
-# others play too, and neither its output nor its files hold the password.
+# others play too, and neither its output nor its files hold the password. Each one's snapshots
+# hold a picture of the login screen and of a screen after it, PNG files of the screen's size
+# (1280 x 720).
 #   client_login.sh <client> <content_server> <make_sample_index> <package folder> [clients]
 set -euo pipefail
 client="$1" server="$2" index="$3" package="$4" count="${5:-1}"
@@ -24,7 +26,7 @@ spid=$!
 password="pw-$RANDOM-secret"
 for i in $(seq 1 "$count"); do
   "$client" --packaged "$d/package" --persistent "$d/persistent$i" --temp "$d/temp$i" --frames 3000 \
-    --user "tester$i" --password "$password" >"$d/out$i.txt" 2>&1 &
+    --user "tester$i" --password "$password" --snapshot "$d/shots$i" >"$d/out$i.txt" 2>&1 &
   cpids+=($!)
 done
 # Bounded: the first launch unpacks the package (about 30 s), then the login takes a moment.
@@ -57,4 +59,22 @@ for i in $(seq 1 "$count"); do
     exit 1
   fi
 done
-echo "$count client(s) logged in and reached the tutorial state"
+# The pictures: the login screen's, then at least one more (the screen after the login and the
+# last frame's), each a PNG whose header gives the screen's size.
+for i in $(seq 1 "$count"); do
+  shots="$d/shots$i"
+  login_shot="$(ls "$shots" | grep -- '-ui_login\.png$' | head -n 1 || true)"
+  [ -n "$login_shot" ] || { echo "client $i: no snapshot of the login screen"; ls -l "$shots" || true; exit 1; }
+  later="$(ls "$shots" | sort | awk -v l="$login_shot" '$0 > l' | head -n 1)"
+  [ -n "$later" ] || { echo "client $i: no snapshot after the login screen"; ls -l "$shots"; exit 1; }
+  grep -q "client: snapshot $shots/$login_shot" "$d/out$i.txt" || { echo "client $i: no log line names $login_shot"; exit 1; }
+  for f in "$login_shot" "$later"; do
+    header="$(od -An -tx1 -N24 "$shots/$f" | tr -d ' \n')"
+    # The signature, the IHDR chunk, width 1280 (0x500) and height 720 (0x2d0).
+    case "$header" in
+      89504e470d0a1a0a0000000d4948445200000500000002d0) ;;
+      *) echo "client $i: $f is not a 1280 x 720 PNG: $header"; exit 1 ;;
+    esac
+  done
+done
+echo "$count client(s) logged in and reached the tutorial state, each with its snapshots"

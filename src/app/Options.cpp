@@ -12,6 +12,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: client [--packaged DIR] [--persistent DIR] [--temp DIR] [--frames N] [--fps N]\n"
                  "              [--device-id TEXT] [--device-model TEXT] [--memory MB] [--dump-scene FILE|-]\n"
+                 "              [--snapshot DIR]\n"
                  "              [--script-budget-ms N] [--patch-budget-ms N] [--script-total-ms N] [--patch-total-ms N]\n"
                  "              [--log-line-bytes N] [--log-file-bytes N]\n"
                  "              [--user NAME] [--password TEXT] [--channel NAME] [--story ID]\n");
@@ -50,6 +51,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         else if (arg == "--device-model") out.deviceModel = value;
         else if (arg == "--memory") ok = ToInt(value, out.memoryMB);
         else if (arg == "--dump-scene") out.dumpScene = value;
+        else if (arg == "--snapshot") out.snapshot = value;
         else if (arg == "--script-budget-ms") ok = ToInt(value, out.scriptBudgetMs);
         else if (arg == "--patch-budget-ms") ok = ToInt(value, out.patchBudgetMs);
         else if (arg == "--script-total-ms") ok = ToInt(value, out.scriptTotalMs);

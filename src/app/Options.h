@@ -14,6 +14,9 @@ struct Options {
     std::string deviceModel = "Desktop";
     int memoryMB = 4096;
     std::string dumpScene;  // after the last frame, the scene tree goes here ("-": standard output)
+    // Pictures of the screen go to this folder: after each frame in which the top view changed,
+    // and after the last frame (empty: none).
+    std::string snapshot;
     // Scripts' time budgets in milliseconds (-1: the built-in defaults, 0: none).
     int scriptBudgetMs = -1;
     int patchBudgetMs = -1;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/Options.h"
+#include "app/Snapshot.h"
 #include "app/Startup.h"
 #include "engine/Engine.h"
 #include "engine/SceneDump.h"
@@ -50,15 +51,19 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     app::StartGame();
+    app::StartSnapshots(options.snapshot);
 
     const auto frameTime = std::chrono::microseconds(1000000 / options.fps);
     auto next = std::chrono::steady_clock::now();
     for (int frame = 0; !gStop && (options.frames == 0 || frame < options.frames); ++frame) {
         engine::Engine::Step(0);
         app::ReportState();
+        app::SnapshotFrame(frame + 1 == options.frames);
         next += frameTime;
         std::this_thread::sleep_until(next);
     }
+    // A run stopped by a signal still leaves a picture of where it was.
+    if (gStop) app::SnapshotFrame(true);
     if (!options.dumpScene.empty()) DumpScene(options.dumpScene);
     engine::Engine::Quit();
     // Every object goes now, while the services its destruction calls on (schedulers, asset

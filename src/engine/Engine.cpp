@@ -20,10 +20,12 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/ScreenDrawing.h"
 #include "engine/scene/EngineCore.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/UIHooks.h"
+#include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/CanvasUpdate.h"
 
 namespace engine {
@@ -486,6 +488,8 @@ void Engine::Reset(ClockMode mode) {
     State& s = S();
     s.quitting = false;
     Generation::Advance();
+    // The screen is drawn from the UI's canvases, when its pixels are asked for.
+    ScreenDrawing::SetDrawer(&CanvasDrawing::Draw);
     s.nextSequence = 1;
     s.clock = mode;
     s.manualRealTime = 0;

@@ -12,6 +12,7 @@ namespace {
 struct Buffer {
     int width = 0, height = 0;
     std::vector<Color> pixels;
+    bool given = false;
 };
 
 Buffer& Screen_() {
@@ -41,12 +42,14 @@ Color ScreenPixels::Get(int x, int y) {
 
 void ScreenPixels::Set(int x, int y, const Color& color) {
     Buffer& b = Current();
+    b.given = true;
     if (x < 0 || y < 0 || x >= b.width || y >= b.height) return;
     b.pixels[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)] = color;
 }
 
 void ScreenPixels::Fill(int x, int y, int width, int height, const Color& color) {
     Buffer& b = Current();
+    b.given = true;
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(b.width, x + std::max(0, width)), y1 = std::min(b.height, y + std::max(0, height));
     for (int yy = y0; yy < y1; ++yy)
@@ -56,6 +59,7 @@ void ScreenPixels::Fill(int x, int y, int width, int height, const Color& color)
 
 void ScreenPixels::Fill(const Color& color) {
     Buffer& b = Current();
+    b.given = true;
     std::fill(b.pixels.begin(), b.pixels.end(), color);
 }
 
@@ -64,6 +68,17 @@ void ScreenPixels::Clear() {
     Buffer& b = Screen_();
     b.width = b.height = 0;
     b.pixels = {};
+    b.given = false;
+}
+
+bool ScreenPixels::given() { return Screen_().given; }
+
+void ScreenPixels::ForgetGiven() { Screen_().given = false; }
+
+void ScreenPixels::Replace(std::vector<Color> pixels) {
+    Buffer& b = Current();
+    if (pixels.size() != b.pixels.size()) return;
+    b.pixels = std::move(pixels);
 }
 
 }  // namespace engine

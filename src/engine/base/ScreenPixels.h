@@ -1,6 +1,7 @@
 #pragma once
-// What the headless screen shows: one colour per screen pixel, row 0 at the bottom, as a frame's
-// drawing would leave it. Nothing draws into it; tests (and tools) fill it, and a texture's
+// What the screen shows: one colour per screen pixel, row 0 at the bottom. The renderer
+// (rendering/ScreenDrawing.h) draws the frame into it when its pixels are asked for; a picture
+// set here by hand (tests, tools) stands instead until the next end of frame. A texture's
 // ReadPixels with no active render texture copies from it. Its size follows Screen: a change of
 // resolution or orientation starts it again, all opaque black.
 #include <vector>
@@ -20,6 +21,14 @@ public:
     static void Fill(const Color& color);
     // Back to opaque black.
     static void Clear();
+
+    // Whether Set or Fill gave the picture since the last ForgetGiven (the renderer leaves such a
+    // picture as it is).
+    static bool given();
+    static void ForgetGiven();
+    // The renderer's picture: exactly width x height colours of the current screen size (another
+    // count is ignored); it does not count as given.
+    static void Replace(std::vector<Color> pixels);
 };
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 // A camera: where the scene is seen from and how it maps to the screen. It looks along its
 // transform's forward axis (+z). Orthographic: the view is 2 × orthographicSize world units high;
 // perspective: fieldOfView degrees high. The viewport rect is a fraction of the screen; pixelRect
-// is the same in screen pixels (origin at the lower left). Headless, nothing is drawn; the
-// arithmetic is real, so screen points convert to and from the scene.
+// is the same in screen pixels (origin at the lower left). Its canvases are drawn when its target's
+// pixels are read (ScreenDrawing.h); the arithmetic is real, so screen points convert to and from
+// the scene.
 #include <functional>
 #include <memory>
 #include <vector>

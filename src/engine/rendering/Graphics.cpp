@@ -1,12 +1,21 @@
 #include "engine/rendering/Graphics.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/base/Generation.h"
+#include "engine/rendering/Painter.h"
+#include "engine/rendering/ScreenDrawing.h"
+#include "engine/rendering/Shader.h"
+#include "engine/rendering/Texture2D.h"
 
 namespace engine {
 
 namespace {
 
 constexpr size_t kLogLimit = 4096;
+// Pixels each way of a blur material's box.
+constexpr int kBlurRadius = 2;
 
 struct Log {
     int generation = -1;
@@ -37,6 +46,50 @@ void Describe(GraphicsCommand& c, const std::shared_ptr<Texture>& source, const 
     }
 }
 
+bool NameHas(const std::string& name, const char* word) {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return lower.find(word) != std::string::npos;
+}
+
+// The pixels a blit reads: a texture's own, or what a render texture holds; none when unknown.
+bool SourcePixels(const std::shared_ptr<Texture>& source, std::vector<Color>& out) {
+    if (auto t2 = std::dynamic_pointer_cast<Texture2D>(source)) {
+        out = t2->GetPixels();
+        return true;
+    }
+    if (auto rt = std::dynamic_pointer_cast<RenderTexture>(source)) {
+        if (const std::vector<Color>* p = ScreenDrawing::TexturePixels(rt)) {
+            out = *p;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Draws a blit into a render texture: the source stretched to it, through the material as its
+// shader's name says (a blur is a box blur, a grey shader gives grey levels).
+void DrawBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& dest,
+              const std::shared_ptr<Material>& material) {
+    if (!source || !dest || dest->width() <= 0 || dest->height() <= 0) return;
+    std::vector<Color> pixels;
+    if (!SourcePixels(source, pixels) || source->width() <= 0 || source->height() <= 0) return;
+    Painter painter(dest->width(), dest->height());
+    painter.Clear(Color::clear());
+    const std::string shader = material && material->shader() ? material->shader()->name() : "";
+    const bool grey = NameHas(shader, "gray") || NameHas(shader, "grey");
+    painter.SetTexture(pixels, source->width(), source->height(), Color::white(), grey ? 1.0f : 0.0f);
+    const float w = static_cast<float>(dest->width()), h = static_cast<float>(dest->height());
+    const Vector2 quad[4] = {{0, 0}, {0, h}, {w, h}, {w, 0}};
+    const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const Vector2 p1[3] = {quad[0], quad[1], quad[2]}, u1[3] = {uv[0], uv[1], uv[2]};
+    const Vector2 p2[3] = {quad[2], quad[3], quad[0]}, u2[3] = {uv[2], uv[3], uv[0]};
+    painter.DrawTexturedTriangle(p1, u1);
+    painter.DrawTexturedTriangle(p2, u2);
+    if (NameHas(shader, "blur")) painter.BoxBlur(kBlurRadius);
+    ScreenDrawing::SetTexturePixels(dest, painter.Pixels());
+}
+
 }  // namespace
 
 void Graphics::Blit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& dest) {
@@ -55,6 +108,7 @@ void Graphics::Blit(const std::shared_ptr<Texture>& source, const std::shared_pt
     }
     c.pass = pass;
     Record(std::move(c));
+    DrawBlit(source, dest, material);
     RenderTexture::SetActive(dest);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Drawing between textures. Headless: nothing is drawn; every blit, copy and pixel read is
+// Drawing between textures. A blit draws the source's pixels into the render texture (through a
+// blur or grey material as its shader's name says); every blit, copy and pixel read is
 // recorded in the graphics log (the last 4096), which tests read to see which material, pass and
 // sizes an effect used. Pointers in the log are for identity comparison only.
 #include <memory>

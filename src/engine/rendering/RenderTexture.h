@@ -1,7 +1,8 @@
 #pragma once
-// A texture that cameras and blits render into. Headless: it has a size and a format but no
-// pixels. Temporary render textures come from a pool per engine run; the number taken and not
-// yet given back (temporaryCount) is the balance that tests check.
+// A texture that cameras and blits render into: a size and a format; its pixels (the last blit's,
+// or its cameras' drawing, made when read) are kept by ScreenDrawing. Temporary render textures
+// come from a pool per engine run; the number taken and not yet given back (temporaryCount) is
+// the balance that tests check.
 #include <memory>
 
 #include "engine/rendering/Texture.h"

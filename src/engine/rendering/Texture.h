@@ -1,6 +1,6 @@
 #pragma once
-// Base of 2D textures and render textures: a size and sampling settings. Headless: no pixels are
-// drawn; Texture2D keeps pixels for the code that reads and writes them.
+// Base of 2D textures and render textures: a size and sampling settings. Texture2D keeps pixels
+// for the code that reads and writes them; a render texture's are drawn (ScreenDrawing.h).
 #include "engine/base/Asset.h"
 
 namespace engine {

@@ -6,6 +6,7 @@
 #include "engine/base/ScreenPixels.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/ScreenDrawing.h"
 
 namespace engine {
 
@@ -113,10 +114,24 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
     c.destX = destX;
     c.destY = destY;
     Graphics::Record(std::move(c));
-    // The screen's pixels are known (ScreenPixels); a render texture's are not.
-    if (active) return;
     const int x0 = static_cast<int>(source.x), y0 = static_cast<int>(source.y);
     const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+    if (active) {
+        // A render texture nothing has drawn into leaves the pixels as they are.
+        const std::vector<Color>* pixels = ScreenDrawing::TexturePixels(active);
+        if (!pixels) return;
+        const int tw = active->width(), th = active->height();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int sx = x0 + x, sy = y0 + y;
+                const bool inside = sx >= 0 && sy >= 0 && sx < tw && sy < th;
+                SetPixel(destX + x, destY + y,
+                         inside ? (*pixels)[static_cast<size_t>(sy) * static_cast<size_t>(tw) + static_cast<size_t>(sx)]
+                                : Color::clear());
+            }
+        return;
+    }
+    ScreenDrawing::EnsureScreen();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) SetPixel(destX + x, destY + y, ScreenPixels::Get(x0 + x, y0 + y));
 }

@@ -39,9 +39,10 @@ public:
     int applyCount() const { return mApplyCount; }
     bool isReadable() const { return mReadable; }
 
-    // Reads a rectangle of the active render texture, or of the screen (ScreenPixels) when none is
-    // active, into this texture at (destX, destY). Render textures hold no pixels, so from one the
-    // pixels stay as they are. Every read goes to the graphics log.
+    // Reads a rectangle of the active render texture, or of the screen (ScreenPixels, drawn first
+    // when needed) when none is active, into this texture at (destX, destY). From a render texture
+    // that holds no pixels (nothing drew into it) the pixels stay as they are. Every read goes to
+    // the graphics log.
     void ReadPixels(Rect source, int destX, int destY);
 
 private:

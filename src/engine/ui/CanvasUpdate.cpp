@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/rendering/ScreenDrawing.h"
 #include "engine/scene/EngineCore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -101,6 +102,8 @@ void CanvasUpdate::Perform() {
     for (Graphic* g : Graphic::allGraphics()) graphics.emplace_back(g);
     for (const Ref<Graphic>& g : graphics)
         if (g && g->isActiveAndEnabled()) g->RebuildIfNeeded();
+    // What was drawn before is old now; the next read of the screen draws it again.
+    ScreenDrawing::Invalidate();
 }
 
 void CanvasUpdate::Reset() {

@@ -1,6 +1,6 @@
 #pragma once
 // A mask: the graphics below its object are seen, and hit by pointers, only inside the mask's
-// graphic (its rectangle, headless). showMaskGraphic off keeps the mask's own graphic unseen.
+// graphic (its rectangle). showMaskGraphic off keeps the mask's own graphic unseen.
 #include "engine/scene/Component.h"
 #include "engine/ui/RaycastFilter.h"
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,14 @@
 #include "net/WaitingCalls.h"
 #include "net/login/LoginModel.h"
 #include "net/login/LoginView.h"
+#include "engine/PointerDriver.h"
+#include "engine/rendering/ImageConversion.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/ui/RawImage.h"
+#include "net/sdk/CaptureScreenUtil.h"
 #include "net/sdk/KestrelSDKAgent.h"
+#include "net/sdk/ShareModel.h"
+#include "net/sdk/ShareView.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
@@ -206,6 +216,76 @@ TEST_F(LoginViewTest, OnSdkBuildsThePlatformLoginStartsByItselfAndItsSuccessHide
     EXPECT_EQ(waiting.calls.back(), "Hide");
     EXPECT_TRUE(mLogins.starts.empty()) << "the player presses the button";
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+}
+
+}  // namespace
+}  // namespace logintest
+
+namespace logintest {
+namespace {
+
+// The width, height and pixels (RGB, rows from the top) of a PNG file, read back by libpng.
+bool DecodePng(const std::vector<uint8_t>& file, png_uint_32& width, png_uint_32& height, std::vector<uint8_t>& rgb) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return false;
+    image.format = PNG_FORMAT_RGB;
+    rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return false;
+    width = image.width;
+    height = image.height;
+    return true;
+}
+
+TEST_F(LoginViewTest, TheShareCaptureHoldsTheLoginScreenAndItsPngReadsBackAtTheScreensSize) {
+    UIPaths::SetDialogFactory(ShareView::VIEW_NAME, [](engine::GameObject* go) -> UIDialog* {
+        return go->AddComponent<ShareView>();
+    });
+    AddDialog(46, ShareView::VIEW_NAME);
+    ShareModel::sIsNewPlayerHook.Install([] { return false; });
+    Servers(kTwoServers);
+    Start();
+    LoginView* view = OpenLogin();
+    ASSERT_NE(view, nullptr);
+    // The login button's lower right part, clear of its label (which starts at the upper left),
+    // and the background beside the button.
+    const auto* button = view->GetItem("LoginButton")->GetComponent<engine::RectTransform>();
+    const engine::Vector2 onButton = engine::PointerDriver::ScreenPointOf(button, {0.9f, 0.15f});
+    const engine::Vector2 beside = engine::PointerDriver::ScreenPointOf(button, {-0.5f, 0.5f});
+
+    view->StartCoroutine(CaptureScreenUtil::GetInstance()->CaptureScreenMethod());
+    auto* share = Open<ShareView>(ShareView::VIEW_NAME);
+    ShareModel::sIsNewPlayerHook.Install({});
+    UIPaths::SetDialogFactory(ShareView::VIEW_NAME, nullptr);
+    ASSERT_NE(share, nullptr);
+    auto picture = std::dynamic_pointer_cast<engine::Texture2D>(
+        share->GetItem("ShareImage")->GetComponent<engine::RawImage>()->texture());
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width(), engine::Screen::width());
+    ASSERT_EQ(picture->height(), engine::Screen::height());
+
+    // The template's colours: the button "#E07A5F", the background "#2E4057".
+    const engine::Color buttonColour{0xE0 / 255.0f, 0x7A / 255.0f, 0x5F / 255.0f, 1};
+    const engine::Color background{0x2E / 255.0f, 0x40 / 255.0f, 0x57 / 255.0f, 1};
+    auto near = [](const engine::Color& a, const engine::Color& b) {
+        return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
+    };
+    const engine::Color got = picture->GetPixel(static_cast<int>(onButton.x), static_cast<int>(onButton.y));
+    EXPECT_TRUE(near(got, buttonColour)) << got.r << " " << got.g << " " << got.b;
+    const engine::Color bg = picture->GetPixel(static_cast<int>(beside.x), static_cast<int>(beside.y));
+    EXPECT_TRUE(near(bg, background)) << bg.r << " " << bg.g << " " << bg.b;
+
+    png_uint_32 w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+    ASSERT_TRUE(DecodePng(engine::ImageConversion::EncodeToPNG(*picture), w, h, rgb));
+    EXPECT_EQ(w, static_cast<png_uint_32>(engine::Screen::width()));
+    EXPECT_EQ(h, static_cast<png_uint_32>(engine::Screen::height()));
+    // The file's rows run from the top.
+    const size_t at = (static_cast<size_t>(h - 1 - static_cast<png_uint_32>(onButton.y)) * w +
+                       static_cast<size_t>(onButton.x)) * 3;
+    EXPECT_NEAR(rgb[at], 0xE0, 5);
+    EXPECT_NEAR(rgb[at + 1], 0x7A, 5);
+    EXPECT_NEAR(rgb[at + 2], 0x5F, 5);
 }
 
 }  // namespace

@@ -1,0 +1,286 @@
+#include "engine/rendering/Painter.h"
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// cairo's ARGB32: premultiplied, one native 32-bit word per pixel.
+uint32_t Pack(const Color& c) {
+    const float a = std::clamp(c.a, 0.0f, 1.0f);
+    return static_cast<uint32_t>(Byte(a)) << 24 | static_cast<uint32_t>(Byte(c.r * a)) << 16 |
+           static_cast<uint32_t>(Byte(c.g * a)) << 8 | static_cast<uint32_t>(Byte(c.b * a));
+}
+
+Color Unpack(uint32_t p) {
+    const float a = static_cast<float>(p >> 24) / 255.0f;
+    if (a <= 0) return Color::clear();
+    auto ch = [&](int shift) { return std::min(1.0f, static_cast<float>((p >> shift) & 0xff) / 255.0f / a); };
+    return {ch(16), ch(8), ch(0), a};
+}
+
+void SetColour(cairo_t* cr, const Color& c) {
+    cairo_set_source_rgba(cr, std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
+                          std::clamp(c.a, 0.0f, 1.0f));
+}
+
+// At exit, cairo's font caches and fontconfig's configuration are given back (a leak checker
+// would otherwise report them); no painter is alive then.
+void ReleaseFontsAtExit() {
+    static const bool registered = [] {
+        std::atexit([] {
+            cairo_debug_reset_static_data();
+            FcFini();
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+struct Painter::Impl {
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    cairo_surface_t* texture = nullptr;
+    int textureWidth = 0, textureHeight = 0;
+
+    ~Impl() {
+        if (texture) cairo_surface_destroy(texture);
+        if (cr) cairo_destroy(cr);
+        if (surface) cairo_surface_destroy(surface);
+    }
+    uint32_t* Row(int cairoRow) const {
+        return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) +
+                                           static_cast<ptrdiff_t>(cairoRow) * cairo_image_surface_get_stride(surface));
+    }
+};
+
+Painter::Painter(int width, int height)
+    : mWidth(std::max(0, width)), mHeight(std::max(0, height)), mImpl(std::make_unique<Impl>()) {
+    ReleaseFontsAtExit();
+    mImpl->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, mWidth), std::max(1, mHeight));
+    mImpl->cr = cairo_create(mImpl->surface);
+    // Edges fall on whole pixels: neighbouring triangles of one quad meet without a seam.
+    cairo_set_antialias(mImpl->cr, CAIRO_ANTIALIAS_NONE);
+}
+
+Painter::~Painter() = default;
+
+void Painter::Clear(const Color& color) {
+    cairo_t* cr = mImpl->cr;
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    SetColour(cr, color);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void Painter::Load(const std::vector<Color>& pixels) {
+    if (pixels.size() != static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight)) return;
+    cairo_surface_flush(mImpl->surface);
+    for (int y = 0; y < mHeight; ++y) {
+        uint32_t* row = mImpl->Row(mHeight - 1 - y);
+        for (int x = 0; x < mWidth; ++x) row[x] = Pack(pixels[static_cast<size_t>(y) * mWidth + x]);
+    }
+    cairo_surface_mark_dirty(mImpl->surface);
+}
+
+std::vector<Color> Painter::Pixels() const {
+    cairo_surface_flush(mImpl->surface);
+    std::vector<Color> out(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight));
+    for (int y = 0; y < mHeight; ++y) {
+        const uint32_t* row = mImpl->Row(mHeight - 1 - y);
+        for (int x = 0; x < mWidth; ++x) out[static_cast<size_t>(y) * mWidth + x] = Unpack(row[x]);
+    }
+    return out;
+}
+
+void Painter::PushClip(const Rect& rect) {
+    cairo_t* cr = mImpl->cr;
+    cairo_save(cr);
+    cairo_rectangle(cr, rect.x, mHeight - rect.yMax(), std::max(0.0f, rect.width), std::max(0.0f, rect.height));
+    cairo_clip(cr);
+}
+
+void Painter::PopClip() { cairo_restore(mImpl->cr); }
+
+void Painter::FillTriangle(Vector2 a, Vector2 b, Vector2 c, const Color& color) {
+    if (color.a <= 0) return;
+    cairo_t* cr = mImpl->cr;
+    const double h = mHeight;
+    cairo_move_to(cr, a.x, h - a.y);
+    cairo_line_to(cr, b.x, h - b.y);
+    cairo_line_to(cr, c.x, h - c.y);
+    cairo_close_path(cr);
+    SetColour(cr, color);
+    cairo_fill(cr);
+}
+
+void Painter::SetTexture(const std::vector<Color>& texels, int width, int height, const Color& tint, float grey) {
+    if (mImpl->texture) cairo_surface_destroy(mImpl->texture);
+    mImpl->texture = nullptr;
+    if (width <= 0 || height <= 0 || texels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+        return;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    const int stride = cairo_image_surface_get_stride(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(height - 1 - y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const Color& t = texels[static_cast<size_t>(y) * width + x];
+            Color c{t.r * tint.r, t.g * tint.g, t.b * tint.b, t.a * tint.a};
+            if (grey > 0) c = Grey(c, grey);
+            row[x] = Pack(c);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    mImpl->texture = s;
+    mImpl->textureWidth = width;
+    mImpl->textureHeight = height;
+}
+
+void Painter::DrawTexturedTriangle(const Vector2 points[3], const Vector2 uvs[3]) {
+    if (!mImpl->texture) return;
+    const double h = mHeight;
+    // Texel space (x right, y down, as the surface stores it) and device space of each corner.
+    double tx[3], ty[3], dx[3], dy[3];
+    for (int i = 0; i < 3; ++i) {
+        tx[i] = uvs[i].x * mImpl->textureWidth;
+        ty[i] = (1.0 - uvs[i].y) * mImpl->textureHeight;
+        dx[i] = points[i].x;
+        dy[i] = h - points[i].y;
+    }
+    const double area = (dx[1] - dx[0]) * (dy[2] - dy[0]) - (dx[2] - dx[0]) * (dy[1] - dy[0]);
+    if (std::fabs(area) < 1e-9) return;
+    // The pattern's matrix maps device space to texel space: solve it from the three corners.
+    cairo_matrix_t deviceToTexel;
+    const double det = area;
+    const double a = ((tx[1] - tx[0]) * (dy[2] - dy[0]) - (tx[2] - tx[0]) * (dy[1] - dy[0])) / det;
+    const double b = ((dx[1] - dx[0]) * (tx[2] - tx[0]) - (dx[2] - dx[0]) * (tx[1] - tx[0])) / det;
+    const double c = ((ty[1] - ty[0]) * (dy[2] - dy[0]) - (ty[2] - ty[0]) * (dy[1] - dy[0])) / det;
+    const double d = ((dx[1] - dx[0]) * (ty[2] - ty[0]) - (dx[2] - dx[0]) * (ty[1] - ty[0])) / det;
+    cairo_matrix_init(&deviceToTexel, a, c, b, d, tx[0] - a * dx[0] - b * dy[0], ty[0] - c * dx[0] - d * dy[0]);
+    cairo_t* cr = mImpl->cr;
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(mImpl->texture);
+    cairo_pattern_set_matrix(pattern, &deviceToTexel);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_move_to(cr, dx[0], dy[0]);
+    cairo_line_to(cr, dx[1], dy[1]);
+    cairo_line_to(cr, dx[2], dy[2]);
+    cairo_close_path(cr);
+    cairo_set_source(cr, pattern);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+}
+
+void Painter::DrawGlyph(uint32_t codePoint, const Rect& box, const Color& color, bool bold) {
+    if (box.width <= 0 || box.height <= 0 || color.a <= 0) return;
+    cairo_t* cr = mImpl->cr;
+    char utf8[5] = {};
+    if (codePoint < 0x80) {
+        utf8[0] = static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        utf8[0] = static_cast<char>(0xC0 | (codePoint >> 6));
+        utf8[1] = static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        utf8[0] = static_cast<char>(0xE0 | (codePoint >> 12));
+        utf8[1] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        utf8[2] = static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        utf8[0] = static_cast<char>(0xF0 | (codePoint >> 18));
+        utf8[1] = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        utf8[2] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        utf8[3] = static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+    const double top = mHeight - box.yMax();
+    cairo_save(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+    SetColour(cr, color);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, box.height);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    // The font's ascent and descent together fill the box's height.
+    const double em = fe.ascent + fe.descent > 0 ? box.height * box.height / (fe.ascent + fe.descent) : box.height;
+    cairo_set_font_size(cr, em);
+    cairo_font_extents(cr, &fe);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+    const bool found = cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8, -1, &glyphs, &count, nullptr, nullptr,
+                                                        nullptr) == CAIRO_STATUS_SUCCESS &&
+                       count > 0 && glyphs[0].index != 0;
+    if (found) {
+        cairo_text_extents_t te;
+        cairo_glyph_extents(cr, glyphs, 1, &te);
+        // A glyph wider than its advance is narrowed into its box.
+        const double sx = te.x_advance > box.width ? box.width / te.x_advance : 1.0;
+        cairo_translate(cr, box.x, top + fe.ascent);
+        cairo_scale(cr, sx, 1.0);
+        glyphs[0].x = 0;
+        glyphs[0].y = 0;
+        cairo_show_glyphs(cr, glyphs, 1);
+    } else {
+        const double inset = std::max(1.0, box.width * 0.1);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_line_width(cr, 1);
+        cairo_rectangle(cr, box.x + inset, top + inset, std::max(1.0, box.width - 2 * inset),
+                        std::max(1.0, box.height - 2 * inset));
+        cairo_stroke(cr);
+    }
+    if (glyphs) cairo_glyph_free(glyphs);
+    cairo_restore(cr);
+}
+
+void Painter::BoxBlur(int radius) {
+    if (radius <= 0 || mWidth <= 0 || mHeight <= 0) return;
+    cairo_surface_flush(mImpl->surface);
+    const int w = mWidth, hgt = mHeight;
+    std::vector<uint32_t> src(static_cast<size_t>(w) * hgt), tmp(src.size());
+    for (int y = 0; y < hgt; ++y) std::memcpy(&src[static_cast<size_t>(y) * w], mImpl->Row(y), sizeof(uint32_t) * w);
+    // Premultiplied channels average correctly; horizontal, then vertical.
+    auto pass = [&](const std::vector<uint32_t>& in, std::vector<uint32_t>& out, bool horizontal) {
+        const int len = horizontal ? w : hgt, lines = horizontal ? hgt : w;
+        for (int line = 0; line < lines; ++line) {
+            auto at = [&](int i) -> uint32_t {
+                i = std::clamp(i, 0, len - 1);
+                return horizontal ? in[static_cast<size_t>(line) * w + i] : in[static_cast<size_t>(i) * w + line];
+            };
+            for (int i = 0; i < len; ++i) {
+                uint32_t sum[4] = {0, 0, 0, 0};
+                for (int k = -radius; k <= radius; ++k) {
+                    const uint32_t p = at(i + k);
+                    for (int ch = 0; ch < 4; ++ch) sum[ch] += (p >> (ch * 8)) & 0xff;
+                }
+                const uint32_t n = static_cast<uint32_t>(2 * radius + 1);
+                uint32_t v = 0;
+                for (int ch = 0; ch < 4; ++ch) v |= ((sum[ch] + n / 2) / n) << (ch * 8);
+                (horizontal ? out[static_cast<size_t>(line) * w + i] : out[static_cast<size_t>(i) * w + line]) = v;
+            }
+        }
+    };
+    pass(src, tmp, true);
+    pass(tmp, src, false);
+    for (int y = 0; y < hgt; ++y) std::memcpy(mImpl->Row(y), &src[static_cast<size_t>(y) * w], sizeof(uint32_t) * w);
+    cairo_surface_mark_dirty(mImpl->surface);
+}
+
+Color Painter::Grey(const Color& color, float amount) {
+    const float level = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    const float t = std::clamp(amount, 0.0f, 1.0f);
+    return {color.r + (level - color.r) * t, color.g + (level - color.g) * t, color.b + (level - color.b) * t, color.a};
+}
+
+}  // namespace engine

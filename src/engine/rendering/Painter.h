@@ -1,0 +1,58 @@
+#pragma once
+// The engine's drawing surface: a picture of straight colours, row 0 at the bottom, drawn with
+// cairo (behind this class; nothing else of the engine sees it). Coordinates are pixels with y
+// upwards, as on the screen. Everything is composited over what is there; clips nest.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+class Painter {
+public:
+    Painter(int width, int height);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+
+    // Every pixel within the clips becomes the colour (replaced, not blended).
+    void Clear(const Color& color);
+    // Replaces the picture: width x height colours, row 0 at the bottom (another count is ignored).
+    void Load(const std::vector<Color>& pixels);
+    std::vector<Color> Pixels() const;
+
+    // Limits what follows to the rectangle (within the clips already in force) until PopClip.
+    void PushClip(const Rect& rect);
+    void PopClip();
+
+    void FillTriangle(Vector2 a, Vector2 b, Vector2 c, const Color& color);
+
+    // The picture that textured triangles take their colours from: width x height texels, row 0
+    // at the bottom, each multiplied by the tint (and turned to grey levels with grey > 0: the
+    // share of grey, 1 all grey). Stays until the next SetTexture.
+    void SetTexture(const std::vector<Color>& texels, int width, int height, const Color& tint, float grey);
+    // Texture coordinates are fractions of the texture (0, 0 its lower left).
+    void DrawTexturedTriangle(const Vector2 points[3], const Vector2 uvs[3]);
+
+    // One character of "DejaVu Sans" in the box (its advance wide, its font size high, the top of
+    // the box at the top of the line); a character the font lacks draws the outline of its box.
+    void DrawGlyph(uint32_t codePoint, const Rect& box, const Color& color, bool bold);
+
+    // A box blur of the whole picture, `radius` pixels each way.
+    void BoxBlur(int radius);
+
+    // Grey level of a colour (alpha kept), `amount` of the way from the colour.
+    static Color Grey(const Color& color, float amount);
+
+private:
+    struct Impl;
+    int mWidth, mHeight;
+    std::unique_ptr<Impl> mImpl;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Drawing on demand. The frame is drawn only when its pixels are asked for: a read of the screen
+// (Texture2D::ReadPixels with no active render texture, Pixel below), a read or blit of a render
+// texture that cameras draw into, or a snapshot. The drawing itself (the UI's canvases, by
+// camera) is handed in by the UI side of the engine (SetDrawer); what is drawn stays until the
+// UI's next end of frame (Invalidate), so a frame that nobody reads draws nothing and one that
+// is read twice is drawn once.
+#include <memory>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+class Painter;
+class RenderTexture;
+
+class ScreenDrawing {
+public:
+    // Draws one target: the screen (nullptr) or a render texture, at the painter's size.
+    using Drawer = void (*)(const RenderTexture* target, Painter& painter);
+    static void SetDrawer(Drawer drawer);
+
+    // The scene may have changed: the next read draws again.
+    static void Invalidate();
+
+    // Draws the screen into ScreenPixels when what it holds is older than the scene (and was not
+    // given by hand).
+    static void EnsureScreen();
+    // The screen's colour at (x, y), drawn first when needed.
+    static Color Pixel(int x, int y);
+
+    // The pixels of a render texture (row 0 at the bottom): drawn by the cameras that target it
+    // when needed, or what the last blit into it left; nullptr when it has none.
+    static const std::vector<Color>* TexturePixels(const std::shared_ptr<RenderTexture>& texture);
+    static void SetTexturePixels(const std::shared_ptr<RenderTexture>& texture, std::vector<Color> pixels);
+
+    // Drawings made in this engine run (screen and render textures).
+    static int drawCount();
+};
+
+}  // namespace engine

@@ -1,0 +1,279 @@
+#include "engine/ui/CanvasDrawing.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Painter.h"
+#include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/ScreenDrawing.h"
+#include "engine/rendering/Shader.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+struct Item {
+    Graphic* graphic;
+    CanvasUpdate::DrawInfo info;
+};
+
+// Where a point of a canvas's world lands on its target, in pixels: world units are pixels for
+// an overlay, otherwise the camera projects.
+struct Projection {
+    const Camera* camera = nullptr;
+    Vector2 operator()(Vector3 world) const {
+        if (!camera) return {world.x, world.y};
+        const Vector3 s = camera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+};
+
+bool NameHas(const std::string& name, const char* word) {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return lower.find(word) != std::string::npos;
+}
+
+// Grey share of a material: a grey shader's _GrayAmount (1 when it has none), 0 for the others.
+float GreyAmount(const Material* material) {
+    if (!material || !material->shader()) return 0;
+    const std::string& name = material->shader()->name();
+    if (!NameHas(name, "gray") && !NameHas(name, "grey")) return 0;
+    return material->HasProperty("_GrayAmount") ? material->GetFloat("_GrayAmount") : 1.0f;
+}
+
+// The bounding rectangle, on the target, of a rectangle in an object's space.
+Rect ProjectedRect(const Transform* t, const Rect& local, const Projection& project) {
+    const Vector3 corners[4] = {{local.xMin(), local.yMin(), 0},
+                                {local.xMin(), local.yMax(), 0},
+                                {local.xMax(), local.yMax(), 0},
+                                {local.xMax(), local.yMin(), 0}};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vector3& c : corners) {
+        const Vector2 p = project(t->TransformPoint(c));
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The masks above a graphic (on its ancestors, as for IsClippedByRectMask), up to the first
+// canvas that sorts on its own, as clip rectangles.
+std::vector<Rect> ClipsOf(const Graphic* g, const Projection& project) {
+    std::vector<Rect> clips;
+    const auto* maskable = dynamic_cast<const MaskableGraphic*>(g);
+    if (!maskable || !maskable->maskable()) return clips;
+    for (const Transform* t = g->transform(); t; t = t->parent()) {
+        const GameObject* go = t->gameObject();
+        if (t != g->transform()) {
+            for (RectMask2D* m : go->GetComponents<RectMask2D>())
+                if (m->isActiveAndEnabled()) clips.push_back(ProjectedRect(t, m->clipRect(), project));
+            for (Mask* m : go->GetComponents<Mask>())
+                if (m->MaskEnabled())
+                    if (const RectTransform* r = m->rectTransform()) clips.push_back(ProjectedRect(t, r->rect(), project));
+        }
+        const Canvas* c = go->GetComponent<Canvas>();
+        if (c && c->enabled() && (c->isRootCanvas() || c->overrideSorting())) break;
+    }
+    return clips;
+}
+
+Color Times(const Color32& v, const Color& tint) {
+    const Color c = v.ToColor();
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
+
+// Code points of a text as the generator counts them (a broken byte is one character).
+std::vector<uint32_t> CodePoints(const std::string& text) {
+    std::vector<uint32_t> out;
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char b = s[i];
+        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        uint32_t cp = len == 1 ? b : len == 2 ? (b & 0x1Fu) : len == 3 ? (b & 0x0Fu) : (b & 0x07u);
+        bool ok = len > 0 && i + len <= n;
+        for (int k = 1; ok && k < len; ++k) {
+            if ((s[i + k] & 0xC0) != 0x80) ok = false;
+            cp = (cp << 6) | (s[i + k] & 0x3Fu);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<size_t>(len);
+    }
+    return out;
+}
+
+void DrawText(const Text& text, const std::vector<UIVertex>& verts, const Color& tint, const Projection& project,
+              Painter& painter) {
+    const int produced = text.cachedTextGenerator().characterCountVisible();
+    if (produced <= 0) return;
+    const std::vector<uint32_t> cps = CodePoints(text.text());
+    const Transform* t = text.transform();
+    const bool bold = text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic;
+    const size_t quads = verts.size() / 4;
+    for (size_t q = 0; q < quads; ++q) {
+        // Shadows and outlines put their copies of the quads before the text's own.
+        const size_t index = q % static_cast<size_t>(produced);
+        if (index >= cps.size()) continue;
+        const uint32_t cp = cps[index];
+        if (cp <= 0x20 || cp == 0x7F) continue;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (size_t k = 0; k < 4; ++k) {
+            const Vector2 p = project(t->TransformPoint(verts[q * 4 + k].position));
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        if (x1 - x0 <= 0.01f) continue;  // markup and other characters without width
+        painter.DrawGlyph(cp, {x0, y0, x1 - x0, y1 - y0}, Times(verts[q * 4].color, tint), bold);
+    }
+}
+
+void DrawMesh(Graphic& g, const Color& tint, const Projection& project, Painter& painter) {
+    const CanvasRenderer& cr = g.canvasRenderer();
+    const std::vector<UIVertex>& verts = cr.vertices();
+    const std::vector<int>& idx = cr.indices();
+    const float grey = GreyAmount(cr.material() ? cr.material().get() : g.material().get());
+    std::vector<Color> texels;
+    int tw = 0, th = 0;
+    bool textured = false;
+    const std::shared_ptr<Texture>& texture = cr.texture();
+    if (texture && texture != std::static_pointer_cast<Texture>(Graphic::whiteTexture())) {
+        if (auto t2 = std::dynamic_pointer_cast<Texture2D>(texture)) {
+            texels = t2->GetPixels();
+            textured = true;
+        } else if (auto rt = std::dynamic_pointer_cast<RenderTexture>(texture)) {
+            const std::vector<Color>* p = ScreenDrawing::TexturePixels(rt);
+            textured = true;
+            if (p) texels = *p;
+            else texels.assign(static_cast<size_t>(rt->width()) * static_cast<size_t>(rt->height()), Color::clear());
+        }
+        tw = texture->width();
+        th = texture->height();
+        if (tw <= 0 || th <= 0) return;
+    }
+    const Transform* t = g.transform();
+    Color32 lastTint{0, 0, 0, 0};
+    bool haveTexture = false;
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        const int a = idx[i], b = idx[i + 1], c = idx[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= static_cast<int>(verts.size()) || b >= static_cast<int>(verts.size()) ||
+            c >= static_cast<int>(verts.size()))
+            continue;
+        const UIVertex* v[3] = {&verts[a], &verts[b], &verts[c]};
+        Vector2 p[3];
+        for (int k = 0; k < 3; ++k) p[k] = project(t->TransformPoint(v[k]->position));
+        if (!textured) {
+            Color col = Times(v[0]->color, tint);
+            if (grey > 0) col = Painter::Grey(col, grey);
+            painter.FillTriangle(p[0], p[1], p[2], col);
+            continue;
+        }
+        if (!haveTexture || !(v[0]->color == lastTint)) {
+            painter.SetTexture(texels, tw, th, Times(v[0]->color, tint), grey);
+            lastTint = v[0]->color;
+            haveTexture = true;
+        }
+        const Vector2 uv[3] = {{v[0]->uv0.x, v[0]->uv0.y}, {v[1]->uv0.x, v[1]->uv0.y}, {v[2]->uv0.x, v[2]->uv0.y}};
+        painter.DrawTexturedTriangle(p, uv);
+    }
+}
+
+void DrawGraphic(Graphic& g, const Projection& project, Painter& painter) {
+    CanvasRenderer& cr = g.canvasRenderer();
+    if (cr.cull || cr.vertexCount() == 0) return;
+    if (const auto* m = dynamic_cast<const MaskableGraphic*>(&g); m && m->maskable() && m->IsClippedByRectMask()) return;
+    if (const Mask* own = g.GetComponent<Mask>(); own && own->MaskEnabled() && !own->showMaskGraphic()) return;
+    Color tint = cr.GetColor();
+    tint.a *= cr.GetInheritedAlpha();
+    if (tint.a <= 0) return;
+    const std::vector<Rect> clips = ClipsOf(&g, project);
+    for (const Rect& r : clips) painter.PushClip(r);
+    if (const auto* text = dynamic_cast<const Text*>(&g)) DrawText(*text, cr.vertices(), tint, project, painter);
+    else DrawMesh(g, tint, project, painter);
+    for (size_t i = 0; i < clips.size(); ++i) painter.PopClip();
+}
+
+// The camera a canvas is seen through: none for an overlay (or a camera canvas without camera).
+const Camera* CameraOf(const Canvas* root, bool& worldSpace) {
+    worldSpace = root->renderMode() == RenderMode::WorldSpace;
+    if (root->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
+    return root->worldCamera();
+}
+
+// Draws the sorting canvases that `camera` sees (none: the overlays), in drawing order.
+void DrawCanvases(const Camera* camera, const std::vector<Item>& items, Painter& painter) {
+    std::vector<const Item*> chosen;
+    for (const Item& it : items) {
+        const Canvas* canvas = it.graphic->canvas();
+        if (!canvas) continue;
+        const Canvas* root = canvas->rootCanvas();
+        bool worldSpace = false;
+        const Camera* seen = CameraOf(root, worldSpace);
+        if (!camera) {
+            if (seen || worldSpace) continue;
+        } else {
+            if (worldSpace ? false : seen != camera) continue;
+            if (!camera->SeesLayer(it.graphic->gameObject()->layer())) continue;
+        }
+        chosen.push_back(&it);
+    }
+    auto key = [](const Item* it) {
+        const Canvas* s = it->info.sortingCanvas;
+        return std::make_tuple(s->effectiveSortingLayer(), s->effectiveSortingOrder(), it->info.rank, it->info.depth);
+    };
+    std::stable_sort(chosen.begin(), chosen.end(), [&](const Item* a, const Item* b) { return key(a) < key(b); });
+    const Projection project{camera};
+    for (const Item* it : chosen) DrawGraphic(*it->graphic, project, painter);
+}
+
+}  // namespace
+
+void CanvasDrawing::Draw(const RenderTexture* target, Painter& painter) {
+    std::vector<Item> items;
+    for (Graphic* g : Graphic::allGraphics()) {
+        if (!g->IsAlive() || !g->isActiveAndEnabled()) continue;
+        CanvasUpdate::DrawInfo info;
+        if (!CanvasUpdate::DrawInfoOf(g, info) || !info.sortingCanvas) continue;
+        items.push_back({g, info});
+    }
+    for (Camera* camera : Camera::allCameras()) {
+        if (camera->targetTexture().get() != target) continue;
+        if (camera->clearFlags() == CameraClearFlags::SolidColor || camera->clearFlags() == CameraClearFlags::Skybox) {
+            Color clear = camera->backgroundColor();
+            if (!target) clear.a = 1;  // the screen shows no transparency
+            const Rect r = camera->pixelRect();
+            painter.PushClip(r);
+            painter.Clear(clear);
+            painter.PopClip();
+        }
+        painter.PushClip(camera->pixelRect());
+        DrawCanvases(camera, items, painter);
+        painter.PopClip();
+    }
+    if (!target) DrawCanvases(nullptr, items, painter);
+}
+
+}  // namespace engine
