@@ -40,7 +40,7 @@ protected:
     CardFragmentCell* Cell() {
         mCell = engine::GameObject::Create("FragmentCell");
         mCell->AddComponent<engine::Image>();
-        auto add = [this](const std::string& name, engine::GameObject* parent, bool text) {
+        auto add = [](const std::string& name, engine::GameObject* parent, bool text) {
             engine::GameObject* go = engine::GameObject::Create(name);
             go->transform()->SetParent(parent->transform());
             if (text)
