@@ -456,11 +456,14 @@ void UICoffeeBuild::LateUpdate() {
 void UICoffeeBuild::OpenMenuView(const std::type_info& viewType) {
     HOTFIX_VOID(UICoffeeBuild, OpenMenuView, 0, viewType);
     CoffeeBuildBaseView* found = nullptr;
-    for (auto& view : coffeeBuildBaseMenuViewList)
-        if (view && typeid(*view) == viewType) {
+    for (auto& view : coffeeBuildBaseMenuViewList) {
+        if (!view) continue;
+        const CoffeeBuildBaseView& menuView = *view;
+        if (typeid(menuView) == viewType) {
             found = view.get();
             break;
         }
+    }
     if (!found || found->GetViewId() < 1) return;
     const int32_t id = found->GetViewId();
     for (auto& view : coffeeBuildBaseMenuViewList)
