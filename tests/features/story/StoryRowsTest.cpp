@@ -19,9 +19,10 @@ using RowPtr = std::shared_ptr<UniformStoryData>;
 
 std::vector<std::string> Names(const std::shared_ptr<StoryAction>& a) { return {a ? a->Title() : "none"}; }
 
+// Shared, so that an action made in the same statement outlives it.
 template <class T>
-T* As(const std::shared_ptr<StoryAction>& a) {
-    return dynamic_cast<T*>(a.get());
+std::shared_ptr<T> As(const std::shared_ptr<StoryAction>& a) {
+    return std::dynamic_pointer_cast<T>(a);
 }
 
 // The titles of the tree's root children, the parallel group's members in brackets.
@@ -104,7 +105,7 @@ TEST_F(StoryRowsTest, ScreenEffectSwitchWithTheWrongCountIsLogged) {
               1);
     curr->commands = "SwitchScene,501,0.5";
     list = Command::ParseCommands(nullptr, curr, prev);
-    auto* effect = As<StoryAction_SwitchSceneScreenEffect>(Command::ToStoryAction(&list->front()));
+    auto effect = As<StoryAction_SwitchSceneScreenEffect>(Command::ToStoryAction(&list->front()));
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->effectAssetId, 501u);
     EXPECT_FLOAT_EQ(effect->effectInTime, 0.5f);
@@ -163,7 +164,7 @@ TEST_F(StoryRowsTest, TheGeneratorComparesEachRowWithThePreviousOne) {
     auto move = Row();
     move->bg = 8;
     move->transition_id = 9;
-    auto* m = As<StoryAction_SwitchSceneMove>(G::GenerateStoryAction_SwitchScene(nullptr, prev, move, nullptr));
+    auto m = As<StoryAction_SwitchSceneMove>(G::GenerateStoryAction_SwitchScene(nullptr, prev, move, nullptr));
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(m->isWhite);
     EXPECT_EQ(m->direction, Direction::ToDown);
@@ -188,7 +189,7 @@ TEST_F(StoryRowsTest, TheGeneratorComparesEachRowWithThePreviousOne) {
 
     auto interaction = Row();
     interaction->interaction_id = 5;
-    auto* i = As<StoryAction_Interaction>(G::GenerateStoryAction_Interaction(nullptr, prev, interaction));
+    auto i = As<StoryAction_Interaction>(G::GenerateStoryAction_Interaction(nullptr, prev, interaction));
     ASSERT_NE(i, nullptr);
     EXPECT_EQ(i->data->RequireParam, (std::vector<uint32_t>{1, 2}));
     EXPECT_EQ(i->data->RemindEffectID, 77u);
@@ -222,7 +223,7 @@ TEST_F(StoryRowsTest, AnInsertedStoryIsShownOverItsOwnBackground) {
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(n++);
-        auto* a = As<StoryAction_SwitchScene>(G::GenerateStoryAction_SwitchScene(nullptr, c.prev, c.curr, nullptr));
+        auto a = As<StoryAction_SwitchScene>(G::GenerateStoryAction_SwitchScene(nullptr, c.prev, c.curr, nullptr));
         EXPECT_EQ(a != nullptr, c.switches);
         if (a) {
             EXPECT_EQ(a->bgId, c.bg);

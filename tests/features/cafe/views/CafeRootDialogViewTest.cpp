@@ -189,6 +189,9 @@ TEST_F(CafeRootDialogViewTest, ALockedAreaGetsItsLoadedLockModelWhichOffersTheUn
     ASSERT_NE(area, nullptr);
     area->SetServerLockData(false);
     StepUntil([] { return false; }, 2);
+    // The area's node may have been built anew meanwhile: look it up again.
+    room = engine::GameObject::Find("Lights");
+    ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->transform()->childCount(), 0);
 }
 
