@@ -14,6 +14,13 @@
 
 namespace client {
 
+namespace {
+// Nodes the cell's layout lacks are skipped.
+void Show(const engine::Ref<engine::GameObject>& node, bool show) {
+    if (node) node->SetActive(show);
+}
+}  // namespace
+
 CoffeeBuildSellMenuDishNodeItem::CoffeeBuildSellMenuDishNodeItem(engine::GameObject* node) : GameActor(node) {
     propertyCount = 8;
     InitAsset();
@@ -41,10 +48,6 @@ void CoffeeBuildSellMenuDishNodeItem::InitAsset() {
         if (!icon) Log::LogError("CoffeeBuildSellMenuDishNodeItem: no " + std::string(Property_) + std::to_string(i));
         propertyList.emplace_back(icon);
     }
-}
-
-void CoffeeBuildSellMenuDishNodeItem::Show(const engine::Ref<engine::GameObject>& node, bool show) {
-    if (node) node->SetActive(show);
 }
 
 void CoffeeBuildSellMenuDishNodeItem::SetData(std::shared_ptr<CoffeeBuildFoodData> data) {
@@ -125,12 +128,12 @@ void CoffeeBuildSellMenuDishNodeItem::Destory() {
 }
 
 std::shared_ptr<CoffeeBuildFoodData> CoffeeBuildSellMenuDishNodeItem::GetCoffeeBuildFoodData() {
-    HOTFIX_FN(CoffeeBuildSellMenuDishNodeItem, get_coffeeBuildFoodData, 0);
+    HOTFIX_FN(CoffeeBuildSellMenuDishNodeItem, GetCoffeeBuildFoodData, 0);
     return coffeeBuildFoodData;
 }
 
 void CoffeeBuildSellMenuDishNodeItem::SetCoffeeBuildFoodData(std::shared_ptr<CoffeeBuildFoodData> data) {
-    HOTFIX_VOID(CoffeeBuildSellMenuDishNodeItem, set_coffeeBuildFoodData, 0, data);
+    HOTFIX_VOID(CoffeeBuildSellMenuDishNodeItem, SetCoffeeBuildFoodData, 0, data);
     coffeeBuildFoodData = std::move(data);
 }
 

@@ -51,8 +51,6 @@ public:
     engine::GameObject* GetCancelBtn();
 
 private:
-    static void Show(const engine::Ref<engine::GameObject>& node, bool show);
-
     engine::Ref<ItemNode> itemNode;
     engine::Ref<engine::GameObject> itemNodeObject, itemClickArea, levelLabel, levelText, manageLabel, managerText,
         currentNode, currentNodeText, cancelBtn, selectedImg, red;
