@@ -2,18 +2,33 @@
 
 #include "config/TextManager.h"
 #include "core/Hotfix.h"
+#include "core/global/Global.h"
 
 namespace client {
 
-CoffeeBuildFoodSortTypeToggleItem::CoffeeBuildFoodSortTypeToggleItem(engine::GameObject* toggleObject, CoffeeBuildConfig::SortType value) : GameActor(toggleObject), sortType(value) {
+CoffeeBuildFoodSortTypeToggleItem::CoffeeBuildFoodSortTypeToggleItem(engine::GameObject* toggleObject, CoffeeBuildConfig::SortType value)
+    : GameActor(toggleObject), button(toggleObject), sortType(value) {
     if (toggleObject) {
+        Global::RegisterToggleValueChanged(toggleObject, DelegateUtils::ObjboolDelegate::Method(this, &CoffeeBuildFoodSortTypeToggleItem::OnToggleSortTypeValueChanged));
         toggle = toggleObject->GetComponent<engine::Toggle>();
-        if (engine::Transform* label = FindChildTransform(toggleObject->transform(), "Label")) {
-            SetItemText(label->gameObject(),
-                        TextManager::GetInstance()->GetLocalizationString(CoffeeBuildConfig::GetSortTypeNameByFoodType(value), true));
-        }
     }
+    SetSortType(value);
     HOTFIX_CTOR(CoffeeBuildFoodSortTypeToggleItem, 0, toggleObject, value);
+}
+
+CoffeeBuildFoodSortTypeToggleItem::~CoffeeBuildFoodSortTypeToggleItem() {
+    // The listener calls back into this item; the node may outlive it.
+    if (button) Global::UnRegisterToggleValueChanged(button.get());
+}
+
+void CoffeeBuildFoodSortTypeToggleItem::SetSortType(CoffeeBuildConfig::SortType value) {
+    HOTFIX_VOID(CoffeeBuildFoodSortTypeToggleItem, SetSortType, 0, value);
+    sortType = value;
+    if (!button) return;
+    // The toggle's own label, a direct child; without one the text stays as laid out.
+    if (engine::Transform* label = button->transform()->Find("Label")) {
+        SetItemText(label->gameObject(), TextManager::GetInstance()->GetLocalizationString(CoffeeBuildConfig::GetSortTypeNameByFoodType(value), true));
+    }
 }
 
 CoffeeBuildConfig::SortType CoffeeBuildFoodSortTypeToggleItem::GetSortType() {
@@ -29,6 +44,10 @@ void CoffeeBuildFoodSortTypeToggleItem::SetIsOn(bool isOn) {
 bool CoffeeBuildFoodSortTypeToggleItem::GetIsOn() {
     HOTFIX_FN(CoffeeBuildFoodSortTypeToggleItem, GetIsOn, 0);
     return toggle && toggle->isOn();
+}
+
+void CoffeeBuildFoodSortTypeToggleItem::OnToggleSortTypeValueChanged(engine::GameObject* node, bool isOn) {
+    HOTFIX_VOID(CoffeeBuildFoodSortTypeToggleItem, OnToggleSortTypeValueChanged, 0, node, isOn);
 }
 
 }  // namespace client
