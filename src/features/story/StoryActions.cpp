@@ -1,66 +1,330 @@
 #include "features/story/StoryActions.h"
 
+#include "config/UniformStoryData.h"
+#include "core/Log.h"
+#include "core/SoundUtil.h"
 #include "core/global/Global.h"
+#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextGenerator.h"
+#include "features/audio/AudioManager.h"
+#include "features/story/DialogBoxBg.h"
 #include "features/story/DialogBoxItem.h"
+#include "features/story/StoryActionGenerator.h"
 #include "features/story/StoryView.h"
 #include "features/story/TextTyperEffect.h"
+#include "ui/tween/AttachColor.h"
+#include "ui/tween/DoTweenUtil.h"
+#include "ui/widgets/CustomText.h"
 
 namespace client::Story {
 
+namespace {
+
+using RS = BevTree::RunningStatus;
+
+// Success once neither the typing nor the voice holds the row.
+void SettleStatus(StoryAction_PlayDialog::Flags& f) {
+    f.status = (f.isTypingText || f.isTalkingVoice) ? RS::Running : RS::Success;
+}
+
+}  // namespace
+
+StoryAction_PlayDialog::StoryAction_PlayDialog(StoryView* view) : StoryAction(view) { InitUIObjects(); }
+
+void StoryAction_PlayDialog::InitUIObjects() {
+    if (!storyView || !storyView->m_DlgBoxDict.empty()) return;
+    for (const char* each : {StoryView::DLGBOX_NAME_R, StoryView::DLGBOX_NAME_L, StoryView::DLGBOX_NAME_L2,
+                             StoryView::DLGBOX_NAME_N, StoryView::DLGBOX_NAME_FREE}) {
+        engine::GameObject* go = GetItem(each);
+        if (!go) continue;
+        DialogBoxItem* item = Global::AddComponentIfNotExist<DialogBoxItem>(go);
+        if (!item) continue;
+        item->Init();
+        storyView->m_DlgBoxDict[each] = item;
+    }
+    engine::GameObject* frames = GetItem("BgTypesNode");
+    if (!frames) {
+        Log::LogError("can not find the BgTypesNode at uistory.");
+        return;
+    }
+    frames->SetActive(true);
+    engine::Transform* root = frames->transform();
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        engine::GameObject* child = root->GetChild(i) ? root->GetChild(i)->gameObject() : nullptr;
+        if (!child || storyView->m_DlgBkgDict.count(child->name())) continue;
+        storyView->m_DlgBkgDict[child->name()] = Global::AddComponentIfNotExist<DialogBoxBg>(child);
+        child->SetActive(false);
+    }
+}
+
 std::string StoryAction_PlayDialog::LayoutName() const {
     switch (static_cast<DlgType>(dlg_type)) {
+        case DlgType::What: return speaker_id == 1 ? StoryView::DLGBOX_NAME_L : StoryView::DLGBOX_NAME_R;
         case DlgType::DLG_N: return StoryView::DLGBOX_NAME_N;
         case DlgType::DLG_L2: return StoryView::DLGBOX_NAME_L2;
         case DlgType::DLG_FREE: return StoryView::DLGBOX_NAME_FREE;
-        default: break;
     }
-    if (!name) return StoryView::DLGBOX_NAME_N;
-    return speaker_id == 1 ? StoryView::DLGBOX_NAME_L : StoryView::DLGBOX_NAME_R;  // the heroine sits left
+    return "";
+}
+
+DialogBoxItem* StoryAction_PlayDialog::GetTargetDialogBoxItem() {
+    const std::string key = LayoutName();
+    return key.empty() ? nullptr : DialogBox_ShowOnlyDialogBoxItem(key);
+}
+
+DialogBoxItem* StoryAction_PlayDialog::DialogBox_ShowOnlyDialogBoxItem(const std::string& key) {
+    if (!storyView) return nullptr;
+    for (auto& [each, item] : storyView->m_DlgBoxDict)
+        if (engine::IsAlive(item)) item->gameObject()->SetActive(each == key);
+    auto found = storyView->m_DlgBoxDict.find(key);
+    if (found == storyView->m_DlgBoxDict.end() || !engine::IsAlive(found->second)) {
+        Log::LogError("can not find the component by key: " + key);
+        return nullptr;
+    }
+    return found->second;
+}
+
+std::string StoryAction_PlayDialog::FrameName(uint32_t dlgWindowId) {
+    switch (dlgWindowId) {
+        case 0: return "bkg_0";
+        case 1:
+        case 2: return "bkg_1";
+        case 3:
+        case 4: return "bkg_2";
+        case 5: return "bkg_3";
+        case 6: return "bkg_4";
+        case 7: return "bkg_5";
+        default: return "bkg_1";
+    }
+}
+
+DialogBoxBg* StoryAction_PlayDialog::DialogBox_GetDialogBoxBg(uint32_t dlgWindowId) {
+    const std::string frame = FrameName(dlgWindowId);
+    auto found = storyView ? storyView->m_DlgBkgDict.find(frame) : decltype(storyView->m_DlgBkgDict.end()){};
+    if (!storyView || found == storyView->m_DlgBkgDict.end() || !engine::IsAlive(found->second)) {
+        Log::LogError("Story DialogBox_GetDialogBoxBg: Cannot find " + frame);
+        return nullptr;
+    }
+    return found->second;
+}
+
+void StoryAction_PlayDialog::DialogBox_SetDlgWindowBkg(uint32_t dlgWindowId) {
+    if (!storyView) return;
+    DialogBoxBg* wanted = DialogBox_GetDialogBoxBg(dlgWindowId);
+    for (auto& [each, bg] : storyView->m_DlgBkgDict)
+        if (engine::IsAlive(bg)) bg->SetVisible(wanted && bg == wanted);
+}
+
+void StoryAction_PlayDialog::SetDialogBoxPos(uint32_t posType) {
+    engine::GameObject* box = GetItem(StoryView::DIALOG_BOX_PATH);
+    auto* rect = box ? dynamic_cast<engine::RectTransform*>(box->transform()) : nullptr;
+    if (!rect) return;
+    engine::Vector2 anchors;
+    float y = 0;
+    if (posType == 0) {
+        anchors = {0.5f, 0};
+        y = 50;
+    } else if (posType == 1) {
+        anchors = {0.5f, 0.5f};
+        y = -997;
+    } else {
+        Log::LogError("StoryView.SetDialogBoxPos: Unknown pos type " + std::to_string(posType));
+        return;
+    }
+    rect->SetAnchorMin(anchors);
+    rect->SetAnchorMax(anchors);
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, y});
+}
+
+void StoryAction_PlayDialog::DialogBox_ClearText() {
+    if (!storyView) return;
+    for (auto& [each, item] : storyView->m_DlgBoxDict)
+        if (engine::IsAlive(item)) item->ClearText();
+}
+
+AttachColor* StoryAction_PlayDialog::GetAttchColor() {
+    if (!storyView) return nullptr;
+    for (auto& [each, bg] : storyView->m_DlgBkgDict)
+        if (engine::IsAlive(bg) && bg->gameObject()->activeSelf()) return bg->GetComponent<AttachColor>();
+    return nullptr;
 }
 
 void StoryAction_PlayDialog::OnOpen(BevTree::Context& context) {
     (void)context;
-    mTyped = false;
     if (!storyView) {
-        mTyped = true;
+        flags->status = RS::Success;
         return;
     }
+    DialogBox_ClearText();
+    DialogBox_SetDlgWindowBkg(dlg_window_id);
     storyView->DialogBox_Visiable(true);
-    const std::string layout = LayoutName();
-    for (const char* each : {StoryView::DLGBOX_NAME_R, StoryView::DLGBOX_NAME_L, StoryView::DLGBOX_NAME_L2,
-                             StoryView::DLGBOX_NAME_N, StoryView::DLGBOX_NAME_FREE})
-        if (engine::GameObject* go = GetItem(each)) go->SetActive(layout == each);
-    engine::GameObject* box = GetItem(layout);
-    DialogBoxItem* item = box ? Global::AddComponentIfNotExist<DialogBoxItem>(box) : nullptr;
-    if (item) storyView->m_DlgBoxDict[layout] = item;
-    if (storyView->m_AutoButton) storyView->m_AutoButton->SetActive(true);
-    if (storyView->m_ReviewButton) storyView->m_ReviewButton->SetActive(true);
-    if (!item || !item->m_words) {
-        mTyped = true;
-        return;
+    SetDialogBoxPos(dlg_window_pos);
+    flags->isTypingText = true;
+    if (enter_animation) {
+        std::weak_ptr<Flags> weak = flags;
+        DoTweenUtil::AlphaFromTo(GetItem(StoryView::DIALOG_BOX_PATH), 0, 1, kEnterFadeSeconds, [weak] {
+            if (auto f = weak.lock()) f->needFillContent = true;
+        });
+        // No box to fade: nothing would ever fill the line in.
+        if (!GetItem(StoryView::DIALOG_BOX_PATH)) flags->needFillContent = true;
+    } else {
+        flags->needFillContent = true;
     }
-    if (item->m_name) item->m_name->SetText(name.value_or(""));
-    auto done = std::make_shared<bool>(false);
-    mDone = done;
-    TextTyperEffect* typer = TextTyperEffect::Do(item->m_words.get(), words, DelegateUtils::VoidDelegate([done] { *done = true; }),
-                                                 true, {}, false);
-    mTyper = engine::Ref<TextTyperEffect>(typer);
-    if (!typer) mTyped = true;
+    const bool buttons = dlg_window_id != 0;
+    if (storyView->m_AutoButton) storyView->m_AutoButton->SetActive(buttons);
+    if (storyView->m_ReviewButton) storyView->m_ReviewButton->SetActive(buttons);
+
+    // A long line grows the frame; a short one leaves it (frames get their size back when hidden).
+    DialogBoxItem* item = GetTargetDialogBoxItem();
+    if (!item || !item->m_words) return;
+    engine::Text* text = item->m_words.get();
+    std::string prepared = words;
+    if (auto* custom = dynamic_cast<CustomText*>(text)) prepared = custom->HandleText(words, 0);
+    auto* rect = dynamic_cast<engine::RectTransform*>(text->transform());
+    const engine::Vector2 size = rect ? engine::Vector2{rect->rect().width, rect->rect().height} : engine::Vector2{0, 0};
+    engine::TextGenerator generator;
+    engine::TextGenerationSettings settings = text->GetGenerationSettings(size);
+    settings.verticalOverflow = engine::VerticalWrapMode::Overflow;  // count the lines cut off below the area too
+    generator.Populate(prepared, settings);
+    const float needed = static_cast<float>(text->fontSize()) * text->lineSpacing() * static_cast<float>(generator.lineCount());
+    if (item->OriginalHeight() < needed)
+        if (DialogBoxBg* bg = DialogBox_GetDialogBoxBg(dlg_window_id)) bg->ModifyHeight(needed - item->OriginalHeight());
 }
 
 BevTree::RunningStatus StoryAction_PlayDialog::OnTick(BevTree::Context& context) {
     (void)context;
-    if (mDone && *mDone) mTyped = true;
-    return mTyped ? BevTree::RunningStatus::Success : BevTree::RunningStatus::Running;
+    if (flags->needFillContent && !paused()) {
+        flags->needFillContent = false;
+        DialogBox_FillContent();
+    }
+    if (flags->finishTypingAt >= 0 && engine::Time::timeSinceLevelLoad() >= flags->finishTypingAt) DelayFinishTyping();
+    return flags->status;
 }
+
+void StoryAction_PlayDialog::DialogBox_FillContent() {
+    DialogBoxItem* item = GetTargetDialogBoxItem();
+    if (!item) {
+        flags->isTypingText = false;
+        flags->status = RS::Success;
+        return;
+    }
+    if (dlg_type == static_cast<uint32_t>(DlgType::DLG_FREE) && storyView && storyView->m_curr()) {
+        const auto& row = *storyView->m_curr();
+        engine::Vector2 at = StoryActionGenerator::GetAutoFitPosition(storyView, {row.special_type_x, row.special_type_y},
+                                                                      static_cast<PosRelativeTo>(row.special_set_type));
+        item->transform()->SetLocalPosition({at.x, at.y, 0});
+    }
+    if (!item->m_words) {
+        flags->isTypingText = false;
+        SettleStatus(*flags);
+        return;
+    }
+    AttachColor* colors = GetAttchColor();
+    if (item->m_name) {
+        item->m_name->SetText(name.value_or(""));
+        if (colors) item->m_name->SetColor(colors->nameColor);
+    }
+    textComponent = item->m_words;
+    if (colors) textComponent->SetColor(colors->color);
+    textComponent->SetText(words);
+    textComponent->SetAlignment(static_cast<engine::TextAnchor>(anchor));
+    beginTypingTime = engine::Time::timeSinceLevelLoad();
+    std::weak_ptr<Flags> weak = flags;
+    // The typewriter may outlive the action: its callbacks do nothing once the action is gone.
+    auto finished = [this, weak] {
+        if (weak.lock()) OnTypingFinished();
+    };
+    TextTyperEffect* typer = TextTyperEffect::Do(
+        textComponent.get(), words, DelegateUtils::VoidDelegate(finished), true,
+        StoryRichTextParser::CommandAction([this, weak](std::vector<std::string> list) {
+            if (weak.lock()) DialogBox_TextInnerCommand(list);
+        }),
+        true);
+    mTyper = engine::Ref<TextTyperEffect>(typer);
+    if (!typer) OnTypingFinished();
+    StoryRole_PlayCharacterVoice(voice);
+}
+
+void StoryAction_PlayDialog::OnTypingFinished() {
+    if (DialogBoxBg* bg = DialogBox_GetDialogBoxBg(dlg_window_id)) bg->SetArrowVisible(true);
+    const float elapsed = engine::Time::timeSinceLevelLoad() - beginTypingTime;
+    if (elapsed < MinTypingTime) {
+        // Only the latest minimum-typing wait counts.
+        flags->finishTypingAt = beginTypingTime + MinTypingTime;
+        return;
+    }
+    DelayFinishTyping();
+}
+
+void StoryAction_PlayDialog::DelayFinishTyping() {
+    flags->finishTypingAt = -1;
+    flags->isTypingText = false;
+    SettleStatus(*flags);
+}
+
+void StoryAction_PlayDialog::StoryRole_PlayCharacterVoice(uint32_t assetId) {
+    if (assetId == 0) return;
+    AudioManager* audio = AudioManager::GetInstance();
+    if (!audio) return;
+    flags->isTalkingVoice = true;
+    std::weak_ptr<Flags> weak = flags;
+    audio->Play(SoundGroupType::Dialog, static_cast<int32_t>(assetId), 0, 0, nullptr,
+                OnSoundStartCallback([](int32_t, int32_t, engine::AudioSource*, std::any) {}),
+                OnSoundCompleteCallback([weak](int32_t, engine::AudioSource*, std::any) {
+                    auto f = weak.lock();
+                    if (!f) return;
+                    f->isTalkingVoice = false;
+                    SettleStatus(*f);
+                }));
+}
+
+void StoryAction_PlayDialog::ForceTyperComplete() {
+    if (!textComponent) return;
+    if (mTyper) mTyper->ForceComplete();
+    flags->isTypingText = false;
+    flags->finishTypingAt = -1;
+}
+
+void StoryAction_PlayDialog::ForceVoiceComplete() {
+    flags->isTalkingVoice = false;
+    if (AudioManager* audio = AudioManager::GetInstance()) audio->StopGroup(SoundGroupType::Dialog, kVoiceStopFadeSeconds);
+}
+
+void StoryAction_PlayDialog::RefreshStatus() { SettleStatus(*flags); }
 
 void StoryAction_PlayDialog::ForceFinish(BevTree::Context& context) {
     (void)context;
-    if (mTyped || (mDone && *mDone)) return;
-    if (mTyper) mTyper->ForceComplete();
-    mTyped = true;
+    if (flags->isTypingText) {
+        if (!textComponent) return;  // not filled in yet: the tap changes nothing
+        ForceTyperComplete();
+        SettleStatus(*flags);
+    } else if (flags->isTalkingVoice) {
+        ForceVoiceComplete();
+        flags->status = RS::Success;
+        if (storyView) storyView->SetAutoNext(true);
+    } else {
+        flags->status = RS::Success;
+    }
+}
+
+void StoryAction_PlayDialog::OnResume() {
+    if (!textComponent || !flags->isTalkingVoice) return;
+    ForceVoiceComplete();
+    if (flags->isTypingText) {
+        flags->status = RS::Running;
+    } else {
+        flags->status = RS::Success;
+        if (storyView) storyView->SetAutoNext(true);
+    }
+}
+
+void StoryAction_PlayDialog::DialogBox_TextInnerCommand(const std::vector<std::string>& list) {
+    // The words the typewriter reports are known; none of them does anything here.
+    for (const std::string& each : list)
+        if (each == "playmusic" || each == "playsound" || each == "playeffect") continue;
 }
 
 }  // namespace client::Story

@@ -1,7 +1,7 @@
 #pragma once
 // The story actions as the action generator makes them: each holds the data computed for its
 // row. Until each action's own behaviour is built, they succeed at their first tick, so a story
-// plays through; the dialogue action already shows and types its line.
+// plays through; the dialogue action shows, types and voices its line.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,10 +20,14 @@ class Text;
 }
 
 namespace client {
+class AttachColor;
+class DialogBoxItem;
 class TextTyperEffect;
 }
 
 namespace client::Story {
+
+class DialogBoxBg;
 
 #define STORY_ACTION_TITLE(N) \
     std::string Title() const override { return #N; }
@@ -137,34 +141,79 @@ public:
     bool AutoBlur = false;
 };
 
-// Shows the line in its dialogue box layout and types it; a "go on" completes the typing.
+// Shows one line: picks the box layout and its frame, places the box (fading it in after a row
+// without one), writes the name, types the line and plays its voice. Running while the line is
+// typed (at least MinTypingTime) or its voice plays; a tap completes the typing, a tap during the
+// voice alone stops it and lets the view go on by itself.
 class StoryAction_PlayDialog : public StoryAction {
 public:
-    using StoryAction::StoryAction;
+    static constexpr float MinTypingTime = 1.0f;
+    static constexpr float kEnterFadeSeconds = 0.3f;
+    static constexpr float kVoiceStopFadeSeconds = 0.2f;
+
+    explicit StoryAction_PlayDialog(StoryView* view);
     STORY_ACTION_TITLE(StoryAction_PlayDialog)
     void OnOpen(BevTree::Context& context) override;
     BevTree::RunningStatus OnTick(BevTree::Context& context) override;
     void ForceFinish(BevTree::Context& context) override;
     void OnPause() override {}
-    void OnResume() override {}
-    // The layout object's name for the row's dlg_type and speaker.
-    std::string LayoutName() const;
+    void OnResume() override;
 
+    // First-time set-up of the view's layouts and frames; once per view.
+    void InitUIObjects();
+    // The layout object's name for the row's dlg_type and speaker; empty for a type without one.
+    std::string LayoutName() const;
+    DialogBoxItem* GetTargetDialogBoxItem();
+    DialogBoxItem* DialogBox_ShowOnlyDialogBoxItem(const std::string& key);
+    static std::string FrameName(uint32_t dlgWindowId);
+    DialogBoxBg* DialogBox_GetDialogBoxBg(uint32_t dlgWindowId);
+    void DialogBox_SetDlgWindowBkg(uint32_t dlgWindowId);
+    void SetDialogBoxPos(uint32_t posType);
+    void DialogBox_ClearText();
+    AttachColor* GetAttchColor();
+    void DialogBox_FillContent();
+    void StoryRole_PlayCharacterVoice(uint32_t assetId);
+    void ForceTyperComplete();
+    void ForceVoiceComplete();
+    void DelayFinishTyping();
+    void RefreshStatus();
+    void DialogBox_TextInnerCommand(const std::vector<std::string>& list);
+
+    uint32_t anchor = 3;  // middle left
+    int32_t assetType = 0;
+    float beginTypingTime = 0;
     uint32_t dlg_type = 0;
-    uint32_t speaker_id = 0;
-    std::optional<std::string> name;
-    std::string words;
-    uint32_t anchor = 0;
-    uint32_t voice = 0;
     uint32_t dlg_window_id = 0;
     uint32_t dlg_window_pos = 0;
     bool enter_animation = false;
+    int32_t iconAssetId = 0;
     std::string iconMotion;
+    // Shared with the sound and tween callbacks, which may arrive after the tree was dropped.
+    struct Flags {
+        bool isTalkingVoice = false;
+        bool isTypingText = false;
+        bool needFillContent = false;
+        // Typing ended before MinTypingTime: the time it counts as ended (the minimum-typing timer).
+        float finishTypingAt = -1;
+        BevTree::RunningStatus status = BevTree::RunningStatus::Running;
+    };
+    std::shared_ptr<Flags> flags = std::make_shared<Flags>();
+    std::optional<std::string> name;
+    std::string outlineColor = "FFFFFF";
+    float outlineSize = 1;
+    engine::Vector3 pos{0, 0, 0};
+    uint32_t speaker_id = 0;
+    engine::Ref<engine::Text> textComponent;
+    uint32_t voice = 0;
+    std::string words;
+
+    bool isTalkingVoice() const { return flags->isTalkingVoice; }
+    bool isTypingText() const { return flags->isTypingText; }
+    BevTree::RunningStatus status() const { return flags->status; }
 
 private:
+    void OnTypingFinished();
     engine::Ref<TextTyperEffect> mTyper;
-    std::shared_ptr<bool> mDone;  // set by the typewriter, which may outlive the action
-    bool mTyped = false;
 };
 
 class StoryAction_ShakeStoryView : public StoryActionPlaceholder {

@@ -13,7 +13,9 @@
 #include "engine/SceneDump.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextGenerator.h"
 #include "engine/ui/Toggle.h"
+#include "engine/base/Time.h"
 #include "features/story/StoryActionGenerator.h"
 #include "features/story/StoryModel.h"
 #include "features/story/StoryView.h"
@@ -34,6 +36,10 @@ using BagPtr = std::shared_ptr<Bundle>;
 
 constexpr const char* kLine1 = "The cafe is quiet this early in the morning, before the doors open.";
 constexpr const char* kLine2 = "Ready for another busy day at the counter with all the regulars?";
+constexpr const char* kLong =
+    "The first customers came in with the rain, shook their umbrellas by the door and asked for something warm, "
+    "and by the time the kettle sang the whole room was talking about the new cake in the window, the one with "
+    "the strawberries on top that nobody had tasted yet, and whether it would last until the afternoon rush.";
 
 class StoryViewTest : public DialogTest {
 protected:
@@ -43,11 +49,18 @@ protected:
         AddDialog(166, UIPaths::UI_STORY);
         AddDialog(40, MsgBoxView::VIEW_NAME);
         // "S": two lines in the box without a name (layout 1). "N": a row without a line, then one.
-        mTables->Table("story.bytes").AddRow({{2, 1u}, {3, "S"}, {4, 1u}, {5, 1u}, {9, 501u}});
-        mTables->Table("story.bytes").AddRow({{2, 2u}, {3, "S"}, {4, 2u}, {5, 1u}, {9, 502u}});
+        mTables->Table("story.bytes").AddRow({{2, 1u}, {3, "S"}, {4, 1u}, {5, 1u}, {9, 501u}, {17, 1u}});
+        mTables->Table("story.bytes").AddRow({{2, 2u}, {3, "S"}, {4, 2u}, {5, 1u}, {9, 502u}, {17, 1u}});
         mTables->Table("story.bytes").AddRow({{2, 3u}, {3, "N"}, {4, 1u}});
         mTables->Table("story.bytes").AddRow({{2, 4u}, {3, "N"}, {4, 2u}, {5, 1u}, {9, 501u}});
-        mTables->Text(501, kLine1).Text(502, kLine2).Text(76, "Skip the rest?");
+        // "W": frames by window id (0, 9, 3) and box places (0, 1, an unknown 5). "Q": a short line.
+        // "G": a long line in frame "bkg_1".
+        mTables->Table("story.bytes").AddRow({{2, 5u}, {3, "W"}, {4, 1u}, {5, 1u}, {9, 501u}});
+        mTables->Table("story.bytes").AddRow({{2, 6u}, {3, "W"}, {4, 2u}, {5, 1u}, {9, 502u}, {17, 9u}, {18, 1u}});
+        mTables->Table("story.bytes").AddRow({{2, 7u}, {3, "W"}, {4, 3u}, {5, 1u}, {9, 501u}, {17, 3u}, {18, 5u}});
+        mTables->Table("story.bytes").AddRow({{2, 8u}, {3, "Q"}, {4, 1u}, {5, 1u}, {9, 503u}, {17, 1u}});
+        mTables->Table("story.bytes").AddRow({{2, 9u}, {3, "G"}, {4, 1u}, {5, 1u}, {9, 504u}, {17, 1u}});
+        mTables->Text(501, kLine1).Text(502, kLine2).Text(503, "Hi.").Text(504, kLong).Text(76, "Skip the rest?");
         Start();
     }
 
@@ -228,6 +241,89 @@ TEST_F(StoryViewTest, TurningAutoPlayOnLeavesAFinishedRow) {
     EXPECT_TRUE(view->m_model()->AutoPlay());
     EXPECT_EQ(view->m_curr()->dialog_id, 2u);
     view->m_model()->SetAutoPlay(false);
+}
+
+engine::GameObject* Frame(StoryView* view, const std::string& name) {
+    engine::GameObject* node = view->GetItem("BgTypesNode");
+    return node ? view->GetItem(node, name) : nullptr;
+}
+
+TEST_F(StoryViewTest, TheFrameAndPlaceOfTheBoxFollowTheRow) {
+    StoryView* view = Play("W");
+    ASSERT_NE(view, nullptr);
+    struct Case {
+        uint32_t row;
+        const char* frame;
+        bool buttons;
+        float anchorY;
+        float y;
+    };
+    const Case cases[] = {{1, "bkg_0", false, 0.0f, 50.0f}, {2, "bkg_1", true, 0.5f, -997.0f}, {3, "bkg_2", true, 0.5f, -997.0f}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(StepUntil([&] { return view->m_curr()->dialog_id == c.row; }, 30)) << c.row;
+        StepUntil([] { return false; }, 2);
+        for (int i = 0; i <= 5; ++i) {
+            const std::string name = "bkg_" + std::to_string(i);
+            ASSERT_NE(Frame(view, name), nullptr) << name;
+            EXPECT_EQ(Frame(view, name)->activeSelf(), name == c.frame) << "row " << c.row << " " << name;
+        }
+        EXPECT_EQ(view->GetItem("m_btn_auto")->activeSelf(), c.buttons) << c.row;
+        EXPECT_EQ(view->GetItem("m_btn_reivew")->activeSelf(), c.buttons) << c.row;
+        auto* box = dynamic_cast<engine::RectTransform*>(view->GetItem(StoryView::DIALOG_BOX_PATH)->transform());
+        EXPECT_FLOAT_EQ(box->anchorMin().x, 0.5f);
+        EXPECT_FLOAT_EQ(box->anchorMin().y, c.anchorY) << c.row;
+        EXPECT_FLOAT_EQ(box->anchoredPosition().y, c.y) << c.row;
+        Click(view, StoryView::NEXT_BUTTON_PATH);
+        ASSERT_TRUE(WaitRowDone(view));
+        Click(view, StoryView::NEXT_BUTTON_PATH);
+    }
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "StoryView.SetDialogBoxPos: Unknown pos type 5"), 1) << "row 3 keeps row 2's place";
+}
+
+TEST_F(StoryViewTest, AShortLineShowsTheArrowWhenTypedAndEndsASecondAfterTypingBegan) {
+    StoryView* view = Play("Q");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(StepUntil([view] { return Words(view) != "" && Words(view) != "<none>"; }, 60));
+    const float began = engine::Time::timeSinceLevelLoad();
+    ASSERT_TRUE(StepUntil([view] { return Words(view) == "Hi."; }, 60));
+    StepUntil([] { return false; }, 1);
+    EXPECT_TRUE(view->GetItem(Frame(view, "bkg_1"), "TalkBoxClickArrow")->activeSelf()) << "typed: the arrow shows";
+    const float frame = 1.0f / 30.0f;
+    EXPECT_LT(engine::Time::timeSinceLevelLoad() - began, 0.75f) << "three characters type well within the second";
+    StepUntil([began, frame] { return engine::Time::timeSinceLevelLoad() - began >= 1.0f - 3 * frame; }, 60);
+    EXPECT_NE(view->LastStatus(), BevTree::RunningStatus::Success) << "typing counts for a second";
+    ASSERT_TRUE(WaitRowDone(view));
+    EXPECT_GE(engine::Time::timeSinceLevelLoad() - began, 1.0f - 2 * frame);
+}
+
+TEST_F(StoryViewTest, ATapWhileTheBoxFadesInChangesNothing) {
+    StoryView* view = Play("S");
+    ASSERT_NE(view, nullptr);
+    Tap(view);
+    StepUntil([] { return false; }, 1);
+    EXPECT_NE(Words(view), kLine1) << "the first row's box fades in; the line is not filled in yet";
+    StepUntil([] { return false; }, 15);
+    EXPECT_NE(Words(view), kLine1) << "typing goes on after the fade";
+    Click(view, StoryView::NEXT_BUTTON_PATH);
+    EXPECT_EQ(Words(view), kLine1);
+}
+
+TEST_F(StoryViewTest, ALongLineGrowsItsFrameByTheHeightItsLinesNeed) {
+    StoryView* view = Play("G");
+    ASSERT_NE(view, nullptr);
+    StepUntil([] { return false; }, 2);
+    engine::GameObject* box = view->GetItem(StoryView::DLGBOX_NAME_N);
+    auto* text = view->GetItem(box, "m_text_words")->GetComponent<engine::Text>();
+    auto* textRect = dynamic_cast<engine::RectTransform*>(text->transform());
+    engine::TextGenerator lines;
+    engine::TextGenerationSettings settings = text->GetGenerationSettings({textRect->rect().width, textRect->rect().height});
+    settings.verticalOverflow = engine::VerticalWrapMode::Overflow;
+    lines.Populate(kLong, settings);
+    const float needed = static_cast<float>(text->fontSize()) * text->lineSpacing() * static_cast<float>(lines.lineCount());
+    const float original = 150;  // the words area of the template
+    ASSERT_GT(needed, original) << "the line must be longer than the area";
+    auto* frame = dynamic_cast<engine::RectTransform*>(Frame(view, "bkg_1")->transform());
+    EXPECT_FLOAT_EQ(frame->rect().height, 260 + needed - original);
 }
 
 }  // namespace
