@@ -28,6 +28,7 @@
 #include "features/player/VIPPriorityView.h"
 #include "features/settings/GameSettingView.h"
 #include "features/shop/ShopItemInfoPopup.h"
+#include "features/shop/GiftCodeExchangeView.h"
 #include "features/shop/ShopItemSimpleInfoPopup.h"
 #include "features/shop/ShopMonthCardInfoPopup.h"
 #include "features/shop/ShopMultipleItemInfoPopup.h"
@@ -99,6 +100,7 @@ void UIDialogFactory::Install() {
     Fill<ShopMultipleItemInfoPopup>(ShopMultipleItemInfoPopup::VIEW_NAME);
     Fill<ShopMultipleItemInfoPopup2>(ShopMultipleItemInfoPopup2::VIEW_NAME);
     Fill<ShopMonthCardInfoPopup>(ShopMonthCardInfoPopup::VIEW_NAME);
+    Fill<GiftCodeExchangeView>(GiftCodeExchangeView::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });
