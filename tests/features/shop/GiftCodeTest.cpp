@@ -30,6 +30,7 @@
 #include "protocol/messages/ShopMessages.h"
 #include "support/LoopbackServer.h"
 #include "support/TableFixture.h"
+#include "support/TempDir.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/widgets/MsgBoxOkView.h"
@@ -54,11 +55,12 @@ protected:
         UIPaths::SetDialogFactory(GiftCodeExchangeView::VIEW_NAME,
                                   [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<GiftCodeExchangeView>(); });
         AddDialog(4, MsgBoxOkView::VIEW_NAME);
-        AddDialog(20, GiftCodeExchangeView::VIEW_NAME);
         // ERROR_CODE: 2 id, 3 error_id, 5 txt_language_id; code 78 has no row.
         mTables->Table("error_code.bytes").AddRow({{2, 1u}, {3, kBadCode}, {5, 902u}});
         mTables->Text(1001, "Enter a code").Text(902, "Code expired").Text(49, "OK");
         Start();
+        // The view framework's fixture rows "uigiftcode" (asset 510); it gets the committed layout.
+        mViews->Template(510, GiftCodeExchangeView::VIEW_NAME, testsupport::SourceFile("data/Assets/ui/uigiftcode.json"));
         ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
             mPackaged, mServer,
             [this](const testsupport::GameFrame& frame) {
@@ -93,7 +95,7 @@ protected:
         for (const auto& frame : mServer.GameFrames()) {
             auto env = pb::Decode<pb::PBNetMsg>(frame.body);
             if (!env.Ok() || env.value->proto != "PBGiftCodeExchangeREQ" || !env.value->payload) continue;
-            if (auto r = pb::Decode<pb::PBGiftCodeExchangeREQ>(*env.value->payload); r.Ok()) out.push_back(r.value->code);
+            if (auto r = pb::Decode<pb::PBGiftCodeExchangeREQ>(*env.value->payload); r.Ok()) out.push_back(r.value->code.value_or("<null>"));
         }
         return out;
     }
@@ -101,7 +103,7 @@ protected:
         ui()->Show(GiftCodeExchangeView::VIEW_NAME, std::any());
         GiftCodeExchangeView* view = Open<GiftCodeExchangeView>(GiftCodeExchangeView::VIEW_NAME);
         StepUntil([] { return false; }, 2);
-        return view;
+        return view && Input(view) ? view : nullptr;
     }
     static engine::InputField* Input(GiftCodeExchangeView* view) {
         engine::GameObject* go = view->GetItem("InputField");
