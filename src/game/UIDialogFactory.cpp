@@ -29,6 +29,7 @@
 #include "features/player/VIPPriorityView.h"
 #include "features/settings/GameSettingView.h"
 #include "features/shop/ShopItemInfoPopup.h"
+#include "features/shop/GiftCodeExchangeView.h"
 #include "features/shop/ShopItemSimpleInfoPopup.h"
 #include "features/shop/ShopMonthCardInfoPopup.h"
 #include "features/shop/ShopMultipleItemInfoPopup.h"
@@ -111,6 +112,7 @@ void UIDialogFactory::Install() {
     Fill<FriendRequestMsgBoxView>(FriendRequestMsgBoxView::VIEW_NAME);
     Fill<UICommon_IndividualInfoView>(UICommon_IndividualInfoView::VIEW_NAME);
     Fill<Story::StoryView>(UIPaths::UI_STORY);
+    Fill<GiftCodeExchangeView>(GiftCodeExchangeView::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });

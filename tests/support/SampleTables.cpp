@@ -103,6 +103,11 @@ void WriteSampleTables(const std::string& folder) {
     // The naming dialog, a popup over the story or the settings.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 116u}, {3, "uirolename"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10116u}, {9, 10116u}});
+    // The gift code field, a popup over the lobby; an invalid code (result 1930) has its text.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1930u}, {3, "uigiftcode"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11930u}, {9, 11930u}});
+    tables.Table("error_code.bytes").AddRow({{2, 1930u}, {3, 1930u}, {5, 1931u}});
+    tables.Text(1001, "Please enter a gift code").Text(1931, "This code is not valid");
     // The settings screen, a full-screen panel over the lobby.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 117u}, {3, "uisetting"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10117u}, {9, 10117u}});

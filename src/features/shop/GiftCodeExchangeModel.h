@@ -1,6 +1,6 @@
 #pragma once
-// The gift code exchange. Stand-in (docs/stand-ins.md): a reply with result 0 and items raises
-// SUCCESS and opens the collection dialog with them; any other reply is recorded with its result.
+// The gift code exchange's reply: granted items raise SUCCESS and open the collection dialog; an
+// error result shows its ERROR_CODE text.
 #include <cstdint>
 #include <memory>
 

@@ -11,9 +11,8 @@ public:
     GiftCodeMsgProxy();
     void Register() override;
     void SendGiftCodeExchangeREQ(const std::string& code);
-
-private:
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    // Hands the reply to GiftCodeExchangeModel; a record of another type is logged and dropped.
+    float OnGiftCodeExchangeACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client
