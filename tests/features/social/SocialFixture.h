@@ -85,6 +85,7 @@ protected:
         mTables->Text(900, "Banned for {0}: {1} s").Text(901, "Full list").Text(910, "Gift for {player}").Text(911, "Enjoy it");
         mTables->Text(279, "yyyy-MM-dd HH:mm").Text(49, "OK").Text(19211, "Guest");
         mViews->Asset(kChatSound, "audioClip", "sound/chat.wav", testsupport::SilentWave(5));
+        AddRows();
         Start();
         MakeAudio();
         ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
@@ -118,6 +119,9 @@ protected:
             mMailEvents.emplace_back(*v, param);
         });
     }
+
+    // A test's own rows, added before the client starts.
+    virtual void AddRows() {}
 
     void TearDown() override {
         mServer.OnGameFrame({});
