@@ -292,6 +292,26 @@ void GameServer::ServeGame(int fd) {
                 tvrprotocol::PBCafeBusinessStatusACK ack;
                 ack.popular_ia = 1;
                 sent = SendRecord(fd, ack);
+            } else if (proto == "PBRankInfoREQ") {
+                // Three sample players lead every ranking; the player is third.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBRankInfoREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBRankInfoACK ack;
+                ack.id = req.value->id;
+                const char* const uids[] = {"role-2", "role-3", "role-1"};
+                const char* const names[] = {"Ren", "Aki", "Mira"};
+                for (uint32_t i = 0; i < 3; ++i) {
+                    auto entry = std::make_shared<tvrprotocol::PBRoleRank>();
+                    entry->user = std::make_shared<tvrprotocol::PBFriend>();
+                    entry->user->uid = uids[i];
+                    entry->user->name = names[i];
+                    entry->rank = i + 1;
+                    entry->score = 3000 - 1000 * i;
+                    ack.top.push_back(entry);
+                }
+                ack.my_rank = ack.top.back();
+                sent = SendRecord(fd, ack);
             } else if (proto == "PBShopBuyREQ") {
                 // Every purchase succeeds; the record names the quantity of this purchase.
                 if (!env.value->payload) continue;

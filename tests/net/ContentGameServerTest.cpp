@@ -16,6 +16,8 @@
 
 #include "content_game.h"
 #include "net/Envelope.h"
+#include "protocol/messages/FriendMessages.h"
+#include "protocol/messages/SessionMessages.h"
 
 namespace {
 
@@ -128,6 +130,11 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
         EXPECT_EQ(gameA.ReadRecordName(), "PBHeartBeatACK");
         EXPECT_EQ(gameB.ReadRecordName(), "PBHeartBeatACK");
     }
+    // A ranking request is answered with that ranking.
+    tvrprotocol::PBRankInfoREQ rank;
+    rank.id = 1;
+    ASSERT_TRUE(gameA.SendRecord(rank, 5));
+    EXPECT_EQ(gameA.ReadRecordName(), "PBRankInfoACK");
     std::lock_guard<std::mutex> guard(notesLock);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"ann\""), 1);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"bob\""), 1);

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "core/Hotfix.h"
+#include "core/ModelManager.h"
+#include "features/social/GeneralRankModel.h"
+#include "features/social/RankModel.h"
 #include "protocol/messages/FriendMessages.h"
 
 namespace client {
@@ -11,11 +14,9 @@ RankMsgProxy::RankMsgProxy() { HOTFIX_CTOR(RankMsgProxy, 0); }
 
 void RankMsgProxy::Register() {
     HOTFIX_VOID(RankMsgProxy, Register, 0);
-    OnReceiveProtocol handler = [this](const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
-                                       const std::any& param) { return OnReceive(obj, delayed, param); };
-    AddMsgCallBack("PBRankInfoACK", handler);
-    AddMsgCallBack("PBRankRewardACK", handler);
-    AddMsgCallBack("PBFriendRankACK", handler);
+    AddMsgCallBack("PBRankInfoACK", &RankMsgProxy::OnReceiveACK);
+    AddMsgCallBack("PBRankRewardACK", &RankMsgProxy::OnReceiveACK);
+    AddMsgCallBack("PBFriendRankACK", &RankMsgProxy::OnReceiveACK);
 }
 
 void RankMsgProxy::SendPBRankInfoREQ(uint32_t rankId) {
@@ -25,9 +26,34 @@ void RankMsgProxy::SendPBRankInfoREQ(uint32_t rankId) {
     SendProtocol(req);
 }
 
-float RankMsgProxy::OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
-    HOTFIX_FN(RankMsgProxy, OnReceive, 0, obj, delayed, param);
+void RankMsgProxy::SendPBFriendRankREQ(uint32_t rankId) {
+    HOTFIX_VOID(RankMsgProxy, SendPBFriendRankREQ, 0, rankId);
+    auto req = std::make_shared<tvrprotocol::PBFriendRankREQ>();
+    req->id = rankId;
+    SendProtocol(req);
+}
+
+void RankMsgProxy::SendPBRankRewardREQ(uint32_t rankId) {
+    HOTFIX_VOID(RankMsgProxy, SendPBRankRewardREQ, 0, rankId);
+    auto req = std::make_shared<tvrprotocol::PBRankRewardREQ>();
+    req->id = rankId;
+    SendProtocol(req);
+}
+
+float RankMsgProxy::OnReceiveACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
+    HOTFIX_STATIC_FN(RankMsgProxy, OnReceiveACK, 0, obj, delayed, param);
+    if (!obj) return 0;
+    if (auto info = std::dynamic_pointer_cast<tvrprotocol::PBRankInfoACK>(obj)) {
+        // Activity groups belong to the activity bonus model, which is not built yet.
+        if (RankModel::GetRankModelType(info->id) == RankModelType::General)
+            ModelManager::GetRequired<GeneralRankModel>()->OnPBRankInfoACK(info);
+    } else if (auto friends = std::dynamic_pointer_cast<tvrprotocol::PBFriendRankACK>(obj)) {
+        ModelManager::GetRequired<GeneralRankModel>()->OnPBFriendRankACK(friends);
+    }
+    // A reward reply of a general group is dropped: only activity rewards are claimed.
     return 0;
 }
+
+HOTFIX_EXPOSE(RankMsgProxy, SendPBRankInfoREQ, SendPBFriendRankREQ, SendPBRankRewardREQ);
 
 }  // namespace client

@@ -1,9 +1,10 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 3 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet; the ranking
-// request goes out.
+// Every ranking request and reply. A reply goes to the model that owns its ranking group: general
+// rankings to the ranking screen's model. Activity rankings are not taken yet (their bonus model
+// is not built); their replies are dropped.
 #include <cstdint>
 
+#include "core/Hotfix.h"
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -12,12 +13,14 @@ class RankMsgProxy : public IMsgProxy {
 public:
     RankMsgProxy();
     void Register() override;
-    // Asks for one ranking; the reply goes to the ranking models.
+    // Each request goes out at once; throttling is the caller's.
     void SendPBRankInfoREQ(uint32_t rankId);
+    void SendPBFriendRankREQ(uint32_t rankId);
+    void SendPBRankRewardREQ(uint32_t rankId);
 
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnReceiveACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+
+    HOTFIX_EXPOSED(RankMsgProxy);
 };
 
 }  // namespace client

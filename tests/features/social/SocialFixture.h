@@ -86,6 +86,7 @@ protected:
         mTables->Text(279, "yyyy-MM-dd HH:mm").Text(49, "OK").Text(19211, "Guest");
         mViews->Asset(kChatSound, "audioClip", "sound/chat.wav", testsupport::SilentWave(5));
         AddViews();
+        AddRows();
         Start();
         MakeAudio();
         ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
@@ -122,6 +123,8 @@ protected:
 
     // The views and rows a test adds before the view framework starts.
     virtual void AddViews() {}
+    // A test's own rows, added before the client starts.
+    virtual void AddRows() {}
 
     void TearDown() override {
         mServer.OnGameFrame({});
