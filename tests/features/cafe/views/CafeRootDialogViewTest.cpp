@@ -189,10 +189,8 @@ TEST_F(CafeRootDialogViewTest, ALockedAreaGetsItsLoadedLockModelWhichOffersTheUn
     ASSERT_NE(area, nullptr);
     area->SetServerLockData(false);
     StepUntil([] { return false; }, 2);
-    // The area's node may have been built anew meanwhile: look it up again.
-    room = engine::GameObject::Find("Lights");
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->transform()->childCount(), 0);
+    // Only looked up by name: the area's node itself need not outlive the unlock.
+    EXPECT_EQ(engine::GameObject::Find("lock_room(Clone)"), nullptr);
 }
 
 TEST_F(CafeRootDialogViewTest, AVisitBuildsOnlyTheVisitBarAndHidesTheHuds) {
