@@ -36,6 +36,9 @@
 #include "features/cafe/proxy/CoffeeBuildMsgProxy.h"
 #include "features/cafe/proxy/FGuestMsgProxy.h"
 #include "features/cafe/views/CoffeeBuildMainView.h"
+#include "features/cafe/views/CoffeeBuildNPCAttachment.h"
+#include "features/cafe/views/CoffeeBuildNPCVisibleListener.h"
+#include "features/cafe/views/CoffeeTopBar.h"
 #include "features/card/CardBagBigItemGO.h"
 #include "features/card/CardBagModel.h"
 #include "features/card/CardBagMsgProxy.h"
@@ -328,6 +331,9 @@ void FeatureHooks::Install() {
     ShopViewTopBar::RegisterComponent();
     ChatCircleList::RegisterComponent();
     Story::DialogBoxBg::RegisterComponent();
+    CoffeeBuildNPCAttachment::RegisterComponent();
+    CoffeeBuildNPCVisibleListener::RegisterComponent();
+    CoffeeTopBar::RegisterComponent();
 }
 
 void FeatureHooks::RegisterProxies() {

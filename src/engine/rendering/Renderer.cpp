@@ -6,6 +6,26 @@ namespace engine {
 
 bool Renderer::isActiveAndEnabled() const { return mEnabled && gameObject() && gameObject()->activeInHierarchy(); }
 
+void Renderer::SetVisible(bool visible) {
+    if (visible == mVisible) return;
+    mVisible = visible;
+    // A copy: a listener may add or remove listeners.
+    const auto listeners = mVisibilityListeners;
+    for (const auto& [id, listener] : listeners) {
+        if (listener) listener(visible);
+    }
+}
+
+int Renderer::AddVisibilityListener(VisibilityListener listener) {
+    const int id = mNextListenerId++;
+    mVisibilityListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Renderer::RemoveVisibilityListener(int id) {
+    std::erase_if(mVisibilityListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     if (mMaterials.empty()) {
         mMaterials.push_back(std::move(material));

@@ -3,8 +3,10 @@
 // drawn. `material()` gives the renderer's own copy of its first material, made on first use (as
 // for every material slot through `materials()`), so a change to it reaches no other renderer;
 // `sharedMaterial()` is the material as assigned, shared with every other user.
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -43,6 +45,16 @@ public:
     const std::string& sortingLayerName() const { return mSortingLayerName; }
     void SetSortingLayerName(std::string name) { mSortingLayerName = std::move(name); }
 
+    // Whether some camera sees the renderer. Headless, nothing culls: whoever decides visibility
+    // (a camera pass, a test) reports it through SetVisible. Each change calls the listeners,
+    // with true when it comes into view and false when it leaves every view.
+    bool isVisible() const { return mVisible; }
+    void SetVisible(bool visible);
+    using VisibilityListener = std::function<void(bool)>;
+    // Gives an id for RemoveVisibilityListener.
+    int AddVisibilityListener(VisibilityListener listener);
+    void RemoveVisibilityListener(int id);
+
 private:
     std::shared_ptr<Material> Instance(size_t index);
     bool mEnabled = true;
@@ -51,6 +63,9 @@ private:
     MaterialPropertyBlock mPropertyBlock;
     int mSortingOrder = 0;
     std::string mSortingLayerName = "Default";
+    bool mVisible = false;
+    int mNextListenerId = 1;
+    std::vector<std::pair<int, VisibilityListener>> mVisibilityListeners;
 };
 
 class MeshRenderer : public Renderer {

@@ -25,6 +25,7 @@
 #include "features/cafe/model/CoffeeBuildModuleOrder.h"
 #include "features/cafe/model/CoffeeBuildOrderData.h"
 #include "features/cafe/views/CoffeeTopBar.h"
+#include "features/player/ResourceItem.h"
 #include "features/cafe/views/CoffeeBuildOrderFinishItem.h"
 #include "features/cafe/views/CoffeeBuildOrderFoodItem.h"
 #include "features/cafe/views/CoffeeBuildOrderRewardUI.h"
@@ -78,7 +79,14 @@ protected:
         mCafe->SetPBCafeData(std::make_shared<pb::PBCafeData>());
 
         mDialogObj = engine::GameObject::Create("uicafe_mainbar");
-        Child(mDialogObj, "TopBarCurrency")->AddComponent<CoffeeTopBar>();
+        engine::GameObject* topBar = Child(mDialogObj, "TopBarCurrency");
+        auto* bar = topBar->AddComponent<CoffeeTopBar>();
+        for (auto* slot : {&bar->ResourceItem1, &bar->ResourceItem2, &bar->ResourceItem3}) {
+            engine::GameObject* item = engine::GameObject::Create("Resource");
+            item->transform()->SetParent(topBar->transform(), false);
+            *slot = item->AddComponent<ResourceItem>();
+            mBarItems.push_back(slot->get());
+        }
         mDialog = mDialogObj->AddComponent<UICoffeeBuild>();
         mBoard = std::make_unique<CoffeeBuildOrderView>(BuildBoard(), mDialog, 71);
         mBoard->GetParent()->SetActive(false);
@@ -195,6 +203,7 @@ protected:
     engine::GameObject* mDialogObj = nullptr;
     UICoffeeBuild* mDialog = nullptr;
     std::unique_ptr<CoffeeBuildOrderView> mBoard;
+    std::vector<ResourceItem*> mBarItems;
 };
 
 TEST_F(OrderBoardTest, AnEmptyListHidesTheBoardAndLeavingIsToldToTheServer) {
@@ -204,7 +213,13 @@ TEST_F(OrderBoardTest, AnEmptyListHidesTheBoardAndLeavingIsToldToTheServer) {
     EXPECT_FALSE(Shown(Find("Talk")));
     // The request crosses a real socket: give the server's thread time to read it.
     EXPECT_TRUE(Step([&] { return Frames("PBLeaveOrderSysREQ").size() == 1; }, 2));
-    EXPECT_EQ(Calls({"CoffeeTopBar"}), (std::vector<std::string>{"CoffeeTopBar.Set(4, 3, 19)", "CoffeeTopBar.Set(4, 3, 22)"}));
+    // The bar shows the board's three counters.
+    std::vector<uint32_t> barIds;
+    for (ResourceItem* item : mBarItems) {
+        barIds.push_back(item->GetBarID());
+        EXPECT_TRUE(item->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(barIds, (std::vector<uint32_t>{4, 3, 22}));
     // A board that was never shown has nothing to leave.
     mBoard->SetActive(false);
     Step([] { return false; }, 0.2f);
