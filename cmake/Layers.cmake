@@ -62,6 +62,18 @@ set(QVN_PCH_TEST ${QVN_PCH_STD} <gtest/gtest.h> <gmock/gmock.h>)
 # ccache hands back from its cache is as good as one just built.
 target_compile_options(qvn_options INTERFACE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 
+# Unity builds: a layer's or test binary's files compile in batches, each batch one translation
+# unit, so that the headers they share are read once a batch instead of once a file. A file's
+# local helpers (anonymous namespace, static) must then have names of their own within its
+# target. -DQVN_UNITY=OFF compiles file by file (a file's own includes are checked that way).
+option(QVN_UNITY "Compile each target's files in batches" ON)
+set(QVN_UNITY_BATCH 8 CACHE STRING "Files per batch of a unity build")
+function(qvn_unity target)
+  if(QVN_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QVN_UNITY_BATCH})
+  endif()
+endfunction()
+
 # qvn_layer(<name> DIRS <dir>... [EXCLUDE <dir>...] [DEPS <target>...])
 # Collects every .cpp under the given folders of src/, minus the excluded sub-folders.
 function(qvn_layer name)
@@ -75,6 +87,7 @@ function(qvn_layer name)
     list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${ex}/")
   endforeach()
   add_library(${name} STATIC ${sources})
+  qvn_unity(${name})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC qvn_options ${L_DEPS})
 endfunction()
@@ -96,6 +109,7 @@ function(qvn_tests name)
     list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${ex}(/|$)")
   endforeach()
   add_executable(${name} ${sources})
+  qvn_unity(${name})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE qvn_options qvn_test_options qvn_test_support ${T_DEPS} GTest::gmock
     GTest::gtest_main)

@@ -32,10 +32,10 @@ namespace engine {
 
 namespace {
 
-struct State {
+struct EngineState {
     // At process exit the objects' destructors may still release assets whose templates call
     // back into this state while its maps are being torn down: from then on those calls do nothing.
-    ~State() {
+    ~EngineState() {
         dying = true;
         objects.clear();
         inertObjects.clear();
@@ -71,13 +71,13 @@ struct State {
     int frameCount = 0;
 };
 
-State& S() {
-    static State s;
+EngineState& Core() {
+    static EngineState s;
     return s;
 }
 
 double RealNow() {
-    State& s = S();
+    EngineState& s = Core();
     if (s.clock == ClockMode::Manual) return s.manualRealTime;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - s.realStart).count();
 }
@@ -99,7 +99,7 @@ constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 // ---------------------------------------------------------------- objects and components
 
 GameObject* EngineCore::NewObject(std::string name, bool inert) {
-    State& s = S();
+    EngineState& s = Core();
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* go = owned.get();
     go->mInert = inert;
@@ -129,7 +129,7 @@ RectTransform* EngineCore::MakeRect(GameObject* go) {
     go->mTransform = r;
     r->SetLocalPosition(old->mLocalPosition);
     old->MarkDead();
-    S().deadComponents.push_back(std::move(go->mComponents[0]));
+    Core().deadComponents.push_back(std::move(go->mComponents[0]));
     go->mComponents[0] = std::move(rect);
     return r;
 }
@@ -139,7 +139,7 @@ void EngineCore::Wake(GameObject* root) {
 }
 
 void EngineCore::Adopt(GameObject* root, Transform* parent, bool wake) {
-    State& s = S();
+    EngineState& s = Core();
     if (!root->mInert) return;
     root->mTransform->DetachFromParent();
     std::vector<GameObject*> subtree;
@@ -161,7 +161,7 @@ void EngineCore::Adopt(GameObject* root, Transform* parent, bool wake) {
 }
 
 void EngineCore::DestroyInert(GameObject* root) {
-    State& s = S();
+    EngineState& s = Core();
     if (s.dying || !root || !root->mInert || !root->IsAlive()) return;
     root->mTransform->DetachFromParent();
     root->VisitDepthFirst([&](GameObject* o) {
@@ -180,7 +180,7 @@ void EngineCore::DestroyInert(GameObject* root) {
 }
 
 void EngineCore::Attach(GameObject* go, std::unique_ptr<Component> component) {
-    State& s = S();
+    EngineState& s = Core();
     Component* raw = component.get();
     raw->mGameObject = go;
     go->mComponents.push_back(std::move(component));
@@ -260,7 +260,7 @@ void EngineCore::EnabledChanged(Behaviour* b) {
 }
 
 void EngineCore::ExecutionOrderChanged(Behaviour*) {
-    State& s = S();
+    EngineState& s = Core();
     std::stable_sort(s.behaviours.begin(), s.behaviours.end(), [](const Behaviour* x, const Behaviour* y) {
         if (x->mExecutionOrder != y->mExecutionOrder) return x->mExecutionOrder < y->mExecutionOrder;
         return x->mSequence < y->mSequence;
@@ -273,10 +273,10 @@ void EngineCore::SetDontDestroyOnLoad(GameObject* go) {
     root->gameObject()->mDontDestroyOnLoad = true;
 }
 
-std::vector<Transform*>& EngineCore::Roots() { return S().roots; }
-std::vector<Transform*>& EngineCore::InertRoots() { return S().inertRoots; }
+std::vector<Transform*>& EngineCore::Roots() { return Core().roots; }
+std::vector<Transform*>& EngineCore::InertRoots() { return Core().inertRoots; }
 
-void EngineCore::LevelLoaded() { S().levelLoadTime = S().time; }
+void EngineCore::LevelLoaded() { Core().levelLoadTime = Core().time; }
 
 // ---------------------------------------------------------------- destruction
 
@@ -298,7 +298,7 @@ void EngineCore::QueueDestroy(Object* object) {
         if (go->mDestroyPending) return;
         go->mDestroyPending = true;
     }
-    S().destroyQueue.push_back(object);
+    Core().destroyQueue.push_back(object);
 }
 
 void EngineCore::QueueDestroyAfter(Object* object, float delaySeconds) {
@@ -307,7 +307,7 @@ void EngineCore::QueueDestroyAfter(Object* object, float delaySeconds) {
         QueueDestroy(object);
         return;
     }
-    State& s = S();
+    EngineState& s = Core();
     s.timedDestroy.push_back({object, object->lifetime(), s.time + delaySeconds});
 }
 
@@ -332,7 +332,7 @@ void EngineCore::DestroyObject(GameObject* go) {
 
 void EngineCore::DestroyNow(Object* object) {
     if (!IsAlive(object) || RefuseTemplate(object)) return;
-    State& s = S();
+    EngineState& s = Core();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         DestroyObject(go);
         Transform* parent = go->mTransform->parent();
@@ -373,7 +373,7 @@ void EngineCore::DestroyNow(Object* object) {
 }
 
 void EngineCore::EndOfFrame() {
-    State& s = S();
+    EngineState& s = Core();
     auto drain = [&s] {
         // Destroy calls may queue further destruction: drain until empty.
         while (!s.destroyQueue.empty()) {
@@ -383,14 +383,14 @@ void EngineCore::EndOfFrame() {
         }
     };
     // Timed destructions that are due join this frame's.
-    std::vector<State::TimedDestroy> due;
-    std::erase_if(s.timedDestroy, [&](const State::TimedDestroy& t) {
+    std::vector<EngineState::TimedDestroy> due;
+    std::erase_if(s.timedDestroy, [&](const EngineState::TimedDestroy& t) {
         if (!t.life->alive.load(std::memory_order_acquire)) return true;
         if (t.due > s.time) return false;
         due.push_back(t);
         return true;
     });
-    for (const State::TimedDestroy& t : due) QueueDestroy(t.object);
+    for (const EngineState::TimedDestroy& t : due) QueueDestroy(t.object);
     drain();
     if (s.inFrame) {
         // The UI lays out and builds its meshes as the frame would be drawn; then the cameras
@@ -407,7 +407,7 @@ void EngineCore::EndOfFrame() {
 }
 
 void EngineCore::DestroyAll() {
-    State& s = S();
+    EngineState& s = Core();
     std::vector<Transform*> roots = s.roots;
     for (Transform* root : roots) DestroyNow(root->gameObject());
     std::vector<Transform*> inert = s.inertRoots;
@@ -425,7 +425,7 @@ void EngineCore::DestroyAll() {
 
 // ---------------------------------------------------------------- frame passes
 
-std::vector<Behaviour*> EngineCore::Snapshot() { return S().behaviours; }
+std::vector<Behaviour*> EngineCore::Snapshot() { return Core().behaviours; }
 
 void EngineCore::StartPass() {
     // Starts made during this pass may add behaviours that also start this frame.
@@ -485,7 +485,7 @@ void Engine::Reset(ClockMode mode) {
     EventSystem::Reset();
     CanvasUpdate::Reset();
     GUI::Reset();
-    State& s = S();
+    EngineState& s = Core();
     s.quitting = false;
     Generation::Advance();
     // The screen is drawn from the UI's canvases, when its pixels are asked for.
@@ -504,7 +504,7 @@ void Engine::Reset(ClockMode mode) {
 }
 
 void Engine::Step(float realSeconds) {
-    State& s = S();
+    EngineState& s = Core();
     if (s.clock == ClockMode::Manual) s.manualRealTime += std::max(0.0f, realSeconds);
     double now = RealNow();
     float dt = static_cast<float>(now - s.lastFrameRealTime);
@@ -531,49 +531,49 @@ void Engine::Step(float realSeconds) {
 }
 
 void Engine::AdvanceRealTime(float seconds) {
-    State& s = S();
+    EngineState& s = Core();
     if (s.clock == ClockMode::Manual) s.manualRealTime += std::max(0.0f, seconds);
 }
 
 void Engine::Quit() {
-    State& s = S();
+    EngineState& s = Core();
     if (s.quitting) return;
     EngineCore::QuitAll();
     s.quitting = true;
     PlayerPrefs::Save();
 }
 
-bool Engine::isQuitting() { return S().quitting; }
+bool Engine::isQuitting() { return Core().quitting; }
 
 void Engine::Pause(bool paused) { EngineCore::PauseAll(paused); }
 
 void Engine::LoadEmptyScene() { SceneManager::LoadEmptyScene(); }
 
-const std::vector<Transform*>& Engine::roots() { return S().roots; }
+const std::vector<Transform*>& Engine::roots() { return Core().roots; }
 
 int Engine::generation() { return Generation::current(); }
 
-int Engine::objectCount() { return static_cast<int>(S().objects.size()); }
+int Engine::objectCount() { return static_cast<int>(Core().objects.size()); }
 
 // ---------------------------------------------------------------- Time
 
-float Time::deltaTime() { return S().deltaTime; }
-float Time::unscaledDeltaTime() { return S().unscaledDeltaTime; }
-float Time::time() { return S().time; }
-float Time::unscaledTime() { return S().unscaledTime; }
-float Time::timeScale() { return S().timeScale; }
-void Time::SetTimeScale(float scale) { S().timeScale = std::max(0.0f, scale); }
+float Time::deltaTime() { return Core().deltaTime; }
+float Time::unscaledDeltaTime() { return Core().unscaledDeltaTime; }
+float Time::time() { return Core().time; }
+float Time::unscaledTime() { return Core().unscaledTime; }
+float Time::timeScale() { return Core().timeScale; }
+void Time::SetTimeScale(float scale) { Core().timeScale = std::max(0.0f, scale); }
 float Time::realtimeSinceStartup() { return static_cast<float>(RealNow()); }
-float Time::timeSinceLevelLoad() { return S().time - S().levelLoadTime; }
-int Time::frameCount() { return S().frameCount; }
+float Time::timeSinceLevelLoad() { return Core().time - Core().levelLoadTime; }
+int Time::frameCount() { return Core().frameCount; }
 float Time::maximumDeltaTime() { return kMaximumDeltaTime; }
-float Time::fixedDeltaTime() { return S().fixedDeltaTime; }
+float Time::fixedDeltaTime() { return Core().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float seconds) {
     if (!(seconds >= 0.0001f)) {
         Debug::LogError("Time.fixedDeltaTime: " + std::to_string(seconds) + " is below the smallest step, 0.0001.");
         return;
     }
-    S().fixedDeltaTime = seconds;
+    Core().fixedDeltaTime = seconds;
 }
 
 }  // namespace engine

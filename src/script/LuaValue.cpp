@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kObject = "qvn.object";
 constexpr const char* kFunction = "qvn.function";
 constexpr const char* kException = "qvn.exception";
-constexpr int kMaxDepth = 32;  // tables nested deeper (or cyclic) stop there
+constexpr int kMaxValueDepth = 32;  // tables nested deeper (or cyclic) stop there
 
 struct FunctionBox {
     std::shared_ptr<Function> fn;
@@ -253,7 +253,7 @@ void LuaValue::Push(lua_State* L, const Value& value, int depth) {
         luaL_setmetatable(L, kFunction);
         lua_pushcclosure(L, Guarded<CallProgramFunction>, 1);
     } else if (auto* t = std::get_if<std::shared_ptr<const Table>>(&s)) {
-        if (!*t || depth >= kMaxDepth) {
+        if (!*t || depth >= kMaxValueDepth) {
             lua_pushnil(L);
             return;
         }
@@ -299,7 +299,7 @@ Value LuaValue::Read(lua_State* L, int index, int depth) {
             return Value(std::make_shared<Function>(ScriptFunction{std::move(ref)}));
         }
         case LUA_TTABLE: {
-            if (depth >= kMaxDepth) return Value();
+            if (depth >= kMaxValueDepth) return Value();
             luaL_checkstack(L, 4, "table too deep");
             auto table = std::make_shared<Table>();
             for (lua_Integer i = 1;; ++i) {

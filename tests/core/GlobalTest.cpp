@@ -23,13 +23,13 @@ protected:
     }
 };
 
-class Target : public engine::Behaviour {};
+class TargetBehaviour : public engine::Behaviour {};
 
 // ---------------------------------------------------------------- safe invocation
 
 TEST_F(GlobalTest, DestroyedTargetsAreSkippedAndTheLastResultReturned) {
     auto* go = engine::GameObject::Create("t");
-    auto* middle = go->AddComponent<Target>();
+    auto* middle = go->AddComponent<TargetBehaviour>();
     Delegate<int()> d;
     d.Add([] { return 1; });
     d.Add(middle, [] { return 2; });
@@ -45,7 +45,7 @@ TEST_F(GlobalTest, DestroyedTargetsAreSkippedAndTheLastResultReturned) {
 }
 
 TEST_F(GlobalTest, OnlyDestroyedCallableGivesNothing) {
-    auto* t = engine::GameObject::Create("t")->AddComponent<Target>();
+    auto* t = engine::GameObject::Create("t")->AddComponent<TargetBehaviour>();
     bool called = false;
     auto d = Delegate<int()>::Bind(t, [&] {
         called = true;
@@ -57,8 +57,8 @@ TEST_F(GlobalTest, OnlyDestroyedCallableGivesNothing) {
 }
 
 TEST_F(GlobalTest, SelectionHappensBeforeTheFirstCall) {
-    auto* a = engine::GameObject::Create("a")->AddComponent<Target>();
-    auto* b = engine::GameObject::Create("b")->AddComponent<Target>();
+    auto* a = engine::GameObject::Create("a")->AddComponent<TargetBehaviour>();
+    auto* b = engine::GameObject::Create("b")->AddComponent<TargetBehaviour>();
     std::vector<std::string> calls;
     client::DelegateUtils::VoidDelegate d;
     d.Add(a, [&] {

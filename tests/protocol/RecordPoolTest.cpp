@@ -101,7 +101,7 @@ TEST(RecordPool, ChunksFreedAndTakenAgainNeverHoldALiveRecord) {
 }
 
 TEST(RecordPool, RecordsMadeOutsideADecodeAndCopiesBehaveAsBefore) {
-    auto record = MakeRecord<PBCafeFood>();
+    auto record = tvrprotocol::MakeRecord<PBCafeFood>();
     record->foodId = 5;
     record->GetExtensionObject(true)->push_back(0xA8);
     PBCafeFood copy = *record;
@@ -115,8 +115,8 @@ TEST(RecordPool, RecordsMadeOutsideADecodeAndCopiesBehaveAsBefore) {
     std::shared_ptr<PBCafeFood> early;
     {
         RecordPool pool(64);
-        early = MakeRecord<PBCafeFood>(&pool);
-        MakeRecord<PBCafeFood>(&pool).reset();
+        early = tvrprotocol::MakeRecord<PBCafeFood>(&pool);
+        tvrprotocol::MakeRecord<PBCafeFood>(&pool).reset();
     }
     early->foodId = 9;
     EXPECT_EQ(early->foodId, 9);

@@ -29,7 +29,7 @@ struct ConfigRow {
 // A type derived from a record: it has no key, and the record's writer refuses it.
 struct DerivedItemDis : PBItemDis {};
 
-const TovarinProtoSerializer SERIALIZER;
+const TovarinProtoSerializer SERIALIZER_UNDER_TEST;
 
 TEST(Serializer, GetKeyImplGivesTheKeyOfExactlyThatType) {
     EXPECT_EQ(GetKey<PBNetMsg>(), 606);
@@ -49,12 +49,12 @@ TEST(Serializer, GetKeyImplGivesTheKeyOfExactlyThatType) {
 TEST(Serializer, KeysOutsideTheTableWriteAndReadNothing) {
     for (int32_t key : {-1, 953, -1000, 1 << 30}) {
         WireWriter writer;
-        SERIALIZER.Serialize(key, std::make_shared<PBNetMsg>(), writer);
+        SERIALIZER_UNDER_TEST.Serialize(key, std::make_shared<PBNetMsg>(), writer);
         EXPECT_TRUE(writer.Ok());
         EXPECT_TRUE(writer.Buffer().empty());
         const auto bytes = FromHex("08 01");
         WireReader reader(bytes);
-        const ProtoObject read = SERIALIZER.Deserialize(key, {}, reader);
+        const ProtoObject read = SERIALIZER_UNDER_TEST.Deserialize(key, {}, reader);
         EXPECT_TRUE(std::holds_alternative<std::monostate>(read));
         EXPECT_EQ(reader.Position(), 0u);
         EXPECT_TRUE(reader.Ok());
@@ -76,7 +76,7 @@ class SerializerEnumWrites : public ::testing::TestWithParam<EnumWriteCase> {};
 TEST_P(SerializerEnumWrites, WriteFieldOneThenTheNumber) {
     const auto& c = GetParam();
     WireWriter writer;
-    SERIALIZER.Serialize(c.key, EnumValue{c.key, c.number}, writer);
+    SERIALIZER_UNDER_TEST.Serialize(c.key, EnumValue{c.key, c.number}, writer);
     EXPECT_EQ(ToHex(writer.Buffer()), ToHex(FromHex(c.written)));
     if (c.error[0] == 0) {
         EXPECT_TRUE(writer.Ok()) << writer.Error().Message();
@@ -120,7 +120,7 @@ TEST_P(SerializerEnumReads, ReadOneNumber) {
     const auto& c = GetParam();
     const auto bytes = FromHex(c.input);
     WireReader reader(bytes);
-    const ProtoObject read = SERIALIZER.Deserialize(c.key, {}, reader);
+    const ProtoObject read = SERIALIZER_UNDER_TEST.Deserialize(c.key, {}, reader);
     if (c.error[0] == 0) {
         ASSERT_TRUE(reader.Ok()) << reader.Error().Message();
         const auto* value = std::get_if<EnumValue>(&read);
@@ -176,7 +176,7 @@ TEST(Serializer, ValuesOfAnotherTypeAreRefused) {
     };
     for (const auto& c : cases) {
         WireWriter writer;
-        SERIALIZER.Serialize(c.key, c.value, writer);
+        SERIALIZER_UNDER_TEST.Serialize(c.key, c.value, writer);
         EXPECT_EQ(writer.Error().Code(), c.code) << c.key;
         EXPECT_TRUE(writer.Buffer().empty());
     }
@@ -187,20 +187,20 @@ TEST(Serializer, ExistingValuesOfAnotherTypeAreRefusedBeforeReading) {
     for (const auto& value : wrong) {
         const auto bytes = FromHex("12 01 61");
         WireReader reader(bytes);
-        const ProtoObject read = SERIALIZER.Deserialize(606, value, reader);
+        const ProtoObject read = SERIALIZER_UNDER_TEST.Deserialize(606, value, reader);
         EXPECT_TRUE(std::holds_alternative<std::monostate>(read));
         EXPECT_EQ(reader.Error().Code(), WireErrorCode::InvalidCast);
         EXPECT_EQ(reader.Position(), 0u);
     }
     const auto bytes = FromHex("02");
     WireReader reader(bytes);
-    SERIALIZER.Deserialize(443, std::make_shared<PBNetMsg>(), reader);
+    SERIALIZER_UNDER_TEST.Deserialize(443, std::make_shared<PBNetMsg>(), reader);
     EXPECT_EQ(reader.Error().Code(), WireErrorCode::InvalidCast);
     WireReader other(bytes);
-    SERIALIZER.Deserialize(443, BoxEnum(PBPlayMode::ORDER), other);
+    SERIALIZER_UNDER_TEST.Deserialize(443, BoxEnum(PBPlayMode::ORDER), other);
     EXPECT_EQ(other.Error().Code(), WireErrorCode::InvalidCast);
     WireReader same(bytes);
-    const ProtoObject read = SERIALIZER.Deserialize(443, BoxEnum(PBEFoodStatus::NEW), same);
+    const ProtoObject read = SERIALIZER_UNDER_TEST.Deserialize(443, BoxEnum(PBEFoodStatus::NEW), same);
     ASSERT_TRUE(std::holds_alternative<EnumValue>(read)) << "its number is not used";
     EXPECT_EQ(std::get<EnumValue>(read).number, 2);
 }
@@ -210,7 +210,7 @@ TEST(Serializer, DeserializeFillsTheRecordGivenAndKeepsItsUnknownFields) {
     existing->proto = "kept";
     const auto bytes = FromHex("1A 01 07 48 05");
     WireReader reader(bytes);
-    const ProtoObject read = SERIALIZER.Deserialize(606, std::shared_ptr<Message>(existing), reader);
+    const ProtoObject read = SERIALIZER_UNDER_TEST.Deserialize(606, std::shared_ptr<Message>(existing), reader);
     ASSERT_TRUE(reader.Ok());
     const auto* record = std::get_if<std::shared_ptr<Message>>(&read);
     ASSERT_NE(record, nullptr);
@@ -226,7 +226,7 @@ TEST(Serializer, TheRecordWriterRefusesASubType) {
     auto derived = std::make_shared<DerivedItemDis>();
     derived->num = 3;
     WireWriter writer;
-    SERIALIZER.Serialize(GetKey<PBItemDis>(), derived, writer);
+    SERIALIZER_UNDER_TEST.Serialize(GetKey<PBItemDis>(), derived, writer);
     EXPECT_EQ(writer.Error().Code(), WireErrorCode::UnexpectedSubType);
     EXPECT_NE(writer.Error().Message().find("Unexpected sub-type: "), std::string::npos);
     EXPECT_NE(writer.Error().Message().find("DerivedItemDis"), std::string::npos);
@@ -238,7 +238,7 @@ TEST(Serializer, TheRecordWriterRefusesASubType) {
     reply.items.push_back(derived);
     const auto result = Encode(reply);
     EXPECT_EQ(result.error.Code(), WireErrorCode::UnexpectedSubType);
-    EXPECT_EQ(SERIALIZER.Encode(*derived).error.Code(), WireErrorCode::UnknownType);
+    EXPECT_EQ(SERIALIZER_UNDER_TEST.Encode(*derived).error.Code(), WireErrorCode::UnknownType);
 }
 
 TEST(Serializer, EveryRecordDecodesFromEmptyInputToAFreshRecord) {
@@ -247,7 +247,7 @@ TEST(Serializer, EveryRecordDecodesFromEmptyInputToAFreshRecord) {
         if (TovarinProtoSerializer::IsEnumeration(key)) continue;
         ++records;
         WireReader reader({});
-        const ProtoObject read = SERIALIZER.Deserialize(key, {}, reader);
+        const ProtoObject read = SERIALIZER_UNDER_TEST.Deserialize(key, {}, reader);
         const auto* record = std::get_if<std::shared_ptr<Message>>(&read);
         ASSERT_TRUE(record != nullptr && *record != nullptr) << TovarinProtoSerializer::FullName(key);
         EXPECT_EQ((*record)->Key(), key);
@@ -285,9 +285,9 @@ TEST(Serializer, WireNamesJoinNestedRecordsToTheirParents) {
 }
 
 TEST(Serializer, DecodeByKeyNeedsARecordKey) {
-    EXPECT_EQ(SERIALIZER.Decode(443, {}).error.Code(), WireErrorCode::UnknownType);
-    EXPECT_EQ(SERIALIZER.Decode(-1, {}).error.Code(), WireErrorCode::UnknownType);
-    const auto result = SERIALIZER.Decode(GetKey<PBServerTimeACK>(), FromHex("08 2A"));
+    EXPECT_EQ(SERIALIZER_UNDER_TEST.Decode(443, {}).error.Code(), WireErrorCode::UnknownType);
+    EXPECT_EQ(SERIALIZER_UNDER_TEST.Decode(-1, {}).error.Code(), WireErrorCode::UnknownType);
+    const auto result = SERIALIZER_UNDER_TEST.Decode(GetKey<PBServerTimeACK>(), FromHex("08 2A"));
     ASSERT_TRUE(result.Ok());
     const auto time = std::dynamic_pointer_cast<PBServerTimeACK>(result.value);
     ASSERT_NE(time, nullptr);

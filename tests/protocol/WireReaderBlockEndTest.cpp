@@ -8,20 +8,17 @@
 #include <string>
 
 #include "protocol/wire/WireReader.h"
+#include "WireReadAs.h"
 #include "ProtocolTestUtil.h"
 
 using namespace tvrprotocol;
+using namespace wiretest;
 using protocoltest::FromHex;
 
 namespace {
 
 using ValueRead = std::string (*)(WireReader&);
 
-std::string AsUInt32(WireReader& r) { uint32_t v = 0; return r.ReadUInt32(v) ? std::to_string(v) : ""; }
-std::string AsInt32(WireReader& r) { int32_t v = 0; return r.ReadInt32(v) ? std::to_string(v) : ""; }
-std::string AsUInt64(WireReader& r) { uint64_t v = 0; return r.ReadUInt64(v) ? std::to_string(v) : ""; }
-std::string AsBool(WireReader& r) { bool v = false; return r.ReadBool(v) ? (v ? "true" : "false") : ""; }
-std::string AsString(WireReader& r) { std::string v; return r.ReadString(v) ? "'" + v + "'" : ""; }
 std::string AsBlock(WireReader& r) {
     const auto token = r.StartSubItem();
     const uint32_t first = r.ReadFieldHeader();
@@ -89,7 +86,6 @@ TEST_P(WireReaderBlockEnd, ReadsTheSameAtTheEndOfInputAndOfABlock) {
     }
 }
 
-constexpr auto OK = WireErrorCode::None;
 
 INSTANTIATE_TEST_SUITE_P(
     Wire, WireReaderBlockEnd,

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "protocol/wire/WireReader.h"
+#include "WireReadAs.h"
 #include "ProtocolTestUtil.h"
 
 using namespace tvrprotocol;
+using namespace wiretest;
 using protocoltest::FromHex;
 using protocoltest::ToHex;
 
@@ -17,12 +19,6 @@ namespace {
 // Reads the first field's header, then its value with the given read, and renders the value.
 using ValueRead = std::string (*)(WireReader&);
 
-std::string AsUInt32(WireReader& r) { uint32_t v = 0; return r.ReadUInt32(v) ? std::to_string(v) : ""; }
-std::string AsInt32(WireReader& r) { int32_t v = 0; return r.ReadInt32(v) ? std::to_string(v) : ""; }
-std::string AsUInt64(WireReader& r) { uint64_t v = 0; return r.ReadUInt64(v) ? std::to_string(v) : ""; }
-std::string AsBool(WireReader& r) { bool v = false; return r.ReadBool(v) ? (v ? "true" : "false") : ""; }
-std::string AsFloat(WireReader& r) { float v = 0; return r.ReadFloat(v) ? std::to_string(v) : ""; }
-std::string AsString(WireReader& r) { std::string v; return r.ReadString(v) ? "'" + v + "'" : ""; }
 
 struct ReadCase {
     const char* name;
@@ -53,7 +49,6 @@ TEST_P(WireReaderValues, ReadsOrRejects) {
     }
 }
 
-constexpr auto OK = WireErrorCode::None;
 
 INSTANTIATE_TEST_SUITE_P(
     Wire, WireReaderValues,

@@ -103,7 +103,7 @@ TEST(HotfixRule, SlotsOfLinkedFilesAreRegisteredUnderTheExpectedNames) {
 
 // ---------------------------------------------------------------- the checker on small sources
 
-struct Case {
+struct RuleCase {
     const char* name;
     std::vector<SourceFile> files;
     std::vector<std::string> cfg;
@@ -123,7 +123,7 @@ public:
 }
 )";
 
-std::vector<Case> Cases() {
+std::vector<RuleCase> Cases() {
     const std::vector<std::string> foo = {"client.Foo"};
     return {
         {"a correct class",
@@ -337,7 +337,7 @@ int Two::Missing() { return 3; }
 }
 
 TEST(HotfixRule, CheckerFindsEachKindOfFault) {
-    for (const Case& c : Cases()) {
+    for (const RuleCase& c : Cases()) {
         auto result = hotfixscan::Scan(c.files, c.cfg);
         std::string got;
         for (const Problem& p : result.problems) got += "\n  " + hotfixscan::Format(p);

@@ -26,7 +26,7 @@ constexpr size_t kIndexSliceBytes = 256 * 1024;
 
 bool IsRemote(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
-std::optional<std::string> Body(SafeWWW& www) {
+std::optional<std::string> DownloadBody(SafeWWW& www) {
     std::optional<std::string> bytes = www.bytes();
     if (!www.error().empty()) bytes.reset();
     www.Dispose();
@@ -52,7 +52,7 @@ struct DownloadManager::Runner {
         SafeWWW www(path);
         co_await engine::NextFrame();
         co_await www;
-        out = Body(www);
+        out = DownloadBody(www);
     }
 
     // The index's lines parsed a slice a frame into `out`, as ParseIndexFile parses them whole.
@@ -154,7 +154,7 @@ struct DownloadManager::Runner {
         co_await *www;
         Remove(proc->mListRunning, item);
         std::string error = www->error();
-        std::optional<std::string> bytes = Body(*www);
+        std::optional<std::string> bytes = DownloadBody(*www);
         bool tooLarge = request && request->tooLarge() && request->responseCode() >= 200 && request->responseCode() < 300;
         if (bytes || tooLarge) {
             if (tooLarge)

@@ -27,10 +27,10 @@ namespace client {
 
 namespace {
 
-std::string LaunchText(const char* key) { return LaunchStateManager::GetLaunchDesc(key); }
+std::string LaunchDesc(const char* key) { return LaunchStateManager::GetLaunchDesc(key); }
 
 // The body of a finished read, or none.
-std::optional<std::string> Body(SafeWWW& www) {
+std::optional<std::string> ListBody(SafeWWW& www) {
     std::optional<std::string> bytes;
     if (www.IsSuccessful()) bytes = www.bytes();
     www.Dispose();
@@ -71,7 +71,7 @@ struct LaunchDownloadState::Runner {
         co_await FetchServerList();
         co_await engine::NextFrame();
 
-        std::string desc = LaunchText(CHECK_CDN_TIPS_KEY);
+        std::string desc = LaunchDesc(CHECK_CDN_TIPS_KEY);
         const int32_t switchRet = LaunchStateManager::sCheckSwitchRetHook();
         if (switchRet == 1)
             desc += "...";
@@ -95,7 +95,7 @@ struct LaunchDownloadState::Runner {
         {
             SafeWWW www(FileUtility::GetAssetsPath(fileName));
             co_await www;
-            localBytes = Body(www);
+            localBytes = ListBody(www);
         }
         if (!localBytes) {
             Log::LogError("=== LaunchDownloadState:BeginDownload error, cannot find file: [" + fileName + "]!");
@@ -123,7 +123,7 @@ struct LaunchDownloadState::Runner {
         for (const std::string& cdn : cdns) {
             SafeWWW www(GetClientFileUrl(cdn, "core_version.txt"));
             co_await www;
-            coreBytes = Body(www);
+            coreBytes = ListBody(www);
             if (coreBytes) {
                 self->mGoCDN = cdn;
                 break;
@@ -155,7 +155,7 @@ struct LaunchDownloadState::Runner {
             SafeWWW www(url);
             co_await www;
             self->StopTimer();
-            remoteBytes = Body(www);
+            remoteBytes = ListBody(www);
             co_await engine::NextFrame();
             if (!remoteBytes) {
                 Log::LogWarning("=== LaunchDownloadState:BeginDownload warning, cdn address: [" + url + "] download faild!");
@@ -253,22 +253,22 @@ void LaunchDownloadState::DoRetry() {
 void LaunchDownloadState::ShowRetry(const std::string& errorExtern) {
     HOTFIX_VOID(LaunchDownloadState, ShowRetry, 0, errorExtern);
     if (errorExtern == DownloadConst::ERR_NET_WEAK)
-        _ShowError(LaunchText(CHECK_TIME_LIMIT_TIPS_KEY));
+        _ShowError(LaunchDesc(CHECK_TIME_LIMIT_TIPS_KEY));
     else
-        _ShowError(LaunchText(DOWNLOAD_ERROR_KEY) + "(" + errorExtern + ")");
+        _ShowError(LaunchDesc(DOWNLOAD_ERROR_KEY) + "(" + errorExtern + ")");
 }
 
 void LaunchDownloadState::_ShowError(const std::string& content) {
     HOTFIX_VOID(LaunchDownloadState, _ShowError, 0, content);
     LaunchViewManager::GetInstance()->ShowOkOption(
-        content, LaunchText(CONFIRM_KEY),
+        content, LaunchDesc(CONFIRM_KEY),
         DelegateUtils::GameObjectDelegate::Bind(this, [this](engine::GameObject*) { DoRetry(); }));
 }
 
 bool LaunchDownloadState::CheckNetwork() {
     HOTFIX_FN(LaunchDownloadState, CheckNetwork, 0);
     if (engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) return true;
-    _ShowError(LaunchText(NETWORK_NOTREACH_KEY));
+    _ShowError(LaunchDesc(NETWORK_NOTREACH_KEY));
     return false;
 }
 
@@ -281,12 +281,12 @@ std::string LaunchDownloadState::FormatFloat(float value) {
 
 void LaunchDownloadState::ShowNoteSize() {
     HOTFIX_VOID(LaunchDownloadState, ShowNoteSize, 0);
-    std::string text = LaunchText(USE_MOBILE_NET_KEY);
+    std::string text = LaunchDesc(USE_MOBILE_NET_KEY);
     const std::string size = FormatFloat(DownloadManager::GetInstance()->GetCalcSizeMB());
     for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + size.size()))
         text.replace(at, 3, size);
     LaunchViewManager::GetInstance()->ShowOkOption(
-        text, LaunchText(CONFIRM_KEY), DelegateUtils::GameObjectDelegate::Bind(this, [this](engine::GameObject*) {
+        text, LaunchDesc(CONFIRM_KEY), DelegateUtils::GameObjectDelegate::Bind(this, [this](engine::GameObject*) {
             GameCore::SetIsAllowMobileNetworkDownload(true);
             DoRetry();
         }));
@@ -296,7 +296,7 @@ void LaunchDownloadState::OnProgressStart() {
     HOTFIX_VOID(LaunchDownloadState, OnProgressStart, 0);
     LaunchViewManager* views = LaunchViewManager::GetInstance();
     views->SetProgressRootVisible(true);
-    views->SetProgressDesc(LaunchText(DOWNLOAD_KEY));
+    views->SetProgressDesc(LaunchDesc(DOWNLOAD_KEY));
     views->SetProgressNull();
 }
 
@@ -326,7 +326,7 @@ void LaunchDownloadState::DoFinish() {
     HOTFIX_VOID(LaunchDownloadState, DoFinish, 0);
     if (mTempVersion) mTempVersion->Save(FileUtility::GetPersistentAssetsPath(Global::GetClientVersionFile()));
     LaunchViewManager* views = LaunchViewManager::GetInstance();
-    views->SetProgressDesc(LaunchText(INIT_DATA_TIPS_KEY));
+    views->SetProgressDesc(LaunchDesc(INIT_DATA_TIPS_KEY));
     views->SetProgressNull();
     LaunchStateManager* manager = LaunchStateManager::GetInstance();
     if (!manager) return;

@@ -13,10 +13,10 @@ namespace client {
 
 namespace {
 
-std::string Trim(std::string_view s) { return strings::Trim(s, Constant::TrimChars); }
+std::string TrimText(std::string_view s) { return strings::Trim(s, Constant::TrimChars); }
 
 // "true" or "false" in any letter case, blanks around allowed; anything else is false.
-bool ToBool(const char* value) { return strings::Lower(Trim(value)) == "true"; }
+bool ToBool(const char* value) { return strings::Lower(TrimText(value)) == "true"; }
 
 }  // namespace
 
@@ -93,7 +93,7 @@ int32_t ServerListConfig::GetIntValue(pugi::xml_node elem, const std::string& ke
     HOTFIX_FN(ServerListConfig, GetIntValue, 0, elem, key, defaultValue);
     pugi::xml_attribute attr = elem.attribute(key.c_str());
     if (!attr) return defaultValue;
-    std::string v = Trim(attr.value());
+    std::string v = TrimText(attr.value());
     const char* begin = v.data();
     const char* end = v.data() + v.size();
     if (begin != end && *begin == '+') ++begin;  // an explicit sign is allowed

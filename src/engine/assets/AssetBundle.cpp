@@ -27,7 +27,7 @@ struct BundlesState {
     std::vector<Object*> orphanHolds;
 };
 
-BundlesState& S() {
+BundlesState& Bundles() {
     static BundlesState s;
     return s;
 }
@@ -174,7 +174,7 @@ std::unique_ptr<AssetBundle> AssetBundle::Parse(const std::string& path, const s
 
 AssetBundle* AssetBundle::LoadFromFile(const std::string& path) {
     std::string key = KeyOf(path);
-    for (const auto& b : S().loaded)
+    for (const auto& b : Bundles().loaded)
         if (b->mKey == key) {
             Debug::LogError("The AssetBundle '" + path +
                             "' can't be loaded because another AssetBundle with the same files is already loaded.");
@@ -192,8 +192,8 @@ AssetBundle* AssetBundle::LoadFromFile(const std::string& path) {
         return nullptr;
     }
     bundle->mKey = key;
-    S().loaded.push_back(std::move(bundle));
-    return S().loaded.back().get();
+    Bundles().loaded.push_back(std::move(bundle));
+    return Bundles().loaded.back().get();
 }
 
 AssetBundle* AssetBundle::LoadFromMemory(const std::string& bytes, const std::string& origin) {
@@ -203,18 +203,18 @@ AssetBundle* AssetBundle::LoadFromMemory(const std::string& bytes, const std::st
         Debug::LogError("Failed to read data for the AssetBundle '" + origin + "': " + why);
         return nullptr;
     }
-    S().loaded.push_back(std::move(bundle));
-    return S().loaded.back().get();
+    Bundles().loaded.push_back(std::move(bundle));
+    return Bundles().loaded.back().get();
 }
 
 std::vector<AssetBundle*> AssetBundle::GetAllLoadedAssetBundles() {
     std::vector<AssetBundle*> out;
-    for (const auto& b : S().loaded) out.push_back(b.get());
+    for (const auto& b : Bundles().loaded) out.push_back(b.get());
     return out;
 }
 
 void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects) {
-    while (!S().loaded.empty()) S().loaded.back()->Unload(unloadAllObjects);
+    while (!Bundles().loaded.empty()) Bundles().loaded.back()->Unload(unloadAllObjects);
 }
 
 bool AssetBundle::isStreamedSceneAssetBundle() const { return !mScenes.empty() && mAssets.empty(); }
@@ -297,7 +297,7 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAllAssetsAsync() {
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
-    BundlesState& s = S();
+    BundlesState& s = Bundles();
     if (unloadAllLoadedObjects) {
         for (auto& [key, asset] : mLoaded) AssetStore::Release(asset);
     } else {
@@ -315,7 +315,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
 
 std::optional<AssetEntry> AssetBundle::FindLoadedScene(std::string_view nameOrPath) {
     for (bool anyCase : {false, true})
-        for (const auto& b : S().loaded)
+        for (const auto& b : Bundles().loaded)
             for (const Item& i : b->mScenes) {
                 bool match = anyCase ? ascii::EqualsIgnoreCase(i.path, nameOrPath) || ascii::EqualsIgnoreCase(StemOf(i.path), nameOrPath)
                                      : i.path == nameOrPath || StemOf(i.path) == nameOrPath;
@@ -325,7 +325,7 @@ std::optional<AssetEntry> AssetBundle::FindLoadedScene(std::string_view nameOrPa
 }
 
 void AssetBundle::Reset() {
-    BundlesState& s = S();
+    BundlesState& s = Bundles();
     std::vector<std::unique_ptr<AssetBundle>> loaded = std::move(s.loaded);
     s.loaded.clear();
     for (auto& b : loaded) {

@@ -42,7 +42,7 @@ struct StoreState {
     bool loadersInstalled = false;
 };
 
-StoreState& S() {
+StoreState& Store() {
     static StoreState s;
     if (!s.loadersInstalled) {
         s.loadersInstalled = true;
@@ -54,7 +54,7 @@ StoreState& S() {
 std::string KeyOf(const AssetEntry& entry, AssetKind kind) { return entry.file + "|" + AssetKindName(kind); }
 
 void Free(const std::string& key) {
-    StoreState& s = S();
+    StoreState& s = Store();
     auto it = s.cache.find(key);
     if (it == s.cache.end()) return;
     Loaded loaded = std::move(it->second);
@@ -66,7 +66,7 @@ void Free(const std::string& key) {
 }
 
 Object* LoadHeld(const AssetEntry& entry, AssetKind as, bool pinned) {
-    StoreState& s = S();
+    StoreState& s = Store();
     AssetKind kind = as == AssetKind::Any ? entry.kind : as;
     std::string key = KeyOf(entry, kind);
     auto it = s.cache.find(key);
@@ -132,7 +132,7 @@ std::shared_ptr<AssetRequest> AssetStore::LoadAsync(const AssetEntry& entry, Ass
 }
 
 void AssetStore::Release(Object* asset) {
-    StoreState& s = S();
+    StoreState& s = Store();
     auto k = s.keys.find(asset);
     if (k == s.keys.end()) return;
     auto it = s.cache.find(k->second);
@@ -142,7 +142,7 @@ void AssetStore::Release(Object* asset) {
 }
 
 int AssetStore::HoldCount(const Object* asset) {
-    StoreState& s = S();
+    StoreState& s = Store();
     auto k = s.keys.find(asset);
     if (k == s.keys.end()) return 0;
     auto it = s.cache.find(k->second);
@@ -150,28 +150,28 @@ int AssetStore::HoldCount(const Object* asset) {
 }
 
 void AssetStore::Defer(const std::string& file, std::function<void()> job) {
-    S().jobs.push_back({file, S().loadFrames, std::move(job)});
+    Store().jobs.push_back({file, Store().loadFrames, std::move(job)});
 }
 
-void AssetStore::SetLoader(AssetKind kind, Loader loader) { S().loaders[kind] = std::move(loader); }
+void AssetStore::SetLoader(AssetKind kind, Loader loader) { Store().loaders[kind] = std::move(loader); }
 
 std::shared_ptr<Object> AssetStore::Share(const Object* asset) {
-    StoreState& s = S();
+    StoreState& s = Store();
     auto k = s.keys.find(asset);
     if (k == s.keys.end()) return nullptr;
     auto it = s.cache.find(k->second);
     return it == s.cache.end() ? nullptr : it->second.owned;
 }
 
-void AssetStore::SetLoadFrames(int frames) { S().loadFrames = std::max(1, frames); }
+void AssetStore::SetLoadFrames(int frames) { Store().loadFrames = std::max(1, frames); }
 
 void AssetStore::Hold(const std::string& file, bool hold) {
-    if (hold) S().held.insert(file);
-    else S().held.erase(file);
+    if (hold) Store().held.insert(file);
+    else Store().held.erase(file);
 }
 
 void AssetStore::FramePass() {
-    StoreState& s = S();
+    StoreState& s = Store();
     if (s.jobs.empty()) return;
     // Jobs that a completion adds wait for a later frame.
     std::vector<Job> jobs;
@@ -200,7 +200,7 @@ void AssetStore::FramePass() {
 }
 
 void AssetStore::Reset() {
-    StoreState& s = S();
+    StoreState& s = Store();
     Template::ForgetAssetHolds();
     s.jobs.clear();
     std::vector<std::string> keys;

@@ -88,7 +88,7 @@ private:
     std::vector<std::pair<Component*, Component*>> mComponents;
 };
 
-GameObject* Make(GameObject* original, Transform* parent, Place place, Vector3 position, Quaternion rotation,
+GameObject* MakeCopy(GameObject* original, Transform* parent, Place place, Vector3 position, Quaternion rotation,
                  Cloner* clonerOut = nullptr) {
     if (!IsAlive(original)) {
         Debug::LogError("The Object you want to instantiate is null.");
@@ -121,14 +121,14 @@ GameObject* Make(GameObject* original, Transform* parent, Place place, Vector3 p
 
 }  // namespace
 
-GameObject* Instantiate(GameObject* original) { return Make(original, nullptr, Place::World, {}, {}); }
+GameObject* Instantiate(GameObject* original) { return MakeCopy(original, nullptr, Place::World, {}, {}); }
 
 GameObject* Instantiate(GameObject* original, Transform* parent, bool instantiateInWorldSpace) {
-    return Make(original, parent, instantiateInWorldSpace ? Place::World : Place::Local, {}, {});
+    return MakeCopy(original, parent, instantiateInWorldSpace ? Place::World : Place::Local, {}, {});
 }
 
 GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
-    return Make(original, parent, Place::Given, position, rotation);
+    return MakeCopy(original, parent, Place::Given, position, rotation);
 }
 
 Component* InstantiateComponent(Component* original, Transform* parent, bool instantiateInWorldSpace) {
@@ -138,7 +138,7 @@ Component* InstantiateComponent(Component* original, Transform* parent, bool ins
     }
     Cloner cloner;
     Place place = !parent || instantiateInWorldSpace ? Place::World : Place::Local;
-    GameObject* copy = Make(original->gameObject(), parent, place, {}, {}, &cloner);
+    GameObject* copy = MakeCopy(original->gameObject(), parent, place, {}, {}, &cloner);
     if (!copy) return nullptr;
     if (dynamic_cast<Transform*>(original)) return copy->transform();
     return cloner.CounterpartOf(original);

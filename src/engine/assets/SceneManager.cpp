@@ -31,13 +31,13 @@ struct ScenesState {
     int nextHandle = kStartScene + 1;
 };
 
-ScenesState& S() {
+ScenesState& Scenes() {
     static ScenesState s;
     return s;
 }
 
 SceneRecord* Find(int handle) {
-    for (auto& r : S().scenes)
+    for (auto& r : Scenes().scenes)
         if (r.handle == handle) return &r;
     return nullptr;
 }
@@ -45,7 +45,7 @@ SceneRecord* Find(int handle) {
 std::string NameOfPath(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
 bool MadeByLoadedScene(const GameObject* go) {
-    for (const auto& r : S().scenes)
+    for (const auto& r : Scenes().scenes)
         for (const auto& root : r.roots)
             if (root.get() == go) return true;
     return false;
@@ -82,27 +82,27 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return out;
 }
 
-Scene SceneManager::GetActiveScene() { return Scene(S().active); }
+Scene SceneManager::GetActiveScene() { return Scene(Scenes().active); }
 
 bool SceneManager::SetActiveScene(Scene scene) {
     if (!scene.IsValid()) return false;
-    S().active = scene.handle();
+    Scenes().active = scene.handle();
     return true;
 }
 
 Scene SceneManager::GetSceneByName(std::string_view name) {
-    for (auto& r : S().scenes)
+    for (auto& r : Scenes().scenes)
         if (r.name == name) return Scene(r.handle);
     return name == "Start" ? Scene(kStartScene) : Scene();
 }
 
 Scene SceneManager::GetSceneByPath(std::string_view path) {
-    for (auto& r : S().scenes)
+    for (auto& r : Scenes().scenes)
         if (r.path == path) return Scene(r.handle);
     return Scene();
 }
 
-int SceneManager::sceneCount() { return 1 + static_cast<int>(S().scenes.size()); }
+int SceneManager::sceneCount() { return 1 + static_cast<int>(Scenes().scenes.size()); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const AssetEntry& entry, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
@@ -120,14 +120,14 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const AssetEntry& e
         }
         if (mode == LoadSceneMode::Single) {
             LoadEmptyScene();
-            S().active = kStartScene;
+            Scenes().active = kStartScene;
         }
         SceneRecord record;
-        record.handle = S().nextHandle++;
+        record.handle = Scenes().nextHandle++;
         record.name = NameOfPath(copy.path);
         record.path = copy.path;
         for (GameObject* root : roots) record.roots.emplace_back(root);
-        S().scenes.push_back(std::move(record));
+        Scenes().scenes.push_back(std::move(record));
         // Every root is in place before any wakes.
         for (GameObject* root : roots) EngineCore::Adopt(root, nullptr, false);
         for (GameObject* root : roots) EngineCore::Wake(root);
@@ -167,8 +167,8 @@ bool SceneManager::UnloadScene(Scene scene) {
     if (!r) return false;
     std::vector<Ref<GameObject>> roots = r->roots;
     int handle = r->handle;
-    std::erase_if(S().scenes, [handle](const SceneRecord& x) { return x.handle == handle; });
-    if (S().active == handle) S().active = kStartScene;
+    std::erase_if(Scenes().scenes, [handle](const SceneRecord& x) { return x.handle == handle; });
+    if (Scenes().active == handle) Scenes().active = kStartScene;
     for (auto& root : roots)
         if (root && !root->transform()->parent()) DestroyImmediate(root.get());
     return true;
@@ -206,8 +206,8 @@ void SceneManager::LoadEmptyScene() {
 
 void SceneManager::Reset() {
     BuildScenes().clear();
-    S().scenes.clear();
-    S().active = kStartScene;
+    Scenes().scenes.clear();
+    Scenes().active = kStartScene;
 }
 
 }  // namespace engine

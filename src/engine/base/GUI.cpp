@@ -6,15 +6,15 @@ namespace engine {
 
 namespace {
 
-struct State {
+struct GuiState {
     std::vector<GUILabel> labels;
     std::vector<GUIButton> buttons;
     std::vector<Vector2> queued;  // for the next pass
     std::vector<Vector2> clicks;  // of the pass under way
 };
 
-State& S() {
-    static State s;
+GuiState& Gui() {
+    static GuiState s;
     return s;
 }
 
@@ -28,13 +28,13 @@ void GUI::Label(const Rect& position, const std::string& text, const GUIStyle* s
         label.fontSize = style->fontSize;
         label.richText = style->richText;
     }
-    S().labels.push_back(std::move(label));
+    Gui().labels.push_back(std::move(label));
 }
 
-const std::vector<GUILabel>& GUI::Labels() { return S().labels; }
+const std::vector<GUILabel>& GUI::Labels() { return Gui().labels; }
 
 bool GUI::Button(const Rect& position, const std::string& text) {
-    State& s = S();
+    GuiState& s = Gui();
     s.buttons.push_back({position, text});
     auto it = std::find_if(s.clicks.begin(), s.clicks.end(), [&](Vector2 p) { return position.Contains(p); });
     if (it == s.clicks.end()) return false;
@@ -42,18 +42,18 @@ bool GUI::Button(const Rect& position, const std::string& text) {
     return true;
 }
 
-void GUI::QueueClick(Vector2 point) { S().queued.push_back(point); }
+void GUI::QueueClick(Vector2 point) { Gui().queued.push_back(point); }
 
-const std::vector<GUIButton>& GUI::buttons() { return S().buttons; }
+const std::vector<GUIButton>& GUI::buttons() { return Gui().buttons; }
 
 void GUI::BeginPass() {
-    State& s = S();
+    GuiState& s = Gui();
     s.labels.clear();
     s.buttons.clear();
     s.clicks.swap(s.queued);
     s.queued.clear();
 }
 
-void GUI::Reset() { S() = State{}; }
+void GUI::Reset() { Gui() = GuiState{}; }
 
 }  // namespace engine

@@ -8,13 +8,13 @@ namespace engine {
 
 namespace {
 
-struct State {
+struct RandomState {
     int generation = -1;
     std::mt19937 generator{1};
 };
 
 std::mt19937& G() {
-    static State s;
+    static RandomState s;
     if (s.generation != Generation::current()) {
         s.generation = Generation::current();
         s.generator.seed(1);

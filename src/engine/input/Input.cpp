@@ -64,7 +64,7 @@ struct InputState {
     Vector3 acceleration{0, 0, -1};
 };
 
-InputState& S() {
+InputState& Pointer() {
     static InputState s;
     return s;
 }
@@ -73,10 +73,10 @@ bool ValidButton(int b) { return b >= 0 && b < 3; }
 
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() { return static_cast<int>(Pointer().touches.size()); }
 
 Touch Input::GetTouch(int index) {
-    const auto& t = S().touches;
+    const auto& t = Pointer().touches;
     if (index < 0 || index >= static_cast<int>(t.size())) {
         Debug::LogError("Input.GetTouch: index " + std::to_string(index) + " is outside the " +
                         std::to_string(t.size()) + " touches of this frame.");
@@ -85,26 +85,26 @@ Touch Input::GetTouch(int index) {
     return t[static_cast<size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return S().touches; }
-bool Input::multiTouchEnabled() { return S().multiTouch; }
-void Input::SetMultiTouchEnabled(bool value) { S().multiTouch = value; }
+const std::vector<Touch>& Input::touches() { return Pointer().touches; }
+bool Input::multiTouchEnabled() { return Pointer().multiTouch; }
+void Input::SetMultiTouchEnabled(bool value) { Pointer().multiTouch = value; }
 
-bool Input::GetMouseButton(int button) { return ValidButton(button) && S().buttons[button]; }
-bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && S().downs[button]; }
-bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && S().ups[button]; }
-Vector3 Input::acceleration() { return S().acceleration; }
-void Input::SetAcceleration(Vector3 value) { S().acceleration = value; }
-Vector3 Input::mousePosition() { return {S().mouse.x, S().mouse.y, 0}; }
-Vector2 Input::mouseScrollDelta() { return S().scroll; }
-bool Input::mousePresent() { return S().mouseUsed; }
-const std::string& Input::inputString() { return S().text; }
-bool Input::GetButtonDown(std::string_view name) { return S().pressed.find(name) != S().pressed.end(); }
+bool Input::GetMouseButton(int button) { return ValidButton(button) && Pointer().buttons[button]; }
+bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && Pointer().downs[button]; }
+bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && Pointer().ups[button]; }
+Vector3 Input::acceleration() { return Pointer().acceleration; }
+void Input::SetAcceleration(Vector3 value) { Pointer().acceleration = value; }
+Vector3 Input::mousePosition() { return {Pointer().mouse.x, Pointer().mouse.y, 0}; }
+Vector2 Input::mouseScrollDelta() { return Pointer().scroll; }
+bool Input::mousePresent() { return Pointer().mouseUsed; }
+const std::string& Input::inputString() { return Pointer().text; }
+bool Input::GetButtonDown(std::string_view name) { return Pointer().pressed.find(name) != Pointer().pressed.end(); }
 
-void Input::QueueTouchDown(int fingerId, Vector2 position) { S().pending.emplace_back(Kind::TouchDown, fingerId, position); }
-void Input::QueueTouchMove(int fingerId, Vector2 position) { S().pending.emplace_back(Kind::TouchMove, fingerId, position); }
-void Input::QueueTouchUp(int fingerId) { S().pending.emplace_back(Kind::TouchUp, fingerId, Vector2()); }
-void Input::QueueTouchCancel(int fingerId) { S().pending.emplace_back(Kind::TouchCancel, fingerId, Vector2()); }
-void Input::QueueMouseMove(Vector2 position) { S().pending.emplace_back(Kind::MouseMove, 0, position); }
+void Input::QueueTouchDown(int fingerId, Vector2 position) { Pointer().pending.emplace_back(Kind::TouchDown, fingerId, position); }
+void Input::QueueTouchMove(int fingerId, Vector2 position) { Pointer().pending.emplace_back(Kind::TouchMove, fingerId, position); }
+void Input::QueueTouchUp(int fingerId) { Pointer().pending.emplace_back(Kind::TouchUp, fingerId, Vector2()); }
+void Input::QueueTouchCancel(int fingerId) { Pointer().pending.emplace_back(Kind::TouchCancel, fingerId, Vector2()); }
+void Input::QueueMouseMove(Vector2 position) { Pointer().pending.emplace_back(Kind::MouseMove, 0, position); }
 void Input::QueueMouseButton(int button, bool down) {
     if (!ValidButton(button)) {
         Debug::LogError("Input: there is no mouse button " + std::to_string(button) + ".");
@@ -112,23 +112,23 @@ void Input::QueueMouseButton(int button, bool down) {
     }
     Event e(Kind::MouseButton, button, Vector2());
     e.down = down;
-    S().pending.push_back(e);
+    Pointer().pending.push_back(e);
 }
-void Input::QueueScroll(Vector2 delta) { S().pending.emplace_back(Kind::Scroll, 0, delta); }
+void Input::QueueScroll(Vector2 delta) { Pointer().pending.emplace_back(Kind::Scroll, 0, delta); }
 void Input::QueueText(std::string_view text) {
     Event e(Kind::Text, 0, Vector2());
     e.text = std::string(text);
-    S().pending.push_back(std::move(e));
+    Pointer().pending.push_back(std::move(e));
 }
 void Input::QueueButton(std::string_view name) {
     Event e(Kind::Button, 0, Vector2());
     e.text = std::string(name);
-    S().pending.push_back(std::move(e));
+    Pointer().pending.push_back(std::move(e));
 }
-int Input::pendingCount() { return static_cast<int>(S().pending.size()); }
+int Input::pendingCount() { return static_cast<int>(Pointer().pending.size()); }
 
 void Input::BeginFrame() {
-    InputState& s = S();
+    InputState& s = Pointer();
     float now = Time::realtimeSinceStartup();
     // Touches that ended in the last frame go; the others start the frame unchanged.
     for (auto it = s.fingers.begin(); it != s.fingers.end();) {
@@ -279,7 +279,7 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() {
-    InputState& s = S();
+    InputState& s = Pointer();
     bool multiTouch = s.multiTouch;  // a setting of the application, not of a run
     s = InputState();
     s.multiTouch = multiTouch;

@@ -14,12 +14,12 @@ namespace engine {
 namespace {
 
 // Never destroyed: cameras still in the scene at exit end after every static of this file.
-std::vector<Camera*>& All() {
+std::vector<Camera*>& Cameras() {
     static auto* all = new std::vector<Camera*>;
     return *all;
 }
 
-constexpr float kDeg2Rad = 3.14159265358979323846f / 180.0f;
+constexpr float kCameraDeg2Rad = 3.14159265358979323846f / 180.0f;
 
 bool Usable(const Camera* c) { return c->IsAlive() && c->isActiveAndEnabled(); }
 
@@ -34,33 +34,33 @@ struct Passes {
     int nextHandle = 1;
 };
 
-Passes& P() {
+Passes& CameraPasses() {
     static auto* passes = new Passes;
     return *passes;
 }
 
 }  // namespace
 
-Camera::Camera() { All().push_back(this); }
+Camera::Camera() { Cameras().push_back(this); }
 
-Camera::~Camera() { std::erase(All(), this); }
+Camera::~Camera() { std::erase(Cameras(), this); }
 
 Camera* Camera::main() {
-    for (Camera* c : All())
+    for (Camera* c : Cameras())
         if (Usable(c) && c->gameObject()->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : All())
+    for (Camera* c : Cameras())
         if (Usable(c)) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->mDepth < b->mDepth; });
     return out;
 }
 
 int Camera::AddAfterScenePass(PassCallback callback) {
-    Passes& p = P();
+    Passes& p = CameraPasses();
     const int handle = p.nextHandle;
     p.nextHandle = handle == std::numeric_limits<int>::max() ? 1 : handle + 1;
     p.entries.push_back({handle, Generation::current(), std::make_shared<PassCallback>(std::move(callback))});
@@ -68,11 +68,11 @@ int Camera::AddAfterScenePass(PassCallback callback) {
 }
 
 void Camera::RemoveAfterScenePass(int handle) {
-    std::erase_if(P().entries, [handle](const PassEntry& e) { return e.handle == handle; });
+    std::erase_if(CameraPasses().entries, [handle](const PassEntry& e) { return e.handle == handle; });
 }
 
 void Camera::Render() {
-    Passes& p = P();
+    Passes& p = CameraPasses();
     const int generation = Generation::current();
     std::erase_if(p.entries, [generation](const PassEntry& e) { return e.generation != generation; });
     // The scene pass draws nothing headless; then the callbacks, on a copy of the list, since a
@@ -109,7 +109,7 @@ float Camera::aspect() const {
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Transform* t = transform();
     Vector3 v = t->rotation().Inverse() * (world - t->position());
-    float halfH = mOrthographic ? mOrthographicSize : v.z * std::tan(mFieldOfView * 0.5f * kDeg2Rad);
+    float halfH = mOrthographic ? mOrthographicSize : v.z * std::tan(mFieldOfView * 0.5f * kCameraDeg2Rad);
     float halfW = halfH * aspect();
     if (halfH == 0 || halfW == 0) return {0.5f, 0.5f, v.z};
     return {v.x / halfW * 0.5f + 0.5f, v.y / halfH * 0.5f + 0.5f, v.z};
@@ -117,7 +117,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 p) const {
     const Transform* t = transform();
-    float halfH = mOrthographic ? mOrthographicSize : p.z * std::tan(mFieldOfView * 0.5f * kDeg2Rad);
+    float halfH = mOrthographic ? mOrthographicSize : p.z * std::tan(mFieldOfView * 0.5f * kCameraDeg2Rad);
     float halfW = halfH * aspect();
     Vector3 v{(p.x - 0.5f) * 2 * halfW, (p.y - 0.5f) * 2 * halfH, p.z};
     return t->position() + t->rotation() * v;

@@ -21,7 +21,7 @@ struct TextureEntry {
     bool fresh = false;
 };
 
-struct State {
+struct DrawingState {
     int generation = -1;
     ScreenDrawing::Drawer drawer = nullptr;
     bool screenFresh = false;
@@ -30,11 +30,11 @@ struct State {
     std::vector<const RenderTexture*> drawing;  // render textures whose drawing is under way
 };
 
-State& S() {
-    static State s;
+DrawingState& Drawing() {
+    static DrawingState s;
     if (s.generation != Generation::current()) {
         ScreenDrawing::Drawer drawer = s.drawer;
-        s = State{};
+        s = DrawingState{};
         s.drawer = drawer;
         s.generation = Generation::current();
     }
@@ -49,10 +49,10 @@ bool TargetedByCamera(const RenderTexture* texture) {
 
 }  // namespace
 
-void ScreenDrawing::SetDrawer(Drawer drawer) { S().drawer = drawer; }
+void ScreenDrawing::SetDrawer(Drawer drawer) { Drawing().drawer = drawer; }
 
 void ScreenDrawing::Invalidate() {
-    State& s = S();
+    DrawingState& s = Drawing();
     s.screenFresh = false;
     ScreenPixels::ForgetGiven();
     std::erase_if(s.textures, [](const auto& kv) { return kv.second.texture.expired(); });
@@ -61,7 +61,7 @@ void ScreenDrawing::Invalidate() {
 }
 
 void ScreenDrawing::EnsureScreen() {
-    State& s = S();
+    DrawingState& s = Drawing();
     if (s.screenFresh || ScreenPixels::given() || !s.drawer) return;
     const int w = Screen::width(), h = Screen::height();
     if (w <= 0 || h <= 0) return;
@@ -80,7 +80,7 @@ Color ScreenDrawing::Pixel(int x, int y) {
 
 const std::vector<Color>* ScreenDrawing::TexturePixels(const std::shared_ptr<RenderTexture>& texture) {
     if (!texture) return nullptr;
-    State& s = S();
+    DrawingState& s = Drawing();
     auto it = s.textures.find(texture.get());
     if (it != s.textures.end() && it->second.texture.lock() != texture) {
         s.textures.erase(it);
@@ -95,7 +95,7 @@ const std::vector<Color>* ScreenDrawing::TexturePixels(const std::shared_ptr<Ren
         painter.Clear(Color::clear());
         s.drawing.push_back(texture.get());
         s.drawer(texture.get(), painter);
-        State& after = S();
+        DrawingState& after = Drawing();
         std::erase(after.drawing, texture.get());
         TextureEntry& e = after.textures[texture.get()];
         e.texture = texture;
@@ -111,13 +111,13 @@ const std::vector<Color>* ScreenDrawing::TexturePixels(const std::shared_ptr<Ren
 void ScreenDrawing::SetTexturePixels(const std::shared_ptr<RenderTexture>& texture, std::vector<Color> pixels) {
     if (!texture) return;
     if (pixels.size() != static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height())) return;
-    TextureEntry& e = S().textures[texture.get()];
+    TextureEntry& e = Drawing().textures[texture.get()];
     e.texture = texture;
     e.pixels = std::move(pixels);
     e.drawnByCameras = false;
     e.fresh = true;
 }
 
-int ScreenDrawing::drawCount() { return S().draws; }
+int ScreenDrawing::drawCount() { return Drawing().draws; }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 
-struct Registry {
+struct ComponentRegistry {
     std::recursive_mutex lock;
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName;
     std::unordered_map<std::type_index, ComponentType*> byType;
@@ -24,15 +24,15 @@ struct Registry {
     bool builtins = false;
 };
 
-Registry& R() {
-    static Registry r;
+ComponentRegistry& Components() {
+    static ComponentRegistry r;
     return r;
 }
 
 void RegisterBuiltins();
 
-Registry& Ready() {
-    Registry& r = R();
+ComponentRegistry& Ready() {
+    ComponentRegistry& r = Components();
     if (!r.builtins) {
         r.builtins = true;
         RegisterBuiltins();
@@ -90,7 +90,7 @@ std::string Demangle(const std::type_info& type) {
 }
 
 std::string TypeLabel(const std::type_info& type) {
-    Registry& r = Ready();
+    ComponentRegistry& r = Ready();
     {
         std::lock_guard<std::recursive_mutex> guard(r.lock);
         auto it = r.byType.find(std::type_index(type));
@@ -195,14 +195,14 @@ Component* FindComponentOf(GameObject* node, const ComponentType* type) {
 std::string NodeName(const GameObject* node) { return node ? node->name() : std::string(); }
 
 void AddEnum(std::type_index type, EnumTable table) {
-    std::lock_guard<std::recursive_mutex> guard(R().lock);
-    R().enums[type] = std::move(table);
+    std::lock_guard<std::recursive_mutex> guard(Components().lock);
+    Components().enums[type] = std::move(table);
 }
 
 const EnumTable* FindEnum(std::type_index type) {
-    std::lock_guard<std::recursive_mutex> guard(R().lock);
-    auto it = R().enums.find(type);
-    return it == R().enums.end() ? nullptr : &it->second;
+    std::lock_guard<std::recursive_mutex> guard(Components().lock);
+    auto it = Components().enums.find(type);
+    return it == Components().enums.end() ? nullptr : &it->second;
 }
 
 bool ReadEnum(const JsonView& v, std::type_index type, int64_t& out, FieldReadContext& ctx) {
@@ -297,7 +297,7 @@ std::string FieldCodec<AssetId>::Dump(const AssetId& v) {
 
 const ComponentType* ComponentType::base() const {
     if (!mBase) return nullptr;
-    Registry& r = Ready();
+    ComponentRegistry& r = Ready();
     std::lock_guard<std::recursive_mutex> guard(r.lock);
     auto it = r.byType.find(*mBase);
     return it == r.byType.end() ? nullptr : it->second;
@@ -320,7 +320,7 @@ std::pair<const MethodDesc*, const ComponentType*> ComponentType::FindMethod(std
 // ---------------------------------------------------------------- ComponentFactory
 
 ComponentType* ComponentFactory::Slot(std::string name, const std::type_info& type) {
-    Registry& r = Ready();
+    ComponentRegistry& r = Ready();
     std::lock_guard<std::recursive_mutex> guard(r.lock);
     // The type's earlier registration under another name goes.
     auto byType = r.byType.find(std::type_index(type));
@@ -350,14 +350,14 @@ ComponentType* ComponentFactory::Slot(std::string name, const std::type_info& ty
 }
 
 const ComponentType* ComponentFactory::Find(std::string_view name) {
-    Registry& r = Ready();
+    ComponentRegistry& r = Ready();
     std::lock_guard<std::recursive_mutex> guard(r.lock);
     auto it = r.byName.find(name);
     return it == r.byName.end() ? nullptr : it->second.get();
 }
 
 const ComponentType* ComponentFactory::TypeOf(const Component& c) {
-    Registry& r = Ready();
+    ComponentRegistry& r = Ready();
     std::lock_guard<std::recursive_mutex> guard(r.lock);
     auto it = r.byType.find(std::type_index(typeid(c)));
     return it == r.byType.end() ? nullptr : it->second;

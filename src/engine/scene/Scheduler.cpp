@@ -32,7 +32,7 @@ struct SchedulerState {
     int nextId = 1;
 };
 
-SchedulerState& S() {
+SchedulerState& Sched() {
     static SchedulerState s;
     return s;
 }
@@ -74,14 +74,14 @@ Coroutine Scheduler::Start(Behaviour* owner, std::string name, Routine routine) 
         return {};
     }
     auto record = std::make_shared<Record>();
-    record->id = S().nextId++;
+    record->id = Sched().nextId++;
     record->owner = owner;
     record->ownerLife = owner->lifetime();
     record->name = std::move(name);
     Routine::Handle h = routine.Release();
     h.promise().record = record.get();
     record->stack.push_back(h);
-    S().routines.push_back(record);
+    Sched().routines.push_back(record);
     int id = record->id;
     Step(record.get());
     return Coroutine(id);
@@ -147,18 +147,18 @@ void Scheduler::Kill(Record* r) {
 }
 
 void Scheduler::Stop(Behaviour* owner, int id) {
-    for (auto& r : S().routines)
+    for (auto& r : Sched().routines)
         if (r->owner == owner && r->id == id) Kill(r.get());
 }
 
 void Scheduler::StopNamed(Behaviour* owner, std::string_view name) {
-    std::vector<std::shared_ptr<Record>> list = S().routines;
+    std::vector<std::shared_ptr<Record>> list = Sched().routines;
     for (auto& r : list)
         if (r->owner == owner && !r->dead && r->name == name) Kill(r.get());
 }
 
 void Scheduler::StopAll(Behaviour* owner) {
-    std::vector<std::shared_ptr<Record>> list = S().routines;
+    std::vector<std::shared_ptr<Record>> list = Sched().routines;
     for (auto& r : list)
         if (r->owner == owner) Kill(r.get());
 }
@@ -167,7 +167,7 @@ void Scheduler::ResumePass() {
     int frame = Time::frameCount();
     double now = Time::time();
     double real = Time::realtimeSinceStartup();
-    std::vector<std::shared_ptr<Record>> list = S().routines;
+    std::vector<std::shared_ptr<Record>> list = Sched().routines;
     for (auto& r : list) {
         if (r->dead || r->running) continue;
         if (!OwnerAlive(r->ownerLife)) {
@@ -192,7 +192,7 @@ void Scheduler::ResumePass() {
 
 void Scheduler::EndOfFramePass() {
     std::vector<std::shared_ptr<Record>> list;
-    for (auto& r : S().routines)
+    for (auto& r : Sched().routines)
         if (!r->dead && r->wait.kind == WaitKind::EndOfFrame) list.push_back(r);
     for (auto& r : list) {
         if (r->dead || r->running || r->wait.kind != WaitKind::EndOfFrame) continue;
@@ -206,8 +206,8 @@ void Scheduler::EndOfFramePass() {
 }
 
 void Scheduler::Cleanup() {
-    std::erase_if(S().routines, [](const std::shared_ptr<Record>& r) { return r->dead && !r->running; });
-    std::erase_if(S().invokes, [](const std::shared_ptr<InvokeRecord>& r) { return r->dead; });
+    std::erase_if(Sched().routines, [](const std::shared_ptr<Record>& r) { return r->dead && !r->running; });
+    std::erase_if(Sched().invokes, [](const std::shared_ptr<InvokeRecord>& r) { return r->dead; });
 }
 
 // ---------------------------------------------------------------- delayed calls
@@ -221,23 +221,23 @@ void Scheduler::Invoke(Behaviour* owner, std::string method, float delay, float 
         return;
     }
     auto rec = std::make_shared<InvokeRecord>();
-    rec->id = S().nextId++;
+    rec->id = Sched().nextId++;
     rec->owner = owner;
     rec->ownerLife = owner->lifetime();
     rec->method = std::move(method);
     rec->due = static_cast<double>(Time::time()) + std::max(0.0f, delay);
     rec->rate = rate;
     rec->frame = Time::frameCount();
-    S().invokes.push_back(std::move(rec));
+    Sched().invokes.push_back(std::move(rec));
 }
 
 void Scheduler::CancelInvoke(Behaviour* owner, std::string_view method) {
-    for (auto& r : S().invokes)
+    for (auto& r : Sched().invokes)
         if (r->owner == owner && (method.empty() || r->method == method)) r->dead = true;
 }
 
 bool Scheduler::IsInvoking(const Behaviour* owner, std::string_view method, bool anyMethod) {
-    for (auto& r : S().invokes)
+    for (auto& r : Sched().invokes)
         if (!r->dead && r->owner == owner && (anyMethod || r->method == method)) return true;
     return false;
 }
@@ -246,7 +246,7 @@ void Scheduler::InvokePass() {
     int frame = Time::frameCount();
     double now = Time::time();
     std::vector<std::shared_ptr<InvokeRecord>> due;
-    for (auto& r : S().invokes)
+    for (auto& r : Sched().invokes)
         if (!r->dead && frame > r->frame && now >= r->due) due.push_back(r);
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a->due < b->due; });
     for (auto& r : due) {
@@ -278,10 +278,10 @@ void Scheduler::ForgetOwner(Behaviour* owner) {
 }
 
 void Scheduler::Clear() {
-    std::vector<std::shared_ptr<Record>> list = S().routines;
+    std::vector<std::shared_ptr<Record>> list = Sched().routines;
     for (auto& r : list) Kill(r.get());
-    S().routines.clear();
-    S().invokes.clear();
+    Sched().routines.clear();
+    Sched().invokes.clear();
 }
 
 // ---------------------------------------------------------------- Behaviour

@@ -172,7 +172,8 @@ Rect Image::DrawingRect(const Sprite* s) const {
     if (!mPreserveAspect || !s || s->rect().height <= 0 || r.height <= 0 || r.width <= 0) return r;
     float spriteRatio = s->rect().width / s->rect().height;
     float rectRatio = r.width / r.height;
-    Vector2 pivot = rectTransform() ? rectTransform()->pivot() : Vector2{0.5f, 0.5f};
+    const RectTransform* rt = rectTransform();
+    Vector2 pivot = rt ? rt->pivot() : Vector2{0.5f, 0.5f};
     if (spriteRatio > rectRatio) {
         float h = r.width / spriteRatio;
         r.y += (r.height - h) * pivot.y;

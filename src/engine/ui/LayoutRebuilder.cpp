@@ -17,7 +17,7 @@ struct RebuildState {
     bool rebuilding = false;
 };
 
-RebuildState& S() {
+RebuildState& Rebuilds() {
     static RebuildState s;
     return s;
 }
@@ -74,7 +74,7 @@ void Control(RectTransform* rect, bool horizontal) {
 }
 
 void Rebuild(RectTransform* root) {
-    RebuildState& s = S();
+    RebuildState& s = Rebuilds();
     bool was = s.rebuilding;
     s.rebuilding = true;
     Calculate(root, true);
@@ -92,7 +92,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
-    RebuildState& s = S();
+    RebuildState& s = Rebuilds();
     if (s.rebuilding || !IsAlive(rect) || rect->gameObject()->isTemplate()) return;
     RectTransform* root = rect;
     for (;;) {
@@ -108,7 +108,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 }
 
 void LayoutRebuilder::RebuildQueued() {
-    RebuildState& s = S();
+    RebuildState& s = Rebuilds();
     if (s.queue.empty()) return;
     std::vector<Ref<RectTransform>> queue;
     queue.swap(s.queue);
@@ -121,11 +121,11 @@ void LayoutRebuilder::RebuildQueued() {
 }
 
 void LayoutRebuilder::Reset() {
-    S().queue.clear();
-    S().rebuilding = false;
+    Rebuilds().queue.clear();
+    Rebuilds().rebuilding = false;
 }
 
-int LayoutRebuilder::queuedCount() { return static_cast<int>(S().queue.size()); }
+int LayoutRebuilder::queuedCount() { return static_cast<int>(Rebuilds().queue.size()); }
 
 namespace {
 float Property(const RectTransform* rect, const std::function<float(const ILayoutElement*)>& get, float fallback) {

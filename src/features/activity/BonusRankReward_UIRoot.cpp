@@ -6,14 +6,14 @@ namespace client {
 
 namespace {
 
-NormalCircleList* ListOn(const engine::Ref<engine::GameObject>& node) {
+NormalCircleList* RewardListOn(const engine::Ref<engine::GameObject>& node) {
     return node ? node->GetComponent<NormalCircleList>() : nullptr;
 }
 
 }  // namespace
 
 BonusRankReward_UIRoot::BonusRankReward_UIRoot(engine::GameObject* rootObject) : mBonusRankReward_UI_GameObjects(rootObject) {
-    rewardNormalCircleList = engine::Ref<NormalCircleList>(ListOn(mBonusRankReward_UI_GameObjects.ScrollViewPointItems));
+    rewardNormalCircleList = engine::Ref<NormalCircleList>(RewardListOn(mBonusRankReward_UI_GameObjects.ScrollViewPointItems));
     HOTFIX_CTOR(BonusRankReward_UIRoot, 0, rootObject);
 }
 

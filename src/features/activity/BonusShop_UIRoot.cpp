@@ -6,15 +6,15 @@ namespace client {
 
 namespace {
 
-NormalCircleList* ListOn(const engine::Ref<engine::GameObject>& node) {
+NormalCircleList* ShopListOn(const engine::Ref<engine::GameObject>& node) {
     return node ? node->GetComponent<NormalCircleList>() : nullptr;
 }
 
 }  // namespace
 
 BonusShop_UIRoot::BonusShop_UIRoot(engine::GameObject* rootObject) : mBonusShop_UI_GameObjects(rootObject) {
-    toggleNormalCircleList = engine::Ref<NormalCircleList>(ListOn(mBonusShop_UI_GameObjects.ScrollView));
-    exchangeNormalCircleList = engine::Ref<NormalCircleList>(ListOn(mBonusShop_UI_GameObjects.ScrollViewPointItems));
+    toggleNormalCircleList = engine::Ref<NormalCircleList>(ShopListOn(mBonusShop_UI_GameObjects.ScrollView));
+    exchangeNormalCircleList = engine::Ref<NormalCircleList>(ShopListOn(mBonusShop_UI_GameObjects.ScrollViewPointItems));
     if (mBonusShop_UI_GameObjects.gameObject) mBonusResourceChange = engine::Ref<BonusResourceChange>(mBonusShop_UI_GameObjects.gameObject->GetComponent<BonusResourceChange>());
     HOTFIX_CTOR(BonusShop_UIRoot, 0, rootObject);
 }

@@ -13,7 +13,7 @@ namespace client {
 
 namespace {
 
-constexpr uint32_t kCardItemType = 1;
+constexpr uint32_t kBagCardItemType = 1;
 constexpr uint32_t kExperienceItemType = 2;
 
 std::shared_ptr<UserDataModel> User() { return ModelManager::GetRequired<UserDataModel>(); }
@@ -60,7 +60,7 @@ uint32_t CardBagModel::GetCurrentCardSID() {
 uint32_t CardBagModel::GetCardCountByID(uint32_t id) {
     HOTFIX_FN(CardBagModel, GetCardCountByID, 0, id);
     uint32_t count = 0;
-    for (const auto& item : User()->GetPBItemByType(kCardItemType))
+    for (const auto& item : User()->GetPBItemByType(kBagCardItemType))
         if (item->id == id) ++count;
     return count;
 }
@@ -89,7 +89,7 @@ CardBagModel::ItemList CardBagModel::GetUpStarNotSortList(CCardData* card) {
     HOTFIX_FN(CardBagModel, GetUpStarNotSortList, 0, card);
     ItemList list;
     if (!card) return list;
-    for (const auto& item : User()->GetPBItemByType(kCardItemType))
+    for (const auto& item : User()->GetPBItemByType(kBagCardItemType))
         if (item->itemCard && item->itemCard->star == card->GetCardStarLevel() && item->sid != card->GetSID())
             list.push_back(item);
     return list;
@@ -105,7 +105,7 @@ CardBagModel::ItemList CardBagModel::GetUpgradeNotSortList(CCardData* card) {
     ItemList list;
     if (!card) return list;
     const uint32_t common = card->GetCardUpgradeCommonItemID();
-    for (const auto& item : User()->GetPBItemByType(kCardItemType)) {
+    for (const auto& item : User()->GetPBItemByType(kBagCardItemType)) {
         if (!item->itemCard) continue;
         const bool copy = item->id == card->GetID() && item->sid != card->GetSID();
         if (copy || item->id == common) list.push_back(item);

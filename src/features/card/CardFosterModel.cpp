@@ -20,7 +20,7 @@ namespace client {
 
 namespace {
 
-constexpr uint32_t kCardItemType = 1;
+constexpr uint32_t kFosterCardItemType = 1;
 constexpr uint32_t kExperienceItemType = 2;
 constexpr uint32_t kRareStar = 3;
 
@@ -322,7 +322,7 @@ void CardFosterModel::SendQuickUpLevelAll() {
 CardFosterModel::ItemList CardFosterModel::GetAllRewardItems(std::shared_ptr<tvrprotocol::PBItem> item) {
     HOTFIX_FN(CardFosterModel, GetAllRewardItems, 0, item);
     ItemList list;
-    if (!item || item->itemType != kCardItemType) {
+    if (!item || item->itemType != kFosterCardItemType) {
         Log::LogError("@@@Chosen not a card");
         return list;
     }

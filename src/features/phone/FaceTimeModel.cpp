@@ -34,7 +34,7 @@ bool Views(const pb::PBFMRecordData& record, uint32_t contentId) {
     return std::find(record.views.begin(), record.views.end(), contentId) != record.views.end();
 }
 
-std::string Text(uint32_t id) {
+std::string FaceTimeText(uint32_t id) {
     TextManager* texts = TextManager::GetInstance();
     return texts ? texts->GetLocalizationString(id, true) : std::string();
 }
@@ -489,7 +489,7 @@ bool FaceTimeModel::IsEnough_ResetItem() {
 void FaceTimeModel::SendReset(uint32_t type, uint32_t storyId) {
     HOTFIX_VOID(FaceTimeModel, SendReset, 0, type, storyId);
     if (!IsEnough_ResetItem()) {
-        BubbleTipsModel::Show(Text(kResetLackText), nullptr);
+        BubbleTipsModel::Show(FaceTimeText(kResetLackText), nullptr);
         return;
     }
     const int64_t held = HeldResetItems();
@@ -499,7 +499,7 @@ void FaceTimeModel::SendReset(uint32_t type, uint32_t storyId) {
         return;
     }
     MsgBoxView::Show(
-        Text(kResetUnfinishedText),
+        FaceTimeText(kResetUnfinishedText),
         [type, storyId, held](bool yes) {
             // The model of the moment: a login in between makes a new one.
             if (yes) ModelManager::GetRequired<FaceTimeModel>()->ConfirmReset(type, storyId, held);
@@ -510,7 +510,7 @@ void FaceTimeModel::SendReset(uint32_t type, uint32_t storyId) {
 void FaceTimeModel::ConfirmReset(uint32_t type, uint32_t storyId, int64_t held) {
     HOTFIX_VOID(FaceTimeModel, ConfirmReset, 0, type, storyId, held);
     MsgBoxView::Show(
-        Format(Text(kResetCostText), std::to_string(held)),
+        Format(FaceTimeText(kResetCostText), std::to_string(held)),
         [type, storyId](bool yes) {
             if (yes) MsgProxyManager::GetRequired<FaceTimeMsgProxy>()->SendPBFMResetREQ(type, storyId);
         },

@@ -17,18 +17,18 @@ namespace client {
 namespace {
 
 // Missing rows (65, 122 and 23 among them) read as 0 like the others.
-const tvrtemplate::GLOBAL* Global(int32_t id) {
+const tvrtemplate::GLOBAL* GlobalRow(int32_t id) {
     TemplateManager* tables = TemplateManager::GetInstance();
     return tables ? tables->GetGlobal(static_cast<uint32_t>(id)) : nullptr;
 }
 
 uint32_t GlobalValue(int32_t id) {
-    const tvrtemplate::GLOBAL* row = Global(id);
+    const tvrtemplate::GLOBAL* row = GlobalRow(id);
     return row ? row->value : 0;
 }
 
 uint32_t GlobalListEntry(int32_t id, int32_t index) {
-    const tvrtemplate::GLOBAL* row = Global(id);
+    const tvrtemplate::GLOBAL* row = GlobalRow(id);
     if (!row || index < 0 || static_cast<size_t>(index) >= row->repeatedvalue.size()) return 0;
     return row->repeatedvalue[static_cast<size_t>(index)];
 }
@@ -119,7 +119,7 @@ uint32_t QuickBuyModel::GetMaxBuyStaminaTimes() {
 
 int32_t QuickBuyModel::GetMaxBuySpiritTimes() {
     HOTFIX_STATIC_FN(QuickBuyModel, GetMaxBuySpiritTimes, 0);
-    const tvrtemplate::GLOBAL* row = Global(GlobalIdSpiritPrice);
+    const tvrtemplate::GLOBAL* row = GlobalRow(GlobalIdSpiritPrice);
     return row ? static_cast<int32_t>(row->repeatedvalue.size()) : 0;
 }
 

@@ -26,7 +26,7 @@ namespace client {
 
 namespace {
 
-std::string Text(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
+std::string RoleNameText(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
 
 void SetLabel(engine::GameObject* go, const std::string& value) {
     if (auto* text = go ? go->GetComponent<engine::Text>() : nullptr) text->SetText(value);
@@ -142,7 +142,7 @@ void RoleNameView::OnEnsureuserNameCallBack(engine::GameObject* go) {
     const std::string content = InputText();
     if (content.empty()) return;
     if (!m_RoleName->TrySetRoleName(content)) return;
-    const std::string text = content + "\n" + Text(TextConst::RENAME_CONFIRM) + "\n" + Text(TextConst::RENAME_CONFIRM2);
+    const std::string text = content + "\n" + RoleNameText(TextConst::RENAME_CONFIRM) + "\n" + RoleNameText(TextConst::RENAME_CONFIRM2);
     auto answer = DelegateUtils::BoolDelegate::Method(this, &RoleNameView::OnRoleNameCOnfirm);
     if (m_UserData->HasRoleName()) {
         auto data = std::make_shared<MsgBoxCostView::ParamData>();

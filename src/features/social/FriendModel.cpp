@@ -24,9 +24,9 @@ namespace {
 
 using pb_friend = std::shared_ptr<tvrprotocol::PBFriend>;
 
-std::string UidOf(const pb_friend& f) { return f && f->uid ? *f->uid : std::string(); }
+std::string FriendUidOf(const pb_friend& f) { return f && f->uid ? *f->uid : std::string(); }
 
-std::string WithArgument(std::string format, const std::string& arg) {
+std::string WithFriendArgument(std::string format, const std::string& arg) {
     for (size_t at = format.find("{0}"); at != std::string::npos; at = format.find("{0}", at + arg.size()))
         format.replace(at, 3, arg);
     return format;
@@ -67,7 +67,7 @@ const FriendModel::FriendList_t& FriendModel::FriendListCafe() {
     for (const auto& f : mFriendList)
         if (f) mFriendListCafe.push_back(f);
     std::stable_sort(mFriendListCafe.begin(), mFriendListCafe.end(), [](const pb_friend& a, const pb_friend& b) {
-        return UidOf(a) != UidOf(b) && a->interviewTimes > b->interviewTimes;
+        return FriendUidOf(a) != FriendUidOf(b) && a->interviewTimes > b->interviewTimes;
     });
     return mFriendListCafe;
 }
@@ -147,7 +147,7 @@ void FriendModel::AddSelfRequested(const std::optional<std::string>& uid) {
 
 int32_t FriendModel::CompareFriend(const pb_friend& a, const pb_friend& b) {
     HOTFIX_FN(FriendModel, CompareFriend, 0, a, b);
-    const std::string ua = UidOf(a), ub = UidOf(b);
+    const std::string ua = FriendUidOf(a), ub = FriendUidOf(b);
     if (ua == ub) return 0;
     if (ua == DuVaRovi_UID) return -1;
     if (ub == DuVaRovi_UID) return 1;
@@ -200,23 +200,23 @@ void FriendModel::SetOnlineText(engine::GameObject* text, uint32_t logoutTime, b
     const int64_t seconds = std::max<int64_t>(0, span.totalSeconds);
     const int64_t minutes = seconds / 60;
     if (minutes < 60)
-        Global::SetItemText(text, WithArgument(texts->GetLocalizationString(609, false), std::to_string(minutes)));
+        Global::SetItemText(text, WithFriendArgument(texts->GetLocalizationString(609, false), std::to_string(minutes)));
     else if (minutes < 1440)
-        Global::SetItemText(text, WithArgument(texts->GetLocalizationString(610, false), std::to_string(minutes / 60)));
+        Global::SetItemText(text, WithFriendArgument(texts->GetLocalizationString(610, false), std::to_string(minutes / 60)));
     else
-        Global::SetItemText(text, WithArgument(texts->GetLocalizationString(611, false), std::to_string(minutes / 1440)));
+        Global::SetItemText(text, WithFriendArgument(texts->GetLocalizationString(611, false), std::to_string(minutes / 1440)));
 }
 
 bool FriendModel::ContainsFriendNode(const FriendList_t& list, const std::shared_ptr<tvrprotocol::PBFriend>& friendNode) {
     HOTFIX_FN(FriendModel, ContainsFriendNode, 1, list, friendNode);
     if (!friendNode) return false;
-    return ContainsFriendNode(list, UidOf(friendNode));
+    return ContainsFriendNode(list, FriendUidOf(friendNode));
 }
 
 void FriendModel::RemoveFriendNode(FriendList_t& list, const std::shared_ptr<tvrprotocol::PBFriend>& friendNode) {
     HOTFIX_VOID(FriendModel, RemoveFriendNode, 0, list, friendNode);
     if (!friendNode) return;
-    RemoveFriendNode(list, UidOf(friendNode));
+    RemoveFriendNode(list, FriendUidOf(friendNode));
 }
 
 void FriendModel::RemoveFriendNode(FriendList_t& list, const std::string& uid) {
@@ -243,7 +243,7 @@ void FriendModel::OnRefreshFriendList(std::shared_ptr<tvrprotocol::PBRequestFrie
         mDictUnreadMsgCount.clear();
         HasUnreadMsg = false;
         for (const auto& f : mFriendList) {
-            mDictUnreadMsgCount[UidOf(f)] = f->unreadChatMsgNum;
+            mDictUnreadMsgCount[FriendUidOf(f)] = f->unreadChatMsgNum;
             if (f->unreadChatMsgNum != 0) HasUnreadMsg = true;
         }
         SortFriendList();
@@ -330,7 +330,7 @@ void FriendModel::OnAcceptFriendRequestList(std::shared_ptr<tvrprotocol::PBFrien
                 if (!f) continue;
                 RemoveFriendNode(mFriendRequestList, f);
                 mFriendList.push_back(f);
-                mDictUnreadMsgCount[UidOf(f)] = 0;
+                mDictUnreadMsgCount[FriendUidOf(f)] = 0;
             }
         } else if (const tvrtemplate::ERROR_CODE* row = TemplateManager::GetInstance()->GetErrorCodeData(ack->error_code)) {
             std::string text = TextManager::GetInstance()->GetLocalizationString(row->txt_language_id, false);
@@ -338,7 +338,7 @@ void FriendModel::OnAcceptFriendRequestList(std::shared_ptr<tvrprotocol::PBFrien
             MsgBoxOkView::Show(text, {}, true, 49);
             // The server refused the acceptance: the application turns into a refusal.
             for (const auto& f : ack->friends)
-                if (f && ContainsFriendNode(mFriendRequestList, f)) SendRequestRefuse(UidOf(f));
+                if (f && ContainsFriendNode(mFriendRequestList, f)) SendRequestRefuse(FriendUidOf(f));
         }
         SortFriendList();
     }

@@ -9,7 +9,7 @@ namespace client {
 
 namespace {
 
-std::shared_ptr<MailModel> Model() { return ModelManager::GetRequired<MailModel>(); }
+std::shared_ptr<MailModel> Mails() { return ModelManager::GetRequired<MailModel>(); }
 
 }  // namespace
 
@@ -55,49 +55,49 @@ void MailMsgProxy::SendMailRemoveREQ(const std::vector<uint64_t>& sids) {
 
 float MailMsgProxy::OnMailUnreadNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
     HOTFIX_STATIC_FN(MailMsgProxy, OnMailUnreadNOTIFY, 0, obj, delayed, param);
-    if (auto r = std::dynamic_pointer_cast<tvrprotocol::PBMailUnreadNOTIFY>(obj)) Model()->OnLoginMailUnreadNOTIFY(r->num);
+    if (auto r = std::dynamic_pointer_cast<tvrprotocol::PBMailUnreadNOTIFY>(obj)) Mails()->OnLoginMailUnreadNOTIFY(r->num);
     return 0;
 }
 
 float MailMsgProxy::OnMailInitACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
     HOTFIX_STATIC_FN(MailMsgProxy, OnMailInitACK, 0, obj, delayed, param);
-    if (auto r = std::dynamic_pointer_cast<tvrprotocol::PBMailInitACK>(obj)) Model()->OnMailInitACK(r->mails);
+    if (auto r = std::dynamic_pointer_cast<tvrprotocol::PBMailInitACK>(obj)) Mails()->OnMailInitACK(r->mails);
     return 0;
 }
 
 float MailMsgProxy::OnMailAddNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
     HOTFIX_STATIC_FN(MailMsgProxy, OnMailAddNOTIFY, 0, obj, delayed, param);
-    if (auto r = std::dynamic_pointer_cast<tvrprotocol::PBMailAddNOTIFY>(obj)) Model()->OnMailAddNOTIFY(r->mails);
+    if (auto r = std::dynamic_pointer_cast<tvrprotocol::PBMailAddNOTIFY>(obj)) Mails()->OnMailAddNOTIFY(r->mails);
     return 0;
 }
 
 float MailMsgProxy::OnMailModifyNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
     HOTFIX_STATIC_FN(MailMsgProxy, OnMailModifyNOTIFY, 0, obj, delayed, param);
-    if (auto r = std::dynamic_pointer_cast<tvrprotocol::PBMailModifyNOTIFY>(obj)) Model()->OnMailModifyNOTIFY(r->mail);
+    if (auto r = std::dynamic_pointer_cast<tvrprotocol::PBMailModifyNOTIFY>(obj)) Mails()->OnMailModifyNOTIFY(r->mail);
     return 0;
 }
 
 float MailMsgProxy::OnMailReadACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
     HOTFIX_STATIC_FN(MailMsgProxy, OnMailReadACK, 0, obj, delayed, param);
-    if (auto r = std::dynamic_pointer_cast<tvrprotocol::PBMailReadACK>(obj)) Model()->OnMailReadACK(r->succeed);
+    if (auto r = std::dynamic_pointer_cast<tvrprotocol::PBMailReadACK>(obj)) Mails()->OnMailReadACK(r->succeed);
     return 0;
 }
 
 float MailMsgProxy::OnMailRewardACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
     HOTFIX_STATIC_FN(MailMsgProxy, OnMailRewardACK, 0, obj, delayed, param);
-    if (auto r = std::dynamic_pointer_cast<tvrprotocol::PBMailRewardACK>(obj)) Model()->OnMailRewardACK(r->succeed);
+    if (auto r = std::dynamic_pointer_cast<tvrprotocol::PBMailRewardACK>(obj)) Mails()->OnMailRewardACK(r->succeed);
     return 0;
 }
 
 float MailMsgProxy::OnMailRemoveACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
     HOTFIX_STATIC_FN(MailMsgProxy, OnMailRemoveACK, 0, obj, delayed, param);
-    if (auto r = std::dynamic_pointer_cast<tvrprotocol::PBMailRemoveACK>(obj)) Model()->OnMailRemoveACK(r->succeed);
+    if (auto r = std::dynamic_pointer_cast<tvrprotocol::PBMailRemoveACK>(obj)) Mails()->OnMailRemoveACK(r->succeed);
     return 0;
 }
 
 float MailMsgProxy::OnMailRewardNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
     HOTFIX_STATIC_FN(MailMsgProxy, OnMailRewardNOTIFY, 0, obj, delayed, param);
-    if (auto r = std::dynamic_pointer_cast<tvrprotocol::PBMailRewardNOTIFY>(obj)) Model()->OnMailRewardNOTIFY(r->items);
+    if (auto r = std::dynamic_pointer_cast<tvrprotocol::PBMailRewardNOTIFY>(obj)) Mails()->OnMailRewardNOTIFY(r->items);
     return 0;
 }
 

@@ -32,7 +32,7 @@ struct Account {
     std::string name, token, password;
 };
 
-struct State {
+struct SdkState {
     std::recursive_mutex lock;
     std::vector<SDKCall> calls;
     std::map<std::string, int> failNext;
@@ -46,8 +46,8 @@ struct State {
     std::string clipboard;
 };
 
-State& S() {
-    static State s;
+SdkState& Sdk() {
+    static SdkState s;
     return s;
 }
 
@@ -80,7 +80,7 @@ engine::Ref<KestrelSDKDispatcher>& Dispatcher() {
 
 // Called with the lock held.
 void QueueAnswer(const std::string& callback, std::optional<std::string> text) {
-    S().answers.push_back(Answer{callback, std::move(text), engine::Time::frameCount(), engine::Engine::generation()});
+    Sdk().answers.push_back(Answer{callback, std::move(text), engine::Time::frameCount(), engine::Engine::generation()});
     if (!Dispatcher() && !engine::Engine::isQuitting()) {
         engine::GameObject* go = engine::GameObject::Create("kestrelsdk_platform");
         engine::DontDestroyOnLoad(go);
@@ -121,19 +121,19 @@ const std::unordered_map<std::string, Method>& Methods_() {
     using A = const std::vector<SDKArg>&;
     static const std::unordered_map<std::string, Method> methods = {
         {"SetAgentObjectName", {true, {Kind::Text}, [](A a) -> SDKResult {
-             S().receiverName = TextArg(a, 0);
+             Sdk().receiverName = TextArg(a, 0);
              return std::monostate{};
          }}},
-        {"isNotch", {false, {}, [](A) -> SDKResult { return S().notchHeight; }}},
-        {"GetChannelName", {false, {}, [](A) -> SDKResult { return S().channelName; }}},
-        {"GetChannelID", {false, {}, [](A) -> SDKResult { return S().channelID; }}},
+        {"isNotch", {false, {}, [](A) -> SDKResult { return Sdk().notchHeight; }}},
+        {"GetChannelName", {false, {}, [](A) -> SDKResult { return Sdk().channelName; }}},
+        {"GetChannelID", {false, {}, [](A) -> SDKResult { return Sdk().channelID; }}},
         {"GetVelmoSubChannelID", {false, {}, [](A) -> SDKResult {
-             QueueAnswer("DidGetVeloSubChannelID", std::to_string(S().velmoSubChannelID));
+             QueueAnswer("DidGetVeloSubChannelID", std::to_string(Sdk().velmoSubChannelID));
              return std::monostate{};
          }}},
         {"login", {false, {}, [](A) -> SDKResult {
              Account account;
-             if (S().account) account = *S().account;
+             if (Sdk().account) account = *Sdk().account;
              else account.name = engine::PlayerPrefs::GetString("LoginName");
              if (account.name.empty()) {
                  QueueAnswer("DidLoginFailed", "no account name");
@@ -154,7 +154,7 @@ const std::unordered_map<std::string, Method>& Methods_() {
              return std::monostate{};
          }}},
         {"CopyTextToClipboard", {false, {Kind::Text}, [](A a) -> SDKResult {
-             S().clipboard = TextArg(a, 0);
+             Sdk().clipboard = TextArg(a, 0);
              return std::monostate{};
          }}},
         // A desktop has no payment screen: the order is taken and never answered.
@@ -204,7 +204,7 @@ bool HasKind(const SDKArg& arg, Kind kind) {
 }
 
 SDKResult Invoke(bool isStatic, const std::string& method, const std::vector<SDKArg>& args) {
-    State& s = S();
+    SdkState& s = Sdk();
     std::lock_guard<std::recursive_mutex> guard(s.lock);
     s.calls.push_back(SDKCall{isStatic, method, args, engine::CurrentThreadId()});
     auto fail = s.failNext.find(method);
@@ -261,59 +261,59 @@ SDKResult KestrelSDK::CallStatic(const std::string& method, const std::vector<SD
 }
 
 void KestrelSDK::HandheldVibrate() {
-    std::lock_guard<std::recursive_mutex> guard(S().lock);
-    S().calls.push_back(SDKCall{true, "Handheld.Vibrate", {}, engine::CurrentThreadId()});
+    std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
+    Sdk().calls.push_back(SDKCall{true, "Handheld.Vibrate", {}, engine::CurrentThreadId()});
 }
 
 void KestrelSDK::SetChannel(const std::string& name, int32_t id, int32_t velmoSubChannelID) {
-    std::lock_guard<std::recursive_mutex> guard(S().lock);
-    S().channelName = name;
-    S().channelID = id;
-    S().velmoSubChannelID = velmoSubChannelID;
+    std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
+    Sdk().channelName = name;
+    Sdk().channelID = id;
+    Sdk().velmoSubChannelID = velmoSubChannelID;
 }
 
 void KestrelSDK::SetAccount(const std::string& name, const std::string& token, const std::string& password) {
-    std::lock_guard<std::recursive_mutex> guard(S().lock);
-    S().account = Account{name, token, password};
+    std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
+    Sdk().account = Account{name, token, password};
 }
 
 void KestrelSDK::SetNotchHeight(int32_t height) {
-    std::lock_guard<std::recursive_mutex> guard(S().lock);
-    S().notchHeight = height;
+    std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
+    Sdk().notchHeight = height;
 }
 
 std::string KestrelSDK::Clipboard() {
-    std::lock_guard<std::recursive_mutex> guard(S().lock);
-    return S().clipboard;
+    std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
+    return Sdk().clipboard;
 }
 
 std::vector<SDKCall> KestrelSDK::Calls() {
-    std::lock_guard<std::recursive_mutex> guard(S().lock);
-    return S().calls;
+    std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
+    return Sdk().calls;
 }
 
 std::vector<std::string> KestrelSDK::Methods() {
-    std::lock_guard<std::recursive_mutex> guard(S().lock);
+    std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
     std::vector<std::string> out;
-    for (const SDKCall& c : S().calls) out.push_back(c.method);
+    for (const SDKCall& c : Sdk().calls) out.push_back(c.method);
     return out;
 }
 
 void KestrelSDK::ClearCalls() {
-    std::lock_guard<std::recursive_mutex> guard(S().lock);
-    S().calls.clear();
+    std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
+    Sdk().calls.clear();
 }
 
 void KestrelSDK::FailNext(const std::string& method) {
-    std::lock_guard<std::recursive_mutex> guard(S().lock);
-    ++S().failNext[method];
+    std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
+    ++Sdk().failNext[method];
 }
 
 bool KestrelSDK::Replay(const std::string& callback, const std::optional<std::string>& text) {
     std::string receiverName;
     {
-        std::lock_guard<std::recursive_mutex> guard(S().lock);
-        receiverName = S().receiverName;
+        std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
+        receiverName = Sdk().receiverName;
     }
     engine::GameObject* go = receiverName.empty() ? nullptr : engine::GameObject::Find(receiverName);
     KestrelSDKReceiver* receiver = go ? go->GetComponent<KestrelSDKReceiver>() : nullptr;
@@ -329,8 +329,8 @@ bool KestrelSDK::Replay(const std::string& callback, const std::optional<std::st
 }
 
 size_t KestrelSDK::PendingAnswers() {
-    std::lock_guard<std::recursive_mutex> guard(S().lock);
-    return S().answers.size();
+    std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
+    return Sdk().answers.size();
 }
 
 void KestrelSDK::SetLogSink(LogSink sink) {
@@ -339,8 +339,8 @@ void KestrelSDK::SetLogSink(LogSink sink) {
 }
 
 void KestrelSDK::Reset() {
-    std::lock_guard<std::recursive_mutex> guard(S().lock);
-    State& s = S();
+    std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
+    SdkState& s = Sdk();
     s.calls.clear();
     s.failNext.clear();
     s.answers.clear();
@@ -356,8 +356,8 @@ void KestrelSDK::Reset() {
 void KestrelSDK::DeliverDue() {
     std::vector<Answer> due;
     {
-        std::lock_guard<std::recursive_mutex> guard(S().lock);
-        auto& answers = S().answers;
+        std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
+        auto& answers = Sdk().answers;
         const int frame = engine::Time::frameCount();
         const int generation = engine::Engine::generation();
         std::erase_if(answers, [generation](const Answer& a) { return a.generation != generation; });

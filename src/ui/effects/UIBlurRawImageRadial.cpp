@@ -11,7 +11,7 @@ namespace client {
 
 namespace {
 
-void CallIfBound(const DelegateUtils::VoidDelegate& callback) {
+void CallRadialIfBound(const DelegateUtils::VoidDelegate& callback) {
     if (ui_detail::BoundToReceiver(callback)) Global::SafelyInvoke(callback);
 }
 
@@ -33,7 +33,7 @@ void UIBlurRawImageRadial::StartEffect(const std::shared_ptr<engine::Texture>& b
                                        const DelegateUtils::VoidDelegate& onCompleted) {
     HOTFIX_VOID(UIBlurRawImageRadial, StartEffect, 0, beforeTexture, size, outDuration, inDuration, onOut, onCompleted);
     if (!material()) {
-        CallIfBound(onCompleted);
+        CallRadialIfBound(onCompleted);
         return;
     }
     sourceTexture = beforeTexture;
@@ -45,7 +45,7 @@ void UIBlurRawImageRadial::StartEffect(const std::shared_ptr<engine::Texture>& b
     grow->SetTarget(this);
     grow->OnComplete([self, inDuration, onOut, onCompleted] {
         if (!self) return;
-        CallIfBound(onOut);
+        CallRadialIfBound(onOut);
         UIBlurRawImageRadial* me = self.get();
         if (!me) return;  // onOut may have ended the view
         if (me->afterTexture) me->sourceTexture = me->afterTexture;
@@ -55,7 +55,7 @@ void UIBlurRawImageRadial::StartEffect(const std::shared_ptr<engine::Texture>& b
         shrink->SetTarget(me);
         shrink->OnComplete([self, onCompleted] {
             if (self) self->ReleaseTempRemderTexture();
-            CallIfBound(onCompleted);
+            CallRadialIfBound(onCompleted);
         });
     });
 }

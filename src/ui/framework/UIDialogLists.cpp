@@ -18,12 +18,12 @@ namespace {
 
 constexpr engine::Vector2 kTopLeft{0, 1};
 
-engine::RectTransform* RectOf(engine::GameObject* go) {
+engine::RectTransform* ListRectOf(engine::GameObject* go) {
     return engine::IsAlive(go) ? go->GetComponent<engine::RectTransform>() : nullptr;
 }
 
 void AnchorTopLeft(engine::GameObject* go, bool pivotToo) {
-    engine::RectTransform* rect = RectOf(go);
+    engine::RectTransform* rect = ListRectOf(go);
     if (!rect) return;
     rect->SetAnchorMin(kTopLeft);
     rect->SetAnchorMax(kTopLeft);
@@ -149,7 +149,7 @@ std::vector<engine::GameObject*> UIDialog::CreateDefaultListItems(engine::GameOb
                                                                   int32_t column, bool autopos) {
     HOTFIX_FN(UIDialog, CreateDefaultListItems, 0, panel, count, row, column, autopos);
     std::vector<engine::GameObject*> cells = ReconcileCells(this, panel, count, false);
-    engine::RectTransform* rect = RectOf(panel);
+    engine::RectTransform* rect = ListRectOf(panel);
     if (!rect) return cells;
     if (auto* grid = panel->GetComponent<engine::GridLayoutGroup>()) {
         const engine::Vector2 cell = grid->cellSize(), spacing = grid->spacing();
@@ -172,9 +172,9 @@ std::optional<std::vector<engine::GameObject*>> UIDialog::CreateListItems(
     HOTFIX_FN(UIDialog, CreateListItems, 0, panel, count, row, column, rowbegininterval, rowinterval, colbegininterval,
               columninterval, autopos, matchparent);
     std::vector<engine::GameObject*> cells = CreateDefaultListItems(panel, count, row, column, false);
-    engine::RectTransform* rect = RectOf(panel);
+    engine::RectTransform* rect = ListRectOf(panel);
     if (cells.empty() || !rect) return cells;
-    engine::RectTransform* first = RectOf(GetChilds(panel).front());
+    engine::RectTransform* first = ListRectOf(GetChilds(panel).front());
     const float w = first ? first->rect().width : 0.0f, h = first ? first->rect().height : 0.0f;
     const float fr = static_cast<float>(row), fc = static_cast<float>(column);
     // The outer margins count twice, the inner interval once per row (column) plus one.
@@ -182,7 +182,7 @@ std::optional<std::vector<engine::GameObject*>> UIDialog::CreateListItems(
     const float W = 2 * colbegininterval + (fc + 1) * columninterval + fc * w;
     if (!matchparent) {
         SetPanelSize(rect, W, H);
-    } else if (engine::RectTransform* parent = rect->parent() ? RectOf(rect->parent()->gameObject()) : nullptr) {
+    } else if (engine::RectTransform* parent = rect->parent() ? ListRectOf(rect->parent()->gameObject()) : nullptr) {
         const engine::Rect pr = parent->rect();
         if (std::trunc(pr.height) <= std::trunc(H) && std::trunc(pr.width) <= std::trunc(W))
             SetPanelSize(rect, W, H);
@@ -195,7 +195,7 @@ std::optional<std::vector<engine::GameObject*>> UIDialog::CreateListItems(
         if (column >= 1 && index < static_cast<size_t>(count)) {
             float x = w * 0.5f + colbegininterval;
             for (int32_t c = 0; c < column && index < static_cast<size_t>(count) && index < cells.size(); ++c) {
-                engine::RectTransform* cell = RectOf(cells[index]);
+                engine::RectTransform* cell = ListRectOf(cells[index]);
                 if (!cell) {
                     // The slot is used up; the same cell takes the next one.
                     Log::LogWarning("Transform is not RectTransform!!!");

@@ -12,7 +12,7 @@ namespace client {
 
 namespace {
 
-int32_t Mod(int32_t a, int32_t b) {
+int32_t WrapIndex(int32_t a, int32_t b) {
     int32_t r = a % b;
     return r < 0 ? r + b : r;
 }
@@ -80,7 +80,7 @@ int32_t InfiniteLoopPageList::GetPageByLoopPage(int32_t page) {
     const int32_t total = totalPage();
     if (total <= 0) return 0;
     const int32_t q = loopDirection == LoopDirection::UpDown ? page : -page;
-    return Mod(q, total);
+    return WrapIndex(q, total);
 }
 
 void InfiniteLoopPageList::GotoPrev() {
@@ -124,7 +124,7 @@ int32_t InfiniteLoopPageList::GetDataIndexByShowIndex(int32_t showIndex) {
     HOTFIX_FN(InfiniteLoopPageList, GetDataIndexByShowIndex, 0, showIndex);
     int32_t m = ViewShowCountOneLine() * rawOrCol * totalPage();
     if (m == 0) m = 1;
-    const int32_t d = Mod(showIndex, m);
+    const int32_t d = WrapIndex(showIndex, m);
     return d < allCount ? d : -1;
 }
 

@@ -12,7 +12,7 @@ namespace client {
 
 namespace {
 
-engine::CanvasGroup* OpacityGroup(engine::GameObject* go) {
+engine::CanvasGroup* TweenOpacityGroup(engine::GameObject* go) {
     engine::CanvasGroup* group = go->GetComponent<engine::CanvasGroup>();
     return group ? group : go->AddComponent<engine::CanvasGroup>();
 }
@@ -52,7 +52,7 @@ void DoTweenUtil::DoTweenTransData::StartChange() {
 DoTweenUtil::TweenerPtr DoTweenUtil::AlphaTo(engine::GameObject* obj, float endValue, float duration, Callback callback) {
     HOTFIX_STATIC_FN(DoTweenUtil, AlphaTo, 0, obj, endValue, duration, callback);
     if (Missing(obj, "AlphaTo")) return nullptr;
-    engine::Ref<engine::CanvasGroup> group(OpacityGroup(obj));
+    engine::Ref<engine::CanvasGroup> group(TweenOpacityGroup(obj));
     auto fades = std::make_shared<std::vector<DoTweenTransData>>();
     for (engine::Renderer* renderer : obj->GetComponentsInChildren<engine::Renderer>())
         if (renderer->enabled())
@@ -96,7 +96,7 @@ DoTweenUtil::TweenerPtr DoTweenUtil::AlphaFromTo(engine::GameObject* obj, float 
                                                  float duration, Callback callback) {
     HOTFIX_STATIC_FN(DoTweenUtil, AlphaFromTo, 0, obj, startValue, endValue, duration, callback);
     if (Missing(obj, "AlphaFromTo")) return nullptr;
-    OpacityGroup(obj)->SetAlpha(startValue);
+    TweenOpacityGroup(obj)->SetAlpha(startValue);
     return AlphaTo(obj, endValue, duration, std::move(callback));
 }
 

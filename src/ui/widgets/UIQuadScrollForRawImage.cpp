@@ -9,7 +9,7 @@
 namespace client {
 
 namespace {
-constexpr int kCorner[6] = {0, 1, 2, 2, 3, 0};
+constexpr int kQuadCorner[6] = {0, 1, 2, 2, 3, 0};
 }  // namespace
 
 UIQuadScrollForRawImage::UIQuadScrollForRawImage() { HOTFIX_CTOR(UIQuadScrollForRawImage, 0); }
@@ -24,7 +24,7 @@ void UIQuadScrollForRawImage::ModifyMesh(engine::VertexHelper& vh) {
     const float left = uvXLeft;
     uv4 = {{{left, 0}, {left, 1}, {left + 0.5f, 1}, {left + 0.5f, 0}}};
     for (size_t i = 0; i < stream.size(); ++i) {
-        const int corner = kCorner[i];
+        const int corner = kQuadCorner[i];
         stream[i].position = stream[i].position + offsets4[corner];
         stream[i].uv0 = {uv4[corner].x, uv4[corner].y, 0, 0};
     }

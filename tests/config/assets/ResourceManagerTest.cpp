@@ -20,7 +20,7 @@ using client::AssetLoader;
 using client::LoadAssetByIDCallBack;
 using engine::AssetKind;
 
-struct Answer {
+struct LoadAnswer {
     int id = 0;
     bool hasOperation = false;
     engine::Object* asset = nullptr;
@@ -29,7 +29,7 @@ struct Answer {
 
 class ResourceManagerTest : public testsupport::AssetTest {
 protected:
-    LoadAssetByIDCallBack Into(std::vector<Answer>& answers) {
+    LoadAssetByIDCallBack Into(std::vector<LoadAnswer>& answers) {
         return LoadAssetByIDCallBack([&answers](int32_t id, std::shared_ptr<AssetBundleLoadAssetOperation> op, std::any p) {
             answers.push_back({id, op != nullptr, op ? op->GetAsset() : nullptr, std::move(p)});
         });
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(ResourceManagerTest, AnswersAtOnceWhenCachedOverFramesWhenNotAndNeverWhileTheFileIsHeld) {
     StartManager();
-    std::vector<Answer> a;
+    std::vector<LoadAnswer> a;
     // Two requests for one id share one load and are answered in request order.
     mRes->LoadAssetAsync(100, Into(a), std::string("first"), AssetKind::Any);
     mRes->LoadAssetAsync(100, Into(a), std::string("second"), AssetKind::Any);
@@ -84,7 +84,7 @@ TEST_F(ResourceManagerTest, AnswersAtOnceWhenCachedOverFramesWhenNotAndNeverWhil
 }
 
 TEST_F(ResourceManagerTest, AnUnrecordedIdIsAnsweredAtOnceWithoutAnOperationOrAReference) {
-    std::vector<Answer> a;
+    std::vector<LoadAnswer> a;
     // Before the definitions are read every id is unrecorded.
     mRes->LoadAssetAsync(100, Into(a), {}, AssetKind::Any);
     StartManager();
@@ -110,7 +110,7 @@ TEST_F(ResourceManagerTest, AnUnrecordedIdIsAnsweredAtOnceWithoutAnOperationOrAR
 TEST_F(ResourceManagerTest, CountsNeverGoBelowZeroAndTheLastReleasePurges) {
     mRes->UnloadAssetByID(100);  // no definitions yet: ignored
     StartManager();
-    std::vector<Answer> a;
+    std::vector<LoadAnswer> a;
     mRes->LoadAssetAsync(100, Into(a), {}, AssetKind::Any);
     mRes->LoadAssetAsync(100, Into(a), {}, AssetKind::Any);
     Frames(2);
@@ -158,7 +158,7 @@ TEST_F(ResourceManagerTest, CountsNeverGoBelowZeroAndTheLastReleasePurges) {
 
 TEST_F(ResourceManagerTest, FinalDropsWaitersAndEveryRecord) {
     StartManager();
-    std::vector<Answer> a;
+    std::vector<LoadAnswer> a;
     mRes->LoadAssetAsync(100, Into(a), {}, AssetKind::Any);
     mRes->LoadAssetAsync(200, Into(a), {}, AssetKind::Any);
     Frames(1);  // in flight

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 using Net = engine::NetworkReachability;
 
 // One index line: path, version, MD5, CRC and size joined by single spaces, then CR LF.
-std::string Line(const std::string& path, const std::string& bytes, const std::string& version = "1") {
+std::string DownloadLine(const std::string& path, const std::string& bytes, const std::string& version = "1") {
     return path + " " + version + " " + EncodeTools::GetMD5(std::optional<std::string>(bytes)) + " 0 " + std::to_string(bytes.size()) + "\r\n";
 }
 std::string SizedLine(const std::string& path, int64_t size) {
@@ -127,14 +127,14 @@ TEST_F(DownloadManagerTest, OnlyDifferingEntriesFromTheEndAtMostThreeAtOnceThenT
         {"a", "same as here"}, {"b", "fetched earlier"}, {"c", "ccc"}, {"d", "dddd"}, {"e", "eeeee"}, {"f", "ffffff"}};
     std::string server;
     for (const auto& [name, bytes] : files) {
-        server += Line(name, bytes);
+        server += DownloadLine(name, bytes);
         Remote(name, bytes);
     }
-    server += Line("Voice/jp/v.bytes", "voice");  // the language not chosen
+    server += DownloadLine("Voice/jp/v.bytes", "voice");  // the language not chosen
     Remote("config_index.txt", server);
-    const std::string local = Line("a", "same as here") + Line("Voice/jp/v.bytes", "old voice") + Line("local_only", "l");
+    const std::string local = DownloadLine("a", "same as here") + DownloadLine("Voice/jp/v.bytes", "old voice") + DownloadLine("local_only", "l");
     WriteFile(Packaged("Configs/config_index.txt"), local);
-    const std::string record = Line("b", "fetched earlier") + Line("record_only", "r");
+    const std::string record = DownloadLine("b", "fetched earlier") + DownloadLine("record_only", "r");
     WriteFile(Writable("Configs/temp_dw_config_index.txt"), record);
     for (const char* name : {"c", "d", "e", "f"}) mServer->Stall(std::string(kRemote) + name, true);
 
@@ -173,8 +173,8 @@ TEST_F(DownloadManagerTest, OnlyDifferingEntriesFromTheEndAtMostThreeAtOnceThenT
     EXPECT_FALSE(fs::exists(Writable("Configs/Voice")));
     // Server lines in index order, then the lines only the local index had, then record-only.
     std::string merged;
-    for (const auto& [name, bytes] : files) merged += Line(name, bytes);
-    merged += Line("Voice/jp/v.bytes", "old voice") + Line("local_only", "l") + Line("record_only", "r");
+    for (const auto& [name, bytes] : files) merged += DownloadLine(name, bytes);
+    merged += DownloadLine("Voice/jp/v.bytes", "old voice") + DownloadLine("local_only", "l") + DownloadLine("record_only", "r");
     EXPECT_EQ(ReadFile(Writable("Configs/config_index.txt")), merged);
     EXPECT_FALSE(fs::exists(Writable("Configs/temp_dw_config_index.txt")));
     // Every address carries the same time-stamp suffix.
@@ -187,7 +187,7 @@ TEST_F(DownloadManagerTest, OnlyDifferingEntriesFromTheEndAtMostThreeAtOnceThenT
 }
 
 TEST_F(DownloadManagerTest, EqualIndexesSucceedRightAfterTheGathering) {
-    std::string index = Line("a", "A");
+    std::string index = DownloadLine("a", "A");
     Remote("config_index.txt", index);
     WriteFile(Writable("Configs/config_index.txt"), index);
     SetUpRun();
@@ -229,11 +229,11 @@ TEST_F(DownloadManagerTest, RetriesAndFailuresOfOneFile) {
         mServer = std::make_unique<LoopbackHttpServer>();
         fs::remove_all(Writable("Configs"));
         ClearConsole();
-        Remote("config_index.txt", Line("x", good) + Line("y", "y"));
+        Remote("config_index.txt", DownloadLine("x", good) + DownloadLine("y", "y"));
         Remote("x", good);
         Remote("y", "y");
         c.script(*mServer);
-        const std::string old = Line("x", "the old x");
+        const std::string old = DownloadLine("x", "the old x");
         WriteFile(Writable("Configs/config_index.txt"), old);
         WriteFile(Writable("Configs/x"), "the old x");
 
@@ -243,7 +243,7 @@ TEST_F(DownloadManagerTest, RetriesAndFailuresOfOneFile) {
         EXPECT_EQ(ReadFile(Writable("Configs/y")), "y") << "the other files go on";
         if (c.stored) {
             EXPECT_EQ(ReadFile(Writable("Configs/x")), good);
-            EXPECT_EQ(ReadFile(Writable("Configs/config_index.txt")), Line("x", good) + Line("y", "y"));
+            EXPECT_EQ(ReadFile(Writable("Configs/config_index.txt")), DownloadLine("x", good) + DownloadLine("y", "y"));
             continue;
         }
         const std::string url = Url("x") + mServer->Requests()[0].substr(mServer->Requests()[0].find('?'));
@@ -252,7 +252,7 @@ TEST_F(DownloadManagerTest, RetriesAndFailuresOfOneFile) {
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, expected), 1) << expected << Errors();
         EXPECT_EQ(ReadFile(Writable("Configs/x")), "the old x") << "a failed fetch keeps the old file";
         EXPECT_EQ(ReadFile(Writable("Configs/config_index.txt")), old) << "the index of a failed run keeps its content";
-        EXPECT_EQ(ReadFile(Writable("Configs/temp_dw_config_index.txt")), Line("y", "y"))
+        EXPECT_EQ(ReadFile(Writable("Configs/temp_dw_config_index.txt")), DownloadLine("y", "y"))
             << "only what was stored is recorded";
 
         // The next attempt fetches only what is missing.
@@ -268,7 +268,7 @@ TEST_F(DownloadManagerTest, RetriesAndFailuresOfOneFile) {
 }
 
 TEST_F(DownloadManagerTest, AMissingServerIndexEndsTheRunWithItsFolder) {
-    mServer->Serve("/common/templates/templates_index.txt", Line("t", "t"));
+    mServer->Serve("/common/templates/templates_index.txt", DownloadLine("t", "t"));
     SetUpRun();
     mDownload->AddIndexFile("common/templates", "templates", "templates_index.txt");
     EXPECT_EQ(RunToEnd(), (Result{EDownloadResultCode::Failed, "-10022:client/Configs"}));
@@ -279,7 +279,7 @@ TEST_F(DownloadManagerTest, AnIndexPastTheDownloadCeilingIsCutAndNamedInTheLog) 
     // 142 MB once took 1.5 GB; the ceiling is a setting (16 MiB by default), kept small here.
     SafeWWW::SetMaxRemoteBytes(64 * 1024);
     std::string index;
-    for (int i = 0; index.size() <= 64 * 1024; ++i) index += Line("f" + std::to_string(i), "x");
+    for (int i = 0; index.size() <= 64 * 1024; ++i) index += DownloadLine("f" + std::to_string(i), "x");
     Remote("config_index.txt", index);
     SetUpRun();
     const Result result = RunToEnd();
@@ -299,9 +299,9 @@ TEST_F(DownloadManagerTest, AnIndexPastTheDownloadCeilingIsCutAndNamedInTheLog) 
 TEST_F(DownloadManagerTest, ALargeIndexIsParsedOverSeveralFramesAsAWhole) {
     // 20,000 lines, some 1.3 MB: parsed a slice a frame, the same entries as in one go, a path
     // given twice (in different slices) logged once and its first line kept.
-    std::string index = Line("dup", "first");
-    for (int i = 0; i < 20000; ++i) index += Line("Sub/file_" + std::to_string(i), "same");
-    index += Line("dup", "second");
+    std::string index = DownloadLine("dup", "first");
+    for (int i = 0; i < 20000; ++i) index += DownloadLine("Sub/file_" + std::to_string(i), "same");
+    index += DownloadLine("dup", "second");
     Remote("config_index.txt", index);
     WriteFile(Writable("Configs/config_index.txt"), index);
     SetUpRun();
@@ -311,13 +311,13 @@ TEST_F(DownloadManagerTest, ALargeIndexIsParsedOverSeveralFramesAsAWhole) {
 }
 
 TEST_F(DownloadManagerTest, RefusedEntriesAreNeitherFetchedNorWritten) {
-    Remote("config_index.txt", Line("../x", "x") + Line("temp_dw_config_index.txt", "t") +
-                                   Line("config_index.txt", "i") + Line("ok", "ok"));
+    Remote("config_index.txt", DownloadLine("../x", "x") + DownloadLine("temp_dw_config_index.txt", "t") +
+                                   DownloadLine("config_index.txt", "i") + DownloadLine("ok", "ok"));
     Remote("ok", "ok");
     SetUpRun();
     EXPECT_EQ(RunToEnd(), kSuccess);
     EXPECT_EQ(FileRequests(), (std::vector<std::string>{"ok"}));
-    EXPECT_EQ(ReadFile(Writable("Configs/config_index.txt")), Line("ok", "ok"));
+    EXPECT_EQ(ReadFile(Writable("Configs/config_index.txt")), DownloadLine("ok", "ok"));
     EXPECT_FALSE(fs::exists(Writable("x")));
 }
 
@@ -361,7 +361,7 @@ TEST_F(DownloadManagerTest, TheSizeNoticeOnACarrierNetwork) {
 }
 
 TEST_F(DownloadManagerTest, LosingTheNetworkEndsTheRunOnTheNextFrame) {
-    Remote("config_index.txt", Line("a", "A"));
+    Remote("config_index.txt", DownloadLine("a", "A"));
     Remote("a", "A");
     mServer->Stall(std::string(kRemote) + "a", true);
     SetUpRun();

@@ -18,7 +18,7 @@ class TablesDToF : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(TablesDToF, Hold) { GetParam().run(); }
 
-const TableCase CASES[] = {
+const TableCase D_TO_F_CASES[] = {
     // Food and equipment tables
     {"FoodRequiredFields",
      [] {
@@ -171,7 +171,7 @@ const TableCase CASES[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, TablesDToF, ::testing::ValuesIn(CASES), CaseName());
+INSTANTIATE_TEST_SUITE_P(Rows, TablesDToF, ::testing::ValuesIn(D_TO_F_CASES), CaseName());
 
 }  // namespace
 }  // namespace tablestest

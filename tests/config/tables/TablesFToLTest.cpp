@@ -20,7 +20,7 @@ class TablesFToL : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(TablesFToL, Hold) { GetParam().run(); }
 
-const TableCase CASES[] = {
+const TableCase F_TO_L_CASES[] = {
     // FRAME to FVISITOR
     {"FramePathParam",
      [] {
@@ -296,7 +296,7 @@ const TableCase CASES[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, TablesFToL, ::testing::ValuesIn(CASES), CaseName());
+INSTANTIATE_TEST_SUITE_P(Rows, TablesFToL, ::testing::ValuesIn(F_TO_L_CASES), CaseName());
 
 }  // namespace
 }  // namespace tablestest

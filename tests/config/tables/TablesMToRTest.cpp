@@ -15,13 +15,13 @@ using U = std::vector<uint32_t>;
 using Fl = std::vector<float>;
 using S = std::vector<std::string>;
 
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 class TablesMToR : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(TablesMToR, Hold) { GetParam().run(); }
 
-const TableCase CASES[] = {
+const TableCase M_TO_R_CASES[] = {
     // MAIL to MAKEUPORIGIN
     {"MailRowAndTable",
      [] {
@@ -327,7 +327,7 @@ const TableCase CASES[] = {
          EXPECT_EQ(WriteHex(r), "08 00 10 00 25 00 00 C0 3F");
          r.food_id = -0.0f;
          EXPECT_EQ(WriteHex(r), "08 00 10 00");
-         r.food_id = NaN;
+         r.food_id = kNaN;
          EXPECT_EQ(WriteHex(r), "08 00 10 00 25 00 00 C0 7F");
      }},
     {"ResourceitemDefault",
@@ -340,7 +340,7 @@ const TableCase CASES[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, TablesMToR, ::testing::ValuesIn(CASES), CaseName());
+INSTANTIATE_TEST_SUITE_P(Rows, TablesMToR, ::testing::ValuesIn(M_TO_R_CASES), CaseName());
 
 }  // namespace
 }  // namespace tablestest

@@ -19,7 +19,7 @@ class TablesTToW : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(TablesTToW, Hold) { GetParam().run(); }
 
-const TableCase CASES[] = {
+const TableCase T_TO_W_CASES[] = {
     // Tales book tables
     {"TalesDefault", [] { EXPECT_EQ(WriteHex(TALES{}), "10 00"); }},
     {"TalesStringsStartEmpty",
@@ -292,7 +292,7 @@ const TableCase CASES[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, TablesTToW, ::testing::ValuesIn(CASES), CaseName());
+INSTANTIATE_TEST_SUITE_P(Rows, TablesTToW, ::testing::ValuesIn(T_TO_W_CASES), CaseName());
 
 }  // namespace
 }  // namespace tablestest

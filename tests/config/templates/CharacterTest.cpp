@@ -15,7 +15,7 @@
 
 namespace {
 
-using templatestest::TypeOf;
+using templatestest::RowType;
 using testsupport::TableFixture;
 
 class CharacterTables : public templatestest::FamilyTablesTest {};
@@ -34,17 +34,17 @@ TEST_F(CharacterTables, ByIdTheLaterRowWinsInThePlaceOfTheFirstAndAMissIsLogged)
         std::function<std::optional<uint32_t>(TemplateManager&, uint32_t)> get;
     };
     const Case cases[] = {
-        {"people.bytes", "PEOPLE", [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetPeople(id)); }},
+        {"people.bytes", "PEOPLE", [](TemplateManager& m, uint32_t id) { return RowType(m.GetPeople(id)); }},
         {"character.bytes", "CHARACTER",
-         [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetCharacterByID(id)); }},
+         [](TemplateManager& m, uint32_t id) { return RowType(m.GetCharacterByID(id)); }},
         {"charalvcurve.bytes", "CHARALVCURVE",
-         [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetCharacterLVCurveByID(id)); }},
+         [](TemplateManager& m, uint32_t id) { return RowType(m.GetCharacterLVCurveByID(id)); }},
         {"character_piece.bytes", "CHARACTER_PIECE",
-         [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetCharacterPieceByID(id)); }},
+         [](TemplateManager& m, uint32_t id) { return RowType(m.GetCharacterPieceByID(id)); }},
         {"experienceitem.bytes", "EXPERIENCEITEM",
-         [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetExperienceItemByID(id)); }},
-        {"destroy.bytes", "DESTROY", [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetDestroyByID(id)); }},
-        {"picture.bytes", "PICTURE", [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetPictureByID(id)); }},
+         [](TemplateManager& m, uint32_t id) { return RowType(m.GetExperienceItemByID(id)); }},
+        {"destroy.bytes", "DESTROY", [](TemplateManager& m, uint32_t id) { return RowType(m.GetDestroyByID(id)); }},
+        {"picture.bytes", "PICTURE", [](TemplateManager& m, uint32_t id) { return RowType(m.GetPictureByID(id)); }},
     };
     // Each file: id 7 (type 1), id 3 (type 2), id 7 again (type 3).
     TableFixture tables(mPackaged);
@@ -95,7 +95,7 @@ TEST_F(CharacterTables, FragmentsByIdAndByCardAreIndexedIndependently) {
         SCOPED_TRACE(std::to_string(c.byCard) + " " + std::to_string(c.key));
         ClearConsole();
         auto* row = c.byCard ? Tables().GetCahracterPieceByCharacterId(c.key) : Tables().GetCharacterPieceByID(c.key);
-        EXPECT_EQ(TypeOf(row), c.type);
+        EXPECT_EQ(RowType(row), c.type);
         // Only the lookup by id reports a miss.
         EXPECT_EQ(Misses(), !c.type && !c.byCard ? 1 : 0);
     }

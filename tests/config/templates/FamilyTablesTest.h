@@ -38,7 +38,7 @@ protected:
 
 // A looked-up row's type, none for no row.
 template <class Row>
-std::optional<uint32_t> TypeOf(const Row* row) {
+std::optional<uint32_t> RowType(const Row* row) {
     return row ? std::optional<uint32_t>(row->type) : std::nullopt;
 }
 

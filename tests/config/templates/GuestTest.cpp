@@ -5,6 +5,7 @@
 namespace {
 
 using namespace cafeshop;
+using TM = TemplateManager;
 
 class GuestTables : public TablesTest {
 protected:
@@ -22,7 +23,6 @@ TEST_F(GuestTables, RepeatedIdsByTable) {
         Rule rule;
         TypeById get;
     };
-    using TM = TemplateManager;
     const Case cases[] = {
         {"guest.bytes", "OnLoadGuestArray", KeepFirst, TypeOf(&TM::GetGuestById)},
         {"cgroup.bytes", "OnLoadGuestGroupArray", Unique, TypeOf(&TM::GetCGROUPById)},

@@ -15,7 +15,7 @@
 
 namespace {
 
-using templatestest::TypeOf;
+using templatestest::RowType;
 using testsupport::TableFixture;
 
 class PlayerTables : public templatestest::FamilyTablesTest {};
@@ -29,15 +29,15 @@ TEST_F(PlayerTables, ByIdTheLaterRowWinsAndOnlySomeLookupsReportAMiss) {
         Lookup get;
     };
     const Case cases[] = {
-        {"item.bytes", nullptr, [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetITEMById(id)); }},
-        {"playerlv.bytes", nullptr, [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetPLAYERLVById(id)); }},
+        {"item.bytes", nullptr, [](TemplateManager& m, uint32_t id) { return RowType(m.GetITEMById(id)); }},
+        {"playerlv.bytes", nullptr, [](TemplateManager& m, uint32_t id) { return RowType(m.GetPLAYERLVById(id)); }},
         {"resourceitem.bytes", "RESOURCEITEM",
-         [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetResourceItemByID(id)); }},
-        {"vip.bytes", "VIP", [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetVIPByID(id)); }},
+         [](TemplateManager& m, uint32_t id) { return RowType(m.GetResourceItemByID(id)); }},
+        {"vip.bytes", "VIP", [](TemplateManager& m, uint32_t id) { return RowType(m.GetVIPByID(id)); }},
         {"privilege.bytes", "PRIVILEGE",
-         [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetVIPPrivilegeByID(id)); }},
-        {"profile.bytes", "PROFILE", [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetProfileByID(id)); }},
-        {"frame.bytes", "FRAME", [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetFrameByID(id)); }},
+         [](TemplateManager& m, uint32_t id) { return RowType(m.GetVIPPrivilegeByID(id)); }},
+        {"profile.bytes", "PROFILE", [](TemplateManager& m, uint32_t id) { return RowType(m.GetProfileByID(id)); }},
+        {"frame.bytes", "FRAME", [](TemplateManager& m, uint32_t id) { return RowType(m.GetFrameByID(id)); }},
     };
     // Each file: id 7 (type 1), id 3 (type 2), id 7 again (type 3).
     TableFixture tables(mPackaged);
@@ -76,15 +76,15 @@ TEST_F(PlayerTables, AttributeLevelsAreKeyedByLevelAndCountedAsTheTopLevel) {
         const char* row;
     };
     const Case cases[] = {
-        {"charm.bytes", [](TemplateManager& m, uint32_t l) { return TypeOf(m.GetCharmByLevel(l)); },
+        {"charm.bytes", [](TemplateManager& m, uint32_t l) { return RowType(m.GetCharmByLevel(l)); },
          [](TemplateManager& m) { return m.GetCharmMaxLevel(); }, "CHARM"},
-        {"operate.bytes", [](TemplateManager& m, uint32_t l) { return TypeOf(m.GetOperateByLevel(l)); },
+        {"operate.bytes", [](TemplateManager& m, uint32_t l) { return RowType(m.GetOperateByLevel(l)); },
          [](TemplateManager& m) { return m.GetOperateMaxLevel(); }, "OPERATE"},
-        {"affinity.bytes", [](TemplateManager& m, uint32_t l) { return TypeOf(m.GetAffinityByLevel(l)); },
+        {"affinity.bytes", [](TemplateManager& m, uint32_t l) { return RowType(m.GetAffinityByLevel(l)); },
          [](TemplateManager& m) { return m.GetAffinityMaxLevel(); }, "AFFINITY"},
-        {"cooking.bytes", [](TemplateManager& m, uint32_t l) { return TypeOf(m.GetCookingByLevel(l)); },
+        {"cooking.bytes", [](TemplateManager& m, uint32_t l) { return RowType(m.GetCookingByLevel(l)); },
          [](TemplateManager& m) { return m.GetCookingMaxLevel(); }, "COOKING"},
-        {"eloquence.bytes", [](TemplateManager& m, uint32_t l) { return TypeOf(m.GetEloquenceByLevel(l)); },
+        {"eloquence.bytes", [](TemplateManager& m, uint32_t l) { return RowType(m.GetEloquenceByLevel(l)); },
          [](TemplateManager& m) { return m.GetEloquenceMaxLevel(); }, "ELOQUENCE"},
     };
     {

@@ -16,7 +16,7 @@
 namespace {
 
 using templatestest::Ids;
-using templatestest::TypeOf;
+using templatestest::RowType;
 using testsupport::TableFixture;
 using testsupport::UInt32s;
 
@@ -31,14 +31,14 @@ TEST_F(RankingTables, ByIdTheLaterRowWinsAndOnlyTheViewTablesReportAMiss) {
     };
     const Case cases[] = {
         {"ranking_group.bytes", nullptr,
-         [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetRANKING_GROUPById(id)); },
+         [](TemplateManager& m, uint32_t id) { return RowType(m.GetRANKING_GROUPById(id)); },
          [](TemplateManager& m) { return Ids(m.GetRANKING_GROUP()); }},
-        {"ranking.bytes", nullptr, [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetRANKINGById(id)); },
+        {"ranking.bytes", nullptr, [](TemplateManager& m, uint32_t id) { return RowType(m.GetRANKINGById(id)); },
          [](TemplateManager& m) { return Ids(m.GetRANKING()); }},
-        {"rank_tab.bytes", "RANK_TAB", [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetRankTabByID(id)); },
+        {"rank_tab.bytes", "RANK_TAB", [](TemplateManager& m, uint32_t id) { return RowType(m.GetRankTabByID(id)); },
          [](TemplateManager& m) { return Ids(m.GetRankTabDict()); }},
         {"generalrank.bytes", "GENERALRANK",
-         [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetGeneralRankByID(id)); },
+         [](TemplateManager& m, uint32_t id) { return RowType(m.GetGeneralRankByID(id)); },
          [](TemplateManager& m) { return Ids(m.GetGeneralRankDict()); }},
     };
     // Each file: id 7 (type 1), id 3 (type 2), id 7 again (type 3), id 5 (type 4).

@@ -16,7 +16,7 @@
 namespace {
 
 using templatestest::Ids;
-using templatestest::TypeOf;
+using templatestest::RowType;
 using testsupport::TableFixture;
 using testsupport::UInt32s;
 
@@ -29,15 +29,15 @@ TEST_F(StageTables, ByIdTheLaterRowWinsAndOnlyTheContestTablesReportAMiss) {
         std::function<std::optional<uint32_t>(TemplateManager&, uint32_t)> get;
     };
     const Case cases[] = {
-        {"battle.bytes", nullptr, [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetBattleById(id)); }},
-        {"chapter.bytes", nullptr, [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetCHAPTERById(id)); }},
-        {"drop.bytes", nullptr, [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetDROPById(id)); }},
-        {"chest.bytes", nullptr, [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetCHESTById(id)); }},
-        {"event.bytes", "EVENT", [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetEventById(id)); }},
+        {"battle.bytes", nullptr, [](TemplateManager& m, uint32_t id) { return RowType(m.GetBattleById(id)); }},
+        {"chapter.bytes", nullptr, [](TemplateManager& m, uint32_t id) { return RowType(m.GetCHAPTERById(id)); }},
+        {"drop.bytes", nullptr, [](TemplateManager& m, uint32_t id) { return RowType(m.GetDROPById(id)); }},
+        {"chest.bytes", nullptr, [](TemplateManager& m, uint32_t id) { return RowType(m.GetCHESTById(id)); }},
+        {"event.bytes", "EVENT", [](TemplateManager& m, uint32_t id) { return RowType(m.GetEventById(id)); }},
         {"battleunit.bytes", "BATTLEUNIT",
-         [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetBattleUnitById(id)); }},
+         [](TemplateManager& m, uint32_t id) { return RowType(m.GetBattleUnitById(id)); }},
         {"battle_story.bytes", "BATTLE_STORY",
-         [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetBattleStoryById(id)); }},
+         [](TemplateManager& m, uint32_t id) { return RowType(m.GetBattleStoryById(id)); }},
     };
     // Each file: id 7 (type 1), id 3 (type 2), id 7 again (type 3).
     TableFixture tables(mPackaged);

@@ -16,7 +16,7 @@
 
 namespace {
 
-using templatestest::TypeOf;
+using templatestest::RowType;
 using testsupport::TableFixture;
 
 class TaskTables : public templatestest::FamilyTablesTest {};
@@ -36,12 +36,12 @@ TEST_F(TaskTables, ByIdTheLaterRowWinsInThePlaceOfTheFirstAndAMissIsLogged) {
         std::function<std::vector<uint32_t>(TemplateManager&)> list;  // none: the table has no list
     };
     const Case cases[] = {
-        {"task.bytes", "TASK", [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetAchievementByID(id)); },
+        {"task.bytes", "TASK", [](TemplateManager& m, uint32_t id) { return RowType(m.GetAchievementByID(id)); },
          [](TemplateManager& m) { return IdsAndTypes(m.GetAchievementList()); }},
         {"achievement.bytes", "ACHIEVEMENT",
-         [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetAchievementTypeByID(id)); }, nullptr},
+         [](TemplateManager& m, uint32_t id) { return RowType(m.GetAchievementTypeByID(id)); }, nullptr},
         {"dailyrewards.bytes", "DAILYREWARDS",
-         [](TemplateManager& m, uint32_t id) { return TypeOf(m.GetTaskScoreByID(id)); },
+         [](TemplateManager& m, uint32_t id) { return RowType(m.GetTaskScoreByID(id)); },
          [](TemplateManager& m) { return IdsAndTypes(m.GetTaskScoreList()); }},
     };
     // Each file: id 5 (type 1), id 3 (type 2), id 5 again (type 3).

@@ -66,7 +66,7 @@ TEST_F(ModelSettings, ReadsEverySectionInFileOrder) {
 }
 
 // What one settings text leaves in the object, and the errors it logs.
-struct Case {
+struct SettingCase {
     const char* what;
     const char* json;
     std::function<void(const ModelSettingJson&)> check;
@@ -74,7 +74,7 @@ struct Case {
 };
 
 TEST_F(ModelSettings, EdgeCases) {
-    const Case cases[] = {
+    const SettingCase cases[] = {
         {"a motion under two groups: the first record, one error",
          R"({"model": "M.moc", "motions": {"idle": [{"file": "a/Idle.mtn", "fade_in": 1}], "tap": [{"file": "a/Idle.mtn", "fade_in": 2}]}})",
          [](const ModelSettingJson& s) {
@@ -167,7 +167,7 @@ TEST_F(ModelSettings, EdgeCases) {
          },
          {"Live2D model's texture is null"}},
     };
-    for (const Case& c : cases) {
+    for (const SettingCase& c : cases) {
         SCOPED_TRACE(c.what);
         ClearConsole();
         ModelSettingJson s;

@@ -24,7 +24,7 @@ protected:
     }
 };
 
-struct Case {
+struct RecordingCase {
     const char* name;
     std::vector<std::function<void(RecordingModel&)>> calls;
     std::vector<int32_t> notices;
@@ -35,7 +35,7 @@ TEST_F(RecordingModelTest, OnlyTheAllowedStepsNotify) {
     auto start = [](RecordingModel& m) { m.StartRecording(); };
     auto stop = [](RecordingModel& m) { m.StopRecording(); };
     auto saved = [](RecordingModel& m) { m.OnRecordingSaveSuccess(); };
-    const std::vector<Case> cases = {
+    const std::vector<RecordingCase> cases = {
         {"start, stop, saved", {start, stop, saved}, {1, 0, 3}, Status::Unstarted},
         {"start twice", {start, start}, {1}, Status::Recording},
         {"stop without a recording", {stop}, {}, Status::Unstarted},
@@ -43,7 +43,7 @@ TEST_F(RecordingModelTest, OnlyTheAllowedStepsNotify) {
         {"saved with nothing recorded", {saved}, {3}, Status::Unstarted},
     };
     EXPECT_FALSE(RecordingModel::IsRecordingAvailable());
-    for (const Case& c : cases) {
+    for (const RecordingCase& c : cases) {
         SCOPED_TRACE(c.name);
         ModelManager::ClearAll();
         auto model = ModelManager::GetRequired<RecordingModel>();

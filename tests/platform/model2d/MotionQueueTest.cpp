@@ -20,7 +20,7 @@ using platform::MotionBase;
 using platform::MotionQueue;
 using platform::MotionQueueEntry;
 
-const char* kModel = R"(model2d
+const char* kQueueModel = R"(model2d
 {"canvas": {"width": 10, "height": 10},
  "parameters": [{"id": "P", "min": -100, "max": 100}, {"id": "Q", "min": -100, "max": 100}]})";
 
@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ModelClock::setManual(0);
-        mModel = Model2D::loadModel(kModel);
+        mModel = Model2D::loadModel(kQueueModel);
         ASSERT_NE(mModel, nullptr);
     }
     void TearDown() override {

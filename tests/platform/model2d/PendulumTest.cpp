@@ -14,7 +14,7 @@ using platform::Pendulum;
 using platform::PendulumSourceType;
 using platform::PendulumTargetType;
 
-const char* kModel = R"(model2d
+const char* kPendulumModel = R"(model2d
 {"canvas": {"width": 10, "height": 10},
  "parameters": [
    {"id": "PARAM_X", "min": -10, "max": 10}, {"id": "PARAM_Z", "min": -30, "max": 30},
@@ -24,7 +24,7 @@ const char* kModel = R"(model2d
 class PendulumTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mModel = Model2D::loadModel(kModel);
+        mModel = Model2D::loadModel(kPendulumModel);
         ASSERT_NE(mModel, nullptr);
     }
     std::unique_ptr<Model2D> mModel;

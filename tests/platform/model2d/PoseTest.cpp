@@ -11,7 +11,7 @@ using platform::Model2D;
 using platform::Pose;
 using platform::PosePart;
 
-const char* kModel = R"(model2d
+const char* kPoseModel = R"(model2d
 {"canvas": {"width": 10, "height": 10},
  "parameters": [
    {"id": "VISIBLE:ARM_A", "min": 0, "max": 1}, {"id": "VISIBLE:ARM_B", "min": 0, "max": 1},
@@ -22,7 +22,7 @@ const char* kModel = R"(model2d
 class PoseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mModel = Model2D::loadModel(kModel);
+        mModel = Model2D::loadModel(kPoseModel);
         ASSERT_NE(mModel, nullptr);
         mPose.addGroup({PosePart{"ARM_MISSING", {}}, PosePart{"ARM_A", {"SLEEVE_A"}}, PosePart{"ARM_B", {"SLEEVE_B"}}});
         mPose.addGroup({});

@@ -61,12 +61,12 @@ public:
 
 // ---------------------------------------------------------------- what Show and Close do
 
-struct Case {
+struct ManagerCase {
     const char* name;
     std::function<void(UIManagerTest&)> body;
 };
 
-const Case kCases[] = {
+const ManagerCase kCases[] = {
     {"TheLobbyClosesEveryViewButTheTutorial",
      [](UIManagerTest& t) {
          for (const char* name : {"uitutorial", "uimall_main", "uihelp"}) {
@@ -252,9 +252,9 @@ const Case kCases[] = {
      }},
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ManagerCase& c, std::ostream* os) { *os << c.name; }
 
-class UIManagerCaseTest : public UIManagerTest, public ::testing::WithParamInterface<Case> {};
+class UIManagerCaseTest : public UIManagerTest, public ::testing::WithParamInterface<ManagerCase> {};
 
 TEST_P(UIManagerCaseTest, Behaves) {
     Start();
@@ -262,7 +262,7 @@ TEST_P(UIManagerCaseTest, Behaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UIManagerCaseTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<ManagerCase>& param) { return std::string(param.param.name); });
 
 // ---------------------------------------------------------------- depth, timing and order
 

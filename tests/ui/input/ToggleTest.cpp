@@ -23,12 +23,12 @@ using namespace client;
 using engine::GameObject;
 using V = std::vector<std::string>;
 
-std::string Hex(engine::Color32 c) {
+std::string ColorHex(engine::Color32 c) {
     char text[9];
     std::snprintf(text, sizeof text, "%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
     return text;
 }
-std::string Hex(engine::Color c) { return Hex(engine::Color32::FromColor(c)); }
+std::string ColorHex(engine::Color c) { return ColorHex(engine::Color32::FromColor(c)); }
 
 class ToggleTest : public InputTest {
 protected:
@@ -101,29 +101,29 @@ TEST_F(ToggleTest, ALabelTakesTheGroupsColoursOnceAndAToggleGroupExWins) {
     comp->m_EnableColorEffect = true;
     Frames(1);
     EXPECT_TRUE(comp->mInitedColor);
-    EXPECT_EQ(Hex(comp->mActiveColor), Hex(dark)) << "the first toggle that is on";
-    EXPECT_EQ(Hex(comp->mDisactiveColor), "FFFFFFFF") << "the first toggle that is off";
+    EXPECT_EQ(ColorHex(comp->mActiveColor), ColorHex(dark)) << "the first toggle that is on";
+    EXPECT_EQ(ColorHex(comp->mDisactiveColor), "FFFFFFFF") << "the first toggle that is off";
     auto* text = static_cast<engine::Text*>(third->targetGraphic());
-    EXPECT_EQ(Hex(text->color()), "FFFFFFFF") << "off";
+    EXPECT_EQ(ColorHex(text->color()), "FFFFFFFF") << "off";
 
     third->SetIsOn(true);
-    EXPECT_EQ(Hex(text->color()), Hex(dark));
-    EXPECT_EQ(Hex(outline->effectColor()), "C2D1E2FF");
-    EXPECT_EQ(Hex(gradient->topColor), "0D366BFF");
-    EXPECT_EQ(Hex(gradient->bottomColor), "4065C2FF");
+    EXPECT_EQ(ColorHex(text->color()), ColorHex(dark));
+    EXPECT_EQ(ColorHex(outline->effectColor()), "C2D1E2FF");
+    EXPECT_EQ(ColorHex(gradient->topColor), "0D366BFF");
+    EXPECT_EQ(ColorHex(gradient->bottomColor), "4065C2FF");
     third->SetIsOn(false);
-    EXPECT_EQ(Hex(text->color()), "FFFFFFFF");
-    EXPECT_EQ(Hex(outline->effectColor()), "476D95FF");
-    EXPECT_EQ(Hex(gradient->topColor), "FFFFFFFF");
-    EXPECT_EQ(Hex(gradient->bottomColor), "FFFFFFFF");
+    EXPECT_EQ(ColorHex(text->color()), "FFFFFFFF");
+    EXPECT_EQ(ColorHex(outline->effectColor()), "476D95FF");
+    EXPECT_EQ(ColorHex(gradient->topColor), "FFFFFFFF");
+    EXPECT_EQ(ColorHex(gradient->bottomColor), "FFFFFFFF");
 
     auto* ex = groupObject->AddComponent<ToggleGroupEx>();
     ex->m_ActiveColor = engine::Color{1, 0, 0, 1};
     ex->m_DisactiveColor = engine::Color{0, 1, 0, 1};
     third->SetIsOn(true);
-    EXPECT_EQ(Hex(text->color()), "FF0000FF") << "the group's colours win";
+    EXPECT_EQ(ColorHex(text->color()), "FF0000FF") << "the group's colours win";
     third->SetIsOn(false);
-    EXPECT_EQ(Hex(text->color()), "00FF00FF");
+    EXPECT_EQ(ColorHex(text->color()), "00FF00FF");
 }
 
 TEST_F(ToggleTest, TheLighterSwitcherFollowsASilentSwitchOnTheNextFrameAndTheTargetFollowsItsToggle) {

@@ -22,7 +22,7 @@ namespace client {
 
 namespace {
 
-constexpr uint32_t kCoinResourceId = 4;
+constexpr uint32_t kFoodCoinResourceId = 4;
 
 tvrtemplate::FOOD* FoodRow(uint32_t id) {
     TemplateManager* tables = TemplateManager::GetInstance();
@@ -43,7 +43,7 @@ uint32_t CafeLevel() {
     return level > 0 ? static_cast<uint32_t>(level) : 0u;
 }
 
-uint32_t Coins() { return ModelManager::GetRequired<UserDataModel>()->GetResourceCount(kCoinResourceId); }
+uint32_t Coins() { return ModelManager::GetRequired<UserDataModel>()->GetResourceCount(kFoodCoinResourceId); }
 
 uint32_t At(const std::vector<uint32_t>& list, int32_t i) {
     return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : 0u;

@@ -20,7 +20,7 @@ namespace client {
 
 namespace {
 
-void ClearMenuReadMarks() { ModelManager::GetRequired<UserPrefsModel>()->ClearMenuReadState(); }
+void ClearFoodMenuReadMarks() { ModelManager::GetRequired<UserPrefsModel>()->ClearMenuReadState(); }
 
 // A negative line id (never a table id) matches nothing.
 bool SameGroup(const std::shared_ptr<CoffeeBuildFoodData>& record, int32_t fGroupId) {
@@ -58,7 +58,7 @@ void CoffeeBuildModuleFood::OnPBFoodAddNOTIFY(std::shared_ptr<tvrprotocol::PBFoo
         if (group && !group->food_id.empty()) popup.newFoodId = static_cast<int32_t>(group->food_id.front());
         coffeeBuildModule->EnqueueCafeGlobalPopQueue(std::any(popup));
     }
-    ClearMenuReadMarks();
+    ClearFoodMenuReadMarks();
     coffeeBuildModule->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnFoodUnlock), std::any(record));
 }
 
@@ -70,7 +70,7 @@ void CoffeeBuildModuleFood::OnPBFoodModifyNOTIFY(std::shared_ptr<tvrprotocol::PB
     if (at == coffeeBuildFoodDataList.end()) return;
     std::shared_ptr<CoffeeBuildFoodData> record = *at;
     if (static_cast<int64_t>(record->GetTId()) != static_cast<int64_t>(notify->food->foodId)) {
-        ClearMenuReadMarks();
+        ClearFoodMenuReadMarks();
         // Still at the old level here.
         coffeeBuildModule->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnFoodUpLevel), std::any(record));
     }

@@ -6,14 +6,14 @@ namespace client {
 
 namespace {
 
-NormalCircleList* ListOn(const engine::Ref<engine::GameObject>& node) {
+NormalCircleList* MakeListOn(const engine::Ref<engine::GameObject>& node) {
     return node ? node->GetComponent<NormalCircleList>() : nullptr;
 }
 
 }  // namespace
 
 Cafe_HangUp_Make_UIRoot::Cafe_HangUp_Make_UIRoot(engine::GameObject* rootObject) : mCafe_HangUp_Make_UI_GameObjects(rootObject) {
-    itemNormalCircleList = engine::Ref<NormalCircleList>(ListOn(mCafe_HangUp_Make_UI_GameObjects.ScrollView));
+    itemNormalCircleList = engine::Ref<NormalCircleList>(MakeListOn(mCafe_HangUp_Make_UI_GameObjects.ScrollView));
     HOTFIX_CTOR(Cafe_HangUp_Make_UIRoot, 0, rootObject);
 }
 

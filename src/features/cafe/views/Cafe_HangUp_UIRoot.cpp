@@ -6,15 +6,15 @@ namespace client {
 
 namespace {
 
-NormalCircleList* ListOn(const engine::Ref<engine::GameObject>& node) {
+NormalCircleList* HangUpListOn(const engine::Ref<engine::GameObject>& node) {
     return node ? node->GetComponent<NormalCircleList>() : nullptr;
 }
 
 }  // namespace
 
 Cafe_HangUp_UIRoot::Cafe_HangUp_UIRoot(engine::GameObject* rootObject) : mCafe_HangUp_UI_GameObjects(rootObject) {
-    mMenuNormalCircleList = engine::Ref<NormalCircleList>(ListOn(mCafe_HangUp_UI_GameObjects.MenuScrollView));
-    mCapBoardNormalCircleList = engine::Ref<NormalCircleList>(ListOn(mCafe_HangUp_UI_GameObjects.CapBoardScrollView));
+    mMenuNormalCircleList = engine::Ref<NormalCircleList>(HangUpListOn(mCafe_HangUp_UI_GameObjects.MenuScrollView));
+    mCapBoardNormalCircleList = engine::Ref<NormalCircleList>(HangUpListOn(mCafe_HangUp_UI_GameObjects.CapBoardScrollView));
     HOTFIX_CTOR(Cafe_HangUp_UIRoot, 0, rootObject);
 }
 

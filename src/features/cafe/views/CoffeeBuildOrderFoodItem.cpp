@@ -23,7 +23,7 @@ std::string Format(std::string format, const std::string& arg) {
     return format;
 }
 
-std::string Text(uint32_t id) { return TextManager::GetInstance()->GetLocalizationString(id, true); }
+std::string FoodText(uint32_t id) { return TextManager::GetInstance()->GetLocalizationString(id, true); }
 
 std::shared_ptr<CoffeeBuildFoodData> DishOf(uint32_t fGroupId) {
     auto food = ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleFood>();
@@ -65,7 +65,7 @@ void CoffeeBuildOrderFoodItem::OnButtonClick(engine::GameObject* go) {
     auto dish = DishOf(fGroupId);
     const bool owned = dish && dish->GetDataUse() == CoffeeBuildFoodData::DataUse::HaveServerFood;
     // A line with no dish record reads as not owned, with an empty name.
-    const std::string message = owned ? Text(kTextGoToIdle) : Format(Text(kTextGoToRecipe), dish ? Text(dish->GetName()) : "");
+    const std::string message = owned ? FoodText(kTextGoToIdle) : Format(FoodText(kTextGoToRecipe), dish ? FoodText(dish->GetName()) : "");
     MsgBoxView::Show(message, DelegateUtils::BoolDelegate([owned, fGroupId](bool yes) {
                          if (!yes) return;
                          if (owned) ModelManager::GetRequired<Cafe_HangUpModel>()->Enter(std::any(fGroupId));

@@ -29,18 +29,18 @@ namespace {
 constexpr uint32_t kTextCannotHandIn = 1087;
 constexpr uint32_t kTextPaidRefresh = 1088;
 
-void Show(const engine::Ref<engine::GameObject>& go, bool active) {
+void ShowNode(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
 }
 
 // A float the way a whole amount shows without a decimal point.
-std::string General(float value) {
+std::string GeneralText(float value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
     return buffer;
 }
 
-uint32_t Global(uint32_t id) { return TemplateManager::GetInstance()->GetGlobalValueUint(id); }
+uint32_t GlobalUint(uint32_t id) { return TemplateManager::GetInstance()->GetGlobalValueUint(id); }
 
 }  // namespace
 
@@ -49,7 +49,7 @@ CoffeeBuildOrderStartItem::CoffeeBuildOrderStartItem(engine::GameObject* go, Cof
     coffeeBuildModuleOrder = ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleOrder>();
     caipin_list = FindChildObject(go, "caipin_list");
     coffeeBuildOrderFoodItemTemp = FindChildObject(caipin_list.get(), "ItemNode_1");
-    Show(coffeeBuildOrderFoodItemTemp, false);
+    ShowNode(coffeeBuildOrderFoodItemTemp, false);
     priceNode_0 = FindChildObject(go, "PriceNode_0");
     priceText_0 = FindChildObject(priceNode_0.get(), "PriceText");
     priceIcon_0 = FindChildObject(priceNode_0.get(), "PriceIcon");
@@ -105,9 +105,9 @@ void CoffeeBuildOrderStartItem::UpdateData() {
     HOTFIX_VOID(CoffeeBuildOrderStartItem, UpdateData, 0);
     ClearFoodList();
     if (!coffeeBuildOrderData) {
-        Show(priceNode_0, false);
-        Show(priceNode_1, false);
-        Show(buttonMake, false);
+        ShowNode(priceNode_0, false);
+        ShowNode(priceNode_1, false);
+        ShowNode(buttonMake, false);
         return;
     }
     UICoffeeBuild* root = coffeeBuildOrderView ? coffeeBuildOrderView->GetUICoffeeBuild() : nullptr;
@@ -129,11 +129,11 @@ void CoffeeBuildOrderStartItem::UpdateData() {
     } else {
         Log::LogError("CoffeeBuildOrderStartItem: no root dialog or dish template to build the dishes with");
     }
-    Show(priceNode_0, true);
+    ShowNode(priceNode_0, true);
     if (priceText_0) SetItemText(priceText_0.get(), std::to_string(coffeeBuildOrderData->GetFinishTip()));
-    Show(priceNode_1, true);
-    if (priceText_1) SetItemText(priceText_1.get(), General(coffeeBuildOrderData->GetServerCoin()));
-    Show(buttonMake, true);
+    ShowNode(priceNode_1, true);
+    if (priceText_1) SetItemText(priceText_1.get(), GeneralText(coffeeBuildOrderData->GetServerCoin()));
+    ShowNode(buttonMake, true);
     if (auto* button = buttonMake ? buttonMake->GetComponent<engine::Button>() : nullptr)
         button->SetInteractable(coffeeBuildOrderData->IsOrderCanFinish());
 }
@@ -155,18 +155,18 @@ void CoffeeBuildOrderStartItem::UpdateRefreshText() {
     HOTFIX_VOID(CoffeeBuildOrderStartItem, UpdateRefreshText, 0);
     StopTimer();
     const uint32_t count = coffeeBuildModuleOrder ? coffeeBuildModuleOrder->GetCurrentRefreshCount() : 0u;
-    const uint32_t free = Global(kFreeRefreshGlobal);
+    const uint32_t free = GlobalUint(kFreeRefreshGlobal);
     if (count < free) {
-        Show(buttonRecommendTextFree, true);
-        Show(buttonRecommendRefreshCost, false);
+        ShowNode(buttonRecommendTextFree, true);
+        ShowNode(buttonRecommendRefreshCost, false);
         if (buttonRecommendText)
             SetItemText(buttonRecommendText.get(), std::to_string(free - count) + "/" + std::to_string(free));
         return;
     }
-    Show(buttonRecommendTextFree, false);
-    Show(buttonRecommendRefreshCost, true);
+    ShowNode(buttonRecommendTextFree, false);
+    ShowNode(buttonRecommendRefreshCost, true);
     if (buttonRecommendRefreshCostText)
-        SetItemText(buttonRecommendRefreshCostText.get(), std::to_string(Global(kRefreshCostGlobal)));
+        SetItemText(buttonRecommendRefreshCostText.get(), std::to_string(GlobalUint(kRefreshCostGlobal)));
     const uint32_t remaining = coffeeBuildModuleOrder ? coffeeBuildModuleOrder->GetCurrentRefreshTime() : 0u;
     if (buttonRecommendText) SetItemText(buttonRecommendText.get(), FormatDuration(remaining));
     if (remaining != 0) TimerManager::GetInstance()->AddTimer(static_cast<float>(remaining), mTimerDone, mTimerTick);
@@ -203,12 +203,12 @@ void CoffeeBuildOrderStartItem::OnButtonClick(engine::GameObject* go) {
     const std::string id = coffeeBuildOrderData->GetSId();
     if (go == buttonRecommend.get()) {
         const uint32_t count = coffeeBuildModuleOrder ? coffeeBuildModuleOrder->GetCurrentRefreshCount() : 0u;
-        if (count < Global(kFreeRefreshGlobal)) {
+        if (count < GlobalUint(kFreeRefreshGlobal)) {
             proxy->SendPBOrderRefreshREQ(id);
             return;
         }
         std::string message = TextManager::GetInstance()->GetLocalizationString(kTextPaidRefresh, true);
-        const std::string cost = std::to_string(Global(kRefreshCostGlobal));
+        const std::string cost = std::to_string(GlobalUint(kRefreshCostGlobal));
         for (size_t at = message.find("{0}"); at != std::string::npos; at = message.find("{0}", at + cost.size()))
             message.replace(at, 3, cost);
         // The order asked about, not whatever the panel shows when the answer comes.

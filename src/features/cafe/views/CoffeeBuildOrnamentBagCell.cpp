@@ -15,7 +15,7 @@ engine::GameObject* DirectChild(engine::GameObject* root, const char* name) {
     return t ? t->gameObject() : nullptr;
 }
 
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
+void ShowNode(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
@@ -51,14 +51,14 @@ void CoffeeBuildOrnamentBagCell::Refresh() {
     if (!data) return;
     const bool everOwned = data->isEverOwned();
     if (count) SetItemText(count.get(), everOwned ? std::to_string(data->count) : std::string());
-    Show(newTip, data->isNew);
-    Show(usedTip, data->isInUse());
+    ShowNode(newTip, data->isNew);
+    ShowNode(usedTip, data->isInUse());
     SetItemGray(!everOwned);
-    Show(bgNormal, true);
-    Show(bgSelected, false);
-    Show(bgDisabled, !everOwned);
-    Show(nameBgNormal, false);
-    Show(nameBgDisabled, false);
+    ShowNode(bgNormal, true);
+    ShowNode(bgSelected, false);
+    ShowNode(bgDisabled, !everOwned);
+    ShowNode(nameBgNormal, false);
+    ShowNode(nameBgDisabled, false);
 }
 
 void CoffeeBuildOrnamentBagCell::SetItemGray(bool gray) {
@@ -72,7 +72,7 @@ void CoffeeBuildOrnamentBagCell::SetItemGray(bool gray) {
 
 void CoffeeBuildOrnamentBagCell::SetSelected(bool selected) {
     HOTFIX_VOID(CoffeeBuildOrnamentBagCell, SetSelected, 0, selected);
-    Show(bgSelected, selected);
+    ShowNode(bgSelected, selected);
 }
 
 HOTFIX_EXPOSE(CoffeeBuildOrnamentBagCell, bgNormal, bgSelected, bgDisabled, nameBgNormal, nameBgDisabled, count, newTip, usedTip,

@@ -26,7 +26,7 @@ namespace client {
 
 namespace {
 
-std::string Text(uint32_t id) {
+std::string OrnamentText(uint32_t id) {
     TextManager* texts = TextManager::GetInstance();
     return texts ? texts->GetLocalizationString(id, true) : std::string();
 }
@@ -118,7 +118,7 @@ void CoffeeBuildOrnamentView::InitAsset() {
             node.id = type->id;
             node.templateData = type.get();
             if (node.icon) LoadAndSetImage(static_cast<int32_t>(type->icon), {}, node.icon.get(), false);
-            if (engine::GameObject* label = AtPath(tab->transform(), "Background/Label")) SetItemText(label, Text(type->txt_name));
+            if (engine::GameObject* label = AtPath(tab->transform(), "Background/Label")) SetItemText(label, OrnamentText(type->txt_name));
             categoryNodes.push_back(node);
         }
     }
@@ -265,7 +265,7 @@ void CoffeeBuildOrnamentView::OnOrnamentClick(CoffeeBuildOrnamentBagCell* cell) 
         ModelManager::GetRequired<InnerLinkModel>()->TryShowInnerLinkView(path);
         return;
     }
-    MsgBoxOkView::Show(Text(kTextNeverOwned), nullptr, true, kTextOk);
+    MsgBoxOkView::Show(OrnamentText(kTextNeverOwned), nullptr, true, kTextOk);
 }
 
 const std::vector<CoffeeBuildOrnamentView::CategoryNode>& CoffeeBuildOrnamentView::GetCategoryNodes() {
