@@ -22,6 +22,8 @@ TARGETS = {
 }
 
 def target_of(path):
+    if path.startswith("tests/protocol/vectors/"):
+        return None  # an object library compiled file by file
     if path.startswith("tests/"):
         parts = path.split("/")
         if parts[1] == "config" and len(parts) > 2 and parts[2] == "tables":
@@ -90,6 +92,8 @@ def record(head, anon, names, statement=False):
         return
     if head.startswith("using namespace") or head.startswith("namespace"):
         return
+    if head.startswith("using") and "=" not in head:
+        return  # a using-declaration names what is declared elsewhere
     m = USING.match(head.split("=")[0]) if head.startswith("using") else None
     if m:
         names.add(m.group(1))
@@ -113,6 +117,8 @@ def record(head, anon, names, statement=False):
     name = m.group(1)
     if name in SKIP or name.isdigit():
         return
+    if re.fullmatch(r"[A-Z0-9_]+", name) and cut == head.find("("):
+        return  # a macro's use (TEST_F and the like)
     if statement and "(" in head[:len(head)] and cut == head.find("("):
         return  # a declaration without a body
     names.add(name)
