@@ -327,7 +327,7 @@ G::ActionPtr G::GenerateStoryAction_ShowRole(StoryView* view, const Row& prev, c
     a->sceneChanged = IsSceneChanged(p, c);
     a->needFadeIn = IsRoleTypeChanged(p, c) || IsSceneChanged(p, c) || IsAssetSizeChanged(p, c) ||
                     !(AreBothRolePicture(p, c) || AreBothRoleModel(p, c));
-    a->AssetID = RoleAssetId(*c);
+    a->AssetID = static_cast<int32_t>(RoleAssetId(*c));
     a->mutexPartIndex = c->live2d_MutexPart_id;
     a->IdleCtrl = c->live2d_idle;
     a->MotionName = c->live2d_move_id;
@@ -336,7 +336,7 @@ G::ActionPtr G::GenerateStoryAction_ShowRole(StoryView* view, const Row& prev, c
     a->AssetSize = c->model_res_size;
     a->AutoBlur = c->vague_value == 0;
     if (p) {
-        a->PrevAssetID = RoleAssetId(*p);
+        a->PrevAssetID = static_cast<int32_t>(RoleAssetId(*p));
         a->PrevAssetSize = p->model_res_size;
     }
     return a;

@@ -1,5 +1,8 @@
 #include "features/story/StoryActions.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "config/UniformStoryData.h"
 #include "core/Log.h"
 #include "core/SoundUtil.h"
@@ -9,12 +12,20 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "features/audio/AudioManager.h"
+#include "features/charactermodel/Live2DAnimationControl.h"
+#include "features/charactermodel/Live2DComponent.h"
+#include "features/charactermodel/Live2DPartsControl.h"
+#include "features/charactermodel/Live2DRender.h"
 #include "features/story/DialogBoxBg.h"
 #include "features/story/DialogBoxItem.h"
 #include "features/story/StoryActionGenerator.h"
 #include "features/story/StoryView.h"
 #include "features/story/TextTyperEffect.h"
+#include "ui/framework/UIAssetSpecify.h"
 #include "ui/tween/AttachColor.h"
 #include "ui/tween/DoTweenUtil.h"
 #include "ui/widgets/CustomText.h"
@@ -325,6 +336,209 @@ void StoryAction_PlayDialog::DialogBox_TextInnerCommand(const std::vector<std::s
     // The words the typewriter reports are known; none of them does anything here.
     for (const std::string& each : list)
         if (each == "playmusic" || each == "playsound" || each == "playeffect") continue;
+}
+
+// ---- the role
+
+namespace {
+
+bool NodeShowsSomething(engine::GameObject* node, bool rawImage) {
+    if (!node) return false;
+    if (rawImage) {
+        auto* raw = node->GetComponent<engine::RawImage>();
+        return raw && raw->texture();
+    }
+    auto* image = node->GetComponent<engine::Image>();
+    return image && image->sprite();
+}
+
+Live2DComponent* RoleModel(StoryView* view) {
+    Live2DRender* render = view ? view->m_Render.get() : nullptr;
+    return render ? render->Live2DComp() : nullptr;
+}
+
+// Clears the asset of the node being left; the view may have closed meanwhile.
+void ClearRoleAsset(StoryView* view, EAssetType type) {
+    if (!view) return;
+    if (type == EAssetType::Picture) {
+        if (view->m_Render) view->m_Render->SetAssetID(0, nullptr, {});
+    } else if (type == EAssetType::Model) {
+        UIAssetSpecify::LoadAndSetSprite(view->m_picGobj.get(), 0, false, nullptr);
+    }
+}
+
+}  // namespace
+
+StoryAction_ShowRole::StoryAction_ShowRole(StoryView* view) : StoryAction(view) {}
+
+E_LIVE2D StoryAction_ShowRole::StoryRole_GetFraming(float value) {
+    switch (static_cast<int>(std::nearbyint(value))) {  // halves go to the even number
+        case 1: return E_LIVE2D::HALF;
+        case 2: return E_LIVE2D::HEAD;
+        default: return E_LIVE2D::WHOLE;
+    }
+}
+
+bool StoryAction_ShowRole::IsFromWholeToHalf() const {
+    return AssetType == EAssetType::Model && AssetID == PrevAssetID && StoryRole_GetFraming(AssetSize) == E_LIVE2D::HALF &&
+           StoryRole_GetFraming(PrevAssetSize) == E_LIVE2D::WHOLE;
+}
+
+void StoryAction_ShowRole::OnOpen(BevTree::Context& context) {
+    (void)context;
+    ProcessCommandRole();
+    if (roleChanged && storyView) storyView->roleAssetType = AssetType;
+}
+
+BevTree::RunningStatus StoryAction_ShowRole::OnTick(BevTree::Context& context) {
+    (void)context;
+    return *mChanging ? RS::Running : RS::Success;
+}
+
+void StoryAction_ShowRole::ProcessCommandRole() {
+    if (!storyView) return;
+    storyView->StoryRole_Visiable(true);
+    std::weak_ptr<bool> alive = mChanging;
+    if (roleChanged) {
+        switch (AssetType) {
+            case EAssetType::Picture:
+                *mChanging = true;
+                UIAssetSpecify::LoadAndSetSprite(storyView->m_picGobj.get(), AssetID, false,
+                                                 LoadAssetByIDCallBack([this, alive](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
+                                                     if (alive.lock()) StoryRole_LoadImageFinish();
+                                                 }));
+                // No node to bind to: nothing would call back.
+                if (!storyView->m_picGobj) StoryRole_LoadImageFinish();
+                CheckToBlurBG(EAssetType::Picture, std::nullopt);
+                break;
+            case EAssetType::Model: {
+                if (!storyView->m_Render) {
+                    Live2DRender* render = Live2DRender::Create();
+                    render->SetRenderGameObject(storyView->m_live2dGobj.get());
+                    storyView->m_Render = engine::Ref<Live2DRender>(render);
+                }
+                *mChanging = true;
+                const E_LIVE2D framing = StoryRole_GetFraming(AssetSize);
+                storyView->m_Render->SetLive2dParam(framing);
+                storyView->m_Render->SetAssetID(static_cast<uint32_t>(std::max(AssetID, 0)),
+                                                OnLive2DRenderReady([this, alive](Live2DRender* render) {
+                                                    if (alive.lock()) StoryRole_LoadModelFinish(render);
+                                                }),
+                                                {});
+                CheckToBlurBG(EAssetType::Model, framing);
+                break;
+            }
+            default:
+                if (storyView->m_Render && storyView->m_Render->AssetID() != 0)
+                    storyView->m_Render->SetAssetID(0, OnLive2DRenderReady([this, alive](Live2DRender* render) {
+                                                        if (alive.lock()) StoryRole_LoadModelFinish(render);
+                                                    }),
+                                                    {});
+                UIAssetSpecify::ClearAsset(storyView->m_picGobj.get());
+                CheckToBlurBG(EAssetType::None, std::nullopt);
+                break;
+        }
+        return;
+    }
+    if (AssetID < 1) return;
+    engine::GameObject* node = nullptr;
+    if (AssetType == EAssetType::Picture) {
+        node = storyView->m_picGobj.get();
+        CheckToBlurBG(EAssetType::Picture, std::nullopt);
+    } else if (AssetType == EAssetType::Model) {
+        const E_LIVE2D framing = StoryRole_GetFraming(AssetSize);
+        if (storyView->m_Render) storyView->m_Render->SetLive2dParam(framing);
+        node = storyView->m_live2dGobj.get();
+        CheckToBlurBG(EAssetType::Model, framing);
+    }
+    if (!node) return;
+    *mChanging = true;
+    StoryRole_FadeInNode(node, IsFromWholeToHalf() ? LONG_FADE_DURATION : FADE_DURATION);
+}
+
+void StoryAction_ShowRole::CheckToBlurBG(EAssetType kind, std::optional<E_LIVE2D> framing) {
+    if (!AutoBlur || !storyView) return;
+    const bool closeUp = kind == EAssetType::Model && framing && (*framing == E_LIVE2D::HALF || *framing == E_LIVE2D::HEAD);
+    storyView->BlurBackground(closeUp, -1);
+}
+
+void StoryAction_ShowRole::StoryRole_LoadModelFinish(Live2DRender* render) {
+    (void)render;
+    if (!storyView) return;
+    StoryRole_FadeInNode(storyView->m_live2dGobj.get(), FADE_DURATION);
+    StoryRole_FadeOut(storyView->m_picGobj.get(), FADE_DURATION);
+}
+
+void StoryAction_ShowRole::StoryRole_LoadImageFinish() {
+    if (!storyView) return;
+    StoryRole_FadeInNode(storyView->m_picGobj.get(), FADE_DURATION);
+    StoryRole_FadeOut(storyView->m_live2dGobj.get(), FADE_DURATION);
+}
+
+void StoryAction_ShowRole::StoryRole_FadeInNode(engine::GameObject* node, float duration) {
+    StoryRole_ChangeMutexPart();
+    if (!node) {
+        *mChanging = false;
+        StoryRole_PlayMotion();
+        return;
+    }
+    node->SetActive(true);
+    if (!needFadeIn) {
+        Global::AddComponentIfNotExist<engine::CanvasGroup>(node)->SetAlpha(1);
+        *mChanging = false;
+        StoryRole_PlayMotion();
+        return;
+    }
+    std::weak_ptr<bool> alive = mChanging;
+    auto tween = DoTweenUtil::AlphaFromTo(node, 0, 1, duration, [this, alive] {
+        if (!alive.lock()) return;
+        *mChanging = false;
+        StoryRole_PlayMotion();
+    });
+    if (!tween) {
+        *mChanging = false;
+        StoryRole_PlayMotion();
+    }
+}
+
+void StoryAction_ShowRole::StoryRole_FadeOut(engine::GameObject* node, float duration) {
+    engine::Ref<StoryView> view(storyView);
+    const EAssetType type = AssetType;
+    const bool rawImage = type == EAssetType::Picture;  // leaving the model's node
+    if ((type == EAssetType::Picture || type == EAssetType::Model) && NodeShowsSomething(node, rawImage) && !sceneChanged) {
+        node->SetActive(true);
+        engine::Ref<engine::GameObject> left(node);
+        auto tween = DoTweenUtil::AlphaTo(node, 0, duration, [view, left, type] {
+            if (left) left->SetActive(false);
+            ClearRoleAsset(view.get(), type);
+        });
+        if (tween) return;
+    }
+    if (node) node->SetActive(false);
+    StoryRole_ClearUselessAsset();
+}
+
+void StoryAction_ShowRole::StoryRole_ClearUselessAsset() { ClearRoleAsset(storyView, AssetType); }
+
+void StoryAction_ShowRole::StoryRole_ChangeMutexPart() {
+    if (AssetType != EAssetType::Model) return;
+    Live2DComponent* model = RoleModel(storyView);
+    if (model && model->partsCtrl()) model->partsCtrl()->ShowManMutexPartVisiable(mutexPartIndex);
+}
+
+std::vector<std::string> StoryAction_ShowRole::MotionList() const {
+    std::vector<std::string> list;
+    if (!MotionName.empty()) list.push_back(MotionName);
+    if (IdleCtrl == 2 && !MotionName2.empty()) list.push_back(MotionName2);
+    return list;
+}
+
+void StoryAction_ShowRole::StoryRole_PlayMotion() {
+    if (AssetType != EAssetType::Model) return;
+    Live2DComponent* model = RoleModel(storyView);
+    if (!model || !model->aniCtrl()) return;
+    model->aniCtrl()->PlayMotionSequence(MotionList(), false);
+    model->aniCtrl()->PlayExpression(Expression);
 }
 
 }  // namespace client::Story

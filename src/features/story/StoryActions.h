@@ -20,7 +20,9 @@ class Text;
 }
 
 namespace client {
+enum class E_LIVE2D : int32_t;
 class AttachColor;
+class Live2DRender;
 class DialogBoxItem;
 class TextTyperEffect;
 }
@@ -121,24 +123,55 @@ public:
     uint32_t peopleId;
 };
 
-class StoryAction_ShowRole : public StoryActionPlaceholder {
+// Puts the row's role on stage: a character model drawn into "role_live2d" or a picture in
+// "role_pic", cross-fading from the other; reframes a model, fades the role in, shows its part
+// set, plays its motions and expression, and blurs the background behind close-ups. Running
+// while the role loads or fades in.
+class StoryAction_ShowRole : public StoryAction {
 public:
-    using StoryActionPlaceholder::StoryActionPlaceholder;
+    static constexpr float FADE_DURATION = 0.3f;
+    static constexpr float LONG_FADE_DURATION = 1.0f;
+
+    explicit StoryAction_ShowRole(StoryView* view);
     STORY_ACTION_TITLE(StoryAction_ShowRole)
+    void OnOpen(BevTree::Context& context) override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
+
+    void ProcessCommandRole();
+    void StoryRole_FadeInNode(engine::GameObject* node, float duration);
+    void StoryRole_FadeOut(engine::GameObject* node, float duration);
+    void StoryRole_LoadModelFinish(Live2DRender* render);
+    void StoryRole_LoadImageFinish();
+    void StoryRole_ChangeMutexPart();
+    void StoryRole_PlayMotion();
+    void StoryRole_ClearUselessAsset();
+    void CheckToBlurBG(EAssetType kind, std::optional<E_LIVE2D> framing);
+    bool IsFromWholeToHalf() const;
+    static E_LIVE2D StoryRole_GetFraming(float value);
+    // The motions played, in order.
+    std::vector<std::string> MotionList() const;
+
+    int32_t AssetID = 0;
+    float AssetSize = 0;
+    int32_t PrevAssetID = 0;
+    float PrevAssetSize = 0;
     EAssetType AssetType = EAssetType::None;
-    bool roleChanged = false;
-    bool sceneChanged = false;
-    bool needFadeIn = false;
-    uint32_t AssetID = 0;
-    uint32_t PrevAssetID = 0;
-    uint32_t mutexPartIndex = 0;
-    uint32_t IdleCtrl = 0;
+    bool AutoBlur = false;
+    std::string Expression;
+    int32_t FaceTo = 0;
+    uint32_t IdleCtrl = 1;
     std::string MotionName;
     std::string MotionName2;
-    std::string Expression;
-    float AssetSize = 0;
-    float PrevAssetSize = 0;
-    bool AutoBlur = false;
+    uint32_t mutexPartIndex = 0;
+    bool needFadeIn = false;
+    bool roleChanged = false;
+    bool sceneChanged = false;
+
+    bool isChangingRole() const { return *mChanging; }
+
+private:
+    // Shared with load and fade callbacks, which may arrive after the tree was dropped.
+    std::shared_ptr<bool> mChanging = std::make_shared<bool>(false);
 };
 
 // Shows one line: picks the box layout and its frame, places the box (fading it in after a row

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Toggle.h"
 #include "features/audio/AudioManager.h"
+#include "features/charactermodel/Live2DRender.h"
 #include "features/story/Command.h"
 #include "features/story/DialogBoxItem.h"
 #include "features/story/StoryActionGenerator.h"
@@ -237,6 +238,8 @@ void StoryView::OnDestoryGameObject() {
     UIDialog::OnDestoryGameObject();
     DestroyTree();
     UIManager::GetInstance()->Close(UIPaths::UI_STORY_REVIEW);
+    if (m_Render) m_Render->ReturnToPool();
+    m_Render = nullptr;
 }
 
 void StoryView::DestroyTree() {
@@ -448,6 +451,8 @@ void StoryView::StoryRole_Visiable(bool flag) {
 }
 
 void StoryView::BlurBackground(bool blur, float blurSize) {
+    m_BgBlurred = blur;
+    m_BgBlurSize = blurSize;
     if (!m_Bkg) return;
     if (auto* effect = m_Bkg->GetComponent<UIBlur>()) effect->SetBlur(blur, blurSize);
 }
