@@ -197,6 +197,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.CommonModel",
         "client.CommonMsgProxy",
         "client.CommonRewardParam",
+        "client.Company_Album_CharactorListModel",
         "client.Company_Album_CharactorListMsgProxy",
         "client.ComponentCell",
         "client.ConfigHooks",

@@ -283,6 +283,11 @@ void WriteSampleTables(const std::string& folder) {
     // layout 5 (1 no name), speaker 8, text 9), the second one with a speaker, and the skip question.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 166u}, {3, "ui_story"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10166u}, {9, 10166u}});
+    // Over the story: its choices and the review of its lines (popups).
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 167u}, {3, "ui_story_option"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10167u}, {9, 10167u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 168u}, {3, "ui_story_review"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10168u}, {9, 10168u}});
     tables.Table("story.bytes").AddRow({{2, 1u}, {3, "1"}, {4, 1u}, {5, 1u}, {9, 29001u}});
     tables.Table("story.bytes").AddRow({{2, 2u}, {3, "1"}, {4, 2u}, {8, 2u}, {9, 29002u}});
     tables.Table("story.bytes").AddRow({{2, 3u}, {3, "1"}, {4, 3u}, {5, 1u}, {9, 29003u}});

@@ -3,11 +3,13 @@
 // row. Until each action's own behaviour is built, they succeed at their first tick, so a story
 // plays through; the dialogue action shows, types and voices its line.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/global/DelegateUtils.h"
 #include "engine/base/Object.h"
 #include "features/story/StoryTree.h"
 #include "features/story/StoryTypes.h"
@@ -44,10 +46,22 @@ public:
     }
 };
 
-class StoryAction_Begin : public StoryActionPlaceholder {
+// The row's opening action: hides what the previous row showed and this row does not keep,
+// starts the row's music and sound effect (maybe after a delay) and sets the background blur.
+class StoryAction_Begin : public StoryAction {
 public:
-    using StoryActionPlaceholder::StoryActionPlaceholder;
+    static constexpr float BGM_FADE_IN_TIME = 1.0f;
+    static constexpr float BGM_FADE_OUT_TIME = 1.0f;
+    static constexpr float kQuickFade = 0.1f;
+
+    explicit StoryAction_Begin(StoryView* view);
+    ~StoryAction_Begin() override;
     STORY_ACTION_TITLE(StoryAction_Begin)
+    void OnOpen(BevTree::Context& context) override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
+    void OnDestroy() override;
+    void PlayStoryEffectSoundCallback();
+
     bool hideItemIcon = false;
     bool hideRole = false;
     bool hideFaceTime = false;
@@ -55,6 +69,12 @@ public:
     bool hideEffectRoot = false;
     std::optional<BackgroundBlur> blur;
     MusicData music;
+    // Sound effects asked of the audio manager by this action.
+    int32_t effectSoundsPlayed = 0;
+
+private:
+    void PlayEffectSound();
+    DelegateUtils::VoidDelegate mSoundTimer;
 };
 
 // The members of a scene switch share their construction data.
@@ -116,10 +136,13 @@ public:
     float fadeTime;
 };
 
-class StoryAction_FaceTime : public StoryActionPlaceholder {
+// The video-call panel: a character's name and head picture.
+class StoryAction_FaceTime : public StoryAction {
 public:
-    StoryAction_FaceTime(StoryView* view, uint32_t people) : StoryActionPlaceholder(view), peopleId(people) {}
+    StoryAction_FaceTime(StoryView* view, uint32_t people) : StoryAction(view), peopleId(people) {}
     STORY_ACTION_TITLE(StoryAction_FaceTime)
+    void OnOpen(BevTree::Context& context) override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
     uint32_t peopleId;
 };
 
@@ -263,41 +286,96 @@ public:
     ShakeData shake;
 };
 
-class StoryAction_DisplayItemIcon : public StoryActionPlaceholder {
+// An item picture over the scene; Running until the picture is bound.
+class StoryAction_DisplayItemIcon : public StoryAction {
 public:
     StoryAction_DisplayItemIcon(StoryView* view, uint32_t icon, engine::Vector3 position, float iconScale)
-        : StoryActionPlaceholder(view), iconId(icon), pos(position), scale(iconScale) {}
+        : StoryAction(view), iconId(icon), pos(position), scale(iconScale) {}
     STORY_ACTION_TITLE(StoryAction_DisplayItemIcon)
+    void OnOpen(BevTree::Context& context) override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
+    void ItemIcon_Process();
+    void ItemIcon_LoadFinished();
+    void ItemIcon_Visiable(bool flag);
+    void ItemIcon_Release();
     uint32_t iconId;
     engine::Vector3 pos;
     float scale;
+
+private:
+    std::shared_ptr<BevTree::RunningStatus> mStatus = std::make_shared<BevTree::RunningStatus>(BevTree::RunningStatus::Running);
 };
 
-class StoryAction_Interaction : public StoryActionPlaceholder {
+// Waits for a tap on the marked area, with a reminder effect before and an effect after it; the
+// row goes on 0.6 s after the tap.
+class StoryAction_Interaction : public StoryAction {
 public:
-    StoryAction_Interaction(StoryView* view, std::shared_ptr<InteractionData> interaction)
-        : StoryActionPlaceholder(view), data(std::move(interaction)) {}
+    static constexpr const char* REMIND_EFFECT = "remind_effect_key";
+    static constexpr float kFinishDelay = 0.6f;
+    static constexpr float kNextDelay = 0.1f;
+
+    StoryAction_Interaction(StoryView* view, std::shared_ptr<InteractionData> interaction);
+    ~StoryAction_Interaction() override;
     STORY_ACTION_TITLE(StoryAction_Interaction)
+    void OnOpen(BevTree::Context& context) override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
+    void OnDestroy() override;
+    void ProcessCommand_Interaction();
+    void Interaction_WaitForOperate();
+    void Interaction_OnClickFinished(engine::GameObject* obj);
+    void Interaction_Delay_Finished();
+    void DoNextActionDelay();
+    void OnLoadRemindEffectFinished(engine::Object* asset, const std::any& param);
+    void OnLoadInteractionEffectFinished(engine::Object* asset);
+    void ClearEffect(const std::string& key);
+    void ClearAllEffects();
+    void Interaction_Clear();
+    void Interaction_Finished();
+
     std::shared_ptr<InteractionData> data;
+    engine::Ref<engine::GameObject> m_InteractionArea;
+    std::map<std::string, engine::Ref<engine::GameObject>> m_InteractiveEffects;
+
+private:
+    void CancelTimers();
+    std::shared_ptr<BevTree::RunningStatus> mStatus = std::make_shared<BevTree::RunningStatus>(BevTree::RunningStatus::Running);
+    DelegateUtils::VoidDelegate mDelayTimer;
+    DelegateUtils::VoidDelegate mNextTimer;
 };
 
-class StoryAction_SelectOptions : public StoryActionPlaceholder {
+// Opens the choice view and waits for the player's choice.
+class StoryAction_SelectOptions : public StoryAction {
 public:
-    StoryAction_SelectOptions(StoryView* view, tvrtemplate::OPTION* optionRow) : StoryActionPlaceholder(view), option(optionRow) {}
+    StoryAction_SelectOptions(StoryView* view, tvrtemplate::OPTION* optionRow) : StoryAction(view), option(optionRow) {}
     STORY_ACTION_TITLE(StoryAction_SelectOptions)
+    void OnOpen(BevTree::Context& context) override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
     tvrtemplate::OPTION* option;  // owned by the table manager
+
+private:
+    std::shared_ptr<BevTree::RunningStatus> mStatus = std::make_shared<BevTree::RunningStatus>(BevTree::RunningStatus::Running);
 };
 
-class StoryAction_SetName : public StoryActionPlaceholder {
+// Opens the name view and waits until the player has a name.
+class StoryAction_SetName : public StoryAction {
 public:
-    using StoryActionPlaceholder::StoryActionPlaceholder;
+    using StoryAction::StoryAction;
     STORY_ACTION_TITLE(StoryAction_SetName)
+    void OnOpen(BevTree::Context& context) override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
+
+private:
+    std::shared_ptr<BevTree::RunningStatus> mStatus = std::make_shared<BevTree::RunningStatus>(BevTree::RunningStatus::Running);
 };
 
-class StoryAction_InsertStory : public StoryActionPlaceholder {
+// Inserts the story of the option's first choice (or the model's insert story) after this row.
+class StoryAction_InsertStory : public StoryAction {
 public:
-    StoryAction_InsertStory(StoryView* view, tvrtemplate::OPTION* optionRow) : StoryActionPlaceholder(view), option(optionRow) {}
+    static constexpr uint32_t OPTION_INDEX = 1;
+    StoryAction_InsertStory(StoryView* view, tvrtemplate::OPTION* optionRow) : StoryAction(view), option(optionRow) {}
     STORY_ACTION_TITLE(StoryAction_InsertStory)
+    void OnOpen(BevTree::Context& context) override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
     tvrtemplate::OPTION* option;
 };
 
