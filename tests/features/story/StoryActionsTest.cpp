@@ -14,7 +14,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "core/ModelManager.h"
+#include "core/global/Global.h"
+#include "core/TimerManager.h"
 #include "features/charactermodel/Live2DRender.h"
+#include "features/dating/Company_Album_CharactorListModel.h"
+#include "features/story/StoryOptionView.h"
+#include "features/story/StoryReviewView.h"
 #include "features/story/StoryActionGenerator.h"
 #include "features/story/StoryActions.h"
 #include "features/story/StoryModel.h"
@@ -22,7 +28,13 @@
 #include "features/story/StoryView.h"
 #include "features/story/bevtree/Context.h"
 #include "ui/dialogs/DialogFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "protocol/messages/CardMessages.h"
+#include "ui/framework/Bundle.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/input/EventTriggerClick.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace uitest {
 namespace {
@@ -107,6 +119,28 @@ protected:
         const float began = engine::Time::timeSinceLevelLoad();
         if (!StepUntil([&] { return t.Tick() == RS::Success; }, maxFrames)) return -1;
         return engine::Time::timeSinceLevelLoad() - began;
+    }
+    // Ticks the tree and the timers once a frame until `done`.
+    bool TickUntil(Tree& t, const std::function<bool()>& done, int maxFrames = 120) {
+        return StepUntil(
+            [&] {
+                t.Tick();
+                TimerManager::GetInstance()->Update();
+                return done();
+            },
+            maxFrames);
+    }
+    static void Tap(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        auto* click = go->GetComponent<EventTriggerClick>();
+        ASSERT_NE(click, nullptr) << go->name();
+        engine::PointerEventData data;
+        click->OnPointerClick(data);
+    }
+    static std::string TextIn(UIDialog* dialog, engine::GameObject* root, const std::string& name) {
+        engine::GameObject* go = dialog->GetItem(root, name);
+        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text() : "<none>";
     }
     float Alpha(engine::GameObject* go) {
         auto* group = go ? go->GetComponent<engine::CanvasGroup>() : nullptr;
@@ -243,6 +277,317 @@ TEST_F(StoryRoleTest, TheRenderGoesBackToThePoolWhenTheViewCloses) {
     ASSERT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY); }));
     StepUntil([] { return false; }, 3);
     EXPECT_EQ(Live2DRender::CachedCount(), 1);
+}
+
+// ---- the choice view and the option, name and insertion actions
+
+class StoryOptionTest : public StoryActionTest {
+protected:
+    void AddRows() override {
+        UIPaths::SetDialogFactory(UIPaths::UI_STORY_OPTION,
+                                  [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<StoryOptionView>(); });
+        AddDialog(167, UIPaths::UI_STORY_OPTION);
+        // 50: choice 2 leads nowhere. 51: three choices. 52: none leads anywhere. 53: recorded.
+        mTables->Table("option.bytes").AddRow({{2, 50u}, {3, 601u}, {4, "K"}, {5, 602u}, {6, "0"}, {7, 603u}, {8, "M"},
+                                                {9, 604u}, {10, "E"}, {11, 605u}, {12, "B"}});
+        mTables->Table("option.bytes").AddRow({{2, 51u}, {3, 601u}, {4, "K"}, {5, 602u}, {6, "M"}, {7, 603u}, {8, "E"}});
+        mTables->Table("option.bytes").AddRow({{2, 52u}, {4, "0"}});
+        mTables->Table("option.bytes").AddRow({{2, 53u}, {3, 601u}, {4, "K"}, {5, 602u}, {6, "E"}, {13, 1u}});
+        mTables->Table("option.bytes").AddRow({{2, 999u}});
+        mTables->Table("option.bytes").AddRow({{2, 1000u}, {4, "B"}});
+        for (const char* story : {"K", "M", "E", "B"})
+            mTables->Table("story.bytes").AddRow({{2, 100u + static_cast<uint32_t>(story[0])}, {3, story}, {4, 1u}});
+        for (uint32_t t = 601; t <= 605; ++t) mTables->Text(t, "choice " + std::to_string(t - 600));
+        mTables->Text(1084, "Unlock it in the album first");
+    }
+    // The option action of a row offering `option`, opened; the choice view built.
+    StoryOptionView* Offer(Tree& t) {
+        t.Tick();
+        return Open<StoryOptionView>(UIPaths::UI_STORY_OPTION);
+    }
+    static RowPtr Offering(uint32_t option) {
+        auto row = Row();
+        row->option_id = option;
+        return row;
+    }
+    std::vector<std::string> Buttons(StoryOptionView* options) {
+        std::vector<std::string> out;
+        for (const auto& item : options->m_Objs) out.push_back(TextIn(options, item.get(), "text_dialogue"));
+        return out;
+    }
+};
+
+TEST_F(StoryOptionTest, AChoiceWithoutAStoryIsLeftOutAndTheThirdButtonPicksChoiceFour) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    Tree t(G::GenerateStoryAction_SelectOptions(view, Row(), Offering(50)));
+    StoryOptionView* options = Offer(t);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(Buttons(options), (std::vector<std::string>{"choice 1", "choice 3", "choice 4", "choice 5"}));
+    EXPECT_FALSE(options->m_OptionItemProto->activeSelf()) << "the template stays hidden";
+    EXPECT_EQ(t.Tick(), RS::Running) << "waits for the player";
+    Tap(options->m_Objs[2].get());
+    EXPECT_EQ(view->m_model()->SelectedOptions.at(50), 4u);
+    EXPECT_EQ(t.Tick(), RS::Success);
+    EXPECT_TRUE(view->IsAutoNext()) << "the story goes on into the branch without a tap";
+    EXPECT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY_OPTION); }));
+    auto next = view->m_model()->MoveToNext();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->event_id, "E") << "the chosen branch follows the row";
+}
+
+TEST_F(StoryOptionTest, InAnAlbumReplayTheChoicesNotMadeThereAreLocked) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    view->m_model()->SelectedOptions2 = StoryModel::ReviewSelections{};
+    auto album = ModelManager::GetRequired<Company_Album_CharactorListModel>();
+    album->m_SelectedOptions2_EventId = 77;
+    album->StandInSetCompleted(77, {2});
+    Tree t(G::GenerateStoryAction_SelectOptions(view, Row(), Offering(51)));
+    StoryOptionView* options = Offer(t);
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->isReview);
+    ASSERT_EQ(options->m_Objs.size(), 3u);
+    const bool locked[] = {true, false, true};
+    for (size_t i = 0; i < 3; ++i) {
+        engine::GameObject* item = options->m_Objs[i].get();
+        EXPECT_EQ(options->GetItem(item, "OptionLock")->activeSelf(), locked[i]) << i;
+        EXPECT_EQ(item->GetComponent<engine::Button>()->interactable(), !locked[i]) << i;
+        EXPECT_EQ(item->GetComponent<EventTriggerClick>() != nullptr, !locked[i]) << "a locked choice takes no tap";
+    }
+    Tap(options->GetItem(options->m_Objs[0].get(), "OptionLock"));
+    EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(),
+              (std::vector<std::string>{"Unlock it in the album first"}));
+    EXPECT_TRUE(view->m_model()->SelectedOptions.empty());
+    Tap(options->m_Objs[1].get());
+    EXPECT_EQ(view->m_model()->SelectedOptions.at(51), 2u);
+    EXPECT_EQ(t.Tick(), RS::Success);
+}
+
+TEST_F(StoryOptionTest, ARecordedChoiceKeepsTheViewUntilTheReply) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    Tree t(G::GenerateStoryAction_SelectOptions(view, Row(), Offering(53)));
+    StoryOptionView* options = Offer(t);
+    ASSERT_NE(options, nullptr);
+    Tap(options->m_Objs[1].get());
+    EXPECT_TRUE(view->m_model()->HasPendingSelect());
+    StepUntil([] { return false; }, 5);
+    EXPECT_TRUE(IsOpen(UIPaths::UI_STORY_OPTION)) << "open while the choice travels";
+    EXPECT_EQ(t.Tick(), RS::Running);
+    view->m_model()->OnStorySelectACK(std::make_shared<tvrprotocol::PBStorySelectACK>());
+    EXPECT_EQ(t.Tick(), RS::Success);
+    EXPECT_EQ(view->m_model()->SelectedOptions.at(53), 2u);
+    EXPECT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY_OPTION); }));
+}
+
+TEST_F(StoryOptionTest, AnOptionWithNothingToChooseIsLoggedAndTheStoryGoesOn) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    Tree t(G::GenerateStoryAction_SelectOptions(view, Row(), Offering(52)));
+    t.Tick();
+    ASSERT_TRUE(StepUntil([&] { return t.Tick() == RS::Success; }, 30));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error,
+                           "StoryOptionView.Init: option 52 has no choice with a story, the story goes on without a branch."),
+              1);
+    EXPECT_TRUE(view->IsAutoNext());
+    EXPECT_TRUE(view->m_model()->SelectedOptions.empty()) << "nothing recorded";
+    EXPECT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY_OPTION); }));
+}
+
+TEST_F(StoryOptionTest, ANameRowGoesOnOnceTheNameIsIn) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    Tree t(G::GenerateStoryAction_SetName(view, Row(), Offering(999)));
+    t.Tick();
+    ASSERT_TRUE(StepUntil([this] { return Dialog(UIPaths::UIRoleName) != nullptr; }));
+    auto* bag = std::any_cast<std::shared_ptr<Bundle>>(&Dialog(UIPaths::UIRoleName)->initParam());
+    ASSERT_TRUE(bag && *bag);
+    EXPECT_EQ(t.Tick(), RS::Running);
+    Global::SafelyInvoke((*bag)->GetValue<DelegateUtils::VoidDelegate>("OnSuccess"));
+    EXPECT_EQ(t.Tick(), RS::Success);
+    EXPECT_TRUE(view->IsAutoNext());
+}
+
+TEST_F(StoryOptionTest, AnInsertionPlacesTheFirstChoicesStoryOrTheModelsOwnOrNothing) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    Tree t(G::GenerateStoryAction_InsertStory(view, Row(), Offering(1000)));
+    EXPECT_EQ(t.Tick(), RS::Success);
+    auto next = view->m_model()->MoveToNext();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->event_id, "B");
+
+    tvrtemplate::OPTION empty;
+    empty.option_event_1 = "0";
+    Tree none(std::make_shared<StoryAction_InsertStory>(view, &empty));
+    EXPECT_EQ(none.Tick(), RS::Success);
+    EXPECT_EQ(view->m_model()->MoveToNext(), nullptr) << "no story for choice 1, none of the model's: nothing inserted";
+
+    view->m_model()->InsertStoryId = "M";
+    Tree own(std::make_shared<StoryAction_InsertStory>(view, &empty));
+    EXPECT_EQ(own.Tick(), RS::Success);
+    next = view->m_model()->MoveToNext();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->event_id, "M");
+}
+
+// ---- the review
+
+class StoryReviewTest : public StoryActionTest {
+protected:
+    void AddRows() override {
+        UIPaths::SetDialogFactory(UIPaths::UI_STORY_REVIEW,
+                                  [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<StoryReviewView>(); });
+        AddDialog(168, UIPaths::UI_STORY_REVIEW);
+        // "V": a speaker's line, lines "0", "0.0" and without text, then a voiced narration.
+        mTables->Table("story.bytes").AddRow({{2, 11u}, {3, "V"}, {4, 1u}, {5, 1u}, {8, 2u}, {9, 701u}, {17, 1u}});
+        mTables->Table("story.bytes").AddRow({{2, 12u}, {3, "V"}, {4, 2u}, {9, 702u}});
+        mTables->Table("story.bytes").AddRow({{2, 13u}, {3, "V"}, {4, 3u}, {9, 703u}});
+        mTables->Table("story.bytes").AddRow({{2, 14u}, {3, "V"}, {4, 4u}});
+        mTables->Table("story.bytes").AddRow({{2, 15u}, {3, "V"}, {4, 5u}, {5, 1u}, {9, 704u}, {17, 1u}, {21, 33u}});
+        mTables->Table("people.bytes").AddRow({{2, 2u}, {3, 8002u}});
+        mTables->Text(701, "Hello").Text(702, "0").Text(703, "0.0").Text(704, "Rain again.").Text(8002, "Leo");
+    }
+};
+
+TEST_F(StoryReviewTest, TheReviewListsTheValidLinesUpToTheCurrentOneAndPausesTheStory) {
+    StoryView::Show(StorySourceType::None, 0, std::vector<std::string>{"V"}, {}, false, {});
+    view = Open<StoryView>(UIPaths::UI_STORY);
+    ASSERT_NE(view, nullptr);
+    Click(view, StoryView::NEXT_BUTTON_PATH);
+    ASSERT_TRUE(StepUntil([this] { return view->LastStatus() == RS::Success; }, 120));
+    Click(view, StoryView::NEXT_BUTTON_PATH);
+    ASSERT_TRUE(StepUntil([this] { return view->m_curr()->dialog_id == 5u; }, 120));
+    Click(view, "m_btn_reivew");
+    auto* review = Open<StoryReviewView>(UIPaths::UI_STORY_REVIEW);
+    ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(view->IsPaused());
+    engine::Transform* content = review->GetItem("Content")->transform();
+    std::vector<engine::GameObject*> lines;
+    for (int i = 0; i < content->childCount(); ++i)
+        if (content->GetChild(i)->gameObject()->activeSelf()) lines.push_back(content->GetChild(i)->gameObject());
+    ASSERT_EQ(lines.size(), 2u) << engine::SceneDump::Text(review->GetItem("Content"));
+    EXPECT_TRUE(review->GetItem(lines[0], "Speaker")->activeSelf());
+    EXPECT_FALSE(review->GetItem(lines[0], "VoiceOver")->activeSelf());
+    EXPECT_EQ(TextIn(review, lines[0], "NameText"), "Leo");
+    EXPECT_EQ(TextIn(review, lines[0], "ContentText"), "Hello");
+    EXPECT_FALSE(review->GetItem(lines[0], "ButtonReplay")->activeSelf()) << "no voice";
+    EXPECT_TRUE(review->GetItem(lines[1], "VoiceOver")->activeSelf());
+    EXPECT_EQ(TextIn(review, lines[1], "ContentText_Voiceover"), "Rain again.");
+    EXPECT_TRUE(review->GetItem(lines[1], "ButtonReplay")->activeSelf());
+    Tap(review->GetItem(lines[1], "ButtonReplay"));  // no audio manager here: nothing to hear, nothing breaks
+
+    Click(review, "CloseButton");
+    EXPECT_FALSE(view->IsPaused());
+    EXPECT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY_REVIEW); }));
+}
+
+// ---- the opening action and the interaction
+
+class StoryRowActionTest : public StoryActionTest {
+protected:
+    void AddRows() override {
+        // "D": a sound effect half a second in, on a line. "Z": the same on a row that ends by itself.
+        mTables->Table("story.bytes").AddRow({{2, 21u}, {3, "D"}, {4, 1u}, {5, 1u}, {9, 501u}, {28, 9u}, {29, 0.5f}});
+        mTables->Table("story.bytes").AddRow({{2, 22u}, {3, "Z"}, {4, 1u}, {28, 9u}, {29, 0.5f}});
+        mTables->Table("story.bytes").AddRow({{2, 23u}, {3, "Z"}, {4, 2u}, {5, 1u}, {9, 501u}});
+        mTables->Table("interaction.bytes").AddRow({{2, 5u}, {4, testsupport::UInt32s{1}}});
+        mTables->Table("people.bytes").AddRow({{2, 2u}, {3, 8002u}, {6, 4501u}});
+        mTables->Text(8002, "Leo");
+    }
+    std::shared_ptr<BevTree::BehaviourNode> OpeningOf(StoryView* v) {
+        auto* root = dynamic_cast<BevTree::Composite*>(v->CurrentTree()->Root());
+        return root ? root->_getChildren().front() : nullptr;
+    }
+    // Steps frames with the timers until `done`; the timer seconds it took (-1: not reached).
+    float TimersUntil(const std::function<bool()>& done, int maxFrames = 60) {
+        int frames = 0;
+        const bool reached = StepUntil(
+            [&] {
+                if (done()) return true;
+                TimerManager::GetInstance()->Update();
+                ++frames;
+                return false;
+            },
+            maxFrames);
+        return reached ? static_cast<float>(frames) * kFrame : -1;
+    }
+};
+
+TEST_F(StoryRowActionTest, ADelayedSoundPlaysAfterItsDelayUnlessTheRowHasEnded) {
+    StoryView::Show(StorySourceType::None, 0, std::vector<std::string>{"D"}, {}, false, {});
+    view = Open<StoryView>(UIPaths::UI_STORY);
+    ASSERT_NE(view, nullptr);
+    auto begin = std::dynamic_pointer_cast<StoryAction_Begin>(OpeningOf(view));
+    ASSERT_NE(begin, nullptr);
+    EXPECT_EQ(begin->effectSoundsPlayed, 0) << "the opening has succeeded; its sound waits";
+    const float took = TimersUntil([&] { return begin->effectSoundsPlayed == 1; });
+    EXPECT_NEAR(took, 0.5f, 2 * kFrame);
+    TimersUntil([] { return false; }, 30);
+    EXPECT_EQ(begin->effectSoundsPlayed, 1) << "once";
+    ui()->Close(UIPaths::UI_STORY);
+    ASSERT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY); }));
+
+    StoryView::Show(StorySourceType::None, 0, std::vector<std::string>{"Z"}, {}, false, {});
+    view = Open<StoryView>(UIPaths::UI_STORY);
+    ASSERT_NE(view, nullptr);
+    auto early = std::dynamic_pointer_cast<StoryAction_Begin>(OpeningOf(view));
+    ASSERT_NE(early, nullptr);
+    ASSERT_GE(TimersUntil([&] { return view->m_curr()->dialog_id == 2u; }, 30), 0) << "the row ends in 0.2 s";
+    TimersUntil([] { return false; }, 30);
+    EXPECT_EQ(early->effectSoundsPlayed, 0) << "cancelled with the row";
+}
+
+TEST_F(StoryRowActionTest, AnInteractionHidesTheBoxAndMenuWaitsForTheTapAndEndsAfterSixTenths) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    view->DialogBox_Visiable(true);
+    auto row = Row();
+    row->interaction_id = 5;
+    Tree t(G::GenerateStoryAction_Interaction(view, Row(), row));
+    ASSERT_NE(t.action, nullptr);
+    auto* interaction = dynamic_cast<StoryAction_Interaction*>(t.action.get());
+    interaction->data->RemindEffectPos = {30, 40, 0};
+    EXPECT_EQ(t.Tick(), RS::Running);
+    engine::GameObject* area = view->GetItem("inact_click_area");
+    EXPECT_TRUE(area->activeSelf()) << "no reminder: the area shows at once";
+    EXPECT_FLOAT_EQ(area->transform()->localPosition().x, 30);
+    EXPECT_FALSE(view->GetItem(StoryView::DIALOG_BOX_PATH)->activeSelf());
+    EXPECT_FALSE(view->GetItem("MenuRoot")->activeSelf());
+    StepUntil([&] { return t.Tick() != RS::Running; }, 10);
+    EXPECT_EQ(t.last, RS::Running) << "no time-out";
+    Tap(area);
+    int frames = 0;
+    ASSERT_TRUE(TickUntil(t, [&] { return ++frames && t.last == RS::Success; }, 60));
+    EXPECT_NEAR(static_cast<float>(frames) * kFrame, 0.6f, 3 * kFrame);
+    EXPECT_FALSE(area->activeSelf());
+    EXPECT_TRUE(view->GetItem("MenuRoot")->activeSelf()) << "the menu comes back";
+    EXPECT_FALSE(view->GetItem(StoryView::DIALOG_BOX_PATH)->activeSelf()) << "the box only with the next line";
+}
+
+TEST_F(StoryRowActionTest, TheVideoCallShowsThePersonAndAnUnknownOneIsLogged) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    auto row = Row();
+    row->bg_people = 2;
+    Tree t(G::GenerateStoryAction_FaceTime(view, Row(), row));
+    EXPECT_EQ(t.Tick(), RS::Success);
+    engine::GameObject* panel = view->GetItem(StoryView::FACE_TIME_ROOT);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(TextIn(view, panel, StoryView::FACE_TIME_NAME_TEXT), "Leo");
+    row->bg_people = 9;
+    Tree unknown(G::GenerateStoryAction_FaceTime(view, Row(), row));
+    EXPECT_EQ(unknown.Tick(), RS::Success);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "StoryAction_FaceTime: invalid people id 9"), 1);
+    EXPECT_EQ(TextIn(view, panel, StoryView::FACE_TIME_NAME_TEXT), "Leo") << "the panel keeps what it showed";
+}
+
+TEST_F(StoryRowActionTest, AnItemIconWaitsForItsPictureAndASizeOfZeroIsScaleOne) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    auto row = Row();
+    row->item_icon = kPicture;
+    row->item_icon_x = 12;
+    Tree t(G::GenerateStoryAction_DisplayItemIcon(view, Row(), row));
+    EXPECT_EQ(t.Tick(), RS::Running);
+    ASSERT_GE(RunToEnd(t), 0);
+    engine::GameObject* icon = view->GetItem(StoryView::ICON_PATH);
+    EXPECT_TRUE(icon->activeSelf());
+    EXPECT_FLOAT_EQ(icon->GetComponent<engine::Image>()->color().a, 1);
+    EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 1);
+    EXPECT_FLOAT_EQ(icon->transform()->localPosition().x, 12);
 }
 
 }  // namespace
