@@ -114,6 +114,7 @@
 #include "features/story/DialogBoxBg.h"
 #include "features/story/DialogBoxItem.h"
 #include "features/story/EnterStoryWaitTime.h"
+#include "features/story/StoryImageEffects.h"
 #include "features/story/StoryInputBlink.h"
 #include "features/story/StoryMsgProxy.h"
 #include "features/tutorial/TutorialModel.h"
@@ -322,6 +323,8 @@ void FeatureHooks::Install() {
     StoryInputBlink::RegisterComponent();
     EnterStoryWaitTime::RegisterComponent();
     DialogBoxItem::RegisterComponent();
+    Story::UIImageEffectMove::RegisterComponent();
+    Story::UIImageEffectShutter::RegisterComponent();
     CardCG::RegisterComponent();
     CardInfoShow::RegisterComponent();
     CardBagBigItemGO::RegisterComponent();

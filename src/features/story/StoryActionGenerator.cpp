@@ -455,6 +455,13 @@ G::ActionPtr G::GenerateStoryAction_SwitchSceneTimePass(StoryView* view, const R
         Log::LogError("[Story] Invalid args of TimePass! The correct format should be TimePass,2,3,duration.");
         return nullptr;
     }
+    // A picture number outside 1 to 3 names no time of day: the pass is refused here.
+    for (int32_t dnt : {before, after}) {
+        if (StoryAction_SwitchSceneTimePass::ToScenePictureId(dnt) == 0) {
+            Log::LogError("[Story] Invalid args of TimePass! dnt is out of range: " + std::to_string(dnt));
+            return nullptr;
+        }
+    }
     return std::make_shared<StoryAction_SwitchSceneTimePass>(view, before, after, curr->mask_type, curr->mask_color,
                                                              GetBackgroundBlur(curr.get()), fade);
 }

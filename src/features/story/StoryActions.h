@@ -3,6 +3,7 @@
 // row. Until each action's own behaviour is built, they succeed at their first tick, so a story
 // plays through; the dialogue action shows, types and voices its line.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,11 +20,13 @@ struct OPTION;
 }
 namespace engine {
 class Text;
+class Texture;
 }
 
 namespace client {
 enum class E_LIVE2D : int32_t;
 class AttachColor;
+class BkgAotoFit;
 class Live2DRender;
 class DialogBoxItem;
 class TextTyperEffect;
@@ -77,23 +80,58 @@ private:
     DelegateUtils::VoidDelegate mSoundTimer;
 };
 
-// The members of a scene switch share their construction data.
-class StoryAction_SwitchScene : public StoryActionPlaceholder {
+// Replaces the background picture when a row changes scene. The shared opening step copies the
+// old picture (drawn just below the new one) when there is one; each member then brings the new
+// picture in its own way and ends with the row's masks. Running until the transition is over.
+class StoryAction_SwitchScene : public StoryAction {
 public:
+    static constexpr float FADEIN_DURATION = 0.3f;
+    static constexpr const char* kCardPicturePath = "assets/allresources/ui/textures/card/";
+
     StoryAction_SwitchScene(StoryView* view, uint32_t bg, uint32_t maskTypeValue, std::string maskColorValue,
-                            BackgroundBlur blurValue)
-        : StoryActionPlaceholder(view), bgId(bg), maskType(maskTypeValue), maskColor(std::move(maskColorValue)), blur(blurValue) {}
+                            BackgroundBlur blurValue);
+    ~StoryAction_SwitchScene() override;
+    void OnOpen(BevTree::Context& context) override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
+
+    bool Background_HasTexture();
+    // The finishing step: Success, then the masks.
+    void Background_Animation();
+    // The blur step.
+    void OnBgImageLoaded();
+
     uint32_t bgId;
     uint32_t maskType;
     std::string maskColor;
     BackgroundBlur blur;
+    float fadeInDuration = 0;
+    engine::Ref<BkgAotoFit> baf;
+    engine::Ref<engine::GameObject> m_Bkg;
+    engine::Ref<engine::GameObject> m_MaskPure;
+    engine::Ref<engine::GameObject> m_MaskRem;
+    engine::Ref<engine::GameObject> prevBkg;
+    bool prevHasSprite = false;
+    engine::Vector2 size{1125, 2436};
+
+protected:
+    int32_t sceneId() const { return static_cast<int32_t>(bgId); }
+    // Binds the new picture; `loaded` runs once it is set (at once for an id of 0 or less).
+    void LoadNewPicture(std::function<void()> loaded);
+    void ApplySize();
+    void HideNewPicture();
+    void ShowNewPictureAtOnce();
+    void DestroyCopy();
+    // A callback that does nothing once the action is gone.
+    std::function<void()> Guard(std::function<void()> f);
+    std::shared_ptr<BevTree::RunningStatus> mStatus = std::make_shared<BevTree::RunningStatus>(BevTree::RunningStatus::Running);
 };
 
 #define STORY_SWITCH_MEMBER(N)                                         \
     class N : public StoryAction_SwitchScene {                         \
     public:                                                            \
         using StoryAction_SwitchScene::StoryAction_SwitchScene;        \
-        STORY_ACTION_TITLE(N)
+        STORY_ACTION_TITLE(N)                                          \
+        void OnOpen(BevTree::Context& context) override;
 
 STORY_SWITCH_MEMBER(StoryAction_SwitchSceneDirectly)
 };
@@ -106,34 +144,66 @@ STORY_SWITCH_MEMBER(StoryAction_SwitchSceneRadialBlur)
 STORY_SWITCH_MEMBER(StoryAction_SwitchSceneMove)
     bool isWhite = false;
     Direction direction = Direction::None;
+
+private:
+    void BothDone();
+    bool mLeft = false;
+    bool mLoaded = false;
 };
 STORY_SWITCH_MEMBER(StoryAction_SwitchSceneFadeCross)
-    float fadeInDuration = 0;
 };
 STORY_SWITCH_MEMBER(StoryAction_SwitchSceneScreenEffect)
+    ~StoryAction_SwitchSceneScreenEffect() override;
+    void OnDestroy() override;
     uint32_t effectAssetId = 0;
     float effectInTime = 0;
+    bool bgLoadCompleted = false;
+    bool screenEffectReady = false;
+    engine::Ref<engine::GameObject> effectInstance;
+
+private:
+    void NewBgFadeIn();
+    DelegateUtils::VoidDelegate mReadyTimer;
 };
 STORY_SWITCH_MEMBER(StoryAction_SwitchSceneCameraEffect)
+    ~StoryAction_SwitchSceneCameraEffect() override;
+    void OnDestroy() override;
     uint32_t effectAssetId = 0;
     float showBgDelay = 0;
     float effectTime = 0;
+    engine::Ref<engine::GameObject> effectInstance;
+
+private:
+    void CleanUp();
+    DelegateUtils::VoidDelegate mShowTimer;
+    DelegateUtils::VoidDelegate mEndTimer;
 };
 #undef STORY_SWITCH_MEMBER
 
-class StoryAction_SwitchSceneTimePass : public StoryActionPlaceholder {
+// The time of day passes: the old picture cross-fades to the "before" picture (unless it is a
+// time picture already), which cross-fades to the "after" one. Picture numbers outside 1 to 3
+// are refused by the generator.
+class StoryAction_SwitchSceneTimePass : public StoryAction_SwitchScene {
 public:
     StoryAction_SwitchSceneTimePass(StoryView* view, int32_t before, int32_t after, uint32_t maskTypeValue,
-                                    std::string maskColorValue, BackgroundBlur blurValue, float fade)
-        : StoryActionPlaceholder(view), beforeTime(before), afterTime(after), maskType(maskTypeValue),
-          maskColor(std::move(maskColorValue)), blur(blurValue), fadeTime(fade) {}
+                                    std::string maskColorValue, BackgroundBlur blurValue, float fade);
     STORY_ACTION_TITLE(StoryAction_SwitchSceneTimePass)
+    void OnOpen(BevTree::Context& context) override;
+    // The picture of a time of day, 0 for a value outside 1 to 3.
+    static int32_t ToScenePictureId(int32_t dnt);
+    static bool IsTimeBg(const std::shared_ptr<engine::Texture>& tex);
+
     int32_t beforeTime;
     int32_t afterTime;
-    uint32_t maskType;
-    std::string maskColor;
-    BackgroundBlur blur;
+    int32_t beforeSceneId;
+    int32_t afterSceneId;
     float fadeTime;
+    bool fadeOutPrevFirst = false;
+
+private:
+    void ffff();
+    void ffff2();
+    void FadeBoth(std::function<void()> done);
 };
 
 // The video-call panel: a character's name and head picture.

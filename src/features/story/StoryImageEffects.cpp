@@ -1,0 +1,108 @@
+#include "features/story/StoryImageEffects.h"
+
+#include "core/Log.h"
+#include "engine/assets/AssetFieldCodec.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+
+namespace client::Story {
+
+namespace {
+
+void Call(const std::function<void()>& f) {
+    if (f) f();
+}
+
+std::shared_ptr<engine::Material> PrivateCopy(const std::shared_ptr<engine::Material>& m, const char* error) {
+    if (!m) {
+        Log::LogError(error);
+        return nullptr;
+    }
+    return engine::Material::Create(*m);
+}
+
+std::shared_ptr<engine::Tweener> TweenFloat(const std::shared_ptr<engine::Material>& mat, const char* property, float end,
+                                            float duration) {
+    const int id = engine::Shader::PropertyToID(property);
+    return engine::Tweens::Float([mat, id] { return mat->GetFloat(id); }, [mat, id](float v) { mat->SetFloat(id, v); }, end,
+                                 duration);
+}
+
+}  // namespace
+
+void PutMaterial(engine::GameObject* go, const std::shared_ptr<engine::Material>& material) {
+    if (!go) return;
+    if (auto* image = go->GetComponent<engine::Image>()) image->SetMaterial(material);
+    else if (auto* raw = go->GetComponent<engine::RawImage>()) raw->SetMaterial(material);
+}
+
+const char* UIImageEffectMove::PropertyOf(EAlphaChangeFrom from) {
+    switch (from) {
+        case EAlphaChangeFrom::_AlphaLX: return "_AlphaLX";
+        case EAlphaChangeFrom::_AlphaRX: return "_AlphaRX";
+        case EAlphaChangeFrom::_AlphaTY: return "_AlphaTY";
+        case EAlphaChangeFrom::_AlphaBY: return "_AlphaBY";
+        case EAlphaChangeFrom::None: break;
+    }
+    return nullptr;
+}
+
+void UIImageEffectMove::Awake() { material = PrivateCopy(material, "UIImageEffectMove material is null."); }
+
+void UIImageEffectMove::SetPower(float value) {
+    if (material) material->SetFloat("_AlphaPower", value);
+}
+
+void UIImageEffectMove::SetAnimation(EAlphaChangeFrom from, float bgBrightness, float targetValue, float duration,
+                                     std::function<void()> action) {
+    const char* property = PropertyOf(from);
+    if (!property) return;
+    if (!material) {
+        Call(action);
+        return;
+    }
+    PutMaterial(gameObject(), material);
+    material->SetFloat("_BgBrightness", bgBrightness);
+    TweenFloat(material, property, targetValue, duration)->SetTarget(this)->OnComplete([action] { Call(action); });
+}
+
+void UIImageEffectMove::RegisterComponent() {
+    engine::ComponentFactory::Register<UIImageEffectMove>("UIImageEffectMove").Field("material", &UIImageEffectMove::material);
+}
+
+void UIImageEffectShutter::Awake() { material = PrivateCopy(material, "TextureEffectShutter material is null."); }
+
+void UIImageEffectShutter::SetNewTexture(const std::shared_ptr<engine::Texture>& newTexture) {
+    if (material && newTexture) material->SetTexture("_NewTex", newTexture);
+}
+
+void UIImageEffectShutter::StartEffect(const std::shared_ptr<engine::Texture>& newTexture, float outDuration,
+                                       float stayOutDuration, float inDuration, std::function<void()> stayaction,
+                                       std::function<void()> action) {
+    SetNewTexture(newTexture);
+    if (!material) {
+        Call(action);
+        return;
+    }
+    PutMaterial(gameObject(), material);
+    material->SetFloat("_Progress", 0);
+    std::shared_ptr<engine::Material> mat = material;
+    engine::Ref<UIImageEffectShutter> self(this);
+    TweenFloat(mat, "_Progress", 0.5f, outDuration)->SetTarget(this)->OnComplete([self, mat, stayOutDuration, inDuration, stayaction, action] {
+        if (!self) return;
+        Call(stayaction);
+        TweenFloat(mat, "_Progress", 0.5f, stayOutDuration)->SetTarget(self.get())->OnComplete([self, mat, inDuration, action] {
+            if (!self) return;
+            TweenFloat(mat, "_Progress", 1, inDuration)->SetTarget(self.get())->OnComplete([action] { Call(action); });
+        });
+    });
+}
+
+void UIImageEffectShutter::RegisterComponent() {
+    engine::ComponentFactory::Register<UIImageEffectShutter>("UIImageEffectShutter")
+        .Field("material", &UIImageEffectShutter::material);
+}
+
+}  // namespace client::Story

@@ -1,0 +1,47 @@
+#pragma once
+// The picture effects of the scene transitions: a directional wipe and a shutter, each driving
+// named properties of a private copy of its template material. Without a material they complete
+// at once, so a transition goes on without the animation.
+#include <functional>
+#include <memory>
+
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Texture.h"
+#include "engine/scene/GameObject.h"
+
+namespace client::Story {
+
+class UIImageEffectMove : public engine::Behaviour {
+public:
+    enum class EAlphaChangeFrom { None = 0, _AlphaLX = 1, _AlphaRX = 2, _AlphaTY = 3, _AlphaBY = 4 };
+    static const char* PropertyOf(EAlphaChangeFrom from);
+
+    void SetPower(float value);
+    // Tweens the property named after `from` to targetValue; `from` None does nothing at all.
+    void SetAnimation(EAlphaChangeFrom from, float bgBrightness, float targetValue, float duration, std::function<void()> action);
+    static void RegisterComponent();
+
+    std::shared_ptr<engine::Material> material;
+
+protected:
+    void Awake() override;
+};
+
+class UIImageEffectShutter : public engine::Behaviour {
+public:
+    void SetNewTexture(const std::shared_ptr<engine::Texture>& newTexture);
+    // Closes over the picture (progress to 0.5), holds, then opens onto the new texture (to 1).
+    void StartEffect(const std::shared_ptr<engine::Texture>& newTexture, float outDuration, float stayOutDuration,
+                     float inDuration, std::function<void()> stayaction, std::function<void()> action);
+    static void RegisterComponent();
+
+    std::shared_ptr<engine::Material> material;
+
+protected:
+    void Awake() override;
+};
+
+// Puts the material on the node's image or raw image.
+void PutMaterial(engine::GameObject* go, const std::shared_ptr<engine::Material>& material);
+
+}  // namespace client::Story
