@@ -21,13 +21,16 @@
 #include "features/dating/Company_Album_CharactorListModel.h"
 #include "features/story/StoryOptionView.h"
 #include "features/story/StoryReviewView.h"
+#include "features/story/Command.h"
 #include "features/story/StoryActionGenerator.h"
 #include "features/story/StoryActions.h"
+#include "features/story/StoryImageEffects.h"
 #include "features/story/StoryModel.h"
 #include "features/story/StoryTree.h"
 #include "features/story/StoryView.h"
 #include "features/story/bevtree/Context.h"
 #include "ui/dialogs/DialogFixture.h"
+#include "engine/rendering/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "protocol/messages/CardMessages.h"
@@ -35,6 +38,7 @@
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/layers/BubbleTipsModel.h"
+#include "ui/tween/BkgAotoFit.h"
 
 namespace uitest {
 namespace {
@@ -588,6 +592,205 @@ TEST_F(StoryRowActionTest, AnItemIconWaitsForItsPictureAndASizeOfZeroIsScaleOne)
     EXPECT_FLOAT_EQ(icon->GetComponent<engine::Image>()->color().a, 1);
     EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 1);
     EXPECT_FLOAT_EQ(icon->transform()->localPosition().x, 12);
+}
+
+// ---- the scene transitions
+
+class StoryTransitionTest : public StoryActionTest {
+protected:
+    static constexpr int32_t kBgA = 4601, kBgB = 4602, kCard = 4603;
+    void AddRows() override {
+        const char* tex = R"({"width": 16, "height": 16})";
+        mViews->Asset(kBgA, "texture", "ui/bg_a.json", tex);
+        mViews->Asset(kBgB, "texture", "ui/bg_b.json", tex);
+        mViews->Asset(kCard, "texture", "ui/card_c.json", tex, "assets/allresources/ui/textures/card/card_c.png");
+        mViews->Asset(11281, "texture", "ui/BG_Dialogue_daylight.json", tex);
+        mViews->Asset(11290, "texture", "ui/BG_Dialogue_noon.json", tex);
+        mViews->Asset(11282, "texture", "ui/BG_Dialogue_night.json", tex);
+    }
+    static RowPtr Scene(uint32_t bg, uint32_t transition = 0) {
+        auto row = Row(bg);
+        row->transition_id = transition;
+        return row;
+    }
+    // The background's picture now, by name ("" without one).
+    std::string Background() {
+        auto* raw = view->GetItem(StoryView::BACKGROUND_PATH)->GetComponent<engine::RawImage>();
+        return raw && raw->texture() ? raw->texture()->name() : "";
+    }
+    int Copies() {
+        engine::Transform* parent = view->GetItem(StoryView::BACKGROUND_PATH)->transform()->parent();
+        int n = 0;
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (parent->GetChild(i)->gameObject()->name() == std::string(StoryView::BACKGROUND_PATH) + "(Clone)") ++n;
+        return n;
+    }
+    // Plays a transition to completion; its seconds.
+    float Play(const std::shared_ptr<StoryAction>& action) {
+        Tree t(action);
+        return RunToEnd(t);
+    }
+};
+
+TEST_F(StoryTransitionTest, EveryTransitionReplacesThePictureAndEndsInItsTime) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    struct Case {
+        uint32_t transition;
+        float seconds;  // with an old picture below; no wipe, shutter or radial blur material in the template
+    };
+    const Case cases[] = {{0, 0}, {1, 0.3f}, {2, 0}, {3, 0.3f}, {4, 0.3f}, {6, 0}, {7, 0.3f}, {8, 0.3f}, {9, 0.3f}, {10, 0.3f}, {11, 0.36f}};
+    uint32_t from = kBgA;
+    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, nullptr, Scene(from), nullptr)), 0);
+    ASSERT_EQ(Background(), "bg_a");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.transition);
+        const uint32_t to = from == kBgA ? kBgB : kBgA;
+        auto action = G::GenerateStoryAction_SwitchScene(view, Scene(from), Scene(to, c.transition), nullptr);
+        ASSERT_NE(action, nullptr);
+        const float took = Play(action);
+        ASSERT_GE(took, 0) << "never ended";
+        EXPECT_NEAR(took, c.seconds, 3 * kFrame);
+        EXPECT_EQ(Background(), to == kBgA ? "bg_a" : "bg_b");
+        EXPECT_FLOAT_EQ(Alpha(view->GetItem(StoryView::BACKGROUND_PATH)), 1);
+        StepUntil([] { return false; }, 2);
+        EXPECT_EQ(Copies(), 0) << "the old picture's copy is gone";
+        from = to;
+    }
+}
+
+TEST_F(StoryTransitionTest, AFadeInWithoutAnOldPictureShowsTheNewOneAtOnceAndAPlainSwitchToNothingKeepsTheOld) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    EXPECT_NEAR(Play(G::GenerateStoryAction_SwitchScene(view, nullptr, Scene(kBgA, 1), nullptr)), 0, kFrame);
+    EXPECT_EQ(Background(), "bg_a");
+    Tree none(G::GenerateStoryAction_SwitchScene(view, Scene(kBgA), Scene(0), nullptr));
+    EXPECT_EQ(none.Tick(), RS::Success);
+    EXPECT_EQ(Background(), "bg_a") << "kept";
+    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, Scene(kBgA), Scene(0, 1), nullptr)), 0);
+    EXPECT_EQ(Background(), "") << "a fade-in to nothing clears it";
+}
+
+TEST_F(StoryTransitionTest, CardPicturesAreFittedToTheCardSizeOthersToTheScreen) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    auto* fit = view->GetItem(StoryView::BACKGROUND_PATH)->GetComponent<BkgAotoFit>();
+    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, nullptr, Scene(kCard), nullptr)), 0);
+    EXPECT_EQ(fit->DesignSize().x, 1080);
+    EXPECT_EQ(fit->DesignSize().y, 1920);
+    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, Scene(kCard), Scene(kBgA), nullptr)), 0);
+    EXPECT_EQ(fit->DesignSize().x, 1125);
+    EXPECT_EQ(fit->DesignSize().y, 2436);
+}
+
+TEST_F(StoryTransitionTest, TheMasksFollowTheRowAfterTheTransition) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    engine::GameObject* pure = view->GetItem(StoryView::BACKGROUND_MASK_PURE_PATH);
+    engine::GameObject* rem = view->GetItem(StoryView::BACKGROUND_MASK_REM_PATH);
+    auto tinted = Scene(kBgA);
+    tinted->mask_type = 1;
+    tinted->mask_color = "FF000080";
+    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, nullptr, tinted, nullptr)), 0);
+    EXPECT_TRUE(pure->activeSelf());
+    EXPECT_FALSE(rem->activeSelf());
+    const engine::Color c = pure->GetComponent<engine::Image>()->color();
+    EXPECT_FLOAT_EQ(c.r, 1);
+    EXPECT_FLOAT_EQ(c.g, 0);
+    EXPECT_FLOAT_EQ(c.b, 0);
+    EXPECT_FLOAT_EQ(c.a, 128.0f / 255.0f);
+
+    auto odd = Scene(kBgB);
+    odd->mask_type = 1;
+    odd->mask_color = "FF0000";
+    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, tinted, odd, nullptr)), 0);
+    EXPECT_FLOAT_EQ(pure->GetComponent<engine::Image>()->color().g, 1) << "another length: white";
+
+    auto second = Scene(kBgA);
+    second->mask_type = 2;
+    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, odd, second, nullptr)), 0);
+    EXPECT_FALSE(pure->activeSelf());
+    EXPECT_TRUE(rem->activeSelf());
+}
+
+TEST_F(StoryTransitionTest, TheRowsBlurFollowsTheNewPicture) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    auto blurred = Scene(kBgA);
+    blurred->vague_value = 4;
+    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, nullptr, blurred, nullptr)), 0);
+    EXPECT_TRUE(view->m_BgBlurred);
+    EXPECT_EQ(view->m_BgBlurSize, 4);
+    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, blurred, Scene(kBgB), nullptr)), 0);
+    EXPECT_FALSE(view->m_BgBlurred);
+}
+
+TEST_F(StoryTransitionTest, ATimePassCrossFadesToTheBeforePictureFirstUnlessATimePictureShows) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, nullptr, Scene(kBgA), nullptr)), 0);
+    auto row = Row();
+    row->commands = "TimePass,1,3,0.5";
+    auto list = Command::ParseCommands(view, row, nullptr);
+    auto pass = Command::ToStoryAction(&list->front());
+    ASSERT_NE(pass, nullptr);
+    EXPECT_NEAR(Play(pass), 0.6f + 0.6f, 6 * kFrame) << "to the day picture, then to the night one";
+    EXPECT_EQ(Background(), "BG_Dialogue_night");
+    StepUntil([] { return false; }, 2);
+    EXPECT_EQ(Copies(), 0);
+
+    row->commands = "TimePass,3,2,0.5";
+    list = Command::ParseCommands(view, row, nullptr);
+    EXPECT_NEAR(Play(Command::ToStoryAction(&list->front())), 0.6f, 5 * kFrame) << "a time picture: one cross-fade";
+    EXPECT_EQ(Background(), "BG_Dialogue_noon");
+
+    row->commands = "TimePass,1,4,0.5";
+    list = Command::ParseCommands(view, row, nullptr);
+    EXPECT_EQ(Command::ToStoryAction(&list->front()), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "[Story] Invalid args of TimePass! dnt is out of range: 4"), 1);
+}
+
+TEST_F(StoryTransitionTest, TheWipeAndTheShutterDriveTheirMaterialsAndWithoutOneCompleteAtOnce) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    engine::GameObject* go = engine::GameObject::Create("picture");
+    go->AddComponent<engine::RawImage>();
+    auto* bare = go->AddComponent<UIImageEffectMove>();
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "UIImageEffectMove material is null."), 1);
+    int done = 0;
+    bare->SetAnimation(UIImageEffectMove::EAlphaChangeFrom::_AlphaRX, 1, 0, 0.8f, [&] { ++done; });
+    EXPECT_EQ(done, 1) << "no material: at once";
+    bare->SetAnimation(UIImageEffectMove::EAlphaChangeFrom::None, 1, 0, 0.8f, [&] { ++done; });
+    EXPECT_EQ(done, 1) << "None: nothing at all";
+    engine::Destroy(bare);
+
+    engine::GameObject* wiped = engine::GameObject::Create("wiped");
+    wiped->SetActive(false);
+    wiped->AddComponent<engine::RawImage>();
+    auto template_ = engine::Material::Create(nullptr);
+    template_->SetFloat("_AlphaRX", 1);
+    auto* wipe = wiped->AddComponent<UIImageEffectMove>();
+    wipe->material = template_;
+    wiped->SetActive(true);
+    ASSERT_NE(wipe->material, template_) << "a private copy";
+    wipe->SetPower(-5);
+    wipe->SetAnimation(UIImageEffectMove::EAlphaChangeFrom::_AlphaRX, 1, 0, 0.8f, [&] { ++done; });
+    EXPECT_EQ(wiped->GetComponent<engine::RawImage>()->material(), wipe->material);
+    ASSERT_TRUE(StepUntil([&] { return done == 2; }, 40));
+    EXPECT_FLOAT_EQ(wipe->material->GetFloat("_BgBrightness"), 1);
+    EXPECT_FLOAT_EQ(wipe->material->GetFloat("_AlphaPower"), -5);
+    EXPECT_FLOAT_EQ(wipe->material->GetFloat("_AlphaRX"), 0);
+    EXPECT_FLOAT_EQ(template_->GetFloat("_AlphaRX"), 1) << "the template's stays";
+
+    engine::GameObject* shut = engine::GameObject::Create("shut");
+    shut->SetActive(false);
+    shut->AddComponent<engine::RawImage>();
+    auto* shutter = shut->AddComponent<UIImageEffectShutter>();
+    shutter->material = engine::Material::Create(nullptr);
+    shut->SetActive(true);
+    auto first = engine::Texture2D::Create(4, 4, engine::TextureFormat::RGBA32, false);
+    auto later = engine::Texture2D::Create(4, 4, engine::TextureFormat::RGBA32, false);
+    int held = 0, opened = 0;
+    shutter->StartEffect(first, 0.8f, 0.2f, 0.8f, [&] { ++held; }, [&] { ++opened; });
+    shutter->SetNewTexture(later);
+    ASSERT_TRUE(StepUntil([&] { return held == 1; }, 40));
+    EXPECT_FLOAT_EQ(shutter->material->GetFloat("_Progress"), 0.5f);
+    ASSERT_TRUE(StepUntil([&] { return opened == 1; }, 60));
+    EXPECT_FLOAT_EQ(shutter->material->GetFloat("_Progress"), 1);
+    EXPECT_EQ(shutter->material->GetTexture("_NewTex"), later) << "opens onto the later texture";
 }
 
 }  // namespace
