@@ -385,6 +385,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.LoadingMainViewV2",
         "client.LoadingScrollPage",
         "client.LoadingScrollPageMark",
+        "client.LobbyFlyText",
         "client.LobbyModel",
         "client.LobbyMsgProxy",
         "client.LobbyView",

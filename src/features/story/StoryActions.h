@@ -1,7 +1,7 @@
 #pragma once
 // The story actions as the action generator makes them: each holds the data computed for its
-// row. Until each action's own behaviour is built, they succeed at their first tick, so a story
-// plays through; the dialogue action shows, types and voices its line.
+// row and plays its part of the row in the story view. Callbacks of loads, fades and timers that
+// may arrive after the row's tree was dropped check a shared token before touching the action.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hook.h"
 #include "core/global/DelegateUtils.h"
 #include "engine/base/Object.h"
 #include "features/story/StoryTree.h"
@@ -19,6 +20,7 @@ namespace tvrtemplate {
 struct OPTION;
 }
 namespace engine {
+class Animation;
 class Text;
 class Texture;
 }
@@ -38,16 +40,6 @@ class DialogBoxBg;
 
 #define STORY_ACTION_TITLE(N) \
     std::string Title() const override { return #N; }
-
-// Base of the actions that do nothing yet but succeed.
-class StoryActionPlaceholder : public StoryAction {
-public:
-    using StoryAction::StoryAction;
-    BevTree::RunningStatus OnTick(BevTree::Context& context) override {
-        (void)context;
-        return BevTree::RunningStatus::Success;
-    }
-};
 
 // The row's opening action: hides what the previous row showed and this row does not keep,
 // starts the row's music and sound effect (maybe after a delay) and sets the background blur.
@@ -342,20 +334,6 @@ private:
     engine::Ref<TextTyperEffect> mTyper;
 };
 
-class StoryAction_ShakeStoryView : public StoryActionPlaceholder {
-public:
-    StoryAction_ShakeStoryView(StoryView* view, ShakeData data) : StoryActionPlaceholder(view), shake(data) {}
-    STORY_ACTION_TITLE(StoryAction_ShakeStoryView)
-    ShakeData shake;
-};
-
-class StoryAction_ShakeDialogBox : public StoryActionPlaceholder {
-public:
-    StoryAction_ShakeDialogBox(StoryView* view, ShakeData data) : StoryActionPlaceholder(view), shake(data) {}
-    STORY_ACTION_TITLE(StoryAction_ShakeDialogBox)
-    ShakeData shake;
-};
-
 // An item picture over the scene; Running until the picture is bound.
 class StoryAction_DisplayItemIcon : public StoryAction {
 public:
@@ -449,57 +427,151 @@ public:
     tvrtemplate::OPTION* option;
 };
 
-class StoryAction_DisplayEffect : public StoryActionPlaceholder {
+// Shakes the dialogue box.
+class StoryAction_ShakeDialogBox : public StoryAction {
 public:
-    StoryAction_DisplayEffect(StoryView* view, EffectData data, bool changed)
-        : StoryActionPlaceholder(view), effect(data), effectChanged(changed) {}
+    StoryAction_ShakeDialogBox(StoryView* view, ShakeData data) : StoryAction(view), shake(data) {}
+    STORY_ACTION_TITLE(StoryAction_ShakeDialogBox)
+    void OnOpen(BevTree::Context& context) override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
+    ShakeData shake;
+
+private:
+    std::shared_ptr<BevTree::RunningStatus> mStatus = std::make_shared<BevTree::RunningStatus>(BevTree::RunningStatus::Running);
+};
+
+// Shakes the background, the role and the video-call panel, and vibrates the phone when the row
+// asks (and the player allows it).
+class StoryAction_ShakeStoryView : public StoryAction {
+public:
+    StoryAction_ShakeStoryView(StoryView* view, ShakeData data) : StoryAction(view), shake(data) {}
+    STORY_ACTION_TITLE(StoryAction_ShakeStoryView)
+    void OnOpen(BevTree::Context& context) override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
+    void ProcessShake(const ShakeData& sdata);
+    ShakeData shake;
+
+private:
+    std::shared_ptr<BevTree::RunningStatus> mStatus = std::make_shared<BevTree::RunningStatus>(BevTree::RunningStatus::Running);
+};
+
+// An effect template shown under "Effect"; a row repeating the previous row's effect keeps it.
+class StoryAction_DisplayEffect : public StoryAction {
+public:
+    StoryAction_DisplayEffect(StoryView* view, EffectData data, bool changed) : StoryAction(view), effect(data), effectChanged(changed) {}
     STORY_ACTION_TITLE(StoryAction_DisplayEffect)
+    void OnOpen(BevTree::Context& context) override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
+    void OnLoadRemindEffectFinished(engine::Object* asset);
     EffectData effect;
     bool effectChanged;
+    engine::Ref<engine::GameObject> effectObj;
+
+private:
+    std::shared_ptr<BevTree::RunningStatus> mStatus = std::make_shared<BevTree::RunningStatus>(BevTree::RunningStatus::Running);
 };
 
-class StoryAction_InverseBgColor : public StoryActionPlaceholder {
+// Inverts the background's colours and holds; the inversion stays after the action.
+class StoryAction_InverseBgColor : public StoryAction {
 public:
-    StoryAction_InverseBgColor(StoryView* view, float stay) : StoryActionPlaceholder(view), stayTime(stay) {}
+    StoryAction_InverseBgColor(StoryView* view, float stay) : StoryAction(view), stayTime(stay) {}
     STORY_ACTION_TITLE(StoryAction_InverseBgColor)
+    void OnOpen(BevTree::Context& context) override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
     float stayTime;
+
+private:
+    std::shared_ptr<BevTree::RunningStatus> mStatus = std::make_shared<BevTree::RunningStatus>(BevTree::RunningStatus::Running);
 };
 
-class StoryAction_CancelInverseBgColor : public StoryActionPlaceholder {
+// Fades an inversion out; when the row's tree goes, the background draws with its own material.
+class StoryAction_CancelInverseBgColor : public StoryAction {
 public:
-    StoryAction_CancelInverseBgColor(StoryView* view, float fadeOut) : StoryActionPlaceholder(view), fadeOutTime(fadeOut) {}
+    StoryAction_CancelInverseBgColor(StoryView* view, float fadeOut) : StoryAction(view), fadeOutTime(fadeOut) {}
     STORY_ACTION_TITLE(StoryAction_CancelInverseBgColor)
+    void OnOpen(BevTree::Context& context) override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
+    void OnDestroy() override;
     float fadeOutTime;
+
+private:
+    std::shared_ptr<BevTree::RunningStatus> mStatus = std::make_shared<BevTree::RunningStatus>(BevTree::RunningStatus::Running);
 };
 
-class StoryAction_CafeSceneLoad : public StoryActionPlaceholder {
+// The camera of the 3D cafe scene and the state the two cafe-scene actions share.
+class StoryAction_3DScene : public StoryAction {
+public:
+    static constexpr const char* cameraPath = "camer/center_Camera";
+    static constexpr const char* cageTvScreenPath = "qvn_coffe_basic/zw/ZW_tv/ZW_tv02/Quad";
+    static constexpr const char* camMoveAnimName = "story_cafeTV";
+    static constexpr float camMoveAnimTime = 1.2f;
+    static constexpr int32_t CafeTvUIAssetId = 11409;
+    static constexpr const char* CafeTvUIName = "AutoDestroy_CafeTvUI";
+
+    StoryAction_3DScene(StoryView* view, int32_t scene);
+    ~StoryAction_3DScene() override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
+    void InitCam();
+    void PlayCameraAnimation(bool inverse);
+    void ZoomIn() { PlayCameraAnimation(false); }
+    void ZoomOut() { PlayCameraAnimation(true); }
+
+    int32_t sceneAssetId;
+    engine::Ref<engine::GameObject> m_Bkg;
+    engine::Ref<engine::Animation> cameraAnimation;
+
+protected:
+    std::shared_ptr<BevTree::RunningStatus> mStatus = std::make_shared<BevTree::RunningStatus>(BevTree::RunningStatus::Running);
+    std::vector<std::shared_ptr<DelegateUtils::VoidDelegate>> mTimers;
+    // A one-shot timer that removes itself and does nothing once the action is gone.
+    void After(float seconds, std::function<void()> f);
+};
+
+class StoryAction_CafeSceneLoad : public StoryAction_3DScene {
 public:
     StoryAction_CafeSceneLoad(StoryView* view, int32_t scene, int32_t tvPicture, int32_t tvText)
-        : StoryActionPlaceholder(view), sceneAssetId(scene), tvPictureId(tvPicture), tvTextId(tvText) {}
+        : StoryAction_3DScene(view, scene), tvPictureId(tvPicture), tvTextId(tvText) {}
     STORY_ACTION_TITLE(StoryAction_CafeSceneLoad)
-    int32_t sceneAssetId;
+    void OnOpen(BevTree::Context& context) override;
+    void OnSceneLoaded(const std::string& assetPath, bool success);
+    void OnTvUILoadFinished(engine::Object* asset);
     int32_t tvPictureId;
     int32_t tvTextId;
 };
 
-class StoryAction_CafeSceneUnload : public StoryActionPlaceholder {
+class StoryAction_CafeSceneUnload : public StoryAction_3DScene {
 public:
-    StoryAction_CafeSceneUnload(StoryView* view, int32_t scene) : StoryActionPlaceholder(view), sceneAssetId(scene) {}
+    using StoryAction_3DScene::StoryAction_3DScene;
     STORY_ACTION_TITLE(StoryAction_CafeSceneUnload)
-    int32_t sceneAssetId;
+    void OnOpen(BevTree::Context& context) override;
+    void OnDestroy() override;
+    void DelayFadeInBG();
 };
 
-class StoryAction_ChangeCafeTVImage : public StoryActionPlaceholder {
+class StoryAction_ChangeCafeTVImage : public StoryAction {
 public:
-    StoryAction_ChangeCafeTVImage(StoryView* view, int32_t picture) : StoryActionPlaceholder(view), pictureId(picture) {}
+    static constexpr const char* ImagePath = "AutoDestroy_CafeTvUI/ScreenImage";
+    StoryAction_ChangeCafeTVImage(StoryView* view, int32_t picture) : StoryAction(view), pictureId(picture) {}
     STORY_ACTION_TITLE(StoryAction_ChangeCafeTVImage)
+    void OnOpen(BevTree::Context& context) override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
     int32_t pictureId;
+
+private:
+    std::shared_ptr<BevTree::RunningStatus> mStatus = std::make_shared<BevTree::RunningStatus>(BevTree::RunningStatus::Running);
 };
 
-class StoryAction_ChangeCafeTVText : public StoryActionPlaceholder {
+class StoryAction_ChangeCafeTVText : public StoryAction {
 public:
-    StoryAction_ChangeCafeTVText(StoryView* view, int32_t text) : StoryActionPlaceholder(view), textId(text) {}
+    static constexpr const char* TextPath = "AutoDestroy_CafeTvUI";
+    // Plays the texts on the scrolling-text component under the object (the lobby's, a floor up).
+    using PlayTextFlyHook = Hook<void(engine::GameObject*, std::vector<std::string>)>;
+    static inline PlayTextFlyHook sPlayTextFlyHook{"StoryAction_ChangeCafeTVText:PlayTextFly"};
+
+    StoryAction_ChangeCafeTVText(StoryView* view, int32_t text) : StoryAction(view), textId(text) {}
     STORY_ACTION_TITLE(StoryAction_ChangeCafeTVText)
+    void OnOpen(BevTree::Context& context) override;
+    BevTree::RunningStatus OnTick(BevTree::Context& context) override;
     int32_t textId;
 };
 

@@ -105,4 +105,78 @@ void UIImageEffectShutter::RegisterComponent() {
         .Field("material", &UIImageEffectShutter::material);
 }
 
+void UIImageInverseColor::Awake() {
+    if (!shader) shader = engine::Shader::Find(kShaderName);
+}
+
+std::shared_ptr<engine::Material> UIImageInverseColor::material() {
+    if (!_material && shader) {
+        _material = engine::Material::Create(shader);
+        _material->SetRenderQueue(kRenderQueue);
+    }
+    return _material;
+}
+
+void UIImageInverseColor::Hold(float stayDuration, std::function<void()> then) {
+    tem = 0;
+    engine::Ref<UIImageInverseColor> self(this);
+    engine::Tweens::Float([self] { return self ? self->tem : 1.0f; },
+                          [self](float v) {
+                              if (self) self->tem = v;
+                          },
+                          1, stayDuration)
+        ->SetTarget(this)
+        ->OnComplete([self, then] {
+            if (self) self->tem = 0;
+            Call(then);
+        });
+}
+
+void UIImageInverseColor::StartEffect(float stayDuration, float outDuration, std::function<void()> onCompleted) {
+    std::shared_ptr<engine::Material> mat = material();
+    if (!mat) {
+        Call(onCompleted);
+        return;
+    }
+    PutMaterial(gameObject(), mat);
+    mat->SetFloat("_Inverse", 1);
+    mat->SetFloat("_Brightness", 1);
+    engine::Ref<UIImageInverseColor> self(this);
+    Hold(stayDuration, [self, outDuration, onCompleted] {
+        if (self) self->StopEffect(outDuration, onCompleted);
+    });
+}
+
+void UIImageInverseColor::StartEffect(float stayDuration, std::function<void()> onCompleted) {
+    std::shared_ptr<engine::Material> mat = material();
+    if (!mat) {
+        Call(onCompleted);
+        return;
+    }
+    PutMaterial(gameObject(), mat);
+    mat->SetFloat("_Inverse", 1);
+    mat->SetFloat("_Brightness", 1);
+    Hold(stayDuration, std::move(onCompleted));
+}
+
+void UIImageInverseColor::StopEffect(float outDuration, std::function<void()> onCompleted) {
+    std::shared_ptr<engine::Material> mat = material();
+    if (!mat) {
+        Call(onCompleted);
+        return;
+    }
+    TweenFloat(mat, "_Brightness", 0, outDuration)->SetTarget(this)->OnComplete([onCompleted] { Call(onCompleted); });
+}
+
+void UIImageInverseColor::OnDestroy() {
+    if (!_material) return;
+    if (auto* image = GetComponent<engine::Image>(); image && image->material() == _material) image->SetMaterial(nullptr);
+    if (auto* raw = GetComponent<engine::RawImage>(); raw && raw->material() == _material) raw->SetMaterial(nullptr);
+    _material = nullptr;
+}
+
+void UIImageInverseColor::RegisterComponent() {
+    engine::ComponentFactory::Register<UIImageInverseColor>("UIImageInverseColor").Field("shader", &UIImageInverseColor::shader);
+}
+
 }  // namespace client::Story

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/rendering/Material.h"
+#include "engine/rendering/Shader.h"
 #include "engine/rendering/Texture.h"
 #include "engine/scene/GameObject.h"
 
@@ -39,6 +40,33 @@ public:
 
 protected:
     void Awake() override;
+};
+
+// Inverts the picture's colours with a material of its own, made on first use from the shader
+// "Pelmar/Texture/InverseColor" (or the template's); without one the effect completes at once.
+class UIImageInverseColor : public engine::Behaviour {
+public:
+    static constexpr const char* kShaderName = "Pelmar/Texture/InverseColor";
+    static constexpr int kRenderQueue = 3001;
+
+    std::shared_ptr<engine::Material> material();
+    // Inverts, holds stayDuration, fades out over outDuration, then calls back.
+    void StartEffect(float stayDuration, float outDuration, std::function<void()> onCompleted);
+    // Inverts, holds stayDuration, then calls back; the inversion stays on.
+    void StartEffect(float stayDuration, std::function<void()> onCompleted);
+    void StopEffect(float outDuration, std::function<void()> onCompleted);
+    static void RegisterComponent();
+
+    std::shared_ptr<engine::Shader> shader;
+    float tem = 0;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Hold(float stayDuration, std::function<void()> then);
+    std::shared_ptr<engine::Material> _material;
 };
 
 // Puts the material on the node's image or raw image.

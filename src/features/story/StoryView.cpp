@@ -1,6 +1,7 @@
 #include "features/story/StoryView.h"
 
 #include "config/UniformStoryData.h"
+#include "config/assets/SceneMgr.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/SoundUtil.h"
@@ -240,6 +241,9 @@ void StoryView::OnDestoryGameObject() {
     UIManager::GetInstance()->Close(UIPaths::UI_STORY_REVIEW);
     if (m_Render) m_Render->ReturnToPool();
     m_Render = nullptr;
+    // A cafe scene the story took the player into goes with it.
+    if (loadedSceneAssetId >= 1 && SceneMgr::HasInstance()) SceneMgr::GetInstance()->RemoveScene(loadedSceneAssetId);
+    loadedSceneAssetId = 0;
 }
 
 void StoryView::DestroyTree() {
