@@ -748,6 +748,7 @@ void StoryAction_Interaction::OnLoadRemindEffectFinished(engine::Object* asset, 
     if (!effect || !m_InteractionArea || !key) return;
     ClearEffect(*key);
     engine::GameObject* made = engine::Instantiate(effect, m_InteractionArea->transform(), false);
+    if (!made || !made->transform()) return;
     made->transform()->SetLocalPosition({0, 0, 0});
     made->transform()->SetLocalScale({1, 1, 1});
     m_InteractiveEffects[*key] = engine::Ref<engine::GameObject>(made);
@@ -785,6 +786,7 @@ void StoryAction_Interaction::OnLoadInteractionEffectFinished(engine::Object* as
     auto* effect = dynamic_cast<engine::GameObject*>(asset);
     if (!effect || !m_InteractionArea) return;
     engine::GameObject* made = engine::Instantiate(effect, m_InteractionArea->transform(), false);
+    if (!made || !made->transform()) return;
     made->transform()->SetLocalPosition({0, 0, 0});
     made->transform()->SetLocalScale({1, 1, 1});
 }

@@ -136,6 +136,7 @@ void StoryAction_CafeSceneLoad::OnTvUILoadFinished(engine::Object* asset) {
     auto* tvTemplate = dynamic_cast<engine::GameObject*>(asset);
     if (!tvTemplate) return;
     engine::GameObject* tv = engine::Instantiate(tvTemplate);
+    if (!tv || !tv->transform()) return;
     tv->SetName(CafeTvUIName);
     tv->transform()->SetLocalPosition({0, 0, 0});
     tv->transform()->SetLocalScale({1, 1, 1});
@@ -229,6 +230,7 @@ void StoryAction_DisplayEffect::OnLoadRemindEffectFinished(engine::Object* asset
     engine::GameObject* root = GetItem(StoryView::EFFECT_ROOT);
     if (!effectTemplate || !root || !storyView) return;
     engine::GameObject* made = engine::Instantiate(effectTemplate, root->transform(), false);
+    if (!made || !made->transform()) return;
     made->transform()->SetLocalPosition(effect.pos);
     made->transform()->SetLocalScale({1, 1, 1});
     Global::ChangeLayerIncludeChildren(made->transform(), 0);

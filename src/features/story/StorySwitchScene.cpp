@@ -57,9 +57,20 @@ void Cancel(const DelegateUtils::VoidDelegate& timer) {
 
 // A copy of the background just below it, holding its own reference to the picture it shows.
 engine::GameObject* CopyBelow(engine::GameObject* bkg) {
-    engine::GameObject* copy = engine::Instantiate(bkg, bkg->transform()->parent(), false);
-    copy->transform()->SetSiblingIndex(bkg->transform()->GetSiblingIndex());
+    engine::Transform* at = bkg ? bkg->transform() : nullptr;
+    if (!at) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(bkg, at->parent(), false);
+    if (copy && copy->transform()) copy->transform()->SetSiblingIndex(at->GetSiblingIndex());
     return copy;
+}
+
+// A template's instance at local position 0 and scale 1; none when it cannot be made.
+engine::GameObject* Place(engine::GameObject* made) {
+    engine::Transform* t = made ? made->transform() : nullptr;
+    if (!t) return nullptr;
+    t->SetLocalPosition({0, 0, 0});
+    t->SetLocalScale({1, 1, 1});
+    return made;
 }
 
 }  // namespace
@@ -96,6 +107,7 @@ void StoryAction_SwitchScene::OnOpen(BevTree::Context& context) {
     prevHasSprite = Background_HasTexture();
     if (prevHasSprite && sceneId() >= 1) {
         engine::GameObject* copy = CopyBelow(m_Bkg.get());
+        if (!copy) return;
         if (auto* binder = m_Bkg->GetComponent<UIAssetSpecify>()) {
             const int32_t id = binder->AssetID();
             UIAssetSpecify::ClearAsset(copy);
@@ -319,9 +331,8 @@ void StoryAction_SwitchSceneScreenEffect::OnOpen(BevTree::Context& context) {
                 if (bgLoadCompleted) NewBgFadeIn();
                 return;
             }
-            engine::GameObject* made = engine::Instantiate(effect, storyView->transform(), false);
-            made->transform()->SetLocalPosition({0, 0, 0});
-            made->transform()->SetLocalScale({1, 1, 1});
+            engine::GameObject* made = Place(engine::Instantiate(effect, storyView->transform(), false));
+            if (!made) return;
             storyView->AddEffectSortingOrder(made);
             effectInstance = engine::Ref<engine::GameObject>(made);
             Later(effectInTime, mReadyTimer);
@@ -386,9 +397,8 @@ void StoryAction_SwitchSceneCameraEffect::OnOpen(BevTree::Context& context) {
                 Background_Animation();
                 return;
             }
-            engine::GameObject* made = engine::Instantiate(effect);
-            made->transform()->SetLocalPosition({0, 0, 0});
-            made->transform()->SetLocalScale({1, 1, 1});
+            engine::GameObject* made = Place(engine::Instantiate(effect));
+            if (!made) return;
             effectInstance = engine::Ref<engine::GameObject>(made);
             Later(showBgDelay, mShowTimer);
             Later(effectTime, mEndTimer);
@@ -432,6 +442,10 @@ void StoryAction_SwitchSceneTimePass::OnOpen(BevTree::Context& context) {
         return;
     }
     engine::GameObject* copy = CopyBelow(m_Bkg.get());
+    if (!copy) {
+        Background_Animation();
+        return;
+    }
     fadeOutPrevFirst = !IsTimeBg(TextureOf(m_Bkg.get()));
     if (copy->GetComponent<UIAssetSpecify>() || m_Bkg->GetComponent<UIAssetSpecify>()) {
         UIAssetSpecify::ClearAsset(copy);

@@ -16,13 +16,16 @@
 #include "engine/ui/RawImage.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
+#include "core/standin/StandIn.h"
 #include "core/TimerManager.h"
 #include "features/charactermodel/Live2DRender.h"
+#include "features/FeatureHooks.h"
 #include "features/dating/Company_Album_CharactorListModel.h"
 #include "features/story/StoryOptionView.h"
 #include "features/story/StoryReviewView.h"
 #include "features/story/Command.h"
 #include "features/story/StoryActionGenerator.h"
+#include "features/lobby/LobbyFlyText.h"
 #include "features/story/StoryActions.h"
 #include "features/story/StoryImageEffects.h"
 #include "features/story/StoryModel.h"
@@ -31,9 +34,14 @@
 #include "features/story/bevtree/Context.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "engine/rendering/Material.h"
+#include "engine/animation/Animation.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "protocol/messages/CardMessages.h"
+#include "net/sdk/KestrelSDKAgent.h"
+#include "platform/sdk/KestrelSDK.h"
+#include "support/TempDir.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
@@ -791,6 +799,159 @@ TEST_F(StoryTransitionTest, TheWipeAndTheShutterDriveTheirMaterialsAndWithoutOne
     ASSERT_TRUE(StepUntil([&] { return opened == 1; }, 60));
     EXPECT_FLOAT_EQ(shutter->material->GetFloat("_Progress"), 1);
     EXPECT_EQ(shutter->material->GetTexture("_NewTex"), later) << "opens onto the later texture";
+}
+
+// ---- the cafe scene, the TV, the inverted colours and the shakes
+
+class StoryCafeTest : public StoryActionTest {
+protected:
+    static constexpr int32_t kCafe = 11397, kBare = 11398;
+    void AddRows() override {
+        FeatureHooks::InstallFloorHooks();
+        LobbyFlyText::RegisterComponent();
+        const std::string clip = R"({"type": "Animation", "fields": {"clips": [{"name": "story_cafeTV", "length": 1.2}], "playAutomatically": false}})";
+        mViews->Asset(kCafe, "scene", "scenes/story_cafe.json",
+                      R"({"roots": [{"name": "camer", "children": [{"name": "center_Camera", "components": [)" + clip +
+                          R"(]}]}, {"name": "qvn_coffe_basic", "children": [{"name": "zw", "children": [{"name": "ZW_tv", "children": [{"name": "ZW_tv02", "children": [{"name": "Quad"}]}]}]}]}]})",
+                      "assets/allresources/scenes/story_cafe.unity");
+        mViews->Asset(kBare, "scene", "scenes/bare.json", R"({"roots": [{"name": "bare_room"}]})", "assets/allresources/scenes/bare.unity");
+        mViews->Template(11409, "cafe_tv_ui",
+                         R"({"name": "cafe_tv_ui", "children": [{"name": "ScreenImage", "components": [{"type": "Image"}]},
+                             {"name": "FlyText", "components": [{"type": "Text"}, {"type": "LobbyFlyText"}]}]})");
+        mViews->Shader("Pelmar/Texture/InverseColor", "shaders/InverseColor.json",
+                       testsupport::SourceFile("data/Assets/shaders/InverseColor.json"));
+        mTables->Text(8201, "News at nine").Text(8202, "Rain tonight");
+    }
+    std::vector<std::string> Flies() {
+        std::vector<std::string> out;
+        for (const std::string& call : StandIn::Calls())
+            if (call.rfind("LobbyFlyText.PlayTextFly", 0) == 0) out.push_back(call);
+        return out;
+    }
+    // Ticks with the timers until the tree is done; its timer seconds (-1: not within the limit).
+    float TimedRun(Tree& t, int maxFrames = 120) {
+        int frames = 0;
+        if (!TickUntil(t, [&] { return ++frames && t.last == RS::Success; }, maxFrames)) return -1;
+        return static_cast<float>(frames - 1) * kFrame;
+    }
+};
+
+TEST_F(StoryCafeTest, EnteringTheCafeEndsAFewTenthsAfterTheSceneLoadedAndLeavingItTakesOneAndAHalfSeconds) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    StandIn::ClearCalls();
+    Tree load(std::make_shared<StoryAction_CafeSceneLoad>(view, kCafe, kPicture, 8201));
+    load.Tick();
+    ASSERT_TRUE(TickUntil(load, [&] { return view->loadedSceneAssetId == kCafe; }, 60)) << "the scene loads";
+    EXPECT_FALSE(view->GetItem(StoryView::DIALOG_BOX_PATH)->activeSelf());
+    auto* camera = engine::GameObject::Find("camer/center_Camera", true)->GetComponent<engine::Animation>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->IsPlaying("story_cafeTV"));
+    EXPECT_FLOAT_EQ(camera->GetState("story_cafeTV")->speed, 1);
+    const float took = TimedRun(load);
+    EXPECT_NEAR(took, 1.2f, 2 * kFrame);
+    EXPECT_FLOAT_EQ(Alpha(view->GetItem(StoryView::BACKGROUND_PATH)), 0) << "the 3D scene shows through";
+    engine::GameObject* tv = engine::GameObject::Find("AutoDestroy_CafeTvUI", true);
+    ASSERT_NE(tv, nullptr);
+    EXPECT_EQ(Flies(), (std::vector<std::string>{"LobbyFlyText.PlayTextFly(News at nine)"}));
+
+    Tree text(std::make_shared<StoryAction_ChangeCafeTVText>(view, 8202));
+    EXPECT_EQ(text.Tick(), RS::Success);
+    EXPECT_EQ(Flies().back(), "LobbyFlyText.PlayTextFly(Rain tonight)");
+    Tree picture(std::make_shared<StoryAction_ChangeCafeTVImage>(view, kPicture2));
+    ASSERT_GE(RunToEnd(picture), 0);
+
+    Tree unload(std::make_shared<StoryAction_CafeSceneUnload>(view, kCafe));
+    unload.Tick();
+    EXPECT_FLOAT_EQ(camera->GetState("story_cafeTV")->speed, -1) << "the camera flies back";
+    EXPECT_NEAR(TimedRun(unload), 1.5f, 3 * kFrame);
+    EXPECT_EQ(view->loadedSceneAssetId, 0);
+    EXPECT_FLOAT_EQ(Alpha(view->GetItem(StoryView::BACKGROUND_PATH)), 1);
+    StepUntil([] { return false; }, 3);
+    EXPECT_EQ(engine::GameObject::Find("camer", true), nullptr) << "the scene is gone";
+}
+
+TEST_F(StoryCafeTest, ARowLeftBeforeTheUnloadEndsStillRemovesTheSceneAndTheTv) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    Tree load(std::make_shared<StoryAction_CafeSceneLoad>(view, kCafe, kPicture, 8201));
+    ASSERT_GE(TimedRun(load), 0);
+    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("AutoDestroy_CafeTvUI", true) != nullptr; }));
+    Tree unload(std::make_shared<StoryAction_CafeSceneUnload>(view, kCafe));
+    unload.Tick();
+    unload.tree->OnDestroy();
+    EXPECT_EQ(view->loadedSceneAssetId, 0);
+    StepUntil([] { return false; }, 3);
+    EXPECT_EQ(engine::GameObject::Find("AutoDestroy_CafeTvUI", true), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("camer", true), nullptr);
+}
+
+TEST_F(StoryCafeTest, WithoutACameraOrATvTheCafeActionsAreLoggedAndGoOn) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    Tree text(std::make_shared<StoryAction_ChangeCafeTVText>(view, 8202));
+    EXPECT_EQ(text.Tick(), RS::Success) << "no TV: nothing changes";
+    Tree picture(std::make_shared<StoryAction_ChangeCafeTVImage>(view, kPicture));
+    EXPECT_EQ(picture.Tick(), RS::Success);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "StoryAction_ChangeCafeTVImage: cannot find TV screen image in cafe scene."), 1);
+    Tree load(std::make_shared<StoryAction_CafeSceneLoad>(view, kBare, kPicture, 8201));
+    EXPECT_GE(TimedRun(load), 0);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "StoryAction.InitCam: canot find camer/center_Camera"), 1);
+    Tree unload(std::make_shared<StoryAction_CafeSceneUnload>(view, kBare));
+    EXPECT_GE(TimedRun(unload), 0);
+    EXPECT_EQ(view->loadedSceneAssetId, 0);
+}
+
+TEST_F(StoryCafeTest, AnInversionHoldsThenStaysUntilItsCancelFadesItOut) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    engine::GameObject* bkg = view->GetItem(StoryView::BACKGROUND_PATH);
+    Tree invert(std::make_shared<StoryAction_InverseBgColor>(view, 2));
+    EXPECT_NEAR(TimedRun(invert, 120), 2.0f, 2 * kFrame);
+    auto* inverse = bkg->GetComponent<UIImageInverseColor>();
+    ASSERT_NE(inverse, nullptr);
+    ASSERT_NE(inverse->material(), nullptr);
+    EXPECT_EQ(bkg->GetComponent<engine::RawImage>()->material(), inverse->material()) << "still inverted";
+    EXPECT_EQ(inverse->material()->GetInt(engine::Shader::PropertyToID("_Inverse")), 1);
+    EXPECT_EQ(inverse->material()->renderQueue(), 3001);
+    Tree cancel(std::make_shared<StoryAction_CancelInverseBgColor>(view, 0.5f));
+    EXPECT_NEAR(TimedRun(cancel), 0.5f, 2 * kFrame);
+    EXPECT_FLOAT_EQ(inverse->material()->GetFloat("_Brightness"), 0);
+    cancel.tree->OnDestroy();
+    StepUntil([] { return false; }, 2);
+    EXPECT_EQ(bkg->GetComponent<UIImageInverseColor>(), nullptr);
+    EXPECT_NE(bkg->GetComponent<engine::RawImage>()->material(), nullptr) << "its own material again";
+    Tree again(std::make_shared<StoryAction_CancelInverseBgColor>(view, 0.5f));
+    EXPECT_EQ(again.Tick(), RS::Success) << "nothing to cancel";
+}
+
+TEST_F(StoryCafeTest, AShakeVibratesOnlyWithTheRowsFlagAndThePlayersConsent) {
+    FeatureHooks::Install();
+    ASSERT_NE(OpenPaused(), nullptr);
+    engine::GameObject::Create("sdk")->AddComponent<KestrelSDKAgent>();
+    auto vibrations = [] {
+        int n = 0;
+        for (const auto& call : platform::KestrelSDK::Calls()) n += call.method == "Handheld.Vibrate";
+        return n;
+    };
+    platform::KestrelSDK::ClearCalls();
+    struct Case {
+        float flag;
+        int allowed;
+        int vibrations;
+    };
+    for (const Case c : {Case{0, 1, 0}, Case{1, 0, 0}, Case{1, 1, 1}}) {
+        SCOPED_TRACE(std::to_string(c.flag) + " " + std::to_string(c.allowed));
+        engine::PlayerPrefs::SetInt("VibrateSwitch", c.allowed);
+        platform::KestrelSDK::ClearCalls();
+        ShakeData data;
+        data.Duration = 0.5f;
+        data.Strength = 10;
+        data.Vibrato = 10;
+        data.DeviceVibrate = c.flag;
+        Tree screen(std::make_shared<StoryAction_ShakeStoryView>(view, data));
+        Tree box(std::make_shared<StoryAction_ShakeDialogBox>(view, data));
+        box.Tick();
+        EXPECT_NEAR(TimedRun(screen), 0.5f, 2 * kFrame);
+        EXPECT_EQ(box.Tick(), RS::Success);
+        EXPECT_EQ(vibrations(), c.vibrations);
+    }
 }
 
 }  // namespace
