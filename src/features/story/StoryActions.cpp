@@ -417,7 +417,7 @@ void StoryAction_ShowRole::ProcessCommandRole() {
             case EAssetType::Picture:
                 *mChanging = true;
                 UIAssetSpecify::LoadAndSetSprite(storyView->m_picGobj.get(), AssetID, false,
-                                                 LoadAssetByIDCallBack([this, alive](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
+                                                 LoadAssetByIDCallBack::Bind(storyView->m_picGobj.get(), [this, alive](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
                                                      if (alive.lock()) StoryRole_LoadImageFinish();
                                                  }));
                 // No node to bind to: nothing would call back.
@@ -676,7 +676,7 @@ void StoryAction_DisplayItemIcon::ItemIcon_Process() {
     icon->transform()->SetLocalPosition(pos);
     std::weak_ptr<RS> alive = mStatus;
     UIAssetSpecify::LoadAndSetSprite(icon, static_cast<int32_t>(iconId), true,
-                                     LoadAssetByIDCallBack([this, alive](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
+                                     LoadAssetByIDCallBack::Bind(icon, [this, alive](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
                                          if (alive.lock()) ItemIcon_LoadFinished();
                                      }));
     const float s = scale <= 0 ? 1.0f : scale;

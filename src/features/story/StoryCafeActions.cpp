@@ -182,7 +182,7 @@ void StoryAction_ChangeCafeTVImage::OnOpen(BevTree::Context& context) {
     }
     std::weak_ptr<RS> alive = mStatus;
     UIAssetSpecify::LoadAndSetSpriteWithAlpha(screen, pictureId, false,
-                                              LoadAssetByIDCallBack([alive](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
+                                              LoadAssetByIDCallBack::Bind(screen, [alive](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
                                                   if (auto s = alive.lock()) *s = RS::Success;
                                               }));
 }

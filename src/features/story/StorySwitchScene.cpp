@@ -133,7 +133,7 @@ void StoryAction_SwitchScene::LoadNewPicture(std::function<void()> loaded) {
     }
     auto guarded = Guard(std::move(loaded));
     UIAssetSpecify::LoadAndSetSprite(m_Bkg.get(), sceneId(), false,
-                                     LoadAssetByIDCallBack([guarded](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
+                                     LoadAssetByIDCallBack::Bind(m_Bkg.get(), [guarded](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
                                          guarded();
                                      }));
 }
@@ -462,7 +462,7 @@ void StoryAction_SwitchSceneTimePass::ffff() {
         FadeBoth([this] { ffff2(); });
     });
     UIAssetSpecify::LoadAndSetSprite(m_Bkg.get(), beforeSceneId, false,
-                                     LoadAssetByIDCallBack([loaded](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) { loaded(); }));
+                                     LoadAssetByIDCallBack::Bind(m_Bkg.get(), [loaded](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) { loaded(); }));
 }
 
 void StoryAction_SwitchSceneTimePass::ffff2() {
@@ -482,11 +482,11 @@ void StoryAction_SwitchSceneTimePass::ffff2() {
         SetDesignSize(prevBkg.get(), {1125, 2436});
         UIAssetSpecify::LoadAndSetSprite(
             m_Bkg.get(), afterSceneId, false,
-            LoadAssetByIDCallBack([afterLoaded](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) { afterLoaded(); }));
+            LoadAssetByIDCallBack::Bind(m_Bkg.get(), [afterLoaded](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) { afterLoaded(); }));
     });
     UIAssetSpecify::LoadAndSetSprite(
         prevBkg.get(), beforeSceneId, false,
-        LoadAssetByIDCallBack([beforeLoaded](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) { beforeLoaded(); }));
+        LoadAssetByIDCallBack::Bind(prevBkg.get(), [beforeLoaded](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) { beforeLoaded(); }));
 }
 
 void StoryAction_SwitchSceneTimePass::FadeBoth(std::function<void()> done) {
