@@ -213,8 +213,11 @@ void StoryAction_SwitchSceneFadeCross::OnOpen(BevTree::Context& context) {
 void StoryAction_SwitchSceneShutter::OnOpen(BevTree::Context& context) {
     StoryAction_SwitchScene::OnOpen(context);
     HideNewPicture();
-    if (prevHasSprite && prevBkg) {
-        auto* shutter = Global::AddComponentIfNotExist<UIImageEffectShutter>(prevBkg.get());
+    auto* shutter = prevHasSprite && prevBkg ? Global::AddComponentIfNotExist<UIImageEffectShutter>(prevBkg.get()) : nullptr;
+    // A shutter without its material would open at once, before the new picture is there: then
+    // the new picture simply shows once it has loaded.
+    const bool closing = shutter && shutter->material;
+    if (closing) {
         engine::Ref<engine::GameObject> copy = prevBkg;
         const engine::Vector2 fitted = size;
         shutter->StartEffect(
@@ -225,12 +228,13 @@ void StoryAction_SwitchSceneShutter::OnOpen(BevTree::Context& context) {
                 Background_Animation();
             }));
     }
-    LoadNewPicture([this] {
+    LoadNewPicture([this, closing] {
         ApplySize();
         OnBgImageLoaded();
-        if (prevHasSprite && prevBkg) {
-            if (auto* shutter = prevBkg->GetComponent<UIImageEffectShutter>()) shutter->SetNewTexture(TextureOf(m_Bkg.get()));
-        } else if (*mStatus != RS::Success) {
+        if (closing && prevBkg) {
+            if (auto* effect = prevBkg->GetComponent<UIImageEffectShutter>()) effect->SetNewTexture(TextureOf(m_Bkg.get()));
+        } else if (!closing) {
+            DestroyCopy();
             ShowNewPictureAtOnce();
             Background_Animation();
         }

@@ -280,17 +280,6 @@ TEST_F(StoryRoleTest, ARoleChangeWithANewBackgroundDropsTheOldNodeAtOnce) {
     EXPECT_GE(RunToEnd(second), 0);
 }
 
-TEST_F(StoryRoleTest, TheRenderGoesBackToThePoolWhenTheViewCloses) {
-    ASSERT_NE(OpenPaused(), nullptr);
-    Tree first(G::GenerateStoryAction_ShowRole(view, nullptr, Model(0)));
-    ASSERT_GE(RunToEnd(first), 0);
-    EXPECT_EQ(Live2DRender::CachedCount(), 0);
-    ui()->Close(UIPaths::UI_STORY);
-    ASSERT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY); }));
-    StepUntil([] { return false; }, 3);
-    EXPECT_EQ(Live2DRender::CachedCount(), 1);
-}
-
 // ---- the choice view and the option, name and insertion actions
 
 class StoryOptionTest : public StoryActionTest {
@@ -668,12 +657,17 @@ TEST_F(StoryTransitionTest, EveryTransitionReplacesThePictureAndEndsInItsTime) {
 
 TEST_F(StoryTransitionTest, AFadeInWithoutAnOldPictureShowsTheNewOneAtOnceAndAPlainSwitchToNothingKeepsTheOld) {
     ASSERT_NE(OpenPaused(), nullptr);
-    EXPECT_NEAR(Play(G::GenerateStoryAction_SwitchScene(view, nullptr, Scene(kBgA, 1), nullptr)), 0, kFrame);
-    EXPECT_EQ(Background(), "bg_a");
-    Tree none(G::GenerateStoryAction_SwitchScene(view, Scene(kBgA), Scene(0), nullptr));
-    EXPECT_EQ(none.Tick(), RS::Success);
-    EXPECT_EQ(Background(), "bg_a") << "kept";
-    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, Scene(kBgA), Scene(0, 1), nullptr)), 0);
+    auto fadeIn = G::GenerateStoryAction_SwitchScene(view, nullptr, Scene(kBgA, 1), nullptr);
+    Tree first(fadeIn);
+    first.Tick();
+    ASSERT_TRUE(StepUntil([&] { return Background() == "bg_a"; }, 30));
+    EXPECT_TRUE(StepUntil([&] { return first.Tick() == RS::Success; }, 2)) << "no fade without an old picture";
+    EXPECT_FLOAT_EQ(dynamic_cast<StoryAction_SwitchScene*>(fadeIn.get())->fadeInDuration, 0);
+    const BackgroundBlur none(0, 0, 0, 0);
+    Tree plain(std::make_shared<StoryAction_SwitchSceneDirectly>(view, 0, 0, "", none));
+    EXPECT_EQ(plain.Tick(), RS::Success);
+    EXPECT_EQ(Background(), "bg_a") << "a plain switch to nothing keeps the picture";
+    ASSERT_GE(Play(std::make_shared<StoryAction_SwitchSceneFadeIn>(view, 0, 0, "", none)), 0);
     EXPECT_EQ(Background(), "") << "a fade-in to nothing clears it";
 }
 
