@@ -160,10 +160,14 @@ private:
 STORY_SWITCH_MEMBER(StoryAction_SwitchSceneCameraEffect)
     ~StoryAction_SwitchSceneCameraEffect() override;
     void OnDestroy() override;
+    // Shows the picture in the effect's own background and fits the view's effect node to it.
+    void SetEffectBackground(const std::shared_ptr<engine::Texture>& tex, engine::Vector2 designSize);
     uint32_t effectAssetId = 0;
     float showBgDelay = 0;
     float effectTime = 0;
     engine::Ref<engine::GameObject> effectInstance;
+    std::shared_ptr<engine::Texture> oldTexture;
+    engine::Vector2 oldDesignSize{0, 0};
 
 private:
     void CleanUp();

@@ -1,6 +1,14 @@
 #include "features/story/StoryImageEffects.h"
 
+#include <random>
+
 #include "core/Log.h"
+#include "core/global/Global.h"
+#include "engine/rendering/Camera.h"
+#include "engine/base/LayerMask.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "features/story/StoryView.h"
 #include "engine/assets/AssetFieldCodec.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/tween/Tweens.h"
@@ -178,5 +186,56 @@ void UIImageInverseColor::OnDestroy() {
 void UIImageInverseColor::RegisterComponent() {
     engine::ComponentFactory::Register<UIImageInverseColor>("UIImageInverseColor").Field("shader", &UIImageInverseColor::shader);
 }
+
+// ---- the camera effect's picture
+
+engine::GameObject* StoryCameraEffectToRT::GetTemporaryEffectParent() {
+    if (engine::GameObject* found = engine::GameObject::Find(RootName, true)) return found;
+    engine::GameObject* made = engine::GameObject::Create(RootName);
+    engine::DontDestroyOnLoad(made);
+    return made;
+}
+
+void StoryCameraEffectToRT::Start() {
+    static std::mt19937 rand(std::random_device{}());
+    transform()->SetParent(GetTemporaryEffectParent()->transform());
+    const int layer = engine::LayerMask::NameToLayer("3DUI");
+    Global::ChangeLayerIncludeChildren(transform(), layer);
+    auto* camera = gameObject()->GetComponentInChildren<engine::Camera>(true);
+    auto* canvas = gameObject()->GetComponentInChildren<engine::Canvas>(true);
+    engine::Vector2 size{0, 0};
+    if (engine::RectTransform* rect = canvas ? canvas->gameObject()->rectTransform() : nullptr) size = {rect->rect().width, rect->rect().height};
+    rt = engine::RenderTexture::GetTemporary(static_cast<int>(size.x), static_cast<int>(size.y), 0, engine::RenderTextureFormat::ARGB32);
+    rtName = "Created by StoryCameraEffectToRT " + std::to_string(rand() & 0x7fffffff);
+    if (rt) rt->SetName(rtName);
+    if (camera) {
+        camera->SetTargetTexture(rt);
+        camera->SetCullingMask(engine::LayerMask::GetMask({"3DUI"}));
+        camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(engine::Color{0, 0, 0, 0});
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5);
+        if (canvas) {
+            canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+            canvas->SetWorldCamera(camera);
+        }
+    }
+    engine::GameObject* node = storyView ? storyView->GetItemPublic(StoryView::FULL_SCREEN_CAMERA_EFFECT_PATH) : nullptr;
+    rawImage = engine::Ref<engine::RawImage>(node ? node->GetComponent<engine::RawImage>() : nullptr);
+    if (!rawImage) return;
+    oldTex = rawImage->texture();
+    rawImage->SetTexture(rt);
+}
+
+void StoryCameraEffectToRT::Release() {
+    if (mReleased) return;
+    mReleased = true;
+    if (rt) engine::RenderTexture::ReleaseTemporary(rt);
+    rt = nullptr;
+    if (rawImage && rawImage->texture() && rawImage->texture()->name() == rtName) rawImage->SetTexture(oldTex);
+    if (engine::GameObject* go = gameObject(); go && engine::IsAlive(go)) engine::Destroy(go);
+}
+
+void StoryCameraEffectToRT::OnDestroy() { Release(); }
 
 }  // namespace client::Story

@@ -4,10 +4,13 @@
 // at once, so a transition goes on without the animation.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shader.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Texture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/scene/GameObject.h"
 
 namespace client::Story {
@@ -67,6 +70,32 @@ protected:
 private:
     void Hold(float stayDuration, std::function<void()> then);
     std::shared_ptr<engine::Material> _material;
+};
+
+class StoryView;
+
+// Redirects a camera effect's picture into the story view: its camera draws the effect's canvas
+// (on the layer "3DUI") into a temporary texture that the view's "fullScreenCameraEffect" shows.
+// Release, when the component goes, gives the node its former picture back unless another
+// effect has taken it over meanwhile.
+class StoryCameraEffectToRT : public engine::Behaviour {
+public:
+    static constexpr const char* RootName = "TemporaryForStoryCameraEffectToRT";
+    static engine::GameObject* GetTemporaryEffectParent();
+    void Release();
+
+    std::shared_ptr<engine::RenderTexture> rt;
+    StoryView* storyView = nullptr;
+    engine::Ref<engine::RawImage> rawImage;
+    std::string rtName;
+    std::shared_ptr<engine::Texture> oldTex;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    bool mReleased = false;
 };
 
 // Puts the material on the node's image or raw image.

@@ -376,9 +376,12 @@ void StoryAction_SwitchSceneCameraEffect::CleanUp() {
 void StoryAction_SwitchSceneCameraEffect::OnOpen(BevTree::Context& context) {
     StoryAction_SwitchScene::OnOpen(context);
     HideNewPicture();
+    oldTexture = TextureOf(m_Bkg.get());
+    if (baf) oldDesignSize = baf->DesignSize();
     mShowTimer = DelegateUtils::VoidDelegate(Guard([this] {
         Cancel(mShowTimer);
         Fade(m_Bkg.get(), 0, 1, fadeInDuration, nullptr);
+        SetEffectBackground(TextureOf(m_Bkg.get()), size);
     }));
     mEndTimer = DelegateUtils::VoidDelegate(Guard([this] {
         Cancel(mEndTimer);
@@ -406,10 +409,24 @@ void StoryAction_SwitchSceneCameraEffect::OnOpen(BevTree::Context& context) {
             effectInstance = engine::Ref<engine::GameObject>(made);
             Later(showBgDelay, mShowTimer);
             Later(effectTime, mEndTimer);
+            Global::AddComponentIfNotExist<StoryCameraEffectToRT>(made)->storyView = storyView;
+            SetEffectBackground(oldTexture, oldDesignSize);
         };
         storyView->LoadAssetAsync(static_cast<int32_t>(effectAssetId), AssetLoader::LoadAssetCallback(arrived),
                                   engine::AssetKind::Template, {});
     });
+}
+
+void StoryAction_SwitchSceneCameraEffect::SetEffectBackground(const std::shared_ptr<engine::Texture>& tex,
+                                                              engine::Vector2 designSize) {
+    engine::GameObject* bg = effectInstance && storyView ? storyView->GetItemPublic(effectInstance.get(), "Canvas/m_background") : nullptr;
+    if (!bg && effectInstance && storyView)
+        if (engine::GameObject* canvas = storyView->GetItemPublic(effectInstance.get(), "Canvas"))
+            bg = storyView->GetItemPublic(canvas, StoryView::BACKGROUND_PATH);
+    auto* raw = bg ? bg->GetComponent<engine::RawImage>() : nullptr;
+    if (!raw) return;
+    raw->SetTexture(tex);
+    SetDesignSize(GetItem(StoryView::FULL_SCREEN_CAMERA_EFFECT_PATH), designSize);
 }
 
 // ---- the time pass

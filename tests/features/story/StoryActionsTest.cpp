@@ -604,6 +604,10 @@ protected:
         mViews->Asset(11281, "texture", "ui/BG_Dialogue_daylight.json", tex);
         mViews->Asset(11290, "texture", "ui/BG_Dialogue_noon.json", tex);
         mViews->Asset(11282, "texture", "ui/BG_Dialogue_night.json", tex);
+        mViews->Template(4701, "camera_fx",
+                         R"({"name": "camera_fx", "components": [{"type": "Camera"}], "children": [{"name": "Canvas",
+                             "rect": {"sizeDelta": [320, 240]}, "components": [{"type": "Canvas"}],
+                             "children": [{"name": "m_background", "components": [{"type": "RawImage"}]}]}]})");
     }
     static RowPtr Scene(uint32_t bg, uint32_t transition = 0) {
         auto row = Row(bg);
@@ -744,6 +748,35 @@ TEST_F(StoryTransitionTest, ATimePassCrossFadesToTheBeforePictureFirstUnlessATim
     list = Command::ParseCommands(view, row, nullptr);
     EXPECT_EQ(Command::ToStoryAction(&list->front()), nullptr);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "[Story] Invalid args of TimePass! dnt is out of range: 4"), 1);
+}
+
+TEST_F(StoryTransitionTest, ACameraEffectShowsThroughTheViewsEffectNodeUntilItsTimeAndGivesItBack) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, nullptr, Scene(kBgA), nullptr)), 0);
+    engine::GameObject* node = view->GetItem(StoryView::FULL_SCREEN_CAMERA_EFFECT_PATH);
+    auto* shown = node->GetComponent<engine::RawImage>();
+    const auto before = shown->texture();
+    auto row = Scene(kBgB, 12);
+    row->commands = "SwitchScene,4701,0.3,0.9";
+    auto list = Command::ParseCommands(view, row, Scene(kBgA));
+    auto action = Command::ToStoryAction(&list->front());
+    ASSERT_NE(action, nullptr);
+    Tree t(action);
+    std::string redirected;
+    const bool done = TickUntil(
+        t,
+        [&] {
+            if (shown->texture() && shown->texture()->name().rfind("Created by StoryCameraEffectToRT ", 0) == 0)
+                redirected = shown->texture()->name();
+            return t.last == RS::Success;
+        },
+        90);
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(redirected.empty()) << "the effect's picture showed in the view";
+    EXPECT_EQ(Background(), "bg_b");
+    StepUntil([] { return false; }, 3);
+    EXPECT_EQ(shown->texture(), before) << "given back";
+    EXPECT_EQ(engine::GameObject::Find("camera_fx(Clone)", true), nullptr) << "the effect instance is gone";
 }
 
 TEST_F(StoryTransitionTest, TheWipeAndTheShutterDriveTheirMaterialsAndWithoutOneCompleteAtOnce) {
