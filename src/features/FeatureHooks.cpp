@@ -58,6 +58,7 @@
 #include "features/globalpush/GlobalMsgProxy.h"
 #include "features/help/HelpComponent.h"
 #include "features/innerlink/InnerLinkTargets.h"
+#include "features/lobby/LobbyFlyText.h"
 #include "features/lobbystate/LobbyModel.h"
 #include "features/lobbystate/LobbyMsgProxy.h"
 #include "features/lobbystate/RedDotProxy.h"
@@ -114,6 +115,8 @@
 #include "features/story/DialogBoxBg.h"
 #include "features/story/DialogBoxItem.h"
 #include "features/story/EnterStoryWaitTime.h"
+#include "features/story/StoryActions.h"
+#include "features/story/StoryImageEffects.h"
 #include "features/story/StoryInputBlink.h"
 #include "features/story/StoryMsgProxy.h"
 #include "features/tutorial/TutorialModel.h"
@@ -150,6 +153,9 @@ std::shared_ptr<CoffeeBuildModuleFood> CafeFood() {
 
 void FeatureHooks::InstallFloorHooks() {
     HOTFIX_STATIC_VOID(FeatureHooks, InstallFloorHooks, 0);
+    Story::StoryAction_ChangeCafeTVText::sPlayTextFlyHook.Install([](engine::GameObject* go, std::vector<std::string> texts) {
+        if (auto* fly = go ? go->GetComponentInChildren<LobbyFlyText>(true) : nullptr) fly->PlayTextFly(texts);
+    });
     InnerLinkModel::sCheckParamHook.Install(&InnerLinkTargets::CheckParam);
     InnerLinkModel::sJumpToHook.Install(&InnerLinkTargets::JumpTo);
 
@@ -322,6 +328,10 @@ void FeatureHooks::Install() {
     StoryInputBlink::RegisterComponent();
     EnterStoryWaitTime::RegisterComponent();
     DialogBoxItem::RegisterComponent();
+    Story::UIImageEffectMove::RegisterComponent();
+    Story::UIImageEffectShutter::RegisterComponent();
+    Story::UIImageInverseColor::RegisterComponent();
+    LobbyFlyText::RegisterComponent();
     CardCG::RegisterComponent();
     CardInfoShow::RegisterComponent();
     CardBagBigItemGO::RegisterComponent();

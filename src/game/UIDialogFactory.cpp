@@ -42,6 +42,8 @@
 #include "features/social/UICommon_IndividualInfoView.h"
 #include "features/stage/StageResultViewRoot.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
+#include "features/story/StoryOptionView.h"
+#include "features/story/StoryReviewView.h"
 #include "features/story/StoryView.h"
 #include "features/tutorial/TutorialModel.h"
 #include "features/tutorial/TutorialView.h"
@@ -112,6 +114,8 @@ void UIDialogFactory::Install() {
     Fill<FriendRequestMsgBoxView>(FriendRequestMsgBoxView::VIEW_NAME);
     Fill<UICommon_IndividualInfoView>(UICommon_IndividualInfoView::VIEW_NAME);
     Fill<Story::StoryView>(UIPaths::UI_STORY);
+    Fill<Story::StoryOptionView>(UIPaths::UI_STORY_OPTION);
+    Fill<Story::StoryReviewView>(UIPaths::UI_STORY_REVIEW);
     Fill<GiftCodeExchangeView>(GiftCodeExchangeView::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();

@@ -283,11 +283,26 @@ void WriteSampleTables(const std::string& folder) {
     // layout 5 (1 no name), speaker 8, text 9), the second one with a speaker, and the skip question.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 166u}, {3, "ui_story"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10166u}, {9, 10166u}});
+    // Over the story: its choices and the review of its lines (popups).
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 167u}, {3, "ui_story_option"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10167u}, {9, 10167u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 168u}, {3, "ui_story_review"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10168u}, {9, 10168u}});
     tables.Table("story.bytes").AddRow({{2, 1u}, {3, "1"}, {4, 1u}, {5, 1u}, {9, 29001u}});
     tables.Table("story.bytes").AddRow({{2, 2u}, {3, "1"}, {4, 2u}, {8, 2u}, {9, 29002u}});
     tables.Table("story.bytes").AddRow({{2, 3u}, {3, "1"}, {4, 3u}, {5, 1u}, {9, 29003u}});
     tables.Text(29001, "The cafe is quiet before opening.").Text(29002, "Ready for another busy day?");
     tables.Text(29003, "The first guests are already at the door.").Text(76, "Skip the rest of this story?");
+    // Story "1" goes on: a voiced line, the time of day passing, and a choice of two ways (OPTION
+    // 2001: id 2, text 3/5, story 4/6) into the one-row stories "1a" and "1b" (voice 21, commands 67).
+    tables.Table("story.bytes").AddRow({{2, 4u}, {3, "1"}, {4, 4u}, {5, 1u}, {9, 29004u}, {21, 20001u}});
+    tables.Table("story.bytes").AddRow({{2, 5u}, {3, "1"}, {4, 5u}, {5, 1u}, {9, 29005u}, {67, "TimePass,1,3,1"}});
+    tables.Table("story.bytes").AddRow({{2, 6u}, {3, "1"}, {4, 6u}, {5, 1u}, {6, 2001u}, {9, 29006u}});
+    tables.Table("story.bytes").AddRow({{2, 7u}, {3, "1a"}, {4, 1u}, {5, 1u}, {9, 29007u}});
+    tables.Table("story.bytes").AddRow({{2, 8u}, {3, "1b"}, {4, 1u}, {5, 1u}, {9, 29008u}});
+    tables.Table("option.bytes").AddRow({{2, 2001u}, {3, 29010u}, {4, "1a"}, {5, 29011u}, {6, "1b"}});
+    tables.Text(29004, "Listen: the bell over the door.").Text(29005, "The day goes by.").Text(29006, "Where to now?");
+    tables.Text(29007, "Into the kitchen.").Text(29008, "Out to the terrace.").Text(29010, "Kitchen").Text(29011, "Terrace");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

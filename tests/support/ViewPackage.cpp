@@ -79,6 +79,14 @@ ViewPackage& ViewPackage::Asset(int id, const std::string& type, const std::stri
     return *this;
 }
 
+ViewPackage& ViewPackage::Asset(int id, const std::string& type, const std::string& file, const std::string& content,
+                                const std::string& path) {
+    WriteFile(fs::path(mFolder) / file, content);
+    mAssets.push_back(R"({"id": )" + std::to_string(id) + R"(, "type": ")" + type + R"(", "file": ")" + file +
+                      R"(", "path": ")" + path + R"("})");
+    return *this;
+}
+
 ViewPackage& ViewPackage::Scene(int id, const std::string& name) {
     std::string file = "scenes/" + name + ".json";
     WriteFile(fs::path(mFolder) / file, R"({"roots": [{"name": ")" + name + R"("}]})");

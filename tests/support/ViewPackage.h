@@ -44,6 +44,9 @@ public:
     ViewPackage& Template(int id, const std::string& name, const std::string& json = "");
     // Another asset ("animatorController", "sprite", ...): `content` written to `file`.
     ViewPackage& Asset(int id, const std::string& type, const std::string& file, const std::string& content);
+    // The same, under an asset path of its own ("assets/allresources/ui/textures/card/x.png").
+    ViewPackage& Asset(int id, const std::string& type, const std::string& file, const std::string& content,
+                       const std::string& path);
     // A scene "scenes/<name>.json" with one root of that name.
     ViewPackage& Scene(int id, const std::string& name);
     // The main UI's three layers with the elements their dialogs look up: "ui_loading" (its four

@@ -327,7 +327,7 @@ G::ActionPtr G::GenerateStoryAction_ShowRole(StoryView* view, const Row& prev, c
     a->sceneChanged = IsSceneChanged(p, c);
     a->needFadeIn = IsRoleTypeChanged(p, c) || IsSceneChanged(p, c) || IsAssetSizeChanged(p, c) ||
                     !(AreBothRolePicture(p, c) || AreBothRoleModel(p, c));
-    a->AssetID = RoleAssetId(*c);
+    a->AssetID = static_cast<int32_t>(RoleAssetId(*c));
     a->mutexPartIndex = c->live2d_MutexPart_id;
     a->IdleCtrl = c->live2d_idle;
     a->MotionName = c->live2d_move_id;
@@ -336,7 +336,7 @@ G::ActionPtr G::GenerateStoryAction_ShowRole(StoryView* view, const Row& prev, c
     a->AssetSize = c->model_res_size;
     a->AutoBlur = c->vague_value == 0;
     if (p) {
-        a->PrevAssetID = RoleAssetId(*p);
+        a->PrevAssetID = static_cast<int32_t>(RoleAssetId(*p));
         a->PrevAssetSize = p->model_res_size;
     }
     return a;
@@ -454,6 +454,13 @@ G::ActionPtr G::GenerateStoryAction_SwitchSceneTimePass(StoryView* view, const R
         !ParseInt(command->args[1], after) || !ParseFloat(command->args[2], fade)) {
         Log::LogError("[Story] Invalid args of TimePass! The correct format should be TimePass,2,3,duration.");
         return nullptr;
+    }
+    // A picture number outside 1 to 3 names no time of day: the pass is refused here.
+    for (int32_t dnt : {before, after}) {
+        if (StoryAction_SwitchSceneTimePass::ToScenePictureId(dnt) == 0) {
+            Log::LogError("[Story] Invalid args of TimePass! dnt is out of range: " + std::to_string(dnt));
+            return nullptr;
+        }
     }
     return std::make_shared<StoryAction_SwitchSceneTimePass>(view, before, after, curr->mask_type, curr->mask_color,
                                                              GetBackgroundBlur(curr.get()), fade);

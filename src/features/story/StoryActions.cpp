@@ -1,20 +1,44 @@
 #include "features/story/StoryActions.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "config/TemplateManager.h"
+#include "config/TextManager.h"
 #include "config/UniformStoryData.h"
+#include "config/tables/rows/CharacterTables.h"
+#include "config/tables/rows/StoryTables.h"
+#include "core/TimerManager.h"
 #include "core/Log.h"
 #include "core/SoundUtil.h"
 #include "core/global/Global.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "features/audio/AudioManager.h"
+#include "features/charactermodel/Live2DAnimationControl.h"
+#include "features/charactermodel/Live2DComponent.h"
+#include "features/charactermodel/Live2DPartsControl.h"
+#include "features/charactermodel/Live2DRender.h"
 #include "features/story/DialogBoxBg.h"
 #include "features/story/DialogBoxItem.h"
 #include "features/story/StoryActionGenerator.h"
+#include "features/story/StoryModel.h"
 #include "features/story/StoryView.h"
 #include "features/story/TextTyperEffect.h"
+#include "ui/framework/Bundle.h"
+#include "ui/framework/UIAssetSpecify.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIPaths.h"
+#include "ui/input/EventTriggerClick.h"
 #include "ui/tween/AttachColor.h"
 #include "ui/tween/DoTweenUtil.h"
 #include "ui/widgets/CustomText.h"
@@ -325,6 +349,536 @@ void StoryAction_PlayDialog::DialogBox_TextInnerCommand(const std::vector<std::s
     // The words the typewriter reports are known; none of them does anything here.
     for (const std::string& each : list)
         if (each == "playmusic" || each == "playsound" || each == "playeffect") continue;
+}
+
+// ---- the role
+
+namespace {
+
+bool NodeShowsSomething(engine::GameObject* node, bool rawImage) {
+    if (!node) return false;
+    if (rawImage) {
+        auto* raw = node->GetComponent<engine::RawImage>();
+        return raw && raw->texture();
+    }
+    auto* image = node->GetComponent<engine::Image>();
+    return image && image->sprite();
+}
+
+Live2DComponent* RoleModel(StoryView* view) {
+    Live2DRender* render = view ? view->m_Render.get() : nullptr;
+    return render ? render->Live2DComp() : nullptr;
+}
+
+// Clears the asset of the node being left; the view may have closed meanwhile.
+void ClearRoleAsset(StoryView* view, EAssetType type) {
+    if (!view) return;
+    if (type == EAssetType::Picture) {
+        if (view->m_Render) view->m_Render->SetAssetID(0, nullptr, {});
+    } else if (type == EAssetType::Model) {
+        UIAssetSpecify::LoadAndSetSprite(view->m_picGobj.get(), 0, false, nullptr);
+    }
+}
+
+}  // namespace
+
+StoryAction_ShowRole::StoryAction_ShowRole(StoryView* view) : StoryAction(view) {}
+
+E_LIVE2D StoryAction_ShowRole::StoryRole_GetFraming(float value) {
+    switch (static_cast<int>(std::nearbyint(value))) {  // halves go to the even number
+        case 1: return E_LIVE2D::HALF;
+        case 2: return E_LIVE2D::HEAD;
+        default: return E_LIVE2D::WHOLE;
+    }
+}
+
+bool StoryAction_ShowRole::IsFromWholeToHalf() const {
+    return AssetType == EAssetType::Model && AssetID == PrevAssetID && StoryRole_GetFraming(AssetSize) == E_LIVE2D::HALF &&
+           StoryRole_GetFraming(PrevAssetSize) == E_LIVE2D::WHOLE;
+}
+
+void StoryAction_ShowRole::OnOpen(BevTree::Context& context) {
+    (void)context;
+    ProcessCommandRole();
+    if (roleChanged && storyView) storyView->roleAssetType = AssetType;
+}
+
+BevTree::RunningStatus StoryAction_ShowRole::OnTick(BevTree::Context& context) {
+    (void)context;
+    return *mChanging ? RS::Running : RS::Success;
+}
+
+void StoryAction_ShowRole::ProcessCommandRole() {
+    if (!storyView) return;
+    storyView->StoryRole_Visiable(true);
+    std::weak_ptr<bool> alive = mChanging;
+    if (roleChanged) {
+        switch (AssetType) {
+            case EAssetType::Picture:
+                *mChanging = true;
+                UIAssetSpecify::LoadAndSetSprite(storyView->m_picGobj.get(), AssetID, false,
+                                                 LoadAssetByIDCallBack::Bind(storyView->m_picGobj.get(), [this, alive](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
+                                                     if (alive.lock()) StoryRole_LoadImageFinish();
+                                                 }));
+                // No node to bind to: nothing would call back.
+                if (!storyView->m_picGobj) StoryRole_LoadImageFinish();
+                CheckToBlurBG(EAssetType::Picture, std::nullopt);
+                break;
+            case EAssetType::Model: {
+                if (!storyView->m_Render) {
+                    Live2DRender* render = Live2DRender::Create();
+                    render->SetRenderGameObject(storyView->m_live2dGobj.get());
+                    storyView->m_Render = engine::Ref<Live2DRender>(render);
+                }
+                *mChanging = true;
+                const E_LIVE2D framing = StoryRole_GetFraming(AssetSize);
+                storyView->m_Render->SetLive2dParam(framing);
+                storyView->m_Render->SetAssetID(static_cast<uint32_t>(std::max(AssetID, 0)),
+                                                OnLive2DRenderReady([this, alive](Live2DRender* render) {
+                                                    if (alive.lock()) StoryRole_LoadModelFinish(render);
+                                                }),
+                                                {});
+                CheckToBlurBG(EAssetType::Model, framing);
+                break;
+            }
+            default:
+                if (storyView->m_Render && storyView->m_Render->AssetID() != 0)
+                    storyView->m_Render->SetAssetID(0, OnLive2DRenderReady([this, alive](Live2DRender* render) {
+                                                        if (alive.lock()) StoryRole_LoadModelFinish(render);
+                                                    }),
+                                                    {});
+                UIAssetSpecify::ClearAsset(storyView->m_picGobj.get());
+                CheckToBlurBG(EAssetType::None, std::nullopt);
+                break;
+        }
+        return;
+    }
+    if (AssetID < 1) return;
+    engine::GameObject* node = nullptr;
+    if (AssetType == EAssetType::Picture) {
+        node = storyView->m_picGobj.get();
+        CheckToBlurBG(EAssetType::Picture, std::nullopt);
+    } else if (AssetType == EAssetType::Model) {
+        const E_LIVE2D framing = StoryRole_GetFraming(AssetSize);
+        if (storyView->m_Render) storyView->m_Render->SetLive2dParam(framing);
+        node = storyView->m_live2dGobj.get();
+        CheckToBlurBG(EAssetType::Model, framing);
+    }
+    if (!node) return;
+    *mChanging = true;
+    StoryRole_FadeInNode(node, IsFromWholeToHalf() ? LONG_FADE_DURATION : FADE_DURATION);
+}
+
+void StoryAction_ShowRole::CheckToBlurBG(EAssetType kind, std::optional<E_LIVE2D> framing) {
+    if (!AutoBlur || !storyView) return;
+    const bool closeUp = kind == EAssetType::Model && framing && (*framing == E_LIVE2D::HALF || *framing == E_LIVE2D::HEAD);
+    storyView->BlurBackground(closeUp, -1);
+}
+
+void StoryAction_ShowRole::StoryRole_LoadModelFinish(Live2DRender* render) {
+    (void)render;
+    if (!storyView) return;
+    StoryRole_FadeInNode(storyView->m_live2dGobj.get(), FADE_DURATION);
+    StoryRole_FadeOut(storyView->m_picGobj.get(), FADE_DURATION);
+}
+
+void StoryAction_ShowRole::StoryRole_LoadImageFinish() {
+    if (!storyView) return;
+    StoryRole_FadeInNode(storyView->m_picGobj.get(), FADE_DURATION);
+    StoryRole_FadeOut(storyView->m_live2dGobj.get(), FADE_DURATION);
+}
+
+void StoryAction_ShowRole::StoryRole_FadeInNode(engine::GameObject* node, float duration) {
+    StoryRole_ChangeMutexPart();
+    if (!node) {
+        *mChanging = false;
+        StoryRole_PlayMotion();
+        return;
+    }
+    node->SetActive(true);
+    if (!needFadeIn) {
+        Global::AddComponentIfNotExist<engine::CanvasGroup>(node)->SetAlpha(1);
+        *mChanging = false;
+        StoryRole_PlayMotion();
+        return;
+    }
+    std::weak_ptr<bool> alive = mChanging;
+    auto tween = DoTweenUtil::AlphaFromTo(node, 0, 1, duration, [this, alive] {
+        if (!alive.lock()) return;
+        *mChanging = false;
+        StoryRole_PlayMotion();
+    });
+    if (!tween) {
+        *mChanging = false;
+        StoryRole_PlayMotion();
+    }
+}
+
+void StoryAction_ShowRole::StoryRole_FadeOut(engine::GameObject* node, float duration) {
+    engine::Ref<StoryView> view(storyView);
+    const EAssetType type = AssetType;
+    const bool rawImage = type == EAssetType::Picture;  // leaving the model's node
+    if ((type == EAssetType::Picture || type == EAssetType::Model) && NodeShowsSomething(node, rawImage) && !sceneChanged) {
+        node->SetActive(true);
+        engine::Ref<engine::GameObject> left(node);
+        auto tween = DoTweenUtil::AlphaTo(node, 0, duration, [view, left, type] {
+            if (left) left->SetActive(false);
+            ClearRoleAsset(view.get(), type);
+        });
+        if (tween) return;
+    }
+    if (node) node->SetActive(false);
+    StoryRole_ClearUselessAsset();
+}
+
+void StoryAction_ShowRole::StoryRole_ClearUselessAsset() { ClearRoleAsset(storyView, AssetType); }
+
+void StoryAction_ShowRole::StoryRole_ChangeMutexPart() {
+    if (AssetType != EAssetType::Model) return;
+    Live2DComponent* model = RoleModel(storyView);
+    if (model && model->partsCtrl()) model->partsCtrl()->ShowManMutexPartVisiable(mutexPartIndex);
+}
+
+std::vector<std::string> StoryAction_ShowRole::MotionList() const {
+    std::vector<std::string> list;
+    if (!MotionName.empty()) list.push_back(MotionName);
+    if (IdleCtrl == 2 && !MotionName2.empty()) list.push_back(MotionName2);
+    return list;
+}
+
+void StoryAction_ShowRole::StoryRole_PlayMotion() {
+    if (AssetType != EAssetType::Model) return;
+    Live2DComponent* model = RoleModel(storyView);
+    if (!model || !model->aniCtrl()) return;
+    model->aniCtrl()->PlayMotionSequence(MotionList(), false);
+    model->aniCtrl()->PlayExpression(Expression);
+}
+
+// ---- the row's opening and the smaller actions
+
+namespace {
+
+void Show(engine::GameObject* go, bool value) {
+    if (go) go->SetActive(value);
+}
+
+AudioManager* Audio() { return AudioManager::GetInstance(); }
+
+// The cancellation of one handler's pending timers, for actions that may go before they fire.
+void Cancel(const DelegateUtils::VoidDelegate& timer) {
+    if (timer && TimerManager::HasInstance()) TimerManager::GetInstance()->RemoveTimer(timer);
+}
+
+void After(float seconds, const DelegateUtils::VoidDelegate& timer) {
+    TimerManager::GetInstance()->AddTimer(seconds, timer, {});
+}
+
+}  // namespace
+
+StoryAction_Begin::StoryAction_Begin(StoryView* view) : StoryAction(view) {
+    mSoundTimer = DelegateUtils::VoidDelegate([this] { PlayStoryEffectSoundCallback(); });
+}
+
+StoryAction_Begin::~StoryAction_Begin() { Cancel(mSoundTimer); }
+
+void StoryAction_Begin::OnOpen(BevTree::Context& context) {
+    (void)context;
+    if (!storyView) return;
+    if (hideItemIcon) {
+        engine::GameObject* icon = GetItem(StoryView::ICON_PATH);
+        if (icon) UIAssetSpecify::ClearAsset(icon);
+        Show(icon, false);
+    }
+    if (hideDialogBox) storyView->DialogBox_Visiable(false);
+    if (hideRole) storyView->StoryRole_Visiable(false);
+    if (hideFaceTime) Show(GetItem(StoryView::FACE_TIME_ROOT), false);
+    if (hideEffectRoot) Show(GetItem(StoryView::EFFECT_ROOT), false);
+    if (music.ID != 0)
+        if (AudioManager* audio = Audio())
+            audio->Play(SoundGroupType::StoryBGM, music.ID, music.FadeIn ? BGM_FADE_IN_TIME : kQuickFade,
+                        music.FadeOut ? BGM_FADE_OUT_TIME : kQuickFade);
+    const auto row = storyView->m_curr();
+    if (row && row->music2 != 0)
+        if (AudioManager* audio = Audio()) audio->Play(SoundGroupType::StoryBGM2, static_cast<int32_t>(row->music2), 0, 0);
+    if (row && row->sound_id != 0) {
+        const float delay = row->sound_delay;
+        if (std::fabs(delay) <= std::numeric_limits<float>::epsilon()) {
+            PlayEffectSound();
+        } else if (delay > 0) {
+            After(delay, mSoundTimer);
+        }
+    }
+    if (blur) storyView->BlurBackground(blur->blurValue > 0, blur->blurValue);
+}
+
+BevTree::RunningStatus StoryAction_Begin::OnTick(BevTree::Context& context) {
+    (void)context;
+    return RS::Success;
+}
+
+void StoryAction_Begin::OnDestroy() { Cancel(mSoundTimer); }
+
+void StoryAction_Begin::PlayStoryEffectSoundCallback() {
+    Cancel(mSoundTimer);
+    PlayEffectSound();
+}
+
+void StoryAction_Begin::PlayEffectSound() {
+    const auto row = storyView ? storyView->m_curr() : nullptr;
+    if (!row || row->sound_id == 0) return;
+    ++effectSoundsPlayed;
+    if (AudioManager* audio = Audio()) audio->Play(SoundGroupType::Effect, static_cast<int32_t>(row->sound_id), 0, 0);
+}
+
+void StoryAction_FaceTime::OnOpen(BevTree::Context& context) {
+    (void)context;
+    engine::GameObject* root = GetItem(StoryView::FACE_TIME_ROOT);
+    Show(root, true);
+    tvrtemplate::PEOPLE* people = TemplateManager::GetInstance()->GetPeople(peopleId);
+    if (!people) {
+        Log::LogError("StoryAction_FaceTime: invalid people id " + std::to_string(peopleId));
+        return;
+    }
+    if (!root) return;
+    if (engine::GameObject* name = GetItem(root, StoryView::FACE_TIME_NAME_TEXT))
+        if (auto* text = name->GetComponent<engine::Text>())
+            text->SetText(TextManager::GetInstance()->GetLocalizationString(people->txt_name, true));
+    if (engine::GameObject* head = GetItem(root, StoryView::FACE_TIME_HEAD_ICON))
+        UIAssetSpecify::LoadAndSetSprite(head, static_cast<int32_t>(people->icon), false, nullptr);
+}
+
+BevTree::RunningStatus StoryAction_FaceTime::OnTick(BevTree::Context& context) {
+    (void)context;
+    return RS::Success;
+}
+
+void StoryAction_DisplayItemIcon::OnOpen(BevTree::Context& context) {
+    (void)context;
+    ItemIcon_Process();
+}
+
+BevTree::RunningStatus StoryAction_DisplayItemIcon::OnTick(BevTree::Context& context) {
+    (void)context;
+    return *mStatus;
+}
+
+void StoryAction_DisplayItemIcon::ItemIcon_Process() {
+    engine::GameObject* icon = GetItem(StoryView::ICON_PATH);
+    if (!icon) {
+        *mStatus = RS::Success;  // nothing to wait for
+        return;
+    }
+    if (auto* graphic = icon->GetComponent<engine::Graphic>()) {
+        engine::Color c = graphic->color();
+        c.a = 0;
+        graphic->SetColor(c);
+    }
+    icon->transform()->SetLocalPosition(pos);
+    std::weak_ptr<RS> alive = mStatus;
+    UIAssetSpecify::LoadAndSetSprite(icon, static_cast<int32_t>(iconId), true,
+                                     LoadAssetByIDCallBack::Bind(icon, [this, alive](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
+                                         if (alive.lock()) ItemIcon_LoadFinished();
+                                     }));
+    const float s = scale <= 0 ? 1.0f : scale;
+    icon->transform()->SetLocalScale({s, s, s});
+}
+
+void StoryAction_DisplayItemIcon::ItemIcon_LoadFinished() {
+    engine::GameObject* icon = GetItem(StoryView::ICON_PATH);
+    if (!icon) return;
+    *mStatus = RS::Success;
+    icon->SetActive(true);
+    if (auto* graphic = icon->GetComponent<engine::Graphic>()) {
+        engine::Color c = graphic->color();
+        c.a = 1;
+        graphic->SetColor(c);
+    }
+}
+
+void StoryAction_DisplayItemIcon::ItemIcon_Visiable(bool flag) { Show(GetItem(StoryView::ICON_PATH), flag); }
+
+void StoryAction_DisplayItemIcon::ItemIcon_Release() {
+    if (engine::GameObject* icon = GetItem(StoryView::ICON_PATH)) UIAssetSpecify::ClearAsset(icon);
+}
+
+StoryAction_Interaction::StoryAction_Interaction(StoryView* view, std::shared_ptr<InteractionData> interaction)
+    : StoryAction(view), data(std::move(interaction)) {
+    m_InteractionArea = engine::Ref<engine::GameObject>(GetItem("inact_click_area"));
+    mDelayTimer = DelegateUtils::VoidDelegate([this] { Interaction_Delay_Finished(); });
+    mNextTimer = DelegateUtils::VoidDelegate([this] { DoNextActionDelay(); });
+}
+
+StoryAction_Interaction::~StoryAction_Interaction() { CancelTimers(); }
+
+void StoryAction_Interaction::CancelTimers() {
+    Cancel(mDelayTimer);
+    Cancel(mNextTimer);
+}
+
+void StoryAction_Interaction::OnDestroy() { CancelTimers(); }
+
+void StoryAction_Interaction::OnOpen(BevTree::Context& context) {
+    (void)context;
+    ProcessCommand_Interaction();
+}
+
+BevTree::RunningStatus StoryAction_Interaction::OnTick(BevTree::Context& context) {
+    (void)context;
+    return *mStatus;
+}
+
+void StoryAction_Interaction::ProcessCommand_Interaction() {
+    if (!data || data->RemindEffectID == 0 || !storyView) {
+        Interaction_WaitForOperate();
+        return;
+    }
+    ClearEffect(REMIND_EFFECT);
+    std::weak_ptr<RS> alive = mStatus;
+    storyView->LoadAssetAsync(static_cast<int32_t>(data->RemindEffectID),
+                              AssetLoader::LoadAssetCallback([this, alive](int32_t, engine::Object* asset, std::any param) {
+                                  if (alive.lock()) OnLoadRemindEffectFinished(asset, param);
+                              }),
+                              engine::AssetKind::Template, std::any(std::string(REMIND_EFFECT)));
+}
+
+void StoryAction_Interaction::OnLoadRemindEffectFinished(engine::Object* asset, const std::any& param) {
+    const auto* key = std::any_cast<std::string>(&param);
+    if (key && *key == REMIND_EFFECT) Interaction_WaitForOperate();
+    auto* effect = dynamic_cast<engine::GameObject*>(asset);
+    if (!effect || !m_InteractionArea || !key) return;
+    ClearEffect(*key);
+    engine::GameObject* made = engine::Instantiate(effect, m_InteractionArea->transform(), false);
+    if (!made || !made->transform()) return;
+    made->transform()->SetLocalPosition({0, 0, 0});
+    made->transform()->SetLocalScale({1, 1, 1});
+    m_InteractiveEffects[*key] = engine::Ref<engine::GameObject>(made);
+}
+
+void StoryAction_Interaction::Interaction_WaitForOperate() {
+    if (!data || data->RequireType != EInteraction::Click || !m_InteractionArea || !storyView) {
+        *mStatus = RS::Success;
+        return;
+    }
+    m_InteractionArea->transform()->SetLocalPosition(data->RemindEffectPos);
+    m_InteractionArea->SetActive(true);
+    EventTriggerClick::Register(m_InteractionArea.get(),
+                                DelegateUtils::GameObjectDelegate([this, alive = std::weak_ptr<RS>(mStatus)](engine::GameObject* go) {
+                                    if (alive.lock()) Interaction_OnClickFinished(go);
+                                }),
+                                true);
+    storyView->DialogBox_Visiable(false);
+    storyView->StoryMenu_Visiable(false);
+}
+
+void StoryAction_Interaction::Interaction_OnClickFinished(engine::GameObject* obj) {
+    (void)obj;
+    After(kFinishDelay, mDelayTimer);
+    if (!storyView || !data) return;
+    std::weak_ptr<RS> alive = mStatus;
+    storyView->LoadAssetAsync(static_cast<int32_t>(data->InteractionEffectID),
+                              AssetLoader::LoadAssetCallback([this, alive](int32_t, engine::Object* asset, std::any) {
+                                  if (alive.lock()) OnLoadInteractionEffectFinished(asset);
+                              }),
+                              engine::AssetKind::Template, std::any());
+}
+
+void StoryAction_Interaction::OnLoadInteractionEffectFinished(engine::Object* asset) {
+    auto* effect = dynamic_cast<engine::GameObject*>(asset);
+    if (!effect || !m_InteractionArea) return;
+    engine::GameObject* made = engine::Instantiate(effect, m_InteractionArea->transform(), false);
+    if (!made || !made->transform()) return;
+    made->transform()->SetLocalPosition({0, 0, 0});
+    made->transform()->SetLocalScale({1, 1, 1});
+}
+
+void StoryAction_Interaction::Interaction_Delay_Finished() {
+    *mStatus = RS::Success;
+    if (storyView) storyView->StoryMenu_Visiable(true);
+    ClearAllEffects();
+    Show(m_InteractionArea.get(), false);
+    Cancel(mDelayTimer);
+    if (storyView && !storyView->AutoPlay()) After(kNextDelay, mNextTimer);
+}
+
+void StoryAction_Interaction::DoNextActionDelay() {
+    Cancel(mNextTimer);
+    if (storyView) storyView->DoNextAction();
+}
+
+void StoryAction_Interaction::ClearEffect(const std::string& key) {
+    auto found = m_InteractiveEffects.find(key);
+    if (found == m_InteractiveEffects.end()) return;
+    if (found->second) engine::Destroy(found->second.get());
+    found->second = nullptr;
+}
+
+void StoryAction_Interaction::ClearAllEffects() {
+    if (!m_InteractionArea) return;
+    engine::Transform* area = m_InteractionArea->transform();
+    for (int i = area->childCount() - 1; i >= 0; --i)
+        if (engine::Transform* child = area->GetChild(i)) engine::Destroy(child->gameObject());
+    m_InteractiveEffects.clear();
+}
+
+void StoryAction_Interaction::Interaction_Clear() {
+    if (!m_InteractionArea) return;
+    if (auto* click = m_InteractionArea->GetComponent<EventTriggerClick>()) engine::Destroy(click);
+    m_InteractionArea->SetActive(false);
+}
+
+void StoryAction_Interaction::Interaction_Finished() { *mStatus = RS::Success; }
+
+void StoryAction_SelectOptions::OnOpen(BevTree::Context& context) {
+    (void)context;
+    if (!storyView) return;
+    auto bag = std::make_shared<Bundle>();
+    engine::Ref<StoryView> view(storyView);
+    std::weak_ptr<RS> status = mStatus;
+    const bool review = storyView->m_model() && storyView->m_model()->SelectedOptions2.has_value();
+    bag->SetValue("OPTION", option)
+        .SetValue("OnSelected", DelegateUtils::VoidDelegate([view, status] {
+                      if (auto s = status.lock()) *s = RS::Success;
+                      if (view) view->SetAutoNext(true);
+                  }))
+        .SetValue("isReview", review);
+    UIManager::GetInstance()->Show(UIPaths::UI_STORY_OPTION, std::any(bag));
+}
+
+BevTree::RunningStatus StoryAction_SelectOptions::OnTick(BevTree::Context& context) {
+    (void)context;
+    return *mStatus;
+}
+
+void StoryAction_SetName::OnOpen(BevTree::Context& context) {
+    (void)context;
+    if (!storyView) return;
+    auto bag = std::make_shared<Bundle>();
+    engine::Ref<StoryView> view(storyView);
+    std::weak_ptr<RS> status = mStatus;
+    bag->SetValue("OnSuccess", DelegateUtils::VoidDelegate([view, status] {
+        if (auto s = status.lock()) *s = RS::Success;
+        if (view) view->SetAutoNext(true);
+    }));
+    UIManager::GetInstance()->Show(UIPaths::UIRoleName, std::any(bag));
+}
+
+BevTree::RunningStatus StoryAction_SetName::OnTick(BevTree::Context& context) {
+    (void)context;
+    return *mStatus;
+}
+
+void StoryAction_InsertStory::OnOpen(BevTree::Context& context) {
+    (void)context;
+    auto model = storyView ? storyView->m_model() : nullptr;
+    if (!model) return;
+    std::string story = StoryModel::GetOptionEventIDByIndex(option, OPTION_INDEX).value_or("");
+    if (story.empty() || story == "0") story = model->InsertStoryId.value_or("");
+    model->InsertStory(story);
+}
+
+BevTree::RunningStatus StoryAction_InsertStory::OnTick(BevTree::Context& context) {
+    (void)context;
+    return RS::Success;
 }
 
 }  // namespace client::Story

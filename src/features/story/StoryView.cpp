@@ -1,6 +1,7 @@
 #include "features/story/StoryView.h"
 
 #include "config/UniformStoryData.h"
+#include "config/assets/SceneMgr.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/SoundUtil.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Toggle.h"
 #include "features/audio/AudioManager.h"
+#include "features/charactermodel/Live2DRender.h"
 #include "features/story/Command.h"
 #include "features/story/DialogBoxItem.h"
 #include "features/story/StoryActionGenerator.h"
@@ -237,6 +239,11 @@ void StoryView::OnDestoryGameObject() {
     UIDialog::OnDestoryGameObject();
     DestroyTree();
     UIManager::GetInstance()->Close(UIPaths::UI_STORY_REVIEW);
+    if (m_Render) m_Render->ReturnToPool();
+    m_Render = nullptr;
+    // A cafe scene the story took the player into goes with it.
+    if (loadedSceneAssetId >= 1 && SceneMgr::HasInstance()) SceneMgr::GetInstance()->RemoveScene(loadedSceneAssetId);
+    loadedSceneAssetId = 0;
 }
 
 void StoryView::DestroyTree() {
@@ -448,6 +455,8 @@ void StoryView::StoryRole_Visiable(bool flag) {
 }
 
 void StoryView::BlurBackground(bool blur, float blurSize) {
+    m_BgBlurred = blur;
+    m_BgBlurSize = blurSize;
     if (!m_Bkg) return;
     if (auto* effect = m_Bkg->GetComponent<UIBlur>()) effect->SetBlur(blur, blurSize);
 }

@@ -122,6 +122,11 @@ public:
     bool paused = false;
     int32_t loadedSceneAssetId = 0;
     EAssetType roleAssetType = EAssetType::None;
+    // The role's model render: made on first need, kept for the story, back to the pool at close.
+    engine::Ref<Live2DRender> m_Render;
+    // What BlurBackground last asked of the background.
+    bool m_BgBlurred = false;
+    float m_BgBlurSize = 0;
     std::map<std::string, DialogBoxItem*> m_DlgBoxDict;
     std::map<std::string, DialogBoxBg*> m_DlgBkgDict;
 
