@@ -30,6 +30,7 @@
 #include "features/settings/GameSettingView.h"
 #include "features/shop/ShopItemInfoPopup.h"
 #include "features/shop/GiftCodeExchangeView.h"
+#include "features/cafe/views/CommentBoxTipsView.h"
 #include "features/shop/ShopItemSimpleInfoPopup.h"
 #include "features/shop/ShopMonthCardInfoPopup.h"
 #include "features/shop/ShopMultipleItemInfoPopup.h"
@@ -113,6 +114,7 @@ void UIDialogFactory::Install() {
     Fill<UICommon_IndividualInfoView>(UICommon_IndividualInfoView::VIEW_NAME);
     Fill<Story::StoryView>(UIPaths::UI_STORY);
     Fill<GiftCodeExchangeView>(GiftCodeExchangeView::VIEW_NAME);
+    Fill<CommentBoxTipsView>(CommentBoxTipsView::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });
