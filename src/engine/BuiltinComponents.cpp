@@ -2,6 +2,10 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/WaypointMover.h"
+#include "engine/animation/WaypointPath.h"
+#include "engine/input/PhysicsRaycaster.h"
+#include "engine/scene/Collider.h"
 #include "engine/assets/AssetFieldCodec.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -339,6 +343,19 @@ void BuiltinComponents::RenderSide() {
         .Property("cullingMode", &Animator::cullingMode, &Animator::SetCullingMode)
         .Property("keepAnimatorStateOnDisable", &Animator::keepAnimatorStateOnDisable,
                   &Animator::SetKeepAnimatorStateOnDisable);
+    ComponentFactory::RegisterBase<Collider>("Collider").Property("enabled", &Collider::enabled, &Collider::SetEnabled);
+    ComponentFactory::Register<BoxCollider>("BoxCollider")
+        .Base<Collider>()
+        .Property("center", &BoxCollider::center, &BoxCollider::SetCenter)
+        .Property("size", &BoxCollider::size, &BoxCollider::SetSize);
+    ComponentFactory::Register<PhysicsRaycaster>("PhysicsRaycaster").Field("maxDistance", &PhysicsRaycaster::maxDistance);
+    ComponentFactory::RegisterEnum<WaypointLoopType>({{"None", WaypointLoopType::None}, {"Loop", WaypointLoopType::Loop}});
+    ComponentFactory::Register<WaypointPath>("WaypointPath");
+    ComponentFactory::Register<WaypointMover>("WaypointMover")
+        .Field("pathContainer", &WaypointMover::pathContainer)
+        .Field("loopType", &WaypointMover::loopType)
+        .Field("speed", &WaypointMover::speed)
+        .Field("startOnLoad", &WaypointMover::startOnLoad);
     ComponentFactory::Register<Animation>("Animation")
         .Accessor<ClipList>(
             "clips",

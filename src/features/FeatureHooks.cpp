@@ -37,8 +37,10 @@
 #include "features/cafe/proxy/FGuestMsgProxy.h"
 #include "features/cafe/views/CoffeeBuildMainView.h"
 #include "features/cafe/views/CoffeeBuildNPCAttachment.h"
+#include "features/cafe/views/CoffeeBuildNPCItem.h"
 #include "features/cafe/views/CoffeeBuildNPCVisibleListener.h"
 #include "features/cafe/views/CoffeeTopBar.h"
+#include "features/cafe/views/CommentBoxTips.h"
 #include "features/card/CardBagBigItemGO.h"
 #include "features/card/CardBagModel.h"
 #include "features/card/CardBagMsgProxy.h"
@@ -342,8 +344,10 @@ void FeatureHooks::Install() {
     ChatCircleList::RegisterComponent();
     Story::DialogBoxBg::RegisterComponent();
     CoffeeBuildNPCAttachment::RegisterComponent();
+    CoffeeBuildNPCItem::RegisterComponent();
     CoffeeBuildNPCVisibleListener::RegisterComponent();
     CoffeeTopBar::RegisterComponent();
+    CommentBoxTips::RegisterComponent();
 }
 
 void FeatureHooks::RegisterProxies() {

@@ -30,6 +30,7 @@
 #include "features/settings/GameSettingView.h"
 #include "features/shop/ShopItemInfoPopup.h"
 #include "features/shop/GiftCodeExchangeView.h"
+#include "features/cafe/views/CommentBoxTipsView.h"
 #include "features/shop/ShopItemSimpleInfoPopup.h"
 #include "features/shop/ShopMonthCardInfoPopup.h"
 #include "features/shop/ShopMultipleItemInfoPopup.h"
@@ -117,6 +118,7 @@ void UIDialogFactory::Install() {
     Fill<Story::StoryOptionView>(UIPaths::UI_STORY_OPTION);
     Fill<Story::StoryReviewView>(UIPaths::UI_STORY_REVIEW);
     Fill<GiftCodeExchangeView>(GiftCodeExchangeView::VIEW_NAME);
+    Fill<CommentBoxTipsView>(CommentBoxTipsView::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });

@@ -126,6 +126,45 @@ TEST_F(AnimatorTest, TriggersDriveTransitionsAndRebindResets) {
     EXPECT_FALSE(animator->HasState(0, Animator::StringToHash("shut")));
 }
 
+// A transition lasting 0.25 s: the destination is current at once, the layer stays in transition
+// for 0.25 s of animator time (none passes at speed 0), and no trigger is taken meanwhile.
+TEST_F(AnimatorTest, TransitionWithADurationHoldsTheLayerInTransition) {
+    auto blended = AnimatorController::FromJson(R"({
+      "name": "walker",
+      "clips": [{"name": "idle", "length": 1, "loop": true}, {"name": "walk", "length": 0.5}],
+      "parameters": [{"name": "walk", "type": "Trigger"}, {"name": "idle", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "states": [{"name": "idle", "clip": "idle"}, {"name": "walk", "clip": "walk"}],
+                  "transitions": [{"to": "walk", "duration": 0.25, "conditions": [{"parameter": "walk", "mode": "If"}]},
+                                  {"to": "idle", "conditions": [{"parameter": "idle", "mode": "If"}]}]}]
+    })", "walker.controller");
+    ASSERT_NE(blended, nullptr);
+    animator->SetRuntimeAnimatorController(blended);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    animator->SetTrigger("walk");
+    Frames(1, 0.125f);
+    EXPECT_TRUE(Info().IsName("walk"));
+    EXPECT_TRUE(animator->IsInTransition(0));
+    animator->SetTrigger("idle");
+    animator->SetSpeed(0);
+    Frames(3, 0.125f);
+    EXPECT_TRUE(animator->IsInTransition(0));  // no animator time passes at speed 0
+    animator->SetSpeed(1);
+    Frames(1, 0.125f);
+    EXPECT_TRUE(animator->IsInTransition(0));
+    EXPECT_TRUE(Info().IsName("walk"));  // the trigger waits
+    EXPECT_EQ(Info().normalizedTime, 0.25f);
+    Frames(1, 0.125f);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_TRUE(Info().IsName("idle"));  // taken once the transition is over
+    EXPECT_FALSE(animator->IsInTransition(3));
+
+    animator->SetTrigger("walk");
+    Frames(1, 0.125f);
+    ASSERT_TRUE(animator->IsInTransition(0));
+    animator->Play("idle", 0, 0);
+    EXPECT_FALSE(animator->IsInTransition(0));
+}
+
 TEST_F(AnimatorTest, OverrideTableReplacesClipsByName) {
     auto table = AnimatorOverrideController::Create(controller);
     animator->SetRuntimeAnimatorController(table);

@@ -107,6 +107,9 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 1930u}, {3, "uigiftcode"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11930u}, {9, 11930u}});
     tables.Table("error_code.bytes").AddRow({{2, 1930u}, {3, 1930u}, {5, 1931u}});
+    // The customers' comment bubbles over the cafe, opened by name (nothing shows a remark yet).
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1950u}, {3, "commentbox"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11950u}, {9, 11950u}});
     tables.Text(1001, "Please enter a gift code").Text(1931, "This code is not valid");
     // The settings screen, a full-screen panel over the lobby.
     tables.Table("uiconfig.bytes")
@@ -189,6 +192,31 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("cafe.bytes").AddRow({{2, 1u}, {10, "Area_Hall"}, {11, 10084u}});
     tables.Table("cafe.bytes").AddRow({{2, 2u}, {5, 2u}, {10, "Area_Terrace"}, {11, 10084u}});
     tables.Text(316, "The terrace opens at cafe level {0}");
+    // The hall's customers: a sitter at the counter, two companions at the table (or nobody, half
+    // of the visits) and a walker from the door along "path_walk"; all wear the model girl_01.
+    // SEAT: 2 id, 3 node, 4 seat_type. GSEAT: 2 id, 3 area_id, 4 seat_id, 5 gguest_id. GGUEST: 2 id,
+    // 3 amount, 4 modle_id, 6 path_action_id, 7 action_idle, 8 is_click. NPCACTION: 2 id, 3 modle_id,
+    // 4 walk_speed (9 the nod, 12 the walk of a leg naming 0). PATHACTION: 2 id, 3 path_name,
+    // 4 idle_action, 5 walk_action.
+    tables.Table("seat.bytes").AddRow({{2, 1u}, {3, "Seat_Counter_1"}, {4, "1"}});
+    tables.Table("seat.bytes").AddRow({{2, 2u}, {3, "Seat_Table_1"}, {4, "2"}});
+    tables.Table("seat.bytes").AddRow({{2, 3u}, {3, "Seat_Table_2"}, {4, "2"}});
+    tables.Table("seat.bytes").AddRow({{2, 4u}, {3, "Seat_Door"}, {4, "5"}});
+    tables.Table("gseat.bytes").AddRow({{2, 1u}, {3, 1u}, {4, UInt32s{1}}, {5, UInt32s{1}}});
+    tables.Table("gseat.bytes").AddRow({{2, 2u}, {3, 1u}, {4, UInt32s{2, 3}}, {5, UInt32s{2, 0}}});
+    tables.Table("gseat.bytes").AddRow({{2, 3u}, {3, 1u}, {4, UInt32s{4}}, {5, UInt32s{3}}});
+    tables.Table("gguest.bytes")
+        .AddRow({{2, 1u}, {3, 1u}, {4, Strings{"girl_01"}}, {6, UInt32s{0}}, {7, UInt32s{1, 2}}, {8, 1u}});
+    tables.Table("gguest.bytes")
+        .AddRow({{2, 2u}, {3, 2u}, {4, Strings{"girl_01", "girl_01"}}, {6, UInt32s{0}}, {7, UInt32s{3}}, {8, 1u}});
+    tables.Table("gguest.bytes").AddRow({{2, 3u}, {3, 1u}, {4, Strings{"girl_01"}}, {6, UInt32s{1}}});
+    tables.Table("npcaction.bytes").AddRow({{2, 1u}, {3, Strings{"drink_start", "drink_loop", "drink_end"}}});
+    tables.Table("npcaction.bytes").AddRow({{2, 2u}, {3, Strings{"play_start", "play_loop", "play_end"}}});
+    tables.Table("npcaction.bytes").AddRow({{2, 3u}, {3, Strings{"talk"}}});
+    tables.Table("npcaction.bytes").AddRow({{2, 9u}, {3, Strings{"nod_start", "nod_loop", "nodEnd"}}});
+    tables.Table("npcaction.bytes").AddRow({{2, 12u}, {3, Strings{"walk"}}, {4, 1.5f}});
+    tables.Table("pathaction.bytes")
+        .AddRow({{2, 1u}, {3, "path_walk"}, {4, UInt32s{3, 0, 1}}, {5, UInt32s{0, 0, 0, 0}}});
     tables.Text(720, "How the cafe works").Text(721, "Serve the guests, {player}, and the cafe earns coins while you are away.");
     // The login road: the network manager's notes, the queue screen, the server list headings and
     // the notice board's tip where there is no web view.

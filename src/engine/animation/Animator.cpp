@@ -63,7 +63,12 @@ float Animator::Normalized(int layer) const {
     return ls.time > 0 ? 1.0f : 0.0f;
 }
 
-void Animator::Enter(int layer, int state, float normalizedTime) {
+bool Animator::IsInTransition(int layer) const {
+    if (layer < 0 || layer >= static_cast<int>(mLayers.size())) return false;
+    return mLayers[static_cast<size_t>(layer)].transitionLeft > 0;
+}
+
+void Animator::Enter(int layer, int state, float normalizedTime, float transition) {
     const AnimatorController* m = Machine();
     if (!m) return;
     LayerState& ls = mLayers[static_cast<size_t>(layer)];
@@ -71,6 +76,7 @@ void Animator::Enter(int layer, int state, float normalizedTime) {
     float length = StateLength(m->layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(state)]);
     ls.time = std::isfinite(normalizedTime) ? normalizedTime * length : 0.0f;
     ls.enteredFrame = Time::frameCount();
+    ls.transitionLeft = transition > 0 ? transition : 0;
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -249,6 +255,11 @@ void Animator::Advance(float seconds, bool frameRule) {
         const auto& l = m->layers()[li];
         const auto& s = l.states[static_cast<size_t>(ls.state)];
         ls.time += seconds * mSpeed * s.speed;
+        if (ls.transitionLeft > 0) {
+            ls.transitionLeft -= seconds * std::fabs(mSpeed);
+            if (ls.transitionLeft > 0) continue;
+            ls.transitionLeft = 0;
+        }
         for (const auto& t : l.transitions) {
             if (!t.from.empty() && t.from != s.name) continue;
             if (t.from.empty() && t.to == s.name) continue;
@@ -261,7 +272,7 @@ void Animator::Advance(float seconds, bool frameRule) {
                     it->second.b = false;
             }
             for (size_t si = 0; si < l.states.size(); ++si)
-                if (l.states[si].name == t.to) Enter(static_cast<int>(li), static_cast<int>(si), 0);
+                if (l.states[si].name == t.to) Enter(static_cast<int>(li), static_cast<int>(si), 0, t.duration);
             break;
         }
     }

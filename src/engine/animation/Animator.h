@@ -4,8 +4,10 @@
 // AnimatorUpdateMode::UnscaledTime) x the animator's speed x the state's speed, from the frame
 // after the one in which it was entered. Normalized time is time / the length of the state's
 // clip (after the overrides) and grows past 1 whether the clip loops or not; a state of length
-// 0 reads 0 until time has passed in it, then 1. Transitions are instant, checked once per
-// layer and frame after the time step. See docs/engine.md, "Animators".
+// 0 reads 0 until time has passed in it, then 1. Transitions are checked once per layer and frame
+// after the time step; one with a duration enters its destination at once and keeps the layer in
+// transition for that long, no other transition being taken meanwhile. See docs/engine.md,
+// "Animators".
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -81,7 +83,8 @@ public:
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
-    bool IsInTransition(int /*layer*/) const { return false; }
+    // True while a transition with a duration is running on the layer.
+    bool IsInTransition(int layer) const;
 
     // Playback of a recording: while on, states do not advance.
     void StartPlayback() { mPlayback = true; }
@@ -113,6 +116,7 @@ private:
         int state = -1;  // index into the layer's states
         float time = 0;  // seconds in the state
         int enteredFrame = -1;
+        float transitionLeft = 0;  // seconds of the running transition
     };
     struct Param {
         AnimatorControllerParameterType type;
@@ -123,7 +127,7 @@ private:
     const AnimatorController* Machine() const { return mController ? mController->stateMachine() : nullptr; }
     float StateLength(const AnimatorStateDesc& s) const;
     float Normalized(int layer) const;
-    void Enter(int layer, int state, float normalizedTime);
+    void Enter(int layer, int state, float normalizedTime, float transition = 0);
     bool Holds(const AnimatorStateTransition& t, int layer) const;
     void Advance(float seconds, bool frameRule);
     Param* FindParam(std::string_view name, AnimatorControllerParameterType type, const char* op);

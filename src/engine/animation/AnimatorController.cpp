@@ -176,6 +176,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
                 if (!hasState(t.to)) throw ReadError{tw + ".to", "names no state of the layer"};
                 t.hasExitTime = Flag(transitions[ti], "hasExitTime", tw, false);
                 t.exitTime = Number(transitions[ti], "exitTime", tw, 1);
+                t.duration = Number(transitions[ti], "duration", tw, 0);
                 const json& conditions = List(transitions[ti], "conditions", tw);
                 for (size_t ci = 0; ci < conditions.size(); ++ci) {
                     std::string cw = tw + ".conditions[" + std::to_string(ci) + "]";

@@ -1,6 +1,6 @@
 #pragma once
 // A controller: parameters and layers of named states, each playing a clip, with transitions
-// between them. Transitions are instant. Built in code or read from a controller description
+// between them. A transition may last a while (its duration). Built in code or read from a controller description
 // (JSON, docs/engine.md "Animators").
 #include <memory>
 #include <string>
@@ -35,6 +35,9 @@ struct AnimatorStateTransition {
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
     float exitTime = 1;  // normalized time of the source state
+    // Seconds (scaled by the animator's speed) the layer stays in transition after it is taken;
+    // the destination is the current state from the start.
+    float duration = 0;
 };
 
 struct AnimatorStateDesc {

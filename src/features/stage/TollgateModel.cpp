@@ -24,4 +24,17 @@ TollgateDataRoot* TollgateModel::GetTollgateDataRoot() {
     return mDataRoot.get();
 }
 
+bool TollgateModel::IsCompleteByStageId(uint32_t stageId) {
+    HOTFIX_FN(TollgateModel, IsCompleteByStageId, 0, stageId);
+    return mCompleteStages.count(stageId) != 0;
+}
+
+void TollgateModel::StandInSetStageComplete(uint32_t stageId, bool complete) {
+    HOTFIX_VOID(TollgateModel, StandInSetStageComplete, 0, stageId, complete);
+    if (complete)
+        mCompleteStages.insert(stageId);
+    else
+        mCompleteStages.erase(stageId);
+}
+
 }  // namespace client

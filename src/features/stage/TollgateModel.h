@@ -2,7 +2,9 @@
 // The stage map's model. Stand-in (docs/stand-ins.md): entering is recorded with what it was
 // given; the data root holds what a test put in; no map opens.
 #include <any>
+#include <cstdint>
 #include <memory>
+#include <set>
 
 #include "core/IModel.h"
 #include "features/stage/TollgateDataRoot.h"
@@ -15,8 +17,13 @@ public:
     // Recorded: "TollgateModel.Enter(5)" for a stage id, "(link 1,5)" for an inner link, "(none)".
     void Enter(std::any param);
     TollgateDataRoot* GetTollgateDataRoot();
+    // Whether the player has cleared the stage: the stages a test marked (no stage data arrives
+    // yet, so none otherwise).
+    bool IsCompleteByStageId(uint32_t stageId);
+    void StandInSetStageComplete(uint32_t stageId, bool complete);
 
 private:
+    std::set<uint32_t> mCompleteStages;
     std::shared_ptr<TollgateDataRoot> mDataRoot = std::make_shared<TollgateDataRoot>();
 };
 

@@ -7,6 +7,8 @@
 #include "config/TemplateManager.h"
 #include "config/tables/rows/CafeSceneTables.h"
 #include "config/tables/rows/CoreTables.h"
+#include "config/tables/rows/GuestTables.h"
+#include "engine/animation/WaypointPath.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Template.h"
 #include "engine/rendering/Camera.h"
@@ -111,7 +113,25 @@ TEST_F(SamplePackageTest, TheCafeSceneHoldsTheLensesPlacesAndAreasItsRowsNameAnd
         EXPECT_NE(engine::AssetStore::Manifest().FindById(static_cast<int>(area->lock_model)), nullptr) << "area " << id;
     }
     EXPECT_NE(find("UIShow"), nullptr);
-    for (const char* name : {"uicafe_mainbar", "PopTendencyNode"}) {
+    // The customers' seats lie below "npc_node" and the walkers' paths carry their waypoints.
+    engine::GameObject* npcRoot = find("npc_node");
+    ASSERT_NE(npcRoot, nullptr);
+    ASSERT_FALSE(tables->GetGSeatDic().empty());
+    for (const auto& [id, group] : tables->GetGSeatDic())
+        for (uint32_t seat : group->seat_id) {
+            const tvrtemplate::SEAT* row = tables->GetSeatItemById(seat);
+            ASSERT_NE(row, nullptr) << "seat " << seat;
+            EXPECT_NE(npcRoot->transform()->Find(row->node), nullptr) << row->node;
+        }
+    const tvrtemplate::PATHACTION* walk = tables->GetNPCPathActionItemById(1);
+    ASSERT_NE(walk, nullptr);
+    engine::GameObject* path = find(walk->path_name.value_or(""));
+    ASSERT_NE(path, nullptr);
+    EXPECT_NE(path->GetComponent<engine::WaypointPath>(), nullptr);
+    EXPECT_GE(path->transform()->childCount(), 2);
+    EXPECT_NE(tables->GetNPCActionItemById(9), nullptr) << "the nod";
+    EXPECT_NE(tables->GetNPCActionItemById(12), nullptr) << "the default walk";
+    for (const char* name : {"uicafe_mainbar", "PopTendencyNode", "commentbox"}) {
         SCOPED_TRACE(name);
         const tvrtemplate::UICONFIG* row = tables->GetUIConfig(name);
         ASSERT_NE(row, nullptr);

@@ -16,6 +16,8 @@
 #include "features/cafe/CafeFixture.h"
 #include "features/cafe/views/CoffeeBuildCameraManager.h"
 #include "features/cafe/views/CoffeeBuildMainView.h"
+#include "features/cafe/views/CoffeeBuildNPCItem.h"
+#include "features/cafe/views/CoffeeBuildNPCManager.h"
 #include "features/cafe/views/CoffeeBuildSceneView.h"
 #include "features/cafe/views/MainBarTree.h"
 #include "features/cafe/views/UICoffeeBuild.h"
@@ -35,6 +37,7 @@ protected:
     void TearDown() override {
         if (mDialogObj) engine::DestroyImmediate(mDialogObj);
         CoffeeBuildCameraManager::DeleteSelf();
+        CoffeeBuildNPCManager::GetInstance()->Clear();
         CafeTest::TearDown();
     }
 
@@ -93,6 +96,15 @@ protected:
         Step([] { return false; }, 0.6f);  // past the repeat interval
         engine::PointerEventData data;
         click->OnPointerClick(data);
+    }
+
+    // A seated customer the manager knows (as if its model had loaded), to see it hidden and shown.
+    static CoffeeBuildNPCItem* SeatCustomer() {
+        auto* item = engine::GameObject::Create("customer")->AddComponent<CoffeeBuildNPCItem>();
+        item->SetActions({0}, {});
+        item->Seat("", nullptr, false, false);
+        CoffeeBuildNPCManager::GetInstance()->AddNPCItem(item);
+        return item;
     }
 
     engine::GameObject* mDialogObj = nullptr;

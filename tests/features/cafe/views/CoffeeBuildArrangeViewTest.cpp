@@ -92,15 +92,16 @@ TEST_F(ArrangeViewTest, ShowingTheViewIsBuildModeAndHidingItEndsIt) {
     ASSERT_TRUE(Shown(order->GetParent()));
     StandIn::ClearCalls();
     ClearConsole();
+    CoffeeBuildNPCItem* customer = SeatCustomer();
+    customer->SetVisible(false);
 
     view->SetActive(true);
     EXPECT_EQ(Mode(), BuildMode::Build);
     EXPECT_EQ(BarNodes(), (std::vector<bool>{false, false, false, false, true}));
     EXPECT_FALSE(Shown(Find(mArrangeObj, "ButtonBack")));
     EXPECT_FALSE(Shown(order->GetParent())) << "the order board gives way";
-    EXPECT_EQ(Calls({"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildNPCManager"}),
-              (std::vector<std::string>{"CafeOrderNodeItem.ResetActiveState"}))
-        << "the customers stay as they were";
+    EXPECT_EQ(Calls({"CafeOrderNodeItem.ResetActiveState"}), (std::vector<std::string>{"CafeOrderNodeItem.ResetActiveState"}));
+    EXPECT_FALSE(customer->GetIsRunning()) << "the customers stay as they were";
     EXPECT_FALSE(Shown(Bar("MainPopularNode"))) << "the popularity node hides in build mode";
     EXPECT_EQ(Errors("-------------布置逻辑------------------"), 1);
 
@@ -109,9 +110,9 @@ TEST_F(ArrangeViewTest, ShowingTheViewIsBuildModeAndHidingItEndsIt) {
     EXPECT_EQ(Mode(), BuildMode::Normal);
     EXPECT_EQ(BarNodes(), (std::vector<bool>{true, true, true, true, false}));
     EXPECT_TRUE(Shown(Find(mArrangeObj, "ButtonBack")));
-    EXPECT_EQ(Calls({"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildReplacementView.SetActive", "CoffeeBuildNPCManager"}),
-              (std::vector<std::string>{"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildReplacementView.SetActive(false)",
-                                        "CoffeeBuildNPCManager.SetNPCVisible(true)"}));
+    EXPECT_EQ(Calls({"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildReplacementView.SetActive"}),
+              (std::vector<std::string>{"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildReplacementView.SetActive(false)"}));
+    EXPECT_TRUE(customer->GetIsRunning()) << "the customers come back";
     EXPECT_EQ(Errors("-------------退出布置逻辑------------------"), 1);
 }
 

@@ -23,6 +23,7 @@
 #include "features/cafe/views/CoffeeBuildRecipeView.h"
 #include "features/cafe/views/CoffeeBuildScenePlaceItem.h"
 #include "features/cafe/views/CafeViewFixture.h"
+#include "features/cafe/model/CommentBoxTipsModel.h"
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/widgets/MsgBoxView.h"
 #include "ui/framework/UILogicView.h"
@@ -129,7 +130,9 @@ protected:
 
 TEST_F(CafeSceneTest, SetUpRegistersTheLensesSkipsAMissingPlaceNodeAndStartsOnTheDefaultLens) {
     ClearConsole();
+    SeatCustomer();
     MakeScene();
+    EXPECT_TRUE(CoffeeBuildNPCManager::GetInstance()->GetNPCItemList().empty()) << "entering the scene starts the customers anew";
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "----------Can not find Place node ------------------- Place_Missing"), 1);
     ASSERT_EQ(mScene->GetPlaceItemList().size(), 2u);
     EXPECT_EQ(mScene->GetPlaceNode(2)->name(), "Place_2");
@@ -138,14 +141,15 @@ TEST_F(CafeSceneTest, SetUpRegistersTheLensesSkipsAMissingPlaceNodeAndStartsOnTh
     EXPECT_EQ(mScene->GetUIShowRoot()->name(), "UIShow");
     EXPECT_EQ(mScene->GetMainCamera(), mMainCamera->GetComponent<engine::Camera>());
     EXPECT_TRUE(mTouches->callbackProcessMouseTouch);
-    EXPECT_EQ(Calls({"CoffeeBuildNPCManager.OnEnter", "CoffeeBuildSceneHudView("}),
-              (std::vector<std::string>{"CoffeeBuildSceneHudView(none)", "CoffeeBuildNPCManager.OnEnter"}));
+    EXPECT_EQ(Calls({"CoffeeBuildSceneHudView("}), (std::vector<std::string>{"CoffeeBuildSceneHudView(none)"}));
+    SeatCustomer();
     mScene->Destory();
+    EXPECT_TRUE(CoffeeBuildNPCManager::GetInstance()->GetNPCItemList().empty()) << "the customers go with the scene";
     EXPECT_FALSE(mTouches->callbackProcessMouseTouch);
     EXPECT_EQ(CoffeeBuildCameraManager::GetInstance()->GetCurrentShowCameraInitData(), nullptr);
-    EXPECT_EQ(Calls({"CoffeeBuildScenePlaceItem.Destory", "CoffeeBuildSceneHudView.Destory", "CoffeeBuildNPCManager.Clear"}),
+    EXPECT_EQ(Calls({"CoffeeBuildScenePlaceItem.Destory", "CoffeeBuildSceneHudView.Destory"}),
               (std::vector<std::string>{"CoffeeBuildScenePlaceItem.Destory(1)", "CoffeeBuildScenePlaceItem.Destory(2)",
-                                        "CoffeeBuildSceneHudView.Destory", "CoffeeBuildNPCManager.Clear"}));
+                                        "CoffeeBuildSceneHudView.Destory"}));
     mScene.reset();
 }
 
@@ -380,11 +384,16 @@ TEST_F(CafeRootTest, DestructionClosesTheTvBannerAndTheCommentBubbles) {
     ASSERT_TRUE(UIManager::GetInstance()->IsInQueue("UITvBanner"));
     const std::string guid = mDialog->GetGUID();
     mScene.reset();
-    StandIn::ClearCalls();
+    std::vector<std::string> closed;
+    auto comments = ModelManager::GetRequired<CommentBoxTipsModel>();
+    comments->AddDelegate("test", [&closed](int32_t type, const std::any& param) {
+        if (type == CommentBoxTipsModel::CLOSE_BUBBLE_TIPS) closed.push_back(std::any_cast<std::string>(param));
+    });
     engine::DestroyImmediate(mDialogObj);
     mDialogObj = nullptr;
+    comments->RemoveDelegate("test");
     EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("UITvBanner"));
-    EXPECT_EQ(Calls({"CommentBoxTipsModel.CloseContent"}), (std::vector<std::string>{"CommentBoxTipsModel.CloseContent(" + guid + ")"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{guid})) << "no remark of the dialog is pending: the shown ones close";
 }
 
 }  // namespace

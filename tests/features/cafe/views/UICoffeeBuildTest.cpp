@@ -10,6 +10,8 @@
 #include "features/cafe/CafeFixture.h"
 #include "ui/input/EventTriggerClick.h"
 #include "features/cafe/views/CoffeeTopBar.h"
+#include "features/cafe/views/CoffeeBuildNPCItem.h"
+#include "features/cafe/views/CoffeeBuildNPCManager.h"
 #include "features/cafe/model/CafeUpgradeSuccessUIParamData.h"
 #include "features/cafe/views/CoffeeBuildBaseView.h"
 #include "features/cafe/views/CoffeeBuildMainView.h"
@@ -74,6 +76,16 @@ protected:
         r->oldLevel = from;
         r->newLevel = to;
         return r;
+    }
+
+    // A seated customer the manager knows, to see it hidden and shown.
+    static CoffeeBuildNPCItem* SeatCustomer() {
+        auto* item = engine::GameObject::Create("customer")->AddComponent<CoffeeBuildNPCItem>();
+        item->SetActions({0}, {});
+        item->Seat("", nullptr, false, false);
+        CoffeeBuildNPCManager::GetInstance()->Clear();
+        CoffeeBuildNPCManager::GetInstance()->AddNPCItem(item);
+        return item;
     }
 
     engine::GameObject* mDialogObj = nullptr;
@@ -201,19 +213,17 @@ TEST_F(RootDialogTest, DishWindowsOfTheGlobalQueueFollowEachOther) {
 TEST_F(RootDialogTest, ZoomingOutBringsTheCustomersAndTheFrontPlacesBackHalfASecondLater) {
     UICoffeeBuild* dialog = MakeDialog();
     CoffeeBuildSceneView* scene = dialog->GetCoffeeBuildSceneView();
-    StandIn::ClearCalls();
-    const std::vector<std::string> prefixes = {"CoffeeBuildNPCManager.SetNPCVisible"};
+    CoffeeBuildNPCItem* customer = SeatCustomer();
     dialog->OnCameraZoomIn(true);
     Step([] { return false; }, 0.1f);
     EXPECT_FALSE(scene->GetCanSpinCamera());
-    EXPECT_EQ(Calls(prefixes), (std::vector<std::string>{"CoffeeBuildNPCManager.SetNPCVisible(false)"}));
-    StandIn::ClearCalls();
+    EXPECT_FALSE(customer->GetIsRunning());
     dialog->OnCameraZoomIn(false);
     Step([] { return false; }, 0.4f);
     EXPECT_TRUE(scene->GetCanSpinCamera());
-    EXPECT_TRUE(Calls(prefixes).empty());
+    EXPECT_FALSE(customer->GetIsRunning());
     Step([] { return false; }, 0.3f);
-    EXPECT_EQ(Calls(prefixes), (std::vector<std::string>{"CoffeeBuildNPCManager.SetNPCVisible(true)"}));
+    EXPECT_TRUE(customer->GetIsRunning());
 }
 
 TEST_F(RootDialogTest, TappingTheTvZoomsWithTheCameraOfTheOrientationButNotWhileArranging) {
@@ -251,10 +261,10 @@ TEST_F(RootDialogTest, TappingTheTvZoomsWithTheCameraOfTheOrientationButNotWhile
         EXPECT_EQ(Calls({"ActivityTV3D."}), row.calls);
     }
     // The TV's zoom event reaches the dialog.
-    StandIn::ClearCalls();
+    CoffeeBuildNPCItem* customer = SeatCustomer();
     tv->StandInZoom(true);
     Step([] { return false; }, 0.1f);
-    EXPECT_EQ(Calls({"CoffeeBuildNPCManager."}), (std::vector<std::string>{"CoffeeBuildNPCManager.SetNPCVisible(false)"}));
+    EXPECT_FALSE(customer->GetIsRunning());
     ScreenManager::GetInstance()->ChangeOrientation(ClientOrientation::Portrait);
 }
 
