@@ -66,8 +66,8 @@ public:
     CoffeeBuildSellMenuDishNodeItem* GetCoffeeBuildSellMenuDishNodeItem(engine::GameObject* cell, int32_t index);
     void OnSelfVisible(bool isActive) override;
     void Destory() override;
-    void BaseProxy_OnSelfVisible(bool isActive) { CoffeeBuildBaseView::OnSelfVisible(isActive); }
-    void BaseProxy_Destory() { CoffeeBuildBaseView::Destory(); }
+    void BaseProxy_OnSelfVisible(bool isActive) { GameActor::OnSelfVisible(isActive); }
+    void BaseProxy_Destory() { GameActor::Destory(); }
     HOTFIX_EXPOSED(CoffeeBuildSellMenuInventoryView);
 
     const FoodList& GetFilteredFoodDataList();

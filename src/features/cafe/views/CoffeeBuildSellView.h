@@ -30,8 +30,8 @@ public:
     void OnButtonBackClick(engine::GameObject* go);
     void OnSelfVisible(bool isActive) override;
     void Destory() override;
-    void BaseProxy_OnSelfVisible(bool isActive) { CoffeeBuildBaseView::OnSelfVisible(isActive); }
-    void BaseProxy_Destory() { CoffeeBuildBaseView::Destory(); }
+    void BaseProxy_OnSelfVisible(bool isActive) { GameActor::OnSelfVisible(isActive); }
+    void BaseProxy_Destory() { GameActor::Destory(); }
     HOTFIX_EXPOSED(CoffeeBuildSellView);
 
 private:

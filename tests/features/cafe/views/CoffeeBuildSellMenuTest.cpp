@@ -225,7 +225,8 @@ TEST_F(SellMenuTest, ARunningPopularityCountsDownOnTheButton) {
     engine::GameObject* button = Menu()->GetButtonPopular();
     EXPECT_TRUE(Active(button));
     EXPECT_EQ(TextOf(Find(button, "Text")), "01:01:01");
-    Step([] { return false; }, 1.2f);
+    // The count-down's next figure is a second less.
+    ASSERT_TRUE(Step([&] { return TextOf(Find(button, "Text")) != "01:01:01"; }, 2.0f));
     EXPECT_EQ(TextOf(Find(button, "Text")), "01:01:00");
 
     // One offered and not running: the start label and no count-down, whatever runs.
