@@ -11,6 +11,7 @@
 #include "net/Envelope.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/CafeMessages.h"
+#include "protocol/messages/CafeOrderMessages.h"
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
@@ -224,9 +225,17 @@ void GameServer::ServeGame(int fd) {
                 favor.favor.push_back(total);
                 tvrprotocol::PBMailUnreadNOTIFY unread;
                 unread.num = 1;
+                // The player's dishes: the coffee cake at level 1, the berry tart as a recipe.
+                tvrprotocol::PBFoodInitNOTIFY dishes;
+                auto cake = std::make_shared<tvrprotocol::PBCafeFood>();
+                cake->fGroupId = 1001;
+                cake->foodId = 10011;
+                cake->proficiency = 5;
+                dishes.foods.push_back(cake);
+                dishes.recipes = {1002};
                 sent = SendRecord(fd, tvrprotocol::PBHandshakeACK()) && SendRecord(fd, time) && SendRecord(fd, role) &&
                        SendRecord(fd, threads) && SendRecord(fd, favor) && SendRecord(fd, unread) &&
-                       SendRecord(fd, SampleBag()) && SendRecord(fd, tvrprotocol::PBInitEndNOTIFY());
+                       SendRecord(fd, SampleBag()) && SendRecord(fd, dishes) && SendRecord(fd, tvrprotocol::PBInitEndNOTIFY());
                 if (sent) Note("start-up records sent");
             } else if (proto == "PBMailInitREQ") {
                 // One mail of MAIL row 1 with 100 coins, a week to collect them.

@@ -3,7 +3,8 @@
 //   authentication: one line in ("user":"<name>" in it), one line back ("0,uid-<name>,sid-1"; an
 //                   empty name gets "2,0,0"), then the connection stays open until the client ends it.
 //   game:           frames; a handshake is answered with the start-up records of a sample role (a
-//                   text thread, a favour, one unread mail, a card and its fragments) and their end;
+//                   text thread, a favour, one unread mail, a card and its fragments, one dish and one
+//                   recipe) and their end;
 //                   every heartbeat, the mail box's load, the friend data, a conversation's
 //                   history, a chat line, a story choice, the cafe and its business state and
 //                   every shop purchase with their answers.

@@ -8,6 +8,8 @@
 #include "features/audio/AudioManager.h"
 #include "features/cafe/views/CaffeeBuildFoodFilterUI.h"
 #include "features/cafe/views/CoffeeBuildOrderRewardUI.h"
+#include "features/cafe/views/CoffeeBuildDishAutoUpgradeView.h"
+#include "features/cafe/views/CoffeeBuildDishUpgradePopupView.h"
 #include "features/cafe/views/CoffeeBuildPlayerCardTips.h"
 #include "features/cafe/views/CoffeeBuildPlayerListUI.h"
 #include "features/cafe/views/CoffeeBuildPlayerRewardDes.h"
@@ -90,6 +92,8 @@ void UIDialogFactory::Install() {
     Fill<CaffeeBuildFoodFilterUI>(CaffeeBuildFoodFilterUI::VIEW_NAME);
     Fill<UICoffeeBuild>(UICoffeeBuild::VIEW_NAME);
     Fill<CoffeeBuildOrderRewardUI>(CoffeeBuildOrderRewardUI::VIEW_NAME);
+    Fill<CoffeeBuildDishUpgradePopupView>(CoffeeBuildDishUpgradePopupView::VIEW_NAME);
+    Fill<CoffeeBuildDishAutoUpgradeView>(CoffeeBuildDishAutoUpgradeView::VIEW_NAME);
     Fill<UICafeOrderPurchase>(UICafeOrderPurchase::VIEW_NAME);
     Fill<CoffeeBuildPlayerRewardDes>(CoffeeBuildPlayerRewardDes::VIEW_NAME);
     Fill<CoffeeBuildPlayerListUI>(CoffeeBuildPlayerListUI::VIEW_NAME);

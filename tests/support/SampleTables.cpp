@@ -251,6 +251,44 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 3u}, {3, 60u}, {4, 6u}, {5, 4u}, {6, 600u}});
     tables.Text(618, "{0} visits").Text(619, "Visited your cafe: +{0}").Text(620, "Visits: {0}").Text(621, "A guest dropped by");
     tables.Text(638, "Liked your cafe: +{0}").Text(1132, "Prayed at your cafe: +{0}");
+    // The kitchen: the sell menu (2301), its dish picker (66) and the dish tree (2302) among the
+    // root dialog's menu views, and the dish unlock and upgrade pop-ups (2303, 2304).
+    tables.Table("uiconfig.bytes").AddRow({{2, 2301u}, {3, "UICafe_Menu"}, {6, 2u}, {7, 3u}, {8, 12301u}, {9, 12301u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 66u}, {3, "UICafe_Inventory"}, {6, 2u}, {7, 3u}, {8, 10066u}, {9, 10066u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2302u}, {3, "UICafe_DishTree"}, {6, 2u}, {7, 3u}, {8, 12302u}, {9, 12302u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 2303u}, {3, "UICafe_DishUpgradePopup"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12303u}, {9, 12303u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 2304u}, {3, "UICafe_DishAutoUpgradePopup"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12304u}, {9, 12304u}});
+    // Two dish lines (FGROUP: id 2, food_id 3, food_type 4, food_cost 5, equipment_id 6, food_genre 9,
+    // unlock_food 10, order 14, unlock_cash 17): the owned coffee cake of two levels (FOOD: id 2,
+    // name 3, level 5, cook_time 6, price 7, food_tag 8, cafe_exp 9, level_exp 12, level_up 13,
+    // food_value 16, levelup_cash 20, show_next_unlock 21, tip 32) and the tart it reveals, a recipe
+    // that asks for the cake at level 2; the tags (FOODTAG: type 1, id 2, name 3), the genre
+    // (FOODGENRE: id 2, name 3, food_type 4) and the oven (EGROUP: id 2, levels 3, name 6; EQUIPMENT:
+    // id 2, level 4).
+    tables.Table("fgroup.bytes").AddRow({{2, 1001u}, {3, testsupport::UInt32s{10011, 10012}}, {4, 2u}, {9, 1u}, {14, 1u}});
+    tables.Table("fgroup.bytes")
+        .AddRow({{2, 1002u}, {3, testsupport::UInt32s{10021}}, {4, 4u}, {10, testsupport::UInt32s{10012}}, {14, 2u}, {17, 200u}});
+    tables.Table("food.bytes").AddRow({{2, 10011u}, {3, 23001u}, {5, 1u}, {6, 30.0f}, {7, 50u}, {8, testsupport::UInt32s{1, 3}},
+                                       {9, 5u}, {12, 20u}, {13, 2u}, {16, 8u}, {20, 100u}, {21, testsupport::UInt32s{1002}}, {32, 3u}});
+    tables.Table("food.bytes").AddRow({{2, 10012u}, {3, 23001u}, {5, 2u}, {6, 25.0f}, {7, 70u}, {8, testsupport::UInt32s{1, 3, 3}},
+                                       {9, 7u}, {16, 10u}, {32, 4u}});
+    tables.Table("food.bytes").AddRow({{2, 10021u}, {3, 23002u}, {5, 1u}, {6, 45.0f}, {7, 90u}, {8, testsupport::UInt32s{1}}});
+    tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 23010u}});
+    tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 3u}, {3, 23011u}});
+    tables.Table("foodgenre.bytes").AddRow({{2, 1u}, {3, 23012u}, {4, 2u}});
+    tables.Table("egroup.bytes").AddRow({{2, 1u}, {3, testsupport::UInt32s{11}}, {6, 23013u}});
+    tables.Table("equipment.bytes").AddRow({{2, 11u}, {4, 1u}});
+    tables.Text(23001, "Coffee cake").Text(23002, "Berry tart").Text(23010, "Sweet").Text(23011, "Warm").Text(23012, "Cakes");
+    tables.Text(23013, "Oven").Text(143, "Lv").Text(115, "Upgrade").Text(116, "Develop").Text(117, "On the menu");
+    tables.Text(377, "The menu has changed").Text(378, "The first dish is on the menu").Text(379, "The menu is empty");
+    tables.Text(14, "All").Text(581, "Highest level").Text(511, "Missing: {0}").Text(512, "Not skilled enough yet");
+    tables.Text(513, "Not enough coins").Text(157, "This dish is still locked").Text(625, "Not enough operate points");
+    for (uint32_t type = 1; type <= 5; ++type) {
+        const char* names[] = {"Starters", "Main courses", "Refreshments", "Desserts", "Drinks"};
+        tables.Text(260 + type, names[type - 1]).Text(386 + type, std::string("Add: ") + names[type - 1]);
+    }
     // One text thread (MESSAGE: id 2, title 3, first event 9, person 10) of two lines (TEXT: id 2,
     // event 3, place 4, speaker 5 (1 the character, 0 the player), text 7, typing time 15) with
     // one character (PEOPLE: id 2, name 3).

@@ -9,6 +9,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 
+#include "config/TemplateManager.h"
+#include "config/tables/rows/CoreTables.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
@@ -32,6 +34,9 @@
 #include "features/cafe/views/CoffeeBuildOrnamentView.h"
 #include "features/cafe/views/CoffeeBuildRecipeView.h"
 #include "features/cafe/views/CoffeeBuildReplacementView.h"
+#include "features/cafe/views/CoffeeBuildDishTreeView.h"
+#include "features/cafe/views/CoffeeBuildSellMenuInventoryView.h"
+#include "features/cafe/views/CoffeeBuildSellView.h"
 #include "features/cafe/views/CoffeeBuildVisitMainView.h"
 #include "features/cafe/views/UICoffeeBuildStatusParamData.h"
 #include "features/cafe/model/FoodUnlockUIParamData.h"
@@ -188,6 +193,18 @@ void UICoffeeBuild::InitViewList(int32_t index) {
     for (const C::ViewId& id : {C::FloorPlanViewId(), C::OrnamentViewId(), C::ManageViewId(), C::RecipeViewId(),
                                 C::ArrangeViewId(), C::OrnamentInfoViewId(), C::OrderViewId()})
         LoadSubView(id, index);
+    // The kitchen's menu views come after, each where the package has its row.
+    for (const char* key : {kSellViewKey, kInventoryViewKey, kDishTreeViewKey})
+        if (const C::ViewId id = KitchenViewId(key); id[0] > 0) LoadSubView(id, index);
+}
+
+CoffeeBuildConfig::ViewId UICoffeeBuild::KitchenViewId(const std::string& key) {
+    HOTFIX_STATIC_FN(UICoffeeBuild, KitchenViewId, 0, key);
+    TemplateManager* tables = TemplateManager::GetInstance();
+    tvrtemplate::UICONFIG* row = tables ? tables->GetUIConfig(key) : nullptr;
+    if (!row) return {0, 0, 0};
+    if (key == kInventoryViewKey) return CoffeeBuildConfig::InventoryViewId();
+    return {static_cast<int32_t>(row->id), static_cast<int32_t>(row->asset_id), static_cast<int32_t>(row->landscape_asset_id)};
 }
 
 void UICoffeeBuild::InitVisitMainViewList(int32_t index) {
@@ -269,6 +286,12 @@ void UICoffeeBuild::OnSubViewLoaded(int32_t askedAssetId, int32_t viewId, int32_
         AddPopView(std::make_shared<CoffeeBuildOrnamentDetailView>(go, this, viewId));
     } else if (viewId == C::OrderViewId()[0]) {
         AddMenuView(std::make_shared<CoffeeBuildOrderView>(go, this, viewId));
+    } else if (viewId == KitchenViewId(kSellViewKey)[0]) {
+        AddMenuView(std::make_shared<CoffeeBuildSellView>(go, this, viewId));
+    } else if (viewId == KitchenViewId(kInventoryViewKey)[0]) {
+        AddMenuView(std::make_shared<CoffeeBuildSellMenuInventoryView>(go, GetCoffeeBuildViewByType<CoffeeBuildSellView>(), viewId));
+    } else if (viewId == KitchenViewId(kDishTreeViewKey)[0]) {
+        AddMenuView(std::make_shared<CoffeeBuildDishTreeView>(go, this, viewId));
     } else {
         engine::Destroy(go);
     }

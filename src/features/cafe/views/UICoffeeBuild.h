@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Hotfix.h"
+#include "features/cafe/model/CoffeeBuildConfig.h"
 #include "features/cafe/views/CoffeeBuildBaseView.h"
 #include "features/cafe/views/CoffeeBuildCameraManager.h"
 #include "features/cafe/views/CoffeeBuildSceneView.h"
@@ -58,6 +59,12 @@ public:
     void InitMainViewList(int32_t index);
     void InitViewList(int32_t index);
     void InitVisitMainViewList(int32_t index);
+    // The UICONFIG keys of the sell menu, its dish picker and the dish tree.
+    static constexpr const char* kSellViewKey = "UICafe_Menu";
+    static constexpr const char* kInventoryViewKey = "UICafe_Inventory";
+    static constexpr const char* kDishTreeViewKey = "UICafe_DishTree";
+    // The view id and assets of one of them; zeros, silently, where the package has no row.
+    static CoffeeBuildConfig::ViewId KitchenViewId(const std::string& key);
 
     TBlackBoard* GetBlackBoard();
     // None until the cafe scene is set up.

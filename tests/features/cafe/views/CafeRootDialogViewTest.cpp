@@ -165,11 +165,12 @@ TEST_F(CafeRootDialogViewTest, TheOwnCafeGetsItsSceneRootTheMainBarAndTheHiddenM
     ASSERT_NE(dialog->GetCoffeeBuildMainView(), nullptr);
     EXPECT_EQ(dialog->GetCoffeeBuildVisitMainView(), nullptr);
     EXPECT_TRUE(dialog->GetCoffeeBuildMainView()->GetParent()->activeSelf());
-    EXPECT_EQ(Ids(dialog->GetMenuViews()), (std::vector<int32_t>{62, 64, 65, 67, 68, 71}));
+    // The dish picker of the sell menu comes from its own row, after the others.
+    EXPECT_EQ(Ids(dialog->GetMenuViews()), (std::vector<int32_t>{62, 64, 65, 67, 68, 71, 66}));
     EXPECT_EQ(Ids(dialog->GetPopViews()), (std::vector<int32_t>{63, 70}));
     for (const auto& view : dialog->GetMenuViews()) EXPECT_FALSE(view->GetParent()->activeSelf()) << view->GetViewId();
     for (const auto& view : dialog->GetPopViews()) EXPECT_FALSE(view->GetParent()->activeSelf()) << view->GetViewId();
-    EXPECT_EQ(Children(dialog).size(), 9u);
+    EXPECT_EQ(Children(dialog).size(), 10u);
     EXPECT_EQ(CoffeeBuildCameraManager::GetInstance()->OnCameraChangeCount(), 3u) << "the dialog, its main bar and its scene view";
 }
 
@@ -219,10 +220,10 @@ TEST_F(CafeRootDialogViewTest, TwoOrientationSwitchesLeaveOneBarOneViewSetAndOne
     StepUntil([] { return false; }, 2);
     ASSERT_NE(dialog->GetCoffeeBuildMainView(), nullptr);
     EXPECT_EQ(dialog->GetCoffeeBuildMainView()->GetParent()->name(), "UICafe_Main(Clone)");
-    EXPECT_EQ(dialog->GetMenuViews().size(), 6u);
+    EXPECT_EQ(dialog->GetMenuViews().size(), 7u);
     EXPECT_EQ(dialog->GetPopViews().size(), 2u);
     std::vector<std::string> children = Children(dialog);
-    EXPECT_EQ(children.size(), 9u) << "the views of the earlier orientations are gone";
+    EXPECT_EQ(children.size(), 10u) << "the views of the earlier orientations are gone";
     EXPECT_EQ(std::count(children.begin(), children.end(), "UICafe_Main(Clone)"), 1);
     EXPECT_EQ(CoffeeBuildCameraManager::GetInstance()->OnCameraChangeCount(), 3u) << "the dialog, its main bar and its scene view";
 }
@@ -290,7 +291,7 @@ TEST_F(CafeRootDialogViewTest, EnteringInLandscapeBuildsEveryViewFromItsLandscap
     UICoffeeBuild* dialog = OpenCafe();
     ASSERT_NE(dialog, nullptr);
     std::vector<std::string> children = Children(dialog);
-    ASSERT_EQ(children.size(), 9u);
+    ASSERT_EQ(children.size(), 10u);
     for (const std::string& name : children)
         EXPECT_NE(name.find("Landscape(Clone)"), std::string::npos) << name;
     ASSERT_NE(dialog->GetCoffeeBuildMainView(), nullptr);
