@@ -35,7 +35,7 @@ std::vector<LoadAssetDesc> Contacts_IndividualInfoView::GetPreloadList(std::any 
     std::vector<LoadAssetDesc> list = UIDialog::GetPreloadList(param);
     const auto* open = std::any_cast<Contacts_IndividualInfoViewParam>(&param);
     if (!open) return list;
-    if (const tvrtemplate::PEOPLE* people = TemplateManager::GetInstance()->GetPeople(open->peopleId))
+    if (const tvrtemplate::PEOPLE* people = TemplateManager::GetInstance()->GetPeople(open->peopleId); people && people->icon != 0)
         list.emplace_back(static_cast<int32_t>(people->icon), engine::AssetKind::Sprite);
     return list;
 }

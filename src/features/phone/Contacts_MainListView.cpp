@@ -28,7 +28,8 @@ Contacts_MainListView::~Contacts_MainListView() = default;
 std::vector<LoadAssetDesc> Contacts_MainListView::GetPreloadList(std::any param) {
     HOTFIX_FN(Contacts_MainListView, GetPreloadList, 0, param);
     std::vector<LoadAssetDesc> list = UIDialog::GetPreloadList(param);
-    for (uint32_t icon : Model()->GetOpenMenPlayerBundleIdList(0)) list.emplace_back(static_cast<int32_t>(icon), engine::AssetKind::Sprite);
+    for (uint32_t icon : Model()->GetOpenMenPlayerBundleIdList(0))
+        if (icon != 0) list.emplace_back(static_cast<int32_t>(icon), engine::AssetKind::Sprite);  // 0: no portrait
     return list;
 }
 

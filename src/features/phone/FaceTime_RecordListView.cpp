@@ -30,7 +30,8 @@ FaceTime_RecordListView::~FaceTime_RecordListView() = default;
 std::vector<LoadAssetDesc> FaceTime_RecordListView::GetPreloadList(std::any param) {
     HOTFIX_FN(FaceTime_RecordListView, GetPreloadList, 0, param);
     std::vector<LoadAssetDesc> list = UIDialog::GetPreloadList(param);
-    for (uint32_t icon : Model()->GetOpenMenPlayerBundleIdList(kCategory)) list.emplace_back(static_cast<int32_t>(icon), engine::AssetKind::Sprite);
+    for (uint32_t icon : Model()->GetOpenMenPlayerBundleIdList(kCategory))
+        if (icon != 0) list.emplace_back(static_cast<int32_t>(icon), engine::AssetKind::Sprite);  // 0: no portrait
     return list;
 }
 

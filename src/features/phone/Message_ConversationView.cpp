@@ -72,7 +72,7 @@ std::vector<LoadAssetDesc> Message_ConversationView::GetPreloadList(std::any par
     const auto* id = std::any_cast<uint32_t>(&param);
     if (!id) return list;
     const uint32_t person = Model()->GetPeopleIdById(kMessage, *id);
-    if (const tvrtemplate::PEOPLE* people = TemplateManager::GetInstance()->GetPeople(person))
+    if (const tvrtemplate::PEOPLE* people = TemplateManager::GetInstance()->GetPeople(person); people && people->icon != 0)
         list.emplace_back(static_cast<int32_t>(people->icon), engine::AssetKind::Sprite);
     return list;
 }

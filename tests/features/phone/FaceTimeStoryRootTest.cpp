@@ -4,13 +4,17 @@
 #include <algorithm>
 #include <memory>
 
+#include "config/tables/rows/PhoneTables.h"
 #include "core/global/TemplateConst.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "features/lobby/DockModel.h"
 #include "features/phone/FaceTimeStoryRoot.h"
 #include "features/phone/FaceTime_UI_Root.h"
 #include "features/phone/IMessageDockTipData.h"
 #include "features/phone/PhoneFixture.h"
 #include "features/tutorial/TutorialModel.h"
+#include "ui/UIHooks.h"
 #include "ui/layers/MainUI.h"
 
 namespace phonetest {
@@ -35,7 +39,7 @@ protected:
     }
     V Viewed() {
         V out;
-        for (const auto& r : Sent<pb::PBFMViewREQ>()) out.push_back(r->contentId);
+        for (const auto& r : Sent<pb::PBFMViewREQ>()) out.push_back(r->qid);
         return out;
     }
     // Frames enough for every request made so far to reach the server.
@@ -88,7 +92,7 @@ TEST_F(FaceTimeStoryRootTest, AFreshThreadReportsEachLineItsAnswerAndItsEnd) {
 
 TEST_F(FaceTimeStoryRootTest, AReplayOfACompletedThreadReportsNothing) {
     auto done = Record(55, 1, 2, 1, 0, true);
-    done->records.push_back(Answer(103, 1, 0, 110));
+    done->records.push_back(Answer(103, 1, 0, 1));
     Records({done});
     auto player = Player(55, 1);
     player->Start();
@@ -111,7 +115,10 @@ TEST_F(FaceTimeStoryRootTest, ACallReportsItsAnswerAtOnceAndALineWithoutChoiceFi
     Settle();
     ASSERT_EQ(Sent<pb::PBFMChoiceREQ>().size(), 1u) << "a call reports the answer when it is picked";
     EXPECT_EQ(Sent<pb::PBFMChoiceREQ>()[0]->qid, 501u);
-    player->PlayNext();  // 601, finished when shown, then 502
+    player->PlayNext();  // a single answer: straight to its line 601, finished when shown
+    EXPECT_EQ(player->GetNowContentId(), 601u);
+    EXPECT_FALSE(player->IsFinish());
+    player->PlayNext();  // back to the line after the choice
     EXPECT_EQ(player->GetNowContentId(), 502u);
     EXPECT_TRUE(player->IsFinish()) << "a line without a choice has the one step it is shown in";
     Settle();
@@ -128,6 +135,7 @@ TEST_F(FaceTimeStoryRootTest, ATutorialTakingTheEndStopsTheCallbackNotTheReport)
     player->Start();
     player->PlayNext();
     player->PlayNextByOption(60, 1);
+    player->PlayNext();
     player->PlayNext();
     EXPECT_TRUE(player->IsFinish());
     EXPECT_EQ(finished, 0);
@@ -155,13 +163,20 @@ class FaceTimeLauncherTest : public FaceTimeStoryRootTest {
 protected:
     void SetUp() override {
         FaceTimeStoryRootTest::SetUp();
+        // The main UI's link is taken when the view manager is made.
         UIManager::GetInstance()->Final();
+        UIManager::DeleteSelf();
         UIManager::sMainUIHook.Install([this] {
             UIManager::MainUILink link;
             link.pushWaitForShow = [this](const std::string& name, std::any) { waits.push_back(name); };
             return link;
         });
         UIManager::GetInstance()->Init();
+    }
+    void TearDown() override {
+        FaceTimeStoryRootTest::TearDown();
+        UIManager::DeleteSelf();
+        UIHooks::Install();
     }
     bool Opened(const std::string& name) { return UIManager::GetInstance()->IsInQueue(name); }
     std::vector<std::string> waits;
@@ -276,7 +291,7 @@ TEST_F(FaceTimeLauncherTest, AThreadsSummaryIsItsFirstLineOrTheWithdrawnNotice) 
     name->AddComponent<engine::RectTransform>();
     name->AddComponent<engine::Text>();
     FaceTime_UI_Root::SetMenInfoByStoryId(1, 55, nullptr, name, desc);
-    EXPECT_EQ(desc->GetComponent<engine::Text>()->text(), "line 102") << "not started: the first line of its first event";
+    EXPECT_EQ(desc->GetComponent<engine::Text>()->text(), "line 101") << "not started: the smallest line id of its first event";
     EXPECT_EQ(name->GetComponent<engine::Text>()->text(), "person 2");
 
     TemplateManager::GetInstance()->GetTEXTById(110)->cancel = 1;
