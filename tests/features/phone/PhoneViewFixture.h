@@ -19,7 +19,9 @@
 #include "engine/Engine.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/audio/AudioSource.h"
 #include "features/FeatureHooks.h"
+#include "features/audio/AudioManager.h"
 #include "features/phone/Contacts_IndividualInfoModel.h"
 #include "features/phone/Contacts_IndividualInfoView.h"
 #include "features/phone/Contacts_MainListView.h"
@@ -35,6 +37,7 @@
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "support/LoopbackServer.h"
+#include "support/WaveFile.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/widgets/MsgBoxView.h"
@@ -73,6 +76,8 @@ protected:
         mTables->Table("global.bytes").AddRow({{2, 14u}, {5, UInt32s{10, 30, 60}}});
         // The characters' portraits, which the views preload.
         for (uint32_t icon : {702u, 703u}) mViews->Asset(static_cast<int>(icon), "sprite", "ui/face" + std::to_string(icon) + ".json", R"({"width": 8, "height": 8})");
+        // The voice of line 204 (voice 7), a short silent clip.
+        mViews->Asset(7, "audioClip", "sound/voice.wav", testsupport::SilentWave(5));
         AddView<Message_ConversationView>(2801);
         AddView<Contacts_IndividualInfoView>(2802);
         AddView<Contacts_MainListView>(2803);
@@ -94,6 +99,7 @@ protected:
 
     void TearDown() override {
         mModel.reset();
+        if (mAudio) mAudio->Final();
         mServer.OnGameFrame({});
         mServer.OnAuthRequest({});
         MsgProxyManager::UnRegister();
@@ -114,6 +120,26 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return pred();
+    }
+    // The sound manager with its six groups, as the start scene carries it.
+    AudioManager* MakeAudio() {
+        engine::GameObject* root = engine::GameObject::Create("AudioManager");
+        mAudio = root->AddComponent<AudioManager>();
+        for (auto* field : {&mAudio->BgmTemplate, &mAudio->StoryBgmTemplate, &mAudio->StoryBgm2Template, &mAudio->DialogTemplate,
+                            &mAudio->EffectTemplate, &mAudio->ClickTemplate}) {
+            engine::GameObject* go = engine::GameObject::Create("template");
+            go->transform()->SetParent(root->transform());
+            *field = go->AddComponent<engine::AudioSource>();
+        }
+        mAudio->Init();
+        return mAudio;
+    }
+    bool Playing(SoundGroupType type, int32_t asset) {
+        AudioManager::SoundGroup* group = mAudio ? mAudio->GetSoundGroup(type) : nullptr;
+        if (!group) return false;
+        for (const auto& agent : group->Agents())
+            if (agent->IsPlayingAssetID(asset)) return true;
+        return false;
     }
     void Pass(float seconds) { Wait([] { return false; }, seconds); }
     void Deliver(const pb::Message& record) {
@@ -168,6 +194,7 @@ protected:
     testsupport::LoopbackServer mServer;
     std::shared_ptr<FaceTimeModel> mModel;
     int mEvents = 0;
+    AudioManager* mAudio = nullptr;
 };
 
 }  // namespace phonetest

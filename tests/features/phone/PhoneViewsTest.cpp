@@ -212,6 +212,30 @@ TEST_F(MessageThreadTest, TheNewestBubbleIsScrolledToTheBottomEdge) {
     EXPECT_EQ(content->rect().height, list->GetAllNodeHeight());
 }
 
+TEST_F(MessageThreadTest, AVoiceBubbleStopsEverySoundAndPlaysItsLineOnTheDialogGroup) {
+    MakeAudio();
+    Records({Record(55, 2, 3, 1, 0, true)});
+    Message_ConversationView* view = Thread(2);
+    ASSERT_NE(view, nullptr);
+    Pass(0.2f);
+    ASSERT_EQ(List(view)->nodeClassList.size(), 4u);
+    GameObject* voice = Part(Bubble(view, 3), "Sound");
+    ASSERT_TRUE(Active(voice)) << "a voice line played before shows its voice button";
+    mAudio->Play(SoundGroupType::BGM, 7, 0, 0);
+    ASSERT_TRUE(Wait([&] { return Playing(SoundGroupType::BGM, 7); }, 2));
+    Tap(voice);
+    ASSERT_TRUE(Wait([&] { return Playing(SoundGroupType::Dialog, 7); }, 2));
+    EXPECT_FALSE(Playing(SoundGroupType::BGM, 7)) << "the music stops with every other sound";
+    Pass(0.6f);
+    Tap(voice);
+    ASSERT_TRUE(Wait([&] { return Playing(SoundGroupType::Dialog, 7); }, 2));
+    int playing = 0;
+    for (const auto& agent : mAudio->GetSoundGroup(SoundGroupType::Dialog)->Agents()) playing += agent->IsPlayingAssetID(7) ? 1 : 0;
+    EXPECT_EQ(playing, 1) << "a second tap stops the first voice";
+    view->gameObject()->SetActive(false);
+    ASSERT_TRUE(Wait([&] { return !Playing(SoundGroupType::Dialog, 7); }, 2)) << "hiding the thread cuts its voice";
+}
+
 class PhoneContactsTest : public PhoneViewTest {};
 
 TEST_F(PhoneContactsTest, CharactersAreListedByIdWithTheirUnfinishedConversations) {
