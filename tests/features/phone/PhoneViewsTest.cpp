@@ -147,6 +147,12 @@ TEST_F(MessageThreadTest, ACompletedThreadReplaysAtOnceAndItsResetPlaysItAgainFr
     fresh.data = Record(55, 3, 2, 1);
     fresh.data->times = 1;
     Deliver(fresh);
+    pb::PBFMResetACK call;
+    call.category = 52;
+    call.id = 5;
+    Deliver(call);
+    EXPECT_EQ(list->nodeClassList.size(), 4u) << "a call's reset leaves the thread as it is";
+    EXPECT_EQ(view->storyId, 3u);
     pb::PBFMResetACK ack;
     ack.category = 55;
     ack.id = 3;
