@@ -68,6 +68,11 @@ protected:
         mTables->Table("text.bytes").AddRow({{2, 331u}, {3, 33u}, {4, 1u}, {7, 9331u}});
         mTables->Table("select.bytes").AddRow({{2, 3u}, {3, 9351u}, {4, 31u}, {6, 9352u}, {9, 9353u}, {10, 33u}});
         for (uint32_t id : {300u, 301u, 302u, 303u, 311u, 331u, 351u, 352u, 353u}) mTables->Text(9000 + id, "line " + std::to_string(id));
+        // MESSAGE 4 (person 2): event 4 of 411 (the character's: one false start typing 0.2 s and
+        // hidden 3 s, then the line typed 0.5 s) and 412 (the player's).
+        mTables->Table("message.bytes").AddRow({{2, 4u}, {9, 4u}, {10, 2u}});
+        mTables->Table("text.bytes").AddRow({{2, 411u}, {3, 4u}, {4, 1u}, {5, 1u}, {10, 1u}, {11, Floats{0.2f}}, {12, Floats{3.0f}}, {15, 0.5f}});
+        mTables->Table("text.bytes").AddRow({{2, 412u}, {3, 4u}, {4, 2u}, {7, 9302u}});
         for (uint32_t id : {5u, 9u, 12u}) {
             mTables->Table("people.bytes").AddRow({{2, id}, {3, 8000u + id}});
             mTables->Text(8000 + id, "person " + std::to_string(id));

@@ -5,6 +5,7 @@
 #include "core/global/Global.h"
 #include "engine/ui/Slider.h"
 #include "features/phone/FaceTime_UI_Root.h"
+#include "features/phone/FaceTimeStoryRoot.h"
 #include "features/phone/MessageListClass.h"
 #include "features/phone/PhoneViewFixture.h"
 #include "features/player/UserDataModel.h"
@@ -177,6 +178,26 @@ TEST_F(MessageThreadTest, AFalseStartTypesThenHidesThenGoesOn) {
     ASSERT_TRUE(Wait([&] { return !Typing(second) && Part(second, "LeftText")->transform()->localScale().x == 1.0f; }, 5))
         << "the line itself types, then shows";
     ASSERT_TRUE(Wait([&] { return Active(Part(second, "Cancel")); }, 5)) << "then it is withdrawn";
+}
+
+TEST_F(MessageThreadTest, AWaitOfTheThreadBeforeItsResetDoesNotMoveTheNewPlay) {
+    Records({Record(55, 4, 2, 1)});
+    Message_ConversationView* view = Thread(4);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Wait([&] { return !Active(Bubble(view, 0)); }, 1)) << "the false start hides for 3 s";
+    Pass(2.0f);
+    pb::PBFMResetACK ack;
+    ack.category = 55;
+    ack.id = 4;
+    Deliver(ack);
+    ASSERT_EQ(List(view)->nodeClassList.size(), 1u);
+    GameObject* again = Bubble(view, 0);
+    ASSERT_TRUE(Wait([&] { return !Active(again); }, 1));
+    // The first play's 3 s run out in this stretch; the new play's do not.
+    Pass(1.5f);
+    EXPECT_FALSE(Active(again)) << "the old wait did not move the new play on";
+    EXPECT_EQ(view->mFaceTimeStoryRoot->GetNowContentId(), 411u);
+    ASSERT_TRUE(Wait([&] { return Input(view) == "line 302"; }, 3)) << "the new play goes on after its own wait";
 }
 
 TEST_F(MessageThreadTest, BubblesStackFromTheTopWithTheirGapsAndShortLinesAreNarrow) {
