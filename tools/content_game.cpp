@@ -282,6 +282,44 @@ void GameServer::ServeGame(int fd) {
                 ack.msg->content = req.value->content.value_or("");
                 ack.msg->timestamp = static_cast<uint32_t>(std::time(nullptr));
                 sent = SendRecord(fd, ack);
+            } else if (proto == "PBFMViewREQ" || proto == "PBFMChoiceREQ") {
+                // A phone line seen or an answer picked: taken as reported.
+                if (!env.value->payload) continue;
+                if (proto == "PBFMViewREQ") {
+                    auto req = tvrprotocol::Decode<tvrprotocol::PBFMViewREQ>(*env.value->payload);
+                    if (!req.Ok()) continue;
+                    tvrprotocol::PBFMViewACK ack;
+                    ack.category = req.value->category;
+                    ack.id = req.value->id;
+                    ack.qid = req.value->qid;
+                    sent = SendRecord(fd, ack);
+                } else {
+                    auto req = tvrprotocol::Decode<tvrprotocol::PBFMChoiceREQ>(*env.value->payload);
+                    if (!req.Ok()) continue;
+                    tvrprotocol::PBFMChoiceACK ack;
+                    ack.category = req.value->category;
+                    ack.id = req.value->id;
+                    ack.qid = req.value->qid;
+                    ack.aid = req.value->aid;
+                    sent = SendRecord(fd, ack);
+                }
+            } else if (proto == "PBFMCompletedREQ") {
+                // The end of a phone conversation: its record completed once, then the reply.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBFMCompletedREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBFMModifyNOTIFY done;
+                done.data = std::make_shared<tvrprotocol::PBFMRecordData>();
+                done.data->category = req.value->category;
+                done.data->id = req.value->id;
+                done.data->pid = 2;
+                done.data->time = 1;
+                done.data->completed = true;
+                done.data->times = 1;
+                tvrprotocol::PBFMCompletedACK ack;
+                ack.category = req.value->category;
+                ack.id = req.value->id;
+                sent = SendRecord(fd, done) && SendRecord(fd, ack);
             } else if (proto == "PBStorySelectREQ") {
                 // A story choice the server records: taken.
                 tvrprotocol::PBStorySelectACK ack;

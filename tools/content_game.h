@@ -6,8 +6,9 @@
 //                   text thread, a favour, one unread mail, a card and its fragments, one dish and one
 //                   recipe) and their end;
 //                   every heartbeat, the mail box's load, the friend data, a conversation's
-//                   history, a chat line, a story choice, the cafe and its business state and
-//                   every shop purchase with their answers.
+//                   history, a chat line, a story choice, a phone line seen, answered or ended
+//                   (the end completes the sample character's record), the cafe and its business
+//                   state and every shop purchase with their answers.
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

@@ -61,6 +61,8 @@
 #include "features/help/HelpComponent.h"
 #include "features/innerlink/InnerLinkTargets.h"
 #include "features/lobby/LobbyFlyText.h"
+#include "features/lobby/DockModel.h"
+#include "features/lobby/DockTipData.h"
 #include "features/lobbystate/LobbyModel.h"
 #include "features/lobbystate/LobbyMsgProxy.h"
 #include "features/lobbystate/RedDotProxy.h"
@@ -69,6 +71,9 @@
 #include "features/notification/GameNotificationCenter.h"
 #include "features/phone/Contacts_IndividualInfoMsgProxy.h"
 #include "features/phone/FaceTimeMsgProxy.h"
+#include "features/phone/FaceTime_UI_Root.h"
+#include "features/phone/IMessageDockTipData.h"
+#include "features/phone/MessageListClass.h"
 #include "features/player/CCardData.h"
 #include "features/player/CardUtility.h"
 #include "features/player/GlobalPrefsModel.h"
@@ -151,6 +156,18 @@ std::shared_ptr<CoffeeBuildModuleFood> CafeFood() {
     return ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleFood>();
 }
 
+// The phone's message tip as one of the dock's tips.
+class MessageDockTip : public DockTipData {
+public:
+    explicit MessageDockTip(std::shared_ptr<IMessageDockTipData> tip) : mTip(std::move(tip)) {}
+    void OnClickItem() override { mTip->OnClickItem(); }
+    bool IsFinished() override { return mTip->IsFinished(); }
+    std::string StandInLabel() override { return "55, " + std::to_string(mTip->messageId); }
+
+private:
+    std::shared_ptr<IMessageDockTipData> mTip;
+};
+
 }  // namespace
 
 void FeatureHooks::InstallFloorHooks() {
@@ -160,6 +177,9 @@ void FeatureHooks::InstallFloorHooks() {
     });
     InnerLinkModel::sCheckParamHook.Install(&InnerLinkTargets::CheckParam);
     InnerLinkModel::sJumpToHook.Install(&InnerLinkTargets::JumpTo);
+    FaceTime_UI_Root::sPushTipHook.Install([](std::shared_ptr<IMessageDockTipData> tip) {
+        if (tip) ModelManager::GetRequired<DockModel>()->PushTip(std::make_shared<MessageDockTip>(std::move(tip)));
+    });
 
     CCardData::sUpStarMaterialCountHook.Install(
         [](CCardData* card) { return ModelManager::GetRequired<CardBagModel>()->GetUpStarNotSortList(card).size(); });
@@ -342,6 +362,7 @@ void FeatureHooks::Install() {
     ShopSubCategoryAutoFit::RegisterComponent();
     ShopViewTopBar::RegisterComponent();
     ChatCircleList::RegisterComponent();
+    MessageListClass::RegisterComponent();
     Story::DialogBoxBg::RegisterComponent();
     CoffeeBuildNPCAttachment::RegisterComponent();
     CoffeeBuildNPCItem::RegisterComponent();

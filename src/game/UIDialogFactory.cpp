@@ -50,6 +50,11 @@
 #include "features/story/StoryView.h"
 #include "features/tutorial/TutorialModel.h"
 #include "features/tutorial/TutorialView.h"
+#include "features/phone/Contacts_IndividualInfoView.h"
+#include "features/phone/Contacts_MainListView.h"
+#include "features/phone/FaceTime_RecordListView.h"
+#include "features/phone/IMessage_RecordListView.h"
+#include "features/phone/Message_ConversationView.h"
 #include "net/login/LoginBoardView.h"
 #include "net/login/LoginQueueView.h"
 #include "net/login/LoginServerListView.h"
@@ -123,6 +128,12 @@ void UIDialogFactory::Install() {
     Fill<Story::StoryReviewView>(UIPaths::UI_STORY_REVIEW);
     Fill<GiftCodeExchangeView>(GiftCodeExchangeView::VIEW_NAME);
     Fill<CommentBoxTipsView>(CommentBoxTipsView::VIEW_NAME);
+    // The phone's text threads, contacts and record lists.
+    Fill<Message_ConversationView>(Message_ConversationView::VIEW_NAME);
+    Fill<Contacts_IndividualInfoView>(Contacts_IndividualInfoView::VIEW_NAME);
+    Fill<Contacts_MainListView>(Contacts_MainListView::VIEW_NAME);
+    Fill<IMessage_RecordListView>(IMessage_RecordListView::VIEW_NAME);
+    Fill<FaceTime_RecordListView>(FaceTime_RecordListView::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });

@@ -17,6 +17,7 @@
 #include "content_game.h"
 #include "net/Envelope.h"
 #include "protocol/messages/FriendMessages.h"
+#include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/SessionMessages.h"
 
 namespace {
@@ -135,6 +136,26 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     rank.id = 1;
     ASSERT_TRUE(gameA.SendRecord(rank, 5));
     EXPECT_EQ(gameA.ReadRecordName(), "PBRankInfoACK");
+    // The sample thread played: a line seen, an answer, the end with the completed record first.
+    tvrprotocol::PBFMViewREQ seen;
+    seen.category = 55;
+    seen.id = 1;
+    seen.qid = 1;
+    ASSERT_TRUE(gameA.SendRecord(seen, 6));
+    EXPECT_EQ(gameA.ReadRecordName(), "PBFMViewACK");
+    tvrprotocol::PBFMChoiceREQ answer;
+    answer.category = 55;
+    answer.id = 1;
+    answer.qid = 2;
+    answer.aid = 3;
+    ASSERT_TRUE(gameA.SendRecord(answer, 7));
+    EXPECT_EQ(gameA.ReadRecordName(), "PBFMChoiceACK");
+    tvrprotocol::PBFMCompletedREQ end;
+    end.category = 55;
+    end.id = 1;
+    ASSERT_TRUE(gameA.SendRecord(end, 8));
+    EXPECT_EQ(gameA.ReadRecordName(), "PBFMModifyNOTIFY");
+    EXPECT_EQ(gameA.ReadRecordName(), "PBFMCompletedACK");
     std::lock_guard<std::mutex> guard(notesLock);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"ann\""), 1);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"bob\""), 1);

@@ -294,10 +294,26 @@ void WriteSampleTables(const std::string& folder) {
     // one character (PEOPLE: id 2, name 3).
     tables.Table("message.bytes").AddRow({{2, 1u}, {3, 28001u}, {9, 1u}, {10, 2u}});
     tables.Table("text.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1u}, {7, 28002u}, {15, 1.0f}});
-    tables.Table("text.bytes").AddRow({{2, 2u}, {3, 1u}, {4, 2u}, {7, 28003u}});
+    tables.Table("text.bytes").AddRow({{2, 2u}, {3, 1u}, {4, 2u}, {6, 1u}, {7, 28003u}});
     tables.Table("people.bytes").AddRow({{2, 2u}, {3, 28000u}});
     tables.Text(28000, "Leo").Text(28001, "Coffee tonight?").Text(28002, "Are you free after the cafe closes?");
     tables.Text(28003, "Sure, see you there!");
+    // The player's line offers answers 1 (event 11) and 3 (event 13) (SELECT: id 2, text and event
+    // of answer 1 at 3 and 4, of answer 3 at 9 and 10); each answer is one line of the player's,
+    // and the thread ends with a voice message (voice 8: the sound asset).
+    tables.Table("select.bytes").AddRow({{2, 1u}, {3, 28011u}, {4, 11u}, {9, 28013u}, {10, 13u}});
+    tables.Table("text.bytes").AddRow({{2, 11u}, {3, 11u}, {4, 1u}, {7, 28011u}});
+    tables.Table("text.bytes").AddRow({{2, 13u}, {3, 13u}, {4, 1u}, {7, 28013u}});
+    tables.Table("text.bytes").AddRow({{2, 3u}, {3, 1u}, {4, 3u}, {5, 1u}, {7, 28004u}, {8, 20001u}, {15, 1.0f}});
+    tables.Text(28011, "Eight o'clock, then.").Text(28013, "Maybe another night.").Text(28004, "A voice message from Leo");
+    // The phone's thread, contact and record views, full-screen panels over the lobby, and their texts:
+    // the full favor level 297, the withdrawn message 401, an answer chosen before 437.
+    tables.Table("uiconfig.bytes").AddRow({{2, 2801u}, {3, "uiimessage_conversation"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12801u}, {9, 12801u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2802u}, {3, "uicontacts_individualinfo"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12802u}, {9, 12802u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2803u}, {3, "uicontacts_mainlist"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12803u}, {9, 12803u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2804u}, {3, "uiimessage_recordlist"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12804u}, {9, 12804u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2805u}, {3, "uifacetime_recordList"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12805u}, {9, 12805u}});
+    tables.Text(297, "Highest favor level").Text(401, "The message was withdrawn").Text(437, "You chose this answer before. Choose it again?");
     // Friends, chat and mail: the friend limit of the first levels (PLAYERLV id 2, friends_max 5),
     // the chat's error codes (banned 268, the other's list full 323), its new-message sound and the
     // views that keep it quiet (none), one mail (MAIL id 2, title 3, text 4) and their texts.

@@ -39,7 +39,7 @@ bool TutorialModel::SendMsgToTutorial(TutorialMessageType type, std::any param, 
     StandIn::Record("TutorialModel.SendMsgToTutorial(" + std::to_string(static_cast<int32_t>(type)) +
                     (text ? ", " + *text : std::string()) +
                     (ack ? ", " + std::to_string(static_cast<int32_t>(*ack)) : std::string()) + ")");
-    return false;
+    return mNewPlayer && static_cast<int32_t>(type) == mTakenMessage;
 }
 
 void TutorialModel::CheckTutorial(uint32_t curOrder,
@@ -55,6 +55,11 @@ void TutorialModel::CheckTutorial(uint32_t curOrder,
 void TutorialModel::StandInSetNewPlayer(bool newPlayer) {
     HOTFIX_VOID(TutorialModel, StandInSetNewPlayer, 0, newPlayer);
     mNewPlayer = newPlayer;
+}
+
+void TutorialModel::StandInSetTakenMessage(TutorialMessageType type) {
+    HOTFIX_VOID(TutorialModel, StandInSetTakenMessage, 0, type);
+    mTakenMessage = static_cast<int32_t>(type);
 }
 
 void TutorialModel::StandInSetForceTutorialFinish(bool finished) {

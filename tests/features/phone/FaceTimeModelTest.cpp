@@ -190,14 +190,15 @@ TEST_F(FaceTimeModelTest, ShowFaceTimeStoryAnnouncesUnstartedNewConversations) {
     Add(Record(52, 6, 2));
     StandIn::ClearCalls();
     mModel->ShowFaceTimeStory();
-    EXPECT_EQ(Calls("FaceTime_UI_Root"), (V{"FaceTime_UI_Root.Show(55, 1, true)", "FaceTime_UI_Root.Show(52, 6, true)"}));
+    // The thread is tipped on the dock; call 6 has no TELEPHONE row and rings nothing.
+    EXPECT_EQ(Calls("DockModel"), (V{"DockModel.PushTip(55, 1)"}));
     EXPECT_FALSE(mModel->IsHaveNewStory());
 
     ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(true);
     Add(Record(55, 2, 3));
     StandIn::ClearCalls();
     mModel->ShowFaceTimeStory();
-    EXPECT_TRUE(Calls("FaceTime_UI_Root").empty()) << "none during a tutorial";
+    EXPECT_TRUE(Calls("DockModel").empty()) << "none during a tutorial";
     EXPECT_FALSE(mModel->IsHaveNewStory()) << "and the list is emptied all the same";
 
     Add(Record(55, 3, 3));

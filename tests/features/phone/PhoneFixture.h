@@ -81,6 +81,8 @@ inline void AddPhoneTables(testsupport::TableFixture& tables, const UInt32s& res
     tables.Table("people.bytes").AddRow({{2, 2u}, {3, 8002u}, {7, 702u}});
     tables.Table("people.bytes").AddRow({{2, 3u}, {3, 8003u}, {7, 703u}});
     tables.Table("global.bytes").AddRow({{2, 119u}, {5, resetCost}});
+    for (uint32_t id : {101u, 102u, 103u, 110u, 111u, 130u, 201u, 202u, 203u, 204u}) tables.Text(9000 + id, "line " + std::to_string(id));
+    tables.Text(8002, "person 2").Text(8003, "person 3").Text(401, "withdrawn").Text(297, "full").Text(437, "chosen before");
     tables.Text(436, "Reset it? You hold {0}.").Text(438, "This conversation is not finished.").Text(439, "Not enough reset items");
 }
 
