@@ -25,6 +25,8 @@
 #include "features/battle/BattleCardData.h"
 #include "features/battle/BattleServingModule.h"
 #include "features/battle/CoffeeShopBattleNetMessageProxy.h"
+#include "features/blog/BlogCycleList.h"
+#include "features/blog/BlogModel.h"
 #include "features/blog/BlogMsgProxy.h"
 #include "features/blog/BlogSendMsgProxy.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
@@ -60,6 +62,7 @@
 #include "features/innerlink/InnerLinkTargets.h"
 #include "features/lobbystate/LobbyModel.h"
 #include "features/lobbystate/LobbyMsgProxy.h"
+#include "features/lobbystate/ModuleOpenModel.h"
 #include "features/lobbystate/RedDotProxy.h"
 #include "features/makeup/MakeUpModel.h"
 #include "features/makeup/MakeUpMsgProxy.h"
@@ -110,6 +113,7 @@
 #include "features/social/MailMsgProxy.h"
 #include "features/social/RankMsgProxy.h"
 #include "features/stage/ScrollRectMove.h"
+#include "features/stage/TollgateModel.h"
 #include "features/stage/TollgateMsgProxy.h"
 #include "features/story/DialogBoxBg.h"
 #include "features/story/DialogBoxItem.h"
@@ -152,6 +156,14 @@ void FeatureHooks::InstallFloorHooks() {
     HOTFIX_STATIC_VOID(FeatureHooks, InstallFloorHooks, 0);
     InnerLinkModel::sCheckParamHook.Install(&InnerLinkTargets::CheckParam);
     InnerLinkModel::sJumpToHook.Install(&InnerLinkTargets::JumpTo);
+
+    BlogModel::sIsModuleOpenWithTipsHook.Install(
+        [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });
+    BlogModel::sClickUIOnModuleOpenHook.Install([](bool isClickUI, uint32_t moduleId) {
+        ModelManager::GetRequired<ModuleOpenModel>()->ClickUIOnModuleOpen(isClickUI, moduleId);
+    });
+    BlogModel::sCompleteStageCountHook.Install(
+        [] { return ModelManager::GetRequired<TollgateModel>()->GetAllCompleteStageCount(TollgateType::Normal); });
 
     CCardData::sUpStarMaterialCountHook.Install(
         [](CCardData* card) { return ModelManager::GetRequired<CardBagModel>()->GetUpStarNotSortList(card).size(); });
@@ -225,6 +237,7 @@ void FeatureHooks::Install() {
     NetHooks::Install();
     InstallFloorHooks();
     ScrollRectMove::RegisterComponent();
+    BlogCycleList::RegisterComponent();
     MsgProxyManager::sRegisterProxiesHook.Install([] { RegisterProxies(); });
     Icon::IconFactory::InstallHooks();
     ItemTipManager::sShowHook.Install([](std::shared_ptr<ItemTipParam> tipParam) { ItemTipView::Show(std::move(tipParam)); });

@@ -24,4 +24,15 @@ TollgateDataRoot* TollgateModel::GetTollgateDataRoot() {
     return mDataRoot.get();
 }
 
+uint32_t TollgateModel::GetAllCompleteStageCount(TollgateType tollgateType) {
+    HOTFIX_FN(TollgateModel, GetAllCompleteStageCount, 0, tollgateType);
+    auto it = mStandInCompleteStages.find(tollgateType);
+    return it == mStandInCompleteStages.end() ? 0 : it->second;
+}
+
+void TollgateModel::StandInSetCompleteStageCount(TollgateType tollgateType, uint32_t count) {
+    HOTFIX_VOID(TollgateModel, StandInSetCompleteStageCount, 0, tollgateType, count);
+    mStandInCompleteStages[tollgateType] = count;
+}
+
 }  // namespace client
