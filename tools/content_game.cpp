@@ -236,6 +236,15 @@ void GameServer::ServeGame(int fd) {
                 sent = SendRecord(fd, tvrprotocol::PBHandshakeACK()) && SendRecord(fd, time) && SendRecord(fd, role) &&
                        SendRecord(fd, threads) && SendRecord(fd, favor) && SendRecord(fd, unread) &&
                        SendRecord(fd, SampleBag()) && SendRecord(fd, dishes) && SendRecord(fd, tvrprotocol::PBInitEndNOTIFY());
+                // The blog: post 1 of a character, sent now and refreshed; no names given yet.
+                tvrprotocol::PBWeiBoNOTIFY blog;
+                auto post = std::make_shared<tvrprotocol::PBWeiBo>();
+                post->weiboId = 1;
+                post->type = tvrprotocol::PBWeiBoType::NPC;
+                post->isRefreshed = true;
+                post->timestamp = static_cast<uint32_t>(std::time(nullptr));
+                blog.weibo.push_back(post);
+                sent = sent && SendRecord(fd, blog) && SendRecord(fd, tvrprotocol::PBWeiBoNameNOTIFY());
                 if (sent) Note("start-up records sent");
             } else if (proto == "PBMailInitREQ") {
                 // One mail of MAIL row 1 with 100 coins, a week to collect them.
@@ -375,6 +384,24 @@ void GameServer::ServeGame(int fd) {
                 record->num = req.value->num;
                 records.list.push_back(record);
                 sent = SendRecord(fd, ack) && SendRecord(fd, records);
+            } else if (proto == "PBWeiBoEnterSystemREQ") {
+                sent = SendRecord(fd, tvrprotocol::PBWeiBoEnterSystemACK());
+            } else if (proto == "PBWeiBoRefreshREQ") {
+                sent = SendRecord(fd, tvrprotocol::PBWeiBoRefreshACK());
+            } else if (proto == "PBWeiBoLookAtREQ") {
+                sent = SendRecord(fd, tvrprotocol::PBWeiBoLookAtACK());
+            } else if (proto == "PBWeiBoLookCommentREQ") {
+                sent = SendRecord(fd, tvrprotocol::PBWeiBoLookCommentACK());
+            } else if (proto == "PBWeiBoLookLikeREQ") {
+                sent = SendRecord(fd, tvrprotocol::PBWeiBoLookLikeACK());
+            } else if (proto == "PBWeiBoCommentPostREQ") {
+                // The chosen option is taken; the post itself is not changed here.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBWeiBoCommentPostREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBWeiBoCommentPostACK ack;
+                ack.comment = req.value->comment ? req.value->comment : std::make_shared<tvrprotocol::PBWeiBo>();
+                sent = SendRecord(fd, ack);
             } else if (proto == "PBHeartBeatREQ") {
                 tvrprotocol::PBHeartBeatACK ack;
                 ack.now_time = static_cast<uint32_t>(std::time(nullptr));

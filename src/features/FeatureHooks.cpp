@@ -25,6 +25,8 @@
 #include "features/battle/BattleCardData.h"
 #include "features/battle/BattleServingModule.h"
 #include "features/battle/CoffeeShopBattleNetMessageProxy.h"
+#include "features/blog/BlogCycleList.h"
+#include "features/blog/BlogModel.h"
 #include "features/blog/BlogMsgProxy.h"
 #include "features/blog/BlogSendMsgProxy.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
@@ -65,6 +67,7 @@
 #include "features/lobby/DockTipData.h"
 #include "features/lobbystate/LobbyModel.h"
 #include "features/lobbystate/LobbyMsgProxy.h"
+#include "features/lobbystate/ModuleOpenModel.h"
 #include "features/lobbystate/RedDotProxy.h"
 #include "features/makeup/MakeUpModel.h"
 #include "features/makeup/MakeUpMsgProxy.h"
@@ -118,6 +121,7 @@
 #include "features/social/MailMsgProxy.h"
 #include "features/social/RankMsgProxy.h"
 #include "features/stage/ScrollRectMove.h"
+#include "features/stage/TollgateModel.h"
 #include "features/stage/TollgateMsgProxy.h"
 #include "features/story/DialogBoxBg.h"
 #include "features/story/DialogBoxItem.h"
@@ -180,6 +184,14 @@ void FeatureHooks::InstallFloorHooks() {
     FaceTime_UI_Root::sPushTipHook.Install([](std::shared_ptr<IMessageDockTipData> tip) {
         if (tip) ModelManager::GetRequired<DockModel>()->PushTip(std::make_shared<MessageDockTip>(std::move(tip)));
     });
+
+    BlogModel::sIsModuleOpenWithTipsHook.Install(
+        [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });
+    BlogModel::sClickUIOnModuleOpenHook.Install([](bool isClickUI, uint32_t moduleId) {
+        ModelManager::GetRequired<ModuleOpenModel>()->ClickUIOnModuleOpen(isClickUI, moduleId);
+    });
+    BlogModel::sCompleteStageCountHook.Install(
+        [] { return ModelManager::GetRequired<TollgateModel>()->GetAllCompleteStageCount(TollgateType::Normal); });
 
     CCardData::sUpStarMaterialCountHook.Install(
         [](CCardData* card) { return ModelManager::GetRequired<CardBagModel>()->GetUpStarNotSortList(card).size(); });
@@ -253,6 +265,7 @@ void FeatureHooks::Install() {
     NetHooks::Install();
     InstallFloorHooks();
     ScrollRectMove::RegisterComponent();
+    BlogCycleList::RegisterComponent();
     MsgProxyManager::sRegisterProxiesHook.Install([] { RegisterProxies(); });
     Icon::IconFactory::InstallHooks();
     ItemTipManager::sShowHook.Install([](std::shared_ptr<ItemTipParam> tipParam) { ItemTipView::Show(std::move(tipParam)); });

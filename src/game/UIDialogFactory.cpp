@@ -6,6 +6,7 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "features/audio/AudioManager.h"
+#include "features/blog/BlogCommentView.h"
 #include "features/cafe/views/CaffeeBuildFoodFilterUI.h"
 #include "features/cafe/views/CoffeeBuildOrderRewardUI.h"
 #include "features/cafe/views/CoffeeBuildDishAutoUpgradeView.h"
@@ -123,6 +124,7 @@ void UIDialogFactory::Install() {
     Fill<FriendChatView>(FriendChatView::VIEW_NAME);
     Fill<FriendRequestMsgBoxView>(FriendRequestMsgBoxView::VIEW_NAME);
     Fill<UICommon_IndividualInfoView>(UICommon_IndividualInfoView::VIEW_NAME);
+    Fill<BlogCommentView>(BlogCommentView::VIEW_NAME);
     Fill<Story::StoryView>(UIPaths::UI_STORY);
     Fill<Story::StoryOptionView>(UIPaths::UI_STORY_OPTION);
     Fill<Story::StoryReviewView>(UIPaths::UI_STORY_REVIEW);

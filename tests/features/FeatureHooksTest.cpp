@@ -30,6 +30,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/scene/Transform.h"
 #include "features/audio/AudioManager.h"
+#include "features/blog/BlogModel.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
 #include "features/cafe/views/CoffeeBuildMainView.h"
 #include "features/charactermodel/Live2DComponent.h"
@@ -133,7 +134,10 @@ std::vector<AnyHook> EveryHook() {
             Of(CoffeeBuildModule::sCafeMoneyReminderHook),
             Of(CoffeeBuildMainView::sScreenOrientationHook),
             Of(Live2DComponent::sMakeUpHook),
-            Of(Live2DComponent::sMakeUpTalkHook)};
+            Of(Live2DComponent::sMakeUpTalkHook),
+            Of(BlogModel::sIsModuleOpenWithTipsHook),
+            Of(BlogModel::sClickUIOnModuleOpenHook),
+            Of(BlogModel::sCompleteStageCountHook)};
 }
 
 // The requests handed to the common proxy ("SendLogout(true)", "SendSessionPost(...)"), caught in

@@ -385,6 +385,25 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("option.bytes").AddRow({{2, 2001u}, {3, 29010u}, {4, "1a"}, {5, 29011u}, {6, "1b"}});
     tables.Text(29004, "Listen: the bell over the door.").Text(29005, "The day goes by.").Text(29006, "Where to now?");
     tables.Text(29007, "Into the kitchen.").Text(29008, "Out to the terrace.").Text(29010, "Kitchen").Text(29011, "Terrace");
+    // The blog: Leo's post 1 (WEIBO: id 2, person 9, text 11, options 14, comments 15, fans 16, likes
+    // 17, like reply 19) with his comment 1 and three options (CHOOSE: id 2, then per option text,
+    // title, reply COMMENT and affection), answered by comments 2 to 4 (COMMENT: id 2, text 3,
+    // person 4); the comment choice popup over the blog.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 297u}, {3, "uiweibo_commentnode"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10297u}, {9, 10297u}});
+    tables.Table("weibo.bytes").AddRow({{2, 1u}, {9, 2u}, {11, 29101u}, {14, 1u}, {15, UInt32s{1}}, {16, 0.5f}, {17, 12u},
+                                        {19, 29102u}});
+    tables.Table("choose.bytes").AddRow({{2, 1u}, {3, 29111u}, {4, 29121u}, {5, 2u}, {6, 2u}, {7, 29112u}, {8, 29122u},
+                                         {9, 3u}, {10, 3u}, {11, 29113u}, {12, 29123u}, {13, 4u}, {14, 5u}});
+    tables.Table("comment.bytes").AddRow({{2, 1u}, {3, 29131u}, {4, 2u}});
+    tables.Table("comment.bytes").AddRow({{2, 2u}, {3, 29132u}, {4, 2u}});
+    tables.Table("comment.bytes").AddRow({{2, 3u}, {3, 29133u}, {4, 2u}});
+    tables.Table("comment.bytes").AddRow({{2, 4u}, {3, 29134u}, {4, 2u}});
+    tables.Text(29101, "New latte art today, {BlogPlayerName}, come and try it!").Text(29102, "Thanks for the like!");
+    tables.Text(29111, "I'll be there first thing.").Text(29112, "Save me a cup!").Text(29113, "Is it a heart again?");
+    tables.Text(29121, "On my way").Text(29122, "Save one").Text(29123, "A heart?");
+    tables.Text(29131, "The milk foam was perfect.").Text(29132, "I'll hold the door for you.");
+    tables.Text(29133, "One cup, reserved.").Text(29134, "A swan this time.").Text(437, "Post this answer again?");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

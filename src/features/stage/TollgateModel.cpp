@@ -35,6 +35,15 @@ void TollgateModel::StandInSetStageComplete(uint32_t stageId, bool complete) {
         mCompleteStages.insert(stageId);
     else
         mCompleteStages.erase(stageId);
+uint32_t TollgateModel::GetAllCompleteStageCount(TollgateType tollgateType) {
+    HOTFIX_FN(TollgateModel, GetAllCompleteStageCount, 0, tollgateType);
+    auto it = mStandInCompleteStages.find(tollgateType);
+    return it == mStandInCompleteStages.end() ? 0 : it->second;
+}
+
+void TollgateModel::StandInSetCompleteStageCount(TollgateType tollgateType, uint32_t count) {
+    HOTFIX_VOID(TollgateModel, StandInSetCompleteStageCount, 0, tollgateType, count);
+    mStandInCompleteStages[tollgateType] = count;
 }
 
 }  // namespace client

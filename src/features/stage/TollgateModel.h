@@ -3,6 +3,7 @@
 // given; the data root holds what a test put in; no map opens.
 #include <any>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -10,6 +11,8 @@
 #include "features/stage/TollgateDataRoot.h"
 
 namespace client {
+
+enum class TollgateType : int32_t { Normal = 1, Activity = 2, Player = 3 };
 
 class TollgateModel : public IModel {
 public:
@@ -21,10 +24,14 @@ public:
     // yet, so none otherwise).
     bool IsCompleteByStageId(uint32_t stageId);
     void StandInSetStageComplete(uint32_t stageId, bool complete);
+    // The completed stages of a chapter type: what a test set (StandInSetCompleteStageCount), 0 otherwise.
+    uint32_t GetAllCompleteStageCount(TollgateType tollgateType);
+    void StandInSetCompleteStageCount(TollgateType tollgateType, uint32_t count);
 
 private:
     std::set<uint32_t> mCompleteStages;
     std::shared_ptr<TollgateDataRoot> mDataRoot = std::make_shared<TollgateDataRoot>();
+    std::map<TollgateType, uint32_t> mStandInCompleteStages;
 };
 
 }  // namespace client

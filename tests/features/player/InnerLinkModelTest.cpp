@@ -223,12 +223,20 @@ class InnerLinkJumpTest : public InnerLinkTest, public ::testing::WithParamInter
 TEST_P(InnerLinkJumpTest, EachTypeLeadsToItsTarget) {
     const JumpCase& c = GetParam();
     Model()->TryJumpTo(std::make_shared<InnerLinkAtomItem>(std::string(c.text)));
-    auto calls = Calls({"TollgateModel.", "DrawCardModel.", "AccompanyModule.", "AchievementModel.", "BlogModel.",
+    auto calls = Calls({"TollgateModel.", "DrawCardModel.", "AccompanyModule.", "AchievementModel.",
+                        "ModuleOpenModel.IsModuleOpenWithTips(2)",
                         "MakeUpModel.", "ActivitySingleSystem_RootUIView.", "Cafe_HangUpModel.",
                         "ModuleOpenModel.ClickUIOnModuleOpen"});
     if (const std::string shop = shoptest::OpenedShop(); !shop.empty()) calls.push_back(shop);
+    // A target's entries, "; " between two.
+    std::vector<std::string> expected;
+    for (std::string rest = c.call; !rest.empty();) {
+        const size_t at = rest.find("; ");
+        expected.push_back(rest.substr(0, at));
+        rest = at == std::string::npos ? "" : rest.substr(at + 2);
+    }
     if (*c.call)
-        EXPECT_EQ(calls, std::vector<std::string>{c.call});
+        EXPECT_EQ(calls, expected);
     else
         EXPECT_TRUE(calls.empty()) << calls.front();
     if (!*c.view) return;
@@ -258,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{"9,4", "", "uicard_inventory", "none"},
                       JumpCase{"10", "AchievementModel.SetViewKey(uitask_daily, false)", "", ""},
                       JumpCase{"11", "AchievementModel.SetViewKey(uiachievement, false)", "", ""},
-                      JumpCase{"12", "BlogModel.Enter(false)", "", ""},
+                      JumpCase{"12", "ModuleOpenModel.IsModuleOpenWithTips(2); ModuleOpenModel.ClickUIOnModuleOpen(false, 2)", "", ""},
                       JumpCase{"14,0", "", "album_character", "none"},
                       JumpCase{"14,3", "", "album_photoset", "uint 3"},
                       JumpCase{"15", "", "uifacetime_recordList", "none"},
