@@ -4,9 +4,10 @@
 //                   empty name gets "2,0,0"), then the connection stays open until the client ends it.
 //   game:           frames; a handshake is answered with the start-up records of a sample role (a
 //                   text thread, a favour, one unread mail, a card and its fragments) and their end;
-//                   every heartbeat, the mail box's load, the friend data, a conversation's
-//                   history, a chat line, a story choice, the cafe and its business state and
-//                   every shop purchase with their answers.
+//                   every heartbeat, the mail box's load, a mail read, collect or delete (every
+//                   sid succeeds), the friend data, a conversation's history, a chat line, a story
+//                   choice, the cafe and its business state, a ranking (three sample entries, the
+//                   player third) and every shop purchase with their answers.
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

@@ -39,6 +39,10 @@
 #include "features/social/FriendChatView.h"
 #include "features/social/FriendListView.h"
 #include "features/social/FriendRequestMsgBoxView.h"
+#include "features/social/GeneralRankRewardView.h"
+#include "features/social/GeneralRankView.h"
+#include "features/social/MailContentView.h"
+#include "features/social/MailView.h"
 #include "features/social/UICommon_IndividualInfoView.h"
 #include "features/stage/StageResultViewRoot.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
@@ -111,6 +115,10 @@ void UIDialogFactory::Install() {
     Fill<FriendChatView>(FriendChatView::VIEW_NAME);
     Fill<FriendRequestMsgBoxView>(FriendRequestMsgBoxView::VIEW_NAME);
     Fill<UICommon_IndividualInfoView>(UICommon_IndividualInfoView::VIEW_NAME);
+    Fill<MailView>(MailView::VIEW_NAME);
+    Fill<MailContentView>(MailContentView::VIEW_NAME);
+    Fill<GeneralRankView>(GeneralRankView::VIEW_NAME);
+    Fill<GeneralRankRewardView>(GeneralRankRewardView::VIEW_NAME);
     Fill<Story::StoryView>(UIPaths::UI_STORY);
     Fill<GiftCodeExchangeView>(GiftCodeExchangeView::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
