@@ -257,6 +257,9 @@ void MailView::OnButtonCollectAll(engine::GameObject* button) {
     if (!attached.empty()) proxy->SendMailReadREQ(attached);
     if (!plain.empty()) proxy->SendMailRemoveREQ(plain);
     if (!attached.empty()) proxy->SendMailRewardREQ(attached);
+    // Without a collect request no collect reply comes to end this collection; the button would
+    // stay dead for the life of the view.
+    if (attached.empty()) mIfCollectAll = false;
 }
 
 void MailView::OnButtonBackToPhone(engine::GameObject* button) {

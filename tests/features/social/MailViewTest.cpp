@@ -228,10 +228,11 @@ TEST_F(MailViewTest, CollectAllWithoutAttachmentsOnlyReadsAndDeletes) {
     MailView* view = OpenBox({Mail(1, false), Mail(2, false)});
     ASSERT_NE(view, nullptr);
     Click(view, "Button_CollectAll");
-    // The content view's read of a later test would come after; the fence is the box's own load.
     EXPECT_EQ(WaitRequests(2), (std::vector<Request>{{"read", {1, 2}}, {"remove", {1, 2}}}));
-    Wait([] { return false; }, 0.5f);
-    EXPECT_EQ(MailRequests().size(), 2u);
+    // No collect reply will come: the collection is over at once and the button works again.
+    EXPECT_FALSE(view->IfCollectAll());
+    Click(view, "Button_CollectAll");
+    EXPECT_EQ(WaitRequests(4).size(), 4u);
 }
 
 TEST_F(MailViewTest, RewardPushesDuringCollectAllAccumulateAndShowOnceAtTheCollectReply) {
