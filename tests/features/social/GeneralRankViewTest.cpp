@@ -10,6 +10,7 @@
 #include "features/social/GeneralRankModel.h"
 #include "features/social/GeneralRankRewardView.h"
 #include "features/social/GeneralRankView.h"
+#include "features/social/RankPageShow.h"
 #include "features/social/SocialFixture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
@@ -153,6 +154,13 @@ TEST_F(GeneralRankViewTest, TheTopThreeShowIconsAndTheFourthItsNumber) {
     Click(view, "MyRankNode");
     EXPECT_EQ(view->State(), GeneralRankState::side);
     EXPECT_EQ(Cells(view->GetItem("ScrollView0")).size(), 1u);
+    // A pull more than 100 units down past the list's start returns to the top list, once.
+    auto* content = Global::GetGameObjectNoErrorLog(view->GetItem("ScrollView0"), "Content")->GetComponent<engine::RectTransform>();
+    content->SetAnchoredPosition({0, -150});
+    ASSERT_TRUE(StepUntil([&] { return view->State() == GeneralRankState::top; }, 5));
+    StepUntil([] { return false; }, 3);
+    EXPECT_EQ(Cells(view->GetItem("ScrollView0")).size(), 4u);
+    EXPECT_FALSE(view->GetItem("RankPage")->GetComponent<RankPageShow>()->EnableMoveToTopCB());
 }
 
 TEST_F(GeneralRankViewTest, SelectingTheRankingShownSendsNothingAndAnotherOneAsks) {
