@@ -262,6 +262,28 @@ void GameServer::ServeGame(int fd) {
                 tvrprotocol::PBMailInitACK ack;
                 ack.mails.push_back(mail);
                 sent = SendRecord(fd, ack);
+            } else if (proto == "PBMailReadREQ" || proto == "PBMailRewardREQ" || proto == "PBMailRemoveREQ") {
+                // Every mail named is read, collected or deleted.
+                if (!env.value->payload) continue;
+                if (proto == "PBMailReadREQ") {
+                    auto req = tvrprotocol::Decode<tvrprotocol::PBMailReadREQ>(*env.value->payload);
+                    if (!req.Ok()) continue;
+                    tvrprotocol::PBMailReadACK ack;
+                    ack.succeed = req.value->sids;
+                    sent = SendRecord(fd, ack);
+                } else if (proto == "PBMailRewardREQ") {
+                    auto req = tvrprotocol::Decode<tvrprotocol::PBMailRewardREQ>(*env.value->payload);
+                    if (!req.Ok()) continue;
+                    tvrprotocol::PBMailRewardACK ack;
+                    ack.succeed = req.value->sids;
+                    sent = SendRecord(fd, ack);
+                } else {
+                    auto req = tvrprotocol::Decode<tvrprotocol::PBMailRemoveREQ>(*env.value->payload);
+                    if (!req.Ok()) continue;
+                    tvrprotocol::PBMailRemoveACK ack;
+                    ack.succeed = req.value->sids;
+                    sent = SendRecord(fd, ack);
+                }
             } else if (proto == "PBRequestFriendDataREQ") {
                 auto ren = std::make_shared<tvrprotocol::PBFriend>();
                 ren->uid = "role-2";

@@ -16,6 +16,7 @@
 #include "core/ModelManager.h"
 #include "features/activity/AchievementMsgProxy.h"
 #include "features/activity/BonusResourceChange.h"
+#include "features/activity/BonusSystemModel.h"
 #include "features/activity/BonusSystemMsgProxy.h"
 #include "features/activity/TalesSystemMsgProxy.h"
 #include "features/activity/UniWebManager.h"
@@ -142,6 +143,7 @@
 #include "net/sdk/KestrelSDKCallback.h"
 #include "net/sdk/ShareModel.h"
 #include "protocol/messages/CafeMessages.h"
+#include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/effects/AudioClipDelay.h"
 #include "ui/effects/SpineMaterialControl.h"
@@ -207,6 +209,12 @@ void FeatureHooks::InstallFloorHooks() {
         MsgProxyManager::GetRequired<CoffeeBuildMsgProxy>()->SendPBCafeVisitGetREQ(uid, CoffeeBuildConfig::VisitFromFriend);
     });
     FriendListView::sShowNpcPageHook.Install([] { ModelManager::GetRequired<WebURLModel>()->ShowSpritePage(); });
+    RankMsgProxy::sActivityRankInfoHook.Install([](std::shared_ptr<tvrprotocol::PBRankInfoACK> ack) {
+        ModelManager::GetRequired<BonusSystemModel>()->PBRankInfoACKFunc(std::move(ack));
+    });
+    RankMsgProxy::sActivityRankRewardHook.Install([](std::shared_ptr<tvrprotocol::PBRankRewardACK> ack) {
+        ModelManager::GetRequired<BonusSystemModel>()->PBRankRewardACKFunc(std::move(ack));
+    });
     UserDataModel::sSettingInfoHook.Install([](std::shared_ptr<tvrprotocol::PBSettingInfo> info) {
         ModelManager::GetRequired<CertRewardModel>()->ONPBSetttinInfo(std::move(info));
     });

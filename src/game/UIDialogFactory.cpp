@@ -43,6 +43,10 @@
 #include "features/social/FriendChatView.h"
 #include "features/social/FriendListView.h"
 #include "features/social/FriendRequestMsgBoxView.h"
+#include "features/social/GeneralRankRewardView.h"
+#include "features/social/GeneralRankView.h"
+#include "features/social/MailContentView.h"
+#include "features/social/MailView.h"
 #include "features/social/UICommon_IndividualInfoView.h"
 #include "features/stage/StageResultViewRoot.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
@@ -125,6 +129,10 @@ void UIDialogFactory::Install() {
     Fill<FriendRequestMsgBoxView>(FriendRequestMsgBoxView::VIEW_NAME);
     Fill<UICommon_IndividualInfoView>(UICommon_IndividualInfoView::VIEW_NAME);
     Fill<BlogCommentView>(BlogCommentView::VIEW_NAME);
+    Fill<MailView>(MailView::VIEW_NAME);
+    Fill<MailContentView>(MailContentView::VIEW_NAME);
+    Fill<GeneralRankView>(GeneralRankView::VIEW_NAME);
+    Fill<GeneralRankRewardView>(GeneralRankRewardView::VIEW_NAME);
     Fill<Story::StoryView>(UIPaths::UI_STORY);
     Fill<Story::StoryOptionView>(UIPaths::UI_STORY_OPTION);
     Fill<Story::StoryReviewView>(UIPaths::UI_STORY_REVIEW);

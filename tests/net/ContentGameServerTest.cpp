@@ -70,6 +70,7 @@ public:
                     const testsupport::Bytes body(mIn.begin() + 2, mIn.begin() + 2 + static_cast<long>(c - 5));
                     mIn.erase(0, 2 + c);
                     auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(body);
+                    mLastPayload = env.Ok() && env.value->payload ? *env.value->payload : testsupport::Bytes{};
                     return env.Ok() ? env.value->proto.value_or("?") : "?";
                 }
             }
@@ -89,6 +90,10 @@ private:
     }
     int mFd = -1;
     std::string mIn;
+
+public:
+    // The payload of the record ReadRecordName read last.
+    testsupport::Bytes mLastPayload;
 };
 
 TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
@@ -157,6 +162,28 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     ASSERT_TRUE(gameA.SendRecord(end, 8));
     EXPECT_EQ(gameA.ReadRecordName(), "PBFMModifyNOTIFY");
     EXPECT_EQ(gameA.ReadRecordName(), "PBFMCompletedACK");
+    // Every mail named by a read, collect or delete request succeeds.
+    tvrprotocol::PBMailReadREQ read;
+    read.sids = {1, 2};
+    ASSERT_TRUE(gameA.SendRecord(read, 9));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBMailReadACK");
+    auto readAck = tvrprotocol::Decode<tvrprotocol::PBMailReadACK>(gameA.mLastPayload);
+    ASSERT_TRUE(readAck.Ok());
+    EXPECT_EQ(readAck.value->succeed, (std::vector<uint64_t>{1, 2}));
+    tvrprotocol::PBMailRewardREQ collect;
+    collect.sids = {1};
+    ASSERT_TRUE(gameA.SendRecord(collect, 10));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBMailRewardACK");
+    auto collectAck = tvrprotocol::Decode<tvrprotocol::PBMailRewardACK>(gameA.mLastPayload);
+    ASSERT_TRUE(collectAck.Ok());
+    EXPECT_EQ(collectAck.value->succeed, std::vector<uint64_t>{1});
+    tvrprotocol::PBMailRemoveREQ remove;
+    remove.sids = {2};
+    ASSERT_TRUE(gameA.SendRecord(remove, 11));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBMailRemoveACK");
+    auto removeAck = tvrprotocol::Decode<tvrprotocol::PBMailRemoveACK>(gameA.mLastPayload);
+    ASSERT_TRUE(removeAck.Ok());
+    EXPECT_EQ(removeAck.value->succeed, std::vector<uint64_t>{2});
     std::lock_guard<std::mutex> guard(notesLock);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"ann\""), 1);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"bob\""), 1);

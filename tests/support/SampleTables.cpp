@@ -361,6 +361,25 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(357, "ID copied").Text(358, "Request sent").Text(360, "Send this player a friend request?");
     tables.Text(361, "That is your own ID").Text(362, "Already your friend").Text(363, "Your friend list is full");
     tables.Text(576, "Not your friend any more").Text(612, "Cafe Lv {0}").Text(613, "Deli Lv {0}").Text(614, "Lux Lv {0}");
+    // The mail screens: the box, full screen, and one mail's page over it, with their notices.
+    tables.Table("uiconfig.bytes").AddRow({{2, 184u}, {3, "uimailbox"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10184u}, {9, 10184u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 185u}, {3, "uimailbox_content"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10185u}, {9, 10185u}});
+    tables.Text(395, "Your mail box is full: collect or delete some mail").Text(396, "This mail has expired");
+    tables.Text(397, "Expires {0}").Text(398, "Delete");
+    // The ranking screens: the screen and the reward tiers over it; one tab with one general
+    // ranking (GENERALRANK: id 2, name 3, extra column 4 and its header 6, group 5) of group 1
+    // (RANKING_GROUP: id 2, type 3, top list 7, side reach 8, tiers 13) with three tiers (RANKING:
+    // id 2, range 3, shown rewards 7 to 9).
+    tables.Table("uiconfig.bytes").AddRow({{2, 186u}, {3, "UIRank_Main"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10186u}, {9, 10186u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 187u}, {3, "UIRank_Reward"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10187u}, {9, 10187u}});
+    tables.Table("rank_tab.bytes").AddRow({{2, 1u}, {3, 1210u}, {4, UInt32s{1}}});
+    tables.Table("generalrank.bytes").AddRow({{2, 1u}, {3, 1211u}, {4, 0u}, {5, 1u}, {6, 1212u}});
+    tables.Table("ranking_group.bytes").AddRow({{2, 1u}, {3, 0u}, {7, 3u}, {8, 100u}, {13, UInt32s{1, 2, 3}}});
+    tables.Table("ranking.bytes").AddRow({{2, 1u}, {3, UInt32s{1}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{500}}});
+    tables.Table("ranking.bytes").AddRow({{2, 2u}, {3, UInt32s{2, 5}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{200}}});
+    tables.Table("ranking.bytes").AddRow({{2, 3u}, {3, UInt32s{6, 0}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{50}}});
+    tables.Text(1210, "Cafe").Text(1211, "Cafe popularity").Text(1212, "Score");
     // The story player, full screen, and story "1": three STORY rows (id 2, story 3, place 4, box
     // layout 5 (1 no name), speaker 8, text 9), the second one with a speaker, and the skip question.
     tables.Table("uiconfig.bytes")

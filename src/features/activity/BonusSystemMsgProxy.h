@@ -1,6 +1,12 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 3 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The message proxy of the activities' exchanges: the exchange request, and the exchange counts,
+// their changes and the exchange reply into the bonus model. Activity rankings come through the
+// ranking proxy instead.
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "core/Hotfix.h"
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -10,9 +16,11 @@ public:
     BonusSystemMsgProxy();
     void Register() override;
 
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    void SendPBBonusMainREQ(uint32_t activity_id, uint32_t main_id, uint32_t bonus_id, uint32_t amount);
+
+    static float OnReceiveACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+
+    HOTFIX_EXPOSED(BonusSystemMsgProxy);
 };
 
 }  // namespace client

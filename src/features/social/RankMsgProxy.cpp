@@ -44,13 +44,17 @@ float RankMsgProxy::OnReceiveACK(const std::shared_ptr<tvrprotocol::Message>& ob
     HOTFIX_STATIC_FN(RankMsgProxy, OnReceiveACK, 0, obj, delayed, param);
     if (!obj) return 0;
     if (auto info = std::dynamic_pointer_cast<tvrprotocol::PBRankInfoACK>(obj)) {
-        // Activity groups belong to the activity bonus model, which is not built yet.
-        if (RankModel::GetRankModelType(info->id) == RankModelType::General)
+        const RankModelType type = RankModel::GetRankModelType(info->id);
+        if (type == RankModelType::General)
             ModelManager::GetRequired<GeneralRankModel>()->OnPBRankInfoACK(info);
+        else if (type == RankModelType::Activity)
+            sActivityRankInfoHook(info);
     } else if (auto friends = std::dynamic_pointer_cast<tvrprotocol::PBFriendRankACK>(obj)) {
         ModelManager::GetRequired<GeneralRankModel>()->OnPBFriendRankACK(friends);
+    } else if (auto reward = std::dynamic_pointer_cast<tvrprotocol::PBRankRewardACK>(obj)) {
+        // Only activity rewards are claimed; a general group's reward reply is dropped.
+        if (RankModel::GetRankModelType(reward->id) == RankModelType::Activity) sActivityRankRewardHook(reward);
     }
-    // A reward reply of a general group is dropped: only activity rewards are claimed.
     return 0;
 }
 
