@@ -57,7 +57,7 @@ protected:
         tables.Text(446, "Album saved").Text(49, "OK");
         ASSERT_TRUE(tables.Load());
         MsgProxyManager::GetRequired<GameSettingMsgProxy>()->Register();
-        LoginToConnecting();
+        ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
         NormalCircleList::RegisterComponent();
     }
     void TearDown() override {
@@ -194,7 +194,7 @@ TEST_F(AlbumPageTest, TogglesShowRevertAndConfirmWhenThePictureOrCountDiffers) {
     PressCell(2);
     PressCell(1);
     PressButton("ButtonConfirm");
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBSetHandBookREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBSetHandBookREQ").empty(); }));
     EXPECT_EQ(Sent(), (std::vector<std::vector<std::string>>{{"1500,1"}}));
 }
 
@@ -202,7 +202,7 @@ TEST_F(AlbumPageTest, ConfirmWithNothingTickedSendsTheDefaultAndTheReplyReloadsT
     Open({});
     PressButton("ButtonConfirm");
     EXPECT_EQ(Ticks(5), "x....") << "the default entry becomes the selection";
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBSetHandBookREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBSetHandBookREQ").empty(); }));
     EXPECT_EQ(Sent(), (std::vector<std::vector<std::string>>{{"9,0"}}));
 
     pb::PBSetHandBookACK ack;
@@ -221,7 +221,7 @@ TEST_F(AlbumPageTest, AStoredCharacterNotOfferedTicksNothingAndIsDroppedAtTheNex
     Open({"1100,0", "1203,0"});
     EXPECT_EQ(Ticks(5), "...x.");
     PressButton("ButtonConfirm");
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBSetHandBookREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBSetHandBookREQ").empty(); }));
     EXPECT_EQ(Sent(), (std::vector<std::vector<std::string>>{{"1203,0"}}));
 }
 

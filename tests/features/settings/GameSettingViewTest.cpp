@@ -289,7 +289,7 @@ protected:
         NetTest::SetUp();
         testsupport::TableFixture tables(mPackaged);
         ASSERT_TRUE(tables.Load());
-        LoginToConnecting();
+        ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
         auto role = std::make_shared<tvrprotocol::PBRoleInfoNOTIFY>();
         role->uid = "4711";
         role->signature = "Hello";
@@ -326,7 +326,7 @@ TEST_F(GameSettingSendTest, TheIntroductionIsSentOnlyWhenChanged) {
     mView->OnButtonTipModify(nullptr);
     Input("Tips")->SetText("Hello there");
     mView->OnButtonTipModify(nullptr);
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBSetSignatureREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBSetSignatureREQ").empty(); }));
     StepFor(0.2f);
     auto sent = SentOf("PBSetSignatureREQ");
     ASSERT_EQ(sent.size(), 1u) << "an unchanged introduction sends nothing";
@@ -341,7 +341,7 @@ TEST_F(GameSettingSendTest, AGiftCodeIsSentTrimmedAndABlankOneNotAtAll) {
     mView->SystemPage()->OnButtonGiftCodeCallback(nullptr);
     Input("InputField")->SetText("  SPRING-2026 ");
     mView->SystemPage()->OnButtonGiftCodeCallback(nullptr);
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBGiftCodeExchangeREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBGiftCodeExchangeREQ").empty(); }));
     StepFor(0.2f);
     auto sent = SentOf("PBGiftCodeExchangeREQ");
     ASSERT_EQ(sent.size(), 1u);
