@@ -13,6 +13,7 @@
 #include "engine/assets/Template.h"
 #include "engine/input/EventData.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Toggle.h"
 #include "features/card/CardBagPageType.h"
 #include "features/card/CardCG.h"
 #include "features/card/CardFilter.h"
@@ -85,6 +86,8 @@ protected:
         mRoot->SetActive(false);
         mView = mRoot->AddComponent<GameSettingView>();
         mRoot->SetActive(true);
+        // The album page shown, as its tab does.
+        mView->GetItem(mView->GetItem("SettingToggle"), "Toggle_4")->GetComponent<engine::Toggle>()->SetIsOn(true);
         mView->Init(std::any());
         StepFor(0.2f);
     }

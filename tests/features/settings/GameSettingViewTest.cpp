@@ -202,6 +202,28 @@ TEST_F(GameSettingViewTest, TheSystemPageShowsItsSwitchesAndHidesTheUnsupportedF
     EXPECT_FALSE(view->GetItem("FaceCamera")->activeSelf()) << "hidden on every showing";
 }
 
+TEST_F(GameSettingViewTest, ThePagesSwitchByTheirToggles) {
+    LogIn("Anna", "");
+    GameSettingView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const char* pages[] = {"HeadPage", "GeneralPage", "SystemPage", "AlbumNode"};
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (const char* page : pages)
+            if (view->GetItem(page)->activeSelf()) out.push_back(page);
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"GeneralPage"})) << "the general page first";
+    engine::GameObject* tabs = view->GetItem("SettingToggle");
+    ASSERT_NE(tabs, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* toggle = view->GetItem(tabs, "Toggle_" + std::to_string(i + 1));
+        ASSERT_NE(toggle, nullptr);
+        toggle->GetComponent<engine::Toggle>()->SetIsOn(true);
+        EXPECT_EQ(shown(), (std::vector<std::string>{pages[i]})) << "Toggle_" << i + 1;
+    }
+}
+
 TEST_F(GameSettingViewTest, QuestionsOpenTheConfiguredAddressOnlyWhenThereIsOne) {
     LogIn("Anna", "");
     GameSettingView* view = OpenView();
