@@ -11,7 +11,8 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: client [--packaged DIR] [--persistent DIR] [--temp DIR] [--frames N] [--fps N]\n"
-                 "              [--device-id TEXT] [--device-model TEXT] [--memory MB] [--dump-scene FILE|-]\n"
+                 "              [--device-id TEXT] [--device-model TEXT] [--memory MB] [--graphics-memory MB]\n"
+                 "              [--dump-scene FILE|-]\n"
                  "              [--snapshot DIR]\n"
                  "              [--script-budget-ms N] [--patch-budget-ms N] [--script-total-ms N] [--patch-total-ms N]\n"
                  "              [--log-line-bytes N] [--log-file-bytes N]\n"
@@ -50,6 +51,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         else if (arg == "--device-id") out.deviceId = value;
         else if (arg == "--device-model") out.deviceModel = value;
         else if (arg == "--memory") ok = ToInt(value, out.memoryMB);
+        else if (arg == "--graphics-memory") ok = ToInt(value, out.graphicsMemoryMB);
         else if (arg == "--dump-scene") out.dumpScene = value;
         else if (arg == "--snapshot") out.snapshot = value;
         else if (arg == "--script-budget-ms") ok = ToInt(value, out.scriptBudgetMs);

@@ -13,6 +13,7 @@ struct Options {
     std::string deviceId = "desktop-0000000000000000";
     std::string deviceModel = "Desktop";
     int memoryMB = 4096;
+    int graphicsMemoryMB = 1024;  // the graphics memory the device levels are taken from
     std::string dumpScene;  // after the last frame, the scene tree goes here ("-": standard output)
     // Pictures of the screen go to this folder: after each frame in which the top view changed,
     // and after the last frame (empty: none).

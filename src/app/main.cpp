@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
                                   std::filesystem::absolute(options.packaged).string(),
                                   std::filesystem::absolute(options.temporary).string());
     engine::SystemInfo::Set(options.deviceId, options.deviceModel, options.memoryMB);
+    engine::SystemInfo::SetGraphicsMemorySize(options.graphicsMemoryMB);
     engine::Engine::Reset(engine::ClockMode::Real);
     app::ApplySettings(options);
 

@@ -4,7 +4,6 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
-#include "engine/base/Time.h"
 
 namespace client {
 
@@ -62,10 +61,18 @@ void Timer::Fire() {
 
 void Timer::OnTick(float now) {
     HOTFIX_VOID(Timer, OnTick, 0, now);
+    // The clock before this frame: the previous tick pass's value, else the start.
+    const double before = ticked ? static_cast<double>(lastClock) : static_cast<double>(startTime);
+    ticked = true;
+    lastClock = now;
     if (!onTick) return;
     double remaining = static_cast<double>(fireTime) - static_cast<double>(now);
-    double previous = remaining + static_cast<double>(engine::Time::deltaTime());
-    if (std::floor(previous) > std::floor(remaining))
+    // Whole seconds are counted on the interval from the clock values themselves: the fire time
+    // and the frame's delta are float sums that round, and a countdown started on a whole number
+    // would miss its first tick (it came a second late).
+    const double left = static_cast<double>(interval) - (static_cast<double>(now) - static_cast<double>(startTime));
+    const double leftBefore = static_cast<double>(interval) - (before - static_cast<double>(startTime));
+    if (std::floor(leftBefore) > std::floor(left))
         Global::SafelyInvokeDoNotCheckMainThread(onTick, std::any(static_cast<float>(remaining)));
 }
 

@@ -30,6 +30,9 @@ private:
     float startTime = 0;
     float fireTime = 0;
     float interval = 0;
+    // The clock at the latest tick pass, once there was one.
+    float lastClock = 0;
+    bool ticked = false;
     std::any param;
     DelegateUtils::ObjectDelegate callback1;
     DelegateUtils::VoidDelegate callback0;

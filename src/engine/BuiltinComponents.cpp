@@ -35,6 +35,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -502,7 +503,10 @@ void BuiltinComponents::Graphics() {
         .Field("alignment", &Text::mAlignment)
         .Field("alignByGeometry", &Text::mAlignByGeometry)
         .Field("horizontalOverflow", &Text::mHorizontalOverflow)
-        .Field("verticalOverflow", &Text::mVerticalOverflow);
+        .Field("verticalOverflow", &Text::mVerticalOverflow)
+        .Field("resizeTextForBestFit", &Text::mResizeTextForBestFit)
+        .Field("resizeTextMinSize", &Text::mResizeTextMinSize)
+        .Field("resizeTextMaxSize", &Text::mResizeTextMaxSize);
     ComponentFactory::Register<Shadow>("Shadow")
         .Field("effectColor", &Shadow::mEffectColor)
         .Field("effectDistance", &Shadow::mEffectDistance)
@@ -576,7 +580,10 @@ void BuiltinComponents::Controls() {
         .Field("elasticity", &ScrollRect::mElasticity)
         .Field("inertia", &ScrollRect::mInertia)
         .Field("decelerationRate", &ScrollRect::mDecelerationRate)
-        .Field("scrollSensitivity", &ScrollRect::mScrollSensitivity);
+        .Field("scrollSensitivity", &ScrollRect::mScrollSensitivity)
+        .Field("horizontalScrollbar", &ScrollRect::mHorizontalScrollbar)
+        .Field("verticalScrollbar", &ScrollRect::mVerticalScrollbar);
+    ComponentFactory::Register<Scrollbar>("Scrollbar").Field("value", &Scrollbar::mValue).Field("size", &Scrollbar::mSize);
     ComponentFactory::Register<InputField>("InputField")
         .Base<Selectable>()
         .Field("textComponent", &InputField::mTextComponent)

@@ -7,6 +7,9 @@
 #include "core/global/Global.h"
 #include "engine/base/Application.h"
 #include "engine/base/Thread.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -169,6 +172,136 @@ TEST_F(GlobalSceneTest, AssetEquality) {
     EXPECT_TRUE(Global::IsAssetEqual(&empty, nullptr));
     EXPECT_FALSE(Global::IsAssetEqual(nullptr, &two));
     EXPECT_TRUE(Global::IsAssetEqual(static_cast<std::vector<engine::Object*>*>(nullptr), nullptr));
+}
+
+// ---------------------------------------------------------------- creating and cloning
+
+class GlobalCreateTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GameCore::SetMainThreadID(engine::CurrentThreadId());
+    }
+    // A UI element under parent (a root without one).
+    static GameObject* Ui(const std::string& name, GameObject* parent = nullptr) {
+        GameObject* go = GameObject::Create(name);
+        go->AddComponent<engine::RectTransform>();
+        if (parent) go->transform()->SetParent(parent->transform(), false);
+        return go;
+    }
+    // A panel of n children "c0".."c<n-1>", each 30 by 20 at (5, -7).
+    static GameObject* Panel(int n) {
+        GameObject* panel = Ui("Panel");
+        for (int i = 0; i < n; ++i) {
+            auto* rect = dynamic_cast<engine::RectTransform*>(Ui("c" + std::to_string(i), panel)->transform());
+            rect->SetSizeDelta({30, 20});
+            rect->SetAnchoredPosition({5, -7});
+        }
+        return panel;
+    }
+    static std::vector<std::string> Names(const std::vector<GameObject*>& items) {
+        std::vector<std::string> out;
+        for (GameObject* go : items) out.push_back(go->name());
+        return out;
+    }
+    static std::vector<std::string> Children(GameObject* panel) {
+        std::vector<std::string> out;
+        for (int i = 0; i < panel->transform()->childCount(); ++i)
+            out.push_back(panel->transform()->GetChild(i)->gameObject()->name());
+        return out;
+    }
+};
+
+TEST_F(GlobalCreateTest, DefaultListItemsReuseTheChildrenThenCloneTheFirst) {
+    GameObject* panel = Panel(3);
+    engine::Ref<GameObject> first(panel->transform()->GetChild(0)->gameObject());
+    EXPECT_TRUE(Global::CreateDefaultListItems(panel, 0, 1, 1, false).empty());
+    Frames(1);
+    EXPECT_EQ(Children(panel), (std::vector<std::string>{"c0"})) << "the others destroyed";
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->activeSelf()) << "the first hidden, kept as the template";
+
+    std::vector<GameObject*> items = Global::CreateDefaultListItems(panel, 5, 1, 1, false);
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0], first.get()) << "the hidden first child reused";
+    EXPECT_EQ(Children(panel).size(), 5u);
+    for (GameObject* item : items) {
+        EXPECT_TRUE(item->activeSelf());
+        EXPECT_EQ(item->transform()->parent(), panel->transform());
+        auto* rect = dynamic_cast<engine::RectTransform*>(item->transform());
+        ASSERT_NE(rect, nullptr);
+        EXPECT_EQ(rect->anchorMin(), (engine::Vector2{0, 1}));
+        EXPECT_EQ(rect->anchorMax(), (engine::Vector2{0, 1}));
+        EXPECT_EQ(rect->anchoredPosition(), dynamic_cast<engine::RectTransform*>(first->transform())->anchoredPosition())
+            << "the template's local placement";
+    }
+
+    GameObject* four = Panel(4);
+    std::vector<GameObject*> two = Global::CreateDefaultListItems(four, 2, 1, 1, false);
+    EXPECT_EQ(Names(two), (std::vector<std::string>{"c0", "c1"}));
+    Frames(1);
+    EXPECT_EQ(Children(four), (std::vector<std::string>{"c0", "c1"})) << "the last two destroyed";
+
+    // No children: nothing to clone.
+    EXPECT_TRUE(Global::CreateDefaultListItems(Ui("Empty"), 3, 1, 1, false).empty());
+    EXPECT_TRUE(Global::CreateDefaultListItems(nullptr, 3, 1, 1, false).empty());
+}
+
+TEST_F(GlobalCreateTest, AGridPanelIsSizedForItsRowsAndColumnsAndAutoposPutsItTopLeft) {
+    GameObject* panel = Panel(1);
+    auto* grid = panel->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize({100, 40});
+    grid->SetSpacing({10, 4});
+    Global::CreateDefaultListItems(panel, 6, 3, 2, true);
+    auto* rect = dynamic_cast<engine::RectTransform*>(panel->transform());
+    // 2 × (100 + 10) + 10 wide, 3 × (40 + 4) + 4 high; the count does not size it.
+    EXPECT_FLOAT_EQ(rect->rect().width, 230);
+    EXPECT_FLOAT_EQ(rect->rect().height, 136);
+    EXPECT_EQ(rect->anchorMin(), (engine::Vector2{0, 1}));
+    EXPECT_EQ(rect->anchorMax(), (engine::Vector2{0, 1}));
+    EXPECT_EQ(rect->anchoredPosition(), (engine::Vector2{115, -68}));
+}
+
+TEST_F(GlobalCreateTest, ObjectsAreCreatedUnderTheParentAndClonesKeepTheName) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform()->SetLocalScale({2, 2, 2});
+    GameObject* templete = GameObject::Create("Row");
+    templete->SetActive(false);
+    templete->transform()->SetLocalPosition({4, 5, 6});
+    templete->transform()->SetLocalScale({3, 3, 3});
+    Marker* made = Global::CreateObject<Marker>(templete, parent);
+    ASSERT_NE(made, nullptr);
+    GameObject* copy = made->gameObject();
+    EXPECT_NE(copy, templete);
+    EXPECT_TRUE(copy->activeSelf());
+    EXPECT_EQ(copy->transform()->parent(), parent->transform());
+    EXPECT_EQ(copy->transform()->localScale(), (engine::Vector3{1, 1, 1}));
+    EXPECT_EQ(copy->transform()->localPosition(), (engine::Vector3{0, 0, 0}));
+    templete->AddComponent<Other>();
+    Other* kept = templete->GetComponent<Other>();
+    EXPECT_NE(Global::CreateObject<Other>(templete, parent), kept) << "the clone's own";
+
+    GameObject* clone = Global::Instantiate(templete);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->name(), "Row");
+    GameObject* placed = Global::Instantiate(templete, {1, 2, 3}, engine::Quaternion::identity());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->name(), "Row");
+    EXPECT_EQ(placed->transform()->position(), (engine::Vector3{1, 2, 3}));
+    EXPECT_EQ(Global::Instantiate(nullptr), nullptr);
+}
+
+TEST_F(GlobalCreateTest, CanvasOrderAddsACanvasThatSortsOnItsOwn) {
+    GameObject* go = Ui("Popup");
+    ClientExtensions::ExSetCanvasOrder(go, 7);
+    auto* canvas = go->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->overrideSorting());
+    EXPECT_EQ(canvas->sortingOrder(), 7);
+    ClientExtensions::ExSetCanvasOrder(go, -2);
+    EXPECT_EQ(go->GetComponents<engine::Canvas>().size(), 1u) << "the same canvas";
+    EXPECT_EQ(canvas->sortingOrder(), -2);
+    ClientExtensions::ExSetCanvasOrder(nullptr, 3);  // nothing
 }
 
 TEST(GlobalQueries, PlatformScreenAndPackage) {

@@ -111,6 +111,31 @@ TEST_F(TimerTest, TicksReportTheRemainingTimeAsItPassesWholeSeconds) {
     EXPECT_EQ(log, (std::vector<std::string>{"fired"}));
 }
 
+TEST_F(TimerTest, ACountdownStartedOnAWholeNumberTicksOnTheFirstUpdateAtAnyClock) {
+    // The clock's float sums round: at these clock values the fire time minus the clock, plus the
+    // frame's delta, falls just short of the whole interval.
+    struct Case {
+        float dt;
+        int framesBefore;
+    };
+    for (const Case c : {Case{0.1f, 1}, Case{0.1f, 7}, Case{0.05f, 13}, Case{1.0f / 30.0f, 2}, Case{0.02f, 5}}) {
+        SCOPED_TRACE(std::to_string(c.dt) + " after " + std::to_string(c.framesBefore));
+        TimerManager::DeleteSelf();
+        tm = TimerManager::GetInstance();
+        for (int i = 0; i < c.framesBefore; ++i) Frame(c.dt);
+        std::vector<float> ticks;
+        log.clear();
+        tm->AddTimer(3.0f, Push("fired"),
+                     DelegateUtils::ObjectDelegate([&](std::any v) { ticks.push_back(std::any_cast<float>(v)); }));
+        Frame(c.dt);
+        ASSERT_EQ(ticks.size(), 1u) << "the first tick comes with the first update";
+        EXPECT_NEAR(ticks[0], 3.0f - c.dt, 1e-4);
+        for (int i = 0; i < 400 && log.empty(); ++i) Frame(c.dt);
+        EXPECT_EQ(ticks.size(), 3u) << "near 2 and near 1 after it";
+        EXPECT_EQ(log, (std::vector<std::string>{"fired"}));
+    }
+}
+
 TEST_F(TimerTest, DueTimerWaitingBehindAnotherStillTicks) {
     std::vector<float> ticks;
     tm->AddTimer(0.1f, Push("first"), nullptr);

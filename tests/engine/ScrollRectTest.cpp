@@ -6,6 +6,7 @@
 #include "engine/UIFixture.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace {
 
@@ -117,6 +118,23 @@ TEST_F(Scrolling, NormalizedPositionsStopMovementAndTheWheel) {
     scroll->SetScrollSensitivity(10);
     finger.Scroll({640, 360}, {0, 3});
     EXPECT_FLOAT_EQ(y(), 370) << "the wheel away from the user shows what is above";
+}
+
+TEST_F(Scrolling, TheScrollBarsShowThePositionAndTheShareInView) {
+    auto* bar = Box(scroll->gameObject(), "Scrollbar Vertical", {840, 360}, {20, 400})->AddComponent<engine::Scrollbar>();
+    std::vector<float> told;
+    bar->onValueChanged.AddListener([&told](float v) { told.push_back(v); });
+    scroll->SetVerticalScrollbar(bar);
+    EXPECT_EQ(scroll->verticalScrollbar(), bar);
+    EXPECT_EQ(scroll->horizontalScrollbar(), nullptr);
+    scroll->SetVerticalNormalizedPosition(0.25f);
+    finger.Step();
+    EXPECT_FLOAT_EQ(bar->value(), 0.25f);
+    EXPECT_FLOAT_EQ(bar->size(), 400.0f / 1200.0f) << "a third of the content in view";
+    EXPECT_TRUE(told.empty()) << "the scroll rect sets the bar quietly";
+    bar->SetValue(2);
+    EXPECT_FLOAT_EQ(bar->value(), 1) << "clamped";
+    EXPECT_EQ(told, (std::vector<float>{1}));
 }
 
 }  // namespace

@@ -164,6 +164,41 @@ TEST(TextGenerator, PreferredSizesAndScale) {
     EXPECT_EQ(g.vertexCount(), 0);
 }
 
+TEST(TextGenerator, BestFitTakesTheLargestSizeWithinItsBoundsAtWhichTheTextFits) {
+    // Ten narrow characters on one line: 5 x size wide, size high, in a 100 x 60 rectangle.
+    struct Case {
+        int minSize, maxSize, used;
+        const char* why;
+    };
+    for (const Case c : {Case{10, 40, 20, "the largest that fits: 100 wide"}, Case{10, 15, 15, "the maximum fits"},
+                         Case{25, 40, 25, "none fits: the minimum"}, Case{30, 12, 20, "bounds the wrong way round: the range between them"}}) {
+        SCOPED_TRACE(c.why);
+        TextGenerator g;
+        auto s = Settings(14, 100, 60);
+        s.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+        s.resizeTextForBestFit = true;
+        s.resizeTextMinSize = c.minSize;
+        s.resizeTextMaxSize = c.maxSize;
+        ASSERT_TRUE(g.Populate("AAAAAAAAAA", s));
+        EXPECT_EQ(g.fontSizeUsedForBestFit(), c.used);
+        ASSERT_FALSE(Quads(g).empty());
+        EXPECT_EQ(Quads(g)[0], (Quad{-50, 30, -50 + c.used / 2.0f, 30.0f - static_cast<float>(c.used)}));
+    }
+    // Wrapped lines count too: two words of 6 narrow characters side by side need 130 units at
+    // size 20, so they go on two lines, 40 high together.
+    TextGenerator g;
+    auto s = Settings(14, 100, 45);
+    s.resizeTextForBestFit = true;
+    s.resizeTextMinSize = 10;
+    s.resizeTextMaxSize = 40;
+    ASSERT_TRUE(g.Populate("AAAAAA AAAAAA", s));
+    EXPECT_EQ(g.fontSizeUsedForBestFit(), 22) << "two lines of 22 are 44 high; 23 would be 46";
+    // Off, the font size is used as it is.
+    s.resizeTextForBestFit = false;
+    ASSERT_TRUE(g.Populate("AAAAAA AAAAAA", s));
+    EXPECT_EQ(g.fontSizeUsedForBestFit(), 14);
+}
+
 TEST(TextGenerator, CharacterHelpersCountCodePoints) {
     EXPECT_EQ(TextGenerator::CharacterLength("a\xE4\xBD\xA0" "b"), 3);
     EXPECT_EQ(TextGenerator::Substring("a\xE4\xBD\xA0" "b", 1, 1), "\xE4\xBD\xA0");

@@ -32,7 +32,7 @@ TEST_F(NetPatchGuard, PatchesThatRaiseOnTheConnectThreadDoNotEndTheProcess) {
                                               OnConnectResult = function() error("connect result") end })
         hotfix.install(client.Log, "LogException", function() error("the log too") end)
     )");
-    LoginToRun();  // the client goes on: both connects ran their own bodies
+    ASSERT_NO_FATAL_FAILURE(LoginToRun());  // the client goes on: both connects ran their own bodies
     EXPECT_EQ(mNet->GetNetState(), ENetState::Run);
     client::Log::Update();
     for (const char* method : {"ConnectThread", "OnConnectResult"})
@@ -46,7 +46,7 @@ TEST_F(NetPatchGuard, PatchesThatRaiseOnTheConnectThreadDoNotEndTheProcess) {
 TEST_F(NetPatchGuard, APatchThatRaisesInShutdownWhileTheManagerIsDestroyedIsSurvived) {
     mServer.OnAuthRequest([](const std::string&) { return std::vector<testsupport::AuthReply>{}; });  // no reply
     mNet->Login();
-    ASSERT_TRUE(StepUntil([&] { return !mServer.AuthRequests().empty(); }, 5));  // the read waits for a reply
+    ASSERT_TRUE(StepUntilEvent([&] { return !mServer.AuthRequests().empty(); }));  // the read waits for a reply
     mEnv.DoString(R"(hotfix.install(client.ClientSocket, "Shutdown", function(self) error("shutdown") end))");
     ClearConsole();
     engine::DestroyImmediate(mNet->gameObject());  // ~NetManager shuts the waiting read down
@@ -70,7 +70,7 @@ TEST_F(NetPatchGuard, TheLoginsSecretsReachNoScript) {
         end)
     )");
     tvrprotocol::ExposeRecordsToScripts();
-    LoginToConnecting();
+    ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
     EXPECT_EQ(client::GameCore::GetSID(), "sid-secret");
     auto seen = mEnv.Global().Get("seen");
     ASSERT_NE(seen.AsTable(), nullptr);

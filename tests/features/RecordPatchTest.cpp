@@ -99,7 +99,7 @@ TEST_F(RecordNetTest, AHandlerPatchReadsTheRecordItReceivedThroughItsBase) {
             return 0
         end)
     )");
-    LoginToRun();
+    ASSERT_NO_FATAL_FAILURE(LoginToRun());
     client::FriendMsgProxy proxy;
     proxy.Register();
     PBFriendOperateACK ack;

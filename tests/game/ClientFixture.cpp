@@ -27,6 +27,7 @@
 #include "platform/sdk/KestrelSDK.h"
 #include "script/LuaManager.h"
 #include "support/LoopbackServer.h"
+#include "support/Stepping.h"
 #include "support/ViewPackage.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
@@ -165,14 +166,11 @@ Game* ClientTest::StartGame(bool withHotfixScript) {
     return game;
 }
 
-bool ClientTest::RunUntil(EGAMESTATE state, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (Current() == state) return true;
-        Frames(1);
-        // The launch asks for the remote server list on a worker thread: give it real time.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return Current() == state;
+bool ClientTest::RunUntil(EGAMESTATE state) {
+    // The launch asks for the remote server list on a worker thread: an event, waited for under a
+    // wall cap rather than a count of frames.
+    return testsupport::StepUntilEvent([this](float dt) { Frames(1, dt); }, [&] { return Current() == state; },
+                                       testsupport::kEventWallCap, 1.0f / 30.0f);
 }
 
 EGAMESTATE ClientTest::Current() { return GameStateManager::GetInstance()->GetCurrentStateType(); }

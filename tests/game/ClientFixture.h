@@ -28,7 +28,7 @@ protected:
     client::Game* StartGame(bool withHotfixScript = true);
     // Steps frames until the current state is `state`; false when it is not reached.
     // (A launch takes about 30 frames: the copy's pauses and the remote server list's request.)
-    bool RunUntil(client::EGAMESTATE state, int maxFrames = 120);
+    bool RunUntil(client::EGAMESTATE state);
     static client::EGAMESTATE Current();
     static std::vector<std::string> Calls();
     // Lets plain log lines (the state switches) reach the console.

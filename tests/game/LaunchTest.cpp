@@ -30,6 +30,7 @@
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "support/BundlePackage.h"
+#include "support/Stepping.h"
 #include "support/TempDir.h"
 #include "ui/framework/UIDialog.h"
 #include "ui/framework/UILogicView.h"
@@ -87,12 +88,13 @@ protected:
     // Steps frames up to `state`, keeping every value the launch screen's bar takes from the frame
     // its view appears.
     bool RunUntilWatchingTheBar(EGAMESTATE state) {
-        for (int i = 0; i < 100 && Current() != state; ++i) {
-            Watch();
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the requests' worker threads
-        }
-        return Current() == state;
+        // The requests' worker threads bring the states: waited for under a wall cap.
+        return testsupport::StepUntilEvent(
+            [this](float dt) {
+                Watch();
+                Frames(1, dt);
+            },
+            [&] { return Current() == state; }, testsupport::kEventWallCap, 1.0f / 30.0f);
     }
     void Watch() {
         LaunchMainView* view = LaunchViewManager::GetInstance()->GetMainView();

@@ -243,7 +243,6 @@ TEST_F(ClientSocketTest, ShutdownBeforeTheConnectCompletesCallsNothing) {
 
     // A refused connect reports false; a malformed address fails at once without a callback.
     mServer.RefuseGame();
-    std::this_thread::sleep_for(100ms);  // the listener's poll lets it go
     ClientSocket refused("Client");
     std::atomic<int> result{-1};
     ASSERT_TRUE(refused.ConnectAsync("127.0.0.1", client::AddressFamily::InterNetwork, mServer.gamePort(),

@@ -18,6 +18,7 @@
 #include "net/NetHooks.h"
 #include "net/login/LoginModel.h"
 #include "net/login/ServerChoice.h"
+#include "support/Stepping.h"
 #include "support/TableFixture.h"
 #include "ui/MsgBoxAnswer.h"
 #include "ui/framework/UILogicView.h"
@@ -96,24 +97,25 @@ void NetTest::TearDown() {
     StandIn::Reset();
 }
 
-bool NetTest::StepUntil(const std::function<bool()>& pred, float simSeconds, float dt) {
-    float t = 0;
-    auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (t < simSeconds && std::chrono::steady_clock::now() < deadline) {
-        if (pred()) return true;
-        engine::Engine::Step(dt);
-        TimerManager::GetInstance()->Update();
-        t += dt;
-        std::this_thread::sleep_for(1ms);
-    }
-    return pred();
+void NetTest::OneFrame(float dt) {
+    engine::Engine::Step(dt);
+    TimerManager::GetInstance()->Update();
 }
 
-void NetTest::StepFor(float simSeconds, float dt) { StepUntil([] { return false; }, simSeconds, dt); }
+bool NetTest::StepUntil(const std::function<bool()>& pred, float simSeconds, float dt) {
+    return testsupport::StepWithin(OneFrame, pred, simSeconds, dt);
+}
+
+bool NetTest::StepUntilEvent(const std::function<bool()>& pred, float dt) {
+    return testsupport::StepUntilEvent(OneFrame, pred, testsupport::kEventWallCap, dt);
+}
+
+void NetTest::StepFor(float simSeconds, float dt) { testsupport::StepFor(OneFrame, simSeconds, dt); }
 
 void NetTest::RegisterSessionHandlers() {
     mNet->RegisterMsgCallBack(tvrprotocol::GetKey<tvrprotocol::PBHandshakeACK>(),
-                              [](const std::shared_ptr<tvrprotocol::Message>& msg, bool, const std::any&) {
+                              [this](const std::shared_ptr<tvrprotocol::Message>& msg, bool, const std::any&) {
+                                  ++mHandshakes;
                                   if (auto* ack = dynamic_cast<tvrprotocol::PBHandshakeACK*>(msg.get()))
                                       NetManager::GetInstance()->SetHandshakeRet(ack->ret);
                                   return 0.0f;
@@ -133,15 +135,20 @@ void NetTest::SkipDownload(bool skip) {
 }
 
 void NetTest::LoginToConnecting() {
+    const int handshakes = mHandshakes;
     mNet->Login();
-    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Connecting && !SentOf("PBHandshakeREQ").empty(); }, 5));
-    StepFor(0.2f);  // the handshake answer
+    ASSERT_TRUE(StepUntilEvent([&] { return mNet->GetNetState() == ENetState::Connecting && !SentOf("PBHandshakeREQ").empty(); }));
+    // The handshake's answer, when the server gives one.
+    if (mAnswerHandshake.load()) {
+        ASSERT_TRUE(StepUntilEvent([&] { return mHandshakes > handshakes; }));
+    }
+    StepFor(0.2f);
 }
 
 void NetTest::LoginToRun() {
-    LoginToConnecting();
+    ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
     mNet->Run();
-    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Run; }, 1));
+    ASSERT_TRUE(StepUntilEvent([&] { return mNet->GetNetState() == ENetState::Run; }));
 }
 
 std::vector<Sent> NetTest::SentFrames() {
@@ -170,7 +177,7 @@ bool NetTest::Settle() {
                                   });
     const int before = mProbes;
     if (!ServerSend(tvrprotocol::PBServerTimeACK())) return false;
-    return StepUntil([&] { return mProbes > before; }, 5);
+    return StepUntilEvent([&] { return mProbes > before; });
 }
 
 bool NetTest::ServerSend(const tvrprotocol::Message& record, uint32_t serverIndex, uint32_t ack, int32_t errorCode) {

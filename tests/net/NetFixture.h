@@ -33,8 +33,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Steps frames of dt until pred holds or simSeconds of frame time have passed.
+    // One frame: the engine and the timers.
+    static void OneFrame(float dt);
+    // Steps frames of dt until pred holds or simSeconds of frame time have passed: for what the
+    // client's own clock brings.
     bool StepUntil(const std::function<bool()>& pred, float simSeconds, float dt = 0.05f);
+    // Steps frames until pred holds, under a wall cap of seconds: for what the server's thread or
+    // a connect brings.
+    bool StepUntilEvent(const std::function<bool()>& pred, float dt = 0.05f);
     void StepFor(float simSeconds, float dt = 0.05f);
 
     // Writes the package's settings with downloads (and so the version check) skipped or not.
@@ -73,6 +79,7 @@ protected:
     std::atomic<bool> mAnswerHeartbeat{true};
     std::atomic<uint32_t> mServerNow{1700000000};
     int mProbes = 0;
+    int mHandshakes = 0;  // handshake answers the client handled
 };
 
 }  // namespace nettest

@@ -51,7 +51,7 @@ using nettest::WaitingCalls;
 
 TEST_F(NetTest, LoginAuthenticatesHandshakesAndRunsWithHeartbeats) {
     GameCore::SetPassword("pw\"\\secret");  // the JSON escapes
-    LoginToConnecting();
+    ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
     EXPECT_EQ(mNet->GetNetState(), ENetState::Connecting) << "a first login waits for Run";
 
     ASSERT_EQ(mServer.AuthRequests().size(), 1u);
@@ -106,7 +106,7 @@ TEST_F(NetTest, AuthTextWithEveryFieldSetIsLaidOutExactly) {
     GameCore::SetPassword("p\\w");
     GameCore::SetKestrelSDKToken("tok");
     mNet->Login();
-    ASSERT_TRUE(StepUntil([&] { return mServer.AuthRequests().size() == 1; }, 5));
+    ASSERT_TRUE(StepUntilEvent([&] { return mServer.AuthRequests().size() == 1; }));
     const std::string device = GameCore::GetDeviceGUID();
     const std::string expected =
         "{ \"server\":\"s1\",\"user\":\"b\\\"ob\", \"pass\" :\"p\\\\w\", \"token\":\"tok\", \"deviceuid\":\"" + device +
@@ -149,7 +149,7 @@ TEST_F(NetTest, VersionCheckTriesEachAddressAndComparesRevisions) {
         size_t authBefore = mServer.AuthRequests().size();
         ClearConsole();
         mNet->Login();
-        ASSERT_TRUE(StepUntil([&] { return !OkNoteText().empty() || mServer.AuthRequests().size() > authBefore; }, 10));
+        ASSERT_TRUE(StepUntilEvent([&] { return !OkNoteText().empty() || mServer.AuthRequests().size() > authBefore; }));
         EXPECT_EQ(OkNoteText(), c.note) << c.paths.size();
         if (c.note.empty()) {
             EXPECT_TRUE(ConsoleHas("=== NetManager:_CheckVers warning, cdn address: [" + http.Url("/missing") + "] download faild!"));
@@ -185,7 +185,7 @@ TEST_F(NetTest, AnEndlessVersionFileIsCutAtTheDownloadCeiling) {
     ClearConsole();
     mNet->Login();
     // Cut, logged with the file, then the next address answers and the login goes on.
-    ASSERT_TRUE(StepUntil([&] { return !OkNoteText().empty() || !mServer.AuthRequests().empty(); }, 10));
+    ASSERT_TRUE(StepUntilEvent([&] { return !OkNoteText().empty() || !mServer.AuthRequests().empty(); }));
     SafeWWW::SetMaxRemoteBytes(0);
     EXPECT_EQ(OkNoteText(), "");
     EXPECT_TRUE(ConsoleHas("=== NetManager:_CheckVers error, the answer of [" + http.Url("/endless/client/client_version.txt")));
@@ -271,7 +271,7 @@ TEST_F(NetTest, ResultCodesShowTheirNotes) {
         size_t requests = mServer.AuthRequests().size();
         mNet->Login();
         if (reply.empty()) {
-            ASSERT_TRUE(StepUntil([&] { return mServer.AuthRequests().size() > requests; }, 5));
+            ASSERT_TRUE(StepUntilEvent([&] { return mServer.AuthRequests().size() > requests; }));
             mServer.CloseAuth();
         }
         ASSERT_TRUE(StepUntil([&] { return !OkNoteText().empty(); }, 15, 0.5f)) << c.reply;
@@ -290,7 +290,7 @@ TEST_F(NetTest, ResultCodesShowTheirNotes) {
 
 TEST_F(NetTest, RepliesEndingInCarriageReturnLineFeedAreRead) {
     mServer.OnAuthRequest([](const std::string&) { return std::vector<AuthReply>{{"0,uid-3,sid-3\r\n"}}; });
-    LoginToConnecting();
+    ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
     EXPECT_EQ(GameCore::GetSID(), "sid-3");
     auto req = tvrprotocol::Decode<tvrprotocol::PBHandshakeREQ>(*SentOf("PBHandshakeREQ")[0].env->payload);
     EXPECT_EQ(req.value->content, "uid-3,s1,sid-3,0");
@@ -338,7 +338,7 @@ TEST_F(NetTest, AHandshakeLeftUnansweredTimesOutAfterNineSeconds) {
     // later on a busy machine, so the time is taken on the client's side.
     ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Connecting; }, 5));
     float sentAt = engine::Time::realtimeSinceStartup();
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBHandshakeREQ").empty(); }, 5));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBHandshakeREQ").empty(); }));
     StepUntil([&] { return engine::Time::realtimeSinceStartup() - sentAt >= 8.5f; }, 9);
     EXPECT_EQ(mNet->GetNetState(), ENetState::Connecting);
     ASSERT_TRUE(StepUntil([&] { return !OkNoteText().empty(); }, 1.0f));
@@ -354,7 +354,7 @@ TEST_F(NetTest, AServerThatClosesAfterTheHandshakeAnswerEndsInTheDisconnectNote)
     // Closed at once, or in the middle of a frame: the note comes within a few frames, logged.
     const bool halfFrame[] = {false, true};
     for (bool half : halfFrame) {
-        LoginToConnecting();
+        ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
         ASSERT_EQ(mNet->GetNetState(), ENetState::Connecting);
         ClearConsole();
         if (half) {
@@ -376,7 +376,7 @@ TEST_F(NetTest, AServerThatClosesAfterTheHandshakeAnswerEndsInTheDisconnectNote)
 }
 
 TEST_F(NetTest, StartupRecordsThatNeverEndGiveTheDisconnectNoteAfterTheirLimit) {
-    LoginToConnecting();
+    ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
     const float answeredAt = engine::Time::realtimeSinceStartup();
     StepFor(NetManager::STARTUP_RECORDS_TIMEOUT - 1.0f, 0.1f);
     EXPECT_EQ(mNet->GetNetState(), ENetState::Connecting);
@@ -387,7 +387,7 @@ TEST_F(NetTest, StartupRecordsThatNeverEndGiveTheDisconnectNoteAfterTheirLimit) 
 }
 
 TEST_F(NetTest, AServerThatClosesARunningSessionStartsTheReloginAtOnce) {
-    LoginToRun();
+    ASSERT_NO_FATAL_FAILURE(LoginToRun());
     mServer.CloseGame();
     // Long before the heartbeat would have been missed.
     ASSERT_TRUE(StepUntil([&] { return mNet->GetisOfflineRelogin() && mNet->GetNetState() == ENetState::Relogin; }, 1));
@@ -401,7 +401,7 @@ TEST_F(NetTest, AServerThatClosesARunningSessionStartsTheReloginAtOnce) {
 TEST_F(NetTest, SilenceStartsAReloginThatResendsAndResumes) {
     WaitingCalls waiting;
     ASSERT_TRUE(waiting.caught());
-    LoginToRun();
+    ASSERT_NO_FATAL_FAILURE(LoginToRun());
     // Two numbered requests; the server acknowledges neither.
     auto first = std::make_shared<tvrprotocol::PBGMOrderREQ>();
     first->order = "one";
@@ -409,7 +409,7 @@ TEST_F(NetTest, SilenceStartsAReloginThatResendsAndResumes) {
     second->order = "two";
     mNet->SendMsg(first);
     mNet->SendMsg(second);
-    ASSERT_TRUE(StepUntil([&] { return SentOf("PBGMOrderREQ").size() >= 2; }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return SentOf("PBGMOrderREQ").size() >= 2; }));
     StepFor(0.1f);
     ASSERT_EQ(SentOf("PBGMOrderREQ").size(), 2u);
 
@@ -433,7 +433,7 @@ TEST_F(NetTest, SilenceStartsAReloginThatResendsAndResumes) {
     tvrprotocol::PBHandshakeACK ok;
     ok.ret = 0;
     ASSERT_TRUE(ServerSend(ok));
-    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Run && SentOf("PBGMOrderREQ").size() >= 4; }, 3));
+    ASSERT_TRUE(StepUntilEvent([&] { return mNet->GetNetState() == ENetState::Run && SentOf("PBGMOrderREQ").size() >= 4; }));
     auto orders = SentOf("PBGMOrderREQ");
     ASSERT_EQ(orders.size(), 4u);
     EXPECT_EQ(orders[2].env->head->client_msg_index, 1u) << "resent with its old index";
@@ -443,7 +443,7 @@ TEST_F(NetTest, SilenceStartsAReloginThatResendsAndResumes) {
 }
 
 TEST_F(NetTest, AReloginThatNeverSucceedsGivesUpAfterItsBudget) {
-    LoginToRun();
+    ASSERT_NO_FATAL_FAILURE(LoginToRun());
     mAnswerHeartbeat = false;
     mAnswerHandshake = false;
     ASSERT_TRUE(StepUntil([&] { return mNet->GetisOfflineRelogin(); }, 8));
@@ -465,18 +465,21 @@ TEST_F(NetTest, AReloginThatNeverSucceedsGivesUpAfterItsBudget) {
 }
 
 TEST_F(NetTest, ARefusedGamePortDuringReloginIsRetriedUntilTheBudgetEnds) {
-    LoginToRun();
+    ASSERT_NO_FATAL_FAILURE(LoginToRun());
     mAnswerHeartbeat = false;
     mServer.RefuseGame();
     ASSERT_TRUE(StepUntil([&] { return mNet->GetisOfflineRelogin(); }, 8));
     float began = mNet->GetbeginOfflineReloginTime();
-    StepFor(10.0f);
-    int failures = ConsoleCount(engine::LogType::Warning, "=== socket connect [game server] failed!");
-    EXPECT_GE(failures, 5) << "a failed connect is tried again";
+    // Each failure is reported by the connect's own thread: counted as it comes, within the budget.
+    auto failures = [&] { return ConsoleCount(engine::LogType::Warning, "=== socket connect [game server] failed!"); };
+    ASSERT_TRUE(StepUntilEvent([&] { return failures() >= 5 || !TwoButtonNoteText().empty(); }));
+    EXPECT_GE(failures(), 5) << "a failed connect is tried again";
     EXPECT_EQ(mNet->GetNetState(), ENetState::Relogin);
+    EXPECT_TRUE(TwoButtonNoteText().empty());
     // The server comes back within the budget: the next attempt gets through.
     mServer.AcceptGame();
-    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Run; }, 5));
+    ASSERT_TRUE(StepUntilEvent([&] { return mNet->GetNetState() == ENetState::Run || !TwoButtonNoteText().empty(); }));
+    EXPECT_EQ(mNet->GetNetState(), ENetState::Run);
     EXPECT_TRUE(TwoButtonNoteText().empty());
 
     // Without the server the retries end with the budget.
@@ -486,9 +489,9 @@ TEST_F(NetTest, ARefusedGamePortDuringReloginIsRetriedUntilTheBudgetEnds) {
     ASSERT_TRUE(StepUntil([&] { return !TwoButtonNoteText().empty(); }, 35, 0.1f));
     EXPECT_NEAR(engine::Time::realtimeSinceStartup() - began, 30.0f, 1.1f);
     StepFor(3.0f);
-    int after = ConsoleCount(engine::LogType::Warning, "=== socket connect [game server] failed!");
+    int after = failures();
     StepFor(3.0f);
-    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "=== socket connect [game server] failed!"), after) << "no retry after the note";
+    EXPECT_EQ(failures(), after) << "no retry after the note";
     // Cancel: the game restarts.
     ASSERT_TRUE(uitest::AnswerQueuedBox<MsgBoxView>(false));
     EXPECT_TRUE(ConsoleHas(kRestart));
@@ -497,7 +500,7 @@ TEST_F(NetTest, ARefusedGamePortDuringReloginIsRetriedUntilTheBudgetEnds) {
 TEST_F(NetTest, AServerThatStopsReadingIsALostConnectionWhileTheFramesKeepTheirPace) {
     WaitingCalls waiting;
     ASSERT_TRUE(waiting.caught());
-    LoginToRun();
+    ASSERT_NO_FATAL_FAILURE(LoginToRun());
     mServer.StopReadingGame();
     // Far more than the connection's buffers hold: unnumbered, so a relogin does not resend them.
     auto big = std::make_shared<tvrprotocol::PBGMOrderREQ>();
@@ -542,7 +545,7 @@ TEST_F(NetTest, AServerThatStopsReadingIsALostConnectionWhileTheFramesKeepTheirP
     EXPECT_TRUE(mNet->GetisOfflineRelogin()) << "a relogin with its budget, as after a heartbeat left unanswered";
 
     // The relogin resumes on a new connection and resends the numbered request, not the others.
-    ASSERT_TRUE(StepUntil([&] { return mNet->GetNetState() == ENetState::Run && !SentOf("PBGMOrderREQ").empty(); }, 5));
+    ASSERT_TRUE(StepUntilEvent([&] { return mNet->GetNetState() == ENetState::Run && !SentOf("PBGMOrderREQ").empty(); }));
     EXPECT_EQ(mServer.GameConnections(), 2);
     auto handshake = tvrprotocol::Decode<tvrprotocol::PBHandshakeREQ>(*SentOf("PBHandshakeREQ").back().env->payload);
     EXPECT_EQ(handshake.value->content, "uid-7,s1,sid-secret,1");
@@ -560,7 +563,7 @@ TEST_F(NetTest, AServerThatStopsReadingIsALostConnectionWhileTheFramesKeepTheirP
 TEST_F(NetTest, AReloginAskedForFromOutsideEndsToo) {
     WaitingCalls waiting;
     ASSERT_TRUE(waiting.caught());
-    LoginToRun();
+    ASSERT_NO_FATAL_FAILURE(LoginToRun());
     mServer.RefuseGame();
     mServer.CloseGame();
     mNet->Relogin();
@@ -574,7 +577,7 @@ TEST_F(NetTest, NumberingAcknowledgementAndServerIndexes) {
     // A numbered request made before the connection waits; it goes out on entering Run.
     auto early = std::make_shared<tvrprotocol::PBGMOrderREQ>();
     early->order = "early";
-    LoginToConnecting();
+    ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
     mNet->SendMsg(early);  // numbered 1, sent at once while Connecting
     std::vector<float> calls;
     mNet->RegisterMsgCallBack(tvrprotocol::GetKey<tvrprotocol::PBGMOrderACK>(),
@@ -587,7 +590,7 @@ TEST_F(NetTest, NumberingAcknowledgementAndServerIndexes) {
         << "one handler per type name";
     for (int i = 0; i < 5; ++i) mNet->SendMsg(std::make_shared<tvrprotocol::PBGMOrderREQ>());
     mNet->Run();
-    ASSERT_TRUE(StepUntil([&] { return SentOf("PBGMOrderREQ").size() >= 12; }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return SentOf("PBGMOrderREQ").size() >= 12; }));
     auto lineUp = mNet->GetLineUpList();
     ASSERT_EQ(lineUp.size(), 6u);
     EXPECT_EQ(lineUp.front()->mMsgClientIndex, 1u);
@@ -622,13 +625,13 @@ TEST_F(NetTest, NumberingAcknowledgementAndServerIndexes) {
     // A request made now carries the highest server index seen.
     const size_t sentBefore = SentOf("PBGMOrderREQ").size();
     mNet->SendMsg(std::make_shared<tvrprotocol::PBGMOrderREQ>());
-    ASSERT_TRUE(StepUntil([&] { return SentOf("PBGMOrderREQ").size() > sentBefore; }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return SentOf("PBGMOrderREQ").size() > sentBefore; }));
     EXPECT_EQ(SentOf("PBGMOrderREQ").back().env->head->server_msg_index, 6u);
     EXPECT_EQ(SentOf("PBGMOrderREQ").back().env->head->client_msg_index, 7u);
 }
 
 TEST_F(NetTest, ErrorCodesUnknownTypesAndUndecodablePayloads) {
-    LoginToRun();
+    ASSERT_NO_FATAL_FAILURE(LoginToRun());
     int delivered = 0;
     mNet->RegisterMsgCallBack(tvrprotocol::GetKey<tvrprotocol::PBGMOrderACK>(),
                               [&](const std::shared_ptr<tvrprotocol::Message>&, bool, const std::any&) {
@@ -661,7 +664,7 @@ TEST_F(NetTest, ErrorCodesUnknownTypesAndUndecodablePayloads) {
 }
 
 TEST_F(NetTest, DelayedHandlersGetTheRecordAgainWithinTheirLimit) {
-    LoginToRun();
+    ASSERT_NO_FATAL_FAILURE(LoginToRun());
     std::vector<std::pair<bool, float>> calls;  // (repeat flag, frame time at the call)
     float answer = 2.5f;
     mNet->RegisterMsgCallBack(tvrprotocol::GetKey<tvrprotocol::PBGMOrderACK>(),

@@ -69,7 +69,7 @@ class NetStatusTest : public nettest::NetTest {};
 
 TEST_F(NetStatusTest, TheLinesFollowTheStateAndTheOfflineLineMovesDown) {
     NetStatus::GetInstance();
-    LoginToRun();
+    ASSERT_NO_FATAL_FAILURE(LoginToRun());
     Frames(1);
     std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 4u);

@@ -17,6 +17,7 @@ namespace testsupport {
 namespace {
 
 constexpr int kPollMs = 20;
+constexpr std::chrono::milliseconds kAuthPause{2000};
 
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
@@ -53,6 +54,22 @@ int Listen(uint16_t port, uint16_t& bound) {
     return fd;
 }
 
+// A socket bound to 127.0.0.1:port that never listens, so that connects to the port are refused
+// and nothing else takes the port meanwhile. -1 when the port could not be held.
+int Hold(uint16_t port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
 LoopbackServer::LoopbackServer() {
@@ -73,6 +90,7 @@ LoopbackServer::~LoopbackServer() {
     for (auto& t : mThreads) t.join();
     if (mAuthListen >= 0) ::close(mAuthListen);
     if (mGameListen >= 0) ::close(mGameListen);
+    if (mGameHold >= 0) ::close(mGameHold);
 }
 
 template <class Pred>
@@ -161,11 +179,19 @@ void LoopbackServer::RefuseGame() {
         ::close(mGameListen);
         mGameListen = -1;
     }
+    // The port stays held by a socket that never listens: connects to it are refused. A port
+    // merely closed is free again, and a client's own connect can take it as its source port and
+    // reach itself.
+    if (mGameHold < 0) mGameHold = Hold(mGamePort);
 }
 
 void LoopbackServer::AcceptGame() {
     std::lock_guard<std::mutex> guard(mLock);
     mRefuseGame = false;
+    if (mGameHold >= 0) {
+        ::close(mGameHold);
+        mGameHold = -1;
+    }
     if (mGameListen < 0) {
         uint16_t bound = 0;
         mGameListen = Listen(mGamePort, bound);
@@ -218,9 +244,10 @@ void LoopbackServer::ServeAuth(int fd) {
             pending.append(buf, static_cast<size_t>(n));
             idleSince = std::chrono::steady_clock::now();
         }
-        // A request ends at a line feed, or when the client pauses after sending something.
+        // A request ends at a line feed, or when the client pauses after sending something: a
+        // long pause, so that a line that comes in two pieces on a loaded machine stays one.
         size_t lf = pending.find('\n');
-        bool idle = !pending.empty() && std::chrono::steady_clock::now() - idleSince > std::chrono::milliseconds(100);
+        bool idle = !pending.empty() && std::chrono::steady_clock::now() - idleSince > kAuthPause;
         if (lf == std::string::npos && !idle) continue;
         std::string request = lf == std::string::npos ? pending : pending.substr(0, lf);
         std::string bytes = lf == std::string::npos ? pending : pending.substr(0, lf + 1);
@@ -347,10 +374,14 @@ LoopbackHttpServer::LoopbackHttpServer(uint16_t port) {
 }
 
 uint16_t ClosedPort() {
-    uint16_t port = 0;
-    int fd = Listen(0, port);
-    if (fd >= 0) ::close(fd);
-    return port;
+    // Bound and never listening, held until the process ends: a port merely closed could be taken
+    // again, even as the source port of a connect to itself, which then succeeds.
+    int fd = Hold(0);
+    if (fd < 0) return 0;
+    sockaddr_in addr{};
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    return ntohs(addr.sin_port);
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {

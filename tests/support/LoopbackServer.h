@@ -63,7 +63,8 @@ public:
     bool SendFrame(const Bytes& body, const Bytes& trailer = Bytes(5, 0));
     bool SendRaw(const Bytes& bytes);
     void CloseGame();
-    // Stops accepting game connections (connects are refused) until resumed on the same port.
+    // Stops accepting game connections until resumed on the same port: connects are refused, the
+    // port held meanwhile.
     void RefuseGame();
     void AcceptGame();
     // Stops reading the current game connection, which stays open and can still be written to:
@@ -93,6 +94,7 @@ private:
     bool mStop = false;
     bool mRefuseGame = false;
     int mAuthListen = -1, mGameListen = -1;
+    int mGameHold = -1;  // holds the game port while connects are refused
     uint16_t mAuthPort = 0, mGamePort = 0;
     std::function<std::vector<AuthReply>(const std::string&)> mAuthHandler;
     std::function<void(const GameFrame&)> mGameHandler;
@@ -114,7 +116,8 @@ private:
 //   CutAfter(path, k)   the length of the whole body is announced, k bytes are sent, the
 //                       connection is closed
 //   Stall(path, true)   answers wait until Stall(path, false) (10 s at most)
-// A port of 127.0.0.1 on which nothing listens (bound once, then closed): connects are refused.
+// A port of 127.0.0.1 on which nothing listens (held, unlistened, while the process runs):
+// connects are refused.
 uint16_t ClosedPort();
 
 class LoopbackHttpServer {

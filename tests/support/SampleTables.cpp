@@ -222,7 +222,7 @@ void WriteSampleTables(const std::string& folder) {
     // the notice board's tip where there is no web view.
     tables.Text(81, "The notices cannot be shown on this device");
     tables.Text(83, "A new version is out. Please restart to update.").Text(84, "The update servers cannot be reached.");
-    tables.Text(85, "The server is down for maintenance.").Text(86, "The connection was lost.");
+    tables.Text(85, "The server is down for maintenance.").Text(86, "The server closes in {0} seconds.");
     tables.Text(87, "Please log in with your account first.").Text(88, "The server cannot be reached. Please try again.");
     tables.Text(89, "The server's answer could not be read.").Text(90, "Retry").Text(91, "Back to the title");
     tables.Text(92, "Your session has ended. Please log in again.").Text(93, "This account is logged in elsewhere.");

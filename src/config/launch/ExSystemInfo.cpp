@@ -53,7 +53,7 @@ ExSystemInfo::ELevel ExSystemInfo::ProcessorCountLevel(int32_t processorCount) {
 
 int32_t ExSystemInfo::GraphicsMemorySize() {
     HOTFIX_STATIC_FN(ExSystemInfo, GraphicsMemorySize, 0);
-    return 0;
+    return engine::SystemInfo::graphicsMemorySize();
 }
 
 }  // namespace client

@@ -9,8 +9,8 @@ class ExSystemInfo {
 public:
     enum class ELevel : int32_t { Low = 0, Mid = 1, High = 2 };
 
-    // Up to 512 MB of graphics memory is Low, up to 1024 Mid, more High. The engine of this build
-    // reports no graphics memory (it draws nothing), so it reads as 0.
+    // Up to 512 MB of graphics memory is Low, up to 1024 Mid, more High; the engine's figure (a
+    // setting of the desktop build, 1024 MB unless set).
     static ELevel GetGraphicsMemoryLevel();
     // System memory minus graphics memory: below 512 MB Low, up to 1024 Mid, more High.
     static ELevel GetSystemMemoryLevel();

@@ -15,6 +15,7 @@ void UIServerItem::SetServerNode(const std::shared_ptr<ServerNode>& data) {
     ClientExtensions::ExSetActive(m_StateRecommend.get(), data->mState == EServerState::Recommend);
     ClientExtensions::ExSetActive(m_StateNew.get(), data->mState == EServerState::New);
     ClientExtensions::ExSetActive(m_StateHot.get(), data->mState == EServerState::Hot);
+    ClientExtensions::ExSetText(m_TextServerName.get(), data->mServerName);
     std::optional<int32_t> selected = sSelectServerIDHook();
     ClientExtensions::ExSetActive(m_SelectedMark.get(), selected && *selected == data->mServerID);
 }

@@ -284,6 +284,22 @@ public:
         if (T* c = go->GetComponent<T>()) return c;
         return go->AddComponent<T>();
     }
+    // A clone of templete, switched on, under parent (its world rotation kept), at local scale 1
+    // and local position 0; its T, added when it has none.
+    template <class T>
+    static T* CreateObject(engine::GameObject* templete, engine::GameObject* parent) {
+        HOTFIX_STATIC_FN(Global, CreateObject, 0, templete, parent);
+        return AddComponentIfNotExist<T>(CloneUnder(templete, parent));
+    }
+    // A clone named exactly as obj (no clone suffix); none when obj is missing.
+    static engine::GameObject* Instantiate(engine::GameObject* obj);
+    static engine::GameObject* Instantiate(engine::GameObject* obj, engine::Vector3 position, engine::Quaternion rotation);
+    // Fills panel with count items: its children first (anchored to its top-left corner, shown;
+    // the ones past count destroyed), then clones of the first. count 0 hides the first child,
+    // destroys the rest and gives nothing. A grid panel is sized for row by column cells; autopos
+    // puts its top-left corner at its parent's.
+    static std::vector<engine::GameObject*> CreateDefaultListItems(engine::GameObject* panel, int32_t count,
+                                                                   int32_t row, int32_t column, bool autopos);
     static bool IsNull(const engine::Object* obj);
     // Always true: assets are not told apart.
     static bool IsAssetEqual(const engine::Object* lhs, const engine::Object* rhs);
@@ -527,6 +543,7 @@ private:
     static void CheckMainThread();
     static void LogNullClassName();
     static engine::GameObject* FindByName(engine::GameObject* root, const std::string& name);
+    static engine::GameObject* CloneUnder(engine::GameObject* templete, engine::GameObject* parent);
     static void LogNoComponent();
     static void LogAddComponentNoObject();
 };
@@ -550,6 +567,8 @@ public:
     static void ExSetActive(engine::GameObject* gobj, bool value);
     // A direct child or a path of child names below trans; no deep search.
     static engine::GameObject* ExFind(engine::Transform* trans, const std::string& gobjName);
+    // gobj's canvas (added when it has none) sorts on its own, at sortingOrder.
+    static void ExSetCanvasOrder(engine::GameObject* gobj, int32_t sortingOrder);
 
     // Scripts call these directly (client.ClientExtensions.ExToInt("3")).
     HOTFIX_EXPOSED(ClientExtensions);

@@ -4,6 +4,10 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -20,6 +24,107 @@ engine::GameObject* Global::FindByName(engine::GameObject* root, const std::stri
         return true;
     });
     return found;
+}
+
+engine::GameObject* Global::CloneUnder(engine::GameObject* templete, engine::GameObject* parent) {
+    HOTFIX_STATIC_FN(Global, CloneUnder, 0, templete, parent);
+    if (!engine::IsAlive(templete) || !engine::IsAlive(parent)) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(templete);
+    if (!copy) return nullptr;
+    copy->SetActive(true);
+    copy->transform()->SetParent(parent->transform(), true);
+    copy->transform()->SetLocalScale({1, 1, 1});
+    copy->transform()->SetLocalPosition({0, 0, 0});
+    return copy;
+}
+
+engine::GameObject* Global::Instantiate(engine::GameObject* obj) {
+    HOTFIX_STATIC_FN(Global, Instantiate, 0, obj);
+    if (!engine::IsAlive(obj)) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(obj);
+    if (copy) copy->SetName(obj->name());
+    return copy;
+}
+
+engine::GameObject* Global::Instantiate(engine::GameObject* obj, engine::Vector3 position, engine::Quaternion rotation) {
+    HOTFIX_STATIC_FN(Global, Instantiate, 1, obj, position, rotation);
+    if (!engine::IsAlive(obj)) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(obj, position, rotation);
+    if (copy) copy->SetName(obj->name());
+    return copy;
+}
+
+namespace {
+
+// Anchored at the parent's top-left corner.
+void AnchorTopLeft(engine::GameObject* go) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(go->transform())) {
+        rect->SetAnchorMin({0, 1});
+        rect->SetAnchorMax({0, 1});
+    }
+}
+
+}  // namespace
+
+std::vector<engine::GameObject*> Global::CreateDefaultListItems(engine::GameObject* panel, int32_t count, int32_t row,
+                                                                int32_t column, bool autopos) {
+    HOTFIX_STATIC_FN(Global, CreateDefaultListItems, 0, panel, count, row, column, autopos);
+    std::vector<engine::GameObject*> items;
+    const bool present = engine::IsAlive(panel);
+    if (count <= 0 || !present) {
+        if (present) {
+            engine::Transform* t = panel->transform();
+            const int children = t->childCount();
+            for (int i = 0; i < children; ++i) {
+                engine::GameObject* child = t->GetChild(i)->gameObject();
+                if (i == 0)
+                    ShowItem(child, false);  // kept as the template
+                else
+                    engine::Destroy(child);
+            }
+        }
+        return items;
+    }
+    engine::Transform* t = panel->transform();
+    const int children = t->childCount();
+    std::vector<engine::GameObject*> visited;
+    for (int i = 0; i < children; ++i) visited.push_back(t->GetChild(i)->gameObject());
+    for (engine::GameObject* child : visited) {
+        if (static_cast<int32_t>(items.size()) < count) {
+            AnchorTopLeft(child);
+            ShowItem(child, true);
+            items.push_back(child);
+        } else {
+            engine::Destroy(child);
+        }
+    }
+    if (!items.empty()) {
+        engine::GameObject* first = items.front();
+        engine::Transform* parent = first->transform()->parent();
+        while (static_cast<int32_t>(items.size()) < count) {
+            engine::GameObject* copy = engine::Instantiate(first, parent, false);
+            if (!copy) break;
+            AnchorTopLeft(copy);
+            ShowItem(copy, true);
+            items.push_back(copy);
+        }
+    }
+    auto* rect = dynamic_cast<engine::RectTransform*>(t);
+    if (auto* grid = panel->GetComponent<engine::GridLayoutGroup>(); grid && rect) {
+        const engine::Vector2 cell = grid->cellSize();
+        const engine::Vector2 spacing = grid->spacing();
+        rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+                                        static_cast<float>(column) * (cell.x + spacing.x) + spacing.x);
+        rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                        static_cast<float>(row) * (cell.y + spacing.y) + spacing.y);
+    }
+    if (autopos && rect) {
+        rect->SetAnchorMin({0, 1});
+        rect->SetAnchorMax({0, 1});
+        const engine::Rect r = rect->rect();
+        rect->SetAnchoredPosition({r.width * 0.5f, r.height * -0.5f});
+    }
+    return items;
 }
 
 void Global::LogNoComponent() {
@@ -149,6 +254,15 @@ std::string Global::GetPathName(engine::Transform* transform, engine::Transform*
 void ClientExtensions::ExSetActive(engine::GameObject* gobj, bool value) {
     HOTFIX_STATIC_VOID(ClientExtensions, ExSetActive, 0, gobj, value);
     if (engine::IsAlive(gobj)) gobj->SetActive(value);
+}
+
+void ClientExtensions::ExSetCanvasOrder(engine::GameObject* gobj, int32_t sortingOrder) {
+    HOTFIX_STATIC_VOID(ClientExtensions, ExSetCanvasOrder, 0, gobj, sortingOrder);
+    if (!engine::IsAlive(gobj)) return;
+    auto* canvas = gobj->GetComponent<engine::Canvas>();
+    if (!canvas) canvas = gobj->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(sortingOrder);
 }
 
 engine::GameObject* ClientExtensions::ExFind(engine::Transform* trans, const std::string& gobjName) {

@@ -29,6 +29,7 @@ struct AppState {
     std::string deviceId = "desktop-0000000000000000";
     std::string deviceModel = "Desktop";
     int memoryMB = 4096;
+    int graphicsMemoryMB = 1024;
     int sleepTimeout = 0;
     int width = 1280, height = 720;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
@@ -114,6 +115,9 @@ void SystemInfo::Set(std::string uniqueIdentifier, std::string model, int memory
     A().deviceModel = std::move(model);
     A().memoryMB = memoryMB;
 }
+
+int SystemInfo::graphicsMemorySize() { return A().graphicsMemoryMB; }
+void SystemInfo::SetGraphicsMemorySize(int memoryMB) { A().graphicsMemoryMB = memoryMB; }
 
 int Screen::sleepTimeout() { return A().sleepTimeout; }
 void Screen::SetSleepTimeout(int value) { A().sleepTimeout = value; }

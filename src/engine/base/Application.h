@@ -65,6 +65,10 @@ public:
     static const std::string& deviceModel();
     static int systemMemorySize();  // megabytes
     static void Set(std::string uniqueIdentifier, std::string model, int memoryMB);
+    // Megabytes of graphics memory: a setting of the desktop build (it draws on no card of its
+    // own), 1024 unless set.
+    static int graphicsMemorySize();
+    static void SetGraphicsMemorySize(int memoryMB);
 };
 
 // The physical screen's orientation (a headless screen starts in portrait and turns only when told).

@@ -62,6 +62,9 @@ public:
     void SetClearFlags(CameraClearFlags flags) { mClearFlags = flags; }
     Color backgroundColor() const { return mBackgroundColor; }
     void SetBackgroundColor(const Color& color) { mBackgroundColor = color; }
+    // Multi-sample anti-aliasing of its drawing (on by default; headless, a setting only).
+    bool allowMSAA() const { return mAllowMSAA; }
+    void SetAllowMSAA(bool value) { mAllowMSAA = value; }
 
     // Whether the camera draws objects of this layer (0 to 31).
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (mCullingMask & (1 << layer)) != 0; }
@@ -93,6 +96,7 @@ public:
     Ray ScreenPointToRay(Vector2 screen) const;
 
 private:
+    bool mAllowMSAA = true;
     bool mOrthographic = false;
     float mOrthographicSize = 5;
     float mFieldOfView = 60;

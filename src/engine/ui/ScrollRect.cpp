@@ -8,6 +8,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace engine {
 
@@ -207,6 +208,7 @@ void ScrollRect::LateUpdate() {
     }
     if (!(mViewBounds == mPrevViewBounds) || !(mContentBounds == mPrevContentBounds) ||
         !(c->anchoredPosition() == mPrevPosition)) {
+        UpdateScrollbars();
         onValueChanged.Invoke(normalizedPosition());
         UpdatePrevData();
     }
@@ -228,6 +230,23 @@ void ScrollRect::OnDisable() {
     mDragging = false;
     mScrolling = false;
     mVelocity = {};
+}
+
+Scrollbar* ScrollRect::horizontalScrollbar() const { return mHorizontalScrollbar.get(); }
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) { mHorizontalScrollbar = Ref<Scrollbar>(bar); }
+Scrollbar* ScrollRect::verticalScrollbar() const { return mVerticalScrollbar.get(); }
+void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) { mVerticalScrollbar = Ref<Scrollbar>(bar); }
+
+void ScrollRect::UpdateScrollbars() {
+    Scrollbar* bars[2] = {mHorizontalScrollbar.get(), mVerticalScrollbar.get()};
+    const Vector2 position = normalizedPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        Scrollbar* bar = bars[axis];
+        if (!bar) continue;
+        const float content = mContentBounds.size()[axis];
+        bar->SetSize(content > 0 ? Mathf::Clamp01(mViewBounds.size()[axis] / content) : 1.0f);
+        bar->SetValueWithoutNotify(position[axis]);
+    }
 }
 
 }  // namespace engine

@@ -13,7 +13,9 @@
 //   While dragging, the velocity follows the content's speed (blended by 10 × t per frame).
 // - The wheel moves the content by its delta × scrollSensitivity (y turned over).
 // onValueChanged gets the normalized position (0 to 1 per axis, horizontal 0 = left edge,
-// vertical 0 = bottom edge) in every LateUpdate in which the content or the bounds moved.
+// vertical 0 = bottom edge) in every LateUpdate in which the content or the bounds moved; the
+// scroll bars, when set, then get that position as their value and the share of the content in
+// view as their size.
 #include "engine/base/UnityEvent.h"
 #include "engine/input/EventInterfaces.h"
 #include "engine/scene/Component.h"
@@ -21,6 +23,7 @@
 namespace engine {
 
 class RectTransform;
+class Scrollbar;
 
 class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
@@ -54,6 +57,10 @@ public:
     void SetDecelerationRate(float rate) { mDecelerationRate = rate; }
     float scrollSensitivity() const { return mScrollSensitivity; }
     void SetScrollSensitivity(float value) { mScrollSensitivity = value; }
+    Scrollbar* horizontalScrollbar() const;
+    void SetHorizontalScrollbar(Scrollbar* bar);
+    Scrollbar* verticalScrollbar() const;
+    void SetVerticalScrollbar(Scrollbar* bar);
     // Units per second.
     Vector2 velocity() const { return mVelocity; }
     void SetVelocity(Vector2 v) { mVelocity = v; }
@@ -99,6 +106,7 @@ protected:
 private:
     friend struct BuiltinComponents;
     void UpdatePrevData();
+    void UpdateScrollbars();
 
     Ref<RectTransform> mContent;
     Ref<RectTransform> mViewport;
@@ -109,6 +117,8 @@ private:
     bool mInertia = true;
     float mDecelerationRate = 0.135f;
     float mScrollSensitivity = 1;
+    Ref<Scrollbar> mHorizontalScrollbar;
+    Ref<Scrollbar> mVerticalScrollbar;
     Vector2 mVelocity;
     bool mDragging = false;
     bool mScrolling = false;

@@ -92,6 +92,24 @@ void Text::SetVerticalOverflow(VerticalWrapMode mode) {
     Changed(true);
 }
 
+void Text::SetResizeTextForBestFit(bool value) {
+    if (mResizeTextForBestFit == value) return;
+    mResizeTextForBestFit = value;
+    Changed(false);
+}
+
+void Text::SetResizeTextMinSize(int size) {
+    if (mResizeTextMinSize == size) return;
+    mResizeTextMinSize = size;
+    Changed(false);
+}
+
+void Text::SetResizeTextMaxSize(int size) {
+    if (mResizeTextMaxSize == size) return;
+    mResizeTextMaxSize = size;
+    Changed(false);
+}
+
 float Text::pixelsPerUnit() const {
     Canvas* c = canvas();
     return c ? c->scaleFactor() : 1.0f;
@@ -117,6 +135,9 @@ TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
     s.pivot = rectTransform() ? rectTransform()->pivot() : Vector2{0.5f, 0.5f};
     s.horizontalOverflow = mHorizontalOverflow;
     s.verticalOverflow = mVerticalOverflow;
+    s.resizeTextForBestFit = mResizeTextForBestFit;
+    s.resizeTextMinSize = mResizeTextMinSize;
+    s.resizeTextMaxSize = mResizeTextMaxSize;
     return s;
 }
 

@@ -42,6 +42,14 @@ public:
     void SetHorizontalOverflow(HorizontalWrapMode mode);
     VerticalWrapMode verticalOverflow() const { return mVerticalOverflow; }
     void SetVerticalOverflow(VerticalWrapMode mode);
+    // Best fit: the text takes the largest size from its maximum down to its minimum at which it
+    // fits its rectangle (the generator's fontSizeUsedForBestFit); its preferred sizes keep fontSize.
+    bool resizeTextForBestFit() const { return mResizeTextForBestFit; }
+    void SetResizeTextForBestFit(bool value);
+    int resizeTextMinSize() const { return mResizeTextMinSize; }
+    void SetResizeTextMinSize(int size);
+    int resizeTextMaxSize() const { return mResizeTextMaxSize; }
+    void SetResizeTextMaxSize(int size);
 
     // Pixels per unit: the canvas's scale factor (1 without a canvas).
     float pixelsPerUnit() const;
@@ -85,6 +93,9 @@ private:
     bool mAlignByGeometry = false;
     HorizontalWrapMode mHorizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode mVerticalOverflow = VerticalWrapMode::Truncate;
+    bool mResizeTextForBestFit = false;
+    int mResizeTextMinSize = 10;
+    int mResizeTextMaxSize = 40;
     mutable TextGenerator mGenerator;
     mutable TextGenerator mLayoutGenerator;
 };

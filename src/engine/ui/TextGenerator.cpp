@@ -212,6 +212,31 @@ Layout Lay(std::string_view text, const TextGenerationSettings& s, bool wrap) {
 }  // namespace
 
 bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings& s) {
+    if (s.resizeTextForBestFit) {
+        TextGenerationSettings fit = s;
+        fit.resizeTextForBestFit = false;
+        const int lo = std::max(1, std::min(s.resizeTextMinSize, s.resizeTextMaxSize));
+        const int hi = std::max({lo, s.resizeTextMinSize, s.resizeTextMaxSize});  // bounds either way round
+        const float width = s.generationExtents.x * s.scaleFactor;
+        const float height = s.generationExtents.y * s.scaleFactor;
+        const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
+        int chosen = lo;
+        for (int size = hi; size > lo; --size) {
+            fit.fontSize = size;
+            Layout l = Lay(text, fit, wrap);
+            float sum = 0;
+            for (float h : l.heights) sum += h;
+            bool fits = sum <= height + kEpsilon;
+            for (size_t k = 0; fits && k < l.lines.size(); ++k)
+                fits = LineWidth(l.glyphs, l.lines[k]) <= width + kEpsilon;
+            if (fits) {
+                chosen = size;
+                break;
+            }
+        }
+        fit.fontSize = chosen;
+        return Populate(text, fit);
+    }
     mVerts.clear();
     mCharacters.clear();
     mLines.clear();

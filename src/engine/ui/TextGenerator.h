@@ -48,6 +48,11 @@ struct TextGenerationSettings {
     Vector2 pivot{0.5f, 0.5f};    // the rectangle's pivot
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    // Best fit: the largest font size from resizeTextMaxSize down to resizeTextMinSize at which
+    // the whole text fits the rectangle (wrapped as set), else the minimum; fontSize is not used.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
 };
 
 struct UICharInfo {

@@ -2,6 +2,7 @@
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
+#include "engine/audio/AudioSource.h"
 #include "features/audio/AudioManager.h"
 
 namespace client {
@@ -81,6 +82,9 @@ int32_t MusicPlayer::GetIndex(const std::shared_ptr<MusicList>& lst, const std::
 void MusicPlayer::OneMusicStartCallback(int32_t handle, int32_t assetId, engine::AudioSource* source,
                                         std::any userObject) {
     HOTFIX_VOID(MusicPlayer, OneMusicStartCallback, 0, handle, assetId, source, userObject);
+    // The background group's sources loop; a song of a list must end by itself, else the next
+    // one never starts.
+    if (source && musicList && !musicList->empty()) source->SetLoop(false);
     currentMusic = MusicOf(userObject);
     Global::SafelyInvoke(onStartOneCallback, currentMusic);
 }

@@ -83,8 +83,11 @@ void Live2DRender::Awake() {
     camGo->transform()->SetLocalPosition({0, 0, 0});
     camGo->transform()->SetLocalRotation(engine::Quaternion::identity());
     auto* cam = camGo->AddComponent<engine::Camera>();
-    // Cleared to transparent black, vertex-lit, no anti-aliasing: the headless camera keeps no
-    // such settings.
+    // Cleared to transparent black, without anti-aliasing (the headless camera has no rendering
+    // paths: vertex-lit is left out).
+    cam->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    cam->SetBackgroundColor({0, 0, 0, 0});
+    cam->SetAllowMSAA(false);
     cam->SetCullingMask(1 << Live2DComponent::LIVE2D_LAYER);
     cam->SetOrthographic(true);
     cam->SetOrthographicSize(DEFAULT_ORTHOGRAPHIC_SIZE);

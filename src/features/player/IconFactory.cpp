@@ -19,6 +19,13 @@ constexpr int32_t kTemplates[] = {IconFactory::CARD_ICON_300, IconFactory::CARD_
 
 bool IsCard(uint32_t type) { return type == TemplateConst::CHARACTER || type == TemplateConst::CHARACTER_PIECE; }
 
+// Counts the releases: a load started before the latest one answers into a factory that has
+// forgotten it.
+uint32_t& Generation() {
+    static uint32_t generation = 0;
+    return generation;
+}
+
 }  // namespace
 
 std::map<int32_t, engine::Ref<IconGobj>>& IconFactory::s_Dict() {
@@ -28,11 +35,16 @@ std::map<int32_t, engine::Ref<IconGobj>>& IconFactory::s_Dict() {
 
 void IconFactory::Init() {
     for (int32_t assetId : kTemplates)
-        ResourceManager::GetInstance()->LoadAssetAsync(assetId, LoadAssetByIDCallBack(&IconFactory::OnLoadAssetForImage), {},
-                                                       engine::AssetKind::Template);
+        ResourceManager::GetInstance()->LoadAssetAsync(assetId, LoadAssetByIDCallBack(&IconFactory::OnLoadAssetForImage),
+                                                       std::any(Generation()), engine::AssetKind::Template);
 }
 
-void IconFactory::OnLoadAssetForImage(int32_t aid, std::shared_ptr<AssetBundleLoadAssetOperation> request, std::any) {
+void IconFactory::OnLoadAssetForImage(int32_t aid, std::shared_ptr<AssetBundleLoadAssetOperation> request, std::any param) {
+    // The answer of a load that was in flight at a Release: its reference goes back, nothing is kept.
+    if (const uint32_t* started = std::any_cast<uint32_t>(&param); started && *started != Generation()) {
+        if (request) ResourceManager::GetInstance()->UnloadAssetByID(aid);
+        return;
+    }
     if (!request || !request->GetAsset() || s_Dict().count(aid)) return;
     auto* proto = dynamic_cast<engine::GameObject*>(request->GetAsset());
     if (!proto) return;
@@ -45,7 +57,10 @@ void IconFactory::OnLoadAssetForImage(int32_t aid, std::shared_ptr<AssetBundleLo
     s_Dict()[aid] = engine::Ref<IconGobj>(record);
 }
 
-void IconFactory::Release() { s_Dict().clear(); }
+void IconFactory::Release() {
+    s_Dict().clear();
+    ++Generation();
+}
 
 int32_t IconFactory::ProtoAssetID(uint32_t type, uint32_t /*id*/, EIconSize size) {
     const bool large = size == EIconSize::ICON_300;

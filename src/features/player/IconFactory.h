@@ -26,7 +26,8 @@ public:
 
     // Starts loading the four icon templates.
     static void Init();
-    // Forgets the loaded templates (their assets stay loaded).
+    // Forgets the loaded templates (their assets stay loaded); the loads still in flight give their
+    // references back when they answer, and keep nothing.
     static void Release();
     // A load answer: a template's root record is kept under its id, the first answer only.
     static void OnLoadAssetForImage(int32_t aid, std::shared_ptr<AssetBundleLoadAssetOperation> request, std::any param);

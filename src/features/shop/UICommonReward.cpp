@@ -31,11 +31,18 @@ void UICommonReward::Awake() {
     RegisterButtonClick("Button_Cancel", DelegateUtils::GameObjectDelegate::Method(this, &UICommonReward::OnClickBtnLeft));
     RegisterButtonClick("Button_Binding",
                         DelegateUtils::GameObjectDelegate::Method(this, &UICommonReward::OnClickBtnConfirm));
-    ModelManager::GetRequired<CertRewardModel>()->AddDelegate(
-        GetGUID(), ModelUtils::TypeDelegate::Method(this, &UICommonReward::OnCertRewardRefresh));
+    auto model = ModelManager::GetRequired<CertRewardModel>();
+    mCertModel = model;
+    model->AddDelegate(GetGUID(), ModelUtils::TypeDelegate::Method(this, &UICommonReward::OnCertRewardRefresh));
 }
 
 void UICommonReward::Start() { HOTFIX_VOID(UICommonReward, Start, 0); }
+
+void UICommonReward::OnDestroy() {
+    HOTFIX_VOID(UICommonReward, OnDestroy, 0);
+    if (auto model = mCertModel.lock()) model->RemoveDelegate(GetGUID());
+    UIDialog::OnDestroy();
+}
 
 void UICommonReward::Init(std::any param) {
     HOTFIX_VOID(UICommonReward, Init, 0, param);
@@ -105,6 +112,6 @@ void UICommonReward::OnSelectedCallback(bool choice) {
     Global::SafelyInvoke(m_Data->OnSelectedCallback, std::any(m_Data->ExternParam), choice);
 }
 
-HOTFIX_EXPOSE(UICommonReward, BaseProxy_Init, BaseProxy_Awake, BaseProxy_Start);
+HOTFIX_EXPOSE(UICommonReward, BaseProxy_Init, BaseProxy_Awake, BaseProxy_Start, BaseProxy_OnDestroy);
 
 }  // namespace client

@@ -11,6 +11,8 @@
 
 namespace client {
 
+class CertRewardModel;
+
 class UICommonReward : public UIDialog {
 public:
     static constexpr const char* VIEW_NAME = "UIAuthentication_Reward";
@@ -33,12 +35,15 @@ public:
     void BaseProxy_Init(std::any param) { UIDialog::Init(param); }
     void BaseProxy_Awake() { UIDialog::Awake(); }
     void BaseProxy_Start() { UIDialog::Start(); }
+    void BaseProxy_OnDestroy() { UIDialog::OnDestroy(); }
     HOTFIX_EXPOSED(UICommonReward);
 
 protected:
     void Awake() override;
     // Nothing: this view has no tap-to-close.
     void Start() override;
+    // The certification model's listener goes with the view.
+    void OnDestroy() override;
 
 private:
     void SetGobjText(engine::GameObject* go, uint32_t textId);
@@ -46,6 +51,8 @@ private:
     void OnSelectedCallback(bool choice);
 
     std::shared_ptr<CommonRewardParam> m_Data;
+    // The model listened to, held weakly: at shutdown it may be gone before the view.
+    std::weak_ptr<CertRewardModel> mCertModel;
     engine::Ref<engine::GameObject> mTitle;
     engine::Ref<engine::GameObject> mSubTitle;
     engine::Ref<engine::GameObject> mItemNode;

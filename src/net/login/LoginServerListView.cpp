@@ -22,13 +22,21 @@ engine::Ref<engine::GameObject> Found(UIDialog* view, const char* name) { return
 // The row's server component, with its badges found by name, added to a row that lacks one.
 UIServerItem* ServerItemOf(UIDialog* view, engine::GameObject* item) {
     auto* server = item->GetComponent<UIServerItem>();
-    if (server) return server;
+    if (server) {
+        // A row template that names no label: the row's own.
+        if (!server->m_TextServerName)
+            if (engine::GameObject* label = view->GetItem(item, "text_server_name"))
+                server->m_TextServerName = engine::Ref<engine::Text>(label->GetComponent<engine::Text>());
+        return server;
+    }
     server = item->AddComponent<UIServerItem>();
     server->m_StateNone = engine::Ref<engine::GameObject>(view->GetItem(item, "state_none"));
     server->m_StateRecommend = engine::Ref<engine::GameObject>(view->GetItem(item, "state_recommend"));
     server->m_StateNew = engine::Ref<engine::GameObject>(view->GetItem(item, "state_new"));
     server->m_StateHot = engine::Ref<engine::GameObject>(view->GetItem(item, "state_hot"));
     server->m_SelectedMark = engine::Ref<engine::GameObject>(view->GetItem(item, "selected_mark"));
+    if (engine::GameObject* label = view->GetItem(item, "text_server_name"))
+        server->m_TextServerName = engine::Ref<engine::Text>(label->GetComponent<engine::Text>());
     return server;
 }
 }  // namespace
@@ -43,7 +51,8 @@ void LoginServerListView::RegisterComponentTypes() {
         .Field("m_StateRecommend", &UIServerItem::m_StateRecommend)
         .Field("m_StateNew", &UIServerItem::m_StateNew)
         .Field("m_StateHot", &UIServerItem::m_StateHot)
-        .Field("m_SelectedMark", &UIServerItem::m_SelectedMark);
+        .Field("m_SelectedMark", &UIServerItem::m_SelectedMark)
+        .Field("m_TextServerName", &UIServerItem::m_TextServerName);
 }
 
 void LoginServerListView::Awake() {
@@ -110,8 +119,8 @@ void LoginServerListView::SetUIServerItemData(engine::GameObject* item, const st
     HOTFIX_VOID(LoginServerListView, SetUIServerItemData, 0, item, data);
     if (!item || !data) return;
     ShowItem(item, true);
+    // The row writes its server's name itself.
     ServerItemOf(this, item)->SetServerNode(data);
-    SetItemText(GetItem(item, "text_server_name"), data->mServerName);
     if (engine::GameObject* button = GetItem(item, "button_server_list"))
         RegisterButtonClick(button, [this](engine::GameObject* go) { OnClickServerToHide(go); });
 }

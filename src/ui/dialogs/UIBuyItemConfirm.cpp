@@ -115,7 +115,7 @@ void UIBuyItemConfirm::ModifyCount(EModifyType type) {
 
 void UIBuyItemConfirm::ShowTips(const std::string& text) {
     HOTFIX_VOID(UIBuyItemConfirm, ShowTips, 0, text);
-    BubbleTipsModel::Show(text, nullptr);
+    BubbleTipsModel::ShowExtern(text, EBTipsDuration::SHORT);
 }
 
 void UIBuyItemConfirm::OnClickBtnConfirm(engine::GameObject* go) {

@@ -45,10 +45,13 @@ void ObjectDelayController::Init() {
 
 void ObjectDelayController::SetActive(bool value) {
     HOTFIX_VOID(ObjectDelayController, SetActive, 0, value);
+    // The controller's own object stays on: switched off, it could run no routine to show the
+    // parts again, and every later enabling would hide them for good.
+    engine::GameObject* own = gameObject();
     for (const auto& a : mAnimators)
-        if (a) a->gameObject()->SetActive(value);
+        if (a && a->gameObject() != own) a->gameObject()->SetActive(value);
     for (const auto& p : mParticleSystems)
-        if (p) p->gameObject()->SetActive(value);
+        if (p && p->gameObject() != own) p->gameObject()->SetActive(value);
 }
 
 engine::Routine ObjectDelayController::PlayTheParticle() {

@@ -18,7 +18,8 @@ public:
     static void RegisterComponent();
 
     void Init();
-    // Every entry's scene object, animators first, in array order.
+    // Every entry's scene object, animators first, in array order; the controller's own object
+    // is left on.
     void SetActive(bool value);
     engine::Routine PlayTheParticle();
     void SetDelayTime(float value);

@@ -31,8 +31,10 @@ void ParticleMask::RefreshCullMaskRange() {
     const engine::Vector3 min = corners[0], max = corners[2];
     for (engine::ParticleSystem* ps : gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) {
         auto* renderer = ps->gameObject()->GetComponent<engine::ParticleSystemRenderer>();
-        const std::shared_ptr<engine::Material> material = renderer ? renderer->sharedMaterial() : nullptr;
-        if (!material) continue;
+        if (!renderer || !renderer->sharedMaterial()) continue;
+        // The renderer's own copy: a material shared with particles under another mask (or none)
+        // would clip them to this rectangle too.
+        const std::shared_ptr<engine::Material> material = renderer->material();
         material->SetFloat("_MinX", min.x);
         material->SetFloat("_MinY", min.y);
         material->SetFloat("_MaxX", max.x);

@@ -78,8 +78,11 @@ std::shared_ptr<engine::Material> UIBlur::CheckShaderAndCreateMaterial(const std
         SetEnabled(false);
         return nullptr;
     }
-    if (shader->isSupported() && material && material->shader() == shader) return material;
-    auto made = engine::Material::Create(shader);
+    // A stored material is a template's, shared by every copy of it: the blur works on its own
+    // copy, which is the one destroyed with the component. Shaders are matched by name, as the
+    // material's may be another load of the same shader.
+    const bool usesShader = material && material->shader() && material->shader()->name() == shader->name();
+    auto made = shader->isSupported() && usesShader ? engine::Material::Create(*material) : engine::Material::Create(shader);
     if (made) made->SetHideFlags(engine::HideFlags::DontSave);
     return made;
 }

@@ -30,7 +30,8 @@ public:
     // pool; none without a texture or a material.
     std::shared_ptr<engine::RenderTexture> GenerateBlurTextureFrom(const std::shared_ptr<engine::Texture>& texture,
                                                                    float blurSize);
-    // The material to blur with: `material` when it already uses the shader, else a new one.
+    // The material to blur with: a copy of `material` when it already uses a shader of that name,
+    // else a new one made from the shader; either is the component's own.
     // Without a shader: an error, the component disabled, and none.
     std::shared_ptr<engine::Material> CheckShaderAndCreateMaterial(const std::shared_ptr<engine::Shader>& shader,
                                                                    const std::shared_ptr<engine::Material>& material);

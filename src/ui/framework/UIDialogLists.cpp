@@ -10,6 +10,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "ui/framework/UIDialog.h"
 
 namespace client {
@@ -50,6 +51,7 @@ struct ScrollSettings {
     engine::ScrollRect::MovementType movementType{};
     float elasticity = 0, decelerationRate = 0, scrollSensitivity = 0;
     bool inertia = false;
+    engine::Ref<engine::Scrollbar> horizontalScrollbar, verticalScrollbar;
     engine::Ref<engine::GameObject> owner;
 };
 
@@ -82,6 +84,8 @@ engine::Routine ReplaceScrollRects(engine::Ref<engine::GameObject> obj, int32_t 
         s.inertia = scroll->inertia();
         s.decelerationRate = scroll->decelerationRate();
         s.scrollSensitivity = scroll->scrollSensitivity();
+        s.horizontalScrollbar = engine::Ref<engine::Scrollbar>(scroll->horizontalScrollbar());
+        s.verticalScrollbar = engine::Ref<engine::Scrollbar>(scroll->verticalScrollbar());
         s.owner = engine::Ref<engine::GameObject>(scroll->gameObject());
         engine::Destroy(scroll);
         co_await engine::NextFrame();
@@ -100,6 +104,8 @@ engine::Routine ReplaceScrollRects(engine::Ref<engine::GameObject> obj, int32_t 
         correct->SetDecelerationRate(s.decelerationRate);
         correct->SetScrollSensitivity(s.scrollSensitivity);
         correct->SetViewport(s.viewport.get());
+        correct->SetHorizontalScrollbar(s.horizontalScrollbar.get());
+        correct->SetVerticalScrollbar(s.verticalScrollbar.get());
         Global::SafelyInvokeDoNotCheckMainThread(callback, correct->gameObject());
     }
 }

@@ -107,6 +107,7 @@ void UIManager::Show(const std::string& dlgName, std::any param) {
         return;
     }
     UILogicView* view = FindView(dlgName);
+    if (!view) view = _FindHolder(dlgName);
     if (!view || view->viewProperty() == EViewProperty::MUTI) {
         view = _CreateViewLogic(dlgName, std::move(param));
         m_list.emplace_back(view);
@@ -157,6 +158,13 @@ void UIManager::Close(UILogicView* view) {
 
 UILogicView* UIManager::FindView(const std::string& dlgName) {
     HOTFIX_FN(UIManager, FindView, 0, dlgName);
+    for (const auto& ref : m_list)
+        if (ref && ref->dlgName() == dlgName && ref->CheckStatus(EViewStatus::REQUIRE_SHOW)) return ref.get();
+    return nullptr;
+}
+
+UILogicView* UIManager::_FindHolder(const std::string& dlgName) {
+    HOTFIX_FN(UIManager, _FindHolder, 0, dlgName);
     for (const auto& ref : m_list)
         if (ref && ref->dlgName() == dlgName) return ref.get();
     return nullptr;

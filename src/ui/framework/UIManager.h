@@ -78,7 +78,8 @@ public:
     // The first holder of that name; nothing when there is none.
     void Close(const std::string& dlgName);
     void Close(UILogicView* view);
-    // The first holder of that name, bottom first (the name matched exactly).
+    // The first holder of that name still wanted on screen, bottom first (the name matched
+    // exactly): a closed one, waiting for its destruction, is not handed out.
     UILogicView* FindView(const std::string& dlgName);
     // A holder of that name is wanted on screen.
     bool IsInQueue(const std::string& dlgName);
@@ -105,6 +106,8 @@ public:
     std::vector<UILogicView*> GetViewList();
 
 private:
+    // The first holder of that name, closed ones included: a show revives a closing holder.
+    UILogicView* _FindHolder(const std::string& dlgName);
     UILogicView* _CreateViewLogic(const std::string& dlgName, std::any param);
     void _InstanceViewObject(UILogicView* view);
     void _SortViews();

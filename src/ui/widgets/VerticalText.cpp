@@ -127,6 +127,7 @@ bool VerticalText::AlignVertex(const std::string& text, const engine::TextGenera
     s.verticalOverflow = engine::VerticalWrapMode::Overflow;
     s.horizontalOverflow = engine::HorizontalWrapMode::Wrap;
     s.alignByGeometry = true;
+    s.resizeTextForBestFit = false;
     engine::TextGenerator& generator = cachedTextGenerator();
     generator.Populate(text, s);
     const std::vector<engine::UIVertex>& generated = generator.verts();

@@ -142,11 +142,13 @@ TEST_F(DownloadManagerTest, OnlyDifferingEntriesFromTheEndAtMostThreeAtOnceThenT
     mDownload->Run();
     // One frame at a time, each new request let through to the server before the next frame, so
     // that the server sees them in the order the client starts them.
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    // The wait for each is the arrival itself, bounded by seconds: a frame's request can take long
+    // to reach the server on a loaded machine, and the next frame must not overtake it.
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (mServer->InFlight() < 3 && std::chrono::steady_clock::now() < end) {
         size_t seen = mServer->Requests().size();
         Frames(1);
-        mServer->WaitRequests(seen + 1, std::chrono::milliseconds(500));
+        mServer->WaitRequests(seen + 1, std::chrono::seconds(5));
     }
     ASSERT_EQ(mServer->InFlight(), 3);
     for (int i = 0; i < 20; ++i) {

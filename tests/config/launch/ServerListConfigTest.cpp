@@ -173,6 +173,20 @@ TEST_F(UIServerItemTest, OneBadgeAndTheSelectedMark) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "=== UIServerItem:SelectServerID error, its hook is not installed!"), 1);
 }
 
+TEST_F(UIServerItemTest, TheRowWritesItsServersNameIntoItsLabel) {
+    auto node = Node(4, 3);
+    node->mServerName = "Cafe Street";
+    mItem->SetServerNode(node);  // no label: nothing to write
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+    engine::GameObject* label = engine::GameObject::Create("text_server_name");
+    label->transform()->SetParent(mItem->transform());
+    mItem->m_TextServerName = label->AddComponent<engine::Text>();
+    mItem->SetServerNode(node);
+    EXPECT_EQ(mItem->m_TextServerName->text(), "Cafe Street");
+    mItem->SetServerNode(nullptr);
+    EXPECT_EQ(mItem->m_TextServerName->text(), "Cafe Street");
+}
+
 TEST(RoleInfoInServerTest, StoredFormAndReadBack) {
     RoleInfoInServer role;
     role.loginname = "a";

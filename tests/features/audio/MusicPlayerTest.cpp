@@ -71,6 +71,18 @@ TEST_F(MusicPlayerTest, InOrderTheListLoopsAndEachStartIsReported) {
     EXPECT_EQ(Playing(), kTrackA);
 }
 
+TEST_F(MusicPlayerTest, OnLoopingBackgroundSourcesTheListStillMovesOn) {
+    // As the audio manager's template makes them.
+    for (size_t i = 0; i < Group(SoundGroupType::BGM)->Agents().size(); ++i) Source(SoundGroupType::BGM, i)->SetLoop(true);
+    auto a = Song(1, kTrackA), b = Song(2, kTrackB);
+    mPlayer->Play(List({a, b}), PlayMode::ByOrder, true, Journal());
+    Settle();
+    EXPECT_EQ(Playing(), kTrackA);
+    Songs(1);
+    EXPECT_EQ(mStarts, (std::vector<int32_t>{1, 2})) << "the first song ended and the next started";
+    EXPECT_EQ(Playing(), kTrackB);
+}
+
 TEST_F(MusicPlayerTest, WithoutInstantNothingPlaysAndTheNextIsTheFirst) {
     auto a = Song(1, kTrackA), b = Song(2, kTrackB);
     mPlayer->Play(List({a, b}), PlayMode::ByOrder, false, Journal());

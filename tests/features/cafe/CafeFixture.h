@@ -43,12 +43,14 @@
 #include "net/NetManager.h"
 #include "net/login/LoginModel.h"
 #include "protocol/Codec.h"
+#include "protocol/TovarinProtoSerializer.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
+#include "support/Stepping.h"
 #include "support/TableFixture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/tween/ScreenManager.h"
@@ -86,6 +88,11 @@ protected:
             },
             [this](const std::function<bool()>& pred, float seconds) { return Step(pred, seconds); }));
         mNet = NetManager::GetInstance();
+        ASSERT_TRUE(mNet->RegisterMsgCallBack(pb::TovarinProtoSerializer::KeyOfWireName(kFence),
+                                              [this](const std::shared_ptr<pb::Message>&, bool, const std::any&) {
+                                                  ++mFences;
+                                                  return 0.0f;
+                                              }));
         mCafe = ModelManager::GetRequired<CoffeeBuildModule>();
         mCafe->AddDelegate("journal", [](const std::any& ty, const std::any&) {
             if (const auto* v = std::any_cast<int32_t>(&ty)) StandIn::Record("CoffeeBuildModule " + std::to_string(*v));
@@ -116,18 +123,23 @@ protected:
     }
 
     static testsupport::Bytes Envelope(const pb::Message& record) { return nettest::EnvelopeBytes(record); }
-    bool Step(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + 20s;
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(1ms);
-        }
-        return pred();
+    static void OneFrame(float dt) {
+        engine::Engine::Step(dt);
+        TimerManager::GetInstance()->Update();
     }
+    // Frames until pred holds or simSeconds of frame time have passed: for the client's own clock.
+    bool Step(const std::function<bool()>& pred, float simSeconds) {
+        return testsupport::StepWithin(OneFrame, pred, simSeconds);
+    }
+    // Frames until pred holds, under a wall cap of seconds: for what the server's thread records.
+    bool StepUntilEvent(const std::function<bool()>& pred) { return testsupport::StepUntilEvent(OneFrame, pred); }
+    // The server sends the record, then a fence that no feature handles; once the client has
+    // handled the fence, and so the record before it, 0.3 s of frames follow for what it started.
     void Deliver(const pb::Message& record) {
+        const int fences = mFences;
         ASSERT_TRUE(mServer.SendFrame(Envelope(record)));
+        ASSERT_TRUE(mServer.SendFrame(nettest::RawEnvelope(std::string(kFence), {})));
+        ASSERT_TRUE(StepUntilEvent([&] { return mFences > fences; }));
         Step([] { return false; }, 0.3f);
     }
     std::vector<std::shared_ptr<pb::PBNetMsg>> Frames(const std::string& proto) {
@@ -192,6 +204,9 @@ protected:
         return out;
     }
 
+    // A record of another feature, empty: the fence of Deliver.
+    static constexpr std::string_view kFence = "BattleExitACK";
+    int mFences = 0;
     std::vector<std::pair<int32_t, std::any>> mRaised;
     NetManager* mNet = nullptr;
     testsupport::LoopbackServer mServer;

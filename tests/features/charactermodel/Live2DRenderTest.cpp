@@ -98,6 +98,9 @@ TEST_F(RenderHolders, HoldersStandApartWithTheirOwnCamerasAndThePoolGivesThemBac
         EXPECT_FLOAT_EQ(cam->nearClipPlane(), -5);
         EXPECT_FLOAT_EQ(cam->farClipPlane(), 5);
         EXPECT_FLOAT_EQ(cam->depth(), -5);
+        EXPECT_EQ(cam->clearFlags(), engine::CameraClearFlags::SolidColor);
+        EXPECT_EQ(cam->backgroundColor(), (engine::Color{0, 0, 0, 0})) << "transparent black";
+        EXPECT_FALSE(cam->allowMSAA());
         EXPECT_FALSE(r->gameObject()->activeSelf()) << "inactive until it has a texture";
         r->SetRenderTextureSize(256, 256);
         EXPECT_TRUE(r->gameObject()->activeSelf());

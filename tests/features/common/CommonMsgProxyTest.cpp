@@ -42,7 +42,7 @@ protected:
         tables.Text(88, "T88").Text(558, "Bought!").Text(559, "Not bought.");
         ASSERT_TRUE(tables.Load());
         MsgProxyManager::Register();  // the login state's registration: the handshake answer is the proxy's
-        LoginToConnecting();
+        ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
         ClearConsole();
     }
 
@@ -98,7 +98,7 @@ TEST_F(CommonMsgProxyTest, AServiceCloseTimeIsAnnouncedWithItsSecondsAndTheSessi
 
 TEST_F(CommonMsgProxyTest, AGMOrderGoesOutNumberedAndItsAnswerIsShown) {
     MsgProxyManager::GetRequired<CommonMsgProxy>()->SendGMOrder("add item 1001 5");
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBGMOrderREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBGMOrderREQ").empty(); }));
     auto sent = SentOf("PBGMOrderREQ");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].env->head->client_msg_index, 1u);

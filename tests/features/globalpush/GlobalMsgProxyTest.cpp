@@ -89,7 +89,7 @@ protected:
             if (!user->HasRoleName()) return std::nullopt;
             return std::make_pair(user->GetRoleName(), user->GetRoleLevel());
         });
-        LoginToConnecting();
+        ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
         for (const char* tag : {"UserDataModel", "CoffeeBuildModule"}) {
             std::shared_ptr<IModel> model = tag == std::string("UserDataModel")
                                                 ? std::static_pointer_cast<IModel>(ModelManager::GetRequired<UserDataModel>())
@@ -454,7 +454,7 @@ TEST_F(GlobalMsgProxyTest, TheLockAndOrientationRequestsCarryOnlyTheirFields) {
     proxy->SendPBItemSetAttrREQ(pb::PBE_CardOperation::UNLOCK, held);
     proxy->SendPBItemSetAttrREQ(pb::PBE_CardOperation::LOCK, nullptr);  // nothing to lock: nothing sent
     proxy->SendPBScreenOrientationREQ(2);
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBScreenOrientationREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBScreenOrientationREQ").empty(); }));
     StepFor(0.2f);
 
     auto lock = SentOf("PBItemSetAttrREQ");

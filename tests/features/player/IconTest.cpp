@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/assets/AssetBundleLoadAssetOperation.h"
+#include "config/assets/ResourceManager.h"
 #include "config/tables/rows/PlayerTables.h"
 #include "core/ItemDataManager.h"
 #include "engine/scene/RectTransform.h"
@@ -262,6 +263,26 @@ TEST_F(IconTest, AMissingTemplateIsLoggedAndTheFirstLoadAnswerWins) {
     icon->DestroyGobj();
     engine::Destroy(other);
     engine::Destroy(bare);
+}
+
+TEST_F(IconTest, AReleaseGivesBackTheLoadsStillInFlight) {
+    ResourceManager* res = ResourceManager::GetInstance();
+    const int32_t ids[] = {4500, 4501, 4547, 4499};
+    // Nothing cached, so that the loads answer later.
+    Icon::IconFactory::Release();
+    for (int32_t id : ids)
+        while (res->GetAssetRefCount(id) > 0) res->UnloadAssetByID(id);
+    Icon::IconFactory::Init();
+    const bool inFlight = Icon::IconFactory::s_Dict().empty();
+    Icon::IconFactory::Release();
+    StepUntil([] { return false; }, 4);
+    ASSERT_TRUE(inFlight);
+    EXPECT_TRUE(Icon::IconFactory::s_Dict().empty()) << "an answer after the release keeps nothing";
+    for (int32_t id : ids) EXPECT_EQ(res->GetAssetRefCount(id), 0) << id;
+    // The next start loads them again.
+    Icon::IconFactory::Init();
+    StepUntil([] { return false; }, 4);
+    EXPECT_EQ(Icon::IconFactory::s_Dict().size(), 4u);
 }
 
 TEST_F(IconTest, TheLargeCardClonesOnceAndKeepsTheLockForOtherStates) {

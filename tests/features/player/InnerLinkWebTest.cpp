@@ -35,7 +35,7 @@ protected:
         StandIn::Reset();
         GameStateManager::DeleteSelf();
         GameStateManager::SetStateFactory([](EGAMESTATE) -> std::shared_ptr<IGameState> { return std::make_shared<PlainState>(); });
-        LoginToRun();
+        ASSERT_NO_FATAL_FAILURE(LoginToRun());
         GameStateManager::GetInstance()->ChangeState(EGAMESTATE::LOBBY);
         StandIn::ClearCalls();
     }
@@ -77,7 +77,7 @@ TEST_F(InnerLinkWebTest, AWebLinkOutsideTheLobbyOrTutorialIsOnlyWarned) {
 
 TEST_F(InnerLinkWebTest, ARankingLinkAsksTheServerForThatRanking) {
     Model()->TryJumpTo(std::make_shared<InnerLinkAtomItem>(std::string("20,12")));
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBRankInfoREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBRankInfoREQ").empty(); }));
     auto sent = SentOf("PBRankInfoREQ");
     ASSERT_EQ(sent.size(), 1u);
     auto req = tvrprotocol::Decode<tvrprotocol::PBRankInfoREQ>(*sent[0].env->payload);

@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(tables.Load());
         ModelManager::ClearAll();
         MsgProxyManager::GetRequired<QuickBuyMsgProxy>()->Register();
-        LoginToConnecting();
+        ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
         mRole = std::make_shared<tvrprotocol::PBRoleInfoNOTIFY>();
         mRole->uid = "42";
         mRole->name = "Mia";
@@ -61,7 +61,7 @@ TEST_F(QuickBuyMsgProxyTest, TheThreeRequestsGoOutAsTheirRecords) {
     proxy->SendBuyStamina();
     proxy->SendUseItemStamina(3);
     proxy->SendBuySpirit();
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBBuySpiritREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBBuySpiritREQ").empty(); }));
     auto stamina = SentOf("PBBuyStaminaREQ");
     ASSERT_EQ(stamina.size(), 1u);
     EXPECT_TRUE(stamina[0].env->payload->empty()) << "an empty record";

@@ -123,7 +123,7 @@ protected:
         tables.Table("global.bytes").AddRow({{2, 141u}, {3, 0u}, {5, UInt32s{2099, 12, 31, 23, 59, 59}}});
         ASSERT_TRUE(tables.Load());
         MsgProxyManager::GetRequired<RebateMsgProxy>()->Register();
-        LoginToConnecting();
+        ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
         ModelManager::GetRequired<RebateModel>()->AddDelegate("lobby", [this](int32_t, std::any) { ++mEvents; });
     }
     void TearDown() override {
@@ -143,7 +143,7 @@ TEST_F(RebateMsgProxyTest, AClaimGoesOutAndItsReplyHidesTheButton) {
     ASSERT_TRUE(model->IsToShowRebateBtn());
 
     MsgProxyManager::GetRequired<RebateMsgProxy>()->SendPBGetRebateREQ();
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBGetRebateREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBGetRebateREQ").empty(); }));
     auto sent = SentOf("PBGetRebateREQ");
     ASSERT_EQ(sent.size(), 1u);
     auto req = tvrprotocol::Decode<tvrprotocol::PBGetRebateREQ>(*sent[0].env->payload);

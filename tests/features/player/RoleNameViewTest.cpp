@@ -214,7 +214,7 @@ protected:
         FeatureHooks::InstallFloorHooks();  // the hand-offs between feature floors
         testsupport::TableFixture tables(mPackaged);
         ASSERT_TRUE(tables.Load());
-        LoginToConnecting();
+        ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
     }
     void TearDown() override {
         ModelManager::ClearAll();
@@ -233,7 +233,7 @@ TEST_F(RoleNameSendTest, YesSendsTheTypedNameAndNoSendsNothing) {
     field->SetText("Anna");
     view->OnRoleNameCOnfirm(false);
     view->OnRoleNameCOnfirm(true);
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBSetRoleNameREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBSetRoleNameREQ").empty(); }));
     StepFor(0.2f);
     auto sent = SentOf("PBSetRoleNameREQ");
     ASSERT_EQ(sent.size(), 1u) << "a no sends nothing";

@@ -32,7 +32,7 @@ protected:
         for (uint32_t id : {1u, 2u, 3u}) tables.Table("vip.bytes").AddRow().UInt32(2, id).UInt32(5, id * 100);
         ASSERT_TRUE(tables.Load());
         MsgProxyManager::GetRequired<VIPMsgProxy>()->Register();
-        LoginToConnecting();
+        ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
         auto vip = ModelManager::GetRequired<VIPModel>();
         vip->AddDelegate("test", [this](int32_t type, std::any) { mEvents.push_back(type); });
     }
@@ -59,7 +59,7 @@ TEST_F(VIPMsgProxyTest, ALevelRewardIsAskedForAndItsItemsAreShownWhenTheReplyCom
     vip->SendPBVipRewardREQ(0);  // below the first level
     vip->SendPBVipRewardREQ(4);  // above the player's level
     vip->SendPBVipRewardREQ(2);
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBVipRewardREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBVipRewardREQ").empty(); }));
     StepFor(0.2f);
     auto sent = SentOf("PBVipRewardREQ");
     ASSERT_EQ(sent.size(), 1u) << "levels out of range are dropped";

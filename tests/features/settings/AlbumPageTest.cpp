@@ -13,6 +13,7 @@
 #include "engine/assets/Template.h"
 #include "engine/input/EventData.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Toggle.h"
 #include "features/card/CardBagPageType.h"
 #include "features/card/CardCG.h"
 #include "features/card/CardFilter.h"
@@ -57,7 +58,7 @@ protected:
         tables.Text(446, "Album saved").Text(49, "OK");
         ASSERT_TRUE(tables.Load());
         MsgProxyManager::GetRequired<GameSettingMsgProxy>()->Register();
-        LoginToConnecting();
+        ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
         NormalCircleList::RegisterComponent();
     }
     void TearDown() override {
@@ -85,6 +86,8 @@ protected:
         mRoot->SetActive(false);
         mView = mRoot->AddComponent<GameSettingView>();
         mRoot->SetActive(true);
+        // The album page shown, as its tab does.
+        mView->GetItem(mView->GetItem("SettingToggle"), "Toggle_4")->GetComponent<engine::Toggle>()->SetIsOn(true);
         mView->Init(std::any());
         StepFor(0.2f);
     }
@@ -194,7 +197,7 @@ TEST_F(AlbumPageTest, TogglesShowRevertAndConfirmWhenThePictureOrCountDiffers) {
     PressCell(2);
     PressCell(1);
     PressButton("ButtonConfirm");
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBSetHandBookREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBSetHandBookREQ").empty(); }));
     EXPECT_EQ(Sent(), (std::vector<std::vector<std::string>>{{"1500,1"}}));
 }
 
@@ -202,7 +205,7 @@ TEST_F(AlbumPageTest, ConfirmWithNothingTickedSendsTheDefaultAndTheReplyReloadsT
     Open({});
     PressButton("ButtonConfirm");
     EXPECT_EQ(Ticks(5), "x....") << "the default entry becomes the selection";
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBSetHandBookREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBSetHandBookREQ").empty(); }));
     EXPECT_EQ(Sent(), (std::vector<std::vector<std::string>>{{"9,0"}}));
 
     pb::PBSetHandBookACK ack;
@@ -221,7 +224,7 @@ TEST_F(AlbumPageTest, AStoredCharacterNotOfferedTicksNothingAndIsDroppedAtTheNex
     Open({"1100,0", "1203,0"});
     EXPECT_EQ(Ticks(5), "...x.");
     PressButton("ButtonConfirm");
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBSetHandBookREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBSetHandBookREQ").empty(); }));
     EXPECT_EQ(Sent(), (std::vector<std::vector<std::string>>{{"1203,0"}}));
 }
 

@@ -289,7 +289,7 @@ protected:
         NetTest::SetUp();
         testsupport::TableFixture tables(mPackaged);
         ASSERT_TRUE(tables.Load());
-        LoginToConnecting();
+        ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
         auto role = std::make_shared<pb::PBRoleInfoNOTIFY>();
         role->uid = "4711";
         role->avatar = Avatar(kProfile, 501, -1, 601);
@@ -317,7 +317,7 @@ TEST_F(AvatarSaveTest, ASaveSendsTheFrameChosenBeforeTheHead) {
     mView->AvatarPage()->SelectPreviewHead(cell, std::shared_ptr<const tvrtemplate::FRAME>(frame));
     mView->AvatarPage()->SelectPreviewHead(cell, Avatar(1, 100, 1002, -1));
     mView->AvatarPage()->OnClickButtonSaveAvatar(nullptr);
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBAvatarSetREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBAvatarSetREQ").empty(); }));
     auto sent = SentOf("PBAvatarSetREQ");
     ASSERT_EQ(sent.size(), 1u);
     auto req = tvrprotocol::Decode<pb::PBAvatarSetREQ>(*sent[0].env->payload);

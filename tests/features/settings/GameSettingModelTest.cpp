@@ -41,7 +41,7 @@ protected:
             tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, id).UInt32(3, 1).UInt32(7, quality).UInt32(8, 4);
         ASSERT_TRUE(tables.Load());
         MsgProxyManager::GetRequired<GameSettingMsgProxy>()->Register();
-        LoginToConnecting();
+        ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
         mModel = ModelManager::GetRequired<GameSettingModel>();
         mModel->AddDelegate("view", [this](int32_t ty, std::any param) { mEvents.push_back({ty, param}); });
         ClearConsole();
@@ -103,7 +103,7 @@ TEST_F(GameSettingTest, AWallpaperChangeIsAskedForOnlyWhenItChangesAndTheReplyTe
     mModel->SetPhoneWallpaperId(3);
     EXPECT_EQ(Tips(), std::vector<std::string>{"当前壁纸已选定"}) << "one tip, for the current id only";
     mModel->SetPhoneWallpaperId(1);
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBSetWallPaperREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBSetWallPaperREQ").empty(); }));
     StepFor(0.2f);
     EXPECT_EQ(Payloads("PBSetWallPaperREQ"), (std::vector<Bytes>{{0x08, 0x01}})) << "0 and 3 sent nothing";
     EXPECT_EQ(mModel->GetPhoneWallpaperId(), 3u) << "unchanged until the reply";
@@ -214,7 +214,7 @@ TEST_F(GameSettingTest, TheRequestsGoOutThroughTheCodecAsTheirFieldsSay) {
     proxy->SendPBAvatarSetREQ(nullptr);
     proxy->SendPBSetHandBookREQ({"9,0", "1203,1"});
     proxy->SendPBSetHandBookREQ({});
-    ASSERT_TRUE(StepUntil([&] { return SentOf("PBSetHandBookREQ").size() == 2; }, 3));
+    ASSERT_TRUE(StepUntilEvent([&] { return SentOf("PBSetHandBookREQ").size() == 2; }));
 
     // wallpaper: field 1 varint, written also when 0
     EXPECT_EQ(Payloads("PBSetWallPaperREQ"), (std::vector<Bytes>{{0x08, 0x00}}));

@@ -202,6 +202,28 @@ TEST_F(GameSettingViewTest, TheSystemPageShowsItsSwitchesAndHidesTheUnsupportedF
     EXPECT_FALSE(view->GetItem("FaceCamera")->activeSelf()) << "hidden on every showing";
 }
 
+TEST_F(GameSettingViewTest, ThePagesSwitchByTheirToggles) {
+    LogIn("Anna", "");
+    GameSettingView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const char* pages[] = {"HeadPage", "GeneralPage", "SystemPage", "AlbumNode"};
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (const char* page : pages)
+            if (view->GetItem(page)->activeSelf()) out.push_back(page);
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"GeneralPage"})) << "the general page first";
+    engine::GameObject* tabs = view->GetItem("SettingToggle");
+    ASSERT_NE(tabs, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* toggle = view->GetItem(tabs, "Toggle_" + std::to_string(i + 1));
+        ASSERT_NE(toggle, nullptr);
+        toggle->GetComponent<engine::Toggle>()->SetIsOn(true);
+        EXPECT_EQ(shown(), (std::vector<std::string>{pages[i]})) << "Toggle_" << i + 1;
+    }
+}
+
 TEST_F(GameSettingViewTest, QuestionsOpenTheConfiguredAddressOnlyWhenThereIsOne) {
     LogIn("Anna", "");
     GameSettingView* view = OpenView();
@@ -289,7 +311,7 @@ protected:
         NetTest::SetUp();
         testsupport::TableFixture tables(mPackaged);
         ASSERT_TRUE(tables.Load());
-        LoginToConnecting();
+        ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
         auto role = std::make_shared<tvrprotocol::PBRoleInfoNOTIFY>();
         role->uid = "4711";
         role->signature = "Hello";
@@ -326,7 +348,7 @@ TEST_F(GameSettingSendTest, TheIntroductionIsSentOnlyWhenChanged) {
     mView->OnButtonTipModify(nullptr);
     Input("Tips")->SetText("Hello there");
     mView->OnButtonTipModify(nullptr);
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBSetSignatureREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBSetSignatureREQ").empty(); }));
     StepFor(0.2f);
     auto sent = SentOf("PBSetSignatureREQ");
     ASSERT_EQ(sent.size(), 1u) << "an unchanged introduction sends nothing";
@@ -341,7 +363,7 @@ TEST_F(GameSettingSendTest, AGiftCodeIsSentTrimmedAndABlankOneNotAtAll) {
     mView->SystemPage()->OnButtonGiftCodeCallback(nullptr);
     Input("InputField")->SetText("  SPRING-2026 ");
     mView->SystemPage()->OnButtonGiftCodeCallback(nullptr);
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBGiftCodeExchangeREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBGiftCodeExchangeREQ").empty(); }));
     StepFor(0.2f);
     auto sent = SentOf("PBGiftCodeExchangeREQ");
     ASSERT_EQ(sent.size(), 1u);

@@ -132,7 +132,7 @@ TEST_F(ShareTest, TheViewOpensOnceAndNotForANewPlayer) {
     EXPECT_EQ(Model()->GetCurrentShareID(), 0u);
     Model()->OnShareSuccess();
     EXPECT_FALSE(ViewOpen()) << "a success closes the view";
-    LoginToConnecting();
+    ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
     StepFor(0.3f);
     EXPECT_TRUE(SentOf("PBShareAwardACK").empty());
 }
@@ -168,12 +168,12 @@ TEST_F(ShareTest, TheSdksCaptureRequestOpensTheViewWithAPictureOfTheScreen) {
 }
 
 TEST_F(ShareTest, ASuccessAsksForTheRewardAndTheReplyIsShown) {
-    LoginToConnecting();
+    ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
     Model()->Enter(Param(12));
     ASSERT_TRUE(ViewOpen());
     Model()->OnShareSuccess();
     EXPECT_FALSE(ViewOpen());
-    ASSERT_TRUE(StepUntil([&] { return !SentOf("PBShareAwardACK").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBShareAwardACK").empty(); }));
     StepFor(0.2f);
     auto sent = SentOf("PBShareAwardACK");
     ASSERT_EQ(sent.size(), 1u) << "the request travels under the reply's type name";

@@ -114,6 +114,25 @@ TEST_F(UICommonRewardTest, TheRightButtonReportsAndStaysTheLeftReportsFalseAndCl
     EXPECT_TRUE(StepUntil([&] { return !IsOpen(UICommonReward::VIEW_NAME); }));
 }
 
+TEST_F(UICommonRewardTest, ADestroyedViewNoLongerListensToTheModel) {
+    UICommonReward::Show(Record(179, {11}));
+    auto* d = Open<UICommonReward>(UICommonReward::VIEW_NAME);
+    ASSERT_NE(d, nullptr);
+    const std::string guid = d->GetGUID();
+    engine::Ref<UICommonReward> view(d);
+    Click(d, "Button_Cancel");
+    ASSERT_TRUE(StepUntil([&] { return !IsOpen(UICommonReward::VIEW_NAME); }));
+    engine::Destroy(d->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return !view; }));
+    // A listener under the view's GUID is taken only when the view's own is gone.
+    int heard = 0;
+    auto model = ModelManager::GetRequired<CertRewardModel>();
+    model->AddDelegate(guid, ModelUtils::TypeDelegate([&heard](int32_t, std::any) { ++heard; }));
+    model->RefreshStatus();
+    EXPECT_EQ(heard, 1);
+    model->RemoveDelegate(guid);
+}
+
 TEST_F(UICommonRewardTest, ARefreshWithoutAGiftRowDropsTheRecordButKeepsTheDrawing) {
     UICommonReward::Show(Record(179, {11, 12}));
     auto* d = Open<UICommonReward>(UICommonReward::VIEW_NAME);

@@ -269,6 +269,15 @@ TEST_F(BuyConfirmTest, AtTheDefaultBoundsEveryButtonOnlyTips) {
     EXPECT_EQ(Tips(), (std::vector<std::string>{"min", "max", "max"}));
     EXPECT_TRUE(caller.calls.empty());
     EXPECT_EQ(param->currentCount, 1u);
+    // Short bubble tips, not the plain ones.
+    auto tips = ModelManager::GetRequired<BubbleTipsModel>();
+    int shortTips = 0;
+    while (auto tip = tips->GetData())
+        if (tip->conetnt == "min" || tip->conetnt == "max") {
+            EXPECT_FLOAT_EQ(tip->duration, BubbleTipsModel::DURATION_SHORT) << tip->conetnt;
+            ++shortTips;
+        }
+    EXPECT_EQ(shortTips, 3);
 }
 
 TEST_F(BuyConfirmTest, EachAcceptedChangeRefreshesOnceBeforeTheRedraw) {

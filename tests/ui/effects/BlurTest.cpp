@@ -146,6 +146,40 @@ TEST_F(BlurTest, AReplacedOrStillShownBlurTextureGoesBackToThePool) {
     EXPECT_EQ(RenderTexture::temporaryCount(), before) << "the blur shown at destruction";
 }
 
+TEST_F(BlurTest, AStoredMaterialIsCopiedAndOnlyTheCopiesAreDestroyed) {
+    // A template's material, of an earlier load of the same shader, shared by two copies.
+    auto stored = engine::Material::Create(shader);
+    stored->SetName("blur material");
+    stored->SetFloat("_Weight", 5);
+    shader = engine::Shader::Register("Test/UIBlur", {{"_Parameter", engine::ShaderPropertyType::Vector, {}}}, 5);
+    std::vector<GameObject*> copies;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* go = GameObject::Create("Background");
+        go->SetActive(false);
+        go->AddComponent<engine::RawImage>()->SetTexture(picture);
+        auto* blur = go->AddComponent<UIBlurRawImage>();
+        blur->mBlurShader = shader;
+        blur->mBlurMaterial = stored;
+        go->SetActive(true);
+        ASSERT_NE(blur->mBlurMaterial, nullptr);
+        EXPECT_NE(blur->mBlurMaterial, stored) << "its own copy";
+        EXPECT_FLOAT_EQ(blur->mBlurMaterial->GetFloat("_Weight"), 5) << "of the stored material, by the shader's name";
+        copies.push_back(go);
+    }
+    engine::Destroy(copies[0]);
+    Frames(1);
+    EXPECT_TRUE(engine::IsAlive(stored.get()));
+    auto* left = copies[1]->GetComponent<UIBlurRawImage>();
+    EXPECT_TRUE(engine::IsAlive(left->mBlurMaterial.get()));
+    left->SetBlur(true, -1);
+    EXPECT_FALSE(MaterialBlits().empty());
+    for (const GraphicsCommand& c : MaterialBlits()) EXPECT_EQ(c.material, left->mBlurMaterial.get());
+    left->SetBlur(false, -1);
+    engine::Destroy(copies[1]);
+    Frames(1);
+    EXPECT_TRUE(engine::IsAlive(stored.get()));
+}
+
 TEST_F(BlurTest, WithoutAShaderTheComponentIsDisabledAndNothingIsApplied) {
     UIBlurRawImage* blur = MakeRawBlur(nullptr);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "Missing shader in "), 1);

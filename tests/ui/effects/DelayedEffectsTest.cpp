@@ -70,15 +70,30 @@ TEST_F(ObjectDelayControllerTest, EnablingHidesTheAnimatedPartsAndShowsThemAfter
     EXPECT_TRUE(anim->activeSelf());
 }
 
-TEST_F(ObjectDelayControllerTest, APartOnItsOwnObjectHidesTheControllerToo) {
+TEST_F(ObjectDelayControllerTest, APartOnItsOwnObjectKeepsTheControllerOnAndEveryEnablingShowsThePartsAgain) {
     GameObject* root = GameObject::Create("fx");
     root->SetActive(false);
     root->AddComponent<engine::ParticleSystem>();
+    GameObject* anim = Child(root, "anim");
+    anim->AddComponent<engine::Animator>();
     root->AddComponent<ObjectDelayController>()->SetDelayTime(0.2f);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        root->SetActive(true);
+        EXPECT_TRUE(root->activeSelf()) << "its own object stays on, so that its routine runs";
+        EXPECT_FALSE(anim->activeSelf());
+        Frames(3, 0.1f);
+        EXPECT_TRUE(anim->activeSelf());
+        root->SetActive(false);
+    }
+    // Switched off while waiting: the next enabling still shows them.
     root->SetActive(true);
-    EXPECT_FALSE(root->activeSelf());
-    Frames(5, 0.1f);
-    EXPECT_FALSE(root->activeSelf());  // an inactive object runs no routine to show it again
+    Frames(1, 0.1f);
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_FALSE(anim->activeSelf());
+    Frames(3, 0.1f);
+    EXPECT_TRUE(anim->activeSelf());
 }
 
 TEST_F(ObjectDelayControllerTest, TheChildListsAreFilledDepthFirstInactiveOnesIncluded) {

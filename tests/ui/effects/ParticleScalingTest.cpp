@@ -333,19 +333,45 @@ TEST_F(ParticleMaskTest, HandsItsWorldRectangleToTheParticleMaterials) {
     bare->AddComponent<ParticleSystem>();
     bare->AddComponent<engine::ParticleSystemRenderer>();
 
+    // Another mask elsewhere whose particles share the first material.
+    GameObject* otherMask = GameObject::Create("OtherMask");
+    auto* otherRect = otherMask->AddComponent<engine::RectTransform>();
+    otherRect->SetParent(canvas->transform(), false);
+    otherRect->SetSizeDelta({20, 20});
+    GameObject* c = GameObject::Create("c");
+    c->transform()->SetParent(otherMask->transform(), false);
+    c->AddComponent<ParticleSystem>();
+    auto* cRenderer = c->AddComponent<engine::ParticleSystemRenderer>();
+    cRenderer->SetSharedMaterial(shared);
+
     maskGo->AddComponent<ParticleMask>();
+    otherMask->AddComponent<ParticleMask>();
     Frames(1);
-    for (const auto& m : {shared, other}) {
+    auto own = [](GameObject* go) { return go->GetComponent<engine::ParticleSystemRenderer>()->sharedMaterial(); };
+    for (GameObject* go : {a, b}) {
+        const auto m = own(go);
         EXPECT_FLOAT_EQ(m->GetFloat("_MinX"), -90);
         EXPECT_FLOAT_EQ(m->GetFloat("_MinY"), -30);
         EXPECT_FLOAT_EQ(m->GetFloat("_MaxX"), 110);
         EXPECT_FLOAT_EQ(m->GetFloat("_MaxY"), 70);
     }
+    // Each renderer writes its own copy: the shared materials and the other mask's particles
+    // keep their own rectangles.
+    EXPECT_NE(own(a), shared);
+    EXPECT_EQ(own(a)->name(), "Fx-Masked (Instance)");
+    EXPECT_NE(own(b), other);
+    EXPECT_FALSE(shared->HasProperty("_MinX") && shared->GetFloat("_MinX") != 0);
+    EXPECT_FALSE(other->HasProperty("_MinX") && other->GetFloat("_MinX") != 0);
+    EXPECT_FLOAT_EQ(cRenderer->sharedMaterial()->GetFloat("_MinX"), -10);
+    EXPECT_FLOAT_EQ(cRenderer->sharedMaterial()->GetFloat("_MaxY"), 10);
+
     rect->SetAnchoredPosition({0, 0});  // a later move is not followed by itself
     Frames(1);
-    EXPECT_FLOAT_EQ(shared->GetFloat("_MinX"), -90);
+    EXPECT_FLOAT_EQ(own(a)->GetFloat("_MinX"), -90);
+    const auto instance = own(a);
     maskGo->GetComponent<ParticleMask>()->RefreshCullMaskRange();
-    EXPECT_FLOAT_EQ(shared->GetFloat("_MinX"), -100);
+    EXPECT_FLOAT_EQ(own(a)->GetFloat("_MinX"), -100);
+    EXPECT_EQ(own(a), instance) << "one copy, written again";
 }
 
 TEST_F(ParticleMaskTest, AMaskWithoutARectangleDoesNothing) {

@@ -351,11 +351,13 @@ TEST_F(UIDialogInputTest, AReleaseOfAPressThatBeganOnACloseAreaClosesTheView) {
     finger.Press({width * 0.75f, middle});
     finger.MoveTo({width * 0.25f, middle}, 0, 3);
     finger.Release();
-    EXPECT_TRUE(View("uimyfriends")->CheckStatus(EViewStatus::REQUIRE_SHOW)) << "begun elsewhere";
+    UILogicView* holder = View("uimyfriends");
+    ASSERT_NE(holder, nullptr) << "begun elsewhere: still open";
     finger.Press({width * 0.25f, middle});
     finger.MoveTo({width * 0.75f, middle}, 0, 3);
     finger.Release();
-    EXPECT_FALSE(View("uimyfriends")->CheckStatus(EViewStatus::REQUIRE_SHOW)) << "begun on the close area";
+    EXPECT_FALSE(holder->CheckStatus(EViewStatus::REQUIRE_SHOW)) << "begun on the close area";
+    EXPECT_EQ(View("uimyfriends"), nullptr);
 }
 
 TEST_F(UIDialogInputTest, AClosingViewTakesNoMoreClicks) {

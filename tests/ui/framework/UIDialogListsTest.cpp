@@ -9,6 +9,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "ui/framework/ViewFixture.h"
 #include "ui/widgets/ScrollRectCorrect.h"
 
@@ -155,6 +156,8 @@ TEST_F(UIDialogListsTest, PlainScrollRectanglesAreReplacedOneAFrameKeepingTheirS
     scrollA->SetContent(R(content));
     scrollA->SetHorizontal(false);
     scrollA->SetDecelerationRate(0.42f);
+    auto* bar = Child(a, "Scrollbar", {10, 100})->AddComponent<engine::Scrollbar>();
+    scrollA->SetVerticalScrollbar(bar);
     b->AddComponent<engine::ScrollRect>();
     std::vector<std::pair<std::string, int>> calls;
     DelegateUtils::GameObjectDelegate callback = DelegateUtils::GameObjectDelegate::Bind(
@@ -171,6 +174,8 @@ TEST_F(UIDialogListsTest, PlainScrollRectanglesAreReplacedOneAFrameKeepingTheirS
     EXPECT_EQ(correct->content(), R(content));
     EXPECT_FALSE(correct->horizontal());
     EXPECT_FLOAT_EQ(correct->decelerationRate(), 0.42f);
+    EXPECT_EQ(correct->verticalScrollbar(), bar) << "the scroll bars carried over";
+    EXPECT_EQ(correct->horizontalScrollbar(), nullptr);
     EXPECT_EQ(correct->mRowCount, 3);
     EXPECT_EQ(correct->mColumnCount, 1);
     EXPECT_EQ(a->GetComponents<engine::ScrollRect>().size(), 1u);

@@ -123,6 +123,26 @@ const ManagerCase kCases[] = {
          ASSERT_TRUE(t.Built("uihelp"));
          EXPECT_EQ(t.View("uihelp"), view);
      }},
+    {"AClosedHolderIsNotHandedOutByName",
+     [](UIManagerTest& t) {
+         t.Show("uihelp");
+         ASSERT_TRUE(t.Built("uihelp"));
+         t.ui()->Close("uihelp");
+         EXPECT_EQ(t.View("uihelp"), nullptr) << "closing";
+         t.Frames(3);
+         EXPECT_EQ(t.View("uihelp"), nullptr) << "closed";
+         EXPECT_FALSE(t.ui()->IsInQueue("uihelp"));
+         // Of several holders, the first one still open.
+         t.Show("uiitemtip", std::string("a"));
+         t.Show("uiitemtip", std::string("b"));
+         std::vector<UILogicView*> views = t.ui()->GetViewList();
+         ASSERT_GE(views.size(), 2u);
+         UILogicView* a = views[views.size() - 2];
+         UILogicView* b = views.back();
+         t.ui()->Close(a);
+         EXPECT_EQ(t.View("uiitemtip"), b);
+         EXPECT_TRUE(t.ui()->IsInQueue("uiitemtip"));
+     }},
     {"APopupAboveAFullScreenViewHasNoSafeAreaAndLeavesTheViewBelowBuilt",
      [](UIManagerTest& t) {
          t.Show("uimall_main");
@@ -214,8 +234,13 @@ const ManagerCase kCases[] = {
          EXPECT_TRUE(t.Blur()->enabled());
          EXPECT_EQ(t.Dialog("uigiftcode")->transform()->parent(), t.tutorialRoot()->transform());
          EXPECT_EQ(t.Dialog("uigiftcode")->gameObject()->layer(), UIManager::TUTORIAL_LAYER);
+         UILogicView* holder = t.View("uigiftcode");
          t.ui()->Close("uigiftcode");
-         EXPECT_TRUE(t.StepUntil([&] { return t.View("uigiftcode") == nullptr; }));
+         // Until its closed holder has left the list.
+         EXPECT_TRUE(t.StepUntil([&] {
+             const std::vector<UILogicView*> views = t.ui()->GetViewList();
+             return std::find(views.begin(), views.end(), holder) == views.end();
+         }));
          EXPECT_FALSE(t.Blur()->enabled());
      }},
     {"ShowsFromAnotherThreadTakeEffectAtTheNextTickInCallOrder",

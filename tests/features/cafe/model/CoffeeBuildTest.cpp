@@ -114,7 +114,7 @@ TEST_F(CoffeeBuildTest, EnteringAnOpenCafeAsksForItsRecordAndTheReplyFillsTheMod
     ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(1, true);
     mCafe->SetVisitState(CoffeeBuildVisitState::Friend);
     mCafe->Enter(false);
-    ASSERT_TRUE(Step([&] { return !Frames("PBCafeGetREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !Frames("PBCafeGetREQ").empty(); }));
     EXPECT_EQ(mCafe->GetVisitState(), CoffeeBuildVisitState::Self);
     EXPECT_EQ(Calls({"ModuleOpenModel.Click"}), (std::vector<std::string>{"ModuleOpenModel.ClickUIOnModuleOpen(false, 1)"}));
     EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("uicafe_mainbar"));
@@ -379,7 +379,7 @@ TEST_F(CoffeeBuildTest, RequestsCarryTheirArguments) {
     proxy->SendPBCafeRecipeResearchREQ(3, 44);
     proxy->SendPBOrderBuyTimesREQ(2);
     proxy->SendPBCafeVisitGetREQ("uid-9", CoffeeBuildConfig::VisitFromCoffee);
-    ASSERT_TRUE(Step([&] { return !Frames("PBCafeVisitGetREQ").empty(); }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return !Frames("PBCafeVisitGetREQ").empty(); }));
     ASSERT_EQ(Frames("PBCafeRecipeResearchREQ").size(), 1u);
     auto research = pb::Decode<pb::PBCafeRecipeResearchREQ>(Frames("PBCafeRecipeResearchREQ")[0]->payload.value());
     ASSERT_TRUE(research.Ok());

@@ -413,7 +413,7 @@ TEST_F(FriendStandInTest, FriendDataIsAskedForAtMostOnceIn12SecondsAndTheKeptRep
     EXPECT_EQ(mFriendChanges.size(), 2u);
     Step([] { return false; }, 3.0f);
     proxy->SendRequestFriendData();
-    ASSERT_TRUE(Step([&] { return Frames("PBRequestFriendDataREQ").size() == 2; }, 2));
+    ASSERT_TRUE(StepUntilEvent([&] { return Frames("PBRequestFriendDataREQ").size() == 2; }));
     EXPECT_TRUE(Step([&] { return mFriendChanges.size() == 3; }, 2));
 }
 

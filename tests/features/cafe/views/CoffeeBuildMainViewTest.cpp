@@ -103,10 +103,17 @@ TEST_F(MainBarTest, TheStatusIsAskedForAtInitAndEveryFiveSecondsUntilTheBarGoes)
     MakeBar();
     EXPECT_EQ(StatusRequests(), 0u);
     mBar->Init();
-    EXPECT_TRUE(Step([&] { return StatusRequests() == 1; }, 0.5f));
-    EXPECT_FALSE(Step([&] { return StatusRequests() == 2; }, 4.0f));
-    EXPECT_TRUE(Step([&] { return StatusRequests() == 2; }, 1.5f));
-    EXPECT_TRUE(Step([&] { return StatusRequests() == 3; }, 5.5f));
+    // The client's clock is stepped to each moment; what it sent by then is waited for on the
+    // server's side without further frames.
+    Step([] { return false; }, 0.5f);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return StatusRequests() == 1; }));
+    Step([] { return false; }, 4.0f);
+    EXPECT_EQ(StatusRequests(), 1u) << "not before five seconds";
+    Step([] { return false; }, 1.0f);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return StatusRequests() == 2; }));
+    Step([] { return false; }, 5.0f);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return StatusRequests() == 3; }));
+    EXPECT_EQ(StatusRequests(), 3u);
     mBar->Destory();
     mBar.reset();
     Step([] { return false; }, 11.0f);
@@ -156,7 +163,7 @@ TEST_F(MainBarTest, TheOrientationButtonAsksForLandscapeAndTheLabelFollowsTheRep
 
     Press(Find("ButtonLandscape"));
     EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(), (std::vector<std::string>{"Turning to landscape"}));
-    ASSERT_TRUE(Step([&] { return !Frames("PBScreenOrientationREQ").empty(); }, 1.0f));
+    ASSERT_TRUE(StepUntilEvent([&] { return !Frames("PBScreenOrientationREQ").empty(); }));
     auto sent = pb::Decode<pb::PBScreenOrientationREQ>(Frames("PBScreenOrientationREQ")[0]->payload.value());
     ASSERT_TRUE(sent.Ok());
     EXPECT_EQ(sent.value->orientation, 2);

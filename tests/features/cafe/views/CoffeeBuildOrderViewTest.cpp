@@ -212,7 +212,7 @@ TEST_F(OrderBoardTest, AnEmptyListHidesTheBoardAndLeavingIsToldToTheServer) {
     EXPECT_FALSE(Shown(Find("GuestPortrait")));
     EXPECT_FALSE(Shown(Find("Talk")));
     // The request crosses a real socket: give the server's thread time to read it.
-    EXPECT_TRUE(Step([&] { return Frames("PBLeaveOrderSysREQ").size() == 1; }, 2));
+    EXPECT_TRUE(StepUntilEvent([&] { return Frames("PBLeaveOrderSysREQ").size() == 1; }));
     // The bar shows the board's three counters.
     std::vector<uint32_t> barIds;
     for (ResourceItem* item : mBarItems) {
@@ -378,7 +378,7 @@ TEST_F(OrderBoardTest, HandInAndExchangeRequestsReachTheServer) {
     Cabinet()->StandInSetCapBoardBag({{10, 2}});
     Click(Find("ButtonMake"));
     Click(Find("ButtonRecommend"));
-    ASSERT_TRUE(Step([&] { return !Frames("PBOrderRefreshREQ").empty() && !Frames("PBOrderRewardREQ").empty(); }, 3));
+    ASSERT_TRUE(StepUntilEvent([&] { return !Frames("PBOrderRefreshREQ").empty() && !Frames("PBOrderRewardREQ").empty(); }));
     EXPECT_EQ(Ids("PBOrderRewardREQ"), (std::vector<std::string>{"a"}));
     EXPECT_EQ(Ids("PBOrderRefreshREQ"), (std::vector<std::string>{"a"}));
     EXPECT_EQ(MsgBox(), nullptr);
@@ -443,7 +443,7 @@ TEST_F(OrderBoardTest, AfterTheRewardViewTheNextOrderShowsOrTheBoardCloses) {
     Global::SafelyInvoke(reward->callBack);
     EXPECT_EQ(Bubbles(), (std::vector<std::string>{"No more orders today"}));
     EXPECT_FALSE(Shown(mBoard->GetParent()));
-    EXPECT_TRUE(Step([&] { return Frames("PBLeaveOrderSysREQ").size() == 1; }, 2));
+    EXPECT_TRUE(StepUntilEvent([&] { return Frames("PBLeaveOrderSysREQ").size() == 1; }));
 }
 
 TEST_F(OrderBoardTest, ATapBesideThePanelClosesTheBoard) {
@@ -451,7 +451,7 @@ TEST_F(OrderBoardTest, ATapBesideThePanelClosesTheBoard) {
     ShowBoard();
     Click(Find("BgCollider"));
     EXPECT_FALSE(Shown(mBoard->GetParent()));
-    EXPECT_TRUE(Step([&] { return Frames("PBLeaveOrderSysREQ").size() == 1; }, 2));
+    EXPECT_TRUE(StepUntilEvent([&] { return Frames("PBLeaveOrderSysREQ").size() == 1; }));
 }
 
 TEST_F(OrderBoardTest, TheFinishedOrderPanelShowsWhatTheOrderPaidAndItsButtonClosesTheBoard) {
@@ -505,7 +505,7 @@ TEST_F(OrderBoardTest, TheCommittedTemplateCarriesTheNamesTheBoardLooksFor) {
     EXPECT_EQ(TextOf(Find(items[0]->GetParent(), "ItemCount")), "<color=#0f4b8c>2/2</color>");
     EXPECT_EQ(TextOf(GameActor::FindChildTransform(Find("ButtonRecommend")->transform(), "Text")->gameObject()), "3/3");
     Click(Find("ButtonMake"));
-    EXPECT_TRUE(Step([&] { return !Frames("PBOrderRewardREQ").empty(); }, 3));
+    EXPECT_TRUE(StepUntilEvent([&] { return !Frames("PBOrderRewardREQ").empty(); }));
     engine::Template::Unload(loaded);
 }
 

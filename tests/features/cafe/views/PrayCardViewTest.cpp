@@ -43,6 +43,7 @@
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "support/LoopbackServer.h"
+#include "support/Stepping.h"
 #include "support/TableFixture.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/Bundle.h"
@@ -147,16 +148,23 @@ protected:
     }
     // Frames of simulated time, with the timers; until the predicate holds or the time is up.
     bool Wait(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + 20s;
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(1ms);
-        }
-        return pred();
+        return testsupport::StepWithin(
+            [](float dt) {
+                engine::Engine::Step(dt);
+                TimerManager::GetInstance()->Update();
+            },
+            pred, simSeconds);
     }
     void Wait(float simSeconds) { Wait([] { return false; }, simSeconds); }
+    // For what the server's thread records: under a wall cap of seconds.
+    bool WaitEvent(const std::function<bool()>& pred) {
+        return testsupport::StepUntilEvent(
+            [](float dt) {
+                engine::Engine::Step(dt);
+                TimerManager::GetInstance()->Update();
+            },
+            pred);
+    }
     std::vector<std::shared_ptr<pb::PBNetMsg>> Frames(const std::string& proto) {
         std::vector<std::shared_ptr<pb::PBNetMsg>> out;
         for (const auto& frame : mServer.GameFrames()) {
@@ -361,7 +369,7 @@ TEST_F(PrayCardViewTest, TheFriendListShowsPrayCardsFirstRefreshesAtMostEvery10S
     EXPECT_TRUE(IsOpen(CoffeeBuildPlayerListUI::VIEW_NAME));
 
     Press(Find(Cell(view, "ScrollViewPrayerList", 1), "ButtonGOTO"));
-    ASSERT_TRUE(Wait([&] { return !Frames("PBCafeVisitGetREQ").empty(); }, 2));
+    ASSERT_TRUE(WaitEvent([&] { return !Frames("PBCafeVisitGetREQ").empty(); }));
     auto visit = Sent<pb::PBCafeVisitGetREQ>("PBCafeVisitGetREQ");
     ASSERT_EQ(visit.size(), 1u);
     EXPECT_EQ(visit[0]->uid, "c");
@@ -373,7 +381,7 @@ TEST_F(PrayCardViewTest, AnEmptyFriendListShowsItsText) {
     Cafe()->ShowUICafePlayerList();
     auto* view = Open<CoffeeBuildPlayerListUI>(CoffeeBuildPlayerListUI::VIEW_NAME);
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(Wait([&] { return !Frames("PBRequestFriendDataREQ").empty(); }, 2));
+    ASSERT_TRUE(WaitEvent([&] { return !Frames("PBRequestFriendDataREQ").empty(); }));
     Wait(0.5f);
     EXPECT_TRUE(view->GetItem("EmptyText")->activeSelf());
 }
@@ -466,7 +474,7 @@ TEST_F(PrayCardChoiceTest, TapsToggleTheSelectionAndConfirmingSendsOnlyAChangeTh
 
     // Clearing the pray card: sid 0. The server's confirmation closes the view.
     Click(view, "buttonSure");
-    ASSERT_TRUE(Wait([&] { return !Frames("PBVisitPrayCardSetREQ").empty(); }, 2));
+    ASSERT_TRUE(WaitEvent([&] { return !Frames("PBVisitPrayCardSetREQ").empty(); }));
     auto sent = Sent<pb::PBVisitPrayCardSetREQ>("PBVisitPrayCardSetREQ");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->sid, 0);
@@ -481,7 +489,7 @@ TEST_F(PrayCardChoiceTest, ChoosingAnotherCardSendsItsSerialId) {
     ASSERT_NE(view, nullptr);
     Press(Find(Cell(view, "ScrollView", 1), "ItemCollider"));
     Click(view, "buttonSure");
-    ASSERT_TRUE(Wait([&] { return !Frames("PBVisitPrayCardSetREQ").empty(); }, 2));
+    ASSERT_TRUE(WaitEvent([&] { return !Frames("PBVisitPrayCardSetREQ").empty(); }));
     EXPECT_EQ(Sent<pb::PBVisitPrayCardSetREQ>("PBVisitPrayCardSetREQ")[0]->sid, 4);
     Wait(0.3f);
     EXPECT_TRUE(IsOpen(CoffeeBuildPlayerSetUI::VIEW_NAME)) << "only the confirmation closes it";

@@ -337,20 +337,28 @@ TEST_F(VisitorRequestsTest, BothVisitButtonsAskForThatPlayersCafeFromInsideTheCa
     UICafeVistorLeaderboardViewItem board(Find(mTree, "LeaderboardCell"));
     board.SetData(Friend("uid-b", 4), 1);
     Press(Find(board.GetParent(), "ButtonVisit"));
-    ASSERT_TRUE(Step([&] { return VisitRequests().size() >= 2; }, 3));
+    ASSERT_TRUE(StepUntilEvent([&] { return VisitRequests().size() >= 2; }));
     EXPECT_EQ(VisitRequests(), (std::vector<std::pair<std::string, std::string>>{{"uid-a", "CF"}, {"uid-b", "CF"}}));
 
-    // Once dropped, the cells send nothing.
+    // Once dropped, the cells send nothing: their buttons pressed again, a probe request sent
+    // after the presses arrives alone.
     visitor.Destory();
     board.Destory();
     EXPECT_EQ(visitor.GetData(), nullptr);
     EXPECT_EQ(board.GetData(), nullptr);
+    // A click component left on a button must not reach its dropped cell.
+    for (engine::GameObject* button : {Find(visitor.GetParent(), "ButtonVisit"), Find(board.GetParent(), "ButtonVisit")})
+        if (button->GetComponent<EventTriggerClick>()) Press(button);
+    const size_t probes = Frames("PBRequestFriendDataREQ").size();
+    mNet->SendMsg(std::make_shared<pb::PBRequestFriendDataREQ>());
+    ASSERT_TRUE(StepUntilEvent([&] { return Frames("PBRequestFriendDataREQ").size() > probes; }));
+    EXPECT_EQ(VisitRequests().size(), 2u);
 }
 
 TEST_F(VisitorRequestsTest, AnEmptyFriendListAsksTheServerForTheFriends) {
     UICafeVistorLeaderboardView board(Find(mTree, "ScrollViewLeaderboard"), nullptr);
     board.SetActive(true);
-    EXPECT_TRUE(Step([&] { return Frames("PBRequestFriendDataREQ").size() == 1; }, 3));
+    EXPECT_TRUE(StepUntilEvent([&] { return Frames("PBRequestFriendDataREQ").size() == 1; }));
     board.Destory();
 }
 
@@ -368,7 +376,7 @@ TEST_F(VisitorRequestsTest, CollectingClaimsTheFirstRewardNotYetCollectedWhenItI
     EXPECT_EQ(TextIn(node.GetParent(), "VisitValueText"), "65/60");
     EXPECT_TRUE(Shown(node.GetParent(), "RedPoint"));
     Press(Find(node.GetParent(), "ButtonCollect"));
-    ASSERT_TRUE(Step([&] { return !Frames("PBVisitGetBonusREQ").empty(); }, 3));
+    ASSERT_TRUE(StepUntilEvent([&] { return !Frames("PBVisitGetBonusREQ").empty(); }));
     auto req = pb::Decode<pb::PBVisitGetBonusREQ>(*Frames("PBVisitGetBonusREQ")[0]->payload);
     ASSERT_TRUE(req.Ok());
     EXPECT_EQ(req.value->id, 2);
