@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Clients on a copy of the sample package, each started with a name, against the content server's
 # game server on 127.0.0.1: each logs in by itself once the login screen is up and reaches the
-# tutorial state after the start-up records, stays connected (heartbeats answered) while the
+# tutorial state after the start-up records (the first opens a view by name there), stays connected (heartbeats answered) while the
 # others play too, and neither its output nor its files hold the password. Each one's snapshots
 # hold a picture of the login screen and of a screen after it, PNG files of the screen's size
 # (1280 x 720).
@@ -25,7 +25,10 @@ sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xm
 spid=$!
 password="pw-$RANDOM-secret"
 for i in $(seq 1 "$count"); do
-  "$client" --packaged "$d/package" --persistent "$d/persistent$i" --temp "$d/temp$i" --frames 3000 \
+  # The first client also opens a view by name once in (the contacts list of the phone).
+  extra=()
+  [ "$i" = 1 ] && extra=(--open uicontacts_mainlist)
+  "$client" "${extra[@]}" --packaged "$d/package" --persistent "$d/persistent$i" --temp "$d/temp$i" --frames 3000 \
     --user "tester$i" --password "$password" --snapshot "$d/shots$i" >"$d/out$i.txt" 2>&1 &
   cpids+=($!)
 done
@@ -39,6 +42,7 @@ for i in $(seq 1 "$count"); do
   grep -q 'game state TUTORIAL' "$d/out$i.txt" || { echo "client $i"; tail -n 40 "$d/out$i.txt"; cat "$d/server.txt"; exit 1; }
   grep -q "login of \"tester$i\"" "$d/server.txt" || { echo "the server saw no login of tester$i"; exit 1; }
 done
+grep -q 'client: view uicontacts_mainlist opened' "$d/out1.txt" || { echo "no view opened by name"; tail -n 40 "$d/out1.txt"; exit 1; }
 sleep 3  # all connected for a few heartbeats
 for i in $(seq 1 "$count"); do
   pid="${cpids[$((i - 1))]}"

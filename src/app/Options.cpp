@@ -16,7 +16,8 @@ void Usage() {
                  "              [--snapshot DIR]\n"
                  "              [--script-budget-ms N] [--patch-budget-ms N] [--script-total-ms N] [--patch-total-ms N]\n"
                  "              [--log-line-bytes N] [--log-file-bytes N]\n"
-                 "              [--user NAME] [--password TEXT] [--channel NAME] [--story ID]\n");
+                 "              [--user NAME] [--password TEXT] [--channel NAME] [--story ID]\n"
+                 "              [--open VIEW]...\n");
 }
 
 bool ToInt(const char* text, int& out) {
@@ -64,6 +65,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         else if (arg == "--password") out.password = value;
         else if (arg == "--channel") out.channel = value;
         else if (arg == "--story") out.story = value;
+        else if (arg == "--open") out.open.push_back(value);
         else {
             std::fprintf(stderr, "client: unknown option %s\n", argv[i - 1]);
             Usage();

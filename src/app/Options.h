@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the client executable.
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -37,6 +38,9 @@ struct Options {
     // A story the developer console's "story" command would play, opened once the player is in
     // (the lobby or the tutorial); empty: none.
     std::string story;
+    // Views opened by name once the player is in, as the developer console's command to open a
+    // view would (repeatable: each is shown in turn, the last on top).
+    std::vector<std::string> open;
 };
 
 // Returns false (after printing why) on a bad command line.

@@ -1,8 +1,10 @@
 #include "app/Startup.h"
 
+#include <any>
 #include <cstdio>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
@@ -31,6 +33,7 @@
 #include "ui/effects/UICameraBlur.h"
 #include "ui/effects/UICameraEffect.h"
 #include "ui/framework/Bundle.h"
+#include "ui/framework/UIManager.h"
 #include "ui/widgets/UICameraEvent.h"
 
 namespace app {
@@ -39,6 +42,7 @@ namespace {
 
 client::EGAMESTATE gReported = client::EGAMESTATE::NONE;
 std::string gStory;  // --story, until it is opened
+std::vector<std::string> gOpen;  // --open, until they are opened
 
 const char* StateName(client::EGAMESTATE s) {
     switch (s) {
@@ -97,6 +101,7 @@ void ApplySettings(const Options& options) {
     client::LoginView::SetAutoLoginName(options.user);
     platform::KestrelSDK::SetChannel(options.channel, 0, 0);
     gStory = options.story;
+    gOpen = options.open;
 }
 
 void StartGame() {
@@ -122,6 +127,13 @@ void ReportState() {
         client::Story::StoryView::Show(bag);
         std::printf("client: story %s opened\n", gStory.c_str());
         gStory.clear();
+    }
+    if (!gOpen.empty() && (now == client::EGAMESTATE::LOBBY || now == client::EGAMESTATE::TUTORIAL)) {
+        for (const std::string& name : gOpen) {
+            client::UIManager::GetInstance()->Show(name, std::any());
+            std::printf("client: view %s opened\n", name.c_str());
+        }
+        gOpen.clear();
     }
     // The stack shows the states passed on the way (the empty state stays at the bottom).
     std::string stack;

@@ -16,7 +16,7 @@ namespace client {
 
 namespace {
 
-constexpr uint32_t kCardItemType = 1;
+constexpr uint32_t kFilterCardItemType = 1;
 
 // Right minus left as a signed number, held in range so that its sign is always right.
 int32_t Difference(uint32_t left, uint32_t right) {
@@ -309,7 +309,7 @@ CardFilter::ItemList CardFilter::GetUpStarSortList(const ItemList& list, CCardDa
     CardList same, others;
     const uint32_t target = card ? card->GetID() : 0;
     for (const auto& item : list) {
-        if (!item || item->itemType != kCardItemType) continue;
+        if (!item || item->itemType != kFilterCardItemType) continue;
         auto material = std::make_shared<CCardData>(item);
         (material->GetID() == target ? same : others).push_back(material);
     }
@@ -330,7 +330,7 @@ CardFilter::ItemList CardFilter::GetUpgradeSortList(const ItemList& list) {
     CardList ordinary;
     ItemList common;
     for (const auto& item : list) {
-        if (!item || item->itemType != kCardItemType) continue;
+        if (!item || item->itemType != kFilterCardItemType) continue;
         auto material = std::make_shared<CCardData>(item);
         if (material->IsCardCommonItem())
             common.push_back(item);

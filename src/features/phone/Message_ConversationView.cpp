@@ -35,7 +35,7 @@ constexpr uint32_t kMessage = TemplateConst::MESSAGE;
 
 std::shared_ptr<FaceTimeModel> Model() { return ModelManager::GetRequired<FaceTimeModel>(); }
 
-engine::RectTransform* RectOf(engine::GameObject* go) {
+engine::RectTransform* BubbleRectOf(engine::GameObject* go) {
     return engine::IsAlive(go) ? go->GetComponent<engine::RectTransform>() : nullptr;
 }
 
@@ -214,7 +214,7 @@ void Message_ConversationView::SetOptionData() {
     SetOption(3, ui->ButtonOption3.get(), ui->ButtonOption3_Text.get(), ui->ButtonOption3_Image_love.get(), AnswerText(*row, 3),
               AnswerEvent(*row, 3));
     MessageListClass* list = mMessage_Conversation_UIRoot->GetMessageListClass();
-    if (engine::RectTransform* options = RectOf(ui->OptionsNode.get())) {
+    if (engine::RectTransform* options = BubbleRectOf(ui->OptionsNode.get())) {
         const float h = options->rect().height;
         MoveInput(h);
         if (list && list->IsMoveView(h)) list->SetViewPos(h);
@@ -307,7 +307,7 @@ void Message_ConversationView::SetInputInfo(uint32_t textId) {
     HOTFIX_VOID(Message_ConversationView, SetInputInfo, 0, textId);
     Message_Conversation_UI_GameObjects* ui = mMessage_Conversation_UIRoot->GetMessage_Conversation_UI_GameObjects();
     SetText(ui->InputFieldText.get(), textId == 0 ? std::string() : TextManager::GetInstance()->GetLocalizationString(textId, true));
-    if (engine::RectTransform* field = RectOf(ui->InputField.get())) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(field);
+    if (engine::RectTransform* field = BubbleRectOf(ui->InputField.get())) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(field);
 }
 
 void Message_ConversationView::Message_ConversationModelRefresh(int32_t type, std::any obj) {

@@ -27,7 +27,7 @@ namespace client {
 
 namespace {
 
-std::string Text(uint32_t key) {
+std::string ChatText(uint32_t key) {
     TextManager* texts = TextManager::GetInstance();
     return texts ? texts->GetLocalizationString(key, true) : std::string();
 }
@@ -260,7 +260,7 @@ void FriendChatView::InitSetChatCircleList() {
 void FriendChatView::OnUpdateChat(int32_t ty, std::any data) {
     HOTFIX_VOID(FriendChatView, OnUpdateChat, 0, ty, data);
     switch (static_cast<ChatNetMsgType>(ty)) {
-        case ChatNetMsgType::SendChatError: BubbleTipsModel::Show(Text(kTextSendFailed), {}); break;
+        case ChatNetMsgType::SendChatError: BubbleTipsModel::Show(ChatText(kTextSendFailed), {}); break;
         case ChatNetMsgType::SendChatSucceed:
         case ChatNetMsgType::ReceiveFriendChats: RefreshFriendChatRecord(true); break;
         case ChatNetMsgType::ReceiveChat:
@@ -326,11 +326,11 @@ void FriendChatView::OnButtonVisit(engine::GameObject* go) { HOTFIX_VOID(FriendC
 void FriendChatView::OnButtonDelete(engine::GameObject* go) {
     HOTFIX_VOID(FriendChatView, OnButtonDelete, 0, go);
     if (!ContainsFriendNode()) {
-        BubbleTipsModel::Show(Text(kTextNotFriend), {});
+        BubbleTipsModel::Show(ChatText(kTextNotFriend), {});
         return;
     }
     auto f = FindFriend(UID);
-    std::string msg = Text(kTextDeleteAsk);
+    std::string msg = ChatText(kTextDeleteAsk);
     const std::string name = f ? f->name.value_or("") : std::string();
     for (size_t at = msg.find("{0}"); at != std::string::npos; at = msg.find("{0}", at + name.size())) msg.replace(at, 3, name);
     MsgBoxView::Show(msg, DelegateUtils::BoolDelegate::Method(this, &FriendChatView::OnDeleteFriend), false, kDeleteYes,
@@ -367,7 +367,7 @@ void FriendChatView::SendChatInfo(const std::string& content) {
         buffer->speakerUid = ModelManager::GetRequired<UserDataModel>()->GetRoleUID();
     }
     if (!ContainsFriendNode()) {
-        BubbleTipsModel::Show(Text(kTextNotFriend), {});
+        BubbleTipsModel::Show(ChatText(kTextNotFriend), {});
         return;
     }
     MsgProxyManager::GetRequired<FriendChatMsgProxy>()->SendPBChatSendREQ(content, UID);
@@ -380,7 +380,7 @@ void FriendChatView::SendGetRecord() {
 
 void FriendChatView::InputFieldValueChangeCheck(std::string text) {
     HOTFIX_VOID(FriendChatView, InputFieldValueChangeCheck, 0, text);
-    if (Utf16Length(text) == mInputUpper) BubbleTipsModel::Show(Text(kTextAtLimit), {});
+    if (Utf16Length(text) == mInputUpper) BubbleTipsModel::Show(ChatText(kTextAtLimit), {});
 }
 
 void FriendChatView::RefreshSendButton(std::string text) {

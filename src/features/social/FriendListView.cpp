@@ -40,7 +40,7 @@ using FriendPtr = FriendListView::FriendPtr;
 
 std::string UidOf(const FriendPtr& f) { return f && f->uid ? *f->uid : std::string(); }
 
-std::string Text(uint32_t key) {
+std::string FriendText(uint32_t key) {
     TextManager* texts = TextManager::GetInstance();
     return texts ? texts->GetLocalizationString(key, true) : std::string();
 }
@@ -56,7 +56,7 @@ std::optional<std::string> ErrorText(uint32_t errorId) {
     TemplateManager* tables = TemplateManager::GetInstance();
     const tvrtemplate::ERROR_CODE* row = tables ? tables->GetErrorCodeData(errorId) : nullptr;
     if (!row) return std::nullopt;
-    return Text(row->txt_language_id);
+    return FriendText(row->txt_language_id);
 }
 
 void Show(engine::GameObject* go, bool show) {
@@ -82,9 +82,9 @@ void FillLevels(const FriendPtr& data, engine::GameObject* name, engine::GameObj
                 engine::GameObject* deli, engine::GameObject* cafe) {
     Global::SetItemText(name, data->name.value_or(""));
     Global::SetItemText(level, std::to_string(data->level));
-    Global::SetItemText(lux, WithArgument(Text(614), std::to_string(data->luxuryLv)));
-    Global::SetItemText(deli, WithArgument(Text(613), std::to_string(data->popularityLv)));
-    Global::SetItemText(cafe, WithArgument(Text(612), std::to_string(data->cafeLv)));
+    Global::SetItemText(lux, WithArgument(FriendText(614), std::to_string(data->luxuryLv)));
+    Global::SetItemText(deli, WithArgument(FriendText(613), std::to_string(data->popularityLv)));
+    Global::SetItemText(cafe, WithArgument(FriendText(612), std::to_string(data->cafeLv)));
 }
 
 template <class F>
@@ -185,9 +185,9 @@ void FriendListView::UIFriendItem::OnButtonDelete(engine::GameObject*) {
     ForcePosition();
     if (!mFriendUser) return;
     engine::Ref<UIFriendItem> self(this);
-    MsgBoxView::Show(WithArgument(Text(kTextDeleteAsk), mFriendUser->name.value_or("")),
+    MsgBoxView::Show(WithArgument(FriendText(kTextDeleteAsk), mFriendUser->name.value_or("")),
                      DelegateUtils::BoolDelegate([self](bool yes) { if (self) self->OnDeleteFriend(yes); }), false,
-                     Text(kTextYes), Text(kTextNo));
+                     FriendText(kTextYes), FriendText(kTextNo));
 }
 
 void FriendListView::UIFriendItem::OnDeleteFriend(bool yes) {
@@ -238,7 +238,7 @@ void FriendListView::UIRecommendItem::SetIconChange(const std::string& uid) {
 void FriendListView::UIRecommendItem::OnButtonSelfRequest(const std::string& uid) {
     auto model = Model();
     if (model->isFullFriendList()) {
-        MsgBoxOkView::Show(Text(kTextListFull), {}, true, kTextYes);
+        MsgBoxOkView::Show(FriendText(kTextListFull), {}, true, kTextYes);
         return;
     }
     model->SendSelfRequest(uid);
@@ -397,7 +397,7 @@ void FriendListView::FriendRefresh(int32_t code, std::any parameter) {
         case FriendModelType::RefreshRequest: RefreshRequest(); break;
         case FriendModelType::RefreshRecommend: RefreshRecommend(); break;
         case FriendModelType::SearchResult: RefreshSearchResult(parameter); break;
-        case FriendModelType::RequestSended: BubbleTipsModel::Show(Text(kTextRequestSent), {}); break;
+        case FriendModelType::RequestSended: BubbleTipsModel::Show(FriendText(kTextRequestSent), {}); break;
         case FriendModelType::RequestRejected_ListFull:
             if (auto text = ErrorText(kErrorTargetFull)) MsgBoxOkView::Show(*text, {}, true, kTextYes);
             break;
@@ -568,7 +568,7 @@ void FriendListView::OnButtonCopy(engine::GameObject* go) {
     auto* text = UI.IDValueText ? UI.IDValueText->GetComponent<engine::Text>() : nullptr;
     if (!text) return;
     if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->CopyToClipboard(text->text());
-    BubbleTipsModel::Show(Text(kTextCopied), {});
+    BubbleTipsModel::Show(FriendText(kTextCopied), {});
 }
 
 void FriendListView::OnButtonSearch(engine::GameObject* go) {
@@ -605,9 +605,9 @@ void FriendListView::RefreshSearchResult(std::any parameter) {
     if ((*ack)->friends.empty() || !(*ack)->friends.front()) return;
     const FriendPtr& found = (*ack)->friends.front();
     searchResultUID = UidOf(found);
-    FriendRequestMsgBoxView::Show(found, Text(kTextSearchAsk),
+    FriendRequestMsgBoxView::Show(found, FriendText(kTextSearchAsk),
                                   DelegateUtils::BoolDelegate::Method(this, &FriendListView::SearchMsgBoxCallBack),
-                                  Text(kTextYes), Text(kTextNo));
+                                  FriendText(kTextYes), FriendText(kTextNo));
 }
 
 void FriendListView::SearchMsgBoxCallBack(bool yes) {

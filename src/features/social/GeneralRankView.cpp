@@ -19,7 +19,7 @@ namespace client {
 
 namespace {
 
-std::string Text(uint32_t key) {
+std::string RankViewText(uint32_t key) {
     TextManager* texts = TextManager::GetInstance();
     return texts ? texts->GetLocalizationString(key, true) : std::string();
 }
@@ -40,7 +40,7 @@ void GeneralRankView::UICategoryItem::Init(engine::GameObject* RootGO) {
 
 void GeneralRankView::UICategoryItem::SetData(const tvrtemplate::GENERALRANK* GeneralRankNode) {
     RankData = GeneralRankNode;
-    if (GeneralRankNode) Global::SetItemText(mToggleText.get(), Text(GeneralRankNode->txt_name));
+    if (GeneralRankNode) Global::SetItemText(mToggleText.get(), RankViewText(GeneralRankNode->txt_name));
     if (!GeneralRankView::mCategoryRefresh) {
         ToggleIsOn(true);
         GeneralRankView::mCategoryRefresh = true;
@@ -151,7 +151,7 @@ void GeneralRankView::InitTags() {
         clone->SetName(proto->name() + std::to_string(tab->id));
         mDictTagToggle[clone] = tab;
         if (auto* t = ToggleOf(clone)) t->SetIsOnWithoutNotify(false);
-        Global::SetItemText(Global::GetGameObjectNoErrorLog(clone, "Label"), Text(tab->txt_name));
+        Global::SetItemText(Global::GetGameObjectNoErrorLog(clone, "Label"), RankViewText(tab->txt_name));
         engine::Ref<engine::GameObject> ref(clone);
         RegisterButtonClick(clone, DelegateUtils::GameObjectDelegate([self, ref](engine::GameObject*) {
             if (!self || !ref) return;

@@ -17,7 +17,7 @@ namespace client {
 
 namespace {
 
-std::string Text(uint32_t key) {
+std::string RankPageText(uint32_t key) {
     TextManager* texts = TextManager::GetInstance();
     return texts ? texts->GetLocalizationString(key, true) : std::string();
 }
@@ -62,7 +62,7 @@ void RankPageShow::RankNode::SetAssistText(const std::shared_ptr<tvrprotocol::PB
     Global::ShowItem(mAssistText.get(), isShowAssist);
     if (Rank_Assist_ID == kAssistBattle) {
         const tvrtemplate::BATTLE* battle = TemplateManager::GetInstance()->GetBattleById(data->assist);
-        Global::SetItemText(mAssistText.get(), battle ? Text(battle->txt_language_list) : std::string());
+        Global::SetItemText(mAssistText.get(), battle ? RankPageText(battle->txt_language_list) : std::string());
     } else {
         Global::SetItemText(mAssistText.get(), std::to_string(data->assist));
     }
@@ -106,11 +106,11 @@ void RankPageShow::SetGeneralRankData(uint32_t id, RankPageType type, GeneralRan
     const auto* found = TemplateManager::GetInstance()->GetGeneralRankDict().Find(id);
     if (const tvrtemplate::GENERALRANK* row = found ? found->get() : nullptr) {
         Rank_Assist_ID = row->rank_assist;
-        const std::string assist = Text(row->txt_assist_name);
+        const std::string assist = RankPageText(row->txt_assist_name);
         isShowAssist = assist != "0";
         Global::ShowItem(mTitle3.get(), isShowAssist);
         Global::SetItemText(mTitle3.get(), assist);
-        Global::SetItemText(mTitle4.get(), Text(row->txt_name));
+        Global::SetItemText(mTitle4.get(), RankPageText(row->txt_name));
     }
     auto model = ModelManager::GetRequired<GeneralRankModel>();
     const GeneralRankModel::RankData& stored =

@@ -35,6 +35,8 @@ void TollgateModel::StandInSetStageComplete(uint32_t stageId, bool complete) {
         mCompleteStages.insert(stageId);
     else
         mCompleteStages.erase(stageId);
+}
+
 uint32_t TollgateModel::GetAllCompleteStageCount(TollgateType tollgateType) {
     HOTFIX_FN(TollgateModel, GetAllCompleteStageCount, 0, tollgateType);
     auto it = mStandInCompleteStages.find(tollgateType);

@@ -29,7 +29,7 @@ void Fade(engine::GameObject* go, float from, float to, float seconds, std::func
     if (!tween && done) done();
 }
 
-void Cancel(const DelegateUtils::VoidDelegate& timer) {
+void CancelCafeCallback(const DelegateUtils::VoidDelegate& timer) {
     if (timer && TimerManager::HasInstance()) TimerManager::GetInstance()->RemoveTimer(timer);
 }
 
@@ -64,7 +64,7 @@ StoryAction_3DScene::StoryAction_3DScene(StoryView* view, int32_t scene) : Story
 }
 
 StoryAction_3DScene::~StoryAction_3DScene() {
-    for (const auto& timer : mTimers) Cancel(*timer);
+    for (const auto& timer : mTimers) CancelCafeCallback(*timer);
 }
 
 BevTree::RunningStatus StoryAction_3DScene::OnTick(BevTree::Context& context) {
@@ -75,7 +75,7 @@ BevTree::RunningStatus StoryAction_3DScene::OnTick(BevTree::Context& context) {
 void StoryAction_3DScene::After(float seconds, std::function<void()> f) {
     auto slot = std::make_shared<DelegateUtils::VoidDelegate>();
     *slot = DelegateUtils::VoidDelegate([alive = std::weak_ptr<RS>(mStatus), weakSlot = std::weak_ptr<DelegateUtils::VoidDelegate>(slot), f] {
-        if (auto self = weakSlot.lock()) Cancel(*self);
+        if (auto self = weakSlot.lock()) CancelCafeCallback(*self);
         if (alive.lock() && f) f();
     });
     mTimers.push_back(slot);

@@ -23,7 +23,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 // A square canvas of 256: the model object's unit square holds it, y down.
-const char* kFaceModel = R"(model2d
+const char* kHitFaceModel = R"(model2d
 {"canvas": {"width": 256, "height": 256},
  "parameters": [{"id": "PARAM_OPEN", "min": 0, "max": 1}],
  "drawables": [
@@ -58,7 +58,7 @@ protected:
         go->transform()->SetPosition({1000, 0, 0});
         go->transform()->SetLocalScale({4, 4, 1});
         mComp = go->AddComponent<Live2DComponent>();
-        mComp->m_ModelMoc = Bytes("Face.moc", kFaceModel);
+        mComp->m_ModelMoc = Bytes("Face.moc", kHitFaceModel);
         go->SetActive(true);
         ASSERT_NE(mComp->GetLive2DModel(), nullptr);
         ClearConsole();

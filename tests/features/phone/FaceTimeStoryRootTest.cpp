@@ -20,7 +20,7 @@
 namespace phonetest {
 namespace {
 
-using V = std::vector<uint32_t>;
+using Ids = std::vector<uint32_t>;
 
 class FaceTimeStoryRootTest : public PhoneTest {
 protected:
@@ -37,15 +37,15 @@ protected:
         player->SetFaceTimeStoryFinishCallback([this] { ++finished; });
         return player;
     }
-    V Viewed() {
-        V out;
+    Ids Viewed() {
+        Ids out;
         for (const auto& r : Sent<pb::PBFMViewREQ>()) out.push_back(r->qid);
         return out;
     }
     // Frames enough for every request made so far to reach the server.
     void Settle() { Step([] { return false; }, 0.5f); }
 
-    V shown;
+    Ids shown;
     int finished = 0;
 };
 
@@ -69,7 +69,7 @@ TEST_F(FaceTimeStoryRootTest, AFreshThreadReportsEachLineItsAnswerAndItsEnd) {
     EXPECT_TRUE(player->IsFinish());
     EXPECT_EQ(finished, 1);
     Settle();
-    EXPECT_EQ(Viewed(), (V{102, 103, 110, 111, 101}));
+    EXPECT_EQ(Viewed(), (Ids{102, 103, 110, 111, 101}));
     auto choices = Sent<pb::PBFMChoiceREQ>();
     ASSERT_EQ(choices.size(), 1u);
     EXPECT_EQ(choices[0]->category, 55u);
@@ -122,7 +122,7 @@ TEST_F(FaceTimeStoryRootTest, ACallReportsItsAnswerAtOnceAndALineWithoutChoiceFi
     EXPECT_EQ(player->GetNowContentId(), 502u);
     EXPECT_TRUE(player->IsFinish()) << "a line without a choice has the one step it is shown in";
     Settle();
-    EXPECT_EQ(Viewed(), (V{501, 601, 502}));
+    EXPECT_EQ(Viewed(), (Ids{501, 601, 502}));
     EXPECT_EQ(Sent<pb::PBFMCompletedREQ>().size(), 1u) << "a call's end is reported at once";
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 using namespace client;
 
-class PlainState : public IGameState {
+class WebPlainState : public IGameState {
 public:
     void Enter() override {}
     void Leave() override {}
@@ -34,7 +34,7 @@ protected:
         client::FeatureHooks::InstallFloorHooks();  // the hand-offs between feature floors
         StandIn::Reset();
         GameStateManager::DeleteSelf();
-        GameStateManager::SetStateFactory([](EGAMESTATE) -> std::shared_ptr<IGameState> { return std::make_shared<PlainState>(); });
+        GameStateManager::SetStateFactory([](EGAMESTATE) -> std::shared_ptr<IGameState> { return std::make_shared<WebPlainState>(); });
         ASSERT_NO_FATAL_FAILURE(LoginToRun());
         GameStateManager::GetInstance()->ChangeState(EGAMESTATE::LOBBY);
         StandIn::ClearCalls();

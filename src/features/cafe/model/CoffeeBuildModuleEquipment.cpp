@@ -19,7 +19,7 @@ namespace {
 
 constexpr uint32_t kCoinResourceId = 4;
 
-uint32_t Coins() { return ModelManager::GetRequired<UserDataModel>()->GetResourceCount(kCoinResourceId); }
+uint32_t EquipmentCoins() { return ModelManager::GetRequired<UserDataModel>()->GetResourceCount(kCoinResourceId); }
 
 }  // namespace
 
@@ -77,7 +77,7 @@ bool CoffeeBuildModuleEquipment::CanEquipmentUnlock(std::shared_ptr<CoffeeBuildE
     if (!data || !cafe || !data->group() || cafe->level < 0) return false;
     if (static_cast<uint32_t>(cafe->level) < data->group()->unlock_level) return false;
     if (IsEquipmentUnlocked(data)) return false;
-    return Coins() >= data->group()->unlock_cash;
+    return EquipmentCoins() >= data->group()->unlock_cash;
 }
 
 bool CoffeeBuildModuleEquipment::CanEquipmentUpgrade(std::shared_ptr<CoffeeBuildEquipmentData> data) {
@@ -87,7 +87,7 @@ bool CoffeeBuildModuleEquipment::CanEquipmentUpgrade(std::shared_ptr<CoffeeBuild
     if (!data || !cafe || !data->equip() || cafe->level < 0) return false;
     if (static_cast<uint32_t>(cafe->level) < data->equip()->unlock_cafe_lv) return false;
     if (data->IsMaxLevel()) return false;
-    return Coins() >= data->equip()->levelup_cash;
+    return EquipmentCoins() >= data->equip()->levelup_cash;
 }
 
 bool CoffeeBuildModuleEquipment::ExistEquipmentUnlockableOrUpgradable() {

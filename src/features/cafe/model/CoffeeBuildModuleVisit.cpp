@@ -42,7 +42,7 @@ void Tip(uint32_t textId) {
     BubbleTipsModel::Show(texts ? texts->GetLocalizationString(textId, true) : std::string(), {});
 }
 
-void Raise(CoffeeBuildModule* module, CoffeeBuildRefreshType type, std::any payload) {
+void RaiseVisit(CoffeeBuildModule* module, CoffeeBuildRefreshType type, std::any payload) {
     module->InvokeDelegates(static_cast<int32_t>(type), payload);
 }
 
@@ -90,7 +90,7 @@ void CoffeeBuildModuleVisit::OnPBVisitInitNOTIFY(std::shared_ptr<tvrprotocol::PB
     HOTFIX_VOID(CoffeeBuildModuleVisit, OnPBVisitInitNOTIFY, 0, record);
     pBVisitInitNOTIFY = record;
     SortRecs();
-    Raise(coffeeBuildModule, CoffeeBuildRefreshType::OnPBVisitInitDataUpdate, std::any(pBVisitInitNOTIFY));
+    RaiseVisit(coffeeBuildModule, CoffeeBuildRefreshType::OnPBVisitInitDataUpdate, std::any(pBVisitInitNOTIFY));
 }
 
 void CoffeeBuildModuleVisit::SortRecs() {
@@ -116,7 +116,7 @@ void CoffeeBuildModuleVisit::OnPBVisitLikeAddNOTIFY(std::shared_ptr<tvrprotocol:
         pBVisitInitNOTIFY->recs.insert(pBVisitInitNOTIFY->recs.end(), record->recs.begin(), record->recs.end());
         SortRecs();
     }
-    Raise(coffeeBuildModule, CoffeeBuildRefreshType::OnPBVisitLikeDataUpdate, std::any(pBVisitInitNOTIFY));
+    RaiseVisit(coffeeBuildModule, CoffeeBuildRefreshType::OnPBVisitLikeDataUpdate, std::any(pBVisitInitNOTIFY));
 }
 
 void CoffeeBuildModuleVisit::OnPBInterviewUpdateNOTIFY(std::shared_ptr<tvrprotocol::PBInterviewUpdateNOTIFY> record) {
@@ -132,7 +132,7 @@ void CoffeeBuildModuleVisit::OnPBInterviewUpdateNOTIFY(std::shared_ptr<tvrprotoc
             }
         }
     }
-    Raise(coffeeBuildModule, CoffeeBuildRefreshType::OnPBVisitInterviewDataUpdate, std::any(pBVisitInitNOTIFY));
+    RaiseVisit(coffeeBuildModule, CoffeeBuildRefreshType::OnPBVisitInterviewDataUpdate, std::any(pBVisitInitNOTIFY));
 }
 
 void CoffeeBuildModuleVisit::OnPBVisitGetBonusACK(std::shared_ptr<tvrprotocol::PBVisitGetBonusACK> record) {
@@ -141,7 +141,7 @@ void CoffeeBuildModuleVisit::OnPBVisitGetBonusACK(std::shared_ptr<tvrprotocol::P
         auto& flags = pBVisitInitNOTIFY->interactionBonusFlag;
         if (record->id >= 1 && static_cast<size_t>(record->id) <= flags.size()) flags[static_cast<size_t>(record->id) - 1] = true;
     }
-    Raise(coffeeBuildModule, CoffeeBuildRefreshType::OnPBVisitinteractionBonusFlagUpdate, std::any(pBVisitInitNOTIFY));
+    RaiseVisit(coffeeBuildModule, CoffeeBuildRefreshType::OnPBVisitinteractionBonusFlagUpdate, std::any(pBVisitInitNOTIFY));
 }
 
 bool CoffeeBuildModuleVisit::IsHaveVisitReward() {
@@ -166,7 +166,7 @@ void CoffeeBuildModuleVisit::OnPBVisitLikeOtherACK(std::shared_ptr<tvrprotocol::
     if (record->uid != pBCafeVisitGetACK->uid || pBCafeVisitGetACK->cafe->liked) return;
     pBCafeVisitGetACK->cafe->liked = true;
     Tip(kTipLiked);
-    Raise(coffeeBuildModule, CoffeeBuildRefreshType::OnPBVisitLikeOtherUpdate, std::any(pBCafeVisitGetACK));
+    RaiseVisit(coffeeBuildModule, CoffeeBuildRefreshType::OnPBVisitLikeOtherUpdate, std::any(pBCafeVisitGetACK));
 }
 
 void CoffeeBuildModuleVisit::OnPBVisitPrayCardSetACK(std::shared_ptr<tvrprotocol::PBVisitPrayCardSetACK> record) {
@@ -184,7 +184,7 @@ void CoffeeBuildModuleVisit::OnPBVisitPrayCardSetACK(std::shared_ptr<tvrprotocol
     }
     pBVisitInitNOTIFY->prayCard = card;
     Tip(kTipPrayCardSet);
-    Raise(coffeeBuildModule, CoffeeBuildRefreshType::OnPlayerSetPrayCard, std::any(card));
+    RaiseVisit(coffeeBuildModule, CoffeeBuildRefreshType::OnPlayerSetPrayCard, std::any(card));
 }
 
 void CoffeeBuildModuleVisit::OnPBVisitPrayOtherACK(std::shared_ptr<tvrprotocol::PBVisitPrayOtherACK> record) {
@@ -204,7 +204,7 @@ void CoffeeBuildModuleVisit::OnPBVisitPrayOtherACK(std::shared_ptr<tvrprotocol::
         pBVisitInitNOTIFY->prayed = true;
     }
     Tip(kTipPrayed);
-    Raise(coffeeBuildModule, CoffeeBuildRefreshType::OnPBVisitPrayOtherUpdate, std::any(pBCafeVisitGetACK));
+    RaiseVisit(coffeeBuildModule, CoffeeBuildRefreshType::OnPBVisitPrayOtherUpdate, std::any(pBCafeVisitGetACK));
 }
 
 std::shared_ptr<tvrprotocol::PBCafeVisitGetACK> CoffeeBuildModuleVisit::GetPBCafeVisitGetACK() {

@@ -37,12 +37,12 @@ constexpr uint32_t kTextPopularityEffect = 110;
 constexpr uint32_t kTextGuestsLocked = 593;
 constexpr uint32_t kTextStoryLocked = 630;
 
-std::string Text(uint32_t id) {
+std::string ManageText(uint32_t id) {
     TextManager* texts = TextManager::GetInstance();
     return texts ? texts->GetLocalizationString(id, true) : std::string();
 }
 
-void ShowTip(uint32_t id) { BubbleTipsModel::Show(Text(id), {}); }
+void ShowTip(uint32_t id) { BubbleTipsModel::Show(ManageText(id), {}); }
 
 // A path of names below root ("CountTextNode/CountValueText").
 engine::GameObject* AtPath(engine::GameObject* root, const std::string& path) {
@@ -95,9 +95,9 @@ void CoffeeBuildManageView::AttributeItem::SetData(CoffeeShopAttrType type) {
     const uint32_t total = manage->GetShopAttrTotalExp(type);
     const std::string bonus = OneDecimal(manage->GetShopAttrExtraPercent(type));
     std::string effectText;
-    if (type == CoffeeShopAttrType::Popularity) effectText = cafetext::Format(Text(kTextPopularityEffect), {bonus});
-    else if (type == CoffeeShopAttrType::Luxury) effectText = cafetext::Format(Text(kTextLuxuryEffect), {bonus});
-    else if (type == CoffeeShopAttrType::Delicious) effectText = cafetext::Format(Text(kTextDeliciousEffect), {bonus});
+    if (type == CoffeeShopAttrType::Popularity) effectText = cafetext::Format(ManageText(kTextPopularityEffect), {bonus});
+    else if (type == CoffeeShopAttrType::Luxury) effectText = cafetext::Format(ManageText(kTextLuxuryEffect), {bonus});
+    else if (type == CoffeeShopAttrType::Delicious) effectText = cafetext::Format(ManageText(kTextDeliciousEffect), {bonus});
     SetText(level.get(), std::to_string(manage->GetShopAttrLevel(type)));
     SetText(levelValue.get(), std::to_string(exp));
     SetText(levelTotal.get(), std::to_string(total));
@@ -130,7 +130,7 @@ void CoffeeBuildManageView::InfoPage::Refresh() {
     auto manage = Manage(model);
     if (!manage) return;
     const std::string name = manage->ShopName();
-    SetText(shopName.get(), name.empty() ? Text(kTextNoName) : name);
+    SetText(shopName.get(), name.empty() ? ManageText(kTextNoName) : name);
     SetText(shopLevel.get(), std::to_string(manage->GetCafeLevel()));
     const uint32_t exp = manage->GetShopAttrExp(CoffeeShopAttrType::Level);
     const uint32_t total = manage->GetShopAttrTotalExp(CoffeeShopAttrType::Level);
@@ -181,8 +181,8 @@ CoffeeBuildManageView::FGuestsPage::GuestNode::GuestNode(engine::GameObject* obj
 void CoffeeBuildManageView::FGuestsPage::GuestNode::Refresh() {
     if (!GuestData) return;
     if (GuestData->People && Icon) LoadAndSetImage(static_cast<int32_t>(GuestData->People->icon), nullptr, Icon.get(), false);
-    SetText(Name.get(), GuestData->People ? Text(GuestData->People->txt_name) : std::string());
-    SetText(Desc.get(), GuestData->Template ? Text(GuestData->Template->txt_visitor_desc) : std::string());
+    SetText(Name.get(), GuestData->People ? ManageText(GuestData->People->txt_name) : std::string());
+    SetText(Desc.get(), GuestData->Template ? ManageText(GuestData->Template->txt_visitor_desc) : std::string());
     Show(FamiliarCheck.get(), GuestData->IsMaxFamiliar());
     SetText(FamiliarText.get(), std::to_string(GuestData->Familiarity));
 }
@@ -346,7 +346,7 @@ void CoffeeBuildManageView::FGuestsPage::OnStoryCell(engine::GameObject* cell, i
 
 void CoffeeBuildManageView::FGuestsPage::OnClickFinalWords(engine::GameObject*) {
     if (!_selectedGuestData || !_selectedGuestData->Template) return;
-    UIManager::GetInstance()->Show("UICafe_Management_Note", std::any(Text(_selectedGuestData->Template->txt_final_words)));
+    UIManager::GetInstance()->Show("UICafe_Management_Note", std::any(ManageText(_selectedGuestData->Template->txt_final_words)));
 }
 
 void CoffeeBuildManageView::FGuestsPage::HideManagerView() {

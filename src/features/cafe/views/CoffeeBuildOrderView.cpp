@@ -23,7 +23,7 @@ namespace client {
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& go, bool active) {
+void ShowOrderNode(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
 }
 
@@ -132,12 +132,12 @@ void CoffeeBuildOrderView::OnRewardUIClosed() {
 void CoffeeBuildOrderView::UpdateCustom(std::shared_ptr<CoffeeBuildOrderData> order) {
     HOTFIX_VOID(CoffeeBuildOrderView, UpdateCustom, 0, order);
     if (!order) {
-        Show(guestPortrait, false);
-        Show(talk, false);
+        ShowOrderNode(guestPortrait, false);
+        ShowOrderNode(talk, false);
         return;
     }
-    Show(guestPortrait, true);
-    Show(talk, true);
+    ShowOrderNode(guestPortrait, true);
+    ShowOrderNode(talk, true);
     if (image) LoadAndSetImage(static_cast<int32_t>(order->GetPeoplePicture()), nullptr, image.get(), false);
     const uint32_t line = order->IsOrderInOperate() ? order->GetTalkNormalTextId() : order->GetTalkCompleteTextId();
     if (text) SetItemText(text.get(), TextManager::GetInstance()->GetLocalizationString(line, true));

@@ -15,7 +15,7 @@ engine::GameObject* DirectChild(engine::GameObject* root, const char* name) {
     return t ? t->gameObject() : nullptr;
 }
 
-void ShowNode(const engine::Ref<engine::GameObject>& go, bool shown) {
+void ShowBagNode(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
@@ -51,14 +51,14 @@ void CoffeeBuildOrnamentBagCell::Refresh() {
     if (!data) return;
     const bool everOwned = data->isEverOwned();
     if (count) SetItemText(count.get(), everOwned ? std::to_string(data->count) : std::string());
-    ShowNode(newTip, data->isNew);
-    ShowNode(usedTip, data->isInUse());
+    ShowBagNode(newTip, data->isNew);
+    ShowBagNode(usedTip, data->isInUse());
     SetItemGray(!everOwned);
-    ShowNode(bgNormal, true);
-    ShowNode(bgSelected, false);
-    ShowNode(bgDisabled, !everOwned);
-    ShowNode(nameBgNormal, false);
-    ShowNode(nameBgDisabled, false);
+    ShowBagNode(bgNormal, true);
+    ShowBagNode(bgSelected, false);
+    ShowBagNode(bgDisabled, !everOwned);
+    ShowBagNode(nameBgNormal, false);
+    ShowBagNode(nameBgDisabled, false);
 }
 
 void CoffeeBuildOrnamentBagCell::SetItemGray(bool gray) {
@@ -72,7 +72,7 @@ void CoffeeBuildOrnamentBagCell::SetItemGray(bool gray) {
 
 void CoffeeBuildOrnamentBagCell::SetSelected(bool selected) {
     HOTFIX_VOID(CoffeeBuildOrnamentBagCell, SetSelected, 0, selected);
-    ShowNode(bgSelected, selected);
+    ShowBagNode(bgSelected, selected);
 }
 
 HOTFIX_EXPOSE(CoffeeBuildOrnamentBagCell, bgNormal, bgSelected, bgDisabled, nameBgNormal, nameBgDisabled, count, newTip, usedTip,

@@ -27,7 +27,7 @@ const float CoffeeBuildOrnamentDetailView::kTurnStep = std::nextafter(0.8f, 0.0f
 
 namespace {
 
-std::string Text(uint32_t id) {
+std::string OrnamentDetailText(uint32_t id) {
     TextManager* texts = TextManager::GetInstance();
     return texts ? texts->GetLocalizationString(id, true) : std::string();
 }
@@ -100,8 +100,8 @@ void CoffeeBuildOrnamentDetailView::ShowOrnament(uint32_t id) {
     }
     SetActive(true);
     ornametTemplate = row;
-    if (name) SetItemText(name.get(), Text(row->txt_name));
-    if (desc) SetItemText(desc.get(), Text(row->txt_desc));
+    if (name) SetItemText(name.get(), OrnamentDetailText(row->txt_name));
+    if (desc) SetItemText(desc.get(), OrnamentDetailText(row->txt_desc));
     if (luxury) SetItemText(luxury.get(), std::to_string(row->luxury));
     if (quality) {
         uint32_t i = 0;

@@ -26,7 +26,7 @@ namespace {
 
 using Status = std::shared_ptr<tvrprotocol::PBCafeBusinessStatusACK>;
 
-std::string Text(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
+std::string PopularText(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
 
 Status CurrentStatus() {
     auto business = ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleBusiness>();
@@ -65,9 +65,9 @@ void PopularDetailTips::Init(std::any param) {
     const Status ack = given ? *given : nullptr;
     if (ack && ack->popular_ia != 0) {
         tvrtemplate::POPULAR* row = TemplateManager::GetInstance()->GetPopularById(static_cast<uint32_t>(ack->popular_ia));
-        if (titleText) Global::SetItemText(titleText.get(), row ? Text(row->txt_popular_name) : "");
-        if (contentText) Global::SetItemText(contentText.get(), row ? Text(row->txt_popular_info) : "");
-        if (infoText) Global::SetItemText(infoText.get(), row ? Text(row->txt_popular_hint) : "");
+        if (titleText) Global::SetItemText(titleText.get(), row ? PopularText(row->txt_popular_name) : "");
+        if (contentText) Global::SetItemText(contentText.get(), row ? PopularText(row->txt_popular_info) : "");
+        if (infoText) Global::SetItemText(infoText.get(), row ? PopularText(row->txt_popular_hint) : "");
         const int64_t remind = CoffeeBuildTools::GetPopularRemindTime();
         if (remind <= std::numeric_limits<int32_t>::max()) {
             if (timeText) Global::SetItemText(timeText.get(), PopularNodeItem::RemindTimeText(static_cast<uint32_t>(remind)));
@@ -79,7 +79,7 @@ void PopularDetailTips::Init(std::any param) {
         UpdatePopularButtonState(ack);
         return;
     }
-    if (titleText) Global::SetItemText(titleText.get(), Text(PopularNodeItem::kNoTrendText));
+    if (titleText) Global::SetItemText(titleText.get(), PopularText(PopularNodeItem::kNoTrendText));
     if (contentText) Global::SetItemText(contentText.get(), "");
     if (timeText) Global::SetItemText(timeText.get(), "");
     if (ack) UpdatePopularButtonState(ack);
@@ -96,7 +96,7 @@ void PopularDetailTips::UpdatePopularButtonState(Status ack) {
                 Global::SetButtonInteractable(buttonPopular.get(), true);
             }
             TimerManager::GetInstance()->RemoveTimer(DelegateUtils::ObjectDelegate::Method(this, &PopularDetailTips::UpdateRemindTime));
-            if (buttonPopularText) Global::SetItemText(buttonPopularText.get(), Text(kActivateText));
+            if (buttonPopularText) Global::SetItemText(buttonPopularText.get(), PopularText(kActivateText));
             return;
         }
         if (buttonPopular) Global::SetButtonInteractable(buttonPopular.get(), false);

@@ -26,7 +26,7 @@ void ShowNode(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
 }
 
-std::string Text(uint32_t id) { return TextManager::GetInstance()->GetLocalizationString(id, true); }
+std::string VisitorText(uint32_t id) { return TextManager::GetInstance()->GetLocalizationString(id, true); }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void UICafeVistorListViewItem::SetData(std::shared_ptr<tvrprotocol::PBVisitRec> 
         ShowNode(head, false);
         ShowNode(objectText, false);
         ShowNode(buttonVisit, false);
-        if (nameText) SetItemText(nameText.get(), Text(kTextSystemRecord));
+        if (nameText) SetItemText(nameText.get(), VisitorText(kTextSystemRecord));
         return;
     }
     if (data->type < 0 || data->type > 3) {
@@ -67,7 +67,7 @@ void UICafeVistorListViewItem::SetData(std::shared_ptr<tvrprotocol::PBVisitRec> 
     ShowNode(buttonVisit, true);
     if (nameText) SetItemText(nameText.get(), data->name.value_or(""));
     if (objectText)
-        SetItemText(objectText.get(), cafetext::Format(Text(kTextDetail[data->type - 1]), {std::to_string(data->val)}));
+        SetItemText(objectText.get(), cafetext::Format(VisitorText(kTextDetail[data->type - 1]), {std::to_string(data->val)}));
     cafeavatar::Show(head.get(), data->avatar);
 }
 
