@@ -131,7 +131,8 @@ TEST_F(SamplePackageTest, TheCafeSceneHoldsTheLensesPlacesAndAreasItsRowsNameAnd
     EXPECT_GE(path->transform()->childCount(), 2);
     EXPECT_NE(tables->GetNPCActionItemById(9), nullptr) << "the nod";
     EXPECT_NE(tables->GetNPCActionItemById(12), nullptr) << "the default walk";
-    for (const char* name : {"uicafe_mainbar", "PopTendencyNode", "commentbox"}) {
+    // The root dialog's template carries the cafe's own top bar; the features' tests load it.
+    for (const char* name : {"PopTendencyNode", "commentbox"}) {
         SCOPED_TRACE(name);
         const tvrtemplate::UICONFIG* row = tables->GetUIConfig(name);
         ASSERT_NE(row, nullptr);

@@ -50,8 +50,8 @@ protected:
         return mItem && machine && machine->GetCurrentStateID() == GetID();
     }
     DelegateUtils::IntDelegate Handler() {
-        return DelegateUtils::IntDelegate::Bind(mItem.get(), [this](int flag) {
-            if (Current()) OnAction(flag);
+        return DelegateUtils::IntDelegate::Bind(mItem.get(), [this, alive = std::weak_ptr<bool>(mAlive)](int flag) {
+            if (alive.lock() && Current()) OnAction(flag);
         });
     }
     // Flag 0: the same row again after the last frame's duration, without cut-off.
@@ -60,8 +60,8 @@ protected:
         engine::Ref<CoffeeBuildNPCItem> item = mItem;
         TimerManager::GetInstance()->AddTimer(
             engine::Time::deltaTime(),
-            DelegateUtils::VoidDelegate::Bind(item.get(), [this, row, item] {
-                if (item && Current()) item->SetAndPlayAction(row, Handler(), false);
+            DelegateUtils::VoidDelegate::Bind(item.get(), [this, row, item, alive = std::weak_ptr<bool>(mAlive)] {
+                if (alive.lock() && item && Current()) item->SetAndPlayAction(row, Handler(), false);
             }),
             nullptr);
     }
@@ -69,6 +69,8 @@ protected:
 
     engine::Ref<CoffeeBuildNPCItem> mItem;
     std::shared_ptr<tvrtemplate::NPCACTION> mPlaying;
+    // Callbacks left with a timer or a mover outlive a replaced state machine: they check this.
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
 
 class CoffeeBuildNPCStateSwitchAction : public NPCState {
@@ -248,8 +250,8 @@ private:
     void Hook(engine::WaypointMover* mover) {
         for (size_t i = 1; i < mover->events.size(); ++i) {
             mover->events[i].RemoveAllListeners();
-            mover->events[i].AddListener(mItem.get(), [this] {
-                if (Current()) Arrive();
+            mover->events[i].AddListener(mItem.get(), [this, alive = std::weak_ptr<bool>(mAlive)] {
+                if (alive.lock() && Current()) Arrive();
             });
         }
     }

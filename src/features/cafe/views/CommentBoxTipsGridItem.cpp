@@ -111,6 +111,11 @@ CommonBoxFoodItem* CommentBoxTipsFoodItem::GetFoodNode() {
     return battleServingFoodItem.get();
 }
 
+int32_t CommentBoxTipsFoodItem::GetFoodType() {
+    HOTFIX_FN(CommentBoxTipsFoodItem, GetFoodType, 0);
+    return foodType;
+}
+
 // ---- CommentBoxTipsDefultItem
 
 CommentBoxTipsDefultItem::CommentBoxTipsDefultItem(engine::GameObject* node, int32_t type) : GameActor(node), foodType(type) {
@@ -128,6 +133,11 @@ void CommentBoxTipsDefultItem::SetData(int32_t customerId) {
     const tvrtemplate::GUEST* guest =
         customerId > 0 ? TemplateManager::GetInstance()->GetGuestById(static_cast<uint32_t>(customerId)) : nullptr;
     ShowProperties(propertyList, guest ? guest->prob_perf_id : std::vector<uint32_t>{});
+}
+
+int32_t CommentBoxTipsDefultItem::GetFoodType() {
+    HOTFIX_FN(CommentBoxTipsDefultItem, GetFoodType, 0);
+    return foodType;
 }
 
 // ---- CommentBoxTipsGridItem

@@ -61,6 +61,7 @@ public:
     ~CommentBoxTipsFoodItem() override;
     void SetData(std::shared_ptr<CoffeeBuildFoodData> data);
     CommonBoxFoodItem* GetFoodNode();
+    int32_t GetFoodType();
 
 private:
     engine::Ref<engine::GameObject> foodNode;
@@ -76,6 +77,7 @@ public:
 
     CommentBoxTipsDefultItem(engine::GameObject* node, int32_t type);
     void SetData(int32_t customerId);
+    int32_t GetFoodType();
 
 private:
     engine::Ref<engine::GameObject> defaultShowText;

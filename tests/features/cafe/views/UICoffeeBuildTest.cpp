@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/global/Global.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "support/TempDir.h"
 #include "features/activity/ActivityTV3D.h"
 #include "features/cafe/CafeFixture.h"
 #include "ui/input/EventTriggerClick.h"
@@ -103,6 +106,18 @@ TEST_F(RootDialogTest, CreationStartsInNormalModeAndAMissingCurrencyBarIsAnError
         engine::DestroyImmediate(mDialogObj);
         mDialogObj = nullptr;
     }
+}
+
+TEST_F(RootDialogTest, TheCommittedTemplateCarriesTheTopBarTheDialogFinds) {
+    engine::GameObject* layout =
+        engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/uicafe_mainbar.json"), "uicafe_mainbar.json");
+    ASSERT_NE(layout, nullptr);
+    mDialogObj = engine::Instantiate(layout);
+    engine::Template::Unload(layout);
+    ClearConsole();
+    auto* dialog = mDialogObj->AddComponent<UICoffeeBuild>();
+    EXPECT_NE(dialog->GetCoffeeTopBar(), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "Can not find CoffeeTopBar"), 0);
 }
 
 TEST_F(RootDialogTest, ThePreloadListHoldsBothTemplatesOfTwelveViewsThenTheModelsAssets) {
