@@ -155,6 +155,11 @@ std::shared_ptr<CoffeeBuildFoodData> CoffeeBuildDishTreeItem::GetData() {
     return data;
 }
 
+CoffeeBuildDishTreeView* CoffeeBuildDishTreeItem::GetCoffeeBuildDishTreeView() {
+    HOTFIX_FN(CoffeeBuildDishTreeItem, GetCoffeeBuildDishTreeView, 0);
+    return coffeeBuildDishTreeView;
+}
+
 HOTFIX_EXPOSE(CoffeeBuildDishTreeItem, BaseProxy_Destory);
 
 }  // namespace client

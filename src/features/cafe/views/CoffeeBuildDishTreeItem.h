@@ -63,6 +63,7 @@ public:
     HOTFIX_EXPOSED(CoffeeBuildDishTreeItem);
 
     std::shared_ptr<CoffeeBuildFoodData> GetData();
+    CoffeeBuildDishTreeView* GetCoffeeBuildDishTreeView();
 
 private:
     engine::Ref<engine::GameObject> root, dishNode, labelsNode, lockedNodeBgShow, nameText, classText, timeValueText, costValueText,

@@ -340,6 +340,11 @@ CoffeeBuildSellMenuPowerComfirm* CoffeeBuildSellMenuInventoryView::GetPowerComfi
     return coffeeBuildSellMenuPowerComfirm.get();
 }
 
+CoffeeBuildSellView* CoffeeBuildSellMenuInventoryView::GetCoffeeBuildSellView() {
+    HOTFIX_FN(CoffeeBuildSellMenuInventoryView, GetCoffeeBuildSellView, 0);
+    return coffeeBuildSellView;
+}
+
 HOTFIX_EXPOSE(CoffeeBuildSellMenuInventoryView, BaseProxy_OnSelfVisible, BaseProxy_Destory);
 
 }  // namespace client

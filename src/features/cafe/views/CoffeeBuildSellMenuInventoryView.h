@@ -74,6 +74,7 @@ public:
     std::shared_ptr<CoffeeBuildFoodData> GetCurrentSelectedFoodData();
     CoffeeBuildRecipeInfoItem* GetRecipeInfoItem();
     CoffeeBuildSellMenuPowerComfirm* GetPowerComfirm();
+    CoffeeBuildSellView* GetCoffeeBuildSellView();
 
 private:
     void OnSaveConfirm(bool confirmed);

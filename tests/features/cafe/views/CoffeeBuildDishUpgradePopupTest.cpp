@@ -49,7 +49,7 @@ protected:
         auto& food = tables.Table("food.bytes");
         food.AddRow({{2, 501u}, {3, 9501u}, {5, 1u}, {6, 2.5f}, {7, 10u}, {8, UInt32s{1, 2}}, {12, 10u}, {21, UInt32s{0, 60}}});
         food.AddRow({{2, 502u}, {3, 9501u}, {5, 2u}, {6, 10.0f}, {7, 20u}, {8, UInt32s{2}}, {12, 100u}, {17, UInt32s{kItem, kItem}},
-                     {18, UInt32s{901, 902}}, {19, UInt32s{1, 5}}});
+                     {18, UInt32s{901, 902}}, {19, UInt32s{5, 5}}});
         food.AddRow({{2, 503u}, {3, 9501u}, {5, 3u}, {7, 30u}, {12, 100u}});
         food.AddRow({{2, 504u}, {3, 9501u}, {5, 4u}, {7, 40u}});
         food.AddRow({{2, 601u}, {3, 9601u}, {5, 1u}});
@@ -129,6 +129,17 @@ protected:
         UILogicView* view = UIManager::GetInstance()->FindView(MsgBoxOkView::VIEW_NAME);
         const auto* box = view ? std::any_cast<MsgBoxOkView::ParamData>(&view->externParam) : nullptr;
         return box ? box->mMsg : "<none>";
+    }
+
+    // The count texts of the cost items shown.
+    static std::vector<std::string> Counts(CoffeeBuildDishUpgradePopupView* pop) {
+        GameObject* costs = Find(pop->gameObject(), "CostItemNode");
+        std::vector<std::string> counts;
+        for (int i = 0; i < costs->transform()->childCount(); ++i) {
+            GameObject* item = costs->transform()->GetChild(i)->gameObject();
+            if (item->activeSelf()) counts.push_back(TextOf(Find(item, "ItemCount")));
+        }
+        return counts;
     }
 
     std::vector<GameObject*> mMade;
@@ -226,30 +237,31 @@ TEST_F(DishPopupTest, TheButtonDevelopsARecipeOrRaisesAnOwnedDish) {
 }
 
 TEST_F(DishPopupTest, MissingItemsAreNamedInTheMessageAndNothingIsSent) {
-    World(502, 100, {{901, 3}});
-    auto* owned = OpenDialog<CoffeeBuildDishUpgradePopupView>(CoffeeBuildDishUpgradePopupView::VIEW_NAME, Dish(50));
-    // Flour: 3 held of 1 needed; Sugar: none of 5.
-    GameObject* costs = Find(owned->gameObject(), "CostItemNode");
-    std::vector<std::string> counts;
-    for (int i = 0; i < costs->transform()->childCount(); ++i) {
-        GameObject* item = costs->transform()->GetChild(i)->gameObject();
-        if (item->activeSelf()) counts.push_back(TextOf(Find(item, "ItemCount")));
-    }
-    EXPECT_EQ(counts, (std::vector<std::string>{"<color=#5EFF87FF>3/1</color>", "<color=#FF0000>0/5</color>"}));
-    Press(Find(owned->gameObject(), "ButtonUpgrade"));
-    EXPECT_EQ(Box(), "Missing: Sugar");
+    World(502, 100);
     // A recipe names what it misses in quotes.
-    auto* bare = OpenDialog<CoffeeBuildDishUpgradePopupView>(CoffeeBuildDishUpgradePopupView::VIEW_NAME, Dish(80));
-    Press(Find(bare->gameObject(), "ButtonUpgrade"));
-    EXPECT_EQ(Box(), "Missing: \"Sugar\"");
+    auto* recipe = OpenDialog<CoffeeBuildDishUpgradePopupView>(CoffeeBuildDishUpgradePopupView::VIEW_NAME, Dish(80));
+    Press(Find(recipe->gameObject(), "ButtonUpgrade"));
+    EXPECT_EQ(Box(), "Missing: \"Flour\",\"Sugar\"");
+
+    auto flour = std::make_shared<pb::PBItem>();
+    flour->sid = 801;
+    flour->itemType = kItem;
+    flour->id = 901;
+    flour->num = 3;
+    ModelManager::GetRequired<UserDataModel>()->OnPBItemAdd({flour});
+    auto* owned = OpenDialog<CoffeeBuildDishUpgradePopupView>(CoffeeBuildDishUpgradePopupView::VIEW_NAME, Dish(50));
+    EXPECT_EQ(Counts(owned), (std::vector<std::string>{"<color=#FF0000>3/5</color>", "<color=#FF0000>0/5</color>"}));
+    Press(Find(owned->gameObject(), "ButtonUpgrade"));
+    EXPECT_EQ(Box(), "Missing: Flour,Sugar");
     Step([] { return false; }, 0.5f);
     EXPECT_TRUE(Frames("PBFoodUnlockREQ").empty());
     EXPECT_TRUE(Frames("PBFoodUpgradeREQ").empty());
 }
 
 TEST_F(DishPopupTest, AReadyDishIsRaisedAndTheHighestLevelSendsNothing) {
-    World(502, 100, {{901, 1}, {902, 5}});
+    World(502, 100, {{901, 5}, {902, 7}});
     auto* pop = OpenDialog<CoffeeBuildDishUpgradePopupView>(CoffeeBuildDishUpgradePopupView::VIEW_NAME, Dish(50));
+    EXPECT_EQ(Counts(pop), (std::vector<std::string>{"<color=#5EFF87FF>5/5</color>", "<color=#5EFF87FF>7/5</color>"}));
     Press(Find(pop->gameObject(), "ButtonUpgrade"));
     ASSERT_TRUE(Step([&] { return Frames("PBFoodUpgradeREQ").size() == 1; }, 3));
     auto req = pb::Decode<pb::PBFoodUpgradeREQ>(*Frames("PBFoodUpgradeREQ")[0]->payload);
