@@ -39,8 +39,8 @@ void RankPageShow::RankNode::Init(engine::GameObject* go) {
     mRankIcon_3 = Global::GetGameObjectNoErrorLog(go, "RankIcon_3");
 }
 
-void RankPageShow::RankNode::SetData(const std::shared_ptr<tvrprotocol::PBRoleRank>& data, uint32_t Rank_Assist_ID,
-                                     bool isShowAssist) {
+void RankPageShow::RankNode::SetData(const std::shared_ptr<tvrprotocol::PBRoleRank>& data, uint32_t rankAssistId,
+                                     bool showAssist) {
     if (!data) return;
     const uint32_t rank = data->rank;
     Global::ShowItem(mRankIcon_1.get(), rank == 1);
@@ -50,17 +50,17 @@ void RankPageShow::RankNode::SetData(const std::shared_ptr<tvrprotocol::PBRoleRa
     Global::ShowItem(mRankNumberText.get(), !iconed);
     if (!iconed) Global::SetItemText(mRankNumberText.get(), std::to_string(rank));
     Global::SetItemText(mNameText.get(), data->user ? data->user->name.value_or("") : std::string());
-    SetAssistText(data, Rank_Assist_ID, isShowAssist);
+    SetAssistText(data, rankAssistId, showAssist);
     Global::SetItemText(mValueText.get(), std::to_string(data->score));
     if (auto* avatar = mAvatar ? mAvatar->GetComponent<PlayerAvatar>() : nullptr)
         avatar->SetAvatar(data->user ? data->user->avatar : nullptr);
 }
 
-void RankPageShow::RankNode::SetAssistText(const std::shared_ptr<tvrprotocol::PBRoleRank>& data, uint32_t Rank_Assist_ID,
-                                           bool isShowAssist) {
+void RankPageShow::RankNode::SetAssistText(const std::shared_ptr<tvrprotocol::PBRoleRank>& data, uint32_t rankAssistId,
+                                           bool showAssist) {
     if (!data) return;
-    Global::ShowItem(mAssistText.get(), isShowAssist);
-    if (Rank_Assist_ID == kAssistBattle) {
+    Global::ShowItem(mAssistText.get(), showAssist);
+    if (rankAssistId == kAssistBattle) {
         const tvrtemplate::BATTLE* battle = TemplateManager::GetInstance()->GetBattleById(data->assist);
         Global::SetItemText(mAssistText.get(), battle ? RankPageText(battle->txt_language_list) : std::string());
     } else {

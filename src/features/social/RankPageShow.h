@@ -37,8 +37,8 @@ public:
     class RankNode : public engine::Behaviour {
     public:
         void Init(engine::GameObject* go);
-        void SetData(const std::shared_ptr<tvrprotocol::PBRoleRank>& data, uint32_t Rank_Assist_ID, bool isShowAssist);
-        void SetAssistText(const std::shared_ptr<tvrprotocol::PBRoleRank>& data, uint32_t Rank_Assist_ID, bool isShowAssist);
+        void SetData(const std::shared_ptr<tvrprotocol::PBRoleRank>& data, uint32_t rankAssistId, bool showAssist);
+        void SetAssistText(const std::shared_ptr<tvrprotocol::PBRoleRank>& data, uint32_t rankAssistId, bool showAssist);
 
     private:
         engine::Ref<engine::GameObject> mRoot, mRankNumberText, mAvatar, mNameText, mAssistText, mValueText;

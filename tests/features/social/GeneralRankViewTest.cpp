@@ -7,6 +7,7 @@
 
 #include "core/global/Global.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "features/social/GeneralRankModel.h"
 #include "features/social/GeneralRankRewardView.h"
 #include "features/social/GeneralRankView.h"
@@ -23,6 +24,7 @@ using engine::GameObject;
 
 constexpr uint32_t kGroup = 10;
 constexpr uint32_t kOtherGroup = 11;
+constexpr uint32_t kBattleGroup = 12;
 
 class GeneralRankViewTest : public SocialTest {
 protected:
@@ -41,12 +43,17 @@ protected:
         // 6 assist header (text "0" for ranking 2: no extra column).
         mTables->Table("rank_tab.bytes").AddRow({{2, 1u}, {3, 1301u}, {4, UInt32s{1, 2}}});
         mTables->Table("rank_tab.bytes").AddRow({{2, 2u}, {3, 1302u}, {4, UInt32s{2}}});
-        mTables->Table("rank_tab.bytes").AddRow({{2, 3u}, {3, 1303u}, {4, UInt32s{1}}});
+        mTables->Table("rank_tab.bytes").AddRow({{2, 3u}, {3, 1303u}, {4, UInt32s{3}}});
         mTables->Table("generalrank.bytes").AddRow({{2, 1u}, {3, 1311u}, {4, 0u}, {5, kGroup}, {6, 1312u}});
         mTables->Table("generalrank.bytes").AddRow({{2, 2u}, {3, 1313u}, {4, 0u}, {5, kOtherGroup}, {6, 1314u}});
+        // Ranking 3 shows the stage of each entry's assist (rank_assist 11: BATTLE id 2, text 5).
+        mTables->Table("generalrank.bytes").AddRow({{2, 3u}, {3, 1313u}, {4, 11u}, {5, kBattleGroup}, {6, 1312u}});
+        mTables->Table("battle.bytes").AddRow({{2, 7u}, {5, 1320u}});
+        mTables->Text(1320, "Stage 7");
         // RANKING_GROUP: 2 id, 3 type, 7 default_amount, 8 rank_amount, 13 tiers; 11 has none.
         mTables->Table("ranking_group.bytes").AddRow({{2, kGroup}, {3, 0u}, {7, 3u}, {8, 10u}, {13, UInt32s{21, 22, 23}}});
         mTables->Table("ranking_group.bytes").AddRow({{2, kOtherGroup}, {3, 0u}, {7, 3u}, {8, 10u}});
+        mTables->Table("ranking_group.bytes").AddRow({{2, kBattleGroup}, {3, 0u}, {7, 3u}, {8, 10u}});
         // RANKING: 2 id, 3 range, 7-9 shown rewards.
         mTables->Table("ranking.bytes").AddRow({{2, 21u}, {3, UInt32s{1}}, {7, UInt32s{6, 6}}, {8, UInt32s{1, 2}}, {9, UInt32s{500, 5}}});
         mTables->Table("ranking.bytes").AddRow({{2, 22u}, {3, UInt32s{4, 10}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{200}}});
@@ -187,6 +194,31 @@ TEST_F(GeneralRankViewTest, SelectingTheRankingShownSendsNothingAndAnotherOneAsk
     EXPECT_EQ(view->CurrentGeneralRankID(), 2u);
     EXPECT_FALSE(Active(view->gameObject(), "ButtonRewards")) << "group 11 has no tiers";
     EXPECT_FALSE(Active(view->gameObject(), "Title3")) << "the header text \"0\" hides the extra column";
+}
+
+TEST_F(GeneralRankViewTest, AnotherTabShowsItsRankingAndTheStageColumnNamesEachEntrysBattle) {
+    GeneralRankView* view = OpenScreen(GeneralRankRangeType::Server);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(WaitSent<pb::PBRankInfoREQ>("PBRankInfoREQ", 1));
+    GameObject* tab = Global::GetGameObjectNoErrorLog(view->GetItem("ToggleGroup"), "ToggleProto3");
+    ASSERT_NE(tab, nullptr);
+    StepUntil([] { return false; }, 12);
+    tab->GetComponent<engine::Toggle>()->SetIsOn(true);
+    engine::PointerEventData data;
+    tab->GetComponent<EventTriggerClick>()->OnPointerClick(data);
+    ASSERT_TRUE(WaitSent<pb::PBRankInfoREQ>("PBRankInfoREQ", 2));
+    EXPECT_EQ(InfoRequests(), (std::vector<uint32_t>{kGroup, kBattleGroup}));
+    EXPECT_EQ(view->CurrentGeneralRankID(), 3u);
+    pb::PBRankInfoACK ack;
+    ack.id = kBattleGroup;
+    ack.top = {Entry("a", 1), Entry("b", 2)};
+    ack.top[1]->assist = 8;
+    ASSERT_TRUE(Deliver(ack));
+    StepUntil([] { return false; }, 3);
+    auto rows = Cells(view->GetItem("ScrollView0"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(TextIn(rows[0], "ObjectText"), "Stage 7");
+    EXPECT_EQ(TextIn(rows[1], "ObjectText"), "") << "no BATTLE row 8";
 }
 
 TEST_F(GeneralRankViewTest, TheFriendsRangeHidesTheRewardsAndAsksForFriends) {
