@@ -17,7 +17,7 @@ public:
     }
 
     // Texture recolouring by an HSB text "hue;saturation;brightness" (whole numbers: degrees,
-    // percent, percent). A stand-in of the dress-up subsystem (src/features/makeup/MakeupUtil.cpp,
+    // percent, percent). A stand-in of the dress-up subsystem (src/core/MakeupUtil.cpp,
     // docs/stand-ins.md) with a fixed transform. Every pixel of `src` adjusted into `dest` (same
     // size), alpha kept; `dest` is uploaded.
     static void TexColorBlendHSB(const engine::Texture2D& src, engine::Texture2D& dest, const std::string& hsb);

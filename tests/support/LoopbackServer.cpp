@@ -59,6 +59,10 @@ int Listen(uint16_t port, uint16_t& bound) {
 int Hold(uint16_t port) {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return -1;
+    // Bound even while connections of the closed listener wait out their time; a connect never
+    // takes a bound port as its own, whatever its options.
+    int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

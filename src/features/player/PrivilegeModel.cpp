@@ -24,6 +24,7 @@ const char* TypeName(PrivilegeType type) {
         case PrivilegeType::SignInReward: return "SignInReward";
         case PrivilegeType::BattleExp: return "BattleExp";
         case PrivilegeType::BattleCoin: return "BattleCoin";
+        case PrivilegeType::None: break;
     }
     return nullptr;
 }

@@ -12,23 +12,13 @@
 #include "core/Hook.h"
 #include "core/Hotfix.h"
 #include "core/IModel.h"
+#include "ui/widgets/PrivilegeType.h"
 
 namespace tvrtemplate {
 struct PRIVILEGE;
 }
 
 namespace client {
-
-// 0 stands for no privilege where a kind is stored.
-enum class PrivilegeType : int32_t {
-    SaoDangQuanCount = 1,
-    BuyStaminaTimes = 2,
-    StaminaMax = 3,
-    ShopPrivilegeGift = 4,
-    SignInReward = 5,
-    BattleExp = 6,
-    BattleCoin = 7,
-};
 
 // How the parameters of a kind add up: Raw and Multiple as whole numbers, Percentage in
 // ten-thousandths; Error counts as 0.

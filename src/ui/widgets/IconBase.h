@@ -8,6 +8,7 @@
 #include "core/DBItemDataBase.h"
 #include "engine/base/Math.h"
 #include "engine/scene/GameObject.h"
+#include "ui/widgets/PrivilegeType.h"
 
 namespace tvrprotocol {
 struct PBItem;
@@ -18,8 +19,9 @@ namespace client::Icon {
 
 enum class EIconSize : int32_t { ICON_300 = 0, ICON_200 = 1, ICON_160 = 2, ICON_HUG = 7 };
 
-// Privilege labels of an icon; the coin's battle label is the one item nodes treat specially.
-enum class PrivilegeType : int32_t { None = 0, BattleCoin = 7 };
+// Privilege labels of an icon (the one kind of the client); the coin's battle label is the one
+// item nodes treat specially.
+using ::client::PrivilegeType;
 
 struct ExternIconParam {
     EIconSize IconSize = EIconSize::ICON_200;

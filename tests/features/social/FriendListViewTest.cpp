@@ -17,6 +17,7 @@
 #include "features/social/FriendRequestMsgBoxView.h"
 #include "features/social/SocialFixture.h"
 #include "features/social/UICommon_IndividualInfoView.h"
+#include "net/NetManager.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
 #include "ui/layers/BubbleTipsModel.h"
@@ -329,10 +330,19 @@ TEST_F(FriendListViewTest, ApplicationRowsAnswerAndTheirVisitButtonDoesNothing) 
     auto cells = Cells(view, "ScrollViewRequest");
     ASSERT_EQ(cells.size(), 1u);
     EXPECT_FALSE(Active(Global::GetGameObjectNoErrorLog(view->gameObject(), "AddFriendsNode"), "Reminder"));
-    const size_t frames = mServer.GameFrames().size();
+    // A probe request fences what went before: once it has arrived, so has everything earlier.
+    auto fenced = [&] {
+        const size_t probes = Sent<pb::PBGMOrderREQ>("PBGMOrderREQ").size();
+        auto probe = std::make_shared<pb::PBGMOrderREQ>();
+        probe->order = "probe";
+        NetManager::GetInstance()->SendMsg(probe);
+        EXPECT_TRUE(Wait([&] { return Sent<pb::PBGMOrderREQ>("PBGMOrderREQ").size() > probes; }, 10));
+        return mServer.GameFrames().size();
+    };
+    const size_t frames = fenced();
     ClickIn(cells[0], "ButtonVisit");
     Wait([] { return false; }, 0.5f);
-    EXPECT_EQ(mServer.GameFrames().size(), frames);
+    EXPECT_EQ(fenced(), frames + 1) << "nothing but the probe";
     ClickIn(cells[0], "ButtonAccept");
     ASSERT_TRUE(Wait([&] { return Operations(pb::PBFriendOperateType::ACCEPT) == 1; }, 10));
 }

@@ -226,7 +226,8 @@ TEST_F(MainBarTest, TheSpecialOrderEntryNamesTheFirstOrderElseTheFirstStoryAndIt
             EXPECT_EQ(Calls({"FGuestModel."}), (std::vector<std::string>{tap}));
         } else {
             EXPECT_TRUE(Calls({"FGuestModel."}).empty());
-            EXPECT_GT(Errors(tap), 0) << "the view opened by name has no row here";
+            // The view is asked for by its name, which has no row in this test's tables.
+            EXPECT_EQ(ConsoleCount(engine::LogType::Error, "can not find the uiconfigs by : " + tap), 1);
         }
     }
 }
