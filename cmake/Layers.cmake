@@ -67,7 +67,7 @@ target_compile_options(qvn_options INTERFACE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-
 # local helpers (anonymous namespace, static) must then have names of their own within its
 # target. -DQVN_UNITY=OFF compiles file by file (a file's own includes are checked that way).
 option(QVN_UNITY "Compile each target's files in batches" ON)
-set(QVN_UNITY_BATCH 8 CACHE STRING "Files per batch of a unity build")
+set(QVN_UNITY_BATCH 16 CACHE STRING "Files per batch of a unity build")
 function(qvn_unity target)
   if(QVN_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QVN_UNITY_BATCH})

@@ -16,7 +16,7 @@ namespace client {
 
 namespace {
 
-const char* const kChunkName = "LuaView";
+const char* const kViewChunkName = "LuaView";
 
 // The script name an opener passes: a text.
 std::string ScriptName(const std::any& param) {
@@ -120,7 +120,7 @@ void LuaView::Init(std::any param) {
     scriptEnv = lua::ScriptEnv::Make(*env, hotfix::ToValue(this), *this);
     const std::string path = ScriptName(param);
     if (path.empty()) return;
-    host->DoFile(path, kChunkName, &scriptEnv);
+    host->DoFile(path, kViewChunkName, &scriptEnv);
     std::function<void()> luaInit = scriptEnv.GetFunction("Init");
     luaStart = scriptEnv.GetFunction("Start");
     luaUpdate = scriptEnv.GetFunction("Update");

@@ -18,7 +18,7 @@ namespace {
 using engine::GameObject;
 using V = std::vector<std::string>;
 
-V gCalls;
+V gTemplateCalls;
 
 enum class Kind { A, B, C };
 
@@ -46,10 +46,10 @@ protected:
         std::string line = "Awake " + name();
         // What a wake sees of the other nodes: they exist, in the copy.
         if (peer) line += " peer=" + peer->name() + " in " + peer->transform()->root()->name();
-        gCalls.push_back(line);
+        gTemplateCalls.push_back(line);
     }
-    void OnEnable() override { gCalls.push_back("OnEnable " + name()); }
-    void OnApplicationPause(bool) override { gCalls.push_back("Pause " + name()); }
+    void OnEnable() override { gTemplateCalls.push_back("OnEnable " + name()); }
+    void OnApplicationPause(bool) override { gTemplateCalls.push_back("Pause " + name()); }
 };
 
 // Not registered: a copy leaves it out.
@@ -105,11 +105,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterProbe();
-        gCalls.clear();
+        gTemplateCalls.clear();
     }
     V Take() {
-        V out = gCalls;
-        gCalls.clear();
+        V out = gTemplateCalls;
+        gTemplateCalls.clear();
         return out;
     }
     static Probe* ProbeAt(GameObject* root, const char* path) {

@@ -13,7 +13,7 @@ using namespace protocoltest;
 namespace {
 
 // The bytes of a length-delimited field of n bytes 'a' under a key of one byte, in hex.
-std::string TextField(const char* key, size_t n) {
+std::string RuleTextField(const char* key, size_t n) {
     std::string hex = key;
     const std::vector<uint8_t> length =
         n < 0x80 ? std::vector<uint8_t>{static_cast<uint8_t>(n)}
@@ -35,12 +35,12 @@ TEST(WriteRules, StringsAndBytesAmongNumbers) {
         {"an empty required text", "", std::nullopt, std::nullopt, 0, 0, "0A 00"},
         {"texts between numbers", "1", "ab", "c", 5, 3, "0A 01 31 12 02 61 62 18 05 22 01 63 48 03"},
         {"the longest one-byte length", std::string(127, 'a'), std::nullopt, std::nullopt, 7, 0,
-         TextField("0A", 127) + " 18 07"},
+         RuleTextField("0A", 127) + " 18 07"},
         {"a two-byte length", std::string(128, 'a'), std::nullopt, std::nullopt, 7, 0,
-         TextField("0A", 128) + " 18 07"},
+         RuleTextField("0A", 128) + " 18 07"},
         {"long texts one after the other, then numbers", std::string(300, 'a'), std::string(200, 'a'),
          std::string(127, 'a'), 1, 2,
-         TextField("0A", 300) + " " + TextField("12", 200) + " 18 01 " + TextField("22", 127) + " 48 02"},
+         RuleTextField("0A", 300) + " " + RuleTextField("12", 200) + " 18 01 " + RuleTextField("22", 127) + " 48 02"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,7 +88,7 @@ TEST(WriteRules, BytesAreWrittenWhenPresentEvenEmpty) {
         {"absent", std::nullopt, "12 01 78"},
         {"empty", std::vector<uint8_t>{}, "12 01 78 1A 00"},
         {"short", std::vector<uint8_t>{0, 0xFF}, "12 01 78 1A 02 00 FF"},
-        {"a two-byte length", std::vector<uint8_t>(128, 0x61), "12 01 78 " + TextField("1A", 128)},
+        {"a two-byte length", std::vector<uint8_t>(128, 0x61), "12 01 78 " + RuleTextField("1A", 128)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

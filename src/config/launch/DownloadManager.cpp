@@ -24,7 +24,7 @@ constexpr float kFileTimeoutSeconds = 120.0f;
 // An index is parsed this much text a frame, in whole lines: a large one holds up no frame long.
 constexpr size_t kIndexSliceBytes = 256 * 1024;
 
-bool IsRemote(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
+bool IsRemoteUrl(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
 std::optional<std::string> DownloadBody(SafeWWW& www) {
     std::optional<std::string> bytes = www.bytes();
@@ -143,7 +143,7 @@ struct DownloadManager::Runner {
         // No body longer than the index says is ever kept.
         std::shared_ptr<engine::WebRequest> request;
         std::unique_ptr<SafeWWW> www;
-        if (IsRemote(url)) {
+        if (IsRemoteUrl(url)) {
             request = engine::WebRequest::Get(url, kFileTimeoutSeconds, std::max<int64_t>(item->mFileSize, 0));
             www = std::make_unique<SafeWWW>(request);
         } else {

@@ -58,7 +58,7 @@ struct ReadError {
     std::string why;
 };
 
-std::string Text(const json& o, const char* key, const std::string& where, bool required = true) {
+std::string JsonText(const json& o, const char* key, const std::string& where, bool required = true) {
     if (!o.contains(key)) {
         if (required) throw ReadError{where + "." + key, "is missing"};
         return {};
@@ -95,13 +95,13 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
         return nullptr;
     }
     try {
-        auto controller = Create(Text(doc, "name", "controller", false));
+        auto controller = Create(JsonText(doc, "name", "controller", false));
         std::map<std::string, std::shared_ptr<AnimationClip>> clips;
         const json& clipList = List(doc, "clips", "controller");
         for (size_t i = 0; i < clipList.size(); ++i) {
             std::string where = "clips[" + std::to_string(i) + "]";
             const json& c = clipList[i];
-            std::string name = Text(c, "name", where);
+            std::string name = JsonText(c, "name", where);
             float length = Number(c, "length", where, 0);
             if (length < 0) throw ReadError{where + ".length", "is negative"};
             bool loop = Flag(c, "loop", where, false);
@@ -115,8 +115,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
         for (size_t i = 0; i < params.size(); ++i) {
             std::string where = "parameters[" + std::to_string(i) + "]";
             AnimatorControllerParameter p;
-            p.name = Text(params[i], "name", where);
-            auto type = kTypes.find(Text(params[i], "type", where));
+            p.name = JsonText(params[i], "name", where);
+            auto type = kTypes.find(JsonText(params[i], "type", where));
             if (type == kTypes.end()) throw ReadError{where + ".type", "is not Float, Int, Bool or Trigger"};
             p.type = type->second;
             if (params[i].contains("default")) {
@@ -141,22 +141,22 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
         for (size_t li = 0; li < layers.size(); ++li) {
             std::string where = "layers[" + std::to_string(li) + "]";
             AnimatorControllerLayer layer;
-            layer.name = Text(layers[li], "name", where, false);
+            layer.name = JsonText(layers[li], "name", where, false);
             if (layer.name.empty()) layer.name = li == 0 ? "Base Layer" : "Layer " + std::to_string(li);
-            layer.defaultState = Text(layers[li], "defaultState", where, false);
+            layer.defaultState = JsonText(layers[li], "defaultState", where, false);
             const json& states = List(layers[li], "states", where);
             for (size_t si = 0; si < states.size(); ++si) {
                 std::string sw = where + ".states[" + std::to_string(si) + "]";
                 AnimatorStateDesc s;
-                s.name = Text(states[si], "name", sw);
-                std::string clipName = Text(states[si], "clip", sw, false);
+                s.name = JsonText(states[si], "name", sw);
+                std::string clipName = JsonText(states[si], "clip", sw, false);
                 if (!clipName.empty()) {
                     auto it = clips.find(clipName);
                     if (it == clips.end()) throw ReadError{sw + ".clip", "names no clip of \"clips\""};
                     s.clip = it->second;
                 }
                 s.speed = Number(states[si], "speed", sw, 1);
-                s.tag = Text(states[si], "tag", sw, false);
+                s.tag = JsonText(states[si], "tag", sw, false);
                 layer.states.push_back(std::move(s));
             }
             auto hasState = [&](const std::string& n) {
@@ -170,8 +170,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
             for (size_t ti = 0; ti < transitions.size(); ++ti) {
                 std::string tw = where + ".transitions[" + std::to_string(ti) + "]";
                 AnimatorStateTransition t;
-                t.from = Text(transitions[ti], "from", tw, false);
-                t.to = Text(transitions[ti], "to", tw);
+                t.from = JsonText(transitions[ti], "from", tw, false);
+                t.to = JsonText(transitions[ti], "to", tw);
                 if (!t.from.empty() && !hasState(t.from)) throw ReadError{tw + ".from", "names no state of the layer"};
                 if (!hasState(t.to)) throw ReadError{tw + ".to", "names no state of the layer"};
                 t.hasExitTime = Flag(transitions[ti], "hasExitTime", tw, false);
@@ -181,8 +181,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
                 for (size_t ci = 0; ci < conditions.size(); ++ci) {
                     std::string cw = tw + ".conditions[" + std::to_string(ci) + "]";
                     AnimatorCondition c;
-                    c.parameter = Text(conditions[ci], "parameter", cw);
-                    auto mode = kModes.find(Text(conditions[ci], "mode", cw));
+                    c.parameter = JsonText(conditions[ci], "parameter", cw);
+                    auto mode = kModes.find(JsonText(conditions[ci], "mode", cw));
                     if (mode == kModes.end()) throw ReadError{cw + ".mode", "is not a known condition mode"};
                     c.mode = mode->second;
                     c.threshold = Number(conditions[ci], "threshold", cw, 0);

@@ -66,7 +66,7 @@ bool OnlyKeys(const json& e, std::initializer_list<const char*> keys, std::strin
     return true;
 }
 
-bool Text(const json& e, const char* key, std::string& out, std::string& why, const std::string& where) {
+bool BundleText(const json& e, const char* key, std::string& out, std::string& why, const std::string& where) {
     if (!e.contains(key) || !e[key].is_string() || e[key].get<std::string>().empty()) {
         why = where + ": \"" + key + "\" expects a text";
         return false;
@@ -114,7 +114,7 @@ std::unique_ptr<AssetBundle> AssetBundle::Parse(const std::string& path, const s
             if (!OnlyKeys(e, scenes ? std::initializer_list<const char*>{"path", "file"}
                                     : std::initializer_list<const char*>{"path", "type", "file"},
                           why, where) ||
-                !Text(e, "path", item.path, why, where) || !Text(e, "file", item.file, why, where))
+                !BundleText(e, "path", item.path, why, where) || !BundleText(e, "file", item.file, why, where))
                 return nullptr;
             if (!IsSafeAssetFile(item.file)) {
                 why = where + ": \"file\" expects a file name inside the assets folder";
@@ -124,7 +124,7 @@ std::unique_ptr<AssetBundle> AssetBundle::Parse(const std::string& path, const s
                 item.kind = AssetKind::Scene;
             } else {
                 std::string type;
-                if (!Text(e, "type", type, why, where)) return nullptr;
+                if (!BundleText(e, "type", type, why, where)) return nullptr;
                 if (!AssetKindFromName(type, item.kind) || item.kind == AssetKind::Scene) {
                     why = where + ": unknown type \"" + type + "\"";
                     return nullptr;
@@ -152,7 +152,7 @@ std::unique_ptr<AssetBundle> AssetBundle::Parse(const std::string& path, const s
                 why = where + ": expects an object";
                 return nullptr;
             }
-            if (!OnlyKeys(e, {"name", "dependencies"}, why, where) || !Text(e, "name", entry.first, why, where))
+            if (!OnlyKeys(e, {"name", "dependencies"}, why, where) || !BundleText(e, "name", entry.first, why, where))
                 return nullptr;
             if (e.contains("dependencies")) {
                 const json& deps = e["dependencies"];

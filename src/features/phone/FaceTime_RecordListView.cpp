@@ -19,7 +19,7 @@ namespace {
 
 constexpr uint32_t kCategory = TemplateConst::TELEPHONE;
 
-std::shared_ptr<FaceTimeModel> Model() { return ModelManager::GetRequired<FaceTimeModel>(); }
+std::shared_ptr<FaceTimeModel> RecordModel() { return ModelManager::GetRequired<FaceTimeModel>(); }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ FaceTime_RecordListView::~FaceTime_RecordListView() = default;
 std::vector<LoadAssetDesc> FaceTime_RecordListView::GetPreloadList(std::any param) {
     HOTFIX_FN(FaceTime_RecordListView, GetPreloadList, 0, param);
     std::vector<LoadAssetDesc> list = UIDialog::GetPreloadList(param);
-    for (uint32_t icon : Model()->GetOpenMenPlayerBundleIdList(kCategory))
+    for (uint32_t icon : RecordModel()->GetOpenMenPlayerBundleIdList(kCategory))
         if (icon != 0) list.emplace_back(static_cast<int32_t>(icon), engine::AssetKind::Sprite);  // 0: no portrait
     return list;
 }
@@ -59,12 +59,12 @@ void FaceTime_RecordListView::RegisterEvent() {
 void FaceTime_RecordListView::RefreshShowUI() {
     HOTFIX_VOID(FaceTime_RecordListView, RefreshShowUI, 0);
     if (NormalCircleList* list = mFaceTime_RecordList_UIRoot->GetNormalCircleList())
-        list->RefreshListByCellCount(Model()->GetStoryPpeopleCount(kCategory), false, true);
+        list->RefreshListByCellCount(RecordModel()->GetStoryPpeopleCount(kCategory), false, true);
 }
 
 void FaceTime_RecordListView::OnRefreshListCellCallback(engine::GameObject* cell, int32_t index) {
     HOTFIX_VOID(FaceTime_RecordListView, OnRefreshListCellCallback, 0, cell, index);
-    auto model = Model();
+    auto model = RecordModel();
     const uint32_t person = model->GetPidByPeopleCountIndex(kCategory, index);
     const uint32_t story = model->GetFirstStoryIdByPid(kCategory, person);
     // A call without its row leaves the row's person and call name as they were (counts still shown).
@@ -112,7 +112,7 @@ void FaceTime_RecordListView::ButtonStoryClick(int32_t index) {
 
 bool FaceTime_RecordListView::RowStory(int32_t index, uint32_t& people, uint32_t& id) {
     HOTFIX_FN(FaceTime_RecordListView, RowStory, 0, index, people, id);
-    auto model = Model();
+    auto model = RecordModel();
     const uint32_t story = model->GetFirstStoryIdByPid(kCategory, model->GetPidByPeopleCountIndex(kCategory, index));
     const tvrtemplate::TELEPHONE* row = TemplateManager::GetInstance()->GetTELEPHONEById(story);
     if (!row) return false;
@@ -151,13 +151,13 @@ void FaceTime_RecordListView::SetSprite(engine::GameObject* obj, int32_t assetId
 void FaceTime_RecordListView::OnEnable() {
     HOTFIX_VOID(FaceTime_RecordListView, OnEnable, 0);
     UIDialog::OnEnable();
-    Model()->AddDelegate(GetGUID(), ModelUtils::TypeDelegate::Method(this, &FaceTime_RecordListView::FaceTimeModelTypeRefresh));
+    RecordModel()->AddDelegate(GetGUID(), ModelUtils::TypeDelegate::Method(this, &FaceTime_RecordListView::FaceTimeModelTypeRefresh));
 }
 
 void FaceTime_RecordListView::OnDisable() {
     HOTFIX_VOID(FaceTime_RecordListView, OnDisable, 0);
     UIDialog::OnDisable();
-    Model()->RemoveDelegate(GetGUID());
+    RecordModel()->RemoveDelegate(GetGUID());
 }
 
 HOTFIX_EXPOSE(FaceTime_RecordListView, BaseProxy_Init, BaseProxy_OnEnable, BaseProxy_OnDisable, BaseProxy_GetPreloadList, isInitData);

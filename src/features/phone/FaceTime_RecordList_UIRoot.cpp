@@ -7,12 +7,12 @@ namespace client {
 
 namespace {
 
-NormalCircleList* ListOn(const engine::Ref<engine::GameObject>& node) { return node ? node->GetComponent<NormalCircleList>() : nullptr; }
+NormalCircleList* RecordListOn(const engine::Ref<engine::GameObject>& node) { return node ? node->GetComponent<NormalCircleList>() : nullptr; }
 
 }  // namespace
 
 FaceTime_RecordList_UIRoot::FaceTime_RecordList_UIRoot(engine::GameObject* rootObject) : mFaceTime_RecordList_UI_GameObjects(rootObject) {
-    normalCircleList = engine::Ref<NormalCircleList>(ListOn(mFaceTime_RecordList_UI_GameObjects.ScrollViewContacts));
+    normalCircleList = engine::Ref<NormalCircleList>(RecordListOn(mFaceTime_RecordList_UI_GameObjects.ScrollViewContacts));
     HOTFIX_CTOR(FaceTime_RecordList_UIRoot, 0, rootObject);
 }
 

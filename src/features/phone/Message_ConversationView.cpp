@@ -33,7 +33,7 @@ namespace {
 
 constexpr uint32_t kMessage = TemplateConst::MESSAGE;
 
-std::shared_ptr<FaceTimeModel> Model() { return ModelManager::GetRequired<FaceTimeModel>(); }
+std::shared_ptr<FaceTimeModel> ConversationModel() { return ModelManager::GetRequired<FaceTimeModel>(); }
 
 engine::RectTransform* BubbleRectOf(engine::GameObject* go) {
     return engine::IsAlive(go) ? go->GetComponent<engine::RectTransform>() : nullptr;
@@ -71,7 +71,7 @@ std::vector<LoadAssetDesc> Message_ConversationView::GetPreloadList(std::any par
     std::vector<LoadAssetDesc> list = UIDialog::GetPreloadList(param);
     const auto* id = std::any_cast<uint32_t>(&param);
     if (!id) return list;
-    const uint32_t person = Model()->GetPeopleIdById(kMessage, *id);
+    const uint32_t person = ConversationModel()->GetPeopleIdById(kMessage, *id);
     if (const tvrtemplate::PEOPLE* people = TemplateManager::GetInstance()->GetPeople(person); people && people->icon != 0)
         list.emplace_back(static_cast<int32_t>(people->icon), engine::AssetKind::Sprite);
     return list;
@@ -88,7 +88,7 @@ void Message_ConversationView::Init(std::any param) {
     const auto* id = std::any_cast<uint32_t>(&param);
     if (!id) return;
     storyId = *id;
-    peopleId = Model()->GetPeopleIdById(kMessage, storyId);
+    peopleId = ConversationModel()->GetPeopleIdById(kMessage, storyId);
     mFaceTimeStoryRoot = std::make_shared<FaceTimeStoryRoot>(kMessage, storyId);
     mFaceTimeStoryRoot->SetRefreshShowCallback([this](const std::shared_ptr<StoryCellClass>& cell) { RefreshShowCallback(cell); });
     mFaceTimeStoryRoot->SetFaceTimeStoryFinishCallback([this] { FaceTimeStoryFinishCallback(); });
@@ -118,7 +118,7 @@ void Message_ConversationView::RefreshShowUI() {
     // The player may be replaced from inside its own first steps; keep it alive through Start.
     std::shared_ptr<FaceTimeStoryRoot> player = mFaceTimeStoryRoot;
     if (player) player->Start();
-    Global::ShowItem(ui->ResetButton.get(), Model()->GetCompleteTimes(kMessage, storyId) != 0);
+    Global::ShowItem(ui->ResetButton.get(), ConversationModel()->GetCompleteTimes(kMessage, storyId) != 0);
 }
 
 void Message_ConversationView::RefreshShowCallback(const std::shared_ptr<StoryCellClass>& cell) {
@@ -196,9 +196,9 @@ void Message_ConversationView::RefreshShowCallback(const std::shared_ptr<StoryCe
 
 void Message_ConversationView::FaceTimeStoryFinishCallback() {
     HOTFIX_VOID(Message_ConversationView, FaceTimeStoryFinishCallback, 0);
-    if (!Model()->IsComplete(kMessage, storyId)) return;
+    if (!ConversationModel()->IsComplete(kMessage, storyId)) return;
     Global::ShowItem(mMessage_Conversation_UIRoot->GetMessage_Conversation_UI_GameObjects()->ButtonRed.get(),
-                     Model()->GetNewStoryCount(kMessage, peopleId) > 0);
+                     ConversationModel()->GetNewStoryCount(kMessage, peopleId) > 0);
 }
 
 void Message_ConversationView::SetOptionData() {
@@ -237,7 +237,7 @@ void Message_ConversationView::SetOption(uint32_t index, engine::GameObject* but
     text->SetText(TextManager::GetInstance()->GetLocalizationString(textId, true));
     Global::ShowItem(button, true);
     const uint32_t line = mFaceTimeStoryRoot ? mFaceTimeStoryRoot->GetNowContentId() : 0;
-    Global::ShowItem(mark, !Model()->IsCanGetLoveValue(kMessage, storyId, line, index));
+    Global::ShowItem(mark, !ConversationModel()->IsCanGetLoveValue(kMessage, storyId, line, index));
 }
 
 void Message_ConversationView::OnButtonOptionCallBack(uint32_t index) {
@@ -247,7 +247,7 @@ void Message_ConversationView::OnButtonOptionCallBack(uint32_t index) {
     if (!row) return;
     const int32_t eventId = static_cast<int32_t>(AnswerEvent(*row, index));
     const uint32_t line = mFaceTimeStoryRoot ? mFaceTimeStoryRoot->GetNowContentId() : 0;
-    auto model = Model();
+    auto model = ConversationModel();
     if (!model->IsAlreadySelectAllOption(kMessage, storyId, line) && !model->IsCanGetLoveValue(kMessage, storyId, line, index)) {
         std::weak_ptr<FaceTimeStoryRoot> player = mFaceTimeStoryRoot;
         MsgBoxView::Show(kChosenBeforeText, DelegateUtils::BoolDelegate::Bind(this, [this, player, eventId, index](bool yes) {
@@ -280,7 +280,7 @@ void Message_ConversationView::OnButtonSendCallBack(engine::GameObject* go) {
     std::shared_ptr<FaceTimeStoryRoot> player = mFaceTimeStoryRoot;
     if (!player || player->IsFinish()) return;
     if (player->CheckNowSpeakType() != FaceTimeStorySpeakerType::WomenSpeak && !answered) return;
-    if (Model()->IsComplete(player->GetStoryType(), player->GetStoryId())) return;
+    if (ConversationModel()->IsComplete(player->GetStoryType(), player->GetStoryId())) return;
     player->PlayNext();
     isShowOptionStatus = false;
     isAlreadyShowSelectOption = false;
@@ -288,7 +288,7 @@ void Message_ConversationView::OnButtonSendCallBack(engine::GameObject* go) {
 
 void Message_ConversationView::OnResetButtonCallBack(engine::GameObject* go) {
     HOTFIX_VOID(Message_ConversationView, OnResetButtonCallBack, 0, go);
-    Model()->SendReset(kMessage, storyId);
+    ConversationModel()->SendReset(kMessage, storyId);
 }
 
 void Message_ConversationView::OnButtonRedCallBack(engine::GameObject* go) {
@@ -320,8 +320,8 @@ void Message_ConversationView::Message_ConversationModelRefresh(int32_t type, st
     }
     if (type == static_cast<int32_t>(FaceTimeModelType::PBFMCompletedACK)) {
         Message_Conversation_UI_GameObjects* ui = mMessage_Conversation_UIRoot->GetMessage_Conversation_UI_GameObjects();
-        Global::ShowItem(ui->ButtonRed.get(), Model()->GetNewStoryCount(kMessage, peopleId) > 0);
-        Global::ShowItem(ui->ResetButton.get(), Model()->GetCompleteTimes(kMessage, storyId) != 0);
+        Global::ShowItem(ui->ButtonRed.get(), ConversationModel()->GetNewStoryCount(kMessage, peopleId) > 0);
+        Global::ShowItem(ui->ResetButton.get(), ConversationModel()->GetCompleteTimes(kMessage, storyId) != 0);
     }
 }
 
@@ -348,13 +348,13 @@ void Message_ConversationView::SetSprite(engine::GameObject* obj, int32_t assetI
 void Message_ConversationView::OnEnable() {
     HOTFIX_VOID(Message_ConversationView, OnEnable, 0);
     UIDialog::OnEnable();
-    Model()->AddDelegate(GetGUID(), ModelUtils::TypeDelegate::Method(this, &Message_ConversationView::Message_ConversationModelRefresh));
+    ConversationModel()->AddDelegate(GetGUID(), ModelUtils::TypeDelegate::Method(this, &Message_ConversationView::Message_ConversationModelRefresh));
 }
 
 void Message_ConversationView::OnDisable() {
     HOTFIX_VOID(Message_ConversationView, OnDisable, 0);
     UIDialog::OnDisable();
-    Model()->RemoveDelegate(GetGUID());
+    ConversationModel()->RemoveDelegate(GetGUID());
     if (AudioManager* audio = AudioManager::GetInstance()) audio->StopGroup(SoundGroupType::Dialog, 0);
 }
 

@@ -24,9 +24,9 @@ namespace {
 constexpr uint32_t kTextCollect = 455, kTextCollected = 456, kTextMoneyNeeded = 469;
 constexpr uint32_t kShopSubCategory = 101;
 
-std::string Text(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
+std::string VipText(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
 
-std::string FormatOne(std::string format, const std::string& value) {
+std::string FormatPriority(std::string format, const std::string& value) {
     for (size_t at = format.find("{0}"); at != std::string::npos; at = format.find("{0}", at + value.size()))
         format.replace(at, 3, value);
     return format;
@@ -132,7 +132,7 @@ void VIPPriorityView::RefreshView(uint32_t level) {
 void VIPPriorityView::RefreshView_Privilege(uint32_t level) {
     HOTFIX_VOID(VIPPriorityView, RefreshView_Privilege, 0, level);
     const tvrtemplate::VIP* row = TemplateManager::GetInstance()->GetVIPByID(level);
-    SetItemText(mDescriptionPrivilegeText.get(), row ? Text(row->txt_desc) : std::string());
+    SetItemText(mDescriptionPrivilegeText.get(), row ? VipText(row->txt_desc) : std::string());
     const VIPModel::PrivilegeDataMap& digests = mModel->DicPrivilegeData();
     const auto found = digests.find(level);
     const VIPModel::PrivilegeData none;
@@ -176,7 +176,7 @@ bool VIPPriorityView::ShowReward(engine::GameObject* node, uint32_t type, uint32
 void VIPPriorityView::RefreshView_Reward(uint32_t level) {
     HOTFIX_VOID(VIPPriorityView, RefreshView_Reward, 0, level);
     const tvrtemplate::VIP* row = TemplateManager::GetInstance()->GetVIPByID(level);
-    SetItemText(mDescriptionRewardText.get(), row ? Text(row->txt_desc2) : std::string());
+    SetItemText(mDescriptionRewardText.get(), row ? VipText(row->txt_desc2) : std::string());
     if (mRewardMain) mRewardMain->SetActive(false);
     for (auto& node : mListRewardViceGobj)
         if (node) node->SetActive(false);
@@ -206,7 +206,7 @@ void VIPPriorityView::RefreshView_Purchase(uint32_t level) {
     const tvrtemplate::VIP* row = TemplateManager::GetInstance()->GetVIPByID(level);
     const uint32_t need = row ? row->money : 0;
     const uint32_t remaining = have <= need ? need - have : 0;
-    SetItemText(mHintText.get(), FormatOne(Text(kTextMoneyNeeded), std::to_string(remaining)));
+    SetItemText(mHintText.get(), FormatPriority(VipText(kTextMoneyNeeded), std::to_string(remaining)));
     SetItemText(mProgressText.get(), std::to_string(have) + "/" + std::to_string(need));
     // A level that needs nothing counts as reached rather than dividing by zero.
     float ratio = need == 0 ? 1.0f : static_cast<float>(static_cast<double>(have) / static_cast<double>(need));
@@ -226,7 +226,7 @@ void VIPPriorityView::RefreshView_Common(uint32_t level) {
     SetButtonInteractable(mButtonReward.get(), collectable);
     Global::SetImageGray(!collectable, mButtonReward.get());
     if (mRedDot) mRedDot->SetActive(collectable);
-    SetItemText(GetItem(mButtonReward.get(), "Text"), Text(collected ? kTextCollected : kTextCollect));
+    SetItemText(GetItem(mButtonReward.get(), "Text"), VipText(collected ? kTextCollected : kTextCollect));
 }
 
 void VIPPriorityView::OnButtonPrev(engine::GameObject* go) {

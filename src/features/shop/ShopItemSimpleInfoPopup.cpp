@@ -22,7 +22,7 @@
 namespace client {
 
 namespace {
-constexpr uint32_t kTextNoCurrency = 260, kTextLimitReached = 607, kTextMoneyPrefix = 314;
+constexpr uint32_t kTextNoCurrency = 260, kTextLimitReached = 607, kSimpleInfoMoneyPrefix = 314;
 }
 
 HOTFIX_EXPOSE(ShopItemSimpleInfoPopup, BaseProxy_GetPreloadList, BaseProxy_Awake, BaseProxy_Init, BaseProxy_OnEnable,
@@ -74,7 +74,7 @@ void ShopItemSimpleInfoPopup::Init(std::any param) {
     SetText(nameText.get(), shopItemData->name);
     SetText(descText.get(), shopItemData->description);
     if (shopItemData->templateType == TemplateConst::SHOP_CASH) {
-        SetText(costNumText.get(), shoptext::Text(kTextMoneyPrefix) + std::to_string(shopItemData->priceCount));
+        SetText(costNumText.get(), shoptext::Text(kSimpleInfoMoneyPrefix) + std::to_string(shopItemData->priceCount));
         ShowItem(costIconImg.get(), false);
     } else {
         SetText(costNumText.get(), std::to_string(shopItemData->priceCount));

@@ -21,7 +21,7 @@ class TablesBToC : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(TablesBToC, Hold) { GetParam().run(); }
 
-const TableCase CASES[] = {
+const TableCase B_TO_C_CASES[] = {
     // Cafe building, level and camera tables
     {"BuildingWritesTypeOnlyWhenSet",
      [] {
@@ -357,7 +357,7 @@ const TableCase CASES[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, TablesBToC, ::testing::ValuesIn(CASES), CaseName());
+INSTANTIATE_TEST_SUITE_P(Rows, TablesBToC, ::testing::ValuesIn(B_TO_C_CASES), CaseName());
 
 }  // namespace
 }  // namespace tablestest

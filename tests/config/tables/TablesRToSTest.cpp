@@ -14,13 +14,13 @@ using namespace tvrtemplate;
 using U = std::vector<uint32_t>;
 using Fl = std::vector<float>;
 
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kRToSNaN = std::numeric_limits<float>::quiet_NaN();
 
 class TablesRToS : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(TablesRToS, Hold) { GetParam().run(); }
 
-const TableCase CASES[] = {
+const TableCase R_TO_S_CASES[] = {
     // Card draw shop
     {"ShopOfZerosWritesTypeAndId", [] { EXPECT_EQ(WriteHex(SHOP{}), "08 00 10 00"); }},
     {"ShopListsPackedOrPlain",
@@ -77,7 +77,7 @@ const TableCase CASES[] = {
          r.item_rate_1 = -0.0f;
          EXPECT_EQ(WriteHex(r), "10 00 28 00");
          EXPECT_EQ(ReadHex<RGIFT>(WriteHex(r))->item_rate_1, 0.0f);
-         r.item_rate_1 = NaN;
+         r.item_rate_1 = kRToSNaN;
          EXPECT_EQ(WriteHex(r), "10 00 28 00 75 00 00 C0 7F");
          EXPECT_TRUE(std::isnan(ReadHex<RGIFT>(WriteHex(r))->item_rate_1));
          r = RGIFT{};
@@ -224,7 +224,7 @@ const TableCase CASES[] = {
     {"SoundUnknownField", [] { EXPECT_EQ(WriteHex(*ReadHex<SOUND>("20 01")), "08 00 10 00 18 00 20 01"); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, TablesRToS, ::testing::ValuesIn(CASES), CaseName());
+INSTANTIATE_TEST_SUITE_P(Rows, TablesRToS, ::testing::ValuesIn(R_TO_S_CASES), CaseName());
 
 }  // namespace
 }  // namespace tablestest

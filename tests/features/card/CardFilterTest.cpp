@@ -22,7 +22,7 @@ using namespace client;
 using cardtest::Card;
 using Values = CardFilter::Values;
 
-Values V(std::vector<uint32_t> v) { return std::make_shared<std::vector<uint32_t>>(std::move(v)); }
+Values ValuesOf(std::vector<uint32_t> v) { return std::make_shared<std::vector<uint32_t>>(std::move(v)); }
 
 class CardFilterTest : public playertest::PlayerTest {
 protected:
@@ -91,17 +91,17 @@ TEST_F(CardFilterTest, TheDefaultOrderPutsCommonItemsLastAndTheSortsFollowTheirK
 }
 
 TEST_F(CardFilterTest, TheFiltersCombineAndTheValuesOfOneFilterAreAlternatives) {
-    mFilter->SetFilterAndSortAllParam(V({1}), nullptr, V({4, 3}), nullptr, CardBagSortType::Sort_Quality_Down);
+    mFilter->SetFilterAndSortAllParam(ValuesOf({1}), nullptr, ValuesOf({4, 3}), nullptr, CardBagSortType::Sort_Quality_Down);
     EXPECT_EQ(Sids(mFilter->GetFilterAndSortCardDataList(Bag())), "7 5 3 1") << "person 1 and quality 4 or 3";
-    mFilter->SetFilterAndSortAllParam(nullptr, V({2, 3}), nullptr, nullptr, CardBagSortType::Sort_Quality_Down);
+    mFilter->SetFilterAndSortAllParam(nullptr, ValuesOf({2, 3}), nullptr, nullptr, CardBagSortType::Sort_Quality_Down);
     EXPECT_EQ(Sids(mFilter->GetFilterAndSortCardDataList(Bag())), "6 5");
     // Card 100 has colour and smell: either chosen lets it pass.
-    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, nullptr, V({2}), CardBagSortType::Sort_Quality_Down);
+    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, nullptr, ValuesOf({2}), CardBagSortType::Sort_Quality_Down);
     EXPECT_EQ(Sids(mFilter->GetFilterAndSortCardDataList(Bag())), "7 5 3");
-    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, nullptr, V({3}), CardBagSortType::Sort_Quality_Down);
+    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, nullptr, ValuesOf({3}), CardBagSortType::Sort_Quality_Down);
     EXPECT_EQ(Sids(mFilter->GetFilterAndSortCardDataList(Bag())), "6");
     // With an attribute chosen, the attribute sort ranks by that attribute alone.
-    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, nullptr, V({2}), CardBagSortType::Sort_Attribute_Down);
+    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, nullptr, ValuesOf({2}), CardBagSortType::Sort_Attribute_Down);
     EXPECT_EQ(Sids(mFilter->GetFilterAndSortCardDataList(Bag())), "5 7 3") << "smell 11, 8, 6";
     EXPECT_EQ(mFilter->GetFilterParam(CardBagOptionType::Filter_star)->optionType, CardBagOptionType::none)
         << "an empty list removed the star filter";
@@ -114,11 +114,11 @@ TEST_F(CardFilterTest, DestroyModeSortsLowFirstAndOffersNoLockedOrCommonCard) {
 }
 
 TEST_F(CardFilterTest, OnlyAChangeNotifiesAndAClearAlwaysDoes) {
-    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, V({3, 4}), nullptr, CardBagSortType::Sort_Level_Down);
+    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, ValuesOf({3, 4}), nullptr, CardBagSortType::Sort_Level_Down);
     EXPECT_EQ(mEvents, (std::vector<std::string>{"0:1"}));
-    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, V({4, 3}), V({}), CardBagSortType::Sort_Level_Down);
+    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, ValuesOf({4, 3}), ValuesOf({}), CardBagSortType::Sort_Level_Down);
     EXPECT_EQ(mEvents.size(), 1u) << "the same values in another order change nothing";
-    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, V({4}), nullptr, CardBagSortType::Sort_Level_Down);
+    mFilter->SetFilterAndSortAllParam(nullptr, nullptr, ValuesOf({4}), nullptr, CardBagSortType::Sort_Level_Down);
     EXPECT_EQ(mEvents.size(), 2u);
     mFilter->ClearFilterSortParam(true, false);
     EXPECT_EQ(mEvents.back(), "1:1");
@@ -130,11 +130,11 @@ TEST_F(CardFilterTest, OnlyAChangeNotifiesAndAClearAlwaysDoes) {
     EXPECT_EQ(mFilter->GetCardBagViewSortType(), CardBagSortType::Sort_Quality_Down);
     EXPECT_EQ(mModuleEvents, (std::vector<int32_t>{0, 0, 1, 1})) << "the common channel hears them too";
 
-    auto a = V({3, 1, 2});
-    auto b = V({2, 3, 1});
+    auto a = ValuesOf({3, 1, 2});
+    auto b = ValuesOf({2, 3, 1});
     EXPECT_TRUE(mFilter->IsListTheSame(a, b));
     EXPECT_EQ(*a, (std::vector<uint32_t>{1, 2, 3})) << "both are left sorted";
-    EXPECT_FALSE(mFilter->IsListTheSame(V({1, 1}), V({1})));
+    EXPECT_FALSE(mFilter->IsListTheSame(ValuesOf({1, 1}), ValuesOf({1})));
     EXPECT_TRUE(mFilter->RemoveFilterItemParam(CardBagOptionType::Sort));
     EXPECT_FALSE(mFilter->RemoveFilterItemParam(CardBagOptionType::Sort));
 }

@@ -22,7 +22,7 @@ using client::Live2DComponent;
 using engine::Color32;
 using engine::Texture2D;
 using testsupport::UInt32s;
-using V = std::vector<std::string>;
+using Names = std::vector<std::string>;
 
 constexpr int kTextures = 6;
 
@@ -119,9 +119,9 @@ TEST_F(Colouring, HairRecoloursHairAndHighlightFromTheNumbersOfItsSet) {
     struct Case {
         bool processing;
         std::string param;
-        V calls;
+        Names calls;
         int hair, highLight;
-        V errors;
+        Names errors;
     } cases[] = {
         {false, "10;20;30;40;50;60", {"MakeupUtil.TexColorBlendHSB(10;20;30)", "MakeupUtil.TexColorBlendHSB(40;50;60)"}, 0, 1, {}},
         {true, "10;20;30;40;50;60", {"MakeupUtil.TexColorBlendHSB(10;20;30)", "MakeupUtil.TexColorBlendHSB(40;50;60)"}, 3, 4, {}},
@@ -178,7 +178,7 @@ TEST_F(Colouring, AColourTextWithoutThreeWholeNumbersIsLoggedAndRecoloursNothing
 TEST_F(Colouring, TheDyeUsesItsNumberOnlyWhenTheModelHasThatTexture) {
     Live2DComponent* c = Make();
     c->ChangeTiaoRanColor(false, true, "7;8;9;1;2;3");
-    EXPECT_EQ(client::StandIn::Calls(), V{"MakeupUtil.TexColorBlendHSB(7;8;9)"});
+    EXPECT_EQ(client::StandIn::Calls(), Names{"MakeupUtil.TexColorBlendHSB(7;8;9)"});
     EXPECT_TRUE(BoundToCopy(c, 5));
 
     LoadGlobal(UInt32s{0, 1, kTextures, 3, 4, 99});
@@ -257,7 +257,7 @@ TEST_F(Colouring, RectanglesAccumulateInTheSharedCopyAndTheDefaultRestoresOnlyIt
     EXPECT_EQ(at(1, 1), red);
     EXPECT_EQ(at(10, 5), blue) << "the other keeps its colour";
     EXPECT_EQ(c->NEW_mDictTexture.size(), 1u);
-    EXPECT_EQ(client::StandIn::Calls(), (V{"MakeupUtil.TexColorBlendHSB(0;0, 1;1, 120;0;0)",
+    EXPECT_EQ(client::StandIn::Calls(), (Names{"MakeupUtil.TexColorBlendHSB(0;0, 1;1, 120;0;0)",
                                            "MakeupUtil.TexColorBlendHSB(10;5, 11;5, -120;0;0)",
                                            "MakeupUtil.TexColorBlendHSB(0;0, 1;1, default)"}));
 

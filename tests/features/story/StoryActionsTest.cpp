@@ -53,7 +53,7 @@ namespace {
 
 using namespace client;
 using namespace client::Story;
-using G = StoryActionGenerator;
+using ActionGen = StoryActionGenerator;
 using RS = BevTree::RunningStatus;
 using RowPtr = std::shared_ptr<UniformStoryData>;
 
@@ -195,7 +195,7 @@ TEST_F(StoryRoleTest, TheSecondMotionFollowsOnlyWithIdleTwo) {
 TEST_F(StoryRoleTest, WholeToHalfOfTheSameModelFadesInOverASecondAndBlursHalfToWholeTakesAThird) {
     ASSERT_NE(OpenPaused(), nullptr);
     auto whole = Model(0);
-    Tree first(G::GenerateStoryAction_ShowRole(view, nullptr, whole));
+    Tree first(ActionGen::GenerateStoryAction_ShowRole(view, nullptr, whole));
     ASSERT_GE(RunToEnd(first), 0);
     ASSERT_TRUE(view->m_Render);
     EXPECT_EQ(view->m_Render->AssetID(), kModelAsset);
@@ -205,7 +205,7 @@ TEST_F(StoryRoleTest, WholeToHalfOfTheSameModelFadesInOverASecondAndBlursHalfToW
     EXPECT_FALSE(view->m_BgBlurred);
 
     auto half = Model(1);
-    Tree second(G::GenerateStoryAction_ShowRole(view, whole, half));
+    Tree second(ActionGen::GenerateStoryAction_ShowRole(view, whole, half));
     auto* role = dynamic_cast<StoryAction_ShowRole*>(second.action.get());
     ASSERT_NE(role, nullptr);
     EXPECT_FALSE(role->roleChanged);
@@ -219,7 +219,7 @@ TEST_F(StoryRoleTest, WholeToHalfOfTheSameModelFadesInOverASecondAndBlursHalfToW
     EXPECT_TRUE(view->m_BgBlurred);
     EXPECT_EQ(view->m_BgBlurSize, -1) << "the blur's own strength";
 
-    Tree third(G::GenerateStoryAction_ShowRole(view, half, Model(0)));
+    Tree third(ActionGen::GenerateStoryAction_ShowRole(view, half, Model(0)));
     took = RunToEnd(third);
     EXPECT_NEAR(took, 0.3f, 2 * kFrame);
     EXPECT_EQ(view->m_Render->ParamType(), E_LIVE2D::WHOLE);
@@ -227,7 +227,7 @@ TEST_F(StoryRoleTest, WholeToHalfOfTheSameModelFadesInOverASecondAndBlursHalfToW
 
     auto blurred = Model(2);
     blurred->vague_value = 4;  // the row's own blur: the role leaves the background alone
-    Tree fourth(G::GenerateStoryAction_ShowRole(view, Model(0), blurred));
+    Tree fourth(ActionGen::GenerateStoryAction_ShowRole(view, Model(0), blurred));
     ASSERT_GE(RunToEnd(fourth), 0);
     EXPECT_EQ(view->m_Render->ParamType(), E_LIVE2D::HEAD);
     EXPECT_FALSE(view->m_BgBlurred);
@@ -236,12 +236,12 @@ TEST_F(StoryRoleTest, WholeToHalfOfTheSameModelFadesInOverASecondAndBlursHalfToW
 TEST_F(StoryRoleTest, AModelGivesWayToAPictureByACrossFadeThenLeavesTheRender) {
     ASSERT_NE(OpenPaused(), nullptr);
     auto model = Model(0);
-    Tree first(G::GenerateStoryAction_ShowRole(view, nullptr, model));
+    Tree first(ActionGen::GenerateStoryAction_ShowRole(view, nullptr, model));
     ASSERT_GE(RunToEnd(first), 0);
     ASSERT_TRUE(view->m_live2dGobj->GetComponent<engine::RawImage>()->texture()) << "the render's picture";
 
     auto picture = Picture(kPicture);
-    Tree second(G::GenerateStoryAction_ShowRole(view, model, picture));
+    Tree second(ActionGen::GenerateStoryAction_ShowRole(view, model, picture));
     ASSERT_TRUE(StepUntil([&] { return second.Tick() == RS::Success || PictureShown(); }, 60));
     const float loaded = engine::Time::timeSinceLevelLoad();
     EXPECT_TRUE(view->m_live2dGobj->activeSelf()) << "the model fades out";
@@ -254,13 +254,13 @@ TEST_F(StoryRoleTest, AModelGivesWayToAPictureByACrossFadeThenLeavesTheRender) {
     EXPECT_NE(engine::SceneDump::Text(view->m_RoleRoot.get()).find("+ role_pic [on]"), std::string::npos);
 
     // The same picture again: shown at once at full opacity.
-    Tree third(G::GenerateStoryAction_ShowRole(view, picture, Picture(kPicture)));
+    Tree third(ActionGen::GenerateStoryAction_ShowRole(view, picture, Picture(kPicture)));
     EXPECT_EQ(third.Tick(), RS::Success);
     EXPECT_FLOAT_EQ(Alpha(view->m_picGobj.get()), 1);
 
     // No role: the picture is cleared and the blur removed.
     view->BlurBackground(true, -1);
-    Tree fourth(G::GenerateStoryAction_ShowRole(view, picture, Row()));
+    Tree fourth(ActionGen::GenerateStoryAction_ShowRole(view, picture, Row()));
     EXPECT_EQ(fourth.Tick(), RS::Success);
     EXPECT_FALSE(PictureShown());
     EXPECT_FALSE(view->m_BgBlurred);
@@ -268,11 +268,11 @@ TEST_F(StoryRoleTest, AModelGivesWayToAPictureByACrossFadeThenLeavesTheRender) {
 
 TEST_F(StoryRoleTest, ARoleChangeWithANewBackgroundDropsTheOldNodeAtOnce) {
     ASSERT_NE(OpenPaused(), nullptr);
-    Tree first(G::GenerateStoryAction_ShowRole(view, nullptr, Picture(kPicture)));
+    Tree first(ActionGen::GenerateStoryAction_ShowRole(view, nullptr, Picture(kPicture)));
     ASSERT_GE(RunToEnd(first), 0);
     ASSERT_TRUE(PictureShown());
 
-    Tree second(G::GenerateStoryAction_ShowRole(view, Picture(kPicture), Model(0, 6)));
+    Tree second(ActionGen::GenerateStoryAction_ShowRole(view, Picture(kPicture), Model(0, 6)));
     second.Tick();
     ASSERT_TRUE(StepUntil([&] { return view->m_live2dGobj->activeSelf(); }, 30));
     EXPECT_FALSE(view->m_picGobj->activeSelf()) << "no fade-out over a new background";
@@ -320,7 +320,7 @@ protected:
 
 TEST_F(StoryOptionTest, AChoiceWithoutAStoryIsLeftOutAndTheThirdButtonPicksChoiceFour) {
     ASSERT_NE(OpenPaused(), nullptr);
-    Tree t(G::GenerateStoryAction_SelectOptions(view, Row(), Offering(50)));
+    Tree t(ActionGen::GenerateStoryAction_SelectOptions(view, Row(), Offering(50)));
     StoryOptionView* options = Offer(t);
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(Buttons(options), (std::vector<std::string>{"choice 1", "choice 3", "choice 4", "choice 5"}));
@@ -342,7 +342,7 @@ TEST_F(StoryOptionTest, InAnAlbumReplayTheChoicesNotMadeThereAreLocked) {
     auto album = ModelManager::GetRequired<Company_Album_CharactorListModel>();
     album->m_SelectedOptions2_EventId = 77;
     album->StandInSetCompleted(77, {2});
-    Tree t(G::GenerateStoryAction_SelectOptions(view, Row(), Offering(51)));
+    Tree t(ActionGen::GenerateStoryAction_SelectOptions(view, Row(), Offering(51)));
     StoryOptionView* options = Offer(t);
     ASSERT_NE(options, nullptr);
     EXPECT_TRUE(options->isReview);
@@ -365,7 +365,7 @@ TEST_F(StoryOptionTest, InAnAlbumReplayTheChoicesNotMadeThereAreLocked) {
 
 TEST_F(StoryOptionTest, ARecordedChoiceKeepsTheViewUntilTheReply) {
     ASSERT_NE(OpenPaused(), nullptr);
-    Tree t(G::GenerateStoryAction_SelectOptions(view, Row(), Offering(53)));
+    Tree t(ActionGen::GenerateStoryAction_SelectOptions(view, Row(), Offering(53)));
     StoryOptionView* options = Offer(t);
     ASSERT_NE(options, nullptr);
     Tap(options->m_Objs[1].get());
@@ -381,7 +381,7 @@ TEST_F(StoryOptionTest, ARecordedChoiceKeepsTheViewUntilTheReply) {
 
 TEST_F(StoryOptionTest, AnOptionWithNothingToChooseIsLoggedAndTheStoryGoesOn) {
     ASSERT_NE(OpenPaused(), nullptr);
-    Tree t(G::GenerateStoryAction_SelectOptions(view, Row(), Offering(52)));
+    Tree t(ActionGen::GenerateStoryAction_SelectOptions(view, Row(), Offering(52)));
     t.Tick();
     ASSERT_TRUE(StepUntil([&] { return t.Tick() == RS::Success; }, 30));
     EXPECT_EQ(ConsoleCount(engine::LogType::Error,
@@ -394,7 +394,7 @@ TEST_F(StoryOptionTest, AnOptionWithNothingToChooseIsLoggedAndTheStoryGoesOn) {
 
 TEST_F(StoryOptionTest, ANameRowGoesOnOnceTheNameIsIn) {
     ASSERT_NE(OpenPaused(), nullptr);
-    Tree t(G::GenerateStoryAction_SetName(view, Row(), Offering(999)));
+    Tree t(ActionGen::GenerateStoryAction_SetName(view, Row(), Offering(999)));
     t.Tick();
     ASSERT_TRUE(StepUntil([this] { return Dialog(UIPaths::UIRoleName) != nullptr; }));
     auto* bag = std::any_cast<std::shared_ptr<Bundle>>(&Dialog(UIPaths::UIRoleName)->initParam());
@@ -407,7 +407,7 @@ TEST_F(StoryOptionTest, ANameRowGoesOnOnceTheNameIsIn) {
 
 TEST_F(StoryOptionTest, AnInsertionPlacesTheFirstChoicesStoryOrTheModelsOwnOrNothing) {
     ASSERT_NE(OpenPaused(), nullptr);
-    Tree t(G::GenerateStoryAction_InsertStory(view, Row(), Offering(1000)));
+    Tree t(ActionGen::GenerateStoryAction_InsertStory(view, Row(), Offering(1000)));
     EXPECT_EQ(t.Tick(), RS::Success);
     auto next = view->m_model()->MoveToNext();
     ASSERT_NE(next, nullptr);
@@ -539,7 +539,7 @@ TEST_F(StoryRowActionTest, AnInteractionHidesTheBoxAndMenuWaitsForTheTapAndEndsA
     view->DialogBox_Visiable(true);
     auto row = Row();
     row->interaction_id = 5;
-    Tree t(G::GenerateStoryAction_Interaction(view, Row(), row));
+    Tree t(ActionGen::GenerateStoryAction_Interaction(view, Row(), row));
     ASSERT_NE(t.action, nullptr);
     auto* interaction = dynamic_cast<StoryAction_Interaction*>(t.action.get());
     interaction->data->RemindEffectPos = {30, 40, 0};
@@ -564,13 +564,13 @@ TEST_F(StoryRowActionTest, TheVideoCallShowsThePersonAndAnUnknownOneIsLogged) {
     ASSERT_NE(OpenPaused(), nullptr);
     auto row = Row();
     row->bg_people = 2;
-    Tree t(G::GenerateStoryAction_FaceTime(view, Row(), row));
+    Tree t(ActionGen::GenerateStoryAction_FaceTime(view, Row(), row));
     EXPECT_EQ(t.Tick(), RS::Success);
     engine::GameObject* panel = view->GetItem(StoryView::FACE_TIME_ROOT);
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_EQ(TextIn(view, panel, StoryView::FACE_TIME_NAME_TEXT), "Leo");
     row->bg_people = 9;
-    Tree unknown(G::GenerateStoryAction_FaceTime(view, Row(), row));
+    Tree unknown(ActionGen::GenerateStoryAction_FaceTime(view, Row(), row));
     EXPECT_EQ(unknown.Tick(), RS::Success);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "StoryAction_FaceTime: invalid people id 9"), 1);
     EXPECT_EQ(TextIn(view, panel, StoryView::FACE_TIME_NAME_TEXT), "Leo") << "the panel keeps what it showed";
@@ -581,7 +581,7 @@ TEST_F(StoryRowActionTest, AnItemIconWaitsForItsPictureAndASizeOfZeroIsScaleOne)
     auto row = Row();
     row->item_icon = kPicture;
     row->item_icon_x = 12;
-    Tree t(G::GenerateStoryAction_DisplayItemIcon(view, Row(), row));
+    Tree t(ActionGen::GenerateStoryAction_DisplayItemIcon(view, Row(), row));
     EXPECT_EQ(t.Tick(), RS::Running);
     ASSERT_GE(RunToEnd(t), 0);
     engine::GameObject* icon = view->GetItem(StoryView::ICON_PATH);
@@ -641,12 +641,12 @@ TEST_F(StoryTransitionTest, EveryTransitionReplacesThePictureAndEndsInItsTime) {
     };
     const Case cases[] = {{0, 0}, {1, 0.3f}, {2, 0}, {3, 0.3f}, {4, 0.3f}, {6, 0}, {7, 0.3f}, {8, 0.3f}, {9, 0.3f}, {10, 0.3f}, {11, 0.36f}};
     uint32_t from = kBgA;
-    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, nullptr, Scene(from), nullptr)), 0);
+    ASSERT_GE(Play(ActionGen::GenerateStoryAction_SwitchScene(view, nullptr, Scene(from), nullptr)), 0);
     ASSERT_EQ(Background(), "bg_a");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.transition);
         const uint32_t to = from == kBgA ? kBgB : kBgA;
-        auto action = G::GenerateStoryAction_SwitchScene(view, Scene(from), Scene(to, c.transition), nullptr);
+        auto action = ActionGen::GenerateStoryAction_SwitchScene(view, Scene(from), Scene(to, c.transition), nullptr);
         ASSERT_NE(action, nullptr);
         const float took = Play(action);
         ASSERT_GE(took, 0) << "never ended";
@@ -661,7 +661,7 @@ TEST_F(StoryTransitionTest, EveryTransitionReplacesThePictureAndEndsInItsTime) {
 
 TEST_F(StoryTransitionTest, AFadeInWithoutAnOldPictureShowsTheNewOneAtOnceAndAPlainSwitchToNothingKeepsTheOld) {
     ASSERT_NE(OpenPaused(), nullptr);
-    auto fadeIn = G::GenerateStoryAction_SwitchScene(view, nullptr, Scene(kBgA, 1), nullptr);
+    auto fadeIn = ActionGen::GenerateStoryAction_SwitchScene(view, nullptr, Scene(kBgA, 1), nullptr);
     Tree first(fadeIn);
     first.Tick();
     ASSERT_TRUE(StepUntil([&] { return Background() == "bg_a"; }, 30));
@@ -678,10 +678,10 @@ TEST_F(StoryTransitionTest, AFadeInWithoutAnOldPictureShowsTheNewOneAtOnceAndAPl
 TEST_F(StoryTransitionTest, CardPicturesAreFittedToTheCardSizeOthersToTheScreen) {
     ASSERT_NE(OpenPaused(), nullptr);
     auto* fit = view->GetItem(StoryView::BACKGROUND_PATH)->GetComponent<BkgAotoFit>();
-    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, nullptr, Scene(kCard), nullptr)), 0);
+    ASSERT_GE(Play(ActionGen::GenerateStoryAction_SwitchScene(view, nullptr, Scene(kCard), nullptr)), 0);
     EXPECT_EQ(fit->DesignSize().x, 1080);
     EXPECT_EQ(fit->DesignSize().y, 1920);
-    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, Scene(kCard), Scene(kBgA), nullptr)), 0);
+    ASSERT_GE(Play(ActionGen::GenerateStoryAction_SwitchScene(view, Scene(kCard), Scene(kBgA), nullptr)), 0);
     EXPECT_EQ(fit->DesignSize().x, 1125);
     EXPECT_EQ(fit->DesignSize().y, 2436);
 }
@@ -693,7 +693,7 @@ TEST_F(StoryTransitionTest, TheMasksFollowTheRowAfterTheTransition) {
     auto tinted = Scene(kBgA);
     tinted->mask_type = 1;
     tinted->mask_color = "FF000080";
-    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, nullptr, tinted, nullptr)), 0);
+    ASSERT_GE(Play(ActionGen::GenerateStoryAction_SwitchScene(view, nullptr, tinted, nullptr)), 0);
     EXPECT_TRUE(pure->activeSelf());
     EXPECT_FALSE(rem->activeSelf());
     const engine::Color c = pure->GetComponent<engine::Image>()->color();
@@ -705,12 +705,12 @@ TEST_F(StoryTransitionTest, TheMasksFollowTheRowAfterTheTransition) {
     auto odd = Scene(kBgB);
     odd->mask_type = 1;
     odd->mask_color = "FF0000";
-    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, tinted, odd, nullptr)), 0);
+    ASSERT_GE(Play(ActionGen::GenerateStoryAction_SwitchScene(view, tinted, odd, nullptr)), 0);
     EXPECT_FLOAT_EQ(pure->GetComponent<engine::Image>()->color().g, 1) << "another length: white";
 
     auto second = Scene(kBgA);
     second->mask_type = 2;
-    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, odd, second, nullptr)), 0);
+    ASSERT_GE(Play(ActionGen::GenerateStoryAction_SwitchScene(view, odd, second, nullptr)), 0);
     EXPECT_FALSE(pure->activeSelf());
     EXPECT_TRUE(rem->activeSelf());
 }
@@ -719,16 +719,16 @@ TEST_F(StoryTransitionTest, TheRowsBlurFollowsTheNewPicture) {
     ASSERT_NE(OpenPaused(), nullptr);
     auto blurred = Scene(kBgA);
     blurred->vague_value = 4;
-    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, nullptr, blurred, nullptr)), 0);
+    ASSERT_GE(Play(ActionGen::GenerateStoryAction_SwitchScene(view, nullptr, blurred, nullptr)), 0);
     EXPECT_TRUE(view->m_BgBlurred);
     EXPECT_EQ(view->m_BgBlurSize, 4);
-    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, blurred, Scene(kBgB), nullptr)), 0);
+    ASSERT_GE(Play(ActionGen::GenerateStoryAction_SwitchScene(view, blurred, Scene(kBgB), nullptr)), 0);
     EXPECT_FALSE(view->m_BgBlurred);
 }
 
 TEST_F(StoryTransitionTest, ATimePassCrossFadesToTheBeforePictureFirstUnlessATimePictureShows) {
     ASSERT_NE(OpenPaused(), nullptr);
-    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, nullptr, Scene(kBgA), nullptr)), 0);
+    ASSERT_GE(Play(ActionGen::GenerateStoryAction_SwitchScene(view, nullptr, Scene(kBgA), nullptr)), 0);
     auto row = Row();
     row->commands = "TimePass,1,3,0.5";
     auto list = Command::ParseCommands(view, row, nullptr);
@@ -752,7 +752,7 @@ TEST_F(StoryTransitionTest, ATimePassCrossFadesToTheBeforePictureFirstUnlessATim
 
 TEST_F(StoryTransitionTest, ACameraEffectShowsThroughTheViewsEffectNodeUntilItsTimeAndGivesItBack) {
     ASSERT_NE(OpenPaused(), nullptr);
-    ASSERT_GE(Play(G::GenerateStoryAction_SwitchScene(view, nullptr, Scene(kBgA), nullptr)), 0);
+    ASSERT_GE(Play(ActionGen::GenerateStoryAction_SwitchScene(view, nullptr, Scene(kBgA), nullptr)), 0);
     engine::GameObject* node = view->GetItem(StoryView::FULL_SCREEN_CAMERA_EFFECT_PATH);
     auto* shown = node->GetComponent<engine::RawImage>();
     const auto before = shown->texture();

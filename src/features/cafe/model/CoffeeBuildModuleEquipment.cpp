@@ -17,9 +17,9 @@ namespace client {
 
 namespace {
 
-constexpr uint32_t kCoinResourceId = 4;
+constexpr uint32_t kEquipmentCoinResourceId = 4;
 
-uint32_t EquipmentCoins() { return ModelManager::GetRequired<UserDataModel>()->GetResourceCount(kCoinResourceId); }
+uint32_t EquipmentCoins() { return ModelManager::GetRequired<UserDataModel>()->GetResourceCount(kEquipmentCoinResourceId); }
 
 }  // namespace
 

@@ -6,14 +6,14 @@ namespace client {
 
 namespace {
 
-NormalCircleList* ListOn(const engine::Ref<engine::GameObject>& node) {
+NormalCircleList* OpenDataListOn(const engine::Ref<engine::GameObject>& node) {
     return node ? node->GetComponent<NormalCircleList>() : nullptr;
 }
 
 }  // namespace
 
 Cafe_Hangup_OpenData_UIRoot::Cafe_Hangup_OpenData_UIRoot(engine::GameObject* rootObject) : mCafe_Hangup_OpenData_UI_GameObjects(rootObject) {
-    itemsNormalCircleList = engine::Ref<NormalCircleList>(ListOn(mCafe_Hangup_OpenData_UI_GameObjects.ScrollView));
+    itemsNormalCircleList = engine::Ref<NormalCircleList>(OpenDataListOn(mCafe_Hangup_OpenData_UI_GameObjects.ScrollView));
     HOTFIX_CTOR(Cafe_Hangup_OpenData_UIRoot, 0, rootObject);
 }
 

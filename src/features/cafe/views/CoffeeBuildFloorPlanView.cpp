@@ -19,7 +19,7 @@ namespace client {
 
 namespace {
 
-void Show(engine::GameObject* go, bool shown) {
+void ShowFloorNode(engine::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
@@ -130,8 +130,8 @@ void CoffeeBuildFloorPlanView::OnSelfVisible(bool isActive) {
     HOTFIX_VOID(CoffeeBuildFloorPlanView, OnSelfVisible, 0, isActive);
     GameActor::OnSelfVisible(isActive);
     if (CoffeeBuildMainView* bar = uICoffeeBuild ? uICoffeeBuild->GetCoffeeBuildMainView() : nullptr) {
-        Show(bar->GetMainIncomeNode(), !isActive);
-        Show(bar->GetPopularNode(), !isActive);
+        ShowFloorNode(bar->GetMainIncomeNode(), !isActive);
+        ShowFloorNode(bar->GetPopularNode(), !isActive);
     }
 }
 

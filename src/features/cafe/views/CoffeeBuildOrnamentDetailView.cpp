@@ -32,12 +32,12 @@ std::string OrnamentDetailText(uint32_t id) {
     return texts ? texts->GetLocalizationString(id, true) : std::string();
 }
 
-engine::GameObject* AtPath(engine::GameObject* under, const std::string& path) {
+engine::GameObject* DetailAtPath(engine::GameObject* under, const std::string& path) {
     engine::Transform* t = under ? under->transform()->Find(path) : nullptr;
     return t ? t->gameObject() : nullptr;
 }
 
-void Show(engine::GameObject* go, bool shown) {
+void ShowDetailNode(engine::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
@@ -56,10 +56,10 @@ CoffeeBuildOrnamentDetailView::CoffeeBuildOrnamentDetailView(engine::GameObject*
     mTurnTimer = DelegateUtils::VoidDelegate([self] {
         if (auto view = self.lock(); view && *view) (*view)->OnTimerUpdate();
     });
-    name = AtPath(parentObject, "Bg/InfoNode/NameNode/CountValueText");
-    luxury = AtPath(parentObject, "Bg/InfoNode/LuxuryNode/CountValueText");
-    desc = AtPath(parentObject, "Bg/InfoNode/DescriptionNode/CountValueText");
-    quality = AtPath(parentObject, "Bg/InfoNode/QualityNode/StarNode");
+    name = DetailAtPath(parentObject, "Bg/InfoNode/NameNode/CountValueText");
+    luxury = DetailAtPath(parentObject, "Bg/InfoNode/LuxuryNode/CountValueText");
+    desc = DetailAtPath(parentObject, "Bg/InfoNode/DescriptionNode/CountValueText");
+    quality = DetailAtPath(parentObject, "Bg/InfoNode/QualityNode/StarNode");
     item2D = FindChildObject(parentObject, "Item");
     engine::GameObject* item3DObj = FindChildObject(parentObject, "Item3D");
     item3D = item3DObj ? item3DObj->GetComponent<engine::RawImage>() : nullptr;
@@ -108,10 +108,10 @@ void CoffeeBuildOrnamentDetailView::ShowOrnament(uint32_t id) {
         for (engine::Transform* star : quality->transform()->children()) star->gameObject()->SetActive(i++ < row->quality);
     }
     if (camera3DTemp) camera3DTemp->SetTargetTexture(rt3D);
-    Show(item3D ? item3D->gameObject() : nullptr, false);
-    Show(item2D.get(), false);
+    ShowDetailNode(item3D ? item3D->gameObject() : nullptr, false);
+    ShowDetailNode(item2D.get(), false);
     if (row->show_type == 1) {
-        Show(item3D ? item3D->gameObject() : nullptr, true);
+        ShowDetailNode(item3D ? item3D->gameObject() : nullptr, true);
         CoffeeBuildSceneView* scene = uiCoffeeBuild ? uiCoffeeBuild->GetCoffeeBuildSceneView() : nullptr;
         engine::GameObject* showRoot = scene ? scene->GetUIShowRoot() : nullptr;
         if (showRoot)
@@ -133,7 +133,7 @@ void CoffeeBuildOrnamentDetailView::ShowOrnament(uint32_t id) {
             }),
             engine::AssetKind::Any, std::any(showRoot));
     } else if (row->show_type == 2) {
-        Show(item2D.get(), true);
+        ShowDetailNode(item2D.get(), true);
         if (item2D) LoadAndSetImage(static_cast<int32_t>(row->icon), {}, item2D.get(), false);
     }
 }
