@@ -21,7 +21,7 @@ namespace {
 const std::string kPitchWarning = "PlayerCircleList: cell height plus spacing below one unit, counted as 1";
 
 int32_t Trunc(float v) { return static_cast<int32_t>(v); }
-float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+float LerpBetween(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
 template <class T>
 void DisableAll(engine::GameObject* root) {
@@ -216,7 +216,7 @@ engine::Vector3 PlayerCircleList::GetLocalPositionByIndex(int32_t index) {
     const float c = y + m_content->localPosition().y;  // the cell's top below the viewport's top
     const float vw = m_viewportSize.x, vh = m_viewportSize.y;
     float x = 0;
-    if (c <= m_H && std::fabs(c) < vh) x = Lerp(0, vw - m_W, 1 - (m_H - c) / (vh + m_H));
+    if (c <= m_H && std::fabs(c) < vh) x = LerpBetween(0, vw - m_W, 1 - (m_H - c) / (vh + m_H));
     return {x, y, 0};
 }
 
@@ -233,7 +233,7 @@ void PlayerCircleList::SetCell(engine::GameObject* cell, int32_t index, bool ref
     const float d = std::fabs(m_content->localPosition().y + pos.y + m_viewportSize.y * scalePos);
     const float half = m_H * 0.5f - 1;
     float s = 1;
-    if (d < half) s = Lerp(1, scaleValue, 1 - std::clamp(d / half, 0.0f, 1.0f));
+    if (d < half) s = LerpBetween(1, scaleValue, 1 - std::clamp(d / half, 0.0f, 1.0f));
     cell->transform()->SetLocalScale({s, s, s});
     pos.x -= (s - 1) * moveValue;
     cell->transform()->SetLocalPosition(pos);
