@@ -120,7 +120,9 @@ void ReportState() {
     client::EGAMESTATE now = states->GetCurrentStateType();
     if (now == gReported) return;
     gReported = now;
-    if (!gStory.empty() && (now == client::EGAMESTATE::LOBBY || now == client::EGAMESTATE::TUTORIAL)) {
+    // What the console would open waits until the player is in: the lobby or the tutorial.
+    const bool playerIn = now == client::EGAMESTATE::LOBBY || now == client::EGAMESTATE::TUTORIAL;
+    if (!gStory.empty() && playerIn) {
         // The bag of the console's "story" command.
         auto bag = std::make_shared<client::Bundle>();
         bag->SetValue("storyId", gStory).SetValue("debug_mode", true);
@@ -128,7 +130,7 @@ void ReportState() {
         std::printf("client: story %s opened\n", gStory.c_str());
         gStory.clear();
     }
-    if (!gOpen.empty() && (now == client::EGAMESTATE::LOBBY || now == client::EGAMESTATE::TUTORIAL)) {
+    if (!gOpen.empty() && playerIn) {
         for (const std::string& name : gOpen) {
             client::UIManager::GetInstance()->Show(name, std::any());
             std::printf("client: view %s opened\n", name.c_str());
