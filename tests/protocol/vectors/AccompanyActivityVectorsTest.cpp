@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace accompany_activity_vectors {
 
 std::shared_ptr<PBBonusRecord> Bonus(uint32_t main, uint32_t bonus, uint32_t amount, uint32_t timestamp) {
     auto record = std::make_shared<PBBonusRecord>();
@@ -157,4 +157,4 @@ const RecordCase MERGES[] = {
 
 RECORD_CASES(AccompanyActivity, AccompanyActivityMerges, MERGES);
 
-}  // namespace
+}  // namespace accompany_activity_vectors

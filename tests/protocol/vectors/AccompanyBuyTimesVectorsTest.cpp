@@ -8,7 +8,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace accompany_buy_times_vectors {
 
 const std::vector<RecordCase> WRITES = {
     Vector<PBAccompanyBuyTimesACK>("three_available_none_bought", [](auto& r) { r.available_times = 3; },
@@ -29,4 +29,4 @@ RECORD_CASES(Vectors, AccompanyBuyTimesWrites, WRITES);
 
 RECORD_CASES(Vectors, AccompanyBuyTimesReads, READS);
 
-}  // namespace
+}  // namespace accompany_buy_times_vectors

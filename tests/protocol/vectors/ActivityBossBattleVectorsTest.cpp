@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace activity_boss_battle_vectors {
 
 const std::vector<RecordCase> WRITES = {
     Vector<ActivityItemPos>("fresh_position_writes_its_id", Fresh, "08 00"),
@@ -111,4 +111,4 @@ RECORD_CASES(Vectors, ActivityBossBattleWrites, WRITES);
 
 RECORD_CASES(Vectors, ActivityBossBattleReads, READS);
 
-}  // namespace
+}  // namespace activity_boss_battle_vectors

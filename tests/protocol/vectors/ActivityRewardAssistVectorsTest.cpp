@@ -12,7 +12,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace activity_reward_assist_vectors {
 
 const std::vector<RecordCase> WRITES = {
     Vector<Bonus>("fresh_bonus_writes_id_and_type", Fresh, "08 00 10 00"),
@@ -123,4 +123,4 @@ RECORD_CASES(Vectors, ActivityRewardAssistWrites, WRITES);
 
 RECORD_CASES(Vectors, ActivityRewardAssistReads, READS);
 
-}  // namespace
+}  // namespace activity_reward_assist_vectors

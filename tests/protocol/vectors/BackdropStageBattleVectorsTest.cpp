@@ -9,7 +9,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace backdrop_stage_battle_vectors {
 
 const std::vector<RecordCase> WRITES = {
     Vector<BattleExit>("exit_tollgate_300", [](auto& r) { r.tollgate_id = 300; }, "08 AC 02"),
@@ -69,4 +69,4 @@ RECORD_CASES(Vectors, BackdropStageBattleWrites, WRITES);
 
 RECORD_CASES(Vectors, BackdropStageBattleReads, READS);
 
-}  // namespace
+}  // namespace backdrop_stage_battle_vectors

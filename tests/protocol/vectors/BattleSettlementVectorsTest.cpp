@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace battle_settlement_vectors {
 
 const std::vector<RecordCase> WRITES = {
     Vector<BattleSettlement>("defeat_without_hp_writes_victory", Fresh, "08 00"),
@@ -82,4 +82,4 @@ RECORD_CASES(Vectors, BattleSettlementWrites, WRITES);
 
 RECORD_CASES(Vectors, BattleSettlementReads, READS);
 
-}  // namespace
+}  // namespace battle_settlement_vectors

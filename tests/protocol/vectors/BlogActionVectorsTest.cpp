@@ -8,7 +8,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace blog_action_vectors {
 
 // The comment the blog sends: the post, the option chosen, written by a character.
 std::shared_ptr<PBWeiBo> Comment(int32_t weiboId, int32_t option) {
@@ -129,4 +129,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(BlogAction, BlogActionReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace blog_action_vectors

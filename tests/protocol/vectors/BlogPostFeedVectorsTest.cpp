@@ -9,7 +9,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace blog_post_feed_vectors {
 
 std::shared_ptr<PBWeiBo> Post(int32_t weiboId, PBWeiBoType type) {
     return New<PBWeiBo>([&](PBWeiBo& r) {
@@ -219,4 +219,4 @@ TEST_P(BlogPostType, ReadsTheNumberAloneAndNothingAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(BlogPostFeed, BlogPostType, ::testing::ValuesIn(POST_TYPES), CaseName());
 
-}  // namespace
+}  // namespace blog_post_feed_vectors

@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace board_turn_battle_key_vectors {
 
 using Outcome = TurnSequence::Result;
 using CharacterOutcome = TurnSequence::Result::Character;
@@ -141,4 +141,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(BoardTurnBattleKey, BoardTurnBattleKeyReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace board_turn_battle_key_vectors

@@ -9,7 +9,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace cafe_business_vectors {
 
 // Fields 1, 2, 4, 5 and 8 to 11 at 0, then 17 and 18 with their two-byte keys.
 constexpr const char* FRESH_CAFE = "08 00 10 00 20 00 28 00 40 00 48 00 50 00 58 00 88 01 00 90 01 00";
@@ -117,7 +117,7 @@ const RecordCase VECTORS[] = {
         customer->record.back()->money = 30;
         r.customer.push_back(customer);
         r.exp = 9;
-        r.items.push_back(ItemDis(1, 2, 3));
+        r.items.push_back(GainedItem(1, 2, 3));
     }, "08 3C 10 05 18 AC 02 22 0C 08 07 10 02 22 06 08 01 10 02 18 1E 28 09 32 06 08 01 10 02 18 03"),
     Vector<PBCustomerRecord>("customer_fresh", "08 00 10 00"),
     Vector<PBCustomerRecord>("customer_bad_amount", [](auto& r) { r.bad_amount = 1; }, "08 00 10 00 18 01"),
@@ -141,7 +141,7 @@ const RecordCase VECTORS[] = {
     Vector<PBCafeBusinessStatusNotify>("status_notify_full", [](auto& r) {
         r.current_gold = 100;
         r.current_exp = 3;
-        r.items.push_back(ItemDis(1, 2, 3, true));
+        r.items.push_back(GainedItem(1, 2, 3, true));
     }, "08 64 10 03 1A 08 08 01 10 02 18 03 20 01"),
     Vector<PBCafeBusinessStatusREQ>("status_req_no_fields", ""),
     Vector<PBCafeBusinessStatusREQ>("status_req_keeps_unknown", [](auto& r) { Retain(r, "08 01 12 01 61"); },
@@ -156,7 +156,7 @@ const RecordCase VECTORS[] = {
         r.order.push_back(std::make_shared<PBCafeOrder>());
         r.order.back()->group = 1;
         r.order.back()->price = 15;
-        r.items.push_back(ItemDis(1, 2, 3));
+        r.items.push_back(GainedItem(1, 2, 3));
     }, "08 0C 10 01 18 1E 20 02 2A 08 08 01 10 00 18 00 20 0F 32 06 08 01 10 02 18 03"),
     Vector<PBCafeOrder>("order_fresh", "08 00 10 00 18 00 20 00"),
 };
@@ -203,4 +203,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(CafeBusiness, CafeBusinessReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace cafe_business_vectors

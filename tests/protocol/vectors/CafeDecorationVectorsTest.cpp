@@ -8,7 +8,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace cafe_decoration_vectors {
 
 std::shared_ptr<PBCafeMenuFood> MenuFood(int32_t group, int32_t type) {
     auto food = std::make_shared<PBCafeMenuFood>();
@@ -152,4 +152,4 @@ const RecordCase MERGES[] = {
 
 RECORD_CASES(CafeDecoration, CafeDecorationMerges, MERGES);
 
-}  // namespace
+}  // namespace cafe_decoration_vectors

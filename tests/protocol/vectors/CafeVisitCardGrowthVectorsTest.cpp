@@ -11,7 +11,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace cafe_visit_card_growth_vectors {
 
 using CcInfo = PBCcAllDataNOTIFY::PBCcInfo;
 using CcEvent = PBCcAllDataNOTIFY::PBCcEventInfo;
@@ -97,7 +97,7 @@ const RecordCase VECTORS[] = {
     Vector<PBSubItem>("sub_item_fresh", "08 00 10 00"),
     // Card growth.
     Vector<PBCardChipCompoundREQ>("chip_compound_req_zero", "08 00"),
-    Vector<PBCardChipCompoundACK>("chip_compound_ack", [](auto& r) { r.item = ItemDis(3, 20, 1, true); },
+    Vector<PBCardChipCompoundACK>("chip_compound_ack", [](auto& r) { r.item = GainedItem(3, 20, 1, true); },
                                   "0A 08 08 03 10 14 18 01 20 01"),
     Vector<PBCardUpgradeREQ>("upgrade_req_zeros", "08 00 10 00"),
     Vector<PBCardUpgradeACK>("upgrade_ack_zero", "08 00"),
@@ -182,4 +182,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(CafeVisitCardGrowth, CafeVisitCardGrowthReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace cafe_visit_card_growth_vectors

@@ -11,7 +11,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace cafe_visit_vectors {
 
 std::shared_ptr<PBVisitRec> Visit(const char* uid, uint64_t timestamp) {
     return New<PBVisitRec>([&](PBVisitRec& r) {
@@ -146,4 +146,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(CafeVisit, CafeVisitReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace cafe_visit_vectors

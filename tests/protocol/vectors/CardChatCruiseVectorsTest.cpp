@@ -11,7 +11,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace card_chat_cruise_vectors {
 
 using Param = CardData::Param;
 
@@ -105,4 +105,4 @@ RECORD_CASES(Vectors, CardChatCruiseWrites, WRITES);
 
 RECORD_CASES(Vectors, CardChatCruiseReads, READS);
 
-}  // namespace
+}  // namespace card_chat_cruise_vectors

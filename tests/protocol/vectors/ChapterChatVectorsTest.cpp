@@ -9,7 +9,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace chapter_chat_vectors {
 
 std::shared_ptr<PBChapterRecordData> Chapter(uint32_t id, uint32_t stars, std::vector<uint32_t> claimed) {
     auto data = std::make_shared<PBChapterRecordData>();
@@ -46,7 +46,7 @@ const RecordCase VECTORS[] = {
     Vector<PBChapterRewardACK>("reward_ack_items", [](auto& r) {
         r.id = 2;
         r.index = 3;
-        r.items = {ItemDis(1, 2, 3)};
+        r.items = {GainedItem(1, 2, 3)};
     }, "08 02 10 03 1A 06 08 01 10 02 18 03"),
     // Records without fields.
     Vector<PBChapterRecordREQ>("chapter_record_req_fresh", ""),
@@ -135,4 +135,4 @@ const RecordCase MERGES[] = {
 
 RECORD_CASES(ChapterChat, ChapterChatMerges, MERGES);
 
-}  // namespace
+}  // namespace chapter_chat_vectors

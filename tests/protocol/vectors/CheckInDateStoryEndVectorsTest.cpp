@@ -16,7 +16,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace check_in_date_story_end_vectors {
 
 std::shared_ptr<PBCheckInRecord> CheckIn(int32_t times, int32_t id) {
     auto record = std::make_shared<PBCheckInRecord>();
@@ -96,7 +96,7 @@ const RecordCase VECTORS[] = {
     Vector<PBEndStoryFinishACK>("story_end_full", [](auto& r) {
         r.property_award = {std::make_shared<PBPropertyAward>()};
         r.property_award.back()->type = 82;
-        r.items = {ItemDis(1, 2, 3)};
+        r.items = {GainedItem(1, 2, 3)};
         r.role_id = 4;
         r.favor = 5;
         r.makeup_multiple = 1.5f;
@@ -168,4 +168,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(CheckInDateStoryEnd, CheckInDateStoryEndReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace check_in_date_story_end_vectors

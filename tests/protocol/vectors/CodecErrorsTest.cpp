@@ -18,7 +18,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace codec_errors {
 
 const RecordCase WRITE_FAILURES[] = {
     WriteFails<PBCafeFood>("enum_non_member_after_key", [](auto& r) { r.status = PBEFoodStatus{7}; }, "08 00 10 00 28",
@@ -103,4 +103,4 @@ TEST(CodecReadFailures, AKnownFieldInTheWrongFormIsNotRetained) {
     EXPECT_EQ(buy->GetExtensionObject(), nullptr);
 }
 
-}  // namespace
+}  // namespace codec_errors

@@ -19,7 +19,7 @@ using namespace protocoltest;
 using DoTween::Battle::AnimationCurveKeyframe;
 using DoTween::Battle::DoTweenCell;
 
-namespace {
+namespace codec_vectors {
 
 // The envelope of a heartbeat request sent for the user "abcde".
 void HeartBeatEnvelope(PBNetMsg& msg) {
@@ -108,4 +108,4 @@ const RecordCase VECTORS[] = {
 
 RECORD_CASES(Codec, CodecVectors, VECTORS);
 
-}  // namespace
+}  // namespace codec_vectors

@@ -13,7 +13,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace dedication_dice_forge_vectors {
 
 const std::vector<RecordCase> WRITES = {
     Vector<FirstLoginACK>("first_login_false", Fresh, "08 00"),
@@ -133,4 +133,4 @@ RECORD_CASES(Vectors, DedicationDiceForgeWrites, WRITES);
 
 RECORD_CASES(Vectors, DedicationDiceForgeReads, READS);
 
-}  // namespace
+}  // namespace dedication_dice_forge_vectors

@@ -8,7 +8,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace familiar_visitor_order_vectors {
 
 // The body of a fresh order: every number but the dishes, each written at 0.
 #define FRESH_ORDER "10 00 20 00 28 00 30 00 38 00 40 00 48 00 50 00"
@@ -108,4 +108,4 @@ TEST(FamiliarVisitorOrderVectors, TheComparisonSeesEveryKindOfDifference) {
     EXPECT_EQ(RecordDifference(*visitor(), *other), "6.3[0].unknown fields (0 bytes against 2)");
 }
 
-}  // namespace
+}  // namespace familiar_visitor_order_vectors

@@ -9,7 +9,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace favor_phone_record_vectors {
 
 std::shared_ptr<PBFMChoiceData> Choice(uint32_t qid, uint32_t aid) {
     auto choice = std::make_shared<PBFMChoiceData>();
@@ -118,4 +118,4 @@ const RecordCase MERGES[] = {
 
 RECORD_CASES(FavorPhoneRecord, FavorPhoneRecordMerges, MERGES);
 
-}  // namespace
+}  // namespace favor_phone_record_vectors

@@ -8,7 +8,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace food_vectors {
 
 std::shared_ptr<PBFood> Food(uint32_t group, uint32_t num, uint32_t position = 0) {
     auto food = std::make_shared<PBFood>();
@@ -140,4 +140,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(Food, FoodReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace food_vectors

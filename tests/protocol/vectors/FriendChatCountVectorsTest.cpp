@@ -8,7 +8,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace friend_chat_count_vectors {
 
 const std::vector<RecordCase> WRITES = {
     Vector<FriendUpdateNumACK>("counts_zero_friends_three_applications", [](auto& r) { r.applyNum = 3; },
@@ -41,4 +41,4 @@ RECORD_CASES(Vectors, FriendChatCountWrites, WRITES);
 
 RECORD_CASES(Vectors, FriendChatCountReads, READS);
 
-}  // namespace
+}  // namespace friend_chat_count_vectors

@@ -12,7 +12,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace friend_fund_visitor_vectors {
 
 constexpr const char* FRESH_VISITOR = "08 00 10 00 18 00";
 
@@ -83,14 +83,14 @@ const RecordCase VECTORS[] = {
     Vector<PBFundInfoNotify>("fund_info_notify", [](auto& r) { r.data = Fund(0, {}); }, "0A 04 08 00 10 00"),
     Vector<PBFundAddNotify>("fund_add_with_items", [](auto& r) {
         r.data = Fund(1, {});
-        r.items = {ItemDis(1, 2, 3)};
+        r.items = {GainedItem(1, 2, 3)};
     }, "0A 04 08 01 10 00 12 06 08 01 10 02 18 03"),
     Vector<PBFundInfoREQ>("fund_info_req_fresh", ""),
     Vector<PBFundRewardREQ>("fund_reward_req_zeros", "08 00 10 00"),
     Vector<PBFundRewardACK>("fund_reward_ack", [](auto& r) {
         r.id = 1;
         r.rid = 2;
-        r.items = {ItemDis(0, 0, 0)};
+        r.items = {GainedItem(0, 0, 0)};
     }, "08 01 10 02 1A 06 08 00 10 00 18 00"),
     // Familiar visitors: one list, three single-visitor pushes that merge a repeated field.
     Vector<FVisitor>("visitor_fresh", FRESH_VISITOR),
@@ -176,4 +176,4 @@ const RecordCase ENUM_PAIRS[] = {
 
 RECORD_CASES(FriendFundVisitor, FriendFundVisitorEnumPairs, ENUM_PAIRS);
 
-}  // namespace
+}  // namespace friend_fund_visitor_vectors

@@ -9,7 +9,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace friend_profile_vectors {
 
 const std::vector<RecordCase> WRITES = {
     Vector<PBFriend>("fresh_profile_writes_nothing", Fresh, ""),
@@ -75,4 +75,4 @@ RECORD_CASES(Vectors, FriendProfileWrites, WRITES);
 
 RECORD_CASES(Vectors, FriendProfileReads, READS);
 
-}  // namespace
+}  // namespace friend_profile_vectors

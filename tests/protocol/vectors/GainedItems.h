@@ -8,8 +8,8 @@
 
 namespace protocoltest {
 
-inline std::shared_ptr<tvrprotocol::PBItemDis> ItemDis(uint32_t category, uint32_t id, uint32_t num,
-                                                       bool newItem = false) {
+inline std::shared_ptr<tvrprotocol::PBItemDis> GainedItem(uint32_t category, uint32_t id, uint32_t num,
+                                                          bool newItem = false) {
     auto item = std::make_shared<tvrprotocol::PBItemDis>();
     item->category = category;
     item->id = id;

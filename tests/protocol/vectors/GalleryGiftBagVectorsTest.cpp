@@ -12,7 +12,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace gallery_gift_bag_vectors {
 
 const std::vector<RecordCase> WRITES = {
     Vector<GiftBagGet>("fresh_gift_bag_get", Fresh, "08 00"),
@@ -74,4 +74,4 @@ RECORD_CASES(Vectors, GalleryGiftBagWrites, WRITES);
 
 RECORD_CASES(Vectors, GalleryGiftBagReads, READS);
 
-}  // namespace
+}  // namespace gallery_gift_bag_vectors

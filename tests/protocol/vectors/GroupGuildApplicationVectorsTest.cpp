@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace group_guild_application_vectors {
 
 using GroupTeam = GroupData::GroupTeam;
 
@@ -119,4 +119,4 @@ RECORD_CASES(Vectors, GroupGuildApplicationWrites, WRITES);
 
 RECORD_CASES(Vectors, GroupGuildApplicationReads, READS);
 
-}  // namespace
+}  // namespace group_guild_application_vectors

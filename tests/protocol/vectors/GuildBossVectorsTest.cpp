@@ -11,7 +11,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace guild_boss_vectors {
 
 using DamageValue = GuildBossPreviewACK::DamageValue;
 
@@ -93,4 +93,4 @@ RECORD_CASES(Vectors, GuildBossWrites, WRITES);
 
 RECORD_CASES(Vectors, GuildBossReads, READS);
 
-}  // namespace
+}  // namespace guild_boss_vectors

@@ -11,7 +11,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace guild_friend_arena_vectors {
 
 std::shared_ptr<PBFriend> Player(const char* uid) {
     return New<PBFriend>([&](PBFriend& r) { r.uid = uid; });
@@ -105,4 +105,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(GuildFriendArena, GuildFriendArenaReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace guild_friend_arena_vectors

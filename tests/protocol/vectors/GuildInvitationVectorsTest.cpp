@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace guild_invitation_vectors {
 
 const std::vector<RecordCase> WRITES = {
     Vector<GuildJoinOperateACK>("fresh_join_operate_reply", Fresh, "08 00 10 00"),
@@ -79,4 +79,4 @@ RECORD_CASES(Vectors, GuildInvitationWrites, WRITES);
 
 RECORD_CASES(Vectors, GuildInvitationReads, READS);
 
-}  // namespace
+}  // namespace guild_invitation_vectors

@@ -11,7 +11,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace guild_rank_shop_vectors {
 
 using Product = GuildShopDataACK::Product;
 
@@ -93,4 +93,4 @@ RECORD_CASES(Vectors, GuildRankShopWrites, WRITES);
 
 RECORD_CASES(Vectors, GuildRankShopReads, READS);
 
-}  // namespace
+}  // namespace guild_rank_shop_vectors

@@ -12,7 +12,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace hotchpotch_item_xinfa_vectors {
 
 const std::vector<RecordCase> WRITES = {
     Vector<Hit>("hit_with_two_damage_values", [](auto& r) {
@@ -95,4 +95,4 @@ RECORD_CASES(Vectors, HotchpotchItemXinfaWrites, WRITES);
 
 RECORD_CASES(Vectors, HotchpotchItemXinfaReads, READS);
 
-}  // namespace
+}  // namespace hotchpotch_item_xinfa_vectors

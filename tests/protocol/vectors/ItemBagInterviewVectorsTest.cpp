@@ -12,7 +12,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace item_bag_interview_vectors {
 
 std::shared_ptr<PBItem> BagItem(uint32_t sid, uint32_t id, uint32_t num) {
     auto item = std::make_shared<PBItem>();
@@ -79,7 +79,7 @@ const RecordCase VECTORS[] = {
     Vector<PBItemAddNOTIFY>("add_one", [](auto& r) { r.items = {BagItem(1, 2, 3)}; }, "0A 08 08 01 10 01 18 02 20 03"),
     Vector<PBItemModifyNOTIFY>("modify_one", [](auto& r) { r.items = {std::make_shared<PBItem>()}; },
                                "0A 08 08 00 10 00 18 00 20 00"),
-    Vector<PBItemDestroyACK>("destroy_ack", [](auto& r) { r.items = {ItemDis(1, 2, 3)}; }, "0A 06 08 01 10 02 18 03"),
+    Vector<PBItemDestroyACK>("destroy_ack", [](auto& r) { r.items = {GainedItem(1, 2, 3)}; }, "0A 06 08 01 10 02 18 03"),
     Vector<PBItemLackNotify>("lack_fresh", "08 00 10 00 18 00"),
     Vector<PBItemLackNotify>("lack", [](auto& r) {
         r.code = 268;
@@ -139,4 +139,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(ItemBagInterview, ItemBagInterviewReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace item_bag_interview_vectors

@@ -11,7 +11,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace item_gain_gift_vectors {
 
 using ChannelGift = PBHardCore::GiftBag;
 
@@ -35,7 +35,7 @@ std::shared_ptr<PBGiftBag> GiftBag(uint32_t group, uint32_t gift, uint32_t start
 const RecordCase VECTORS[] = {
     // Items gained.
     Vector<PBGainItemNotify>("gain_empty", ""),
-    Vector<PBGainItemNotify>("gain_two_items", [](auto& r) { r.items = {ItemDis(1, 2, 3), ItemDis(4, 5, 6, true)}; },
+    Vector<PBGainItemNotify>("gain_two_items", [](auto& r) { r.items = {GainedItem(1, 2, 3), GainedItem(4, 5, 6, true)}; },
                              "0A 06 08 01 10 02 18 03 0A 08 08 04 10 05 18 06 20 01"),
     // The outing information: five fields always, three only when not 0.
     Vector<PBGetAccompanyInfoACK>("accompany_info_fresh_ten_bytes", FRESH_ACCOMPANY_INFO),
@@ -83,7 +83,7 @@ const RecordCase VECTORS[] = {
         r.res = 0;
         r.giftBag = GiftBag(1, 2);
         r.curId = 3;
-        r.items = {ItemDis(1, 2, 3)};
+        r.items = {GainedItem(1, 2, 3)};
     }, "08 00 12 04 08 01 10 02 18 03 22 06 08 01 10 02 18 03"),
     Vector<PBGiftBagGetACK>("gift_bag_ack_bag_twice_merges", [](auto& r) { r.giftBag = GiftBag(1, 2, 3); },
                             "08 00 12 06 08 01 10 02 18 03")
@@ -96,7 +96,7 @@ const RecordCase VECTORS[] = {
     Vector<PBGiftCodeExchangeREQ>("gift_code", [](auto& r) { r.code = "ab"; }, "0A 02 61 62"),
     Vector<PBGiftCodeExchangeACK>("gift_code_ack", [](auto& r) {
         r.ret = 5;
-        r.items = {ItemDis(0, 0, 0)};
+        r.items = {GainedItem(0, 0, 0)};
     }, "08 05 12 06 08 00 10 00 18 00"),
     Vector<PBGMOrderREQ>("gm_order_null", ""),
     Vector<PBGMOrderREQ>("gm_order_empty", [](auto& r) { r.order = ""; }, "0A 00"),
@@ -177,4 +177,4 @@ const RecordCase MERGES[] = {
 
 RECORD_CASES(ItemGainGift, ItemGainGiftMerges, MERGES);
 
-}  // namespace
+}  // namespace item_gain_gift_vectors

@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace logout_material_month_card_vectors {
 
 const std::vector<RecordCase> WRITES = {
     Vector<logout>("logout_as_the_client_sends_it", [](auto& r) { r.result = true; }, "08 01"),
@@ -64,4 +64,4 @@ RECORD_CASES(Vectors, LogoutMaterialMonthCardWrites, WRITES);
 
 RECORD_CASES(Vectors, LogoutMaterialMonthCardReads, READS);
 
-}  // namespace
+}  // namespace logout_material_month_card_vectors

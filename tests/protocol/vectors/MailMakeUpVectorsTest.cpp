@@ -9,7 +9,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace mail_make_up_vectors {
 
 using MailItem = PBMailData::PBMailItemData;
 
@@ -83,7 +83,7 @@ const RecordCase VECTORS[] = {
     Vector<PBMailRewardNOTIFY>("reward_notify_zero_sid", "08 00"),
     Vector<PBMailRewardNOTIFY>("reward_notify_items", [](auto& r) {
         r.sid = 9;
-        r.items = {ItemDis(1, 2, 3)};
+        r.items = {GainedItem(1, 2, 3)};
     }, "08 09 12 06 08 01 10 02 18 03"),
     Vector<PBMailUnreadNOTIFY>("unread_zero", "08 00"),
     Vector<PBMailUnreadNOTIFY>("unread_minus_one", [](auto& r) { r.num = -1; }, "08 FF FF FF FF FF FF FF FF FF 01"),
@@ -99,7 +99,7 @@ const RecordCase VECTORS[] = {
     Vector<PBMakeUpBagAddNOTIFY>("bag_add_one", [](auto& r) { r.bagAddData = {MakeUp({2, 3})}; },
                                  "0A 04 08 02 08 03"),
     Vector<PBMakeUpRecycleNOTIFY>("recycle_items_before_ids", [](auto& r) {
-        r.items = {ItemDis(1, 2, 3), ItemDis(4, 5, 6)};
+        r.items = {GainedItem(1, 2, 3), GainedItem(4, 5, 6)};
         r.makeUpIds = {7, -1};
     }, "0A 06 08 01 10 02 18 03 0A 06 08 04 10 05 18 06 10 07 10 FF FF FF FF FF FF FF FF FF 01")
         .AlsoReads("10 07 0A 06 08 01 10 02 18 03 10 FF FF FF FF FF FF FF FF FF 01 0A 06 08 04 10 05 18 06")
@@ -130,4 +130,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(MailMakeUp, MailMakeUpReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace mail_make_up_vectors

@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace media_player_month_card_order_vectors {
 
 std::shared_ptr<PBOrderData> Order(const char* id) {
     auto order = std::make_shared<PBOrderData>();
@@ -145,4 +145,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(MediaPlayerMonthCardOrder, MediaPlayerMonthCardOrderReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace media_player_month_card_order_vectors

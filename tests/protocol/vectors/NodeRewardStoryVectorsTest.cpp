@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace node_reward_story_vectors {
 
 const std::vector<RecordCase> WRITES = {
     Vector<NodeMoveForwardACK>("forward_nodes", [](auto& r) { r.nodes = {3, 300}; }, "08 03 08 AC 02"),
@@ -71,4 +71,4 @@ RECORD_CASES(Vectors, NodeRewardStoryWrites, WRITES);
 
 RECORD_CASES(Vectors, NodeRewardStoryReads, READS);
 
-}  // namespace
+}  // namespace node_reward_story_vectors

@@ -9,7 +9,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace personal_line_vectors {
 
 std::shared_ptr<PersonLine> Line(uint32_t id, bool look = false) {
     return New<PersonLine>([&](PersonLine& r) {
@@ -89,4 +89,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(PersonalLine, PersonalLineReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace personal_line_vectors

@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace promotion_boss_probe_vectors {
 
 std::shared_ptr<PromotionData> Standing(uint32_t id, uint32_t score, std::vector<uint32_t> bonusIds) {
     return New<PromotionData>([&](PromotionData& r) {
@@ -113,4 +113,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(PromotionBossProbe, PromotionBossProbeReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace promotion_boss_probe_vectors

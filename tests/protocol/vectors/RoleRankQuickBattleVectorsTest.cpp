@@ -13,7 +13,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace role_rank_quick_battle_vectors {
 
 std::shared_ptr<TutorialTriggerState> Trigger(uint32_t id, uint32_t state) {
     auto trigger = std::make_shared<TutorialTriggerState>();
@@ -126,7 +126,7 @@ const RecordCase VECTORS[] = {
     // Quick battles.
     Vector<PBQuickBattleItem>("quick_item_exp_only", [](auto& r) { r.exp = 10; }, "20 0A"),
     Vector<PBQuickBattleItem>("quick_item_with_items", [](auto& r) {
-        r.items = {ItemDis(1, 2, 3)};
+        r.items = {GainedItem(1, 2, 3)};
         r.exp = 10;
     }, "1A 06 08 01 10 02 18 03 20 0A"),
     Vector<PBQuickBattleItem>("quick_item_fields_one_and_two_retained", [](auto& r) { Retain(r, "08 01 10 02"); },
@@ -153,13 +153,13 @@ const RecordCase VECTORS[] = {
     Vector<PBRankRewardREQ>("rank_reward_req_zero", "08 00"),
     Vector<PBRankRewardACK>("rank_reward_ack", [](auto& r) {
         r.id = 2;
-        r.items = {ItemDis(1, 2, 3)};
+        r.items = {GainedItem(1, 2, 3)};
     }, "08 02 12 06 08 01 10 02 18 03"),
     // Rebate, pay gifts, outing events and friend lists.
     Vector<PBRebateDataNOTIFY>("rebate_zero", "08 00"),
     Vector<PBPayGiftNotify>("pay_gift", [](auto& r) {
         r.id = 1;
-        r.items = {ItemDis(1, 2, 3)};
+        r.items = {GainedItem(1, 2, 3)};
     }, "08 01 12 06 08 01 10 02 18 03"),
     Vector<PBRefreshEventACK>("refresh_event_unpacked", [](auto& r) { r.event_list = {3, 4}; }, "08 00 10 03 10 04")
         .AlsoReads("08 00 12 02 03 04"),
@@ -229,4 +229,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(RoleRankQuickBattle, RoleRankQuickBattleReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace role_rank_quick_battle_vectors

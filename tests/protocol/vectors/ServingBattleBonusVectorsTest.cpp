@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace serving_battle_bonus_vectors {
 
 std::shared_ptr<PBBattleServingData> Serving(uint32_t sid, uint32_t score, uint32_t exp) {
     auto data = std::make_shared<PBBattleServingData>();
@@ -27,7 +27,7 @@ const RecordCase VECTORS[] = {
     Vector<PBBattleServingACK>("serving_ack_full", [](auto& r) {
         r.star = 3;
         r.servingDataList.push_back(Serving(11, 200, 5));
-        r.items.push_back(ItemDis(1, 2, 3));
+        r.items.push_back(GainedItem(1, 2, 3));
         r.succeed = false;
         r.score = 300;
         r.exp = 40;
@@ -57,7 +57,7 @@ const RecordCase VECTORS[] = {
     Vector<PBBattleStoryREQ>("story_req_zero", "08 00"),
     Vector<PBBattleStoryACK>("story_ack_two_items", [](auto& r) {
         r.tollgate_id = 4;
-        r.items = {ItemDis(1, 2, 3), ItemDis(4, 5, 6, true)};
+        r.items = {GainedItem(1, 2, 3), GainedItem(4, 5, 6, true)};
     }, "08 04 12 06 08 01 10 02 18 03 12 08 08 04 10 05 18 06 20 01"),
     // Bonus exchange.
     Vector<PBBonusMainREQ>("bonus_main_req_zeros", "08 00 10 00 18 00 20 00"),
@@ -70,7 +70,7 @@ const RecordCase VECTORS[] = {
     Vector<PBBonusMainACK>("bonus_main_ack_zeros", "08 00 10 00 18 00 20 00"),
     Vector<PBBonusMainACK>("bonus_main_ack_with_item", [](auto& r) {
         r.activity_id = 9;
-        r.items.push_back(ItemDis(1, 2, 3));
+        r.items.push_back(GainedItem(1, 2, 3));
     }, "08 09 10 00 18 00 20 00 2A 06 08 01 10 02 18 03"),
     Vector<PBBonusRecordNOTIFY>("bonus_record_notify_without_bonus", "08 00"),
     Vector<PBBonusRecordNOTIFY>("bonus_record_notify", [](auto& r) {
@@ -126,4 +126,4 @@ const RecordCase MERGES[] = {
 
 RECORD_CASES(ServingBattleBonus, ServingBattleBonusMerges, MERGES);
 
-}  // namespace
+}  // namespace serving_battle_bonus_vectors

@@ -8,7 +8,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace session_envelope_vectors {
 
 std::vector<uint8_t> Bytes(const char* hex) { return FromHex(hex); }
 
@@ -108,4 +108,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(SessionEnvelope, SessionEnvelopeReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace session_envelope_vectors

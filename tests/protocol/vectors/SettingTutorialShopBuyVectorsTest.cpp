@@ -11,7 +11,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace setting_tutorial_shop_buy_vectors {
 
 std::shared_ptr<PBTutorialTriggerState> Trigger(uint32_t id, uint32_t state) {
     auto trigger = std::make_shared<PBTutorialTriggerState>();
@@ -86,7 +86,7 @@ const RecordCase VECTORS[] = {
     Vector<PBShareAwardACK>("share_ack_fresh", "08 00 10 00"),
     Vector<PBShareAwardACK>("share_ack_items", [](auto& r) {
         r.id = 2;
-        r.items = {ItemDis(1, 2, 3)};
+        r.items = {GainedItem(1, 2, 3)};
     }, "08 00 10 02 1A 06 08 01 10 02 18 03"),
     Vector<PBShopBuyACK>("shop_buy_ack_fresh", "08 00 10 00 18 00 20 00"),
     Vector<PBShopBuyACK>("shop_buy_ack_full", [](auto& r) {
@@ -94,7 +94,7 @@ const RecordCase VECTORS[] = {
         r.category = 2;
         r.id = 15;
         r.num = 1;
-        r.items = {ItemDis(2, 15, 1, true)};
+        r.items = {GainedItem(2, 15, 1, true)};
         r.deluxe = 1;
         r.price = 300;
     }, "08 00 10 02 18 0F 20 01 2A 08 08 02 10 0F 18 01 20 01 30 01 38 AC 02"),
@@ -130,4 +130,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(SettingTutorialShopBuy, SettingTutorialShopBuyReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace setting_tutorial_shop_buy_vectors

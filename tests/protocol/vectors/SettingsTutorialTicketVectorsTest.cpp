@@ -9,7 +9,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace settings_tutorial_ticket_vectors {
 
 std::shared_ptr<TutorialTriggerState> Trigger(uint32_t id, uint32_t state) {
     return New<TutorialTriggerState>([&](TutorialTriggerState& r) {
@@ -104,4 +104,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(SettingsTutorialTicket, SettingsTutorialTicketReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace settings_tutorial_ticket_vectors

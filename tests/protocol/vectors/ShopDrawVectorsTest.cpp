@@ -11,7 +11,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace shop_draw_vectors {
 
 std::shared_ptr<PBItemDis> Item(uint32_t category, uint32_t id, uint32_t num, bool isNew = false) {
     return New<PBItemDis>([&](PBItemDis& r) {
@@ -241,4 +241,4 @@ TEST(ShopDrawReadFailure, TheRecordGivenKeepsWhatWasReadBeforeTheError) {
     EXPECT_EQ(given->draw_type, PBE_DrawType{}) << "the refused number is not assigned";
 }
 
-}  // namespace
+}  // namespace shop_draw_vectors

@@ -9,7 +9,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace shop_gift_soul_exchange_vectors {
 
 std::shared_ptr<ShopGiftItem> Gift(uint32_t sid, uint32_t id, uint32_t num = 0, uint32_t created = 0) {
     return New<ShopGiftItem>([&](ShopGiftItem& r) {
@@ -125,4 +125,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(ShopGiftSoulExchange, ShopGiftSoulExchangeReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace shop_gift_soul_exchange_vectors

@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace stage_vectors {
 
 template <class E>
 std::shared_ptr<E> Event(uint32_t node, uint32_t event) {
@@ -190,4 +190,4 @@ TEST(Stage, RecordsOfTheSameShortNameAreTypesOfTheirOwn) {
     EXPECT_EQ(StageScoreACK::StageScore().WireName(), "StageScoreACK+StageScore");
 }
 
-}  // namespace
+}  // namespace stage_vectors

@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace story_choice_tales_book_vectors {
 
 std::shared_ptr<PBTGird> Cell(uint32_t x, uint32_t y, uint32_t id = 0, uint32_t active = 0) {
     return New<PBTGird>([&](PBTGird& r) {
@@ -179,4 +179,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(StoryChoiceTalesBook, StoryChoiceTalesBookReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace story_choice_tales_book_vectors

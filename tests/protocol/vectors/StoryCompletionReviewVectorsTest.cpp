@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace story_completion_review_vectors {
 
 using Group = StoryCompletedACK::StoryReview;
 using Story = StoryCompletedACK::StoryReview::Story;
@@ -107,4 +107,4 @@ TEST(StoryCompletionReview, TheGroupAndTheReviewRequestAreTwoTypes) {
     EXPECT_EQ(StoryReview().WireName(), "StoryReview");
 }
 
-}  // namespace
+}  // namespace story_completion_review_vectors

@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace task_achievement_vectors {
 
 std::shared_ptr<PBTaskItem> Task(uint32_t id, bool completed = false, bool rewarded = false, uint32_t num = 0,
                                  bool activated = false) {
@@ -155,4 +155,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(TaskAchievement, TaskAchievementReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace task_achievement_vectors

@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace team_ally_vectors {
 
 std::shared_ptr<Team> TeamOf(uint32_t id, const char* name, std::vector<uint32_t> sids = {},
                              std::vector<uint32_t> aidSids = {}) {
@@ -168,4 +168,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(TeamAlly, TeamAllyReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace team_ally_vectors

@@ -9,7 +9,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace tollgate_record_vectors {
 
 std::shared_ptr<PBTollgateRecordData> Stage(uint32_t id, uint32_t score = 0, std::vector<uint32_t> cards = {}) {
     return New<PBTollgateRecordData>([&](PBTollgateRecordData& r) {
@@ -104,4 +104,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(TollgateRecord, TollgateRecordReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace tollgate_record_vectors

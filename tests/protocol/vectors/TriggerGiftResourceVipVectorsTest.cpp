@@ -9,7 +9,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace trigger_gift_resource_vip_vectors {
 
 std::shared_ptr<PBTriggerGiftBag> Bag(uint32_t id, uint32_t startTime = 0) {
     return New<PBTriggerGiftBag>([&](PBTriggerGiftBag& r) {
@@ -134,4 +134,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(TriggerGiftResourceVip, TriggerGiftResourceVipReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace trigger_gift_resource_vip_vectors

@@ -10,9 +10,9 @@
 
 using namespace tvrprotocol;
 using namespace protocoltest;
-using namespace DoTween::Battle;
+namespace tween_sequence_vectors {
 
-namespace {
+using namespace DoTween::Battle;
 
 const std::vector<RecordCase> WRITES = {
     Vector<DoTweenCell>("fresh_cell_writes_nothing", Fresh, ""),
@@ -147,4 +147,4 @@ TEST(TweenSequenceBadKinds, ABadStepFailsTheWholeList) {
     EXPECT_EQ(error.Code(), WireErrorCode::Enumeration);
 }
 
-}  // namespace
+}  // namespace tween_sequence_vectors

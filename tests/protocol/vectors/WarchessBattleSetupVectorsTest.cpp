@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace warchess_battle_setup_vectors {
 
 template <class L>
 std::shared_ptr<L> Sides(std::vector<uint32_t> team, std::vector<uint32_t> enemy) {
@@ -182,4 +182,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(WarchessBattleSetup, WarchessBattleSetupReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace warchess_battle_setup_vectors

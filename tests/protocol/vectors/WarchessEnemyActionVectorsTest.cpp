@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace warchess_enemy_action_vectors {
 
 // The four actions that name one enemy.
 template <class Action>
@@ -122,4 +122,4 @@ TEST(WarchessEnemyAction, EachTypeTravelsUnderItsExactName) {
     EXPECT_EQ(TovarinProtoSerializer::KeyOfWireName("WarchesEnemyMove"), -1);
 }
 
-}  // namespace
+}  // namespace warchess_enemy_action_vectors

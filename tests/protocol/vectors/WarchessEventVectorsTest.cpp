@@ -11,7 +11,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace warchess_event_vectors {
 
 using M = WarchessMsg;
 
@@ -244,4 +244,4 @@ const RecordCase READ_FAILURES[] = {
 
 RECORD_CASES(WarchessEvent, WarchessEventReadFailures, READ_FAILURES);
 
-}  // namespace
+}  // namespace warchess_event_vectors

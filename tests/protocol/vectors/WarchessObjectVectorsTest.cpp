@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace warchess_object_vectors {
 
 std::shared_ptr<WarchessBuffData> Buff(uint32_t uid = 0, uint32_t templateId = 0) {
     return New<WarchessBuffData>([&](WarchessBuffData& r) {
@@ -170,4 +170,4 @@ TEST(WarchessObject, TheThreeObjectsOfOneTableAreTypesOfTheirOwn) {
     EXPECT_EQ(WarchessCrad::SkillLevel().WireName(), "WarchessCrad+SkillLevel");
 }
 
-}  // namespace
+}  // namespace warchess_object_vectors

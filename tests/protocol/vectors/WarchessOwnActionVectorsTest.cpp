@@ -10,7 +10,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace warchess_own_action_vectors {
 
 std::vector<RecordCase> Vectors() {
     std::vector<RecordCase> out = {
@@ -121,4 +121,4 @@ TEST(WarchessOwnAction, EachTypeTravelsUnderItsExactName) {
     EXPECT_EQ(TovarinProtoSerializer::KeyOfWireName("WarchesSelfMoveACK"), -1);
 }
 
-}  // namespace
+}  // namespace warchess_own_action_vectors

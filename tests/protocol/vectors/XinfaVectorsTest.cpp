@@ -8,7 +8,7 @@
 using namespace tvrprotocol;
 using namespace protocoltest;
 
-namespace {
+namespace xinfa_vectors {
 
 using Attr = XinfaItem::XinfaItemAttr;
 using Param = XinFaData::Param;
@@ -193,4 +193,4 @@ TEST(Xinfa, TheTwoBagsAreTwoTypesNamedByTheirExactCase) {
     EXPECT_EQ(TovarinProtoSerializer::KeyOfWireName("XinfaBag"), GetKey<XinfaBag>());
 }
 
-}  // namespace
+}  // namespace xinfa_vectors

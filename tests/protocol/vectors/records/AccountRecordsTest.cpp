@@ -9,7 +9,7 @@ using namespace tvrprotocol;
 using namespace protocoltest;
 
 namespace recordcases {
-namespace {
+namespace account_records {
 
 using CardParam = CardData::Param;
 
@@ -470,5 +470,5 @@ const RecordCase ACCOUNT_READ_FAILURES[] = {
 };
 RECORD_CASES(AccountRecords, RecordReadFailures, ACCOUNT_READ_FAILURES);
 
-}  // namespace
+}  // namespace account_records
 }  // namespace recordcases

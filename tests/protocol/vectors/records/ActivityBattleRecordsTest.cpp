@@ -13,7 +13,7 @@ using namespace tvrprotocol;
 using namespace protocoltest;
 
 namespace recordcases {
-namespace {
+namespace activity_battle_records {
 
 // The allied player of both activity records, which share their fields but not their type.
 #define ALLY_BYTES "0A 02 75 31 12 06 08 0A 10 02 18 01 18 05 20 06 28 84 07 32 02 42 6F"
@@ -342,7 +342,7 @@ TEST(ActivityBattleRecords, AlliesOfTheTwoActivityRecordsStayApart) {
     EXPECT_EQ(RecordDifference(*AllyOf<ActivityAssistFriendsACK::Ally>(), offerAlly), "");
 }
 
-}  // namespace
+}  // namespace activity_battle_records
 }  // namespace recordcases
 
 #undef ALLY_BYTES

@@ -8,7 +8,7 @@ using namespace tvrprotocol;
 using namespace protocoltest;
 
 namespace recordcases {
-namespace {
+namespace activity_task_records {
 
 using CcInfo = PBCcAllDataNOTIFY::PBCcInfo;
 using CcPlaceReward = PBCcAllDataNOTIFY::PBCcPlaceRewardInfo;
@@ -200,5 +200,5 @@ const RecordCase ACTIVITY_TASK_READ_FAILURES[] = {
 };
 RECORD_CASES(ActivityTaskRecords, RecordReadFailures, ACTIVITY_TASK_READ_FAILURES);
 
-}  // namespace
+}  // namespace activity_task_records
 }  // namespace recordcases

@@ -8,7 +8,7 @@ using namespace tvrprotocol;
 using namespace protocoltest;
 
 namespace recordcases {
-namespace {
+namespace cafe_order_records {
 
 // The nine required numbers of an order whose id is not set.
 constexpr const char* ORDER_WITHOUT_ID = "10 00 20 00 28 00 30 00 38 00 40 00 48 00 50 00";
@@ -302,5 +302,5 @@ const RecordCase CAFE_ORDER_READ_FAILURES[] = {
 };
 RECORD_CASES(CafeOrderRecords, RecordReadFailures, CAFE_ORDER_READ_FAILURES);
 
-}  // namespace
+}  // namespace cafe_order_records
 }  // namespace recordcases

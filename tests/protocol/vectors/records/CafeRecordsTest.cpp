@@ -8,7 +8,7 @@ using namespace tvrprotocol;
 using namespace protocoltest;
 
 namespace recordcases {
-namespace {
+namespace cafe_records {
 
 using Area = PBCafeData::Area;
 using Place = PBCafeData::Area::Place;
@@ -332,5 +332,5 @@ const RecordCase CAFE_READ_FAILURES[] = {
 };
 RECORD_CASES(CafeRecords, RecordReadFailures, CAFE_READ_FAILURES);
 
-}  // namespace
+}  // namespace cafe_records
 }  // namespace recordcases

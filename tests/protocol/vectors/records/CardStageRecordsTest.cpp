@@ -9,7 +9,7 @@ using namespace tvrprotocol;
 using namespace protocoltest;
 
 namespace recordcases {
-namespace {
+namespace card_stage_records {
 
 std::shared_ptr<PBItemDis> Dis(uint32_t category, uint32_t id, uint32_t num) {
     auto item = std::make_shared<PBItemDis>();
@@ -271,5 +271,5 @@ const RecordCase CARD_STAGE_READ_FAILURES[] = {
 };
 RECORD_CASES(CardStageRecords, RecordReadFailures, CARD_STAGE_READ_FAILURES);
 
-}  // namespace
+}  // namespace card_stage_records
 }  // namespace recordcases

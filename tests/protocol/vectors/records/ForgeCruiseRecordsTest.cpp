@@ -9,7 +9,7 @@ using namespace tvrprotocol;
 using namespace protocoltest;
 
 namespace recordcases {
-namespace {
+namespace forge_cruise_records {
 
 std::shared_ptr<ItemDis> ItemOf(uint32_t id) {
     auto item = std::make_shared<ItemDis>();
@@ -300,5 +300,5 @@ const RecordCase FORGE_CRUISE_READ_FAILURES[] = {
 };
 RECORD_CASES(ForgeCruiseRecords, RecordReadFailures, FORGE_CRUISE_READ_FAILURES);
 
-}  // namespace
+}  // namespace forge_cruise_records
 }  // namespace recordcases

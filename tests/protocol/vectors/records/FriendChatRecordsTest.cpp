@@ -8,7 +8,7 @@ using namespace tvrprotocol;
 using namespace protocoltest;
 
 namespace recordcases {
-namespace {
+namespace friend_chat_records {
 
 // A mail id beyond 32 bits: 2^40 + 5.
 constexpr uint64_t BIG_SID = (1ull << 40) + 5;
@@ -291,7 +291,7 @@ const RecordCase FRIEND_CHAT_READ_FAILURES[] = {
 };
 RECORD_CASES(FriendChatRecords, RecordReadFailures, FRIEND_CHAT_READ_FAILURES);
 
-}  // namespace
+}  // namespace friend_chat_records
 }  // namespace recordcases
 
 #undef BIG_SID_VARINT

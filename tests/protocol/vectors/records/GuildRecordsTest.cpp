@@ -9,7 +9,7 @@ using namespace tvrprotocol;
 using namespace protocoltest;
 
 namespace recordcases {
-namespace {
+namespace guild_records {
 
 std::shared_ptr<GuildRankUnit> UnitOf(NullableString id, NullableString name) {
     auto unit = std::make_shared<GuildRankUnit>();
@@ -318,5 +318,5 @@ const RecordCase GUILD_READ_FAILURES[] = {
 };
 RECORD_CASES(GuildRecords, RecordReadFailures, GUILD_READ_FAILURES);
 
-}  // namespace
+}  // namespace guild_records
 }  // namespace recordcases

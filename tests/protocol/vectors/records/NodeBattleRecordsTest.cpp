@@ -15,7 +15,7 @@ using DoTween::Battle::DoTweenData;
 using DoTween::Battle::TweenType;
 
 namespace recordcases {
-namespace {
+namespace node_battle_records {
 
 std::shared_ptr<AnimationCurveKeyframe> Key(float time, float value) {
     auto key = std::make_shared<AnimationCurveKeyframe>();
@@ -405,5 +405,5 @@ const RecordCase NODE_BATTLE_READ_FAILURES[] = {
 };
 RECORD_CASES(NodeBattleRecords, RecordReadFailures, NODE_BATTLE_READ_FAILURES);
 
-}  // namespace
+}  // namespace node_battle_records
 }  // namespace recordcases

@@ -8,7 +8,7 @@ using namespace tvrprotocol;
 using namespace protocoltest;
 
 namespace recordcases {
-namespace {
+namespace phone_blog_records {
 
 std::shared_ptr<PBWeiBoName> NameOf(int32_t people, NullableString name) {
     auto nickname = std::make_shared<PBWeiBoName>();
@@ -297,5 +297,5 @@ const RecordCase PHONE_BLOG_READ_FAILURES[] = {
 };
 RECORD_CASES(PhoneBlogRecords, RecordReadFailures, PHONE_BLOG_READ_FAILURES);
 
-}  // namespace
+}  // namespace phone_blog_records
 }  // namespace recordcases

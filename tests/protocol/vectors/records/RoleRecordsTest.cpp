@@ -8,7 +8,7 @@ using namespace tvrprotocol;
 using namespace protocoltest;
 
 namespace recordcases {
-namespace {
+namespace role_records {
 
 std::shared_ptr<PBResourceData> Resource(uint32_t id, uint32_t value) {
     auto resource = std::make_shared<PBResourceData>();
@@ -308,5 +308,5 @@ const RecordCase ROLE_READ_FAILURES[] = {
 };
 RECORD_CASES(RoleRecords, RecordReadFailures, ROLE_READ_FAILURES);
 
-}  // namespace
+}  // namespace role_records
 }  // namespace recordcases

@@ -9,7 +9,7 @@ using namespace tvrprotocol;
 using namespace protocoltest;
 
 namespace recordcases {
-namespace {
+namespace shop_gift_records {
 
 using StoreGift = PBHardCore::GiftBag;
 
@@ -249,5 +249,5 @@ const RecordCase SHOP_GIFT_READ_FAILURES[] = {
 };
 RECORD_CASES(ShopGiftRecords, RecordReadFailures, SHOP_GIFT_READ_FAILURES);
 
-}  // namespace
+}  // namespace shop_gift_records
 }  // namespace recordcases

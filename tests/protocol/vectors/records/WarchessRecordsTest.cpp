@@ -9,7 +9,7 @@ using namespace tvrprotocol;
 using namespace protocoltest;
 
 namespace recordcases {
-namespace {
+namespace warchess_records {
 
 template <class Ack>
 RecordCase FreshBatch(std::string name) {
@@ -296,5 +296,5 @@ const RecordCase WARCHESS_READ_FAILURES[] = {
 };
 RECORD_CASES(WarchessRecords, RecordReadFailures, WARCHESS_READ_FAILURES);
 
-}  // namespace
+}  // namespace warchess_records
 }  // namespace recordcases
