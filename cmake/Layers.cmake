@@ -39,15 +39,20 @@ endif()
 
 # Optimisation of the trees that run the tests. The sanitized tree checks the code unoptimised:
 # the sanitizers find the same faults there (no access is optimised away), and instrumented
-# code builds in a third of the time at -O0. The fuzz tree keeps the code under test optimised,
-# for speed; its test code (the seeds' writer) is not fuzzed. In the plain tree, test code runs
-# small inputs: -Og compiles in half the time of -O2.
+# code builds in a third of the time at -O0. The fuzz and TSan trees keep the code under test
+# optimised, for speed; the fuzz tree's test code (the seeds' writer) is not fuzzed. In the plain
+# tree, test code runs small inputs: -Og compiles in half the time of -O2; the code under test
+# is optimised at -O1, which compiles in a quarter less time than -O2 and still runs optimised
+# code (the client of `./dev run` too). Speed is measured in the benchmarks' own tree (-O3).
 add_library(qvn_test_options INTERFACE)
 if(QVN_FUZZ)
   target_compile_options(qvn_test_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-O0>)
 elseif(QVN_SANITIZE)
   target_compile_options(qvn_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-O0>)
+elseif(QVN_TSAN)
+  target_compile_options(qvn_test_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-Og>)
 else()
+  target_compile_options(qvn_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-O1>)
   target_compile_options(qvn_test_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-Og>)
 endif()
 
