@@ -392,6 +392,30 @@ TEST_F(LaunchStatesTest, EqualVersionsCopyNothingAndLeaveTheBarFull) {
     EXPECT_EQ(mPoints, List{"01_app_start"}) << "no install points";
 }
 
+// The package's setting may name the server list's file behind the remote base address.
+struct LaunchPackageSettingCase {
+    const char* setting;  // the resource's text; nullptr: no resource
+    const char* requested;
+};
+
+class LaunchPackageSettingTest : public LaunchStatesTest,
+                                 public ::testing::WithParamInterface<LaunchPackageSettingCase> {};
+
+TEST_P(LaunchPackageSettingTest, TheNamedServerListFileIsAskedForBehindTheBase) {
+    if (GetParam().setting) WriteFile(Packaged("Resources/Configs/PackageSetting.txt"), GetParam().setting);
+    StartLaunch();
+    ASSERT_TRUE(Finished()) << BoxText();
+    EXPECT_EQ(mServer.RequestCount(GetParam().requested), 1) << testing::PrintToString(mServer.Requests());
+    EXPECT_EQ(Attempts(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, LaunchPackageSettingTest,
+    ::testing::Values(LaunchPackageSettingCase{nullptr, "/serverlist/"},
+                      LaunchPackageSettingCase{"cdnServerListFileName = list_cn.xml\n", "/serverlist/list_cn.xml"},
+                      LaunchPackageSettingCase{"other = 1\r\ncdnServerListFileName=list_jp.xml\r\n", "/serverlist/list_jp.xml"},
+                      LaunchPackageSettingCase{"cdnServerListFileName =\n", "/serverlist/"}));
+
 TEST_F(LaunchStatesTest, AMalformedWritableVersionCopiesThePackage) {
     WriteFile(Writable("client_version.txt"), "");
     StartLaunch();
