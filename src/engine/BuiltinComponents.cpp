@@ -29,6 +29,7 @@
 #include "engine/rendering/Material.h"
 #include "engine/ui/Outline.h"
 #include "engine/rendering/ParticleSystem.h"
+#include "engine/animation/CurveFieldCodec.h"
 #include "engine/rendering/ParticleSystemRenderer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -79,15 +80,7 @@ struct FieldCodec<MinMaxCurve> {
 
 private:
     static bool ReadCurve(const JsonView& v, AnimationCurve& out, FieldReadContext& ctx) {
-        if (!v.isArray()) return ctx.Fail("expects a curve: [[time, value, in, out], ...]");
-        std::vector<Keyframe> keys;
-        for (size_t i = 0; i < v.size(); ++i) {
-            float k[4] = {0, 0, 0, 0};
-            if (!field_detail::ReadFloats(v[i], k, 2, 4, ctx)) return false;
-            keys.push_back({k[0], k[1], k[2], k[3]});
-        }
-        out = AnimationCurve(std::move(keys));
-        return true;
+        return FieldCodec<AnimationCurve>::Read(v, out, ctx);
     }
     static bool ReadCurves(const JsonView& v, MinMaxCurve& out, FieldReadContext& ctx) {
         const std::optional<JsonView> m = v.find("multiplier");

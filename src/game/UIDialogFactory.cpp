@@ -6,6 +6,7 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "features/audio/AudioManager.h"
+#include "features/audio/MusicView.h"
 #include "features/blog/BlogCommentView.h"
 #include "features/cafe/views/CaffeeBuildFoodFilterUI.h"
 #include "features/cafe/views/CoffeeBuildOrderRewardUI.h"
@@ -114,6 +115,7 @@ void UIDialogFactory::Install() {
     Fill<PopularDetailTips>(PopularDetailTips::VIEW_NAME);
     Fill<RoleNameView>(RoleNameView::VIEW_NAME);
     Fill<GameSettingView>(GameSettingView::VIEW_NAME);
+    Fill<MusicView>(MusicView::VIEW_NAME);
     Fill<UIHelp>(UIPaths::UIHelp);
     Fill<ProtagonistView>(ProtagonistView::VIEW_NAME);
     Fill<UserLevelUpNotifyView>(UserLevelUpNotifyView::VIEW_NAME);

@@ -4,6 +4,7 @@
 // system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -391,6 +392,52 @@ TEST_F(LaunchStatesTest, EqualVersionsCopyNothingAndLeaveTheBarFull) {
     EXPECT_EQ(WritableText("client_version.txt"), "ClientVersion = 5") << "rewritten with its own content";
     EXPECT_EQ(mPoints, List{"01_app_start"}) << "no install points";
 }
+
+// On Android the packaged files sit inside the application package: the platform bridge copies
+// each one, and the launch goes on as on the desktop once they are in the writable folder.
+TEST_F(LaunchStatesTest, OnAndroidTheBridgeCopiesEachPackagedFileAndTheLaunchGoesOn) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    std::vector<std::string> asked;
+    CopyManager::sCopyFileHook.Install([&](const std::string& relative, const std::string& root) {
+        asked.push_back(relative);
+        WriteFile(fs::path(root) / relative, ReadFile(Packaged(relative)));
+    });
+    StartLaunch();
+    const bool finished = Finished();
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    ASSERT_TRUE(finished) << BoxText();
+    EXPECT_EQ(mResults, std::vector<bool>{true});
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (List{"Configs/a.txt", "qvn_scripts/main.lua", "templates/t1.bytes", "templates/t2.bytes"}))
+        << "the bundles stay in the package";
+    EXPECT_EQ(WritableText("templates/t2.bytes"), "T2") << "copied by the bridge";
+    EXPECT_EQ(WritableText("Configs/a.txt"), "A6") << "then brought up to the server's";
+    EXPECT_EQ(WritableText("client_version.txt"), "ClientVersion = 6");
+}
+
+// The package's setting may name the server list's file behind the remote base address.
+struct LaunchPackageSettingCase {
+    const char* setting;  // the resource's text; nullptr: no resource
+    const char* requested;
+};
+
+class LaunchPackageSettingTest : public LaunchStatesTest,
+                                 public ::testing::WithParamInterface<LaunchPackageSettingCase> {};
+
+TEST_P(LaunchPackageSettingTest, TheNamedServerListFileIsAskedForBehindTheBase) {
+    if (GetParam().setting) WriteFile(Packaged("Resources/Configs/PackageSetting.txt"), GetParam().setting);
+    StartLaunch();
+    ASSERT_TRUE(Finished()) << BoxText();
+    EXPECT_EQ(mServer.RequestCount(GetParam().requested), 1) << testing::PrintToString(mServer.Requests());
+    EXPECT_EQ(Attempts(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, LaunchPackageSettingTest,
+    ::testing::Values(LaunchPackageSettingCase{nullptr, "/serverlist/"},
+                      LaunchPackageSettingCase{"cdnServerListFileName = list_cn.xml\n", "/serverlist/list_cn.xml"},
+                      LaunchPackageSettingCase{"other = 1\r\ncdnServerListFileName=list_jp.xml\r\n", "/serverlist/list_jp.xml"},
+                      LaunchPackageSettingCase{"cdnServerListFileName =\n", "/serverlist/"}));
 
 TEST_F(LaunchStatesTest, AMalformedWritableVersionCopiesThePackage) {
     WriteFile(Writable("client_version.txt"), "");

@@ -114,6 +114,9 @@ void WriteSampleTables(const std::string& folder) {
     // The settings screen, a full-screen panel over the lobby.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 117u}, {3, "uisetting"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10117u}, {9, 10117u}});
+    // The music screen, a full-screen panel over the lobby.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 118u}, {3, "uimusic"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10118u}, {9, 10118u}});
     // The protagonist's attribute screen.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 115u}, {3, "uiproperty_main"}, {5, 200u}, {6, 2u}, {7, 1u}, {8, 10115u}});
@@ -260,6 +263,10 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 2303u}, {3, "UICafe_DishUpgradePopup"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12303u}, {9, 12303u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 2304u}, {3, "UICafe_DishAutoUpgradePopup"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12304u}, {9, 12304u}});
+    // The cafe's floor plan, management and arrangement views, one template each for both orientations.
+    tables.Table("uiconfig.bytes").AddRow({{2, 62u}, {3, "UICafe_FloorPlan"}, {6, 2u}, {7, 3u}, {8, 10063u}, {9, 10063u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 65u}, {3, "UICafe_Management"}, {6, 2u}, {7, 3u}, {8, 10065u}, {9, 10065u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 68u}, {3, "UICafe_Arrange"}, {6, 2u}, {7, 3u}, {8, 10068u}, {9, 10068u}});
     // Two dish lines (FGROUP: id 2, food_id 3, food_type 4, food_cost 5, equipment_id 6, food_genre 9,
     // unlock_food 10, order 14, unlock_cash 17): the owned coffee cake of two levels (FOOD: id 2,
     // name 3, level 5, cook_time 6, price 7, food_tag 8, cafe_exp 9, level_exp 12, level_up 13,

@@ -312,6 +312,31 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+// A value that may be absent: null, or T's form.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+    static bool Read(const JsonView& v, std::optional<T>& out, FieldReadContext& ctx) {
+        if (v.isNull()) {
+            out.reset();
+            return true;
+        }
+        T value{};
+        if (!FieldCodec<T>::Read(v, value, ctx)) return false;
+        out = std::move(value);
+        return true;
+    }
+    static void Copy(const std::optional<T>& src, std::optional<T>& dst, const ObjectRemap& remap) {
+        if (!src) {
+            dst.reset();
+            return;
+        }
+        T value{};
+        FieldCodec<T>::Copy(*src, value, remap);
+        dst = std::move(value);
+    }
+    static std::string Dump(const std::optional<T>& v) { return v ? FieldCodec<T>::Dump(*v) : "null"; }
+};
+
 // A fixed number of values (the corners of a quad): a list of exactly N.
 template <class T, size_t N>
 struct FieldCodec<std::array<T, N>> {

@@ -1,13 +1,140 @@
 #include "ui/effects/ParticleSystemController.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/ParticleSystemRenderer.h"
 #include "engine/scene/ComponentFactory.h"
+
+namespace engine {
+
+namespace particle_scale_codec {
+
+// Reads the keys of `v` into the named members of `out`; any other key is refused.
+template <class R, class... Tables>
+bool ReadRecord(const JsonView& v, R& out, FieldReadContext& ctx, const Tables&... tables) {
+    for (const std::string& key : v.keys()) {
+        bool known = false;
+        const auto look = [&](const auto& table) {
+            for (const auto& [name, member] : table) {
+                if (key != name) continue;
+                known = true;
+                using F = std::remove_reference_t<decltype(out.*member)>;
+                if (FieldCodec<F>::Read(*v.find(key), out.*member, ctx)) return true;
+                const std::string why = ctx.error();
+                ctx.ClearError();
+                return ctx.Fail(key + ": " + why);
+            }
+            return true;
+        };
+        if (!(look(tables) && ...)) return false;
+        if (!known) return ctx.Fail("unknown key \"" + key + "\"");
+    }
+    return true;
+}
+
+}  // namespace particle_scale_codec
+
+// A saved particle value: {"mode": 3, "constantMin": 1, "constantMax": 2} (keys left out are 0).
+template <>
+struct FieldCodec<std::shared_ptr<client::SaveMinMaxCurve>> {
+    using R = client::SaveMinMaxCurve;
+    using T = std::shared_ptr<R>;
+    static bool Read(const JsonView& v, T& out, FieldReadContext& ctx) {
+        if (v.isNull()) {
+            out.reset();
+            return true;
+        }
+        if (!v.isObject()) return ctx.Fail("expects {\"mode\", \"constant\", ...} or null");
+        static const std::pair<const char*, float R::*> kSaveCurveFloats[] = {{"constant", &R::constant},
+                                                                              {"constantMax", &R::constantMax},
+                                                                              {"constantMin", &R::constantMin},
+                                                                              {"curveMultiplier", &R::curveMultiplier}};
+        static const std::pair<const char*, int R::*> kSaveCurveInts[] = {{"mode", &R::mode}};
+        auto record = std::make_shared<R>();
+        if (!particle_scale_codec::ReadRecord(v, *record, ctx, kSaveCurveFloats, kSaveCurveInts)) return false;
+        out = std::move(record);
+        return true;
+    }
+    static void Copy(const T& src, T& dst, const ObjectRemap&) { dst = src ? std::make_shared<R>(*src) : nullptr; }
+    static std::string Dump(const T& v) {
+        if (!v) return "null";
+        return "{mode " + std::to_string(v->mode) + ": " + field_detail::FormatNumber(v->constant) + " [" +
+               field_detail::FormatNumber(v->constantMin) + ", " + field_detail::FormatNumber(v->constantMax) + "] x " +
+               field_detail::FormatNumber(v->curveMultiplier) + "}";
+    }
+};
+
+// One particle system's saved values: {"particle": {"path": "Sparks"}, "startSpeed": {...}, ...}.
+template <>
+struct FieldCodec<std::shared_ptr<client::ScaleParticleInfo>> {
+    using R = client::ScaleParticleInfo;
+    using T = std::shared_ptr<R>;
+    static bool Read(const JsonView& v, T& out, FieldReadContext& ctx) {
+        if (v.isNull()) {
+            out.reset();
+            return true;
+        }
+        if (!v.isObject()) return ctx.Fail("expects {\"particle\", \"startSpeed\", ...} or null");
+        static const std::pair<const char*, Ref<ParticleSystem> R::*> kScaleInfoRefs[] = {{"particle", &R::particle}};
+        static const std::pair<const char*, bool R::*> kScaleInfoFlags[] = {
+            {"isNeedChangeStartSize", &R::isNeedChangeStartSize},
+            {"isNeedOpenArRotation", &R::isNeedOpenArRotation},
+            {"isNeedTransformScale", &R::isNeedTransformScale},
+            {"isNeedChangeSizeOverLifetime", &R::isNeedChangeSizeOverLifetime},
+            {"isNeedChangeVelocityOverLifeTime", &R::isNeedChangeVelocityOverLifeTime},
+            {"isNeedChangeLimitVelocityOverLifetime", &R::isNeedChangeLimitVelocityOverLifetime},
+            {"isNeedChangeRoteOverDistance", &R::isNeedChangeRoteOverDistance}};
+        static const std::pair<const char*, float R::*> kScaleInfoFloats[] = {
+            {"xScale", &R::xScale}, {"yScale", &R::yScale}, {"zScale", &R::zScale}, {"dampen", &R::dampen}};
+        static const std::pair<const char*, R::Curve R::*> kScaleInfoCurves[] = {
+            {"startSpeed", &R::startSpeed},
+            {"startSize", &R::startSize},
+            {"gravityModifier", &R::gravityModifier},
+            {"startRotationConstant", &R::startRotationConstant},
+            {"sizeOfLeftTimeSize", &R::sizeOfLeftTimeSize},
+            {"sizeOfLeftTimeSizeX", &R::sizeOfLeftTimeSizeX},
+            {"sizeOfLeftTimeSizeY", &R::sizeOfLeftTimeSizeY},
+            {"sizeOfLeftTimeSizeZ", &R::sizeOfLeftTimeSizeZ},
+            {"xVelocityOverLifeTime", &R::xVelocityOverLifeTime},
+            {"yVelocityOverLifeTime", &R::yVelocityOverLifeTime},
+            {"zVelocityOverLifeTime", &R::zVelocityOverLifeTime},
+            {"rateOverDistance", &R::rateOverDistance}};
+        auto record = std::make_shared<R>();
+        if (!particle_scale_codec::ReadRecord(v, *record, ctx, kScaleInfoRefs, kScaleInfoFlags, kScaleInfoFloats,
+                                              kScaleInfoCurves))
+            return false;
+        out = std::move(record);
+        return true;
+    }
+    // A copy's record names the copy's particle system and owns its saved values.
+    static void Copy(const T& src, T& dst, const ObjectRemap& remap) {
+        if (!src) {
+            dst.reset();
+            return;
+        }
+        auto record = std::make_shared<R>(*src);
+        FieldCodec<Ref<ParticleSystem>>::Copy(src->particle, record->particle, remap);
+        using CurveCodec = FieldCodec<R::Curve>;
+        for (R::Curve R::*curve :
+             {&R::startSpeed, &R::startSize, &R::gravityModifier, &R::startRotationConstant, &R::sizeOfLeftTimeSize,
+              &R::sizeOfLeftTimeSizeX, &R::sizeOfLeftTimeSizeY, &R::sizeOfLeftTimeSizeZ, &R::xVelocityOverLifeTime,
+              &R::yVelocityOverLifeTime, &R::zVelocityOverLifeTime, &R::rateOverDistance})
+            CurveCodec::Copy((*src).*curve, (*record).*curve, remap);
+        dst = std::move(record);
+    }
+    static std::string Dump(const T& v) {
+        if (!v) return "null";
+        return "{particle " + FieldCodec<Ref<ParticleSystem>>::Dump(v->particle) + "}";
+    }
+};
+
+}  // namespace engine
 
 namespace client {
 
@@ -16,7 +143,8 @@ ParticleSystemController::ParticleSystemController() { HOTFIX_CTOR(ParticleSyste
 void ParticleSystemController::RegisterComponent() {
     HOTFIX_STATIC_VOID(ParticleSystemController, RegisterComponent, 0);
     engine::ComponentFactory::Register<ParticleSystemController>("ParticleSystemController")
-        .Field("mScale", &ParticleSystemController::mScale);
+        .Field("mScale", &ParticleSystemController::mScale)
+        .Field("mArray", &ParticleSystemController::mArray);
 }
 
 void ParticleSystemController::Awake() {

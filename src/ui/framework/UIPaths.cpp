@@ -132,6 +132,7 @@ const Row kRows[] = {
     {UIPaths::UIBuyStamina, "BuyStaminaView"},
     {UIPaths::UIBuySpirit, "BuySpiritView"},
     {UIPaths::UISetting, "GameSettingView"},
+    {UIPaths::UIMusic, "MusicView"},
     {UIPaths::UIRoleName, "RoleNameView"},
     {UIPaths::UIEvent_Main, "ActivitySystemView"},
     {UIPaths::UIActivitySingleSystem_RootUI, "ActivitySingleSystem_RootUIView"},

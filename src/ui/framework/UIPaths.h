@@ -137,6 +137,8 @@ public:
     static constexpr const char* UIBuyStamina = "uistamina_purchase";
     static constexpr const char* UIBuySpirit = "uispirit_purchase";
     static constexpr const char* UISetting = "uisetting";
+    // The music screen; no other screen opens it yet.
+    static constexpr const char* UIMusic = "uimusic";
     static constexpr const char* UIRoleName = "uirolename";
     static constexpr const char* UIEvent_Main = "uievent_main";
     static constexpr const char* UIActivitySingleSystem_RootUI = "activitysinglesystem_rootui";

@@ -1,11 +1,77 @@
 #include "ui/tween/DoTweenClass.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 #include "core/Hotfix.h"
+#include "engine/animation/CurveFieldCodec.h"
+#include "engine/assets/AssetFieldCodec.h"
 #include "engine/base/Debug.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "protocol/messages/TweenData.h"
+
+namespace engine {
+
+// A cell: {"time": 1, "delayTime": 0, "animationCurve": [[0, 0, 1, 1], [1, 1, 1, 1]], "move": "To",
+// "posVec3": [0, 40, 0], "isLocalPosition": true, "scale": "Form", "scaleVec3": [0, 0, 1], ...,
+// "audioClip": 4101}; a key left out keeps the cell's default. Copies share the curve and the clip.
+template <>
+struct FieldCodec<std::shared_ptr<client::DoTweenClass::DoTweenCell>> {
+    using Cell = client::DoTweenClass::DoTweenCell;
+    using T = std::shared_ptr<Cell>;
+
+    static bool Read(const JsonView& v, T& out, FieldReadContext& ctx) {
+        if (v.isNull()) {
+            out.reset();
+            return true;
+        }
+        if (!v.isObject()) return ctx.Fail("expects a tween cell {\"time\", \"move\", ...}");
+        static const char* const kDoTweenCellKeys[] = {"time",     "delayTime",  "animationCurve",  "alpha",
+                                                       "move",     "scale",      "rotate",          "alphaVal",
+                                                       "posVec3",  "scaleVec3",  "isLocalPosition", "rotateVec3",
+                                                       "audioClip"};
+        for (const std::string& key : v.keys())
+            if (std::find(std::begin(kDoTweenCellKeys), std::end(kDoTweenCellKeys), key) == std::end(kDoTweenCellKeys))
+                return ctx.Fail("unknown key \"" + key + "\"");
+        auto cell = std::make_shared<Cell>();
+        AnimationCurve curve;
+        const bool ok = Key(v, "time", cell->time, ctx) && Key(v, "delayTime", cell->delayTime, ctx) &&
+                        Key(v, "animationCurve", curve, ctx) && Key(v, "alpha", cell->alpha, ctx) &&
+                        Key(v, "move", cell->move, ctx) && Key(v, "scale", cell->scale, ctx) &&
+                        Key(v, "rotate", cell->rotate, ctx) && Key(v, "alphaVal", cell->alphaVal, ctx) &&
+                        Key(v, "posVec3", cell->posVec3, ctx) && Key(v, "isLocalPosition", cell->isLocalPosition, ctx) &&
+                        Key(v, "scaleVec3", cell->scaleVec3, ctx) && Key(v, "rotateVec3", cell->rotateVec3, ctx) &&
+                        Key(v, "audioClip", cell->audioClip, ctx);
+        if (!ok) return false;
+        if (v.find("animationCurve")) cell->animationCurve = std::make_shared<AnimationCurve>(std::move(curve));
+        out = std::move(cell);
+        return true;
+    }
+    static void Copy(const T& src, T& dst, const ObjectRemap&) { dst = src ? std::make_shared<Cell>(*src) : nullptr; }
+    static std::string Dump(const T& v) {
+        if (!v) return "null";
+        return "{time " + field_detail::FormatNumber(v->time) + ", delay " + field_detail::FormatNumber(v->delayTime) +
+               ", move " + FieldCodec<client::DoTweenClass::TweenType>::Dump(v->move) + ", scale " +
+               FieldCodec<client::DoTweenClass::TweenType>::Dump(v->scale) + ", rotate " +
+               FieldCodec<client::DoTweenClass::TweenType>::Dump(v->rotate) + ", alpha " +
+               FieldCodec<client::DoTweenClass::TweenType>::Dump(v->alpha) + "}";
+    }
+
+private:
+    template <class F>
+    static bool Key(const JsonView& v, const char* name, F& field, FieldReadContext& ctx) {
+        const std::optional<JsonView> value = v.find(name);
+        if (!value || FieldCodec<F>::Read(*value, field, ctx)) return true;
+        const std::string why = ctx.error();
+        ctx.ClearError();
+        return ctx.Fail(std::string(name) + ": " + why);
+    }
+};
+
+}  // namespace engine
 
 namespace client {
 
@@ -46,7 +112,10 @@ DoTweenClass::DoTweenClass() { HOTFIX_CTOR(DoTweenClass, 0); }
 
 void DoTweenClass::RegisterComponent() {
     HOTFIX_STATIC_VOID(DoTweenClass, RegisterComponent, 0);
+    engine::ComponentFactory::RegisterEnum<TweenType>(
+        {{"None", TweenType::None}, {"To", TweenType::To}, {"Form", TweenType::Form}});
     engine::ComponentFactory::Register<DoTweenClass>("DoTweenClass")
+        .Field("doTweenCellList", &DoTweenClass::doTweenCellList)
         .Field("isLoops", &DoTweenClass::isLoops)
         .Field("isEnablePlay", &DoTweenClass::isEnablePlay)
         .Field("isStartPlay", &DoTweenClass::isStartPlay)

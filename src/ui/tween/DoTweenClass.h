@@ -53,7 +53,7 @@ public:
     static inline PlayAudioClipHook sPlayAudioClipHook{"DoTweenClass:PlayAudioClip"};
 
     DoTweenClass();
-    // Templates set the flags and the name; the cells come from code or records.
+    // Templates set the flags, the name and the cells (docs/engine.md gives the cell's form).
     static void RegisterComponent();
 
     void Play(float time = 0, bool loops = false);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/ParticleSystemRenderer.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 #include "ui/effects/ParticleMask.h"
 #include "ui/effects/ParticleSystemController.h"
 
@@ -305,6 +308,71 @@ TEST_F(ParticleScalingTest, RecordsAndCurvesCompareFieldByField) {
     }
     EXPECT_TRUE(ScaleParticleInfo::IsTwoAnimationCurveEqual(nullptr, nullptr));
     EXPECT_FALSE(ScaleParticleInfo::IsTwoAnimationCurveEqual(&base, nullptr));
+}
+
+// The package's click effect stores its record: start speed 2, start size 0.5 to 1, both rescaled
+// with the object's scale. Without a renderer a fresh record would leave the object's scale alone,
+// so a rescaled scale shows that the stored record is used, not rebuilt.
+TEST_F(ParticleScalingTest, ATemplateInThePackageBringsItsRecordsAndScalesByThem) {
+    ParticleSystemController::RegisterComponent();
+    GameObject* tmpl = engine::Template::LoadText(testsupport::SourceFile("data/Assets/effects/ui_click_effect.json"),
+                                                  "effects/ui_click_effect.json");
+    ASSERT_NE(tmpl, nullptr) << (Console().empty() ? "" : Console().back().text);
+    for (int copy = 0; copy < 2; ++copy) {
+        SCOPED_TRACE(copy);
+        GameObject* fx = engine::Instantiate(tmpl);
+        auto* c = fx->GetComponent<ParticleSystemController>();
+        auto* ps = fx->GetComponent<ParticleSystem>();
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(c->mArray.has_value());
+        ASSERT_EQ(c->mArray->size(), 1u);
+        ASSERT_TRUE((*c->mArray)[0]);
+        EXPECT_EQ((*c->mArray)[0]->particle.get(), ps) << "the copy's record names the copy's particle system";
+        EXPECT_TRUE((*c->mArray)[0]->isNeedTransformScale);
+        c->SetScale(2);
+        EXPECT_FLOAT_EQ(ps->main.startSpeed.constant, 4);
+        EXPECT_EQ(ps->main.startSize.mode, ParticleSystemCurveMode::TwoConstants);
+        EXPECT_FLOAT_EQ(ps->main.startSize.constantMin, 1);
+        EXPECT_FLOAT_EQ(ps->main.startSize.constantMax, 2);
+        EXPECT_EQ(ps->transform()->localScale(), engine::Vector3(2, 2, 2));
+    }
+    // Rescaling one copy changed only its own records, not the template's.
+    const auto& authored = *tmpl->GetComponent<ParticleSystemController>()->mArray;
+    EXPECT_FLOAT_EQ(authored[0]->startSpeed->constant, 2);
+    EXPECT_EQ(authored[0]->particle.get(), tmpl->GetComponent<ParticleSystem>());
+}
+
+TEST_F(ParticleScalingTest, StoredRecordsTheTemplateCannotReadFailTheLoad) {
+    ParticleSystemController::RegisterComponent();
+    struct Case {
+        const char* array;
+        const char* why;
+    } cases[] = {
+        {R"([{"speed": {}}])", "unknown key \"speed\""},
+        {R"([{"startSpeed": {"mode": "one"}}])", "mode: expects an integer"},
+        {R"([{"startSpeed": {"constnt": 1}}])", "unknown key \"constnt\""},
+        {R"([{"dampen": true}])", "dampen: expects a number"},
+        {R"([{"particle": {"path": "Nowhere"}}])", "particle: "},
+        {R"([7])", "expects {\"particle\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.array);
+        ClearConsole();
+        const std::string text =
+            std::string(R"({"name": "fx", "components": [{"type": "ParticleSystem"}, {"type": "ParticleSystemController", )") +
+            R"("fields": {"mArray": )" + c.array + "}}]}";
+        EXPECT_EQ(engine::Template::LoadText(text, "effects/bad.json"), nullptr);
+        ASSERT_FALSE(Console().empty());
+        EXPECT_NE(Console().back().text.find(c.why), std::string::npos) << Console().back().text;
+    }
+    // null is no records: the controller builds them itself.
+    GameObject* tmpl = engine::Template::LoadText(
+        R"({"name": "fx", "components": [{"type": "ParticleSystem"}, {"type": "ParticleSystemController", "fields": {"mArray": null}}]})",
+        "effects/fx.json");
+    ASSERT_NE(tmpl, nullptr) << (Console().empty() ? "" : Console().back().text);
+    auto* c = engine::Instantiate(tmpl)->GetComponent<ParticleSystemController>();
+    ASSERT_TRUE(c->mArray.has_value());
+    EXPECT_EQ(c->mArray->size(), 1u);
 }
 
 class ParticleMaskTest : public testsupport::EngineTest {};

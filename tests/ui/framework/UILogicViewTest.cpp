@@ -144,7 +144,7 @@ TEST_F(UILogicViewTest, LoadingSetsInLoadingUntilEverythingIsInAndReleaseGivesIt
 
 TEST_F(UILogicViewTest, TheRegistryAddsTheClassOfTheExactNameEachTimeItIsAsked) {
     Start();
-    EXPECT_EQ(UIPaths::GetViewNames().size(), 169u);
+    EXPECT_EQ(UIPaths::GetViewNames().size(), 170u) << "the registry's names and the music screen's";
     engine::GameObject* lobby = engine::GameObject::Create("ui_lobby");
     EXPECT_NE(dynamic_cast<ProbeDialog*>(UIPaths::RegisterDialog(lobby)), nullptr);
     UIPaths::RegisterDialog(lobby);

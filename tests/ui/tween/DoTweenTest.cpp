@@ -1,11 +1,14 @@
 // The authored tween sequence (timeline, pose, loops, records) and the one-line tweens and fades.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/Shader.h"
 #include "engine/ui/CanvasGroup.h"
 #include "protocol/messages/TweenData.h"
+#include "support/TempDir.h"
 #include "ui/input/InputFixture.h"
 #include "ui/tween/DoTweenClass.h"
 #include "ui/tween/DoTweenUtil.h"
@@ -304,6 +307,73 @@ TEST_F(DoTweenTest, ARecordFillsTheListAndItsCurveAlwaysRunsFromZeroToOne) {
     DoTweenClass::InitDoTweenData(nullptr, target);
     EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Load doTweenData not exist"), 1);
     EXPECT_EQ(target->doTweenName, "grow") << "nothing changed";
+}
+
+// The package's reward pop: its template carries two cells, a pop-in (scale and opacity from zero)
+// and, 0.3 s after it, a rise of 40 units; it plays itself when the object is enabled.
+TEST_F(DoTweenTest, ATemplateInThePackageCarriesItsCellsAndPlaysThemWhenEnabled) {
+    DoTweenClass::RegisterComponent();
+    GameObject* tmpl = engine::Template::LoadText(testsupport::SourceFile("data/Assets/effects/ui_reward_pop.json"),
+                                                  "effects/ui_reward_pop.json");
+    ASSERT_NE(tmpl, nullptr) << (Console().empty() ? "" : Console().back().text);
+    GameObject* pop = engine::Instantiate(tmpl);
+    auto* tween = pop->GetComponent<DoTweenClass>();
+    ASSERT_NE(tween, nullptr);
+    EXPECT_EQ(tween->doTweenName, "pop");
+    ASSERT_EQ(tween->doTweenCellList.size(), 2u);
+    EXPECT_FLOAT_EQ(tween->GetDoTweenTime(), 0.7f);
+    EXPECT_TRUE(tween->GetPlayStatus()) << "enabled, so playing";
+    auto* group = pop->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+
+    struct Moment {
+        float at, scale, alpha, y;
+    } moments[] = {{0.1f, 0.5f, 0.5f, 0}, {0.2f, 1, 1, 0}, {0.5f, 1, 1, 0}, {0.6f, 1, 1, 20}, {0.8f, 1, 1, 40}};
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.at);
+        Until(m.at);
+        EXPECT_NEAR(pop->transform()->localScale().x, m.scale, 0.01);
+        EXPECT_NEAR(pop->transform()->localScale().z, 1, 0.01) << "z is not animated";
+        EXPECT_NEAR(group->alpha(), m.alpha, 0.01);
+        EXPECT_NEAR(pop->transform()->localPosition().y, m.y, 0.01);
+    }
+    EXPECT_FALSE(tween->GetPlayStatus()) << "completed";
+
+    // A second copy has cells of its own (a change to one copy's cell leaves the other) and shares
+    // the easing curve; the template's own cells stay as authored.
+    GameObject* again = engine::Instantiate(tmpl);
+    auto* other = again->GetComponent<DoTweenClass>();
+    ASSERT_EQ(other->doTweenCellList.size(), 2u);
+    EXPECT_NE(other->doTweenCellList[0], tween->doTweenCellList[0]);
+    EXPECT_EQ(other->doTweenCellList[0]->animationCurve, tween->doTweenCellList[0]->animationCurve);
+    tween->SetTweenTime(1, 5);
+    EXPECT_FLOAT_EQ(other->doTweenCellList[1]->time, 0.2f);
+    EXPECT_FLOAT_EQ(tmpl->GetComponent<DoTweenClass>()->doTweenCellList[1]->time, 0.2f);
+}
+
+TEST_F(DoTweenTest, ACellTheTemplateCannotReadFailsTheLoadNamingTheKey) {
+    DoTweenClass::RegisterComponent();
+    struct Case {
+        const char* cell;
+        const char* why;
+    } cases[] = {
+        {R"({"tme": 1})", "unknown key \"tme\""},
+        {R"({"move": "Away"})", "move: "},
+        {R"({"animationCurve": 1})", "animationCurve: expects a curve"},
+        {R"({"posVec3": [1]})", "posVec3: "},
+        {R"({"time": "long"})", "time: expects a number"},
+        {R"(3)", "expects a tween cell"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        ClearConsole();
+        const std::string text = std::string(R"({"name": "pop", "components": [{"type": "DoTweenClass", "fields": )") +
+                                 R"({"doTweenCellList": [)" + c.cell + "]}}]}";
+        EXPECT_EQ(engine::Template::LoadText(text, "effects/bad.json"), nullptr);
+        ASSERT_FALSE(Console().empty());
+        EXPECT_NE(Console().back().text.find(c.why), std::string::npos) << Console().back().text;
+        EXPECT_NE(Console().back().text.find("doTweenCellList"), std::string::npos) << Console().back().text;
+    }
 }
 
 class DoTweenUtilTest : public InputTest {};

@@ -472,13 +472,17 @@ TEST_F(OrnamentViewTest, ASpinningModelTurnsEvery20msAndFollowsMostlyHorizontalD
     Run(1, 0.02f);
     EXPECT_NEAR(TurnOf(model) - released, step, 1e-3) << "turning again";
 
-    // Closing: the pending tick finds no spinning model and stops.
+    // Closing: the pending tick finds nothing spinning, says so once and asks for no further
+    // tick, so the model stays where it was.
     Tap(DetailPart("BlackBg"));
     const float closed = TurnOf(model);
     ClearConsole();
     Run(4, 0.02f);
     EXPECT_FLOAT_EQ(TurnOf(model), closed);
-    EXPECT_LE(ConsoleCount(engine::LogType::Log, "---------------return------------"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "---------------return------------"), 1);
+    Run(4, 0.02f);
+    EXPECT_FLOAT_EQ(TurnOf(model), closed);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "---------------return------------"), 1) << "no tick after the last";
 }
 
 TEST_F(OrnamentViewTest, AModelThatDoesNotSpinStaysStill) {
