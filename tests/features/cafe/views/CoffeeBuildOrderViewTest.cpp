@@ -198,7 +198,6 @@ protected:
         return ids;
     }
     static std::vector<std::string> Bubbles() { return ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(); }
-    std::shared_ptr<Cafe_HangUpModel> Cabinet() { return ModelManager::GetRequired<Cafe_HangUpModel>(); }
 
     engine::GameObject* mDialogObj = nullptr;
     UICoffeeBuild* mDialog = nullptr;
