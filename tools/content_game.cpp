@@ -233,9 +233,23 @@ void GameServer::ServeGame(int fd) {
                 cake->proficiency = 5;
                 dishes.foods.push_back(cake);
                 dishes.recipes = {1002};
+                // The food cabinet at level 1 with 2 cakes in its first position, 3 more in the store.
+                tvrprotocol::PBFoodShopNotify cabinet;
+                cabinet.level = 1;
+                auto shelf = std::make_shared<tvrprotocol::PBFood>();
+                shelf->fGroupID = 1001;
+                shelf->num = 2;
+                shelf->position = 1;
+                cabinet.foods.push_back(shelf);
+                tvrprotocol::PBFoodStoreNotify store;
+                auto stock = std::make_shared<tvrprotocol::PBFood>();
+                stock->fGroupID = 1001;
+                stock->num = 3;
+                store.foods.push_back(stock);
                 sent = SendRecord(fd, tvrprotocol::PBHandshakeACK()) && SendRecord(fd, time) && SendRecord(fd, role) &&
                        SendRecord(fd, threads) && SendRecord(fd, favor) && SendRecord(fd, unread) &&
-                       SendRecord(fd, SampleBag()) && SendRecord(fd, dishes) && SendRecord(fd, tvrprotocol::PBInitEndNOTIFY());
+                       SendRecord(fd, SampleBag()) && SendRecord(fd, dishes) && SendRecord(fd, cabinet) &&
+                       SendRecord(fd, store) && SendRecord(fd, tvrprotocol::PBInitEndNOTIFY());
                 // The blog: post 1 of a character, sent now and refreshed; no names given yet.
                 tvrprotocol::PBWeiBoNOTIFY blog;
                 auto post = std::make_shared<tvrprotocol::PBWeiBo>();

@@ -4,7 +4,8 @@
 //                   empty name gets "2,0,0"), then the connection stays open until the client ends it.
 //   game:           frames; a handshake is answered with the start-up records of a sample role (a
 //                   text thread, a favour, one unread mail, a card and its fragments, one dish and one
-//                   recipe) and their end, then a blog post of a character and an empty name list;
+//                   recipe, the food cabinet at level 1 with two portions on show and three in
+//                   store) and their end, then a blog post of a character and an empty name list;
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a phone line seen, answered or ended (the end completes the sample

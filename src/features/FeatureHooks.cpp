@@ -30,6 +30,7 @@
 #include "features/blog/BlogModel.h"
 #include "features/blog/BlogMsgProxy.h"
 #include "features/blog/BlogSendMsgProxy.h"
+#include "features/cafe/model/Cafe_HangUpModel.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
 #include "features/cafe/model/CoffeeBuildModuleFood.h"
@@ -38,6 +39,7 @@
 #include "features/cafe/proxy/Cafe_HangUpMsgProxy.h"
 #include "features/cafe/proxy/CoffeeBuildMsgProxy.h"
 #include "features/cafe/proxy/FGuestMsgProxy.h"
+#include "features/cafe/views/CafeBuild_HangUpPop.h"
 #include "features/cafe/views/CoffeeBuildMainView.h"
 #include "features/cafe/views/CoffeeBuildNPCAttachment.h"
 #include "features/cafe/views/CoffeeBuildNPCItem.h"
@@ -258,6 +260,9 @@ void FeatureHooks::InstallFloorHooks() {
     CoffeeBuildModule::sCafeMoneyReminderHook.Install([] {
         if (GameNotificationCenter* center = GameNotificationCenter::Instance()) center->RefreshCafeMoneyFullNotificationData();
     });
+    Cafe_HangUpModel::sCapboardReminderHook.Install([] {
+        if (GameNotificationCenter* center = GameNotificationCenter::Instance()) center->RefreshHangUpCapboardNotificationData();
+    });
     CoffeeBuildMainView::sScreenOrientationHook.Install(
         [](int32_t orientation) { MsgProxyManager::GetRequired<GlobalMsgProxy>()->SendPBScreenOrientationREQ(orientation); });
 
@@ -385,6 +390,7 @@ void FeatureHooks::Install() {
     ChatCircleList::RegisterComponent();
     MessageListClass::RegisterComponent();
     Story::DialogBoxBg::RegisterComponent();
+    CafeBuild_HangUpPop::RegisterComponent();
     CoffeeBuildNPCAttachment::RegisterComponent();
     CoffeeBuildNPCItem::RegisterComponent();
     CoffeeBuildNPCVisibleListener::RegisterComponent();

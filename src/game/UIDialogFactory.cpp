@@ -35,6 +35,10 @@
 #include "features/shop/ShopItemInfoPopup.h"
 #include "features/shop/GiftCodeExchangeView.h"
 #include "features/cafe/views/CommentBoxTipsView.h"
+#include "features/cafe/views/Cafe_HangUp_FinishView.h"
+#include "features/cafe/views/Cafe_Hangup_NotesView.h"
+#include "features/cafe/views/Cafe_Hangup_OpenDataView.h"
+#include "features/cafe/views/UICoffeeBuildStatus.h"
 #include "features/shop/ShopItemSimpleInfoPopup.h"
 #include "features/shop/ShopMonthCardInfoPopup.h"
 #include "features/shop/ShopMultipleItemInfoPopup.h"
@@ -140,6 +144,11 @@ void UIDialogFactory::Install() {
     Fill<Story::StoryReviewView>(UIPaths::UI_STORY_REVIEW);
     Fill<GiftCodeExchangeView>(GiftCodeExchangeView::VIEW_NAME);
     Fill<CommentBoxTipsView>(CommentBoxTipsView::VIEW_NAME);
+    // The food cabinet's views.
+    Fill<Cafe_HangUp_FinishView>(Cafe_HangUp_FinishView::VIEW_NAME);
+    Fill<Cafe_Hangup_OpenDataView>(Cafe_Hangup_OpenDataView::VIEW_NAME);
+    Fill<Cafe_Hangup_NotesView>(Cafe_Hangup_NotesView::VIEW_NAME);
+    Fill<UICoffeeBuildStatus>(UICoffeeBuildStatus::VIEW_NAME);
     // The phone's text threads, contacts and record lists.
     Fill<Message_ConversationView>(Message_ConversationView::VIEW_NAME);
     Fill<Contacts_IndividualInfoView>(Contacts_IndividualInfoView::VIEW_NAME);

@@ -119,8 +119,9 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     ASSERT_TRUE(gameA.connected() && gameB.connected());
     const std::vector<std::string> startup{"PBHandshakeACK",   "PBServerTimeACK",    "PBRoleInfoNOTIFY",
                                           "PBFMRecordsNOTIFY", "PBFavorNOTIFY",      "PBMailUnreadNOTIFY",
-                                          "PBItemBagNOTIFY",   "PBFoodInitNOTIFY",   "PBInitEndNOTIFY",
-                                          "PBWeiBoNOTIFY",     "PBWeiBoNameNOTIFY"};
+                                          "PBItemBagNOTIFY",   "PBFoodInitNOTIFY",   "PBFoodShopNotify",
+                                          "PBFoodStoreNotify", "PBInitEndNOTIFY",    "PBWeiBoNOTIFY",
+                                          "PBWeiBoNameNOTIFY"};
     tvrprotocol::PBHandshakeREQ hello;
     hello.content = "uid-bob,tag,sid-1,0";
     ASSERT_TRUE(gameB.SendRecord(hello, 1));

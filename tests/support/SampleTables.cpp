@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "support/TableEncoder.h"
 #include "support/TableFixture.h"
@@ -144,8 +146,10 @@ void WriteSampleTables(const std::string& folder) {
     // longest and shortest part and its growth time (global values 64, 73, 72), and the texts.
     const char* attributeTables[] = {"charm.bytes", "operate.bytes", "affinity.bytes", "cooking.bytes", "eloquence.bytes"};
     for (uint32_t t = 0; t < 5; ++t)
-        for (uint32_t level = 1; level <= 5; ++level)
-            tables.Table(attributeTables[t]).AddRow({{3, level}, {4, 100u * level}, {6, 3000u + 10u * t + level}});
+        for (uint32_t level = 1; level <= 5; ++level) {
+            auto& row = tables.Table(attributeTables[t]).AddRow({{3, level}, {4, 100u * level}, {6, 3000u + 10u * t + level}});
+            if (t == 1) row.UInt32(7, 20u * level);  // the food cabinet's capacity at that operation level
+        }
     tables.Table("global.bytes").AddRow({{2, 64u}, {3, 140u}});
     tables.Table("global.bytes").AddRow({{2, 72u}, {3, 1u}});
     tables.Table("global.bytes").AddRow({{2, 73u}, {3, 20u}});
@@ -267,6 +271,21 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 62u}, {3, "UICafe_FloorPlan"}, {6, 2u}, {7, 3u}, {8, 10063u}, {9, 10063u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 65u}, {3, "UICafe_Management"}, {6, 2u}, {7, 3u}, {8, 10065u}, {9, 10065u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 68u}, {3, "UICafe_Arrange"}, {6, 2u}, {7, 3u}, {8, 10068u}, {9, 10068u}});
+    // The food cabinet: its views (2505 to 2508), three cabinet levels (CABINET: id 2, lv 3,
+    // place_amount 4, upgrade_cost 5), the cabinet level each cafe level allows (CAFELV: cafe_level
+    // 3, coin_max 8, cabinet_lv 15), the store's limit per dish (global 188) and the speed-up price:
+    // 2 cash (179) per started minute (178).
+    for (const auto& [id, name, sort, type] : std::vector<std::tuple<uint32_t, const char*, uint32_t, uint32_t>>{
+             {2505, "UICafe_HangUp_Finish", 300, 4}, {2506, "UICafe_Status_New", 300, 4}, {2507, "UICafe_Status_Record", 300, 4},
+             {2508, "uicafe_status", 300, 4}})
+        tables.Table("uiconfig.bytes").AddRow({{2, id}, {3, name}, {5, sort}, {6, type}, {7, 3u}, {8, 10000u + id}, {9, 10000u + id}});
+    for (uint32_t lv = 1; lv <= 3; ++lv)
+        tables.Table("cabinet.bytes").AddRow({{2, lv}, {3, lv}, {4, 1u + lv}, {5, 500u * lv}});
+    for (uint32_t lv = 1; lv <= 3; ++lv) tables.Table("cafelv.bytes").AddRow({{2, lv}, {3, lv}, {8, 2000u * lv}, {15, lv}});
+    tables.Table("global.bytes").AddRow({{2, 178u}, {3, 60u}});
+    tables.Table("global.bytes").AddRow({{2, 179u}, {3, 2u}});
+    tables.Table("global.bytes").AddRow({{2, 188u}, {3, 999u}});
+    tables.Text(1122, "The cabinet is sold out. Restock it?").Text(571, "None");
     // Two dish lines (FGROUP: id 2, food_id 3, food_type 4, food_cost 5, equipment_id 6, food_genre 9,
     // unlock_food 10, order 14, unlock_cash 17): the owned coffee cake of two levels (FOOD: id 2,
     // name 3, level 5, cook_time 6, price 7, food_tag 8, cafe_exp 9, level_exp 12, level_up 13,

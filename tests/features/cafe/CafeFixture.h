@@ -24,6 +24,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Thread.h"
 #include "features/FeatureHooks.h"
+#include "features/cafe/model/Cafe_HangUpModel.h"
 #include "features/cafe/model/CoffeeBuildFoodData.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
 #include "features/cafe/model/CoffeeBuildModuleBusiness.h"
@@ -202,6 +203,18 @@ protected:
             if (ty == static_cast<int32_t>(type))
                 if (const T* p = std::any_cast<T>(&payload)) out.push_back(*p);
         return out;
+    }
+
+    // The food cabinet's store (dish group, portions), as a store record from the server.
+    static void SetCabinetStore(const std::vector<std::pair<uint32_t, uint32_t>>& store) {
+        auto notify = std::make_shared<pb::PBFoodStoreNotify>();
+        for (const auto& [group, num] : store) {
+            auto food = std::make_shared<pb::PBFood>();
+            food->fGroupID = group;
+            food->num = num;
+            notify->foods.push_back(food);
+        }
+        ModelManager::GetRequired<Cafe_HangUpModel>()->PBFoodStoreNotifyFunc(notify);
     }
 
     // A record of another feature, empty: the fence of Deliver.

@@ -80,7 +80,6 @@ protected:
         GameCore::ClearUser();
         ModelManager::ClearAll();
         platform::LocalNotifier::Reset();
-        CafeMoneyPrediction::StandInSet(false, 0);
         TimeUtil::SetDeviceClock([this] { return mNow; });
         TimeUtil::SetServerTimestamp(static_cast<uint32_t>(kNow));  // no server correction
         GameStateManager::DeleteSelf();
@@ -90,7 +89,6 @@ protected:
     void TearDown() override {
         engine::Engine::Reset();
         platform::LocalNotifier::Reset();
-        CafeMoneyPrediction::StandInSet(false, 0);
         ModelManager::ClearAll();
         GameCore::ClearUser();
         GameStateManager::DeleteSelf();
@@ -119,9 +117,7 @@ protected:
             timer.AddRow().UInt32(2, w.id).UInt32List(3, {1, 2, 3, 4, 5, 6, 7}).UInt32List(4, w.start).UInt32List(5, w.end);
         tables.Table("global.bytes").AddRow().UInt32(2, 10).UInt32(3, 360);
         tables.Table("playerlv.bytes").AddRow().UInt32(2, 12).UInt32(3, 12).UInt32(6, 100);
-        tables.Table("popularity.bytes").AddRow().UInt32(2, 1).UInt32(3, 3);
-        tables.Table("cafelv.bytes").AddRow().UInt32(2, 1).UInt32(3, 5).UInt32(9, 40);
-        tables.Table("cgroup.bytes").AddRow().UInt32(2, 40);
+        AddPredictionRows(tables);
         tables.Text(501, "Evening tea").Text(502, "The tea room opens").Text(601, "Stamina").Text(602, "Full again");
         tables.Text(701, "Cafe").Text(702, "The till is full").Text(1125, "Cabinet").Text(1122, "Sold out");
         testsupport::TableFixture::SetLanguage(mPackaged, "English");
@@ -137,10 +133,36 @@ protected:
         role->stamina->value = stamina;
         ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
     }
-    static void SetCafe(int32_t level, int32_t popularityLevel = 3) {
+    // The rows of the gold prediction: at cafe level 5 one guest type arrives every 10 s x 3 and
+    // orders the menu's main course (price 100) at 0.5, 50 gold a visit; the box holds 1,000, so
+    // an empty box fills in 20 visits, 600 s.
+    static void AddPredictionRows(testsupport::TableFixture& tables) {
+        tables.Table("popularity.bytes").AddRow().UInt32(2, 1).UInt32(3, 3).Float(5, 3.0f);
+        tables.Table("deluxe.bytes").AddRow().UInt32(2, 1);
+        tables.Table("cafelv.bytes").AddRow().UInt32(2, 1).UInt32(3, 5).UInt32(8, 1000).UInt32(9, 40);
+        tables.Table("cgroup.bytes").AddRow().UInt32(2, 40).Float(3, 10.0f).UInt32List(4, {7001}).UInt32List(5, {1});
+        tables.Table("guest.bytes").AddRow().UInt32(2, 7001).FloatList(4, {0, 0, 0.5f}).UInt32List(5, {0, 0, 1});
+        tables.Table("food.bytes").AddRow().UInt32(2, 101).UInt32(5, 1).UInt32(7, 100);
+        tables.Table("fgroup.bytes").AddRow().UInt32(2, 10).UInt32List(3, {101}).UInt32(4, 2);
+    }
+    // The cafe record; with a menu, the main course of the prediction rows is on it.
+    static void SetCafe(int32_t level, int32_t popularityLevel = 3, int32_t gold = 0, bool menu = false) {
+        if (menu) {
+            auto init = std::make_shared<tvrprotocol::PBFoodInitNOTIFY>();
+            auto dish = std::make_shared<tvrprotocol::PBCafeFood>();
+            dish->fGroupId = 10;
+            dish->foodId = 101;
+            init->foods.push_back(dish);
+            auto slot = std::make_shared<tvrprotocol::PBCafeMenuFood>();
+            slot->type = 2;
+            slot->fGroupId = 10;
+            init->menu.push_back(slot);
+            ModelManager::GetRequired<UserDataModel>()->OnPBFoodInitNOTIFY(init);
+        }
         auto cafe = std::make_shared<tvrprotocol::PBCafeData>();
         cafe->level = level;
         cafe->popularityLevel = popularityLevel;
+        cafe->current_gold = gold;
         ModelManager::GetRequired<CoffeeBuildModule>()->SetPBCafeData(cafe);
     }
 
@@ -319,17 +341,17 @@ TEST_F(GameNotificationCenterTest, AStaminaUpdateOfThePlayersDataReschedulesTheR
 TEST_F(GameNotificationCenterTest, MissingRowsKeepTheStoredEntry) {
     testsupport::TableFixture tables(mPackaged);  // no GLOBAL row 10, no PUSHMESSAGE rows
     tables.Table("playerlv.bytes").AddRow().UInt32(2, 12).UInt32(3, 12).UInt32(6, 100);
+    AddPredictionRows(tables);
     ASSERT_TRUE(tables.Load());
     SetRole(50);
-    CafeMoneyPrediction::StandInSet(false, 600);
     Center::SetNotificationPrefs(Type::StaminaFull, "kept");
     Center::SetNotificationPrefs(Type::CafeMoneyFull, "kept too");
     Center::SetNotificationPrefs(Type::HangUpCapboard, "kept three");
     Center* center = Create();
     ClearConsole();
     center->RefreshStaminaFullNotificationData();
-    center->RefreshCafeMoneyFullNotificationData();
-    center->RefreshHangUpCapboardNotificationData();
+    center->RefreshHangUpCapboardNotificationData();  // before the cafe record
+    SetCafe(5, 3, 0, true);  // the cafe record refreshes the gold reminder: the prediction gives 600 s
     EXPECT_EQ(Center::GetNotificationPrefs(Type::StaminaFull), "kept");
     EXPECT_EQ(Center::GetNotificationPrefs(Type::CafeMoneyFull), "kept too");
     EXPECT_EQ(Center::GetNotificationPrefs(Type::HangUpCapboard), "kept three");
@@ -339,8 +361,7 @@ TEST_F(GameNotificationCenterTest, MissingRowsKeepTheStoredEntry) {
 
 TEST_F(GameNotificationCenterTest, CafeMoneyAndCabinetRecords) {
     LoadTables();
-    SetCafe(5);
-    CafeMoneyPrediction::StandInSet(false, 600);
+    SetCafe(5, 3, 0, true);
     Center* center = Create();
     center->RefreshCafeMoneyFullNotificationData();
     center->RefreshHangUpCapboardNotificationData();
@@ -356,10 +377,9 @@ TEST_F(GameNotificationCenterTest, CafeMoneyAndCabinetRecords) {
     EXPECT_EQ(sent[0].body, "The till is full");
     EXPECT_EQ(sent[0].delayMs, 600000);
 
-    CafeMoneyPrediction::StandInSet(true, 600);
+    SetCafe(5, 3, 1000, true);  // the box is full
     EXPECT_TRUE(Pause().empty());
 
-    CafeMoneyPrediction::StandInSet(false, 0);
     center->RefreshCafeMoneyFullNotificationData();
     center->RefreshHangUpCapboardNotificationData();
     EXPECT_EQ(Center::GetNotificationPrefs(Type::CafeMoneyFull), "");

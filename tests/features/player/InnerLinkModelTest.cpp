@@ -225,7 +225,7 @@ TEST_P(InnerLinkJumpTest, EachTypeLeadsToItsTarget) {
     Model()->TryJumpTo(std::make_shared<InnerLinkAtomItem>(std::string(c.text)));
     auto calls = Calls({"TollgateModel.", "DrawCardModel.", "AccompanyModule.", "AchievementModel.",
                         "ModuleOpenModel.IsModuleOpenWithTips(2)",
-                        "MakeUpModel.", "ActivitySingleSystem_RootUIView.", "Cafe_HangUpModel.",
+                        "MakeUpModel.", "ActivitySingleSystem_RootUIView.", "ModuleOpenModel.IsModuleOpenWithTips(11)",
                         "ModuleOpenModel.ClickUIOnModuleOpen"});
     if (const std::string shop = shoptest::OpenedShop(); !shop.empty()) calls.push_back(shop);
     // A target's entries, "; " between two.
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{"25", "", "UICompany_Album_CharacterList", "none"},
                       JumpCase{"26", "", "UICharge_SpecialList", "none"},
                       JumpCase{"1000,8", "", "uievent_main", "link 1000,8"},
-                      JumpCase{"1001,2", "Cafe_HangUpModel.Enter(link 1001,2)", "", ""}));
+                      JumpCase{"1001,2", "ModuleOpenModel.IsModuleOpenWithTips(11); ModuleOpenModel.IsModuleOpenWithTips(11)", "", ""}));
 
 TEST_F(InnerLinkTest, TypesWithoutATargetAreLoggedAndLeadNowhere) {
     for (const Link& link : {std::make_shared<InnerLinkAtomItem>(InnerLinkType::NONE, 5),

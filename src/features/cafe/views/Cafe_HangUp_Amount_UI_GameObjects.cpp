@@ -17,6 +17,18 @@ void Cafe_HangUp_Amount_UI_GameObjects::Init(engine::GameObject* root) {
         return;
     }
     gameObject = engine::Ref<engine::GameObject>(root);
+    CabineAmountNode = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "CabineAmountNode"));
+    CabineAmountNode_CountValueText = engine::Ref<engine::GameObject>(CabineAmountNode ? Global::GetGameObject(CabineAmountNode.get(), "CountValueText") : nullptr);
+    BlackBg = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "BlackBg"));
+    ButtonNo = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "ButtonNo"));
+    ButtonYes = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "ButtonYes"));
+    ScrollView = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "ScrollView"));
+    Num = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "Num"));
+    PriceNode = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "PriceNode"));
+    PriceNode_CountValueText = engine::Ref<engine::GameObject>(PriceNode ? Global::GetGameObject(PriceNode.get(), "CountValueText") : nullptr);
+    AmountNode = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "AmountNode"));
+    AmountNode_CountValueText = engine::Ref<engine::GameObject>(AmountNode ? Global::GetGameObject(AmountNode.get(), "CountValueText") : nullptr);
+    Bottom = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "Bottom"));
 }
 
 void Cafe_HangUp_Amount_UI_GameObjects::Set(engine::GameObject* obj) { HOTFIX_VOID(Cafe_HangUp_Amount_UI_GameObjects, Set, 0, obj); }

@@ -6,14 +6,14 @@ namespace client {
 
 namespace {
 
-NormalCircleList* ListOn(const engine::Ref<engine::GameObject>& node) {
+NormalCircleList* ChooseListOn(const engine::Ref<engine::GameObject>& node) {
     return node ? node->GetComponent<NormalCircleList>() : nullptr;
 }
 
 }  // namespace
 
 Cafe_HangUp_Choose_UIRoot::Cafe_HangUp_Choose_UIRoot(engine::GameObject* rootObject) : mCafe_HangUp_Choose_UI_GameObjects(rootObject) {
-    normalCircleList = engine::Ref<NormalCircleList>(ListOn(mCafe_HangUp_Choose_UI_GameObjects.ScrollView));
+    normalCircleList = engine::Ref<NormalCircleList>(ChooseListOn(mCafe_HangUp_Choose_UI_GameObjects.ScrollView));
     HOTFIX_CTOR(Cafe_HangUp_Choose_UIRoot, 0, rootObject);
 }
 

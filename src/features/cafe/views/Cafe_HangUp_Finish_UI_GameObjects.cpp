@@ -17,6 +17,12 @@ void Cafe_HangUp_Finish_UI_GameObjects::Init(engine::GameObject* root) {
         return;
     }
     gameObject = engine::Ref<engine::GameObject>(root);
+    ExpNode = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "ExpNode"));
+    ExpNode_CountValueText = engine::Ref<engine::GameObject>(Global::GetGameObject(ExpNode.get(), "CountValueText"));
+    LVNode = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "LVNode"));
+    LVNode_CountValueText = engine::Ref<engine::GameObject>(Global::GetGameObject(LVNode.get(), "CountValueText"));
+    BlackBg = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "BlackBg"));
+    Item = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "Item"));
 }
 
 void Cafe_HangUp_Finish_UI_GameObjects::Set(engine::GameObject* obj) { HOTFIX_VOID(Cafe_HangUp_Finish_UI_GameObjects, Set, 0, obj); }

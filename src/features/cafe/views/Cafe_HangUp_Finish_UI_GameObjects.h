@@ -1,5 +1,5 @@
 #pragma once
-// Node binding of the idle-business result view. Stand-in (docs/stand-ins.md): built from the root object; no node is read yet.
+// Node binding of the cooking finished view "UICafe_HangUp_Finish".
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -11,10 +11,14 @@ class Cafe_HangUp_Finish_UI_GameObjects : public BaseComponent {
 public:
     explicit Cafe_HangUp_Finish_UI_GameObjects(engine::GameObject* root);
 
-    // Finds every node below or at the object (inactive ones too), groups before their nodes.
+    // Finds the named nodes below the object (inactive ones too).
     void Init(engine::GameObject* root);
     void Set(engine::GameObject* obj);
     void Set(const std::vector<engine::GameObject*>& objs);
+
+    engine::Ref<engine::GameObject> ExpNode, ExpNode_CountValueText;
+    engine::Ref<engine::GameObject> LVNode, LVNode_CountValueText;
+    engine::Ref<engine::GameObject> BlackBg, Item;
 };
 
 }  // namespace client

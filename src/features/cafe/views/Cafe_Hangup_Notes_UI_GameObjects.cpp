@@ -17,6 +17,12 @@ void Cafe_Hangup_Notes_UI_GameObjects::Init(engine::GameObject* root) {
         return;
     }
     gameObject = engine::Ref<engine::GameObject>(root);
+    TextEmpty = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "TextEmpty"));
+    ScrollView = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "Scroll View"));
+    Content = engine::Ref<engine::GameObject>(ScrollView ? Global::GetGameObject(ScrollView.get(), "Content") : nullptr);
+    Mask = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "Mask"));
+    Node = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "Node"));
+    GuestNode = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "GuestNode"));
 }
 
 void Cafe_Hangup_Notes_UI_GameObjects::Set(engine::GameObject* obj) { HOTFIX_VOID(Cafe_Hangup_Notes_UI_GameObjects, Set, 0, obj); }

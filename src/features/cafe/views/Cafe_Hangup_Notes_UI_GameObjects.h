@@ -1,5 +1,5 @@
 #pragma once
-// Node binding of the idle-business notes view. Stand-in (docs/stand-ins.md): built from the root object; no node is read yet.
+// Node binding of the business notes view "UICafe_Status_Record".
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -11,10 +11,17 @@ class Cafe_Hangup_Notes_UI_GameObjects : public BaseComponent {
 public:
     explicit Cafe_Hangup_Notes_UI_GameObjects(engine::GameObject* root);
 
-    // Finds every node below or at the object (inactive ones too), groups before their nodes.
+    // Finds the named nodes below the object, or below their named parent (inactive ones too).
     void Init(engine::GameObject* root);
     void Set(engine::GameObject* obj);
     void Set(const std::vector<engine::GameObject*>& objs);
+
+    engine::Ref<engine::GameObject> TextEmpty;
+    engine::Ref<engine::GameObject> ScrollView;
+    engine::Ref<engine::GameObject> Content;
+    engine::Ref<engine::GameObject> Mask;
+    engine::Ref<engine::GameObject> Node;
+    engine::Ref<engine::GameObject> GuestNode;
 };
 
 }  // namespace client

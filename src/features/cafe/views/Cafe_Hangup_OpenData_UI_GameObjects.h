@@ -1,5 +1,5 @@
 #pragma once
-// Node binding of the idle-business opening data view. Stand-in (docs/stand-ins.md): only the nodes its view root reads.
+// Node binding of the opening report view "UICafe_Status_New".
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -11,12 +11,19 @@ class Cafe_Hangup_OpenData_UI_GameObjects : public BaseComponent {
 public:
     explicit Cafe_Hangup_OpenData_UI_GameObjects(engine::GameObject* root);
 
-    // Finds every node below or at the object (inactive ones too), groups before their nodes.
+    // Finds the named nodes below the object, or below their named parent (inactive ones too).
     void Init(engine::GameObject* root);
     void Set(engine::GameObject* obj);
     void Set(const std::vector<engine::GameObject*>& objs);
 
+    engine::Ref<engine::GameObject> EmptyText;
+    engine::Ref<engine::GameObject> ButtonRecord;
+    engine::Ref<engine::GameObject> ButtonCollect;
     engine::Ref<engine::GameObject> ScrollView;
+    engine::Ref<engine::GameObject> GainTextNode;
+    engine::Ref<engine::GameObject> GainTextNode_ValueText;
+    engine::Ref<engine::GameObject> OfflineTextNode;
+    engine::Ref<engine::GameObject> OfflineTextNode_ValueText;
 };
 
 }  // namespace client

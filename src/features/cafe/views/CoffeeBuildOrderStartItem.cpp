@@ -186,7 +186,7 @@ void CoffeeBuildOrderStartItem::OnDataChangeCallBack(int32_t code, std::any para
 
 void CoffeeBuildOrderStartItem::OnHangUpModelUpdate(int32_t type, std::any param) {
     HOTFIX_VOID(CoffeeBuildOrderStartItem, OnHangUpModelUpdate, 0, type, param);
-    if (type == Cafe_HangUpModel::kCapBoardUpdate) UpdateData();
+    if (type == static_cast<int32_t>(Cafe_HangUpModelType::PBFoodStoreNotify)) UpdateData();
 }
 
 void CoffeeBuildOrderStartItem::OnDataRefresh(int32_t type, std::any param) {

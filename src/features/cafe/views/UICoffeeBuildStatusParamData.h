@@ -1,6 +1,6 @@
 #pragma once
-// The parameter of the offline business record view "UICafe_Status_New": the summary and what to
-// do once the view has closed. Stand-in (docs/stand-ins.md): the record only.
+// The parameter of the opening report view "UICafe_Status_New" and of its notes view: the
+// business record of the time away and what the collect button runs.
 #include <memory>
 
 #include "core/global/DelegateUtils.h"
@@ -14,7 +14,7 @@ namespace client {
 class UICoffeeBuildStatusParamData {
 public:
     std::shared_ptr<tvrprotocol::PBCafeBusiness> pBCafeBusiness;
-    DelegateUtils::VoidDelegate callback;
+    DelegateUtils::VoidDelegate callback;  // may be none
 };
 
 }  // namespace client

@@ -331,10 +331,9 @@ TEST_F(CoffeeBuildOrderTest, TheRecordJoinsItsRowsAndCountsTheCabinet) {
     EXPECT_EQ(dishes, (std::vector<std::tuple<uint32_t, uint32_t, uint32_t, int32_t, uint32_t, uint32_t>>{
                           {6, 10, 41, 3, 9101, 2}, {6, 20, 42, 1, 9201, 1}}));
 
-    auto cabinet = ModelManager::GetRequired<Cafe_HangUpModel>();
-    cabinet->StandInSetCapBoardBag({{10, 2}});
+    SetCabinetStore({{10, 2}});
     EXPECT_FALSE(record.IsOrderCanFinish());
-    cabinet->StandInSetCapBoardBag({{10, 2}, {20, 1}});
+    SetCabinetStore({{10, 2}, {20, 1}});
     EXPECT_TRUE(record.IsOrderCanFinish());
     CoffeeBuildOrderData noDishes(Order("y", 1, 7, {}));
     EXPECT_TRUE(noDishes.IsOrderCanFinish());

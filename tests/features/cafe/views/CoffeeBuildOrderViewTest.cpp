@@ -198,7 +198,6 @@ protected:
         return ids;
     }
     static std::vector<std::string> Bubbles() { return ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(); }
-    std::shared_ptr<Cafe_HangUpModel> Cabinet() { return ModelManager::GetRequired<Cafe_HangUpModel>(); }
 
     engine::GameObject* mDialogObj = nullptr;
     UICoffeeBuild* mDialog = nullptr;
@@ -227,7 +226,7 @@ TEST_F(OrderBoardTest, AnEmptyListHidesTheBoardAndLeavingIsToldToTheServer) {
 }
 
 TEST_F(OrderBoardTest, AnOpenOrderFillsThePanelAndAServedOneOpensTheRewardView) {
-    Cabinet()->StandInSetCapBoardBag({{10, 2}});
+    SetCabinetStore({{10, 2}});
     Enter(Order("a", 1));
     ShowBoard();
     ASSERT_TRUE(Shown(mBoard->GetParent()));
@@ -305,7 +304,7 @@ TEST_F(OrderBoardTest, TheCountdownTicksDownAndAnExchangeUpdatesTheButton) {
 }
 
 TEST_F(OrderBoardTest, DishesShowHeldOverAskedAndGreyWhenMissingOrLocked) {
-    Cabinet()->StandInSetCapBoardBag({{10, 1}, {20, 2}});
+    SetCabinetStore({{10, 1}, {20, 2}});
     Enter(Order("a", 1, {{10, 2}, {20, 2}, {30, 1}}));
     ShowBoard();
     auto items = mBoard->GetCoffeeBuildOrderStartItem()->GetFoodList();
@@ -326,7 +325,7 @@ TEST_F(OrderBoardTest, DishesShowHeldOverAskedAndGreyWhenMissingOrLocked) {
     EXPECT_FALSE(Find("ButtonMake")->GetComponent<engine::Button>()->interactable());
 
     // A food-store notice refills the cabinet: the dishes are built again.
-    Cabinet()->StandInSetCapBoardBag({{10, 2}, {20, 2}, {30, 1}});
+    SetCabinetStore({{10, 2}, {20, 2}, {30, 1}});
     items = mBoard->GetCoffeeBuildOrderStartItem()->GetFoodList();
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(TextOf(GameActor::FindChildTransform(items[0]->GetParent()->transform(), "ItemCount")->gameObject()),
@@ -344,7 +343,7 @@ TEST_F(OrderBoardTest, ADishTapOffersTheIdleBusinessOrTheRecipe) {
         std::string message;
         std::string answered;  // the journal line or the view a yes leads to
     };
-    const Row rows[] = {{0, "Cook it now?", "Cafe_HangUpModel.Enter(10)"}, {1, "Unlock Soup?", "UICafe_Unlock"}, {2, "Unlock ?", "UICafe_Unlock"}};
+    const Row rows[] = {{0, "Cook it now?", "ModuleOpenModel.IsModuleOpenWithTips(11)"}, {1, "Unlock Soup?", "UICafe_Unlock"}, {2, "Unlock ?", "UICafe_Unlock"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);
         StandIn::ClearCalls();
@@ -359,7 +358,8 @@ TEST_F(OrderBoardTest, ADishTapOffersTheIdleBusinessOrTheRecipe) {
             ASSERT_NE(unlock, nullptr);
             EXPECT_EQ(std::any_cast<uint32_t>(unlock->externParam), row.item == 1 ? 20u : 30u);
         } else {
-            EXPECT_EQ(Calls({"Cafe_HangUpModel"}), (std::vector<std::string>{row.answered}));
+            // The cabinet asks its gate first; the feature is locked here.
+            EXPECT_EQ(Calls({"ModuleOpenModel.IsModuleOpenWithTips(11)"}), (std::vector<std::string>{row.answered}));
         }
         UIManager::GetInstance()->Close(MsgBoxView::VIEW_NAME);
         UIManager::GetInstance()->Close("UICafe_Unlock");
@@ -375,7 +375,7 @@ TEST_F(OrderBoardTest, HandInAndExchangeRequestsReachTheServer) {
     EXPECT_TRUE(Frames("PBOrderRewardREQ").empty());
     EXPECT_EQ(Bubbles(), (std::vector<std::string>{"Not enough dishes"}));
 
-    Cabinet()->StandInSetCapBoardBag({{10, 2}});
+    SetCabinetStore({{10, 2}});
     Click(Find("ButtonMake"));
     Click(Find("ButtonRecommend"));
     ASSERT_TRUE(StepUntilEvent([&] { return !Frames("PBOrderRefreshREQ").empty() && !Frames("PBOrderRewardREQ").empty(); }));
@@ -404,7 +404,7 @@ TEST_F(OrderBoardTest, HandInAndExchangeRequestsReachTheServer) {
 }
 
 TEST_F(OrderBoardTest, AfterTheRewardViewTheNextOrderShowsOrTheBoardCloses) {
-    Cabinet()->StandInSetCapBoardBag({{10, 9}});
+    SetCabinetStore({{10, 9}});
     Enter(Order("a", 1));
     ShowBoard();
     Deliver([] {
@@ -495,7 +495,7 @@ TEST_F(OrderBoardTest, TheCommittedTemplateCarriesTheNamesTheBoardLooksFor) {
     mBoard->Destory();
     mBoard = std::make_unique<CoffeeBuildOrderView>(engine::Instantiate(loaded), mDialog, 71);
     mBoard->GetParent()->SetActive(false);
-    Cabinet()->StandInSetCapBoardBag({{10, 2}});
+    SetCabinetStore({{10, 2}});
     Enter(Order("a", 1));
     ShowBoard();
     ASSERT_TRUE(Shown(Find("start")));

@@ -22,6 +22,7 @@
 #include "features/cafe/views/CoffeeBuildOrderView.h"
 #include "features/cafe/views/CoffeeBuildRecipeView.h"
 #include "features/cafe/views/CoffeeBuildScenePlaceItem.h"
+#include "features/cafe/views/CafeBuild_HangUpPop.h"
 #include "features/cafe/views/CafeViewFixture.h"
 #include "features/cafe/model/CommentBoxTipsModel.h"
 #include "ui/layers/BubbleTipsModel.h"
@@ -348,20 +349,23 @@ TEST_F(CafeRootTest, APayingCustomerPopsOnlyWhenWindowsMayAndNotForNewPlayers) {
     MakeScene();
     auto pay = std::make_shared<pb::PBCafeCustomerPayNotify>();
     pay->customerId = 12;
+    // The dialog's pop-up player (its template carries one) queues what reaches it; with no
+    // card template it plays nothing, so the queue tells what arrived.
+    auto* pop = Child(mDialogObj, "PopNode")->AddComponent<CafeBuild_HangUpPop>();
     auto raise = [&] {
-        StandIn::ClearCalls();
+        const size_t before = pop->GetQueueCount();
         mCafe->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnCustomerPayUpdate), std::any(pay));
-        return Calls({"CafeBuild_HangUpPop"});
+        return pop->GetQueueCount() - before;
     };
     mCafe->SetIsCanPopWindow(false);
-    EXPECT_TRUE(raise().empty()) << "pop-ups held back (the shop over the cafe)";
+    EXPECT_EQ(raise(), 0u) << "pop-ups held back (the shop over the cafe)";
     mCafe->SetIsCanPopWindow(true);
-    EXPECT_EQ(raise(), (std::vector<std::string>{"CafeBuild_HangUpPop.SetHangUpPop(uicafe_mainbar, 12)"}));
+    EXPECT_EQ(raise(), 1u);
     ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(true);
-    EXPECT_TRUE(raise().empty());
+    EXPECT_EQ(raise(), 0u);
     ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(false);
     mDialog->GetBlackBoard()->SetValue(CoffeeBuildConfig::BlackBoardKeys::BuildMode, BuildMode::Build);
-    EXPECT_TRUE(raise().empty());
+    EXPECT_EQ(raise(), 0u);
 }
 
 TEST_F(CafeRootTest, GettersForwardToTheMainBarAndTheModelGivesTheFirstComponentOfAClass) {
