@@ -33,6 +33,7 @@
 #include "features/settings/GameSettingView.h"
 #include "features/shop/ShopItemInfoPopup.h"
 #include "features/shop/GiftCodeExchangeView.h"
+#include "features/shop/TriggerGiftsView.h"
 #include "features/cafe/views/CommentBoxTipsView.h"
 #include "features/shop/ShopItemSimpleInfoPopup.h"
 #include "features/shop/ShopMonthCardInfoPopup.h"
@@ -137,6 +138,7 @@ void UIDialogFactory::Install() {
     Fill<Story::StoryOptionView>(UIPaths::UI_STORY_OPTION);
     Fill<Story::StoryReviewView>(UIPaths::UI_STORY_REVIEW);
     Fill<GiftCodeExchangeView>(GiftCodeExchangeView::VIEW_NAME);
+    Fill<TriggerGiftsView>(TriggerGiftsView::VIEW_NAME);
     Fill<CommentBoxTipsView>(CommentBoxTipsView::VIEW_NAME);
     // The phone's text threads, contacts and record lists.
     Fill<Message_ConversationView>(Message_ConversationView::VIEW_NAME);

@@ -111,6 +111,16 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 1950u}, {3, "commentbox"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11950u}, {9, 11950u}});
     tables.Text(1001, "Please enter a gift code").Text(1931, "This code is not valid");
+    // The trigger-gift prompt, a popup over the lobby; TGIFT 1 lasts an hour for 60 yuanbao and
+    // holds 100 coins and 20 stamina.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1960u}, {3, "UICharge_PromptGiftBag"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11960u}, {9, 11960u}});
+    tables.Table("tgift.bytes")
+        .AddRow({{1, 1u}, {2, 1u}, {3, 1961u}, {4, 1962u}, {5, 1963u}, {6, 60u}, {10, 3600u}, {11, UInt32s{6, 6}},
+                 {12, UInt32s{4, 1}}, {13, UInt32s{100, 20}}});
+    tables.Text(1961, "Stamina pack").Text(1962, "For a tired manager").Text(1963, "Worth 120");
+    tables.Text(470, "Buy this pack for {0} yuanbao?").Text(471, "Not enough yuanbao. Top up?");
+    tables.Text(572, "This offer has ended");
     // The settings screen, a full-screen panel over the lobby.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 117u}, {3, "uisetting"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10117u}, {9, 10117u}});
