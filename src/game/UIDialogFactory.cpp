@@ -33,6 +33,7 @@
 #include "features/settings/GameSettingView.h"
 #include "features/shop/ShopItemInfoPopup.h"
 #include "features/shop/GiftCodeExchangeView.h"
+#include "features/shop/SignInView.h"
 #include "features/shop/TriggerGiftsView.h"
 #include "features/cafe/views/CommentBoxTipsView.h"
 #include "features/shop/ShopItemSimpleInfoPopup.h"
@@ -139,6 +140,7 @@ void UIDialogFactory::Install() {
     Fill<Story::StoryReviewView>(UIPaths::UI_STORY_REVIEW);
     Fill<GiftCodeExchangeView>(GiftCodeExchangeView::VIEW_NAME);
     Fill<TriggerGiftsView>(TriggerGiftsView::VIEW_NAME);
+    Fill<SignInView>(SignInView::VIEW_NAME);
     Fill<CommentBoxTipsView>(CommentBoxTipsView::VIEW_NAME);
     // The phone's text threads, contacts and record lists.
     Fill<Message_ConversationView>(Message_ConversationView::VIEW_NAME);

@@ -1,0 +1,37 @@
+#pragma once
+// One sign-in group as the server last counted it: the day to collect next and the calendar page.
+#include <cstdint>
+#include <memory>
+
+namespace tvrtemplate {
+struct BONUS_GROUP;
+}
+
+namespace client {
+
+class SignInModel;
+
+class SignInData {
+public:
+    // The model holds its data: the pointer is never left dangling by it.
+    SignInData(SignInModel* model, uint32_t groupId);
+    // A repeating calendar: the day within the cycle and the cycles done; a one-time one: the
+    // day from 1 and the page of cycle_show days.
+    void InitCycleData();
+
+    uint32_t BonusGroupID();
+    uint32_t BonusTimes();
+    const tvrtemplate::BONUS_GROUP* BonusGroup();
+    int32_t CurrentDay();
+    int32_t PageIndex();
+
+private:
+    SignInModel* mModel = nullptr;
+    uint32_t mBonusGroupID = 0;
+    uint32_t mBonusTimes = 0;
+    const tvrtemplate::BONUS_GROUP* mBonusGroup = nullptr;
+    int32_t mCurrentDay = 0;
+    int32_t mPageIndex = 0;
+};
+
+}  // namespace client
