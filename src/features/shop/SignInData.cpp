@@ -9,7 +9,7 @@
 
 namespace client {
 
-SignInData::SignInData(SignInModel* model, uint32_t groupId) : mModel(model), mBonusGroupID(groupId) {
+SignInData::SignInData(SignInModel* model, uint32_t groupId) : mBonusGroupID(groupId) {
     if (model) {
         const auto& records = model->DictCheckInRecord();
         auto it = records.find(groupId);

@@ -13,7 +13,7 @@ class SignInModel;
 
 class SignInData {
 public:
-    // The model holds its data: the pointer is never left dangling by it.
+    // The count is read from the model once, here.
     SignInData(SignInModel* model, uint32_t groupId);
     // A repeating calendar: the day within the cycle and the cycles done; a one-time one: the
     // day from 1 and the page of cycle_show days.
@@ -26,7 +26,6 @@ public:
     int32_t PageIndex();
 
 private:
-    SignInModel* mModel = nullptr;
     uint32_t mBonusGroupID = 0;
     uint32_t mBonusTimes = 0;
     const tvrtemplate::BONUS_GROUP* mBonusGroup = nullptr;

@@ -6,7 +6,7 @@
 
 namespace client {
 
-class DBItemDataBase;
+struct DBItemDataBase;
 class ItemNode;
 
 class TriggerGiftsRewardNode {
