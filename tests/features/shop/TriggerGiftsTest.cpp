@@ -254,6 +254,24 @@ TEST_F(TriggerGiftsTest, AYesBuysWhileTheOfferLastsAndNothingAfterItsEnd) {
     EXPECT_EQ(BuyRequests(), (std::vector<uint32_t>{2}));
 }
 
+TEST_F(TriggerGiftsTest, TheCountDownTimesTheOfferOutOnlyOnceNoQuestionIsOpen) {
+    GiveYuanbao(500);
+    Push<pb::PBTriggerGiftBagNOTIFY>({{2, 3}});
+    ASSERT_TRUE(Wait([&] { return HeldIds().size() == 1; }, 5));
+    TriggerGiftsView* view = OpenPrompt();
+    ASSERT_NE(view, nullptr);
+    Click(view, "ButtonOneYuan");
+    ASSERT_TRUE(StepUntil([&] { return IsOpen(MsgBoxView::VIEW_NAME); }));
+    Wait([] { return false; }, 4);
+    EXPECT_LT(view->remindSeconds, 0);
+    EXPECT_FALSE(view->isTimeOut) << "the open question holds the time-out";
+    EXPECT_EQ(mUpdates, (std::vector<std::string>{"0:-"}));
+    Answer(false);
+    ASSERT_TRUE(Wait([&] { return view->isTimeOut; }, 2));
+    EXPECT_EQ(mUpdates.back(), "2:2");
+    EXPECT_TRUE(HeldIds().empty());
+}
+
 TEST_F(TriggerGiftsTest, BuyRepliesRemoveTheOfferByTheirResult) {
     struct Case {
         int32_t ret;
