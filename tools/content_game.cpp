@@ -258,7 +258,13 @@ void GameServer::ServeGame(int fd) {
                 post->isRefreshed = true;
                 post->timestamp = static_cast<uint32_t>(std::time(nullptr));
                 blog.weibo.push_back(post);
-                sent = sent && SendRecord(fd, blog) && SendRecord(fd, tvrprotocol::PBWeiBoNameNOTIFY());
+                // The daily sign-in: two days collected in group 1; the client shows it over the lobby.
+                tvrprotocol::PBCheckInNOTIFY checkIn;
+                auto day = std::make_shared<tvrprotocol::PBCheckInRecord>();
+                day->id = 1;
+                day->times = 2;
+                checkIn.records.push_back(day);
+                sent = sent && SendRecord(fd, blog) && SendRecord(fd, tvrprotocol::PBWeiBoNameNOTIFY()) && SendRecord(fd, checkIn);
                 if (sent) Note("start-up records sent");
             } else if (proto == "PBMailInitREQ") {
                 // One mail of MAIL row 1 with 100 coins, a week to collect them.
@@ -420,6 +426,16 @@ void GameServer::ServeGame(int fd) {
                 record->num = req.value->num;
                 records.list.push_back(record);
                 sent = SendRecord(fd, ack) && SendRecord(fd, records);
+            } else if (proto == "PBCheckInGetBonusREQ") {
+                // Group 1 collects its third day; another group has nothing to collect.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBCheckInGetBonusREQ>(*env.value->payload);
+                if (!req.Ok() || req.value->checkActivityId != 1) continue;
+                tvrprotocol::PBCheckInGetBonusACK ack;
+                ack.record = std::make_shared<tvrprotocol::PBCheckInRecord>();
+                ack.record->id = 1;
+                ack.record->times = 3;
+                sent = SendRecord(fd, ack);
             } else if (proto == "PBWeiBoEnterSystemREQ") {
                 sent = SendRecord(fd, tvrprotocol::PBWeiBoEnterSystemACK());
             } else if (proto == "PBWeiBoRefreshREQ") {

@@ -5,13 +5,15 @@
 //   game:           frames; a handshake is answered with the start-up records of a sample role (a
 //                   text thread, a favour, one unread mail, a card and its fragments, one dish and one
 //                   recipe, the food cabinet at level 1 with two portions on show and three in
-//                   store) and their end, then a blog post of a character and an empty name list;
+//                   store) and their end, then a blog post of a character, an empty name list
+//                   and the sign-in records (two days of group 1);
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a phone line seen, answered or ended (the end completes the sample
 //                   character's record), the cafe and its business state, a ranking (three sample
 //                   entries, the player third), every shop purchase and the blog's enter, refresh,
-//                   look and comment requests with their answers.
+//                   look and comment requests with their answers, and the sign-in's collect of
+//                   group 1 (its third day).
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

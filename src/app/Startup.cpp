@@ -21,6 +21,7 @@
 #include "features/player/InnerLinkJumpTo.h"
 #include "features/player/PrivilegeLabel.h"
 #include "features/player/ResourceItem.h"
+#include "features/shop/TriggerGiftsEntry.h"
 #include "features/story/StoryView.h"
 #include "game/Game.h"
 #include "net/login/LoginServerListView.h"
@@ -68,6 +69,7 @@ void LoadStartupObjects() {
     client::PrivilegeLabel::RegisterComponentType();  // before the icon templates load
     client::InnerLinkJumpTo::RegisterComponentType();  // link buttons of object templates
     client::ResourceItem::RegisterComponentType();  // the top bars' resource bars
+    client::TriggerGiftsEntry::RegisterComponentType();  // the lobby's trigger-gift button
     client::AudioManager::RegisterComponent();
     client::Live2DComponent::RegisterComponentType();  // before the character templates load
     client::LoginServerListView::RegisterComponentTypes();  // the server rows of the server list

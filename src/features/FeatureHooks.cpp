@@ -207,6 +207,9 @@ void FeatureHooks::InstallFloorHooks() {
         MsgProxyManager::GetRequired<CommonMsgProxy>()->SendAllowBuyItem(templateType, templateId);
     });
     ShopModel::sOrnamentWillRecycleHook.Install(&CoffeeBuildOrnamentData::WillRecycle);
+    CertRewardModel::sSendSettingHook.Install([](bool nameIdentification, bool phoneIdentification) {
+        MsgProxyManager::GetRequired<GameSettingMsgProxy>()->SendSettingREQ(nameIdentification, phoneIdentification);
+    });
     FriendListView::sVisitCafeHook.Install([](const std::string& uid) {
         MsgProxyManager::GetRequired<CoffeeBuildMsgProxy>()->SendPBCafeVisitGetREQ(uid, CoffeeBuildConfig::VisitFromFriend);
     });

@@ -34,6 +34,8 @@
 #include "features/settings/GameSettingView.h"
 #include "features/shop/ShopItemInfoPopup.h"
 #include "features/shop/GiftCodeExchangeView.h"
+#include "features/shop/SignInView.h"
+#include "features/shop/TriggerGiftsView.h"
 #include "features/cafe/views/CommentBoxTipsView.h"
 #include "features/cafe/views/Cafe_HangUp_FinishView.h"
 #include "features/cafe/views/Cafe_Hangup_NotesView.h"
@@ -143,6 +145,8 @@ void UIDialogFactory::Install() {
     Fill<Story::StoryOptionView>(UIPaths::UI_STORY_OPTION);
     Fill<Story::StoryReviewView>(UIPaths::UI_STORY_REVIEW);
     Fill<GiftCodeExchangeView>(GiftCodeExchangeView::VIEW_NAME);
+    Fill<TriggerGiftsView>(TriggerGiftsView::VIEW_NAME);
+    Fill<SignInView>(SignInView::VIEW_NAME);
     Fill<CommentBoxTipsView>(CommentBoxTipsView::VIEW_NAME);
     // The food cabinet's views.
     Fill<Cafe_HangUp_FinishView>(Cafe_HangUp_FinishView::VIEW_NAME);

@@ -19,6 +19,7 @@
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/SessionMessages.h"
+#include "protocol/messages/ShopMessages.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
                                           "PBFMRecordsNOTIFY", "PBFavorNOTIFY",      "PBMailUnreadNOTIFY",
                                           "PBItemBagNOTIFY",   "PBFoodInitNOTIFY",   "PBFoodShopNotify",
                                           "PBFoodStoreNotify", "PBInitEndNOTIFY",    "PBWeiBoNOTIFY",
-                                          "PBWeiBoNameNOTIFY"};
+                                          "PBWeiBoNameNOTIFY", "PBCheckInNOTIFY"};
     tvrprotocol::PBHandshakeREQ hello;
     hello.content = "uid-bob,tag,sid-1,0";
     ASSERT_TRUE(gameB.SendRecord(hello, 1));
@@ -143,6 +144,15 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     rank.id = 1;
     ASSERT_TRUE(gameA.SendRecord(rank, 5));
     EXPECT_EQ(gameA.ReadRecordName(), "PBRankInfoACK");
+    // The sign-in's collect of group 1 is answered; nothing answers another group's, so the
+    // next record read is the one after it.
+    tvrprotocol::PBCheckInGetBonusREQ signInOther;
+    signInOther.checkActivityId = 2;
+    ASSERT_TRUE(gameA.SendRecord(signInOther, 5));
+    tvrprotocol::PBCheckInGetBonusREQ signIn;
+    signIn.checkActivityId = 1;
+    ASSERT_TRUE(gameA.SendRecord(signIn, 5));
+    EXPECT_EQ(gameA.ReadRecordName(), "PBCheckInGetBonusACK");
     // The sample thread played: a line seen, an answer, the end with the completed record first.
     tvrprotocol::PBFMViewREQ seen;
     seen.category = 55;

@@ -113,6 +113,29 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 1950u}, {3, "commentbox"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11950u}, {9, 11950u}});
     tables.Text(1001, "Please enter a gift code").Text(1931, "This code is not valid");
+    // The trigger-gift prompt, a popup over the lobby; TGIFT 1 lasts an hour for 60 yuanbao and
+    // holds 100 coins and 20 stamina.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1960u}, {3, "UICharge_PromptGiftBag"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11960u}, {9, 11960u}});
+    tables.Table("tgift.bytes")
+        .AddRow({{1, 1u}, {2, 1u}, {3, 1961u}, {4, 1962u}, {5, 1963u}, {6, 60u}, {10, 3600u}, {11, UInt32s{6, 6}},
+                 {12, UInt32s{4, 1}}, {13, UInt32s{100, 20}}});
+    tables.Text(1961, "Stamina pack").Text(1962, "For a tired manager").Text(1963, "Worth 120");
+    tables.Text(470, "Buy this pack for {0} yuanbao?").Text(471, "Not enough yuanbao. Top up?");
+    tables.Text(572, "This offer has ended");
+    // The daily sign-in over the lobby: BONUS_GROUP 1, a seven-day repeating calendar in the
+    // layout "uicheckin_group1", its seventh day a big reward.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1961u}, {3, "uicheckin_main"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11961u}, {9, 11961u}});
+    tables.Table("bonus_group.bytes")
+        .AddRow({{1, 1u}, {2, 1u}, {3, 1964u}, {4, 1965u}, {6, 7u}, {8, 7u}, {9, "uicheckin_group1"}});
+    for (uint32_t d = 1; d <= 7; ++d)
+        tables.Table("bonus_content.bytes")
+            .AddRow({{1, 1u}, {2, d}, {3, 1u}, {4, d}, {5, UInt32s{6}}, {6, UInt32s{d == 7 ? 5u : 4u}},
+                     {7, UInt32s{d == 7 ? 50u : 100u * d}}, {8, d == 7 ? 1u : 0u},
+                     {9, d == 7 ? std::string("Big7") : "Day" + std::to_string(d)}, {10, d == 7 ? 1u : 0u}});
+    tables.Text(1964, "Daily sign-in").Text(1965, "Sign in every day").Text(381, "Day {0}");
+    tables.Text(383, "Day {0}").Text(384, "Day {0}");
     // The settings screen, a full-screen panel over the lobby.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 117u}, {3, "uisetting"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10117u}, {9, 10117u}});

@@ -1,6 +1,8 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 2 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The sign-in's messages: the records' push and the collect reply go to SignInModel; the collect
+// request goes out.
+#include <cstdint>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,10 +11,10 @@ class SignInMsgProxy : public IMsgProxy {
 public:
     SignInMsgProxy();
     void Register() override;
-
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    void SendCheckInGetBonusREQ(uint32_t checkActivityId);
+    // A record of another type is ignored; no delay.
+    float OnPBCheckInNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    float OnPBCheckInGetBonusACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client

@@ -1,18 +1,22 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 4 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The trigger gifts' messages: the offers' pushes and the buy reply go to TriggerGiftsModel; the
+// trigger report and the buy request go out.
+#include <cstdint>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
+
+enum class GiftTrigger2 : int32_t;
 
 class TriggerGiftsMsgProxy : public IMsgProxy {
 public:
     TriggerGiftsMsgProxy();
     void Register() override;
-
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    void SendShortOfResource(GiftTrigger2 kind);
+    void SendBuy(uint32_t templateId);
+    // Every record of this proxy; no delay.
+    float OnReceiveACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client

@@ -65,7 +65,7 @@ engine::GameObject* CopyBelow(engine::GameObject* bkg) {
 }
 
 // A template's instance at local position 0 and scale 1; none when it cannot be made.
-engine::GameObject* Place(engine::GameObject* made) {
+engine::GameObject* PlaceSwitchSceneEffect(engine::GameObject* made) {
     engine::Transform* t = made ? made->transform() : nullptr;
     if (!t) return nullptr;
     t->SetLocalPosition({0, 0, 0});
@@ -335,7 +335,7 @@ void StoryAction_SwitchSceneScreenEffect::OnOpen(BevTree::Context& context) {
                 if (bgLoadCompleted) NewBgFadeIn();
                 return;
             }
-            engine::GameObject* made = Place(engine::Instantiate(effect, storyView->transform(), false));
+            engine::GameObject* made = PlaceSwitchSceneEffect(engine::Instantiate(effect, storyView->transform(), false));
             if (!made) return;
             storyView->AddEffectSortingOrder(made);
             effectInstance = engine::Ref<engine::GameObject>(made);
@@ -404,7 +404,7 @@ void StoryAction_SwitchSceneCameraEffect::OnOpen(BevTree::Context& context) {
                 Background_Animation();
                 return;
             }
-            engine::GameObject* made = Place(engine::Instantiate(effect));
+            engine::GameObject* made = PlaceSwitchSceneEffect(engine::Instantiate(effect));
             if (!made) return;
             effectInstance = engine::Ref<engine::GameObject>(made);
             Later(showBgDelay, mShowTimer);

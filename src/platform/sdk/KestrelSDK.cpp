@@ -44,6 +44,8 @@ struct SdkState {
     std::optional<Account> account;
     int32_t notchHeight = 0;
     std::string clipboard;
+    bool phoneBound = false;
+    bool identified = false;
 };
 
 SdkState& Sdk() {
@@ -172,9 +174,9 @@ const std::unordered_map<std::string, Method>& Methods_() {
         {"PlayerVibrate", {false, {Kind::Longs, Kind::Int}, Nothing}},
         {"StopVibrate", {false, {}, Nothing}},
         {"GetChannelSession", {false, {}, Nothing}},
-        {"IsHasBindCellphone", {false, {}, False}},
+        {"IsHasBindCellphone", {false, {}, [](A) -> SDKResult { return Sdk().phoneBound; }}},
         {"StartBindOrChangeBindPhone", {false, {}, Nothing}},
-        {"IsHasIdentification", {false, {}, False}},
+        {"IsHasIdentification", {false, {}, [](A) -> SDKResult { return Sdk().identified; }}},
         {"Identification", {false, {}, Nothing}},
         {"IsCurrentAccountTemporary", {false, {}, False}},
         {"IsHasBindEmail", {false, {}, False}},
@@ -277,6 +279,12 @@ void KestrelSDK::SetAccount(const std::string& name, const std::string& token, c
     Sdk().account = Account{name, token, password};
 }
 
+void KestrelSDK::SetAccountState(bool phoneBound, bool identified) {
+    std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
+    Sdk().phoneBound = phoneBound;
+    Sdk().identified = identified;
+}
+
 void KestrelSDK::SetNotchHeight(int32_t height) {
     std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
     Sdk().notchHeight = height;
@@ -350,6 +358,8 @@ void KestrelSDK::Reset() {
     s.velmoSubChannelID = 0;
     s.account.reset();
     s.notchHeight = 0;
+    s.phoneBound = false;
+    s.identified = false;
     s.clipboard.clear();
 }
 

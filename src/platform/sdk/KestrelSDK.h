@@ -56,6 +56,8 @@ public:
     // when that is empty.
     static void SetAccount(const std::string& name, const std::string& token, const std::string& password);
     static void SetNotchHeight(int32_t height);
+    // Whether the account has a bound phone and a real-name certification (both off by default).
+    static void SetAccountState(bool phoneBound, bool identified);
     static std::string Clipboard();
 
     // Where the stand-in's own lines go (the analytics events, a replay that reaches no one):

@@ -178,7 +178,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->tutorial_trigger_state_list = {state};
              return r;
          },
-         {"CertRewardModel.ONPBSetttinInfo(none)", "LoginModel.SaveRoleInfoInServer", "TutorialModel.CheckTutorial(7; 3:1)"},
+         {"LoginModel.SaveRoleInfoInServer", "TutorialModel.CheckTutorial(7; 3:1)"},
          [](GlobalMsgProxyTest& t) {
              EXPECT_EQ(t.UserData()->GetRoleLevel(), 4u);
              EXPECT_EQ(t.UserData()->GetRoleCoin(), 10u);

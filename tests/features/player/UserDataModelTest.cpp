@@ -8,6 +8,7 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
+#include "features/shop/CertRewardModel.h"
 #include "features/player/PlayerFixture.h"
 #include "features/player/ProtagonistModel.h"
 #include "features/player/UserDataModel.h"
@@ -140,9 +141,11 @@ TEST_F(UserDataModelTest, TheRoleNoticeIsKeptAsReceivedAndFillsTheResourceTable)
         EXPECT_EQ(mUser->GetRoleResourceValue(id), expected[id - 1]) << id;
     }
     EXPECT_TRUE(mEvents.empty()) << "the role notice fires nothing";
-    EXPECT_EQ(Calls({"CertRewardModel", "LoginModel"}),
-              (std::vector<std::string>{"CertRewardModel.ONPBSetttinInfo(1, 0)", "LoginModel.SaveRoleInfoInServer"}))
-        << "the settings flags, then the role kept for the server";
+    EXPECT_EQ(Calls({"LoginModel"}), (std::vector<std::string>{"LoginModel.SaveRoleInfoInServer"}))
+        << "the role kept for the server";
+    auto cert = ModelManager::GetRequired<CertRewardModel>();
+    EXPECT_TRUE(cert->m_IsCertRewardGained) << "the settings flags reach the certification reward";
+    EXPECT_FALSE(cert->m_IsBindRewardGained);
 
     role->stamina->value = 31;
     EXPECT_EQ(mUser->GetRoleStamina(), 31u) << "changes of the record show through";

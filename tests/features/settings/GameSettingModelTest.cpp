@@ -250,8 +250,8 @@ TEST_F(GameSettingTest, TheRepliesReachTheirModels) {
     ASSERT_TRUE(ServerSend(handbook));
     ASSERT_TRUE(Settle());
 
-    EXPECT_FALSE(cert->nameIdentificationGained);
-    EXPECT_TRUE(cert->phoneIdentificationGained);
+    EXPECT_FALSE(cert->m_IsCertRewardGained);
+    EXPECT_TRUE(cert->m_IsBindRewardGained);
     EXPECT_EQ(certEvents, std::vector<int32_t>{1000});
     ASSERT_NE(user->GetRoleAvatar(), nullptr);
     EXPECT_EQ(user->GetRoleAvatar()->cgId, 12031);

@@ -38,6 +38,9 @@
 #include "support/TableFixture.h"
 #include "support/TempDir.h"
 #include "ui/framework/UIPaths.h"
+#include "net/sdk/KestrelSDKAgent.h"
+#include "platform/sdk/KestrelSDK.h"
+#include "features/FeatureHooks.h"
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/lists/NormalCircleList.h"
 
@@ -261,12 +264,36 @@ TEST_F(GameSettingViewTest, ABlankGiftCodeShowsTheTipAndASuccessfulExchangeEmpti
     EXPECT_EQ(input->text(), "");
 }
 
-TEST_F(GameSettingViewTest, TheRewardButtonsFollowTheCertificationStatus) {
+// On the "ios" channel with gift rows for both rewards (RGIFT 2 id, 3 title, 60 description;
+// slot 1 at 10 kind, 11 id, 12 amount), the settings requests the claims send caught.
+class GameSettingCertTest : public SettingViewTest {
+protected:
+    void AddTables() override {
+        for (uint32_t type : {2u, 3u})
+            mTables->Table("rgift.bytes").AddRow({{2, type}, {3, 901u}, {60, 902u}, {10, 2u}, {11, 13u}, {12, 1u}});
+    }
+    void SetUp() override {
+        SettingViewTest::SetUp();
+        platform::KestrelSDK::Reset();
+        platform::KestrelSDK::SetChannel("ios", 1, 0);
+        mAgent = engine::GameObject::Create("agent")->AddComponent<KestrelSDKAgent>();
+        Frames(1);
+        CertRewardModel::sSendSettingHook.Install([this](bool name, bool phone) {
+            mSettingRequests.push_back(std::string(name ? "name" : "-") + "," + (phone ? "phone" : "-"));
+        });
+    }
+    void TearDown() override {
+        FeatureHooks::InstallFloorHooks();
+        if (mAgent) engine::DestroyImmediate(mAgent->gameObject());
+        platform::KestrelSDK::Reset();
+        SettingViewTest::TearDown();
+    }
+    KestrelSDKAgent* mAgent = nullptr;
+    std::vector<std::string> mSettingRequests;
+};
+
+TEST_F(GameSettingCertTest, TheRewardButtonsFollowTheCertificationStatus) {
     auto cert = ModelManager::GetRequired<CertRewardModel>();
-    cert->StandInSetChannelGrants(true);
-    auto reward = std::make_shared<CommonRewardParam>();
-    reward->Rewards.push_back(std::make_shared<tvrprotocol::PBItemDis>());
-    cert->StandInSetCommonReward(2, reward);
     LogIn("Anna", "");
     GameSettingView* view = OpenView();
     ASSERT_NE(view, nullptr);
@@ -281,6 +308,53 @@ TEST_F(GameSettingViewTest, TheRewardButtonsFollowTheCertificationStatus) {
     cert->OnPBSetting(ack);
     EXPECT_FALSE(view->GetItem("Authentication")->activeSelf());
     EXPECT_TRUE(view->GetItem("Binding")->activeSelf());
+}
+
+TEST_F(GameSettingCertTest, AnUnboundPhoneLeadsToTheBindingPageAndABoundOneClaims) {
+    auto cert = ModelManager::GetRequired<CertRewardModel>();
+    auto reward = cert->GetCommonReward(CertRewardModel::TYPE_PHONE_BIND);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->TextRight, 47u);
+    EXPECT_EQ(reward->TextLeft, 50u);
+    EXPECT_EQ(reward->TitleTextID, 901u);
+    ASSERT_EQ(reward->Rewards.size(), 1u);
+    EXPECT_EQ(reward->Rewards[0]->id, 13u);
+    platform::KestrelSDK::ClearCalls();
+    cert->OnSelectedCallback(CertRewardModel::TYPE_PHONE_BIND, false);
+    EXPECT_TRUE(platform::KestrelSDK::Methods().empty()) << "the cancel does nothing";
+    cert->OnSelectedCallback(CertRewardModel::TYPE_PHONE_BIND, true);
+    EXPECT_EQ(platform::KestrelSDK::Methods(), (std::vector<std::string>{"IsHasBindCellphone", "StartBindOrChangeBindPhone"}));
+    EXPECT_TRUE(mSettingRequests.empty());
+
+    // Bound in the SDK's page; its status callback rebuilds the record.
+    platform::KestrelSDK::SetAccountState(true, false);
+    cert->RefreshStatus();
+    EXPECT_EQ(cert->GetCommonReward(CertRewardModel::TYPE_PHONE_BIND)->TextRight, 179u);
+    cert->OnSelectedCallback(CertRewardModel::TYPE_PHONE_BIND, true);
+    EXPECT_EQ(mSettingRequests, (std::vector<std::string>{"-,phone"}));
+    // The claim waits for the server: a refusal (no reply) keeps the offer.
+    EXPECT_TRUE(cert->PhoneBindAwardExist());
+    EXPECT_FALSE(cert->m_IsBindRewardGained);
+    EXPECT_EQ(cert->GetCommonReward(7), nullptr) << "a type without a gift row";
+}
+
+TEST_F(GameSettingCertTest, OnlyTheIosChannelOrChannelNineOffersTheRewards) {
+    struct Case {
+        const char* name;
+        int32_t id;
+        bool offered;
+    };
+    const Case cases[] = {{"ios", 1, true}, {"oppo", 9, true}, {"oppo", 8, false}, {"", 0, false}};
+    auto cert = ModelManager::GetRequired<CertRewardModel>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.id));
+        platform::KestrelSDK::SetChannel(c.name, c.id, 0);
+        engine::DestroyImmediate(mAgent->gameObject());
+        mAgent = engine::GameObject::Create("agent")->AddComponent<KestrelSDKAgent>();
+        Frames(1);
+        EXPECT_EQ(cert->UserCertAwardExist(), c.offered);
+        EXPECT_EQ(cert->PhoneBindAwardExist(), c.offered);
+    }
 }
 
 TEST_F(GameSettingViewTest, GiftCodesOffByConfigurationHideTheSendButton) {

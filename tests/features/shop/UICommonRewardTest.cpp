@@ -14,6 +14,9 @@
 #include "protocol/messages/RoleMessages.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
+#include "net/sdk/KestrelSDKAgent.h"
+#include "platform/sdk/KestrelSDK.h"
+#include "engine/scene/GameObject.h"
 
 namespace uitest {
 namespace {
@@ -45,10 +48,17 @@ protected:
                                   [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<UICommonReward>(); });
         AddDialog(42, UICommonReward::VIEW_NAME);
         mTables->Text(50, "Cancel").Text(179, "Claim").Text(47, "Go").Text(901, "Bind your phone").Text(902, "Gifts");
+        // The phone-binding gift row: RGIFT 2 id, 3 title, 60 description; slot 1 at 10 (kind),
+        // 11 (id), 12 (amount). Type 4 has no row.
+        mTables->Table("rgift.bytes").AddRow({{2, 3u}, {3, 901u}, {60, 902u}, {10, 2u}, {11, 13u}, {12, 1u}});
         Start();
+        platform::KestrelSDK::Reset();
+        mAgent = engine::GameObject::Create("agent")->AddComponent<KestrelSDKAgent>();
+        Frames(1);
     }
     void TearDown() override {
-        ModelManager::GetRequired<CertRewardModel>()->StandInSetCommonReward(3, nullptr);
+        if (mAgent) engine::DestroyImmediate(mAgent->gameObject());
+        platform::KestrelSDK::Reset();
         DialogTest::TearDown();
     }
 
@@ -71,6 +81,7 @@ protected:
     }
 
     Caller caller;
+    KestrelSDKAgent* mAgent = nullptr;
 };
 
 TEST_F(UICommonRewardTest, AnEmptyOrMissingRecordOpensNothing) {
@@ -91,9 +102,9 @@ TEST_F(UICommonRewardTest, DrawsTheRecordAndRedrawsOnAStatusRefresh) {
     EXPECT_EQ(Shown(d), (std::vector<uint32_t>{11, 12}));
     EXPECT_FALSE(d->GetItem("ItemNode")->activeSelf());
 
-    // Bound now: the model's record for the type replaces the held one.
+    // Bound now: the model's record for the type, from its gift row, replaces the held one.
     auto model = ModelManager::GetRequired<CertRewardModel>();
-    model->StandInSetCommonReward(3, Record(179, {13}));
+    platform::KestrelSDK::SetAccountState(true, false);
     model->InvokeDelegates(999);  // another notice changes nothing
     EXPECT_EQ(TextOf(d, "btn_text_right"), "Go");
     model->RefreshStatus();
@@ -134,10 +145,12 @@ TEST_F(UICommonRewardTest, ADestroyedViewNoLongerListensToTheModel) {
 }
 
 TEST_F(UICommonRewardTest, ARefreshWithoutAGiftRowDropsTheRecordButKeepsTheDrawing) {
-    UICommonReward::Show(Record(179, {11, 12}));
+    auto record = Record(179, {11, 12});
+    record->ExternParam = 4;
+    UICommonReward::Show(record);
     auto* d = Open<UICommonReward>(UICommonReward::VIEW_NAME);
     ASSERT_NE(d, nullptr);
-    ModelManager::GetRequired<CertRewardModel>()->RefreshStatus();  // no record for type 3
+    ModelManager::GetRequired<CertRewardModel>()->RefreshStatus();  // no record for type 4
     EXPECT_EQ(TextOf(d, "btn_text_right"), "Claim");
     EXPECT_EQ(Shown(d), (std::vector<uint32_t>{11, 12}));
     Click(d, "Button_Binding");

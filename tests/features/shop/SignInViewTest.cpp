@@ -1,0 +1,259 @@
+// The daily sign-in "uicheckin_main" on its committed template, with the server on 127.0.0.1:
+// the records it pushes, the group layouts, the day nodes of a page and the collect request.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/GameCore.h"
+#include "core/ModelManager.h"
+#include "core/TimerManager.h"
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
+#include "features/FeatureHooks.h"
+#include "features/shop/SignInData.h"
+#include "features/shop/SignInModel.h"
+#include "features/shop/SignInView.h"
+#include "net/Envelope.h"
+#include "net/MsgProxyManager.h"
+#include "net/login/LoopbackLogin.h"
+#include "protocol/Codec.h"
+#include "protocol/messages/SessionMessages.h"
+#include "protocol/messages/ShopMessages.h"
+#include "support/LoopbackServer.h"
+#include "support/TableEncoder.h"
+#include "support/TableFixture.h"
+#include "support/TempDir.h"
+#include "ui/dialogs/DialogFixture.h"
+#include "ui/framework/UIPaths.h"
+#include "ui/input/EventTriggerClick.h"
+
+namespace shoptest {
+namespace {
+
+using namespace client;
+using namespace std::chrono_literals;
+namespace pb = tvrprotocol;
+using testsupport::UInt32s;
+
+// Groups: 1 the committed seven-day layout (repeating, its day 7 big); 2 a one-time calendar of
+// 14 days, 7 a page; 3 a repeating 7-day one. Groups 2 and 3 use a layout of plain day nodes
+// "D1".."D14" without reward icons.
+constexpr uint32_t kSignInCommitted = 1, kSignInOnce = 2, kSignInRepeat = 3;
+
+std::string SignInPlainLayout() {
+    std::string days;
+    for (int d = 1; d <= 14; ++d) {
+        if (d > 1) days += ",";
+        days += R"({"name":"D)" + std::to_string(d) + R"(","rect":{"sizeDelta":[10,10]},"children":[)"
+                R"({"name":"Highlight","rect":{"sizeDelta":[1,1]}},{"name":"Collected","rect":{"sizeDelta":[1,1]}},)"
+                R"({"name":"Text","rect":{"sizeDelta":[1,1]},"components":[{"type":"Text"}]}]})";
+    }
+    return R"({"name":"signin_plain","layer":"UI","rect":{"sizeDelta":[0,0]},"children":[)"
+           R"({"name":"Content","rect":{"sizeDelta":[10,10]},"children":[)" +
+           days +
+           R"(]},{"name":"UI_BigBonus","rect":{"sizeDelta":[10,10]}},)"
+           R"({"name":"FX_UI_NormalNode","rect":{"sizeDelta":[1,1]}},{"name":"FX_UI_BigNode","rect":{"sizeDelta":[1,1]}},)"
+           R"({"name":"ButtonCollect","rect":{"sizeDelta":[10,10]},"components":[{"type":"Image"},{"type":"Button"}]}]})";
+}
+
+class SignInViewTest : public uitest::DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        FeatureHooks::Install();
+        GameCore::ClearUser();
+        UIPaths::SetDialogFactory(SignInView::VIEW_NAME, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<SignInView>(); });
+        AddDialog(7, SignInView::VIEW_NAME);
+        // BONUS_GROUP: 1 type, 2 id, 6 cycle, 8 cycle_show, 9 group_prefab.
+        mTables->Table("bonus_group.bytes").AddRow({{1, 1u}, {2, kSignInCommitted}, {6, 7u}, {8, 7u}, {9, "uicheckin_group1"}});
+        mTables->Table("bonus_group.bytes").AddRow({{1, 1u}, {2, kSignInOnce}, {8, 7u}, {9, "signin_plain"}});
+        mTables->Table("bonus_group.bytes").AddRow({{1, 1u}, {2, kSignInRepeat}, {6, 7u}, {8, 7u}, {9, "signin_plain"}});
+        // BONUS_CONTENT: 2 id, 3 group, 4 day, 5-7 the reward, 8 bonus_final, 9 bonus_pos, 10 visible.
+        for (uint32_t d = 1; d <= 7; ++d)
+            mTables->Table("bonus_content.bytes")
+                .AddRow({{1, 1u}, {2, d}, {3, kSignInCommitted}, {4, d}, {5, UInt32s{6}}, {6, UInt32s{4}}, {7, UInt32s{100}},
+                         {8, d == 7 ? 1u : 0u}, {9, d == 7 ? std::string("Big7") : "Day" + std::to_string(d)}, {10, d == 7 ? 1u : 0u}});
+        for (uint32_t d = 1; d <= 14; ++d)
+            mTables->Table("bonus_content.bytes")
+                .AddRow({{1, 1u}, {2, 100 + d}, {3, kSignInOnce}, {4, d}, {5, UInt32s{6}}, {6, UInt32s{4}}, {7, UInt32s{10}},
+                         {9, "D" + std::to_string(d)}});
+        for (uint32_t d = 1; d <= 7; ++d)
+            mTables->Table("bonus_content.bytes")
+                .AddRow({{1, 1u}, {2, 200 + d}, {3, kSignInRepeat}, {4, d}, {5, UInt32s{6}}, {6, UInt32s{4}}, {7, UInt32s{10}},
+                         {9, "D" + std::to_string(d)}});
+        mTables->Text(381, "Sign day {0}").Text(383, "Day {0}").Text(384, "Big day {0}");
+        mViews->Asset(701, "template", "ui/prefabs/uicheckin_group1.json",
+                      testsupport::SourceFile("data/Assets/ui/prefabs/uicheckin_group1.json"),
+                      "assets/allresources/ui/prefabs/uicheckin_group1.prefab");
+        mViews->Asset(702, "template", "ui/prefabs/signin_plain.json", SignInPlainLayout(),
+                      "assets/allresources/ui/prefabs/signin_plain.prefab");
+        Start();
+        ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
+            mPackaged, mServer,
+            [this](const testsupport::GameFrame& frame) {
+                auto env = pb::Decode<pb::PBNetMsg>(frame.body);
+                if (env.Ok() && env.value->proto == "PBHandshakeREQ") mServer.SendFrame(nettest::EnvelopeBytes(pb::PBHandshakeACK()));
+            },
+            [this](const std::function<bool()>& pred, float seconds) { return Wait(pred, seconds); }));
+    }
+    void TearDown() override {
+        mServer.OnGameFrame({});
+        mServer.OnAuthRequest({});
+        UIPaths::SetDialogFactory(SignInView::VIEW_NAME, nullptr);
+        MsgProxyManager::UnRegister();
+        ModelManager::ClearAll();
+        GameCore::ClearUser();
+        DialogTest::TearDown();
+    }
+
+    bool Wait(const std::function<bool()>& pred, float simSeconds) {
+        auto deadline = std::chrono::steady_clock::now() + 20s;
+        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
+            if (pred()) return true;
+            engine::Engine::Step(0.05f);
+            TimerManager::GetInstance()->Update();
+            std::this_thread::sleep_for(1ms);
+        }
+        return pred();
+    }
+    // The server pushes the records: group id and days collected.
+    void Push(const std::vector<std::pair<int32_t, int32_t>>& records) {
+        pb::PBCheckInNOTIFY notify;
+        for (auto [id, times] : records) {
+            notify.records.push_back(std::make_shared<pb::PBCheckInRecord>());
+            notify.records.back()->id = id;
+            notify.records.back()->times = times;
+        }
+        mServer.SendFrame(nettest::EnvelopeBytes(notify));
+    }
+    void Reply(int32_t id, int32_t times) {
+        pb::PBCheckInGetBonusACK ack;
+        ack.record = std::make_shared<pb::PBCheckInRecord>();
+        ack.record->id = id;
+        ack.record->times = times;
+        mServer.SendFrame(nettest::EnvelopeBytes(ack));
+    }
+    std::vector<int32_t> CollectRequests() {
+        std::vector<int32_t> out;
+        for (const auto& frame : mServer.GameFrames()) {
+            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
+            if (!env.Ok() || env.value->proto != "PBCheckInGetBonusREQ" || !env.value->payload) continue;
+            if (auto r = pb::Decode<pb::PBCheckInGetBonusREQ>(*env.value->payload); r.Ok()) out.push_back(r.value->checkActivityId);
+        }
+        return out;
+    }
+    // The open view once the layout of that group is filled; none otherwise.
+    SignInView* ShownGroup(uint32_t group) {
+        SignInView* view = nullptr;
+        Wait(
+            [&] {
+                view = IsOpen(SignInView::VIEW_NAME) ? Open<SignInView>(SignInView::VIEW_NAME) : nullptr;
+                return view && view->mData && view->mData->BonusGroupID() == group && view->mLayout && view->mNormalBonusRoot;
+            },
+            5);
+        return view && view->mData && view->mData->BonusGroupID() == group && view->mLayout ? view : nullptr;
+    }
+    // Each day node of the page as "day:flags:label": H highlighted, C collected; hidden nodes left out.
+    static std::vector<std::string> Days(SignInView* view) {
+        std::vector<std::string> out;
+        for (engine::Transform* child : view->mNormalBonusRoot->transform()->children()) {
+            engine::GameObject* node = child->gameObject();
+            if (!node->activeSelf()) continue;
+            auto shown = [&](const char* name) {
+                engine::Transform* t = child->Find(name);
+                return t && t->gameObject()->activeSelf();
+            };
+            engine::Transform* text = child->Find("Text");
+            auto* label = text ? text->gameObject()->GetComponent<engine::Text>() : nullptr;
+            out.push_back(node->name() + ":" + (shown("Highlight") ? "H" : "") + (shown("Collected") ? "C" : "") + ":" +
+                          (label ? label->text() : "<none>"));
+        }
+        return out;
+    }
+
+    testsupport::LoopbackServer mServer;
+};
+
+TEST_F(SignInViewTest, APushWithoutRecordsEmptiesTheModelAndQueuesNothing) {
+    Push({{kSignInOnce, 3}});
+    ASSERT_NE(ShownGroup(kSignInOnce), nullptr);
+    ui()->Close(SignInView::VIEW_NAME);
+    Wait([&] { return !IsOpen(SignInView::VIEW_NAME); }, 2);
+    Push({});
+    Wait([] { return false; }, 1);
+    EXPECT_FALSE(IsOpen(SignInView::VIEW_NAME));
+    auto model = ModelManager::GetRequired<SignInModel>();
+    EXPECT_TRUE(model->DictCheckInRecord().empty());
+    EXPECT_EQ(model->GetSignInData(), nullptr);
+}
+
+TEST_F(SignInViewTest, TwoGroupsShowOneAfterTheOtherAndTheViewThenCloses) {
+    Push({{kSignInCommitted, 2}, {kSignInOnce, 0}});
+    SignInView* view = ShownGroup(kSignInCommitted);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->mTitleText->GetComponent<engine::Text>()->text(), "Sign day 3");
+    EXPECT_EQ(Days(view), (std::vector<std::string>{"Day1:C:Day 1", "Day2:C:Day 2", "Day3:H:Day 3", "Day4::Day 4", "Day5::Day 5",
+                                                    "Day6::Day 6"}));
+    engine::Transform* big = view->mBigBonusRoot->transform()->Find("Big7");
+    ASSERT_NE(big, nullptr);
+    EXPECT_TRUE(big->gameObject()->activeSelf()) << "an always-visible big day";
+    EXPECT_EQ(big->Find("Text")->gameObject()->GetComponent<engine::Text>()->text(), "Big day 7");
+    ASSERT_TRUE(view->mButtonCollect);
+    auto* click = view->mButtonCollect->GetComponent<EventTriggerClick>();
+    ASSERT_NE(click, nullptr);
+    engine::PointerEventData press;
+    click->OnPointerClick(press);
+    ASSERT_TRUE(Wait([&] { return !CollectRequests().empty(); }, 5));
+    EXPECT_EQ(CollectRequests(), (std::vector<int32_t>{static_cast<int32_t>(kSignInCommitted)}));
+    EXPECT_FALSE(view->mButtonCollect->activeSelf()) << "one press per layout";
+
+    Reply(kSignInCommitted, 3);
+    view = ShownGroup(kSignInOnce);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(ModelManager::GetRequired<SignInModel>()->DictCheckInRecord().at(kSignInCommitted), 3u);
+    Reply(kSignInOnce, 1);
+    EXPECT_TRUE(Wait([&] { return !IsOpen(SignInView::VIEW_NAME); }, 5));
+}
+
+TEST_F(SignInViewTest, AOneTimeCalendarShowsItsPageWithTheDaysDoneAndTheDayToCollect) {
+    struct Case {
+        int32_t times;
+        std::vector<std::string> days;
+    };
+    const Case cases[] = {
+        {0, {"D1:H:Day 1", "D2::Day 2", "D3::Day 3", "D4::Day 4", "D5::Day 5", "D6::Day 6", "D7::Day 7"}},
+        {6, {"D1:C:Day 1", "D2:C:Day 2", "D3:C:Day 3", "D4:C:Day 4", "D5:C:Day 5", "D6:C:Day 6", "D7:H:Day 7"}},
+        {7, {"D8:H:Day 8", "D9::Day 9", "D10::Day 10", "D11::Day 11", "D12::Day 12", "D13::Day 13", "D14::Day 14"}},
+        {3, {"D1:C:Day 1", "D2:C:Day 2", "D3:C:Day 3", "D4:H:Day 4", "D5::Day 5", "D6::Day 6", "D7::Day 7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.times);
+        Push({{kSignInOnce, c.times}});
+        SignInView* view = ShownGroup(kSignInOnce);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(Days(view), c.days);
+        ui()->Close(SignInView::VIEW_NAME);
+        Wait([&] { return !IsOpen(SignInView::VIEW_NAME); }, 2);
+    }
+}
+
+TEST_F(SignInViewTest, ARepeatingCalendarLabelsItsDaysByTheCyclesDone) {
+    // 16 collected: two cycles done, day 3 next; every row of the cycle is shown.
+    Push({{kSignInRepeat, 16}});
+    SignInView* view = ShownGroup(kSignInRepeat);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->mData->PageIndex(), 2);
+    EXPECT_EQ(Days(view), (std::vector<std::string>{"D1:C:Day 15", "D2:C:Day 16", "D3:H:Day 17", "D4::Day 18", "D5::Day 19",
+                                                    "D6::Day 20", "D7::Day 21"}));
+}
+
+}  // namespace
+}  // namespace shoptest
