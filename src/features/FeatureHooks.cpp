@@ -16,6 +16,7 @@
 #include "core/ModelManager.h"
 #include "features/activity/AchievementMsgProxy.h"
 #include "features/activity/BonusResourceChange.h"
+#include "features/activity/BonusRankRewardView.h"
 #include "features/activity/BonusSystemModel.h"
 #include "features/activity/BonusSystemMsgProxy.h"
 #include "features/activity/TalesSystemMsgProxy.h"
@@ -215,6 +216,8 @@ void FeatureHooks::InstallFloorHooks() {
     RankMsgProxy::sActivityRankRewardHook.Install([](std::shared_ptr<tvrprotocol::PBRankRewardACK> ack) {
         ModelManager::GetRequired<BonusSystemModel>()->PBRankRewardACKFunc(std::move(ack));
     });
+    BonusRankRewardView::sSendRankRewardHook.Install(
+        [](uint32_t rankId) { MsgProxyManager::GetRequired<RankMsgProxy>()->SendPBRankRewardREQ(rankId); });
     UserDataModel::sSettingInfoHook.Install([](std::shared_ptr<tvrprotocol::PBSettingInfo> info) {
         ModelManager::GetRequired<CertRewardModel>()->ONPBSetttinInfo(std::move(info));
     });
