@@ -20,6 +20,7 @@
 #include "features/activity/BonusSystemModel.h"
 #include "features/activity/BonusSystemMsgProxy.h"
 #include "features/activity/TalesSystemMsgProxy.h"
+#include "features/activity/ThreeStatusButton.h"
 #include "features/activity/UniWebManager.h"
 #include "features/activity/WebURLModel.h"
 #include "features/audio/AudioManager.h"
@@ -368,6 +369,7 @@ void FeatureHooks::Install() {
     ShareModel::sSendShareAwardHook.Install(
         [](uint32_t id) { MsgProxyManager::GetRequired<ShareMsgProxy>()->SendShareAward(id); });
     BonusResourceChange::RegisterComponent();
+    ThreeStatusButton::RegisterComponent();
     HelpComponent::RegisterComponent();
     PlayerAvatar::RegisterComponent();
     HeadNode::RegisterComponent();

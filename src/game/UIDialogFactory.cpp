@@ -8,6 +8,7 @@
 #include "features/activity/BonusExchangeView.h"
 #include "features/activity/BonusRankRewardView.h"
 #include "features/activity/BonusRankView.h"
+#include "features/activity/TalesSystemView.h"
 #include "features/audio/AudioManager.h"
 #include "features/blog/BlogCommentView.h"
 #include "features/cafe/views/CaffeeBuildFoodFilterUI.h"
@@ -139,6 +140,7 @@ void UIDialogFactory::Install() {
     Fill<BonusExchangeView>(BonusExchangeView::VIEW_NAME);
     Fill<BonusRankView>(BonusRankView::VIEW_NAME);
     Fill<BonusRankRewardView>(BonusRankRewardView::VIEW_NAME);
+    Fill<TalesSystemView>(TalesSystemView::VIEW_NAME);
     Fill<Story::StoryView>(UIPaths::UI_STORY);
     Fill<Story::StoryOptionView>(UIPaths::UI_STORY_OPTION);
     Fill<Story::StoryReviewView>(UIPaths::UI_STORY_REVIEW);
