@@ -109,7 +109,9 @@ void TalesSystemView::RegisterEvent() {
     // The strip across the grid holds the column rewards, the strip down it the row rewards.
     const std::pair<NormalCircleList*, BoxKind> strips[] = {{root->GetHorizontal_NormalList(), BoxKind::Vertical},
                                                             {root->GetVertical_NormalList(), BoxKind::Horizontal}};
-    for (const auto& [list, kind] : strips) {
+    for (const auto& strip : strips) {
+        NormalCircleList* list = strip.first;
+        const BoxKind kind = strip.second;
         if (!list) continue;
         list->RegisterInitListCellCallback(NormalCircleList::ListCellInitCallback([self, kind](engine::GameObject* cell) {
             if (self) self->BoxRewardNodeInitListCellCallback(cell, kind);
