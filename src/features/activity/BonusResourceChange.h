@@ -1,25 +1,23 @@
 #pragma once
-// The points and tokens bars of the points shop: each bar, set in the template, is pointed at its
-// item and shows only while the item is named.
+// The token and bonus resource bars of the bonus views. Stand-in (docs/stand-ins.md): Set shows or
+// hides each bar and is recorded; the bars show no resource yet.
 #include <cstdint>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "features/player/ResourceItem.h"
 
 namespace client {
 
 class BonusResourceChange : public engine::Behaviour {
 public:
     BonusResourceChange();
-    // Makes the type known to templates ("BonusResourceChange", fields bonus_amount, token_amount).
+    // Makes the type known to templates ("BonusResourceChange", fields mTokenResource, mBonusResource).
     static void RegisterComponent();
-    // Each bar (when it and its object exist) is pointed at its item when both values are not 0,
-    // and shows exactly then.
+
+    // Each bar shows when both of its values are not 0, and hides otherwise.
     void Set(uint32_t tokenResType, uint32_t tokenResId, uint32_t bonusResType, uint32_t bonusResId);
 
-    engine::Ref<ResourceItem> bonus_amount;
-    engine::Ref<ResourceItem> token_amount;
+    engine::Ref<engine::GameObject> mTokenResource;
+    engine::Ref<engine::GameObject> mBonusResource;
 };
 
 }  // namespace client

@@ -11,7 +11,6 @@
 #include "features/activity/BonusRankReward_UIRoot.h"
 #include "features/activity/BonusRank_UIRoot.h"
 #include "features/activity/BonusShop_UIRoot.h"
-#include "features/player/ResourceItem.h"
 #include "features/blog/BlogSend_UIRoot.h"
 #include "features/cafe/views/Cafe_HangUp_Amount_UIRoot.h"
 #include "features/cafe/views/Cafe_HangUp_Choose_UIRoot.h"
@@ -164,29 +163,24 @@ TEST_F(ViewRootsTest, AMissingNodeOrListLeavesTheFieldAbsentAndAnAbsentRootLogs)
 }
 
 TEST_F(ViewRootsTest, TheBonusShopRootHandsTheResourcesToTheBarOnItsRoot) {
-    auto* bars = root->AddComponent<BonusResourceChange>();
+    auto* bar = root->AddComponent<BonusResourceChange>();
     GameObject* token = Child(root, "Token");
     GameObject* bonus = Child(root, "Bonus");
-    bars->token_amount = engine::Ref<ResourceItem>(token->AddComponent<ResourceItem>());
-    bars->bonus_amount = engine::Ref<ResourceItem>(bonus->AddComponent<ResourceItem>());
+    bar->mTokenResource = engine::Ref<GameObject>(token);
+    bar->mBonusResource = engine::Ref<GameObject>(bonus);
     BonusShop_UIRoot shop(root);
     struct Row {
         uint32_t tokenType, tokenId, bonusType, bonusId;
         bool tokenShown, bonusShown;
-        int barsPointed;
     };
-    const Row rows[] = {{1, 2, 3, 4, true, true, 2}, {0, 2, 3, 4, false, true, 1}, {1, 2, 3, 0, true, false, 1},
-                        {1, 0, 0, 4, false, false, 0}};
+    const Row rows[] = {{1, 2, 3, 4, true, true}, {0, 2, 3, 4, false, true}, {1, 2, 3, 0, true, false},
+                        {1, 0, 0, 4, false, false}};
     for (const Row& row : rows) {
-        ClearConsole();
         shop.SetBonusResourceChange(row.tokenType, row.tokenId, row.bonusType, row.bonusId);
         EXPECT_EQ(token->activeSelf(), row.tokenShown) << row.tokenType << "," << row.tokenId;
         EXPECT_EQ(bonus->activeSelf(), row.bonusShown) << row.bonusType << "," << row.bonusId;
-        // No BAR row names these items: each bar pointed at one says so and keeps bar 0.
-        EXPECT_EQ(ConsoleCount(engine::LogType::Error, "ResourceItem.SetBar: Invalid bar id 0"), row.barsPointed)
-            << row.tokenType << "," << row.tokenId << "," << row.bonusType << "," << row.bonusId;
     }
-    EXPECT_EQ(bars->token_amount->GetBarID(), 0u);
+    EXPECT_EQ(StandIn::Calls().front(), "BonusResourceChange.Set(1, 2, 3, 4)");
 }
 
 }  // namespace
