@@ -10,6 +10,7 @@
 
 #include "net/Envelope.h"
 #include "protocol/Codec.h"
+#include "protocol/messages/ActivityMessages.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
 #include "protocol/messages/CardMessages.h"
@@ -177,6 +178,24 @@ static tvrprotocol::PBItemBagNOTIFY SampleBag() {
     fragments->num = 50;
     bag.items = {card, fragments};
     return bag;
+}
+
+// The sample tales book 1: its three tale tasks (TALES 1 to 3 of group 1, character 2), the
+// first one claimable.
+static tvrprotocol::PBTBookInfoACK SampleTalesBook() {
+    tvrprotocol::PBTBookInfoACK ack;
+    ack.tbook = std::make_shared<tvrprotocol::PBTBook>();
+    ack.tbook->id = 1;
+    for (uint32_t id = 1; id <= 3; ++id) {
+        auto task = std::make_shared<tvrprotocol::PBTales>();
+        task->id = id;
+        task->icon = 2;
+        task->group = 1;
+        task->curr = id == 1 ? 1 : 0;
+        task->active = id == 1 ? 1 : 0;
+        ack.tbook->tales_list.push_back(task);
+    }
+    return ack;
 }
 
 void GameServer::ServeGame(int fd) {
@@ -410,6 +429,24 @@ void GameServer::ServeGame(int fd) {
                 }
                 ack.my_rank = ack.top.back();
                 sent = SendRecord(fd, ack);
+            } else if (proto == "PBBonusMainREQ") {
+                // Every exchange succeeds; the sample entries each give 100 coins an exchange.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBBonusMainREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBBonusMainACK ack;
+                ack.activity_id = req.value->activity_id;
+                ack.main_id = req.value->main_id;
+                ack.bonus_id = req.value->bonus_id;
+                ack.amount = req.value->amount;
+                auto coins = std::make_shared<tvrprotocol::PBItemDis>();
+                coins->category = 6;
+                coins->id = 1;
+                coins->num = 100 * req.value->amount;
+                ack.items.push_back(coins);
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBTBookInfoREQ") {
+                sent = SendRecord(fd, SampleTalesBook());
             } else if (proto == "PBShopBuyREQ") {
                 // Every purchase succeeds; the record names the quantity of this purchase.
                 if (!env.value->payload) continue;

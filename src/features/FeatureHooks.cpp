@@ -16,9 +16,11 @@
 #include "core/ModelManager.h"
 #include "features/activity/AchievementMsgProxy.h"
 #include "features/activity/BonusResourceChange.h"
+#include "features/activity/BonusRankRewardView.h"
 #include "features/activity/BonusSystemModel.h"
 #include "features/activity/BonusSystemMsgProxy.h"
 #include "features/activity/TalesSystemMsgProxy.h"
+#include "features/activity/ThreeStatusButton.h"
 #include "features/activity/UniWebManager.h"
 #include "features/activity/WebURLModel.h"
 #include "features/audio/AudioManager.h"
@@ -220,6 +222,8 @@ void FeatureHooks::InstallFloorHooks() {
     RankMsgProxy::sActivityRankRewardHook.Install([](std::shared_ptr<tvrprotocol::PBRankRewardACK> ack) {
         ModelManager::GetRequired<BonusSystemModel>()->PBRankRewardACKFunc(std::move(ack));
     });
+    BonusRankRewardView::sSendRankRewardHook.Install(
+        [](uint32_t rankId) { MsgProxyManager::GetRequired<RankMsgProxy>()->SendPBRankRewardREQ(rankId); });
     UserDataModel::sSettingInfoHook.Install([](std::shared_ptr<tvrprotocol::PBSettingInfo> info) {
         ModelManager::GetRequired<CertRewardModel>()->ONPBSetttinInfo(std::move(info));
     });
@@ -373,6 +377,7 @@ void FeatureHooks::Install() {
     ShareModel::sSendShareAwardHook.Install(
         [](uint32_t id) { MsgProxyManager::GetRequired<ShareMsgProxy>()->SendShareAward(id); });
     BonusResourceChange::RegisterComponent();
+    ThreeStatusButton::RegisterComponent();
     HelpComponent::RegisterComponent();
     PlayerAvatar::RegisterComponent();
     HeadNode::RegisterComponent();

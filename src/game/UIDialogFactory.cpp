@@ -5,6 +5,10 @@
 
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
+#include "features/activity/BonusExchangeView.h"
+#include "features/activity/BonusRankRewardView.h"
+#include "features/activity/BonusRankView.h"
+#include "features/activity/TalesSystemView.h"
 #include "features/audio/AudioManager.h"
 #include "features/audio/MusicView.h"
 #include "features/blog/BlogCommentView.h"
@@ -141,6 +145,10 @@ void UIDialogFactory::Install() {
     Fill<MailContentView>(MailContentView::VIEW_NAME);
     Fill<GeneralRankView>(GeneralRankView::VIEW_NAME);
     Fill<GeneralRankRewardView>(GeneralRankRewardView::VIEW_NAME);
+    Fill<BonusExchangeView>(BonusExchangeView::VIEW_NAME);
+    Fill<BonusRankView>(BonusRankView::VIEW_NAME);
+    Fill<BonusRankRewardView>(BonusRankRewardView::VIEW_NAME);
+    Fill<TalesSystemView>(TalesSystemView::VIEW_NAME);
     Fill<Story::StoryView>(UIPaths::UI_STORY);
     Fill<Story::StoryOptionView>(UIPaths::UI_STORY_OPTION);
     Fill<Story::StoryReviewView>(UIPaths::UI_STORY_REVIEW);

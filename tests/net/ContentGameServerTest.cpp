@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 
 #include "content_game.h"
 #include "net/Envelope.h"
+#include "protocol/messages/ActivityMessages.h"
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/SessionMessages.h"
@@ -195,6 +197,26 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     auto removeAck = tvrprotocol::Decode<tvrprotocol::PBMailRemoveACK>(gameA.mLastPayload);
     ASSERT_TRUE(removeAck.Ok());
     EXPECT_EQ(removeAck.value->succeed, std::vector<uint64_t>{2});
+    // An activity exchange succeeds for the count asked; the tales book request gets the sample book.
+    tvrprotocol::PBBonusMainREQ exchange;
+    exchange.activity_id = 1;
+    exchange.main_id = 2;
+    exchange.bonus_id = 3;
+    exchange.amount = 2;
+    ASSERT_TRUE(gameA.SendRecord(exchange, 12));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBBonusMainACK");
+    auto exchangeAck = tvrprotocol::Decode<tvrprotocol::PBBonusMainACK>(gameA.mLastPayload);
+    ASSERT_TRUE(exchangeAck.Ok());
+    EXPECT_EQ(std::make_tuple(exchangeAck.value->activity_id, exchangeAck.value->main_id, exchangeAck.value->bonus_id,
+                              exchangeAck.value->amount),
+              std::make_tuple(1u, 2u, 3u, 2u));
+    EXPECT_EQ(exchangeAck.value->items.size(), 1u);
+    ASSERT_TRUE(gameA.SendRecord(tvrprotocol::PBTBookInfoREQ(), 13));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBTBookInfoACK");
+    auto book = tvrprotocol::Decode<tvrprotocol::PBTBookInfoACK>(gameA.mLastPayload);
+    ASSERT_TRUE(book.Ok() && book.value->tbook);
+    EXPECT_EQ(book.value->tbook->id, 1u);
+    EXPECT_EQ(book.value->tbook->tales_list.size(), 3u);
     std::lock_guard<std::mutex> guard(notesLock);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"ann\""), 1);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"bob\""), 1);

@@ -429,6 +429,34 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("ranking.bytes").AddRow({{2, 2u}, {3, UInt32s{2, 5}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{200}}});
     tables.Table("ranking.bytes").AddRow({{2, 3u}, {3, UInt32s{6, 0}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{50}}});
     tables.Text(1210, "Cafe").Text(1211, "Cafe popularity").Text(1212, "Score");
+    // The activity views: the exchange dialog and the reward tiers over the leaderboard. Activity 1
+    // (ACTIVITY: id 2, groups 15) has a points-only group 1 and a token group 2 (BONUS_MAIN: id 2,
+    // name 3, flags 4 and 5, point item 6, token item 7, entries 8); BONUS: id 2, order 3, points
+    // 4, tokens 5, reward 6 to 8, limit 9 and its cycle 10.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 3801u}, {3, "uievent_pointsexchange"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13801u}, {9, 13801u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 3802u}, {3, "uievent_pointsleaderboard"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13802u}, {9, 13802u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3803u}, {3, "uievent_rewardslist"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13803u}, {9, 13803u}});
+    tables.Table("activity.bytes").AddRow({{2, 1u}, {15, UInt32s{1, 2}}});
+    tables.Table("bonus_main.bytes").AddRow({{2, 1u}, {3, 1220u}, {4, 1u}, {6, 5001u}, {8, UInt32s{1}}});
+    tables.Table("bonus_main.bytes").AddRow({{2, 2u}, {3, 1221u}, {4, 1u}, {5, 1u}, {6, 5001u}, {7, 5002u}, {8, UInt32s{2, 3}}});
+    tables.Table("bonus.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 10u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 1u}});
+    tables.Table("bonus.bytes").AddRow({{2, 2u}, {3, 1u}, {4, 20u}, {5, 5u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 10u}, {10, 1u}});
+    tables.Table("bonus.bytes").AddRow({{2, 3u}, {3, 2u}, {4, 50u}, {5, 10u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 3u}, {10, 2u}});
+    tables.Text(1220, "Points rewards").Text(1221, "Token exchange");
+    // The tales book, full screen, and book 1: three tale tasks of group 1 (TALES: id 2, text 3,
+    // required 6; TALESGROUP: id 2, tasks 3, stamps 4, favour 5) over a grid of three rows of
+    // three stamps (TALESBOOK: id 2, tasks 3, stamp groups 7 and counts 8; TALESSTAMP: id 2,
+    // icon 3, grey icon 4), with a box reward of 200 coins (TALESREWARDS: id 2, item 3 to 5).
+    tables.Table("uiconfig.bytes").AddRow({{2, 3804u}, {3, "UITales"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13804u}, {9, 13804u}});
+    tables.Table("talesbook.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3}}, {7, UInt32s{1}}, {8, UInt32s{9}}});
+    for (uint32_t id = 1; id <= 3; ++id) tables.Table("tales.bytes").AddRow({{2, id}, {3, 1221u + id}, {6, 3u}});
+    tables.Table("talesgroup.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3}}, {4, UInt32s{1, 2, 3}}, {5, 10u}});
+    for (uint32_t id = 1; id <= 3; ++id) tables.Table("talesstamp.bytes").AddRow({{2, id}, {3, 4499u}, {4, 4499u}});
+    tables.Table("talesrewards.bytes").AddRow({{2, 1u}, {3, 6u}, {4, 1u}, {5, 200u}});
+    tables.Text(1222, "Serve three coffees").Text(1223, "Visit three friends").Text(1224, "Collect three rewards");
+    tables.Text(653, "Finish every stamp of the row first").Text(654, "Finish every stamp of the column first");
     // The story player, full screen, and story "1": three STORY rows (id 2, story 3, place 4, box
     // layout 5 (1 no name), speaker 8, text 9), the second one with a speaker, and the skip question.
     tables.Table("uiconfig.bytes")

@@ -1,5 +1,6 @@
 #pragma once
-// Node binding of the bonus rank reward view. Stand-in (docs/stand-ins.md): only the nodes its view root reads.
+// Node binding of the activity ranking's reward tiers: the title text, the closing background and
+// the tier list.
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -11,12 +12,22 @@ class BonusRankReward_UI_GameObjects : public BaseComponent {
 public:
     explicit BonusRankReward_UI_GameObjects(engine::GameObject* root);
 
-    // Finds every node below or at the object (inactive ones too), groups before their nodes.
+    // Finds each node by name below the object (inactive ones too).
     void Init(engine::GameObject* root);
     void Set(engine::GameObject* obj);
     void Set(const std::vector<engine::GameObject*>& objs);
 
-    engine::Ref<engine::GameObject> ScrollViewPointItems;
+    engine::Ref<engine::GameObject> CommonText, Bg, ScrollViewPointItems;
+};
+
+// The nodes of one reward tier row: its own list of reward icons, the range and the two marks.
+class BonusRankReward_ItemNode : public BaseComponent {
+public:
+    explicit BonusRankReward_ItemNode(engine::GameObject* root);
+    void Set(engine::GameObject* obj);
+    void Set(const std::vector<engine::GameObject*>& objs);
+
+    engine::Ref<engine::GameObject> ScrollView, RankText, CanReceiveImage, AlreadyReceive;
 };
 
 }  // namespace client

@@ -6,14 +6,14 @@ namespace client {
 
 namespace {
 
-NormalCircleList* ListOn(const engine::Ref<engine::GameObject>& node) {
+NormalCircleList* BonusRankListOn(const engine::Ref<engine::GameObject>& node) {
     return node ? node->GetComponent<NormalCircleList>() : nullptr;
 }
 
 }  // namespace
 
 BonusRank_UIRoot::BonusRank_UIRoot(engine::GameObject* rootObject) : mBonusRank_UI_GameObjects(rootObject) {
-    rankNormalCircleList = engine::Ref<NormalCircleList>(ListOn(mBonusRank_UI_GameObjects.ScrollViewPointItems));
+    rankNormalCircleList = engine::Ref<NormalCircleList>(BonusRankListOn(mBonusRank_UI_GameObjects.ScrollViewPointItems));
     HOTFIX_CTOR(BonusRank_UIRoot, 0, rootObject);
 }
 

@@ -1,6 +1,11 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 3 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The message proxy of the tales book: the two claims (a tale task's reward, a row or column box
+// reward) and the book and the two claim replies into the tales model.
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "core/Hotfix.h"
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -10,9 +15,12 @@ public:
     TalesSystemMsgProxy();
     void Register() override;
 
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    void SendTaskRewardGet(uint32_t tbook_id, uint32_t tales_id);
+    void SendBoxRewardGet(uint32_t tbook_id, uint32_t x, uint32_t y);
+
+    static float OnReceiveACK(const std::shared_ptr<tvrprotocol::Message>& msg, bool delayed, const std::any& param);
+
+    HOTFIX_EXPOSED(TalesSystemMsgProxy);
 };
 
 }  // namespace client

@@ -82,6 +82,46 @@ TEST_F(ViewRootsTest, RootsPickUpTheListsOfTheirBindingsNodes) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Create_Script_Name gameObject is null"), 0);
 }
 
+TEST_F(ViewRootsTest, TheExchangeAndRankBindingsFindTheirNodesAndTheCountBelowItsNamesake) {
+    // The count sits in a box named like its parent; a stray "Text" above it is not the count.
+    Child(root, "Text");
+    GameObject* purchase = Child(root, "MultipleItemPurchase");
+    GameObject* box = Child(purchase, "MultipleItemPurchase");
+    GameObject* count = Child(box, "Text");
+    std::vector<GameObject*> nodes;
+    for (const char* name : {"ButtonMax", "ButtonPlus", "ButtonMinus", "LimitedText", "CostNode", "Button", "ClassText", "Item", "Bg", "AllBg"})
+        nodes.push_back(Child(root, name));
+    BonusExchange_UIRoot exchange(root);
+    BonusExchange_UI_GameObjects* bound = exchange.GetBonusExchange_UI_GameObjects();
+    EXPECT_EQ(bound->MultipleItemPurchase.get(), purchase);
+    EXPECT_EQ(bound->DescriptionBg.get(), box);
+    EXPECT_EQ(bound->num.get(), count);
+    const std::vector<GameObject*> got = {bound->ButtonMax.get(), bound->ButtonPlus.get(), bound->ButtonMinus.get(), bound->LimitedText.get(),
+                                          bound->CostNode.get(),  bound->Button.get(),     bound->ClassText.get(),   bound->Item.get(),
+                                          bound->Bg.get(),        bound->AllBg.get()};
+    EXPECT_EQ(got, nodes);
+
+    GameObject* mine = Child(root, "MineNode");
+    GameObject* points = Child(mine, "PointText");
+    GameObject* head = Child(mine, "PlayerHeadNode");
+    GameObject* back = Child(root, "ButtonBack");
+    List(root, "ScrollViewPointItems");
+    BonusRank_UIRoot rank(root);
+    EXPECT_EQ(rank.GetBonusRank_UI_GameObjects()->MineNode.get(), mine);
+    EXPECT_EQ(rank.GetBonusRank_UI_GameObjects()->Button.get(), nodes[5]);
+    EXPECT_EQ(rank.GetBonusRank_UI_GameObjects()->ButtonBack.get(), back);
+    BonusRank_ItemNode row(mine);
+    EXPECT_EQ(row.PointText.get(), points);
+    EXPECT_EQ(row.PlayerHeadNode.get(), head);
+    EXPECT_FALSE(row.RankText) << "a node the row lacks stays absent";
+    BonusRankReward_UIRoot reward(root);
+    EXPECT_EQ(reward.GetBonusRankReward_UI_GameObjects()->Bg.get(), nodes[8]);
+
+    BonusExchange_UIRoot none(nullptr);
+    EXPECT_FALSE(none.GetBonusExchange_UI_GameObjects()->num);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Create_Script_Name gameObject is null"), 1);
+}
+
 TEST_F(ViewRootsTest, TheOpenDataRootFindsOnlyTheNodeWithASpace) {
     List(root, "ScrollView");
     Cafe_Hangup_OpenData_UIRoot without(root);
