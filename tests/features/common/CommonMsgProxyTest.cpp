@@ -30,7 +30,7 @@ using namespace client;
 
 // No state factory here: a request for the empty game state (the restart) shows as this line.
 const std::string kRestart = "=== GameStateManager:ChangeState error, no state object for type 1!";
-const char* kCollectionView = "uicommon_collectionconfirm";
+const char* kCommonCollectionView = "uicommon_collectionconfirm";
 
 class CommonMsgProxyTest : public nettest::NetTest {
 protected:
@@ -146,7 +146,7 @@ TEST_F(CommonMsgProxyTest, AnOrderNoticeHidesTheWaitTellsTheResultAndNotifiesThe
 TEST_F(CommonMsgProxyTest, ItemsGainedAreShownInTheCollectionPopupUnlessThereAreNone) {
     tvrprotocol::PBGainItemNotify none;
     Deliver(none);
-    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue(kCollectionView)) << "an empty list shows nothing";
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue(kCommonCollectionView)) << "an empty list shows nothing";
 
     tvrprotocol::PBGainItemNotify gain;
     for (uint32_t id : {1001u, 2002u}) {
@@ -157,8 +157,8 @@ TEST_F(CommonMsgProxyTest, ItemsGainedAreShownInTheCollectionPopupUnlessThereAre
         gain.items.push_back(item);
     }
     Deliver(gain);
-    ASSERT_TRUE(UIManager::GetInstance()->IsInQueue(kCollectionView));
-    std::any param = UIManager::GetInstance()->FindView(kCollectionView)->externParam;
+    ASSERT_TRUE(UIManager::GetInstance()->IsInQueue(kCommonCollectionView));
+    std::any param = UIManager::GetInstance()->FindView(kCommonCollectionView)->externParam;
     auto* bundle = std::any_cast<std::shared_ptr<client::Bundle>>(&param);
     ASSERT_TRUE(bundle && *bundle);
     auto list = (*bundle)->GetValue<std::vector<std::shared_ptr<tvrprotocol::PBItemDis>>>("list_pbitemdis");

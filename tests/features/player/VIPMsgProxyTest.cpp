@@ -22,7 +22,7 @@ namespace {
 
 using namespace client;
 
-const char* kCollectionView = "uicommon_collectionconfirm";
+const char* kVipCollectionView = "uicommon_collectionconfirm";
 
 class VIPMsgProxyTest : public nettest::NetTest {
 protected:
@@ -84,8 +84,8 @@ TEST_F(VIPMsgProxyTest, ALevelRewardIsAskedForAndItsItemsAreShownWhenTheReplyCom
     EXPECT_EQ(mEvents, (std::vector<int32_t>{static_cast<int32_t>(VIPRefreshType::rewardGet)}));
     EXPECT_TRUE(vip->HasCollectedReward(2));
     EXPECT_FALSE(vip->HasCollectedReward(1));
-    ASSERT_TRUE(UIManager::GetInstance()->IsInQueue(kCollectionView));
-    std::any param = UIManager::GetInstance()->FindView(kCollectionView)->externParam;
+    ASSERT_TRUE(UIManager::GetInstance()->IsInQueue(kVipCollectionView));
+    std::any param = UIManager::GetInstance()->FindView(kVipCollectionView)->externParam;
     auto* bundle = std::any_cast<std::shared_ptr<Bundle>>(&param);
     ASSERT_TRUE(bundle && *bundle);
     auto items = (*bundle)->GetValue<std::vector<std::shared_ptr<tvrprotocol::PBItemDis>>>("list_pbitemdis");
@@ -106,7 +106,7 @@ TEST_F(VIPMsgProxyTest, TheHandlersIgnoreWhatIsNotTheirRecordAndAskForNoDelay) {
     auto vip = ModelManager::GetRequired<VIPModel>();
     EXPECT_FALSE(vip->isInit);
     EXPECT_TRUE(mEvents.empty());
-    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue(kCollectionView));
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue(kVipCollectionView));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ using namespace client;
 namespace fs = std::filesystem;
 
 const char* kShareView = "UIShare";
-const char* kCollectionView = "uicommon_collectionconfirm";
+const char* kShareCollectionView = "uicommon_collectionconfirm";
 const char* kUrl = "https://share.test/page";
 
 class ShareTest : public nettest::NetTest {
@@ -193,7 +193,7 @@ TEST_F(ShareTest, ASuccessAsksForTheRewardAndTheReplyIsShown) {
     ASSERT_FALSE(tips.empty());
     EXPECT_EQ(tips.back(), "Already rewarded today");
     EXPECT_EQ(OkNoteText(), "") << "a refused reward never restarts the game";
-    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue(kCollectionView));
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue(kShareCollectionView));
 
     tvrprotocol::PBShareAwardACK granted;
     granted.ret = 0;
@@ -205,8 +205,8 @@ TEST_F(ShareTest, ASuccessAsksForTheRewardAndTheReplyIsShown) {
     granted.items = {item};
     ASSERT_TRUE(ServerSend(granted));
     ASSERT_TRUE(Settle());
-    ASSERT_TRUE(UIManager::GetInstance()->IsInQueue(kCollectionView));
-    std::any param = UIManager::GetInstance()->FindView(kCollectionView)->externParam;
+    ASSERT_TRUE(UIManager::GetInstance()->IsInQueue(kShareCollectionView));
+    std::any param = UIManager::GetInstance()->FindView(kShareCollectionView)->externParam;
     auto* bundle = std::any_cast<std::shared_ptr<Bundle>>(&param);
     ASSERT_TRUE(bundle && *bundle);
     auto items = (*bundle)->GetValue<std::vector<std::shared_ptr<tvrprotocol::PBItemDis>>>("list_pbitemdis");
