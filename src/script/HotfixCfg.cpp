@@ -199,6 +199,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.CoffeeBuildRecipeInfoItem",
         "client.CoffeeBuildRecipeView",
         "client.CoffeeBuildReplacementView",
+        "client.CoffeeBuildSceneHudItem",
         "client.CoffeeBuildSceneHudView",
         "client.CoffeeBuildScenePlaceItem",
         "client.CoffeeBuildSceneView",
