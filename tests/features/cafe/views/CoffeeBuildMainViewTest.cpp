@@ -11,7 +11,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "core/global/Global.h"
+#include "features/cafe/model/CoffeeBuildModuleOrder.h"
 #include "features/cafe/model/FGuestModel.h"
+#include "features/cafe/views/CafeOrderNodeItem.h"
+#include "features/cafe/views/UICafeOrderPurchase.h"
+#include "protocol/messages/CafeOrderMessages.h"
+#include "ui/framework/UILogicView.h"
 #include "features/cafe/views/CoffeeBuildCameraManager.h"
 #include "features/cafe/views/CoffeeBuildMainView.h"
 #include "features/cafe/views/CoffeeBuildSceneView.h"
@@ -246,6 +252,150 @@ TEST_F(MainBarTest, ThePreviewToggleHidesTheEntriesAndBothArrangementTogglesAreR
     mBar->SetAllArrangementToggleOff();
     EXPECT_EQ(mReports, (std::vector<std::string>{"Toggle_Preview on", "Toggle_Preview off", "Toggle_FloorPlan on",
                                                   "Toggle_FloorPlan off"}));
+}
+
+// ---- the order node
+
+class OrderNodeTest : public MainBarTest {
+protected:
+    void AddTables(testsupport::TableFixture& tables) override {
+        MainBarTest::AddTables(tables);
+        // CAFELV: 2 id, 3 cafe_level, 11 total_order_amount, 12 total_sellorder_count.
+        tables.Table("cafelv.bytes").AddRow({{2, 1u}, {3, 1u}, {11, 8u}, {12, 2u}});
+        tables.Text(1092, "No order is waiting").Text(635, "No more orders to buy");
+    }
+    void SetUp() override {
+        MainBarTest::SetUp();
+        auto data = std::make_shared<pb::PBCafeData>();
+        data->level = 1;
+        mCafe->SetPBCafeData(data);
+        ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, true);
+    }
+    CoffeeBuildModuleOrder* Orders() { return mCafe->GetModuleComponent<CoffeeBuildModuleOrder>().get(); }
+    void OrdersLeft(uint32_t num) {
+        auto notice = std::make_shared<pb::PBOrderNumNOtify>();
+        notice->num = num;
+        Orders()->OnPBOrderNumNOtify(notice);
+    }
+    void AddWaitingOrder() {
+        auto order = std::make_shared<pb::PBOrderData>();
+        order->id = "o1";
+        Orders()->AddOrderDataList(order);
+        mCafe->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnOrderAdd));
+    }
+    bool NodeShown() { return Find("CafeOrderNode")->activeSelf(); }
+    std::vector<std::string> Bubbles() { return ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(); }
+};
+
+TEST_F(OrderNodeTest, TheNodeShowsInTheNormalModeWithTheFeatureOpenWhileOrdersWaitOrNoneAreLeft) {
+    struct Case {
+        const char* what;
+        int left;  // -1: no count notice yet
+        bool waiting, building, open, shown;
+    };
+    const Case cases[] = {
+        {"nothing known", -1, false, false, true, false},
+        {"none left, none waiting", 0, false, false, true, true},
+        {"three left, none waiting", 3, false, false, true, false},
+        {"three left, one waiting", 3, true, false, true, true},
+        {"one waiting while arranging", 3, true, true, true, false},
+        {"one waiting, feature closed", 3, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Orders()->OnModifyPBOrder(static_cast<int32_t>(CoffeeBuildRefreshType::OnOrderRemove), std::any(std::string("o1")));
+        ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, c.open);
+        mDialog->GetBlackBoard()->SetValue(CoffeeBuildConfig::BlackBoardKeys::BuildMode,
+                                           c.building ? CoffeeBuildConfig::BuildMode::Build : CoffeeBuildConfig::BuildMode::Normal);
+        if (mBar) mBar->Destory();
+        mBar.reset();
+        engine::DestroyImmediate(mBarObj);
+        mBarObj = BuildBar();
+        if (c.left >= 0) OrdersLeft(static_cast<uint32_t>(c.left));
+        if (c.waiting) {
+            auto order = std::make_shared<pb::PBOrderData>();
+            order->id = "o1";
+            Orders()->AddOrderDataList(order);
+        }
+        MakeBar();
+        EXPECT_EQ(NodeShown(), c.shown);
+    }
+}
+
+TEST_F(OrderNodeTest, TheCountShowsOrdersLeftAgainstTheLevelTotalAndFollowsTheNotices) {
+    MakeBar();
+    const std::string layout = TextOf(Find("OrderValueText"));
+    EXPECT_FALSE(NodeShown());
+    OrdersLeft(3);
+    EXPECT_EQ(TextOf(Find("OrderValueText")), "<color=#0f4b8c><color=#d27215>3</color>/8</color>");
+    EXPECT_FALSE(NodeShown()) << "orders left but none waiting";
+    OrdersLeft(0);
+    EXPECT_EQ(TextOf(Find("OrderValueText")), "<color=#0f4b8c><color=#d27215>0</color>/8</color>");
+    EXPECT_TRUE(NodeShown()) << "kept for the shopping button";
+    EXPECT_TRUE(Find("default_order_head_icon")->activeSelf());
+    EXPECT_FALSE(Find("Head")->activeSelf());
+    AddWaitingOrder();
+    EXPECT_TRUE(Find("Head")->activeSelf());
+    EXPECT_FALSE(Find("default_order_head_icon")->activeSelf());
+    Orders()->OnModifyPBOrder(static_cast<int32_t>(CoffeeBuildRefreshType::OnOrderRemove), std::any(std::string("o1")));
+    EXPECT_FALSE(Find("Head")->activeSelf());
+    EXPECT_TRUE(Find("default_order_head_icon")->activeSelf());
+    EXPECT_EQ(layout, "") << "before the first notice the text kept its layout value";
+}
+
+TEST_F(OrderNodeTest, TheOrderButtonEntersWhenOrdersWaitElseSaysNoneAndHonoursTheFeatureGate) {
+    MakeBar();
+    OrdersLeft(0);
+    Press(Find("ButtonOrder"));
+    EXPECT_EQ(Bubbles(), (std::vector<std::string>{"No order is waiting"}));
+    EXPECT_TRUE(Frames("PBEnterOrderSysREQ").empty());
+    AddWaitingOrder();
+    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, false);
+    Press(Find("ButtonOrder"));
+    Step([] { return false; }, 0.3f);
+    EXPECT_TRUE(Frames("PBEnterOrderSysREQ").empty()) << "the order feature is closed";
+    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, true);
+    Press(Find("ButtonOrder"));
+    EXPECT_TRUE(Step([this] { return !Frames("PBEnterOrderSysREQ").empty(); }, 5.0f));
+}
+
+TEST_F(OrderNodeTest, APlayerLevelUpThatOpensTheFeatureShowsTheNode) {
+    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, false);
+    MakeBar();
+    AddWaitingOrder();
+    EXPECT_FALSE(NodeShown());
+    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, true);
+    ModelManager::GetRequired<UserDataModel>()->InvokeDelegates(static_cast<int32_t>(UserDataModelType::UpdateLevelUp));
+    EXPECT_TRUE(NodeShown());
+    mBar->Destory();
+    mBar.reset();
+    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, false);
+    ModelManager::GetRequired<UserDataModel>()->InvokeDelegates(static_cast<int32_t>(UserDataModelType::UpdateLevelUp));
+    EXPECT_TRUE(NodeShown()) << "a destroyed node listens no more";
+}
+
+TEST_F(OrderNodeTest, ShoppingWithNoneLeftSaysSoAndAChoiceOfZeroSendsNothing) {
+    MakeBar();
+    OrdersLeft(0);
+    Press(Find("ShopingButton"));
+    EXPECT_EQ(Bubbles(), (std::vector<std::string>{"No more orders to buy"}));
+    EXPECT_EQ(UIManager::GetInstance()->FindView("UIOrder_Purchase"), nullptr);
+    auto enter = std::make_shared<pb::PBEnterOrderSysACK>();
+    enter->buy_times = 0;
+    Orders()->OnPBEnterOrderSysACK(enter);
+    Press(Find("ShopingButton"));
+    UILogicView* view = UIManager::GetInstance()->FindView("UIOrder_Purchase");
+    ASSERT_NE(view, nullptr);
+    const auto* param = std::any_cast<std::shared_ptr<UICafeOrderPurchase::UICafeOrderPurchaseParam>>(&view->externParam);
+    ASSERT_TRUE(param && *param);
+    Global::SafelyInvoke((*param)->callBack, 0);
+    Step([] { return false; }, 0.3f);
+    EXPECT_TRUE(Frames("PBOrderBuyTimesREQ").empty());
+    Global::SafelyInvoke((*param)->callBack, 2);
+    ASSERT_TRUE(Step([this] { return !Frames("PBOrderBuyTimesREQ").empty(); }, 5.0f));
+    auto sent = pb::Decode<pb::PBOrderBuyTimesREQ>(Frames("PBOrderBuyTimesREQ")[0]->payload.value());
+    ASSERT_TRUE(sent.Ok());
+    EXPECT_EQ(sent.value->count, 2u);
 }
 
 }  // namespace

@@ -39,7 +39,14 @@ inline engine::GameObject* BuildMainBarTree(engine::GameObject* parent, const st
     label(TreeChild(buttons, "ButtonLandscape"), "Text");
     engine::GameObject* menu = TreeChild(hide, "ToggleGroupMenu_Button");
     for (const char* n : {"Toggle_Manage", "Toggle_Recipe", "Toggle_Ornament", "Toggle_Equipment"}) toggle(menu, n);
-    for (const char* n : {"MainIncomeNode", "MainPopularNode", "CafeOrderNode", "CardNode"}) TreeChild(hide, n);
+    for (const char* n : {"MainIncomeNode", "MainPopularNode", "CardNode"}) TreeChild(hide, n);
+    engine::GameObject* order = TreeChild(hide, "CafeOrderNode");
+    TreeChild(order, "Head")->AddComponent<engine::Image>();
+    TreeChild(order, "default_order_head_icon");
+    TreeChild(order, "ButtonOrder");
+    label(order, "OrderValueText");
+    label(order, "OrderText");
+    TreeChild(order, "ShopingButton");
     engine::GameObject* special = TreeChild(hide, "SpecialOrderNode");
     TreeChild(special, "Portrait")->AddComponent<engine::Image>();
     label(special, "Text");
