@@ -743,6 +743,8 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.VerticalText",
         "client.VibrateScript",
         "client.VisitAmountNodeItem",
+        "client.VisitAmountNodeItemRewardItem",
+        "client.VisitAmountNodeItemValueItem",
         "client.VolumeFade",
         "client.WaitingView",
         "client.WeakGestureItem",
