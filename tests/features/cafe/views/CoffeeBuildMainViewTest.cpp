@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@
 #include "features/cafe/model/CoffeeBuildModuleOrder.h"
 #include "features/cafe/model/FGuestModel.h"
 #include "features/cafe/views/CafeOrderNodeItem.h"
+#include "features/cafe/views/CoffeeBuildSellView.h"
+#include "features/cafe/views/MainIncomeNodeItem.h"
+#include "features/cafe/model/CoffeeBuildModuleBusiness.h"
 #include "features/cafe/views/UICafeOrderPurchase.h"
 #include "protocol/messages/CafeOrderMessages.h"
 #include "ui/framework/UILogicView.h"
@@ -396,6 +400,170 @@ TEST_F(OrderNodeTest, ShoppingWithNoneLeftSaysSoAndAChoiceOfZeroSendsNothing) {
     auto sent = pb::Decode<pb::PBOrderBuyTimesREQ>(Frames("PBOrderBuyTimesREQ")[0]->payload.value());
     ASSERT_TRUE(sent.Ok());
     EXPECT_EQ(sent.value->count, 2u);
+}
+
+// ---- the income node
+
+class IncomeNodeTest : public MainBarTest {
+protected:
+    void AddTables(testsupport::TableFixture& tables) override {
+        MainBarTest::AddTables(tables);
+        // CAFELV: 2 id, 3 cafe_level, 4 cafe_exp, 8 coin_max.
+        tables.Table("cafelv.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 100u}, {8, 500u}});
+        tables.Table("cafelv.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 100u}, {8, 800u}});
+    }
+    void SetUp() override {
+        MainBarTest::SetUp();
+        Cafe(1, 0, 0, 0);
+    }
+    // The cafe's level, experience in it, uncollected experience and gold.
+    void Cafe(int32_t level, int32_t experience, int32_t saved, int32_t gold) {
+        if (!mData) {
+            mData = std::make_shared<pb::PBCafeData>();
+            mCafe->SetPBCafeData(mData);
+        }
+        mData->level = level;
+        mData->experience = experience;
+        mData->current_exp = saved;
+        mData->current_gold = gold;
+    }
+    void Status(int32_t gold, int32_t exp) {
+        auto status = std::make_shared<pb::PBCafeBusinessStatusNotify>();
+        status->current_gold = gold;
+        status->current_exp = exp;
+        mCafe->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnBusinessStatusNotifyUpdate), std::any(status));
+    }
+    void Open(bool open) {
+        auto notice = std::make_shared<pb::PBCafeOpenNotify>();
+        notice->is_open = open;
+        Business()->OnPBCafeOpenNotify(notice);
+    }
+    MainIncomeNodeItem* Income() { return mBar->GetMainIncomeNodeItem(); }
+    float Fill(const char* name) { return Find(name)->GetComponent<engine::Image>()->fillAmount(); }
+
+    std::shared_ptr<pb::PBCafeData> mData;
+};
+
+TEST_F(IncomeNodeTest, TheGoldShowsRedWithTheFullIconAtTheCapAndBlueBelowIt) {
+    MakeBar();
+    struct Case {
+        int32_t gold;
+        const char* text;
+        bool full;
+    };
+    const Case cases[] = {
+        {500, "<color=#FF0000>500/500</color>", true},
+        {499, "<color=#0F4B8CFF>499/500</color>", false},
+        {-3, "<color=#0F4B8CFF>-3/500</color>", false},
+    };
+    for (const Case& c : cases) {
+        Status(c.gold, 7);
+        EXPECT_EQ(TextOf(Find("MainIncomeValueText")), c.text);
+        EXPECT_EQ(Find("IconEqupFull")->activeSelf(), c.full) << c.gold;
+        EXPECT_EQ(Find("IconEqup")->activeSelf(), !c.full) << c.gold;
+        EXPECT_EQ(TextOf(Find("ExpValue")), "7");
+    }
+}
+
+TEST_F(IncomeNodeTest, TheBarsAreTheLevelShareAndTheShareWithTheUncollectedExperience) {
+    struct Case {
+        uint32_t exp, total;
+        int32_t save;
+        float fill, plus;
+    };
+    const Case cases[] = {
+        {50, 100, 70, 0.5f, 1.0f}, {50, 100, 20, 0.5f, 0.7f}, {120, 100, 0, 1.0f, 1.0f}, {0, 0, 0, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(MainIncomeNodeItem::FillOf(c.exp, c.total), c.fill) << c.exp << "/" << c.total;
+        EXPECT_FLOAT_EQ(MainIncomeNodeItem::FillPlusOf(c.exp, c.total, c.save), c.plus) << c.exp << "+" << c.save;
+    }
+    Cafe(1, 50, 70, 0);
+    MakeBar();
+    EXPECT_FLOAT_EQ(Fill("Fill"), 0.5f) << "set at once when the node is built";
+    EXPECT_FLOAT_EQ(Fill("FillPlus"), 1.0f);
+    EXPECT_EQ(TextOf(Find("Text (1)")), "1");
+}
+
+TEST_F(IncomeNodeTest, ALevelStepRunsTheBarPastFullAndEndsAtTheNewShare) {
+    Cafe(1, 80, 0, 0);
+    MakeBar();
+    ASSERT_FLOAT_EQ(Fill("Fill"), 0.8f);
+    Cafe(2, 30, 0, 0);  // one level up, 30 of 100 into the next
+    mCafe->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnCafeExperienceUpdate));
+    EXPECT_EQ(TextOf(Find("Text (1)")), "2");
+    EXPECT_TRUE(Income()->IsMoving());
+    float highest = 0;
+    float seconds = 0;
+    Step([&] {
+        highest = std::max(highest, Fill("Fill"));
+        seconds += 0.05f;  // the frame step
+        return !Income()->IsMoving();
+    }, 2.0f);
+    EXPECT_FALSE(Income()->IsMoving());
+    EXPECT_NEAR(Fill("Fill"), 0.3f, 1e-4f);
+    EXPECT_GT(highest, 0.9f) << "the bar filled before it started over";
+    EXPECT_NEAR(seconds, 0.5f, 0.1f) << "0.5 of a bar at one bar a second";
+}
+
+TEST_F(IncomeNodeTest, StepsQueueAndEachStartsWhenTheOneBeforeEnds) {
+    MakeBar();
+    Cafe(1, 50, 0, 0);
+    mCafe->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnCafeExperienceUpdate));
+    Cafe(1, 90, 0, 0);
+    mCafe->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnCafeExperienceUpdate));
+    EXPECT_TRUE(Income()->IsMoving());
+    EXPECT_EQ(Income()->QueuedSteps(), 1u);
+    ASSERT_TRUE(Step([&] { return Income()->QueuedSteps() == 0; }, 2.0f));
+    EXPECT_NEAR(Fill("Fill"), 0.5f, 0.02f) << "the second step starts where the first ended";
+    ASSERT_TRUE(Step([&] { return !Income()->IsMoving(); }, 2.0f));
+    EXPECT_NEAR(Fill("Fill"), 0.9f, 1e-4f);
+}
+
+TEST_F(IncomeNodeTest, ANodeDestroyedMidStepIsLeftAlone) {
+    MakeBar();
+    Cafe(1, 90, 0, 0);
+    mCafe->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnCafeExperienceUpdate));
+    ASSERT_TRUE(Income()->IsMoving());
+    engine::Ref<engine::Image> fillImage(Find("Fill")->GetComponent<engine::Image>());
+    const float during = fillImage->fillAmount();
+    // The bar goes at the end of the frame, its objects with it, while the step still runs.
+    mBar->Destory();
+    Step([] { return false; }, 1.2f);
+    if (fillImage) {
+        EXPECT_FLOAT_EQ(fillImage->fillAmount(), during) << "no tween runs on after the tear-down";
+    }
+    EXPECT_EQ(Income(), nullptr) << "the bar dropped its node";
+    // A notice after the tear-down reaches no listener of the dropped node.
+    mCafe->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnCafeExperienceUpdate));
+    mBar.reset();
+}
+
+TEST_F(IncomeNodeTest, CollectOpensTheSellMenuWhenClosedWithoutGoldDoesNothingWhenOpenWithoutAndAsksForGoldElse) {
+    auto sell = std::make_shared<CoffeeBuildSellView>(Child(mDialogObj, "UICafe_Menu(Clone)"), mDialog, 2301);
+    mDialog->AddMenuView(sell);
+    sell->SetActive(false);
+    MakeBar();
+    Press(Find("MainButtonCollect"));
+    EXPECT_TRUE(sell->GetParent()->activeSelf()) << "no word of the opening yet";
+    sell->SetActive(false);
+    Open(true);
+    Press(Find("MainButtonCollect"));
+    Step([] { return false; }, 0.3f);
+    EXPECT_FALSE(sell->GetParent()->activeSelf());
+    EXPECT_TRUE(Frames("PBCafeGetGoldREQ").empty()) << "open, but no gold";
+    EXPECT_TRUE(Find("Sign_open")->activeSelf());
+    EXPECT_FALSE(Find("Sign_closed")->activeSelf());
+    Cafe(1, 0, 0, 40);
+    StandIn::ClearCalls();
+    Press(Find("MainButtonCollect"));
+    EXPECT_TRUE(Step([this] { return Frames("PBCafeGetGoldREQ").size() == 1; }, 5.0f));
+    EXPECT_EQ(Calls({"RedDotModel"}), (std::vector<std::string>{"RedDotModel.SetServerRedDot(102, 0)"}));
+    Open(false);
+    Cafe(1, 0, 0, 0);
+    Press(Find("MainButtonCollect"));
+    EXPECT_TRUE(sell->GetParent()->activeSelf()) << "closed and no gold";
+    sell->Destory();
 }
 
 }  // namespace
