@@ -60,7 +60,8 @@ void CoffeeBuildSceneHudView::LateUpdate() {
 
 void CoffeeBuildSceneHudView::Destory() {
     HOTFIX_VOID(CoffeeBuildSceneHudView, Destory, 0);
-    GameActor::Destory();
+    // The title layer stays: it is the dialog's, and a scene view set up again by the same
+    // dialog puts its titles there. Each title takes its own copies away.
     for (const auto& item : coffeeBuildSceneHudItemList)
         if (item) item->Destory();
     coffeeBuildSceneHudItemList.clear();

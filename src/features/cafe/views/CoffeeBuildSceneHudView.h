@@ -37,7 +37,7 @@ public:
     engine::Camera* GetMainCamera();
     // Called by the scene view every frame after all updates.
     void LateUpdate();
-    // The layer's node first (with all under it), then every title.
+    // Every title (with its copies); the title layer, the dialog's, stays.
     void Destory() override;
 
     // The canvas's size in screen pixels: its rectangle times its scale factor.

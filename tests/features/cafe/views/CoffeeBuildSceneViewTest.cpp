@@ -755,6 +755,19 @@ TEST_F(ScenePlaceTest, ATitleTapActsLikeAPlaceTapAndDestroyingThePlaceTakesTheTi
     EXPECT_NE(Find(mHud, "Image"), nullptr) << "the templates stay";
 }
 
+TEST_F(ScenePlaceTest, ASceneViewSetUpAgainByTheSameDialogStillHasItsTitleLayer) {
+    MakeScene();
+    ASSERT_NE(Find(mHud, "Image_Place_1"), nullptr);
+    mScene->Destory();
+    mScene = std::make_shared<CoffeeBuildSceneView>(mRoot, mLoad, mHud, nullptr);
+    mScene->SetData();
+    Step([] { return false; }, 0.1f);
+    ASSERT_TRUE(engine::IsAlive(mHud)) << "the layer is the dialog's";
+    EXPECT_EQ(ChildNames(mHud), (std::vector<std::string>{"Image", "Text", "Image_Place_1", "Text_Place_1", "Image_Place_2",
+                                                          "Text_Place_2"}))
+        << "the old titles gone, the new ones made";
+}
+
 TEST_F(ScenePlaceTest, TitlesShowOnlyInArrangementOnAPartCameraAndHideWithTheirPlace) {
     MakeScene();
     auto shown = [this](uint32_t id) { return Item(id)->GetCoffeeBuildSceneHudItem()->GetImageCopy()->activeSelf(); };
