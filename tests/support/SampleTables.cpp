@@ -281,6 +281,11 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 3u}, {3, 60u}, {4, 6u}, {5, 4u}, {6, 600u}});
     tables.Text(618, "{0} visits").Text(619, "Visited your cafe: +{0}").Text(620, "Visits: {0}").Text(621, "A guest dropped by");
     tables.Text(638, "Liked your cafe: +{0}").Text(1132, "Prayed at your cafe: +{0}");
+    // Visit sources: type 1, id 2, name 3, source 4, cap 5; the visitor list's cells Item1 to Item3.
+    tables.Table("social_upperband.bytes").AddRow({{1, 1u}, {2, 1u}, {3, "Visits"}, {4, 1u}, {5, 20u}});
+    tables.Table("social_upperband.bytes").AddRow({{1, 1u}, {2, 2u}, {3, "Likes"}, {4, 2u}, {5, 20u}});
+    tables.Table("social_upperband.bytes").AddRow({{1, 1u}, {2, 3u}, {3, "Prayers"}, {4, 3u}, {5, 20u}});
+    tables.Text(624, "Rewards");
     // The kitchen: the sell menu (2301), its dish picker (66) and the dish tree (2302) among the
     // root dialog's menu views, and the dish unlock and upgrade pop-ups (2303, 2304).
     tables.Table("uiconfig.bytes").AddRow({{2, 2301u}, {3, "UICafe_Menu"}, {6, 2u}, {7, 3u}, {8, 12301u}, {9, 12301u}});

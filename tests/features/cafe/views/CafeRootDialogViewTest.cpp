@@ -30,6 +30,7 @@
 #include "protocol/messages/RoleMessages.h"
 #include "features/cafe/views/CoffeeBuildCameraManager.h"
 #include "features/cafe/views/CoffeeBuildMainView.h"
+#include "features/cafe/model/CoffeeBuildModuleBusiness.h"
 #include "features/cafe/views/UICoffeeBuild.h"
 #include "features/cafe/model/CoffeeBuildAreaData.h"
 #include "ui/widgets/MsgBoxView.h"
@@ -278,10 +279,16 @@ TEST_F(CafeRootDialogViewTest, QueuedWindowsPopOneAtATimeOnlyOutsideBuildModeAnd
     ASSERT_NE(opened, nullptr);
     auto* param = std::any_cast<std::shared_ptr<UICoffeeBuildStatusParamData>>(opened);
     ASSERT_NE(param, nullptr);
+    // Gold waiting in an open cafe: the collect that follows clears the full-coffers red dot.
+    if (!cafe->GetPBCafeData()) cafe->SetPBCafeData(std::make_shared<tvrprotocol::PBCafeData>());
+    cafe->GetPBCafeData()->current_gold = 40;
+    auto open = std::make_shared<tvrprotocol::PBCafeOpenNotify>();
+    open->is_open = true;
+    cafe->GetModuleComponent<CoffeeBuildModuleBusiness>()->OnPBCafeOpenNotify(open);
     StandIn::ClearCalls();
     Global::SafelyInvoke((*param)->callback);
     std::vector<std::string> calls = StandIn::Calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "MainIncomeNodeItem.Collect"), 1) << "the income is collected";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "RedDotModel.SetServerRedDot(102, 0)"), 1) << "the income is collected";
 }
 
 TEST_F(CafeRootDialogViewTest, EnteringInLandscapeBuildsEveryViewFromItsLandscapeTemplate) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "features/cafe/model/CoffeeBuildModuleBaseBuild.h"
+#include "features/cafe/views/CafeOrderNodeItem.h"
 #include "features/cafe/views/CafeViewFixture.h"
 #include "features/cafe/views/CoffeeBuildArrangeView.h"
 #include "features/cafe/views/CoffeeBuildFloorPlanView.h"
@@ -88,6 +89,7 @@ TEST_F(ArrangeViewTest, ShowingTheViewIsBuildModeAndHidingItEndsIt) {
     open->id = "o";
     open->state = 1;
     mCafe->GetModuleComponent<CoffeeBuildModuleOrder>()->AddOrderDataList(open);
+    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, true);
     order->SetActive(true);
     ASSERT_TRUE(Shown(order->GetParent()));
     StandIn::ClearCalls();
@@ -100,7 +102,7 @@ TEST_F(ArrangeViewTest, ShowingTheViewIsBuildModeAndHidingItEndsIt) {
     EXPECT_EQ(BarNodes(), (std::vector<bool>{false, false, false, false, true}));
     EXPECT_FALSE(Shown(Find(mArrangeObj, "ButtonBack")));
     EXPECT_FALSE(Shown(order->GetParent())) << "the order board gives way";
-    EXPECT_EQ(Calls({"CafeOrderNodeItem.ResetActiveState"}), (std::vector<std::string>{"CafeOrderNodeItem.ResetActiveState"}));
+    EXPECT_FALSE(Shown(Bar("CafeOrderNode"))) << "the order node hides in build mode";
     EXPECT_FALSE(customer->GetIsRunning()) << "the customers stay as they were";
     EXPECT_FALSE(Shown(Bar("MainPopularNode"))) << "the popularity node hides in build mode";
     EXPECT_EQ(Errors("-------------布置逻辑------------------"), 1);
@@ -110,8 +112,8 @@ TEST_F(ArrangeViewTest, ShowingTheViewIsBuildModeAndHidingItEndsIt) {
     EXPECT_EQ(Mode(), BuildMode::Normal);
     EXPECT_EQ(BarNodes(), (std::vector<bool>{true, true, true, true, false}));
     EXPECT_TRUE(Shown(Find(mArrangeObj, "ButtonBack")));
-    EXPECT_EQ(Calls({"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildReplacementView.SetActive"}),
-              (std::vector<std::string>{"CafeOrderNodeItem.ResetActiveState", "CoffeeBuildReplacementView.SetActive(false)"}));
+    EXPECT_TRUE(Shown(Bar("CafeOrderNode"))) << "back in the normal mode with an order waiting";
+    EXPECT_EQ(Calls({"CoffeeBuildReplacementView.SetActive"}), (std::vector<std::string>{"CoffeeBuildReplacementView.SetActive(false)"}));
     EXPECT_TRUE(customer->GetIsRunning()) << "the customers come back";
     EXPECT_EQ(Errors("-------------退出布置逻辑------------------"), 1);
 }

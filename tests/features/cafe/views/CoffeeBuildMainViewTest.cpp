@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -11,7 +12,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "core/global/Global.h"
+#include "features/cafe/model/CoffeeBuildModuleOrder.h"
 #include "features/cafe/model/FGuestModel.h"
+#include "features/cafe/views/CafeOrderNodeItem.h"
+#include "features/cafe/views/CoffeeBuildSellView.h"
+#include "features/cafe/views/MainIncomeNodeItem.h"
+#include "features/cafe/model/CoffeeBuildModuleBusiness.h"
+#include "features/cafe/views/UICafeOrderPurchase.h"
+#include "protocol/messages/CafeOrderMessages.h"
+#include "ui/framework/UILogicView.h"
 #include "features/cafe/views/CoffeeBuildCameraManager.h"
 #include "features/cafe/views/CoffeeBuildMainView.h"
 #include "features/cafe/views/CoffeeBuildSceneView.h"
@@ -246,6 +256,314 @@ TEST_F(MainBarTest, ThePreviewToggleHidesTheEntriesAndBothArrangementTogglesAreR
     mBar->SetAllArrangementToggleOff();
     EXPECT_EQ(mReports, (std::vector<std::string>{"Toggle_Preview on", "Toggle_Preview off", "Toggle_FloorPlan on",
                                                   "Toggle_FloorPlan off"}));
+}
+
+// ---- the order node
+
+class OrderNodeTest : public MainBarTest {
+protected:
+    void AddTables(testsupport::TableFixture& tables) override {
+        MainBarTest::AddTables(tables);
+        // CAFELV: 2 id, 3 cafe_level, 11 total_order_amount, 12 total_sellorder_count.
+        tables.Table("cafelv.bytes").AddRow({{2, 1u}, {3, 1u}, {11, 8u}, {12, 2u}});
+        tables.Text(1092, "No order is waiting").Text(635, "No more orders to buy");
+    }
+    void SetUp() override {
+        MainBarTest::SetUp();
+        auto data = std::make_shared<pb::PBCafeData>();
+        data->level = 1;
+        mCafe->SetPBCafeData(data);
+        ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, true);
+    }
+    CoffeeBuildModuleOrder* Orders() { return mCafe->GetModuleComponent<CoffeeBuildModuleOrder>().get(); }
+    void OrdersLeft(uint32_t num) {
+        auto notice = std::make_shared<pb::PBOrderNumNOtify>();
+        notice->num = num;
+        Orders()->OnPBOrderNumNOtify(notice);
+    }
+    void AddWaitingOrder() {
+        auto order = std::make_shared<pb::PBOrderData>();
+        order->id = "o1";
+        Orders()->AddOrderDataList(order);
+        mCafe->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnOrderAdd));
+    }
+    bool NodeShown() { return Find("CafeOrderNode")->activeSelf(); }
+    std::vector<std::string> Bubbles() { return ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(); }
+};
+
+TEST_F(OrderNodeTest, TheNodeShowsInTheNormalModeWithTheFeatureOpenWhileOrdersWaitOrNoneAreLeft) {
+    struct Case {
+        const char* what;
+        int left;  // -1: no count notice yet
+        bool waiting, building, open, shown;
+    };
+    const Case cases[] = {
+        {"nothing known", -1, false, false, true, false},
+        {"none left, none waiting", 0, false, false, true, true},
+        {"three left, none waiting", 3, false, false, true, false},
+        {"three left, one waiting", 3, true, false, true, true},
+        {"one waiting while arranging", 3, true, true, true, false},
+        {"one waiting, feature closed", 3, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Orders()->OnModifyPBOrder(static_cast<int32_t>(CoffeeBuildRefreshType::OnOrderRemove), std::any(std::string("o1")));
+        ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, c.open);
+        mDialog->GetBlackBoard()->SetValue(CoffeeBuildConfig::BlackBoardKeys::BuildMode,
+                                           c.building ? CoffeeBuildConfig::BuildMode::Build : CoffeeBuildConfig::BuildMode::Normal);
+        if (mBar) mBar->Destory();
+        mBar.reset();
+        engine::DestroyImmediate(mBarObj);
+        mBarObj = BuildBar();
+        if (c.left >= 0) OrdersLeft(static_cast<uint32_t>(c.left));
+        if (c.waiting) {
+            auto order = std::make_shared<pb::PBOrderData>();
+            order->id = "o1";
+            Orders()->AddOrderDataList(order);
+        }
+        MakeBar();
+        EXPECT_EQ(NodeShown(), c.shown);
+    }
+}
+
+TEST_F(OrderNodeTest, TheCountShowsOrdersLeftAgainstTheLevelTotalAndFollowsTheNotices) {
+    MakeBar();
+    const std::string layout = TextOf(Find("OrderValueText"));
+    EXPECT_FALSE(NodeShown());
+    OrdersLeft(3);
+    EXPECT_EQ(TextOf(Find("OrderValueText")), "<color=#0f4b8c><color=#d27215>3</color>/8</color>");
+    EXPECT_FALSE(NodeShown()) << "orders left but none waiting";
+    OrdersLeft(0);
+    EXPECT_EQ(TextOf(Find("OrderValueText")), "<color=#0f4b8c><color=#d27215>0</color>/8</color>");
+    EXPECT_TRUE(NodeShown()) << "kept for the shopping button";
+    EXPECT_TRUE(Find("default_order_head_icon")->activeSelf());
+    EXPECT_FALSE(Find("Head")->activeSelf());
+    AddWaitingOrder();
+    EXPECT_TRUE(Find("Head")->activeSelf());
+    EXPECT_FALSE(Find("default_order_head_icon")->activeSelf());
+    Orders()->OnModifyPBOrder(static_cast<int32_t>(CoffeeBuildRefreshType::OnOrderRemove), std::any(std::string("o1")));
+    EXPECT_FALSE(Find("Head")->activeSelf());
+    EXPECT_TRUE(Find("default_order_head_icon")->activeSelf());
+    EXPECT_EQ(layout, "") << "before the first notice the text kept its layout value";
+}
+
+TEST_F(OrderNodeTest, TheOrderButtonEntersWhenOrdersWaitElseSaysNoneAndHonoursTheFeatureGate) {
+    MakeBar();
+    OrdersLeft(0);
+    Press(Find("ButtonOrder"));
+    EXPECT_EQ(Bubbles(), (std::vector<std::string>{"No order is waiting"}));
+    EXPECT_TRUE(Frames("PBEnterOrderSysREQ").empty());
+    AddWaitingOrder();
+    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, false);
+    Press(Find("ButtonOrder"));
+    Step([] { return false; }, 0.3f);
+    EXPECT_TRUE(Frames("PBEnterOrderSysREQ").empty()) << "the order feature is closed";
+    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, true);
+    Press(Find("ButtonOrder"));
+    EXPECT_TRUE(Step([this] { return !Frames("PBEnterOrderSysREQ").empty(); }, 5.0f));
+}
+
+TEST_F(OrderNodeTest, APlayerLevelUpThatOpensTheFeatureShowsTheNode) {
+    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, false);
+    MakeBar();
+    AddWaitingOrder();
+    EXPECT_FALSE(NodeShown());
+    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, true);
+    ModelManager::GetRequired<UserDataModel>()->InvokeDelegates(static_cast<int32_t>(UserDataModelType::UpdateLevelUp));
+    EXPECT_TRUE(NodeShown());
+    mBar->Destory();
+    mBar.reset();
+    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, false);
+    ModelManager::GetRequired<UserDataModel>()->InvokeDelegates(static_cast<int32_t>(UserDataModelType::UpdateLevelUp));
+    EXPECT_TRUE(NodeShown()) << "a destroyed node listens no more";
+}
+
+TEST_F(OrderNodeTest, ShoppingWithNoneLeftSaysSoAndAChoiceOfZeroSendsNothing) {
+    MakeBar();
+    OrdersLeft(0);
+    Press(Find("ShopingButton"));
+    EXPECT_EQ(Bubbles(), (std::vector<std::string>{"No more orders to buy"}));
+    EXPECT_EQ(UIManager::GetInstance()->FindView("UIOrder_Purchase"), nullptr);
+    auto enter = std::make_shared<pb::PBEnterOrderSysACK>();
+    enter->buy_times = 0;
+    Orders()->OnPBEnterOrderSysACK(enter);
+    Press(Find("ShopingButton"));
+    UILogicView* view = UIManager::GetInstance()->FindView("UIOrder_Purchase");
+    ASSERT_NE(view, nullptr);
+    const auto* param = std::any_cast<std::shared_ptr<UICafeOrderPurchase::UICafeOrderPurchaseParam>>(&view->externParam);
+    ASSERT_TRUE(param && *param);
+    Global::SafelyInvoke((*param)->callBack, 0);
+    Step([] { return false; }, 0.3f);
+    EXPECT_TRUE(Frames("PBOrderBuyTimesREQ").empty());
+    Global::SafelyInvoke((*param)->callBack, 2);
+    ASSERT_TRUE(Step([this] { return !Frames("PBOrderBuyTimesREQ").empty(); }, 5.0f));
+    auto sent = pb::Decode<pb::PBOrderBuyTimesREQ>(Frames("PBOrderBuyTimesREQ")[0]->payload.value());
+    ASSERT_TRUE(sent.Ok());
+    EXPECT_EQ(sent.value->count, 2u);
+}
+
+// ---- the income node
+
+class IncomeNodeTest : public MainBarTest {
+protected:
+    void AddTables(testsupport::TableFixture& tables) override {
+        MainBarTest::AddTables(tables);
+        // CAFELV: 2 id, 3 cafe_level, 4 cafe_exp, 8 coin_max.
+        tables.Table("cafelv.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 100u}, {8, 500u}});
+        tables.Table("cafelv.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 100u}, {8, 800u}});
+    }
+    void SetUp() override {
+        MainBarTest::SetUp();
+        Cafe(1, 0, 0, 0);
+    }
+    // The cafe's level, experience in it, uncollected experience and gold.
+    void Cafe(int32_t level, int32_t experience, int32_t saved, int32_t gold) {
+        if (!mData) {
+            mData = std::make_shared<pb::PBCafeData>();
+            mCafe->SetPBCafeData(mData);
+        }
+        mData->level = level;
+        mData->experience = experience;
+        mData->current_exp = saved;
+        mData->current_gold = gold;
+    }
+    void Status(int32_t gold, int32_t exp) {
+        auto status = std::make_shared<pb::PBCafeBusinessStatusNotify>();
+        status->current_gold = gold;
+        status->current_exp = exp;
+        mCafe->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnBusinessStatusNotifyUpdate), std::any(status));
+    }
+    void Open(bool open) {
+        auto notice = std::make_shared<pb::PBCafeOpenNotify>();
+        notice->is_open = open;
+        Business()->OnPBCafeOpenNotify(notice);
+    }
+    MainIncomeNodeItem* Income() { return mBar->GetMainIncomeNodeItem(); }
+    float Fill(const char* name) { return Find(name)->GetComponent<engine::Image>()->fillAmount(); }
+
+    std::shared_ptr<pb::PBCafeData> mData;
+};
+
+TEST_F(IncomeNodeTest, TheGoldShowsRedWithTheFullIconAtTheCapAndBlueBelowIt) {
+    MakeBar();
+    struct Case {
+        int32_t gold;
+        const char* text;
+        bool full;
+    };
+    const Case cases[] = {
+        {500, "<color=#FF0000>500/500</color>", true},
+        {499, "<color=#0F4B8CFF>499/500</color>", false},
+        {-3, "<color=#0F4B8CFF>-3/500</color>", false},
+    };
+    for (const Case& c : cases) {
+        Status(c.gold, 7);
+        EXPECT_EQ(TextOf(Find("MainIncomeValueText")), c.text);
+        EXPECT_EQ(Find("IconEqupFull")->activeSelf(), c.full) << c.gold;
+        EXPECT_EQ(Find("IconEqup")->activeSelf(), !c.full) << c.gold;
+        EXPECT_EQ(TextOf(Find("ExpValue")), "7");
+    }
+}
+
+TEST_F(IncomeNodeTest, TheBarsAreTheLevelShareAndTheShareWithTheUncollectedExperience) {
+    struct Case {
+        uint32_t exp, total;
+        int32_t save;
+        float fill, plus;
+    };
+    const Case cases[] = {
+        {50, 100, 70, 0.5f, 1.0f}, {50, 100, 20, 0.5f, 0.7f}, {120, 100, 0, 1.0f, 1.0f}, {0, 0, 0, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(MainIncomeNodeItem::FillOf(c.exp, c.total), c.fill) << c.exp << "/" << c.total;
+        EXPECT_FLOAT_EQ(MainIncomeNodeItem::FillPlusOf(c.exp, c.total, c.save), c.plus) << c.exp << "+" << c.save;
+    }
+    Cafe(1, 50, 70, 0);
+    MakeBar();
+    EXPECT_FLOAT_EQ(Fill("Fill"), 0.5f) << "set at once when the node is built";
+    EXPECT_FLOAT_EQ(Fill("FillPlus"), 1.0f);
+    EXPECT_EQ(TextOf(Find("Text (1)")), "1");
+}
+
+TEST_F(IncomeNodeTest, ALevelStepRunsTheBarPastFullAndEndsAtTheNewShare) {
+    Cafe(1, 80, 0, 0);
+    MakeBar();
+    ASSERT_FLOAT_EQ(Fill("Fill"), 0.8f);
+    Cafe(2, 30, 0, 0);  // one level up, 30 of 100 into the next
+    mCafe->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnCafeExperienceUpdate));
+    EXPECT_EQ(TextOf(Find("Text (1)")), "2");
+    EXPECT_TRUE(Income()->IsMoving());
+    float highest = 0;
+    float seconds = 0;
+    Step([&] {
+        highest = std::max(highest, Fill("Fill"));
+        seconds += 0.05f;  // the frame step
+        return !Income()->IsMoving();
+    }, 2.0f);
+    EXPECT_FALSE(Income()->IsMoving());
+    EXPECT_NEAR(Fill("Fill"), 0.3f, 1e-4f);
+    EXPECT_GT(highest, 0.9f) << "the bar filled before it started over";
+    EXPECT_NEAR(seconds, 0.5f, 0.1f) << "0.5 of a bar at one bar a second";
+}
+
+TEST_F(IncomeNodeTest, StepsQueueAndEachStartsWhenTheOneBeforeEnds) {
+    MakeBar();
+    Cafe(1, 50, 0, 0);
+    mCafe->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnCafeExperienceUpdate));
+    Cafe(1, 90, 0, 0);
+    mCafe->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnCafeExperienceUpdate));
+    EXPECT_TRUE(Income()->IsMoving());
+    EXPECT_EQ(Income()->QueuedSteps(), 1u);
+    ASSERT_TRUE(Step([&] { return Income()->QueuedSteps() == 0; }, 2.0f));
+    EXPECT_NEAR(Fill("Fill"), 0.5f, 0.02f) << "the second step starts where the first ended";
+    ASSERT_TRUE(Step([&] { return !Income()->IsMoving(); }, 2.0f));
+    EXPECT_NEAR(Fill("Fill"), 0.9f, 1e-4f);
+}
+
+TEST_F(IncomeNodeTest, ANodeDestroyedMidStepIsLeftAlone) {
+    MakeBar();
+    Cafe(1, 90, 0, 0);
+    mCafe->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnCafeExperienceUpdate));
+    ASSERT_TRUE(Income()->IsMoving());
+    engine::Ref<engine::Image> fillImage(Find("Fill")->GetComponent<engine::Image>());
+    const float during = fillImage->fillAmount();
+    // The bar goes at the end of the frame, its objects with it, while the step still runs.
+    mBar->Destory();
+    Step([] { return false; }, 1.2f);
+    if (fillImage) {
+        EXPECT_FLOAT_EQ(fillImage->fillAmount(), during) << "no tween runs on after the tear-down";
+    }
+    EXPECT_EQ(Income(), nullptr) << "the bar dropped its node";
+    // A notice after the tear-down reaches no listener of the dropped node.
+    mCafe->InvokeDelegates(static_cast<int32_t>(CoffeeBuildRefreshType::OnCafeExperienceUpdate));
+    mBar.reset();
+}
+
+TEST_F(IncomeNodeTest, CollectOpensTheSellMenuWhenClosedWithoutGoldDoesNothingWhenOpenWithoutAndAsksForGoldElse) {
+    auto sell = std::make_shared<CoffeeBuildSellView>(Child(mDialogObj, "UICafe_Menu(Clone)"), mDialog, 2301);
+    mDialog->AddMenuView(sell);
+    sell->SetActive(false);
+    MakeBar();
+    Press(Find("MainButtonCollect"));
+    EXPECT_TRUE(sell->GetParent()->activeSelf()) << "no word of the opening yet";
+    sell->SetActive(false);
+    Open(true);
+    Press(Find("MainButtonCollect"));
+    Step([] { return false; }, 0.3f);
+    EXPECT_FALSE(sell->GetParent()->activeSelf());
+    EXPECT_TRUE(Frames("PBCafeGetGoldREQ").empty()) << "open, but no gold";
+    EXPECT_TRUE(Find("Sign_open")->activeSelf());
+    EXPECT_FALSE(Find("Sign_closed")->activeSelf());
+    Cafe(1, 0, 0, 40);
+    StandIn::ClearCalls();
+    Press(Find("MainButtonCollect"));
+    EXPECT_TRUE(Step([this] { return Frames("PBCafeGetGoldREQ").size() == 1; }, 5.0f));
+    EXPECT_EQ(Calls({"RedDotModel"}), (std::vector<std::string>{"RedDotModel.SetServerRedDot(102, 0)"}));
+    Open(false);
+    Cafe(1, 0, 0, 0);
+    Press(Find("MainButtonCollect"));
+    EXPECT_TRUE(sell->GetParent()->activeSelf()) << "closed and no gold";
+    sell->Destory();
 }
 
 }  // namespace

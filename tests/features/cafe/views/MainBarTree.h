@@ -39,7 +39,26 @@ inline engine::GameObject* BuildMainBarTree(engine::GameObject* parent, const st
     label(TreeChild(buttons, "ButtonLandscape"), "Text");
     engine::GameObject* menu = TreeChild(hide, "ToggleGroupMenu_Button");
     for (const char* n : {"Toggle_Manage", "Toggle_Recipe", "Toggle_Ornament", "Toggle_Equipment"}) toggle(menu, n);
-    for (const char* n : {"MainIncomeNode", "MainPopularNode", "CafeOrderNode", "CardNode"}) TreeChild(hide, n);
+    for (const char* n : {"MainPopularNode", "CardNode"}) TreeChild(hide, n);
+    engine::GameObject* income = TreeChild(hide, "MainIncomeNode");
+    for (const char* n : {"IconEqup", "IconEqupFull", "Icon", "CoinAnimation", "Sign", "Sign_closed", "Sign_open"}) TreeChild(income, n);
+    for (const char* n : {"MainIncomeValueText", "ExpTitle", "ExpValue"}) label(income, n);
+    label(TreeChild(income, "MainButtonCollect"), "Text");
+    engine::GameObject* exp = TreeChild(income, "ExpNode");
+    for (const char* n : {"FillPlus", "Fill"}) TreeChild(exp, n)->AddComponent<engine::Image>()->SetType(engine::Image::Type::Filled);
+    label(TreeChild(exp, "LevelBg"), "Text (1)");
+    for (const char* n : {"Item_1", "Item_2"}) {
+        engine::GameObject* slot = TreeChild(income, n);
+        TreeChild(slot, "image_icon")->AddComponent<engine::Image>();
+        label(slot, "text_amount");
+    }
+    engine::GameObject* order = TreeChild(hide, "CafeOrderNode");
+    TreeChild(order, "Head")->AddComponent<engine::Image>();
+    TreeChild(order, "default_order_head_icon");
+    TreeChild(order, "ButtonOrder");
+    label(order, "OrderValueText");
+    label(order, "OrderText");
+    TreeChild(order, "ShopingButton");
     engine::GameObject* special = TreeChild(hide, "SpecialOrderNode");
     TreeChild(special, "Portrait")->AddComponent<engine::Image>();
     label(special, "Text");

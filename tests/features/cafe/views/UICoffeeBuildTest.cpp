@@ -60,7 +60,7 @@ protected:
     // A main bar whose income node has its collect button.
     void AddMainBar(UICoffeeBuild* dialog) {
         engine::GameObject* bar = Child(mDialogObj, "UICafe_Main(Clone)");
-        Child(Child(bar, "MainIncomeNode"), "mainButtonCollect");
+        Child(Child(bar, "MainIncomeNode"), "MainButtonCollect");
         dialog->SetCoffeeBuildMainView(std::make_shared<CoffeeBuildMainView>(bar, dialog, 301));
     }
     std::shared_ptr<CoffeeBuildBaseView> AddMenu(UICoffeeBuild* dialog, int32_t id, bool shown) {
@@ -155,9 +155,16 @@ TEST_F(RootDialogTest, QueuedWindowsShowOneAtATimeAndTheSummaryCollectsWhenItClo
     auto* param = std::any_cast<std::shared_ptr<UICoffeeBuildStatusParamData>>(opened);
     ASSERT_NE(param, nullptr);
     EXPECT_EQ((*param)->pBCafeBusiness, summary);
-    EXPECT_TRUE(Calls({"MainIncomeNodeItem.Collect"}).empty());
+    // Gold waiting in an open cafe: the collect that follows the summary asks for it.
+    auto cafe = std::make_shared<pb::PBCafeData>();
+    cafe->current_gold = 40;
+    mCafe->SetPBCafeData(cafe);
+    auto open = std::make_shared<pb::PBCafeOpenNotify>();
+    open->is_open = true;
+    Business()->OnPBCafeOpenNotify(open);
+    EXPECT_TRUE(Frames("PBCafeGetGoldREQ").empty());
     Global::SafelyInvoke((*param)->callback);
-    EXPECT_EQ(Calls({"MainIncomeNodeItem.Collect"}), (std::vector<std::string>{"MainIncomeNodeItem.Collect"}));
+    EXPECT_TRUE(Step([this] { return Frames("PBCafeGetGoldREQ").size() == 1; }, 5.0f));
 }
 
 TEST_F(RootDialogTest, WindowsWaitWhileSomethingCoversTheCafeAndComeWhenTheMenusClose) {

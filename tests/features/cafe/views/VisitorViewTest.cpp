@@ -12,6 +12,8 @@
 #include "engine/assets/Template.h"
 #include "engine/input/ExecuteEvents.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Slider.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "features/cafe/CafeFixture.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
@@ -106,7 +108,7 @@ protected:
         AddDialog(82, UICafeVisitRewardUI::VIEW_NAME);
         mTables->Table("social_prize.bytes").AddRow({{2, 1u}, {3, 10u}, {4, 6u}, {5, 1u}, {6, 3u}});
         mTables->Text(621, "Someone dropped by").Text(619, "Visited: {0}").Text(638, "Liked: {0}").Text(1132, "Prayed: {0}");
-        mTables->Text(620, "{0} visits").Text(618, "{0} needed");
+        mTables->Text(620, "{0} visits").Text(618, "{0} needed").Text(624, "Reward list");
         for (int asset : {10997, 10998, 10999})
             mViews->Asset(asset, "sprite", "ui/rank_" + std::to_string(asset) + ".json", R"({"width": 16, "height": 16})");
         // Avatar pictures: PICTURE id 2, icon 3.
@@ -281,9 +283,9 @@ TEST_F(VisitorDialogTest, CollectingWithNoRewardDueOpensTheRewardList) {
     Visit()->OnPBVisitInitNOTIFY(notice);
     UICafeVistorUI* view = OpenVisitors();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(TextIn(view->GetItem("VisitAmountNode"), "VisitValueText"), "4/10");
-    EXPECT_FALSE(Shown(view->GetItem("VisitAmountNode"), "RedPoint"));
-    Click(view, "ButtonCollect");
+    EXPECT_NEAR(view->GetVisitAmountNodeItem()->GetSliderExp()->value(), 0.4f, 1e-5f);
+    EXPECT_EQ(TextIn(Find(view->GetItem("VisitAmountNode"), "MainButtonCollect"), "Text"), "Reward list");
+    Click(view, "MainButtonCollect");
     EXPECT_NE(Open<UICafeVisitRewardUI>(UICafeVisitRewardUI::VIEW_NAME), nullptr);
 }
 
@@ -295,7 +297,7 @@ protected:
         tables.Table("social_prize.bytes").AddRow({{2, 1u}, {3, 10u}, {4, 6u}, {5, 1u}, {6, 3u}});
         tables.Table("social_prize.bytes").AddRow({{2, 2u}, {3, 60u}, {4, 6u}, {5, 1u}, {6, 5u}});
         tables.Table("social_prize.bytes").AddRow({{2, 3u}, {3, 90u}, {4, 6u}, {5, 1u}, {6, 7u}});
-        tables.Text(619, "Visited: {0}").Text(620, "{0} visits");
+        tables.Text(619, "Visited: {0}").Text(620, "{0} visits").Text(179, "Claim").Text(624, "Reward list");
     }
     void SetUp() override {
         CafeTest::SetUp();
@@ -373,21 +375,170 @@ TEST_F(VisitorRequestsTest, CollectingClaimsTheFirstRewardNotYetCollectedWhenItI
     }
     Visit()->OnPBVisitInitNOTIFY(notice);
     VisitAmountNodeItem node(Find(mTree, "VisitAmountNode"), nullptr);
-    EXPECT_EQ(TextIn(node.GetParent(), "VisitValueText"), "65/60");
-    EXPECT_TRUE(Shown(node.GetParent(), "RedPoint"));
-    Press(Find(node.GetParent(), "ButtonCollect"));
+    EXPECT_EQ(TextIn(Find(node.GetParent(), "MainButtonCollect"), "Text"), "Claim");
+    Press(Find(node.GetParent(), "MainButtonCollect"));
     ASSERT_TRUE(StepUntilEvent([&] { return !Frames("PBVisitGetBonusREQ").empty(); }));
     auto req = pb::Decode<pb::PBVisitGetBonusREQ>(*Frames("PBVisitGetBonusREQ")[0]->payload);
     ASSERT_TRUE(req.Ok());
     EXPECT_EQ(req.value->id, 2);
 
-    // The reply marks it collected: the node follows, and the next reward needs 90.
+    // The reply marks it taken: the second marker gets its check, and 65 visits do not reach 90.
     auto ack = std::make_shared<pb::PBVisitGetBonusACK>();
     ack->id = 2;
     Visit()->OnPBVisitGetBonusACK(ack);
-    EXPECT_EQ(TextIn(node.GetParent(), "VisitValueText"), "65/90");
-    EXPECT_FALSE(Shown(node.GetParent(), "RedPoint"));
+    ASSERT_EQ(node.GetRewardItems().size(), 3u);
+    EXPECT_TRUE(node.GetRewardItems()[1]->check->activeSelf());
+    EXPECT_FALSE(node.GetRewardItems()[2]->check->activeSelf());
+    EXPECT_EQ(TextIn(Find(node.GetParent(), "MainButtonCollect"), "Text"), "Reward list");
     node.Destory();
+}
+
+// The node on a bar 300 units wide with two source cells, tiers of 10, 30 and 60 visits.
+class VisitAmountTest : public cafetest::CafeTest {
+protected:
+    void AddTables(testsupport::TableFixture& tables) override {
+        // SOCIAL_PRIZE: 2 id, 3 total_num_demand. SOCIAL_UPPERBAND: 2 id, 5 upperband.
+        for (auto [id, need] : {std::pair{1u, 10u}, {2u, 30u}, {3u, 60u}})
+            tables.Table("social_prize.bytes").AddRow({{2, id}, {3, need}, {4, 6u}, {5, 1u}, {6, 3u}});
+        tables.Table("social_upperband.bytes").AddRow({{2, 1u}, {5, 20u}});
+        tables.Table("social_upperband.bytes").AddRow({{2, 2u}, {5, 50u}});
+        tables.Table("social_upperband.bytes").AddRow({{2, 7u}, {5, 9u}});  // no cell in the layout
+        tables.Text(179, "Claim").Text(624, "Reward list");
+    }
+    void SetUp() override {
+        CafeTest::SetUp();
+        mTree = engine::GameObject::Create("VisitAmountNode");
+        auto child = [](engine::GameObject* parent, const std::string& name) {
+            engine::GameObject* go = engine::GameObject::Create(name);
+            go->AddComponent<engine::RectTransform>();
+            go->transform()->SetParent(parent->transform(), false);
+            return go;
+        };
+        auto label = [&](engine::GameObject* parent, const std::string& name) {
+            child(parent, name)->AddComponent<engine::Text>()->SetText("layout");
+        };
+        engine::GameObject* items = child(mTree, "ItemNode");
+        for (const char* name : {"Item1", "Item2"}) label(child(items, name), "ValueText");
+        engine::GameObject* exp = child(mTree, "ExpNode");
+        engine::GameObject* bar = child(exp, "SliderExp");
+        bar->AddComponent<engine::Slider>();
+        dynamic_cast<engine::RectTransform*>(bar->transform())->SetSizeDelta({300, 20});
+        engine::GameObject* marker = child(bar, "ValueNode");
+        dynamic_cast<engine::RectTransform*>(marker->transform())->SetAnchoredPosition({0, -24});
+        label(marker, "ValueText");
+        child(marker, "Check");
+        label(child(mTree, "MainButtonCollect"), "Text");
+    }
+    void TearDown() override {
+        if (mNode) mNode->Destory();
+        mNode.reset();
+        if (mTree) engine::DestroyImmediate(mTree);
+        CafeTest::TearDown();
+    }
+    std::shared_ptr<CoffeeBuildModuleVisit> Visit() { return mCafe->GetModuleComponent<CoffeeBuildModuleVisit>(); }
+    void Give(const std::vector<std::pair<int32_t, int32_t>>& visits, std::vector<bool> flags) {
+        auto notice = std::make_shared<pb::PBVisitInitNOTIFY>();
+        notice->interactionBonusFlag = std::move(flags);
+        for (auto [id, val] : visits) {
+            auto counter = std::make_shared<pb::PBInterview>();
+            counter->id = id;
+            counter->interviewVal = val;
+            notice->interview.push_back(counter);
+        }
+        Visit()->OnPBVisitInitNOTIFY(notice);
+    }
+    void Make() { mNode = std::make_unique<VisitAmountNodeItem>(mTree, nullptr); }
+    std::string Label() { return TextIn(Find(mTree, "MainButtonCollect"), "Text"); }
+    void Press(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        auto* click = go->GetComponent<EventTriggerClick>();
+        ASSERT_NE(click, nullptr) << go->name();
+        Step([] { return false; }, 0.6f);  // past the repeat interval
+        engine::PointerEventData data;
+        click->OnPointerClick(data);
+    }
+
+    engine::GameObject* mTree = nullptr;
+    std::unique_ptr<VisitAmountNodeItem> mNode;
+};
+
+TEST_F(VisitAmountTest, TierMarkersStandAlongTheBarAtTheirShareOfTheHighestTier) {
+    Make();
+    EXPECT_FALSE(Find(mTree, "ValueNode")->activeSelf()) << "the template hides";
+    ASSERT_EQ(mNode->GetRewardItems().size(), 3u);
+    const std::pair<const char*, float> expected[] = {{"1", 50.0f}, {"2", 150.0f}, {"3", 300.0f}};
+    const char* labels[] = {"10", "30", "60"};
+    for (size_t i = 0; i < 3; ++i) {
+        engine::GameObject* marker = mNode->GetRewardItems()[i]->GetParent();
+        EXPECT_EQ(marker->name(), expected[i].first);
+        EXPECT_TRUE(marker->activeSelf());
+        const engine::Vector2 at = dynamic_cast<engine::RectTransform*>(marker->transform())->anchoredPosition();
+        EXPECT_NEAR(at.x, expected[i].second, 1e-3f) << marker->name();
+        EXPECT_NEAR(at.y, -24.0f, 1e-3f);
+        EXPECT_EQ(TextIn(marker, "ValueText"), labels[i]);
+    }
+    EXPECT_EQ(Label(), "layout") << "before the first notice the label keeps its layout text";
+}
+
+TEST_F(VisitAmountTest, TheBarSumsTheSourcesUpToFullAndEachCellShowsItsCountOverItsCap) {
+    Give({{1, 25}, {2, 20}}, {false, false, false});
+    Make();
+    EXPECT_NEAR(mNode->GetSliderExp()->value(), 0.75f, 1e-5f);
+    EXPECT_EQ(TextIn(Find(mTree, "Item1"), "ValueText"), "25/20");
+    EXPECT_EQ(TextIn(Find(mTree, "Item2"), "ValueText"), "20/50");
+    ASSERT_EQ(mNode->GetValueItems().size(), 2u) << "a source without a cell is skipped";
+    Give({{1, 12}, {2, 58}}, {false, false, false});
+    EXPECT_NEAR(mNode->GetSliderExp()->value(), 1.0f, 1e-5f) << "70 visits stay at full";
+    EXPECT_EQ(TextIn(Find(mTree, "Item1"), "ValueText"), "12/20");
+    Give({{2, 1}}, {false, false, false});
+    EXPECT_EQ(TextIn(Find(mTree, "Item1"), "ValueText"), "12/20") << "a source without an entry keeps its text";
+}
+
+TEST_F(VisitAmountTest, TakenTiersShowTheirCheckAndTheButtonClaimsTheFirstUntakenOnlyWhenReached) {
+    struct Case {
+        int32_t visits;
+        bool sends;
+    };
+    for (const Case& c : {Case{20, false}, Case{30, true}}) {
+        SCOPED_TRACE(c.visits);
+        Give({{1, c.visits}}, {true, false, true});
+        if (mNode) mNode->Destory();
+        mNode.reset();
+        engine::DestroyImmediate(mTree);
+        SetUp();
+        Give({{1, c.visits}}, {true, false, true});
+        Make();
+        const auto& markers = mNode->GetRewardItems();
+        ASSERT_EQ(markers.size(), 3u);
+        EXPECT_EQ((std::vector<bool>{markers[0]->check->activeSelf(), markers[1]->check->activeSelf(), markers[2]->check->activeSelf()}),
+                  (std::vector<bool>{true, false, true}));
+        const size_t before = Frames("PBVisitGetBonusREQ").size();
+        UIManager::GetInstance()->Close("UICafe_VisitRewardsList");
+        Press(Find(mTree, "MainButtonCollect"));
+        if (c.sends) {
+            EXPECT_EQ(Label(), "Claim");
+            ASSERT_TRUE(StepUntilEvent([&] { return Frames("PBVisitGetBonusREQ").size() > before; }));
+            auto req = pb::Decode<pb::PBVisitGetBonusREQ>(*Frames("PBVisitGetBonusREQ").back()->payload);
+            ASSERT_TRUE(req.Ok());
+            EXPECT_EQ(req.value->id, 2);
+        } else {
+            EXPECT_EQ(Label(), "Reward list");
+            EXPECT_NE(UIManager::GetInstance()->FindView("UICafe_VisitRewardsList"), nullptr);
+        }
+    }
+}
+
+TEST_F(VisitAmountTest, WithEveryTierTakenTheLabelSaysRewardListAndATapOpensIt) {
+    Give({{1, 99}}, {true, true, true});
+    Make();
+    EXPECT_EQ(Label(), "Reward list");
+    EXPECT_EQ(VisitAmountNodeItem::GetRewardId({true, true, true}), 0);
+    EXPECT_EQ(VisitAmountNodeItem::GetRewardId({}), 0);
+    EXPECT_EQ(VisitAmountNodeItem::GetRewardId({true, false, true}), 2);
+    Press(Find(mTree, "MainButtonCollect"));
+    EXPECT_NE(UIManager::GetInstance()->FindView("UICafe_VisitRewardsList"), nullptr);
+    Step([] { return false; }, 0.3f);
+    EXPECT_TRUE(Frames("PBVisitGetBonusREQ").empty());
 }
 
 }  // namespace visitortest
