@@ -10,7 +10,8 @@
 //                   choice, a phone line seen, answered or ended (the end completes the sample
 //                   character's record), the cafe and its business state, a ranking (three sample
 //                   entries, the player third), every shop purchase and the blog's enter, refresh,
-//                   look and comment requests with their answers.
+//                   look, comment, post (5 popularity), like, reset, like-count and rename requests
+//                   with their answers.
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>
