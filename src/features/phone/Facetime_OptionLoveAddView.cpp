@@ -81,7 +81,6 @@ void Facetime_OptionLoveAddView::OnDisable() {
     HOTFIX_VOID(Facetime_OptionLoveAddView, OnDisable, 0);
     UIDialog::OnDisable();
     ModelManager::GetRequired<Facetime_OptionLoveAddModel>()->RemoveDelegate(GetGUID());
-    CancelSequence();
 }
 
 void Facetime_OptionLoveAddView::OnDestroy() {

@@ -2,7 +2,8 @@
 // "uifacetime_optionloveadd": announces a gain of love value with one character. It shows the
 // gain, counts it up through a make-up or a charm multiplier, then fills the character's favour
 // bar (with a level-up panel when a level is crossed) and closes itself after a timed sequence.
-// Closing or opening again cancels the sequence's timers and tweens, so none outlives its nodes.
+// Closing (the view manager destroys a closed view) or opening again cancels the sequence's
+// timers and tweens, so none outlives its nodes; a view merely hidden keeps its sequence.
 #include <any>
 #include <cstdint>
 #include <memory>

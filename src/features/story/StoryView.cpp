@@ -97,20 +97,20 @@ void StoryView::Show(StorySourceType source, uint32_t sourceId, const std::vecto
 
 void StoryView::BuildBehaviourTree(StoryView* view, const Row& prev, const Row& curr, std::shared_ptr<StoryBehaviourTree>& tree,
                                    std::shared_ptr<BevTree::Context>& context, bool& autoNext) {
-    using G = StoryActionGenerator;
-    auto begin = G::GenerateStoryAction_Begin(view, prev, curr);
-    auto switchScene = G::GenerateStoryAction_SwitchScene(view, prev, curr, nullptr);
-    auto faceTime = G::GenerateStoryAction_FaceTime(view, prev, curr);
-    auto showRole = G::GenerateStoryAction_ShowRole(view, prev, curr);
-    auto playDialog = G::GenerateStoryAction_PlayDialog(view, prev, curr);
-    auto shakeView = G::GenerateStoryAction_ShakeStoryView(view, prev, curr);
-    auto shakeBox = G::GenerateStoryAction_ShakeDialogBox(view, prev, curr);
-    auto itemIcon = G::GenerateStoryAction_DisplayItemIcon(view, prev, curr);
-    auto interaction = G::GenerateStoryAction_Interaction(view, prev, curr);
-    auto selectOptions = G::GenerateStoryAction_SelectOptions(view, prev, curr);
-    auto setName = G::GenerateStoryAction_SetName(view, prev, curr);
-    auto insertStory = G::GenerateStoryAction_InsertStory(view, prev, curr);
-    auto displayEffect = G::GenerateStoryAction_DisplayEffect(view, prev, curr);
+    using ViewGen = StoryActionGenerator;
+    auto begin = ViewGen::GenerateStoryAction_Begin(view, prev, curr);
+    auto switchScene = ViewGen::GenerateStoryAction_SwitchScene(view, prev, curr, nullptr);
+    auto faceTime = ViewGen::GenerateStoryAction_FaceTime(view, prev, curr);
+    auto showRole = ViewGen::GenerateStoryAction_ShowRole(view, prev, curr);
+    auto playDialog = ViewGen::GenerateStoryAction_PlayDialog(view, prev, curr);
+    auto shakeView = ViewGen::GenerateStoryAction_ShakeStoryView(view, prev, curr);
+    auto shakeBox = ViewGen::GenerateStoryAction_ShakeDialogBox(view, prev, curr);
+    auto itemIcon = ViewGen::GenerateStoryAction_DisplayItemIcon(view, prev, curr);
+    auto interaction = ViewGen::GenerateStoryAction_Interaction(view, prev, curr);
+    auto selectOptions = ViewGen::GenerateStoryAction_SelectOptions(view, prev, curr);
+    auto setName = ViewGen::GenerateStoryAction_SetName(view, prev, curr);
+    auto insertStory = ViewGen::GenerateStoryAction_InsertStory(view, prev, curr);
+    auto displayEffect = ViewGen::GenerateStoryAction_DisplayEffect(view, prev, curr);
 
     // The command actions by kind: the last of a kind wins, time passes are all kept.
     std::shared_ptr<StoryAction> inverse, cancelInverse, screenEffect, cameraEffect, cafeLoad, cafeUnload, tvImage, tvText;

@@ -39,9 +39,10 @@ protected:
                                   [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<Facetime_OptionLoveAddView>(); });
         AddDialog(2806, Facetime_OptionLoveAddView::VIEW_NAME);
         // Favour levels: 1 below 10, 2 below 30, 3 below 60, 4 (the top) from 60. The bar takes
-        // 1 s; the steps come at 0.5, 1, 1.5 and 2 s, the effect goes at 0.5 s.
+        // 1 s; the steps come at 0.5, 1, 0.7 and 2 s (the bar has run before the close), the
+        // effect goes at 0.5 s.
         mTables->Table("global.bytes").AddRow({{2, 14u}, {5, testsupport::UInt32s{10, 30, 60}}});
-        const std::pair<uint32_t, float> times[] = {{58, 1.0f}, {59, 0.5f}, {60, 1.0f}, {61, 1.5f}, {62, 2.0f}, {63, 0.5f}};
+        const std::pair<uint32_t, float> times[] = {{58, 1.0f}, {59, 0.5f}, {60, 1.0f}, {61, 0.7f}, {62, 2.0f}, {63, 0.5f}};
         for (const auto& [row, seconds] : times) mTables->Table("global.bytes").AddRow({{2, row}, {4, seconds}});
         mTables->Table("people.bytes").AddRow({{2, 2u}, {3, 8002u}, {7, 702u}});
         mTables->Text(282, "Affection +").Text(297, "Max").Text(8002, "Ren");
@@ -145,7 +146,8 @@ TEST_F(LoveAddViewTest, TheFavourBarFillsRestartsOnALevelCrossingAndShowsTheLeve
     EXPECT_EQ(Label(Global::GetGameObjectNoErrorLog(panel, "LevelText")), "3");
     EXPECT_EQ(Label(Global::GetGameObjectNoErrorLog(panel, "GrowthValue")), "5/30");
     EXPECT_NEAR(Bar(view), 0.75f, 0.06f) << "starts at the old share";
-    // The first half of the second goes to the boundary (5 of the 10 gained), then the bar restarts.
+    // The first half of the second goes to the boundary (5 of the 10 gained), then the bar restarts;
+    // all before the close at 2 s.
     float highest = 0;
     bool restarted = false;
     Run(1.1f, [&] {
@@ -161,6 +163,9 @@ TEST_F(LoveAddViewTest, TheFavourBarFillsRestartsOnALevelCrossingAndShowsTheLeve
     ASSERT_TRUE(Global::IsItemShow(upgrade));
     EXPECT_EQ(Label(Global::GetGameObjectNoErrorLog(upgrade, "LevelText")), "2");
     EXPECT_EQ(Label(Global::GetGameObjectNoErrorLog(upgrade, "CurrentLevelText")), "3");
+    // The close takes the running sequence with it: frames after it touch no destroyed node.
+    ASSERT_TRUE(Run(2, [&] { return Closed(); }));
+    Run(1.5f);
 }
 
 TEST_F(LoveAddViewTest, TheTopLevelShowsAFullBarAndItsText) {
@@ -175,7 +180,7 @@ TEST_F(LoveAddViewTest, TheTopLevelShowsAFullBarAndItsText) {
         Favor(2, c.favor);
         Facetime_OptionLoveAddView* view = OpenWith(Gain(c.gain, 2));
         ASSERT_NE(view, nullptr);
-        Run(2.7f);
+        Run(1.85f);
         engine::GameObject* panel = view->GetItem("CharacterNode");
         EXPECT_EQ(Label(Global::GetGameObjectNoErrorLog(panel, "GrowthValue")), "Max");
         EXPECT_FALSE(Global::IsItemShow(Global::GetGameObjectNoErrorLog(panel, "GrowthValue")));
