@@ -68,6 +68,49 @@ bool SendRecord(int fd, const tvrprotocol::Message& record) {
     return WriteAll(fd, frame.data(), frame.size());
 }
 
+// The blog's requests that carry a post or a person: a published post earns 5 popularity, a like
+// or a stored count is taken as asked, a reset and a rename are confirmed. True when answered (or
+// left unanswered for an unreadable payload).
+bool AnswerBlogRequest(int fd, const std::string& proto, const std::vector<uint8_t>& payload) {
+    namespace pb = tvrprotocol;
+    if (proto == "PBWeiBoPostREQ") {
+        auto req = pb::Decode<pb::PBWeiBoPostREQ>(payload);
+        if (!req.Ok()) return true;
+        pb::PBWeiBoPostACK ack;
+        ack.weiboId = req.value->weiboId;
+        ack.addPopularity = 5;
+        return SendRecord(fd, ack);
+    }
+    if (proto == "PBWeiBoLikeREQ") {
+        auto req = pb::Decode<pb::PBWeiBoLikeREQ>(payload);
+        if (!req.Ok()) return true;
+        pb::PBWeiBoLikeACK ack;
+        ack.weiboID = req.value->weiboID;
+        ack.result = req.value->result;
+        return SendRecord(fd, ack);
+    }
+    if (proto == "PBWeiBoResetREQ") {
+        auto req = pb::Decode<pb::PBWeiBoResetREQ>(payload);
+        if (!req.Ok()) return true;
+        pb::PBWeiBoResetACK ack;
+        ack.weiboId = req.value->weiboId;
+        return SendRecord(fd, ack);
+    }
+    if (proto == "PBWeiBoLikeCountsUploadREQ") {
+        auto req = pb::Decode<pb::PBWeiBoLikeCountsUploadREQ>(payload);
+        if (!req.Ok()) return true;
+        pb::PBWeiBoLikeCountsUploadACK ack;
+        ack.weiboId = req.value->weiboId;
+        ack.likeCounts = req.value->likeCounts;
+        return SendRecord(fd, ack);
+    }
+    auto req = pb::Decode<pb::PBWeiBoRenamePeopleREQ>(payload);
+    if (!req.Ok()) return true;
+    pb::PBWeiBoRenamePeopleACK ack;
+    ack.weiboName = req.value->weiboName ? req.value->weiboName : std::make_shared<pb::PBWeiBoName>();
+    return SendRecord(fd, ack);
+}
+
 }  // namespace
 
 std::string UserOf(const std::string& line) {
@@ -491,6 +534,10 @@ void GameServer::ServeGame(int fd) {
                 tvrprotocol::PBWeiBoCommentPostACK ack;
                 ack.comment = req.value->comment ? req.value->comment : std::make_shared<tvrprotocol::PBWeiBo>();
                 sent = SendRecord(fd, ack);
+            } else if (proto == "PBWeiBoPostREQ" || proto == "PBWeiBoLikeREQ" || proto == "PBWeiBoResetREQ" ||
+                       proto == "PBWeiBoLikeCountsUploadREQ" || proto == "PBWeiBoRenamePeopleREQ") {
+                if (!env.value->payload) continue;
+                sent = AnswerBlogRequest(fd, proto, *env.value->payload);
             } else if (proto == "PBHeartBeatREQ") {
                 tvrprotocol::PBHeartBeatACK ack;
                 ack.now_time = static_cast<uint32_t>(std::time(nullptr));

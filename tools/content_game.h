@@ -12,9 +12,10 @@
 //                   choice, a phone line seen, answered or ended (the end completes the sample
 //                   character's record), the cafe and its business state, a ranking (three sample
 //                   entries, the player third), every shop purchase and the blog's enter, refresh,
-//                   look and comment requests with their answers, the sign-in's collect of
-//                   group 1 (its third day), every activity exchange (100 coins an exchange) and
-//                   the tales book's request (the sample book's tasks).
+//                   look, comment, post (5 popularity), like, reset, like-count and rename requests
+//                   with their answers, the sign-in's collect of group 1 (its third day), every
+//                   activity exchange (100 coins an exchange) and the tales book's request (the
+//                   sample book's tasks).
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

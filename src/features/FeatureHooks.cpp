@@ -29,6 +29,7 @@
 #include "features/battle/BattleServingModule.h"
 #include "features/battle/CoffeeShopBattleNetMessageProxy.h"
 #include "features/blog/BlogCycleList.h"
+#include "features/blog/BlogItemGO.h"
 #include "features/blog/BlogModel.h"
 #include "features/blog/BlogMsgProxy.h"
 #include "features/blog/BlogSendMsgProxy.h"
@@ -79,7 +80,9 @@
 #include "features/notification/GameNotificationCenter.h"
 #include "features/phone/Contacts_IndividualInfoMsgProxy.h"
 #include "features/phone/FaceTimeMsgProxy.h"
+#include "features/phone/FaceTimeModel.h"
 #include "features/phone/FaceTime_UI_Root.h"
+#include "features/phone/Facetime_OptionLoveAddView.h"
 #include "features/phone/IMessageDockTipData.h"
 #include "features/phone/MessageListClass.h"
 #include "features/player/CCardData.h"
@@ -125,6 +128,7 @@
 #include "features/social/FriendMsgProxy.h"
 #include "features/social/MailMsgProxy.h"
 #include "features/social/RankMsgProxy.h"
+#include "features/stage/StageResultUI_CharacterNode.h"
 #include "features/stage/ScrollRectMove.h"
 #include "features/stage/TollgateModel.h"
 #include "features/stage/TollgateMsgProxy.h"
@@ -198,6 +202,11 @@ void FeatureHooks::InstallFloorHooks() {
     });
     BlogModel::sCompleteStageCountHook.Install(
         [] { return ModelManager::GetRequired<TollgateModel>()->GetAllCompleteStageCount(TollgateType::Normal); });
+    Facetime_OptionLoveAddView::sCharacterNodeHook.Install([](engine::GameObject* node) {
+        StageResultUI_CharacterNode panel(node);
+        return Facetime_OptionLoveAddView::CharacterPanelNodes{panel.LevelText.get(), panel.GrowthValue.get(), panel.Slider.get()};
+    });
+    BlogItemGO::sEnoughResetItemHook.Install([] { return ModelManager::GetRequired<FaceTimeModel>()->IsEnough_ResetItem(); });
 
     CCardData::sUpStarMaterialCountHook.Install(
         [](CCardData* card) { return ModelManager::GetRequired<CardBagModel>()->GetUpStarNotSortList(card).size(); });

@@ -12,6 +12,8 @@
 #include "features/audio/AudioManager.h"
 #include "features/audio/MusicView.h"
 #include "features/blog/BlogCommentView.h"
+#include "features/blog/BlogConcernView.h"
+#include "features/blog/BlogSendView.h"
 #include "features/cafe/views/CaffeeBuildFoodFilterUI.h"
 #include "features/cafe/views/CoffeeBuildOrderRewardUI.h"
 #include "features/cafe/views/CoffeeBuildDishAutoUpgradeView.h"
@@ -69,6 +71,7 @@
 #include "features/phone/Contacts_IndividualInfoView.h"
 #include "features/phone/Contacts_MainListView.h"
 #include "features/phone/FaceTime_RecordListView.h"
+#include "features/phone/Facetime_OptionLoveAddView.h"
 #include "features/phone/IMessage_RecordListView.h"
 #include "features/phone/Message_ConversationView.h"
 #include "net/login/LoginBoardView.h"
@@ -141,6 +144,9 @@ void UIDialogFactory::Install() {
     Fill<FriendRequestMsgBoxView>(FriendRequestMsgBoxView::VIEW_NAME);
     Fill<UICommon_IndividualInfoView>(UICommon_IndividualInfoView::VIEW_NAME);
     Fill<BlogCommentView>(BlogCommentView::VIEW_NAME);
+    Fill<BlogSendView>(BlogSendView::VIEW_NAME);
+    Fill<BlogConcernView>(BlogConcernView::VIEW_NAME);
+    Fill<Facetime_OptionLoveAddView>(Facetime_OptionLoveAddView::VIEW_NAME);
     Fill<MailView>(MailView::VIEW_NAME);
     Fill<MailContentView>(MailContentView::VIEW_NAME);
     Fill<GeneralRankView>(GeneralRankView::VIEW_NAME);

@@ -367,6 +367,14 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 2803u}, {3, "uicontacts_mainlist"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12803u}, {9, 12803u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 2804u}, {3, "uiimessage_recordlist"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12804u}, {9, 12804u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 2805u}, {3, "uifacetime_recordList"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12805u}, {9, 12805u}});
+    // The affection gain popup over the phone and the blog (texts: "Affection +" 282, GLOBAL 58 to 63
+    // the bar's and the steps' seconds).
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 2806u}, {3, "uifacetime_optionloveadd"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12806u}, {9, 12806u}});
+    tables.Text(282, "Affection +");
+    tables.Table("global.bytes").AddRow({{2, 14u}, {5, UInt32s{100, 300, 600}}});
+    for (const auto& [row, seconds] : {std::pair{58u, 1.0f}, {59u, 0.2f}, {60u, 2.0f}, {61u, 2.2f}, {62u, 4.0f}, {63u, 1.0f}})
+        tables.Table("global.bytes").AddRow({{2, row}, {4, seconds}});
     tables.Text(297, "Highest favor level").Text(401, "The message was withdrawn").Text(437, "You chose this answer before. Choose it again?");
     // Friends, chat and mail: the friend limit of the first levels (PLAYERLV id 2, friends_max 5),
     // the chat's error codes (banned 268, the other's list full 323), its new-message sound and the
@@ -492,6 +500,13 @@ void WriteSampleTables(const std::string& folder) {
     // person 4); the comment choice popup over the blog.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 297u}, {3, "uiweibo_commentnode"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10297u}, {9, 10297u}});
+    // The post composer and the follows list, full-screen panels over the blog (texts: popularity 392,
+    // the name checks 322, 318 and 292, the OK button 49).
+    tables.Table("uiconfig.bytes").AddRow({{2, 2902u}, {3, "uiblog_send"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12902u}, {9, 12902u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2903u}, {3, "uiweibo_concern"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12903u}, {9, 12903u}});
+    tables.Text(392, "Your post earned {0} popularity!").Text(322, "Only letters and digits, please");
+    tables.Text(318, "That name cannot be used").Text(292, "At most {0} characters");
+    tables.Table("global.bytes").AddRow({{2, 67u}, {3, 12u}});
     tables.Table("weibo.bytes").AddRow({{2, 1u}, {9, 2u}, {11, 29101u}, {14, 1u}, {15, UInt32s{1}}, {16, 0.5f}, {17, 12u},
                                         {19, 29102u}});
     tables.Table("choose.bytes").AddRow({{2, 1u}, {3, 29111u}, {4, 29121u}, {5, 2u}, {6, 2u}, {7, 29112u}, {8, 29122u},

@@ -1,6 +1,10 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 1 record type the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The post composer's message proxy: publishes a ready-written post by its id, and hands the
+// server's reply to BlogSendModel (after telling a running tutorial that the reply came).
+#include <any>
+#include <cstdint>
+#include <memory>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,10 +13,10 @@ class BlogSendMsgProxy : public IMsgProxy {
 public:
     BlogSendMsgProxy();
     void Register() override;
+    void SendBlogPostREQ(int32_t blogId);
 
 private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    float OnPBBlogPostACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client

@@ -12,6 +12,7 @@
 #include "features/activity/BonusRank_UIRoot.h"
 #include "features/activity/BonusShop_UIRoot.h"
 #include "features/blog/BlogSend_UIRoot.h"
+#include "features/blog/BlogSend_UI_GameObjects.h"
 #include "features/cafe/views/Cafe_HangUp_Amount_UIRoot.h"
 #include "features/cafe/views/Cafe_HangUp_Choose_UIRoot.h"
 #include "features/cafe/views/Cafe_HangUp_Finish_UIRoot.h"
@@ -160,6 +161,32 @@ TEST_F(ViewRootsTest, AMissingNodeOrListLeavesTheFieldAbsentAndAnAbsentRootLogs)
     shop.SetBonusResourceChange(1, 2, 3, 4);  // no bar: nothing
     EXPECT_TRUE(StandIn::Calls().empty());
     EXPECT_GT(ConsoleCount(engine::LogType::Log, "Create_Script_Name gameObject is null"), 0);
+}
+
+TEST_F(ViewRootsTest, TheBlogComposersBindingFindsItsNodesAndBothListsOnTheirOwn) {
+    for (const char* name : {"BlogToggleTypeText", "BlogToggleTypeImage", "NodeBlogToggleGroupType", "NodeItemEmpty", "NodeItemFull",
+                             "NodeFullHead", "ContentText", "CommentPhotoNode", "ButtonCancle", "ButtonSend", "NodeBlogInventory",
+                             "NodeBlogPreview"})
+        Child(root, name);
+    NormalCircleList* texts = List(root, "NodeTypeTextScrollView");
+    GameObject* noneText = Child(texts->gameObject(), "NodeNoneTextText");
+    GameObject* pictures = Child(root, "NodeTypeImageScrollView");  // a node without a list
+    Child(pictures, "NodeNoneImageText");
+    BlogSend_UIRoot send(root);
+    BlogSend_UI_GameObjects* ui = send.GetBlogSend_UI_GameObjects();
+    EXPECT_EQ(ui->TextCircleList.get(), texts);
+    EXPECT_EQ(ui->NodeNoneTextText.get(), noneText);
+    EXPECT_FALSE(ui->ImageCircleList) << "the text list bound, the picture list logged";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@@@BlogSend_UI_GameObjects err: Can not find circle list"), 1);
+    for (const auto* node : {&ui->BlogToggleTypeText, &ui->BlogToggleTypeImage, &ui->NodeBlogToggleGroupType, &ui->NodeItemEmpty,
+                             &ui->NodeItemFull, &ui->NodeFullHead, &ui->ContentText, &ui->CommentPhotoNode, &ui->ButtonCancle,
+                             &ui->ButtonSend, &ui->NodeBlogInventory, &ui->NodeBlogPreview, &ui->NodeNoneImageText})
+        EXPECT_TRUE(*node);
+
+    GameObject* bare = GameObject::Create("Bare");
+    BlogSend_UIRoot empty(bare);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@@@BlogSend_UI_GameObjects err: Can not find cirle list node"), 2)
+        << "each list's node missing";
 }
 
 TEST_F(ViewRootsTest, TheBonusShopRootHandsTheResourcesToTheBarOnItsRoot) {
