@@ -25,6 +25,7 @@
 #include "features/audio/MusicMsgProxy.h"
 #include "features/battle/BattleCardData.h"
 #include "features/battle/BattleServingModule.h"
+#include "features/battle/CoffeeShopBattleModule.h"
 #include "features/battle/CoffeeShopBattleNetMessageProxy.h"
 #include "features/blog/BlogCycleList.h"
 #include "features/blog/BlogModel.h"
@@ -195,6 +196,8 @@ void FeatureHooks::InstallFloorHooks() {
     BlogModel::sCompleteStageCountHook.Install(
         [] { return ModelManager::GetRequired<TollgateModel>()->GetAllCompleteStageCount(TollgateType::Normal); });
 
+    TollgateModel::sEnterBattleHook.Install(
+        [](uint32_t tollgateId) { ModelManager::GetRequired<CoffeeShopBattleModule>()->Enter(std::any(tollgateId)); });
     CCardData::sUpStarMaterialCountHook.Install(
         [](CCardData* card) { return ModelManager::GetRequired<CardBagModel>()->GetUpStarNotSortList(card).size(); });
     CardUtility::sBattleEntryCardHook.Install([](const BattleCardData& entry) { return entry.cardData; });

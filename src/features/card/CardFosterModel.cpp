@@ -21,10 +21,10 @@ namespace client {
 namespace {
 
 constexpr uint32_t kFosterCardItemType = 1;
-constexpr uint32_t kExperienceItemType = 2;
+constexpr uint32_t kFosterExperienceItemType = 2;
 constexpr uint32_t kRareStar = 3;
 
-std::shared_ptr<UserDataModel> User() { return ModelManager::GetRequired<UserDataModel>(); }
+std::shared_ptr<UserDataModel> FosterUser() { return ModelManager::GetRequired<UserDataModel>(); }
 
 // The experience of one item of that id; 0 without a row.
 uint32_t ExpOf(uint32_t id) {
@@ -183,7 +183,7 @@ uint32_t CardFosterModel::GetAllChosenItemsEXP() {
     HOTFIX_FN(CardFosterModel, GetAllChosenItemsEXP, 0);
     uint64_t sum = 0;
     for (const auto& [sid, item] : mChosenItemDic) {
-        if (item->itemType != kExperienceItemType) continue;
+        if (item->itemType != kFosterExperienceItemType) continue;
         tvrtemplate::EXPERIENCEITEM* row = TemplateManager::GetInstance()->GetExperienceItemByID(item->id);
         if (!row) {
             Log::LogError("CardFosterModel err! GetAllChosenItemsEXP err: EXPERIENCEITEM template is null by id:" +
@@ -208,7 +208,7 @@ uint32_t CardFosterModel::GetAllExpByList(const SubItemList& list) {
     uint64_t sum = 0;
     for (const auto& sub : list) {
         if (!sub) continue;
-        std::shared_ptr<tvrprotocol::PBItem> item = User()->GetPBItemBySID(sub->sid);
+        std::shared_ptr<tvrprotocol::PBItem> item = FosterUser()->GetPBItemBySID(sub->sid);
         if (item) sum += static_cast<uint64_t>(ExpOf(item->id)) * sub->num;
     }
     return Clamp32(sum);
@@ -231,26 +231,26 @@ uint32_t CardFosterModel::GetMaxUpLevelNumByItem(std::shared_ptr<tvrprotocol::PB
 
 bool CardFosterModel::IsExperienceZero() {
     HOTFIX_FN(CardFosterModel, IsExperienceZero, 0);
-    for (const auto& item : User()->GetPBItemByType(kExperienceItemType))
+    for (const auto& item : FosterUser()->GetPBItemByType(kFosterExperienceItemType))
         if (item->num != 0) return false;
     return true;
 }
 
 bool CardFosterModel::IsUpLevelOneCanUpLevel() {
     HOTFIX_FN(CardFosterModel, IsUpLevelOneCanUpLevel, 0);
-    std::shared_ptr<CCardData> card = User()->GetCardDataBySID(mCurrentCardSID);
+    std::shared_ptr<CCardData> card = FosterUser()->GetCardDataBySID(mCurrentCardSID);
     if (!card) {
         Log::LogError("@@@IsUpLevelOneCanUpLevel err: mCurCard is null");
         return false;
     }
     const uint32_t full = card->GetCardFullExpByStarAndLevel(card->GetCardStarLevel(), card->GetCardLevel());
     const uint32_t need = full > card->GetCardExp() ? full - card->GetCardExp() : 0;
-    return GetAllExpByList(User()->GetPBItemByType(kExperienceItemType)) >= need;
+    return GetAllExpByList(FosterUser()->GetPBItemByType(kFosterExperienceItemType)) >= need;
 }
 
 CardFosterModel::SubItemList CardFosterModel::GetUpLevelOneList() {
     HOTFIX_FN(CardFosterModel, GetUpLevelOneList, 0);
-    std::shared_ptr<CCardData> card = User()->GetCardDataBySID(mCurrentCardSID);
+    std::shared_ptr<CCardData> card = FosterUser()->GetCardDataBySID(mCurrentCardSID);
     if (!card) {
         Log::LogError("@@@GetUpLevelOneList err: mCurCard is null");
         return {};
@@ -261,7 +261,7 @@ CardFosterModel::SubItemList CardFosterModel::GetUpLevelOneList() {
 
 CardFosterModel::SubItemList CardFosterModel::GetUpLevelAllList() {
     HOTFIX_FN(CardFosterModel, GetUpLevelAllList, 0);
-    std::shared_ptr<CCardData> card = User()->GetCardDataBySID(mCurrentCardSID);
+    std::shared_ptr<CCardData> card = FosterUser()->GetCardDataBySID(mCurrentCardSID);
     if (!card) {
         Log::LogError("@@@GetUpLevelAllList err: mCurCard is null");
         return {};
@@ -272,7 +272,7 @@ CardFosterModel::SubItemList CardFosterModel::GetUpLevelAllList() {
 CardFosterModel::SubItemList CardFosterModel::GetUpLevelListByEXP(uint32_t needExp) {
     HOTFIX_FN(CardFosterModel, GetUpLevelListByEXP, 0, needExp);
     std::vector<Working> working;
-    for (const auto& item : User()->GetPBItemByType(kExperienceItemType)) {
+    for (const auto& item : FosterUser()->GetPBItemByType(kFosterExperienceItemType)) {
         const uint32_t e = ExpOf(item->id);
         // Items without a row or worth nothing would divide the steps by zero; they are left out.
         if (e == 0) continue;

@@ -17,7 +17,7 @@ namespace client {
 
 namespace {
 
-std::shared_ptr<FaceTimeModel> Model() { return ModelManager::GetRequired<FaceTimeModel>(); }
+std::shared_ptr<FaceTimeModel> ContactsListFaceTime() { return ModelManager::GetRequired<FaceTimeModel>(); }
 
 }  // namespace
 
@@ -28,7 +28,7 @@ Contacts_MainListView::~Contacts_MainListView() = default;
 std::vector<LoadAssetDesc> Contacts_MainListView::GetPreloadList(std::any param) {
     HOTFIX_FN(Contacts_MainListView, GetPreloadList, 0, param);
     std::vector<LoadAssetDesc> list = UIDialog::GetPreloadList(param);
-    for (uint32_t icon : Model()->GetOpenMenPlayerBundleIdList(0))
+    for (uint32_t icon : ContactsListFaceTime()->GetOpenMenPlayerBundleIdList(0))
         if (icon != 0) list.emplace_back(static_cast<int32_t>(icon), engine::AssetKind::Sprite);  // 0: no portrait
     return list;
 }
@@ -57,12 +57,12 @@ void Contacts_MainListView::RegisterEvent() {
 void Contacts_MainListView::RefreshShowUI() {
     HOTFIX_VOID(Contacts_MainListView, RefreshShowUI, 0);
     if (NormalCircleList* list = mContacts_MainList_UIRoot->GetNormalCircleList())
-        list->RefreshListByCellCount(Model()->GetOpenMenPlayer(), false, true);
+        list->RefreshListByCellCount(ContactsListFaceTime()->GetOpenMenPlayer(), false, true);
 }
 
 void Contacts_MainListView::OnRefreshListCellCallback(engine::GameObject* cell, int32_t index) {
     HOTFIX_VOID(Contacts_MainListView, OnRefreshListCellCallback, 0, cell, index);
-    auto model = Model();
+    auto model = ContactsListFaceTime();
     const uint32_t person = model->GetOpenMenPlayerIdByIndex(index);
     UIContacts_MainList_IndividualNode node(cell);
     FaceTime_UI_Root::SetMenInfoByPeopleId(person, node.HeadIcon.get(), node.NameText.get());
@@ -85,7 +85,7 @@ void Contacts_MainListView::OnCellClick(engine::GameObject* cell) {
 
 void Contacts_MainListView::ButtonInfoClick(int32_t index) {
     HOTFIX_VOID(Contacts_MainListView, ButtonInfoClick, 0, index);
-    auto model = Model();
+    auto model = ContactsListFaceTime();
     const tvrtemplate::PEOPLE* people = TemplateManager::GetInstance()->GetPeople(model->GetOpenMenPlayerIdByIndex(index));
     if (!people || !model->IsOpen(people->id)) return;
     UIManager::GetInstance()->Show(Contacts_IndividualInfoView::VIEW_NAME,
@@ -124,13 +124,13 @@ void Contacts_MainListView::SetSprite(engine::GameObject* obj, int32_t assetId) 
 void Contacts_MainListView::OnEnable() {
     HOTFIX_VOID(Contacts_MainListView, OnEnable, 0);
     UIDialog::OnEnable();
-    Model()->AddDelegate(GetGUID(), ModelUtils::TypeDelegate::Method(this, &Contacts_MainListView::FaceTimeModelTypeRefresh));
+    ContactsListFaceTime()->AddDelegate(GetGUID(), ModelUtils::TypeDelegate::Method(this, &Contacts_MainListView::FaceTimeModelTypeRefresh));
 }
 
 void Contacts_MainListView::OnDisable() {
     HOTFIX_VOID(Contacts_MainListView, OnDisable, 0);
     UIDialog::OnDisable();
-    Model()->RemoveDelegate(GetGUID());
+    ContactsListFaceTime()->RemoveDelegate(GetGUID());
 }
 
 HOTFIX_EXPOSE(Contacts_MainListView, BaseProxy_Init, BaseProxy_OnEnable, BaseProxy_OnDisable, BaseProxy_GetPreloadList, isInitData);

@@ -7,12 +7,12 @@ namespace client {
 
 namespace {
 
-NormalCircleList* ListOn(const engine::Ref<engine::GameObject>& node) { return node ? node->GetComponent<NormalCircleList>() : nullptr; }
+NormalCircleList* ContactsListOn(const engine::Ref<engine::GameObject>& node) { return node ? node->GetComponent<NormalCircleList>() : nullptr; }
 
 }  // namespace
 
 Contacts_MainList_UIRoot::Contacts_MainList_UIRoot(engine::GameObject* rootObject) : mContacts_MainList_UI_GameObjects(rootObject) {
-    normalCircleList = engine::Ref<NormalCircleList>(ListOn(mContacts_MainList_UI_GameObjects.ScrollViewContacts));
+    normalCircleList = engine::Ref<NormalCircleList>(ContactsListOn(mContacts_MainList_UI_GameObjects.ScrollViewContacts));
     HOTFIX_CTOR(Contacts_MainList_UIRoot, 0, rootObject);
 }
 

@@ -17,7 +17,7 @@ namespace client {
 
 namespace {
 
-constexpr uint32_t kCategory = TemplateConst::MESSAGE;
+constexpr uint32_t kRecordListCategory = TemplateConst::MESSAGE;
 
 std::shared_ptr<FaceTimeModel> Model() { return ModelManager::GetRequired<FaceTimeModel>(); }
 
@@ -30,7 +30,7 @@ IMessage_RecordListView::~IMessage_RecordListView() = default;
 std::vector<LoadAssetDesc> IMessage_RecordListView::GetPreloadList(std::any param) {
     HOTFIX_FN(IMessage_RecordListView, GetPreloadList, 0, param);
     std::vector<LoadAssetDesc> list = UIDialog::GetPreloadList(param);
-    for (uint32_t icon : Model()->GetOpenMenPlayerBundleIdList(kCategory))
+    for (uint32_t icon : Model()->GetOpenMenPlayerBundleIdList(kRecordListCategory))
         if (icon != 0) list.emplace_back(static_cast<int32_t>(icon), engine::AssetKind::Sprite);  // 0: no portrait
     return list;
 }
@@ -59,21 +59,21 @@ void IMessage_RecordListView::RegisterEvent() {
 void IMessage_RecordListView::RefreshShowUI() {
     HOTFIX_VOID(IMessage_RecordListView, RefreshShowUI, 0);
     if (NormalCircleList* list = mIMessage_RecordList_UIRoot->GetNormalCircleList())
-        list->RefreshListByCellCount(Model()->GetStoryPpeopleCount(kCategory), false, true);
+        list->RefreshListByCellCount(Model()->GetStoryPpeopleCount(kRecordListCategory), false, true);
 }
 
 void IMessage_RecordListView::OnRefreshListCellCallback(engine::GameObject* cell, int32_t index) {
     HOTFIX_VOID(IMessage_RecordListView, OnRefreshListCellCallback, 0, cell, index);
     auto model = Model();
-    const uint32_t person = model->GetPidByPeopleCountIndex(kCategory, index);
-    const uint32_t story = model->GetFirstStoryIdByPid(kCategory, person);
+    const uint32_t person = model->GetPidByPeopleCountIndex(kRecordListCategory, index);
+    const uint32_t story = model->GetFirstStoryIdByPid(kRecordListCategory, person);
     // A thread without its row keeps the row as it was.
     if (!TemplateManager::GetInstance()->GetMESSAGEById(story)) return;
     UIiMessage_RecordList_IndividualNode row(cell);
-    const int32_t unfinished = model->GetStoryCount(kCategory, person) - model->GetCompleteStoryCount(kCategory, person);
+    const int32_t unfinished = model->GetStoryCount(kRecordListCategory, person) - model->GetCompleteStoryCount(kRecordListCategory, person);
     Global::ShowItem(row.ExclamationIcon.get(), unfinished > 0);
     SetText(row.Text_num.get(), std::to_string(unfinished));
-    FaceTime_UI_Root::SetMenInfoByStoryId(story, kCategory, row.HeadIcon.get(), row.NameText.get(), row.RecordText.get());
+    FaceTime_UI_Root::SetMenInfoByStoryId(story, kRecordListCategory, row.HeadIcon.get(), row.NameText.get(), row.RecordText.get());
 }
 
 void IMessage_RecordListView::OnInitListCellCallback(engine::GameObject* cell) {
@@ -96,7 +96,7 @@ void IMessage_RecordListView::ButtonInfoClick(int32_t index) {
     uint32_t people = 0, id = 0;
     if (!RowStory(index, people, id)) return;
     UIManager::GetInstance()->Show(Contacts_IndividualInfoView::VIEW_NAME,
-                                   std::any(Contacts_IndividualInfoView::Contacts_IndividualInfoViewParam(people, kCategory)));
+                                   std::any(Contacts_IndividualInfoView::Contacts_IndividualInfoViewParam(people, kRecordListCategory)));
 }
 
 void IMessage_RecordListView::OnButtonStoryCallBack(engine::GameObject* cell) {
@@ -108,13 +108,13 @@ void IMessage_RecordListView::ButtonStoryClick(int32_t index) {
     HOTFIX_VOID(IMessage_RecordListView, ButtonStoryClick, 0, index);
     uint32_t people = 0, id = 0;
     if (!RowStory(index, people, id)) return;
-    FaceTime_UI_Root::Show(kCategory, id, false);
+    FaceTime_UI_Root::Show(kRecordListCategory, id, false);
 }
 
 bool IMessage_RecordListView::RowStory(int32_t index, uint32_t& people, uint32_t& id) {
     HOTFIX_FN(IMessage_RecordListView, RowStory, 0, index, people, id);
     auto model = Model();
-    const uint32_t story = model->GetFirstStoryIdByPid(kCategory, model->GetPidByPeopleCountIndex(kCategory, index));
+    const uint32_t story = model->GetFirstStoryIdByPid(kRecordListCategory, model->GetPidByPeopleCountIndex(kRecordListCategory, index));
     const tvrtemplate::MESSAGE* row = TemplateManager::GetInstance()->GetMESSAGEById(story);
     if (!row) return false;
     people = row->people;

@@ -20,7 +20,7 @@ namespace client {
 
 namespace {
 
-const char* CategoryName(ShopCategory category) {
+const char* ShopPageCategoryName(ShopCategory category) {
     switch (category) {
         case ShopCategory::Token: return "Token";
         case ShopCategory::Yuanbao: return "Yuanbao";
@@ -192,7 +192,7 @@ void ShopPage::OnRefreshCellItem(engine::GameObject* cell, int32_t index) {
     HOTFIX_VOID(ShopPage, OnRefreshCellItem, 0, cell, index);
     auto data = index >= 0 && Model ? Model->GetShopItemData(mCategory, mCurrentSubCategory, static_cast<uint32_t>(index)) : nullptr;
     if (!data) {
-        Log::LogError(std::string("ShopBasePage.OnRefreshCellItem: Cannot find ShopItemData with (") + CategoryName(mCategory) +
+        Log::LogError(std::string("ShopBasePage.OnRefreshCellItem: Cannot find ShopItemData with (") + ShopPageCategoryName(mCategory) +
                       "," + std::to_string(mCurrentSubCategory) + "," + std::to_string(index) + ").");
         return;
     }

@@ -39,7 +39,7 @@ void SetDesignSize(engine::GameObject* go, engine::Vector2 size) {
 }
 
 // A fade that calls back also when it cannot run (no node).
-void Fade(engine::GameObject* go, float from, float to, float seconds, std::function<void()> done) {
+void SwitchSceneFade(engine::GameObject* go, float from, float to, float seconds, std::function<void()> done) {
     auto tween = go ? DoTweenUtil::AlphaFromTo(go, from, to, seconds, done) : nullptr;
     if (!tween && done) done();
 }
@@ -51,7 +51,7 @@ void FadeTo(engine::GameObject* go, float to, float seconds, std::function<void(
 
 void Later(float seconds, const DelegateUtils::VoidDelegate& timer) { TimerManager::GetInstance()->AddTimer(seconds, timer, {}); }
 
-void Cancel(const DelegateUtils::VoidDelegate& timer) {
+void SwitchSceneCancel(const DelegateUtils::VoidDelegate& timer) {
     if (timer && TimerManager::HasInstance()) TimerManager::GetInstance()->RemoveTimer(timer);
 }
 
@@ -185,7 +185,7 @@ void StoryAction_SwitchSceneFadeIn::OnOpen(BevTree::Context& context) {
     LoadNewPicture([this] {
         ApplySize();
         OnBgImageLoaded();
-        Fade(m_Bkg.get(), 0, 1, fadeInDuration, Guard([this] {
+        SwitchSceneFade(m_Bkg.get(), 0, 1, fadeInDuration, Guard([this] {
                  DestroyCopy();
                  Background_Animation();
              }));
@@ -199,11 +199,11 @@ void StoryAction_SwitchSceneFadeCross::OnOpen(BevTree::Context& context) {
         OnBgImageLoaded();
         // Without an old picture there is nothing to fade out: the new one's fade ends it.
         if (!prevBkg) {
-            Fade(m_Bkg.get(), 0, 1, fadeInDuration, Guard([this] { Background_Animation(); }));
+            SwitchSceneFade(m_Bkg.get(), 0, 1, fadeInDuration, Guard([this] { Background_Animation(); }));
             return;
         }
-        Fade(m_Bkg.get(), 0, 1, fadeInDuration, nullptr);
-        Fade(prevBkg.get(), 1, 0, 1.2f * fadeInDuration, Guard([this] {
+        SwitchSceneFade(m_Bkg.get(), 0, 1, fadeInDuration, nullptr);
+        SwitchSceneFade(prevBkg.get(), 1, 0, 1.2f * fadeInDuration, Guard([this] {
                  DestroyCopy();
                  Background_Animation();
              }));
@@ -309,18 +309,18 @@ void StoryAction_SwitchSceneRadialBlur::OnOpen(BevTree::Context& context) {
     });
 }
 
-StoryAction_SwitchSceneScreenEffect::~StoryAction_SwitchSceneScreenEffect() { Cancel(mReadyTimer); }
+StoryAction_SwitchSceneScreenEffect::~StoryAction_SwitchSceneScreenEffect() { SwitchSceneCancel(mReadyTimer); }
 
 void StoryAction_SwitchSceneScreenEffect::OnDestroy() {
     if (effectInstance) engine::Destroy(effectInstance.get());
     effectInstance = nullptr;
-    Cancel(mReadyTimer);
+    SwitchSceneCancel(mReadyTimer);
 }
 
 void StoryAction_SwitchSceneScreenEffect::OnOpen(BevTree::Context& context) {
     StoryAction_SwitchScene::OnOpen(context);
     mReadyTimer = DelegateUtils::VoidDelegate(Guard([this] {
-        Cancel(mReadyTimer);
+        SwitchSceneCancel(mReadyTimer);
         screenEffectReady = true;
         if (bgLoadCompleted) NewBgFadeIn();
     }));
@@ -354,15 +354,15 @@ void StoryAction_SwitchSceneScreenEffect::OnOpen(BevTree::Context& context) {
 }
 
 void StoryAction_SwitchSceneScreenEffect::NewBgFadeIn() {
-    Fade(m_Bkg.get(), 0, 1, fadeInDuration, Guard([this] {
+    SwitchSceneFade(m_Bkg.get(), 0, 1, fadeInDuration, Guard([this] {
              DestroyCopy();
              Background_Animation();
          }));
 }
 
 StoryAction_SwitchSceneCameraEffect::~StoryAction_SwitchSceneCameraEffect() {
-    Cancel(mShowTimer);
-    Cancel(mEndTimer);
+    SwitchSceneCancel(mShowTimer);
+    SwitchSceneCancel(mEndTimer);
 }
 
 void StoryAction_SwitchSceneCameraEffect::OnDestroy() { CleanUp(); }
@@ -370,7 +370,7 @@ void StoryAction_SwitchSceneCameraEffect::OnDestroy() { CleanUp(); }
 void StoryAction_SwitchSceneCameraEffect::CleanUp() {
     if (effectInstance) engine::Destroy(effectInstance.get());
     effectInstance = nullptr;
-    Cancel(mShowTimer);
+    SwitchSceneCancel(mShowTimer);
 }
 
 void StoryAction_SwitchSceneCameraEffect::OnOpen(BevTree::Context& context) {
@@ -379,12 +379,12 @@ void StoryAction_SwitchSceneCameraEffect::OnOpen(BevTree::Context& context) {
     oldTexture = TextureOf(m_Bkg.get());
     if (baf) oldDesignSize = baf->DesignSize();
     mShowTimer = DelegateUtils::VoidDelegate(Guard([this] {
-        Cancel(mShowTimer);
-        Fade(m_Bkg.get(), 0, 1, fadeInDuration, nullptr);
+        SwitchSceneCancel(mShowTimer);
+        SwitchSceneFade(m_Bkg.get(), 0, 1, fadeInDuration, nullptr);
         SetEffectBackground(TextureOf(m_Bkg.get()), size);
     }));
     mEndTimer = DelegateUtils::VoidDelegate(Guard([this] {
-        Cancel(mEndTimer);
+        SwitchSceneCancel(mEndTimer);
         DestroyCopy();
         Background_Animation();
         CleanUp();
@@ -511,8 +511,8 @@ void StoryAction_SwitchSceneTimePass::ffff2() {
 }
 
 void StoryAction_SwitchSceneTimePass::FadeBoth(std::function<void()> done) {
-    Fade(prevBkg.get(), 1, 0, fadeTime, nullptr);
-    Fade(m_Bkg.get(), 0, 1, 1.2f * fadeTime, Guard(std::move(done)));
+    SwitchSceneFade(prevBkg.get(), 1, 0, fadeTime, nullptr);
+    SwitchSceneFade(m_Bkg.get(), 0, 1, 1.2f * fadeTime, Guard(std::move(done)));
 }
 
 }  // namespace client::Story

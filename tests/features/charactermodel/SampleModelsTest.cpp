@@ -39,7 +39,7 @@ fs::path Source() {
 }
 
 // The game's per-frame call of the asset manager.
-class Driver : public engine::Behaviour {
+class SampleModelsDriver : public engine::Behaviour {
 protected:
     void Update() override {
         if (client::ResourceManager::HasInstance()) client::ResourceManager::GetInstance()->UpdateProcess();
@@ -67,7 +67,7 @@ TEST_F(SampleModels, TheHeroineComesThroughTheAssetManagerAndLoads) {
     engine::Application::SetPaths(mPersistent, (Source() / "data").string(), mTemp);
     Live2DComponent::RegisterComponentType();
     client::GameCore::SetMainThreadID(engine::CurrentThreadId());
-    engine::GameObject::Create("Game")->AddComponent<Driver>();
+    engine::GameObject::Create("Game")->AddComponent<SampleModelsDriver>();
     client::ResourceManager* res = client::ResourceManager::GetInstance();
     res->SetInitFinishCallback(client::ResultDelegate([](bool) {}));
     res->Init();
