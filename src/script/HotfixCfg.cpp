@@ -712,6 +712,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.UICameraEvent",
         "client.UICoffeeBuild",
         "client.UICoffeeBuildStatusParamData",
+        "client.UICoffeeShopBattle",
         "client.UICommonCollectionConfirm",
         "client.UICommonReward",
         "client.UICommon_IndividualInfoView",

@@ -2,6 +2,10 @@
 // the one serving request, the server's verdict and the leave, against the loopback server.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +13,7 @@
 #include "features/battle/CoffeeShopBattleConfig.h"
 #include "features/battle/CoffeeShopBattleNetMessageProxy.h"
 #include "features/battle/CoffeeShopBattleStates.h"
+#include "features/battle/UICoffeeShopBattle.h"
 #include "features/stage/StageResultViewRoot.h"
 #include "features/stage/TollgateModel.h"
 
@@ -196,6 +201,71 @@ TEST_F(BattleFlowTest, ANewBattleReplacesTheRunningOne) {
     for (const auto& c : finish.callables()) c.fn(bag);
     EXPECT_EQ(StateId(), client::CoffeeShopBattleStatesId::SetBattleServing);
     EXPECT_EQ(Data()->GetCurrentEventIndex(), 0);
+}
+
+}  // namespace battletest
+
+namespace battletest {
+
+class BattleRootViewTest : public BattleTest {
+protected:
+    void AddBattleDialogs() override {
+        Factory<client::UICoffeeShopBattle>(UIPaths::UI_BATTLE);
+        // A full-screen view, as the package has it: the view manager destroys closed views
+        // when it walks down to one.
+        const char* source = std::getenv("QVN_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        std::ifstream in(std::filesystem::path(source) / "data" / "Assets" / "ui" / "ui_battle.json");
+        std::stringstream json;
+        json << in.rdbuf();
+        testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
+                                {.id = 9620, .name = UIPaths::UI_BATTLE, .sortBase = 100, .type = 2, .orientation = 1, .asset = 10220});
+        mViews->Template(10220, UIPaths::UI_BATTLE, json.str());
+        mViews->Template(client::UICoffeeShopBattle::kBattleRootAsset, "battle_root");
+    }
+    // A full-screen view under the battle, as the stage map is in the game: closed views above
+    // it are destroyed when the view manager walks down to it.
+    void OpenMapUnderneath() {
+        ui()->Show("uimall_main", std::any());
+        ASSERT_TRUE(Built("uimall_main"));
+    }
+};
+
+TEST_F(BattleRootViewTest, OpeningWithABattleIdStartsItAndClosingEndsIt) {
+    ASSERT_NO_FATAL_FAILURE(OpenMapUnderneath());
+    ui()->Show(UIPaths::UI_BATTLE, std::any(uint32_t{2}));
+    auto* root = Open<client::UICoffeeShopBattle>(UIPaths::UI_BATTLE);
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(Data(), nullptr);
+    EXPECT_EQ(Data()->GetBattleId(), 2u);
+    EXPECT_EQ(StateId(), client::CoffeeShopBattleStatesId::SetBattleServing);
+    ui()->Close(UIPaths::UI_BATTLE);
+    StepUntil([&] { return !IsOpen(UIPaths::UI_BATTLE) && !Data(); });
+    StepUntil([] { return false; }, 3);
+    EXPECT_EQ(Data(), nullptr);
+    EXPECT_EQ(Module()->GetStateMachine(), nullptr);
+    EXPECT_FALSE(IsOpen(UIPaths::UI_BATTLE_SERVING));
+}
+
+TEST_F(BattleRootViewTest, TheSameBattleKeepsItsCursorAnotherStartsAfresh) {
+    ASSERT_NO_FATAL_FAILURE(OpenMapUnderneath());
+    struct Case {
+        uint32_t id;
+        int32_t cursor;
+    };
+    for (const Case& c : {Case{4, 1}, Case{2, 0}}) {
+        Module()->Enter(std::any(uint32_t{4}));  // [STORY 1, BATTLE 11, BATTLE 12]
+        ASSERT_TRUE(StepUntil([&] { return IsOpen(UIPaths::UI_STORY); }));
+        ASSERT_TRUE(FinishStory());
+        auto before = Data();
+        ui()->Show(UIPaths::UI_BATTLE, std::any(c.id));
+        ASSERT_NE(Open<client::UICoffeeShopBattle>(UIPaths::UI_BATTLE), nullptr);
+        EXPECT_EQ(Data() == before, c.id == 4) << c.id;
+        EXPECT_EQ(Data()->GetCurrentEventIndex(), c.cursor) << c.id;
+        ui()->Close(UIPaths::UI_BATTLE);
+        StepUntil([&] { return !IsOpen(UIPaths::UI_BATTLE) && !Data(); });
+        EXPECT_EQ(Data(), nullptr) << c.id;
+    }
 }
 
 }  // namespace battletest
