@@ -745,6 +745,8 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.UVScroll",
         "client.UniWebManager",
         "client.UnloadTool",
+        "client.UpLevelAnimatorNode",
+        "client.UpLevelTween",
         "client.UpdateIconPostionByBG",
         "client.UpdateStarScoreData",
         "client.UpdateWidthByChildrenCount",
