@@ -16,6 +16,7 @@
 
 #include "content_game.h"
 #include "net/Envelope.h"
+#include "protocol/messages/CardMessages.h"
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/SessionMessages.h"
@@ -184,6 +185,18 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     auto removeAck = tvrprotocol::Decode<tvrprotocol::PBMailRemoveACK>(gameA.mLastPayload);
     ASSERT_TRUE(removeAck.Ok());
     EXPECT_EQ(removeAck.value->succeed, std::vector<uint64_t>{2});
+    // A serving battle's choices: won with two stars and 120 points.
+    tvrprotocol::PBBattleServingREQ serving;
+    serving.tollgate_id = 1;
+    serving.sids = {9001};
+    ASSERT_TRUE(gameA.SendRecord(serving, 12));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBBattleServingACK");
+    auto verdict = tvrprotocol::Decode<tvrprotocol::PBBattleServingACK>(gameA.mLastPayload);
+    ASSERT_TRUE(verdict.Ok());
+    EXPECT_EQ(verdict.value->ret, 0u);
+    EXPECT_EQ(verdict.value->star, 2u);
+    EXPECT_EQ(verdict.value->score, 120u);
+    EXPECT_TRUE(verdict.value->succeed);
     std::lock_guard<std::mutex> guard(notesLock);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"ann\""), 1);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"bob\""), 1);

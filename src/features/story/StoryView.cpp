@@ -97,20 +97,20 @@ void StoryView::Show(StorySourceType source, uint32_t sourceId, const std::vecto
 
 void StoryView::BuildBehaviourTree(StoryView* view, const Row& prev, const Row& curr, std::shared_ptr<StoryBehaviourTree>& tree,
                                    std::shared_ptr<BevTree::Context>& context, bool& autoNext) {
-    using G = StoryActionGenerator;
-    auto begin = G::GenerateStoryAction_Begin(view, prev, curr);
-    auto switchScene = G::GenerateStoryAction_SwitchScene(view, prev, curr, nullptr);
-    auto faceTime = G::GenerateStoryAction_FaceTime(view, prev, curr);
-    auto showRole = G::GenerateStoryAction_ShowRole(view, prev, curr);
-    auto playDialog = G::GenerateStoryAction_PlayDialog(view, prev, curr);
-    auto shakeView = G::GenerateStoryAction_ShakeStoryView(view, prev, curr);
-    auto shakeBox = G::GenerateStoryAction_ShakeDialogBox(view, prev, curr);
-    auto itemIcon = G::GenerateStoryAction_DisplayItemIcon(view, prev, curr);
-    auto interaction = G::GenerateStoryAction_Interaction(view, prev, curr);
-    auto selectOptions = G::GenerateStoryAction_SelectOptions(view, prev, curr);
-    auto setName = G::GenerateStoryAction_SetName(view, prev, curr);
-    auto insertStory = G::GenerateStoryAction_InsertStory(view, prev, curr);
-    auto displayEffect = G::GenerateStoryAction_DisplayEffect(view, prev, curr);
+    using Generator = StoryActionGenerator;
+    auto begin = Generator::GenerateStoryAction_Begin(view, prev, curr);
+    auto switchScene = Generator::GenerateStoryAction_SwitchScene(view, prev, curr, nullptr);
+    auto faceTime = Generator::GenerateStoryAction_FaceTime(view, prev, curr);
+    auto showRole = Generator::GenerateStoryAction_ShowRole(view, prev, curr);
+    auto playDialog = Generator::GenerateStoryAction_PlayDialog(view, prev, curr);
+    auto shakeView = Generator::GenerateStoryAction_ShakeStoryView(view, prev, curr);
+    auto shakeBox = Generator::GenerateStoryAction_ShakeDialogBox(view, prev, curr);
+    auto itemIcon = Generator::GenerateStoryAction_DisplayItemIcon(view, prev, curr);
+    auto interaction = Generator::GenerateStoryAction_Interaction(view, prev, curr);
+    auto selectOptions = Generator::GenerateStoryAction_SelectOptions(view, prev, curr);
+    auto setName = Generator::GenerateStoryAction_SetName(view, prev, curr);
+    auto insertStory = Generator::GenerateStoryAction_InsertStory(view, prev, curr);
+    auto displayEffect = Generator::GenerateStoryAction_DisplayEffect(view, prev, curr);
 
     // The command actions by kind: the last of a kind wins, time passes are all kept.
     std::shared_ptr<StoryAction> inverse, cancelInverse, screenEffect, cameraEffect, cafeLoad, cafeUnload, tvImage, tvText;
