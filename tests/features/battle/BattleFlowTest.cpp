@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/battle/BattleFixture.h"
@@ -37,8 +38,17 @@ protected:
 };
 
 TEST_F(BattleFlowTest, StoryOnlyBattleEndsWithoutRequestOrEvaluation) {
+    // The stage map hears of the entered stage after the battle has started.
+    std::vector<std::pair<int32_t, uint32_t>> heard;
+    auto tollgate = client::ModelManager::GetRequired<client::TollgateModel>();
+    tollgate->AddDelegate("battle-test", [&](int32_t type, std::any param) {
+        heard.emplace_back(type, std::any_cast<uint32_t>(param));
+        EXPECT_NE(Data(), nullptr);
+    });
     ASSERT_NO_FATAL_FAILURE(EnterStage(1));
-    EXPECT_EQ(client::ModelManager::GetRequired<client::TollgateModel>()->GetSelectedTollgateId(), 1u);
+    tollgate->RemoveDelegate("battle-test");
+    EXPECT_EQ(tollgate->GetSelectedTollgateId(), 1u);
+    EXPECT_EQ(heard, (std::vector<std::pair<int32_t, uint32_t>>{{0, 1}}));
     ASSERT_TRUE(StepUntil([&] { return IsOpen(UIPaths::UI_STORY); }));
     ASSERT_TRUE(FinishStory());
     StepUntil([] { return false; }, 3);
