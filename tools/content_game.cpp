@@ -438,6 +438,14 @@ void GameServer::ServeGame(int fd) {
                 tvrprotocol::PBStorySelectACK ack;
                 ack.is_success = true;
                 sent = SendRecord(fd, ack);
+            } else if (proto == "PBBattleServingREQ") {
+                // A serving battle's choices: won with two stars and 120 points.
+                tvrprotocol::PBBattleServingACK ack;
+                ack.ret = 0;
+                ack.star = 2;
+                ack.score = 120;
+                ack.succeed = true;
+                sent = SendRecord(fd, ack);
             } else if (proto == "PBCafeGetREQ") {
                 // The cafe at level 1 with its first area open.
                 tvrprotocol::PBCafeGetACK ack;

@@ -9,7 +9,7 @@
 //                   and the sign-in records (two days of group 1);
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
-//                   choice, a phone line seen, answered or ended (the end completes the sample
+//                   choice, a serving battle's choices (won, two stars, 120), a phone line seen, answered or ended (the end completes the sample
 //                   character's record), the cafe and its business state, a ranking (three sample
 //                   entries, the player third), every shop purchase and the blog's enter, refresh,
 //                   look, comment, post (5 popularity), like, reset, like-count and rename requests

@@ -27,6 +27,7 @@
 #include "features/audio/MusicMsgProxy.h"
 #include "features/battle/BattleCardData.h"
 #include "features/battle/BattleServingModule.h"
+#include "features/battle/CoffeeShopBattleModule.h"
 #include "features/battle/CoffeeShopBattleNetMessageProxy.h"
 #include "features/blog/BlogCycleList.h"
 #include "features/blog/BlogItemGO.h"
@@ -208,6 +209,8 @@ void FeatureHooks::InstallFloorHooks() {
     });
     BlogItemGO::sEnoughResetItemHook.Install([] { return ModelManager::GetRequired<FaceTimeModel>()->IsEnough_ResetItem(); });
 
+    TollgateModel::sEnterBattleHook.Install(
+        [](uint32_t tollgateId) { ModelManager::GetRequired<CoffeeShopBattleModule>()->Enter(std::any(tollgateId)); });
     CCardData::sUpStarMaterialCountHook.Install(
         [](CCardData* card) { return ModelManager::GetRequired<CardBagModel>()->GetUpStarNotSortList(card).size(); });
     CardUtility::sBattleEntryCardHook.Install([](const BattleCardData& entry) { return entry.cardData; });

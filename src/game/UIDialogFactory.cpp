@@ -61,6 +61,7 @@
 #include "features/social/MailContentView.h"
 #include "features/social/MailView.h"
 #include "features/social/UICommon_IndividualInfoView.h"
+#include "features/battle/UICoffeeShopBattle.h"
 #include "features/stage/StageResultViewRoot.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
 #include "features/story/StoryOptionView.h"
@@ -111,6 +112,7 @@ void UIDialogFactory::Install() {
     Fill<InnerLinkUIView>(UIPaths::UI_INNERLINK);
     Fill<ItemTipView>(ItemTipView::VIEW_NAME);
     Fill<UIQuickBattleUseItemMsgBox>(UIPaths::UIQuickBattleUseItemMsgBox);
+    Fill<UICoffeeShopBattle>(UIPaths::UI_BATTLE);
     Fill<UILuckydraw_ShowView>(UIPaths::UILuckydraw_Show);
     Fill<ShareView>(UIPaths::UI_Share);
     Fill<CaffeeBuildFoodFilterUI>(CaffeeBuildFoodFilterUI::VIEW_NAME);

@@ -18,6 +18,7 @@
 #include "content_game.h"
 #include "net/Envelope.h"
 #include "protocol/messages/ActivityMessages.h"
+#include "protocol/messages/CardMessages.h"
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/SessionMessages.h"
@@ -217,6 +218,18 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     ASSERT_TRUE(book.Ok() && book.value->tbook);
     EXPECT_EQ(book.value->tbook->id, 1u);
     EXPECT_EQ(book.value->tbook->tales_list.size(), 3u);
+    // A serving battle's choices: won with two stars and 120 points.
+    tvrprotocol::PBBattleServingREQ serving;
+    serving.tollgate_id = 1;
+    serving.sids = {9001};
+    ASSERT_TRUE(gameA.SendRecord(serving, 14));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBBattleServingACK");
+    auto verdict = tvrprotocol::Decode<tvrprotocol::PBBattleServingACK>(gameA.mLastPayload);
+    ASSERT_TRUE(verdict.Ok());
+    EXPECT_EQ(verdict.value->ret, 0u);
+    EXPECT_EQ(verdict.value->star, 2u);
+    EXPECT_EQ(verdict.value->score, 120u);
+    EXPECT_TRUE(verdict.value->succeed);
     std::lock_guard<std::mutex> guard(notesLock);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"ann\""), 1);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"bob\""), 1);

@@ -50,6 +50,8 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 43u}, {3, "UIBuyItemConfirm"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10043u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 44u}, {3, "uiquickbattleuseitemmsgbox"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10044u}});
+    // The serving battle's root view; it preloads the battle root (asset 95).
+    tables.Table("uiconfig.bytes").AddRow({{2, 1681u}, {3, "ui_battle"}, {5, 100u}, {6, 2u}, {7, 1u}, {8, 11681u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 45u}, {3, "uiluckydraw_show"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10045u}});
     // The share view keeps the orientation the client has (3: the dialog's choice).
@@ -195,6 +197,14 @@ void WriteSampleTables(const std::string& folder) {
     // Chapters: id 2, battle stories 7.
     tables.Table("chapter.bytes").AddRow({{2, 1u}, {7, UInt32s{101, 102, 103}}});
     tables.Table("chapter.bytes").AddRow({{2, 2u}, {7, UInt32s{201, 202}}});
+    // The serving battle of stage 1 (BATTLE: 2 id, 8 event, 18-20 star scores): a card event on
+    // unit 1 (colour and taste, thresholds 50 / 100 / 150) and then story "1"; customer 60.
+    tables.Table("battle.bytes").AddRow({{2, 1u}, {8, 1u}, {18, 100u}, {19, 200u}, {20, 300u}});
+    tables.Table("event.bytes").AddRow({{1, 1u}, {2, 1u}, {3, UInt32s{111, 4}}, {4, UInt32s{1, 1}}, {5, 60u}});
+    tables.Table("battleunit.bytes").AddRow({{2, 1u}, {3, 2u}, {4, 6001u}, {6, 60u}, {9, UInt32s{1, 3}}, {12, UInt32s{50, 100, 150}},
+                                             {16, 6002u}, {17, 6003u}, {18, 6004u}});
+    tables.Table("people.bytes").AddRow({{2, 60u}, {3, 6001u}, {11, 6002u}, {12, 6003u}, {13, 6004u}});
+    tables.Text(6001, "Guest").Text(6002, "Not quite.").Text(6003, "Nice.").Text(6004, "Wonderful!");
 
     tables.Text(47, "Go").Text(49, "OK").Text(50, "Cancel").Text(179, "Claim").Text(138, "d").Text(139, "h").Text(140, "m").Text(141, "s");
     tables.Text(386, "Chef").Text(19211, "Guest");

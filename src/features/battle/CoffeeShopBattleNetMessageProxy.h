@@ -1,6 +1,9 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 1 record type the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The serving battle's message proxy: the one request carrying every choice of a battle, and the
+// server's verdict, which a good reply hands to the battle module.
+#include <cstdint>
+#include <vector>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,10 +12,10 @@ class CoffeeShopBattleNetMessageProxy : public IMsgProxy {
 public:
     CoffeeShopBattleNetMessageProxy();
     void Register() override;
-
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    void SendPBBattleServingREQ(const std::vector<uint32_t>& sidList, uint32_t tollgate_id);
+    // An error reply is shown and logged; the verdict is not stored. Never re-delivered.
+    float OnPBBattleServingACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    void DestroyData();
 };
 
 }  // namespace client

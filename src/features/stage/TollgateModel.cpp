@@ -5,6 +5,7 @@
 #include "core/Hotfix.h"
 #include "core/standin/StandIn.h"
 #include "features/player/InnerLinkAtomItem.h"
+#include "protocol/messages/CardMessages.h"
 
 namespace client {
 
@@ -17,6 +18,19 @@ void TollgateModel::Enter(std::any param) {
     if (const auto* link = std::any_cast<std::shared_ptr<InnerLinkAtomItem>>(&param); link && *link)
         what = "link " + (*link)->ToString();
     StandIn::Record("TollgateModel.Enter(" + what + ")");
+}
+
+void TollgateModel::OnPBTollgateRequestACK(std::shared_ptr<tvrprotocol::PBTollgateRequestACK> ack) {
+    HOTFIX_VOID(TollgateModel, OnPBTollgateRequestACK, 0, ack);
+    if (!ack) return;
+    mSelectedTollgateId = ack->tollgate_id;
+    sEnterBattleHook(ack->tollgate_id);
+    InvokeDelegates(0, std::any(ack->tollgate_id));
+}
+
+uint32_t TollgateModel::GetSelectedTollgateId() {
+    HOTFIX_FN(TollgateModel, GetSelectedTollgateId, 0);
+    return mSelectedTollgateId;
 }
 
 TollgateDataRoot* TollgateModel::GetTollgateDataRoot() {

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "core/Hotfix.h"
+#include "core/Log.h"
+#include "core/ModelManager.h"
+#include "features/stage/TollgateModel.h"
 #include "protocol/messages/CardMessages.h"
 
 namespace client {
@@ -13,7 +16,8 @@ void TollgateMsgProxy::Register() {
     HOTFIX_VOID(TollgateMsgProxy, Register, 0);
     OnReceiveProtocol handler = [this](const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
                                        const std::any& param) { return OnReceive(obj, delayed, param); };
-    AddMsgCallBack("PBTollgateRequestACK", handler);
+    AddMsgCallBack("PBTollgateRequestACK", [this](const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                                  const std::any& param) { return PBTollgateRequestACKFunc(obj, delayed, param); });
     AddMsgCallBack("PBTollgateRecordACK", handler);
     AddMsgCallBack("PBTollgateRecordModifyNOTIFY", handler);
     AddMsgCallBack("PBTollgateResetACK", handler);
@@ -32,6 +36,18 @@ void TollgateMsgProxy::SendPBTollgateRecord() {
 void TollgateMsgProxy::SendPBChapterRecordREQ() {
     HOTFIX_VOID(TollgateMsgProxy, SendPBChapterRecordREQ, 0);
     SendProtocol(std::make_shared<tvrprotocol::PBChapterRecordREQ>());
+}
+
+float TollgateMsgProxy::PBTollgateRequestACKFunc(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                                 const std::any& param) {
+    HOTFIX_FN(TollgateMsgProxy, PBTollgateRequestACKFunc, 0, obj, delayed, param);
+    auto ack = std::dynamic_pointer_cast<tvrprotocol::PBTollgateRequestACK>(obj);
+    if (!ack) {
+        Log::LogError("TollgateMsgProxy.PBTollgateRequestACKFunc: not a PBTollgateRequestACK");
+        return 0;
+    }
+    ModelManager::GetRequired<TollgateModel>()->OnPBTollgateRequestACK(ack);
+    return 0;
 }
 
 float TollgateMsgProxy::OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {

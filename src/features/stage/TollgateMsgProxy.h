@@ -1,6 +1,7 @@
 #pragma once
 // The message proxy of this feature: the handlers of the 9 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// Stand-in (docs/stand-ins.md): registered at login; the stage-entry reply goes to the model, the
+// other handlers do nothing yet.
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -15,6 +16,7 @@ public:
     void SendPBChapterRecordREQ();
 
 private:
+    float PBTollgateRequestACKFunc(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
     // Every record of this proxy, until the feature's model takes them.
     float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
