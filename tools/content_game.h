@@ -3,14 +3,14 @@
 //   authentication: one line in ("user":"<name>" in it), one line back ("0,uid-<name>,sid-1"; an
 //                   empty name gets "2,0,0"), then the connection stays open until the client ends it.
 //   game:           frames; a handshake is answered with the start-up records of a sample role (a
-//                   text thread, a favour, one unread mail, a card and its fragments, one dish and one
+//                   text thread, a favour, one unread mail, two copies of a card and its fragments, one dish and one
 //                   recipe) and their end, then a blog post of a character and an empty name list;
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a phone line seen, answered or ended (the end completes the sample
 //                   character's record), the cafe and its business state, a ranking (three sample
 //                   entries, the player third), every shop purchase and the blog's enter, refresh,
-//                   look and comment requests with their answers.
+//                   look and comment requests with their answers, and a card's lock or unlock.
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

@@ -7,6 +7,12 @@
 #include "core/ModelManager.h"
 #include "features/audio/AudioManager.h"
 #include "features/blog/BlogCommentView.h"
+#include "features/card/CardBagFilterView.h"
+#include "features/card/CardBagView.h"
+#include "features/card/CardFosterUpLevelSuccessView.h"
+#include "features/card/CardFosterUpLevelView.h"
+#include "features/card/CardFosterUpStarView.h"
+#include "features/card/CardFosterUpgradeView.h"
 #include "features/cafe/views/CaffeeBuildFoodFilterUI.h"
 #include "features/cafe/views/CoffeeBuildOrderRewardUI.h"
 #include "features/cafe/views/CoffeeBuildDishAutoUpgradeView.h"
@@ -129,6 +135,14 @@ void UIDialogFactory::Install() {
     Fill<FriendRequestMsgBoxView>(FriendRequestMsgBoxView::VIEW_NAME);
     Fill<UICommon_IndividualInfoView>(UICommon_IndividualInfoView::VIEW_NAME);
     Fill<BlogCommentView>(BlogCommentView::VIEW_NAME);
+    Fill<CardBagFilterView>(CardBagFilterView::VIEW_NAME);
+    Fill<CardBagView>(CardBagView::VIEW_NAME);
+    Fill<CardFosterUpLevelView>(CardFosterUpLevelView::VIEW_NAME);
+    Fill<CardFosterUpLevelSuccessView>(CardFosterUpLevelSuccessView::VIEW_NAME);
+    Fill<CardFosterUpStarView>(CardFosterUpStarView::VIEW_NAME);
+    Fill<CardFosterUpStarSuccessView>(CardFosterUpStarSuccessView::VIEW_NAME);
+    Fill<CardFosterUpgradeView>(CardFosterUpgradeView::VIEW_NAME);
+    Fill<CardFosterUpgradeSuccessView>(CardFosterUpgradeSuccessView::VIEW_NAME);
     Fill<MailView>(MailView::VIEW_NAME);
     Fill<MailContentView>(MailContentView::VIEW_NAME);
     Fill<GeneralRankView>(GeneralRankView::VIEW_NAME);

@@ -313,6 +313,15 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 2803u}, {3, "uicontacts_mainlist"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12803u}, {9, 12803u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 2804u}, {3, "uiimessage_recordlist"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12804u}, {9, 12804u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 2805u}, {3, "uifacetime_recordList"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12805u}, {9, 12805u}});
+    // The card foster screens: star-up and upgrade over the card view, the result pop-ups over them.
+    tables.Table("uiconfig.bytes").AddRow({{2, 3101u}, {3, "uicard_inventory"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13101u}, {9, 13101u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3102u}, {3, "uicard_info"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13102u}, {9, 13102u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3103u}, {3, "uicard_upgradesuccess"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13103u}, {9, 13103u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3104u}, {3, "uicard_promotion"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13104u}, {9, 13104u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3105u}, {3, "uicard_promotionsuccess"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13105u}, {9, 13105u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3106u}, {3, "uicard_rankup"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13106u}, {9, 13106u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3107u}, {3, "uicard_rankupsuccess"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13107u}, {9, 13107u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3108u}, {3, "uifilter_card"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13108u}, {9, 13108u}});
     tables.Text(297, "Highest favor level").Text(401, "The message was withdrawn").Text(437, "You chose this answer before. Choose it again?");
     // Friends, chat and mail: the friend limit of the first levels (PLAYERLV id 2, friends_max 5),
     // the chat's error codes (banned 268, the other's list full 323), its new-message sound and the
