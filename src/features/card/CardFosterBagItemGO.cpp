@@ -117,8 +117,9 @@ void CardFosterBagItemGO::Refresh() {
 
     std::shared_ptr<CardFosterModel> foster = FosterCellModel();
     if (choosing && mItem) FosterCellShow(mSelected, foster->isItemInChosenItemDic(mItem->sid));
-    if (card && (mRefreshType == CardItemGORefreshType::type_upStar_Bag || mRefreshType == CardItemGORefreshType::type_upgrade_Bag))
-        FosterCellShow(mDarkCover, mCardItem->IsLocked());
+    // Only a locked candidate is covered.
+    const bool candidate = mRefreshType == CardItemGORefreshType::type_upStar_Bag || mRefreshType == CardItemGORefreshType::type_upgrade_Bag;
+    FosterCellShow(mDarkCover, card && candidate && mCardItem->IsLocked());
 
     using Handler = void (CardFosterBagItemGO::*)(engine::GameObject*);
     static constexpr Handler kHandlers[] = {

@@ -22,6 +22,7 @@
 #include "engine/scene/Transform.h"
 #include "features/card/CardFosterBagItemGO.h"
 #include "features/card/CardFosterUpLevelSuccessView.h"
+#include "features/card/CardFosterUpLevelView.h"
 #include "features/card/CardFosterUpStarView.h"
 #include "features/card/CardFosterUpgradeView.h"
 #include "ui/input/EventTriggerClick.h"
@@ -582,6 +583,126 @@ TEST_F(CardFosterViewsTest, TheLevelUpResultShowsBothLevelsOfTheCapAndEachGain) 
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@@@CardFosterUpLevelSuccessView err! Init param can not find newCardData by sid 77"), 1);
     EXPECT_EQ(TextOf(result, "TextLevelNew"), "");
+}
+
+// The level-up view over the same fixture: its buttons by the card's state, the experience item
+// panel's tap and long press, the lock, and the result only for a raised level.
+class CardUpLevelViewTest : public CardFosterViewsTest {
+protected:
+    void AddCardViews() override {
+        CardFosterViewsTest::AddCardViews();
+        Factory<CardFosterUpLevelView>(CardFosterUpLevelView::VIEW_NAME);
+        AddDialog(9514, CardFosterUpLevelView::VIEW_NAME);
+        mTables->Text(55, "text 55");
+        // GLOBAL 90: the long press's step.
+        mTables->Table("global.bytes").AddRow({{2, 90u}, {4, 0.5f}});
+    }
+    CardFosterUpLevelView* OpenCard(uint32_t sid) { return OpenWith<CardFosterUpLevelView>(CardFosterUpLevelView::VIEW_NAME, sid); }
+    static engine::GameObject* ItemCell(UIDialog* view, int index) {
+        engine::GameObject* list = view->GetItem("ScrollView");
+        return list ? view->GetItem(list, std::to_string(index)) : nullptr;
+    }
+};
+
+TEST_F(CardUpLevelViewTest, TheButtonsFollowTheCardsLevelStarsAndKind) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<pb::PBItem> card;
+        bool upLevel, upStar, message, upgrade;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"below the cap", Card(1, 100, 1, 5), true, false, false, true, ""},
+        {"at the cap with stars left", Card(1, 100, 1, 10), false, true, true, true, "text 55"},
+        {"at the cap at the highest star", Card(1, 100, 5, 50), false, false, true, true, "text 57"},
+        {"a common item card", Card(1, 900, 1), false, false, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplaceBag({c.card});
+        auto* view = OpenCard(1);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(Shown(view, "ButtonUpLevel"), c.upLevel);
+        EXPECT_EQ(Shown(view, "ButtonUpLevelOne"), c.upLevel);
+        EXPECT_EQ(Shown(view, "ButtonUpLevelAll"), c.upLevel);
+        EXPECT_EQ(Shown(view, "ButtonUpStar"), c.upStar);
+        EXPECT_EQ(Shown(view, "ButtonUpgrade"), c.upgrade);
+        EXPECT_EQ(Shown(view, "TextMessage"), c.message);
+        if (c.message) {
+            EXPECT_EQ(TextOf(view, "TextMessage"), c.text);
+        }
+        EXPECT_EQ(Shown(view, "ExpGroup"), c.upLevel);
+        CloseView(CardFosterUpLevelView::VIEW_NAME);
+    }
+}
+
+TEST_F(CardUpLevelViewTest, ALongPressClimbsByTheStepAndTheReleaseSendsOnce) {
+    // Aki at level 6 with 54 experience lacks 250 to her cap; 7 items worth 100 are owned, the
+    // item worth 30 is not.
+    ReplaceBag({Card(1, 100, 1, 6, 0, false, 54), Item(11, 2, 1, 7)});
+    ASSERT_EQ(User()->GetCardDataBySID(1)->GetCardLackExpOfMaxLevelByStarAndLevel(1, 6), 250u);
+    auto* view = OpenCard(1);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(Shown(view, "ItemPanel")) << "folded at first";
+    Tap(view->GetItem(view->GetItem("ButtonUpLevel"), "Image"));
+    ASSERT_TRUE(Shown(view, "ItemPanel"));
+    Wait(0.2f);
+    engine::GameObject* owned = ItemCell(view, 0);
+    engine::GameObject* missing = ItemCell(view, 1);
+    ASSERT_NE(owned, nullptr);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(Global::GetItemText(view->GetItem(missing, "Count")), "0") << "an item not owned still has its cell";
+    EXPECT_EQ(Global::GetItemText(view->GetItem(owned, "Name")), "+100");
+
+    engine::PointerDriver finger(0.05f);
+    std::vector<std::string> counts;
+    finger.Press(engine::PointerDriver::ScreenPointOf(owned->rectTransform()));
+    for (int frame = 0; frame < 40; ++frame) {
+        finger.Step();
+        const std::string count = Global::GetItemText(view->GetItem(owned, "Count"));
+        if (counts.empty() || counts.back() != count) counts.push_back(count);
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"7", "6", "5", "4"}));
+    EXPECT_TRUE(Sent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ").empty()) << "nothing before the release";
+    finger.Release();
+    auto sent = WaitSent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->sid, 1u);
+    ASSERT_EQ(sent[0]->itemList.size(), 1u);
+    EXPECT_EQ(sent[0]->itemList[0]->sid, 11u);
+    EXPECT_EQ(sent[0]->itemList[0]->num, 3u);
+
+    // A tap on the item not owned opens its tip and sends nothing.
+    Tap(missing);
+    EXPECT_TRUE(StepUntil([&] { return IsOpen("uiitemtip"); }));
+    EXPECT_EQ(Sent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ").size(), 1u);
+}
+
+TEST_F(CardUpLevelViewTest, TheLockSendsOneRequestAndOnlyARaisedLevelOpensTheResult) {
+    ReplaceBag({Card(1, 100, 1, 5), Item(11, 2, 1, 7)});
+    auto* view = OpenCard(1);
+    ASSERT_NE(view, nullptr);
+    Tap(view->GetItem("ButtonLock"));
+    auto locks = WaitSent<pb::PBItemSetAttrREQ>("PBItemSetAttrREQ");
+    ASSERT_EQ(locks.size(), 1u);
+    EXPECT_EQ(locks[0]->operType, pb::PBE_CardOperation::LOCK);
+    EXPECT_EQ(locks[0]->sid, 1u);
+
+    // A reply that leaves the level as it was opens nothing; one that raised it opens the result.
+    pb::PBCardUpLevelACK ack;
+    ack.sid = 1;
+    Push(ack);
+    Wait(0.2f);
+    EXPECT_FALSE(IsOpen(CardFosterUpLevelSuccessView::VIEW_NAME));
+    pb::PBItemModifyNOTIFY raised;
+    raised.items = {Card(1, 100, 1, 7)};
+    Push(raised);
+    Push(ack);
+    ASSERT_TRUE(StepUntil([&] { return IsOpen(CardFosterUpLevelSuccessView::VIEW_NAME); }));
+    auto* result = Open<CardFosterUpLevelSuccessView>(CardFosterUpLevelSuccessView::VIEW_NAME);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(TextOf(result, "TextLevelOld"), "5/10");
+    EXPECT_EQ(TextOf(result, "TextLevelNew"), "7/10");
 }
 
 }  // namespace
