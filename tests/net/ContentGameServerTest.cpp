@@ -18,6 +18,7 @@
 #include "net/Envelope.h"
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
+#include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 
 namespace {
@@ -184,6 +185,16 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     auto removeAck = tvrprotocol::Decode<tvrprotocol::PBMailRemoveACK>(gameA.mLastPayload);
     ASSERT_TRUE(removeAck.Ok());
     EXPECT_EQ(removeAck.value->succeed, std::vector<uint64_t>{2});
+    // A card's lock is taken and answered with its operation and sid.
+    tvrprotocol::PBItemSetAttrREQ lock;
+    lock.operType = tvrprotocol::PBE_CardOperation::LOCK;
+    lock.sid = 9003;
+    ASSERT_TRUE(gameA.SendRecord(lock, 12));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBItemSetAttrACK");
+    auto lockAck = tvrprotocol::Decode<tvrprotocol::PBItemSetAttrACK>(gameA.mLastPayload);
+    ASSERT_TRUE(lockAck.Ok());
+    EXPECT_EQ(lockAck.value->operType, tvrprotocol::PBE_CardOperation::LOCK);
+    EXPECT_EQ(lockAck.value->sid, 9003u);
     std::lock_guard<std::mutex> guard(notesLock);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"ann\""), 1);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"bob\""), 1);
