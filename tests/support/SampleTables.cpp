@@ -346,6 +346,11 @@ void WriteSampleTables(const std::string& folder) {
     // CHARACTER_PIECE: id 2, name 3, the card 4, fragments per card 5.
     tables.Table("character_piece.bytes").AddRow().UInt32(1, 71).UInt32(2, 1001).UInt32(3, 1102).UInt32(4, 1001).UInt32(5, 50);
     tables.Text(1101, "Aki").Text(1102, "Aki fragment").Text(336, "Combine the fragments into {0}?");
+    // The card screens: the highest star of each quality from 2 on (GLOBAL 111), the upgrade costs
+    // by upgrade level (13) and the long press's step on an experience item (90).
+    tables.Table("global.bytes").AddRow({{2, 111u}, {5, UInt32s{3, 4, 5, 6}}});
+    tables.Table("global.bytes").AddRow({{2, 13u}, {5, UInt32s{100, 200, 300, 400, 500, 600}}});
+    tables.Table("global.bytes").AddRow({{2, 90u}, {4, 0.5f}});
     // The shop: one token goods (type 1, id 2, name 3, description 4, products 6 to 8, price type 9,
     // id 10 and count 11, tab 16 and its name 17): a stamina drink (item 74/12) for 30 coins.
     tables.Table("shop_token.bytes")
