@@ -419,6 +419,7 @@ TEST_F(CardFosterViewsTest, AnAcceptedStarUpClosesTheViewAndTheResultComparesBef
     auto* view = OpenWith<CardFosterUpStarView>(CardFosterUpStarView::VIEW_NAME, 1);
     ASSERT_NE(view, nullptr);
     Wait(0.2f);
+    EXPECT_EQ(view->GetItem("ChosenPanel")->transform()->childCount(), 2) << "two slots for two stars";
     Tap(Candidate(view, 0));
     Tap(Candidate(view, 1));
     Tap(view->GetItem(view->GetItem("ButtonUpStar"), "Image"));
