@@ -23,6 +23,9 @@
 #include "features/card/CardFosterBagItemGO.h"
 #include "features/card/CardFosterUpLevelSuccessView.h"
 #include "features/card/CardFosterUpLevelView.h"
+#include "features/player/UserPrefsModel.h"
+#include "features/stage/UIQuickBattleUseItemMsgBox.h"
+#include "engine/ui/Toggle.h"
 #include "features/card/CardFosterUpStarView.h"
 #include "features/card/CardFosterUpgradeView.h"
 #include "ui/input/EventTriggerClick.h"
@@ -704,6 +707,41 @@ TEST_F(CardUpLevelViewTest, TheLockSendsOneRequestAndOnlyARaisedLevelOpensTheRes
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(TextOf(result, "TextLevelOld"), "5/10");
     EXPECT_EQ(TextOf(result, "TextLevelNew"), "7/10");
+}
+
+// The quick level-up asks first, with its "do not ask again" tick.
+class CardUpLevelQuickTest : public CardUpLevelViewTest {
+protected:
+    void AddCardViews() override {
+        CardUpLevelViewTest::AddCardViews();
+        Factory<UIQuickBattleUseItemMsgBox>(UIQuickBattleUseItemMsgBox::VIEW_NAME);
+        AddDialog(9515, UIQuickBattleUseItemMsgBox::VIEW_NAME);
+        mTables->Text(427, "Do not ask again").Text(428, "Use items for one level?");
+    }
+};
+
+TEST_F(CardUpLevelQuickTest, TheLevelOneQuestionSendsOnYesAndATickedBoxStopsAsking) {
+    ReplaceBag({Card(1, 100, 1, 1), Item(11, 2, 1, 7)});
+    ASSERT_TRUE(ModelManager::GetRequired<UserPrefsModel>()->CardUpLevelOneTips()) << "asks by default";
+    auto* view = OpenCard(1);
+    ASSERT_NE(view, nullptr);
+    Tap(view->GetItem(view->GetItem("ButtonUpLevelOne"), "Image"));
+    auto* box = Open<UIQuickBattleUseItemMsgBox>(UIQuickBattleUseItemMsgBox::VIEW_NAME);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(TextOf(box, "MainText"), "Use items for one level?");
+    EXPECT_TRUE(Sent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ").empty());
+    Wait(0.2f);  // the box wires its tick on its first frame
+    box->GetItem("Toggle")->GetComponent<engine::Toggle>()->SetIsOn(true);
+    Click(box, "ButtonYes");
+    auto sent = WaitSent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->sid, 1u);
+    EXPECT_FALSE(ModelManager::GetRequired<UserPrefsModel>()->CardUpLevelOneTips()) << "a ticked box turns the question off";
+    StepUntil([&] { return !IsOpen(UIQuickBattleUseItemMsgBox::VIEW_NAME); });
+    Tap(view->GetItem(view->GetItem("ButtonUpLevelOne"), "Image"));
+    EXPECT_EQ(WaitSent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ", 2).size(), 2u) << "sent at once";
+    EXPECT_FALSE(IsOpen(UIQuickBattleUseItemMsgBox::VIEW_NAME));
+    ModelManager::GetRequired<UserPrefsModel>()->SetCardUpLevelOneTips(true);
 }
 
 }  // namespace
