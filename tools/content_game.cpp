@@ -203,7 +203,8 @@ void GameServer::ServeAuth(int fd) {
     }
 }
 
-// The player's bag at login: one card (CHARACTER 1001, star 1, level 1) and 50 of its fragments.
+// The player's bag at login: two copies of one card (CHARACTER 1001, star 1, level 1, the second
+// at level 5) and 50 of its fragments.
 static tvrprotocol::PBItemBagNOTIFY SampleBag() {
     tvrprotocol::PBItemBagNOTIFY bag;
     auto card = std::make_shared<tvrprotocol::PBItem>();
@@ -219,7 +220,11 @@ static tvrprotocol::PBItemBagNOTIFY SampleBag() {
     fragments->itemType = 71;
     fragments->id = 1001;
     fragments->num = 50;
-    bag.items = {card, fragments};
+    auto copy = std::make_shared<tvrprotocol::PBItem>(*card);
+    copy->sid = 9003;
+    copy->itemCard = std::make_shared<tvrprotocol::PBItemCard>(*card->itemCard);
+    copy->itemCard->level = 5;
+    bag.items = {card, fragments, copy};
     return bag;
 }
 
@@ -546,6 +551,15 @@ void GameServer::ServeGame(int fd) {
                        proto == "PBWeiBoLikeCountsUploadREQ" || proto == "PBWeiBoRenamePeopleREQ") {
                 if (!env.value->payload) continue;
                 sent = AnswerBlogRequest(fd, proto, *env.value->payload);
+            } else if (proto == "PBItemSetAttrREQ") {
+                // A card's lock or unlock is always taken.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBItemSetAttrREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBItemSetAttrACK ack;
+                ack.operType = req.value->operType;
+                ack.sid = req.value->sid;
+                sent = SendRecord(fd, ack);
             } else if (proto == "PBHeartBeatREQ") {
                 tvrprotocol::PBHeartBeatACK ack;
                 ack.now_time = static_cast<uint32_t>(std::time(nullptr));

@@ -3,10 +3,10 @@
 //   authentication: one line in ("user":"<name>" in it), one line back ("0,uid-<name>,sid-1"; an
 //                   empty name gets "2,0,0"), then the connection stays open until the client ends it.
 //   game:           frames; a handshake is answered with the start-up records of a sample role (a
-//                   text thread, a favour, one unread mail, a card and its fragments, one dish and one
-//                   recipe, the food cabinet at level 1 with two portions on show and three in
-//                   store) and their end, then a blog post of a character, an empty name list
-//                   and the sign-in records (two days of group 1);
+//                   text thread, a favour, one unread mail, two copies of a card and its fragments,
+//                   one dish and one recipe, the food cabinet at level 1 with two portions on show
+//                   and three in store) and their end, then a blog post of a character, an empty
+//                   name list and the sign-in records (two days of group 1);
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a serving battle's choices (won, two stars, 120), a phone line seen, answered or ended (the end completes the sample
@@ -14,8 +14,8 @@
 //                   entries, the player third), every shop purchase and the blog's enter, refresh,
 //                   look, comment, post (5 popularity), like, reset, like-count and rename requests
 //                   with their answers, the sign-in's collect of group 1 (its third day), every
-//                   activity exchange (100 coins an exchange) and the tales book's request (the
-//                   sample book's tasks).
+//                   activity exchange (100 coins an exchange), the tales book's request (the
+//                   sample book's tasks) and a card's lock or unlock.
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

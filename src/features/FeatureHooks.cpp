@@ -55,6 +55,9 @@
 #include "features/card/CardBagMsgProxy.h"
 #include "features/card/CardCG.h"
 #include "features/card/CardFosterMsgProxy.h"
+#include "features/card/CardCycleList.h"
+#include "features/card/CardFosterBagItemGO.h"
+#include "features/card/CardFosterUpLevelView.h"
 #include "features/card/CardFragmentCell.h"
 #include "features/card/CardFragmentMsgProxy.h"
 #include "features/card/CardInfoShow.h"
@@ -130,9 +133,11 @@
 #include "features/social/MailMsgProxy.h"
 #include "features/social/RankMsgProxy.h"
 #include "features/stage/StageResultUI_CharacterNode.h"
+#include "features/phone/FaceTimeModel.h"
 #include "features/stage/ScrollRectMove.h"
 #include "features/stage/TollgateModel.h"
 #include "features/stage/TollgateMsgProxy.h"
+#include "features/stage/UIQuickBattleUseItemMsgBox.h"
 #include "features/story/DialogBoxBg.h"
 #include "features/story/DialogBoxItem.h"
 #include "features/story/EnterStoryWaitTime.h"
@@ -284,6 +289,21 @@ void FeatureHooks::InstallFloorHooks() {
     });
     CoffeeBuildMainView::sScreenOrientationHook.Install(
         [](int32_t orientation) { MsgProxyManager::GetRequired<GlobalMsgProxy>()->SendPBScreenOrientationREQ(orientation); });
+    CardFosterUpLevelView::sRewardOpenHook.Install([](uint32_t type, uint32_t id) {
+        constexpr uint32_t kWeiboReward = 61;
+        if (type == kWeiboReward) return ModelManager::GetRequired<BlogModel>()->IsHaveBlogByID(id);
+        return ModelManager::GetRequired<FaceTimeModel>()->IsOpen(type, id);
+    });
+    CardFosterUpLevelView::sConfirmHook.Install(
+        [](const std::string& msg, const std::string& tip, std::function<void(bool, bool)> answer) {
+            UIQuickBattleUseItemMsgBox::Show(msg, UIQuickBattleUseItemMsgBox::ResultDelegate([answer](std::shared_ptr<QuickBattleUseItemMsgBoxReturn> r) {
+                                                 if (r && answer) answer(r->Operation, r->ToggleState);
+                                             }),
+                                             true, "", "", tip);
+        });
+    CardFosterBagItemGO::sItemSetAttrHook.Install([](tvrprotocol::PBE_CardOperation type, std::shared_ptr<tvrprotocol::PBItem> item) {
+        MsgProxyManager::GetRequired<GlobalMsgProxy>()->SendPBItemSetAttrREQ(type, std::move(item));
+    });
 
     Live2DComponent::sMakeUpHook.Install(
         [](Live2DComponent* live2d) { ModelManager::GetRequired<MakeUpModel>()->LoadHeroineLive2DMakeUp(live2d); });
@@ -298,6 +318,7 @@ void FeatureHooks::Install() {
     InstallFloorHooks();
     ScrollRectMove::RegisterComponent();
     BlogCycleList::RegisterComponent();
+    CardCycleList::RegisterComponent();
     MsgProxyManager::sRegisterProxiesHook.Install([] { RegisterProxies(); });
     Icon::IconFactory::InstallHooks();
     ItemTipManager::sShowHook.Install([](std::shared_ptr<ItemTipParam> tipParam) { ItemTipView::Show(std::move(tipParam)); });
@@ -404,6 +425,7 @@ void FeatureHooks::Install() {
     CardInfoShow::RegisterComponent();
     CardBagBigItemGO::RegisterComponent();
     CardFragmentCell::RegisterComponent();
+    CardFosterBagItemGO::RegisterComponent();
     CardSortComp::RegisterComponent();
     ShopSubCategoryAutoFit::RegisterComponent();
     ShopViewTopBar::RegisterComponent();

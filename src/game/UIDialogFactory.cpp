@@ -14,6 +14,12 @@
 #include "features/blog/BlogCommentView.h"
 #include "features/blog/BlogConcernView.h"
 #include "features/blog/BlogSendView.h"
+#include "features/card/CardBagFilterView.h"
+#include "features/card/CardBagView.h"
+#include "features/card/CardFosterUpLevelSuccessView.h"
+#include "features/card/CardFosterUpLevelView.h"
+#include "features/card/CardFosterUpStarView.h"
+#include "features/card/CardFosterUpgradeView.h"
 #include "features/cafe/views/CaffeeBuildFoodFilterUI.h"
 #include "features/cafe/views/CoffeeBuildOrderRewardUI.h"
 #include "features/cafe/views/CoffeeBuildDishAutoUpgradeView.h"
@@ -149,6 +155,14 @@ void UIDialogFactory::Install() {
     Fill<BlogSendView>(BlogSendView::VIEW_NAME);
     Fill<BlogConcernView>(BlogConcernView::VIEW_NAME);
     Fill<Facetime_OptionLoveAddView>(Facetime_OptionLoveAddView::VIEW_NAME);
+    Fill<CardBagFilterView>(CardBagFilterView::VIEW_NAME);
+    Fill<CardBagView>(CardBagView::VIEW_NAME);
+    Fill<CardFosterUpLevelView>(CardFosterUpLevelView::VIEW_NAME);
+    Fill<CardFosterUpLevelSuccessView>(CardFosterUpLevelSuccessView::VIEW_NAME);
+    Fill<CardFosterUpStarView>(CardFosterUpStarView::VIEW_NAME);
+    Fill<CardFosterUpStarSuccessView>(CardFosterUpStarSuccessView::VIEW_NAME);
+    Fill<CardFosterUpgradeView>(CardFosterUpgradeView::VIEW_NAME);
+    Fill<CardFosterUpgradeSuccessView>(CardFosterUpgradeSuccessView::VIEW_NAME);
     Fill<MailView>(MailView::VIEW_NAME);
     Fill<MailContentView>(MailContentView::VIEW_NAME);
     Fill<GeneralRankView>(GeneralRankView::VIEW_NAME);

@@ -21,6 +21,7 @@
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
+#include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "protocol/messages/ShopMessages.h"
 
@@ -230,6 +231,16 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     EXPECT_EQ(verdict.value->star, 2u);
     EXPECT_EQ(verdict.value->score, 120u);
     EXPECT_TRUE(verdict.value->succeed);
+    // A card's lock is taken and answered with its operation and sid.
+    tvrprotocol::PBItemSetAttrREQ lock;
+    lock.operType = tvrprotocol::PBE_CardOperation::LOCK;
+    lock.sid = 9003;
+    ASSERT_TRUE(gameA.SendRecord(lock, 15));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBItemSetAttrACK");
+    auto lockAck = tvrprotocol::Decode<tvrprotocol::PBItemSetAttrACK>(gameA.mLastPayload);
+    ASSERT_TRUE(lockAck.Ok());
+    EXPECT_EQ(lockAck.value->operType, tvrprotocol::PBE_CardOperation::LOCK);
+    EXPECT_EQ(lockAck.value->sid, 9003u);
     std::lock_guard<std::mutex> guard(notesLock);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"ann\""), 1);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"bob\""), 1);

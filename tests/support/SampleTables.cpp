@@ -385,6 +385,15 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("global.bytes").AddRow({{2, 14u}, {5, UInt32s{100, 300, 600}}});
     for (const auto& [row, seconds] : {std::pair{58u, 1.0f}, {59u, 0.2f}, {60u, 2.0f}, {61u, 2.2f}, {62u, 4.0f}, {63u, 1.0f}})
         tables.Table("global.bytes").AddRow({{2, row}, {4, seconds}});
+    // The card foster screens: star-up and upgrade over the card view, the result pop-ups over them.
+    tables.Table("uiconfig.bytes").AddRow({{2, 3101u}, {3, "uicard_inventory"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13101u}, {9, 13101u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3102u}, {3, "uicard_info"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13102u}, {9, 13102u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3103u}, {3, "uicard_upgradesuccess"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13103u}, {9, 13103u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3104u}, {3, "uicard_promotion"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13104u}, {9, 13104u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3105u}, {3, "uicard_promotionsuccess"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13105u}, {9, 13105u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3106u}, {3, "uicard_rankup"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13106u}, {9, 13106u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3107u}, {3, "uicard_rankupsuccess"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13107u}, {9, 13107u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3108u}, {3, "uifilter_card"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13108u}, {9, 13108u}});
     tables.Text(297, "Highest favor level").Text(401, "The message was withdrawn").Text(437, "You chose this answer before. Choose it again?");
     // Friends, chat and mail: the friend limit of the first levels (PLAYERLV id 2, friends_max 5),
     // the chat's error codes (banned 268, the other's list full 323), its new-message sound and the
@@ -409,6 +418,11 @@ void WriteSampleTables(const std::string& folder) {
     // CHARACTER_PIECE: id 2, name 3, the card 4, fragments per card 5.
     tables.Table("character_piece.bytes").AddRow().UInt32(1, 71).UInt32(2, 1001).UInt32(3, 1102).UInt32(4, 1001).UInt32(5, 50);
     tables.Text(1101, "Aki").Text(1102, "Aki fragment").Text(336, "Combine the fragments into {0}?");
+    // The card screens: the highest star of each quality from 2 on (GLOBAL 111), the upgrade costs
+    // by upgrade level (13) and the long press's step on an experience item (90).
+    tables.Table("global.bytes").AddRow({{2, 111u}, {5, UInt32s{3, 4, 5, 6}}});
+    tables.Table("global.bytes").AddRow({{2, 13u}, {5, UInt32s{100, 200, 300, 400, 500, 600}}});
+    tables.Table("global.bytes").AddRow({{2, 90u}, {4, 0.5f}});
     // The shop: one token goods (type 1, id 2, name 3, description 4, products 6 to 8, price type 9,
     // id 10 and count 11, tab 16 and its name 17): a stamina drink (item 74/12) for 30 coins.
     tables.Table("shop_token.bytes")

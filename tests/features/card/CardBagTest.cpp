@@ -10,6 +10,15 @@
 #include "features/card/CardBagMsgProxy.h"
 #include "features/card/CardFilter.h"
 #include "features/card/CardNetFixture.h"
+#include "features/card/CardBagFilterView.h"
+#include "features/card/CardBagView.h"
+#include "features/card/CardCycleList.h"
+#include "features/card/CardFosterBagItemGO.h"
+#include "features/card/CardFosterModel.h"
+#include "ui/input/EventTriggerClick.h"
+#include "ui/lists/NormalCircleList.h"
+#include "ui/widgets/MsgBoxOkView.h"
+#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -107,3 +116,160 @@ TEST_F(CardBagTest, ClearingAllFiltersSendsNothingAndRestoresTheDefaultSort) {
 }
 
 }  // namespace
+
+// The card bag view on its packaged template: the pages, the two list kinds, destroy mode with
+// its confirmation, and the rebuild at the fostered card after a foster reply.
+namespace cardtest {
+namespace {
+
+using namespace client;
+
+class CardBagViewTest : public CardNetTest {
+protected:
+    void AddCardViews() override {
+        Factory<CardBagView>(CardBagView::VIEW_NAME);
+        Factory<CardBagFilterView>(CardBagFilterView::VIEW_NAME);
+        AddDialog(9511, CardBagView::VIEW_NAME);
+        AddDialog(9512, CardBagFilterView::VIEW_NAME);
+        mTables->Text(230, "Rare cards: destroy?").Text(104, "Choose cards first").Text(49, "OK");
+    }
+    CardBagView* OpenBag() {
+        ui()->Show(CardBagView::VIEW_NAME, std::any());
+        auto* view = Open<CardBagView>(CardBagView::VIEW_NAME);
+        Wait(0.2f);
+        return view;
+    }
+    static bool Shown(CardBagView* view, const std::string& name) {
+        engine::GameObject* go = view->GetItem(view->GetItem("CardsPage"), name);
+        return go && go->activeInHierarchy();
+    }
+    static bool ShownAtRoot(CardBagView* view, const std::string& name) {
+        engine::GameObject* go = view->GetItem(name);
+        return go && go->activeSelf();
+    }
+    void Tap(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        Wait(0.1f);
+        auto* click = go->GetComponent<EventTriggerClick>();
+        ASSERT_NE(click, nullptr) << go->name();
+        engine::PointerEventData data;
+        click->OnPointerClick(data);
+        Wait(0.1f);
+    }
+    void TapIn(CardBagView* view, const std::string& name) { Tap(view->GetItem(view->GetItem("CardsPage"), name)); }
+    static std::string Listed(CardBagView* view) {
+        std::string out;
+        for (const auto& item : view->GetCardPage()->mListItem) out += (out.empty() ? "" : " ") + std::to_string(item->sid);
+        return out;
+    }
+    // The small-grid cell showing the card of that sid.
+    static engine::GameObject* SmallCell(CardBagView* view, uint32_t sid) {
+        for (const auto& [cell, part] : view->GetCardPage()->mDicCardItemGO)
+            if (engine::IsAlive(cell) && part && part->GetItem() && part->GetItem()->sid == sid && cell->activeSelf()) return cell;
+        return nullptr;
+    }
+};
+
+TEST_F(CardBagViewTest, TheBagOpensOnLargeCardsAndBackClearsTheListKindAndFilters) {
+    GiveBag({Card(1, 100, 1, 5), Card(2, 200, 1, 9), Card(3, 400, 3, 2)});
+    auto* view = OpenBag();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->GetItem("Toggle_0")->GetComponent<engine::Toggle>()->isOn());
+    EXPECT_TRUE(ShownAtRoot(view, "CardsPage"));
+    EXPECT_FALSE(ShownAtRoot(view, "FragmentsPage"));
+    EXPECT_TRUE(Shown(view, "ScrollView_Big"));
+    EXPECT_FALSE(Shown(view, "ScrollView"));
+    EXPECT_TRUE(Shown(view, "ButtonBagType"));
+    EXPECT_FALSE(Shown(view, "ButtonBagTypeIcon"));
+    EXPECT_EQ(Listed(view), "3 1 2") << "quality first by default";
+    // The carousel's middle card is the bag's current card.
+    EXPECT_EQ(ModelManager::GetRequired<CardBagModel>()->GetCurrentCardSID(), 3u);
+
+    TapIn(view, "ButtonBagType");
+    EXPECT_FALSE(Shown(view, "ScrollView_Big"));
+    EXPECT_TRUE(Shown(view, "ScrollView"));
+    EXPECT_TRUE(Shown(view, "ButtonBagTypeIcon"));
+    ModelManager::GetRequired<CardBagModel>()->GetFilter(CardBagPageType::Card)->SetFilterAndSortAllParam(
+        nullptr, std::make_shared<std::vector<uint32_t>>(std::vector<uint32_t>{1}), nullptr, nullptr, CardBagSortType::Sort_Quality_Down);
+    Wait(0.1f);
+    EXPECT_EQ(Listed(view), "1 2") << "a filter change rebuilds the list";
+    Click(view, "ButtonBack");
+    ASSERT_TRUE(StepUntil([&] { return !IsOpen(CardBagView::VIEW_NAME); }));
+
+    view = OpenBag();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Shown(view, "ScrollView_Big")) << "large cards again";
+    EXPECT_EQ(Listed(view), "3 1 2") << "the filters were cleared";
+
+    // The fragment page hides the card page, and back.
+    view->GetItem("Toggle_1")->GetComponent<engine::Toggle>()->SetIsOn(true);
+    Wait(0.2f);
+    EXPECT_TRUE(ShownAtRoot(view, "FragmentsPage"));
+    EXPECT_FALSE(ShownAtRoot(view, "CardsPage"));
+    EXPECT_FALSE(view->GetItem("Toggle_0")->GetComponent<engine::Toggle>()->isOn());
+    view->GetItem("Toggle_0")->GetComponent<engine::Toggle>()->SetIsOn(true);
+    Wait(0.2f);
+    EXPECT_TRUE(ShownAtRoot(view, "CardsPage"));
+    EXPECT_FALSE(ShownAtRoot(view, "FragmentsPage"));
+}
+
+TEST_F(CardBagViewTest, DestroyModeListsOnlyFreeCardsAndAsksBeforeARareSelection) {
+    // Card 4 is locked, card 5 a common upgrade card, card 3 at four stars counts as rare.
+    GiveBag({Card(1, 100, 1, 5), Card(2, 200, 1, 9), Card(3, 200, 4, 2), Card(4, 110, 1, 1, 0, true), Card(5, 900, 1)});
+    auto* view = OpenBag();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetCardPage()->mListItem.size(), 5u);
+    TapIn(view, "ButtonCrash");
+    EXPECT_EQ(view->GetCardPage()->GetRefreshType(), CardItemGORefreshType::type_bagDetroy);
+    EXPECT_FALSE(ShownAtRoot(view, "TopPart"));
+    EXPECT_FALSE(ShownAtRoot(view, "SectionToggle"));
+    EXPECT_FALSE(Shown(view, "ButtonCrash"));
+    EXPECT_TRUE(Shown(view, "BagDestroyNode"));
+    EXPECT_TRUE(Shown(view, "ScrollView")) << "destroy mode uses the small grid";
+    EXPECT_FALSE(Shown(view, "ButtonBagType"));
+    EXPECT_FALSE(Shown(view, "ButtonBagTypeIcon"));
+    const std::string listed = Listed(view);
+    EXPECT_EQ(listed.find('4'), std::string::npos) << listed;
+    EXPECT_EQ(listed.find('5'), std::string::npos) << listed;
+
+    // Nothing chosen: text 104 and nothing sent.
+    TapIn(view, "ButtonDestroy");
+    EXPECT_EQ(OkText(), "Choose cards first");
+    CloseOk();
+
+    Wait([&] { return SmallCell(view, 3) && SmallCell(view, 1); }, 1);
+    Tap(SmallCell(view, 3));
+    Tap(SmallCell(view, 1));
+    EXPECT_EQ(TextOf(view, "DestroyTextCount"), "2");
+    EXPECT_EQ(Listed(view), listed) << "choosing does not rebuild the list";
+    TapIn(view, "ButtonDestroy");
+    ASSERT_TRUE(StepUntil([&] { return IsOpen(MsgBoxView::VIEW_NAME); }));
+    auto* box = Open<MsgBoxView>(MsgBoxView::VIEW_NAME);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(TextOf(box, "MainText"), "Rare cards: destroy?");
+    EXPECT_TRUE(Sent<pb::PBItemDestroyREQ>("PBItemDestroyREQ").empty());
+    Click(box, "ButtonYes");
+    auto sent = WaitSent<pb::PBItemDestroyREQ>("PBItemDestroyREQ");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->sids, (std::vector<uint32_t>{3, 1}));
+}
+
+TEST_F(CardBagViewTest, AFosterReplyRebuildsTheListAtTheFosteredCard) {
+    GiveBag({Card(1, 100, 1, 5), Card(2, 200, 1, 9), Card(3, 400, 3, 2)});
+    auto* view = OpenBag();
+    ASSERT_NE(view, nullptr);
+    auto foster = ModelManager::GetRequired<CardFosterModel>();
+    foster->SetCurrentCardSID(2);
+    foster->InvokeDelegates(static_cast<int32_t>(CardFosterRefreshType::UpLevelSuccess));
+    Wait(0.2f);
+    EXPECT_EQ(ModelManager::GetRequired<CardBagModel>()->GetCurrentCardSID(), 2u) << "the carousel stands at card 2";
+
+    // Entering destroy mode forgets the card: back in the normal mode the list starts at the first.
+    TapIn(view, "ButtonCrash");
+    TapIn(view, "ButtonDestroyBack");
+    EXPECT_EQ(view->GetCardPage()->GetRefreshType(), CardItemGORefreshType::type_bagCard);
+    EXPECT_EQ(ModelManager::GetRequired<CardBagModel>()->GetCurrentCardSID(), 3u);
+}
+
+}  // namespace
+}  // namespace cardtest

@@ -15,6 +15,13 @@
 #include "features/card/CardSortComp.h"
 #include "features/player/PlayerFixture.h"
 #include "protocol/messages/RoleMessages.h"
+#include "core/global/Global.h"
+#include "engine/ui/Toggle.h"
+#include "features/card/CardBagFilterView.h"
+#include "features/card/CardBagModel.h"
+#include "features/card/CardNetFixture.h"
+#include "ui/framework/Bundle.h"
+#include "ui/input/EventTriggerClick.h"
 
 namespace {
 
@@ -171,3 +178,177 @@ TEST_F(CardFilterTest, TheSortMarkShowsOneStateAndSkipsMissingNodes) {
 }
 
 }  // namespace
+
+// The card filter dialog on its packaged template, over the card bag's card filter and over the
+// settings album's: its copies of the choices, the sort buttons and their marks, and what confirm,
+// clear, cancel and the bag's page closing leave in the filter.
+namespace cardtest {
+namespace {
+
+using namespace client;
+
+class CardBagFilterViewTest : public CardNetTest {
+protected:
+    void AddCardViews() override {
+        Factory<CardBagFilterView>(CardBagFilterView::VIEW_NAME);
+        AddDialog(9510, CardBagFilterView::VIEW_NAME);
+        // PEOPLE: 2 id, 3 name, 4 in the favour system.
+        mTables->Table("people.bytes").AddRow().UInt32(1, 1).UInt32(2, 1).UInt32(3, 9001).UInt32(4, 1);
+        mTables->Table("people.bytes").AddRow().UInt32(1, 1).UInt32(2, 2).UInt32(3, 9002).UInt32(4, 0);
+        mTables->Table("people.bytes").AddRow().UInt32(1, 1).UInt32(2, 3).UInt32(3, 9003).UInt32(4, 1);
+        mTables->Text(9001, "Aki").Text(9002, "Walk-on").Text(9003, "Bea").Text(597, "Stars").Text(598, "Rarity");
+    }
+    void SetUp() override {
+        CardNetTest::SetUp();
+        if (HasFatalFailure()) return;
+        ModelManager::GetRequired<CardFilterModule>()->AddDelegate("filter-test", [this](const std::any&, const std::any&) { ++mNotices; });
+    }
+    void TearDown() override {
+        ModelManager::GetRequired<CardFilterModule>()->RemoveDelegate("filter-test");
+        CardNetTest::TearDown();
+    }
+    static std::shared_ptr<CardFilter> BagFilter() { return ModelManager::GetRequired<CardBagModel>()->GetFilter(CardBagPageType::Card); }
+    CardBagFilterView* OpenOn(std::shared_ptr<CardFilter> filter, bool album = false) {
+        auto bundle = std::make_shared<Bundle>();
+        bundle->SetValue<std::shared_ptr<CardFilter>>("CardFilter", std::move(filter));
+        bundle->SetValue<CardBagFilterOrSortType>("CardBagFilterOrSortType", CardBagFilterOrSortType::Filter);
+        if (album) bundle->SetValue<bool>("FilterQuality", true).SetValue<bool>("HideSort", true);
+        ui()->Show(CardBagFilterView::VIEW_NAME, std::any(bundle));
+        return Open<CardBagFilterView>(CardBagFilterView::VIEW_NAME);
+    }
+    // The section's shown choices as "label:on" words.
+    static std::string Section(CardBagFilterView* view, const std::string& name) {
+        engine::GameObject* group = view->GetItem(view->GetItem(name), "ToggleGroup");
+        std::string out;
+        for (int c = 0; group && c < group->transform()->childCount(); ++c) {
+            engine::GameObject* t = group->transform()->GetChild(c)->gameObject();
+            if (!t->activeSelf()) continue;
+            auto* label = view->GetItem(t, "Label");
+            const std::string text = label ? client::Global::GetItemText(label) : "?";
+            out += (out.empty() ? "" : " ") + text + (t->GetComponent<engine::Toggle>()->isOn() ? ":on" : ":off");
+        }
+        return out;
+    }
+    static engine::Toggle* Choice(CardBagFilterView* view, const std::string& section, int index) {
+        engine::GameObject* group = view->GetItem(view->GetItem(section), "ToggleGroup");
+        return group->transform()->GetChild(index)->gameObject()->GetComponent<engine::Toggle>();
+    }
+    // Which of the sort button's marks shows: "Off", "Up" or "Down".
+    static std::string Mark(CardBagFilterView* view, const std::string& button) {
+        engine::GameObject* b = view->GetItem(button);
+        for (const char* m : {"Off", "Up", "Down"})
+            if (engine::GameObject* go = view->GetItem(b, m); go && go->activeSelf()) return m;
+        return "none";
+    }
+    static std::shared_ptr<std::vector<uint32_t>> Ids(std::vector<uint32_t> v) { return std::make_shared<std::vector<uint32_t>>(std::move(v)); }
+    int mNotices = 0;
+};
+
+TEST_F(CardBagFilterViewTest, TheBagsFilterOpensWithItsChoicesAndTheSortButtonsFlipTheirKey) {
+    BagFilter()->SetFilterSortItemParam(CardBagOptionType::Filter_star, Ids({3}));
+    mNotices = 0;
+    auto* view = OpenOn(BagFilter());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Section(view, "FilterNode1"), "Aki:off Bea:off") << "only the people of the favour system";
+    EXPECT_EQ(Section(view, "FilterNode2"), "2:off 3:on 4:off 5:off 6:off");
+    EXPECT_EQ(Section(view, "FilterNode3"), "Colour:off Smell:off Sense:off Taste:off Shape:off") << "Sense before Taste";
+    EXPECT_EQ(TextOf(view, "FilterNodeText"), "Stars");
+    EXPECT_TRUE(view->GetItem("FilterNode")->activeSelf());
+    EXPECT_FALSE(view->GetItem("SortNode")->activeSelf());
+    EXPECT_TRUE(view->GetItem("Toggle_2")->activeSelf());
+
+    // The sort tab shows the default sort of the bag's normal mode.
+    view->GetItem("Toggle_2")->GetComponent<engine::Toggle>()->SetIsOn(true);
+    EXPECT_TRUE(view->GetItem("SortNode")->activeSelf());
+    EXPECT_FALSE(view->GetItem("FilterNode")->activeSelf());
+    EXPECT_EQ(Mark(view, "Btn_2"), "Down");
+    struct Press {
+        const char* button;
+        CardBagSortType sort;
+        const char* level;
+        const char* quality;
+    };
+    const Press presses[] = {
+        {"Btn_1", CardBagSortType::Sort_Level_Down, "Down", "Off"},
+        {"Btn_1", CardBagSortType::Sort_Level_Up, "Up", "Off"},
+        {"Btn_2", CardBagSortType::Sort_Quality_Down, "Off", "Down"},
+        {"Btn_3", CardBagSortType::Sort_Attribute_Down, "Off", "Off"},
+        {"Btn_3", CardBagSortType::Sort_Attribute_Up, "Off", "Off"},
+    };
+    for (const Press& p : presses) {
+        Click(view, p.button);
+        EXPECT_EQ(view->mParamSort, p.sort) << p.button;
+        EXPECT_EQ(Mark(view, "Btn_1"), p.level) << p.button;
+        EXPECT_EQ(Mark(view, "Btn_2"), p.quality) << p.button;
+    }
+    EXPECT_EQ(Mark(view, "Btn_3"), "Up");
+    EXPECT_EQ(mNotices, 0) << "nothing reaches the filter before confirm";
+}
+
+TEST_F(CardBagFilterViewTest, ConfirmNotifiesOnlyOnAChangeAndClearThenCancelChangesNothing) {
+    BagFilter()->SetFilterSortItemParam(CardBagOptionType::Filter_character, Ids({1}));
+    mNotices = 0;
+    auto* view = OpenOn(BagFilter());
+    ASSERT_NE(view, nullptr);
+    Click(view, "ButtonConfirm");
+    ASSERT_TRUE(StepUntil([&] { return !IsOpen(CardBagFilterView::VIEW_NAME); }));
+    EXPECT_EQ(mNotices, 0) << "the same choices";
+
+    view = OpenOn(BagFilter());
+    Choice(view, "FilterNode1", 1)->SetIsOn(true);
+    Choice(view, "FilterNode1", 0)->SetIsOn(false);
+    Choice(view, "FilterNode1", 0)->SetIsOn(true);
+    EXPECT_EQ(view->mParamFilterCharacterList, (std::vector<uint32_t>{3, 1})) << "unchecked, then appended at the end";
+    Choice(view, "FilterNode3", 2)->SetIsOn(true);
+    EXPECT_EQ(view->mParamFilterAttributeList, (std::vector<uint32_t>{4})) << "the third attribute is Sense";
+    Click(view, "ButtonConfirm");
+    ASSERT_TRUE(StepUntil([&] { return !IsOpen(CardBagFilterView::VIEW_NAME); }));
+    EXPECT_EQ(mNotices, 1);
+    ASSERT_TRUE(BagFilter()->GetFilterParam(CardBagOptionType::Filter_attribute)->optionParam);
+    EXPECT_EQ(*BagFilter()->GetFilterParam(CardBagOptionType::Filter_attribute)->optionParam, (std::vector<uint32_t>{4}));
+
+    // Clear, then cancel: nothing changes. Clear, then confirm: the choices go, the sort stays.
+    BagFilter()->SetFilterAndSortAllParam(Ids({1}), nullptr, nullptr, nullptr, CardBagSortType::Sort_Level_Up);
+    mNotices = 0;
+    view = OpenOn(BagFilter());
+    Click(view, "ButtonClear");
+    EXPECT_EQ(Section(view, "FilterNode1"), "Aki:off Bea:off");
+    Click(view, "ButtonCancel");
+    ASSERT_TRUE(StepUntil([&] { return !IsOpen(CardBagFilterView::VIEW_NAME); }));
+    EXPECT_EQ(mNotices, 0);
+    EXPECT_EQ(*BagFilter()->GetFilterParam(CardBagOptionType::Filter_character)->optionParam, (std::vector<uint32_t>{1}));
+    view = OpenOn(BagFilter());
+    Click(view, "Btn_2");
+    Click(view, "ButtonClear");
+    EXPECT_EQ(view->mParamSort, CardBagSortType::Sort_Level_Up) << "the sort as it was on opening";
+    Click(view, "ButtonConfirm");
+    ASSERT_TRUE(StepUntil([&] { return !IsOpen(CardBagFilterView::VIEW_NAME); }));
+    EXPECT_EQ(mNotices, 1);
+    EXPECT_EQ(BagFilter()->GetFilterParam(CardBagOptionType::Filter_character)->optionType, CardBagOptionType::none);
+    EXPECT_EQ(BagFilter()->GetCardBagViewSortType(), CardBagSortType::Sort_Level_Up);
+}
+
+TEST_F(CardBagFilterViewTest, TheAlbumAsksForQualitiesWithoutSortAndTheBagsClosePageClosesWithoutApplying) {
+    auto album = std::make_shared<CardFilter>(nullptr, CardBagPageType::AlbumInSetting);
+    auto* view = OpenOn(album, true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Section(view, "FilterNode2"), "R:off SR:off SSR:off");
+    EXPECT_EQ(TextOf(view, "FilterNodeText"), "Rarity");
+    EXPECT_FALSE(view->GetItem("Toggle_2")->activeSelf());
+    Choice(view, "FilterNode2", 2)->SetIsOn(true);
+    EXPECT_EQ(view->mParamFilterQualityList, (std::vector<uint32_t>{5}));
+
+    ModelManager::GetRequired<CardBagModel>()->InvokeDelegates(static_cast<int32_t>(CardBagUpdateType::ClosePage));
+    ASSERT_TRUE(StepUntil([&] { return !IsOpen(CardBagFilterView::VIEW_NAME); }));
+    EXPECT_EQ(album->GetFilterParam(CardBagOptionType::Filter_quality)->optionType, CardBagOptionType::none);
+    EXPECT_EQ(mNotices, 0);
+
+    // Without a filter the dialog says so and has no content.
+    auto bundle = std::make_shared<Bundle>();
+    ui()->Show(CardBagFilterView::VIEW_NAME, std::any(bundle));
+    ASSERT_NE(Open<CardBagFilterView>(CardBagFilterView::VIEW_NAME), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@@@CardBagFilterView err: mCardFilter == null"), 1);
+}
+
+}  // namespace
+}  // namespace cardtest

@@ -14,6 +14,22 @@
 #include "features/card/CardNetFixture.h"
 #include "features/tutorial/TutorialModel.h"
 #include "protocol/messages/CardMessages.h"
+#include <memory>
+#include "config/TextManager.h"
+#include "core/Log.h"
+#include "core/ModelManager.h"
+#include "engine/PointerDriver.h"
+#include "engine/scene/Transform.h"
+#include "features/card/CardFosterBagItemGO.h"
+#include "features/card/CardFosterUpLevelSuccessView.h"
+#include "features/card/CardFosterUpLevelView.h"
+#include "features/player/UserPrefsModel.h"
+#include "features/stage/UIQuickBattleUseItemMsgBox.h"
+#include "engine/ui/Toggle.h"
+#include "features/card/CardFosterUpStarView.h"
+#include "features/card/CardFosterUpgradeView.h"
+#include "ui/input/EventTriggerClick.h"
+#include "ui/widgets/MsgBoxOkView.h"
 
 namespace {
 
@@ -190,3 +206,543 @@ TEST_F(CardFosterTest, TheThreeRequestsCarryTheirFieldsAndTheRepliesRaiseTheirEv
 }
 
 }  // namespace
+
+// The star-up, upgrade and level-up result views on their packaged templates, with the client
+// logged in to a game server on 127.0.0.1: the candidate and chosen cells (what a tap chooses,
+// refuses, asks or unlocks), the refusals of the two buttons in their order, what is sent, and
+// the result views the replies open.
+namespace cardtest {
+namespace {
+
+using namespace client;
+
+class CardFosterViewsTest : public CardNetTest {
+protected:
+    void AddCardViews() override {
+        Factory<CardFosterUpStarView>(CardFosterUpStarView::VIEW_NAME);
+        Factory<CardFosterUpStarSuccessView>(CardFosterUpStarSuccessView::VIEW_NAME);
+        Factory<CardFosterUpgradeView>(CardFosterUpgradeView::VIEW_NAME);
+        Factory<CardFosterUpgradeSuccessView>(CardFosterUpgradeSuccessView::VIEW_NAME);
+        Factory<CardFosterUpLevelSuccessView>(CardFosterUpLevelSuccessView::VIEW_NAME);
+        AddDialog(9505, CardFosterUpStarView::VIEW_NAME);
+        AddDialog(9506, CardFosterUpStarSuccessView::VIEW_NAME);
+        AddDialog(9507, CardFosterUpgradeView::VIEW_NAME);
+        AddDialog(9508, CardFosterUpgradeSuccessView::VIEW_NAME);
+        AddDialog(9509, CardFosterUpLevelSuccessView::VIEW_NAME);
+        // The texts the buttons refuse with and the copy question.
+        for (uint32_t key : {57u, 58u, 59u, 60u, 61u, 62u, 77u, 78u, 79u, 416u}) mTables->Text(key, "text " + std::to_string(key));
+        mTables->Text(49, "OK");
+    }
+    void SetUp() override {
+        CardNetTest::SetUp();
+        if (HasFatalFailure()) return;
+        Foster()->AddDelegate("foster-test", [this](const std::any& ty, const std::any&) {
+            if (const auto* v = std::any_cast<int32_t>(&ty)) mEvents.push_back(*v);
+        });
+    }
+    void TearDown() override {
+        Foster()->RemoveDelegate("foster-test");
+        CardNetTest::TearDown();
+    }
+    static std::shared_ptr<CardFosterModel> Foster() { return ModelManager::GetRequired<CardFosterModel>(); }
+    void CloseView(const std::string& name) {
+        ui()->Close(name);
+        StepUntil([&] { return !IsOpen(name); });
+        Wait(0.1f);
+    }
+    template <class V>
+    V* OpenWith(const std::string& name, uint32_t sid) {
+        if (IsOpen(name)) CloseView(name);
+        ui()->Show(name, std::any(User()->GetCardDataBySID(sid)));
+        return Open<V>(name);
+    }
+    // The candidate cell of list slot `index`.
+    static engine::GameObject* Candidate(UIDialog* view, int index) {
+        engine::GameObject* list = view->GetItem("ScrollView");
+        return list ? view->GetItem(list, std::to_string(index)) : nullptr;
+    }
+    void Tap(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        Wait(0.1f);
+        auto* click = go->GetComponent<EventTriggerClick>();
+        ASSERT_NE(click, nullptr) << go->name();
+        engine::PointerEventData data;
+        click->OnPointerClick(data);
+        Wait(0.1f);
+    }
+    std::string Chosen() {
+        std::string out;
+        for (const auto& item : Foster()->GetChosenPBItemList()) out += (out.empty() ? "" : " ") + std::to_string(item->sid);
+        return out;
+    }
+    static bool Shown(UIDialog* view, const std::string& name) {
+        engine::GameObject* go = view->GetItem(name);
+        return go && go->activeSelf();
+    }
+    std::vector<int32_t> mEvents;
+};
+
+constexpr int32_t kChosenChange = static_cast<int32_t>(CardFosterRefreshType::ChosenChange);
+
+TEST_F(CardFosterViewsTest, StarUpCandidatesFillTheSlotsUpToTheStarsAndAskBeforeACopy) {
+    // A 3-star Bea at her cap with four other 3-star cards; card 5 is another Bea.
+    GiveBag({Card(1, 400, 3, 30), Card(2, 100, 3), Card(3, 110, 3), Card(4, 200, 3), Card(5, 400, 3)});
+    auto* view = OpenWith<CardFosterUpStarView>(CardFosterUpStarView::VIEW_NAME, 1);
+    ASSERT_NE(view, nullptr);
+    Wait(0.2f);
+    ASSERT_EQ(view->mListItem.size(), 4u);
+    EXPECT_EQ(view->mListItem.back()->sid, 5u) << "copies of the card come after other characters";
+    EXPECT_EQ(view->GetItem("ChosenPanel")->transform()->childCount(), 3) << "one slot per star";
+    auto sid = [&](int i) { return std::to_string(view->mListItem[static_cast<size_t>(i)]->sid); };
+
+    Tap(Candidate(view, 0));
+    Tap(Candidate(view, 1));
+    Tap(Candidate(view, 2));
+    const std::string three = sid(0) + " " + sid(1) + " " + sid(2);
+    EXPECT_EQ(Chosen(), three);
+    mEvents.clear();
+    Tap(Candidate(view, 3));
+    EXPECT_EQ(Chosen(), three) << "a full choice takes no fourth card";
+    EXPECT_TRUE(mEvents.empty());
+    EXPECT_FALSE(IsOpen(MsgBoxView::VIEW_NAME));
+
+    // A chosen candidate unchooses; the copy then asks first and is not chosen on "no".
+    Tap(Candidate(view, 1));
+    const std::string two = sid(0) + " " + sid(2);
+    EXPECT_EQ(Chosen(), two);
+    mEvents.clear();
+    Tap(Candidate(view, 3));
+    ASSERT_TRUE(IsOpen(MsgBoxView::VIEW_NAME));
+    ASSERT_NE(Open<MsgBoxView>(MsgBoxView::VIEW_NAME), nullptr);
+    EXPECT_EQ(TextOf(Open<MsgBoxView>(MsgBoxView::VIEW_NAME), "MainText"), "text 416");
+    EXPECT_EQ(mEvents, (std::vector<int32_t>{kChosenChange})) << "raised once as the question opens";
+    Click(Open<MsgBoxView>(MsgBoxView::VIEW_NAME), "ButtonNo");
+    Wait(0.2f);
+    EXPECT_EQ(Chosen(), two);
+    Tap(Candidate(view, 3));
+    Click(Open<MsgBoxView>(MsgBoxView::VIEW_NAME), "ButtonYes");
+    Wait(0.2f);
+    EXPECT_EQ(Chosen(), two + " 5");
+
+    // The chosen slots show the choice; a tap on a filled slot unchooses it.
+    engine::GameObject* panel = view->GetItem("ChosenPanel");
+    auto* slot = panel->transform()->GetChild(1)->gameObject()->GetComponent<CardFosterBagItemGO>();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(slot->GetItem(), nullptr);
+    EXPECT_EQ(std::to_string(slot->GetItem()->sid), sid(2));
+    Tap(slot->gameObject());
+    EXPECT_EQ(Chosen(), sid(0) + " 5");
+    auto* last = panel->transform()->GetChild(2)->gameObject()->GetComponent<CardFosterBagItemGO>();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->GetItem(), nullptr) << "the emptied slot has a fresh cell";
+    ASSERT_TRUE(last->mRoot);
+    EXPECT_FALSE(last->mRoot->activeSelf());
+}
+
+TEST_F(CardFosterViewsTest, ALockedCandidateIgnoresTapsAndItsLockSendsOneUnlock) {
+    GiveBag({Card(1, 100, 2, 20), Card(2, 200, 2, 1, 0, true), Card(3, 110, 2)});
+    auto* view = OpenWith<CardFosterUpStarView>(CardFosterUpStarView::VIEW_NAME, 1);
+    ASSERT_NE(view, nullptr);
+    Wait(0.2f);
+    ASSERT_EQ(view->mListItem.size(), 2u);
+    EXPECT_EQ(view->mListItem.back()->sid, 2u) << "locked cards last";
+    auto* locked = Candidate(view, 1)->GetComponent<CardFosterBagItemGO>();
+    ASSERT_NE(locked, nullptr);
+    ASSERT_TRUE(locked->mDarkCover && locked->mLock);
+    EXPECT_TRUE(locked->mDarkCover->activeSelf());
+    EXPECT_TRUE(locked->mLock->activeSelf());
+    mEvents.clear();
+    Tap(locked->gameObject());
+    EXPECT_EQ(Chosen(), "");
+    EXPECT_TRUE(mEvents.empty());
+
+    Tap(locked->mLock.get());
+    auto sent = WaitSent<pb::PBItemSetAttrREQ>("PBItemSetAttrREQ");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->operType, pb::PBE_CardOperation::UNLOCK);
+    EXPECT_EQ(sent[0]->sid, 2u);
+    Tap(locked->gameObject());
+    EXPECT_EQ(Chosen(), "2") << "treated as unlocked at once";
+    Tap(locked->mLock.get());
+    EXPECT_EQ(Sent<pb::PBItemSetAttrREQ>("PBItemSetAttrREQ").size(), 1u) << "an unlocked card sends nothing";
+}
+
+TEST_F(CardFosterViewsTest, StarUpShowsItsSlotsStarsAndCostAndRefusesInOrder) {
+    // A 3-star Aki, whose highest star is 5: stars 1 to 4 lit with 4 enlarged, 5 dark, 6 neither.
+    GiveBag({Card(1, 100, 3, 12), Card(2, 110, 3)});
+    auto* view = OpenWith<CardFosterUpStarView>(CardFosterUpStarView::VIEW_NAME, 1);
+    ASSERT_NE(view, nullptr);
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Shown(view, "CardInfoStar_" + std::to_string(i)), i <= 4);
+        EXPECT_EQ(Shown(view, "CardInfoStar_Dark_" + std::to_string(i)), i == 5);
+        const float scale = view->GetItem("CardInfoStar_" + std::to_string(i))->transform()->localScale().x;
+        EXPECT_FLOAT_EQ(scale, i == 4 ? 1.5f : 1.0f);
+    }
+    EXPECT_EQ(TextOf(view, "TextCost"), "300") << "entry star - 1 of global 12";
+    EXPECT_EQ(TextOf(view, "TextLevelNow"), "12");
+    EXPECT_EQ(TextOf(view, "TextLevelNowMax"), "/30");
+    EXPECT_EQ(TextOf(view, "TextLevelNext"), "1");
+    EXPECT_EQ(TextOf(view, "TextLevelNextMax"), "/40");
+    CloseView(CardFosterUpStarView::VIEW_NAME);
+
+    struct Case {
+        const char* what;
+        std::vector<std::shared_ptr<pb::PBItem>> bag;
+        int choose;
+        uint32_t coin;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"no candidate, below the cap", {Card(1, 100, 2, 19)}, 0, 1000, "text 61"},
+        {"below the cap", {Card(1, 100, 2, 19), Card(2, 110, 2), Card(3, 200, 2)}, 2, 1000, "text 58"},
+        {"at the highest star", {Card(1, 200, 4, 40), Card(2, 110, 4)}, 0, 1000, "text 57"},
+        {"one of two chosen", {Card(1, 100, 2, 20), Card(2, 110, 2), Card(3, 200, 2)}, 1, 1000, "text 78"},
+        {"coin below entry 1", {Card(1, 100, 2, 20), Card(2, 110, 2), Card(3, 200, 2)}, 2, 199, "text 77"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplaceBag(c.bag);
+        SetCoin(c.coin);
+        view = OpenWith<CardFosterUpStarView>(CardFosterUpStarView::VIEW_NAME, 1);
+        ASSERT_NE(view, nullptr);
+        Wait(0.2f);
+        for (int i = 0; i < c.choose; ++i) Tap(Candidate(view, i));
+        Tap(view->GetItem(view->GetItem("ButtonUpStar"), "Image"));
+        EXPECT_EQ(OkText(), c.text);
+        CloseOk();
+        CloseView(CardFosterUpStarView::VIEW_NAME);
+    }
+    EXPECT_TRUE(Sent<pb::PBCardUpStarREQ>("PBCardUpStarREQ").empty());
+}
+
+TEST_F(CardFosterViewsTest, AnAcceptedStarUpClosesTheViewAndTheResultComparesBeforeAndAfter) {
+    GiveBag({Card(1, 100, 2, 20), Card(2, 110, 2), Card(3, 200, 2)});
+    SetCoin(200);
+    auto* view = OpenWith<CardFosterUpStarView>(CardFosterUpStarView::VIEW_NAME, 1);
+    ASSERT_NE(view, nullptr);
+    Wait(0.2f);
+    EXPECT_EQ(view->GetItem("ChosenPanel")->transform()->childCount(), 2) << "two slots for two stars";
+    Tap(Candidate(view, 0));
+    Tap(Candidate(view, 1));
+    Tap(view->GetItem(view->GetItem("ButtonUpStar"), "Image"));
+    auto sent = WaitSent<pb::PBCardUpStarREQ>("PBCardUpStarREQ");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->sid, 1u);
+    ASSERT_EQ(sent[0]->itemList.size(), 2u);
+    EXPECT_EQ(sent[0]->itemList[0]->sid, view->mListItem[0]->sid);
+    EXPECT_EQ(sent[0]->itemList[1]->num, 1u);
+
+    // The server raises the card (the item push comes before the reply) and accepts.
+    pb::PBItemModifyNOTIFY raised;
+    raised.items = {Card(1, 100, 3, 1)};
+    Push(raised);
+    pb::PBCardUpStarACK ack;
+    ack.sid = 1;
+    Push(ack);
+    ASSERT_TRUE(Wait([&] { return IsOpen(CardFosterUpStarSuccessView::VIEW_NAME); }, 2));
+    EXPECT_FALSE(IsOpen(CardFosterUpStarView::VIEW_NAME));
+    auto* result = Open<CardFosterUpStarSuccessView>(CardFosterUpStarSuccessView::VIEW_NAME);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(TextOf(result, "TextLevelOld"), "20");
+    EXPECT_EQ(TextOf(result, "TextLevelOldMax"), "/20");
+    EXPECT_EQ(TextOf(result, "TextLevelNew"), "1");
+    EXPECT_EQ(TextOf(result, "TextLevelNewMax"), "/30");
+    EXPECT_EQ(TextOf(result, "TextShapeAdd"), "+0");
+    EXPECT_TRUE(Shown(result, "CardInfoStar_3"));
+    EXPECT_FALSE(Shown(result, "CardInfoStar_4"));
+    EXPECT_TRUE(Shown(result, "CardInfoStar_Dark_5"));
+    EXPECT_FALSE(Shown(result, "CardInfoStar_Dark_6"));
+    Click(result, "Mask");
+    EXPECT_TRUE(Wait([&] { return !IsOpen(CardFosterUpStarSuccessView::VIEW_NAME); }, 1));
+}
+
+TEST_F(CardFosterViewsTest, UpgradeKeepsOneMaterialAndRefusesInOrder) {
+    // Aki at upgrade 1 with two copies: the second tap keeps only the second.
+    GiveBag({Card(1, 100, 3, 5, 1), Card(2, 100, 1), Card(3, 100, 1)});
+    SetCoin(1000);
+    auto* view = OpenWith<CardFosterUpgradeView>(CardFosterUpgradeView::VIEW_NAME, 1);
+    ASSERT_NE(view, nullptr);
+    Wait(0.2f);
+    ASSERT_EQ(view->mListItem.size(), 2u);
+    EXPECT_EQ(TextOf(view, "TextCost"), "20") << "entry 1 of global 13";
+    EXPECT_EQ(TextOf(view, "TextUpgradeNow"), "1");
+    EXPECT_EQ(TextOf(view, "TextUpgradeNext"), "2");
+    Tap(Candidate(view, 0));
+    Tap(Candidate(view, 1));
+    EXPECT_EQ(Chosen(), "3");
+    auto* slot = view->GetItem("ChosenSlot")->transform()->GetChild(0)->gameObject()->GetComponent<CardFosterBagItemGO>();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(slot->GetItem(), nullptr);
+    EXPECT_EQ(slot->GetItem()->sid, 3u);
+    Tap(slot->gameObject());
+    EXPECT_EQ(Chosen(), "");
+    CloseView(CardFosterUpgradeView::VIEW_NAME);
+
+    struct Case {
+        const char* what;
+        std::vector<std::shared_ptr<pb::PBItem>> bag;
+        int choose;
+        uint32_t coin;
+        const char* text;
+        const char* highest;
+    };
+    const Case cases[] = {
+        {"the sixth upgrade done", {Card(1, 200, 6, 60, 6), Card(2, 200, 6)}, 1, 1000, "text 59", "6"},
+        {"as many upgrades as stars", {Card(1, 100, 3, 30, 3), Card(2, 100, 1)}, 1, 1000, "text 60", "3"},
+        {"the last upgrade below the cap", {Card(1, 100, 3, 29, 2), Card(2, 100, 1)}, 1, 1000, "text 79", "2"},
+        {"no candidate", {Card(1, 100, 3, 5, 1)}, 0, 1000, "text 62", "2"},
+        {"nothing chosen", {Card(1, 100, 3, 5, 1), Card(2, 100, 1)}, 0, 1000, "text 78", "2"},
+        {"coin below entry 1", {Card(1, 100, 3, 5, 1), Card(2, 100, 1)}, 1, 19, "text 77", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplaceBag(c.bag);
+        SetCoin(c.coin);
+        view = OpenWith<CardFosterUpgradeView>(CardFosterUpgradeView::VIEW_NAME, 1);
+        ASSERT_NE(view, nullptr);
+        Wait(0.2f);
+        EXPECT_EQ(TextOf(view, "TextUpgradeMax"), c.highest);
+        for (int i = 0; i < c.choose; ++i) Tap(Candidate(view, i));
+        Tap(view->GetItem(view->GetItem("ButtonUpgrade"), "Image"));
+        EXPECT_EQ(OkText(), c.text);
+        CloseOk();
+        CloseView(CardFosterUpgradeView::VIEW_NAME);
+    }
+    EXPECT_TRUE(Sent<pb::PBCardUpgradeREQ>("PBCardUpgradeREQ").empty());
+}
+
+TEST_F(CardFosterViewsTest, AnUpgradeToFiveStaysOpenUnderTheResultAndToSixCloses) {
+    struct Case {
+        uint32_t from;
+        bool staysOpen;
+    };
+    for (const Case c : {Case{4, true}, Case{5, false}}) {
+        SCOPED_TRACE(c.from);
+        ReplaceBag({Card(1, 200, 6, 60, c.from), Card(2, 200, 1)});
+        SetCoin(1000);
+        auto* view = OpenWith<CardFosterUpgradeView>(CardFosterUpgradeView::VIEW_NAME, 1);
+        ASSERT_NE(view, nullptr);
+        Wait(0.2f);
+        EXPECT_EQ(TextOf(view, "TextCost"), std::to_string(10 * (c.from + 1))) << "entry u of global 13";
+        Tap(Candidate(view, 0));
+        Tap(view->GetItem(view->GetItem("ButtonUpgrade"), "Image"));
+        auto sent = WaitSent<pb::PBCardUpgradeREQ>("PBCardUpgradeREQ");
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back()->sid, 1u);
+        EXPECT_EQ(sent.back()->consumeSid, 2u);
+        pb::PBItemModifyNOTIFY raised;
+        raised.items = {Card(1, 200, 6, 60, c.from + 1)};
+        Push(raised);
+        pb::PBCardUpgradeACK ack;
+        ack.sid = 1;
+        Push(ack);
+        ASSERT_TRUE(Wait([&] { return IsOpen(CardFosterUpgradeSuccessView::VIEW_NAME); }, 2));
+        EXPECT_EQ(IsOpen(CardFosterUpgradeView::VIEW_NAME), c.staysOpen);
+        auto* result = Open<CardFosterUpgradeSuccessView>(CardFosterUpgradeSuccessView::VIEW_NAME);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(TextOf(result, "TextUpgradeOld"), std::to_string(c.from));
+        EXPECT_EQ(TextOf(result, "TextUpgradeNew"), std::to_string(c.from + 1));
+        if (c.staysOpen) {
+            EXPECT_EQ(TextOf(view, "TextUpgradeNow"), std::to_string(c.from + 1)) << "reloaded";
+        }
+        ui()->Close(CardFosterUpgradeSuccessView::VIEW_NAME);
+        if (IsOpen(CardFosterUpgradeView::VIEW_NAME)) CloseView(CardFosterUpgradeView::VIEW_NAME);
+    }
+}
+
+TEST_F(CardFosterViewsTest, TheLevelUpResultShowsBothLevelsOfTheCapAndEachGain) {
+    // Bea, 3 stars (cap 30), rises from 5 to 8; her colour and taste do not grow.
+    GiveBag({Card(1, 400, 3, 5)});
+    std::shared_ptr<CCardData> before = User()->GetCardDataBySID(1);
+    pb::PBItemModifyNOTIFY raised;
+    raised.items = {Card(1, 400, 3, 8)};
+    Push(raised);
+    ui()->Show(CardFosterUpLevelSuccessView::VIEW_NAME, std::any(before));
+    auto* result = Open<CardFosterUpLevelSuccessView>(CardFosterUpLevelSuccessView::VIEW_NAME);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(TextOf(result, "TextLevelOld"), "5/30");
+    EXPECT_EQ(TextOf(result, "TextLevelNew"), "8/30");
+    EXPECT_EQ(TextOf(result, "TextColorAdd"), "+0");
+    EXPECT_EQ(TextOf(result, "TextTasteAdd"), "+0");
+    Click(result, "Mask");
+    ASSERT_TRUE(Wait([&] { return !IsOpen(CardFosterUpLevelSuccessView::VIEW_NAME); }, 1));
+
+    // Aki grows in colour and smell: the gains follow her rows.
+    GiveBag({Card(2, 100, 1, 1)});
+    before = User()->GetCardDataBySID(2);
+    raised.items = {Card(2, 100, 1, 5)};
+    Push(raised);
+    ui()->Show(CardFosterUpLevelSuccessView::VIEW_NAME, std::any(before));
+    result = Open<CardFosterUpLevelSuccessView>(CardFosterUpLevelSuccessView::VIEW_NAME);
+    ASSERT_NE(result, nullptr);
+    const uint32_t colourGain = User()->GetCardDataBySID(2)->GetColor() - before->GetColor();
+    EXPECT_GT(colourGain, 0u);
+    EXPECT_EQ(TextOf(result, "TextColorAdd"), "+" + std::to_string(colourGain));
+    CloseView(CardFosterUpLevelSuccessView::VIEW_NAME);
+
+    // A card gone from the bag shows nothing and names its sid.
+    ui()->Show(CardFosterUpLevelSuccessView::VIEW_NAME, std::any(std::make_shared<CCardData>(Card(77, 100))));
+    result = Open<CardFosterUpLevelSuccessView>(CardFosterUpLevelSuccessView::VIEW_NAME);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@@@CardFosterUpLevelSuccessView err! Init param can not find newCardData by sid 77"), 1);
+    EXPECT_EQ(TextOf(result, "TextLevelNew"), "");
+}
+
+// The level-up view over the same fixture: its buttons by the card's state, the experience item
+// panel's tap and long press, the lock, and the result only for a raised level.
+class CardUpLevelViewTest : public CardFosterViewsTest {
+protected:
+    void AddCardViews() override {
+        CardFosterViewsTest::AddCardViews();
+        Factory<CardFosterUpLevelView>(CardFosterUpLevelView::VIEW_NAME);
+        AddDialog(9514, CardFosterUpLevelView::VIEW_NAME);
+        mTables->Text(55, "text 55");
+        // GLOBAL 90: the long press's step.
+        mTables->Table("global.bytes").AddRow({{2, 90u}, {4, 0.5f}});
+    }
+    CardFosterUpLevelView* OpenCard(uint32_t sid) { return OpenWith<CardFosterUpLevelView>(CardFosterUpLevelView::VIEW_NAME, sid); }
+    static engine::GameObject* ItemCell(UIDialog* view, int index) {
+        engine::GameObject* list = view->GetItem("ScrollView");
+        return list ? view->GetItem(list, std::to_string(index)) : nullptr;
+    }
+};
+
+TEST_F(CardUpLevelViewTest, TheButtonsFollowTheCardsLevelStarsAndKind) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<pb::PBItem> card;
+        bool upLevel, upStar, message, upgrade;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"below the cap", Card(1, 100, 1, 5), true, false, false, true, ""},
+        {"at the cap with stars left", Card(1, 100, 1, 10), false, true, true, true, "text 55"},
+        {"at the cap at the highest star", Card(1, 100, 5, 50), false, false, true, true, "text 57"},
+        {"a common item card", Card(1, 900, 1), false, false, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplaceBag({c.card});
+        auto* view = OpenCard(1);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(Shown(view, "ButtonUpLevel"), c.upLevel);
+        EXPECT_EQ(Shown(view, "ButtonUpLevelOne"), c.upLevel);
+        EXPECT_EQ(Shown(view, "ButtonUpLevelAll"), c.upLevel);
+        EXPECT_EQ(Shown(view, "ButtonUpStar"), c.upStar);
+        EXPECT_EQ(Shown(view, "ButtonUpgrade"), c.upgrade);
+        EXPECT_EQ(Shown(view, "TextMessage"), c.message);
+        if (c.message) {
+            EXPECT_EQ(TextOf(view, "TextMessage"), c.text);
+        }
+        EXPECT_EQ(Shown(view, "ExpGroup"), c.upLevel);
+        CloseView(CardFosterUpLevelView::VIEW_NAME);
+    }
+}
+
+TEST_F(CardUpLevelViewTest, ALongPressClimbsByTheStepAndTheReleaseSendsOnce) {
+    // Aki at level 6 with 54 experience lacks 250 to her cap; 7 items worth 100 are owned, the
+    // item worth 30 is not.
+    ReplaceBag({Card(1, 100, 1, 6, 0, false, 54), Item(11, 2, 1, 7)});
+    ASSERT_EQ(User()->GetCardDataBySID(1)->GetCardLackExpOfMaxLevelByStarAndLevel(1, 6), 250u);
+    auto* view = OpenCard(1);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(Shown(view, "ItemPanel")) << "folded at first";
+    Tap(view->GetItem(view->GetItem("ButtonUpLevel"), "Image"));
+    ASSERT_TRUE(Shown(view, "ItemPanel"));
+    Wait(0.2f);
+    engine::GameObject* owned = ItemCell(view, 0);
+    engine::GameObject* missing = ItemCell(view, 1);
+    ASSERT_NE(owned, nullptr);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(Global::GetItemText(view->GetItem(missing, "Count")), "0") << "an item not owned still has its cell";
+    EXPECT_EQ(Global::GetItemText(view->GetItem(owned, "Name")), "+100");
+
+    engine::PointerDriver finger(0.05f);
+    std::vector<std::string> counts;
+    finger.Press(engine::PointerDriver::ScreenPointOf(owned->rectTransform()));
+    for (int frame = 0; frame < 40; ++frame) {
+        finger.Step();
+        const std::string count = Global::GetItemText(view->GetItem(owned, "Count"));
+        if (counts.empty() || counts.back() != count) counts.push_back(count);
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"7", "6", "5", "4"}));
+    EXPECT_TRUE(Sent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ").empty()) << "nothing before the release";
+    finger.Release();
+    auto sent = WaitSent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->sid, 1u);
+    ASSERT_EQ(sent[0]->itemList.size(), 1u);
+    EXPECT_EQ(sent[0]->itemList[0]->sid, 11u);
+    EXPECT_EQ(sent[0]->itemList[0]->num, 3u);
+
+    // A tap on the item not owned opens its tip and sends nothing.
+    Tap(missing);
+    EXPECT_TRUE(StepUntil([&] { return IsOpen("uiitemtip"); }));
+    EXPECT_EQ(Sent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ").size(), 1u);
+}
+
+TEST_F(CardUpLevelViewTest, TheLockSendsOneRequestAndOnlyARaisedLevelOpensTheResult) {
+    ReplaceBag({Card(1, 100, 1, 5), Item(11, 2, 1, 7)});
+    auto* view = OpenCard(1);
+    ASSERT_NE(view, nullptr);
+    Tap(view->GetItem("ButtonLock"));
+    auto locks = WaitSent<pb::PBItemSetAttrREQ>("PBItemSetAttrREQ");
+    ASSERT_EQ(locks.size(), 1u);
+    EXPECT_EQ(locks[0]->operType, pb::PBE_CardOperation::LOCK);
+    EXPECT_EQ(locks[0]->sid, 1u);
+
+    // A reply that leaves the level as it was opens nothing; one that raised it opens the result.
+    pb::PBCardUpLevelACK ack;
+    ack.sid = 1;
+    Push(ack);
+    Wait(0.2f);
+    EXPECT_FALSE(IsOpen(CardFosterUpLevelSuccessView::VIEW_NAME));
+    pb::PBItemModifyNOTIFY raised;
+    raised.items = {Card(1, 100, 1, 7)};
+    Push(raised);
+    Push(ack);
+    ASSERT_TRUE(StepUntil([&] { return IsOpen(CardFosterUpLevelSuccessView::VIEW_NAME); }));
+    auto* result = Open<CardFosterUpLevelSuccessView>(CardFosterUpLevelSuccessView::VIEW_NAME);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(TextOf(result, "TextLevelOld"), "5/10");
+    EXPECT_EQ(TextOf(result, "TextLevelNew"), "7/10");
+}
+
+// The quick level-up asks first, with its "do not ask again" tick.
+class CardUpLevelQuickTest : public CardUpLevelViewTest {
+protected:
+    void AddCardViews() override {
+        CardUpLevelViewTest::AddCardViews();
+        Factory<UIQuickBattleUseItemMsgBox>(UIQuickBattleUseItemMsgBox::VIEW_NAME);
+        AddDialog(9515, UIQuickBattleUseItemMsgBox::VIEW_NAME);
+        mTables->Text(427, "Do not ask again").Text(428, "Use items for one level?");
+    }
+};
+
+TEST_F(CardUpLevelQuickTest, TheLevelOneQuestionSendsOnYesAndATickedBoxStopsAsking) {
+    ReplaceBag({Card(1, 100, 1, 1), Item(11, 2, 1, 7)});
+    ASSERT_TRUE(ModelManager::GetRequired<UserPrefsModel>()->CardUpLevelOneTips()) << "asks by default";
+    auto* view = OpenCard(1);
+    ASSERT_NE(view, nullptr);
+    Tap(view->GetItem(view->GetItem("ButtonUpLevelOne"), "Image"));
+    auto* box = Open<UIQuickBattleUseItemMsgBox>(UIQuickBattleUseItemMsgBox::VIEW_NAME);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(TextOf(box, "MainText"), "Use items for one level?");
+    EXPECT_TRUE(Sent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ").empty());
+    Wait(0.2f);  // the box wires its tick on its first frame
+    box->GetItem("Toggle")->GetComponent<engine::Toggle>()->SetIsOn(true);
+    Click(box, "ButtonYes");
+    auto sent = WaitSent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->sid, 1u);
+    EXPECT_FALSE(ModelManager::GetRequired<UserPrefsModel>()->CardUpLevelOneTips()) << "a ticked box turns the question off";
+    StepUntil([&] { return !IsOpen(UIQuickBattleUseItemMsgBox::VIEW_NAME); });
+    Tap(view->GetItem(view->GetItem("ButtonUpLevelOne"), "Image"));
+    EXPECT_EQ(WaitSent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ", 2).size(), 2u) << "sent at once";
+    EXPECT_FALSE(IsOpen(UIQuickBattleUseItemMsgBox::VIEW_NAME));
+    ModelManager::GetRequired<UserPrefsModel>()->SetCardUpLevelOneTips(true);
+}
+
+}  // namespace
+}  // namespace cardtest

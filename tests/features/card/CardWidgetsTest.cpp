@@ -18,6 +18,15 @@
 #include "features/card/CardNetFixture.h"
 #include "ui/framework/UIAssetSpecify.h"
 #include "ui/input/EventTriggerClick.h"
+#include <cmath>
+#include <vector>
+#include "engine/PointerDriver.h"
+#include "engine/UIFixture.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/RectTransform.h"
+#include "features/card/CardCycleList.h"
+#include "ui/UIHooks.h"
 
 namespace {
 
@@ -183,6 +192,169 @@ TEST_F(CardWidgetsTest, TheLargeCellShowsItsNameOnlyInFrontAndDropsWhatIsNotACar
     auto* card = std::any_cast<std::shared_ptr<CCardData>>(&param);
     ASSERT_TRUE(card && *card);
     EXPECT_EQ((*card)->GetSID(), 1u);
+}
+
+}  // namespace
+
+// The card bag's carousel as a view carries it: built from a template, dragged by a finger
+// through the event system, read back from the cells' scales, places and drawing order.
+namespace {
+
+using client::CardCycleList;
+using engine::GameObject;
+
+// A 600 × 300 row on the screen's centre: six slots of 100 across; cells 100 × 200.
+const char* kCardRow = R"({"name": "Row", "rect": {"sizeDelta": [600, 300]},
+  "components": [{"type": "Image"},
+                 {"type": "ScrollRect", "fields": {"content": {"ref": "content"}, "viewport": {"ref": "vp"},
+                                                   "vertical": false, "inertia": false, "movementType": "Unrestricted"}},
+                 {"type": "CardCycleList"}],
+  "children": [{"name": "Viewport", "id": "vp", "rect": {"sizeDelta": [600, 300]}, "components": [{"type": "Image"}],
+    "children": [{"name": "Content", "id": "content", "rect": {"sizeDelta": [600, 300]},
+      "children": [{"name": "Card", "rect": {"sizeDelta": [100, 200]}, "components": [{"type": "Image"}]}]}]}]})";
+
+class CardCycleListTest : public uitest::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        client::UIHooks::Install();
+        CardCycleList::RegisterComponent();
+        canvas = MakeCanvas("UI");
+        canvas->rectTransform()->SetSizeDelta({1280, 720});
+        GameObject* tmpl = engine::Template::LoadText(kCardRow, "ui/cardrow.json");
+        ASSERT_NE(tmpl, nullptr) << (Console().empty() ? "" : Console().back().text);
+        view = engine::Instantiate(tmpl, canvas->transform(), false);
+        list = view->GetComponent<CardCycleList>();
+        ASSERT_NE(list, nullptr);
+        list->RegisterCellRefresh(CardCycleList::ListCellCallback([this](GameObject*, int32_t i) { drawn.push_back(i); }));
+        list->RegisterSiblingIndexMaxCallback(CardCycleList::SiblingIndexMaxCallback([this](int32_t i) { focus.push_back(i); }));
+        list->RegisterScrollRectonValueChangedcellRefreshCallback(
+            CardCycleList::ScrollRectonValueChangedcellRefresh([this](engine::Vector2, bool byList) { scrolls.push_back(byList); }));
+        Frames(1);
+    }
+    GameObject* Slot(int32_t s) {
+        engine::Transform* content = Content();
+        for (int c = 1; c < content->childCount(); ++c)
+            if (content->GetChild(c)->gameObject()->name() == std::to_string(s)) return content->GetChild(c)->gameObject();
+        return nullptr;
+    }
+    engine::Transform* Content() { return view->transform()->Find("Viewport/Content"); }
+    float Scale(int32_t slot) {
+        GameObject* go = Slot(slot);
+        return go ? go->transform()->localScale().x : -1;
+    }
+    void DragBy(float dx) {
+        const engine::Vector2 at = engine::PointerDriver::ScreenPointOf(view->rectTransform());
+        finger.Drag(at, {at.x + dx, at.y}, 8);
+        Frames(2);
+    }
+
+    engine::PointerDriver finger;
+    GameObject* canvas = nullptr;
+    GameObject* view = nullptr;
+    CardCycleList* list = nullptr;
+    std::vector<int32_t> drawn;
+    std::vector<int32_t> focus;
+    std::vector<bool> scrolls;
+};
+
+TEST_F(CardCycleListTest, AtRestTheFirstItemIsInTheMiddleAtFullSizeOnTop) {
+    list->InitListByCellCount(10);
+    EXPECT_FLOAT_EQ(list->singlgCellHeight, 100);
+    EXPECT_EQ(list->allCount, 13);
+    // Slots 0 to 6 are in view; the first three are blank, the rest items 0 to 3.
+    for (int32_t s = 0; s <= 2; ++s) {
+        ASSERT_NE(Slot(s), nullptr) << s;
+        EXPECT_FALSE(Slot(s)->activeSelf()) << s;
+    }
+    EXPECT_EQ(drawn, (std::vector<int32_t>{0, 1, 2, 3}));
+    EXPECT_FLOAT_EQ(Scale(3), 1);
+    EXPECT_NEAR(Scale(4), 1 - std::sin(1.0f / 6), 1e-5);
+    EXPECT_NEAR(Scale(4), 0.834f, 1e-3f);
+    EXPECT_NEAR(Scale(5), 0.673f, 1e-3f);
+    EXPECT_NEAR(Scale(6), 0.521f, 1e-3f);
+    EXPECT_NEAR(Scale(0), 0.521f, 1e-3f) << "three slots away";
+    EXPECT_FLOAT_EQ(list->GetScaleBySlot(7), 0.5f) << "from pi slots away the floor holds";
+    // Places: x = (s - 2) pitch, smaller cells lowered by half the height they lose.
+    EXPECT_FLOAT_EQ(Slot(4)->transform()->localPosition().x, 200);
+    EXPECT_NEAR(Slot(4)->transform()->localPosition().y, -0.5f * 200 * (1 - Scale(4)), 1e-3f);
+    EXPECT_FLOAT_EQ(Slot(3)->transform()->localPosition().y, 0);
+    EXPECT_EQ(Content()->GetChild(Content()->childCount() - 1)->gameObject(), Slot(3)) << "the middle card is drawn last";
+    EXPECT_EQ(focus, (std::vector<int32_t>{0}));
+    EXPECT_FLOAT_EQ(Content()->gameObject()->rectTransform()->rect().width, 12 * 100 + 100 * 2.0f / 3) << "(count + 2) pitches and two thirds of a cell";
+    EXPECT_EQ(list->CellObjs().size(), 7u);
+}
+
+TEST_F(CardCycleListTest, SetContentPosCentresTheItemWithoutASecondLayout) {
+    list->InitListByCellCount(10);
+    drawn.clear();
+    focus.clear();
+    list->SetContentPos(4, false);
+    EXPECT_FLOAT_EQ(Content()->gameObject()->rectTransform()->anchoredPosition().x, -400);
+    EXPECT_FLOAT_EQ(Scale(7), 1) << "item 4 in the middle";
+    EXPECT_EQ(focus, (std::vector<int32_t>{4}));
+    EXPECT_EQ(scrolls, (std::vector<bool>{true}));
+    // Only the cells newly given a slot were drawn (slots 7 to 10, items 4 to 7).
+    EXPECT_EQ(drawn, (std::vector<int32_t>{4, 5, 6, 7}));
+    drawn.clear();
+    Frames(3);
+    EXPECT_EQ(scrolls, (std::vector<bool>{true})) << "the move's own echo is ignored";
+    EXPECT_TRUE(drawn.empty());
+    EXPECT_EQ(focus, (std::vector<int32_t>{4}));
+
+    // A move to where the row already is waits for no echo: the next drag is heard.
+    list->SetContentPos(4, false);
+    EXPECT_FALSE(list->isPlayerCallback);
+}
+
+TEST_F(CardCycleListTest, DraggingRaisesOneFocusPerMiddleChangeAndNegativeOverBlanks) {
+    list->InitListByCellCount(10);
+    focus.clear();
+    DragBy(-100);
+    EXPECT_EQ(focus, (std::vector<int32_t>{1})) << "one slot to the left";
+    EXPECT_FALSE(scrolls.empty());
+    EXPECT_FALSE(scrolls.back());
+    focus.clear();
+    DragBy(-30);
+    EXPECT_TRUE(focus.empty()) << "still item 1's reach";
+    DragBy(230);
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(focus.back(), -1) << "a blank slot in the middle";
+    EXPECT_EQ(list->GetMaxItemIndex(), 0);
+}
+
+TEST_F(CardCycleListTest, AnEmptyRowHidesAndAsksNothingLater) {
+    list->InitListByCellCount(10);
+    list->SetContentPos(6, false);
+    drawn.clear();
+    list->InitListByCellCount(0);
+    EXPECT_FALSE(Content()->gameObject()->activeSelf());
+    list->SetContentPos(2, false);
+    list->RefreshNowShowList();
+    EXPECT_TRUE(drawn.empty()) << "an empty row has no items to ask for";
+    EXPECT_EQ(list->CellPool().size(), list->CellObjs().size());
+
+    // A fresh row reports its middle item even when the index is unchanged.
+    list->InitListByCellCount(3);
+    list->SetContentPos(0, false);
+    focus.clear();
+    list->InitListByCellCount(3);
+    EXPECT_EQ(focus, (std::vector<int32_t>{0}));
+    const std::string dump = engine::SceneDump::Text(view);
+    EXPECT_NE(dump.find("+ 3 [on]"), std::string::npos) << dump;
+}
+
+TEST_F(CardCycleListTest, AShortenedRowFarAlongPoolsItsCellsAndKeepsTheFocus) {
+    list->InitListByCellCount(20);
+    list->SetContentPos(15, false);
+    focus.clear();
+    list->InitListByCellCount(2);
+    EXPECT_EQ(list->CellPool().size(), list->CellObjs().size());
+    EXPECT_TRUE(focus.empty());
+    drawn.clear();
+    list->SetContentPos(1, false);
+    EXPECT_EQ(drawn, (std::vector<int32_t>{0, 1}));
+    EXPECT_FLOAT_EQ(Scale(4), 1);
 }
 
 }  // namespace
