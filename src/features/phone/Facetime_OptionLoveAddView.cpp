@@ -6,6 +6,7 @@
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
+#include "config/tables/rows/CharacterTables.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
