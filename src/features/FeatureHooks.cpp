@@ -419,6 +419,7 @@ void FeatureHooks::Install() {
     DialogBoxItem::RegisterComponent();
     Story::UIImageEffectMove::RegisterComponent();
     Story::UIImageEffectShutter::RegisterComponent();
+    Story::UIImageScrollSwitch::RegisterComponent();
     Story::UIImageInverseColor::RegisterComponent();
     LobbyFlyText::RegisterComponent();
     CardCG::RegisterComponent();

@@ -113,6 +113,46 @@ void UIImageEffectShutter::RegisterComponent() {
         .Field("material", &UIImageEffectShutter::material);
 }
 
+void UIImageScrollSwitch::Awake() { material = PrivateCopy(material, "MeshTextureScrollSwitch material is null."); }
+
+void UIImageScrollSwitch::StartEffect(const std::shared_ptr<engine::Texture>& beforeTexture,
+                                      const std::shared_ptr<engine::Texture>& afterTexture, float outDuration, bool reverse,
+                                      std::function<void()> onCompleted) {
+    if (!beforeTexture || !afterTexture || !material) {
+        Call(onCompleted);
+        return;
+    }
+    PutMaterial(gameObject(), material);
+    material->SetTexture("_BeforeTex", reverse ? afterTexture : beforeTexture);
+    material->SetTexture("_AfterTex", reverse ? beforeTexture : afterTexture);
+    const int id = engine::Shader::PropertyToID("_Progress");
+    material->SetFloat(id, reverse ? 1.0f : 0.0f);
+    std::shared_ptr<engine::Material> mat = material;
+    engine::Ref<UIImageScrollSwitch> self(this);
+    engine::Tweens::Float([mat, id] { return mat->GetFloat(id); },
+                          [mat, id, self](float v) {
+                              mat->SetFloat(id, v);
+                              if (self) self->mProgress = v;
+                          },
+                          reverse ? 0.0f : 1.0f, outDuration)
+        ->SetTarget(this)
+        ->OnComplete([onCompleted] { Call(onCompleted); });
+}
+
+void UIImageScrollSwitch::ShowEffectWithProgress(const std::shared_ptr<engine::Texture>& beforeTexture,
+                                                 const std::shared_ptr<engine::Texture>& afterTexture, float progress) {
+    if (!beforeTexture || !afterTexture || !material) return;
+    if (auto* image = gameObject()->GetComponent<engine::Image>()) image->SetMaterial(material);
+    material->SetTexture("_BeforeTex", beforeTexture);
+    material->SetTexture("_AfterTex", afterTexture);
+    material->SetFloat("_Progress", progress);
+    mProgress = progress;
+}
+
+void UIImageScrollSwitch::RegisterComponent() {
+    engine::ComponentFactory::Register<UIImageScrollSwitch>("UIImageScrollSwitch").Field("material", &UIImageScrollSwitch::material);
+}
+
 void UIImageInverseColor::Awake() {
     if (!shader) shader = engine::Shader::Find(kShaderName);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The picture effects of the scene transitions: a directional wipe and a shutter, each driving
+// The picture effects of the scene transitions, a directional wipe and a shutter, and a scroll
+// switch between two pictures (the activities' picture board), each driving
 // named properties of a private copy of its template material. Without a material they complete
 // at once, so a transition goes on without the animation.
 #include <functional>
@@ -43,6 +44,31 @@ public:
 
 protected:
     void Awake() override;
+};
+
+// Scrolls from one picture to another through a private copy of its template material, which
+// shows "_BeforeTex" at "_Progress" 0 and "_AfterTex" at 1 (the activities' picture board).
+class UIImageScrollSwitch : public engine::Behaviour {
+public:
+    // Plays from beforeTexture to afterTexture; reverse turns the direction of the scroll. Without
+    // a picture or the material, onCompleted is called at once.
+    void StartEffect(const std::shared_ptr<engine::Texture>& beforeTexture, const std::shared_ptr<engine::Texture>& afterTexture,
+                     float outDuration, bool reverse, std::function<void()> onCompleted);
+    // The switch frozen at progress, on the node's image only; nothing without a picture or the material.
+    void ShowEffectWithProgress(const std::shared_ptr<engine::Texture>& beforeTexture,
+                                const std::shared_ptr<engine::Texture>& afterTexture, float progress);
+    // The progress last shown.
+    float Progress() const { return mProgress; }
+    void SetProgress(float progress) { mProgress = progress; }
+    static void RegisterComponent();
+
+    std::shared_ptr<engine::Material> material;
+
+protected:
+    void Awake() override;
+
+private:
+    float mProgress = 0;
 };
 
 // Inverts the picture's colours with a material of its own, made on first use from the shader

@@ -828,6 +828,82 @@ TEST_F(StoryTransitionTest, TheWipeAndTheShutterDriveTheirMaterialsAndWithoutOne
     EXPECT_EQ(shutter->material->GetTexture("_NewTex"), later) << "opens onto the later texture";
 }
 
+TEST_F(StoryTransitionTest, TheScrollSwitchPlaysEitherWayShowsAProgressAndWithoutItsPartsDoesNothing) {
+    ASSERT_NE(OpenPaused(), nullptr);
+    auto before = engine::Texture2D::Create(4, 4, engine::TextureFormat::RGBA32, false);
+    auto after = engine::Texture2D::Create(4, 4, engine::TextureFormat::RGBA32, false);
+
+    engine::GameObject* bareNode = engine::GameObject::Create("bare_switch");
+    bareNode->AddComponent<engine::Image>();
+    auto* bare = bareNode->AddComponent<UIImageScrollSwitch>();
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "MeshTextureScrollSwitch material is null."), 1);
+    int done = 0;
+    bare->StartEffect(before, after, 0.5f, false, [&] { ++done; });
+    EXPECT_EQ(done, 1) << "no material: at once";
+    bare->ShowEffectWithProgress(before, after, 0.4f);
+    EXPECT_FLOAT_EQ(bare->Progress(), 0) << "no material: nothing shown";
+    engine::Destroy(bareNode);
+
+    auto template_ = engine::Material::Create(nullptr);
+    template_->SetFloat("_Progress", 0.25f);
+    auto makeSwitch = [&](const char* name, bool raw) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->SetActive(false);
+        if (raw) go->AddComponent<engine::RawImage>();
+        else go->AddComponent<engine::Image>();
+        auto* sw = go->AddComponent<UIImageScrollSwitch>();
+        sw->material = template_;
+        go->SetActive(true);
+        return sw;
+    };
+
+    struct Play {
+        bool reverse;
+        std::shared_ptr<engine::Texture> beforeSlot, afterSlot;
+        float start, end;
+    };
+    for (const Play& play : {Play{false, before, after, 0, 1}, Play{true, after, before, 1, 0}}) {
+        SCOPED_TRACE(play.reverse ? "reverse" : "forward");
+        auto* sw = makeSwitch("switch", true);
+        ASSERT_NE(sw->material, template_) << "a private copy";
+        int finished = 0;
+        sw->StartEffect(before, after, 0.5f, play.reverse, [&] { ++finished; });
+        EXPECT_EQ(sw->gameObject()->GetComponent<engine::RawImage>()->material(), sw->material);
+        EXPECT_EQ(sw->material->GetTexture("_BeforeTex"), play.beforeSlot);
+        EXPECT_EQ(sw->material->GetTexture("_AfterTex"), play.afterSlot);
+        EXPECT_FLOAT_EQ(sw->material->GetFloat("_Progress"), play.start);
+        float midway = -1;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (midway < 0 && sw->Progress() != play.start && sw->Progress() != play.end) midway = sw->Progress();
+                return finished == 1;
+            },
+            40));
+        EXPECT_GT(midway, 0) << "each step is written to the progress";
+        EXPECT_LT(midway, 1);
+        EXPECT_FLOAT_EQ(sw->material->GetFloat("_Progress"), play.end);
+        EXPECT_FLOAT_EQ(sw->Progress(), play.end);
+        EXPECT_EQ(finished, 1);
+        engine::Destroy(sw->gameObject());
+    }
+    EXPECT_FLOAT_EQ(template_->GetFloat("_Progress"), 0.25f) << "the template's stays";
+
+    auto* sw = makeSwitch("frozen", false);
+    int finished = 0;
+    sw->StartEffect(before, nullptr, 0.5f, false, [&] { ++finished; });
+    EXPECT_EQ(finished, 1) << "a missing picture: at once";
+    EXPECT_NE(sw->gameObject()->GetComponent<engine::Image>()->material(), sw->material) << "and nothing put on the picture";
+    sw->ShowEffectWithProgress(before, after, 0.4f);
+    EXPECT_EQ(sw->gameObject()->GetComponent<engine::Image>()->material(), sw->material);
+    EXPECT_EQ(sw->material->GetTexture("_BeforeTex"), before);
+    EXPECT_EQ(sw->material->GetTexture("_AfterTex"), after);
+    EXPECT_FLOAT_EQ(sw->material->GetFloat("_Progress"), 0.4f);
+    EXPECT_FLOAT_EQ(sw->Progress(), 0.4f);
+    sw->ShowEffectWithProgress(nullptr, after, 0.9f);
+    EXPECT_FLOAT_EQ(sw->Progress(), 0.4f) << "a missing picture changes nothing";
+    engine::Destroy(sw->gameObject());
+}
+
 // ---- the cafe scene, the TV, the inverted colours and the shakes
 
 class StoryCafeTest : public StoryActionTest {
