@@ -24,7 +24,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "features/audio/AudioManager.h"
+#include "features/charactermodel/AccompanyEventType.h"
 #include "features/charactermodel/Live2DAnimationControl.h"
+#include "features/charactermodel/Live2DAudioControl.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "features/charactermodel/Live2DPartsControl.h"
 #include "features/charactermodel/Live2DRender.h"
@@ -72,16 +74,29 @@ void StoryAction_PlayDialog::InitUIObjects() {
     engine::GameObject* frames = GetItem("BgTypesNode");
     if (!frames) {
         Log::LogError("can not find the BgTypesNode at uistory.");
-        return;
+    } else {
+        frames->SetActive(true);
+        engine::Transform* root = frames->transform();
+        for (int i = 0; root && i < root->childCount(); ++i) {
+            engine::GameObject* child = root->GetChild(i) ? root->GetChild(i)->gameObject() : nullptr;
+            if (!child || storyView->m_DlgBkgDict.count(child->name())) continue;
+            storyView->m_DlgBkgDict[child->name()] = Global::AddComponentIfNotExist<DialogBoxBg>(child);
+            child->SetActive(false);
+        }
     }
-    frames->SetActive(true);
-    engine::Transform* root = frames->transform();
-    for (int i = 0; root && i < root->childCount(); ++i) {
-        engine::GameObject* child = root->GetChild(i) ? root->GetChild(i)->gameObject() : nullptr;
-        if (!child || storyView->m_DlgBkgDict.count(child->name())) continue;
-        storyView->m_DlgBkgDict[child->name()] = Global::AddComponentIfNotExist<DialogBoxBg>(child);
-        child->SetActive(false);
+    // The heroine's portrait in the left layout, talking, in the make-up of the outing the story
+    // belongs to (the bag's "eventType") or her default one.
+    engine::GameObject* head = GetItem("PortraitImage");
+    storyView->m_NvzhuHead = engine::Ref<engine::GameObject>(head);
+    if (!head) return;
+    std::any eventType;
+    if (std::shared_ptr<Bundle> bag = storyView->Bag(); bag && bag->Contains("eventType")) {
+        if (const std::type_info* type = bag->GetTypeOf("eventType"); type && *type == typeid(AccompanyEventType))
+            eventType = bag->GetValue<AccompanyEventType>("eventType");
+        else
+            eventType = static_cast<AccompanyEventType>(bag->GetValue<int32_t>("eventType"));
     }
+    storyView->m_NvzhuRender = engine::Ref<Live2DRender>(Live2DRender::LoadGirlLive2D(head, true, {}, true, eventType, E_LIVE2D::HALF));
 }
 
 std::string StoryAction_PlayDialog::LayoutName() const {
@@ -235,6 +250,11 @@ void StoryAction_PlayDialog::DialogBox_FillContent() {
         flags->status = RS::Success;
         return;
     }
+    if (dlg_type == static_cast<uint32_t>(DlgType::What) && speaker_id == 1 && storyView && storyView->m_NvzhuRender &&
+        !iconMotion.empty() && iconMotion != "0") {
+        Live2DComponent* heroine = storyView->m_NvzhuRender->Live2DComp();
+        if (heroine && heroine->aniCtrl()) heroine->aniCtrl()->PlayExpression(iconMotion);
+    }
     if (dlg_type == static_cast<uint32_t>(DlgType::DLG_FREE) && storyView && storyView->m_curr()) {
         const auto& row = *storyView->m_curr();
         engine::Vector2 at = StoryActionGenerator::GetAutoFitPosition(storyView, {row.special_type_x, row.special_type_y},
@@ -296,7 +316,12 @@ void StoryAction_PlayDialog::StoryRole_PlayCharacterVoice(uint32_t assetId) {
     flags->isTalkingVoice = true;
     std::weak_ptr<Flags> weak = flags;
     audio->Play(SoundGroupType::Dialog, static_cast<int32_t>(assetId), 0, 0, nullptr,
-                OnSoundStartCallback([](int32_t, int32_t, engine::AudioSource*, std::any) {}),
+                // A role shown as a model moves its mouth with the voice.
+                OnSoundStartCallback([view = engine::Ref<StoryView>(storyView)](int32_t, int32_t, engine::AudioSource* source, std::any) {
+                    if (!view || view->roleAssetType != EAssetType::Model || !view->m_Render) return;
+                    Live2DComponent* model = view->m_Render->Live2DComp();
+                    if (model && model->audioCtrl()) model->audioCtrl()->SetAudioSource(source);
+                }),
                 OnSoundCompleteCallback([weak](int32_t, engine::AudioSource*, std::any) {
                     auto f = weak.lock();
                     if (!f) return;

@@ -241,6 +241,8 @@ void StoryView::OnDestoryGameObject() {
     UIManager::GetInstance()->Close(UIPaths::UI_STORY_REVIEW);
     if (m_Render) m_Render->ReturnToPool();
     m_Render = nullptr;
+    if (m_NvzhuRender) m_NvzhuRender->ReturnToPool();
+    m_NvzhuRender = nullptr;
     // A cafe scene the story took the player into goes with it.
     if (loadedSceneAssetId >= 1 && SceneMgr::HasInstance()) SceneMgr::GetInstance()->RemoveScene(loadedSceneAssetId);
     loadedSceneAssetId = 0;

@@ -114,6 +114,8 @@ public:
     BevTree::RunningStatus LastStatus() const { return lastStatus; }
     bool IsAutoNext() const { return autoNext; }
     bool IsPaused() const { return paused; }
+    // The parameter bag the view was opened with; none when it was opened without one.
+    std::shared_ptr<Bundle> Bag();
     StoryBehaviourTree* CurrentTree() const { return m_bevTree.get(); }
 
     bool autoNext = false;
@@ -124,6 +126,9 @@ public:
     EAssetType roleAssetType = EAssetType::None;
     // The role's model render: made on first need, kept for the story, back to the pool at close.
     engine::Ref<Live2DRender> m_Render;
+    // The heroine's portrait model in the left dialogue layout, set up with the dialogue boxes, and its node.
+    engine::Ref<Live2DRender> m_NvzhuRender;
+    engine::Ref<engine::GameObject> m_NvzhuHead;
     // What BlurBackground last asked of the background.
     bool m_BgBlurred = false;
     float m_BgBlurSize = 0;
@@ -158,7 +163,6 @@ private:
     void UpdateStep();
     void RefreshSubMenu();
     void DestroyTree();
-    std::shared_ptr<Bundle> Bag();
 
     std::shared_ptr<StoryModel> mModel;
     Row mPrev;

@@ -3,7 +3,9 @@
 // actions of a row.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "core/global/Global.h"
 #include "core/standin/StandIn.h"
 #include "core/TimerManager.h"
+#include "features/charactermodel/AccompanyEventType.h"
+#include "features/charactermodel/Live2DComponent.h"
 #include "features/charactermodel/Live2DRender.h"
 #include "features/FeatureHooks.h"
 #include "features/dating/Company_Album_CharactorListModel.h"
@@ -190,6 +194,46 @@ TEST_F(StoryRoleTest, TheSecondMotionFollowsOnlyWithIdleTwo) {
     EXPECT_EQ(role.MotionList(), (std::vector<std::string>{"wave"}));
     role.MotionName2.clear();
     EXPECT_TRUE(role.MotionList().empty());
+}
+
+TEST_F(StoryRoleTest, TheHeroinesPortraitTalksInTheLeftLayoutInHerOutingMakeUpAndGoesBackWithTheView) {
+    struct Case {
+        const char* name;
+        std::function<void(Bundle&)> fill;
+        std::optional<AccompanyEventType> expected;
+    };
+    const Case cases[] = {
+        {"no event type", [](Bundle&) {}, std::nullopt},
+        {"an outing's date event", [](Bundle& b) { b.SetValue("eventType", AccompanyEventType::DataEvent); }, AccompanyEventType::DataEvent},
+        {"a number", [](Bundle& b) { b.SetValue("eventType", int32_t{1}); }, AccompanyEventType::RoleEvent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bag = std::make_shared<Bundle>();
+        bag->SetValue("storyId", std::vector<std::string>{"P"});
+        c.fill(*bag);
+        StoryView::Show(bag);
+        view = Open<StoryView>(UIPaths::UI_STORY);
+        ASSERT_NE(view, nullptr);
+        view->Pause();
+        ASSERT_TRUE(view->m_NvzhuHead) << "the dialogue boxes were set up with the first line";
+        EXPECT_EQ(view->m_NvzhuHead->name(), "PortraitImage");
+        ASSERT_TRUE(view->m_NvzhuRender);
+        Live2DRender* heroine = view->m_NvzhuRender.get();
+        EXPECT_EQ(heroine->AssetID(), Live2DComponent::HEROINE_TALK_ASSET_ID) << "her talking model";
+        const auto* type = std::any_cast<AccompanyEventType>(&heroine->Param());
+        EXPECT_EQ(type ? std::optional(*type) : std::nullopt, c.expected);
+        // A second line of the same view sets nothing up again.
+        ActionGen::GenerateStoryAction_PlayDialog(view, nullptr, Row());
+        EXPECT_EQ(view->m_NvzhuRender.get(), heroine);
+        engine::Ref<engine::GameObject> viewObject(view->gameObject());
+        ui()->Close(UIPaths::UI_STORY);
+        ASSERT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY); }));
+        if (viewObject) engine::Destroy(viewObject.get());
+        StepUntil([] { return false; }, 2);
+        EXPECT_EQ(heroine->AssetID(), 0u) << "back to the pool with the view";
+        view = nullptr;
+    }
 }
 
 TEST_F(StoryRoleTest, WholeToHalfOfTheSameModelFadesInOverASecondAndBlursHalfToWholeTakesAThird) {
