@@ -21,9 +21,23 @@ TARGETS = {
     "src/game": "qvn_game",
 }
 
+# Files a target takes from another folder (tests/CMakeLists.txt: target_sources).
+EXTRA = {
+    "tests/ui/framework/ViewFixture.cpp": ["tests/net", "tests/script", "tests/features"],
+    "tests/net/NetFixture.cpp": ["tests/features"],
+    "tests/net/sdk/SdkFixture.cpp": ["tests/features"],
+    "tests/ui/layers/LayersFixture.cpp": ["tests/features"],
+    "tests/config/assets/AssetFixture.cpp": ["tests/ui"],
+}
+# The protocol's vector tables and its walk over every type are an object library of their own.
+VECTOR_WALK = {"tests/protocol/RecordFiller.cpp", "tests/protocol/RecordOpsTable.cpp"}
+
 def target_of(path):
-    if path.startswith("tests/protocol/vectors/"):
-        return None  # an object library compiled file by file
+    if path == "tests/protocol/vectors/RecordVectorTests.cpp":
+        return "tests/protocol"
+    if path.startswith("tests/protocol/vectors/") or path in VECTOR_WALK \
+            or re.fullmatch(r"tests/protocol/PropertyCases\d\.cpp", path):
+        return "qvn_protocol_vectors"
     if path.startswith("tests/"):
         parts = path.split("/")
         if parts[1] == "config" and len(parts) > 2 and parts[2] == "tables":
@@ -34,6 +48,10 @@ def target_of(path):
         if path.startswith(prefix + "/") and (best is None or len(prefix) > len(best[0])):
             best = (prefix, name)
     return best[1] if best else None
+
+def targets_of(path):
+    first = target_of(path)
+    return ([first] if first else []) + EXTRA.get(path, [])
 
 TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|R"(?P<d>[^(]*)\(.*?\)(?P=d)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
 
@@ -46,12 +64,19 @@ USING = re.compile(r'^\s*using\s+(\w+)\s*$')
 LAST_ID = re.compile(r'(\w+)\s*(?:\[[^\]]*\]\s*)*$')
 SKIP = {"return", "if", "while", "for", "switch", "operator", "namespace", "extern", "typedef",
         "static_assert", "using", "case", "default", "public", "private", "protected"}
+# gtest finds its printers by this name; overloads for different types do not collide.
+SHARED = {"PrintTo"}
 
 def local_names(text):
-    """Names defined at the top level of anonymous namespaces, and static names at namespace scope."""
-    names = set()
-    depth = 0
-    # Stack of (kind, depth at which its body starts): kind "anon", "ns" or "other".
+    """The names a file defines for itself, each with the named namespaces around it.
+
+    File-local are: what stands at the top level of an anonymous namespace, static names, and at
+    any namespace scope of a source file the const and constexpr variables (internal linkage), the
+    types, aliases and the enumerators of plain enums (no other file sees them, yet a batch does).
+    Anonymous namespaces do not count in the path: their names meet those of the namespace around
+    them ("reference is ambiguous")."""
+    names = Names()
+    # Stack of (kind, name): kind "anon", "ns", "enum" or "other".
     stack = []
     i = 0
     n = len(text)
@@ -60,50 +85,84 @@ def local_names(text):
         c = text[i]
         if c == "{":
             head = text[stmt_start:i]
-            in_ns_scope = all(k != "other" for k, _ in stack)
+            in_ns_scope = all(k in ("anon", "ns") for k, _ in stack)
             m_ns = re.search(r'\bnamespace\s*([\w:]*)\s*$', head)
-            kind = "other"
+            kind, label = "other", ""
             if m_ns and in_ns_scope:
                 kind = "anon" if m_ns.group(1) == "" else "ns"
+                label = m_ns.group(1)
             elif in_ns_scope:
-                record(head, any(k == "anon" for k, _ in stack), names)
-            stack.append((kind, depth))
-            depth += 1
+                record(head, scope(stack), any(k == "anon" for k, _ in stack), names)
+                if re.search(r'\benum\b(?!\s+(?:class|struct)\b)[^=]*$', clean(head)) \
+                        and not re.search(r'\(', clean(head)):
+                    kind = "enum"
+            stack.append((kind, label))
             stmt_start = i + 1
         elif c == "}":
-            depth -= 1
             if stack:
-                stack.pop()
+                kind, _ = stack.pop()
+                if kind == "enum" and all(k in ("anon", "ns") for k, _ in stack):
+                    enumerators(text[stmt_start:i], scope(stack), names)
             stmt_start = i + 1
         elif c == ";":
-            if all(k != "other" for k, _ in stack):
-                record(text[stmt_start:i], any(k == "anon" for k, _ in stack), names, statement=True)
+            if all(k in ("anon", "ns") for k, _ in stack):
+                record(text[stmt_start:i], scope(stack), any(k == "anon" for k, _ in stack), names,
+                       statement=True)
+            stmt_start = i + 1
+        elif c == "," and stack and stack[-1][0] == "enum":
+            enumerators(text[stmt_start:i], scope(stack[:-1]), names)
             stmt_start = i + 1
         i += 1
     return names
 
-def record(head, anon, names, statement=False):
+class Names(set):
+    """The file's names; aliases also keep the type they stand for."""
+    def __init__(self):
+        super().__init__()
+        self.aliases = {}
+
+def scope(stack):
+    return "::".join(label for kind, label in stack if kind == "ns")
+
+def clean(head):
     head = re.sub(r'#[^\n]*', '', head).strip()
+    return re.sub(r'^template\s*<.*?>\s*', '', head, flags=re.S)
+
+def enumerators(part, where, names):
+    m = re.match(r'\s*(\w+)', clean(part))
+    if m:
+        names.add((where, m.group(1)))
+
+def record(head, where, anon, names, statement=False):
+    aliases = names.aliases
+    head = clean(head)
     if not head:
         return
-    head = re.sub(r'^template\s*<.*?>\s*', '', head, flags=re.S)
     is_static = re.match(r'^(?:inline\s+|constexpr\s+|const\s+)*static\b', head) is not None
-    if not (anon or is_static):
-        return
-    if head.startswith("using namespace") or head.startswith("namespace"):
+    decl = head.split("=")[0]
+    if head.startswith("using namespace") or head.startswith("namespace") or head.startswith("extern"):
         return
     if head.startswith("using") and "=" not in head:
         return  # a using-declaration names what is declared elsewhere
-    m = USING.match(head.split("=")[0]) if head.startswith("using") else None
+    m = USING.match(decl) if head.startswith("using") else None
     if m:
-        names.add(m.group(1))
+        # An alias may be declared again for the same type: only its text tells them apart.
+        aliases[(where, m.group(1))] = " ".join(head.split("=", 1)[1].split())
+        names.add((where, m.group(1)))
         return
-    k = KEYWORDED.search(head.split("=")[0].split("(")[0] if not statement else head.split("=")[0])
-    if k and "(" not in head.split("=")[0]:
+    if head.startswith("typedef"):
+        m = LAST_ID.search(head)
+        if m:
+            names.add((where, m.group(1)))
+        return
+    k = KEYWORDED.search(decl.split("(")[0] if not statement else decl)
+    if k and "(" not in decl:
         if statement and re.search(r'\}\s*\w', head):
             return
-        # A forward declaration of a struct is not a definition; a variable of struct type is.
-        names.add(k.group(1))
+        if statement and re.fullmatch(r'(?:struct|class|union|enum(?:\s+class|\s+struct)?)\s+\w+(?:\s*:\s*[\w:]+)?',
+                                      head):
+            return  # a forward declaration defines nothing
+        names.add((where, k.group(1)))
         return
     # Function or variable: the identifier before the first '(' (function) or '=' / '{' (variable).
     cut = len(head)
@@ -119,32 +178,45 @@ def record(head, anon, names, statement=False):
         return
     if re.fullmatch(r"[A-Z0-9_]+", name) and cut == head.find("("):
         return  # a macro's use (TEST_F and the like)
-    if statement and "(" in head[:len(head)] and cut == head.find("("):
+    if statement and cut == head.find("("):
         return  # a declaration without a body
-    names.add(name)
+    is_function = cut == head.find("(")
+    # Outside an anonymous namespace a name is the file's own if static, or a const variable.
+    internal = is_static or (not is_function and re.search(r'\b(?:const|constexpr)\b', head[:cut])
+                             and not re.search(r'\b(?:inline|extern)\b', head[:cut]))
+    if not (anon or internal):
+        return
+    if name in SHARED:
+        return
+    names.add((where, name))
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     by_target = defaultdict(lambda: defaultdict(list))
+    alias_of = defaultdict(set)
     for top in ("src", "tests"):
         for dirpath, _, files in os.walk(os.path.join(root, top)):
             for f in files:
                 if not f.endswith(".cpp"):
                     continue
                 rel = os.path.relpath(os.path.join(dirpath, f), root)
-                target = target_of(rel)
-                if not target:
+                targets = targets_of(rel)
+                if not targets:
                     continue
                 with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as fh:
                     text = strip(fh.read())
-                for name in local_names(text):
-                    by_target[target][name].append(rel)
+                names = local_names(text)
+                for key in names:
+                    for target in targets:
+                        by_target[target][key].append(rel)
+                        alias_of[(target, key)].add(names.aliases.get(key, rel))
     found = 0
     for target in sorted(by_target):
-        for name, files in sorted(by_target[target].items()):
-            if len(files) > 1:
+        for (where, name), files in sorted(by_target[target].items(), key=lambda kv: (kv[0][1], kv[0][0])):
+            if len(files) > 1 and len(alias_of[(target, (where, name))]) > 1:
                 found += 1
-                print(f"{target}: {name}: {' '.join(sorted(files))}")
+                shown = name if where in ("", "client") else f"{where}::{name}"
+                print(f"{target}: {shown}: {' '.join(sorted(files))}")
     return 1 if found else 0
 
 if __name__ == "__main__":
