@@ -4,7 +4,8 @@
 Targets compile in unity batches (cmake/Layers.cmake): files are concatenated a batch at a time,
 so two files of a target that each define a helper of the same name in an anonymous namespace,
 or a static one, collide as soon as a batch holds both. Batches shift as files come and go, so
-every such pair is a fault waiting; this lists them all.
+every such pair is a fault waiting; this lists them all. Names in different named namespaces do
+not meet, nor two aliases for the same type, nor gtest's PrintTo overloads.
 
 usage: tools/unity_names.py [repo root]   (exit status 1 when a pair exists)
 """
@@ -217,6 +218,9 @@ def main():
                 found += 1
                 shown = name if where in ("", "client") else f"{where}::{name}"
                 print(f"{target}: {shown}: {' '.join(sorted(files))}")
+    if found:
+        print(f"{found} local names are defined by more than one file of a target: give each file's "
+              "helper a name of its own (docs/build.md, Unity builds)", file=sys.stderr)
     return 1 if found else 0
 
 if __name__ == "__main__":
