@@ -60,7 +60,8 @@ def strip(text):
     return TOKEN.sub(lambda m: "\n" * m.group(0).count("\n") if m.group(0).startswith("/") else '""', text)
 
 DECL = re.compile(r'(?:^|[;{}])\s*(?:template\s*<[^;{}]*>\s*)?(?P<body>[^;{}]*?)(?P<end>[;{=(])', re.S)
-KEYWORDED = re.compile(r'\b(?:struct|class|union|enum(?:\s+class|\s+struct)?)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?::[^{;]*)?$')
+# "struct Outer::Inner {" defines a member of Outer, not a name of the file: no "::" after the name.
+KEYWORDED = re.compile(r'\b(?:struct|class|union|enum(?:\s+class|\s+struct)?)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?:final\s*)?(?::(?!:)[^{;]*)?$')
 USING = re.compile(r'^\s*using\s+(\w+)\s*$')
 LAST_ID = re.compile(r'(\w+)\s*(?:\[[^\]]*\]\s*)*$')
 SKIP = {"return", "if", "while", "for", "switch", "operator", "namespace", "extern", "typedef",
@@ -177,6 +178,8 @@ def record(head, where, anon, names, statement=False):
     name = m.group(1)
     if name in SKIP or name.isdigit():
         return
+    if head[:m.start()].rstrip().endswith("::"):
+        return  # the out-of-line definition of a member (const std::string Foo::NAME = ...)
     if re.fullmatch(r"[A-Z0-9_]+", name) and cut == head.find("("):
         return  # a macro's use (TEST_F and the like)
     if statement and cut == head.find("("):
