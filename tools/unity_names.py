@@ -5,7 +5,8 @@ Targets compile in unity batches (cmake/Layers.cmake): files are concatenated a 
 so two files of a target that each define a helper of the same name in an anonymous namespace,
 or a static one, collide as soon as a batch holds both. Batches shift as files come and go, so
 every such pair is a fault waiting; this lists them all. Names in different named namespaces do
-not meet, nor two aliases for the same type, nor gtest's PrintTo overloads.
+not meet, nor two aliases for the same type, nor gtest's PrintTo overloads. A file's name also
+meets what a header declares that the target's other files include and the file itself does not.
 
 usage: tools/unity_names.py [repo root]   (exit status 1 when a pair exists)
 """
@@ -69,14 +70,15 @@ SKIP = {"return", "if", "while", "for", "switch", "operator", "namespace", "exte
 # gtest finds its printers by this name; overloads for different types do not collide.
 SHARED = {"PrintTo"}
 
-def local_names(text):
+def local_names(text, header=False):
     """The names a file defines for itself, each with the named namespaces around it.
 
     File-local are: what stands at the top level of an anonymous namespace, static names, and at
     any namespace scope of a source file the const and constexpr variables (internal linkage), the
     types, aliases and the enumerators of plain enums (no other file sees them, yet a batch does).
     Anonymous namespaces do not count in the path: their names meet those of the namespace around
-    them ("reference is ambiguous")."""
+    them ("reference is ambiguous"). With header=True every name a header declares at namespace
+    scope counts: all of them reach the files after it in a batch."""
     names = Names()
     # Stack of (kind, name): kind "anon", "ns", "enum" or "other".
     stack = []
@@ -94,7 +96,7 @@ def local_names(text):
                 kind = "anon" if m_ns.group(1) == "" else "ns"
                 label = m_ns.group(1)
             elif in_ns_scope:
-                record(head, scope(stack), any(k == "anon" for k, _ in stack), names)
+                record(head, scope(stack), header or any(k == "anon" for k, _ in stack), names)
                 if re.search(r'\benum\b(?!\s+(?:class|struct)\b)[^=]*$', clean(head)) \
                         and not re.search(r'\(', clean(head)):
                     kind = "enum"
@@ -108,8 +110,8 @@ def local_names(text):
             stmt_start = i + 1
         elif c == ";":
             if all(k in ("anon", "ns") for k, _ in stack):
-                record(text[stmt_start:i], scope(stack), any(k == "anon" for k, _ in stack), names,
-                       statement=True)
+                record(text[stmt_start:i], scope(stack), header or any(k == "anon" for k, _ in stack), names,
+                       statement=not header)
             stmt_start = i + 1
         elif c == "," and stack and stack[-1][0] == "enum":
             enumerators(text[stmt_start:i], scope(stack[:-1]), names)
@@ -194,9 +196,28 @@ def record(head, where, anon, names, statement=False):
         return
     names.add((where, name))
 
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+def includes(root, rel, cache):
+    """The project headers a file includes, directly or through other headers."""
+    if rel in cache:
+        return cache[rel]
+    cache[rel] = found = set()
+    with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as fh:
+        text = fh.read()
+    for inc in INCLUDE.findall(text):
+        for base in ("src", "tests", os.path.dirname(rel)):
+            path = os.path.normpath(os.path.join(base, inc))
+            if os.path.isfile(os.path.join(root, path)):
+                found.add(path)
+                found |= includes(root, path, cache)
+                break
+    return found
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     by_target = defaultdict(lambda: defaultdict(list))
+    header_pairs = []
     alias_of = defaultdict(set)
     for top in ("src", "tests"):
         for dirpath, _, files in os.walk(os.path.join(root, top)):
@@ -214,7 +235,35 @@ def main():
                     for target in targets:
                         by_target[target][key].append(rel)
                         alias_of[(target, key)].add(names.aliases.get(key, rel))
+    # A header that one file of a target includes reaches the files after it in a batch: a
+    # file's own name must not meet a name the header declares unless the file sees both anyway.
+    cache = {}
+    header_names = {}
+    files_of = defaultdict(set)
+    for target, keys in by_target.items():
+        for files in keys.values():
+            files_of[target].update(files)
+    for target in sorted(files_of):
+        reached = set()
+        for rel in files_of[target]:
+            reached |= includes(root, rel, cache)
+        declared = defaultdict(set)
+        for header in reached:
+            if header not in header_names:
+                with open(os.path.join(root, header), encoding="utf-8", errors="replace") as fh:
+                    header_names[header] = local_names(strip(fh.read()), header=True)
+            for key in header_names[header]:
+                declared[key].add(header)
+        for key, files in by_target[target].items():
+            for rel in files:
+                unseen = sorted(h for h in declared.get(key, ()) if h not in includes(root, rel, cache))
+                if unseen:
+                    header_pairs.append((target, key, rel, unseen[0]))
     found = 0
+    for target, (where, name), rel, header in sorted(header_pairs):
+        found += 1
+        shown = name if where in ("", "client") else f"{where}::{name}"
+        print(f"{target}: {shown}: {rel} (and {header}, which the target's other files include)")
     for target in sorted(by_target):
         for (where, name), files in sorted(by_target[target].items(), key=lambda kv: (kv[0][1], kv[0][0])):
             if len(files) > 1 and len(alias_of[(target, (where, name))]) > 1:
@@ -222,7 +271,7 @@ def main():
                 shown = name if where in ("", "client") else f"{where}::{name}"
                 print(f"{target}: {shown}: {' '.join(sorted(files))}")
     if found:
-        print(f"{found} local names are defined by more than one file of a target: give each file's "
+        print(f"{found} local names meet another file's or header's in a target: give each file's "
               "helper a name of its own (docs/build.md, Unity builds)", file=sys.stderr)
     return 1 if found else 0
 
