@@ -133,7 +133,7 @@ def clean(head):
     return re.sub(r'^template\s*<.*?>\s*', '', head, flags=re.S)
 
 def enumerators(part, where, names):
-    m = re.match(r'\s*(\w+)', clean(part))
+    m = re.fullmatch(r'\s*([A-Za-z_]\w*)\s*(?:=.*)?', clean(part), re.S)  # not a piece of "= F(1, 2)"
     if m:
         names.add((where, m.group(1)))
 
