@@ -17,7 +17,7 @@ using namespace client;
 
 // A listener whose methods are the callbacks, so that removal by a newly made callback of the
 // same object and method can be shown.
-struct Listener {
+struct TimerManagerListener {
     std::vector<std::string>* log;
     std::string name;
     void Fired() { log->push_back(name); }
@@ -79,22 +79,22 @@ TEST_F(TimerTest, LocalTimersRunBeforeTheOneShotOfTheSameFrame) {
 }
 
 TEST_F(TimerTest, ObjectCallbackGetsItsParam) {
-    Listener l{&log, "obj"};
-    tm->AddTimer(0.1f, std::any(std::string("p")), DelegateUtils::ObjectDelegate::Method(&l, &Listener::FiredWith),
+    TimerManagerListener l{&log, "obj"};
+    tm->AddTimer(0.1f, std::any(std::string("p")), DelegateUtils::ObjectDelegate::Method(&l, &TimerManagerListener::FiredWith),
                  nullptr);
     Frame(0.2f);
     EXPECT_EQ(log, (std::vector<std::string>{"obj:p"}));
 }
 
 TEST_F(TimerTest, RemoveByNewlyMadeCallbackOfSameMethodRemovesEveryUseAndOnlyThatForm) {
-    Listener a{&log, "a"}, b{&log, "b"};
-    tm->AddTimer(0.1f, DelegateUtils::VoidDelegate::Method(&a, &Listener::Fired), nullptr);
-    tm->AddTimer(0.2f, DelegateUtils::VoidDelegate::Method(&a, &Listener::Fired), nullptr);
-    tm->AddTimer(0.1f, DelegateUtils::VoidDelegate::Method(&b, &Listener::Fired), nullptr);
-    tm->AddTimer(0.1f, std::any(std::string("x")), DelegateUtils::ObjectDelegate::Method(&a, &Listener::FiredWith),
+    TimerManagerListener a{&log, "a"}, b{&log, "b"};
+    tm->AddTimer(0.1f, DelegateUtils::VoidDelegate::Method(&a, &TimerManagerListener::Fired), nullptr);
+    tm->AddTimer(0.2f, DelegateUtils::VoidDelegate::Method(&a, &TimerManagerListener::Fired), nullptr);
+    tm->AddTimer(0.1f, DelegateUtils::VoidDelegate::Method(&b, &TimerManagerListener::Fired), nullptr);
+    tm->AddTimer(0.1f, std::any(std::string("x")), DelegateUtils::ObjectDelegate::Method(&a, &TimerManagerListener::FiredWith),
                  nullptr);
     // Also leaves the object-callback timer of the same listener.
-    tm->RemoveTimer(DelegateUtils::VoidDelegate::Method(&a, &Listener::Fired));
+    tm->RemoveTimer(DelegateUtils::VoidDelegate::Method(&a, &TimerManagerListener::Fired));
     for (int i = 0; i < 5; ++i) Frame(0.3f);
     EXPECT_EQ(log, (std::vector<std::string>{"b", "a:x"}));
 }
@@ -159,13 +159,13 @@ TEST_F(TimerTest, CallbacksMayAddAndRemoveTimers) {
     again = DelegateUtils::VoidDelegate([&] {
         if (++repeats < 3) tm->AddTimer(0.1f, again, nullptr);
     });
-    Listener victim{&log, "victim"};
+    TimerManagerListener victim{&log, "victim"};
     tm->AddTimer(0.1f, again, nullptr);
     tm->AddTimer(0.05f, DelegateUtils::VoidDelegate([&] {
-                     tm->RemoveTimer(DelegateUtils::VoidDelegate::Method(&victim, &Listener::Fired));
+                     tm->RemoveTimer(DelegateUtils::VoidDelegate::Method(&victim, &TimerManagerListener::Fired));
                  }),
                  nullptr);
-    tm->AddTimer(1.0f, DelegateUtils::VoidDelegate::Method(&victim, &Listener::Fired), nullptr);
+    tm->AddTimer(1.0f, DelegateUtils::VoidDelegate::Method(&victim, &TimerManagerListener::Fired), nullptr);
     int lateTicks = 0;
     tm->AddTimer(5.0f, Push("long"), DelegateUtils::ObjectDelegate([&](std::any) {
                      if (lateTicks++ == 0)

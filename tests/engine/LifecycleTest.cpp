@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<std::string> gCalls;
+std::vector<std::string> gLifecycleCalls;
 
 class Recorder : public engine::Behaviour {
 public:
@@ -20,19 +20,19 @@ public:
 
 protected:
     void Awake() override {
-        gCalls.push_back(mTag + ".Awake");
+        gLifecycleCalls.push_back(mTag + ".Awake");
         if (onAwake) onAwake(this);
     }
-    void OnEnable() override { gCalls.push_back(mTag + ".OnEnable"); }
-    void Start() override { gCalls.push_back(mTag + ".Start"); }
+    void OnEnable() override { gLifecycleCalls.push_back(mTag + ".OnEnable"); }
+    void Start() override { gLifecycleCalls.push_back(mTag + ".Start"); }
     void Update() override {
-        gCalls.push_back(mTag + ".Update");
+        gLifecycleCalls.push_back(mTag + ".Update");
         if (onUpdate) onUpdate(this);
     }
-    void LateUpdate() override { gCalls.push_back(mTag + ".LateUpdate"); }
-    void OnDisable() override { gCalls.push_back(mTag + ".OnDisable"); }
-    void OnDestroy() override { gCalls.push_back(mTag + ".OnDestroy"); }
-    void OnApplicationQuit() override { gCalls.push_back(mTag + ".Quit"); }
+    void LateUpdate() override { gLifecycleCalls.push_back(mTag + ".LateUpdate"); }
+    void OnDisable() override { gLifecycleCalls.push_back(mTag + ".OnDisable"); }
+    void OnDestroy() override { gLifecycleCalls.push_back(mTag + ".OnDestroy"); }
+    void OnApplicationQuit() override { gLifecycleCalls.push_back(mTag + ".Quit"); }
 
 private:
     std::string mTag;
@@ -42,11 +42,11 @@ class Lifecycle : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        gCalls.clear();
+        gLifecycleCalls.clear();
     }
     std::vector<std::string> Take() {
-        auto c = gCalls;
-        gCalls.clear();
+        auto c = gLifecycleCalls;
+        gLifecycleCalls.clear();
         return c;
     }
 };

@@ -15,11 +15,11 @@ using engine::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
 
-void ExpectNear(Vector2 a, Vector2 b, float eps = 1e-3f) {
+void RectTransformExpectNear(Vector2 a, Vector2 b, float eps = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, eps);
     EXPECT_NEAR(a.y, b.y, eps);
 }
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
+void RectTransformExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, eps);
     EXPECT_NEAR(a.y, b.y, eps);
     EXPECT_NEAR(a.z, b.z, eps);
@@ -61,13 +61,13 @@ TEST_F(RectMaths, AnchorsMeetingAtAPoint) {
     r->SetAnchoredPosition({-30, -15});
     ExpectRect(r->rect(), {-20, -10, 40, 20});
     // The corner is at (200, 100) in the panel; the pivot sits 30 left and 15 below it.
-    ExpectNear(r->localPosition(), {170, 85, 0});
+    RectTransformExpectNear(r->localPosition(), {170, 85, 0});
     // Moving the panel's rectangle moves the badge with its corner.
     panel->SetSizeDelta({600, 200});
-    ExpectNear(r->localPosition(), {270, 85, 0});
+    RectTransformExpectNear(r->localPosition(), {270, 85, 0});
     // Setting the local position gives back the anchored position.
     r->SetLocalPosition({0, 0, 0});
-    ExpectNear(r->anchoredPosition(), {-300, -100});
+    RectTransformExpectNear(r->anchoredPosition(), {-300, -100});
 }
 
 TEST_F(RectMaths, StretchedAnchorsFollowTheParent) {
@@ -78,15 +78,15 @@ TEST_F(RectMaths, StretchedAnchorsFollowTheParent) {
     r->SetSizeDelta({-20, -20});
     r->SetAnchoredPosition({0, 0});
     ExpectRect(r->rect(), {-190, -90, 380, 180});
-    ExpectNear(r->offsetMin(), {10, 10});
-    ExpectNear(r->offsetMax(), {-10, -10});
+    RectTransformExpectNear(r->offsetMin(), {10, 10});
+    RectTransformExpectNear(r->offsetMax(), {-10, -10});
     panel->SetSizeDelta({100, 50});
     ExpectRect(r->rect(), {-40, -15, 80, 30});
 
     // Offsets move one edge only.
     r->SetOffsetMin({20, 5});
-    ExpectNear(r->offsetMin(), {20, 5});
-    ExpectNear(r->offsetMax(), {-10, -10});
+    RectTransformExpectNear(r->offsetMin(), {20, 5});
+    RectTransformExpectNear(r->offsetMax(), {-10, -10});
     ExpectRect(r->rect(), {-35, -17.5f, 70, 35});
 
     // Stretched along x only: the size keeps the anchors when set.
@@ -95,7 +95,7 @@ TEST_F(RectMaths, StretchedAnchorsFollowTheParent) {
     bar->SetAnchorMax({1, 0.5f});
     bar->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 60);
     bar->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 8);
-    ExpectNear(bar->sizeDelta(), {-40, 8});
+    RectTransformExpectNear(bar->sizeDelta(), {-40, 8});
     ExpectRect(bar->rect(), {-30, -4, 60, 8});
 }
 
@@ -104,16 +104,16 @@ TEST_F(RectMaths, PivotPlacesTheRectangleAroundTheAnchoredPosition) {
     r->SetSizeDelta({100, 40});
     r->SetPivot({0, 1});  // upper left corner
     ExpectRect(r->rect(), {0, -40, 100, 40});
-    ExpectNear(r->localPosition(), {0, 0, 0});
+    RectTransformExpectNear(r->localPosition(), {0, 0, 0});
     // Stretched anchors: the reference point lies between the anchors as the pivot does.
     r->SetAnchorMin({0, 0});
     r->SetAnchorMax({1, 1});
     r->SetSizeDelta({0, 0});
-    ExpectNear(r->localPosition(), {-200, 100, 0});  // the panel's upper left corner
+    RectTransformExpectNear(r->localPosition(), {-200, 100, 0});  // the panel's upper left corner
     Vector3 corners[4];
     r->GetWorldCorners(corners);
-    ExpectNear(corners[0], {-200, -100, 0});
-    ExpectNear(corners[2], {200, 100, 0});
+    RectTransformExpectNear(corners[0], {-200, -100, 0});
+    RectTransformExpectNear(corners[2], {200, 100, 0});
 }
 
 TEST_F(RectMaths, InsetAndSizeFromAParentEdge) {
@@ -134,8 +134,8 @@ TEST_F(RectMaths, InsetAndSizeFromAParentEdge) {
         r->SetSizeDelta({100, 100});
         r->SetPivot({0.25f, 0.75f});
         r->SetInsetAndSizeFromParentEdge(c.edge, c.inset, c.size);
-        ExpectNear(r->anchorMin(), c.anchor);
-        ExpectNear(r->anchorMax(), c.anchor);
+        RectTransformExpectNear(r->anchorMin(), c.anchor);
+        RectTransformExpectNear(r->anchorMax(), c.anchor);
         Rect own = r->rect();
         Vector3 p = r->localPosition();
         ExpectRect({p.x + own.x, p.y + own.y, own.width, own.height}, c.inPanel);
@@ -163,30 +163,30 @@ TEST_F(RectMaths, ScreenPointToLocalPointThroughAnOrthographicCamera) {
     Vector2 local;
     // The screen's centre is the canvas's centre: (-100, -200) in the panel.
     ASSERT_TRUE(engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(panel, {540, 960}, cam, local));
-    ExpectNear(local, {-100, -200});
+    RectTransformExpectNear(local, {-100, -200});
     ASSERT_TRUE(engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(panel, {740, 1260}, cam, local));
-    ExpectNear(local, {100, 100});
+    RectTransformExpectNear(local, {100, 100});
     EXPECT_TRUE(engine::RectTransformUtility::RectangleContainsScreenPoint(panel, {740, 1250}, cam));
     EXPECT_FALSE(engine::RectTransformUtility::RectangleContainsScreenPoint(panel, {540, 960}, cam));
 
     // And back: the panel's upper right corner on screen.
     Vector3 corners[4];
     panel->GetWorldCorners(corners);
-    ExpectNear(engine::RectTransformUtility::WorldToScreenPoint(cam, corners[2]), {840, 1260});
-    ExpectNear(cam->WorldToScreenPoint(corners[2]), {840, 1260, 10});
+    RectTransformExpectNear(engine::RectTransformUtility::WorldToScreenPoint(cam, corners[2]), {840, 1260});
+    RectTransformExpectNear(cam->WorldToScreenPoint(corners[2]), {840, 1260, 10});
 
     // A viewport on the right half of the screen halves the pixels per unit across.
     cam->SetRect({0.5f, 0, 0.5f, 1});
-    ExpectNear(cam->WorldToScreenPoint({0, 0, 10}), {810, 960, 10});
+    RectTransformExpectNear(cam->WorldToScreenPoint({0, 0, 10}), {810, 960, 10});
     ASSERT_TRUE(engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(canvas, {810, 960}, cam, local));
-    ExpectNear(local, {0, 0});
+    RectTransformExpectNear(local, {0, 0});
 
     // Without a camera the canvas's units are screen pixels.
     RectTransform* overlay = GameObject::Create("Overlay")->AddComponent<RectTransform>();
     overlay->SetSizeDelta({1080, 1920});
     overlay->SetPosition({540, 960, 0});
     ASSERT_TRUE(engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(overlay, {0, 0}, nullptr, local));
-    ExpectNear(local, {-540, -960});
+    RectTransformExpectNear(local, {-540, -960});
 }
 
 TEST_F(RectMaths, PerspectiveCameraAndRotatedCamera) {
@@ -195,11 +195,11 @@ TEST_F(RectMaths, PerspectiveCameraAndRotatedCamera) {
     auto* cam = camGo->AddComponent<engine::Camera>();
     cam->SetFieldOfView(90);
     // 10 units away, half the view is 10 units high and 20 wide.
-    ExpectNear(cam->WorldToScreenPoint({20, 10, 10}), {200, 100, 10});
-    ExpectNear(cam->ScreenToWorldPoint({0, 0, 10}), {-20, -10, 10});
+    RectTransformExpectNear(cam->WorldToScreenPoint({20, 10, 10}), {200, 100, 10});
+    RectTransformExpectNear(cam->ScreenToWorldPoint({0, 0, 10}), {-20, -10, 10});
     // Turned to look along +x: a point ahead is at the centre.
     camGo->transform()->SetLocalEulerAngles({0, 90, 0});
-    ExpectNear(cam->WorldToScreenPoint({5, 0, 0}), {100, 50, 5});
+    RectTransformExpectNear(cam->WorldToScreenPoint({5, 0, 0}), {100, 50, 5});
     EXPECT_EQ(engine::Camera::main(), nullptr) << "not tagged";
 }
 

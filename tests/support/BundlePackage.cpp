@@ -27,7 +27,7 @@ std::string Quote(const std::string& s) {
     return out + "\"";
 }
 
-void Varint(std::string& out, uint64_t v) {
+void AppendVarint(std::string& out, uint64_t v) {
     while (v >= 0x80) {
         out += static_cast<char>((v & 0x7f) | 0x80);
         v >>= 7;
@@ -37,8 +37,8 @@ void Varint(std::string& out, uint64_t v) {
 
 void Text(std::string& out, int field, const std::string& text) {
     if (text.empty()) return;
-    Varint(out, static_cast<uint64_t>(field) << 3 | 2);
-    Varint(out, text.size());
+    AppendVarint(out, static_cast<uint64_t>(field) << 3 | 2);
+    AppendVarint(out, text.size());
     out += text;
 }
 
@@ -46,14 +46,14 @@ void Text(std::string& out, int field, const std::string& text) {
 std::string EncodeDefinition(int id, const std::string& asset, const std::string& bundle) {
     std::string body;
     if (id != 0) {
-        Varint(body, 1 << 3);
-        Varint(body, static_cast<uint64_t>(static_cast<int64_t>(id)));
+        AppendVarint(body, 1 << 3);
+        AppendVarint(body, static_cast<uint64_t>(static_cast<int64_t>(id)));
     }
     Text(body, 6, asset);
     Text(body, 7, bundle);
     std::string out;
-    Varint(out, 1 << 3 | 2);
-    Varint(out, body.size());
+    AppendVarint(out, 1 << 3 | 2);
+    AppendVarint(out, body.size());
     return out + body;
 }
 

@@ -14,7 +14,7 @@ namespace client {
 namespace {
 
 template <class D>
-bool BoundToReceiver(const D& d) {
+bool SceneMgrBoundToReceiver(const D& d) {
     for (const auto& c : d.callables())
         if (c.IsCallable() && !(c.key.kind && !c.key.object)) return true;
     return false;
@@ -39,7 +39,7 @@ void SceneMgr::Final() { HOTFIX_VOID(SceneMgr, Final, 0); }
 void SceneMgr::LoadScene(int32_t sceneId, LoadedSceneCallback callback) {
     HOTFIX_VOID(SceneMgr, LoadScene, 0, sceneId, callback);
     if (sceneId <= 0) {
-        if (BoundToReceiver(callback)) Global::SafelyInvoke(callback, std::string(), true);
+        if (SceneMgrBoundToReceiver(callback)) Global::SafelyInvoke(callback, std::string(), true);
         return;
     }
     ResourceManager* resources = ResourceManager::GetInstance();
@@ -82,7 +82,7 @@ void SceneMgr::OnSceneLoaded(int32_t sceneId, LoadedSceneCallback callback, std:
         }
         engine::SceneManager::SetActiveScene(scene);
     }
-    if (BoundToReceiver(callback)) Global::SafelyInvoke(callback, assetPath, success);
+    if (SceneMgrBoundToReceiver(callback)) Global::SafelyInvoke(callback, assetPath, success);
     CallFunction(sceneId, success);
 }
 
@@ -96,7 +96,7 @@ void SceneMgr::CallFunction(int32_t sceneId, bool flag) {
     m_TempList = m_ScenLoadedCallbacks;
     std::vector<SceneChangeDelegate> listeners = m_TempList;
     for (const SceneChangeDelegate& l : listeners)
-        if (BoundToReceiver(l)) Global::SafelyInvoke(l, param);
+        if (SceneMgrBoundToReceiver(l)) Global::SafelyInvoke(l, param);
 }
 
 engine::GameObject* SceneMgr::GetSceneRoot(const std::string& sceneName) {

@@ -9,7 +9,7 @@ namespace client {
 namespace {
 
 // "true" in any case; anything else is false.
-bool ReadBool(const std::string& text) {
+bool PackageInfoReadBool(const std::string& text) {
     return strings::Lower(text) == "true";
 }
 
@@ -23,8 +23,8 @@ bool PackageInfo::Init(pugi::xml_node node) {
     auto text = [&node](const char* name) { return std::string(node.attribute(name).as_string()); };
     channelName = text("channel_name");
     mServerMark = Global::ToInt(text("server_mark"));
-    mIsAllowPay = ReadBool(text("allow_pay"));
-    mIsShowLogout = ReadBool(text("show_logout"));
+    mIsAllowPay = PackageInfoReadBool(text("allow_pay"));
+    mIsShowLogout = PackageInfoReadBool(text("show_logout"));
     mUpgradeAppAddress = text("address");
     return true;
 }

@@ -9,7 +9,7 @@ namespace client {
 
 namespace {
 
-std::string Trim(const std::string& s) {
+std::string PackageSettingTrim(const std::string& s) {
     const char* blanks = " \t\r\n";
     size_t b = s.find_first_not_of(blanks);
     if (b == std::string::npos) return "";
@@ -36,7 +36,7 @@ void PackageSetting::Parse(const std::string& text) {
     while (std::getline(in, line)) {
         size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
-        if (Trim(line.substr(0, eq)) == "cdnServerListFileName") cdnServerListFileName = Trim(line.substr(eq + 1));
+        if (PackageSettingTrim(line.substr(0, eq)) == "cdnServerListFileName") cdnServerListFileName = PackageSettingTrim(line.substr(eq + 1));
     }
 }
 

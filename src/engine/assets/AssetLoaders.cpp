@@ -198,7 +198,7 @@ std::shared_ptr<Texture2D> TextureFrom(Reader& r, const std::string& name) {
     return tex;
 }
 
-std::string StemOf(const std::string& file) { return std::filesystem::path(file).stem().string(); }
+std::string AssetLoadersStemOf(const std::string& file) { return std::filesystem::path(file).stem().string(); }
 
 // What a file of an entry is: a description, a PNG, a RIFF file (a WAVE sound), or none of them.
 enum class Format { Description, Png, Riff, Other, Missing };
@@ -224,19 +224,19 @@ AssetStore::Loader FileLoader(AssetKind kind, Make make) {
             case Format::Other: return std::make_shared<AssetFile>(kind, entry.file);
             case Format::Riff:
                 if (kind != AssetKind::AudioClip) return std::make_shared<AssetFile>(kind, entry.file);
-                return AudioClip::FromWave(StemOf(entry.file), bytes, label);
+                return AudioClip::FromWave(AssetLoadersStemOf(entry.file), bytes, label);
             case Format::Png: {
                 if (kind != AssetKind::Texture && kind != AssetKind::Sprite) return std::make_shared<AssetFile>(kind, entry.file);
                 int w = 0, h = 0;
                 PngSize(bytes, w, h);
                 auto tex = Texture2D::Create(w, h, TextureFormat::RGBA32, false);
-                tex->SetName(StemOf(entry.file));
+                tex->SetName(AssetLoadersStemOf(entry.file));
                 if (kind == AssetKind::Texture) return tex;
                 auto sprite = Sprite::Create(tex, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f});
-                sprite->SetName(StemOf(entry.file));
+                sprite->SetName(AssetLoadersStemOf(entry.file));
                 return sprite;
             }
-            case Format::Description: return make(bytes, label, StemOf(entry.file));
+            case Format::Description: return make(bytes, label, AssetLoadersStemOf(entry.file));
         }
         return nullptr;
     };

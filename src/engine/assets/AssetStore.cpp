@@ -51,7 +51,7 @@ StoreState& Store() {
     return s;
 }
 
-std::string KeyOf(const AssetEntry& entry, AssetKind kind) { return entry.file + "|" + AssetKindName(kind); }
+std::string AssetStoreKeyOf(const AssetEntry& entry, AssetKind kind) { return entry.file + "|" + AssetKindName(kind); }
 
 void Free(const std::string& key) {
     StoreState& s = Store();
@@ -68,7 +68,7 @@ void Free(const std::string& key) {
 Object* LoadHeld(const AssetEntry& entry, AssetKind as, bool pinned) {
     StoreState& s = Store();
     AssetKind kind = as == AssetKind::Any ? entry.kind : as;
-    std::string key = KeyOf(entry, kind);
+    std::string key = AssetStoreKeyOf(entry, kind);
     auto it = s.cache.find(key);
     if (it != s.cache.end() && IsAlive(it->second.asset)) {
         if (pinned) it->second.pinned = true;

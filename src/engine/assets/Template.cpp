@@ -331,7 +331,7 @@ std::map<const GameObject*, std::vector<Object*>>& Holds() {
     return *holds;
 }
 
-bool ReadText(const std::string& path, std::string& text) {
+bool TemplateReadText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream out;
@@ -340,7 +340,7 @@ bool ReadText(const std::string& path, std::string& text) {
     return true;
 }
 
-bool Parse(std::string_view text, const std::string& label, json& out) {
+bool TemplateParse(std::string_view text, const std::string& label, json& out) {
     try {
         out = json::parse(text.begin(), text.end());
         return true;
@@ -381,14 +381,14 @@ std::vector<GameObject*> Build(const json& doc, const std::string& label, bool s
 
 GameObject* Template::LoadText(std::string_view text, const std::string& label) {
     json doc;
-    if (!Parse(text, label, doc)) return nullptr;
+    if (!TemplateParse(text, label, doc)) return nullptr;
     std::vector<GameObject*> roots = Build(doc, label, false);
     return roots.empty() ? nullptr : roots[0];
 }
 
 GameObject* Template::LoadFile(const std::string& path) {
     std::string text;
-    if (!ReadText(path, text)) {
+    if (!TemplateReadText(path, text)) {
         Debug::LogError("Template " + path + ": cannot be read");
         return nullptr;
     }
@@ -397,13 +397,13 @@ GameObject* Template::LoadFile(const std::string& path) {
 
 std::vector<GameObject*> Template::LoadSceneText(std::string_view text, const std::string& label) {
     json doc;
-    if (!Parse(text, label, doc)) return {};
+    if (!TemplateParse(text, label, doc)) return {};
     return Build(doc, label, true);
 }
 
 std::vector<GameObject*> Template::LoadSceneFile(const std::string& path) {
     std::string text;
-    if (!ReadText(path, text)) {
+    if (!TemplateReadText(path, text)) {
         Debug::LogError("Template " + path + ": cannot be read");
         return {};
     }

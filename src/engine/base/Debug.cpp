@@ -31,7 +31,7 @@ ConsoleState& C() {
 constexpr int kMaxFrames = 32;
 constexpr int kSkipFrames = 2;  // the capture and its caller inside the console
 
-std::string Hex(uintptr_t v) {
+std::string DebugHex(uintptr_t v) {
     char buf[2 + 2 * sizeof v];
     char* end = buf + sizeof buf;
     char* p = end;
@@ -68,13 +68,13 @@ std::string NamedFrame(void* address) {
     if (::dladdr(address, &info) && info.dli_fname) {
         text = info.dli_fname;
         if (info.dli_sname)
-            text += "(" + std::string(info.dli_sname) + "+" + Hex(at - reinterpret_cast<uintptr_t>(info.dli_saddr)) + ")";
+            text += "(" + std::string(info.dli_sname) + "+" + DebugHex(at - reinterpret_cast<uintptr_t>(info.dli_saddr)) + ")";
         else
-            text += "(+" + Hex(at - reinterpret_cast<uintptr_t>(info.dli_fbase)) + ")";
+            text += "(+" + DebugHex(at - reinterpret_cast<uintptr_t>(info.dli_fbase)) + ")";
     } else {
         text = "?";
     }
-    text += " [" + Hex(at) + "]";
+    text += " [" + DebugHex(at) + "]";
     // A bounded memory: the call sites of a program are few, but stay safe against many.
     if (s.names.size() < 65536) s.names.emplace(address, text);
     return text;
@@ -109,7 +109,7 @@ int AddSegments(dl_phdr_info* info, size_t, void* data) {
     return 0;
 }
 
-const Segment* Find(const std::vector<Segment>& segments, uintptr_t at) {
+const Segment* DebugFind(const std::vector<Segment>& segments, uintptr_t at) {
     for (const Segment& s : segments)
         if (at >= s.start && at < s.end) return &s;
     return nullptr;
@@ -124,22 +124,22 @@ std::string PlaceFrames(void* const* frames, int count) {
     out.reserve(static_cast<size_t>(count) * 64);
     for (int i = 0; i < count; ++i) {
         const auto at = reinterpret_cast<uintptr_t>(frames[i]);
-        const Segment* seg = Find(m.segments, at);
+        const Segment* seg = DebugFind(m.segments, at);
         if (!seg && !reread) {
             reread = true;
             m.segments.clear();
             ::dl_iterate_phdr(AddSegments, &m.segments);
-            seg = Find(m.segments, at);
+            seg = DebugFind(m.segments, at);
         }
         if (seg) {
             out += seg->module;
             out += "(+";
-            out += Hex(at - seg->base);
+            out += DebugHex(at - seg->base);
             out += ") [";
         } else {
             out += "? [";
         }
-        out += Hex(at);
+        out += DebugHex(at);
         out += "]\n";
     }
     return out;

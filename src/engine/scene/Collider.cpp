@@ -9,17 +9,17 @@
 namespace engine {
 
 namespace {
-std::vector<Collider*>& All() {
+std::vector<Collider*>& ColliderAll() {
     static auto* all = new std::vector<Collider*>;
     return *all;
 }
 }  // namespace
 
-Collider::Collider() { All().push_back(this); }
+Collider::Collider() { ColliderAll().push_back(this); }
 
-Collider::~Collider() { std::erase(All(), this); }
+Collider::~Collider() { std::erase(ColliderAll(), this); }
 
-const std::vector<Collider*>& Collider::allColliders() { return All(); }
+const std::vector<Collider*>& Collider::allColliders() { return ColliderAll(); }
 
 bool BoxCollider::Raycast(const Ray& ray, float& distance) const {
     const Transform* t = transform();

@@ -68,7 +68,7 @@ std::string ScenePath(const GameObject* go) {
     return path;
 }
 
-int HexDigit(char c) {
+int ComponentFactoryHexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -144,7 +144,7 @@ bool ReadColor(const JsonView& v, Color& out, FieldReadContext& ctx) {
             float ch[4] = {0, 0, 0, 1};
             bool ok = true;
             for (size_t i = 0; i + 1 < s.size(); i += 2) {
-                int hi = HexDigit(s[i + 1]), lo = i + 2 < s.size() ? HexDigit(s[i + 2]) : -1;
+                int hi = ComponentFactoryHexDigit(s[i + 1]), lo = i + 2 < s.size() ? ComponentFactoryHexDigit(s[i + 2]) : -1;
                 if (hi < 0 || lo < 0) {
                     ok = false;
                     break;

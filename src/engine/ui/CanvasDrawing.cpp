@@ -42,7 +42,7 @@ struct Projection {
     }
 };
 
-bool NameHas(const std::string& name, const char* word) {
+bool CanvasDrawingNameHas(const std::string& name, const char* word) {
     std::string lower = name;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
     return lower.find(word) != std::string::npos;
@@ -52,7 +52,7 @@ bool NameHas(const std::string& name, const char* word) {
 float GreyAmount(const Material* material) {
     if (!material || !material->shader()) return 0;
     const std::string& name = material->shader()->name();
-    if (!NameHas(name, "gray") && !NameHas(name, "grey")) return 0;
+    if (!CanvasDrawingNameHas(name, "gray") && !CanvasDrawingNameHas(name, "grey")) return 0;
     return material->HasProperty("_GrayAmount") ? material->GetFloat("_GrayAmount") : 1.0f;
 }
 

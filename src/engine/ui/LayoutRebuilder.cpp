@@ -22,7 +22,7 @@ RebuildState& Rebuilds() {
     return s;
 }
 
-bool Enabled(const Component* c) {
+bool LayoutRebuilderEnabled(const Component* c) {
     if (!c->IsAlive()) return false;
     if (auto* b = dynamic_cast<const Behaviour*>(c)) return b->isActiveAndEnabled();
     return c->gameObject() && c->gameObject()->activeInHierarchy();
@@ -33,7 +33,7 @@ std::vector<I*> Active(const RectTransform* rect) {
     std::vector<I*> out;
     if (!rect || !rect->gameObject()) return out;
     for (const auto& c : rect->gameObject()->components())
-        if (auto* i = dynamic_cast<I*>(c.get()); i && Enabled(c.get())) out.push_back(i);
+        if (auto* i = dynamic_cast<I*>(c.get()); i && LayoutRebuilderEnabled(c.get())) out.push_back(i);
     return out;
 }
 

@@ -13,12 +13,12 @@
 namespace engine {
 
 namespace {
-std::vector<Selectable*>& All() {
+std::vector<Selectable*>& SelectableAll() {
     static auto* all = new std::vector<Selectable*>;
     return *all;
 }
 
-Color Times(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a * k}; }
+Color SelectableTimes(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a * k}; }
 
 bool HasTrigger(const Animator* a, const std::string& name) {
     auto controller = a->runtimeAnimatorController();
@@ -30,7 +30,7 @@ bool HasTrigger(const Animator* a, const std::string& name) {
 }
 }  // namespace
 
-const std::vector<Selectable*>& Selectable::allSelectables() { return All(); }
+const std::vector<Selectable*>& Selectable::allSelectables() { return SelectableAll(); }
 
 void Selectable::SetInteractable(bool value) {
     if (mInteractable == value) return;
@@ -123,7 +123,7 @@ void Selectable::Awake() {
 
 void Selectable::OnEnable() {
     if (!mRegistered) {
-        All().push_back(this);
+        SelectableAll().push_back(this);
         mRegistered = true;
     }
     if (EventSystem::current()->currentSelectedGameObject() == gameObject()) mHasSelection = true;
@@ -132,7 +132,7 @@ void Selectable::OnEnable() {
 }
 
 void Selectable::OnDisable() {
-    std::erase(All(), this);
+    std::erase(SelectableAll(), this);
     mRegistered = false;
     InstantClearState();
 }
@@ -190,7 +190,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     switch (mTransition) {
         case Transition::ColorTint:
             if (Graphic* g = mTargetGraphic.get())
-                g->CrossFadeColor(Times(tint, mColors.colorMultiplier), instant ? 0 : mColors.fadeDuration, true, true);
+                g->CrossFadeColor(SelectableTimes(tint, mColors.colorMultiplier), instant ? 0 : mColors.fadeDuration, true, true);
             break;
         case Transition::SpriteSwap:
             if (Image* i = image()) i->SetOverrideSprite(sprite);

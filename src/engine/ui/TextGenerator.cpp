@@ -177,7 +177,7 @@ float LineSize(const std::vector<Glyph>& g, const Line& line, float baseSize) {
     return size;
 }
 
-void AddQuad(std::vector<UIVertex>& verts, float x, float top, float width, float size, Color32 color) {
+void TextGeneratorAddQuad(std::vector<UIVertex>& verts, float x, float top, float width, float size, Color32 color) {
     const float xs[4] = {x, x + width, x + width, x};
     const float ys[4] = {top, top, top - size, top - size};
     const Vector4 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
@@ -277,7 +277,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         for (int j = line.start; j < line.end; ++j) {
             const Glyph& g = l.glyphs[static_cast<size_t>(j)];
             mCharacters.push_back({{x, top}, g.advance});
-            AddQuad(mVerts, x, top, g.advance, g.size, g.color);
+            TextGeneratorAddQuad(mVerts, x, top, g.advance, g.size, g.color);
             x += g.advance;
         }
         if (line.brokenAfter) {
@@ -290,7 +290,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         top -= l.heights[k];
     }
     mCharacters.push_back({{closeX, closeTop}, 0});
-    AddQuad(mVerts, closeX, closeTop, 0, base, baseColor);
+    TextGeneratorAddQuad(mVerts, closeX, closeTop, 0, base, baseColor);
     return true;
 }
 

@@ -12,7 +12,7 @@ namespace client {
 
 namespace {
 
-void Raise(CardFosterRefreshType type) { ModelManager::GetRequired<CardFosterModel>()->InvokeDelegates(static_cast<int32_t>(type)); }
+void CardFosterMsgRaise(CardFosterRefreshType type) { ModelManager::GetRequired<CardFosterModel>()->InvokeDelegates(static_cast<int32_t>(type)); }
 
 }  // namespace
 
@@ -66,7 +66,7 @@ float CardFosterMsgProxy::OnCardUpLevelACK(const std::shared_ptr<tvrprotocol::Me
     auto tutorial = ModelManager::GetRequired<TutorialModel>();
     if (tutorial->IsNewPlayer())
         tutorial->SendMsgToTutorial(TutorialMessageType::ACKBack, std::any(TutorialAckBackType::UpLevelACK), {});
-    Raise(CardFosterRefreshType::UpLevelSuccess);
+    CardFosterMsgRaise(CardFosterRefreshType::UpLevelSuccess);
     return 0;
 }
 
@@ -77,7 +77,7 @@ float CardFosterMsgProxy::OnCardUpStarACK(const std::shared_ptr<tvrprotocol::Mes
         Log::LogError("----------protocol == null----------- ");
         return 0;
     }
-    Raise(CardFosterRefreshType::UpStarSuccess);
+    CardFosterMsgRaise(CardFosterRefreshType::UpStarSuccess);
     return 0;
 }
 
@@ -88,7 +88,7 @@ float CardFosterMsgProxy::OnCardUpgradeACK(const std::shared_ptr<tvrprotocol::Me
         Log::LogError("----------protocol == null----------- ");
         return 0;
     }
-    Raise(CardFosterRefreshType::UpgradeSuccess);
+    CardFosterMsgRaise(CardFosterRefreshType::UpgradeSuccess);
     return 0;
 }
 

@@ -30,7 +30,7 @@ namespace client {
 namespace {
 
 template <class T>
-T* As(const std::shared_ptr<tvrprotocol::Message>& obj) {
+T* CommonMsgProxyAs(const std::shared_ptr<tvrprotocol::Message>& obj) {
     return dynamic_cast<T*>(obj.get());
 }
 
@@ -119,7 +119,7 @@ std::shared_ptr<LogicTimer> CommonMsgProxy::GetSubmitTimer() {
 float CommonMsgProxy::OnHandshakeACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
                                      const std::any& param) {
     HOTFIX_FN(CommonMsgProxy, OnHandshakeACK, 0, obj, delayed, param);
-    auto* ack = As<tvrprotocol::PBHandshakeACK>(obj);
+    auto* ack = CommonMsgProxyAs<tvrprotocol::PBHandshakeACK>(obj);
     if (!ack) {
         Log::LogError("=== S2C:OnLoginAck error, protocol is null!");
         return 0;
@@ -131,7 +131,7 @@ float CommonMsgProxy::OnHandshakeACK(const std::shared_ptr<tvrprotocol::Message>
 float CommonMsgProxy::OnCloseServiceACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
                                         const std::any& param) {
     HOTFIX_FN(CommonMsgProxy, OnCloseServiceACK, 0, obj, delayed, param);
-    if (!As<tvrprotocol::PBServiceCloseNOTIFY>(obj)) {
+    if (!CommonMsgProxyAs<tvrprotocol::PBServiceCloseNOTIFY>(obj)) {
         Log::LogError("=== S2C:OnCloseServiceACK error, protocol is null!");
         return 0;
     }
@@ -142,7 +142,7 @@ float CommonMsgProxy::OnCloseServiceACK(const std::shared_ptr<tvrprotocol::Messa
 float CommonMsgProxy::OnNotifyCloseServcieACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
                                               const std::any& param) {
     HOTFIX_FN(CommonMsgProxy, OnNotifyCloseServcieACK, 0, obj, delayed, param);
-    auto* notify = As<tvrprotocol::PBServiceCloseTimeNOTIFY>(obj);
+    auto* notify = CommonMsgProxyAs<tvrprotocol::PBServiceCloseTimeNOTIFY>(obj);
     if (!notify) {
         Log::LogError("=== S2C:OnPBServiceCloseTimeNOTIFY error, protocol is null!");
         return 0;
@@ -175,14 +175,14 @@ float CommonMsgProxy::OnInitEndACK(const std::shared_ptr<tvrprotocol::Message>& 
 float CommonMsgProxy::OnServerTimeData(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
                                        const std::any& param) {
     HOTFIX_FN(CommonMsgProxy, OnServerTimeData, 0, obj, delayed, param);
-    if (auto* ack = As<tvrprotocol::PBServerTimeACK>(obj)) TimeUtil::SetServerTimestamp(ack->server_timestamp);
+    if (auto* ack = CommonMsgProxyAs<tvrprotocol::PBServerTimeACK>(obj)) TimeUtil::SetServerTimestamp(ack->server_timestamp);
     return 0;
 }
 
 float CommonMsgProxy::OnHeartBeatACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
                                      const std::any& param) {
     HOTFIX_FN(CommonMsgProxy, OnHeartBeatACK, 0, obj, delayed, param);
-    auto* ack = As<tvrprotocol::PBHeartBeatACK>(obj);
+    auto* ack = CommonMsgProxyAs<tvrprotocol::PBHeartBeatACK>(obj);
     if (!ack) return 0;
     if (NetManager* net = NetManager::GetInstance()) net->OnHeartBeatACK();
     TimeUtil::SetServerTimestamp(ack->now_time);
@@ -216,7 +216,7 @@ float CommonMsgProxy::OnPBSetSignatureACK(const std::shared_ptr<tvrprotocol::Mes
 float CommonMsgProxy::OnVelMoOrderACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
                                       const std::any& param) {
     HOTFIX_FN(CommonMsgProxy, OnVelMoOrderACK, 0, obj, delayed, param);
-    auto* notify = As<tvrprotocol::PBVelMoOrderNOTIFY>(obj);
+    auto* notify = CommonMsgProxyAs<tvrprotocol::PBVelMoOrderNOTIFY>(obj);
     if (!notify) {
         Log::LogError("PBVelMoOrderNOTIFY is NULL!!");
         return 0;
@@ -242,7 +242,7 @@ float CommonMsgProxy::OnDevNotify(const std::shared_ptr<tvrprotocol::Message>& o
 float CommonMsgProxy::OnGMOrderACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
                                    const std::any& param) {
     HOTFIX_FN(CommonMsgProxy, OnGMOrderACK, 0, obj, delayed, param);
-    auto* ack = As<tvrprotocol::PBGMOrderACK>(obj);
+    auto* ack = CommonMsgProxyAs<tvrprotocol::PBGMOrderACK>(obj);
     if (!ack) {
         Log::LogError("=== OnGMOrderACK is null");
         return 0;

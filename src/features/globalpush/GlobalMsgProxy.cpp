@@ -27,7 +27,7 @@ namespace {
 // record of another type would be a fault of the caller, so it is never processed. Where
 // `assert` is set, that fault is also logged as an assertion.
 template <class T>
-std::shared_ptr<T> As(const std::shared_ptr<tvrprotocol::Message>& obj, bool assert) {
+std::shared_ptr<T> GlobalMsgProxyAs(const std::shared_ptr<tvrprotocol::Message>& obj, bool assert) {
     auto record = std::dynamic_pointer_cast<T>(obj);
     if (assert) Log::Assert(record != nullptr);
     return record;
@@ -35,7 +35,7 @@ std::shared_ptr<T> As(const std::shared_ptr<tvrprotocol::Message>& obj, bool ass
 
 std::shared_ptr<UserDataModel> UserData() { return ModelManager::GetRequired<UserDataModel>(); }
 
-std::shared_ptr<CoffeeBuildModuleOrnament> Ornaments() {
+std::shared_ptr<CoffeeBuildModuleOrnament> GlobalMsgProxyOrnaments() {
     return ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleOrnament>();
 }
 
@@ -95,10 +95,10 @@ float GlobalMsgProxy::OnPBItemAllAdd(const std::shared_ptr<tvrprotocol::Message>
                                      const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBItemAllAdd, 0, obj, delayed, param);
     if (!obj) return 0;
-    auto notify = As<tvrprotocol::PBItemBagNOTIFY>(obj, true);
+    auto notify = GlobalMsgProxyAs<tvrprotocol::PBItemBagNOTIFY>(obj, true);
     if (!notify) return 0;
     UserData()->OnPBItemAdd(notify->items);
-    Ornaments()->InitOrnamentList(notify->items);
+    GlobalMsgProxyOrnaments()->InitOrnamentList(notify->items);
     ModelManager::GetRequired<MakeUpModel>()->OnPBItemAllAdd(notify->items);
     ModelManager::GetRequired<DateModel>()->UpdateAllStatus();
     return 0;
@@ -107,10 +107,10 @@ float GlobalMsgProxy::OnPBItemAllAdd(const std::shared_ptr<tvrprotocol::Message>
 float GlobalMsgProxy::OnPBItemAdd(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBItemAdd, 0, obj, delayed, param);
     if (!obj) return 0;
-    auto notify = As<tvrprotocol::PBItemAddNOTIFY>(obj, true);
+    auto notify = GlobalMsgProxyAs<tvrprotocol::PBItemAddNOTIFY>(obj, true);
     if (!notify) return 0;
     UserData()->OnPBItemAdd(notify->items);
-    Ornaments()->OnPBItemAdd(notify->items);
+    GlobalMsgProxyOrnaments()->OnPBItemAdd(notify->items);
     ModelManager::GetRequired<MakeUpModel>()->OnPBItemAdd(notify->items);
     ModelManager::GetRequired<DateModel>()->UpdateAllStatus();
     return 0;
@@ -120,10 +120,10 @@ float GlobalMsgProxy::OnPBItemModify(const std::shared_ptr<tvrprotocol::Message>
                                      const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBItemModify, 0, obj, delayed, param);
     if (!obj) return 0;
-    auto notify = As<tvrprotocol::PBItemModifyNOTIFY>(obj, true);
+    auto notify = GlobalMsgProxyAs<tvrprotocol::PBItemModifyNOTIFY>(obj, true);
     if (!notify) return 0;
     UserData()->OnPBItemModify(notify);
-    Ornaments()->OnPBItemModify(notify);
+    GlobalMsgProxyOrnaments()->OnPBItemModify(notify);
     ModelManager::GetRequired<DateModel>()->UpdateAllStatus();
     return 0;
 }
@@ -132,10 +132,10 @@ float GlobalMsgProxy::OnPBItemRemove(const std::shared_ptr<tvrprotocol::Message>
                                      const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBItemRemove, 0, obj, delayed, param);
     if (!obj) return 0;
-    auto notify = As<tvrprotocol::PBItemRemoveNOTIFY>(obj, true);
+    auto notify = GlobalMsgProxyAs<tvrprotocol::PBItemRemoveNOTIFY>(obj, true);
     if (!notify) return 0;
     UserData()->OnPBItemRemove(notify);
-    Ornaments()->OnPBItemRemove(notify);
+    GlobalMsgProxyOrnaments()->OnPBItemRemove(notify);
     ModelManager::GetRequired<DateModel>()->UpdateAllStatus();
     return 0;
 }
@@ -144,7 +144,7 @@ float GlobalMsgProxy::OnPBRoleInfoNOTIFY(const std::shared_ptr<tvrprotocol::Mess
                                          const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBRoleInfoNOTIFY, 0, obj, delayed, param);
     if (!obj) return 0;
-    auto info = As<tvrprotocol::PBRoleInfoNOTIFY>(obj, true);
+    auto info = GlobalMsgProxyAs<tvrprotocol::PBRoleInfoNOTIFY>(obj, true);
     if (!info) return 0;
     UserData()->OnPBRoleInfoNOTIFY(info);
     ModelManager::GetRequired<TutorialModel>()->CheckTutorial(info->tutorial_cur_order, info->tutorial_trigger_state_list);
@@ -155,7 +155,7 @@ float GlobalMsgProxy::OnPBItemAttrACK(const std::shared_ptr<tvrprotocol::Message
                                       const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBItemAttrACK, 0, obj, delayed, param);
     if (!obj) return 0;
-    if (auto ack = As<tvrprotocol::PBItemSetAttrACK>(obj, true)) UserData()->OnPBItemAttrACK(ack);
+    if (auto ack = GlobalMsgProxyAs<tvrprotocol::PBItemSetAttrACK>(obj, true)) UserData()->OnPBItemAttrACK(ack);
     return 0;
 }
 
@@ -163,7 +163,7 @@ float GlobalMsgProxy::OnPBUpdateResourceNOTIFY(const std::shared_ptr<tvrprotocol
                                                const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBUpdateResourceNOTIFY, 0, obj, delayed, param);
     if (!obj) return 0;
-    if (auto notify = As<tvrprotocol::PBUpdateResourceNOTIFY>(obj, true)) UserData()->OnPBUpdateResourceNOTIFY(notify);
+    if (auto notify = GlobalMsgProxyAs<tvrprotocol::PBUpdateResourceNOTIFY>(obj, true)) UserData()->OnPBUpdateResourceNOTIFY(notify);
     return 0;
 }
 
@@ -171,7 +171,7 @@ float GlobalMsgProxy::OnPBPlayerLevelNOTIFY(const std::shared_ptr<tvrprotocol::M
                                             const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBPlayerLevelNOTIFY, 0, obj, delayed, param);
     if (!obj) return 0;
-    if (auto notify = As<tvrprotocol::PBPlayerLevelNOTIFY>(obj, true)) UserData()->OnPBPlayerLevelNOTIFY(notify);
+    if (auto notify = GlobalMsgProxyAs<tvrprotocol::PBPlayerLevelNOTIFY>(obj, true)) UserData()->OnPBPlayerLevelNOTIFY(notify);
     return 0;
 }
 
@@ -179,7 +179,7 @@ float GlobalMsgProxy::OnPBAccompanyStatusNOTIFY(const std::shared_ptr<tvrprotoco
                                                 const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBAccompanyStatusNOTIFY, 0, obj, delayed, param);
     if (!obj) return 0;
-    if (auto notify = As<tvrprotocol::PBAccompanyStatusNOTIFY>(obj, true))
+    if (auto notify = GlobalMsgProxyAs<tvrprotocol::PBAccompanyStatusNOTIFY>(obj, true))
         ModelManager::GetRequired<AccompanyModule>()->SetPBAccompanyStatusNOTIFY(notify);
     return 0;
 }
@@ -188,7 +188,7 @@ float GlobalMsgProxy::OnPBCafeOpenNotify(const std::shared_ptr<tvrprotocol::Mess
                                          const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBCafeOpenNotify, 0, obj, delayed, param);
     if (!obj) return 0;
-    if (auto notify = As<tvrprotocol::PBCafeOpenNotify>(obj, true)) Business()->OnPBCafeOpenNotify(notify);
+    if (auto notify = GlobalMsgProxyAs<tvrprotocol::PBCafeOpenNotify>(obj, true)) Business()->OnPBCafeOpenNotify(notify);
     return 0;
 }
 
@@ -196,7 +196,7 @@ float GlobalMsgProxy::OnPBPropertyNOTIFY(const std::shared_ptr<tvrprotocol::Mess
                                          const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBPropertyNOTIFY, 0, obj, delayed, param);
     if (!obj) return 0;
-    if (auto notify = As<tvrprotocol::PBPropertyNOTIFY>(obj, true)) UserData()->OnPBPropertyNOTIFY(notify);
+    if (auto notify = GlobalMsgProxyAs<tvrprotocol::PBPropertyNOTIFY>(obj, true)) UserData()->OnPBPropertyNOTIFY(notify);
     return 0;
 }
 
@@ -204,7 +204,7 @@ float GlobalMsgProxy::OnHistoryCardsNotify(const std::shared_ptr<tvrprotocol::Me
                                            const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnHistoryCardsNotify, 0, obj, delayed, param);
     if (!obj) return 0;
-    if (auto notify = As<tvrprotocol::PBHistoryCardsNOTIFY>(obj, true)) UserData()->OnHistoryCardsNotify(notify);
+    if (auto notify = GlobalMsgProxyAs<tvrprotocol::PBHistoryCardsNOTIFY>(obj, true)) UserData()->OnHistoryCardsNotify(notify);
     return 0;
 }
 
@@ -212,7 +212,7 @@ float GlobalMsgProxy::OnPBFoodInitNOTIFY(const std::shared_ptr<tvrprotocol::Mess
                                          const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBFoodInitNOTIFY, 0, obj, delayed, param);
     if (!obj) return 0;
-    if (auto notify = As<tvrprotocol::PBFoodInitNOTIFY>(obj, false)) UserData()->OnPBFoodInitNOTIFY(notify);
+    if (auto notify = GlobalMsgProxyAs<tvrprotocol::PBFoodInitNOTIFY>(obj, false)) UserData()->OnPBFoodInitNOTIFY(notify);
     return 0;
 }
 
@@ -220,7 +220,7 @@ float GlobalMsgProxy::OnPBFoodAddNOTIFY(const std::shared_ptr<tvrprotocol::Messa
                                         const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBFoodAddNOTIFY, 0, obj, delayed, param);
     if (!obj) return 0;
-    if (auto notify = As<tvrprotocol::PBFoodAddNOTIFY>(obj, false)) UserData()->OnPBFoodAddNOTIFY(notify);
+    if (auto notify = GlobalMsgProxyAs<tvrprotocol::PBFoodAddNOTIFY>(obj, false)) UserData()->OnPBFoodAddNOTIFY(notify);
     return 0;
 }
 
@@ -228,7 +228,7 @@ float GlobalMsgProxy::OnPBFoodModifyNOTIFY(const std::shared_ptr<tvrprotocol::Me
                                            const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBFoodModifyNOTIFY, 0, obj, delayed, param);
     if (!obj) return 0;
-    if (auto notify = As<tvrprotocol::PBFoodModifyNOTIFY>(obj, true)) UserData()->OnPBFoodModifyNOTIFY(notify);
+    if (auto notify = GlobalMsgProxyAs<tvrprotocol::PBFoodModifyNOTIFY>(obj, true)) UserData()->OnPBFoodModifyNOTIFY(notify);
     return 0;
 }
 
@@ -236,7 +236,7 @@ float GlobalMsgProxy::OnPBRecipeAddNOTIFY(const std::shared_ptr<tvrprotocol::Mes
                                           const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBRecipeAddNOTIFY, 0, obj, delayed, param);
     if (!obj) return 0;
-    if (auto notify = As<tvrprotocol::PBRecipeAddNOTIFY>(obj, false)) UserData()->OnPBRecipeAddNOTIFY(notify);
+    if (auto notify = GlobalMsgProxyAs<tvrprotocol::PBRecipeAddNOTIFY>(obj, false)) UserData()->OnPBRecipeAddNOTIFY(notify);
     return 0;
 }
 
@@ -244,7 +244,7 @@ float GlobalMsgProxy::OnPBRecipeRemoveNOTIFY(const std::shared_ptr<tvrprotocol::
                                              const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBRecipeRemoveNOTIFY, 0, obj, delayed, param);
     if (!obj) return 0;
-    if (auto notify = As<tvrprotocol::PBRecipeRemoveNOTIFY>(obj, false)) UserData()->OnPBRecipeRemoveNOTIFY(notify);
+    if (auto notify = GlobalMsgProxyAs<tvrprotocol::PBRecipeRemoveNOTIFY>(obj, false)) UserData()->OnPBRecipeRemoveNOTIFY(notify);
     return 0;
 }
 
@@ -252,7 +252,7 @@ float GlobalMsgProxy::OnPBCafeMainStatusNotify(const std::shared_ptr<tvrprotocol
                                                const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBCafeMainStatusNotify, 0, obj, delayed, param);
     if (!obj) return 0;
-    if (auto notify = As<tvrprotocol::PBCafeMainStatusNotify>(obj, true)) Business()->OnPBCafeMainStatusNotify(notify);
+    if (auto notify = GlobalMsgProxyAs<tvrprotocol::PBCafeMainStatusNotify>(obj, true)) Business()->OnPBCafeMainStatusNotify(notify);
     return 0;
 }
 
@@ -260,7 +260,7 @@ float GlobalMsgProxy::OnPBCafeOrnamentRecycleNOTIFY(const std::shared_ptr<tvrpro
                                                     const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBCafeOrnamentRecycleNOTIFY, 0, obj, delayed, param);
     if (!obj) return 0;
-    if (auto notify = As<tvrprotocol::PBCafeOrnamentRecycleNOTIFY>(obj, false))
+    if (auto notify = GlobalMsgProxyAs<tvrprotocol::PBCafeOrnamentRecycleNOTIFY>(obj, false))
         UIManager::GetInstance()->Show(UIPaths::UICafe_Recycle, std::any(notify));
     return 0;
 }
@@ -269,7 +269,7 @@ float GlobalMsgProxy::OnPBScreenOrientationACK(const std::shared_ptr<tvrprotocol
                                                const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBScreenOrientationACK, 0, obj, delayed, param);
     if (!obj) return 0;
-    if (auto ack = As<tvrprotocol::PBScreenOrientationACK>(obj, false)) UserData()->SetRoleOrientation(ack);
+    if (auto ack = GlobalMsgProxyAs<tvrprotocol::PBScreenOrientationACK>(obj, false)) UserData()->SetRoleOrientation(ack);
     return 0;
 }
 
@@ -277,7 +277,7 @@ float GlobalMsgProxy::OnPBCafeDataNOTIFY(const std::shared_ptr<tvrprotocol::Mess
                                          const std::any& param) {
     HOTFIX_STATIC_FN(GlobalMsgProxy, OnPBCafeDataNOTIFY, 0, obj, delayed, param);
     if (!obj) return 0;
-    if (auto notify = As<tvrprotocol::PBCafeDataNOTIFY>(obj, false))
+    if (auto notify = GlobalMsgProxyAs<tvrprotocol::PBCafeDataNOTIFY>(obj, false))
         ModelManager::GetRequired<CoffeeBuildModule>()->SetPBCafeData(notify->cafe);
     return 0;
 }

@@ -33,7 +33,7 @@ constexpr uint32_t kDrawCardModule = 10;
 constexpr uint32_t kCafeIdleModule = 11;
 constexpr uint32_t kOkButtonText = 49;
 
-void ShowView(const std::string& name, std::any param = {}) { UIManager::GetInstance()->Show(name, std::move(param)); }
+void InnerLinkTargetsShowView(const std::string& name, std::any param = {}) { UIManager::GetInstance()->Show(name, std::move(param)); }
 }  // namespace
 
 bool InnerLinkTargets::Refuse(uint32_t textKey) {
@@ -109,7 +109,7 @@ void InnerLinkTargets::JumpTo(std::shared_ptr<InnerLinkAtomItem> item) {
             ModelManager::GetRequired<AccompanyModule>()->Enter(1, false);
             break;
         case InnerLinkType::CARDBAG:
-            ShowView("uicard_inventory");
+            InnerLinkTargetsShowView("uicard_inventory");
             break;
         case InnerLinkType::TASK_DAILY:
             ModelManager::GetRequired<AchievementModel>()->SetViewKey("uitask_daily", false);
@@ -122,21 +122,21 @@ void InnerLinkTargets::JumpTo(std::shared_ptr<InnerLinkAtomItem> item) {
             break;
         case InnerLinkType::ALBUM:
             if (param != 0)
-                ShowView("album_photoset", param);
+                InnerLinkTargetsShowView("album_photoset", param);
             else
-                ShowView("album_character");
+                InnerLinkTargetsShowView("album_character");
             break;
         case InnerLinkType::FACETIME:
-            ShowView("uifacetime_recordList");
+            InnerLinkTargetsShowView("uifacetime_recordList");
             break;
         case InnerLinkType::IMESSAGE:
-            ShowView("uiimessage_recordlist");
+            InnerLinkTargetsShowView("uiimessage_recordlist");
             break;
         case InnerLinkType::MAKEUP:
             ModelManager::GetRequired<MakeUpModel>()->Enter(std::any(), false);
             break;
         case InnerLinkType::BONUS_SHOP:
-            ShowView("uievent_pointsitemlist", item);
+            InnerLinkTargetsShowView("uievent_pointsitemlist", item);
             break;
         case InnerLinkType::BONUS_RANK:
             MsgProxyManager::GetRequired<RankMsgProxy>()->SendPBRankInfoREQ(param);
@@ -145,19 +145,19 @@ void InnerLinkTargets::JumpTo(std::shared_ptr<InnerLinkAtomItem> item) {
             ActivitySingleSystem_RootUIView::Show(param);
             break;
         case InnerLinkType::Tales:
-            ShowView("UITales");
+            InnerLinkTargetsShowView("UITales");
             break;
         case InnerLinkType::DrawCard:
             ModelManager::GetRequired<DrawCardModel>()->Enter(std::any());
             break;
         case InnerLinkType::Album:
-            ShowView("UICompany_Album_CharacterList");
+            InnerLinkTargetsShowView("UICompany_Album_CharacterList");
             break;
         case InnerLinkType::SpecialList:
-            ShowView("UICharge_SpecialList");
+            InnerLinkTargetsShowView("UICharge_SpecialList");
             break;
         case InnerLinkType::ACTIVITY_MAIN:
-            ShowView("uievent_main", item);
+            InnerLinkTargetsShowView("uievent_main", item);
             break;
         case InnerLinkType::UICafe_HangUp:
             ModelManager::GetRequired<Cafe_HangUpModel>()->Enter(item);

@@ -11,7 +11,7 @@
 namespace client {
 
 namespace {
-std::string NameOf(const Live2DComponent* live2d) { return live2d ? live2d->gameObject()->name() : "null"; }
+std::string MakeUpModelNameOf(const Live2DComponent* live2d) { return live2d ? live2d->gameObject()->name() : "null"; }
 
 // "ids 5001 5002" for the make-up items, "ids none" without any.
 std::string MakeUpIds(const MakeUpModel::PBItemList_t& items) {
@@ -58,12 +58,12 @@ void MakeUpModel::OnPBItemAdd(PBItemList_t items) {
 
 void MakeUpModel::LoadHeroineLive2DMakeUp(Live2DComponent* live2d) {
     HOTFIX_VOID(MakeUpModel, LoadHeroineLive2DMakeUp, 0, live2d);
-    StandIn::Record("MakeUpModel.LoadHeroineLive2DMakeUp(" + NameOf(live2d) + ")");
+    StandIn::Record("MakeUpModel.LoadHeroineLive2DMakeUp(" + MakeUpModelNameOf(live2d) + ")");
 }
 
 void MakeUpModel::LoadHeroineLive2DMakeUpTalk(Live2DComponent* live2d, LoadMakeUpType type) {
     HOTFIX_VOID(MakeUpModel, LoadHeroineLive2DMakeUpTalk, 0, live2d, type);
-    StandIn::Record("MakeUpModel.LoadHeroineLive2DMakeUpTalk(" + NameOf(live2d) + ", " +
+    StandIn::Record("MakeUpModel.LoadHeroineLive2DMakeUpTalk(" + MakeUpModelNameOf(live2d) + ", " +
                     (type == LoadMakeUpType::Accompany ? "Accompany" : "Default") + ")");
 }
 

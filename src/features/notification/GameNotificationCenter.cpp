@@ -84,9 +84,9 @@ bool ParseTimeOfDay(const std::string& text, int64_t& seconds) {
     return true;
 }
 
-std::string Text(uint32_t id) { return TextManager::GetInstance()->GetLocalizationString(id, true); }
+std::string NotificationText(uint32_t id) { return TextManager::GetInstance()->GetLocalizationString(id, true); }
 
-const char* TypeName(GameNotificationCenter::NotificationType type) {
+const char* NotificationTypeName(GameNotificationCenter::NotificationType type) {
     switch (type) {
         case GameNotificationCenter::NotificationType::Template:
             return "Template";
@@ -242,7 +242,7 @@ std::string GameNotificationCenter::TemplateRecordText(const tvrtemplate::PUSHME
         if (fire > end) return "";
         repeat = fire + kDay < end;
     }
-    NotificationData data(Text(row.txt_title), Text(row.txt_contents), TimeUtil::UnixTimestampToDateTimeLocal(fire),
+    NotificationData data(NotificationText(row.txt_title), NotificationText(row.txt_contents), TimeUtil::UnixTimestampToDateTimeLocal(fire),
                           repeat);
     return data.ToString();
 }
@@ -324,7 +324,7 @@ std::string GameNotificationCenter::OneShotText(uint32_t titleId, uint32_t bodyI
     HOTFIX_STATIC_FN(GameNotificationCenter, OneShotText, 0, titleId, bodyId, seconds);
     DateTime fire = NotificationData::LocalNow();
     fire.ticks += static_cast<int64_t>(seconds) * DateTime::TICKS_PER_SECOND;
-    return NotificationData(Text(titleId), Text(bodyId), fire, false).ToString();
+    return NotificationData(NotificationText(titleId), NotificationText(bodyId), fire, false).ToString();
 }
 
 std::vector<NotificationData> GameNotificationCenter::GetNotificationListFromPrefsByType(NotificationType type) {
@@ -341,7 +341,7 @@ std::vector<NotificationData> GameNotificationCenter::GetNotificationListFromPre
 
 std::string GameNotificationCenter::PrefsKey(NotificationType type) {
     HOTFIX_STATIC_FN(GameNotificationCenter, PrefsKey, 0, type);
-    const char* name = TypeName(type);
+    const char* name = NotificationTypeName(type);
     return std::string(Notification_Prefs_Key) + (name ? name : std::to_string(static_cast<int32_t>(type)));
 }
 

@@ -22,7 +22,7 @@ namespace client {
 
 namespace {
 
-std::shared_ptr<FaceTimeModel> Model() { return ModelManager::GetRequired<FaceTimeModel>(); }
+std::shared_ptr<FaceTimeModel> ContactsInfoModel() { return ModelManager::GetRequired<FaceTimeModel>(); }
 
 }  // namespace
 
@@ -140,13 +140,13 @@ void Contacts_IndividualInfoView::RefreshPeopleInfo() {
 void Contacts_IndividualInfoView::RefreshConversationsList() {
     HOTFIX_VOID(Contacts_IndividualInfoView, RefreshConversationsList, 0);
     if (NormalCircleList* list = mContacts_IndividualInfo_UIRoot->GetConversationNormalCircleList())
-        list->RefreshListByCellCount(Model()->GetCompleteStoryCount(TemplateConst::TELEPHONE, peopleId), false, true);
+        list->RefreshListByCellCount(ContactsInfoModel()->GetCompleteStoryCount(TemplateConst::TELEPHONE, peopleId), false, true);
 }
 
 void Contacts_IndividualInfoView::RefreshMessageList() {
     HOTFIX_VOID(Contacts_IndividualInfoView, RefreshMessageList, 0);
     if (NormalCircleList* list = mContacts_IndividualInfo_UIRoot->GetMessageNormalCircleList())
-        list->RefreshListByCellCount(Model()->GetCompleteStoryCount(TemplateConst::MESSAGE, peopleId), false, true);
+        list->RefreshListByCellCount(ContactsInfoModel()->GetCompleteStoryCount(TemplateConst::MESSAGE, peopleId), false, true);
 }
 
 void Contacts_IndividualInfoView::OnConversationCellRefresh(engine::GameObject* cell, int32_t index) {
@@ -161,7 +161,7 @@ void Contacts_IndividualInfoView::OnMessageCellRefresh(engine::GameObject* cell,
 
 void Contacts_IndividualInfoView::CellRefresh(uint32_t category, engine::GameObject* cell, int32_t index) {
     HOTFIX_VOID(Contacts_IndividualInfoView, CellRefresh, 0, category, cell, index);
-    const uint32_t id = Model()->GetCompleteStoryIdByindex(category, index, peopleId);
+    const uint32_t id = ContactsInfoModel()->GetCompleteStoryIdByindex(category, index, peopleId);
     TemplateManager* tables = TemplateManager::GetInstance();
     uint32_t name = 0;
     if (category == TemplateConst::TELEPHONE) {
@@ -192,7 +192,7 @@ void Contacts_IndividualInfoView::OnMessageCellInit(engine::GameObject* cell) {
 
 void Contacts_IndividualInfoView::ListCellCallback(uint32_t category, int32_t index) {
     HOTFIX_VOID(Contacts_IndividualInfoView, ListCellCallback, 0, category, index);
-    FaceTime_UI_Root::Show(category, Model()->GetCompleteStoryIdByindex(category, index, peopleId), false);
+    FaceTime_UI_Root::Show(category, ContactsInfoModel()->GetCompleteStoryIdByindex(category, index, peopleId), false);
 }
 
 void Contacts_IndividualInfoView::OnButtonBackCallBack(engine::GameObject* go) {

@@ -7,13 +7,13 @@ namespace client {
 
 namespace {
 
-NormalCircleList* ListOn(const engine::Ref<engine::GameObject>& node) { return node ? node->GetComponent<NormalCircleList>() : nullptr; }
+NormalCircleList* ContactsInfoListOn(const engine::Ref<engine::GameObject>& node) { return node ? node->GetComponent<NormalCircleList>() : nullptr; }
 
 }  // namespace
 
 Contacts_IndividualInfo_UIRoot::Contacts_IndividualInfo_UIRoot(engine::GameObject* rootObject) : mContacts_IndividualInfo_UI_GameObjects(rootObject) {
-    messageNormalCircleList = engine::Ref<NormalCircleList>(ListOn(mContacts_IndividualInfo_UI_GameObjects.MessageNode_Scroll_View));
-    conversationNormalCircleList = engine::Ref<NormalCircleList>(ListOn(mContacts_IndividualInfo_UI_GameObjects.ConversationsNode_Scroll_View));
+    messageNormalCircleList = engine::Ref<NormalCircleList>(ContactsInfoListOn(mContacts_IndividualInfo_UI_GameObjects.MessageNode_Scroll_View));
+    conversationNormalCircleList = engine::Ref<NormalCircleList>(ContactsInfoListOn(mContacts_IndividualInfo_UI_GameObjects.ConversationsNode_Scroll_View));
     HOTFIX_CTOR(Contacts_IndividualInfo_UIRoot, 0, rootObject);
 }
 

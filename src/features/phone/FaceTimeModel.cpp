@@ -40,7 +40,7 @@ std::string FaceTimeText(uint32_t id) {
 }
 
 // "{0}" of a localized text filled.
-std::string Format(std::string text, const std::string& arg) {
+std::string FaceTimeModelFormat(std::string text, const std::string& arg) {
     const std::string key = "{0}";
     for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + arg.size())) text.replace(at, key.size(), arg);
     return text;
@@ -510,7 +510,7 @@ void FaceTimeModel::SendReset(uint32_t type, uint32_t storyId) {
 void FaceTimeModel::ConfirmReset(uint32_t type, uint32_t storyId, int64_t held) {
     HOTFIX_VOID(FaceTimeModel, ConfirmReset, 0, type, storyId, held);
     MsgBoxView::Show(
-        Format(FaceTimeText(kResetCostText), std::to_string(held)),
+        FaceTimeModelFormat(FaceTimeText(kResetCostText), std::to_string(held)),
         [type, storyId](bool yes) {
             if (yes) MsgProxyManager::GetRequired<FaceTimeMsgProxy>()->SendPBFMResetREQ(type, storyId);
         },

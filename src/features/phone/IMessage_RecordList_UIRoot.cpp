@@ -7,12 +7,12 @@ namespace client {
 
 namespace {
 
-NormalCircleList* ListOn(const engine::Ref<engine::GameObject>& node) { return node ? node->GetComponent<NormalCircleList>() : nullptr; }
+NormalCircleList* IMessageRecordListOn(const engine::Ref<engine::GameObject>& node) { return node ? node->GetComponent<NormalCircleList>() : nullptr; }
 
 }  // namespace
 
 IMessage_RecordList_UIRoot::IMessage_RecordList_UIRoot(engine::GameObject* rootObject) : mIMessage_RecordList_UI_GameObjects(rootObject) {
-    normalCircleList = engine::Ref<NormalCircleList>(ListOn(mIMessage_RecordList_UI_GameObjects.ScrollViewContacts));
+    normalCircleList = engine::Ref<NormalCircleList>(IMessageRecordListOn(mIMessage_RecordList_UI_GameObjects.ScrollViewContacts));
     HOTFIX_CTOR(IMessage_RecordList_UIRoot, 0, rootObject);
 }
 

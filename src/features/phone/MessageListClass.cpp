@@ -27,14 +27,14 @@ namespace client {
 
 namespace {
 
-engine::RectTransform* RectOf(engine::GameObject* go) {
+engine::RectTransform* MessageListRectOf(engine::GameObject* go) {
     return engine::IsAlive(go) ? go->GetComponent<engine::RectTransform>() : nullptr;
 }
 
 engine::Text* TextOf(engine::GameObject* go) { return engine::IsAlive(go) ? go->GetComponent<engine::Text>() : nullptr; }
 
-float HeightOf(engine::GameObject* go) {
-    engine::RectTransform* rect = RectOf(go);
+float MessageListHeightOf(engine::GameObject* go) {
+    engine::RectTransform* rect = MessageListRectOf(go);
     return rect ? rect->rect().height : 0.0f;
 }
 
@@ -52,7 +52,7 @@ engine::Text* IndicatorLabel(engine::GameObject* indicator) {
     return indicator->GetComponentInChildren<engine::Text>(true);
 }
 
-std::string Localized(const std::shared_ptr<StoryCellClass>& cell) {
+std::string MessageListLocalized(const std::shared_ptr<StoryCellClass>& cell) {
     return TextManager::GetInstance()->GetLocalizationString(cell->GetContentLanguageId(), true);
 }
 
@@ -137,8 +137,8 @@ std::shared_ptr<MessageListClass::NodeClass> MessageListClass::CreateNode(const 
     const float pointTime = line ? line->GetPointTime() : 0.0f;
     engine::Ref<engine::GameObject> held(bubble);
     if (speaker == FaceTimeStorySpeakerType::WomenSpeak) {
-        node.SetText(node.RightText.get(), Localized(cell));
-        if (engine::RectTransform* label = RectOf(node.RightText.get())) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(label);
+        node.SetText(node.RightText.get(), MessageListLocalized(cell));
+        if (engine::RectTransform* label = MessageListRectOf(node.RightText.get())) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(label);
         measured = true;
     } else if (speaker == FaceTimeStorySpeakerType::MenSpeak) {
         const bool played = cell->IsAlreadyFinish();
@@ -148,7 +148,7 @@ std::shared_ptr<MessageListClass::NodeClass> MessageListClass::CreateNode(const 
         }
         if (status == StoryStatus::Cancel) {
             if (played) {
-                textHeight = HeightOf(node.Cancel.get());
+                textHeight = MessageListHeightOf(node.Cancel.get());
                 CallbackUpdate(bubble, textHeight);
                 SetMessage_Conversation_NodeActive(bubble, status, true);
             } else {
@@ -156,7 +156,7 @@ std::shared_ptr<MessageListClass::NodeClass> MessageListClass::CreateNode(const 
                                                           if (!held) return;
                                                           Message_Conversation_Node later(held.get());
                                                           if (!later.Sound) return;
-                                                          CallbackUpdate(held.get(), HeightOf(later.Cancel.get()));
+                                                          CallbackUpdate(held.get(), MessageListHeightOf(later.Cancel.get()));
                                                           SetMessage_Conversation_NodeActive(held.get(), StoryStatus::Cancel, true);
                                                       }),
                                                       nullptr);
@@ -164,8 +164,8 @@ std::shared_ptr<MessageListClass::NodeClass> MessageListClass::CreateNode(const 
         } else {
             SetMessage_Conversation_NodeActive(bubble, status, true);
             if (played) {
-                if (status == StoryStatus::Sound) textHeight = HeightOf(node.Sound.get());
-                if (status == StoryStatus::Speak) node.SetText(node.LeftText.get(), Localized(cell));
+                if (status == StoryStatus::Sound) textHeight = MessageListHeightOf(node.Sound.get());
+                if (status == StoryStatus::Speak) node.SetText(node.LeftText.get(), MessageListLocalized(cell));
                 measured = true;
             } else {
                 SetMessage_Conversation_NodeActive(bubble, status, false);
@@ -197,14 +197,14 @@ void MessageListClass::Reveal(engine::GameObject* bubble, const std::shared_ptr<
     if (!node.Sound) return;
     switch (status) {
         case StoryStatus::Speak:
-            node.SetText(node.LeftText.get(), Localized(cell));
+            node.SetText(node.LeftText.get(), MessageListLocalized(cell));
             CallbackUpdate(bubble, 0);
             SetMessage_Conversation_NodeActive(bubble, status, true);
             break;
         case StoryStatus::Delete:
             break;
         case StoryStatus::Sound:
-            CallbackUpdate(bubble, HeightOf(node.Sound.get()));
+            CallbackUpdate(bubble, MessageListHeightOf(node.Sound.get()));
             SetMessage_Conversation_NodeActive(bubble, status, true);
             break;
         default:
@@ -296,12 +296,12 @@ void MessageListClass::Update() {
 
 void MessageListClass::LayOut(const std::shared_ptr<NodeClass>& node) {
     HOTFIX_VOID(MessageListClass, LayOut, 0, node);
-    engine::RectTransform* rect = RectOf(node->obj.get());
+    engine::RectTransform* rect = MessageListRectOf(node->obj.get());
     if (!rect) return;
     rect->SetLocalPosition({0, -(GetAllNodeHeight(node->obj.get()) + spaceY), 0});
     if (contentArea) rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, contentArea->rect().width);
-    engine::RectTransform* label = RectOf(node->textObj.get());
-    engine::RectTransform* bg = RectOf(node->bgObj.get());
+    engine::RectTransform* label = MessageListRectOf(node->textObj.get());
+    engine::RectTransform* bg = MessageListRectOf(node->bgObj.get());
     engine::Text* text = TextOf(node->textObj.get());
     const float margin = label ? std::fabs(label->anchoredPosition().x) : 0.0f;
     const int64_t lf = text ? Units(text->text()) * static_cast<int64_t>(text->fontSize()) : 0;

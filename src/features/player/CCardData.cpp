@@ -42,7 +42,7 @@ uint32_t ToStoredValue(float value) {
     return static_cast<uint32_t>(value);
 }
 
-std::string Localized(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
+std::string CCardDataLocalized(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
 
 }  // namespace
 
@@ -255,7 +255,7 @@ uint32_t CCardData::GetRarity() {
 std::string CCardData::GetCardName() {
     HOTFIX_FN(CCardData, GetCardName, 0);
     if (!mTemplateCharacter) return std::string();
-    std::string name = Localized(mTemplateCharacter->txt_name);
+    std::string name = CCardDataLocalized(mTemplateCharacter->txt_name);
     return name.empty() ? "NONAME" : name;
 }
 
@@ -295,7 +295,7 @@ std::string CCardData::GetCardDishesName() {
     HOTFIX_FN(CCardData, GetCardDishesName, 0);
     if (!mTemplateFGroup || mTemplateFGroup->food_id.empty()) return std::string();
     const tvrtemplate::FOOD* food = FirstFood();
-    std::string name = food ? Localized(food->txt_name) : std::string();
+    std::string name = food ? CCardDataLocalized(food->txt_name) : std::string();
     return name.empty() ? "NONAME" : name;
 }
 

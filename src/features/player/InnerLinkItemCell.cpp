@@ -17,11 +17,11 @@
 namespace client {
 
 namespace {
-std::string Text(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
+std::string InnerLinkItemText(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
 
-// Text `key` with every "{0}" replaced by the value.
-std::string Text(uint32_t key, const std::string& value) {
-    std::string format = Text(key);
+// The text of `key` with every "{0}" replaced by the value.
+std::string InnerLinkItemText(uint32_t key, const std::string& value) {
+    std::string format = InnerLinkItemText(key);
     for (size_t at = format.find("{0}"); at != std::string::npos; at = format.find("{0}", at + value.size()))
         format.replace(at, 3, value);
     return format;
@@ -66,44 +66,44 @@ std::string InnerLinkItemCell::StringValue() {
     auto* tables = TemplateManager::GetInstance();
     switch (static_cast<InnerLinkType>(mData->LinkType)) {
         case InnerLinkType::BATTLE_MAIN: {
-            if (param == 0) return Text(201);
-            if (const auto* battle = tables->GetBattleById(param)) return Text(202, Text(battle->txt_language_list));
+            if (param == 0) return InnerLinkItemText(201);
+            if (const auto* battle = tables->GetBattleById(param)) return InnerLinkItemText(202, InnerLinkItemText(battle->txt_language_list));
             Log::LogWarning("InnerLink: can not find the battle by id=" + std::to_string(param));
-            return Text(201);
+            return InnerLinkItemText(201);
         }
-        case InnerLinkType::BATTLE_PERSONAL: return Text(203);
-        case InnerLinkType::SHOP_LUCKY: return Text(param == 0 ? 204 : 205);
-        case InnerLinkType::SHOP_TOKEN: return Text(206);
-        case InnerLinkType::SHOP_YUANBAO: return Text(207);
-        case InnerLinkType::SHOP_MARKET: return Text(208);
-        case InnerLinkType::COFFEE_SHOP: return Text(209);
-        case InnerLinkType::ACCOMPANY: return Text(210);
-        case InnerLinkType::CARDBAG: return Text(211);
-        case InnerLinkType::TASK_DAILY: return Text(212);
-        case InnerLinkType::TASK_ACHIEVEMENT: return Text(213);
-        case InnerLinkType::WEIBO: return Text(214);
+        case InnerLinkType::BATTLE_PERSONAL: return InnerLinkItemText(203);
+        case InnerLinkType::SHOP_LUCKY: return InnerLinkItemText(param == 0 ? 204 : 205);
+        case InnerLinkType::SHOP_TOKEN: return InnerLinkItemText(206);
+        case InnerLinkType::SHOP_YUANBAO: return InnerLinkItemText(207);
+        case InnerLinkType::SHOP_MARKET: return InnerLinkItemText(208);
+        case InnerLinkType::COFFEE_SHOP: return InnerLinkItemText(209);
+        case InnerLinkType::ACCOMPANY: return InnerLinkItemText(210);
+        case InnerLinkType::CARDBAG: return InnerLinkItemText(211);
+        case InnerLinkType::TASK_DAILY: return InnerLinkItemText(212);
+        case InnerLinkType::TASK_ACHIEVEMENT: return InnerLinkItemText(213);
+        case InnerLinkType::WEIBO: return InnerLinkItemText(214);
         case InnerLinkType::ALBUM: {
-            if (param == 0) return Text(215);
+            if (param == 0) return InnerLinkItemText(215);
             const auto* people = tables->GetPeople(param);
-            return (people ? Text(people->txt_name) : std::to_string(param)) + Text(215);
+            return (people ? InnerLinkItemText(people->txt_name) : std::to_string(param)) + InnerLinkItemText(215);
         }
-        case InnerLinkType::FACETIME: return Text(242);
-        case InnerLinkType::IMESSAGE: return Text(223);
-        case InnerLinkType::MAKEUP: return Text(224);
+        case InnerLinkType::FACETIME: return InnerLinkItemText(242);
+        case InnerLinkType::IMESSAGE: return InnerLinkItemText(223);
+        case InnerLinkType::MAKEUP: return InnerLinkItemText(224);
         case InnerLinkType::BATTLE_SCEID: {
             const auto* chapter = tables->GetCHAPTERById(param);
-            return chapter ? Text(155, Text(chapter->txt_scenario_title)) : "";
+            return chapter ? InnerLinkItemText(155, InnerLinkItemText(chapter->txt_scenario_title)) : "";
         }
-        case InnerLinkType::BONUS_SHOP: return Text(323);
+        case InnerLinkType::BONUS_SHOP: return InnerLinkItemText(323);
         case InnerLinkType::BONUS_RANK: {
             const auto* group = tables->GetRANKING_GROUPById(param);
-            return group ? Text(324, Text(group->txt_ranking_name)) : "";
+            return group ? InnerLinkItemText(324, InnerLinkItemText(group->txt_ranking_name)) : "";
         }
         case InnerLinkType::ACTIVITY_ByACTIVITYID: {
             const auto* activity = tables->GetACTIVITY(param);
-            return activity ? Text(activity->txt_type_name) : "";
+            return activity ? InnerLinkItemText(activity->txt_type_name) : "";
         }
-        case InnerLinkType::SHOP_ORNAMENT: return Text(631);
+        case InnerLinkType::SHOP_ORNAMENT: return InnerLinkItemText(631);
         default: return "";
     }
 }

@@ -14,7 +14,7 @@ namespace client {
 
 namespace {
 // Every member, in increasing order, for the developer console.
-constexpr InnerLinkType kAllTypes[] = {
+constexpr InnerLinkType kInnerLinkAllTypes[] = {
     InnerLinkType::NONE,          InnerLinkType::BATTLE_MAIN,      InnerLinkType::BATTLE_PERSONAL,
     InnerLinkType::SHOP_LUCKY,    InnerLinkType::SHOP_TOKEN,       InnerLinkType::SHOP_YUANBAO,
     InnerLinkType::SHOP_MARKET,   InnerLinkType::COFFEE_SHOP,      InnerLinkType::ACCOMPANY,
@@ -27,7 +27,7 @@ constexpr InnerLinkType kAllTypes[] = {
     InnerLinkType::UICafe_HangUp,
 };
 
-void ShowView(const std::string& name, std::any param = {}) { UIManager::GetInstance()->Show(name, std::move(param)); }
+void InnerLinkModelShowView(const std::string& name, std::any param = {}) { UIManager::GetInstance()->Show(name, std::move(param)); }
 }  // namespace
 
 InnerLinkModel::InnerLinkModel() { HOTFIX_CTOR(InnerLinkModel, 0); }
@@ -44,7 +44,7 @@ bool InnerLinkModel::HasPathDropFrom(const std::string& path) {
 
 void InnerLinkModel::TryShowInnerLinkView(const std::string& configPath) {
     HOTFIX_VOID(InnerLinkModel, TryShowInnerLinkView, 0, configPath);
-    if (HasPathDropFrom(configPath)) ShowView(LINK_VIEW, configPath);
+    if (HasPathDropFrom(configPath)) InnerLinkModelShowView(LINK_VIEW, configPath);
 }
 
 std::optional<std::vector<std::shared_ptr<InnerLinkAtomItem>>> InnerLinkModel::GetInnerLinkDatas(
@@ -113,7 +113,7 @@ void InnerLinkModel::WebViewLinkJumpTo(const std::string& jumpParam) {
 void InnerLinkModel::DebugTest() {
     HOTFIX_VOID(InnerLinkModel, DebugTest, 0);
     std::string path;
-    for (InnerLinkType type : kAllTypes) {
+    for (InnerLinkType type : kInnerLinkAllTypes) {
         path += std::to_string(static_cast<int32_t>(type)) + ";";
         if (type == InnerLinkType::ALBUM)
             for (uint32_t people = 2; people <= 7; ++people) path += "14," + std::to_string(people) + ";";

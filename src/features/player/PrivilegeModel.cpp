@@ -15,7 +15,7 @@ namespace client {
 
 namespace {
 
-const char* TypeName(PrivilegeType type) {
+const char* PrivilegeModelTypeName(PrivilegeType type) {
     switch (type) {
         case PrivilegeType::SaoDangQuanCount: return "SaoDangQuanCount";
         case PrivilegeType::BuyStaminaTimes: return "BuyStaminaTimes";
@@ -152,7 +152,7 @@ PrivilegeAddition PrivilegeModel::GetPrivilegeAddition(PrivilegeType type) {
         break;
     }
     if (addition == PrivilegeAddition::Error) {
-        const char* name = TypeName(type);
+        const char* name = PrivilegeModelTypeName(type);
         Log::LogError(std::string("PrivilegeModel.GetPrivilegeAddition: No privilege with type ") +
                       (name ? std::string(name) : std::to_string(static_cast<int32_t>(type))));
     }

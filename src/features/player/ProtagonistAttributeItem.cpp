@@ -87,7 +87,7 @@ int32_t MaxLevelOf(ProtagonistAttributeType type) {
     return 0;
 }
 
-std::string TextOf(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
+std::string AttributeItemTextOf(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
 
 }  // namespace
 
@@ -96,8 +96,8 @@ ProtagonistAttributeItem::ProtagonistAttributeItem(ProtagonistAttributeType type
     if (!roleInfo) {
         Log::LogError("@@@ProtagonistAttributeItem err: roleInfo is null");
     } else if (const AttributeInfo* info = InfoOf(type)) {
-        mStringDescription = TextOf(info->descriptionKey);
-        mStringName = TextOf(info->nameKey);
+        mStringDescription = AttributeItemTextOf(info->descriptionKey);
+        mStringName = AttributeItemTextOf(info->nameKey);
         mLevel = (*roleInfo).*(info->level);
         mCurrentLevelEXP = (*roleInfo).*(info->value);
         mEXP = mCurrentLevelEXP;
@@ -106,14 +106,14 @@ ProtagonistAttributeItem::ProtagonistAttributeItem(ProtagonistAttributeType type
         if (!RowOf(type, mLevel, row)) {
             Log::LogError(info->missingRow);
         } else {
-            mStringCurrentLevel = TextOf(row.txt_info);
+            mStringCurrentLevel = AttributeItemTextOf(row.txt_info);
             mAdditionValue = static_cast<float>(row.txt_info / 100000u);
             mFullEXP = row.exp;
             LevelRow next;
             if (mMaxLevel < 0 || static_cast<int64_t>(mLevel) >= static_cast<int64_t>(mMaxLevel)) {
                 mStringNextLevel.clear();
             } else if (RowOf(type, mLevel + 1, next)) {
-                mStringNextLevel = TextOf(next.txt_info);
+                mStringNextLevel = AttributeItemTextOf(next.txt_info);
             } else {
                 Log::LogError(info->missingRow);
                 mStringNextLevel.clear();

@@ -9,7 +9,7 @@ namespace client {
 
 namespace {
 
-engine::RectTransform* RectOf(const engine::Ref<engine::GameObject>& node) {
+engine::RectTransform* ProtagonistItemInfoRectOf(const engine::Ref<engine::GameObject>& node) {
     return node ? dynamic_cast<engine::RectTransform*>(node->transform()) : nullptr;
 }
 
@@ -74,14 +74,14 @@ void ProtagonistItemInfoGO::SetItemHeight() {
         return;
     }
     float h = 0;
-    if (engine::RectTransform* title = RectOf(mNodeTitle)) h = title->sizeDelta().y;
-    if (engine::RectTransform* description = RectOf(mTextDescription)) h += description->sizeDelta().y;
-    if (engine::RectTransform* current = RectOf(mNodeCurrentLevel)) h += current->sizeDelta().y;
+    if (engine::RectTransform* title = ProtagonistItemInfoRectOf(mNodeTitle)) h = title->sizeDelta().y;
+    if (engine::RectTransform* description = ProtagonistItemInfoRectOf(mTextDescription)) h += description->sizeDelta().y;
+    if (engine::RectTransform* current = ProtagonistItemInfoRectOf(mNodeCurrentLevel)) h += current->sizeDelta().y;
     if (!mItem || mItem->IsCurrentLevelMax()) {
         Global::ShowItem(mNodeNextLevel.get(), false);
     } else if (mNodeNextLevel) {
         Global::ShowItem(mNodeNextLevel.get(), true);
-        if (engine::RectTransform* next = RectOf(mNodeNextLevel)) h += next->sizeDelta().y;
+        if (engine::RectTransform* next = ProtagonistItemInfoRectOf(mNodeNextLevel)) h += next->sizeDelta().y;
     }
     own->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, h);
 }

@@ -47,7 +47,7 @@ bool IsLatin1LetterOrDigit(char32_t c) {
 
 // "{0}" becomes the argument, "{{" and "}}" single braces; any other placeholder or a lone brace
 // is a format error.
-std::string FormatOne(const std::string& format, const std::string& arg) {
+std::string RoleNameModelFormatOne(const std::string& format, const std::string& arg) {
     std::string out;
     for (size_t i = 0; i < format.size(); ++i) {
         const char c = format[i];
@@ -69,7 +69,7 @@ std::string FormatOne(const std::string& format, const std::string& arg) {
     return out;
 }
 
-std::string Text(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
+std::string RoleNameModelText(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
 
 void Notice(const std::string& text) { MsgBoxOkView::Show(text, nullptr, true, TextConst::MAKEUP_CONFIRM); }
 
@@ -93,11 +93,11 @@ void RoleNameModel::Reset() {
 bool RoleNameModel::TrySetRoleName(const std::string& content) {
     HOTFIX_FN(RoleNameModel, TrySetRoleName, 0, content);
     if (content == ModelManager::GetRequired<UserDataModel>()->GetRoleName()) {
-        Notice(Text(TextConst::RENAME_NOCHANGE));
+        Notice(RoleNameModelText(TextConst::RENAME_NOCHANGE));
         return false;
     }
     if (!IsRoleNameValid(content)) {
-        Notice(Text(TextConst::RENAME_INVALID_CHAR));
+        Notice(RoleNameModelText(TextConst::RENAME_INVALID_CHAR));
         return false;
     }
     if (static_cast<int64_t>(Utf16Length(content)) > RoleNameMaxLenLimit()) {
@@ -106,7 +106,7 @@ bool RoleNameModel::TrySetRoleName(const std::string& content) {
     }
     // The configuration's own limit of 12 holds whatever the table's limit says.
     if (ConfigAccepts(content)) return true;
-    Notice(Text(TextConst::BAD_WORDS_TIPS));
+    Notice(RoleNameModelText(TextConst::BAD_WORDS_TIPS));
     return false;
 }
 
@@ -126,7 +126,7 @@ int32_t RoleNameModel::RoleNameMaxLenLimit() {
 std::string RoleNameModel::GetRoleNameTips() {
     HOTFIX_FN(RoleNameModel, GetRoleNameTips, 0);
     try {
-        return FormatOne(Text(TextConst::RENAME_TIPS), std::to_string(RoleNameMaxLenLimit()));
+        return RoleNameModelFormatOne(RoleNameModelText(TextConst::RENAME_TIPS), std::to_string(RoleNameMaxLenLimit()));
     } catch (const std::exception& e) {
         Log::LogError(e.what());
         return std::string();
@@ -166,7 +166,7 @@ std::optional<std::string> RoleNameModel::RandomUserName(const std::shared_ptr<N
     const int index = engine::Random::Range(0, static_cast<int>(list->size()));
     if (index < 0 || static_cast<size_t>(index) >= list->size() || !(*list)[static_cast<size_t>(index)])
         return std::string();
-    return Text((*list)[static_cast<size_t>(index)]->txt_name);
+    return RoleNameModelText((*list)[static_cast<size_t>(index)]->txt_name);
 }
 
 std::string RoleNameModel::GetDeaultRoleName() {

@@ -38,7 +38,7 @@ bool RaisesTutorial(uint32_t type) {
 }
 
 // A stored int group id against an asked uint one, as numbers: a negative id matches nothing.
-bool SameGroup(int32_t stored, uint32_t asked) { return stored >= 0 && static_cast<uint32_t>(stored) == asked; }
+bool UserDataModelSameGroup(int32_t stored, uint32_t asked) { return stored >= 0 && static_cast<uint32_t>(stored) == asked; }
 
 std::shared_ptr<tvrprotocol::PBItem> CopyItem(const std::shared_ptr<tvrprotocol::PBItem>& item) {
     if (!item) return nullptr;
@@ -288,7 +288,7 @@ const std::vector<std::shared_ptr<tvrprotocol::PBCafeMenuFood>>& UserDataModel::
 std::shared_ptr<tvrprotocol::PBCafeFood> UserDataModel::GetPBCafeFoodDataByGroupID(uint32_t groupId) {
     HOTFIX_FN(UserDataModel, GetPBCafeFoodDataByGroupID, 0, groupId);
     for (const auto& food : pBCafeFoodDataList)
-        if (food && SameGroup(food->fGroupId, groupId)) return food;
+        if (food && UserDataModelSameGroup(food->fGroupId, groupId)) return food;
     return nullptr;
 }
 

@@ -38,7 +38,7 @@ constexpr const char* kFoodType = "PrefsKeyFoodFilterFoodType";
 constexpr const char* kFoodSortType = "PrefsKeyFoodFilterFoodSortType";
 
 // The base key of a food type's read mark: the name of its enumerator.
-const char* FoodTypeName(CafeFoodType type) {
+const char* UserPrefsFoodTypeName(CafeFoodType type) {
     switch (type) {
         case CafeFoodType::All: return "All";
         case CafeFoodType::Antipasto: return "Antipasto";
@@ -329,13 +329,13 @@ std::vector<int32_t> UserPrefsModel::GetUserIntArray(const std::string& key, int
 
 bool UserPrefsModel::GetMenuReadState(CafeFoodType type) {
     HOTFIX_FN(UserPrefsModel, GetMenuReadState, 0, type);
-    const char* name = FoodTypeName(type);
+    const char* name = UserPrefsFoodTypeName(type);
     return name && GetUserBool(name, false);
 }
 
 void UserPrefsModel::SetMenuReadState(CafeFoodType type, bool value) {
     HOTFIX_VOID(UserPrefsModel, SetMenuReadState, 0, type, value);
-    const char* name = FoodTypeName(type);
+    const char* name = UserPrefsFoodTypeName(type);
     if (!name) {
         Log::LogError("UserPrefsModel.SetMenuReadState: no food type " + std::to_string(static_cast<int32_t>(type)));
         return;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint32_t kTextDirect = 603, kTextDaily = 604;
 
-engine::GameObject* At(engine::GameObject* root, const std::string& path) {
+engine::GameObject* ShopMonthCardAt(engine::GameObject* root, const std::string& path) {
     engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
     return t ? t->gameObject() : nullptr;
 }
@@ -34,13 +34,13 @@ void ShopMonthCardInfoPopup::Awake() {
     ShopItemSimpleInfoPopup::Awake();
     engine::GameObject* direct = GetItem("Direct");
     engine::GameObject* daily = GetItem("Daily");
-    directContent = At(direct, "Content");
-    directTemplate = At(directContent.get(), "Item");
-    dailyContent = At(daily, "Content");
-    dailyTemplate = At(dailyContent.get(), "Item");
+    directContent = ShopMonthCardAt(direct, "Content");
+    directTemplate = ShopMonthCardAt(directContent.get(), "Item");
+    dailyContent = ShopMonthCardAt(daily, "Content");
+    dailyTemplate = ShopMonthCardAt(dailyContent.get(), "Item");
     titleText = GetItem("CommonText");
-    directDescText = At(direct, "ClassText");
-    dailyDescText = At(daily, "ClassText");
+    directDescText = ShopMonthCardAt(direct, "ClassText");
+    dailyDescText = ShopMonthCardAt(daily, "ClassText");
     limitedText = GetItem("LimitedText");
     if (directTemplate) directTemplate->SetActive(false);
     if (dailyTemplate) dailyTemplate->SetActive(false);

@@ -30,7 +30,7 @@ const char* ShopPageCategoryName(ShopCategory category) {
     }
 }
 
-engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
+engine::GameObject* ShopPageChild(engine::GameObject* root, const std::string& path) {
     engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
     return t ? t->gameObject() : nullptr;
 }
@@ -68,8 +68,8 @@ void ShopPage::InitPage(engine::GameObject* page, ShopView* view, std::shared_pt
     mView = view;
     mOpenParam = std::move(param);
     Model = ModelManager::GetRequired<ShopModel>();
-    mToggleScrollView = Child(page, "ToggleScrollView");
-    engine::GameObject* container = Child(page, "ToggleScrollView/Viewport/Content");
+    mToggleScrollView = ShopPageChild(page, "ToggleScrollView");
+    engine::GameObject* container = ShopPageChild(page, "ToggleScrollView/Viewport/Content");
     engine::GameObject* proto =
         container && container->transform()->childCount() > 0 ? container->transform()->GetChild(0)->gameObject() : nullptr;
     if (proto) proto->SetActive(false);
@@ -83,8 +83,8 @@ void ShopPage::InitPage(engine::GameObject* page, ShopView* view, std::shared_pt
         node.root = copy;
         node.toggle = copy;
         node.subCategory = Model->GetSubCategoryId(mCategory, i);
-        node.red = Child(copy, "Red");
-        engine::GameObject* labelNode = Child(copy, "Label");
+        node.red = ShopPageChild(copy, "Red");
+        engine::GameObject* labelNode = ShopPageChild(copy, "Label");
         if (auto* label = labelNode ? labelNode->GetComponent<engine::Text>() : nullptr)
             label->SetText(Model->GetSubCategoryName(mCategory, node.subCategory));
         if (node.red) node.red->SetActive(false);

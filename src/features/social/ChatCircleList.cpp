@@ -15,7 +15,7 @@ namespace client {
 
 namespace {
 
-engine::RectTransform* RectOf(engine::GameObject* go) {
+engine::RectTransform* ChatCircleListRectOf(engine::GameObject* go) {
     return engine::IsAlive(go) ? go->GetComponent<engine::RectTransform>() : nullptr;
 }
 // The view's root stretches over the screen, so its height is its rectangle's, not its size delta.
@@ -62,8 +62,8 @@ void ChatCircleList::SetUp() {
     if (isInit) return;
     isInit = true;
     engine::GameObject* self = gameObject();
-    mScrollRectTrans = RectOf(self);
-    mViewport = RectOf(Global::GetGameObjectNoErrorLog(self, "Viewport"));
+    mScrollRectTrans = ChatCircleListRectOf(self);
+    mViewport = ChatCircleListRectOf(Global::GetGameObjectNoErrorLog(self, "Viewport"));
     mScrollRect = self->GetComponent<engine::ScrollRect>();
     mContent = mScrollRect ? mScrollRect->content() : nullptr;
     const float h = Height(uifriendchat.get()) - Height(HeadBar.get()) - Height(Image_line.get());
@@ -80,10 +80,10 @@ void ChatCircleList::SetUp() {
     if (mScrollRect) mScrollRect->onValueChanged.AddListener(this, &ChatCircleList::ScrollRectMoveCallback);
 
     engine::GameObject* cell = mItemCell.get();
-    auto* selfBg = RectOf(Global::GetGameObjectNoErrorLog(cell, "Image_player_chat_bg"));
-    auto* selfText = RectOf(Global::GetGameObjectNoErrorLog(cell, "Text_player_Dialog"));
-    auto* otherBg = RectOf(Global::GetGameObjectNoErrorLog(cell, "Image_otherplayer_chat_bg"));
-    auto* otherText = RectOf(Global::GetGameObjectNoErrorLog(cell, "Text_otherplayer_Dialog"));
+    auto* selfBg = ChatCircleListRectOf(Global::GetGameObjectNoErrorLog(cell, "Image_player_chat_bg"));
+    auto* selfText = ChatCircleListRectOf(Global::GetGameObjectNoErrorLog(cell, "Text_player_Dialog"));
+    auto* otherBg = ChatCircleListRectOf(Global::GetGameObjectNoErrorLog(cell, "Image_otherplayer_chat_bg"));
+    auto* otherText = ChatCircleListRectOf(Global::GetGameObjectNoErrorLog(cell, "Text_otherplayer_Dialog"));
     auto* timeText = Global::GetGameObjectNoErrorLog(cell, "Text_Time");
     if (selfBg) mSelfChatTextBgAndCellTopDistance = std::fabs(selfBg->localPosition().y);
     mSelfChatTextAndTextBgDistance =
@@ -94,7 +94,7 @@ void ChatCircleList::SetUp() {
                                                                           otherBg ? otherBg->gameObject() : nullptr);
     if (otherBg && otherText) mOtherPlayerChatTextAndTextWidth = otherBg->sizeDelta().x - otherText->sizeDelta().x;
     mTimeTitleChatTextAndTextBgDistance = 2 * GetTextAndTextBgDistance(timeText, nullptr);
-    if (auto* title = RectOf(mTimeTitleChatCell.get())) mTimeTitleChatAndParentDistance = std::fabs(title->offsetMax().y);
+    if (auto* title = ChatCircleListRectOf(mTimeTitleChatCell.get())) mTimeTitleChatAndParentDistance = std::fabs(title->offsetMax().y);
 
     SetActive(cell, false);
     InitCommonUI();
@@ -103,7 +103,7 @@ void ChatCircleList::SetUp() {
 
 float ChatCircleList::GetTextAndTextBgDistance(engine::GameObject* text, engine::GameObject* bg) {
     HOTFIX_FN(ChatCircleList, GetTextAndTextBgDistance, 0, text, bg);
-    auto* rect = RectOf(text);
+    auto* rect = ChatCircleListRectOf(text);
     return rect ? std::fabs(rect->offsetMax().y) : 0.0f;
 }
 
@@ -392,7 +392,7 @@ void ChatCircleList::SetCell(engine::GameObject* cell, int32_t index, bool isRef
     if (!engine::IsAlive(cell)) return;
     InitItemCell(cell, chatFromType);
     cell->SetName(std::to_string(index));
-    if (auto* rect = RectOf(cell)) {
+    if (auto* rect = ChatCircleListRectOf(cell)) {
         const engine::Vector3 p = GetLocalPositionByIndex(index);
         rect->SetAnchoredPosition({p.x, p.y});
     }
@@ -402,11 +402,11 @@ void ChatCircleList::SetCell(engine::GameObject* cell, int32_t index, bool isRef
     const float textWidth = chat ? chat->textWidth : 0.0f;
     switch (chatFromType) {
         case ChatFromType::timeTitle:
-            if (auto* title = RectOf(Global::GetGameObjectNoErrorLog(cell, "Time_Title")))
+            if (auto* title = ChatCircleListRectOf(Global::GetGameObjectNoErrorLog(cell, "Time_Title")))
                 title->SetSizeDelta({title->sizeDelta().x, textHeight + mTimeTitleChatTextAndTextBgDistance});
             break;
         case ChatFromType::otherPlayer:
-            if (auto* bg = RectOf(Global::GetGameObjectNoErrorLog(cell, "Image_otherplayer_chat_bg"))) {
+            if (auto* bg = ChatCircleListRectOf(Global::GetGameObjectNoErrorLog(cell, "Image_otherplayer_chat_bg"))) {
                 bg->SetAnchorMin({0, 1});
                 bg->SetAnchorMax({0, 1});
                 bg->SetPivot({0, 1});
@@ -414,7 +414,7 @@ void ChatCircleList::SetCell(engine::GameObject* cell, int32_t index, bool isRef
             }
             break;
         case ChatFromType::player:
-            if (auto* bg = RectOf(Global::GetGameObjectNoErrorLog(cell, "Image_player_chat_bg"))) {
+            if (auto* bg = ChatCircleListRectOf(Global::GetGameObjectNoErrorLog(cell, "Image_player_chat_bg"))) {
                 bg->SetAnchorMin({1, 1});
                 bg->SetAnchorMax({1, 1});
                 bg->SetPivot({1, 1});

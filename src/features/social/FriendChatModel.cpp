@@ -25,7 +25,7 @@ namespace {
 
 // "{0}" and "{1}" of the text become the arguments in one pass, so a placeholder inside an
 // argument (the server's ban reason) stays as it is.
-std::string Format(const std::string& text, const std::string& arg0, const std::string& arg1) {
+std::string FriendChatModelFormat(const std::string& text, const std::string& arg0, const std::string& arg1) {
     std::string out;
     for (size_t i = 0; i < text.size();) {
         if (text.compare(i, 3, "{0}") == 0) {
@@ -135,7 +135,7 @@ void FriendChatModel::OnPBChatSendACK(std::shared_ptr<tvrprotocol::PBChatSendACK
         const tvrtemplate::ERROR_CODE* row = TemplateManager::GetInstance()->GetErrorCodeData(kSendBanned);
         if (!row) return;
         const std::string text = TextManager::GetInstance()->GetLocalizationString(row->txt_language_id, true);
-        BubbleTipsModel::Show(Format(text, ack->banInfo->reason.value_or(""), std::to_string(ack->banInfo->time)), {});
+        BubbleTipsModel::Show(FriendChatModelFormat(text, ack->banInfo->reason.value_or(""), std::to_string(ack->banInfo->time)), {});
     } else if (ack->code == kSendOk) {
         // The answer names no receiver: it belongs to the open conversation, and with none open
         // there is nowhere to file it (the history brings it when the conversation opens).

@@ -33,7 +33,7 @@ std::string ChatText(uint32_t key) {
 }
 
 // Length in UTF-16 code units, as the input field's limit counts.
-size_t Utf16Length(const std::string& s) {
+size_t FriendChatViewUtf16Length(const std::string& s) {
     size_t n = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
@@ -380,7 +380,7 @@ void FriendChatView::SendGetRecord() {
 
 void FriendChatView::InputFieldValueChangeCheck(std::string text) {
     HOTFIX_VOID(FriendChatView, InputFieldValueChangeCheck, 0, text);
-    if (Utf16Length(text) == mInputUpper) BubbleTipsModel::Show(ChatText(kTextAtLimit), {});
+    if (FriendChatViewUtf16Length(text) == mInputUpper) BubbleTipsModel::Show(ChatText(kTextAtLimit), {});
 }
 
 void FriendChatView::RefreshSendButton(std::string text) {

@@ -59,11 +59,11 @@ std::optional<std::string> ErrorText(uint32_t errorId) {
     return FriendText(row->txt_language_id);
 }
 
-void Show(engine::GameObject* go, bool show) {
+void FriendListViewShow(engine::GameObject* go, bool show) {
     if (engine::IsAlive(go)) go->SetActive(show);
 }
 
-std::shared_ptr<FriendModel> Model() { return ModelManager::GetRequired<FriendModel>(); }
+std::shared_ptr<FriendModel> FriendListViewModel() { return ModelManager::GetRequired<FriendModel>(); }
 
 // Head, grey portrait when offline and the two backgrounds: the same on every row kind.
 void FillHead(engine::GameObject* cell, const FriendPtr& data, engine::GameObject* bgOnline, engine::GameObject* bgOffline) {
@@ -74,8 +74,8 @@ void FillHead(engine::GameObject* cell, const FriendPtr& data, engine::GameObjec
     }
     if (engine::GameObject* portrait = Global::GetGameObjectNoErrorLog(cell, "PortraitImage"))
         FriendListView::SetRawImageGray(!data->online, portrait);
-    Show(bgOnline, data->online);
-    Show(bgOffline, !data->online);
+    FriendListViewShow(bgOnline, data->online);
+    FriendListViewShow(bgOffline, !data->online);
 }
 
 void FillLevels(const FriendPtr& data, engine::GameObject* name, engine::GameObject* level, engine::GameObject* lux,
@@ -127,19 +127,19 @@ void FriendListView::UIFriendItem::SetData(const FriendPtr& data) {
 
 void FriendListView::UIFriendItem::SetData_Friend() {
     const FriendPtr& data = mFriendUser;
-    Show(mFriendNode.get(), true);
-    Show(mNPCNode.get(), false);
+    FriendListViewShow(mFriendNode.get(), true);
+    FriendListViewShow(mNPCNode.get(), false);
     Global::SetItemText(NameText.get(), data->name.value_or(""));
     Global::SetItemText(LevelText.get(), std::to_string(data->level));
     FriendModel::SetOnlineText(TimeText.get(), data->last_logout_time, data->online);
     FillHead(mRootGO.get(), data, BgOnline.get(), BgOffline.get());
     const std::string uid = UidOf(data);
-    const int32_t unread = Model()->GetUnreadMsgCount(uid);
+    const int32_t unread = FriendListViewModel()->GetUnreadMsgCount(uid);
     if (unread > 0) {
-        Show(FriendChatRedDot.get(), true);
+        FriendListViewShow(FriendChatRedDot.get(), true);
         Global::SetItemText(UnreadNumText.get(), std::to_string(unread));
     } else {
-        Show(FriendChatRedDot.get(), false);
+        FriendListViewShow(FriendChatRedDot.get(), false);
     }
     engine::Ref<UIFriendItem> self(this);
     Bind(ButtonDelete.get(), [self](engine::GameObject* go) { if (self) self->OnButtonDelete(go); });
@@ -151,8 +151,8 @@ void FriendListView::UIFriendItem::SetData_Friend() {
 }
 
 void FriendListView::UIFriendItem::SetData_NPC() {
-    Show(mFriendNode.get(), false);
-    Show(mNPCNode.get(), true);
+    FriendListViewShow(mFriendNode.get(), false);
+    FriendListViewShow(mNPCNode.get(), true);
     engine::Ref<UIFriendItem> self(this);
     Bind(Global::GetGameObjectNoErrorLog(mNPCNode.get(), "ButtonWeb"), [self](engine::GameObject* go) { if (self) self->OnButtonNPC(go); });
 }
@@ -191,7 +191,7 @@ void FriendListView::UIFriendItem::OnButtonDelete(engine::GameObject*) {
 }
 
 void FriendListView::UIFriendItem::OnDeleteFriend(bool yes) {
-    if (yes && mFriendUser) Model()->SendDelete(UidOf(mFriendUser));
+    if (yes && mFriendUser) FriendListViewModel()->SendDelete(UidOf(mFriendUser));
 }
 
 void FriendListView::UIFriendItem::OnButtonVisit(const std::string& uid) {
@@ -230,13 +230,13 @@ void FriendListView::UIRecommendItem::SetData(const FriendPtr& data) {
 }
 
 void FriendListView::UIRecommendItem::SetIconChange(const std::string& uid) {
-    const bool requested = Model()->ifSelfRequested(uid);
-    Show(ButtonSelfRequest.get(), !requested);
-    Show(ButtonSelfRequestED.get(), requested);
+    const bool requested = FriendListViewModel()->ifSelfRequested(uid);
+    FriendListViewShow(ButtonSelfRequest.get(), !requested);
+    FriendListViewShow(ButtonSelfRequestED.get(), requested);
 }
 
 void FriendListView::UIRecommendItem::OnButtonSelfRequest(const std::string& uid) {
-    auto model = Model();
+    auto model = FriendListViewModel();
     if (model->isFullFriendList()) {
         MsgBoxOkView::Show(FriendText(kTextListFull), {}, true, kTextYes);
         return;
@@ -247,8 +247,8 @@ void FriendListView::UIRecommendItem::OnButtonSelfRequest(const std::string& uid
 }
 
 void FriendListView::UIRecommendItem::IconChangeOnSelfRequestSended() {
-    Show(ButtonSelfRequest.get(), false);
-    Show(ButtonSelfRequestED.get(), true);
+    FriendListViewShow(ButtonSelfRequest.get(), false);
+    FriendListViewShow(ButtonSelfRequestED.get(), true);
 }
 
 void FriendListView::UIRecommendItem::OnButtonVisit(const std::string&) {}
@@ -280,8 +280,8 @@ void FriendListView::UIRequestItem::SetData(const FriendPtr& data) {
     Bind(ButtonVisit.get(), [self, uid](engine::GameObject*) { if (self) self->OnButtonVisit(uid); });
 }
 
-void FriendListView::UIRequestItem::OnButtonRequestAccept(const std::string& uid) { Model()->SendRequestAccept(uid); }
-void FriendListView::UIRequestItem::OnButtonRequestRefuse(const std::string& uid) { Model()->SendRequestRefuse(uid); }
+void FriendListView::UIRequestItem::OnButtonRequestAccept(const std::string& uid) { FriendListViewModel()->SendRequestAccept(uid); }
+void FriendListView::UIRequestItem::OnButtonRequestRefuse(const std::string& uid) { FriendListViewModel()->SendRequestRefuse(uid); }
 void FriendListView::UIRequestItem::OnButtonVisit(const std::string&) {}
 
 // ---------------------------------------------------------------- the view
@@ -362,7 +362,7 @@ void FriendListView::Start() {
 void FriendListView::OnEnable() {
     HOTFIX_VOID(FriendListView, OnEnable, 0);
     UIDialog::OnEnable();
-    Model()->AddDelegate(GetGUID(), ModelUtils::TypeDelegate::Method(this, &FriendListView::FriendRefresh));
+    FriendListViewModel()->AddDelegate(GetGUID(), ModelUtils::TypeDelegate::Method(this, &FriendListView::FriendRefresh));
     ModelManager::GetRequired<UserDataModel>()->AddDelegate(GetGUID(),
                                                             ModelUtils::TypeDelegate::Method(this, &FriendListView::UserDataRefresh));
 }
@@ -370,14 +370,14 @@ void FriendListView::OnEnable() {
 void FriendListView::OnDisable() {
     HOTFIX_VOID(FriendListView, OnDisable, 0);
     UIDialog::OnDisable();
-    Model()->RemoveDelegate(GetGUID());
+    FriendListViewModel()->RemoveDelegate(GetGUID());
     ModelManager::GetRequired<UserDataModel>()->RemoveDelegate(GetGUID());
 }
 
 void FriendListView::Init(std::any param) {
     HOTFIX_VOID(FriendListView, Init, 0, param);
     UIDialog::Init(param);
-    mModel = Model();
+    mModel = FriendListViewModel();
     mFriendList = &mModel->FriendList();
     mFriendListShow = &mModel->FriendListShow();
     mRecommendList = &mModel->FriendRecommendList();
@@ -449,7 +449,7 @@ void FriendListView::RefreshFriend() {
     // the ones the next refresh must snap back.
     mDicFriendItemGO.clear();
     if (mCircleListFriend) mCircleListFriend->RefreshListByCellCount(static_cast<int32_t>(mFriendListShow->size()), false, false);
-    Show(UI.MyFriendReminder.get(), mFriendList->empty());
+    FriendListViewShow(UI.MyFriendReminder.get(), mFriendList->empty());
     Global::SetItemText(UI.FriendNumValueText.get(), std::to_string(mFriendList->size()));
 }
 
@@ -465,14 +465,14 @@ void FriendListView::RefreshRequest() {
     if (!mRequestList) return;
     mDicRequestItemGO.clear();
     if (mCircleListRequest) mCircleListRequest->RefreshListByCellCount(static_cast<int32_t>(mRequestList->size()), false, true);
-    Show(UI.FriendRequestReminder.get(), mRequestList->empty());
+    FriendListViewShow(UI.FriendRequestReminder.get(), mRequestList->empty());
 }
 
 void FriendListView::RefreshRequestRedDot() {
     HOTFIX_VOID(FriendListView, RefreshRequestRedDot, 0);
     if (!mModel) return;
-    if (mViewState == FriendListViewState::MyFriendList) Show(UI.RedDot.get(), mModel->HasNewApply);
-    if (mViewState != FriendListViewState::ApplyList) Show(UI.RequestRedDot.get(), mModel->HasNewApply);
+    if (mViewState == FriendListViewState::MyFriendList) FriendListViewShow(UI.RedDot.get(), mModel->HasNewApply);
+    if (mViewState != FriendListViewState::ApplyList) FriendListViewShow(UI.RequestRedDot.get(), mModel->HasNewApply);
 }
 
 template <class Row>
@@ -506,7 +506,7 @@ void FriendListView::OnCircleListCellCallback_Request(engine::GameObject* cell, 
 
 void FriendListView::ShowPage(engine::GameObject* page, bool show) {
     HOTFIX_VOID(FriendListView, ShowPage, 0, page, show);
-    Show(page, show);
+    FriendListViewShow(page, show);
 }
 
 void FriendListView::OnButtonBack(engine::GameObject* go) {
@@ -531,7 +531,7 @@ void FriendListView::OnButtonAdd(engine::GameObject* go) {
     ShowPage(UI.MyFriendRoot.get(), false);
     OnToggle_Recommend(UI.Toggle_Recommend.get());
     ShowPage(UI.AddFriendRoot.get(), true);
-    Show(UI.RedDot.get(), false);
+    FriendListViewShow(UI.RedDot.get(), false);
     if (mModel && mModel->FriendRecommendList().empty()) SendRecommend();
 }
 
@@ -539,18 +539,18 @@ void FriendListView::OnToggle_Recommend(engine::GameObject* go) {
     HOTFIX_VOID(FriendListView, OnToggle_Recommend, 0, go);
     if (auto* t = UI.Toggle_Recommend ? UI.Toggle_Recommend->GetComponent<engine::Toggle>() : nullptr) t->SetIsOn(true);
     if (auto* t = UI.Toggle_Request ? UI.Toggle_Request->GetComponent<engine::Toggle>() : nullptr) t->SetIsOn(false);
-    Show(UI.ScrollViewProposal.get(), true);
-    Show(UI.ScrollViewRequest.get(), false);
+    FriendListViewShow(UI.ScrollViewProposal.get(), true);
+    FriendListViewShow(UI.ScrollViewRequest.get(), false);
     mViewState = FriendListViewState::RecommendList;
 }
 
 void FriendListView::OnToggle_Request(engine::GameObject* go) {
     HOTFIX_VOID(FriendListView, OnToggle_Request, 0, go);
-    Show(UI.ScrollViewProposal.get(), false);
-    Show(UI.ScrollViewRequest.get(), true);
+    FriendListViewShow(UI.ScrollViewProposal.get(), false);
+    FriendListViewShow(UI.ScrollViewRequest.get(), true);
     mViewState = FriendListViewState::ApplyList;
     if (mModel) mModel->HasNewApply = false;
-    Show(UI.RequestRedDot.get(), false);
+    FriendListViewShow(UI.RequestRedDot.get(), false);
 }
 
 void FriendListView::OnButtonResetRecommend(engine::GameObject* go) {

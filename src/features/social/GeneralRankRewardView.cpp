@@ -17,7 +17,7 @@ namespace client {
 
 namespace {
 
-NormalCircleList* ListOn(engine::GameObject* go) { return engine::IsAlive(go) ? go->GetComponent<NormalCircleList>() : nullptr; }
+NormalCircleList* GeneralRankRewardListOn(engine::GameObject* go) { return engine::IsAlive(go) ? go->GetComponent<NormalCircleList>() : nullptr; }
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void GeneralRankRewardView::Awake() {
     UIDialog::Awake();
     mScrollView = GetItem("ScrollViewPointItems");
     mButtonBack = GetItem("Bg");
-    mCircleListRankData = ListOn(mScrollView.get());
+    mCircleListRankData = GeneralRankRewardListOn(mScrollView.get());
 }
 
 void GeneralRankRewardView::Update() {
@@ -88,7 +88,7 @@ void GeneralRankRewardView::OnBgCallBack(engine::GameObject* obj) {
 void GeneralRankRewardView::OnInitRankCellCallback(engine::GameObject* obj) {
     HOTFIX_VOID(GeneralRankRewardView, OnInitRankCellCallback, 0, obj);
     GeneralRankReward_ItemNode row(obj);
-    NormalCircleList* inner = ListOn(row.ScrollView.get());
+    NormalCircleList* inner = GeneralRankRewardListOn(row.ScrollView.get());
     if (!inner) return;
     engine::Ref<GeneralRankRewardView> self(this);
     engine::Ref<engine::GameObject> parent(obj);
@@ -103,7 +103,7 @@ void GeneralRankRewardView::OnRefreshRankCellCallback(engine::GameObject* obj, i
     HOTFIX_VOID(GeneralRankRewardView, OnRefreshRankCellCallback, 0, obj, index);
     if (!mBonusListTemplate || index < 0 || static_cast<size_t>(index) >= mBonusListTemplate->size()) return;
     GeneralRankReward_ItemNode row(obj);
-    NormalCircleList* inner = ListOn(row.ScrollView.get());
+    NormalCircleList* inner = GeneralRankRewardListOn(row.ScrollView.get());
     if (!inner) return;
     const tvrtemplate::RANKING* listed = (*mBonusListTemplate)[static_cast<size_t>(index)];
     const tvrtemplate::RANKING* tier = listed ? TemplateManager::GetInstance()->GetRANKINGById(listed->id) : nullptr;

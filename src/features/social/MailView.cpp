@@ -22,13 +22,13 @@ namespace client {
 
 namespace {
 
-std::string Text(uint32_t key) {
+std::string MailViewText(uint32_t key) {
     TextManager* texts = TextManager::GetInstance();
     return texts ? texts->GetLocalizationString(key, true) : std::string();
 }
 
 // "{0}" of the format becomes the argument, in one pass.
-std::string FormatOne(const std::string& format, const std::string& arg) {
+std::string MailViewFormatOne(const std::string& format, const std::string& arg) {
     std::string out;
     for (size_t i = 0; i < format.size();) {
         if (format.compare(i, 3, "{0}") == 0) {
@@ -41,7 +41,7 @@ std::string FormatOne(const std::string& format, const std::string& arg) {
     return out;
 }
 
-void ShowNotice(uint32_t key) { MsgBoxOkView::Show(Text(key), {}, true, MailView::kTextOk); }
+void ShowNotice(uint32_t key) { MsgBoxOkView::Show(MailViewText(key), {}, true, MailView::kTextOk); }
 
 }  // namespace
 
@@ -223,7 +223,7 @@ void MailView::ReadMailContent(uint64_t sid) {
     param.MailTitle = mail->Title();
     param.MailText = mail->Content();
     param.sid = mail->Sid();
-    param.MailDeadline = FormatOne(Text(kTextDeadline), mail->GetMailDeadlineStamp());
+    param.MailDeadline = MailViewFormatOne(MailViewText(kTextDeadline), mail->GetMailDeadlineStamp());
     param.DeadLineTimeStamp = mail->DeadLine();
     param.MailItemList = mail->ListItems();
     UIManager::GetInstance()->Show(CONTENT_VIEW_NAME, param);

@@ -35,7 +35,7 @@ const std::string& EventOf(const tvrtemplate::OPTION& o, uint32_t n) {
     }
 }
 
-uint32_t TextOf(const tvrtemplate::OPTION& o, uint32_t n) {
+uint32_t StoryOptionViewTextOf(const tvrtemplate::OPTION& o, uint32_t n) {
     switch (n) {
         case 1: return o.txt_option_1;
         case 2: return o.txt_option_2;
@@ -89,7 +89,7 @@ std::vector<StoryOptionView::OptionItem> StoryOptionView::GetOptionItems(const t
         if (story.empty() || story == "0") continue;
         OptionItem item(n);
         item.eventId = story;
-        item.optionText = TextOf(*option, n);
+        item.optionText = StoryOptionViewTextOf(*option, n);
         items.push_back(item);
     }
     return items;

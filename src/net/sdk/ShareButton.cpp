@@ -17,7 +17,7 @@ namespace client {
 namespace {
 
 // The button is hidden for the frame that is captured.
-engine::Routine AtEndOfFrame(engine::Ref<ShareButton> button) {
+engine::Routine ShareButtonAtEndOfFrame(engine::Ref<ShareButton> button) {
     co_await engine::WaitForEndOfFrame();
     if (button) button->CaptureScreen();
 }
@@ -46,7 +46,7 @@ void ShareButton::OnShareButtonClick(engine::GameObject* go) {
     // "Open" is shown or asked to show: a closed view's holder stays listed until a rebuild.
     if (ShareModel::sIsNewPlayerHook() || UIManager::GetInstance()->IsInQueue(ShareModel::VIEW_NAME)) return;
     Show(false);
-    StartCoroutine(AtEndOfFrame(engine::Ref<ShareButton>(this)));
+    StartCoroutine(ShareButtonAtEndOfFrame(engine::Ref<ShareButton>(this)));
 }
 
 void ShareButton::Show(bool show) {

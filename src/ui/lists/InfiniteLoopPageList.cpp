@@ -17,7 +17,7 @@ int32_t WrapIndex(int32_t a, int32_t b) {
     return r < 0 ? r + b : r;
 }
 
-engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
+engine::Vector3 PageListLerp(engine::Vector3 a, engine::Vector3 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
 
@@ -138,7 +138,7 @@ void InfiniteLoopPageList::Update() {
     if (m_isDrag || !m_content) return;
     const engine::Vector3 pos = m_content->localPosition();
     if (Distance(pos, m_targetLocalPosition) < 0.001f) return;
-    engine::Vector3 next = Lerp(pos, m_targetLocalPosition, oncePercent);
+    engine::Vector3 next = PageListLerp(pos, m_targetLocalPosition, oncePercent);
     if (Distance(next, m_targetLocalPosition) < 0.3f) next = m_targetLocalPosition;
     m_content->SetLocalPosition(next);
     Refresh(false);

@@ -18,9 +18,9 @@ namespace client {
 
 namespace {
 
-const std::string kPitchWarning = "PlayerCircleList: cell height plus spacing below one unit, counted as 1";
+const std::string kPlayerCircleListPitchWarning = "PlayerCircleList: cell height plus spacing below one unit, counted as 1";
 
-int32_t Trunc(float v) { return static_cast<int32_t>(v); }
+int32_t PlayerCircleListTrunc(float v) { return static_cast<int32_t>(v); }
 float LerpBetween(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
 template <class T>
@@ -120,8 +120,8 @@ void PlayerCircleList::SetSpaceingAndScreenShowCount() {
     HOTFIX_VOID(PlayerCircleList, SetSpaceingAndScreenShowCount, 0);
     if (m_isSetSpaceingAndScreenShowCount) return;
     m_isSetSpaceingAndScreenShowCount = true;
-    m_screenUpDownShowCount = Trunc(ViewHeightNow() / m_H) + 1;
-    m_screenLeftRightShowCount = Trunc(ViewWidthNow() / m_W) + 1;
+    m_screenUpDownShowCount = PlayerCircleListTrunc(ViewHeightNow() / m_H) + 1;
+    m_screenLeftRightShowCount = PlayerCircleListTrunc(ViewWidthNow() / m_W) + 1;
 }
 
 void PlayerCircleList::RefreshListByCellCount(int32_t count) {
@@ -154,13 +154,13 @@ void PlayerCircleList::RefreshNowShowList() {
 int32_t PlayerCircleList::GetStartIndex() {
     HOTFIX_FN(PlayerCircleList, GetStartIndex, 0);
     const float y = m_content->localPosition().y;
-    return std::max(Trunc(y) / Pitch(m_H + spacingY, kPitchWarning), 0);
+    return std::max(PlayerCircleListTrunc(y) / Pitch(m_H + spacingY, kPlayerCircleListPitchWarning), 0);
 }
 
 int32_t PlayerCircleList::GetEndIndex() {
     HOTFIX_FN(PlayerCircleList, GetEndIndex, 0);
     const float y = m_content->localPosition().y;
-    const int32_t e = Trunc((y + ViewHeightNow()) / m_H) + 1;
+    const int32_t e = PlayerCircleListTrunc((y + ViewHeightNow()) / m_H) + 1;
     if (e > allCount - 1) return allCount - 1;
     return std::max(e, m_screenUpDownShowCount - 1);
 }

@@ -90,7 +90,7 @@ engine::Vector3 VectorOf(const std::vector<float>& values, engine::Vector3 fallb
     return fallback;
 }
 
-DoTweenClass::TweenType TypeOf(DoTween::Battle::TweenType wire) {
+DoTweenClass::TweenType DoTweenClassTypeOf(DoTween::Battle::TweenType wire) {
     switch (wire) {
         case DoTween::Battle::TweenType::To: return DoTweenClass::TweenType::To;
         case DoTween::Battle::TweenType::Form: return DoTweenClass::TweenType::Form;
@@ -370,10 +370,10 @@ void DoTweenClass::CloneFromDoTweenCellProtobuf(DoTweenCell& cell, const DoTween
     cell.animationCurve = std::make_shared<engine::AnimationCurve>(engine::AnimationCurve::Linear(0, 0, 1, 1));
     for (const auto& key : record.animationCurve)
         if (key) cell.animationCurve->AddKey(key->time, key->value);
-    cell.alpha = TypeOf(record.alpha);
-    cell.move = TypeOf(record.move);
-    cell.scale = TypeOf(record.scale);
-    cell.rotate = TypeOf(record.rotate);
+    cell.alpha = DoTweenClassTypeOf(record.alpha);
+    cell.move = DoTweenClassTypeOf(record.move);
+    cell.scale = DoTweenClassTypeOf(record.scale);
+    cell.rotate = DoTweenClassTypeOf(record.rotate);
     cell.alphaVal = record.alphaVal;
     cell.isLocalPosition = record.isLocalPosition;
     cell.posVec3 = VectorOf(record.posVec3, {0, 0, 0});

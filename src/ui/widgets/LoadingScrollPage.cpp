@@ -21,7 +21,7 @@ engine::RectTransform* ChildRect(engine::Transform* parent, const char* name) {
     return child ? child->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+float LoadingScrollPageLerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
 }  // namespace
 
@@ -94,7 +94,7 @@ void LoadingScrollPage::Update() {
     engine::RectTransform* front = frontPage();
     const float centre = pagesPosition[1].x;
     if (std::fabs(front->anchoredPosition().x - centre) <= 1) return;
-    const float x = Lerp(front->anchoredPosition().x, centre, t);
+    const float x = LoadingScrollPageLerp(front->anchoredPosition().x, centre, t);
     PlaceX(front, x);
     // The front frame comes within a unit of the centre; it is not snapped onto it.
     if (m_isLerpingPosition && std::fabs(x - centre) < 1) {
@@ -103,7 +103,7 @@ void LoadingScrollPage::Update() {
     }
     engine::RectTransform* back = backPage();
     const engine::Vector2 s = pagesPosition[static_cast<size_t>(backPagePosIndex)];
-    if (!(back->anchoredPosition() == s)) PlaceX(back, Lerp(back->anchoredPosition().x, s.x, t));
+    if (!(back->anchoredPosition() == s)) PlaceX(back, LoadingScrollPageLerp(back->anchoredPosition().x, s.x, t));
 }
 
 void LoadingScrollPage::Notify(const DragAction& action) {

@@ -12,7 +12,7 @@ namespace client {
 
 namespace {
 
-void CallIfBound(const DelegateUtils::VoidDelegate& callback) {
+void ScrollSwitchCallIfBound(const DelegateUtils::VoidDelegate& callback) {
     if (ui_detail::BoundToReceiver(callback)) Global::SafelyInvoke(callback);
 }
 
@@ -25,7 +25,7 @@ void MeshTextureScrollSwitch::StartEffect(const std::shared_ptr<engine::Texture>
                                           const DelegateUtils::VoidDelegate& callback) {
     HOTFIX_VOID(MeshTextureScrollSwitch, StartEffect, 0, before, after, outDuration, callback);
     if (!before || !after || !material) {
-        CallIfBound(callback);
+        ScrollSwitchCallIfBound(callback);
         return;
     }
     if (auto* renderer = GetComponent<engine::MeshRenderer>()) renderer->SetMaterial(material);
@@ -36,7 +36,7 @@ void MeshTextureScrollSwitch::StartEffect(const std::shared_ptr<engine::Texture>
     engine::Tweens::Float([mat] { return mat->GetFloat("_Progress"); }, [mat](float v) { mat->SetFloat("_Progress", v); },
                           1, outDuration)
         ->SetTarget(this)
-        ->OnComplete([callback] { CallIfBound(callback); });
+        ->OnComplete([callback] { ScrollSwitchCallIfBound(callback); });
 }
 
 void MeshTextureScrollSwitch::Awake() {

@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path) {
+std::string SampleBundlesRead(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -37,7 +37,7 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
     std::map<std::string, std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(folder))
         if (e.is_regular_file() && e.path().filename() != "bundle_index.txt")
-            out[fs::relative(e.path(), folder).generic_string()] = Read(e.path());
+            out[fs::relative(e.path(), folder).generic_string()] = SampleBundlesRead(e.path());
     return out;
 }
 
@@ -50,7 +50,7 @@ TEST(SampleBundles, TheCommittedFilesAreWhatTheWriterMakes) {
     const fs::path data = SampleData();
     ASSERT_FALSE(data.empty()) << "QVN_SOURCE_DIR is not set";
     testsupport::TempDir dir;
-    testsupport::WriteFile(dir.path() / "Assets" / "manifest.json", Read(data / "Assets" / "manifest.json"));
+    testsupport::WriteFile(dir.path() / "Assets" / "manifest.json", SampleBundlesRead(data / "Assets" / "manifest.json"));
     testsupport::WriteSampleBundles(dir.path().string());
 
     const auto made = Files(dir.path() / "AssetBundles");
@@ -61,7 +61,7 @@ TEST(SampleBundles, TheCommittedFilesAreWhatTheWriterMakes) {
     ASSERT_EQ(committedNames, madeNames) << "run build/tools/make_sample_bundles data";
     for (const auto& [name, bytes] : made) EXPECT_EQ(committed.at(name), bytes) << name << ": run build/tools/make_sample_bundles data";
     for (const char* file : {"BundleDef.bytes", "BundleStrategy.txt"})
-        EXPECT_EQ(Read(data / "Configs" / file), Read(dir.path() / "Configs" / file))
+        EXPECT_EQ(SampleBundlesRead(data / "Configs" / file), SampleBundlesRead(dir.path() / "Configs" / file))
             << file << ": run build/tools/make_sample_bundles data";
     // One bundle per asset of the manifest, and the bundle manifest.
     engine::AssetManifest manifest;

@@ -13,7 +13,7 @@ namespace {
 
 using client::EncodeTools;
 using Type = EncodeTools::Enum_EnryptType;
-using Bytes = std::optional<std::string>;
+using EncodeToolsBytes = std::optional<std::string>;
 
 std::string Hex(const std::string& bytes) {
     static const char* digits = "0123456789abcdef";
@@ -34,10 +34,10 @@ const std::string kHead = Raw({0x78, 0x56, 0x34, 0x12, 0, 0, 0, 0});
 class EncodeToolsTest : public testsupport::EngineTest {};
 
 TEST_F(EncodeToolsTest, CRC) {
-    EXPECT_EQ(EncodeTools::GetCRC(Bytes("123456789")), "28561");
-    EXPECT_EQ(EncodeTools::GetCRC(Bytes("abc")), "25050");
-    EXPECT_EQ(EncodeTools::GetCRC(Bytes("")), "65535");
-    EXPECT_EQ(EncodeTools::GetCRC(Bytes()), "");
+    EXPECT_EQ(EncodeTools::GetCRC(EncodeToolsBytes("123456789")), "28561");
+    EXPECT_EQ(EncodeTools::GetCRC(EncodeToolsBytes("abc")), "25050");
+    EXPECT_EQ(EncodeTools::GetCRC(EncodeToolsBytes("")), "65535");
+    EXPECT_EQ(EncodeTools::GetCRC(EncodeToolsBytes()), "");
     EXPECT_EQ(EncodeTools::CRC16_TABLE[0], 0);
     EXPECT_EQ(EncodeTools::CRC16_TABLE[1], 0x1189);
     EXPECT_EQ(EncodeTools::CRC16_TABLE[128], 0x8408);
@@ -49,20 +49,20 @@ TEST_F(EncodeToolsTest, CRC) {
 
 TEST_F(EncodeToolsTest, MD5) {
     const std::string empty = "d41d8cd98f00b204e9800998ecf8427e";
-    EXPECT_EQ(EncodeTools::GetMD5(Bytes()), empty);
-    EXPECT_EQ(EncodeTools::GetMD5(Bytes("")), empty);
+    EXPECT_EQ(EncodeTools::GetMD5(EncodeToolsBytes()), empty);
+    EXPECT_EQ(EncodeTools::GetMD5(EncodeToolsBytes("")), empty);
     EXPECT_EQ(EncodeTools::GetMD5(std::filesystem::path(mPersistent + "/none.txt")), empty);
-    EXPECT_EQ(EncodeTools::GetMD5(Bytes("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(EncodeTools::GetMD5(EncodeToolsBytes("abc")), "900150983cd24fb0d6963f7d28e17f72");
     testsupport::WriteFile(mPersistent + "/abc.txt", "abc");
     EXPECT_EQ(EncodeTools::GetMD5(std::filesystem::path(mPersistent + "/abc.txt")), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(EncodeTools::GetMD5(Bytes(std::string(1, '\0'))), "93b885adfe0da089cdf634904fd59f71");
+    EXPECT_EQ(EncodeTools::GetMD5(EncodeToolsBytes(std::string(1, '\0'))), "93b885adfe0da089cdf634904fd59f71");
 }
 
 TEST_F(EncodeToolsTest, ConvertByteLength) {
     EXPECT_EQ(EncodeTools::ConvertByteLength(Raw({1, 2, 3}), 2), Raw({4, 2}));
     EXPECT_EQ(EncodeTools::ConvertByteLength(Raw({200, 100}), 1), Raw({44}));
     EXPECT_EQ(EncodeTools::ConvertByteLength(std::string("ab"), 4), Raw({'a', 'b', 0, 0}));
-    EXPECT_EQ(EncodeTools::ConvertByteLength(Bytes(), 3), Raw({0, 0, 0}));
+    EXPECT_EQ(EncodeTools::ConvertByteLength(EncodeToolsBytes(), 3), Raw({0, 0, 0}));
     EXPECT_EQ(EncodeTools::ConvertByteLength(std::string(), 2), Raw({0, 0}));
     for (int n : {0, -1, 1025}) EXPECT_EQ(EncodeTools::ConvertByteLength(Raw({1}), n), std::nullopt) << n;
     EXPECT_EQ(EncodeTools::ConvertByteLength(Raw({1}), 1024)->size(), 1024u);
@@ -81,7 +81,7 @@ TEST_F(EncodeToolsTest, CipherTextsOfTheStandardAlgorithms) {
         {Type::TripleDES, key24.c_str(), "8063212f9c9d12f9"},
     };
     for (const auto& c : cases) {
-        Bytes out = EncodeTools::Encrypt(std::string("abc"), std::string(c.key), std::string("iv"), c.type);
+        EncodeToolsBytes out = EncodeTools::Encrypt(std::string("abc"), std::string(c.key), std::string("iv"), c.type);
         ASSERT_TRUE(out.has_value()) << static_cast<int>(c.type);
         EXPECT_EQ(Hex(*out), Hex(kHead) + c.cipherHex) << static_cast<int>(c.type);
     }
@@ -94,7 +94,7 @@ TEST_F(EncodeToolsTest, LengthsHeadsAndRoundTrips) {
     const std::string plain = "The cafe opens at nine.\n\x00\xff";
     for (Type type : {Type::AES, Type::AES_MD5, Type::DES, Type::TripleDES}) {
         SCOPED_TRACE(static_cast<int>(type));
-        Bytes enc = EncodeTools::Encrypt(plain, std::string("secret key"), std::string("vector"), type);
+        EncodeToolsBytes enc = EncodeTools::Encrypt(plain, std::string("secret key"), std::string("vector"), type);
         ASSERT_TRUE(enc.has_value());
         EXPECT_EQ(enc->substr(0, 8), kHead);
         size_t block = type == Type::DES || type == Type::TripleDES ? 8 : 16;
@@ -107,9 +107,9 @@ TEST_F(EncodeToolsTest, LengthsHeadsAndRoundTrips) {
         EXPECT_EQ(kind, 0);
         EXPECT_EQ(length, 8);
     }
-    EXPECT_EQ(EncodeTools::Encrypt(Bytes(), std::string("k"), std::string("iv"), Type::AES), std::nullopt);
+    EXPECT_EQ(EncodeTools::Encrypt(EncodeToolsBytes(), std::string("k"), std::string("iv"), Type::AES), std::nullopt);
     EXPECT_EQ(EncodeTools::Encrypt(std::string(), std::string("k"), std::string("iv"), Type::DES), std::nullopt);
-    EXPECT_EQ(EncodeTools::Decrypt(Bytes(), std::string("k"), std::string("iv"), Type::AES), std::nullopt);
+    EXPECT_EQ(EncodeTools::Decrypt(EncodeToolsBytes(), std::string("k"), std::string("iv"), Type::AES), std::nullopt);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error) + ConsoleCount(engine::LogType::Exception), 0);
 }
 
@@ -118,14 +118,14 @@ TEST_F(EncodeToolsTest, OnlyEncryptionFallsBackToTheBuiltInKey) {
     const std::string plain = "opening hours";
     for (Type type : {Type::AES, Type::AES_MD5, Type::DES, Type::TripleDES}) {
         SCOPED_TRACE(static_cast<int>(type));
-        Bytes withEmpty = EncodeTools::Encrypt(plain, std::string(), std::string("iv"), type);
-        Bytes withNull = EncodeTools::Encrypt(plain, Bytes(), std::string("iv"), type);
-        Bytes withKey = EncodeTools::Encrypt(plain, EncodeTools::ENCRYPT_KEY, std::string("iv"), type);
+        EncodeToolsBytes withEmpty = EncodeTools::Encrypt(plain, std::string(), std::string("iv"), type);
+        EncodeToolsBytes withNull = EncodeTools::Encrypt(plain, EncodeToolsBytes(), std::string("iv"), type);
+        EncodeToolsBytes withKey = EncodeTools::Encrypt(plain, EncodeTools::ENCRYPT_KEY, std::string("iv"), type);
         ASSERT_TRUE(withEmpty.has_value());
         EXPECT_EQ(withEmpty, withKey);
         EXPECT_EQ(withNull, withKey);
         // The empty key decrypts as all zeros: not the plain text.
-        EXPECT_NE(EncodeTools::Decrypt(withEmpty, std::string(), std::string("iv"), type), Bytes(plain));
+        EXPECT_NE(EncodeTools::Decrypt(withEmpty, std::string(), std::string("iv"), type), EncodeToolsBytes(plain));
         EXPECT_EQ(EncodeTools::Decrypt(withEmpty, EncodeTools::ENCRYPT_KEY, std::string("iv"), type), plain);
     }
 }
@@ -143,7 +143,7 @@ TEST_F(EncodeToolsTest, DataWithoutTheHeadAndFailures) {
     int32_t kind = 9, length = 9;
     EXPECT_FALSE(EncodeTools::ReadFileHead(magic, kind, length, shortData));
     EXPECT_EQ(magic + static_cast<uint32_t>(kind) + static_cast<uint32_t>(length), 0u);
-    EXPECT_FALSE(EncodeTools::ReadFileHead(magic, kind, length, Bytes()));
+    EXPECT_FALSE(EncodeTools::ReadFileHead(magic, kind, length, EncodeToolsBytes()));
 
     // A variant called on our magic number with another type: logged, bytes back.
     const std::string typeOne = Raw({0x78, 0x56, 0x34, 0x12, 1, 0, 0, 0, 5, 6, 7, 8});
@@ -153,26 +153,26 @@ TEST_F(EncodeToolsTest, DataWithoutTheHeadAndFailures) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "Invalid format: 0X44332211 0"), 1);
 
     // A wrong key, a null key or IV: logged as exceptions, no result.
-    Bytes enc = EncodeTools::AESEncrypt(std::string("abc"), std::string("right"), std::string("iv"));
+    EncodeToolsBytes enc = EncodeTools::AESEncrypt(std::string("abc"), std::string("right"), std::string("iv"));
     ClearConsole();
     EXPECT_EQ(EncodeTools::AESDecrypt(enc, std::string("wrong"), std::string("iv")), std::nullopt);
-    EXPECT_EQ(EncodeTools::AESDecrypt(enc, Bytes(), std::string("iv")), std::nullopt);
-    EXPECT_EQ(EncodeTools::AESDecrypt(enc, std::string("right"), Bytes()), std::nullopt);
-    EXPECT_EQ(EncodeTools::AESEncrypt(std::string("abc"), std::string("right"), Bytes()), std::nullopt);
+    EXPECT_EQ(EncodeTools::AESDecrypt(enc, EncodeToolsBytes(), std::string("iv")), std::nullopt);
+    EXPECT_EQ(EncodeTools::AESDecrypt(enc, std::string("right"), EncodeToolsBytes()), std::nullopt);
+    EXPECT_EQ(EncodeTools::AESEncrypt(std::string("abc"), std::string("right"), EncodeToolsBytes()), std::nullopt);
     EXPECT_EQ(ConsoleCount(engine::LogType::Exception), 4);
 }
 
 TEST_F(EncodeToolsTest, NoLogLineHoldsAKey) {
     const std::string key = "my-own-key-text";
     for (Type type : {Type::AES, Type::AES_MD5, Type::DES, Type::TripleDES}) {
-        Bytes enc = EncodeTools::Encrypt(std::string("abc"), std::string(), std::string("iv"), type);
+        EncodeToolsBytes enc = EncodeTools::Encrypt(std::string("abc"), std::string(), std::string("iv"), type);
         EncodeTools::Decrypt(enc, key, std::string("iv"), type);              // wrong key
         EncodeTools::Decrypt(enc, std::string(), std::string("iv"), type);    // all-zero key
-        EncodeTools::Decrypt(enc, EncodeTools::ENCRYPT_KEY, Bytes(), type);  // no IV
+        EncodeTools::Decrypt(enc, EncodeTools::ENCRYPT_KEY, EncodeToolsBytes(), type);  // no IV
         std::string typeOne = *enc;
         typeOne[4] = 1;
         EncodeTools::Decrypt(typeOne, EncodeTools::ENCRYPT_KEY, std::string("iv"), type);
-        EncodeTools::Encrypt(std::string("abc"), key, Bytes(), type);
+        EncodeTools::Encrypt(std::string("abc"), key, EncodeToolsBytes(), type);
     }
     ASSERT_GT(Console().size(), 0u);
     for (const auto& line : Console()) {
@@ -215,7 +215,7 @@ TEST_F(EncodeToolsTest, RSA) {
     int refused = 0;
     for (bool oaep : {false, true}) {
         SCOPED_TRACE(oaep);
-        Bytes enc = EncodeTools::RSAEncrypt(std::string("launch"), pub, oaep);
+        EncodeToolsBytes enc = EncodeTools::RSAEncrypt(std::string("launch"), pub, oaep);
         ASSERT_TRUE(enc.has_value());
         EXPECT_EQ(enc->size(), 128u);
         EXPECT_EQ(EncodeTools::RSADecrypt(enc, full, oaep), std::string("launch"));
@@ -228,7 +228,7 @@ TEST_F(EncodeToolsTest, RSA) {
     EXPECT_GE(refused, 1) << "OAEP refuses the older padding's block";
     EXPECT_EQ(ConsoleCount(engine::LogType::Log, "RSADecrypt failed: "), refused) << "on the engine log";
     EXPECT_EQ(EncodeTools::RSAEncrypt(std::string(200, 'x'), pub, false), std::nullopt) << "too long for the key";
-    EXPECT_THROW(EncodeTools::RSAEncrypt(Bytes(), pub, false), std::invalid_argument);
+    EXPECT_THROW(EncodeTools::RSAEncrypt(EncodeToolsBytes(), pub, false), std::invalid_argument);
     EXPECT_THROW(EncodeTools::RSAEncrypt(std::string("x"), EncodeTools::RSAParameters(), false), std::invalid_argument);
 
     // The kept key pair: nothing before it is made.
@@ -237,7 +237,7 @@ TEST_F(EncodeToolsTest, RSA) {
     EXPECT_EQ(EncodeTools::DecryptRSA(std::string("x")), std::nullopt);
     EXPECT_EQ(Console().size(), 0u);
     EncodeTools::CreateRSAKey();
-    Bytes enc = EncodeTools::EncryptRSA(std::string("kept"));
+    EncodeToolsBytes enc = EncodeTools::EncryptRSA(std::string("kept"));
     ASSERT_TRUE(enc.has_value());
     EXPECT_EQ(EncodeTools::DecryptRSA(enc), std::string("kept"));
     std::string tampered = *enc;

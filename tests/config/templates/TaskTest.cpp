@@ -22,7 +22,7 @@ using testsupport::TableFixture;
 class TaskTables : public templatestest::FamilyTablesTest {};
 
 template <class List>
-std::vector<uint32_t> IdsAndTypes(const List& list) {
+std::vector<uint32_t> TaskIdsAndTypes(const List& list) {
     std::vector<uint32_t> out;
     for (const auto& row : list) out.push_back(row->id * 10 + row->type);
     return out;
@@ -37,12 +37,12 @@ TEST_F(TaskTables, ByIdTheLaterRowWinsInThePlaceOfTheFirstAndAMissIsLogged) {
     };
     const Case cases[] = {
         {"task.bytes", "TASK", [](TemplateManager& m, uint32_t id) { return RowType(m.GetAchievementByID(id)); },
-         [](TemplateManager& m) { return IdsAndTypes(m.GetAchievementList()); }},
+         [](TemplateManager& m) { return TaskIdsAndTypes(m.GetAchievementList()); }},
         {"achievement.bytes", "ACHIEVEMENT",
          [](TemplateManager& m, uint32_t id) { return RowType(m.GetAchievementTypeByID(id)); }, nullptr},
         {"dailyrewards.bytes", "DAILYREWARDS",
          [](TemplateManager& m, uint32_t id) { return RowType(m.GetTaskScoreByID(id)); },
-         [](TemplateManager& m) { return IdsAndTypes(m.GetTaskScoreList()); }},
+         [](TemplateManager& m) { return TaskIdsAndTypes(m.GetTaskScoreList()); }},
     };
     // Each file: id 5 (type 1), id 3 (type 2), id 5 again (type 3).
     TableFixture tables(mPackaged);
@@ -76,8 +76,8 @@ TEST_F(TaskTables, AListIsTheCallersOwnToSort) {
     ASSERT_TRUE(tables.Load());
     auto steps = Tables().GetTaskScoreList();
     std::sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
-    EXPECT_EQ(IdsAndTypes(steps), (std::vector<uint32_t>{100, 200, 300}));
-    EXPECT_EQ(IdsAndTypes(Tables().GetTaskScoreList()), (std::vector<uint32_t>{300, 100, 200})) << "index order";
+    EXPECT_EQ(TaskIdsAndTypes(steps), (std::vector<uint32_t>{100, 200, 300}));
+    EXPECT_EQ(TaskIdsAndTypes(Tables().GetTaskScoreList()), (std::vector<uint32_t>{300, 100, 200})) << "index order";
     auto tasks = Tables().GetAchievementList();
     tasks.pop_back();
     EXPECT_EQ(Tables().GetAchievementList().size(), 3u);

@@ -22,7 +22,7 @@
 namespace {
 
 using namespace client;
-using Type = SoundGroupType;
+using SampleAudioType = SoundGroupType;
 
 // The game's per-frame call of the asset manager.
 class Driver : public engine::Behaviour {
@@ -71,9 +71,9 @@ TEST_F(SampleAudioTest, TheStartSceneAudioManagerBuildsItsGroupsAndPlaysThePacka
     EXPECT_TRUE(audio->BgmTemplate->loop()) << "music loops";
     EXPECT_FALSE(audio->ClickTemplate->loop());
     audio->Init();
-    for (Type type : {Type::BGM, Type::StoryBGM, Type::StoryBGM2, Type::Dialog, Type::Effect, Type::Click})
+    for (SampleAudioType type : {SampleAudioType::BGM, SampleAudioType::StoryBGM, SampleAudioType::StoryBGM2, SampleAudioType::Dialog, SampleAudioType::Effect, SampleAudioType::Click})
         ASSERT_NE(audio->GetSoundGroup(type), nullptr) << static_cast<int>(type);
-    EXPECT_EQ(audio->GetSoundGroup(Type::Click)->Agents().size(), 5u);
+    EXPECT_EQ(audio->GetSoundGroup(SampleAudioType::Click)->Agents().size(), 5u);
 
     engine::GameObject::Create("Game")->AddComponent<Driver>();
     ResourceManager* res = ResourceManager::GetInstance();
@@ -85,12 +85,12 @@ TEST_F(SampleAudioTest, TheStartSceneAudioManagerBuildsItsGroupsAndPlaysThePacka
     auto started = [](int32_t& into) {
         return OnSoundStartCallback([&into](int32_t handle, int32_t, engine::AudioSource*, std::any) { into = handle; });
     };
-    audio->Play(Type::BGM, 20002, 1, 0.5f, nullptr, started(music));
-    audio->Play(Type::Click, 20001, 0, 0, nullptr, started(click));
+    audio->Play(SampleAudioType::BGM, 20002, 1, 0.5f, nullptr, started(music));
+    audio->Play(SampleAudioType::Click, 20001, 0, 0, nullptr, started(click));
     Frames(4, 0);
-    EXPECT_EQ(music, audio->GetSoundGroup(Type::BGM)->Agents()[0]->Id);
-    EXPECT_EQ(click, audio->GetSoundGroup(Type::Click)->Agents()[0]->Id);
-    engine::AudioSource* source = audio->GetSoundGroup(Type::BGM)->Agents()[0]->audioSource();
+    EXPECT_EQ(music, audio->GetSoundGroup(SampleAudioType::BGM)->Agents()[0]->Id);
+    EXPECT_EQ(click, audio->GetSoundGroup(SampleAudioType::Click)->Agents()[0]->Id);
+    engine::AudioSource* source = audio->GetSoundGroup(SampleAudioType::BGM)->Agents()[0]->audioSource();
     ASSERT_NE(source, nullptr);
     ASSERT_NE(source->clip(), nullptr);
     EXPECT_GT(source->clip()->length(), 0.0f);

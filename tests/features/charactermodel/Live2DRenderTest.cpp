@@ -33,7 +33,7 @@ using client::OnLive2DRenderReady;
 using engine::GameObject;
 using V = std::vector<std::string>;
 
-class Driver : public engine::Behaviour {
+class Live2DRenderDriver : public engine::Behaviour {
 protected:
     void Update() override {
         if (client::ResourceManager::HasInstance()) client::ResourceManager::GetInstance()->UpdateProcess();
@@ -59,7 +59,7 @@ protected:
         engine::Application::SetPaths(mPersistent, (fs::path(source) / "data").string(), mTemp);
         client::Live2DComponent::RegisterComponentType();
         client::GameCore::SetMainThreadID(engine::CurrentThreadId());
-        GameObject::Create("Game")->AddComponent<Driver>();
+        GameObject::Create("Game")->AddComponent<Live2DRenderDriver>();
         client::ResourceManager* res = client::ResourceManager::GetInstance();
         res->SetInitFinishCallback(client::ResultDelegate([](bool) {}));
         res->Init();

@@ -18,7 +18,7 @@ namespace {
 using namespace client;
 using Popup = UICommonCollectionConfirm;
 
-std::shared_ptr<tvrprotocol::PBItemDis> Item(uint32_t category, uint32_t id, bool isNew) {
+std::shared_ptr<tvrprotocol::PBItemDis> NewCardShowItem(uint32_t category, uint32_t id, bool isNew) {
     auto item = std::make_shared<tvrprotocol::PBItemDis>();
     item->category = category;
     item->id = id;
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(NewCardShowTest, NewCardsAreShownFirstThenThePopupWithEveryEntry) {
     // Two new cards among three items, one of category 0.
-    auto grant = Grant({Item(2, 1, false), Item(1, 2, true), Item(0, 3, false), Item(1, 4, true), Item(3, 5, true)});
+    auto grant = Grant({NewCardShowItem(2, 1, false), NewCardShowItem(1, 2, true), NewCardShowItem(0, 3, false), NewCardShowItem(1, 4, true), NewCardShowItem(3, 5, true)});
     EXPECT_TRUE(Popup::IsExistNewCard(grant));
     Popup::Show(grant, false);
     ASSERT_NE(Open<UILuckydraw_ShowView>(UILuckydraw_ShowView::VIEW_NAME), nullptr);
@@ -71,7 +71,7 @@ TEST_F(NewCardShowTest, NewCardsAreShownFirstThenThePopupWithEveryEntry) {
 }
 
 TEST_F(NewCardShowTest, CardsThatAreNotNewOpenThePopupDirectly) {
-    auto grant = Grant({Item(1, 2, false), Item(2, 3, true)});
+    auto grant = Grant({NewCardShowItem(1, 2, false), NewCardShowItem(2, 3, true)});
     EXPECT_FALSE(Popup::IsExistNewCard(grant));
     EXPECT_TRUE(Popup::GetNewCardList(std::make_shared<Bundle>()).empty());
     Popup::Show(grant, true);

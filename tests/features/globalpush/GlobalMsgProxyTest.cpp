@@ -42,7 +42,7 @@ namespace pb = tvrprotocol;
 
 const char* kRecycleView = "UICafe_Recycle";
 
-std::shared_ptr<pb::PBItem> Item(uint32_t sid, uint32_t type, uint32_t id, uint32_t num = 1) {
+std::shared_ptr<pb::PBItem> GlobalMsgProxyItem(uint32_t sid, uint32_t type, uint32_t id, uint32_t num = 1) {
     auto item = std::make_shared<pb::PBItem>();
     item->sid = sid;
     item->itemType = type;
@@ -130,7 +130,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
         {"PBItemBagNOTIFY",
          [] {
              auto r = std::make_shared<pb::PBItemBagNOTIFY>();
-             r->items = {Item(1, TemplateConst::ORNAMENT, 901), Item(2, TemplateConst::MAKEUPITEM, 5001)};
+             r->items = {GlobalMsgProxyItem(1, TemplateConst::ORNAMENT, 901), GlobalMsgProxyItem(2, TemplateConst::MAKEUPITEM, 5001)};
              return r;
          },
          // each item goes into the bag and raises its tutorial trigger before the next
@@ -141,7 +141,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
         {"PBItemAddNOTIFY",
          [] {
              auto r = std::make_shared<pb::PBItemAddNOTIFY>();
-             r->items = {Item(3, TemplateConst::MAKEUPITEM, 5002)};
+             r->items = {GlobalMsgProxyItem(3, TemplateConst::MAKEUPITEM, 5002)};
              return r;
          },
          {"UserDataModel " + bag, haveGoods, "CoffeeBuildModule 2", "MakeUpModel.OnPBItemAdd(ids 5002)",
@@ -150,7 +150,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
         {"PBItemModifyNOTIFY",
          [] {
              auto r = std::make_shared<pb::PBItemModifyNOTIFY>();
-             r->items = {Item(1, TemplateConst::ORNAMENT, 901, 4)};
+             r->items = {GlobalMsgProxyItem(1, TemplateConst::ORNAMENT, 901, 4)};
              return r;
          },
          {"UserDataModel " + bag, "CoffeeBuildModule 3", "DateModel.UpdateAllStatus"},
@@ -441,7 +441,7 @@ TEST_F(GlobalMsgProxyTest, AHandlerGivenNoRecordOrAnotherTypeCallsNothing) {
 
 TEST_F(GlobalMsgProxyTest, TheLockAndOrientationRequestsCarryOnlyTheirFields) {
     auto bag = std::make_shared<pb::PBItemBagNOTIFY>();
-    auto card = Item(300, 1, 1001);
+    auto card = GlobalMsgProxyItem(300, 1, 1001);
     card->itemCard = std::make_shared<pb::PBItemCard>();
     card->itemCard->level = 9;
     bag->items = {card};

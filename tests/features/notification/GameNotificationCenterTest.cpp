@@ -36,7 +36,7 @@ namespace {
 
 using namespace client;
 using Center = GameNotificationCenter;
-using Type = GameNotificationCenter::NotificationType;
+using GameNotificationType = GameNotificationCenter::NotificationType;
 using testsupport::UInt32s;
 
 // A day of March 2024 at an hour of UTC+8, as a UTC instant.
@@ -44,7 +44,7 @@ int64_t E8(int32_t day, int32_t hour) {
     return TimeUtil::DateTimeToUnixTimestamp(DateTime::FromParts(2024, 3, day, hour, 0, 0, DateTime::Kind::Utc)) - 8 * 3600;
 }
 // 2024-03-05 10:00:00 at UTC+8 (02:00 UTC).
-const int64_t kNow = E8(5, 10);
+const int64_t kNotificationNow = E8(5, 10);
 
 class NoState : public IGameState {
 public:
@@ -81,7 +81,7 @@ protected:
         ModelManager::ClearAll();
         platform::LocalNotifier::Reset();
         TimeUtil::SetDeviceClock([this] { return mNow; });
-        TimeUtil::SetServerTimestamp(static_cast<uint32_t>(kNow));  // no server correction
+        TimeUtil::SetServerTimestamp(static_cast<uint32_t>(kNotificationNow));  // no server correction
         GameStateManager::DeleteSelf();
         GameStateManager::SetStateFactory([](EGAMESTATE) { return std::make_shared<NoState>(); });
         SetState(EGAMESTATE::LOGIN);
@@ -181,7 +181,7 @@ protected:
         return out;
     }
 
-    int64_t mNow = kNow;
+    int64_t mNow = kNotificationNow;
 };
 
 TEST_F(GameNotificationCenterTest, TheSwitchesChooseTheKinds) {
@@ -228,10 +228,10 @@ TEST_F(GameNotificationCenterTest, FirstOccurrenceOfATableReminder) {
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].title, "Evening tea");
         EXPECT_EQ(sent[0].body, "The tea room opens");
-        EXPECT_EQ(sent[0].delayMs, (c.fire - kNow) * 1000);
+        EXPECT_EQ(sent[0].delayMs, (c.fire - kNotificationNow) * 1000);
         EXPECT_EQ(sent[0].repeatIntervalMs, c.repeatMs);
         // Stored in the device's local time, to the second.
-        auto stored = Center::GetNotificationListFromPrefsByType(Type::Template);
+        auto stored = Center::GetNotificationListFromPrefsByType(GameNotificationType::Template);
         ASSERT_EQ(stored.size(), 1u);
         EXPECT_EQ(stored[0].FireDate().ticks, TimeUtil::UnixTimestampToDateTimeLocal(c.fire).ticks);
         engine::DestroyImmediate(center->gameObject());
@@ -261,7 +261,7 @@ TEST_F(GameNotificationCenterTest, RowsThatYieldNoReminder) {
     SetCafe(5);
     Create();
     EXPECT_TRUE(Pause().empty());
-    EXPECT_EQ(Center::GetNotificationPrefs(Type::Template), "");
+    EXPECT_EQ(Center::GetNotificationPrefs(GameNotificationType::Template), "");
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "PUSHMESSAGE limit_type == 4 ???????"), 1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "no calendar time: 2024;2;30;0;0;0"), 1);
 
@@ -284,11 +284,11 @@ TEST_F(GameNotificationCenterTest, CafeLimitBeforeTheCafeDataDoesNotLimit) {
 TEST_F(GameNotificationCenterTest, BeforeLoginTheStoredTemplateListIsUsedUnchanged) {
     LoadTables({{10, "20:00:00", 9}}, {{9, {2024, 3, 1, 0, 0, 0}, {2024, 3, 20, 0, 0, 0}}});
     const std::string earlier = LocalNotification::NotificationData("Earlier", "Run", 600u, true).ToString();
-    Center::SetNotificationPrefs(Type::Template, earlier);
+    Center::SetNotificationPrefs(GameNotificationType::Template, earlier);
     SetState(EGAMESTATE::LAUNCH);
     Create();
     EXPECT_EQ(Titles(Pause()), (std::vector<std::string>{"Earlier"}));
-    EXPECT_EQ(Center::GetNotificationPrefs(Type::Template), earlier);
+    EXPECT_EQ(Center::GetNotificationPrefs(GameNotificationType::Template), earlier);
 
     SetState(EGAMESTATE::LOBBY);
     EXPECT_EQ(Titles(Pause()), (std::vector<std::string>{"Evening tea"}));
@@ -300,7 +300,7 @@ TEST_F(GameNotificationCenterTest, StaminaRecord) {
     Center* center = Create();
     center->RefreshStaminaFullNotificationData();
     engine::PlayerPrefs::Reload();  // on disk, for a run that starts after the process was ended
-    auto stored = Center::GetNotificationListFromPrefsByType(Type::StaminaFull);
+    auto stored = Center::GetNotificationListFromPrefsByType(GameNotificationType::StaminaFull);
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].FireDelaySeconds(), 3600u);
 
@@ -313,7 +313,7 @@ TEST_F(GameNotificationCenterTest, StaminaRecord) {
 
     SetRole(100);
     center->RefreshStaminaFullNotificationData();
-    EXPECT_EQ(Center::GetNotificationPrefs(Type::StaminaFull), "");
+    EXPECT_EQ(Center::GetNotificationPrefs(GameNotificationType::StaminaFull), "");
     EXPECT_TRUE(Pause().empty());
 }
 
@@ -331,11 +331,11 @@ TEST_F(GameNotificationCenterTest, AStaminaUpdateOfThePlayersDataReschedulesTheR
         ModelManager::GetRequired<UserDataModel>()->OnPBUpdateResourceNOTIFY(notice);
     };
     update(95);
-    auto stored = Center::GetNotificationListFromPrefsByType(Type::StaminaFull);
+    auto stored = Center::GetNotificationListFromPrefsByType(GameNotificationType::StaminaFull);
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].FireDelaySeconds(), 1800u) << "five points short";
     update(100);
-    EXPECT_EQ(Center::GetNotificationPrefs(Type::StaminaFull), "") << "full: nothing to remind of";
+    EXPECT_EQ(Center::GetNotificationPrefs(GameNotificationType::StaminaFull), "") << "full: nothing to remind of";
 }
 
 TEST_F(GameNotificationCenterTest, MissingRowsKeepTheStoredEntry) {
@@ -344,17 +344,17 @@ TEST_F(GameNotificationCenterTest, MissingRowsKeepTheStoredEntry) {
     AddPredictionRows(tables);
     ASSERT_TRUE(tables.Load());
     SetRole(50);
-    Center::SetNotificationPrefs(Type::StaminaFull, "kept");
-    Center::SetNotificationPrefs(Type::CafeMoneyFull, "kept too");
-    Center::SetNotificationPrefs(Type::HangUpCapboard, "kept three");
+    Center::SetNotificationPrefs(GameNotificationType::StaminaFull, "kept");
+    Center::SetNotificationPrefs(GameNotificationType::CafeMoneyFull, "kept too");
+    Center::SetNotificationPrefs(GameNotificationType::HangUpCapboard, "kept three");
     Center* center = Create();
     ClearConsole();
     center->RefreshStaminaFullNotificationData();
     center->RefreshHangUpCapboardNotificationData();  // before the cafe record
     SetCafe(5, 3, 0, true);  // the cafe record refreshes the gold reminder: the prediction gives 600 s
-    EXPECT_EQ(Center::GetNotificationPrefs(Type::StaminaFull), "kept");
-    EXPECT_EQ(Center::GetNotificationPrefs(Type::CafeMoneyFull), "kept too");
-    EXPECT_EQ(Center::GetNotificationPrefs(Type::HangUpCapboard), "kept three");
+    EXPECT_EQ(Center::GetNotificationPrefs(GameNotificationType::StaminaFull), "kept");
+    EXPECT_EQ(Center::GetNotificationPrefs(GameNotificationType::CafeMoneyFull), "kept too");
+    EXPECT_EQ(Center::GetNotificationPrefs(GameNotificationType::HangUpCapboard), "kept three");
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "PUSHMESSAGE 2 is null!"), 1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "the cafe data is null!"), 1);
 }
@@ -365,11 +365,11 @@ TEST_F(GameNotificationCenterTest, CafeMoneyAndCabinetRecords) {
     Center* center = Create();
     center->RefreshCafeMoneyFullNotificationData();
     center->RefreshHangUpCapboardNotificationData();
-    auto cabinet = LocalNotification::NotificationData::ListFromString(Center::GetNotificationPrefs(Type::HangUpCapboard));
+    auto cabinet = LocalNotification::NotificationData::ListFromString(Center::GetNotificationPrefs(GameNotificationType::HangUpCapboard));
     ASSERT_EQ(cabinet.size(), 1u);
     EXPECT_EQ(cabinet[0].Title(), "Cabinet");
     EXPECT_EQ(cabinet[0].FireDelaySeconds(), 600u);
-    EXPECT_TRUE(Center::GetNotificationListFromPrefsByType(Type::HangUpCapboard).empty());  // stored, never registered
+    EXPECT_TRUE(Center::GetNotificationListFromPrefsByType(GameNotificationType::HangUpCapboard).empty());  // stored, never registered
 
     auto sent = Pause();
     ASSERT_EQ(sent.size(), 1u);
@@ -382,8 +382,8 @@ TEST_F(GameNotificationCenterTest, CafeMoneyAndCabinetRecords) {
 
     center->RefreshCafeMoneyFullNotificationData();
     center->RefreshHangUpCapboardNotificationData();
-    EXPECT_EQ(Center::GetNotificationPrefs(Type::CafeMoneyFull), "");
-    EXPECT_EQ(Center::GetNotificationPrefs(Type::HangUpCapboard), "");
+    EXPECT_EQ(Center::GetNotificationPrefs(GameNotificationType::CafeMoneyFull), "");
+    EXPECT_EQ(Center::GetNotificationPrefs(GameNotificationType::HangUpCapboard), "");
 }
 
 TEST_F(GameNotificationCenterTest, ResumeAndStartWithdrawEverything) {
@@ -432,7 +432,7 @@ TEST_F(GameNotificationCenterTest, ListsOfAnotherAccountAreForgottenAtItsLogin) 
 
     GameCore::SetUID("bob");  // another account logs in
     EXPECT_TRUE(Pause().empty());
-    for (Type type : {Type::Template, Type::StaminaFull, Type::CafeMoneyFull, Type::HangUpCapboard})
+    for (GameNotificationType type : {GameNotificationType::Template, GameNotificationType::StaminaFull, GameNotificationType::CafeMoneyFull, GameNotificationType::HangUpCapboard})
         EXPECT_EQ(Center::GetNotificationPrefs(type), "");
 
     SetState(EGAMESTATE::LOGIN);

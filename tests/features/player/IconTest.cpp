@@ -29,9 +29,9 @@ using Icon::EIconSize;
 
 using testsupport::SourceFile;
 
-bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
+bool IconActive(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 template <class T>
-bool Active(const engine::Ref<T>& c) {
+bool IconActive(const engine::Ref<T>& c) {
     return c && c->gameObject()->activeSelf();
 }
 
@@ -102,8 +102,8 @@ TEST_F(IconTest, ItemCountsShowFromOneAndCardCountsFromTwo) {
     for (const Case& c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}, Case{3, true, true}}) {
         item->SetItemCount(static_cast<int32_t>(c.count));
         card->SetItemCount(c.count);
-        EXPECT_EQ(Active(item->m_Gobj->TextCount), c.itemShown) << c.count;
-        EXPECT_EQ(Active(card->m_Gobj->m_TextCount), c.cardShown) << c.count;
+        EXPECT_EQ(IconActive(item->m_Gobj->TextCount), c.itemShown) << c.count;
+        EXPECT_EQ(IconActive(card->m_Gobj->m_TextCount), c.cardShown) << c.count;
         if (c.itemShown) {
             EXPECT_EQ(item->m_Gobj->TextCount->text(), "x" + std::to_string(c.count));
         }
@@ -118,11 +118,11 @@ TEST_F(IconTest, ItemCountsShowFromOneAndCardCountsFromTwo) {
     bag->id = 7;
     bag->num = 5;
     item->SetPBItem(bag);
-    EXPECT_TRUE(Active(item->m_Gobj->TextCount));
+    EXPECT_TRUE(IconActive(item->m_Gobj->TextCount));
     EXPECT_EQ(item->m_Gobj->TextCount->text(), "x5");
     EXPECT_EQ(item->mItem->ID, 7u);
     item->SetItemData(Item(74, 7));
-    EXPECT_FALSE(Active(item->m_Gobj->TextCount)) << "a description counts 0";
+    EXPECT_FALSE(IconActive(item->m_Gobj->TextCount)) << "a description counts 0";
 }
 
 TEST_F(IconTest, StarsShowUpToTheCountAndTheLockFollowsTheSetting) {
@@ -141,17 +141,17 @@ TEST_F(IconTest, StarsShowUpToTheCountAndTheLockFollowsTheSetting) {
     EXPECT_EQ(shown(), (std::vector<bool>(5, false)));
 
     card->SetLocked(true);
-    EXPECT_TRUE(Active(card->m_Gobj->m_GobjLock));
+    EXPECT_TRUE(IconActive(card->m_Gobj->m_GobjLock));
     param.ShowLock = false;
     card->SetLocked(true);
-    EXPECT_FALSE(Active(card->m_Gobj->m_GobjLock)) << "locked, but the holder hides locks";
+    EXPECT_FALSE(IconActive(card->m_Gobj->m_GobjLock)) << "locked, but the holder hides locks";
 
     card->SetTextRank(4);
     EXPECT_EQ(card->m_Gobj->m_TextRank->text(), "+4");
     card->SetPiece(true);
-    EXPECT_TRUE(Active(card->m_Gobj->m_GobjPiece));
+    EXPECT_TRUE(IconActive(card->m_Gobj->m_GobjPiece));
     card->SetPiece(false);
-    EXPECT_FALSE(Active(card->m_Gobj->m_GobjPiece));
+    EXPECT_FALSE(IconActive(card->m_Gobj->m_GobjPiece));
 
     // Without settings a card icon shows its lock, name and background.
     auto bare = std::dynamic_pointer_cast<Icon::IconCard>(Icon::IconFactory::CreateIconBase(1, 0, EIconSize::ICON_200));
@@ -160,9 +160,9 @@ TEST_F(IconTest, StarsShowUpToTheCountAndTheLockFollowsTheSetting) {
     bare->m_Gobj->GobjNameRoot->SetActive(false);
     bare->SetLocked(true);
     bare->RefreshIconParam();
-    EXPECT_TRUE(Active(bare->m_Gobj->m_GobjLock));
-    EXPECT_TRUE(Active(bare->m_Gobj->m_GobjBkg));
-    EXPECT_TRUE(Active(bare->m_Gobj->GobjNameRoot));
+    EXPECT_TRUE(IconActive(bare->m_Gobj->m_GobjLock));
+    EXPECT_TRUE(IconActive(bare->m_Gobj->m_GobjBkg));
+    EXPECT_TRUE(IconActive(bare->m_Gobj->GobjNameRoot));
 }
 
 TEST_F(IconTest, TheSettingsHideTheCountNameAndFrameOrBackground) {
@@ -176,37 +176,37 @@ TEST_F(IconTest, TheSettingsHideTheCountNameAndFrameOrBackground) {
 
     param.ShowCount = false;
     item->SetPBItemDis(dis);
-    EXPECT_FALSE(Active(item->m_Gobj->TextCount)) << "hidden after the fill";
+    EXPECT_FALSE(IconActive(item->m_Gobj->TextCount)) << "hidden after the fill";
     card->SetItemCount(4);
     card->RefreshIconCountParam();
-    EXPECT_FALSE(Active(card->m_Gobj->m_TextCount));
+    EXPECT_FALSE(IconActive(card->m_Gobj->m_TextCount));
     param.ShowCount = true;
     item->RefreshIconCountParam();
-    EXPECT_FALSE(Active(item->m_Gobj->TextCount)) << "switching back shows nothing by itself";
+    EXPECT_FALSE(IconActive(item->m_Gobj->TextCount)) << "switching back shows nothing by itself";
     item->SetPBItemDis(dis);
-    EXPECT_TRUE(Active(item->m_Gobj->TextCount)) << "the next count update shows it";
+    EXPECT_TRUE(IconActive(item->m_Gobj->TextCount)) << "the next count update shows it";
 
     // The background setting takes the item's frame but the card's background.
     param.ShowIconBkg = false;
     param.ShowName = false;
     item->RefreshIconParam();
     card->RefreshIconParam();
-    EXPECT_FALSE(Active(item->m_Gobj->GobjFrame));
-    EXPECT_FALSE(Active(card->m_Gobj->m_GobjBkg));
-    EXPECT_TRUE(Active(card->m_Gobj->m_GobjFrame)) << "the card's frame stays";
-    EXPECT_FALSE(Active(item->m_Gobj->GobjNameRoot));
-    EXPECT_FALSE(Active(card->m_Gobj->GobjNameRoot));
+    EXPECT_FALSE(IconActive(item->m_Gobj->GobjFrame));
+    EXPECT_FALSE(IconActive(card->m_Gobj->m_GobjBkg));
+    EXPECT_TRUE(IconActive(card->m_Gobj->m_GobjFrame)) << "the card's frame stays";
+    EXPECT_FALSE(IconActive(item->m_Gobj->GobjNameRoot));
+    EXPECT_FALSE(IconActive(card->m_Gobj->GobjNameRoot));
     param.ShowIconBkg = true;
     param.ShowName = true;
     item->RefreshIconParam();
-    EXPECT_TRUE(Active(item->m_Gobj->GobjFrame));
-    EXPECT_TRUE(Active(item->m_Gobj->GobjNameRoot));
+    EXPECT_TRUE(IconActive(item->m_Gobj->GobjFrame));
+    EXPECT_TRUE(IconActive(item->m_Gobj->GobjNameRoot));
     EXPECT_EQ(item->m_Gobj->TextName->color(), (engine::Color{15.0f / 255, 75.0f / 255, 140.0f / 255, 1}));
 
     // An item that is neither an ornament nor make-up has no badge.
     item->m_Gobj->Ornament->SetActive(true);
     item->SetItemData(Item(74, 7));
-    EXPECT_FALSE(Active(item->m_Gobj->Ornament));
+    EXPECT_FALSE(IconActive(item->m_Gobj->Ornament));
 }
 
 TEST_F(IconTest, QualitiesOutsideATableTakeItsNearestEnd) {
@@ -320,7 +320,7 @@ TEST_F(IconTest, TheLargeCardClonesOnceAndKeepsTheLockForOtherStates) {
     ASSERT_TRUE(card->m_Gobj);
     HugeCardGobj* clone = card->m_Gobj.get();
     EXPECT_EQ(clone->transform()->parent(), holder->transform());
-    EXPECT_TRUE(Active(clone->m_Lock));
+    EXPECT_TRUE(IconActive(clone->m_Lock));
     EXPECT_EQ(clone->m_Level->text(), "12");
     EXPECT_EQ(clone->m_TextName->text(), "Mia");
     EXPECT_TRUE(clone->m_TransStar->GetChild(1)->gameObject()->activeSelf());
@@ -330,11 +330,11 @@ TEST_F(IconTest, TheLargeCardClonesOnceAndKeepsTheLockForOtherStates) {
     card->m_ShowName = false;
     card->SetCardVo(vo);
     EXPECT_EQ(card->m_Gobj.get(), clone) << "the clone is kept";
-    EXPECT_TRUE(Active(clone->m_Lock)) << "state 2 leaves the lock as it was";
-    EXPECT_FALSE(Active(clone->m_TextName));
+    EXPECT_TRUE(IconActive(clone->m_Lock)) << "state 2 leaves the lock as it was";
+    EXPECT_FALSE(IconActive(clone->m_TextName));
     vo.lockState = 0;
     card->SetCardVo(vo);
-    EXPECT_FALSE(Active(clone->m_Lock));
+    EXPECT_FALSE(IconActive(clone->m_Lock));
 
     engine::Ref<GameObject> cloneObject(clone->gameObject());
     card->ClearCard();

@@ -17,7 +17,7 @@ namespace {
 
 using namespace client;
 using playertest::PlayerTest;
-using Attr = ProtagonistAttributeType;
+using ProtagonistModelAttr = ProtagonistAttributeType;
 using RoleRecord = tvrprotocol::PBRoleInfoNOTIFY;
 
 struct Level {
@@ -76,7 +76,7 @@ TEST_F(ProtagonistModelTest, TheValuesBeforeAGainWalkBackThroughTheLevels) {
     };
     for (const Case& c : cases) {
         SetRole(c.level, c.exp);
-        ProtagonistAttributeItem item(Attr::Charm);
+        ProtagonistAttributeItem item(ProtagonistModelAttr::Charm);
         EXPECT_EQ(item.GetOldExp(c.gain), c.oldExp) << c.name;
         EXPECT_EQ(item.GetOldLevelExp(c.gain), c.oldLevelExp) << c.name;
         EXPECT_EQ(item.GetOldFullExp(c.gain), c.oldFullExp) << c.name;
@@ -87,8 +87,8 @@ TEST_F(ProtagonistModelTest, TheValuesBeforeAGainWalkBackThroughTheLevels) {
 TEST_F(ProtagonistModelTest, AnItemJoinsTheRecordWithItsLevelRowAndTexts) {
     LoadCharm();
     SetRole(2, 80);
-    ProtagonistAttributeItem item(Attr::Charm);
-    EXPECT_EQ(item.GetItemType(), Attr::Charm);
+    ProtagonistAttributeItem item(ProtagonistModelAttr::Charm);
+    EXPECT_EQ(item.GetItemType(), ProtagonistModelAttr::Charm);
     EXPECT_EQ(item.GetLevel(), 2u);
     EXPECT_EQ(item.GetExp(), 80u);
     EXPECT_EQ(item.GetCurrentLevelEXP(), 80u);
@@ -127,7 +127,7 @@ TEST_F(ProtagonistModelTest, TheTopLevelAndMissingRowsLeaveTheNextTextEmpty) {
     for (const Case& c : cases) {
         LoadCharm(c.rows);
         SetRole(c.level, c.exp);
-        ProtagonistAttributeItem item(Attr::Charm);
+        ProtagonistAttributeItem item(ProtagonistModelAttr::Charm);
         EXPECT_EQ(item.IsCurrentLevelMax(), c.levelMax) << c.name;
         EXPECT_EQ(item.IsCurrentExpMax(), c.expMax) << c.name;
         EXPECT_EQ(item.GetFullEXP(), c.fullExp) << c.name;
@@ -139,7 +139,7 @@ TEST_F(ProtagonistModelTest, TheTopLevelAndMissingRowsLeaveTheNextTextEmpty) {
 
 TEST_F(ProtagonistModelTest, EachAttributeReadsItsOwnFieldsTableAndTexts) {
     struct Case {
-        Attr type;
+        ProtagonistModelAttr type;
         uint32_t RoleRecord::*value;
         uint32_t RoleRecord::*level;
         const char* file;
@@ -147,15 +147,15 @@ TEST_F(ProtagonistModelTest, EachAttributeReadsItsOwnFieldsTableAndTexts) {
         const char* description;
         const char* missing;
     } cases[] = {
-        {Attr::Operate, &RoleRecord::operation, &RoleRecord::operationLevel, "operate.bytes", "Operate", "About operate",
+        {ProtagonistModelAttr::Operate, &RoleRecord::operation, &RoleRecord::operationLevel, "operate.bytes", "Operate", "About operate",
          "@@@ProtagonistAttributeItem err: operateTemplate == null"},
-        {Attr::Affinity, &RoleRecord::affinity, &RoleRecord::affinityLevel, "affinity.bytes", "Affinity", "About affinity",
+        {ProtagonistModelAttr::Affinity, &RoleRecord::affinity, &RoleRecord::affinityLevel, "affinity.bytes", "Affinity", "About affinity",
          "@@@ProtagonistAttributeItem err: affinityTemplate == null"},
-        {Attr::Cooking, &RoleRecord::cooking, &RoleRecord::cookingLevel, "cooking.bytes", "Cooking", "About cooking",
+        {ProtagonistModelAttr::Cooking, &RoleRecord::cooking, &RoleRecord::cookingLevel, "cooking.bytes", "Cooking", "About cooking",
          "@@@ProtagonistAttributeItem err: cookingTemplate == null"},
-        {Attr::Eloquence, &RoleRecord::eloquence, &RoleRecord::eloquenceLevel, "eloquence.bytes", "Eloquence", "About eloquence",
+        {ProtagonistModelAttr::Eloquence, &RoleRecord::eloquence, &RoleRecord::eloquenceLevel, "eloquence.bytes", "Eloquence", "About eloquence",
          "@@@ProtagonistAttributeItem err: eloquenceTemplate == null"},
-        {Attr::Charm, &RoleRecord::charm, &RoleRecord::charmLevel, "charm.bytes", "Charm", "About charm",
+        {ProtagonistModelAttr::Charm, &RoleRecord::charm, &RoleRecord::charmLevel, "charm.bytes", "Charm", "About charm",
          "@@@ProtagonistAttributeItem err: charmTemplate == null"},
     };
     testsupport::TableFixture tables = Tables();
@@ -200,7 +200,7 @@ TEST_F(ProtagonistModelTest, EachAttributeReadsItsOwnFieldsTableAndTexts) {
 TEST_F(ProtagonistModelTest, AForeignTypeOrNoRoleRecordLeavesTheDefaults) {
     LoadCharm();
     {
-        ProtagonistAttributeItem item(Attr::Charm);
+        ProtagonistAttributeItem item(ProtagonistModelAttr::Charm);
         EXPECT_EQ(Errors("@@@ProtagonistAttributeItem err: roleInfo is null"), 1);
         EXPECT_EQ(item.GetLevel(), 0u) << "the level kept at construction";
         EXPECT_EQ(item.GetFullEXP(), 0u);
@@ -209,7 +209,7 @@ TEST_F(ProtagonistModelTest, AForeignTypeOrNoRoleRecordLeavesTheDefaults) {
         EXPECT_EQ(item.GetOldLevelExp(5), -5) << "the values before a gain start from level 0";
     }
     SetRole(2, 80);
-    ProtagonistAttributeItem item(static_cast<Attr>(83));
+    ProtagonistAttributeItem item(static_cast<ProtagonistModelAttr>(83));
     EXPECT_EQ(item.GetLevel(), 0u);
     EXPECT_EQ(item.GetExp(), 0u);
     EXPECT_EQ(item.GetFullEXP(), 0u);
@@ -224,7 +224,7 @@ TEST_F(ProtagonistModelTest, AForeignTypeOrNoRoleRecordLeavesTheDefaults) {
 TEST_F(ProtagonistModelTest, AnItemFollowsTheLevelOfTheRecordItWasBuiltFrom) {
     LoadCharm();
     auto role = SetRole(1, 50);
-    ProtagonistAttributeItem item(Attr::Charm);
+    ProtagonistAttributeItem item(ProtagonistModelAttr::Charm);
     role->charmLevel = 2;
     role->charm = 10;
     EXPECT_EQ(item.GetLevel(), 2u) << "a notice written into the record in place";
@@ -240,8 +240,8 @@ TEST_F(ProtagonistModelTest, TheModelKeepsTheItemOfTheLastNotice) {
     auto role = SetRole(1, 50);
     auto model = ModelManager::GetRequired<ProtagonistModel>();
     EXPECT_EQ(model->GetCharmItem(), nullptr);
-    auto first = model->GetProtagonistAttributeItemByType(Attr::Charm);
-    auto second = model->GetProtagonistAttributeItemByType(Attr::Charm);
+    auto first = model->GetProtagonistAttributeItemByType(ProtagonistModelAttr::Charm);
+    auto second = model->GetProtagonistAttributeItemByType(ProtagonistModelAttr::Charm);
     EXPECT_NE(first, second) << "before a notice, a new item on every call";
     EXPECT_EQ(first->GetExp(), 50u);
 
@@ -252,21 +252,21 @@ TEST_F(ProtagonistModelTest, TheModelKeepsTheItemOfTheLastNotice) {
     entry->level = 2;
     property->property = {entry};
     ModelManager::GetRequired<UserDataModel>()->OnPBPropertyNOTIFY(property);
-    auto stored = model->GetProtagonistAttributeItemByType(Attr::Charm);
-    EXPECT_EQ(stored, model->GetProtagonistAttributeItemByType(Attr::Charm)) << "the same stored item until the next";
+    auto stored = model->GetProtagonistAttributeItemByType(ProtagonistModelAttr::Charm);
+    EXPECT_EQ(stored, model->GetProtagonistAttributeItemByType(ProtagonistModelAttr::Charm)) << "the same stored item until the next";
     EXPECT_EQ(stored, model->GetCharmItem());
     EXPECT_EQ(stored->GetExp(), 70u);
     EXPECT_EQ(stored->GetFullEXP(), 200u);
 
     model->Reset();
     EXPECT_EQ(model->GetCharmItem(), stored) << "a reset keeps the items";
-    model->SetProtagonistAttributeItemByType(static_cast<Attr>(83));
-    EXPECT_EQ(model->GetProtagonistAttributeItemByType(Attr::Charm), stored);
+    model->SetProtagonistAttributeItemByType(static_cast<ProtagonistModelAttr>(83));
+    EXPECT_EQ(model->GetProtagonistAttributeItemByType(ProtagonistModelAttr::Charm), stored);
 
     role->operation = 9;
     model->SetProtagonistData();
     EXPECT_NE(model->GetCharmItem(), stored) << "every attribute rebuilt";
-    EXPECT_EQ(model->GetCharmItem(), model->GetProtagonistAttributeItemByType(Attr::Charm));
+    EXPECT_EQ(model->GetCharmItem(), model->GetProtagonistAttributeItemByType(ProtagonistModelAttr::Charm));
     for (auto item : {model->GetOperateItem(), model->GetAffinityItem(), model->GetCookingItem(), model->GetEloquenceItem()})
         EXPECT_NE(item, nullptr);
     EXPECT_EQ(model->GetOperateItem()->GetExp(), 9u);

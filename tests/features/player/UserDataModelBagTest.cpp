@@ -23,7 +23,7 @@ using namespace client;
 using playertest::PlayerTest;
 using Items = UserDataModel::PBItemList_t;
 
-std::shared_ptr<tvrprotocol::PBItem> Item(uint32_t sid, uint32_t type, uint32_t id, uint32_t num = 1) {
+std::shared_ptr<tvrprotocol::PBItem> UserDataModelItem(uint32_t sid, uint32_t type, uint32_t id, uint32_t num = 1) {
     auto item = std::make_shared<tvrprotocol::PBItem>();
     item->sid = sid;
     item->itemType = type;
@@ -33,12 +33,12 @@ std::shared_ptr<tvrprotocol::PBItem> Item(uint32_t sid, uint32_t type, uint32_t 
 }
 
 std::shared_ptr<tvrprotocol::PBItem> Card(uint32_t sid, uint32_t id) {
-    auto item = Item(sid, 1, id);
+    auto item = UserDataModelItem(sid, 1, id);
     item->itemCard = std::make_shared<tvrprotocol::PBItemCard>();
     return item;
 }
 
-std::shared_ptr<tvrprotocol::PBCafeFood> Food(int32_t group, int32_t foodId) {
+std::shared_ptr<tvrprotocol::PBCafeFood> UserDataModelFood(int32_t group, int32_t foodId) {
     auto food = std::make_shared<tvrprotocol::PBCafeFood>();
     food->fGroupId = group;
     food->foodId = foodId;
@@ -131,14 +131,14 @@ TEST_F(UserDataModelBagTest, BagChangesAreAppliedBeforeTheirEvents) {
         std::string after;
         int events;
     } cases[] = {
-        {"a removal of two sids", {Item(1, 1, 7), Item(2, 1, 7), Item(3, 1, 8), Item(4, 1, 9)}, remove({2, 4}), "1:1 3:1", 4},
-        {"a removal of no sids", {Item(1, 1, 7), Item(2, 1, 7), Item(3, 1, 8)}, remove({}), "1:1 2:1 3:1", 3},
-        {"a removal of a sid held twice", {Item(1, 1, 7), Item(1, 1, 7, 2), Item(2, 1, 8)}, remove({1}), "2:1", 3},
-        {"a modify of a sid not held", {Item(1, 1, 7, 5), Item(2, 1, 7)}, modify({Item(9, 1, 7, 3)}), "1:5 2:1", 1},
-        {"a modify in place", {Item(1, 1, 7, 5), Item(2, 1, 7)}, modify({Item(1, 1, 7, 8)}), "1:8 2:1", 1},
-        {"a modify of a sid held twice", {Item(1, 1, 7, 5), Item(1, 1, 7, 6)}, modify({Item(1, 1, 7, 9)}), "1:9 1:6", 1},
-        {"an add of a sid held", {Item(1, 1, 7, 5)}, add({Item(1, 1, 7, 2)}), "1:5 1:2", 1},
-        {"an add of two", {}, add({Item(1, 1, 7), Item(2, 1, 8)}), "1:1 2:1", 2},
+        {"a removal of two sids", {UserDataModelItem(1, 1, 7), UserDataModelItem(2, 1, 7), UserDataModelItem(3, 1, 8), UserDataModelItem(4, 1, 9)}, remove({2, 4}), "1:1 3:1", 4},
+        {"a removal of no sids", {UserDataModelItem(1, 1, 7), UserDataModelItem(2, 1, 7), UserDataModelItem(3, 1, 8)}, remove({}), "1:1 2:1 3:1", 3},
+        {"a removal of a sid held twice", {UserDataModelItem(1, 1, 7), UserDataModelItem(1, 1, 7, 2), UserDataModelItem(2, 1, 8)}, remove({1}), "2:1", 3},
+        {"a modify of a sid not held", {UserDataModelItem(1, 1, 7, 5), UserDataModelItem(2, 1, 7)}, modify({UserDataModelItem(9, 1, 7, 3)}), "1:5 2:1", 1},
+        {"a modify in place", {UserDataModelItem(1, 1, 7, 5), UserDataModelItem(2, 1, 7)}, modify({UserDataModelItem(1, 1, 7, 8)}), "1:8 2:1", 1},
+        {"a modify of a sid held twice", {UserDataModelItem(1, 1, 7, 5), UserDataModelItem(1, 1, 7, 6)}, modify({UserDataModelItem(1, 1, 7, 9)}), "1:9 1:6", 1},
+        {"an add of a sid held", {UserDataModelItem(1, 1, 7, 5)}, add({UserDataModelItem(1, 1, 7, 2)}), "1:5 1:2", 1},
+        {"an add of two", {}, add({UserDataModelItem(1, 1, 7), UserDataModelItem(2, 1, 8)}), "1:1 2:1", 2},
     };
     for (const Case& c : cases) {
         ModelManager::ClearAll();
@@ -154,7 +154,7 @@ TEST_F(UserDataModelBagTest, BagChangesAreAppliedBeforeTheirEvents) {
         mUser->RemoveDelegate("reader");
     }
     EXPECT_EQ(mUser->GetPBItemBySID(1)->num, 1u);
-    mUser->OnPBItemAdd({Item(1, 1, 7, 4)});
+    mUser->OnPBItemAdd({UserDataModelItem(1, 1, 7, 4)});
     EXPECT_EQ(mUser->GetPBItemBySID(1)->num, 1u) << "the older of two entries with one sid";
 }
 
@@ -167,7 +167,7 @@ TEST_F(UserDataModelBagTest, LookupsTakeTheFirstEntryAndNeverSum) {
     card->itemCard->level = 20;
     card->itemCard->exp = 50;
     card->itemCard->locked = true;
-    mUser->OnPBItemAdd({card, Card(11, 100), Item(12, 74, 5, 7), Item(13, 6, 3, 999)});
+    mUser->OnPBItemAdd({card, Card(11, 100), UserDataModelItem(12, 74, 5, 7), UserDataModelItem(13, 6, 3, 999)});
 
     EXPECT_EQ(mUser->GetPBItemCount(1, 100), 3u) << "the first entry's num, not the number of entries";
     EXPECT_EQ(mUser->GetPBItemCount(74, 5), 7u);
@@ -185,14 +185,14 @@ TEST_F(UserDataModelBagTest, LookupsTakeTheFirstEntryAndNeverSum) {
         size_t shortOf;
     } wants[] = {
         {"nothing wanted", {}, true, 0},
-        {"exactly enough", {Item(0, 74, 5, 7)}, true, 0},
-        {"one short", {Item(0, 74, 5, 8)}, false, 1},
-        {"the same item twice, each against the same entry", {Item(0, 74, 5, 4), Item(0, 74, 5, 4)}, true, 0},
-        {"a resource is looked for in the bag", {Item(0, 6, 3, 500)}, true, 0},
-        {"a resource the bag lacks, though the role has it", {Item(0, 6, 4, 1)}, false, 1},
+        {"exactly enough", {UserDataModelItem(0, 74, 5, 7)}, true, 0},
+        {"one short", {UserDataModelItem(0, 74, 5, 8)}, false, 1},
+        {"the same item twice, each against the same entry", {UserDataModelItem(0, 74, 5, 4), UserDataModelItem(0, 74, 5, 4)}, true, 0},
+        {"a resource is looked for in the bag", {UserDataModelItem(0, 6, 3, 500)}, true, 0},
+        {"a resource the bag lacks, though the role has it", {UserDataModelItem(0, 6, 4, 1)}, false, 1},
     };
     for (const Want& w : wants) {
-        Items detail = {Item(99, 1, 1)};
+        Items detail = {UserDataModelItem(99, 1, 1)};
         EXPECT_EQ(mUser->IsHaveAllPbItems(w.wanted, detail), w.all) << w.what;
         EXPECT_EQ(detail.size(), w.shortOf) << w.what;
     }
@@ -214,7 +214,7 @@ TEST_F(UserDataModelBagTest, LookupsTakeTheFirstEntryAndNeverSum) {
     EXPECT_EQ(card4(same), std::tuple(1u, 3u, 20u, 50u));
     EXPECT_EQ(card4(upStar), std::tuple(1u, 4u, 1u, 0u));
     EXPECT_EQ(card4(upgrade), std::tuple(2u, 3u, 20u, 50u));
-    EXPECT_EQ(mUser->GetSamePBItem(Item(12, 74, 5, 7))->itemCard, nullptr);
+    EXPECT_EQ(mUser->GetSamePBItem(UserDataModelItem(12, 74, 5, 7))->itemCard, nullptr);
     EXPECT_EQ(card4(card), std::tuple(1u, 3u, 20u, 50u)) << "the source stays as it was";
 }
 
@@ -225,7 +225,7 @@ TEST_F(UserDataModelBagTest, CardsWithoutRepeatsKeepTheStrongestOfEachId) {
         card->itemCard->level = level;
         return card;
     };
-    mUser->OnPBItemAdd({atLevel(Card(5, 100), 1), atLevel(Card(3, 200), 1), Item(1, 74, 9), atLevel(Card(4, 100), 2),
+    mUser->OnPBItemAdd({atLevel(Card(5, 100), 1), atLevel(Card(3, 200), 1), UserDataModelItem(1, 74, 9), atLevel(Card(4, 100), 2),
                         atLevel(Card(2, 200), 1), Card(9, 300)});
     ASSERT_EQ(mUser->GetCardDataBySID(4)->GetAllPropertyValue(), 12u);
     ASSERT_EQ(mUser->GetCardDataBySID(3)->GetAllPropertyValue(), 7u);
@@ -264,23 +264,23 @@ TEST_F(UserDataModelBagTest, CardsWithoutRepeatsKeepTheStrongestOfEachId) {
 TEST_F(UserDataModelBagTest, ArrivalsRaiseTutorialsAndCollectProfilesAndFramesOnce) {
     Items goods;
     uint32_t sid = 1;
-    for (uint32_t type : {1u, 2u, 9u, 71u, 74u, 78u, 83u, 205u, 311u, 6u, 30u}) goods.push_back(Item(sid++, type, 1));
+    for (uint32_t type : {1u, 2u, 9u, 71u, 74u, 78u, 83u, 205u, 311u, 6u, 30u}) goods.push_back(UserDataModelItem(sid++, type, 1));
     mUser->OnPBItemAdd(goods);
     EXPECT_EQ(Calls({"TutorialModel.TriggerTutorial"}), std::vector<std::string>(9, "TutorialModel.TriggerTutorial(2)"));
 
     auto history = std::make_shared<tvrprotocol::PBHistoryCardsNOTIFY>();
     history->ids = {100};
     mUser->OnHistoryCardsNotify(history);
-    mUser->OnPBItemAdd({Item(20, 233, 501)});
+    mUser->OnPBItemAdd({UserDataModelItem(20, 233, 501)});
     EXPECT_EQ(Avatars(mUser->ListAvatar()), "233:501:-1 1:100:1001");
     // The current avatar becomes the card; only a rebuild would move it first.
     mUser->OnPBAvatarSetACK(SetAvatar(1, 100, 1001));
-    mUser->OnPBItemAdd({Item(21, 233, 501), Item(22, 234, 601), Item(23, 234, 601), Item(24, 233, 999)});
+    mUser->OnPBItemAdd({UserDataModelItem(21, 233, 501), UserDataModelItem(22, 234, 601), UserDataModelItem(23, 234, 601), UserDataModelItem(24, 233, 999)});
     EXPECT_EQ(Avatars(mUser->ListAvatar()), "233:501:-1 1:100:1001") << "no new profile, no rebuild";
     EXPECT_EQ(mUser->ListAvatarFrame().size(), 1u);
     EXPECT_EQ(ConsoleCount(engine::LogType::Log, "MISS ID: [999], TYPE: [tvrtemplate.PROFILE]"), 1) << "the profile without a row";
 
-    mUser->OnPBItemAdd({Item(25, 233, 502)});
+    mUser->OnPBItemAdd({UserDataModelItem(25, 233, 502)});
     EXPECT_EQ(Avatars(mUser->ListAvatar()), "1:100:1001 233:501:-1 233:502:-1");
     for (const auto& avatar : mUser->ListAvatar()) EXPECT_EQ(avatar->frameId, -1);
 
@@ -297,7 +297,7 @@ TEST_F(UserDataModelBagTest, TheAvatarListLeadsWithTheCurrentThenProfilesThenCar
     role->avatar->id = 100;
     role->avatar->cgId = 1002;  // the full-star art of card 100
     mUser->OnPBRoleInfoNOTIFY(role);
-    mUser->OnPBItemAdd({Item(1, 233, 502), Item(2, 233, 501)});
+    mUser->OnPBItemAdd({UserDataModelItem(1, 233, 502), UserDataModelItem(2, 233, 501)});
     auto history = std::make_shared<tvrprotocol::PBHistoryCardsNOTIFY>();
     history->ids = {150, 100, 200, 300, 400, 500};  // 300: no love levels, 400: no person, 500: no row
     history->starIds = {100};
@@ -335,7 +335,7 @@ TEST_F(UserDataModelBagTest, AnAvatarReplyWithoutARoleAvatarGivesTheRoleOne) {
 TEST_F(UserDataModelBagTest, DishesAreKeptAndPassedOnToTheCafesFoodComponent) {
     Journal(*ModelManager::GetRequired<CoffeeBuildModule>(), "CoffeeBuildModule");
     auto init = std::make_shared<tvrprotocol::PBFoodInitNOTIFY>();
-    init->foods = {Food(7, 701), Food(8, 801), Food(-1, 901)};
+    init->foods = {UserDataModelFood(7, 701), UserDataModelFood(8, 801), UserDataModelFood(-1, 901)};
     init->recipes = {7, 8};
     init->menu = {Slot(1, 7), Slot(2, 8), Slot(1, 9)};
     mUser->OnPBFoodInitNOTIFY(init);
@@ -352,7 +352,7 @@ TEST_F(UserDataModelBagTest, DishesAreKeptAndPassedOnToTheCafesFoodComponent) {
 
     StandIn::ClearCalls();
     auto upgrade = std::make_shared<tvrprotocol::PBFoodModifyNOTIFY>();
-    upgrade->food = Food(7, 702);
+    upgrade->food = UserDataModelFood(7, 702);
     mUser->OnPBFoodModifyNOTIFY(upgrade);
     EXPECT_EQ(Calls(cafe), (std::vector<std::string>{"CoffeeBuildModule 22", "CoffeeBuildModule 16", "CoffeeBuildModule 15"}))
         << "the upgrade pop-up is queued before the food component hears of the dish";
@@ -365,11 +365,11 @@ TEST_F(UserDataModelBagTest, DishesAreKeptAndPassedOnToTheCafesFoodComponent) {
 
     StandIn::ClearCalls();
     auto same = std::make_shared<tvrprotocol::PBFoodModifyNOTIFY>();
-    same->food = Food(8, 801);
+    same->food = UserDataModelFood(8, 801);
     same->food->proficiency = 5;
     mUser->OnPBFoodModifyNOTIFY(same);
     auto unknown = std::make_shared<tvrprotocol::PBFoodModifyNOTIFY>();
-    unknown->food = Food(99, 1);
+    unknown->food = UserDataModelFood(99, 1);
     mUser->OnPBFoodModifyNOTIFY(unknown);
     EXPECT_EQ(Calls(cafe), (std::vector<std::string>{"CoffeeBuildModule 15"})) << "a dish not held changes nothing";
     EXPECT_EQ(mUser->GetPBCafeFoodDataByGroupID(8)->proficiency, 5);
@@ -377,7 +377,7 @@ TEST_F(UserDataModelBagTest, DishesAreKeptAndPassedOnToTheCafesFoodComponent) {
 
     StandIn::ClearCalls();
     auto add = std::make_shared<tvrprotocol::PBFoodAddNOTIFY>();
-    add->food = Food(10, 1001);
+    add->food = UserDataModelFood(10, 1001);
     mUser->OnPBFoodAddNOTIFY(add);
     EXPECT_TRUE(mUser->IsFoodUnlock(10));
     auto recipe = [](int32_t id) {

@@ -22,7 +22,7 @@ namespace {
 
 using namespace client;
 using playertest::PlayerTest;
-using Type = UserDataModelType;
+using DataModelType = UserDataModelType;
 
 // The views queued on the main UI, caught in its patch slot: the catch keeps the parameter bag,
 // and no view opens from the queue.
@@ -185,13 +185,13 @@ TEST_F(UserDataModelTest, AResourceUpdateTellsEachEntryAndTheUnknownIdIsLogged) 
 
     struct Case {
         uint32_t id;
-        Type event;
+        DataModelType event;
         uint32_t (UserDataModel::*getter)();
-    } cases[] = {{2, Type::UpdateResource_Spirit, &UserDataModel::GetRoleSpirit},
-                 {3, Type::UpdateResource_Cash, &UserDataModel::GetRoleCash},
-                 {4, Type::UpdateResource_Coin, &UserDataModel::GetRoleCoin},
-                 {5, Type::UpdateResource_Yuanbao, &UserDataModel::GetRoleYuanbao},
-                 {6, Type::UpdateResource_JiBan, &UserDataModel::GetRoleJiban}};
+    } cases[] = {{2, DataModelType::UpdateResource_Spirit, &UserDataModel::GetRoleSpirit},
+                 {3, DataModelType::UpdateResource_Cash, &UserDataModel::GetRoleCash},
+                 {4, DataModelType::UpdateResource_Coin, &UserDataModel::GetRoleCoin},
+                 {5, DataModelType::UpdateResource_Yuanbao, &UserDataModel::GetRoleYuanbao},
+                 {6, DataModelType::UpdateResource_JiBan, &UserDataModel::GetRoleJiban}};
     for (const Case& c : cases) {
         mEvents.clear();
         auto one = std::make_shared<tvrprotocol::PBUpdateResourceNOTIFY>();

@@ -25,7 +25,7 @@ namespace {
 using namespace client;
 using engine::PlayerPrefs;
 using Ints = std::vector<int32_t>;
-using FoodType = CafeFoodType;
+using UserPrefsFoodType = CafeFoodType;
 
 class UserPrefsModelTest : public testsupport::EngineTest {
 protected:
@@ -97,7 +97,7 @@ TEST_F(UserPrefsModelTest, AbsentKeysGiveTheirDefaults) {
     EXPECT_EQ(p->FoodTagFilterInstant(), Ints{});
     EXPECT_EQ(p->FoodTypeFilterInstant(), Ints{});
     EXPECT_EQ(p->FoodSortTypeInstant(), 1);
-    for (FoodType type : {FoodType::Antipasto, FoodType::MainCourse, FoodType::RefreshMents, FoodType::Dessert, FoodType::Drink})
+    for (UserPrefsFoodType type : {UserPrefsFoodType::Antipasto, UserPrefsFoodType::MainCourse, UserPrefsFoodType::RefreshMents, UserPrefsFoodType::Dessert, UserPrefsFoodType::Drink})
         EXPECT_FALSE(p->GetMenuReadState(type));
 }
 
@@ -141,17 +141,17 @@ TEST_F(UserPrefsModelTest, AReadMarkNotifiesWhenItChangesAndClearingNotifiesOnce
     p->AddDelegate("menu", ModelUtils::TypeDelegate([&](int32_t ty, std::any param) {
                        heard.emplace_back(ty, std::any_cast<bool>(param));
                    }));
-    p->SetMenuReadState(FoodType::Dessert, true);
-    p->SetMenuReadState(FoodType::Dessert, true);
+    p->SetMenuReadState(UserPrefsFoodType::Dessert, true);
+    p->SetMenuReadState(UserPrefsFoodType::Dessert, true);
     EXPECT_EQ(heard, (std::vector<std::pair<int32_t, bool>>{{0, true}}));
-    EXPECT_TRUE(p->GetMenuReadState(FoodType::Dessert));
+    EXPECT_TRUE(p->GetMenuReadState(UserPrefsFoodType::Dessert));
     EXPECT_EQ(PlayerPrefs::GetInt("Dessert_42", -1), 1);
-    EXPECT_FALSE(p->GetMenuReadState(FoodType::Drink));
+    EXPECT_FALSE(p->GetMenuReadState(UserPrefsFoodType::Drink));
 
     heard.clear();
     p->ClearMenuReadState();
     EXPECT_EQ(heard, (std::vector<std::pair<int32_t, bool>>{{0, false}}));
-    EXPECT_FALSE(p->GetMenuReadState(FoodType::Dessert));
+    EXPECT_FALSE(p->GetMenuReadState(UserPrefsFoodType::Dessert));
     for (const char* name : {"Antipasto_42", "MainCourse_42", "RefreshMents_42", "Dessert_42", "Drink_42"})
         EXPECT_EQ(PlayerPrefs::GetInt(name, -1), 0) << name;
 }
@@ -161,7 +161,7 @@ TEST_F(UserPrefsModelTest, ValuesOutliveTheModelAndTheEngine) {
     Prefs()->SetFirstRecordConfirmTips(1);
     Prefs()->SetCardUpLevelAllTips(false);
     Prefs()->SetFoodTagFilterInstant({2, 4});
-    Prefs()->SetMenuReadState(FoodType::Drink, true);
+    Prefs()->SetMenuReadState(UserPrefsFoodType::Drink, true);
     engine::Engine::Quit();
     engine::Engine::Reset(engine::ClockMode::Manual);
     PlayerPrefs::Reload();
@@ -170,7 +170,7 @@ TEST_F(UserPrefsModelTest, ValuesOutliveTheModelAndTheEngine) {
     EXPECT_EQ(Prefs()->FirstRecordConfirmTips(), 1);
     EXPECT_FALSE(Prefs()->CardUpLevelAllTips());
     EXPECT_EQ(Prefs()->FoodTagFilterInstant(), (Ints{2, 4}));
-    EXPECT_TRUE(Prefs()->GetMenuReadState(FoodType::Drink));
+    EXPECT_TRUE(Prefs()->GetMenuReadState(UserPrefsFoodType::Drink));
 }
 
 }  // namespace

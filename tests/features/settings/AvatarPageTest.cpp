@@ -36,7 +36,7 @@ std::shared_ptr<pb::PBAvatar> Avatar(int32_t type, int32_t id, int32_t cgId, int
     return a;
 }
 
-std::shared_ptr<pb::PBItem> Item(uint32_t sid, uint32_t type, uint32_t id) {
+std::shared_ptr<pb::PBItem> AvatarPageItem(uint32_t sid, uint32_t type, uint32_t id) {
     auto item = std::make_shared<pb::PBItem>();
     item->sid = sid;
     item->itemType = type;
@@ -86,7 +86,7 @@ protected:
         history->ids = {100};
         history->starIds = {100};
         mUser->OnHistoryCardsNotify(history);
-        mUser->OnPBItemAdd({Item(1, 233, 501), Item(2, 233, 502), Item(3, 234, 601), Item(4, 234, 602)});
+        mUser->OnPBItemAdd({AvatarPageItem(1, 233, 501), AvatarPageItem(2, 233, 502), AvatarPageItem(3, 234, 601), AvatarPageItem(4, 234, 602)});
     }
     virtual int32_t RoleFrame() { return 601; }
 

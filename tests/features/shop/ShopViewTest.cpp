@@ -60,7 +60,7 @@ std::string Committed(const std::string& name) {
     return json.str();
 }
 
-engine::GameObject* Find(engine::GameObject* under, const std::string& name) {
+engine::GameObject* ShopViewFind(engine::GameObject* under, const std::string& name) {
     engine::Transform* t = under ? GameActor::FindChildTransform(under->transform(), name) : nullptr;
     return t ? t->gameObject() : nullptr;
 }
@@ -208,9 +208,9 @@ TEST_F(ShopViewTest, TheBarScrollsToTheOpeningTab) {
         EXPECT_EQ(page->CurrentSubCategory(), tab);
         EXPECT_NEAR(page->mToggleScrollView->GetComponent<engine::ScrollRect>()->horizontalNormalizedPosition(), position,
                     0.001f);
-        EXPECT_EQ(TextOf(Find(page->mToggleNodes[0].root.get(), "Label")), "Tab");
+        EXPECT_EQ(TextOf(ShopViewFind(page->mToggleNodes[0].root.get(), "Label")), "Tab");
         // Four of the five tabs fit (the template's MaxChildCount 4, ChildWidth 100, BgExpandWidth 1).
-        auto* bg = dynamic_cast<engine::RectTransform*>(Find(page->gameObject.get(), "ToggleBg")->transform());
+        auto* bg = dynamic_cast<engine::RectTransform*>(ShopViewFind(page->gameObject.get(), "ToggleBg")->transform());
         auto* area = dynamic_cast<engine::RectTransform*>(page->mToggleScrollView->transform());
         EXPECT_FLOAT_EQ(bg->rect().width, 402.0f);
         EXPECT_FLOAT_EQ(area->rect().width, 400.0f);
@@ -226,12 +226,12 @@ TEST_F(ShopViewTest, AnAnswerRefreshesTheCellsWhereTheyAreAndARebuildStartsFromT
     ShopView* view = OpenShop(ShopCategory::Token, 1);
     ASSERT_NE(view, nullptr);
     ShopPage* page = PageOf(view, ShopCategory::Token);
-    engine::GameObject* list = Find(page->gameObject.get(), "ScrollView");
+    engine::GameObject* list = ShopViewFind(page->gameObject.get(), "ScrollView");
     auto* scroll = list->GetComponent<engine::ScrollRect>();
-    engine::GameObject* first = Find(Find(list, "Content"), "0");
+    engine::GameObject* first = ShopViewFind(ShopViewFind(list, "Content"), "0");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(TextOf(Find(first, "LimitedTimesText")), "3 left today");
-    EXPECT_EQ(TextOf(Find(first, "NameText")), "Drink");
+    EXPECT_EQ(TextOf(ShopViewFind(first, "LimitedTimesText")), "3 left today");
+    EXPECT_EQ(TextOf(ShopViewFind(first, "NameText")), "Drink");
     EXPECT_EQ(TextOf(first->transform()->Find("PriceNode/PriceText")->gameObject()), "10");
 
     scroll->SetVerticalNormalizedPosition(0.5f);
@@ -240,7 +240,7 @@ TEST_F(ShopViewTest, AnAnswerRefreshesTheCellsWhereTheyAreAndARebuildStartsFromT
     auto ack = std::make_shared<tvrprotocol::PBShopBuyACK>();
     Shop()->OnShopBuyAck(ack);
     StepUntil([] { return false; }, 3);
-    EXPECT_EQ(TextOf(Find(first, "LimitedTimesText")), "2 left today");
+    EXPECT_EQ(TextOf(ShopViewFind(first, "LimitedTimesText")), "2 left today");
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), at, 0.001f) << "in place";
 
     Shop()->RebuildAllShopItemData();
@@ -260,19 +260,19 @@ TEST_F(ShopViewTest, ABulkOrnamentOpensTheQuantityPopupOfItsPrices) {
     Start(tables);
     ShopView* view = OpenShop(ShopCategory::Ornament, 1);
     ASSERT_NE(view, nullptr);
-    engine::GameObject* content = Find(Find(PageOf(view, ShopCategory::Ornament)->gameObject.get(), "ScrollView"), "Content");
-    engine::GameObject* one = Find(content, "0");
-    engine::GameObject* two = Find(content, "1");
+    engine::GameObject* content = ShopViewFind(ShopViewFind(PageOf(view, ShopCategory::Ornament)->gameObject.get(), "ScrollView"), "Content");
+    engine::GameObject* one = ShopViewFind(content, "0");
+    engine::GameObject* two = ShopViewFind(content, "1");
     ASSERT_NE(one, nullptr);
     ASSERT_NE(two, nullptr);
-    EXPECT_TRUE(Find(one, "PriceNode")->activeSelf());
-    EXPECT_FALSE(Find(one, "DoublePriceNode")->activeSelf());
-    EXPECT_TRUE(Find(two, "DoublePriceNode")->activeSelf());
-    EXPECT_EQ(TextOf(Find(Find(two, "DoublePriceNode"), "PriceText2")), "3");
-    Click(Find(one, "Bg"));
+    EXPECT_TRUE(ShopViewFind(one, "PriceNode")->activeSelf());
+    EXPECT_FALSE(ShopViewFind(one, "DoublePriceNode")->activeSelf());
+    EXPECT_TRUE(ShopViewFind(two, "DoublePriceNode")->activeSelf());
+    EXPECT_EQ(TextOf(ShopViewFind(ShopViewFind(two, "DoublePriceNode"), "PriceText2")), "3");
+    Click(ShopViewFind(one, "Bg"));
     EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uimall_multipleitem"));
     EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("uimall_multipleitem2"));
-    Click(Find(two, "Bg"));
+    Click(ShopViewFind(two, "Bg"));
     EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uimall_multipleitem2"));
 }
 
@@ -404,27 +404,27 @@ TEST_F(ShopViewTest, CashAndMarketCellsShowTheirPricesLimitsAndFirstPurchaseLine
     ShopView* view = OpenShop(ShopCategory::Cash, 101);
     ASSERT_NE(view, nullptr);
     ShopPage* page = PageOf(view, ShopCategory::Cash);
-    engine::GameObject* cash = Find(Find(Find(page->gameObject.get(), "Page0"), "Content"), "0");
+    engine::GameObject* cash = ShopViewFind(ShopViewFind(ShopViewFind(page->gameObject.get(), "Page0"), "Content"), "0");
     ASSERT_NE(cash, nullptr);
     EXPECT_EQ(TextOf(cash->transform()->Find("PriceNode/PriceText")->gameObject()), "$6");
     EXPECT_FALSE(cash->transform()->Find("PriceNode/PriceIcon")->gameObject()->activeSelf());
-    EXPECT_TRUE(Find(cash, "LimitedIcon")->activeSelf());
-    EXPECT_TRUE(Find(cash, "LabelBg")->activeSelf());
-    EXPECT_EQ(TextOf(Find(cash, "LimitedTimesText")), "");
-    EXPECT_FALSE(Find(cash, "RecommendIcon")->activeSelf());
+    EXPECT_TRUE(ShopViewFind(cash, "LimitedIcon")->activeSelf());
+    EXPECT_TRUE(ShopViewFind(cash, "LabelBg")->activeSelf());
+    EXPECT_EQ(TextOf(ShopViewFind(cash, "LimitedTimesText")), "");
+    EXPECT_FALSE(ShopViewFind(cash, "RecommendIcon")->activeSelf());
 
     ASSERT_TRUE(page->mToggleNodes.size() == 2);
     page->mToggleNodes[1].toggle->GetComponent<engine::Toggle>()->SetIsOn(true);
     StepUntil([] { return false; }, 3);
-    engine::GameObject* pack = Find(Find(Find(page->gameObject.get(), "Page1"), "Content"), "0");
+    engine::GameObject* pack = ShopViewFind(ShopViewFind(ShopViewFind(page->gameObject.get(), "Page1"), "Content"), "0");
     ASSERT_NE(pack, nullptr);
-    EXPECT_FALSE(Find(page->gameObject.get(), "Page0")->activeSelf()) << "one list for each tab";
-    EXPECT_EQ(TextOf(Find(pack, "LimitedText")), "First: +20");
+    EXPECT_FALSE(ShopViewFind(page->gameObject.get(), "Page0")->activeSelf()) << "one list for each tab";
+    EXPECT_EQ(TextOf(ShopViewFind(pack, "LimitedText")), "First: +20");
     EXPECT_EQ(TextOf(pack->transform()->Find("LimitedIcon/Text")->gameObject()), "Extra +5");
-    EXPECT_TRUE(Find(pack, "LimitedIcon")->activeSelf());
+    EXPECT_TRUE(ShopViewFind(pack, "LimitedIcon")->activeSelf());
     Bought(30, 1, 1);
     StepUntil([] { return false; }, 2);
-    EXPECT_EQ(TextOf(Find(pack, "LimitedText")), "") << "bought once: no first-purchase line";
+    EXPECT_EQ(TextOf(ShopViewFind(pack, "LimitedText")), "") << "bought once: no first-purchase line";
 }
 
 TEST_F(ShopViewTest, AMonthCardWithoutItsRowOpensWithAnErrorAndNoRewards) {

@@ -23,7 +23,7 @@ namespace {
 
 using namespace client;
 
-std::shared_ptr<tvrprotocol::PBItemDis> Reward(uint32_t id) {
+std::shared_ptr<tvrprotocol::PBItemDis> CommonReward(uint32_t id) {
     auto item = std::make_shared<tvrprotocol::PBItemDis>();
     item->category = 2;
     item->id = id;
@@ -69,7 +69,7 @@ protected:
         p->SubTitleTextID = 902;
         p->TextLeft = 50;
         p->TextRight = right;
-        for (uint32_t id : ids) p->Rewards.push_back(Reward(id));
+        for (uint32_t id : ids) p->Rewards.push_back(CommonReward(id));
         p->OnSelectedCallback = Delegate<void(std::any, bool)>::Method(&caller, &Caller::OnChoice);
         return p;
     }

@@ -14,7 +14,7 @@ namespace {
 // Ranking groups: 10 general, 11 general with wide tiers, 20 activity; 30 has no row.
 constexpr uint32_t kGeneral = 10;
 constexpr uint32_t kWide = 11;
-constexpr uint32_t kActivity = 20;
+constexpr uint32_t kRankModelActivity = 20;
 constexpr uint32_t kNoGroup = 30;
 
 class GeneralRankModelTest : public SocialTest {
@@ -24,7 +24,7 @@ protected:
         auto& groups = mTables->Table("ranking_group.bytes");
         groups.AddRow({{2, kGeneral}, {3, 0u}, {7, 3u}, {8, 10u}, {13, UInt32s{5, 6, 7}}});
         groups.AddRow({{2, kWide}, {3, 0u}, {7, 100u}, {8, 1000u}});
-        groups.AddRow({{2, kActivity}, {3, 1u}, {7, 3u}, {8, 10u}});
+        groups.AddRow({{2, kRankModelActivity}, {3, 1u}, {7, 3u}, {8, 10u}});
         // RANKING: 2 id, 3 range; 6 has no row.
         mTables->Table("ranking.bytes").AddRow({{2, 5u}, {3, UInt32s{1}}});
         mTables->Table("ranking.bytes").AddRow({{2, 7u}, {3, UInt32s{2, 5}}});
@@ -33,7 +33,7 @@ protected:
         ranks.AddRow({{2, 1u}, {5, kGeneral}});
         ranks.AddRow({{2, 2u}, {5, kGeneral}});
         ranks.AddRow({{2, 3u}, {5, kWide}});
-        ranks.AddRow({{2, 4u}, {5, kActivity}});
+        ranks.AddRow({{2, 4u}, {5, kRankModelActivity}});
         ranks.AddRow({{2, 5u}, {5, kNoGroup}});
         // RANK_TAB: 2 id, 4 rank_id.
         mTables->Table("rank_tab.bytes").AddRow({{2, 8u}, {4, UInt32s{3, 1}}});
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(GeneralRankModelTest, TheGroupsTypeComesFromItsRowAndIsNoneWithout) {
     EXPECT_EQ(RankModel::GetRankModelType(kGeneral), RankModelType::General);
-    EXPECT_EQ(RankModel::GetRankModelType(kActivity), RankModelType::Activity);
+    EXPECT_EQ(RankModel::GetRankModelType(kRankModelActivity), RankModelType::Activity);
     EXPECT_EQ(RankModel::GetRankModelType(kNoGroup), RankModelType::None);
 }
 
@@ -123,7 +123,7 @@ TEST_F(GeneralRankModelTest, ARankingWithoutARowSendsNothingAndRecordsNoTime) {
 
 TEST_F(GeneralRankModelTest, RepliesAreStoredUnderTheFirstRowOfTheirGroupAndOnlyGeneralOnes) {
     // Activity, unknown group and a general group's reward reply: none reaches this model.
-    ASSERT_TRUE(Deliver(*Info(kActivity, {Entry("role-1", 1)})));
+    ASSERT_TRUE(Deliver(*Info(kRankModelActivity, {Entry("role-1", 1)})));
     ASSERT_TRUE(Deliver(*Info(kNoGroup, {Entry("role-1", 1)})));
     pb::PBRankRewardACK reward;
     reward.id = kGeneral;

@@ -22,7 +22,7 @@ namespace {
 
 using engine::GameObject;
 
-constexpr uint32_t kGroup = 10;
+constexpr uint32_t kRankViewGroup = 10;
 constexpr uint32_t kOtherGroup = 11;
 constexpr uint32_t kBattleGroup = 12;
 
@@ -44,14 +44,14 @@ protected:
         mTables->Table("rank_tab.bytes").AddRow({{2, 1u}, {3, 1301u}, {4, UInt32s{1, 2}}});
         mTables->Table("rank_tab.bytes").AddRow({{2, 2u}, {3, 1302u}, {4, UInt32s{2}}});
         mTables->Table("rank_tab.bytes").AddRow({{2, 3u}, {3, 1303u}, {4, UInt32s{3}}});
-        mTables->Table("generalrank.bytes").AddRow({{2, 1u}, {3, 1311u}, {4, 0u}, {5, kGroup}, {6, 1312u}});
+        mTables->Table("generalrank.bytes").AddRow({{2, 1u}, {3, 1311u}, {4, 0u}, {5, kRankViewGroup}, {6, 1312u}});
         mTables->Table("generalrank.bytes").AddRow({{2, 2u}, {3, 1313u}, {4, 0u}, {5, kOtherGroup}, {6, 1314u}});
         // Ranking 3 shows the stage of each entry's assist (rank_assist 11: BATTLE id 2, text 5).
         mTables->Table("generalrank.bytes").AddRow({{2, 3u}, {3, 1313u}, {4, 11u}, {5, kBattleGroup}, {6, 1312u}});
         mTables->Table("battle.bytes").AddRow({{2, 7u}, {5, 1320u}});
         mTables->Text(1320, "Stage 7");
         // RANKING_GROUP: 2 id, 3 type, 7 default_amount, 8 rank_amount, 13 tiers; 11 has none.
-        mTables->Table("ranking_group.bytes").AddRow({{2, kGroup}, {3, 0u}, {7, 3u}, {8, 10u}, {13, UInt32s{21, 22, 23}}});
+        mTables->Table("ranking_group.bytes").AddRow({{2, kRankViewGroup}, {3, 0u}, {7, 3u}, {8, 10u}, {13, UInt32s{21, 22, 23}}});
         mTables->Table("ranking_group.bytes").AddRow({{2, kOtherGroup}, {3, 0u}, {7, 3u}, {8, 10u}});
         mTables->Table("ranking_group.bytes").AddRow({{2, kBattleGroup}, {3, 0u}, {7, 3u}, {8, 10u}});
         // RANKING: 2 id, 3 range, 7-9 shown rewards.
@@ -120,7 +120,7 @@ TEST_F(GeneralRankViewTest, TabsShareTheGroupsWidthAndTheFirstRankingIsAskedFor)
     EXPECT_EQ(names, (std::vector<std::string>{"ToggleProto1", "ToggleProto2", "ToggleProto3"}));
     EXPECT_EQ(TextIn(Global::GetGameObjectNoErrorLog(group, "ToggleProto2"), "Label"), "Tab B");
     ASSERT_TRUE(WaitSent<pb::PBRankInfoREQ>("PBRankInfoREQ", 1));
-    EXPECT_EQ(InfoRequests(), std::vector<uint32_t>{kGroup});
+    EXPECT_EQ(InfoRequests(), std::vector<uint32_t>{kRankViewGroup});
     EXPECT_EQ(view->CurrentGeneralRankID(), 1u);
     auto categories = Cells(view->GetItem("CategoryScrollView"));
     ASSERT_EQ(categories.size(), 2u);
@@ -134,7 +134,7 @@ TEST_F(GeneralRankViewTest, TheTopThreeShowIconsAndTheFourthItsNumber) {
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(WaitSent<pb::PBRankInfoREQ>("PBRankInfoREQ", 1));
     pb::PBRankInfoACK ack;
-    ack.id = kGroup;
+    ack.id = kRankViewGroup;
     ack.top = {Entry("a", 1), Entry("b", 2), Entry("c", 3), Entry("d", 4)};
     ack.side = {Entry("role-1", 4)};
     ASSERT_TRUE(Deliver(ack));
@@ -180,17 +180,17 @@ TEST_F(GeneralRankViewTest, SelectingTheRankingShownSendsNothingAndAnotherOneAsk
     engine::PointerEventData data;
     categories[0]->GetComponent<EventTriggerClick>()->OnPointerClick(data);
     Wait([] { return false; }, 0.5f);
-    EXPECT_EQ(InfoRequests(), std::vector<uint32_t>{kGroup});
+    EXPECT_EQ(InfoRequests(), std::vector<uint32_t>{kRankViewGroup});
     // Past the throttle the same ranking is still not asked again from the screen.
     mNow += 120;
     StepUntil([] { return false; }, 12);
     categories[0]->GetComponent<EventTriggerClick>()->OnPointerClick(data);
     Wait([] { return false; }, 0.5f);
-    EXPECT_EQ(InfoRequests(), std::vector<uint32_t>{kGroup});
+    EXPECT_EQ(InfoRequests(), std::vector<uint32_t>{kRankViewGroup});
     StepUntil([] { return false; }, 12);
     categories[1]->GetComponent<EventTriggerClick>()->OnPointerClick(data);
     ASSERT_TRUE(WaitSent<pb::PBRankInfoREQ>("PBRankInfoREQ", 2));
-    EXPECT_EQ(InfoRequests(), (std::vector<uint32_t>{kGroup, kOtherGroup}));
+    EXPECT_EQ(InfoRequests(), (std::vector<uint32_t>{kRankViewGroup, kOtherGroup}));
     EXPECT_EQ(view->CurrentGeneralRankID(), 2u);
     EXPECT_FALSE(Active(view->gameObject(), "ButtonRewards")) << "group 11 has no tiers";
     EXPECT_FALSE(Active(view->gameObject(), "Title3")) << "the header text \"0\" hides the extra column";
@@ -207,7 +207,7 @@ TEST_F(GeneralRankViewTest, AnotherTabShowsItsRankingAndTheStageColumnNamesEachE
     engine::PointerEventData data;
     tab->GetComponent<EventTriggerClick>()->OnPointerClick(data);
     ASSERT_TRUE(WaitSent<pb::PBRankInfoREQ>("PBRankInfoREQ", 2));
-    EXPECT_EQ(InfoRequests(), (std::vector<uint32_t>{kGroup, kBattleGroup}));
+    EXPECT_EQ(InfoRequests(), (std::vector<uint32_t>{kRankViewGroup, kBattleGroup}));
     EXPECT_EQ(view->CurrentGeneralRankID(), 3u);
     pb::PBRankInfoACK ack;
     ack.id = kBattleGroup;
@@ -228,7 +228,7 @@ TEST_F(GeneralRankViewTest, TheFriendsRangeHidesTheRewardsAndAsksForFriends) {
     ASSERT_TRUE(WaitSent<pb::PBFriendRankREQ>("PBFriendRankREQ", 1));
     EXPECT_TRUE(InfoRequests().empty());
     pb::PBFriendRankACK ack;
-    ack.id = kGroup;
+    ack.id = kRankViewGroup;
     ack.list = {Entry("a", 1), Entry("role-1", 2)};
     ASSERT_TRUE(Deliver(ack));
     StepUntil([] { return false; }, 3);

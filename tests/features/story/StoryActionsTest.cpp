@@ -62,7 +62,7 @@ using RS = BevTree::RunningStatus;
 using RowPtr = std::shared_ptr<UniformStoryData>;
 
 constexpr uint32_t kModelRow = 7;      // LIVE2D row of a model asset the package does not hold
-constexpr uint32_t kModelAsset = 999;
+constexpr uint32_t kStoryActionsModelAsset = 999;
 constexpr int32_t kPicture = 4501;     // a role picture
 constexpr int32_t kPicture2 = 4502;
 
@@ -91,7 +91,7 @@ protected:
         // "P": one line that waits for a tap; the tests pause the view and run their own trees.
         mTables->Table("story.bytes").AddRow({{2, 1u}, {3, "P"}, {4, 1u}, {5, 1u}, {9, 501u}});
         mTables->Text(501, "A line.");
-        mTables->Table("live2d.bytes").AddRow({{2, kModelRow}, {3, kModelAsset}});
+        mTables->Table("live2d.bytes").AddRow({{2, kModelRow}, {3, kStoryActionsModelAsset}});
         mViews->Asset(kPicture, "sprite", "ui/role_a.json", R"({"width": 16, "height": 16})");
         mViews->Asset(kPicture2, "sprite", "ui/role_b.json", R"({"width": 16, "height": 16})");
         AddRows();
@@ -242,7 +242,7 @@ TEST_F(StoryRoleTest, WholeToHalfOfTheSameModelFadesInOverASecondAndBlursHalfToW
     Tree first(ActionGen::GenerateStoryAction_ShowRole(view, nullptr, whole));
     ASSERT_GE(RunToEnd(first), 0);
     ASSERT_TRUE(view->m_Render);
-    EXPECT_EQ(view->m_Render->AssetID(), kModelAsset);
+    EXPECT_EQ(view->m_Render->AssetID(), kStoryActionsModelAsset);
     EXPECT_EQ(view->m_Render->ParamType(), E_LIVE2D::WHOLE);
     EXPECT_EQ(view->roleAssetType, EAssetType::Model);
     EXPECT_TRUE(view->m_live2dGobj->activeSelf());

@@ -43,7 +43,7 @@ using engine::GameObject;
 
 class Tag : public engine::Component {};
 
-GameObject* Child(GameObject* parent, const std::string& name) {
+GameObject* GameActorChild(GameObject* parent, const std::string& name) {
     GameObject* go = GameObject::Create(name);
     go->transform()->SetParent(parent->transform(), false);
     return go;
@@ -54,10 +54,10 @@ using GameActorTest = testsupport::EngineTest;
 TEST_F(GameActorTest, LookupsFollowTheirOwnOrders) {
     // Root { A { Item }, B { Item (tagged, inactive) } }
     GameObject* root = GameObject::Create("Root");
-    GameObject* a = Child(root, "A");
-    GameObject* first = Child(a, "Item");
-    GameObject* b = Child(root, "B");
-    GameObject* second = Child(b, "Item");
+    GameObject* a = GameActorChild(root, "A");
+    GameObject* first = GameActorChild(a, "Item");
+    GameObject* b = GameActorChild(root, "B");
+    GameObject* second = GameActorChild(b, "Item");
     second->AddComponent<Tag>();
     second->SetActive(false);
     GameActor actor(root);

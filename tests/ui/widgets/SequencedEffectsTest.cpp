@@ -24,7 +24,7 @@ namespace {
 using namespace client;
 using engine::GameObject;
 
-GameObject* Child(GameObject* parent, const std::string& name) {
+GameObject* SequencedEffectsChild(GameObject* parent, const std::string& name) {
     GameObject* go = GameObject::Create(name);
     go->transform()->SetParent(parent->transform(), false);
     return go;
@@ -151,8 +151,8 @@ protected:
     SwordEffect* MakeSword(bool withClosing) {
         GameObject* game = GameObject::Find("Game");
         if (!game) game = GameObject::Create("Game");
-        GameObject* effects = Child(game, "Effects");
-        GameObject* sword = Child(effects, "Sword");
+        GameObject* effects = SequencedEffectsChild(game, "Effects");
+        GameObject* sword = SequencedEffectsChild(effects, "Sword");
         sword->transform()->SetPosition({300, 200, 0});
         sword->SetActive(false);
         auto* effect = sword->AddComponent<SwordEffect>();
@@ -302,7 +302,7 @@ class DelayTest : public testsupport::EngineTest {
 protected:
     SubObjectsDelayController* Make(int children, std::vector<float> delays) {
         GameObject* node = GameObject::Create("Rewards");
-        for (int i = 0; i < children; ++i) Child(Child(node, "Item" + std::to_string(i)), "Icon");
+        for (int i = 0; i < children; ++i) SequencedEffectsChild(SequencedEffectsChild(node, "Item" + std::to_string(i)), "Icon");
         node->SetActive(false);
         auto* controller = node->AddComponent<SubObjectsDelayController>();
         controller->mDelayTimeList = std::move(delays);
@@ -318,7 +318,7 @@ protected:
 
 TEST_F(DelayTest, EachChildAppearsAfterItsOwnDelayCountedFromTheStart) {
     SubObjectsDelayController* c = Make(3, {0.5f, 0.2f, 1.0f});
-    Child(c->gameObject(), "Late");  // added after creation: not controlled
+    SequencedEffectsChild(c->gameObject(), "Late");  // added after creation: not controlled
     EXPECT_EQ(Visible(c), "1111");
     std::vector<std::pair<float, std::string>> changes;
     std::string last;

@@ -187,7 +187,7 @@ Vector3 ControlPointCurve(Vector3 p0, Vector3 c1, Vector3 c2, Vector3 p3, float 
     return p0 * (u * u * u) + c1 * (3 * u * u * t) + c2 * (3 * u * t * t) + p3 * (t * t * t);
 }
 
-void ExpectNear(Vector3 a, Vector3 b, const char* what) {
+void TweenerExpectNear(Vector3 a, Vector3 b, const char* what) {
     EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
     EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
     EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
@@ -197,9 +197,9 @@ TEST(BezierTest, PointsFollowTheControlPointsAndTheirChanges) {
     Vector3 p0{1, 2, 3}, p1{4, 0, -2}, p2{-3, 5, 1}, p3{10, -4, 6};
     Bezier curve(p0, p1, p2, p3);
     for (float t : {0.0f, 0.2f, 0.5f, 0.9f, 1.0f, 1.3f})
-        ExpectNear(curve.getPointAt(t), ControlPointCurve(p0, p0 + p1, p3 + p2, p3, t), "curve");
+        TweenerExpectNear(curve.getPointAt(t), ControlPointCurve(p0, p0 + p1, p3 + p2, p3, t), "curve");
     curve.p2 = {0, 0, 0};  // a moved point takes effect on the next evaluation
-    ExpectNear(curve.getPointAt(0.5f), ControlPointCurve(p0, p0 + p1, p3, p3, 0.5f), "moved");
+    TweenerExpectNear(curve.getPointAt(0.5f), ControlPointCurve(p0, p0 + p1, p3, p3, 0.5f), "moved");
 }
 
 TEST_F(TweenerTest, SubclassesApplyTheirValues) {
@@ -227,7 +227,7 @@ TEST_F(TweenerTest, SubclassesApplyTheirValues) {
     Frames(1, 0.25f);
     EXPECT_LT(mover->transform()->localPosition().x, 0.0f);
     Frames(3, 0.25f);
-    ExpectNear(mover->transform()->localPosition(), {100, 0, 0}, "bezier end");
+    TweenerExpectNear(mover->transform()->localPosition(), {100, 0, 0}, "bezier end");
 
     // Slider: clamped ends; without a slider nothing happens and the value reads `to`.
     GameObject* bar = GameObject::Create("Bar");

@@ -42,7 +42,7 @@ std::string ManageText(uint32_t id) {
     return texts ? texts->GetLocalizationString(id, true) : std::string();
 }
 
-void ShowTip(uint32_t id) { BubbleTipsModel::Show(ManageText(id), {}); }
+void ManageViewShowTip(uint32_t id) { BubbleTipsModel::Show(ManageText(id), {}); }
 
 // A path of names below root ("CountTextNode/CountValueText").
 engine::GameObject* AtPath(engine::GameObject* root, const std::string& path) {
@@ -54,7 +54,7 @@ void SetText(engine::GameObject* go, const std::string& text) {
     if (go) Global::SetItemText(go, text);
 }
 
-void Show(engine::GameObject* go, bool shown) {
+void ManageViewShow(engine::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
@@ -183,7 +183,7 @@ void CoffeeBuildManageView::FGuestsPage::GuestNode::Refresh() {
     if (GuestData->People && Icon) LoadAndSetImage(static_cast<int32_t>(GuestData->People->icon), nullptr, Icon.get(), false);
     SetText(Name.get(), GuestData->People ? ManageText(GuestData->People->txt_name) : std::string());
     SetText(Desc.get(), GuestData->Template ? ManageText(GuestData->Template->txt_visitor_desc) : std::string());
-    Show(FamiliarCheck.get(), GuestData->IsMaxFamiliar());
+    ManageViewShow(FamiliarCheck.get(), GuestData->IsMaxFamiliar());
     SetText(FamiliarText.get(), std::to_string(GuestData->Familiarity));
 }
 
@@ -205,24 +205,24 @@ CoffeeBuildManageView::FGuestsPage::StoryNode::StoryNode(engine::GameObject* obj
 }
 
 void CoffeeBuildManageView::FGuestsPage::StoryNode::Refresh() {
-    Show(OrderTaskRoot.get(), false);
-    Show(StoryRoot.get(), false);
-    Show(UnlockRoot.get(), false);
+    ManageViewShow(OrderTaskRoot.get(), false);
+    ManageViewShow(StoryRoot.get(), false);
+    ManageViewShow(UnlockRoot.get(), false);
     if (!StoryData) return;
     auto guest = StoryData->GuestData.lock();
     switch (StoryData->Status) {
         case GusetStoryStatus::Lock:
-            Show(UnlockRoot.get(), true);
+            ManageViewShow(UnlockRoot.get(), true);
             SetText(UnlockText.get(), std::to_string(guest ? guest->GetRequiredFamiliar(StoryData->StoryIndex) : 0));
             break;
         case GusetStoryStatus::Story:
         case GusetStoryStatus::Completed:
-            Show(StoryRoot.get(), true);
-            Show(StoryNew.get(), StoryData->Status == GusetStoryStatus::Story);
+            ManageViewShow(StoryRoot.get(), true);
+            ManageViewShow(StoryNew.get(), StoryData->Status == GusetStoryStatus::Story);
             SetText(StoryText.get(), StoryData->GetStoryName());
             break;
         case GusetStoryStatus::Order:
-            Show(OrderTaskRoot.get(), true);
+            ManageViewShow(OrderTaskRoot.get(), true);
             if (OrderIcon) LoadAndSetImage(static_cast<int32_t>(StoryData->GetFoodIcon()), nullptr, OrderIcon.get(), false);
             break;
     }
@@ -233,7 +233,7 @@ void CoffeeBuildManageView::FGuestsPage::StoryNode::OpenListView(engine::GameObj
     auto guest = StoryData->GuestData.lock();
     auto guests = ModelManager::GetRequired<FGuestModel>();
     switch (StoryData->Status) {
-        case GusetStoryStatus::Lock: ShowTip(kTextStoryLocked); break;
+        case GusetStoryStatus::Lock: ManageViewShowTip(kTextStoryLocked); break;
         case GusetStoryStatus::Story:
         case GusetStoryStatus::Completed: guests->PlayFGuestStory(guest, StoryData->StoryIndex); break;
         case GusetStoryStatus::Order:
@@ -277,9 +277,9 @@ CoffeeBuildManageView::FGuestsPage::FGuestsPage(engine::GameObject* page, Coffee
 CoffeeBuildManageView::FGuestsPage::~FGuestsPage() { *mAlive = nullptr; }
 
 void CoffeeBuildManageView::FGuestsPage::OpenGuestList() {
-    Show(_guestListRoot.get(), true);
-    Show(_guestNodeRoot.get(), false);
-    Show(_guestStoryRoot.get(), false);
+    ManageViewShow(_guestListRoot.get(), true);
+    ManageViewShow(_guestNodeRoot.get(), false);
+    ManageViewShow(_guestStoryRoot.get(), false);
     _selectedGuestData.reset();
 }
 
@@ -311,9 +311,9 @@ void CoffeeBuildManageView::FGuestsPage::OnGuestCell(engine::GameObject* cell, i
 
 void CoffeeBuildManageView::FGuestsPage::OpenDetails(GuestNode* node) {
     if (!node) return;
-    Show(_guestListRoot.get(), false);
-    Show(_guestNodeRoot.get(), true);
-    Show(_guestStoryRoot.get(), true);
+    ManageViewShow(_guestListRoot.get(), false);
+    ManageViewShow(_guestNodeRoot.get(), true);
+    ManageViewShow(_guestStoryRoot.get(), true);
     RefreshDetails(node->GuestData);
 }
 
@@ -332,7 +332,7 @@ void CoffeeBuildManageView::FGuestsPage::RefreshDetails(std::shared_ptr<FGuestDa
     }
     _storyNodes.clear();
     if (_storyCircleList) _storyCircleList->RefreshListByCellCount(static_cast<int32_t>(guest->StoryList.size()), false, true);
-    Show(_finalWordsButton.get(), guest->IsMaxFamiliar());
+    ManageViewShow(_finalWordsButton.get(), guest->IsMaxFamiliar());
 }
 
 void CoffeeBuildManageView::FGuestsPage::OnStoryCell(engine::GameObject* cell, int32_t index) {
@@ -447,7 +447,7 @@ void CoffeeBuildManageView::OnToggleChanged(engine::GameObject* toggle, bool isO
 
 void CoffeeBuildManageView::OnGuestClicked(engine::GameObject* go) {
     HOTFIX_VOID(CoffeeBuildManageView, OnGuestClicked, 0, go);
-    if (!fguestModel->IsFGuestUnlocked()) ShowTip(kTextGuestsLocked);
+    if (!fguestModel->IsFGuestUnlocked()) ManageViewShowTip(kTextGuestsLocked);
 }
 
 void CoffeeBuildManageView::StartTimerRefresh() {

@@ -44,7 +44,7 @@ bool LocationOf(const std::string& seatType, std::string& out) {
     return true;
 }
 
-engine::GameObject* Below(engine::GameObject* root, const std::string& pathOrName) {
+engine::GameObject* NPCManagerBelow(engine::GameObject* root, const std::string& pathOrName) {
     if (!root || pathOrName.empty()) return nullptr;
     engine::Transform* found = root->transform()->Find(pathOrName);
     if (!found) found = GameActor::FindChildTransform(root->transform(), pathOrName);
@@ -173,7 +173,7 @@ void CoffeeBuildNPCManager::ShowNPCInSeatGroup(std::shared_ptr<tvrtemplate::GSEA
             Log::LogError("--------SEAT seat_type---------------- " + std::to_string(seat->id) + " " + seat->seat_type);
             continue;
         }
-        engine::GameObject* parent = Below(npcRoot.get(), seat->node);
+        engine::GameObject* parent = NPCManagerBelow(npcRoot.get(), seat->node);
         if (location == CoffeeBuildNPCLocation::Mpj) {
             engine::GameObject* root = coffeeBuildSceneView ? coffeeBuildSceneView->GetPlaceNode(seat->place_id) : nullptr;
             if (!root) {

@@ -14,7 +14,7 @@ namespace client {
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& go, bool active) {
+void OrderFinishItemShow(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
 }
 
@@ -63,7 +63,7 @@ void CoffeeBuildOrderFinishItem::SetData(std::shared_ptr<IOrderData> order, Dele
     coffeeBuildOrderData = std::move(order);
     callBack = std::move(callBack_);
     if (!coffeeBuildOrderData) {
-        for (const auto* go : {&priceNode_0, &priceNode_1, &itemStateText_1, &number, &cafeNumber}) Show(*go, false);
+        for (const auto* go : {&priceNode_0, &priceNode_1, &itemStateText_1, &number, &cafeNumber}) OrderFinishItemShow(*go, false);
         return;
     }
     AddOrderChangeHandler(coffeeBuildOrderData.get(), mOrderHandler);

@@ -31,7 +31,7 @@ std::string OrnamentText(uint32_t id) {
     return texts ? texts->GetLocalizationString(id, true) : std::string();
 }
 
-engine::GameObject* AtPath(engine::Transform* under, const std::string& path) {
+engine::GameObject* OrnamentViewAtPath(engine::Transform* under, const std::string& path) {
     engine::Transform* t = under ? under->Find(path) : nullptr;
     return t ? t->gameObject() : nullptr;
 }
@@ -75,17 +75,17 @@ void CoffeeBuildOrnamentView::InitAsset() {
     if (engine::GameObject* shop = FindUnder(root.get(), "Button"))
         RegisterButtonClick(shop, DelegateUtils::GameObjectDelegate::Method(this, &CoffeeBuildOrnamentView::OnShopClick), true);
 
-    currentCount = AtPath(root.get(), countPath);
-    totalCount = AtPath(root.get(), totalPath);
-    luxuryValue = AtPath(root.get(), luxuryPath);
-    categoryParent = AtPath(root.get(), categoryParentPath);
-    categoryPrafab = AtPath(root.get(), categoryPrefabPath);
+    currentCount = OrnamentViewAtPath(root.get(), countPath);
+    totalCount = OrnamentViewAtPath(root.get(), totalPath);
+    luxuryValue = OrnamentViewAtPath(root.get(), luxuryPath);
+    categoryParent = OrnamentViewAtPath(root.get(), categoryParentPath);
+    categoryPrafab = OrnamentViewAtPath(root.get(), categoryPrefabPath);
     if (categoryPrafab && root) {
         categoryPrafab->transform()->SetParent(root.get(), false);
         categoryPrafab->SetActive(false);
     }
 
-    engine::GameObject* grid = AtPath(root.get(), "ScrollViewOrnament");
+    engine::GameObject* grid = OrnamentViewAtPath(root.get(), "ScrollViewOrnament");
     ornamentCircleList = grid ? grid->GetComponent<NormalCircleList>() : nullptr;
     if (ornamentCircleList)
         ornamentCircleList->RegisterCellRefresh(NormalCircleList::ListCellCallback([self](engine::GameObject* cell, int32_t index) {
@@ -93,7 +93,7 @@ void CoffeeBuildOrnamentView::InitAsset() {
         }));
 
     categoryNodes.clear();
-    if (engine::GameObject* all = AtPath(root.get(), allCategoryPath)) {
+    if (engine::GameObject* all = OrnamentViewAtPath(root.get(), allCategoryPath)) {
         all->SetName("0");
         CategoryNode node;
         node.root = all;
@@ -114,11 +114,11 @@ void CoffeeBuildOrnamentView::InitAsset() {
             CategoryNode node;
             node.root = tab;
             node.toggle = tab->GetComponent<engine::Toggle>();
-            node.icon = AtPath(tab->transform(), "Background/Icon");
+            node.icon = OrnamentViewAtPath(tab->transform(), "Background/Icon");
             node.id = type->id;
             node.templateData = type.get();
             if (node.icon) LoadAndSetImage(static_cast<int32_t>(type->icon), {}, node.icon.get(), false);
-            if (engine::GameObject* label = AtPath(tab->transform(), "Background/Label")) SetItemText(label, OrnamentText(type->txt_name));
+            if (engine::GameObject* label = OrnamentViewAtPath(tab->transform(), "Background/Label")) SetItemText(label, OrnamentText(type->txt_name));
             categoryNodes.push_back(node);
         }
     }

@@ -17,8 +17,8 @@ namespace client {
 
 namespace {
 
-constexpr uint32_t kGlobalQuality4Bonus = 174;
-constexpr uint32_t kGlobalQuality5Bonus = 175;
+constexpr uint32_t kRewardDesQuality4Bonus = 174;
+constexpr uint32_t kRewardDesQuality5Bonus = 175;
 
 std::string Localized(uint32_t id) {
     TextManager* texts = TextManager::GetInstance();
@@ -62,7 +62,7 @@ void CoffeeBuildPlayerRewardDes::SetData() {
     auto percent = [tables](uint32_t globalId) {
         return static_cast<float>(tables->GetGlobalValueUint(globalId)) / 1000.0f * 100.0f;
     };
-    std::string text = line(kTextQualities, {percent(kGlobalQuality4Bonus), percent(kGlobalQuality5Bonus)});
+    std::string text = line(kTextQualities, {percent(kRewardDesQuality4Bonus), percent(kRewardDesQuality5Bonus)});
     int number = 2;
     for (const auto& [id, row] : tables->GetSocialLimitCardDic()) {
         if (!row || !TimeUtil::IsTimerValid(row->timer_id)) continue;

@@ -16,7 +16,7 @@ namespace client {
 
 namespace {
 // Nodes the cell's layout lacks are skipped.
-void Show(const engine::Ref<engine::GameObject>& node, bool show) {
+void SellMenuDishShow(const engine::Ref<engine::GameObject>& node, bool show) {
     if (node) node->SetActive(show);
 }
 }  // namespace
@@ -54,8 +54,8 @@ void CoffeeBuildSellMenuDishNodeItem::SetData(std::shared_ptr<CoffeeBuildFoodDat
     HOTFIX_VOID(CoffeeBuildSellMenuDishNodeItem, SetData, 0, data);
     coffeeBuildFoodData = data;
     if (!data) {
-        for (const auto* node : {&itemNodeObject, &levelLabel, &manageLabel, &currentNode}) Show(*node, false);
-        for (const auto& icon : propertyList) Show(icon, false);
+        for (const auto* node : {&itemNodeObject, &levelLabel, &manageLabel, &currentNode}) SellMenuDishShow(*node, false);
+        for (const auto& icon : propertyList) SellMenuDishShow(icon, false);
         if (cancelBtn) {
             LoadAndSetImage(kCancelImageAsset, {}, cancelBtn.get(), false);
             engine::Color tint;
@@ -65,13 +65,13 @@ void CoffeeBuildSellMenuDishNodeItem::SetData(std::shared_ptr<CoffeeBuildFoodDat
         }
         return;
     }
-    Show(itemNodeObject, true);
+    SellMenuDishShow(itemNodeObject, true);
     if (itemNode) {
         itemNode->SetItemData(data->GetDBItemDataBase());
         itemNode->SetGray(!data->GetFoodCanCookByEquip());
     }
-    Show(levelLabel, true);
-    Show(manageLabel, true);
+    SellMenuDishShow(levelLabel, true);
+    SellMenuDishShow(manageLabel, true);
     SetItemText(levelText.get(), std::to_string(data->GetLevel()));
     const uint32_t cost = data->GetFoodCost();
     const uint32_t have = ModelManager::GetRequired<CoffeeBuildModule>()->GetCurrentHaveOperateNum();
@@ -80,13 +80,13 @@ void CoffeeBuildSellMenuDishNodeItem::SetData(std::shared_ptr<CoffeeBuildFoodDat
     UpdateState();
     const std::vector<uint32_t> tags = data->GetFoodTag();
     for (size_t i = 0; i < propertyList.size(); ++i)
-        Show(propertyList[i], std::find(tags.begin(), tags.end(), static_cast<uint32_t>(i + 1)) != tags.end());
-    Show(cancelBtn, false);
+        SellMenuDishShow(propertyList[i], std::find(tags.begin(), tags.end(), static_cast<uint32_t>(i + 1)) != tags.end());
+    SellMenuDishShow(cancelBtn, false);
 }
 
 void CoffeeBuildSellMenuDishNodeItem::SetSelected(bool isSelected) {
     HOTFIX_VOID(CoffeeBuildSellMenuDishNodeItem, SetSelected, 0, isSelected);
-    Show(selectedImg, isSelected);
+    SellMenuDishShow(selectedImg, isSelected);
 }
 
 void CoffeeBuildSellMenuDishNodeItem::SetRedDotShow(bool isShow) {
@@ -107,7 +107,7 @@ void CoffeeBuildSellMenuDishNodeItem::UpdateState() {
         }
         return;
     }
-    Show(currentNode, false);
+    SellMenuDishShow(currentNode, false);
 }
 
 void CoffeeBuildSellMenuDishNodeItem::SetCurrentState(bool isCurrent) {
@@ -119,7 +119,7 @@ void CoffeeBuildSellMenuDishNodeItem::SetCurrentState(bool isCurrent) {
         }
         return;
     }
-    Show(currentNode, false);
+    SellMenuDishShow(currentNode, false);
 }
 
 void CoffeeBuildSellMenuDishNodeItem::Destory() {

@@ -23,7 +23,7 @@ engine::Text* TextUnder(engine::GameObject* node, const std::string& name) {
     return found ? found->gameObject()->GetComponent<engine::Text>() : nullptr;
 }
 
-void Show(const engine::Ref<engine::Text>& text, bool shown) {
+void GuestNodeShow(const engine::Ref<engine::Text>& text, bool shown) {
     if (text) text->gameObject()->SetActive(shown);
 }
 
@@ -38,8 +38,8 @@ CoffeeStatusGuestNode::FoodNode::FoodNode(engine::GameObject* root) : GameActor(
 
 void CoffeeStatusGuestNode::FoodNode::SetData(std::shared_ptr<tvrprotocol::PBCustomerFood> data) {
     if (!data) {
-        Show(foodName, false);
-        Show(EmptyText, true);
+        GuestNodeShow(foodName, false);
+        GuestNodeShow(EmptyText, true);
         return;
     }
     TemplateManager* tables = TemplateManager::GetInstance();
@@ -47,8 +47,8 @@ void CoffeeStatusGuestNode::FoodNode::SetData(std::shared_ptr<tvrprotocol::PBCus
     // A dish group without a row has nothing to name: the line shows empty, as for no record.
     if (!group) {
         Log::LogError("CoffeeStatusGuestNode: no FGROUP row " + std::to_string(data->group));
-        Show(foodName, false);
-        Show(EmptyText, true);
+        GuestNodeShow(foodName, false);
+        GuestNodeShow(EmptyText, true);
         return;
     }
     if (!group->food_id.empty()) {
@@ -58,8 +58,8 @@ void CoffeeStatusGuestNode::FoodNode::SetData(std::shared_ptr<tvrprotocol::PBCus
         if (cost) SetItemText(cost->gameObject(), "x" + std::to_string(data->amount));
         if (waitTime) SetItemText(waitTime->gameObject(), std::to_string(data->money));
     }
-    Show(foodName, true);
-    Show(EmptyText, false);
+    GuestNodeShow(foodName, true);
+    GuestNodeShow(EmptyText, false);
 }
 
 CoffeeStatusGuestNode::CoffeeStatusGuestNode(engine::GameObject* root, std::any param) : GameActor(root) {

@@ -38,7 +38,7 @@ T* ComponentAt(engine::GameObject* node, const std::string& name) {
     return go ? go->GetComponent<T>() : nullptr;
 }
 
-std::string Text(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
+std::string CommentBoxText(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
 
 }  // namespace
 
@@ -79,10 +79,10 @@ void CommentBoxTips::SetData(std::shared_ptr<CommentBoxTipsModel::CommentBoxTips
                 comment = std::uniform_int_distribution<int>(0, 1)(fresh) == 1 ? guest->txt_comment_2 : guest->txt_comment_0;
                 picture = guest->feels_bad;
             }
-            if (tipContent) tipContent->SetText(Text(comment));
+            if (tipContent) tipContent->SetText(CommentBoxText(comment));
             if (portraitImage)
                 UIAssetSpecify::LoadAndSetSprite(portraitImage->gameObject(), static_cast<int32_t>(picture), false, nullptr);
-            if (guestNameText) guestNameText->SetText(Text(guest->txt_customer_name));
+            if (guestNameText) guestNameText->SetText(CommentBoxText(guest->txt_customer_name));
         }
         if (moneyText) moneyText->SetText("+" + std::to_string(pay->customer_gold));
         if (eXPText) eXPText->SetText("+" + std::to_string(pay->customer_exp));

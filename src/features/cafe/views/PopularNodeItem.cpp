@@ -22,7 +22,7 @@ namespace client {
 
 namespace {
 
-std::shared_ptr<tvrprotocol::PBCafeBusinessStatusACK> CurrentStatus(CoffeeBuildModule* model) {
+std::shared_ptr<tvrprotocol::PBCafeBusinessStatusACK> PopularNodeStatus(CoffeeBuildModule* model) {
     auto business = model ? model->GetModuleComponent<CoffeeBuildModuleBusiness>() : nullptr;
     return business ? business->GetPBCafeBusinessStatusACK() : nullptr;
 }
@@ -55,7 +55,7 @@ void PopularNodeItem::InitAsset() {
 
 void PopularNodeItem::ResetActiveState() {
     HOTFIX_VOID(PopularNodeItem, ResetActiveState, 0);
-    UpdateServerData(CurrentStatus(coffeeBuildModule.get()));
+    UpdateServerData(PopularNodeStatus(coffeeBuildModule.get()));
 }
 
 void PopularNodeItem::UpdateServerData(std::shared_ptr<tvrprotocol::PBCafeBusinessStatusACK> ack) {
@@ -104,7 +104,7 @@ void PopularNodeItem::OnTimerTick(std::any param) {
 void PopularNodeItem::OnButtonClick(engine::GameObject* go) {
     HOTFIX_VOID(PopularNodeItem, OnButtonClick, 0, go);
     if (!go || go != bg.get()) return;
-    UIManager::GetInstance()->Show(kDetailView, CurrentStatus(coffeeBuildModule.get()));
+    UIManager::GetInstance()->Show(kDetailView, PopularNodeStatus(coffeeBuildModule.get()));
     Log::log("----------OnButtonClick--------------------");
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr uint32_t kTextVisits = 620;
 
-void Show(const engine::Ref<engine::GameObject>& go, bool active) {
+void LeaderboardItemShow(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
 }
 
@@ -49,9 +49,9 @@ void UICafeVistorLeaderboardViewItem::SetData(std::shared_ptr<tvrprotocol::PBFri
     data = std::move(friendData);
     const auto& images = CoffeeBuildConfig::rankImageAssetIds;
     const bool asImage = rank >= 1 && static_cast<size_t>(rank) <= images.size();
-    Show(imageBG, asImage);
-    Show(priceIcon, asImage);
-    Show(priceText, !asImage);
+    LeaderboardItemShow(imageBG, asImage);
+    LeaderboardItemShow(priceIcon, asImage);
+    LeaderboardItemShow(priceText, !asImage);
     if (asImage) {
         if (priceIcon) LoadAndSetImage(images[static_cast<size_t>(rank - 1)], {}, priceIcon.get(), false);
     } else if (priceText) {

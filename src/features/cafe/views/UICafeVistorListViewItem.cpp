@@ -22,7 +22,7 @@ constexpr uint32_t kTextSystemRecord = 621;
 // The detail line of record types 1 to 3, formatted with the record's value.
 constexpr uint32_t kTextDetail[] = {619, 638, 1132};
 
-void ShowNode(const engine::Ref<engine::GameObject>& go, bool active) {
+void VistorListShowNode(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
 }
 
@@ -48,23 +48,23 @@ void UICafeVistorListViewItem::SetData(std::shared_ptr<tvrprotocol::PBVisitRec> 
     data = std::move(record);
     if (!data) return;
     if (data->type == 0) {
-        ShowNode(head, false);
-        ShowNode(objectText, false);
-        ShowNode(buttonVisit, false);
+        VistorListShowNode(head, false);
+        VistorListShowNode(objectText, false);
+        VistorListShowNode(buttonVisit, false);
         if (nameText) SetItemText(nameText.get(), VisitorText(kTextSystemRecord));
         return;
     }
     if (data->type < 0 || data->type > 3) {
         // A recycled cell must not keep the text of the record it showed before.
-        ShowNode(head, false);
-        ShowNode(objectText, false);
-        ShowNode(buttonVisit, false);
+        VistorListShowNode(head, false);
+        VistorListShowNode(objectText, false);
+        VistorListShowNode(buttonVisit, false);
         if (nameText) SetItemText(nameText.get(), std::string());
         return;
     }
-    ShowNode(head, true);
-    ShowNode(objectText, true);
-    ShowNode(buttonVisit, true);
+    VistorListShowNode(head, true);
+    VistorListShowNode(objectText, true);
+    VistorListShowNode(buttonVisit, true);
     if (nameText) SetItemText(nameText.get(), data->name.value_or(""));
     if (objectText)
         SetItemText(objectText.get(), cafetext::Format(VisitorText(kTextDetail[data->type - 1]), {std::to_string(data->val)}));

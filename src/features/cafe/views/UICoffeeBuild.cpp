@@ -67,7 +67,7 @@ void DestroyAll(std::vector<std::shared_ptr<CoffeeBuildBaseView>>& views) {
     }
 }
 
-bool Shown(CoffeeBuildBaseView* view) {
+bool CoffeeBuildShown(CoffeeBuildBaseView* view) {
     engine::GameObject* go = view ? view->GetParent() : nullptr;
     return go && go->activeSelf();
 }
@@ -415,9 +415,9 @@ bool UICoffeeBuild::IsCanPopWindow() {
     HOTFIX_FN(UICoffeeBuild, IsCanPopWindow, 0);
     const int32_t orderViewId = CoffeeBuildConfig::OrderViewId()[0];
     for (auto& view : coffeeBuildBaseMenuViewList)
-        if (Shown(view.get()) && view->GetViewId() != orderViewId) return false;
+        if (CoffeeBuildShown(view.get()) && view->GetViewId() != orderViewId) return false;
     for (auto& view : coffeeBuildBaseArrangementViewList)
-        if (Shown(view.get())) return false;
+        if (CoffeeBuildShown(view.get())) return false;
     if (coffeeBuildBlackBoard &&
         coffeeBuildBlackBoard->GetValue(CoffeeBuildConfig::BlackBoardKeys::BuildMode, BuildMode::Normal) != BuildMode::Normal)
         return false;
@@ -627,7 +627,7 @@ void UICoffeeBuild::SetAllMenuToggleOff() {
     HOTFIX_VOID(UICoffeeBuild, SetAllMenuToggleOff, 0);
     currentToggleButton.reset();
     for (auto& view : coffeeBuildBaseMenuViewList)
-        if (Shown(view.get())) view->SetActive(false);
+        if (CoffeeBuildShown(view.get())) view->SetActive(false);
     CheckPopQueue();
 }
 
@@ -639,8 +639,8 @@ void UICoffeeBuild::OnMainClickButtonCallBack(int32_t viewId, std::any toggle) {
     if (clicked && clicked == currentToggleButton.get()) return;
     for (auto& view : coffeeBuildBaseMenuViewList) {
         if (view->GetViewId() == viewId) {
-            if (!Shown(view.get())) view->SetActive(true);
-        } else if (Shown(view.get())) {
+            if (!CoffeeBuildShown(view.get())) view->SetActive(true);
+        } else if (CoffeeBuildShown(view.get())) {
             view->SetActive(false);
         }
     }
@@ -667,11 +667,11 @@ void UICoffeeBuild::OnCameraChangeCallBack(CameraChangeType type, std::any arg) 
     const bool secondLens = (*lens)->GetCameraLensType() == 1;
     for (auto& view : coffeeBuildBaseMenuViewList) {
         if (view->GetViewId() != CoffeeBuildConfig::ArrangeViewId()[0]) continue;
-        if (secondLens && !Shown(view.get())) {
+        if (secondLens && !CoffeeBuildShown(view.get())) {
             view->SetActive(true);
             return;
         }
-        if (!secondLens && Shown(view.get())) {
+        if (!secondLens && CoffeeBuildShown(view.get())) {
             view->SetActive(false);
             return;
         }

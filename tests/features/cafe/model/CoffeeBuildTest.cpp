@@ -13,7 +13,7 @@
 namespace {
 
 using namespace cafetest;
-using FoodType = CoffeeBuildConfig::FoodType;
+using CoffeeBuildFoodType = CoffeeBuildConfig::FoodType;
 using SortType = CoffeeBuildConfig::SortType;
 
 class CoffeeBuildTest : public CafeTest {
@@ -208,12 +208,12 @@ TEST_F(CoffeeBuildTest, StatusRepliesRaisePopularStartAndEndOnlyOnAChangeBetween
     for (const Case& c : cases) {
         SCOPED_TRACE(c.popular);
         StandIn::ClearCalls();
-        prefs->SetMenuReadState(FoodType::Drink, true);
+        prefs->SetMenuReadState(CoffeeBuildFoodType::Drink, true);
         auto ack = Status(c.popular);
         Business()->UpdateBusinessStatusACK(ack);
         EXPECT_EQ(Calls({"CoffeeBuildModule "}), c.events);
         EXPECT_EQ(Business()->GetPBCafeBusinessStatusACK(), ack);
-        EXPECT_EQ(prefs->GetMenuReadState(FoodType::Drink), !c.clearsMarks);
+        EXPECT_EQ(prefs->GetMenuReadState(CoffeeBuildFoodType::Drink), !c.clearsMarks);
     }
 }
 
@@ -403,8 +403,8 @@ TEST_F(CoffeeBuildTest, TextIdHelpersGiveTheNamesOfDishAndSortTypes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(CoffeeBuildConfig::GetFoodTypeNameByFoodType(static_cast<FoodType>(c.value)), c.food);
-        EXPECT_EQ(CoffeeBuildConfig::GetFoodTypeNameByFoodTypeMenu(static_cast<FoodType>(c.value)), c.menu);
+        EXPECT_EQ(CoffeeBuildConfig::GetFoodTypeNameByFoodType(static_cast<CoffeeBuildFoodType>(c.value)), c.food);
+        EXPECT_EQ(CoffeeBuildConfig::GetFoodTypeNameByFoodTypeMenu(static_cast<CoffeeBuildFoodType>(c.value)), c.menu);
         EXPECT_EQ(CoffeeBuildConfig::GetSortTypeNameByFoodType(static_cast<SortType>(c.value)), c.sort);
     }
     EXPECT_EQ(CoffeeBuildConfig::GetSortTypeNameByFoodType(SortType::CateGory), 0u);

@@ -19,7 +19,7 @@ namespace {
 
 using namespace cafetest;
 using testsupport::UInt32s;
-using FoodType = CoffeeBuildConfig::FoodType;
+using DishTreeFoodType = CoffeeBuildConfig::FoodType;
 
 class DishTreeTest : public CafeViewTest {
 protected:
@@ -74,7 +74,7 @@ protected:
     engine::GameObject* Cell(int32_t index) {
         return Find(mTree->GetParent(), "ScrollView")->GetComponent<NormalCircleList>()->GetGameObjectByIndex(index);
     }
-    CoffeeBuildDishTreeFootTypeToggelItem* TypeToggle(FoodType type) { return mTree->GetFoodTypeToggles()[static_cast<size_t>(type) - 1]; }
+    CoffeeBuildDishTreeFootTypeToggelItem* TypeToggle(DishTreeFoodType type) { return mTree->GetFoodTypeToggles()[static_cast<size_t>(type) - 1]; }
     static bool Active(engine::GameObject* go) { return go && go->activeSelf(); }
     std::shared_ptr<CoffeeBuildFoodData> Dish(uint32_t group) {
         return mCafe->GetModuleComponent<CoffeeBuildModuleFood>()->GetCoffeeBuildFoodDataByFGroupId(group);
@@ -86,21 +86,21 @@ protected:
 TEST_F(DishTreeTest, ATypeWithARedDotWinsOverEarlierTypesWithDishes) {
     Open(101, {20, 30, 40}, 60);
     // The pudding needs 50 coins of 60: it can be developed now.
-    EXPECT_TRUE(TypeToggle(FoodType::Dessert)->GetIsRedTagShow());
-    EXPECT_FALSE(TypeToggle(FoodType::MainCourse)->GetIsRedTagShow());
-    EXPECT_EQ(mTree->GetCurrentSelectFoodType(), FoodType::Dessert);
+    EXPECT_TRUE(TypeToggle(DishTreeFoodType::Dessert)->GetIsRedTagShow());
+    EXPECT_FALSE(TypeToggle(DishTreeFoodType::MainCourse)->GetIsRedTagShow());
+    EXPECT_EQ(mTree->GetCurrentSelectFoodType(), DishTreeFoodType::Dessert);
     EXPECT_EQ(mTree->GetCurrentToggleFoodSecondType(), 0);
-    EXPECT_TRUE(TypeToggle(FoodType::Dessert)->GetIsOn());
+    EXPECT_TRUE(TypeToggle(DishTreeFoodType::Dessert)->GetIsOn());
     // Types without dishes are grey; those with dishes are not.
-    EXPECT_TRUE(TypeToggle(FoodType::Antipasto)->GetIsGray());
-    EXPECT_TRUE(TypeToggle(FoodType::RefreshMents)->GetIsGray());
-    EXPECT_FALSE(TypeToggle(FoodType::Drink)->GetIsGray());
-    EXPECT_FALSE(TypeToggle(FoodType::MainCourse)->GetIsGray());
+    EXPECT_TRUE(TypeToggle(DishTreeFoodType::Antipasto)->GetIsGray());
+    EXPECT_TRUE(TypeToggle(DishTreeFoodType::RefreshMents)->GetIsGray());
+    EXPECT_FALSE(TypeToggle(DishTreeFoodType::Drink)->GetIsGray());
+    EXPECT_FALSE(TypeToggle(DishTreeFoodType::MainCourse)->GetIsGray());
 }
 
 TEST_F(DishTreeTest, WithoutARedDotTheFirstTypeWithDishesOpensWithAllGenres) {
     Open(101, {30}, 0);
-    EXPECT_EQ(mTree->GetCurrentSelectFoodType(), FoodType::MainCourse);
+    EXPECT_EQ(mTree->GetCurrentSelectFoodType(), DishTreeFoodType::MainCourse);
     // All genres first, then the type's genres in table order.
     std::vector<std::string> labels;
     for (auto* toggle : mTree->GetSecondToggles()) labels.push_back(TextOf(Find(toggle->GetParent(), "Label")));
@@ -111,7 +111,7 @@ TEST_F(DishTreeTest, WithoutARedDotTheFirstTypeWithDishesOpensWithAllGenres) {
 
     // The same type again keeps its genre toggles; another genre narrows the list.
     auto before = mTree->GetSecondToggles();
-    mTree->OnFoodTypeClick(static_cast<int32_t>(FoodType::MainCourse));
+    mTree->OnFoodTypeClick(static_cast<int32_t>(DishTreeFoodType::MainCourse));
     EXPECT_EQ(mTree->GetSecondToggles(), before);
     mTree->OnSecondToggleItemClick(2);
     ASSERT_EQ(mTree->GetAllFoodDataListTemp().size(), 1u);
@@ -120,7 +120,7 @@ TEST_F(DishTreeTest, WithoutARedDotTheFirstTypeWithDishesOpensWithAllGenres) {
 
 TEST_F(DishTreeTest, NoDishAtAllSelectsNoType) {
     Open(0, {}, 0);
-    EXPECT_EQ(mTree->GetCurrentSelectFoodType(), FoodType::Num);
+    EXPECT_EQ(mTree->GetCurrentSelectFoodType(), DishTreeFoodType::Num);
     EXPECT_TRUE(mTree->GetSecondToggles().empty());
 }
 

@@ -31,7 +31,7 @@ namespace {
 
 using namespace cafetest;
 using testsupport::UInt32s;
-using FoodType = CoffeeBuildConfig::FoodType;
+using SellMenuFoodType = CoffeeBuildConfig::FoodType;
 
 class SellMenuTest : public CafeViewTest {
 protected:
@@ -101,7 +101,7 @@ protected:
     }
     void Frames() { Step([] { return false; }, 0.3f); }
     CoffeeBuildSellMenuView* Menu() { return mSell->GetCoffeeBuildSellMenuView(); }
-    engine::GameObject* Slot(FoodType type) {
+    engine::GameObject* Slot(SellMenuFoodType type) {
         auto* list = Find(mSell->GetParent(), "Scroll View")->GetComponent<NormalCircleList>();
         return list->GetGameObjectByIndex(static_cast<int32_t>(type) - 1);
     }
@@ -109,7 +109,7 @@ protected:
         return Find(mPicker->GetParent(), "PlateNode")->GetComponent<NormalCircleList>()->GetGameObjectByIndex(index);
     }
     // Touches the slot and steps until the picker has laid its cells out.
-    void OpenPicker(FoodType type) {
+    void OpenPicker(SellMenuFoodType type) {
         Press(Slot(type));
         Frames();
     }
@@ -152,9 +152,9 @@ TEST_F(SellMenuTest, AnEmptyMenuHidesEveryTagTotalAndPadsTheContainer) {
     EXPECT_EQ(TopPadding(), 48);
     // The display shows the player's operate points, not the summed cost.
     EXPECT_EQ(TextOf(Find(Menu()->GetPowerComfirm()->GetParent(), "Text_Ope_Value")), "10");
-    EXPECT_TRUE(Active(Find(Slot(FoodType::MainCourse), "ItemIconAdd")));
-    EXPECT_EQ(TextOf(Find(Slot(FoodType::MainCourse), "TypeText")), "Add a main course");
-    EXPECT_FALSE(Active(Find(Slot(FoodType::MainCourse), "NameText")));
+    EXPECT_TRUE(Active(Find(Slot(SellMenuFoodType::MainCourse), "ItemIconAdd")));
+    EXPECT_EQ(TextOf(Find(Slot(SellMenuFoodType::MainCourse), "TypeText")), "Add a main course");
+    EXPECT_FALSE(Active(Find(Slot(SellMenuFoodType::MainCourse), "NameText")));
 }
 
 TEST_F(SellMenuTest, ADishCarryingATagTwiceCountsTwoAndDropsThePadding) {
@@ -164,8 +164,8 @@ TEST_F(SellMenuTest, ADishCarryingATagTwiceCountsTwoAndDropsThePadding) {
     EXPECT_EQ(TextOf(Find(Tag(3)->GetParent(), "PropertyValue")), "2");
     EXPECT_FALSE(Active(Tag(1)->GetParent()));
     EXPECT_EQ(TopPadding(), 0);
-    EXPECT_EQ(TextOf(Find(Slot(FoodType::MainCourse), "NameText")), "Cake");
-    EXPECT_FALSE(Active(Find(Slot(FoodType::MainCourse), "ItemIconAdd")));
+    EXPECT_EQ(TextOf(Find(Slot(SellMenuFoodType::MainCourse), "NameText")), "Cake");
+    EXPECT_FALSE(Active(Find(Slot(SellMenuFoodType::MainCourse), "ItemIconAdd")));
     EXPECT_EQ(Menu()->GetPowerComfirm()->GetCurrent(), 5u);
 }
 
@@ -180,7 +180,7 @@ class SellMenuSaveTest : public SellMenuTest, public ::testing::WithParamInterfa
 TEST_P(SellMenuSaveTest, EachSaveSendsOnlyItsSlotWithTheTipOfWhatTheMenuBecomes) {
     const SaveCase& c = GetParam();
     Open(c.menu);
-    OpenPicker(FoodType::MainCourse);
+    OpenPicker(SellMenuFoodType::MainCourse);
     const auto& list = mPicker->GetFilteredFoodDataList();
     int32_t pick = -1;
     for (size_t i = 0; i < list.size(); ++i)
@@ -191,7 +191,7 @@ TEST_P(SellMenuSaveTest, EachSaveSendsOnlyItsSlotWithTheTipOfWhatTheMenuBecomes)
     EXPECT_EQ(Saves(), (std::vector<std::vector<std::pair<int32_t, int32_t>>>{{{2, c.group}}}));
     EXPECT_EQ(Bubbles(), std::vector<std::string>{c.tip});
     EXPECT_FALSE(Active(mPicker->GetParent())) << "the slot hides the picker";
-    EXPECT_EQ(Menu()->GetCoffeeBuildSellMenuDishNodeDataByFoodType(FoodType::MainCourse)->GetCoffeeBuildFoodData(),
+    EXPECT_EQ(Menu()->GetCoffeeBuildSellMenuDishNodeDataByFoodType(SellMenuFoodType::MainCourse)->GetCoffeeBuildFoodData(),
               c.group ? Owned(static_cast<uint32_t>(c.group)) : nullptr);
 }
 
@@ -203,17 +203,17 @@ INSTANTIATE_TEST_SUITE_P(Tips, SellMenuSaveTest,
 TEST_F(SellMenuTest, TheRedDotAsksForTheBestPayingDishOfTheTypeUntilThePickerWasSeen) {
     Open({{2, 20}, {3, 40}});
     // Main courses: the slot sells at 60 while Cake fits at 100 (Roast costs 11 of 10 points).
-    EXPECT_TRUE(Active(Find(Slot(FoodType::MainCourse), "Red")));
+    EXPECT_TRUE(Active(Find(Slot(SellMenuFoodType::MainCourse), "Red")));
     // Refreshments: Tea is the only one, on the menu.
-    EXPECT_FALSE(Active(Find(Slot(FoodType::RefreshMents), "Red")));
+    EXPECT_FALSE(Active(Find(Slot(SellMenuFoodType::RefreshMents), "Red")));
     // Desserts: none owned, nothing better to offer.
-    EXPECT_FALSE(Active(Find(Slot(FoodType::Dessert), "Red")));
+    EXPECT_FALSE(Active(Find(Slot(SellMenuFoodType::Dessert), "Red")));
     // Closing the picker of a type marks it read.
-    OpenPicker(FoodType::MainCourse);
+    OpenPicker(SellMenuFoodType::MainCourse);
     Press(Find(mPicker->GetParent(), "ButtonBack"));
     Frames();
-    EXPECT_TRUE(ModelManager::GetRequired<UserPrefsModel>()->GetMenuReadState(FoodType::MainCourse));
-    EXPECT_FALSE(Active(Find(Slot(FoodType::MainCourse), "Red")));
+    EXPECT_TRUE(ModelManager::GetRequired<UserPrefsModel>()->GetMenuReadState(SellMenuFoodType::MainCourse));
+    EXPECT_FALSE(Active(Find(Slot(SellMenuFoodType::MainCourse), "Red")));
 }
 
 TEST_F(SellMenuTest, ARunningPopularityCountsDownOnTheButton) {
@@ -257,7 +257,7 @@ TEST_F(SellMenuTest, ThePickerOfAFilledSlotLeadsWithTheEmptyEntryThenTheSlotsDis
     Open({{2, 20}});
     // A new dish is labelled new rather than current.
     Owned(20)->SetStatus(pb::PBEFoodStatus::OPENED);
-    OpenPicker(FoodType::MainCourse);
+    OpenPicker(SellMenuFoodType::MainCourse);
     const auto& list = mPicker->GetFilteredFoodDataList();
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[0], nullptr);
@@ -275,7 +275,7 @@ TEST_F(SellMenuTest, ThePickerOfAFilledSlotLeadsWithTheEmptyEntryThenTheSlotsDis
 
 TEST_F(SellMenuTest, ThePickerOfAnEmptySlotSelectsTheEmptyEntry) {
     Open({});
-    OpenPicker(FoodType::MainCourse);
+    OpenPicker(SellMenuFoodType::MainCourse);
     EXPECT_EQ(mPicker->GetCurrentSelectedFoodData(), nullptr);
     EXPECT_TRUE(Active(Find(PickerCell(0), "Selected")));
     EXPECT_TRUE(Active(Find(mPicker->GetParent(), "RecipeInfo_0")));
@@ -284,7 +284,7 @@ TEST_F(SellMenuTest, ThePickerOfAnEmptySlotSelectsTheEmptyEntry) {
 
 TEST_F(SellMenuTest, ADishAboveTheOperatePointsAsksToGoOutAndSavesNothing) {
     Open({});
-    OpenPicker(FoodType::MainCourse);
+    OpenPicker(SellMenuFoodType::MainCourse);
     const auto& list = mPicker->GetFilteredFoodDataList();
     int32_t roast = -1;
     for (size_t i = 1; i < list.size(); ++i)
@@ -306,7 +306,7 @@ TEST_F(SellMenuTest, ADishAboveTheOperatePointsAsksToGoOutAndSavesNothing) {
 
 TEST_F(SellMenuTest, ClosingThePickerReportsItsNewDishesReadInOneRequest) {
     Open({{3, 40}});
-    OpenPicker(FoodType::RefreshMents);
+    OpenPicker(SellMenuFoodType::RefreshMents);
     Press(Find(mPicker->GetParent(), "ButtonBack"));
     ASSERT_TRUE(Step([&] { return !CafeTest::Frames("PBCafeFoodReadREQ").empty(); }, 3));
     // Only the type's dishes are in the list: Tea alone here.
@@ -315,7 +315,7 @@ TEST_F(SellMenuTest, ClosingThePickerReportsItsNewDishesReadInOneRequest) {
     ASSERT_EQ(req.value->foods.size(), 1u);
     EXPECT_EQ(req.value->foods[0]->fGroupId, 40);
 
-    OpenPicker(FoodType::MainCourse);
+    OpenPicker(SellMenuFoodType::MainCourse);
     Press(Find(mPicker->GetParent(), "ButtonBack"));
     ASSERT_TRUE(Step([&] { return CafeTest::Frames("PBCafeFoodReadREQ").size() == 2; }, 3));
     auto second = pb::Decode<pb::PBCafeFoodReadREQ>(*CafeTest::Frames("PBCafeFoodReadREQ")[1]->payload);
@@ -323,7 +323,7 @@ TEST_F(SellMenuTest, ClosingThePickerReportsItsNewDishesReadInOneRequest) {
     EXPECT_EQ(second.value->foods.size(), 3u);
     for (uint32_t group : {10u, 20u, 30u}) EXPECT_EQ(Owned(group)->GetStatus(), pb::PBEFoodStatus::OPENED) << group;
     // Read once, they are not reported again.
-    OpenPicker(FoodType::MainCourse);
+    OpenPicker(SellMenuFoodType::MainCourse);
     Press(Find(mPicker->GetParent(), "ButtonBack"));
     Step([] { return false; }, 0.5f);
     EXPECT_EQ(CafeTest::Frames("PBCafeFoodReadREQ").size(), 2u);
@@ -331,7 +331,7 @@ TEST_F(SellMenuTest, ClosingThePickerReportsItsNewDishesReadInOneRequest) {
 
 TEST_F(SellMenuTest, AFilterAnswerKeepsTheSlotsFoodType) {
     Open({});
-    OpenPicker(FoodType::MainCourse);
+    OpenPicker(SellMenuFoodType::MainCourse);
     auto answer = std::make_shared<CoffeeFilterCallBackData>();
     answer->isSelect = true;
     answer->selectFoodType = {3};
@@ -350,12 +350,12 @@ TEST_F(SellMenuTest, AFilterAnswerKeepsTheSlotsFoodType) {
 
 TEST_F(SellMenuTest, ChoosingTheSlotsOwnDishAgainSendsNothing) {
     Open({{2, 20}});
-    OpenPicker(FoodType::MainCourse);
+    OpenPicker(SellMenuFoodType::MainCourse);
     Choose(1);
     Step([] { return false; }, 0.5f);
     EXPECT_TRUE(Saves().empty());
     EXPECT_TRUE(Bubbles().empty());
-    EXPECT_EQ(Menu()->GetCoffeeBuildSellMenuDishNodeDataByFoodType(FoodType::MainCourse)->GetCoffeeBuildFoodData(), Owned(20));
+    EXPECT_EQ(Menu()->GetCoffeeBuildSellMenuDishNodeDataByFoodType(SellMenuFoodType::MainCourse)->GetCoffeeBuildFoodData(), Owned(20));
     EXPECT_FALSE(Active(mPicker->GetParent()));
 }
 

@@ -46,11 +46,11 @@ namespace {
 using namespace client;
 namespace pb = tvrprotocol;
 
-struct CafeView {
+struct OrnamentCafeView {
     uint32_t id;
     const char* name;
 };
-constexpr CafeView kViews[] = {
+constexpr OrnamentCafeView kOrnamentViews[] = {
     {61, "UICafe_Main"},      {62, "UICafe_FloorPlan"}, {63, "UICafe_Replacement"},     {64, "UICafe_Ornament"},
     {65, "UICafe_Management"}, {66, "UICafe_Inventory"}, {67, "UICafe_Recipe"},         {68, "UICafe_Arrange"},
     {69, "UICafe_Unlock"},    {70, "UICafe_OrnamentInfo"}, {71, "UICafe_OrderStats_New"}, {72, "UICafe_Visit"},
@@ -77,7 +77,7 @@ protected:
                                                                    .orientation = 3, .asset = 760, .landscapeAsset = 760});
         mViews->Template(760, UICoffeeBuild::VIEW_NAME, R"({"name": "uicafe_mainbar", "layer": "UI", "children": [
             {"name": "HudTitle"}, {"name": "OrderHudContainer"}, {"name": "PanelContainer"}]})");
-        for (const CafeView& v : kViews) {
+        for (const OrnamentCafeView& v : kOrnamentViews) {
             const uint32_t asset = 800 + 2 * v.id;
             testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
                                     {.id = v.id, .name = v.name, .type = 2, .asset = asset, .landscapeAsset = asset});
