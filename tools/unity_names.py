@@ -182,8 +182,8 @@ def record(head, where, anon, names, statement=False):
         return
     if head[:m.start()].rstrip().endswith("::"):
         return  # the out-of-line definition of a member (const std::string Foo::NAME = ...)
-    if re.fullmatch(r"[A-Z0-9_]+", name) and cut == head.find("("):
-        return  # a macro's use (TEST_F and the like)
+    if re.fullmatch(r"[A-Z0-9_]+", name) and cut == head.find("(") and not head[:m.start()].strip():
+        return  # a macro's use (TEST_F and the like): nothing stands before it
     if statement and cut == head.find("("):
         return  # a declaration without a body
     is_function = cut == head.find("(")

@@ -41,7 +41,7 @@ struct PrefsState {
     size_t maxDepth = PlayerPrefs::kDefaultMaxDepth;
 };
 
-PrefsState& P() {
+PrefsState& Prefs() {
     static PrefsState p;
     return p;
 }
@@ -212,7 +212,7 @@ void Warn(PrefsState& p, const std::string& key, const std::string& what) {
 
 template <class T>
 T Get(const std::string& key, const T& dft) {
-    PrefsState& p = P();
+    PrefsState& p = Prefs();
     std::lock_guard<std::recursive_mutex> guard(p.lock);
     LoadLocked(p);
     auto it = p.values.find(key);
@@ -239,7 +239,7 @@ T Get(const std::string& key, const T& dft) {
 }
 
 void Set(const std::string& key, Stored value) {
-    PrefsState& p = P();
+    PrefsState& p = Prefs();
     std::lock_guard<std::recursive_mutex> guard(p.lock);
     LoadLocked(p);
     p.values[key] = std::move(value);
@@ -258,28 +258,28 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, Store
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, Stored(value)); }
 
 bool PlayerPrefs::HasKey(const std::string& key) {
-    PrefsState& p = P();
+    PrefsState& p = Prefs();
     std::lock_guard<std::recursive_mutex> guard(p.lock);
     LoadLocked(p);
     return p.values.count(key) != 0;
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    PrefsState& p = P();
+    PrefsState& p = Prefs();
     std::lock_guard<std::recursive_mutex> guard(p.lock);
     LoadLocked(p);
     p.values.erase(key);
 }
 
 void PlayerPrefs::DeleteAll() {
-    PrefsState& p = P();
+    PrefsState& p = Prefs();
     std::lock_guard<std::recursive_mutex> guard(p.lock);
     LoadLocked(p);
     p.values.clear();
 }
 
 bool PlayerPrefs::Save() {
-    PrefsState& p = P();
+    PrefsState& p = Prefs();
     std::lock_guard<std::recursive_mutex> guard(p.lock);
     LoadLocked(p);
     std::string path = PathOf();
@@ -344,7 +344,7 @@ bool PlayerPrefs::Save() {
 }
 
 void PlayerPrefs::Reload() {
-    PrefsState& p = P();
+    PrefsState& p = Prefs();
     std::lock_guard<std::recursive_mutex> guard(p.lock);
     p.loaded = false;
     LoadLocked(p);
@@ -353,13 +353,13 @@ void PlayerPrefs::Reload() {
 std::string PlayerPrefs::FilePath() { return PathOf(); }
 
 void PlayerPrefs::SetMaxDepth(size_t levels) {
-    PrefsState& p = P();
+    PrefsState& p = Prefs();
     std::lock_guard<std::recursive_mutex> guard(p.lock);
     p.maxDepth = levels > 0 ? levels : kDefaultMaxDepth;
 }
 
 void PlayerPrefs::SetBeforeReplaceHook(std::function<void()> hook) {
-    PrefsState& p = P();
+    PrefsState& p = Prefs();
     std::lock_guard<std::recursive_mutex> guard(p.lock);
     p.beforeReplace = std::move(hook);
 }

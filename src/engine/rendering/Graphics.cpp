@@ -22,7 +22,7 @@ struct Log {
     std::vector<GraphicsCommand> commands;
 };
 
-Log& L() {
+Log& CommandLog() {
     static Log log;
     if (log.generation != Generation::current()) {
         log = Log{};
@@ -119,12 +119,12 @@ void Graphics::CopyTexture(const std::shared_ptr<Texture>& source, const std::sh
     Record(std::move(c));
 }
 
-const std::vector<GraphicsCommand>& Graphics::log() { return L().commands; }
+const std::vector<GraphicsCommand>& Graphics::log() { return CommandLog().commands; }
 
-void Graphics::ClearLog() { L().commands.clear(); }
+void Graphics::ClearLog() { CommandLog().commands.clear(); }
 
 void Graphics::Record(GraphicsCommand command) {
-    Log& l = L();
+    Log& l = CommandLog();
     if (l.commands.size() >= kLogLimit) l.commands.erase(l.commands.begin());
     l.commands.push_back(std::move(command));
 }

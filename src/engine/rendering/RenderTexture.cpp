@@ -18,7 +18,7 @@ struct Pool {
 };
 
 // Per engine run: a Reset starts with an empty pool and a zero balance.
-Pool& P() {
+Pool& TexturePool() {
     static Pool pool;
     if (pool.generation != Generation::current()) {
         pool = Pool{};
@@ -39,7 +39,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int 
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBuffer,
                                                            RenderTextureFormat format) {
-    Pool& p = P();
+    Pool& p = TexturePool();
     std::shared_ptr<RenderTexture> rt;
     for (auto it = p.idle.begin(); it != p.idle.end(); ++it) {
         RenderTexture& t = **it;
@@ -67,7 +67,7 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height
 
 void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
     if (!texture) return;
-    Pool& p = P();
+    Pool& p = TexturePool();
     if (!texture->mTemporary || !texture->mInUse) {
         Debug::LogError("RenderTexture.ReleaseTemporary: \"" + texture->name() +
                         "\" is not a temporary render texture in use.");
@@ -80,11 +80,11 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& textu
     p.idle.push_back(texture);
 }
 
-int RenderTexture::temporaryCount() { return P().taken; }
-int RenderTexture::pooledCount() { return static_cast<int>(P().idle.size()); }
-int RenderTexture::temporaryTakenTotal() { return P().takenTotal; }
+int RenderTexture::temporaryCount() { return TexturePool().taken; }
+int RenderTexture::pooledCount() { return static_cast<int>(TexturePool().idle.size()); }
+int RenderTexture::temporaryTakenTotal() { return TexturePool().takenTotal; }
 
-std::shared_ptr<RenderTexture> RenderTexture::active() { return P().active; }
-void RenderTexture::SetActive(std::shared_ptr<RenderTexture> texture) { P().active = std::move(texture); }
+std::shared_ptr<RenderTexture> RenderTexture::active() { return TexturePool().active; }
+void RenderTexture::SetActive(std::shared_ptr<RenderTexture> texture) { TexturePool().active = std::move(texture); }
 
 }  // namespace engine

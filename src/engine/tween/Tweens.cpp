@@ -27,7 +27,7 @@ struct Library {
     std::mt19937 rng{1};
 };
 
-Library& L() {
+Library& TweenLibrary() {
     static Library library;
     if (library.generation != Generation::current()) {
         library.tweens.clear();
@@ -224,7 +224,7 @@ std::shared_ptr<Tweener> Tweens::ShakeRotation(Transform* t, float duration, Vec
 
 int Tweens::Kill(const void* target, bool complete) {
     if (!target) return 0;
-    std::vector<TweenPtr> snapshot = L().tweens;
+    std::vector<TweenPtr> snapshot = TweenLibrary().tweens;
     int n = 0;
     for (const TweenPtr& t : snapshot)
         if (t->IsActive() && t->target() == target) {
@@ -235,7 +235,7 @@ int Tweens::Kill(const void* target, bool complete) {
 }
 
 int Tweens::KillAll(bool complete) {
-    std::vector<TweenPtr> snapshot = L().tweens;
+    std::vector<TweenPtr> snapshot = TweenLibrary().tweens;
     int n = 0;
     for (const TweenPtr& t : snapshot)
         if (t->IsActive()) {
@@ -247,23 +247,23 @@ int Tweens::KillAll(bool complete) {
 
 int Tweens::activeCount() {
     int n = 0;
-    for (const TweenPtr& t : L().tweens)
+    for (const TweenPtr& t : TweenLibrary().tweens)
         if (t->IsActive()) ++n;
     return n;
 }
 
-void Tweens::SetRandomSeed(unsigned seed) { L().rng.seed(seed); }
+void Tweens::SetRandomSeed(unsigned seed) { TweenLibrary().rng.seed(seed); }
 
-unsigned Tweens::NextRandom() { return static_cast<unsigned>(L().rng()); }
+unsigned Tweens::NextRandom() { return static_cast<unsigned>(TweenLibrary().rng()); }
 
 void Tweens::Register(const TweenPtr& tween) {
-    Library& l = L();
+    Library& l = TweenLibrary();
     EnsureDriver(l);
     l.tweens.push_back(tween);
 }
 
 void Tweens::Update(float scaledSeconds, float unscaledSeconds) {
-    std::vector<TweenPtr> snapshot = L().tweens;
+    std::vector<TweenPtr> snapshot = TweenLibrary().tweens;
     for (const TweenPtr& t : snapshot) {
         try {
             t->Step(scaledSeconds, unscaledSeconds);
@@ -273,7 +273,7 @@ void Tweens::Update(float scaledSeconds, float unscaledSeconds) {
         }
     }
     // Killed tweens and those taken into a sequence leave the list.
-    std::erase_if(L().tweens, [](const TweenPtr& t) { return !t->IsActive() || t->nested(); });
+    std::erase_if(TweenLibrary().tweens, [](const TweenPtr& t) { return !t->IsActive() || t->nested(); });
 }
 
 }  // namespace engine
