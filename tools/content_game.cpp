@@ -203,8 +203,8 @@ void GameServer::ServeAuth(int fd) {
     }
 }
 
-// The player's bag at login: two copies of one card (CHARACTER 1001, star 1, level 1, the second
-// at level 5) and 50 of its fragments.
+// The player's bag at login: two cards (CHARACTER 1001 at star 1, level 1, and CHARACTER 1002 at
+// level 5) and 50 fragments of the first.
 static tvrprotocol::PBItemBagNOTIFY SampleBag() {
     tvrprotocol::PBItemBagNOTIFY bag;
     auto card = std::make_shared<tvrprotocol::PBItem>();
@@ -222,6 +222,7 @@ static tvrprotocol::PBItemBagNOTIFY SampleBag() {
     fragments->num = 50;
     auto copy = std::make_shared<tvrprotocol::PBItem>(*card);
     copy->sid = 9003;
+    copy->id = 1002;
     copy->itemCard = std::make_shared<tvrprotocol::PBItemCard>(*card->itemCard);
     copy->itemCard->level = 5;
     bag.items = {card, fragments, copy};

@@ -412,12 +412,21 @@ void WriteSampleTables(const std::string& folder) {
     // 16 and its growth per level at stars 1 and 2 (17, 18), taste 30, level curve 51.
     tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1001).UInt32(3, 1).UInt32(4, 1101).UInt32(5, 5001)
         .UInt32(6, 5002).UInt32(7, 3).UInt32(8, 1).UInt32(16, 12).Float(17, 1.5f).Float(18, 2.0f).UInt32(30, 8).UInt32(51, 1);
+    // A second card, of person 2: quality 4, smell 9 (+1 a level at star 1), taste 6.
+    tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1002).UInt32(3, 2).UInt32(4, 1103).UInt32(5, 5003)
+        .UInt32(7, 4).UInt32(8, 1).UInt32(23, 9).Float(24, 1.0f).UInt32(30, 6).UInt32(51, 1);
+    // PICTURE: id 2, icon 3, icon_bkg 4, cg 5, cg_bkg 6: the sprites 15001 to 15012, four a picture.
+    for (uint32_t picture = 0; picture < 3; ++picture) {
+        const uint32_t sprite = 15001 + 4 * picture;
+        tables.Table("picture.bytes").AddRow().UInt32(1, 1).UInt32(2, 5001 + picture).UInt32(3, sprite).UInt32(4, sprite + 1)
+            .UInt32(5, sprite + 2).UInt32(6, sprite + 3);
+    }
     // CHARALVCURVE: type 1, id 2, then the experience of level step n at field n + 2.
     auto& curve = tables.Table("charalvcurve.bytes").AddRow().UInt32(1, 1).UInt32(2, 1);
     for (uint32_t step = 1; step <= 29; ++step) curve.UInt32(step + 2, 100 * step);
     // CHARACTER_PIECE: id 2, name 3, the card 4, fragments per card 5.
     tables.Table("character_piece.bytes").AddRow().UInt32(1, 71).UInt32(2, 1001).UInt32(3, 1102).UInt32(4, 1001).UInt32(5, 50);
-    tables.Text(1101, "Aki").Text(1102, "Aki fragment").Text(336, "Combine the fragments into {0}?");
+    tables.Text(1101, "Aki").Text(1102, "Aki fragment").Text(1103, "Bea").Text(336, "Combine the fragments into {0}?");
     // The card screens: the highest star of each quality from 2 on (GLOBAL 111), the upgrade costs
     // by upgrade level (13) and the long press's step on an experience item (90).
     tables.Table("global.bytes").AddRow({{2, 111u}, {5, UInt32s{3, 4, 5, 6}}});

@@ -101,6 +101,13 @@ ViewPackage& ViewPackage::Resource(const std::string& path, const std::string& n
     return *this;
 }
 
+ViewPackage& ViewPackage::PathAsset(const std::string& path, const std::string& type, const std::string& file,
+                                    const std::string& content) {
+    WriteFile(fs::path(mFolder) / file, content);
+    mResources.push_back(R"({"path": ")" + path + R"(", "type": ")" + type + R"(", "file": ")" + file + R"("})");
+    return *this;
+}
+
 ViewPackage& ViewPackage::Shader(const std::string& path, const std::string& file, const std::string& content) {
     WriteFile(fs::path(mFolder) / file, content);
     mResources.push_back(R"({"path": ")" + path + R"(", "type": "shader", "file": ")" + file + R"("})");

@@ -57,6 +57,9 @@ public:
     ViewPackage& Shader(const std::string& path, const std::string& file, const std::string& content);
     // A built-in template by resource path ("UI/UIDebugCmd").
     ViewPackage& Resource(const std::string& path, const std::string& name, const std::string& json = "");
+    // Any asset known only by its resource path ("Live2D/NvZhu/NvZhu.moc", "bytes"): `content`
+    // written to `file`.
+    ViewPackage& PathAsset(const std::string& path, const std::string& type, const std::string& file, const std::string& content);
     // The manifest (and the files written so far), and one bundle per asset with the asset
     // manager's definitions (BundlePackage.h).
     void Write();

@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Slider.h"
 #include "features/card/CardBagModel.h"
 #include "features/card/CardCG.h"
@@ -27,6 +28,7 @@
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/lists/CommonItemCell.h"
 #include "ui/lists/NormalCircleList.h"
+#include "ui/widgets/LoadingScrollPage.h"
 
 namespace client {
 
@@ -93,6 +95,11 @@ void CardFosterUpLevelView::Awake() {
         Log::LogError("@@@CardFosterUpLevelViw err: Can not find circle list");
     if (mNormalCircleItem)
         mNormalCircleItem->RegisterCellRefresh(NormalCircleList::ListCellCallback::Method(this, &CardFosterUpLevelView::OnCircleListCellCallback));
+    engine::GameObject* pager = GetItem(mStringPageScrollView);
+    mNodePage0ScrollView = pager ? pager->GetComponent<LoadingScrollPage>() : nullptr;
+    if (mNodePage0ScrollView)
+        mNodePage0ScrollView->OnScrollCompletedAction =
+            LoadingScrollPage::ScrollCompletedAction::Method(this, &CardFosterUpLevelView::OnPageScrollCompleted);
     using Handler = void (CardFosterUpLevelView::*)(engine::GameObject*);
     auto click = [this](engine::GameObject* go, Handler handler) {
         if (go) Global::RegisterButtonClick(go, DelegateUtils::GameObjectDelegate::Method(this, handler), true);
@@ -190,6 +197,8 @@ void CardFosterUpLevelView::RefreshCard() {
     mCard = ModelManager::GetRequired<UserDataModel>()->GetCardDataBySID(mCardSID);
     if (!mCard) Log::LogError("@@@CardFosterUpLevelView err init mCard is null");
     ModelManager::GetRequired<CardFosterModel>()->ClearChosenItemDic();
+    if (mNodePage0ScrollView)
+        mNodePage0ScrollView->SetPageInfo(GetCurrentCardIndex(), static_cast<int32_t>(GetFilteredCards().size()));
 }
 
 void CardFosterUpLevelView::RefreshInfoDetail() {
@@ -336,6 +345,7 @@ void CardFosterUpLevelView::RefreshRewardPanel() {
         if (engine::GameObject* icon = GetItem(entries[i], "Item"))
             if (auto* cell = icon->GetComponent<CommonItemCell>()) cell->SetData(reward.type, reward.id, -1);
     }
+    if (engine::RectTransform* rect = list->rectTransform()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 bool CardFosterUpLevelView::IsRewardFinished(const CardRewardItem& reward) {
@@ -411,6 +421,18 @@ void CardFosterUpLevelView::OnPageChanged(int32_t index) {
         return;
     }
     ShowCard(cards[static_cast<size_t>(index)]->GetSID());
+}
+
+void CardFosterUpLevelView::OnPageScrollCompleted(int32_t index, engine::GameObject* front) {
+    HOTFIX_VOID(CardFosterUpLevelView, OnPageScrollCompleted, 0, index, front);
+    engine::GameObject* picture = GetItem("CardCG");
+    engine::GameObject* frame = front ? GetItem(front, "Background") : nullptr;
+    if (picture && frame) {
+        picture->transform()->SetParent(frame->transform(), false);
+        picture->transform()->SetLocalPosition(engine::Vector3{0, 0, 0});
+        picture->transform()->SetLocalScale(engine::Vector3{1, 1, 1});
+    }
+    OnPageChanged(index);
 }
 
 void CardFosterUpLevelView::OnClickBtnBack(engine::GameObject* go) {

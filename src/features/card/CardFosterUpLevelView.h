@@ -25,6 +25,7 @@ namespace client {
 class CCardData;
 class CardFilter;
 class CardFosterBagItemGO;
+class LoadingScrollPage;
 class NormalCircleList;
 struct CardRewardItem;
 
@@ -60,6 +61,8 @@ public:
     void CheckUpLevelSuccess();
     void ShowCard(uint32_t sid);
     void OnPageChanged(int32_t index);
+    // The pager settled on a page: the picture moves into its frame, then its card shows.
+    void OnPageScrollCompleted(int32_t index, engine::GameObject* front);
     int32_t GetCurrentCardIndex();
     std::vector<std::shared_ptr<CCardData>> GetFilteredCards();
     void OnCircleListCellCallback(engine::GameObject* cell, int32_t index);
@@ -99,6 +102,7 @@ public:
     bool isClear = true;
 
     std::string mStringScrollView = "ScrollView";
+    std::string mStringPageScrollView = "PageScrollView";
     std::string mStringItemPanel = "ItemPanel";
     std::string mStringOperation = "OperationNode";
     std::string mStringRewardPanel = "RewardPanel";
@@ -113,6 +117,7 @@ protected:
 
 private:
     void AskAndSend(bool one);
+    LoadingScrollPage* mNodePage0ScrollView = nullptr;
     NormalCircleList* mNormalCircleItem = nullptr;
 };
 

@@ -22,6 +22,9 @@
 #include "features/card/CardNetFixture.h"
 #include "ui/framework/Bundle.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/tween/ScreenManager.h"
+#include "support/TempDir.h"
+#include "support/ViewPackage.h"
 
 namespace {
 
@@ -191,7 +194,12 @@ class CardBagFilterViewTest : public CardNetTest {
 protected:
     void AddCardViews() override {
         Factory<CardBagFilterView>(CardBagFilterView::VIEW_NAME);
-        AddDialog(9510, CardBagFilterView::VIEW_NAME);
+        // As the sample row has it: the dialog's own orientation, one template for both.
+        const std::string json = testsupport::SourceFile("data/Assets/ui/uifilter_card.json");
+        ASSERT_FALSE(json.empty()) << "QVN_SOURCE_DIR is not set";
+        testsupport::AddViewRow(mTables->Table("uiconfig.bytes"), {.id = 9510, .name = CardBagFilterView::VIEW_NAME, .sortBase = 300,
+                                                                   .type = 4, .orientation = 3, .asset = 10110, .landscapeAsset = 10110});
+        mViews->Template(10110, CardBagFilterView::VIEW_NAME, json);
         // PEOPLE: 2 id, 3 name, 4 in the favour system.
         mTables->Table("people.bytes").AddRow().UInt32(1, 1).UInt32(2, 1).UInt32(3, 9001).UInt32(4, 1);
         mTables->Table("people.bytes").AddRow().UInt32(1, 1).UInt32(2, 2).UInt32(3, 9002).UInt32(4, 0);
@@ -283,6 +291,19 @@ TEST_F(CardBagFilterViewTest, TheBagsFilterOpensWithItsChoicesAndTheSortButtonsF
     }
     EXPECT_EQ(Mark(view, "Btn_3"), "Up");
     EXPECT_EQ(mNotices, 0) << "nothing reaches the filter before confirm";
+}
+
+TEST_F(CardBagFilterViewTest, TheDialogKeepsTheScreensOrientation) {
+    ScreenManager* screen = ScreenManager::GetInstance();
+    screen->ChangeOrientation(ClientOrientation::Landscape);
+    auto* view = OpenOn(BagFilter());
+    ASSERT_NE(view, nullptr);
+    Wait(0.2f);
+    EXPECT_EQ(view->GetRequireOrientation(), ClientOrientation::Landscape);
+    EXPECT_EQ(screen->GetCurrentClientOrientation(), ClientOrientation::Landscape) << "over a landscape screen";
+    ui()->Close(CardBagFilterView::VIEW_NAME);
+    StepUntil([&] { return !IsOpen(CardBagFilterView::VIEW_NAME); });
+    screen->ChangeOrientation(ClientOrientation::Portrait);
 }
 
 TEST_F(CardBagFilterViewTest, ConfirmNotifiesOnlyOnAChangeAndClearThenCancelChangesNothing) {

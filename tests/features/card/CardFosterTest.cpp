@@ -30,6 +30,12 @@
 #include "features/card/CardFosterUpgradeView.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/widgets/MsgBoxOkView.h"
+#include "features/card/CardBagModel.h"
+#include "features/card/CardFilter.h"
+#include "features/phone/FaceTimeModel.h"
+#include "protocol/messages/PhoneMessages.h"
+#include "ui/layers/BubbleTipsModel.h"
+#include "ui/widgets/LoadingScrollPage.h"
 
 namespace {
 
@@ -597,9 +603,20 @@ protected:
         CardFosterViewsTest::AddCardViews();
         Factory<CardFosterUpLevelView>(CardFosterUpLevelView::VIEW_NAME);
         AddDialog(9514, CardFosterUpLevelView::VIEW_NAME);
-        mTables->Text(55, "text 55");
+        mTables->Text(55, "text 55").Text(431, "No experience items").Text(432, "Not enough for a level");
         // GLOBAL 90: the long press's step.
         mTables->Table("global.bytes").AddRow({{2, 90u}, {4, 0.5f}});
+        // Card 120 (Aki's summer card) with four rewards (55 kind, 56 count, 57 item type, 58 item id):
+        // getting it gives post 7; 3 stars give call 5; upgrade 2 gives post 7 again; an item type
+        // of no content at 4 stars.
+        mTables->Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 120).UInt32(3, 1).UInt32(4, 121).UInt32(5, 1001)
+            .UInt32(7, 4).UInt32(8, 1).UInt32(16, 10).UInt32(51, 1)
+            .UInt32List(55, {1, 2, 3, 2}).UInt32List(56, {0, 3, 2, 4}).UInt32List(57, {61, 52, 61, 99}).UInt32List(58, {7, 5, 7, 1});
+        // TELEPHONE and WEIBO: 2 id, 3 name text.
+        mTables->Table("telephone.bytes").AddRow().UInt32(1, 52).UInt32(2, 5).UInt32(3, 1205);
+        mTables->Table("weibo.bytes").AddRow().UInt32(1, 61).UInt32(2, 7).UInt32(3, 1207);
+        mTables->Text(121, "Summer Aki").Text(1205, "Aki's call").Text(1207, "Aki's post");
+        mTables->Text(417, "With the card").Text(418, "At {0} stars").Text(419, "At upgrade {0}");
     }
     CardFosterUpLevelView* OpenCard(uint32_t sid) { return OpenWith<CardFosterUpLevelView>(CardFosterUpLevelView::VIEW_NAME, sid); }
     static engine::GameObject* ItemCell(UIDialog* view, int index) {
@@ -709,6 +726,120 @@ TEST_F(CardUpLevelViewTest, TheLockSendsOneRequestAndOnlyARaisedLevelOpensTheRes
     EXPECT_EQ(TextOf(result, "TextLevelNew"), "7/10");
 }
 
+TEST_F(CardUpLevelViewTest, ThePagerAndTheArrowsReachExactlyTheFilteredCards) {
+    // Quality 4 only: card 3 (quality 3) is left out; the rest by level, highest first: 1, 2, 4.
+    ReplaceBag({Card(1, 100, 1, 5), Card(2, 110, 1, 3), Card(3, 200, 1, 9), Card(4, 110, 1, 1)});
+    ModelManager::GetRequired<CardBagModel>()->GetFilter(CardBagPageType::Card)->SetFilterSortItemParam(
+        CardBagOptionType::Filter_quality, std::make_shared<std::vector<uint32_t>>(std::vector<uint32_t>{4}));
+    auto* view = OpenCard(1);
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* pagerNode = view->GetItem("PageScrollView");
+    ASSERT_NE(pagerNode, nullptr);
+    auto* pager = pagerNode->GetComponent<LoadingScrollPage>();
+    ASSERT_NE(pager, nullptr);
+    EXPECT_EQ(pager->CurrentPageIndex, 0);
+    EXPECT_EQ(pager->TotalPageCount, 3);
+    EXPECT_FALSE(Shown(view, "ButtonLeft")) << "the first filtered card";
+    EXPECT_TRUE(Shown(view, "ButtonRight"));
+    auto frameOfPicture = [&] {
+        engine::Transform* background = view->GetItem("CardCG")->transform()->parent();
+        return background && background->parent() ? background->parent()->gameObject()->name() : std::string("<none>");
+    };
+    EXPECT_EQ(frameOfPicture(), "Page0");
+
+    // A finger drag to the left turns to the next card, and the picture moves into the frame that
+    // came in.
+    engine::PointerDriver finger(0.05f);
+    auto swipe = [&](float from, float to) {
+        finger.Drag(engine::PointerDriver::ScreenPointOf(pagerNode->rectTransform(), {from, 0.5f}),
+                    engine::PointerDriver::ScreenPointOf(pagerNode->rectTransform(), {to, 0.5f}), 8);
+        StepUntil([&] { return !pager->isLerpingPosition(); });
+        Wait(0.1f);
+    };
+    swipe(0.8f, 0.2f);
+    EXPECT_EQ(view->mCardSID, 2u);
+    EXPECT_EQ(TextOf(view, "TextLevel"), "3");
+    EXPECT_EQ(frameOfPicture(), "Page1");
+    engine::Transform* picture = view->GetItem("CardCG")->transform();
+    EXPECT_EQ(picture->localPosition().x, 0.0f);
+    EXPECT_EQ(picture->localPosition().y, 0.0f);
+    EXPECT_EQ(pager->CurrentPageIndex, 1);
+    EXPECT_TRUE(Shown(view, "ButtonLeft"));
+    EXPECT_EQ(ModelManager::GetRequired<CardFosterModel>()->GetCurrentCardSID(), 2u);
+
+    // The right arrow skips the hidden card and reaches the last filtered one.
+    Tap(view->GetItem("ButtonRight"));
+    EXPECT_EQ(view->mCardSID, 4u);
+    EXPECT_EQ(pager->CurrentPageIndex, 2) << "the pager hears of the arrow's page";
+    EXPECT_FALSE(Shown(view, "ButtonRight")) << "the last filtered card";
+    // Past the last card a drag is held and nothing changes.
+    swipe(0.8f, 0.2f);
+    EXPECT_EQ(view->mCardSID, 4u);
+    // Back by a drag to the right, then by the left arrow.
+    swipe(0.2f, 0.8f);
+    EXPECT_EQ(view->mCardSID, 2u);
+    Tap(view->GetItem("ButtonLeft"));
+    EXPECT_EQ(view->mCardSID, 1u);
+    EXPECT_EQ(pager->CurrentPageIndex, 0);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@@@GetCurrentCardIndex index err: return 0"), 0);
+}
+
+TEST_F(CardUpLevelViewTest, TheRewardPanelListsEachRewardWithItsStateAndText) {
+    // Call 5 has been received; post 7 has not been sent.
+    auto records = std::make_shared<pb::PBFMRecordsNOTIFY>();
+    auto call = std::make_shared<pb::PBFMRecordData>();
+    call->category = 52;
+    call->id = 5;
+    records->list = {call};
+    Push(*records);
+    ASSERT_TRUE(ModelManager::GetRequired<FaceTimeModel>()->IsOpen(52, 5));
+    ReplaceBag({Card(1, 120, 1, 5), Card(2, 100, 1, 5)});
+    auto* view = OpenCard(2);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(Shown(view, "ButtonRewardInfo")) << "a card without rewards";
+    CloseView(CardFosterUpLevelView::VIEW_NAME);
+
+    view = OpenCard(1);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Shown(view, "ButtonRewardInfo"));
+    EXPECT_FALSE(Shown(view, "RewardPanel")) << "hidden until asked";
+    ClearConsole();
+    Tap(view->GetItem("ButtonRewardInfo"));
+    ASSERT_TRUE(Shown(view, "RewardPanel"));
+    engine::GameObject* list = view->GetItem("RewardList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->transform()->childCount(), 4);
+    struct Want {
+        bool collected;
+        const char* title;
+        const char* text;
+    } const wants[] = {
+        {true, "Aki's post", "With the card"},  // a card's own reward is always collected
+        {true, "Aki's call", "At 3 stars"},
+        {false, "Aki's post", "At upgrade 2"},
+        {false, nullptr, "At 4 stars"},
+    };
+    float lastY = 1e9f;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        engine::GameObject* entry = list->transform()->GetChild(i)->gameObject();
+        engine::GameObject* collected = view->GetItem(entry, "Collected");
+        ASSERT_NE(collected, nullptr);
+        EXPECT_EQ(collected->activeSelf(), wants[i].collected);
+        if (wants[i].title) {
+            EXPECT_EQ(Global::GetItemText(view->GetItem(entry, "Title")), wants[i].title);
+        }
+        EXPECT_EQ(Global::GetItemText(view->GetItem(entry, "Description")), wants[i].text);
+        const float y = entry->rectTransform()->anchoredPosition().y;
+        EXPECT_LT(y, lastY) << "the entries stand one below the other";
+        lastY = y;
+    }
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@@@Undefined Type: 99"), 1) << "once as the panel is rebuilt";
+    // A tap on the panel closes it.
+    Tap(view->GetItem("RewardPanel"));
+    EXPECT_FALSE(Shown(view, "RewardPanel"));
+}
+
 // The quick level-up asks first, with its "do not ask again" tick.
 class CardUpLevelQuickTest : public CardUpLevelViewTest {
 protected:
@@ -742,6 +873,43 @@ TEST_F(CardUpLevelQuickTest, TheLevelOneQuestionSendsOnYesAndATickedBoxStopsAski
     EXPECT_EQ(WaitSent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ", 2).size(), 2u) << "sent at once";
     EXPECT_FALSE(IsOpen(UIQuickBattleUseItemMsgBox::VIEW_NAME));
     ModelManager::GetRequired<UserPrefsModel>()->SetCardUpLevelOneTips(true);
+}
+
+TEST_F(CardUpLevelQuickTest, TheQuickButtonsToastWhenTheItemsCannotServe) {
+    struct Case {
+        const char* what;
+        std::vector<std::shared_ptr<pb::PBItem>> bag;
+        const char* button;
+        const char* toast;  // nullptr: the question comes
+    };
+    // Aki at level 5 with no experience lacks 51 to level 6.
+    const Case cases[] = {
+        {"no item owned, one level", {Card(1, 100, 1, 5)}, "ButtonUpLevelOne", "No experience items"},
+        {"no item owned, to the cap", {Card(1, 100, 1, 5)}, "ButtonUpLevelAll", "No experience items"},
+        {"only items worth nothing count as none", {Card(1, 100, 1, 5), Item(13, 2, 3, 0)}, "ButtonUpLevelOne", "No experience items"},
+        {"30 owned of 51 needed, one level", {Card(1, 100, 1, 5), Item(12, 2, 2, 1)}, "ButtonUpLevelOne", "Not enough for a level"},
+        {"30 owned, to the cap: asks, spending what there is", {Card(1, 100, 1, 5), Item(12, 2, 2, 1)}, "ButtonUpLevelAll", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplaceBag(c.bag);
+        auto* view = OpenCard(1);
+        ASSERT_NE(view, nullptr);
+        const size_t before = ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size();
+        Tap(view->GetItem(view->GetItem(c.button), "Image"));
+        const std::vector<std::string> tips = ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents();
+        if (c.toast) {
+            ASSERT_EQ(tips.size(), before + 1);
+            EXPECT_EQ(tips.back(), c.toast);
+            EXPECT_FALSE(IsOpen(UIQuickBattleUseItemMsgBox::VIEW_NAME));
+        } else {
+            EXPECT_EQ(tips.size(), before);
+            EXPECT_TRUE(StepUntil([&] { return IsOpen(UIQuickBattleUseItemMsgBox::VIEW_NAME); }));
+            CloseView(UIQuickBattleUseItemMsgBox::VIEW_NAME);
+        }
+        CloseView(CardFosterUpLevelView::VIEW_NAME);
+    }
+    EXPECT_TRUE(Sent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ").empty());
 }
 
 }  // namespace

@@ -21,7 +21,12 @@
 #include "core/standin/StandIn.h"
 #include "core/TimerManager.h"
 #include "features/charactermodel/AccompanyEventType.h"
+#include "engine/audio/AudioSource.h"
+#include "features/audio/AudioManager.h"
+#include "features/charactermodel/Live2DAnimationControl.h"
+#include "features/charactermodel/Live2DAudioControl.h"
 #include "features/charactermodel/Live2DComponent.h"
+#include "platform/model2d/MotionQueue.h"
 #include "features/charactermodel/Live2DRender.h"
 #include "features/FeatureHooks.h"
 #include "features/dating/Company_Album_CharactorListModel.h"
@@ -325,6 +330,123 @@ TEST_F(StoryRoleTest, ARoleChangeWithANewBackgroundDropsTheOldNodeAtOnce) {
 }
 
 // ---- the choice view and the option, name and insertion actions
+
+// ---- the heroine and a role as loaded models
+
+constexpr uint32_t kHeroineRoleRow = 8;  // LIVE2D row of the heroine's model as a role
+constexpr int32_t kStoryVoiceClip = 4601;
+
+// The sample package's heroine (asset 118 there, loaded as the character-model tests load it):
+// her files under their resource paths, her template as this package's role model 118 and as
+// her talking portrait 2844; a two-second voice; the audio manager's groups.
+class StoryLoadedModelTest : public StoryActionTest {
+protected:
+    void AddRows() override {
+        Live2DComponent::RegisterComponentType();
+        const std::string heroine = testsupport::SourceFile("data/Assets/live2d/nvzhu/NvZhu.json");
+        ASSERT_FALSE(heroine.empty()) << "QVN_SOURCE_DIR is not set";
+        mViews->Asset(static_cast<int>(Live2DComponent::HEROINE_ASSET_ID), "template", "live2d/nvzhu/NvZhu.json", heroine);
+        mViews->Asset(static_cast<int>(Live2DComponent::HEROINE_TALK_ASSET_ID), "template", "live2d/nvzhu/NvZhuTalk.json", heroine);
+        struct File {
+            const char* path;
+            const char* type;
+            const char* file;
+        };
+        const File files[] = {
+            {"NvZhu.moc", "bytes", "NvZhu.moc.bytes"},
+            {"NvZhu.model.json", "bytes", "NvZhu.model.json"},
+            {"F01.exp.json", "bytes", "F01.exp.json"},
+            {"Idle_01.mtn", "bytes", "motions/Idle_01.mtn"},
+            {"texture_00", "texture", "NvZhu.1024/texture_00.json"},
+            {"texture_01", "texture", "NvZhu.1024/texture_01.json"},
+        };
+        for (const File& f : files) {
+            const std::string file = std::string("live2d/nvzhu/") + f.file;
+            const std::string bytes = testsupport::SourceFile("data/Assets/" + file);
+            ASSERT_FALSE(bytes.empty()) << file;
+            mViews->PathAsset(std::string("Live2D/NvZhu/") + f.path, f.type, file, bytes);
+        }
+        mTables->Table("live2d.bytes").AddRow({{2, kHeroineRoleRow}, {3, Live2DComponent::HEROINE_ASSET_ID}});
+        mViews->Asset(kStoryVoiceClip, "audioClip", "audio/story_voice.json", R"({"length": 2, "frequency": 1000, "channels": 1})");
+    }
+    void MakeAudio() {
+        engine::GameObject* root = engine::GameObject::Create("AudioManager");
+        auto* audio = root->AddComponent<AudioManager>();
+        for (auto* field : {&audio->BgmTemplate, &audio->StoryBgmTemplate, &audio->StoryBgm2Template, &audio->DialogTemplate,
+                            &audio->EffectTemplate, &audio->ClickTemplate}) {
+            engine::GameObject* go = engine::GameObject::Create("template");
+            go->transform()->SetParent(root->transform());
+            *field = go->AddComponent<engine::AudioSource>();
+        }
+        audio->Init();
+    }
+    static RowPtr Line(uint32_t speaker, const char* expression, uint32_t voice = 0) {
+        auto row = Row();
+        row->txt_contents = 501;
+        row->dlg_type = static_cast<uint32_t>(DlgType::What);
+        row->speaker_id = speaker;
+        row->dlg_melive2d_emotion = expression;
+        row->voice_id = voice;
+        return row;
+    }
+    static bool Loaded(Live2DRender* render) { return render && render->Live2DComp() && render->Live2DComp()->GetLive2DModel(); }
+};
+
+TEST_F(StoryLoadedModelTest, TheHeroinesLineSetsHerExpressionAndAVoiceMovesTheRoleModelsMouth) {
+    MakeAudio();
+    ASSERT_NE(OpenPaused(), nullptr);
+    ASSERT_TRUE(view->m_NvzhuRender);
+    Live2DRender* portrait = view->m_NvzhuRender.get();
+    ASSERT_TRUE(StepUntil([&] { return Loaded(portrait); }, 90)) << "her talking model loads";
+    Live2DAnimationControl* face = portrait->Live2DComp()->aniCtrl();
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->mExpressionManager, nullptr);
+    ASSERT_EQ(face->mDicExpression.count("f01"), 1u);
+    ClearConsole();
+
+    // Another speaker's line, or hers without an expression, leaves her face as it is.
+    for (const auto& row : {Line(2, "F01"), Line(1, "0"), Line(1, "")}) {
+        Tree other(ActionGen::GenerateStoryAction_PlayDialog(view, nullptr, row));
+        StepUntil([&] { return other.Tick() == RS::Success; }, 60);
+        EXPECT_TRUE(face->mExpressionManager->isFinished());
+    }
+    // Her own line plays the expression it names, whatever its case.
+    Tree hers(ActionGen::GenerateStoryAction_PlayDialog(view, nullptr, Line(1, "F01")));
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            hers.Tick();
+            return !face->mExpressionManager->isFinished();
+        },
+        30))
+        << "her expression plays once her line is filled in";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "Could not find expression"), 0);
+
+    // A role shown as a model hands its mouth the voice's audio source once the voice plays.
+    auto role = Row();
+    role->modle_res_type = static_cast<uint32_t>(EAssetType::Model);
+    role->model_res_id = kHeroineRoleRow;
+    Tree show(ActionGen::GenerateStoryAction_ShowRole(view, nullptr, role));
+    ASSERT_GE(RunToEnd(show, 120), 0.0f);
+    ASSERT_EQ(view->roleAssetType, EAssetType::Model);
+    ASSERT_TRUE(view->m_Render);
+    Live2DRender* roleModel = view->m_Render.get();
+    ASSERT_TRUE(StepUntil([&] { return Loaded(roleModel); }, 90)) << "the role's model loads";
+    Live2DAudioControl* mouth = roleModel->Live2DComp()->audioCtrl();
+    ASSERT_NE(mouth, nullptr);
+    EXPECT_EQ(mouth->audioSource(), nullptr);
+    Tree voiced(ActionGen::GenerateStoryAction_PlayDialog(view, nullptr, Line(2, "0", kStoryVoiceClip)));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            voiced.Tick();
+            return mouth->audioSource() != nullptr;
+        },
+        60))
+        << "the mouth follows the voice";
+    engine::AudioSource* source = mouth->audioSource();
+    EXPECT_TRUE(source->isPlaying());
+    ASSERT_NE(source->clip(), nullptr);
+    EXPECT_EQ(portrait->Live2DComp()->audioCtrl()->audioSource(), nullptr) << "the portrait's mouth is not the role's";
+}
 
 class StoryOptionTest : public StoryActionTest {
 protected:
