@@ -461,6 +461,11 @@ void GameServer::ServeGame(int fd) {
                 area->id = 1;
                 ack.cafe->areas.push_back(area);
                 sent = SendRecord(fd, ack);
+            } else if (proto == "PBCafeGetGoldREQ") {
+                // Collecting the cafe's gold: taken, and the till is empty again.
+                tvrprotocol::PBCafeBusinessStatusNotify emptied;
+                emptied.current_gold = 0;
+                sent = SendRecord(fd, tvrprotocol::PBCafeGetGoldACK()) && SendRecord(fd, emptied);
             } else if (proto == "PBCafeBusinessStatusREQ") {
                 // Trend 1 on offer, not yet active.
                 tvrprotocol::PBCafeBusinessStatusACK ack;

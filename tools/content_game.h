@@ -10,7 +10,8 @@
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a serving battle's choices (won, two stars, 120), a phone line seen, answered or ended (the end completes the sample
-//                   character's record), the cafe and its business state, a ranking (three sample
+//                   character's record), the cafe and its business state, the cafe's gold collect (the
+//                   till emptied), a ranking (three sample
 //                   entries, the player third), every shop purchase and the blog's enter, refresh,
 //                   look, comment, post (5 popularity), like, reset, like-count and rename requests
 //                   with their answers, the sign-in's collect of group 1 (its third day), every

@@ -29,6 +29,12 @@
 #include "features/cafe/views/CoffeeBuildPlayerRewardDes.h"
 #include "features/cafe/views/CoffeeBuildPlayerSetUI.h"
 #include "features/cafe/views/UICafeOrderPurchase.h"
+#include "features/cafe/views/CafeManagementNoteView.h"
+#include "features/cafe/views/CafeUpgradeSuccessUI.h"
+#include "features/cafe/views/FoodUnlockUI.h"
+#include "features/cafe/views/FoodUpgradeSuccessUI.h"
+#include "features/cafe/views/RecipeInfoPopView.h"
+#include "features/cafe/views/UICoffeeBuildRecycle.h"
 #include "features/cafe/views/PopularDetailTips.h"
 #include "features/cafe/views/UICafeVisitRewardUI.h"
 #include "features/cafe/views/UICafeVistorUI.h"
@@ -183,6 +189,13 @@ void UIDialogFactory::Install() {
     Fill<Cafe_Hangup_OpenDataView>(Cafe_Hangup_OpenDataView::VIEW_NAME);
     Fill<Cafe_Hangup_NotesView>(Cafe_Hangup_NotesView::VIEW_NAME);
     Fill<UICoffeeBuildStatus>(UICoffeeBuildStatus::VIEW_NAME);
+    // The cafe's level-up and dish cards, the recycle panel, the note and the recipe pop-up.
+    Fill<CafeManagementNoteView>(CafeManagementNoteView::VIEW_NAME);
+    Fill<CafeUpgradeSuccessUI>(CafeUpgradeSuccessUI::VIEW_NAME);
+    Fill<FoodUnlockUI>(FoodUnlockUI::VIEW_NAME);
+    Fill<FoodUpgradeSuccessUI>(FoodUpgradeSuccessUI::VIEW_NAME);
+    Fill<RecipeInfoPopView>(RecipeInfoPopView::VIEW_NAME);
+    Fill<UICoffeeBuildRecycle>(UICoffeeBuildRecycle::VIEW_NAME);
     // The phone's text threads, contacts and record lists.
     Fill<Message_ConversationView>(Message_ConversationView::VIEW_NAME);
     Fill<Contacts_IndividualInfoView>(Contacts_IndividualInfoView::VIEW_NAME);

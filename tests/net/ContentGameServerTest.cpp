@@ -18,6 +18,7 @@
 #include "content_game.h"
 #include "net/Envelope.h"
 #include "protocol/messages/ActivityMessages.h"
+#include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
@@ -241,6 +242,13 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     ASSERT_TRUE(lockAck.Ok());
     EXPECT_EQ(lockAck.value->operType, tvrprotocol::PBE_CardOperation::LOCK);
     EXPECT_EQ(lockAck.value->sid, 9003u);
+    // Collecting the cafe's gold is taken, and the business state that follows has an empty till.
+    ASSERT_TRUE(gameA.SendRecord(tvrprotocol::PBCafeGetGoldREQ(), 16));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBCafeGetGoldACK");
+    ASSERT_EQ(gameA.ReadRecordName(), "PBCafeBusinessStatusNotify");
+    auto till = tvrprotocol::Decode<tvrprotocol::PBCafeBusinessStatusNotify>(gameA.mLastPayload);
+    ASSERT_TRUE(till.Ok());
+    EXPECT_EQ(till.value->current_gold, 0);
     std::lock_guard<std::mutex> guard(notesLock);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"ann\""), 1);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"bob\""), 1);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "support/TableEncoder.h"
@@ -305,10 +306,18 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 2303u}, {3, "UICafe_DishUpgradePopup"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12303u}, {9, 12303u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 2304u}, {3, "UICafe_DishAutoUpgradePopup"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12304u}, {9, 12304u}});
+    // The cafe's level-up and dish cards, the recycle panel, the management note and the recipe pop-up.
+    for (const auto& [id, name] : std::vector<std::pair<uint32_t, const char*>>{
+             {2731, "CafeUpgradeSuccessUI"}, {2732, "UICafe_UnlockSuccess"}, {2733, "FoodUpgradeSuccessUI"},
+             {2734, "UICafe_Recycle"}, {2735, "UICafe_Management_Note"}, {2736, "uicafe_recipeInfo"}})
+        tables.Table("uiconfig.bytes").AddRow({{2, id}, {3, name}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10000u + id}, {9, 10000u + id}});
+    tables.Text(261, "Drink").Text(262, "Dessert").Text(263, "Main").Text(264, "Snack").Text(265, "Special");
+    tables.Text(441, "Recycled: {0}");
     // The cafe's floor plan, management and arrangement views, one template each for both orientations.
     tables.Table("uiconfig.bytes").AddRow({{2, 62u}, {3, "UICafe_FloorPlan"}, {6, 2u}, {7, 3u}, {8, 10063u}, {9, 10063u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 65u}, {3, "UICafe_Management"}, {6, 2u}, {7, 3u}, {8, 10065u}, {9, 10065u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 68u}, {3, "UICafe_Arrange"}, {6, 2u}, {7, 3u}, {8, 10068u}, {9, 10068u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 67u}, {3, "UICafe_Recipe"}, {6, 2u}, {7, 3u}, {8, 10067u}, {9, 10067u}});
     // The food cabinet: its views (2505 to 2508), three cabinet levels (CABINET: id 2, lv 3,
     // place_amount 4, upgrade_cost 5), the cabinet level each cafe level allows (CAFELV: cafe_level
     // 3, coin_max 8, cabinet_lv 15), the store's limit per dish (global 188) and the speed-up price:

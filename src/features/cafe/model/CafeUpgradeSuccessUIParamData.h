@@ -1,7 +1,6 @@
 #pragma once
-// The parameter of the cafe level-up pop-up: the level before and after, and what to do once it
-// has closed. Stand-in
-// (docs/stand-ins.md): the record only; the pop-up comes with the cafe hall.
+// The parameter of the cafe level-up pop-up (CafeUpgradeSuccessUI): the level before and after,
+// and what to do once it has closed.
 #include <cstdint>
 
 #include "core/global/DelegateUtils.h"

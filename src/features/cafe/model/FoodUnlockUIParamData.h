@@ -1,7 +1,6 @@
 #pragma once
-// The parameter of the dish-unlock pop-up: the dish line, the dish shown, and what to do once the
-// pop-up is closed. Stand-in (docs/stand-ins.md): the record only; the pop-up itself comes with the
-// kitchen.
+// The parameter of the dish-unlock card (FoodUnlockUI): the dish line, the dish shown, and what to
+// do once the card is closed.
 #include <cstdint>
 
 #include "core/global/DelegateUtils.h"

@@ -1,7 +1,6 @@
 #pragma once
-// The parameter of the dish-upgrade pop-up: the dish row before and after the upgrade, its group,
-// and what to do once the pop-up is closed. Stand-in (docs/stand-ins.md): the record only; the
-// pop-up itself comes with the kitchen.
+// The parameter of the dish-upgrade card (FoodUpgradeSuccessUI): the dish row before and after the
+// upgrade, its group, and what to do once the card is closed.
 #include <cstdint>
 
 #include "core/global/DelegateUtils.h"
