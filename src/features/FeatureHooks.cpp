@@ -78,6 +78,7 @@
 #include "features/lobbystate/LobbyModel.h"
 #include "features/lobbystate/LobbyMsgProxy.h"
 #include "features/lobbystate/ModuleOpenModel.h"
+#include "features/lobbystate/RedDotModel.h"
 #include "features/lobbystate/RedDotProxy.h"
 #include "features/makeup/MakeUpModel.h"
 #include "features/makeup/MakeUpMsgProxy.h"
@@ -283,6 +284,10 @@ void FeatureHooks::InstallFloorHooks() {
     CoffeeBuildModule::sSendCafeGetHook.Install([] { MsgProxyManager::GetRequired<CoffeeBuildMsgProxy>()->SendPBCafeGetREQ(); });
     CoffeeBuildModule::sCafeMoneyReminderHook.Install([] {
         if (GameNotificationCenter* center = GameNotificationCenter::Instance()) center->RefreshCafeMoneyFullNotificationData();
+    });
+    RedDotModel::sHangUpRedDotHook.Install([](ERedDotType type) {
+        auto cabinet = ModelManager::GetRequired<Cafe_HangUpModel>();
+        return type == ERedDotType::CAFE_MAKEFOODFINISH ? cabinet->IsShowRedPoint() : cabinet->IsCanUpLevelCapboard();
     });
     Cafe_HangUpModel::sCapboardReminderHook.Install([] {
         if (GameNotificationCenter* center = GameNotificationCenter::Instance()) center->RefreshHangUpCapboardNotificationData();

@@ -55,7 +55,11 @@
 #include "features/shop/SignInView.h"
 #include "features/shop/TriggerGiftsView.h"
 #include "features/cafe/views/CommentBoxTipsView.h"
+#include "features/cafe/views/Cafe_HangUpView.h"
+#include "features/cafe/views/Cafe_HangUp_AmountView.h"
+#include "features/cafe/views/Cafe_HangUp_ChooseView.h"
 #include "features/cafe/views/Cafe_HangUp_FinishView.h"
+#include "features/cafe/views/Cafe_HangUp_MakeView.h"
 #include "features/cafe/views/Cafe_Hangup_NotesView.h"
 #include "features/cafe/views/Cafe_Hangup_OpenDataView.h"
 #include "features/cafe/views/UICoffeeBuildStatus.h"
@@ -185,6 +189,10 @@ void UIDialogFactory::Install() {
     Fill<SignInView>(SignInView::VIEW_NAME);
     Fill<CommentBoxTipsView>(CommentBoxTipsView::VIEW_NAME);
     // The food cabinet's views.
+    Fill<Cafe_HangUpView>(Cafe_HangUpView::VIEW_NAME);
+    Fill<Cafe_HangUp_ChooseView>(Cafe_HangUp_ChooseView::VIEW_NAME);
+    Fill<Cafe_HangUp_AmountView>(Cafe_HangUp_AmountView::VIEW_NAME);
+    Fill<Cafe_HangUp_MakeView>(Cafe_HangUp_MakeView::VIEW_NAME);
     Fill<Cafe_HangUp_FinishView>(Cafe_HangUp_FinishView::VIEW_NAME);
     Fill<Cafe_Hangup_OpenDataView>(Cafe_Hangup_OpenDataView::VIEW_NAME);
     Fill<Cafe_Hangup_NotesView>(Cafe_Hangup_NotesView::VIEW_NAME);

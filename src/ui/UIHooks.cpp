@@ -9,6 +9,7 @@
 #include "core/global/Global.h"
 #include "core/global/TextConst.h"
 #include "ui/bindings/GetAllComponent.h"
+#include "ui/dialogs/AddAndSubtract.h"
 #include "ui/dialogs/UIBuyItemConfirm.h"
 #include "ui/dialogs/UICommonCollectionConfirm.h"
 #include "ui/dialogs/UIItemPreview.h"
@@ -253,6 +254,7 @@ void UIHooks::RegisterComponents() {
     BIClick::RegisterComponent();
     CircleOutline::RegisterComponent();
     ItemNode::RegisterComponent();
+    AddAndSubtract::RegisterComponent();
     RendererSorter::RegisterComponent();
     Gradient::RegisterComponent();
     EventTriggerClick::RegisterComponent();

@@ -326,6 +326,17 @@ void WriteSampleTables(const std::string& folder) {
              {2505, "UICafe_HangUp_Finish", 300, 4}, {2506, "UICafe_Status_New", 300, 4}, {2507, "UICafe_Status_Record", 300, 4},
              {2508, "uicafe_status", 300, 4}})
         tables.Table("uiconfig.bytes").AddRow({{2, id}, {3, name}, {5, sort}, {6, type}, {7, 3u}, {8, 10000u + id}, {9, 10000u + id}});
+    // The cabinet view itself (2501) and its dish choice, amount and cooking pop-ups (2502 to 2504).
+    tables.Table("uiconfig.bytes").AddRow({{2, 2501u}, {3, "UICafe_HangUp"}, {6, 2u}, {7, 3u}, {8, 12501u}, {9, 12501u}});
+    for (const auto& [id, name] : std::vector<std::pair<uint32_t, const char*>>{
+             {2502, "UICafe_HangUp_Choose"}, {2503, "UICafe_HangUp_Amount"}, {2504, "UICafe_HangUp_Make"}})
+        tables.Table("uiconfig.bytes").AddRow({{2, id}, {3, name}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10000u + id}, {9, 10000u + id}});
+    tables.Text(77, "Not enough coins").Text(194, "Not enough cash").Text(660, "Opens at cabinet level {0}");
+    tables.Text(661, "Needs cafe level {0}").Text(662, "The cabinet was upgraded").Text(673, "The store has no room for so many");
+    tables.Text(674, "Not enough ingredients").Text(675, "A batch is already cooking").Text(780, "Arrange");
+    tables.Text(785, "Cooking").Text(787, "Cooked").Text(1085, "Finish the batch now for {0} cash?").Text(1086, "Done");
+    tables.Text(1107, "No dish in the store to put in").Text(1108, "The cabinet was restocked").Text(1115, "Choose a dish");
+    tables.Text(1123, "No more portions of this dish in the store").Text(1124, "No more room in the cabinet");
     for (uint32_t lv = 1; lv <= 3; ++lv)
         tables.Table("cabinet.bytes").AddRow({{2, lv}, {3, lv}, {4, 1u + lv}, {5, 500u * lv}});
     for (uint32_t lv = 1; lv <= 3; ++lv) tables.Table("cafelv.bytes").AddRow({{2, lv}, {3, lv}, {8, 2000u * lv}, {15, lv}});

@@ -14,4 +14,10 @@ void RedDotModel::SetServerRedDot(ServerRedDotType id, uint32_t num) {
     StandIn::Record("RedDotModel.SetServerRedDot(" + std::to_string(static_cast<int32_t>(id)) + ", " + std::to_string(num) + ")");
 }
 
+bool RedDotModel::IsShowRedDot(ERedDotType type) {
+    HOTFIX_FN(RedDotModel, IsShowRedDot, 0, type);
+    if (type != ERedDotType::CAFE_MAKEFOODFINISH && type != ERedDotType::CAFE_CAPBOARDUPLEVEL) return false;
+    return sHangUpRedDotHook.Installed() && sHangUpRedDotHook(type);
+}
+
 }  // namespace client

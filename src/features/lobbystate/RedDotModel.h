@@ -1,8 +1,10 @@
 #pragma once
 // The red dots of the lobby and the features. Stand-in (docs/stand-ins.md): SetServerRedDot is
-// recorded with the id and the count; no red dot is kept or shown.
+// recorded with the id and the count; no red dot is kept or shown. The food cabinet's two kinds
+// are answered by the cabinet model, through a hook.
 #include <cstdint>
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 
 namespace client {
@@ -10,10 +12,19 @@ namespace client {
 // The red dots the server counts.
 enum class ServerRedDotType : int32_t { POPULAR = 101, CAFE_COIN_MAX = 102 };
 
+// The red dots the client works out itself.
+enum class ERedDotType : int32_t { CAFE_MAKEFOODFINISH = 404, CAFE_CAPBOARDUPLEVEL = 405 };
+
 class RedDotModel : public IModel {
 public:
+    // Whether the food cabinet's red dot of a kind shows (Cafe_HangUpModel, on a floor above).
+    using HangUpRedDotHook = Hook<bool(ERedDotType)>;
+    static inline HangUpRedDotHook sHangUpRedDotHook{"RedDotModel:HangUpRedDot"};
+
     RedDotModel();
     void SetServerRedDot(ServerRedDotType id, uint32_t num);
+    // A batch cooked (404) or a cabinet upgrade within reach (405); false for other kinds.
+    bool IsShowRedDot(ERedDotType type);
 };
 
 }  // namespace client

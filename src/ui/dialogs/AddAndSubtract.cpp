@@ -7,6 +7,7 @@
 #include "core/global/Global.h"
 #include "engine/base/Mathf.h"
 #include "engine/base/Time.h"
+#include "engine/scene/ComponentFactory.h"
 #include "engine/ui/Text.h"
 #include "ui/input/EventTriggerListener.h"
 
@@ -23,6 +24,27 @@ engine::Image* ImageOf(const engine::Ref<engine::GameObject>& go) {
 }  // namespace
 
 AddAndSubtract::AddAndSubtract() { HOTFIX_CTOR(AddAndSubtract, 0); }
+
+void AddAndSubtract::RegisterComponent() {
+    HOTFIX_STATIC_VOID(AddAndSubtract, RegisterComponent, 0);
+    engine::ComponentFactory::Register<AddAndSubtract>("AddAndSubtract")
+        .Field("addObj", &AddAndSubtract::addObj)
+        .Field("subtractObj", &AddAndSubtract::subtractObj)
+        .Field("maxObj", &AddAndSubtract::maxObj)
+        .Field("minObj", &AddAndSubtract::minObj)
+        .Field("textObj", &AddAndSubtract::textObj)
+        .Field("AddLockSprite", &AddAndSubtract::AddLockSprite)
+        .Field("AddUnLockSprite", &AddAndSubtract::AddUnLockSprite)
+        .Field("SubLockSprite", &AddAndSubtract::SubLockSprite)
+        .Field("SubUnLockSprite", &AddAndSubtract::SubUnLockSprite)
+        .Field("MaxLockSprite", &AddAndSubtract::MaxLockSprite)
+        .Field("MaxUnLockSprite", &AddAndSubtract::MaxUnLockSprite)
+        .Field("MinLockSprite", &AddAndSubtract::MinLockSprite)
+        .Field("MinUnLockSprite", &AddAndSubtract::MinUnLockSprite)
+        .Field("minSpeed", &AddAndSubtract::minSpeed)
+        .Field("maxSpeed", &AddAndSubtract::maxSpeed)
+        .Field("AddSpeed", &AddAndSubtract::AddSpeed);
+}
 
 void AddAndSubtract::Set(engine::GameObject* node, float nowValue, int32_t max, int32_t min, int32_t existMax,
                          BundleCallback callback, std::shared_ptr<Bundle> bundle) {

@@ -20,6 +20,8 @@ public:
     using BundleCallback = Delegate<void(std::shared_ptr<Bundle>)>;
 
     AddAndSubtract();
+    // Templates carry the counter by this name, with its buttons, text, pictures and speeds.
+    static void RegisterComponent();
 
     // Set on the template.
     engine::Ref<engine::GameObject> addObj, subtractObj, maxObj, minObj, textObj;

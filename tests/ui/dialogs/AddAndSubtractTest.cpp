@@ -2,9 +2,12 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/PointerDriver.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -196,6 +199,35 @@ TEST_F(AddAndSubtractTest, MinAndMaxButtonsWriteThePreviousValue) {
     finger.Tap(At(bare->addObj));
     EXPECT_EQ(adds, 1);
     EXPECT_EQ(bare->NowValue(), 2.0f);
+}
+
+// A counter as a view's template carries it: its buttons and text found by path, its speeds set.
+constexpr const char* kCounterTemplate = R"({"name": "Counter", "rect": {"sizeDelta": [400, 80]},
+ "components": [{"type": "AddAndSubtract", "fields": {"addObj": {"path": "Add"}, "subtractObj": {"path": "Sub"},
+                 "maxObj": {"path": "Max"}, "textObj": {"path": "Value"}, "minSpeed": 3, "maxSpeed": 12, "AddSpeed": 4}}],
+ "children": [{"name": "Sub", "rect": {"sizeDelta": [80, 80], "anchoredPosition": [-150, 0]}, "components": [{"type": "Image"}]},
+              {"name": "Add", "rect": {"sizeDelta": [80, 80], "anchoredPosition": [-50, 0]}, "components": [{"type": "Image"}]},
+              {"name": "Max", "rect": {"sizeDelta": [80, 80], "anchoredPosition": [50, 0]}, "components": [{"type": "Image"}]},
+              {"name": "Value", "rect": {"sizeDelta": [80, 80], "anchoredPosition": [0, 200]}, "components": [{"type": "Text"}]}]})";
+
+TEST_F(AddAndSubtractTest, ATemplateCarriesTheCounterWithItsButtons) {
+    GameObject* tmpl = engine::Template::LoadText(kCounterTemplate, "ui/counter.json");
+    ASSERT_NE(tmpl, nullptr) << (Console().empty() ? "" : Console().back().text);
+    GameObject* go = engine::Instantiate(tmpl, canvas->transform(), false);
+    auto* s = AddAndSubtract::GetAddAndSubtract(go);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->addObj && s->subtractObj && s->maxObj && s->textObj);
+    EXPECT_EQ(s->addObj->name(), "Add");
+    EXPECT_EQ(s->minObj, nullptr);
+    EXPECT_EQ(std::make_tuple(s->minSpeed, s->maxSpeed, s->AddSpeed), std::make_tuple(3, 12, 4));
+    AddAndSubtract::Set(go, 2.0f, 6, 1, 4, {}, std::make_shared<Bundle>());
+    EXPECT_EQ(Shown(s), "2");
+    finger.Tap(At(s->addObj));
+    finger.Tap(At(s->maxObj));
+    EXPECT_EQ(AddAndSubtract::GetValue(go), 4u);  // the cap below the maximum
+    EXPECT_EQ(Shown(s), "4");
+    finger.Tap(At(s->subtractObj));
+    EXPECT_EQ(AddAndSubtract::GetValue(go), 3u);
 }
 
 }  // namespace
