@@ -553,6 +553,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.ModelUtils",
         "client.ModuleOpenModel",
         "client.MonoBase",
+        "client.MonthCardData",
         "client.MonthCardModel",
         "client.MonthCardMsgProxy",
         "client.MotionAndVoice",
