@@ -250,6 +250,7 @@ static tvrprotocol::PBTBookInfoACK SampleTalesBook() {
 void GameServer::ServeGame(int fd) {
     ++mSessions;
     testsupport::Bytes pending;
+    uint32_t giftBagClaimed = 0;  // gifts of the sample gift bag claimed in this session
     while (!mStop) {
         if (!Readable(fd)) continue;
         uint8_t buf[8192];
@@ -332,7 +333,16 @@ void GameServer::ServeGame(int fd) {
                 day->id = 1;
                 day->times = 2;
                 checkIn.records.push_back(day);
-                sent = sent && SendRecord(fd, blog) && SendRecord(fd, tvrprotocol::PBWeiBoNameNOTIFY()) && SendRecord(fd, checkIn);
+                // The gift bag: group 1's first gift, its count-down begun half a minute ago.
+                tvrprotocol::PBGiftBagNOTIFY giftBags;
+                auto bag = std::make_shared<tvrprotocol::PBGiftBag>();
+                bag->groupId = 1;
+                bag->giftId = 1;
+                bag->startTime = static_cast<uint32_t>(std::time(nullptr)) - 30;
+                giftBags.giftBag.push_back(bag);
+                giftBagClaimed = 0;
+                sent = sent && SendRecord(fd, blog) && SendRecord(fd, tvrprotocol::PBWeiBoNameNOTIFY()) && SendRecord(fd, checkIn) &&
+                       SendRecord(fd, giftBags);
                 if (sent) Note("start-up records sent");
             } else if (proto == "PBMailInitREQ") {
                 // One mail of MAIL row 1 with 100 coins, a week to collect them.
@@ -525,6 +535,30 @@ void GameServer::ServeGame(int fd) {
                 record->num = req.value->num;
                 records.list.push_back(record);
                 sent = SendRecord(fd, ack) && SendRecord(fd, records);
+            } else if (proto == "PBGiftBagGetREQ") {
+                // Group 1 gives gift 1 (100 coins), then gift 2 (20 stamina), then is all collected;
+                // another group, or a claim past the last, is refused.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBGiftBagGetREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBGiftBagGetACK ack;
+                if (req.value->groupId != 1 || giftBagClaimed >= 2) {
+                    ack.res = 1;
+                } else {
+                    ack.curId = ++giftBagClaimed;
+                    auto item = std::make_shared<tvrprotocol::PBItemDis>();
+                    item->category = 6;
+                    item->id = giftBagClaimed == 1 ? 4 : 1;
+                    item->num = giftBagClaimed == 1 ? 100 : 20;
+                    ack.items.push_back(item);
+                    if (giftBagClaimed == 1) {
+                        ack.giftBag = std::make_shared<tvrprotocol::PBGiftBag>();
+                        ack.giftBag->groupId = 1;
+                        ack.giftBag->giftId = 2;
+                        ack.giftBag->startTime = static_cast<uint32_t>(std::time(nullptr));
+                    }
+                }
+                sent = SendRecord(fd, ack);
             } else if (proto == "PBCheckInGetBonusREQ") {
                 // Group 1 collects its third day; another group has nothing to collect.
                 if (!env.value->payload) continue;

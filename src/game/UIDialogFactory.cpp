@@ -54,6 +54,9 @@
 #include "features/shop/GiftCodeExchangeView.h"
 #include "features/shop/SignInView.h"
 #include "features/shop/TriggerGiftsView.h"
+#include "features/shop/GiftBagView.h"
+#include "features/shop/BuyStaminaView.h"
+#include "features/shop/BuySpiritView.h"
 #include "features/cafe/views/CommentBoxTipsView.h"
 #include "features/cafe/views/Cafe_HangUpView.h"
 #include "features/cafe/views/Cafe_HangUp_AmountView.h"
@@ -187,6 +190,9 @@ void UIDialogFactory::Install() {
     Fill<GiftCodeExchangeView>(GiftCodeExchangeView::VIEW_NAME);
     Fill<TriggerGiftsView>(TriggerGiftsView::VIEW_NAME);
     Fill<SignInView>(SignInView::VIEW_NAME);
+    Fill<GiftBagView>(GiftBagView::VIEW_NAME);
+    Fill<BuyStaminaView>(BuyStaminaView::VIEW_NAME);
+    Fill<BuySpiritView>(BuySpiritView::VIEW_NAME);
     Fill<CommentBoxTipsView>(CommentBoxTipsView::VIEW_NAME);
     // The food cabinet's views.
     Fill<Cafe_HangUpView>(Cafe_HangUpView::VIEW_NAME);

@@ -127,7 +127,7 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
                                           "PBFMRecordsNOTIFY", "PBFavorNOTIFY",      "PBMailUnreadNOTIFY",
                                           "PBItemBagNOTIFY",   "PBFoodInitNOTIFY",   "PBFoodShopNotify",
                                           "PBFoodStoreNotify", "PBInitEndNOTIFY",    "PBWeiBoNOTIFY",
-                                          "PBWeiBoNameNOTIFY", "PBCheckInNOTIFY"};
+                                          "PBWeiBoNameNOTIFY", "PBCheckInNOTIFY",    "PBGiftBagNOTIFY"};
     tvrprotocol::PBHandshakeREQ hello;
     hello.content = "uid-bob,tag,sid-1,0";
     ASSERT_TRUE(gameB.SendRecord(hello, 1));
@@ -158,6 +158,23 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     signIn.checkActivityId = 1;
     ASSERT_TRUE(gameA.SendRecord(signIn, 5));
     EXPECT_EQ(gameA.ReadRecordName(), "PBCheckInGetBonusACK");
+    // The gift bag's group 1 gives gift 1 and names gift 2, then gives gift 2 and names none;
+    // a third claim is refused.
+    tvrprotocol::PBGiftBagGetREQ claim;
+    claim.groupId = 1;
+    for (uint32_t gift = 1; gift <= 3; ++gift) {
+        SCOPED_TRACE(gift);
+        ASSERT_TRUE(gameA.SendRecord(claim, 5));
+        ASSERT_EQ(gameA.ReadRecordName(), "PBGiftBagGetACK");
+        auto got = tvrprotocol::Decode<tvrprotocol::PBGiftBagGetACK>(gameA.mLastPayload);
+        ASSERT_TRUE(got.Ok());
+        EXPECT_EQ(got.value->res, gift <= 2 ? 0u : 1u);
+        EXPECT_EQ(got.value->curId, gift <= 2 ? gift : 0u);
+        EXPECT_EQ(got.value->giftBag != nullptr, gift == 1);
+        if (got.value->giftBag) {
+            EXPECT_EQ(got.value->giftBag->giftId, 2u);
+        }
+    }
     // The sample thread played: a line seen, an answer, the end with the completed record first.
     tvrprotocol::PBFMViewREQ seen;
     seen.category = 55;

@@ -139,6 +139,28 @@ void WriteSampleTables(const std::string& folder) {
                      {9, d == 7 ? std::string("Big7") : "Day" + std::to_string(d)}, {10, d == 7 ? 1u : 0u}});
     tables.Text(1964, "Daily sign-in").Text(1965, "Sign in every day").Text(381, "Day {0}");
     tables.Text(383, "Day {0}").Text(384, "Day {0}");
+    // The time-limited gift bag over the lobby: GIFTGROUP 1 of two gifts, 100 coins after a
+    // minute, then 20 stamina after two more.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1963u}, {3, "uigiftbag_a"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11963u}, {9, 11963u}});
+    tables.Table("giftgroup.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 1u}});
+    tables.Table("gift.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 1u}, {4, 1u}, {5, 60u}, {6, 6u}, {7, 4u}, {8, 100u}});
+    tables.Table("gift.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 1u}, {4, 2u}, {5, 120u}, {6, 6u}, {7, 1u}, {8, 20u}});
+    // The quick buy of stamina and spirit from the resource bars' "+": 60 stamina for 50, 100,
+    // 150 or 200 cash, four a day; 30 spirit for 20 to 100 cash, five a day; a stamina drink
+    // (item 74/12) gives 30.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1964u}, {3, "uistamina_purchase"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11964u}, {9, 11964u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1965u}, {3, "uispirit_purchase"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11965u}, {9, 11965u}});
+    tables.Table("global.bytes").AddRow({{2, 20u}, {3, 60u}});
+    tables.Table("global.bytes").AddRow({{2, 21u}, {5, UInt32s{50, 100, 150, 200}}});
+    tables.Table("global.bytes").AddRow({{2, 22u}, {3, 30u}});
+    tables.Table("global.bytes").AddRow({{2, 23u}, {5, UInt32s{20, 40, 60, 80, 100}}});
+    tables.Table("global.bytes").AddRow({{2, 65u}, {3, 30u}});
+    tables.Table("global.bytes").AddRow({{2, 122u}, {3, 4u}});
+    tables.Text(296, "{0} cash for {1} stamina").Text(295, "No more stamina today").Text(293, "Buy {1} stamina for {0} cash?");
+    tables.Text(435, "{0} cash for {1} spirit").Text(434, "No more spirit today").Text(433, "Buy {1} spirit for {0} cash?");
     // The settings screen, a full-screen panel over the lobby.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 117u}, {3, "uisetting"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10117u}, {9, 10117u}});
@@ -418,7 +440,9 @@ void WriteSampleTables(const std::string& folder) {
     // Friends, chat and mail: the friend limit of the first levels (PLAYERLV id 2, friends_max 5),
     // the chat's error codes (banned 268, the other's list full 323), its new-message sound and the
     // views that keep it quiet (none), one mail (MAIL id 2, title 3, text 4) and their texts.
-    for (uint32_t level = 1; level <= 3; ++level) tables.Table("playerlv.bytes").AddRow({{2, level}, {5, 15u + 5u * level}});
+    // Their stamina cap is 100.
+    for (uint32_t level = 1; level <= 3; ++level)
+        tables.Table("playerlv.bytes").AddRow({{2, level}, {5, 15u + 5u * level}, {6, 100u}});
     tables.Table("error_code.bytes").AddRow({{2, 3u}, {3, 268u}, {4, 2u}, {5, 1203u}});
     tables.Table("error_code.bytes").AddRow({{2, 4u}, {3, 323u}, {5, 1204u}});
     tables.Table("sound.bytes").AddRow({{2, 22u}, {3, 20002u}});

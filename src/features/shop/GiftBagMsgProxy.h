@@ -1,6 +1,8 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 2 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The time-limited gift groups: the server's push of the groups and the claim's reply go to
+// GiftBagModel; the claim of a group's current gift goes out from here.
+#include <cstdint>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,10 +11,11 @@ class GiftBagMsgProxy : public IMsgProxy {
 public:
     GiftBagMsgProxy();
     void Register() override;
+    void SendPBGiftBagGetREQ(uint32_t groupid);
 
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    // A record of another type is ignored; both return 0.
+    float OnPBGiftBagNOTIFY(const std::shared_ptr<tvrprotocol::Message>& msg, bool delayed, const std::any& param);
+    float OnPBGiftBagGetACK(const std::shared_ptr<tvrprotocol::Message>& msg, bool delayed, const std::any& param);
 };
 
 }  // namespace client

@@ -1,6 +1,5 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 1 record type the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The month cards' notice: each PBMonthCardNotify goes to MonthCardModel.
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -10,9 +9,8 @@ public:
     MonthCardMsgProxy();
     void Register() override;
 
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    // Another record or none is ignored; always 0.
+    float OnReceiveACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client

@@ -20,7 +20,7 @@ namespace client {
 // a reply the tutorial may wait for has arrived.
 // FinishPhone: a phone conversation has ended. IMessagePlayerOperation: a text thread waits for the player's answer.
 enum class TutorialMessageType : int32_t { EnterPrefab = 0, FinishDialogue = 1, FinishPhone = 2, ACKBack = 4, IMessagePlayerOperation = 9 };
-enum class TutorialAckBackType : int32_t { UpLevelACK = 4, CafeUnLockItem = 8, CoffeeMenuACK = 11 };
+enum class TutorialAckBackType : int32_t { UpLevelACK = 4, CafeUnLockItem = 8, GiftCheckInACK = 9, CoffeeMenuACK = 11 };
 
 class TutorialModel : public IModel {
 public:

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/ModelManager.h"
+#include "core/TimeUtil.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +17,7 @@
 #include "features/player/VIPModel.h"
 #include "features/shop/MonthCardModel.h"
 #include "protocol/messages/RoleMessages.h"
+#include "protocol/messages/ShopMessages.h"
 
 namespace {
 
@@ -45,13 +47,23 @@ protected:
                 .UInt32(4, static_cast<uint32_t>(r.type))
                 .UInt32(5, r.param)
                 .UInt32(6, static_cast<uint32_t>(r.addition));
+        // The yuanbao shop's good 2 sells month card 1, whose privileges are `cardIds`.
+        tables.Table("shop_yuanbao.bytes").AddRow({{2, 2u}, {9, UInt32s{1}}, {11, 30u}});
+        tables.Table("mcard.bytes").AddRow({{2, 1u}, {6, 30u}, {14, cardIds}});
         Load(tables);
-        ModelManager::GetRequired<MonthCardModel>()->StandInSetActivatedPrivilegeIds(cardIds);
+        if (!cardIds.empty()) RunMonthCard(true);
         auto data = std::make_shared<tvrprotocol::PBVipDataNOTIFY>();
         data->level = level;
         ModelManager::GetRequired<VIPModel>()->OnPBVipDataNOTIFY(data);
     }
     static std::shared_ptr<PrivilegeModel> Model() { return ModelManager::GetRequired<PrivilegeModel>(); }
+    // Month card 1 runs for another day, or has ended.
+    static void RunMonthCard(bool running) {
+        std::vector<std::shared_ptr<tvrprotocol::PBMonthCard>> cards{std::make_shared<tvrprotocol::PBMonthCard>()};
+        cards[0]->id = 1;
+        cards[0]->end_time = running ? static_cast<uint32_t>(TimeUtil::GetUtcNowTimestamp() + 86400) : 0;
+        ModelManager::GetRequired<MonthCardModel>()->OnMonthCardsNotify(&cards);
+    }
 };
 
 TEST_F(PrivilegeModelTest, TheRowsOfAKindAddUpAsTheirKindSays) {
@@ -147,8 +159,7 @@ TEST_F(PrivilegeModelTest, TheLabelShowsItsKindAndFollowsOnlyAChangeOfKind) {
     EXPECT_EQ(text->text(), "Bonus +5%") << "the label refreshes when it wakes";
     EXPECT_TRUE(root->activeSelf());
 
-    ModelManager::GetRequired<MonthCardModel>()->StandInSetActivatedPrivilegeIds({});
-    Model()->OnMonthCardsChanged();
+    RunMonthCard(false);  // the privilege model rebuilds
     label->SetPrivilegeType(PrivilegeType::BattleCoin);
     EXPECT_EQ(text->text(), "Bonus +5%") << "the same kind again does not refresh";
     EXPECT_TRUE(root->activeSelf());

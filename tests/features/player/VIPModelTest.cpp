@@ -8,6 +8,7 @@
 #include "features/player/PlayerFixture.h"
 #include "features/player/PrivilegeModel.h"
 #include "features/player/VIPModel.h"
+#include "features/shop/MonthCardData.h"
 #include "features/shop/MonthCardModel.h"
 #include "features/shop/ShopModel.h"
 #include "protocol/messages/RoleMessages.h"
@@ -33,6 +34,9 @@ protected:
         for (const PrivilegeRow& p : privileges)
             privilege.AddRow().UInt32(2, p.id).UInt32(3, p.text).UInt32(4, p.type).UInt32(5, p.param).UInt32(6, p.paramType);
         for (uint32_t text : {1101u, 1102u, 1103u, 1104u}) tables.Text(text, "T" + std::to_string(text));
+        // Month card 1, sold by the yuanbao shop's good 2, grants privilege 31 while it runs.
+        tables.Table("shop_yuanbao.bytes").AddRow({{2, 2u}, {9, UInt32s{1}}, {11, 30u}});
+        tables.Table("mcard.bytes").AddRow({{2, 1u}, {6, 30u}, {14, UInt32s{31}}});
         Load(tables);
     }
     // The rows most tests share: three levels.
@@ -123,7 +127,8 @@ TEST_F(VIPModelTest, TheFirstPushIsSilentButEveryPushRebuildsThePrivileges) {
     EXPECT_TRUE(privileges->HasPrivilege(22u));
     EXPECT_FALSE(privileges->HasPrivilege(31u));
 
-    ModelManager::GetRequired<MonthCardModel>()->StandInSetActivatedPrivilegeIds({31});
+    // The card runs without its notice, so only the VIP push can rebuild the privileges.
+    ModelManager::GetRequired<MonthCardModel>()->GetCard(1)->DaysLeft = 3;
     vip->OnPBVipDataNOTIFY(Push(2, 300));
     EXPECT_TRUE(Calls({"VIP", "ShopModel"}).empty()) << "nothing changed";
     EXPECT_TRUE(privileges->HasPrivilege(31u)) << "the month card's privilege came with the rebuild";
@@ -189,10 +194,13 @@ TEST_F(VIPModelTest, TheConsolesTestPushTellsOnlyOfMoney) {
     auto before = vip->CurrentVipData();
     Journal(*vip, "VIP");
     StandIn::ClearCalls();
+    // A rebuild would take in the running card's privilege 31.
+    ModelManager::GetRequired<MonthCardModel>()->GetCard(1)->DaysLeft = 3;
 
     vip->TestVIPDataNotify(5, 100);
-    EXPECT_EQ(Calls({"VIP", "ShopModel", "MonthCardModel"}), (std::vector<std::string>{"VIP 1"}))
-        << "no level event, no shop rebuild, no privilege rebuild, though neither money nor level is as before";
+    EXPECT_EQ(Calls({"VIP", "ShopModel"}), (std::vector<std::string>{"VIP 1"}))
+        << "no level event, no shop rebuild, though neither money nor level is as before";
+    EXPECT_FALSE(ModelManager::GetRequired<PrivilegeModel>()->HasPrivilege(31u)) << "no privilege rebuild";
     EXPECT_EQ(vip->GetVIPlevel(), 5u);
     EXPECT_TRUE(vip->CurrentVipData()->rewarded_levels.empty());
     EXPECT_EQ(vip->CurrentVipData()->money, 100u);
