@@ -17,7 +17,7 @@ void Usage() {
                  "              [--script-budget-ms N] [--patch-budget-ms N] [--script-total-ms N] [--patch-total-ms N]\n"
                  "              [--log-line-bytes N] [--log-file-bytes N]\n"
                  "              [--user NAME] [--password TEXT] [--channel NAME] [--story ID]\n"
-                 "              [--open VIEW]...\n");
+                 "              [--open VIEW[:N]]...\n");
 }
 
 bool ToInt(const char* text, int& out) {

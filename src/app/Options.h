@@ -39,7 +39,8 @@ struct Options {
     // (the lobby or the tutorial); empty: none.
     std::string story;
     // Views opened by name once the player is in, as the developer console's command to open a
-    // view would (repeatable: each is shown in turn, the last on top).
+    // view would (repeatable: each is shown in turn, the last on top). "VIEW:N" opens it with the
+    // unsigned number N as its parameter.
     std::vector<std::string> open;
 };
 

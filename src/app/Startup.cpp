@@ -1,6 +1,8 @@
 #include "app/Startup.h"
 
 #include <any>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <typeinfo>
@@ -133,9 +135,21 @@ void ReportState() {
         gStory.clear();
     }
     if (!gOpen.empty() && playerIn) {
-        for (const std::string& name : gOpen) {
-            client::UIManager::GetInstance()->Show(name, std::any());
-            std::printf("client: view %s opened\n", name.c_str());
+        for (const std::string& entry : gOpen) {
+            // "VIEW:N" opens the view with the unsigned number N (a battle id for "ui_battle").
+            std::string name = entry;
+            std::any param;
+            if (const size_t colon = entry.rfind(':'); colon != std::string::npos && colon + 1 < entry.size()) {
+                uint32_t number = 0;
+                const char* first = entry.data() + colon + 1;
+                const char* last = entry.data() + entry.size();
+                if (auto [end, ec] = std::from_chars(first, last, number); ec == std::errc() && end == last) {
+                    name = entry.substr(0, colon);
+                    param = number;
+                }
+            }
+            client::UIManager::GetInstance()->Show(name, param);
+            std::printf("client: view %s opened\n", entry.c_str());
         }
         gOpen.clear();
     }

@@ -80,6 +80,9 @@
 #include "features/social/MailContentView.h"
 #include "features/social/MailView.h"
 #include "features/social/UICommon_IndividualInfoView.h"
+#include "features/battle/BattleServingAuncelStar.h"
+#include "features/battle/UIBattleEvaluation.h"
+#include "features/battle/UIBattleServing.h"
 #include "features/battle/UICoffeeShopBattle.h"
 #include "features/stage/StageResultViewRoot.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
@@ -132,6 +135,9 @@ void UIDialogFactory::Install() {
     Fill<ItemTipView>(ItemTipView::VIEW_NAME);
     Fill<UIQuickBattleUseItemMsgBox>(UIPaths::UIQuickBattleUseItemMsgBox);
     Fill<UICoffeeShopBattle>(UIPaths::UI_BATTLE);
+    Fill<UIBattleServing>(UIPaths::UI_BATTLE_SERVING);
+    Fill<BattleServingAuncelStar>(UIPaths::UIStage_Auncel);
+    Fill<UIBattleEvaluation>(UIPaths::UI_BATTLE_EVALUATION);
     Fill<UILuckydraw_ShowView>(UIPaths::UILuckydraw_Show);
     Fill<ShareView>(UIPaths::UI_Share);
     Fill<CaffeeBuildFoodFilterUI>(CaffeeBuildFoodFilterUI::VIEW_NAME);

@@ -53,6 +53,12 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 44u}, {3, "uiquickbattleuseitemmsgbox"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10044u}});
     // The serving battle's root view; it preloads the battle root (asset 95).
     tables.Table("uiconfig.bytes").AddRow({{2, 1681u}, {3, "ui_battle"}, {5, 100u}, {6, 2u}, {7, 1u}, {8, 11681u}});
+    // The serving screen, the star balance over it and the verdict.
+    tables.Table("uiconfig.bytes").AddRow({{2, 1682u}, {3, "uistage_serving"}, {5, 100u}, {6, 2u}, {7, 1u}, {8, 11682u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 1683u}, {3, "UIStage_Auncel"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11683u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 1684u}, {3, "uistage_evaluation"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11684u}});
+    // The margin the serving score bar keeps between its first two stars and its end.
+    tables.Table("global.bytes").AddRow({{2, 127u}, {3, 20u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 45u}, {3, "uiluckydraw_show"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10045u}});
     // The share view keeps the orientation the client has (3: the dialog's choice).
@@ -228,6 +234,8 @@ void WriteSampleTables(const std::string& folder) {
                                              {16, 6002u}, {17, 6003u}, {18, 6004u}});
     tables.Table("people.bytes").AddRow({{2, 60u}, {3, 6001u}, {11, 6002u}, {12, 6003u}, {13, 6004u}});
     tables.Text(6001, "Guest").Text(6002, "Not quite.").Text(6003, "Nice.").Text(6004, "Wonderful!");
+    // The serving screen's leave question and the verdict's score label.
+    tables.Text(232, "Leave this contest? What you served is lost.").Text(96, "Score: ");
 
     tables.Text(47, "Go").Text(49, "OK").Text(50, "Cancel").Text(179, "Claim").Text(138, "d").Text(139, "h").Text(140, "m").Text(141, "s");
     tables.Text(386, "Chef").Text(19211, "Guest");

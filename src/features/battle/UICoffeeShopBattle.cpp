@@ -8,6 +8,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Asset.h"
 #include "features/battle/CoffeeShopBattleData.h"
+#include "features/battle/CoffeeShopBattleDebugWindow.h"
 #include "features/battle/CoffeeShopBattleModule.h"
 #include "ui/framework/UILogicView.h"
 
@@ -33,6 +34,7 @@ void UICoffeeShopBattle::Init(std::any param) {
         });
     }
     isDestoryed = false;
+    if (CoffeeShopBattleDebugWindow* window = CoffeeShopBattleDebugWindow::Initialize(this)) window->InitUIBattle(this);
     const auto* battleId = std::any_cast<uint32_t>(&param);
     if (!battleId) {
         Log::LogError("UICoffeeShopBattle.Init: the parameter is not a battle id");
@@ -54,6 +56,10 @@ void UICoffeeShopBattle::Close() {
     HOTFIX_VOID(UICoffeeShopBattle, Close, 0);
     UIDialog::Close();
     isDestoryed = true;
+    if (auto* window = gameObject() ? gameObject()->GetComponent<CoffeeShopBattleDebugWindow>() : nullptr) {
+        window->CloseConsole();
+        window->InitUIBattle(nullptr);
+    }
     engine::Resources::UnloadUnusedAssets();
 }
 

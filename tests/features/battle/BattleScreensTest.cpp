@@ -1,0 +1,477 @@
+// The serving battle's screens from their packaged templates: the serving screen, its score bar,
+// the star balance and the evaluation screen, in a battle run against the loopback server.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "config/TextManager.h"
+#include "config/tables/rows/StageTables.h"
+#include "engine/base/GUI.h"
+#include "engine/base/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "features/battle/BattleFixture.h"
+#include "features/battle/BattleServingAuncelStar.h"
+#include "features/battle/BattleServingSliderStar.h"
+#include "features/battle/CoffeeShopBattleConfig.h"
+#include "features/battle/CoffeeShopBattleDebugWindow.h"
+#include "features/battle/UIBattleEvaluation.h"
+#include "features/battle/UIBattleServing.h"
+#include "features/battle/UICoffeeShopBattle.h"
+#include "ui/widgets/MsgBoxView.h"
+
+namespace battletest {
+
+using client::UIPaths;
+using ScreenUpdateType = client::CoffeeShopBattleData::CoffeeShopBattleDataUpdateType;
+
+namespace {
+
+std::string BattleScreenTemplate(const std::string& name) {
+    const char* source = std::getenv("QVN_SOURCE_DIR");
+    if (!source) return {};
+    std::ifstream in(std::filesystem::path(source) / "data" / "Assets" / "ui" / (name + ".json"));
+    std::stringstream json;
+    json << in.rdbuf();
+    return json.str();
+}
+
+}  // namespace
+
+class BattleScreensTest : public BattleTest {
+protected:
+    std::vector<std::string> ProbedBattleViews() override { return {UIPaths::UI_STORY}; }
+    void AddBattleDialogs() override {
+        ASSERT_NE(std::getenv("QVN_SOURCE_DIR"), nullptr);
+        Factory<client::UIBattleServing>(UIPaths::UI_BATTLE_SERVING);
+        Factory<client::BattleServingAuncelStar>(UIPaths::UIStage_Auncel);
+        Factory<client::UIBattleEvaluation>(UIPaths::UI_BATTLE_EVALUATION);
+        Factory<client::MsgBoxView>(client::MsgBoxView::VIEW_NAME);
+        struct Screen {
+            uint32_t row;
+            const char* name;
+            uint32_t type;
+        };
+        for (const Screen& s : {Screen{9630, UIPaths::UI_BATTLE_SERVING, 2}, Screen{9631, UIPaths::UIStage_Auncel, 4},
+                                Screen{9632, UIPaths::UI_BATTLE_EVALUATION, 4}}) {
+            testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
+                                    {.id = s.row, .name = s.name, .sortBase = 300, .type = s.type, .orientation = 1, .asset = 600 + s.row});
+            mViews->Template(static_cast<int>(600 + s.row), s.name, BattleScreenTemplate(s.name));
+        }
+        mViews->Template(client::UIBattleServing::kServingItemAsset, "battle_serving_item", BattleScreenTemplate("battle_serving_item"));
+        AddDialog(9633, client::MsgBoxView::VIEW_NAME);
+        // Battle 10: [BATTLE 15, BATTLE 13]; battle 11: [BATTLE 13]. Unit 15 is a card event with
+        // comments; unit 16 has an event type of neither kind.
+        mTables->Table("battle.bytes").AddRow().UInt32(1, 1).UInt32(2, 10).UInt32(8, 10).UInt32(18, 100).UInt32(19, 200).UInt32(20, 300);
+        mTables->Table("battle.bytes").AddRow().UInt32(1, 1).UInt32(2, 11).UInt32(8, 11).UInt32(18, 100).UInt32(19, 200).UInt32(20, 300);
+        mTables->Table("event.bytes").AddRow().UInt32(1, 1).UInt32(2, 10).UInt32List(3, {111, 111}).UInt32List(4, {15, 13}).UInt32(5, 50);
+        mTables->Table("event.bytes").AddRow().UInt32(1, 1).UInt32(2, 11).UInt32List(3, {111}).UInt32List(4, {13}).UInt32(5, 50);
+        mTables->Table("battleunit.bytes").AddRow().UInt32(1, 1).UInt32(2, 15).UInt32(3, 2).UInt32(6, 50).UInt32List(9, {1, 3})
+            .UInt32List(12, {50, 100, 150}).UInt32(16, 7101).UInt32(17, 7102).UInt32(18, 7103);
+        mTables->Table("battleunit.bytes").AddRow().UInt32(1, 1).UInt32(2, 16).UInt32(3, 5).UInt32(6, 50);
+        mTables->Text(229, "Eloquence").Text(232, "Leave?").Text(96, "Score: ").Text(5101, "Meh.").Text(5103, "Superb!");
+    }
+    client::UIBattleServing* Serving() { return Open<client::UIBattleServing>(UIPaths::UI_BATTLE_SERVING); }
+    // The open serving screen's unit, without stepping; 0 when none.
+    uint32_t ServingUnitNow() {
+        if (!IsOpen(UIPaths::UI_BATTLE_SERVING) || !View(UIPaths::UI_BATTLE_SERVING)) return 0;
+        auto* screen = dynamic_cast<client::UIBattleServing*>(View(UIPaths::UI_BATTLE_SERVING)->uiDialog());
+        return screen && screen->GetBattleUnit() ? screen->GetBattleUnit()->id : 0;
+    }
+    static std::shared_ptr<client::UpdateStarScoreData> Change(uint32_t from, uint32_t to) {
+        return std::make_shared<client::UpdateStarScoreData>(from, to, 1, 2);
+    }
+    void Verdict(uint32_t star, uint32_t score) {
+        auto ack = std::make_shared<pb::PBBattleServingACK>();
+        ack->star = star;
+        ack->score = score;
+        Data()->SetPBBattleServingACK(ack);
+    }
+    // Opens the evaluation screen as the evaluation state does, counting its close calls.
+    client::UIBattleEvaluation* OpenEvaluation(int& closes) {
+        auto param = std::make_shared<client::BattleViewInitParam>();
+        param->closeCallBack = [&closes] { ++closes; };
+        ui()->Show(UIPaths::UI_BATTLE_EVALUATION, std::any(param));
+        return Open<client::UIBattleEvaluation>(UIPaths::UI_BATTLE_EVALUATION);
+    }
+    engine::Slider* SliderOf(client::UIDialog* dialog, const std::string& name) {
+        engine::GameObject* go = dialog->GetItem(name);
+        return go ? go->GetComponent<engine::Slider>() : nullptr;
+    }
+};
+
+TEST_F(BattleScreensTest, TheCustomerReactsByTheUnitsMiddleAndTopThresholds) {
+    ASSERT_NO_FATAL_FAILURE(EnterStage(10));
+    auto* screen = Serving();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->GetBattleUnit(), nullptr);
+    EXPECT_EQ(screen->GetBattleUnit()->id, 15u);
+    struct Case {
+        uint32_t score, comment, look;
+        const char* motion;
+    };
+    // 50 is the first threshold: it plays no part in the reaction.
+    for (const Case& c : {Case{0, 7101, 51, "bad_m"}, Case{50, 7101, 51, "bad_m"}, Case{99, 7101, 51, "bad_m"},
+                          Case{100, 7102, 52, "good_m"}, Case{149, 7102, 52, "good_m"}, Case{150, 7103, 53, "great_m"},
+                          Case{400, 7103, 53, "great_m"}}) {
+        EXPECT_EQ(screen->GetScoreComment(c.score), c.comment) << c.score;
+        EXPECT_EQ(screen->GetScoreExpressionImg(c.score), c.look) << c.score;
+        EXPECT_EQ(screen->GetScoreMotionAndExpressionModel(c.score).first, c.motion) << c.score;
+    }
+    // Plate, requirements and the card list are shown once the customer has spoken; the food
+    // list is not this event's.
+    EXPECT_TRUE(screen->IsItemShow("PlateNode"));
+    EXPECT_TRUE(screen->IsItemShow("CardListBg"));
+    EXPECT_FALSE(screen->IsItemShow("CardListBgFood"));
+    EXPECT_FALSE(screen->IsItemShow("ScoreCardNode"));
+    EXPECT_EQ(TextOf(screen, "ScoreCard"), "0");
+}
+
+TEST_F(BattleScreensTest, TheFoodSliderFollowsTheDishAgainstTheFullMark) {
+    ASSERT_NO_FATAL_FAILURE(EnterStage(11));  // unit 13: a food event, full mark 150
+    auto* screen = Serving();
+    ASSERT_NE(screen, nullptr);
+    engine::Slider* slider = SliderOf(screen, "FoodSlider");
+    ASSERT_NE(slider, nullptr);
+    screen->UpdateScore(120, 0, client::CoffeeShopBattleConfig::EventType::FOOD);
+    Wait(1.0f);
+    EXPECT_NEAR(slider->value(), 0.8f, 1e-4);
+    EXPECT_FALSE(screen->IsItemShow("FX_UI_xinman_01"));
+    EXPECT_EQ(TextOf(screen, "ScoreFood"), "120");
+    EXPECT_EQ(TextOf(screen, "ScoreFoodAdd"), "");
+    EXPECT_TRUE(screen->IsItemShow("ScoreFoodNode"));
+    EXPECT_FALSE(screen->IsItemShow("ScoreCardNode"));
+    // A second dish counts on from the first one's score.
+    screen->UpdateScore(300, 0, client::CoffeeShopBattleConfig::EventType::FOOD);
+    engine::Engine::Step(0.05f);
+    const std::string first = TextOf(screen, "ScoreFood");
+    EXPECT_GE(std::stoul(first), 120u) << first;
+    EXPECT_LT(std::stoul(first), 300u) << first;
+    Wait(1.0f);
+    EXPECT_EQ(slider->value(), 1.0f);
+    EXPECT_TRUE(screen->IsItemShow("FX_UI_xinman_01"));
+    EXPECT_EQ(TextOf(screen, "ScoreFood"), "300");
+}
+
+TEST_F(BattleScreensTest, ACardBonusReadsAsItsLabelAndTheCardCounterShows) {
+    ASSERT_NO_FATAL_FAILURE(EnterStage(10));
+    auto* screen = Serving();
+    ASSERT_NE(screen, nullptr);
+    screen->UpdateScore(42, 15, client::CoffeeShopBattleConfig::EventType::CARD);
+    Wait(1.0f);
+    EXPECT_EQ(TextOf(screen, "ScoreCardAdd"), "Eloquence+15");
+    EXPECT_EQ(TextOf(screen, "ScoreCard"), "42");
+    EXPECT_TRUE(screen->IsItemShow("ScoreCardNode"));
+    EXPECT_FALSE(screen->IsItemShow("ScoreFoodNode"));
+    screen->UpdateScore(30, 0, client::CoffeeShopBattleConfig::EventType::CARD);
+    EXPECT_EQ(TextOf(screen, "ScoreCardAdd"), "");
+}
+
+TEST_F(BattleScreensTest, AUnitWithoutRowOrOfNeitherKindPassesTheEventOver) {
+    struct Case {
+        uint32_t unit;
+        const char* log;
+    };
+    for (const Case& c : {Case{999, "---------battleUnit == null---------------battleUnitId-- 999"}, Case{16, "-----Unknow event typd-------"}}) {
+        BattleLogLines logs;
+        int closes = 0;
+        auto param = std::make_shared<client::BattleViewInitParam>();
+        param->initParam = c.unit;
+        param->closeCallBack = [&closes] { ++closes; };
+        ui()->Show(UIPaths::UI_BATTLE_SERVING, std::any(param));
+        ASSERT_NE(Serving(), nullptr) << c.unit;
+        EXPECT_EQ(closes, 1) << c.unit;
+        EXPECT_TRUE(logs.Has(c.log)) << c.unit;
+        ui()->Close(UIPaths::UI_BATTLE_SERVING);
+        StepUntil([&] { return !IsOpen(UIPaths::UI_BATTLE_SERVING); });
+    }
+}
+
+TEST_F(BattleScreensTest, LeavingAsksFirstAndYesEndsTheBattleAsALeave) {
+    ASSERT_NO_FATAL_FAILURE(EnterStage(10));
+    auto* screen = Serving();
+    ASSERT_NE(screen, nullptr);
+    for (const char* answer : {"ButtonNo", "ButtonYes"}) {
+        ASSERT_NO_FATAL_FAILURE(Click(screen, "BackButton"));
+        auto* box = Open<client::MsgBoxView>(client::MsgBoxView::VIEW_NAME);
+        ASSERT_NE(box, nullptr) << answer;
+        ASSERT_NO_FATAL_FAILURE(Click(box, answer));
+        StepUntil([] { return false; }, 3);
+        if (std::string(answer) == "ButtonNo") {
+            EXPECT_EQ(StateId(), client::CoffeeShopBattleStatesId::SetBattleServing);
+            EXPECT_TRUE(IsOpen(UIPaths::UI_BATTLE_SERVING));
+            EXPECT_TRUE(ResultCalls().empty());
+        }
+    }
+    EXPECT_EQ(ResultCalls(), (std::vector<std::string>{"StageResultViewRoot.Show(0, none, true)"}));
+    EXPECT_EQ(StateId(), -1);
+    EXPECT_FALSE(IsOpen(UIPaths::UI_BATTLE_SERVING));
+    EXPECT_FALSE(IsOpen(UIPaths::UIStage_Auncel));
+}
+
+TEST_F(BattleScreensTest, StarProgressByTheThreeStarScores) {
+    using client::BattleServingSliderStar;
+    struct Case {
+        uint32_t score, a, b, c;
+        float stars;
+    };
+    for (const Case& c : {Case{50, 100, 200, 300, 0.5f}, Case{100, 100, 200, 300, 1.0f}, Case{250, 100, 200, 300, 2.5f},
+                          Case{300, 100, 200, 300, 3.0f}, Case{900, 100, 200, 300, 3.0f},
+                          // Equal first and second scores: reaching them is two stars at once.
+                          Case{100, 100, 100, 300, 2.0f},
+                          // No star scores: no division, full stars.
+                          Case{0, 0, 0, 0, 3.0f}, Case{7, 0, 0, 0, 3.0f}})
+        EXPECT_FLOAT_EQ(BattleServingSliderStar::ScoreToStar(c.score, c.a, c.b, c.c), c.stars) << c.score << " " << c.a << " " << c.b;
+}
+
+TEST_F(BattleScreensTest, TheScoreBarAnimatesTheStarsThatBecameFullInTurn) {
+    ASSERT_NO_FATAL_FAILURE(EnterStage(10));
+    auto* screen = Serving();
+    ASSERT_NE(screen, nullptr);
+    client::BattleServingSliderStar* bar = screen->GetSliderStar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(TextOf(screen, "CurrentBattle"), "1/2");
+    // Bar 600 wide, stars 40 wide, no margin: at 1/3, 2/3 and the end.
+    EXPECT_EQ(bar->PosXList(), (std::vector<float>{200, 400, 600}));
+    auto stars = bar->StarSliders();
+    ASSERT_EQ(stars.size(), 3u);
+    bar->SetStar(150, 320);
+    // Each star takes three steps of 0.01 s: star 2 is full before star 3 starts.
+    for (int i = 0; i < 6; ++i) engine::Engine::Step(0.005f);
+    EXPECT_EQ(stars[1]->value(), 1.0f);
+    EXPECT_EQ(stars[2]->value(), 0.0f);
+    EXPECT_LT(bar->FillAmount(), 1.0f);
+    Wait(1.2f);
+    EXPECT_EQ(stars[1]->value(), 1.0f);
+    EXPECT_EQ(stars[2]->value(), 1.0f);
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 1.0f);
+    // Within one band: the earlier stars at once, only the bar moves.
+    bar->SetStar(110, 150);
+    EXPECT_EQ(stars[0]->value(), 1.0f);
+    Wait(1.2f);
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 0.5f);  // 1.5 stars: 200 + 100 of 600
+    // Already at three stars: everything full at once.
+    bar->SetStar(300, 320);
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 1.0f);
+    // A recorded choice moves the bar through the data's change.
+    Data()->AddPlayerSelect(2, 9001, {});
+    EXPECT_TRUE(Wait([&] { return std::fabs(bar->FillAmount() - 47.0f / 300.0f) < 1e-4f; }, 2)) << bar->FillAmount();
+}
+
+class BattleScreensMarginTest : public BattleScreensTest {
+protected:
+    void AddBattleDialogs() override {
+        BattleScreensTest::AddBattleDialogs();
+        mTables->Table("global.bytes").AddRow().UInt32(1, 1).UInt32(2, client::BattleServingSliderStar::kStarMarginGlobalId).UInt32(3, 300);
+    }
+};
+
+TEST_F(BattleScreensMarginTest, AMarginKeepsTheFirstTwoStarsBeforeTheEnd) {
+    ASSERT_NO_FATAL_FAILURE(EnterStage(10));
+    auto* screen = Serving();
+    ASSERT_NE(screen, nullptr);
+    client::BattleServingSliderStar* bar = screen->GetSliderStar();
+    // Star 1: min(200, 600 - 80 - 300); star 2: min(400, 600 - 40 - 300).
+    EXPECT_EQ(bar->PosXList(), (std::vector<float>{200, 260, 600}));
+    // The bar reaches a star exactly at its threshold.
+    EXPECT_FLOAT_EQ(bar->TransToSliderProgress(2.0f), 260.0f / 600.0f);
+    EXPECT_FLOAT_EQ(bar->TransToSliderProgress(2.5f), (260.0f + 170.0f) / 600.0f);
+}
+
+TEST_F(BattleScreensTest, TheBalancePlaysTheStarEarnedThenCallsBack) {
+    ASSERT_NO_FATAL_FAILURE(EnterStage(10));
+    auto* balance = Open<client::BattleServingAuncelStar>(UIPaths::UIStage_Auncel);
+    ASSERT_NE(balance, nullptr);
+    int closes = 0;
+    auto param = std::make_shared<client::BattleViewInitParam>();
+    param->closeCallBack = [&closes] { ++closes; };
+    // Before any score change nothing plays and nothing is called.
+    balance->Play(param);
+    Wait(1.0f);
+    EXPECT_EQ(closes, 0);
+    struct Case {
+        uint32_t from, to;
+        std::vector<bool> shown;
+        bool atOnce;
+    };
+    for (const Case& c : {Case{50, 60, {false, false, false}, true}, Case{50, 150, {true, false, false}, false},
+                          Case{150, 250, {true, true, false}, false}, Case{250, 300, {true, true, true}, false},
+                          Case{300, 320, {true, true, true}, false}}) {
+        closes = 0;
+        balance->OnCoffeeShopBattleDataChangedCallBack(ScreenUpdateType::UpdateScore, std::any(Change(c.from, c.to)));
+        balance->Play(param);
+        EXPECT_EQ(closes, c.atOnce ? 1 : 0) << c.to;
+        Wait([&] { return closes > 0; }, 2);
+        EXPECT_EQ(closes, 1) << c.to;
+        EXPECT_EQ(std::vector<bool>({balance->IsItemShow("star_01"), balance->IsItemShow("star_02"), balance->IsItemShow("star_03")}),
+                  c.shown)
+            << c.to;
+    }
+    // Another kind of change is not a score change.
+    closes = 0;
+    balance->OnCoffeeShopBattleDataChangedCallBack(ScreenUpdateType::UpdateBattleServingACK, std::any());
+    balance->Play(param);
+    Wait(1.0f);
+    EXPECT_EQ(closes, 0);
+}
+
+TEST_F(BattleScreensTest, TheEvaluationLightsTheServersStarsAndCountsItsScore) {
+    struct Case {
+        uint32_t star, score;
+        float fill;
+        const char* comment;
+    };
+    for (const Case& c : {Case{0, 40, 40.0f / 300.0f, "Meh."}, Case{3, 320, 1.0f, "Superb!"}}) {
+        Module()->Enter(std::any(uint32_t{2}));
+        Verdict(c.star, c.score);
+        int closes = 0;
+        auto* view = OpenEvaluation(closes);
+        ASSERT_NE(view, nullptr);
+        std::vector<std::string> counted;
+        Wait([&] {
+            counted.push_back(TextOf(view, "ScoreText"));
+            return view->IsFinish();
+        }, 30);
+        ASSERT_TRUE(view->IsFinish()) << c.star;
+        Wait(1.0f);
+        counted.push_back(TextOf(view, "ScoreText"));
+        // Every step reads the label and a number, from 0 up to the score.
+        uint32_t last = 0;
+        for (const std::string& t : counted) {
+            if (t.empty()) continue;
+            ASSERT_EQ(t.rfind("Score: ", 0), 0u) << t;
+            const uint32_t n = static_cast<uint32_t>(std::stoul(t.substr(7)));
+            EXPECT_GE(n, last) << t;
+            last = n;
+        }
+        EXPECT_EQ(counted.back(), "Score: " + std::to_string(c.score));
+        EXPECT_EQ(TextOf(view, "TotalScoreText"), "Score: " + std::to_string(c.score));
+        EXPECT_EQ(TextOf(view, "Text"), c.comment);
+        EXPECT_FALSE(view->IsItemShow("ScoreNode"));
+        engine::GameObject* starRoot = view->GetItem("Star");
+        for (int i = 1; i <= 3; ++i) {
+            engine::GameObject* star = view->GetItem(starRoot, "Star_" + std::to_string(i));
+            ASSERT_NE(star, nullptr);
+            EXPECT_EQ(star->GetComponent<engine::Slider>()->value(), i <= static_cast<int>(c.star) ? 1.0f : 0.0f) << i;
+            EXPECT_EQ(view->IsItemShow(view->GetItem(star, "FX_UI_xin_tips_01")), i <= static_cast<int>(c.star)) << i;
+        }
+        EXPECT_FLOAT_EQ(view->GetItem("SliderFill")->GetComponent<engine::Image>()->fillAmount(), c.fill);
+        EXPECT_EQ(closes, 0);
+        ASSERT_NO_FATAL_FAILURE(Click(view, "ImageBg"));
+        EXPECT_EQ(closes, 1);
+        ui()->Close(UIPaths::UI_BATTLE_EVALUATION);
+        StepUntil([&] { return !IsOpen(UIPaths::UI_BATTLE_EVALUATION); });
+        Module()->Destory();
+    }
+}
+
+TEST_F(BattleScreensTest, ATapFinishesTheEvaluationAndTheNextOneCloses) {
+    Module()->Enter(std::any(uint32_t{2}));
+    Verdict(3, 320);
+    int closes = 0;
+    auto* view = OpenEvaluation(closes);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->IsFinish());
+    // Bg takes taps that do nothing.
+    view->OnButtonClick(view->GetItem("Bg"));
+    EXPECT_FALSE(view->IsFinish());
+    view->OnButtonClick(view->GetItem("BackButton"));
+    EXPECT_TRUE(view->IsFinish());
+    EXPECT_EQ(TextOf(view, "Text"), "Superb!");
+    EXPECT_EQ(TextOf(view, "TotalScoreText"), "Score: 320");
+    EXPECT_FALSE(view->IsItemShow("ScoreNode"));
+    EXPECT_EQ(closes, 0);
+    // The typing's own end, which the tap forced, is not counted again.
+    Wait(2.0f);
+    EXPECT_EQ(closes, 0);
+    view->OnButtonClick(view->GetItem("ImageBg"));
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(BattleScreensTest, OpenedWithoutAParameterTheEvaluationClosesNothing) {
+    ui()->Show(UIPaths::UI_BATTLE_EVALUATION, std::any());
+    auto* view = Open<client::UIBattleEvaluation>(UIPaths::UI_BATTLE_EVALUATION);
+    ASSERT_NE(view, nullptr);
+    view->OnButtonClick(view->GetItem("ImageBg"));
+    EXPECT_TRUE(view->IsFinish());
+    EXPECT_EQ(TextOf(view, "TotalScoreText"), "Score: 0");
+    view->OnButtonClick(view->GetItem("ImageBg"));
+    EXPECT_TRUE(IsOpen(UIPaths::UI_BATTLE_EVALUATION));
+}
+
+TEST_F(BattleScreensTest, ABattleGoesThroughTheServingScreensToTheVerdict) {
+    pb::PBBattleServingACK verdict;
+    verdict.star = 2;
+    verdict.score = 120;
+    verdict.succeed = true;
+    ReplyToServing(verdict);
+    ASSERT_NO_FATAL_FAILURE(EnterStage(2));  // [BATTLE 11, BATTLE 12]
+    for (uint32_t unit : {11u, 12u}) {
+        ASSERT_TRUE(StepUntil([&] { return ServingUnitNow() == unit; })) << unit;
+        Data()->AddPlayerSelect(2, unit == 11 ? 9001 : 9002, {});
+        Serving()->OnPlayerSelected(client::CoffeeShopBattleConfig::EventType::CARD);
+        StepUntil([] { return false; }, 3);
+    }
+    ASSERT_TRUE(Wait([&] { return Data()->GetPBBattleServingACK() != nullptr; }, 3));
+    auto* view = Open<client::UIBattleEvaluation>(UIPaths::UI_BATTLE_EVALUATION);
+    ASSERT_NE(view, nullptr);
+    // A tap finishes what still plays, the next one closes.
+    for (int i = 0; i < 2 && IsOpen(UIPaths::UI_BATTLE_EVALUATION); ++i) {
+        ASSERT_NO_FATAL_FAILURE(Click(view, "ImageBg"));
+        StepUntil([] { return false; }, 3);
+    }
+    EXPECT_EQ(ResultCalls(), (std::vector<std::string>{"StageResultViewRoot.Show(1, succeed true, false)"}));
+    EXPECT_FALSE(IsOpen(UIPaths::UI_BATTLE_EVALUATION));
+    EXPECT_FALSE(IsOpen(UIPaths::UIStage_Auncel));
+}
+
+class BattleDebugWindowTest : public BattleTest {
+protected:
+    void AddBattleDialogs() override {
+        Factory<client::UICoffeeShopBattle>(UIPaths::UI_BATTLE);
+        testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
+                                {.id = 9640, .name = UIPaths::UI_BATTLE, .sortBase = 100, .type = 4, .orientation = 1, .asset = 10240});
+        mViews->Template(10240, UIPaths::UI_BATTLE, BattleScreenTemplate(UIPaths::UI_BATTLE));
+        mViews->Template(client::UICoffeeShopBattle::kBattleRootAsset, "battle_root");
+    }
+};
+
+TEST_F(BattleDebugWindowTest, TheRootViewCarriesTheWindowAndClosesItsConsole) {
+    using client::CoffeeShopBattleDebugWindow;
+    ui()->Show(UIPaths::UI_BATTLE, std::any(uint32_t{2}));
+    auto* root = Open<client::UICoffeeShopBattle>(UIPaths::UI_BATTLE);
+    ASSERT_NE(root, nullptr);
+    engine::Ref<CoffeeShopBattleDebugWindow> window = root->gameObject()->GetComponent<CoffeeShopBattleDebugWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->BoundView(), root);
+    EXPECT_EQ(CoffeeShopBattleDebugWindow::Initialize(root), window.get());
+    struct Case {
+        int32_t line, col;
+        engine::Rect rect;
+    };
+    for (const Case& c : {Case{0, 0, {5, 25, 100, 20}}, Case{4, 1, {110, 125, 100, 20}}}) {
+        const engine::Rect r = window->CalcuControlPos(c.line, c.col, 1, 1);
+        EXPECT_EQ(std::vector<float>({r.x, r.y, r.width, r.height}), std::vector<float>({c.rect.x, c.rect.y, c.rect.width, c.rect.height}));
+    }
+    EXPECT_FALSE(window->IsDisplayed());
+    window->OpenConsole();
+    window->SetInputValue("2.5");
+    StepUntil([] { return false; }, 2);
+    bool speedUp = false;
+    for (const auto& b : engine::GUI::buttons()) speedUp = speedUp || b.text == "加速";
+    EXPECT_TRUE(speedUp);
+    // The root view's own close hides the console and unbinds the window.
+    root->Close();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->IsDisplayed());
+    EXPECT_EQ(window->BoundView(), nullptr);
+    EXPECT_TRUE(root->IsDestoryed());
+}
+
+}  // namespace battletest
