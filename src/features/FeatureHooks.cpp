@@ -105,6 +105,7 @@
 #include "features/player/VIPModel.h"
 #include "features/player/VIPMsgProxy.h"
 #include "features/player/VIPPriorityView.h"
+#include "features/reddot/RedDotComp.h"
 #include "features/settings/GameSettingMsgProxy.h"
 #include "features/share/ShareMsgProxy.h"
 #include "features/shop/CertRewardModel.h"
@@ -410,6 +411,7 @@ void FeatureHooks::Install() {
     ShareModel::sSendShareAwardHook.Install(
         [](uint32_t id) { MsgProxyManager::GetRequired<ShareMsgProxy>()->SendShareAward(id); });
     BonusResourceChange::RegisterComponent();
+    RedDotComp::RegisterComponent();
     ThreeStatusButton::RegisterComponent();
     HelpComponent::RegisterComponent();
     PlayerAvatar::RegisterComponent();

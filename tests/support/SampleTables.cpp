@@ -482,6 +482,12 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("bonus.bytes").AddRow({{2, 2u}, {3, 1u}, {4, 20u}, {5, 5u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 10u}, {10, 1u}});
     tables.Table("bonus.bytes").AddRow({{2, 3u}, {3, 2u}, {4, 50u}, {5, 10u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 3u}, {10, 2u}});
     tables.Text(1220, "Points rewards").Text(1221, "Token exchange");
+    // The points shop over the lobby, and its texts: the unlock condition, the countdown line and
+    // its time strings.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 3805u}, {3, "uievent_pointsitemlist"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13805u}, {9, 13805u}});
+    tables.Text(326, "Unlocks at {0} points").Text(327, "Ends in {0}").Text(332, "{0} d {1} h").Text(333, "{0} h {1} min");
+    tables.Text(334, "{0} min {1} s").Text(335, "{0} s");
     // The tales book, full screen, and book 1: three tale tasks of group 1 (TALES: id 2, text 3,
     // required 6; TALESGROUP: id 2, tasks 3, stamps 4, favour 5) over a grid of three rows of
     // three stamps (TALESBOOK: id 2, tasks 3, stamp groups 7 and counts 8; TALESSTAMP: id 2,
