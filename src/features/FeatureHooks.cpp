@@ -127,6 +127,7 @@
 #include "features/shop/ShopViewTopBar.h"
 #include "features/shop/SignInMsgProxy.h"
 #include "features/shop/TriggerGiftsMsgProxy.h"
+#include "features/shop/TriggerGiftsModel.h"
 #include "features/social/ChatCircleList.h"
 #include "features/social/FriendChatMsgProxy.h"
 #include "features/social/FriendListView.h"
@@ -136,6 +137,7 @@
 #include "features/stage/StageResultUI_CharacterNode.h"
 #include "features/phone/FaceTimeModel.h"
 #include "features/stage/ScrollRectMove.h"
+#include "features/stage/SingleTollgateData.h"
 #include "features/stage/TollgateModel.h"
 #include "features/stage/TollgateMsgProxy.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
@@ -217,6 +219,8 @@ void FeatureHooks::InstallFloorHooks() {
 
     TollgateModel::sEnterBattleHook.Install(
         [](uint32_t tollgateId) { ModelManager::GetRequired<CoffeeShopBattleModule>()->Enter(std::any(tollgateId)); });
+    SingleTollgateData::sShortOfStaminaHook.Install(
+        [] { ModelManager::GetRequired<TriggerGiftsModel>()->CheckTrigger(GiftTrigger2::FirstShortOf_Stamina); });
     CCardData::sUpStarMaterialCountHook.Install(
         [](CCardData* card) { return ModelManager::GetRequired<CardBagModel>()->GetUpStarNotSortList(card).size(); });
     CardUtility::sBattleEntryCardHook.Install([](const BattleCardData& entry) { return entry.cardData; });
