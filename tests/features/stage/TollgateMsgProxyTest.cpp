@@ -10,6 +10,7 @@
 
 #include "core/GameStateManager.h"
 #include "core/IGameState.h"
+#include "core/TimerManager.h"
 #include "core/standin/StandIn.h"
 #include "features/social/SocialFixture.h"
 #include "features/stage/TollgateModel.h"
@@ -49,6 +50,8 @@ protected:
         StandIn::ClearCalls();
     }
     void TearDown() override {
+        // The login end arms the common proxy's report timer, which would outlive the proxy.
+        TimerManager::GetInstance()->Destory();
         GameStateManager::DeleteSelf();
         GameStateManager::SetStateFactory({});
         SocialTest::TearDown();
