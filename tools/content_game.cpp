@@ -519,6 +519,30 @@ void GameServer::ServeGame(int fd) {
                 sent = SendRecord(fd, ack);
             } else if (proto == "PBTBookInfoREQ") {
                 sent = SendRecord(fd, SampleTalesBook());
+            } else if (proto == "PBTollgateRecordREQ") {
+                // Stage 101 cleared once with three stars.
+                tvrprotocol::PBTollgateRecordACK ack;
+                auto stage = std::make_shared<tvrprotocol::PBTollgateRecordData>();
+                stage->id = 101;
+                stage->star = 3;
+                stage->times = 1;
+                ack.tollgates.push_back(stage);
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBChapterRecordREQ") {
+                tvrprotocol::PBChapterRecordACK ack;
+                auto chapter = std::make_shared<tvrprotocol::PBChapterRecordData>();
+                chapter->id = 1;
+                chapter->total_star = 3;
+                ack.list.push_back(chapter);
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBTollgateRequestREQ") {
+                // Every stage may be entered.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBTollgateRequestREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBTollgateRequestACK ack;
+                ack.tollgate_id = req.value->tollgate_id;
+                sent = SendRecord(fd, ack);
             } else if (proto == "PBShopBuyREQ") {
                 // Every purchase succeeds; the record names the quantity of this purchase.
                 if (!env.value->payload) continue;

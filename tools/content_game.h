@@ -18,7 +18,9 @@
 //                   with their answers, the sign-in's collect of group 1 (its third day), the gift
 //                   bag's claims (gift 1, then gift 2, then refused), every
 //                   activity exchange (100 coins an exchange), the tales book's request (the
-//                   sample book's tasks) and a card's lock or unlock.
+//                   sample book's tasks), a card's lock or unlock, the stage records (stage 101
+//                   cleared with three stars), the chapter records (chapter 1 with three stars)
+//                   and every stage entry.
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

@@ -106,6 +106,7 @@
 #include "features/player/VIPModel.h"
 #include "features/player/VIPMsgProxy.h"
 #include "features/player/VIPPriorityView.h"
+#include "features/reddot/RedDotComp.h"
 #include "features/settings/GameSettingMsgProxy.h"
 #include "features/share/ShareMsgProxy.h"
 #include "features/shop/CertRewardModel.h"
@@ -127,6 +128,7 @@
 #include "features/shop/ShopViewTopBar.h"
 #include "features/shop/SignInMsgProxy.h"
 #include "features/shop/TriggerGiftsMsgProxy.h"
+#include "features/shop/TriggerGiftsModel.h"
 #include "features/social/ChatCircleList.h"
 #include "features/social/FriendChatMsgProxy.h"
 #include "features/social/FriendListView.h"
@@ -136,6 +138,7 @@
 #include "features/stage/StageResultUI_CharacterNode.h"
 #include "features/phone/FaceTimeModel.h"
 #include "features/stage/ScrollRectMove.h"
+#include "features/stage/SingleTollgateData.h"
 #include "features/stage/TollgateModel.h"
 #include "features/stage/TollgateMsgProxy.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
@@ -217,6 +220,8 @@ void FeatureHooks::InstallFloorHooks() {
 
     TollgateModel::sEnterBattleHook.Install(
         [](uint32_t tollgateId) { ModelManager::GetRequired<CoffeeShopBattleModule>()->Enter(std::any(tollgateId)); });
+    SingleTollgateData::sShortOfStaminaHook.Install(
+        [] { ModelManager::GetRequired<TriggerGiftsModel>()->CheckTrigger(GiftTrigger2::FirstShortOf_Stamina); });
     CCardData::sUpStarMaterialCountHook.Install(
         [](CCardData* card) { return ModelManager::GetRequired<CardBagModel>()->GetUpStarNotSortList(card).size(); });
     CardUtility::sBattleEntryCardHook.Install([](const BattleCardData& entry) { return entry.cardData; });
@@ -415,6 +420,7 @@ void FeatureHooks::Install() {
     ShareModel::sSendShareAwardHook.Install(
         [](uint32_t id) { MsgProxyManager::GetRequired<ShareMsgProxy>()->SendShareAward(id); });
     BonusResourceChange::RegisterComponent();
+    RedDotComp::RegisterComponent();
     ThreeStatusButton::RegisterComponent();
     HelpComponent::RegisterComponent();
     PlayerAvatar::RegisterComponent();

@@ -8,6 +8,7 @@
 #include "features/activity/BonusExchangeView.h"
 #include "features/activity/BonusRankRewardView.h"
 #include "features/activity/BonusRankView.h"
+#include "features/activity/BonusShopView.h"
 #include "features/activity/TalesSystemView.h"
 #include "features/audio/AudioManager.h"
 #include "features/audio/MusicView.h"
@@ -190,6 +191,7 @@ void UIDialogFactory::Install() {
     Fill<BonusRankView>(BonusRankView::VIEW_NAME);
     Fill<BonusRankRewardView>(BonusRankRewardView::VIEW_NAME);
     Fill<TalesSystemView>(TalesSystemView::VIEW_NAME);
+    Fill<BonusShopView>(BonusShopView::VIEW_NAME);
     Fill<Story::StoryView>(UIPaths::UI_STORY);
     Fill<Story::StoryOptionView>(UIPaths::UI_STORY_OPTION);
     Fill<Story::StoryReviewView>(UIPaths::UI_STORY_REVIEW);

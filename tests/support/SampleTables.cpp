@@ -224,8 +224,22 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("timer.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3, 4, 5, 6, 7}},
                                         {4, UInt32s{2026, 1, 1, 0, 0, 0}}, {5, UInt32s{2027, 1, 1, 0, 0, 0}}});
     // Chapters: id 2, battle stories 7.
-    tables.Table("chapter.bytes").AddRow({{2, 1u}, {7, UInt32s{101, 102, 103}}});
-    tables.Table("chapter.bytes").AddRow({{2, 2u}, {7, UInt32s{201, 202}}});
+    tables.Table("chapter.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1301u}, {7, UInt32s{101, 102, 103}}, {17, UInt32s{3, 6, 9}}});
+    tables.Table("chapter.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 1u}, {5, 1302u}, {7, UInt32s{201, 202}}, {17, UInt32s{3, 6}}});
+    // Their stages (BATTLE: 2 id, 3 order, 4 predecessor, 5 name, 7 type (1 story), 8 event,
+    // 9 story screen, 10-12 cost, 25 drop, 31 auto_next), each after the one before; the battles
+    // cost 6 stamina. The quick finish needs 3 stars, without its extra cost 3 too (GLOBAL 8, 9).
+    const UInt32s stageStamina{6};
+    tables.Table("battle.bytes").AddRow({{2, 101u}, {3, 1u}, {5, 1311u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}});
+    tables.Table("battle.bytes").AddRow({{2, 102u}, {3, 2u}, {4, 101u}, {5, 1312u}, {7, 1u}, {9, 1u}, {31, 1u}});
+    tables.Table("battle.bytes").AddRow({{2, 103u}, {3, 3u}, {4, 102u}, {5, 1313u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}});
+    tables.Table("battle.bytes").AddRow({{2, 201u}, {3, 1u}, {4, 103u}, {5, 1314u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}});
+    tables.Table("battle.bytes").AddRow({{2, 202u}, {3, 2u}, {4, 201u}, {5, 1315u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}});
+    tables.Table("global.bytes").AddRow({{2, 8u}, {3, 3u}});
+    tables.Table("global.bytes").AddRow({{2, 9u}, {3, 3u}});
+    tables.Text(1301, "A quiet start").Text(1302, "Busy days").Text(1311, "Opening").Text(1312, "The first guest");
+    tables.Text(1313, "Lunch rush").Text(1314, "Rainy morning").Text(1315, "Festival");
+    tables.Text(34, "Clear the stage before it first").Text(630, "Finish the story before it first");
     // The serving battle of stage 1 (BATTLE: 2 id, 8 event, 18-20 star scores): a card event on
     // unit 1 (colour and taste, thresholds 50 / 100 / 150) and then story "1"; customer 60.
     tables.Table("battle.bytes").AddRow({{2, 1u}, {8, 1u}, {18, 100u}, {19, 200u}, {20, 300u}});
@@ -543,6 +557,12 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("bonus.bytes").AddRow({{2, 2u}, {3, 1u}, {4, 20u}, {5, 5u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 10u}, {10, 1u}});
     tables.Table("bonus.bytes").AddRow({{2, 3u}, {3, 2u}, {4, 50u}, {5, 10u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 3u}, {10, 2u}});
     tables.Text(1220, "Points rewards").Text(1221, "Token exchange");
+    // The points shop over the lobby, and its texts: the unlock condition, the countdown line and
+    // its time strings.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 3805u}, {3, "uievent_pointsitemlist"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13805u}, {9, 13805u}});
+    tables.Text(326, "Unlocks at {0} points").Text(327, "Ends in {0}").Text(332, "{0} d {1} h").Text(333, "{0} h {1} min");
+    tables.Text(334, "{0} min {1} s").Text(335, "{0} s");
     // The tales book, full screen, and book 1: three tale tasks of group 1 (TALES: id 2, text 3,
     // required 6; TALESGROUP: id 2, tasks 3, stamps 4, favour 5) over a grid of three rows of
     // three stamps (TALESBOOK: id 2, tasks 3, stamp groups 7 and counts 8; TALESSTAMP: id 2,

@@ -56,6 +56,12 @@ public:
     static constexpr uint32_t TEXT_MSGBOX_DEFAULT_YES = 49;
     static constexpr uint32_t TEXT_MSGBOX_DEFAULT_NO = 50;
 
+    // GLOBAL rows of the stages: buy-backs of a stage's plays, the stars a quick finish needs,
+    // the stars a quick finish without its extra cost needs.
+    static constexpr uint32_t STAGE_GLOBAL_battle_reset_times = 1;
+    static constexpr uint32_t STAGE_GLOBAL_battle_star = 8;
+    static constexpr uint32_t STAGE_GLOBAL_battle_no_cost_star = 9;
+
     // The protagonist's attribute texts (text ids) and chart lengths (global value ids).
     static constexpr uint32_t Protagonist_Language_Name_Operate = 226;
     static constexpr uint32_t Protagonist_Language_Name_Affinity = 227;

@@ -1,7 +1,8 @@
 #pragma once
-// The root of the stage result screens. Stand-in (docs/stand-ins.md): the name of the stage map
-// view last added, which the view registry writes, and the result call that ends a serving
-// battle, recorded with what it was given; no result screen opens.
+// What follows the end of a stage, and how a stage is entered from the chapter map: the result
+// views, the map at a stage (and on into its entry), the story stages' requests and the tutorial's
+// hooks. Static operations only.
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,18 +13,40 @@ struct PBBattleServingACK;
 
 namespace client {
 
+class SingleTollgateData;
+
 class StageResultViewRoot {
 public:
+    enum class ResultType : int32_t { ReturnStageMap = 0, BattleResult = 1 };
     static constexpr int32_t ReturnStageMap = 0;
     static constexpr int32_t BattleResult = 1;
+    static constexpr const char* VICTORY_VIEW_NAME = "uistage_victoryresult";
+    static constexpr const char* LOSE_VIEW_NAME = "uistage_loseresult";
+    static constexpr const char* ENTRY_VIEW_NAME = "uistage_entry";
+    static constexpr const char* STORY_NAME_VIEW_NAME = "UILevel_StoryName";
+    // The OK box of a story stage whose predecessor is not complete.
+    static constexpr uint32_t kTextStoryLocked = 630;
+    // GLOBAL row of the drop types that keep the player on the map after a first clear.
+    static constexpr uint32_t kGlobalMapHoldDropTypes = 110;
 
-    // "uilevel_map" or "UILevel_3DMap".
+    StageResultViewRoot();
+
+    // "uilevel_map" or "UILevel_3DMap": written by the view registry, read by nobody here.
     static inline std::string enterMapPath;
 
-    // Recorded: "StageResultViewRoot.Show(0, none, true)" for a return to the map,
-    // "(1, succeed false, false)" for a verdict; the verdict is kept (StandInLastVerdict).
+    // BattleResult with the serving reply; ReturnStageMap with a bool (true: the player left).
+    static void Show(ResultType resultType, std::any obj);
+    // The serving battle's form: the reply for a verdict, else whether the player left. Also
+    // recorded ("StageResultViewRoot.Show(1, succeed true, false)") with the verdict kept, which
+    // the battle's tests read (docs/stand-ins.md).
     static void Show(int32_t resultType, std::shared_ptr<tvrprotocol::PBBattleServingACK> verdict, bool isBack);
     static std::shared_ptr<tvrprotocol::PBBattleServingACK> StandInLastVerdict();
+    static void StageToNext(uint32_t stageId);
+    static void ShowMap(uint32_t stageId, bool isShowEntry, uint32_t preStageId);
+    static void JumpIn(uint32_t stageId, bool isShowEntry);
+    static void EntryStory(uint32_t stageId);
+    // Whether the stage's first-clear drop keeps the player on the map.
+    static bool IsMapHoldDrop(SingleTollgateData* stage);
 
 private:
     static inline std::shared_ptr<tvrprotocol::PBBattleServingACK> sStandInVerdict;

@@ -1,7 +1,8 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 9 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login; the stage-entry reply goes to the model, the
-// other handlers do nothing yet.
+// The stage feature's message proxy: the seven stage requests, and the nine replies and pushes
+// routed to the stage model; after each the dating model recomputes what completed stages unlock.
+#include <cstdint>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -10,15 +11,15 @@ class TollgateMsgProxy : public IMsgProxy {
 public:
     TollgateMsgProxy();
     void Register() override;
-    // Asks for the stage records.
     void SendPBTollgateRecord();
-    // Asks for the chapter records.
     void SendPBChapterRecordREQ();
-
-private:
-    float PBTollgateRequestACKFunc(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    void SendPBTollgateRequest(uint32_t tollgateId);
+    void SendPBTollgateReset(uint32_t tollgateId);
+    void SendPBQuickBattleREQ(uint32_t tollgateId, uint32_t num);
+    void SendPBChapterRewardREQ(uint32_t id, uint32_t index);
+    void SendPBBattleStoryREQ(uint32_t tollgateId);
+    // Always 0: no re-delivery.
+    float OnReceiveACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client

@@ -29,7 +29,7 @@ void TutorialModel::ShowTutorialPrefab() {
 bool TutorialModel::TriggerTutorial(TutorialTriggerCondition condition) {
     HOTFIX_FN(TutorialModel, TriggerTutorial, 0, condition);
     StandIn::Record("TutorialModel.TriggerTutorial(" + std::to_string(static_cast<int32_t>(condition.type)) + ")");
-    return false;
+    return static_cast<int32_t>(condition.type) == mStartingTrigger;
 }
 
 bool TutorialModel::SendMsgToTutorial(TutorialMessageType type, std::any param, std::any param2) {
@@ -55,6 +55,11 @@ void TutorialModel::CheckTutorial(uint32_t curOrder,
 void TutorialModel::StandInSetNewPlayer(bool newPlayer) {
     HOTFIX_VOID(TutorialModel, StandInSetNewPlayer, 0, newPlayer);
     mNewPlayer = newPlayer;
+}
+
+void TutorialModel::StandInSetStartingTrigger(TutorialTriggerType type) {
+    HOTFIX_VOID(TutorialModel, StandInSetStartingTrigger, 0, type);
+    mStartingTrigger = static_cast<int32_t>(type);
 }
 
 void TutorialModel::StandInSetTakenMessage(TutorialMessageType type) {

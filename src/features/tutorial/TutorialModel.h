@@ -19,8 +19,15 @@ namespace client {
 // EnterPrefab, with a view's name: that view has appeared. FinishDialogue: a story has ended. ACKBack, with a TutorialAckBackType:
 // a reply the tutorial may wait for has arrived.
 // FinishPhone: a phone conversation has ended. IMessagePlayerOperation: a text thread waits for the player's answer.
-enum class TutorialMessageType : int32_t { EnterPrefab = 0, FinishDialogue = 1, FinishPhone = 2, ACKBack = 4, IMessagePlayerOperation = 9 };
-enum class TutorialAckBackType : int32_t { UpLevelACK = 4, CafeUnLockItem = 8, GiftCheckInACK = 9, CoffeeMenuACK = 11 };
+enum class TutorialMessageType : int32_t {
+    EnterPrefab = 0,
+    FinishDialogue = 1,
+    FinishPhone = 2,
+    FinishTollgate = 3,
+    ACKBack = 4,
+    IMessagePlayerOperation = 9
+};
+enum class TutorialAckBackType : int32_t { UpLevelACK = 4, CafeUnLockItem = 8, GiftCheckInACK = 9, TollageStoryACK = 10, CoffeeMenuACK = 11 };
 
 class TutorialModel : public IModel {
 public:
@@ -41,11 +48,14 @@ public:
     void StandInSetNewPlayer(bool newPlayer);
     // While a new player, a message of this type is taken (answers true).
     void StandInSetTakenMessage(TutorialMessageType type);
+    // TriggerTutorial answers true (a tutorial starts) for conditions of this type.
+    void StandInSetStartingTrigger(TutorialTriggerType type);
 
 private:
     bool mForceTutorialFinish = false;
     bool mNewPlayer = false;
     int32_t mTakenMessage = -1;
+    int32_t mStartingTrigger = -1;
 };
 
 }  // namespace client

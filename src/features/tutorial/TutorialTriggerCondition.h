@@ -5,7 +5,7 @@
 
 namespace client {
 
-enum class TutorialTriggerType : int32_t { ForceTutorialDone = 1, HaveGoods = 2, DialogueDone = 4, EnterPrefab = 7 };
+enum class TutorialTriggerType : int32_t { ForceTutorialDone = 1, HaveGoods = 2, DialogueDone = 4, BattleAfter = 6, EnterPrefab = 7 };
 
 class TutorialTriggerCondition {
 public:

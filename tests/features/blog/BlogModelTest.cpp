@@ -5,6 +5,7 @@
 #include "features/blog/BlogMsgProxy.h"
 #include "features/lobbystate/ModuleOpenModel.h"
 #include "features/stage/TollgateModel.h"
+#include "protocol/messages/CardMessages.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UILogicView.h"
 
@@ -108,7 +109,9 @@ TEST_F(BlogModelTest, FansCountTheSentPostsAndTheirOwnAddition) {
     List({Mine(12, 30), Npc(10, 5)});
     EXPECT_EQ(mModel->GetCurrentCountFans(), 11u) << "1.5 truncated to 1, plus 10";
     // The completed stages come from the stage model (no weight for them here).
-    ModelManager::GetRequired<TollgateModel>()->StandInSetCompleteStageCount(TollgateType::Normal, 4);
+    auto cleared = std::make_shared<tvrprotocol::PBTollgateRecordData>();
+    cleared->id = 101;
+    ModelManager::GetRequired<TollgateModel>()->AddTollgate(cleared);
     EXPECT_EQ(mModel->GetCurrentCountFans(), 11u);
 }
 

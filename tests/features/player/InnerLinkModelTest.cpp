@@ -41,10 +41,12 @@ protected:
         auto tables = Tables();
         tables.Text(302, "Chapter closed").Text(303, "Stage closed").Text(304, "Pool closed").Text(566, "Activity over");
         tables.Text(49, "OK");
+        // Chapter 3 (CHAPTER: 2 id, 3 order, 4 type, 7 stages, 9 level) with stages 31 and 32 is
+        // open; chapter 4 with stage 41 needs level 99. BATTLE: 2 id, 3 order, 4 predecessor.
+        tables.Table("chapter.bytes").AddRow({{2, 3u}, {3, 1u}, {4, 1u}, {7, testsupport::UInt32s{31, 32}}});
+        tables.Table("chapter.bytes").AddRow({{2, 4u}, {3, 2u}, {4, 1u}, {7, testsupport::UInt32s{41}}, {9, 99u}});
+        for (uint32_t id : {31u, 32u, 41u}) tables.Table("battle.bytes").AddRow({{2, id}, {3, id % 10}});
         Load(tables);
-        auto* root = ModelManager::GetRequired<TollgateModel>()->GetTollgateDataRoot();
-        root->StandInAddScenario(3, {31, 32}, true);
-        root->StandInAddScenario(4, {41}, false);
         ModelManager::GetRequired<DrawCardModel>()->StandInSetOpenPools({5});
         ModelManager::GetRequired<ActivitySystemModel>()->StandInSetValidActivity(7, true);
         ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(10, true);
@@ -148,7 +150,7 @@ struct CheckCase {
     bool drawCardOpen, idleOpen;
     bool allowed;
     const char* box;  // the OK box's text, "" for none
-    const char* scenarioChecked;  // the scenario whose conditions were read, "" for none
+    const char* scenarioChecked;  // the chapter whose conditions decide, "" for none
     const char* featureAsked;     // the feature whose opening was asked, with its tip, "" for none
 };
 
@@ -165,12 +167,6 @@ TEST_P(InnerLinkCheckTest, ALinkMayBeFollowedOnlyWhenItsTargetIsOpen) {
         EXPECT_EQ(box, std::optional<std::string>(c.box));
     else
         EXPECT_EQ(box, std::nullopt);
-    const auto checks = Calls({"SingleScenarioData.CheckEnterTollgateCondition"});
-    if (*c.scenarioChecked)
-        EXPECT_EQ(checks, std::vector<std::string>{std::string("SingleScenarioData.CheckEnterTollgateCondition(") +
-                                                   c.scenarioChecked + ", false)"});
-    else
-        EXPECT_TRUE(checks.empty());
     const auto asked = Calls({"ModuleOpenModel.IsModuleOpenWithTips"});
     if (*c.featureAsked)
         EXPECT_EQ(asked, std::vector<std::string>{std::string("ModuleOpenModel.IsModuleOpenWithTips(") + c.featureAsked + ")"});
@@ -251,10 +247,10 @@ TEST_P(InnerLinkJumpTest, EachTypeLeadsToItsTarget) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, InnerLinkJumpTest,
-    ::testing::Values(JumpCase{"1,0", "TollgateModel.Enter(link 1,0)", "", ""},
-                      JumpCase{"1,31", "TollgateModel.Enter(link 1,31)", "", ""},
-                      JumpCase{"2,32", "TollgateModel.Enter(link 2,32)", "", ""},
-                      JumpCase{"18,3", "TollgateModel.Enter(link 18,3)", "", ""},
+    ::testing::Values(JumpCase{"1,0", "", "UILevel_3DMap", "link 1,0"},
+                      JumpCase{"1,31", "", "UILevel_3DMap", "link 1,31"},
+                      JumpCase{"2,32", "", "UILevel_3DMap", "link 2,32"},
+                      JumpCase{"18,3", "", "UILevel_3DMap", "link 18,3"},
                       JumpCase{"3,5", "DrawCardModel.Enter(link 3,5)", "", ""},
                       JumpCase{"24,9", "DrawCardModel.Enter(none)", "", ""},
                       JumpCase{"4,2", "ShopModel.Enter(1, 2)", "", ""},

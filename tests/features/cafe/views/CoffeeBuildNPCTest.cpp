@@ -30,6 +30,7 @@
 #include "features/cafe/views/CoffeeBuildNPCItem.h"
 #include "features/cafe/views/CoffeeBuildNPCManager.h"
 #include "features/stage/TollgateModel.h"
+#include "protocol/messages/CardMessages.h"
 #include "support/BundlePackage.h"
 
 namespace cafetest {
@@ -94,6 +95,9 @@ public:
 class CustomerTest : public CafeTest {
 protected:
     void AddTables(testsupport::TableFixture& tables) override {
+        // Stage 1101 of chapter 11 (CHAPTER: 2 id, 3 order, 4 type, 7 stages; BATTLE: 2 id).
+        tables.Table("chapter.bytes").AddRow({{2, 11u}, {3, 1u}, {4, 1u}, {7, UInt32s{1101}}});
+        tables.Table("battle.bytes").AddRow({{2, 1101u}});
         // NPCACTION: 2 id, 3 modle_id, 4 walk_speed.
         auto& action = tables.Table("npcaction.bytes");
         action.AddRow({{2, 1u}, {3, Strings{"a", "b", "c"}}});
@@ -273,7 +277,10 @@ TEST_F(CustomerTest, EnteringSeatsTheGroupsOfUnlockedAreasAndGroupFourteenWaitsF
     EXPECT_EQ(items[1]->GetCompanions()[0], items[0]);
 
     // With the stage cleared group 14 comes too.
-    ModelManager::GetRequired<TollgateModel>()->StandInSetStageComplete(1101, true);
+    auto cleared = std::make_shared<tvrprotocol::PBTollgateRecordData>();
+    cleared->id = 1101;
+    ModelManager::GetRequired<TollgateModel>()->AddTollgate(cleared);
+    ASSERT_TRUE(ModelManager::GetRequired<TollgateModel>()->IsCompleteByStageId(1101));
     mScene->Destory();
     EXPECT_TRUE(manager->GetNPCItemList().empty());
     counts.clear();
