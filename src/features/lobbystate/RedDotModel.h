@@ -6,14 +6,12 @@
 
 #include "core/Hook.h"
 #include "core/IModel.h"
+#include "features/reddot/ERedDotType.h"
 
 namespace client {
 
 // The red dots the server counts.
 enum class ServerRedDotType : int32_t { POPULAR = 101, CAFE_COIN_MAX = 102 };
-
-// The red dots the client works out itself.
-enum class ERedDotType : int32_t { CAFE_MAKEFOODFINISH = 404, CAFE_CAPBOARDUPLEVEL = 405 };
 
 class RedDotModel : public IModel {
 public:

@@ -8,13 +8,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "features/reddot/ERedDotType.h"
 
 namespace client {
-
-enum class ERedDotType : int32_t {
-    BONUSSHOP = 115,         // an activity's points shop
-    BONUSSHOP_TOGGLE = 118,  // one exchange-group tab of the points shop
-};
 
 class RedDotComp : public engine::Behaviour {
 public:

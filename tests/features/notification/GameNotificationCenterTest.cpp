@@ -28,6 +28,7 @@
 #include "features/player/UserDataModel.h"
 #include "platform/notify/LocalNotifier.h"
 #include "protocol/messages/CafeMessages.h"
+#include "protocol/messages/CafeOrderMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "support/EngineFixture.h"
 #include "support/TableFixture.h"

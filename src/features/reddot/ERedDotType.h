@@ -1,0 +1,14 @@
+#pragma once
+// The red dots the client works out itself, shared by the badges and the red-dot model.
+#include <cstdint>
+
+namespace client {
+
+enum class ERedDotType : int32_t {
+    BONUSSHOP = 115,             // an activity's points shop
+    BONUSSHOP_TOGGLE = 118,      // one exchange-group tab of the points shop
+    CAFE_MAKEFOODFINISH = 404,   // a batch in the food cabinet is cooked
+    CAFE_CAPBOARDUPLEVEL = 405,  // a cabinet upgrade is within reach
+};
+
+}  // namespace client
