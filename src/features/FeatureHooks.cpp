@@ -42,6 +42,7 @@
 #include "features/cafe/model/FoodUpgradeSuccessUIParamData.h"
 #include "features/cafe/proxy/Cafe_HangUpMsgProxy.h"
 #include "features/cafe/proxy/CoffeeBuildMsgProxy.h"
+#include "features/cafe/model/FGuestModel.h"
 #include "features/cafe/proxy/FGuestMsgProxy.h"
 #include "features/cafe/views/CafeBuild_HangUpPop.h"
 #include "features/cafe/views/CoffeeBuildMainView.h"
@@ -287,6 +288,8 @@ void FeatureHooks::InstallFloorHooks() {
     HeadNode::sRawImageGrayHook.Install(&FriendListView::SetRawImageGray);
 
     CoffeeBuildModule::sSendCafeGetHook.Install([] { MsgProxyManager::GetRequired<CoffeeBuildMsgProxy>()->SendPBCafeGetREQ(); });
+    FGuestModel::sCompleteStoryHook.Install(
+        [](uint32_t id, uint32_t index) { MsgProxyManager::GetRequired<FGuestMsgProxy>()->ReqGuestCompleteStory(id, index); });
     CoffeeBuildModule::sCafeMoneyReminderHook.Install([] {
         if (GameNotificationCenter* center = GameNotificationCenter::Instance()) center->RefreshCafeMoneyFullNotificationData();
     });

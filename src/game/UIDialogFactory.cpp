@@ -25,6 +25,7 @@
 #include "features/cafe/views/CoffeeBuildOrderRewardUI.h"
 #include "features/cafe/views/CoffeeBuildDishAutoUpgradeView.h"
 #include "features/cafe/views/CoffeeBuildDishUpgradePopupView.h"
+#include "features/cafe/views/CoffeeBuildEquipRecipeView.h"
 #include "features/cafe/views/CoffeeBuildPlayerCardTips.h"
 #include "features/cafe/views/CoffeeBuildPlayerListUI.h"
 #include "features/cafe/views/CoffeeBuildPlayerRewardDes.h"
@@ -146,6 +147,7 @@ void UIDialogFactory::Install() {
     Fill<CoffeeBuildOrderRewardUI>(CoffeeBuildOrderRewardUI::VIEW_NAME);
     Fill<CoffeeBuildDishUpgradePopupView>(CoffeeBuildDishUpgradePopupView::VIEW_NAME);
     Fill<CoffeeBuildDishAutoUpgradeView>(CoffeeBuildDishAutoUpgradeView::VIEW_NAME);
+    Fill<CoffeeBuildEquipRecipeView>(CoffeeBuildEquipRecipeView::VIEW_NAME);
     Fill<UICafeOrderPurchase>(UICafeOrderPurchase::VIEW_NAME);
     Fill<CoffeeBuildPlayerRewardDes>(CoffeeBuildPlayerRewardDes::VIEW_NAME);
     Fill<CoffeeBuildPlayerListUI>(CoffeeBuildPlayerListUI::VIEW_NAME);

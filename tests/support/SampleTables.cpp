@@ -408,6 +408,17 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("foodgenre.bytes").AddRow({{2, 1u}, {3, 23012u}, {4, 2u}});
     tables.Table("egroup.bytes").AddRow({{2, 1u}, {3, testsupport::UInt32s{11}}, {6, 23013u}});
     tables.Table("equipment.bytes").AddRow({{2, 11u}, {4, 1u}});
+    // The research dialog (69, opened by the main bar's equipment toggle) and the equipment list
+    // among the menu views (2305); a recipe the oven develops in a minute (FGROUP: equipment_id 6,
+    // unlock_cafelv 18, unlock_time 19).
+    tables.Table("uiconfig.bytes").AddRow({{2, 69u}, {3, "UICafe_Unlock"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10069u}, {9, 10069u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2305u}, {3, "UICafe_Equipment"}, {6, 2u}, {7, 3u}, {8, 12305u}, {9, 12305u}});
+    tables.Table("fgroup.bytes").AddRow({{2, 1003u}, {3, testsupport::UInt32s{10031}}, {4, 5u}, {6, 1u}, {14, 3u}, {18, 1u}, {19, 60u}});
+    tables.Table("food.bytes").AddRow({{2, 10031u}, {3, 23003u}, {5, 1u}, {6, 20.0f}, {7, 40u}});
+    tables.Text(23003, "Iced latte").Text(663, "Unlock the equipment first").Text(664, "Another recipe is in development");
+    tables.Text(665, "Develop").Text(666, "Development finished").Text(667, "Finish now for {0} coins?");
+    tables.Text(668, "Needs cafe level {0}").Text(669, "Unlocks at cafe level {0}").Text(670, "Recipe");
+    tables.Text(672, "{0} recipes can be developed").Text(114, "Cafe level {0}");
     tables.Text(23001, "Coffee cake").Text(23002, "Berry tart").Text(23010, "Sweet").Text(23011, "Warm").Text(23012, "Cakes");
     tables.Text(23013, "Oven").Text(143, "Lv").Text(115, "Upgrade").Text(116, "Develop").Text(117, "On the menu");
     tables.Text(377, "The menu has changed").Text(378, "The first dish is on the menu").Text(379, "The menu is empty");

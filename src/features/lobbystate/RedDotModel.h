@@ -11,7 +11,7 @@
 namespace client {
 
 // The red dots the server counts.
-enum class ServerRedDotType : int32_t { POPULAR = 101, CAFE_COIN_MAX = 102 };
+enum class ServerRedDotType : int32_t { CAFE_EQUIPMENT = 100, POPULAR = 101, CAFE_COIN_MAX = 102 };
 
 class RedDotModel : public IModel {
 public:

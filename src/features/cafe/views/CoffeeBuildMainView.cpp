@@ -71,12 +71,12 @@ void CoffeeBuildMainView::SpecialOrderEntry::Refresh() {
     auto showGuest = [this](const std::shared_ptr<FGuestData>& guest, const std::string& name) {
         parent->SetActive(true);
         if (_name) SetItemText(_name.get(), name);
-        if (_icon && guest) LoadAndSetImage(static_cast<int32_t>(guest->PeopleIcon), nullptr, _icon.get(), false);
+        if (_icon && guest && guest->People) LoadAndSetImage(static_cast<int32_t>(guest->People->icon), nullptr, _icon.get(), false);
     };
     if (_model->SpecialOrderCount() > 0) {
         const auto orders = _model->GetSpecialOrderList();
-        const auto& guest = orders.empty() ? nullptr : orders.front();
-        showGuest(guest, guest && guest->OrderDataData ? guest->OrderDataData->GetOrderName() : std::string());
+        const auto& order = orders.empty() ? nullptr : orders.front();
+        showGuest(order ? order->GetGuestData() : nullptr, order ? order->GetOrderName() : std::string());
     } else if (_model->SpecialStoryCount() > 0) {
         const auto stories = _model->GetSpecialStoryList();
         const auto& story = stories.empty() ? nullptr : stories.front();
@@ -88,11 +88,11 @@ void CoffeeBuildMainView::SpecialOrderEntry::Refresh() {
 }
 
 void CoffeeBuildMainView::SpecialOrderEntry::OpenListView(engine::GameObject*) {
-    const int32_t orders = _model->SpecialOrderCount();
-    const int32_t stories = _model->SpecialStoryCount();
+    const uint32_t orders = _model->SpecialOrderCount();
+    const uint32_t stories = _model->SpecialStoryCount();
     if (orders == 1) {
         const auto list = _model->GetSpecialOrderList();
-        if (!list.empty() && list.front()) _model->OpenSpecialOrderView(list.front()->OrderDataData);
+        if (!list.empty() && list.front()) _model->OpenSpecialOrderView(list.front());
     } else if (orders > 1) {
         UIManager::GetInstance()->Show("FGuestOrderList", {});
     } else if (stories == 1) {

@@ -210,7 +210,7 @@ void CoffeeBuildManageView::FGuestsPage::StoryNode::Refresh() {
     ManageViewShow(UnlockRoot.get(), false);
     if (!StoryData) return;
     auto guest = StoryData->GuestData.lock();
-    switch (StoryData->Status) {
+    switch (StoryData->Status()) {
         case GusetStoryStatus::Lock:
             ManageViewShow(UnlockRoot.get(), true);
             SetText(UnlockText.get(), std::to_string(guest ? guest->GetRequiredFamiliar(StoryData->StoryIndex) : 0));
@@ -218,7 +218,7 @@ void CoffeeBuildManageView::FGuestsPage::StoryNode::Refresh() {
         case GusetStoryStatus::Story:
         case GusetStoryStatus::Completed:
             ManageViewShow(StoryRoot.get(), true);
-            ManageViewShow(StoryNew.get(), StoryData->Status == GusetStoryStatus::Story);
+            ManageViewShow(StoryNew.get(), StoryData->Status() == GusetStoryStatus::Story);
             SetText(StoryText.get(), StoryData->GetStoryName());
             break;
         case GusetStoryStatus::Order:
@@ -232,7 +232,7 @@ void CoffeeBuildManageView::FGuestsPage::StoryNode::OpenListView(engine::GameObj
     if (!StoryData) return;
     auto guest = StoryData->GuestData.lock();
     auto guests = ModelManager::GetRequired<FGuestModel>();
-    switch (StoryData->Status) {
+    switch (StoryData->Status()) {
         case GusetStoryStatus::Lock: ManageViewShowTip(kTextStoryLocked); break;
         case GusetStoryStatus::Story:
         case GusetStoryStatus::Completed: guests->PlayFGuestStory(guest, StoryData->StoryIndex); break;

@@ -35,6 +35,7 @@
 #include "features/cafe/views/CoffeeBuildRecipeView.h"
 #include "features/cafe/views/CoffeeBuildReplacementView.h"
 #include "features/cafe/views/CoffeeBuildDishTreeView.h"
+#include "features/cafe/views/CoffeeBuildEquipmentView.h"
 #include "features/cafe/views/CoffeeBuildSellMenuInventoryView.h"
 #include "features/cafe/views/CoffeeBuildSellView.h"
 #include "features/cafe/views/CoffeeBuildVisitMainView.h"
@@ -194,7 +195,7 @@ void UICoffeeBuild::InitViewList(int32_t index) {
                                 C::ArrangeViewId(), C::OrnamentInfoViewId(), C::OrderViewId()})
         LoadSubView(id, index);
     // The kitchen's menu views come after, each where the package has its row.
-    for (const char* key : {kSellViewKey, kInventoryViewKey, kDishTreeViewKey})
+    for (const char* key : {kSellViewKey, kInventoryViewKey, kDishTreeViewKey, kEquipmentViewKey})
         if (const C::ViewId id = KitchenViewId(key); id[0] > 0) LoadSubView(id, index);
 }
 
@@ -292,6 +293,8 @@ void UICoffeeBuild::OnSubViewLoaded(int32_t askedAssetId, int32_t viewId, int32_
         AddMenuView(std::make_shared<CoffeeBuildSellMenuInventoryView>(go, GetCoffeeBuildViewByType<CoffeeBuildSellView>(), viewId));
     } else if (viewId == KitchenViewId(kDishTreeViewKey)[0]) {
         AddMenuView(std::make_shared<CoffeeBuildDishTreeView>(go, this, viewId));
+    } else if (viewId == KitchenViewId(kEquipmentViewKey)[0]) {
+        AddMenuView(std::make_shared<CoffeeBuildEquipmentView>(go, this, viewId));
     } else {
         engine::Destroy(go);
     }

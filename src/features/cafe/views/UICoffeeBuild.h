@@ -63,6 +63,7 @@ public:
     static constexpr const char* kSellViewKey = "UICafe_Menu";
     static constexpr const char* kInventoryViewKey = "UICafe_Inventory";
     static constexpr const char* kDishTreeViewKey = "UICafe_DishTree";
+    static constexpr const char* kEquipmentViewKey = "UICafe_Equipment";
     // The view id and assets of one of them; zeros, silently, where the package has no row.
     static CoffeeBuildConfig::ViewId KitchenViewId(const std::string& key);
 

@@ -45,6 +45,12 @@ protected:
         tables.Text(501, "Hall").Text(511, "Bar counter").Text(623, "Special order").Text(801, "Lost umbrella");
         tables.Text(627, "Turning to landscape").Text(628, "Turning to portrait");
         tables.Text(655, "Portrait").Text(656, "Landscape");
+        // Familiar guests (FVISITOR: 2 id, 5 unlock_fam, 6 unlock_order, 7 unlock_story, 12 the
+        // second story's name): 1 and 2 wait on orders, 5 and 6 on their second story.
+        for (uint32_t id : {1u, 2u})
+            tables.Table("fvisitor.bytes").AddRow({{2, id}, {5, UInt32s{0}}, {6, UInt32s{1}}, {7, testsupport::Strings{"o"}}});
+        for (uint32_t id : {5u, 6u})
+            tables.Table("fvisitor.bytes").AddRow({{2, id}, {5, UInt32s{0, 0}}, {7, testsupport::Strings{"a", "b"}}, {12, 801u}});
     }
 
     void SetUp() override {
@@ -188,30 +194,30 @@ TEST_F(MainBarTest, TheOrientationButtonAsksForLandscapeAndTheLabelFollowsTheRep
 }
 
 TEST_F(MainBarTest, TheSpecialOrderEntryNamesTheFirstOrderElseTheFirstStoryAndItsTapOpensWhatThereIs) {
-    auto guest = [](uint32_t id) {
-        auto g = std::make_shared<FGuestData>();
-        g->Id = id;
-        g->OrderDataData = std::make_shared<FGuestOrderData>();
-        g->storyNameTextIds = {0, 801};
-        return g;
-    };
-    auto story = [](std::shared_ptr<FGuestData> g, uint32_t index) {
-        auto s = std::make_shared<FGusetSpecialStory>();
-        s->GuestData = std::move(g);
-        s->Index = index;
-        return s;
+    // A guest record: waiting on its order, or on its second story (the first one read).
+    auto visitor = [](uint32_t id, bool order) {
+        auto v = std::make_shared<pb::FVisitor>();
+        v->id = id;
+        if (order) {
+            v->step = 1;
+            v->orderinfo = std::make_shared<pb::PBOrderData>();
+            v->orderinfo->id = "o" + std::to_string(id);
+        } else {
+            v->storys = {1};
+        }
+        return v;
     };
     struct Row {
         int orders;
         int stories;
         bool shown;
         const char* name;
-        const char* tap;  // a journal entry or a view name
+        const char* tap;  // the view asked for
     };
     const Row rows[] = {
         {2, 1, true, "Special order", "FGuestOrderList"},
-        {1, 2, true, "Special order", "FGuestModel.OpenSpecialOrderView(1)"},
-        {0, 1, true, "Lost umbrella", "FGuestModel.PlayFGuestStory(5, 1)"},
+        {1, 2, true, "Special order", "UICafe_SpecialOrder"},
+        {0, 1, true, "Lost umbrella", "ui_story"},
         {0, 2, true, "Lost umbrella", "FGuestStoryList"},
         {0, 0, false, "", ""},
     };
@@ -219,26 +225,18 @@ TEST_F(MainBarTest, TheSpecialOrderEntryNamesTheFirstOrderElseTheFirstStoryAndIt
     auto model = ModelManager::GetRequired<FGuestModel>();
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.orders) + " " + std::to_string(row.stories));
-        std::vector<std::shared_ptr<FGuestData>> orders;
-        for (int i = 0; i < row.orders; ++i) orders.push_back(guest(1 + static_cast<uint32_t>(i)));
-        std::vector<std::shared_ptr<FGusetSpecialStory>> stories;
-        for (int i = 0; i < row.stories; ++i) stories.push_back(story(guest(5 + static_cast<uint32_t>(i)), 1));
-        model->StandInSet(orders, stories);
+        std::vector<std::shared_ptr<pb::FVisitor>> visitors;
+        for (int i = 0; i < row.orders; ++i) visitors.push_back(visitor(1 + static_cast<uint32_t>(i), true));
+        for (int i = 0; i < row.stories; ++i) visitors.push_back(visitor(5 + static_cast<uint32_t>(i), false));
+        model->OnGuestInfoListNotify(visitors);
         engine::GameObject* entry = Find("SpecialOrderNode");
         EXPECT_EQ(entry->activeSelf(), row.shown);
         if (!row.shown) continue;
         EXPECT_EQ(TextOf(GameActor::FindChildTransform(entry->transform(), "Text")->gameObject()), row.name);
-        StandIn::ClearCalls();
         ClearConsole();
         Press(entry);
-        const std::string tap = row.tap;
-        if (tap.rfind("FGuestModel.", 0) == 0) {
-            EXPECT_EQ(Calls({"FGuestModel."}), (std::vector<std::string>{tap}));
-        } else {
-            EXPECT_TRUE(Calls({"FGuestModel."}).empty());
-            // The view is asked for by its name, which has no row in this test's tables.
-            EXPECT_EQ(ConsoleCount(engine::LogType::Error, "can not find the uiconfigs by : " + tap), 1);
-        }
+        // The view is asked for by its name, which has no row in this test's tables.
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, std::string("can not find the uiconfigs by : ") + row.tap), 1);
     }
 }
 

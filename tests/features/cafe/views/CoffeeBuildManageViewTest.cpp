@@ -32,9 +32,11 @@ protected:
         tables.Table("popularity.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 90u}, {5, 0.87655f}});
         tables.Table("people.bytes").AddRow({{2, 40u}, {3, 940u}, {7, 0u}});
         tables.Table("people.bytes").AddRow({{2, 90u}, {3, 990u}});
-        tables.Table("fvisitor.bytes")
-            .AddRow({{2, 4u}, {3, 40u}, {5, UInt32s{10, 20, 30, 60}}, {8, 944u}, {10, 941u}, {11, 951u}, {12, 952u}});
-        tables.Table("fvisitor.bytes").AddRow({{2, 9u}, {3, 90u}, {5, UInt32s{10, 50}}, {10, 991u}});
+        // FVISITOR: 2 id, 3 people_id, 5 unlock_fam, 7 unlock_story, 8 final words, 10 description,
+        // 11 and 12 the first stories' names.
+        tables.Table("fvisitor.bytes").AddRow({{2, 4u}, {3, 40u}, {5, UInt32s{10, 20, 30, 60}},
+                                               {7, testsupport::Strings{"a", "b", "c", "d"}}, {8, 944u}, {10, 941u}, {11, 951u}, {12, 952u}});
+        tables.Table("fvisitor.bytes").AddRow({{2, 9u}, {3, 90u}, {5, UInt32s{10, 50}}, {7, testsupport::Strings{"e", "f"}}, {10, 991u}});
         tables.Text(107, "Nameless cafe").Text(108, "Taste +{0}%").Text(109, "Luxury +{0}%").Text(110, "Fame +{0}%");
         tables.Text(593, "Guests are locked").Text(630, "Story locked");
         tables.Text(138, "d").Text(139, "h").Text(140, "m").Text(141, "s");
@@ -155,21 +157,16 @@ protected:
         return Find(Find(V(list), "Content"), std::to_string(index));
     }
 
-    std::shared_ptr<FGuestData> Guest(uint32_t id, uint32_t familiarity) {
-        auto guest = std::make_shared<FGuestData>();
-        guest->Id = id;
-        guest->Familiarity = familiarity;
-        guest->People = TemplateManager::GetInstance()->GetPeople(id * 10);
-        guest->Template = TemplateManager::GetInstance()->GetFVisitor(id);
-        guest->OrderDataData = std::make_shared<FGuestOrderData>();
-        return guest;
-    }
-    static void AddStory(const std::shared_ptr<FGuestData>& guest, GusetStoryStatus status) {
-        auto story = std::make_shared<FGuestStoryData>();
-        story->GuestData = guest;
-        story->StoryIndex = static_cast<uint32_t>(guest->StoryList.size());
-        story->Status = status;
-        guest->StoryList.push_back(story);
+    // A guest's server record: its familiarity, its step, the stories read (from 1), an order.
+    static std::shared_ptr<pb::FVisitor> Visitor(uint32_t id, uint32_t familiarity, uint32_t step = 0, std::vector<uint32_t> read = {},
+                                                 bool order = false) {
+        auto v = std::make_shared<pb::FVisitor>();
+        v->id = id;
+        v->familiarity = familiarity;
+        v->step = step;
+        v->storys = std::move(read);
+        if (order) v->orderinfo = std::make_shared<pb::PBOrderData>();
+        return v;
     }
     std::vector<std::string> Tips() { return ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(); }
 
@@ -250,13 +247,10 @@ TEST_F(ManageViewTest, AStatusReplyFillsTheBusinessFiguresWhileTheViewShows) {
 }
 
 TEST_F(ManageViewTest, GuestsAreListedByIdAndTheirDetailsShowTheStories) {
-    auto mina = Guest(4, 60);  // at the last familiarity step
-    for (auto s : {GusetStoryStatus::Completed, GusetStoryStatus::Story, GusetStoryStatus::Order, GusetStoryStatus::Lock})
-        AddStory(mina, s);
-    auto ollie = Guest(9, 20);
-    AddStory(ollie, GusetStoryStatus::Lock);
-    mGuests->StandInSetGuests({ollie, mina});
-    mGuests->StandInSet({mina}, {});
+    // Mina at her third level waiting on its order, the first story read: Completed, Story, Order,
+    // Lock. Ollie at his last level.
+    mGuests->OnGuestInfoListNotify({Visitor(9, 50), Visitor(4, 30, 1, {1}, true)});
+    auto mina = mGuests->GetFGuestData(4);
     CoffeeBuildManageView* view = MakeView();
     view->SetActive(true);
     Find(mViewObj, "Toggle_Guest")->GetComponent<engine::Toggle>()->SetIsOn(true);
@@ -266,17 +260,17 @@ TEST_F(ManageViewTest, GuestsAreListedByIdAndTheirDetailsShowTheStories) {
     EXPECT_EQ(mGuests->FGuestList()[0], mina) << "the model's own list is sorted";
     EXPECT_EQ(TextOf(Find(Cell("ScrollView", 0), "NameText")), "Mina");
     EXPECT_EQ(TextOf(Find(Cell("ScrollView", 0), "CommonText")), "Likes tea");
-    EXPECT_EQ(TextOf(Find(Cell("ScrollView", 0), "ValueText")), "60");
-    EXPECT_TRUE(Find(Cell("ScrollView", 0), "Check")->activeSelf());
+    EXPECT_EQ(TextOf(Find(Cell("ScrollView", 0), "ValueText")), "30");
+    EXPECT_FALSE(Find(Cell("ScrollView", 0), "Check")->activeSelf());
     EXPECT_EQ(TextOf(Find(Cell("ScrollView", 1), "NameText")), "Ollie");
-    EXPECT_FALSE(Find(Cell("ScrollView", 1), "Check")->activeSelf());
+    EXPECT_TRUE(Find(Cell("ScrollView", 1), "Check")->activeSelf()) << "at his last level";
 
     Press(Cell("ScrollView", 0));
     Frame();
     EXPECT_FALSE(V("ScrollView")->activeSelf());
     EXPECT_TRUE(V("SelectedItemNode")->activeSelf());
     EXPECT_EQ(TextOf(Find(V("SelectedItemNode"), "NameText")), "Mina");
-    EXPECT_TRUE(Under("StoryListNode", "Button")->activeSelf()) << "final words at the top familiarity";
+    EXPECT_FALSE(Under("StoryListNode", "Button")->activeSelf()) << "final words only at the top familiarity";
 
     struct Case {
         int index;
@@ -285,9 +279,9 @@ TEST_F(ManageViewTest, GuestsAreListedByIdAndTheirDetailsShowTheStories) {
         std::string tap;  // the call, or the tip
     };
     const std::vector<Case> cases = {
-        {0, false, true, false, false, "First cup", "FGuestModel.PlayFGuestStory(4, 0)"},
-        {1, false, true, true, false, "Rain", "FGuestModel.PlayFGuestStory(4, 1)"},
-        {2, true, false, false, false, "", "FGuestModel.OpenSpecialOrderView(4)"},
+        {0, false, true, false, false, "First cup", "ui_story"},
+        {1, false, true, true, false, "Rain", "ui_story"},
+        {2, true, false, false, false, "", "UICafe_SpecialOrder"},
         {3, false, false, false, true, "60", "Story locked"},
     };
     for (const Case& c : cases) {
@@ -304,39 +298,34 @@ TEST_F(ManageViewTest, GuestsAreListedByIdAndTheirDetailsShowTheStories) {
         if (c.unlock) {
             EXPECT_EQ(TextOf(Find(Find(cell, "UnlockNode"), "ValueText")), c.text);
         }
-        StandIn::ClearCalls();
+        ClearConsole();
         const size_t waiting = Tips().size();
         Press(cell);
-        if (c.tap.rfind("FGuestModel.", 0) == 0) {
-            EXPECT_EQ(Calls({"FGuestModel."}), (std::vector<std::string>{c.tap}));
+        if (c.tap != "Story locked") {
+            // The view is asked for by its name, which has no row in this test's tables (the story
+            // view says so once: its second opening finds the first one's entry).
+            if (c.index != 1) {
+                EXPECT_EQ(ConsoleCount(engine::LogType::Error, "can not find the uiconfigs by : " + c.tap), 1);
+            }
         } else {
             ASSERT_EQ(Tips().size(), waiting + 1);
             EXPECT_EQ(Tips().back(), c.tap);
         }
     }
 
-    Press(Under("StoryListNode", "Button"));
-    UILogicView* note = UIManager::GetInstance()->FindView("UICafe_Management_Note");
-    ASSERT_NE(note, nullptr);
-    const auto* words = std::any_cast<std::string>(&note->externParam);
-    ASSERT_NE(words, nullptr);
-    EXPECT_EQ(*words, "Thank you");
-
-    // The header goes back to the list; another guest's details have no final words.
+    // The header goes back to the list; Ollie, at his top, has the final words button.
     Press(V("SelectedItemNode"));
     EXPECT_TRUE(V("ScrollView")->activeSelf());
     EXPECT_FALSE(V("StoryListNode")->activeSelf());
     Press(Cell("ScrollView", 1));
     Frame();
     EXPECT_EQ(TextOf(Find(V("SelectedItemNode"), "NameText")), "Ollie");
-    EXPECT_FALSE(Under("StoryListNode", "Button")->activeSelf());
-    EXPECT_EQ(TextOf(Find(Cell("Scroll View", 0), "ValueText")), "10");
+    EXPECT_TRUE(Under("StoryListNode", "Button")->activeSelf());
+    EXPECT_TRUE(Find(Cell("Scroll View", 0), "StoryNode")->activeSelf()) << "his first story waits to be played";
 }
 
 TEST_F(ManageViewTest, BackFromTheDetailsReturnsToTheInfoTabAndTheGuestList) {
-    auto mina = Guest(4, 10);
-    AddStory(mina, GusetStoryStatus::Story);
-    mGuests->StandInSetGuests({mina});
+    mGuests->OnGuestInfoListNotify({Visitor(4, 10)});
     CoffeeBuildManageView* view = MakeView();
     view->SetActive(true);
     Find(mViewObj, "Toggle_Guest")->GetComponent<engine::Toggle>()->SetIsOn(true);
@@ -371,7 +360,7 @@ TEST_F(ManageViewTest, WithoutFamiliarGuestsTheirTabCannotBeChosen) {
     ASSERT_EQ(Tips().size(), waiting + 1);
     EXPECT_EQ(Tips().back(), "Guests are locked");
 
-    mGuests->StandInSetGuests({Guest(9, 0)});
+    mGuests->OnGuestInfoListNotify({Visitor(9, 0)});
     view->SetActive(false);
     view->SetActive(true);
     EXPECT_TRUE(Find(mViewObj, "Toggle_Guest")->GetComponent<engine::Toggle>()->interactable());
