@@ -9,6 +9,7 @@
 #include "config/tables/rows/GuestTables.h"
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "features/cafe/model/CoffeeBuildModule.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/TimeUtil.h"
+#include "core/global/Global.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/rendering/Material.h"
