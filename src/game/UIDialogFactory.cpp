@@ -14,6 +14,7 @@
 #include "features/blog/BlogCommentView.h"
 #include "features/blog/BlogConcernView.h"
 #include "features/blog/BlogSendView.h"
+#include "features/blog/BlogView.h"
 #include "features/card/CardBagFilterView.h"
 #include "features/card/CardBagView.h"
 #include "features/card/CardFosterUpLevelSuccessView.h"
@@ -154,6 +155,7 @@ void UIDialogFactory::Install() {
     Fill<BlogCommentView>(BlogCommentView::VIEW_NAME);
     Fill<BlogSendView>(BlogSendView::VIEW_NAME);
     Fill<BlogConcernView>(BlogConcernView::VIEW_NAME);
+    Fill<BlogView>(BlogView::VIEW_NAME);
     Fill<Facetime_OptionLoveAddView>(Facetime_OptionLoveAddView::VIEW_NAME);
     Fill<CardBagFilterView>(CardBagFilterView::VIEW_NAME);
     Fill<CardBagView>(CardBagView::VIEW_NAME);
