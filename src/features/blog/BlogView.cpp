@@ -68,7 +68,7 @@ void BlogView::Awake() {
     HOTFIX_VOID(BlogView, Awake, 0);
     UIDialog::Awake();
     auto find = [this](const std::string& name) { return BlogViewRef(GetItem(name)); };
-    auto inside = [this](engine::GameObject* parent, const std::string& name) {
+    auto inside = [](engine::GameObject* parent, const std::string& name) {
         return BlogViewRef(parent ? Global::GetGameObjectNoErrorLog(parent, name) : nullptr);
     };
     ButtonBack = find(ButtonBackName);
