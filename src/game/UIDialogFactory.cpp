@@ -78,6 +78,7 @@
 #include "features/tutorial/TutorialView.h"
 #include "features/phone/Contacts_IndividualInfoView.h"
 #include "features/phone/Contacts_MainListView.h"
+#include "features/phone/FaceTime_OptionsView.h"
 #include "features/phone/FaceTime_RecordListView.h"
 #include "features/phone/Facetime_OptionLoveAddView.h"
 #include "features/phone/IMessage_RecordListView.h"
@@ -157,6 +158,7 @@ void UIDialogFactory::Install() {
     Fill<BlogConcernView>(BlogConcernView::VIEW_NAME);
     Fill<BlogView>(BlogView::VIEW_NAME);
     Fill<Facetime_OptionLoveAddView>(Facetime_OptionLoveAddView::VIEW_NAME);
+    Fill<FaceTime_OptionsView>(FaceTime_OptionsView::VIEW_NAME);
     Fill<CardBagFilterView>(CardBagFilterView::VIEW_NAME);
     Fill<CardBagView>(CardBagView::VIEW_NAME);
     Fill<CardFosterUpLevelView>(CardFosterUpLevelView::VIEW_NAME);

@@ -382,6 +382,8 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 2806u}, {3, "uifacetime_optionloveadd"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12806u}, {9, 12806u}});
     tables.Text(282, "Affection +");
+    // The answers of a call, a popup over the call views.
+    tables.Table("uiconfig.bytes").AddRow({{2, 2807u}, {3, "uifacetime_options"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12807u}, {9, 12807u}});
     tables.Table("global.bytes").AddRow({{2, 14u}, {5, UInt32s{100, 300, 600}}});
     for (const auto& [row, seconds] : {std::pair{58u, 1.0f}, {59u, 0.2f}, {60u, 2.0f}, {61u, 2.2f}, {62u, 4.0f}, {63u, 1.0f}})
         tables.Table("global.bytes").AddRow({{2, row}, {4, seconds}});
