@@ -34,6 +34,7 @@
 #include "features/blog/BlogModel.h"
 #include "features/blog/BlogMsgProxy.h"
 #include "features/blog/BlogSendMsgProxy.h"
+#include "features/blog/BlogView.h"
 #include "features/cafe/model/Cafe_HangUpModel.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
@@ -84,6 +85,7 @@
 #include "features/makeup/MakeUpModel.h"
 #include "features/makeup/MakeUpMsgProxy.h"
 #include "features/notification/GameNotificationCenter.h"
+#include "features/phone/Contacts_IndividualInfoModel.h"
 #include "features/phone/Contacts_IndividualInfoMsgProxy.h"
 #include "features/phone/FaceTimeMsgProxy.h"
 #include "features/phone/FaceTimeModel.h"
@@ -218,6 +220,7 @@ void FeatureHooks::InstallFloorHooks() {
         return Facetime_OptionLoveAddView::CharacterPanelNodes{panel.LevelText.get(), panel.GrowthValue.get(), panel.Slider.get()};
     });
     BlogItemGO::sEnoughResetItemHook.Install([] { return ModelManager::GetRequired<FaceTimeModel>()->IsEnough_ResetItem(); });
+    BlogView::sContactsModelHook.Install([]() -> IModel* { return ModelManager::GetRequired<Contacts_IndividualInfoModel>().get(); });
 
     TollgateModel::sEnterBattleHook.Install(
         [](uint32_t tollgateId) { ModelManager::GetRequired<CoffeeShopBattleModule>()->Enter(std::any(tollgateId)); });

@@ -15,6 +15,7 @@
 #include "features/blog/BlogCommentView.h"
 #include "features/blog/BlogConcernView.h"
 #include "features/blog/BlogSendView.h"
+#include "features/blog/BlogView.h"
 #include "features/card/CardBagFilterView.h"
 #include "features/card/CardBagView.h"
 #include "features/card/CardFosterUpLevelSuccessView.h"
@@ -95,6 +96,7 @@
 #include "features/tutorial/TutorialView.h"
 #include "features/phone/Contacts_IndividualInfoView.h"
 #include "features/phone/Contacts_MainListView.h"
+#include "features/phone/FaceTime_OptionsView.h"
 #include "features/phone/FaceTime_RecordListView.h"
 #include "features/phone/Facetime_OptionLoveAddView.h"
 #include "features/phone/IMessage_RecordListView.h"
@@ -176,7 +178,9 @@ void UIDialogFactory::Install() {
     Fill<BlogCommentView>(BlogCommentView::VIEW_NAME);
     Fill<BlogSendView>(BlogSendView::VIEW_NAME);
     Fill<BlogConcernView>(BlogConcernView::VIEW_NAME);
+    Fill<BlogView>(BlogView::VIEW_NAME);
     Fill<Facetime_OptionLoveAddView>(Facetime_OptionLoveAddView::VIEW_NAME);
+    Fill<FaceTime_OptionsView>(FaceTime_OptionsView::VIEW_NAME);
     Fill<CardBagFilterView>(CardBagFilterView::VIEW_NAME);
     Fill<CardBagView>(CardBagView::VIEW_NAME);
     Fill<CardFosterUpLevelView>(CardFosterUpLevelView::VIEW_NAME);

@@ -457,6 +457,8 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 2806u}, {3, "uifacetime_optionloveadd"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12806u}, {9, 12806u}});
     tables.Text(282, "Affection +");
+    // The answers of a call, a popup over the call views.
+    tables.Table("uiconfig.bytes").AddRow({{2, 2807u}, {3, "uifacetime_options"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12807u}, {9, 12807u}});
     tables.Table("global.bytes").AddRow({{2, 14u}, {5, UInt32s{100, 300, 600}}});
     for (const auto& [row, seconds] : {std::pair{58u, 1.0f}, {59u, 0.2f}, {60u, 2.0f}, {61u, 2.2f}, {62u, 4.0f}, {63u, 1.0f}})
         tables.Table("global.bytes").AddRow({{2, row}, {4, seconds}});
@@ -618,6 +620,9 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 297u}, {3, "uiweibo_commentnode"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10297u}, {9, 10297u}});
     // The post composer and the follows list, full-screen panels over the blog (texts: popularity 392,
     // the name checks 322, 318 and 292, the OK button 49).
+    // The blog's main view, full screen (filter captions 507, 508 and 294).
+    tables.Table("uiconfig.bytes").AddRow({{2, 2901u}, {3, "uiweibo_mainpage"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12901u}, {9, 12901u}});
+    tables.Text(507, "Others").Text(508, "Everyone").Text(294, "All");
     tables.Table("uiconfig.bytes").AddRow({{2, 2902u}, {3, "uiblog_send"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12902u}, {9, 12902u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 2903u}, {3, "uiweibo_concern"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12903u}, {9, 12903u}});
     tables.Text(392, "Your post earned {0} popularity!").Text(322, "Only letters and digits, please");

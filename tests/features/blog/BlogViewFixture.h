@@ -37,12 +37,14 @@ protected:
     }
     // Adds the views and rows of a test, before the package is written.
     virtual void AddViews() = 0;
+    // Whether the blog rows of BlogFixture.h are written.
+    virtual bool WithBlogTables() { return true; }
 
     void SetUp() override {
         DialogTest::SetUp();
         FeatureHooks::Install();
         GameCore::ClearUser();
-        AddBlogTables(*mTables);
+        if (WithBlogTables()) AddBlogTables(*mTables);
         AddViews();
         Start();
         ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(

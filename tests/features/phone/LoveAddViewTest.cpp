@@ -18,7 +18,9 @@
 #include "engine/ui/Text.h"
 #include "features/FeatureHooks.h"
 #include "features/phone/Contacts_IndividualInfoModel.h"
+#include "features/phone/Facetime_OptionLoveAddMsgProxy.h"
 #include "features/phone/Facetime_OptionLoveAddView.h"
+#include "net/MsgProxyManager.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/Bundle.h"
@@ -231,6 +233,15 @@ TEST_F(LoveAddViewTest, TheFinishCallbackRunsAfterStepFourOnATapAndAtAnAutomatic
     EXPECT_EQ(finished, 0) << "before step 4";
     ASSERT_TRUE(Run(3, [&] { return Closed(); }));
     EXPECT_EQ(finished, 1);
+}
+
+// The view's own proxy is a shell: it takes no record and answers 0.
+TEST_F(LoveAddViewTest, ItsOwnProxyTakesNoRecord) {
+    auto proxy = MsgProxyManager::GetRequired<Facetime_OptionLoveAddMsgProxy>();
+    proxy->Register();
+    EXPECT_TRUE(proxy->GetRegisteredTypeNames().empty());
+    proxy->Send();
+    EXPECT_EQ(proxy->OnReceiveACK(std::make_shared<pb::PBAddFavorNOTIFY>(), false, std::any()), 0.0f);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ protected:
         testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
                                 {.id = rowId, .name = name, .sortBase = 300, .type = 4, .orientation = 1, .asset = asset});
         mViews->Template(static_cast<int>(asset), name, json.str());
+        mOwnViews.insert(name);
     }
 
     template <class T>

@@ -1,6 +1,8 @@
 #include "ui/framework/ViewFixture.h"
 
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
@@ -142,33 +144,39 @@ void ViewTest::TearDown() {
 void ViewTest::Start() {
     using testsupport::AddViewRow;
     testsupport::TableEncoder& rows = mTables->Table("uiconfig.bytes");
-    AddViewRow(rows, {.id = 1, .name = "uimall_main", .sortBase = 100, .type = 2, .orientation = 1, .asset = 501});
-    AddViewRow(rows, {.id = 2, .name = "uisetting", .sortBase = 100, .type = 2, .orientation = 1, .asset = 502});
-    AddViewRow(rows, {.id = 3, .name = "ui_lobby", .sortBase = 100, .type = 1, .orientation = 1, .asset = 505});
-    AddViewRow(rows, {.id = 4, .name = "uicheckin_main", .sortBase = 100, .type = 2, .asset = 511});
-    AddViewRow(rows, {.id = 5, .name = "uihelp", .sortBase = 300, .type = 4, .asset = 508, .loadingType = "UILoading_Help"});
-    AddViewRow(rows, {.id = 6, .name = "uirolename", .sortBase = 300, .type = 3, .asset = 509});
-    AddViewRow(rows, {.id = 7, .name = "uitutorial", .sortBase = 800, .type = 3, .asset = 504});
-    AddViewRow(rows, {.id = 8, .name = "ui_waiting", .sortBase = 900, .type = 4, .asset = 506});
-    AddViewRow(rows, {.id = 9, .name = "uiitemtip", .property = 1, .sortBase = 300, .type = 4, .asset = 507});
-    AddViewRow(rows, {.id = 10, .name = "uigiftcode", .sortBase = 300, .type = 4, .asset = 510, .blur = 1});
-    AddViewRow(rows, {.id = 11, .name = "uimailbox", .sortBase = 10, .type = 4, .asset = 512});
-    AddViewRow(rows, {.id = 12, .name = "uiphone", .sortBase = 10, .type = 4, .asset = 513});
-    AddViewRow(rows, {.id = 13, .name = "uiweibo_mainpage", .sortBase = 10, .type = 4, .asset = 514});
-    mViews->Template(501, "uimall_main")
-        .Template(502, "uisetting")
-        .Template(504, "uitutorial")
-        .Template(505, "ui_lobby")
-        .Template(506, "ui_waiting")
-        .Template(507, "uiitemtip")
-        .Template(508, "uihelp")
-        .Template(509, "uirolename")
-        .Template(510, "uigiftcode")
-        .Template(511, "uicheckin_main")
-        .Template(512, "uimailbox")
-        .Template(513, "uiphone")
-        .Template(514, "uiweibo_mainpage")
-        .Scene(UILogicView::LOBBY_SCENE_ID, "lobby_scene")
+    // A probe whose name a test's own dialog took keeps neither its row nor its template.
+    auto probeRow = [&](const testsupport::ViewRow& row) {
+        if (!mOwnViews.count(row.name)) AddViewRow(rows, row);
+    };
+    probeRow({.id = 1, .name = "uimall_main", .sortBase = 100, .type = 2, .orientation = 1, .asset = 501});
+    probeRow({.id = 2, .name = "uisetting", .sortBase = 100, .type = 2, .orientation = 1, .asset = 502});
+    probeRow({.id = 3, .name = "ui_lobby", .sortBase = 100, .type = 1, .orientation = 1, .asset = 505});
+    probeRow({.id = 4, .name = "uicheckin_main", .sortBase = 100, .type = 2, .asset = 511});
+    probeRow({.id = 5, .name = "uihelp", .sortBase = 300, .type = 4, .asset = 508, .loadingType = "UILoading_Help"});
+    probeRow({.id = 6, .name = "uirolename", .sortBase = 300, .type = 3, .asset = 509});
+    probeRow({.id = 7, .name = "uitutorial", .sortBase = 800, .type = 3, .asset = 504});
+    probeRow({.id = 8, .name = "ui_waiting", .sortBase = 900, .type = 4, .asset = 506});
+    probeRow({.id = 9, .name = "uiitemtip", .property = 1, .sortBase = 300, .type = 4, .asset = 507});
+    probeRow({.id = 10, .name = "uigiftcode", .sortBase = 300, .type = 4, .asset = 510, .blur = 1});
+    probeRow({.id = 11, .name = "uimailbox", .sortBase = 10, .type = 4, .asset = 512});
+    probeRow({.id = 12, .name = "uiphone", .sortBase = 10, .type = 4, .asset = 513});
+    probeRow({.id = 13, .name = "uiweibo_mainpage", .sortBase = 10, .type = 4, .asset = 514});
+    for (const auto& [asset, name] : std::initializer_list<std::pair<int, const char*>>{
+             {501, "uimall_main"},
+             {502, "uisetting"},
+             {504, "uitutorial"},
+             {505, "ui_lobby"},
+             {506, "ui_waiting"},
+             {507, "uiitemtip"},
+             {508, "uihelp"},
+             {509, "uirolename"},
+             {510, "uigiftcode"},
+             {511, "uicheckin_main"},
+             {512, "uimailbox"},
+             {513, "uiphone"},
+             {514, "uiweibo_mainpage"}})
+        if (!mOwnViews.count(name)) mViews->Template(asset, name);
+    mViews->Scene(UILogicView::LOBBY_SCENE_ID, "lobby_scene")
         .Scene(UILogicView::CAFE_MAINBAR_SCENE_ID, "cafe_scene")
         .Write();
     testsupport::TableFixture::SetLanguage(mPackaged, "English");

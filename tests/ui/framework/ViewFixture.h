@@ -18,6 +18,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ protected:
 
     std::unique_ptr<testsupport::TableFixture> mTables;
     std::unique_ptr<testsupport::ViewPackage> mViews;
+    // Probe views whose names a test's own dialogs take (DialogTest::AddDialog): Start writes no
+    // probe row or template for them.
+    std::set<std::string> mOwnViews;
     engine::GameObject* mUIRoot = nullptr;
     engine::GameObject* mTutorialRoot = nullptr;
 };
