@@ -67,7 +67,7 @@ private:
     std::vector<std::unique_ptr<CoffeeBuildDishUpgradePopupCostItem>> needItemNodeList;
     uint32_t currentEGroupId = 0;
     uint32_t currentFGroupId = 0;
-    CoffeeBuildEquipRecipeView* coffeeBuildEquipRecipeView = nullptr;
+    [[maybe_unused]] CoffeeBuildEquipRecipeView* coffeeBuildEquipRecipeView = nullptr;  // the owner; no call back yet
     std::shared_ptr<CoffeeBuildModule> coffeeBuildModule;
     DelegateUtils::ObjectDelegate mTimerDone;
     DelegateUtils::ObjectDelegate mTimerTick;

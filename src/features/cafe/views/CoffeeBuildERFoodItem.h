@@ -78,7 +78,7 @@ private:
     std::vector<std::unique_ptr<CoffeeBuildERFoodListItem>> coffeeBuildERFoodListItemList;
     uint32_t currentEGroupId = 0;
     std::shared_ptr<CoffeeBuildFoodData> currentSelectedFoodData;
-    CoffeeBuildEquipRecipeView* coffeeBuildEquipRecipeView = nullptr;
+    [[maybe_unused]] CoffeeBuildEquipRecipeView* coffeeBuildEquipRecipeView = nullptr;  // the owner; no call back yet
     std::shared_ptr<CoffeeBuildModule> coffeeBuildModule;
     DelegateUtils::IntDelegate onFoodTagClick;
     // Read by the list's completion and cell callbacks, which may come after the panel is gone.
