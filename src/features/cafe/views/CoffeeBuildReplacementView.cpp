@@ -555,9 +555,12 @@ void CoffeeBuildReplacementView::OnSelfVisible(bool isActive) {
     HOTFIX_VOID(CoffeeBuildReplacementView, OnSelfVisible, 0, isActive);
     if (camera3DTemp) camera3DTemp->gameObject()->SetActive(isActive);
     if (isActive) {
+        // The arrangement view may outlive the panel: the back handler holds it weakly.
+        std::weak_ptr<CoffeeBuildReplacementView*> self = mSelf;
         if (coffeeBuildArrangeView)
-            coffeeBuildArrangeView->RegisterButtonBack(
-                DelegateUtils::GameObjectDelegate::Method(this, &CoffeeBuildReplacementView::OnBackButtonClick));
+            coffeeBuildArrangeView->RegisterButtonBack(DelegateUtils::GameObjectDelegate([self](engine::GameObject* go) {
+                if (auto view = self.lock(); view && *view) (*view)->OnBackButtonClick(go);
+            }));
     } else {
         selectIndex = -1;
         if (coffeeBuildArrangeView) coffeeBuildArrangeView->UnRegisterButtonBack();
