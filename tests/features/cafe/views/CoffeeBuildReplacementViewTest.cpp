@@ -24,6 +24,7 @@
 #include "features/cafe/model/CoffeeBuildPlaceData.h"
 #include "features/cafe/views/CafeViewFixture.h"
 #include "features/cafe/views/CoffeeBuildArrangeView.h"
+#include "features/cafe/views/CoffeeBuildOrnamentBagCell.h"
 #include "features/cafe/views/CoffeeBuildReplacementView.h"
 #include "protocol/messages/CafeMessages.h"
 #include "ui/framework/UILogicView.h"
@@ -144,6 +145,16 @@ protected:
             }
         FAIL() << "no cell " << index;
     }
+    // Which listed cells carry the selection mark, by entry index.
+    std::vector<int> Marked() {
+        std::vector<int> out;
+        for (engine::Transform* cell : Find(Part("ScrollViewOrnament"), "Content")->transform()->children()) {
+            engine::GameObject* go = cell->gameObject();
+            CoffeeBuildOrnamentBagCell* bag = go->activeSelf() ? Panel()->GetCoffeeBuildOrnamentBagCell(go, 0) : nullptr;
+            if (bag && bag->bgSelected && bag->bgSelected->activeSelf()) out.push_back(std::stoi(go->name()));
+        }
+        return out;
+    }
     void Confirm() { Press(Find(Part("ScrollViewOrnament"), "Button")); }
     const MsgBoxView::ParamData* Asked() {
         Step([] { return false; }, 0.2f);
@@ -211,6 +222,7 @@ TEST_F(ReplacementViewTest, ConfirmingSavesTheFreeRemainderAndClosesWithoutAChoi
     TapPlace(10);
     // The place's own ornament is marked while nothing is chosen.
     Step([] { return false; }, 0.2f);
+    EXPECT_EQ(Marked(), (std::vector<int>{IndexOf(600, true)}));
     Confirm();
     EXPECT_FALSE(mPanelObj->activeSelf());
     Step([] { return false; }, 0.3f);
@@ -221,6 +233,7 @@ TEST_F(ReplacementViewTest, ConfirmingSavesTheFreeRemainderAndClosesWithoutAChoi
     Step([] { return false; }, 0.2f);
     Choose(IndexOf(600, false));
     EXPECT_EQ(Panel()->GetSelectIndex(), IndexOf(600, false));
+    EXPECT_EQ(Marked(), (std::vector<int>{IndexOf(600, false)})) << "only the chosen cell";
     Confirm();
     ASSERT_TRUE(StepUntilEvent([&] { return !Frames("PBCafeDecorSaveREQ").empty(); }));
     auto req = pb::Decode<pb::PBCafeDecorSaveREQ>(*Frames("PBCafeDecorSaveREQ")[0]->payload);
