@@ -327,6 +327,10 @@ TEST_F(ReplacementViewTest, DragsTurnASpinningPreviewByHalfTheHorizontalMove) {
     ASSERT_NE(shown, nullptr);
     EXPECT_FALSE(Find(shown, "azz_shadow")->activeSelf());
     shown->transform()->SetLocalEulerAngles({0, 0, 0});
+    // Idle, it turns by the step just below 0.8 degrees every 0.02 s.
+    for (int i = 0; i < 2; ++i) OneFrame(0.01f);
+    EXPECT_NEAR(TurnOf(shown), std::nextafter(0.8f, 0.0f), 1e-4);
+    shown->transform()->SetLocalEulerAngles({0, 0, 0});
     auto* input = EventTriggerListener::GetEventTrigger(Part("Item3D"));
     engine::PointerEventData data;
     input->OnPointerDown(data);
