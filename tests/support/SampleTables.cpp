@@ -82,6 +82,9 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 64u}, {3, "UICafe_Ornament"}, {6, 2u}, {7, 3u}, {8, 10064u}, {9, 10064u}});
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 70u}, {3, "UICafe_OrnamentInfo"}, {6, 2u}, {7, 3u}, {8, 10070u}, {9, 10070u}});
+    // The arrange mode's decoration replacement panel, one template for both orientations.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 63u}, {3, "UICafe_Replacement"}, {6, 2u}, {7, 3u}, {8, 10072u}, {9, 10072u}});
     // The cafe's order board, one template for both orientations.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 71u}, {3, "UICafe_OrderStats_New"}, {6, 2u}, {7, 3u}, {8, 10071u}, {9, 10071u}});

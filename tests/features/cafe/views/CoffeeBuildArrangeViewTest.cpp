@@ -107,13 +107,17 @@ TEST_F(ArrangeViewTest, ShowingTheViewIsBuildModeAndHidingItEndsIt) {
     EXPECT_FALSE(Shown(Bar("MainPopularNode"))) << "the popularity node hides in build mode";
     EXPECT_EQ(Errors("-------------布置逻辑------------------"), 1);
 
+    auto* replacement = mDialog->GetCoffeeBuildViewByType<CoffeeBuildReplacementView>();
+    replacement->SetData(mCafe->GetModuleComponent<CoffeeBuildModuleBaseBuild>()->GetCoffeeBuildPlaceDataByPlaceId(10));
+    replacement->SetActive(true);
     StandIn::ClearCalls();
     view->SetActive(false);
     EXPECT_EQ(Mode(), BuildMode::Normal);
     EXPECT_EQ(BarNodes(), (std::vector<bool>{true, true, true, true, false}));
     EXPECT_TRUE(Shown(Find(mArrangeObj, "ButtonBack")));
     EXPECT_TRUE(Shown(Bar("CafeOrderNode"))) << "back in the normal mode with an order waiting";
-    EXPECT_EQ(Calls({"CoffeeBuildReplacementView.SetActive"}), (std::vector<std::string>{"CoffeeBuildReplacementView.SetActive(false)"}));
+    EXPECT_FALSE(Shown(replacement->GetParent())) << "the replacement panel goes with it";
+    EXPECT_EQ(replacement->GetPlaceData(), nullptr) << "and lets its place go";
     EXPECT_TRUE(customer->GetIsRunning()) << "the customers come back";
     EXPECT_EQ(Errors("-------------退出布置逻辑------------------"), 1);
 }
@@ -127,18 +131,21 @@ TEST_F(ArrangeViewTest, ATappedPlaceOpensTheReplacementViewOnlyInBuildMode) {
         for (const auto& c : scene->OnSceneObjectClick.callables())
             if (c.IsCallable()) c.fn(obj);
     };
-    StandIn::ClearCalls();
+    auto* replacement = mDialog->GetCoffeeBuildViewByType<CoffeeBuildReplacementView>();
     tap(std::any(place));
-    EXPECT_TRUE(Calls({"CoffeeBuildReplacementView.SetData"}).empty()) << "outside build mode no one listens";
+    EXPECT_EQ(replacement->GetPlaceData(), nullptr) << "outside build mode no one listens";
+    EXPECT_FALSE(Shown(replacement->GetParent()));
 
     view->SetActive(true);
     for (int i = 0; i < 2; ++i) view->SetActive(true);  // shown again: still one subscription
-    StandIn::ClearCalls();
     tap(std::any(place));
+    EXPECT_EQ(replacement->GetPlaceData(), place.get());
+    EXPECT_TRUE(Shown(replacement->GetParent()));
+    EXPECT_TRUE(replacement->GetCurrentShowOrnamentDataList().empty()) << "a place that takes no type lists nothing";
+    EXPECT_EQ(replacement->GetCurrentToggleButton(), nullptr);
     tap(std::any(std::string("not a place")));
-    EXPECT_EQ(Calls({"CoffeeBuildReplacementView.Set"}),
-              (std::vector<std::string>{"CoffeeBuildReplacementView.SetData(10)", "CoffeeBuildReplacementView.SetActive(true)",
-                                        "CoffeeBuildReplacementView.SetData(none)", "CoffeeBuildReplacementView.SetActive(true)"}));
+    EXPECT_EQ(replacement->GetPlaceData(), nullptr);
+    EXPECT_TRUE(Shown(replacement->GetParent()));
     EXPECT_TRUE(Shown(Find(mArrangeObj, "ButtonBack")));
 
     view->OnReplacementViewBackButtonClick();
@@ -146,10 +153,9 @@ TEST_F(ArrangeViewTest, ATappedPlaceOpensTheReplacementViewOnlyInBuildMode) {
     EXPECT_FALSE(Shown(mDialog->GetCoffeeBuildViewByType<CoffeeBuildReplacementView>()->GetParent()));
 
     // Destroyed with the scene still there: a later tap reaches nothing.
-    StandIn::ClearCalls();
     view->Destory();
     tap(std::any(place));
-    EXPECT_EQ(Calls({"CoffeeBuildReplacementView."}), (std::vector<std::string>{"CoffeeBuildReplacementView.Destory"}));
+    EXPECT_EQ(replacement->GetPlaceData(), nullptr);
 }
 
 TEST_F(ArrangeViewTest, BackOnASecondLensFliesToTheMainLensAndBuildModeEndsAsTheFlightStarts) {
