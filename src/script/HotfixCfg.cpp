@@ -578,6 +578,8 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.MonthCardData",
         "client.MonthCardModel",
         "client.MonthCardMsgProxy",
+        "client.MonthCardView",
+        "client.MonthCardViewNode",
         "client.MotionAndVoice",
         "client.MotionInfo",
         "client.MouseOrTouch",
