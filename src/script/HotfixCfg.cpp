@@ -605,6 +605,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.NormalCircleList",
         "client.NormalTwoGameObjectsCircleMove",
         "client.ObjectDelayController",
+        "client.OneYuanGiftModel",
         "client.OneYuanGiftMsgProxy",
         "client.PackageInfo",
         "client.PackageSetting",
