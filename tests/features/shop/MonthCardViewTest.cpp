@@ -265,6 +265,17 @@ TEST_F(MonthCardViewTest, ShortYuanbaoOffersTheShopsCashPage) {
     EXPECT_TRUE(BuyRequests().empty());
 }
 
+TEST_F(MonthCardViewTest, WithoutANoticeThePanelsStillRefreshEveryFiveSeconds) {
+    MonthCardView* view = OpenCards();
+    ASSERT_NE(view, nullptr);
+    Wait([] { return false; }, 0.5f);
+    Cards()->GetCard(2)->DaysLeft = 4;  // changed behind the model's back: no notice
+    Wait([] { return false; }, 3.0f);
+    EXPECT_EQ(Label(view, "MonthlyCard_2", "RemainDaysText"), "") << "not before the period";
+    ASSERT_TRUE(Wait([&] { return Label(view, "MonthlyCard_2", "RemainDaysText") == "Deluxe: 4 days"; }, 3.0f));
+    EXPECT_FALSE(BuyOn(view, "MonthlyCard_2"));
+}
+
 TEST_F(MonthCardViewTest, ClickingTheBackgroundCloses) {
     MonthCardView* view = OpenCards();
     ASSERT_NE(view, nullptr);
