@@ -60,6 +60,7 @@
 #include "features/shop/GiftBagView.h"
 #include "features/shop/BuyStaminaView.h"
 #include "features/shop/BuySpiritView.h"
+#include "features/shop/MonthCardView.h"
 #include "features/cafe/views/CommentBoxTipsView.h"
 #include "features/cafe/views/Cafe_HangUpView.h"
 #include "features/cafe/views/Cafe_HangUp_AmountView.h"
@@ -207,6 +208,7 @@ void UIDialogFactory::Install() {
     Fill<GiftBagView>(GiftBagView::VIEW_NAME);
     Fill<BuyStaminaView>(BuyStaminaView::VIEW_NAME);
     Fill<BuySpiritView>(BuySpiritView::VIEW_NAME);
+    Fill<MonthCardView>(MonthCardView::VIEW_NAME);
     Fill<CommentBoxTipsView>(CommentBoxTipsView::VIEW_NAME);
     // The food cabinet's views.
     Fill<Cafe_HangUpView>(Cafe_HangUpView::VIEW_NAME);

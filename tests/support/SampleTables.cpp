@@ -170,6 +170,26 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("global.bytes").AddRow({{2, 122u}, {3, 4u}});
     tables.Text(296, "{0} cash for {1} stamina").Text(295, "No more stamina today").Text(293, "Buy {1} stamina for {0} cash?");
     tables.Text(435, "{0} cash for {1} spirit").Text(434, "No more spirit today").Text(433, "Buy {1} spirit for {0} cash?");
+    // The month cards, a popup over the lobby: yuanbao-shop goods 2 and 3 sell MCARD 1 (30 days,
+    // 100 yuanbao a day, two more stamina buys) for 30 and MCARD 2 (30 days, 300 a day, more
+    // battle coins) for 98.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1966u}, {3, "UICharge_Monthly"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11966u}, {9, 11966u}});
+    tables.Table("shop_yuanbao.bytes").AddRow({{2, 2u}, {4, 1970u}, {9, UInt32s{1}}, {11, 30u}});
+    tables.Table("shop_yuanbao.bytes").AddRow({{2, 3u}, {4, 1971u}, {9, UInt32s{2}}, {11, 98u}});
+    tables.Table("mcard.bytes")
+        .AddRow({{2, 1u}, {3, 1970u}, {6, 30u}, {7, 1972u}, {11, UInt32s{4}}, {12, UInt32s{2}}, {13, UInt32s{100}}, {14, UInt32s{1966}}});
+    tables.Table("mcard.bytes")
+        .AddRow({{2, 2u}, {3, 1971u}, {6, 30u}, {7, 1973u}, {11, UInt32s{4}}, {12, UInt32s{2}}, {13, UInt32s{300}}, {14, UInt32s{1967}}});
+    tables.Table("privilege.bytes").AddRow({{1, 1u}, {2, 1966u}, {3, 1974u}, {4, 2u}, {5, 2u}, {6, 1u}});
+    tables.Table("privilege.bytes").AddRow({{1, 1u}, {2, 1967u}, {3, 1975u}, {4, 7u}, {5, 10u}, {6, 3u}});
+    tables.Text(1970, "Monthly card").Text(1971, "Deluxe monthly card").Text(1972, "Worth 300").Text(1973, "Worth 980");
+    tables.Text(1974, "Two more stamina buys a day").Text(1975, "10% more coins from battles");
+    tables.Text(626, "{0} yuanbao every day").Text(600, "{0}: {1} days left").Text(606, "Pay {0} yuanbao for the {1}?");
+    // The one-yuan gift: cash good 8, for 1, sells RGIFT 8 of 100 coins and 20 stamina.
+    tables.Table("cash.bytes").AddRow({{2, 8u}, {3, 1976u}, {6, 1u}, {7, 2u}, {8, 8u}, {9, 1u}});
+    tables.Table("rgift.bytes").AddRow({{2, 8u}, {3, 1976u}, {10, 6u}, {11, 4u}, {12, 100u}, {15, 6u}, {16, 5u}, {17, 20u}});
+    tables.Text(1976, "One-yuan gift");
     // The settings screen, a full-screen panel over the lobby.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 117u}, {3, "uisetting"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10117u}, {9, 10117u}});

@@ -1,6 +1,5 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 1 record type the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// Hands the server's PBPayGiftNotify (the items a paid gift granted) to OneYuanGiftModel.
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -11,8 +10,7 @@ public:
     void Register() override;
 
 private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    float OnPBPayGiftNotify(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client
