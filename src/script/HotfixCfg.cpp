@@ -368,6 +368,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.FGuestModel",
         "client.FGuestMsgProxy",
         "client.FGuestOrderData",
+        "client.FGuestOrderView",
         "client.FGuestStoryData",
         "client.FGusetSpecialStory",
         "client.FaceTimeModel",
