@@ -27,6 +27,9 @@
 #include "features/cafe/views/CoffeeBuildDishAutoUpgradeView.h"
 #include "features/cafe/views/CoffeeBuildDishUpgradePopupView.h"
 #include "features/cafe/views/CoffeeBuildEquipRecipeView.h"
+#include "features/cafe/views/FGuestOrderListView.h"
+#include "features/cafe/views/FGuestOrderView.h"
+#include "features/cafe/views/FGuestStoryListView.h"
 #include "features/cafe/views/CoffeeBuildPlayerCardTips.h"
 #include "features/cafe/views/CoffeeBuildPlayerListUI.h"
 #include "features/cafe/views/CoffeeBuildPlayerRewardDes.h"
@@ -151,6 +154,9 @@ void UIDialogFactory::Install() {
     Fill<CoffeeBuildDishUpgradePopupView>(CoffeeBuildDishUpgradePopupView::VIEW_NAME);
     Fill<CoffeeBuildDishAutoUpgradeView>(CoffeeBuildDishAutoUpgradeView::VIEW_NAME);
     Fill<CoffeeBuildEquipRecipeView>(CoffeeBuildEquipRecipeView::VIEW_NAME);
+    Fill<FGuestOrderView>(FGuestOrderView::VIEW_NAME);
+    Fill<FGuestOrderListView>(FGuestOrderListView::VIEW_NAME);
+    Fill<FGuestStoryListView>(FGuestStoryListView::VIEW_NAME);
     Fill<UICafeOrderPurchase>(UICafeOrderPurchase::VIEW_NAME);
     Fill<CoffeeBuildPlayerRewardDes>(CoffeeBuildPlayerRewardDes::VIEW_NAME);
     Fill<CoffeeBuildPlayerListUI>(CoffeeBuildPlayerListUI::VIEW_NAME);

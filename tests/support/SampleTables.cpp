@@ -435,6 +435,11 @@ void WriteSampleTables(const std::string& folder) {
     // among the menu views (2305); a recipe the oven develops in a minute (FGROUP: equipment_id 6,
     // unlock_cafelv 18, unlock_time 19).
     tables.Table("uiconfig.bytes").AddRow({{2, 69u}, {3, "UICafe_Unlock"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10069u}, {9, 10069u}});
+    // A familiar guest's special order (opened by the guest model with the order record).
+    tables.Table("uiconfig.bytes").AddRow({{2, 2411u}, {3, "UICafe_SpecialOrder"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12411u}, {9, 12411u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2412u}, {3, "FGuestOrderList"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12412u}, {9, 12412u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2413u}, {3, "FGuestStoryList"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12413u}, {9, 12413u}});
+    tables.Text(623, "Special order").Text(1087, "The cabinet lacks a dish of the order");
     tables.Table("uiconfig.bytes").AddRow({{2, 2305u}, {3, "UICafe_Equipment"}, {6, 2u}, {7, 3u}, {8, 12305u}, {9, 12305u}});
     tables.Table("fgroup.bytes").AddRow({{2, 1003u}, {3, testsupport::UInt32s{10031}}, {4, 5u}, {6, 1u}, {14, 3u}, {18, 1u}, {19, 60u}});
     tables.Table("food.bytes").AddRow({{2, 10031u}, {3, 23003u}, {5, 1u}, {6, 20.0f}, {7, 40u}});
