@@ -36,6 +36,7 @@
 #include "support/TableEncoder.h"
 #include "support/TableFixture.h"
 #include "support/TempDir.h"
+#include "support/Stepping.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
@@ -95,14 +96,12 @@ protected:
     }
 
     bool Wait(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + 20s;
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(1ms);
-        }
-        return pred();
+        return testsupport::StepWithin(
+            [](float dt) {
+                engine::Engine::Step(dt);
+                TimerManager::GetInstance()->Update();
+            },
+            pred, simSeconds);
     }
     static std::shared_ptr<MonthCardModel> Cards() { return ModelManager::GetRequired<MonthCardModel>(); }
     // The server tells the cards' ends, as seconds from now.

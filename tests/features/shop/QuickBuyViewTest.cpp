@@ -32,6 +32,7 @@
 #include "support/TableEncoder.h"
 #include "support/TableFixture.h"
 #include "support/TempDir.h"
+#include "support/Stepping.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/widgets/MsgBoxView.h"
@@ -88,14 +89,12 @@ protected:
         DialogTest::TearDown();
     }
     bool Wait(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + 20s;
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(1ms);
-        }
-        return pred();
+        return testsupport::StepWithin(
+            [](float dt) {
+                engine::Engine::Step(dt);
+                TimerManager::GetInstance()->Update();
+            },
+            pred, simSeconds);
     }
     // The role: stamina, cash and the day's purchases of stamina and spirit; and stamina items held.
     static void Role(uint32_t stamina, uint32_t cash, uint32_t staminaBought, uint32_t spiritBought, uint32_t items) {

@@ -31,6 +31,7 @@
 #include "support/TableEncoder.h"
 #include "support/TableFixture.h"
 #include "support/TempDir.h"
+#include "support/Stepping.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
@@ -115,14 +116,12 @@ protected:
     }
 
     bool Wait(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + 20s;
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(1ms);
-        }
-        return pred();
+        return testsupport::StepWithin(
+            [](float dt) {
+                engine::Engine::Step(dt);
+                TimerManager::GetInstance()->Update();
+            },
+            pred, simSeconds);
     }
     // The server pushes the records: group id and days collected.
     void Push(const std::vector<std::pair<int32_t, int32_t>>& records) {
