@@ -341,8 +341,9 @@ void GameServer::ServeGame(int fd) {
                 bag->startTime = static_cast<uint32_t>(std::time(nullptr)) - 30;
                 giftBags.giftBag.push_back(bag);
                 giftBagClaimed = 0;
+                // The tales book comes unasked: the client never requests it.
                 sent = sent && SendRecord(fd, blog) && SendRecord(fd, tvrprotocol::PBWeiBoNameNOTIFY()) && SendRecord(fd, checkIn) &&
-                       SendRecord(fd, giftBags);
+                       SendRecord(fd, giftBags) && SendRecord(fd, SampleTalesBook());
                 if (sent) Note("start-up records sent");
             } else if (proto == "PBMailInitREQ") {
                 // One mail of MAIL row 1 with 100 coins, a week to collect them.

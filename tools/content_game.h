@@ -7,7 +7,8 @@
 //                   one dish and one recipe, the food cabinet at level 1 with two portions on show
 //                   and three in store) and their end, then a blog post of a character, an empty
 //                   name list, the sign-in records (two days of group 1) and the gift bag (group
-//                   1's first gift, half a minute of its minute's count-down gone);
+//                   1's first gift, half a minute of its minute's count-down gone) and the tales
+//                   book (the sample book's tasks);
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a serving battle's choices (won, two stars, 120), a phone line seen, answered or ended (the end completes the sample

@@ -597,6 +597,9 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("bonus.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 10u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 1u}});
     tables.Table("bonus.bytes").AddRow({{2, 2u}, {3, 1u}, {4, 20u}, {5, 5u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 10u}, {10, 1u}});
     tables.Table("bonus.bytes").AddRow({{2, 3u}, {3, 2u}, {4, 50u}, {5, 10u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 3u}, {10, 2u}});
+    // The shop's points and token bars (BAR: id 2, item type 3, item id 4).
+    tables.Table("bar.bytes").AddRow({{2, 3811u}, {3, 205u}, {4, 5001u}});
+    tables.Table("bar.bytes").AddRow({{2, 3812u}, {3, 205u}, {4, 5002u}});
     tables.Text(1220, "Points rewards").Text(1221, "Token exchange");
     // The points shop over the lobby, and its texts: the unlock condition, the countdown line and
     // its time strings.

@@ -1,12 +1,21 @@
 #include "features/activity/BonusResourceChange.h"
 
-#include <string>
-
 #include "core/Hotfix.h"
-#include "core/standin/StandIn.h"
 #include "engine/scene/ComponentFactory.h"
+#include "features/player/ResourceItem.h"
 
 namespace client {
+
+namespace {
+
+void PointBonusBar(const engine::Ref<ResourceItem>& bar, uint32_t type, uint32_t id) {
+    if (!bar || !bar->gameObject()) return;
+    const bool shown = type != 0 && id != 0;
+    if (shown) bar->SetBar(type, id);
+    bar->gameObject()->SetActive(shown);
+}
+
+}  // namespace
 
 BonusResourceChange::BonusResourceChange() { HOTFIX_CTOR(BonusResourceChange, 0); }
 
@@ -19,10 +28,8 @@ void BonusResourceChange::RegisterComponent() {
 
 void BonusResourceChange::Set(uint32_t tokenResType, uint32_t tokenResId, uint32_t bonusResType, uint32_t bonusResId) {
     HOTFIX_VOID(BonusResourceChange, Set, 0, tokenResType, tokenResId, bonusResType, bonusResId);
-    StandIn::Record("BonusResourceChange.Set(" + std::to_string(tokenResType) + ", " + std::to_string(tokenResId) + ", " +
-                    std::to_string(bonusResType) + ", " + std::to_string(bonusResId) + ")");
-    if (mBonusResource) mBonusResource->SetActive(bonusResType != 0 && bonusResId != 0);
-    if (mTokenResource) mTokenResource->SetActive(tokenResType != 0 && tokenResId != 0);
+    PointBonusBar(mBonusResource, bonusResType, bonusResId);
+    PointBonusBar(mTokenResource, tokenResType, tokenResId);
 }
 
 }  // namespace client

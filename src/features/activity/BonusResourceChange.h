@@ -1,11 +1,12 @@
 #pragma once
-// The token and bonus resource bars of the bonus views. Stand-in (docs/stand-ins.md): Set shows or
-// hides each bar and is recorded; the bars show no resource yet.
+// The token and bonus resource bars of the bonus views, each a resource bar set in the template.
 #include <cstdint>
 
 #include "engine/scene/GameObject.h"
 
 namespace client {
+
+class ResourceItem;
 
 class BonusResourceChange : public engine::Behaviour {
 public:
@@ -13,11 +14,11 @@ public:
     // Makes the type known to templates ("BonusResourceChange", fields mTokenResource, mBonusResource).
     static void RegisterComponent();
 
-    // Each bar shows when both of its values are not 0, and hides otherwise.
+    // Each bar shows the item when both of its values are not 0, and hides otherwise.
     void Set(uint32_t tokenResType, uint32_t tokenResId, uint32_t bonusResType, uint32_t bonusResId);
 
-    engine::Ref<engine::GameObject> mTokenResource;
-    engine::Ref<engine::GameObject> mBonusResource;
+    engine::Ref<ResourceItem> mTokenResource;
+    engine::Ref<ResourceItem> mBonusResource;
 };
 
 }  // namespace client

@@ -16,6 +16,7 @@
 #include "features/activity/BonusShopView.h"
 #include "features/activity/BonusSystemModel.h"
 #include "features/player/InnerLinkAtomItem.h"
+#include "features/player/ResourceItem.h"
 #include "features/player/UserDataModel.h"
 #include "features/reddot/RedDotComp.h"
 #include "features/social/SocialFixture.h"
@@ -50,6 +51,7 @@ constexpr int64_t kShopWednesday = 1767787200;
 class BonusShopViewTest : public SocialTest {
 protected:
     void AddViews() override {
+        ResourceItem::RegisterComponentType();  // the template's points and token bars
         UIPaths::SetDialogFactory(BonusShopView::VIEW_NAME, [](GameObject* go) -> UIDialog* { return go->AddComponent<BonusShopView>(); });
         AddDialog(3805, BonusShopView::VIEW_NAME);
         AddDialog(3801, BonusShopView::EXCHANGE_VIEW_NAME);
@@ -72,6 +74,9 @@ protected:
             .AddRow({{2, kShopTokenGroup}, {3, 1231u}, {4, 1u}, {5, 1u}, {6, kShopPointItem}, {7, kShopTokenItem}, {8, UInt32s{3, 4, 5, 6}},
                      {9, kShopGroupTimer}, {10, 1u}});
         mTables->Table("bonus_main.bytes").AddRow({{2, 72u}, {3, 1230u}, {4, 1u}, {6, kShopPointItem}, {8, UInt32s{1}}, {9, kShopStopped}});
+        // BAR: 2 id, 3 item type, 4 item id: the points and token bars.
+        mTables->Table("bar.bytes").AddRow({{2, 61u}, {3, 205u}, {4, kShopPointItem}});
+        mTables->Table("bar.bytes").AddRow({{2, 62u}, {3, 205u}, {4, kShopTokenItem}});
         // BONUS: 2 id, 3 order, 4 points, 5 tokens, 6-8 reward, 9 limit, 10 cycle.
         auto& bonus = mTables->Table("bonus.bytes");
         auto entry = [&](uint32_t id, uint32_t points, uint32_t tokens, uint32_t limit, uint32_t cycle) {
@@ -207,6 +212,8 @@ TEST_F(BonusShopViewTest, TheTabRowShowsTheOpenGroupsAndTheFirstIsSelected) {
     EXPECT_EQ(Cells(view, "ScrollViewPointItems").size(), 4u);
     EXPECT_EQ(ModelManager::GetRequired<ActivitySystemModel>()->GetBonusShopPrefs(kShopActivity, kShopTokenGroup), 50u);
     EXPECT_TRUE(view->GetItem("TokensBar")->activeSelf());
+    EXPECT_EQ(Label(view->GetItem("TokensBar"), "Count"), "20") << "the token bar counts the group's token item";
+    EXPECT_EQ(Label(view->GetItem("PointsBar"), "Count"), "50");
     SelectTab(view, 0);
     EXPECT_FALSE(view->GetItem("TokensBar")->activeSelf()) << "a points-only group has no token bar";
     EXPECT_TRUE(view->GetItem("PointsBar")->activeSelf());

@@ -20,6 +20,7 @@
 #include "features/cafe/views/Cafe_HangUp_UIRoot.h"
 #include "features/cafe/views/Cafe_Hangup_Notes_UIRoot.h"
 #include "features/cafe/views/Cafe_Hangup_OpenData_UIRoot.h"
+#include "features/player/ResourceItem.h"
 #include "support/EngineFixture.h"
 #include "ui/lists/NormalCircleList.h"
 
@@ -159,7 +160,6 @@ TEST_F(ViewRootsTest, AMissingNodeOrListLeavesTheFieldAbsentAndAnAbsentRootLogs)
     EXPECT_FALSE(shop.GetBonusShop_UI_GameObjects()->gameObject);
     EXPECT_EQ(shop.GetToggleNormalCircleList(), nullptr);
     shop.SetBonusResourceChange(1, 2, 3, 4);  // no bar: nothing
-    EXPECT_TRUE(StandIn::Calls().empty());
     EXPECT_GT(ConsoleCount(engine::LogType::Log, "Create_Script_Name gameObject is null"), 0);
 }
 
@@ -189,12 +189,12 @@ TEST_F(ViewRootsTest, TheBlogComposersBindingFindsItsNodesAndBothListsOnTheirOwn
         << "each list's node missing";
 }
 
-TEST_F(ViewRootsTest, TheBonusShopRootHandsTheResourcesToTheBarOnItsRoot) {
-    auto* bar = root->AddComponent<BonusResourceChange>();
+TEST_F(ViewRootsTest, TheBonusShopRootHandsTheResourcesToTheBarsOnItsRoot) {
+    auto* change = root->AddComponent<BonusResourceChange>();
     GameObject* token = Child(root, "Token");
     GameObject* bonus = Child(root, "Bonus");
-    bar->mTokenResource = engine::Ref<GameObject>(token);
-    bar->mBonusResource = engine::Ref<GameObject>(bonus);
+    change->mTokenResource = engine::Ref<ResourceItem>(token->AddComponent<ResourceItem>());
+    change->mBonusResource = engine::Ref<ResourceItem>(bonus->AddComponent<ResourceItem>());
     BonusShop_UIRoot shop(root);
     struct Row {
         uint32_t tokenType, tokenId, bonusType, bonusId;
@@ -207,7 +207,8 @@ TEST_F(ViewRootsTest, TheBonusShopRootHandsTheResourcesToTheBarOnItsRoot) {
         EXPECT_EQ(token->activeSelf(), row.tokenShown) << row.tokenType << "," << row.tokenId;
         EXPECT_EQ(bonus->activeSelf(), row.bonusShown) << row.bonusType << "," << row.bonusId;
     }
-    EXPECT_EQ(StandIn::Calls().front(), "BonusResourceChange.Set(1, 2, 3, 4)");
+    // Only a shown bar is pointed at its item (no tables here: every item lacks a row, which logs).
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "ResourceItem.SetBar: Invalid bar id 0"), 4);
 }
 
 }  // namespace
