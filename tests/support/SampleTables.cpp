@@ -463,6 +463,8 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("text.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1u}, {7, 28002u}, {15, 1.0f}});
     tables.Table("text.bytes").AddRow({{2, 2u}, {3, 1u}, {4, 2u}, {6, 1u}, {7, 28003u}});
     tables.Table("people.bytes").AddRow({{2, 2u}, {3, 28000u}});
+    // The player, the author of the blog's option comments.
+    tables.Table("people.bytes").AddRow({{2, 1u}});
     tables.Text(28000, "Leo").Text(28001, "Coffee tonight?").Text(28002, "Are you free after the cafe closes?");
     tables.Text(28003, "Sure, see you there!");
     // The player's line offers answers 1 (event 11) and 3 (event 13) (SELECT: id 2, text and event
@@ -659,6 +661,9 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(392, "Your post earned {0} popularity!").Text(322, "Only letters and digits, please");
     tables.Text(318, "That name cannot be used").Text(292, "At most {0} characters");
     tables.Table("global.bytes").AddRow({{2, 67u}, {3, 12u}});
+    // Fans per card of quality 2 to 5, per post sent and per stage completed.
+    const float blogFanWeights[] = {1.0f, 2.0f, 5.0f, 10.0f, 3.0f, 0.5f};
+    for (uint32_t i = 0; i < 6; ++i) tables.Table("global.bytes").AddRow({{2, 74u + i}, {4, blogFanWeights[i]}});
     tables.Table("weibo.bytes").AddRow({{2, 1u}, {9, 2u}, {11, 29101u}, {14, 1u}, {15, UInt32s{1}}, {16, 0.5f}, {17, 12u},
                                         {19, 29102u}});
     tables.Table("choose.bytes").AddRow({{2, 1u}, {3, 29111u}, {4, 29121u}, {5, 2u}, {6, 2u}, {7, 29112u}, {8, 29122u},
