@@ -305,9 +305,10 @@ void CoffeeBuildMainView::OnUserDataUpdate(int32_t type, std::any param) {
     int32_t value = 0;
     if (const auto* number = std::any_cast<int32_t>(&param)) value = *number;
     else if (const auto* orientation = std::any_cast<ClientOrientation>(&param)) value = static_cast<int32_t>(*orientation);
+    // The label before the turn: the cafe's notice rebuilds the root dialog's views, this bar among them.
+    UpdateButtonLandScapeText();
     model->SetClientOrientation(value == static_cast<int32_t>(ClientOrientation::Landscape) ? ClientOrientation::Landscape
                                                                                           : ClientOrientation::Portrait);
-    UpdateButtonLandScapeText();
 }
 
 void CoffeeBuildMainView::OnToggleMenuButtonClikc(engine::GameObject* go) {

@@ -18,6 +18,8 @@
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
 #include "engine/Engine.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/base/AssetManifest.h"
 #include "engine/ui/Text.h"
@@ -45,6 +47,7 @@
 #include "support/LoopbackServer.h"
 #include "support/Stepping.h"
 #include "support/TableFixture.h"
+#include "support/TempDir.h"
 #include "support/ViewPackage.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UILogicView.h"
@@ -355,6 +358,20 @@ TEST_F(VisitViewsTest, QuitGoesHomeFromTheCafesListsAndLeavesTheCafeFromTheFrien
     ASSERT_TRUE(WaitEvent([&] { return !Sent<pb::PBCafeGetREQ>("PBCafeGetREQ").empty(); }));
     EXPECT_EQ(Cafe()->GetVisitState(), CoffeeBuildVisitState::Self);
     EXPECT_TRUE(IsOpen(UICoffeeBuild::VIEW_NAME)) << "the cafe stays for the own cafe's reply";
+
+    // A bar whose root has no scene view leaves the visit as it is.
+    ASSERT_NE(Visit("u8", "CF"), nullptr);
+    engine::GameObject* loose = engine::Instantiate(engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/UICafe_Visit.json"),
+                                                                               "ui/UICafe_Visit.json"),
+                                                    nullptr, false);
+    ASSERT_NE(loose, nullptr);
+    auto unrooted = std::make_unique<CoffeeBuildVisitMainView>(loose, nullptr, 72);
+    unrooted->Init();
+    Press(VisitFind(loose, CoffeeBuildVisitMainView::ButtonQuit));
+    FlushRequests();
+    EXPECT_EQ(Sent<pb::PBCafeGetREQ>("PBCafeGetREQ").size(), 1u);
+    EXPECT_EQ(Cafe()->GetVisitState(), CoffeeBuildVisitState::Friend);
+    unrooted->Destory();
 
     // From the friend list: the cafe closes and nothing is asked.
     ASSERT_NE(Visit("u7", "SF"), nullptr);
