@@ -247,6 +247,89 @@ static tvrprotocol::PBTBookInfoACK SampleTalesBook() {
     return ack;
 }
 
+// The familiar guests at login: guest 3 (FVISITOR 3) at familiarity 45, no story read, no order.
+static tvrprotocol::PBFVisitorInfoListNotify SampleFamiliarGuests() {
+    tvrprotocol::PBFVisitorInfoListNotify list;
+    auto guest = std::make_shared<tvrprotocol::FVisitor>();
+    guest->id = 3;
+    guest->familiarity = 45;
+    guest->step = 0;
+    guest->orderid = "";
+    list.visitors.push_back(guest);
+    return list;
+}
+
+// The sample friend whose cafe the visitor list and the visits show.
+constexpr const char* kSampleFriendUid = "role-2";
+constexpr const char* kSampleFriendName = "Nora";
+
+// The player's own visit data at login: one visit of the sample friend, an hour ago; no reward
+// taken, no pray card, no prayer made.
+static tvrprotocol::PBVisitInitNOTIFY SampleVisits() {
+    tvrprotocol::PBVisitInitNOTIFY visits;
+    auto rec = std::make_shared<tvrprotocol::PBVisitRec>();
+    rec->uid = kSampleFriendUid;
+    rec->name = kSampleFriendName;
+    rec->type = 1;
+    rec->val = 1;
+    rec->timestamp = static_cast<uint64_t>(std::time(nullptr)) - 3600;
+    visits.recs.push_back(rec);
+    visits.interactionBonusFlag = {false, false, false};
+    return visits;
+}
+
+// A visit and what is done there: the visited cafe (level 1, its hall open, not liked yet, the
+// first card as pray card, one free prayer made of the three), a like, a prayer and a screen
+// orientation are taken as asked. True when answered (or left unanswered for an unreadable payload).
+static bool AnswerVisitRequest(int fd, const std::string& proto, const testsupport::Bytes& payload) {
+    namespace pb = tvrprotocol;
+    if (proto == "PBCafeVisitGetREQ") {
+        auto req = pb::Decode<pb::PBCafeVisitGetREQ>(payload);
+        if (!req.Ok()) return true;
+        pb::PBCafeVisitGetACK ack;
+        ack.uid = req.value->uid;
+        ack.sceneFrom = req.value->sceneFrom;
+        ack.cafe = std::make_shared<pb::PBCafeVisitData>();
+        ack.cafe->cafeLv = 1;
+        auto area = std::make_shared<pb::PBCafeData::Area>();
+        area->id = 1;
+        ack.cafe->areas.push_back(area);
+        const std::string uid = req.value->uid.value_or("");
+        ack.cafe->userName = uid == kSampleFriendUid ? std::string(kSampleFriendName) : "Guest " + uid;
+        auto card = std::make_shared<pb::PBItem>();
+        card->sid = 8001;
+        card->itemType = 1;
+        card->id = 1001;
+        card->num = 1;
+        card->itemCard = std::make_shared<pb::PBItemCard>();
+        card->itemCard->star = 1;
+        card->itemCard->level = 1;
+        ack.cafe->prayCard = card;
+        ack.cafe->prayForFreeTimes = 1;
+        return SendRecord(fd, ack);
+    }
+    if (proto == "PBVisitLikeOtherREQ") {
+        auto req = pb::Decode<pb::PBVisitLikeOtherREQ>(payload);
+        if (!req.Ok()) return true;
+        pb::PBVisitLikeOtherACK ack;
+        ack.uid = req.value->uid;
+        return SendRecord(fd, ack);
+    }
+    if (proto == "PBVisitPrayOtherREQ") {
+        auto req = pb::Decode<pb::PBVisitPrayOtherREQ>(payload);
+        if (!req.Ok()) return true;
+        pb::PBVisitPrayOtherACK ack;
+        ack.uid = req.value->uid;
+        ack.isFree = req.value->isFree;
+        return SendRecord(fd, ack);
+    }
+    auto req = pb::Decode<pb::PBScreenOrientationREQ>(payload);
+    if (!req.Ok()) return true;
+    pb::PBScreenOrientationACK ack;
+    ack.orientation = req.value->orientation;
+    return SendRecord(fd, ack);
+}
+
 void GameServer::ServeGame(int fd) {
     ++mSessions;
     testsupport::Bytes pending;
@@ -343,7 +426,9 @@ void GameServer::ServeGame(int fd) {
                 giftBagClaimed = 0;
                 // The tales book comes unasked: the client never requests it.
                 sent = sent && SendRecord(fd, blog) && SendRecord(fd, tvrprotocol::PBWeiBoNameNOTIFY()) && SendRecord(fd, checkIn) &&
-                       SendRecord(fd, giftBags) && SendRecord(fd, SampleTalesBook());
+                       SendRecord(fd, giftBags);
+                sent = sent && SendRecord(fd, SampleTalesBook());
+                sent = sent && SendRecord(fd, SampleFamiliarGuests()) && SendRecord(fd, SampleVisits());
                 if (sent) Note("start-up records sent");
             } else if (proto == "PBMailInitREQ") {
                 // One mail of MAIL row 1 with 100 coins, a week to collect them.
@@ -472,6 +557,9 @@ void GameServer::ServeGame(int fd) {
                 area->id = 1;
                 ack.cafe->areas.push_back(area);
                 sent = SendRecord(fd, ack);
+            } else if (proto == "PBCafeVisitGetREQ" || proto == "PBVisitLikeOtherREQ" || proto == "PBVisitPrayOtherREQ" ||
+                       proto == "PBScreenOrientationREQ") {
+                sent = AnswerVisitRequest(fd, proto, env.value->payload.value_or(testsupport::Bytes{}));
             } else if (proto == "PBCafeGetGoldREQ") {
                 // Collecting the cafe's gold: taken, and the till is empty again.
                 tvrprotocol::PBCafeBusinessStatusNotify emptied;

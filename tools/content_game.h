@@ -7,8 +7,9 @@
 //                   one dish and one recipe, the food cabinet at level 1 with two portions on show
 //                   and three in store) and their end, then a blog post of a character, an empty
 //                   name list, the sign-in records (two days of group 1) and the gift bag (group
-//                   1's first gift, half a minute of its minute's count-down gone) and the tales
-//                   book (the sample book's tasks);
+//                   1's first gift, half a minute of its minute's count-down gone), the tales
+//                   book (the sample book's tasks), the familiar guest 3 at familiarity 45 and the
+//                   own visit data (one visit of a friend);
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a serving battle's choices (won, two stars, 120), a phone line seen, answered or ended (the end completes the sample
@@ -20,8 +21,9 @@
 //                   bag's claims (gift 1, then gift 2, then refused), every
 //                   activity exchange (100 coins an exchange), the tales book's request (the
 //                   sample book's tasks), a card's lock or unlock, the stage records (stage 101
-//                   cleared with three stars), the chapter records (chapter 1 with three stars)
-//                   and every stage entry.
+//                   cleared with three stars), the chapter records (chapter 1 with three stars),
+//                   every stage entry, a cafe visit (the friend's cafe with a pray card), a like, a
+//                   prayer and a screen orientation.
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

@@ -34,6 +34,8 @@
 #include "features/cafe/views/CoffeeBuildPlayerListUI.h"
 #include "features/cafe/views/CoffeeBuildPlayerRewardDes.h"
 #include "features/cafe/views/CoffeeBuildPlayerSetUI.h"
+#include "features/cafe/views/CoffeeBuildPlayerUI.h"
+#include "features/cafe/views/CoffeeBuildVisitLoading.h"
 #include "features/cafe/views/UICafeOrderPurchase.h"
 #include "features/cafe/views/CafeManagementNoteView.h"
 #include "features/cafe/views/CafeUpgradeSuccessUI.h"
@@ -162,6 +164,9 @@ void UIDialogFactory::Install() {
     Fill<CoffeeBuildPlayerListUI>(CoffeeBuildPlayerListUI::VIEW_NAME);
     Fill<CoffeeBuildPlayerCardTips>(CoffeeBuildPlayerCardTips::VIEW_NAME);
     Fill<CoffeeBuildPlayerSetUI>(CoffeeBuildPlayerSetUI::VIEW_NAME);
+    // A visit: its loading view and the prayer at the visited cafe.
+    Fill<CoffeeBuildVisitLoading>(CoffeeBuildVisitLoading::VIEW_NAME);
+    Fill<CoffeeBuildPlayerUI>(CoffeeBuildPlayerUI::VIEW_NAME);
     Fill<UICafeVistorUI>(UICafeVistorUI::VIEW_NAME);
     Fill<UICafeVisitRewardUI>(UICafeVisitRewardUI::VIEW_NAME);
     Fill<PopularDetailTips>(PopularDetailTips::VIEW_NAME);

@@ -19,6 +19,7 @@
 #include "net/Envelope.h"
 #include "protocol/messages/ActivityMessages.h"
 #include "protocol/messages/CafeMessages.h"
+#include "protocol/messages/CafeOrderMessages.h"
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
@@ -128,7 +129,8 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
                                           "PBItemBagNOTIFY",   "PBFoodInitNOTIFY",   "PBFoodShopNotify",
                                           "PBFoodStoreNotify", "PBInitEndNOTIFY",    "PBWeiBoNOTIFY",
                                           "PBWeiBoNameNOTIFY", "PBCheckInNOTIFY",    "PBGiftBagNOTIFY",
-                                          "PBTBookInfoACK"};
+                                          "PBTBookInfoACK",
+                                          "PBFVisitorInfoListNotify", "PBVisitInitNOTIFY"};
     tvrprotocol::PBHandshakeREQ hello;
     hello.content = "uid-bob,tag,sid-1,0";
     ASSERT_TRUE(gameB.SendRecord(hello, 1));
@@ -267,6 +269,45 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     auto till = tvrprotocol::Decode<tvrprotocol::PBCafeBusinessStatusNotify>(gameA.mLastPayload);
     ASSERT_TRUE(till.Ok());
     EXPECT_EQ(till.value->current_gold, 0);
+    // A visit from the visitor list gets the friend's cafe, named and with a pray card, and the
+    // source the client gave; a like and a free prayer come back for the uid asked.
+    tvrprotocol::PBCafeVisitGetREQ visit;
+    visit.uid = "role-2";
+    visit.sceneFrom = "CF";
+    ASSERT_TRUE(gameA.SendRecord(visit, 17));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBCafeVisitGetACK");
+    auto visited = tvrprotocol::Decode<tvrprotocol::PBCafeVisitGetACK>(gameA.mLastPayload);
+    ASSERT_TRUE(visited.Ok());
+    EXPECT_EQ(visited.value->uid, "role-2");
+    EXPECT_EQ(visited.value->sceneFrom, "CF");
+    ASSERT_TRUE(visited.value->cafe);
+    EXPECT_EQ(visited.value->cafe->userName, "Nora");
+    EXPECT_FALSE(visited.value->cafe->liked);
+    ASSERT_TRUE(visited.value->cafe->prayCard);
+    EXPECT_EQ(visited.value->cafe->prayCard->itemType, 1u);
+    tvrprotocol::PBVisitLikeOtherREQ like;
+    like.uid = "role-2";
+    ASSERT_TRUE(gameA.SendRecord(like, 18));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBVisitLikeOtherACK");
+    auto liked = tvrprotocol::Decode<tvrprotocol::PBVisitLikeOtherACK>(gameA.mLastPayload);
+    ASSERT_TRUE(liked.Ok());
+    EXPECT_EQ(liked.value->uid, "role-2");
+    tvrprotocol::PBVisitPrayOtherREQ pray;
+    pray.uid = "role-2";
+    pray.isFree = true;
+    ASSERT_TRUE(gameA.SendRecord(pray, 19));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBVisitPrayOtherACK");
+    auto prayed = tvrprotocol::Decode<tvrprotocol::PBVisitPrayOtherACK>(gameA.mLastPayload);
+    ASSERT_TRUE(prayed.Ok());
+    EXPECT_EQ(prayed.value->uid, "role-2");
+    EXPECT_TRUE(prayed.value->isFree);
+    tvrprotocol::PBScreenOrientationREQ turn;
+    turn.orientation = 2;
+    ASSERT_TRUE(gameA.SendRecord(turn, 20));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBScreenOrientationACK");
+    auto turned = tvrprotocol::Decode<tvrprotocol::PBScreenOrientationACK>(gameA.mLastPayload);
+    ASSERT_TRUE(turned.Ok());
+    EXPECT_EQ(turned.value->orientation, 2);
     std::lock_guard<std::mutex> guard(notesLock);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"ann\""), 1);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"bob\""), 1);

@@ -353,6 +353,23 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(641, "Visit bonus: {0}%").Text(642, "From the pray card: {0}%").Text(643, "From card events: {0}%");
     tables.Text(644, "A quality 4 card gives {0}%, a quality 5 card {1}%.").Text(646, "Your pray card is set");
     tables.Text(647, "Please wait a moment before refreshing").Text(649, "You prayed");
+    // A visit: the visited cafe's bar among the root dialog's views (72), its loading view and the
+    // prayer there; a paid prayer takes 5 of the first card's fragments (GLOBAL 171: item type, id,
+    // count), a cafe takes 3 free prayers (205).
+    tables.Table("uiconfig.bytes").AddRow({{2, 72u}, {3, "UICafe_Visit"}, {6, 2u}, {7, 3u}, {8, 12214u}, {9, 12214u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 2215u}, {3, "UICafe_Visit_Loading"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12215u}, {9, 12215u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2216u}, {3, "UICafe_Prayer"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12216u}, {9, 12216u}});
+    tables.Table("global.bytes").AddRow({{2, 171u}, {5, UInt32s{71, 1001, 5}}});
+    tables.Table("global.bytes").AddRow({{2, 205u}, {3, 3u}});
+    tables.Text(627, "Turning to landscape").Text(628, "Turning to portrait").Text(652, "This cafe has no pray card");
+    tables.Text(655, "Portrait").Text(656, "Landscape").Text(1128, "Pray with this card?");
+    tables.Text(1129, "You have prayed here already").Text(1131, "This cafe takes no more free prayers today");
+    // The familiar guest 3 (FVISITOR: 2 id, 3 people_id, 5 unlock_fam, 7 unlock_story, 11-13 story
+    // names): Leo, whose stories open at familiarity 10, 30 and 60.
+    tables.Table("fvisitor.bytes").AddRow({{2, 3u}, {3, 2u}, {5, UInt32s{10, 30, 60}}, {7, Strings{"1a", "1b", "1"}},
+                                           {11, 24101u}, {12, 24102u}, {13, 24103u}});
+    tables.Text(24101, "A first coffee").Text(24102, "After closing").Text(24103, "The regular");
     // Visit rewards: type 1, id 2, visits needed 3, item type 4, id 5 and count 6 (coins).
     tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 10u}, {4, 6u}, {5, 4u}, {6, 100u}});
     tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 30u}, {4, 6u}, {5, 4u}, {6, 300u}});

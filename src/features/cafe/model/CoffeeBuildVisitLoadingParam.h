@@ -1,7 +1,6 @@
 #pragma once
 // The parameter of the visit loading view "UICafe_Visit_Loading": whether the view closes by
-// itself when loading ends, and what to run then. Stand-in (docs/stand-ins.md): the record only;
-// the loading view comes with the visit views.
+// itself when loading ends, and what to run then.
 #include "core/global/DelegateUtils.h"
 
 namespace client {

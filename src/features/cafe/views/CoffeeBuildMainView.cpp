@@ -115,10 +115,10 @@ CoffeeBuildMainView::CoffeeBuildMainView(engine::GameObject* parentObject, UICof
     model = ModelManager::GetRequired<CoffeeBuildModule>();
     std::weak_ptr<CoffeeBuildMainView*> self = mSelf;
     mCameraDelegate = CoffeeBuildCameraChangeDelegate([self](CameraChangeType type, std::any arg) {
-        if (auto bar = self.lock()) (*bar)->OnCameraChangeCallBack(type, std::move(arg));
+        if (auto bar = self.lock(); bar && *bar) (*bar)->OnCameraChangeCallBack(type, std::move(arg));
     });
     mStatusTimer = DelegateUtils::VoidDelegate([self] {
-        if (auto bar = self.lock()) (*bar)->StartTimerReqCafeBusinessStatus();
+        if (auto bar = self.lock(); bar && *bar) (*bar)->StartTimerReqCafeBusinessStatus();
     });
     InitAsset();
     HOTFIX_CTOR(CoffeeBuildMainView, 0, parentObject, root, viewID);
@@ -174,7 +174,7 @@ void CoffeeBuildMainView::InitAsset() {
         std::weak_ptr<CoffeeBuildMainView*> self = mSelf;
         engine::Ref<engine::GameObject> ref(go);
         toggle->onValueChanged.AddListener(go, [self, ref](bool isOn) {
-            if (auto bar = self.lock()) (*bar)->OnToggleArrangementValueChanged(ref.get(), isOn);
+            if (auto bar = self.lock(); bar && *bar) (*bar)->OnToggleArrangementValueChanged(ref.get(), isOn);
         });
     }
 
@@ -233,7 +233,7 @@ void CoffeeBuildMainView::StartListerCustomerUpdate() {
     // root dialog's views) may still be delivering to it.
     std::weak_ptr<CoffeeBuildMainView*> self = mSelf;
     model->AddDelegate(GetGUID(), ModelUtils::TypeDelegate([self](int32_t type, std::any arg) {
-                           if (auto bar = self.lock()) (*bar)->OnModelDataUpdate(type, std::move(arg));
+                           if (auto bar = self.lock(); bar && *bar) (*bar)->OnModelDataUpdate(type, std::move(arg));
                        }));
     StartTimerReqCafeBusinessStatus();
 }
@@ -284,7 +284,7 @@ void CoffeeBuildMainView::OnButtonClick(engine::GameObject* go) {
         std::weak_ptr<CoffeeBuildMainView*> self = mSelf;
         ModelManager::GetRequired<UserDataModel>()->AddDelegate(
             GetGUID(), ModelUtils::TypeDelegate([self](int32_t type, std::any arg) {
-                if (auto bar = self.lock()) (*bar)->OnUserDataUpdate(type, std::move(arg));
+                if (auto bar = self.lock(); bar && *bar) (*bar)->OnUserDataUpdate(type, std::move(arg));
             }));
         const bool landscape = ScreenIsLandscape();
         BubbleTipsModel::Show(Text(landscape ? kTextToPortrait : kTextToLandscape), {});
@@ -305,9 +305,10 @@ void CoffeeBuildMainView::OnUserDataUpdate(int32_t type, std::any param) {
     int32_t value = 0;
     if (const auto* number = std::any_cast<int32_t>(&param)) value = *number;
     else if (const auto* orientation = std::any_cast<ClientOrientation>(&param)) value = static_cast<int32_t>(*orientation);
+    // The label before the turn: the cafe's notice rebuilds the root dialog's views, this bar among them.
+    UpdateButtonLandScapeText();
     model->SetClientOrientation(value == static_cast<int32_t>(ClientOrientation::Landscape) ? ClientOrientation::Landscape
                                                                                           : ClientOrientation::Portrait);
-    UpdateButtonLandScapeText();
 }
 
 void CoffeeBuildMainView::OnToggleMenuButtonClikc(engine::GameObject* go) {
@@ -364,6 +365,8 @@ void CoffeeBuildMainView::Destory() {
     cardNodeItem.reset();
     CoffeeBuildCameraManager::GetInstance()->RemoveOnCameraChange(mCameraDelegate);
     ModelManager::GetRequired<UserDataModel>()->RemoveDelegate(GetGUID());
+    // A callback already running holds the token: the ones it sets off find the bar gone.
+    if (mSelf) *mSelf = nullptr;
     CoffeeBuildBaseView::Destory();
 }
 

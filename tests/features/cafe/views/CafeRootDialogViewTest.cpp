@@ -28,6 +28,7 @@
 #include "features/player/UserDataModel.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/RoleMessages.h"
+#include "protocol/messages/SessionMessages.h"
 #include "features/cafe/views/CoffeeBuildCameraManager.h"
 #include "features/cafe/views/CoffeeBuildMainView.h"
 #include "features/cafe/model/CoffeeBuildModuleBusiness.h"
@@ -301,6 +302,30 @@ TEST_F(CafeRootDialogViewTest, EnteringInLandscapeBuildsEveryViewFromItsLandscap
     ASSERT_EQ(children.size(), 10u);
     for (const std::string& name : children)
         EXPECT_NE(name.find("Landscape(Clone)"), std::string::npos) << name;
+    ASSERT_NE(dialog->GetCoffeeBuildMainView(), nullptr);
+    EXPECT_EQ(dialog->GetCoffeeBuildMainView()->GetParent()->name(), "UICafe_MainLandscape(Clone)");
+}
+
+TEST_F(CafeRootDialogViewTest, TheMainBarsOrientationSwitchRebuildsTheViewsAndTheNewBarReadsTheStoredOrientation) {
+    auto role = std::make_shared<tvrprotocol::PBRoleInfoNOTIFY>();
+    role->screenOrientation = 1;
+    ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
+    UICoffeeBuild* dialog = OpenCafe();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->GetCoffeeBuildMainView(), nullptr);
+    engine::GameObject* button = dialog->GetItem(dialog->GetCoffeeBuildMainView()->GetParent(), CoffeeBuildMainView::ButtonLandscape);
+    ASSERT_NE(button, nullptr);
+    auto* click = button->GetComponent<EventTriggerClick>();
+    ASSERT_NE(click, nullptr);
+    StepUntil([] { return false; }, 12);
+    engine::PointerEventData tap;
+    click->OnPointerClick(tap);
+    // The stored orientation comes back: the bar that asked is destroyed by the rebuild its own
+    // handler starts, and the new bar is the landscape one.
+    auto stored = std::make_shared<tvrprotocol::PBScreenOrientationACK>();
+    stored->orientation = 2;
+    ModelManager::GetRequired<UserDataModel>()->SetRoleOrientation(stored);
+    StepUntil([] { return false; }, 2);
     ASSERT_NE(dialog->GetCoffeeBuildMainView(), nullptr);
     EXPECT_EQ(dialog->GetCoffeeBuildMainView()->GetParent()->name(), "UICafe_MainLandscape(Clone)");
 }
