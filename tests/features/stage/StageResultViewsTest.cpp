@@ -6,10 +6,12 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/standin/StandIn.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Slider.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "features/charactermodel/Live2DRender.h"
@@ -21,6 +23,7 @@
 #include "features/stage/StageResult_SuccessView.h"
 #include "features/stage/TollgateModel.h"
 #include "protocol/messages/CardMessages.h"
+#include "support/TempDir.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
@@ -54,8 +57,24 @@ protected:
         mTables->Table("drop.bytes").AddRow({{2, 2u}, {3, UInt32s{9}}, {8, UInt32s{6}}});
         mTables->Table("global.bytes").AddRow({{2, 110u}, {5, UInt32s{9}}});
         mTables->Text(386, "Chef").Text(38, "Advice one").Text(39, "Advice two").Text(40, "Advice three");
+        // The heroine's model from the sample files, as her model and her talking portrait.
+        Live2DComponent::RegisterComponentType();
+        const std::string heroine = testsupport::SourceFile("data/Assets/live2d/nvzhu/NvZhu.json");
+        ASSERT_FALSE(heroine.empty()) << "QVN_SOURCE_DIR is not set";
+        mViews->Asset(static_cast<int>(Live2DComponent::HEROINE_ASSET_ID), "template", "live2d/nvzhu/NvZhu.json", heroine);
+        mViews->Asset(static_cast<int>(Live2DComponent::HEROINE_TALK_ASSET_ID), "template", "live2d/nvzhu/NvZhuTalk.json", heroine);
+        for (auto [path, type, file] : {std::tuple{"NvZhu.moc", "bytes", "NvZhu.moc.bytes"}, {"NvZhu.model.json", "bytes", "NvZhu.model.json"},
+                                        {"F01.exp.json", "bytes", "F01.exp.json"}, {"Idle_01.mtn", "bytes", "motions/Idle_01.mtn"},
+                                        {"texture_00", "texture", "NvZhu.1024/texture_00.json"},
+                                        {"texture_01", "texture", "NvZhu.1024/texture_01.json"}}) {
+            const std::string where = std::string("live2d/nvzhu/") + file;
+            const std::string bytes = testsupport::SourceFile("data/Assets/" + where);
+            ASSERT_FALSE(bytes.empty()) << where;
+            mViews->PathAsset(std::string("Live2D/NvZhu/") + path, type, where, bytes);
+        }
     }
     void SetUp() override {
+        Live2DRender::ResetPool();
         SocialTest::SetUp();
         Record(101, 1);
         TollgateModel::sEnterBattleHook.Install([](uint32_t) {});
@@ -71,6 +90,7 @@ protected:
         for (const char* name : {StageResult_SuccessView::VIEW_NAME, StageResult_FailView::VIEW_NAME}) UIPaths::SetDialogFactory(name, nullptr);
         TimerManager::GetInstance()->Destory();
         SocialTest::TearDown();
+        Live2DRender::ResetPool();
     }
     static std::shared_ptr<TollgateModel> Model() { return ModelManager::GetRequired<TollgateModel>(); }
     static void Record(uint32_t stage, uint32_t times) {
@@ -197,17 +217,27 @@ TEST_F(StageResultViewsTest, LeaveOpensTheMapAtTheFocusAndTwoQuickTapsActOnce) {
     EXPECT_TRUE(StepUntil([&] { return !IsOpen(StageResult_SuccessView::VIEW_NAME); }));
 }
 
-TEST_F(StageResultViewsTest, BothViewsLoadTheHeroinesTalkingModel) {
+TEST_F(StageResultViewsTest, BothViewsLoadTheHeroinesTalkingModelHalfOrWholeAndPlaceIt) {
+    auto loaded = [](Live2DRender* render) { return render && render->Live2DComp() && render->Live2DComp()->GetLive2DModel(); };
     Model()->SetSelectStageId(101);
     auto* won = ShowResult<StageResult_SuccessView>(Reply(true, 3));
     ASSERT_NE(won, nullptr);
-    ASSERT_NE(won->GetRender(), nullptr);
-    EXPECT_EQ(won->GetRender()->AssetID(), Live2DComponent::HEROINE_TALK_ASSET_ID);
+    Live2DRender* render = won->GetRender();
+    ASSERT_NE(render, nullptr);
+    EXPECT_EQ(render->AssetID(), Live2DComponent::HEROINE_TALK_ASSET_ID);
+    ASSERT_TRUE(StepUntil([&] { return loaded(render); }, 90));
+    EXPECT_EQ(render->ParamType(), E_LIVE2D::HALF);
+    EXPECT_FLOAT_EQ(render->GetLive2DGo()->transform()->localPosition().x, -0.9f);
     CloseResult(StageResult_SuccessView::VIEW_NAME);
+
     auto* lost = ShowResult<StageResult_FailView>(Reply(false, 1));
     ASSERT_NE(lost, nullptr);
-    ASSERT_NE(lost->GetRender(), nullptr);
-    EXPECT_EQ(lost->GetRender()->AssetID(), Live2DComponent::HEROINE_TALK_ASSET_ID);
+    render = lost->GetRender();
+    ASSERT_NE(render, nullptr);
+    EXPECT_EQ(render->AssetID(), Live2DComponent::HEROINE_TALK_ASSET_ID);
+    ASSERT_TRUE(StepUntil([&] { return loaded(render); }, 90));
+    EXPECT_EQ(render->ParamType(), E_LIVE2D::WHOLE);
+    EXPECT_FLOAT_EQ(render->GetLive2DGo()->transform()->localPosition().x, 0.3f);
 }
 
 TEST_F(StageResultViewsTest, ALossShowsAdviceAndTheNameAndItsButtonsLeadOn) {
@@ -257,9 +287,10 @@ TEST_F(StageResultViewsTest, ALossShowsAdviceAndTheNameAndItsButtonsLeadOn) {
             EXPECT_TRUE(IsOpen(row.opened));
             ui()->Close(row.opened);
         }
-        if (row.call) {
-            EXPECT_EQ(StandIn::Calls(), (std::vector<std::string>{row.call}));
-        }
+        std::vector<std::string> outings;
+        for (const auto& call : StandIn::Calls())
+            if (call.rfind("AccompanyModule.", 0) == 0) outings.push_back(call);
+        EXPECT_EQ(outings, row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{});
     }
 
     // The outing information arriving closes an open loss.
