@@ -471,7 +471,8 @@ void StageEntryView::MsgBoxButtonBack(bool confirmed, uint32_t runs) {
     const uint32_t id = templates->GetGlobalValueUint(Constant::STAGE_GLOBAL_battle_cost_id);
     const uint32_t per = templates->GetGlobalValueUint(Constant::STAGE_GLOBAL_battle_cost_amount);
     auto item = ModelManager::GetRequired<UserDataModel>()->GetPBItem(type, id);
-    if (!item || item->num < runs * per) {
+    // In 64 bits: a large per-run amount must not wrap round to a cost the bag covers.
+    if (!item || item->num < static_cast<uint64_t>(runs) * per) {
         ShowItemNotEnoughTips();
         return;
     }

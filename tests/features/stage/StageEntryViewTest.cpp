@@ -27,6 +27,7 @@
 #include "protocol/messages/ShopMessages.h"
 #include "ui/MsgBoxAnswer.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/input/EventTriggerClick.h"
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/widgets/GameActor.h"
 #include "ui/widgets/MsgBoxView.h"
@@ -211,6 +212,26 @@ TEST_F(StageEntryViewTest, TheBlocksFollowTheStagesPlaysClearAndRequirements) {
     EXPECT_EQ(view->GetFeelingList(), (std::vector<uint32_t>{1, 2, 3}));
     EXPECT_EQ(Rows(view, "CardPropertyList"), (std::vector<std::string>{"Color|Smell"}));
     EXPECT_EQ(Rows(view, "FoodPropertyList"), (std::vector<std::string>{"Sweet|Cakes"}));
+}
+
+TEST_F(StageEntryViewTest, WithoutAStageIdTheViewStaysAsLaidOutAndThePanelClosesItOnlyOnceSlidIn) {
+    for (std::any param : {std::any(), std::any(std::string("101")), std::any(0u)}) {
+        ui()->Show(StageEntryView::VIEW_NAME, param);
+        StageEntryView* view = Open<StageEntryView>(StageEntryView::VIEW_NAME);
+        ASSERT_NE(view, nullptr);
+        Wait([] { return false; }, 0.6f);
+        EXPECT_EQ(TextOf(view, "Title"), "");
+        EXPECT_EQ(view->GetItem("fullScreenBg")->GetComponent<EventTriggerClick>(), nullptr) << "no closing tap";
+        ui()->Close(StageEntryView::VIEW_NAME);
+        ASSERT_TRUE(StepUntil([&] { return !IsOpen(StageEntryView::VIEW_NAME); }));
+    }
+    ui()->Show(StageEntryView::VIEW_NAME, std::any(kEntryCleared));
+    StageEntryView* view = Open<StageEntryView>(StageEntryView::VIEW_NAME);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetItem("fullScreenBg")->GetComponent<EventTriggerClick>(), nullptr) << "still sliding in";
+    Wait([] { return false; }, 0.6f);
+    Click(view, "fullScreenBg");
+    EXPECT_TRUE(StepUntil([&] { return !IsOpen(StageEntryView::VIEW_NAME); }));
 }
 
 TEST_F(StageEntryViewTest, AQuickFinishBelowTheFreeStarsAsksFirstThenChecksTheItemsThenOffersThem) {
