@@ -206,6 +206,21 @@ TEST_F(StageResultViewsTest, LeaveOpensTheMapAtTheFocusAndTwoQuickTapsActOnce) {
     EXPECT_EQ(MapBag(), "102, 0, false");
     ASSERT_TRUE(StepUntil([&] { return !IsOpen(StageResult_SuccessView::VIEW_NAME); }));
 
+    // Next goes on to the next battle's entry; again reopens this one's.
+    struct Row {
+        const char* button;
+        const char* map;
+    };
+    for (const Row& row : {Row{"ButtonNext", "102, 101, true"}, Row{"ButtonAgain", "101, 0, true"}}) {
+        SCOPED_TRACE(row.button);
+        ui()->Close(TollgateModel::MAP_VIEW_NAME);
+        view = ShowResult<StageResult_SuccessView>(Reply(true, 3));
+        ASSERT_NE(view, nullptr);
+        Click(view, row.button);
+        EXPECT_EQ(MapBag(), row.map);
+        ASSERT_TRUE(StepUntil([&] { return !IsOpen(StageResult_SuccessView::VIEW_NAME); }));
+    }
+
     // Again on a story stage starts it at once, without the map.
     Record(102, 1);
     Model()->SetSelectStageId(103);
