@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -61,13 +62,15 @@ protected:
         // BATTLE: 2 id, 3 order, 4 predecessor, 8 event, 10-12 cost (6 stamina), 15 plays,
         // 16 buy-back allowed, 25 drop, 32 requirements shown.
         const UInt32s type{6}, id{1}, num{6};
-        mTables->Table("battle.bytes").AddRow({{2, 101u}, {3, 1u}, {8, 1u}, {10, type}, {11, id}, {12, num}, {15, 3u}, {25, 1u}, {32, 1u}});
+        mTables->Table("battle.bytes").AddRow({{2, 101u}, {3, 1u}, {5, 1650u}, {8, 1u}, {10, type}, {11, id}, {12, num}, {15, 3u}, {25, 1u}, {32, 1u}});
         mTables->Table("battle.bytes").AddRow({{2, 102u}, {3, 2u}, {4, 101u}, {8, 1u}, {10, type}, {11, id}, {12, num}, {25, 1u}});
         mTables->Table("battle.bytes").AddRow({{2, 103u}, {3, 3u}, {4, 102u}, {10, type}, {11, id}, {12, num}, {15, 2u}, {16, 1u}});
         mTables->Table("battle.bytes").AddRow({{2, 104u}, {3, 4u}, {4, 103u}, {10, type}, {11, id}, {12, num}, {15, 2u}});
         // EVENT 1 (2 id, 3 kinds, 4 units): unit 1 asks for three attributes, the kind-4 entry is
         // skipped, unit 2 asks for a sweet cake.
-        mTables->Table("event.bytes").AddRow({{1, 1u}, {2, 1u}, {3, UInt32s{1, 4, 1}}, {4, UInt32s{1, 9, 2}}});
+        mTables->Table("event.bytes").AddRow({{1, 1u}, {2, 1u}, {3, UInt32s{1, 4, 1}}, {4, UInt32s{1, 9, 2}}, {5, 60u}});
+        // The customer (PEOPLE: 2 id, 9 picture, 21-23 offsets and scale); 102 has no scale.
+        mTables->Table("people.bytes").AddRow({{2, 60u}, {9, 800u}, {21, 12.5f}, {22, -4.0f}, {23, 1.5f}});
         mTables->Table("battleunit.bytes").AddRow({{2, 1u}, {3, 2u}, {9, UInt32s{1, 2, 3}}});
         mTables->Table("battleunit.bytes").AddRow({{2, 9u}, {3, 2u}, {9, UInt32s{4, 5}}});
         mTables->Table("battleunit.bytes").AddRow({{2, 2u}, {3, 1u}, {10, 1u}, {11, 1u}});
@@ -84,7 +87,7 @@ protected:
         mTables->Text(3, "x{0}").Text(5, "Left {0}").Text(6, "Stamina {0}").Text(35, "No plays").Text(158, "Ticket x{0}");
         mTables->Text(160, "Stars\\nfree").Text(161, "Spend\\ntickets?").Text(162, "Keep").Text(163, "Spend");
         mTables->Text(337, "Buy back for {0}?").Text(348, "First clear").Text(349, "Rewards").Text(414, "Pay {0} for {1}?");
-        mTables->Text(15, "Color").Text(16, "Smell").Text(17, "Taste").Text(1601, "Sweet").Text(1602, "Cakes");
+        mTables->Text(15, "Color").Text(16, "Smell").Text(17, "Taste").Text(1601, "Sweet").Text(1602, "Cakes").Text(1650, "Opening");
     }
     void SetUp() override {
         SocialTest::SetUp();
@@ -212,6 +215,15 @@ TEST_F(StageEntryViewTest, TheBlocksFollowTheStagesPlaysClearAndRequirements) {
     EXPECT_EQ(view->GetFeelingList(), (std::vector<uint32_t>{1, 2, 3}));
     EXPECT_EQ(Rows(view, "CardPropertyList"), (std::vector<std::string>{"Color|Smell"}));
     EXPECT_EQ(Rows(view, "FoodPropertyList"), (std::vector<std::string>{"Sweet|Cakes"}));
+    EXPECT_EQ(Label(Find(Find(Find(view->GetItem("FoodPropertyList"), "ItemNode1"), "Property"), "PropertyValue")), "0");
+    // The customer at its offsets and scale, the name and one star of three.
+    EXPECT_EQ(TextOf(view, "LevelName"), "Opening");
+    EXPECT_EQ((std::vector<bool>{Shown(view, "Star_1"), Shown(view, "Star_2"), Shown(view, "Star_3")}), (std::vector<bool>{true, false, false}));
+    auto* character = dynamic_cast<engine::RectTransform*>(view->GetItem("Character")->transform());
+    ASSERT_NE(character, nullptr);
+    EXPECT_FLOAT_EQ(character->anchoredPosition().x, 12.5f);
+    EXPECT_FLOAT_EQ(character->anchoredPosition().y, -4.0f);
+    EXPECT_FLOAT_EQ(character->localScale().x, 1.5f);
 }
 
 TEST_F(StageEntryViewTest, WithoutAStageIdTheViewStaysAsLaidOutAndThePanelClosesItOnlyOnceSlidIn) {
