@@ -28,6 +28,10 @@
 #include "protocol/messages/ShopMessages.h"
 #include "ui/MsgBoxAnswer.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/lists/NormalCircleList.h"
+#include "ui/widgets/ItemNode.h"
+#include "features/player/IconWidgets.h"
+#include "core/DBItemDataBase.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/widgets/GameActor.h"
@@ -369,6 +373,46 @@ TEST_F(StageEntryViewTest, StartAndQuickFinishGoToTheServerAndTheRepliesCloseOrO
     started.tollgate_id = kEntryUsedUp;
     ASSERT_TRUE(Deliver(started));
     EXPECT_TRUE(StepUntil([&] { return !IsOpen(StageEntryView::VIEW_NAME); }));
+}
+
+TEST_F(StageEntryViewTest, AfterScrollingTheRunsEachRowsItemsAreThoseOfTheRunItShowsNow) {
+    // Eight runs, run k dropping item 100 + k; only some rows fit, so cells are reused.
+    auto reply = std::make_shared<pb::PBQuickBattleACK>();
+    reply->tollgate_id = kEntryCleared;
+    for (uint32_t run = 0; run < 8; ++run) {
+        reply->list.push_back(std::make_shared<pb::PBQuickBattleItem>());
+        reply->list.back()->exp = run;
+        reply->list.back()->items.push_back(std::make_shared<pb::PBItemDis>());
+        reply->list.back()->items.back()->category = 2;
+        reply->list.back()->items.back()->id = 100 + run;
+        reply->list.back()->items.back()->num = 1;
+    }
+    ui()->Show(StageQuickFinshView::VIEW_NAME, std::any(reply));
+    auto* sweep = Open<StageQuickFinshView>(StageQuickFinshView::VIEW_NAME);
+    ASSERT_NE(sweep, nullptr);
+    StepUntil([] { return false; }, 5);
+    auto* runs = sweep->GetItem("Scroll View")->GetComponent<NormalCircleList>();
+    ASSERT_NE(runs, nullptr);
+    runs->SetContentPos(5, false);
+    StepUntil([] { return false; }, 5);
+    engine::GameObject* content = Find(sweep->GetItem("Scroll View"), "Content");
+    int checked = 0;
+    for (int i = 0; i < content->transform()->childCount(); ++i) {
+        engine::GameObject* row = content->transform()->GetChild(i)->gameObject();
+        if (!row->activeSelf() || row->name().find_first_not_of("0123456789") != std::string::npos) continue;
+        const uint32_t run = static_cast<uint32_t>(std::stoul(row->name()));
+        SCOPED_TRACE(row->name());
+        EXPECT_EQ(Label(Find(row, "TimeText")), std::to_string(run + 1));
+        EXPECT_EQ(Label(Find(row, "ExpText")), "+" + std::to_string(run));
+        engine::GameObject* item = Find(Find(Find(row, "RewardNode"), "Content"), "0");
+        ASSERT_NE(item, nullptr);
+        auto* icon = dynamic_cast<Icon::IconShown*>(item->GetComponent<ItemNode>()->m_Icon.get());
+        ASSERT_TRUE(icon && icon->mItem);
+        EXPECT_EQ(icon->mItem->ID, 100 + run);
+        ++checked;
+    }
+    EXPECT_GE(checked, 3);
+    EXPECT_NE(Find(content, "7"), nullptr) << "scrolled to the end";
 }
 
 }  // namespace
