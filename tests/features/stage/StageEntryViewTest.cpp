@@ -297,6 +297,19 @@ TEST_F(StageEntryViewTest, AQuickFinishBelowTheFreeStarsAsksFirstThenChecksTheIt
     EXPECT_EQ(Sent<pb::PBQuickBattleREQ>("PBQuickBattleREQ").size(), 1u);
 }
 
+TEST_F(StageEntryViewTest, AnOfferTheShopDoesNotHoldGivesNoQuestion) {
+    FeatureHooks::InstallFloorHooks();  // the shop's own answer: it sells nothing here
+    Prefs()->SetFirstBattleQuickFinishUseItemTips(1);
+    Tickets(1);
+    StageEntryView* view = OpenEntry(kEntryCleared);
+    ASSERT_NE(view, nullptr);
+    Click(view, "ButtonOnce");
+    EXPECT_FALSE(StepUntil([&] { return IsOpen(MsgBoxView::VIEW_NAME); }, 10));
+    Wait([] { return false; }, 0.5f);
+    EXPECT_TRUE(Sent<pb::PBQuickBattleREQ>("PBQuickBattleREQ").empty());
+    EXPECT_TRUE(Sent<pb::PBShopBuyREQ>("PBShopBuyREQ").empty());
+}
+
 TEST_F(StageEntryViewTest, UsedUpPlaysAreBoughtBackOnceAQuestionOrRefusedWithATip) {
     StageEntryView* view = OpenEntry(kEntryBuyBack);
     ASSERT_NE(view, nullptr);
