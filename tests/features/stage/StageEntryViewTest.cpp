@@ -310,6 +310,24 @@ TEST_F(StageEntryViewTest, AnOfferTheShopDoesNotHoldGivesNoQuestion) {
     EXPECT_TRUE(Sent<pb::PBShopBuyREQ>("PBShopBuyREQ").empty());
 }
 
+TEST_F(StageEntryViewTest, TheEntryRedrawsOnAChangedRecordAndIgnoresAQuickFinishNoticeWithoutItsReply) {
+    StageEntryView* view = OpenEntry(kEntryNew);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(TextOf(view, "Title"), "First clear");
+    pb::PBTollgateRecordModifyNOTIFY cleared;
+    cleared.tollgate = std::make_shared<pb::PBTollgateRecordData>();
+    cleared.tollgate->id = kEntryNew;
+    cleared.tollgate->star = 3;
+    cleared.tollgate->times = 1;
+    ASSERT_TRUE(Deliver(cleared));
+    EXPECT_TRUE(StepUntil([&] { return TextOf(view, "Title") == "Rewards"; }));
+    EXPECT_TRUE(Shown(view, "ButtonOnce"));
+    EXPECT_EQ(Rewards(view), (std::vector<std::string>{"0 every"}));
+    ModelManager::GetRequired<TollgateModel>()->InvokeDelegates(static_cast<int32_t>(TollgateModelType::PBQuickBattleACK), std::any(5u));
+    EXPECT_FALSE(StepUntil([&] { return IsOpen(StageQuickFinshView::VIEW_NAME); }, 5));
+    EXPECT_TRUE(IsOpen(StageEntryView::VIEW_NAME));
+}
+
 TEST_F(StageEntryViewTest, UsedUpPlaysAreBoughtBackOnceAQuestionOrRefusedWithATip) {
     StageEntryView* view = OpenEntry(kEntryBuyBack);
     ASSERT_NE(view, nullptr);
