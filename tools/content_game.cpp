@@ -632,6 +632,33 @@ void GameServer::ServeGame(int fd) {
                 tvrprotocol::PBTollgateRequestACK ack;
                 ack.tollgate_id = req.value->tollgate_id;
                 sent = SendRecord(fd, ack);
+            } else if (proto == "PBQuickBattleREQ") {
+                // A quick finish always brings three runs, each 10 experience and 50 coins.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBQuickBattleREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBQuickBattleACK ack;
+                ack.tollgate_id = req.value->tollgate_id;
+                ack.num = req.value->num;
+                for (int run = 0; run < 3; ++run) {
+                    auto row = std::make_shared<tvrprotocol::PBQuickBattleItem>();
+                    row->exp = 10;
+                    auto coins = std::make_shared<tvrprotocol::PBItemDis>();
+                    coins->category = 6;
+                    coins->id = 4;
+                    coins->num = 50;
+                    row->items.push_back(coins);
+                    ack.list.push_back(row);
+                }
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBTollgateResetREQ") {
+                // Every buy-back succeeds.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBTollgateResetREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBTollgateResetACK ack;
+                ack.tollgate_id = req.value->tollgate_id;
+                sent = SendRecord(fd, ack);
             } else if (proto == "PBShopBuyREQ") {
                 // Every purchase succeeds; the record names the quantity of this purchase.
                 if (!env.value->payload) continue;

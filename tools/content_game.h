@@ -22,8 +22,9 @@
 //                   activity exchange (100 coins an exchange), the tales book's request (the
 //                   sample book's tasks), a card's lock or unlock, the stage records (stage 101
 //                   cleared with three stars), the chapter records (chapter 1 with three stars),
-//                   every stage entry, a cafe visit (the friend's cafe with a pray card), a like, a
-//                   prayer and a screen orientation.
+//                   every stage entry, every quick finish (three runs of 10 experience and 50
+//                   coins), every buy-back of a stage's plays, a cafe visit (the friend's cafe
+//                   with a pray card), a like, a prayer and a screen orientation.
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

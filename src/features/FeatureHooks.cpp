@@ -29,6 +29,7 @@
 #include "features/battle/BattleServingModule.h"
 #include "features/battle/CoffeeShopBattleModule.h"
 #include "features/battle/CoffeeShopBattleNetMessageProxy.h"
+#include "features/battle/UpLevelTween.h"
 #include "features/blog/BlogCycleList.h"
 #include "features/blog/BlogItemGO.h"
 #include "features/blog/BlogModel.h"
@@ -46,6 +47,7 @@
 #include "features/cafe/model/FGuestModel.h"
 #include "features/cafe/proxy/FGuestMsgProxy.h"
 #include "features/cafe/views/CafeBuild_HangUpPop.h"
+#include "features/cafe/views/CoffeeBuildFoodTagItem.h"
 #include "features/cafe/views/CoffeeBuildMainView.h"
 #include "features/cafe/views/CoffeeBuildNPCAttachment.h"
 #include "features/cafe/views/CoffeeBuildNPCItem.h"
@@ -125,6 +127,7 @@
 #include "features/shop/OneYuanGiftMsgProxy.h"
 #include "features/shop/ShopCategory.h"
 #include "features/shop/ShopChargeModel.h"
+#include "features/shop/ShopItemData.h"
 #include "features/shop/ShopModel.h"
 #include "features/shop/ShopMsgProxy.h"
 #include "features/shop/ShopSubCategoryAutoFit.h"
@@ -138,12 +141,15 @@
 #include "features/social/FriendMsgProxy.h"
 #include "features/social/MailMsgProxy.h"
 #include "features/social/RankMsgProxy.h"
+#include "features/stage/StageEntryView.h"
 #include "features/stage/StageResultUI_CharacterNode.h"
+#include "features/stage/StageResult_SuccessView.h"
 #include "features/phone/FaceTimeModel.h"
 #include "features/stage/ScrollRectMove.h"
 #include "features/stage/SingleTollgateData.h"
 #include "features/stage/TollgateModel.h"
 #include "features/stage/TollgateMsgProxy.h"
+#include "features/stage/UILevel_StoryNameView.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
 #include "features/story/DialogBoxBg.h"
 #include "features/story/DialogBoxItem.h"
@@ -326,6 +332,31 @@ void FeatureHooks::InstallFloorHooks() {
     Live2DComponent::sMakeUpTalkHook.Install([](Live2DComponent* live2d, LoadMakeUpType type) {
         ModelManager::GetRequired<MakeUpModel>()->LoadHeroineLive2DMakeUpTalk(live2d, type);
     });
+
+    // The stage entry, story list and result screens reach the shop, the kitchen's food tags, the
+    // story's wait and the battle's level bars.
+    StageEntryView::sShopOfferHook.Install([](uint32_t templateType, uint32_t id) -> std::optional<StageEntryView::ShopOffer> {
+        auto item = ModelManager::GetRequired<ShopModel>()->GetShopItemData(templateType, id);
+        if (!item) return std::nullopt;
+        StageEntryView::ShopOffer offer;
+        offer.priceCount = item->priceCount;
+        offer.itemCount = item->itemList.empty() ? 0 : item->itemList.front().count;
+        offer.costName = item->costName;
+        offer.canBuy = [item](uint32_t num) { return item->CanBuy(num, false, false); };
+        return offer;
+    });
+    StageEntryView::sShopBuyHook.Install([](uint32_t category, uint32_t id, uint32_t num, uint32_t price) {
+        MsgProxyManager::GetRequired<ShopMsgProxy>()->SendShopBuy(category, id, num, price);
+    });
+    StageEntryView::sFoodTagItemHook.Install([](engine::GameObject* node) {
+        if (node) CoffeeBuildFoodTagItem item(node);
+    });
+    UILevel_StoryName_UIRoot::sWaitTimeHook.Install([](engine::GameObject* root) {
+        auto* wait = root ? root->GetComponent<EnterStoryWaitTime>() : nullptr;
+        return wait ? wait->waitTime : 2.0f;
+    });
+    StageResultUI_CharacterNode::sPlayCharactorHook.Install(&UpLevelTween::PlayCharactor);
+    StageResult_SuccessView::sPlayCardHook.Install(&UpLevelTween::PlayCard);
 }
 
 void FeatureHooks::Install() {

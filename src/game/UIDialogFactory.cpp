@@ -93,7 +93,12 @@
 #include "features/battle/UIBattleEvaluation.h"
 #include "features/battle/UIBattleServing.h"
 #include "features/battle/UICoffeeShopBattle.h"
+#include "features/stage/StageEntryView.h"
+#include "features/stage/StageQuickFinshView.h"
 #include "features/stage/StageResultViewRoot.h"
+#include "features/stage/StageResult_FailView.h"
+#include "features/stage/StageResult_SuccessView.h"
+#include "features/stage/UILevel_StoryNameView.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
 #include "features/story/StoryOptionView.h"
 #include "features/story/StoryReviewView.h"
@@ -144,6 +149,11 @@ void UIDialogFactory::Install() {
     Fill<InnerLinkUIView>(UIPaths::UI_INNERLINK);
     Fill<ItemTipView>(ItemTipView::VIEW_NAME);
     Fill<UIQuickBattleUseItemMsgBox>(UIPaths::UIQuickBattleUseItemMsgBox);
+    Fill<StageEntryView>(UIPaths::UIStage_Entry);
+    Fill<StageQuickFinshView>(UIPaths::UIStage_Sweep);
+    Fill<UILevel_StoryNameView>(UIPaths::UILevel_StoryName);
+    Fill<StageResult_SuccessView>(UIPaths::UIStage_VictoryResult);
+    Fill<StageResult_FailView>(UIPaths::UIStage_LoseResult);
     Fill<UICoffeeShopBattle>(UIPaths::UI_BATTLE);
     Fill<UIBattleServing>(UIPaths::UI_BATTLE_SERVING);
     Fill<BattleServingAuncelStar>(UIPaths::UIStage_Auncel);

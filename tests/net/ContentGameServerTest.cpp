@@ -308,6 +308,22 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     auto turned = tvrprotocol::Decode<tvrprotocol::PBScreenOrientationACK>(gameA.mLastPayload);
     ASSERT_TRUE(turned.Ok());
     EXPECT_EQ(turned.value->orientation, 2);
+    // A quick finish brings three runs whatever was asked; a buy-back is granted.
+    tvrprotocol::PBQuickBattleREQ quick;
+    quick.tollgate_id = 101;
+    quick.num = 2;
+    ASSERT_TRUE(gameA.SendRecord(quick, 17));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBQuickBattleACK");
+    auto runs = tvrprotocol::Decode<tvrprotocol::PBQuickBattleACK>(gameA.mLastPayload);
+    ASSERT_TRUE(runs.Ok());
+    EXPECT_EQ(std::make_tuple(runs.value->tollgate_id, runs.value->num, runs.value->list.size()), std::make_tuple(101u, 2u, size_t{3}));
+    tvrprotocol::PBTollgateResetREQ reset;
+    reset.tollgate_id = 101;
+    ASSERT_TRUE(gameA.SendRecord(reset, 18));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBTollgateResetACK");
+    auto resetAck = tvrprotocol::Decode<tvrprotocol::PBTollgateResetACK>(gameA.mLastPayload);
+    ASSERT_TRUE(resetAck.Ok());
+    EXPECT_EQ(resetAck.value->tollgate_id, 101u);
     std::lock_guard<std::mutex> guard(notesLock);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"ann\""), 1);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"bob\""), 1);

@@ -57,6 +57,12 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 1682u}, {3, "uistage_serving"}, {5, 100u}, {6, 2u}, {7, 1u}, {8, 11682u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 1683u}, {3, "UIStage_Auncel"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11683u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 1684u}, {3, "uistage_evaluation"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11684u}});
+    // The stage entry, its quick finish, a chapter's story list and the two stage results.
+    tables.Table("uiconfig.bytes").AddRow({{2, 1685u}, {3, "uistage_entry"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11685u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 1686u}, {3, "uistage_sweep"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11686u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 1687u}, {3, "UILevel_StoryName"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11687u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 1688u}, {3, "uistage_victoryresult"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11688u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 1689u}, {3, "uistage_loseresult"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11689u}});
     // The margin the serving score bar keeps between its first two stars and its end.
     tables.Table("global.bytes").AddRow({{2, 127u}, {3, 20u}});
     tables.Table("uiconfig.bytes")
@@ -253,8 +259,8 @@ void WriteSampleTables(const std::string& folder) {
     // 9 story screen, 10-12 cost, 25 drop, 31 auto_next), each after the one before; the battles
     // cost 6 stamina. The quick finish needs 3 stars, without its extra cost 3 too (GLOBAL 8, 9).
     const UInt32s stageStamina{6};
-    tables.Table("battle.bytes").AddRow({{2, 101u}, {3, 1u}, {5, 1311u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}});
-    tables.Table("battle.bytes").AddRow({{2, 102u}, {3, 2u}, {4, 101u}, {5, 1312u}, {7, 1u}, {9, 1u}, {31, 1u}});
+    tables.Table("battle.bytes").AddRow({{2, 101u}, {3, 1u}, {5, 1311u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {15, 5u}, {25, 101u}, {31, 1u}, {32, 1u}});
+    tables.Table("battle.bytes").AddRow({{2, 102u}, {3, 2u}, {4, 101u}, {5, 1312u}, {6, 1312u}, {7, 1u}, {9, 1u}, {31, 1u}});
     tables.Table("battle.bytes").AddRow({{2, 103u}, {3, 3u}, {4, 102u}, {5, 1313u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}});
     tables.Table("battle.bytes").AddRow({{2, 201u}, {3, 1u}, {4, 103u}, {5, 1314u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}});
     tables.Table("battle.bytes").AddRow({{2, 202u}, {3, 2u}, {4, 201u}, {5, 1315u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}});
@@ -263,6 +269,20 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(1301, "A quiet start").Text(1302, "Busy days").Text(1311, "Opening").Text(1312, "The first guest");
     tables.Text(1313, "Lunch rush").Text(1314, "Rainy morning").Text(1315, "Festival");
     tables.Text(34, "Clear the stage before it first").Text(630, "Finish the story before it first");
+    // The stage entry: stage 101 allows 5 plays, lists its customer's wishes and drops coins (DROP:
+    // 2 id, 3-5 first clear, 8-10 every clear). A buy-back costs 50 yuanbao (GLOBAL 2-4); a quick
+    // finish below 3 stars spends one ticket (item 2:2001) a run (GLOBAL 5-7), and the shop's
+    // ticket offer is good 1 of template type 30, one at a time (GLOBAL 107).
+    tables.Table("drop.bytes").AddRow({{2, 101u}, {3, UInt32s{6}}, {4, UInt32s{5}}, {5, UInt32s{20}}, {8, UInt32s{6}}, {9, UInt32s{4}}, {10, UInt32s{100}}});
+    for (auto [id, value] : {std::pair{2u, 6u}, {3u, 5u}, {4u, 50u}, {5u, 2u}, {6u, 2001u}, {7u, 1u}})
+        tables.Table("global.bytes").AddRow({{2, id}, {3, value}});
+    tables.Table("global.bytes").AddRow({{2, 107u}, {5, UInt32s{30, 1, 1}}});
+    tables.Text(3, "Finish x{0}").Text(5, "Plays left: {0}").Text(6, "Stamina {0}").Text(35, "No plays left today");
+    tables.Text(158, "Uses a ticket per run, {0} in all").Text(160, "Three stars make it free").Text(161, "Spend tickets to finish?");
+    tables.Text(162, "Not now").Text(163, "Spend").Text(337, "Buy back the plays for {0}?");
+    tables.Text(348, "First clear rewards").Text(349, "Rewards").Text(414, "Buy {1} tickets for {0}?");
+    tables.Text(38, "Try cards of the asked colours").Text(39, "Level up your cards").Text(40, "An outing may help");
+    tables.Text(15, "Color").Text(16, "Smell").Text(17, "Taste").Text(18, "Sense").Text(19, "Shape");
     // The serving battle of stage 1 (BATTLE: 2 id, 8 event, 18-20 star scores): a card event on
     // unit 1 (colour and taste, thresholds 50 / 100 / 150) and then story "1"; customer 60.
     tables.Table("battle.bytes").AddRow({{2, 1u}, {8, 1u}, {18, 100u}, {19, 200u}, {20, 300u}});

@@ -61,6 +61,14 @@ public:
     static constexpr uint32_t STAGE_GLOBAL_battle_reset_times = 1;
     static constexpr uint32_t STAGE_GLOBAL_battle_star = 8;
     static constexpr uint32_t STAGE_GLOBAL_battle_no_cost_star = 9;
+    // The price of a buy-back of a stage's plays, and the item a quick finish below the free
+    // star count spends per run: type, id, amount.
+    static constexpr uint32_t STAGE_GLOBAL_battle_reset_cost_type = 2;
+    static constexpr uint32_t STAGE_GLOBAL_battle_reset_cost_id = 3;
+    static constexpr uint32_t STAGE_GLOBAL_battle_reset_cost_amount = 4;
+    static constexpr uint32_t STAGE_GLOBAL_battle_cost_type = 5;
+    static constexpr uint32_t STAGE_GLOBAL_battle_cost_id = 6;
+    static constexpr uint32_t STAGE_GLOBAL_battle_cost_amount = 7;
 
     // The protagonist's attribute texts (text ids) and chart lengths (global value ids).
     static constexpr uint32_t Protagonist_Language_Name_Operate = 226;
