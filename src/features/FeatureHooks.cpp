@@ -94,6 +94,7 @@
 #include "features/phone/Facetime_OptionLoveAddView.h"
 #include "features/phone/IMessageDockTipData.h"
 #include "features/phone/MessageListClass.h"
+#include "features/phone/FaceTime_CommonCallRecordView.h"
 #include "features/phone/Phone3D.h"
 #include "features/phone/PhoneSystemView.h"
 #include "features/phone/UIPhoneWallpaper.h"
@@ -115,6 +116,7 @@
 #include "features/player/VIPPriorityView.h"
 #include "features/reddot/RedDotComp.h"
 #include "features/settings/GameSettingModel.h"
+#include "features/story/TextTyperEffect.h"
 #include "features/settings/GameSettingMsgProxy.h"
 #include "features/share/ShareMsgProxy.h"
 #include "features/shop/CertRewardModel.h"
@@ -223,6 +225,13 @@ void FeatureHooks::InstallFloorHooks() {
         [](const std::string& key, bool isClickUI) { ModelManager::GetRequired<AchievementModel>()->SetViewKey(key, isClickUI); });
     Phone3D::sStopGyroHook.Install([] { ModelManager::GetRequired<LobbyModel>()->StopGyro(); });
     Phone3D::sStartGyroHook.Install([] { ModelManager::GetRequired<LobbyModel>()->StartGyro(); });
+    FaceTime_CommonCallRecordView::sTypeTextHook.Install([](engine::GameObject* label, const std::string& text, DelegateUtils::VoidDelegate done) {
+        return static_cast<engine::Behaviour*>(TextTyperEffect::Do(label ? label->GetComponent<engine::Text>() : nullptr, text, std::move(done),
+                                                                   true, {}, true));
+    });
+    FaceTime_CommonCallRecordView::sCompleteTypingHook.Install([](engine::Behaviour* typer) {
+        if (auto* effect = dynamic_cast<TextTyperEffect*>(typer)) effect->ForceComplete();
+    });
     Phone3D::sSetLobbyEnterStateHook.Install([](const std::string& state) { ModelManager::GetRequired<LobbyModel>()->SetEnterState(state); });
 
     BlogModel::sIsModuleOpenWithTipsHook.Install(

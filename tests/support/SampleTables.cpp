@@ -501,6 +501,11 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("global.bytes").AddRow({{2, 182u}, {4, 0.8f}});
     tables.Table("phone_background.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 12831u}});
     tables.Table("phone_background.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 12832u}});
+    // The ringing screens and the two kinds of call, full-screen over the lobby.
+    tables.Table("uiconfig.bytes").AddRow({{2, 2810u}, {3, "uifacetime_commoncall"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12810u}, {9, 12810u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2811u}, {3, "uifacetime_commoncallrecord"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12811u}, {9, 12811u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2812u}, {3, "uifacetime_videocall"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12812u}, {9, 12812u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2813u}, {3, "uifacetime_videocallrecord"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12813u}, {9, 12813u}});
     tables.Text(1104, "The wallpaper has been changed").Text(1105, "Use this wallpaper?").Text(1133, "This wallpaper is already in use");
     tables.Table("global.bytes").AddRow({{2, 14u}, {5, UInt32s{100, 300, 600}}});
     for (const auto& [row, seconds] : {std::pair{58u, 1.0f}, {59u, 0.2f}, {60u, 2.0f}, {61u, 2.2f}, {62u, 4.0f}, {63u, 1.0f}})
