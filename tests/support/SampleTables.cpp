@@ -502,6 +502,15 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("phone_background.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 12831u}});
     tables.Table("phone_background.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 12832u}});
     // The ringing screens and the two kinds of call, full-screen over the lobby.
+    // Leo's voice call 1 (TELEPHONE: id 2, title 3, event 10, person 11) of two lines (CONTENT: id 2,
+    // event 3, place 4, speaker 5, text 7) and his video call 2 (kind 9: 1) of one line.
+    tables.Table("telephone.bytes").AddRow({{2, 1u}, {3, 28020u}, {10, 20u}, {11, 2u}});
+    tables.Table("content.bytes").AddRow({{2, 2001u}, {3, 20u}, {4, 1u}, {5, 1u}, {7, 28021u}});
+    tables.Table("content.bytes").AddRow({{2, 2002u}, {3, 20u}, {4, 2u}, {7, 28022u}});
+    tables.Table("telephone.bytes").AddRow({{2, 2u}, {3, 28020u}, {9, 1u}, {10, 21u}, {11, 2u}});
+    tables.Table("content.bytes").AddRow({{2, 2101u}, {3, 21u}, {4, 1u}, {5, 1u}, {7, 28023u}});
+    tables.Text(28020, "Leo calling").Text(28021, "Hey, do you have a minute?").Text(28022, "Always for you.");
+    tables.Text(28023, "Look, the cafe from across the street!");
     tables.Table("uiconfig.bytes").AddRow({{2, 2810u}, {3, "uifacetime_commoncall"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12810u}, {9, 12810u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 2811u}, {3, "uifacetime_commoncallrecord"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12811u}, {9, 12811u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 2812u}, {3, "uifacetime_videocall"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12812u}, {9, 12812u}});
