@@ -535,6 +535,22 @@ void GameServer::ServeGame(int fd) {
                 ack.category = req.value->category;
                 ack.id = req.value->id;
                 sent = SendRecord(fd, done) && SendRecord(fd, ack);
+            } else if (proto == "PBFMHungupREQ") {
+                // A call declined or hung up: taken.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBFMHungupREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBFMHungupACK ack;
+                ack.peopleId = req.value->peopleId;
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBSetWallPaperREQ") {
+                // The phone's wallpaper: the new one taken.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBSetWallPaperREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBSetWallPaperACK ack;
+                ack.wallpaper = req.value->wallpaper;
+                sent = SendRecord(fd, ack);
             } else if (proto == "PBStorySelectREQ") {
                 // A story choice the server records: taken.
                 tvrprotocol::PBStorySelectACK ack;

@@ -13,7 +13,7 @@
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a serving battle's choices (won, two stars, 120), a phone line seen, answered or ended (the end completes the sample
-//                   character's record), the cafe and its business state, the cafe's gold collect (the
+//                   character's record), a call hung up, the phone's wallpaper (the new one taken), the cafe and its business state, the cafe's gold collect (the
 //                   till emptied), a ranking (three sample
 //                   entries, the player third), every shop purchase and the blog's enter, refresh,
 //                   look, comment, post (5 popularity), like, reset, like-count and rename requests

@@ -32,6 +32,7 @@
 #include "features/battle/UpLevelTween.h"
 #include "features/blog/BlogCycleList.h"
 #include "features/blog/BlogItemGO.h"
+#include "features/activity/AchievementModel.h"
 #include "features/blog/BlogModel.h"
 #include "features/blog/BlogMsgProxy.h"
 #include "features/blog/BlogSendMsgProxy.h"
@@ -95,6 +96,10 @@
 #include "features/phone/Facetime_OptionLoveAddView.h"
 #include "features/phone/IMessageDockTipData.h"
 #include "features/phone/MessageListClass.h"
+#include "features/phone/FaceTime_CommonCallRecordView.h"
+#include "features/phone/Phone3D.h"
+#include "features/phone/PhoneSystemView.h"
+#include "features/phone/UIPhoneWallpaper.h"
 #include "features/player/CCardData.h"
 #include "features/player/CardUtility.h"
 #include "features/player/GlobalPrefsModel.h"
@@ -112,6 +117,8 @@
 #include "features/player/VIPMsgProxy.h"
 #include "features/player/VIPPriorityView.h"
 #include "features/reddot/RedDotComp.h"
+#include "features/settings/GameSettingModel.h"
+#include "features/story/TextTyperEffect.h"
 #include "features/settings/GameSettingMsgProxy.h"
 #include "features/share/ShareMsgProxy.h"
 #include "features/shop/CertRewardModel.h"
@@ -213,6 +220,25 @@ void FeatureHooks::InstallFloorHooks() {
     FaceTime_UI_Root::sPushTipHook.Install([](std::shared_ptr<IMessageDockTipData> tip) {
         if (tip) ModelManager::GetRequired<DockModel>()->PushTip(std::make_shared<MessageDockTip>(std::move(tip)));
     });
+    // The phone's wallpaper and home screen read and change the wallpaper through the settings.
+    UIPhoneWallpaper::sWallpaperIdHook.Install([] { return ModelManager::GetRequired<GameSettingModel>()->GetPhoneWallpaperId(); });
+    UIPhoneWallpaper::sWallpaperAssetIdHook.Install([] { return ModelManager::GetRequired<GameSettingModel>()->GetPhoneWallpaperAssetId(); });
+    UIPhoneWallpaper::sSetWallpaperIdHook.Install([](uint32_t id) { ModelManager::GetRequired<GameSettingModel>()->SetPhoneWallpaperId(id); });
+    UIPhoneWallpaper::sSettingModelHook.Install([]() -> std::shared_ptr<IModel> { return ModelManager::GetRequired<GameSettingModel>(); });
+    PhoneSystemView::sBlogEnterHook.Install([](bool isClickUI) { ModelManager::GetRequired<BlogModel>()->Enter(isClickUI); });
+    PhoneSystemView::sMakeUpEnterHook.Install([](bool isClickUI) { ModelManager::GetRequired<MakeUpModel>()->Enter(std::any(), isClickUI); });
+    PhoneSystemView::sAchievementViewKeyHook.Install(
+        [](const std::string& key, bool isClickUI) { ModelManager::GetRequired<AchievementModel>()->SetViewKey(key, isClickUI); });
+    Phone3D::sStopGyroHook.Install([] { ModelManager::GetRequired<LobbyModel>()->StopGyro(); });
+    Phone3D::sStartGyroHook.Install([] { ModelManager::GetRequired<LobbyModel>()->StartGyro(); });
+    FaceTime_CommonCallRecordView::sTypeTextHook.Install([](engine::GameObject* label, const std::string& text, DelegateUtils::VoidDelegate done) {
+        return static_cast<engine::Behaviour*>(TextTyperEffect::Do(label ? label->GetComponent<engine::Text>() : nullptr, text, std::move(done),
+                                                                   true, {}, true));
+    });
+    FaceTime_CommonCallRecordView::sCompleteTypingHook.Install([](engine::Behaviour* typer) {
+        if (auto* effect = dynamic_cast<TextTyperEffect*>(typer)) effect->ForceComplete();
+    });
+    Phone3D::sSetLobbyEnterStateHook.Install([](const std::string& state) { ModelManager::GetRequired<LobbyModel>()->SetEnterState(state); });
 
     BlogModel::sIsModuleOpenWithTipsHook.Install(
         [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });
@@ -365,6 +391,7 @@ void FeatureHooks::Install() {
     InstallFloorHooks();
     ScrollRectMove::RegisterComponent();
     BlogCycleList::RegisterComponent();
+    Phone3D::RegisterComponent();
     CardCycleList::RegisterComponent();
     MsgProxyManager::sRegisterProxiesHook.Install([] { RegisterProxies(); });
     Icon::IconFactory::InstallHooks();

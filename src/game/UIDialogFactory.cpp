@@ -112,6 +112,14 @@
 #include "features/phone/Facetime_OptionLoveAddView.h"
 #include "features/phone/IMessage_RecordListView.h"
 #include "features/phone/Message_ConversationView.h"
+#include "features/phone/MessageReceiveView.h"
+#include "features/phone/FaceTime_CommonCallRecordView.h"
+#include "features/phone/FaceTime_CommonCallView.h"
+#include "features/phone/FaceTime_VideoCallRecordView.h"
+#include "features/phone/FaceTime_VideoCallView.h"
+#include "features/phone/PhoneSystemView.h"
+#include "features/phone/UIIMessage_NewListView.h"
+#include "features/phone/UIPhoneWallpaper.h"
 #include "net/login/LoginBoardView.h"
 #include "net/login/LoginQueueView.h"
 #include "net/login/LoginServerListView.h"
@@ -253,6 +261,14 @@ void UIDialogFactory::Install() {
     Fill<Contacts_MainListView>(Contacts_MainListView::VIEW_NAME);
     Fill<IMessage_RecordListView>(IMessage_RecordListView::VIEW_NAME);
     Fill<FaceTime_RecordListView>(FaceTime_RecordListView::VIEW_NAME);
+    Fill<MessageReceiveView>(MessageReceiveView::VIEW_NAME);
+    Fill<UIIMessage_NewListView>(UIIMessage_NewListView::VIEW_NAME);
+    Fill<PhoneSystemView>(PhoneSystemView::VIEW_NAME);
+    Fill<UIPhoneWallpaper>(UIPhoneWallpaper::VIEW_NAME);
+    Fill<FaceTime_CommonCallView>(FaceTime_CommonCallView::VIEW_NAME);
+    Fill<FaceTime_CommonCallRecordView>(FaceTime_CommonCallRecordView::VIEW_NAME);
+    Fill<FaceTime_VideoCallView>(FaceTime_VideoCallView::VIEW_NAME);
+    Fill<FaceTime_VideoCallRecordView>(FaceTime_VideoCallRecordView::VIEW_NAME);
     // The Lua-driven components that view templates may carry.
     LuaBehaviour::RegisterComponentType();
     UIPaths::SetEnterMapPathHook([](const std::string& name) { StageResultViewRoot::enterMapPath = name; });

@@ -526,6 +526,35 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(282, "Affection +");
     // The answers of a call, a popup over the call views.
     tables.Table("uiconfig.bytes").AddRow({{2, 2807u}, {3, "uifacetime_options"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12807u}, {9, 12807u}});
+    // The banner of a new text message (GLOBAL 83: the seconds it stays) and a character's list of
+    // new threads.
+    tables.Table("uiconfig.bytes").AddRow({{2, 2808u}, {3, "uiimessage_receive"}, {5, 400u}, {6, 4u}, {7, 3u}, {8, 12808u}, {9, 12808u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2809u}, {3, "uiimessage_new"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12809u}, {9, 12809u}});
+    tables.Table("global.bytes").AddRow({{2, 83u}, {3, 5u}});
+    // The phone's home screen (GLOBAL 181: seconds from its closing animation to the close; 182:
+    // from the lobby camera's zoom to the opening) and its wallpaper chooser with two wallpapers
+    // (PHONE_BACKGROUND: type 1, id 2, picture 3) and their texts.
+    tables.Table("uiconfig.bytes").AddRow({{2, 2814u}, {3, "uiphone"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12814u}, {9, 12814u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2815u}, {3, "UIPhoneSetting"}, {5, 200u}, {6, 2u}, {7, 3u}, {8, 12815u}, {9, 12815u}});
+    tables.Table("global.bytes").AddRow({{2, 181u}, {4, 0.5f}});
+    tables.Table("global.bytes").AddRow({{2, 182u}, {4, 0.8f}});
+    tables.Table("phone_background.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 12831u}});
+    tables.Table("phone_background.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 12832u}});
+    // The ringing screens and the two kinds of call, full-screen over the lobby.
+    // Leo's voice call 1 (TELEPHONE: id 2, title 3, event 10, person 11) of two lines (CONTENT: id 2,
+    // event 3, place 4, speaker 5, text 7) and his video call 2 (kind 9: 1) of one line.
+    tables.Table("telephone.bytes").AddRow({{2, 1u}, {3, 28020u}, {10, 20u}, {11, 2u}});
+    tables.Table("content.bytes").AddRow({{2, 2001u}, {3, 20u}, {4, 1u}, {5, 1u}, {7, 28021u}});
+    tables.Table("content.bytes").AddRow({{2, 2002u}, {3, 20u}, {4, 2u}, {7, 28022u}});
+    tables.Table("telephone.bytes").AddRow({{2, 2u}, {3, 28020u}, {9, 1u}, {10, 21u}, {11, 2u}});
+    tables.Table("content.bytes").AddRow({{2, 2101u}, {3, 21u}, {4, 1u}, {5, 1u}, {7, 28023u}});
+    tables.Text(28020, "Leo calling").Text(28021, "Hey, do you have a minute?").Text(28022, "Always for you.");
+    tables.Text(28023, "Look, the cafe from across the street!");
+    tables.Table("uiconfig.bytes").AddRow({{2, 2810u}, {3, "uifacetime_commoncall"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12810u}, {9, 12810u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2811u}, {3, "uifacetime_commoncallrecord"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12811u}, {9, 12811u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2812u}, {3, "uifacetime_videocall"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12812u}, {9, 12812u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 2813u}, {3, "uifacetime_videocallrecord"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12813u}, {9, 12813u}});
+    tables.Text(1104, "The wallpaper has been changed").Text(1105, "Use this wallpaper?").Text(1133, "This wallpaper is already in use");
     tables.Table("global.bytes").AddRow({{2, 14u}, {5, UInt32s{100, 300, 600}}});
     for (const auto& [row, seconds] : {std::pair{58u, 1.0f}, {59u, 0.2f}, {60u, 2.0f}, {61u, 2.2f}, {62u, 4.0f}, {63u, 1.0f}})
         tables.Table("global.bytes").AddRow({{2, row}, {4, seconds}});

@@ -1,6 +1,7 @@
 #include "features/lobbystate/LobbyModel.h"
 
 #include "core/Hotfix.h"
+#include "core/standin/StandIn.h"
 #include "features/lobbystate/GyroscopeCom.h"
 #include "ui/framework/UIManager.h"
 
@@ -49,6 +50,27 @@ GyroscopeCom* LobbyModel::GetGyro() {
 void LobbyModel::StandInSetGyro(GyroscopeCom* gyro) {
     HOTFIX_VOID(LobbyModel, StandInSetGyro, 0, gyro);
     mGyro = gyro;
+}
+
+void LobbyModel::SetEnterState(const std::string& state) {
+    HOTFIX_VOID(LobbyModel, SetEnterState, 0, state);
+    StandIn::Record("LobbyModel.SetEnterState(" + state + ")");
+    mEnterState = state;
+}
+
+std::string LobbyModel::GetEnterState() {
+    HOTFIX_FN(LobbyModel, GetEnterState, 0);
+    return mEnterState;
+}
+
+void LobbyModel::StopGyro() {
+    HOTFIX_VOID(LobbyModel, StopGyro, 0);
+    StandIn::Record("LobbyModel.StopGyro");
+}
+
+void LobbyModel::StartGyro() {
+    HOTFIX_VOID(LobbyModel, StartGyro, 0);
+    StandIn::Record("LobbyModel.StartGyro");
 }
 
 }  // namespace client

@@ -13,4 +13,9 @@ Protagonist_UI_Nodes* Protagonist_UIRoot::GetProtagonist_UI_Nodes() {
     return &mProtagonist_UI_Nodes;
 }
 
+Protagonist_UI_GameObjects* Protagonist_UIRoot::GetProtagonist_UI_GameObjects() {
+    HOTFIX_FN(Protagonist_UIRoot, GetProtagonist_UI_GameObjects, 0);
+    return &mProtagonist_UI_Nodes;
+}
+
 }  // namespace client

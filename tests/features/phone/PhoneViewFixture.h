@@ -15,6 +15,7 @@
 #include "core/GameCore.h"
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
+#include "core/global/Global.h"
 #include "core/standin/StandIn.h"
 #include "engine/Engine.h"
 #include "engine/scene/RectTransform.h"
@@ -89,6 +90,7 @@ protected:
         AddView<IMessage_RecordListView>(2804);
         AddView<FaceTime_RecordListView>(2805);
         AddDialog(5, MsgBoxView::VIEW_NAME);
+        AddViews();
         Start();
         ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
             mPackaged, mServer,
@@ -115,6 +117,9 @@ protected:
             UIPaths::SetDialogFactory(name, nullptr);
         DialogTest::TearDown();
     }
+
+    // A test's further views and rows, added before the package is written.
+    virtual void AddViews() {}
 
     bool Wait(const std::function<bool()>& pred, float simSeconds) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

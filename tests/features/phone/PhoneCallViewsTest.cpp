@@ -1,0 +1,294 @@
+// The ringing screens and the voice and video calls, on their committed templates, on a client
+// logged in to a game server on 127.0.0.1, with the sound manager's six groups.
+#include <gtest/gtest.h>
+
+#include "engine/device/PlayerPrefs.h"
+#include "features/charactermodel/Live2DRender.h"
+#include "features/phone/FaceTime_CommonCallRecordView.h"
+#include "features/phone/FaceTime_CommonCallView.h"
+#include "features/phone/FaceTime_OptionsView.h"
+#include "features/phone/FaceTime_VideoCallRecordView.h"
+#include "features/phone/FaceTime_VideoCallView.h"
+#include "features/phone/PhoneViewFixture.h"
+#include "net/sdk/KestrelSDKAgent.h"
+#include "platform/sdk/KestrelSDK.h"
+#include "ui/framework/UIAssetSpecify.h"
+
+namespace phonetest {
+namespace {
+
+using engine::GameObject;
+
+class PhoneCallViewsTest : public PhoneViewTest {
+protected:
+    void AddViews() override {
+        AddView<FaceTime_CommonCallView>(2810);
+        AddView<FaceTime_CommonCallRecordView>(2811);
+        AddView<FaceTime_VideoCallView>(2812);
+        AddView<FaceTime_VideoCallRecordView>(2813);
+        AddView<FaceTime_OptionsView>(2807);
+        // Person 5 rings with SOUND 50 (the clip 51); person 9 names a SOUND row that is missing.
+        mTables->Table("people.bytes").AddRow({{2, 15u}, {3, 8005u}, {6, 50u}});
+        mTables->Table("people.bytes").AddRow({{2, 19u}, {3, 8009u}, {6, 99u}});
+        mTables->Table("sound.bytes").AddRow({{2, 50u}, {3, 51u}});
+        // TELEPHONE 7: a forced voice call of person 15; 8: person 19's; 9: a video call of person
+        // 15 (event 90).
+        mTables->Table("telephone.bytes").AddRow({{2, 7u}, {10, 50u}, {11, 15u}, {13, 1u}});
+        mTables->Table("telephone.bytes").AddRow({{2, 8u}, {10, 50u}, {11, 19u}});
+        mTables->Table("telephone.bytes").AddRow({{2, 9u}, {9, 1u}, {10, 90u}, {11, 15u}});
+        // The video call's lines: 901 his (model 4 at framing 2.7, background 41), 902 hers with a
+        // voice, 903 his (no model, framing 0), 904 his (model 4 at framing 1, background 0).
+        mTables->Table("content.bytes").AddRow({{2, 901u}, {3, 90u}, {4, 1u}, {5, 1u}, {7, 9901u}, {8, 33u}, {9, 2.7f}, {10, 4u}, {15, 41u}});
+        mTables->Table("content.bytes").AddRow({{2, 902u}, {3, 90u}, {4, 2u}, {7, 9902u}, {8, 33u}});
+        mTables->Table("content.bytes").AddRow({{2, 903u}, {3, 90u}, {4, 3u}, {5, 1u}, {7, 9903u}});
+        mTables->Table("content.bytes").AddRow({{2, 904u}, {3, 90u}, {4, 4u}, {5, 1u}, {7, 9904u}, {9, 1.0f}, {10, 4u}});
+        mTables->Table("live2d.bytes").AddRow({{2, 4u}, {3, 44u}});
+        for (uint32_t id : {501u, 502u, 601u, 901u, 902u, 903u, 904u}) mTables->Text(9000 + id, "the words of line " + std::to_string(id));
+        mTables->Text(8005, "person 15").Text(8009, "person 19");
+        mViews->Asset(51, "audioClip", "sound/ring.wav", testsupport::SilentWave(5));
+        mViews->Asset(33, "audioClip", "sound/line.wav", testsupport::SilentWave(5));
+        mViews->Asset(41, "sprite", "ui/callbg.json", R"({"width": 8, "height": 8})");
+    }
+    void SetUp() override {
+        PhoneViewTest::SetUp();
+        MakeAudio();
+        if (!KestrelSDKAgent::GetInstance()) GameObject::Create(KestrelSDKAgent::AGENT_OBJECT_NAME)->AddComponent<KestrelSDKAgent>();
+        engine::PlayerPrefs::SetInt("VibrateSwitch", 1);
+        platform::KestrelSDK::ClearCalls();
+    }
+    void TearDown() override {
+        for (const char* name : {FaceTime_CommonCallView::VIEW_NAME, FaceTime_CommonCallRecordView::VIEW_NAME, FaceTime_VideoCallView::VIEW_NAME,
+                                 FaceTime_VideoCallRecordView::VIEW_NAME, FaceTime_OptionsView::VIEW_NAME})
+            UIPaths::SetDialogFactory(name, nullptr);
+        PhoneViewTest::TearDown();
+    }
+    static size_t Pulses() {
+        size_t n = 0;
+        for (const std::string& m : platform::KestrelSDK::Methods()) n += m == "Handheld.Vibrate" ? 1 : 0;
+        return n;
+    }
+    template <class V>
+    V* Ring(uint32_t call) {
+        UIManager::GetInstance()->Show(V::VIEW_NAME, std::any(call));
+        return Open<V>(V::VIEW_NAME);
+    }
+    static int32_t Picture(GameObject* go) {
+        auto* holder = go ? go->GetComponent<UIAssetSpecify>() : nullptr;
+        return holder ? holder->AssetID() : 0;
+    }
+};
+
+TEST_F(PhoneCallViewsTest, ARingingCallPlaysItsCallersToneAndDeclineSendsOneHangUpForThatPerson) {
+    auto* view = Ring<FaceTime_CommonCallView>(5);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Active(view->GetItem("ButtonCancel")));
+    EXPECT_EQ(TextIn(view->GetItem("NameText")), "person 2");
+    Click(view, "ButtonCancel");
+    ASSERT_TRUE(WaitSent<pb::PBFMHungupREQ>(1));
+    Pass(0.3f);
+    ASSERT_EQ(Sent<pb::PBFMHungupREQ>().size(), 1u);
+    EXPECT_EQ(Sent<pb::PBFMHungupREQ>()[0]->peopleId, 2u);
+    EXPECT_TRUE(Wait([&] { return !IsOpen(FaceTime_CommonCallView::VIEW_NAME); }, 1));
+    EXPECT_FALSE(IsOpen(FaceTime_CommonCallRecordView::VIEW_NAME));
+
+    view = Ring<FaceTime_CommonCallView>(7);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(Active(view->GetItem("ButtonCancel"))) << "a forced call can only be accepted";
+    EXPECT_TRUE(Wait([&] { return Playing(SoundGroupType::BGM, 51); }, 1)) << "the ring tone of person 15";
+    Records({Record(52, 7, 15, 1)});
+    Click(view, "ButtonAccept");
+    EXPECT_TRUE(Wait([&] { return IsOpen(FaceTime_CommonCallRecordView::VIEW_NAME); }, 1));
+    EXPECT_TRUE(Wait([&] { return !IsOpen(FaceTime_CommonCallView::VIEW_NAME); }, 1));
+}
+
+TEST_F(PhoneCallViewsTest, APersonWhoseToneHasNoRowRingsSilently) {
+    auto* view = Ring<FaceTime_CommonCallView>(8);
+    ASSERT_NE(view, nullptr);
+    Pass(0.3f);
+    EXPECT_FALSE(Playing(SoundGroupType::BGM, 51));
+    EXPECT_EQ(TextIn(view->GetItem("NameText")), "person 19");
+}
+
+TEST_F(PhoneCallViewsTest, TheHandsetPulsesOnTheFirstFrameThenEveryHalfSecondAndNotWithVibrationOff) {
+    auto* view = Ring<FaceTime_CommonCallView>(5);
+    ASSERT_NE(view, nullptr);
+    Pass(0.05f);
+    EXPECT_EQ(Pulses(), 1u) << "the first frame pulses";
+    std::vector<float> at;
+    size_t seen = Pulses();
+    for (float t = 0; t < 2.0f; t += 0.05f) {
+        Pass(0.05f);
+        if (Pulses() > seen) at.push_back(t);
+        seen = Pulses();
+    }
+    ASSERT_GE(at.size(), 3u);
+    for (size_t i = 1; i < at.size(); ++i) {
+        EXPECT_GE(at[i] - at[i - 1], 0.49f);
+        EXPECT_LE(at[i] - at[i - 1], 0.56f) << "half a second and part of a frame";
+    }
+
+    UIManager::GetInstance()->Close(FaceTime_CommonCallView::VIEW_NAME);
+    Pass(0.2f);
+    engine::PlayerPrefs::SetInt("VibrateSwitch", 0);
+    platform::KestrelSDK::ClearCalls();
+    view = Ring<FaceTime_CommonCallView>(5);
+    ASSERT_NE(view, nullptr);
+    Pass(0.3f);
+    const float before = view->timer;
+    Pass(0.2f);
+    EXPECT_EQ(Pulses(), 0u);
+    EXPECT_NE(view->timer, before) << "the rhythm keeps running";
+}
+
+TEST_F(PhoneCallViewsTest, TheVideoRingShowsTheHeroineOnceAndDeclinesLikeTheVoiceRing) {
+    const int before = Live2DRender::RenderTextureCount();
+    auto* view = Ring<FaceTime_VideoCallView>(9);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->m_RenderWomen);
+    EXPECT_EQ(Live2DRender::RenderTextureCount(), before + 1);
+    Live2DRender* heroine = view->m_RenderWomen.get();
+    view->Init(std::any(9u));
+    EXPECT_EQ(view->m_RenderWomen.get(), heroine) << "a second showing reuses the renderer";
+    EXPECT_EQ(Live2DRender::RenderTextureCount(), before + 1);
+    EXPECT_TRUE(Active(view->GetItem("ButtonCancel")));
+    EXPECT_TRUE(Wait([&] { return Playing(SoundGroupType::BGM, 51); }, 1));
+    Click(view, "ButtonCancel");
+    ASSERT_TRUE(WaitSent<pb::PBFMHungupREQ>(1));
+    EXPECT_EQ(Sent<pb::PBFMHungupREQ>()[0]->peopleId, 15u);
+}
+
+class VoiceCallTest : public PhoneCallViewsTest {
+protected:
+    FaceTime_CommonCallRecordView* Call(uint32_t id) {
+        UIManager::GetInstance()->Show(FaceTime_CommonCallRecordView::VIEW_NAME, std::any(id));
+        return Open<FaceTime_CommonCallRecordView>(FaceTime_CommonCallRecordView::VIEW_NAME);
+    }
+    static bool Typing(FaceTime_CommonCallRecordView* view) { return static_cast<bool>(view->currentTextTyperEffect); }
+};
+
+TEST_F(VoiceCallTest, ATapWhileTypingCompletesTheLineAndOnlyTheNextTapAdvances) {
+    Records({Record(52, 5, 2, 1)});
+    auto* view = Call(5);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Typing(view));
+    EXPECT_FALSE(Active(view->GetItem("TalkBoxClickArrow")));
+    EXPECT_TRUE(Active(view->GetItem("bkg_name")));
+    EXPECT_FALSE(Active(view->GetItem("bkg_name_me")));
+    EXPECT_EQ(TextIn(view->GetItem("m_text_name")), "person 2");
+    EXPECT_TRUE(Wait([&] { return Playing(SoundGroupType::Dialog, 33); }, 1)) << "line 501's voice";
+    EXPECT_FALSE(Active(view->GetItem("ResetButton"))) << "never completed";
+
+    Click(view, "Bg");
+    EXPECT_FALSE(Typing(view));
+    EXPECT_TRUE(Active(view->GetItem("TalkBoxClickArrow")));
+    EXPECT_EQ(TextIn(view->GetItem("m_text_words")), "the words of line 501");
+    EXPECT_FALSE(IsOpen(FaceTime_OptionsView::VIEW_NAME)) << "the completing tap does nothing else";
+
+    Click(view, "Bg");
+    ASSERT_TRUE(Wait([&] { return IsOpen(FaceTime_OptionsView::VIEW_NAME); }, 1)) << "line 501 asks CHOICE 1";
+    auto* options = Open<FaceTime_OptionsView>(FaceTime_OptionsView::VIEW_NAME);
+    ASSERT_NE(options, nullptr);
+    Click(options, "ButtonOption1");
+    ASSERT_TRUE(Wait([&] { return Typing(view) || TextIn(view->GetItem("m_text_words")) != "the words of line 501"; }, 2));
+    Click(view, "Bg");
+    EXPECT_EQ(TextIn(view->GetItem("m_text_words")), "the words of line 601");
+    EXPECT_FALSE(Playing(SoundGroupType::Dialog, 33)) << "a voiceless line stops the last voice";
+}
+
+TEST_F(VoiceCallTest, HangingUpWithTheOptionsOpenSendsOneRequestAndClosesBoth) {
+    Records({Record(52, 5, 2, 1)});
+    auto* view = Call(5);
+    ASSERT_NE(view, nullptr);
+    Click(view, "Bg");
+    Click(view, "Bg");
+    ASSERT_TRUE(Wait([&] { return IsOpen(FaceTime_OptionsView::VIEW_NAME); }, 1));
+    Click(view, "ButtonCancel");
+    ASSERT_TRUE(WaitSent<pb::PBFMHungupREQ>(1));
+    EXPECT_TRUE(Wait([&] { return !IsOpen(FaceTime_OptionsView::VIEW_NAME) && !IsOpen(FaceTime_CommonCallRecordView::VIEW_NAME); }, 1));
+    Pass(0.3f);
+    EXPECT_EQ(Sent<pb::PBFMHungupREQ>().size(), 1u);
+    EXPECT_EQ(Sent<pb::PBFMHungupREQ>()[0]->peopleId, 2u);
+}
+
+TEST_F(VoiceCallTest, ACompletedCallOffersTheReplayAndAResetReplyRestartsItInPlace) {
+    auto done = Record(52, 5, 2, 1, 502, true);
+    done->times = 1;
+    Records({done});
+    auto* view = Call(5);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Active(view->GetItem("ResetButton")));
+    const float laidOut = view->originalRectVoiceover.height;
+    Click(view, "Bg");
+    pb::PBFMResetACK reset;
+    reset.category = 52;
+    reset.id = 5;
+    Deliver(reset);
+    Pass(0.1f);
+    EXPECT_EQ(Open<FaceTime_CommonCallRecordView>(FaceTime_CommonCallRecordView::VIEW_NAME), view) << "the same view object";
+    EXPECT_TRUE(Typing(view)) << "the first line types again";
+    EXPECT_EQ(view->originalRectVoiceover.height, laidOut);
+}
+
+class VideoCallTest : public PhoneCallViewsTest {
+protected:
+    FaceTime_VideoCallRecordView* Call(uint32_t id) {
+        UIManager::GetInstance()->Show(FaceTime_VideoCallRecordView::VIEW_NAME, std::any(id));
+        return Open<FaceTime_VideoCallRecordView>(FaceTime_VideoCallRecordView::VIEW_NAME);
+    }
+    // Completes the line being typed, then steps to the next.
+    void Next(FaceTime_VideoCallRecordView* view) {
+        if (view->currentTextTyperEffect) Click(view, "Bg");
+        Click(view, "Bg");
+    }
+};
+
+TEST_F(VideoCallTest, EachContentFramesHisModelShowsHisSlotAndKeepsOrChangesTheBackground) {
+    Records({Record(52, 9, 15, 1)});
+    auto* view = Call(9);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->m_RenderMan);
+    ASSERT_TRUE(view->m_RenderWomen);
+    EXPECT_EQ(view->m_RenderWomen->AssetID(), FaceTime_VideoCallRecordView::kHeroineAsset);
+    struct Step {
+        const char* line;
+        bool slot;
+        E_LIVE2D framing;
+        int32_t background;
+        bool self;
+    };
+    // Line 902 names no model: the slot hides and the framing stays as it was.
+    const Step steps[] = {{"901", true, E_LIVE2D::HEAD, 41, false},
+                          {"902", false, E_LIVE2D::HEAD, 41, true},
+                          {"903", false, E_LIVE2D::HEAD, 41, false},
+                          {"904", true, E_LIVE2D::HALF, 41, false}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& s = steps[i];
+        if (i > 0) Next(view);
+        Pass(0.1f);
+        SCOPED_TRACE(s.line);
+        EXPECT_EQ(Active(view->GetItem("live2DHead_Male")), s.slot);
+        EXPECT_EQ(view->m_RenderMan->ParamType(), s.framing);
+        EXPECT_EQ(Picture(view->GetItem("Bg")), s.background);
+        EXPECT_EQ(Active(view->GetItem("SelfChatNode")), s.self);
+        EXPECT_EQ(Active(view->GetItem("ChatNode")), !s.self);
+    }
+    EXPECT_EQ(view->m_RenderMan->AssetID(), 44u);
+}
+
+TEST_F(VideoCallTest, TheHeroinesVoicedLineIsSilentWhileHisVoicePlays) {
+    Records({Record(52, 9, 15, 1)});
+    auto* view = Call(9);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Wait([&] { return Playing(SoundGroupType::Dialog, 33); }, 1)) << "his line 901 is voiced";
+    Next(view);
+    Pass(0.3f);
+    ASSERT_TRUE(view->currentTextTyperEffect);
+    Click(view, "Bg");
+    EXPECT_EQ(TextIn(view->GetItem("ReplyText")), "the words of line 902");
+    EXPECT_FALSE(Playing(SoundGroupType::Dialog, 33)) << "her line never is";
+    EXPECT_TRUE(Active(view->GetItem("bkg_name_me")));
+    EXPECT_FALSE(Active(view->GetItem("bkg_name")));
+}
+
+}  // namespace
+}  // namespace phonetest
