@@ -11,6 +11,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "features/shop/ChannelGiftMeizuView.h"
+#include "features/shop/ChannelGiftModel.h"
+#include "features/shop/ChannelGiftOppoView.h"
 #include "features/shop/ChargePage.h"
 #include "features/shop/FirstPurchaseModel.h"
 #include "features/shop/FirstPurchaseView.h"
@@ -50,6 +53,13 @@ void ChargeSpecialListView::Awake() {
         pages.push_back(std::make_unique<OneYuanGiftView>(this, pageNode("OneYuan")));
     if (ModelManager::GetRequired<FirstPurchaseModel>()->IsInit())
         pages.push_back(std::make_unique<FirstPurchaseView>(this, pageNode("FirstPurchase")));
+    auto channelGifts = ModelManager::GetRequired<ChannelGiftModel>();
+    if (channelGifts->IsToShowChannelGiftBtn()) {
+        if (channelGifts->IsOppo())
+            pages.push_back(std::make_unique<ChannelGiftOppoView>(this, pageNode("Oppo")));
+        else if (channelGifts->IsMeizu())
+            pages.push_back(std::make_unique<ChannelGiftMeizuView>(this, pageNode("Meizu")));
+    }
     // Every page node starts hidden, whether a page was made for it or not.
     if (pageRoot)
         for (int32_t i = 0; i < pageRoot->transform()->childCount(); ++i) pageRoot->transform()->GetChild(i)->gameObject()->SetActive(false);

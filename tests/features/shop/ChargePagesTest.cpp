@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/rows/GiftTables.h"
 #include "core/GameCore.h"
 #include "core/ModelManager.h"
 #include "core/TimeUtil.h"
@@ -20,6 +21,9 @@
 #include "engine/ui/Text.h"
 #include "features/FeatureHooks.h"
 #include "features/player/UserDataModel.h"
+#include "features/shop/ChannelGiftMeizuView.h"
+#include "features/shop/ChannelGiftModel.h"
+#include "features/shop/ChannelGiftOppoView.h"
 #include "features/shop/ChargeSpecialListView.h"
 #include "features/shop/FirstPurchaseModel.h"
 #include "features/shop/FirstPurchaseView.h"
@@ -77,6 +81,20 @@ protected:
         // The first-purchase rewards: list 120 holds two, list 121 is not in triples.
         mTables->Table("global.bytes").AddRow({{2, 120u}, {5, UInt32s{1, 101, 1, 2, 5, 300}}});
         mTables->Table("global.bytes").AddRow({{2, 121u}, {5, UInt32s{1, 2, 3, 4}}});
+        // The store channels: Oppo rows are channel 1, Meizu rows channel 2, both pages switched on.
+        for (auto [id, value] : {std::pair{164u, 1u}, {165u, 1u}, {166u, 1u}, {167u, 2u}})
+            mTables->Table("global.bytes").AddRow({{2, id}, {3, value}});
+        mTables->Text(636, "oppo").Text(637, "meizu").Text(632, "Top up {0}");
+        // CHANNEL_GIFT: 2 id, 4 kind, 5 parameter, 6 channel, 7-9 items. Oppo VIP tiers 8, 2, 5 out of
+        // order; seven days 1 to 4; Meizu deposit tiers 30, 6, 98.
+        uint32_t giftId = 1;
+        auto gift = [&](uint32_t kind, uint32_t param, uint32_t channel) {
+            mTables->Table("channel_gift.bytes")
+                .AddRow({{2, giftId++}, {4, kind}, {5, param}, {6, channel}, {7, UInt32s{6}}, {8, UInt32s{4}}, {9, UInt32s{param * 10}}});
+        };
+        for (uint32_t tier : {8u, 2u, 5u}) gift(1, tier, 1);
+        for (uint32_t day : {1u, 2u, 3u, 4u}) gift(3, day, 1);
+        for (uint32_t tier : {30u, 6u, 98u}) gift(2, tier, 2);
         Start();
         ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
             mPackaged, mServer,
@@ -336,6 +354,128 @@ TEST_F(ChargePagesTest, ANoticeThatTheBonusWasCollectedIsTakenAfterTheFirst) {
     model->SendGetFirstPurchaseRewardREQ();
     Wait([] { return false; }, 0.5f);
     EXPECT_TRUE(Requests<pb::PBGetFirstPurchaseRewardREQ>().empty()) << "a collected bonus is not asked for again";
+}
+
+
+// ---- the store-channel gifts
+
+class ChannelGiftPagesTest : public ChargePagesTest {
+protected:
+    void RunOn(const std::string& channel) {
+        Global::sPackageChannelNameHook.Install([channel] { return channel; });
+    }
+    static std::shared_ptr<ChannelGiftModel> Gifts() { return ModelManager::GetRequired<ChannelGiftModel>(); }
+    // A claim state with the Oppo seven-day bags and the Meizu deposit bags given, claimed at these times.
+    static void State(std::vector<int64_t> sevenDays, size_t depositBags) {
+        auto ack = std::make_shared<pb::PBHardCoreGetACK>();
+        ack->hardcore = std::make_shared<pb::PBHardCore>();
+        ack->hardcore->oppo = std::make_shared<pb::PBHardCore::Oppo>();
+        for (int64_t at : sevenDays) {
+            ack->hardcore->oppo->sevenDay.push_back(std::make_shared<pb::PBHardCore::GiftBag>());
+            ack->hardcore->oppo->sevenDay.back()->timestamp = static_cast<uint32_t>(at);
+        }
+        ack->hardcore->meizu = std::make_shared<pb::PBHardCore::MeiZu>();
+        for (size_t i = 0; i < depositBags; ++i) {
+            ack->hardcore->meizu->deposit.push_back(std::make_shared<pb::PBHardCore::GiftBag>());
+            ack->hardcore->meizu->deposit.back()->timestamp = static_cast<uint32_t>(kChargePagesNow - 1000);
+        }
+        Gifts()->OnPBHardCoreGetACK(ack);
+    }
+    static uint32_t Param(const ChannelGiftModel::Row& row) { return row ? row->type_param : 0; }
+};
+
+TEST_F(ChannelGiftPagesTest, AnotherChannelShowsNoPageCountsNoGiftAndOpensNothing) {
+    RunOn("huawei");
+    Gifts()->SetVipLevelDebug(9);
+    EXPECT_FALSE(Gifts()->IsToShowChannelGiftBtn());
+    EXPECT_EQ(Gifts()->GetChannelGiftCount(), 0);
+    Gifts()->Enter();
+    EXPECT_FALSE(IsOpen(ChannelGiftModel::kOppoView));
+    EXPECT_FALSE(IsOpen(ChannelGiftModel::kMeizuView));
+    ChargeSpecialListView* view = OpenCarousel();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->PageCount(), 2) << "the banner list and the one-yuan gift only";
+}
+
+TEST_F(ChannelGiftPagesTest, TheOppoVipTierIsTheHighestTheLevelReachesAndAClaimSendsTheTiersLevel) {
+    RunOn("oppo");
+    struct Case {
+        uint32_t level, tier;
+        bool enough;
+    };
+    for (Case c : {Case{0, 2, false}, Case{1, 2, false}, Case{2, 2, true}, Case{6, 5, true}, Case{9, 8, true}}) {
+        EXPECT_EQ(Param(Gifts()->GetOppoVipShowTemplate(c.level)), c.tier) << c.level;
+        EXPECT_EQ(Gifts()->IsOppoVipLevelEnough(c.level), c.enough) << c.level;
+    }
+    Gifts()->SetVipLevelDebug(1);
+    ChargeSpecialListView* view = OpenCarousel();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->PageCount(), 3);
+    auto* page = dynamic_cast<ChannelGiftOppoView*>(view->GetPage(2));
+    ASSERT_NE(page, nullptr);
+    view->ShowPage(2, true);
+    engine::GameObject* vip = page->mVipNode.get();
+    EXPECT_TRUE(page->GetItem(vip, "CannotCollect")->activeSelf()) << "level 1 reaches no tier";
+    EXPECT_FALSE(page->GetItem(vip, "ButtonCollect")->activeSelf());
+
+    Gifts()->SetVipLevelDebug(6);
+    ASSERT_TRUE(page->GetItem(vip, "ButtonCollect")->activeSelf()) << "the level's notice refreshes the shown page";
+    ASSERT_NO_FATAL_FAILURE(Tap(page->GetItem(vip, "ButtonCollect")));
+    ASSERT_TRUE(Wait([&] { return !Requests<pb::PBOppoVIPBonusGetREQ>().empty(); }, 5));
+    EXPECT_EQ(Requests<pb::PBOppoVIPBonusGetREQ>().front()->vipLv, 5);
+}
+
+TEST_F(ChannelGiftPagesTest, SevenDaysCountTheBagsAndOnlyAClaimOnTodaysUtcDateBlocksToday) {
+    RunOn("oppo");
+    constexpr int64_t kDay = 86400;
+    const int64_t today = kChargePagesNow - kChargePagesNow % kDay;
+    State({today - 2 * kDay, today - kDay, today + 60}, 0);
+    std::vector<ChannelGiftState> states;
+    for (uint32_t day = 1; day <= 4; ++day) states.push_back(Gifts()->GetOppoSevenDaysStateByTag(day));
+    EXPECT_EQ(states, (std::vector<ChannelGiftState>{ChannelGiftState::Receieved, ChannelGiftState::Receieved,
+                                                     ChannelGiftState::Receieved, ChannelGiftState::NotOpen}));
+    EXPECT_FALSE(Gifts()->IsCanReceiveOppoSevenDays());
+    EXPECT_EQ(Gifts()->GetOppoSevenDaysReceieveDay(), 4);
+
+    // The same day of the month, a month earlier: not today's claim.
+    State({today - 60 * kDay, today - 31 * kDay, today - 30 * kDay + 60}, 0);
+    EXPECT_EQ(Gifts()->GetOppoSevenDaysStateByTag(4), ChannelGiftState::CanReceive);
+    EXPECT_TRUE(Gifts()->IsCanReceiveOppoSevenDays());
+    EXPECT_EQ(Gifts()->GetChannelGiftCount(), 1) << "the seven-day gift alone";
+
+    Gifts()->mPBData.reset();
+    EXPECT_EQ(Gifts()->GetOppoSevenDaysStateByTag(0), ChannelGiftState::Receieved);
+    EXPECT_EQ(Gifts()->GetOppoSevenDaysStateByTag(1), ChannelGiftState::CanReceive);
+    EXPECT_EQ(Gifts()->GetOppoSevenDaysStateByTag(2), ChannelGiftState::NotOpen);
+}
+
+TEST_F(ChannelGiftPagesTest, TheMeizuDepositShowsTheTierAfterTheClaimedOnesUpToTheLast) {
+    RunOn("meizu");
+    struct Case {
+        size_t bags;
+        uint32_t tier;
+        bool received;
+    };
+    for (Case c : {Case{0, 6, false}, Case{1, 30, false}, Case{2, 98, false}, Case{3, 98, true}}) {
+        State({}, c.bags);
+        EXPECT_EQ(Param(Gifts()->GetMeizuDepositShowTemplate()), c.tier) << c.bags;
+        EXPECT_EQ(Gifts()->IsMeizuDepositReceivedToday(), c.received) << c.bags;
+    }
+    State({}, 1);
+    Gifts()->SetChannelDeposit(29.5f);
+    EXPECT_FALSE(Gifts()->IsCanReceiveMeizuDeposit());
+    Gifts()->SetChannelDeposit(30.0f);
+    EXPECT_TRUE(Gifts()->IsCanReceiveMeizuDeposit());
+    EXPECT_EQ(Gifts()->GetMeizuDepositText(), "Top up 30");
+
+    ChargeSpecialListView* view = OpenCarousel();
+    ASSERT_NE(view, nullptr);
+    auto* page = view->PageCount() == 3 ? dynamic_cast<ChannelGiftMeizuView*>(view->GetPage(2)) : nullptr;
+    ASSERT_NE(page, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap(page->GetItem(page->mDepositNode.get(), "ButtonCollect")));
+    ASSERT_TRUE(Wait([&] { return !Requests<pb::PBMeiZuDepositBonusGetREQ>().empty(); }, 5));
+    EXPECT_EQ(Requests<pb::PBMeiZuDepositBonusGetREQ>().front()->amount, 30);
+    EXPECT_FALSE(page->GetItem(page->mDailyNode.get(), "ButtonCollect")->activeSelf()) << "no daily rows: nothing offered";
 }
 
 }  // namespace
