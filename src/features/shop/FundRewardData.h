@@ -12,7 +12,7 @@ struct FUNDS;
 
 namespace client {
 
-class DBItemDataBase;
+struct DBItemDataBase;
 
 // Also the id of the fund's FUNDS row and of its protocol records.
 enum class FundType : int32_t { Unknown = 0, Level = 1, Login = 2 };
