@@ -208,8 +208,11 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("cash.bytes").AddRow({{2, 10u}, {3, 1977u}, {6, 68u}});
     tables.Text(1977, "Level growth fund").Text(1978, "Login growth fund");
     tables.Text(454, "Level {0}").Text(455, "Collect").Text(457, "Day {0}");
-    // The first-purchase bonus: 100 coins featured, then 20 stamina.
-    tables.Table("global.bytes").AddRow({{2, 120u}, {5, UInt32s{6, 4, 100, 6, 5, 20}}});
+    // The first-purchase bonus: 100 coins featured (list 120), then 20 stamina (list 121).
+    tables.Table("global.bytes").AddRow({{2, 120u}, {5, UInt32s{6, 4, 100}}});
+    tables.Table("global.bytes").AddRow({{2, 121u}, {5, UInt32s{6, 5, 20}}});
+    // The store channels' names; the sample build is neither, so the carousel has no channel page.
+    tables.Text(636, "oppo").Text(637, "meizu");
     tables.Text(447, "Your first top-up brings a bonus");
     // The settings screen, a full-screen panel over the lobby.
     tables.Table("uiconfig.bytes")

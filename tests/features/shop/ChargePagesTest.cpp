@@ -74,6 +74,9 @@ protected:
         // FUNDS: 2 id, 3 name, 8 gear, 9-11 products. The level fund's steps at 10, 20 and 30.
         mTables->Table("funds.bytes")
             .AddRow({{2, 1u}, {3, 981u}, {8, UInt32s{10, 20, 30}}, {9, UInt32s{6, 6, 6}}, {10, UInt32s{4, 4, 4}}, {11, UInt32s{100, 200, 300}}});
+        // The login fund's steps at 1, 3 and 5 days.
+        mTables->Table("funds.bytes")
+            .AddRow({{2, 2u}, {3, 982u}, {8, UInt32s{1, 3, 5}}, {9, UInt32s{6, 6, 6}}, {10, UInt32s{5, 5, 5}}, {11, UInt32s{1, 2, 3}}});
         mTables->Text(981, "Level fund").Text(454, "Level {0}").Text(455, "Collect").Text(457, "Day {0}").Text(447, "First top-up bonus");
         // CASH 8 sells RGIFT 80 with items in slots 1 and 3.
         mTables->Table("cash.bytes").AddRow({{2, 8u}, {7, 2u}, {8, 80u}});
@@ -263,6 +266,29 @@ TEST_F(ChargePagesTest, ALevelRiseOpensTheStepItReaches) {
     rise->level = 20;
     ModelManager::GetRequired<UserDataModel>()->OnPBPlayerLevelNOTIFY(rise);
     EXPECT_EQ(LevelStatuses(), (std::vector<FundStatus>{FundStatus::Available, FundStatus::Available, FundStatus::LowLevel}));
+}
+
+TEST_F(ChargePagesTest, AFundAddPushOpensTheLoginDaysReachedAndShowsTheItemsGiven) {
+    pb::PBFundAddNotify added;
+    added.data = std::make_shared<pb::PBFundData>();
+    added.data->id = 2;
+    added.data->timestamp = static_cast<uint32_t>(kChargePagesNow);
+    added.data->days = 3;
+    for (uint32_t id : {4u, 5u}) {
+        added.items.push_back(std::make_shared<pb::PBItemDis>());
+        added.items.back()->category = 6;
+        added.items.back()->id = id;
+        added.items.back()->num = 10;
+    }
+    Push(added);
+    auto funds = ModelManager::GetRequired<FundModel>();
+    ASSERT_TRUE(Wait([&] { return funds->HasPurchased(FundType::Login); }, 5));
+    std::vector<FundStatus> login;
+    for (auto& step : funds->GetFundDataList(FundType::Login)) login.push_back(step->Status);
+    EXPECT_EQ(login, (std::vector<FundStatus>{FundStatus::Available, FundStatus::Available, FundStatus::LessLoginTimes}));
+    EXPECT_EQ(funds->GetLoginTimes(FundType::Login), 3u);
+    EXPECT_FALSE(funds->HasPurchased(FundType::Level));
+    EXPECT_TRUE(StepUntil([&] { return IsOpen(UICommonCollectionConfirm::VIEW_NAME); }, 10));
 }
 
 TEST_F(ChargePagesTest, TheOneYuanPageListsTheGiftAndOnlyItsPaidNoticeDisablesTheButton) {
