@@ -424,11 +424,21 @@ void GameServer::ServeGame(int fd) {
                 bag->startTime = static_cast<uint32_t>(std::time(nullptr)) - 30;
                 giftBags.giftBag.push_back(bag);
                 giftBagClaimed = 0;
-                // The tales book comes unasked: the client never requests it.
+                // The month cards: card 1 runs for ten more days. The first-purchase bonus: nothing
+                // bought yet, so the carousel offers the cash shop.
+                tvrprotocol::PBMonthCardNotify monthCards;
+                auto card = std::make_shared<tvrprotocol::PBMonthCard>();
+                card->id = 1;
+                card->end_time = static_cast<uint32_t>(std::time(nullptr)) + 10 * 86400;
+                monthCards.cards.push_back(card);
+                tvrprotocol::PBFirstPurchaseNOTIFY firstPurchase;
+                firstPurchase.FirstPurchaseInfo = std::make_shared<tvrprotocol::PBFirstPurchase>();
                 sent = sent && SendRecord(fd, blog) && SendRecord(fd, tvrprotocol::PBWeiBoNameNOTIFY()) && SendRecord(fd, checkIn) &&
                        SendRecord(fd, giftBags);
+                // The tales book comes unasked: the client never requests it.
                 sent = sent && SendRecord(fd, SampleTalesBook());
                 sent = sent && SendRecord(fd, SampleFamiliarGuests()) && SendRecord(fd, SampleVisits());
+                sent = sent && SendRecord(fd, monthCards) && SendRecord(fd, firstPurchase);
                 if (sent) Note("start-up records sent");
             } else if (proto == "PBMailInitREQ") {
                 // One mail of MAIL row 1 with 100 coins, a week to collect them.
@@ -691,6 +701,12 @@ void GameServer::ServeGame(int fd) {
                 record->num = req.value->num;
                 records.list.push_back(record);
                 sent = SendRecord(fd, ack) && SendRecord(fd, records);
+            } else if (proto == "PBFundInfoREQ") {
+                // The level fund, not bought.
+                tvrprotocol::PBFundInfoACK funds;
+                funds.list.push_back(std::make_shared<tvrprotocol::PBFundData>());
+                funds.list.back()->id = 1;
+                sent = SendRecord(fd, funds);
             } else if (proto == "PBGiftBagGetREQ") {
                 // Group 1 gives gift 1 (100 coins), then gift 2 (20 stamina), then is all collected;
                 // another group, or a claim past the last, is refused.

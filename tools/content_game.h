@@ -8,8 +8,9 @@
 //                   and three in store) and their end, then a blog post of a character, an empty
 //                   name list, the sign-in records (two days of group 1) and the gift bag (group
 //                   1's first gift, half a minute of its minute's count-down gone), the tales
-//                   book (the sample book's tasks), the familiar guest 3 at familiarity 45 and the
-//                   own visit data (one visit of a friend);
+//                   book (the sample book's tasks), the familiar guest 3 at familiarity 45, the
+//                   own visit data (one visit of a friend), the month cards (card 1, ten days
+//                   left) and the first-purchase bonus (nothing bought yet);
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a serving battle's choices (won, two stars, 120), a phone line seen, answered or ended (the end completes the sample
@@ -18,7 +19,8 @@
 //                   entries, the player third), every shop purchase and the blog's enter, refresh,
 //                   look, comment, post (5 popularity), like, reset, like-count and rename requests
 //                   with their answers, the sign-in's collect of group 1 (its third day), the gift
-//                   bag's claims (gift 1, then gift 2, then refused), every
+//                   bag's claims (gift 1, then gift 2, then refused), the fund list (the
+//                   level fund, not bought), every
 //                   activity exchange (100 coins an exchange), the tales book's request (the
 //                   sample book's tasks), a card's lock or unlock, the stage records (stage 101
 //                   cleared with three stars), the chapter records (chapter 1 with three stars),

@@ -126,6 +126,7 @@
 #include "features/shop/ChannelGiftMsgProxy.h"
 #include "features/shop/FirstPurchaseMsgProxy.h"
 #include "features/shop/FundModel.h"
+#include "features/shop/KeepChargeSpecialListViewDrag.h"
 #include "features/shop/FundMsgProxy.h"
 #include "features/shop/GiftBagMsgProxy.h"
 #include "features/shop/GiftCodeMsgProxy.h"
@@ -485,6 +486,7 @@ void FeatureHooks::Install() {
         [](uint32_t id) { MsgProxyManager::GetRequired<ShareMsgProxy>()->SendShareAward(id); });
     BonusResourceChange::RegisterComponent();
     RedDotComp::RegisterComponent();
+    KeepChargeSpecialListViewDrag::RegisterComponent();
     ThreeStatusButton::RegisterComponent();
     HelpComponent::RegisterComponent();
     PlayerAvatar::RegisterComponent();

@@ -66,6 +66,8 @@
 #include "features/shop/BuyStaminaView.h"
 #include "features/shop/BuySpiritView.h"
 #include "features/shop/MonthCardView.h"
+#include "features/shop/ChargeSpecialListView.h"
+#include "features/shop/FundView.h"
 #include "features/cafe/views/CommentBoxTipsView.h"
 #include "features/cafe/views/Cafe_HangUpView.h"
 #include "features/cafe/views/Cafe_HangUp_AmountView.h"
@@ -238,6 +240,9 @@ void UIDialogFactory::Install() {
     Fill<BuyStaminaView>(BuyStaminaView::VIEW_NAME);
     Fill<BuySpiritView>(BuySpiritView::VIEW_NAME);
     Fill<MonthCardView>(MonthCardView::VIEW_NAME);
+    Fill<ChargeSpecialListView>(ChargeSpecialListView::VIEW_NAME);
+    Fill<FundLevelView>(FundLevelView::VIEW_NAME);
+    Fill<FundLoginView>(FundLoginView::VIEW_NAME);
     Fill<CommentBoxTipsView>(CommentBoxTipsView::VIEW_NAME);
     // The food cabinet's views.
     Fill<Cafe_HangUpView>(Cafe_HangUpView::VIEW_NAME);

@@ -29,6 +29,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/scene/Transform.h"
+#include "features/shop/ChannelGiftModel.h"
 #include "features/audio/AudioManager.h"
 #include "features/blog/BlogModel.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
@@ -216,9 +217,11 @@ TEST_F(FeatureHooksTest, TheSdkAnswersReachTheFeatureModels) {
     KestrelSDK::Replay("DidEnterFromGameCenter", "");
     KestrelSDK::Replay("DidWebviewLink", "shop_3");
     KestrelSDK::Replay("DidWebviewClose", std::nullopt);
-    EXPECT_EQ(StandIn::Calls(), (List{"ChannelGiftModel.SetVipLevelDebug(5)", "ChannelGiftModel.SetChannelDeposit(12.5)",
-                                      "ChannelGiftModel.SetEnterType(true)", "WebURLModel.CloseView",
-                                      "WebURLModel.CloseView"}));
+    auto channelGifts = ModelManager::GetRequired<ChannelGiftModel>();
+    EXPECT_EQ(channelGifts->GetChannelVipLevel(), 5u);
+    EXPECT_FLOAT_EQ(channelGifts->GetChannelDeposit(), 12.5f);
+    EXPECT_TRUE(channelGifts->IsEnterFromGameCenter());
+    EXPECT_EQ(StandIn::Calls(), (List{"WebURLModel.CloseView", "WebURLModel.CloseView"}));
     // Outside the lobby the link model only warns: the web link reached it.
     EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "current state is invalid."), 1);
     EXPECT_TRUE(HandedOn().empty()) << "the fixture's stand-ins are replaced";

@@ -130,7 +130,8 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
                                           "PBFoodStoreNotify", "PBInitEndNOTIFY",    "PBWeiBoNOTIFY",
                                           "PBWeiBoNameNOTIFY", "PBCheckInNOTIFY",    "PBGiftBagNOTIFY",
                                           "PBTBookInfoACK",
-                                          "PBFVisitorInfoListNotify", "PBVisitInitNOTIFY"};
+                                          "PBFVisitorInfoListNotify", "PBVisitInitNOTIFY",
+                                          "PBMonthCardNotify", "PBFirstPurchaseNOTIFY"};
     tvrprotocol::PBHandshakeREQ hello;
     hello.content = "uid-bob,tag,sid-1,0";
     ASSERT_TRUE(gameB.SendRecord(hello, 1));
@@ -178,6 +179,14 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
             EXPECT_EQ(got.value->giftBag->giftId, 2u);
         }
     }
+    // The fund list: the level fund, not bought.
+    ASSERT_TRUE(gameA.SendRecord(tvrprotocol::PBFundInfoREQ(), 5));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBFundInfoACK");
+    auto funds = tvrprotocol::Decode<tvrprotocol::PBFundInfoACK>(gameA.mLastPayload);
+    ASSERT_TRUE(funds.Ok());
+    ASSERT_EQ(funds.value->list.size(), 1u);
+    EXPECT_EQ(funds.value->list.front()->id, 1u);
+    EXPECT_EQ(funds.value->list.front()->timestamp, 0u);
     // The sample thread played: a line seen, an answer, the end with the completed record first.
     tvrprotocol::PBFMViewREQ seen;
     seen.category = 55;

@@ -196,6 +196,30 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("cash.bytes").AddRow({{2, 8u}, {3, 1976u}, {6, 1u}, {7, 2u}, {8, 8u}, {9, 1u}});
     tables.Table("rgift.bytes").AddRow({{2, 8u}, {3, 1976u}, {10, 6u}, {11, 4u}, {12, 100u}, {15, 6u}, {16, 5u}, {17, 20u}});
     tables.Text(1976, "One-yuan gift");
+    // The special-offer carousel, a popup over the lobby: the banner list first, then the pages
+    // that apply.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1967u}, {3, "UICharge_SpecialList"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11967u}, {9, 11967u}});
+    // The growth funds, popups over the carousel: FUNDS 1 by role level 10, 20 and 30, FUNDS 2 by
+    // login days 1, 2 and 3, sold as cash goods 10 and 9.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1968u}, {3, "UICharge_Fund_Level"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11968u}, {9, 11968u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 1969u}, {3, "UICharge_Fund_Login"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11969u}, {9, 11969u}});
+    tables.Table("funds.bytes")
+        .AddRow({{2, 1u}, {3, 1977u}, {8, UInt32s{10, 20, 30}}, {9, UInt32s{6, 6, 6}}, {10, UInt32s{4, 4, 4}}, {11, UInt32s{100, 200, 300}}});
+    tables.Table("funds.bytes")
+        .AddRow({{2, 2u}, {3, 1978u}, {8, UInt32s{1, 2, 3}}, {9, UInt32s{6, 6, 6}}, {10, UInt32s{5, 5, 5}}, {11, UInt32s{10, 20, 30}}});
+    tables.Table("cash.bytes").AddRow({{2, 9u}, {3, 1978u}, {6, 30u}});
+    tables.Table("cash.bytes").AddRow({{2, 10u}, {3, 1977u}, {6, 68u}});
+    tables.Text(1977, "Level growth fund").Text(1978, "Login growth fund");
+    tables.Text(454, "Level {0}").Text(455, "Collect").Text(457, "Day {0}");
+    // The first-purchase bonus: 100 coins featured (list 120), then 20 stamina (list 121).
+    tables.Table("global.bytes").AddRow({{2, 120u}, {5, UInt32s{6, 4, 100}}});
+    tables.Table("global.bytes").AddRow({{2, 121u}, {5, UInt32s{6, 5, 20}}});
+    // The store channels' names; the sample build is neither, so the carousel has no channel page.
+    tables.Text(636, "oppo").Text(637, "meizu");
+    tables.Text(447, "Your first top-up brings a bonus");
     // The settings screen, a full-screen panel over the lobby.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 117u}, {3, "uisetting"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10117u}, {9, 10117u}});

@@ -1,6 +1,8 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 7 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The store-channel gifts' messages: the claim state and the six claim replies, handed to
+// ChannelGiftModel, and one send per claim request.
+#include <cstdint>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,9 +11,15 @@ class ChannelGiftMsgProxy : public IMsgProxy {
 public:
     ChannelGiftMsgProxy();
     void Register() override;
+    void SendPBHardCoreGetREQ();
+    void SendPBOppoSevenDayBonusGetREQ(int32_t day);
+    void SendPBOppoLaunchBonusGetREQ();
+    void SendPBOppoVIPBonusGetREQ(int32_t vipLv);
+    void SendPBMeiZuDayBonusGetREQ(int32_t vipLv);
+    void SendPBMeiZuWeekBonusGetREQ(int32_t vipLv);
+    void SendPBMeiZuDepositBonusGetREQ(int32_t amount);
 
 private:
-    // Every record of this proxy, until the feature's model takes them.
     float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 

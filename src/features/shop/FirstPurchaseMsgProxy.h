@@ -1,6 +1,6 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 2 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The first-purchase bonus's messages: the server's notice of its two flags and the reply to the
+// collect request, both handed to FirstPurchaseModel.
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,10 +9,11 @@ class FirstPurchaseMsgProxy : public IMsgProxy {
 public:
     FirstPurchaseMsgProxy();
     void Register() override;
+    void SendGetFirstPurchaseRewardREQ();
 
 private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    float OnPBFirstPurchaseNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    float OnPBGetFirstPurchaseRewardACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client

@@ -1,7 +1,15 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 4 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The growth funds' messages: the fund list, the pushes of one fund's data (the add push after a
+// purchase carries the items given with it) and the reward reply, all handed to FundModel.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "net/IMsgProxy.h"
+
+namespace tvrprotocol {
+struct PBItemDis;
+}
 
 namespace client {
 
@@ -9,10 +17,12 @@ class FundMsgProxy : public IMsgProxy {
 public:
     FundMsgProxy();
     void Register() override;
+    void SendFundInfoREQ();
+    void SendCollectRewards(uint32_t fundTemplateId, uint32_t gear);
+    float OnReceiveACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 
 private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    void ShowFundItems(const std::vector<std::shared_ptr<tvrprotocol::PBItemDis>>& items);
 };
 
 }  // namespace client

@@ -12,6 +12,7 @@
 #include "features/player/PlayerFixture.h"
 #include "features/player/ProtagonistModel.h"
 #include "features/player/UserDataModel.h"
+#include "features/shop/FundModel.h"
 #include "features/player/UserPrefsModel.h"
 #include "features/player/VIPModel.h"
 #include "protocol/messages/RoleMessages.h"
@@ -226,7 +227,7 @@ TEST_F(UserDataModelTest, WithoutARoleRecordResourcesStillGoToTheTableButLevelAn
     mUser->OnPBPropertyNOTIFY(Property(82, 10, 2));
     EXPECT_TRUE(mEvents.empty());
     EXPECT_EQ(mUser->GetPBRoleInfo(), nullptr);
-    EXPECT_TRUE(Calls({"MainUI.PushWaitForShow", "FundModel", "LoginModel", "UserPrefsModel"}).empty());
+    EXPECT_TRUE(Calls({"MainUI.PushWaitForShow", "LoginModel", "UserPrefsModel"}).empty());
     EXPECT_EQ(ModelManager::GetRequired<ProtagonistModel>()->GetOperateItem(), nullptr);
     EXPECT_EQ(Errors("@@@OnPBPlayerLevelNOTIFY no role record yet"), 1);
     EXPECT_EQ(Errors("@@@OnPBPropertyNOTIFY no role record yet"), 1);
@@ -258,13 +259,16 @@ TEST_F(UserDataModelTest, ALevelRiseQueuesTheNoticeAndTellsTheFunds) {
     StandIn::ClearCalls();
     mWaitQueue.pushes.clear();
 
+    // The growth funds hear each rise (their views get kind 0), after the level is stored.
+    std::vector<uint32_t> fundHeard;
+    ModelManager::GetRequired<FundModel>()->AddDelegate("user-data-test", [&](int32_t, std::any) { fundHeard.push_back(mUser->GetRoleLevel()); });
     mUser->OnPBPlayerLevelNOTIFY(Level(6, 7));
     mUser->OnPBPlayerLevelNOTIFY(Level(7, 0));
-    EXPECT_EQ(Calls({"UserData", "MainUI.PushWaitForShow", "FundModel", "LoginModel"}),
+    EXPECT_EQ(Calls({"UserData", "MainUI.PushWaitForShow", "LoginModel"}),
               (std::vector<std::string>{"UserData 8", "UserData 9", "MainUI.PushWaitForShow(uiuserlevelup)",
-                                        "FundModel.OnRoleLevelChanged(4, 6)", "LoginModel.SaveRoleInfoInServer",
-                                        "UserData 8", "UserData 9", "MainUI.PushWaitForShow(uiuserlevelup)",
-                                        "FundModel.OnRoleLevelChanged(6, 7)", "LoginModel.SaveRoleInfoInServer"}));
+                                        "LoginModel.SaveRoleInfoInServer", "UserData 8", "UserData 9",
+                                        "MainUI.PushWaitForShow(uiuserlevelup)", "LoginModel.SaveRoleInfoInServer"}));
+    EXPECT_EQ(fundHeard, (std::vector<uint32_t>{6, 7}));
     // The second rise goes to the same queue entry name; the queue keeps one entry and takes
     // the newer "new level" from it.
     ASSERT_EQ(mWaitQueue.pushes.size(), 2u);

@@ -12,6 +12,8 @@
 #include "features/player/InnerLinkModel.h"
 #include "features/player/UserPrefsModel.h"
 #include "features/player/VIPModel.h"
+#include "config/tables/rows/GiftTables.h"
+#include "config/tables/rows/ShopTables.h"
 #include "features/shop/ShopFixture.h"
 #include "features/shop/ShopItemData.h"
 #include "features/shop/ShopLocalPrefs.h"
@@ -126,8 +128,8 @@ TEST_F(ShopModelTest, AFundBuyRecordReachesTheFundsBeforeItIsStored) {
     StandIn::ClearCalls();
     Bought(65, 9, 1);
     Bought(65, 11, 1);
-    EXPECT_EQ(Calls({"Shop", "FundModel"}),
-              (std::vector<std::string>{"FundModel.OnShopBuyRecordChanged(9, 1)", "Shop 1", "Shop 1"}));
+    // The fund model takes the bought state from the fund data, not from this record.
+    EXPECT_EQ(Calls({"Shop"}), (std::vector<std::string>{"Shop 1", "Shop 1"}));
     EXPECT_EQ(shop->GetRecordBuyTimes(65, 9), 1u);
     shop->OnShopBuyRecordNotify(std::make_shared<tvrprotocol::PBShopBuyRecordNOTIFY>());
     EXPECT_EQ(shop->GetRecordBuyTimes(65, 9), 1u) << "an empty push removes nothing";
@@ -253,3 +255,29 @@ TEST_F(ShopModelTest, BuyingOrnamentsBeyondTheirMaximumAsksFirstAndBuysOnlyOnYes
 }
 
 }  // namespace
+
+namespace shoptest {
+namespace {
+
+TEST(ShopLabelNameKeyTest, EachSellableRowGivesItsLabelFieldAndAnyOtherRowNone) {
+    tvrtemplate::SHOP_YUANBAO yuanbao;
+    yuanbao.txt_label_order_name = 11;
+    tvrtemplate::SHOP_TOKEN token;
+    token.txt_label_order_name = 12;
+    tvrtemplate::SHOP_ORNAMENT ornament;
+    ornament.txt_label_order_name = 13;
+    tvrtemplate::CASH cash;
+    cash.txt_label_order_name = 14;
+    tvrtemplate::MARKET market;
+    market.txt_label_order_name = 15;
+    tvrtemplate::SHOPSUBSCRIPTION subscription;
+    subscription.txt_goods_label_name = 16;
+    tvrtemplate::FUNDS other;
+    other.txt_fund_name = 17;
+    const std::pair<const tvrtemplate::TableRecord*, uint32_t> cases[] = {
+        {&yuanbao, 11}, {&token, 12}, {&ornament, 13}, {&cash, 14}, {&market, 15}, {&subscription, 16}, {&other, 0}, {nullptr, 0}};
+    for (const auto& [row, key] : cases) EXPECT_EQ(client::ShopModel::GetLabelNameKey(row), key) << key;
+}
+
+}  // namespace
+}  // namespace shoptest
