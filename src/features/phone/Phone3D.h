@@ -57,9 +57,6 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    bool mLoggedNoCamera = false;
 };
 
 }  // namespace client
