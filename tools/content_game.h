@@ -7,7 +7,8 @@
 //                   one dish and one recipe, the food cabinet at level 1 with two portions on show
 //                   and three in store) and their end, then a blog post of a character, an empty
 //                   name list, the sign-in records (two days of group 1) and the gift bag (group
-//                   1's first gift, half a minute of its minute's count-down gone);
+//                   1's first gift, half a minute of its minute's count-down gone) and the outing
+//                   status (none under way);
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a serving battle's choices (won, two stars, 120), a phone line seen, answered or ended (the end completes the sample
@@ -20,7 +21,8 @@
 //                   activity exchange (100 coins an exchange), the tales book's request (the
 //                   sample book's tasks), a card's lock or unlock, the stage records (stage 101
 //                   cleared with three stars), the chapter records (chapter 1 with three stars)
-//                   and every stage entry.
+//                   and every stage entry, the outing info (events 1 and 2 on offer, three outings
+//                   left; its `reqfrom` echoed) and every outing's set-out.
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

@@ -127,7 +127,8 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
                                           "PBFMRecordsNOTIFY", "PBFavorNOTIFY",      "PBMailUnreadNOTIFY",
                                           "PBItemBagNOTIFY",   "PBFoodInitNOTIFY",   "PBFoodShopNotify",
                                           "PBFoodStoreNotify", "PBInitEndNOTIFY",    "PBWeiBoNOTIFY",
-                                          "PBWeiBoNameNOTIFY", "PBCheckInNOTIFY",    "PBGiftBagNOTIFY"};
+                                          "PBWeiBoNameNOTIFY", "PBCheckInNOTIFY",    "PBGiftBagNOTIFY",
+                                          "PBAccompanyStatusNOTIFY"};
     tvrprotocol::PBHandshakeREQ hello;
     hello.content = "uid-bob,tag,sid-1,0";
     ASSERT_TRUE(gameB.SendRecord(hello, 1));
