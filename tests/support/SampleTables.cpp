@@ -675,12 +675,12 @@ void WriteSampleTables(const std::string& folder) {
     // to 23, labels 26), placed by GEVENT (id 2, site 4, events 5); the refresh prices (GLOBAL 41
     // to 43: item type, id and amount per refresh), the finish-at-once price (45 to 47) and texts.
     tables.Table("uiconfig.bytes").AddRow({{2, 8101u}, {3, "uiaccompany"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18101u}, {9, 18101u}});
-    tables.Table("uiconfig.bytes").AddRow({{2, 8102u}, {3, "uiaccompany_inprogress"}, {5, 200u}, {6, 2u}, {7, 3u}, {8, 18102u}, {9, 18102u}});
-    tables.Table("uiconfig.bytes").AddRow({{2, 8103u}, {3, "UICompany_Main"}, {5, 150u}, {6, 2u}, {7, 3u}, {8, 18103u}, {9, 18103u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 8102u}, {3, "uiaccompany_inprogress"}, {5, 200u}, {6, 4u}, {7, 3u}, {8, 18102u}, {9, 18102u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 8103u}, {3, "UICompany_Main"}, {5, 150u}, {6, 4u}, {7, 3u}, {8, 18103u}, {9, 18103u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8104u}, {3, "UICompany_ChooseEvent"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 18104u}, {9, 18104u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8105u}, {3, "UICompany_ChooseSpecialEvent"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 18105u}, {9, 18105u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8106u}, {3, "UICompany_ChooseDateEvent"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 18106u}, {9, 18106u}});
-    tables.Table("uiconfig.bytes").AddRow({{2, 8107u}, {3, "UICompany_DateList"}, {5, 200u}, {6, 2u}, {7, 3u}, {8, 18107u}, {9, 18107u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 8107u}, {3, "UICompany_DateList"}, {5, 200u}, {6, 4u}, {7, 3u}, {8, 18107u}, {9, 18107u}});
     tables.Table("companyevent.bytes").AddRow({{2, 1u}, {3, 8111u}, {4, 0u}, {5, 60u}, {7, 60u}, {8, 10u}, {9, UInt32s{0}},
                                                {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 1u}, {17, "0"},
                                                {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{100}}, {26, UInt32s{1, 2}}});

@@ -107,7 +107,7 @@ void AccompanyModule::Destory() {
 
 UIAccompany* AccompanyModule::GetUIAccompany() {
     HOTFIX_FN(AccompanyModule, GetUIAccompany, 0);
-    return uIAccompany;
+    return uIAccompany.get();
 }
 
 std::shared_ptr<SimpleStateMachine> AccompanyModule::GetStateMachine() {
@@ -140,8 +140,9 @@ std::vector<LoadAssetDesc> AccompanyModule::GetNeedPreloadResList() {
             Log::LogError("MISS ID: [" + std::to_string(id) + "],COMPANYEVENT");
             continue;
         }
-        if (const tvrtemplate::PEOPLE* people = tables->GetPeople(row->people))
-            list.emplace_back(static_cast<int32_t>(people->icon), engine::AssetKind::Sprite);
+        // A character without a picture has nothing to load.
+        const tvrtemplate::PEOPLE* people = row->people != 0 ? tables->GetPeople(row->people) : nullptr;
+        if (people && people->icon != 0) list.emplace_back(static_cast<int32_t>(people->icon), engine::AssetKind::Sprite);
     }
     return list;
 }

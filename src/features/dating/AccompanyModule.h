@@ -11,6 +11,7 @@
 #include "core/Hook.h"
 #include "core/Hotfix.h"
 #include "core/IModel.h"
+#include "engine/base/Object.h"
 #include "features/dating/AccompanyTypes.h"
 #include "config/assets/LoadAssetDesc.h"
 #include "core/global/DelegateUtils.h"
@@ -113,7 +114,8 @@ private:
     DelegateUtils::VoidDelegate FinishDelegate();
     DelegateUtils::ObjectDelegate TickDelegate();
 
-    UIAccompany* uIAccompany = nullptr;
+    // None once the view object is gone (a view under a full-screen one is released and made again).
+    engine::Ref<UIAccompany> uIAccompany;
     std::shared_ptr<SimpleStateMachine> stateMachine;
     std::shared_ptr<tvrprotocol::PBGetAccompanyInfoACK> pBGetAccompanyInfoACK;
     std::shared_ptr<tvrprotocol::PBAccompanySetoutACK> pBAccompanySetoutACK;

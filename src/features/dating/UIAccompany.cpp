@@ -68,8 +68,6 @@ void UIAccompany::OnDisable() {
 
 void UIAccompany::OnDestroy() {
     HOTFIX_VOID(UIAccompany, OnDestroy, 0);
-    // A view torn down without its close leaves no machine pointing at it.
-    if (accompanyModule && accompanyModule->GetUIAccompany() == this) accompanyModule->Destory();
     UIDialog::OnDestroy();
 }
 
