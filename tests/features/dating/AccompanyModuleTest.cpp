@@ -261,5 +261,20 @@ TEST_F(AccompanyModuleTest, WithoutScreensTheMachineIsNotMovedAndAnOtherParamete
     EXPECT_TRUE(Wait([this] { return !IsOpen(UIPaths::UICompany_Main); }, 2));
 }
 
+TEST_F(AccompanyModuleTest, ARootViewReleasedUnderAnotherKeepsTheMachineAndAsksNothing) {
+    GiveInfo(1, {1});
+    auto* root = Open<client::UIAccompany>(UIPaths::UiAccompany);
+    ASSERT_NE(root, nullptr);
+    auto machine = Module()->GetStateMachine();
+    ASSERT_NE(machine, nullptr);
+    EXPECT_EQ(Module()->GetUIAccompany(), root);
+    // What the view manager does to a view under a full-screen one.
+    root->DestroyGameObject();
+    Wait(0.1f);
+    EXPECT_EQ(Module()->GetStateMachine(), machine);
+    EXPECT_EQ(StateId(), 1);
+    EXPECT_EQ(SentCount("PBGetAccompanyInfoREQ"), 0u);
+}
+
 }  // namespace
 }  // namespace accompanytest
