@@ -433,12 +433,16 @@ void GameServer::ServeGame(int fd) {
                 monthCards.cards.push_back(card);
                 tvrprotocol::PBFirstPurchaseNOTIFY firstPurchase;
                 firstPurchase.FirstPurchaseInfo = std::make_shared<tvrprotocol::PBFirstPurchase>();
+                // No outing under way.
+                tvrprotocol::PBAccompanyStatusNOTIFY outing;
+                outing.status = 1;
                 sent = sent && SendRecord(fd, blog) && SendRecord(fd, tvrprotocol::PBWeiBoNameNOTIFY()) && SendRecord(fd, checkIn) &&
                        SendRecord(fd, giftBags);
                 // The tales book comes unasked: the client never requests it.
                 sent = sent && SendRecord(fd, SampleTalesBook());
                 sent = sent && SendRecord(fd, SampleFamiliarGuests()) && SendRecord(fd, SampleVisits());
                 sent = sent && SendRecord(fd, monthCards) && SendRecord(fd, firstPurchase);
+                sent = sent && SendRecord(fd, outing);
                 if (sent) Note("start-up records sent");
             } else if (proto == "PBMailInitREQ") {
                 // One mail of MAIL row 1 with 100 coins, a week to collect them.
@@ -763,6 +767,24 @@ void GameServer::ServeGame(int fd) {
                        proto == "PBWeiBoLikeCountsUploadREQ" || proto == "PBWeiBoRenamePeopleREQ") {
                 if (!env.value->payload) continue;
                 sent = AnswerBlogRequest(fd, proto, *env.value->payload);
+            } else if (proto == "PBGetAccompanyInfoREQ") {
+                // The outing board: no outing under way, events 1 and 2 on offer, three outings left.
+                tvrprotocol::PBGetAccompanyInfoACK ack;
+                if (env.value->payload)
+                    if (auto req = tvrprotocol::Decode<tvrprotocol::PBGetAccompanyInfoREQ>(*env.value->payload); req.Ok())
+                        ack.reqfrom = req.value->reqfrom;
+                ack.status = 1;
+                ack.event_list = {1, 2};
+                ack.available_times = 3;
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBAccompanySetoutREQ") {
+                // Every outing sets out.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBAccompanySetoutREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBAccompanySetoutACK ack;
+                ack.event_id = req.value->event_id;
+                sent = SendRecord(fd, ack);
             } else if (proto == "PBItemSetAttrREQ") {
                 // A card's lock or unlock is always taken.
                 if (!env.value->payload) continue;

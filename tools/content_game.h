@@ -10,7 +10,8 @@
 //                   1's first gift, half a minute of its minute's count-down gone), the tales
 //                   book (the sample book's tasks), the familiar guest 3 at familiarity 45, the
 //                   own visit data (one visit of a friend), the month cards (card 1, ten days
-//                   left) and the first-purchase bonus (nothing bought yet);
+//                   left), the first-purchase bonus (nothing bought yet) and the outing status
+//                   (none under way);
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a serving battle's choices (won, two stars, 120), a phone line seen, answered or ended (the end completes the sample
@@ -26,7 +27,9 @@
 //                   cleared with three stars), the chapter records (chapter 1 with three stars),
 //                   every stage entry, every quick finish (three runs of 10 experience and 50
 //                   coins), every buy-back of a stage's plays, a cafe visit (the friend's cafe
-//                   with a pray card), a like, a prayer and a screen orientation.
+//                   with a pray card), a like, a prayer, a screen orientation, the outing info
+//                   (events 1 and 2 on offer, three outings left; its `reqfrom` echoed) and every
+//                   outing's set-out.
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

@@ -70,7 +70,11 @@
 #include "features/charactermodel/Live2DComponent.h"
 #include "features/common/CommonModel.h"
 #include "features/common/CommonMsgProxy.h"
+#include "features/dating/AccompanyModule.h"
 #include "features/dating/AccompanyMsgProxy.h"
+#include "features/dating/AccompanyStates.h"
+#include "features/dating/UIAccompanyPrepare.h"
+#include "features/makeup/MakeUpInitParam.h"
 #include "features/dating/Company_Album_CharactorListMsgProxy.h"
 #include "features/dating/DateMsgProxy.h"
 #include "features/drawcard/DrawCardMsgProxy.h"
@@ -162,6 +166,7 @@
 #include "features/story/DialogBoxBg.h"
 #include "features/story/DialogBoxItem.h"
 #include "features/story/EnterStoryWaitTime.h"
+#include "features/story/StoryView.h"
 #include "features/story/StoryActions.h"
 #include "features/story/StoryImageEffects.h"
 #include "features/story/StoryInputBlink.h"
@@ -240,6 +245,28 @@ void FeatureHooks::InstallFloorHooks() {
         if (auto* effect = dynamic_cast<TextTyperEffect*>(typer)) effect->ForceComplete();
     });
     Phone3D::sSetLobbyEnterStateHook.Install([](const std::string& state) { ModelManager::GetRequired<LobbyModel>()->SetEnterState(state); });
+
+    AccompanyModule::sIsModuleOpenWithTipsHook.Install(
+        [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });
+    AccompanyModule::sClickUIOnModuleOpenHook.Install([](bool isClickUI, uint32_t moduleId) {
+        ModelManager::GetRequired<ModuleOpenModel>()->ClickUIOnModuleOpen(isClickUI, moduleId);
+    });
+    AccompanyModule::sShowStoryHook.Install([](std::shared_ptr<Bundle> bundle) {
+        if (!bundle) return;
+        bundle->SetValue("storySource", static_cast<Story::StorySourceType>(bundle->GetValue<int32_t>("storySource")));
+        Story::StoryView::Show(bundle);
+    });
+    AccompanyStateSelectEvent::sShortOfSpiritHook.Install(
+        [] { ModelManager::GetRequired<TriggerGiftsModel>()->CheckTrigger(GiftTrigger2::FirstShortOf_Spirit); });
+    AccompanyStateMakeUp::sMakeUpEnterHook.Install([](std::vector<uint32_t> labels, DelegateUtils::ObjectDelegate callBack) {
+        auto param = std::make_shared<MakeUpInitParam>();
+        param->initType = MakeUpInitType::Company;
+        param->param = std::move(labels);
+        param->CallBack = std::move(callBack);
+        ModelManager::GetRequired<MakeUpModel>()->Enter(std::any(param), false);
+    });
+    UIAccompanyPrepare::sMakeUpModelHook.Install([]() -> IModel* { return ModelManager::GetRequired<MakeUpModel>().get(); });
+    UIAccompanyPrepare::sMakeUpLabelHook.Install([] { return ModelManager::GetRequired<MakeUpModel>()->GetMakeUpLabel(); });
 
     BlogModel::sIsModuleOpenWithTipsHook.Install(
         [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });

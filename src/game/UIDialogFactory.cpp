@@ -17,6 +17,11 @@
 #include "features/blog/BlogSendView.h"
 #include "features/blog/BlogView.h"
 #include "features/card/CardBagFilterView.h"
+#include "features/dating/UIAccompany.h"
+#include "features/dating/UIAccompanyChooseDataEventMain.h"
+#include "features/dating/UIAccompanyChooseDataList.h"
+#include "features/dating/UIAccompanyChooseEvents.h"
+#include "features/dating/UIAccompanyInProgress.h"
 #include "features/card/CardBagView.h"
 #include "features/card/CardFosterUpLevelSuccessView.h"
 #include "features/card/CardFosterUpLevelView.h"
@@ -221,6 +226,13 @@ void UIDialogFactory::Install() {
     Fill<CardFosterUpStarSuccessView>(CardFosterUpStarSuccessView::VIEW_NAME);
     Fill<CardFosterUpgradeView>(CardFosterUpgradeView::VIEW_NAME);
     Fill<CardFosterUpgradeSuccessView>(CardFosterUpgradeSuccessView::VIEW_NAME);
+    Fill<UIAccompany>(UIAccompany::VIEW_NAME);
+    Fill<UIAccompanyInProgress>(UIAccompanyInProgress::VIEW_NAME);
+    Fill<UIAccompanyChooseDataEventMain>(UIAccompanyChooseDataEventMain::VIEW_NAME);
+    Fill<UIAccompanyChooseNormalEvent>(UIAccompanyChooseNormalEvent::VIEW_NAME);
+    Fill<UIAccompanyChooseSpecialEvent>(UIAccompanyChooseSpecialEvent::VIEW_NAME);
+    Fill<UIAccompanyChooseDataEvent>(UIAccompanyChooseDataEvent::VIEW_NAME);
+    Fill<UIAccompanyChooseDataList>(UIAccompanyChooseDataList::VIEW_NAME);
     Fill<MailView>(MailView::VIEW_NAME);
     Fill<MailContentView>(MailContentView::VIEW_NAME);
     Fill<GeneralRankView>(GeneralRankView::VIEW_NAME);

@@ -131,7 +131,8 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
                                           "PBWeiBoNameNOTIFY", "PBCheckInNOTIFY",    "PBGiftBagNOTIFY",
                                           "PBTBookInfoACK",
                                           "PBFVisitorInfoListNotify", "PBVisitInitNOTIFY",
-                                          "PBMonthCardNotify", "PBFirstPurchaseNOTIFY"};
+                                          "PBMonthCardNotify", "PBFirstPurchaseNOTIFY",
+                                          "PBAccompanyStatusNOTIFY"};
     tvrprotocol::PBHandshakeREQ hello;
     hello.content = "uid-bob,tag,sid-1,0";
     ASSERT_TRUE(gameB.SendRecord(hello, 1));

@@ -767,6 +767,34 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(29121, "On my way").Text(29122, "Save one").Text(29123, "A heart?");
     tables.Text(29131, "The milk foam was perfect.").Text(29132, "I'll hold the door for you.");
     tables.Text(29133, "One cup, reserved.").Text(29134, "A swan this time.").Text(437, "Post this answer again?");
+    // The outings: the root, the in-progress view, the event board, the three event dialogs and
+    // the date list (UICONFIG 8101 to 8107); two events (COMPANYEVENT: id 2, name 3, kind 4, people
+    // 5, time 7, vigour 8, item cost 9 to 11, outing items 12, quality 13, pre-story 17, rewards 21
+    // to 23, labels 26), placed by GEVENT (id 2, site 4, events 5); the refresh prices (GLOBAL 41
+    // to 43: item type, id and amount per refresh), the finish-at-once price (45 to 47) and texts.
+    tables.Table("uiconfig.bytes").AddRow({{2, 8101u}, {3, "uiaccompany"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18101u}, {9, 18101u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 8102u}, {3, "uiaccompany_inprogress"}, {5, 200u}, {6, 4u}, {7, 3u}, {8, 18102u}, {9, 18102u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 8103u}, {3, "UICompany_Main"}, {5, 150u}, {6, 4u}, {7, 3u}, {8, 18103u}, {9, 18103u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 8104u}, {3, "UICompany_ChooseEvent"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 18104u}, {9, 18104u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 8105u}, {3, "UICompany_ChooseSpecialEvent"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 18105u}, {9, 18105u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 8106u}, {3, "UICompany_ChooseDateEvent"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 18106u}, {9, 18106u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 8107u}, {3, "UICompany_DateList"}, {5, 200u}, {6, 4u}, {7, 3u}, {8, 18107u}, {9, 18107u}});
+    tables.Table("companyevent.bytes").AddRow({{2, 1u}, {3, 8111u}, {4, 0u}, {5, 60u}, {7, 60u}, {8, 10u}, {9, UInt32s{0}},
+                                               {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 1u}, {17, "0"},
+                                               {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{100}}, {26, UInt32s{1, 2}}});
+    tables.Table("companyevent.bytes").AddRow({{2, 2u}, {3, 8112u}, {4, 1u}, {5, 2u}, {7, 120u}, {8, 20u}, {9, UInt32s{0}},
+                                               {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 3u}, {17, "0"},
+                                               {21, UInt32s{6, 6}}, {22, UInt32s{4, 6}}, {23, UInt32s{200, 5}}, {26, UInt32s{3}}});
+    tables.Table("gevent.bytes").AddRow({{2, 1u}, {4, 1u}, {5, UInt32s{1}}});
+    tables.Table("gevent.bytes").AddRow({{2, 2u}, {4, 3u}, {5, UInt32s{2}}});
+    tables.Table("global.bytes").AddRow({{2, 41u}, {5, UInt32s{0, 6, 6}}});
+    tables.Table("global.bytes").AddRow({{2, 42u}, {5, UInt32s{0, 4, 4}}});
+    tables.Table("global.bytes").AddRow({{2, 43u}, {5, UInt32s{0, 20, 50}}});
+    tables.Table("global.bytes").AddRow({{2, 45u}, {3, 6u}});
+    tables.Table("global.bytes").AddRow({{2, 46u}, {3, 3u}});
+    tables.Table("global.bytes").AddRow({{2, 47u}, {3, 10u}});
+    tables.Text(8111, "Morning market").Text(8112, "Tea with Bea").Text(37, "Not enough {0}").Text(307, "Not enough coins to refresh");
+    tables.Text(410, "An outing is under way").Text(1113, "No more outings to buy today");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

@@ -28,6 +28,23 @@ void MakeUpModel::Enter(std::any obj, bool isClickUI) {
     HOTFIX_VOID(MakeUpModel, Enter, 0, obj, isClickUI);
     StandIn::Record(std::string("MakeUpModel.Enter(") + (obj.has_value() ? "object" : "none") + ", " +
                     (isClickUI ? "true" : "false") + ")");
+    mLastEnter = std::move(obj);
+}
+
+std::any MakeUpModel::StandInLastEnter() {
+    HOTFIX_FN(MakeUpModel, StandInLastEnter, 0);
+    return mLastEnter;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> MakeUpModel::GetMakeUpLabel() {
+    HOTFIX_FN(MakeUpModel, GetMakeUpLabel, 0);
+    return {mLabels.begin(), mLabels.end()};
+}
+
+void MakeUpModel::StandInSetMakeUpLabel(std::map<uint32_t, uint32_t> labels) {
+    HOTFIX_VOID(MakeUpModel, StandInSetMakeUpLabel, 0, labels);
+    mLabels = std::move(labels);
+    InvokeDelegates(LabelChanged);
 }
 
 std::shared_ptr<MakeUpModel::MakeUpDataNode> MakeUpModel::MakeUpUserData::GetMakeUpCurrentDataByDescType(

@@ -41,8 +41,15 @@ public:
     };
 
     MakeUpModel();
-    // Recorded with whether an object came and the flag ("MakeUpModel.Enter(none, false)").
+    // Recorded with whether an object came and the flag ("MakeUpModel.Enter(none, false)"); the
+    // object is kept for a test to answer (StandInLastEnter).
     void Enter(std::any obj, bool isClickUI);
+    std::any StandInLastEnter();
+    // The current make-up's labels: label id to its value summed over the categories, in label
+    // order; what a test put in (StandInSetMakeUpLabel, which raises LabelChanged).
+    std::vector<std::pair<uint32_t, uint32_t>> GetMakeUpLabel();
+    void StandInSetMakeUpLabel(std::map<uint32_t, uint32_t> labels);
+    static constexpr int32_t LabelChanged = 2;
     std::shared_ptr<MakeUpUserData> GetMakeUpCurrentData();
     void StandInSetCurrent(MakeUpDescType type, uint32_t id, std::string value);
     // The make-up items (type 311) among the whole bag, as received at login.
@@ -56,6 +63,8 @@ public:
 
 private:
     std::shared_ptr<MakeUpUserData> mCurrent = std::make_shared<MakeUpUserData>();
+    std::any mLastEnter;
+    std::map<uint32_t, uint32_t> mLabels;
 };
 
 }  // namespace client

@@ -220,7 +220,7 @@ TEST_P(InnerLinkJumpTest, EachTypeLeadsToItsTarget) {
     const JumpCase& c = GetParam();
     Model()->TryJumpTo(std::make_shared<InnerLinkAtomItem>(std::string(c.text)));
     auto calls = Calls({"TollgateModel.", "DrawCardModel.", "AccompanyModule.", "AchievementModel.",
-                        "ModuleOpenModel.IsModuleOpenWithTips(2)",
+                        "ModuleOpenModel.IsModuleOpenWithTips(2)", "ModuleOpenModel.IsModuleOpenWithTips(5)",
                         "MakeUpModel.", "ActivitySingleSystem_RootUIView.", "ModuleOpenModel.IsModuleOpenWithTips(11)",
                         "ModuleOpenModel.ClickUIOnModuleOpen"});
     if (const std::string shop = shoptest::OpenedShop(); !shop.empty()) calls.push_back(shop);
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{"6,2", "ShopModel.Enter(3, 2)", "", ""},
                       JumpCase{"22,6", "ShopModel.Enter(4, 6)", "", ""},
                       JumpCase{"7,9", "ModuleOpenModel.ClickUIOnModuleOpen(false, 1)", "", ""},
-                      JumpCase{"8,9", "AccompanyModule.Enter(1, false)", "", ""},
+                      JumpCase{"8,9", "ModuleOpenModel.IsModuleOpenWithTips(5); ModuleOpenModel.ClickUIOnModuleOpen(false, 5)", "", ""},
                       JumpCase{"9,4", "", "uicard_inventory", "none"},
                       JumpCase{"10", "AchievementModel.SetViewKey(uitask_daily, false)", "", ""},
                       JumpCase{"11", "AchievementModel.SetViewKey(uiachievement, false)", "", ""},

@@ -1,0 +1,293 @@
+#pragma once
+// The outing with the client logged in to a game server on 127.0.0.1: requests cross a real
+// socket, the replies a test scripts come back through the codec and the proxy manager, frames
+// and the timer manager step on a simulated clock. The outing's views are on their committed
+// templates; the story player and the dress-up are answered by the test.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/GameCore.h"
+#include "core/ModelManager.h"
+#include "core/SimpleStateMachine.h"
+#include "core/TimerManager.h"
+#include "core/standin/StandIn.h"
+#include "engine/Engine.h"
+#include "features/FeatureHooks.h"
+#include "features/dating/AccompanyModule.h"
+#include "features/dating/AccompanyStates.h"
+#include "features/dating/UIAccompany.h"
+#include "features/dating/UIAccompanyChooseDataEventMain.h"
+#include "features/dating/UIAccompanyChooseDataList.h"
+#include "features/dating/UIAccompanyChooseEvents.h"
+#include "features/dating/UIAccompanyInProgress.h"
+#include "features/dating/UIAccompanyPrepare.h"
+#include "features/lobbystate/ModuleOpenModel.h"
+#include "features/makeup/MakeUpModel.h"
+#include "features/player/UserDataModel.h"
+#include "net/Envelope.h"
+#include "net/MsgProxyManager.h"
+#include "net/NetManager.h"
+#include "net/login/LoopbackLogin.h"
+#include "protocol/Codec.h"
+#include "protocol/messages/CardMessages.h"
+#include "protocol/messages/PhoneMessages.h"
+#include "protocol/messages/RoleMessages.h"
+#include "protocol/messages/SessionMessages.h"
+#include "support/LoopbackServer.h"
+#include "ui/dialogs/DialogFixture.h"
+#include "ui/framework/Bundle.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIPaths.h"
+#include "ui/layers/BubbleTipsModel.h"
+
+namespace accompanytest {
+
+namespace pb = tvrprotocol;
+
+// One outing event row: COMPANYEVENT columns by number (id 2, name 3, kind 4, people 5, time 7,
+// vigour 8, item cost 9 to 11, outing items 12, quality 13, pre-story 17, animation 18,
+// rewards 21 to 23, labels 26, make-up thresholds and scenes 28 to 32, 38, background 39, man
+// 40 to 42, holiday 43 to 45, transition 46).
+struct EventRow {
+    uint32_t id = 0;
+    uint32_t kind = 0;
+    uint32_t people = 0;
+    uint32_t vigour = 0;
+    std::vector<uint32_t> costType{0};
+    std::vector<uint32_t> costId{0};
+    std::vector<uint32_t> costNum{0};
+    std::vector<uint32_t> outingItems{0};
+    uint32_t quality = 1;
+    std::string preStory = "0";
+    uint32_t animation = 0;
+    std::vector<uint32_t> rewardType = {};
+    std::vector<uint32_t> rewardId = {};
+    std::vector<uint32_t> rewardNum = {};
+    std::vector<uint32_t> labels = {};
+    uint32_t midNum = 0;
+    uint32_t highNum = 0;
+    std::string lowStory = "0";
+    std::string midStory = "0";
+    std::string highStory = "0";
+    std::string noneStory = "0";
+    std::vector<uint32_t> manIds{0};
+    std::vector<uint32_t> manNums{0};
+    std::string manStory = "0";
+    std::vector<uint32_t> holidayIds{0};
+    std::vector<uint32_t> holidayNums{0};
+    std::string holidayStory = "0";
+    uint32_t costTime = 60;
+};
+
+class AccompanyTest : public uitest::DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        client::FeatureHooks::Install();
+        client::GameCore::ClearUser();
+        Factory<client::UIAccompany>(client::UIAccompany::VIEW_NAME);
+        Factory<client::UIAccompanyInProgress>(client::UIAccompanyInProgress::VIEW_NAME);
+        Factory<client::UIAccompanyChooseDataEventMain>(client::UIAccompanyChooseDataEventMain::VIEW_NAME);
+        Factory<client::UIAccompanyChooseNormalEvent>(client::UIAccompanyChooseNormalEvent::VIEW_NAME);
+        Factory<client::UIAccompanyChooseSpecialEvent>(client::UIAccompanyChooseSpecialEvent::VIEW_NAME);
+        Factory<client::UIAccompanyChooseDataEvent>(client::UIAccompanyChooseDataEvent::VIEW_NAME);
+        Factory<client::UIAccompanyChooseDataList>(client::UIAccompanyChooseDataList::VIEW_NAME);
+        uint32_t row = 9801;
+        for (const char* name : {client::UIAccompany::VIEW_NAME, client::UIAccompanyInProgress::VIEW_NAME,
+                                 client::UIAccompanyChooseDataEventMain::VIEW_NAME, client::UIAccompanyChooseNormalEvent::VIEW_NAME,
+                                 client::UIAccompanyChooseSpecialEvent::VIEW_NAME, client::UIAccompanyChooseDataEvent::VIEW_NAME,
+                                 client::UIAccompanyChooseDataList::VIEW_NAME})
+            AddDialog(row++, name);
+        mTables->Text(37, "Not enough {0}").Text(139, " min").Text(307, "Short of coins").Text(410, "Busy");
+        mTables->Text(8001, "Market").Text(8002, "Tea").Text(8003, "Date");
+        // Spirit is resource 2 of type 6; its name for the tips.
+        mTables->Table("resourceitem.bytes").AddRow({{2, 2u}, {3, 8010u}});
+        mTables->Text(8010, "Spirit");
+        AddRows();
+        Start();
+        ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
+            mPackaged, mServer, [this](const testsupport::GameFrame& frame) { Answer(frame); },
+            [this](const std::function<bool()>& pred, float seconds) { return Wait(pred, seconds); }));
+        // In, as the lobby's state does; the session then stays up however long a test runs.
+        client::NetManager::GetInstance()->Run();
+        Wait(0.2f);
+        SetRole(1, 100);
+        client::ModelManager::GetRequired<client::ModuleOpenModel>()->StandInSetModuleOpen(client::AccompanyModule::MODULE_ACCOMPANY, true);
+        client::AccompanyModule::sShowStoryHook.Install([this](std::shared_ptr<client::Bundle> bundle) { mStories.push_back(bundle); });
+        Module()->AddDelegate("accompany-test", [this](int32_t ty, std::any param) {
+            if (ty == static_cast<int32_t>(client::AccompanyModuleRefreshType::UpdateLeftTime))
+                if (const auto* left = std::any_cast<uint32_t>(&param)) mLeft.push_back(*left);
+        });
+        client::StandIn::ClearCalls();
+    }
+    void TearDown() override {
+        if (HasFailure() && std::getenv("ACCOMPANY_DUMP"))
+            for (const auto& line : Console()) std::printf("console: %s\n", line.text.c_str());
+        if (auto machine = Module()->GetStateMachine()) Module()->Destory();
+        Module()->RemoveDelegate("accompany-test");
+        for (const std::string& name : mFactories) client::UIPaths::SetDialogFactory(name, nullptr);
+        mServer.OnGameFrame({});
+        mServer.OnAuthRequest({});
+        client::MsgProxyManager::UnRegister();
+        client::ModelManager::ClearAll();
+        client::GameCore::ClearUser();
+        DialogTest::TearDown();
+    }
+    // A test's own rows, before the package starts.
+    virtual void AddRows() {}
+    void AddEvent(const EventRow& e) {
+        mTables->Table("companyevent.bytes")
+            .AddRow({{2, e.id},           {3, 8000u + e.id},     {4, e.kind},          {5, e.people},      {7, e.costTime},
+                     {8, e.vigour},       {9, e.costType},       {10, e.costId},       {11, e.costNum},    {12, e.outingItems},
+                     {13, e.quality},     {17, e.preStory},      {18, e.animation},    {21, e.rewardType}, {22, e.rewardId},
+                     {23, e.rewardNum},   {26, e.labels},        {28, e.midNum},       {29, e.highNum},    {30, e.lowStory},
+                     {31, e.midStory},    {32, e.highStory},     {38, e.noneStory},    {40, e.manIds},     {41, e.manNums},
+                     {42, e.manStory},    {43, e.holidayIds},    {44, e.holidayNums},  {45, e.holidayStory}});
+    }
+    template <class T>
+    void Factory(const std::string& name) {
+        client::UIPaths::SetDialogFactory(name, [](engine::GameObject* go) -> client::UIDialog* { return go->AddComponent<T>(); });
+        mFactories.push_back(name);
+    }
+    void Answer(const testsupport::GameFrame& frame) {
+        auto env = pb::Decode<pb::PBNetMsg>(frame.body);
+        if (!env.Ok()) return;
+        const std::string proto = env.value->proto.value_or("");
+        if (proto == "PBHandshakeREQ") {
+            mServer.SendFrame(nettest::EnvelopeBytes(pb::PBHandshakeACK()));
+            // The start-up records end, or the client gives the connection up after 30 s.
+            mServer.SendFrame(nettest::EnvelopeBytes(pb::PBInitEndNOTIFY()));
+            return;
+        }
+        // A long countdown outlives the heartbeat's patience: answer it.
+        if (proto == "PBHeartBeatREQ") {
+            mServer.SendFrame(nettest::EnvelopeBytes(pb::PBHeartBeatACK()));
+            return;
+        }
+        std::lock_guard<std::mutex> lock(mReplyLock);
+        for (const auto& [name, reply] : mReplies)
+            if (name == proto) mServer.SendFrame(reply);
+    }
+    template <class T>
+    void ReplyTo(const std::string& request, const T& reply) {
+        std::lock_guard<std::mutex> lock(mReplyLock);
+        mReplies.emplace_back(request, nettest::EnvelopeBytes(reply));
+    }
+    template <class T>
+    void Push(const T& record) {
+        ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(record)));
+        Wait(0.3f);
+    }
+    bool Wait(const std::function<bool()>& pred, float simSeconds) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
+            if (pred()) return true;
+            engine::Engine::Step(0.05f);
+            client::TimerManager::GetInstance()->Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return pred();
+    }
+    void Wait(float simSeconds) { Wait([] { return false; }, simSeconds); }
+    template <class T>
+    std::vector<std::shared_ptr<T>> Sent(const std::string& proto) {
+        std::vector<std::shared_ptr<T>> out;
+        for (const auto& frame : mServer.GameFrames()) {
+            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
+            if (!env.Ok() || env.value->proto != proto) continue;
+            if (auto r = pb::Decode<T>(env.value->payload.value()); r.Ok()) out.push_back(r.value);
+        }
+        return out;
+    }
+    // Waits a little for requests of that name; the ones sent.
+    template <class T>
+    std::vector<std::shared_ptr<T>> WaitSent(const std::string& proto, size_t count = 1) {
+        Wait([&] { return Sent<T>(proto).size() >= count; }, 2);
+        Wait(0.1f);
+        return Sent<T>(proto);
+    }
+    size_t SentCount(const std::string& proto) {
+        size_t n = 0;
+        for (const auto& frame : mServer.GameFrames()) {
+            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
+            if (env.Ok() && env.value->proto == proto) ++n;
+        }
+        return n;
+    }
+    // The outing info as the server answers it, handed through the socket.
+    void GiveInfo(uint32_t status, std::vector<uint32_t> events, uint32_t reqfrom = 0, uint32_t eventId = 0, bool inHistory = false) {
+        pb::PBGetAccompanyInfoACK ack;
+        ack.status = status;
+        ack.event_list = std::move(events);
+        ack.reqfrom = reqfrom;
+        ack.event_id = eventId;
+        ack.in_history = inHistory;
+        ack.available_times = 3;
+        Push(ack);
+    }
+    void SetRole(uint32_t level, uint32_t spirit) {
+        auto role = std::make_shared<pb::PBRoleInfoNOTIFY>();
+        role->level = level;
+        role->spirit = std::make_shared<pb::PBResourceData>();
+        role->spirit->value = spirit;
+        User()->OnPBRoleInfoNOTIFY(role);
+    }
+    void GiveItems(const std::vector<std::shared_ptr<pb::PBItem>>& items) {
+        pb::PBItemBagNOTIFY bag;
+        bag.items = items;
+        Push(bag);
+    }
+    static std::shared_ptr<pb::PBItem> Item(uint32_t sid, uint32_t type, uint32_t id, uint32_t num) {
+        auto item = std::make_shared<pb::PBItem>();
+        item->sid = sid;
+        item->itemType = type;
+        item->id = id;
+        item->num = num;
+        return item;
+    }
+    int32_t StateId() {
+        auto machine = Module()->GetStateMachine();
+        return machine ? machine->GetCurrentStateID() : -100;
+    }
+    template <class S>
+    S* State() {
+        auto machine = Module()->GetStateMachine();
+        return machine ? dynamic_cast<S*>(machine->GetCurrentState().get()) : nullptr;
+    }
+    // The journal's entries that start with one of the prefixes.
+    static std::vector<std::string> Calls(const std::vector<std::string>& prefixes) {
+        std::vector<std::string> out;
+        for (const auto& call : client::StandIn::Calls())
+            for (const auto& p : prefixes)
+                if (call.rfind(p, 0) == 0) {
+                    out.push_back(call);
+                    break;
+                }
+        return out;
+    }
+    std::vector<std::string> Tips() { return client::ModelManager::GetRequired<client::BubbleTipsModel>()->GetPendingContents(); }
+    int Logged(const std::string& part) {
+        int n = 0;
+        for (const auto& line : Console())
+            if (line.text.find(part) != std::string::npos) ++n;
+        return n;
+    }
+    static std::shared_ptr<client::AccompanyModule> Module() { return client::ModelManager::GetRequired<client::AccompanyModule>(); }
+    static std::shared_ptr<client::UserDataModel> User() { return client::ModelManager::GetRequired<client::UserDataModel>(); }
+
+    std::vector<std::string> mFactories;
+    testsupport::LoopbackServer mServer;
+    std::mutex mReplyLock;
+    std::vector<std::pair<std::string, testsupport::Bytes>> mReplies;
+    std::vector<std::shared_ptr<client::Bundle>> mStories;
+    std::vector<uint32_t> mLeft;
+};
+
+}  // namespace accompanytest
