@@ -286,7 +286,7 @@ TEST_F(StageResultViewsTest, ALossShowsAdviceAndTheNameAndItsButtonsLeadOn) {
         {"ButtonAgain", "101, 0, true", nullptr, nullptr},
         {"Reminder_1", "none", StageResult_FailView::DRAW_VIEW_NAME, nullptr},
         {"Reminder_2", "none", StageResult_FailView::CARD_BAG_VIEW_NAME, nullptr},
-        {"Reminder_3", "none", nullptr, "AccompanyModule.Enter(0, false)"},
+        {"Reminder_3", "none", nullptr, "ModuleOpenModel.IsModuleOpenWithTips(5)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
@@ -304,7 +304,7 @@ TEST_F(StageResultViewsTest, ALossShowsAdviceAndTheNameAndItsButtonsLeadOn) {
         }
         std::vector<std::string> outings;
         for (const auto& call : StandIn::Calls())
-            if (call.rfind("AccompanyModule.", 0) == 0) outings.push_back(call);
+            if (call == "ModuleOpenModel.IsModuleOpenWithTips(5)") outings.push_back(call);  // the outing's entry asks for its module
         EXPECT_EQ(outings, row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{});
     }
 
