@@ -6,8 +6,9 @@
 //                   text thread, a favour, one unread mail, two cards and fragments of the first,
 //                   one dish and one recipe, the food cabinet at level 1 with two portions on show
 //                   and three in store) and their end, then a blog post of a character, an empty
-//                   name list, the sign-in records (two days of group 1) and the gift bag (group
-//                   1's first gift, half a minute of its minute's count-down gone);
+//                   name list, the sign-in records (two days of group 1), the gift bag (group
+//                   1's first gift, half a minute of its minute's count-down gone) and the draw
+//                   record of card pool 1 (free draw ready, 3 draws toward its chest);
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a serving battle's choices (won, two stars, 120), a phone line seen, answered or ended (the end completes the sample
@@ -20,7 +21,8 @@
 //                   activity exchange (100 coins an exchange), the tales book's request (the
 //                   sample book's tasks), a card's lock or unlock, the stage records (stage 101
 //                   cleared with three stars), the chapter records (chapter 1 with three stars)
-//                   and every stage entry.
+//                   and every stage entry, every card draw (one card, ten for a multiple draw,
+//                   then the pool's new record) and the chest's claim (the chosen card).
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

@@ -70,6 +70,7 @@
 #include "features/dating/AccompanyMsgProxy.h"
 #include "features/dating/Company_Album_CharactorListMsgProxy.h"
 #include "features/dating/DateMsgProxy.h"
+#include "features/drawcard/DrawCardModel.h"
 #include "features/drawcard/DrawCardMsgProxy.h"
 #include "features/globalpush/GlobalMsgProxy.h"
 #include "features/help/HelpComponent.h"
@@ -219,6 +220,8 @@ void FeatureHooks::InstallFloorHooks() {
         StageResultUI_CharacterNode panel(node);
         return Facetime_OptionLoveAddView::CharacterPanelNodes{panel.LevelText.get(), panel.GrowthValue.get(), panel.Slider.get()};
     });
+    DrawCardModel::sIsModuleOpenWithTipsHook.Install(
+        [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });
     BlogItemGO::sEnoughResetItemHook.Install([] { return ModelManager::GetRequired<FaceTimeModel>()->IsEnough_ResetItem(); });
     BlogView::sContactsModelHook.Install([]() -> IModel* { return ModelManager::GetRequired<Contacts_IndividualInfoModel>().get(); });
 

@@ -351,6 +351,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.DownloadManager",
         "client.DragSignalReceiver",
         "client.DragSignalSender",
+        "client.DrawCardCostClass",
         "client.DrawCardModel",
         "client.DrawCardMsgProxy",
         "client.DrawUIOnMeshRender",
