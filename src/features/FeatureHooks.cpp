@@ -72,6 +72,7 @@
 #include "features/dating/DateMsgProxy.h"
 #include "features/drawcard/DrawCardModel.h"
 #include "features/drawcard/DrawCardMsgProxy.h"
+#include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/globalpush/GlobalMsgProxy.h"
 #include "features/help/HelpComponent.h"
 #include "features/innerlink/InnerLinkTargets.h"
@@ -222,6 +223,11 @@ void FeatureHooks::InstallFloorHooks() {
     });
     DrawCardModel::sIsModuleOpenWithTipsHook.Install(
         [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });
+    UILuckydraw_ShowView::sCardInfoShowHook.Install([](engine::GameObject* node, uint32_t characterId, bool isBig, bool isNew) {
+        auto* face = node ? node->GetComponent<CardInfoShow>() : nullptr;
+        if (face) face->Set(characterId, isBig, isNew);
+        return face != nullptr;
+    });
     BlogItemGO::sEnoughResetItemHook.Install([] { return ModelManager::GetRequired<FaceTimeModel>()->IsEnough_ResetItem(); });
     BlogView::sContactsModelHook.Install([]() -> IModel* { return ModelManager::GetRequired<Contacts_IndividualInfoModel>().get(); });
 

@@ -39,10 +39,12 @@
 #include "support/LoopbackServer.h"
 #include "support/Stepping.h"
 #include "support/TableFixture.h"
+#include "features/drawcard/ShowAssets.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/tween/AnimatorManager.h"
 #include "ui/MsgBoxAnswer.h"
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/widgets/MsgBoxOkView.h"
@@ -61,6 +63,7 @@ protected:
         client::TimeUtil::SetDeviceClock([this] { return mNow; });
         DialogTest::SetUp();
         client::FeatureHooks::Install();
+        drawcardtest::AddShowAssets(*mViews);  // the card show's template
         client::GameCore::ClearUser();
         Factory<client::MsgBoxView>(client::MsgBoxView::VIEW_NAME);
         Factory<client::MsgBoxOkView>(client::MsgBoxOkView::VIEW_NAME);
@@ -78,6 +81,7 @@ protected:
         client::StandIn::ClearCalls();
     }
     void TearDown() override {
+        client::AnimatorManager::DeleteSelf();
         for (const std::string& name : mFactories) client::UIPaths::SetDialogFactory(name, nullptr);
         mServer.OnGameFrame({});
         mServer.OnAuthRequest({});
@@ -104,6 +108,12 @@ protected:
                                              {5, UInt32s{2030, 1, 1, 0, 0, 0}}});
         mTables->Table("timer.bytes").AddRow({{2, 9u}, {3, UInt32s{1, 2, 3, 4, 5, 6, 7}}, {4, UInt32s{2024, 1, 1, 0, 0, 0}},
                                              {5, UInt32s{2024, 12, 31, 0, 0, 0}}});
+        // Cards (CHARACTER: 1 type, 2 id, 4 name, 5 picture, 7 quality): an R and an SSR.
+        mTables->Table("character.bytes").AddRow({{1, 1u}, {2, 1001u}, {4, 3221u}, {5, 5001u}, {7, 3u}});
+        mTables->Table("character.bytes").AddRow({{1, 1u}, {2, 1002u}, {4, 3222u}, {5, 5002u}, {7, 5u}});
+        mTables->Table("picture.bytes").AddRow({{2, 5001u}, {5, 15003u}});
+        mTables->Table("picture.bytes").AddRow({{2, 5002u}, {5, 15007u}});
+        mTables->Text(3221, "Aki").Text(3222, "Bea");
         // RESOURCEITEM names: 3 cash, 4 coins, 5 yuanbao, 6 jiban.
         mTables->Text(3211, "Stars").Text(3213, "Pick a card").Text(3214, "Coins pool").Text(3215, "Gone").Text(3216, "Plain").Text(3217, "New");
         mTables->Text(405, "No pool").Text(464, "Chest full").Text(260, "Short of {0}").Text(77, "Coins short").Text(49, "OK");
@@ -137,9 +147,27 @@ protected:
         std::lock_guard<std::mutex> lock(mReplyLock);
         mReplies.clear();
     }
+    // One frame as the game runs it: the engine, the timers and the animator watcher.
     void Frame(float dt) {
         engine::Engine::Step(dt);
         client::TimerManager::GetInstance()->Update();
+        client::AnimatorManager::GetInstance()->Update();
+    }
+    // A view whose opening is all a test reads: a bare template and the probe dialog.
+    void AddProbe(uint32_t rowId, const std::string& name) {
+        const uint32_t asset = 600 + rowId;
+        testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
+                                {.id = rowId, .name = name, .sortBase = 300, .type = 4, .orientation = 1, .asset = asset});
+        mViews->Template(static_cast<int>(asset), name,
+                         R"({"name": ")" + name + R"(", "layer": "UI", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}})");
+        mOwnViews.insert(name);
+        Factory<uitest::ProbeDialog>(name);
+    }
+    // A view on its committed template, with its dialog class.
+    template <class T>
+    void AddView(uint32_t rowId, const std::string& name) {
+        Factory<T>(name);
+        AddDialog(rowId, name);
     }
     bool Wait(const std::function<bool()>& pred, float simSeconds) {
         return testsupport::StepWithin([this](float dt) { Frame(dt); }, pred, simSeconds);
