@@ -71,6 +71,8 @@
 #include "features/dating/Company_Album_CharactorListMsgProxy.h"
 #include "features/dating/DateMsgProxy.h"
 #include "features/drawcard/DrawCardModel.h"
+#include "features/drawcard/DrawCardResourceShow.h"
+#include "features/drawcard/RoundMoveIcon.h"
 #include "features/drawcard/DrawCardMsgProxy.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/globalpush/GlobalMsgProxy.h"
@@ -450,6 +452,8 @@ void FeatureHooks::Install() {
     LobbyFlyText::RegisterComponent();
     CardCG::RegisterComponent();
     CardInfoShow::RegisterComponent();
+    RoundMoveIcon::RegisterComponent();
+    DrawCardResourceShow::RegisterComponent();
     CardBagBigItemGO::RegisterComponent();
     CardFragmentCell::RegisterComponent();
     CardFosterBagItemGO::RegisterComponent();

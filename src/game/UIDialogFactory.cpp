@@ -45,6 +45,7 @@
 #include "features/cafe/views/UICafeVisitRewardUI.h"
 #include "features/cafe/views/UICafeVistorUI.h"
 #include "features/cafe/views/UICoffeeBuild.h"
+#include "features/drawcard/DrawCardView.h"
 #include "features/drawcard/ObtainCardShowView.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/help/UIHelp.h"
@@ -149,6 +150,7 @@ void UIDialogFactory::Install() {
     Fill<UIBattleEvaluation>(UIPaths::UI_BATTLE_EVALUATION);
     Fill<UILuckydraw_ShowView>(UIPaths::UILuckydraw_Show);
     Fill<ObtainCardShowView>(ObtainCardShowView::VIEW_NAME);
+    Fill<DrawCardView>(DrawCardView::VIEW_NAME);
     Fill<ShareView>(UIPaths::UI_Share);
     Fill<CaffeeBuildFoodFilterUI>(CaffeeBuildFoodFilterUI::VIEW_NAME);
     Fill<UICoffeeBuild>(UICoffeeBuild::VIEW_NAME);

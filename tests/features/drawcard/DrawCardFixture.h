@@ -4,7 +4,7 @@
 // draw screens open on their committed templates. The clock is the test's (mNow).
 //
 // Pools (SHOP): 1 free draw every 600 s, cash 100 / 900 for ten, a yuanbao ticket, a chest of
-// 10 (cards 1001, 1002); 2 coins 100 / 900 for ten with a jiban bonus of 1 a draw; 3 in a window
+// 10 (cards 1001, 1002), a showcase of image 15020 and the two cards' pictures; 2 coins 100 / 900 for ten with a jiban bonus of 1 a draw; 3 in a window
 // long closed; 4 not listed; 5 cash 100, single draws only; 6 the same, open since 1 May 2026.
 #include <gtest/gtest.h>
 
@@ -97,7 +97,7 @@ protected:
     virtual void AddPools() {
         auto& shop = mTables->Table("shop.bytes");
         shop.AddRow({{1, 1u}, {2, 1u}, {3, 6u}, {4, 3u}, {5, 100u}, {6, 10u}, {7, 900u}, {8, 6u}, {9, 5u}, {10, 1u}, {15, 600u},
-                     {16, 3211u}, {20, 1u}, {22, UInt32s{1001, 1002}}, {27, UInt32s{1001, 1002}}, {28, 10u}, {30, 3213u}});
+                     {16, 3211u}, {20, 1u}, {21, 15020u}, {22, UInt32s{1001, 1002, 1001, 4040}}, {27, UInt32s{1001, 1002}}, {28, 10u}, {30, 3213u}});
         shop.AddRow({{1, 1u}, {2, 2u}, {3, 6u}, {4, 4u}, {5, 100u}, {6, 10u}, {7, 900u}, {11, 6u}, {12, 6u}, {13, 1u}, {16, 3214u},
                      {20, 1u}});
         shop.AddRow({{1, 1u}, {2, 3u}, {3, 6u}, {4, 3u}, {5, 100u}, {16, 3215u}, {17, 9u}, {20, 1u}});
