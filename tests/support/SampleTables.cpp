@@ -675,7 +675,9 @@ void WriteSampleTables(const std::string& folder) {
     // and text 25, chest cards 27, chest size 28 and text 30): cash, 100 a draw, 900 for ten, a
     // free draw every ten minutes and a chest of 10 with either sample card.
     tables.Table("uiconfig.bytes").AddRow({{2, 3201u}, {3, "uiluckydraw"}, {5, 100u}, {6, 2u}, {7, 1u}, {8, 13201u}});
-    tables.Table("uiconfig.bytes").AddRow({{2, 3204u}, {3, "uiluckydraw_show2"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 13204u}});
+    for (const auto& [id, name] : std::vector<std::pair<uint32_t, const char*>>{
+             {3202, "uicommon_bigcard"}, {3203, "uiluckydraw_multicollection"}, {3204, "uiluckydraw_show2"}})
+        tables.Table("uiconfig.bytes").AddRow({{2, id}, {3, name}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10000u + id}});
     tables.Table("shop.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 6u}, {4, 3u}, {5, 100u}, {6, 10u}, {7, 900u}, {15, 600u},
                                        {16, 3211u}, {20, 1u}, {22, UInt32s{1001, 1002}}, {25, 3212u},
                                        {27, UInt32s{1001, 1002}}, {28, 10u}, {30, 3213u}});
