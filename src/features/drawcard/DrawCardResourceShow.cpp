@@ -20,7 +20,8 @@ void DrawCardResourceShow::Set(uint32_t barId1, uint32_t barId2, uint32_t barId3
     HOTFIX_VOID(DrawCardResourceShow, Set, 0, barId1, barId2, barId3);
     auto set = [](const engine::Ref<ResourceItem>& bar, uint32_t barId) {
         if (!bar) return;
-        bar->SetBar(barId);
+        // Slot 0 is only hidden: there is no BAR row 0 to bind.
+        if (barId != 0) bar->SetBar(barId);
         bar->gameObject()->SetActive(barId != 0);
     };
     set(ResourceItem1, barId1);
