@@ -330,10 +330,24 @@ static bool AnswerVisitRequest(int fd, const std::string& proto, const testsuppo
     return SendRecord(fd, ack);
 }
 
+// The draw record of the sample card pool 1.
+static tvrprotocol::PBShopDrawDataNOTIFY SampleDrawRecords(uint32_t freeTime, uint32_t times) {
+    tvrprotocol::PBShopDrawDataNOTIFY records;
+    auto pool = std::make_shared<tvrprotocol::PBShopDrawData>();
+    pool->id = 1;
+    pool->free_time = freeTime;
+    pool->times = times;
+    records.list.push_back(pool);
+    return records;
+}
+
 void GameServer::ServeGame(int fd) {
     ++mSessions;
     testsupport::Bytes pending;
     uint32_t giftBagClaimed = 0;  // gifts of the sample gift bag claimed in this session
+    uint32_t drawTimes = 3;       // draws of card pool 1 toward its chest of 10
+    uint32_t drawFreeTime = 0;    // when pool 1's free draw was last used; 0: ready
+    uint32_t drawCount = 0;       // cards drawn in this session
     while (!mStop) {
         if (!Readable(fd)) continue;
         uint8_t buf[8192];
@@ -436,6 +450,10 @@ void GameServer::ServeGame(int fd) {
                 // No outing under way.
                 tvrprotocol::PBAccompanyStatusNOTIFY outing;
                 outing.status = 1;
+                // Card pool 1: its free draw ready, three draws toward its chest.
+                drawTimes = 3;
+                drawFreeTime = 0;
+                drawCount = 0;
                 sent = sent && SendRecord(fd, blog) && SendRecord(fd, tvrprotocol::PBWeiBoNameNOTIFY()) && SendRecord(fd, checkIn) &&
                        SendRecord(fd, giftBags);
                 // The tales book comes unasked: the client never requests it.
@@ -443,6 +461,7 @@ void GameServer::ServeGame(int fd) {
                 sent = sent && SendRecord(fd, SampleFamiliarGuests()) && SendRecord(fd, SampleVisits());
                 sent = sent && SendRecord(fd, monthCards) && SendRecord(fd, firstPurchase);
                 sent = sent && SendRecord(fd, outing);
+                sent = sent && SendRecord(fd, SampleDrawRecords(drawFreeTime, drawTimes));
                 if (sent) Note("start-up records sent");
             } else if (proto == "PBMailInitREQ") {
                 // One mail of MAIL row 1 with 100 coins, a week to collect them.
@@ -711,6 +730,40 @@ void GameServer::ServeGame(int fd) {
                 funds.list.push_back(std::make_shared<tvrprotocol::PBFundData>());
                 funds.list.back()->id = 1;
                 sent = SendRecord(fd, funds);
+            } else if (proto == "PBShopDrawREQ") {
+                // Every draw succeeds: one card of the two sample characters in turn (the first of
+                // the session new), ten for a multiple draw; then the pool's record moves on.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBShopDrawREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBShopDrawACK ack;
+                ack.id = req.value->id;
+                ack.draw_type = req.value->draw_type;
+                const uint32_t cards = req.value->draw_type == tvrprotocol::PBE_DrawType::MULTIPLE ? 10 : 1;
+                for (uint32_t i = 0; i < cards; ++i, ++drawCount) {
+                    auto card = std::make_shared<tvrprotocol::PBItemDis>();
+                    card->category = 1;
+                    card->id = 1001 + drawCount % 2;
+                    card->num = 1;
+                    card->new_item = drawCount == 0;
+                    ack.cards.push_back(card);
+                }
+                if (req.value->draw_type == tvrprotocol::PBE_DrawType::FREE) drawFreeTime = static_cast<uint32_t>(std::time(nullptr));
+                drawTimes += cards;
+                sent = SendRecord(fd, ack) && SendRecord(fd, SampleDrawRecords(drawFreeTime, drawTimes));
+            } else if (proto == "PBShopDrawRewardREQ") {
+                // The chest gives the chosen card and starts its count again.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBShopDrawRewardREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBShopDrawRewardACK ack;
+                ack.id = req.value->id;
+                ack.item = std::make_shared<tvrprotocol::PBItemDis>();
+                ack.item->category = 1;
+                ack.item->id = req.value->cid;
+                ack.item->num = 1;
+                drawTimes = drawTimes >= 10 ? drawTimes - 10 : 0;
+                sent = SendRecord(fd, ack) && SendRecord(fd, SampleDrawRecords(drawFreeTime, drawTimes));
             } else if (proto == "PBGiftBagGetREQ") {
                 // Group 1 gives gift 1 (100 coins), then gift 2 (20 stamina), then is all collected;
                 // another group, or a claim past the last, is refused.

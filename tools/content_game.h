@@ -6,12 +6,13 @@
 //                   text thread, a favour, one unread mail, two cards and fragments of the first,
 //                   one dish and one recipe, the food cabinet at level 1 with two portions on show
 //                   and three in store) and their end, then a blog post of a character, an empty
-//                   name list, the sign-in records (two days of group 1) and the gift bag (group
+//                   name list, the sign-in records (two days of group 1), the gift bag (group
 //                   1's first gift, half a minute of its minute's count-down gone), the tales
 //                   book (the sample book's tasks), the familiar guest 3 at familiarity 45, the
 //                   own visit data (one visit of a friend), the month cards (card 1, ten days
-//                   left), the first-purchase bonus (nothing bought yet) and the outing status
-//                   (none under way);
+//                   left), the first-purchase bonus (nothing bought yet), the outing status
+//                   (none under way) and the draw record of card pool 1 (free draw ready, 3 draws
+//                   toward its chest);
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a serving battle's choices (won, two stars, 120), a phone line seen, answered or ended (the end completes the sample
@@ -28,8 +29,9 @@
 //                   every stage entry, every quick finish (three runs of 10 experience and 50
 //                   coins), every buy-back of a stage's plays, a cafe visit (the friend's cafe
 //                   with a pray card), a like, a prayer, a screen orientation, the outing info
-//                   (events 1 and 2 on offer, three outings left; its `reqfrom` echoed) and every
-//                   outing's set-out.
+//                   (events 1 and 2 on offer, three outings left; its `reqfrom` echoed), every
+//                   outing's set-out, every card draw (one card, ten for a multiple draw, then
+//                   the pool's new record) and the chest's claim (the chosen card).
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

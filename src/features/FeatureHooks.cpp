@@ -77,7 +77,11 @@
 #include "features/makeup/MakeUpInitParam.h"
 #include "features/dating/Company_Album_CharactorListMsgProxy.h"
 #include "features/dating/DateMsgProxy.h"
+#include "features/drawcard/DrawCardModel.h"
+#include "features/drawcard/DrawCardResourceShow.h"
+#include "features/drawcard/RoundMoveIcon.h"
 #include "features/drawcard/DrawCardMsgProxy.h"
+#include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/globalpush/GlobalMsgProxy.h"
 #include "features/help/HelpComponent.h"
 #include "features/innerlink/InnerLinkTargets.h"
@@ -278,6 +282,13 @@ void FeatureHooks::InstallFloorHooks() {
     Facetime_OptionLoveAddView::sCharacterNodeHook.Install([](engine::GameObject* node) {
         StageResultUI_CharacterNode panel(node);
         return Facetime_OptionLoveAddView::CharacterPanelNodes{panel.LevelText.get(), panel.GrowthValue.get(), panel.Slider.get()};
+    });
+    DrawCardModel::sIsModuleOpenWithTipsHook.Install(
+        [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });
+    UILuckydraw_ShowView::sCardInfoShowHook.Install([](engine::GameObject* node, uint32_t characterId, bool isBig, bool isNew) {
+        auto* face = node ? node->GetComponent<CardInfoShow>() : nullptr;
+        if (face) face->Set(characterId, isBig, isNew);
+        return face != nullptr;
     });
     BlogItemGO::sEnoughResetItemHook.Install([] { return ModelManager::GetRequired<FaceTimeModel>()->IsEnough_ResetItem(); });
     BlogView::sContactsModelHook.Install([]() -> IModel* { return ModelManager::GetRequired<Contacts_IndividualInfoModel>().get(); });
@@ -528,6 +539,8 @@ void FeatureHooks::Install() {
     LobbyFlyText::RegisterComponent();
     CardCG::RegisterComponent();
     CardInfoShow::RegisterComponent();
+    RoundMoveIcon::RegisterComponent();
+    DrawCardResourceShow::RegisterComponent();
     CardBagBigItemGO::RegisterComponent();
     CardFragmentCell::RegisterComponent();
     CardFosterBagItemGO::RegisterComponent();

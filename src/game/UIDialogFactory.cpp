@@ -52,6 +52,10 @@
 #include "features/cafe/views/UICafeVisitRewardUI.h"
 #include "features/cafe/views/UICafeVistorUI.h"
 #include "features/cafe/views/UICoffeeBuild.h"
+#include "features/drawcard/DrawCardSingleCardView.h"
+#include "features/drawcard/DrawCardView.h"
+#include "features/drawcard/UILuckydraw_MultiCollectionView.h"
+#include "features/drawcard/ObtainCardShowView.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/help/UIHelp.h"
 #include "features/lobby/DockView.h"
@@ -174,6 +178,10 @@ void UIDialogFactory::Install() {
     Fill<BattleServingAuncelStar>(UIPaths::UIStage_Auncel);
     Fill<UIBattleEvaluation>(UIPaths::UI_BATTLE_EVALUATION);
     Fill<UILuckydraw_ShowView>(UIPaths::UILuckydraw_Show);
+    Fill<ObtainCardShowView>(ObtainCardShowView::VIEW_NAME);
+    Fill<DrawCardView>(DrawCardView::VIEW_NAME);
+    Fill<DrawCardSingleCardView>(DrawCardSingleCardView::VIEW_NAME);
+    Fill<UILuckydraw_MultiCollectionView>(UILuckydraw_MultiCollectionView::VIEW_NAME);
     Fill<ShareView>(UIPaths::UI_Share);
     Fill<CaffeeBuildFoodFilterUI>(CaffeeBuildFoodFilterUI::VIEW_NAME);
     Fill<UICoffeeBuild>(UICoffeeBuild::VIEW_NAME);

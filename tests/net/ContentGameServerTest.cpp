@@ -132,7 +132,7 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
                                           "PBTBookInfoACK",
                                           "PBFVisitorInfoListNotify", "PBVisitInitNOTIFY",
                                           "PBMonthCardNotify", "PBFirstPurchaseNOTIFY",
-                                          "PBAccompanyStatusNOTIFY"};
+                                          "PBAccompanyStatusNOTIFY", "PBShopDrawDataNOTIFY"};
     tvrprotocol::PBHandshakeREQ hello;
     hello.content = "uid-bob,tag,sid-1,0";
     ASSERT_TRUE(gameB.SendRecord(hello, 1));
@@ -154,6 +154,41 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     rank.id = 1;
     ASSERT_TRUE(gameA.SendRecord(rank, 5));
     EXPECT_EQ(gameA.ReadRecordName(), "PBRankInfoACK");
+    // Card pool 1: a free draw gives one new card, then the pool's record shows the free draw
+    // used and four draws toward the chest; a multiple draw gives ten cards.
+    tvrprotocol::PBShopDrawREQ draw;
+    draw.id = 1;
+    draw.draw_type = tvrprotocol::PBE_DrawType::FREE;
+    ASSERT_TRUE(gameA.SendRecord(draw, 5));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBShopDrawACK");
+    auto drawn = tvrprotocol::Decode<tvrprotocol::PBShopDrawACK>(gameA.mLastPayload);
+    ASSERT_TRUE(drawn.Ok());
+    EXPECT_EQ(drawn.value->ret, 0u);
+    EXPECT_EQ(drawn.value->draw_type, tvrprotocol::PBE_DrawType::FREE);
+    ASSERT_EQ(drawn.value->cards.size(), 1u);
+    EXPECT_TRUE(drawn.value->cards[0]->new_item);
+    ASSERT_EQ(gameA.ReadRecordName(), "PBShopDrawDataNOTIFY");
+    auto pool = tvrprotocol::Decode<tvrprotocol::PBShopDrawDataNOTIFY>(gameA.mLastPayload);
+    ASSERT_TRUE(pool.Ok());
+    ASSERT_EQ(pool.value->list.size(), 1u);
+    EXPECT_NE(pool.value->list[0]->free_time, 0u);
+    EXPECT_EQ(pool.value->list[0]->times, 4u);
+    draw.draw_type = tvrprotocol::PBE_DrawType::MULTIPLE;
+    ASSERT_TRUE(gameA.SendRecord(draw, 5));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBShopDrawACK");
+    drawn = tvrprotocol::Decode<tvrprotocol::PBShopDrawACK>(gameA.mLastPayload);
+    ASSERT_TRUE(drawn.Ok());
+    EXPECT_EQ(drawn.value->cards.size(), 10u);
+    EXPECT_EQ(gameA.ReadRecordName(), "PBShopDrawDataNOTIFY");
+    tvrprotocol::PBShopDrawRewardREQ chest;
+    chest.id = 1;
+    chest.cid = 1002;
+    ASSERT_TRUE(gameA.SendRecord(chest, 5));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBShopDrawRewardACK");
+    auto claimed = tvrprotocol::Decode<tvrprotocol::PBShopDrawRewardACK>(gameA.mLastPayload);
+    ASSERT_TRUE(claimed.Ok() && claimed.value->item);
+    EXPECT_EQ(claimed.value->item->id, 1002u);
+    EXPECT_EQ(gameA.ReadRecordName(), "PBShopDrawDataNOTIFY");
     // The sign-in's collect of group 1 is answered; nothing answers another group's, so the
     // next record read is the one after it.
     tvrprotocol::PBCheckInGetBonusREQ signInOther;

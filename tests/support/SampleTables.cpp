@@ -795,6 +795,22 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("global.bytes").AddRow({{2, 47u}, {3, 10u}});
     tables.Text(8111, "Morning market").Text(8112, "Tea with Bea").Text(37, "Not enough {0}").Text(307, "Not enough coins to refresh");
     tables.Text(410, "An outing is under way").Text(1113, "No more outings to buy today");
+    // The card draw: the draw screen (3201) and the single and multiple results, the obtained-card
+    // show (3202 to 3204) over it. SHOP pool 1 (type 1, id 2, currency 3 and 4 with the single and
+    // multiple prices 5 and 7 and draws 6, free cool-down 15, name 16, listed 20, showcase cards 22
+    // and text 25, chest cards 27, chest size 28 and text 30): cash, 100 a draw, 900 for ten, a
+    // free draw every ten minutes and a chest of 10 with either sample card.
+    tables.Table("uiconfig.bytes").AddRow({{2, 3201u}, {3, "uiluckydraw"}, {5, 100u}, {6, 2u}, {7, 1u}, {8, 13201u}});
+    for (const auto& [id, name] : std::vector<std::pair<uint32_t, const char*>>{
+             {3202, "uicommon_bigcard"}, {3203, "uiluckydraw_multicollection"}, {3204, "uiluckydraw_show2"}})
+        tables.Table("uiconfig.bytes").AddRow({{2, id}, {3, name}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10000u + id}});
+    tables.Table("shop.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 6u}, {4, 3u}, {5, 100u}, {6, 10u}, {7, 900u}, {15, 600u},
+                                       {16, 3211u}, {20, 1u}, {22, UInt32s{1001, 1002}}, {25, 3212u},
+                                       {27, UInt32s{1001, 1002}}, {28, 10u}, {30, 3213u}});
+    tables.Text(3211, "Cafe Stars").Text(3212, "Two friends of the cafe join the pool").Text(3213, "Ten draws fill the chest: pick a card");
+    tables.Text(154, "x{0}").Text(155, "{0}").Text(371, "{0} draw(s)").Text(402, "Free").Text(405, "No card pool is open");
+    tables.Text(464, "Claim the chest card before drawing again").Text(549, "Choose a card first");
+    tables.Text(372, "Spend {2} {0} for {4} draw(s) and get {3} {1}?").Text(373, "Not enough {0}. Go to the shop?");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

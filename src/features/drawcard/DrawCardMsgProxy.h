@@ -1,7 +1,13 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 3 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The card draw's message proxy: the draw and chest requests, and the server's draw records,
+// draw replies and chest replies handed to the draw model.
+#include <cstdint>
+
 #include "net/IMsgProxy.h"
+
+namespace tvrprotocol {
+enum class PBE_DrawType : int32_t;
+}
 
 namespace client {
 
@@ -9,10 +15,10 @@ class DrawCardMsgProxy : public IMsgProxy {
 public:
     DrawCardMsgProxy();
     void Register() override;
-
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    void SendPBShopDrawREQ(uint32_t id, tvrprotocol::PBE_DrawType drawType);
+    void SendPBShopDrawRewardREQ(uint32_t id, uint32_t cid);
+    // Always 0: no re-delivery.
+    float OnReceiveACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client

@@ -27,7 +27,7 @@ enum class TutorialMessageType : int32_t {
     ACKBack = 4,
     IMessagePlayerOperation = 9
 };
-enum class TutorialAckBackType : int32_t { UpLevelACK = 4, CafeUnLockItem = 8, GiftCheckInACK = 9, TollageStoryACK = 10, CoffeeMenuACK = 11 };
+enum class TutorialAckBackType : int32_t { DrawCardACK = 3, UpLevelACK = 4, CafeUnLockItem = 8, GiftCheckInACK = 9, TollageStoryACK = 10, CoffeeMenuACK = 11 };
 
 class TutorialModel : public IModel {
 public:

@@ -33,6 +33,7 @@
 #include "ui/widgets/MsgBoxOkView.h"
 #include "ui/widgets/MsgBoxView.h"
 #include "ui/MsgBoxAnswer.h"
+#include "features/drawcard/ShowAssets.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/dialogs/UICommonCollectionConfirm.h"
 #include "ui/framework/UIPaths.h"
@@ -49,6 +50,7 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         client::FeatureHooks::Install();
+        drawcardtest::AddShowAssets(*mViews);  // the card show's template
         client::GameCore::ClearUser();
         AddCardRows(*mTables);
         // The dialogs the card features open, on their committed templates.

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "features/ShownItem.h"
+#include "features/card/CardInfoShow.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/player/IconFactory.h"
 #include "protocol/messages/RoleMessages.h"
+#include "features/drawcard/ShowAssets.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/dialogs/UICommonCollectionConfirm.h"
 #include "ui/framework/UIPaths.h"
@@ -32,6 +34,7 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         client::Icon::IconFactory::InstallHooks();  // the reward nodes' icons
+        drawcardtest::AddShowAssets(*mViews);  // the card show's template
         UIPaths::SetDialogFactory(UILuckydraw_ShowView::VIEW_NAME, [](engine::GameObject* go) -> UIDialog* {
             return go->AddComponent<UILuckydraw_ShowView>();
         });
@@ -62,7 +65,10 @@ TEST_F(NewCardShowTest, NewCardsAreShownFirstThenThePopupWithEveryEntry) {
     EXPECT_EQ(Ids(shown->GetValue<Popup::PBItemDisList>(Popup::list_pbitemdis)), (std::vector<uint32_t>{2, 4}));
     EXPECT_EQ(shown->GetValue<std::shared_ptr<Bundle>>(Popup::bundle), grant);
 
-    ASSERT_TRUE(UILuckydraw_ShowView::StandInFinish());
+    // The show presents the two new cards one per tap; the tap after the last hands on.
+    auto* show = Open<UILuckydraw_ShowView>(UILuckydraw_ShowView::VIEW_NAME);
+    Click(show, UILuckydraw_ShowView::VIEW_NAME);
+    Click(show, UILuckydraw_ShowView::VIEW_NAME);
     auto* popup = Open<Popup>(Popup::VIEW_NAME);
     ASSERT_NE(popup, nullptr);
     std::vector<uint32_t> ids;

@@ -46,8 +46,10 @@ protected:
         tables.Table("chapter.bytes").AddRow({{2, 3u}, {3, 1u}, {4, 1u}, {7, testsupport::UInt32s{31, 32}}});
         tables.Table("chapter.bytes").AddRow({{2, 4u}, {3, 2u}, {4, 1u}, {7, testsupport::UInt32s{41}}, {9, 99u}});
         for (uint32_t id : {31u, 32u, 41u}) tables.Table("battle.bytes").AddRow({{2, id}, {3, id % 10}});
+        // Card pool 5 (SHOP: 2 id, 20 listed) is open; pool 6 is not listed.
+        tables.Table("shop.bytes").AddRow({{2, 5u}, {20, 1u}});
+        tables.Table("shop.bytes").AddRow({{2, 6u}});
         Load(tables);
-        ModelManager::GetRequired<DrawCardModel>()->StandInSetOpenPools({5});
         ModelManager::GetRequired<ActivitySystemModel>()->StandInSetValidActivity(7, true);
         ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(10, true);
         ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(11, true);
@@ -251,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{"1,31", "", "UILevel_3DMap", "link 1,31"},
                       JumpCase{"2,32", "", "UILevel_3DMap", "link 2,32"},
                       JumpCase{"18,3", "", "UILevel_3DMap", "link 18,3"},
-                      JumpCase{"3,5", "DrawCardModel.Enter(link 3,5)", "", ""},
-                      JumpCase{"24,9", "DrawCardModel.Enter(none)", "", ""},
+                      JumpCase{"3,5", "", "uiluckydraw", "link 3,5"},
+                      JumpCase{"24,9", "", "uiluckydraw", "none"},
                       JumpCase{"4,2", "ShopModel.Enter(1, 2)", "", ""},
                       JumpCase{"5,3", "ShopModel.Enter(2, 3)", "", ""},
                       JumpCase{"6,2", "ShopModel.Enter(3, 2)", "", ""},
