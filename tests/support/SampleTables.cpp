@@ -274,6 +274,10 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(6001, "Guest").Text(6002, "Not quite.").Text(6003, "Nice.").Text(6004, "Wonderful!");
     // The serving screen's leave question and the verdict's score label.
     tables.Text(232, "Leave this contest? What you served is lost.").Text(96, "Score: ");
+    // The card lists' attribute names, the suggestion panel's question and tips, the bonus label.
+    tables.Text(15, "Colour").Text(16, "Aroma").Text(17, "Taste").Text(18, "Feel").Text(19, "Shape");
+    tables.Text(338, "Put something on the plate first").Text(1091, "Something with {0} and {1}, please.");
+    tables.Text(1093, "Pick the highlighted answer").Text(452, "Best for {0} and {1}").Text(453, "Best for {0}");
 
     tables.Text(47, "Go").Text(49, "OK").Text(50, "Cancel").Text(179, "Claim").Text(138, "d").Text(139, "h").Text(140, "m").Text(141, "s");
     tables.Text(386, "Chef").Text(19211, "Guest");

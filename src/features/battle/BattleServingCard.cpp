@@ -73,8 +73,8 @@ bool CardListCanBattle(const std::shared_ptr<CCardData>& card) {
 // ---- a cell
 
 BattleServingCardItem::BattleServingCardItem(engine::GameObject* cell, int32_t cellIndex) : GameActor(cell), index(cellIndex) {
-    HOTFIX_CTOR(BattleServingCardItem, 0, cell, cellIndex);
     InitAsset();
+    HOTFIX_CTOR(BattleServingCardItem, 0, cell, cellIndex);
 }
 
 void BattleServingCardItem::InitAsset() {
@@ -143,11 +143,11 @@ void BattleServingCardItem::Destory() {
 // ---- the list
 
 BattleServingCard::BattleServingCard(engine::GameObject* root, UIBattleServing* serving) : BattleServingBase(root) {
-    HOTFIX_CTOR(BattleServingCard, 0, root, serving);
     selectIndex = -1;
     uIBattleServing = serving;
     uiStage_Serving_CoffeeTalk_Selected = std::make_unique<UIStage_Serving_CoffeeTalk_Selected>(this, serving);
     InitAsset();
+    HOTFIX_CTOR(BattleServingCard, 0, root, serving);
 }
 
 BattleServingCard::~BattleServingCard() {
@@ -646,5 +646,9 @@ void BattleServingCard::Clear() {
 }
 
 void BattleServingCard::Destory() { HOTFIX_VOID(BattleServingCard, Destory, 0); }
+
+HOTFIX_EXPOSE(BattleServingCardItem, BaseProxy_Destory);
+
+HOTFIX_EXPOSE(BattleServingCard, BaseProxy_SetData, BaseProxy_OnToggleValueChanged, BaseProxy_OnCustomerTalkCallBack, BaseProxy_OnButtonClick, BaseProxy_Clear, BaseProxy_Destory);
 
 }  // namespace client

@@ -28,6 +28,8 @@ public:
     int32_t GetIndex();
     void Destory() override;
 
+    void BaseProxy_Destory() { GameActor::Destory(); }
+    HOTFIX_EXPOSED(BattleServingCardItem);
 private:
     void InitAsset();
 
@@ -89,6 +91,13 @@ public:
     const std::vector<int32_t>& GetAttributeList();
     UIStage_Serving_CoffeeTalk_Selected* GetCoffeeTalk();
 
+    void BaseProxy_SetData(const tvrtemplate::BATTLEUNIT* unit) { BattleServingBase::SetData(unit); }
+    void BaseProxy_OnToggleValueChanged(int32_t isOn, int32_t attribute) { BattleServingBase::OnToggleValueChanged(isOn, attribute); }
+    void BaseProxy_OnCustomerTalkCallBack() { BattleServingBase::OnCustomerTalkCallBack(); }
+    void BaseProxy_OnButtonClick(engine::GameObject* go) { BattleServingBase::OnButtonClick(go); }
+    void BaseProxy_Clear() { BattleServingBase::Clear(); }
+    void BaseProxy_Destory() { GameActor::Destory(); }
+    HOTFIX_EXPOSED(BattleServingCard);
 protected:
     void OnCellClick(engine::GameObject* cell) override;
     void OnCellLongPress(engine::GameObject* cell) override;

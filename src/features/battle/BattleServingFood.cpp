@@ -62,8 +62,8 @@ void FoodListTint(engine::GameObject* go, const tvrtemplate::COLOR* colour) {
 
 BattleServingFoodItem::BattleServingFoodItem(engine::GameObject* cell, int32_t cellIndex, BattleServingFood* food)
     : GameActor(cell), index(cellIndex), battleServingFood(food) {
-    HOTFIX_CTOR(BattleServingFoodItem, 0, cell, cellIndex, food);
     InitAsset();
+    HOTFIX_CTOR(BattleServingFoodItem, 0, cell, cellIndex, food);
 }
 
 void BattleServingFoodItem::InitAsset() {
@@ -158,10 +158,10 @@ void BattleServingFoodItem::Destory() {
 // ---- the list
 
 BattleServingFood::BattleServingFood(engine::GameObject* root, UIBattleServing* serving) : BattleServingBase(root) {
-    HOTFIX_CTOR(BattleServingFood, 0, root, serving);
     uIBattleServing = serving;
     selectIndex = -1;
     InitAsset();
+    HOTFIX_CTOR(BattleServingFood, 0, root, serving);
 }
 
 BattleServingFood::~BattleServingFood() {
@@ -521,5 +521,9 @@ void BattleServingFood::Clear() {
 }
 
 void BattleServingFood::Destory() { HOTFIX_VOID(BattleServingFood, Destory, 0); }
+
+HOTFIX_EXPOSE(BattleServingFoodItem, BaseProxy_Destory);
+
+HOTFIX_EXPOSE(BattleServingFood, BaseProxy_SetData, BaseProxy_OnToggleValueChanged, BaseProxy_OnButtonClick, BaseProxy_Clear, BaseProxy_Destory);
 
 }  // namespace client

@@ -30,6 +30,8 @@ public:
     std::shared_ptr<CoffeeBuildFoodData> GetFoodData();
     void Destory() override;
 
+    void BaseProxy_Destory() { GameActor::Destory(); }
+    HOTFIX_EXPOSED(BattleServingFoodItem);
 private:
     void InitAsset();
 
@@ -81,6 +83,12 @@ public:
     const std::vector<std::shared_ptr<CoffeeBuildFoodData>>& GetShownFoods();
     uint32_t GetSelectAttribute();
 
+    void BaseProxy_SetData(const tvrtemplate::BATTLEUNIT* unit) { BattleServingBase::SetData(unit); }
+    void BaseProxy_OnToggleValueChanged(int32_t isOn, int32_t attribute) { BattleServingBase::OnToggleValueChanged(isOn, attribute); }
+    void BaseProxy_OnButtonClick(engine::GameObject* go) { BattleServingBase::OnButtonClick(go); }
+    void BaseProxy_Clear() { BattleServingBase::Clear(); }
+    void BaseProxy_Destory() { GameActor::Destory(); }
+    HOTFIX_EXPOSED(BattleServingFood);
 protected:
     void OnCellClick(engine::GameObject* cell) override;
     void OnCellLongPress(engine::GameObject* cell) override;

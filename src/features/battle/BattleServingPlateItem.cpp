@@ -22,11 +22,11 @@ BattleCardData::BattleCardDataChanged PlateListener(BattleServingPlateItem* plat
 
 BattleServingPlateItem::BattleServingPlateItem(engine::GameObject* root, UIBattleServing* serving, int32_t plateIndex)
     : GameActor(root), index(plateIndex), uIBattleServing(serving) {
-    HOTFIX_CTOR(BattleServingPlateItem, 0, root, serving, plateIndex);
     itemFrame = FindChildObject(root, "ItemFrame");
     item = FindChildObject(root, "Item");
     // The frame takes taps so that they reach nothing behind it.
     if (itemFrame) RegisterButtonClick(itemFrame.get(), DelegateUtils::GameObjectDelegate::Method(this, &BattleServingPlateItem::OnButtonClick), false);
+    HOTFIX_CTOR(BattleServingPlateItem, 0, root, serving, plateIndex);
 }
 
 void BattleServingPlateItem::OnButtonClick(engine::GameObject* go) {
@@ -115,5 +115,7 @@ void BattleServingPlateItem::Destory() {
     battleCardData.reset();
     coffeeBuildFoodData.reset();
 }
+
+HOTFIX_EXPOSE(BattleServingPlateItem, BaseProxy_Destory);
 
 }  // namespace client

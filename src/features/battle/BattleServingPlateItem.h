@@ -28,6 +28,8 @@ public:
     // Whether "Item" is waiting for or showing a picture.
     engine::GameObject* ItemNode();
 
+    void BaseProxy_Destory() { GameActor::Destory(); }
+    HOTFIX_EXPOSED(BattleServingPlateItem);
 private:
     void ShowPicture(uint32_t assetId);
 

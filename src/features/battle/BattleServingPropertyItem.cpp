@@ -15,7 +15,6 @@
 namespace client {
 
 BattleServingPropertyItem::BattleServingPropertyItem(engine::GameObject* root) : GameActor(root) {
-    HOTFIX_CTOR(BattleServingPropertyItem, 0, root);
     text = FindChildObject(root, "Label");
     background = FindChildObject(root, "Background");
     checkmark = FindChildObject(root, "Checkmark");
@@ -23,6 +22,7 @@ BattleServingPropertyItem::BattleServingPropertyItem(engine::GameObject* root) :
         engine::Ref<engine::GameObject> self = root;
         toggle->onValueChanged.AddListener(root, [this, self](bool isOn) { OnToggleValueChanged(self.get(), isOn); });
     }
+    HOTFIX_CTOR(BattleServingPropertyItem, 0, root);
 }
 
 void BattleServingPropertyItem::SetData(uint32_t type, uint32_t value, DelegateUtils::Int2Delegate callback) {
@@ -67,5 +67,7 @@ void BattleServingPropertyItem::Destory() {
     HOTFIX_VOID(BattleServingPropertyItem, Destory, 0);
     GameActor::Destory();
 }
+
+HOTFIX_EXPOSE(BattleServingPropertyItem, BaseProxy_Destory);
 
 }  // namespace client

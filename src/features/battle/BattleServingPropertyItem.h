@@ -18,6 +18,8 @@ public:
     uint32_t GetAttribute();
     void Destory() override;
 
+    void BaseProxy_Destory() { GameActor::Destory(); }
+    HOTFIX_EXPOSED(BattleServingPropertyItem);
 private:
     engine::Ref<engine::GameObject> text;
     engine::Ref<engine::GameObject> background;

@@ -44,13 +44,13 @@ std::string CoffeeTalkFormat(std::string format, const std::string& a, const std
 
 UIStage_Serving_CoffeeTalk_Selected::UIStage_Serving_CoffeeTalk_Selected(BattleServingCard* card, UIBattleServing* serving)
     : battleServingCard(card), uIBattleServing(serving) {
-    HOTFIX_CTOR(UIStage_Serving_CoffeeTalk_Selected, 0, card, serving);
     engine::GameObject* listRoot = card ? card->GetParent() : nullptr;
     engine::Transform* holder = listRoot ? listRoot->transform()->parent() : nullptr;
     engine::Transform* panel = holder ? GameActor::FindChildTransform(holder, "Talk_selected") : nullptr;
     if (!panel) return;
     panel->gameObject()->SetActive(false);
     Init(panel->gameObject());
+    HOTFIX_CTOR(UIStage_Serving_CoffeeTalk_Selected, 0, card, serving);
 }
 
 UIStage_Serving_CoffeeTalk_Selected::~UIStage_Serving_CoffeeTalk_Selected() { *alive = false; }
