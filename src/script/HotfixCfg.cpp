@@ -58,6 +58,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.BattleServingPlateItem",
         "client.BattleServingPropertyItem",
         "client.BattleServingSliderStar",
+        "client.BattleServingTalkBase",
         "client.BattleViewInitParam",
         "client.BinaryReader",
         "client.BinaryWriter",
