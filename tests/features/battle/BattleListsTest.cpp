@@ -87,6 +87,9 @@ protected:
         // A battle card: colour 80 and taste 70 make 150 in unit 11.
         mTables->Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 41).UInt32(3, 1).UInt32(7, 3).UInt32(8, 1).UInt32(9, 1)
             .UInt32(16, 80).UInt32(30, 70).UInt32(51, 1);
+        // A second one: colour 90 alone, no taste.
+        mTables->Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 42).UInt32(3, 1).UInt32(7, 3).UInt32(8, 1).UInt32(9, 1)
+            .UInt32(16, 90).UInt32(51, 1);
     }
     void OwnDishes() {
         auto foods = std::make_shared<pb::PBFoodInitNOTIFY>();
@@ -254,6 +257,29 @@ TEST_F(BattleListsTest, TheSuggestedCardServesThroughThePictureViewAndTheBalance
     EXPECT_FALSE(cg->IsCanBack()) << "fading out: further taps are ignored";
     EXPECT_TRUE(StepWithClips([&] { return !IsOpen(UIPaths::UIStage_CG); }, 3));
     EXPECT_TRUE(StepWithClips([&] { return !ServingRequests().empty(); }, 10)) << "the balance and the reaction let the battle go on";
+}
+
+TEST_F(BattleListsTest, TheOpenedCardListLeadsWithThePlatesCardAndResortsByTheToggledAttribute) {
+    User()->OnPBItemAdd({BattleCard(4100, 41), BattleCard(4200, 42)});
+    auto* screen = OpenServing(kListsCardBattle, 11);
+    ASSERT_NE(screen, nullptr);
+    auto* list = dynamic_cast<client::BattleServingCard*>(screen->GetBattleServingBase());
+    ASSERT_NE(list, nullptr);
+    list->SetShowStatus(client::BattleServingCard::ShowStatus::SelectList);
+    StepUntil([] { return false; }, 0.2f);
+    auto sids = [&] {
+        std::vector<uint32_t> out;
+        for (const auto& c : list->GetShownCards()) out.push_back(c->cardData->GetSID());
+        return out;
+    };
+    // The plate's card (the planned 4100, 150 for colour and taste) leads; colour alone re-sorts.
+    EXPECT_EQ(sids(), (std::vector<uint32_t>{4100, 4200}));
+    list->OnToggleValueChanged(0, 3);
+    EXPECT_EQ(sids(), (std::vector<uint32_t>{4100, 4200})) << "sorted by taste, the attribute switched off";
+    list->OnToggleValueChanged(1, 3);
+    list->OnToggleValueChanged(0, 1);
+    EXPECT_EQ(sids(), (std::vector<uint32_t>{4200, 4100})) << "sorted by colour";
+    EXPECT_EQ(list->GetAttributeList(), (std::vector<int32_t>{3}));
 }
 
 }  // namespace
