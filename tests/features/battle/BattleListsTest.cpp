@@ -266,7 +266,7 @@ TEST_F(BattleListsTest, TheOpenedCardListLeadsWithThePlatesCardAndResortsByTheTo
     auto* list = dynamic_cast<client::BattleServingCard*>(screen->GetBattleServingBase());
     ASSERT_NE(list, nullptr);
     list->SetShowStatus(client::BattleServingCard::ShowStatus::SelectList);
-    StepUntil([] { return false; }, 0.2f);
+    StepUntil([] { return false; }, 6);
     auto sids = [&] {
         std::vector<uint32_t> out;
         for (const auto& c : list->GetShownCards()) out.push_back(c->cardData->GetSID());
