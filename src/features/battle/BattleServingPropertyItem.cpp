@@ -20,10 +20,16 @@ BattleServingPropertyItem::BattleServingPropertyItem(engine::GameObject* root) :
     checkmark = FindChildObject(root, "Checkmark");
     if (auto* toggle = root ? root->GetComponent<engine::Toggle>() : nullptr) {
         engine::Ref<engine::GameObject> self = root;
-        toggle->onValueChanged.AddListener(root, [this, self](bool isOn) { OnToggleValueChanged(self.get(), isOn); });
+        // The item goes before its clone does (the clone ends with the frame).
+        std::weak_ptr<BattleServingPropertyItem*> weak = alive;
+        toggle->onValueChanged.AddListener(root, [weak, self](bool isOn) {
+            if (auto item = weak.lock(); item && *item) (*item)->OnToggleValueChanged(self.get(), isOn);
+        });
     }
     HOTFIX_CTOR(BattleServingPropertyItem, 0, root);
 }
+
+BattleServingPropertyItem::~BattleServingPropertyItem() { *alive = nullptr; }
 
 void BattleServingPropertyItem::SetData(uint32_t type, uint32_t value, DelegateUtils::Int2Delegate callback) {
     HOTFIX_VOID(BattleServingPropertyItem, SetData, 0, type, value, callback);
