@@ -103,6 +103,7 @@
 #include "features/battle/BattleServingAuncelStar.h"
 #include "features/battle/UIBattleEvaluation.h"
 #include "features/battle/UIBattleServing.h"
+#include "features/battle/CoffeeShopCGView.h"
 #include "features/battle/UICoffeeShopBattle.h"
 #include "features/stage/StageEntryView.h"
 #include "features/stage/StageQuickFinshView.h"
@@ -175,6 +176,7 @@ void UIDialogFactory::Install() {
     Fill<StageResult_FailView>(UIPaths::UIStage_LoseResult);
     Fill<UICoffeeShopBattle>(UIPaths::UI_BATTLE);
     Fill<UIBattleServing>(UIPaths::UI_BATTLE_SERVING);
+    Fill<CoffeeShopCGView>(UIPaths::UIStage_CG);
     Fill<BattleServingAuncelStar>(UIPaths::UIStage_Auncel);
     Fill<UIBattleEvaluation>(UIPaths::UI_BATTLE_EVALUATION);
     Fill<UILuckydraw_ShowView>(UIPaths::UILuckydraw_Show);

@@ -31,6 +31,7 @@
 #include "ui/input/GrayText.h"
 #include "ui/input/LinkParent4AutoDestroy.h"
 #include "ui/input/LongPress.h"
+#include "ui/input/LongPressEventTrigger.h"
 #include "ui/input/ToggleComp.h"
 #include "ui/input/ToggleGraphicEx.h"
 #include "ui/input/ToggleGroupEx.h"
@@ -260,6 +261,7 @@ void UIHooks::RegisterComponents() {
     EventTriggerClick::RegisterComponent();
     EventTriggerListener::RegisterComponent();
     LongPress::RegisterComponent();
+    LongPressEventTrigger::RegisterComponent();
     ToggleComp::RegisterComponent();
     ToggleGroupEx::RegisterComponent();
     ToggleGraphicEx::RegisterComponent();

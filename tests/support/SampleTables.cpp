@@ -63,6 +63,7 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 1687u}, {3, "UILevel_StoryName"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11687u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 1688u}, {3, "uistage_victoryresult"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11688u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 1689u}, {3, "uistage_loseresult"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11689u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 1690u}, {3, "uistage_cg"}, {5, 400u}, {6, 4u}, {7, 1u}, {8, 11690u}});
     // The margin the serving score bar keeps between its first two stars and its end.
     tables.Table("global.bytes").AddRow({{2, 127u}, {3, 20u}});
     tables.Table("uiconfig.bytes")
@@ -317,6 +318,10 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(6001, "Guest").Text(6002, "Not quite.").Text(6003, "Nice.").Text(6004, "Wonderful!");
     // The serving screen's leave question and the verdict's score label.
     tables.Text(232, "Leave this contest? What you served is lost.").Text(96, "Score: ");
+    // The card lists' attribute names, the suggestion panel's question and tips, the bonus label.
+    tables.Text(15, "Colour").Text(16, "Aroma").Text(17, "Taste").Text(18, "Feel").Text(19, "Shape");
+    tables.Text(338, "Put something on the plate first").Text(1091, "Something with {0} and {1}, please.");
+    tables.Text(1093, "Pick the highlighted answer").Text(452, "Best for {0} and {1}").Text(453, "Best for {0}");
 
     tables.Text(47, "Go").Text(49, "OK").Text(50, "Cancel").Text(179, "Claim").Text(138, "d").Text(139, "h").Text(140, "m").Text(141, "s");
     tables.Text(386, "Chef").Text(19211, "Guest");

@@ -1,5 +1,6 @@
 #include "features/battle/CoffeeShopBattleData.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "config/TemplateManager.h"
@@ -10,6 +11,8 @@
 #include "core/ModelManager.h"
 #include "features/battle/BattleServingModule.h"
 #include "features/battle/CoffeeShopBattleConfig.h"
+#include "features/player/CCardData.h"
+#include "features/player/UserDataModel.h"
 #include "protocol/messages/CardMessages.h"
 
 namespace client {
@@ -330,6 +333,144 @@ void CoffeeShopBattleData::SetPBBattleServingACK(std::shared_ptr<tvrprotocol::PB
 std::shared_ptr<tvrprotocol::PBBattleServingACK> CoffeeShopBattleData::GetPBBattleServingACK() {
     HOTFIX_FN(CoffeeShopBattleData, GetPBBattleServingACK, 0);
     return pBBattleServingACK;
+}
+
+// ---- card planning
+
+namespace {
+
+const tvrtemplate::BATTLEUNIT* PlanningUnitAt(const tvrtemplate::EVENT* event, int32_t position) {
+    if (!event || position < 0 || static_cast<size_t>(position) >= event->event_value.size()) return nullptr;
+    return TemplateManager::GetInstance()->GetBattleUnitById(event->event_value[position]);
+}
+
+uint32_t PlanningScore(const std::shared_ptr<CCardData>& card, const tvrtemplate::BATTLEUNIT* unit) {
+    if (!unit) return 0;
+    return ModelManager::GetRequired<BattleServingModule>()->CalculateBattleCardScore(card, unit->req_attributes);
+}
+
+uint32_t PlanningSid(const std::shared_ptr<CCardData>& card) { return card ? card->GetSID() : 0; }
+
+}  // namespace
+
+void CoffeeShopBattleData::RefreshAIList() {
+    HOTFIX_VOID(CoffeeShopBattleData, RefreshAIList, 0);
+    InitAiSelectCCardDataList();
+}
+
+void CoffeeShopBattleData::InitAiSelectCCardDataList() {
+    HOTFIX_VOID(CoffeeShopBattleData, InitAiSelectCCardDataList, 0);
+    CardList cards = ModelManager::GetRequired<UserDataModel>()->GetNoRepeatCardDataList();
+    std::erase_if(cards, [](const std::shared_ptr<CCardData>& card) {
+        const tvrtemplate::CHARACTER* row = card ? card->GetTemplateCharacter() : nullptr;
+        return !row || row->if_battle == 0;
+    });
+    stepDic.clear();
+    size_t k = 0;
+    const size_t positions = eventTemplate ? eventTemplate->event_value.size() : 0;
+    for (size_t p = 0; p < positions; ++p) {
+        const tvrtemplate::BATTLEUNIT* unit = PlanningUnitAt(eventTemplate, static_cast<int32_t>(p));
+        if (!unit || unit->req_attributes.size() != 2) continue;
+        std::shared_ptr<CardList> list = GetSelecBattleCardDataListByStep(eventTemplate->event_value[p], cards);
+        ++k;
+        // The k-th card event has candidates only while the player owns k battle cards.
+        if (!list || list->size() < k) list = std::make_shared<CardList>();
+        stepDic[static_cast<int32_t>(p)] = *list;
+    }
+    for (const auto& [position, card] : playerSelectDic)
+        if (stepDic.contains(position) && position < currentEventIndex) stepDic[position] = CardList{card};
+    if (stepDic.empty()) return;
+    MakeData(stepDic, 0);
+    aiSelectCCardDataList.clear();
+    for (size_t p = 0; p < positions; ++p) {
+        auto it = stepDic.find(static_cast<int32_t>(p));
+        aiSelectCCardDataList.push_back(it != stepDic.end() && !it->second.empty() ? it->second.front() : nullptr);
+    }
+}
+
+std::shared_ptr<CoffeeShopBattleData::CardList> CoffeeShopBattleData::GetSelecBattleCardDataListByStep(uint32_t battleunitId,
+                                                                                                      const CardList& cards) {
+    HOTFIX_FN(CoffeeShopBattleData, GetSelecBattleCardDataListByStep, 0, battleunitId, cards);
+    const tvrtemplate::BATTLEUNIT* unit = TemplateManager::GetInstance()->GetBattleUnitById(battleunitId);
+    if (!unit) return nullptr;
+    auto list = std::make_shared<CardList>(cards);
+    Sort_MaxScoreCardByAttributes(*list, unit->req_attributes);
+    return list;
+}
+
+CoffeeShopBattleData::CardList& CoffeeShopBattleData::Sort_MaxScoreCardByAttributes(CardList& list,
+                                                                                   const std::vector<uint32_t>& attributes) {
+    HOTFIX_FN(CoffeeShopBattleData, Sort_MaxScoreCardByAttributes, 0, list, attributes);
+    auto serving = ModelManager::GetRequired<BattleServingModule>();
+    // Equal scores keep their incoming order.
+    std::stable_sort(list.begin(), list.end(), [&](const std::shared_ptr<CCardData>& l, const std::shared_ptr<CCardData>& r) {
+        return serving->CalculateBattleCardScore(l, attributes) > serving->CalculateBattleCardScore(r, attributes);
+    });
+    return list;
+}
+
+void CoffeeShopBattleData::MakeData(std::map<int32_t, CardList>& dic, int32_t index) {
+    HOTFIX_VOID(CoffeeShopBattleData, MakeData, 0, dic, index);
+    // A loop over the map positions; an empty list ends the pass.
+    for (; index >= 0 && static_cast<size_t>(index) < dic.size(); ++index) {
+        auto entry = std::next(dic.begin(), index);
+        const CardList& list = entry->second;
+        if (list.empty()) return;
+        const std::shared_ptr<CCardData> best = list.front();
+        const uint32_t bestSid = PlanningSid(best);
+        int32_t winner = entry->first;
+        if (list.size() >= 2) {
+            const tvrtemplate::BATTLEUNIT* unit = PlanningUnitAt(eventTemplate, entry->first);
+            const uint32_t margin = PlanningScore(list[0], unit) - PlanningScore(list[1], unit);
+            for (auto later = std::next(entry); later != dic.end(); ++later) {
+                if (later->second.size() < 2 || PlanningSid(later->second.front()) != bestSid) continue;
+                const tvrtemplate::BATTLEUNIT* laterUnit = PlanningUnitAt(eventTemplate, later->first);
+                const uint32_t laterMargin = PlanningScore(later->second[0], laterUnit) - PlanningScore(later->second[1], laterUnit);
+                if (laterMargin > margin) winner = later->first;
+            }
+        }
+        for (auto& [key, cards] : dic) {
+            if (key == winner) continue;
+            auto it = std::find_if(cards.begin(), cards.end(), [bestSid](const std::shared_ptr<CCardData>& c) { return PlanningSid(c) == bestSid; });
+            if (it != cards.end()) cards.erase(it);
+        }
+    }
+}
+
+CoffeeShopBattleData::CardList& CoffeeShopBattleData::GetCardDataList() {
+    HOTFIX_FN(CoffeeShopBattleData, GetCardDataList, 0);
+    auto it = stepDic.find(currentEventIndex);
+    if (it != stepDic.end()) return it->second;
+    emptyCardList.clear();
+    return emptyCardList;
+}
+
+std::shared_ptr<CCardData> CoffeeShopBattleData::GetNowSelectBestCCardData() {
+    HOTFIX_FN(CoffeeShopBattleData, GetNowSelectBestCCardData, 0);
+    if (currentEventIndex < 0 || static_cast<size_t>(currentEventIndex) >= aiSelectCCardDataList.size()) return nullptr;
+    return aiSelectCCardDataList[currentEventIndex];
+}
+
+std::shared_ptr<CCardData> CoffeeShopBattleData::GetNowBestCCardDataByStep(uint32_t battleId, uint32_t step) {
+    HOTFIX_FN(CoffeeShopBattleData, GetNowBestCCardDataByStep, 0, battleId, step);
+    (void)battleId;
+    if (step == 0 || aiSelectCCardDataList.size() < step) return nullptr;
+    return aiSelectCCardDataList[step - 1];
+}
+
+void CoffeeShopBattleData::SetCCardData(std::shared_ptr<CCardData> card) {
+    HOTFIX_VOID(CoffeeShopBattleData, SetCCardData, 0, card);
+    playerSelectDic[currentEventIndex] = std::move(card);
+}
+
+const std::map<int32_t, CoffeeShopBattleData::CardList>& CoffeeShopBattleData::GetStepDic() {
+    HOTFIX_FN(CoffeeShopBattleData, GetStepDic, 0);
+    return stepDic;
+}
+
+const CoffeeShopBattleData::CardList& CoffeeShopBattleData::GetAiSelectCCardDataList() {
+    HOTFIX_FN(CoffeeShopBattleData, GetAiSelectCCardDataList, 0);
+    return aiSelectCCardDataList;
 }
 
 }  // namespace client

@@ -4,6 +4,7 @@
 // screen reads it through the battle module.
 #include <any>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct PEOPLE;
 }  // namespace tvrtemplate
 
 namespace client {
+
+class CCardData;
 
 // The payload of a score change.
 struct UpdateStarScoreData {
@@ -99,6 +102,25 @@ public:
     std::vector<uint32_t> GetSelectCardId();
     const std::vector<SelectData>& GetSelectList();
 
+    // ---- card planning: every card event (a position whose battle unit asks for exactly two
+    // attributes) gets its candidates best first; a card best for two events goes to the one that
+    // would lose more without it, and events already played keep the card the player had.
+    using CardList = std::vector<std::shared_ptr<CCardData>>;
+    void RefreshAIList();
+    void InitAiSelectCCardDataList();
+    // `cards` sorted best first for the unit; none without the unit.
+    std::shared_ptr<CardList> GetSelecBattleCardDataListByStep(uint32_t battleunitId, const CardList& cards);
+    CardList& Sort_MaxScoreCardByAttributes(CardList& list, const std::vector<uint32_t>& attributes);
+    void MakeData(std::map<int32_t, CardList>& dic, int32_t index);
+    // The current event's candidates (the planned list itself), or an empty list.
+    CardList& GetCardDataList();
+    std::shared_ptr<CCardData> GetNowSelectBestCCardData();
+    // step counts from 1; battleId is not used.
+    std::shared_ptr<CCardData> GetNowBestCCardDataByStep(uint32_t battleId, uint32_t step);
+    void SetCCardData(std::shared_ptr<CCardData> card);
+    const std::map<int32_t, CardList>& GetStepDic();
+    const CardList& GetAiSelectCCardDataList();
+
     void SetPBBattleServingACK(std::shared_ptr<tvrprotocol::PBBattleServingACK> ack);
     std::shared_ptr<tvrprotocol::PBBattleServingACK> GetPBBattleServingACK();
 
@@ -113,6 +135,10 @@ private:
     std::vector<SelectData> selectList;
     std::shared_ptr<tvrprotocol::PBBattleServingACK> pBBattleServingACK;
     CoffeeShopBattleDataChanged OnCoffeeShopBattleDataChanged;
+    std::map<int32_t, CardList> stepDic;
+    CardList aiSelectCCardDataList;
+    std::map<int32_t, std::shared_ptr<CCardData>> playerSelectDic;
+    CardList emptyCardList;
 };
 
 }  // namespace client

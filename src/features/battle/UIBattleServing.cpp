@@ -16,7 +16,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "features/battle/BattleServingBase.h"
+#include "features/battle/BattleServingCard.h"
+#include "features/battle/BattleServingFood.h"
 #include "features/battle/BattleServingModule.h"
+#include "features/battle/BattleServingPlateItem.h"
+#include "features/battle/BattleServingPropertyItem.h"
 #include "features/battle/BattleServingSliderStar.h"
 #include "features/battle/CoffeeShopBattleData.h"
 #include "features/battle/CoffeeShopBattleModule.h"
@@ -27,7 +32,11 @@
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/lists/NormalCircleList.h"
 #include "ui/widgets/MsgBoxView.h"
+#include "protocol/messages/CafeOrderMessages.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/ui/Toggle.h"
 
 namespace client {
 
@@ -54,6 +63,76 @@ UIBattleServing::UIBattleServing() { HOTFIX_CTOR(UIBattleServing, 0); }
 
 UIBattleServing::~UIBattleServing() = default;
 
+BattleServingPlateItem* UIBattleServing::GetPlateItem() {
+    HOTFIX_FN(UIBattleServing, GetPlateItem, 0);
+    return plateItem.get();
+}
+
+BattleServingBase* UIBattleServing::GetBattleServingBase() {
+    HOTFIX_FN(UIBattleServing, GetBattleServingBase, 0);
+    return battleServingBase.get();
+}
+
+NormalCircleList* UIBattleServing::GetNormalCircleListFood() {
+    HOTFIX_FN(UIBattleServing, GetNormalCircleListFood, 0);
+    return normalCircleListFood.get();
+}
+
+NormalCircleList* UIBattleServing::GetNormalCircleListCard() {
+    HOTFIX_FN(UIBattleServing, GetNormalCircleListCard, 0);
+    return normalCircleListCard.get();
+}
+
+void UIBattleServing::SetReqAttributes(uint32_t eventType, const std::vector<uint32_t>& reqAttributes) {
+    HOTFIX_VOID(UIBattleServing, SetReqAttributes, 0, eventType, reqAttributes);
+    for (auto& item : propertyItemList) item->Destory();
+    propertyItemList.clear();
+    if (!toggle) return;
+    engine::Transform* holder = toggle->transform()->parent();
+    for (size_t i = 0; i < reqAttributes.size(); ++i) {
+        engine::GameObject* clone = engine::Instantiate(toggle.get(), holder, false);
+        if (!clone) continue;
+        auto item = std::make_unique<BattleServingPropertyItem>(clone);
+        item->SetData(eventType, reqAttributes[i], DelegateUtils::Int2Delegate::Method(this, &UIBattleServing::OnToggleValueChanged));
+        clone->SetName("PropertyItem_" + std::to_string(i));
+        clone->SetActive(true);
+        propertyItemList.push_back(std::move(item));
+    }
+}
+
+void UIBattleServing::SetReqAttributesTrue(const std::vector<uint32_t>& reqAttributes) {
+    HOTFIX_VOID(UIBattleServing, SetReqAttributesTrue, 0, reqAttributes);
+    if (!toggle) return;
+    engine::Transform* holder = toggle->transform()->parent();
+    for (size_t i = 0; i < reqAttributes.size(); ++i) {
+        engine::Transform* found = holder ? GameActor::FindChildTransform(holder, "PropertyItem_" + std::to_string(i)) : nullptr;
+        if (auto* t = found ? found->gameObject()->GetComponent<engine::Toggle>() : nullptr) t->SetIsOn(true);
+    }
+}
+
+void UIBattleServing::OnToggleValueChanged(int32_t isOn, int32_t attribute) {
+    HOTFIX_VOID(UIBattleServing, OnToggleValueChanged, 0, isOn, attribute);
+    if (battleServingBase) battleServingBase->OnToggleValueChanged(isOn, attribute);
+}
+
+void UIBattleServing::SetTalkSlider(uint32_t scoreTextId, uint32_t scoreNum, const std::vector<uint32_t>& thresholdValus) {
+    HOTFIX_VOID(UIBattleServing, SetTalkSlider, 0, scoreTextId, scoreNum, thresholdValus);
+}
+
+void UIBattleServing::HideCurrentTalk() { HOTFIX_VOID(UIBattleServing, HideCurrentTalk, 0); }
+
+void UIBattleServing::UpdateConfirmButtonState() {
+    HOTFIX_VOID(UIBattleServing, UpdateConfirmButtonState, 0);
+    if (!battleUnit) return;
+    if (battleUnit->event_type == CoffeeShopBattleConfig::EventType::FOOD) {
+        std::shared_ptr<CoffeeBuildFoodData> dish = plateItem ? plateItem->GetCoffeeBuildFoodData() : nullptr;
+        std::shared_ptr<tvrprotocol::PBCafeFood> record = dish ? dish->GetPBCafeFood() : nullptr;
+        SetOkButtonState(record && record->fGroupId != 0);
+    } else if (battleUnit->event_type == CoffeeShopBattleConfig::EventType::CARD) {
+        SetOkButtonState(true);
+    }
+}
+
 void UIBattleServing::Awake() {
     HOTFIX_VOID(UIBattleServing, Awake, 0);
     UIDialog::Awake();
@@ -77,6 +156,9 @@ void UIBattleServing::Awake() {
     toggle = GetItem("Toggle");
     sliderAll = GetItem("SliderAll");
     roleModel = GetItem("RoleModel");
+    position_1 = GetItem("Position_1");
+    if (engine::GameObject* food = GetItem("ScrollViewListFood")) normalCircleListFood = food->GetComponent<NormalCircleList>();
+    if (engine::GameObject* card = GetItem("ScrollViewListCard")) normalCircleListCard = card->GetComponent<NormalCircleList>();
     auto click = DelegateUtils::GameObjectDelegate::Method(this, &UIBattleServing::OnButtonClick);
     for (engine::GameObject* go : {bg.get(), backButton.get(), foodOkButton.get(), cardOkButton.get()})
         if (go) RegisterButtonClick(go, click);
@@ -87,6 +169,7 @@ void UIBattleServing::Awake() {
     isServing = false;
     ServingShow(toggle.get(), false);
     if (sliderAll) battleServingSliderStar = std::make_unique<BattleServingSliderStar>(sliderAll.get(), this);
+    if (position_1) plateItem = std::make_unique<BattleServingPlateItem>(position_1.get(), this, 0);
 }
 
 std::vector<LoadAssetDesc> UIBattleServing::GetPreloadList(std::any param) {
@@ -123,6 +206,10 @@ void UIBattleServing::Init(std::any param) {
         }
     ServingShow(scoreCardNode.get(), false);
     ServingShow(scoreFoodNode.get(), false);
+    if (plateItem) {
+        plateItem->SetData(nullptr);
+        plateItem->SetCoffeeBuildFoodData(nullptr);
+    }
     SetObjectHide(false);
     if (battleServingSliderStar) battleServingSliderStar->InitData(coffeeShopBattleData);
     SetData(battleUnitId);
@@ -170,15 +257,21 @@ void UIBattleServing::SetData(uint32_t unitId) {
     auto dropFromHide = [this](engine::GameObject* go) {
         std::erase_if(hideObjectList, [go](const engine::Ref<engine::GameObject>& r) { return r.raw() == go; });
     };
+    if (battleServingBase) {
+        battleServingBase->Clear();
+        battleServingBase.reset();
+    }
     engine::GameObject* listRoot = nullptr;
     if (battleUnit->event_type == CoffeeShopBattleConfig::EventType::FOOD) {
         ServingShow(cardListBg.get(), false);
         dropFromHide(cardListBg.get());
         listRoot = cardListBgFood.get();
+        if (listRoot) battleServingBase = std::make_unique<BattleServingFood>(listRoot, this);
     } else if (battleUnit->event_type == CoffeeShopBattleConfig::EventType::CARD) {
         ServingShow(cardListBgFood.get(), false);
         dropFromHide(cardListBgFood.get());
         listRoot = cardListBg.get();
+        if (listRoot) battleServingBase = std::make_unique<BattleServingCard>(listRoot, this);
     } else {
         Log::LogError("-----Unknow event typd-------");
         CallCloseCallBack();
@@ -189,6 +282,7 @@ void UIBattleServing::SetData(uint32_t unitId) {
         for (const auto& r : hideObjectList) listed = listed || r.raw() == listRoot;
         if (!listed) hideObjectList.emplace_back(listRoot);
     }
+    if (battleServingBase) battleServingBase->SetData(battleUnit);
     SetObjectHide(false);
     SetCustomerTalk();
 }
@@ -207,6 +301,7 @@ void UIBattleServing::SetCustomerTalk() {
 
 void UIBattleServing::OnCustomerTalkCallBack() {
     HOTFIX_VOID(UIBattleServing, OnCustomerTalkCallBack, 0);
+    if (battleServingBase) battleServingBase->OnCustomerTalkCallBack();
     SetObjectHide(true);
     auto tutorial = ModelManager::GetRequired<TutorialModel>();
     if (tutorial && tutorial->IsNewPlayer())
@@ -223,6 +318,7 @@ void UIBattleServing::OnButtonClick(engine::GameObject* go) {
     if (isServing || !go || go == bg.get()) return;
     if (go == foodOkButton.get() || go == cardOkButton.get()) {
         if (foodOkButton) Global::SetButtonInteractable(foodOkButton.get(), false);
+        if (battleServingBase) battleServingBase->OnButtonClick(go);
         return;
     }
     if (go == backButton.get()) {
@@ -472,6 +568,7 @@ void UIBattleServing::OnDisable() {
     if (battleServingSliderStar) battleServingSliderStar->Destory();
     if (foodSlider)
         if (auto* slider = foodSlider->GetComponent<engine::Slider>()) slider->onValueChanged.RemoveAllListeners();
+    if (plateItem) plateItem->Destory();
 }
 
 void UIBattleServing::OnDestroy() {

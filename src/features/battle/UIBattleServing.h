@@ -21,7 +21,11 @@ struct BATTLEUNIT;
 
 namespace client {
 
+class BattleServingBase;
+class BattleServingPlateItem;
+class BattleServingPropertyItem;
 class BattleServingSliderStar;
+class NormalCircleList;
 class CoffeeShopBattleData;
 class Live2DRender;
 
@@ -70,7 +74,20 @@ public:
     uint32_t GetScoreExpressionImg(uint32_t scoreNum);
     std::pair<std::string, std::string> GetScoreMotionAndExpressionModel(uint32_t scoreNum);
 
+    // The requirement toggles: one per entry, cloned from "Toggle" and named "PropertyItem_<i>".
+    void SetReqAttributes(uint32_t eventType, const std::vector<uint32_t>& reqAttributes);
+    void SetReqAttributesTrue(const std::vector<uint32_t>& reqAttributes);
+    void OnToggleValueChanged(int32_t isOn, int32_t attribute);
+    void UpdateConfirmButtonState();
+    // The talk layer's meter while a card is chosen, and hiding its current bubble.
+    void SetTalkSlider(uint32_t scoreTextId, uint32_t scoreNum, const std::vector<uint32_t>& thresholdValus);
+    void HideCurrentTalk();
+
     BattleServingSliderStar* GetSliderStar();
+    BattleServingPlateItem* GetPlateItem();
+    BattleServingBase* GetBattleServingBase();
+    NormalCircleList* GetNormalCircleListFood();
+    NormalCircleList* GetNormalCircleListCard();
     bool IsServing();
     void SetIsServing(bool serving);
 
@@ -116,6 +133,12 @@ private:
     engine::Ref<engine::GameObject> sliderAll;
     engine::Ref<engine::GameObject> roleModel;
     std::unique_ptr<BattleServingSliderStar> battleServingSliderStar;
+    std::unique_ptr<BattleServingPlateItem> plateItem;
+    std::vector<std::unique_ptr<BattleServingPropertyItem>> propertyItemList;
+    std::unique_ptr<BattleServingBase> battleServingBase;
+    engine::Ref<engine::GameObject> position_1;
+    engine::Ref<NormalCircleList> normalCircleListFood;
+    engine::Ref<NormalCircleList> normalCircleListCard;
     std::vector<engine::Ref<engine::GameObject>> hideObjectList;
     std::shared_ptr<CoffeeShopBattleData> coffeeShopBattleData;
     std::shared_ptr<BattleViewInitParam> openParam;

@@ -2,6 +2,7 @@
 
 #include "config/TemplateManager.h"
 #include "config/launch/ConfigManager.h"
+#include "config/tables/rows/CharacterTables.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"

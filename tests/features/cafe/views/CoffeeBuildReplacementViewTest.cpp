@@ -7,6 +7,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+
+#include "config/tables/rows/CafeSceneTables.h"
 #include <vector>
 
 #include "core/global/Global.h"
