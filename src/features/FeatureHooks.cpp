@@ -162,6 +162,7 @@
 #include "features/stage/StageResult_SuccessView.h"
 #include "features/phone/FaceTimeModel.h"
 #include "features/stage/ScrollRectMove.h"
+#include "features/stage/StageMapMove.h"
 #include "features/stage/SingleTollgateData.h"
 #include "features/stage/TollgateModel.h"
 #include "features/stage/TollgateMsgProxy.h"
@@ -429,6 +430,8 @@ void FeatureHooks::Install() {
     NetHooks::Install();
     InstallFloorHooks();
     ScrollRectMove::RegisterComponent();
+    StageMapMove::RegisterComponent();
+    StageMapDrag::RegisterComponent();
     BlogCycleList::RegisterComponent();
     Phone3D::RegisterComponent();
     CardCycleList::RegisterComponent();
