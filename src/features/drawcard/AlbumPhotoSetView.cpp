@@ -53,13 +53,13 @@ engine::Vector3 AlbumPhotoSetView::PhotoNode::GetMiddlePosition() const {
     return mask ? mask->transform()->position() : engine::Vector3();
 }
 
-void AlbumPhotoSetView::PhotoNode::SetCharacter(tvrtemplate::CHARACTER* card, bool isBeforeEvolution, bool had) {
+void AlbumPhotoSetView::PhotoNode::SetCharacter(tvrtemplate::CHARACTER* card, bool before, bool had) {
     character = card;
     if (!root || !card) return;
     engine::CanvasGroup* group = Global::AddComponentIfNotExist<engine::CanvasGroup>(root.get());
     group->SetAlpha(0);
-    tvrtemplate::PICTURE* picture = AlbumPhotoSetPicture(card, isBeforeEvolution);
-    const uint32_t pictureId = isBeforeEvolution ? card->cg1 : card->cg2;
+    tvrtemplate::PICTURE* picture = AlbumPhotoSetPicture(card, before);
+    const uint32_t pictureId = before ? card->cg1 : card->cg2;
     if (image) {
         // The picture and its background call back once each: the slot shows after both.
         auto loads = std::make_shared<int>(0);
@@ -76,8 +76,8 @@ void AlbumPhotoSetView::PhotoNode::SetCharacter(tvrtemplate::CHARACTER* card, bo
         t->SetLocalScale({picture->offset_scale, picture->offset_scale, picture->offset_scale});
     }
     if (gray) gray->SetGray(!had);
-    Global::ShowItem(notHaveBeforeEvolution.get(), isBeforeEvolution && !had);
-    Global::ShowItem(notHaveAfterEvolution.get(), !isBeforeEvolution && !had);
+    Global::ShowItem(notHaveBeforeEvolution.get(), before && !had);
+    Global::ShowItem(notHaveAfterEvolution.get(), !before && !had);
 }
 
 // ---- one row
@@ -97,7 +97,7 @@ AlbumPhotoSetView::PhotoNodeGroup::PhotoNodeGroup(engine::GameObject* row, UIDia
     }
 }
 
-void AlbumPhotoSetView::PhotoNodeGroup::SetGroupData(int32_t begin, const CharacterList& list, bool isBeforeEvolution, AlbumModel* model) {
+void AlbumPhotoSetView::PhotoNodeGroup::SetGroupData(int32_t begin, const CharacterList& list, bool before, AlbumModel* albumModel) {
     if (begin < 0 || static_cast<size_t>(begin) >= list.size()) {
         Log::LogError("AlbumPhotoNodeGroup.SetGroupData: index out of range.");
         return;
@@ -107,8 +107,8 @@ void AlbumPhotoSetView::PhotoNodeGroup::SetGroupData(int32_t begin, const Charac
         const bool shown = at < list.size();
         Global::ShowItem(photos[j]->root.get(), shown);
         if (!shown) continue;
-        const bool had = model && model->HasCard(list[at]->id, !isBeforeEvolution);
-        photos[j]->SetCharacter(list[at], isBeforeEvolution, had);
+        const bool had = albumModel && albumModel->HasCard(list[at]->id, !before);
+        photos[j]->SetCharacter(list[at], before, had);
     }
 }
 

@@ -39,7 +39,7 @@ public:
         explicit PhotoNode(engine::GameObject* slot);
         uint32_t GetCharacterID() const;
         engine::Vector3 GetMiddlePosition() const;
-        void SetCharacter(tvrtemplate::CHARACTER* card, bool isBeforeEvolution, bool had);
+        void SetCharacter(tvrtemplate::CHARACTER* card, bool before, bool had);
 
         engine::Ref<engine::GameObject> root, mask, image;
         tvrtemplate::CHARACTER* character = nullptr;
@@ -52,7 +52,7 @@ public:
     class PhotoNodeGroup {
     public:
         PhotoNodeGroup(engine::GameObject* row, UIDialog* dialog, const ClickPhotoNode& onClick);
-        void SetGroupData(int32_t begin, const CharacterList& list, bool isBeforeEvolution, AlbumModel* model);
+        void SetGroupData(int32_t begin, const CharacterList& list, bool before, AlbumModel* albumModel);
 
         engine::Ref<engine::GameObject> root;
         int32_t NodeCount = 0;
