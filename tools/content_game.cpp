@@ -462,6 +462,10 @@ void GameServer::ServeGame(int fd) {
                 sent = sent && SendRecord(fd, monthCards) && SendRecord(fd, firstPurchase);
                 sent = sent && SendRecord(fd, outing);
                 sent = sent && SendRecord(fd, SampleDrawRecords(drawFreeTime, drawTimes));
+                // The card history: the two sample cards ever owned, none at full star.
+                tvrprotocol::PBHistoryCardsNOTIFY history;
+                history.ids = {1001, 1002};
+                sent = sent && SendRecord(fd, history);
                 if (sent) Note("start-up records sent");
             } else if (proto == "PBMailInitREQ") {
                 // One mail of MAIL row 1 with 100 coins, a week to collect them.
@@ -583,6 +587,14 @@ void GameServer::ServeGame(int fd) {
                 if (!req.Ok()) continue;
                 tvrprotocol::PBSetWallPaperACK ack;
                 ack.wallpaper = req.value->wallpaper;
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBSetHandBookREQ") {
+                // The album's chosen pictures: stored as sent.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBSetHandBookREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBSetHandBookACK ack;
+                ack.list = req.value->list;
                 sent = SendRecord(fd, ack);
             } else if (proto == "PBStorySelectREQ") {
                 // A story choice the server records: taken.

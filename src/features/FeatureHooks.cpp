@@ -14,6 +14,7 @@
 #include "core/Hotfix.h"
 #include "core/MakeupUtil.h"
 #include "core/ModelManager.h"
+#include "core/global/Global.h"
 #include "features/activity/AchievementMsgProxy.h"
 #include "features/activity/BonusResourceChange.h"
 #include "features/activity/BonusRankRewardView.h"
@@ -81,6 +82,7 @@
 #include "features/drawcard/DrawCardResourceShow.h"
 #include "features/drawcard/RoundMoveIcon.h"
 #include "features/drawcard/DrawCardMsgProxy.h"
+#include "features/drawcard/AlbumModel.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/globalpush/GlobalMsgProxy.h"
 #include "features/help/HelpComponent.h"
@@ -290,6 +292,9 @@ void FeatureHooks::InstallFloorHooks() {
         auto* face = node ? node->GetComponent<CardInfoShow>() : nullptr;
         if (face) face->Set(characterId, isBig, isNew);
         return face != nullptr;
+    });
+    AlbumModel::sSetCardPictureHook.Install([](engine::GameObject* node, uint32_t pictureId, LoadAssetByIDCallBack callback) {
+        if (node) Global::AddComponentIfNotExist<CardCG>(node)->SetAssetID(pictureId, std::move(callback), false);
     });
     BlogItemGO::sEnoughResetItemHook.Install([] { return ModelManager::GetRequired<FaceTimeModel>()->IsEnough_ResetItem(); });
     BlogView::sContactsModelHook.Install([]() -> IModel* { return ModelManager::GetRequired<Contacts_IndividualInfoModel>().get(); });

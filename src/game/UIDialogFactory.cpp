@@ -52,6 +52,9 @@
 #include "features/cafe/views/UICafeVisitRewardUI.h"
 #include "features/cafe/views/UICafeVistorUI.h"
 #include "features/cafe/views/UICoffeeBuild.h"
+#include "features/drawcard/AlbumBigPhotoView.h"
+#include "features/drawcard/AlbumCharacterView.h"
+#include "features/drawcard/AlbumPhotoSetView.h"
 #include "features/drawcard/DrawCardSingleCardView.h"
 #include "features/drawcard/DrawCardView.h"
 #include "features/drawcard/UILuckydraw_MultiCollectionView.h"
@@ -66,6 +69,7 @@
 #include "features/player/RoleNameView.h"
 #include "features/player/UserLevelUpNotifyView.h"
 #include "features/player/VIPPriorityView.h"
+#include "features/settings/AlbumSettingView.h"
 #include "features/settings/GameSettingView.h"
 #include "features/shop/ShopItemInfoPopup.h"
 #include "features/shop/GiftCodeExchangeView.h"
@@ -184,6 +188,10 @@ void UIDialogFactory::Install() {
     Fill<DrawCardView>(DrawCardView::VIEW_NAME);
     Fill<DrawCardSingleCardView>(DrawCardSingleCardView::VIEW_NAME);
     Fill<UILuckydraw_MultiCollectionView>(UILuckydraw_MultiCollectionView::VIEW_NAME);
+    Fill<AlbumCharacterView>(AlbumCharacterView::VIEW_NAME);
+    Fill<AlbumPhotoSetView>(AlbumPhotoSetView::VIEW_NAME);
+    Fill<AlbumBigPhotoView>(AlbumBigPhotoView::VIEW_NAME);
+    Fill<AlbumSettingView>(AlbumSettingView::VIEW_NAME);
     Fill<ShareView>(UIPaths::UI_Share);
     Fill<CaffeeBuildFoodFilterUI>(CaffeeBuildFoodFilterUI::VIEW_NAME);
     Fill<UICoffeeBuild>(UICoffeeBuild::VIEW_NAME);

@@ -132,7 +132,8 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
                                           "PBTBookInfoACK",
                                           "PBFVisitorInfoListNotify", "PBVisitInitNOTIFY",
                                           "PBMonthCardNotify", "PBFirstPurchaseNOTIFY",
-                                          "PBAccompanyStatusNOTIFY", "PBShopDrawDataNOTIFY"};
+                                          "PBAccompanyStatusNOTIFY", "PBShopDrawDataNOTIFY",
+                                          "PBHistoryCardsNOTIFY"};
     tvrprotocol::PBHandshakeREQ hello;
     hello.content = "uid-bob,tag,sid-1,0";
     ASSERT_TRUE(gameB.SendRecord(hello, 1));
@@ -189,6 +190,14 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     ASSERT_TRUE(claimed.Ok() && claimed.value->item);
     EXPECT_EQ(claimed.value->item->id, 1002u);
     EXPECT_EQ(gameA.ReadRecordName(), "PBShopDrawDataNOTIFY");
+    // The album's chosen pictures come back as sent.
+    tvrprotocol::PBSetHandBookREQ handbook;
+    handbook.list = {"1001,1", "9,0"};
+    ASSERT_TRUE(gameA.SendRecord(handbook, 5));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBSetHandBookACK");
+    auto stored = tvrprotocol::Decode<tvrprotocol::PBSetHandBookACK>(gameA.mLastPayload);
+    ASSERT_TRUE(stored.Ok());
+    EXPECT_EQ(stored.value->list, handbook.list);
     // The sign-in's collect of group 1 is answered; nothing answers another group's, so the
     // next record read is the one after it.
     tvrprotocol::PBCheckInGetBonusREQ signInOther;

@@ -18,9 +18,9 @@
 #include "features/player/UserDataModel.h"
 #include "features/settings/GameSettingModel.h"
 #include "features/settings/GameSettingMsgProxy.h"
-#include "features/settings/GameSettingView.h"
 #include "net/MsgProxyManager.h"
 #include "ui/framework/Bundle.h"
+#include "ui/framework/UIDialog.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/layers/WaitingView.h"
@@ -96,7 +96,7 @@ void GameSettingAlbumPage::AlbumCardNode::SetCard(std::shared_ptr<GameSettingMod
 
 // ---- the page
 
-GameSettingAlbumPage::GameSettingAlbumPage(GameSettingView* view) : mView(view) {
+GameSettingAlbumPage::GameSettingAlbumPage(UIDialog* view) : mView(view) {
     HOTFIX_CTOR(GameSettingAlbumPage, 0, view);
 }
 

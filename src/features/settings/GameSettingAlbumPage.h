@@ -1,7 +1,8 @@
 #pragma once
-// The album page of the settings screen: which card pictures the lobby's album shows. The
-// entries are built once, when the screen is created; ticks are edited against the stored
-// selection until revert or a confirmed reply.
+// The choice of the card pictures the lobby's album shows, on the settings screen's album page
+// and on the album setting view alike (the dialog whose "AlbumNode" it binds). The entries are
+// built once, when the dialog is created; ticks are edited against the stored selection until
+// revert or a confirmed reply.
 #include <any>
 #include <cstdint>
 #include <map>
@@ -18,7 +19,7 @@ class Transform;
 
 namespace client {
 
-class GameSettingView;
+class UIDialog;
 class ICardFilterable;
 class NormalCircleList;
 
@@ -50,7 +51,7 @@ public:
     // The album's default entry: a plain picture of this character, always first.
     static constexpr uint32_t ALBUM_DEFAULT_CHARACTER = 9;
 
-    explicit GameSettingAlbumPage(GameSettingView* view);
+    explicit GameSettingAlbumPage(UIDialog* view);
 
     // Binds the page on the screen's template and builds its entries.
     void OnAwake_Album();
@@ -66,7 +67,7 @@ public:
     void OnGameSettingRefresh_Album(int32_t type, std::any param);
 
 private:
-    GameSettingView* mView;
+    UIDialog* mView;
     engine::Ref<NormalCircleList> albumCircleList;
     engine::Ref<engine::GameObject> butonAlbumFilter;
     engine::Ref<engine::GameObject> buttonAlbumRevert;

@@ -18,6 +18,7 @@
 #include "features/card/CardCG.h"
 #include "features/card/CardFilter.h"
 #include "features/player/UserDataModel.h"
+#include "features/settings/AlbumSettingView.h"
 #include "features/settings/GameSettingModel.h"
 #include "features/settings/GameSettingMsgProxy.h"
 #include "features/settings/GameSettingView.h"
@@ -80,14 +81,16 @@ protected:
         cards->ids = std::move(history);
         cards->starIds = std::move(fullStar);
         user->OnHistoryCardsNotify(cards);
-        mRoot = engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/uisetting.json"), "ui/uisetting.json");
+        const std::string name = mPhotoSetting ? "uiphotosetting" : "uisetting";
+        mRoot = engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/" + name + ".json"), "ui/" + name + ".json");
         ASSERT_NE(mRoot, nullptr);
         mRoot = engine::Instantiate(mRoot, nullptr, false);
         mRoot->SetActive(false);
-        mView = mRoot->AddComponent<GameSettingView>();
+        if (mPhotoSetting) mView = mRoot->AddComponent<AlbumSettingView>();
+        else mView = mRoot->AddComponent<GameSettingView>();
         mRoot->SetActive(true);
         // The album page shown, as its tab does.
-        mView->GetItem(mView->GetItem("SettingToggle"), "Toggle_4")->GetComponent<engine::Toggle>()->SetIsOn(true);
+        if (!mPhotoSetting) mView->GetItem(mView->GetItem("SettingToggle"), "Toggle_4")->GetComponent<engine::Toggle>()->SetIsOn(true);
         mView->Init(std::any());
         StepFor(0.2f);
     }
@@ -141,7 +144,15 @@ protected:
     }
 
     engine::GameObject* mRoot = nullptr;
-    GameSettingView* mView = nullptr;
+    UIDialog* mView = nullptr;
+    // The album setting view "uiphotosetting" on its own template in place of the settings screen.
+    bool mPhotoSetting = false;
+};
+
+// The same choice on the album setting view of its own.
+class AlbumSettingViewTest : public AlbumPageTest {
+protected:
+    AlbumSettingViewTest() { mPhotoSetting = true; }
 };
 
 TEST_F(AlbumPageTest, EntriesComeFromTheHistoryWithTheDefaultFirstAndTheStoredOnesTicked) {
@@ -252,6 +263,51 @@ TEST_F(AlbumPageTest, TheAlbumFilterTicksWhatPassesAndAClearedOneTicksAll) {
     EXPECT_EQ((*bundle)->GetValue<CardBagFilterOrSortType>("CardBagFilterOrSortType"), CardBagFilterOrSortType::Filter);
     EXPECT_TRUE((*bundle)->GetValue<bool>("FilterQuality"));
     EXPECT_TRUE((*bundle)->GetValue<bool>("HideSort"));
+}
+
+TEST_F(AlbumSettingViewTest, OffersTheHistoryWithTheEvolvedPictureFirstAndShowsTheButtonsOnlyWhenChanged) {
+    Open({"1500,0"});
+    EXPECT_EQ(Entries(5), "9:0 1500:1 1500:0 1203:0 9:0");
+    ASSERT_EQ(Ticks(5), "..x..");
+    EXPECT_FALSE(Shown("ButtonConfirm"));
+    struct Step {
+        int cell;
+        std::string ticks;
+        bool changed;
+    } steps[] = {
+        {3, "..xx.", true},
+        {3, "..x..", false},  // ticked and unticked again: unchanged
+        {2, ".....", true},
+        {1, ".x...", true},   // the evolved picture for the plain one, same count
+    };
+    for (const Step& s : steps) {
+        PressCell(s.cell);
+        EXPECT_EQ(Ticks(5), s.ticks) << "cell " << s.cell;
+        EXPECT_EQ(Shown("ButtonCancel"), s.changed) << s.ticks;
+        EXPECT_EQ(Shown("ButtonConfirm"), s.changed) << s.ticks;
+    }
+    PressButton("ButtonConfirm");
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBSetHandBookREQ").empty(); }));
+    EXPECT_EQ(Sent(), (std::vector<std::vector<std::string>>{{"1500,1"}}));
+}
+
+TEST_F(AlbumSettingViewTest, AnEmptyHistoryOffersTheDefaultAloneAndConfirmingNothingSendsIt) {
+    Open({}, {}, {});
+    EXPECT_EQ(Entries(1), "9:0");
+    EXPECT_EQ(Cell(1), nullptr);
+    PressButton("ButtonConfirm");
+    EXPECT_EQ(Ticks(1), "x");
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBSetHandBookREQ").empty(); }));
+    EXPECT_EQ(Sent(), (std::vector<std::vector<std::string>>{{"9,0"}}));
+}
+
+TEST_F(AlbumSettingViewTest, AClearedFilterTicksEveryCellAndTheMaskTakesAClick) {
+    Open({"1203,0"});
+    ModelManager::GetRequired<GameSettingModel>()->AlbumFilter()->ClearFilterSortParam(true, true);
+    EXPECT_EQ(Ticks(5), "xxxxx");
+    EXPECT_TRUE(Shown("ButtonConfirm"));
+    ASSERT_NE(mView->GetItem("Image_Mask"), nullptr);
+    EXPECT_NE(mView->GetItem("Image_Mask")->GetComponent<EventTriggerClick>(), nullptr);
 }
 
 }  // namespace
