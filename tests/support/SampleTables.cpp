@@ -309,10 +309,10 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(38, "Try cards of the asked colours").Text(39, "Level up your cards").Text(40, "An outing may help");
     tables.Text(15, "Color").Text(16, "Smell").Text(17, "Taste").Text(18, "Sense").Text(19, "Shape");
     // The serving battle of stage 1 (BATTLE: 2 id, 8 event, 18-20 star scores): a card event on
-    // unit 1 (colour and taste, thresholds 50 / 100 / 150) and then story "1"; customer 60.
+    // unit 1 (colour and taste, food tag 1, thresholds 50 / 100 / 150) and then story "1"; customer 60.
     tables.Table("battle.bytes").AddRow({{2, 1u}, {8, 1u}, {18, 100u}, {19, 200u}, {20, 300u}});
     tables.Table("event.bytes").AddRow({{1, 1u}, {2, 1u}, {3, UInt32s{111, 4}}, {4, UInt32s{1, 1}}, {5, 60u}});
-    tables.Table("battleunit.bytes").AddRow({{2, 1u}, {3, 2u}, {4, 6001u}, {6, 60u}, {9, UInt32s{1, 3}}, {12, UInt32s{50, 100, 150}},
+    tables.Table("battleunit.bytes").AddRow({{2, 1u}, {3, 2u}, {4, 6001u}, {6, 60u}, {9, UInt32s{1, 3}}, {11, 1u}, {12, UInt32s{50, 100, 150}},
                                              {16, 6002u}, {17, 6003u}, {18, 6004u}});
     tables.Table("people.bytes").AddRow({{2, 60u}, {3, 6001u}, {11, 6002u}, {12, 6003u}, {13, 6004u}});
     tables.Text(6001, "Guest").Text(6002, "Not quite.").Text(6003, "Nice.").Text(6004, "Wonderful!");

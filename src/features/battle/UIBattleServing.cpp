@@ -23,6 +23,7 @@
 #include "features/battle/BattleServingPlateItem.h"
 #include "features/battle/BattleServingPropertyItem.h"
 #include "features/battle/BattleServingSliderStar.h"
+#include "features/battle/BattleServingTalks.h"
 #include "features/battle/CoffeeShopBattleData.h"
 #include "features/battle/CoffeeShopBattleModule.h"
 #include "features/battle/CoffeeShopBattleStates.h"
@@ -117,9 +118,27 @@ void UIBattleServing::OnToggleValueChanged(int32_t isOn, int32_t attribute) {
 
 void UIBattleServing::SetTalkSlider(uint32_t scoreTextId, uint32_t scoreNum, const std::vector<uint32_t>& thresholdValus) {
     HOTFIX_VOID(UIBattleServing, SetTalkSlider, 0, scoreTextId, scoreNum, thresholdValus);
+    if (!battleServingTalks) return;
+    auto bag = std::make_shared<Bundle>();
+    bag->SetValue("type", BattleServingTalks::kTypeMeter);
+    bag->SetValue("scoreTextId", scoreTextId);
+    bag->SetValue("nameId", battleUnit ? battleUnit->txt_customer_name : 0u);
+    bag->SetValue("scoreNum", scoreNum);
+    bag->SetValue("thresholdValus", thresholdValus);
+    bag->SetValue("isAutoHide", false);
+    battleServingTalks->SetData(bag);
 }
 
-void UIBattleServing::HideCurrentTalk() { HOTFIX_VOID(UIBattleServing, HideCurrentTalk, 0); }
+void UIBattleServing::HideCurrentTalk() {
+    HOTFIX_VOID(UIBattleServing, HideCurrentTalk, 0);
+    if (BattleServingTalkBase* current = battleServingTalks ? battleServingTalks->GetCurrentBattleServingTalk() : nullptr)
+        current->SetActive(false);
+}
+
+BattleServingTalks* UIBattleServing::GetBattleServingTalks() {
+    HOTFIX_FN(UIBattleServing, GetBattleServingTalks, 0);
+    return battleServingTalks.get();
+}
 
 void UIBattleServing::UpdateConfirmButtonState() {
     HOTFIX_VOID(UIBattleServing, UpdateConfirmButtonState, 0);
@@ -168,6 +187,8 @@ void UIBattleServing::Awake() {
         if (go) hideObjectList.emplace_back(go);
     isServing = false;
     ServingShow(toggle.get(), false);
+    talks = GetItem("Talks");
+    if (talks) battleServingTalks = std::make_unique<BattleServingTalks>(talks.get(), this);
     if (sliderAll) battleServingSliderStar = std::make_unique<BattleServingSliderStar>(sliderAll.get(), this);
     if (position_1) plateItem = std::make_unique<BattleServingPlateItem>(position_1.get(), this, 0);
 }
@@ -295,8 +316,16 @@ void UIBattleServing::SetObjectHide(bool isActive) {
 
 void UIBattleServing::SetCustomerTalk() {
     HOTFIX_VOID(UIBattleServing, SetCustomerTalk, 0);
-    // The customer's story lines have no talk layer to play in yet: the talk ends at once.
-    OnCustomerTalkCallBack();
+    if (!battleServingTalks || !battleUnit) {
+        OnCustomerTalkCallBack();
+        return;
+    }
+    auto bag = std::make_shared<Bundle>();
+    bag->SetValue("type", BattleServingTalks::kTypeStory);
+    bag->SetValue("storyGroupId", battleUnit->battle_story_ids);
+    bag->SetValue("nameId", battleUnit->txt_customer_name);
+    bag->SetValue("FinishCallBack", DelegateUtils::VoidDelegate::Method(this, &UIBattleServing::OnCustomerTalkCallBack));
+    battleServingTalks->SetData(bag);
 }
 
 void UIBattleServing::OnCustomerTalkCallBack() {
@@ -470,8 +499,17 @@ void UIBattleServing::OnPlayerSelected(uint32_t type) {
 
 void UIBattleServing::SetCustomerCommentTalk(uint32_t comment) {
     HOTFIX_VOID(UIBattleServing, SetCustomerCommentTalk, 0, comment);
-    // No talk layer shows the comment yet: it is over at once.
-    FinishComment();
+    if (!battleServingTalks) {
+        FinishComment();
+        return;
+    }
+    auto bag = std::make_shared<Bundle>();
+    bag->SetValue("type", BattleServingTalks::kTypeRight);
+    bag->SetValue("IsComment", true);
+    bag->SetValue("comment", ServingText(comment));
+    bag->SetValue("name", battleUnit ? ServingText(battleUnit->txt_customer_name) : std::string());
+    bag->SetValue("FinishCallBack", DelegateUtils::VoidDelegate::Method(this, &UIBattleServing::FinishComment));
+    battleServingTalks->SetData(bag);
 }
 
 void UIBattleServing::FinishComment() {
@@ -566,6 +604,7 @@ void UIBattleServing::OnDisable() {
     HOTFIX_VOID(UIBattleServing, OnDisable, 0);
     UIDialog::OnDisable();
     if (battleServingSliderStar) battleServingSliderStar->Destory();
+    if (battleServingTalks) battleServingTalks->Destory();
     if (foodSlider)
         if (auto* slider = foodSlider->GetComponent<engine::Slider>()) slider->onValueChanged.RemoveAllListeners();
     if (plateItem) plateItem->Destory();

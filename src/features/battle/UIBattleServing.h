@@ -25,6 +25,7 @@ class BattleServingBase;
 class BattleServingPlateItem;
 class BattleServingPropertyItem;
 class BattleServingSliderStar;
+class BattleServingTalks;
 class NormalCircleList;
 class CoffeeShopBattleData;
 class Live2DRender;
@@ -84,6 +85,7 @@ public:
     void HideCurrentTalk();
 
     BattleServingSliderStar* GetSliderStar();
+    BattleServingTalks* GetBattleServingTalks();
     BattleServingPlateItem* GetPlateItem();
     BattleServingBase* GetBattleServingBase();
     NormalCircleList* GetNormalCircleListFood();
@@ -132,6 +134,8 @@ private:
     engine::Ref<engine::GameObject> cardListBgFood;
     engine::Ref<engine::GameObject> sliderAll;
     engine::Ref<engine::GameObject> roleModel;
+    engine::Ref<engine::GameObject> talks;
+    std::unique_ptr<BattleServingTalks> battleServingTalks;
     std::unique_ptr<BattleServingSliderStar> battleServingSliderStar;
     std::unique_ptr<BattleServingPlateItem> plateItem;
     std::vector<std::unique_ptr<BattleServingPropertyItem>> propertyItemList;

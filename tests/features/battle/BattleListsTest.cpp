@@ -16,6 +16,7 @@
 #include "features/battle/BattleServingFood.h"
 #include "features/battle/BattleServingPlateItem.h"
 #include "features/battle/BattleServingPropertyItem.h"
+#include "features/battle/BattleServingTalks.h"
 #include "features/battle/CoffeeShopCGView.h"
 #include "features/battle/UIBattleServing.h"
 #include "features/battle/BattleFixture.h"
@@ -41,6 +42,11 @@ constexpr uint32_t kListsCardBattle = 13;
 class BattleListsTest : public BattleTest {
 protected:
     std::vector<std::string> ProbedBattleViews() override { return {UIPaths::UI_STORY}; }
+    // A player's tap on the talk layer's tap area, while it is shown.
+    static void TapTalk(client::UIBattleServing* screen) {
+        client::BattleServingTalks* talks = screen->GetBattleServingTalks();
+        if (talks && talks->GetTalkBg() && talks->GetTalkBg()->activeSelf()) talks->OnButtonClick(talks->GetTalkBg());
+    }
     virtual std::vector<uint32_t> OwnedDishGroups() { return {31, 32, 33, 34}; }
     void AddBattleDialogs() override {
         ASSERT_NE(std::getenv("QVN_SOURCE_DIR"), nullptr);
@@ -180,13 +186,20 @@ TEST_F(BattleListsTest, TheDishListOrdersByTheToggleMasksOtherGenresAndServesThe
     list->GetShownFoods()[0]->SetIsSelected(false);
     EXPECT_EQ(plate->GetCoffeeBuildFoodData()->GetFGroupId(), 31u);
 
-    // Confirming records the dish group, plays the balance and ends the event.
+    // Confirming records the dish group, plays the balance and ends the event once the
+    // customer's comment has been tapped through.
     ReplyToServing(pb::PBBattleServingACK());
     screen->OnButtonClick(screen->GetItem(screen->GetItem("CardListBgFood"), "Button"));
     EXPECT_FALSE(Shows(screen->GetItem("CardListBgFood")));
     ASSERT_EQ(Data()->GetSelectList().size(), 1u);
     EXPECT_EQ(Data()->GetSelectList()[0].select, 31);
-    EXPECT_TRUE(StepWithClips([&] { return !ServingRequests().empty(); }, 10)) << "the balance and the reaction let the battle go on";
+    EXPECT_TRUE(StepWithClips(
+        [&] {
+            TapTalk(screen);
+            return !ServingRequests().empty();
+        },
+        10))
+        << "the balance and the reaction let the battle go on";
 }
 
 class BattleListsFallbackTest : public BattleListsTest {
@@ -256,7 +269,13 @@ TEST_F(BattleListsTest, TheSuggestedCardServesThroughThePictureViewAndTheBalance
     Click(cg, "fullScreenBg");
     EXPECT_FALSE(cg->IsCanBack()) << "fading out: further taps are ignored";
     EXPECT_TRUE(StepWithClips([&] { return !IsOpen(UIPaths::UIStage_CG); }, 3));
-    EXPECT_TRUE(StepWithClips([&] { return !ServingRequests().empty(); }, 10)) << "the balance and the reaction let the battle go on";
+    EXPECT_TRUE(StepWithClips(
+        [&] {
+            TapTalk(screen);
+            return !ServingRequests().empty();
+        },
+        10))
+        << "the balance and the reaction let the battle go on";
 }
 
 TEST_F(BattleListsTest, TheOpenedCardListLeadsWithThePlatesCardAndResortsByTheToggledAttribute) {

@@ -15,10 +15,16 @@
 #include "engine/base/GUI.h"
 #include "engine/base/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "features/battle/BattleFixture.h"
 #include "features/battle/BattleServingAuncelStar.h"
 #include "features/battle/BattleServingSliderStar.h"
+#include "features/battle/BattleServingTalks.h"
+#include "features/battle/CoffeeShopBattleModule.h"
+#include "ui/framework/Bundle.h"
 #include "features/battle/CoffeeShopBattleConfig.h"
 #include "features/battle/CoffeeShopBattleDebugWindow.h"
 #include "features/battle/UIBattleEvaluation.h"
@@ -75,6 +81,13 @@ protected:
         mTables->Table("battleunit.bytes").AddRow().UInt32(1, 1).UInt32(2, 15).UInt32(3, 2).UInt32(6, 50).UInt32List(9, {1, 3})
             .UInt32List(12, {50, 100, 150}).UInt32(16, 7101).UInt32(17, 7102).UInt32(18, 7103);
         mTables->Table("battleunit.bytes").AddRow().UInt32(1, 1).UInt32(2, 16).UInt32(3, 5).UInt32(6, 50);
+        // Story group 40: the guest speaks twice (text 7201 runs over three lines).
+        mTables->Table("battle_story.bytes").AddRow().UInt32(1, 1).UInt32(2, 1).UInt32(3, 40).UInt32(4, 7200).UInt32(5, 7201);
+        mTables->Table("battle_story.bytes").AddRow().UInt32(1, 1).UInt32(2, 2).UInt32(3, 40).UInt32(4, 7200).UInt32(5, 7202);
+        // The inner-voice marker: the text of global row 94's value.
+        mTables->Table("global.bytes").AddRow().UInt32(1, 1).UInt32(2, client::BattleServingTalks::kVoiceoverMarkerGlobal).UInt32(3, 7210);
+        mTables->Text(7210, "~~");
+        mTables->Text(7200, "Guest").Text(7201, "one\ntwo\nthree").Text(7202, "Thanks.");
         mTables->Text(229, "Eloquence").Text(232, "Leave?").Text(96, "Score: ").Text(5101, "Meh.").Text(5103, "Superb!");
     }
     client::UIBattleServing* Serving() { return Open<client::UIBattleServing>(UIPaths::UI_BATTLE_SERVING); }
@@ -142,7 +155,7 @@ TEST_F(BattleScreensTest, TheFoodSliderFollowsTheDishAgainstTheFullMark) {
     screen->UpdateScore(120, 0, client::CoffeeShopBattleConfig::EventType::FOOD);
     Wait(1.0f);
     EXPECT_NEAR(slider->value(), 0.8f, 1e-4);
-    EXPECT_FALSE(screen->IsItemShow("FX_UI_xinman_01"));
+    EXPECT_FALSE(screen->GetItem(screen->GetItem("FoodSlider"), "FX_UI_xinman_01")->activeSelf());
     EXPECT_EQ(TextOf(screen, "ScoreFood"), "120");
     EXPECT_EQ(TextOf(screen, "ScoreFoodAdd"), "");
     EXPECT_TRUE(screen->IsItemShow("ScoreFoodNode"));
@@ -155,7 +168,7 @@ TEST_F(BattleScreensTest, TheFoodSliderFollowsTheDishAgainstTheFullMark) {
     EXPECT_LT(std::stoul(first), 300u) << first;
     Wait(1.0f);
     EXPECT_EQ(slider->value(), 1.0f);
-    EXPECT_TRUE(screen->IsItemShow("FX_UI_xinman_01"));
+    EXPECT_TRUE(screen->GetItem(screen->GetItem("FoodSlider"), "FX_UI_xinman_01")->activeSelf());
     EXPECT_EQ(TextOf(screen, "ScoreFood"), "300");
 }
 
@@ -405,6 +418,140 @@ TEST_F(BattleScreensTest, OpenedWithoutAParameterTheEvaluationClosesNothing) {
     EXPECT_TRUE(IsOpen(UIPaths::UI_BATTLE_EVALUATION));
 }
 
+// The customer's lines: taps complete and advance them, the end is reported once, also after a skip.
+TEST_F(BattleScreensTest, TheTalkLayerPlaysTheStoryLinesTapByTapAndReportsTheirEndOnce) {
+    ASSERT_NO_FATAL_FAILURE(EnterStage(10));
+    auto* screen = Serving();
+    ASSERT_NE(screen, nullptr);
+    client::BattleServingTalks* talks = screen->GetBattleServingTalks();
+    ASSERT_NE(talks, nullptr);
+    // Unit 15 has no story groups: the talk ended at once and nothing speaks.
+    EXPECT_TRUE(screen->IsItemShow("PlateNode"));
+    EXPECT_FALSE(talks->GetTalkBg()->activeSelf());
+    int ends = 0;
+    auto bag = std::make_shared<client::Bundle>();
+    bag->SetValue("type", 0u).SetValue("storyGroupId", std::vector<uint32_t>{40, 41});
+    bag->SetValue("FinishCallBack", client::DelegateUtils::VoidDelegate([&ends] { ++ends; }));
+    talks->SetData(bag);
+    client::BattleServingTalkNameRight* right = talks->GetRight();
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(right->GetParent()->activeSelf());
+    EXPECT_TRUE(talks->GetTalkBg()->activeSelf());
+    EXPECT_EQ(TextOf(screen, "m_text_name"), "Guest");
+    EXPECT_TRUE(right->IsTyping());
+    // Three lines in a bubble sized for two: one line (24 x 1.0) taller, raised by half of that.
+    auto* bgRect = dynamic_cast<engine::RectTransform*>(right->bkgWords->transform());
+    EXPECT_FLOAT_EQ(bgRect->rect().height, right->originalRect.height + 24);
+    EXPECT_FLOAT_EQ(bgRect->anchoredPosition().y, right->originalPos.y + 12);
+    talks->OnButtonClick(talks->GetTalkBg());  // completes the line
+    EXPECT_FALSE(right->IsTyping());
+    EXPECT_EQ(right->mTextWords->GetComponent<engine::Text>()->text().find("three") != std::string::npos, true);
+    EXPECT_EQ(ends, 0);
+    talks->OnButtonClick(talks->GetTalkBg());  // the next line
+    EXPECT_EQ(talks->currentTalkIndex, 1);
+    EXPECT_TRUE(right->GetParent()->activeSelf());
+    EXPECT_FLOAT_EQ(bgRect->rect().height, right->originalRect.height);
+    talks->OnButtonSkipClick(nullptr);
+    EXPECT_EQ(ends, 1);
+    talks->OnButtonClick(talks->GetTalkBg());
+    talks->OnButtonClick(talks->GetTalkBg());
+    EXPECT_EQ(ends, 1) << "the skipped lines' end is not reported again";
+    EXPECT_FALSE(right->GetParent()->activeSelf());
+    EXPECT_FALSE(talks->GetTalkBg()->activeSelf());
+}
+
+// The player's bubble on the left with the heroine's portrait; marked lines in the inner-voice bubble.
+TEST_F(BattleScreensTest, ThePlayerSpeaksLeftAndMarkedLinesAreInnerVoice) {
+    ASSERT_NO_FATAL_FAILURE(EnterStage(10));
+    auto* screen = Serving();
+    ASSERT_NE(screen, nullptr);
+    client::BattleServingTalks* talks = screen->GetBattleServingTalks();
+    client::BattleServingTalkNameLeft* left = talks->GetLeft();
+    ASSERT_NE(left, nullptr);
+    struct Case {
+        const char* line;
+        bool voiceover;
+        const char* shown;
+        const char* name;
+    };
+    for (const Case& c : {Case{"Hello there", false, "Hello there", "Me"}, Case{"~~", true, "~~", "Me"}, Case{"~~Hmm", true, "Hmm", ""}}) {
+        int ends = 0;
+        auto bag = std::make_shared<client::Bundle>();
+        bag->SetValue("type", 4u).SetValue("comment", std::string(c.line)).SetValue("name", std::string("Me")).SetValue("isAutoHide", true);
+        bag->SetValue("FinishCallBack", client::DelegateUtils::VoidDelegate([&ends] { ++ends; }));
+        talks->SetData(bag);
+        EXPECT_TRUE(left->GetParent()->activeSelf()) << c.line;
+        EXPECT_FALSE(talks->GetRight()->GetParent()->activeSelf()) << c.line;
+        EXPECT_NE(left->GetNvzhuRender(), nullptr) << c.line;
+        talks->OnButtonClick(talks->GetTalkBg());
+        EXPECT_EQ(left->bkgWordsVoiceover->activeSelf(), c.voiceover) << c.line;
+        EXPECT_EQ(left->bkgWords->activeSelf(), !c.voiceover) << c.line;
+        engine::GameObject* text = c.voiceover ? left->mTextWordsVoiceover.get() : left->mTextWords.get();
+        EXPECT_EQ(text->GetComponent<engine::Text>()->text(), c.shown) << c.line;
+        EXPECT_EQ(left->mTextName->GetComponent<engine::Text>()->text(), c.name) << c.line;
+        talks->OnButtonClick(talks->GetTalkBg());
+        EXPECT_EQ(ends, 1) << c.line;
+        EXPECT_FALSE(left->GetParent()->activeSelf()) << c.line;
+    }
+    talks->Destory();
+    EXPECT_EQ(left->GetNvzhuRender(), nullptr) << "the portrait's render goes back";
+}
+
+TEST_F(BattleScreensTest, AutoPlayAdvancesTheLinesAsSoonAsTheyAreTyped) {
+    ASSERT_NO_FATAL_FAILURE(EnterStage(10));
+    auto* screen = Serving();
+    ASSERT_NE(screen, nullptr);
+    client::BattleServingTalks* talks = screen->GetBattleServingTalks();
+    auto module = client::ModelManager::GetRequired<client::CoffeeShopBattleModule>();
+    module->SetAutoPlay(false);
+    int ends = 0;
+    auto bag = std::make_shared<client::Bundle>();
+    bag->SetValue("type", 0u).SetValue("storyGroupId", std::vector<uint32_t>{40});
+    bag->SetValue("FinishCallBack", client::DelegateUtils::VoidDelegate([&ends] { ++ends; }));
+    talks->SetData(bag);
+    talks->OnButtonClick(talks->GetTalkBg());  // typed out, auto-play still off
+    EXPECT_FALSE(talks->IsAutomaticTalkDoing());
+    EXPECT_EQ(talks->currentTalkIndex, 0);
+    talks->OnButtonAutoPlayClick(true);  // nothing plays: the bubble moves on at once
+    EXPECT_TRUE(module->GetAutoPlayStatus());
+    EXPECT_EQ(talks->currentTalkIndex, 1);
+    EXPECT_TRUE(talks->AutoPlayLeft->GetComponent<engine::Toggle>()->isOn());
+    EXPECT_TRUE(talks->AutoPlayRight->GetComponent<engine::Toggle>()->isOn());
+    ASSERT_TRUE(Wait([&] { return ends == 1; }, 5));
+    module->SetAutoPlay(false);
+}
+
+TEST_F(BattleScreensTest, TheMeterMarksTheThresholdsAndFillsAboveTheThird) {
+    ASSERT_NO_FATAL_FAILURE(EnterStage(10));
+    auto* screen = Serving();
+    ASSERT_NE(screen, nullptr);
+    client::BattleServingTalkSlider* meter = screen->GetBattleServingTalks()->GetSlider();
+    ASSERT_NE(meter, nullptr);
+    int ends = 0;
+    auto send = [&](uint32_t textId, uint32_t score) {
+        auto bag = std::make_shared<client::Bundle>();
+        bag->SetValue("type", 1u).SetValue("scoreTextId", textId).SetValue("scoreNum", score);
+        bag->SetValue("thresholdValus", std::vector<uint32_t>{50, 100, 150}).SetValue("isAutoHide", false);
+        bag->SetValue("FinishCallBack", client::DelegateUtils::VoidDelegate([&ends] { ++ends; }));
+        screen->GetBattleServingTalks()->SetData(bag);
+    };
+    send(0, 0);
+    EXPECT_TRUE(meter->GetParent()->activeSelf());
+    EXPECT_EQ(meter->mTextWords->GetComponent<engine::Text>()->text(), "...");
+    auto* slider = meter->slider->GetComponent<engine::Slider>();
+    EXPECT_FLOAT_EQ(slider->value(), 0);
+    // The background is 600 wide: marks at 600 x 50 / 150 and 600 x 100 / 150.
+    EXPECT_FLOAT_EQ(meter->line_1->transform()->localPosition().x, 200);
+    EXPECT_FLOAT_EQ(meter->line_2->transform()->localPosition().x, 400);
+    send(5101, 400);
+    EXPECT_EQ(meter->mTextWords->GetComponent<engine::Text>()->text(), "Meh.");
+    ASSERT_TRUE(Wait([&] { return slider->value() == 1.0f; }, 2));
+    EXPECT_TRUE(meter->fX_UI_xinman_01->activeSelf());
+    EXPECT_EQ(ends, 0) << "the meter never reports a finish";
+    screen->HideCurrentTalk();
+    EXPECT_FALSE(meter->GetParent()->activeSelf());
+}
+
 TEST_F(BattleScreensTest, ABattleGoesThroughTheServingScreensToTheVerdict) {
     pb::PBBattleServingACK verdict;
     verdict.star = 2;
@@ -416,7 +563,13 @@ TEST_F(BattleScreensTest, ABattleGoesThroughTheServingScreensToTheVerdict) {
         ASSERT_TRUE(StepUntil([&] { return ServingUnitNow() == unit; })) << unit;
         Data()->AddPlayerSelect(2, unit == 11 ? 9001 : 9002, {});
         Serving()->OnPlayerSelected(client::CoffeeShopBattleConfig::EventType::CARD);
-        StepUntil([] { return false; }, 3);
+        // The customer's comment waits for taps.
+        for (int i = 0; i < 3 && ServingUnitNow() == unit; ++i) {
+            client::BattleServingTalks* talks = Serving()->GetBattleServingTalks();
+            ASSERT_NE(talks, nullptr);
+            talks->OnButtonClick(talks->GetTalkBg());
+            StepUntil([] { return false; }, 3);
+        }
     }
     ASSERT_TRUE(Wait([&] { return Data()->GetPBBattleServingACK() != nullptr; }, 3));
     auto* view = Open<client::UIBattleEvaluation>(UIPaths::UI_BATTLE_EVALUATION);
