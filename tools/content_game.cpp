@@ -466,6 +466,16 @@ void GameServer::ServeGame(int fd) {
                 tvrprotocol::PBHistoryCardsNOTIFY history;
                 history.ids = {1001, 1002};
                 sent = sent && SendRecord(fd, history);
+                // The companion album: character 60 with outing event 1 done, its first option chosen.
+                tvrprotocol::PBCcAllDataNOTIFY album;
+                auto companion = std::make_shared<tvrprotocol::PBCcAllDataNOTIFY::PBCcInfo>();
+                companion->people = 60;
+                auto albumEvent = std::make_shared<tvrprotocol::PBCcAllDataNOTIFY::PBCcEventInfo>();
+                albumEvent->event_id = 1;
+                albumEvent->choice_list = {1};
+                companion->event_list.push_back(albumEvent);
+                album.cc_info.push_back(companion);
+                sent = sent && SendRecord(fd, album);
                 if (sent) Note("start-up records sent");
             } else if (proto == "PBMailInitREQ") {
                 // One mail of MAIL row 1 with 100 coins, a week to collect them.
@@ -849,6 +859,36 @@ void GameServer::ServeGame(int fd) {
                 if (!req.Ok()) continue;
                 tvrprotocol::PBAccompanySetoutACK ack;
                 ack.event_id = req.value->event_id;
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBEndAccompanyREQ") {
+                // Every outing's end is taken, whatever its way.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBEndAccompanyREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBEndAccompanyACK ack;
+                ack.finish_way = req.value->finish_way;
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBEndStoryFinishREQ") {
+                // The end story's rewards: 10 favour with character 60 and one item; events 1 and 2 next.
+                tvrprotocol::PBEndStoryFinishACK ack;
+                ack.role_id = 60;
+                ack.favor = 10;
+                auto item = std::make_shared<tvrprotocol::PBItemDis>();
+                item->category = 2;
+                item->id = 1;
+                item->num = 1;
+                ack.items.push_back(item);
+                ack.event_list = {1, 2};
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBCcRewardREQ") {
+                // Every album claim is granted as asked.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBCcRewardREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBCcRewardACK ack;
+                ack.people = req.value->people;
+                ack.type = req.value->type;
+                ack.type_param = req.value->type_param;
                 sent = SendRecord(fd, ack);
             } else if (proto == "PBItemSetAttrREQ") {
                 // A card's lock or unlock is always taken.

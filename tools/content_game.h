@@ -12,7 +12,8 @@
 //                   own visit data (one visit of a friend), the month cards (card 1, ten days
 //                   left), the first-purchase bonus (nothing bought yet), the outing status
 //                   (none under way), the draw record of card pool 1 (free draw ready, 3 draws
-//                   toward its chest) and the card history (the two sample cards);
+//                   toward its chest), the card history (the two sample cards) and the companion
+//                   album (character 60, outing event 1 done);
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a serving battle's choices (won, two stars, 120), a phone line seen, answered or ended (the end completes the sample
@@ -30,7 +31,8 @@
 //                   coins), every buy-back of a stage's plays, a cafe visit (the friend's cafe
 //                   with a pray card), a like, a prayer, a screen orientation, the outing info
 //                   (events 1 and 2 on offer, three outings left; its `reqfrom` echoed), every
-//                   outing's set-out, every card draw (one card, ten for a multiple draw, then
+//                   outing's set-out, end (taken) and end story (10 favour, one item), every album
+//                   claim (granted as asked), every card draw (one card, ten for a multiple draw, then
 //                   the pool's new record), the chest's claim (the chosen card) and the album's chosen
 //                   pictures (stored as sent).
 // Every connection is served on a thread of its own: several game clients play at once, each in

@@ -133,7 +133,7 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
                                           "PBFVisitorInfoListNotify", "PBVisitInitNOTIFY",
                                           "PBMonthCardNotify", "PBFirstPurchaseNOTIFY",
                                           "PBAccompanyStatusNOTIFY", "PBShopDrawDataNOTIFY",
-                                          "PBHistoryCardsNOTIFY"};
+                                          "PBHistoryCardsNOTIFY", "PBCcAllDataNOTIFY"};
     tvrprotocol::PBHandshakeREQ hello;
     hello.content = "uid-bob,tag,sid-1,0";
     ASSERT_TRUE(gameB.SendRecord(hello, 1));
@@ -198,6 +198,32 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     auto stored = tvrprotocol::Decode<tvrprotocol::PBSetHandBookACK>(gameA.mLastPayload);
     ASSERT_TRUE(stored.Ok());
     EXPECT_EQ(stored.value->list, handbook.list);
+    // An outing's end is taken with its way; the end story pays 10 favour and an item; an
+    // album claim is granted as asked.
+    tvrprotocol::PBEndAccompanyREQ outingEnd;
+    outingEnd.finish_way = 3;
+    ASSERT_TRUE(gameA.SendRecord(outingEnd, 5));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBEndAccompanyACK");
+    auto ended = tvrprotocol::Decode<tvrprotocol::PBEndAccompanyACK>(gameA.mLastPayload);
+    ASSERT_TRUE(ended.Ok());
+    EXPECT_EQ(ended.value->finish_way, 3u);
+    ASSERT_TRUE(gameA.SendRecord(tvrprotocol::PBEndStoryFinishREQ(), 5));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBEndStoryFinishACK");
+    auto rewards = tvrprotocol::Decode<tvrprotocol::PBEndStoryFinishACK>(gameA.mLastPayload);
+    ASSERT_TRUE(rewards.Ok());
+    EXPECT_EQ(rewards.value->favor, 10u);
+    EXPECT_EQ(rewards.value->items.size(), 1u);
+    tvrprotocol::PBCcRewardREQ albumClaim;
+    albumClaim.people = 60;
+    albumClaim.type = 2;
+    albumClaim.type_param = 5;
+    ASSERT_TRUE(gameA.SendRecord(albumClaim, 5));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBCcRewardACK");
+    auto granted = tvrprotocol::Decode<tvrprotocol::PBCcRewardACK>(gameA.mLastPayload);
+    ASSERT_TRUE(granted.Ok());
+    EXPECT_EQ(granted.value->people, 60u);
+    EXPECT_EQ(granted.value->type, 2u);
+    EXPECT_EQ(granted.value->type_param, 5u);
     // The sign-in's collect of group 1 is answered; nothing answers another group's, so the
     // next record read is the one after it.
     tvrprotocol::PBCheckInGetBonusREQ signInOther;

@@ -1,5 +1,7 @@
 #include "features/dating/AccompanyStates.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "config/TemplateManager.h"
@@ -15,6 +17,7 @@
 #include "features/player/UserDataModel.h"
 #include "net/MsgProxyManager.h"
 #include "protocol/messages/PhoneMessages.h"
+#include "ui/dialogs/UICommonCollectionConfirm.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
@@ -393,7 +396,7 @@ void AccompanyStatePreStory::AccompanyModelRefresh(int32_t ty, std::any param) {
     if (static_cast<AccompanyModuleRefreshType>(ty) == AccompanyModuleRefreshType::EnterAccompany) FinishState();
 }
 
-// ---- the later states
+// ---- in progress
 
 AccompanyStateInProgress::AccompanyStateInProgress(int32_t stateId, int32_t nextId, AccompanyModule* module)
     : SimpleState(stateId, nextId), accompanyModule(module), mGUID(engine::Guid::NewGuid()) {
@@ -405,6 +408,49 @@ AccompanyModule* AccompanyStateInProgress::GetModule() {
     return accompanyModule;
 }
 
+void AccompanyStateInProgress::DoOnEnter() {
+    HOTFIX_VOID(AccompanyStateInProgress, DoOnEnter, 0);
+    if (!accompanyModule) return;
+    accompanyModule->AddDelegate(mGUID, ModelUtils::TypeDelegate::Method(this, &AccompanyStateInProgress::AccompanyModelRefresh));
+    auto param = std::make_shared<AccompanyViewParam>();
+    param->accompanyViewCallBackEvent = AccompanyStateCall(GetID(), &AccompanyStateInProgress::OnInProgressCallBack);
+    UIManager::GetInstance()->Show(UIPaths::UIAccompany_InProgress, std::any(param));
+}
+
+void AccompanyStateInProgress::DoOnExit() {
+    HOTFIX_VOID(AccompanyStateInProgress, DoOnExit, 0);
+    UIManager::GetInstance()->Close(UIPaths::UIAccompany_InProgress);
+    if (accompanyModule) accompanyModule->RemoveDelegate(mGUID);
+}
+
+void AccompanyStateInProgress::DoDispose() {
+    HOTFIX_VOID(AccompanyStateInProgress, DoDispose, 0);
+    SimpleState::DoDispose();
+    UIManager::GetInstance()->Close(UIPaths::UIAccompany_InProgress);
+    if (accompanyModule) accompanyModule->RemoveDelegate(mGUID);
+    accompanyModule = nullptr;
+}
+
+void AccompanyStateInProgress::OnInProgressCallBack(AccompanyViewCallBackType type, std::any param) {
+    HOTFIX_VOID(AccompanyStateInProgress, OnInProgressCallBack, 0, type, param);
+    switch (type) {
+        case AccompanyViewCallBackType::Finish:
+            Log::log("-----------扣钱二次确认---------------");
+            AccompanyStateProxy()->SendPBEndAccompanyREQ(1);
+            break;
+        case AccompanyViewCallBackType::GiveUp: AccompanyStateProxy()->SendPBEndAccompanyREQ(3); break;
+        case AccompanyViewCallBackType::Back: UIManager::GetInstance()->Close(UIPaths::UIAccompany_InProgress); break;
+        default: break;
+    }
+}
+
+void AccompanyStateInProgress::AccompanyModelRefresh(int32_t ty, std::any param) {
+    HOTFIX_VOID(AccompanyStateInProgress, AccompanyModelRefresh, 0, ty, param);
+    if (static_cast<AccompanyModuleRefreshType>(ty) == AccompanyModuleRefreshType::EndAccompany) FinishState();
+}
+
+// ---- end story
+
 AccompanyStateEndStory::AccompanyStateEndStory(int32_t stateId, int32_t nextId, AccompanyModule* module)
     : SimpleState(stateId, nextId), accompanyModule(module), mGUID(engine::Guid::NewGuid()) {
     HOTFIX_CTOR(AccompanyStateEndStory, 0, stateId, nextId, module);
@@ -414,6 +460,87 @@ AccompanyModule* AccompanyStateEndStory::GetModule() {
     HOTFIX_FN(AccompanyStateEndStory, GetModule, 0);
     return accompanyModule;
 }
+
+void AccompanyStateEndStory::DoOnEnter() {
+    HOTFIX_VOID(AccompanyStateEndStory, DoOnEnter, 0);
+    if (!accompanyModule) return;
+    accompanyModule->AddDelegate(mGUID, ModelUtils::TypeDelegate::Method(this, &AccompanyStateEndStory::AccompanyModelRefresh));
+    std::vector<std::shared_ptr<tvrprotocol::PBChoice>> choices;
+    if (auto info = accompanyModule->GetPBGetAccompanyInfoACK()) choices = info->story_choice;
+    ShowPreStory(accompanyModule->GetCurrentEventId(), std::any(choices));
+}
+
+void AccompanyStateEndStory::DoOnExit() {
+    HOTFIX_VOID(AccompanyStateEndStory, DoOnExit, 0);
+    if (accompanyModule) accompanyModule->RemoveDelegate(mGUID);
+}
+
+void AccompanyStateEndStory::DoDispose() {
+    HOTFIX_VOID(AccompanyStateEndStory, DoDispose, 0);
+    SimpleState::DoDispose();
+    if (accompanyModule) accompanyModule->RemoveDelegate(mGUID);
+    accompanyModule = nullptr;
+}
+
+void AccompanyStateEndStory::ShowPreStory(uint32_t event_id, std::any story_choice) {
+    HOTFIX_VOID(AccompanyStateEndStory, ShowPreStory, 0, event_id, story_choice);
+    if (!accompanyModule) return;
+    const tvrtemplate::COMPANYEVENT* row = TemplateManager::GetInstance()->GetCompanyEventById(event_id);
+    if (!row) {
+        Log::LogError("Cannot find this companyEvent, eventID: " + std::to_string(event_id));
+        OnStoryFinish(nullptr);
+        return;
+    }
+    std::vector<std::shared_ptr<tvrprotocol::PBChoice>> choices;
+    if (const auto* given = std::any_cast<std::vector<std::shared_ptr<tvrprotocol::PBChoice>>>(&story_choice)) choices = *given;
+    // The first answer of the pre-story picks the ending; without one the first ending plays.
+    std::string storyId;
+    if (!choices.empty()) {
+        const int64_t index = choices.front() ? static_cast<int64_t>(choices.front()->value) - 1 : -1;
+        if (index >= 0 && static_cast<size_t>(index) < row->end_story_id.size()) storyId = row->end_story_id[static_cast<size_t>(index)];
+    } else if (!row->end_story_id.empty()) {
+        storyId = row->end_story_id.front();
+    }
+    if (!AccompanyStoryValid(storyId)) {
+        OnStoryFinish(nullptr);
+        return;
+    }
+    auto bundle = std::make_shared<Bundle>();
+    bundle->SetValue("storySource", kAccompanyStorySource);
+    bundle->SetValue("storySourceId", accompanyModule->GetCurrentEventId());
+    bundle->SetValue("storyId", storyId);
+    bundle->SetValue("finishCallback", AccompanyStateCall(GetID(), &AccompanyStateEndStory::OnStoryFinish));
+    bundle->SetValue("selectList", choices);
+    bundle->SetValue("eventType", static_cast<AccompanyEventType>(row->event_type));
+    AccompanyModule::sShowStoryHook(bundle);
+}
+
+void AccompanyStateEndStory::OnStoryFinish(std::shared_ptr<Bundle> bundle) {
+    HOTFIX_VOID(AccompanyStateEndStory, OnStoryFinish, 0, bundle);
+    AccompanyStateProxy()->SendPBEndStoryFinishREQ();
+}
+
+void AccompanyStateEndStory::AccompanyModelRefresh(int32_t ty, std::any param) {
+    HOTFIX_VOID(AccompanyStateEndStory, AccompanyModelRefresh, 0, ty, param);
+    if (static_cast<AccompanyModuleRefreshType>(ty) == AccompanyModuleRefreshType::EndStoryFinish) FinishState();
+}
+
+// ---- rewards
+
+namespace {
+
+bool AccompanyRewardZero(float value) { return std::fabs(value) <= std::numeric_limits<float>::epsilon(); }
+
+// A step of the reward chain that runs only while the machine is still in the reward state.
+DelegateUtils::VoidDelegate AccompanyRewardStep(int32_t stateId, void (AccompanyStateReward::*fn)()) {
+    return DelegateUtils::VoidDelegate([stateId, fn]() {
+        auto machine = ModelManager::GetRequired<AccompanyModule>()->GetStateMachine();
+        if (!machine || machine->GetCurrentStateID() != stateId) return;
+        if (auto* state = dynamic_cast<AccompanyStateReward*>(machine->GetCurrentState().get())) (state->*fn)();
+    });
+}
+
+}  // namespace
 
 AccompanyStateReward::AccompanyStateReward(int32_t stateId, int32_t nextId, AccompanyModule* module)
     : SimpleState(stateId, nextId), accompanyModule(module) {
@@ -425,6 +552,115 @@ AccompanyModule* AccompanyStateReward::GetModule() {
     return accompanyModule;
 }
 
+void AccompanyStateReward::DoOnEnter() {
+    HOTFIX_VOID(AccompanyStateReward, DoOnEnter, 0);
+    if (!accompanyModule) return;
+    SetNextID(AccompanyStatesId::AccompanyReEnter);
+    auto ack = accompanyModule->GetPBEndStoryFinishACK();
+    if (!ack) {
+        Log::LogError("---------------未发现可领奖消息--------------");
+        if (++mEntriesWithoutReply >= 2) {
+            Log::LogError("AccompanyStateReward: still no end-story reply; leaving the outing");
+            mEntriesWithoutReply = 0;
+            SetNextID(AccompanyStatesId::EndAccompany);
+        }
+        FinishState();
+        return;
+    }
+    mEntriesWithoutReply = 0;
+    auto param = std::make_shared<AccompanyViewParam>();
+    param->isFirstIn = false;
+    param->schedule = ack->schedule;
+    param->initEventList = ack->event_list;
+    param->accompanyViewCallBackEvent = AccompanyStateCall(GetID(), &AccompanyStateReward::OnSelectEventCallBack);
+    UIManager::GetInstance()->Show(UIPaths::UICompany_Main, std::any(param));
+}
+
+void AccompanyStateReward::DoOnExit() { HOTFIX_VOID(AccompanyStateReward, DoOnExit, 0); }
+
+void AccompanyStateReward::DoDispose() {
+    HOTFIX_VOID(AccompanyStateReward, DoDispose, 0);
+    SimpleState::DoDispose();
+    accompanyModule = nullptr;
+}
+
+void AccompanyStateReward::OnSelectEventCallBack(AccompanyViewCallBackType type, std::any param) {
+    HOTFIX_VOID(AccompanyStateReward, OnSelectEventCallBack, 0, type, param);
+    if (type != AccompanyViewCallBackType::LoadCallBack || !accompanyModule) return;
+    auto ack = accompanyModule->GetPBEndStoryFinishACK();
+    if (!ack) return;
+    if (ack->favor == 0) {
+        GetFaverRewardCallBack();
+        return;
+    }
+    if (AccompanyRewardZero(ack->makeup_multiple)) {
+        OnPlayCharmMultiple();
+        return;
+    }
+    auto bundle = std::make_shared<Bundle>();
+    bundle->SetValue("value", ack->favor);
+    bundle->SetValue("peopleId", ack->role_id);
+    bundle->SetValue("makeup_multiple", ack->makeup_multiple + 1.0f);
+    bundle->SetValue("charm_multiple", 0.0f);
+    bundle->SetValue("isAutoFinish", true);
+    bundle->SetValue("finishCallback", AccompanyRewardStep(GetID(), &AccompanyStateReward::OnPlayCharmMultiple));
+    UIManager::GetInstance()->Show(UIPaths::UIFaceTime_OptionLoveAdd, std::any(bundle));
+}
+
+void AccompanyStateReward::OnPlayCharmMultiple() {
+    HOTFIX_VOID(AccompanyStateReward, OnPlayCharmMultiple, 0);
+    auto ack = accompanyModule ? accompanyModule->GetPBEndStoryFinishACK() : nullptr;
+    if (ack && ack->favor != 0 && !AccompanyRewardZero(ack->charm_multiple)) {
+        const uint32_t value = AccompanyRewardZero(ack->makeup_multiple)
+                                   ? ack->favor
+                                   : static_cast<uint32_t>((ack->makeup_multiple + 1.0f) * static_cast<float>(ack->favor));
+        auto bundle = std::make_shared<Bundle>();
+        bundle->SetValue("value", value);
+        bundle->SetValue("peopleId", ack->role_id);
+        bundle->SetValue("makeup_multiple", 0.0f);
+        bundle->SetValue("charm_multiple", ack->charm_multiple + 1.0f);
+        bundle->SetValue("isAutoFinish", true);
+        bundle->SetValue("finishCallback", AccompanyRewardStep(GetID(), &AccompanyStateReward::GetFaverRewardCallBack));
+        UIManager::GetInstance()->Show(UIPaths::UIFaceTime_OptionLoveAdd, std::any(bundle));
+        return;
+    }
+    GetFaverRewardCallBack();
+}
+
+void AccompanyStateReward::GetFaverRewardCallBack() {
+    HOTFIX_VOID(AccompanyStateReward, GetFaverRewardCallBack, 0);
+    auto ack = accompanyModule ? accompanyModule->GetPBEndStoryFinishACK() : nullptr;
+    if (!ack || ack->property_award.empty()) {
+        GetPropertyRewardCallBack();
+        return;
+    }
+    auto bundle = std::make_shared<Bundle>();
+    bundle->SetValue("property_award", ack->property_award);
+    bundle->SetValue("callback", AccompanyRewardStep(GetID(), &AccompanyStateReward::GetPropertyRewardCallBack));
+    UIManager::GetInstance()->Show(UIPaths::UICompany_Rewards, std::any(bundle));
+}
+
+void AccompanyStateReward::GetPropertyRewardCallBack() {
+    HOTFIX_VOID(AccompanyStateReward, GetPropertyRewardCallBack, 0);
+    auto ack = accompanyModule ? accompanyModule->GetPBEndStoryFinishACK() : nullptr;
+    if (!ack || ack->items.empty()) {
+        GetRewardCallBack();
+        return;
+    }
+    auto bundle = std::make_shared<Bundle>();
+    bundle->SetValue("list_pbitemdis", ack->items);
+    bundle->SetValue("callback", AccompanyRewardStep(GetID(), &AccompanyStateReward::GetRewardCallBack));
+    UICommonCollectionConfirm::Show(bundle, true);
+}
+
+void AccompanyStateReward::GetRewardCallBack() {
+    HOTFIX_VOID(AccompanyStateReward, GetRewardCallBack, 0);
+    if (accompanyModule) accompanyModule->SetCurrentStateForReward();
+    FinishState();
+}
+
+// ---- re-enter and end
+
 AccompanyStateReEnter::AccompanyStateReEnter(int32_t stateId, int32_t nextId, AccompanyModule* module)
     : SimpleState(stateId, nextId), accompanyModule(module), mGUID(engine::Guid::NewGuid()) {
     HOTFIX_CTOR(AccompanyStateReEnter, 0, stateId, nextId, module);
@@ -435,12 +671,54 @@ AccompanyModule* AccompanyStateReEnter::GetModule() {
     return accompanyModule;
 }
 
+void AccompanyStateReEnter::DoOnEnter() {
+    HOTFIX_VOID(AccompanyStateReEnter, DoOnEnter, 0);
+    if (accompanyModule) accompanyModule->Enter(0, false);
+}
+
+void AccompanyStateReEnter::DoOnExit() {
+    HOTFIX_VOID(AccompanyStateReEnter, DoOnExit, 0);
+    UIManager::GetInstance()->Close(UIPaths::UICompany_Main);
+    if (accompanyModule) accompanyModule->RemoveDelegate(mGUID);
+}
+
+void AccompanyStateReEnter::DoOnUpdate() { HOTFIX_VOID(AccompanyStateReEnter, DoOnUpdate, 0); }
+
+void AccompanyStateReEnter::DoDispose() {
+    HOTFIX_VOID(AccompanyStateReEnter, DoDispose, 0);
+    SimpleState::DoDispose();
+    accompanyModule = nullptr;
+}
+
 AccompanyStateEnd::AccompanyStateEnd(int32_t stateId, int32_t nextId) : SimpleState(stateId, nextId) {
     HOTFIX_CTOR(AccompanyStateEnd, 0, stateId, nextId);
+}
+
+void AccompanyStateEnd::DoOnEnter() {
+    HOTFIX_VOID(AccompanyStateEnd, DoOnEnter, 0);
+    // Closing the root view tears the machine down; hold it until this entry is over.
+    auto machine = ModelManager::GetRequired<AccompanyModule>()->GetStateMachine();
+    UIManager::GetInstance()->Close(UIPaths::UIAccompany_InProgress);
+    UIManager::GetInstance()->Close(UIPaths::UiAccompany);
+    if (ModelManager::GetRequired<AccompanyModule>()->GetStateMachine()) FinishState();
+}
+
+void AccompanyStateEnd::DoOnExit() { HOTFIX_VOID(AccompanyStateEnd, DoOnExit, 0); }
+
+void AccompanyStateEnd::DoOnUpdate() { HOTFIX_VOID(AccompanyStateEnd, DoOnUpdate, 0); }
+
+void AccompanyStateEnd::DoDispose() {
+    HOTFIX_VOID(AccompanyStateEnd, DoDispose, 0);
+    SimpleState::DoDispose();
 }
 
 HOTFIX_EXPOSE(AccompanyStateSelectEvent, BaseProxy_DoOnEnter, BaseProxy_DoOnExit, BaseProxy_DoDispose);
 HOTFIX_EXPOSE(AccompanyStateMakeUp, BaseProxy_DoOnEnter, BaseProxy_DoOnExit, BaseProxy_DoDispose);
 HOTFIX_EXPOSE(AccompanyStatePreStory, BaseProxy_DoOnEnter, BaseProxy_DoOnExit, BaseProxy_DoDispose);
+HOTFIX_EXPOSE(AccompanyStateInProgress, BaseProxy_DoOnEnter, BaseProxy_DoOnExit, BaseProxy_DoDispose);
+HOTFIX_EXPOSE(AccompanyStateEndStory, BaseProxy_DoOnEnter, BaseProxy_DoOnExit, BaseProxy_DoDispose);
+HOTFIX_EXPOSE(AccompanyStateReward, BaseProxy_DoOnEnter, BaseProxy_DoOnExit, BaseProxy_DoDispose);
+HOTFIX_EXPOSE(AccompanyStateReEnter, BaseProxy_DoOnEnter, BaseProxy_DoOnExit, BaseProxy_DoDispose, BaseProxy_DoOnUpdate);
+HOTFIX_EXPOSE(AccompanyStateEnd, BaseProxy_DoOnEnter, BaseProxy_DoOnExit, BaseProxy_DoDispose, BaseProxy_DoOnUpdate);
 
 }  // namespace client

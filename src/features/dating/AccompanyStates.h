@@ -1,6 +1,6 @@
 #pragma once
-// The eight states of the outing's machine. The first three take the player from the event
-// board to the start of the countdown; the others are entered and left and do nothing yet.
+// The eight states of the outing's machine: from the event board through the countdown, the
+// end story and the rewards back to the board, or out of the outing.
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -111,49 +111,120 @@ private:
     std::string mGUID;
 };
 
-// The later states of an outing: entered and left, no behaviour of their own yet.
+// Shows the in-progress view while the countdown runs.
 class AccompanyStateInProgress : public SimpleState {
 public:
     AccompanyStateInProgress(int32_t stateId, int32_t nextId, AccompanyModule* module);
     AccompanyModule* GetModule();
+    void OnInProgressCallBack(AccompanyViewCallBackType type, std::any param);
+    void AccompanyModelRefresh(int32_t ty, std::any param);
+
+    void BaseProxy_DoOnEnter() { SimpleState::DoOnEnter(); }
+    void BaseProxy_DoOnExit() { SimpleState::DoOnExit(); }
+    void BaseProxy_DoDispose() { SimpleState::DoDispose(); }
+    HOTFIX_EXPOSED(AccompanyStateInProgress);
+
+protected:
+    void DoOnEnter() override;
+    void DoOnExit() override;
+    void DoDispose() override;
 
 private:
     AccompanyModule* accompanyModule;
     std::string mGUID;
 };
 
+// Plays the ending that the pre-story's first answer chose, then reports the story done.
 class AccompanyStateEndStory : public SimpleState {
 public:
     AccompanyStateEndStory(int32_t stateId, int32_t nextId, AccompanyModule* module);
     AccompanyModule* GetModule();
+    void ShowPreStory(uint32_t event_id, std::any story_choice);
+    void OnStoryFinish(std::shared_ptr<Bundle> bundle);
+    void AccompanyModelRefresh(int32_t ty, std::any param);
+
+    void BaseProxy_DoOnEnter() { SimpleState::DoOnEnter(); }
+    void BaseProxy_DoOnExit() { SimpleState::DoOnExit(); }
+    void BaseProxy_DoDispose() { SimpleState::DoDispose(); }
+    HOTFIX_EXPOSED(AccompanyStateEndStory);
+
+protected:
+    void DoOnEnter() override;
+    void DoOnExit() override;
+    void DoDispose() override;
 
 private:
     AccompanyModule* accompanyModule;
     std::string mGUID;
 };
 
+// Shows the rewards of the end-story reply one screen after the other, over the board.
 class AccompanyStateReward : public SimpleState {
 public:
     AccompanyStateReward(int32_t stateId, int32_t nextId, AccompanyModule* module);
     AccompanyModule* GetModule();
+    void OnSelectEventCallBack(AccompanyViewCallBackType type, std::any param);
+    void OnPlayCharmMultiple();
+    void GetFaverRewardCallBack();
+    void GetPropertyRewardCallBack();
+    void GetRewardCallBack();
+
+    void BaseProxy_DoOnEnter() { SimpleState::DoOnEnter(); }
+    void BaseProxy_DoOnExit() { SimpleState::DoOnExit(); }
+    void BaseProxy_DoDispose() { SimpleState::DoDispose(); }
+    HOTFIX_EXPOSED(AccompanyStateReward);
+
+protected:
+    void DoOnEnter() override;
+    void DoOnExit() override;
+    void DoDispose() override;
 
 private:
     AccompanyModule* accompanyModule;
+    // Entries in a row with no end-story reply: a server that keeps reporting status 6 would
+    // otherwise loop reward, re-enter, reward for ever.
+    int32_t mEntriesWithoutReply = 0;
 };
 
+// Asks for the outing info again, so the board offers the next events.
 class AccompanyStateReEnter : public SimpleState {
 public:
     AccompanyStateReEnter(int32_t stateId, int32_t nextId, AccompanyModule* module);
     AccompanyModule* GetModule();
 
+    void BaseProxy_DoOnEnter() { SimpleState::DoOnEnter(); }
+    void BaseProxy_DoOnExit() { SimpleState::DoOnExit(); }
+    void BaseProxy_DoDispose() { SimpleState::DoDispose(); }
+    void BaseProxy_DoOnUpdate() { SimpleState::DoOnUpdate(); }
+    HOTFIX_EXPOSED(AccompanyStateReEnter);
+
+protected:
+    void DoOnEnter() override;
+    void DoOnExit() override;
+    void DoOnUpdate() override;
+    void DoDispose() override;
+
 private:
     AccompanyModule* accompanyModule;
     std::string mGUID;
 };
 
+// Closes the outing's screens; closing the root view ends the machine.
 class AccompanyStateEnd : public SimpleState {
 public:
     AccompanyStateEnd(int32_t stateId, int32_t nextId);
+
+    void BaseProxy_DoOnEnter() { SimpleState::DoOnEnter(); }
+    void BaseProxy_DoOnExit() { SimpleState::DoOnExit(); }
+    void BaseProxy_DoDispose() { SimpleState::DoDispose(); }
+    void BaseProxy_DoOnUpdate() { SimpleState::DoOnUpdate(); }
+    HOTFIX_EXPOSED(AccompanyStateEnd);
+
+protected:
+    void DoOnEnter() override;
+    void DoOnExit() override;
+    void DoOnUpdate() override;
+    void DoDispose() override;
 };
 
 }  // namespace client

@@ -1,6 +1,7 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 3 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The companion album's messages: the server's two progress pushes and the reward claim.
+#include <cstdint>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,10 +10,11 @@ class Company_Album_CharactorListMsgProxy : public IMsgProxy {
 public:
     Company_Album_CharactorListMsgProxy();
     void Register() override;
+    // type: a Company_Album_RewardREQType; typeParam: the tier number, or the place.
+    void SendPBCcRewardREQ(uint32_t people, uint32_t type, uint32_t typeParam);
 
 private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    float OnReceiveACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 
 }  // namespace client

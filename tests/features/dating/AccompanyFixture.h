@@ -53,7 +53,7 @@ namespace pb = tvrprotocol;
 
 // One outing event row: COMPANYEVENT columns by number (id 2, name 3, kind 4, people 5, time 7,
 // vigour 8, item cost 9 to 11, outing items 12, quality 13, pre-story 17, animation 18,
-// rewards 21 to 23, labels 26, make-up thresholds and scenes 28 to 32, 38, background 39, man
+// end stories 20, rewards 21 to 23, labels 26, make-up thresholds and scenes 28 to 32, 38, background 39, man
 // 40 to 42, holiday 43 to 45, transition 46).
 struct EventRow {
     uint32_t id = 0;
@@ -84,6 +84,7 @@ struct EventRow {
     std::vector<uint32_t> holidayNums{0};
     std::string holidayStory = "0";
     uint32_t costTime = 60;
+    std::vector<std::string> endStories = {};
 };
 
 class AccompanyTest : public uitest::DialogTest {
@@ -149,7 +150,8 @@ protected:
                      {13, e.quality},     {17, e.preStory},      {18, e.animation},    {21, e.rewardType}, {22, e.rewardId},
                      {23, e.rewardNum},   {26, e.labels},        {28, e.midNum},       {29, e.highNum},    {30, e.lowStory},
                      {31, e.midStory},    {32, e.highStory},     {38, e.noneStory},    {40, e.manIds},     {41, e.manNums},
-                     {42, e.manStory},    {43, e.holidayIds},    {44, e.holidayNums},  {45, e.holidayStory}});
+                     {42, e.manStory},    {43, e.holidayIds},    {44, e.holidayNums},  {45, e.holidayStory},
+                     {20, e.endStories}});
     }
     template <class T>
     void Factory(const std::string& name) {

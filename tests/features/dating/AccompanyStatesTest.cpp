@@ -173,8 +173,9 @@ TEST_F(AccompanyStatesTest, LeavingTheDressUpClosesTheScreensAndSendsNothing) {
     AccompanyExSkinCallBackParam left;
     left.isExist = true;
     AnswerDressUp(std::any(std::make_shared<AccompanyExSkinCallBackParam>(left)));
-    EXPECT_EQ(StateId(), 8);
+    EXPECT_LT(StateId(), 0) << "the end state closes the outing and leaves the machine in no state";
     Wait(0.3f);
+    EXPECT_FALSE(IsOpen(UIPaths::UiAccompany));
     EXPECT_EQ(SentCount("PBEndMakeupREQ"), 0u);
 }
 

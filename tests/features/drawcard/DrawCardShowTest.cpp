@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ItemDataManager.h"
 #include "features/card/CardInfoShow.h"
 #include "features/drawcard/DrawCardFixture.h"
 #include "features/drawcard/ObtainCardShowView.h"

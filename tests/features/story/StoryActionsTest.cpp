@@ -30,6 +30,7 @@
 #include "features/charactermodel/Live2DRender.h"
 #include "features/FeatureHooks.h"
 #include "features/dating/Company_Album_CharactorListModel.h"
+#include "protocol/messages/ActivityMessages.h"
 #include "features/story/StoryOptionView.h"
 #include "features/story/StoryReviewView.h"
 #include "features/story/Command.h"
@@ -466,6 +467,8 @@ protected:
             mTables->Table("story.bytes").AddRow({{2, 100u + static_cast<uint32_t>(story[0])}, {3, story}, {4, 1u}});
         for (uint32_t t = 601; t <= 605; ++t) mTables->Text(t, "choice " + std::to_string(t - 600));
         mTables->Text(1084, "Unlock it in the album first");
+        // One album companion (album id 4, character 9) for the replay's recorded choices.
+        mTables->Table("ccpeople.bytes").AddRow({{2, 4u}, {3, 9u}, {4, 1u}});
     }
     // The option action of a row offering `option`, opened; the choice view built.
     StoryOptionView* Offer(Tree& t) {
@@ -507,7 +510,11 @@ TEST_F(StoryOptionTest, InAnAlbumReplayTheChoicesNotMadeThereAreLocked) {
     view->m_model()->SelectedOptions2 = StoryModel::ReviewSelections{};
     auto album = ModelManager::GetRequired<Company_Album_CharactorListModel>();
     album->m_SelectedOptions2_EventId = 77;
-    album->StandInSetCompleted(77, {2});
+    auto done = std::make_shared<tvrprotocol::PBCcUpdateNOTIFY>();
+    done->people = 9;
+    done->event_id = 77;
+    done->choice_list = {2};
+    album->OnPBCcUpdateNOTIFY(done);
     Tree t(ActionGen::GenerateStoryAction_SelectOptions(view, Row(), Offering(51)));
     StoryOptionView* options = Offer(t);
     ASSERT_NE(options, nullptr);
