@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Clients on a copy of the sample package, each started with a name, against the content server's
 # game server on 127.0.0.1: each logs in by itself once the login screen is up and reaches the
-# tutorial state after the start-up records (the first opens a view by name there), stays connected (heartbeats answered) while the
+# tutorial state after the start-up records and, the sample role's force tutorial being done, goes on
+# to the lobby (the first opens a view by name there), stays connected (heartbeats answered) while the
 # others play too, and neither its output nor its files hold the password. Each one's snapshots
 # hold a picture of the login screen and of a screen after it, PNG files of the screen's size
 # (1280 x 720).
@@ -35,11 +36,11 @@ done
 # Bounded: the first launch unpacks the package (about 30 s), then the login takes a moment.
 for i in $(seq 1 "$count"); do
   for _ in $(seq 1 900); do
-    grep -q 'game state TUTORIAL' "$d/out$i.txt" && break
+    grep -q 'game state LOBBY (stack: .*GameTutorialState > GameLobbyState)' "$d/out$i.txt" && break
     kill -0 "${cpids[$((i - 1))]}" 2>/dev/null || break
     sleep 0.1
   done
-  grep -q 'game state TUTORIAL' "$d/out$i.txt" || { echo "client $i"; tail -n 40 "$d/out$i.txt"; cat "$d/server.txt"; exit 1; }
+  grep -q 'game state LOBBY (stack: .*GameTutorialState > GameLobbyState)' "$d/out$i.txt" || { echo "client $i"; tail -n 40 "$d/out$i.txt"; cat "$d/server.txt"; exit 1; }
   grep -q "login of \"tester$i\"" "$d/server.txt" || { echo "the server saw no login of tester$i"; exit 1; }
 done
 grep -q 'client: view uicontacts_mainlist opened' "$d/out1.txt" || { echo "no view opened by name"; tail -n 40 "$d/out1.txt"; exit 1; }
@@ -81,4 +82,4 @@ for i in $(seq 1 "$count"); do
     esac
   done
 done
-echo "$count client(s) logged in and reached the tutorial state, each with its snapshots"
+echo "$count client(s) logged in and went through the tutorial state to the lobby, each with its snapshots"

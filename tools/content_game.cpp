@@ -375,6 +375,12 @@ void GameServer::ServeGame(int fd) {
                 role.uid = "role-1";
                 role.name = "Mira";
                 role.level = 1;
+                // The force tutorial done, no order under way: the login goes on to the lobby.
+                role.tutorial_cur_order = 0;
+                auto forceTrigger = std::make_shared<tvrprotocol::TutorialTriggerState>();
+                forceTrigger->trigger_id = 1;
+                forceTrigger->trigger_state = 3;
+                role.tutorial_trigger_state_list.push_back(forceTrigger);
                 // One text thread with character 2, not started, and the favor won with that character.
                 tvrprotocol::PBFMRecordsNOTIFY threads;
                 auto thread = std::make_shared<tvrprotocol::PBFMRecordData>();
@@ -746,6 +752,21 @@ void GameServer::ServeGame(int fd) {
                 record->num = req.value->num;
                 records.list.push_back(record);
                 sent = SendRecord(fd, ack) && SendRecord(fd, records);
+            } else if (proto == "PBSetTutorialOrderREQ") {
+                // The tutorial's progress is taken as sent and echoed.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBSetTutorialOrderREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBSetTutorialOrderACK ack;
+                ack.cur_order = req.value->cur_order;
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBSetTutorialTriggerStateREQ") {
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBSetTutorialTriggerStateREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBSetTutorialTriggerStateACK ack;
+                ack.data = req.value->data;
+                sent = SendRecord(fd, ack);
             } else if (proto == "PBFundInfoREQ") {
                 // The level fund, not bought.
                 tvrprotocol::PBFundInfoACK funds;

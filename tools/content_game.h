@@ -2,8 +2,8 @@
 // The content server's small game server on 127.0.0.1, on two ports of its own.
 //   authentication: one line in ("user":"<name>" in it), one line back ("0,uid-<name>,sid-1"; an
 //                   empty name gets "2,0,0"), then the connection stays open until the client ends it.
-//   game:           frames; a handshake is answered with the start-up records of a sample role (a
-//                   text thread, a favour, one unread mail, two cards and fragments of the first,
+//   game:           frames; a handshake is answered with the start-up records of a sample role (the
+//                   force tutorial done at order 0, a text thread, a favour, one unread mail, two cards and fragments of the first,
 //                   one dish and one recipe, the food cabinet at level 1 with two portions on show
 //                   and three in store) and their end, then a blog post of a character, an empty
 //                   name list, the sign-in records (two days of group 1), the gift bag (group
@@ -33,8 +33,9 @@
 //                   (events 1 and 2 on offer, three outings left; its `reqfrom` echoed), every
 //                   outing's set-out, end (taken) and end story (10 favour, one item), every album
 //                   claim (granted as asked), every card draw (one card, ten for a multiple draw, then
-//                   the pool's new record), the chest's claim (the chosen card) and the album's chosen
-//                   pictures (stored as sent).
+//                   the pool's new record), the chest's claim (the chosen card), the album's chosen
+//                   pictures (stored as sent) and the tutorial's order and trigger-state saves (each
+//                   echoed).
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

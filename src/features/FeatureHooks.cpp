@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "config/launch/LaunchMainView.h"
 #include "config/launch/LaunchStateManager.h"
 #include "config/launch/UIServerItem.h"
+#include "core/global/TemplateConst.h"
 #include "core/Hotfix.h"
 #include "core/MakeupUtil.h"
 #include "core/ModelManager.h"
@@ -191,6 +193,7 @@
 #include "net/sdk/ShareModel.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/FriendMessages.h"
+#include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/effects/AudioClipDelay.h"
 #include "ui/effects/SpineMaterialControl.h"
@@ -340,6 +343,17 @@ void FeatureHooks::InstallFloorHooks() {
     UserDataModel::sHaveGoodsHook.Install([](std::shared_ptr<Bundle> goods) {
         ModelManager::GetRequired<TutorialModel>()->TriggerTutorial(
             TutorialTriggerCondition(TutorialTriggerType::HaveGoods, std::any(std::move(goods))));
+    });
+    TutorialModel::sGoodsHeldHook.Install([](uint32_t category, uint32_t id) {
+        if (category == TemplateConst::WEIBO) return ModelManager::GetRequired<BlogModel>()->GetBlogByID(static_cast<int32_t>(id)) != nullptr;
+        for (const auto& record : ModelManager::GetRequired<FaceTimeModel>()->GetPBFMRecordDataListByType(category))
+            if (record && record->id == id) return true;
+        return false;
+    });
+    TutorialModel::sTaskFinishedHook.Install([](uint32_t id) -> std::optional<bool> {
+        auto item = ModelManager::GetRequired<AchievementModel>()->GetAchievementItemByID(id);
+        if (!item) return std::nullopt;
+        return item->IsAchievementFinish();
     });
     UserDataModel::sFoodInitHook.Install([] { CafeFood()->OnPBFoodInitNotify(); });
     UserDataModel::sFoodAddHook.Install(

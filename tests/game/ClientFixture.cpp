@@ -71,6 +71,8 @@ void ClientTest::SetUp() {
     mTables = std::make_unique<TableFixture>(mPackaged);
     mTables->Table("sound.bytes").AddRow({{2, 1u}, {3, 1001u}});
     mTables->Text(19211, "Guest");
+    // The force tutorial's trigger 1 (order 1), for a login that saves it done.
+    mTables->Table("trigger.bytes").AddRow({{1, 1u}, {2, 1u}, {3, "force"}, {9, 1u}, {10, 1u}, {11, 1u}});
     // The views of the launch and login road, with their templates and the lobby's scene.
     TableEncoder& views = mTables->Table("uiconfig.bytes");
     AddViewRow(views, {.id = 1, .name = "ui_default", .sortBase = 100, .type = 2, .orientation = 1});

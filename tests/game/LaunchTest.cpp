@@ -29,6 +29,7 @@
 #include "net/login/LoginView.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
+#include "protocol/messages/RoleMessages.h"
 #include "support/BundlePackage.h"
 #include "support/Stepping.h"
 #include "support/TempDir.h"
@@ -222,7 +223,11 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     StartGame();
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
     GameCore::SetUserName("bob");
-    ModelManager::GetRequired<TutorialModel>()->StandInSetForceTutorialFinish(true);
+    // The sample force trigger 1 saved done.
+    auto forceDone = std::make_shared<tvrprotocol::TutorialTriggerState>();
+    forceDone->trigger_id = 1;
+    forceDone->trigger_state = 3;
+    ModelManager::GetRequired<TutorialModel>()->CheckTutorial(0, {forceDone});
     StandIn::ClearCalls();
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::TUTORIAL);
     EXPECT_EQ(Current(), EGAMESTATE::LOBBY);

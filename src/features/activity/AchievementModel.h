@@ -1,11 +1,22 @@
 #pragma once
 // The tasks' model. Stand-in (docs/stand-ins.md): choosing the task view is recorded; no task
-// list is asked for.
+// list is asked for, so no task is known and GetAchievementItemByID finds none.
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/IModel.h"
 
 namespace client {
+
+// One task as the tutorial asks about it.
+class AchievementItem {
+public:
+    AchievementItem();
+    bool IsAchievementFinish();
+
+    bool mFinished = false;
+};
 
 class AchievementModel : public IModel {
 public:
@@ -13,6 +24,7 @@ public:
     // Recorded with both values ("AchievementModel.SetViewKey(uitask_daily, false)").
     void SetViewKey(const std::string& str, bool isClickUI);
     std::string GetViewKey();
+    std::shared_ptr<AchievementItem> GetAchievementItemByID(uint32_t id);
 
 private:
     std::string mViewKey;

@@ -1,61 +1,118 @@
 #pragma once
-// The model that runs the tutorial. Stand-in (docs/stand-ins.md): the forced tutorial counts as
-// unfinished until a test says otherwise; no trigger exists and no tutorial runs, so messages are
-// recorded and ignored.
+// The model that runs the tutorial: the triggers in their sets (waiting, started, running), the
+// saved progress taken over at login, the events that start triggers and the beginning and end of
+// a trigger. Stand-in (docs/stand-ins.md) for the step driver: SendMsgToTutorial is recorded and
+// taken only for the message type a test lets through.
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "features/tutorial/TutorialTriggerCondition.h"
+#include "features/tutorial/TutorialTriggerItem.h"
 
 namespace tvrprotocol {
 struct TutorialTriggerState;
 }
+namespace tvrtemplate {
+struct CONDITIONS;
+}
 
 namespace client {
 
-// EnterPrefab, with a view's name: that view has appeared. FinishDialogue: a story has ended. ACKBack, with a TutorialAckBackType:
-// a reply the tutorial may wait for has arrived.
-// FinishPhone: a phone conversation has ended. IMessagePlayerOperation: a text thread waits for the player's answer.
-enum class TutorialMessageType : int32_t {
-    EnterPrefab = 0,
-    FinishDialogue = 1,
-    FinishPhone = 2,
-    FinishTollgate = 3,
-    ACKBack = 4,
-    IMessagePlayerOperation = 9
-};
-enum class TutorialAckBackType : int32_t { DrawCardACK = 3, UpLevelACK = 4, CafeUnLockItem = 8, GiftCheckInACK = 9, TollageStoryACK = 10, CoffeeMenuACK = 11 };
-
 class TutorialModel : public IModel {
 public:
+    // Whether the phone (categories 52, 55) or the blog (61) holds the record of that id.
+    using GoodsHeldHook = Hook<bool(uint32_t category, uint32_t id)>;
+    static inline GoodsHeldHook sGoodsHeldHook{"TutorialModel:GoodsHeld"};
+    // Whether the task of that id is finished; none when there is no such task.
+    using TaskFinishedHook = Hook<std::optional<bool>(uint32_t id)>;
+    static inline TaskFinishedHook sTaskFinishedHook{"TutorialModel:TaskFinished"};
+
     TutorialModel();
+    void Reset() override;
     bool IsForceTutorialFinish();
-    // While a tutorial trigger runs or waits for the player.
+    // While a tutorial trigger is pending or runs.
     bool IsNewPlayer();
-    // Opens the view "uitutorial".
     void ShowTutorialPrefab();
-    // Starts the waiting triggers the condition satisfies; whether one started.
+    void CloseTutorialPrefab();
+    // Offers an event; whether a tutorial is pending or running and took over.
     bool TriggerTutorial(TutorialTriggerCondition condition);
     // Handled only while the player is in the tutorial; whether it was.
     bool SendMsgToTutorial(TutorialMessageType type, std::any param, std::any param2);
-    // The server's tutorial progress from the role record: the current step and the triggers' states.
+    // The server's tutorial progress from the role record: the current order and the triggers' states.
     void CheckTutorial(uint32_t curOrder, std::vector<std::shared_ptr<tvrprotocol::TutorialTriggerState>> triggerStates);
+    bool BeginTutorial();
+    void EndTutorial();
+    void EndTutorialErr();
 
-    void StandInSetForceTutorialFinish(bool finished);
-    void StandInSetNewPlayer(bool newPlayer);
+    void CMDSetAllTutorialDone();
+    void CMDSetAllTutorialNone();
+    void CMDStartTutorialFromOrder(uint32_t order);
+    void CMDStartTutorialTriggerByOrder(uint32_t order);
+    void CMDStartTutorialTrigger();
+    void CMDTutorialTest();
+
+    uint32_t GetTutorialID();
+    TutorialDoingState GetCurDoingTutorialState();
+    TutorialState GetTutorialState();
+    std::shared_ptr<TutorialTriggerItem> GetCurTriggerItem();
+    std::vector<uint32_t> GetWaitingTriggerIDs();
+    std::vector<uint32_t> GetStartedTriggerIDs();
+    std::vector<uint32_t> GetRunningTriggerIDs();
+
     // While a new player, a message of this type is taken (answers true).
     void StandInSetTakenMessage(TutorialMessageType type);
-    // TriggerTutorial answers true (a tutorial starts) for conditions of this type.
-    void StandInSetStartingTrigger(TutorialTriggerType type);
+
+    void BaseProxy_Reset() { IModel::Reset(); }
+    HOTFIX_EXPOSED(TutorialModel);
 
 private:
-    bool mForceTutorialFinish = false;
-    bool mNewPlayer = false;
+    using TriggerList = std::vector<std::shared_ptr<TutorialTriggerItem>>;
+    static void AddTo(TriggerList& set, const std::shared_ptr<TutorialTriggerItem>& item);
+    static bool RemoveFrom(TriggerList& set, uint32_t id);
+    static std::vector<uint32_t> IdsOf(const TriggerList& set);
+    void AddTriggerToNoneDic(const std::shared_ptr<TutorialTriggerItem>& item);
+    void AddTriggerToStartDic(const std::shared_ptr<TutorialTriggerItem>& item);
+    void AddTriggerToDoingDic(const std::shared_ptr<TutorialTriggerItem>& item);
+    void RemoveTriggerFromStartDic(const std::shared_ptr<TutorialTriggerItem>& item);
+    void RemoveTriggerFromDic(const std::shared_ptr<TutorialTriggerItem>& item);
+    std::shared_ptr<TutorialTriggerItem> GetTriggerItemByTempl(const tvrtemplate::TRIGGER* templ);
+    std::shared_ptr<TutorialTriggerItem> GetTutorialForceTrigger();
+    bool CheckTriggerConditions(const std::shared_ptr<TutorialTriggerItem>& item, const TutorialTriggerCondition* event);
+    bool CheckCondition(const TutorialTriggerItemParam& condition, const TutorialTriggerCondition* event);
+    bool CheckHaveGoodsEntry(uint32_t category, uint32_t id, uint32_t count);
+    bool CheckAndSetOrder();
+    void EndTutorialNormal();
+    void EndTutorialForce();
+    void ClearSteps();
+    void RebuildFromTable(bool forceOnly, bool weakOnlyWaiting);
+    bool IsTutorialViewReady(const std::string& name);
+    void ReportOrder(int32_t order);
+    void ReportTrigger(uint32_t id, TutorialTriggerState state);
+
+    uint32_t mTutorialID = 0;
+    std::vector<std::pair<uint32_t, const tvrtemplate::TRIGGER*>> triggerTemplDic;
+    TriggerList mTriggerNoneDic;
+    TriggerList mTriggerStartDic;
+    TriggerList mTriggerDoingDic;
+    std::shared_ptr<TutorialTriggerItem> mCurTriggerItem;
+    bool mIsForceTutorialEnd = false;
+    TutorialDoingState mCurDoingTutorialState = TutorialDoingState::None;
+    std::vector<TutorialTriggerCondition> listCurTempConditionParam;
+    bool mIsStartCMD = false;
+    bool mIsNormalEnd = true;
+    bool mIsAlreadyPlus = false;
+    bool mIsReBegin = false;
+    TutorialState mTutorialState = TutorialState::None;
+    // Where a trigger stood in the waiting set when it left it, so that a looping one keeps its place.
+    uint32_t mNoneRemovedID = 0;
+    size_t mNoneRemovedAt = 0;
     int32_t mTakenMessage = -1;
-    int32_t mStartingTrigger = -1;
 };
 
 }  // namespace client

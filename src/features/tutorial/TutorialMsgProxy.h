@@ -1,6 +1,9 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 2 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The tutorial's progress requests. The server keeps the order and the triggers' states; its replies
+// carry nothing the client uses, so their handlers take them and do nothing.
+#include <cstdint>
+
+#include "features/tutorial/TutorialEnums.h"
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,9 +12,10 @@ class TutorialMsgProxy : public IMsgProxy {
 public:
     TutorialMsgProxy();
     void Register() override;
+    void SendMsgSetTutorialOrder(int32_t order);
+    void SendMsgSetTutorialTriggerState(uint32_t triggerId, TutorialTriggerState state);
 
 private:
-    // Every record of this proxy, until the feature's model takes them.
     float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 };
 

@@ -1,11 +1,13 @@
 #pragma once
-// A game event offered to the tutorial triggers.
+// A game event offered to the tutorial triggers: a bool for ForceTutorialDone, a Bundle with "id"
+// and "type" for HaveGoods, a number for TaskAwardDone, DialogueDone and BattleAfter, a view name for
+// EnterPrefab.
 #include <any>
 #include <cstdint>
 
-namespace client {
+#include "features/tutorial/TutorialEnums.h"
 
-enum class TutorialTriggerType : int32_t { ForceTutorialDone = 1, HaveGoods = 2, DialogueDone = 4, BattleAfter = 6, EnterPrefab = 7 };
+namespace client {
 
 class TutorialTriggerCondition {
 public:

@@ -169,7 +169,7 @@ TEST_F(CardFosterTest, TheThreeRequestsCarryTheirFieldsAndTheRepliesRaiseTheirEv
     pb::PBCardUpgradeACK upgrade;
     upgrade.sid = 1;
     ReplyTo("PBCardUpgradeREQ", upgrade);
-    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(true);
+    ModelManager::GetRequired<TutorialModel>()->CheckTutorial(1, {});
 
     Foster()->SetCurrentCardSID(1);
     EXPECT_EQ(events, (std::vector<int32_t>{5}));

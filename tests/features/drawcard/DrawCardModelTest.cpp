@@ -275,14 +275,14 @@ TEST_F(DrawCardModelTest, ShortOfCoinsIsText77WhileAnotherCurrencyLeadsToTheCash
 }
 
 TEST_F(DrawCardModelTest, ASuccessfulReplyTellsTheTutorialThenRaisesEvent0) {
-    client::ModelManager::GetRequired<client::TutorialModel>()->StandInSetNewPlayer(true);
+    client::ModelManager::GetRequired<client::TutorialModel>()->CheckTutorial(1, {});
     ReplyTo("PBShopDrawREQ", *Ack(1, PBE_DrawType::FREE, 0, 1));
     Model()->SendPBShopDrawREQ(1, PBE_DrawType::SINGLE);
     ASSERT_TRUE(WaitEvent([&] { return !mEvents.empty(); }));
     EXPECT_EQ(mEvents, std::vector<std::string>{"0:draw 1"});
     EXPECT_EQ(TutorialCalls(), std::vector<std::string>{"TutorialModel.SendMsgToTutorial(4, 3)"});
     // Not a new player: no word to the tutorial.
-    client::ModelManager::GetRequired<client::TutorialModel>()->StandInSetNewPlayer(false);
+    client::ModelManager::GetRequired<client::TutorialModel>()->CheckTutorial(0, {});
     client::StandIn::ClearCalls();
     PushRecords({{1, static_cast<uint32_t>(mNow), 1}});
     SetRole(1000, 0, 0);

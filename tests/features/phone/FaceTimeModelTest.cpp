@@ -194,7 +194,7 @@ TEST_F(FaceTimeModelTest, ShowFaceTimeStoryAnnouncesUnstartedNewConversations) {
     EXPECT_EQ(Calls("DockModel"), (V{"DockModel.PushTip(55, 1)"}));
     EXPECT_FALSE(mModel->IsHaveNewStory());
 
-    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(true);
+    ModelManager::GetRequired<TutorialModel>()->CheckTutorial(1, {});
     Add(Record(55, 2, 3));
     StandIn::ClearCalls();
     mModel->ShowFaceTimeStory();

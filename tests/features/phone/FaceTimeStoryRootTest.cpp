@@ -128,7 +128,7 @@ TEST_F(FaceTimeStoryRootTest, ACallReportsItsAnswerAtOnceAndALineWithoutChoiceFi
 
 TEST_F(FaceTimeStoryRootTest, ATutorialTakingTheEndStopsTheCallbackNotTheReport) {
     auto tutorial = ModelManager::GetRequired<TutorialModel>();
-    tutorial->StandInSetNewPlayer(true);
+    tutorial->CheckTutorial(1, {});
     tutorial->StandInSetTakenMessage(TutorialMessageType::FinishPhone);
     Records({Record(52, 5, 2, 1)});
     auto player = Player(52, 5);
@@ -202,7 +202,7 @@ TEST_F(FaceTimeLauncherTest, ARingingCallWaitsOutsideATutorialAndOpensAtOnceInsi
     EXPECT_FALSE(Opened("uifacetime_commoncall"));
     EXPECT_TRUE(mModel->IsNew(52, 5)) << "announcing keeps the new-record entry";
 
-    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(true);
+    ModelManager::GetRequired<TutorialModel>()->CheckTutorial(1, {});
     FaceTime_UI_Root::Show(52, 5, true);
     EXPECT_EQ(waits.size(), 1u);
     EXPECT_TRUE(Opened("uifacetime_commoncall"));
@@ -247,7 +247,7 @@ TEST_F(FaceTimeLauncherTest, ShowFaceTimeStoryInATutorialOnlyEmptiesTheNewList) 
     pb::PBFMAddNOTIFY add;
     add.data = Record(55, 1, 2, 2);
     Deliver(add);
-    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(true);
+    ModelManager::GetRequired<TutorialModel>()->CheckTutorial(1, {});
     mModel->ShowFaceTimeStory();
     EXPECT_TRUE(mModel->mNewPBFMRecordDataList.empty());
     EXPECT_TRUE(Calls("DockModel.PushTip").empty());

@@ -107,12 +107,12 @@ TEST_F(ShareTest, OneSharePictureFileAndTheShareText) {
 }
 
 TEST_F(ShareTest, TheViewOpensOnceAndNotForANewPlayer) {
-    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(true);
+    ModelManager::GetRequired<TutorialModel>()->CheckTutorial(1, {});
     Model()->Enter(Param(9));
     EXPECT_FALSE(ViewOpen()) << "a new player shares nothing";
     EXPECT_EQ(Model()->GetCurrentShareID(), 0u);
 
-    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(false);
+    ModelManager::GetRequired<TutorialModel>()->CheckTutorial(0, {});
     auto param = Param(9);
     Model()->Enter(param);
     ASSERT_TRUE(ViewOpen());
@@ -147,11 +147,11 @@ TEST_F(ShareTest, TheSdksCaptureRequestOpensTheViewWithAPictureOfTheScreen) {
     EXPECT_EQ(ShareKestrelSDKManager::GetInstance(), manager) << "a second manager is not used";
     EXPECT_TRUE(ConsoleHas("an instance exists already"));
 
-    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(true);
+    ModelManager::GetRequired<TutorialModel>()->CheckTutorial(1, {});
     manager->OnCapPictureCallback("cap");
     EXPECT_FALSE(ViewOpen());
 
-    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(false);
+    ModelManager::GetRequired<TutorialModel>()->CheckTutorial(0, {});
     Model()->SetCurrentShareID(4);
     manager->OnCapPictureCallback("cap");
     EXPECT_FALSE(UIManager::GetInstance()->IsInQueue(kShareView)) << "the picture is taken at the end of the frame";

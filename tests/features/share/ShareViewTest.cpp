@@ -80,7 +80,7 @@ protected:
         return engine::Texture2D::Create(w, h, engine::TextureFormat::RGB24, false);
     }
     ShareView* OpenWith(std::any param) {
-        ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(false);
+        ModelManager::GetRequired<TutorialModel>()->CheckTutorial(0, {});
         ui()->Show(ShareView::VIEW_NAME, std::move(param));
         return Open<ShareView>(ShareView::VIEW_NAME);
     }
@@ -88,7 +88,7 @@ protected:
         auto param = std::make_shared<ShareModel::InputParam>();
         param->texture2D = Picture();
         param->contentId = contentId;
-        ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(false);
+        ModelManager::GetRequired<TutorialModel>()->CheckTutorial(0, {});
         ModelManager::GetRequired<ShareModel>()->Enter(param);
         return Open<ShareView>(ShareView::VIEW_NAME);
     }
@@ -269,13 +269,13 @@ TEST_F(ShareViewTest, TheShareButtonOpensTheViewWithAPictureTakenWithoutIt) {
         click->OnPointerClick(data);
     };
 
-    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(true);
+    ModelManager::GetRequired<TutorialModel>()->CheckTutorial(1, {});
     tap();
     EXPECT_TRUE(image->enabled()) << "a new player shares nothing";
     StepUntil([] { return false; }, 2);
     EXPECT_FALSE(IsOpen(ShareView::VIEW_NAME));
 
-    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(false);
+    ModelManager::GetRequired<TutorialModel>()->CheckTutorial(0, {});
     engine::Graphics::ClearLog();
     tap();
     EXPECT_FALSE(image->enabled()) << "hidden for the captured frame";

@@ -60,6 +60,9 @@ protected:
         // DROP: 2 id, 13 is_quick. GLOBAL 8: stars for a quick finish.
         tables.Table("drop.bytes").AddRow({{2, 1u}, {13, 1u}});
         tables.Table("global.bytes").AddRow({{2, 8u}, {3, 2u}});
+        // Tutorial trigger 5 waits for the end of a battle at stage 11 (its condition 51, BattleAfter).
+        tables.Table("conditions.bytes").AddRow({{1, 1u}, {2, 51u}, {3, std::string("battle")}, {4, 6u}, {6, testsupport::Strings{"11"}}});
+        tables.Table("trigger.bytes").AddRow({{1, 1u}, {2, 5u}, {3, std::string("after")}, {4, 51u}, {9, 10u}, {10, 10u}});
         Load(tables);
         Stamina(30);
         // The battle and the gift trigger are the layers above; here they write the journal.
@@ -229,7 +232,8 @@ TEST_F(StageRecordsTest, EnterOpensTheMapUnlessItNamesALockedStage) {
 
 TEST_F(StageRecordsTest, TheEndOfABattleOpensItsResultUnlessATutorialStarts) {
     Model()->SetSelectStageId(11);
-    ModelManager::GetRequired<TutorialModel>()->StandInSetStartingTrigger(TutorialTriggerType::BattleAfter);
+    auto tutorial = ModelManager::GetRequired<TutorialModel>();
+    tutorial->CheckTutorial(0, {});
     auto lost = std::make_shared<pb::PBBattleServingACK>();
     lost->succeed = false;
     StageResultViewRoot::Show(StageResultViewRoot::ResultType::BattleResult, std::any(lost));
@@ -243,7 +247,12 @@ TEST_F(StageRecordsTest, TheEndOfABattleOpensItsResultUnlessATutorialStarts) {
     EXPECT_EQ(ViewParam(StageResultViewRoot::VICTORY_VIEW_NAME), nullptr);
     // The first play moved the map focus on to the next stage, still not complete.
     EXPECT_EQ(Model()->GetSelectEnterStageId(), 12u);
-    ModelManager::GetRequired<TutorialModel>()->StandInSetStartingTrigger(TutorialTriggerType::EnterPrefab);
+    // After a relogin with trigger 5 done, a battle starts no tutorial.
+    auto done = std::make_shared<pb::TutorialTriggerState>();
+    done->trigger_id = 5;
+    done->trigger_state = 3;
+    tutorial->Reset();
+    tutorial->CheckTutorial(0, {done});
     Model()->SetSelectStageId(11);
     Clear(11, 2);
     StageResultViewRoot::Show(StageResultViewRoot::ResultType::BattleResult, std::any(won));

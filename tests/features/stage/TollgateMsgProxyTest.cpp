@@ -162,14 +162,14 @@ TEST_F(TollgateMsgProxyTest, AStoryRewardShowsOnlyWhatThePhoneDoesNotAndNothingT
     EXPECT_FALSE(RewardBoxShown());
     EXPECT_EQ(StageCalls("TutorialModel.SendMsgToTutorial"), (std::vector<std::string>{"TutorialModel.SendMsgToTutorial(4, 10)"}));
     auto tutorial = ModelManager::GetRequired<TutorialModel>();
-    tutorial->StandInSetNewPlayer(true);
+    tutorial->CheckTutorial(1, {});
     tutorial->StandInSetTakenMessage(TutorialMessageType::ACKBack);
     pb::PBBattleStoryACK taken;
     taken.tollgate_id = 102;
     taken.items = {Item(6)};
     ASSERT_TRUE(Deliver(taken));
     EXPECT_FALSE(RewardBoxShown());
-    tutorial->StandInSetNewPlayer(false);
+    tutorial->CheckTutorial(0, {});
     pb::PBBattleStoryACK coins;
     coins.tollgate_id = 102;
     coins.items = {Item(55), Item(6)};

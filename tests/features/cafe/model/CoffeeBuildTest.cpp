@@ -153,7 +153,7 @@ TEST_F(CoffeeBuildTest, InATutorialOnlyTheLevelUpIsQueued) {
     auto levelUp = std::make_shared<CafeUpgradeSuccessUIParamData>();
     levelUp->oldLevel = 2;
     levelUp->newLevel = 3;
-    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(true);
+    ModelManager::GetRequired<TutorialModel>()->CheckTutorial(1, {});
     mCafe->EnqueueCafePopQueue(std::any(std::make_shared<pb::PBCafeBusiness>()));
     mCafe->EnqueueCafePopQueue(std::any());
     mCafe->EnqueueCafePopQueue(std::any(levelUp));
@@ -168,7 +168,7 @@ TEST_F(CoffeeBuildTest, InATutorialOnlyTheLevelUpIsQueued) {
     EXPECT_FALSE(mCafe->DequeueCafeGlobalPopQueue().has_value());
 
     // Outside the tutorial anything is queued, first in first out.
-    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(false);
+    ModelManager::GetRequired<TutorialModel>()->CheckTutorial(0, {});
     mCafe->EnqueueCafePopQueue(std::any(std::make_shared<pb::PBCafeBusiness>()));
     mCafe->EnqueueCafePopQueue(std::any(levelUp));
     const std::any a = mCafe->DequeueCafePopQueue();
@@ -312,7 +312,7 @@ TEST_F(CoffeeBuildTest, AMenuSaveReachesThePlayerDataAndAnEquipmentUnlockTellsTh
 
     for (bool tutorial : {false, true}) {
         SCOPED_TRACE(tutorial);
-        ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(tutorial);
+        ModelManager::GetRequired<TutorialModel>()->CheckTutorial(tutorial ? 1 : 0, {});
         StandIn::ClearCalls();
         mRaised.clear();
         pb::PBCafeUnlockEquipmentACK unlock;

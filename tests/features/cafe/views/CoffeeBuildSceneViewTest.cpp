@@ -366,9 +366,9 @@ TEST_F(CafeRootTest, APayingCustomerPopsOnlyWhenWindowsMayAndNotForNewPlayers) {
     EXPECT_EQ(raise(), 0u) << "pop-ups held back (the shop over the cafe)";
     mCafe->SetIsCanPopWindow(true);
     EXPECT_EQ(raise(), 1u);
-    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(true);
+    ModelManager::GetRequired<TutorialModel>()->CheckTutorial(1, {});
     EXPECT_EQ(raise(), 0u);
-    ModelManager::GetRequired<TutorialModel>()->StandInSetNewPlayer(false);
+    ModelManager::GetRequired<TutorialModel>()->CheckTutorial(0, {});
     mDialog->GetBlackBoard()->SetValue(CoffeeBuildConfig::BlackBoardKeys::BuildMode, BuildMode::Build);
     EXPECT_EQ(raise(), 0u);
 }
