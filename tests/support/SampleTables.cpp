@@ -312,8 +312,14 @@ void WriteSampleTables(const std::string& folder) {
     // unit 1 (colour and taste, food tag 1, thresholds 50 / 100 / 150) and then story "1"; customer 60.
     tables.Table("battle.bytes").AddRow({{2, 1u}, {8, 1u}, {18, 100u}, {19, 200u}, {20, 300u}});
     tables.Table("event.bytes").AddRow({{1, 1u}, {2, 1u}, {3, UInt32s{111, 4}}, {4, UInt32s{1, 1}}, {5, 60u}});
-    tables.Table("battleunit.bytes").AddRow({{2, 1u}, {3, 2u}, {4, 6001u}, {6, 60u}, {9, UInt32s{1, 3}}, {11, 1u}, {12, UInt32s{50, 100, 150}},
-                                             {16, 6002u}, {17, 6003u}, {18, 6004u}});
+    tables.Table("battleunit.bytes").AddRow({{2, 1u}, {3, 2u}, {4, 6001u}, {6, 60u}, {8, UInt32s{1}}, {9, UInt32s{1, 3}}, {11, 1u},
+                                             {12, UInt32s{50, 100, 150}}, {16, 6002u}, {17, 6003u}, {18, 6004u}});
+    // The guest's lines before the card is asked for (BATTLE_STORY: 2 id, 3 group, 4 speaker, 5 line,
+    // 6 the colours of the line's marked words).
+    tables.Table("battle_story.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 1u}, {4, 6001u}, {5, 6005u}});
+    tables.Table("battle_story.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 1u}, {4, 6001u}, {5, 6006u}, {6, UInt32s{1, 3}}});
+    tables.Text(6005, "Long day. I could use a pick-me-up.");
+    tables.Text(6006, "Something with a nice {colour} and a good {taste}, maybe?");
     tables.Table("people.bytes").AddRow({{2, 60u}, {3, 6001u}, {11, 6002u}, {12, 6003u}, {13, 6004u}});
     tables.Text(6001, "Guest").Text(6002, "Not quite.").Text(6003, "Nice.").Text(6004, "Wonderful!");
     // The serving screen's leave question and the verdict's score label.

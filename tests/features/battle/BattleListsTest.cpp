@@ -6,11 +6,12 @@
 #include <sstream>
 
 #include "config/tables/rows/StageTables.h"
+#include "engine/PointerDriver.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "ui/tween/AnimationManager.h"
-#include "features/player/CCardData.h"
 #include "features/battle/BattleCardData.h"
+#include "features/battle/BattleFixture.h"
 #include "features/battle/BattleServingAuncelStar.h"
 #include "features/battle/BattleServingCard.h"
 #include "features/battle/BattleServingFood.h"
@@ -19,7 +20,8 @@
 #include "features/battle/BattleServingTalks.h"
 #include "features/battle/CoffeeShopCGView.h"
 #include "features/battle/UIBattleServing.h"
-#include "features/battle/BattleFixture.h"
+#include "features/player/CCardData.h"
+#include "ui/tween/AnimationManager.h"
 #include "ui/widgets/MsgBoxView.h"
 
 namespace battletest {
@@ -299,6 +301,83 @@ TEST_F(BattleListsTest, TheOpenedCardListLeadsWithThePlatesCardAndResortsByTheTo
     list->OnToggleValueChanged(0, 1);
     EXPECT_EQ(sids(), (std::vector<uint32_t>{4200, 4100})) << "sorted by colour";
     EXPECT_EQ(list->GetAttributeList(), (std::vector<int32_t>{3}));
+}
+
+// The opened list played by a finger: a tap puts a card on the plate, a long press shows its
+// values and takes the cell's tap away until a while after the release, an upward drag on the
+// collapsed list expands it and a tap on "InteractNode" collapses it again.
+TEST_F(BattleListsTest, TheOpenedCardListAnswersTapsLongPressesAndUpwardDrags) {
+    User()->OnPBItemAdd({BattleCard(4100, 41), BattleCard(4200, 42)});
+    auto* screen = OpenServing(kListsCardBattle, 11);
+    ASSERT_NE(screen, nullptr);
+    auto* list = dynamic_cast<client::BattleServingCard*>(screen->GetBattleServingBase());
+    ASSERT_NE(list, nullptr);
+    list->SetShowStatus(client::BattleServingCard::ShowStatus::SelectList);
+    StepUntil([] { return false; }, 2);
+    engine::GameObject* cardList = Child(screen->gameObject(), "ScrollViewListCard");
+    ASSERT_NE(cardList, nullptr);
+    auto cell = [&](const std::string& index) -> engine::GameObject* {
+        engine::GameObject* go = Child(cardList, index);
+        return go && go->activeInHierarchy() ? go : nullptr;
+    };
+    auto centre = [](engine::GameObject* go) { return engine::PointerDriver::ScreenPointOf(go->GetComponent<engine::RectTransform>()); };
+    auto plateSid = [&]() -> uint32_t {
+        auto card = screen->GetPlateItem()->GetBattleCardData();
+        return card && card->cardData ? card->cardData->GetSID() : 0;
+    };
+    ASSERT_NE(cell("0"), nullptr) << "a cell per shown card";
+    ASSERT_NE(cell("1"), nullptr);
+    // Opening marks the plate's card, the planned 4100, in the leading cell.
+    EXPECT_EQ(plateSid(), 4100u);
+    EXPECT_TRUE(Shows(Child(cell("0"), "Selected")));
+    EXPECT_FALSE(Shows(Child(cell("1"), "Selected")));
+
+    engine::PointerDriver finger;
+    {
+        BattleLogLines log;
+        finger.Tap(centre(cell("1")));
+        EXPECT_EQ(plateSid(), 4200u) << "the tapped card takes the plate";
+        EXPECT_TRUE(Shows(Child(cell("1"), "Selected")));
+        EXPECT_FALSE(Shows(Child(cell("0"), "Selected")));
+        EXPECT_EQ(list->GetSelectIndex(), 1);
+        EXPECT_TRUE(log.Has("-------OnNormalCircleInitListCellClick------ 1---------------"));
+    }
+
+    // A hold of 0.5 s on the first cell shows its values: colour 80, then taste 70.
+    engine::GameObject* tips = Child(screen->gameObject(), "TipsCardNode");
+    ASSERT_NE(tips, nullptr);
+    finger.Press(centre(cell("0")));
+    Wait(0.3f);
+    EXPECT_FALSE(Shows(tips)) << "not yet held long enough";
+    Wait(0.4f);
+    ASSERT_TRUE(Shows(tips));
+    EXPECT_EQ(TextBelow(Child(tips, "ItemNode1"), "PropertyText"), "Colour");
+    EXPECT_EQ(TextBelow(Child(tips, "ItemNode1"), "ValueText"), "80");
+    EXPECT_EQ(TextBelow(Child(tips, "ItemNode2"), "PropertyText"), "Taste");
+    EXPECT_EQ(TextBelow(Child(tips, "ItemNode2"), "ValueText"), "70");
+    EXPECT_FALSE(Shows(Child(tips, "ItemNode3")));
+    finger.Release();
+    EXPECT_FALSE(Shows(tips));
+    EXPECT_EQ(plateSid(), 4200u) << "the release is no tap";
+    finger.Tap(centre(cell("0")));
+    EXPECT_EQ(plateSid(), 4200u) << "a tap within 0.3 s of the release does nothing";
+    Wait(0.4f);
+    finger.Tap(centre(cell("0")));
+    EXPECT_EQ(plateSid(), 4100u) << "the tap is back";
+
+    // Collapsed, a downward drag over the cells does nothing, an upward one expands the list.
+    ASSERT_FALSE(list->IsShowAnimation());
+    const engine::Vector2 at = centre(cell("1"));
+    finger.Drag(at, {at.x, at.y - 120}, 6);
+    EXPECT_FALSE(list->IsShowAnimation());
+    finger.Drag(at, {at.x, at.y + 120}, 6);
+    EXPECT_TRUE(list->IsShowAnimation());
+    EXPECT_FALSE(list->IsDraging());
+    finger.Tap(centre(Child(screen->gameObject(), "InteractNode")));
+    EXPECT_FALSE(list->IsShowAnimation()) << "a tap on the handle collapses it";
+    Wait(0.4f);  // past the handle's repeat interval
+    finger.Tap(centre(Child(screen->gameObject(), "InteractNode")));
+    EXPECT_TRUE(list->IsShowAnimation()) << "and expands it again";
 }
 
 }  // namespace
