@@ -331,6 +331,13 @@ TEST_F(BattleListsTest, TheOpenedCardListAnswersTapsLongPressesAndUpwardDrags) {
     EXPECT_EQ(plateSid(), 4100u);
     EXPECT_TRUE(Shows(Child(cell("0"), "Selected")));
     EXPECT_FALSE(Shows(Child(cell("1"), "Selected")));
+    // Toggles [colour, taste]: 41 has both, 42 lacks taste, shown on the label of taste's position.
+    ASSERT_EQ(list->GetAttributeList(), (std::vector<int32_t>{1, 3}));
+    EXPECT_FALSE(Shows(Child(cell("0"), "Mask")));
+    ASSERT_TRUE(Shows(Child(cell("1"), "Mask")));
+    EXPECT_FALSE(Shows(Child(cell("1"), "ItemLabel1")));
+    ASSERT_TRUE(Shows(Child(cell("1"), "ItemLabel2")));
+    EXPECT_EQ(TextBelow(Child(cell("1"), "ItemLabel2"), "PropertyText"), "Taste");
 
     engine::PointerDriver finger;
     {
@@ -378,6 +385,34 @@ TEST_F(BattleListsTest, TheOpenedCardListAnswersTapsLongPressesAndUpwardDrags) {
     Wait(0.4f);  // past the handle's repeat interval
     finger.Tap(centre(Child(screen->gameObject(), "InteractNode")));
     EXPECT_TRUE(list->IsShowAnimation()) << "and expands it again";
+}
+
+TEST_F(BattleListsTest, WithoutABattleCardTheAnswerRecordsCardZeroAndShowsNoPicture) {
+    // The fixture's own cards are no battle cards.
+    auto* screen = OpenServing(kListsCardBattle, 11);
+    ASSERT_NE(screen, nullptr);
+    auto* list = dynamic_cast<client::BattleServingCard*>(screen->GetBattleServingBase());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetShowStatus(), client::BattleServingCard::ShowStatus::PitchOn);
+    EXPECT_FALSE(list->IsCanSelect());
+    EXPECT_EQ(screen->GetPlateItem()->GetBattleCardData(), nullptr);
+    engine::GameObject* panel = screen->GetItem("Talk_selected");
+    ASSERT_TRUE(Shows(panel));
+    EXPECT_FALSE(Shows(Child(panel, "Best_Card_icon")));
+    EXPECT_FALSE(Shows(Child(panel, "Normal_Card_icon")));
+    ASSERT_TRUE(StepUntil([&] { return list->GetCoffeeTalk()->IsTweenClassFinish(); }, 60));
+    ReplyToServing(pb::PBBattleServingACK());
+    list->GetCoffeeTalk()->OnNormalStatusCallback(nullptr);
+    ASSERT_EQ(Data()->GetSelectList().size(), 1u);
+    EXPECT_EQ(Data()->GetSelectList()[0].select, 0);
+    EXPECT_TRUE(StepWithClips(
+        [&] {
+            TapTalk(screen);
+            return !ServingRequests().empty();
+        },
+        10))
+        << "no picture view: the balance and the reaction follow at once";
+    EXPECT_FALSE(IsOpen(UIPaths::UIStage_CG));
 }
 
 }  // namespace
