@@ -87,6 +87,9 @@ protected:
             auto& food = mTables->Table("food.bytes").AddRow().UInt32(2, d.group * 10 + 1).UInt32(5, 1).UInt32(16, d.value);
             if (!d.tags.empty()) food.UInt32List(8, d.tags);
         }
+        // Eloquence levels 2 and 3: a card bonus of 7 and none.
+        mTables->Table("eloquence.bytes").AddRow().UInt32(1, 1).UInt32(2, 2).UInt32(3, 2).UInt32(5, 7);
+        mTables->Table("eloquence.bytes").AddRow().UInt32(1, 1).UInt32(2, 3).UInt32(3, 3);
         mTables->Table("foodgenre.bytes").AddRow().UInt32(1, 1).UInt32(2, 3).UInt32(3, 7303);
         mTables->Table("foodgenre.bytes").AddRow().UInt32(1, 1).UInt32(2, 5).UInt32(3, 7305);
         mTables->Table("foodtag.bytes").AddRow().UInt32(1, 1).UInt32(2, 7).UInt32(3, 7407);
@@ -413,6 +416,44 @@ TEST_F(BattleListsTest, WithoutABattleCardTheAnswerRecordsCardZeroAndShowsNoPict
         10))
         << "no picture view: the balance and the reaction follow at once";
     EXPECT_FALSE(IsOpen(UIPaths::UIStage_CG));
+}
+
+TEST_F(BattleListsTest, ThePictureViewShowsACardBonusOnlyWhenThereIsOneAndCallsBackOnceItHasClosed) {
+    struct Case {
+        uint32_t eloquenceLevel;
+        bool shown;
+        const char* label;
+    };
+    for (const Case& c : {Case{2, true, "Eloquence+7"}, Case{3, false, ""}}) {
+        SCOPED_TRACE(c.eloquenceLevel);
+        auto role = std::make_shared<pb::PBRoleInfoNOTIFY>();
+        role->eloquenceLevel = c.eloquenceLevel;
+        User()->OnPBRoleInfoNOTIFY(role);
+        int calls = 0;
+        bool closedFirst = false;
+        auto param = std::make_shared<client::BattleViewInitParam>();
+        param->initParam = uint32_t{0};
+        param->closeCallBack = client::Delegate<void()>([&] {
+            ++calls;
+            closedFirst = !IsOpen(UIPaths::UIStage_CG);
+        });
+        ui()->Show(UIPaths::UIStage_CG, std::any(param));
+        auto* cg = Open<client::CoffeeShopCGView>(UIPaths::UIStage_CG);
+        ASSERT_NE(cg, nullptr);
+        EXPECT_EQ(Shows(cg->GetItem("ScoreCardNode")), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(TextOf(cg, "ScoreCardAdd"), c.label);
+        }
+        Click(cg, "fullScreenBg");
+        EXPECT_EQ(calls, 0) << "a tap while it spins in does nothing";
+        ASSERT_TRUE(StepWithClips([&] { return cg->IsCanBack(); }, 3));
+        Click(cg, "fullScreenBg");
+        Click(cg, "fullScreenBg");
+        ASSERT_TRUE(StepWithClips([&] { return calls > 0; }, 3));
+        StepWithClips([] { return false; }, 1);
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(closedFirst);
+    }
 }
 
 }  // namespace
