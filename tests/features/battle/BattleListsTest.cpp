@@ -22,6 +22,7 @@
 #include "features/battle/UIBattleServing.h"
 #include "features/player/CCardData.h"
 #include "ui/tween/AnimationManager.h"
+#include "ui/layers/BubbleTipsModel.h"
 #include "ui/widgets/MsgBoxView.h"
 
 namespace battletest {
@@ -260,7 +261,12 @@ TEST_F(BattleListsTest, TheSuggestedCardServesThroughThePictureViewAndTheBalance
     // A tap on the other answer while a battle card is left: a tip, the panel stays.
     list->GetCoffeeTalk()->OnNormalStatusCallback(nullptr);
     EXPECT_TRUE(Shows(panel));
+    EXPECT_EQ(client::ModelManager::GetRequired<client::BubbleTipsModel>()->GetPendingContents(),
+              std::vector<std::string>{"Pick the highlighted answer"});
     // The highlighted answer counts once the panel's appearance has ended.
+    ASSERT_FALSE(list->GetCoffeeTalk()->IsTweenClassFinish());
+    list->GetCoffeeTalk()->OnSelectStatusCallback(nullptr);
+    EXPECT_TRUE(Data()->GetSelectList().empty()) << "too early: nothing is served";
     ASSERT_TRUE(StepUntil([&] { return list->GetCoffeeTalk()->IsTweenClassFinish(); }, 60));
     ReplyToServing(pb::PBBattleServingACK());
     Click(screen, "Best_Selected_BG");
