@@ -10,6 +10,7 @@
 #include "features/activity/BonusRankView.h"
 #include "features/activity/BonusShopView.h"
 #include "features/activity/TalesSystemView.h"
+#include "features/activity/WebMainView.h"
 #include "features/audio/AudioManager.h"
 #include "features/audio/MusicView.h"
 #include "features/blog/BlogCommentView.h"
@@ -260,6 +261,7 @@ void UIDialogFactory::Install() {
     Fill<BonusRankRewardView>(BonusRankRewardView::VIEW_NAME);
     Fill<TalesSystemView>(TalesSystemView::VIEW_NAME);
     Fill<BonusShopView>(BonusShopView::VIEW_NAME);
+    Fill<WebMainView>(WebMainView::VIEW_NAME);
     Fill<Story::StoryView>(UIPaths::UI_STORY);
     Fill<Story::StoryOptionView>(UIPaths::UI_STORY_OPTION);
     Fill<Story::StoryReviewView>(UIPaths::UI_STORY_REVIEW);

@@ -1048,6 +1048,8 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.WaitingView",
         "client.WarChessStateSwitchBattle",
         "client.WeakGestureItem",
+        "client.WebMainView",
+        "client.WebShowParam",
         "client.WebURLModel",
         "client.WindowsLayout",
         "client.XmlHelper",

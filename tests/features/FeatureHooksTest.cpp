@@ -29,6 +29,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/scene/Transform.h"
+#include "features/activity/UniWebManager.h"
+#include "platform/web/WebView.h"
 #include "features/shop/ChannelGiftModel.h"
 #include "features/audio/AudioManager.h"
 #include "features/blog/BlogModel.h"
@@ -212,6 +214,10 @@ TEST_F(FeatureHooksTest, TheSkeletalHairReadsTheDressUpAndRecoloursThroughIt) {
 }
 
 TEST_F(FeatureHooksTest, TheSdkAnswersReachTheFeatureModels) {
+    // A web page up: the SDK's web-view answers close it.
+    UniWebManager::GetInstance()->Init();
+    UniWebManager::GetInstance()->GetRoot()->AddComponent<platform::WebView>();
+    ASSERT_NE(UniWebManager::GetInstance()->GetWebView(), nullptr);
     KestrelSDK::Replay("DidGetVipLevel", "5");
     KestrelSDK::Replay("DidGetChannelDeposit", "12.5");
     KestrelSDK::Replay("DidEnterFromGameCenter", "");
@@ -221,7 +227,8 @@ TEST_F(FeatureHooksTest, TheSdkAnswersReachTheFeatureModels) {
     EXPECT_EQ(channelGifts->GetChannelVipLevel(), 5u);
     EXPECT_FLOAT_EQ(channelGifts->GetChannelDeposit(), 12.5f);
     EXPECT_TRUE(channelGifts->IsEnterFromGameCenter());
-    EXPECT_EQ(StandIn::Calls(), (List{"WebURLModel.CloseView", "WebURLModel.CloseView"}));
+    EXPECT_EQ(UniWebManager::GetInstance()->GetWebView(), nullptr) << "the link and the close hid the page";
+    UniWebManager::GetInstance()->Final();
     // Outside the lobby the link model only warns: the web link reached it.
     EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "current state is invalid."), 1);
     EXPECT_TRUE(HandedOn().empty()) << "the fixture's stand-ins are replaced";

@@ -37,6 +37,7 @@
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
 #include "ui/layers/BubbleTipsView.h"
+#include "features/activity/UniWebManager.h"
 #include "ui/layers/LoadingMainViewV2.h"
 #include "ui/layers/MainUI.h"
 #include "ui/layers/WaitingView.h"
@@ -46,7 +47,8 @@ namespace {
 using namespace client;
 using List = std::vector<std::string>;
 
-const List kLaunchEnter = {"UniWebManager.Init"};
+// Entering the launch makes the web page holder (checked on the manager), leaving removes it.
+const List kLaunchEnter = {};
 // The chain of completions from the first configuration load to the login state.
 const List kLaunchChain = {// the main UI's layers, each built in its turn, tell the tutorial
                             "TutorialModel.SendMsgToTutorial(0, ui_loading)",
@@ -59,7 +61,7 @@ const List kLaunchChain = {// the main UI's layers, each built in its turn, tell
 const std::vector<float> kReadyRatios = {0.3f, 0.4f, 0.8f, 1.0f};
 // The dock layer, built before the login state, is pointed at its new model.
 const List kLoginEnter = {"DockView.AddDelegateToModel"};
-const List kLaunchLeave = {"UniWebManager.Final"};
+const List kLaunchLeave = {};
 // What the platform SDK sees of a launch: the notch, the agent's start, then the points.
 const List kSDKLaunch = {"isNotch()",
                          "SetAgentObjectName(s_kestrelsdk_agent)",
@@ -118,6 +120,7 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     EXPECT_EQ(Current(), EGAMESTATE::LAUNCH);
     EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack().size(), 2u);
     EXPECT_EQ(Calls(), kLaunchEnter);
+    EXPECT_NE(UniWebManager::GetInstance()->GetRoot(), nullptr) << "the launch made the web page holder";
     EXPECT_TRUE(KestrelSDKAgent::OnLoginCallback);  // the SDK's handlers, while the launch state is on the stack
     EXPECT_NE(AudioManager::GetInstance()->GetSoundGroup(SoundGroupType::Click), nullptr) << "the sound groups are built";
     // A launch on a device takes longer than the unload tool's 1.5 s between sweeps, counted from
@@ -246,6 +249,7 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     StandIn::ClearCalls();
     KestrelSDKAgent::OnCapPictureCallback = [](std::string) {};
     DialogCountDownManager::GetInstance()->AddTimer(60.0f, "view", DelegateUtils::ObjectDelegate([](std::any) {}), {});
+    const engine::Ref<engine::GameObject> webHolder = UniWebManager::GetInstance()->GetRoot();
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::EMPTY);
     EXPECT_TRUE(DialogCountDownManager::GetInstance()->mKeyList.empty()) << "leaving the launch dropped the countdowns";
     EXPECT_FALSE(KestrelSDKAgent::OnCapPictureCallback) << "leaving the tutorial state unregistered the share manager";
@@ -253,6 +257,9 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
                                    "client.GameLoginState [Leave] !", "client.GameLaunchSate [Leave] !",
                                    "client.GameEmptyState [Enter] !", "client.GameLaunchSate [Enter] !"}));
     EXPECT_EQ(Calls(), Join({kLaunchLeave, kLaunchEnter}));
+    engine::Engine::Step(0.02f);
+    EXPECT_FALSE(webHolder) << "leaving the launch removed the web page holder";
+    EXPECT_NE(UniWebManager::GetInstance()->GetRoot(), nullptr) << "entering again made a new one";
     EXPECT_TRUE(Icon::IconFactory::s_Dict().empty()) << "leaving the login forgot the icon templates";
     EXPECT_EQ(UIManager::GetInstance()->GetMainUI()->GetLoadingDialog(), nullptr) << "the layers went with the launch";
     EXPECT_FALSE(ResourceManager::GetInstance()->IsInited()) << "leaving the launch shut the asset manager down";

@@ -715,6 +715,9 @@ void WriteSampleTables(const std::string& folder) {
     // three stamps (TALESBOOK: id 2, tasks 3, stamp groups 7 and counts 8; TALESSTAMP: id 2,
     // icon 3, grey icon 4), with a box reward of 200 coins (TALESREWARDS: id 2, item 3 to 5).
     tables.Table("uiconfig.bytes").AddRow({{2, 3804u}, {3, "UITales"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13804u}, {9, 13804u}});
+    // The in-game web page, full screen, and its title.
+    tables.Table("uiconfig.bytes").AddRow({{2, 3871u}, {3, "uiwebmain"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13871u}, {9, 13871u}});
+    tables.Text(385, "Notice");
     tables.Table("talesbook.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3}}, {7, UInt32s{1}}, {8, UInt32s{9}}});
     for (uint32_t id = 1; id <= 3; ++id) tables.Table("tales.bytes").AddRow({{2, id}, {3, 1221u + id}, {6, 3u}});
     tables.Table("talesgroup.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3}}, {4, UInt32s{1, 2, 3}}, {5, 10u}});

@@ -14,6 +14,8 @@
 #include "support/TempDir.h"
 #include "features/player/HeadNode.h"
 #include "features/social/FriendListView.h"
+#include "features/activity/WebMainView.h"
+#include "config/launch/ConfigManager.h"
 #include "features/social/FriendRequestMsgBoxView.h"
 #include "features/social/SocialFixture.h"
 #include "features/social/UICommon_IndividualInfoView.h"
@@ -43,6 +45,8 @@ protected:
         AddDialog(182, FriendRequestMsgBoxView::VIEW_NAME);
         AddDialog(183, UICommon_IndividualInfoView::VIEW_NAME);
         AddDialog(5, MsgBoxView::VIEW_NAME);
+        UIPaths::SetDialogFactory(WebMainView::VIEW_NAME, [](GameObject* go) -> UIDialog* { return go->AddComponent<WebMainView>(); });
+        AddDialog(184, WebMainView::VIEW_NAME);
         mTables->Text(357, "Copied").Text(358, "Sent").Text(360, "Ask?").Text(361, "Own").Text(362, "Friend already");
         mTables->Text(363, "Full").Text(356, "Remove {0}?").Text(612, "Cafe {0}").Text(613, "Deli {0}").Text(614, "Lux {0}");
         mTables->Text(1264, "Nobody").Text(50, "No");
@@ -54,7 +58,8 @@ protected:
         mViews->Shader("QVN/UI/Gray", "shaders/UIGray.json", testsupport::SourceFile("data/Assets/shaders/UIGray.json"));
     }
     void TearDown() override {
-        for (const char* name : {FriendListView::VIEW_NAME, FriendRequestMsgBoxView::VIEW_NAME, UICommon_IndividualInfoView::VIEW_NAME})
+        for (const char* name : {FriendListView::VIEW_NAME, FriendRequestMsgBoxView::VIEW_NAME, UICommon_IndividualInfoView::VIEW_NAME,
+                                 WebMainView::VIEW_NAME})
             UIPaths::SetDialogFactory(name, nullptr);
         SocialTest::TearDown();
     }
@@ -128,9 +133,14 @@ TEST_F(FriendListViewTest, WithoutFriendsOnlyTheNpcRowShowsWithTheReminderAndNoC
     EXPECT_TRUE(Active(Global::GetGameObjectNoErrorLog(view->gameObject(), "MyFriendsNode"), "Reminder"));
     EXPECT_EQ(TextOf(view, "FriendNumValueText"), "0");
     EXPECT_EQ(TextOf(view, "TotalValueText"), "20") << "friends_max of level 2";
-    StandIn::ClearCalls();
+    ConfigManager::GetInstance()->InitGlobalConfig(std::string("<INITIAL><SPRITE val=\"http://sprite.test/page\"/></INITIAL>"));
     ClickIn(cells[0], "ButtonWeb");
-    EXPECT_EQ(StandIn::Calls(), std::vector<std::string>{"WebURLModel.ShowSpritePage"});
+    ASSERT_TRUE(StepUntil([&] { return View(WebMainView::VIEW_NAME) && View(WebMainView::VIEW_NAME)->uiDialog(); }));
+    auto* web = dynamic_cast<WebMainView*>(View(WebMainView::VIEW_NAME)->uiDialog());
+    ASSERT_NE(web, nullptr);
+    ASSERT_NE(web->GetShowData(), nullptr);
+    EXPECT_EQ(web->GetShowData()->url, "http://sprite.test/page") << "the sprite page, as configured";
+    ConfigManager::GetInstance()->ClearAll();
 }
 
 TEST_F(FriendListViewTest, FriendRowsShowTheUnreadCountOnlyAboveZero) {

@@ -192,7 +192,7 @@ void ViewTest::Start() {
     UICameraBlur::RegisterComponent();
     mUIRoot = engine::GameObject::Create("UI");
     mUIRoot->AddComponent<engine::RectTransform>();
-    engine::GameObject* camera = engine::GameObject::Create("UICamera");
+    engine::GameObject* camera = engine::GameObject::Create("MainCamera");
     camera->transform()->SetParent(mUIRoot->transform(), false);
     camera->AddComponent<engine::Camera>();
     camera->AddComponent<UICameraBlur>()->SetEnabled(false);
