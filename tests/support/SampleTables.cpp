@@ -274,9 +274,9 @@ void WriteSampleTables(const std::string& folder) {
     // Help entries: type 1, id 2, title 3, title styles 4, body 5, body styles 6.
     tables.Table("help.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 720u}, {4, Strings{"{\"font_size\": 36, \"outline\": \"#1F3D79\"}"}},
                                        {5, 721u}, {6, Strings{"{\"line_spacing\": 2}"}}});
-    // A time window open every day of 2026 (UTC+8): id 2, weekdays 3, start 4, end 5.
+    // A time window open every day from 2026 to 2035 (UTC+8): id 2, weekdays 3, start 4, end 5.
     tables.Table("timer.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3, 4, 5, 6, 7}},
-                                        {4, UInt32s{2026, 1, 1, 0, 0, 0}}, {5, UInt32s{2027, 1, 1, 0, 0, 0}}});
+                                        {4, UInt32s{2026, 1, 1, 0, 0, 0}}, {5, UInt32s{2036, 1, 1, 0, 0, 0}}});
     // Chapters: id 2, battle stories 7.
     tables.Table("chapter.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1301u}, {7, UInt32s{101, 102, 103}}, {17, UInt32s{3, 6, 9}}});
     tables.Table("chapter.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 1u}, {5, 1302u}, {7, UInt32s{201, 202}}, {17, UInt32s{3, 6}}});

@@ -10,7 +10,6 @@
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
-#include "features/activity/ActivitySystemModel.h"
 #include "features/drawcard/DrawCardModel.h"
 #include "features/lobbystate/ModuleOpenModel.h"
 #include "features/player/InnerLinkAtomItem.h"
@@ -49,8 +48,9 @@ protected:
         // Card pool 5 (SHOP: 2 id, 20 listed) is open; pool 6 is not listed.
         tables.Table("shop.bytes").AddRow({{2, 5u}, {20, 1u}});
         tables.Table("shop.bytes").AddRow({{2, 6u}});
+        // Activity 7 (ACTIVITY: 2 id) runs without a timer: always open.
+        tables.Table("activity.bytes").AddRow({{2, 7u}});
         Load(tables);
-        ModelManager::GetRequired<ActivitySystemModel>()->StandInSetValidActivity(7, true);
         ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(10, true);
         ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(11, true);
         StandIn::ClearCalls();
