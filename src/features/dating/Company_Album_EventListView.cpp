@@ -409,10 +409,21 @@ void Company_Album_EventListView::OnListCellRefreshCallback(engine::GameObject* 
     const uint32_t eventId = place->ccevent_id[index];
     UICompany_Album_EventList_EventNode node(cell);
     node.SetData(ccPeopleId, placeId, eventId);
+    // The list refreshes its cells again as it scrolls, in any order: the offset is the height of
+    // the cells above this one, not a total that grows with every refresh.
+    auto album = EventListAlbum();
+    const float openHeight = EventListPartHeight(node.EventOpen.get());
+    const float closedHeight = EventListPartHeight(node.EventClosed.get());
+    const float spacing = ui->normalCircleList ? ui->normalCircleList->spacingY : 0.0f;
+    auto heightOf = [&](int32_t i) {
+        const bool open = album->GetCompleteCCOptionCountByCCPeopleId(ccPeopleId, placeId, place->ccevent_id[i]) > 0;
+        return (open ? openHeight : closedHeight) + spacing;
+    };
+    float above = 0;
+    for (int32_t i = 0; i < index; ++i) above += heightOf(i);
     const engine::Vector3 at = cell->transform()->localPosition();
-    cell->transform()->SetLocalPosition({at.x, -nowHeight, at.z});
-    const bool open = EventListAlbum()->GetCompleteCCOptionCountByCCPeopleId(ccPeopleId, placeId, eventId) > 0;
-    nowHeight += EventListPartHeight(open ? node.EventOpen.get() : node.EventClosed.get()) + ui->normalCircleList->spacingY;
+    cell->transform()->SetLocalPosition({at.x, -above, at.z});
+    nowHeight = above + heightOf(index);
 }
 
 void Company_Album_EventListView::OnRightListCellcallback(int32_t index) {
