@@ -15,6 +15,7 @@
 #include "features/dating/Company_Album_CharactorListView.h"
 #include "features/dating/Company_Album_EventListView.h"
 #include "features/lobbystate/RedDotModel.h"
+#include "features/phone/PhoneSystemView.h"
 #include "features/reddot/RedDotComp.h"
 #include "protocol/messages/ActivityMessages.h"
 #include "ui/dialogs/UICommonCollectionConfirm.h"
@@ -49,6 +50,8 @@ protected:
         AddDialog(9882, client::UICommonCollectionConfirm::VIEW_NAME);
         Factory<client::UIItemPreview>(client::UIItemPreview::VIEW_NAME);
         AddDialog(9883, client::UIItemPreview::VIEW_NAME);
+        Factory<client::PhoneSystemView>(client::PhoneSystemView::VIEW_NAME);
+        AddDialog(9884, client::PhoneSystemView::VIEW_NAME);
         auto& people = mTables->Table("ccpeople.bytes");
         people.AddRow({{2, 11u}, {3, 7u}, {4, 1u}, {5, UInt32s{31, 32, 33}}, {6, UInt32s{3, 8}}, {7, UInt32s{51, 52}}});
         for (uint32_t i = 1; i < CompanionCount(); ++i)
@@ -378,6 +381,17 @@ TEST_F(CompanionAlbumViewsTest, BackClosesEachPageByItsOwnName) {
     EXPECT_TRUE(IsOpen(Company_Album_CharactorListView::VIEW_NAME));
     ASSERT_NO_FATAL_FAILURE(Tap(list->GetUIRoot()->ButtonBack.get()));
     EXPECT_TRUE(Wait([this] { return !IsOpen(Company_Album_CharactorListView::VIEW_NAME); }, 1));
+}
+
+TEST_F(CompanionAlbumViewsTest, ThePhonesAlbumEntryOpensTheCharacterList) {
+    PushNora();
+    ui()->Show(client::PhoneSystemView::VIEW_NAME, std::any());
+    auto* phone = Open<client::PhoneSystemView>(client::PhoneSystemView::VIEW_NAME);
+    ASSERT_NE(phone, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap(phone->GetItem("Company_Album")));
+    auto* list = Open<Company_Album_CharactorListView>(Company_Album_CharactorListView::VIEW_NAME);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(TextIn(Slot(list, 0), "CountValueText"), "5");
 }
 
 // ---- the red-dot model
