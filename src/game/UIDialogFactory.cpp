@@ -23,6 +23,9 @@
 #include "features/dating/UIAccompanyChooseDataList.h"
 #include "features/dating/UIAccompanyChooseEvents.h"
 #include "features/dating/UIAccompanyInProgress.h"
+#include "features/dating/UIAccompanyReward.h"
+#include "features/dating/Company_Album_CharactorListView.h"
+#include "features/dating/Company_Album_EventListView.h"
 #include "features/card/CardBagView.h"
 #include "features/card/CardFosterUpLevelSuccessView.h"
 #include "features/card/CardFosterUpLevelView.h"
@@ -252,6 +255,9 @@ void UIDialogFactory::Install() {
     Fill<UIAccompanyChooseSpecialEvent>(UIAccompanyChooseSpecialEvent::VIEW_NAME);
     Fill<UIAccompanyChooseDataEvent>(UIAccompanyChooseDataEvent::VIEW_NAME);
     Fill<UIAccompanyChooseDataList>(UIAccompanyChooseDataList::VIEW_NAME);
+    Fill<UIAccompanyReward>(UIAccompanyReward::VIEW_NAME);
+    Fill<Company_Album_CharactorListView>(Company_Album_CharactorListView::VIEW_NAME);
+    Fill<Company_Album_EventListView>(Company_Album_EventListView::VIEW_NAME);
     Fill<MailView>(MailView::VIEW_NAME);
     Fill<MailContentView>(MailContentView::VIEW_NAME);
     Fill<GeneralRankView>(GeneralRankView::VIEW_NAME);

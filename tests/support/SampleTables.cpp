@@ -809,6 +809,27 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("global.bytes").AddRow({{2, 47u}, {3, 10u}});
     tables.Text(8111, "Morning market").Text(8112, "Tea with Bea").Text(37, "Not enough {0}").Text(307, "Not enough coins to refresh");
     tables.Text(410, "An outing is under way").Text(1113, "No more outings to buy today");
+    // The outing's attribute rewards (8121) and the companion album (8122, 8123): companion 1 is
+    // character 60 (CCPEOPLE: id 2, character 3, sort 4, places 5, tier thresholds 6 and gifts 7)
+    // at the market (outing event 1) and the tea house (event 2); CCPLACE: id 2, place 3, name 4,
+    // events 5, event-reward threshold 6 and gift 7, option-reward threshold 8 and gift 9;
+    // CCGIFT: id 2, item types 3, ids 4, amounts 5. The bar's fill time is global value 124.
+    tables.Table("uiconfig.bytes").AddRow({{2, 8121u}, {3, "UICompany_Rewards"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 18121u}, {9, 18121u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 8122u}, {3, "UICompany_Album_CharacterList"}, {5, 200u}, {6, 4u}, {7, 3u}, {8, 18122u}, {9, 18122u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 8123u}, {3, "UICompany_Album_EventList"}, {5, 250u}, {6, 4u}, {7, 3u}, {8, 18123u}, {9, 18123u}});
+    tables.Table("global.bytes").AddRow({{2, 124u}, {4, 1.0f}});
+    tables.Table("ccpeople.bytes").AddRow({{2, 1u}, {3, 60u}, {4, 1u}, {5, UInt32s{1, 2}}, {6, UInt32s{1, 2}}, {7, UInt32s{1, 2}}});
+    tables.Table("ccplace.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 8131u}, {5, UInt32s{1}}, {6, 1u}, {7, 3u}, {8, 1u}, {9, 4u}});
+    tables.Table("ccplace.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 8132u}, {5, UInt32s{2}}, {6, 1u}, {7, 3u}, {8, 1u}, {9, 4u}});
+    tables.Table("ccgift.bytes").AddRow({{2, 1u}, {3, UInt32s{6}}, {4, UInt32s{4}}, {5, UInt32s{100}}});
+    tables.Table("ccgift.bytes").AddRow({{2, 2u}, {3, UInt32s{6}}, {4, UInt32s{4}}, {5, UInt32s{200}}});
+    tables.Table("ccgift.bytes").AddRow({{2, 3u}, {3, UInt32s{6}}, {4, UInt32s{3}}, {5, UInt32s{10}}});
+    tables.Table("ccgift.bytes").AddRow({{2, 4u}, {3, UInt32s{6}}, {4, UInt32s{3}}, {5, UInt32s{20}}});
+    tables.Text(567, "Lv.{0}").Text(569, "{0}").Text(570, " +{0}").Text(577, "Outings with {0}");
+    tables.Text(578, "{0}: outing reward").Text(579, "{0}: choice reward").Text(1084, "Finish this outing first");
+    tables.Text(8131, "Market").Text(8132, "Tea house");
     // The card draw: the draw screen (3201) and the single and multiple results, the obtained-card
     // show (3202 to 3204) over it. SHOP pool 1 (type 1, id 2, currency 3 and 4 with the single and
     // multiple prices 5 and 7 and draws 6, free cool-down 15, name 16, listed 20, showcase cards 22

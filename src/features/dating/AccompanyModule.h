@@ -105,7 +105,7 @@ public:
     static inline ModuleOpenWithTipsHook sIsModuleOpenWithTipsHook{"AccompanyModule:IsModuleOpenWithTips"};
     using ClickUIOnModuleOpenHook = Hook<void(bool isClickUI, uint32_t moduleId)>;
     static inline ClickUIOnModuleOpenHook sClickUIOnModuleOpenHook{"AccompanyModule:ClickUIOnModuleOpen"};
-    // Plays a story (`StoryView::Show`); "storySource" is the source number (3 for an outing).
+    // Plays a story (`StoryView::Show`); "storySource" is the source number (3 for an outing, 4 for an album replay).
     using ShowStoryHook = Hook<void(std::shared_ptr<Bundle> bundle)>;
     static inline ShowStoryHook sShowStoryHook{"AccompanyModule:ShowStory"};
 

@@ -1,7 +1,9 @@
 #pragma once
 // The red dots of the lobby and the features. Stand-in (docs/stand-ins.md): SetServerRedDot is
 // recorded with the id and the count; no red dot is kept or shown. The food cabinet's two kinds
-// are answered by the cabinet model, through a hook.
+// are answered by the cabinet model, through a hook; the companion album's three kinds by the
+// album model.
+#include <any>
 #include <cstdint>
 
 #include "core/Hook.h"
@@ -23,6 +25,12 @@ public:
     void SetServerRedDot(ServerRedDotType id, uint32_t num);
     // A batch cooked (404) or a cabinet upgrade within reach (405); false for other kinds.
     bool IsShowRedDot(ERedDotType type);
+    // The album's kinds with their parameters: 121 (none; only while the album's module 7 is
+    // open), 122 (the album id) and 123 (a bundle of "ccPeopleId" and "ccPlaceId"); the other
+    // kinds as IsShowRedDot. A parameter of the wrong shape answers false.
+    bool GetRedDot(ERedDotType type, std::any param);
+
+    static constexpr uint32_t kAlbumModule = 7;
 };
 
 }  // namespace client

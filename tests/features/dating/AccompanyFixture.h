@@ -212,6 +212,11 @@ protected:
     template <class T>
     std::vector<std::shared_ptr<T>> WaitSent(const std::string& proto, size_t count = 1) {
         Wait([&] { return Sent<T>(proto).size() >= count; }, 2);
+        // A request the client has written may still be on its way through a busy machine: wait
+        // for it, without moving the clock on.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (Sent<T>(proto).size() < count && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         Wait(0.1f);
         return Sent<T>(proto);
     }
