@@ -170,6 +170,7 @@
 #include "features/stage/ScrollRectMove.h"
 #include "features/stage/StageMapMove.h"
 #include "features/stage/SingleTollgateData.h"
+#include "features/stage/StageResultViewRoot.h"
 #include "features/stage/TollgateDataRoot.h"
 #include "features/stage/TollgateModel.h"
 #include "features/stage/TollgateMsgProxy.h"
@@ -186,6 +187,7 @@
 #include "features/tutorial/TutorialModel.h"
 #include "features/tutorial/TutorialMsgProxy.h"
 #include "features/tutorial/TutorialTriggerCondition.h"
+#include "features/tutorial/TutorialView.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetHooks.h"
 #include "net/login/LoginBoardView.h"
@@ -357,6 +359,17 @@ void FeatureHooks::InstallFloorHooks() {
         auto item = ModelManager::GetRequired<AchievementModel>()->GetAchievementItemByID(id);
         if (!item) return std::nullopt;
         return item->IsAchievementFinish();
+    });
+    TutorialView::sShowStoryHook.Install([](uint32_t storyId) {
+        Story::StoryView::Show(Story::StorySourceType::Tutorial, 0, std::to_string(storyId), {}, false, {});
+    });
+    TutorialView::sEnterTollgateHook.Install([](uint32_t stageId) { StageResultViewRoot::EntryStory(stageId); });
+    TutorialView::sShowPhoneHook.Install([](uint32_t type, uint32_t storyId) { FaceTime_UI_Root::Show(type, storyId, true); });
+    TutorialView::sLobbyEnterStateHook.Install(
+        [](const std::string& state) { ModelManager::GetRequired<LobbyModel>()->SetEnterState(state); });
+    TutorialView::sStageModelHook.Install([]() -> std::shared_ptr<IModel> { return ModelManager::GetRequired<TollgateModel>(); });
+    TutorialView::sEffectSoundHook.Install([](int32_t assetId) {
+        if (AudioManager* audio = AudioManager::GetInstance()) audio->Play(SoundGroupType::Effect, assetId, 0, 0, nullptr, {}, {});
     });
     TutorialModel::sStepFactHook.Install([](TutorialCheckType type, uint32_t id) -> std::optional<bool> {
         using C = TutorialCheckType;
