@@ -68,4 +68,14 @@ inline void AddTutorialSteps(TableEncoder& steps, std::initializer_list<Tutorial
     }
 }
 
+// A new player's force tutorial (trigger 1, orders 1 and 2): order 1 waits for the reply of that
+// acknowledgement type (WaitACK 26; `many` for a story stage's id), order 2 for a card-level reply
+// (4), or for a draw reply (3) when order 1 waits for the card-level one. A reply that completes
+// the step moves the order to 2.
+inline void AddTutorialWaitingForAck(TableEncoder& triggers, TableEncoder& steps, uint32_t ack, UInt32s many = {}) {
+    AddTutorialTrigger(triggers, {.id = 1, .begin = 1, .end = 2, .force = true});
+    AddTutorialSteps(steps, {{.order = 1, .step = 1, .type = 26, .single = std::to_string(ack), .many = std::move(many)},
+                             {.order = 2, .step = 1, .type = 26, .single = ack == 4 ? "3" : "4"}});
+}
+
 }  // namespace testsupport

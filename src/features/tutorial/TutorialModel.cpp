@@ -14,7 +14,6 @@
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/TimeUtil.h"
-#include "core/standin/StandIn.h"
 #include "engine/scene/GameObject.h"
 #include "features/player/UserDataModel.h"
 #include "features/tutorial/TutorialMsgProxy.h"
@@ -263,11 +262,6 @@ void TutorialModel::ReportTrigger(uint32_t id, TutorialTriggerState state) {
 void TutorialModel::CheckTutorial(uint32_t curOrder,
                                   std::vector<std::shared_ptr<tvrprotocol::TutorialTriggerState>> triggerStates) {
     HOTFIX_VOID(TutorialModel, CheckTutorial, 0, curOrder, triggerStates);
-    // The caller tests still read these three calls (docs/stand-ins.md).
-    std::string states;
-    for (const auto& state : triggerStates)
-        if (state) states += " " + std::to_string(state->trigger_id) + ":" + std::to_string(state->trigger_state);
-    StandIn::Record("TutorialModel.CheckTutorial(" + std::to_string(curOrder) + ";" + (states.empty() ? " none" : states) + ")");
     mTutorialID = curOrder;
     for (const auto& [id, row] : TemplateManager::GetInstance()->GetTutorialTriggerDic()) {
         const bool known = std::any_of(triggerTemplDic.begin(), triggerTemplDic.end(),
@@ -322,7 +316,6 @@ void TutorialModel::CheckTutorial(uint32_t curOrder,
 
 bool TutorialModel::TriggerTutorial(TutorialTriggerCondition condition) {
     HOTFIX_FN(TutorialModel, TriggerTutorial, 0, condition);
-    StandIn::Record("TutorialModel.TriggerTutorial(" + std::to_string(static_cast<int32_t>(condition.type)) + ")");
     if (mCurDoingTutorialState != TutorialDoingState::None) return false;
     const TriggerList waiting = mTriggerNoneDic;
     for (const auto& item : waiting) {
@@ -914,11 +907,6 @@ bool TutorialModel::CheckSkip(TutorialCheckType type, const std::vector<std::str
 
 bool TutorialModel::SendMsgToTutorial(TutorialMessageType type, std::any param, std::any param2) {
     HOTFIX_FN(TutorialModel, SendMsgToTutorial, 0, type, param, param2);
-    const std::string* text = std::any_cast<std::string>(&param);
-    const TutorialAckBackType* ack = std::any_cast<TutorialAckBackType>(&param);
-    StandIn::Record("TutorialModel.SendMsgToTutorial(" + std::to_string(static_cast<int32_t>(type)) +
-                    (text ? ", " + *text : std::string()) + (ack ? ", " + std::to_string(static_cast<int32_t>(*ack)) : std::string()) +
-                    ")");
     if (!IsNewPlayer()) return false;
     using M = TutorialMessageType;
     bool completes = false;
