@@ -105,6 +105,15 @@ void TutorialView::Close() {
     mCountDownStartTime = -1;
 }
 
+// The view manager's close: the layers are cleared as by Close.
+void TutorialView::_OnClose() {
+    HOTFIX_VOID(TutorialView, _OnClose, 0);
+    UIDialog::_OnClose();
+    HideAllTutorialNode();
+    mDelays.clear();
+    mCountDownStartTime = -1;
+}
+
 // The overlay's scene object, layers and authored nodes stay loaded for its next opening.
 void TutorialView::ReleaseAssets() { HOTFIX_VOID(TutorialView, ReleaseAssets, 0); }
 
@@ -528,6 +537,6 @@ void TutorialView::ForceMakeUpListToEnd() {
 }
 
 HOTFIX_EXPOSE(TutorialView, BaseProxy_LoadDialogFinish, BaseProxy_Close, BaseProxy_Awake, BaseProxy_OnEnable, BaseProxy_OnDisable,
-              BaseProxy_Update, BaseProxy_ReleaseAssets, BaseProxy_DestroyGameObject);
+              BaseProxy_Update, BaseProxy__OnClose, BaseProxy_ReleaseAssets, BaseProxy_DestroyGameObject);
 
 }  // namespace client

@@ -53,6 +53,7 @@ public:
 
     void LoadDialogFinish() override;
     void Close() override;
+    void _OnClose() override;
     void ReleaseAssets() override;
     void DestroyGameObject() override;
 
@@ -67,6 +68,7 @@ public:
 
     void BaseProxy_LoadDialogFinish() { UIDialog::LoadDialogFinish(); }
     void BaseProxy_Close() { UIDialog::Close(); }
+    void BaseProxy__OnClose() { UIDialog::_OnClose(); }
     void BaseProxy_Awake() { UIDialog::Awake(); }
     void BaseProxy_OnEnable() { UIDialog::OnEnable(); }
     void BaseProxy_OnDisable() { UIDialog::OnDisable(); }

@@ -59,10 +59,13 @@ protected:
         // CONDITIONS 30, 31: the end of battles 200 and 210.
         mTables->Table("conditions.bytes").AddRow({{1, 1u}, {2, 30u}, {3, "b200"}, {4, 6u}, {6, Strings{"200"}}});
         mTables->Table("conditions.bytes").AddRow({{1, 1u}, {2, 31u}, {3, "b210"}, {4, 6u}, {6, Strings{"210"}}});
+        mTables->Table("conditions.bytes").AddRow({{1, 1u}, {2, 32u}, {3, "b220"}, {4, 6u}, {6, Strings{"220"}}});
+        mTables->Text(7001, "Tap the pool");
         auto& triggers = mTables->Table("trigger.bytes");
         testsupport::AddTutorialTrigger(triggers, {.id = 1, .begin = 1, .end = 1, .force = true});
         testsupport::AddTutorialTrigger(triggers, {.id = 2, .begin = 200, .end = 200, .conditions = {30}});
         testsupport::AddTutorialTrigger(triggers, {.id = 3, .begin = 210, .end = 210, .conditions = {31}});
+        testsupport::AddTutorialTrigger(triggers, {.id = 4, .begin = 220, .end = 220, .conditions = {32}});
         testsupport::AddTutorialSteps(
             mTables->Table("tutorial.bytes"),
             {// The force road: today's pool (ForceEnterCardPool 43), then the draw's reply.
@@ -73,7 +76,19 @@ protected:
              {.order = 200, .step = 2, .type = kOverlayWaitAck, .single = "3"},
              // A forced lobby (ForceEnterPrefab 3) with 0 for its parameter.
              {.order = 210, .step = 1, .type = 3, .single = "ui_lobby", .many = {0}},
-             {.order = 210, .step = 2, .type = kOverlayWaitAck, .single = "3"}});
+             {.order = 210, .step = 2, .type = kOverlayWaitAck, .single = "3"},
+             // The overlay's own nodes: a dialogue box (ShowUIDialog 6), the finger effect onto a
+             // node that is not there (ShowUIEffect 8), a hide whose rest is missing below its root
+             // (HideUIByName 11), an image without a node name (ChangeNodeImage 4).
+             {.order = 220,
+              .step = 1,
+              .type = 6,
+              .single = "uitutorial/node_dialogue/Dialog_Box",
+              .textNode = "uitutorial/node_dialogue/Dialog_Box/Text_Dialog",
+              .textId = 7001},
+             {.order = 220, .step = 2, .type = 8, .single = "uitutorial/node_effect/Effect_Finger", .beginOld = "OverlayNowhere"},
+             {.order = 220, .step = 3, .type = 11, .single = "OverlayHideRoot/Nope"},
+             {.order = 220, .step = 4, .type = 4}});
     }
     void SetUp() override {
         DrawCardTest::SetUp();
@@ -230,6 +245,28 @@ TEST_F(TutorialOverlaySixPoolsTest, ASundayWithSixPoolsEndsTheForceRoadWithAnErr
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@@@@Tutoiral err!!Skip this trigger part.(1,1)"), 1);
     EXPECT_FALSE(IsOpen(DrawCardView::VIEW_NAME));
     ASSERT_NO_FATAL_FAILURE(ExpectLobbyReached());
+}
+
+TEST_F(TutorialOverlayTest, NodeStepsShowTheOverlaysOwnNodesAndClearingHidesThem) {
+    auto* hideRoot = engine::GameObject::Create("OverlayHideRoot");
+    hideRoot->transform()->SetParent(mUIRoot->transform(), false);
+    TutorialView* view = StartWeak(220);
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* box = view->GetItem("Dialog_Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->activeSelf());
+    EXPECT_EQ(TextOf(view, "Text_Dialog"), "Tap the pool");
+    EXPECT_TRUE(view->GetItem("Effect_Finger")->activeSelf()) << "shown where it is";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@@@@TutorialView originalGO is null which path is OverlayNowhere.--ShowNodeEffect()"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@@@@TutorialView ERR: hideNode is null sunPath isNope"), 1);
+    EXPECT_EQ(CurrentStep(), "220/4") << "an image step without a node name does nothing";
+    // Clearing (as the close and HideNodeAll do) hides the boxes and effects.
+    view->HideAllTutorialNode();
+    EXPECT_FALSE(box->activeSelf());
+    EXPECT_FALSE(view->GetItem("Effect_Finger")->activeSelf());
+    EXPECT_NE(view->GetItem("node_dialogue"), nullptr) << "the layers themselves stay";
+    Tutorial()->EndTutorial();
+    EXPECT_TRUE(WaitEvent([&] { return !IsOpen(TutorialView::VIEW_NAME); }));
 }
 
 }  // namespace
