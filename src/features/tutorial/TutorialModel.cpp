@@ -443,6 +443,10 @@ bool TutorialModel::CheckCondition(const TutorialTriggerItemParam& condition, co
         }
         if (!triggerMode) return type == TutorialTriggerType::DialogueDone;
         std::optional<int64_t> value = TutorialEventInteger(event->param);
+        // The story player offers its event id as text.
+        if (const auto* text = std::any_cast<std::string>(&event->param);
+            type == TutorialTriggerType::DialogueDone && text && !text->empty() && text->find_first_not_of("0123456789") == std::string::npos)
+            value = std::strtoll(text->c_str(), nullptr, 10);
         return value && *value == static_cast<int64_t>(std::trunc(TutorialParamNumber(row->param_2[0])));
     }
     case TutorialTriggerType::EnterPrefab: {

@@ -476,8 +476,8 @@ TEST_F(TutorialStepTest, ALoopingTriggerWaitsAgainInItsPlace) {
     EXPECT_EQ(Model()->GetCurDoingTutorialState(), TutorialDoingState::None);
     EXPECT_EQ(Model()->GetWaitingTriggerIDs(), waiting);
     EXPECT_EQ(SavesWhen(5), (std::vector<std::string>{"state 12:1", "state 12:2", "order 170", "state 12:0", "order 0"}));
-    // It fires again.
-    EXPECT_TRUE(Offer(TutorialTriggerType::DialogueDone, 170));
+    // It fires again, also on a story's event id given as text, as the story player gives it.
+    EXPECT_TRUE(Model()->TriggerTutorial(TutorialTriggerCondition(TutorialTriggerType::DialogueDone, std::any(std::string("170")))));
     EXPECT_EQ(Model()->GetStartedTriggerIDs(), (std::vector<uint32_t>{12}));
 }
 
