@@ -507,5 +507,28 @@ TEST_F(TutorialStepTest, AnEndBeginsTheNextOnlyWhenTwoOrMoreAreStarted) {
     EXPECT_EQ(CurrentStep(), "none");
 }
 
+TEST_F(TutorialStepTest, TheCardCheckAsksTheCardBag) {
+    // The real facts: card 1001 arrives in the bag, so the rest of order 60 is skipped.
+    auto card = std::make_shared<pb::PBItem>();
+    card->sid = 501;
+    card->itemType = 1;
+    card->id = 1001;
+    card->num = 1;
+    ModelManager::GetRequired<UserDataModel>()->OnPBItemAdd({card});
+    LoginForceDone();
+    ASSERT_TRUE(Offer(TutorialTriggerType::BattleAfter, 60));
+    ASSERT_TRUE(Model()->BeginTutorial());
+    EXPECT_EQ(CurrentStep(), "61/1");
+}
+
+TEST_F(TutorialStepTest, WithoutTheCardTheOrderPlaysOn) {
+    LoginForceDone();
+    ASSERT_TRUE(Offer(TutorialTriggerType::BattleAfter, 60));
+    ASSERT_TRUE(Model()->BeginTutorial());
+    EXPECT_EQ(CurrentStep(), "60/1");
+    EXPECT_TRUE(Ack(TutorialAckBackType::DrawCardACK));
+    EXPECT_EQ(CurrentStep(), "60/2");
+}
+
 }  // namespace
 }  // namespace tutorialtest
