@@ -60,12 +60,14 @@ protected:
         mTables->Table("conditions.bytes").AddRow({{1, 1u}, {2, 30u}, {3, "b200"}, {4, 6u}, {6, Strings{"200"}}});
         mTables->Table("conditions.bytes").AddRow({{1, 1u}, {2, 31u}, {3, "b210"}, {4, 6u}, {6, Strings{"210"}}});
         mTables->Table("conditions.bytes").AddRow({{1, 1u}, {2, 32u}, {3, "b220"}, {4, 6u}, {6, Strings{"220"}}});
+        mTables->Table("conditions.bytes").AddRow({{1, 1u}, {2, 33u}, {3, "b230"}, {4, 6u}, {6, Strings{"230"}}});
         mTables->Text(7001, "Tap the pool");
         auto& triggers = mTables->Table("trigger.bytes");
         testsupport::AddTutorialTrigger(triggers, {.id = 1, .begin = 1, .end = 1, .force = true});
         testsupport::AddTutorialTrigger(triggers, {.id = 2, .begin = 200, .end = 200, .conditions = {30}});
         testsupport::AddTutorialTrigger(triggers, {.id = 3, .begin = 210, .end = 210, .conditions = {31}});
         testsupport::AddTutorialTrigger(triggers, {.id = 4, .begin = 220, .end = 220, .conditions = {32}});
+        testsupport::AddTutorialTrigger(triggers, {.id = 5, .begin = 230, .end = 230, .conditions = {33}});
         testsupport::AddTutorialSteps(
             mTables->Table("tutorial.bytes"),
             {// The force road: today's pool (ForceEnterCardPool 43), then the draw's reply.
@@ -88,7 +90,10 @@ protected:
               .textId = 7001},
              {.order = 220, .step = 2, .type = 8, .single = "uitutorial/node_effect/Effect_Finger", .beginOld = "OverlayNowhere"},
              {.order = 220, .step = 3, .type = 11, .single = "OverlayHideRoot/Nope"},
-             {.order = 220, .step = 4, .type = 4}});
+             {.order = 220, .step = 4, .type = 4},
+             // A node shown 1.5 seconds after its step is taken (ShowUIByName 5).
+             {.order = 230, .step = 1, .type = 5, .single = "uitutorial/node_background/Mask_Full", .delay = 1.5f},
+             {.order = 230, .step = 2, .type = kOverlayWaitAck, .single = "3"}});
     }
     void SetUp() override {
         DrawCardTest::SetUp();
@@ -267,6 +272,20 @@ TEST_F(TutorialOverlayTest, NodeStepsShowTheOverlaysOwnNodesAndClearingHidesThem
     EXPECT_NE(view->GetItem("node_dialogue"), nullptr) << "the layers themselves stay";
     Tutorial()->EndTutorial();
     EXPECT_TRUE(WaitEvent([&] { return !IsOpen(TutorialView::VIEW_NAME); }));
+}
+
+TEST_F(TutorialOverlayTest, AStepWaitsItsDelayBeforeItIsPerformed) {
+    TutorialView* view = StartWeak(230);
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* mask = view->GetItem("Mask_Full");
+    ASSERT_NE(mask, nullptr);
+    EXPECT_FALSE(mask->activeSelf());
+    Steps(1.3f);
+    EXPECT_FALSE(mask->activeSelf());
+    EXPECT_EQ(CurrentStep(), "230/1");
+    Steps(0.4f);
+    EXPECT_TRUE(mask->activeSelf());
+    EXPECT_EQ(CurrentStep(), "230/2");
 }
 
 }  // namespace
