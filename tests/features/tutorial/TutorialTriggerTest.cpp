@@ -356,6 +356,9 @@ protected:
         condition(22, 12, "5");
         condition(23, 12, "-1");
         condition(24, 4, "170");
+        condition(25, 12, "3");
+        condition(26, 12, "2");
+        condition(27, 12, "1");
         auto& triggers = mTables->Table("trigger.bytes");
         testsupport::AddTutorialTrigger(triggers, {.id = 8, .begin = 60, .end = 61, .conditions = {18}});
         testsupport::AddTutorialTrigger(triggers, {.id = 9, .begin = 80, .end = 80, .conditions = {19}});
@@ -365,6 +368,10 @@ protected:
         // Two that hold with no event at all: from level 5, and always.
         testsupport::AddTutorialTrigger(triggers, {.id = 13, .begin = 130, .end = 130, .conditions = {22}});
         testsupport::AddTutorialTrigger(triggers, {.id = 14, .begin = 140, .end = 140, .conditions = {23}});
+        // From levels 3, 2 and 1.
+        testsupport::AddTutorialTrigger(triggers, {.id = 16, .begin = 330, .end = 330, .conditions = {25}});
+        testsupport::AddTutorialTrigger(triggers, {.id = 17, .begin = 320, .end = 320, .conditions = {26}});
+        testsupport::AddTutorialTrigger(triggers, {.id = 18, .begin = 310, .end = 310, .conditions = {27}});
         testsupport::AddTutorialSteps(
             mTables->Table("tutorial.bytes"),
             {// 60: skipped when card 1001 is owned (BagContainsCardID 1).
@@ -382,7 +389,12 @@ protected:
              {.order = 101, .step = 1, .type = kStepWaitAck, .single = "4"},
              {.order = 130, .step = 1, .type = kStepWaitAck, .single = "3"},
              {.order = 140, .step = 1, .type = kStepWaitAck, .single = "3"},
-             {.order = 170, .step = 1, .type = kStepWaitAck, .single = "3"}});
+             {.order = 170, .step = 1, .type = kStepWaitAck, .single = "3"},
+             // 310: skipped, with a step left, when card 1001 is owned.
+             {.order = 310, .step = 1, .type = kStepWaitAck, .single = "3", .nextType = 1, .nextParam = {"1001"}},
+             {.order = 310, .step = 2, .type = kStepWaitAck, .single = "3"},
+             {.order = 320, .step = 1, .type = kStepWaitAck, .single = "4"},
+             {.order = 330, .step = 1, .type = kStepWaitAck, .single = "5"}});
     }
     static bool Ack(TutorialAckBackType type, std::any second = {}) {
         return Model()->SendMsgToTutorial(TutorialMessageType::ACKBack, std::any(type), std::move(second));
@@ -528,6 +540,36 @@ TEST_F(TutorialStepTest, WithoutTheCardTheOrderPlaysOn) {
     EXPECT_EQ(CurrentStep(), "60/1");
     EXPECT_TRUE(Ack(TutorialAckBackType::DrawCardACK));
     EXPECT_EQ(CurrentStep(), "60/2");
+}
+
+TEST_F(TutorialStepTest, TheNextStartedTriggerPlaysItsOwnOrderNotTheStepsLeftOfTheLast) {
+    auto card = std::make_shared<pb::PBItem>();
+    card->sid = 502;
+    card->itemType = 1;
+    card->id = 1001;
+    card->num = 1;
+    ModelManager::GetRequired<UserDataModel>()->OnPBItemAdd({card});
+    auto level = [](uint32_t value) {
+        auto role = std::make_shared<pb::PBRoleInfoNOTIFY>();
+        role->level = value;
+        ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
+    };
+    // The force tutorial and the always-holding trigger 14 are done.
+    Model()->CheckTutorial(0, {Saved(1, kTutorialStateDone), Saved(14, kTutorialStateDone)});
+    ASSERT_TRUE(Offer(TutorialTriggerType::DialogueDone, 1));
+    Model()->EndTutorial();  // one started: nothing begins
+    level(2);
+    ASSERT_TRUE(Offer(TutorialTriggerType::DialogueDone, 1));
+    Model()->EndTutorialErr();  // an error end begins nothing either
+    level(3);
+    ASSERT_TRUE(Offer(TutorialTriggerType::DialogueDone, 1));
+    ASSERT_EQ(Model()->GetStartedTriggerIDs(), (std::vector<uint32_t>{18, 17, 16}));
+    // Three started: the end begins 18, whose only order is skipped at its first step, a step
+    // left untaken; 17 follows with its own order.
+    Model()->EndTutorial();
+    EXPECT_EQ(Model()->GetRunningTriggerIDs(), (std::vector<uint32_t>{17}));
+    EXPECT_EQ(CurrentStep(), "320/1");
+    EXPECT_EQ(Model()->GetStartedTriggerIDs(), (std::vector<uint32_t>{16}));
 }
 
 }  // namespace
