@@ -36,6 +36,7 @@
 #include "features/blog/BlogCycleList.h"
 #include "features/blog/BlogItemGO.h"
 #include "features/activity/AchievementModel.h"
+#include "features/blog/BlogItem.h"
 #include "features/blog/BlogModel.h"
 #include "features/blog/BlogMsgProxy.h"
 #include "features/blog/BlogSendMsgProxy.h"
@@ -43,6 +44,7 @@
 #include "features/cafe/model/Cafe_HangUpModel.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
+#include "features/cafe/model/CoffeeBuildModuleEquipment.h"
 #include "features/cafe/model/CoffeeBuildModuleFood.h"
 #include "features/cafe/model/CoffeeBuildOrnamentData.h"
 #include "features/cafe/model/FoodUpgradeSuccessUIParamData.h"
@@ -168,6 +170,8 @@
 #include "features/stage/ScrollRectMove.h"
 #include "features/stage/StageMapMove.h"
 #include "features/stage/SingleTollgateData.h"
+#include "features/stage/StageResultViewRoot.h"
+#include "features/stage/TollgateDataRoot.h"
 #include "features/stage/TollgateModel.h"
 #include "features/stage/TollgateMsgProxy.h"
 #include "features/stage/UILevel_StoryNameView.h"
@@ -183,6 +187,7 @@
 #include "features/tutorial/TutorialModel.h"
 #include "features/tutorial/TutorialMsgProxy.h"
 #include "features/tutorial/TutorialTriggerCondition.h"
+#include "features/tutorial/TutorialView.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetHooks.h"
 #include "net/login/LoginBoardView.h"
@@ -354,6 +359,60 @@ void FeatureHooks::InstallFloorHooks() {
         auto item = ModelManager::GetRequired<AchievementModel>()->GetAchievementItemByID(id);
         if (!item) return std::nullopt;
         return item->IsAchievementFinish();
+    });
+    TutorialView::sShowStoryHook.Install([](uint32_t storyId) {
+        Story::StoryView::Show(Story::StorySourceType::Tutorial, 0, std::to_string(storyId), {}, false, {});
+    });
+    TutorialView::sEnterTollgateHook.Install([](uint32_t stageId) { StageResultViewRoot::EntryStory(stageId); });
+    TutorialView::sShowPhoneHook.Install([](uint32_t type, uint32_t storyId) { FaceTime_UI_Root::Show(type, storyId, true); });
+    TutorialView::sLobbyEnterStateHook.Install(
+        [](const std::string& state) { ModelManager::GetRequired<LobbyModel>()->SetEnterState(state); });
+    TutorialView::sStageModelHook.Install([]() -> std::shared_ptr<IModel> { return ModelManager::GetRequired<TollgateModel>(); });
+    TutorialView::sEffectSoundHook.Install([](int32_t assetId) {
+        if (AudioManager* audio = AudioManager::GetInstance()) audio->Play(SoundGroupType::Effect, assetId, 0, 0, nullptr, {}, {});
+    });
+    TutorialModel::sStepFactHook.Install([](TutorialCheckType type, uint32_t id) -> std::optional<bool> {
+        using C = TutorialCheckType;
+        switch (type) {
+        case C::BagContainsCardID:
+        case C::BagNotContainsCardID: return ModelManager::GetRequired<CardBagModel>()->IsCardInBag(id);
+        case C::BagCardLevelLargerThanOne: {
+            auto card = ModelManager::GetRequired<CardBagModel>()->GetCardDataByID(id);
+            if (!card) return std::nullopt;
+            return card->GetCardLevel() >= 2;
+        }
+        case C::TollgateAlreadyDone: return ModelManager::GetRequired<TollgateModel>()->IsCompleteByStageId(id);
+        case C::TollgateContainsID:
+        case C::TollgateNotContainsID: {
+            TollgateDataRoot* root = ModelManager::GetRequired<TollgateModel>()->GetTollgateDataRoot();
+            if (!root) return std::nullopt;
+            return root->CheckTollgateOpenCondition(id);
+        }
+        case C::PhoneContainsID:
+        case C::PhoneNotContainsID:
+            for (const auto& record : ModelManager::GetRequired<FaceTimeModel>()->GetPBFMRecordDataListByType(TemplateConst::TELEPHONE))
+                if (record && record->id == id) return true;
+            return false;
+        case C::BlogContainsID:
+        case C::BlogNotContainsID: return ModelManager::GetRequired<BlogModel>()->GetBlogByID(static_cast<int32_t>(id)) != nullptr;
+        case C::BlogSentID:
+        case C::BlogNoSentID: {
+            auto blog = ModelManager::GetRequired<BlogModel>()->GetBlogByID(static_cast<int32_t>(id));
+            return blog && blog->IsBlogSent();
+        }
+        case C::FGroupContainsID:
+        case C::FGroupNotContainsID: return ModelManager::GetRequired<CoffeeBuildModule>()->IsFoodInBagByFoodGroupId(id);
+        case C::CoffeeMenuHasID: return ModelManager::GetRequired<CoffeeBuildModule>()->IsFoodInMenuByFoodGroupId(id);
+        case C::CoffeeEquipmentUnLock: {
+            auto equipment = ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleEquipment>();
+            auto data = equipment ? equipment->GetEquipmentData(id) : nullptr;
+            if (!data) return std::nullopt;
+            return equipment->IsEquipmentUnlocked(data);
+        }
+        case C::DrawCardNotFree:
+        case C::DrawCardNotFreeEveryDay: return ModelManager::GetRequired<DrawCardModel>()->IsCanFreeDrawById(id);
+        default: return std::nullopt;
+        }
     });
     UserDataModel::sFoodInitHook.Install([] { CafeFood()->OnPBFoodInitNotify(); });
     UserDataModel::sFoodAddHook.Install(

@@ -73,6 +73,12 @@ void ClientTest::SetUp() {
     mTables->Text(19211, "Guest");
     // The force tutorial's trigger 1 (order 1), for a login that saves it done.
     mTables->Table("trigger.bytes").AddRow({{1, 1u}, {2, 1u}, {3, "force"}, {9, 1u}, {10, 1u}, {11, 1u}});
+    // Weak trigger 2 (order 20, no steps) fires when the force tutorial is done (condition 20,
+    // ForceTutorialDone 1).
+    mTables->Table("conditions.bytes").AddRow({{1, 1u}, {2, 20u}, {3, "done"}, {4, 1u}, {5, testsupport::Strings{"1"}}});
+    mTables->Table("trigger.bytes").AddRow({{1, 1u}, {2, 2u}, {3, "after"}, {4, 20u}, {9, 20u}, {10, 20u}});
+    // Its one step waits for a draw's reply (WaitACK 26 of 3), so that a new player stays in it.
+    mTables->Table("tutorial.bytes").AddRow({{1, 1u}, {2, 1u}, {3, "wait"}, {12, 1u}, {13, 1u}, {14, 26u}, {16, "3"}});
     // The views of the launch and login road, with their templates and the lobby's scene.
     TableEncoder& views = mTables->Table("uiconfig.bytes");
     AddViewRow(views, {.id = 1, .name = "ui_default", .sortBase = 100, .type = 2, .orientation = 1});

@@ -50,13 +50,9 @@ using List = std::vector<std::string>;
 // Entering the launch makes the web page holder (checked on the manager), leaving removes it.
 const List kLaunchEnter = {};
 // The chain of completions from the first configuration load to the login state.
-const List kLaunchChain = {// the main UI's layers, each built in its turn, tell the tutorial
-                            "TutorialModel.SendMsgToTutorial(0, ui_loading)",
-                            "TutorialModel.TriggerTutorial(7)",
-                            "TutorialModel.SendMsgToTutorial(0, uidock)",
-                            "TutorialModel.TriggerTutorial(7)",
-                            "TutorialModel.SendMsgToTutorial(0, uibubbletips)",
-                            "TutorialModel.TriggerTutorial(7)"};
+// (The main UI's layers, each built in its turn, tell the tutorial, which before the login holds no
+// progress and takes nothing.)
+const List kLaunchChain = {};
 // The launch screen's bar once the update is done: configuration, asset manager, tables, texts.
 const std::vector<float> kReadyRatios = {0.3f, 0.4f, 0.8f, 1.0f};
 // The dock layer, built before the login state, is pointed at its new model.
@@ -166,8 +162,7 @@ TEST_F(LaunchTest, TheLoginStateOpensTheLoginScreenWhichIsBuiltUnderTheUIRoot) {
     ASSERT_NE(dynamic_cast<LoginView*>(dialog), nullptr);
     EXPECT_EQ(dialog->gameObject()->transform()->parent()->gameObject()->name(), "UI");
     EXPECT_EQ(dialog->GetWindowName(), "ui_login");
-    // The tutorial hears that the view has appeared.
-    EXPECT_EQ(Calls(), (List{"TutorialModel.SendMsgToTutorial(0, ui_login)", "TutorialModel.TriggerTutorial(7)"}));
+    EXPECT_TRUE(Calls().empty());
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
 }
 
@@ -234,7 +229,9 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     StandIn::ClearCalls();
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::TUTORIAL);
     EXPECT_EQ(Current(), EGAMESTATE::LOBBY);
-    EXPECT_EQ(Calls(), (List{"ModuleOpenModel.AddModelDelegate", "TutorialModel.TriggerTutorial(1)"}));
+    EXPECT_EQ(Calls(), (List{"ModuleOpenModel.AddModelDelegate"}));
+    EXPECT_EQ(ModelManager::GetRequired<TutorialModel>()->GetStartedTriggerIDs(), (std::vector<uint32_t>{2}))
+        << "the finished force tutorial was offered to the triggers";
     EXPECT_TRUE(WaitingView::mWillHide) << "the tutorial state hides the waiting overlay";
     // The login screen is closed and the lobby opened.
     EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("ui_login"));

@@ -69,6 +69,7 @@ TEST_F(LoginRoadTest, FromEmptyThroughLoginIntoTheTutorialWithHeartbeats) {
             tvrprotocol::PBRoleInfoNOTIFY role;
             role.uid = "uid-1";
             role.name = "Mira";
+            role.tutorial_cur_order = 1;  // a new player: the force tutorial plays from its first order
             mServer.SendFrame(EnvelopeBytes(role));
             // The end of the start-up messages, twice within half a second.
             mServer.SendFrame(EnvelopeBytes(tvrprotocol::PBInitEndNOTIFY()));

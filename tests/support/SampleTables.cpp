@@ -857,11 +857,12 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(154, "x{0}").Text(155, "{0}").Text(371, "{0} draw(s)").Text(402, "Free").Text(405, "No card pool is open");
     tables.Text(464, "Claim the chest card before drawing again").Text(549, "Choose a card first");
     tables.Text(372, "Spend {2} {0} for {4} draw(s) and get {3} {1}?").Text(373, "Not enough {0}. Go to the shop?");
-    // The force tutorial: trigger 1 plays order 1, which opens card pool 1 (every weekday) and
-    // waits for the draw's reply. Text 404 tells of a tutorial part skipped after an error.
+    // The force tutorial: trigger 1 plays order 1, which opens today's card pool (GLOBAL 160: pool
+    // 1 every weekday) and waits for the draw's reply. Text 404 tells of a tutorial part skipped
+    // after an error.
+    tables.Table("global.bytes").AddRow({{2, 160u}, {5, UInt32s{1, 1, 1, 1, 1, 1, 1}}});
     tables.Table("trigger.bytes").AddRow({{1, 1u}, {2, 1u}, {3, "force"}, {9, 1u}, {10, 1u}, {11, 1u}});
-    tables.Table("tutorial.bytes").AddRow({{1, 1u}, {2, 1u}, {3, "pool"}, {12, 1u}, {13, 1u}, {14, 43u},
-                                           {17, UInt32s{1, 1, 1, 1, 1, 1, 1}}});
+    tables.Table("tutorial.bytes").AddRow({{1, 1u}, {2, 1u}, {3, "pool"}, {12, 1u}, {13, 1u}, {14, 43u}, {16, "160"}});
     tables.Table("tutorial.bytes").AddRow({{1, 1u}, {2, 2u}, {3, "draw"}, {4, 1u}, {12, 1u}, {13, 2u}, {14, 26u},
                                            {16, "3"}});
     tables.Text(404, "Something went wrong, so this part of the guide is skipped");

@@ -13,10 +13,12 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
+#include "core/TimeUtil.h"
+#include "engine/scene/GameObject.h"
 #include "features/player/UserDataModel.h"
 #include "features/tutorial/TutorialMsgProxy.h"
 #include "net/MsgProxyManager.h"
+#include "net/sdk/AnalysisUtility.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UILogicView.h"
@@ -45,6 +47,33 @@ std::optional<int64_t> TutorialEventInteger(const std::any& param) {
     if (const auto* v = std::any_cast<uint64_t>(&param)) return static_cast<int64_t>(*v);
     if (const auto* v = std::any_cast<int64_t>(&param)) return *v;
     return std::nullopt;
+}
+
+const char* TutorialCheckTypeName(TutorialCheckType type) {
+    switch (type) {
+    case TutorialCheckType::None: return "None";
+    case TutorialCheckType::BagContainsCardID: return "BagContainsCardID";
+    case TutorialCheckType::BagNotContainsCardID: return "BagNotContainsCardID";
+    case TutorialCheckType::BagCardLevelLargerThanOne: return "BagCardLevelLargerThanOne";
+    case TutorialCheckType::UINotShow: return "UINotShow";
+    case TutorialCheckType::TollgateAlreadyDone: return "TollgateAlreadyDone";
+    case TutorialCheckType::AchievementFinish: return "AchievementFinish";
+    case TutorialCheckType::PhoneContainsID: return "PhoneContainsID";
+    case TutorialCheckType::PhoneNotContainsID: return "PhoneNotContainsID";
+    case TutorialCheckType::BlogSentID: return "BlogSentID";
+    case TutorialCheckType::BlogNoSentID: return "BlogNoSentID";
+    case TutorialCheckType::BlogContainsID: return "BlogContainsID";
+    case TutorialCheckType::BlogNotContainsID: return "BlogNotContainsID";
+    case TutorialCheckType::TollgateContainsID: return "TollgateContainsID";
+    case TutorialCheckType::TollgateNotContainsID: return "TollgateNotContainsID";
+    case TutorialCheckType::FGroupContainsID: return "FGroupContainsID";
+    case TutorialCheckType::FGroupNotContainsID: return "FGroupNotContainsID";
+    case TutorialCheckType::CoffeeEquipmentUnLock: return "CoffeeEquipmentUnLock";
+    case TutorialCheckType::DrawCardNotFree: return "DrawCardNotFree";
+    case TutorialCheckType::CoffeeMenuHasID: return "CoffeeMenuHasID";
+    case TutorialCheckType::DrawCardNotFreeEveryDay: return "DrawCardNotFreeEveryDay";
+    }
+    return "?";
 }
 
 bool TutorialFirstParam(const std::vector<std::string>& list) { return !list.empty() && !list[0].empty(); }
@@ -233,11 +262,6 @@ void TutorialModel::ReportTrigger(uint32_t id, TutorialTriggerState state) {
 void TutorialModel::CheckTutorial(uint32_t curOrder,
                                   std::vector<std::shared_ptr<tvrprotocol::TutorialTriggerState>> triggerStates) {
     HOTFIX_VOID(TutorialModel, CheckTutorial, 0, curOrder, triggerStates);
-    std::string states;
-    for (const auto& state : triggerStates)
-        if (state) states += " " + std::to_string(state->trigger_id) + ":" + std::to_string(state->trigger_state);
-    StandIn::Record("TutorialModel.CheckTutorial(" + std::to_string(curOrder) + ";" + (states.empty() ? " none" : states) +
-                    ")");
     mTutorialID = curOrder;
     for (const auto& [id, row] : TemplateManager::GetInstance()->GetTutorialTriggerDic()) {
         const bool known = std::any_of(triggerTemplDic.begin(), triggerTemplDic.end(),
@@ -292,7 +316,6 @@ void TutorialModel::CheckTutorial(uint32_t curOrder,
 
 bool TutorialModel::TriggerTutorial(TutorialTriggerCondition condition) {
     HOTFIX_FN(TutorialModel, TriggerTutorial, 0, condition);
-    StandIn::Record("TutorialModel.TriggerTutorial(" + std::to_string(static_cast<int32_t>(condition.type)) + ")");
     if (mCurDoingTutorialState != TutorialDoingState::None) return false;
     const TriggerList waiting = mTriggerNoneDic;
     for (const auto& item : waiting) {
@@ -420,6 +443,10 @@ bool TutorialModel::CheckCondition(const TutorialTriggerItemParam& condition, co
         }
         if (!triggerMode) return type == TutorialTriggerType::DialogueDone;
         std::optional<int64_t> value = TutorialEventInteger(event->param);
+        // The story player offers its event id as text.
+        if (const auto* text = std::any_cast<std::string>(&event->param);
+            type == TutorialTriggerType::DialogueDone && text && !text->empty() && text->find_first_not_of("0123456789") == std::string::npos)
+            value = std::strtoll(text->c_str(), nullptr, 10);
         return value && *value == static_cast<int64_t>(std::trunc(TutorialParamNumber(row->param_2[0])));
     }
     case TutorialTriggerType::EnterPrefab: {
@@ -464,7 +491,7 @@ bool TutorialModel::BeginTutorial() {
         AddTriggerToDoingDic(mCurTriggerItem);
         mCurDoingTutorialState = TutorialDoingState::Force;
         if (!CheckAndSetOrder()) return false;
-        mTutorialState = TutorialState::Begin;
+        SetState(TutorialState::Begin);
         return true;
     }
     if (mCurDoingTutorialState == TutorialDoingState::WeekNotForce) return false;
@@ -486,7 +513,7 @@ bool TutorialModel::BeginTutorial() {
         ReportTrigger(mCurTriggerItem->GetTriggerID(), TutorialTriggerState::Doing);
         ReportOrder(static_cast<int32_t>(mTutorialID));
         mCurDoingTutorialState = TutorialDoingState::WeekNotForce;
-        mTutorialState = TutorialState::Begin;
+        SetState(TutorialState::Begin);
         return true;
     }
     listCurTempConditionParam.clear();
@@ -546,8 +573,9 @@ void TutorialModel::EndTutorial() {
     HOTFIX_VOID(TutorialModel, EndTutorial, 0);
     if (!listCurTempConditionParam.empty()) listCurTempConditionParam.erase(listCurTempConditionParam.begin());
     if (!mIsNormalEnd) {
-        // The order and step of the step that failed come with the step driver; until then the order.
-        Log::LogError("@@@@Tutoiral err!!Skip this trigger part.(" + std::to_string(mTutorialID) + ",0)");
+        const uint32_t order = mCurStepTutorialItem ? mCurStepTutorialItem->GetmTemplateOrderID() : mTutorialID;
+        const uint32_t step = mCurStepTutorialItem ? mCurStepTutorialItem->GetmTemplateStepID() : 0;
+        Log::LogError("@@@@Tutoiral err!!Skip this trigger part.(" + std::to_string(order) + "," + std::to_string(step) + ")");
         TextManager* texts = TextManager::GetInstance();
         BubbleTipsModel::Show(texts ? texts->GetLocalizationString(kTutorialErrorText, true) : std::string(), {});
     }
@@ -579,6 +607,10 @@ void TutorialModel::EndTutorialNormal() {
     ReportOrder(0);
     mCurDoingTutorialState = TutorialDoingState::None;
     if (mIsNormalEnd && mTriggerStartDic.size() >= 2) {
+        // The ended order's steps not taken (a next check that skipped them) are not the next trigger's.
+        mNowTutorialQueue.clear();
+        mCurStepTutorialItem.reset();
+        mIsAlreadyPlus = false;
         BeginTutorial();
         return;
     }
@@ -609,24 +641,348 @@ void TutorialModel::EndTutorialForce() {
 
 void TutorialModel::ClearSteps() {
     HOTFIX_VOID(TutorialModel, ClearSteps, 0);
+    mNowTutorialQueue.clear();
+    mCurStepTutorialItem.reset();
     mTutorialState = TutorialState::None;
+    // A counter advanced by a step of an order cut short must not hold back the next trigger's.
+    mIsAlreadyPlus = false;
+    mIsReBegin = false;
+}
+
+// ---- the step driver
+
+std::shared_ptr<TutorialItem> TutorialModel::GetTutorialItem() {
+    HOTFIX_FN(TutorialModel, GetTutorialItem, 0);
+    return mCurStepTutorialItem;
+}
+
+void TutorialModel::Refresh(TutorialRefreshType code) {
+    HOTFIX_VOID(TutorialModel, Refresh, 0, code);
+    InvokeDelegates(static_cast<int32_t>(code));
+}
+
+bool TutorialModel::IsCurStep(TutorialType type) {
+    HOTFIX_FN(TutorialModel, IsCurStep, 0, type);
+    return mCurStepTutorialItem && mCurStepTutorialItem->GetmTemplateCurStepOper() == type;
+}
+
+void TutorialModel::SetState(TutorialState state) {
+    HOTFIX_VOID(TutorialModel, SetState, 0, state);
+    mTutorialState = state;
+    if (state == TutorialState::Done) {
+        if (!mNowTutorialQueue.empty()) {
+            SetState(TutorialState::Begin);
+        } else if (mIsAlreadyPlus) {
+            mIsAlreadyPlus = false;
+            SetState(TutorialState::Begin);
+        } else if (TutorialPlus()) {
+            SetState(TutorialState::Begin);
+        }
+        return;
+    }
+    if (state != TutorialState::Begin) return;
+    if (mNowTutorialQueue.empty() || mIsReBegin) {
+        mIsReBegin = false;
+        if (mTutorialID == 0) {
+            EndTutorial();
+            return;
+        }
+        const uint32_t asked = mTutorialID;
+        if (!SetNowTutorial()) {
+            Log::LogError("@@@@TutorialModel set order is null which tutorialID is " + std::to_string(asked));
+            EndTutorial();
+            return;
+        }
+        AnalysisUtility::SendTutorialStep(static_cast<int32_t>(mTutorialID));
+    }
+    if (!SetCurStepTutorial()) {
+        Log::LogError("@@@@TutorialModel set step is null which tutorialID is " + std::to_string(mTutorialID));
+        return;
+    }
+    std::shared_ptr<TutorialItem> step = mCurStepTutorialItem;
+    if (CheckSkip(step->GetmTemplateNextType(), step->GetmTemplateNextParams())) {
+        if (CheckSkip(step->GetmTemplateSkipType(), step->GetmTemplateSkipParams())) {
+            Refresh(TutorialRefreshType::DelayTimeBeforeDo);
+        } else {
+            mIsNormalEnd = false;
+            EndTutorial();
+        }
+        return;
+    }
+    if (TutorialPlus()) ReBegin();
+}
+
+bool TutorialModel::SetNowTutorial() {
+    HOTFIX_FN(TutorialModel, SetNowTutorial, 0);
+    mNowTutorialQueue.clear();
+    const uint32_t asked = mTutorialID;
+    const TemplateManager::TutorialSteps* steps = TemplateManager::GetInstance()->GetTutorial(asked);
+    if (!steps || steps->empty()) {
+        mTutorialID = 0;
+        ReportOrder(0);
+        Log::LogError("@@@@TutorialModel GetNowTutorial() get null which mTutorialID is " + std::to_string(asked));
+        return false;
+    }
+    for (const auto& row : *steps) mNowTutorialQueue.push_back(row);
+    return true;
+}
+
+bool TutorialModel::SetCurStepTutorial() {
+    HOTFIX_FN(TutorialModel, SetCurStepTutorial, 0);
+    if (mNowTutorialQueue.empty()) {
+        Log::LogError("@@@@TutorialModel mNowTutorialQueue is null ");
+        return false;
+    }
+    std::shared_ptr<tvrtemplate::TUTORIAL> row = mNowTutorialQueue.front();
+    if (!row) {
+        Log::LogError("@@@@TutorialModel mCurStepTutorial is null ");
+        return false;
+    }
+    mNowTutorialQueue.pop_front();
+    mCurStepTutorialItem = std::make_shared<TutorialItem>(row);
+    return true;
+}
+
+bool TutorialModel::TutorialPlus() {
+    HOTFIX_FN(TutorialModel, TutorialPlus, 0);
+    if (mCurTriggerItem && mCurTriggerItem->IsOrderTheLast(mTutorialID)) {
+        EndTutorial();
+        return false;
+    }
+    ++mTutorialID;
+    ReportOrder(static_cast<int32_t>(mTutorialID));
+    return true;
+}
+
+void TutorialModel::ReBegin() {
+    HOTFIX_VOID(TutorialModel, ReBegin, 0);
+    mIsReBegin = true;
+    Refresh(TutorialRefreshType::HideNodeAllNotPlus);
+    SetState(TutorialState::Begin);
+}
+
+void TutorialModel::ReBeginTutorial() {
+    HOTFIX_VOID(TutorialModel, ReBeginTutorial, 0);
+    Refresh(TutorialRefreshType::HideNodeAllNotPlus);
+    ReBegin();
+}
+
+void TutorialModel::BITutorialClick(uint32_t order, uint32_t step) {
+    HOTFIX_VOID(TutorialModel, BITutorialClick, 0, order, step);
+    AnalysisUtility::BITutorialClick(order, step);
+}
+
+void TutorialModel::DoCurStepTutorial() {
+    HOTFIX_VOID(TutorialModel, DoCurStepTutorial, 0);
+    mTutorialState = TutorialState::Doing;
+    std::shared_ptr<TutorialItem> step = mCurStepTutorialItem;
+    if (!step) return;
+    if (step->GetmTemplateEffectSoundID() != 0) Refresh(TutorialRefreshType::PlayEffectSound);
+    using R = TutorialRefreshType;
+    switch (step->GetmTemplateCurStepOper()) {
+    case TutorialType::ForceEnterDialogue:
+        Refresh(R::CountDownStart);
+        Refresh(R::PlayBGM);
+        Refresh(R::EnterDialogue);
+        break;
+    case TutorialType::ForceEnterTollgate:
+        Refresh(R::CountDownStart);
+        Refresh(R::EnterTollgate);
+        break;
+    case TutorialType::ForceEnterPrefab:
+        Refresh(R::CountDownStart);
+        Refresh(R::EnterPrefab);
+        break;
+    case TutorialType::ChangeNodeImage: Refresh(R::ChangeNodeImage); break;
+    case TutorialType::ShowUIByName: Refresh(R::ShowNodeByName); break;
+    case TutorialType::ShowUIDialog: Refresh(R::ShowNodeDialog); break;
+    case TutorialType::ShowUILive2D: Refresh(R::ShowNodeLive2D); break;
+    case TutorialType::ShowUIEffect: Refresh(R::ShowNodeEffect); break;
+    case TutorialType::ShowUICopy: Refresh(R::ShowNodeCopy); break;
+    case TutorialType::HideUIByName: Refresh(R::HideNodeByName); break;
+    case TutorialType::HideUIAll: Refresh(R::HideNodeAll); break;
+    case TutorialType::ClickNodeEnd: Refresh(R::ClickNodeEnd); break;
+    case TutorialType::ClickSimulateClick: Refresh(R::ClickSimulateClick); break;
+    case TutorialType::UnRegisterClickCallback: Refresh(R::UnRegisterClickCallback); break;
+    case TutorialType::ShowUIDialogByPos: Refresh(R::ShowNodeDialogByPos); break;
+    case TutorialType::ShowDoTween: Refresh(R::ShowDoTween); break;
+    case TutorialType::CloseDialogByName: Refresh(R::CloseDialogByName); break;
+    case TutorialType::CharacterVoice: Refresh(R::PlayCharacterVoice); break;
+    case TutorialType::CopyEffectToNode: Refresh(R::CopyEffectToNode); break;
+    case TutorialType::DestroyNode: Refresh(R::DestroyNode); break;
+    case TutorialType::ForceEnterMessageOrPhone: Refresh(R::EnterMessageOrPhone); break;
+    case TutorialType::ForceEnterCardPool: Refresh(R::ForceEnterCardPool); break;
+    case TutorialType::LongPressSimulateLongPress: Refresh(R::LongPressSimulateLongPress); break;
+    case TutorialType::ForceMakeUpListToEnd: Refresh(R::ForceMakeUpListToEnd); break;
+    case TutorialType::Copy3DNode: Refresh(R::Copy3DNode); break;
+    case TutorialType::ShowEffectBy3D: Refresh(R::ShowEffectBy3D); break;
+    case TutorialType::UpdateTextOrSlider: Refresh(R::UpdateTextOrSlider); break;
+    case TutorialType::WaitEnterPrefab: {
+        const std::string& path = step->GetmTemplatePrefab();
+        if (path.empty()) {
+            Log::LogError("@@@@TutorialModel WaitEnterPrefab prefab param is null");
+            break;
+        }
+        engine::GameObject* go = engine::GameObject::Find(path);
+        if (go && go->activeInHierarchy()) {
+            Refresh(R::CountDownStop);
+            SetDoneThisStep();
+        }
+        break;
+    }
+    default:
+        // The waits: the matching message completes the step.
+        break;
+    }
+}
+
+bool TutorialModel::SetDoneThisStep() {
+    HOTFIX_FN(TutorialModel, SetDoneThisStep, 0);
+    if (mCurStepTutorialItem && mCurStepTutorialItem->GetmTemplateTutorialEnd() == 1) {
+        mIsAlreadyPlus = true;
+        if (mCurTriggerItem && mCurTriggerItem->IsOrderTheLast(mTutorialID))
+            mTutorialID = 0;
+        else
+            ++mTutorialID;
+        ReportOrder(static_cast<int32_t>(mTutorialID));
+        if (mIsForceTutorialEnd && mCurTriggerItem)
+            ReportTrigger(mCurTriggerItem->GetTriggerID(), TutorialTriggerState::Done);
+    }
+    SetState(TutorialState::Done);
+    return true;
+}
+
+bool TutorialModel::CheckSkip(TutorialCheckType type, const std::vector<std::string>& params) {
+    HOTFIX_FN(TutorialModel, CheckSkip, 0, type, params);
+    if (params.empty()) {
+        Log::LogError("@@@@TutorialModel check Next type is " + std::string(TutorialCheckTypeName(type)) + " but param is null");
+        return true;
+    }
+    const uint32_t id = static_cast<uint32_t>(std::trunc(TutorialParamNumber(params[0])));
+    auto fact = [type, id] { return sStepFactHook(type, id); };
+    using C = TutorialCheckType;
+    switch (type) {
+    case C::None: return true;
+    case C::BagContainsCardID:
+    case C::PhoneContainsID:
+    case C::BlogSentID:
+    case C::BlogContainsID:
+    case C::FGroupContainsID:
+    case C::CoffeeMenuHasID:
+    case C::TollgateAlreadyDone: return !fact().value_or(false);
+    case C::BagNotContainsCardID:
+    case C::PhoneNotContainsID:
+    case C::BlogNoSentID:
+    case C::BlogNotContainsID:
+    case C::FGroupNotContainsID: return fact().value_or(false);
+    case C::BagCardLevelLargerThanOne: {
+        std::optional<bool> levelled = fact();
+        if (!levelled) {
+            Log::LogError("@@@@TutorialModel check Next type is BagCardLevelLargerThanOne but card is not in card bag. ");
+            return true;
+        }
+        return !*levelled;
+    }
+    case C::UINotShow: {
+        engine::GameObject* go = engine::GameObject::Find(params[0]);
+        return go && go->activeInHierarchy();
+    }
+    case C::AchievementFinish: {
+        std::optional<bool> finished = sTaskFinishedHook(id);
+        return finished && !*finished;
+    }
+    case C::TollgateContainsID: return !fact().value_or(true);
+    case C::TollgateNotContainsID: return fact().value_or(true);
+    case C::CoffeeEquipmentUnLock: return !fact().value_or(false);
+    case C::DrawCardNotFree: return fact().value_or(false);
+    case C::DrawCardNotFreeEveryDay: {
+        const uint32_t weekday =
+            TimeUtil::DayOfWeekToUint(TimeUtil::UnixTimestampToDateTimeUtcE8(TimeUtil::GetUtcNowTimestamp()).DayOfWeek());
+        const std::vector<uint32_t>& draws = TemplateManager::GetInstance()->GetGlobalValueUintList(id);
+        if (weekday == 0 || draws.size() < weekday) return true;
+        return sStepFactHook(type, draws[weekday - 1]).value_or(false);
+    }
+    }
+    Log::LogError("@@@@TutorialModel err : check next but enum not defined");
+    return true;
 }
 
 // ---- messages to the running step
 
 bool TutorialModel::SendMsgToTutorial(TutorialMessageType type, std::any param, std::any param2) {
     HOTFIX_FN(TutorialModel, SendMsgToTutorial, 0, type, param, param2);
-    const std::string* text = std::any_cast<std::string>(&param);
-    const TutorialAckBackType* ack = std::any_cast<TutorialAckBackType>(&param);
-    StandIn::Record("TutorialModel.SendMsgToTutorial(" + std::to_string(static_cast<int32_t>(type)) +
-                    (text ? ", " + *text : std::string()) +
-                    (ack ? ", " + std::to_string(static_cast<int32_t>(*ack)) : std::string()) + ")");
-    return IsNewPlayer() && static_cast<int32_t>(type) == mTakenMessage;
+    if (!IsNewPlayer()) return false;
+    using M = TutorialMessageType;
+    bool completes = false;
+    std::optional<TutorialRefreshType> also;
+    switch (type) {
+    case M::EnterPrefab:
+        completes = MsgEnterPrefab(param);
+        also = TutorialRefreshType::CountDownStop;
+        break;
+    case M::FinishDialogue:
+        completes = IsCurStep(TutorialType::WaitFinishDialogue);
+        also = TutorialRefreshType::CountDownStop;
+        break;
+    case M::FinishPhone: completes = IsCurStep(TutorialType::WaitPhoneFinish); break;
+    case M::FinishTollgate: completes = IsCurStep(TutorialType::WaitTollgateFinish); break;
+    case M::ACKBack: completes = MsgAckBack(param, param2); break;
+    case M::ViewStepDone: completes = true; break;
+    case M::WarChooseCardUIOK: completes = IsCurStep(TutorialType::WarChooseCardUI); break;
+    case M::WarNewSection: completes = IsCurStep(TutorialType::WarNewSection); break;
+    case M::EnterTollgate:
+        completes = MsgEnterTollgate(param);
+        also = TutorialRefreshType::CountDownStop;
+        break;
+    case M::IMessagePlayerOperation: completes = IsCurStep(TutorialType::IMessagePlayerOperation); break;
+    default:
+        Log::LogError("@@@@TutorialModel SendMsgToTutorial type is not defined");
+        return false;
+    }
+    if (!completes) return false;
+    if (also) Refresh(*also);
+    return SetDoneThisStep();
 }
 
-void TutorialModel::StandInSetTakenMessage(TutorialMessageType type) {
-    HOTFIX_VOID(TutorialModel, StandInSetTakenMessage, 0, type);
-    mTakenMessage = static_cast<int32_t>(type);
+bool TutorialModel::MsgEnterPrefab(const std::any& param) {
+    HOTFIX_FN(TutorialModel, MsgEnterPrefab, 0, param);
+    const std::string* name = std::any_cast<std::string>(&param);
+    if (!name || !IsCurStep(TutorialType::WaitEnterPrefab)) return false;
+    const std::string& wanted = mCurStepTutorialItem->GetmTemplateSingleParam();
+    if (wanted.empty()) {
+        Log::LogError("@@@@TutorialModel prefabTemplate is null!!--MsgEnterPrefab()");
+        return false;
+    }
+    return *name == wanted;
+}
+
+bool TutorialModel::MsgAckBack(const std::any& param, const std::any& param2) {
+    HOTFIX_FN(TutorialModel, MsgAckBack, 0, param, param2);
+    const TutorialAckBackType* ack = std::any_cast<TutorialAckBackType>(&param);
+    if (!ack || !IsCurStep(TutorialType::WaitACK)) return false;
+    const std::string& wanted = mCurStepTutorialItem->GetmTemplateSingleParam();
+    if (wanted.empty() || static_cast<int64_t>(std::trunc(TutorialParamNumber(wanted))) != static_cast<int64_t>(*ack))
+        return false;
+    if (*ack != TutorialAckBackType::TollageStoryACK) return true;
+    const std::vector<uint32_t>& many = mCurStepTutorialItem->GetmTemplateManyParam();
+    if (many.empty()) return false;
+    std::optional<int64_t> stage = TutorialEventInteger(param2);
+    if (const auto* text = std::any_cast<std::string>(&param2); text && !text->empty() &&
+                                                             text->find_first_not_of("-0123456789") == std::string::npos)
+        stage = std::strtoll(text->c_str(), nullptr, 10);
+    return stage && *stage >= 0 && *stage == static_cast<int64_t>(many[0]);
+}
+
+bool TutorialModel::MsgEnterTollgate(const std::any& param) {
+    HOTFIX_FN(TutorialModel, MsgEnterTollgate, 0, param);
+    if (!IsCurStep(TutorialType::ForceEnterTollgate)) return false;
+    const uint32_t wanted = static_cast<uint32_t>(std::strtoul(mCurStepTutorialItem->GetmTemplateSingleParam().c_str(), nullptr, 10));
+    if (wanted == 0) {
+        Log::LogError("@@@@TutorialModel ForceEnterTollgate tollgate id is 0!!--MsgEnterTollgate()");
+        return true;
+    }
+    std::optional<int64_t> entered = TutorialEventInteger(param);
+    return entered && *entered == static_cast<int64_t>(wanted);
 }
 
 // ---- the console's operations

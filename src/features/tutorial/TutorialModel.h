@@ -1,10 +1,11 @@
 #pragma once
 // The model that runs the tutorial: the triggers in their sets (waiting, started, running), the
 // saved progress taken over at login, the events that start triggers and the beginning and end of
-// a trigger. Stand-in (docs/stand-ins.md) for the step driver: SendMsgToTutorial is recorded and
-// taken only for the message type a test lets through.
+// a trigger, and the step driver that plays a running trigger's orders step by step, telling the
+// overlay "uitutorial" what to show through its listener (TutorialRefreshType codes).
 #include <any>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 
 #include "core/Hook.h"
 #include "core/IModel.h"
+#include "features/tutorial/TutorialEnums.h"
+#include "features/tutorial/TutorialItem.h"
 #include "features/tutorial/TutorialTriggerCondition.h"
 #include "features/tutorial/TutorialTriggerItem.h"
 
@@ -20,6 +23,7 @@ struct TutorialTriggerState;
 }
 namespace tvrtemplate {
 struct CONDITIONS;
+struct TUTORIAL;
 }
 
 namespace client {
@@ -32,6 +36,16 @@ public:
     // Whether the task of that id is finished; none when there is no such task.
     using TaskFinishedHook = Hook<std::optional<bool>(uint32_t id)>;
     static inline TaskFinishedHook sTaskFinishedHook{"TutorialModel:TaskFinished"};
+    // The fact behind a step's next or skip check of that type, about the id: for the card checks
+    // whether the bag holds the card (for BagCardLevelLargerThanOne whether its level is 2 or more,
+    // none when not in the bag), TollgateAlreadyDone whether the stage is completed, the
+    // Tollgate(Not)ContainsID pair whether its open condition is met (none without stage data),
+    // the blog pairs whether the post is held (BlogSentID, BlogNoSentID: held and sent), the FGroup
+    // pair whether a food of the group is owned, CoffeeMenuHasID whether one is on the menu,
+    // CoffeeEquipmentUnLock whether the group's equipment is unlocked (none without its data), the
+    // draw checks whether the draw of that id is free now.
+    using StepFactHook = Hook<std::optional<bool>(TutorialCheckType type, uint32_t id)>;
+    static inline StepFactHook sStepFactHook{"TutorialModel:StepFact"};
 
     TutorialModel();
     void Reset() override;
@@ -65,8 +79,11 @@ public:
     std::vector<uint32_t> GetStartedTriggerIDs();
     std::vector<uint32_t> GetRunningTriggerIDs();
 
-    // While a new player, a message of this type is taken (answers true).
-    void StandInSetTakenMessage(TutorialMessageType type);
+    // The step driver, for the overlay.
+    std::shared_ptr<TutorialItem> GetTutorialItem();
+    void DoCurStepTutorial();
+    void ReBeginTutorial();
+    void BITutorialClick(uint32_t order, uint32_t step);
 
     void BaseProxy_Reset() { IModel::Reset(); }
     HOTFIX_EXPOSED(TutorialModel);
@@ -90,6 +107,18 @@ private:
     void EndTutorialNormal();
     void EndTutorialForce();
     void ClearSteps();
+    void SetState(TutorialState state);
+    bool SetNowTutorial();
+    bool SetCurStepTutorial();
+    bool TutorialPlus();
+    void ReBegin();
+    bool SetDoneThisStep();
+    bool CheckSkip(TutorialCheckType type, const std::vector<std::string>& params);
+    bool MsgEnterPrefab(const std::any& param);
+    bool MsgAckBack(const std::any& param, const std::any& param2);
+    bool MsgEnterTollgate(const std::any& param);
+    bool IsCurStep(TutorialType type);
+    void Refresh(TutorialRefreshType code);
     void RebuildFromTable(bool forceOnly, bool weakOnlyWaiting);
     bool IsTutorialViewReady(const std::string& name);
     void ReportOrder(int32_t order);
@@ -112,7 +141,8 @@ private:
     // Where a trigger stood in the waiting set when it left it, so that a looping one keeps its place.
     uint32_t mNoneRemovedID = 0;
     size_t mNoneRemovedAt = 0;
-    int32_t mTakenMessage = -1;
+    std::deque<std::shared_ptr<tvrtemplate::TUTORIAL>> mNowTutorialQueue;
+    std::shared_ptr<TutorialItem> mCurStepTutorialItem;
 };
 
 }  // namespace client

@@ -1,14 +1,128 @@
 #pragma once
-// The dialog of "uitutorial", the tutorial overlay. Stand-in (docs/stand-ins.md): an empty dialog,
-// so that the view manager builds the view from its template; the screen's own logic comes with its
-// feature.
+// The dialog of "uitutorial", the tutorial overlay above every screen. It carries out the visible
+// half of the running step: the model sends it TutorialRefreshType codes and it reads the step
+// from the model each time, shows and hides nodes of the live screens and of its own layers,
+// places dialogue boxes and effects, opens the screens a step forces the player into, and tells
+// the model (ViewStepDone) when a step's visible work is done. A forced entry that does not
+// arrive within 9 seconds replays the order. The talking character and the node copies with
+// their simulated input come with the dress-up's issue.
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Hook.h"
 #include "ui/framework/UIDialog.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace client {
 
+class IModel;
+class TutorialItem;
+
 class TutorialView : public UIDialog {
 public:
+    static constexpr const char* VIEW_NAME = "uitutorial";
+    static constexpr uint32_t COUNT_DOWN_SECONDS = 9;
+
+    // The screens a step opens, above the tutorial's floor.
+    // The story player for a story (source Tutorial, no finish callback, no quitting).
+    using ShowStoryHook = Hook<void(uint32_t storyId)>;
+    static inline ShowStoryHook sShowStoryHook{"TutorialView:EnterDialogue"};
+    // A stage entered as the map enters it (StageResultViewRoot::EntryStory).
+    using EnterTollgateHook = Hook<void(uint32_t stageId)>;
+    static inline EnterTollgateHook sEnterTollgateHook{"TutorialView:EnterTollgate"};
+    // The phone on a thread or call, with its tip flag set.
+    using ShowPhoneHook = Hook<void(uint32_t type, uint32_t storyId)>;
+    static inline ShowPhoneHook sShowPhoneHook{"TutorialView:EnterMessageOrPhone"};
+    // The lobby's entry-animation name.
+    using LobbyEnterStateHook = Hook<void(const std::string& state)>;
+    static inline LobbyEnterStateHook sLobbyEnterStateHook{"TutorialView:SetLobbyEnterState"};
+    // The stage model, whose entered-stage notice completes a forced stage entry.
+    using StageModelHook = Hook<std::shared_ptr<IModel>()>;
+    static inline StageModelHook sStageModelHook{"TutorialView:TollgateModel"};
+    // Plays a sound asset in the effect group.
+    using EffectSoundHook = Hook<void(int32_t assetId)>;
+    static inline EffectSoundHook sEffectSoundHook{"TutorialView:PlayEffectSound"};
+
     TutorialView();
+
+    void LoadDialogFinish() override;
+    void Close() override;
+    void _OnClose() override;
+    void ReleaseAssets() override;
+    void DestroyGameObject() override;
+
+    // The model's listener: a TutorialRefreshType code.
+    void Refresh(int32_t type, std::any param);
+    // The stage model's listener: an entered stage (type 0) completes a forced entry.
+    void TollgateModelRefresh(int32_t type, std::any param);
+    // A step path: below "UI" (inactive nodes too), below "UITutorial", then a global lookup.
+    engine::GameObject* FindNode(const std::string& path);
+    void HideAllTutorialNode();
+    bool IsCountDownRunning();
+
+    void BaseProxy_LoadDialogFinish() { UIDialog::LoadDialogFinish(); }
+    void BaseProxy_Close() { UIDialog::Close(); }
+    void BaseProxy__OnClose() { UIDialog::_OnClose(); }
+    void BaseProxy_Awake() { UIDialog::Awake(); }
+    void BaseProxy_OnEnable() { UIDialog::OnEnable(); }
+    void BaseProxy_OnDisable() { UIDialog::OnDisable(); }
+    void BaseProxy_Update() { UIDialog::Update(); }
+    void BaseProxy_ReleaseAssets() { UIDialog::ReleaseAssets(); }
+    void BaseProxy_DestroyGameObject() { UIDialog::DestroyGameObject(); }
+    HOTFIX_EXPOSED(TutorialView);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    std::shared_ptr<TutorialItem> Step();
+    // The step, when it is still of that operation (the type guard).
+    std::shared_ptr<TutorialItem> StepOf(int32_t type);
+    void StepDone();
+    void PlayEffectSound();
+    void DelayTimeBeforeDo();
+    void EnterDialogue();
+    void EnterPrefab();
+    void ShowNodeByName();
+    void ShowNodeDialog(bool placed);
+    void ShowNodeEffect();
+    void DestroyNode();
+    void HideNodeByName();
+    void HideNodeAll(bool report);
+    void EnterTollgate();
+    void EnterMessageOrPhone();
+    void ChangeNodeImage();
+    void ShowDoTween();
+    void CloseDialogByName();
+    void ForceEnterCardPool();
+    void ForceMakeUpListToEnd();
+    // The dialogue text of the step into its text node; false on a failure (logged).
+    bool SetDialogText(const std::shared_ptr<TutorialItem>& step, const std::string& operation);
+    static void Align(engine::GameObject* node, engine::GameObject* onto);
+
+    engine::GameObject* Root_UI = nullptr;
+    engine::GameObject* Root_Tutorial = nullptr;
+    engine::GameObject* node_BG = nullptr;
+    engine::GameObject* node_live2d = nullptr;
+    engine::GameObject* node_info = nullptr;
+    engine::GameObject* node_newGO = nullptr;
+    engine::GameObject* node_effect = nullptr;
+    engine::GameObject* node_others = nullptr;
+    engine::GameObject* ui_tutorial3DNode = nullptr;
+    // Game time the count-down started; negative while it does not run.
+    float mCountDownStartTime = -1;
+    uint32_t mCountDownIntervalTime = COUNT_DOWN_SECONDS;
+    // The waits before steps: seconds left of each.
+    std::vector<float> mDelays;
 };
 
 }  // namespace client

@@ -5,8 +5,10 @@
 #include "features/blog/BlogMsgProxy.h"
 #include "features/lobbystate/ModuleOpenModel.h"
 #include "features/stage/TollgateModel.h"
+#include "features/tutorial/TutorialModel.h"
 #include "protocol/messages/CardMessages.h"
 #include "ui/framework/Bundle.h"
+#include "support/TutorialRows.h"
 #include "ui/framework/UILogicView.h"
 
 namespace blogtest {
@@ -22,6 +24,13 @@ std::vector<int32_t> Ids(const BlogModel::BlogList& list) {
 
 class BlogModelTest : public BlogTest {
 protected:
+    void AddTables(testsupport::TableFixture& tables) override {
+        // A tutorial trigger (9) waiting for 61:10 to arrive (HaveGoods 2), its order a wait.
+        tables.Table("conditions.bytes").AddRow({{1, 1u}, {2, 90u}, {3, std::string("goods")}, {4, 2u}, {5, testsupport::Strings{"61"}},
+                                                {6, testsupport::Strings{"10"}}, {7, testsupport::Strings{"1"}}});
+        testsupport::AddTutorialTrigger(tables.Table("trigger.bytes"), {.id = 9, .begin = 90, .end = 90, .conditions = {90}});
+        testsupport::AddTutorialSteps(tables.Table("tutorial.bytes"), {{.order = 90, .step = 1, .type = 26, .single = "3"}});
+    }
     std::shared_ptr<BlogMsgProxy> Proxy() { return MsgProxyManager::GetRequired<BlogMsgProxy>(); }
 };
 
@@ -36,12 +45,14 @@ TEST_F(BlogModelTest, TheFullListReplacesThePostsAndAnnouncesEach) {
 }
 
 TEST_F(BlogModelTest, AnAddPushSkipsARecordWithoutIdAndAsksTheTutorialOnce) {
+    auto tutorial = ModelManager::GetRequired<TutorialModel>();
+    tutorial->CheckTutorial(0, {});
     pb::PBWeiBoAddNOTIFY add;
     add.weibo = {Npc(10, 5), Npc(0)};
     DeliverRaising(add);
     EXPECT_EQ(Ids(mModel->mListBlog), (std::vector<int32_t>{10}));
     EXPECT_EQ(Lines("@@@OnPBBlogAddNotify err! List<PBWeiBo> one item is null"), 1);
-    EXPECT_EQ(Calls("TutorialModel.TriggerTutorial"), (V{"TutorialModel.TriggerTutorial(2)"}));
+    EXPECT_EQ(tutorial->GetStartedTriggerIDs(), (std::vector<uint32_t>{9})) << "the post's arrival started its trigger";
     EXPECT_EQ(Codes(), (std::vector<int32_t>{1}));
 
     pb::PBWeiBoAddNOTIFY empty;

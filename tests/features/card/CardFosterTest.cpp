@@ -13,6 +13,7 @@
 #include "features/card/CardFosterMsgProxy.h"
 #include "features/card/CardNetFixture.h"
 #include "features/tutorial/TutorialModel.h"
+#include "support/TutorialRows.h"
 #include "protocol/messages/CardMessages.h"
 #include <memory>
 #include "config/TextManager.h"
@@ -46,6 +47,10 @@ namespace pb = tvrprotocol;
 
 class CardFosterTest : public cardtest::CardNetTest {
 protected:
+    // A new player's tutorial waiting for a card level-up's reply.
+    void AddCardViews() override {
+        testsupport::AddTutorialWaitingForAck(mTables->Table("trigger.bytes"), mTables->Table("tutorial.bytes"), 4);
+    }
     static std::shared_ptr<CardFosterModel> Foster() { return ModelManager::GetRequired<CardFosterModel>(); }
     // "sid:num" of each entry.
     static std::string Entries(const CardFosterModel::SubItemList& list) {
@@ -170,6 +175,7 @@ TEST_F(CardFosterTest, TheThreeRequestsCarryTheirFieldsAndTheRepliesRaiseTheirEv
     upgrade.sid = 1;
     ReplyTo("PBCardUpgradeREQ", upgrade);
     ModelManager::GetRequired<TutorialModel>()->CheckTutorial(1, {});
+    ASSERT_TRUE(ModelManager::GetRequired<TutorialModel>()->BeginTutorial());
 
     Foster()->SetCurrentCardSID(1);
     EXPECT_EQ(events, (std::vector<int32_t>{5}));
@@ -193,10 +199,7 @@ TEST_F(CardFosterTest, TheThreeRequestsCarryTheirFieldsAndTheRepliesRaiseTheirEv
     EXPECT_EQ(upgrades[0]->consumeSid, 4u);
     ASSERT_TRUE(Wait([&] { return events.size() >= 4; }, 2));
     EXPECT_EQ(events, (std::vector<int32_t>{5, 0, 1, 2}));
-    std::vector<std::string> tutorial;
-    for (const auto& c : StandIn::Calls())
-        if (c.rfind("TutorialModel.SendMsgToTutorial", 0) == 0) tutorial.push_back(c);
-    EXPECT_EQ(tutorial, (std::vector<std::string>{"TutorialModel.SendMsgToTutorial(4, 4)"}));
+    EXPECT_EQ(ModelManager::GetRequired<TutorialModel>()->GetTutorialID(), 2u) << "the level-up reply completed the tutorial's step";
 
     // An empty level-up list sends nothing; so does a quick selection with nothing to give.
     proxy->SendCardUpLevel(1, {});

@@ -18,6 +18,7 @@
 #include "features/player/UserPrefsModel.h"
 #include "features/shop/ShopOpened.h"
 #include "features/tutorial/TutorialModel.h"
+#include "support/TutorialRows.h"
 
 namespace drawcardtest {
 namespace {
@@ -27,6 +28,10 @@ using pb::PBE_DrawType;
 
 class DrawCardModelTest : public DrawCardTest {
 protected:
+    void AddPools() override {
+        DrawCardTest::AddPools();
+        testsupport::AddTutorialWaitingForAck(mTables->Table("trigger.bytes"), mTables->Table("tutorial.bytes"), 3);
+    }
     // "uiluckydraw"'s opening parameter: "none", "uint N", "link T,P"; "" while it is not queued.
     static std::string DrawViewParam() {
         client::UIManager* ui = client::UIManager::GetInstance();
@@ -37,12 +42,6 @@ protected:
         if (const auto* link = std::any_cast<std::shared_ptr<client::InnerLinkAtomItem>>(&param); link && *link)
             return "link " + (*link)->ToString();
         return "other";
-    }
-    static std::vector<std::string> TutorialCalls() {
-        std::vector<std::string> out;
-        for (const std::string& call : client::StandIn::Calls())
-            if (call.rfind("TutorialModel.SendMsgToTutorial", 0) == 0) out.push_back(call);
-        return out;
     }
 };
 
@@ -276,19 +275,25 @@ TEST_F(DrawCardModelTest, ShortOfCoinsIsText77WhileAnotherCurrencyLeadsToTheCash
 
 TEST_F(DrawCardModelTest, ASuccessfulReplyTellsTheTutorialThenRaisesEvent0) {
     client::ModelManager::GetRequired<client::TutorialModel>()->CheckTutorial(1, {});
+    ASSERT_TRUE(client::ModelManager::GetRequired<client::TutorialModel>()->BeginTutorial());
     ReplyTo("PBShopDrawREQ", *Ack(1, PBE_DrawType::FREE, 0, 1));
     Model()->SendPBShopDrawREQ(1, PBE_DrawType::SINGLE);
     ASSERT_TRUE(WaitEvent([&] { return !mEvents.empty(); }));
     EXPECT_EQ(mEvents, std::vector<std::string>{"0:draw 1"});
-    EXPECT_EQ(TutorialCalls(), std::vector<std::string>{"TutorialModel.SendMsgToTutorial(4, 3)"});
+    EXPECT_EQ(client::ModelManager::GetRequired<client::TutorialModel>()->GetTutorialID(), 2u)
+        << "the reply completed the tutorial's waiting step";
     // Not a new player: no word to the tutorial.
-    client::ModelManager::GetRequired<client::TutorialModel>()->CheckTutorial(0, {});
+    client::ModelManager::GetRequired<client::TutorialModel>()->Reset();
+    auto done = std::make_shared<pb::TutorialTriggerState>();
+    done->trigger_id = 1;
+    done->trigger_state = 3;
+    client::ModelManager::GetRequired<client::TutorialModel>()->CheckTutorial(0, {done});
     client::StandIn::ClearCalls();
     PushRecords({{1, static_cast<uint32_t>(mNow), 1}});
     SetRole(1000, 0, 0);
     Model()->SendPBShopDrawREQ(1, PBE_DrawType::SINGLE);
     ASSERT_TRUE(WaitEvent([&] { return mEvents.size() == 2; }));
-    EXPECT_TRUE(TutorialCalls().empty());
+    EXPECT_EQ(client::ModelManager::GetRequired<client::TutorialModel>()->GetTutorialID(), 0u);
 }
 
 TEST_F(DrawCardModelTest, ARefusedReplyRaisesNothingButLetsTheNextPressSend) {

@@ -26,12 +26,15 @@
 #include "net/MsgProxyManager.h"
 #include "net/NetFixture.h"
 #include "net/login/LoginModel.h"
+#include "features/tutorial/TutorialModel.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "support/TableFixture.h"
+#include "support/TutorialRows.h"
+#include "ui/framework/Bundle.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
 
@@ -80,6 +83,8 @@ protected:
         client::FeatureHooks::InstallFloorHooks();  // the hand-offs between feature floors
         testsupport::TableFixture tables(mPackaged);
         tables.Text(386, "Guest");
+        // Weak tutorial trigger 3, for the role's saved tutorial progress.
+        testsupport::AddTutorialTrigger(tables.Table("trigger.bytes"), {.id = 3, .begin = 30, .end = 30});
         ASSERT_TRUE(tables.Load());
         MsgProxyManager::GetRequired<GlobalMsgProxy>()->Register();
         // The login model's saves of the role show in the journal when it asks for the role.
@@ -88,6 +93,10 @@ protected:
             auto user = ModelManager::GetRequired<UserDataModel>();
             if (!user->HasRoleName()) return std::nullopt;
             return std::make_pair(user->GetRoleName(), user->GetRoleLevel());
+        });
+        // The arrivals offered to the tutorial's HaveGoods triggers show in the journal.
+        UserDataModel::sHaveGoodsHook.Install([](std::shared_ptr<Bundle> goods) {
+            StandIn::Record("UserDataModel.HaveGoods " + std::to_string(goods ? goods->GetValue<uint32_t>("type") : 0));
         });
         ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
         for (const char* tag : {"UserDataModel", "CoffeeBuildModule"}) {
@@ -102,6 +111,7 @@ protected:
     }
     void TearDown() override {
         LoginModel::sRoleHook.Install({});
+        client::FeatureHooks::InstallFloorHooks();  // the real HaveGoods hand-off again
         MsgProxyManager::UnRegister();
         NetTest::TearDown();
     }
@@ -125,7 +135,8 @@ struct PushCase {
 
 TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirst) {
     const std::string bag = std::to_string(static_cast<int32_t>(UserDataModelType::UpdatePBItem));
-    const std::string haveGoods = "TutorialModel.TriggerTutorial(2)";
+    const std::string ornamentGoods = "UserDataModel.HaveGoods " + std::to_string(TemplateConst::ORNAMENT);
+    const std::string haveGoods = "UserDataModel.HaveGoods " + std::to_string(TemplateConst::MAKEUPITEM);
     const std::vector<PushCase> cases = {
         {"PBItemBagNOTIFY",
          [] {
@@ -134,7 +145,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              return r;
          },
          // each item goes into the bag and raises its tutorial trigger before the next
-         {"UserDataModel " + bag, haveGoods, "UserDataModel " + bag, haveGoods,
+         {"UserDataModel " + bag, ornamentGoods, "UserDataModel " + bag, haveGoods,
           "CoffeeBuildModule 1", "MakeUpModel.OnPBItemAllAdd(ids 5001)",
           "DateModel.UpdateAllStatus"},
          [](GlobalMsgProxyTest& t) { EXPECT_TRUE(t.Held(1) && t.Held(2)); }},
@@ -178,8 +189,10 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->tutorial_trigger_state_list = {state};
              return r;
          },
-         {"LoginModel.SaveRoleInfoInServer", "TutorialModel.CheckTutorial(7; 3:1)"},
+         {"LoginModel.SaveRoleInfoInServer"},
          [](GlobalMsgProxyTest& t) {
+             // The saved progress reached the tutorial: the started trigger waits again.
+             EXPECT_EQ(ModelManager::GetRequired<TutorialModel>()->GetWaitingTriggerIDs(), (std::vector<uint32_t>{3}));
              EXPECT_EQ(t.UserData()->GetRoleLevel(), 4u);
              EXPECT_EQ(t.UserData()->GetRoleCoin(), 10u);
          }},

@@ -6,6 +6,7 @@
 #include "features/player/UserDataModel.h"
 #include "features/tutorial/TutorialModel.h"
 #include "features/phone/PhoneFixture.h"
+#include "support/TutorialRows.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/MsgBoxAnswer.h"
@@ -20,6 +21,13 @@ using V = std::vector<std::string>;
 
 class FaceTimeModelTest : public PhoneTest {
 protected:
+    void AddRows(testsupport::TableFixture& tables) override {
+        // A tutorial trigger (9) waiting for 55:2 to arrive (HaveGoods 2), its order a wait.
+        tables.Table("conditions.bytes").AddRow({{1, 1u}, {2, 90u}, {3, std::string("goods")}, {4, 2u}, {5, testsupport::Strings{"55"}},
+                                                {6, testsupport::Strings{"2"}}, {7, testsupport::Strings{"1"}}});
+        testsupport::AddTutorialTrigger(tables.Table("trigger.bytes"), {.id = 9, .begin = 90, .end = 90, .conditions = {90}});
+        testsupport::AddTutorialSteps(tables.Table("tutorial.bytes"), {{.order = 90, .step = 1, .type = 26, .single = "3"}});
+    }
     void Records(std::vector<std::shared_ptr<pb::PBFMRecordData>> list) {
         pb::PBFMRecordsNOTIFY notify;
         notify.list = std::move(list);
@@ -68,10 +76,12 @@ TEST_F(FaceTimeModelTest, PushesFillTheListAndRaiseTheirEvents) {
     EXPECT_TRUE(mModel->IsOpen(2u));
     EXPECT_FALSE(mModel->IsHaveNewStory()) << "the full list announces nothing";
 
+    auto tutorial = ModelManager::GetRequired<TutorialModel>();
+    tutorial->CheckTutorial(0, {});
     Add(Record(55, 2, 3));
     EXPECT_EQ(EventTypes(), (std::vector<int32_t>{0, 1}));
     EXPECT_TRUE(mModel->IsNew(55, 2));
-    EXPECT_EQ(Calls("TutorialModel.TriggerTutorial"), (V{"TutorialModel.TriggerTutorial(2)"}));
+    EXPECT_EQ(tutorial->GetStartedTriggerIDs(), (std::vector<uint32_t>{9})) << "the thread's arrival started its trigger";
     // The same conversation again is a second record: lookups see the first, counts both.
     auto again = Record(55, 2, 3, 0, 110);
     Add(again);

@@ -14,6 +14,7 @@
 #include "features/phone/IMessageDockTipData.h"
 #include "features/phone/PhoneFixture.h"
 #include "features/tutorial/TutorialModel.h"
+#include "support/TutorialRows.h"
 #include "ui/UIHooks.h"
 #include "ui/layers/MainUI.h"
 
@@ -24,6 +25,12 @@ using Ids = std::vector<uint32_t>;
 
 class FaceTimeStoryRootTest : public PhoneTest {
 protected:
+    // A new player's tutorial waiting for a call's end (WaitPhoneFinish 27), then for a draw reply.
+    void AddRows(testsupport::TableFixture& tables) override {
+        testsupport::AddTutorialTrigger(tables.Table("trigger.bytes"), {.id = 1, .begin = 1, .end = 2, .force = true});
+        testsupport::AddTutorialSteps(tables.Table("tutorial.bytes"),
+                                      {{.order = 1, .step = 1, .type = 27}, {.order = 2, .step = 1, .type = 26, .single = "3"}});
+    }
     void Records(std::vector<std::shared_ptr<pb::PBFMRecordData>> list) {
         pb::PBFMRecordsNOTIFY notify;
         notify.list = std::move(list);
@@ -129,7 +136,7 @@ TEST_F(FaceTimeStoryRootTest, ACallReportsItsAnswerAtOnceAndALineWithoutChoiceFi
 TEST_F(FaceTimeStoryRootTest, ATutorialTakingTheEndStopsTheCallbackNotTheReport) {
     auto tutorial = ModelManager::GetRequired<TutorialModel>();
     tutorial->CheckTutorial(1, {});
-    tutorial->StandInSetTakenMessage(TutorialMessageType::FinishPhone);
+    ASSERT_TRUE(tutorial->BeginTutorial());
     Records({Record(52, 5, 2, 1)});
     auto player = Player(52, 5);
     player->Start();
@@ -139,7 +146,7 @@ TEST_F(FaceTimeStoryRootTest, ATutorialTakingTheEndStopsTheCallbackNotTheReport)
     player->PlayNext();
     EXPECT_TRUE(player->IsFinish());
     EXPECT_EQ(finished, 0);
-    EXPECT_EQ(Calls("TutorialModel.SendMsgToTutorial"), (std::vector<std::string>{"TutorialModel.SendMsgToTutorial(2)"}));
+    EXPECT_EQ(tutorial->GetTutorialID(), 2u) << "the end completed the waiting step";
     EXPECT_TRUE(WaitSent<pb::PBFMCompletedREQ>(1));
 }
 

@@ -9,6 +9,7 @@
 #include "core/standin/StandIn.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
 #include "features/cafe/model/CoffeeBuildModuleFood.h"
+#include "features/FeatureHooks.h"
 #include "features/player/CCardData.h"
 #include "features/cafe/model/FoodUpgradeSuccessUIParamData.h"
 #include "features/player/PlayerFixture.h"
@@ -16,6 +17,7 @@
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
 #include "protocol/messages/RoleMessages.h"
+#include "ui/framework/Bundle.h"
 
 namespace {
 
@@ -265,8 +267,14 @@ TEST_F(UserDataModelBagTest, ArrivalsRaiseTutorialsAndCollectProfilesAndFramesOn
     Items goods;
     uint32_t sid = 1;
     for (uint32_t type : {1u, 2u, 9u, 71u, 74u, 78u, 83u, 205u, 311u, 6u, 30u}) goods.push_back(UserDataModelItem(sid++, type, 1));
+    // The arrivals the tutorial's HaveGoods triggers are offered, by category.
+    std::vector<uint32_t> offered;
+    UserDataModel::sHaveGoodsHook.Install([&offered](std::shared_ptr<Bundle> arrived) {
+        offered.push_back(arrived ? arrived->GetValue<uint32_t>("type") : 0);
+    });
     mUser->OnPBItemAdd(goods);
-    EXPECT_EQ(Calls({"TutorialModel.TriggerTutorial"}), std::vector<std::string>(9, "TutorialModel.TriggerTutorial(2)"));
+    FeatureHooks::Install();
+    EXPECT_EQ(offered, (std::vector<uint32_t>{1, 2, 9, 71, 74, 78, 83, 205, 311}));
 
     auto history = std::make_shared<tvrprotocol::PBHistoryCardsNOTIFY>();
     history->ids = {100};

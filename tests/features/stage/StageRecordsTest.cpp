@@ -18,6 +18,7 @@
 #include "features/stage/StageResultViewRoot.h"
 #include "features/stage/TollgateModel.h"
 #include "features/tutorial/TutorialModel.h"
+#include "support/TutorialRows.h"
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/Bundle.h"
@@ -62,7 +63,13 @@ protected:
         tables.Table("global.bytes").AddRow({{2, 8u}, {3, 2u}});
         // Tutorial trigger 5 waits for the end of a battle at stage 11 (its condition 51, BattleAfter).
         tables.Table("conditions.bytes").AddRow({{1, 1u}, {2, 51u}, {3, std::string("battle")}, {4, 6u}, {6, testsupport::Strings{"11"}}});
+        // A new player's force tutorial (trigger 1) that waits for a stage result (WaitTollgateFinish
+        // 28), then for the story reply of stage 12 (WaitACK 26 of TollageStoryACK 10).
+        testsupport::AddTutorialTrigger(tables.Table("trigger.bytes"), {.id = 1, .begin = 1, .end = 2, .force = true});
         tables.Table("trigger.bytes").AddRow({{1, 1u}, {2, 5u}, {3, std::string("after")}, {4, 51u}, {9, 10u}, {10, 10u}});
+        testsupport::AddTutorialSteps(tables.Table("tutorial.bytes"), {{.order = 1, .step = 1, .type = 28},
+                                                                       {.order = 1, .step = 2, .type = 26, .single = "10", .many = {12}},
+                                                                       {.order = 2, .step = 1, .type = 26, .single = "3"}});
         Load(tables);
         Stamina(30);
         // The battle and the gift trigger are the layers above; here they write the journal.
@@ -238,12 +245,12 @@ TEST_F(StageRecordsTest, TheEndOfABattleOpensItsResultUnlessATutorialStarts) {
     lost->succeed = false;
     StageResultViewRoot::Show(StageResultViewRoot::ResultType::BattleResult, std::any(lost));
     EXPECT_NE(ViewParam(StageResultViewRoot::LOSE_VIEW_NAME), nullptr);
-    EXPECT_TRUE(Calls({"TutorialModel.TriggerTutorial"}).empty()) << "a lost battle asks no tutorial";
+    EXPECT_TRUE(tutorial->GetStartedTriggerIDs().empty()) << "a lost battle asks no tutorial";
     auto won = std::make_shared<pb::PBBattleServingACK>();
     won->succeed = true;
     Clear(11, 1);
     StageResultViewRoot::Show(StageResultViewRoot::ResultType::BattleResult, std::any(won));
-    EXPECT_EQ(Calls({"TutorialModel.TriggerTutorial"}), (std::vector<std::string>{"TutorialModel.TriggerTutorial(6)"}));
+    EXPECT_EQ(tutorial->GetStartedTriggerIDs(), (std::vector<uint32_t>{5})) << "the won battle started trigger 5";
     EXPECT_EQ(ViewParam(StageResultViewRoot::VICTORY_VIEW_NAME), nullptr);
     // The first play moved the map focus on to the next stage, still not complete.
     EXPECT_EQ(Model()->GetSelectEnterStageId(), 12u);
@@ -282,13 +289,14 @@ TEST_F(StageRecordsTest, AStoryStageEndsWithItsRequestOnceAndTheTutorialsAckLate
     Model()->SetSelectStageId(12);
     StageResultViewRoot::Show(StageResultViewRoot::ResultType::ReturnStageMap, std::any(false));
     EXPECT_TRUE(Model()->IsCompleteByStageId(12)) << "counted complete at once";
-    EXPECT_TRUE(Calls({"TutorialModel.SendMsgToTutorial(4"}).empty());
     // The next stage was still open to it when the flow moved on.
     EXPECT_EQ(MapBag(), "13, 12, true");
-    StandIn::ClearCalls();
+    // Played again during a new player's tutorial: the result, then the story reply, each complete its step.
+    auto tutorial = ModelManager::GetRequired<TutorialModel>();
+    tutorial->CheckTutorial(1, {});
+    ASSERT_TRUE(tutorial->BeginTutorial());
     StageResultViewRoot::Show(StageResultViewRoot::ResultType::ReturnStageMap, std::any(false));
-    EXPECT_EQ(Calls({"TutorialModel.SendMsgToTutorial"}),
-              (std::vector<std::string>{"TutorialModel.SendMsgToTutorial(3)", "TutorialModel.SendMsgToTutorial(4, 10)"}));
+    EXPECT_EQ(tutorial->GetTutorialID(), 2u);
 }
 
 TEST_F(StageRecordsTest, StoryStagesAreEnteredByTheirScreenOrLockedWithText630) {

@@ -17,6 +17,8 @@
 #include "features/stage/TollgateMsgProxy.h"
 #include "features/tutorial/TutorialModel.h"
 #include "protocol/messages/CardMessages.h"
+#include "protocol/messages/RoleMessages.h"
+#include "support/TutorialRows.h"
 #include "ui/dialogs/UICommonCollectionConfirm.h"
 #include "ui/framework/UIManager.h"
 
@@ -37,6 +39,12 @@ protected:
         mTables->Table("chapter.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {7, UInt32s{101, 102}}, {17, UInt32s{3, 6, 9}}});
         mTables->Table("battle.bytes").AddRow({{2, 101u}, {3, 1u}});
         mTables->Table("battle.bytes").AddRow({{2, 102u}, {3, 2u}, {4, 101u}, {7, 1u}});
+        // A new player's tutorial waiting for the story reply of stage 102 (WaitACK 26 of
+        // TollageStoryACK 10), then for a draw reply.
+        testsupport::AddTutorialTrigger(mTables->Table("trigger.bytes"), {.id = 1, .begin = 1, .end = 2, .force = true});
+        testsupport::AddTutorialSteps(mTables->Table("tutorial.bytes"),
+                                      {{.order = 1, .step = 1, .type = 26, .single = "10", .many = {102}},
+                                       {.order = 2, .step = 1, .type = 26, .single = "3"}});
     }
     void SetUp() override {
         SocialTest::SetUp();
@@ -160,16 +168,21 @@ TEST_F(TollgateMsgProxyTest, AStoryRewardShowsOnlyWhatThePhoneDoesNotAndNothingT
     phoneOnly.items = {Item(52), Item(55)};
     ASSERT_TRUE(Deliver(phoneOnly));
     EXPECT_FALSE(RewardBoxShown());
-    EXPECT_EQ(StageCalls("TutorialModel.SendMsgToTutorial"), (std::vector<std::string>{"TutorialModel.SendMsgToTutorial(4, 10)"}));
     auto tutorial = ModelManager::GetRequired<TutorialModel>();
     tutorial->CheckTutorial(1, {});
-    tutorial->StandInSetTakenMessage(TutorialMessageType::ACKBack);
+    ASSERT_TRUE(tutorial->BeginTutorial());
     pb::PBBattleStoryACK taken;
     taken.tollgate_id = 102;
     taken.items = {Item(6)};
     ASSERT_TRUE(Deliver(taken));
     EXPECT_FALSE(RewardBoxShown());
-    tutorial->CheckTutorial(0, {});
+    EXPECT_EQ(tutorial->GetTutorialID(), 2u) << "the reply completed the waiting step";
+    // A later login with the tutorial done: the reply is the stage's again.
+    tutorial->Reset();
+    auto done = std::make_shared<pb::TutorialTriggerState>();
+    done->trigger_id = 1;
+    done->trigger_state = 3;
+    tutorial->CheckTutorial(0, {done});
     pb::PBBattleStoryACK coins;
     coins.tollgate_id = 102;
     coins.items = {Item(55), Item(6)};

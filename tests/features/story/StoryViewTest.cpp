@@ -26,6 +26,8 @@
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/tween/BkgAotoFit.h"
+#include "features/tutorial/TutorialModel.h"
+#include "support/TutorialRows.h"
 
 namespace uitest {
 namespace {
@@ -48,6 +50,10 @@ protected:
         UIPaths::SetDialogFactory(UIPaths::UI_STORY, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<StoryView>(); });
         AddDialog(166, UIPaths::UI_STORY);
         AddDialog(40, MsgBoxView::VIEW_NAME);
+        // A new player's tutorial waiting for a story's end (WaitFinishDialogue 31).
+        testsupport::AddTutorialTrigger(mTables->Table("trigger.bytes"), {.id = 1, .begin = 1, .end = 2, .force = true});
+        testsupport::AddTutorialSteps(mTables->Table("tutorial.bytes"),
+                                      {{.order = 1, .step = 1, .type = 31}, {.order = 2, .step = 1, .type = 26, .single = "3"}});
         // "S": two lines in the box without a name (layout 1). "N": a row without a line, then one.
         mTables->Table("story.bytes").AddRow({{2, 1u}, {3, "S"}, {4, 1u}, {5, 1u}, {9, 501u}, {17, 1u}});
         mTables->Table("story.bytes").AddRow({{2, 2u}, {3, "S"}, {4, 2u}, {5, 1u}, {9, 502u}, {17, 1u}});
@@ -170,6 +176,9 @@ TEST_F(StoryViewTest, ARowWithoutALineMovesOnByItself) {
 }
 
 TEST_F(StoryViewTest, TheLastTapFinishesTheStoryAndTellsTheTutorial) {
+    auto tutorial = ModelManager::GetRequired<TutorialModel>();
+    tutorial->CheckTutorial(1, {});
+    ASSERT_TRUE(tutorial->BeginTutorial());
     StoryView* view = Play("S");
     ASSERT_NE(view, nullptr);
     for (int row = 0; row < 2; ++row) {
@@ -180,9 +189,7 @@ TEST_F(StoryViewTest, TheLastTapFinishesTheStoryAndTellsTheTutorial) {
     }
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(quitted, 0);
-    const auto& calls = StandIn::Calls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "TutorialModel.SendMsgToTutorial(1)"), calls.end());
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "TutorialModel.TriggerTutorial(4)"), calls.end());
+    EXPECT_EQ(tutorial->GetTutorialID(), 2u) << "the story's end completed the tutorial's step";
     EXPECT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY); }));
 }
 

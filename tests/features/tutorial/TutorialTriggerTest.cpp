@@ -6,6 +6,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "support/LoopbackServer.h"
 #include "support/Stepping.h"
 #include "support/TableFixture.h"
+#include "support/TutorialRows.h"
 #include "ui/dialogs/DialogFixture.h"
 
 namespace tutorialtest {
@@ -73,7 +75,11 @@ protected:
         mTables->Table("tutorial.bytes").AddRow({{1, 1u}, {2, 1u}, {3, "happy"}, {4, 1u}, {5, 1.5f}, {7, 1u},
                                                  {8, Strings{"1001"}}, {12, 1u}, {13, 1u}, {14, 43u}, {16, "3"},
                                                  {17, UInt32s{4, 5}}, {23, 404u}});
+        // The weak triggers' orders wait for a reply (WaitACK 26 of a draw, 3).
+        for (uint32_t order : {10u, 20u, 30u, 40u, 50u})
+            mTables->Table("tutorial.bytes").AddRow({{1, 1u}, {2, order * 100 + 1}, {3, "wait"}, {12, order}, {13, 1u}, {14, 26u}, {16, "3"}});
         mTables->Text(404, "Part of the guide skipped");
+        AddStepRows();
         Start();
         // The view framework's fixture rows "uigiftcode" (asset 510), a view to find open.
         mViews->Template(510, GiftCodeExchangeView::VIEW_NAME, testsupport::SourceFile("data/Assets/ui/uigiftcode.json"));
@@ -88,7 +94,9 @@ protected:
         role->level = 1;
         ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
     }
+    virtual void AddStepRows() {}
     void TearDown() override {
+        FeatureHooks::Install();  // the real step facts again
         mServer.OnGameFrame({});
         mServer.OnAuthRequest({});
         UIPaths::SetDialogFactory(GiftCodeExchangeView::VIEW_NAME, nullptr);
@@ -327,6 +335,241 @@ TEST_F(TutorialTriggerTest, RepliesChangeNothing) {
     StepUntil([] { return false; }, 2);
     EXPECT_EQ(Model()->GetTutorialID(), 1u);
     EXPECT_FALSE(Model()->IsForceTutorialFinish());
+}
+
+// ---- the step driver: weak triggers started by the end of a battle or a story, each order a few
+// steps that wait for replies (WaitACK 26 with the reply's number), so that no overlay is needed.
+
+constexpr uint32_t kStepWaitAck = 26;
+
+class TutorialStepTest : public TutorialTriggerTest {
+protected:
+    void AddStepRows() override {
+        auto& conditions = mTables->Table("conditions.bytes");
+        auto condition = [&conditions](uint32_t id, uint32_t type, const std::string& param) {
+            conditions.AddRow({{1, 1u}, {2, id}, {3, "c"}, {4, type}, {6, Strings{param}}});
+        };
+        condition(18, 6, "60");
+        condition(19, 6, "80");
+        condition(20, 6, "90");
+        condition(21, 6, "100");
+        condition(22, 12, "5");
+        condition(23, 12, "-1");
+        condition(24, 4, "170");
+        condition(25, 12, "3");
+        condition(26, 12, "2");
+        condition(27, 12, "1");
+        auto& triggers = mTables->Table("trigger.bytes");
+        testsupport::AddTutorialTrigger(triggers, {.id = 8, .begin = 60, .end = 61, .conditions = {18}});
+        testsupport::AddTutorialTrigger(triggers, {.id = 9, .begin = 80, .end = 80, .conditions = {19}});
+        testsupport::AddTutorialTrigger(triggers, {.id = 10, .begin = 90, .end = 91, .conditions = {20}});
+        testsupport::AddTutorialTrigger(triggers, {.id = 11, .begin = 100, .end = 101, .conditions = {21}});
+        testsupport::AddTutorialTrigger(triggers, {.id = 12, .begin = 170, .end = 170, .loop = true, .conditions = {24}});
+        // Two that hold with no event at all: from level 5, and always.
+        testsupport::AddTutorialTrigger(triggers, {.id = 13, .begin = 130, .end = 130, .conditions = {22}});
+        testsupport::AddTutorialTrigger(triggers, {.id = 14, .begin = 140, .end = 140, .conditions = {23}});
+        // From levels 3, 2 and 1.
+        testsupport::AddTutorialTrigger(triggers, {.id = 16, .begin = 330, .end = 330, .conditions = {25}});
+        testsupport::AddTutorialTrigger(triggers, {.id = 17, .begin = 320, .end = 320, .conditions = {26}});
+        testsupport::AddTutorialTrigger(triggers, {.id = 18, .begin = 310, .end = 310, .conditions = {27}});
+        testsupport::AddTutorialSteps(
+            mTables->Table("tutorial.bytes"),
+            {// 60: skipped when card 1001 is owned (BagContainsCardID 1).
+             {.order = 60, .step = 1, .type = kStepWaitAck, .single = "3", .nextType = 1, .nextParam = {"1001"}},
+             {.order = 60, .step = 2, .type = kStepWaitAck, .single = "3"},
+             {.order = 61, .step = 1, .type = kStepWaitAck, .single = "4"},
+             // 80: abandoned when stage 102 is completed (TollgateAlreadyDone 7).
+             {.order = 80, .step = 1, .type = kStepWaitAck, .single = "3", .skipType = 7, .skipParam = {"102"}},
+             // 90: the story reply of stage 102 (TollageStoryACK 10).
+             {.order = 90, .step = 1, .type = kStepWaitAck, .single = "10", .many = {102}},
+             {.order = 91, .step = 1, .type = kStepWaitAck, .single = "3"},
+             // 100: its first step ends the order early.
+             {.order = 100, .step = 1, .type = kStepWaitAck, .single = "3", .end = 1},
+             {.order = 100, .step = 2, .type = kStepWaitAck, .single = "3"},
+             {.order = 101, .step = 1, .type = kStepWaitAck, .single = "4"},
+             {.order = 130, .step = 1, .type = kStepWaitAck, .single = "3"},
+             {.order = 140, .step = 1, .type = kStepWaitAck, .single = "3"},
+             {.order = 170, .step = 1, .type = kStepWaitAck, .single = "3"},
+             // 310: skipped, with a step left, when card 1001 is owned.
+             {.order = 310, .step = 1, .type = kStepWaitAck, .single = "3", .nextType = 1, .nextParam = {"1001"}},
+             {.order = 310, .step = 2, .type = kStepWaitAck, .single = "3"},
+             {.order = 320, .step = 1, .type = kStepWaitAck, .single = "4"},
+             {.order = 330, .step = 1, .type = kStepWaitAck, .single = "5"}});
+    }
+    static bool Ack(TutorialAckBackType type, std::any second = {}) {
+        return Model()->SendMsgToTutorial(TutorialMessageType::ACKBack, std::any(type), std::move(second));
+    }
+    static bool Offer(TutorialTriggerType type, uint32_t value) {
+        return Model()->TriggerTutorial(TutorialTriggerCondition(type, std::any(value)));
+    }
+    // The current step as "order/step".
+    static std::string CurrentStep() {
+        auto step = Model()->GetTutorialItem();
+        return step ? std::to_string(step->GetmTemplateOrderID()) + "/" + std::to_string(step->GetmTemplateStepID()) : "none";
+    }
+    static void Facts(std::function<std::optional<bool>(TutorialCheckType, uint32_t)> facts) {
+        TutorialModel::sStepFactHook.Install(std::move(facts));
+    }
+};
+
+TEST_F(TutorialStepTest, WithNothingPendingNoMessageIsTaken) {
+    LoginForceDone();
+    for (int32_t type = 0; type <= 9; ++type)
+        EXPECT_FALSE(Model()->SendMsgToTutorial(static_cast<TutorialMessageType>(type), std::any(std::string("ui_lobby")),
+                                                std::any()))
+            << type;
+}
+
+TEST_F(TutorialStepTest, ANextCheckThatHoldsSkipsTheRestOfTheOrder) {
+    Facts([](TutorialCheckType type, uint32_t id) -> std::optional<bool> {
+        return type == TutorialCheckType::BagContainsCardID && id == 1001;
+    });
+    LoginForceDone();
+    ASSERT_TRUE(Offer(TutorialTriggerType::BattleAfter, 60));
+    ASSERT_TRUE(Model()->BeginTutorial());
+    EXPECT_EQ(Model()->GetTutorialID(), 61u);
+    EXPECT_EQ(CurrentStep(), "61/1") << "step 60/2 is never taken";
+    EXPECT_EQ(SavesWhen(4), (std::vector<std::string>{"state 8:1", "state 8:2", "order 60", "order 61"}));
+    // The last order completes and ends the trigger normally.
+    EXPECT_FALSE(Ack(TutorialAckBackType::DrawCardACK));
+    EXPECT_TRUE(Ack(TutorialAckBackType::UpLevelACK));
+    EXPECT_EQ(Model()->GetCurDoingTutorialState(), TutorialDoingState::None);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@@@@Tutoiral err!!Skip this trigger part."), 0);
+    EXPECT_EQ(SavesWhen(6), (std::vector<std::string>{"state 8:1", "state 8:2", "order 60", "order 61", "state 8:3", "order 0"}));
+}
+
+TEST_F(TutorialStepTest, ASkipCheckThatHoldsEndsTheTriggerWithTheErrorTip) {
+    Facts([](TutorialCheckType type, uint32_t id) -> std::optional<bool> {
+        return type == TutorialCheckType::TollgateAlreadyDone && id == 102;
+    });
+    LoginForceDone();
+    ASSERT_TRUE(Offer(TutorialTriggerType::BattleAfter, 80));
+    Model()->BeginTutorial();
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@@@@Tutoiral err!!Skip this trigger part.(80,1)"), 1);
+    EXPECT_EQ(Model()->GetCurDoingTutorialState(), TutorialDoingState::None);
+    EXPECT_FALSE(Model()->IsNewPlayer());
+    EXPECT_EQ(SavesWhen(5), (std::vector<std::string>{"state 9:1", "state 9:2", "order 80", "state 9:3", "order 0"}));
+}
+
+TEST_F(TutorialStepTest, AStoryStageReplyCompletesOnlyWithItsStage) {
+    LoginForceDone();
+    ASSERT_TRUE(Offer(TutorialTriggerType::BattleAfter, 90));
+    ASSERT_TRUE(Model()->BeginTutorial());
+    EXPECT_FALSE(Ack(TutorialAckBackType::DrawCardACK, std::any(102u)));
+    EXPECT_FALSE(Ack(TutorialAckBackType::TollageStoryACK, std::any(101u)));
+    EXPECT_FALSE(Ack(TutorialAckBackType::TollageStoryACK)) << "no stage given";
+    EXPECT_FALSE(Model()->SendMsgToTutorial(TutorialMessageType::FinishTollgate, {}, {}));
+    EXPECT_EQ(CurrentStep(), "90/1");
+    EXPECT_TRUE(Ack(TutorialAckBackType::TollageStoryACK, std::any(102u)));
+    EXPECT_EQ(CurrentStep(), "91/1");
+}
+
+TEST_F(TutorialStepTest, AnEarlyOrderEndSavesTheNextOrderOnce) {
+    LoginForceDone();
+    ASSERT_TRUE(Offer(TutorialTriggerType::BattleAfter, 100));
+    ASSERT_TRUE(Model()->BeginTutorial());
+    SavesWhen(3);
+    mFramesSeen = mServer.GameFrames().size();
+    EXPECT_TRUE(Ack(TutorialAckBackType::DrawCardACK));
+    EXPECT_EQ(Model()->GetTutorialID(), 101u);
+    EXPECT_EQ(CurrentStep(), "100/2") << "the rest of the order still plays";
+    EXPECT_TRUE(Ack(TutorialAckBackType::DrawCardACK));
+    EXPECT_EQ(CurrentStep(), "101/1");
+    EXPECT_EQ(Model()->GetTutorialID(), 101u);
+    EXPECT_EQ(SavesSettled(), (std::vector<std::string>{"order 101", "state 11:3"}));
+}
+
+TEST_F(TutorialStepTest, ALoopingTriggerWaitsAgainInItsPlace) {
+    LoginForceDone();
+    const std::vector<uint32_t> waiting = Model()->GetWaitingTriggerIDs();
+    ASSERT_TRUE(Offer(TutorialTriggerType::DialogueDone, 170));
+    ASSERT_TRUE(Model()->BeginTutorial());
+    EXPECT_TRUE(Ack(TutorialAckBackType::DrawCardACK));
+    EXPECT_EQ(Model()->GetCurDoingTutorialState(), TutorialDoingState::None);
+    EXPECT_EQ(Model()->GetWaitingTriggerIDs(), waiting);
+    EXPECT_EQ(SavesWhen(5), (std::vector<std::string>{"state 12:1", "state 12:2", "order 170", "state 12:0", "order 0"}));
+    // It fires again, also on a story's event id given as text, as the story player gives it.
+    EXPECT_TRUE(Model()->TriggerTutorial(TutorialTriggerCondition(TutorialTriggerType::DialogueDone, std::any(std::string("170")))));
+    EXPECT_EQ(Model()->GetStartedTriggerIDs(), (std::vector<uint32_t>{12}));
+}
+
+TEST_F(TutorialStepTest, AnEndBeginsTheNextOnlyWhenTwoOrMoreAreStarted) {
+    LoginForceDone();
+    ASSERT_TRUE(Offer(TutorialTriggerType::DialogueDone, 1));
+    ASSERT_EQ(Model()->GetStartedTriggerIDs(), (std::vector<uint32_t>{14}));
+    // An end with one started trigger closes the overlay: nothing begins.
+    Model()->EndTutorial();
+    EXPECT_TRUE(Model()->GetRunningTriggerIDs().empty());
+    EXPECT_EQ(Model()->GetStartedTriggerIDs(), (std::vector<uint32_t>{14}));
+    auto role = std::make_shared<pb::PBRoleInfoNOTIFY>();
+    role->level = 5;
+    ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
+    ASSERT_TRUE(Offer(TutorialTriggerType::DialogueDone, 1));
+    ASSERT_EQ(Model()->GetStartedTriggerIDs(), (std::vector<uint32_t>{14, 13}));
+    // With two started the end begins the first of them.
+    Model()->EndTutorial();
+    EXPECT_EQ(Model()->GetRunningTriggerIDs(), (std::vector<uint32_t>{14}));
+    EXPECT_EQ(Model()->GetCurDoingTutorialState(), TutorialDoingState::WeekNotForce);
+    EXPECT_EQ(CurrentStep(), "140/1");
+    // Its own end leaves one started: the overlay closes and that one waits for its own begin.
+    EXPECT_TRUE(Ack(TutorialAckBackType::DrawCardACK));
+    EXPECT_TRUE(Model()->GetRunningTriggerIDs().empty());
+    EXPECT_EQ(Model()->GetStartedTriggerIDs(), (std::vector<uint32_t>{13}));
+    EXPECT_EQ(Model()->GetCurDoingTutorialState(), TutorialDoingState::None);
+    EXPECT_EQ(CurrentStep(), "none");
+}
+
+TEST_F(TutorialStepTest, TheCardCheckAsksTheCardBag) {
+    // The real facts: card 1001 arrives in the bag, so the rest of order 60 is skipped.
+    auto card = std::make_shared<pb::PBItem>();
+    card->sid = 501;
+    card->itemType = 1;
+    card->id = 1001;
+    card->num = 1;
+    ModelManager::GetRequired<UserDataModel>()->OnPBItemAdd({card});
+    LoginForceDone();
+    ASSERT_TRUE(Offer(TutorialTriggerType::BattleAfter, 60));
+    ASSERT_TRUE(Model()->BeginTutorial());
+    EXPECT_EQ(CurrentStep(), "61/1");
+}
+
+TEST_F(TutorialStepTest, WithoutTheCardTheOrderPlaysOn) {
+    LoginForceDone();
+    ASSERT_TRUE(Offer(TutorialTriggerType::BattleAfter, 60));
+    ASSERT_TRUE(Model()->BeginTutorial());
+    EXPECT_EQ(CurrentStep(), "60/1");
+    EXPECT_TRUE(Ack(TutorialAckBackType::DrawCardACK));
+    EXPECT_EQ(CurrentStep(), "60/2");
+}
+
+TEST_F(TutorialStepTest, TheNextStartedTriggerPlaysItsOwnOrderNotTheStepsLeftOfTheLast) {
+    auto card = std::make_shared<pb::PBItem>();
+    card->sid = 502;
+    card->itemType = 1;
+    card->id = 1001;
+    card->num = 1;
+    ModelManager::GetRequired<UserDataModel>()->OnPBItemAdd({card});
+    auto level = [](uint32_t value) {
+        auto role = std::make_shared<pb::PBRoleInfoNOTIFY>();
+        role->level = value;
+        ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
+    };
+    // The force tutorial and the always-holding trigger 14 are done.
+    Model()->CheckTutorial(0, {Saved(1, kTutorialStateDone), Saved(14, kTutorialStateDone)});
+    ASSERT_TRUE(Offer(TutorialTriggerType::DialogueDone, 1));
+    Model()->EndTutorial();  // one started: nothing begins
+    level(2);
+    ASSERT_TRUE(Offer(TutorialTriggerType::DialogueDone, 1));
+    Model()->EndTutorialErr();  // an error end begins nothing either
+    level(3);
+    ASSERT_TRUE(Offer(TutorialTriggerType::DialogueDone, 1));
+    ASSERT_EQ(Model()->GetStartedTriggerIDs(), (std::vector<uint32_t>{18, 17, 16}));
+    // Three started: the end begins 18, whose only order is skipped at its first step, a step
+    // left untaken; 17 follows with its own order.
+    Model()->EndTutorial();
+    EXPECT_EQ(Model()->GetRunningTriggerIDs(), (std::vector<uint32_t>{17}));
+    EXPECT_EQ(CurrentStep(), "320/1");
+    EXPECT_EQ(Model()->GetStartedTriggerIDs(), (std::vector<uint32_t>{16}));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "features/cafe/model/CoffeeBuildModuleFood.h"
 #include "features/cafe/model/CoffeeBuildModuleMenu.h"
 #include "features/cafe/model/FoodUnlockUIParamData.h"
+#include "features/tutorial/TutorialModel.h"
+#include "support/TutorialRows.h"
 #include "ui/layers/BubbleTipsModel.h"
 
 namespace {
@@ -30,6 +32,8 @@ constexpr int64_t kNow = 1800000000;
 class CoffeeBuildDishTest : public CafeTest {
 protected:
     void AddTables(testsupport::TableFixture& tables) override {
+        // A new player's tutorial waiting for a saved menu (CoffeeMenuACK 11).
+        testsupport::AddTutorialWaitingForAck(tables.Table("trigger.bytes"), tables.Table("tutorial.bytes"), 11);
         // FOOD: 1 type, 2 id, 3 txt_name, 4 icon, 5 level, 6 cook_time, 7 price, 8 food_tag, 12 level_exp,
         // 17-19 levelup type/id/num, 20 levelup_cash, 21 show_next_unlock.
         auto& food = tables.Table("food.bytes");
@@ -673,6 +677,9 @@ TEST_F(CoffeeBuildDishTest, ASavedMenuFlagsAgainTellsTheTutorialAndListsSlotsInO
     };
     watch(Owned(10), "dropped");
     watch(Owned(40), "stays");
+    auto tutorial = ModelManager::GetRequired<TutorialModel>();
+    tutorial->CheckTutorial(1, {});
+    ASSERT_TRUE(tutorial->BeginTutorial());
     pb::PBCafeSaveMenuACK save;
     auto swap = std::make_shared<pb::PBCafeMenuFood>();
     swap->type = 2;
@@ -686,8 +693,8 @@ TEST_F(CoffeeBuildDishTest, ASavedMenuFlagsAgainTellsTheTutorialAndListsSlotsInO
     EXPECT_FALSE(Owned(10)->GetIsInMenu());
     EXPECT_EQ(Groups(Menu()->GetMenuFoodDataList()), (std::vector<uint32_t>{40, 3, 22, 7, 50}))
         << "a succeeded type absent from the menu adds no slot";
-    EXPECT_EQ(Calls({"CoffeeBuildModule ", "TutorialModel.SendMsg"}),
-              (std::vector<std::string>{"CoffeeBuildModule 10", "TutorialModel.SendMsgToTutorial(4, 11)"}));
+    EXPECT_EQ(Calls({"CoffeeBuildModule "}), (std::vector<std::string>{"CoffeeBuildModule 10"}));
+    EXPECT_EQ(tutorial->GetTutorialID(), 2u) << "the saved menu completed the tutorial's step";
 }
 
 TEST_F(CoffeeBuildDishTest, TheBestPriceWithinTheOperationNumberAndTheUnreadPagesThatSellBelowIt) {

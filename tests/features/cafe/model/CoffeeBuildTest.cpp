@@ -7,6 +7,9 @@
 #include "features/cafe/CafeFixture.h"
 #include "features/shop/ShopModel.h"
 #include "features/shop/ShopOpened.h"
+#include "features/tutorial/TutorialModel.h"
+#include "protocol/messages/RoleMessages.h"
+#include "support/TutorialRows.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/widgets/MsgBoxItemImage.h"
 
@@ -27,6 +30,8 @@ protected:
     }
 
     void AddTables(testsupport::TableFixture& tables) override {
+        // A new player's tutorial waiting for an equipment unlock (CafeUnLockItem 8).
+        testsupport::AddTutorialWaitingForAck(tables.Table("trigger.bytes"), tables.Table("tutorial.bytes"), 8);
         {
             auto& t = tables.Table("uiconfig.bytes");
             t.AddRow({{2, 501u}, {3, std::string("UICafe_Main")}, {8, 11u}, {9, 12u}});
@@ -257,7 +262,7 @@ TEST_F(CoffeeBuildTest, RepliesAndNoticesReachTheirComponents) {
         {[] { return std::make_shared<pb::PBCafePropertyUpdateNOTIFY>(); },
          {"CoffeeBuildModule 23"}},
         {[] { return std::make_shared<pb::PBCafeSaveMenuACK>(); },
-         {"CoffeeBuildModule 10", "TutorialModel.SendMsgToTutorial(4, 11)"}},
+         {"CoffeeBuildModule 10"}},
         {[] {
              auto r = std::make_shared<pb::PBCafeUpgradeEquipmentACK>();
              r->equipment = Machine(1, 12, 0);
@@ -312,15 +317,23 @@ TEST_F(CoffeeBuildTest, AMenuSaveReachesThePlayerDataAndAnEquipmentUnlockTellsTh
 
     for (bool tutorial : {false, true}) {
         SCOPED_TRACE(tutorial);
-        ModelManager::GetRequired<TutorialModel>()->CheckTutorial(tutorial ? 1 : 0, {});
+        auto model = ModelManager::GetRequired<TutorialModel>();
+        model->Reset();
+        auto done = std::make_shared<pb::TutorialTriggerState>();
+        done->trigger_id = 1;
+        done->trigger_state = 3;
+        model->CheckTutorial(tutorial ? 1 : 0, tutorial ? std::vector<std::shared_ptr<pb::TutorialTriggerState>>{}
+                                                        : std::vector<std::shared_ptr<pb::TutorialTriggerState>>{done});
+        if (tutorial) {
+            ASSERT_TRUE(model->BeginTutorial());
+        }
         StandIn::ClearCalls();
         mRaised.clear();
         pb::PBCafeUnlockEquipmentACK unlock;
         unlock.equipment = Machine(1, 11, 0);
         Deliver(unlock);
-        std::vector<std::string> expected = {"CoffeeBuildModule 5"};
-        if (tutorial) expected.push_back("TutorialModel.SendMsgToTutorial(4, 8)");
-        EXPECT_EQ(Calls({"CoffeeBuildModule ", "TutorialModel.SendMsg"}), expected);
+        EXPECT_EQ(Calls({"CoffeeBuildModule "}), std::vector<std::string>{"CoffeeBuildModule 5"});
+        EXPECT_EQ(model->GetTutorialID(), tutorial ? 2u : 0u) << "only a running tutorial takes the unlock";
         EXPECT_EQ(Raised<uint32_t>(CoffeeBuildRefreshType::OnEquipmentUnlocked), std::vector<uint32_t>{1});
         auto machine = mCafe->GetModuleComponent<CoffeeBuildModuleEquipment>()->GetEquipmentData(1);
         ASSERT_TRUE(machine);
