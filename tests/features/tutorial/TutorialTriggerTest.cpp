@@ -34,6 +34,8 @@
 #include "support/Stepping.h"
 #include "support/TableFixture.h"
 #include "support/TutorialRows.h"
+#include "ui/framework/Bundle.h"
+#include "ui/framework/UIPaths.h"
 #include "ui/dialogs/DialogFixture.h"
 
 namespace tutorialtest {
