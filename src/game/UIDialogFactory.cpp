@@ -17,6 +17,9 @@
 #include "features/blog/BlogSendView.h"
 #include "features/blog/BlogView.h"
 #include "features/card/CardBagFilterView.h"
+#include "features/dating/DateSelectChapterView.h"
+#include "features/dating/DateSelectCharacterView.h"
+#include "features/dating/DateUnlockSectionView.h"
 #include "features/dating/UIAccompany.h"
 #include "features/dating/UIAccompanyChooseDataEventMain.h"
 #include "features/dating/UIAccompanyChooseDataList.h"
@@ -251,6 +254,10 @@ void UIDialogFactory::Install() {
     Fill<UIAccompanyChooseSpecialEvent>(UIAccompanyChooseSpecialEvent::VIEW_NAME);
     Fill<UIAccompanyChooseDataEvent>(UIAccompanyChooseDataEvent::VIEW_NAME);
     Fill<UIAccompanyChooseDataList>(UIAccompanyChooseDataList::VIEW_NAME);
+    // Dating.
+    Fill<DateSelectCharacterView>(DateSelectCharacterView::VIEW_NAME);
+    Fill<DateUnlockSectionView>(DateUnlockSectionView::VIEW_NAME);
+    Fill<DateSelectChapterView>(DateSelectChapterView::VIEW_NAME);
     Fill<MailView>(MailView::VIEW_NAME);
     Fill<MailContentView>(MailContentView::VIEW_NAME);
     Fill<GeneralRankView>(GeneralRankView::VIEW_NAME);

@@ -115,6 +115,8 @@ protected:
     virtual bool WithServer() const { return true; }
     // Global 119: one item 6/40 per reset.
     virtual UInt32s ResetCost() const { return {6, 40, 1}; }
+    // A test's own rows, after the phone's.
+    virtual void AddTables(testsupport::TableFixture&) {}
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -126,6 +128,7 @@ protected:
                   Log::EClientLogType::Log);
         testsupport::TableFixture tables(mPackaged);
         AddPhoneTables(tables, ResetCost());
+        AddTables(tables);
         testsupport::TableFixture::SetLanguage(mPackaged, "English");
         ASSERT_TRUE(tables.Load());
         UIManager::GetInstance()->Init();
