@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,7 +44,7 @@ protected:
         Factory<DateSelectCharacterView>(DateSelectCharacterView::VIEW_NAME);
         Factory<DateUnlockSectionView>(DateUnlockSectionView::VIEW_NAME);
         Factory<DateSelectChapterView>(DateSelectChapterView::VIEW_NAME);
-        AddDialog(9830, DateSelectCharacterView::VIEW_NAME);
+        AddPanel(9830, DateSelectCharacterView::VIEW_NAME);
         AddDialog(9831, DateUnlockSectionView::VIEW_NAME);
         AddDialog(9832, DateSelectChapterView::VIEW_NAME);
         mTables->Table("global.bytes").AddRow({{2, 14u}, {5, UInt32s{10, 30, 60}}});
@@ -73,6 +77,20 @@ protected:
     void SetUp() override {
         AccompanyTest::SetUp();
         DateSelectChapterView::sShowStoryHook.Install([this](std::shared_ptr<client::Bundle> bundle) { mDateStories.push_back(bundle); });
+    }
+    // A full-screen view: the views under it are released while it shows.
+    void AddPanel(uint32_t rowId, const std::string& name) {
+        const char* source = std::getenv("QVN_SOURCE_DIR");
+        ASSERT_NE(source, nullptr) << "QVN_SOURCE_DIR is not set";
+        std::ifstream in(std::filesystem::path(source) / "data" / "Assets" / "ui" / (name + ".json"));
+        ASSERT_TRUE(in) << name;
+        std::stringstream json;
+        json << in.rdbuf();
+        const uint32_t asset = 600 + rowId;
+        testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
+                                {.id = rowId, .name = name, .sortBase = 300, .type = 2, .orientation = 1, .asset = asset});
+        mViews->Template(static_cast<int>(asset), name, json.str());
+        mOwnViews.insert(name);
     }
     static std::shared_ptr<DateModel> Model() { return client::ModelManager::GetRequired<DateModel>(); }
     static std::shared_ptr<DateModel::CharacterData> Character(size_t at) { return Model()->CharacterList().at(at); }
@@ -308,6 +326,33 @@ TEST_F(DateViewsTest, TheFavourHeaderShowsTheProgressTowardTheNextLevel) {
         client::UIManager::GetInstance()->Close(DateSelectChapterView::VIEW_NAME);
         Wait(0.2f);
     }
+}
+
+TEST_F(DateViewsTest, PageMarksJumpToPagesThatOpenNowAndARebuildKeepsThePage) {
+    auto* chapters = OpenChapters(0, 2);
+    ASSERT_TRUE(chapters);
+    Wait(0.2f);
+    engine::GameObject* strip = chapters->GetItem("PageMark");
+    ASSERT_TRUE(strip);
+    ASSERT_EQ(strip->transform()->childCount(), 4) << "the template and a mark per instance";
+    auto mark = [&](int page) { return strip->transform()->GetChild(page + 1)->gameObject()->GetComponent<client::DateInstancePageMark>(); };
+    for (int page = 0; page < 3; ++page) ASSERT_TRUE(mark(page)) << page;
+    EXPECT_TRUE(mark(0)->button->activeSelf()) << "section 101 opens now";
+    EXPECT_TRUE(mark(1)->button->activeSelf()) << "section 121 opens now";
+    EXPECT_FALSE(mark(2)->button->activeSelf()) << "the page shown; section 131 waits for its stage";
+    EXPECT_TRUE(mark(2)->arrowPrev->activeSelf());
+    EXPECT_FALSE(mark(2)->arrowNext->activeSelf());
+    EXPECT_FALSE(mark(0)->arrowPrev->activeSelf());
+
+    // A full-screen view over it releases it; closing that one builds it again on page 2.
+    client::UIManager::GetInstance()->Show(DateSelectCharacterView::VIEW_NAME, std::any());
+    ASSERT_TRUE(Open<DateSelectCharacterView>(DateSelectCharacterView::VIEW_NAME));
+    ASSERT_TRUE(StepUntil([&] { return View(DateSelectChapterView::VIEW_NAME) && !View(DateSelectChapterView::VIEW_NAME)->uiDialog(); }));
+    client::UIManager::GetInstance()->Close(DateSelectCharacterView::VIEW_NAME);
+    auto* rebuilt = Open<DateSelectChapterView>(DateSelectChapterView::VIEW_NAME);
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(rebuilt->CurrentPageIndex(), 2);
+    EXPECT_EQ(rebuilt->CurrentCharacterData()->id, 1u);
 }
 
 }  // namespace
