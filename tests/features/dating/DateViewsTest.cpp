@@ -18,6 +18,7 @@
 #include "features/dating/DateSelectChapterView.h"
 #include "features/dating/DateSelectCharacterView.h"
 #include "features/dating/DateUnlockSectionView.h"
+#include "features/lobbystate/ModuleOpenModel.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/widgets/MsgBoxOkView.h"
 #include "ui/widgets/MsgBoxView.h"
@@ -195,6 +196,34 @@ TEST_F(DateViewsTest, ARememberedSlotIsSelectedAfterItsDelayAndTheRebuildKeepsIt
     auto* chapters = Open<DateSelectChapterView>(DateSelectChapterView::VIEW_NAME);
     ASSERT_TRUE(chapters);
     EXPECT_EQ(chapters->CurrentCharacterData()->id, 5u);
+}
+
+TEST_F(DateViewsTest, EnterOpensTheSelectionOnlyOnceDatingIsUnlocked) {
+    auto modules = client::ModelManager::GetRequired<client::ModuleOpenModel>();
+    Model()->Enter(true);
+    Wait(0.2f);
+    EXPECT_FALSE(IsOpen(DateSelectCharacterView::VIEW_NAME));
+    modules->StandInSetModuleOpen(DateModel::MODULE_DATE, true);
+    Model()->Enter(true);
+    EXPECT_TRUE(Open<DateSelectCharacterView>(DateSelectCharacterView::VIEW_NAME));
+    EXPECT_EQ(Calls({"ModuleOpenModel.ClickUIOnModuleOpen"}),
+              (std::vector<std::string>{"ModuleOpenModel.ClickUIOnModuleOpen(true, 6)", "ModuleOpenModel.ClickUIOnModuleOpen(true, 6)"}));
+}
+
+TEST_F(DateViewsTest, ATouchElsewhereWhileSlotsMoveReselectsButTheMovingSlotIgnoresIt) {
+    auto* view = OpenSelection();
+    ASSERT_TRUE(view);
+    Wait(1.6f);
+    ClickSlot(view, 0);
+    EXPECT_EQ(view->SelectedIndex(), 0);
+    ASSERT_TRUE(view->CharacterNodes()[0]->IsAnimating());
+    // At once, while it still moves (the click interval is 0.5 s, the slot settles later).
+    view->OnClickBtnCharacter(3);
+    EXPECT_EQ(view->SelectedIndex(), 3);
+    EXPECT_FALSE(view->CharacterNodes()[0]->IsNowSelected);
+    view->OnClickBtnCharacter(3);
+    Wait(0.1f);
+    EXPECT_FALSE(IsOpen(DateSelectChapterView::VIEW_NAME)) << "the selected slot still moves";
 }
 
 TEST_F(DateViewsTest, ALockedCharacterExplainsItsFirstUnmetCondition) {
