@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,12 +86,14 @@ protected:
         ASSERT_NE(source, nullptr) << "QVN_SOURCE_DIR is not set";
         std::ifstream in(std::filesystem::path(source) / "data" / "Assets" / "ui" / (name + ".json"));
         ASSERT_TRUE(in) << name;
-        std::stringstream json;
-        json << in.rdbuf();
+        std::stringstream read;
+        read << in.rdbuf();
+        // The package's grey material (asset 147) is not in the test package: the slots grey with none.
+        const std::string json = std::regex_replace(read.str(), std::regex("\"grayMaterial\":\\s*147"), "\"grayOnAwake\": false");
         const uint32_t asset = 600 + rowId;
         testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
                                 {.id = rowId, .name = name, .sortBase = 300, .type = 2, .orientation = 1, .asset = asset});
-        mViews->Template(static_cast<int>(asset), name, json.str());
+        mViews->Template(static_cast<int>(asset), name, json);
         mOwnViews.insert(name);
     }
     static std::shared_ptr<DateModel> Model() { return client::ModelManager::GetRequired<DateModel>(); }
