@@ -1,12 +1,14 @@
 #include "features/dating/DateModel.h"
 
 #include <algorithm>
+#include <string>
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
 #include "config/tables/rows/CharacterTables.h"
 #include "config/tables/rows/DatingTables.h"
 #include "core/Hotfix.h"
+#include "core/Log.h"
 #include "core/ModelManager.h"
 #include "features/player/ItemUtility.h"
 #include "features/player/UserDataModel.h"
@@ -92,7 +94,11 @@ void DateModel::OnDateDataACK(const std::shared_ptr<tvrprotocol::PBDateEnterSysA
             for (const auto& character : mCharacterList) {
                 for (const auto& instance : character->instanceList) {
                     if (instance->id != static_cast<uint32_t>(copy->id)) continue;
-                    instance->currentSectionIndex = copy->index;
+                    // A negative index is no progress the client can show: nothing played yet.
+                    if (copy->index < 0)
+                        Log::LogError("@@@DateModel.OnDateDataACK: negative index " + std::to_string(copy->index) + " of instance " +
+                                      std::to_string(copy->id));
+                    instance->currentSectionIndex = std::max(copy->index, 0);
                     found = true;
                     break;
                 }

@@ -238,12 +238,27 @@ TEST_F(DateModelTest, TheSectionOpenedReplyAdvancesOnceAndNoticesEveryTime) {
     // A replay keeps the index and still tells the views.
     Opened(1, 0, 0);
     EXPECT_EQ(instance->currentSectionIndex, 1);
-    // Unknown character, an instance without row (position 1 is 99), a position past the list.
+    // Unknown character, an instance without row (position 1 is 99), instance positions past
+    // the list, section positions past the instance: nothing changes, no notice.
     Opened(9, 0, 0);
     Opened(1, 1, 0);
     Opened(1, 7, 0);
+    Opened(1, -1, 0);
+    Opened(1, 0, 2);
+    Opened(1, 0, -1);
     EXPECT_EQ(mNotices, (std::vector<std::string>{"1 1 11 0", "1 1 11 0"}));
     EXPECT_EQ(Instance(2, 11)->currentSectionIndex, 0) << "the other character's copy is not touched";
+}
+
+TEST_F(DateModelTest, ANegativeProgressIndexIsLoggedAndCountsAsNothingPlayed) {
+    Progress({{11, -3}});
+    EXPECT_EQ(Logged("@@@DateModel.OnDateDataACK: negative index -3 of instance 11"), 1);
+    auto instance = Instance(2, 11);
+    EXPECT_EQ(instance->currentSectionIndex, 0);
+    EXPECT_EQ(Section(2, 11, 0)->state, SState::Unlocked);
+    EXPECT_EQ(Section(2, 11, 1)->state, SState::Locked);
+    EXPECT_TRUE(Model()->IsCurrentSection(Section(2, 11, 0)));
+    EXPECT_FALSE(Model()->IsCurrentSection(Section(2, 11, 1)));
 }
 
 TEST_F(DateModelTest, TheProgressIsAskedAtLoginEndBeforeTheStageRecordsAndSectionsAreSentByPosition) {
