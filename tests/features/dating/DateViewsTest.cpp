@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "features/dating/AccompanyFixture.h"
 #include "features/dating/DateModel.h"
 #include "features/dating/DateSelectChapterView.h"
@@ -74,7 +76,7 @@ protected:
         mTables->Text(8733, "The kiosk").Text(8734, "The bridge").Text(8735, "The shelter").Text(8741, "Ann in red").Text(8742, "Ann in blue");
         mTables->Text(41, "Dating").Text(43, "Favour with {0}").Text(46, "Own one of these").Text(51, "Spend {0}?");
         mTables->Text(52, "Reach level {0}").Text(53, "Clear {0}").Text(63, "More favour").Text(231, "Earlier sections first");
-        mTables->Text(297, "Highest level").Text(413, "Full").Text(590, "Clear {0} first").Text(591, "No stage needed");
+        mTables->Text(15, "Colour").Text(297, "Highest level").Text(413, "Full").Text(590, "Clear {0} first").Text(591, "No stage needed");
     }
     void SetUp() override {
         AccompanyTest::SetUp();
@@ -358,6 +360,27 @@ TEST_F(DateViewsTest, TheFavourHeaderShowsTheProgressTowardTheNextLevel) {
         client::UIManager::GetInstance()->Close(DateSelectChapterView::VIEW_NAME);
         Wait(0.2f);
     }
+}
+
+TEST_F(DateViewsTest, TheChapterCardShowsTheCardsAttributeAndRefusesAnUnknownCard) {
+    engine::GameObject* element = engine::GameObject::Create("DateCard");
+    element->AddComponent<engine::RectTransform>();
+    engine::GameObject* attribute = engine::GameObject::Create("TextAttribute");
+    attribute->AddComponent<engine::RectTransform>();
+    attribute->AddComponent<engine::Text>();
+    attribute->transform()->SetParent(element->transform(), false);
+    client::DateChapterCard card(element);
+    card.SetData(42, false);
+    EXPECT_EQ(Logged("DateChapterCard.SetData:invalid card id 42"), 1);
+    EXPECT_EQ(card.template_, nullptr);
+    // Card 1701 has no attribute values: its attribute is the first, colour.
+    card.SetData(1701, true);
+    ASSERT_TRUE(card.template_);
+    // The attribute's name in the attribute's colour.
+    const std::string shown = attribute->GetComponent<engine::Text>()->text();
+    EXPECT_EQ(shown.rfind("<color=#", 0), 0u) << shown;
+    EXPECT_NE(shown.find(">Colour</color>"), std::string::npos) << shown;
+    engine::DestroyImmediate(element);
 }
 
 TEST_F(DateViewsTest, PageMarksJumpToPagesThatOpenNowAndARebuildKeepsThePage) {
