@@ -196,6 +196,8 @@ void DateSelectCharacterView::Init(std::any param) {
         characterNodeList[i]->SetData(characters[i]);
         characterNodeList[i]->SetSelected(false);
     }
+    // Slots without a character show nothing.
+    for (size_t i = characters.size(); i < characterNodeList.size(); ++i) Global::ShowItem(characterNodeList[i]->root.get(), false);
     const bool valid = index >= 0 && static_cast<size_t>(index) < characterNodeList.size();
     if (!valid) {
         if (!m_Girl_Render && defaultRoleImage)
