@@ -227,15 +227,16 @@ DateModel::SectionState DateModel::UpdateSectionState(const std::shared_ptr<Sect
     HOTFIX_FN(DateModel, UpdateSectionState, 0, section, currentSectionIndex, sectionIds);
     if (!section) return SectionState::None;
     SectionState state = SectionState::Locked;
-    if (currentSectionIndex < 0 || static_cast<size_t>(currentSectionIndex) >= sectionIds.size()) {
+    if (!section->template_) {
+        // A section without its row is never openable, played or not.
+        state = SectionState::Locked;
+    } else if (currentSectionIndex < 0 || static_cast<size_t>(currentSectionIndex) >= sectionIds.size()) {
         // A negative index from the server is no progress at all: nothing is played.
         state = currentSectionIndex < 0 ? SectionState::Locked : SectionState::Open;
     } else {
         const uint32_t current = sectionIds[static_cast<size_t>(currentSectionIndex)];
         if (section->id > current) state = SectionState::Locked;
         else if (section->id < current) state = SectionState::Open;
-        // A section without its row is never openable.
-        else if (!section->template_) state = SectionState::Locked;
         else if (section->template_->unlock_battle_id == 0 || IsStageComplete(section->template_->unlock_battle_id))
             state = SectionState::Unlocked;
         else state = SectionState::Locked;

@@ -23,13 +23,15 @@ using SState = DateModel::SectionState;
 using testsupport::UInt32s;
 
 // Characters (DATE: 2 id, 5 person, 6 order, 7 level, 8 stage, 9 favour level, 10 instances):
-//   1: person 7, order 2, instances 11, 99 (no row) and 12;
+//   1: person 7, order 2, instances 11, 99 (no row), 12 and 15;
 //   2: person 8, order 1, from level 5, instances 13 and 11;
 //   3: person 8, order 1, instance 14.
-// Instances (INSTANCE: 2 id, 7 sections): 11 {101, 102}, 12 {103}, 13 {104, 105}, 14 {106}.
+// Instances (INSTANCE: 2 id, 7 sections): 11 {101, 102}, 12 {103}, 13 {104, 105}, 14 {106},
+// 15 {108}.
 // Sections (SECTION: 2 id, 5 cards, 6 awakened, 7 favour level, 8 stage): 101 no card needed;
 // 102 no card, stage 501; 103 an empty card list; 104 card 9001 awakened (entry 2); 105 has
-// no row; 106 no card, favour level 2. Favour levels start at 10, 30 and 60.
+// no row; 106 no card, favour level 2; 108 card 9002 with no awakened entry. Favour levels
+// start at 10, 30 and 60.
 class DateModelTest : public AccompanyTest {
 protected:
     void AddRows() override {
@@ -38,7 +40,7 @@ protected:
         mTables->Table("people.bytes").AddRow({{2, 8u}, {3, 8702u}});
         mTables->Text(8701, "Ann").Text(8702, "Bo");
         auto& dates = mTables->Table("date.bytes");
-        dates.AddRow({{2, 1u}, {5, 7u}, {6, 2u}, {10, UInt32s{11, 99, 12}}});
+        dates.AddRow({{2, 1u}, {5, 7u}, {6, 2u}, {10, UInt32s{11, 99, 12, 15}}});
         dates.AddRow({{2, 3u}, {5, 8u}, {6, 1u}, {10, UInt32s{14}}});
         dates.AddRow({{2, 2u}, {5, 8u}, {6, 1u}, {7, 5u}, {10, UInt32s{13, 11}}});
         auto& instances = mTables->Table("instance.bytes");
@@ -46,12 +48,14 @@ protected:
         instances.AddRow({{2, 12u}, {7, UInt32s{103}}});
         instances.AddRow({{2, 13u}, {7, UInt32s{104, 105}}});
         instances.AddRow({{2, 14u}, {7, UInt32s{106}}});
+        instances.AddRow({{2, 15u}, {7, UInt32s{108}}});
         auto& sections = mTables->Table("section.bytes");
         sections.AddRow({{2, 101u}, {5, UInt32s{0}}, {6, UInt32s{0}}});
         sections.AddRow({{2, 102u}, {5, UInt32s{0}}, {6, UInt32s{0}}, {8, 501u}});
         sections.AddRow({{2, 103u}});
         sections.AddRow({{2, 104u}, {5, UInt32s{9001}}, {6, UInt32s{2}}});
         sections.AddRow({{2, 106u}, {5, UInt32s{0}}, {6, UInt32s{0}}, {7, 2u}});
+        sections.AddRow({{2, 108u}, {5, UInt32s{9002}}});
         // Stage 501 of chapter 5 (CHAPTER: 2 id, 3 order, 4 type, 7 stages).
         mTables->Table("chapter.bytes").AddRow({{2, 5u}, {3, 1u}, {4, 1u}, {7, UInt32s{501}}});
         mTables->Table("battle.bytes").AddRow({{2, 501u}, {3, 1u}});
@@ -124,7 +128,7 @@ TEST_F(DateModelTest, TheStructureFollowsTheTablesSortedByOrderThenId) {
     EXPECT_EQ(ids, (std::vector<uint32_t>{2, 3, 1})) << "equal order sorts by id";
     auto first = Character(1);
     ASSERT_TRUE(first);
-    ASSERT_EQ(first->instanceList.size(), 2u) << "instance 99 has no row";
+    ASSERT_EQ(first->instanceList.size(), 3u) << "instance 99 has no row";
     EXPECT_EQ(first->instanceList[1]->id, 12u);
     auto noRow = Section(2, 13, 1);
     ASSERT_TRUE(noRow);
@@ -188,6 +192,11 @@ TEST_F(DateModelTest, StagesFavourAndCardsOpenTheirConditions) {
     EXPECT_TRUE(Model()->HaveAnyCard(Section(2, 13, 0)));
     EXPECT_EQ(Instance(2, 13)->state, IState::OPEN);
 
+    // A card without its awakened entry counts as not awakened: owning it is enough.
+    EXPECT_FALSE(Model()->HaveAnyCard(Section(1, 15, 0)));
+    History({9002}, {});
+    EXPECT_TRUE(Model()->HaveAnyCard(Section(1, 15, 0)));
+
     SetRole(5, 100);
     Model()->UpdateAllStatus();
     EXPECT_EQ(Character(2)->state, CState::CLICKABLE);
@@ -207,24 +216,29 @@ TEST_F(DateModelTest, TheRedDotCountsOpenableSectionsOfLockedCharactersToo) {
 }
 
 TEST_F(DateModelTest, TheProgressReplySetsTheFirstHolderOfEachInstanceAndRecomputes) {
-    // 11 is listed by characters 2 and 1: the first in list order (2) takes it. 12 and 13 are
-    // played through; a negative id and an unknown one match nothing.
-    Progress({{11, 1}, {12, 1}, {13, 2}, {-1, 0}, {77, 3}});
-    EXPECT_EQ(Instance(2, 11)->currentSectionIndex, 1);
+    // 11 is listed by characters 2 and 1: the first in list order (2) takes it. 11, 12 and 13
+    // are played through; a negative id and an unknown one match nothing.
+    Progress({{11, 2}, {12, 1}, {13, 2}, {-1, 0}, {77, 3}});
+    EXPECT_EQ(Instance(2, 11)->currentSectionIndex, 2);
     EXPECT_EQ(Instance(1, 11)->currentSectionIndex, 0);
-    EXPECT_EQ(Section(2, 11, 0)->state, SState::Open);
-    EXPECT_EQ(Section(2, 11, 1)->state, SState::Locked) << "stage 501 not cleared";
-    EXPECT_EQ(Instance(2, 11)->state, IState::ONGOING);
     // Played through: every section open; two or more sections finish, one section closes.
+    EXPECT_EQ(Section(2, 11, 0)->state, SState::Open);
+    EXPECT_EQ(Section(2, 11, 1)->state, SState::Open);
+    EXPECT_EQ(Instance(2, 11)->state, IState::FINISHED);
     EXPECT_EQ(Section(1, 12, 0)->state, SState::Open);
     EXPECT_EQ(Instance(1, 12)->state, IState::CLOSED);
-    EXPECT_EQ(Section(2, 13, 0)->state, SState::Open);
-    EXPECT_EQ(Section(2, 13, 1)->state, SState::Open);
-    EXPECT_EQ(Instance(2, 13)->state, IState::FINISHED);
     EXPECT_TRUE(Model()->IsCurrentSection(Section(1, 12, 0))) << "the last section of a played instance";
-    EXPECT_FALSE(Model()->IsCurrentSection(Section(2, 13, 0)));
+    EXPECT_FALSE(Model()->IsCurrentSection(Section(2, 11, 0)));
     EXPECT_TRUE(Model()->IsCurrentSection(Section(2, 11, 1)));
-    EXPECT_EQ(mNotices, (std::vector<std::string>{"0"}));
+    // A section without its row stays locked even when played through: the instance only goes on.
+    EXPECT_EQ(Section(2, 13, 0)->state, SState::Open);
+    EXPECT_EQ(Section(2, 13, 1)->state, SState::Locked);
+    EXPECT_EQ(Instance(2, 13)->state, IState::ONGOING);
+    // The first section played, the second next in line behind its stage.
+    Progress({{11, 1}});
+    EXPECT_EQ(Section(2, 11, 1)->state, SState::Locked) << "stage 501 not cleared";
+    EXPECT_EQ(Instance(2, 11)->state, IState::ONGOING);
+    EXPECT_EQ(mNotices, (std::vector<std::string>{"0", "0"}));
 }
 
 TEST_F(DateModelTest, TheSectionOpenedReplyAdvancesOnceAndNoticesEveryTime) {
