@@ -54,10 +54,13 @@ protected:
         mTables->Table("global.bytes").AddRow({{2, 14u}, {5, UInt32s{10, 30, 60}}});
         mTables->Table("people.bytes").AddRow({{2, 7u}, {3, 8701u}});
         auto& dates = mTables->Table("date.bytes");
-        dates.AddRow({{2, 1u}, {5, 7u}, {6, 1u}, {10, UInt32s{11, 12, 13}}});
+        dates.AddRow({{2, 1u}, {4, 1u}, {5, 7u}, {6, 1u}, {10, UInt32s{11, 12, 13}}});
         dates.AddRow({{2, 2u}, {5, 7u}, {6, 2u}, {7, 5u}, {8, 777u}, {9, 3u}, {10, UInt32s{11}}});
         dates.AddRow({{2, 3u}, {5, 7u}, {6, 3u}, {8, 777u}, {9, 3u}, {10, UInt32s{11}}});
-        dates.AddRow({{2, 5u}, {5, 7u}, {6, 4u}, {10, UInt32s{14}}});
+        dates.AddRow({{2, 5u}, {4, 2u}, {5, 7u}, {6, 4u}, {10, UInt32s{14}}});
+        // Characters 1 and 5 show one 2D model (LIVE2D: 2 id, 3 asset), which the package lacks.
+        mTables->Table("live2d.bytes").AddRow({{2, 1u}, {3, 77001u}});
+        mTables->Table("live2d.bytes").AddRow({{2, 2u}, {3, 77001u}});
         dates.AddRow({{2, 4u}, {5, 7u}, {6, 5u}, {9, 3u}, {10, UInt32s{11}}});
         auto& instances = mTables->Table("instance.bytes");
         instances.AddRow({{2, 11u}, {3, 8711u}, {5, 8721u}, {7, UInt32s{101, 102}}});
@@ -229,6 +232,23 @@ TEST_F(DateViewsTest, ATouchElsewhereWhileSlotsMoveReselectsButTheMovingSlotIgno
     view->OnClickBtnCharacter(3);
     Wait(0.1f);
     EXPECT_FALSE(IsOpen(DateSelectChapterView::VIEW_NAME)) << "the selected slot still moves";
+}
+
+TEST_F(DateViewsTest, TwoCharactersOfOneModelSwitchWithoutLoadingItAgain) {
+    auto* view = OpenSelection();
+    ASSERT_TRUE(view);
+    Wait(1.6f);
+    const int before = Logged("77001");
+    ClickSlot(view, 0);
+    Wait(0.2f);
+    EXPECT_TRUE(Shown(view, "Live2dRoleImage"));
+    EXPECT_FALSE(Shown(view, "DefaultRoleImage"));
+    const int loaded = Logged("77001");
+    EXPECT_GT(loaded, before) << "the model is asked for";
+    ClickSlot(view, 3);
+    Wait(0.2f);
+    EXPECT_EQ(view->SelectedIndex(), 3);
+    EXPECT_EQ(Logged("77001"), loaded) << "the same model is not asked for again";
 }
 
 TEST_F(DateViewsTest, ALockedCharacterExplainsItsFirstUnmetCondition) {
