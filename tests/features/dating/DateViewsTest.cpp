@@ -22,6 +22,8 @@
 #include "features/dating/DateSelectCharacterView.h"
 #include "features/dating/DateUnlockSectionView.h"
 #include "features/lobbystate/ModuleOpenModel.h"
+#include "features/player/InnerLinkAtomItem.h"
+#include "features/player/InnerLinkModel.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/widgets/MsgBoxOkView.h"
 #include "ui/widgets/MsgBoxView.h"
@@ -298,6 +300,18 @@ TEST_F(DateViewsTest, TheUnlockPopupListsTheConditionsAndTheCards) {
     EXPECT_TRUE(cards[1]->isAwake);
     EXPECT_TRUE(cards[0]->gotoBtn->activeSelf()) << "never owned";
     EXPECT_FALSE(cards[0]->ownedTag->activeSelf());
+    // The awakened card's go-to closes the pop-up and jumps to the card bag (link 9, 0).
+    std::vector<std::string> jumps;
+    client::InnerLinkModel::sCheckParamHook.Install([](std::shared_ptr<client::InnerLinkAtomItem>) { return true; });
+    client::InnerLinkModel::sJumpToHook.Install([&jumps](std::shared_ptr<client::InnerLinkAtomItem> item) {
+        jumps.push_back(std::to_string(item->LinkType) + "," + std::to_string(item->Param));
+    });
+    ClickNode(popup, cards[1]->gotoBtn.get());
+    Wait(0.2f);
+    EXPECT_FALSE(IsOpen(DateUnlockSectionView::VIEW_NAME));
+    EXPECT_EQ(jumps, (std::vector<std::string>{"9,0"}));
+    client::InnerLinkModel::sCheckParamHook.Install({});
+    client::InnerLinkModel::sJumpToHook.Install({});
 }
 
 TEST_F(DateViewsTest, SectionButtonsShowTheirStateAndPriceAndAnswerATouch) {
