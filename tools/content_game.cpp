@@ -911,6 +911,23 @@ void GameServer::ServeGame(int fd) {
                 ack.type = req.value->type;
                 ack.type_param = req.value->type_param;
                 sent = SendRecord(fd, ack);
+            } else if (proto == "PBDateEnterSysREQ") {
+                // The dating progress: the sample character's first chapter at its first section.
+                tvrprotocol::PBDateEnterSysACK ack;
+                ack.copies.push_back(std::make_shared<tvrprotocol::PBDateCopy>());
+                ack.copies.back()->id = 1;
+                ack.copies.back()->index = 0;
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBDateOpenChapterREQ") {
+                // Every section opens as asked.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBDateOpenChapterREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBDateOpenChapterACK ack;
+                ack.heroId = req.value->heroId;
+                ack.copyIndex = req.value->copyIndex;
+                ack.chapterIndex = req.value->chapterIndex;
+                sent = SendRecord(fd, ack);
             } else if (proto == "PBItemSetAttrREQ") {
                 // A card's lock or unlock is always taken.
                 if (!env.value->payload) continue;

@@ -34,8 +34,9 @@
 //                   outing's set-out, end (taken) and end story (10 favour, one item), every album
 //                   claim (granted as asked), every card draw (one card, ten for a multiple draw, then
 //                   the pool's new record), the chest's claim (the chosen card), the album's chosen
-//                   pictures (stored as sent) and the tutorial's order and trigger-state saves (each
-//                   echoed).
+//                   pictures (stored as sent), the tutorial's order and trigger-state saves (each
+//                   echoed), the dating progress (chapter 1 at its first section) and every
+//                   section's opening (granted as asked).
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

@@ -81,7 +81,9 @@
 #include "features/dating/UIAccompanyPrepare.h"
 #include "features/makeup/MakeUpInitParam.h"
 #include "features/dating/Company_Album_CharactorListMsgProxy.h"
+#include "features/dating/DateModel.h"
 #include "features/dating/DateMsgProxy.h"
+#include "features/dating/DateSelectChapterView.h"
 #include "features/drawcard/DrawCardModel.h"
 #include "features/drawcard/DrawCardResourceShow.h"
 #include "features/drawcard/RoundMoveIcon.h"
@@ -282,6 +284,21 @@ void FeatureHooks::InstallFloorHooks() {
     });
     UIAccompanyPrepare::sMakeUpModelHook.Install([]() -> IModel* { return ModelManager::GetRequired<MakeUpModel>().get(); });
     UIAccompanyPrepare::sMakeUpLabelHook.Install([] { return ModelManager::GetRequired<MakeUpModel>()->GetMakeUpLabel(); });
+    // Dating.
+    DateModel::sFavorHook.Install(
+        [](uint32_t peopleId) { return ModelManager::GetRequired<Contacts_IndividualInfoModel>()->GetFavorByPeopleId(peopleId); });
+    DateModel::sStageCompleteHook.Install(
+        [](uint32_t stageId) { return ModelManager::GetRequired<TollgateModel>()->IsCompleteByStageId(stageId); });
+    DateModel::sIsModuleOpenWithTipsHook.Install(
+        [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });
+    DateModel::sClickUIOnModuleOpenHook.Install([](bool isClickUI, uint32_t moduleId) {
+        ModelManager::GetRequired<ModuleOpenModel>()->ClickUIOnModuleOpen(isClickUI, moduleId);
+    });
+    DateSelectChapterView::sShowStoryHook.Install([](std::shared_ptr<Bundle> bundle) {
+        if (!bundle) return;
+        bundle->SetValue("storySource", static_cast<Story::StorySourceType>(bundle->GetValue<int32_t>("storySource")));
+        Story::StoryView::Show(bundle);
+    });
 
     BlogModel::sIsModuleOpenWithTipsHook.Install(
         [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });
@@ -637,6 +654,7 @@ void FeatureHooks::Install() {
     CoffeeBuildNPCVisibleListener::RegisterComponent();
     CoffeeTopBar::RegisterComponent();
     CommentBoxTips::RegisterComponent();
+    DateInstancePageMark::RegisterComponent();
 }
 
 void FeatureHooks::RegisterProxies() {

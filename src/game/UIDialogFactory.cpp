@@ -18,6 +18,9 @@
 #include "features/blog/BlogSendView.h"
 #include "features/blog/BlogView.h"
 #include "features/card/CardBagFilterView.h"
+#include "features/dating/DateSelectChapterView.h"
+#include "features/dating/DateSelectCharacterView.h"
+#include "features/dating/DateUnlockSectionView.h"
 #include "features/dating/UIAccompany.h"
 #include "features/dating/UIAccompanyChooseDataEventMain.h"
 #include "features/dating/UIAccompanyChooseDataList.h"
@@ -258,6 +261,10 @@ void UIDialogFactory::Install() {
     Fill<UIAccompanyReward>(UIAccompanyReward::VIEW_NAME);
     Fill<Company_Album_CharactorListView>(Company_Album_CharactorListView::VIEW_NAME);
     Fill<Company_Album_EventListView>(Company_Album_EventListView::VIEW_NAME);
+    // Dating.
+    Fill<DateSelectCharacterView>(DateSelectCharacterView::VIEW_NAME);
+    Fill<DateUnlockSectionView>(DateUnlockSectionView::VIEW_NAME);
+    Fill<DateSelectChapterView>(DateSelectChapterView::VIEW_NAME);
     Fill<MailView>(MailView::VIEW_NAME);
     Fill<MailContentView>(MailContentView::VIEW_NAME);
     Fill<GeneralRankView>(GeneralRankView::VIEW_NAME);

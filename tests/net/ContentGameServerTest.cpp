@@ -224,6 +224,25 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     EXPECT_EQ(granted.value->people, 60u);
     EXPECT_EQ(granted.value->type, 2u);
     EXPECT_EQ(granted.value->type_param, 5u);
+    // The dating progress: instance 1 at section index 0; a section opens as asked.
+    ASSERT_TRUE(gameA.SendRecord(tvrprotocol::PBDateEnterSysREQ(), 5));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBDateEnterSysACK");
+    auto dating = tvrprotocol::Decode<tvrprotocol::PBDateEnterSysACK>(gameA.mLastPayload);
+    ASSERT_TRUE(dating.Ok());
+    ASSERT_EQ(dating.value->copies.size(), 1u);
+    EXPECT_EQ(dating.value->copies[0]->id, 1);
+    EXPECT_EQ(dating.value->copies[0]->index, 0);
+    tvrprotocol::PBDateOpenChapterREQ openSection;
+    openSection.heroId = 1;
+    openSection.copyIndex = 1;
+    openSection.chapterIndex = 2;
+    ASSERT_TRUE(gameA.SendRecord(openSection, 5));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBDateOpenChapterACK");
+    auto opened = tvrprotocol::Decode<tvrprotocol::PBDateOpenChapterACK>(gameA.mLastPayload);
+    ASSERT_TRUE(opened.Ok());
+    EXPECT_EQ(opened.value->heroId, 1);
+    EXPECT_EQ(opened.value->copyIndex, 1);
+    EXPECT_EQ(opened.value->chapterIndex, 2);
     // The sign-in's collect of group 1 is answered; nothing answers another group's, so the
     // next record read is the one after it.
     tvrprotocol::PBCheckInGetBonusREQ signInOther;

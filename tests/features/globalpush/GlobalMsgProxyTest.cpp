@@ -1,9 +1,11 @@
 // The player-wide pushes on the real road: every record comes from a game server on 127.0.0.1
 // through the socket, the network manager and the handlers the proxy registered; the two
 // requests leave through the proxy and the record codec. Model events are written into the
-// stand-ins' journal, so one sequence shows in which order the models were told.
+// stand-ins' journal, so one sequence shows in which order the models were told; the dating
+// model's recomputation shows in its states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "features/cafe/model/CoffeeBuildModuleFood.h"
 #include "features/cafe/model/FoodUpgradeSuccessUIParamData.h"
 #include "features/dating/AccompanyModule.h"
+#include "features/dating/DateModel.h"
 #include "features/globalpush/GlobalMsgProxy.h"
 #include "features/player/ProtagonistModel.h"
 #include "features/player/UserDataModel.h"
@@ -85,6 +88,11 @@ protected:
         tables.Text(386, "Guest");
         // Weak tutorial trigger 3, for the role's saved tutorial progress.
         testsupport::AddTutorialTrigger(tables.Table("trigger.bytes"), {.id = 3, .begin = 30, .end = 30});
+        // One dating character whose conditions are all met, for the recomputation of its state.
+        tables.Table("global.bytes").AddRow({{2, 14u}, {5, testsupport::UInt32s{10, 30, 60}}});
+        tables.Table("date.bytes").AddRow({{2, 1u}, {10, testsupport::UInt32s{2}}});
+        tables.Table("instance.bytes").AddRow({{2, 2u}, {7, testsupport::UInt32s{21}}});
+        tables.Table("section.bytes").AddRow({{2, 21u}, {5, testsupport::UInt32s{0}}, {6, testsupport::UInt32s{0}}});
         ASSERT_TRUE(tables.Load());
         MsgProxyManager::GetRequired<GlobalMsgProxy>()->Register();
         // The login model's saves of the role show in the journal when it asks for the role.
@@ -146,8 +154,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
          },
          // each item goes into the bag and raises its tutorial trigger before the next
          {"UserDataModel " + bag, ornamentGoods, "UserDataModel " + bag, haveGoods,
-          "CoffeeBuildModule 1", "MakeUpModel.OnPBItemAllAdd(ids 5001)",
-          "DateModel.UpdateAllStatus"},
+          "CoffeeBuildModule 1", "MakeUpModel.OnPBItemAllAdd(ids 5001)"},
          [](GlobalMsgProxyTest& t) { EXPECT_TRUE(t.Held(1) && t.Held(2)); }},
         {"PBItemAddNOTIFY",
          [] {
@@ -155,8 +162,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->items = {GlobalMsgProxyItem(3, TemplateConst::MAKEUPITEM, 5002)};
              return r;
          },
-         {"UserDataModel " + bag, haveGoods, "CoffeeBuildModule 2", "MakeUpModel.OnPBItemAdd(ids 5002)",
-          "DateModel.UpdateAllStatus"},
+         {"UserDataModel " + bag, haveGoods, "CoffeeBuildModule 2", "MakeUpModel.OnPBItemAdd(ids 5002)"},
          [](GlobalMsgProxyTest& t) { EXPECT_TRUE(t.Held(3)); }},
         {"PBItemModifyNOTIFY",
          [] {
@@ -164,7 +170,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
              r->items = {GlobalMsgProxyItem(1, TemplateConst::ORNAMENT, 901, 4)};
              return r;
          },
-         {"UserDataModel " + bag, "CoffeeBuildModule 3", "DateModel.UpdateAllStatus"},
+         {"UserDataModel " + bag, "CoffeeBuildModule 3"},
          [](GlobalMsgProxyTest& t) { EXPECT_EQ(t.UserData()->GetPBItemBySID(1)->num, 4u); }},
         {"PBItemRemoveNOTIFY",
          [] {
@@ -174,7 +180,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
          },
          // one bag event per entry held before the removal
          {"UserDataModel " + bag, "UserDataModel " + bag, "UserDataModel " + bag,
-          "CoffeeBuildModule 4", "DateModel.UpdateAllStatus"},
+          "CoffeeBuildModule 4"},
          [](GlobalMsgProxyTest& t) { EXPECT_TRUE(t.Held(1) && !t.Held(2) && t.Held(3)); }},
         {"PBRoleInfoNOTIFY",
          [] {
@@ -389,15 +395,27 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
     };
     ASSERT_EQ(cases.size(), 21u);
 
+    // The item pushes, and only they, recompute the dating states after the other models.
+    const std::vector<std::string> recomputing = {"PBItemBagNOTIFY", "PBItemAddNOTIFY", "PBItemModifyNOTIFY",
+                                                  "PBItemRemoveNOTIFY"};
+    const auto& dating = ModelManager::GetRequired<DateModel>()->CharacterList();
+    ASSERT_EQ(dating.size(), 1u);
     for (const PushCase& c : cases) {
         SCOPED_TRACE(c.name);
         StandIn::ClearCalls();
+        // Stale states, which only a recomputation mends.
+        dating[0]->state = DateModel::CharacterState::LOCKED;
+        dating[0]->instanceList[0]->sectionList[0]->state = DateModel::SectionState::None;
         auto record = c.record();
         ASSERT_EQ(record->WireName(), c.name);
         ASSERT_TRUE(ServerSend(*record));
         ASSERT_TRUE(Settle());
         EXPECT_EQ(ModelCalls(), c.calls);
         if (c.check) c.check(*this);
+        const bool recomputes = std::find(recomputing.begin(), recomputing.end(), c.name) != recomputing.end();
+        EXPECT_EQ(dating[0]->state, recomputes ? DateModel::CharacterState::CLICKABLE : DateModel::CharacterState::LOCKED);
+        EXPECT_EQ(dating[0]->instanceList[0]->sectionList[0]->state,
+                  recomputes ? DateModel::SectionState::Unlocked : DateModel::SectionState::None);
     }
     EXPECT_FALSE(ConsoleHas("Assert"));
 }

@@ -12,6 +12,7 @@
 #include "core/IGameState.h"
 #include "core/TimerManager.h"
 #include "core/standin/StandIn.h"
+#include "features/dating/DateModel.h"
 #include "features/social/SocialFixture.h"
 #include "features/stage/TollgateModel.h"
 #include "features/stage/TollgateMsgProxy.h"
@@ -45,6 +46,11 @@ protected:
         testsupport::AddTutorialSteps(mTables->Table("tutorial.bytes"),
                                       {{.order = 1, .step = 1, .type = 26, .single = "10", .many = {102}},
                                        {.order = 2, .step = 1, .type = 26, .single = "3"}});
+        // Dating character 1 waits for stage 101; its one section (21) for stage 102.
+        mTables->Table("date.bytes").AddRow({{2, 1u}, {8, 101u}, {10, UInt32s{2}}});
+        mTables->Table("instance.bytes").AddRow({{2, 2u}, {7, UInt32s{21}}});
+        mTables->Table("section.bytes").AddRow({{2, 21u}, {5, UInt32s{0}}, {6, UInt32s{0}}, {8, 102u}});
+        mTables->Table("global.bytes").AddRow({{2, 14u}, {5, UInt32s{10, 30, 60}}});
     }
     void SetUp() override {
         SocialTest::SetUp();
@@ -82,10 +88,9 @@ protected:
             if (call.rfind(prefix, 0) == 0) out.push_back(call);
         return out;
     }
-    static size_t DateUpdates() {
-        size_t n = 0;
-        for (const auto& call : StandIn::Calls()) n += call == "DateModel.UpdateAllStatus";
-        return n;
+    static std::shared_ptr<DateModel::CharacterData> Dating() {
+        const auto& list = ModelManager::GetRequired<DateModel>()->CharacterList();
+        return list.empty() ? nullptr : list.front();
     }
     static std::shared_ptr<pb::PBItemDis> Item(uint32_t category) {
         auto item = std::make_shared<pb::PBItemDis>();
@@ -121,10 +126,14 @@ TEST_F(TollgateMsgProxyTest, TheLoginEndAsksForStagesThenChaptersAndTheRepliesFi
     EXPECT_EQ(mNotices, (std::vector<std::string>{"1", "6"}));
     EXPECT_TRUE(Model()->IsCompleteByStageId(101));
     EXPECT_TRUE(Model()->IsShowRedPointBySceId(1));
-    EXPECT_GE(DateUpdates(), 2u) << "the dating states follow every stage message";
+    ASSERT_TRUE(Dating());
+    EXPECT_EQ(Dating()->state, DateModel::CharacterState::CLICKABLE) << "the dating states follow the stage records";
+    EXPECT_EQ(Dating()->instanceList[0]->sectionList[0]->state, DateModel::SectionState::Locked) << "stage 102 is not cleared";
 }
 
 TEST_F(TollgateMsgProxyTest, AStageEntryReplySelectsTheStageAndStartsItsBattle) {
+    ASSERT_TRUE(Dating());
+    Dating()->state = DateModel::CharacterState::CLICKABLE;  // stale: stage 101 is not cleared
     MsgProxyManager::GetRequired<TollgateMsgProxy>()->SendPBTollgateRequest(102);
     ASSERT_TRUE(WaitSent<pb::PBTollgateRequestREQ>("PBTollgateRequestREQ", 1));
     EXPECT_EQ(Sent<pb::PBTollgateRequestREQ>("PBTollgateRequestREQ")[0]->tollgate_id, 102u);
@@ -135,7 +144,7 @@ TEST_F(TollgateMsgProxyTest, AStageEntryReplySelectsTheStageAndStartsItsBattle) 
     EXPECT_EQ(Model()->GetSelectEnterStageId(), 102u);
     EXPECT_EQ(mBattles, (std::vector<uint32_t>{102}));
     EXPECT_EQ(mNotices, (std::vector<std::string>{"0 102"}));
-    EXPECT_EQ(DateUpdates(), 1u);
+    EXPECT_EQ(Dating()->state, DateModel::CharacterState::LOCKED) << "the reply recomputes the dating states";
 }
 
 TEST_F(TollgateMsgProxyTest, ChapterPushesReplaceTheRecordAndNotifyEachTime) {
@@ -152,6 +161,8 @@ TEST_F(TollgateMsgProxyTest, ChapterPushesReplaceTheRecordAndNotifyEachTime) {
     stage.tollgate = std::make_shared<pb::PBTollgateRecordData>();
     stage.tollgate->id = 102;
     ASSERT_TRUE(Deliver(stage));
+    ASSERT_TRUE(Dating());
+    EXPECT_EQ(Dating()->instanceList[0]->sectionList[0]->state, DateModel::SectionState::Unlocked) << "stage 102 cleared";
     pb::PBQuickBattleACK quick;
     ASSERT_TRUE(Deliver(quick));
     pb::PBTollgateResetACK reset;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/UniformStoryData.h"
+#include "core/ModelManager.h"
 #include "core/global/Global.h"
 #include "core/standin/StandIn.h"
 #include "engine/scene/GameObject.h"
