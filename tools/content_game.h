@@ -13,7 +13,7 @@
 //                   left), the first-purchase bonus (nothing bought yet), the outing status
 //                   (none under way), the draw record of card pool 1 (free draw ready, 3 draws
 //                   toward its chest), the card history (the two sample cards) and the companion
-//                   album (character 60, outing event 1 done);
+//                   album (character 60, outing event 1 done) and the saved make-up (ten defaults);
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a serving battle's choices (won, two stars, 120), a phone line seen, answered or ended (the end completes the sample
@@ -34,8 +34,8 @@
 //                   outing's set-out, end (taken) and end story (10 favour, one item), every album
 //                   claim (granted as asked), every card draw (one card, ten for a multiple draw, then
 //                   the pool's new record), the chest's claim (the chosen card), the album's chosen
-//                   pictures (stored as sent) and the tutorial's order and trigger-state saves (each
-//                   echoed).
+//                   pictures (stored as sent), the tutorial's order and trigger-state saves (each
+//                   echoed) and every make-up save (confirmed).
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

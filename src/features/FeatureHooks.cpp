@@ -514,7 +514,7 @@ void FeatureHooks::Install() {
     SpineMgr::sHairColourHook.Install([] {
         auto hair = ModelManager::GetRequired<MakeUpModel>()->GetMakeUpCurrentData()->GetMakeUpCurrentDataByDescType(
             MakeUpDescType::FaSe);
-        return std::pair<uint32_t, std::string>{hair->ID, hair->value};
+        return hair ? std::pair<uint32_t, std::string>{hair->ID, hair->value} : std::pair<uint32_t, std::string>{0, ""};
     });
     SpineMaterialControl::sTexColorBlendHSBHook.Install(
         [](const engine::Texture2D& src, const engine::Texture2D& mask, engine::Texture2D& dest, int h, int s, int b) {
