@@ -64,6 +64,7 @@
 #include "features/lobby/DockView.h"
 #include "features/lobby/LobbyView.h"
 #include "features/makeup/MakeUpFilterView.h"
+#include "features/makeup/MakeUpView.h"
 #include "features/makeup/UIExSkinRecycle.h"
 #include "features/player/InnerLinkUIView.h"
 #include "features/player/ItemTipView.h"
@@ -292,7 +293,8 @@ void UIDialogFactory::Install() {
     Fill<FoodUpgradeSuccessUI>(FoodUpgradeSuccessUI::VIEW_NAME);
     Fill<RecipeInfoPopView>(RecipeInfoPopView::VIEW_NAME);
     Fill<UICoffeeBuildRecycle>(UICoffeeBuildRecycle::VIEW_NAME);
-    // The dress-up's label filter and recycle notice.
+    // The dress-up view, its label filter and the recycle notice.
+    Fill<MakeUpView>(MakeUpView::VIEW_NAME);
     Fill<MakeUpFilterView>(MakeUpFilterView::VIEW_NAME);
     Fill<UIExSkinRecycle>(UIExSkinRecycle::VIEW_NAME);
     // The phone's text threads, contacts and record lists.

@@ -658,6 +658,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.MakeUpTips",
         "client.MakeUpUIGameObjects",
         "client.MakeUpUIRoot",
+        "client.MakeUpView",
         "client.Map_LevelNode",
         "client.MeshRenderMaterialHolder",
         "client.MeshTextureScrollSwitch",

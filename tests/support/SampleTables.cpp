@@ -809,6 +809,12 @@ void WriteSampleTables(const std::string& folder) {
         tables.Text(35041, "Sweet").Text(35042, "Elegant").Text(35043, "Lively");
         tables.Table("global.bytes").AddRow({{2, 172u}, {5, UInt32s{0, 1, 2, 3, 4, 5}}});
     }
+    // The dress-up view over the lobby; the camera sizes and model heights of its panel (GLOBAL 91
+    // and 92) and of the necklace close-up (125 and 126); its steps' seconds (33 to 37).
+    tables.Table("uiconfig.bytes").AddRow({{2, 3501u}, {3, "ui_exskin"}, {5, 200u}, {6, 2u}, {7, 1u}, {8, 13501u}, {9, 13501u}});
+    for (const auto& [id, value] : std::vector<std::pair<uint32_t, float>>{
+             {91, -1.0f}, {92, 4.0f}, {125, -2.5f}, {126, 2.0f}, {33, 1.5f}, {34, 1.5f}, {35, 1.5f}, {36, 1.5f}, {37, 2.0f}})
+        tables.Table("global.bytes").AddRow({{2, id}, {4, value}});
     // The dress-up's label filter and recycle notice.
     tables.Table("uiconfig.bytes").AddRow({{2, 3502u}, {3, "ui_exskin_filter"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13502u}, {9, 13502u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 3503u}, {3, "UIExSkin_Recycle"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13503u}, {9, 13503u}});
