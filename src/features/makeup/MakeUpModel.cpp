@@ -13,9 +13,12 @@
 #include "core/standin/StandIn.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "features/charactermodel/Live2DPartsControl.h"
+#include "features/makeup/MakeUpView.h"
 #include "platform/model2d/Model2D.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIManager.h"
 
 namespace client {
 
@@ -553,6 +556,13 @@ void MakeUpModel::LoadHeroineLive2DMakeUpTalk(Live2DComponent* live2d, LoadMakeU
                                     MakeUpDescType::ChunSe, MakeUpDescType::FaSe, MakeUpDescType::TiaoRan,
                                     MakeUpDescType::XiangLian, MakeUpDescType::ErShi})
         SetLive2DPart(live2d, data.GetMakeUpCurrentDataByDescType(category), true);
+}
+
+void MakeUpModel::TutorialTypesScroll(float normalizedPosX) {
+    HOTFIX_VOID(MakeUpModel, TutorialTypesScroll, 0, normalizedPosX);
+    UIManager* ui = UIManager::GetInstance();
+    UILogicView* logic = ui && ui->IsInQueue(MakeUpView::VIEW_NAME) ? ui->FindView(MakeUpView::VIEW_NAME) : nullptr;
+    if (auto* view = logic ? dynamic_cast<MakeUpView*>(logic->uiDialog()) : nullptr) view->TutorialShowHair(normalizedPosX);
 }
 
 }  // namespace client

@@ -164,6 +164,9 @@ public:
     // The saved (or the outing's) make-up onto the talking heroine (asset 2844), without eyeliner
     // and eyebrow.
     void LoadHeroineLive2DMakeUpTalk(Live2DComponent* live2d, LoadMakeUpType type);
+    // With the dress-up view open, scrolls its category list to that horizontal position (the
+    // tutorial shows the hair categories at the list's end).
+    void TutorialTypesScroll(float normalizedPosX);
 
 private:
     void OnStorageAdded();

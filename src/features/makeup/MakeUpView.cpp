@@ -665,6 +665,13 @@ void MakeUpView::OnButtonDoMakeUp(engine::GameObject* go) {
     RefreshView(mViewState);
 }
 
+void MakeUpView::TutorialShowHair(float normalizedPosX) {
+    HOTFIX_VOID(MakeUpView, TutorialShowHair, 0, normalizedPosX);
+    engine::GameObject* types = UIObjects() ? UIObjects()->ScrollViewTypes.get() : nullptr;
+    if (auto* scroll = types ? types->GetComponent<engine::ScrollRect>() : nullptr)
+        scroll->SetHorizontalNormalizedPosition(normalizedPosX);
+}
+
 std::string MakeUpView::GetTextFromLanguage(uint32_t key) {
     HOTFIX_STATIC_FN(MakeUpView, GetTextFromLanguage, 0, key);
     std::string text = TextManager::GetInstance()->GetLocalizationString(key, true);

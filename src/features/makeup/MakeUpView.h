@@ -97,6 +97,8 @@ public:
     // Leaves a companion make-up: the outing hears that the view was left without a choice.
     void OnCloseForAccompany(engine::GameObject* go);
     void OnButtonDoMakeUp(engine::GameObject* go);
+    // The category list scrolled to that horizontal position.
+    void TutorialShowHair(float normalizedPosX);
 
     // Read by tests and the later parts of the view.
     int32_t SelectedTypeIndex() const;

@@ -10,6 +10,7 @@
 
 #include "core/ModelManager.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/FeatureHooks.h"
 #include "features/charactermodel/Live2DRender.h"
@@ -207,6 +208,16 @@ TEST_F(MakeUpViewTest, InTheCompanyModeBackLeavesForTheOutingAndTheOneKeyButtonS
     EXPECT_TRUE(StepUntil([&] { return !IsOpen(MakeUpView::VIEW_NAME); }));
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].isExist) << "left without a choice";
+}
+
+TEST_F(MakeUpViewTest, TheTutorialScrollsTheCategoryListOnlyWhileTheViewIsOpen) {
+    Model()->TutorialTypesScroll(1.0f);  // no view: nothing
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    auto* scroll = view->GetItem("ScrollViewTypes")->GetComponent<engine::ScrollRect>();
+    scroll->SetHorizontalNormalizedPosition(0.0f);
+    Model()->TutorialTypesScroll(1.0f);
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 1.0f);
 }
 
 TEST_F(MakeUpViewTest, TheMakeUpButtonOpensThePanelAndBackLeavesTheDefaultMode) {
