@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -274,7 +275,14 @@ TEST_F(MakeUpModelTest, TheStorageKeepsEachIdOnceAndOnlyValuesGainedAfterLoginAr
 
 TEST_F(MakeUpModelTest, LabelsOfTheSavedMakeUpAddUpAndAChangedSumRaisesOneEvent) {
     const int32_t liner = static_cast<int32_t>(kLiner), lip = static_cast<int32_t>(kLip);
+    // A listener of LabelChanged reads the new sums, not the old ones.
+    std::vector<std::map<uint32_t, uint32_t>> seen;
+    Model()->AddDelegate("sums", [&seen](const std::any& ty, const std::any&) {
+        if (const auto* v = std::any_cast<int32_t>(&ty); v && *v == 2) seen.push_back(Model()->DictMakeUpCurrentLabel());
+    });
     Receive({liner, 0, 0, 0, 0, lip});  // liner 1:1, lip 1:5 and 4:7
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], (std::map<uint32_t, uint32_t>{{1, 6}, {4, 7}}));
     EXPECT_EQ(Model()->DictMakeUpCurrentLabel(), (std::map<uint32_t, uint32_t>{{1, 6}, {4, 7}}));
     EXPECT_EQ(Count(2), 1);
     Receive({liner, 0, 0, 0, 0, lip});
@@ -287,6 +295,7 @@ TEST_F(MakeUpModelTest, LabelsOfTheSavedMakeUpAddUpAndAChangedSumRaisesOneEvent)
     EXPECT_EQ(Count(2), 2) << "a label that only went raises nothing";
     EXPECT_TRUE(MakeUpModel::DictEquals({{1, 5}}, {{1, 5}, {2, 3}}));
     EXPECT_FALSE(MakeUpModel::DictEquals({{1, 5}, {2, 3}}, {{1, 5}}));
+    Model()->RemoveDelegate("sums");
 }
 
 TEST_F(MakeUpModelTest, ALipOrNecklaceShowsOneSidelessPartAndOthersALeftAndRightOfOneNumber) {
