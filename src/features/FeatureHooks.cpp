@@ -278,6 +278,11 @@ void FeatureHooks::InstallFloorHooks() {
     UIAccompanyPrepare::sMakeUpModelHook.Install([]() -> IModel* { return ModelManager::GetRequired<MakeUpModel>().get(); });
     UIAccompanyPrepare::sMakeUpLabelHook.Install([] { return ModelManager::GetRequired<MakeUpModel>()->GetMakeUpLabel(); });
 
+    MakeUpModel::sIsModuleOpenWithTipsHook.Install(
+        [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });
+    MakeUpModel::sClickUIOnModuleOpenHook.Install([](bool isClickUI, uint32_t moduleId) {
+        ModelManager::GetRequired<ModuleOpenModel>()->ClickUIOnModuleOpen(isClickUI, moduleId);
+    });
     BlogModel::sIsModuleOpenWithTipsHook.Install(
         [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });
     BlogModel::sClickUIOnModuleOpenHook.Install([](bool isClickUI, uint32_t moduleId) {

@@ -10,7 +10,6 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/TemplateConst.h"
-#include "core/standin/StandIn.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "features/charactermodel/Live2DPartsControl.h"
 #include "features/makeup/MakeUpView.h"
@@ -283,9 +282,10 @@ MakeUpModel::MakeUpModel()
 
 void MakeUpModel::Enter(std::any obj, bool isClickUI) {
     HOTFIX_VOID(MakeUpModel, Enter, 0, obj, isClickUI);
-    StandIn::Record(std::string("MakeUpModel.Enter(") + (obj.has_value() ? "object" : "none") + ", " +
-                    (isClickUI ? "true" : "false") + ")");
-    mLastEnter = std::move(obj);
+    mLastEnter = obj;
+    if (sIsModuleOpenWithTipsHook(TemplateConst::MODUEL_MAKEUP))
+        if (UIManager* ui = UIManager::GetInstance()) ui->Show(MakeUpView::VIEW_NAME, std::move(obj));
+    sClickUIOnModuleOpenHook(isClickUI, TemplateConst::MODUEL_MAKEUP);
 }
 
 std::any MakeUpModel::StandInLastEnter() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "config/MakeUpDescType.h"
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "features/charactermodel/LoadMakeUpType.h"
 
@@ -119,10 +120,17 @@ public:
     };
 
     MakeUpModel();
-    // Opens the dress-up view. Stand-in (docs/stand-ins.md): recorded with whether an object came
-    // and the flag ("MakeUpModel.Enter(none, false)"), the object kept (StandInLastEnter).
+    // Opens the dress-up view "ui_exskin" with the object (none, or a shared MakeUpInitParam)
+    // while the dress-up feature (module 4) is open, its notice shown when not; then reports the
+    // tap on the entry.
     void Enter(std::any obj, bool isClickUI);
+    // Test control of the outing's tests: the object of the last Enter.
     std::any StandInLastEnter();
+    // The feature-unlock model stands on this model's floor; the features install these.
+    using ModuleOpenWithTipsHook = Hook<bool(uint32_t moduleId)>;
+    static inline ModuleOpenWithTipsHook sIsModuleOpenWithTipsHook{"MakeUpModel:IsModuleOpenWithTips"};
+    using ClickUIOnModuleOpenHook = Hook<void(bool isClickUI, uint32_t moduleId)>;
+    static inline ClickUIOnModuleOpenHook sClickUIOnModuleOpenHook{"MakeUpModel:ClickUIOnModuleOpen"};
     void Exit();
 
     std::shared_ptr<MakeUpUserData> GetMakeUpCurrentData();

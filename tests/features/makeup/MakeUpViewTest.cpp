@@ -15,6 +15,7 @@
 #include "features/FeatureHooks.h"
 #include "features/charactermodel/Live2DRender.h"
 #include "features/dating/AccompanyTypes.h"
+#include "features/lobbystate/ModuleOpenModel.h"
 #include "features/makeup/MakeUpInitParam.h"
 #include "features/makeup/MakeUpModel.h"
 #include "features/makeup/MakeUpView.h"
@@ -208,6 +209,15 @@ TEST_F(MakeUpViewTest, InTheCompanyModeBackLeavesForTheOutingAndTheOneKeyButtonS
     EXPECT_TRUE(StepUntil([&] { return !IsOpen(MakeUpView::VIEW_NAME); }));
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].isExist) << "left without a choice";
+}
+
+TEST_F(MakeUpViewTest, EnterOpensTheViewOnlyWhileTheDressUpIsUnlocked) {
+    Model()->Enter(std::any(), true);
+    StepUntil([] { return false; }, 4);
+    EXPECT_FALSE(IsOpen(MakeUpView::VIEW_NAME)) << "module 4 is locked";
+    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(4, true);
+    Model()->Enter(std::any(), true);
+    EXPECT_NE(Open<MakeUpView>(MakeUpView::VIEW_NAME), nullptr);
 }
 
 TEST_F(MakeUpViewTest, TheTutorialScrollsTheCategoryListOnlyWhileTheViewIsOpen) {
