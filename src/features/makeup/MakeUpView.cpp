@@ -144,7 +144,7 @@ void MakeUpView::RefreshView(MakeUpViewState state) {
             if (!initial || def) {
                 show(ui->ButtonCancel, false), show(ui->ButtonStore, true), show(ui->ButtonBackToPhone, true);
             }
-            show(ui->ButtonRecording, recording);
+            if (initial || recording) show(ui->ButtonRecording, recording);
             break;
         }
         case MakeUpViewState::MirrorWithoutButtons:
