@@ -482,6 +482,11 @@ void GameServer::ServeGame(int fd) {
                 companion->event_list.push_back(albumEvent);
                 album.cc_info.push_back(companion);
                 sent = sent && SendRecord(fd, album);
+                // The saved make-up: every category at its default, ten zeros.
+                tvrprotocol::PBMakeUpGetACK makeUp;
+                makeUp.data = std::make_shared<tvrprotocol::PBMakeUpData>();
+                makeUp.data->userData.assign(10, 0);
+                sent = sent && SendRecord(fd, makeUp);
                 if (sent) Note("start-up records sent");
             } else if (proto == "PBMailInitREQ") {
                 // One mail of MAIL row 1 with 100 coins, a week to collect them.
@@ -752,6 +757,9 @@ void GameServer::ServeGame(int fd) {
                 record->num = req.value->num;
                 records.list.push_back(record);
                 sent = SendRecord(fd, ack) && SendRecord(fd, records);
+            } else if (proto == "PBMakeUpSaveREQ") {
+                // A make-up save is confirmed; the server keeps nothing of it.
+                sent = SendRecord(fd, tvrprotocol::PBMakeUpSaveACK());
             } else if (proto == "PBSetTutorialOrderREQ") {
                 // The tutorial's progress is taken as sent and echoed.
                 if (!env.value->payload) continue;

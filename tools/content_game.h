@@ -13,7 +13,7 @@
 //                   left), the first-purchase bonus (nothing bought yet), the outing status
 //                   (none under way), the draw record of card pool 1 (free draw ready, 3 draws
 //                   toward its chest), the card history (the two sample cards) and the companion
-//                   album (character 60, outing event 1 done);
+//                   album (character 60, outing event 1 done) and the saved make-up (ten defaults);
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a serving battle's choices (won, two stars, 120), a phone line seen, answered or ended (the end completes the sample
@@ -35,8 +35,8 @@
 //                   claim (granted as asked), every card draw (one card, ten for a multiple draw, then
 //                   the pool's new record), the chest's claim (the chosen card), the album's chosen
 //                   pictures (stored as sent), the tutorial's order and trigger-state saves (each
-//                   echoed), the dating progress (chapter 1 at its first section) and every
-//                   section's opening (granted as asked).
+//                   echoed), the dating progress (chapter 1 at its first section), every
+//                   section's opening (granted as asked) and every make-up save (confirmed).
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>

@@ -300,6 +300,11 @@ void FeatureHooks::InstallFloorHooks() {
         Story::StoryView::Show(bundle);
     });
 
+    MakeUpModel::sIsModuleOpenWithTipsHook.Install(
+        [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });
+    MakeUpModel::sClickUIOnModuleOpenHook.Install([](bool isClickUI, uint32_t moduleId) {
+        ModelManager::GetRequired<ModuleOpenModel>()->ClickUIOnModuleOpen(isClickUI, moduleId);
+    });
     BlogModel::sIsModuleOpenWithTipsHook.Install(
         [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });
     BlogModel::sClickUIOnModuleOpenHook.Install([](bool isClickUI, uint32_t moduleId) {
@@ -590,7 +595,7 @@ void FeatureHooks::Install() {
     SpineMgr::sHairColourHook.Install([] {
         auto hair = ModelManager::GetRequired<MakeUpModel>()->GetMakeUpCurrentData()->GetMakeUpCurrentDataByDescType(
             MakeUpDescType::FaSe);
-        return std::pair<uint32_t, std::string>{hair->ID, hair->value};
+        return hair ? std::pair<uint32_t, std::string>{hair->ID, hair->value} : std::pair<uint32_t, std::string>{0, ""};
     });
     SpineMaterialControl::sTexColorBlendHSBHook.Install(
         [](const engine::Texture2D& src, const engine::Texture2D& mask, engine::Texture2D& dest, int h, int s, int b) {

@@ -70,6 +70,9 @@
 #include "features/help/UIHelp.h"
 #include "features/lobby/DockView.h"
 #include "features/lobby/LobbyView.h"
+#include "features/makeup/MakeUpFilterView.h"
+#include "features/makeup/MakeUpView.h"
+#include "features/makeup/UIExSkinRecycle.h"
 #include "features/player/InnerLinkUIView.h"
 #include "features/player/ItemTipView.h"
 #include "features/player/ProtagonistView.h"
@@ -305,6 +308,10 @@ void UIDialogFactory::Install() {
     Fill<FoodUpgradeSuccessUI>(FoodUpgradeSuccessUI::VIEW_NAME);
     Fill<RecipeInfoPopView>(RecipeInfoPopView::VIEW_NAME);
     Fill<UICoffeeBuildRecycle>(UICoffeeBuildRecycle::VIEW_NAME);
+    // The dress-up view, its label filter and the recycle notice.
+    Fill<MakeUpView>(MakeUpView::VIEW_NAME);
+    Fill<MakeUpFilterView>(MakeUpFilterView::VIEW_NAME);
+    Fill<UIExSkinRecycle>(UIExSkinRecycle::VIEW_NAME);
     // The phone's text threads, contacts and record lists.
     Fill<Message_ConversationView>(Message_ConversationView::VIEW_NAME);
     Fill<Contacts_IndividualInfoView>(Contacts_IndividualInfoView::VIEW_NAME);

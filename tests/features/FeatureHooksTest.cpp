@@ -57,6 +57,7 @@
 #include "net/sdk/KestrelSDKCallback.h"
 #include "net/sdk/SdkFixture.h"
 #include "platform/sdk/KestrelSDK.h"
+#include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/ShopMessages.h"
 #include "ui/framework/UIAudio.h"
@@ -205,12 +206,23 @@ TEST_F(FeatureHooksTest, InstallingTheFeaturesInstallsEveryHookOfEveryLayer) {
 
 TEST_F(FeatureHooksTest, TheSkeletalHairReadsTheDressUpAndRecoloursThroughIt) {
     EXPECT_EQ(SpineMgr::sHairColourHook(), (std::pair<uint32_t, std::string>{0, ""})) << "nothing chosen";
-    ModelManager::GetRequired<MakeUpModel>()->StandInSetCurrent(MakeUpDescType::FaSe, 7, "30;40;25");
-    ModelManager::GetRequired<MakeUpModel>()->StandInSetCurrent(MakeUpDescType::ChunSe, 9, "1;1;1");
+    {
+        testsupport::TableFixture tables(mPackaged);
+        // MAKEUP: 2 id, 5 desc_type (7 the hair colour, 6 the lip), 7 change, 9 param.
+        tables.Table("makeup.bytes").AddRow({{2, 7u}, {5, 7u}, {7, 2u}, {9, "30;40;25"}});
+        tables.Table("makeup.bytes").AddRow({{2, 9u}, {5, 6u}, {7, 2u}, {9, "1;1;1"}});
+        ASSERT_TRUE(tables.Load());
+    }
+    tvrprotocol::PBMakeUpData saved;
+    saved.userData = {0, 0, 0, 0, 0, 9, 7};
+    ModelManager::GetRequired<MakeUpModel>()->SetMakeUpCurrentData(&saved);
     EXPECT_EQ(SpineMgr::sHairColourHook(), (std::pair<uint32_t, std::string>{7, "30;40;25"}));
-    auto src = engine::Texture2D::Create(2, 2), mask = engine::Texture2D::Create(2, 2), dest = engine::Texture2D::Create(2, 2);
-    SpineMaterialControl::sTexColorBlendHSBHook(*src, *mask, *dest, 30, 40, 18);
-    EXPECT_EQ(StandIn::Calls().back(), "MakeupUtil.TexColorBlendHSB(30, 40, 18)");
+    // Red where the mask marks hair: turned by 120 degrees it is green; elsewhere copied.
+    auto src = engine::Texture2D::Create(2, 1), mask = engine::Texture2D::Create(2, 1), dest = engine::Texture2D::Create(2, 1);
+    src->SetPixels32({{255, 0, 0, 255}, {255, 0, 0, 255}});
+    mask->SetPixels32({{255, 0, 0, 255}, {0, 0, 0, 255}});
+    SpineMaterialControl::sTexColorBlendHSBHook(*src, *mask, *dest, 120, 0, 0);
+    EXPECT_EQ(dest->GetPixels32(), (std::vector<engine::Color32>{{0, 255, 0, 255}, {255, 0, 0, 255}}));
 }
 
 TEST_F(FeatureHooksTest, TheSdkAnswersReachTheFeatureModels) {

@@ -133,7 +133,8 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
                                           "PBFVisitorInfoListNotify", "PBVisitInitNOTIFY",
                                           "PBMonthCardNotify", "PBFirstPurchaseNOTIFY",
                                           "PBAccompanyStatusNOTIFY", "PBShopDrawDataNOTIFY",
-                                          "PBHistoryCardsNOTIFY", "PBCcAllDataNOTIFY"};
+                                          "PBHistoryCardsNOTIFY", "PBCcAllDataNOTIFY",
+                                          "PBMakeUpGetACK"};
     tvrprotocol::PBHandshakeREQ hello;
     hello.content = "uid-bob,tag,sid-1,0";
     ASSERT_TRUE(gameB.SendRecord(hello, 1));
@@ -141,6 +142,11 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     hello.content = "uid-ann,tag,sid-1,0";
     ASSERT_TRUE(gameA.SendRecord(hello, 1));
     for (const std::string& name : startup) EXPECT_EQ(gameA.ReadRecordName(), name);
+    // The saved make-up, last: ten categories at their default.
+    auto makeUp = tvrprotocol::Decode<tvrprotocol::PBMakeUpGetACK>(gameA.mLastPayload);
+    ASSERT_TRUE(makeUp.Ok());
+    ASSERT_NE(makeUp.value->data, nullptr);
+    EXPECT_EQ(makeUp.value->data->userData, std::vector<int32_t>(10, 0));
     EXPECT_EQ(server.Sessions(), 2);
 
     // Both keep playing: each heartbeat is answered on its own connection.
@@ -198,6 +204,12 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     auto stored = tvrprotocol::Decode<tvrprotocol::PBSetHandBookACK>(gameA.mLastPayload);
     ASSERT_TRUE(stored.Ok());
     EXPECT_EQ(stored.value->list, handbook.list);
+    // A make-up save is confirmed.
+    tvrprotocol::PBMakeUpSaveREQ saveMakeUp;
+    saveMakeUp.data = std::make_shared<tvrprotocol::PBMakeUpData>();
+    saveMakeUp.data->userData.assign(10, 0);
+    ASSERT_TRUE(gameA.SendRecord(saveMakeUp, 5));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBMakeUpSaveACK");
     // An outing's end is taken with its way; the end story pays 10 favour and an item; an
     // album claim is granted as asked.
     tvrprotocol::PBEndAccompanyREQ outingEnd;

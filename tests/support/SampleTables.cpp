@@ -793,6 +793,40 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 8105u}, {3, "UICompany_ChooseSpecialEvent"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 18105u}, {9, 18105u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8106u}, {3, "UICompany_ChooseDateEvent"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 18106u}, {9, 18106u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8107u}, {3, "UICompany_DateList"}, {5, 200u}, {6, 4u}, {7, 3u}, {8, 18107u}, {9, 18107u}});
+    // The dress-up: the ten categories (MAKEUPPART: 2 id, 3 txt_name, 4 IconAsset), their default
+    // looks (MAKEUPDEFAULT: 2 id, 3 txt_name, 4 icon, 5 desc_type, 6 quality, 9 param, 10 label,
+    // 11 label_value), two owned-able values (MAKEUP: 2 id, 3 txt_name, 4 icon, 5 desc_type,
+    // 6 quality, 7 change, 9 param, 10 label, 11 label_value), three labels (LABEL: 2 id,
+    // 3 txt_name, 4 color) and the hair, highlight and dye texture numbers of the heroine (GLOBAL 172).
+    {
+        const char* categories[] = {"Liner", "Lenses", "Shadow", "Brows", "Blusher",
+                                    "Lips",  "Hair",   "Dye",    "Necklace", "Earrings"};
+        for (uint32_t c = 0; c < 10; ++c) {
+            tables.Table("makeuppart.bytes").AddRow({{2, c + 1}, {3, 35001u + c}, {4, 378u}});
+            tables.Table("makeupdefault.bytes")
+                .AddRow({{2, c + 1}, {3, 35021u}, {4, 378u}, {5, c + 1}, {6, 1u}, {9, "001"}, {10, UInt32s{1}}, {11, UInt32s{1}}});
+            tables.Text(35001u + c, categories[c]);
+        }
+        tables.Text(35021, "None");
+        tables.Table("makeup.bytes").AddRow({{2, 5001u}, {3, 35031u}, {4, 378u}, {5, 6u}, {6, 3u}, {7, 1u}, {9, "001"},
+                                             {10, UInt32s{1, 2}}, {11, UInt32s{5, 3}}});
+        tables.Table("makeup.bytes").AddRow({{2, 5002u}, {3, 35032u}, {4, 378u}, {5, 7u}, {6, 4u}, {7, 2u}, {9, "40;10;0;40;10;0"},
+                                             {10, UInt32s{3}}, {11, UInt32s{4}}});
+        tables.Text(35031, "Cherry lips").Text(35032, "Auburn hair");
+        for (uint32_t label = 1; label <= 3; ++label)
+            tables.Table("label.bytes").AddRow({{2, label}, {3, 35040u + label}, {4, "FF6688FF"}});
+        tables.Text(35041, "Sweet").Text(35042, "Elegant").Text(35043, "Lively");
+        tables.Table("global.bytes").AddRow({{2, 172u}, {5, UInt32s{0, 1, 2, 3, 4, 5}}});
+    }
+    // The dress-up view over the lobby; the camera sizes and model heights of its panel (GLOBAL 91
+    // and 92) and of the necklace close-up (125 and 126); its steps' seconds (33 to 37).
+    tables.Table("uiconfig.bytes").AddRow({{2, 3501u}, {3, "ui_exskin"}, {5, 200u}, {6, 2u}, {7, 1u}, {8, 13501u}, {9, 13501u}});
+    for (const auto& [id, value] : std::vector<std::pair<uint32_t, float>>{
+             {91, -1.0f}, {92, 4.0f}, {125, -2.5f}, {126, 2.0f}, {33, 1.5f}, {34, 1.5f}, {35, 1.5f}, {36, 1.5f}, {37, 2.0f}})
+        tables.Table("global.bytes").AddRow({{2, id}, {4, value}});
+    // The dress-up's label filter and recycle notice.
+    tables.Table("uiconfig.bytes").AddRow({{2, 3502u}, {3, "ui_exskin_filter"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13502u}, {9, 13502u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 3503u}, {3, "UIExSkin_Recycle"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13503u}, {9, 13503u}});
     tables.Table("companyevent.bytes").AddRow({{2, 1u}, {3, 8111u}, {4, 0u}, {5, 60u}, {7, 60u}, {8, 10u}, {9, UInt32s{0}},
                                                {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 1u}, {17, "0"},
                                                {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{100}}, {26, UInt32s{1, 2}}});

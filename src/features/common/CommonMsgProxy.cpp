@@ -12,6 +12,7 @@
 #include "core/global/Global.h"
 #include "features/common/CommonModel.h"
 #include "features/dating/DateMsgProxy.h"
+#include "features/makeup/UIExSkinRecycle.h"
 #include "features/player/UserDataModel.h"
 #include "features/shop/ShopChargeModel.h"
 #include "features/stage/TollgateMsgProxy.h"
@@ -268,7 +269,7 @@ float CommonMsgProxy::OnGainItemNotify(const std::shared_ptr<tvrprotocol::Messag
 float CommonMsgProxy::OnMakeUpRecycleNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
                                             const std::any& param) {
     HOTFIX_FN(CommonMsgProxy, OnMakeUpRecycleNOTIFY, 0, obj, delayed, param);
-    // The dress-up recycle notice shows it once the dress-up views exist.
+    UIExSkinRecycle::Show(std::dynamic_pointer_cast<tvrprotocol::PBMakeUpRecycleNOTIFY>(obj));
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// How the dress-up is opened: for which purpose, with what, and whom to tell of the result.
-// Stand-in (docs/stand-ins.md): a record only; the dress-up view that reads it is not here yet.
+// How the dress-up is opened: for which purpose, with what, and whom to tell of the result. The
+// outing's dress-up state fills it; the dress-up view reads it.
 #include <any>
 #include <cstdint>
 

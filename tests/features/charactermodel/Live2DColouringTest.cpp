@@ -9,7 +9,7 @@
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
-#include "core/standin/StandIn.h"
+#include "core/MakeupUtil.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "features/charactermodel/CharacterModelFixture.h"
@@ -58,8 +58,17 @@ protected:
         }
         go->SetActive(true);
         ClearConsole();
-        client::StandIn::ClearCalls();
         return c;
+    }
+    // What the recolouring makes of texture `i` as loaded with `hsb`, for comparing a copy with.
+    static std::vector<Color32> Recoloured(const Live2DComponent* c, int i, const std::string& hsb) {
+        const auto& source = c->m_Textures[static_cast<size_t>(i)];
+        auto out = Texture2D::Create(source->width(), source->height());
+        Corvid::MakeupUtil::TexColorBlendHSB(*source, *out, hsb);
+        return out->GetPixels32();
+    }
+    static std::vector<Color32> CopyOf(const Live2DComponent* c, int i) {
+        return c->NEW_mDictTexture.at(i)->GetPixels32();
     }
     static bool BoundToSource(const Live2DComponent* c, int i) {
         return c->GetLive2DModel()->getTexture(i) == c->m_Textures[static_cast<size_t>(i)].get();
@@ -110,7 +119,6 @@ TEST_F(Colouring, TalkModelsAndMenIgnoreHairAndDye) {
         c->ChangeTiaoRanColor(true, false, std::nullopt);
         for (int i = 0; i < kTextures; ++i) EXPECT_TRUE(BoundToSource(c, i)) << moc << " " << i;
         EXPECT_TRUE(c->NEW_mDictTexture.empty()) << moc;
-        EXPECT_TRUE(client::StandIn::Calls().empty()) << moc;
         EXPECT_EQ(c->mHairTexIndex, -1) << "not even read";
     }
 }
@@ -119,23 +127,21 @@ TEST_F(Colouring, HairRecoloursHairAndHighlightFromTheNumbersOfItsSet) {
     struct Case {
         bool processing;
         std::string param;
-        Names calls;
+        std::string hairHsb, highLightHsb;
         int hair, highLight;
         Names errors;
     } cases[] = {
-        {false, "10;20;30;40;50;60", {"MakeupUtil.TexColorBlendHSB(10;20;30)", "MakeupUtil.TexColorBlendHSB(40;50;60)"}, 0, 1, {}},
-        {true, "10;20;30;40;50;60", {"MakeupUtil.TexColorBlendHSB(10;20;30)", "MakeupUtil.TexColorBlendHSB(40;50;60)"}, 3, 4, {}},
-        {false, "+010;-05;007;1;02;3;99",
-         {"MakeupUtil.TexColorBlendHSB(10;-5;7)", "MakeupUtil.TexColorBlendHSB(1;2;3)"}, 0, 1, {}},
-        {false, "10;20;30", {"MakeupUtil.TexColorBlendHSB(10;20;30)", "MakeupUtil.TexColorBlendHSB(0;0;0)"}, 0, 1,
-         {"Make Up Hair Color Error! No highLight HSB value"}},
-        {false, "10;20;30;40;50", {"MakeupUtil.TexColorBlendHSB(10;20;30)", "MakeupUtil.TexColorBlendHSB(0;0;0)"}, 0, 1,
-         {"Make Up Hair Color Error! No highLight HSB value"}},
+        {false, "10;20;30;40;50;60", "10;20;30", "40;50;60", 0, 1, {}},
+        {true, "10;20;30;40;50;60", "10;20;30", "40;50;60", 3, 4, {}},
+        {false, "+010;-05;007;1;02;3;99", "10;-5;7", "1;2;3", 0, 1, {}},
+        {false, "10;20;30", "10;20;30", "0;0;0", 0, 1, {"Make Up Hair Color Error! No highLight HSB value"}},
+        {false, "10;20;30;40;50", "10;20;30", "0;0;0", 0, 1, {"Make Up Hair Color Error! No highLight HSB value"}},
     };
     for (const Case& k : cases) {
         Live2DComponent* c = Make();
         c->ChangeHairColor(false, k.processing, k.param);
-        EXPECT_EQ(client::StandIn::Calls(), k.calls) << k.param;
+        EXPECT_EQ(CopyOf(c, k.hair), Recoloured(c, k.hair, k.hairHsb)) << k.param;
+        EXPECT_EQ(CopyOf(c, k.highLight), Recoloured(c, k.highLight, k.highLightHsb)) << k.param;
         EXPECT_TRUE(BoundToCopy(c, k.hair)) << k.param;
         EXPECT_TRUE(BoundToCopy(c, k.highLight)) << k.param;
         EXPECT_EQ(c->NEW_mDictTexture.size(), 2u);
@@ -156,7 +162,6 @@ TEST_F(Colouring, AColourTextWithoutThreeWholeNumbersIsLoggedAndRecoloursNothing
         Live2DComponent* c = Make();
         c->ChangeHairColor(false, false, std::string(param));
         c->ChangeTiaoRanColor(false, false, std::string(param));
-        EXPECT_TRUE(client::StandIn::Calls().empty()) << param;
         EXPECT_TRUE(c->NEW_mDictTexture.empty()) << param;
         EXPECT_EQ(Errors().size(), 2u) << param;
     }
@@ -178,7 +183,8 @@ TEST_F(Colouring, AColourTextWithoutThreeWholeNumbersIsLoggedAndRecoloursNothing
 TEST_F(Colouring, TheDyeUsesItsNumberOnlyWhenTheModelHasThatTexture) {
     Live2DComponent* c = Make();
     c->ChangeTiaoRanColor(false, true, "7;8;9;1;2;3");
-    EXPECT_EQ(client::StandIn::Calls(), Names{"MakeupUtil.TexColorBlendHSB(7;8;9)"});
+    EXPECT_EQ(CopyOf(c, 5), Recoloured(c, 5, "7;8;9"));
+    EXPECT_NE(CopyOf(c, 5), Recoloured(c, 5, "1;2;3")) << "the first three numbers";
     EXPECT_TRUE(BoundToCopy(c, 5));
 
     LoadGlobal(UInt32s{0, 1, kTextures, 3, 4, 99});
@@ -186,7 +192,6 @@ TEST_F(Colouring, TheDyeUsesItsNumberOnlyWhenTheModelHasThatTexture) {
     d->ChangeTiaoRanColor(false, false, "7;8;9");
     d->ChangeTiaoRanColor(true, false, std::nullopt);
     d->ChangeTiaoRanColor(true, true, std::nullopt);
-    EXPECT_TRUE(client::StandIn::Calls().empty());
     EXPECT_TRUE(d->NEW_mDictTexture.empty());
     for (int i = 0; i < kTextures; ++i) EXPECT_TRUE(BoundToSource(d, i));
     EXPECT_TRUE(Errors().empty());
@@ -257,9 +262,6 @@ TEST_F(Colouring, RectanglesAccumulateInTheSharedCopyAndTheDefaultRestoresOnlyIt
     EXPECT_EQ(at(1, 1), red);
     EXPECT_EQ(at(10, 5), blue) << "the other keeps its colour";
     EXPECT_EQ(c->NEW_mDictTexture.size(), 1u);
-    EXPECT_EQ(client::StandIn::Calls(), (Names{"MakeupUtil.TexColorBlendHSB(0;0, 1;1, 120;0;0)",
-                                           "MakeupUtil.TexColorBlendHSB(10;5, 11;5, -120;0;0)",
-                                           "MakeupUtil.TexColorBlendHSB(0;0, 1;1, default)"}));
 
     // A number without a source texture is logged and makes nothing.
     c->ChangeTexColor(false, "1;2;3", "0;0", "1;1", 40);

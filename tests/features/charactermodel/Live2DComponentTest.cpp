@@ -13,6 +13,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "features/FeatureHooks.h"
 #include "features/charactermodel/CharacterModelFixture.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "features/charactermodel/SampleModels.h"
@@ -381,19 +382,27 @@ TEST_F(Live2DComponents, TheHeroinesModelsGoToTheDressUpFeature) {
         client::LoadMakeUpType type;
         V calls;
     } cases[] = {
-        {118, client::LoadMakeUpType::Accompany, {"MakeUpModel.LoadHeroineLive2DMakeUp(NvZhu)"}},
-        {2844, client::LoadMakeUpType::Default, {"MakeUpModel.LoadHeroineLive2DMakeUpTalk(NvZhu, Default)"}},
-        {2844, client::LoadMakeUpType::Accompany, {"MakeUpModel.LoadHeroineLive2DMakeUpTalk(NvZhu, Accompany)"}},
+        {118, client::LoadMakeUpType::Accompany, {"full NvZhu"}},
+        {2844, client::LoadMakeUpType::Default, {"talk NvZhu Default"}},
+        {2844, client::LoadMakeUpType::Accompany, {"talk NvZhu Accompany"}},
         {117, client::LoadMakeUpType::Default, {}},
         {0, client::LoadMakeUpType::Default, {}},
     };
+    // The dress-up's side of the two hand-offs is its own test's; here only what reaches it.
+    V calls;
+    Live2DComponent::sMakeUpHook.Install([&calls](Live2DComponent* l) { calls.push_back("full " + l->gameObject()->name()); });
+    Live2DComponent::sMakeUpTalkHook.Install([&calls](Live2DComponent* l, client::LoadMakeUpType type) {
+        calls.push_back("talk " + l->gameObject()->name() +
+                        (type == client::LoadMakeUpType::Accompany ? " Accompany" : " Default"));
+    });
     Live2DComponent* c = MakeModel("NvZhu", "NvZhu.moc");
     for (const Case& k : cases) {
-        client::StandIn::ClearCalls();
+        calls.clear();
         c->Live2DAssetID = k.assetId;
         c->LoadHeroineLive2D(k.type);
-        EXPECT_EQ(client::StandIn::Calls(), k.calls) << k.assetId;
+        EXPECT_EQ(calls, k.calls) << k.assetId;
     }
+    client::FeatureHooks::InstallFloorHooks();
 }
 
 TEST_F(Live2DComponents, SettingsSetTheInitialValuesAndTheSnapshot) {

@@ -274,8 +274,9 @@ TEST_F(RenderHolders, TheHeroineIsLoadedOnANodeThroughTheChain) {
     EXPECT_EQ(r->RenderTex()->width(), 400);
     for (int i = 0; i < 10 && !r->Finished(); ++i) Frames(1);
     EXPECT_EQ(calls, V{"caller with model"}) << "the caller's callback runs last";
-    ASSERT_FALSE(client::StandIn::Calls().empty());
-    EXPECT_EQ(client::StandIn::Calls().back(), "MakeUpModel.LoadHeroineLive2DMakeUp(118)");
+    // The saved make-up (all default here) is on her: the default lip part shows.
+    ASSERT_NE(r->Live2DComp()->GetLive2DModel(), nullptr);
+    EXPECT_FLOAT_EQ(r->Live2DComp()->GetLive2DModel()->getPartsOpacity("PARTS_01_MOUTH_001"), 1);
     EXPECT_EQ(r->Live2DComp()->partsCtrl()->mConfig->m_dict.count("PARTS_01_BANGS_002"), 1u);
     EXPECT_EQ(Live2DRender::LoadGirlLive2D(nullptr, false, nullptr, false, {}, E_LIVE2D::WHOLE), nullptr);
 

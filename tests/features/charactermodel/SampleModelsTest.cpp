@@ -126,9 +126,14 @@ TEST_F(SampleModels, TheHeroineComesThroughTheAssetManagerAndLoads) {
     EXPECT_EQ(c->m_Motions[0]->name(), "Idle_01.mtn");
     EXPECT_NE(platform::KeyframeMotion::loadMotion(c->m_Motions[0]->text()), nullptr);
 
-    client::StandIn::ClearCalls();
+    // The dress-up puts the saved make-up (all default) on her: the default lip part shows. The
+    // hair texture numbers are the package's global value 172, which no table here loads.
+    c->mHairTexIndex = 0, c->mHairHighLightTexIndex = 1, c->mTiaoranTexIndex = 2;
+    c->mProcessing_HairTexIndex = 0, c->mProcessing_HairHighLightTexIndex = 1, c->mProcessing_TiaoranTexIndex = 2;
+    m->setPartsOpacity("PARTS_01_MOUTH_001", 0);
     c->LoadHeroineLive2D(client::LoadMakeUpType::Default);
-    EXPECT_EQ(client::StandIn::Calls(), std::vector<std::string>{"MakeUpModel.LoadHeroineLive2DMakeUp(NvZhu(Clone))"});
+    EXPECT_FLOAT_EQ(m->getPartsOpacity("PARTS_01_MOUTH_001"), 1);
+    EXPECT_EQ(m->getTexture(0), c->m_Textures[0].get()) << "the hair as loaded";
     EXPECT_TRUE(Errors().empty());
 }
 

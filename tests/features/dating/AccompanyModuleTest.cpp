@@ -128,7 +128,9 @@ TEST_F(AccompanyModuleTest, RepliesMoveTheStatusAndTheScreens) {
     GiveInfo(2, {2}, 0, 2);
     ASSERT_NE(Open<client::UIAccompany>(UIPaths::UiAccompany), nullptr);
     EXPECT_EQ(StateId(), 2);
-    EXPECT_EQ(Calls({"MakeUpModel.Enter"}), std::vector<std::string>{"MakeUpModel.Enter(object, false)"});
+    EXPECT_EQ(Calls({"ModuleOpenModel.ClickUIOnModuleOpen(false, 4)"}),
+              std::vector<std::string>{"ModuleOpenModel.ClickUIOnModuleOpen(false, 4)"})
+        << "the dress-up entered";
     // A make-up reply of another status than 3 goes straight to that state.
     pb::PBEndMakeupACK makeup;
     makeup.status = 4;

@@ -24,6 +24,7 @@
 #include "features/dating/AccompanyModule.h"
 #include "features/dating/DateModel.h"
 #include "features/globalpush/GlobalMsgProxy.h"
+#include "features/makeup/MakeUpModel.h"
 #include "features/player/ProtagonistModel.h"
 #include "features/player/UserDataModel.h"
 #include "net/MsgProxyManager.h"
@@ -93,6 +94,9 @@ protected:
         tables.Table("date.bytes").AddRow({{2, 1u}, {10, testsupport::UInt32s{2}}});
         tables.Table("instance.bytes").AddRow({{2, 2u}, {7, testsupport::UInt32s{21}}});
         tables.Table("section.bytes").AddRow({{2, 21u}, {5, testsupport::UInt32s{0}}, {6, testsupport::UInt32s{0}}});
+        // MAKEUP: 2 id, 5 desc_type (a lip colour, a necklace).
+        tables.Table("makeup.bytes").AddRow({{2, 5001u}, {5, 6u}, {7, 1u}, {9, "002"}});
+        tables.Table("makeup.bytes").AddRow({{2, 5002u}, {5, 9u}, {7, 1u}, {9, "002"}});
         ASSERT_TRUE(tables.Load());
         MsgProxyManager::GetRequired<GlobalMsgProxy>()->Register();
         // The login model's saves of the role show in the journal when it asks for the role.
@@ -115,6 +119,8 @@ protected:
                 StandIn::Record(tag + " " + std::to_string(type));
             });
         }
+        ModelManager::GetRequired<MakeUpModel>()->AddDelegate(
+            "test", [](int32_t type, std::any) { StandIn::Record("MakeUpModel " + std::to_string(type)); });
         StandIn::ClearCalls();
     }
     void TearDown() override {
@@ -131,6 +137,7 @@ public:
         return ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleFood>();
     }
     bool Held(uint32_t sid) { return UserData()->GetPBItemBySID(sid) != nullptr; }
+    std::shared_ptr<MakeUpModel> MakeUp() { return ModelManager::GetRequired<MakeUpModel>(); }
 };
 
 struct PushCase {
@@ -154,16 +161,29 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
          },
          // each item goes into the bag and raises its tutorial trigger before the next
          {"UserDataModel " + bag, ornamentGoods, "UserDataModel " + bag, haveGoods,
-          "CoffeeBuildModule 1", "MakeUpModel.OnPBItemAllAdd(ids 5001)"},
-         [](GlobalMsgProxyTest& t) { EXPECT_TRUE(t.Held(1) && t.Held(2)); }},
+          "CoffeeBuildModule 1"},
+         [](GlobalMsgProxyTest& t) {
+             EXPECT_TRUE(t.Held(1) && t.Held(2));
+             // the whole bag at login: the make-up is owned, nothing new
+             auto owned = t.MakeUp()->UserStorage().GetAddonNodeInStorageByID(5001);
+             ASSERT_NE(owned, nullptr);
+             EXPECT_FALSE(owned->isNew);
+             EXPECT_FALSE(t.MakeUp()->HasNewItemLobby());
+         }},
         {"PBItemAddNOTIFY",
          [] {
              auto r = std::make_shared<pb::PBItemAddNOTIFY>();
              r->items = {GlobalMsgProxyItem(3, TemplateConst::MAKEUPITEM, 5002)};
              return r;
          },
-         {"UserDataModel " + bag, haveGoods, "CoffeeBuildModule 2", "MakeUpModel.OnPBItemAdd(ids 5002)"},
-         [](GlobalMsgProxyTest& t) { EXPECT_TRUE(t.Held(3)); }},
+         {"UserDataModel " + bag, haveGoods, "CoffeeBuildModule 2", "MakeUpModel 3"},
+         [](GlobalMsgProxyTest& t) {
+             EXPECT_TRUE(t.Held(3));
+             auto gained = t.MakeUp()->UserStorage().GetAddonNodeInStorageByID(5002);
+             ASSERT_NE(gained, nullptr);
+             EXPECT_TRUE(gained->isNew);
+             EXPECT_TRUE(t.MakeUp()->HasNewItemLobby());
+         }},
         {"PBItemModifyNOTIFY",
          [] {
              auto r = std::make_shared<pb::PBItemModifyNOTIFY>();

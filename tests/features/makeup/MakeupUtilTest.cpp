@@ -1,13 +1,13 @@
-// The stand-in of the dress-up texture recolouring: its fixed transform, the rectangle's pixel
-// rows by texture size, the default copy, and texts it cannot read.
+// The make-up texture recolouring: the integer pixel steps, the rectangle's pixel rows by texture
+// size, the default copy, the mask, and texts it cannot read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/MakeupUtil.h"
-#include "core/standin/StandIn.h"
 #include "engine/rendering/Texture2D.h"
 #include "support/EngineFixture.h"
 
@@ -22,43 +22,96 @@ std::shared_ptr<Texture2D> Filled(int w, int h, Color32 c) {
     return t;
 }
 
-class MakeupUtilStandIn : public testsupport::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        client::StandIn::Reset();
-    }
-    void TearDown() override {
-        client::StandIn::Reset();
-        EngineTest::TearDown();
-    }
-};
+class MakeupUtil : public testsupport::EngineTest {};
 
-TEST_F(MakeupUtilStandIn, TheWholeTextureTurnsByTheHueAndMovesSaturationAndValueKeepingAlpha) {
+// Expected pixels worked by hand from the integer steps: scale S and B by 255 / 100, brightness
+// before the hue step when saturation rises, after it otherwise; every division truncated.
+TEST_F(MakeupUtil, TheWholeTextureFollowsTheIntegerHueSaturationAndBrightnessSteps) {
     struct Case {
+        const char* what;
         Color32 in;
         std::string hsb;
         Color32 out;
     } cases[] = {
-        {{255, 0, 0, 200}, "120;0;0", {0, 255, 0, 200}},
-        {{255, 0, 0, 9}, "-120;0;0", {0, 0, 255, 9}},
-        {{255, 0, 0, 255}, "0;-100;0", {255, 255, 255, 255}},
-        {{255, 0, 0, 255}, "0;0;-50", {128, 0, 0, 255}},
-        {{100, 100, 100, 255}, "90;0;+20", {151, 151, 151, 255}},
-        {{10, 20, 30, 40}, "0;0;0", {10, 20, 30, 40}},
+        {"zero shift is the identity", {10, 20, 30, 40}, "0;0;0", {10, 20, 30, 40}},
+        {"zero shift keeps a coloured pixel", {200, 50, 90, 255}, "0;0;0", {200, 50, 90, 255}},
+        {"red turned by 120 is green", {255, 0, 0, 200}, "120;0;0", {0, 255, 0, 200}},
+        {"red turned by -120 is blue", {255, 0, 0, 9}, "-120;0;0", {0, 0, 255, 9}},
+        // hue 0 + 360 stays 360: sector 6, placed like sector 0 with the middle value worked anew
+        {"hue 360 acts as sector 0", {200, 100, 100, 255}, "360;0;0", {200, 99, 100, 255}},
+        {"grey takes only the brightness step", {100, 100, 100, 255}, "90;50;20", {131, 131, 131, 255}},
+        {"B 100 is white (S 0)", {10, 200, 90, 77}, "30;0;100", {255, 255, 255, 77}},
+        {"B 100 is white (S 60)", {10, 200, 90, 77}, "30;60;100", {255, 255, 255, 77}},
+        {"B -100 is black (S -50)", {10, 200, 90, 77}, "30;-50;-100", {0, 0, 0, 77}},
+        {"B -100 is black (S 60)", {10, 200, 90, 77}, "30;60;-100", {0, 0, 0, 77}},
+        {"saturation 50 on a coloured pixel", {200, 100, 100, 255}, "0;50;0", {249, 51, 51, 255}},
+        {"a channel pushed to -2 is written as 0", {130, 120, 120, 255}, "0;100;0", {252, 0, 0, 255}},
+        {"a channel pushed to 257 is written as 255", {140, 120, 120, 255}, "0;100;0", {255, 3, 3, 255}},
+        {"numbers past the third are not read", {255, 0, 0, 1}, "120;0;0;77;88;99", {0, 255, 0, 1}},
     };
     for (const Case& c : cases) {
         auto src = Filled(2, 2, c.in);
         auto dest = Texture2D::Create(2, 2);
         Corvid::MakeupUtil::TexColorBlendHSB(*src, *dest, c.hsb);
-        EXPECT_EQ(dest->GetPixels32(), std::vector<Color32>(4, c.out)) << c.hsb;
+        EXPECT_EQ(dest->GetPixels32(), std::vector<Color32>(4, c.out)) << c.what;
         EXPECT_EQ(dest->applyCount(), 1);
         EXPECT_EQ(src->GetPixels32(), std::vector<Color32>(4, c.in)) << "the source is never changed";
     }
-    EXPECT_EQ(client::StandIn::Calls().front(), "MakeupUtil.TexColorBlendHSB(120;0;0)");
 }
 
-TEST_F(MakeupUtilStandIn, ARectangleRewritesOnlyItsPixelsOnRowsOfTheWidthTheTextureSizeGives) {
+TEST_F(MakeupUtil, TheStepsClampAndTheGreyFormulaFollowTheirWords) {
+    EXPECT_EQ(Corvid::MakeupUtil::CheckRGB(-1), 0);
+    EXPECT_EQ(Corvid::MakeupUtil::CheckRGB(256), 255);
+    EXPECT_EQ(Corvid::MakeupUtil::CheckRGB(17), 17);
+    int r = 100, g = 0, b = 255;
+    Corvid::MakeupUtil::SetBright(r, g, b, 51);  // c += (255 - c) * 51 / 255
+    EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{131, 51, 255}));
+    Corvid::MakeupUtil::SetBright(r, g, b, -51);  // c += c * -51 / 255
+    EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{105, 41, 204}));
+    // (38 * 255 + 75 * 255 + 15 * 255) >> 7 = 255; (38 * 100) >> 7 = 29
+    EXPECT_EQ(Corvid::MakeupUtil::Color2Gray({255, 255, 255, 3}), (Color32{255, 255, 255, 3}));
+    EXPECT_EQ(Corvid::MakeupUtil::Color2Gray({100, 0, 0, 9}), (Color32{29, 29, 29, 9}));
+    auto src = Filled(1, 1, {100, 0, 0, 9});
+    auto dest = Texture2D::Create(1, 1);
+    Corvid::MakeupUtil::TexColorBlend(*src, *dest, {255, 128, 0, 0});  // 29 * 255 >> 8, 29 * 128 >> 8
+    EXPECT_EQ(dest->GetPixels32(), (std::vector<Color32>{{28, 14, 0, 9}}));
+    int heard = 0;
+    Corvid::MakeupUtil::CheckFaceTrackingAllowedAndNext([&heard](int v) { heard = v; });
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(Corvid::MakeupUtil::IsDeviceSupportFaceTracking());
+}
+
+TEST_F(MakeupUtil, ARectangleCountsRowsByThePixelCountAndIncludesBothCorners) {
+    const Color32 red{255, 0, 0, 255}, grey{7, 7, 7, 7};
+    {
+        // 300 x 300 = 90000 pixels: rows of 512, so (0, 1) is pixel 512, not pixel 300.
+        auto src = Filled(300, 300, red);
+        auto dest = Filled(300, 300, grey);
+        Corvid::MakeupUtil::TexColorBlendHSB(*src, *dest, "0;1", "0;1", "120;0;0", false);
+        const std::vector<Color32> px = dest->GetPixels32();
+        EXPECT_EQ(px[512], (Color32{0, 255, 0, 255}));
+        EXPECT_EQ(px[300], grey);
+        EXPECT_EQ(std::count(px.begin(), px.end(), grey), static_cast<long>(px.size()) - 1);
+    }
+    {
+        auto src = Filled(128, 128, red);
+        auto dest = Filled(128, 128, grey);
+        Corvid::MakeupUtil::TexColorBlendHSB(*src, *dest, "2;3", "4;5", "120;0;0", false);
+        const std::vector<Color32> px = dest->GetPixels32();
+        EXPECT_EQ(std::count(px.begin(), px.end(), grey), static_cast<long>(px.size()) - 9) << "3 columns x 3 rows";
+        EXPECT_EQ(px[5 * 128 + 4], (Color32{0, 255, 0, 255})) << "column x2 and row y2 belong to it";
+        EXPECT_EQ(px[3 * 128 + 2], (Color32{0, 255, 0, 255}));
+        EXPECT_EQ(px[5 * 128 + 5], grey);
+        EXPECT_EQ(px[6 * 128 + 4], grey);
+        // A second rectangle on the same copy keeps the first one's pixels.
+        Corvid::MakeupUtil::TexColorBlendHSB(*src, *dest, "10;10", "10;10", "-120;0;0", false);
+        const std::vector<Color32> again = dest->GetPixels32();
+        EXPECT_EQ(again[5 * 128 + 4], (Color32{0, 255, 0, 255}));
+        EXPECT_EQ(again[10 * 128 + 10], (Color32{0, 0, 255, 255}));
+    }
+}
+
+TEST_F(MakeupUtil, ARectangleRewritesOnlyItsPixelsOnRowsOfTheWidthTheTextureSizeGives) {
     struct Case {
         int w, h;
         size_t row;
@@ -67,8 +120,8 @@ TEST_F(MakeupUtilStandIn, ARectangleRewritesOnlyItsPixelsOnRowsOfTheWidthTheText
     for (const Case& c : cases) {
         auto src = Filled(c.w, c.h, red);
         auto dest = Filled(c.w, c.h, grey);
-        // Columns 1 to 2 of row 1 (corners in either order).
-        Corvid::MakeupUtil::TexColorBlendHSB(*src, *dest, "2;1", "1;1", "120;0;0", false);
+        // Columns 1 to 2 of row 1.
+        Corvid::MakeupUtil::TexColorBlendHSB(*src, *dest, "1;1", "2;1", "120;0;0", false);
         const std::vector<Color32> px = dest->GetPixels32();
         size_t changed = 0;
         for (size_t i = 0; i < px.size(); ++i) {
@@ -85,7 +138,7 @@ TEST_F(MakeupUtilStandIn, ARectangleRewritesOnlyItsPixelsOnRowsOfTheWidthTheText
     }
 }
 
-TEST_F(MakeupUtilStandIn, TheDefaultCopiesTheSourceUnchangedWithoutReadingTheText) {
+TEST_F(MakeupUtil, TheDefaultCopiesTheSourceUnchangedWithoutReadingTheText) {
     auto src = Filled(128, 128, {1, 2, 3, 4});
     auto dest = Filled(128, 128, {9, 9, 9, 9});
     Corvid::MakeupUtil::TexColorBlendHSB(*src, *dest, "0;0", "1;0", "not read", true);
@@ -93,10 +146,9 @@ TEST_F(MakeupUtilStandIn, TheDefaultCopiesTheSourceUnchangedWithoutReadingTheTex
     EXPECT_EQ(px[0], (Color32{1, 2, 3, 4}));
     EXPECT_EQ(px[1], (Color32{1, 2, 3, 4}));
     EXPECT_EQ(px[2], (Color32{9, 9, 9, 9}));
-    EXPECT_EQ(client::StandIn::Calls(), std::vector<std::string>{"MakeupUtil.TexColorBlendHSB(0;0, 1;0, default)"});
 }
 
-TEST_F(MakeupUtilStandIn, TextsItCannotReadAndTexturesOfOtherSizesAreLoggedAndChangeNothing) {
+TEST_F(MakeupUtil, TextsItCannotReadAndTexturesOfOtherSizesAreLoggedAndChangeNothing) {
     struct Case {
         std::string c1, c2, hsb;
         int destSize;
@@ -115,7 +167,7 @@ TEST_F(MakeupUtilStandIn, TextsItCannotReadAndTexturesOfOtherSizesAreLoggedAndCh
     }
 }
 
-TEST_F(MakeupUtilStandIn, TheMaskFormRecolorsOnlyWhereTheMasksFirstChannelIsSetAndRecordsItsNumbers) {
+TEST_F(MakeupUtil, TheMaskFormRecolorsOnlyWhereTheMasksRedChannelIsSet) {
     auto src = Filled(2, 1, {255, 0, 0, 255});
     auto mask = Texture2D::Create(2, 1);
     mask->SetPixels32({{255, 0, 0, 255}, {0, 255, 255, 255}});  // hair, then not (green and blue do not count)
@@ -123,7 +175,6 @@ TEST_F(MakeupUtilStandIn, TheMaskFormRecolorsOnlyWhereTheMasksFirstChannelIsSetA
     Corvid::MakeupUtil::TexColorBlendHSB(*src, *mask, *dest, 120, 0, 0);
     EXPECT_EQ(dest->GetPixels32(), (std::vector<Color32>{{0, 255, 0, 255}, {255, 0, 0, 255}}));
     EXPECT_EQ(dest->applyCount(), 1);
-    EXPECT_EQ(client::StandIn::Calls().back(), "MakeupUtil.TexColorBlendHSB(120, 0, 0)");
 
     auto small = Texture2D::Create(1, 1);
     Corvid::MakeupUtil::TexColorBlendHSB(*src, *mask, *small, 0, 0, 0);

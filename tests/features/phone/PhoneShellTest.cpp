@@ -155,7 +155,9 @@ TEST_F(PhoneShellTest, OnlyTheAppOfAnUnfinishedConversationShowsItsRedDot) {
     Tap(home->GetItem("ButtonAchievement"));
     Tap(home->GetItem("ButtonMakeup"));
     EXPECT_EQ(Calls("AchievementModel.SetViewKey"), std::vector<std::string>{"AchievementModel.SetViewKey(uiachievement, false)"});
-    EXPECT_EQ(Calls("MakeUpModel.Enter"), std::vector<std::string>{"MakeUpModel.Enter(none, true)"});
+    EXPECT_EQ(Calls("ModuleOpenModel.ClickUIOnModuleOpen(true, 4)"),
+              std::vector<std::string>{"ModuleOpenModel.ClickUIOnModuleOpen(true, 4)"})
+        << "the dress-up's entry";
 }
 
 TEST_F(PhoneShellTest, TheLobbysPhoneZoomsInOpensTheHomeScreenAndTwoBacksZoomOutOnce) {

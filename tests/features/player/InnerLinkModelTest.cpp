@@ -223,7 +223,7 @@ TEST_P(InnerLinkJumpTest, EachTypeLeadsToItsTarget) {
     Model()->TryJumpTo(std::make_shared<InnerLinkAtomItem>(std::string(c.text)));
     auto calls = Calls({"TollgateModel.", "DrawCardModel.", "AccompanyModule.", "AchievementModel.",
                         "ModuleOpenModel.IsModuleOpenWithTips(2)", "ModuleOpenModel.IsModuleOpenWithTips(5)",
-                        "MakeUpModel.", "ActivitySingleSystem_RootUIView.", "ModuleOpenModel.IsModuleOpenWithTips(11)",
+                        "ModuleOpenModel.IsModuleOpenWithTips(4)", "ActivitySingleSystem_RootUIView.", "ModuleOpenModel.IsModuleOpenWithTips(11)",
                         "ModuleOpenModel.ClickUIOnModuleOpen"});
     if (const std::string shop = shoptest::OpenedShop(); !shop.empty()) calls.push_back(shop);
     // A target's entries, "; " between two.
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{"14,3", "", "album_photoset", "uint 3"},
                       JumpCase{"15", "", "uifacetime_recordList", "none"},
                       JumpCase{"16", "", "uiimessage_recordlist", "none"},
-                      JumpCase{"17", "MakeUpModel.Enter(none, false)", "", ""},
+                      JumpCase{"17", "ModuleOpenModel.IsModuleOpenWithTips(4); ModuleOpenModel.ClickUIOnModuleOpen(false, 4)", "", ""},
                       JumpCase{"19,4", "", "uievent_pointsitemlist", "link 19,4"},
                       JumpCase{"21,7", "ActivitySingleSystem_RootUIView.Show(7)", "", ""},
                       JumpCase{"23", "", "UITales", "none"},

@@ -37,6 +37,8 @@
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/dialogs/DialogFixture.h"
+#include "ui/framework/Bundle.h"
+#include "ui/framework/UIPaths.h"
 
 namespace tutorialtest {
 namespace {

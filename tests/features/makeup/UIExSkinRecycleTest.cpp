@@ -1,0 +1,123 @@
+// The make-up recycle notice on its committed template: the text, the reward cells, the panel's
+// growth by rows, and what opens it.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ModelManager.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/makeup/UIExSkinRecycle.h"
+#include "features/player/IconFactory.h"
+#include "protocol/messages/PhoneMessages.h"
+#include "protocol/messages/RoleMessages.h"
+#include "support/TableFixture.h"
+#include "ui/dialogs/DialogFixture.h"
+#include "ui/framework/UIPaths.h"
+
+namespace {
+
+using namespace client;
+
+class UIExSkinRecycleTest : public uitest::DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        Icon::IconFactory::InstallHooks();
+        UIPaths::SetDialogFactory(UIExSkinRecycle::VIEW_NAME,
+                                  [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<UIExSkinRecycle>(); });
+        AddDialog(3503, UIExSkinRecycle::VIEW_NAME);
+        mTables->Text(441, "Converted: {0}").Text(720, "Cherry lip");
+        // MAKEUP: 2 id, 3 txt_name, 5 desc_type.
+        mTables->Table("makeup.bytes").AddRow({{2, 5001u}, {3, 720u}, {5, 6u}, {7, 1u}, {9, "002"}});
+        Start();
+    }
+    void TearDown() override {
+        UIPaths::SetDialogFactory(UIExSkinRecycle::VIEW_NAME, nullptr);
+        ModelManager::ClearAll();
+        DialogTest::TearDown();
+    }
+    static std::shared_ptr<tvrprotocol::PBMakeUpRecycleNOTIFY> Notice(std::vector<uint32_t> categories,
+                                                                     std::vector<int32_t> ids) {
+        auto notify = std::make_shared<tvrprotocol::PBMakeUpRecycleNOTIFY>();
+        for (uint32_t category : categories) {
+            auto item = std::make_shared<tvrprotocol::PBItemDis>();
+            item->category = category;
+            item->id = 4;
+            item->num = 10;
+            notify->items.push_back(item);
+        }
+        notify->makeUpIds = std::move(ids);
+        return notify;
+    }
+    UIExSkinRecycle* Opened() {
+        auto* view = Open<UIExSkinRecycle>(UIExSkinRecycle::VIEW_NAME);
+        StepUntil([] { return false; }, 2);
+        return view;
+    }
+    static float PanelHeight(UIDialog* view) {
+        return dynamic_cast<engine::RectTransform*>(view->GetItem("IndividualNode")->transform())->sizeDelta().y;
+    }
+};
+
+TEST_F(UIExSkinRecycleTest, TheNoticeNamesTheFirstValueAndShowsACellPerRewardWithACategory) {
+    UIExSkinRecycle::Show(Notice({6, 0, 6}, {5001, 5002}));
+    auto* view = Opened();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextOf(view, "CommonText"), "Converted: Cherry lip");
+    EXPECT_EQ(view->GetItemCells().size(), 2u) << "the category-0 item gets no cell";
+    for (engine::GameObject* cell : view->GetItemCells()) EXPECT_TRUE(cell->activeSelf());
+    EXPECT_FALSE(view->GetItem("ItemNode")->activeSelf()) << "the template stays hidden";
+    Click(view, "Button_Collect");
+    EXPECT_TRUE(StepUntil([&] { return !IsOpen(UIExSkinRecycle::VIEW_NAME); }));
+}
+
+TEST_F(UIExSkinRecycleTest, WithoutConvertedIdsText441IsShownUnformattedAndNoItemsOpenNothing) {
+    UIExSkinRecycle::Show(Notice({}, {5001}));
+    UIExSkinRecycle::Show(nullptr);
+    StepUntil([] { return false; }, 4);
+    EXPECT_FALSE(IsOpen(UIExSkinRecycle::VIEW_NAME));
+
+    UIExSkinRecycle::Show(Notice({0, 0}, {}));
+    auto* view = Opened();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextOf(view, "CommonText"), "Converted: {0}");
+    EXPECT_TRUE(view->GetItemCells().empty());
+    EXPECT_FLOAT_EQ(PanelHeight(view), 420) << "no cells: the layout as authored";
+}
+
+TEST_F(UIExSkinRecycleTest, ThePanelGrowsByRowsAndScrollsOnlyPastTwelveCells) {
+    UIExSkinRecycle::Show(Notice({6}, {}));
+    auto* view = Opened();
+    ASSERT_NE(view, nullptr);
+    auto* grid = view->GetItem("Content")->GetComponent<engine::GridLayoutGroup>();
+    auto* scroll = view->GetItem("RewardNode")->GetComponent<engine::ScrollRect>();
+    const float row = grid->cellSize().y + grid->spacing().y;  // 120 + 20 in the template
+    struct Case {
+        int cells;
+        float growth;
+        bool scrolls;
+        engine::TextAnchor alignment;
+    } cases[] = {
+        {1, 0, false, engine::TextAnchor::UpperCenter},  {4, 0, false, engine::TextAnchor::UpperCenter},
+        {5, 1, false, engine::TextAnchor::UpperLeft},    {8, 1, false, engine::TextAnchor::UpperLeft},
+        {9, 2, false, engine::TextAnchor::UpperLeft},    {12, 2, false, engine::TextAnchor::UpperLeft},
+        {13, 2, true, engine::TextAnchor::UpperLeft},
+    };
+    for (const Case& c : cases) {
+        const float before = PanelHeight(view);
+        view->SwitchTransform(c.cells);
+        EXPECT_FLOAT_EQ(PanelHeight(view), before + c.growth * row) << c.cells << " cells: added to the current height";
+        EXPECT_EQ(scroll->vertical(), c.scrolls) << c.cells;
+        EXPECT_EQ(grid->childAlignment(), c.alignment) << c.cells;
+    }
+    const float before = PanelHeight(view);
+    view->SwitchTransform(0);
+    EXPECT_FLOAT_EQ(PanelHeight(view), before);
+}
+
+}  // namespace
