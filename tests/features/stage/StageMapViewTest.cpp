@@ -31,6 +31,7 @@
 #include "protocol/messages/CardMessages.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/input/EventTriggerClick.h"
 #include "ui/input/EventTriggerListener.h"
 #include "ui/widgets/GameActor.h"
 
@@ -57,6 +58,7 @@ protected:
         UIPaths::SetDialogFactory(StageMapView::VIEW_NAME, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<StageMapView>(); });
         AddDialog(51, StageMapView::VIEW_NAME);
         AddDialog(52, "uicommon_collectionconfirm");
+        AddDialog(53, "uistage_entry");
         const std::string map1 = StageMapViewFile("ui/prefabs/UI_ChapterMap_Common_1.json");
         const std::string map2 = StageMapViewFile("ui/prefabs/UI_ChapterMap_Common_2.json");
         ASSERT_FALSE(map1.empty());
@@ -329,6 +331,37 @@ TEST_F(StageMapViewTest, APageDotHeldOrPressedLongEnoughJumpsToAnOpenChapter) {
     client::EventTriggerListener::GetEventTrigger(dot("3"))->OnPointerDown(data);
     Wait([] { return false; }, 1.5f);
     EXPECT_EQ(move->GetNowMiddleIndex(), 1);
+}
+
+TEST_F(StageMapViewTest, ArrowsTurnThePageAStageTapOpensItsEntryAndBackCloses) {
+    StageMapView* view = OpenMap(std::any(11u));
+    ASSERT_NE(view, nullptr);
+    client::StageMapMove* move = view->GetStageMap_UIRoot()->GetStageMapMove();
+    // The second page holder is the first's copy, drawn before it in the same parent.
+    engine::GameObject* first = view->GetItem("UILevel_Stage1");
+    engine::GameObject* second = view->GetStageMap_UIRoot()->GetStageMap_UI_GameObjects()->UILevel_Stage2.get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->name(), "UILevel_Stage2");
+    EXPECT_EQ(second->transform()->parent(), first->transform()->parent());
+    EXPECT_EQ(second->transform()->GetSiblingIndex(), 0);
+    // The left arrow on the first chapter does nothing; the right one turns to chapter 2.
+    Click(view, "LeftArrow");
+    Wait([] { return false; }, 0.5f);
+    EXPECT_EQ(move->GetNowMiddleIndex(), 0);
+    Click(view, "RightArrow");
+    ASSERT_TRUE(Wait([&] { return move->GetNowMiddleIndex() == 1; }, 3));
+    ASSERT_TRUE(Wait([&] { return MiddleMap(view, 2) != nullptr; }, 3));
+    // A tap on stage 21's icon opens its entry.
+    engine::GameObject* icon = Find(Find(MiddleMap(view, 2), "LevelNode1"), "LevelIcon");
+    ASSERT_NE(icon, nullptr);
+    auto* click = icon->GetComponent<client::EventTriggerClick>();
+    ASSERT_NE(click, nullptr);
+    Wait([] { return false; }, 0.5f);
+    engine::PointerEventData data;
+    click->OnPointerClick(data);
+    EXPECT_TRUE(IsOpen("uistage_entry"));
+    Click(view, "ButtonBack");
+    EXPECT_TRUE(Wait([&] { return !IsOpen(StageMapView::VIEW_NAME); }, 3));
 }
 
 }  // namespace
