@@ -166,6 +166,7 @@
 #include "features/stage/StageResult_SuccessView.h"
 #include "features/phone/FaceTimeModel.h"
 #include "features/stage/ScrollRectMove.h"
+#include "features/stage/Stage3DMap_UIRoot.h"
 #include "features/stage/StageMapBgMove.h"
 #include "features/stage/StageMapView.h"
 #include "features/activity/ActivityInnerLinkButtonStatus.h"
@@ -460,6 +461,7 @@ void FeatureHooks::Install() {
     StageMapDrag::RegisterComponent();
     StageMap_InputParam::RegisterComponent();
     StageMapBgMove::RegisterComponent();
+    Stage3DMap_InputParam::RegisterComponent();
     ActivityInnerLinkButtonStatus::RegisterComponent();
     BlogCycleList::RegisterComponent();
     Phone3D::RegisterComponent();

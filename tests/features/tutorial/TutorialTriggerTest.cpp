@@ -33,6 +33,8 @@
 #include "support/Stepping.h"
 #include "support/TableFixture.h"
 #include "ui/dialogs/DialogFixture.h"
+#include "ui/framework/Bundle.h"
+#include "ui/framework/UIPaths.h"
 
 namespace tutorialtest {
 namespace {
