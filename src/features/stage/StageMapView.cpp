@@ -243,8 +243,6 @@ void StageMapView::RefreshMapShowByIndexCallback(engine::GameObject* holder, int
         if (tvrtemplate::CHAPTER* row = chapter->GetTemplate()) {
             SetSprite(page.TransitionPage.get(), row->loading_pic_id, false);
             mStageMap_UIRoot->SetStageMapStatus(row->id, false);
-        } else {
-            SetSprite(page.TransitionPage.get(), 0u, false);
         }
         return;
     }

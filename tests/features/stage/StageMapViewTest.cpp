@@ -351,6 +351,9 @@ TEST_F(StageMapViewTest, ArrowsTurnThePageAStageTapOpensItsEntryAndBackCloses) {
     Click(view, "RightArrow");
     ASSERT_TRUE(Wait([&] { return move->GetNowMiddleIndex() == 1; }, 3));
     ASSERT_TRUE(Wait([&] { return MiddleMap(view, 2) != nullptr; }, 3));
+    // The page that slid out hides chapter 1's map; chapter 2's is the only map shown.
+    ASSERT_TRUE(Wait([&] { return !Shown(MiddleMap(view, 1)) && Shown(MiddleMap(view, 2)); }, 3));
+    EXPECT_NE(MiddleMap(view, 1)->transform()->parent(), MiddleMap(view, 2)->transform()->parent());
     // A tap on stage 21's icon opens its entry.
     engine::GameObject* icon = Find(Find(MiddleMap(view, 2), "LevelNode1"), "LevelIcon");
     ASSERT_NE(icon, nullptr);
