@@ -23,6 +23,7 @@
 #include "features/activity/ActivityInnerLinkButtonStatus.h"
 #include "features/player/InnerLinkAtomItem.h"
 #include "features/social/SocialFixture.h"
+#include "features/stage/Stage3DMap_UIRoot.h"
 #include "features/stage/StageMapMove.h"
 #include "features/stage/StageMapView.h"
 #include "features/stage/StageMap_Nodes.h"
@@ -81,10 +82,11 @@ protected:
         chapters.AddRow({{2, 3u}, {3, 3u}, {4, 1u}, {5, 1303u}, {7, UInt32s{31, 32}}});
         chapters.AddRow({{2, 4u}, {3, 4u}, {4, 1u}, {5, 1304u}, {7, UInt32s{41}}});
         chapters.AddRow({{2, 90u}, {3, 1u}, {4, 2u}, {7, UInt32s{91}}});
+        chapters.AddRow({{2, 95u}, {3, 1u}, {4, 3u}, {7, UInt32s{96}}});
         // BATTLE: 2 id, 3 order, 4 predecessor, 5 name, 7 type (1 story).
         auto& stages = mTables->Table("battle.bytes");
         for (auto [id, order, pre, type] : {std::tuple{11u, 1u, 0u, 0u}, {12u, 2u, 11u, 0u}, {13u, 3u, 12u, 1u}, {21u, 1u, 13u, 0u},
-                                            {22u, 2u, 21u, 0u}, {31u, 1u, 21u, 0u}, {32u, 2u, 31u, 0u}, {41u, 1u, 32u, 0u}, {91u, 1u, 0u, 0u}})
+                                            {22u, 2u, 21u, 0u}, {31u, 1u, 21u, 0u}, {32u, 2u, 31u, 0u}, {41u, 1u, 32u, 0u}, {91u, 1u, 0u, 0u}, {96u, 1u, 0u, 0u}})
             stages.AddRow({{2, id}, {3, order}, {4, pre}, {5, 1310u + id}, {7, type}});
         // CHEST: 2 id, 4-6 rewards.
         mTables->Table("chest.bytes").AddRow({{2, 1u}, {4, UInt32s{6, 6}}, {5, UInt32s{4, 5}}, {6, UInt32s{100, 5}}});
@@ -365,6 +367,44 @@ TEST_F(StageMapViewTest, ArrowsTurnThePageAStageTapOpensItsEntryAndBackCloses) {
     EXPECT_TRUE(IsOpen("uistage_entry"));
     Click(view, "ButtonBack");
     EXPECT_TRUE(Wait([&] { return !IsOpen(StageMapView::VIEW_NAME); }, 3));
+}
+
+TEST_F(StageMapViewTest, TheThreeDimensionalMapsInfoBarDrawsTheChestsAndHidesForOtherChapterKinds) {
+    // A bare layout: the chapter list button and the info bar with its chests.
+    auto child = [](engine::GameObject* parent, const char* name) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform()->SetParent(parent->transform(), false);
+        return go;
+    };
+    engine::GameObject* root = engine::GameObject::Create("UILevel_3DMap");
+    engine::GameObject* button = child(root, "Button");
+    engine::GameObject* info = child(root, "UI_InfoNode");
+    engine::GameObject* chests = child(info, "ChestNode");
+    child(child(chests, "ChestIcon_0"), "ValueText")->AddComponent<engine::Text>();
+    for (const char* name : {"ChestIcon_1", "ChestIcon_2", "ChestIcon_3"}) {
+        engine::GameObject* chest = child(chests, name);
+        child(chest, "CanReceive");
+        child(chest, "AlreadyReceive");
+        child(child(chest, "CanNotReceive"), "ValueText")->AddComponent<engine::Text>();
+    }
+    client::Stage3DMap_UIRoot layout(root);
+    auto* tree = client::ModelManager::GetRequired<client::TollgateModel>()->GetTollgateDataRoot();
+    layout.SetScenarioData(tree->GetSingleScenarioData(1));
+    layout.SetScenarioData(nullptr);  // ignored
+    layout.RefeshShowUI();
+    EXPECT_TRUE(Shown(button));
+    EXPECT_TRUE(Shown(info));
+    EXPECT_TRUE(Shown(Find(Find(chests, "ChestIcon_1"), "AlreadyReceive")));
+    EXPECT_TRUE(Shown(Find(Find(chests, "ChestIcon_2"), "CanReceive")));
+    engine::GameObject* third = Find(chests, "ChestIcon_3");
+    EXPECT_TRUE(Shown(Find(third, "CanNotReceive")));
+    EXPECT_EQ(Label(Find(Find(third, "CanNotReceive"), "ValueText")), "30");
+    EXPECT_EQ(Label(Find(Find(chests, "ChestIcon_0"), "ValueText")), "9");
+    layout.SetTollgateType(client::TollgateType::Player);
+    layout.SetScenarioData(tree->GetSingleScenarioData(95));
+    layout.RefeshShowUI();
+    EXPECT_FALSE(Shown(button));
+    EXPECT_FALSE(Shown(info));
 }
 
 }  // namespace
