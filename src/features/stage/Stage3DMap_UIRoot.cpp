@@ -146,7 +146,9 @@ void Stage3DMap_UI_GameObjects::Extrainit(int32_t sceneAssetId) {
         v.x = 0;
         return v;
     };
-    for (const auto& [n, point] : stageGameObjectDict) {
+    for (const auto& entry : stageGameObjectDict) {
+        const uint32_t n = entry.first;
+        const engine::Ref<engine::GameObject>& point = entry.second;
         if (n == 0) {
             stageGameObjectAngleDict[0] = 0;
             continue;
