@@ -706,6 +706,20 @@ void GameServer::ServeGame(int fd) {
                 chapter->total_star = 3;
                 ack.list.push_back(chapter);
                 sent = SendRecord(fd, ack);
+            } else if (proto == "PBChapterRewardREQ") {
+                // Every star chest is granted: 100 coins for each chest number.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBChapterRewardREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBChapterRewardACK ack;
+                ack.id = req.value->id;
+                ack.index = req.value->index;
+                auto item = std::make_shared<tvrprotocol::PBItemDis>();
+                item->category = 6;
+                item->id = 4;
+                item->num = 100 * req.value->index;
+                ack.items.push_back(item);
+                sent = SendRecord(fd, ack);
             } else if (proto == "PBTollgateRequestREQ") {
                 // Every stage may be entered.
                 if (!env.value->payload) continue;

@@ -28,7 +28,8 @@
 //                   sample book's tasks), a card's lock or unlock, the stage records (stage 101
 //                   cleared with three stars), the chapter records (chapter 1 with three stars),
 //                   every stage entry, every quick finish (three runs of 10 experience and 50
-//                   coins), every buy-back of a stage's plays, a cafe visit (the friend's cafe
+//                   coins), every buy-back of a stage's plays, every chapter star chest (one
+//                   item: 100 coins for each chest number), a cafe visit (the friend's cafe
 //                   with a pray card), a like, a prayer, a screen orientation, the outing info
 //                   (events 1 and 2 on offer, three outings left; its `reqfrom` echoed), every
 //                   outing's set-out, end (taken) and end story (10 favour, one item), every album

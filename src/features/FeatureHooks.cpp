@@ -170,6 +170,10 @@
 #include "features/stage/StageResult_SuccessView.h"
 #include "features/phone/FaceTimeModel.h"
 #include "features/stage/ScrollRectMove.h"
+#include "features/stage/Stage3DMap_UIRoot.h"
+#include "features/stage/StageMapBgMove.h"
+#include "features/stage/StageMapView.h"
+#include "features/activity/ActivityInnerLinkButtonStatus.h"
 #include "features/stage/StageMapMove.h"
 #include "features/stage/SingleTollgateData.h"
 #include "features/stage/StageResultViewRoot.h"
@@ -235,6 +239,10 @@ private:
 
 void FeatureHooks::InstallFloorHooks() {
     HOTFIX_STATIC_VOID(FeatureHooks, InstallFloorHooks, 0);
+    StageMapView::sShowFaceTimeStoryHook.Install([] { ModelManager::GetRequired<FaceTimeModel>()->ShowFaceTimeStory(); });
+    StageMapView::sPageStatusHook.Install([](engine::GameObject* node, bool open) {
+        if (auto* status = node ? node->GetComponent<ActivityInnerLinkButtonStatus>() : nullptr) status->SetStatus(open);
+    });
     Story::StoryAction_ChangeCafeTVText::sPlayTextFlyHook.Install([](engine::GameObject* go, std::vector<std::string> texts) {
         if (auto* fly = go ? go->GetComponentInChildren<LobbyFlyText>(true) : nullptr) fly->PlayTextFly(texts);
     });
@@ -532,6 +540,10 @@ void FeatureHooks::Install() {
     ScrollRectMove::RegisterComponent();
     StageMapMove::RegisterComponent();
     StageMapDrag::RegisterComponent();
+    StageMap_InputParam::RegisterComponent();
+    StageMapBgMove::RegisterComponent();
+    Stage3DMap_InputParam::RegisterComponent();
+    ActivityInnerLinkButtonStatus::RegisterComponent();
     BlogCycleList::RegisterComponent();
     Phone3D::RegisterComponent();
     CardCycleList::RegisterComponent();

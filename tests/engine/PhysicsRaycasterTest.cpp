@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/PointerDriver.h"
@@ -82,6 +83,32 @@ TEST_F(PhysicsRaycasterTest, HitsTheCollidersUnderThePointNearestFirst) {
     EXPECT_EQ(At(high).size(), 1u);
     nearBox->transform()->SetLocalEulerAngles({0, 0, 90});  // now 20 wide and 1 high
     EXPECT_TRUE(At(high).empty());
+}
+
+TEST_F(PhysicsRaycasterTest, AnOrthographicCameraCastsParallelRaysAndAPerspectiveOneFansThemOut) {
+    // A box 3 to the right at depth 5. Seen orthographically through a view 10 units high, it
+    // lies 3/10 of the screen's height right of the centre; seen in perspective (60 degrees), the
+    // view is only 2 × 5 × tan 30° high there, so it lies further out and that point misses it.
+    BoxCollider* side = Box("side", 5);
+    side->transform()->SetPosition({3, 0, 5});
+    const Vector2 ortho{Screen::width() / 2.0f + 0.3f * Screen::height(), Screen::height() / 2.0f};
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5);
+    auto hits = At(ortho);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject.get(), side->gameObject());
+    // Parallel rays still sort the boxes straight ahead front-most first.
+    hits = At(Centre());
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].gameObject.get(), nearBox->gameObject());
+    camera->SetOrthographic(false);
+    camera->SetFieldOfView(60);
+    EXPECT_TRUE(At(ortho).empty());
+    const float halfHeight = 5 * std::tan(30.0f * 3.14159265f / 180.0f);
+    const Vector2 fanned{Screen::width() / 2.0f + 3 / halfHeight * Screen::height() / 2.0f, Screen::height() / 2.0f};
+    hits = At(fanned);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject.get(), side->gameObject());
 }
 
 TEST_F(PhysicsRaycasterTest, ATapOnAColliderReachesItsClickHandler) {

@@ -435,6 +435,18 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     auto resetAck = tvrprotocol::Decode<tvrprotocol::PBTollgateResetACK>(gameA.mLastPayload);
     ASSERT_TRUE(resetAck.Ok());
     EXPECT_EQ(resetAck.value->tollgate_id, 101u);
+    // A chapter's star chest is granted with one item: 100 coins for each chest number.
+    tvrprotocol::PBChapterRewardREQ starChest;
+    starChest.id = 1;
+    starChest.index = 2;
+    ASSERT_TRUE(gameA.SendRecord(starChest, 19));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBChapterRewardACK");
+    auto chestAck = tvrprotocol::Decode<tvrprotocol::PBChapterRewardACK>(gameA.mLastPayload);
+    ASSERT_TRUE(chestAck.Ok());
+    EXPECT_EQ(std::make_tuple(chestAck.value->id, chestAck.value->index), std::make_tuple(1u, 2u));
+    ASSERT_EQ(chestAck.value->items.size(), 1u);
+    EXPECT_EQ(std::make_tuple(chestAck.value->items[0]->category, chestAck.value->items[0]->id, chestAck.value->items[0]->num),
+              std::make_tuple(6u, 4u, 200u));
     std::lock_guard<std::mutex> guard(notesLock);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"ann\""), 1);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "login of \"bob\""), 1);
