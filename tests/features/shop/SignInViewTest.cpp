@@ -114,6 +114,7 @@ protected:
         mServer.OnGameFrame({});
         mServer.OnAuthRequest({});
         UIPaths::SetDialogFactory(SignInView::VIEW_NAME, nullptr);
+        Icon::IconFactory::Release();  // its icon templates belong to this test's package
         MsgProxyManager::UnRegister();
         ModelManager::ClearAll();
         GameCore::ClearUser();
