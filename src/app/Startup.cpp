@@ -12,6 +12,7 @@
 #include "config/TextManager.h"
 #include "config/launch/FileUtility.h"
 #include "core/GameStateManager.h"
+#include "core/ModelManager.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
 #include "engine/assets/AssetStore.h"
@@ -24,6 +25,8 @@
 #include "features/player/PrivilegeLabel.h"
 #include "features/player/ResourceItem.h"
 #include "features/shop/TriggerGiftsEntry.h"
+#include "features/shop/TriggerGiftsModel.h"
+#include "features/shop/TriggerGiftsView.h"
 #include "features/story/StoryView.h"
 #include "game/Game.h"
 #include "net/login/LoginServerListView.h"
@@ -95,6 +98,18 @@ void LoadStartupObjects() {
     }
 }
 
+// The trigger-gift prompt shows an offer, not a number: "UICharge_PromptGiftBag:N" makes an offer
+// of TGIFT row N starting now, as the console's "addtg N" does, and the bare name queues the prompt
+// of the offer with the most time left. False for every other view.
+bool OpenTriggerGiftPrompt(const std::string& name, const std::any& param) {
+    if (name != client::TriggerGiftsView::VIEW_NAME) return false;
+    if (const auto* id = std::any_cast<uint32_t>(&param))
+        client::ModelManager::GetRequired<client::TriggerGiftsModel>()->AddGiftData_Debug(*id);
+    else
+        client::TriggerGiftsView::TryShow();
+    return true;
+}
+
 }  // namespace
 
 void ApplySettings(const Options& options) {
@@ -148,7 +163,7 @@ void ReportState() {
                     param = number;
                 }
             }
-            client::UIManager::GetInstance()->Show(name, param);
+            if (!OpenTriggerGiftPrompt(name, param)) client::UIManager::GetInstance()->Show(name, param);
             std::printf("client: view %s opened\n", entry.c_str());
         }
         gOpen.clear();

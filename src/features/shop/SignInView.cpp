@@ -1,5 +1,6 @@
 #include "features/shop/SignInView.h"
 
+#include <deque>
 #include <string>
 #include <utility>
 
@@ -42,6 +43,19 @@ std::shared_ptr<tvrprotocol::PBItemDis> SignInFirstReward(const tvrtemplate::BON
     if (!row->bonus_item.empty()) dis->id = row->bonus_item.front();
     if (!row->bonus_amount.empty()) dis->num = row->bonus_amount.front();
     return dis;
+}
+
+// A part of a day node: the shallowest node of that name in it (the node itself first), so that
+// the reward icon's own inner nodes (its privilege label is a "Text" too) never take the day's.
+engine::GameObject* SignInDayPart(engine::GameObject* root, const std::string& name) {
+    std::deque<engine::Transform*> pending{root->transform()};
+    while (!pending.empty()) {
+        engine::Transform* t = pending.front();
+        pending.pop_front();
+        if (t->gameObject()->name() == name) return t->gameObject();
+        pending.insert(pending.end(), t->children().begin(), t->children().end());
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -232,13 +246,13 @@ void SignInView::FillDayNode(engine::GameObject* rootGo, const tvrtemplate::BONU
     HOTFIX_VOID(SignInView, FillDayNode, 0, rootGo, row, big);
     if (!engine::IsAlive(rootGo) || !row || !mData) return;
     rootGo->SetActive(true);
-    if (engine::GameObject* itemRoot = GetItem(rootGo, "ItemNodeRoot")) {
+    if (engine::GameObject* itemRoot = SignInDayPart(rootGo, "ItemNodeRoot")) {
         if (auto* item = itemRoot->GetComponent<ItemNode>()) item->SetPBItemDis(SignInFirstReward(row));
         if (big) itemRoot->transform()->SetLocalEulerAngles({0, 0, 0});
     }
     const int32_t day = static_cast<int32_t>(row->day);
     const int32_t current = mData->CurrentDay();
-    engine::GameObject* highlight = GetItem(rootGo, "Highlight");
+    engine::GameObject* highlight = SignInDayPart(rootGo, "Highlight");
     if (day == current) {
         SignInSetActive(highlight, true);
         engine::GameObject* fx = big ? mFXBigNode.get() : mFXNormalNode.get();
@@ -250,10 +264,10 @@ void SignInView::FillDayNode(engine::GameObject* rootGo, const tvrtemplate::BONU
     } else {
         SignInSetActive(highlight, false);
     }
-    SignInSetActive(GetItem(rootGo, "Collected"), day < current);
+    SignInSetActive(SignInDayPart(rootGo, "Collected"), day < current);
     const uint32_t cycle = mData->BonusGroup()->cycle;
     const int64_t label = cycle != 0 ? static_cast<int64_t>(day) + static_cast<int64_t>(mData->PageIndex()) * cycle : day;
-    if (engine::GameObject* text = GetItem(rootGo, "Text"))
+    if (engine::GameObject* text = SignInDayPart(rootGo, "Text"))
         SetItemText(text, shoptext::Format(big ? kSignInBigDay : kSignInNormalDay, {std::to_string(label)}));
 }
 

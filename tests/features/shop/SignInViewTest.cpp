@@ -18,6 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "features/FeatureHooks.h"
+#include "features/player/IconFactory.h"
 #include "features/shop/SignInData.h"
 #include "features/shop/SignInModel.h"
 #include "features/shop/SignInView.h"
@@ -96,7 +97,11 @@ protected:
                       "assets/allresources/ui/prefabs/uicheckin_group1.prefab");
         mViews->Asset(702, "template", "ui/prefabs/signin_plain.json", SignInPlainLayout(),
                       "assets/allresources/ui/prefabs/signin_plain.prefab");
+        // The reward icon the committed layout's day nodes make, as the client does: its own
+        // inner nodes (a "Text" among them) sit inside each day node.
+        mViews->Template(4499, "IconItem", testsupport::SourceFile("data/Assets/ui/icons/IconItem.json"));
         Start();
+        Icon::IconFactory::Init();
         ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
             mPackaged, mServer,
             [this](const testsupport::GameFrame& frame) {
@@ -109,6 +114,7 @@ protected:
         mServer.OnGameFrame({});
         mServer.OnAuthRequest({});
         UIPaths::SetDialogFactory(SignInView::VIEW_NAME, nullptr);
+        Icon::IconFactory::Release();  // its icon templates belong to this test's package
         MsgProxyManager::UnRegister();
         ModelManager::ClearAll();
         GameCore::ClearUser();
@@ -198,6 +204,9 @@ TEST_F(SignInViewTest, TwoGroupsShowOneAfterTheOtherAndTheViewThenCloses) {
     Push({{kSignInCommitted, 2}, {kSignInOnce, 0}});
     SignInView* view = ShownGroup(kSignInCommitted);
     ASSERT_NE(view, nullptr);
+    engine::Transform* icon = view->mNormalBonusRoot->transform()->Find("Day1/ItemNodeRoot");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->children().empty()) << "the day's reward icon is made";
     EXPECT_EQ(view->mTitleText->GetComponent<engine::Text>()->text(), "Sign day 3");
     EXPECT_EQ(Days(view), (std::vector<std::string>{"Day1:C:Day 1", "Day2:C:Day 2", "Day3:H:Day 3", "Day4::Day 4", "Day5::Day 5",
                                                     "Day6::Day 6"}));
