@@ -387,6 +387,11 @@ void FeatureHooks::InstallFloorHooks() {
     CoffeeBuildModule::sCafeMoneyReminderHook.Install([] {
         if (GameNotificationCenter* center = GameNotificationCenter::Instance()) center->RefreshCafeMoneyFullNotificationData();
     });
+    ModuleOpenModel::sStageCompletedHook.Install(
+        [](uint32_t stageId) { return ModelManager::GetRequired<TollgateModel>()->IsCompleteByStageId(stageId); });
+    ModuleOpenModel::sStageOpenHook.Install(
+        [](uint32_t stageId) { return ModelManager::GetRequired<TollgateModel>()->IsOpenByStageId(stageId); });
+    ModuleOpenModel::sStageModelHook.Install([]() -> IModel* { return ModelManager::GetRequired<TollgateModel>().get(); });
     RedDotModel::sHangUpRedDotHook.Install([](ERedDotType type) {
         auto cabinet = ModelManager::GetRequired<Cafe_HangUpModel>();
         return type == ERedDotType::CAFE_MAKEFOODFINISH ? cabinet->IsShowRedPoint() : cabinet->IsCanUpLevelCapboard();

@@ -231,7 +231,7 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     StandIn::ClearCalls();
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::TUTORIAL);
     EXPECT_EQ(Current(), EGAMESTATE::LOBBY);
-    EXPECT_EQ(Calls(), (List{"ModuleOpenModel.AddModelDelegate", "TutorialModel.TriggerTutorial(1)"}));
+    EXPECT_EQ(Calls(), (List{"TutorialModel.TriggerTutorial(1)"}));
     EXPECT_TRUE(WaitingView::mWillHide) << "the tutorial state hides the waiting overlay";
     // The login screen is closed and the lobby opened.
     EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("ui_login"));

@@ -5,6 +5,8 @@
 #include "config/tables/rows/DatingTables.h"
 #include "core/DBItemDataBase.h"
 #include "features/dating/AccompanyConfig.h"
+#include "support/ModuleLocks.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace accompanytest {
 namespace {
@@ -34,8 +36,8 @@ TEST_F(AccompanyModuleTest, EnterAsksWhenTheFeatureIsOpenAndTheReplyStartsTheScr
     auto sent = WaitSent<pb::PBGetAccompanyInfoREQ>("PBGetAccompanyInfoREQ");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->reqfrom, 0u);
-    EXPECT_EQ(Calls({"ModuleOpenModel."}), (std::vector<std::string>{"ModuleOpenModel.IsModuleOpenWithTips(5)",
-                                                                     "ModuleOpenModel.ClickUIOnModuleOpen(true, 5)"}));
+    EXPECT_TRUE(client::ModelManager::GetRequired<client::ModuleOpenModel>()->GetClickEffectBool(5))
+        << "entered by its button: the highlight is acknowledged";
 
     GiveInfo(1, {1});
     ASSERT_NE(Open<client::UIAccompany>(UIPaths::UiAccompany), nullptr);
@@ -44,12 +46,12 @@ TEST_F(AccompanyModuleTest, EnterAsksWhenTheFeatureIsOpenAndTheReplyStartsTheScr
     EXPECT_NE(Open<client::UIAccompanyChooseDataEventMain>(UIPaths::UICompany_Main), nullptr);
 
     // A closed feature asks nothing but still reports the touch.
-    client::ModelManager::GetRequired<client::ModuleOpenModel>()->StandInSetModuleOpen(5, false);
+    testsupport::LockModule(5, true);
     client::StandIn::ClearCalls();
     Module()->Enter(1, false);
     Wait(0.3f);
     EXPECT_EQ(SentCount("PBGetAccompanyInfoREQ"), 1u);
-    EXPECT_EQ(Calls({"ModuleOpenModel.ClickUIOnModuleOpen"}), std::vector<std::string>{"ModuleOpenModel.ClickUIOnModuleOpen(false, 5)"});
+    EXPECT_EQ(client::ModelManager::GetRequired<client::BubbleTipsModel>()->GetPendingContents().size(), 1u) << "the lock tip";
 }
 
 TEST_F(AccompanyModuleTest, TheOutingInfoActsByWhereTheRequestCameFrom) {

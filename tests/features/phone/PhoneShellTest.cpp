@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
+#include "features/lobbystate/GyroscopeCom.h"
 #include "features/lobbystate/LobbyModel.h"
 #include "features/phone/Phone3D.h"
 #include "features/phone/PhoneSystemModel.h"
@@ -62,6 +63,7 @@ protected:
             auto* animation = cam->AddComponent<engine::Animation>();
             animation->AddClip(engine::AnimationClip::Create(Phone3D::CAMERA_CLIP, 1.0f), Phone3D::CAMERA_CLIP);
             mCamera = animation;
+            cam->AddComponent<GyroscopeCom>();  // the lobby's tilt, which the phone stops and starts
         }
         auto* phone = GameObject::Create("Phone3D")->AddComponent<Phone3D>();
         phone->InitCam(Phone3D::CAMERA_PATH, Phone3D::CAMERA_CLIP);
@@ -148,7 +150,7 @@ TEST_F(PhoneShellTest, OnlyTheAppOfAnUnfinishedConversationShowsItsRedDot) {
     EXPECT_TRUE(ShownDot(home, "ButtonFacetime"));
     EXPECT_FALSE(ShownDot(home, "ButtoniMessage"));
     EXPECT_FALSE(ModelManager::GetRequired<PhoneSystemModel>()->GetEnterState());
-    EXPECT_TRUE(Calls("LobbyModel.SetEnterState").empty()) << "opened by name: no opening animation";
+    EXPECT_EQ(ModelManager::GetRequired<LobbyModel>()->GetEnterState(), "") << "opened by name: no opening animation";
 
     Tap(home->GetItem("ButtonFacetime"));
     EXPECT_TRUE(Wait([&] { return IsOpen(FaceTime_RecordListView::VIEW_NAME); }, 1));
@@ -165,7 +167,7 @@ TEST_F(PhoneShellTest, TheLobbysPhoneZoomsInOpensTheHomeScreenAndTwoBacksZoomOut
     EXPECT_EQ(mZooms, std::vector<bool>{true});
     EXPECT_TRUE(mCamera->IsPlaying(Phone3D::CAMERA_CLIP));
     EXPECT_EQ(mCamera->GetState(Phone3D::CAMERA_CLIP)->speed, 1.0f);
-    EXPECT_EQ(Calls("LobbyModel.StopGyro").size(), 1u);
+    EXPECT_EQ(Calls("GyroscopeCom.StopGyro").size(), 1u);
     phone->OnClickPhone3D();
     EXPECT_EQ(mZooms.size(), 1u) << "a tap while zoomed in does nothing";
 
@@ -192,7 +194,7 @@ TEST_F(PhoneShellTest, TheLobbysPhoneZoomsInOpensTheHomeScreenAndTwoBacksZoomOut
     ASSERT_TRUE(Wait([&] { return !IsOpen(PhoneSystemView::VIEW_NAME); }, 1));
     Pass(0.5f);
     EXPECT_EQ(mZooms, (std::vector<bool>{true, false})) << "zoomed out once";
-    EXPECT_GE(Calls("LobbyModel.StartGyro").size(), 1u);
+    EXPECT_GE(Calls("GyroscopeCom.StartGyro").size(), 1u);
 }
 
 TEST_F(PhoneShellTest, WithoutACameraTheZoomLogsOnceAndTheHomeScreenStillOpens) {
