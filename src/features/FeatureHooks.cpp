@@ -35,6 +35,7 @@
 #include "features/battle/UpLevelTween.h"
 #include "features/blog/BlogCycleList.h"
 #include "features/blog/BlogItemGO.h"
+#include "features/activity/AchievementDockItemGO.h"
 #include "features/activity/AchievementModel.h"
 #include "features/blog/BlogModel.h"
 #include "features/blog/BlogMsgProxy.h"
@@ -564,6 +565,7 @@ void FeatureHooks::Install() {
     Story::UIImageScrollSwitch::RegisterComponent();
     Story::UIImageInverseColor::RegisterComponent();
     LobbyFlyText::RegisterComponent();
+    AchievementDockItemGO::RegisterComponent();
     CardCG::RegisterComponent();
     CardInfoShow::RegisterComponent();
     RoundMoveIcon::RegisterComponent();
