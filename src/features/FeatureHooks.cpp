@@ -107,7 +107,6 @@
 #include "features/phone/FaceTimeModel.h"
 #include "features/phone/FaceTime_UI_Root.h"
 #include "features/phone/Facetime_OptionLoveAddView.h"
-#include "features/phone/IMessageDockTipData.h"
 #include "features/phone/MessageListClass.h"
 #include "features/phone/FaceTime_CommonCallRecordView.h"
 #include "features/phone/Phone3D.h"
@@ -213,18 +212,6 @@ std::shared_ptr<CoffeeBuildModuleFood> CafeFood() {
     return ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleFood>();
 }
 
-// The phone's message tip as one of the dock's tips.
-class MessageDockTip : public DockTipData {
-public:
-    explicit MessageDockTip(std::shared_ptr<IMessageDockTipData> tip) : mTip(std::move(tip)) {}
-    void OnClickItem() override { mTip->OnClickItem(); }
-    bool IsFinished() override { return mTip->IsFinished(); }
-    std::string StandInLabel() override { return "55, " + std::to_string(mTip->messageId); }
-
-private:
-    std::shared_ptr<IMessageDockTipData> mTip;
-};
-
 }  // namespace
 
 void FeatureHooks::InstallFloorHooks() {
@@ -234,9 +221,8 @@ void FeatureHooks::InstallFloorHooks() {
     });
     InnerLinkModel::sCheckParamHook.Install(&InnerLinkTargets::CheckParam);
     InnerLinkModel::sJumpToHook.Install(&InnerLinkTargets::JumpTo);
-    FaceTime_UI_Root::sPushTipHook.Install([](std::shared_ptr<IMessageDockTipData> tip) {
-        if (tip) ModelManager::GetRequired<DockModel>()->PushTip(std::make_shared<MessageDockTip>(std::move(tip)));
-    });
+    FaceTime_UI_Root::sPushTipHook.Install(
+        [](uint32_t messageId) { ModelManager::GetRequired<DockModel>()->PushTip(std::make_shared<IMessageDockTipData>(messageId)); });
     // The phone's wallpaper and home screen read and change the wallpaper through the settings.
     UIPhoneWallpaper::sWallpaperIdHook.Install([] { return ModelManager::GetRequired<GameSettingModel>()->GetPhoneWallpaperId(); });
     UIPhoneWallpaper::sWallpaperAssetIdHook.Install([] { return ModelManager::GetRequired<GameSettingModel>()->GetPhoneWallpaperAssetId(); });

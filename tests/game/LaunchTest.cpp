@@ -57,8 +57,8 @@ const List kLaunchChain = {// the main UI's layers, each built in its turn, tell
                             "TutorialModel.TriggerTutorial(7)"};
 // The launch screen's bar once the update is done: configuration, asset manager, tables, texts.
 const std::vector<float> kReadyRatios = {0.3f, 0.4f, 0.8f, 1.0f};
-// The dock layer, built before the login state, is pointed at its new model.
-const List kLoginEnter = {"DockView.AddDelegateToModel"};
+// The login state's entry records nothing: the dock layer, built before it, subscribes for real.
+const List kLoginEnter = {};
 const List kLaunchLeave = {"UniWebManager.Final"};
 // What the platform SDK sees of a launch: the notch, the agent's start, then the points.
 const List kSDKLaunch = {"isNotch()",

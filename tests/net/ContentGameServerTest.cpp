@@ -133,7 +133,7 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
                                           "PBFVisitorInfoListNotify", "PBVisitInitNOTIFY",
                                           "PBMonthCardNotify", "PBFirstPurchaseNOTIFY",
                                           "PBAccompanyStatusNOTIFY", "PBShopDrawDataNOTIFY",
-                                          "PBHistoryCardsNOTIFY", "PBCcAllDataNOTIFY"};
+                                          "PBHistoryCardsNOTIFY", "PBCcAllDataNOTIFY", "PBDinnerBonusInitNotify"};
     tvrprotocol::PBHandshakeREQ hello;
     hello.content = "uid-bob,tag,sid-1,0";
     ASSERT_TRUE(gameB.SendRecord(hello, 1));
