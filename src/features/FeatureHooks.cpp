@@ -92,6 +92,7 @@
 #include "features/innerlink/InnerLinkTargets.h"
 #include "features/lobby/LobbyFlyText.h"
 #include "features/lobby/DockModel.h"
+#include "features/lobby/ModuleOpenDisplay.h"
 #include "features/lobby/DockTipData.h"
 #include "features/lobbystate/LobbyModel.h"
 #include "features/lobbystate/LobbyMsgProxy.h"
@@ -552,6 +553,7 @@ void FeatureHooks::Install() {
     Story::UIImageInverseColor::RegisterComponent();
     LobbyFlyText::RegisterComponent();
     AchievementDockItemGO::RegisterComponent();
+    ModuleOpenDisplay::RegisterComponent();
     CardCG::RegisterComponent();
     CardInfoShow::RegisterComponent();
     RoundMoveIcon::RegisterComponent();

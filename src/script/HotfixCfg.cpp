@@ -676,6 +676,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.ModelManager",
         "client.ModelSettingJson",
         "client.ModelUtils",
+        "client.ModuleOpenDisplay",
         "client.ModuleOpenModel",
         "client.MonoBase",
         "client.MonthCardData",

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "features/lobby/ModuleOpenDisplay.h"
 #include "features/lobbystate/ModuleOpenModel.h"
 #include "features/social/SocialFixture.h"
 #include "features/stage/TollgateModel.h"
@@ -123,6 +125,35 @@ TEST_F(ModuleOpenModelTest, TheHighlightsEndWhenTheStageOfGlobal123Opens) {
     EXPECT_FALSE(Gate()->CanShowEffect(kUnlockNoLimit)) << "stage 102 is open now";
     EXPECT_FALSE(Gate()->CanShowEffect(kUnlockStageOnly));
     EXPECT_TRUE(Gate()->IsModuleOpen(kUnlockStageOnly)) << "the gate itself is unchanged";
+}
+
+TEST_F(ModuleOpenModelTest, ADisplayHidesItsLockedButtonAndShowsTheHighlightOnceOpen) {
+    engine::GameObject* button = engine::GameObject::Create("ButtonShop");
+    engine::GameObject* glow = engine::GameObject::Create("Glow");
+    glow->transform()->SetParent(button->transform());
+    auto* display = button->AddComponent<ModuleOpenDisplay>();
+    display->moduleId = kUnlockLevelOnly;
+    display->disType = ModuleOpenDisplay::DisType::Hide;
+    display->effect = engine::Ref<engine::GameObject>(glow);
+    engine::GameObject* locked = engine::GameObject::Create("ButtonStudio");
+    auto* tip = locked->AddComponent<ModuleOpenDisplay>();
+    tip->moduleId = kUnlockStageOnly;
+    tip->disType = ModuleOpenDisplay::DisType::Tip;
+    ClearConsole();
+    Wait([] { return false; }, 0.1f);
+    EXPECT_FALSE(button->activeSelf()) << "level 2 of 5";
+    EXPECT_FALSE(glow->activeSelf());
+    EXPECT_FALSE(tip->mImgTip) << "no overlay resource: no overlay";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+
+    ASSERT_TRUE(GateLevel(5));
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_TRUE(glow->activeSelf()) << "the highlight is due";
+    Gate()->ClickUIOnModuleOpen(true, kUnlockLevelOnly);
+    ASSERT_TRUE(GateLevel(6));
+    EXPECT_FALSE(glow->activeSelf()) << "acknowledged by the click";
+    engine::DestroyImmediate(button);
+    ASSERT_TRUE(GateLevel(7)) << "a destroyed display hears nothing";
 }
 
 TEST_F(ModuleOpenModelTest, RedDotKindsMapToTheirModules) {
