@@ -5,7 +5,9 @@
 # to the lobby (the first opens a view by name there), stays connected (heartbeats answered) while the
 # others play too, and neither its output nor its files hold the password. Each one's snapshots
 # hold a picture of the login screen and of a screen after it, PNG files of the screen's size
-# (1280 x 720).
+# (1280 x 720). Each one's scene, dumped at its end, holds "ui_lobby" under "UI" and the dock
+# layer "uidock" (switched off while a view covers the lobby: the first one's opened view, the
+# sign-in box the login shows).
 #   client_login.sh <client> <content_server> <make_sample_index> <package folder> [clients]
 set -euo pipefail
 client="$1" server="$2" index="$3" package="$4" count="${5:-1}"
@@ -27,8 +29,8 @@ spid=$!
 password="pw-$RANDOM-secret"
 for i in $(seq 1 "$count"); do
   # The first client also opens a view by name once in (the contacts list of the phone).
-  extra=()
-  [ "$i" = 1 ] && extra=(--open uicontacts_mainlist)
+  extra=(--dump-scene "$d/scene$i.txt")
+  [ "$i" = 1 ] && extra+=(--open uicontacts_mainlist)
   "$client" "${extra[@]}" --packaged "$d/package" --persistent "$d/persistent$i" --temp "$d/temp$i" --frames 3000 \
     --user "tester$i" --password "$password" --snapshot "$d/shots$i" >"$d/out$i.txt" 2>&1 &
   cpids+=($!)
@@ -52,6 +54,17 @@ for i in $(seq 1 "$count"); do
   wait "$pid" || true
 done
 cpids=()
+# The lobby view under the "UI" root, and the dock layer built.
+for i in $(seq 1 "$count"); do
+  awk '
+    match($0, /^ *\+ /) { depth = RLENGTH; name = substr($0, RLENGTH + 1); sub(/ .*/, "", name)
+      if (name == "UI") { ui = depth; next }
+      if (ui && depth <= ui) ui = 0
+      if (ui && name == "ui_lobby") lobby = 1
+      if (name == "uidock") dock = 1 }
+    END { exit !(lobby && dock) }' "$d/scene$i.txt" ||
+    { echo "client $i: the scene lacks ui_lobby under UI or uidock"; grep -n "+ UI \|ui_lobby\|uidock" "$d/scene$i.txt" || true; exit 1; }
+done
 if grep -rqF "$password" "$d"/out*.txt "$d"/persistent*; then
   echo "the password was written out"
   exit 1

@@ -482,6 +482,10 @@ void GameServer::ServeGame(int fd) {
                 companion->event_list.push_back(albumEvent);
                 album.cc_info.push_back(companion);
                 sent = sent && SendRecord(fd, album);
+                // The dinner stamina: neither of the two windows claimed today.
+                tvrprotocol::PBDinnerBonusInitNotify dinner;
+                dinner.getFlag = {false, false};
+                sent = sent && SendRecord(fd, dinner);
                 // The saved make-up: every category at its default, ten zeros.
                 tvrprotocol::PBMakeUpGetACK makeUp;
                 makeUp.data = std::make_shared<tvrprotocol::PBMakeUpData>();

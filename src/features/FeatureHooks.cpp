@@ -35,6 +35,7 @@
 #include "features/battle/UpLevelTween.h"
 #include "features/blog/BlogCycleList.h"
 #include "features/blog/BlogItemGO.h"
+#include "features/activity/AchievementDockItemGO.h"
 #include "features/activity/AchievementModel.h"
 #include "features/blog/BlogItem.h"
 #include "features/blog/BlogModel.h"
@@ -95,6 +96,7 @@
 #include "features/innerlink/InnerLinkTargets.h"
 #include "features/lobby/LobbyFlyText.h"
 #include "features/lobby/DockModel.h"
+#include "features/lobby/ModuleOpenDisplay.h"
 #include "features/lobby/DockTipData.h"
 #include "features/lobbystate/LobbyModel.h"
 #include "features/lobbystate/LobbyMsgProxy.h"
@@ -110,7 +112,6 @@
 #include "features/phone/FaceTimeModel.h"
 #include "features/phone/FaceTime_UI_Root.h"
 #include "features/phone/Facetime_OptionLoveAddView.h"
-#include "features/phone/IMessageDockTipData.h"
 #include "features/phone/MessageListClass.h"
 #include "features/phone/FaceTime_CommonCallRecordView.h"
 #include "features/phone/Phone3D.h"
@@ -223,18 +224,6 @@ std::shared_ptr<CoffeeBuildModuleFood> CafeFood() {
     return ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleFood>();
 }
 
-// The phone's message tip as one of the dock's tips.
-class MessageDockTip : public DockTipData {
-public:
-    explicit MessageDockTip(std::shared_ptr<IMessageDockTipData> tip) : mTip(std::move(tip)) {}
-    void OnClickItem() override { mTip->OnClickItem(); }
-    bool IsFinished() override { return mTip->IsFinished(); }
-    std::string StandInLabel() override { return "55, " + std::to_string(mTip->messageId); }
-
-private:
-    std::shared_ptr<IMessageDockTipData> mTip;
-};
-
 }  // namespace
 
 void FeatureHooks::InstallFloorHooks() {
@@ -248,9 +237,8 @@ void FeatureHooks::InstallFloorHooks() {
     });
     InnerLinkModel::sCheckParamHook.Install(&InnerLinkTargets::CheckParam);
     InnerLinkModel::sJumpToHook.Install(&InnerLinkTargets::JumpTo);
-    FaceTime_UI_Root::sPushTipHook.Install([](std::shared_ptr<IMessageDockTipData> tip) {
-        if (tip) ModelManager::GetRequired<DockModel>()->PushTip(std::make_shared<MessageDockTip>(std::move(tip)));
-    });
+    FaceTime_UI_Root::sPushTipHook.Install(
+        [](uint32_t messageId) { ModelManager::GetRequired<DockModel>()->PushTip(std::make_shared<IMessageDockTipData>(messageId)); });
     // The phone's wallpaper and home screen read and change the wallpaper through the settings.
     UIPhoneWallpaper::sWallpaperIdHook.Install([] { return ModelManager::GetRequired<GameSettingModel>()->GetPhoneWallpaperId(); });
     UIPhoneWallpaper::sWallpaperAssetIdHook.Install([] { return ModelManager::GetRequired<GameSettingModel>()->GetPhoneWallpaperAssetId(); });
@@ -476,6 +464,11 @@ void FeatureHooks::InstallFloorHooks() {
     CoffeeBuildModule::sCafeMoneyReminderHook.Install([] {
         if (GameNotificationCenter* center = GameNotificationCenter::Instance()) center->RefreshCafeMoneyFullNotificationData();
     });
+    ModuleOpenModel::sStageCompletedHook.Install(
+        [](uint32_t stageId) { return ModelManager::GetRequired<TollgateModel>()->IsCompleteByStageId(stageId); });
+    ModuleOpenModel::sStageOpenHook.Install(
+        [](uint32_t stageId) { return ModelManager::GetRequired<TollgateModel>()->IsOpenByStageId(stageId); });
+    ModuleOpenModel::sStageModelHook.Install([]() -> IModel* { return ModelManager::GetRequired<TollgateModel>().get(); });
     RedDotModel::sHangUpRedDotHook.Install([](ERedDotType type) {
         auto cabinet = ModelManager::GetRequired<Cafe_HangUpModel>();
         return type == ERedDotType::CAFE_MAKEFOODFINISH ? cabinet->IsShowRedPoint() : cabinet->IsCanUpLevelCapboard();
@@ -652,6 +645,8 @@ void FeatureHooks::Install() {
     Story::UIImageScrollSwitch::RegisterComponent();
     Story::UIImageInverseColor::RegisterComponent();
     LobbyFlyText::RegisterComponent();
+    AchievementDockItemGO::RegisterComponent();
+    ModuleOpenDisplay::RegisterComponent();
     CardCG::RegisterComponent();
     CardInfoShow::RegisterComponent();
     RoundMoveIcon::RegisterComponent();

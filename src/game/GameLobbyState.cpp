@@ -2,7 +2,6 @@
 
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
-#include "engine/base/Guid.h"
 #include "features/lobbystate/LobbyModel.h"
 #include "features/lobbystate/ModuleOpenModel.h"
 
@@ -13,7 +12,7 @@ GameLobbyState::GameLobbyState() { HOTFIX_CTOR(GameLobbyState, 0); }
 void GameLobbyState::Enter() {
     HOTFIX_VOID(GameLobbyState, Enter, 0);
     ModelManager::GetRequired<LobbyModel>()->Enter();
-    ModelManager::GetRequired<ModuleOpenModel>()->AddModelDelegate(engine::Guid::NewGuid());
+    ModelManager::GetRequired<ModuleOpenModel>()->AddModelDelegate();
 }
 
 void GameLobbyState::Leave() { HOTFIX_VOID(GameLobbyState, Leave, 0); }

@@ -55,8 +55,8 @@ const List kLaunchEnter = {};
 const List kLaunchChain = {};
 // The launch screen's bar once the update is done: configuration, asset manager, tables, texts.
 const std::vector<float> kReadyRatios = {0.3f, 0.4f, 0.8f, 1.0f};
-// The dock layer, built before the login state, is pointed at its new model.
-const List kLoginEnter = {"DockView.AddDelegateToModel"};
+// The login state's entry records nothing: the dock layer, built before it, subscribes for real.
+const List kLoginEnter = {};
 const List kLaunchLeave = {};
 // What the platform SDK sees of a launch: the notch, the agent's start, then the points.
 const List kSDKLaunch = {"isNotch()",
@@ -229,7 +229,7 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     StandIn::ClearCalls();
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::TUTORIAL);
     EXPECT_EQ(Current(), EGAMESTATE::LOBBY);
-    EXPECT_EQ(Calls(), (List{"ModuleOpenModel.AddModelDelegate"}));
+    EXPECT_TRUE(Calls().empty());
     EXPECT_EQ(ModelManager::GetRequired<TutorialModel>()->GetStartedTriggerIDs(), (std::vector<uint32_t>{2}))
         << "the finished force tutorial was offered to the triggers";
     EXPECT_TRUE(WaitingView::mWillHide) << "the tutorial state hides the waiting overlay";

@@ -134,7 +134,7 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
                                           "PBMonthCardNotify", "PBFirstPurchaseNOTIFY",
                                           "PBAccompanyStatusNOTIFY", "PBShopDrawDataNOTIFY",
                                           "PBHistoryCardsNOTIFY", "PBCcAllDataNOTIFY",
-                                          "PBMakeUpGetACK"};
+                                          "PBDinnerBonusInitNotify", "PBMakeUpGetACK"};
     tvrprotocol::PBHandshakeREQ hello;
     hello.content = "uid-bob,tag,sid-1,0";
     ASSERT_TRUE(gameB.SendRecord(hello, 1));

@@ -928,6 +928,20 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("tutorial.bytes").AddRow({{1, 1u}, {2, 2u}, {3, "draw"}, {4, 1u}, {12, 1u}, {13, 2u}, {14, 26u},
                                            {16, "3"}});
     tables.Text(404, "Something went wrong, so this part of the guide is skipped");
+    // The lobby: dinner stamina windows 11-13 and 17-19 (GLOBAL 147), the background's drift
+    // (3536 speed, 3537 time, 3538 adjust speed, 3539 time reverse), a message banner's wait (87);
+    // every gated feature open from level 1 (FUNCTIONOPEN: 2 id, 3 function_id, 4 lv, 6 explain,
+    // 7 txt_contents) and the unlock texts.
+    tables.Table("global.bytes").AddRow({{2, 147u}, {5, UInt32s{11, 13, 17, 19}}});
+    tables.Table("global.bytes").AddRow({{2, 3536u}, {4, 0.02f}});
+    tables.Table("global.bytes").AddRow({{2, 3537u}, {4, 8.0f}});
+    tables.Table("global.bytes").AddRow({{2, 3538u}, {4, 0.05f}});
+    tables.Table("global.bytes").AddRow({{2, 3539u}, {4, 2.0f}});
+    tables.Table("global.bytes").AddRow({{2, 87u}, {3, 1u}});
+    for (uint32_t module : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 10u, 11u, 12u})
+        tables.Table("functionopen.bytes").AddRow({{2, module}, {3, module}, {4, 1u}, {6, "module" + std::to_string(module)},
+                                                  {7, 4400u + module}});
+    tables.Text(440, "Opens at level {0}").Text(448, "Opens after {0}").Text(633, "{0} is now open");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

@@ -61,7 +61,10 @@ ViewPackage& ViewPackage::MainUILayers(int loadingId, int dockId, int tipsId) {
   {"name": "Animator", "rect": {}, "children": [
     {"name": "ItemProto", "active": false, "rect": {"sizeDelta": [400, 80]}, "components": [{"type": "CanvasGroup"}],
      "children": [{"name": "tip_content", "rect": {}, "components": [{"type": "Text"}]}]}]}]})";
-    return Template(loadingId, "ui_loading", loading).Template(dockId, "uidock").Template(tipsId, "uibubbletips", tips);
+    const char* dock = R"({"name": "uidock", "layer": "UI", "rect": {}, "children": [
+  {"name": "Top", "rect": {}, "children": [
+    {"name": "TipsTask", "rect": {}}, {"name": "TipsAchievement", "rect": {}}, {"name": "IMessage", "rect": {}}]}]})";
+    return Template(loadingId, "ui_loading", loading).Template(dockId, "uidock", dock).Template(tipsId, "uibubbletips", tips);
 }
 
 ViewPackage::ViewPackage(std::string packagedFolder) : mFolder((fs::path(packagedFolder) / "Assets").string()) {}

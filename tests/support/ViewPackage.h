@@ -50,7 +50,8 @@ public:
     // A scene "scenes/<name>.json" with one root of that name.
     ViewPackage& Scene(int id, const std::string& name);
     // The main UI's three layers with the elements their dialogs look up: "ui_loading" (its four
-    // elements, the bar's slider and text, the circle's filled image), "uidock" (plain) and
+    // elements, the bar's slider and text, the circle's filled image), "uidock" (its banner parent
+    // "Top" with the three banner templates) and
     // "uibubbletips" (the tips area "Animator" and its inactive "ItemProto" with "tip_content").
     ViewPackage& MainUILayers(int loadingId, int dockId, int tipsId);
     // A shader by resource path ("QVN/UI/Gray"): `content` written to `file`.

@@ -18,13 +18,6 @@ std::string AchievementModel::GetViewKey() {
     return mViewKey;
 }
 
-AchievementItem::AchievementItem() { HOTFIX_CTOR(AchievementItem, 0); }
-
-bool AchievementItem::IsAchievementFinish() {
-    HOTFIX_FN(AchievementItem, IsAchievementFinish, 0);
-    return mFinished;
-}
-
 std::shared_ptr<AchievementItem> AchievementModel::GetAchievementItemByID(uint32_t id) {
     HOTFIX_FN(AchievementModel, GetAchievementItemByID, 0, id);
     return nullptr;

@@ -6,17 +6,9 @@
 #include <string>
 
 #include "core/IModel.h"
+#include "features/activity/AchievementItem.h"
 
 namespace client {
-
-// One task as the tutorial asks about it.
-class AchievementItem {
-public:
-    AchievementItem();
-    bool IsAchievementFinish();
-
-    bool mFinished = false;
-};
 
 class AchievementModel : public IModel {
 public:

@@ -31,6 +31,7 @@
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIAssetSpecify.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIPaths.h"
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/layers/WaitingView.h"
 #include "ui/widgets/LoadingScrollPage.h"

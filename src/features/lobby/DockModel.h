@@ -1,6 +1,7 @@
 #pragma once
-// The tips waiting for the dock at the top of the screen. Stand-in (docs/stand-ins.md): PushTip
-// is recorded ("DockModel.PushTip(55, 1)") and the tip kept in tipList; no dock item shows it.
+// The tips waiting for the dock at the top of the screen, oldest first. At most one tip per task
+// or achievement waits: a newer one supersedes it. Achievement tips are dropped while the
+// achievement view is on top.
 #include <memory>
 #include <vector>
 
@@ -12,12 +13,19 @@ namespace client {
 
 class DockModel : public IModel {
 public:
+    static constexpr const char* ACHIEVEMENT_VIEW = "uiachievement";
+
     DockModel();
     void PushTip(std::shared_ptr<DockTipData> data);
+    // The newest queued tip, removed; none when the queue is empty.
+    std::shared_ptr<DockTipData> PopLastTip();
+    // Removes the queued tips of the same task (or achievement) as the new one.
+    void ModifyList(const std::shared_ptr<DockTipData>& data);
+    size_t TipDataCount();
     void Reset() override;
     void BaseProxy_Reset() { IModel::Reset(); }
 
-    std::vector<std::shared_ptr<DockTipData>> tipList;
+    std::vector<std::shared_ptr<DockTipData>> TipDataList;
 
     HOTFIX_EXPOSED(DockModel);
 };

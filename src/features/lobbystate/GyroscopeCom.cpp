@@ -1,8 +1,10 @@
 #include "features/lobbystate/GyroscopeCom.h"
 
+#include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "features/lobbystate/LobbyModel.h"
 
 namespace client {
 
@@ -21,6 +23,21 @@ void GyroscopeCom::DisableGyroInSetting() {
     engine::Transform* t = transform();
     engine::Vector3 angles = t->localEulerAngles();
     t->SetLocalEulerAngles({0, 0, angles.z});
+}
+
+void GyroscopeCom::Awake() {
+    HOTFIX_VOID(GyroscopeCom, Awake, 0);
+    ModelManager::GetRequired<LobbyModel>()->SetGyro(this);
+}
+
+void GyroscopeCom::StartGyro() {
+    HOTFIX_VOID(GyroscopeCom, StartGyro, 0);
+    StandIn::Record("GyroscopeCom.StartGyro");
+}
+
+void GyroscopeCom::StopGyro() {
+    HOTFIX_VOID(GyroscopeCom, StopGyro, 0);
+    StandIn::Record("GyroscopeCom.StopGyro");
 }
 
 bool GyroscopeCom::IsEnabledInSetting() {

@@ -1,6 +1,8 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 3 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The lobby's messages: the item-lack notice (a message box), the dinner stamina flags and their
+// claim, and a card level-up request that only scripts send.
+#include <cstdint>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -9,10 +11,13 @@ class LobbyMsgProxy : public IMsgProxy {
 public:
     LobbyMsgProxy();
     void Register() override;
-
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    float OnPBItemLackNotify(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    float OnPBDinnerBonusInitNotifyACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed,
+                                       const std::any& param);
+    float OnPBDinnerBonusGetACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    // The index is sent as given: the lobby sends only one the availability test returned.
+    void SendAcquireStaminaREQ(int32_t index);
+    void SendPBCardUpLevelREQ();
 };
 
 }  // namespace client

@@ -14,7 +14,6 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/phone/FaceTimeModel.h"
-#include "features/phone/IMessageDockTipData.h"
 #include "features/tutorial/TutorialModel.h"
 #include "ui/framework/UIAssetSpecify.h"
 #include "ui/framework/UIManager.h"
@@ -58,7 +57,7 @@ void FaceTime_UI_Root::Show(uint32_t type, uint32_t storyId, bool isTips) {
 
 void FaceTime_UI_Root::ShowIMessageTips(uint32_t messageId) {
     HOTFIX_STATIC_VOID(FaceTime_UI_Root, ShowIMessageTips, 0, messageId);
-    sPushTipHook(std::make_shared<IMessageDockTipData>(messageId));
+    sPushTipHook(messageId);
 }
 
 void FaceTime_UI_Root::SetMenInfoByStoryId(uint32_t storyId, uint32_t type, engine::GameObject* headIcon, engine::GameObject* name,

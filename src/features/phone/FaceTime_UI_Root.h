@@ -13,8 +13,6 @@
 
 namespace client {
 
-class IMessageDockTipData;
-
 class FaceTime_UI_Root {
 public:
     static constexpr const char* UI_IMESSAGE_CONVERSATION = "uiimessage_conversation";
@@ -25,8 +23,8 @@ public:
     // The localized text that stands for a withdrawn message.
     static constexpr uint32_t kWithdrawnText = 401;
 
-    // Hands a message tip to the dock (DockModel::PushTip), a floor above.
-    using PushTipHook = Hook<void(std::shared_ptr<IMessageDockTipData> tip)>;
+    // Hands a message thread's tip to the dock (DockModel::PushTip), a floor above.
+    using PushTipHook = Hook<void(uint32_t messageId)>;
     static inline PushTipHook sPushTipHook{"FaceTime_UI_Root:ShowIMessageTips"};
 
     // isTips: announce it (ring a call, tip a text thread); else open it to be played.

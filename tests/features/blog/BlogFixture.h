@@ -37,6 +37,7 @@
 #include "support/LoopbackServer.h"
 #include "support/TableFixture.h"
 #include "ui/framework/UIManager.h"
+#include "support/ModuleLocks.h"
 
 namespace blogtest {
 
@@ -58,6 +59,8 @@ using testsupport::UInt32s;
 //   Globals: 74 = 1.0 per quality-2 card, 78 = 1.5 per sent post of the player; 80 = 60 s of growth
 //   in 81 = 3 steps, 82 = fractions 0.1, 0.5, 1.0. CHARACTER 501 to 507 of quality 2.
 inline void AddBlogTables(testsupport::TableFixture& t) {
+    // The blog's module, locked until a test opens it.
+    testsupport::AddModuleRow(t, 2, testsupport::kLockedModuleLevel);
     t.Table("people.bytes").AddRow({{2, 1u}, {3, 8001u}, {7, 701u}});
     t.Table("people.bytes").AddRow({{2, 2u}, {3, 8002u}, {4, 1u}, {7, 702u}});
     t.Table("people.bytes").AddRow({{2, 3u}, {3, 8003u}, {4, 1u}, {7, 703u}});

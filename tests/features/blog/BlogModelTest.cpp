@@ -10,6 +10,8 @@
 #include "ui/framework/Bundle.h"
 #include "support/TutorialRows.h"
 #include "ui/framework/UILogicView.h"
+#include "support/ModuleLocks.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace blogtest {
 namespace {
@@ -156,10 +158,10 @@ TEST_F(BlogModelTest, NamesComeFromTheNamePushElseFromTheTable) {
 
 TEST_F(BlogModelTest, EnterAsksForTheModuleAndSendsOnlyWhenOpen) {
     mModel->Enter(false);
-    EXPECT_EQ(Calls("ModuleOpenModel."), (V{"ModuleOpenModel.IsModuleOpenWithTips(2)", "ModuleOpenModel.ClickUIOnModuleOpen(false, 2)"}));
+    EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size(), 1u) << "the lock tip";
     Step([] { return false; }, 0.3f);
     EXPECT_TRUE(Sent<pb::PBWeiBoEnterSystemREQ>().empty());
-    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(2, true);
+    testsupport::LockModule(2, false);
     mModel->Enter(true);
     EXPECT_TRUE(WaitSent<pb::PBWeiBoEnterSystemREQ>(1));
 }

@@ -56,6 +56,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/tween/ScreenManager.h"
 #include "net/login/LoopbackLogin.h"
+#include "support/ModuleLocks.h"
 
 namespace cafetest {
 
@@ -77,6 +78,8 @@ protected:
         Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
                   Log::EClientLogType::Log);
         testsupport::TableFixture tables(mPackaged);
+        // The cafe's gated modules (the cafe, outings, idle business, orders) start locked.
+        for (uint32_t module : {1u, 5u, 11u, 12u}) testsupport::AddModuleRow(tables, module, testsupport::kLockedModuleLevel);
         AddTables(tables);
         testsupport::TableFixture::SetLanguage(mPackaged, "English");
         ASSERT_TRUE(tables.Load());

@@ -46,6 +46,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/layers/BubbleTipsModel.h"
+#include "support/ModuleLocks.h"
 
 namespace accompanytest {
 
@@ -111,6 +112,7 @@ protected:
         // Spirit is resource 2 of type 6; its name for the tips.
         mTables->Table("resourceitem.bytes").AddRow({{2, 2u}, {3, 8010u}});
         mTables->Text(8010, "Spirit");
+        testsupport::AddModuleRow(*mTables, client::AccompanyModule::MODULE_ACCOMPANY);
         AddRows();
         Start();
         ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
@@ -120,7 +122,7 @@ protected:
         client::NetManager::GetInstance()->Run();
         Wait(0.2f);
         SetRole(1, 100);
-        client::ModelManager::GetRequired<client::ModuleOpenModel>()->StandInSetModuleOpen(client::AccompanyModule::MODULE_ACCOMPANY, true);
+        testsupport::LockModule(client::AccompanyModule::MODULE_ACCOMPANY, false);
         client::AccompanyModule::sShowStoryHook.Install([this](std::shared_ptr<client::Bundle> bundle) { mStories.push_back(bundle); });
         Module()->AddDelegate("accompany-test", [this](int32_t ty, std::any param) {
             if (ty == static_cast<int32_t>(client::AccompanyModuleRefreshType::UpdateLeftTime))

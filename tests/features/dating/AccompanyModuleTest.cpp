@@ -1,10 +1,14 @@
 // The outing's model and messages: entering, the outing info by where it came from, the
 // countdown on the stepped clock, the status pushes, the end reply and the purchase of outings.
+#include "features/FeatureHooks.h"
 #include "features/dating/AccompanyFixture.h"
 
 #include "config/tables/rows/DatingTables.h"
 #include "core/DBItemDataBase.h"
 #include "features/dating/AccompanyConfig.h"
+#include "features/makeup/MakeUpModel.h"
+#include "support/ModuleLocks.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace accompanytest {
 namespace {
@@ -34,8 +38,8 @@ TEST_F(AccompanyModuleTest, EnterAsksWhenTheFeatureIsOpenAndTheReplyStartsTheScr
     auto sent = WaitSent<pb::PBGetAccompanyInfoREQ>("PBGetAccompanyInfoREQ");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->reqfrom, 0u);
-    EXPECT_EQ(Calls({"ModuleOpenModel."}), (std::vector<std::string>{"ModuleOpenModel.IsModuleOpenWithTips(5)",
-                                                                     "ModuleOpenModel.ClickUIOnModuleOpen(true, 5)"}));
+    EXPECT_TRUE(client::ModelManager::GetRequired<client::ModuleOpenModel>()->GetClickEffectBool(5))
+        << "entered by its button: the highlight is acknowledged";
 
     GiveInfo(1, {1});
     ASSERT_NE(Open<client::UIAccompany>(UIPaths::UiAccompany), nullptr);
@@ -44,12 +48,12 @@ TEST_F(AccompanyModuleTest, EnterAsksWhenTheFeatureIsOpenAndTheReplyStartsTheScr
     EXPECT_NE(Open<client::UIAccompanyChooseDataEventMain>(UIPaths::UICompany_Main), nullptr);
 
     // A closed feature asks nothing but still reports the touch.
-    client::ModelManager::GetRequired<client::ModuleOpenModel>()->StandInSetModuleOpen(5, false);
+    testsupport::LockModule(5, true);
     client::StandIn::ClearCalls();
     Module()->Enter(1, false);
     Wait(0.3f);
     EXPECT_EQ(SentCount("PBGetAccompanyInfoREQ"), 1u);
-    EXPECT_EQ(Calls({"ModuleOpenModel.ClickUIOnModuleOpen"}), std::vector<std::string>{"ModuleOpenModel.ClickUIOnModuleOpen(false, 5)"});
+    EXPECT_EQ(client::ModelManager::GetRequired<client::BubbleTipsModel>()->GetPendingContents().size(), 1u) << "the lock tip";
 }
 
 TEST_F(AccompanyModuleTest, TheOutingInfoActsByWhereTheRequestCameFrom) {
@@ -125,12 +129,15 @@ TEST_F(AccompanyModuleTest, TheCountdownTicksEachSecondAndEndsTheOutingWithNoScr
 }
 
 TEST_F(AccompanyModuleTest, RepliesMoveTheStatusAndTheScreens) {
+    std::vector<std::string> dressUpEntries;
+    client::MakeUpModel::sClickUIOnModuleOpenHook.Install([&dressUpEntries](bool isClickUI, uint32_t module) {
+        dressUpEntries.push_back(std::string(isClickUI ? "true" : "false") + ", " + std::to_string(module));
+    });
     GiveInfo(2, {2}, 0, 2);
     ASSERT_NE(Open<client::UIAccompany>(UIPaths::UiAccompany), nullptr);
     EXPECT_EQ(StateId(), 2);
-    EXPECT_EQ(Calls({"ModuleOpenModel.ClickUIOnModuleOpen(false, 4)"}),
-              std::vector<std::string>{"ModuleOpenModel.ClickUIOnModuleOpen(false, 4)"})
-        << "the dress-up entered";
+    EXPECT_EQ(dressUpEntries, std::vector<std::string>{"false, 4"}) << "the dress-up entered";
+    client::FeatureHooks::Install();
     // A make-up reply of another status than 3 goes straight to that state.
     pb::PBEndMakeupACK makeup;
     makeup.status = 4;

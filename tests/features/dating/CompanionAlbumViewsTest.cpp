@@ -18,6 +18,7 @@
 #include "features/phone/PhoneSystemView.h"
 #include "features/reddot/RedDotComp.h"
 #include "protocol/messages/ActivityMessages.h"
+#include "support/ModuleLocks.h"
 #include "ui/dialogs/UICommonCollectionConfirm.h"
 #include "ui/dialogs/UIItemPreview.h"
 #include "ui/input/EventTriggerClick.h"
@@ -41,6 +42,8 @@ class CompanionAlbumViewsTest : public AccompanyTest {
 protected:
     virtual uint32_t CompanionCount() { return 7; }
     void AddRows() override {
+        // The album's unlock, locked until a test opens it.
+        testsupport::AddModuleRow(*mTables, client::RedDotModel::kAlbumModule);
         using testsupport::UInt32s;
         Factory<Company_Album_CharactorListView>(Company_Album_CharactorListView::VIEW_NAME);
         AddDialog(9880, Company_Album_CharactorListView::VIEW_NAME);
@@ -414,8 +417,9 @@ TEST_F(CompanionAlbumViewsTest, TheRedDotModelAnswersTheAlbumsKindsFromTheAlbum)
     EXPECT_FALSE(dots->GetRedDot(ERedDotType::Company_Album_ShowPointByCCPeopleId, std::any(11))) << "a signed id is the wrong shape";
     EXPECT_FALSE(dots->GetRedDot(ERedDotType::Company_Album_ShowPointByCCPeopleIdAndCCPlaceId, std::any(11u)));
     // The whole album's dot waits for the album's module.
+    testsupport::LockModule(client::RedDotModel::kAlbumModule, true);
     EXPECT_FALSE(dots->GetRedDot(ERedDotType::Company_Album_ShowPointByAllCCPeople, std::any()));
-    client::ModelManager::GetRequired<client::ModuleOpenModel>()->StandInSetModuleOpen(client::RedDotModel::kAlbumModule, true);
+    testsupport::LockModule(client::RedDotModel::kAlbumModule, false);
     EXPECT_TRUE(dots->GetRedDot(ERedDotType::Company_Album_ShowPointByAllCCPeople, std::any()));
 }
 

@@ -24,6 +24,7 @@
 #include "features/lobbystate/ModuleOpenModel.h"
 #include "features/player/InnerLinkAtomItem.h"
 #include "features/player/InnerLinkModel.h"
+#include "support/ModuleLocks.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/widgets/MsgBoxOkView.h"
 #include "ui/widgets/MsgBoxView.h"
@@ -53,6 +54,8 @@ protected:
         AddPanel(9830, DateSelectCharacterView::VIEW_NAME);
         AddDialog(9831, DateUnlockSectionView::VIEW_NAME);
         AddDialog(9832, DateSelectChapterView::VIEW_NAME);
+        // Dating's unlock (module 6), open unless a test locks it.
+        testsupport::AddModuleRow(*mTables, DateModel::MODULE_DATE);
         mTables->Table("global.bytes").AddRow({{2, 14u}, {5, UInt32s{10, 30, 60}}});
         mTables->Table("people.bytes").AddRow({{2, 7u}, {3, 8701u}});
         auto& dates = mTables->Table("date.bytes");
@@ -210,14 +213,14 @@ TEST_F(DateViewsTest, ARememberedSlotIsSelectedAfterItsDelayAndTheRebuildKeepsIt
 
 TEST_F(DateViewsTest, EnterOpensTheSelectionOnlyOnceDatingIsUnlocked) {
     auto modules = client::ModelManager::GetRequired<client::ModuleOpenModel>();
+    testsupport::LockModule(DateModel::MODULE_DATE, true);
     Model()->Enter(true);
     Wait(0.2f);
     EXPECT_FALSE(IsOpen(DateSelectCharacterView::VIEW_NAME));
-    modules->StandInSetModuleOpen(DateModel::MODULE_DATE, true);
+    testsupport::LockModule(DateModel::MODULE_DATE, false);
     Model()->Enter(true);
     EXPECT_TRUE(Open<DateSelectCharacterView>(DateSelectCharacterView::VIEW_NAME));
-    EXPECT_EQ(Calls({"ModuleOpenModel.ClickUIOnModuleOpen"}),
-              (std::vector<std::string>{"ModuleOpenModel.ClickUIOnModuleOpen(true, 6)", "ModuleOpenModel.ClickUIOnModuleOpen(true, 6)"}));
+    EXPECT_TRUE(modules->GetClickEffectBool(DateModel::MODULE_DATE)) << "the entry acknowledged the unlock's highlight";
 }
 
 TEST_F(DateViewsTest, ATouchElsewhereWhileSlotsMoveReselectsButTheMovingSlotIgnoresIt) {

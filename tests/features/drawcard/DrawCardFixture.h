@@ -49,6 +49,7 @@
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/widgets/MsgBoxOkView.h"
 #include "ui/widgets/MsgBoxView.h"
+#include "support/ModuleLocks.h"
 
 namespace drawcardtest {
 
@@ -95,6 +96,8 @@ protected:
     // ticket, 11-13 bonus item, 15 free cool-down, 16 name, 17 timer, 20 listed, 22 showcase,
     // 27 chest cards, 28 chest size, 30 chest text. TIMER: 2 id, 3 weekdays, 4 start, 5 end.
     virtual void AddPools() {
+        // The card draw's module, locked until a test opens it.
+        testsupport::AddModuleRow(*mTables, 10, testsupport::kLockedModuleLevel);
         auto& shop = mTables->Table("shop.bytes");
         shop.AddRow({{1, 1u}, {2, 1u}, {3, 6u}, {4, 3u}, {5, 100u}, {6, 10u}, {7, 900u}, {8, 6u}, {9, 5u}, {10, 1u}, {15, 600u},
                      {16, 3211u}, {20, 1u}, {21, 15020u}, {22, UInt32s{1001, 1002, 1001, 4040}}, {27, UInt32s{1001, 1002}}, {28, 10u}, {30, 3213u}});

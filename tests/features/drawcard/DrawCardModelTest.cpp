@@ -18,6 +18,7 @@
 #include "features/player/UserPrefsModel.h"
 #include "features/shop/ShopOpened.h"
 #include "features/tutorial/TutorialModel.h"
+#include "support/ModuleLocks.h"
 #include "support/TutorialRows.h"
 
 namespace drawcardtest {
@@ -78,17 +79,17 @@ TEST_F(DrawCardModelTest, EnterOpensTheDrawViewOnAnOpenPoolAndOnlyWhileTheFeatur
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        client::ModelManager::GetRequired<client::ModuleOpenModel>()->StandInSetModuleOpen(DrawCardModel::MODULE_DRAWCARD, c.unlocked);
+        testsupport::LockModule(DrawCardModel::MODULE_DRAWCARD, !c.unlocked);
         ui()->Close(DrawCardModel::UILuckyDraw);
         Steps(0.1f);
         Model()->Enter(c.param);
         EXPECT_EQ(DrawViewParam(), c.view);
     }
-    EXPECT_TRUE(Tips().empty());
+    EXPECT_EQ(Tips().size(), 1u) << "only the locked feature tips, with its level";
 }
 
 TEST_F(DrawCardModelTest, WithNoPoolOpenEnterShowsText405AndOpensNothing) {
-    client::ModelManager::GetRequired<client::ModuleOpenModel>()->StandInSetModuleOpen(DrawCardModel::MODULE_DRAWCARD, true);
+    testsupport::LockModule(DrawCardModel::MODULE_DRAWCARD, false);
     mNow = kDrawCardNow;
     // Every row of the fixture moved out of the list: only pool 3's closed window remains.
     TemplateManager::GetInstance()->GetShopById(1)->shop_show = 0;

@@ -21,6 +21,7 @@
 #include "features/makeup/MakeUpView.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
+#include "support/ModuleLocks.h"
 #include "support/TableFixture.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
@@ -47,6 +48,8 @@ protected:
         }
         mTables->Text(810, "None").Text(820, "Lip").Text(821, "Fine lip").Text(822, "Pearls");
         // MAKEUP: 2 id, 3 txt_name, 5 desc_type, 6 quality, 7 change, 9 param. The finer lip comes second.
+        // The dress-up's unlock (module 4), open unless a test locks it.
+        testsupport::AddModuleRow(*mTables, 4);
         mTables->Table("makeup.bytes").AddRow({{2, kViewLip}, {3, 820u}, {5, 6u}, {6, 2u}, {7, 1u}, {9, "002"}});
         mTables->Table("makeup.bytes").AddRow({{2, kViewFineLip}, {3, 821u}, {5, 6u}, {6, 4u}, {7, 1u}, {9, "003"}});
         mTables->Table("makeup.bytes").AddRow({{2, kViewNecklace}, {3, 822u}, {5, 9u}, {6, 3u}, {7, 1u}, {9, "002"}});
@@ -212,10 +215,11 @@ TEST_F(MakeUpViewTest, InTheCompanyModeBackLeavesForTheOutingAndTheOneKeyButtonS
 }
 
 TEST_F(MakeUpViewTest, EnterOpensTheViewOnlyWhileTheDressUpIsUnlocked) {
+    testsupport::LockModule(4, true);
     Model()->Enter(std::any(), true);
     StepUntil([] { return false; }, 4);
     EXPECT_FALSE(IsOpen(MakeUpView::VIEW_NAME)) << "module 4 is locked";
-    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(4, true);
+    testsupport::LockModule(4, false);
     Model()->Enter(std::any(), true);
     EXPECT_NE(Open<MakeUpView>(MakeUpView::VIEW_NAME), nullptr);
 }

@@ -32,6 +32,7 @@
 #include "protocol/messages/RoleMessages.h"
 #include "support/EngineFixture.h"
 #include "support/TableFixture.h"
+#include "support/ModuleLocks.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ protected:
     // The rows and texts every test has, plus the given reminders and windows.
     void LoadTables(const std::vector<Push>& rows = {}, const std::vector<Window>& windows = {}) {
         testsupport::TableFixture tables(mPackaged);
+        testsupport::AddModuleRow(tables, 40, testsupport::kLockedModuleLevel);
         auto& push = tables.Table("pushmessage.bytes");
         push.AddRow().UInt32(2, 1).UInt32(3, 601).UInt32(4, 602);  // stamina
         push.AddRow().UInt32(2, 2).UInt32(3, 701).UInt32(4, 702);  // cafe money
@@ -268,7 +270,7 @@ TEST_F(GameNotificationCenterTest, RowsThatYieldNoReminder) {
 
     // The limits lifted: level reached, module open, cafe grown.
     SetRole(100, 13);
-    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(40, true);
+    testsupport::LockModule(40, false);
     SetCafe(6);
     EXPECT_EQ(Pause().size(), 3u);
 }

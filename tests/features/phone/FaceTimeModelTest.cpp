@@ -13,6 +13,7 @@
 #include "ui/widgets/MsgBoxView.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UILogicView.h"
+#include "features/lobby/DockModel.h"
 
 namespace phonetest {
 namespace {
@@ -201,14 +202,18 @@ TEST_F(FaceTimeModelTest, ShowFaceTimeStoryAnnouncesUnstartedNewConversations) {
     StandIn::ClearCalls();
     mModel->ShowFaceTimeStory();
     // The thread is tipped on the dock; call 6 has no TELEPHONE row and rings nothing.
-    EXPECT_EQ(Calls("DockModel"), (V{"DockModel.PushTip(55, 1)"}));
+    auto dock = ModelManager::GetRequired<DockModel>();
+    ASSERT_EQ(dock->TipDataCount(), 1u);
+    auto* tip = dynamic_cast<IMessageDockTipData*>(dock->TipDataList[0].get());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->messageId, 1u);
     EXPECT_FALSE(mModel->IsHaveNewStory());
 
     ModelManager::GetRequired<TutorialModel>()->CheckTutorial(1, {});
     Add(Record(55, 2, 3));
     StandIn::ClearCalls();
     mModel->ShowFaceTimeStory();
-    EXPECT_TRUE(Calls("DockModel").empty()) << "none during a tutorial";
+    EXPECT_EQ(dock->TipDataCount(), 1u) << "none during a tutorial";
     EXPECT_FALSE(mModel->IsHaveNewStory()) << "and the list is emptied all the same";
 
     Add(Record(55, 3, 3));

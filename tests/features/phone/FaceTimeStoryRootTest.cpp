@@ -11,7 +11,7 @@
 #include "features/lobby/DockModel.h"
 #include "features/phone/FaceTimeStoryRoot.h"
 #include "features/phone/FaceTime_UI_Root.h"
-#include "features/phone/IMessageDockTipData.h"
+#include "features/lobby/DockTipData.h"
 #include "features/phone/PhoneFixture.h"
 #include "features/tutorial/TutorialModel.h"
 #include "support/TutorialRows.h"
@@ -195,7 +195,7 @@ TEST_F(FaceTimeLauncherTest, NothingOpensForAConversationThePlayerDoesNotOwn) {
     FaceTime_UI_Root::Show(52, 5, true);
     EXPECT_FALSE(Opened(FaceTime_UI_Root::UI_IMESSAGE_CONVERSATION));
     EXPECT_TRUE(waits.empty());
-    EXPECT_TRUE(Calls("DockModel.PushTip").empty());
+    EXPECT_EQ(ModelManager::GetRequired<DockModel>()->TipDataCount(), 0u);
 }
 
 TEST_F(FaceTimeLauncherTest, ARingingCallWaitsOutsideATutorialAndOpensAtOnceInside) {
@@ -238,15 +238,17 @@ TEST_F(FaceTimeLauncherTest, ANewThreadIsTippedOnTheDockAndItsTipOpensIt) {
     add.data = Record(55, 1, 2, 2);
     Deliver(add);
     FaceTime_UI_Root::Show(55, 1, true);
-    EXPECT_EQ(Calls("DockModel.PushTip"), (std::vector<std::string>{"DockModel.PushTip(55, 1)"}));
     EXPECT_FALSE(Opened(FaceTime_UI_Root::UI_IMESSAGE_CONVERSATION));
     EXPECT_TRUE(mModel->IsNew(55, 1));
     auto dock = ModelManager::GetRequired<DockModel>();
-    ASSERT_EQ(dock->tipList.size(), 1u);
-    EXPECT_EQ(dock->tipList[0]->showType, 1);
-    EXPECT_FALSE(dock->tipList[0]->IsFinished());
-    dock->tipList[0]->OnClickItem();
-    EXPECT_TRUE(dock->tipList[0]->IsFinished());
+    ASSERT_EQ(dock->TipDataList.size(), 1u);
+    auto* tip = dynamic_cast<IMessageDockTipData*>(dock->TipDataList[0].get());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->messageId, 1u);
+    EXPECT_EQ(tip->showType, 1);
+    EXPECT_FALSE(tip->IsFinished());
+    tip->OnClickItem();
+    EXPECT_TRUE(tip->IsFinished());
     EXPECT_TRUE(Opened(FaceTime_UI_Root::UI_IMESSAGE_CONVERSATION));
 }
 
@@ -257,7 +259,7 @@ TEST_F(FaceTimeLauncherTest, ShowFaceTimeStoryInATutorialOnlyEmptiesTheNewList) 
     ModelManager::GetRequired<TutorialModel>()->CheckTutorial(1, {});
     mModel->ShowFaceTimeStory();
     EXPECT_TRUE(mModel->mNewPBFMRecordDataList.empty());
-    EXPECT_TRUE(Calls("DockModel.PushTip").empty());
+    EXPECT_EQ(ModelManager::GetRequired<DockModel>()->TipDataCount(), 0u);
     EXPECT_TRUE(waits.empty());
 }
 

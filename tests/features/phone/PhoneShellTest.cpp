@@ -4,7 +4,10 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
+#include "features/FeatureHooks.h"
+#include "features/lobbystate/GyroscopeCom.h"
 #include "features/lobbystate/LobbyModel.h"
+#include "features/makeup/MakeUpModel.h"
 #include "features/phone/Phone3D.h"
 #include "features/phone/PhoneSystemModel.h"
 #include "features/phone/PhoneSystemView.h"
@@ -62,6 +65,7 @@ protected:
             auto* animation = cam->AddComponent<engine::Animation>();
             animation->AddClip(engine::AnimationClip::Create(Phone3D::CAMERA_CLIP, 1.0f), Phone3D::CAMERA_CLIP);
             mCamera = animation;
+            cam->AddComponent<GyroscopeCom>();  // the lobby's tilt, which the phone stops and starts
         }
         auto* phone = GameObject::Create("Phone3D")->AddComponent<Phone3D>();
         phone->InitCam(Phone3D::CAMERA_PATH, Phone3D::CAMERA_CLIP);
@@ -148,16 +152,19 @@ TEST_F(PhoneShellTest, OnlyTheAppOfAnUnfinishedConversationShowsItsRedDot) {
     EXPECT_TRUE(ShownDot(home, "ButtonFacetime"));
     EXPECT_FALSE(ShownDot(home, "ButtoniMessage"));
     EXPECT_FALSE(ModelManager::GetRequired<PhoneSystemModel>()->GetEnterState());
-    EXPECT_TRUE(Calls("LobbyModel.SetEnterState").empty()) << "opened by name: no opening animation";
+    EXPECT_EQ(ModelManager::GetRequired<LobbyModel>()->GetEnterState(), "") << "opened by name: no opening animation";
 
     Tap(home->GetItem("ButtonFacetime"));
     EXPECT_TRUE(Wait([&] { return IsOpen(FaceTime_RecordListView::VIEW_NAME); }, 1));
+    std::vector<std::string> dressUpEntries;
+    client::MakeUpModel::sClickUIOnModuleOpenHook.Install([&dressUpEntries](bool isClickUI, uint32_t module) {
+        dressUpEntries.push_back(std::string(isClickUI ? "true" : "false") + ", " + std::to_string(module));
+    });
     Tap(home->GetItem("ButtonAchievement"));
     Tap(home->GetItem("ButtonMakeup"));
     EXPECT_EQ(Calls("AchievementModel.SetViewKey"), std::vector<std::string>{"AchievementModel.SetViewKey(uiachievement, false)"});
-    EXPECT_EQ(Calls("ModuleOpenModel.ClickUIOnModuleOpen(true, 4)"),
-              std::vector<std::string>{"ModuleOpenModel.ClickUIOnModuleOpen(true, 4)"})
-        << "the dress-up's entry";
+    EXPECT_EQ(dressUpEntries, std::vector<std::string>{"true, 4"}) << "the dress-up's entry, by a tap";
+    client::FeatureHooks::Install();
 }
 
 TEST_F(PhoneShellTest, TheLobbysPhoneZoomsInOpensTheHomeScreenAndTwoBacksZoomOutOnce) {
@@ -167,7 +174,7 @@ TEST_F(PhoneShellTest, TheLobbysPhoneZoomsInOpensTheHomeScreenAndTwoBacksZoomOut
     EXPECT_EQ(mZooms, std::vector<bool>{true});
     EXPECT_TRUE(mCamera->IsPlaying(Phone3D::CAMERA_CLIP));
     EXPECT_EQ(mCamera->GetState(Phone3D::CAMERA_CLIP)->speed, 1.0f);
-    EXPECT_EQ(Calls("LobbyModel.StopGyro").size(), 1u);
+    EXPECT_EQ(Calls("GyroscopeCom.StopGyro").size(), 1u);
     phone->OnClickPhone3D();
     EXPECT_EQ(mZooms.size(), 1u) << "a tap while zoomed in does nothing";
 
@@ -194,7 +201,7 @@ TEST_F(PhoneShellTest, TheLobbysPhoneZoomsInOpensTheHomeScreenAndTwoBacksZoomOut
     ASSERT_TRUE(Wait([&] { return !IsOpen(PhoneSystemView::VIEW_NAME); }, 1));
     Pass(0.5f);
     EXPECT_EQ(mZooms, (std::vector<bool>{true, false})) << "zoomed out once";
-    EXPECT_GE(Calls("LobbyModel.StartGyro").size(), 1u);
+    EXPECT_GE(Calls("GyroscopeCom.StartGyro").size(), 1u);
 }
 
 TEST_F(PhoneShellTest, WithoutACameraTheZoomLogsOnceAndTheHomeScreenStillOpens) {

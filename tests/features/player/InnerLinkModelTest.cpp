@@ -17,6 +17,8 @@
 #include "features/player/PlayerFixture.h"
 #include "features/stage/TollgateModel.h"
 #include "features/shop/ShopOpened.h"
+#include "support/ModuleLocks.h"
+#include "ui/layers/BubbleTipsModel.h"
 #include "ui/widgets/MsgBoxOkView.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
@@ -50,9 +52,10 @@ protected:
         tables.Table("shop.bytes").AddRow({{2, 6u}});
         // Activity 7 (ACTIVITY: 2 id) runs without a timer: always open.
         tables.Table("activity.bytes").AddRow({{2, 7u}});
+        // The gated targets' modules, open until a test locks one; a locked one tips its level.
+        for (uint32_t module : {1u, 2u, 4u, 5u, 10u, 11u}) testsupport::AddModuleRow(tables, module);
+        tables.Text(ModuleOpenModel::kTextLevelLocked, "Opens at level {0}");
         Load(tables);
-        ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(10, true);
-        ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(11, true);
         StandIn::ClearCalls();
     }
 
@@ -153,15 +156,15 @@ struct CheckCase {
     bool allowed;
     const char* box;  // the OK box's text, "" for none
     const char* scenarioChecked;  // the chapter whose conditions decide, "" for none
-    const char* featureAsked;     // the feature whose opening was asked, with its tip, "" for none
+    const char* featureAsked;     // the feature whose opening is asked (its lock tip shows when closed), "" for none
 };
 
 class InnerLinkCheckTest : public InnerLinkTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(InnerLinkCheckTest, ALinkMayBeFollowedOnlyWhenItsTargetIsOpen) {
     const CheckCase& c = GetParam();
-    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(10, c.drawCardOpen);
-    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(11, c.idleOpen);
+    testsupport::LockModule(10, !c.drawCardOpen);
+    testsupport::LockModule(11, !c.idleOpen);
     auto link = std::make_shared<InnerLinkAtomItem>(static_cast<InnerLinkType>(c.type), c.param);
     EXPECT_EQ(Model()->CheckParam(link), c.allowed);
     const auto box = OkBox();
@@ -169,11 +172,10 @@ TEST_P(InnerLinkCheckTest, ALinkMayBeFollowedOnlyWhenItsTargetIsOpen) {
         EXPECT_EQ(box, std::optional<std::string>(c.box));
     else
         EXPECT_EQ(box, std::nullopt);
-    const auto asked = Calls({"ModuleOpenModel.IsModuleOpenWithTips"});
-    if (*c.featureAsked)
-        EXPECT_EQ(asked, std::vector<std::string>{std::string("ModuleOpenModel.IsModuleOpenWithTips(") + c.featureAsked + ")"});
-    else
-        EXPECT_TRUE(asked.empty());
+    const std::string asked = c.featureAsked;
+    const bool lockTip = (asked == "10" && !c.drawCardOpen) || (asked == "11" && !c.idleOpen);
+    EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(),
+              lockTip ? std::vector<std::string>{"Opens at level 999"} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,11 +222,13 @@ class InnerLinkJumpTest : public InnerLinkTest, public ::testing::WithParamInter
 
 TEST_P(InnerLinkJumpTest, EachTypeLeadsToItsTarget) {
     const JumpCase& c = GetParam();
+    // The cafe, the blog, the dress-up, the outings and the idle business locked: a target that
+    // asks its module tips its level.
+    for (uint32_t module : {1u, 2u, 4u, 5u, 11u}) testsupport::LockModule(module, true);
     Model()->TryJumpTo(std::make_shared<InnerLinkAtomItem>(std::string(c.text)));
     auto calls = Calls({"TollgateModel.", "DrawCardModel.", "AccompanyModule.", "AchievementModel.",
-                        "ModuleOpenModel.IsModuleOpenWithTips(2)", "ModuleOpenModel.IsModuleOpenWithTips(5)",
-                        "ModuleOpenModel.IsModuleOpenWithTips(4)", "ActivitySingleSystem_RootUIView.", "ModuleOpenModel.IsModuleOpenWithTips(11)",
-                        "ModuleOpenModel.ClickUIOnModuleOpen"});
+                        "ActivitySingleSystem_RootUIView."});
+    for (const std::string& tip : ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents()) calls.push_back("tip " + tip);
     if (const std::string shop = shoptest::OpenedShop(); !shop.empty()) calls.push_back(shop);
     // A target's entries, "; " between two.
     std::vector<std::string> expected;
@@ -259,24 +263,24 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{"5,3", "ShopModel.Enter(2, 3)", "", ""},
                       JumpCase{"6,2", "ShopModel.Enter(3, 2)", "", ""},
                       JumpCase{"22,6", "ShopModel.Enter(4, 6)", "", ""},
-                      JumpCase{"7,9", "ModuleOpenModel.ClickUIOnModuleOpen(false, 1)", "", ""},
-                      JumpCase{"8,9", "ModuleOpenModel.IsModuleOpenWithTips(5); ModuleOpenModel.ClickUIOnModuleOpen(false, 5)", "", ""},
+                      JumpCase{"7,9", "tip Opens at level 999", "", ""},
+                      JumpCase{"8,9", "tip Opens at level 999", "", ""},
                       JumpCase{"9,4", "", "uicard_inventory", "none"},
                       JumpCase{"10", "AchievementModel.SetViewKey(uitask_daily, false)", "", ""},
                       JumpCase{"11", "AchievementModel.SetViewKey(uiachievement, false)", "", ""},
-                      JumpCase{"12", "ModuleOpenModel.IsModuleOpenWithTips(2); ModuleOpenModel.ClickUIOnModuleOpen(false, 2)", "", ""},
+                      JumpCase{"12", "tip Opens at level 999", "", ""},
                       JumpCase{"14,0", "", "album_character", "none"},
                       JumpCase{"14,3", "", "album_photoset", "uint 3"},
                       JumpCase{"15", "", "uifacetime_recordList", "none"},
                       JumpCase{"16", "", "uiimessage_recordlist", "none"},
-                      JumpCase{"17", "ModuleOpenModel.IsModuleOpenWithTips(4); ModuleOpenModel.ClickUIOnModuleOpen(false, 4)", "", ""},
+                      JumpCase{"17", "tip Opens at level 999", "", ""},
                       JumpCase{"19,4", "", "uievent_pointsitemlist", "link 19,4"},
                       JumpCase{"21,7", "ActivitySingleSystem_RootUIView.Show(7)", "", ""},
                       JumpCase{"23", "", "UITales", "none"},
                       JumpCase{"25", "", "UICompany_Album_CharacterList", "none"},
                       JumpCase{"26", "", "UICharge_SpecialList", "none"},
                       JumpCase{"1000,8", "", "uievent_main", "link 1000,8"},
-                      JumpCase{"1001,2", "ModuleOpenModel.IsModuleOpenWithTips(11); ModuleOpenModel.IsModuleOpenWithTips(11)", "", ""}));
+                      JumpCase{"1001,2", "tip Opens at level 999", "", ""}));
 
 TEST_F(InnerLinkTest, TypesWithoutATargetAreLoggedAndLeadNowhere) {
     for (const Link& link : {std::make_shared<InnerLinkAtomItem>(InnerLinkType::NONE, 5),

@@ -171,7 +171,7 @@ TEST_F(GameSettingViewTest, TheGyroscopeSwitchIsStoredWithOrWithoutALobbyGyrosco
     engine::GameObject* lobby = engine::GameObject::Create("LobbyCamera");
     auto* gyro = lobby->AddComponent<GyroscopeCom>();
     lobby->transform()->SetLocalEulerAngles({10, 20, 30});
-    ModelManager::GetRequired<LobbyModel>()->StandInSetGyro(gyro);
+    ASSERT_EQ(ModelManager::GetRequired<LobbyModel>()->GetGyro(), gyro) << "the component registers itself";
     gyroSwitch->SetIsOn(true);
     EXPECT_TRUE(gyro->IsEnabledInSetting());
     gyroSwitch->SetIsOn(false);

@@ -27,6 +27,9 @@
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/layers/BubbleTipsModel.h"
+#include "features/lobbystate/ModuleOpenModel.h"
+#include "support/ModuleLocks.h"
 
 namespace socialtest {
 namespace {
@@ -45,6 +48,9 @@ protected:
     }
     void AddRows() override {
         mTables->Table("chapter.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {7, UInt32s{101, 102, 103}}});
+        // The outings locked: their entry shows its lock tip.
+        testsupport::AddModuleRow(*mTables, 5, testsupport::kLockedModuleLevel);
+        mTables->Text(ModuleOpenModel::kTextLevelLocked, "Outings from level {0}");
         mTables->Table("chapter.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 1u}, {7, UInt32s{201, 202}}});
         // BATTLE: 2 id, 3 order, 4 predecessor, 7 type, 25 drop, 31 auto_next.
         mTables->Table("battle.bytes").AddRow({{2, 101u}, {3, 1u}, {25, 1u}, {31, 1u}});
@@ -286,12 +292,13 @@ TEST_F(StageResultViewsTest, ALossShowsAdviceAndTheNameAndItsButtonsLeadOn) {
         {"ButtonAgain", "101, 0, true", nullptr, nullptr},
         {"Reminder_1", "none", StageResult_FailView::DRAW_VIEW_NAME, nullptr},
         {"Reminder_2", "none", StageResult_FailView::CARD_BAG_VIEW_NAME, nullptr},
-        {"Reminder_3", "none", nullptr, "ModuleOpenModel.IsModuleOpenWithTips(5)"},
+        {"Reminder_3", "none", nullptr, "Outings from level 999"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
         ui()->Close(TollgateModel::MAP_VIEW_NAME);
         StandIn::ClearCalls();
+        const size_t tipsBefore = ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size();
         view = ShowResult<StageResult_FailView>(Reply(false, 1));
         ASSERT_NE(view, nullptr);
         StepUntil([] { return false; }, 5);
@@ -302,10 +309,10 @@ TEST_F(StageResultViewsTest, ALossShowsAdviceAndTheNameAndItsButtonsLeadOn) {
             EXPECT_TRUE(IsOpen(row.opened));
             ui()->Close(row.opened);
         }
-        std::vector<std::string> outings;
-        for (const auto& call : StandIn::Calls())
-            if (call == "ModuleOpenModel.IsModuleOpenWithTips(5)") outings.push_back(call);  // the outing's entry asks for its module
-        EXPECT_EQ(outings, row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{});
+        // The outing's entry asks for its module, which tips its lock.
+        const std::vector<std::string> tips = ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents();
+        EXPECT_EQ(std::vector<std::string>(tips.begin() + static_cast<std::ptrdiff_t>(std::min(tipsBefore, tips.size())), tips.end()),
+                  row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{});
     }
 
     // The outing information arriving closes an open loss.

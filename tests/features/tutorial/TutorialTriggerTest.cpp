@@ -29,6 +29,8 @@
 #include "protocol/Codec.h"
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/RoleMessages.h"
+#include "ui/framework/Bundle.h"
+#include "ui/framework/UIPaths.h"
 #include "protocol/messages/SessionMessages.h"
 #include "support/LoopbackServer.h"
 #include "support/Stepping.h"

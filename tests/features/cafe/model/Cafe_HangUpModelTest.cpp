@@ -9,6 +9,8 @@
 #include "features/cafe/CafeFixture.h"
 #include "features/cafe/proxy/Cafe_HangUpMsgProxy.h"
 #include "ui/widgets/MsgBoxView.h"
+#include "support/ModuleLocks.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace {
 
@@ -244,9 +246,9 @@ TEST_F(Cafe_HangUpModelTest, DishListsByCourseAndOrder) {
 
 TEST_F(Cafe_HangUpModelTest, EnterIsGatedByTheModuleAndTheDish) {
     Model()->Enter(std::any(10u));
-    EXPECT_EQ(Calls({"ModuleOpenModel.IsModuleOpenWithTips"}), (std::vector<std::string>{"ModuleOpenModel.IsModuleOpenWithTips(11)"}));
+    EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size(), 1u) << "the lock tip";
     EXPECT_EQ(UIManager::GetInstance()->FindView("UICafe_HangUp"), nullptr);
-    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(11, true);
+    testsupport::LockModule(11, false);
     Model()->Enter(std::any(40u));  // a dish without course type is no dish of the lists
     Model()->Enter(std::any(99u));
     EXPECT_EQ(UIManager::GetInstance()->FindView("UICafe_HangUp"), nullptr);

@@ -12,6 +12,8 @@
 #include "support/TutorialRows.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/widgets/MsgBoxItemImage.h"
+#include "support/ModuleLocks.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace {
 
@@ -111,17 +113,17 @@ TEST_F(CoffeeBuildTest, EnteringALockedCafeSendsNothingButRecordsTheClick) {
     Step([] { return false; }, 0.3f);
     EXPECT_TRUE(Frames("PBCafeGetREQ").empty());
     EXPECT_EQ(mCafe->GetVisitState(), CoffeeBuildVisitState::Friend);
-    EXPECT_EQ(Calls({"ModuleOpenModel"}), (std::vector<std::string>{"ModuleOpenModel.IsModuleOpenWithTips(1)",
-                                                                     "ModuleOpenModel.ClickUIOnModuleOpen(true, 1)"}));
+    EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size(), 1u) << "the lock tip";
+    EXPECT_FALSE(ModelManager::GetRequired<ModuleOpenModel>()->GetClickEffectBool(1)) << "no highlight on a locked cafe";
 }
 
 TEST_F(CoffeeBuildTest, EnteringAnOpenCafeAsksForItsRecordAndTheReplyFillsTheModelAndOpensTheMainBar) {
-    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(1, true);
+    testsupport::LockModule(1, false);
     mCafe->SetVisitState(CoffeeBuildVisitState::Friend);
     mCafe->Enter(false);
     ASSERT_TRUE(StepUntilEvent([&] { return !Frames("PBCafeGetREQ").empty(); }));
     EXPECT_EQ(mCafe->GetVisitState(), CoffeeBuildVisitState::Self);
-    EXPECT_EQ(Calls({"ModuleOpenModel.Click"}), (std::vector<std::string>{"ModuleOpenModel.ClickUIOnModuleOpen(false, 1)"}));
+    EXPECT_FALSE(ModelManager::GetRequired<ModuleOpenModel>()->GetClickEffectBool(1)) << "not entered by a click";
     EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("uicafe_mainbar"));
 
     StandIn::ClearCalls();

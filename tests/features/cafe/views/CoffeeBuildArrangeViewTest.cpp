@@ -13,6 +13,7 @@
 #include "features/cafe/views/CoffeeBuildOrderView.h"
 #include "features/cafe/views/CoffeeBuildReplacementView.h"
 #include "features/stage/ScrollRectMove.h"
+#include "support/ModuleLocks.h"
 
 namespace cafetest {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(ArrangeViewTest, ShowingTheViewIsBuildModeAndHidingItEndsIt) {
     open->id = "o";
     open->state = 1;
     mCafe->GetModuleComponent<CoffeeBuildModuleOrder>()->AddOrderDataList(open);
-    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, true);
+    testsupport::LockModule(CafeOrderNodeItem::kOrderModuleId, false);
     order->SetActive(true);
     ASSERT_TRUE(Shown(order->GetParent()));
     StandIn::ClearCalls();

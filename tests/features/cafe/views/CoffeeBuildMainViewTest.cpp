@@ -30,6 +30,7 @@
 #include "protocol/messages/SessionMessages.h"
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/input/EventTriggerClick.h"
+#include "support/ModuleLocks.h"
 
 namespace cafetest {
 namespace {
@@ -271,7 +272,7 @@ protected:
         auto data = std::make_shared<pb::PBCafeData>();
         data->level = 1;
         mCafe->SetPBCafeData(data);
-        ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, true);
+        testsupport::LockModule(CafeOrderNodeItem::kOrderModuleId, false);
     }
     CoffeeBuildModuleOrder* Orders() { return mCafe->GetModuleComponent<CoffeeBuildModuleOrder>().get(); }
     void OrdersLeft(uint32_t num) {
@@ -306,7 +307,7 @@ TEST_F(OrderNodeTest, TheNodeShowsInTheNormalModeWithTheFeatureOpenWhileOrdersWa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Orders()->OnModifyPBOrder(static_cast<int32_t>(CoffeeBuildRefreshType::OnOrderRemove), std::any(std::string("o1")));
-        ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, c.open);
+        testsupport::LockModule(CafeOrderNodeItem::kOrderModuleId, !c.open);
         mDialog->GetBlackBoard()->SetValue(CoffeeBuildConfig::BlackBoardKeys::BuildMode,
                                            c.building ? CoffeeBuildConfig::BuildMode::Build : CoffeeBuildConfig::BuildMode::Normal);
         if (mBar) mBar->Destory();
@@ -352,26 +353,26 @@ TEST_F(OrderNodeTest, TheOrderButtonEntersWhenOrdersWaitElseSaysNoneAndHonoursTh
     EXPECT_EQ(Bubbles(), (std::vector<std::string>{"No order is waiting"}));
     EXPECT_TRUE(Frames("PBEnterOrderSysREQ").empty());
     AddWaitingOrder();
-    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, false);
+    testsupport::LockModule(CafeOrderNodeItem::kOrderModuleId, true);
     Press(Find("ButtonOrder"));
     Step([] { return false; }, 0.3f);
     EXPECT_TRUE(Frames("PBEnterOrderSysREQ").empty()) << "the order feature is closed";
-    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, true);
+    testsupport::LockModule(CafeOrderNodeItem::kOrderModuleId, false);
     Press(Find("ButtonOrder"));
     EXPECT_TRUE(Step([this] { return !Frames("PBEnterOrderSysREQ").empty(); }, 5.0f));
 }
 
 TEST_F(OrderNodeTest, APlayerLevelUpThatOpensTheFeatureShowsTheNode) {
-    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, false);
+    testsupport::LockModule(CafeOrderNodeItem::kOrderModuleId, true);
     MakeBar();
     AddWaitingOrder();
     EXPECT_FALSE(NodeShown());
-    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, true);
+    testsupport::LockModule(CafeOrderNodeItem::kOrderModuleId, false);
     ModelManager::GetRequired<UserDataModel>()->InvokeDelegates(static_cast<int32_t>(UserDataModelType::UpdateLevelUp));
     EXPECT_TRUE(NodeShown());
     mBar->Destory();
     mBar.reset();
-    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CafeOrderNodeItem::kOrderModuleId, false);
+    testsupport::LockModule(CafeOrderNodeItem::kOrderModuleId, true);
     ModelManager::GetRequired<UserDataModel>()->InvokeDelegates(static_cast<int32_t>(UserDataModelType::UpdateLevelUp));
     EXPECT_TRUE(NodeShown()) << "a destroyed node listens no more";
 }

@@ -341,12 +341,13 @@ TEST_F(OrderBoardTest, ADishTapOffersTheIdleBusinessOrTheRecipe) {
     struct Row {
         size_t item;
         std::string message;
-        std::string answered;  // the journal line or the view a yes leads to
+        std::string answered;  // the lock tip or the view a yes leads to
     };
-    const Row rows[] = {{0, "Cook it now?", "ModuleOpenModel.IsModuleOpenWithTips(11)"}, {1, "Unlock Soup?", "UICafe_Unlock"}, {2, "Unlock ?", "UICafe_Unlock"}};
+    const Row rows[] = {{0, "Cook it now?", "lock tip"}, {1, "Unlock Soup?", "UICafe_Unlock"}, {2, "Unlock ?", "UICafe_Unlock"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);
         StandIn::ClearCalls();
+        const size_t tipsBefore = ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size();
         Click(GameActor::FindChildTransform(items[row.item]->GetParent()->transform(), "ItemCollider")->gameObject());
         Step([] { return false; }, 0.2f);
         const MsgBoxView::ParamData* box = MsgBox();
@@ -359,7 +360,7 @@ TEST_F(OrderBoardTest, ADishTapOffersTheIdleBusinessOrTheRecipe) {
             EXPECT_EQ(std::any_cast<uint32_t>(unlock->externParam), row.item == 1 ? 20u : 30u);
         } else {
             // The cabinet asks its gate first; the feature is locked here.
-            EXPECT_EQ(Calls({"ModuleOpenModel.IsModuleOpenWithTips(11)"}), (std::vector<std::string>{row.answered}));
+            EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size(), tipsBefore + 1);
         }
         UIManager::GetInstance()->Close(MsgBoxView::VIEW_NAME);
         UIManager::GetInstance()->Close("UICafe_Unlock");

@@ -298,7 +298,7 @@ TEST_F(SellMenuTest, ADishAboveTheOperatePointsAsksToGoOutAndSavesNothing) {
     EXPECT_EQ(box->mMsg, "Not enough operate points");
     EXPECT_EQ(box->mYesStr, "Go out");
     for (const auto& c : box->callback.callables()) c.fn(true);
-    EXPECT_EQ(Calls({"ModuleOpenModel.IsModuleOpenWithTips(5)"}), std::vector<std::string>{"ModuleOpenModel.IsModuleOpenWithTips(5)"});
+    EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size(), 1u) << "the outings' lock tip";
     Step([] { return false; }, 0.5f);
     EXPECT_TRUE(Saves().empty());
     EXPECT_TRUE(Active(mPicker->GetParent()));

@@ -30,6 +30,7 @@
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/widgets/GameActor.h"
 #include "ui/widgets/MsgBoxView.h"
+#include "support/ModuleLocks.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ protected:
     void SetUp() override {
         TimeUtil::SetDeviceClock([] { return kCabinetNow; });
         CafeTest::SetUp();
+        testsupport::LockModule(11, false);  // the idle business is open to the cabinet's player
         Purse(1000, 100);
         auto init = std::make_shared<pb::PBFoodInitNOTIFY>();
         for (auto [group, food] : std::vector<std::pair<uint32_t, uint32_t>>{{kCake, 101}, {kTart, 201}}) {

@@ -57,6 +57,7 @@
 #include "ui/tween/ScreenManager.h"
 #include "ui/widgets/GameActor.h"
 #include "ui/widgets/MsgBoxItemImage.h"
+#include "support/ModuleLocks.h"
 
 namespace uitest {
 namespace {
@@ -126,6 +127,7 @@ protected:
                       R"({"roots": [{"name": "Cameras", "children": [{"name": "Cam_Main", "components": [{"type": "Camera"}]}]}]})");
         // A paid prayer takes 5 of item (71, 1001); a cafe takes 3 free prayers.
         mTables->Table("global.bytes").AddRow({{2, 171u}, {5, testsupport::UInt32s{71, 1001, 5}}});
+        testsupport::AddModuleRow(*mTables, CoffeeBuildModule::kCafeModuleId, testsupport::kLockedModuleLevel);
         mTables->Table("global.bytes").AddRow({{2, 205u}, {3, 3u}});
         // CHARACTER: 2 id, 4 name, 7 quality: the visited player's pray card.
         mTables->Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1001).UInt32(4, 1002).UInt32(7, 5).UInt32(8, 3);
@@ -351,7 +353,7 @@ TEST_F(VisitViewsTest, ACafeLikedBeforeShowsTheToggleOnAndLocked) {
 }
 
 TEST_F(VisitViewsTest, QuitGoesHomeFromTheCafesListsAndLeavesTheCafeFromTheFriendList) {
-    ModelManager::GetRequired<ModuleOpenModel>()->StandInSetModuleOpen(CoffeeBuildModule::kCafeModuleId, true);
+    testsupport::LockModule(CoffeeBuildModule::kCafeModuleId, false);
     // From the cafe's own lists: back to the own cafe, asked of the server.
     ASSERT_NE(Visit("u9", "CF"), nullptr);
     Press(Bar(CoffeeBuildVisitMainView::ButtonQuit));
