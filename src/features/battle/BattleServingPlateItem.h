@@ -35,7 +35,7 @@ private:
 
     engine::Ref<engine::GameObject> itemFrame;
     engine::Ref<engine::GameObject> item;
-    int32_t index = 0;
+    [[maybe_unused]] int32_t index = 0;
     UIBattleServing* uIBattleServing = nullptr;
     std::shared_ptr<BattleCardData> battleCardData;
     std::shared_ptr<CoffeeBuildFoodData> coffeeBuildFoodData;
