@@ -39,6 +39,13 @@ T* CommonMsgProxyAs(const std::shared_ptr<tvrprotocol::Message>& obj) {
 
 CommonMsgProxy::CommonMsgProxy() { HOTFIX_CTOR(CommonMsgProxy, 0); }
 
+CommonMsgProxy::~CommonMsgProxy() {
+    // The role report's timer calls back into this proxy: it goes with it (a logout or a relogin
+    // drops the proxies within the half second).
+    if (mSubmitTimer && TimerManager::HasInstance())
+        TimerManager::GetInstance()->KillLocalTimer(static_cast<TimerID>(mSubmitTimer->get_EventID()));
+}
+
 void CommonMsgProxy::Register() {
     HOTFIX_VOID(CommonMsgProxy, Register, 0);
     using Method = float (CommonMsgProxy::*)(const std::shared_ptr<tvrprotocol::Message>&, bool, const std::any&);

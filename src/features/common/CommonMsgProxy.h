@@ -15,6 +15,7 @@ public:
     static constexpr float SUBMIT_DELAY = 0.5f;
 
     CommonMsgProxy();
+    ~CommonMsgProxy() override;
     void Register() override;
 
     void SendLogout(bool result);

@@ -4,6 +4,7 @@
 
 #include <any>
 
+#include "core/LogicTimer.h"
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
 #include "features/FeatureHooks.h"
@@ -188,6 +189,18 @@ TEST_F(CommonMsgProxyTest, TheNameAndIntroductionRepliesReachThePlayersData) {
     EXPECT_EQ(user->GetRoleName(), "Noa");
     EXPECT_EQ(user->GetRoleIntro(), "Tea first.");
     EXPECT_EQ(events, (std::vector<int32_t>{100, 101}));
+}
+
+TEST_F(CommonMsgProxyTest, TheRoleReportTimerGoesWithTheProxy) {
+    Deliver(tvrprotocol::PBInitEndNOTIFY());
+    std::shared_ptr<LogicTimer> report = MsgProxyManager::GetRequired<CommonMsgProxy>()->GetSubmitTimer();
+    ASSERT_NE(report, nullptr) << "the role is reported half a second after the end";
+    ASSERT_TRUE(report->get_Valid());
+    // The proxies are dropped (a logout) before the report is due: the timer must not call into them.
+    MsgProxyManager::UnRegister();
+    EXPECT_FALSE(report->get_Valid());
+    StepFor(1.0f);
+    MsgProxyManager::Register();
 }
 
 }  // namespace
