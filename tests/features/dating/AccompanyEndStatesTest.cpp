@@ -54,19 +54,7 @@ protected:
     void Rewarded(const pb::PBEndStoryFinishACK& ack) {
         ReplyTo("PBEndStoryFinishREQ", ack);
         ResumeEndStory({});
-        ASSERT_EQ(mStories.size(), 1u);
-        const auto done = mStories.back()->GetValue<client::Delegate<void(std::shared_ptr<client::Bundle>)>>("finishCallback");
-        for (const auto& c : done.callables()) c.fn(nullptr);
-        ASSERT_TRUE(Wait([this] { return StateId() == 6; }, 3));
-        // The board reports its load itself.
-        ASSERT_NE(Open<client::UIAccompanyChooseDataEventMain>(UIPaths::UICompany_Main), nullptr);
-    }
-    // As the favour view does at its end: closes, then runs the bundle's finish action.
-    void RunFinish(const std::shared_ptr<client::Bundle>& bundle) {
-        client::UIManager::GetInstance()->Close(UIPaths::UIFaceTime_OptionLoveAdd);
-        Wait([this] { return !IsOpen(UIPaths::UIFaceTime_OptionLoveAdd); }, 1);
-        const auto done = bundle->GetValue<client::DelegateUtils::VoidDelegate>("finishCallback");
-        for (const auto& c : done.callables()) c.fn();
+        FinishEndStory();
     }
     // The favour views' values, one after the other, then the chain back to asking again.
     void ExpectFavourViews(const pb::PBEndStoryFinishACK& ack, const std::vector<uint32_t>& values) {
@@ -75,7 +63,7 @@ protected:
         for (size_t i = 0; i < values.size(); ++i) {
             ASSERT_TRUE(Wait([&] { return shown.size() > i; }, 2)) << "view " << i;
             EXPECT_EQ(shown[i]->GetValue<uint32_t>("value"), values[i]) << i;
-            RunFinish(shown[i]);
+            RunFavourFinish(shown[i]);
         }
         Wait(0.3f);
         EXPECT_EQ(shown.size(), values.size());
@@ -148,14 +136,14 @@ TEST_F(AccompanyEndStatesTest, TheFavourViewsCarryTheMultipliersOneAfterTheOther
     EXPECT_EQ(shown[0]->GetValue<uint32_t>("value"), 10u);
     EXPECT_FLOAT_EQ(shown[0]->GetValue<float>("makeup_multiple"), 1.5f);
     EXPECT_TRUE(shown[0]->GetValue<bool>("isAutoFinish"));
-    RunFinish(shown[0]);
+    RunFavourFinish(shown[0]);
     ASSERT_TRUE(Wait([&] { return shown.size() == 2; }, 2));
     EXPECT_EQ(shown[1]->GetValue<uint32_t>("value"), 15u);
     EXPECT_FLOAT_EQ(shown[1]->GetValue<float>("charm_multiple"), 1.2f);
     EXPECT_EQ(StateId(), 6);
     // Nothing more to show: the outing is back at the board and asks for the next events.
     const size_t asks = SentCount("PBGetAccompanyInfoREQ");
-    RunFinish(shown[1]);
+    RunFavourFinish(shown[1]);
     EXPECT_EQ(StateId(), 7);
     EXPECT_EQ(Module()->GetCurrentState(), 1u);
     EXPECT_EQ(WaitSent<pb::PBGetAccompanyInfoREQ>("PBGetAccompanyInfoREQ", asks + 1).size(), asks + 1);

@@ -281,6 +281,22 @@ protected:
                 }
         return out;
     }
+    // The end story played to its end: its finish call-back runs and the board shows again.
+    void FinishEndStory() {
+        ASSERT_EQ(mStories.size(), 1u);
+        const auto done = mStories.back()->GetValue<client::Delegate<void(std::shared_ptr<client::Bundle>)>>("finishCallback");
+        for (const auto& c : done.callables()) c.fn(nullptr);
+        ASSERT_TRUE(Wait([this] { return StateId() == 6; }, 3));
+        // The board reports its load itself.
+        ASSERT_NE(Open<client::UIAccompanyChooseDataEventMain>(client::UIPaths::UICompany_Main), nullptr);
+    }
+    // As the favour view does at its end: closes, then runs the bundle's finish action.
+    void RunFavourFinish(const std::shared_ptr<client::Bundle>& bundle) {
+        client::UIManager::GetInstance()->Close(client::UIPaths::UIFaceTime_OptionLoveAdd);
+        Wait([this] { return !IsOpen(client::UIPaths::UIFaceTime_OptionLoveAdd); }, 1);
+        const auto done = bundle->GetValue<client::DelegateUtils::VoidDelegate>("finishCallback");
+        for (const auto& c : done.callables()) c.fn();
+    }
     std::vector<std::string> Tips() { return client::ModelManager::GetRequired<client::BubbleTipsModel>()->GetPendingContents(); }
     int Logged(const std::string& part) {
         int n = 0;

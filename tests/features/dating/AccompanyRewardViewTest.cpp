@@ -190,17 +190,7 @@ protected:
         info.event_id = 1;
         info.available_times = 3;
         Push(info);
-        ASSERT_EQ(mStories.size(), 1u);
-        const auto done = mStories.back()->GetValue<client::Delegate<void(std::shared_ptr<client::Bundle>)>>("finishCallback");
-        for (const auto& c : done.callables()) c.fn(nullptr);
-        ASSERT_TRUE(Wait([this] { return StateId() == 6; }, 3));
-        ASSERT_NE(Open<client::UIAccompanyChooseDataEventMain>(UIPaths::UICompany_Main), nullptr);
-    }
-    void RunFavourFinish(const std::shared_ptr<client::Bundle>& bundle) {
-        client::UIManager::GetInstance()->Close(UIPaths::UIFaceTime_OptionLoveAdd);
-        Wait([this] { return !IsOpen(UIPaths::UIFaceTime_OptionLoveAdd); }, 1);
-        const auto done = bundle->GetValue<client::DelegateUtils::VoidDelegate>("finishCallback");
-        for (const auto& c : done.callables()) c.fn();
+        FinishEndStory();
     }
     static pb::PBEndStoryFinishACK Ack(uint32_t favor, float makeup, float charm) {
         pb::PBEndStoryFinishACK ack;
