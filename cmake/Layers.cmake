@@ -19,8 +19,10 @@ endif()
 if(QVN_SANITIZE)
   # No function-type check: clang 14 cannot emit its data for some coroutine frames ("Cannot
   # represent a difference across sections").
+  # No stack-use-after-return code: it only acts with ASAN_OPTIONS=detect_stack_use_after_return=1,
+  # which the test runs do not set, and it costs 4% of the build (a feature-test batch).
   target_compile_options(qvn_options INTERFACE -fsanitize=address,undefined -fno-sanitize=function
-    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined -fsanitize-address-use-after-return=never)
   target_link_options(qvn_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(QVN_TSAN)
