@@ -691,10 +691,8 @@ void TutorialView::PlayCharacterVoice() {
 
 void TutorialView::ReleaseRender() {
     HOTFIX_VOID(TutorialView, ReleaseRender, 0);
-    if (Live2DRender* render = mRenderToTexture.get()) {
-        render->ReturnToPool();
-        Live2DRender::Remove(render);
-    }
+    // Back to the render pool, with its model and texture released.
+    if (Live2DRender* render = mRenderToTexture.get()) render->ReturnToPool();
     mRenderToTexture = nullptr;
 }
 
@@ -752,10 +750,13 @@ engine::GameObject* TutorialView::Copy2DNode(engine::GameObject* source, engine:
     if (!source || !layer) return nullptr;
     // A first clone with its enable-time tweens switched off is the model of the copy, so the
     // copy never plays the source's entrance.
-    engine::GameObject* quiet = engine::Instantiate(source);
+    // The first clone waits below an inactive holder, so that it never wakes either.
+    engine::GameObject* holder = engine::GameObject::Create("TutorialCopyHolder");
+    holder->SetActive(false);
+    engine::GameObject* quiet = engine::Instantiate(source, holder->transform(), false);
     for (DoTweenClass* tween : quiet->GetComponentsInChildren<DoTweenClass>(true)) tween->isEnablePlay = false;
     engine::GameObject* copy = engine::Instantiate(quiet, layer->transform(), false);
-    engine::DestroyImmediate(quiet);
+    engine::DestroyImmediate(holder);
     copy->SetName(source->name());
     copy->SetLayer(COPY_2D_LAYER);
     copy->SetActive(true);

@@ -68,8 +68,8 @@ protected:
         auto& triggers = mTables->Table("trigger.bytes");
         // The force tutorial, done at every login here.
         testsupport::AddTutorialTrigger(triggers, {.id = 1, .begin = 1, .end = 1, .force = true});
-        // One trigger per order, each started by the end of battle 3xx (CONDITIONS 40..47).
-        for (uint32_t i = 0; i < 8; ++i) {
+        // One trigger per order, each started by the end of battle 3x0 (CONDITIONS 40..48).
+        for (uint32_t i = 0; i < 9; ++i) {
             mTables->Table("conditions.bytes")
                 .AddRow({{1, 1u}, {2, 40u + i}, {3, "b"}, {4, 6u}, {6, Strings{std::to_string(300 + 10 * i)}}});
             testsupport::AddTutorialTrigger(triggers, {.id = 10 + i, .begin = 300 + 10 * i, .end = 300 + 10 * i, .conditions = {40 + i}});
@@ -128,6 +128,10 @@ protected:
              // The dress-up list scrolled to its end.
              {.order = 360, .step = 1, .type = 45},
              {.order = 360, .step = 2, .type = kCopiesWaitAck, .single = "3"},
+             // Two model steps in a row, the second on another display node.
+             {.order = 380, .step = 1, .type = 7, .single = kCopiesShow, .live2dAsset = 118, .live2dGroup = 1},
+             {.order = 380, .step = 2, .type = 7, .single = kCopiesTest, .live2dAsset = 118, .live2dGroup = 2},
+             {.order = 380, .step = 3, .type = kCopiesWaitAck, .single = "3"},
              // Errors of the copy steps that stop the step.
              {.order = 370, .step = 1, .type = 9, .single = "CopyProbe/Nowhere"},
              {.order = 370, .step = 2, .type = kCopiesWaitAck, .single = "3"}});
@@ -202,6 +206,7 @@ protected:
         button->transform()->SetLocalPosition({40, 80, 0});
         auto* tween = button->AddComponent<DoTweenClass>();
         tween->isEnablePlay = true;
+        Node(button, "Badge")->AddComponent<engine::Canvas>()->SetOverrideSorting(true);
         engine::GameObject* toggle = Node(probe, "Toggle");
         toggle->AddComponent<engine::Image>();
         toggle->AddComponent<engine::Toggle>()->SetIsOnWithoutNotify(false);
@@ -282,6 +287,19 @@ TEST_F(TutorialCopiesTest, TheModelStepShowsTheHeroineWhenReadyAndItsVoiceLipSyn
     EXPECT_EQ(image->texture(), nullptr);
 }
 
+TEST_F(TutorialCopiesTest, ASecondModelStepBeforeAClearAllRendersIntoTheFirstStepsNode) {
+    TutorialView* view = StartOrder(380);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(WaitEvent([] { return CurrentStep() == "380/3"; })) << "both steps report";
+    Live2DRender* render = view->GetRenderToTexture();
+    ASSERT_NE(render, nullptr);
+    EXPECT_EQ(view->GetItem("Live2D_Show")->GetComponent<engine::RawImage>()->texture(), render->RenderTex());
+    auto* second = view->GetItem("Live2D_Test")->GetComponent<engine::RawImage>();
+    EXPECT_EQ(second->texture(), nullptr) << "the render stays bound to the first node";
+    EXPECT_EQ(second->color().a, 1.0f);
+    EXPECT_TRUE(mVoices.empty()) << "no voice without a sound id";
+}
+
 TEST_F(TutorialCopiesTest, ACopiedButtonFollowsItsSourceAndClicksOnCopiesReachTheControlsBelow) {
     engine::GameObject* probe = AddProbeScreen();
     engine::GameObject* button = probe->transform()->Find("List/Button")->gameObject();
@@ -296,6 +314,9 @@ TEST_F(TutorialCopiesTest, ACopiedButtonFollowsItsSourceAndClicksOnCopiesReachTh
     engine::GameObject* copy = copyT->gameObject();
     EXPECT_NE(engine::SceneDump::Text(copy).find("+ Button [on] layer=10"), std::string::npos) << engine::SceneDump::Text(copy);
     EXPECT_FALSE(copy->GetComponent<DoTweenClass>()->isEnablePlay) << "the copy does not play the source's entrance";
+    EXPECT_FALSE(copy->transform()->Find("Badge")->gameObject()->GetComponent<engine::Canvas>()->overrideSorting())
+        << "drawn in the overlay's order";
+    EXPECT_TRUE(button->transform()->Find("Badge")->gameObject()->GetComponent<engine::Canvas>()->overrideSorting());
     EXPECT_TRUE(CopiesSamePlace(copy->transform()->position(), button->transform()->position()));
 
     // The effect cloned below the live button, at its centre.
