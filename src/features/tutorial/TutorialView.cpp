@@ -63,6 +63,17 @@ constexpr const char* kTutorialTestMotion = "Idle_01";
 constexpr const char* kTutorialTestExpression = "F01";
 constexpr const char* kTutorialTestNode = "Live2D_Test";
 
+// The scene nodes of the developer's 3D entries (the camera's name ends in a blank).
+constexpr const char* kTutorial3DTestIcon = "SceneRoot/scene_level/Scene_level_point/Level000/Level_feiting01_Fight/icon";
+constexpr const char* kTutorial3DTestCamera = "SceneRoot/zuoweiqu_Camera ";
+constexpr const char* kTutorial3DTestLevelIcon = "Scene_level_point/Level000/Level_feiting01_Fight/icon/InfoNode/BattleNode/LevelIcon";
+constexpr const char* kTutorialOverlayCamera = "Game/MainCamera_Tutorial";
+constexpr const char* kTutorialFingerRightDown = "uitutorial/node_effect/finger_right_down";
+// The developer's mirror entry: the settings' voice slider.
+constexpr const char* kTutorialSliderName = "Slider_Voice";
+constexpr const char* kTutorialSliderCopy = "uitutorial/node_gameobject/Slider_Voice";
+constexpr const char* kTutorialSliderSource = "UITutorial/uisetting/IndividualNode/SettingArea/CommonSetNode/ContentNode/ConversationSound/Slider_Voice";
+
 std::vector<engine::GameObject*> TutorialViewChildren(engine::GameObject* node) {
     std::vector<engine::GameObject*> out;
     if (!node) return out;
@@ -821,7 +832,12 @@ void TutorialView::Copy3DNode() {
     HOTFIX_VOID(TutorialView, Copy3DNode, 0);
     auto step = Step();
     if (!step) return;
-    const std::string& path = step->GetmTemplateSingleParam();
+    const uint32_t depth = TemplateManager::GetInstance()->GetGlobalValueUint(GLOBAL_COPY_CAMERA_DEPTH);
+    Copy3DNodeOf(step->GetmTemplateSingleParam(), step->GetmTemplateBeginOld(), depth == 0 ? DEFAULT_COPY_CAMERA_DEPTH : static_cast<float>(depth));
+}
+
+void TutorialView::Copy3DNodeOf(const std::string& path, const std::string& cameraPath, float cameraDepth) {
+    HOTFIX_VOID(TutorialView, Copy3DNodeOf, 0, path, cameraPath, cameraDepth);
     if (path.empty()) {
         Log::LogError(TutorialParamSingleError("Copy3DNode"));
         return;
@@ -835,7 +851,6 @@ void TutorialView::Copy3DNode() {
         Log::LogError("@@@@TutorialView UITutorial_3D is null.--Copy3DNode()");
         return;
     }
-    const std::string& cameraPath = step->GetmTemplateBeginOld();
     engine::GameObject* cameraNode = cameraPath.empty() ? nullptr : FindNode(cameraPath);
     if (cameraPath.empty()) {
         Log::LogError("@@@@TutorialView originalGOPath(3D Camera) is null .--Copy3DNode()");
@@ -848,8 +863,7 @@ void TutorialView::Copy3DNode() {
         if (auto* camera = clone->GetComponent<engine::Camera>()) {
             if (auto* canvas = ui_tutorial3DNode->GetComponent<engine::Canvas>()) canvas->SetWorldCamera(camera);
             camera->SetClearFlags(engine::CameraClearFlags::Depth);
-            const uint32_t depth = TemplateManager::GetInstance()->GetGlobalValueUint(GLOBAL_COPY_CAMERA_DEPTH);
-            camera->SetDepth(depth == 0 ? DEFAULT_COPY_CAMERA_DEPTH : static_cast<float>(depth));
+            camera->SetDepth(cameraDepth);
             camera->SetCullingMask(COPY_3D_CULLING_MASK);
         }
         // Below the 3D root in every case, so that clearing the overlay removes it.
@@ -867,22 +881,32 @@ void TutorialView::Copy3DNode() {
     StepDone();
 }
 
+void TutorialView::Tutorial3DCopyTest() {
+    HOTFIX_VOID(TutorialView, Tutorial3DCopyTest, 0);
+    Copy3DNodeOf(kTutorial3DTestIcon, kTutorial3DTestCamera, 100);
+}
+
 void TutorialView::ShowEffectBy3D() {
     HOTFIX_VOID(TutorialView, ShowEffectBy3D, 0);
     auto step = Step();
     if (!step) return;
-    const std::string paths[] = {step->GetmTemplateSingleParam(), step->GetmTemplateBeginOld(), step->GetmTemplateEndNew(),
-                                 step->GetmTemplateEndOld()};
-    for (const std::string& path : paths)
-        if (path.empty()) {
+    ShowEffectBy3DOf(step->GetmTemplateSingleParam(), step->GetmTemplateBeginOld(), step->GetmTemplateEndNew(), step->GetmTemplateEndOld());
+}
+
+void TutorialView::ShowEffectBy3DOf(const std::string& effectPath, const std::string& targetPath, const std::string& sceneCameraPath,
+                                    const std::string& overlayCameraPath) {
+    HOTFIX_VOID(TutorialView, ShowEffectBy3DOf, 0, effectPath, targetPath, sceneCameraPath, overlayCameraPath);
+    const std::string* paths[] = {&effectPath, &targetPath, &sceneCameraPath, &overlayCameraPath};
+    for (const std::string* path : paths)
+        if (path->empty()) {
             Log::LogError("@@@@TutorialView ShowEffectBy3D err: a path is null.");
             return;
         }
     engine::GameObject* nodes[4] = {};
     for (size_t i = 0; i < 4; ++i) {
-        nodes[i] = FindNode(paths[i]);
+        nodes[i] = FindNode(*paths[i]);
         if (!nodes[i]) {
-            Log::LogError("@@@@TutorialView ShowEffectBy3D err: node is null which path is " + paths[i] + ".");
+            Log::LogError("@@@@TutorialView ShowEffectBy3D err: node is null which path is " + *paths[i] + ".");
             StepDone();
             return;
         }
@@ -900,17 +924,41 @@ void TutorialView::ShowEffectBy3D() {
     StepDone();
 }
 
+void TutorialView::Tutorial3DEffectTest() {
+    HOTFIX_VOID(TutorialView, Tutorial3DEffectTest, 0);
+    ShowEffectBy3DOf(kTutorialFingerRightDown, kTutorial3DTestLevelIcon, kTutorial3DTestCamera, kTutorialOverlayCamera);
+}
+
 void TutorialView::UpdateTextOrSlider() {
     HOTFIX_VOID(TutorialView, UpdateTextOrSlider, 0);
     auto step = Step();
     if (!step) return;
-    engine::GameObject* source = step->GetmTemplateBeginOld().empty() ? nullptr : FindNode(step->GetmTemplateBeginOld());
-    engine::GameObject* copy = step->GetmTemplateSingleParam().empty() ? nullptr : FindNode(step->GetmTemplateSingleParam());
+    UpdateTextOrSliderOf(step->GetmTemplateSingleParam(), step->GetmTemplateBeginOld());
+}
+
+void TutorialView::UpdateTextOrSliderOf(const std::string& copyPath, const std::string& sourcePath) {
+    HOTFIX_VOID(TutorialView, UpdateTextOrSliderOf, 0, copyPath, sourcePath);
+    engine::GameObject* source = sourcePath.empty() ? nullptr : FindNode(sourcePath);
+    engine::GameObject* copy = copyPath.empty() ? nullptr : FindNode(copyPath);
     if (source && copy)
         copy->AddComponent<TutorialUpdateTextOrSlider>()->SetItemData(source);
     else
         Log::LogError("@@@UpdateTextOrSlider err: originalGO or tutorialGO is null");
     StepDone();
+}
+
+void TutorialView::TutorialUpdateTextOrSliderTest() {
+    HOTFIX_VOID(TutorialView, TutorialUpdateTextOrSliderTest, 0);
+    engine::GameObject* source = FindNode(kTutorialSliderName);
+    if (!source) {
+        Log::LogError(TutorialShowNodeError(kTutorialSliderName, "ShowNodeCopy"));
+        return;
+    }
+    engine::GameObject* copy = Copy2DNode(source, node_newGO);
+    if (!copy) return;
+    for (engine::Canvas* canvas : copy->GetComponentsInChildren<engine::Canvas>(false)) canvas->SetOverrideSorting(false);
+    // One report for the pair, so that a running tutorial moves on by one step.
+    UpdateTextOrSliderOf(kTutorialSliderCopy, kTutorialSliderSource);
 }
 
 void TutorialView::ClickNodeEnd(bool simulate) {

@@ -98,6 +98,11 @@ public:
     void TutorialTest();
     void TutorialTestLive2D();
     void OnLoadLive2DModelFinished_Test(Live2DRender* render);
+    // Developer entries for test controls: a fixed 3D copy (camera depth 100), a finger over a
+    // fixed 3D node, a copy of the settings' voice slider that mirrors it.
+    void Tutorial3DCopyTest();
+    void Tutorial3DEffectTest();
+    void TutorialUpdateTextOrSliderTest();
     // The callbacks of the copies.
     void OnClickEnd(engine::GameObject* clicked);
     void OnClickSimulateClick(engine::GameObject* clicked);
@@ -151,8 +156,12 @@ private:
     void ShowNodeCopy();
     void CopyEffectToNode();
     void Copy3DNode();
+    void Copy3DNodeOf(const std::string& path, const std::string& cameraPath, float cameraDepth);
     void ShowEffectBy3D();
+    void ShowEffectBy3DOf(const std::string& effectPath, const std::string& targetPath, const std::string& sceneCameraPath,
+                          const std::string& overlayCameraPath);
     void UpdateTextOrSlider();
+    void UpdateTextOrSliderOf(const std::string& copyPath, const std::string& sourcePath);
     void ClickNodeEnd(bool simulate);
     void UnRegisterClickCallback();
     void LongPressSimulateLongPress();

@@ -68,8 +68,8 @@ protected:
         auto& triggers = mTables->Table("trigger.bytes");
         // The force tutorial, done at every login here.
         testsupport::AddTutorialTrigger(triggers, {.id = 1, .begin = 1, .end = 1, .force = true});
-        // One trigger per order, each started by the end of battle 3x0 (CONDITIONS 40..48).
-        for (uint32_t i = 0; i < 9; ++i) {
+        // One trigger per order, each started by the end of battle 3x0 (CONDITIONS 40..49).
+        for (uint32_t i = 0; i < 10; ++i) {
             mTables->Table("conditions.bytes")
                 .AddRow({{1, 1u}, {2, 40u + i}, {3, "b"}, {4, 6u}, {6, Strings{std::to_string(300 + 10 * i)}}});
             testsupport::AddTutorialTrigger(triggers, {.id = 10 + i, .begin = 300 + 10 * i, .end = 300 + 10 * i, .conditions = {40 + i}});
@@ -134,7 +134,19 @@ protected:
              {.order = 380, .step = 3, .type = kCopiesWaitAck, .single = "3"},
              // Errors of the copy steps that stop the step.
              {.order = 370, .step = 1, .type = 9, .single = "CopyProbe/Nowhere"},
-             {.order = 370, .step = 2, .type = kCopiesWaitAck, .single = "3"}});
+             {.order = 370, .step = 2, .type = kCopiesWaitAck, .single = "3"},
+             // Failures after which the step still goes on, then one that stops it.
+             {.order = 390, .step = 1, .type = 40, .single = kCopiesFinger},
+             {.order = 390, .step = 2, .type = 40, .single = kCopiesFinger, .beginOld = "CopyProbe/Nowhere"},
+             {.order = 390,
+              .step = 3,
+              .type = 47,
+              .single = kCopiesFinger,
+              .beginOld = "CopyProbe/Nowhere",
+              .endNew = "CopyProbe/Card",
+              .endOld = "CopyProbe/Card"},
+             {.order = 390, .step = 4, .type = 15, .single = "CopyProbe/Nowhere"},
+             {.order = 390, .step = 5, .type = kCopiesWaitAck, .single = "3"}});
     }
     // The heroine's model from the sample files, as asset 118.
     void AddHeroine() {
@@ -492,6 +504,18 @@ TEST_F(TutorialCopiesTest, ACopyOfAMissingNodeIsLoggedAndTheStepWaits) {
     ASSERT_NE(StartOrder(370), nullptr);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@@@@TutorialView showNode is null which path is CopyProbe/Nowhere.--ShowNodeCopy()"), 1);
     EXPECT_EQ(CurrentStep(), "370/1");
+}
+
+TEST_F(TutorialCopiesTest, FailedEffectAndMirrorStepsAreLoggedAndGoOnWhileAMissingClickNodeStops) {
+    AddProbeScreen();
+    ASSERT_NE(StartOrder(390), nullptr);
+    for (const char* line : {"@@@@TutorialView originalGOPath is null .--CopyEffectToNode()",
+                             "@@@@TutorialView originalGO is null which path is CopyProbe/Nowhere.--CopyEffectToNode()",
+                             "@@@@TutorialView clickNode is null which path is CopyProbe/Nowhere.--UnRegisterCallback()"})
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, line), 1) << line;
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "CopyProbe/Nowhere"), 3) << "the effect over a missing 3D node is logged too";
+    EXPECT_EQ(CurrentStep(), "390/4");
+    EXPECT_EQ(engine::GameObject::Find("Effect_Finger(Clone)", true), nullptr) << "no clone without a target";
 }
 
 }  // namespace
