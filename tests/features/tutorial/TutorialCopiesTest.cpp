@@ -154,6 +154,8 @@ protected:
         const std::string heroine = testsupport::SourceFile("data/Assets/live2d/nvzhu/NvZhu.json");
         ASSERT_FALSE(heroine.empty()) << "QVN_SOURCE_DIR is not set";
         mViews->Asset(static_cast<int>(Live2DComponent::HEROINE_ASSET_ID), "template", "live2d/nvzhu/NvZhu.json", heroine);
+        // The developer entry's fixed model.
+        mViews->Asset(993, "template", "live2d/nvzhu/NvZhuTest.json", heroine);
         for (auto [path, type, file] : {std::tuple{"NvZhu.moc", "bytes", "NvZhu.moc.bytes"}, {"NvZhu.model.json", "bytes", "NvZhu.model.json"},
                                         {"F01.exp.json", "bytes", "F01.exp.json"}, {"Idle_01.mtn", "bytes", "motions/Idle_01.mtn"},
                                         {"texture_00", "texture", "NvZhu.1024/texture_00.json"},
@@ -171,6 +173,7 @@ protected:
             mVoices.push_back({asset, std::move(onStart), std::move(userData)});
         });
         TutorialView::sMakeUpTypesScrollHook.Install([this](float x) { mScrolls.push_back(x); });
+        TutorialView::sStopVoicesHook.Install([this] { mVoices.push_back({-1, {}, {}}); });
     }
     void TearDown() override {
         mVoices.clear();
@@ -310,6 +313,26 @@ TEST_F(TutorialCopiesTest, ASecondModelStepBeforeAClearAllRendersIntoTheFirstSte
     EXPECT_EQ(second->texture(), nullptr) << "the render stays bound to the first node";
     EXPECT_EQ(second->color().a, 1.0f);
     EXPECT_TRUE(mVoices.empty()) << "no voice without a sound id";
+}
+
+TEST_F(TutorialCopiesTest, TheDevelopersModelEntryStopsTheVoicesAndSpeaksAndClosingReleasesIt) {
+    TutorialView* view = StartOrder(360);
+    ASSERT_NE(view, nullptr);
+    view->TutorialTest();
+    EXPECT_TRUE(view->GetItem("Live2D_Test")->activeSelf());
+    ASSERT_TRUE(WaitEvent([&] { return mVoices.size() >= 2; }));
+    ASSERT_EQ(mVoices.size(), 2u);
+    EXPECT_EQ(mVoices[0].asset, -1) << "the dialog group stopped first";
+    EXPECT_EQ(mVoices[1].asset, 20023);
+    EXPECT_TRUE(static_cast<bool>(mVoices[1].onStart)) << "with lip sync";
+    ASSERT_NE(view->GetRenderToTexture(), nullptr);
+    EXPECT_EQ(view->GetRenderToTexture()->AssetID(), 993u);
+
+    // Closing clears the layers: the model's render goes.
+    view->Close();
+    EXPECT_EQ(view->GetRenderToTexture(), nullptr);
+    EXPECT_FALSE(view->GetItem("Live2D_Test")->activeSelf());
+    EXPECT_FALSE(view->IsPressing());
 }
 
 TEST_F(TutorialCopiesTest, ACopiedButtonFollowsItsSourceAndClicksOnCopiesReachTheControlsBelow) {
