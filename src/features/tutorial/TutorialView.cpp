@@ -404,6 +404,8 @@ void TutorialView::ShowNodeEffect() {
             auto* trace = effect->GetComponent<ItemTrace>();
             if (!trace) trace = effect->AddComponent<ItemTrace>();
             trace->SetSrcGobj(onto);
+            // The effect's animation plays around its new place.
+            if (auto* tween = effect->GetComponent<DoTweenClass>()) tween->Reset();
         }
         effect->SetActive(true);
     }

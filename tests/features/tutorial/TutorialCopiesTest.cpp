@@ -68,8 +68,8 @@ protected:
         auto& triggers = mTables->Table("trigger.bytes");
         // The force tutorial, done at every login here.
         testsupport::AddTutorialTrigger(triggers, {.id = 1, .begin = 1, .end = 1, .force = true});
-        // One trigger per order, each started by the end of battle 3x0 (CONDITIONS 40..49).
-        for (uint32_t i = 0; i < 10; ++i) {
+        // One trigger per order, each started by the end of battle 3x0 (CONDITIONS 40..50).
+        for (uint32_t i = 0; i < 11; ++i) {
             mTables->Table("conditions.bytes")
                 .AddRow({{1, 1u}, {2, 40u + i}, {3, "b"}, {4, 6u}, {6, Strings{std::to_string(300 + 10 * i)}}});
             testsupport::AddTutorialTrigger(triggers, {.id = 10 + i, .begin = 300 + 10 * i, .end = 300 + 10 * i, .conditions = {40 + i}});
@@ -146,7 +146,10 @@ protected:
               .endNew = "CopyProbe/Card",
               .endOld = "CopyProbe/Card"},
              {.order = 390, .step = 4, .type = 15, .single = "CopyProbe/Nowhere"},
-             {.order = 390, .step = 5, .type = kCopiesWaitAck, .single = "3"}});
+             {.order = 390, .step = 5, .type = kCopiesWaitAck, .single = "3"},
+             // The finger placed onto a live button half a second after the order begins.
+             {.order = 400, .step = 1, .type = 8, .single = kCopiesFinger, .beginOld = "CopyProbe/List/Button", .delay = 0.5f},
+             {.order = 400, .step = 2, .type = kCopiesWaitAck, .single = "3"}});
     }
     // The heroine's model from the sample files, as asset 118.
     void AddHeroine() {
@@ -539,6 +542,20 @@ TEST_F(TutorialCopiesTest, FailedEffectAndMirrorStepsAreLoggedAndGoOnWhileAMissi
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "CopyProbe/Nowhere"), 3) << "the effect over a missing 3D node is logged too";
     EXPECT_EQ(CurrentStep(), "390/4");
     EXPECT_EQ(engine::GameObject::Find("Effect_Finger(Clone)", true), nullptr) << "no clone without a target";
+}
+
+TEST_F(TutorialCopiesTest, AnEffectPlacedOntoANodeAnimatesAroundItsNewPlace) {
+    engine::GameObject* button = AddProbeScreen()->transform()->Find("List/Button")->gameObject();
+    TutorialView* view = StartOrder(400);
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* finger = view->GetItem("Effect_Finger");
+    auto* tween = finger->AddComponent<DoTweenClass>();
+    tween->Init();
+    const engine::Vector3 before = tween->initPos;
+    ASSERT_TRUE(WaitEvent([] { return CurrentStep() == "400/2"; }));
+    EXPECT_TRUE(CopiesSamePlace(finger->transform()->position(), button->transform()->position()));
+    EXPECT_TRUE(CopiesSamePlace(tween->initPos, finger->transform()->localPosition())) << "the start state taken again";
+    EXPECT_FALSE(CopiesSamePlace(tween->initPos, before));
 }
 
 }  // namespace
