@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/PointerDriver.h"
 #include "engine/SceneDump.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/rendering/Camera.h"
@@ -369,10 +370,13 @@ TEST_F(TutorialCopiesTest, ACopiedButtonFollowsItsSourceAndClicksOnCopiesReachTh
     Steps(0.1f);
     EXPECT_TRUE(CopiesSamePlace(copy->transform()->position(), button->transform()->position()));
 
-    // The toggle's copy: one click flips the live toggle once.
+    // The toggle's copy: the player's tap flips the live toggle once.
     EXPECT_EQ(CurrentStep(), "320/4");
     auto* toggle = probe->transform()->Find("Toggle")->gameObject()->GetComponent<engine::Toggle>();
-    ASSERT_NO_FATAL_FAILURE(ClickCopy(view, "Toggle"));
+    Steps(0.4f);
+    engine::PointerDriver player;
+    player.Tap(layer->transform()->Find("Toggle")->gameObject());
+    player.Step(2);
     EXPECT_TRUE(toggle->isOn());
     EXPECT_EQ(CurrentStep(), "320/5");
     // A later click on the toggle's copy: the step has moved on.
