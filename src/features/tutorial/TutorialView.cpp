@@ -649,7 +649,7 @@ void TutorialView::ShowNodeLive2D() {
         return;
     }
     // Nothing shows until the model is ready.
-    image->SetColor(engine::Color(0, 0, 0, 0));
+    image->SetColor(engine::Color::clear());
     auto param = std::make_shared<TutorialLive2DParam>(node, asset, group, step->GetmTemplateLive2DMotionID(),
                                                        step->GetmTemplateLive2DSoundID(), step->GetmTemplateLive2dExpressionID());
     if (!mRenderToTexture) {
@@ -675,7 +675,7 @@ void TutorialView::OnLoadLive2DModelFinished(Live2DRender* render) {
         Log::LogError("TUTORIAL SHOW LIVE2D ERROR!!!CAN NOT FIND RAWIMAGE.");
         return;
     }
-    image->SetColor(engine::Color(1, 1, 1, 1));
+    image->SetColor(engine::Color::white());
     if (StepOf(static_cast<int32_t>(TutorialType::ShowUILive2D))) StepDone();
     if (param->GetLive2DSoundID() != 0) {
         param->SetLive2DRender(own);
