@@ -389,6 +389,15 @@ void FeatureHooks::InstallFloorHooks() {
     TutorialView::sEffectSoundHook.Install([](int32_t assetId) {
         if (AudioManager* audio = AudioManager::GetInstance()) audio->Play(SoundGroupType::Effect, assetId, 0, 0, nullptr, {}, {});
     });
+    TutorialView::sVoiceHook.Install([](int32_t assetId, OnSoundStartCallback onStart, std::any userData) {
+        if (AudioManager* audio = AudioManager::GetInstance())
+            audio->Play(SoundGroupType::Dialog, assetId, 0, 0, nullptr, std::move(onStart), {}, std::move(userData));
+    });
+    TutorialView::sStopVoicesHook.Install([] {
+        if (AudioManager* audio = AudioManager::GetInstance()) audio->StopGroup(SoundGroupType::Dialog, 0);
+    });
+    TutorialView::sMakeUpTypesScrollHook.Install(
+        [](float normalizedPosX) { ModelManager::GetRequired<MakeUpModel>()->TutorialTypesScroll(normalizedPosX); });
     TutorialModel::sStepFactHook.Install([](TutorialCheckType type, uint32_t id) -> std::optional<bool> {
         using C = TutorialCheckType;
         switch (type) {

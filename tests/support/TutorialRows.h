@@ -42,6 +42,14 @@ struct TutorialStepRow {
     uint32_t textId = 0;
     float delay = 0;
     uint32_t sound = 0;
+    std::string endOld{};
+    std::string chessGrid{};
+    // The character model's columns.
+    uint32_t live2dAsset = 0;
+    uint32_t live2dGroup = 0;
+    std::string live2dMotion{};
+    uint32_t live2dSound = 0;
+    std::string live2dExpression{};
 };
 
 inline void AddTutorialTrigger(TableEncoder& triggers, const TutorialTriggerRow& row) {
@@ -61,10 +69,16 @@ inline void AddTutorialSteps(TableEncoder& steps, std::initializer_list<Tutorial
         if (!row.prefab.empty()) bytes.String(15, row.prefab);
         if (!row.single.empty()) bytes.String(16, row.single);
         bytes.UInt32List(17, row.many);
+        if (!row.chessGrid.empty()) bytes.String(18, row.chessGrid);
         if (!row.beginOld.empty()) bytes.String(19, row.beginOld);
         if (!row.endNew.empty()) bytes.String(20, row.endNew);
+        if (!row.endOld.empty()) bytes.String(21, row.endOld);
         if (!row.textNode.empty()) bytes.String(22, row.textNode);
         bytes.UInt32(23, row.textId);
+        bytes.UInt32(24, row.live2dAsset).UInt32(25, row.live2dGroup);
+        if (!row.live2dMotion.empty()) bytes.String(26, row.live2dMotion);
+        bytes.UInt32(27, row.live2dSound);
+        if (!row.live2dExpression.empty()) bytes.String(28, row.live2dExpression);
     }
 }
 

@@ -4,8 +4,9 @@
 // from the model each time, shows and hides nodes of the live screens and of its own layers,
 // places dialogue boxes and effects, opens the screens a step forces the player into, and tells
 // the model (ViewStepDone) when a step's visible work is done. A forced entry that does not
-// arrive within 9 seconds replays the order. The talking character and the node copies with
-// their simulated input come with the dress-up's issue.
+// arrive within 9 seconds replays the order. It also shows a talking character model, copies
+// controls of the live screens (2D nodes onto layer 10, 3D nodes with a camera of their own onto
+// layer 14) and turns a click or long press on a copy into one on the control underneath.
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -13,21 +14,33 @@
 #include <vector>
 
 #include "core/Hook.h"
+#include "core/SoundUtil.h"
 #include "ui/framework/UIDialog.h"
 
 namespace engine {
+class AudioSource;
 class GameObject;
-}
+}  // namespace engine
 
 namespace client {
 
 class IModel;
+class Live2DRender;
 class TutorialItem;
 
 class TutorialView : public UIDialog {
 public:
     static constexpr const char* VIEW_NAME = "uitutorial";
     static constexpr uint32_t COUNT_DOWN_SECONDS = 9;
+    // Scene layers of the copies: 2D copies, and 3D copies with everything below them, whose
+    // copied cameras draw that layer alone.
+    static constexpr int COPY_2D_LAYER = 10;
+    static constexpr int COPY_3D_LAYER = 14;
+    static constexpr int COPY_3D_CULLING_MASK = 1 << COPY_3D_LAYER;
+    // GLOBAL row of the copied cameras' depth; 0 there gives the default.
+    static constexpr uint32_t GLOBAL_COPY_CAMERA_DEPTH = 180;
+    static constexpr float DEFAULT_COPY_CAMERA_DEPTH = 99;
+    static constexpr float LONG_PRESS_SECONDS = 0.5f;
 
     // The screens a step opens, above the tutorial's floor.
     // The story player for a story (source Tutorial, no finish callback, no quitting).
@@ -48,6 +61,15 @@ public:
     // Plays a sound asset in the effect group.
     using EffectSoundHook = Hook<void(int32_t assetId)>;
     static inline EffectSoundHook sEffectSoundHook{"TutorialView:PlayEffectSound"};
+    // Plays a voice asset in the dialog group, with a start callback (may be empty) and its user data.
+    using VoiceHook = Hook<void(int32_t assetId, OnSoundStartCallback onStart, std::any userData)>;
+    static inline VoiceHook sVoiceHook{"TutorialView:PlayVoice"};
+    // Stops every sound of the dialog group at once.
+    using StopVoicesHook = Hook<void()>;
+    static inline StopVoicesHook sStopVoicesHook{"TutorialView:StopVoices"};
+    // Scrolls the dress-up view's category list to a normalised horizontal position, when it is open.
+    using MakeUpTypesScrollHook = Hook<void(float normalizedPosX)>;
+    static inline MakeUpTypesScrollHook sMakeUpTypesScrollHook{"TutorialView:TutorialTypesScroll"};
 
     TutorialView();
 
@@ -65,6 +87,27 @@ public:
     engine::GameObject* FindNode(const std::string& path);
     void HideAllTutorialNode();
     bool IsCountDownRunning();
+    // The render of the talking character, none until a model step.
+    Live2DRender* GetRenderToTexture();
+    bool IsPressing();
+    engine::GameObject* GetLongPressOriNode();
+
+    // The model's readiness, the voice's start, and the developer entry with a fixed model.
+    void OnLoadLive2DModelFinished(Live2DRender* render);
+    void OnPlaySound(int32_t handle, int32_t assetId, engine::AudioSource* source, std::any userData);
+    void TutorialTest();
+    void TutorialTestLive2D();
+    void OnLoadLive2DModelFinished_Test(Live2DRender* render);
+    // Developer entries for test controls: a fixed 3D copy (camera depth 100), a finger over a
+    // fixed 3D node, a copy of the settings' voice slider that mirrors it.
+    void Tutorial3DCopyTest();
+    void Tutorial3DEffectTest();
+    void TutorialUpdateTextOrSliderTest();
+    // The callbacks of the copies.
+    void OnClickEnd(engine::GameObject* clicked);
+    void OnClickSimulateClick(engine::GameObject* clicked);
+    void OnLongPress(engine::GameObject* node);
+    void OnLongPressRelease(engine::GameObject* node);
 
     void BaseProxy_LoadDialogFinish() { UIDialog::LoadDialogFinish(); }
     void BaseProxy_Close() { UIDialog::Close(); }
@@ -105,6 +148,24 @@ private:
     void CloseDialogByName();
     void ForceEnterCardPool();
     void ForceMakeUpListToEnd();
+    void ShowNodeLive2D();
+    void PlayCharacterVoice();
+    void ReleaseRender();
+    // A copy of a 2D node below the layer, on its source and following it.
+    engine::GameObject* Copy2DNode(engine::GameObject* source, engine::GameObject* layer);
+    void ShowNodeCopy();
+    void CopyEffectToNode();
+    void Copy3DNode();
+    void Copy3DNodeOf(const std::string& path, const std::string& cameraPath, float cameraDepth);
+    void ShowEffectBy3D();
+    void ShowEffectBy3DOf(const std::string& effectPath, const std::string& targetPath, const std::string& sceneCameraPath,
+                          const std::string& overlayCameraPath);
+    void UpdateTextOrSlider();
+    void UpdateTextOrSliderOf(const std::string& copyPath, const std::string& sourcePath);
+    void ClickNodeEnd(bool simulate);
+    void UnRegisterClickCallback();
+    void LongPressSimulateLongPress();
+    void CopyLongPressNodeToOthersNode();
     // The dialogue text of the step into its text node; false on a failure (logged).
     bool SetDialogText(const std::shared_ptr<TutorialItem>& step, const std::string& operation);
     static void Align(engine::GameObject* node, engine::GameObject* onto);
@@ -123,6 +184,9 @@ private:
     uint32_t mCountDownIntervalTime = COUNT_DOWN_SECONDS;
     // The waits before steps: seconds left of each.
     std::vector<float> mDelays;
+    engine::Ref<Live2DRender> mRenderToTexture;
+    engine::Ref<engine::GameObject> mLongPressOriNode;
+    bool mIsPressing = false;
 };
 
 }  // namespace client
