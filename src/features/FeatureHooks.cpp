@@ -203,6 +203,7 @@
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/KestrelSDKCallback.h"
 #include "net/sdk/ShareModel.h"
+#include "platform/model2d/Model2D.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
@@ -601,6 +602,13 @@ void FeatureHooks::Install() {
         auto hair = ModelManager::GetRequired<MakeUpModel>()->GetMakeUpCurrentData()->GetMakeUpCurrentDataByDescType(
             MakeUpDescType::FaSe);
         return hair ? std::pair<uint32_t, std::string>{hair->ID, hair->value} : std::pair<uint32_t, std::string>{0, ""};
+    });
+    Corvid::MakeupUtil::sMouthShowHook.Install([](engine::Component* model, const std::vector<std::string>& partIds, int index) {
+        auto* comp = dynamic_cast<Live2DComponent*>(model);
+        platform::Model2D* live2d = comp ? comp->GetLive2DModel() : nullptr;
+        if (!live2d) return;
+        for (const std::string& part : partIds) live2d->setPartsOpacity(part, 0);
+        if (index >= 0 && static_cast<size_t>(index) < partIds.size()) live2d->setPartsOpacity(partIds[static_cast<size_t>(index)], 1);
     });
     SpineMaterialControl::sTexColorBlendHSBHook.Install(
         [](const engine::Texture2D& src, const engine::Texture2D& mask, engine::Texture2D& dest, int h, int s, int b) {
