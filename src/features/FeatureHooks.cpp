@@ -104,6 +104,7 @@
 #include "features/lobbystate/RedDotModel.h"
 #include "features/lobbystate/RedDotProxy.h"
 #include "features/makeup/MakeUpModel.h"
+#include "features/makeup/MakeUpView.h"
 #include "features/makeup/MakeUpMsgProxy.h"
 #include "features/notification/GameNotificationCenter.h"
 #include "features/phone/Contacts_IndividualInfoModel.h"
@@ -297,6 +298,16 @@ void FeatureHooks::InstallFloorHooks() {
         Story::StoryView::Show(bundle);
     });
 
+    MakeUpView::sShopEnterHook.Install([] { ShopModel::Enter(ShopCategory::Token, 0, {}); });
+    MakeUpView::sRecordConfirmHook.Install([](const std::string& msg, const std::string& yes, const std::string& no,
+                                              const std::string& toggle, Delegate<void(bool, bool)> answer) {
+        UIQuickBattleUseItemMsgBox::Show(
+            msg,
+            UIQuickBattleUseItemMsgBox::ResultDelegate([answer](std::shared_ptr<QuickBattleUseItemMsgBoxReturn> r) {
+                if (r) Global::SafelyInvoke(answer, r->Operation, r->ToggleState);
+            }),
+            true, yes, no, toggle);
+    });
     MakeUpModel::sIsModuleOpenWithTipsHook.Install(
         [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });
     MakeUpModel::sClickUIOnModuleOpenHook.Install([](bool isClickUI, uint32_t moduleId) {
