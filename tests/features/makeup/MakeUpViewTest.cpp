@@ -49,6 +49,7 @@ using testsupport::UInt32s;
 
 constexpr uint32_t kViewLip = 5001, kViewFineLip = 5002, kViewNecklace = 5003, kViewLiner = 5004;
 constexpr uint32_t kViewBareLip = 5005, kViewNewLip = 5006, kViewBoldLiner = 5007, kViewTwiceLip = 5008;
+constexpr uint32_t kViewBrownLiner = 5009, kViewRedLiner = 5010;  // two colours of one origin
 
 // The heroine as the dress-up sees her: the hit areas of the eyeliner's two sides, the mouth and
 // the necklace, the eyeliner and mouth parts by number, the two fringes.
@@ -104,6 +105,12 @@ protected:
         mTables->Table("makeup.bytes").AddRow({{2, kViewNewLip}, {3, 820u}, {5, 6u}, {6, 1u}, {7, 1u}, {9, "002"}, {10, UInt32s{3}}, {11, UInt32s{1}}});
         mTables->Table("makeup.bytes").AddRow({{2, kViewBoldLiner}, {3, 823u}, {5, 1u}, {6, 1u}, {7, 1u}, {9, "003"}, {10, UInt32s{3}}, {11, UInt32s{1}}});
         mTables->Table("makeup.bytes").AddRow({{2, kViewTwiceLip}, {3, 820u}, {5, 6u}, {6, 1u}, {7, 1u}, {9, "002"}, {10, UInt32s{1, 1}}, {11, UInt32s{2, 3}}});
+        // Two recoloured liners (7 change 2) of origin 41 (8 originid): MAKEUPORIGIN 2 id, 3 desc_type,
+        // 4 param, 5 left_texure, 6/7 left corners, 8 right_texure, 9/10 right corners.
+        mTables->Table("makeuporigin.bytes")
+            .AddRow({{2, 41u}, {3, 1u}, {4, "002"}, {5, 0u}, {6, "0;0"}, {7, "3;3"}, {8, 0u}, {9, "4;4"}, {10, "7;7"}});
+        mTables->Table("makeup.bytes").AddRow({{2, kViewBrownLiner}, {3, 823u}, {5, 1u}, {6, 1u}, {7, 2u}, {8, 41u}, {9, "10;0;0"}, {10, UInt32s{3}}, {11, UInt32s{1}}});
+        mTables->Table("makeup.bytes").AddRow({{2, kViewRedLiner}, {3, 823u}, {5, 1u}, {6, 1u}, {7, 2u}, {8, 41u}, {9, "-20;0;0"}, {10, UInt32s{3}}, {11, UInt32s{1}}});
         mTables->Text(350, "Busy").Text(153, "Saved");
         for (uint32_t label : {1u, 2u, 3u}) mTables->Table("label.bytes").AddRow({{2, label}, {3, 830u + label}});
         mTables->Text(831, "Sweet").Text(832, "Cool").Text(833, "Sharp").Text(823, "Liner");
@@ -112,7 +119,7 @@ protected:
         Start();
         StepUntil([] { return false; }, 2);  // the texts load
         MakeUpModel::PBItemList_t items;
-        for (uint32_t id : {kViewLip, kViewFineLip, kViewNecklace, kViewLiner, kViewBareLip, kViewBoldLiner}) {
+        for (uint32_t id : {kViewLip, kViewFineLip, kViewNecklace, kViewLiner, kViewBareLip, kViewBoldLiner, kViewBrownLiner, kViewRedLiner}) {
             items.push_back(std::make_shared<tvrprotocol::PBItem>());
             items.back()->itemType = 311;
             items.back()->id = id;
@@ -518,6 +525,46 @@ TEST_F(MakeUpViewTest, RubbingOneEyeFinishesItsSideAfterTheStepTimeAndBothFinish
     EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpOperationData().get(), MakeUpDescType::YanXian), kViewLiner);
     EXPECT_FALSE(On(view->GetItem("ButtonInteraction")));
     EXPECT_TRUE(Mark(liner, "Now"));
+}
+
+// Two colours of one origin: the worn part fades out to the half, is fully transparent exactly
+// there (the frame that would pass it stops on it), and fades back in to the step time.
+TEST_F(MakeUpViewTest, ASameOriginColourFadesOutToExactlyTheHalfAndBackIn) {
+    tvrprotocol::PBMakeUpData saved;
+    saved.userData = {static_cast<int32_t>(kViewBrownLiner), 0, 0, 0, 0, static_cast<int32_t>(kViewLip)};
+    Model()->SetMakeUpCurrentData(&saved);
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    Click(view, "ButtonMakeup");
+    StepUntil([] { return false; }, 40);
+    OpenType(view, MakeUpDescType::YanXian);
+    view->OnButtonValueProto(view->ValueCell(MakeUpDescType::YanXian, kViewRedLiner), MakeUpDescType::YanXian, 3);
+    ASSERT_EQ(view->GetSelectedDataNode()->ID, kViewRedLiner);
+    platform::Model2D* model = view->Component()->GetLive2DModel();
+    const engine::Vector2 centre = view->HitTester()->HitTestCenterPos("D_REF.PT_EYELINER_L");
+    engine::PointerDriver finger(0.15f);  // 0.15 s frames: 0.90, then 1.05 would pass the half of 1 s
+    finger.Press({centre.x - 30, centre.y});
+    std::vector<std::pair<float, float>> seen;  // timer, opacity of the left part
+    for (int i = 0; i < 20 && view->UninstantTimer(true) < 2.0f; ++i) {
+        finger.MoveTo({centre.x + static_cast<float>(i % 2 ? -30 : 30), centre.y});
+        seen.emplace_back(view->UninstantTimer(true), model->getPartsOpacity("PARTS_01_EYE_L_002"));
+    }
+    finger.Release();
+    bool half = false;
+    for (const auto& [t, opacity] : seen) {
+        if (t < 1.0f) {
+            EXPECT_NEAR(opacity, 1 - t, 1e-4) << t;
+        } else if (t == 1.0f) {
+            half = true;
+            EXPECT_FLOAT_EQ(opacity, 0) << "transparent at the half";
+        } else {
+            EXPECT_NEAR(opacity, t - 1, 1e-4) << t;
+        }
+    }
+    EXPECT_TRUE(half) << "the timer rested on the half";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_FLOAT_EQ(seen.back().first, 2.0f);
+    EXPECT_FLOAT_EQ(seen.back().second, 1.0f) << "fully visible at the step time";
 }
 
 TEST_F(MakeUpViewTest, AnotherValueWhileRubbingRevertsTheModelAndStartsAnew) {
