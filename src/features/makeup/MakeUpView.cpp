@@ -214,6 +214,7 @@ void MakeUpView::InitCharmInfo() {
     auto bundle = std::make_shared<Bundle>();
     bundle->SetValue("ProtagonistAttributeItem", item);
     if (engine::GameObject* info = ui->CharmItemInfo.get()) {
+        info->SetActive(true);  // the widget binds its texts when it wakes
         auto* widget = info->GetComponent<ProtagonistItemInfoGO>();
         if (!widget) widget = info->AddComponent<ProtagonistItemInfoGO>();
         widget->SetItemData(bundle);

@@ -421,6 +421,9 @@ TEST_F(MakeUpViewTest, ANewValueIsMarkedWithItsCategoryUntilClickedAndTheCharmSh
     EXPECT_FALSE(On(view->GetItem("ItemInfo"))) << "the charm's panel waits for its button";
     Click(view, "ButtonInfo");
     EXPECT_TRUE(On(view->GetItem("ItemInfo")));
+    EXPECT_EQ(TextOf(view, "ItemValue"), "3") << "the info panel was given the charm while hidden";
+    Click(view, "AllBg");
+    EXPECT_FALSE(On(view->GetItem("ItemInfo")));
     engine::GameObject* lips = view->TypeCells()[5].get();
     EXPECT_TRUE(Mark(lips, "TypeRedDot"));
     EXPECT_FALSE(Mark(view->TypeCells()[0].get(), "TypeRedDot"));
