@@ -188,6 +188,10 @@ bool MakeupUtil::isInRect(size_t index, size_t pixelCount, int x1, int y1, int x
     return x >= x1 && x <= x2 && y >= y1 && y <= y2;
 }
 
+void MakeupUtil::SetMouthShow(engine::Component* model, const std::vector<std::string>& partIds, int index) {
+    if (model) sMouthShowHook(model, partIds, index);
+}
+
 bool MakeupUtil::IsDeviceSupportFaceTracking() { return false; }
 
 void MakeupUtil::CheckFaceTrackingAllowedAndNext(const std::function<void(int)>& next) {

@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/Hook.h"
 #include "engine/base/Color32.h"
 
 namespace engine {
+class Component;
 class Texture2D;
-}
+}  // namespace engine
 
 namespace Corvid {
 
@@ -51,6 +53,13 @@ public:
     // The row width the rectangle forms take for a texture of this many pixels.
     static int RowWidth(size_t pixelCount);
     static bool isInRect(size_t index, size_t pixelCount, int x1, int y1, int x2, int y2);
+
+    // Every listed part of the 2D model to opacity 0, then the one at `index` to 1 (an index
+    // outside the list leaves them all hidden). The model runtime sits above this layer: the
+    // features install the work.
+    static void SetMouthShow(engine::Component* model, const std::vector<std::string>& partIds, int index);
+    using MouthShowHook = client::Hook<void(engine::Component* model, const std::vector<std::string>& partIds, int index)>;
+    static inline MouthShowHook sMouthShowHook{"MakeupUtil:SetMouthShow"};
 
     // Whether the device can track a face for the make-up camera: never on this client.
     static bool IsDeviceSupportFaceTracking();

@@ -104,6 +104,7 @@
 #include "features/lobbystate/RedDotModel.h"
 #include "features/lobbystate/RedDotProxy.h"
 #include "features/makeup/MakeUpModel.h"
+#include "features/makeup/MakeUpView.h"
 #include "features/makeup/MakeUpMsgProxy.h"
 #include "features/notification/GameNotificationCenter.h"
 #include "features/phone/Contacts_IndividualInfoModel.h"
@@ -203,6 +204,7 @@
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/KestrelSDKCallback.h"
 #include "net/sdk/ShareModel.h"
+#include "platform/model2d/Model2D.h"
 #include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
@@ -296,6 +298,16 @@ void FeatureHooks::InstallFloorHooks() {
         Story::StoryView::Show(bundle);
     });
 
+    MakeUpView::sShopEnterHook.Install([] { ShopModel::Enter(ShopCategory::Token, 0, {}); });
+    MakeUpView::sRecordConfirmHook.Install([](const std::string& msg, const std::string& yes, const std::string& no,
+                                              const std::string& toggle, Delegate<void(bool, bool)> answer) {
+        UIQuickBattleUseItemMsgBox::Show(
+            msg,
+            UIQuickBattleUseItemMsgBox::ResultDelegate([answer](std::shared_ptr<QuickBattleUseItemMsgBoxReturn> r) {
+                if (r) Global::SafelyInvoke(answer, r->Operation, r->ToggleState);
+            }),
+            true, yes, no, toggle);
+    });
     MakeUpModel::sIsModuleOpenWithTipsHook.Install(
         [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });
     MakeUpModel::sClickUIOnModuleOpenHook.Install([](bool isClickUI, uint32_t moduleId) {
@@ -610,6 +622,13 @@ void FeatureHooks::Install() {
         auto hair = ModelManager::GetRequired<MakeUpModel>()->GetMakeUpCurrentData()->GetMakeUpCurrentDataByDescType(
             MakeUpDescType::FaSe);
         return hair ? std::pair<uint32_t, std::string>{hair->ID, hair->value} : std::pair<uint32_t, std::string>{0, ""};
+    });
+    Corvid::MakeupUtil::sMouthShowHook.Install([](engine::Component* model, const std::vector<std::string>& partIds, int index) {
+        auto* comp = dynamic_cast<Live2DComponent*>(model);
+        platform::Model2D* live2d = comp ? comp->GetLive2DModel() : nullptr;
+        if (!live2d) return;
+        for (const std::string& part : partIds) live2d->setPartsOpacity(part, 0);
+        if (index >= 0 && static_cast<size_t>(index) < partIds.size()) live2d->setPartsOpacity(partIds[static_cast<size_t>(index)], 1);
     });
     SpineMaterialControl::sTexColorBlendHSBHook.Install(
         [](const engine::Texture2D& src, const engine::Texture2D& mask, engine::Texture2D& dest, int h, int s, int b) {

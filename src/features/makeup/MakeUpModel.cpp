@@ -282,15 +282,9 @@ MakeUpModel::MakeUpModel()
 
 void MakeUpModel::Enter(std::any obj, bool isClickUI) {
     HOTFIX_VOID(MakeUpModel, Enter, 0, obj, isClickUI);
-    mLastEnter = obj;
     if (sIsModuleOpenWithTipsHook(TemplateConst::MODUEL_MAKEUP))
         if (UIManager* ui = UIManager::GetInstance()) ui->Show(MakeUpView::VIEW_NAME, std::move(obj));
     sClickUIOnModuleOpenHook(isClickUI, TemplateConst::MODUEL_MAKEUP);
-}
-
-std::any MakeUpModel::StandInLastEnter() {
-    HOTFIX_FN(MakeUpModel, StandInLastEnter, 0);
-    return mLastEnter;
 }
 
 void MakeUpModel::Exit() { HOTFIX_VOID(MakeUpModel, Exit, 0); }
@@ -323,12 +317,6 @@ const std::map<uint32_t, uint32_t>& MakeUpModel::DictMakeUpCurrentLabel() {
 std::vector<std::pair<uint32_t, uint32_t>> MakeUpModel::GetMakeUpLabel() {
     HOTFIX_FN(MakeUpModel, GetMakeUpLabel, 0);
     return {mDictMakeUpCurrentLabel.begin(), mDictMakeUpCurrentLabel.end()};
-}
-
-void MakeUpModel::StandInSetMakeUpLabel(std::map<uint32_t, uint32_t> labels) {
-    HOTFIX_VOID(MakeUpModel, StandInSetMakeUpLabel, 0, labels);
-    mDictMakeUpCurrentLabel = std::move(labels);
-    InvokeDelegates(static_cast<int32_t>(MakeUpUpdateType::LabelChanged));
 }
 
 bool MakeUpModel::HasNewItemLobby() {

@@ -124,8 +124,6 @@ public:
     // while the dress-up feature (module 4) is open, its notice shown when not; then reports the
     // tap on the entry.
     void Enter(std::any obj, bool isClickUI);
-    // Test control of the outing's tests: the object of the last Enter.
-    std::any StandInLastEnter();
     // The feature-unlock model stands on this model's floor; the features install these.
     using ModuleOpenWithTipsHook = Hook<bool(uint32_t moduleId)>;
     static inline ModuleOpenWithTipsHook sIsModuleOpenWithTipsHook{"MakeUpModel:IsModuleOpenWithTips"};
@@ -140,8 +138,6 @@ public:
     const std::map<uint32_t, uint32_t>& DictMakeUpCurrentLabel();
     // The label sums of the saved make-up in label order.
     std::vector<std::pair<uint32_t, uint32_t>> GetMakeUpLabel();
-    // Test control of the outing views' tests: puts label sums in and raises LabelChanged.
-    void StandInSetMakeUpLabel(std::map<uint32_t, uint32_t> labels);
     bool HasNewItemLobby();
     void SetHasNewItemLobby(bool value);
 
@@ -189,7 +185,6 @@ private:
     std::unique_ptr<MakeUpUserStorage> mMakeUpUserStorage;
     std::map<uint32_t, uint32_t> mDictMakeUpCurrentLabel;
     bool mHasNewItemLobby = false;
-    std::any mLastEnter;
 };
 
 }  // namespace client

@@ -1,5 +1,6 @@
 #include "features/makeup/UIExSkinRecycle.h"
 
+#include <random>
 #include <string>
 
 #include "config/TemplateManager.h"
@@ -32,6 +33,28 @@ void UIExSkinRecycle::Show(const std::shared_ptr<tvrprotocol::PBMakeUpRecycleNOT
     HOTFIX_STATIC_VOID(UIExSkinRecycle, Show, 0, notify);
     if (!notify || notify->items.empty()) return;
     UIManager::GetInstance()->Show(VIEW_NAME, std::any(notify));
+}
+
+std::shared_ptr<tvrprotocol::PBMakeUpRecycleNOTIFY> UIExSkinRecycle::MadeUpNotify(int32_t length) {
+    HOTFIX_STATIC_FN(UIExSkinRecycle, MadeUpNotify, 0, length);
+    auto notify = std::make_shared<tvrprotocol::PBMakeUpRecycleNOTIFY>();
+    std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<uint32_t> itemId(1, 90), count(1, 999);
+    std::uniform_int_distribution<int32_t> makeUpId(1, 102);
+    for (int32_t i = 0; i < length; ++i) {
+        auto item = std::make_shared<tvrprotocol::PBItemDis>();
+        item->id = itemId(random);
+        item->category = 74;
+        item->num = count(random);
+        notify->items.push_back(std::move(item));
+    }
+    for (int32_t i = 0; i < length; ++i) notify->makeUpIds.push_back(makeUpId(random));
+    return notify;
+}
+
+void UIExSkinRecycle::ShowMadeUp(int32_t length) {
+    HOTFIX_STATIC_VOID(UIExSkinRecycle, ShowMadeUp, 0, length);
+    Show(MadeUpNotify(length));
 }
 
 void UIExSkinRecycle::Awake() {

@@ -24,6 +24,12 @@ public:
     UIExSkinRecycle();
     // Opens the dialog for a notice with at least one item; anything else opens nothing.
     static void Show(const std::shared_ptr<tvrprotocol::PBMakeUpRecycleNOTIFY>& notify);
+    // A made-up notice for the developer console: `length` items of category 74 (ids 1 to 90,
+    // counts 1 to 999, drawn uniformly), then `length` make-up ids (1 to 102); no items for a
+    // length of 0 or less, so Show opens nothing.
+    static std::shared_ptr<tvrprotocol::PBMakeUpRecycleNOTIFY> MadeUpNotify(int32_t length);
+    // Show of MadeUpNotify(length).
+    static void ShowMadeUp(int32_t length);
     // Takes a shared PBMakeUpRecycleNOTIFY; anything else shows nothing.
     void Init(std::any param) override;
     // Text 441, formatted with the first converted value's name when there is one.

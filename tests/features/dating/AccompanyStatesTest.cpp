@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "features/makeup/MakeUpInitParam.h"
 
 namespace accompanytest {
 namespace {
@@ -42,19 +41,30 @@ protected:
     void Setout(std::any choice) { State<client::AccompanyStateSelectEvent>()->OnSelectEventCallBack(AccompanyViewCallBackType::Setout, choice); }
     // The dress-up's answer through the callback the dress-up was opened with.
     void AnswerDressUp(std::any result) {
-        auto* param = std::any_cast<std::shared_ptr<client::MakeUpInitParam>>(&mDressUp);
-        ASSERT_TRUE(param && *param);
-        Global_Invoke((*param)->CallBack, std::move(result));
+        ASSERT_TRUE(mDressUpEntered);
+        Global_Invoke(mDressUpCallBack, std::move(result));
     }
     static void Global_Invoke(const client::DelegateUtils::ObjectDelegate& d, std::any value) {
         for (const auto& c : d.callables()) c.fn(value);
     }
+    // The dress-up is entered through the outing's hook, recorded here instead of opened.
     void EnterDressUp(uint32_t eventId) {
+        client::AccompanyStateMakeUp::sMakeUpEnterHook.Install(
+            [this](std::vector<uint32_t> labels, client::DelegateUtils::ObjectDelegate callBack) {
+                mDressUpEntered = true;
+                mDressUpLabels = std::move(labels);
+                mDressUpCallBack = std::move(callBack);
+            });
         GiveInfo(2, {eventId}, 0, eventId);
         ASSERT_NE(State<client::AccompanyStateMakeUp>(), nullptr);
-        mDressUp = client::ModelManager::GetRequired<client::MakeUpModel>()->StandInLastEnter();
     }
-    std::any mDressUp;
+    void TearDown() override {
+        AccompanyTest::TearDown();
+        client::FeatureHooks::Install();
+    }
+    bool mDressUpEntered = false;
+    std::vector<uint32_t> mDressUpLabels;
+    client::DelegateUtils::ObjectDelegate mDressUpCallBack;
 };
 
 TEST_F(AccompanyStatesTest, SpiritIsCheckedFirstThenEveryCostItem) {
@@ -166,10 +176,7 @@ TEST_F(AccompanyStatesTest, APreStoryIsSkippedForANormalEventDoneBeforeButNeverF
 
 TEST_F(AccompanyStatesTest, LeavingTheDressUpClosesTheScreensAndSendsNothing) {
     ASSERT_NO_FATAL_FAILURE(EnterDressUp(3));
-    auto* param = std::any_cast<std::shared_ptr<client::MakeUpInitParam>>(&mDressUp);
-    ASSERT_TRUE(param && *param);
-    EXPECT_EQ((*param)->initType, client::MakeUpInitType::Company);
-    EXPECT_EQ(std::any_cast<std::vector<uint32_t>>((*param)->param), (std::vector<uint32_t>{11, 12}));
+    EXPECT_EQ(mDressUpLabels, (std::vector<uint32_t>{11, 12}));
     AccompanyExSkinCallBackParam left;
     left.isExist = true;
     AnswerDressUp(std::any(std::make_shared<AccompanyExSkinCallBackParam>(left)));

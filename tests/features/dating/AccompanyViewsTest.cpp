@@ -42,6 +42,11 @@ protected:
         mTables->Table("people.bytes").AddRow({{2, 2u}, {3, 8020u}});
         mTables->Table("companyitem.bytes").AddRow({{2, 7u}, {3, 8007u}, {7, "1,1"}});
         mTables->Table("companyitem.bytes").AddRow({{2, 8u}, {3, 8008u}});
+        // Two lips for the saved make-up's label sums (MAKEUP: 2 id, 5 desc_type, 10 label, 11 label_value).
+        mTables->Table("makeup.bytes").AddRow({{2, 9101u}, {5, 6u}, {7, 1u}, {9, "002"}, {10, testsupport::UInt32s{3, 11}},
+                                               {11, testsupport::UInt32s{40, 5}}});
+        mTables->Table("makeup.bytes").AddRow({{2, 9102u}, {5, 6u}, {7, 1u}, {9, "003"}, {10, testsupport::UInt32s{12}},
+                                               {11, testsupport::UInt32s{1}}});
         // Refreshes cost 5 coins (resource 4) each; finishing at once 10 of resource 3 a minute.
         mTables->Table("global.bytes").AddRow({{2, 41u}, {5, testsupport::UInt32s{6}}});
         mTables->Table("global.bytes").AddRow({{2, 42u}, {5, testsupport::UInt32s{4}}});
@@ -282,7 +287,12 @@ TEST_F(AccompanyViewsTest, TheSummaryCellWritesItsTimesAndRebuildsItsRewards) {
 
 TEST_F(AccompanyViewsTest, ThePreparationViewShowsBothLabelRowsAndReportsItsButtons) {
     auto makeup = client::ModelManager::GetRequired<client::MakeUpModel>();
-    makeup->StandInSetMakeUpLabel({{3, 40}, {11, 5}});
+    auto wearLip = [&makeup](int32_t lip) {
+        tvrprotocol::PBMakeUpData saved;
+        saved.userData = {0, 0, 0, 0, 0, lip, 0, 0, 0, 0};
+        makeup->SetMakeUpCurrentData(&saved);
+    };
+    wearLip(9101);
     auto* prepare = MakePrepare(Param(1));
     ASSERT_NE(prepare, nullptr);
     auto labels = [](const std::vector<engine::Ref<engine::GameObject>>& tags) {
@@ -294,7 +304,7 @@ TEST_F(AccompanyViewsTest, ThePreparationViewShowsBothLabelRowsAndReportsItsButt
     EXPECT_EQ(labels(prepare->recommendNodeTagList), (std::vector<std::string>{"11", "12"}));
     EXPECT_EQ(labels(prepare->currentNodeTagList), (std::vector<std::string>{"3", "11"}));
     engine::GameObject* firstRecommended = prepare->recommendNodeTagList.front().get();
-    makeup->StandInSetMakeUpLabel({{12, 1}});
+    wearLip(9102);
     EXPECT_EQ(labels(prepare->currentNodeTagList), std::vector<std::string>{"12"});
     EXPECT_EQ(prepare->recommendNodeTagList.front().get(), firstRecommended);
 

@@ -9,19 +9,34 @@
 #include <vector>
 
 #include "core/ModelManager.h"
+#include "engine/PointerDriver.h"
+#include "engine/input/EventSystem.h"
 #include "engine/rendering/Camera.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/FeatureHooks.h"
+#include "features/charactermodel/Live2DComponent.h"
+#include "features/charactermodel/Live2DHitTest.h"
 #include "features/charactermodel/Live2DRender.h"
+#include "features/charactermodel/SampleModels.h"
+#include "features/dating/AccompanyStates.h"
 #include "features/dating/AccompanyTypes.h"
 #include "features/lobbystate/ModuleOpenModel.h"
+#include "core/Hotfix.h"
+#include "engine/ui/Toggle.h"
+#include "features/makeup/MakeUpFilterView.h"
 #include "features/makeup/MakeUpInitParam.h"
+#include "features/player/UserDataModel.h"
+#include "features/player/UserPrefsModel.h"
+#include "platform/model2d/Model2D.h"
+#include "ui/layers/BubbleTipsModel.h"
 #include "features/makeup/MakeUpModel.h"
 #include "features/makeup/MakeUpView.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "support/ModuleLocks.h"
+#include "support/TempDir.h"
 #include "support/TableFixture.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
@@ -32,15 +47,45 @@ namespace {
 using namespace client;
 using testsupport::UInt32s;
 
-constexpr uint32_t kViewLip = 5001, kViewFineLip = 5002, kViewNecklace = 5003;
+constexpr uint32_t kViewLip = 5001, kViewFineLip = 5002, kViewNecklace = 5003, kViewLiner = 5004;
+constexpr uint32_t kViewBareLip = 5005, kViewNewLip = 5006, kViewBoldLiner = 5007, kViewTwiceLip = 5008;
+constexpr uint32_t kViewBrownLiner = 5009, kViewRedLiner = 5010;  // two colours of one origin
+
+// The heroine as the dress-up sees her: the hit areas of the eyeliner's two sides, the mouth and
+// the necklace, the eyeliner and mouth parts by number, the two fringes.
+const char* kMakeUpViewHeroine = R"(model2d
+{"canvas": {"width": 800, "height": 1000},
+ "parameters": [{"id": "PARAM_ANGLE_X", "min": -30, "max": 30}],
+ "parts": [{"id": "PARTS_01_FACE"}, {"id": "PARTS_01_EYE_L_001"}, {"id": "PARTS_01_EYE_L_002"},
+           {"id": "PARTS_01_EYE_R_001"}, {"id": "PARTS_01_EYE_R_002"}, {"id": "PARTS_01_MOUTH_001"},
+           {"id": "PARTS_01_MOUTH_002"}, {"id": "PARTS_01_MOUTH_003"}, {"id": "PARTS_01_BANGS_001"},
+           {"id": "PARTS_01_BANGS_002"}, {"id": "PARTS_01_HAIR_000"}, {"id": "PARTS_01_TIAORAN_000"}],
+ "drawables": [
+   {"id": "D_FACE", "part": "PARTS_01_FACE", "frames": [[200, 100, 600, 100, 600, 900, 200, 900]]},
+   {"id": "D_REF.PT_EYELINER_L", "part": "PARTS_01_FACE", "frames": [[260, 280, 380, 280, 380, 360, 260, 360]]},
+   {"id": "D_REF.PT_EYELINER_R", "part": "PARTS_01_FACE", "frames": [[420, 280, 540, 280, 540, 360, 420, 360]]},
+   {"id": "D_REF.PT_MOUTH", "part": "PARTS_01_FACE", "frames": [[340, 500, 460, 500, 460, 560, 340, 560]]},
+   {"id": "D_REF.PT_NECKLACE", "part": "PARTS_01_FACE", "frames": [[300, 700, 500, 700, 500, 800, 300, 800]]}
+ ]})";
 
 class MakeUpViewTest : public uitest::DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
         FeatureHooks::InstallFloorHooks();
+        AddHeroine();
+        if (!engine::Camera::main()) {  // the scene's camera, which the model's hit tester maps through
+            engine::GameObject* mainGo = engine::GameObject::Create("Main Camera");
+            mainGo->SetTag("MainCamera");
+            mainGo->transform()->SetPosition({0, 0, -10});
+            auto* main = mainGo->AddComponent<engine::Camera>();
+            main->SetOrthographic(true);
+            main->SetOrthographicSize(5);
+        }
         UIPaths::SetDialogFactory(MakeUpView::VIEW_NAME, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<MakeUpView>(); });
         AddDialog(3501, MakeUpView::VIEW_NAME);
+        UIPaths::SetDialogFactory(MakeUpFilterView::VIEW_NAME, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<MakeUpFilterView>(); });
+        AddDialog(3502, MakeUpFilterView::VIEW_NAME);
         for (uint32_t c = 0; c < 10; ++c) {
             mTables->Table("makeuppart.bytes").AddRow({{2, c + 1}, {3, 800u + c}, {4, 378u}});
             mTables->Table("makeupdefault.bytes").AddRow({{2, c + 1}, {3, 810u}, {4, 378u}, {5, c + 1}, {6, 1u}, {9, "001"}});
@@ -50,15 +95,31 @@ protected:
         // MAKEUP: 2 id, 3 txt_name, 5 desc_type, 6 quality, 7 change, 9 param. The finer lip comes second.
         // The dress-up's unlock (module 4), open unless a test locks it.
         testsupport::AddModuleRow(*mTables, 4);
-        mTables->Table("makeup.bytes").AddRow({{2, kViewLip}, {3, 820u}, {5, 6u}, {6, 2u}, {7, 1u}, {9, "002"}});
-        mTables->Table("makeup.bytes").AddRow({{2, kViewFineLip}, {3, 821u}, {5, 6u}, {6, 4u}, {7, 1u}, {9, "003"}});
-        mTables->Table("makeup.bytes").AddRow({{2, kViewNecklace}, {3, 822u}, {5, 9u}, {6, 3u}, {7, 1u}, {9, "002"}});
-        for (const auto& [id, value] : std::vector<std::pair<uint32_t, float>>{{91, -1.0f}, {92, 4.0f}, {125, -2.5f}, {126, 2.0f}})
+        // 10 label: the lip carries label 1, the finer lip 1 and 2, the necklace 2, the liner 3.
+        mTables->Table("makeup.bytes").AddRow({{2, kViewLip}, {3, 820u}, {5, 6u}, {6, 2u}, {7, 1u}, {9, "002"}, {10, UInt32s{1}}, {11, UInt32s{5}}});
+        mTables->Table("makeup.bytes").AddRow({{2, kViewFineLip}, {3, 821u}, {5, 6u}, {6, 4u}, {7, 1u}, {9, "003"}, {10, UInt32s{1, 2}}, {11, UInt32s{3, 4}}});
+        mTables->Table("makeup.bytes").AddRow({{2, kViewNecklace}, {3, 822u}, {5, 9u}, {6, 3u}, {7, 1u}, {9, "002"}, {10, UInt32s{2}}, {11, UInt32s{7}}});
+        mTables->Table("makeup.bytes").AddRow({{2, kViewLiner}, {3, 823u}, {5, 1u}, {6, 1u}, {7, 1u}, {9, "002"}, {10, UInt32s{3}}, {11, UInt32s{1}}});
+        // A lip without labels, a lip gained after login, a second liner, a lip listing label 1 twice.
+        mTables->Table("makeup.bytes").AddRow({{2, kViewBareLip}, {3, 820u}, {5, 6u}, {6, 1u}, {7, 1u}, {9, "002"}});
+        mTables->Table("makeup.bytes").AddRow({{2, kViewNewLip}, {3, 820u}, {5, 6u}, {6, 1u}, {7, 1u}, {9, "002"}, {10, UInt32s{3}}, {11, UInt32s{1}}});
+        mTables->Table("makeup.bytes").AddRow({{2, kViewBoldLiner}, {3, 823u}, {5, 1u}, {6, 1u}, {7, 1u}, {9, "003"}, {10, UInt32s{3}}, {11, UInt32s{1}}});
+        mTables->Table("makeup.bytes").AddRow({{2, kViewTwiceLip}, {3, 820u}, {5, 6u}, {6, 1u}, {7, 1u}, {9, "002"}, {10, UInt32s{1, 1}}, {11, UInt32s{2, 3}}});
+        // Two recoloured liners (7 change 2) of origin 41 (8 originid): MAKEUPORIGIN 2 id, 3 desc_type,
+        // 4 param, 5 left_texure, 6/7 left corners, 8 right_texure, 9/10 right corners.
+        mTables->Table("makeuporigin.bytes")
+            .AddRow({{2, 41u}, {3, 1u}, {4, "002"}, {5, 0u}, {6, "0;0"}, {7, "3;3"}, {8, 0u}, {9, "4;4"}, {10, "7;7"}});
+        mTables->Table("makeup.bytes").AddRow({{2, kViewBrownLiner}, {3, 823u}, {5, 1u}, {6, 1u}, {7, 2u}, {8, 41u}, {9, "10;0;0"}, {10, UInt32s{3}}, {11, UInt32s{1}}});
+        mTables->Table("makeup.bytes").AddRow({{2, kViewRedLiner}, {3, 823u}, {5, 1u}, {6, 1u}, {7, 2u}, {8, 41u}, {9, "-20;0;0"}, {10, UInt32s{3}}, {11, UInt32s{1}}});
+        mTables->Text(350, "Busy").Text(153, "Saved");
+        for (uint32_t label : {1u, 2u, 3u}) mTables->Table("label.bytes").AddRow({{2, label}, {3, 830u + label}});
+        mTables->Text(831, "Sweet").Text(832, "Cool").Text(833, "Sharp").Text(823, "Liner");
+        for (const auto& [id, value] : std::vector<std::pair<uint32_t, float>>{{32, 2.0f}, {91, -1.0f}, {92, 4.0f}, {125, -2.5f}, {126, 2.0f}})
             mTables->Table("global.bytes").AddRow({{2, id}, {4, value}});
         Start();
         StepUntil([] { return false; }, 2);  // the texts load
         MakeUpModel::PBItemList_t items;
-        for (uint32_t id : {kViewLip, kViewFineLip, kViewNecklace}) {
+        for (uint32_t id : {kViewLip, kViewFineLip, kViewNecklace, kViewLiner, kViewBareLip, kViewBoldLiner, kViewBrownLiner, kViewRedLiner}) {
             items.push_back(std::make_shared<tvrprotocol::PBItem>());
             items.back()->itemType = 311;
             items.back()->id = id;
@@ -71,8 +132,27 @@ protected:
     }
     void TearDown() override {
         UIPaths::SetDialogFactory(MakeUpView::VIEW_NAME, nullptr);
+        UIPaths::SetDialogFactory(MakeUpFilterView::VIEW_NAME, nullptr);
+        FeatureHooks::InstallFloorHooks();
         ModelManager::ClearAll();
         DialogTest::TearDown();
+    }
+    // The sample package's heroine files under their resource paths, her model our dress-up one.
+    void AddHeroine() {
+        Live2DComponent::RegisterComponentType();
+        const std::string heroine = testsupport::SourceFile("data/Assets/live2d/nvzhu/NvZhu.json");
+        ASSERT_FALSE(heroine.empty()) << "QVN_SOURCE_DIR is not set";
+        mViews->Asset(static_cast<int>(Live2DComponent::HEROINE_ASSET_ID), "template", "live2d/nvzhu/NvZhu.json", heroine);
+        mViews->PathAsset("Live2D/NvZhu/NvZhu.moc", "bytes", "live2d/nvzhu/NvZhu.moc.bytes", testsupport::Scramble(kMakeUpViewHeroine));
+        const std::pair<const char*, const char*> files[] = {{"NvZhu.model.json", "NvZhu.model.json"},
+                                                             {"F01.exp.json", "F01.exp.json"},
+                                                             {"Idle_01.mtn", "motions/Idle_01.mtn"}};
+        for (const auto& [path, file] : files)
+            mViews->PathAsset(std::string("Live2D/NvZhu/") + path, "bytes", std::string("live2d/nvzhu/") + file,
+                              testsupport::SourceFile(std::string("data/Assets/live2d/nvzhu/") + file));
+        for (const char* texture : {"texture_00", "texture_01"})
+            mViews->PathAsset(std::string("Live2D/NvZhu/") + texture, "texture", std::string("live2d/nvzhu/NvZhu.1024/") + texture + ".json",
+                              testsupport::SourceFile(std::string("data/Assets/live2d/nvzhu/NvZhu.1024/") + texture + ".json"));
     }
     static std::shared_ptr<MakeUpModel> Model() { return ModelManager::GetRequired<MakeUpModel>(); }
     MakeUpView* Show(std::any param = {}) {
@@ -93,6 +173,13 @@ protected:
     static void OpenType(MakeUpView* view, MakeUpDescType type) {
         const auto i = static_cast<int32_t>(type);
         view->OnButtonTypeProto(view->TypeCells()[static_cast<size_t>(i)].get(), i);
+    }
+    // The bubble texts waiting, taken out.
+    static std::vector<std::string> Bubbles() {
+        std::vector<std::string> out;
+        auto bubbles = ModelManager::GetRequired<BubbleTipsModel>();
+        while (auto data = bubbles->GetData()) out.push_back(data->conetnt);
+        return out;
     }
     // The value cells of the grid that are shown, in sibling order.
     static std::vector<std::string> ShownValues(MakeUpView* view) {
@@ -130,6 +217,21 @@ TEST_F(MakeUpViewTest, TheListsShowTenCategoriesAndACategoryWithNothingOwnedShow
     EXPECT_TRUE(Mark(worn, "Check") && Mark(worn, "Now"));
     EXPECT_EQ(Model()->UserStorage().GetAddonNodeInStorageByID(kViewLip)->name_localization, "Lip");
     EXPECT_EQ(CellText(worn), "Lip");
+}
+
+TEST_F(MakeUpViewTest, ADragOnTheValueGridHidesTheTips) {
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    Click(view, "ButtonMakeup");
+    OpenType(view, MakeUpDescType::ChunSe);
+    StepUntil([] { return false; }, 2);
+    engine::GameObject* tips = view->GetItem("TipsBg");
+    ASSERT_TRUE(On(tips)) << "the worn value's tips";
+    auto* grid = view->GetItem("ScrollViewValues")->GetComponent<engine::RectTransform>();
+    const engine::Vector2 from = engine::PointerDriver::ScreenPointOf(grid);
+    engine::PointerDriver finger;
+    finger.Drag(from, {from.x, from.y + 120});
+    EXPECT_FALSE(On(tips));
 }
 
 TEST_F(MakeUpViewTest, TheOpenCategoryClickedAgainClosesAndTheWornValueClickedAgainAppliesNothing) {
@@ -182,11 +284,19 @@ TEST_F(MakeUpViewTest, TheNecklaceZoomsTheCameraInAndLeavingItZoomsBack) {
     OpenType(view, MakeUpDescType::XiangLian);
     StepUntil([] { return false; }, 10);
     EXPECT_NE(camera->orthographicSize(), before) << "under way";
+    engine::GameObject* model = view->Render()->GetLive2DGo();
+    ASSERT_NE(model, nullptr);
     StepUntil([&] { return camera->orthographicSize() == 2.0f; }, 60);
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 2.0f) << "GLOBAL 126";
+    EXPECT_FLOAT_EQ(model->transform()->localPosition().y, -2.5f) << "GLOBAL 125";
+    EXPECT_FLOAT_EQ(model->transform()->localPosition().x, 0.2f) << "the rest position's x";
     OpenType(view, MakeUpDescType::ChunSe);
+    StepUntil([] { return false; }, 10);
+    const float halfway = model->transform()->localPosition().y;
+    EXPECT_TRUE(halfway > -2.5f && halfway < -1.0f) << "the model moves with the camera: " << halfway;
     StepUntil([&] { return camera->orthographicSize() == 4.0f; }, 60);
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 4.0f) << "GLOBAL 92";
+    EXPECT_FLOAT_EQ(model->transform()->localPosition().y, -1.0f) << "GLOBAL 91";
     OpenType(view, MakeUpDescType::XiangLian);
     OpenType(view, MakeUpDescType::XiangLian);  // the first tween completes at once, then closing zooms back
     StepUntil([&] { return camera->orthographicSize() == 4.0f; }, 60);
@@ -231,7 +341,13 @@ TEST_F(MakeUpViewTest, TheTutorialScrollsTheCategoryListOnlyWhileTheViewIsOpen) 
     auto* scroll = view->GetItem("ScrollViewTypes")->GetComponent<engine::ScrollRect>();
     scroll->SetHorizontalNormalizedPosition(0.0f);
     Model()->TutorialTypesScroll(1.0f);
-    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 1.0f);
+    StepUntil([] { return false; }, 3);
+    EXPECT_LT(scroll->horizontalNormalizedPosition(), 1.0f) << "tweened over half a second";
+    EXPECT_TRUE(StepUntil([&] { return scroll->horizontalNormalizedPosition() == 1.0f; }, 60));
+    // The tutorial's own step: the list back to its end from the start.
+    scroll->SetHorizontalNormalizedPosition(0.0f);
+    view->TutorialTypesScroll();
+    EXPECT_TRUE(StepUntil([&] { return scroll->horizontalNormalizedPosition() == 1.0f; }, 60));
 }
 
 TEST_F(MakeUpViewTest, TheMakeUpButtonOpensThePanelAndBackLeavesTheDefaultMode) {
@@ -246,8 +362,397 @@ TEST_F(MakeUpViewTest, TheMakeUpButtonOpensThePanelAndBackLeavesTheDefaultMode) 
     EXPECT_TRUE(On(view->GetItem("btn_cancel")));
     EXPECT_FALSE(On(view->GetItem("btn_back")));
     EXPECT_FALSE(On(view->GetItem("ButtonMakeup")));
+    // Back from the make-up panel is the mirror again; from the mirror without edits it leaves.
     Click(view, "btn_cancel");
+    EXPECT_EQ(view->ViewState(), MakeUpViewState::MirrorWithButtons);
+    EXPECT_TRUE(On(view->GetItem("btn_back")));
+    EXPECT_FALSE(On(view->GetItem("UIMakingUI")));
+    Click(view, "btn_back");
     EXPECT_TRUE(StepUntil([&] { return !IsOpen(MakeUpView::VIEW_NAME); }));
+}
+
+// ---- labels, filter, new marks and charm
+
+TEST_F(MakeUpViewTest, TheGridShowsValuesWithAChosenLabelAndTheFilterRemembersTheChoice) {
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    Click(view, "ButtonMakeup");
+    OpenType(view, MakeUpDescType::ChunSe);
+    EXPECT_EQ(ShownValues(view), (std::vector<std::string>{"value_default", "value_5_1", "value_5_0"}))
+        << "every labelled lip; the unlabelled one (value_5_2) never";
+    // Label 2 only: the finer lip (1 and 2) stays, any one match being enough.
+    view->FilterOutput(std::any(std::vector<uint32_t>{2}));
+    EXPECT_EQ(view->ViewState(), MakeUpViewState::MakeUpFiltered);
+    EXPECT_EQ(ShownValues(view), (std::vector<std::string>{"value_default", "value_5_1"}));
+    struct Case {
+        std::vector<uint32_t> chosen;
+        std::vector<std::string> shown;
+        std::vector<bool> preselected;  // labels 1, 2, 3 in the dialog opened next
+    } cases[] = {
+        {{2, 3}, {"value_default", "value_5_1"}, {false, true, true}},
+        {{}, {"value_default", "value_5_1", "value_5_0"}, {false, false, false}},
+        {{1}, {"value_default", "value_5_1", "value_5_0"}, {true, false, false}},
+    };
+    for (const Case& c : cases) {
+        view->FilterOutput(std::any(c.chosen));
+        EXPECT_EQ(ShownValues(view), c.shown) << c.chosen.size();
+        view->OnButtonFilter(nullptr);
+        auto* filter = Open<MakeUpFilterView>(MakeUpFilterView::VIEW_NAME);
+        ASSERT_NE(filter, nullptr);
+        std::vector<bool> on;
+        for (engine::Toggle* toggle : filter->Toggles()) on.push_back(toggle->isOn());
+        EXPECT_EQ(on, c.preselected) << c.chosen.size();
+        ui()->Close(MakeUpFilterView::VIEW_NAME);
+        StepUntil([&] { return !IsOpen(MakeUpFilterView::VIEW_NAME); });
+    }
+}
+
+TEST_F(MakeUpViewTest, ANewValueIsMarkedWithItsCategoryUntilClickedAndTheCharmShowsItsLevel) {
+    auto role = std::make_shared<tvrprotocol::PBRoleInfoNOTIFY>();
+    role->charmLevel = 3;
+    ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
+    MakeUpModel::PBItemList_t gained{std::make_shared<tvrprotocol::PBItem>()};
+    gained[0]->itemType = 311;
+    gained[0]->id = kViewNewLip;
+    Model()->OnPBItemAdd(gained);
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextOf(view, "EnergyLevelText"), "等级:3");
+    EXPECT_FALSE(On(view->GetItem("ItemInfo"))) << "the charm's panel waits for its button";
+    Click(view, "ButtonInfo");
+    EXPECT_TRUE(On(view->GetItem("ItemInfo")));
+    EXPECT_EQ(TextOf(view, "ItemValue"), "3") << "the info panel was given the charm while hidden";
+    Click(view, "AllBg");
+    EXPECT_FALSE(On(view->GetItem("ItemInfo")));
+    engine::GameObject* lips = view->TypeCells()[5].get();
+    EXPECT_TRUE(Mark(lips, "TypeRedDot"));
+    EXPECT_FALSE(Mark(view->TypeCells()[0].get(), "TypeRedDot"));
+    engine::GameObject* fresh = view->ValueCell(MakeUpDescType::ChunSe, kViewNewLip);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(Mark(fresh, "ValueRedDot"));
+    EXPECT_FALSE(Mark(view->ValueCell(MakeUpDescType::ChunSe, kViewLip), "ValueRedDot"));
+    Click(view, "ButtonMakeup");
+    OpenType(view, MakeUpDescType::ChunSe);
+    view->OnButtonValueProto(fresh, MakeUpDescType::ChunSe, 3);
+    EXPECT_FALSE(Mark(fresh, "ValueRedDot"));
+    EXPECT_FALSE(Mark(lips, "TypeRedDot")) << "its category's last new value was clicked";
+}
+
+TEST_F(MakeUpViewTest, TheOutingsEntryOpensTheViewForTheOutingWithUpToTwoRecommendedLabels) {
+    struct Case {
+        std::vector<uint32_t> labels;
+        bool group, first, second;
+    } cases[] = {{{1}, true, true, false}, {{1, 2}, true, true, true}, {{}, false, false, false}};
+    for (const Case& c : cases) {
+        AccompanyStateMakeUp::sMakeUpEnterHook(c.labels, DelegateUtils::ObjectDelegate());
+        auto* view = Open<MakeUpView>(MakeUpView::VIEW_NAME);
+        ASSERT_NE(view, nullptr) << c.labels.size();
+        StepUntil([] { return false; }, 2);
+        EXPECT_EQ(view->InitType(), MakeUpInitType::Company);
+        EXPECT_EQ(On(view->GetItem("Recommandation")), c.group) << c.labels.size();
+        if (c.group) {  // with none, only the group is hidden
+            EXPECT_EQ(On(view->GetItem("RecommendTag1")), c.first) << c.labels.size();
+            EXPECT_EQ(On(view->GetItem("RecommendTag2")), c.second) << c.labels.size();
+        }
+        auto tag = [view](const char* name) {
+            auto* text = view->GetItem(name)->GetComponentInChildren<engine::Text>(true);
+            return text ? text->text() : std::string("<none>");
+        };
+        if (c.first) {
+            EXPECT_EQ(tag("RecommendTag1"), "Sweet");
+        }
+        if (c.second) {
+            EXPECT_EQ(tag("RecommendTag2"), "Cool");
+        }
+        ui()->Close(MakeUpView::VIEW_NAME);
+        StepUntil([] { return false; }, 40);
+    }
+}
+
+// ---- applying, saving and leaving
+
+TEST_F(MakeUpViewTest, AStepTimerRestsOnTheHalfAndEndsOnTheStepTime) {
+    struct Case {
+        float t, d;
+        bool halving;
+        float expected;
+    } cases[] = {
+        {0.0f, 0.25f, true, 0.25f}, {0.75f, 0.25f, true, 1.0f},  {0.9f, 0.25f, true, 1.0f},  // stops on the half
+        {1.0f, 0.25f, true, 1.25f}, {1.9f, 0.25f, true, 2.0f},   {0.9f, 0.25f, false, 1.15f},
+        {1.9f, 0.25f, false, 2.0f},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(MakeUpView::AdvanceTimer(c.t, c.d, 2.0f, c.halving), c.expected) << c.t << " + " << c.d;
+}
+
+TEST_F(MakeUpViewTest, RubbingOneEyeFinishesItsSideAfterTheStepTimeAndBothFinishTheValue) {
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Component(), nullptr);
+    ASSERT_NE(view->HitTester(), nullptr);
+    Click(view, "ButtonMakeup");
+    StepUntil([] { return false; }, 40);  // the close-up pose
+    OpenType(view, MakeUpDescType::YanXian);
+    engine::GameObject* liner = view->ValueCell(MakeUpDescType::YanXian, kViewLiner);
+    view->OnButtonValueProto(liner, MakeUpDescType::YanXian, 0);
+    ASSERT_EQ(view->UninstantState(), UninstantMakeUpState::Unstarted);
+    EXPECT_TRUE(On(view->GetItem("ButtonInteraction")));
+    platform::Model2D* model = view->Component()->GetLive2DModel();
+    auto rub = [&](const std::string& area, int frames) {
+        const engine::Vector2 centre = view->HitTester()->HitTestCenterPos(area);
+        engine::PointerDriver finger(0.1f);
+        finger.Press({centre.x - 30, centre.y});
+        for (int i = 0; i < frames; ++i) finger.MoveTo({centre.x + static_cast<float>(i % 2 ? -30 : 30), centre.y});
+        finger.Release();
+    };
+    {
+        const engine::Vector2 c = view->HitTester()->HitTestCenterPos("D_REF.PT_EYELINER_L");
+        ASSERT_TRUE(view->HitTester()->HitTest("D_REF.PT_EYELINER_L", {c.x, c.y, 0})) << c.x << "," << c.y;
+        auto* layer = view->GetItem("ButtonInteraction")->GetComponent<engine::RectTransform>();
+        const engine::Vector2 l = engine::PointerDriver::ScreenPointOf(layer, {0, 0}), h = engine::PointerDriver::ScreenPointOf(layer, {1, 1});
+        ASSERT_TRUE(c.x > l.x && c.x < h.x && c.y > l.y && c.y < h.y) << l.x << "," << l.y << " " << h.x << "," << h.y;
+        ASSERT_TRUE(view->HitTester()->HitTest("D_REF.PT_EYELINER_L", {c.x + 30, c.y, 0}));
+        ASSERT_TRUE(view->HitTester()->HitTest("D_REF.PT_EYELINER_L", {c.x - 30, c.y, 0}));
+    }
+    rub("D_REF.PT_EYELINER_L", 12);
+    EXPECT_EQ(view->UninstantState(), UninstantMakeUpState::Processing);
+    EXPECT_GT(view->UninstantTimer(true), 0.5f);
+    EXPECT_LT(view->UninstantTimer(true), 2.0f);
+    EXPECT_FLOAT_EQ(view->UninstantTimer(false), 0) << "the right eye untouched";
+    rub("D_REF.PT_EYELINER_L", 30);
+    EXPECT_FLOAT_EQ(view->UninstantTimer(true), 2.0f) << "lifting the finger kept the progress; the side ends on the step time";
+    EXPECT_FLOAT_EQ(model->getPartsOpacity("PARTS_01_EYE_L_002"), 1.0f);
+    EXPECT_FLOAT_EQ(model->getPartsOpacity("PARTS_01_EYE_L_001"), 0.0f);
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpOperationData().get(), MakeUpDescType::YanXian), 0u) << "one side only";
+    rub("D_REF.PT_EYELINER_R", 30);
+    EXPECT_EQ(view->UninstantState(), UninstantMakeUpState::Finished);
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpOperationData().get(), MakeUpDescType::YanXian), kViewLiner);
+    EXPECT_FALSE(On(view->GetItem("ButtonInteraction")));
+    EXPECT_TRUE(Mark(liner, "Now"));
+}
+
+// Two colours of one origin: the worn part fades out to the half, is fully transparent exactly
+// there (the frame that would pass it stops on it), and fades back in to the step time.
+TEST_F(MakeUpViewTest, ASameOriginColourFadesOutToExactlyTheHalfAndBackIn) {
+    tvrprotocol::PBMakeUpData saved;
+    saved.userData = {static_cast<int32_t>(kViewBrownLiner), 0, 0, 0, 0, static_cast<int32_t>(kViewLip)};
+    Model()->SetMakeUpCurrentData(&saved);
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    Click(view, "ButtonMakeup");
+    StepUntil([] { return false; }, 40);
+    OpenType(view, MakeUpDescType::YanXian);
+    view->OnButtonValueProto(view->ValueCell(MakeUpDescType::YanXian, kViewRedLiner), MakeUpDescType::YanXian, 3);
+    ASSERT_EQ(view->GetSelectedDataNode()->ID, kViewRedLiner);
+    platform::Model2D* model = view->Component()->GetLive2DModel();
+    const engine::Vector2 centre = view->HitTester()->HitTestCenterPos("D_REF.PT_EYELINER_L");
+    engine::PointerDriver finger(0.15f);  // 0.15 s frames: 0.90, then 1.05 would pass the half of 1 s
+    finger.Press({centre.x - 30, centre.y});
+    std::vector<std::pair<float, float>> seen;  // timer, opacity of the left part
+    for (int i = 0; i < 20 && view->UninstantTimer(true) < 2.0f; ++i) {
+        finger.MoveTo({centre.x + static_cast<float>(i % 2 ? -30 : 30), centre.y});
+        seen.emplace_back(view->UninstantTimer(true), model->getPartsOpacity("PARTS_01_EYE_L_002"));
+    }
+    finger.Release();
+    bool half = false;
+    for (const auto& [t, opacity] : seen) {
+        if (t < 1.0f) {
+            EXPECT_NEAR(opacity, 1 - t, 1e-4) << t;
+        } else if (t == 1.0f) {
+            half = true;
+            EXPECT_FLOAT_EQ(opacity, 0) << "transparent at the half";
+        } else {
+            EXPECT_NEAR(opacity, t - 1, 1e-4) << t;
+        }
+    }
+    EXPECT_TRUE(half) << "the timer rested on the half";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_FLOAT_EQ(seen.back().first, 2.0f);
+    EXPECT_FLOAT_EQ(seen.back().second, 1.0f) << "fully visible at the step time";
+}
+
+TEST_F(MakeUpViewTest, AnotherValueWhileRubbingRevertsTheModelAndStartsAnew) {
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    Click(view, "ButtonMakeup");
+    StepUntil([] { return false; }, 40);
+    OpenType(view, MakeUpDescType::YanXian);
+    view->OnButtonValueProto(view->ValueCell(MakeUpDescType::YanXian, kViewLiner), MakeUpDescType::YanXian, 0);
+    platform::Model2D* model = view->Component()->GetLive2DModel();
+    const engine::Vector2 centre = view->HitTester()->HitTestCenterPos("D_REF.PT_EYELINER_L");
+    engine::PointerDriver finger(0.1f);
+    finger.Press({centre.x - 30, centre.y});
+    for (int i = 0; i < 6; ++i) finger.MoveTo({centre.x + static_cast<float>(i % 2 ? -30 : 30), centre.y});
+    finger.Release();
+    ASSERT_EQ(view->UninstantState(), UninstantMakeUpState::Processing);
+    EXPECT_LT(model->getPartsOpacity("PARTS_01_EYE_L_001"), 1.0f) << "half faded";
+    view->OnButtonValueProto(view->ValueCell(MakeUpDescType::YanXian, kViewLiner), MakeUpDescType::YanXian, 0);
+    EXPECT_EQ(view->UninstantState(), UninstantMakeUpState::Processing) << "the value in process again: nothing";
+    view->OnButtonValueProto(view->ValueCell(MakeUpDescType::YanXian, kViewBoldLiner), MakeUpDescType::YanXian, 1);
+    EXPECT_EQ(view->UninstantState(), UninstantMakeUpState::Unstarted) << "the new value's step";
+    EXPECT_EQ(view->SelectedValueIndex(), 1);
+    EXPECT_FLOAT_EQ(view->UninstantTimer(true), 0);
+    EXPECT_FLOAT_EQ(model->getPartsOpacity("PARTS_01_EYE_L_001"), 1.0f) << "the worn default is back";
+    EXPECT_EQ(Bubbles(), std::vector<std::string>{"Busy"});
+}
+
+TEST_F(MakeUpViewTest, SavingFinishesAPreparedStepAndTheStoreDiscardsEdits) {
+    std::vector<bool> shop;
+    MakeUpView::sShopEnterHook.Install([&shop] { shop.push_back(true); });  // TearDown installs the real one
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    Click(view, "ButtonMakeup");
+    OpenType(view, MakeUpDescType::ChunSe);
+    view->OnButtonValueProto(view->ValueCell(MakeUpDescType::ChunSe, kViewFineLip), MakeUpDescType::ChunSe, 1);
+    ASSERT_EQ(view->UninstantState(), UninstantMakeUpState::Unstarted);
+    view->OnButtonSave(nullptr);
+    EXPECT_EQ(view->UninstantState(), UninstantMakeUpState::Finished);
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpCurrentData().get(), MakeUpDescType::ChunSe), kViewFineLip)
+        << "applied, then saved";
+    // Nothing changed since: the saved bubble, nothing else.
+    Bubbles();
+    view->OnButtonSave(nullptr);
+    EXPECT_EQ(Bubbles(), std::vector<std::string>{"Saved"});
+    // An edit, then the store: discarded, and the shop opens.
+    view->OnButtonValueDefault(view->DefaultCell());
+    view->StartMakeUpInstant();
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpOperationData().get(), MakeUpDescType::ChunSe), 0u);
+    Click(view, "ButtonStore");
+    EXPECT_EQ(shop.size(), 1u);
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpOperationData().get(), MakeUpDescType::ChunSe), kViewFineLip);
+}
+
+TEST_F(MakeUpViewTest, TheInstantToggleIsAStoredPreferenceAndFinishesARunningStep) {
+    ModelManager::GetRequired<UserPrefsModel>()->SetMakeUpIsInstant(false);
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->IsInstant());
+    Click(view, "ButtonMakeup");
+    OpenType(view, MakeUpDescType::ChunSe);
+    view->OnButtonValueProto(view->ValueCell(MakeUpDescType::ChunSe, kViewFineLip), MakeUpDescType::ChunSe, 1);
+    view->OnToggleInstant(true);
+    EXPECT_TRUE(view->IsInstant());
+    EXPECT_TRUE(ModelManager::GetRequired<UserPrefsModel>()->MakeUpIsInstant());
+    EXPECT_EQ(view->UninstantState(), UninstantMakeUpState::Finished);
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpOperationData().get(), MakeUpDescType::ChunSe), kViewFineLip);
+    view->OnButtonValueProto(view->ValueCell(MakeUpDescType::ChunSe, kViewLip), MakeUpDescType::ChunSe, 0);
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpOperationData().get(), MakeUpDescType::ChunSe), kViewLip) << "at once";
+}
+
+TEST_F(MakeUpViewTest, TheOutingsOneKeyPicksTheBestScoresAndItsSaveAddsEveryListedLabel) {
+    std::vector<AccompanyExSkinCallBackParam> results;
+    auto param = std::make_shared<MakeUpInitParam>();
+    param->initType = MakeUpInitType::Company;
+    param->param = std::vector<uint32_t>{1};
+    param->CallBack = DelegateUtils::ObjectDelegate([&results](std::any r) {
+        if (const auto* p = std::any_cast<AccompanyExSkinCallBackParam>(&r)) results.push_back(*p);
+    });
+    auto* view = Show(param);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ViewState(), MakeUpViewState::MakeUpTypeUnselected) << "the close-up as soon as the model loaded";
+    // Label 1: the twice-listed lip (2 + 3) beats the lip (5)? no: equal, the earlier stays.
+    Click(view, "ButtonQuick");
+    auto* operation = Model()->GetMakeUpOperationData().get();
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(operation, MakeUpDescType::ChunSe), kViewLip);
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(operation, MakeUpDescType::YanXian), 0u) << "nothing scores above the default";
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(operation, MakeUpDescType::XiangLian), 0u);
+    operation->ChangeMakeUpDataByID(MakeUpDescType::ChunSe, kViewTwiceLip);
+    view->MsgBoxCompanyBack(false);
+    EXPECT_TRUE(results.empty()) << "no: nothing";
+    view->MsgBoxCompanyBack(true);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].score, 5u) << "label 1 listed twice counts twice";
+    EXPECT_FALSE(results[0].isAllDefault);
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpAccompanyData().get(), MakeUpDescType::ChunSe), kViewTwiceLip);
+}
+
+// ---- mirror, recording and life cycle
+
+TEST_F(MakeUpViewTest, HidingTheButtonsAndATapBringsThemBackAndTouchesReachTheModelOnlyInTheMirror) {
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* image = view->GetItem("live2d_image");
+    ASSERT_TRUE(On(image));
+    auto* touch = image->GetComponent<MakeUpView::Live2DTouchPointerDown>();
+    ASSERT_NE(touch, nullptr);
+    EXPECT_TRUE(touch->enabled());
+    EXPECT_FALSE(On(view->GetItem("ButtonRecording"))) << "no recorder on this client";
+    Click(view, "ButtonHide");
+    EXPECT_EQ(view->ViewState(), MakeUpViewState::MirrorWithoutButtons);
+    EXPECT_FALSE(On(view->GetItem("ButtonSave")));
+    EXPECT_TRUE(On(view->GetItem("ButtonInteraction")));
+    Click(view, "ButtonInteraction");
+    EXPECT_EQ(view->ViewState(), MakeUpViewState::MirrorWithButtons);
+    EXPECT_TRUE(On(view->GetItem("ButtonSave")));
+    Click(view, "ButtonMakeup");
+    EXPECT_FALSE(touch->enabled()) << "the close-up pose";
+}
+
+TEST_F(MakeUpViewTest, AForcedRecordingStopsInTheFirstFrameThatReachesNineAndAHalfSeconds) {
+    struct AvailableBridge : hotfix::Bridge {
+        std::vector<hotfix::Value> Call(const std::vector<hotfix::Value>&) override { return {hotfix::Value(true)}; }
+    } available;
+    hotfix::Slot* slot = hotfix::Registry::Find("client.RecordingModel", "__Hotfix0_IsRecordingAvailable");
+    ASSERT_NE(slot, nullptr);
+    slot->Set(&available);
+    // The first recording asks: yes with the toggle off asks again next time, ticked never again.
+    std::vector<Delegate<void(bool, bool)>> asked;
+    MakeUpView::sRecordConfirmHook.Install([&asked](const std::string&, const std::string&, const std::string&, const std::string&,
+                                                    Delegate<void(bool, bool)> answer) { asked.push_back(answer); });
+    auto prefs = ModelManager::GetRequired<UserPrefsModel>();
+    prefs->SetFirstRecordConfirmTips(-1);
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(On(view->GetItem("ButtonRecording")));
+    Click(view, "ButtonRecording");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(view->RecordingEnabled()) << "waits for the answer";
+    view->StartRecordingPrefs(false, true);
+    EXPECT_FALSE(view->RecordingEnabled()) << "no";
+    view->StartRecordingPrefs(true, false);
+    EXPECT_EQ(prefs->FirstRecordConfirmTips(), -1);
+    ASSERT_TRUE(view->RecordingEnabled());
+    view->StopRecording();
+    Click(view, "ButtonRecording");
+    ASSERT_EQ(asked.size(), 2u) << "asked again";
+    view->StartRecordingPrefs(true, true);
+    EXPECT_EQ(prefs->FirstRecordConfirmTips(), 1);
+    view->StopRecording();
+    Click(view, "ButtonRecording");
+    EXPECT_EQ(asked.size(), 2u) << "never again";
+    ASSERT_TRUE(view->RecordingEnabled());
+    EXPECT_EQ(view->ViewState(), MakeUpViewState::MirrorRecording);
+    EXPECT_FALSE(On(view->GetItem("ButtonSave")));
+    // 0.25 s frames: 37 of them make 9.25 s, the 38th would reach 9.5 and stops it.
+    engine::PointerDriver frames(0.25f);
+    frames.Step(37);
+    EXPECT_TRUE(view->RecordingEnabled());
+    frames.Step(1);
+    EXPECT_FALSE(view->RecordingEnabled());
+    EXPECT_EQ(view->ViewState(), MakeUpViewState::MirrorWithButtons);
+    EXPECT_TRUE(On(view->GetItem("ButtonSave")));
+    slot->Set(nullptr);
+}
+
+TEST_F(MakeUpViewTest, ASaveAcknowledgementReachesOnlyAnEnabledViewAndLeavingDiscardsEdits) {
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    auto operation = Model()->GetMakeUpOperationData();
+    operation->ChangeMakeUpDataByID(MakeUpDescType::ChunSe, kViewFineLip);
+    view->gameObject()->SetActive(false);
+    Model()->InvokeDelegates(static_cast<int32_t>(MakeUpUpdateType::SaveSuccess));
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpCurrentData().get(), MakeUpDescType::ChunSe), kViewLip);
+    view->gameObject()->SetActive(true);
+    Model()->InvokeDelegates(static_cast<int32_t>(MakeUpUpdateType::SaveSuccess));
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpCurrentData().get(), MakeUpDescType::ChunSe), kViewFineLip);
+    EXPECT_EQ(Bubbles(), std::vector<std::string>{"Saved"});
+    // An unsaved edit; "no" to the question keeps the view and the edit, "yes" leaves and discards it.
+    operation->ChangeMakeUpDataByID(MakeUpDescType::ChunSe, kViewLip);
+    view->MsgBoxButtonBack(false);
+    EXPECT_TRUE(IsOpen(MakeUpView::VIEW_NAME));
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(operation.get(), MakeUpDescType::ChunSe), kViewLip);
+    view->MsgBoxButtonBack(true);
+    EXPECT_TRUE(StepUntil([&] { return !IsOpen(MakeUpView::VIEW_NAME); }));
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(operation.get(), MakeUpDescType::ChunSe), kViewFineLip) << "the saved make-up again";
 }
 
 }  // namespace

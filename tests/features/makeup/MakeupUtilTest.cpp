@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "core/MakeupUtil.h"
+#include "engine/scene/GameObject.h"
+#include "features/FeatureHooks.h"
+#include "features/charactermodel/CharacterModelFixture.h"
+#include "features/charactermodel/Live2DComponent.h"
+#include "platform/model2d/Model2D.h"
 #include "engine/rendering/Texture2D.h"
 #include "support/EngineFixture.h"
 
@@ -180,6 +185,42 @@ TEST_F(MakeupUtil, TheMaskFormRecolorsOnlyWhereTheMasksRedChannelIsSet) {
     Corvid::MakeupUtil::TexColorBlendHSB(*src, *mask, *small, 0, 0, 0);
     EXPECT_EQ(small->applyCount(), 0) << "a destination of another size changes nothing";
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "differ in size"), 1);
+}
+
+class MakeupUtilMouth : public testsupport::CharacterModelTest {
+protected:
+    void SetUp() override {
+        CharacterModelTest::SetUp();
+        client::FeatureHooks::Install();
+        engine::GameObject* go = engine::GameObject::Create("Mouth");
+        go->SetActive(false);
+        mComp = go->AddComponent<client::Live2DComponent>();
+        mComp->m_ModelMoc = Bytes("Mouth.moc", testsupport::kSmallModel);
+        go->SetActive(true);
+    }
+    client::Live2DComponent* mComp = nullptr;
+};
+
+// One mouth shape of the listed parts: the one at the index shows, the others hide; an index
+// outside the list hides them all, and a null model is left alone.
+TEST_F(MakeupUtilMouth, OnlyThePartAtTheIndexShows) {
+    platform::Model2D* model = mComp->GetLive2DModel();
+    ASSERT_NE(model, nullptr);
+    const std::vector<std::string> parts{"PART_1", "PART_2"};
+    struct Case {
+        int index;
+        float first, second;
+    } cases[] = {{1, 0, 1}, {0, 1, 0}, {2, 0, 0}, {-1, 0, 0}};
+    for (const Case& c : cases) {
+        model->setPartsOpacity("PART_1", 0.5f);
+        model->setPartsOpacity("PART_2", 0.5f);
+        Corvid::MakeupUtil::SetMouthShow(mComp, parts, c.index);
+        EXPECT_FLOAT_EQ(model->getPartsOpacity("PART_1"), c.first) << c.index;
+        EXPECT_FLOAT_EQ(model->getPartsOpacity("PART_2"), c.second) << c.index;
+    }
+    ClearConsole();
+    Corvid::MakeupUtil::SetMouthShow(nullptr, parts, 0);
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : Errors().front());
 }
 
 }  // namespace

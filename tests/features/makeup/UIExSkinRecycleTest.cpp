@@ -120,4 +120,31 @@ TEST_F(UIExSkinRecycleTest, ThePanelGrowsByRowsAndScrollsOnlyPastTwelveCells) {
     EXPECT_FLOAT_EQ(PanelHeight(view), before);
 }
 
+// The console's made-up notice: as many items as asked, each of category 74 with its numbers in
+// range, as many make-up ids; nothing for a length of 0 or less.
+TEST_F(UIExSkinRecycleTest, TheMadeUpNoticeHoldsTheAskedCountsInRangeAndAnEmptyOneOpensNothing) {
+    for (int32_t length : {0, -2}) {
+        auto notify = UIExSkinRecycle::MadeUpNotify(length);
+        ASSERT_NE(notify, nullptr);
+        EXPECT_TRUE(notify->items.empty() && notify->makeUpIds.empty()) << length;
+        UIExSkinRecycle::ShowMadeUp(length);
+    }
+    StepUntil([] { return false; }, 4);
+    EXPECT_FALSE(IsOpen(UIExSkinRecycle::VIEW_NAME));
+
+    auto notify = UIExSkinRecycle::MadeUpNotify(40);
+    ASSERT_EQ(notify->items.size(), 40u);
+    ASSERT_EQ(notify->makeUpIds.size(), 40u);
+    for (const auto& item : notify->items) {
+        EXPECT_EQ(item->category, 74u);
+        EXPECT_TRUE(item->id >= 1 && item->id <= 90) << item->id;
+        EXPECT_TRUE(item->num >= 1 && item->num <= 999) << item->num;
+    }
+    for (int32_t id : notify->makeUpIds) EXPECT_TRUE(id >= 1 && id <= 102) << id;
+    UIExSkinRecycle::ShowMadeUp(3);
+    auto* view = Opened();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetItemCells().size(), 3u);
+}
+
 }  // namespace
