@@ -862,6 +862,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.Stage3DMap_UIRoot",
         "client.Stage3DMap_UI_GameObjects",
         "client.Stage3DMap_UI_PageItem",
+        "client.Stage3DMapView",
         "client.StageEntryModel",
         "client.StageEntryMsgProxy",
         "client.StageEntryView",
