@@ -172,6 +172,7 @@
 #include "features/stage/StageResult_SuccessView.h"
 #include "features/phone/FaceTimeModel.h"
 #include "features/stage/ScrollRectMove.h"
+#include "features/stage/Stage3DMapView.h"
 #include "features/stage/Stage3DMap_UIRoot.h"
 #include "features/stage/StageMapBgMove.h"
 #include "features/stage/StageMapView.h"
@@ -231,6 +232,7 @@ std::shared_ptr<CoffeeBuildModuleFood> CafeFood() {
 void FeatureHooks::InstallFloorHooks() {
     HOTFIX_STATIC_VOID(FeatureHooks, InstallFloorHooks, 0);
     StageMapView::sShowFaceTimeStoryHook.Install([] { ModelManager::GetRequired<FaceTimeModel>()->ShowFaceTimeStory(); });
+    Stage3DMapView::sShowFaceTimeStoryHook.Install([] { ModelManager::GetRequired<FaceTimeModel>()->ShowFaceTimeStory(); });
     StageMapView::sPageStatusHook.Install([](engine::GameObject* node, bool open) {
         if (auto* status = node ? node->GetComponent<ActivityInnerLinkButtonStatus>() : nullptr) status->SetStatus(open);
     });

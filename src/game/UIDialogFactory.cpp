@@ -120,6 +120,7 @@
 #include "features/battle/CoffeeShopCGView.h"
 #include "features/battle/UICoffeeShopBattle.h"
 #include "features/stage/StageEntryView.h"
+#include "features/stage/Stage3DMapView.h"
 #include "features/stage/StageMapView.h"
 #include "features/stage/StageQuickFinshView.h"
 #include "features/stage/StageResultViewRoot.h"
@@ -190,6 +191,7 @@ void UIDialogFactory::Install() {
     Fill<StageResult_SuccessView>(UIPaths::UIStage_VictoryResult);
     Fill<StageResult_FailView>(UIPaths::UIStage_LoseResult);
     Fill<StageMapView>(UIPaths::UILevel_Map);
+    Fill<Stage3DMapView>(UIPaths::UILevel_3DMap);
     Fill<UICoffeeShopBattle>(UIPaths::UI_BATTLE);
     Fill<UIBattleServing>(UIPaths::UI_BATTLE_SERVING);
     Fill<CoffeeShopCGView>(UIPaths::UIStage_CG);

@@ -858,6 +858,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.SpineUIOffset",
         "client.SpriteAnim",
         "client.SpriteTable",
+        "client.Stage3DMapView",
         "client.Stage3DMap_InputParam",
         "client.Stage3DMap_UIRoot",
         "client.Stage3DMap_UI_GameObjects",

@@ -65,6 +65,8 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 1689u}, {3, "uistage_loseresult"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11689u}});
     // The 2D chapter map.
     tables.Table("uiconfig.bytes").AddRow({{2, 1691u}, {3, "uilevel_map"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11691u}});
+    // The 3D chapter map.
+    tables.Table("uiconfig.bytes").AddRow({{2, 8140u}, {3, "UILevel_3DMap"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 18140u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 1690u}, {3, "uistage_cg"}, {5, 400u}, {6, 4u}, {7, 1u}, {8, 11690u}});
     // The margin the serving score bar keeps between its first two stars and its end.
     tables.Table("global.bytes").AddRow({{2, 127u}, {3, 20u}});
@@ -279,9 +281,9 @@ void WriteSampleTables(const std::string& folder) {
     // A time window open every day from 2026 to 2035 (UTC+8): id 2, weekdays 3, start 4, end 5.
     tables.Table("timer.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3, 4, 5, 6, 7}},
                                         {4, UInt32s{2026, 1, 1, 0, 0, 0}}, {5, UInt32s{2036, 1, 1, 0, 0, 0}}});
-    // Chapters: id 2, battle stories 7.
-    tables.Table("chapter.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1301u}, {7, UInt32s{101, 102, 103}}, {16, UInt32s{1, 2, 3}}, {17, UInt32s{3, 6, 9}}});
-    tables.Table("chapter.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 1u}, {5, 1302u}, {7, UInt32s{201, 202}}, {16, UInt32s{4, 5}}, {17, UInt32s{3, 6}}});
+    // Chapters: id 2, battle stories 7, 3D scene 10, stage models 14 (battle) and 15 (story).
+    tables.Table("chapter.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1301u}, {7, UInt32s{101, 102, 103}}, {10, 18141u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{1, 2, 3}}, {17, UInt32s{3, 6, 9}}});
+    tables.Table("chapter.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 1u}, {5, 1302u}, {7, UInt32s{201, 202}}, {10, 18142u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{4, 5}}, {17, UInt32s{3, 6}}});
     // Their star chests (CHEST: 2 id, 4-6 rewards): coins, more for each.
     for (uint32_t chest = 1; chest <= 5; ++chest)
         tables.Table("chest.bytes").AddRow({{2, chest}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{100 * chest}}});
