@@ -94,6 +94,7 @@
 #include "features/globalpush/GlobalMsgProxy.h"
 #include "features/help/HelpComponent.h"
 #include "features/innerlink/InnerLinkTargets.h"
+#include "features/lobby/LobbyAlbumButtonShow.h"
 #include "features/lobby/LobbyFlyText.h"
 #include "features/lobby/DockModel.h"
 #include "features/lobby/ModuleOpenDisplay.h"
@@ -666,6 +667,7 @@ void FeatureHooks::Install() {
     Story::UIImageScrollSwitch::RegisterComponent();
     Story::UIImageInverseColor::RegisterComponent();
     LobbyFlyText::RegisterComponent();
+    LobbyAlbumButtonShow::RegisterComponent();
     AchievementDockItemGO::RegisterComponent();
     ModuleOpenDisplay::RegisterComponent();
     CardCG::RegisterComponent();
