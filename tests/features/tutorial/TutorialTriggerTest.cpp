@@ -27,6 +27,7 @@
 #include "net/MsgProxyManager.h"
 #include "net/login/LoopbackLogin.h"
 #include "protocol/Codec.h"
+#include "protocol/messages/ActivityMessages.h"
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/Bundle.h"
@@ -577,6 +578,25 @@ TEST_F(TutorialStepTest, TheNextStartedTriggerPlaysItsOwnOrderNotTheStepsLeftOfT
     EXPECT_EQ(CurrentStep(), "320/1");
     EXPECT_EQ(Model()->GetStartedTriggerIDs(), (std::vector<uint32_t>{16}));
 }
+
+TEST_F(TutorialStepTest, ATaskRewardReplyFinishesAStepThatWaitsForIt) {
+    // Every trigger done but 16, whose order waits for a task reward (AchievementACK 5).
+    Model()->CheckTutorial(0, {Saved(1, kTutorialStateDone), Saved(14, kTutorialStateDone), Saved(17, kTutorialStateDone),
+                               Saved(18, kTutorialStateDone)});
+    auto role = std::make_shared<pb::PBRoleInfoNOTIFY>();
+    role->level = 3;
+    ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
+    ASSERT_TRUE(Offer(TutorialTriggerType::DialogueDone, 1));
+    ASSERT_TRUE(Model()->BeginTutorial());
+    ASSERT_EQ(CurrentStep(), "330/1");
+    pb::PBTaskRewardACK reward;
+    reward.id = 2;
+    reward.award = std::make_shared<pb::PBItemDis>();
+    ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(reward)));
+    EXPECT_TRUE(Wait([] { return CurrentStep() != "330/1"; }, 5)) << "the reply reaches the running step";
+    EXPECT_TRUE(Model()->GetRunningTriggerIDs().empty()) << "its only order done";
+}
+
 
 }  // namespace
 }  // namespace tutorialtest
