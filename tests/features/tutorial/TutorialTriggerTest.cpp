@@ -17,6 +17,7 @@
 #include "core/TimerManager.h"
 #include "engine/Engine.h"
 #include "features/FeatureHooks.h"
+#include "features/activity/AchievementModel.h"
 #include "features/player/UserDataModel.h"
 #include "features/shop/GiftCodeExchangeView.h"
 #include "features/tutorial/TutorialItem.h"
@@ -597,6 +598,36 @@ TEST_F(TutorialStepTest, ATaskRewardReplyFinishesAStepThatWaitsForIt) {
     EXPECT_TRUE(Model()->GetRunningTriggerIDs().empty()) << "its only order done";
 }
 
+
+// A trigger started by the reward of task 2 (TaskAwardDone 3), the task held in progress so that
+// the trigger waits for the reward's event.
+class TutorialTaskAwardTest : public TutorialTriggerTest {
+protected:
+    void AddStepRows() override {
+        mTables->Table("conditions.bytes").AddRow({{1, 1u}, {2, 30u}, {3, "task"}, {4, 3u}, {6, Strings{"2"}}});
+        testsupport::AddTutorialTrigger(mTables->Table("trigger.bytes"), {.id = 30, .begin = 400, .end = 400, .conditions = {30}});
+        testsupport::AddTutorialSteps(mTables->Table("tutorial.bytes"), {{.order = 400, .step = 1, .type = kStepWaitAck, .single = "3"}});
+        mTables->Table("task.bytes").AddRow({{2, 2u}, {4, 1u}, {16, 1u}});
+    }
+};
+
+TEST_F(TutorialTaskAwardTest, ATaskRewardReplyOutsideATutorialOffersTheRewardedTask) {
+    auto task = std::make_shared<pb::PBTaskItem>();
+    task->id = 2;
+    ModelManager::GetRequired<AchievementModel>()->OnAchievementListACK(AchievementModel::TaskList{task});
+    LoginForceDone();
+    ASSERT_TRUE(Model()->GetStartedTriggerIDs().empty());
+    pb::PBTaskRewardACK other;
+    other.id = 7;
+    other.award = std::make_shared<pb::PBItemDis>();
+    ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(other)));
+    pb::PBTaskRewardACK reward;
+    reward.id = 2;
+    reward.award = std::make_shared<pb::PBItemDis>();
+    ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(reward)));
+    EXPECT_TRUE(Wait([] { return !Model()->GetStartedTriggerIDs().empty(); }, 5));
+    EXPECT_EQ(Model()->GetStartedTriggerIDs(), std::vector<uint32_t>{30}) << "task 7's reward starts nothing";
+}
 
 }  // namespace
 }  // namespace tutorialtest
