@@ -963,6 +963,33 @@ void GameServer::ServeGame(int fd) {
                 ack.operType = req.value->operType;
                 ack.sid = req.value->sid;
                 sent = SendRecord(fd, ack);
+            } else if (proto == "PBTaskListREQ") {
+                // The sample daily tasks: task 1 under way (1 done), task 2 completed, unclaimed.
+                tvrprotocol::PBTaskListACK ack;
+                ack.list.push_back(std::make_shared<tvrprotocol::PBTaskItem>());
+                ack.list.back()->id = 1;
+                ack.list.back()->num = 1;
+                ack.list.push_back(std::make_shared<tvrprotocol::PBTaskItem>());
+                ack.list.back()->id = 2;
+                ack.list.back()->completed = true;
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBTaskRewardREQ") {
+                // Every claim is granted (100 coins) and the task turns claimed.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBTaskRewardREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                tvrprotocol::PBTaskRewardACK ack;
+                ack.id = req.value->id;
+                ack.award = std::make_shared<tvrprotocol::PBItemDis>();
+                ack.award->category = 6;
+                ack.award->id = 4;
+                ack.award->num = 100;
+                tvrprotocol::PBTaskModifyNOTIFY change;
+                change.list.push_back(std::make_shared<tvrprotocol::PBTaskItem>());
+                change.list.back()->id = req.value->id;
+                change.list.back()->completed = true;
+                change.list.back()->rewarded = true;
+                sent = SendRecord(fd, ack) && SendRecord(fd, change);
             } else if (proto == "PBHeartBeatREQ") {
                 tvrprotocol::PBHeartBeatACK ack;
                 ack.now_time = static_cast<uint32_t>(std::time(nullptr));

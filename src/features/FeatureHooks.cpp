@@ -94,6 +94,7 @@
 #include "features/globalpush/GlobalMsgProxy.h"
 #include "features/help/HelpComponent.h"
 #include "features/innerlink/InnerLinkTargets.h"
+#include "features/lobby/LobbyAlbumButtonShow.h"
 #include "features/lobby/LobbyFlyText.h"
 #include "features/lobby/DockModel.h"
 #include "features/lobby/ModuleOpenDisplay.h"
@@ -243,6 +244,27 @@ void FeatureHooks::InstallFloorHooks() {
     InnerLinkModel::sJumpToHook.Install(&InnerLinkTargets::JumpTo);
     FaceTime_UI_Root::sPushTipHook.Install(
         [](uint32_t messageId) { ModelManager::GetRequired<DockModel>()->PushTip(std::make_shared<IMessageDockTipData>(messageId)); });
+    // Tasks: the achievements' feature check and the banner tips of changed tasks.
+    AchievementModel::sIsModuleOpenWithTipsHook.Install(
+        [](uint32_t moduleId) { return ModelManager::GetRequired<ModuleOpenModel>()->IsModuleOpenWithTips(moduleId); });
+    AchievementModel::sClickUIOnModuleOpenHook.Install([](bool isClickUI, uint32_t moduleId) {
+        ModelManager::GetRequired<ModuleOpenModel>()->ClickUIOnModuleOpen(isClickUI, moduleId);
+    });
+    AchievementModel::sPushTaskTipHook.Install([](AchievementType type, std::shared_ptr<AchievementItem> item) {
+        std::shared_ptr<DockTipData> tip;
+        if (type == AchievementType::DailyTask) {
+            auto daily = std::make_shared<TaskDockTipData>();
+            daily->mItem = item;
+            tip = daily;
+        } else if (type == AchievementType::Achievement) {
+            auto achievement = std::make_shared<AchievementDockTipData>();
+            achievement->mItem = item;
+            tip = achievement;
+        }
+        if (!tip) return;
+        tip->showType = 1;
+        ModelManager::GetRequired<DockModel>()->PushTip(tip);
+    });
     // The phone's wallpaper and home screen read and change the wallpaper through the settings.
     UIPhoneWallpaper::sWallpaperIdHook.Install([] { return ModelManager::GetRequired<GameSettingModel>()->GetPhoneWallpaperId(); });
     UIPhoneWallpaper::sWallpaperAssetIdHook.Install([] { return ModelManager::GetRequired<GameSettingModel>()->GetPhoneWallpaperAssetId(); });
@@ -675,6 +697,7 @@ void FeatureHooks::Install() {
     Story::UIImageScrollSwitch::RegisterComponent();
     Story::UIImageInverseColor::RegisterComponent();
     LobbyFlyText::RegisterComponent();
+    LobbyAlbumButtonShow::RegisterComponent();
     AchievementDockItemGO::RegisterComponent();
     ModuleOpenDisplay::RegisterComponent();
     CardCG::RegisterComponent();

@@ -210,6 +210,33 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     saveMakeUp.data->userData.assign(10, 0);
     ASSERT_TRUE(gameA.SendRecord(saveMakeUp, 5));
     ASSERT_EQ(gameA.ReadRecordName(), "PBMakeUpSaveACK");
+    // The task list: daily task 1 under way with 1 done, task 2 completed; a claim pays its
+    // award, then the task's change to claimed.
+    ASSERT_TRUE(gameA.SendRecord(tvrprotocol::PBTaskListREQ(), 5));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBTaskListACK");
+    auto tasks = tvrprotocol::Decode<tvrprotocol::PBTaskListACK>(gameA.mLastPayload);
+    ASSERT_TRUE(tasks.Ok());
+    ASSERT_EQ(tasks.value->list.size(), 2u);
+    EXPECT_EQ(tasks.value->list[0]->id, 1u);
+    EXPECT_EQ(tasks.value->list[0]->num, 1u);
+    EXPECT_FALSE(tasks.value->list[0]->completed);
+    EXPECT_EQ(tasks.value->list[1]->id, 2u);
+    EXPECT_TRUE(tasks.value->list[1]->completed);
+    EXPECT_FALSE(tasks.value->list[1]->rewarded);
+    tvrprotocol::PBTaskRewardREQ taskClaim;
+    taskClaim.id = 2;
+    ASSERT_TRUE(gameA.SendRecord(taskClaim, 5));
+    ASSERT_EQ(gameA.ReadRecordName(), "PBTaskRewardACK");
+    auto taskAward = tvrprotocol::Decode<tvrprotocol::PBTaskRewardACK>(gameA.mLastPayload);
+    ASSERT_TRUE(taskAward.Ok());
+    EXPECT_EQ(taskAward.value->id, 2u);
+    EXPECT_NE(taskAward.value->award, nullptr);
+    ASSERT_EQ(gameA.ReadRecordName(), "PBTaskModifyNOTIFY");
+    auto taskChange = tvrprotocol::Decode<tvrprotocol::PBTaskModifyNOTIFY>(gameA.mLastPayload);
+    ASSERT_TRUE(taskChange.Ok());
+    ASSERT_EQ(taskChange.value->list.size(), 1u);
+    EXPECT_EQ(taskChange.value->list[0]->id, 2u);
+    EXPECT_TRUE(taskChange.value->list[0]->completed && taskChange.value->list[0]->rewarded);
     // An outing's end is taken with its way; the end story pays 10 favour and an item; an
     // album claim is granted as asked.
     tvrprotocol::PBEndAccompanyREQ outingEnd;

@@ -944,6 +944,15 @@ void WriteSampleTables(const std::string& folder) {
         tables.Table("functionopen.bytes").AddRow({{2, module}, {3, module}, {4, 1u}, {6, "module" + std::to_string(module)},
                                                   {7, 4400u + module}});
     tables.Text(440, "Opens at level {0}").Text(448, "Opens after {0}").Text(633, "{0} is now open");
+    // The sample daily tasks (TASK: id 2, name 3, task_type 4, text 6, tips 13, required 16,
+    // award 18 to 20, points 25), a banner when claimable, and the first score level of 30
+    // points (DAILYREWARDS: id 2, req_score 3, rewards 4 to 6).
+    tables.Table("task.bytes").AddRow({{2, 1u}, {3, 1225u}, {4, 1u}, {6, 1226u}, {13, 1u}, {16, 3u}, {18, 6u}, {19, 4u},
+                                       {20, 100u}, {25, 10u}});
+    tables.Table("task.bytes").AddRow({{2, 2u}, {3, 1227u}, {4, 1u}, {6, 1228u}, {13, 1u}, {16, 1u}, {18, 6u}, {19, 4u},
+                                       {20, 100u}, {25, 20u}});
+    tables.Table("dailyrewards.bytes").AddRow({{2, 1u}, {3, 30u}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{200}}});
+    tables.Text(1225, "Serve coffee").Text(1226, "Serve three coffees today").Text(1227, "Log in").Text(1228, "Log in today");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

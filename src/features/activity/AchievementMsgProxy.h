@@ -1,6 +1,12 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 7 record types the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The message proxy of tasks and achievements: sends the list, the task reward and the score
+// level requests, and hands the seven task records from the server to the achievement model; a
+// reward reply also tells the tutorial.
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "core/Hotfix.h"
 #include "net/IMsgProxy.h"
 
 namespace client {
@@ -10,9 +16,20 @@ public:
     AchievementMsgProxy();
     void Register() override;
 
-private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    void SendPBTaskListREQ();
+    void SendPBTaskRewardREQ(uint32_t id);
+    void SendPBTaskPointsRewardREQ(uint32_t level);
+
+    static float OnPBTaskListNotify(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnPBTaskListACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnPBTaskAddNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnPBTaskModifyNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnPBTaskRemoveNOTIFY(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    static float OnPBTaskRewardACK(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    // The score level claim's reply (named after its request).
+    static float OnPBTaskPointsRewardREQ(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+
+    HOTFIX_EXPOSED(AchievementMsgProxy);
 };
 
 }  // namespace client

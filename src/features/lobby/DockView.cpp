@@ -4,10 +4,13 @@
 #include <string>
 
 #include "config/TemplateManager.h"
+#include "config/tables/rows/CharacterTables.h"
 #include "config/tables/rows/CoreTables.h"
+#include "config/tables/rows/PhoneTables.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
+#include "core/SoundUtil.h"
 #include "core/global/Global.h"
 #include "core/global/TemplateConst.h"
 #include "engine/assets/Instantiate.h"
@@ -16,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "features/activity/AchievementDockItemGO.h"
+#include "features/audio/AudioManager.h"
 #include "features/lobby/DockItem.h"
 #include "features/lobby/DockModel.h"
 #include "features/lobby/DockTipData.h"
@@ -146,6 +150,11 @@ DockItem* DockView::CreateDockItem(const std::shared_ptr<DockTipData>& tip) {
         nTimes = 0;
         const tvrtemplate::GLOBAL* vibrate = tables->GetGlobal(kGlobalVibrateSeconds);
         totalTimes = vibrate ? static_cast<uint32_t>(vibrate->floatvalue * 2.0f) : 0;
+        // The sender's ring, when the thread's person has one.
+        const tvrtemplate::MESSAGE* thread = tables->GetMESSAGEById(message->messageId);
+        const tvrtemplate::PEOPLE* sender = thread ? tables->GetPeople(thread->people) : nullptr;
+        const int32_t ring = sender && sender->ring_message != 0 ? SoundUtil::GetSoundAssetID(sender->ring_message) : 0;
+        if (ring > 0 && AudioManager::GetInstance()) AudioManager::GetInstance()->Play(SoundGroupType::Effect, ring, 0, 0);
     }
     const engine::Vector3 home = proto->transform()->localPosition();
     copy->transform()->SetLocalPosition({home.x, home.y + kSlideHeight, home.z});

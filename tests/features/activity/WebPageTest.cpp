@@ -15,6 +15,7 @@
 #include "features/activity/UniWebManager.h"
 #include "features/activity/WebMainView.h"
 #include "features/activity/WebURLModel.h"
+#include "net/NetManager.h"
 #include "platform/web/WebView.h"
 #include "support/EngineFixture.h"
 #include "ui/dialogs/DialogFixture.h"
@@ -229,6 +230,9 @@ TEST_F(WebPageTest, TheAddressesCarryThePlayersIdentityAndTheSign) {
 }
 
 TEST_F(WebPageTest, TheScreenShowsThePageAndABarThatFollowsTheReloadButton) {
+    // A view under the page, as the lobby is in the client: closing the page then ends it.
+    ui()->Show("uisetting", std::any());
+    ASSERT_TRUE(Built("uisetting"));
     client::GameCore::SetUID("1001");
     auto model = client::ModelManager::GetRequired<WebURLModel>();
     model->ShowActivityPage("http://web.test/act", "Summer");
@@ -253,8 +257,11 @@ TEST_F(WebPageTest, TheScreenShowsThePageAndABarThatFollowsTheReloadButton) {
     EXPECT_EQ(Web()->Loads().back(), "http://web.test/act?uid=1001");
     Click(view, "Button_refresh");
     EXPECT_EQ(Web()->Loads().size(), 4u);
+    client::NetManager* net = client::NetManager::GetInstance();
+    ASSERT_FALSE(net->GetisOfflineRelogin());
     Click(view, "button_close");
     EXPECT_EQ(Web(), nullptr) << "closing hides the page";
+    EXPECT_TRUE(StepUntil([&] { return net->GetisOfflineRelogin(); })) << "a closed page ends with a fresh game connection";
     ASSERT_TRUE(StepUntil([&] { return !IsOpen(WebMainView::VIEW_NAME); }));
 
     // The questionnaire offers no reload: no bar.

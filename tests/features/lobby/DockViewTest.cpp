@@ -3,6 +3,8 @@
 // ones return one by one; message banners wait and stay by GLOBAL 87 and 83 and go on a tap.
 #include <gtest/gtest.h>
 
+#include "config/tables/rows/CharacterTables.h"
+#include "config/tables/rows/PhoneTables.h"
 #include "config/tables/rows/TaskTables.h"
 #include "features/activity/AchievementDockItemGO.h"
 #include "features/activity/AchievementItem.h"
@@ -35,6 +37,19 @@ protected:
                 .UInt32(testsupport::FieldNumber<TASK>("task_type"), type)
                 .UInt32(testsupport::FieldNumber<TASK>("require_num"), 5);
         mTables->Table("global.bytes").AddRow({{2, 87u}, {3, 2u}});
+        // Message 1 from person 5, who rings with SOUND 22; message 2 from person 6, who has no ring.
+        using tvrtemplate::MESSAGE;
+        using tvrtemplate::PEOPLE;
+        for (auto [message, people] : {std::pair<uint32_t, uint32_t>{1, 5}, {2, 6}})
+            mTables->Table("message.bytes")
+                .AddRow()
+                .UInt32(testsupport::FieldNumber<MESSAGE>("id"), message)
+                .UInt32(testsupport::FieldNumber<MESSAGE>("people"), people);
+        mTables->Table("people.bytes")
+            .AddRow()
+            .UInt32(testsupport::FieldNumber<PEOPLE>("id"), 5)
+            .UInt32(testsupport::FieldNumber<PEOPLE>("ring_message"), 22);
+        mTables->Table("people.bytes").AddRow().UInt32(testsupport::FieldNumber<PEOPLE>("id"), 6);
         mTables->Table("global.bytes").AddRow({{2, 83u}, {3, 3u}});
     }
     void TearDown() override {
@@ -142,6 +157,21 @@ TEST_F(DockViewTest, AMessageBannerWaitsAndStaysByItsGlobalsOrGoesOnATap) {
     ClearConsole();
     view->OnClickDockItem(nullptr);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "DockView: current click gobj is null."), 1);
+}
+
+TEST_F(DockViewTest, AMessageBannerRingsWithItsSendersSound) {
+    DockView* view = DockOpen(true);
+    ASSERT_NE(view, nullptr);
+    Dock()->PushTip(std::make_shared<IMessageDockTipData>(2));
+    Wait([] { return false; }, 0.1f);
+    ASSERT_NE(view->TopItem(), nullptr);
+    EXPECT_FALSE(ChatSoundPlays()) << "a sender without a ring";
+    view->OnClickDockItem(view->TopItem()->gameObject());
+    Wait([] { return false; }, 0.1f);
+    Dock()->PushTip(std::make_shared<IMessageDockTipData>(1));
+    Wait([] { return false; }, 0.1f);
+    ASSERT_NE(view->TopItem(), nullptr);
+    EXPECT_TRUE(ChatSoundPlays()) << "person 5 rings with SOUND 22";
 }
 
 }  // namespace

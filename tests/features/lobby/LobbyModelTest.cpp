@@ -11,6 +11,8 @@
 #include "features/social/SocialFixture.h"
 #include "features/tutorial/TutorialModel.h"
 #include "protocol/messages/CafeOrderMessages.h"
+#include "config/TemplateManager.h"
+#include "config/launch/ConfigManager.h"
 #include "config/tables/rows/CoreTables.h"
 #include "config/tables/rows/PlayerTables.h"
 #include "support/RowFields.h"
@@ -36,6 +38,7 @@ protected:
         mTables->Table("global.bytes").AddRow({{idField, 3536u}, {floatField, 2.5f}});
         mTables->Table("global.bytes").AddRow({{idField, 3537u}, {floatField, 0.0f}});
         mTables->Table("global.bytes").AddRow({{idField, 3538u}, {floatField, 0.75f}});
+        mTables->Table("global.bytes").AddRow({{idField, 101u}, {testsupport::FieldNumber<GLOBAL>("value"), 5u}});
         mTables->Table("error_code.bytes").AddRow({{2, 9u}, {3, kLobbyLackCode}, {5, kLobbyLackText}});
         mTables->Table("resourceitem.bytes")
             .AddRow({{testsupport::FieldNumber<RESOURCEITEM>("type"), 6u}, {testsupport::FieldNumber<RESOURCEITEM>("id"), 2u},
@@ -167,6 +170,29 @@ TEST_F(LobbyModelTest, TheTiltStartsOnlyPastTheTutorialWithoutAnEnterAnimation) 
     EXPECT_EQ(Lobby()->GetGyro(), nullptr) << "gone with its scene";
     Lobby()->StopGyro();
     EXPECT_EQ(StandIn::Calls().size(), 2u);
+}
+
+TEST_F(LobbyModelTest, TheQuestionnaireButtonShowsWhenEnabledFromTheLevelOfGlobal101) {
+    struct QuestionnaireCase {
+        bool enabled;
+        uint32_t global101;  // its value; 0 means at least level 1
+        uint32_t level;
+        bool shows;
+    };
+    auto user = ModelManager::GetRequired<UserDataModel>();
+    for (const QuestionnaireCase& c : {QuestionnaireCase{false, 5, 9, false}, QuestionnaireCase{true, 5, 4, false},
+                                       QuestionnaireCase{true, 5, 5, true}, QuestionnaireCase{true, 0, 1, true},
+                                       QuestionnaireCase{true, 0, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.enabled) + " " + std::to_string(c.global101) + " " + std::to_string(c.level));
+        ConfigManager::GetInstance()->InitGlobalConfig(std::string("<INITIAL><QUEST_ENABLE val=\"") +
+                                                        (c.enabled ? "true" : "false") + "\"/></INITIAL>");
+        TemplateManager::GetInstance()->GetGlobal(LobbyModel::kGlobalQuestionnaireLevel)->value = c.global101;
+        auto role = std::make_shared<pb::PBRoleInfoNOTIFY>();
+        role->level = c.level;
+        user->OnPBRoleInfoNOTIFY(role);
+        EXPECT_EQ(Lobby()->IsShowQuestionnaire(), c.shows);
+    }
+    ConfigManager::GetInstance()->ClearAll();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "features/FeatureHooks.h"
+#include "features/activity/AchievementModel.h"
 #include "features/lobbystate/GyroscopeCom.h"
 #include "features/lobbystate/LobbyModel.h"
 #include "features/makeup/MakeUpModel.h"
@@ -160,9 +161,14 @@ TEST_F(PhoneShellTest, OnlyTheAppOfAnUnfinishedConversationShowsItsRedDot) {
     client::MakeUpModel::sClickUIOnModuleOpenHook.Install([&dressUpEntries](bool isClickUI, uint32_t module) {
         dressUpEntries.push_back(std::string(isClickUI ? "true" : "false") + ", " + std::to_string(module));
     });
+    std::vector<std::string> taskEntries;
+    client::AchievementModel::sClickUIOnModuleOpenHook.Install([&taskEntries](bool isClickUI, uint32_t module) {
+        taskEntries.push_back(std::string(isClickUI ? "true" : "false") + ", " + std::to_string(module));
+    });
     Tap(home->GetItem("ButtonAchievement"));
     Tap(home->GetItem("ButtonMakeup"));
-    EXPECT_EQ(Calls("AchievementModel.SetViewKey"), std::vector<std::string>{"AchievementModel.SetViewKey(uiachievement, false)"});
+    EXPECT_EQ(ModelManager::GetRequired<client::AchievementModel>()->GetViewKey(), "uiachievement");
+    EXPECT_EQ(taskEntries, std::vector<std::string>{"false, 3"}) << "the achievements' entry, not by a tap";
     EXPECT_EQ(dressUpEntries, std::vector<std::string>{"true, 4"}) << "the dress-up's entry, by a tap";
     client::FeatureHooks::Install();
 }

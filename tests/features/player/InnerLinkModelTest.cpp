@@ -10,6 +10,7 @@
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
+#include "features/activity/AchievementModel.h"
 #include "features/drawcard/DrawCardModel.h"
 #include "features/lobbystate/ModuleOpenModel.h"
 #include "features/player/InnerLinkAtomItem.h"
@@ -226,8 +227,10 @@ TEST_P(InnerLinkJumpTest, EachTypeLeadsToItsTarget) {
     // asks its module tips its level.
     for (uint32_t module : {1u, 2u, 4u, 5u, 11u}) testsupport::LockModule(module, true);
     Model()->TryJumpTo(std::make_shared<InnerLinkAtomItem>(std::string(c.text)));
-    auto calls = Calls({"TollgateModel.", "DrawCardModel.", "AccompanyModule.", "AchievementModel.",
+    auto calls = Calls({"TollgateModel.", "DrawCardModel.", "AccompanyModule.",
                         "ActivitySingleSystem_RootUIView."});
+    if (const std::string key = ModelManager::GetRequired<AchievementModel>()->GetViewKey(); !key.empty())
+        calls.push_back("task view " + key);
     for (const std::string& tip : ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents()) calls.push_back("tip " + tip);
     if (const std::string shop = shoptest::OpenedShop(); !shop.empty()) calls.push_back(shop);
     // A target's entries, "; " between two.
@@ -266,8 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{"7,9", "tip Opens at level 999", "", ""},
                       JumpCase{"8,9", "tip Opens at level 999", "", ""},
                       JumpCase{"9,4", "", "uicard_inventory", "none"},
-                      JumpCase{"10", "AchievementModel.SetViewKey(uitask_daily, false)", "", ""},
-                      JumpCase{"11", "AchievementModel.SetViewKey(uiachievement, false)", "", ""},
+                      JumpCase{"10", "task view uitask_daily", "", ""},
+                      JumpCase{"11", "task view uiachievement", "", ""},
                       JumpCase{"12", "tip Opens at level 999", "", ""},
                       JumpCase{"14,0", "", "album_character", "none"},
                       JumpCase{"14,3", "", "album_photoset", "uint 3"},

@@ -1092,17 +1092,21 @@ protected:
                       "assets/allresources/scenes/story_cafe.unity");
         mViews->Asset(kBare, "scene", "scenes/bare.json", R"({"roots": [{"name": "bare_room"}]})", "assets/allresources/scenes/bare.unity");
         mViews->Template(11409, "cafe_tv_ui",
-                         R"({"name": "cafe_tv_ui", "children": [{"name": "ScreenImage", "components": [{"type": "Image"}]},
-                             {"name": "FlyText", "components": [{"type": "Text"}, {"type": "LobbyFlyText"}]}]})");
+                         R"({"name": "cafe_tv_ui", "rect": {"sizeDelta": [512, 288]}, "children": [{"name": "ScreenImage", "components": [{"type": "Image"}]},
+                             {"name": "FlyText", "rect": {"sizeDelta": [200, 48]}, "components": [{"type": "Text"},
+                              {"type": "LobbyFlyText", "fields": {"parentObj": {"path": ""}, "textObj": {"path": "FlyText"}}}]}]})");
         mViews->Shader("Pelmar/Texture/InverseColor", "shaders/InverseColor.json",
                        testsupport::SourceFile("data/Assets/shaders/InverseColor.json"));
         mTables->Text(8201, "News at nine").Text(8202, "Rain tonight");
     }
-    std::vector<std::string> Flies() {
-        std::vector<std::string> out;
-        for (const std::string& call : StandIn::Calls())
-            if (call.rfind("LobbyFlyText.PlayTextFly", 0) == 0) out.push_back(call);
-        return out;
+    // The texts the TV's scrolling line plays, "|" between two; "" without a TV.
+    static std::string Flies() {
+        engine::GameObject* tv = engine::GameObject::Find("AutoDestroy_CafeTvUI", true);
+        auto* fly = tv ? tv->GetComponentInChildren<LobbyFlyText>(true) : nullptr;
+        if (!fly) return "";
+        std::string joined;
+        for (const std::string& each : fly->flyTextList) joined += (joined.empty() ? "" : "|") + each;
+        return joined;
     }
     // Ticks with the timers until the tree is done; its timer seconds (-1: not within the limit).
     float TimedRun(Tree& t, int maxFrames = 120) {
@@ -1128,11 +1132,11 @@ TEST_F(StoryCafeTest, EnteringTheCafeEndsAFewTenthsAfterTheSceneLoadedAndLeaving
     EXPECT_FLOAT_EQ(Alpha(view->GetItem(StoryView::BACKGROUND_PATH)), 0) << "the 3D scene shows through";
     engine::GameObject* tv = engine::GameObject::Find("AutoDestroy_CafeTvUI", true);
     ASSERT_NE(tv, nullptr);
-    EXPECT_EQ(Flies(), (std::vector<std::string>{"LobbyFlyText.PlayTextFly(News at nine)"}));
+    EXPECT_EQ(Flies(), "News at nine");
 
     Tree text(std::make_shared<StoryAction_ChangeCafeTVText>(view, 8202));
     EXPECT_EQ(text.Tick(), RS::Success);
-    EXPECT_EQ(Flies().back(), "LobbyFlyText.PlayTextFly(Rain tonight)");
+    EXPECT_EQ(Flies(), "Rain tonight");
     Tree picture(std::make_shared<StoryAction_ChangeCafeTVImage>(view, kPicture2));
     ASSERT_GE(RunToEnd(picture), 0);
 

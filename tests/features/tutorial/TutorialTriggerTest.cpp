@@ -17,6 +17,7 @@
 #include "core/TimerManager.h"
 #include "engine/Engine.h"
 #include "features/FeatureHooks.h"
+#include "features/activity/AchievementModel.h"
 #include "features/player/UserDataModel.h"
 #include "features/shop/GiftCodeExchangeView.h"
 #include "features/tutorial/TutorialItem.h"
@@ -27,6 +28,7 @@
 #include "net/MsgProxyManager.h"
 #include "net/login/LoopbackLogin.h"
 #include "protocol/Codec.h"
+#include "protocol/messages/ActivityMessages.h"
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/Bundle.h"
@@ -576,6 +578,55 @@ TEST_F(TutorialStepTest, TheNextStartedTriggerPlaysItsOwnOrderNotTheStepsLeftOfT
     EXPECT_EQ(Model()->GetRunningTriggerIDs(), (std::vector<uint32_t>{17}));
     EXPECT_EQ(CurrentStep(), "320/1");
     EXPECT_EQ(Model()->GetStartedTriggerIDs(), (std::vector<uint32_t>{16}));
+}
+
+TEST_F(TutorialStepTest, ATaskRewardReplyFinishesAStepThatWaitsForIt) {
+    // Every trigger done but 16, whose order waits for a task reward (AchievementACK 5).
+    Model()->CheckTutorial(0, {Saved(1, kTutorialStateDone), Saved(14, kTutorialStateDone), Saved(17, kTutorialStateDone),
+                               Saved(18, kTutorialStateDone)});
+    auto role = std::make_shared<pb::PBRoleInfoNOTIFY>();
+    role->level = 3;
+    ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
+    ASSERT_TRUE(Offer(TutorialTriggerType::DialogueDone, 1));
+    ASSERT_TRUE(Model()->BeginTutorial());
+    ASSERT_EQ(CurrentStep(), "330/1");
+    pb::PBTaskRewardACK reward;
+    reward.id = 2;
+    reward.award = std::make_shared<pb::PBItemDis>();
+    ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(reward)));
+    EXPECT_TRUE(Wait([] { return CurrentStep() != "330/1"; }, 5)) << "the reply reaches the running step";
+    EXPECT_TRUE(Model()->GetRunningTriggerIDs().empty()) << "its only order done";
+}
+
+
+// A trigger started by the reward of task 2 (TaskAwardDone 3), the task held in progress so that
+// the trigger waits for the reward's event.
+class TutorialTaskAwardTest : public TutorialTriggerTest {
+protected:
+    void AddStepRows() override {
+        mTables->Table("conditions.bytes").AddRow({{1, 1u}, {2, 30u}, {3, "task"}, {4, 3u}, {6, Strings{"2"}}});
+        testsupport::AddTutorialTrigger(mTables->Table("trigger.bytes"), {.id = 30, .begin = 400, .end = 400, .conditions = {30}});
+        testsupport::AddTutorialSteps(mTables->Table("tutorial.bytes"), {{.order = 400, .step = 1, .type = kStepWaitAck, .single = "3"}});
+        mTables->Table("task.bytes").AddRow({{2, 2u}, {4, 1u}, {16, 1u}});
+    }
+};
+
+TEST_F(TutorialTaskAwardTest, ATaskRewardReplyOutsideATutorialOffersTheRewardedTask) {
+    auto task = std::make_shared<pb::PBTaskItem>();
+    task->id = 2;
+    ModelManager::GetRequired<AchievementModel>()->OnAchievementListACK(AchievementModel::TaskList{task});
+    LoginForceDone();
+    ASSERT_TRUE(Model()->GetStartedTriggerIDs().empty());
+    pb::PBTaskRewardACK other;
+    other.id = 7;
+    other.award = std::make_shared<pb::PBItemDis>();
+    ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(other)));
+    pb::PBTaskRewardACK reward;
+    reward.id = 2;
+    reward.award = std::make_shared<pb::PBItemDis>();
+    ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(reward)));
+    EXPECT_TRUE(Wait([] { return !Model()->GetStartedTriggerIDs().empty(); }, 5));
+    EXPECT_EQ(Model()->GetStartedTriggerIDs(), std::vector<uint32_t>{30}) << "task 7's reward starts nothing";
 }
 
 }  // namespace
