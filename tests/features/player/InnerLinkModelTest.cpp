@@ -226,8 +226,7 @@ TEST_P(InnerLinkJumpTest, EachTypeLeadsToItsTarget) {
     // asks its module tips its level.
     for (uint32_t module : {1u, 2u, 4u, 5u, 11u}) testsupport::LockModule(module, true);
     Model()->TryJumpTo(std::make_shared<InnerLinkAtomItem>(std::string(c.text)));
-    auto calls = Calls({"TollgateModel.", "DrawCardModel.", "AccompanyModule.", "AchievementModel.",
-                        "ActivitySingleSystem_RootUIView."});
+    auto calls = Calls({"TollgateModel.", "DrawCardModel.", "AccompanyModule.", "AchievementModel."});
     for (const std::string& tip : ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents()) calls.push_back("tip " + tip);
     if (const std::string shop = shoptest::OpenedShop(); !shop.empty()) calls.push_back(shop);
     // A target's entries, "; " between two.
@@ -275,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{"16", "", "uiimessage_recordlist", "none"},
                       JumpCase{"17", "tip Opens at level 999", "", ""},
                       JumpCase{"19,4", "", "uievent_pointsitemlist", "link 19,4"},
-                      JumpCase{"21,7", "ActivitySingleSystem_RootUIView.Show(7)", "", ""},
+                      JumpCase{"21,7", "", "activitysinglesystem_rootui", "uint 7"},
                       JumpCase{"23", "", "UITales", "none"},
                       JumpCase{"25", "", "UICompany_Album_CharacterList", "none"},
                       JumpCase{"26", "", "UICharge_SpecialList", "none"},
@@ -298,7 +297,8 @@ TEST_F(InnerLinkTest, TypesWithoutATargetAreLoggedAndLeadNowhere) {
 TEST_F(InnerLinkTest, ALinkThatFailsItsTestIsNotFollowed) {
     Model()->TryJumpTo(std::make_shared<InnerLinkAtomItem>(std::string("2,41")));
     Model()->TryJumpTo(std::make_shared<InnerLinkAtomItem>(std::string("21,8")));
-    EXPECT_TRUE(Calls({"TollgateModel.", "ActivitySingleSystem_RootUIView."}).empty());
+    EXPECT_TRUE(Calls({"TollgateModel."}).empty());
+    EXPECT_EQ(ViewParam("activitysinglesystem_rootui"), nullptr) << "the activity's page stays shut";
     EXPECT_EQ(OkBox(), std::optional<std::string>("Activity over"));
 }
 
