@@ -41,7 +41,7 @@ constexpr uint32_t kWebActivity = 306;
 constexpr uint32_t kLuaActivity = 307;
 constexpr uint32_t kOtherTabActivity = 308;
 constexpr int32_t kFairPageAsset = 9305;
-constexpr uint32_t kEndedTimer = 50;  // a TIMER row without open days: never valid
+constexpr uint32_t kActivityPagesEndedTimer = 50;  // a TIMER row without open days: never valid
 
 class ActivityPagesTest : public DialogTest {
 protected:
@@ -62,11 +62,11 @@ protected:
         // timer, 18 page kind, 19 web link, 20 links, 21 captions, 22 script.
         auto& activities = mTables->Table("activity.bytes");
         activities.AddRow({{2, kFairActivity}, {4, 1u}, {5, 1u}, {6, 8201u}, {8, static_cast<uint32_t>(kFairPageAsset)},
-                           {9, 8202u}, {12, kEndedTimer}, {20, std::string("19,0;21,305;1000,0;7,0")}, {21, 8203u}});
+                           {9, 8202u}, {12, kActivityPagesEndedTimer}, {20, std::string("19,0;21,305;1000,0;7,0")}, {21, 8203u}});
         activities.AddRow({{2, kWebActivity}, {4, 1u}, {5, 2u}, {18, 1u}, {19, std::string("http://events.example/fair")}});
         activities.AddRow({{2, kLuaActivity}, {4, 1u}, {5, 3u}, {18, 2u}, {22, std::string("Fair/FairPage")}});
         activities.AddRow({{2, kOtherTabActivity}, {4, 2u}, {5, 1u}});
-        mTables->Table("timer.bytes").AddRow({{2, kEndedTimer}});
+        mTables->Table("timer.bytes").AddRow({{2, kActivityPagesEndedTimer}});
         // GLOBAL 95: the link types offered only in an activity's main period.
         using tvrtemplate::GLOBAL;
         mTables->Table("global.bytes")
@@ -183,7 +183,7 @@ TEST_F(ActivityPagesTest, AtMidnightAnEndedRedeemPeriodClosesThePageAndWithNothi
         EXPECT_TRUE(IsOpen(ActivitySingleSystem_RootUIView::VIEW_NAME));
         // The redeem period ends; the other activities end too unless one is left.
         for (uint32_t id : {kFairActivity, kWebActivity, kLuaActivity, kOtherTabActivity})
-            TemplateManager::GetInstance()->GetACTIVITY(id)->timer_id_redeem = kEndedTimer;
+            TemplateManager::GetInstance()->GetACTIVITY(id)->timer_id_redeem = kActivityPagesEndedTimer;
         if (c.otherLeft) TemplateManager::GetInstance()->GetACTIVITY(kOtherTabActivity)->timer_id_redeem = 0;
         root->CountDownTimerByMornimgZeroHourCallback({});
         StepUntil([] { return false; }, 3);
@@ -213,7 +213,7 @@ TEST_F(ActivityPagesTest, TheScreenOpensOnTheTabOfItsActivityWithThatBannerFirst
 
 TEST_F(ActivityPagesTest, WithNoActivityTheScreenShowsNoTabs) {
     for (uint32_t id : {kFairActivity, kWebActivity, kLuaActivity, kOtherTabActivity})
-        TemplateManager::GetInstance()->GetACTIVITY(id)->timer_id_redeem = kEndedTimer;
+        TemplateManager::GetInstance()->GetACTIVITY(id)->timer_id_redeem = kActivityPagesEndedTimer;
     UIManager::GetInstance()->Show(ActivitySystemView::VIEW_NAME, std::any(kFairActivity));
     auto* screen = Open<ActivitySystemView>(ActivitySystemView::VIEW_NAME);
     ASSERT_NE(screen, nullptr);
