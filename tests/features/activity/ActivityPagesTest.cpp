@@ -13,6 +13,7 @@
 #include "config/tables/rows/CoreTables.h"
 #include "core/GameCore.h"
 #include "core/ModelManager.h"
+#include "core/global/Global.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "features/FeatureHooks.h"
@@ -22,8 +23,11 @@
 #include "features/activity/ActivitySingleSystem_RootUIView.h"
 #include "features/activity/ActivitySystemModel.h"
 #include "features/activity/ActivitySystemView.h"
+#include "features/activity/BonusSystemModel.h"
 #include "features/activity/WebShowParam.h"
+#include "features/player/UserPrefsModel.h"
 #include "features/reddot/RedDotComp.h"
+#include "ui/input/EventTriggerClick.h"
 #include "support/RowFields.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIManager.h"
@@ -196,19 +200,74 @@ TEST_F(ActivityPagesTest, AtMidnightAnEndedRedeemPeriodClosesThePageAndWithNothi
     }
 }
 
+TEST_F(ActivityPagesTest, TheRankingReplyOpensTheLeaderboardOfThePagesActivity) {
+    ASSERT_NE(OpenFair(), nullptr);
+    auto bonus = ModelManager::GetRequired<BonusSystemModel>();
+    bonus->InvokeDelegates(2);
+    EXPECT_EQ(UIManager::GetInstance()->FindView(ActivitySingleSystem_RootUIView::LEADERBOARD_VIEW_NAME), nullptr);
+    bonus->InvokeDelegates(ActivitySingleSystem_RootUIView::kBonusRankInfoEvent);
+    UILogicView* board = UIManager::GetInstance()->FindView(ActivitySingleSystem_RootUIView::LEADERBOARD_VIEW_NAME);
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(std::any_cast<uint32_t>(&board->externParam), nullptr);
+    EXPECT_EQ(std::any_cast<uint32_t>(board->externParam), kFairActivity);
+}
+
 // ---- the activity screen
 
-TEST_F(ActivityPagesTest, TheScreenOpensOnTheTabOfItsActivityWithThatBannerFirst) {
-    UIManager::GetInstance()->Show(ActivitySystemView::VIEW_NAME, std::any(kOtherTabActivity));
+TEST_F(ActivityPagesTest, ABannerOpensItsActivityAndBecomesTheNextPreselection) {
+    UIManager::GetInstance()->Show(ActivitySystemView::VIEW_NAME, std::any(kWebActivity));
     auto* screen = Open<ActivitySystemView>(ActivitySystemView::VIEW_NAME);
     ASSERT_NE(screen, nullptr);
     StepUntil([screen] { return screen->GetTabId() != 0; }, 30);
-    EXPECT_EQ(screen->GetPreActivityId(), kOtherTabActivity);
-    EXPECT_EQ(screen->GetPreTabId(), 2u);
-    EXPECT_EQ(screen->GetTabId(), 2u) << "the second tab is selected";
+    ASSERT_EQ(screen->GetTabId(), 1u);
+    EXPECT_GT(ModelManager::GetRequired<UserPrefsModel>()->KeyRedDot_Activity(), 0.0f) << "the opening is remembered";
+    NormalCircleList* list = screen->GetUIRoot()->GetActivityNormalCircleList();
+    ASSERT_NE(list, nullptr);
+    auto tapCell = [&](const char* name) {
+        engine::GameObject* cell = Global::GetGameObjectNoErrorLog(list->gameObject(), name);
+        ASSERT_NE(cell, nullptr) << name;
+        auto* click = cell->GetComponent<EventTriggerClick>();
+        ASSERT_NE(click, nullptr) << name;
+        StepUntil([] { return false; }, 12);
+        engine::PointerEventData data;
+        click->OnPointerClick(data);
+    };
+    // The scripted activity (307, first on tab 1) opens its script and changes no preselection.
+    ASSERT_NO_FATAL_FAILURE(tapCell("0"));
+    UILogicView* lua = UIManager::GetInstance()->FindView(UIPaths::UI_LuaDialog);
+    ASSERT_NE(lua, nullptr);
+    EXPECT_EQ(std::any_cast<std::string>(lua->externParam), "Fair/FairPage");
+    const std::any before = screen->GetInitParam();
+    ASSERT_NE(std::any_cast<uint32_t>(&before), nullptr);
+    EXPECT_EQ(std::any_cast<uint32_t>(before), kWebActivity) << "still the opening's own";
+    ASSERT_NO_FATAL_FAILURE(tapCell("2"));
+    EXPECT_TRUE(IsOpen(ActivitySingleSystem_RootUIView::VIEW_NAME));
+    const std::any after = screen->GetInitParam();
+    ASSERT_NE(std::any_cast<uint32_t>(&after), nullptr);
+    EXPECT_EQ(std::any_cast<uint32_t>(after), kFairActivity);
+}
+
+TEST_F(ActivityPagesTest, TheScreenOpensOnTheTabOfItsActivityWithThatBannerFirst) {
+    // Tabs and banners by descending order: tab 2 (308) first, then tab 1 (307, 306, 305).
+    UIManager::GetInstance()->Show(ActivitySystemView::VIEW_NAME, std::any(kFairActivity));
+    auto* screen = Open<ActivitySystemView>(ActivitySystemView::VIEW_NAME);
+    ASSERT_NE(screen, nullptr);
+    StepUntil([screen] { return screen->GetTabId() != 0; }, 30);
     auto model = ModelManager::GetRequired<ActivitySystemModel>();
-    EXPECT_EQ(model->GetTabCount(), 2);
-    EXPECT_EQ(model->GetActivityIdByTabIdAndIndex(screen->GetTabId(), 0), kOtherTabActivity);
+    ASSERT_EQ(model->GetTabCount(), 2);
+    EXPECT_EQ(model->GetTabIdByTabIndex(1), 1u);
+    EXPECT_EQ(screen->GetPreActivityId(), kFairActivity);
+    EXPECT_EQ(screen->GetPreTabId(), 1u);
+    EXPECT_EQ(screen->GetTabId(), 1u) << "the second tab is selected";
+    EXPECT_EQ(model->GetActivityIndexByTabIdAndActivityId(1, kFairActivity), 2);
+
+    // An activity no tab lists falls back to the default: the first banner of the first tab.
+    UIManager::GetInstance()->Close(ActivitySystemView::VIEW_NAME);
+    StepUntil([] { return false; }, 3);
+    UIManager::GetInstance()->Show(ActivitySystemView::VIEW_NAME, std::any(999u));
+    screen = Open<ActivitySystemView>(ActivitySystemView::VIEW_NAME);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetPreActivityId(), kOtherTabActivity);
 }
 
 TEST_F(ActivityPagesTest, WithNoActivityTheScreenShowsNoTabs) {
