@@ -491,6 +491,11 @@ void GameServer::ServeGame(int fd) {
                 makeUp.data = std::make_shared<tvrprotocol::PBMakeUpData>();
                 makeUp.data->userData.assign(10, 0);
                 sent = sent && SendRecord(fd, makeUp);
+                // The popularity red dot, counted once: a badge on the cafe button.
+                tvrprotocol::PBServerEventNOTIFY popular;
+                popular.id = 101;
+                popular.num = 1;
+                sent = sent && SendRecord(fd, popular);
                 if (sent) Note("start-up records sent");
             } else if (proto == "PBMailInitREQ") {
                 // One mail of MAIL row 1 with 100 coins, a week to collect them.

@@ -14,7 +14,8 @@
 //                   (none under way), the draw record of card pool 1 (free draw ready, 3 draws
 //                   toward its chest), the card history (the two sample cards) and the companion
 //                   album (character 60, outing event 1 done), the dinner stamina flags (both
-//                   windows unclaimed) and the saved make-up (ten defaults);
+//                   windows unclaimed), the saved make-up (ten defaults) and the popularity red dot
+//                   (server red dot 101, counted 1);
 //                   every heartbeat, the mail box's load, a mail read, collect or delete (every sid
 //                   succeeds), the friend data, a conversation's history, a chat line, a story
 //                   choice, a serving battle's choices (won, two stars, 120), a phone line seen, answered or ended (the end completes the sample

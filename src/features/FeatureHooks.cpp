@@ -95,6 +95,8 @@
 #include "features/help/HelpComponent.h"
 #include "features/innerlink/InnerLinkTargets.h"
 #include "features/lobby/LobbyAlbumButtonShow.h"
+#include "features/lobby/AddHudNode.h"
+#include "features/lobby/ItemTrace2DWith3D.h"
 #include "features/lobby/LobbyFlyText.h"
 #include "features/lobby/DockModel.h"
 #include "features/lobby/ModuleOpenDisplay.h"
@@ -102,6 +104,7 @@
 #include "features/lobbystate/LobbyModel.h"
 #include "features/lobbystate/LobbyMsgProxy.h"
 #include "features/lobbystate/ModuleOpenModel.h"
+#include "features/RedDotHooks.h"
 #include "features/lobbystate/RedDotModel.h"
 #include "features/lobbystate/RedDotProxy.h"
 #include "features/makeup/MakeUpModel.h"
@@ -177,6 +180,7 @@
 #include "features/stage/Stage3DMap_UIRoot.h"
 #include "features/stage/StageMapBgMove.h"
 #include "features/stage/StageMapView.h"
+#include "features/activity/ActivityInnerLink.h"
 #include "features/activity/ActivityInnerLinkButtonStatus.h"
 #include "features/stage/StageMapMove.h"
 #include "features/stage/SingleTollgateData.h"
@@ -514,10 +518,7 @@ void FeatureHooks::InstallFloorHooks() {
     ModuleOpenModel::sStageOpenHook.Install(
         [](uint32_t stageId) { return ModelManager::GetRequired<TollgateModel>()->IsOpenByStageId(stageId); });
     ModuleOpenModel::sStageModelHook.Install([]() -> IModel* { return ModelManager::GetRequired<TollgateModel>().get(); });
-    RedDotModel::sHangUpRedDotHook.Install([](ERedDotType type) {
-        auto cabinet = ModelManager::GetRequired<Cafe_HangUpModel>();
-        return type == ERedDotType::CAFE_MAKEFOODFINISH ? cabinet->IsShowRedPoint() : cabinet->IsCanUpLevelCapboard();
-    });
+    RedDotHooks::Install();
     Cafe_HangUpModel::sCapboardReminderHook.Install([] {
         if (GameNotificationCenter* center = GameNotificationCenter::Instance()) center->RefreshHangUpCapboardNotificationData();
     });
@@ -582,6 +583,9 @@ void FeatureHooks::Install() {
     StageMapBgMove::RegisterComponent();
     Stage3DMap_InputParam::RegisterComponent();
     ActivityInnerLinkButtonStatus::RegisterComponent();
+    ActivityInnerLink::RegisterComponent();
+    ItemTrace2DWith3D::RegisterComponent();
+    AddHudNode::RegisterComponent();
     BlogCycleList::RegisterComponent();
     Phone3D::RegisterComponent();
     CardCycleList::RegisterComponent();

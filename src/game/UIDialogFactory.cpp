@@ -9,6 +9,8 @@
 #include "features/activity/BonusRankRewardView.h"
 #include "features/activity/BonusRankView.h"
 #include "features/activity/BonusShopView.h"
+#include "features/activity/ActivitySingleSystem_RootUIView.h"
+#include "features/activity/ActivitySystemView.h"
 #include "features/activity/TalesSystemView.h"
 #include "features/activity/WebMainView.h"
 #include "features/audio/AudioManager.h"
@@ -70,6 +72,7 @@
 #include "features/help/UIHelp.h"
 #include "features/lobby/DockView.h"
 #include "features/lobby/LobbyView.h"
+#include "features/lobby/UIRoleHome.h"
 #include "features/makeup/MakeUpFilterView.h"
 #include "features/makeup/MakeUpView.h"
 #include "features/makeup/UIExSkinRecycle.h"
@@ -179,6 +182,7 @@ void UIDialogFactory::Install() {
     Fill<LoginServerListView>(UIPaths::UI_LOGIN_SERVERLIST);
     Fill<LobbyView>(UIPaths::UI_LOBBY);
     Fill<DockView>(UIPaths::UI_DOCK);
+    Fill<UIRoleHome>(UIRoleHome::VIEW_NAME);
     Fill<TutorialView>(UIPaths::UI_TUTORIAL);
     Fill<LuaView>(UIPaths::UI_LuaDialog);
     Fill<UICommonReward>(UIPaths::UI_AUTH_KEY);
@@ -282,6 +286,8 @@ void UIDialogFactory::Install() {
     Fill<TalesSystemView>(TalesSystemView::VIEW_NAME);
     Fill<BonusShopView>(BonusShopView::VIEW_NAME);
     Fill<WebMainView>(WebMainView::VIEW_NAME);
+    Fill<ActivitySingleSystem_RootUIView>(ActivitySingleSystem_RootUIView::VIEW_NAME);
+    Fill<ActivitySystemView>(ActivitySystemView::VIEW_NAME);
     Fill<Story::StoryView>(UIPaths::UI_STORY);
     Fill<Story::StoryOptionView>(UIPaths::UI_STORY_OPTION);
     Fill<Story::StoryReviewView>(UIPaths::UI_STORY_REVIEW);

@@ -134,19 +134,29 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
                                           "PBMonthCardNotify", "PBFirstPurchaseNOTIFY",
                                           "PBAccompanyStatusNOTIFY", "PBShopDrawDataNOTIFY",
                                           "PBHistoryCardsNOTIFY", "PBCcAllDataNOTIFY",
-                                          "PBDinnerBonusInitNotify", "PBMakeUpGetACK"};
+                                          "PBDinnerBonusInitNotify", "PBMakeUpGetACK",
+                                          "PBServerEventNOTIFY"};
     tvrprotocol::PBHandshakeREQ hello;
     hello.content = "uid-bob,tag,sid-1,0";
     ASSERT_TRUE(gameB.SendRecord(hello, 1));
     for (const std::string& name : startup) EXPECT_EQ(gameB.ReadRecordName(), name);
     hello.content = "uid-ann,tag,sid-1,0";
     ASSERT_TRUE(gameA.SendRecord(hello, 1));
-    for (const std::string& name : startup) EXPECT_EQ(gameA.ReadRecordName(), name);
-    // The saved make-up, last: ten categories at their default.
-    auto makeUp = tvrprotocol::Decode<tvrprotocol::PBMakeUpGetACK>(gameA.mLastPayload);
+    testsupport::Bytes makeUpPayload;
+    for (const std::string& name : startup) {
+        EXPECT_EQ(gameA.ReadRecordName(), name);
+        if (name == "PBMakeUpGetACK") makeUpPayload = gameA.mLastPayload;
+    }
+    // The saved make-up: ten categories at their default.
+    auto makeUp = tvrprotocol::Decode<tvrprotocol::PBMakeUpGetACK>(makeUpPayload);
     ASSERT_TRUE(makeUp.Ok());
     ASSERT_NE(makeUp.value->data, nullptr);
     EXPECT_EQ(makeUp.value->data->userData, std::vector<int32_t>(10, 0));
+    // The popularity red dot, last: server red dot 101 counted once.
+    auto popular = tvrprotocol::Decode<tvrprotocol::PBServerEventNOTIFY>(gameA.mLastPayload);
+    ASSERT_TRUE(popular.Ok());
+    EXPECT_EQ(popular.value->id, 101u);
+    EXPECT_EQ(popular.value->num, 1u);
     EXPECT_EQ(server.Sessions(), 2);
 
     // Both keep playing: each heartbeat is answered on its own connection.

@@ -703,6 +703,17 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 3802u}, {3, "uievent_pointsleaderboard"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13802u}, {9, 13802u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 3803u}, {3, "uievent_rewardslist"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13803u}, {9, 13803u}});
     tables.Table("activity.bytes").AddRow({{2, 1u}, {15, UInt32s{1, 2}}});
+    // The activity screen and an activity's own page: activity 2, the spring fair, on tab 1 (ACTIVITY:
+    // id 2, tab name 3, tab 4, order 5, title 6, banner 7, page 8, description 9, links 20, their
+    // captions 21), its points shop (the link of type 19 names the activity itself) and the screen.
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 8171u}, {3, "activitysinglesystem_rootui"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18171u}, {9, 18171u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 8172u}, {3, "uievent_main"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18172u}, {9, 18172u}});
+    tables.Table("activity.bytes")
+        .AddRow({{2, 2u}, {3, 8170u}, {4, 1u}, {5, 1u}, {6, 8171u}, {7, 967u}, {8, 18173u}, {9, 8172u}, {15, UInt32s{1, 2}},
+                 {20, std::string("19,0;1000,0")}, {21, 8173u}});
+    tables.Text(8170, "Events").Text(8171, "Spring fair").Text(8172, "Cook, serve and collect fair points all week.");
+    tables.Text(8173, "Points shop;All events");
     tables.Table("bonus_main.bytes").AddRow({{2, 1u}, {3, 1220u}, {4, 1u}, {6, 5001u}, {8, UInt32s{1}}});
     tables.Table("bonus_main.bytes").AddRow({{2, 2u}, {3, 1221u}, {4, 1u}, {5, 1u}, {6, 5001u}, {7, 5002u}, {8, UInt32s{2, 3}}});
     tables.Table("bonus.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 10u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 1u}});
@@ -726,6 +737,8 @@ void WriteSampleTables(const std::string& folder) {
     // The in-game web page, full screen, and its title.
     tables.Table("uiconfig.bytes").AddRow({{2, 3871u}, {3, "uiwebmain"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13871u}, {9, 13871u}});
     tables.Text(385, "Notice");
+    // A character's room, full screen in either orientation, over its 3D scene (asset 11277).
+    tables.Table("uiconfig.bytes").AddRow({{2, 8170u}, {3, "UIRoleHome"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18170u}, {9, 18170u}});
     tables.Table("talesbook.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3}}, {7, UInt32s{1}}, {8, UInt32s{9}}});
     for (uint32_t id = 1; id <= 3; ++id) tables.Table("tales.bytes").AddRow({{2, id}, {3, 1221u + id}, {6, 3u}});
     tables.Table("talesgroup.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3}}, {4, UInt32s{1, 2, 3}}, {5, 10u}});

@@ -1,7 +1,7 @@
 #include "features/activity/ActivityInnerLinkButtonStatus.h"
 
 #include "core/Hotfix.h"
-#include "core/standin/StandIn.h"
+#include "engine/assets/AssetFieldCodec.h"
 #include "engine/scene/ComponentFactory.h"
 
 namespace client {
@@ -10,18 +10,23 @@ ActivityInnerLinkButtonStatus::ActivityInnerLinkButtonStatus() { HOTFIX_CTOR(Act
 
 void ActivityInnerLinkButtonStatus::RegisterComponent() {
     HOTFIX_STATIC_VOID(ActivityInnerLinkButtonStatus, RegisterComponent, 0);
-    engine::ComponentFactory::Register<ActivityInnerLinkButtonStatus>("ActivityInnerLinkButtonStatus").Base<engine::Behaviour>();
+    engine::ComponentFactory::Register<ActivityInnerLinkButtonStatus>("ActivityInnerLinkButtonStatus")
+        .Base<engine::Behaviour>()
+        .Field("trueSprite", &ActivityInnerLinkButtonStatus::trueSprite)
+        .Field("falseSprite", &ActivityInnerLinkButtonStatus::falseSprite);
+}
+
+void ActivityInnerLinkButtonStatus::OnEnable() {
+    HOTFIX_VOID(ActivityInnerLinkButtonStatus, OnEnable, 0);
+    image = gameObject()->GetComponent<engine::Image>();
 }
 
 void ActivityInnerLinkButtonStatus::SetStatus(bool status) {
     HOTFIX_VOID(ActivityInnerLinkButtonStatus, SetStatus, 0, status);
-    StandIn::Record(std::string("ActivityInnerLinkButtonStatus.SetStatus(") + (status ? "true" : "false") + ")");
-    mStatus = status;
-}
-
-std::optional<bool> ActivityInnerLinkButtonStatus::StandInStatus() {
-    HOTFIX_FN(ActivityInnerLinkButtonStatus, StandInStatus, 0);
-    return mStatus;
+    if (!trueSprite || !falseSprite) return;
+    if (!image) image = gameObject()->GetComponent<engine::Image>();  // not enabled yet
+    if (!image) return;
+    image->SetSprite(status ? trueSprite : falseSprite);
 }
 
 }  // namespace client

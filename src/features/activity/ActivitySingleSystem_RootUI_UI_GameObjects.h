@@ -1,5 +1,5 @@
 #pragma once
-// Node binding of the single-activity frame view. Stand-in (docs/stand-ins.md): built from the root object; no node is read yet.
+// Node binding of the single-activity frame: the frame binds no child of its own.
 #include <vector>
 
 #include "engine/scene/GameObject.h"

@@ -1,9 +1,37 @@
 #include "features/activity/ActivitySingleSystem_UI_GameObjects.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <regex>
+#include <string>
+
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
 
 namespace client {
+
+namespace {
+
+// The number of a name split at "_" into exactly three parts, the third a signed 32-bit integer.
+std::optional<int32_t> InnerLinkButtonNumber(const std::string& name) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t at = name.find('_'); at != std::string::npos; at = name.find('_', start)) {
+        parts.push_back(name.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(name.substr(start));
+    if (parts.size() != 3 || parts[2].empty()) return std::nullopt;
+    int32_t value = 0;
+    const char* first = parts[2].data();
+    const char* last = first + parts[2].size();
+    auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last) return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 ActivitySingleSystem_UI_GameObjects::ActivitySingleSystem_UI_GameObjects(engine::GameObject* root) : BaseComponent(root) {
     Init(root);
@@ -17,6 +45,32 @@ void ActivitySingleSystem_UI_GameObjects::Init(engine::GameObject* root) {
         return;
     }
     gameObject = engine::Ref<engine::GameObject>(root);
+    auto find = [](engine::GameObject* under, const char* name) {
+        return engine::Ref<engine::GameObject>(under ? Global::GetGameObject(under, name) : nullptr);
+    };
+    ButtonBack = find(root, "ButtonBack");
+    DescriptionNode = find(root, "DescriptionNode");
+    BannerNode = find(root, "BannerNode");
+    TitleNode = find(root, "TitleNode");
+    TitleName = find(TitleNode.get(), "TitleText");
+    Description = find(DescriptionNode.get(), "TitleText");
+    Content_Button_InnerLinkList = find(root, "Content_Button_InnerLinkList");
+    innerLinkObjList.clear();
+    if (!Content_Button_InnerLinkList) return;
+    static const std::regex kInnerLinkButton("Button_InnerLink_\\d*$");
+    engine::Transform* list = Content_Button_InnerLinkList->transform();
+    for (int i = 0; i < list->childCount(); ++i) {
+        engine::GameObject* button = list->GetChild(i)->gameObject();
+        if (!std::regex_search(button->name(), kInnerLinkButton)) continue;
+        button->SetActive(false);
+        innerLinkObjList.emplace_back(button);
+    }
+    // Names that do not both give a number compare as equal, so a stable sort keeps their order.
+    std::stable_sort(innerLinkObjList.begin(), innerLinkObjList.end(), [](const auto& a, const auto& b) {
+        const std::optional<int32_t> na = InnerLinkButtonNumber(a->name());
+        const std::optional<int32_t> nb = InnerLinkButtonNumber(b->name());
+        return na && nb && *na < *nb;
+    });
 }
 
 void ActivitySingleSystem_UI_GameObjects::Set(engine::GameObject* obj) { HOTFIX_VOID(ActivitySingleSystem_UI_GameObjects, Set, 0, obj); }

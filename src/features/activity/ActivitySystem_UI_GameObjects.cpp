@@ -19,6 +19,8 @@ void ActivitySystem_UI_GameObjects::Init(engine::GameObject* root) {
     gameObject = engine::Ref<engine::GameObject>(root);
     ScrollViewTabs = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "ScrollViewTabs"));
     ScrollViewList = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "ScrollViewList"));
+    ButtonBack = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "ButtonBack"));
+    TitleText = engine::Ref<engine::GameObject>(Global::GetGameObject(root, "TitleText"));
 }
 
 void ActivitySystem_UI_GameObjects::Set(engine::GameObject* obj) { HOTFIX_VOID(ActivitySystem_UI_GameObjects, Set, 0, obj); }

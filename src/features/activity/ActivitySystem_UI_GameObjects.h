@@ -1,5 +1,6 @@
 #pragma once
-// Node binding of the activity view. Stand-in (docs/stand-ins.md): only the nodes its view root reads.
+// Node binding of the activity screen: its two lists, the back button and the title, each the
+// first object of its name below the root (inactive ones too).
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -11,13 +12,14 @@ class ActivitySystem_UI_GameObjects : public BaseComponent {
 public:
     explicit ActivitySystem_UI_GameObjects(engine::GameObject* root);
 
-    // Finds every node below or at the object (inactive ones too), groups before their nodes.
     void Init(engine::GameObject* root);
     void Set(engine::GameObject* obj);
     void Set(const std::vector<engine::GameObject*>& objs);
 
     engine::Ref<engine::GameObject> ScrollViewTabs;
     engine::Ref<engine::GameObject> ScrollViewList;
+    engine::Ref<engine::GameObject> ButtonBack;
+    engine::Ref<engine::GameObject> TitleText;
 };
 
 }  // namespace client

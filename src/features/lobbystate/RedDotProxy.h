@@ -1,18 +1,22 @@
 #pragma once
-// The message proxy of this feature: the handlers of the 1 record type the server sends for it.
-// Stand-in (docs/stand-ins.md): registered at login, the handlers do nothing yet.
+// The message proxy of the red dots: hands the server's red-dot pushes to RedDotModel.
+#include <memory>
+
 #include "net/IMsgProxy.h"
 
 namespace client {
+
+class RedDotModel;
 
 class RedDotProxy : public IMsgProxy {
 public:
     RedDotProxy();
     void Register() override;
+    // A record of another type reaches the model as missing; handled now, no delay.
+    float ONServerEventNotify(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
 
 private:
-    // Every record of this proxy, until the feature's model takes them.
-    float OnReceive(const std::shared_ptr<tvrprotocol::Message>& obj, bool delayed, const std::any& param);
+    std::shared_ptr<RedDotModel> m_Model;
 };
 
 }  // namespace client

@@ -202,7 +202,9 @@ TEST_F(BonusShopViewTest, TheTabRowShowsTheOpenGroupsAndTheFirstIsSelected) {
     // Each tab's badge is handed the activity and its group.
     auto* badge = tabs[1]->GetComponent<RedDotComp>();
     ASSERT_NE(badge, nullptr);
-    auto param = std::any_cast<std::shared_ptr<Bundle>>(badge->StandInParam(ERedDotType::BONUSSHOP_TOGGLE));
+    ASSERT_EQ(badge->settings.size(), 1u);
+    EXPECT_EQ(badge->settings[0].type, ERedDotType::BONUSSHOP_TOGGLE);
+    auto param = std::any_cast<std::shared_ptr<Bundle>>(badge->settings[0].param);
     ASSERT_NE(param, nullptr);
     EXPECT_EQ(param->GetValue<uint32_t>("activityId"), kShopActivity);
     EXPECT_EQ(param->GetValue<uint32_t>("bonusMainId"), kShopTokenGroup);

@@ -169,7 +169,9 @@ TEST_F(CompanionAlbumFewTest, FewerThanSixCompanionsFillTheFirstSlotsAndAnEmptyS
     // The slots' badges watch the companion by its album id.
     auto* dot = Slot(view, 0)->GetComponent<client::RedDotComp>();
     ASSERT_NE(dot, nullptr);
-    const std::any param = dot->StandInParam(ERedDotType::Company_Album_ShowPointByCCPeopleId);
+    ASSERT_EQ(dot->settings.size(), 1u);
+    EXPECT_EQ(dot->settings[0].type, ERedDotType::Company_Album_ShowPointByCCPeopleId);
+    const std::any param = dot->settings[0].param;
     ASSERT_NE(std::any_cast<uint32_t>(&param), nullptr);
     EXPECT_EQ(std::any_cast<uint32_t>(param), 11u);
     ASSERT_NO_FATAL_FAILURE(Tap(Slot(view, 3)));
@@ -214,7 +216,9 @@ TEST_F(CompanionAlbumViewsTest, ThePlacesFillTheFirstTabsAndTheSelectedPlaceStac
         }
         auto* dot = Tab(view, i)->GetComponent<client::RedDotComp>();
         ASSERT_NE(dot, nullptr);
-        const std::any param = dot->StandInParam(ERedDotType::Company_Album_ShowPointByCCPeopleIdAndCCPlaceId);
+        ASSERT_EQ(dot->settings.size(), 1u);
+        EXPECT_EQ(dot->settings[0].type, ERedDotType::Company_Album_ShowPointByCCPeopleIdAndCCPlaceId);
+        const std::any param = dot->settings[0].param;
         const auto* bundle = std::any_cast<std::shared_ptr<client::Bundle>>(&param);
         ASSERT_TRUE(bundle && *bundle);
         EXPECT_EQ((*bundle)->GetValue<uint32_t>("ccPeopleId"), 11u);
@@ -416,11 +420,10 @@ TEST_F(CompanionAlbumViewsTest, TheRedDotModelAnswersTheAlbumsKindsFromTheAlbum)
     EXPECT_FALSE(dots->GetRedDot(ERedDotType::Company_Album_ShowPointByCCPeopleId, std::any(12u)));
     EXPECT_FALSE(dots->GetRedDot(ERedDotType::Company_Album_ShowPointByCCPeopleId, std::any(11))) << "a signed id is the wrong shape";
     EXPECT_FALSE(dots->GetRedDot(ERedDotType::Company_Album_ShowPointByCCPeopleIdAndCCPlaceId, std::any(11u)));
-    // The whole album's dot waits for the album's module.
+    // The whole album's dot: the model answers from the album; the badge waits for module 7.
+    EXPECT_EQ(dots->GetRedDot(ERedDotType::Company_Album_ShowPointByAllCCPeople, std::any()), 1);
     testsupport::LockModule(client::RedDotModel::kAlbumModule, true);
-    EXPECT_FALSE(dots->GetRedDot(ERedDotType::Company_Album_ShowPointByAllCCPeople, std::any()));
-    testsupport::LockModule(client::RedDotModel::kAlbumModule, false);
-    EXPECT_TRUE(dots->GetRedDot(ERedDotType::Company_Album_ShowPointByAllCCPeople, std::any()));
+    EXPECT_EQ(dots->GetRedDot(ERedDotType::Company_Album_ShowPointByAllCCPeople, std::any()), 1);
 }
 
 }  // namespace

@@ -227,8 +227,7 @@ TEST_P(InnerLinkJumpTest, EachTypeLeadsToItsTarget) {
     // asks its module tips its level.
     for (uint32_t module : {1u, 2u, 4u, 5u, 11u}) testsupport::LockModule(module, true);
     Model()->TryJumpTo(std::make_shared<InnerLinkAtomItem>(std::string(c.text)));
-    auto calls = Calls({"TollgateModel.", "DrawCardModel.", "AccompanyModule.",
-                        "ActivitySingleSystem_RootUIView."});
+    auto calls = Calls({"TollgateModel.", "DrawCardModel.", "AccompanyModule."});
     if (const std::string key = ModelManager::GetRequired<AchievementModel>()->GetViewKey(); !key.empty())
         calls.push_back("task view " + key);
     for (const std::string& tip : ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents()) calls.push_back("tip " + tip);
@@ -278,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{"16", "", "uiimessage_recordlist", "none"},
                       JumpCase{"17", "tip Opens at level 999", "", ""},
                       JumpCase{"19,4", "", "uievent_pointsitemlist", "link 19,4"},
-                      JumpCase{"21,7", "ActivitySingleSystem_RootUIView.Show(7)", "", ""},
+                      JumpCase{"21,7", "", "activitysinglesystem_rootui", "uint 7"},
                       JumpCase{"23", "", "UITales", "none"},
                       JumpCase{"25", "", "UICompany_Album_CharacterList", "none"},
                       JumpCase{"26", "", "UICharge_SpecialList", "none"},
@@ -301,7 +300,8 @@ TEST_F(InnerLinkTest, TypesWithoutATargetAreLoggedAndLeadNowhere) {
 TEST_F(InnerLinkTest, ALinkThatFailsItsTestIsNotFollowed) {
     Model()->TryJumpTo(std::make_shared<InnerLinkAtomItem>(std::string("2,41")));
     Model()->TryJumpTo(std::make_shared<InnerLinkAtomItem>(std::string("21,8")));
-    EXPECT_TRUE(Calls({"TollgateModel.", "ActivitySingleSystem_RootUIView."}).empty());
+    EXPECT_TRUE(Calls({"TollgateModel."}).empty());
+    EXPECT_EQ(ViewParam("activitysinglesystem_rootui"), nullptr) << "the activity's page stays shut";
     EXPECT_EQ(OkBox(), std::optional<std::string>("Activity over"));
 }
 

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -116,8 +118,11 @@ protected:
         engine::AssetStore::SetLoadFrames(0);
         UIPaths::SetDialogFactory(StageMapView::VIEW_NAME, nullptr);
         TimerManager::GetInstance()->Destory();
+        FeatureHooks::Install();  // the page-status recorder
         SocialTest::TearDown();
     }
+    // The two-state picture each page dot was given.
+    std::map<engine::GameObject*, bool> mPageStatus;
     StageMapView* OpenMap(std::any param) {
         ui()->Show(StageMapView::VIEW_NAME, std::move(param));
         StageMapView* view = Open<StageMapView>(StageMapView::VIEW_NAME);
@@ -300,6 +305,7 @@ TEST_F(StageMapViewTest, ChestsPreviewWhenHeldAndAClaimableOneIsClaimedThroughTh
 }
 
 TEST_F(StageMapViewTest, APageDotHeldOrPressedLongEnoughJumpsToAnOpenChapter) {
+    StageMapView::sPageStatusHook.Install([this](engine::GameObject* node, bool open) { mPageStatus[node] = open; });
     StageMapView* view = OpenMap(std::any());
     ASSERT_NE(view, nullptr);
     client::StageMapMove* move = view->GetStageMap_UIRoot()->GetStageMapMove();
@@ -307,9 +313,14 @@ TEST_F(StageMapViewTest, APageDotHeldOrPressedLongEnoughJumpsToAnOpenChapter) {
     ASSERT_NE(content, nullptr);
     auto dot = [&](const char* name) { return Find(content, name); };
     ASSERT_NE(dot("0"), nullptr);
-    // The dots show which chapters are open.
-    EXPECT_EQ(dot("0")->GetComponentInChildren<client::ActivityInnerLinkButtonStatus>(true)->StandInStatus(), true);
-    EXPECT_EQ(dot("3")->GetComponentInChildren<client::ActivityInnerLinkButtonStatus>(true)->StandInStatus(), false);
+    // The dots show which chapters are open, through their two-state pictures.
+    auto statusOf = [&](const char* name) -> std::optional<bool> {
+        auto* status = dot(name)->GetComponentInChildren<client::ActivityInnerLinkButtonStatus>(true);
+        auto it = status ? mPageStatus.find(status->gameObject()) : mPageStatus.end();
+        return it == mPageStatus.end() ? std::nullopt : std::optional<bool>(it->second);
+    };
+    EXPECT_EQ(statusOf("0"), true);
+    EXPECT_EQ(statusOf("3"), false);
     engine::PointerEventData data;
     // Entered and left before 0.3 s: no jump.
     client::EventTriggerListener* first = client::EventTriggerListener::GetEventTrigger(dot("0"));

@@ -14,6 +14,7 @@
 #include "ui/widgets/MsgBoxItemImage.h"
 #include "support/ModuleLocks.h"
 #include "ui/layers/BubbleTipsModel.h"
+#include "support/ServerRedDots.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ TEST_F(CoffeeBuildTest, EnteringAnOpenCafeAsksForItsRecordAndTheReplyFillsTheMod
     EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("uicafe_mainbar"));
 
     StandIn::ClearCalls();
+    testsupport::PushServerRedDot(101, 2);
     mCafe->SetIsCanPopWindow(false);
     pb::PBCafeGetACK ack;
     ack.cafe = std::make_shared<pb::PBCafeData>();
@@ -136,9 +138,8 @@ TEST_F(CoffeeBuildTest, EnteringAnOpenCafeAsksForItsRecordAndTheReplyFillsTheMod
     Deliver(ack);
     ASSERT_TRUE(mCafe->GetPBCafeData());
     EXPECT_EQ(mCafe->GetPBCafeData()->level, 4);
-    EXPECT_EQ(Calls({"CoffeeBuild", "RedDotModel"}),
-              (std::vector<std::string>{"CoffeeBuildModule 0", "CoffeeBuildModule 21",
-                                        "RedDotModel.SetServerRedDot(101, 0)"}));
+    EXPECT_EQ(Calls({"CoffeeBuild"}), (std::vector<std::string>{"CoffeeBuildModule 0", "CoffeeBuildModule 21"}));
+    EXPECT_EQ(testsupport::ServerRedDot(101), 0) << "the cafe data clears the popularity dot";
     const std::any summary = mCafe->DequeueCafePopQueue();
     const auto* business = std::any_cast<std::shared_ptr<pb::PBCafeBusiness>>(&summary);
     ASSERT_NE(business, nullptr);

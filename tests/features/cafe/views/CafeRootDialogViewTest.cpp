@@ -39,6 +39,7 @@
 #include "features/cafe/views/CoffeeBuildVisitMainView.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
+#include "support/ServerRedDots.h"
 
 namespace uitest {
 namespace {
@@ -286,10 +287,9 @@ TEST_F(CafeRootDialogViewTest, QueuedWindowsPopOneAtATimeOnlyOutsideBuildModeAnd
     auto open = std::make_shared<tvrprotocol::PBCafeOpenNotify>();
     open->is_open = true;
     cafe->GetModuleComponent<CoffeeBuildModuleBusiness>()->OnPBCafeOpenNotify(open);
-    StandIn::ClearCalls();
+    testsupport::PushServerRedDot(102, 1);
     Global::SafelyInvoke((*param)->callback);
-    std::vector<std::string> calls = StandIn::Calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "RedDotModel.SetServerRedDot(102, 0)"), 1) << "the income is collected";
+    EXPECT_EQ(testsupport::ServerRedDot(102), 0) << "the income is collected";
 }
 
 TEST_F(CafeRootDialogViewTest, EnteringInLandscapeBuildsEveryViewFromItsLandscapeTemplate) {

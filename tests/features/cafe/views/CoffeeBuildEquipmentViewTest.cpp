@@ -13,6 +13,7 @@
 #include "features/cafe/views/CoffeeBuildEquipmentView.h"
 #include "protocol/messages/RoleMessages.h"
 #include "support/TempDir.h"
+#include "support/ServerRedDots.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ protected:
 };
 
 TEST_F(EquipmentListTest, CellsComeInTheOrderOfWhatCanBeDoneAndShowTheirState) {
+    testsupport::PushServerRedDot(100, 1);
     Open(500);
     // Mixer 3 can be unlocked (sort 1), the oven's upgrade waits on cafe level 5 (sort 0), the
     // grill is locked (sort 0): 3, then 1 and 2 by id.
@@ -91,7 +93,7 @@ TEST_F(EquipmentListTest, CellsComeInTheOrderOfWhatCanBeDoneAndShowTheirState) {
     EXPECT_EQ(TextOf(Find(Find(Cell(2), "ButtonDisableLock"), "Text")), "Cafe level 9");
     EXPECT_FALSE(Shown(Find(Cell(2), "LevelTextValue")));
     EXPECT_EQ(TextOf(mView->GetParent()->transform()->Find("LevelTextValue")->gameObject()), "2") << "the cafe level";
-    EXPECT_EQ(Calls({"RedDotModel."}), (std::vector<std::string>{"RedDotModel.SetServerRedDot(100, 0)"}));
+    EXPECT_EQ(testsupport::ServerRedDot(100), 0) << "seen: the new-equipment dot clears";
 }
 
 TEST_F(EquipmentListTest, FewerCoinsTurnAnUnlockableCellIntoItsTwinWithARedPrice) {

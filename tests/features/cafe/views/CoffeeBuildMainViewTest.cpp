@@ -31,6 +31,7 @@
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/input/EventTriggerClick.h"
 #include "support/ModuleLocks.h"
+#include "support/ServerRedDots.h"
 
 namespace cafetest {
 namespace {
@@ -554,10 +555,10 @@ TEST_F(IncomeNodeTest, CollectOpensTheSellMenuWhenClosedWithoutGoldDoesNothingWh
     EXPECT_TRUE(Find("Sign_open")->activeSelf());
     EXPECT_FALSE(Find("Sign_closed")->activeSelf());
     Cafe(1, 0, 0, 40);
-    StandIn::ClearCalls();
+    testsupport::PushServerRedDot(102, 1);
     Press(Find("MainButtonCollect"));
     EXPECT_TRUE(Step([this] { return Frames("PBCafeGetGoldREQ").size() == 1; }, 5.0f));
-    EXPECT_EQ(Calls({"RedDotModel"}), (std::vector<std::string>{"RedDotModel.SetServerRedDot(102, 0)"}));
+    EXPECT_EQ(testsupport::ServerRedDot(102), 0) << "the tap on the income clears the full-coffers dot";
     Open(false);
     Cafe(1, 0, 0, 0);
     Press(Find("MainButtonCollect"));

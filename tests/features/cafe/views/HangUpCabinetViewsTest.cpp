@@ -451,15 +451,15 @@ TEST_F(HangUpCabinetViewsTest, TheCookingViewTimesTheCountAndHoldsItToTheStoreAn
 
 TEST_F(HangUpCabinetViewsTest, TheRedDotsAskTheCabinet) {
     auto dots = ModelManager::GetRequired<RedDotModel>();
-    EXPECT_FALSE(dots->IsShowRedDot(ERedDotType::CAFE_MAKEFOODFINISH));
+    EXPECT_EQ(dots->GetRedDot(ERedDotType::CAFE_MAKEFOODFINISH, {}), 0);
     Store({}, true, 4, 4, -5);
-    EXPECT_TRUE(dots->IsShowRedDot(ERedDotType::CAFE_MAKEFOODFINISH));
+    EXPECT_EQ(dots->GetRedDot(ERedDotType::CAFE_MAKEFOODFINISH, {}), 1);
     Cabinet(1, {});
     CafeLevel(2);
     Purse(50, 0);
-    EXPECT_FALSE(dots->IsShowRedDot(ERedDotType::CAFE_CAPBOARDUPLEVEL));
+    EXPECT_EQ(dots->GetRedDot(ERedDotType::CAFE_CAPBOARDUPLEVEL, {}), 0);
     Purse(100, 0);
-    EXPECT_TRUE(dots->IsShowRedDot(ERedDotType::CAFE_CAPBOARDUPLEVEL));
+    EXPECT_EQ(dots->GetRedDot(ERedDotType::CAFE_CAPBOARDUPLEVEL, {}), 1);
 }
 
 }  // namespace
