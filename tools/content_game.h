@@ -38,7 +38,8 @@
 //                   the pool's new record), the chest's claim (the chosen card), the album's chosen
 //                   pictures (stored as sent), the tutorial's order and trigger-state saves (each
 //                   echoed), the dating progress (chapter 1 at its first section), every
-//                   section's opening (granted as asked) and every make-up save (confirmed).
+//                   section's opening (granted as asked), every make-up save (confirmed) and every GM order
+//                   of the developer console (noted as 'GM order "<order>"', answered "ok").
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.
 #include <atomic>
