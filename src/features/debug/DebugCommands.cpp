@@ -24,9 +24,13 @@
 #include "features/debug/ScreenLogTrace.h"
 #include "features/lobby/DockModel.h"
 #include "features/lobby/DockTipData.h"
+#include "features/notification/GameNotificationCenter.h"
 #include "features/player/VIPModel.h"
 #include "features/shop/ChannelGiftModel.h"
 #include "features/shop/ShopModel.h"
+#include "features/social/MailItem.h"
+#include "features/social/MailModel.h"
+#include "features/social/MailMsgProxy.h"
 #include "features/shop/TriggerGiftsModel.h"
 #include "features/story/StoryView.h"
 #include "features/tutorial/TutorialModel.h"
@@ -41,6 +45,7 @@
 #include "features/cafe/model/CoffeeBuildConfig.h"
 #include "net/MsgProxyManager.h"
 #include "net/sdk/KestrelSDKAgent.h"
+#include "net/sdk/NotificationData.h"
 #include "script/LuaManager.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIManager.h"
@@ -181,6 +186,18 @@ void DebugRunGrant(DebugCommands& self, DebugCommands::GrantTable table,
         std::string text = line(row);
         if (!text.empty()) self.Execute(text);
     }
+}
+
+// The server ids of the first `count` mails of the mail list; an empty list is logged.
+std::vector<uint64_t> DebugFirstMails(size_t count) {
+    std::vector<uint64_t> sids;
+    if (auto mails = ModelManager::GetRequired<MailModel>())
+        for (const auto& mail : mails->ListMailItem()) {
+            if (sids.size() >= count) break;
+            if (mail) sids.push_back(mail->Sid());
+        }
+    if (sids.empty()) Log::LogWarning("console: the mail list is empty");
+    return sids;
 }
 
 }  // namespace
@@ -857,15 +874,25 @@ void DebugCommands::story(std::string id) {
 }
 void DebugCommands::ReadMailBox() {
     HOTFIX_VOID(DebugCommands, ReadMailBox, 0);
-    Unavailable("ReadMailBox");
+    const std::vector<uint64_t> sids = DebugFirstMails(1);
+    if (sids.empty()) return;
+    if (auto proxy = MsgProxyManager::GetRequired<MailMsgProxy>()) proxy->SendMailReadREQ(sids);
 }
 void DebugCommands::RewardMailBox() {
     HOTFIX_VOID(DebugCommands, RewardMailBox, 0);
-    Unavailable("RewardMailBox");
+    const std::vector<uint64_t> sids = DebugFirstMails(1);
+    if (sids.empty()) return;
+    if (auto proxy = MsgProxyManager::GetRequired<MailMsgProxy>()) proxy->SendMailRewardREQ(sids);
 }
 void DebugCommands::RemoveMailBox() {
     HOTFIX_VOID(DebugCommands, RemoveMailBox, 0);
-    Unavailable("RemoveMailBox");
+    // Up to three: a shorter list removes what there is.
+    const std::vector<uint64_t> sids = DebugFirstMails(3);
+    if (sids.empty()) return;
+    if (auto proxy = MsgProxyManager::GetRequired<MailMsgProxy>()) {
+        proxy->SendMailReadREQ(sids);
+        proxy->SendMailRemoveREQ(sids);
+    }
 }
 void DebugCommands::MakeUpEnterWithCompany() {
     HOTFIX_VOID(DebugCommands, MakeUpEnterWithCompany, 0);
@@ -913,7 +940,8 @@ void DebugCommands::addtg(uint32_t id) {
 }
 void DebugCommands::push() {
     HOTFIX_VOID(DebugCommands, push, 0);
-    Unavailable("push");
+    LocalNotification::NotificationData data("test title", "delay for 1s, repeat not", 1, false);
+    if (GameNotificationCenter* center = GameNotificationCenter::Instance()) center->RegisterNotification(data);
 }
 void DebugCommands::sdkdd(int32_t f1, int32_t f2) {
     HOTFIX_VOID(DebugCommands, sdkdd, 0, f1, f2);

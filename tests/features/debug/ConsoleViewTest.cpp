@@ -295,3 +295,16 @@ TEST_F(FrameRateTest, TheLabelRefreshesAfterHalfASecondWithoutCountingTheRefresh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConsoleViewTest, MailCommandsWithAnEmptyMailListSendNothing) {
+    ASSERT_TRUE(OpenConsole());
+    for (const char* line : {"ReadMailBox", "RewardMailBox", "RemoveMailBox"}) Console()->Logic()->Execute(line);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "console: the mail list is empty"), 3);
+    Wait([] { return false; }, 0.3f);
+    EXPECT_FALSE(testsupport::Received(mServer, "PBMailReadREQ"));
+    EXPECT_FALSE(testsupport::Received(mServer, "PBMailRemoveREQ"));
+}
+
+}  // namespace
