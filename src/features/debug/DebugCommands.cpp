@@ -356,6 +356,9 @@ DebugCommands::Services DebugCommands::Services::Defaults() {
         tip->content = content;
         if (auto dock = ModelManager::GetRequired<DockModel>()) dock->PushTip(tip);
     };
+    s.vibrate = [](const std::vector<int64_t>& pattern, int32_t repeat) {
+        if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->Vibrate(pattern, repeat);
+    };
     s.testVip = [](uint32_t level, uint32_t money) {
         if (auto vip = ModelManager::GetRequired<VIPModel>()) vip->TestVIPDataNotify(level, money);
     };
@@ -733,7 +736,7 @@ void DebugCommands::Vibrate(std::string ipt) {
         repeat = static_cast<int32_t>(pattern.back());
         pattern.pop_back();
     }
-    if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->Vibrate(pattern, repeat);
+    debugconsole::services().vibrate(pattern, repeat);
     debugconsole::services().msgBoxOk("Vibrate Success!!!!!!!!!!!");
 }
 void DebugCommands::sdkbdp() {
@@ -945,7 +948,10 @@ void DebugCommands::push() {
 }
 void DebugCommands::sdkdd(int32_t f1, int32_t f2) {
     HOTFIX_VOID(DebugCommands, sdkdd, 0, f1, f2);
-    Unavailable("sdkdd");
+    KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance();
+    if (!agent) return;
+    agent->DidRefreshSDKStatus(std::string("phone=") + (f1 >= 1 ? "true" : "false"));
+    agent->DidRefreshSDKStatus(std::string("cert=") + (f2 >= 1 ? "true" : "false"));
 }
 void DebugCommands::cap() {
     HOTFIX_VOID(DebugCommands, cap, 0);
@@ -961,7 +967,7 @@ void DebugCommands::rankf() {
 }
 void DebugCommands::weblink(std::string str) {
     HOTFIX_VOID(DebugCommands, weblink, 0, str);
-    Unavailable("weblink");
+    if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->DidWebviewLink(str);
 }
 void DebugCommands::ClearMenuReadState() {
     HOTFIX_VOID(DebugCommands, ClearMenuReadState, 0);

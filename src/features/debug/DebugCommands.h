@@ -51,6 +51,8 @@ public:
         std::function<void(const std::string& text, uint32_t duration)> bubbleTip;  // EBTipsDuration
         std::function<void(const std::string& content)> pushAchievementTip;
         std::function<void(uint32_t level, uint32_t money)> testVip;
+        // The agent's vibration, which vibrates only while the player's setting is on.
+        std::function<void(const std::vector<int64_t>& pattern, int32_t repeat)> vibrate;
         std::function<std::vector<GrantRow>(GrantTable table)> tableRows;
         // "done", "none", "trigger", "test" or "order" with the order number.
         std::function<void(const std::string& what, uint32_t order)> tutorial;

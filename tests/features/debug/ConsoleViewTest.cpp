@@ -34,6 +34,7 @@
 #include "net/Envelope.h"
 #include "net/MsgProxyManager.h"
 #include "net/login/LoopbackLogin.h"
+#include "net/sdk/KestrelSDKAgent.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/SessionMessages.h"
 #include "support/LoopbackServer.h"
@@ -305,6 +306,25 @@ TEST_F(ConsoleViewTest, MailCommandsWithAnEmptyMailListSendNothing) {
     Wait([] { return false; }, 0.3f);
     EXPECT_FALSE(testsupport::Received(mServer, "PBMailReadREQ"));
     EXPECT_FALSE(testsupport::Received(mServer, "PBMailRemoveREQ"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsoleViewTest, SdkStatusReportsReachTheAgentAsIfTheSdkHadSentThem) {
+    ASSERT_TRUE(OpenConsole());
+    engine::GameObject::Create("agent")->AddComponent<KestrelSDKAgent>();
+    KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance();
+    ASSERT_NE(agent, nullptr);
+    Console()->Logic()->Execute("sdkdd 1,0");
+    auto values = agent->GetStatusValues();
+    EXPECT_EQ(values["phone"], "true");
+    EXPECT_EQ(values["cert"], "false");
+    Console()->Logic()->Execute("sdkdd -3,7");
+    values = agent->GetStatusValues();
+    EXPECT_EQ(values["phone"], "false");
+    EXPECT_EQ(values["cert"], "true");
 }
 
 }  // namespace

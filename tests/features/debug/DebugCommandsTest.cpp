@@ -43,6 +43,11 @@ protected:
         s.testVip = [this](uint32_t level, uint32_t money) {
             mJournal.push_back("vip " + std::to_string(level) + " " + std::to_string(money));
         };
+        s.vibrate = [this](const std::vector<int64_t>& pattern, int32_t repeat) {
+            std::string text = "vibrate";
+            for (int64_t v : pattern) text += " " + std::to_string(v);
+            mJournal.push_back(text + " repeat " + std::to_string(repeat));
+        };
         s.tutorial = [this](const std::string& what, uint32_t order) {
             mJournal.push_back("tutorial " + what + (what == "order" ? " " + std::to_string(order) : ""));
         };
@@ -129,6 +134,10 @@ TEST_F(DebugCommandsTest, LinesRunTheirCommandsConvertTheirArgumentsOrGoToTheSer
         {"TEnd", {"tutorial done"}, {}, 1},
         {"TStart", {"tutorial none"}, {}, 1},
         {"tt", {"tutorial trigger"}, {}, 1},
+        {"Vibrate 0 300 200 300 1", {"vibrate 0 300 200 300 repeat 1", "ok Vibrate Success!!!!!!!!!!!"}, {}, 0},
+        {"Vibrate 0 300", {"vibrate 0 300 repeat 0", "ok Vibrate Success!!!!!!!!!!!"}, {}, 0},
+        {"Vibrate 0  300", {}, {}, 0},
+        {"Vibrate 0 x", {}, {}, 0},
     };
     for (const ExecutorCase& c : cases) {
         SCOPED_TRACE(std::string("line \"") + c.line + "\"");
