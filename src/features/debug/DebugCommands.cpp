@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "config/TemplateManager.h"
+#include "config/assets/ResourceManager.h"
 #include "config/TextManager.h"
 #include "config/tables/rows/CafeSceneTables.h"
 #include "config/tables/rows/CharacterTables.h"
@@ -22,6 +23,7 @@
 #include "core/global/TextColorUtil.h"
 #include "features/common/CommonMsgProxy.h"
 #include "features/debug/ScreenLogTrace.h"
+#include "features/help/HelpModel.h"
 #include "features/lobby/DockModel.h"
 #include "features/lobby/DockTipData.h"
 #include "features/notification/GameNotificationCenter.h"
@@ -919,7 +921,15 @@ void DebugCommands::Links() {
 }
 void DebugCommands::loadasset(int32_t assetid) {
     HOTFIX_VOID(DebugCommands, loadasset, 0, assetid);
-    Unavailable("loadasset");
+    ResourceManager* resources = ResourceManager::GetInstance();
+    if (!resources) return;
+    engine::Ref<DebugCommands> self(this);
+    resources->LoadAssetAsync(
+        assetid,
+        LoadAssetByIDCallBack([self](int32_t id, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
+            if (DebugCommands* alive = self.get()) alive->LoadAssetFinishCallback(id);
+        }),
+        {}, std::nullopt);
 }
 void DebugCommands::Uas_test(std::string str) {
     HOTFIX_VOID(DebugCommands, Uas_test, 0, str);
@@ -975,7 +985,7 @@ void DebugCommands::ClearMenuReadState() {
 }
 void DebugCommands::Help(uint32_t id) {
     HOTFIX_VOID(DebugCommands, Help, 0, id);
-    Unavailable("Help");
+    if (auto help = ModelManager::GetRequired<HelpModel>()) help->ShowTemplate(id);
 }
 void DebugCommands::net() {
     HOTFIX_VOID(DebugCommands, net, 0);

@@ -328,3 +328,14 @@ TEST_F(ConsoleViewTest, SdkStatusReportsReachTheAgentAsIfTheSdkHadSentThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConsoleViewTest, LoadAssetReportsTheFinishAlsoForAnIdTheAssetListLacks) {
+    ASSERT_TRUE(OpenConsole());
+    Console()->Logic()->Execute("loadasset 987654");
+    EXPECT_TRUE(Wait([this] { return ConsoleCount(engine::LogType::Log, "Load Asset Finish callback: 987654") == 1; }, 2));
+    EXPECT_GE(ConsoleCount(engine::LogType::Error), 1) << "the asset manager's own error";
+}
+
+}  // namespace
