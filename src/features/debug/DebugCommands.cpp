@@ -25,6 +25,9 @@
 #include "features/debug/ScreenLogTrace.h"
 #include "features/help/HelpModel.h"
 #include "features/lobby/DockModel.h"
+#include "features/makeup/MakeUpInitParam.h"
+#include "features/makeup/MakeUpModel.h"
+#include "features/makeup/UIExSkinRecycle.h"
 #include "features/lobby/DockTipData.h"
 #include "features/notification/GameNotificationCenter.h"
 #include "features/player/VIPModel.h"
@@ -41,6 +44,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Debug.h"
 #include "engine/base/LogSwitch.h"
+#include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -48,6 +52,8 @@
 #include "net/MsgProxyManager.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/NotificationData.h"
+#include "protocol/messages/PhoneMessages.h"
+#include "protocol/messages/RoleMessages.h"
 #include "script/LuaManager.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIManager.h"
@@ -901,7 +907,10 @@ void DebugCommands::RemoveMailBox() {
 }
 void DebugCommands::MakeUpEnterWithCompany() {
     HOTFIX_VOID(DebugCommands, MakeUpEnterWithCompany, 0);
-    Unavailable("MakeUpEnterWithCompany");
+    auto param = std::make_shared<MakeUpInitParam>();
+    param->initType = MakeUpInitType::Company;
+    param->param = std::vector<uint32_t>{1};
+    if (auto makeup = ModelManager::GetRequired<MakeUpModel>()) makeup->Enter(std::any(param), false);
 }
 void DebugCommands::TplTest() {
     HOTFIX_VOID(DebugCommands, TplTest, 0);
@@ -1001,7 +1010,23 @@ void DebugCommands::RoleHomeID(uint32_t id) {
 }
 void DebugCommands::skinrcyc(int32_t length) {
     HOTFIX_VOID(DebugCommands, skinrcyc, 0, length);
-    Unavailable("skinrcyc");
+    if (length <= 0) return;
+    // A typed number sizes the record: a huge one is refused rather than allocated.
+    constexpr int32_t kMaxRecycleItems = 1000;
+    if (length > kMaxRecycleItems) {
+        Log::LogError("skinrcyc: " + std::to_string(length) + " is more than " + std::to_string(kMaxRecycleItems) + " items");
+        return;
+    }
+    auto notify = std::make_shared<tvrprotocol::PBMakeUpRecycleNOTIFY>();
+    for (int32_t i = 0; i < length; ++i) {
+        auto item = std::make_shared<tvrprotocol::PBItemDis>();
+        item->id = static_cast<uint32_t>(engine::Random::Range(1, 91));
+        item->category = 74;
+        item->num = static_cast<uint32_t>(engine::Random::Range(1, 1000));
+        notify->items.push_back(item);
+    }
+    for (int32_t i = 0; i < length; ++i) notify->makeUpIds.push_back(engine::Random::Range(1, 103));
+    UIExSkinRecycle::Show(notify);
 }
 
 HOTFIX_EXPOSE(DebugCommands, Init, Execute);

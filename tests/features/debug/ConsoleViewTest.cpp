@@ -31,6 +31,11 @@
 #include "features/debug/DebugConsoleInput.h"
 #include "features/debug/DebugInfoView.h"
 #include "features/debug/DebugRegistration.h"
+#include "features/makeup/MakeUpInitParam.h"
+#include "features/makeup/MakeUpModel.h"
+#include "features/makeup/UIExSkinRecycle.h"
+#include "protocol/messages/PhoneMessages.h"
+#include "protocol/messages/RoleMessages.h"
 #include "net/Envelope.h"
 #include "net/MsgProxyManager.h"
 #include "net/login/LoopbackLogin.h"
@@ -336,6 +341,49 @@ TEST_F(ConsoleViewTest, LoadAssetReportsTheFinishAlsoForAnIdTheAssetListLacks) {
     Console()->Logic()->Execute("loadasset 987654");
     EXPECT_TRUE(Wait([this] { return ConsoleCount(engine::LogType::Log, "Load Asset Finish callback: 987654") == 1; }, 2));
     EXPECT_GE(ConsoleCount(engine::LogType::Error), 1) << "the asset manager's own error";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsoleViewTest, TheRecycleResultShowsMadeUpItemsAndRefusesAnEmptyOrHugeRecord) {
+    ASSERT_TRUE(OpenConsole());
+    Console()->Logic()->Execute("skinrcyc 0");
+    Console()->Logic()->Execute("skinrcyc 2000000000");
+    EXPECT_FALSE(ui()->IsInQueue(UIExSkinRecycle::VIEW_NAME));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "skinrcyc: 2000000000 is more than 1000 items"), 1);
+    Console()->Logic()->Execute("skinrcyc 3");
+    ASSERT_TRUE(ui()->IsInQueue(UIExSkinRecycle::VIEW_NAME));
+    UILogicView* view = ui()->FindView(UIExSkinRecycle::VIEW_NAME);
+    const auto* notify = view ? std::any_cast<std::shared_ptr<pb::PBMakeUpRecycleNOTIFY>>(&view->externParam) : nullptr;
+    ASSERT_NE(notify, nullptr);
+    ASSERT_EQ((*notify)->items.size(), 3u);
+    ASSERT_EQ((*notify)->makeUpIds.size(), 3u);
+    for (const auto& item : (*notify)->items) {
+        EXPECT_EQ(item->category, 74u);
+        EXPECT_GE(item->id, 1u);
+        EXPECT_LE(item->id, 90u);
+        EXPECT_GE(item->num, 1u);
+        EXPECT_LE(item->num, 999u);
+    }
+    for (int32_t id : (*notify)->makeUpIds) {
+        EXPECT_GE(id, 1);
+        EXPECT_LE(id, 102);
+    }
+}
+
+TEST_F(ConsoleViewTest, DressUpForADateEntersWithTheCompanyKindAndLabelOne) {
+    ASSERT_TRUE(OpenConsole());
+    Console()->Logic()->Execute("MakeUpEnterWithCompany");
+    std::any last = ModelManager::GetRequired<MakeUpModel>()->StandInLastEnter();
+    const auto* param = std::any_cast<std::shared_ptr<MakeUpInitParam>>(&last);
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ((*param)->initType, MakeUpInitType::Company);
+    const auto* labels = std::any_cast<std::vector<uint32_t>>(&(*param)->param);
+    ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(*labels, (std::vector<uint32_t>{1}));
+    EXPECT_FALSE(static_cast<bool>((*param)->CallBack));
 }
 
 }  // namespace
