@@ -780,6 +780,15 @@ void GameServer::ServeGame(int fd) {
                 record->num = req.value->num;
                 records.list.push_back(record);
                 sent = SendRecord(fd, ack) && SendRecord(fd, records);
+            } else if (proto == "PBGMOrderREQ") {
+                // A developer console's order is printed and acknowledged; the server runs none.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBGMOrderREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                Note("GM order \"" + req.value->order.value_or("") + "\"");
+                tvrprotocol::PBGMOrderACK ack;
+                ack.text = "ok";
+                sent = SendRecord(fd, ack);
             } else if (proto == "PBMakeUpSaveREQ") {
                 // A make-up save is confirmed; the server keeps nothing of it.
                 sent = SendRecord(fd, tvrprotocol::PBMakeUpSaveACK());

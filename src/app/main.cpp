@@ -14,6 +14,12 @@
 #include "engine/Engine.h"
 #include "engine/SceneDump.h"
 #include "engine/base/Application.h"
+#ifdef QVN_DEV_CONSOLE
+#include <unistd.h>
+
+#include "features/debug/DebugConsoleInput.h"
+#include "features/debug/DebugRegistration.h"
+#endif
 
 namespace {
 std::atomic<bool> gStop{false};
@@ -51,6 +57,12 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+#ifdef QVN_DEV_CONSOLE
+    // A developer client: the console's views, and console lines typed on standard input.
+    client::DebugRegistration::RegisterComponents();
+    client::DebugConsoleInput console(STDIN_FILENO);
+    console.Start();
+#endif
     app::StartGame();
     app::StartSnapshots(options.snapshot);
 
@@ -58,6 +70,9 @@ int main(int argc, char** argv) {
     auto next = std::chrono::steady_clock::now();
     for (int frame = 0; !gStop && (options.frames == 0 || frame < options.frames); ++frame) {
         engine::Engine::Step(0);
+#ifdef QVN_DEV_CONSOLE
+        console.Pump();
+#endif
         app::ReportState();
         app::SnapshotFrame(frame + 1 == options.frames);
         next += frameTime;
@@ -65,6 +80,9 @@ int main(int argc, char** argv) {
     }
     // A run stopped by a signal still leaves a picture of where it was.
     if (gStop) app::SnapshotFrame(true);
+#ifdef QVN_DEV_CONSOLE
+    console.Stop();
+#endif
     if (!options.dumpScene.empty()) DumpScene(options.dumpScene);
     engine::Engine::Quit();
     // Every object goes now, while the services its destruction calls on (schedulers, asset

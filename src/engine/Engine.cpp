@@ -11,6 +11,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Asset.h"
 #include "engine/base/Debug.h"
+#include "engine/base/LogSwitch.h"
 #include "engine/base/GUI.h"
 #include "engine/base/Generation.h"
 #include "engine/base/ScreenPixels.h"
@@ -485,6 +486,7 @@ void Engine::Reset(ClockMode mode) {
     EventSystem::Reset();
     CanvasUpdate::Reset();
     GUI::Reset();
+    LogSwitch::SetEnabled(true);
     EngineState& s = Core();
     s.quitting = false;
     Generation::Advance();

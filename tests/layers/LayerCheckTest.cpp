@@ -42,7 +42,7 @@ TEST(LayerRule, TheTreeFollowsTheLayerTable) {
     EXPECT_TRUE(result.problems.empty()) << result.problems.size() << " layer rule violation(s):" << Report(result.problems)
                                          << "\n(see docs/layers.md)";
     // The rule read what it should: every layer, and the includes of the whole tree.
-    EXPECT_EQ(result.libraries.size(), 12u);
+    EXPECT_EQ(result.libraries.size(), 13u);
     EXPECT_GT(result.includesChecked, 1000u);
     // The folders of the engine and of the UI stand on floors.
     for (const char* folder : {"src/engine", "src/ui"})

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/Application.h"
+#include "engine/base/LogSwitch.h"
 #include "engine/base/StackTrace.h"
 
 namespace engine {
@@ -157,7 +158,16 @@ bool HasProvider() {
 
 }  // namespace
 
+namespace {
+std::atomic<bool> gLogEnabled{true};
+}  // namespace
+
+bool LogSwitch::enabled() { return gLogEnabled.load(std::memory_order_relaxed); }
+
+void LogSwitch::SetEnabled(bool value) { gLogEnabled.store(value, std::memory_order_relaxed); }
+
 void Debug::Emit(LogType type, const std::string& text, const Object* context) {
+    if (!gLogEnabled.load(std::memory_order_relaxed)) return;
     Debug::Sink sink;
     {
         std::lock_guard<std::mutex> guard(C().lock);

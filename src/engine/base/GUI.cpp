@@ -11,6 +11,7 @@ struct GuiState {
     std::vector<GUIButton> buttons;
     std::vector<Vector2> queued;  // for the next pass
     std::vector<Vector2> clicks;  // of the pass under way
+    std::vector<Vector2> offsets;  // of the open scroll views
 };
 
 GuiState& Gui() {
@@ -23,10 +24,15 @@ GuiState& Gui() {
 void GUI::Label(const Rect& position, const std::string& text, const GUIStyle* style) {
     GUILabel label;
     label.position = position;
+    for (const Vector2& o : Gui().offsets) {
+        label.position.x += o.x;
+        label.position.y += o.y;
+    }
     label.text = text;
     if (style) {
         label.fontSize = style->fontSize;
         label.richText = style->richText;
+        label.textColor = style->textColor;
     }
     Gui().labels.push_back(std::move(label));
 }
@@ -42,6 +48,40 @@ bool GUI::Button(const Rect& position, const std::string& text) {
     return true;
 }
 
+float GUIStyle::CalcHeight(const std::string& text, float width) const {
+    const float size = static_cast<float>(fontSize > 0 ? fontSize : 14);
+    const size_t perLine = wordWrap ? std::max<size_t>(1, static_cast<size_t>(width / (size * 0.5f))) : 0;
+    size_t lines = 0;
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find('\n', start);
+        size_t length = (end == std::string::npos ? text.size() : end) - start;
+        lines += perLine ? std::max<size_t>(1, (length + perLine - 1) / perLine) : 1;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return static_cast<float>(lines) * size * 1.2f;
+}
+
+GUIStyle GUI::SkinStyle(const std::string& name) {
+    GUIStyle style;
+    if (name == "textarea") style.wordWrap = true;
+    return style;
+}
+
+Vector2 GUI::BeginScrollView(const Rect& position, Vector2 scroll, const Rect& viewRect) {
+    const float maxX = std::max(0.0f, viewRect.width - position.width);
+    const float maxY = std::max(0.0f, viewRect.height - position.height);
+    scroll.x = std::clamp(scroll.x, 0.0f, maxX);
+    scroll.y = std::clamp(scroll.y, 0.0f, maxY);
+    Gui().offsets.push_back({position.x - scroll.x, position.y - scroll.y});
+    return scroll;
+}
+
+void GUI::EndScrollView() {
+    if (!Gui().offsets.empty()) Gui().offsets.pop_back();
+}
+
 void GUI::QueueClick(Vector2 point) { Gui().queued.push_back(point); }
 
 const std::vector<GUIButton>& GUI::buttons() { return Gui().buttons; }
@@ -52,6 +92,7 @@ void GUI::BeginPass() {
     s.buttons.clear();
     s.clicks.swap(s.queued);
     s.queued.clear();
+    s.offsets.clear();
 }
 
 void GUI::Reset() { Gui() = GuiState{}; }

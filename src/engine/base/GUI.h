@@ -15,13 +15,21 @@ namespace engine {
 struct GUIStyle {
     int fontSize = 0;  // 0: the default size
     bool richText = false;
+    bool bold = false;
+    bool wordWrap = false;
+    Color textColor{1, 1, 1, 1};
+
+    // The height of the text at that width: its lines (wrapped when wordWrap is on, at half the
+    // font size a character) times 1.2 of the font size.
+    float CalcHeight(const std::string& text, float width) const;
 };
 
 struct GUILabel {
-    Rect position;
+    Rect position;  // on the screen, after the open scroll views' offsets
     std::string text;
     int fontSize = 0;
     bool richText = false;
+    Color textColor{1, 1, 1, 1};
 };
 
 struct GUIButton {
@@ -35,6 +43,15 @@ public:
     static void Label(const Rect& position, const std::string& text, const GUIStyle* style = nullptr);
     // The labels of the last overlay pass (of the pass under way, while it runs).
     static const std::vector<GUILabel>& Labels();
+
+    // The skin's style of that name ("textarea", "label", "button"; the default style for any other).
+    static GUIStyle SkinStyle(const std::string& name);
+
+    // A scroll view showing `viewRect` (content coordinates) through `position` at `scroll`;
+    // returns the scroll position, kept within the content. Labels drawn until EndScrollView are
+    // moved by the position's corner less the scroll.
+    static Vector2 BeginScrollView(const Rect& position, Vector2 scroll, const Rect& viewRect);
+    static void EndScrollView();
 
     // A button; true in the pass whose click lands inside it (each click presses one button).
     static bool Button(const Rect& position, const std::string& text);

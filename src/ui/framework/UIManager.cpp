@@ -25,6 +25,7 @@ namespace {
 constexpr const char* kLogicViewRoot = "logic_view_root";
 constexpr const char* kDebugCmdResource = "UI/UIDebugCmd";
 constexpr const char* kDebugCmdName = "static_uidebugcmd";
+constexpr const char* kDebugCmdView = "DebugCmdView";
 
 // Components of the layer above the framework, reached by their registered type names.
 constexpr const char* kBlurSwitch = "UICameraBlur";
@@ -234,12 +235,20 @@ void UIManager::PushWaitForShow(const std::string& dlgName, std::any param) {
 void UIManager::ShowGMView() {
     HOTFIX_VOID(UIManager, ShowGMView, 0);
     if (mUiGM) return;
+    // Only a developer client registers the console; elsewhere the server's request opens nothing.
+    // The console's view is a component of the developer build, added by its registered name.
+    const engine::ComponentType* viewType = engine::ComponentFactory::Find(kDebugCmdView);
+    if (!viewType) {
+        Log::LogWarning("UIManager.ShowGMView: this client has no developer console");
+        return;
+    }
     auto* proto = dynamic_cast<engine::GameObject*>(engine::Resources::Load(kDebugCmdResource));
     if (!proto) return;
     engine::GameObject* view = engine::Instantiate(proto, m_Root_Tutorial.get(), false);
     if (!view) return;
     view->SetName(kDebugCmdName);
     mUiGM = engine::Ref<engine::GameObject>(view);
+    viewType->AddTo(view);
 }
 
 void UIManager::HideGMView() {

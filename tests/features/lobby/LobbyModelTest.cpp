@@ -3,6 +3,7 @@
 // notice's message box, and the gyroscope switches.
 #include <gtest/gtest.h>
 
+#include "config/TemplateManager.h"
 #include "core/standin/StandIn.h"
 #include "engine/scene/GameObject.h"
 #include "features/lobbystate/GyroscopeCom.h"

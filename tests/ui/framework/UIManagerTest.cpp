@@ -11,6 +11,7 @@
 
 #include "config/assets/ResourceManager.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/scene/ComponentFactory.h"
 #include "ui/effects/UICameraBlur.h"
 #include "ui/framework/UIWidgetSeam.h"
 #include "ui/framework/ViewFixture.h"
@@ -401,13 +402,27 @@ TEST_F(UIManagerTest, TheMusicIsRecoveredFromTheHighestViewButNeverFromTheBottom
     EXPECT_EQ(music, (List{"20002", "20003", "20003"}));
 }
 
+// The console's view class, which only a developer build registers: here a bare stand-in.
+class UIManagerTestConsole : public engine::Behaviour {};
+
+TEST_F(UIManagerTest, WithoutARegisteredConsoleViewTheServersRequestLogsOneWarningAndOpensNothing) {
+    mViews->Resource("UI/UIDebugCmd", "UIDebugCmd");
+    Start();
+    ASSERT_EQ(engine::ComponentFactory::Find("DebugCmdView"), nullptr);
+    ui()->ShowGMView();
+    EXPECT_EQ(engine::GameObject::Find("UITutorial/static_uidebugcmd", true), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "UIManager.ShowGMView: this client has no developer console"), 1);
+}
+
 TEST_F(UIManagerTest, FinalClosesEveryViewAndTheDebugViewLivesOutsideTheList) {
     mViews->Resource("UI/UIDebugCmd", "UIDebugCmd");
+    engine::ComponentFactory::Register<UIManagerTestConsole>("DebugCmdView");
     Start();
     ui()->ShowGMView();
     ui()->ShowGMView();
     engine::GameObject* debug = engine::GameObject::Find("UITutorial/static_uidebugcmd");
     ASSERT_NE(debug, nullptr);
+    EXPECT_EQ(debug->GetComponents<UIManagerTestConsole>().size(), 1u) << "one console view, added by its name";
     EXPECT_TRUE(Order().empty());
     ui()->HideGMView();
     Frames(1);

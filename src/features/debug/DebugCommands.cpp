@@ -1,0 +1,1034 @@
+#include "features/debug/DebugCommands.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+
+#include "config/TemplateManager.h"
+#include "config/assets/ResourceManager.h"
+#include "config/TextManager.h"
+#include "config/tables/rows/CafeSceneTables.h"
+#include "config/tables/rows/CharacterTables.h"
+#include "config/tables/rows/KitchenTables.h"
+#include "config/tables/rows/MakeupTables.h"
+#include "config/tables/rows/PlayerTables.h"
+#include "core/GameStateManager.h"
+#include "core/Hotfix.h"
+#include "core/Log.h"
+#include "core/ModelManager.h"
+#include "core/global/Global.h"
+#include "core/global/TextColorUtil.h"
+#include "features/common/CommonMsgProxy.h"
+#include "features/debug/ScreenLogTrace.h"
+#include "features/help/HelpModel.h"
+#include "features/lobby/DockModel.h"
+#include "features/makeup/MakeUpInitParam.h"
+#include "features/makeup/MakeUpModel.h"
+#include "features/makeup/UIExSkinRecycle.h"
+#include "features/lobby/DockTipData.h"
+#include "features/notification/GameNotificationCenter.h"
+#include "features/player/VIPModel.h"
+#include "features/shop/ChannelGiftModel.h"
+#include "features/shop/ShopModel.h"
+#include "features/social/MailItem.h"
+#include "features/social/MailModel.h"
+#include "features/social/MailMsgProxy.h"
+#include "features/shop/TriggerGiftsModel.h"
+#include "features/story/StoryView.h"
+#include "features/tutorial/TutorialModel.h"
+#include "engine/PointerDriver.h"
+#include "engine/SceneDump.h"
+#include "engine/base/Application.h"
+#include "engine/base/Debug.h"
+#include "engine/base/LogSwitch.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "features/cafe/model/CoffeeBuildConfig.h"
+#include "net/MsgProxyManager.h"
+#include "net/sdk/KestrelSDKAgent.h"
+#include "net/sdk/NotificationData.h"
+#include "protocol/messages/PhoneMessages.h"
+#include "protocol/messages/RoleMessages.h"
+#include "script/LuaManager.h"
+#include "ui/framework/Bundle.h"
+#include "ui/framework/UIManager.h"
+#include "ui/layers/BubbleTipsModel.h"
+#include "ui/widgets/MsgBoxOkView.h"
+#include "ui/widgets/MsgBoxView.h"
+
+namespace client {
+
+namespace {
+
+constexpr uint32_t kDebugOkButtonText = 49;
+
+bool DebugIsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string DebugTrim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && DebugIsBlank(s[b])) ++b;
+    while (e > b && DebugIsBlank(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+// Letters, digits and underscore; bytes of multi-byte characters count as letters.
+bool DebugIsWordByte(char c) {
+    auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || c == '_' || u >= 0x80;
+}
+
+// The command word: the leading run of word characters, plus the one character after it when
+// that character is not a space; a run followed by a space (or the end) gives back its last
+// character to the pattern's final non-space, so the run itself is the word.
+std::string DebugCommandWord(const std::string& line) {
+    size_t run = 0;
+    while (run < line.size() && DebugIsWordByte(line[run])) ++run;
+    if (run < line.size() && line[run] != ' ') return line.substr(0, run + 1);
+    if (run > 0) return line.substr(0, run);
+    return {};
+}
+
+std::string DebugLower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string DebugReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    size_t at = 0;
+    while ((at = text.find(from, at)) != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+    return text;
+}
+
+std::vector<std::string> DebugSplit(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t at = text.find(sep, start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+// Decimal digits with an optional sign, blanks around allowed.
+bool DebugParseInteger(const std::string& text, int64_t low, int64_t high, int64_t& out) {
+    std::string t = DebugTrim(text);
+    size_t i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    if (i >= t.size()) return false;
+    int64_t value = 0;
+    for (; i < t.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+        value = value * 10 + (t[i] - '0');
+        if (value > high + 1 && value > -low) return false;
+    }
+    if (negative) value = -value;
+    if (value < low || value > high) return false;
+    out = value;
+    return true;
+}
+
+bool DebugParseFloat(const std::string& text, float& out) {
+    std::string t = DebugTrim(text);
+    if (t.empty()) return false;
+    for (char c : t)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'))
+            return false;  // no hex, no "inf" or "nan"
+    errno = 0;
+    char* end = nullptr;
+    float v = std::strtof(t.c_str(), &end);
+    if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+template <class T>
+constexpr DebugCommands::ParamType DebugParamOf() {
+    if constexpr (std::is_same_v<T, int32_t>) return DebugCommands::ParamType::Int;
+    else if constexpr (std::is_same_v<T, uint32_t>) return DebugCommands::ParamType::UInt;
+    else if constexpr (std::is_same_v<T, float>) return DebugCommands::ParamType::Float;
+    else {
+        static_assert(std::is_same_v<T, std::string>, "commands take int, uint, float or string");
+        return DebugCommands::ParamType::String;
+    }
+}
+
+// The typed adapter of one member function: its parameter types and a runner that unpacks the
+// converted arguments.
+template <auto Method>
+struct DebugAdapter;
+
+template <class... A, void (DebugCommands::*Method)(A...)>
+struct DebugAdapter<Method> {
+    static std::vector<DebugCommands::ParamType> Params() { return {DebugParamOf<A>()...}; }
+    static void Run(DebugCommands& self, const std::vector<DebugCommands::Arg>& args) {
+        RunWith(self, args, std::index_sequence_for<A...>{});
+    }
+    template <size_t... I>
+    static void RunWith(DebugCommands& self, const std::vector<DebugCommands::Arg>& args, std::index_sequence<I...>) {
+        (self.*Method)(std::get<A>(args[I])...);
+    }
+};
+
+template <auto Method>
+DebugCommands::Entry DebugEntry(const char* name) {
+    return {name, DebugAdapter<Method>::Params(), &DebugAdapter<Method>::Run};
+}
+
+// A bulk grant: one console line for each row of the table (none for an empty line).
+void DebugRunGrant(DebugCommands& self, DebugCommands::GrantTable table,
+                   const std::function<std::string(const DebugCommands::GrantRow&)>& line) {
+    auto& rows = debugconsole::services().tableRows;
+    if (!rows) return;
+    for (const DebugCommands::GrantRow& row : rows(table)) {
+        std::string text = line(row);
+        if (!text.empty()) self.Execute(text);
+    }
+}
+
+// The server ids of the first `count` mails of the mail list; an empty list is logged.
+std::vector<uint64_t> DebugFirstMails(size_t count) {
+    std::vector<uint64_t> sids;
+    if (auto mails = ModelManager::GetRequired<MailModel>())
+        for (const auto& mail : mails->ListMailItem()) {
+            if (sids.size() >= count) break;
+            if (mail) sids.push_back(mail->Sid());
+        }
+    if (sids.empty()) Log::LogWarning("console: the mail list is empty");
+    return sids;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ the table
+
+const std::vector<DebugCommands::Entry>& debugconsole::Table() {
+    using D = DebugCommands;
+    using Entry = DebugCommands::Entry;
+    static const std::vector<Entry> table = {
+        DebugEntry<&D::test>("test"),
+        DebugEntry<&D::test_param>("test_param"),
+        DebugEntry<&D::msbboxok>("msbboxok"),
+        DebugEntry<&D::story>("story"),
+        DebugEntry<&D::OpenMailBox>("OpenMailBox"),
+        DebugEntry<&D::ReadMailBox>("ReadMailBox"),
+        DebugEntry<&D::RewardMailBox>("RewardMailBox"),
+        DebugEntry<&D::RemoveMailBox>("RemoveMailBox"),
+        DebugEntry<&D::MakeUpEnterWithCompany>("MakeUpEnterWithCompany"),
+        DebugEntry<&D::AddAllOrnament>("AddAllOrnament"),
+        DebugEntry<&D::AddOrnaments>("AddOrnaments"),
+        DebugEntry<&D::tasktips>("tasktips"),
+        DebugEntry<&D::btips>("btips"),
+        DebugEntry<&D::AddAllCard>("AddAllCard"),
+        DebugEntry<&D::AddAllFoods>("AddAllFoods"),
+        DebugEntry<&D::AddAllPieces>("AddAllPieces"),
+        DebugEntry<&D::AddAllMakeUp>("AddAllMakeUp"),
+        DebugEntry<&D::AddAllResource>("AddAllResource"),
+        DebugEntry<&D::AddAllItem>("AddAllItem"),
+        DebugEntry<&D::whosyourdaddy>("whosyourdaddy"),
+        DebugEntry<&D::TplTest>("TplTest"),
+        DebugEntry<&D::cgift>("cgift"),
+        DebugEntry<&D::Lua>("Lua"),
+        DebugEntry<&D::TestAS>("TestAS"),
+        DebugEntry<&D::tstp>("tstp"),
+        DebugEntry<&D::link>("link"),
+        DebugEntry<&D::Links>("Links"),
+        DebugEntry<&D::evaluation>("evaluation"),
+        DebugEntry<&D::msgbox_n>("msgbox_n"),
+        DebugEntry<&D::MsgBox>("MsgBox"),
+        DebugEntry<&D::cst>("cst"),
+        DebugEntry<&D::csl>("csl"),
+        DebugEntry<&D::loadasset>("loadasset"),
+        DebugEntry<&D::Uas_test>("Uas_test"),
+        DebugEntry<&D::FirstBuyYueGuangShi>("FirstBuyYueGuangShi"),
+        DebugEntry<&D::set>("set"),
+        DebugEntry<&D::GoToMakeUp>("GoToMakeUp"),
+        DebugEntry<&D::dinfo>("dinfo"),
+        DebugEntry<&D::fmtstr>("fmtstr"),
+        DebugEntry<&D::ShowWeb>("ShowWeb"),
+        DebugEntry<&D::TutorialStart>("TutorialStart"),
+        DebugEntry<&D::TutorialTrigger>("TutorialTrigger"),
+        DebugEntry<&D::TutorialTest>("TutorialTest"),
+        DebugEntry<&D::TT>("TT"),
+        DebugEntry<&D::TStart>("TStart"),
+        DebugEntry<&D::TutorialEnd>("TutorialEnd"),
+        DebugEntry<&D::TEnd>("TEnd"),
+        DebugEntry<&D::TutorialOrder>("TutorialOrder"),
+        DebugEntry<&D::ShowGain>("ShowGain"),
+        DebugEntry<&D::ARet>("ARet"),
+        DebugEntry<&D::SetFIconVisiable>("SetFIconVisiable"),
+        DebugEntry<&D::Vibrate>("Vibrate"),
+        DebugEntry<&D::sdkbdp>("sdkbdp"),
+        DebugEntry<&D::skdcert>("skdcert"),
+        DebugEntry<&D::gotovip>("gotovip"),
+        DebugEntry<&D::testvip>("testvip"),
+        DebugEntry<&D::log>("log"),
+        DebugEntry<&D::cls>("cls"),
+        DebugEntry<&D::addtg>("addtg"),
+        DebugEntry<&D::reshop>("reshop"),
+        DebugEntry<&D::push>("push"),
+        DebugEntry<&D::sdkdd>("sdkdd"),
+        DebugEntry<&D::hide>("hide"),
+        DebugEntry<&D::cap>("cap"),
+        DebugEntry<&D::startrec>("startrec"),
+        DebugEntry<&D::stoprec>("stoprec"),
+        DebugEntry<&D::ranks>("ranks"),
+        DebugEntry<&D::rankf>("rankf"),
+        DebugEntry<&D::channel>("channel"),
+        DebugEntry<&D::enablelog>("enablelog"),
+        DebugEntry<&D::ServerMark>("ServerMark"),
+        DebugEntry<&D::weblink>("weblink"),
+        DebugEntry<&D::ChannelName>("ChannelName"),
+        DebugEntry<&D::EnterFromGameCenter>("EnterFromGameCenter"),
+        DebugEntry<&D::ChannelVipLevel>("ChannelVipLevel"),
+        DebugEntry<&D::ChannelMoney>("ChannelMoney"),
+        DebugEntry<&D::ClearMenuReadState>("ClearMenuReadState"),
+        DebugEntry<&D::lua_a>("lua_a"),
+        DebugEntry<&D::Help>("Help"),
+        DebugEntry<&D::net>("net"),
+        DebugEntry<&D::RoleHome>("RoleHome"),
+        DebugEntry<&D::RoleHomeID>("RoleHomeID"),
+        DebugEntry<&D::PhoneWp>("PhoneWp"),
+        DebugEntry<&D::skinrcyc>("skinrcyc"),
+        DebugEntry<&D::uishow>("uishow"),
+        DebugEntry<&D::uipress>("uipress"),
+        DebugEntry<&D::uidump>("uidump"),
+        DebugEntry<&D::cafedebug>("cafedebug"),
+    };
+    return table;
+}
+
+const char* debugconsole::TypeName(DebugCommands::ParamType type) {
+    using ParamType = DebugCommands::ParamType;
+    switch (type) {
+        case ParamType::Int: return "int";
+        case ParamType::UInt: return "uint";
+        case ParamType::Float: return "float";
+        case ParamType::String: return "string";
+    }
+    return "?";
+}
+
+bool debugconsole::Convert(const std::string& text, DebugCommands::ParamType type, DebugCommands::Arg& out) {
+    using ParamType = DebugCommands::ParamType;
+    int64_t v = 0;
+    switch (type) {
+        case ParamType::Int:
+            if (!DebugParseInteger(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), v))
+                return false;
+            out = static_cast<int32_t>(v);
+            return true;
+        case ParamType::UInt:
+            if (!DebugParseInteger(text, 0, std::numeric_limits<uint32_t>::max(), v)) return false;
+            out = static_cast<uint32_t>(v);
+            return true;
+        case ParamType::Float: {
+            float f = 0;
+            if (!DebugParseFloat(text, f)) return false;
+            out = f;
+            return true;
+        }
+        case ParamType::String: out = text; return true;
+    }
+    return false;
+}
+
+// ------------------------------------------------------------------ services
+
+DebugCommands::Services DebugCommands::Services::Defaults() {
+    Services s;
+    s.sendGMOrder = [](const std::string& order) {
+        if (auto proxy = MsgProxyManager::GetRequired<CommonMsgProxy>()) proxy->SendGMOrder(order);
+    };
+    s.changeState = [](EGAMESTATE state) { GameStateManager::GetInstance()->ChangeState(state); };
+    s.showView = [](const std::string& view, std::any param) {
+        if (UIManager* ui = UIManager::GetInstance()) ui->Show(view, std::move(param));
+    };
+    s.msgBoxOk = [](const std::string& text) { MsgBoxOkView::Show(text, nullptr, true, kDebugOkButtonText); };
+    s.msgBoxYesNo = [](const std::string& text) { MsgBoxView::Show(text, nullptr, true, "", ""); };
+    s.bubbleTip = [](const std::string& text, uint32_t duration) {
+        BubbleTipsModel::ShowExtern(text, static_cast<EBTipsDuration>(duration));
+    };
+    s.pushAchievementTip = [](const std::string& content) {
+        auto tip = std::make_shared<AchievementDockTipData>();
+        tip->content = content;
+        if (auto dock = ModelManager::GetRequired<DockModel>()) dock->PushTip(tip);
+    };
+    s.vibrate = [](const std::vector<int64_t>& pattern, int32_t repeat) {
+        if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->Vibrate(pattern, repeat);
+    };
+    s.testVip = [](uint32_t level, uint32_t money) {
+        if (auto vip = ModelManager::GetRequired<VIPModel>()) vip->TestVIPDataNotify(level, money);
+    };
+    s.tableRows = [](GrantTable table) {
+        std::vector<GrantRow> rows;
+        TemplateManager* tm = TemplateManager::GetInstance();
+        if (!tm) return rows;
+        switch (table) {
+            case GrantTable::Ornament:
+                for (const auto& r : tm->GetOrnaments())
+                    if (r) rows.push_back({r->id, r->type, r->maxcount, {}});
+                break;
+            case GrantTable::Character:
+                for (const auto& [id, r] : tm->GetAllCharacters()) {
+                    if (!r) continue;
+                    TextManager* text = TextManager::GetInstance();
+                    rows.push_back({r->id, 0, 0, text ? text->GetLocalizationString(r->txt_name, true) : std::string()});
+                }
+                break;
+            case GrantTable::FoodGroup:
+                for (const auto& [id, r] : tm->GetFGroupDic())
+                    if (r) rows.push_back({r->id, 0, 0, {}});
+                break;
+            case GrantTable::CharacterPiece:
+                for (const auto& [id, r] : tm->GetAllCharacterPieces())
+                    if (r) rows.push_back({r->id, 0, 0, {}});
+                break;
+            case GrantTable::MakeUp:
+                if (auto list = tm->GetMakeUpList())
+                    for (const auto* r : *list)
+                        if (r) rows.push_back({r->id, r->type, 0, {}});
+                break;
+            case GrantTable::ResourceItem:
+                for (const auto& r : tm->GetAllResourceItem())
+                    if (r) rows.push_back({r->id, 0, 0, {}});
+                break;
+            case GrantTable::Item:
+                for (const auto& r : tm->GetItemList())
+                    if (r) rows.push_back({r->id, 0, 0, {}});
+                break;
+        }
+        return rows;
+    };
+    s.tutorial = [](const std::string& what, uint32_t order) {
+        auto model = ModelManager::GetRequired<TutorialModel>();
+        if (!model) return;
+        if (what == "done") model->CMDSetAllTutorialDone();
+        else if (what == "none") model->CMDSetAllTutorialNone();
+        else if (what == "trigger") model->CMDStartTutorialTrigger();
+        else if (what == "test") model->CMDTutorialTest();
+        else if (what == "order") model->CMDStartTutorialFromOrder(order);
+    };
+    return s;
+}
+
+DebugCommands::Services& debugconsole::services() {
+    static DebugCommands::Services s = DebugCommands::Services::Defaults();
+    return s;
+}
+
+void debugconsole::ResetServices() {
+    services() = DebugCommands::Services::Defaults();
+}
+
+// ------------------------------------------------------------------ the executor
+
+DebugCommands::DebugCommands() { HOTFIX_CTOR(DebugCommands, 0); }
+
+void DebugCommands::Init() {
+    HOTFIX_VOID(DebugCommands, Init, 0);
+    mCommands.clear();
+    for (const Entry& e : debugconsole::Table()) {
+        std::string key = DebugLower(e.name);
+        if (mCommands.count(key)) {
+            Log::LogError("debug function \"" + key + "\" has exist.(ignore case)");
+            continue;
+        }
+        mCommands[key] = &e;
+    }
+}
+
+std::vector<std::string> DebugCommands::CommandNames() {
+    HOTFIX_FN(DebugCommands, CommandNames, 0);
+    std::vector<std::string> names;
+    for (const auto& [key, entry] : mCommands) names.push_back(key);
+    return names;
+}
+
+void DebugCommands::Execute(const std::string& input) {
+    HOTFIX_VOID(DebugCommands, Execute, 0, input);
+    if (input.empty()) {
+        Log::LogError("debug input is null or empty.");
+        return;
+    }
+    const std::string line = DebugTrim(input);
+    const std::string word = DebugCommandWord(line);
+    if (word.empty()) {
+        Log::LogError("can not find funcname with ch start.");
+        return;
+    }
+    const std::string name = DebugLower(word);
+    auto found = mCommands.find(name);
+    if (found == mCommands.end()) {
+        const std::string order = DebugReplaceAll(line, word, name);
+        engine::Debug::Log("server command='" + order + "'");
+        if (debugconsole::services().sendGMOrder) debugconsole::services().sendGMOrder(":" + order);
+        return;
+    }
+    const Entry& entry = *found->second;
+    const size_t n = entry.params.size();
+    if (n == 0) {
+        engine::Debug::Log("client command='" + line + "'");
+        entry.run(*this, {});
+        return;
+    }
+    const std::string argText = line.size() > word.size() ? DebugTrim(line.substr(word.size() + 1)) : std::string();
+    std::vector<Arg> args(n);
+    if (n == 1) {
+        if (!debugconsole::Convert(argText, entry.params[0], args[0])) {
+            Log::LogError("can not change \"" + argText + "\" to type=" + debugconsole::TypeName(entry.params[0]));
+            return;
+        }
+        entry.run(*this, args);
+        return;
+    }
+    const std::vector<std::string> parts = DebugSplit(argText, ',');
+    if (parts.size() != n) return;
+    bool failed = false;
+    for (size_t i = 0; i < n; ++i) {
+        if (!debugconsole::Convert(parts[i], entry.params[i], args[i])) {
+            Log::LogError("can not change \"" + parts[i] + "\" to type=" + debugconsole::TypeName(entry.params[i]));
+            failed = true;
+        }
+    }
+    if (failed) return;
+    engine::Debug::Log("client command='" + line + "'");
+    entry.run(*this, args);
+}
+
+void DebugCommands::LoadAssetFinishCallback(int32_t assetId) {
+    HOTFIX_VOID(DebugCommands, LoadAssetFinishCallback, 0, assetId);
+    engine::Debug::Log("Load Asset Finish callback: " + std::to_string(assetId));
+}
+
+void DebugCommands::Unavailable(const std::string& command) {
+    HOTFIX_VOID(DebugCommands, Unavailable, 0, command);
+    Log::LogWarning(command + ": not available in this client yet");
+}
+
+
+// ------------------------------------------------------------------ bulk grants
+
+void DebugCommands::AddAllOrnament() {
+    HOTFIX_VOID(DebugCommands, AddAllOrnament, 0);
+    DebugRunGrant(*this, GrantTable::Ornament, [](const GrantRow& r) { return "additem 9 " + std::to_string(r.id) + " 1"; });
+}
+
+void DebugCommands::AddOrnaments() {
+    HOTFIX_VOID(DebugCommands, AddOrnaments, 0);
+    DebugRunGrant(*this, GrantTable::Ornament, [](const GrantRow& r) {
+        return "additem 9 " + std::to_string(r.id) + " " + std::to_string(r.maxcount);
+    });
+}
+
+void DebugCommands::AddAllCard() {
+    HOTFIX_VOID(DebugCommands, AddAllCard, 0);
+    DebugRunGrant(*this, GrantTable::Character, [](const GrantRow& r) {
+        if (r.name.find("预留") != std::string::npos) return std::string();
+        return "additem 1 " + std::to_string(r.id) + " 1";
+    });
+}
+
+void DebugCommands::AddAllFoods() {
+    HOTFIX_VOID(DebugCommands, AddAllFoods, 0);
+    DebugRunGrant(*this, GrantTable::FoodGroup, [](const GrantRow& r) { return "unlockFood  " + std::to_string(r.id); });
+}
+
+void DebugCommands::AddAllPieces() {
+    HOTFIX_VOID(DebugCommands, AddAllPieces, 0);
+    DebugRunGrant(*this, GrantTable::CharacterPiece, [](const GrantRow& r) { return "additem 71 " + std::to_string(r.id) + " 1"; });
+}
+
+void DebugCommands::AddAllMakeUp() {
+    HOTFIX_VOID(DebugCommands, AddAllMakeUp, 0);
+    DebugRunGrant(*this, GrantTable::MakeUp, [](const GrantRow& r) {
+        return "additem " + std::to_string(r.type) + " " + std::to_string(r.id) + " 1";
+    });
+}
+
+void DebugCommands::AddAllResource() {
+    HOTFIX_VOID(DebugCommands, AddAllResource, 0);
+    DebugRunGrant(*this, GrantTable::ResourceItem,
+             [](const GrantRow& r) { return "additem 6 " + std::to_string(r.id) + " 100000000"; });
+}
+
+void DebugCommands::AddAllItem() {
+    HOTFIX_VOID(DebugCommands, AddAllItem, 0);
+    DebugRunGrant(*this, GrantTable::Item, [](const GrantRow& r) { return "additem 74 " + std::to_string(r.id) + " 10000"; });
+}
+
+void DebugCommands::whosyourdaddy() {
+    HOTFIX_VOID(DebugCommands, whosyourdaddy, 0);
+    TutorialEnd();
+    AddAllOrnament();
+    AddAllCard();
+    AddAllFoods();
+    AddAllMakeUp();
+    AddAllResource();
+}
+
+// ------------------------------------------------------------------ views, dialogs, tips
+
+void DebugCommands::OpenMailBox() {
+    HOTFIX_VOID(DebugCommands, OpenMailBox, 0);
+    debugconsole::services().showView("uimailbox", {});
+}
+void DebugCommands::cgift() {
+    HOTFIX_VOID(DebugCommands, cgift, 0);
+    debugconsole::services().showView("uigiftcode", {});
+}
+void DebugCommands::evaluation() {
+    HOTFIX_VOID(DebugCommands, evaluation, 0);
+    debugconsole::services().showView("uistage_evaluation", {});
+}
+void DebugCommands::set() {
+    HOTFIX_VOID(DebugCommands, set, 0);
+    debugconsole::services().showView("uisetting", {});
+}
+void DebugCommands::gotovip() {
+    HOTFIX_VOID(DebugCommands, gotovip, 0);
+    debugconsole::services().showView("uiVIP", {});
+}
+void DebugCommands::PhoneWp() {
+    HOTFIX_VOID(DebugCommands, PhoneWp, 0);
+    debugconsole::services().showView("UIPhoneSetting", {});
+}
+void DebugCommands::lua_a() {
+    HOTFIX_VOID(DebugCommands, lua_a, 0);
+    debugconsole::services().showView("UILuaDialog", std::string("CardLottery/CardLottery"));
+}
+void DebugCommands::ShowWeb(std::string url) {
+    HOTFIX_VOID(DebugCommands, ShowWeb, 0, url);
+    debugconsole::services().showView("uilogin_board", url);
+}
+void DebugCommands::uishow(std::string name) {
+    HOTFIX_VOID(DebugCommands, uishow, 0, name);
+    debugconsole::services().showView(name, {});
+}
+
+void DebugCommands::msbboxok(std::string c) {
+    HOTFIX_VOID(DebugCommands, msbboxok, 0, c);
+    debugconsole::services().msgBoxOk(c);
+}
+void DebugCommands::MsgBox(std::string str) {
+    HOTFIX_VOID(DebugCommands, MsgBox, 0, str);
+    debugconsole::services().msgBoxYesNo(str);
+}
+void DebugCommands::msgbox_n(std::string str, int32_t count) {
+    HOTFIX_VOID(DebugCommands, msgbox_n, 0, str, count);
+    for (int32_t i = 0; i < count; ++i) debugconsole::services().msgBoxYesNo(str + std::to_string(i));
+}
+void DebugCommands::dinfo() {
+    HOTFIX_VOID(DebugCommands, dinfo, 0);
+    debugconsole::services().msgBoxYesNo("width=" + std::to_string(engine::Screen::width()) +
+                           ", height=" + std::to_string(engine::Screen::height()) + "\n");
+}
+void DebugCommands::tasktips(int32_t count) {
+    HOTFIX_VOID(DebugCommands, tasktips, 0, count);
+    for (int32_t i = 0; i < count; ++i) debugconsole::services().pushAchievementTip("hellow ");
+}
+void DebugCommands::btips(int32_t count) {
+    HOTFIX_VOID(DebugCommands, btips, 0, count);
+    for (int32_t i = 0; i < count; i += 3) {
+        debugconsole::services().bubbleTip("test long", static_cast<uint32_t>(EBTipsDuration::LONG));
+        debugconsole::services().bubbleTip("test short", static_cast<uint32_t>(EBTipsDuration::SHORT));
+        debugconsole::services().bubbleTip("test mid", static_cast<uint32_t>(EBTipsDuration::MID));
+    }
+}
+void DebugCommands::channel() {
+    HOTFIX_VOID(DebugCommands, channel, 0);
+    debugconsole::services().bubbleTip(Global::GetPackageChannelName(), static_cast<uint32_t>(EBTipsDuration::NONE));
+}
+
+// ------------------------------------------------------------------ game states and tutorial
+
+void DebugCommands::cst() {
+    HOTFIX_VOID(DebugCommands, cst, 0);
+    debugconsole::services().changeState(EGAMESTATE::EMPTY);
+}
+void DebugCommands::csl() {
+    HOTFIX_VOID(DebugCommands, csl, 0);
+    debugconsole::services().changeState(EGAMESTATE::LOGIN);
+}
+void DebugCommands::ChannelName(std::string str) {
+    HOTFIX_VOID(DebugCommands, ChannelName, 0, str);
+    if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->SetChannelName(str);
+    debugconsole::services().changeState(EGAMESTATE::LOBBY);
+}
+void DebugCommands::TutorialEnd() {
+    HOTFIX_VOID(DebugCommands, TutorialEnd, 0);
+    debugconsole::services().tutorial("done", 0);
+}
+void DebugCommands::TEnd() {
+    HOTFIX_VOID(DebugCommands, TEnd, 0);
+    TutorialEnd();
+}
+void DebugCommands::TutorialStart() {
+    HOTFIX_VOID(DebugCommands, TutorialStart, 0);
+    debugconsole::services().tutorial("none", 0);
+}
+void DebugCommands::TStart() {
+    HOTFIX_VOID(DebugCommands, TStart, 0);
+    TutorialStart();
+}
+void DebugCommands::TutorialTrigger() {
+    HOTFIX_VOID(DebugCommands, TutorialTrigger, 0);
+    debugconsole::services().tutorial("trigger", 0);
+}
+void DebugCommands::TT() {
+    HOTFIX_VOID(DebugCommands, TT, 0);
+    TutorialTrigger();
+}
+void DebugCommands::TutorialTest() {
+    HOTFIX_VOID(DebugCommands, TutorialTest, 0);
+    debugconsole::services().tutorial("test", 0);
+}
+void DebugCommands::TutorialOrder(std::string id) {
+    HOTFIX_VOID(DebugCommands, TutorialOrder, 0, id);
+    Arg order;
+    if (!debugconsole::Convert(id, ParamType::Int, order)) {
+        Log::LogError("TutorialOrder: \"" + id + "\" is no order number");
+        return;
+    }
+    debugconsole::services().tutorial("order", static_cast<uint32_t>(std::get<int32_t>(order)));
+}
+
+// ------------------------------------------------------------------ models and platform
+
+void DebugCommands::testvip(uint32_t level, uint32_t money) {
+    HOTFIX_VOID(DebugCommands, testvip, 0, level, money);
+    debugconsole::services().testVip(level, money);
+}
+void DebugCommands::reshop() {
+    HOTFIX_VOID(DebugCommands, reshop, 0);
+    if (auto shop = ModelManager::GetRequired<ShopModel>()) shop->RebuildAllShopItemData();
+}
+void DebugCommands::EnterFromGameCenter() {
+    HOTFIX_VOID(DebugCommands, EnterFromGameCenter, 0);
+    if (auto model = ModelManager::GetRequired<ChannelGiftModel>()) model->SetEnterType(true);
+}
+void DebugCommands::ChannelVipLevel(uint32_t level) {
+    HOTFIX_VOID(DebugCommands, ChannelVipLevel, 0, level);
+    if (auto model = ModelManager::GetRequired<ChannelGiftModel>()) model->SetVipLevelDebug(level);
+}
+void DebugCommands::ChannelMoney(float money) {
+    HOTFIX_VOID(DebugCommands, ChannelMoney, 0, money);
+    if (auto model = ModelManager::GetRequired<ChannelGiftModel>()) model->SetChannelDeposit(money);
+}
+void DebugCommands::SetFIconVisiable(int32_t t) {
+    HOTFIX_VOID(DebugCommands, SetFIconVisiable, 0, t);
+    if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->SetFloatIconVisiable(t > 0);
+}
+void DebugCommands::Vibrate(std::string ipt) {
+    HOTFIX_VOID(DebugCommands, Vibrate, 0, ipt);
+    std::vector<int64_t> pattern;
+    for (const std::string& piece : DebugSplit(ipt, ' ')) {
+        int64_t v = 0;
+        if (piece.empty() || !DebugParseInteger(piece, std::numeric_limits<int64_t>::min() + 1,
+                                                std::numeric_limits<int64_t>::max() - 1, v))
+            return;
+        pattern.push_back(v);
+    }
+    int32_t repeat = 0;
+    if (pattern.size() % 2 == 1) {
+        repeat = static_cast<int32_t>(pattern.back());
+        pattern.pop_back();
+    }
+    debugconsole::services().vibrate(pattern, repeat);
+    debugconsole::services().msgBoxOk("Vibrate Success!!!!!!!!!!!");
+}
+void DebugCommands::sdkbdp() {
+    HOTFIX_VOID(DebugCommands, sdkbdp, 0);
+    if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->StartBindOrChangeBindPhone();
+}
+void DebugCommands::skdcert() {
+    HOTFIX_VOID(DebugCommands, skdcert, 0);
+    if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->ShowUserRealInfoCertification();
+}
+void DebugCommands::startrec() {
+    HOTFIX_VOID(DebugCommands, startrec, 0);
+    if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->StartRecord();
+}
+void DebugCommands::stoprec() {
+    HOTFIX_VOID(DebugCommands, stoprec, 0);
+    if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->StopRecord();
+}
+
+// ------------------------------------------------------------------ logs, diagnostics, scripts
+
+void DebugCommands::test() {
+    HOTFIX_VOID(DebugCommands, test, 0);
+    engine::Debug::Log("test");
+}
+void DebugCommands::test_param(int32_t i, std::string p) {
+    HOTFIX_VOID(DebugCommands, test_param, 0, i, p);
+    engine::Debug::Log("test_param: " + std::to_string(i) + " " + p);
+}
+void DebugCommands::log(int32_t v) {
+    HOTFIX_VOID(DebugCommands, log, 0, v);
+    if (!ScreenLogTrace::Instance()) {
+        engine::GameObject* ui = engine::GameObject::Find("UI");
+        if (!ui) {
+            Log::LogError("log: no scene object named \"UI\"");
+        } else {
+            ui->AddComponent<ScreenLogTrace>();
+        }
+    }
+    if (ScreenLogTrace* overlay = ScreenLogTrace::Instance()) {
+        overlay->EnableLogToScreen(v > 0);
+        if (ScreenLogTrace* still = ScreenLogTrace::Instance()) still->EnableStackTrace(v > 1);
+    }
+}
+void DebugCommands::cls() {
+    HOTFIX_VOID(DebugCommands, cls, 0);
+    if (ScreenLogTrace* overlay = ScreenLogTrace::Instance()) overlay->ClearLogs();
+}
+void DebugCommands::enablelog(int32_t flag) {
+    HOTFIX_VOID(DebugCommands, enablelog, 0, flag);
+    engine::LogSwitch::SetEnabled(flag > 0);
+}
+void DebugCommands::hide() {
+    HOTFIX_VOID(DebugCommands, hide, 0);
+    if (UIManager* ui = UIManager::GetInstance()) ui->HideGMView();
+}
+void DebugCommands::Lua(std::string str) {
+    HOTFIX_VOID(DebugCommands, Lua, 0, str);
+    std::string name = DebugReplaceAll(str, "\\", "/");
+    const std::string ext = ".lua";
+    if (name.size() >= ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0)
+        name.resize(name.size() - ext.size());
+    // The script host refuses, and logs, a name that would leave its folder.
+    if (LuaManager* lua = LuaManager::GetInstance()) lua->DoFile(name, "chunk");
+}
+void DebugCommands::tstp(std::string str) { HOTFIX_VOID(DebugCommands, tstp, 0, str); }
+void DebugCommands::ARet(std::string ret) { HOTFIX_VOID(DebugCommands, ARet, 0, ret); }
+void DebugCommands::ServerMark(int32_t value) { HOTFIX_VOID(DebugCommands, ServerMark, 0, value); }
+
+void DebugCommands::fmtstr(std::string ipt) {
+    HOTFIX_VOID(DebugCommands, fmtstr, 0, ipt);
+    std::vector<std::string> parts = DebugSplit(ipt, ';');
+    if (parts.size() < 2) {
+        engine::Debug::Log(ipt);
+        return;
+    }
+    std::vector<uint32_t> colors;
+    for (const std::string& id : DebugSplit(parts[1], ',')) {
+        Arg v;
+        if (debugconsole::Convert(id, ParamType::UInt, v)) colors.push_back(std::get<uint32_t>(v));
+    }
+    engine::Debug::Log(TextColorUtil::FormatText(parts[0], colors));
+}
+
+// ------------------------------------------------------------------ standard input's commands
+
+void DebugCommands::uipress(std::string path) {
+    HOTFIX_VOID(DebugCommands, uipress, 0, path);
+    engine::GameObject* target = engine::GameObject::Find(path);
+    if (!target || !target->activeInHierarchy()) {
+        Log::LogError("uipress: no active object at " + path);
+        return;
+    }
+    engine::Vector2 point;
+    if (const engine::RectTransform* rect = target->rectTransform()) {
+        point = engine::PointerDriver::ScreenPointOf(rect);
+    } else if (engine::Camera* camera = engine::Camera::main()) {
+        engine::Vector3 p = camera->WorldToScreenPoint(target->transform()->position());
+        point = {p.x, p.y};
+    } else {
+        Log::LogError("uipress: no active object at " + path);
+        return;
+    }
+    // Down in the coming frame, up in the one after.
+    engine::Input::QueueTouchDown(0, point);
+    engine::Input::QueueTouchUp(0);
+}
+
+void DebugCommands::uidump(std::string path) {
+    HOTFIX_VOID(DebugCommands, uidump, 0, path);
+    std::string text;
+    if (path.empty()) {
+        text = engine::SceneDump::Text();
+    } else if (engine::GameObject* root = engine::GameObject::Find(path, true)) {
+        text = engine::SceneDump::Text(root);
+    } else {
+        Log::LogError("uidump: no object at " + path);
+        return;
+    }
+    std::fputs("=== scene dump\n", stdout);
+    std::fputs(text.c_str(), stdout);
+    std::fputs("=== end of scene dump\n", stdout);
+    std::fflush(stdout);
+}
+
+void DebugCommands::cafedebug(int32_t v) {
+    HOTFIX_VOID(DebugCommands, cafedebug, 0, v);
+    CoffeeBuildConfig::IsDebug = v > 0;
+}
+
+// ------------------------------------------------------------------ not in this client yet
+
+void DebugCommands::story(std::string id) {
+    HOTFIX_VOID(DebugCommands, story, 0, id);
+    auto bag = std::make_shared<Bundle>();
+    bag->SetValue("storyId", id).SetValue("debug_mode", true);
+    Story::StoryView::Show(bag);
+}
+void DebugCommands::ReadMailBox() {
+    HOTFIX_VOID(DebugCommands, ReadMailBox, 0);
+    const std::vector<uint64_t> sids = DebugFirstMails(1);
+    if (sids.empty()) return;
+    if (auto proxy = MsgProxyManager::GetRequired<MailMsgProxy>()) proxy->SendMailReadREQ(sids);
+}
+void DebugCommands::RewardMailBox() {
+    HOTFIX_VOID(DebugCommands, RewardMailBox, 0);
+    const std::vector<uint64_t> sids = DebugFirstMails(1);
+    if (sids.empty()) return;
+    if (auto proxy = MsgProxyManager::GetRequired<MailMsgProxy>()) proxy->SendMailRewardREQ(sids);
+}
+void DebugCommands::RemoveMailBox() {
+    HOTFIX_VOID(DebugCommands, RemoveMailBox, 0);
+    // Up to three: a shorter list removes what there is.
+    const std::vector<uint64_t> sids = DebugFirstMails(3);
+    if (sids.empty()) return;
+    if (auto proxy = MsgProxyManager::GetRequired<MailMsgProxy>()) {
+        proxy->SendMailReadREQ(sids);
+        proxy->SendMailRemoveREQ(sids);
+    }
+}
+void DebugCommands::MakeUpEnterWithCompany() {
+    HOTFIX_VOID(DebugCommands, MakeUpEnterWithCompany, 0);
+    auto param = std::make_shared<MakeUpInitParam>();
+    param->initType = MakeUpInitType::Company;
+    param->param = std::vector<uint32_t>{1};
+    if (auto makeup = ModelManager::GetRequired<MakeUpModel>()) makeup->Enter(std::any(param), false);
+}
+void DebugCommands::TplTest() {
+    HOTFIX_VOID(DebugCommands, TplTest, 0);
+    Unavailable("TplTest");
+}
+void DebugCommands::TestAS(std::string str) {
+    HOTFIX_VOID(DebugCommands, TestAS, 0, str);
+    Unavailable("TestAS");
+}
+void DebugCommands::link(std::string str) {
+    HOTFIX_VOID(DebugCommands, link, 0, str);
+    Unavailable("link");
+}
+void DebugCommands::Links() {
+    HOTFIX_VOID(DebugCommands, Links, 0);
+    Unavailable("Links");
+}
+void DebugCommands::loadasset(int32_t assetid) {
+    HOTFIX_VOID(DebugCommands, loadasset, 0, assetid);
+    ResourceManager* resources = ResourceManager::GetInstance();
+    if (!resources) return;
+    engine::Ref<DebugCommands> self(this);
+    resources->LoadAssetAsync(
+        assetid,
+        LoadAssetByIDCallBack([self](int32_t id, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
+            if (DebugCommands* alive = self.get()) alive->LoadAssetFinishCallback(id);
+        }),
+        {}, std::nullopt);
+}
+void DebugCommands::Uas_test(std::string str) {
+    HOTFIX_VOID(DebugCommands, Uas_test, 0, str);
+    Unavailable("Uas_test");
+}
+void DebugCommands::FirstBuyYueGuangShi() {
+    HOTFIX_VOID(DebugCommands, FirstBuyYueGuangShi, 0);
+    Unavailable("FirstBuyYueGuangShi");
+}
+void DebugCommands::GoToMakeUp() {
+    HOTFIX_VOID(DebugCommands, GoToMakeUp, 0);
+    Unavailable("GoToMakeUp");
+}
+void DebugCommands::ShowGain() {
+    HOTFIX_VOID(DebugCommands, ShowGain, 0);
+    Unavailable("ShowGain");
+}
+void DebugCommands::addtg(uint32_t id) {
+    HOTFIX_VOID(DebugCommands, addtg, 0, id);
+    if (auto gifts = ModelManager::GetRequired<TriggerGiftsModel>()) gifts->AddGiftData_Debug(id);
+}
+void DebugCommands::push() {
+    HOTFIX_VOID(DebugCommands, push, 0);
+    LocalNotification::NotificationData data("test title", "delay for 1s, repeat not", 1, false);
+    if (GameNotificationCenter* center = GameNotificationCenter::Instance()) center->RegisterNotification(data);
+}
+void DebugCommands::sdkdd(int32_t f1, int32_t f2) {
+    HOTFIX_VOID(DebugCommands, sdkdd, 0, f1, f2);
+    KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance();
+    if (!agent) return;
+    agent->DidRefreshSDKStatus(std::string("phone=") + (f1 >= 1 ? "true" : "false"));
+    agent->DidRefreshSDKStatus(std::string("cert=") + (f2 >= 1 ? "true" : "false"));
+}
+void DebugCommands::cap() {
+    HOTFIX_VOID(DebugCommands, cap, 0);
+    Unavailable("cap");
+}
+void DebugCommands::ranks() {
+    HOTFIX_VOID(DebugCommands, ranks, 0);
+    Unavailable("ranks");
+}
+void DebugCommands::rankf() {
+    HOTFIX_VOID(DebugCommands, rankf, 0);
+    Unavailable("rankf");
+}
+void DebugCommands::weblink(std::string str) {
+    HOTFIX_VOID(DebugCommands, weblink, 0, str);
+    if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->DidWebviewLink(str);
+}
+void DebugCommands::ClearMenuReadState() {
+    HOTFIX_VOID(DebugCommands, ClearMenuReadState, 0);
+    Unavailable("ClearMenuReadState");
+}
+void DebugCommands::Help(uint32_t id) {
+    HOTFIX_VOID(DebugCommands, Help, 0, id);
+    if (auto help = ModelManager::GetRequired<HelpModel>()) help->ShowTemplate(id);
+}
+void DebugCommands::net() {
+    HOTFIX_VOID(DebugCommands, net, 0);
+    Unavailable("net");
+}
+void DebugCommands::RoleHome() {
+    HOTFIX_VOID(DebugCommands, RoleHome, 0);
+    RoleHomeID(1);
+}
+void DebugCommands::RoleHomeID(uint32_t id) {
+    HOTFIX_VOID(DebugCommands, RoleHomeID, 0, id);
+    Unavailable("RoleHomeID");
+}
+void DebugCommands::skinrcyc(int32_t length) {
+    HOTFIX_VOID(DebugCommands, skinrcyc, 0, length);
+    if (length <= 0) return;
+    // A typed number sizes the record: a huge one is refused rather than allocated.
+    constexpr int32_t kMaxRecycleItems = 1000;
+    if (length > kMaxRecycleItems) {
+        Log::LogError("skinrcyc: " + std::to_string(length) + " is more than " + std::to_string(kMaxRecycleItems) + " items");
+        return;
+    }
+    auto notify = std::make_shared<tvrprotocol::PBMakeUpRecycleNOTIFY>();
+    for (int32_t i = 0; i < length; ++i) {
+        auto item = std::make_shared<tvrprotocol::PBItemDis>();
+        item->id = static_cast<uint32_t>(engine::Random::Range(1, 91));
+        item->category = 74;
+        item->num = static_cast<uint32_t>(engine::Random::Range(1, 1000));
+        notify->items.push_back(item);
+    }
+    for (int32_t i = 0; i < length; ++i) notify->makeUpIds.push_back(engine::Random::Range(1, 103));
+    UIExSkinRecycle::Show(notify);
+}
+
+HOTFIX_EXPOSE(DebugCommands, Init, Execute);
+
+}  // namespace client

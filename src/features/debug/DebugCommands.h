@@ -1,0 +1,183 @@
+#pragma once
+// The developer console's executor: one submitted line runs a client command of the table below
+// (looked up by its name in lower case, arguments converted to the command's parameter types) or
+// goes to the game server as a GM order. Built only into developer clients (QVN_DEV_CONSOLE) and
+// the tests.
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/Hotfix.h"
+#include "core/IGameState.h"
+#include "core/MonoBase.h"
+
+namespace client {
+
+class DebugCommands : public MonoBase {
+public:
+    // The parameter types a command may take.
+    enum class ParamType { Int, UInt, Float, String };
+    using Arg = std::variant<int32_t, uint32_t, float, std::string>;
+
+    // One command of the table: its name as declared, its parameter types in order, and the
+    // adapter that runs it on an instance with converted arguments.
+    struct Entry {
+        const char* name = "";
+        std::vector<ParamType> params;
+        void (*run)(DebugCommands& self, const std::vector<Arg>& args) = nullptr;
+    };
+
+    // A row of a bulk grant's table: its id, and the columns some grants read.
+    struct GrantRow {
+        uint32_t id = 0;
+        uint32_t type = 0;      // MAKEUP: the row's own item category
+        uint32_t maxcount = 0;  // ORNAMENT
+        std::string name;       // CHARACTER: the localized name
+    };
+    enum class GrantTable { Ornament, Character, FoodGroup, CharacterPiece, MakeUp, ResourceItem, Item };
+
+    // Where the commands reach the rest of the client. Each defaults to the real call; a test
+    // replaces one to record what a command asked for, and Reset puts the defaults back.
+    struct Services {
+        std::function<void(const std::string& order)> sendGMOrder;
+        std::function<void(EGAMESTATE state)> changeState;
+        std::function<void(const std::string& view, std::any param)> showView;
+        std::function<void(const std::string& text)> msgBoxOk;
+        std::function<void(const std::string& text)> msgBoxYesNo;
+        std::function<void(const std::string& text, uint32_t duration)> bubbleTip;  // EBTipsDuration
+        std::function<void(const std::string& content)> pushAchievementTip;
+        std::function<void(uint32_t level, uint32_t money)> testVip;
+        // The agent's vibration, which vibrates only while the player's setting is on.
+        std::function<void(const std::vector<int64_t>& pattern, int32_t repeat)> vibrate;
+        std::function<std::vector<GrantRow>(GrantTable table)> tableRows;
+        // "done", "none", "trigger", "test" or "order" with the order number.
+        std::function<void(const std::string& what, uint32_t order)> tutorial;
+        static Services Defaults();
+    };
+
+    DebugCommands();
+    void Init();
+    void Execute(const std::string& input);
+    void LoadAssetFinishCallback(int32_t assetId);
+    // The keys of the table, for a test to read.
+    std::vector<std::string> CommandNames();
+
+    // ---- the commands
+    void test();
+    void test_param(int32_t i, std::string p);
+    void msbboxok(std::string c);
+    void story(std::string id);
+    void OpenMailBox();
+    void ReadMailBox();
+    void RewardMailBox();
+    void RemoveMailBox();
+    void MakeUpEnterWithCompany();
+    void AddAllOrnament();
+    void AddOrnaments();
+    void tasktips(int32_t count);
+    void btips(int32_t count);
+    void AddAllCard();
+    void AddAllFoods();
+    void AddAllPieces();
+    void AddAllMakeUp();
+    void AddAllResource();
+    void AddAllItem();
+    void whosyourdaddy();
+    void TplTest();
+    void cgift();
+    void Lua(std::string str);
+    void TestAS(std::string str);
+    void tstp(std::string str);
+    void link(std::string str);
+    void Links();
+    void evaluation();
+    void msgbox_n(std::string str, int32_t count);
+    void MsgBox(std::string str);
+    void cst();
+    void csl();
+    void loadasset(int32_t assetid);
+    void Uas_test(std::string str);
+    void FirstBuyYueGuangShi();
+    void set();
+    void GoToMakeUp();
+    void dinfo();
+    void fmtstr(std::string ipt);
+    void ShowWeb(std::string url);
+    void TutorialStart();
+    void TutorialTrigger();
+    void TutorialTest();
+    void TT();
+    void TStart();
+    void TutorialEnd();
+    void TEnd();
+    void TutorialOrder(std::string id);
+    void ShowGain();
+    void ARet(std::string ret);
+    void SetFIconVisiable(int32_t t);
+    void Vibrate(std::string ipt);
+    void sdkbdp();
+    void skdcert();
+    void gotovip();
+    void testvip(uint32_t level, uint32_t money);
+    void log(int32_t v);
+    void cls();
+    void addtg(uint32_t id);
+    void reshop();
+    void push();
+    void sdkdd(int32_t f1, int32_t f2);
+    void hide();
+    void cap();
+    void startrec();
+    void stoprec();
+    void ranks();
+    void rankf();
+    void channel();
+    void enablelog(int32_t flag);
+    void ServerMark(int32_t value);
+    void weblink(std::string str);
+    void ChannelName(std::string str);
+    void EnterFromGameCenter();
+    void ChannelVipLevel(uint32_t level);
+    void ChannelMoney(float money);
+    void ClearMenuReadState();
+    void lua_a();
+    void Help(uint32_t id);
+    void net();
+    void RoleHome();
+    void RoleHomeID(uint32_t id);
+    void PhoneWp();
+    void skinrcyc(int32_t length);
+    // Standard input's own commands.
+    void uishow(std::string name);
+    void uipress(std::string path);
+    void uidump(std::string path);
+    void cafedebug(int32_t v);
+
+    HOTFIX_EXPOSED(DebugCommands);
+
+private:
+    void Unavailable(const std::string& command);
+
+    std::map<std::string, const Entry*> mCommands;
+    std::vector<std::string> mTestList;  // "TplTest"'s requests, by path
+};
+
+// The executor's table and its seams, outside the class (no script patches them).
+namespace debugconsole {
+
+// The services in use; Reset puts the defaults back.
+DebugCommands::Services& services();
+void ResetServices();
+// The commands in declaration order, the four of standard input last.
+const std::vector<DebugCommands::Entry>& Table();
+const char* TypeName(DebugCommands::ParamType type);
+// Converts the text to the type; false when it does not convert.
+bool Convert(const std::string& text, DebugCommands::ParamType type, DebugCommands::Arg& out);
+
+}  // namespace debugconsole
+
+}  // namespace client

@@ -1,0 +1,389 @@
+// The developer console on a client logged in to a game server on 127.0.0.1: the server opens it,
+// a line typed into it runs there or goes to the server as a GM order, the server's answer shows
+// in the OK box; the console's keys, the frame-rate label, and the lines read from a pipe.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/GameCore.h"
+#include "core/ModelManager.h"
+#include "core/TimerManager.h"
+#include "engine/Engine.h"
+#include "engine/PointerDriver.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "features/FeatureHooks.h"
+#include "features/debug/DebugCmdView.h"
+#include "features/debug/DebugCommands.h"
+#include "features/debug/DebugConsoleInput.h"
+#include "features/debug/DebugInfoView.h"
+#include "features/debug/DebugRegistration.h"
+#include "features/makeup/MakeUpInitParam.h"
+#include "features/makeup/MakeUpModel.h"
+#include "features/makeup/UIExSkinRecycle.h"
+#include "protocol/messages/PhoneMessages.h"
+#include "protocol/messages/RoleMessages.h"
+#include "net/Envelope.h"
+#include "net/MsgProxyManager.h"
+#include "net/login/LoopbackLogin.h"
+#include "net/sdk/KestrelSDKAgent.h"
+#include "protocol/Codec.h"
+#include "protocol/messages/SessionMessages.h"
+#include "support/LoopbackServer.h"
+#include "ui/dialogs/DialogFixture.h"
+#include "ui/framework/UIManager.h"
+#include "ui/input/EventTriggerClick.h"
+#include "ui/widgets/MsgBoxOkView.h"
+
+namespace {
+
+using namespace client;
+using namespace std::chrono_literals;
+namespace pb = tvrprotocol;
+
+class ConsoleViewTest : public uitest::DialogTest {
+protected:
+    virtual bool Registered() { return true; }
+
+    void SetUp() override {
+        DialogTest::SetUp();
+        FeatureHooks::Install();
+        GameCore::ClearUser();
+        client::debugconsole::ResetServices();
+        if (Registered()) DebugRegistration::RegisterComponents();
+        const char* source = std::getenv("QVN_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        std::ifstream in(std::filesystem::path(source) / "data" / "Assets" / "ui" / "UIDebugCmd.json");
+        std::stringstream json;
+        json << in.rdbuf();
+        mViews->Resource("UI/UIDebugCmd", "UIDebugCmd", json.str());
+        AddDialog(4, MsgBoxOkView::VIEW_NAME);
+        mTables->Text(49, "OK");
+        Start();
+        ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
+            mPackaged, mServer,
+            [this](const testsupport::GameFrame& frame) {
+                auto env = pb::Decode<pb::PBNetMsg>(frame.body);
+                if (!env.Ok()) return;
+                if (env.value->proto == "PBHandshakeREQ") mServer.SendFrame(nettest::EnvelopeBytes(pb::PBHandshakeACK()));
+                if (env.value->proto == "PBGMOrderREQ" && env.value->payload) {
+                    auto req = pb::Decode<pb::PBGMOrderREQ>(*env.value->payload);
+                    pb::PBGMOrderACK ack;
+                    ack.text = "done: " + req.value->order.value_or("");
+                    mServer.SendFrame(nettest::EnvelopeBytes(ack));
+                }
+            },
+            [this](const std::function<bool()>& pred, float seconds) { return Wait(pred, seconds); }));
+    }
+    void TearDown() override {
+        mServer.OnGameFrame({});
+        mServer.OnAuthRequest({});
+        MsgProxyManager::UnRegister();
+        ModelManager::ClearAll();
+        GameCore::ClearUser();
+        client::debugconsole::ResetServices();
+        DialogTest::TearDown();
+    }
+    bool Wait(const std::function<bool()>& pred, float simSeconds) {
+        auto deadline = std::chrono::steady_clock::now() + 20s;
+        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
+            if (pred()) return true;
+            engine::Engine::Step(0.05f);
+            TimerManager::GetInstance()->Update();
+            std::this_thread::sleep_for(1ms);
+        }
+        return pred();
+    }
+    std::vector<std::string> Orders() {
+        std::vector<std::string> out;
+        for (const auto& frame : mServer.GameFrames()) {
+            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
+            if (!env.Ok() || env.value->proto != "PBGMOrderREQ" || !env.value->payload) continue;
+            if (auto r = pb::Decode<pb::PBGMOrderREQ>(*env.value->payload); r.Ok()) out.push_back(r.value->order.value_or(""));
+        }
+        return out;
+    }
+    static engine::GameObject* ConsoleObject() { return engine::GameObject::Find("static_uidebugcmd", true); }
+    static DebugCmdView* Console() {
+        engine::GameObject* go = ConsoleObject();
+        return go ? go->GetComponent<DebugCmdView>() : nullptr;
+    }
+    bool OpenConsole() {
+        mServer.SendFrame(nettest::EnvelopeBytes(pb::PBDevNOTIFY()));
+        return Wait([] { return Console() != nullptr; }, 5);
+    }
+    void ClickRun() {
+        auto* click = Console()->GetItem("CmdButton")->GetComponent<EventTriggerClick>();
+        ASSERT_NE(click, nullptr);
+        engine::PointerEventData data;
+        click->OnPointerClick(data);
+    }
+    std::string OkBoxText() {
+        UILogicView* box = ui()->FindView(MsgBoxOkView::VIEW_NAME);
+        const auto* data = box ? std::any_cast<MsgBoxOkView::ParamData>(&box->externParam) : nullptr;
+        return data ? data->mMsg : "<no box>";
+    }
+
+    testsupport::LoopbackServer mServer;
+};
+
+TEST_F(ConsoleViewTest, TheServersRequestOpensOneConsoleUntilHideDestroysIt) {
+    ASSERT_TRUE(OpenConsole());
+    EXPECT_NE(engine::GameObject::Find("UITutorial/static_uidebugcmd"), nullptr);
+    mServer.SendFrame(nettest::EnvelopeBytes(pb::PBDevNOTIFY()));
+    Wait([] { return false; }, 0.5f);
+    int consoles = 0;
+    engine::Transform* layer = engine::GameObject::Find("UITutorial")->transform();
+    for (int i = 0; i < layer->childCount(); ++i)
+        if (layer->GetChild(i)->gameObject()->name() == "static_uidebugcmd") ++consoles;
+    EXPECT_EQ(consoles, 1);
+    ASSERT_NE(Console()->Logic(), nullptr);
+    EXPECT_EQ(Console()->Logic()->CommandNames().size(), client::debugconsole::Table().size());
+
+    Console()->Logic()->Execute("hide");
+    EXPECT_TRUE(Wait([] { return ConsoleObject() == nullptr; }, 1));
+    EXPECT_TRUE(OpenConsole()) << "only a new request brings it back";
+}
+
+TEST_F(ConsoleViewTest, ALineThatIsNoCommandReachesTheServerAndItsAnswerShowsInTheOkBox) {
+    ASSERT_TRUE(OpenConsole());
+    engine::GameObject* panel = Console()->CommandPanel();
+    ASSERT_NE(panel, nullptr);
+    const bool shown = panel->activeSelf();
+    Console()->Field()->SetText("Nosuchcmd A b");
+    ASSERT_NO_FATAL_FAILURE(ClickRun());
+    EXPECT_EQ(panel->activeSelf(), !shown) << "every run line flips the panel";
+    EXPECT_EQ(Console()->Field()->text(), "Nosuchcmd A b") << "the text stays";
+    ASSERT_TRUE(Wait([this] { return Orders().size() == 1; }, 5));
+    EXPECT_EQ(Orders()[0], ":nosuchcmd A b");
+    ASSERT_TRUE(Wait([this] { return ui()->IsInQueue(MsgBoxOkView::VIEW_NAME); }, 5));
+    EXPECT_EQ(OkBoxText(), "done: :nosuchcmd A b");
+}
+
+TEST_F(ConsoleViewTest, TheRunButtonWithAnEmptyInputDoesNothing) {
+    ASSERT_TRUE(OpenConsole());
+    engine::GameObject* panel = Console()->CommandPanel();
+    const bool shown = panel->activeSelf();
+    Console()->Field()->SetText("");
+    ASSERT_NO_FATAL_FAILURE(ClickRun());
+    EXPECT_EQ(panel->activeSelf(), shown);
+    Wait([] { return false; }, 0.3f);
+    EXPECT_TRUE(Orders().empty());
+}
+
+TEST_F(ConsoleViewTest, ReturnInTheFocusedFieldRunsTheLineOnceAndHidesThePanel) {
+    ASSERT_TRUE(OpenConsole());
+    DebugCmdView* console = Console();
+    engine::GameObject* panel = console->CommandPanel();
+    if (!panel->activeSelf()) console->SwitchCmdGo();
+    console->SwitchCmdGo();
+    console->SwitchCmdGo();  // shown again, the field focused
+    ASSERT_TRUE(console->Field()->isFocused());
+    console->Field()->SetText("Typed order");
+    Wait([] { return false; }, 0.1f);  // the field has had the focus for a frame
+    engine::PointerDriver(0.05f).Type("\n");
+    Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(Wait([this] { return !Orders().empty(); }, 5));
+    Wait([] { return false; }, 0.3f);
+    EXPECT_EQ(Orders(), (std::vector<std::string>{":typed order"}));
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(console->Field()->text(), "Typed order");
+}
+
+TEST_F(ConsoleViewTest, ReturnWithoutFocusOnlyFocusesAndALateFocusLossRunsNothing) {
+    ASSERT_TRUE(OpenConsole());
+    DebugCmdView* console = Console();
+    engine::InputField* field = console->Field();
+    field->SetText("Late order");
+    field->DeactivateInputField();
+    engine::EventSystem::current()->SetSelectedGameObject(nullptr);
+    Wait([] { return false; }, 0.1f);
+    ASSERT_FALSE(field->isFocused());
+    engine::PointerDriver(0.05f).Submit();
+    EXPECT_TRUE(field->isFocused()) << "Return gives the field the focus";
+    Wait([] { return false; }, 0.3f);
+    field->DeactivateInputField();
+    engine::EventSystem::current()->SetSelectedGameObject(nullptr);
+    Wait([] { return false; }, 0.5f);
+    EXPECT_TRUE(Orders().empty());
+}
+
+TEST_F(ConsoleViewTest, LinesFromAPipeRunOneAFrameAndTheEndOfInputStopsOnlyTheReader) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    DebugConsoleInput input(fds[0]);
+    input.Start();
+    const std::string lines = "Nosuchcmd A b\nOther 1\n";
+    ASSERT_EQ(::write(fds[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (input.PendingCount() < 2 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(input.PendingCount(), 2u);
+    EXPECT_TRUE(input.Pump());
+    EXPECT_EQ(input.PendingCount(), 1u) << "one line a frame";
+    ASSERT_NE(Console(), nullptr) << "the first line asked for the console";
+    ::close(fds[1]);
+    while (!input.InputEnded() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(input.InputEnded());
+    EXPECT_TRUE(input.Pump()) << "a line read before the end still runs";
+    EXPECT_FALSE(input.Pump());
+    ASSERT_TRUE(Wait([this] { return Orders().size() == 2; }, 5));
+    EXPECT_EQ(Orders(), (std::vector<std::string>{":nosuchcmd A b", ":other 1"}));
+    EXPECT_NE(Console(), nullptr) << "the client goes on";
+    input.Stop();
+    ::close(fds[0]);
+}
+
+TEST_F(ConsoleViewTest, StoppingTheReaderWhileItsInputIsOpenJoinsIt) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    {
+        DebugConsoleInput input(fds[0]);
+        input.Start();
+        const std::string partial = "half a li";
+        ASSERT_EQ(::write(fds[1], partial.data(), partial.size()), static_cast<ssize_t>(partial.size()));
+    }  // destroyed with the pipe still open: it stops and joins
+    ::close(fds[1]);
+    ::close(fds[0]);
+    EXPECT_TRUE(Orders().empty());
+}
+
+class UnregisteredConsoleTest : public ConsoleViewTest {
+protected:
+    bool Registered() override { return false; }
+};
+
+TEST_F(UnregisteredConsoleTest, WithoutTheDeveloperBuildTheServersRequestOpensNothing) {
+    mServer.SendFrame(nettest::EnvelopeBytes(pb::PBDevNOTIFY()));
+    Wait([this] { return ConsoleCount(engine::LogType::Warning, "no developer console") > 0; }, 5);
+    EXPECT_EQ(ConsoleObject(), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "UIManager.ShowGMView: this client has no developer console"), 1);
+}
+
+// ---- the frame-rate label
+
+class FrameRateTest : public testsupport::EngineTest {};
+
+TEST_F(FrameRateTest, TheLabelShowsFramesOverElapsedTimeWithOneDecimal) {
+    EXPECT_EQ(DebugInfoView::FpsText(30, 0.52f), "FPS: 57.7");
+    EXPECT_EQ(DebugInfoView::FpsText(60, 1.0f), "FPS: 60.0");
+    EXPECT_EQ(DebugInfoView::FpsText(0, 0.6f), "FPS: 0.0");
+}
+
+TEST_F(FrameRateTest, TheLabelRefreshesAfterHalfASecondWithoutCountingTheRefreshingFrame) {
+    engine::GameObject* root = engine::GameObject::Create("info");
+    engine::GameObject* label = engine::GameObject::Create("FPS");
+    label->transform()->SetParent(root->transform());
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetText("-");
+    root->AddComponent<DebugInfoView>();
+    Frames(4, 0.12f);
+    EXPECT_EQ(text->text(), "-");
+    Frames(1, 0.12f);
+    EXPECT_EQ(text->text(), "FPS: 6.7") << "four frames over 0.6 s";
+    text->SetText("-");
+    Frames(4, 0.12f);
+    EXPECT_EQ(text->text(), "-");
+    Frames(1, 0.12f);
+    EXPECT_EQ(text->text(), "FPS: 6.7");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsoleViewTest, MailCommandsWithAnEmptyMailListSendNothing) {
+    ASSERT_TRUE(OpenConsole());
+    for (const char* line : {"ReadMailBox", "RewardMailBox", "RemoveMailBox"}) Console()->Logic()->Execute(line);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "console: the mail list is empty"), 3);
+    Wait([] { return false; }, 0.3f);
+    EXPECT_FALSE(testsupport::Received(mServer, "PBMailReadREQ"));
+    EXPECT_FALSE(testsupport::Received(mServer, "PBMailRemoveREQ"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsoleViewTest, SdkStatusReportsReachTheAgentAsIfTheSdkHadSentThem) {
+    ASSERT_TRUE(OpenConsole());
+    engine::GameObject::Create("agent")->AddComponent<KestrelSDKAgent>();
+    KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance();
+    ASSERT_NE(agent, nullptr);
+    Console()->Logic()->Execute("sdkdd 1,0");
+    auto values = agent->GetStatusValues();
+    EXPECT_EQ(values["phone"], "true");
+    EXPECT_EQ(values["cert"], "false");
+    Console()->Logic()->Execute("sdkdd -3,7");
+    values = agent->GetStatusValues();
+    EXPECT_EQ(values["phone"], "false");
+    EXPECT_EQ(values["cert"], "true");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsoleViewTest, LoadAssetReportsTheFinishAlsoForAnIdTheAssetListLacks) {
+    ASSERT_TRUE(OpenConsole());
+    Console()->Logic()->Execute("loadasset 987654");
+    EXPECT_TRUE(Wait([this] { return ConsoleCount(engine::LogType::Log, "Load Asset Finish callback: 987654") == 1; }, 2));
+    EXPECT_GE(ConsoleCount(engine::LogType::Error), 1) << "the asset manager's own error";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsoleViewTest, TheRecycleResultShowsMadeUpItemsAndRefusesAnEmptyOrHugeRecord) {
+    ASSERT_TRUE(OpenConsole());
+    Console()->Logic()->Execute("skinrcyc 0");
+    Console()->Logic()->Execute("skinrcyc 2000000000");
+    EXPECT_FALSE(ui()->IsInQueue(UIExSkinRecycle::VIEW_NAME));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "skinrcyc: 2000000000 is more than 1000 items"), 1);
+    Console()->Logic()->Execute("skinrcyc 3");
+    ASSERT_TRUE(ui()->IsInQueue(UIExSkinRecycle::VIEW_NAME));
+    UILogicView* view = ui()->FindView(UIExSkinRecycle::VIEW_NAME);
+    const auto* notify = view ? std::any_cast<std::shared_ptr<pb::PBMakeUpRecycleNOTIFY>>(&view->externParam) : nullptr;
+    ASSERT_NE(notify, nullptr);
+    ASSERT_EQ((*notify)->items.size(), 3u);
+    ASSERT_EQ((*notify)->makeUpIds.size(), 3u);
+    for (const auto& item : (*notify)->items) {
+        EXPECT_EQ(item->category, 74u);
+        EXPECT_GE(item->id, 1u);
+        EXPECT_LE(item->id, 90u);
+        EXPECT_GE(item->num, 1u);
+        EXPECT_LE(item->num, 999u);
+    }
+    for (int32_t id : (*notify)->makeUpIds) {
+        EXPECT_GE(id, 1);
+        EXPECT_LE(id, 102);
+    }
+}
+
+TEST_F(ConsoleViewTest, DressUpForADateEntersWithTheCompanyKindAndLabelOne) {
+    ASSERT_TRUE(OpenConsole());
+    Console()->Logic()->Execute("MakeUpEnterWithCompany");
+    std::any last = ModelManager::GetRequired<MakeUpModel>()->StandInLastEnter();
+    const auto* param = std::any_cast<std::shared_ptr<MakeUpInitParam>>(&last);
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ((*param)->initType, MakeUpInitType::Company);
+    const auto* labels = std::any_cast<std::vector<uint32_t>>(&(*param)->param);
+    ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(*labels, (std::vector<uint32_t>{1}));
+    EXPECT_FALSE(static_cast<bool>((*param)->CallBack));
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+// The console's executor over its table of commands, with every call into the rest of the client
+// recorded instead of made: lookup, argument conversion, the server orders, the messages, and the
+// commands whose work is only a sequence of such calls.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/base/LogSwitch.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "features/cafe/model/CoffeeBuildConfig.h"
+#include "features/debug/DebugCommands.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using client::DebugCommands;
+using Journal = std::vector<std::string>;
+
+class DebugCommandsTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        client::debugconsole::ResetServices();
+        auto& s = client::debugconsole::services();
+        s.sendGMOrder = [this](const std::string& order) { mJournal.push_back("order " + order); };
+        s.changeState = [this](client::EGAMESTATE state) {
+            mJournal.push_back("state " + std::to_string(static_cast<int>(state)));
+        };
+        s.showView = [this](const std::string& view, std::any param) {
+            const auto* text = std::any_cast<std::string>(&param);
+            mJournal.push_back("view " + view + (text ? " " + *text : ""));
+        };
+        s.msgBoxOk = [this](const std::string& text) { mJournal.push_back("ok " + text); };
+        s.msgBoxYesNo = [this](const std::string& text) { mJournal.push_back("yesno " + text); };
+        s.bubbleTip = [this](const std::string& text, uint32_t duration) {
+            mJournal.push_back("tip " + text + " " + std::to_string(duration));
+        };
+        s.pushAchievementTip = [this](const std::string& content) { mJournal.push_back("dock " + content); };
+        s.testVip = [this](uint32_t level, uint32_t money) {
+            mJournal.push_back("vip " + std::to_string(level) + " " + std::to_string(money));
+        };
+        s.vibrate = [this](const std::vector<int64_t>& pattern, int32_t repeat) {
+            std::string text = "vibrate";
+            for (int64_t v : pattern) text += " " + std::to_string(v);
+            mJournal.push_back(text + " repeat " + std::to_string(repeat));
+        };
+        s.tutorial = [this](const std::string& what, uint32_t order) {
+            mJournal.push_back("tutorial " + what + (what == "order" ? " " + std::to_string(order) : ""));
+        };
+        s.tableRows = [this](DebugCommands::GrantTable table) { return mRows[static_cast<int>(table)]; };
+        mGo = engine::GameObject::Create("console");
+        mCommands = mGo->AddComponent<DebugCommands>();
+        mCommands->Init();
+    }
+    void TearDown() override {
+        client::debugconsole::ResetServices();
+        EngineTest::TearDown();
+    }
+
+    void Rows(DebugCommands::GrantTable table, std::vector<DebugCommands::GrantRow> rows) {
+        mRows[static_cast<int>(table)] = std::move(rows);
+    }
+    int ClientCommandLines() { return ConsoleCount(engine::LogType::Log, "client command="); }
+
+    Journal mJournal;
+    std::vector<DebugCommands::GrantRow> mRows[7];
+    engine::GameObject* mGo = nullptr;
+    DebugCommands* mCommands = nullptr;
+};
+
+TEST_F(DebugCommandsTest, TheTableHoldsTheEightyFourCommandsInDeclarationOrderThenTheFourOfStandardInput) {
+    const auto& table = client::debugconsole::Table();
+    ASSERT_EQ(table.size(), 88u);
+    EXPECT_STREQ(table[0].name, "test");
+    EXPECT_STREQ(table[1].name, "test_param");
+    EXPECT_STREQ(table[19].name, "whosyourdaddy");
+    EXPECT_STREQ(table[83].name, "skinrcyc");
+    EXPECT_STREQ(table[84].name, "uishow");
+    EXPECT_STREQ(table[87].name, "cafedebug");
+    using P = DebugCommands::ParamType;
+    EXPECT_EQ(table[1].params, (std::vector<P>{P::Int, P::String}));
+    const auto testvip = std::find_if(table.begin(), table.end(), [](const auto& e) { return std::string(e.name) == "testvip"; });
+    ASSERT_NE(testvip, table.end());
+    EXPECT_EQ(testvip->params, (std::vector<P>{P::UInt, P::UInt}));
+    // Every name is its own once lower-cased: no entry is dropped as a duplicate.
+    EXPECT_EQ(mCommands->CommandNames().size(), 88u);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+    for (const std::string& key : mCommands->CommandNames())
+        EXPECT_TRUE(std::none_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) << key;
+}
+
+struct ExecutorCase {
+    const char* line;
+    Journal journal;
+    std::vector<std::string> errors;  // each logged once, and no other error
+    int clientCommandLines;
+};
+
+TEST_F(DebugCommandsTest, LinesRunTheirCommandsConvertTheirArgumentsOrGoToTheServer) {
+    const std::vector<ExecutorCase> cases = {
+        {"CST", {"state 1"}, {}, 1},
+        {"cst extra words", {"state 1"}, {}, 1},
+        {"  csl  ", {"state 3"}, {}, 1},
+        {"tasktips 3", {"dock hellow ", "dock hellow ", "dock hellow "}, {}, 0},
+        {"tasktips", {}, {"can not change \"\" to type=int"}, 0},
+        {"tasktips 2,5", {}, {"can not change \"2,5\" to type=int"}, 0},
+        {"testvip 3, 100", {"vip 3 100"}, {}, 1},
+        {"testvip 3", {}, {}, 0},
+        {"testvip 3,100,5", {}, {}, 0},
+        {"testvip x,y", {}, {"can not change \"x\" to type=uint", "can not change \"y\" to type=uint"}, 0},
+        {"testvip -1,5", {}, {"can not change \"-1\" to type=uint"}, 0},
+        {"msgbox hello, world", {"yesno hello, world"}, {}, 0},
+        {"msgbox_n hi,3", {"yesno hi0", "yesno hi1", "yesno hi2"}, {}, 1},
+        {"Nosuchcmd A b", {"order :nosuchcmd A b"}, {}, 0},
+        {"AddItem 9 301 1", {"order :additem 9 301 1"}, {}, 0},
+        {"AddItem 1 AddItem", {"order :additem 1 additem"}, {}, 0},
+        {"log,2", {"order :log,2"}, {}, 0},
+        {"init", {"order :init"}, {}, 0},
+        {"Execute cst", {"order :execute cst"}, {}, 0},
+        {"ServerMark 5", {}, {}, 0},
+        {"tstp anything at all", {}, {}, 0},
+        {"   ", {}, {"can not find funcname with ch start."}, 0},
+        {"", {}, {"debug input is null or empty."}, 0},
+        {"set", {"view uisetting"}, {}, 1},
+        {"ShowWeb http://a/b?c=1,2", {"view uilogin_board http://a/b?c=1,2"}, {}, 0},
+        {"lua_a", {"view UILuaDialog CardLottery/CardLottery"}, {}, 1},
+        {"ChannelVipLevel 4294967296", {}, {"can not change \"4294967296\" to type=uint"}, 0},
+        {"TutorialOrder 12", {"tutorial order 12"}, {}, 0},
+        {"TutorialOrder x", {}, {"TutorialOrder: \"x\" is no order number"}, 0},
+        {"TEnd", {"tutorial done"}, {}, 1},
+        {"TStart", {"tutorial none"}, {}, 1},
+        {"tt", {"tutorial trigger"}, {}, 1},
+        {"Vibrate 0 300 200 300 1", {"vibrate 0 300 200 300 repeat 1", "ok Vibrate Success!!!!!!!!!!!"}, {}, 0},
+        {"Vibrate 0 300", {"vibrate 0 300 repeat 0", "ok Vibrate Success!!!!!!!!!!!"}, {}, 0},
+        {"Vibrate 0  300", {}, {}, 0},
+        {"Vibrate 0 x", {}, {}, 0},
+    };
+    for (const ExecutorCase& c : cases) {
+        SCOPED_TRACE(std::string("line \"") + c.line + "\"");
+        mJournal.clear();
+        ClearConsole();
+        mCommands->Execute(c.line);
+        EXPECT_EQ(mJournal, c.journal);
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error), static_cast<int>(c.errors.size()));
+        for (const std::string& error : c.errors) EXPECT_EQ(ConsoleCount(engine::LogType::Error, error), 1) << error;
+        EXPECT_EQ(ClientCommandLines(), c.clientCommandLines);
+    }
+}
+
+TEST_F(DebugCommandsTest, TheLogShowsWhatWasTypedAndWhatTheServerGets) {
+    mCommands->Execute("Nosuchcmd A b");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "server command='nosuchcmd A b'"), 1);
+    mCommands->Execute("  CST now ");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "client command='CST now'"), 1);
+    // A string part keeps its blanks; the number parts accept them.
+    mCommands->Execute("test_param  7 , abc");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "test_param: 7  abc"), 1);
+}
+
+TEST_F(DebugCommandsTest, ArgumentsConvertOnlyWhenTheyAreWholeNumbersOfTheTypeOrPlainDecimals) {
+    using P = DebugCommands::ParamType;
+    struct Conversion {
+        const char* text;
+        P type;
+        bool ok;
+        DebugCommands::Arg value;
+    };
+    const std::vector<Conversion> cases = {
+        {" 42 ", P::Int, true, int32_t{42}},
+        {"-2147483648", P::Int, true, int32_t{-2147483647 - 1}},
+        {"2147483648", P::Int, false, {}},
+        {"+7", P::Int, true, int32_t{7}},
+        {"1.5", P::Int, false, {}},
+        {"", P::Int, false, {}},
+        {"-", P::Int, false, {}},
+        {"4294967295", P::UInt, true, uint32_t{4294967295u}},
+        {"-1", P::UInt, false, {}},
+        {"99999999999999999999", P::UInt, false, {}},
+        {"1e3", P::Float, true, 1000.0f},
+        {" -0.25 ", P::Float, true, -0.25f},
+        {"abc", P::Float, false, {}},
+        {"inf", P::Float, false, {}},
+        {" keep blanks ", P::String, true, std::string(" keep blanks ")},
+    };
+    for (const Conversion& c : cases) {
+        SCOPED_TRACE(c.text);
+        DebugCommands::Arg out;
+        EXPECT_EQ(client::debugconsole::Convert(c.text, c.type, out), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(out, c.value);
+        }
+    }
+}
+
+TEST_F(DebugCommandsTest, BulkGrantsSendOneOrderPerTableRowInTableOrder) {
+    using G = DebugCommands::GrantTable;
+    auto row = [](uint32_t id, uint32_t type, uint32_t maxcount, std::string name) {
+        return DebugCommands::GrantRow{id, type, maxcount, std::move(name)};
+    };
+    Rows(G::Ornament, {row(301, 0, 5, ""), row(302, 0, 2, "")});
+    Rows(G::Character, {row(60, 0, 0, "Lin"), row(61, 0, 0, "预留角色"), row(62, 0, 0, "Mo")});
+    Rows(G::FoodGroup, {row(7, 0, 0, "")});
+    Rows(G::CharacterPiece, {row(900, 0, 0, "")});
+    Rows(G::MakeUp, {row(11, 51, 0, "")});
+    Rows(G::ResourceItem, {row(2, 0, 0, "")});
+    Rows(G::Item, {row(40, 0, 0, "")});
+
+    mCommands->Execute("whosyourdaddy");
+    EXPECT_EQ(mJournal, (Journal{"tutorial done", "order :additem 9 301 1", "order :additem 9 302 1",
+                                 "order :additem 1 60 1", "order :additem 1 62 1", "order :unlockfood  7",
+                                 "order :additem 51 11 1", "order :additem 6 2 100000000"}));
+
+    mJournal.clear();
+    mCommands->Execute("AddOrnaments");
+    mCommands->Execute("AddAllPieces");
+    mCommands->Execute("AddAllItem");
+    EXPECT_EQ(mJournal, (Journal{"order :additem 9 301 5", "order :additem 9 302 2", "order :additem 71 900 1",
+                                 "order :additem 74 40 10000"}));
+
+    mJournal.clear();
+    Rows(G::MakeUp, {});
+    mCommands->Execute("AddAllMakeUp");
+    EXPECT_TRUE(mJournal.empty());
+}
+
+TEST_F(DebugCommandsTest, BubbleTipsComeInGroupsOfThreeOnePerStartedBlock) {
+    const std::string longTip = "tip test long 3", shortTip = "tip test short 1", midTip = "tip test mid 2";
+    mCommands->Execute("btips 4");
+    EXPECT_EQ(mJournal, (Journal{longTip, shortTip, midTip, longTip, shortTip, midTip}));
+    mJournal.clear();
+    mCommands->Execute("btips 3");
+    EXPECT_EQ(mJournal.size(), 3u);
+    mJournal.clear();
+    mCommands->Execute("btips 0");
+    mCommands->Execute("btips -2");
+    EXPECT_TRUE(mJournal.empty());
+}
+
+TEST_F(DebugCommandsTest, TheLogSwitchSilencesEveryMessageUntilSwitchedOnAgain) {
+    mCommands->Execute("enablelog 0");
+    EXPECT_FALSE(engine::LogSwitch::enabled());
+    ClearConsole();
+    mCommands->Execute("Nosuchcmd");
+    mCommands->Execute("tasktips");
+    EXPECT_TRUE(Console().empty());
+    EXPECT_EQ(mJournal, (Journal{"order :nosuchcmd"})) << "the order still goes out";
+    mCommands->Execute("enablelog 1");
+    EXPECT_TRUE(engine::LogSwitch::enabled());
+    mCommands->Execute("tasktips");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 1);
+}
+
+TEST_F(DebugCommandsTest, CafeDebugSetsTheCafesDebugFlagFromTheSignOfItsNumber) {
+    mCommands->Execute("cafedebug 1");
+    EXPECT_TRUE(client::CoffeeBuildConfig::IsDebug);
+    mCommands->Execute("cafedebug 0");
+    EXPECT_FALSE(client::CoffeeBuildConfig::IsDebug);
+    mCommands->Execute("cafedebug 5");
+    EXPECT_TRUE(client::CoffeeBuildConfig::IsDebug);
+    mCommands->Execute("cafedebug -1");
+    EXPECT_FALSE(client::CoffeeBuildConfig::IsDebug);
+}
+
+TEST_F(DebugCommandsTest, UiPressTouchesTheCentreOfAnActiveObjectAndRefusesAnyOther) {
+    engine::GameObject* button = engine::GameObject::Create("Button");
+    button->AddComponent<engine::RectTransform>();
+    engine::GameObject* hidden = engine::GameObject::Create("Hidden");
+    hidden->AddComponent<engine::RectTransform>();
+    hidden->SetActive(false);
+
+    mCommands->Execute("uipress Nowhere/at/all");
+    mCommands->Execute("uipress Hidden");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "uipress: no active object at Nowhere/at/all"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "uipress: no active object at Hidden"), 1);
+    EXPECT_EQ(engine::Input::pendingCount(), 0);
+
+    mCommands->Execute("uipress Button");
+    EXPECT_EQ(engine::Input::pendingCount(), 2) << "a press, and its release for the frame after";
+    Frames(1);
+    ASSERT_EQ(engine::Input::touchCount(), 1);
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Began);
+    Frames(1);
+    ASSERT_EQ(engine::Input::touchCount(), 1);
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+}
+
+TEST_F(DebugCommandsTest, UiDumpWritesTheSceneBetweenItsMarkersToStandardOutput) {
+    engine::GameObject* root = engine::GameObject::Create("DumpRoot");
+    engine::GameObject::Create("Other");
+    root->transform();
+    testing::internal::CaptureStdout();
+    mCommands->Execute("uidump DumpRoot");
+    const std::string one = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(one.rfind("=== scene dump\n", 0), 0u) << one;
+    EXPECT_NE(one.find("DumpRoot"), std::string::npos);
+    EXPECT_EQ(one.find("Other"), std::string::npos);
+    EXPECT_NE(one.find("\n=== end of scene dump\n"), std::string::npos);
+
+    testing::internal::CaptureStdout();
+    mCommands->Execute("uidump");
+    const std::string all = testing::internal::GetCapturedStdout();
+    EXPECT_NE(all.find("Other"), std::string::npos) << "no path: every root";
+
+    testing::internal::CaptureStdout();
+    mCommands->Execute("uidump Missing");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "uidump: no object at Missing"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// The memory report over object lists a test hands it in place of the engine's: snapshots and
+// their comparison with the main list, the report columns, the automatic refresh and the files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "features/debug/MObjListCompare.h"
+#include "features/debug/MemoryLooker.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using namespace client;
+using Objects = std::vector<MemoryObjectInfo>;
+
+MemoryObjectInfo Obj(const std::string& name, int64_t size, bool present = true, const std::string& path = "") {
+    return {name, size, present, path};
+}
+
+class MemoryReportTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto& q = memoryreport::queries();
+        q.objects = [this](DataType_ML kind) { return mObjects[kind]; };
+        q.usedHeap = [this] { return mHeap; };
+        q.minuteOfHour = [this] { return mMinute; };
+        MemoryLooker::GetInstance()->SwitchOpen(false, true);
+    }
+    void TearDown() override {
+        MemoryLooker::GetInstance()->SwitchOpen(false, true);
+        memoryreport::ResetQueries();
+        EngineTest::TearDown();
+    }
+    std::string ReadReport(const std::string& name) {
+        std::ifstream in(std::filesystem::path(mPersistent) / name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::map<DataType_ML, Objects> mObjects;
+    int64_t mHeap = 0;
+    int32_t mMinute = 7;
+};
+
+TEST_F(MemoryReportTest, ObjectsSharingANameFormOneEntryAndTheFirstRefreshIsItsOwnBaseline) {
+    mObjects[DataType_ML::TEXTURE] = {Obj("Icon", 100), Obj("Icon", 50), Obj("Bg", 10), Obj("Gone", 5, false)};
+    MObjListCompare textures(DataType_ML::TEXTURE);
+    textures.Refresh();
+    auto icon = textures.CurList()->Find("Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->ObjNum, 2);
+    EXPECT_EQ(icon->MemorySize, 150.0f);
+    EXPECT_EQ(icon->OneMSize, 100);
+    EXPECT_EQ(textures.CurList()->Find("Gone"), nullptr) << "a destroyed object counts for nothing";
+    EXPECT_EQ(textures.TotleMemorySize, 0.0f) << "taken before the first merge";
+    EXPECT_EQ(textures.TimeStr, "7");
+    auto main = textures.MainList()->Find("Icon");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->ObjNum_change, 2);
+    EXPECT_EQ(main->MemorySize_change, 150.0f);
+}
+
+TEST_F(MemoryReportTest, LaterRefreshesMeasureFromTheBaselineAndAReturningNameStartsANewOne) {
+    MObjListCompare meshes(DataType_ML::MESH);
+    mObjects[DataType_ML::MESH] = {Obj("Cup", 10), Obj("Cup", 10), Obj("Cup", 10), Obj("Plate", 20)};
+    meshes.Refresh();
+    mObjects[DataType_ML::MESH] = {Obj("Cup", 10), Obj("Cup", 10), Obj("Cup", 10), Obj("Cup", 10), Obj("Cup", 10)};
+    meshes.Refresh();
+    auto cup = meshes.MainList()->Find("Cup");
+    auto plate = meshes.MainList()->Find("Plate");
+    EXPECT_EQ(cup->ObjNum_change, 2);
+    EXPECT_EQ(cup->ObjNum, 3) << "the baseline stays";
+    EXPECT_EQ(meshes.TotleMemorySize, 50.0f);
+    EXPECT_EQ(plate->ObjNum, 0);
+    EXPECT_EQ(plate->MemorySize, 0.0f);
+    EXPECT_EQ(plate->ObjNum_change, 1) << "an absent name keeps its last changes";
+
+    mObjects[DataType_ML::MESH] = {Obj("Plate", 30), Obj("Plate", 34)};
+    meshes.Refresh();
+    EXPECT_EQ(plate->ObjNum_change, 2);
+    EXPECT_EQ(plate->MemorySize_change, 64.0f);
+    EXPECT_EQ(plate->ObjNum, 2) << "the return is the new baseline";
+    EXPECT_EQ(plate->MemorySize, 64.0f);
+
+    mHeap = 1234;
+    meshes.Refresh();
+    meshes.Clear();
+    EXPECT_EQ(meshes.MainList()->Count(), 0);
+    EXPECT_EQ(meshes.TimeStr, "");
+    EXPECT_EQ(meshes.TotleMemorySize, 0.0f);
+    EXPECT_EQ(meshes.UsedHeapSize, 1234.0f) << "Clear leaves the heap figure";
+}
+
+TEST_F(MemoryReportTest, AnEmptyFont14SnapshotClearsEveryMainEntry) {
+    MObjListCompare fonts(DataType_ML::Font_14);
+    mObjects[DataType_ML::Font_14] = {Obj("Label", 8, true, "Canvas/Panel/Label")};
+    fonts.Refresh();
+    ASSERT_NE(fonts.MainList()->Find("Canvas/Panel/Label"), nullptr) << "keyed by its path";
+    mObjects[DataType_ML::Font_14] = {};
+    fonts.Refresh();
+    EXPECT_EQ(fonts.MainList()->Find("Canvas/Panel/Label")->ObjNum, 0);
+}
+
+TEST_F(MemoryReportTest, FiguresAreWholeMebibytesAndKibibytesInShortDecimals) {
+    EXPECT_EQ(MemoryLooker::CovertToMB(89128960), 85);
+    EXPECT_EQ(MemoryLooker::CovertToMB(1048575), 0);
+    EXPECT_EQ(LookValue::GetKB(1536), "1.5KB");
+    EXPECT_EQ(LookValue::GetKB(-2048), "-2KB");
+    EXPECT_EQ(LookValue::GetKB(0), "0KB");
+    mHeap = 89128960;
+    mObjects[DataType_ML::TEXTURE] = {Obj("Icon", 1536)};
+    MObjListCompare textures(DataType_ML::TEXTURE);
+    textures.Refresh();
+    auto column = textures.GetLookVaule();
+    EXPECT_EQ(column->Title, "7[85MB]");
+    EXPECT_EQ(column->GetValue("Icon"), "1.5KB[1]");
+    EXPECT_EQ(column->GetValue("Nothing"), "--");
+}
+
+TEST_F(MemoryReportTest, TheAutomaticRefreshRunsEveryThreeHundredSecondsOnlyFromAStoppedCountdown) {
+    MemoryLooker* report = MemoryLooker::GetInstance();
+    report->FrameUpdate(1000);
+    EXPECT_EQ(report->CountRefresh(), 0) << "closed";
+    report->SwitchOpen(true, true);
+    EXPECT_TRUE(report->IsAutoRefresh());
+    EXPECT_EQ(report->TimeAutoRefresh(), 300.0f);
+    report->FrameUpdate(299);
+    EXPECT_EQ(report->CountRefresh(), 0);
+    report->FrameUpdate(1);
+    EXPECT_EQ(report->CountRefresh(), 1);
+    EXPECT_EQ(report->TimeAutoRefresh(), 300.0f);
+
+    report->SetIsAutoRefresh(true);
+    EXPECT_EQ(report->TimeAutoRefresh(), 0.0f) << "set again while counting: the countdown stops";
+    report->FrameUpdate(1000);
+    EXPECT_EQ(report->CountRefresh(), 1);
+
+    report->SwitchOpen(true, false);
+    EXPECT_TRUE(report->IsAutoRefresh());
+    EXPECT_EQ(report->TimeAutoRefresh(), 0.0f);
+    EXPECT_EQ(report->CountRefresh(), 0);
+    report->Refresh();
+    EXPECT_EQ(report->CountRefresh(), 1) << "refreshes on request";
+
+    report->SwitchOpen(false, false);
+    EXPECT_FALSE(report->IsAutoRefresh());
+    report->Refresh();
+    EXPECT_EQ(report->CountRefresh(), 0);
+}
+
+TEST_F(MemoryReportTest, ReportFilesHoldAColumnPerRefreshANameLinePerNameAndTheTotals) {
+    MemoryLooker* report = MemoryLooker::GetInstance();
+    report->SwitchOpen(true, false);
+    mHeap = 85 * 1048576;
+    mMinute = 12;
+    mObjects[DataType_ML::TEXTURE] = {Obj("Icon", 2048)};
+    report->Refresh();
+    mHeap = 86 * 1048576;
+    mMinute = 17;
+    mObjects[DataType_ML::TEXTURE] = {Obj("Icon", 2048), Obj("Icon", 2048 * 1024)};
+    report->Refresh();
+    mMinute = 20;
+    mObjects[DataType_ML::TEXTURE] = {Obj("Icon", 2048), Obj("Logo", 1536)};
+    report->Refresh();
+    report->GenerateData();
+
+    // Each line ends with a line feed and is followed by an empty line.
+    const std::string expected =
+        "12[85MB]\t17[86MB]\t20[86MB]\t[Name|Time]\n\n"
+        "2KB[1]\t2048KB[1]\t0KB[0]\t[Icon]\n\n"
+        "--\t--\t1.5KB[1]\t[Logo]\n\n"
+        "0MB\t0MB\t0MB\t[0MB]\n\n";
+    EXPECT_EQ(ReadReport("TEXTURE.txt"), expected);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(mPersistent) / "MESH.txt")) << "no names, no file";
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(mPersistent) / "Font_14.txt"));
+}
+
+TEST_F(MemoryReportTest, TheThreeHundredSixtiethRefreshWritesTheFilesAndClosesTheReport) {
+    MemoryLooker* report = MemoryLooker::GetInstance();
+    mObjects[DataType_ML::GAMEOBJECT] = {Obj("UI", 64)};
+    report->SwitchOpen(true, true);
+    for (int i = 0; i < 359; ++i) report->Refresh();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(mPersistent) / "GAMEOBJECT.txt"));
+    EXPECT_EQ(report->CountRefresh(), 359);
+    report->FrameUpdate(300);
+    EXPECT_FALSE(report->IsOpen());
+    EXPECT_EQ(report->CountRefresh(), 0);
+    EXPECT_EQ(report->ColumnCount(DataType_ML::GAMEOBJECT), 0);
+    EXPECT_FALSE(report->IsAutoRefresh());
+    const std::string text = ReadReport("GAMEOBJECT.txt");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), 3 * 360) << "360 columns on each of three lines";
+    EXPECT_NE(text.find("[UI]"), std::string::npos);
+}
+
+}  // namespace
