@@ -69,8 +69,8 @@ protected:
         auto& triggers = mTables->Table("trigger.bytes");
         // The force tutorial, done at every login here.
         testsupport::AddTutorialTrigger(triggers, {.id = 1, .begin = 1, .end = 1, .force = true});
-        // One trigger per order, each started by the end of battle 3x0 (CONDITIONS 40..50).
-        for (uint32_t i = 0; i < 11; ++i) {
+        // One trigger per order, each started by the end of battle 3x0 (CONDITIONS 40..51).
+        for (uint32_t i = 0; i < 12; ++i) {
             mTables->Table("conditions.bytes")
                 .AddRow({{1, 1u}, {2, 40u + i}, {3, "b"}, {4, 6u}, {6, Strings{std::to_string(300 + 10 * i)}}});
             testsupport::AddTutorialTrigger(triggers, {.id = 10 + i, .begin = 300 + 10 * i, .end = 300 + 10 * i, .conditions = {40 + i}});
@@ -150,7 +150,13 @@ protected:
              {.order = 390, .step = 5, .type = kCopiesWaitAck, .single = "3"},
              // The finger placed onto a live button half a second after the order begins.
              {.order = 400, .step = 1, .type = 8, .single = kCopiesFinger, .beginOld = "CopyProbe/List/Button", .delay = 0.5f},
-             {.order = 400, .step = 2, .type = kCopiesWaitAck, .single = "3"}});
+             {.order = 400, .step = 2, .type = kCopiesWaitAck, .single = "3"},
+             // Clicks forwarded to a plain button and to a node with nothing to click.
+             {.order = 410, .step = 1, .type = 9, .single = "CopyProbe/Plain"},
+             {.order = 410, .step = 2, .type = 14, .single = "uitutorial/node_gameobject/Plain", .beginOld = "CopyProbe/Plain"},
+             {.order = 410, .step = 3, .type = 9, .single = "CopyProbe/Card"},
+             {.order = 410, .step = 4, .type = 14, .single = "uitutorial/node_gameobject/Card", .beginOld = "CopyProbe/Card"},
+             {.order = 410, .step = 5, .type = kCopiesWaitAck, .single = "3"}});
     }
     // The heroine's model from the sample files, as asset 118.
     void AddHeroine() {
@@ -232,6 +238,9 @@ protected:
         engine::GameObject* volume = Node(probe, "Volume");
         volume->AddComponent<engine::Slider>()->SetValueWithoutNotify(0.25f);
         Node(probe, "Card")->AddComponent<engine::Image>();
+        engine::GameObject* plain = Node(probe, "Plain");
+        plain->AddComponent<engine::Image>();
+        plain->AddComponent<engine::Button>();
         Node(probe, "Popup");
         return probe;
     }
@@ -560,6 +569,21 @@ TEST_F(TutorialCopiesTest, AnEffectPlacedOntoANodeAnimatesAroundItsNewPlace) {
     EXPECT_TRUE(CopiesSamePlace(finger->transform()->position(), button->transform()->position()));
     EXPECT_TRUE(CopiesSamePlace(tween->initPos, finger->transform()->localPosition())) << "the start state taken again";
     EXPECT_FALSE(CopiesSamePlace(tween->initPos, before));
+}
+
+TEST_F(TutorialCopiesTest, AForwardedClickRaisesAPlainButtonsEventOrLogsThatThereIsNothingToClick) {
+    engine::GameObject* probe = AddProbeScreen();
+    int pressed = 0;
+    probe->transform()->Find("Plain")->gameObject()->GetComponent<engine::Button>()->onClick.AddListener([&pressed] { ++pressed; });
+    TutorialView* view = StartOrder(410);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickCopy(view, "Plain"));
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(CurrentStep(), "410/4");
+    ASSERT_NO_FATAL_FAILURE(ClickCopy(view, "Card"));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@@@@Tutorial err: OnClickSimulateClick() button is null "), 1);
+    EXPECT_EQ(CurrentStep(), "410/5") << "reported all the same";
+    EXPECT_EQ(pressed, 1);
 }
 
 }  // namespace
