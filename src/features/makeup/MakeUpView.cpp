@@ -856,13 +856,14 @@ void MakeUpView::CancelOnProcessing(bool cancel) {
         if (auto* list = StorageList(mSelectedTypeIndex))
             for (size_t i = 0; i < list->size(); ++i)
                 if ((*list)[i] && (*list)[i]->ID == id) wornIndex = static_cast<int32_t>(i);
-        if (engine::GameObject* cell = wornIndex >= 0 ? ValueCell(type, id) : nullptr) SetValueHighlight(cell, true);
+        engine::GameObject* cell = wornIndex >= 0 ? ValueCell(type, id) : nullptr;
+        if (cell) SetValueHighlight(cell, true), mSelectedValueIndex = wornIndex;
     } else {
         SetValueHighlight(DefaultCell(), true);
+        mSelectedValueIndex = -1;
     }
     SetValueNodeTag(id, mSelectedTypeIndex);
     CancelUninstantProcess();
-    mSelectedValueIndex = wornIndex;
     mUninstantMakeUpState = UninstantMakeUpState::Finished;
     UninstantTransformSwitch();
 }
