@@ -763,8 +763,15 @@ TEST_F(MakeUpViewTest, ASaveAcknowledgementReachesOnlyAnEnabledViewAndLeavingDis
     view->MsgBoxButtonBack(false);
     EXPECT_TRUE(IsOpen(MakeUpView::VIEW_NAME));
     EXPECT_EQ(MakeUpModel::GetMakeUpID(operation.get(), MakeUpDescType::ChunSe), kViewLip);
+    Live2DRender* render = view->Render();
+    ASSERT_NE(render, nullptr);
+    const int cached = Live2DRender::CachedCount();
     view->MsgBoxButtonBack(true);
+    EXPECT_EQ(Live2DRender::CachedCount(), cached + 1) << "the renderer went back to the pool";
+    EXPECT_EQ(render->Live2DComp(), nullptr) << "without the heroine, unlinked from the image";
     EXPECT_TRUE(StepUntil([&] { return !IsOpen(MakeUpView::VIEW_NAME); }));
+    StepUntil([] { return false; }, 30);
+    EXPECT_EQ(Live2DRender::CachedCount(), cached + 1) << "the image going returns nothing a second time";
     EXPECT_EQ(MakeUpModel::GetMakeUpID(operation.get(), MakeUpDescType::ChunSe), kViewFineLip) << "the saved make-up again";
 }
 
