@@ -856,13 +856,14 @@ void MakeUpView::CancelOnProcessing(bool cancel) {
         if (auto* list = StorageList(mSelectedTypeIndex))
             for (size_t i = 0; i < list->size(); ++i)
                 if ((*list)[i] && (*list)[i]->ID == id) wornIndex = static_cast<int32_t>(i);
-        if (engine::GameObject* cell = wornIndex >= 0 ? ValueCell(type, id) : nullptr) SetValueHighlight(cell, true);
+        engine::GameObject* cell = wornIndex >= 0 ? ValueCell(type, id) : nullptr;
+        if (cell) SetValueHighlight(cell, true), mSelectedValueIndex = wornIndex;
     } else {
         SetValueHighlight(DefaultCell(), true);
+        mSelectedValueIndex = -1;
     }
     SetValueNodeTag(id, mSelectedTypeIndex);
     CancelUninstantProcess();
-    mSelectedValueIndex = wornIndex;
     mUninstantMakeUpState = UninstantMakeUpState::Finished;
     UninstantTransformSwitch();
 }
@@ -1602,6 +1603,21 @@ void MakeUpView::OnClickButtonStore(engine::GameObject* go) {
     sShopEnterHook();
 }
 
+void MakeUpView::ReleaseRender() {
+    HOTFIX_VOID(MakeUpView, ReleaseRender, 0);
+    if (!m_render) return;
+    // Back to the pool through its own return, which also unlinks the image's holder: a
+    // renderer only cached would be returned a second time when the image goes, perhaps while
+    // another view draws with it.
+    mHints->KillHint();
+    mHints->SetComponent(nullptr);
+    m_hittest.reset();
+    Live2DRender* render = m_render;
+    m_render = nullptr;
+    m_comp = nullptr;
+    render->ReturnToPool();
+}
+
 void MakeUpView::MsgBoxButtonBack(bool yes) {
     HOTFIX_VOID(MakeUpView, MsgBoxButtonBack, 0, yes);
     if (yes) CloseMakeUpView();
@@ -1613,12 +1629,7 @@ void MakeUpView::CloseMakeUpView() {
     UIManager::GetInstance()->Close(VIEW_NAME);
     // Unsaved edits go now: the view itself goes only once its closing has run.
     mCurrentOperationData->CopyFromSrcData(mCurrentData.get());
-    if (m_render) {
-        Live2DRender::Remove(m_render);
-        m_render = nullptr;
-        m_comp = nullptr;
-        mHints->SetComponent(nullptr);
-    }
+    ReleaseRender();
 }
 
 // ---- the heroine, the mirror, recording and the life cycle
@@ -1825,12 +1836,7 @@ void MakeUpView::_OnClose() {
 void MakeUpView::OnDestroy() {
     HOTFIX_VOID(MakeUpView, OnDestroy, 0);
     UIDialog::OnDestroy();
-    if (m_render) {
-        Live2DRender::Remove(m_render);
-        m_render = nullptr;
-        m_comp = nullptr;
-        mHints->SetComponent(nullptr);
-    }
+    ReleaseRender();
     if (mCurrentOperationData && mCurrentData) mCurrentOperationData->CopyFromSrcData(mCurrentData.get());
 }
 

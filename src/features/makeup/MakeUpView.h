@@ -184,6 +184,8 @@ public:
     void OnClickButtonStore(engine::GameObject* go);
     void MsgBoxButtonBack(bool yes);
     void CloseMakeUpView();
+    // Returns the heroine's renderer to the pool; none held afterwards.
+    void ReleaseRender();
 
     // The heroine, the mirror and recording.
     void LoadLive2DFinish(Live2DRender* render);

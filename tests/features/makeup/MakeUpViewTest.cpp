@@ -593,6 +593,17 @@ TEST_F(MakeUpViewTest, AnotherValueWhileRubbingRevertsTheModelAndStartsAnew) {
     EXPECT_FLOAT_EQ(view->UninstantTimer(true), 0);
     EXPECT_FLOAT_EQ(model->getPartsOpacity("PARTS_01_EYE_L_001"), 1.0f) << "the worn default is back";
     EXPECT_EQ(Bubbles(), std::vector<std::string>{"Busy"});
+
+    // Another category while rubbing: the value is put on at once, then the category opens.
+    finger.Press({centre.x - 30, centre.y});
+    for (int i = 0; i < 4; ++i) finger.MoveTo({centre.x + static_cast<float>(i % 2 ? -30 : 30), centre.y});
+    finger.Release();
+    ASSERT_EQ(view->UninstantState(), UninstantMakeUpState::Processing);
+    OpenType(view, MakeUpDescType::ChunSe);
+    EXPECT_EQ(view->SelectedTypeIndex(), 5);
+    EXPECT_EQ(view->UninstantState(), UninstantMakeUpState::Finished);
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpOperationData().get(), MakeUpDescType::YanXian), kViewBoldLiner);
+    EXPECT_EQ(Bubbles(), std::vector<std::string>{"Busy"});
 }
 
 TEST_F(MakeUpViewTest, SavingFinishesAPreparedStepAndTheStoreDiscardsEdits) {
@@ -649,6 +660,8 @@ TEST_F(MakeUpViewTest, TheOutingsOneKeyPicksTheBestScoresAndItsSaveAddsEveryList
     auto* view = Show(param);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->ViewState(), MakeUpViewState::MakeUpTypeUnselected) << "the close-up as soon as the model loaded";
+    engine::Camera* camera = view->Render()->GetCamera();
+    EXPECT_TRUE(StepUntil([&] { return camera->orthographicSize() == 4.0f; }, 60)) << "zoomed to GLOBAL 92 without a press";
     // Label 1: the twice-listed lip (2 + 3) beats the lip (5)? no: equal, the earlier stays.
     Click(view, "ButtonQuick");
     auto* operation = Model()->GetMakeUpOperationData().get();
@@ -750,8 +763,15 @@ TEST_F(MakeUpViewTest, ASaveAcknowledgementReachesOnlyAnEnabledViewAndLeavingDis
     view->MsgBoxButtonBack(false);
     EXPECT_TRUE(IsOpen(MakeUpView::VIEW_NAME));
     EXPECT_EQ(MakeUpModel::GetMakeUpID(operation.get(), MakeUpDescType::ChunSe), kViewLip);
+    Live2DRender* render = view->Render();
+    ASSERT_NE(render, nullptr);
+    const int cached = Live2DRender::CachedCount();
     view->MsgBoxButtonBack(true);
+    EXPECT_EQ(Live2DRender::CachedCount(), cached + 1) << "the renderer went back to the pool";
+    EXPECT_EQ(render->Live2DComp(), nullptr) << "without the heroine, unlinked from the image";
     EXPECT_TRUE(StepUntil([&] { return !IsOpen(MakeUpView::VIEW_NAME); }));
+    StepUntil([] { return false; }, 30);
+    EXPECT_EQ(Live2DRender::CachedCount(), cached + 1) << "the image going returns nothing a second time";
     EXPECT_EQ(MakeUpModel::GetMakeUpID(operation.get(), MakeUpDescType::ChunSe), kViewFineLip) << "the saved make-up again";
 }
 
