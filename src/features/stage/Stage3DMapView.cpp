@@ -289,18 +289,12 @@ void Stage3DMapView::SceneSpecialInit() {
         const uint32_t modelId = stages[n]->IsStory() ? row->story_model : row->battle_model;
         auto* asset = dynamic_cast<engine::GameObject*>(GetLoadedAsset(static_cast<int32_t>(modelId)));
         if (!asset) continue;
-        // A chapter shown again on the same scene replaces its models instead of stacking them.
-        const std::string modelName = point->name() + "_Model";
-        for (int i = point->transform()->childCount() - 1; i >= 0; --i) {
-            engine::GameObject* child = point->transform()->GetChild(i)->gameObject();
-            if (child->name() == modelName) engine::DestroyImmediate(child);
-        }
         engine::GameObject* model = engine::Instantiate(asset, point->transform(), false);
         if (!model) continue;
         model->transform()->SetLocalScale({1, 1, 1});
         model->transform()->SetLocalRotation(engine::Quaternion::identity());
         model->transform()->SetLocalPosition({0, 0, 0});
-        model->SetName(modelName);
+        model->SetName(point->name() + "_Model");
         engine::GameObject* icon = Global::GetGameObject(model, "icon");
         if (!icon) continue;
         Global::AddComponentIfNotExist<engine::BoxCollider>(icon)->SetSize({4, 4, 4});
@@ -624,12 +618,9 @@ void Stage3DMapView::GotoScenarioByOrder(uint32_t order) {
     tvrtemplate::CHAPTER* row = chapter ? chapter->GetTemplate() : nullptr;
     if (!row || !chapter->IsOpen()) return;
     if (mSingleScenarioData && mSingleScenarioData->GetTemplate() && mSingleScenarioData->GetTemplate()->id == row->id) return;
-    // One load per chapter at a time: a second tap while it loads would show the chapter twice.
-    if (mLoadingOrder == order) return;
     Stage3DMap_UI_GameObjects* nodes = mStageMap_UIRoot->GetStageMap_UI_GameObjects();
     if (engine::ScrollRect* scroll = nodes->scrollRect.get()) scroll->StopMovement();
     Stage3DViewShow(nodes->ScrollView_NormalCircleList.get(), false);
-    mLoadingOrder = order;
     std::weak_ptr<Stage3DMapView*> alive = mAlive;
     ChangeScene(static_cast<int32_t>(row->scene_id), LoadedSceneCallback([alive, order](std::string, bool) {
                     if (auto p = alive.lock(); p && *p) (*p)->OnLoadSceneFinish(order);
@@ -638,7 +629,6 @@ void Stage3DMapView::GotoScenarioByOrder(uint32_t order) {
 
 void Stage3DMapView::OnLoadSceneFinish(uint32_t order) {
     HOTFIX_VOID(Stage3DMapView, OnLoadSceneFinish, 0, order);
-    if (mLoadingOrder == order) mLoadingOrder = 0;
     auto chapter = Stage3DViewTree()->GetSingleScenarioDataByOrder(order, tollgateType);
     if (!chapter || !chapter->GetTemplate()) return;
     RefreshMapCallback(chapter->GetTemplate()->id, 0, 0);

@@ -121,8 +121,6 @@ private:
     float contentY = 0;
     float contentAngle = 0;
     std::shared_ptr<engine::Tweener> tweener;
-    // A scene change under way: its order, so a second tap loads nothing more.
-    uint32_t mLoadingOrder = 0;
     // Read by loads and tweens that may come after the view is gone.
     std::shared_ptr<Stage3DMapView*> mAlive;
 };

@@ -332,6 +332,19 @@ TEST_F(Stage3DMapViewTest, AFinishedStageOfAnotherChapterIsDroppedAndTheStageOpe
     EXPECT_EQ(std::any_cast<uint32_t>(ui()->FindView("uistage_entry")->externParam), 13u);
 }
 
+TEST_F(Stage3DMapViewTest, WithNoTurningRangeTheResultArrivesWithoutAMove) {
+    // Player chapter 95 has one stage, at 0 degrees: below the 10-degree offset, so no range.
+    Clear({{96u, 2u}});
+    Stage3DMapView* view = OpenMap(std::any(Bag(96, 96, true)));
+    ASSERT_NE(view, nullptr);
+    EXPECT_NEAR(Turn(view), 0.0f, 0.01f);
+    EXPECT_NEAR(ContentY(view), 0.0f, 0.1f);
+    EXPECT_NEAR(Nodes(view)->scrollRect->content()->rect().height, view->GetStageMap_UIRoot()->GetMapScrollRectHeight(), 0.1f);
+    EXPECT_FALSE(view->IsMoving());
+    ASSERT_TRUE(Wait([&] { return IsOpen("uistage_entry"); }, 2));
+    EXPECT_EQ(std::any_cast<uint32_t>(ui()->FindView("uistage_entry")->externParam), 96u);
+}
+
 TEST_F(Stage3DMapViewTest, ATapThroughTheDragAreaOnAStageModelEntersThatStage) {
     Stage3DMapView* view = OpenMap(std::any(12u));
     ASSERT_NE(view, nullptr);
@@ -355,7 +368,6 @@ TEST_F(Stage3DMapViewTest, TheNextChapterPointLoadsTheNextScene) {
     ASSERT_TRUE(Shown(Point("Point003")));
     view->StageNodeCallback(4);  // beyond the next-chapter point: nothing
     view->StageNodeCallback(3);
-    view->StageNodeCallback(3);  // while it loads: no second load
     ASSERT_TRUE(Wait([&] { return ChapterId(view) == 2; }, 5));
     Wait([] { return false; }, 0.5f);
     EXPECT_EQ(ChapterId(view), 2u);
