@@ -714,6 +714,8 @@ void WriteSampleTables(const std::string& folder) {
                  {20, std::string("19,0;1000,0")}, {21, 8173u}});
     tables.Text(8170, "Events").Text(8171, "Spring fair").Text(8172, "Cook, serve and collect fair points all week.");
     tables.Text(8173, "Points shop;All events");
+    // GLOBAL 95: the link types an activity page offers only in the activity's main period.
+    tables.Table("global.bytes").AddRow({{2, 95u}, {5, UInt32s{1000}}});
     tables.Table("bonus_main.bytes").AddRow({{2, 1u}, {3, 1220u}, {4, 1u}, {6, 5001u}, {8, UInt32s{1}}});
     tables.Table("bonus_main.bytes").AddRow({{2, 2u}, {3, 1221u}, {4, 1u}, {5, 1u}, {6, 5001u}, {7, 5002u}, {8, UInt32s{2, 3}}});
     tables.Table("bonus.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 10u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 1u}});

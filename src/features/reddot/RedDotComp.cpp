@@ -100,7 +100,7 @@ void RedDotComp::RefreshContent() {
     if (m_RedDotGobj) m_RedDotGobj->SetActive(sum >= 1 && !sIsNewPlayerHook());
     if (m_Text) {
         m_Text->gameObject()->SetActive(number > 0);
-        if (number > 0) m_Text->SetText(std::to_string(number));
+        m_Text->SetText(std::to_string(number));
     }
 }
 

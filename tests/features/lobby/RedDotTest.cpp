@@ -161,6 +161,20 @@ TEST_F(RedDotTest, KindsWithAParameterAnswerZeroUntilItHasTheRightShape) {
     }
 }
 
+TEST_F(RedDotTest, ABadgeAsksTheOwningModelAndRefreshesOnItsEvents) {
+    engine::GameObject* button = engine::GameObject::Create("button_mail");
+    button->SetActive(false);
+    engine::GameObject* dot = engine::GameObject::Create("RedDot");
+    dot->transform()->SetParent(button->transform());
+    auto* badge = button->AddComponent<RedDotComp>();
+    badge->settings = {{ERedDotType::Mail_Unread, {}, false}};
+    badge->m_RedDotGobj = dot;
+    button->SetActive(true);
+    EXPECT_FALSE(dot->activeSelf());
+    ModelManager::GetRequired<MailModel>()->OnLoginMailUnreadNOTIFY(2);  // the mail model tells its listeners
+    EXPECT_TRUE(dot->activeSelf());
+}
+
 // ---- the badge
 
 class RedDotBadgeTest : public RedDotTest {

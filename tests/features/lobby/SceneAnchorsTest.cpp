@@ -92,8 +92,19 @@ TEST_F(SceneAnchorsTest, AnElementFollowsItsObjectThroughBothCamerasOnceTheScene
     StepUntil([] { return false; }, 2);
     EXPECT_EQ(ui->transform()->position(), expected()) << "it follows every frame";
 
+    // Already in place: not written again. The element sits under a parent of scale 0 at the very
+    // place, so any write would have to solve for a new local position and lose (5, 5, 5).
+    GameObject* pin = Child(ui->transform()->parent()->gameObject(), "pin");
+    pin->transform()->SetPosition(expected());
+    pin->transform()->SetLocalScale({0, 0, 0});
+    ui->transform()->SetParent(pin->transform(), false);
+    ui->transform()->SetLocalPosition({5, 5, 5});
+    ASSERT_EQ(ui->transform()->position(), expected());
+    StepUntil([] { return false; }, 2);
+    EXPECT_EQ(ui->transform()->localPosition(), (engine::Vector3{5, 5, 5}));
+
     // Without an interface camera the lookups stop and tracking does not start.
-    GameObject* other = Child(ui->transform()->parent()->gameObject(), "other_hint");
+    GameObject* other = Child(pin->transform()->parent()->gameObject(), "other_hint");
     other->SetActive(false);
     auto* lost = other->AddComponent<ItemTrace2DWith3D>();
     lost->mStr_Camera_2D = "NoSuchCamera";
