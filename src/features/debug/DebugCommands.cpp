@@ -23,6 +23,7 @@
 #include "core/global/TextColorUtil.h"
 #include "features/common/CommonMsgProxy.h"
 #include "features/debug/ScreenLogTrace.h"
+#include "features/dating/AccompanyModule.h"
 #include "features/help/HelpModel.h"
 #include "features/lobby/DockModel.h"
 #include "features/makeup/MakeUpInitParam.h"
@@ -30,6 +31,7 @@
 #include "features/makeup/UIExSkinRecycle.h"
 #include "features/lobby/DockTipData.h"
 #include "features/notification/GameNotificationCenter.h"
+#include "features/player/UserPrefsModel.h"
 #include "features/player/VIPModel.h"
 #include "features/shop/ChannelGiftModel.h"
 #include "features/shop/ShopModel.h"
@@ -950,7 +952,8 @@ void DebugCommands::FirstBuyYueGuangShi() {
 }
 void DebugCommands::GoToMakeUp() {
     HOTFIX_VOID(DebugCommands, GoToMakeUp, 0);
-    Unavailable("GoToMakeUp");
+    // State 2 of the outing: its make-up step.
+    if (auto outing = ModelManager::GetRequired<AccompanyModule>()) outing->GotoState(2);
 }
 void DebugCommands::ShowGain() {
     HOTFIX_VOID(DebugCommands, ShowGain, 0);
@@ -990,7 +993,7 @@ void DebugCommands::weblink(std::string str) {
 }
 void DebugCommands::ClearMenuReadState() {
     HOTFIX_VOID(DebugCommands, ClearMenuReadState, 0);
-    Unavailable("ClearMenuReadState");
+    if (auto prefs = ModelManager::GetRequired<UserPrefsModel>()) prefs->ClearMenuReadState();
 }
 void DebugCommands::Help(uint32_t id) {
     HOTFIX_VOID(DebugCommands, Help, 0, id);
