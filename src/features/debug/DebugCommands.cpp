@@ -31,6 +31,8 @@
 #include "features/makeup/UIExSkinRecycle.h"
 #include "features/lobby/DockTipData.h"
 #include "features/notification/GameNotificationCenter.h"
+#include "features/player/InnerLinkModel.h"
+#include "features/player/UserDataModel.h"
 #include "features/player/UserPrefsModel.h"
 #include "features/player/VIPModel.h"
 #include "features/shop/ChannelGiftModel.h"
@@ -924,11 +926,11 @@ void DebugCommands::TestAS(std::string str) {
 }
 void DebugCommands::link(std::string str) {
     HOTFIX_VOID(DebugCommands, link, 0, str);
-    Unavailable("link");
+    if (auto links = ModelManager::GetRequired<InnerLinkModel>()) links->TryShowInnerLinkView(str);
 }
 void DebugCommands::Links() {
     HOTFIX_VOID(DebugCommands, Links, 0);
-    Unavailable("Links");
+    if (auto links = ModelManager::GetRequired<InnerLinkModel>()) links->DebugTest();
 }
 void DebugCommands::loadasset(int32_t assetid) {
     HOTFIX_VOID(DebugCommands, loadasset, 0, assetid);
@@ -957,7 +959,11 @@ void DebugCommands::GoToMakeUp() {
 }
 void DebugCommands::ShowGain() {
     HOTFIX_VOID(DebugCommands, ShowGain, 0);
-    Unavailable("ShowGain");
+    auto user = ModelManager::GetRequired<UserDataModel>();
+    if (!user) return;
+    auto bag = std::make_shared<Bundle>();
+    bag->SetValue("list_pbitem", user->GetPBItemByType(1));
+    debugconsole::services().showView("uicommon_collectionconfirm", bag);
 }
 void DebugCommands::addtg(uint32_t id) {
     HOTFIX_VOID(DebugCommands, addtg, 0, id);
