@@ -54,6 +54,7 @@
 #include "engine/scene/GameObject.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
 #include "net/MsgProxyManager.h"
+#include "net/NetStatus.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/NotificationData.h"
 #include "protocol/messages/PhoneMessages.h"
@@ -1007,7 +1008,7 @@ void DebugCommands::Help(uint32_t id) {
 }
 void DebugCommands::net() {
     HOTFIX_VOID(DebugCommands, net, 0);
-    Unavailable("net");
+    NetStatus::GetInstance();  // made on first use, kept afterwards
 }
 void DebugCommands::RoleHome() {
     HOTFIX_VOID(DebugCommands, RoleHome, 0);
