@@ -7,15 +7,17 @@
 #   client_console.sh <client> <content_server> <make_sample_index> <package folder>
 set -euo pipefail
 client="$1" server="$2" index="$3" package="$4"
-# The lobby node pressed, and the view the press opens (none: the lobby template has no buttons yet).
-press_path="UI/ui_lobby"
+# The node pressed, and the view the press opens: the lobby template has no buttons yet, and the
+# lobby itself is switched off while the sign-in box covers it, so the press goes to the "UI" root
+# and opens nothing.
+press_path="UI"
 press_opens=""
 d="$(mktemp -d)"
 spid="" cpid="" feeder=""
 cleanup() {
   if [ -n "$feeder" ]; then exec 3>&-; fi
-  [ -n "$cpid" ] && kill "$cpid" 2>/dev/null || true
-  [ -n "$spid" ] && kill "$spid" 2>/dev/null || true
+  [ -n "$cpid" ] && { kill "$cpid" 2>/dev/null; wait "$cpid" 2>/dev/null; } || true
+  [ -n "$spid" ] && { kill "$spid" 2>/dev/null; wait "$spid" 2>/dev/null; } || true
   rm -rf "$d"
 }
 trap cleanup EXIT
@@ -50,7 +52,7 @@ wait_for "$d/out.txt" "game state LOBBY"
 say "uipress $press_path"
 say "uipress UI/no_such_node"
 wait_for "$d/out.txt" "uipress: no active object at UI/no_such_node"
-if grep -qF "uipress: no active object at $press_path" "$d/out.txt"; then
+if grep -q "uipress: no active object at $press_path\$" "$d/out.txt"; then
   echo "the press at $press_path found nothing"
   exit 1
 fi

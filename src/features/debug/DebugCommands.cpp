@@ -23,6 +23,7 @@
 #include "core/global/TextColorUtil.h"
 #include "features/common/CommonMsgProxy.h"
 #include "features/debug/ScreenLogTrace.h"
+#include "features/dating/AccompanyModule.h"
 #include "features/help/HelpModel.h"
 #include "features/lobby/DockModel.h"
 #include "features/makeup/MakeUpInitParam.h"
@@ -30,6 +31,9 @@
 #include "features/makeup/UIExSkinRecycle.h"
 #include "features/lobby/DockTipData.h"
 #include "features/notification/GameNotificationCenter.h"
+#include "features/player/InnerLinkModel.h"
+#include "features/player/UserDataModel.h"
+#include "features/player/UserPrefsModel.h"
 #include "features/player/VIPModel.h"
 #include "features/shop/ChannelGiftModel.h"
 #include "features/shop/ShopModel.h"
@@ -50,6 +54,7 @@
 #include "engine/scene/GameObject.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
 #include "net/MsgProxyManager.h"
+#include "net/NetStatus.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/NotificationData.h"
 #include "protocol/messages/PhoneMessages.h"
@@ -922,11 +927,11 @@ void DebugCommands::TestAS(std::string str) {
 }
 void DebugCommands::link(std::string str) {
     HOTFIX_VOID(DebugCommands, link, 0, str);
-    Unavailable("link");
+    if (auto links = ModelManager::GetRequired<InnerLinkModel>()) links->TryShowInnerLinkView(str);
 }
 void DebugCommands::Links() {
     HOTFIX_VOID(DebugCommands, Links, 0);
-    Unavailable("Links");
+    if (auto links = ModelManager::GetRequired<InnerLinkModel>()) links->DebugTest();
 }
 void DebugCommands::loadasset(int32_t assetid) {
     HOTFIX_VOID(DebugCommands, loadasset, 0, assetid);
@@ -950,11 +955,16 @@ void DebugCommands::FirstBuyYueGuangShi() {
 }
 void DebugCommands::GoToMakeUp() {
     HOTFIX_VOID(DebugCommands, GoToMakeUp, 0);
-    Unavailable("GoToMakeUp");
+    // State 2 of the outing: its make-up step.
+    if (auto outing = ModelManager::GetRequired<AccompanyModule>()) outing->GotoState(2);
 }
 void DebugCommands::ShowGain() {
     HOTFIX_VOID(DebugCommands, ShowGain, 0);
-    Unavailable("ShowGain");
+    auto user = ModelManager::GetRequired<UserDataModel>();
+    if (!user) return;
+    auto bag = std::make_shared<Bundle>();
+    bag->SetValue("list_pbitem", user->GetPBItemByType(1));
+    debugconsole::services().showView("uicommon_collectionconfirm", bag);
 }
 void DebugCommands::addtg(uint32_t id) {
     HOTFIX_VOID(DebugCommands, addtg, 0, id);
@@ -990,7 +1000,7 @@ void DebugCommands::weblink(std::string str) {
 }
 void DebugCommands::ClearMenuReadState() {
     HOTFIX_VOID(DebugCommands, ClearMenuReadState, 0);
-    Unavailable("ClearMenuReadState");
+    if (auto prefs = ModelManager::GetRequired<UserPrefsModel>()) prefs->ClearMenuReadState();
 }
 void DebugCommands::Help(uint32_t id) {
     HOTFIX_VOID(DebugCommands, Help, 0, id);
@@ -998,7 +1008,7 @@ void DebugCommands::Help(uint32_t id) {
 }
 void DebugCommands::net() {
     HOTFIX_VOID(DebugCommands, net, 0);
-    Unavailable("net");
+    NetStatus::GetInstance();  // made on first use, kept afterwards
 }
 void DebugCommands::RoleHome() {
     HOTFIX_VOID(DebugCommands, RoleHome, 0);

@@ -40,9 +40,10 @@ void ScreenLogTrace::Awake() {
     ScreenLogTraceLive() = engine::Ref<ScreenLogTrace>(this);
     // Capture starts at once, not at the first frame: a line logged right after the overlay was
     // made is on it.
+    engine::Ref<ScreenLogTrace> self(this);
     mCallbackToken = engine::Application::AddLogMessageReceived(
-        [this](const std::string& condition, const std::string& stackTrace, engine::LogType type) {
-            LogCallback(condition, stackTrace, type);
+        [self](const std::string& condition, const std::string& stackTrace, engine::LogType type) {
+            if (ScreenLogTrace* alive = self.get()) alive->LogCallback(condition, stackTrace, type);
         });
     m_StyleHigh = ScreenLogTraceStyle({1, 0, 0, 1});
     m_StyleMid = ScreenLogTraceStyle({1, 0.92f, 0.016f, 1});

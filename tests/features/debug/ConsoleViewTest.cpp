@@ -32,6 +32,8 @@
 #include "features/debug/DebugInfoView.h"
 #include "features/debug/DebugRegistration.h"
 #include "features/makeup/MakeUpInitParam.h"
+#include "features/player/CafeFoodTypes.h"
+#include "features/player/UserPrefsModel.h"
 #include "features/makeup/MakeUpModel.h"
 #include "features/makeup/UIExSkinRecycle.h"
 #include "protocol/messages/PhoneMessages.h"
@@ -384,6 +386,19 @@ TEST_F(ConsoleViewTest, DressUpForADateEntersWithTheCompanyKindAndLabelOne) {
     ASSERT_NE(labels, nullptr);
     EXPECT_EQ(*labels, (std::vector<uint32_t>{1}));
     EXPECT_FALSE(static_cast<bool>((*param)->CallBack));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsoleViewTest, ClearMenuReadStateMarksEverySellMenuPageUnread) {
+    ASSERT_TRUE(OpenConsole());
+    auto prefs = ModelManager::GetRequired<UserPrefsModel>();
+    for (CafeFoodType type : {CafeFoodType::Antipasto, CafeFoodType::Drink}) prefs->SetMenuReadState(type, true);
+    Console()->Logic()->Execute("ClearMenuReadState");
+    EXPECT_FALSE(prefs->GetMenuReadState(CafeFoodType::Antipasto));
+    EXPECT_FALSE(prefs->GetMenuReadState(CafeFoodType::Drink));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/scene/RectTransform.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
 #include "features/debug/DebugCommands.h"
+#include "ui/framework/Bundle.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -32,7 +33,10 @@ protected:
         };
         s.showView = [this](const std::string& view, std::any param) {
             const auto* text = std::any_cast<std::string>(&param);
-            mJournal.push_back("view " + view + (text ? " " + *text : ""));
+            const auto* bag = std::any_cast<std::shared_ptr<client::Bundle>>(&param);
+            std::string with = text ? " " + *text : "";
+            if (bag && *bag) with = (*bag)->Contains("list_pbitem") ? " bundle list_pbitem" : " bundle";
+            mJournal.push_back("view " + view + with);
         };
         s.msgBoxOk = [this](const std::string& text) { mJournal.push_back("ok " + text); };
         s.msgBoxYesNo = [this](const std::string& text) { mJournal.push_back("yesno " + text); };
@@ -138,6 +142,8 @@ TEST_F(DebugCommandsTest, LinesRunTheirCommandsConvertTheirArgumentsOrGoToTheSer
         {"Vibrate 0 300", {"vibrate 0 300 repeat 0", "ok Vibrate Success!!!!!!!!!!!"}, {}, 0},
         {"Vibrate 0  300", {}, {}, 0},
         {"Vibrate 0 x", {}, {}, 0},
+        {"ShowGain", {"view uicommon_collectionconfirm bundle list_pbitem"}, {}, 1},
+        {"uishow uimailbox", {"view uimailbox"}, {}, 0},
     };
     for (const ExecutorCase& c : cases) {
         SCOPED_TRACE(std::string("line \"") + c.line + "\"");
