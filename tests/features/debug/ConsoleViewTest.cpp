@@ -32,6 +32,7 @@
 #include "features/debug/DebugInfoView.h"
 #include "features/debug/DebugRegistration.h"
 #include "features/makeup/MakeUpInitParam.h"
+#include "features/makeup/MakeUpView.h"
 #include "features/player/CafeFoodTypes.h"
 #include "features/player/UserPrefsModel.h"
 #include "features/makeup/MakeUpModel.h"
@@ -46,6 +47,7 @@
 #include "protocol/messages/SessionMessages.h"
 #include "support/LoopbackServer.h"
 #include "ui/dialogs/DialogFixture.h"
+#include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/widgets/MsgBoxOkView.h"
@@ -378,8 +380,9 @@ TEST_F(ConsoleViewTest, TheRecycleResultShowsMadeUpItemsAndRefusesAnEmptyOrHugeR
 TEST_F(ConsoleViewTest, DressUpForADateEntersWithTheCompanyKindAndLabelOne) {
     ASSERT_TRUE(OpenConsole());
     Console()->Logic()->Execute("MakeUpEnterWithCompany");
-    std::any last = ModelManager::GetRequired<MakeUpModel>()->StandInLastEnter();
-    const auto* param = std::any_cast<std::shared_ptr<MakeUpInitParam>>(&last);
+    UILogicView* dressUp = UIManager::GetInstance()->FindView(MakeUpView::VIEW_NAME);
+    ASSERT_NE(dressUp, nullptr) << "the dress-up view opens";
+    const auto* param = std::any_cast<std::shared_ptr<MakeUpInitParam>>(&dressUp->externParam);
     ASSERT_NE(param, nullptr);
     EXPECT_EQ((*param)->initType, MakeUpInitType::Company);
     const auto* labels = std::any_cast<std::vector<uint32_t>>(&(*param)->param);
