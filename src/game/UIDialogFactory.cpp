@@ -8,6 +8,7 @@
 #include "features/activity/BonusExchangeView.h"
 #include "features/activity/BonusRankRewardView.h"
 #include "features/activity/BonusRankView.h"
+#include "features/activity/TVControllerView.h"
 #include "features/activity/BonusShopView.h"
 #include "features/activity/TalesSystemView.h"
 #include "features/activity/WebMainView.h"
@@ -177,6 +178,7 @@ void UIDialogFactory::Install() {
     Fill<LoginQueueView>(UIPaths::UI_LOGIN_QUEUE);
     Fill<LoginServerListView>(UIPaths::UI_LOGIN_SERVERLIST);
     Fill<LobbyView>(UIPaths::UI_LOBBY);
+    Fill<TVControllerView>(UIPaths::UITVController);
     Fill<DockView>(UIPaths::UI_DOCK);
     Fill<TutorialView>(UIPaths::UI_TUTORIAL);
     Fill<LuaView>(UIPaths::UI_LuaDialog);

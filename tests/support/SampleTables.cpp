@@ -942,6 +942,14 @@ void WriteSampleTables(const std::string& folder) {
         tables.Table("functionopen.bytes").AddRow({{2, module}, {3, module}, {4, 1u}, {6, "module" + std::to_string(module)},
                                                   {7, 4400u + module}});
     tables.Text(440, "Opens at level {0}").Text(448, "Opens after {0}").Text(633, "{0} is now open");
+    // The home screen's experience line (403), the TV's remote (UICONFIG 8160) and two promotions on
+    // the room's TV (PROMOTION: 1 type, 2 id, 4 pic_id, 5 req_level, 6 battle_id, 7 act_link), with
+    // the TV's refusals (509 level, 510 stage, 557 the main story).
+    tables.Text(403, "{0}/{1}");
+    tables.Table("uiconfig.bytes").AddRow({{2, 8160u}, {3, "UITvBanner"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 18160u}});
+    tables.Table("promotion.bytes").AddRow({{1, 1u}, {2, 1u}, {4, 18161u}, {5, 1u}, {7, "4"}});
+    tables.Table("promotion.bytes").AddRow({{1, 1u}, {2, 2u}, {4, 18162u}, {5, 30u}, {7, "4"}});
+    tables.Text(509, "Reach level {0} first").Text(510, "Clear {0}: {1} first").Text(557, "Main story");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

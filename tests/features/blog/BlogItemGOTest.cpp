@@ -16,6 +16,7 @@
 #include "features/blog/BlogItemGO.h"
 #include "features/player/UserDataModel.h"
 #include "ui/MsgBoxAnswer.h"
+#include "ui/framework/Bundle.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/widgets/MsgBoxView.h"
