@@ -18,6 +18,9 @@
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
 #include "features/activity/AchievementMsgProxy.h"
+#include "features/activity/ActivityTV3D.h"
+#include "features/activity/TVComp.h"
+#include "features/activity/TVControllerView.h"
 #include "features/activity/BonusResourceChange.h"
 #include "features/activity/BonusRankRewardView.h"
 #include "features/activity/BonusSystemModel.h"
@@ -280,6 +283,26 @@ void FeatureHooks::InstallFloorHooks() {
         [](const std::string& key, bool isClickUI) { ModelManager::GetRequired<AchievementModel>()->SetViewKey(key, isClickUI); });
     Phone3D::sStopGyroHook.Install([] { ModelManager::GetRequired<LobbyModel>()->StopGyro(); });
     Phone3D::sStartGyroHook.Install([] { ModelManager::GetRequired<LobbyModel>()->StartGyro(); });
+    TVControllerView::sStopGyroHook.Install([] { ModelManager::GetRequired<LobbyModel>()->StopGyro(); });
+    TVControllerView::sStartGyroHook.Install([] { ModelManager::GetRequired<LobbyModel>()->StartGyro(); });
+    ActivityTV3D::sStageCompleteHook.Install(
+        [](uint32_t stageId) { return ModelManager::GetRequired<TollgateModel>()->IsCompleteByStageId(stageId); });
+    ActivityTV3D::sPlayTextFlyHook.Install([](engine::GameObject* entry, std::vector<std::string> texts) {
+        if (auto* fly = entry ? entry->GetComponent<LobbyFlyText>() : nullptr) fly->PlayTextFly(texts);
+    });
+    ActivityTV3D::sScrollEffectHook.Install([](engine::GameObject* owner, std::shared_ptr<engine::Texture> before,
+                                               std::shared_ptr<engine::Texture> after, float duration, bool reverse,
+                                               std::function<void()> onCompleted) {
+        auto* effect = owner ? owner->GetComponent<Story::UIImageScrollSwitch>() : nullptr;
+        if (!effect) return false;
+        effect->StartEffect(before, after, duration, reverse, std::move(onCompleted));
+        return true;
+    });
+    ActivityTV3D::sScrollProgressHook.Install([](engine::GameObject* owner, std::shared_ptr<engine::Texture> before,
+                                                 std::shared_ptr<engine::Texture> after, float progress) {
+        if (auto* effect = owner ? owner->GetComponent<Story::UIImageScrollSwitch>() : nullptr)
+            effect->ShowEffectWithProgress(before, after, progress);
+    });
     FaceTime_CommonCallRecordView::sTypeTextHook.Install([](engine::GameObject* label, const std::string& text, DelegateUtils::VoidDelegate done) {
         return static_cast<engine::Behaviour*>(TextTyperEffect::Do(label ? label->GetComponent<engine::Text>() : nullptr, text, std::move(done),
                                                                    true, {}, true));
@@ -588,6 +611,9 @@ void FeatureHooks::Install() {
     AddHudNode::RegisterComponent();
     BlogCycleList::RegisterComponent();
     Phone3D::RegisterComponent();
+    GyroscopeCom::RegisterComponent();
+    ActivityTV3D::RegisterComponent();
+    TVComp::RegisterComponent();
     CardCycleList::RegisterComponent();
     MsgProxyManager::sRegisterProxiesHook.Install([] { RegisterProxies(); });
     Icon::IconFactory::InstallHooks();

@@ -8,6 +8,7 @@
 #include "features/activity/BonusExchangeView.h"
 #include "features/activity/BonusRankRewardView.h"
 #include "features/activity/BonusRankView.h"
+#include "features/activity/TVControllerView.h"
 #include "features/activity/BonusShopView.h"
 #include "features/activity/ActivitySingleSystem_RootUIView.h"
 #include "features/activity/ActivitySystemView.h"
@@ -181,6 +182,7 @@ void UIDialogFactory::Install() {
     Fill<LoginQueueView>(UIPaths::UI_LOGIN_QUEUE);
     Fill<LoginServerListView>(UIPaths::UI_LOGIN_SERVERLIST);
     Fill<LobbyView>(UIPaths::UI_LOBBY);
+    Fill<TVControllerView>(UIPaths::UITVController);
     Fill<DockView>(UIPaths::UI_DOCK);
     Fill<UIRoleHome>(UIRoleHome::VIEW_NAME);
     Fill<TutorialView>(UIPaths::UI_TUTORIAL);

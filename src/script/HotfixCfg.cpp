@@ -947,6 +947,8 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.SwordLineGameObjectPool",
         "client.TBlackBoard",
         "client.TBlackboardItem",
+        "client.TVComp",
+        "client.TVControllerView",
         "client.TableFileLoader",
         "client.TalesRewardsPoolNode_ItemNode",
         "client.TalesSystemModel",

@@ -224,4 +224,26 @@ TEST_F(LegacyAnimation, ClipStopsAtItsEndUnlessItLoops) {
     EXPECT_FALSE(a->isPlaying());
 }
 
+TEST_F(LegacyAnimation, AClipPlayedFromItsEndAtSpeedMinusOneRunsBackToItsStart) {
+    auto* a = GameObject::Create("camera")->AddComponent<Animation>();
+    a->AddClip(AnimationClip::Create("zoom", 1.0f), "zoom");
+    AnimationState* s = a->GetState("zoom");
+    s->time = s->length();
+    s->speed = -1;
+    ASSERT_TRUE(a->Play("zoom"));
+    EXPECT_EQ(s->normalizedTime(), 1.0f) << "the time set before the call is kept";
+    Frames(3, 0.25f);
+    EXPECT_TRUE(a->IsPlaying("zoom"));
+    EXPECT_FLOAT_EQ(s->normalizedTime(), 0.25f);
+    Frames(1, 0.25f);
+    EXPECT_FALSE(a->IsPlaying("zoom")) << "stopped at its start";
+    EXPECT_EQ(s->time, 0.0f);
+
+    s->speed = 1;  // a stopped clip starts where its state stands: at 0 again
+    ASSERT_TRUE(a->Play("zoom"));
+    EXPECT_EQ(s->time, 0.0f);
+    Frames(4, 0.25f);
+    EXPECT_FALSE(a->IsPlaying("zoom"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Animation curves, look rotations, the screen turn and the accelerometer reset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -68,6 +69,22 @@ TEST_F(CurveAndRotationTest, TurningTheScreenSwapsItsSidesAndAResetLaysTheDevice
     EXPECT_EQ(Screen::width(), 1280);
     EXPECT_EQ(Input::acceleration().x, 0);
     EXPECT_EQ(Input::acceleration().z, -1);
+}
+
+TEST_F(CurveAndRotationTest, TheGyroscopeAttitudeWrapsIntoOneTurnAndSlerpTakesTheShortArc) {
+    EXPECT_FALSE(Input::gyroscopePresent()) << "a headless device has none";
+    Input::SetGyroscopeAttitudeEuler({-10, 370, 720});
+    EXPECT_FLOAT_EQ(Input::gyroscopeAttitudeEuler().x, 350);
+    EXPECT_FLOAT_EQ(Input::gyroscopeAttitudeEuler().y, 10);
+    EXPECT_FLOAT_EQ(Input::gyroscopeAttitudeEuler().z, 0);
+    Input::SetGyroscopePresent(true);
+    Engine::Reset(ClockMode::Manual);
+    EXPECT_FALSE(Input::gyroscopePresent());
+
+    const Quaternion a = Quaternion::Euler(0, 10, 0), b = Quaternion::Euler(0, 350, 0);
+    const Vector3 half = Quaternion::Slerp(a, b, 0.5f).eulerAngles();
+    EXPECT_LT(std::min(half.y, 360 - half.y), 0.01f) << "through 0, not through 180";
+    EXPECT_LT(Quaternion::Angle(Quaternion::Slerp(a, b, 2.0f), b), 0.01f) << "t is clamped";
 }
 
 }  // namespace

@@ -968,6 +968,14 @@ void WriteSampleTables(const std::string& folder) {
                                        {20, 100u}, {25, 20u}});
     tables.Table("dailyrewards.bytes").AddRow({{2, 1u}, {3, 30u}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{200}}});
     tables.Text(1225, "Serve coffee").Text(1226, "Serve three coffees today").Text(1227, "Log in").Text(1228, "Log in today");
+    // The home screen's experience line (403), the TV's remote (UICONFIG 8160) and two promotions on
+    // the room's TV (PROMOTION: 1 type, 2 id, 4 pic_id, 5 req_level, 6 battle_id, 7 act_link), with
+    // the TV's refusals (509 level, 510 stage, 557 the main story).
+    tables.Text(403, "{0}/{1}");
+    tables.Table("uiconfig.bytes").AddRow({{2, 8160u}, {3, "UITvBanner"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 18160u}});
+    tables.Table("promotion.bytes").AddRow({{1, 1u}, {2, 1u}, {4, 18161u}, {5, 1u}, {7, "4"}});
+    tables.Table("promotion.bytes").AddRow({{1, 1u}, {2, 2u}, {4, 18162u}, {5, 30u}, {7, "4"}});
+    tables.Text(509, "Reach level {0} first").Text(510, "Clear {0}: {1} first").Text(557, "Main story");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     tables.Write();

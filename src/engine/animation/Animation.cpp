@@ -56,8 +56,9 @@ bool Animation::Play(std::string_view name) {
             s.time = 0;
         }
     if (!target->enabled) {
+        // A stopped clip sits at 0; a time set before the call (its end, for a clip played
+        // backwards) is where it starts.
         target->enabled = true;
-        target->time = 0;
         target->startFrame = Time::frameCount();
     }
     return true;
@@ -103,7 +104,11 @@ void Animation::Update() {
         if (!s.enabled || s.startFrame == frame) continue;
         s.time += Time::deltaTime() * s.speed;
         WrapMode mode = s.wrapMode != WrapMode::Default ? s.wrapMode : mWrapMode;
-        if ((mode == WrapMode::Default || mode == WrapMode::Once) && s.time >= s.length()) {
+        const bool once = mode == WrapMode::Default || mode == WrapMode::Once;
+        if (once && s.speed < 0 && s.time <= 0) {
+            s.enabled = false;
+            s.time = 0;
+        } else if (once && s.time >= s.length()) {
             s.enabled = false;
             s.time = 0;
         }

@@ -1,8 +1,8 @@
 #pragma once
 // The legacy animation component: named clips, one playing at a time. A playing clip's time
 // advances with the scaled frame time x its speed, from the frame after the one in which it
-// started. A clip that wraps Once (also Default) stops at its end; Loop and PingPong go on;
-// ClampForever stays playing at its end.
+// started. A clip that wraps Once (also Default) stops at its end (at its start when its speed is
+// negative); Loop and PingPong go on; ClampForever stays playing at its end.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,7 +56,8 @@ public:
     AnimationState* GetState(std::string_view name);
 
     // Plays the default clip / the named clip and stops every other; a clip already playing goes
-    // on where it is. False when there is no such clip.
+    // on where it is, a stopped one starts at its state's time (0 unless set before the call).
+    // False when there is no such clip.
     bool Play();
     bool Play(std::string_view name);
     void Stop();

@@ -1,5 +1,7 @@
 #include "engine/base/Math.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -68,6 +70,27 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     Quaternion d = a.Inverse() * b;
     float v = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     return 2 * std::atan2(v, std::fabs(d.w)) * kRad2Deg;
+}
+
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    Quaternion to = b;
+    float cosom = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (cosom < 0) {
+        cosom = -cosom;
+        to = {-b.x, -b.y, -b.z, -b.w};
+    }
+    float s0 = 1 - t, s1 = t;
+    if (cosom < 0.9995f) {
+        const float omega = std::acos(cosom);
+        const float sinom = std::sin(omega);
+        s0 = std::sin((1 - t) * omega) / sinom;
+        s1 = std::sin(t * omega) / sinom;
+    }
+    Quaternion q{s0 * a.x + s1 * to.x, s0 * a.y + s1 * to.y, s0 * a.z + s1 * to.z, s0 * a.w + s1 * to.w};
+    const float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    if (len > 0) q = {q.x / len, q.y / len, q.z / len, q.w / len};
+    return q;
 }
 
 Quaternion Quaternion::operator*(const Quaternion& o) const {

@@ -76,6 +76,8 @@ struct Quaternion {
     static Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
     // The angle in degrees between two rotations.
     static float Angle(const Quaternion& a, const Quaternion& b);
+    // The spherical interpolation along the shorter arc, t clamped to 0 to 1.
+    static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
     Quaternion operator*(const Quaternion& o) const;
     Vector3 operator*(Vector3 v) const;
     // For a unit quaternion (every rotation the engine makes is one).

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <set>
@@ -62,6 +63,9 @@ struct InputState {
     std::string text;
     std::set<std::string, std::less<>> pressed;
     Vector3 acceleration{0, 0, -1};
+    bool gyroPresent = false;
+    bool gyroEnabled = false;
+    Vector3 gyroAttitude;
 };
 
 InputState& Pointer() {
@@ -94,6 +98,19 @@ bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && Point
 bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && Pointer().ups[button]; }
 Vector3 Input::acceleration() { return Pointer().acceleration; }
 void Input::SetAcceleration(Vector3 value) { Pointer().acceleration = value; }
+
+bool Input::gyroscopePresent() { return Pointer().gyroPresent; }
+void Input::SetGyroscopePresent(bool value) { Pointer().gyroPresent = value; }
+bool Input::gyroscopeEnabled() { return Pointer().gyroEnabled; }
+void Input::SetGyroscopeEnabled(bool value) { Pointer().gyroEnabled = value; }
+Vector3 Input::gyroscopeAttitudeEuler() { return Pointer().gyroAttitude; }
+void Input::SetGyroscopeAttitudeEuler(Vector3 degrees) {
+    auto wrap = [](float a) {
+        float r = std::fmod(a, 360.0f);
+        return r < 0 ? r + 360.0f : r;
+    };
+    Pointer().gyroAttitude = {wrap(degrees.x), wrap(degrees.y), wrap(degrees.z)};
+}
 Vector3 Input::mousePosition() { return {Pointer().mouse.x, Pointer().mouse.y, 0}; }
 Vector2 Input::mouseScrollDelta() { return Pointer().scroll; }
 bool Input::mousePresent() { return Pointer().mouseUsed; }

@@ -59,6 +59,15 @@ public:
     static Vector3 acceleration();
     static void SetAcceleration(Vector3 value);
 
+    // The gyroscope: a headless device has none until a test gives it one. Its attitude is read
+    // as Euler angles in degrees, each wrapped into 0 to 360.
+    static bool gyroscopePresent();
+    static void SetGyroscopePresent(bool value);
+    static bool gyroscopeEnabled();
+    static void SetGyroscopeEnabled(bool value);
+    static Vector3 gyroscopeAttitudeEuler();
+    static void SetGyroscopeAttitudeEuler(Vector3 degrees);
+
     // Text typed in this frame: characters as UTF-8, '\b' for a backspace, '\n' for the return
     // key, '\x1b' for escape.
     static const std::string& inputString();

@@ -4,6 +4,7 @@
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
+#include "config/tables/rows/CoreTables.h"
 #include "config/tables/rows/PresentationTables.h"
 #include "config/tables/rows/StageTables.h"
 #include "core/Hotfix.h"

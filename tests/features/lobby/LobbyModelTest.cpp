@@ -6,6 +6,7 @@
 #include "config/TemplateManager.h"
 #include "core/standin/StandIn.h"
 #include "engine/scene/GameObject.h"
+#include "engine/input/Input.h"
 #include "features/lobbystate/GyroscopeCom.h"
 #include "features/lobbystate/LobbyModel.h"
 #include "features/lobbystate/LobbyMsgProxy.h"
@@ -150,27 +151,26 @@ TEST_F(LobbyModelTest, AnItemLackNoticeShowsItsErrorTextWithTheItemName) {
 }
 
 TEST_F(LobbyModelTest, TheTiltStartsOnlyPastTheTutorialWithoutAnEnterAnimation) {
-    StandIn::Reset();
     Lobby()->StartGyro();
-    Lobby()->StopGyro();
-    EXPECT_TRUE(StandIn::Calls().empty()) << "no component: nothing to switch";
+    Lobby()->StopGyro();  // no component: nothing to switch
 
+    engine::Input::SetGyroscopePresent(true);
     engine::GameObject* camera = engine::GameObject::Create("LobbyCamera");
     auto* gyro = camera->AddComponent<GyroscopeCom>();
     ASSERT_EQ(Lobby()->GetGyro(), gyro);
     Lobby()->SetEnterState("New Animation_Phone");
     Lobby()->StartGyro();
-    EXPECT_TRUE(StandIn::Calls().empty()) << "under the phone's enter animation";
+    EXPECT_FALSE(gyro->IsCanControl()) << "under the phone's enter animation";
     Lobby()->Enter();
     EXPECT_EQ(Lobby()->GetEnterState(), "");
     Lobby()->StartGyro();
+    EXPECT_TRUE(gyro->IsCanControl());
     Lobby()->StopGyro();
-    EXPECT_EQ(StandIn::Calls(), (std::vector<std::string>{"GyroscopeCom.StartGyro", "GyroscopeCom.StopGyro"}));
+    EXPECT_FALSE(gyro->IsCanControl());
 
     engine::DestroyImmediate(camera);
     EXPECT_EQ(Lobby()->GetGyro(), nullptr) << "gone with its scene";
     Lobby()->StopGyro();
-    EXPECT_EQ(StandIn::Calls().size(), 2u);
 }
 
 TEST_F(LobbyModelTest, TheQuestionnaireButtonShowsWhenEnabledFromTheLevelOfGlobal101) {

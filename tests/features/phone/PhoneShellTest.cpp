@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/input/Input.h"
 #include "features/FeatureHooks.h"
 #include "features/activity/AchievementModel.h"
 #include "features/lobbystate/GyroscopeCom.h"
@@ -66,7 +67,9 @@ protected:
             auto* animation = cam->AddComponent<engine::Animation>();
             animation->AddClip(engine::AnimationClip::Create(Phone3D::CAMERA_CLIP, 1.0f), Phone3D::CAMERA_CLIP);
             mCamera = animation;
-            cam->AddComponent<GyroscopeCom>();  // the lobby's tilt, which the phone stops and starts
+            engine::Input::SetGyroscopePresent(true);
+            mGyro = cam->AddComponent<GyroscopeCom>();  // the lobby's tilt, which the phone stops and starts
+            mGyro->StartGyro();
         }
         auto* phone = GameObject::Create("Phone3D")->AddComponent<Phone3D>();
         phone->InitCam(Phone3D::CAMERA_PATH, Phone3D::CAMERA_CLIP);
@@ -84,6 +87,7 @@ protected:
     }
 
     engine::Animation* mCamera = nullptr;
+    GyroscopeCom* mGyro = nullptr;
     std::vector<bool> mZooms;
 };
 
@@ -180,7 +184,8 @@ TEST_F(PhoneShellTest, TheLobbysPhoneZoomsInOpensTheHomeScreenAndTwoBacksZoomOut
     EXPECT_EQ(mZooms, std::vector<bool>{true});
     EXPECT_TRUE(mCamera->IsPlaying(Phone3D::CAMERA_CLIP));
     EXPECT_EQ(mCamera->GetState(Phone3D::CAMERA_CLIP)->speed, 1.0f);
-    EXPECT_EQ(Calls("GyroscopeCom.StopGyro").size(), 1u);
+    ASSERT_NE(mGyro, nullptr);
+    EXPECT_FALSE(mGyro->IsCanControl()) << "the zoom stops the tilt";
     phone->OnClickPhone3D();
     EXPECT_EQ(mZooms.size(), 1u) << "a tap while zoomed in does nothing";
 
@@ -207,7 +212,7 @@ TEST_F(PhoneShellTest, TheLobbysPhoneZoomsInOpensTheHomeScreenAndTwoBacksZoomOut
     ASSERT_TRUE(Wait([&] { return !IsOpen(PhoneSystemView::VIEW_NAME); }, 1));
     Pass(0.5f);
     EXPECT_EQ(mZooms, (std::vector<bool>{true, false})) << "zoomed out once";
-    EXPECT_GE(Calls("GyroscopeCom.StartGyro").size(), 1u);
+    EXPECT_TRUE(mGyro->IsCanControl()) << "started again once the home screen closed";
 }
 
 TEST_F(PhoneShellTest, WithoutACameraTheZoomLogsOnceAndTheHomeScreenStillOpens) {

@@ -21,6 +21,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "features/audio/AudioManager.h"
+#include "engine/input/Input.h"
 #include "features/lobbystate/GyroscopeCom.h"
 #include "features/lobbystate/LobbyModel.h"
 #include "features/player/UserDataModel.h"
@@ -168,9 +169,11 @@ TEST_F(GameSettingViewTest, TheGyroscopeSwitchIsStoredWithOrWithoutALobbyGyrosco
     gyroSwitch->SetIsOn(false);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PREFS_GYROSCOPE_ENABLED", -1), 0) << "no lobby";
 
+    gyroSwitch->SetIsOn(true);  // a scene made with the setting off never tilts
+    engine::Input::SetGyroscopePresent(true);
     engine::GameObject* lobby = engine::GameObject::Create("LobbyCamera");
     auto* gyro = lobby->AddComponent<GyroscopeCom>();
-    lobby->transform()->SetLocalEulerAngles({10, 20, 30});
+    lobby->transform()->SetLocalEulerAngles({0, 20, 30});
     ASSERT_EQ(ModelManager::GetRequired<LobbyModel>()->GetGyro(), gyro) << "the component registers itself";
     gyroSwitch->SetIsOn(true);
     EXPECT_TRUE(gyro->IsEnabledInSetting());

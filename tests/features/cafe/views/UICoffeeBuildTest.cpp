@@ -266,25 +266,27 @@ TEST_F(RootDialogTest, TappingTheTvZoomsWithTheCameraOfTheOrientationButNotWhile
     struct Row {
         ClientOrientation orientation;
         BuildMode mode;
-        std::vector<std::string> calls;
+        std::string animation;  // the zoom clip the TV was set up with; none: not clicked
     };
     const Row rows[] = {
-        {ClientOrientation::Portrait, BuildMode::Normal,
-         {"ActivityTV3D.InitCam(SceneRoot/camer/center_Camera, Cafe_Animation_Tv)", "ActivityTV3D.OnClickMe"}},
-        {ClientOrientation::Landscape, BuildMode::Normal,
-         {"ActivityTV3D.InitCam(SceneRoot/camer/center_Camera_l, CafeTV_Landscape_Animation)", "ActivityTV3D.OnClickMe"}},
-        {ClientOrientation::Portrait, BuildMode::Build, {}},
+        {ClientOrientation::Portrait, BuildMode::Normal, "Cafe_Animation_Tv"},
+        {ClientOrientation::Landscape, BuildMode::Normal, "CafeTV_Landscape_Animation"},
+        {ClientOrientation::Portrait, BuildMode::Build, ""},
     };
     for (const Row& row : rows) {
         ScreenManager::GetInstance()->ChangeOrientation(row.orientation);
         dialog->GetBlackBoard()->SetValue(CoffeeBuildConfig::BlackBoardKeys::BuildMode, row.mode);
-        StandIn::ClearCalls();
+        tv->camMoveAnimName.clear();
+        tv->isCameraZoomedIn = false;
+        tv->isPlayingCameraAnimation = false;
         tap();
-        EXPECT_EQ(Calls({"ActivityTV3D."}), row.calls);
+        EXPECT_EQ(tv->camMoveAnimName, row.animation);
+        EXPECT_EQ(tv->isCameraZoomedIn, !row.animation.empty()) << "the click zooms in";
     }
     // The TV's zoom event reaches the dialog.
     CoffeeBuildNPCItem* customer = SeatCustomer();
-    tv->StandInZoom(true);
+    ASSERT_TRUE(tv->OnCameraZoomIn);
+    Global::SafelyInvoke(tv->OnCameraZoomIn, true);
     Step([] { return false; }, 0.1f);
     EXPECT_FALSE(customer->GetIsRunning());
     ScreenManager::GetInstance()->ChangeOrientation(ClientOrientation::Portrait);

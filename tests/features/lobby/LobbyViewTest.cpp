@@ -1,0 +1,406 @@
+// The home screen on its committed template and room scene: every button and room object as one
+// table of tap -> opened view, the stage entry of the map buttons, the friends' dot, the TV's
+// click interval, the dinner button's hour countdowns, the camera posed by the enter state, and
+// the gift-bag, purchase, one-yuan and rebate corner.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "config/tables/rows/CoreTables.h"
+#include "config/tables/rows/GiftTables.h"
+#include "config/tables/rows/StageTables.h"
+#include "core/DialogCountDownManager.h"
+#include "core/standin/StandIn.h"
+#include "engine/PointerDriver.h"
+#include "engine/animation/Animation.h"
+#include "engine/input/Input.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/activity/ActivityTV3D.h"
+#include "features/lobby/LobbyView.h"
+#include "features/lobbystate/GyroscopeCom.h"
+#include "features/lobbystate/LobbyModel.h"
+#include "features/shop/GiftBagData.h"
+#include "features/shop/GiftBagModel.h"
+#include "features/shop/OneYuanGiftModel.h"
+#include "features/social/SocialFixture.h"
+#include "features/stage/TollgateModel.h"
+#include "features/tutorial/TutorialModel.h"
+#include "protocol/messages/CafeOrderMessages.h"
+#include "protocol/messages/ShopMessages.h"
+#include "support/RowFields.h"
+#include "ui/framework/UIPaths.h"
+#include "ui/input/EventTriggerClick.h"
+
+namespace socialtest {
+namespace {
+
+// 2025-12-31 00:00:00 UTC+8, as Unix seconds.
+constexpr int64_t kLobbyViewMidnightE8 = 1767110400;
+constexpr uint32_t kLobbyStage = 10101;
+constexpr uint32_t kLobbyChapter = 101;
+
+const char* const kLobbyTargets[] = {"uilevel_map",       "UILevel_3DMap", "uidate_selectcharacter", "uicard_inventory",
+                                     "ui_exskin",         "uiproperty_main", "uimyfriends",          "UICharge_SpecialList",
+                                     "uigiftbag_a",       "UITvBanner"};
+
+class LobbyViewTest : public SocialTest {
+protected:
+    void SetUp() override {
+        SocialTest::SetUp();
+        // The room: the committed scene in place of the fixture's empty one.
+        const char* source = std::getenv("QVN_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        std::filesystem::copy_file(std::filesystem::path(source) / "data" / "Assets" / "scenes" / "lobby.json",
+                                   std::filesystem::path(mPackaged) / "Assets" / "scenes" / "lobby_scene.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    void TearDown() override {
+        for (const std::string& name : mLobbyFactories) client::UIPaths::SetDialogFactory(name, nullptr);
+        SocialTest::TearDown();
+    }
+    void AddViews() override {
+        const char* source = std::getenv("QVN_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        std::ifstream in(std::filesystem::path(source) / "data" / "Assets" / "ui" / "ui_lobby.json");
+        std::stringstream json;
+        json << in.rdbuf();
+        testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
+                                {.id = 3, .name = "ui_lobby", .sortBase = 100, .type = 1, .orientation = 1, .asset = 505});
+        mViews->Template(505, "ui_lobby", json.str());
+        mOwnViews.insert("ui_lobby");
+        LobbyFactory<LobbyView>("ui_lobby");
+        uint32_t row = 8160;
+        for (const char* name : kLobbyTargets) {
+            const uint32_t asset = 600 + row;
+            testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
+                                    {.id = row, .name = name, .sortBase = 300, .type = 4, .orientation = 1, .asset = asset});
+            mViews->Template(static_cast<int>(asset), name,
+                             std::string(R"({"name": ")") + name + R"(", "layer": "UI", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0]}})");
+            mOwnViews.insert(name);
+            LobbyFactory<uitest::ProbeDialog>(name);
+            ++row;
+        }
+    }
+    void AddRows() override {
+        using tvrtemplate::GLOBAL;
+        mTables->Table("global.bytes").AddRow({{testsupport::FieldNumber<GLOBAL>("id"), 147u},
+                                               {testsupport::FieldNumber<GLOBAL>("repeatedvalue"), UInt32s{11, 13, 17, 19}}});
+        mTables->Text(403, "{0}/{1}");
+        // Gift-bag groups 501 to 503, one gift each (GIFTGROUP: 1 type, 2 id, 3 giftgroup_type; GIFT: 2
+        // id, 3 group, 4 sn, 5 time): 501's becomes collectable 1 d 2 h 3 min 4 s after it starts.
+        for (uint32_t group : {501u, 502u, 503u}) {
+            mTables->Table("giftgroup.bytes").AddRow({{1, 1u}, {2, group}, {3, 1u}});
+            mTables->Table("gift.bytes").AddRow({{1, 1u}, {2, group - 500}, {3, group}, {4, 1u}, {5, group == 501 ? 93784u : 10u}});
+        }
+        using tvrtemplate::CHAPTER;
+        mTables->Table("chapter.bytes")
+            .AddRow({{testsupport::FieldNumber<CHAPTER>("id"), kLobbyChapter},
+                     {testsupport::FieldNumber<CHAPTER>("chapter_type"), 1u},
+                     {testsupport::FieldNumber<CHAPTER>("battle_list"), UInt32s{kLobbyStage}}});
+    }
+    template <class T>
+    void LobbyFactory(const std::string& name) {
+        client::UIPaths::SetDialogFactory(name, [](engine::GameObject* go) -> client::UIDialog* { return go->AddComponent<T>(); });
+        mLobbyFactories.push_back(name);
+    }
+    // Opens the home screen as the lobby model does.
+    LobbyView* OpenLobby() {
+        ModelManager::GetRequired<LobbyModel>()->Enter();
+        Wait([&] { return View("ui_lobby") && View("ui_lobby")->uiDialog(); }, 5);
+        return View("ui_lobby") ? dynamic_cast<LobbyView*>(View("ui_lobby")->uiDialog()) : nullptr;
+    }
+    std::vector<std::string> OpenTargets() {
+        std::vector<std::string> open;
+        for (const char* name : kLobbyTargets)
+            if (IsOpen(name)) open.push_back(name);
+        return open;
+    }
+    void CloseTargets() {
+        for (const char* name : kLobbyTargets)
+            if (IsOpen(name)) ui()->Close(name);
+        Wait([] { return false; }, 0.5f);
+    }
+    // A tap on a button of the screen, or on a room object through the room camera.
+    void TapLobby(LobbyView* view, const std::string& name) {
+        engine::GameObject* go = view->GetItem(name);
+        if (!go) go = engine::GameObject::Find(name);
+        ASSERT_NE(go, nullptr) << name;
+        engine::PointerDriver finger(0.05f);
+        if (auto* rect = go->GetComponent<engine::RectTransform>()) {
+            finger.Tap(engine::PointerDriver::ScreenPointOf(rect));
+        } else {
+            auto* camera = engine::GameObject::Find("SceneRoot/camer/center_Camera")->GetComponent<engine::Camera>();
+            const engine::Vector3 p = camera->WorldToScreenPoint(go->transform()->position());
+            finger.Tap(engine::Vector2(p.x, p.y));
+        }
+        Wait([] { return false; }, 0.3f);
+    }
+    // The view's countdowns, as the UTC+8 times they are due ("2025-12-31 13:00:00").
+    std::vector<std::string> Countdowns(LobbyView* view) {
+        std::vector<std::string> out;
+        for (const auto& [key, nodes] : DialogCountDownManager::GetInstance()->mDialogCountDownNodeDic)
+            for (const auto& node : nodes) {
+                if (node.mGUID != view->GetGUID()) continue;
+                DateTime due{key - static_cast<int64_t>(DialogCountDownManager::delayTimeSeconds) * DateTime::TICKS_PER_SECOND};
+                char buf[32];
+                std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", due.Year(), due.Month(), due.Day(), due.Hour(),
+                              due.Minute(), due.Second());
+                out.push_back(buf);
+            }
+        return out;
+    }
+    void LobbyViewAt(int hour, int minute) { mNow = kLobbyViewMidnightE8 + hour * 3600 + minute * 60; }
+    bool DinnerFlags(std::vector<bool> flags) {
+        pb::PBDinnerBonusInitNotify notice;
+        notice.getFlag = std::move(flags);
+        return Deliver(notice);
+    }
+    static bool Shown(engine::GameObject* go) { return go && go->activeSelf(); }
+
+    std::vector<std::string> mLobbyFactories;
+};
+
+TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    struct Tap {
+        const char* control;
+        std::vector<std::string> opened;
+        const char* call;  // a call of a model not built yet, from its journal
+    };
+    const Tap taps[] = {
+        {"button_checkpoint", {"uilevel_map"}, nullptr},
+        {"button_3DMap", {"UILevel_3DMap"}, nullptr},
+        {"button_date", {"uidate_selectcharacter"}, nullptr},
+        {"home_pad_screen", {"uidate_selectcharacter"}, nullptr},
+        {"button_bag", {"uicard_inventory"}, nullptr},
+        {"button_makeup", {"ui_exskin"}, nullptr},
+        {"button_Character", {"uiproperty_main"}, nullptr},
+        {"button_MyFriend", {"uimyfriends"}, nullptr},
+        {"home_pipie", {"UICharge_SpecialList"}, nullptr},
+        {"button_task", {}, "AchievementModel.SetViewKey(uitask_daily, true)"},
+        {"button_Achievement", {}, "AchievementModel.SetViewKey(uiachievement, false)"},
+    };
+    for (const Tap& tap : taps) {
+        StandIn::Reset();
+        TapLobby(view, tap.control);
+        EXPECT_EQ(OpenTargets(), tap.opened) << tap.control;
+        if (tap.call) {
+            std::vector<std::string> calls;
+            for (const auto& c : StandIn::Calls())
+                if (c.rfind("AchievementModel.", 0) == 0) calls.push_back(c);
+            EXPECT_EQ(calls, std::vector<std::string>{tap.call}) << tap.control;
+        }
+        CloseTargets();
+    }
+    // "button_Atlas" stands where the room's pad projects, which this headless screen does not
+    // map back through the interface camera: its click goes through its click component.
+    Click(view, "button_Atlas");
+    Wait([] { return false; }, 0.3f);
+    EXPECT_EQ(OpenTargets(), std::vector<std::string>{"uidate_selectcharacter"}) << "button_Atlas";
+    CloseTargets();
+    for (const auto& [control, shown] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"button_mailbox", "uimailbox"}, {"button_mall", "uimall_main"},
+                                                                     {"button_setting", "uisetting"}}) {
+        TapLobby(view, control);
+        EXPECT_TRUE(IsOpen(shown)) << control;
+        ui()->Close(shown);
+        Wait([] { return false; }, 0.5f);
+    }
+}
+
+TEST_F(LobbyViewTest, TheMapButtonsEnterTheSelectedStageOfANormalChapterOnly) {
+    ModelManager::GetRequired<TollgateModel>()->SetSelectEnterStageId(kLobbyStage);
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    TapLobby(view, "button_checkpoint");
+    ASSERT_TRUE(IsOpen("uilevel_map"));
+    const auto* stage = std::any_cast<uint32_t>(&View("uilevel_map")->externParam);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(*stage, kLobbyStage);
+    CloseTargets();
+
+    ModelManager::GetRequired<TollgateModel>()->SetSelectEnterStageId(kLobbyStage + 1);  // in no chapter
+    TapLobby(view, "button_checkpoint");
+    ASSERT_TRUE(IsOpen("uilevel_map"));
+    EXPECT_FALSE(View("uilevel_map")->externParam.has_value());
+    CloseTargets();
+    TapLobby(view, "button_3DMap");
+    EXPECT_TRUE(IsOpen("UILevel_3DMap")) << "no stage: the map itself";
+}
+
+TEST_F(LobbyViewTest, TheFriendsButtonClearsTheLobbyDotFirst) {
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    Friends()->IsShowLobbyRedDot = true;
+    TapLobby(view, "button_MyFriend");
+    EXPECT_FALSE(Friends()->IsShowLobbyRedDot);
+    EXPECT_TRUE(IsOpen("uimyfriends"));
+}
+
+TEST_F(LobbyViewTest, TwoTapsOnTheTvWithinAThirdOfASecondCountOnce) {
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    auto* tv = view->GetItem("button_activity")->GetComponentInChildren<ActivityTV3D>(true);
+    ASSERT_NE(tv, nullptr);
+    engine::GameObject* screen = engine::GameObject::Find("home_tv_screen");
+    ASSERT_NE(screen, nullptr);
+    auto* camera = engine::GameObject::Find("SceneRoot/camer/center_Camera")->GetComponent<engine::Camera>();
+    const engine::Vector3 p = camera->WorldToScreenPoint(screen->transform()->position());
+    engine::PointerDriver finger(0.05f);
+    // Between the taps the TV is set back, so that only the click interval can refuse the second.
+    auto rest = [tv] {
+        tv->isCameraZoomedIn = false;
+        tv->isPlayingCameraAnimation = false;
+    };
+    finger.Tap(engine::Vector2(p.x, p.y));
+    EXPECT_TRUE(tv->isCameraZoomedIn);
+    EXPECT_EQ(tv->camMoveAnimName, "MainWindowTv");
+    rest();
+    finger.Tap(engine::Vector2(p.x, p.y));
+    EXPECT_FALSE(tv->isCameraZoomedIn) << "within 0.3 s";
+    Wait([] { return false; }, 0.4f);
+    rest();
+    finger.Tap(engine::Vector2(p.x, p.y));
+    EXPECT_TRUE(tv->isCameraZoomedIn) << "past the interval";
+}
+
+TEST_F(LobbyViewTest, TheDinnerButtonFollowsTheHourWindows) {
+    struct Case {
+        int hour, minute;
+        std::vector<bool> flags;
+        bool shown;
+        std::vector<std::string> countdowns;
+    };
+    const Case cases[] = {
+        {12, 30, {false, false}, true, {"2025-12-31 13:00:00"}},
+        {13, 0, {false, false}, false, {"2025-12-31 17:00:00", "2025-12-31 19:00:00"}},
+        {20, 10, {false, false}, false, {"2026-01-01 11:00:00", "2026-01-01 13:00:00"}},
+        {12, 30, {true, false}, false, {"2025-12-31 17:00:00", "2025-12-31 19:00:00"}},
+    };
+    for (const Case& c : cases) {
+        LobbyViewAt(c.hour, c.minute);
+        ASSERT_TRUE(DinnerFlags(c.flags));
+        ui()->Close("ui_lobby");
+        Wait([&] { return !View("ui_lobby"); }, 2);
+        LobbyView* view = OpenLobby();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(Shown(view->GetItem("AcquireStamina")), c.shown) << c.hour << ":" << c.minute;
+        EXPECT_EQ(Countdowns(view), c.countdowns) << c.hour << ":" << c.minute;
+    }
+}
+
+TEST_F(LobbyViewTest, TheNameLevelAndExperienceShowAndTheExperienceTextToggles) {
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextOf(view, "text_name_1"), "Mira");
+    EXPECT_EQ(TextOf(view, "level_text"), "2");
+    engine::GameObject* text = view->GetItem("Experience_Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->activeSelf());
+    TapLobby(view, "ExperienceBg");
+    EXPECT_TRUE(text->activeSelf());
+    TapLobby(view, "ExperienceBg");
+    EXPECT_FALSE(text->activeSelf());
+}
+
+TEST_F(LobbyViewTest, AnEnterStatePosesTheCameraAtTheClipsEndAndDoesNotStartTheTilt) {
+    engine::Input::SetGyroscopePresent(true);  // the room's tilt registers with the lobby
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    GyroscopeCom* gyro = ModelManager::GetRequired<LobbyModel>()->GetGyro();
+    ASSERT_NE(gyro, nullptr);
+    EXPECT_TRUE(gyro->IsCanControl()) << "no enter state: the tilt starts";
+    ui()->Close("ui_lobby");
+    Wait([&] { return !View("ui_lobby"); }, 2);
+    gyro->StopGyro();
+    ModelManager::GetRequired<LobbyModel>()->SetEnterState("New Animation_Phone");
+    UIManager::GetInstance()->Show("ui_lobby", std::any());
+    ASSERT_TRUE(Wait([&] { return View("ui_lobby") && View("ui_lobby")->uiDialog(); }, 5));
+    view = dynamic_cast<LobbyView*>(View("ui_lobby")->uiDialog());
+    ASSERT_NE(view, nullptr);
+    gyro = ModelManager::GetRequired<LobbyModel>()->GetGyro();
+    ASSERT_NE(gyro, nullptr);
+    EXPECT_FALSE(gyro->IsCanControl()) << "under the enter state: no tilt";
+
+    // The build posed the camera at the end of the phone's clip (played backwards from there) and
+    // the appear clip at its start; both stop when the frame ends.
+    auto* camera = engine::GameObject::Find("SceneRoot/camer/center_Camera")->GetComponent<engine::Animation>();
+    auto* appear = view->gameObject()->GetComponent<engine::Animation>();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(appear, nullptr);
+    ASSERT_TRUE(camera->IsPlaying("New Animation_Phone"));
+    EXPECT_FLOAT_EQ(camera->GetState("New Animation_Phone")->normalizedTime(), 1.0f);
+    EXPECT_EQ(camera->GetState("New Animation_Phone")->speed, -1.0f);
+    ASSERT_TRUE(appear->IsPlaying("UILobbyAppear"));
+    EXPECT_FLOAT_EQ(appear->GetState("UILobbyAppear")->normalizedTime(), 0.0f);
+    EXPECT_EQ(appear->GetState("UILobbyAppear")->speed, 1.0f);
+    Wait([] { return false; }, 0.05f);
+    EXPECT_FALSE(camera->isPlaying()) << "stopped a frame on";
+    EXPECT_FALSE(appear->isPlaying());
+}
+
+TEST_F(LobbyViewTest, TheCornerCountsDownStopsAtAnAllCollectedGroupAndHidesTheOneYuanOfferOnPurchase) {
+    pb::PBGiftBagNOTIFY bags;
+    for (uint32_t group : {501u, 502u, 503u}) {
+        auto bag = std::make_shared<pb::PBGiftBag>();
+        bag->groupId = group;
+        bag->giftId = group - 500;
+        bag->startTime = static_cast<uint32_t>(mNow);
+        bags.giftBag.push_back(bag);
+    }
+    ASSERT_TRUE(Deliver(bags));
+    auto gifts = ModelManager::GetRequired<GiftBagModel>();
+    ASSERT_NE(gifts->GetGiftBagData(502), nullptr);
+    gifts->GetGiftBagData(502)->SetIsAllGet(true);
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+
+    engine::GameObject* first = view->GetGiftBagEntry(501);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name(), "GiftRoot501");
+    EXPECT_TRUE(Shown(first));
+    EXPECT_FALSE(Shown(view->GetItem(first, "CanReceiveRoot")));
+    EXPECT_TRUE(Shown(view->GetItem(first, "CannotReceiveRoot")));
+    auto* time = view->GetItem(first, "Time")->GetComponent<engine::Text>();
+    EXPECT_EQ(time->text(), "02:03:04") << "whole days are not shown";
+    ASSERT_NE(view->GetGiftBagEntry(502), nullptr);
+    EXPECT_FALSE(Shown(view->GetGiftBagEntry(502))) << "all collected: built and hidden";
+    EXPECT_EQ(view->GetGiftBagEntry(503), nullptr) << "nothing is built after it";
+    EXPECT_FALSE(Shown(view->GetItem("GiftRoot"))) << "the template hides";
+
+    engine::PointerEventData data;
+    view->GetItem(view->GetItem(first, "CannotReceiveRoot"), "button_gift")->GetComponent<EventTriggerClick>()->OnPointerClick(data);
+    Wait([] { return false; }, 0.3f);
+    ASSERT_TRUE(IsOpen("uigiftbag_a"));
+    const auto* group = std::any_cast<uint32_t>(&View("uigiftbag_a")->externParam);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(*group, 501u);
+
+    EXPECT_TRUE(Shown(view->GetItem("OneYuanNode")));
+    ModelManager::GetRequired<OneYuanGiftModel>()->InvokeDelegates(
+        static_cast<int32_t>(OneYuanGiftModel::OneYuanRefreshType::SuccessfullyBuy));
+    EXPECT_FALSE(Shown(view->GetItem("OneYuanNode")));
+}
+
+TEST_F(LobbyViewTest, ANewPlayerHasNoPurchaseCorner) {
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Shown(view->GetItem("TopGiftBag")));
+    ModelManager::GetRequired<TutorialModel>()->CheckTutorial(1, {});
+    ASSERT_TRUE(ModelManager::GetRequired<TutorialModel>()->IsNewPlayer());
+    ui()->Close("ui_lobby");
+    Wait([&] { return !View("ui_lobby"); }, 2);
+    view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(Shown(view->GetItem("TopGiftBag")));
+}
+
+}  // namespace
+}  // namespace socialtest
