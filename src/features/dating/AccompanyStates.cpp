@@ -1,3 +1,4 @@
+#include "features/charactermodel/AccompanyEventType.h"
 #include "features/dating/AccompanyStates.h"
 
 #include <cmath>
