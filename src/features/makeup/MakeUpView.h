@@ -1,9 +1,10 @@
 #pragma once
 // "ui_exskin": the dress-up view over the heroine's model. The category list opens one of the ten
 // categories; its grid shows the category's default ("无") and the owned values by quality, with
-// the selected ("Check") and worn ("Now") marks; choosing a value applies it to the working copy.
-// Labels, filtering, new marks, step-by-step applying and saving are completed later; here the
-// view applies values at once or prepares them, and the back buttons leave.
+// the selected ("Check") and worn ("Now") marks, filtered by label. A chosen value goes onto the
+// working copy at once or by rubbing or tapping the model (a timer per side); save sends the
+// working copy, and leaving by any path drops what was not saved. The mirror shows the heroine
+// with or without the buttons, and records it where the platform can.
 #include <any>
 #include <array>
 #include <cstdint>

@@ -114,7 +114,7 @@ protected:
         mTables->Text(350, "Busy").Text(153, "Saved");
         for (uint32_t label : {1u, 2u, 3u}) mTables->Table("label.bytes").AddRow({{2, label}, {3, 830u + label}});
         mTables->Text(831, "Sweet").Text(832, "Cool").Text(833, "Sharp").Text(823, "Liner");
-        for (const auto& [id, value] : std::vector<std::pair<uint32_t, float>>{{32, 2.0f}, {91, -1.0f}, {92, 4.0f}, {125, -2.5f}, {126, 2.0f}})
+        for (const auto& [id, value] : std::vector<std::pair<uint32_t, float>>{{32, 2.0f}, {91, -1.0f}, {92, 4.0f}, {125, 4.4f}, {126, 2.0f}})
             mTables->Table("global.bytes").AddRow({{2, id}, {4, value}});
         Start();
         StepUntil([] { return false; }, 2);  // the texts load
@@ -288,12 +288,12 @@ TEST_F(MakeUpViewTest, TheNecklaceZoomsTheCameraInAndLeavingItZoomsBack) {
     ASSERT_NE(model, nullptr);
     StepUntil([&] { return camera->orthographicSize() == 2.0f; }, 60);
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 2.0f) << "GLOBAL 126";
-    EXPECT_FLOAT_EQ(model->transform()->localPosition().y, -2.5f) << "GLOBAL 125";
+    EXPECT_FLOAT_EQ(model->transform()->localPosition().y, 4.4f) << "GLOBAL 125";
     EXPECT_FLOAT_EQ(model->transform()->localPosition().x, 0.2f) << "the rest position's x";
     OpenType(view, MakeUpDescType::ChunSe);
     StepUntil([] { return false; }, 10);
     const float halfway = model->transform()->localPosition().y;
-    EXPECT_TRUE(halfway > -2.5f && halfway < -1.0f) << "the model moves with the camera: " << halfway;
+    EXPECT_TRUE(halfway > -1.0f && halfway < 4.4f) << "the model moves with the camera: " << halfway;
     StepUntil([&] { return camera->orthographicSize() == 4.0f; }, 60);
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 4.0f) << "GLOBAL 92";
     EXPECT_FLOAT_EQ(model->transform()->localPosition().y, -1.0f) << "GLOBAL 91";
@@ -568,6 +568,26 @@ TEST_F(MakeUpViewTest, ASameOriginColourFadesOutToExactlyTheHalfAndBackIn) {
     ASSERT_FALSE(seen.empty());
     EXPECT_FLOAT_EQ(seen.back().first, 2.0f);
     EXPECT_FLOAT_EQ(seen.back().second, 1.0f) << "fully visible at the step time";
+}
+
+TEST_F(MakeUpViewTest, ANecklaceIsPutOnByATapOnItsAreaAndATapElsewhereChangesNothing) {
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    Click(view, "ButtonMakeup");
+    OpenType(view, MakeUpDescType::XiangLian);
+    StepUntil([] { return false; }, 40);  // the close-up on the neck
+    view->OnButtonValueProto(view->ValueCell(MakeUpDescType::XiangLian, kViewNecklace), MakeUpDescType::XiangLian, 0);
+    ASSERT_EQ(view->UninstantState(), UninstantMakeUpState::Unstarted);
+    engine::PointerDriver finger;
+    const engine::Vector2 face = view->HitTester()->HitTestCenterPos("D_REF.PT_EYELINER_L");
+    ASSERT_FALSE(view->HitTester()->HitTest("D_REF.PT_NECKLACE", {face.x, face.y, 0}));
+    finger.Tap(face);
+    EXPECT_EQ(view->UninstantState(), UninstantMakeUpState::Unstarted) << "not on the necklace's area";
+    const engine::Vector2 neck = view->HitTester()->HitTestCenterPos("D_REF.PT_NECKLACE");
+    finger.Tap(neck);
+    EXPECT_EQ(view->UninstantState(), UninstantMakeUpState::Finished);
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpOperationData().get(), MakeUpDescType::XiangLian), kViewNecklace);
+    EXPECT_FALSE(On(view->GetItem("ButtonInteraction")));
 }
 
 TEST_F(MakeUpViewTest, AnotherValueWhileRubbingRevertsTheModelAndStartsAnew) {
