@@ -14,7 +14,10 @@
 #include "core/GameCore.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/FeatureHooks.h"
 #include "features/activity/ActivityInnerLink.h"
@@ -168,6 +171,20 @@ TEST_F(ActivityPagesTest, ANativePageFillsItsButtonsInNumberOrderFromTheLinksTha
     EXPECT_TRUE(ui->innerLinkObjList[1]->activeSelf());
     EXPECT_FALSE(ui->innerLinkObjList[2]->activeSelf());
     EXPECT_EQ(ui->innerLinkObjList[2]->GetComponent<ActivityInnerLink>()->GetInnerLinkType(), InnerLinkType::ACTIVITY_MAIN);
+
+    // With both pictures set, the status shows which buttons are offered.
+    auto texture = engine::Texture2D::Create(4, 4);
+    auto on = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f});
+    auto off = engine::Sprite::Create(texture, {0, 0, 2, 2}, {0.5f, 0.5f});
+    for (const auto& button : ui->innerLinkObjList) {
+        auto* status = button->GetComponent<ActivityInnerLinkButtonStatus>();
+        status->trueSprite = on;
+        status->falseSprite = off;
+    }
+    page->RefreshShowUI();
+    EXPECT_EQ(ui->innerLinkObjList[0]->GetComponent<engine::Image>()->sprite(), on);
+    EXPECT_EQ(ui->innerLinkObjList[1]->GetComponent<engine::Image>()->sprite(), on);
+    EXPECT_EQ(ui->innerLinkObjList[2]->GetComponent<engine::Image>()->sprite(), off) << "the period-bound link is off";
 }
 
 TEST_F(ActivityPagesTest, AtMidnightAnEndedRedeemPeriodClosesThePageAndWithNothingLeftShowsTheLobby) {
