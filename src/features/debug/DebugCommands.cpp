@@ -9,6 +9,7 @@
 
 #include "config/TemplateManager.h"
 #include "config/assets/ResourceManager.h"
+#include "config/assets/SafeWWW.h"
 #include "config/TextManager.h"
 #include "config/tables/rows/CafeSceneTables.h"
 #include "config/tables/rows/CharacterTables.h"
@@ -919,7 +920,13 @@ void DebugCommands::MakeUpEnterWithCompany() {
 }
 void DebugCommands::TplTest() {
     HOTFIX_VOID(DebugCommands, TplTest, 0);
-    Unavailable("TplTest");
+    constexpr int kTplRequests = 70;
+    for (int i = 0; i < kTplRequests; ++i) m_testList.push_back(std::make_shared<SafeWWW>("ui/prefabs/xxx.prefab"));
+}
+
+int32_t DebugCommands::TestRequestCount() {
+    HOTFIX_FN(DebugCommands, TestRequestCount, 0);
+    return static_cast<int32_t>(m_testList.size());
 }
 void DebugCommands::TestAS(std::string str) {
     HOTFIX_VOID(DebugCommands, TestAS, 0, str);
