@@ -9,6 +9,7 @@
 
 #include "config/TemplateManager.h"
 #include "config/assets/ResourceManager.h"
+#include "config/assets/SafeWWW.h"
 #include "config/TextManager.h"
 #include "config/tables/rows/CafeSceneTables.h"
 #include "config/tables/rows/CharacterTables.h"
@@ -51,6 +52,7 @@
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/scene/GameObject.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
 #include "net/MsgProxyManager.h"
@@ -61,6 +63,7 @@
 #include "protocol/messages/RoleMessages.h"
 #include "script/LuaManager.h"
 #include "ui/framework/Bundle.h"
+#include "ui/framework/UIAssetSpecify.h"
 #include "ui/framework/UIManager.h"
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/widgets/MsgBoxOkView.h"
@@ -919,11 +922,24 @@ void DebugCommands::MakeUpEnterWithCompany() {
 }
 void DebugCommands::TplTest() {
     HOTFIX_VOID(DebugCommands, TplTest, 0);
-    Unavailable("TplTest");
+    constexpr int kTplRequests = 70;
+    for (int i = 0; i < kTplRequests; ++i) m_testList.push_back(std::make_shared<SafeWWW>("ui/prefabs/xxx.prefab"));
+}
+
+int32_t DebugCommands::TestRequestCount() {
+    HOTFIX_FN(DebugCommands, TestRequestCount, 0);
+    return static_cast<int32_t>(m_testList.size());
 }
 void DebugCommands::TestAS(std::string str) {
     HOTFIX_VOID(DebugCommands, TestAS, 0, str);
-    Unavailable("TestAS");
+    for (const std::string& part : DebugSplit(str, ';')) {
+        Arg id;
+        if (!debugconsole::Convert(part, ParamType::Int, id)) {
+            Log::LogError("TestAS: \"" + part + "\" is no asset id");
+            continue;
+        }
+        UIAssetSpecify::LoadAndSetSprite(gameObject(), std::get<int32_t>(id), false, {});
+    }
 }
 void DebugCommands::link(std::string str) {
     HOTFIX_VOID(DebugCommands, link, 0, str);
@@ -947,7 +963,20 @@ void DebugCommands::loadasset(int32_t assetid) {
 }
 void DebugCommands::Uas_test(std::string str) {
     HOTFIX_VOID(DebugCommands, Uas_test, 0, str);
-    Unavailable("Uas_test");
+    if (!gameObject()->GetComponent<engine::Image>()) gameObject()->AddComponent<engine::Image>();
+    engine::Ref<DebugCommands> self(this);
+    for (const std::string& part : DebugSplit(str, ';')) {
+        Arg id;
+        if (!debugconsole::Convert(part, ParamType::Int, id)) {
+            Log::LogError("Uas_test: \"" + part + "\" is no asset id");
+            continue;
+        }
+        UIAssetSpecify::LoadAndSetSprite(
+            gameObject(), std::get<int32_t>(id), false,
+            LoadAssetByIDCallBack([self](int32_t assetId, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
+                if (DebugCommands* alive = self.get()) alive->LoadAssetFinishCallback(assetId);
+            }));
+    }
 }
 void DebugCommands::FirstBuyYueGuangShi() {
     HOTFIX_VOID(DebugCommands, FirstBuyYueGuangShi, 0);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "core/MonoBase.h"
 
 namespace client {
+
+class SafeWWW;
 
 class DebugCommands : public MonoBase {
 public:
@@ -65,6 +68,7 @@ public:
     void LoadAssetFinishCallback(int32_t assetId);
     // The keys of the table, for a test to read.
     std::vector<std::string> CommandNames();
+    int32_t TestRequestCount();
 
     // ---- the commands
     void test();
@@ -163,7 +167,7 @@ private:
     void Unavailable(const std::string& command);
 
     std::map<std::string, const Entry*> mCommands;
-    std::vector<std::string> mTestList;  // "TplTest"'s requests, by path
+    std::vector<std::shared_ptr<SafeWWW>> m_testList;  // "TplTest"'s requests, kept alive
 };
 
 // The executor's table and its seams, outside the class (no script patches them).

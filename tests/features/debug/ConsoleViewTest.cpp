@@ -23,6 +23,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "features/FeatureHooks.h"
@@ -47,6 +48,7 @@
 #include "protocol/messages/SessionMessages.h"
 #include "support/LoopbackServer.h"
 #include "ui/dialogs/DialogFixture.h"
+#include "ui/framework/UIAssetSpecify.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
 #include "ui/input/EventTriggerClick.h"
@@ -402,6 +404,21 @@ TEST_F(ConsoleViewTest, ClearMenuReadStateMarksEverySellMenuPageUnread) {
     Console()->Logic()->Execute("ClearMenuReadState");
     EXPECT_FALSE(prefs->GetMenuReadState(CafeFoodType::Antipasto));
     EXPECT_FALSE(prefs->GetMenuReadState(CafeFoodType::Drink));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsoleViewTest, SpriteTestsLoadOntoTheConsolesOwnObjectAndSkipPartsThatAreNoIds) {
+    ASSERT_TRUE(OpenConsole());
+    Console()->Logic()->Execute("TestAS 987654;x");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "TestAS: \"x\" is no asset id"), 1);
+    EXPECT_NE(ConsoleObject()->GetComponent<UIAssetSpecify>(), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Load Asset Finish callback"), 0) << "no callback";
+
+    Console()->Logic()->Execute("Uas_test 987655");
+    EXPECT_NE(ConsoleObject()->GetComponent<engine::Image>(), nullptr) << "given an image first";
 }
 
 }  // namespace

@@ -260,6 +260,13 @@ TEST_F(DebugCommandsTest, TheLogSwitchSilencesEveryMessageUntilSwitchedOnAgain) 
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 1);
 }
 
+TEST_F(DebugCommandsTest, EachTemplateTestKeepsSeventyMoreRequests) {
+    mCommands->Execute("TplTest");
+    EXPECT_EQ(mCommands->TestRequestCount(), 70);
+    mCommands->Execute("tpltest");
+    EXPECT_EQ(mCommands->TestRequestCount(), 140);
+}
+
 TEST_F(DebugCommandsTest, CafeDebugSetsTheCafesDebugFlagFromTheSignOfItsNumber) {
     mCommands->Execute("cafedebug 1");
     EXPECT_TRUE(client::CoffeeBuildConfig::IsDebug);
