@@ -1,3 +1,5 @@
+#include "features/lobby/LobbyAccompanyComponent.h"
+#include "features/lobby/LobbyCoffeeBuildComponent.h"
 #include "features/lobby/LobbyView.h"
 
 #include <algorithm>
@@ -225,10 +227,32 @@ void LobbyView::AttachTv(engine::GameObject* activity) {
     screen->AddComponent<ActivityTV3D>()->UniqueReceiverName = kTvReceiverName;
 }
 
-void LobbyView::AttachWidgets() { HOTFIX_VOID(LobbyView, AttachWidgets, 0); }
-void LobbyView::EnterWidgets() { HOTFIX_VOID(LobbyView, EnterWidgets, 0); }
-void LobbyView::ExitWidgets() { HOTFIX_VOID(LobbyView, ExitWidgets, 0); }
-void LobbyView::DestroyWidgets() { HOTFIX_VOID(LobbyView, DestroyWidgets, 0); }
+void LobbyView::AttachWidgets() {
+    HOTFIX_VOID(LobbyView, AttachWidgets, 0);
+    if (engine::GameObject* go = GetItem("button_accompany")) lobbyAccompanyComponent = std::make_shared<LobbyAccompanyComponent>(go);
+    if (engine::GameObject* go = GetItem("button_coffeebuild"))
+        lobbyCoffeeBuildComponent = std::make_shared<LobbyCoffeeBuildComponent>(go);
+}
+
+void LobbyView::EnterWidgets() {
+    HOTFIX_VOID(LobbyView, EnterWidgets, 0);
+    if (lobbyAccompanyComponent) lobbyAccompanyComponent->Enter();
+    if (lobbyCoffeeBuildComponent) lobbyCoffeeBuildComponent->Enter();
+}
+
+void LobbyView::ExitWidgets() {
+    HOTFIX_VOID(LobbyView, ExitWidgets, 0);
+    if (lobbyAccompanyComponent) lobbyAccompanyComponent->Exit();
+    if (lobbyCoffeeBuildComponent) lobbyCoffeeBuildComponent->Exit();
+}
+
+void LobbyView::DestroyWidgets() {
+    HOTFIX_VOID(LobbyView, DestroyWidgets, 0);
+    if (lobbyAccompanyComponent) lobbyAccompanyComponent->Destory();
+    if (lobbyCoffeeBuildComponent) lobbyCoffeeBuildComponent->Destory();
+    lobbyAccompanyComponent.reset();
+    lobbyCoffeeBuildComponent.reset();
+}
 
 void LobbyView::UserDataRefresh(const std::any& ty, const std::any& param) {
     HOTFIX_VOID(LobbyView, UserDataRefresh, 0, ty, param);

@@ -22,6 +22,8 @@ namespace client {
 
 class ActivityTV3D;
 class GiftBagModel;
+class LobbyAccompanyComponent;
+class LobbyCoffeeBuildComponent;
 class LobbyModel;
 class Phone3D;
 class UserDataModel;
@@ -130,6 +132,8 @@ private:
     engine::Ref<engine::GameObject> Experience_Text;
     engine::Ref<engine::GameObject> AcquireStaminaButton;
     engine::Ref<engine::Slider> experience;
+    std::shared_ptr<LobbyAccompanyComponent> lobbyAccompanyComponent;
+    std::shared_ptr<LobbyCoffeeBuildComponent> lobbyCoffeeBuildComponent;
     std::map<uint32_t, engine::Ref<engine::GameObject>> mDictGiftBags;
     engine::Ref<engine::GameObject> m_QuestionnaireGobj;
     engine::Ref<ActivityTV3D> tv;

@@ -14,6 +14,7 @@
 #include "config/tables/rows/GiftTables.h"
 #include "config/tables/rows/StageTables.h"
 #include "core/DialogCountDownManager.h"
+#include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
 #include "engine/PointerDriver.h"
 #include "engine/animation/Animation.h"
@@ -21,6 +22,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/activity/AchievementModel.h"
 #include "features/activity/ActivityTV3D.h"
 #include "features/lobby/LobbyView.h"
 #include "features/lobbystate/GyroscopeCom.h"
@@ -172,7 +174,7 @@ TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
     struct Tap {
         const char* control;
         std::vector<std::string> opened;
-        const char* call;  // a call of a model not built yet, from its journal
+        const char* taskView;  // the task screen asked for, which opens when the task list arrives
     };
     const Tap taps[] = {
         {"button_checkpoint", {"uilevel_map"}, nullptr},
@@ -184,18 +186,15 @@ TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
         {"button_Character", {"uiproperty_main"}, nullptr},
         {"button_MyFriend", {"uimyfriends"}, nullptr},
         {"home_pipie", {"UICharge_SpecialList"}, nullptr},
-        {"button_task", {}, "AchievementModel.SetViewKey(uitask_daily, true)"},
-        {"button_Achievement", {}, "AchievementModel.SetViewKey(uiachievement, false)"},
+        {"button_task", {}, "uitask_daily"},
+        {"button_Achievement", {}, "uiachievement"},
     };
     for (const Tap& tap : taps) {
         StandIn::Reset();
         TapLobby(view, tap.control);
         EXPECT_EQ(OpenTargets(), tap.opened) << tap.control;
-        if (tap.call) {
-            std::vector<std::string> calls;
-            for (const auto& c : StandIn::Calls())
-                if (c.rfind("AchievementModel.", 0) == 0) calls.push_back(c);
-            EXPECT_EQ(calls, std::vector<std::string>{tap.call}) << tap.control;
+        if (tap.taskView) {
+            EXPECT_EQ(ModelManager::GetRequired<AchievementModel>()->GetViewKey(), tap.taskView) << tap.control;
         }
         CloseTargets();
     }
