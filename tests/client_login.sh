@@ -5,8 +5,9 @@
 # to the lobby (the first opens a view by name there), stays connected (heartbeats answered) while the
 # others play too, and neither its output nor its files hold the password. Each one's snapshots
 # hold a picture of the login screen and of a screen after it, PNG files of the screen's size
-# (1280 x 720). Each one's scene, dumped at its end, holds "ui_lobby" under "UI", the lobby room's
-# "home_tv_screen" under "scence_home_t", and the dock
+# (1280 x 720). Each one's scene, dumped at its end, holds "ui_lobby" under "UI" (built, with "button_mall",
+# in the clients that opened no full-screen view over it), the lobby room's "home_tv_screen" under
+# "scence_home_t", and the dock
 # layer "uidock" (switched off while a view covers the lobby: the first one's opened view, the
 # sign-in box the login shows).
 #   client_login.sh <client> <content_server> <make_sample_index> <package folder> [clients]
@@ -55,19 +56,24 @@ for i in $(seq 1 "$count"); do
   wait "$pid" || true
 done
 cpids=()
-# The lobby view under the "UI" root, the lobby room with its TV, and the dock layer built.
+# The lobby view under the "UI" root with its shop button, the lobby room with its TV, and the
+# dock layer built. The first client's opened view covers the whole screen, so the lobby beneath it
+# is released: there only its holder is asked for.
 for i in $(seq 1 "$count"); do
-  awk '
+  need_mall=$([ "$i" = 1 ] && echo 0 || echo 1)
+  awk -v need_mall="$need_mall" '
     match($0, /^ *\+ /) { depth = RLENGTH; name = substr($0, RLENGTH + 1); sub(/ .*/, "", name)
       if (name == "UI") { ui = depth; next }
       if (ui && depth <= ui) ui = 0
-      if (ui && name == "ui_lobby") lobby = 1
+      if (view && depth <= view) view = 0
+      if (ui && name == "ui_lobby") { lobby = 1; view = depth; next }
+      if (view && name == "button_mall") mall = 1
       if (name == "scence_home_t") room = depth
       if (room && depth > room && name == "home_tv_screen") tv = 1
       if (name == "uidock") dock = 1 }
-    END { exit !(lobby && tv && dock) }' "$d/scene$i.txt" ||
-    { echo "client $i: the scene lacks ui_lobby under UI, the room's home_tv_screen or uidock"
-      grep -n "+ UI \|ui_lobby\|scence_home_t\|home_tv_screen\|uidock" "$d/scene$i.txt" || true; exit 1; }
+    END { exit !(lobby && (mall || !need_mall) && tv && dock) }' "$d/scene$i.txt" ||
+    { echo "client $i: the scene lacks ui_lobby (with button_mall) under UI, the room's home_tv_screen or uidock"
+      grep -n "+ UI \|ui_lobby\|button_mall\|scence_home_t\|home_tv_screen\|uidock" "$d/scene$i.txt" || true; exit 1; }
 done
 if grep -rqF "$password" "$d"/out*.txt "$d"/persistent*; then
   echo "the password was written out"
