@@ -53,9 +53,8 @@ int32_t RedDotFlag(bool on) { return on ? 1 : 0; }
 int32_t FeatureRedDot(ERedDotType type, uint32_t a, uint32_t b) {
     using T = ERedDotType;
     switch (type) {
-        // The task counts belong to the task model, which does not count them yet.
-        case T::TASK_DAILY:
-        case T::TASK_ACHIEVEMENT: return 0;
+        case T::TASK_DAILY: return RedDotOwner<AchievementModel>()->GetShowDailyRedCount();
+        case T::TASK_ACHIEVEMENT: return RedDotOwner<AchievementModel>()->GetShowAchievementRedCount();
         case T::CARD_UPSTAR_UPGRADE: return RedDotFlag(RedDotOwner<CardBagModel>()->IsShowBagRedDot());
         case T::CHANNEL_GIFT: return RedDotOwner<ChannelGiftModel>()->GetChannelGiftCount();
         case T::FRIEND: return RedDotFlag(RedDotOwner<FriendModel>()->GetRedDot());
