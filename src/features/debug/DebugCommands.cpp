@@ -33,6 +33,7 @@
 #include "features/lobby/DockTipData.h"
 #include "features/notification/GameNotificationCenter.h"
 #include "features/player/InnerLinkModel.h"
+#include "features/player/RoleHomeModel.h"
 #include "features/player/UserDataModel.h"
 #include "features/player/UserPrefsModel.h"
 #include "features/player/VIPModel.h"
@@ -1045,7 +1046,7 @@ void DebugCommands::RoleHome() {
 }
 void DebugCommands::RoleHomeID(uint32_t id) {
     HOTFIX_VOID(DebugCommands, RoleHomeID, 0, id);
-    Unavailable("RoleHomeID");
+    ModelManager::GetRequired<RoleHomeModel>()->Enter(id);
 }
 void DebugCommands::skinrcyc(int32_t length) {
     HOTFIX_VOID(DebugCommands, skinrcyc, 0, length);

@@ -51,6 +51,7 @@
 #include "ui/framework/UIAssetSpecify.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/widgets/MsgBoxOkView.h"
 
@@ -377,6 +378,14 @@ TEST_F(ConsoleViewTest, TheRecycleResultShowsMadeUpItemsAndRefusesAnEmptyOrHugeR
         EXPECT_GE(id, 1);
         EXPECT_LE(id, 102);
     }
+}
+
+TEST_F(ConsoleViewTest, TheRoleHomeCommandsOpenTheRoleHomeOfACharacterAndNoneForZero) {
+    ASSERT_TRUE(OpenConsole());
+    Console()->Logic()->Execute("RoleHomeID 0");
+    EXPECT_EQ(UIManager::GetInstance()->FindView(UIPaths::UIRole_Home), nullptr);
+    Console()->Logic()->Execute("RoleHome");
+    EXPECT_NE(UIManager::GetInstance()->FindView(UIPaths::UIRole_Home), nullptr);
 }
 
 TEST_F(ConsoleViewTest, DressUpForADateEntersWithTheCompanyKindAndLabelOne) {
