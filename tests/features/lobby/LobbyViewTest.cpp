@@ -117,6 +117,12 @@ protected:
         Wait([&] { return View("ui_lobby") && View("ui_lobby")->uiDialog(); }, 5);
         return View("ui_lobby") ? dynamic_cast<LobbyView*>(View("ui_lobby")->uiDialog()) : nullptr;
     }
+    // The lobby's dialog now: a full-screen view opened over it releases it, and it is built anew
+    // once that view closes.
+    LobbyView* Lobby() {
+        Wait([&] { return View("ui_lobby") && View("ui_lobby")->uiDialog(); }, 5);
+        return View("ui_lobby") ? dynamic_cast<LobbyView*>(View("ui_lobby")->uiDialog()) : nullptr;
+    }
     std::vector<std::string> OpenTargets() {
         std::vector<std::string> open;
         for (const char* name : kLobbyTargets)
@@ -191,7 +197,8 @@ TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
     };
     for (const Tap& tap : taps) {
         StandIn::Reset();
-        TapLobby(view, tap.control);
+        ASSERT_NE(Lobby(), nullptr) << tap.control;
+        TapLobby(Lobby(), tap.control);
         EXPECT_EQ(OpenTargets(), tap.opened) << tap.control;
         if (tap.taskView) {
             EXPECT_EQ(ModelManager::GetRequired<AchievementModel>()->GetViewKey(), tap.taskView) << tap.control;
@@ -200,14 +207,16 @@ TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
     }
     // "button_Atlas" stands where the room's pad projects, which this headless screen does not
     // map back through the interface camera: its click goes through its click component.
-    Click(view, "button_Atlas");
+    ASSERT_NE(Lobby(), nullptr);
+    Click(Lobby(), "button_Atlas");
     Wait([] { return false; }, 0.3f);
     EXPECT_EQ(OpenTargets(), std::vector<std::string>{"uidate_selectcharacter"}) << "button_Atlas";
     CloseTargets();
     for (const auto& [control, shown] :
          std::initializer_list<std::pair<const char*, const char*>>{{"button_mailbox", "uimailbox"}, {"button_mall", "uimall_main"},
                                                                      {"button_setting", "uisetting"}}) {
-        TapLobby(view, control);
+        ASSERT_NE(Lobby(), nullptr) << control;
+        TapLobby(Lobby(), control);
         EXPECT_TRUE(IsOpen(shown)) << control;
         ui()->Close(shown);
         Wait([] { return false; }, 0.5f);
