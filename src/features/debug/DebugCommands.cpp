@@ -38,11 +38,14 @@
 #include "features/player/UserPrefsModel.h"
 #include "features/player/VIPModel.h"
 #include "features/shop/ChannelGiftModel.h"
+#include "features/shop/FirstPurchaseModel.h"
 #include "features/shop/ShopModel.h"
+#include "features/social/GeneralRankModel.h"
 #include "features/social/MailItem.h"
 #include "features/social/MailModel.h"
 #include "features/social/MailMsgProxy.h"
 #include "features/shop/TriggerGiftsModel.h"
+#include "features/social/RankModel.h"
 #include "features/story/StoryView.h"
 #include "features/tutorial/TutorialModel.h"
 #include "engine/PointerDriver.h"
@@ -981,7 +984,7 @@ void DebugCommands::Uas_test(std::string str) {
 }
 void DebugCommands::FirstBuyYueGuangShi() {
     HOTFIX_VOID(DebugCommands, FirstBuyYueGuangShi, 0);
-    Unavailable("FirstBuyYueGuangShi");
+    ModelManager::GetRequired<FirstPurchaseModel>()->ShowYueGuangShiShop();
 }
 void DebugCommands::GoToMakeUp() {
     HOTFIX_VOID(DebugCommands, GoToMakeUp, 0);
@@ -1018,11 +1021,11 @@ void DebugCommands::cap() {
 }
 void DebugCommands::ranks() {
     HOTFIX_VOID(DebugCommands, ranks, 0);
-    Unavailable("ranks");
+    ModelManager::GetRequired<GeneralRankModel>()->Enter(GeneralRankRangeType::Server);
 }
 void DebugCommands::rankf() {
     HOTFIX_VOID(DebugCommands, rankf, 0);
-    Unavailable("rankf");
+    ModelManager::GetRequired<GeneralRankModel>()->Enter(GeneralRankRangeType::Friends);
 }
 void DebugCommands::weblink(std::string str) {
     HOTFIX_VOID(DebugCommands, weblink, 0, str);

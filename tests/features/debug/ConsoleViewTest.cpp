@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -38,6 +39,7 @@
 #include "features/player/UserPrefsModel.h"
 #include "features/makeup/MakeUpModel.h"
 #include "features/makeup/UIExSkinRecycle.h"
+#include "features/social/RankModel.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "net/Envelope.h"
@@ -386,6 +388,32 @@ TEST_F(ConsoleViewTest, TheRoleHomeCommandsOpenTheRoleHomeOfACharacterAndNoneFor
     EXPECT_EQ(UIManager::GetInstance()->FindView(UIPaths::UIRole_Home), nullptr);
     Console()->Logic()->Execute("RoleHome");
     EXPECT_NE(UIManager::GetInstance()->FindView(UIPaths::UIRole_Home), nullptr);
+}
+
+TEST_F(ConsoleViewTest, TheRankingAndFirstPurchaseCommandsOpenTheirScreens) {
+    ASSERT_TRUE(OpenConsole());
+    struct Row {
+        const char* line;
+        const char* view;
+        std::optional<GeneralRankRangeType> range;
+    };
+    const Row rows[] = {
+        {"ranks", "UIRank_Main", GeneralRankRangeType::Server},
+        {"rankf", "UIRank_Main", GeneralRankRangeType::Friends},
+        {"FirstBuyYueGuangShi", "uimall_main", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        Console()->Logic()->Execute(row.line);
+        UILogicView* view = UIManager::GetInstance()->FindView(row.view);
+        ASSERT_NE(view, nullptr);
+        if (row.range) {
+            const auto* range = std::any_cast<GeneralRankRangeType>(&view->externParam);
+            ASSERT_NE(range, nullptr);
+            EXPECT_EQ(*range, *row.range);
+        }
+        UIManager::GetInstance()->Close(row.view);
+    }
 }
 
 TEST_F(ConsoleViewTest, DressUpForADateEntersWithTheCompanyKindAndLabelOne) {
