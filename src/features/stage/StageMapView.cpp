@@ -1,3 +1,4 @@
+#include "features/stage/StageMapChests.h"
 #include "features/stage/StageMapView.h"
 
 #include <charconv>
@@ -498,9 +499,8 @@ void StageMapView::OnButtonChestRewardCallBack(uint32_t index, bool show) {
     auto chapter = move ? tree->GetSingleScenarioDataByOrder(tree->GetSceOrderByOpenIndex(move->GetNowMiddleIndex(), tollgateType), tollgateType)
                         : nullptr;
     tvrtemplate::CHAPTER* row = chapter ? chapter->GetTemplate() : nullptr;
-    if (!row || index == 0 || chapter->IsCanReveiceRewardBox(index) || row->chapter_reward.size() < index) return;
-    TemplateManager* tables = TemplateManager::GetInstance();
-    const tvrtemplate::CHEST* chest = tables ? tables->GetCHESTById(row->chapter_reward[index - 1]) : nullptr;
+    if (!row || index == 0 || chapter->IsCanReveiceRewardBox(index)) return;
+    const tvrtemplate::CHEST* chest = stagemapchests::ChestOf(row, index);
     if (!chest) return;
     if (NormalCircleList* list = mStageMap_UIRoot->GetNormalCircleList_ChestRewards())
         list->RefreshListByCellCount(static_cast<uint32_t>(chest->reward_type.size()), false, true);
@@ -515,17 +515,10 @@ void StageMapView::OnRefreshChestRewardsCallback(engine::GameObject* cell, int32
     auto chapter = move ? tree->GetSingleScenarioDataByOrder(tree->GetSceOrderByOpenIndex(move->GetNowMiddleIndex(), tollgateType), tollgateType)
                         : nullptr;
     tvrtemplate::CHAPTER* row = chapter ? chapter->GetTemplate() : nullptr;
-    if (!row || rewardIndex == 0 || row->chapter_reward.size() < rewardIndex || index < 0) return;
-    TemplateManager* tables = TemplateManager::GetInstance();
-    const tvrtemplate::CHEST* chest = tables ? tables->GetCHESTById(row->chapter_reward[rewardIndex - 1]) : nullptr;
-    const auto j = static_cast<size_t>(index);
-    if (!chest || j >= chest->reward_type.size() || j >= chest->reward_id.size() || j >= chest->reward_num.size()) return;
-    auto* node = engine::IsAlive(cell) ? cell->GetComponent<ItemNode>() : nullptr;
+    const tvrtemplate::CHEST* chest = index < 0 ? nullptr : stagemapchests::ChestOf(row, rewardIndex);
+    std::shared_ptr<tvrprotocol::PBItemDis> item = chest ? stagemapchests::RewardItem(*chest, static_cast<size_t>(index)) : nullptr;
+    auto* node = item && engine::IsAlive(cell) ? cell->GetComponent<ItemNode>() : nullptr;
     if (!node) return;
-    auto item = std::make_shared<tvrprotocol::PBItemDis>();
-    item->category = chest->reward_type[j];
-    item->id = chest->reward_id[j];
-    item->num = chest->reward_num[j];
     node->SetPBItemDis(item);
 }
 
