@@ -381,6 +381,8 @@ void GameServer::ServeGame(int fd) {
                 forceTrigger->trigger_id = 1;
                 forceTrigger->trigger_state = 3;
                 role.tutorial_trigger_state_list.push_back(forceTrigger);
+                // Three album cards for the lobby's album picture to cycle through.
+                role.handbook_setting = {"1001,0", "1001,1", "1002,0"};
                 // One text thread with character 2, not started, and the favor won with that character.
                 tvrprotocol::PBFMRecordsNOTIFY threads;
                 auto thread = std::make_shared<tvrprotocol::PBFMRecordData>();

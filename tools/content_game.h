@@ -3,7 +3,7 @@
 //   authentication: one line in ("user":"<name>" in it), one line back ("0,uid-<name>,sid-1"; an
 //                   empty name gets "2,0,0"), then the connection stays open until the client ends it.
 //   game:           frames; a handshake is answered with the start-up records of a sample role (the
-//                   force tutorial done at order 0, a text thread, a favour, one unread mail, two cards and fragments of the first,
+//                   force tutorial done at order 0, three album cards chosen for the lobby, a text thread, a favour, one unread mail, two cards and fragments of the first,
 //                   one dish and one recipe, the food cabinet at level 1 with two portions on show
 //                   and three in store) and their end, then a blog post of a character, an empty
 //                   name list, the sign-in records (two days of group 1), the gift bag (group

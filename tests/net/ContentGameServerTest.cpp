@@ -142,11 +142,16 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     for (const std::string& name : startup) EXPECT_EQ(gameB.ReadRecordName(), name);
     hello.content = "uid-ann,tag,sid-1,0";
     ASSERT_TRUE(gameA.SendRecord(hello, 1));
-    testsupport::Bytes makeUpPayload;
+    testsupport::Bytes makeUpPayload, rolePayload;
     for (const std::string& name : startup) {
         EXPECT_EQ(gameA.ReadRecordName(), name);
         if (name == "PBMakeUpGetACK") makeUpPayload = gameA.mLastPayload;
+        if (name == "PBRoleInfoNOTIFY") rolePayload = gameA.mLastPayload;
     }
+    // The role has three album cards chosen for the lobby's album picture.
+    auto role = tvrprotocol::Decode<tvrprotocol::PBRoleInfoNOTIFY>(rolePayload);
+    ASSERT_TRUE(role.Ok());
+    EXPECT_EQ(role.value->handbook_setting, (std::vector<std::string>{"1001,0", "1001,1", "1002,0"}));
     // The saved make-up: ten categories at their default.
     auto makeUp = tvrprotocol::Decode<tvrprotocol::PBMakeUpGetACK>(makeUpPayload);
     ASSERT_TRUE(makeUp.Ok());

@@ -1,9 +1,12 @@
 #include "features/lobby/LobbyAccompanyComponent.h"
+#include "features/lobby/LobbyAlbumButtonShow.h"
 #include "features/lobby/LobbyCoffeeBuildComponent.h"
 #include "features/lobby/LobbyView.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
@@ -27,6 +30,7 @@
 #include "features/activity/AchievementModel.h"
 #include "features/activity/ActivityTV3D.h"
 #include "features/activity/WebURLModel.h"
+#include "features/card/CardCG.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
 #include "features/dating/DateModel.h"
 #include "features/drawcard/DrawCardModel.h"
@@ -39,6 +43,7 @@
 #include "features/player/RebateModel.h"
 #include "features/player/RebateMsgProxy.h"
 #include "features/player/UserDataModel.h"
+#include "features/reddot/RedDotComp.h"
 #include "features/shop/ChannelGiftModel.h"
 #include "features/shop/FirstPurchaseModel.h"
 #include "features/shop/GiftBagData.h"
@@ -63,6 +68,39 @@ std::string LobbyFormatTwo(std::string format, const std::string& a0, const std:
         for (size_t at = format.find(key); at != std::string::npos; at = format.find(key, at + value.size()))
             format.replace(at, 3, value);
     return format;
+}
+
+// The lobby's badges: each button with the client kinds and server red dots of what it opens.
+struct LobbyBadge {
+    const char* button;
+    std::vector<ERedDotType> kinds;
+    std::vector<uint32_t> serverIds;
+};
+
+const std::vector<LobbyBadge>& LobbyBadges() {
+    using T = ERedDotType;
+    static const std::vector<LobbyBadge> badges = {
+        {"button_task", {T::TASK_DAILY}, {}},
+        {"button_Achievement", {T::TASK_ACHIEVEMENT}, {}},
+        {"button_mailbox", {T::Mail_Unread}, {}},
+        // The cafe's own kinds, then its server counters: equipment, popularity, full coin store,
+        // order reward.
+        {"button_coffeebuild",
+         {T::CAFE_DISHANDEQUIPMENT, T::CAFE_VISIT_REWARD, T::CAFE_ORDER, T::CAFE_MAKEFOODFINISH, T::CAFE_CAPBOARDUPLEVEL,
+          T::CAFE_NEW_EQUIPMENT},
+         {100, 101, 102, 103}},
+        {"button_bag", {T::CARD_UPSTAR_UPGRADE, T::CARD_FRAGMENT_TAB}, {}},
+        {"button_date", {T::DATE_ENTRY}, {}},
+        {"button_makeup", {T::MakeUp_NewItemLobby}, {}},
+        {"button_Facetime", {T::FACETIME_TELEPHONE, T::FACETIME_MESSAGE}, {}},
+        {"button_DrawCard", {T::DRAWCARD_ENTRY}, {}},
+        {"button_MyFriend", {T::FRIEND}, {}},
+        {"button_mall", {T::SHOP_ENTRY}, {}},
+        {"button_checkpoint", {T::STAGE_ENTRY}, {}},
+        {"button_3DMap", {T::STAGE_ENTRY}, {}},
+        {"button_activity", {T::ACTIVITY_ENTRY}, {}},
+    };
+    return badges;
 }
 
 std::string LobbyTwoDigits(int64_t v) {
@@ -137,6 +175,8 @@ void LobbyView::Awake() {
     bind("button_Atlas", &LobbyView::OnClickBtnAlbum);
     bind("button_setting", &LobbyView::OnClickBtnSetting);
     AttachWidgets();
+    AttachBadges();
+    AttachAlbumPicture();
     m_QuestionnaireGobj = engine::Ref<engine::GameObject>(GetItem("button_quest"));
     bind("button_quest", &LobbyView::OnClickQuestionnaireButton);
     bind("ExperienceBg", &LobbyView::OnClickSliderExp);
@@ -232,6 +272,43 @@ void LobbyView::AttachWidgets() {
     if (engine::GameObject* go = GetItem("button_accompany")) lobbyAccompanyComponent = std::make_shared<LobbyAccompanyComponent>(go);
     if (engine::GameObject* go = GetItem("button_coffeebuild"))
         lobbyCoffeeBuildComponent = std::make_shared<LobbyCoffeeBuildComponent>(go);
+}
+
+void LobbyView::AttachBadges() {
+    HOTFIX_VOID(LobbyView, AttachBadges, 0);
+    // A badge reads its lists and subscribes once, when it first becomes active: its button is
+    // held inactive until the lists are in.
+    for (const LobbyBadge& spec : LobbyBadges()) {
+        engine::GameObject* button = GetItem(spec.button);
+        if (!button || button->GetComponent<RedDotComp>()) continue;
+        engine::GameObject* dot = GetItem(button, kBadgeDotName);
+        if (!dot) {
+            Log::LogError("@@@LobbyView AttachBadges: no " + std::string(kBadgeDotName) + " under " + spec.button);
+            continue;
+        }
+        const bool wasActive = button->activeSelf();
+        button->SetActive(false);
+        auto* badge = button->AddComponent<RedDotComp>();
+        for (ERedDotType kind : spec.kinds) badge->settings.push_back({kind, {}, false});
+        for (uint32_t id : spec.serverIds) badge->serverRedDot.push_back({id, false});
+        badge->m_RedDotGobj = engine::Ref<engine::GameObject>(dot);
+        dot->SetActive(false);
+        button->SetActive(wasActive);
+    }
+}
+
+void LobbyView::AttachAlbumPicture() {
+    HOTFIX_VOID(LobbyView, AttachAlbumPicture, 0);
+    engine::GameObject* button = GetItem("button_Atlas");
+    engine::GameObject* card = button ? GetItem(button, kAlbumCardName) : nullptr;
+    if (!card || card->GetComponent<LobbyAlbumButtonShow>()) return;
+    // The cycle reads its card picture when created and starts when enabled, so both are put on
+    // while the node is inactive and the default picture is set before it shows.
+    const bool wasActive = card->activeSelf();
+    card->SetActive(false);
+    if (!card->GetComponent<CardCG>()) card->AddComponent<CardCG>();
+    card->AddComponent<LobbyAlbumButtonShow>()->defaultPictureId = kAlbumDefaultPicture;
+    card->SetActive(wasActive);
 }
 
 void LobbyView::EnterWidgets() {

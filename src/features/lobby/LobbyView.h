@@ -40,6 +40,11 @@ public:
     static constexpr uint32_t kTextExperience = 403;
     // The drag area of the TV's remote finds the TV under this name.
     static constexpr const char* kTvReceiverName = "LobbyTV";
+    // A badged button's dot, and the album button's card picture, are children of these names.
+    static constexpr const char* kBadgeDotName = "RedDot";
+    static constexpr const char* kAlbumCardName = "AlbumCard";
+    // The picture the album button shows while no album card is chosen.
+    static constexpr uint32_t kAlbumDefaultPicture = 5001;
 
     LobbyView();
     std::vector<LoadAssetDesc> GetPreloadList(std::any param) override;
@@ -120,6 +125,8 @@ private:
     void GiftBagRefresh(const std::any& ty, const std::any& param);
     void AttachTv(engine::GameObject* activity);
     void AttachWidgets();
+    void AttachBadges();
+    void AttachAlbumPicture();
     void EnterWidgets();
     void ExitWidgets();
     void DestroyWidgets();

@@ -1,7 +1,7 @@
 // The home screen on its committed template and room scene: every button and room object as one
 // table of tap -> opened view, the stage entry of the map buttons, the friends' dot, the TV's
 // click interval, the dinner button's hour countdowns, the camera posed by the enter state, and
-// the gift-bag, purchase, one-yuan and rebate corner.
+// the gift-bag, purchase, one-yuan and rebate corner, the buttons' badges and the album picture.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,17 +24,21 @@
 #include "engine/ui/Text.h"
 #include "features/activity/AchievementModel.h"
 #include "features/activity/ActivityTV3D.h"
+#include "features/card/CardCG.h"
 #include "features/lobby/LobbyView.h"
+#include "features/lobbystate/RedDotModel.h"
 #include "features/lobbystate/GyroscopeCom.h"
 #include "features/lobbystate/LobbyModel.h"
 #include "features/shop/GiftBagData.h"
 #include "features/shop/GiftBagModel.h"
+#include "features/settings/GameSettingModel.h"
 #include "features/shop/OneYuanGiftModel.h"
 #include "features/social/SocialFixture.h"
 #include "features/stage/TollgateModel.h"
 #include "features/tutorial/TutorialModel.h"
 #include "protocol/messages/CafeOrderMessages.h"
 #include "protocol/messages/ShopMessages.h"
+#include "support/ModuleLocks.h"
 #include "support/RowFields.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
@@ -46,6 +50,13 @@ namespace {
 constexpr int64_t kLobbyViewMidnightE8 = 1767110400;
 constexpr uint32_t kLobbyStage = 10101;
 constexpr uint32_t kLobbyChapter = 101;
+constexpr uint32_t kLobbyAchievementModule = 3;
+
+// The buttons that carry a badge, each with its dot "RedDot".
+const char* const kLobbyBadgedButtons[] = {"button_task",     "button_Achievement", "button_mailbox", "button_coffeebuild",
+                                           "button_bag",      "button_date",        "button_makeup",  "button_Facetime",
+                                           "button_DrawCard", "button_MyFriend",    "button_mall",    "button_checkpoint",
+                                           "button_3DMap",    "button_activity"};
 
 const char* const kLobbyTargets[] = {"uilevel_map",       "UILevel_3DMap", "uidate_selectcharacter", "uicard_inventory",
                                      "ui_exskin",         "uiproperty_main", "uimyfriends",          "UICharge_SpecialList",
@@ -100,6 +111,10 @@ protected:
             mTables->Table("giftgroup.bytes").AddRow({{1, 1u}, {2, group}, {3, 1u}});
             mTables->Table("gift.bytes").AddRow({{1, 1u}, {2, group - 500}, {3, group}, {4, 1u}, {5, group == 501 ? 93784u : 10u}});
         }
+        // CHARACTER: 2 id, 5 cg1, 6 cg2, 7 quality; one quality, so the album lists them by id.
+        for (uint32_t id : {1001u, 1002u, 1003u})
+            mTables->Table("character.bytes").AddRow({{1, 1u}, {2, id}, {5, id * 10}, {6, id * 10 + 1}, {7, 3u}});
+        testsupport::AddModuleRow(*mTables, kLobbyAchievementModule);
         using tvrtemplate::CHAPTER;
         mTables->Table("chapter.bytes")
             .AddRow({{testsupport::FieldNumber<CHAPTER>("id"), kLobbyChapter},
@@ -170,6 +185,17 @@ protected:
         return Deliver(notice);
     }
     static bool Shown(engine::GameObject* go) { return go && go->activeSelf(); }
+    // The buttons whose dot shows; "<no dot>" names a badged button without one.
+    static std::set<std::string> DotsShown(LobbyView* view) {
+        std::set<std::string> shown;
+        for (const char* name : kLobbyBadgedButtons) {
+            engine::GameObject* button = view->GetItem(name);
+            engine::GameObject* dot = button ? view->GetItem(button, LobbyView::kBadgeDotName) : nullptr;
+            if (!dot) shown.insert(std::string("<no dot> ") + name);
+            else if (dot->activeInHierarchy()) shown.insert(name);
+        }
+        return shown;
+    }
 
     std::vector<std::string> mLobbyFactories;
 };
@@ -408,6 +434,80 @@ TEST_F(LobbyViewTest, ANewPlayerHasNoPurchaseCorner) {
     view = OpenLobby();
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(Shown(view->GetItem("TopGiftBag")));
+}
+
+TEST_F(LobbyViewTest, BadgesShowOnTheirButtonsAsTheServerAndTheMailBoxTellThem) {
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(DotsShown(view), std::set<std::string>{}) << "nothing waits yet";
+    auto popular = [](uint32_t num) {
+        auto notify = std::make_shared<pb::PBServerEventNOTIFY>();
+        notify->id = 101;
+        notify->num = num;
+        return std::shared_ptr<pb::Message>(notify);
+    };
+    auto unread = [](int32_t num) {
+        auto notify = std::make_shared<pb::PBMailUnreadNOTIFY>();
+        notify->num = num;
+        return std::shared_ptr<pb::Message>(notify);
+    };
+    struct Step {
+        const char* what;
+        std::shared_ptr<pb::Message> record;
+        std::set<std::string> shown;
+    };
+    const Step steps[] = {
+        {"popularity counted once", popular(1), {"button_coffeebuild"}},
+        {"popularity cleared", popular(0), {}},
+        {"two unread mails", unread(2), {"button_mailbox"}},
+        {"popularity again", popular(1), {"button_coffeebuild", "button_mailbox"}},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(Deliver(*step.record)) << step.what;
+        EXPECT_EQ(DotsShown(view), step.shown) << step.what;
+    }
+}
+
+TEST_F(LobbyViewTest, ALockedModuleHidesItsButtonsDotUntilItOpens) {
+    RedDotModel::sFeatureRedDotHook.Install([](ERedDotType type, uint32_t, uint32_t) {
+        return type == ERedDotType::TASK_DAILY || type == ERedDotType::TASK_ACHIEVEMENT ? 1 : 0;
+    });
+    testsupport::LockModule(kLobbyAchievementModule, true);
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(DotsShown(view), std::set<std::string>{"button_task"}) << "the daily tasks are not gated";
+    testsupport::LockModule(kLobbyAchievementModule, false);
+    ModelManager::GetRequired<AchievementModel>()->InvokeDelegates(1);  // the task list changed
+    EXPECT_EQ(DotsShown(view), (std::set<std::string>{"button_task", "button_Achievement"}));
+    FeatureHooks::Install();
+}
+
+TEST_F(LobbyViewTest, TheAlbumButtonShowsItsDefaultThenCyclesTheThreeChosenCards) {
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* card = view->GetItem(view->GetItem("button_Atlas"), LobbyView::kAlbumCardName);
+    ASSERT_NE(card, nullptr);
+    auto* picture = card->GetComponent<CardCG>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetPictureID(), LobbyView::kAlbumDefaultPicture) << "no card chosen";
+
+    // The settings screen stores three cards (1002 evolved) and tells its listeners.
+    auto role = std::make_shared<pb::PBRoleInfoNOTIFY>(*ModelManager::GetRequired<UserDataModel>()->GetPBRoleInfo());
+    role->handbook_setting = {"1003,0", "1001,0", "1002,1"};
+    ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
+    Wait([] { return false; }, 6);  // the scene has been loaded more than one interval
+    ModelManager::GetRequired<GameSettingModel>()->InvokeDelegates(static_cast<int32_t>(GameSettingRefresh::AlbumSettingsChanged));
+    std::vector<uint32_t> shown{picture->GetPictureID()};
+    std::vector<float> at{0};
+    for (float t = 0; t < 30 && shown.size() < 4; t += 0.5f) {
+        Wait([] { return false; }, 0.5f);
+        if (picture->GetPictureID() != shown.back()) {
+            shown.push_back(picture->GetPictureID());
+            at.push_back(t + 0.5f);
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<uint32_t>{10021, 10030, 10010, 10021})) << "index 1 at once, then 2, 0 and 1 again";
+    for (size_t i = 1; i < at.size(); ++i) EXPECT_GE(at[i] - at[i - 1], 5.0f) << "change " << i;
 }
 
 }  // namespace
