@@ -437,9 +437,13 @@ TEST_F(AchievementViewsTest, LeftOpenAcrossFiveInTheMorningTheDailyViewAsksForTh
     ASSERT_TRUE(WaitSent<pb::PBTaskListREQ>("PBTaskListREQ", 1));
     ASSERT_NO_FATAL_FAILURE(GiveList({Task(2, true)}));
     EXPECT_TRUE(IsOpen(AchievementDailyTaskView::VIEW_NAME));
-    ASSERT_TRUE(StepUntil([&] { return !ListCells(view->GetItem("ScrollView")).empty() &&
-                                       Lit(ListCells(view->GetItem("ScrollView"))[0], "ButtonCollect"); }))
-        << "shown again with the new list";
+    // Shown again: the view is built anew, on the new list.
+    view = Open<AchievementDailyTaskView>(AchievementDailyTaskView::VIEW_NAME);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(StepUntil([&] {
+        auto cells = ListCells(view->GetItem("ScrollView"));
+        return !cells.empty() && Lit(cells[0], "ButtonCollect");
+    })) << "shown again with the new list";
     mNow += 3600;
     Wait([] { return false; }, 1);
     EXPECT_EQ(Sent<pb::PBTaskListREQ>("PBTaskListREQ").size(), 1u);
