@@ -1,5 +1,6 @@
 #include "content_game.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <ctime>
 #include <netinet/in.h>
@@ -7,6 +8,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 #include "net/Envelope.h"
 #include "protocol/Codec.h"
@@ -348,6 +350,7 @@ void GameServer::ServeGame(int fd) {
     uint32_t drawTimes = 3;       // draws of card pool 1 toward its chest of 10
     uint32_t drawFreeTime = 0;    // when pool 1's free draw was last used; 0: ready
     uint32_t drawCount = 0;       // cards drawn in this session
+    std::vector<uint32_t> scoreLevelsClaimed;  // daily score goals claimed in this session
     while (!mStop) {
         if (!Readable(fd)) continue;
         uint8_t buf[8192];
@@ -980,14 +983,36 @@ void GameServer::ServeGame(int fd) {
                 ack.sid = req.value->sid;
                 sent = SendRecord(fd, ack);
             } else if (proto == "PBTaskListREQ") {
-                // The sample daily tasks: task 1 under way (1 done), task 2 completed, unclaimed.
+                // The sample daily tasks: task 1 under way (1 done), task 2 completed, unclaimed,
+                // the pinned task 3 under way (1 done), task 4 claimed; the achievements: 101
+                // completed, unclaimed, 102 under way (7 done), 103 claimed, 104 under way (hidden);
+                // and the score goals claimed in this session.
                 tvrprotocol::PBTaskListACK ack;
-                ack.list.push_back(std::make_shared<tvrprotocol::PBTaskItem>());
-                ack.list.back()->id = 1;
-                ack.list.back()->num = 1;
-                ack.list.push_back(std::make_shared<tvrprotocol::PBTaskItem>());
-                ack.list.back()->id = 2;
-                ack.list.back()->completed = true;
+                struct SampleTask {
+                    uint32_t id, num;
+                    bool completed, rewarded;
+                };
+                for (const SampleTask& task : {SampleTask{1, 1, false, false}, SampleTask{2, 0, true, false}, SampleTask{3, 1, false, false},
+                                               SampleTask{4, 0, true, true}, SampleTask{101, 0, true, false}, SampleTask{102, 7, false, false},
+                                               SampleTask{103, 0, true, true}, SampleTask{104, 1, false, false}}) {
+                    ack.list.push_back(std::make_shared<tvrprotocol::PBTaskItem>());
+                    ack.list.back()->id = task.id;
+                    ack.list.back()->num = task.num;
+                    ack.list.back()->completed = task.completed;
+                    ack.list.back()->rewarded = task.rewarded;
+                }
+                ack.rewarded_levels = scoreLevelsClaimed;
+                sent = SendRecord(fd, ack);
+            } else if (proto == "PBTaskPointsRewardREQ") {
+                // Every score goal claim is granted once; the reply lists the goals claimed so far.
+                if (!env.value->payload) continue;
+                auto req = tvrprotocol::Decode<tvrprotocol::PBTaskPointsRewardREQ>(*env.value->payload);
+                if (!req.Ok()) continue;
+                if (std::find(scoreLevelsClaimed.begin(), scoreLevelsClaimed.end(), req.value->level) == scoreLevelsClaimed.end())
+                    scoreLevelsClaimed.push_back(req.value->level);
+                tvrprotocol::PBTaskPointsRewardACK ack;
+                ack.level = req.value->level;
+                ack.rewarded_levels = scoreLevelsClaimed;
                 sent = SendRecord(fd, ack);
             } else if (proto == "PBTaskRewardREQ") {
                 // Every claim is granted (100 coins) and the task turns claimed.

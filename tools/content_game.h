@@ -40,8 +40,10 @@
 //                   pictures (stored as sent), the tutorial's order and trigger-state saves (each
 //                   echoed), the dating progress (chapter 1 at its first section), every
 //                   section's opening (granted as asked), every make-up save (confirmed), the task list (daily
-//                   task 1 under way, task 2 completed), every task claim (100 coins, then the
-//                   task's change to claimed) and every GM order of the developer console (noted as
+//                   task 1 under way, task 2 completed, the pinned task 3 under way, task 4
+//                   claimed; achievements 101 completed, 102 under way, 103 claimed, 104 hidden),
+//                   every task claim (100 coins, then the task's change to claimed), every score
+//                   goal claim (granted, with the goals claimed in the session) and every GM order of the developer console (noted as
 //                   'GM order "<order>"', answered "ok").
 // Every connection is served on a thread of its own: several game clients play at once, each in
 // a session of its own, and a new connection leaves the others alone.

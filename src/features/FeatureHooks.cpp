@@ -39,6 +39,7 @@
 #include "features/blog/BlogCycleList.h"
 #include "features/blog/BlogItemGO.h"
 #include "features/activity/AchievementDockItemGO.h"
+#include "features/activity/AchievementItemGO.h"
 #include "features/activity/AchievementModel.h"
 #include "features/blog/BlogItem.h"
 #include "features/blog/BlogModel.h"
@@ -729,6 +730,7 @@ void FeatureHooks::Install() {
     LobbyFlyText::RegisterComponent();
     LobbyAlbumButtonShow::RegisterComponent();
     AchievementDockItemGO::RegisterComponent();
+    AchievementItemGO::RegisterComponent();
     ModuleOpenDisplay::RegisterComponent();
     CardCG::RegisterComponent();
     CardInfoShow::RegisterComponent();

@@ -5,6 +5,8 @@
 
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
+#include "features/activity/AchievementDailyTaskView.h"
+#include "features/activity/AchievementView.h"
 #include "features/activity/BonusExchangeView.h"
 #include "features/activity/BonusRankRewardView.h"
 #include "features/activity/BonusRankView.h"
@@ -286,6 +288,9 @@ void UIDialogFactory::Install() {
     Fill<BonusRankView>(BonusRankView::VIEW_NAME);
     Fill<BonusRankRewardView>(BonusRankRewardView::VIEW_NAME);
     Fill<TalesSystemView>(TalesSystemView::VIEW_NAME);
+    Fill<AchievementView>(AchievementView::VIEW_NAME);
+    Fill<AchievementDailyTaskView>(AchievementDailyTaskView::VIEW_NAME);
+    Fill<AchievementAwardView>(AchievementAwardView::VIEW_NAME);
     Fill<BonusShopView>(BonusShopView::VIEW_NAME);
     Fill<WebMainView>(WebMainView::VIEW_NAME);
     Fill<ActivitySingleSystem_RootUIView>(ActivitySingleSystem_RootUIView::VIEW_NAME);

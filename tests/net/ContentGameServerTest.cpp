@@ -225,19 +225,36 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     saveMakeUp.data->userData.assign(10, 0);
     ASSERT_TRUE(gameA.SendRecord(saveMakeUp, 5));
     ASSERT_EQ(gameA.ReadRecordName(), "PBMakeUpSaveACK");
-    // The task list: daily task 1 under way with 1 done, task 2 completed; a claim pays its
-    // award, then the task's change to claimed.
+    // The task list: daily task 1 under way with 1 done, task 2 completed, 3 under way, 4
+    // claimed, achievements 101 to 104 (completed, under way, claimed, under way); a claim pays
+    // its award, then the task's change to claimed.
     ASSERT_TRUE(gameA.SendRecord(tvrprotocol::PBTaskListREQ(), 5));
     ASSERT_EQ(gameA.ReadRecordName(), "PBTaskListACK");
     auto tasks = tvrprotocol::Decode<tvrprotocol::PBTaskListACK>(gameA.mLastPayload);
     ASSERT_TRUE(tasks.Ok());
-    ASSERT_EQ(tasks.value->list.size(), 2u);
+    ASSERT_EQ(tasks.value->list.size(), 8u);
     EXPECT_EQ(tasks.value->list[0]->id, 1u);
     EXPECT_EQ(tasks.value->list[0]->num, 1u);
     EXPECT_FALSE(tasks.value->list[0]->completed);
     EXPECT_EQ(tasks.value->list[1]->id, 2u);
     EXPECT_TRUE(tasks.value->list[1]->completed);
     EXPECT_FALSE(tasks.value->list[1]->rewarded);
+    EXPECT_EQ(tasks.value->list[3]->id, 4u);
+    EXPECT_TRUE(tasks.value->list[3]->rewarded);
+    EXPECT_EQ(tasks.value->list[4]->id, 101u);
+    EXPECT_TRUE(tasks.value->list[4]->completed && !tasks.value->list[4]->rewarded);
+    EXPECT_TRUE(tasks.value->rewarded_levels.empty());
+    // A score goal claim is granted and the reply lists it; asked twice, it is listed once.
+    for (int round = 0; round < 2; ++round) {
+        tvrprotocol::PBTaskPointsRewardREQ goalClaim;
+        goalClaim.level = 1;
+        ASSERT_TRUE(gameA.SendRecord(goalClaim, 5));
+        ASSERT_EQ(gameA.ReadRecordName(), "PBTaskPointsRewardACK");
+        auto goal = tvrprotocol::Decode<tvrprotocol::PBTaskPointsRewardACK>(gameA.mLastPayload);
+        ASSERT_TRUE(goal.Ok());
+        EXPECT_EQ(goal.value->level, 1u);
+        EXPECT_EQ(goal.value->rewarded_levels, std::vector<uint32_t>{1});
+    }
     tvrprotocol::PBTaskRewardREQ taskClaim;
     taskClaim.id = 2;
     ASSERT_TRUE(gameA.SendRecord(taskClaim, 5));

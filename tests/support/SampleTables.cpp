@@ -968,6 +968,32 @@ void WriteSampleTables(const std::string& folder) {
                                        {20, 100u}, {25, 20u}});
     tables.Table("dailyrewards.bytes").AddRow({{2, 1u}, {3, 30u}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{200}}});
     tables.Text(1225, "Serve coffee").Text(1226, "Serve three coffees today").Text(1227, "Log in").Text(1228, "Log in today");
+    // The task screens: "uiachievement", "uitask_daily" and the score goal's preview (UICONFIG
+    // 8150 to 8152); the go-to labels (180 others, 182 the pinned task) and the claimable count
+    // (183). Daily task 3 is pinned at the top (GLOBAL 44), task 4 is claimed and stays listed;
+    // score goals at 60 and 100. Two achievement categories (ACHIEVEMENT: id 2, name 3, colour 4,
+    // order 5, icon 6) with four achievements (TASK type_id 5, path 21, hide 24).
+    tables.Table("uiconfig.bytes").AddRow({{2, 8150u}, {3, "uiachievement"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18150u}, {9, 18150u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 8151u}, {3, "uitask_daily"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18151u}, {9, 18151u}});
+    tables.Table("uiconfig.bytes")
+        .AddRow({{2, 8152u}, {3, "uicommon_awardpreview"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 18152u}, {9, 18152u}});
+    tables.Text(180, "Go").Text(182, "Keep going").Text(183, "{0} to claim");
+    tables.Table("global.bytes").AddRow({{2, 44u}, {3, 3u}});
+    tables.Table("task.bytes").AddRow({{2, 3u}, {3, 8158u}, {4, 1u}, {6, 8159u}, {16, 3u}, {18, 6u}, {19, 4u}, {20, 300u}, {25, 10u}});
+    tables.Table("task.bytes").AddRow({{2, 4u}, {3, 8174u}, {4, 1u}, {6, 8175u}, {16, 1u}, {18, 6u}, {19, 4u}, {20, 100u}, {21, "4"},
+                                       {25, 40u}});
+    tables.Table("dailyrewards.bytes").AddRow({{2, 2u}, {3, 60u}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{400}}});
+    tables.Table("dailyrewards.bytes").AddRow({{2, 3u}, {3, 100u}, {4, UInt32s{6, 6}}, {5, UInt32s{4, 4}}, {6, UInt32s{500, 600}}});
+    tables.Table("achievement.bytes").AddRow({{2, 1u}, {3, 8150u}, {4, "FFFFFFFF"}, {5, 2u}, {6, 967u}});
+    tables.Table("achievement.bytes").AddRow({{2, 2u}, {3, 8151u}, {4, "FFFFFFFF"}, {5, 1u}, {6, 968u}});
+    tables.Table("task.bytes").AddRow({{2, 101u}, {3, 8152u}, {5, 1u}, {6, 8153u}, {16, 5u}, {18, 6u}, {19, 4u}, {20, 500u}, {21, "4"}});
+    tables.Table("task.bytes").AddRow({{2, 102u}, {3, 8154u}, {5, 1u}, {6, 8155u}, {16, 20u}, {18, 6u}, {19, 4u}, {20, 800u}, {21, "4"}});
+    tables.Table("task.bytes").AddRow({{2, 103u}, {3, 8156u}, {5, 2u}, {6, 8157u}, {16, 1u}, {18, 6u}, {19, 4u}, {20, 300u}});
+    tables.Table("task.bytes").AddRow({{2, 104u}, {3, 8176u}, {5, 2u}, {6, 8177u}, {16, 3u}, {18, 6u}, {19, 4u}, {20, 300u}, {24, 1u}});
+    tables.Text(8150, "Cafe").Text(8151, "Friends").Text(8152, "Regular").Text(8153, "Serve five coffees");
+    tables.Text(8154, "Barista").Text(8155, "Serve twenty coffees").Text(8156, "Sociable").Text(8157, "Add a friend");
+    tables.Text(8176, "Popular").Text(8177, "Have three friends").Text(8158, "Daily best").Text(8159, "Finish three daily tasks");
+    tables.Text(8174, "Visit the cafe").Text(8175, "Open the cafe once today");
     // The home screen's experience line (403), the TV's remote (UICONFIG 8160) and two promotions on
     // the room's TV (PROMOTION: 1 type, 2 id, 4 pic_id, 5 req_level, 6 battle_id, 7 act_link), with
     // the TV's refusals (509 level, 510 stage, 557 the main story).
