@@ -382,6 +382,7 @@ void UIManager::_UpdateViews() {
     HOTFIX_VOID(UIManager, _UpdateViews, 0);
     Set_RequrireUpdate(false);
     std::erase_if(m_list, [](const auto& ref) { return !ref; });
+    bool fullScreenReached = false;
     // By index from the top, checked again at each step: a dialog's Init may show or close views.
     for (int i = static_cast<int>(m_list.size()) - 1; i >= 0; --i) {
         if (i >= static_cast<int>(m_list.size())) continue;
@@ -398,6 +399,7 @@ void UIManager::_UpdateViews() {
             continue;
         }
         // The top-most full-screen view ends the walk.
+        fullScreenReached = true;
         if (!view->uiDialog()) {
             if (!view->CheckAssetReady()) {
                 if (!view->CheckStatus(EViewStatus::IN_LOADING)) {
@@ -436,7 +438,27 @@ void UIManager::_UpdateViews() {
         if (destroyed) TryRecoverBGM();
         break;
     }
+    // With no full-screen view open there is no rebuild, yet the closed views must still go:
+    // else the last view closed stays active, its dialog never closing.
+    if (!fullScreenReached) _DestroyClosedViews();
     _RefreshTopUIView();
+}
+
+void UIManager::_DestroyClosedViews() {
+    HOTFIX_VOID(UIManager, _DestroyClosedViews, 0);
+    std::vector<engine::Ref<UILogicView>> closing;
+    for (const auto& ref : m_list)
+        if (ref && !ref->CheckStatus(EViewStatus::REQUIRE_SHOW)) closing.push_back(ref);
+    if (closing.empty()) return;
+    for (const auto& ref : closing) {
+        UILogicView* holder = ref.get();
+        // A close hook run before may have shown it again, or destroyed it.
+        if (!holder || holder->CheckStatus(EViewStatus::REQUIRE_SHOW)) continue;
+        std::erase_if(m_list, [holder](const auto& r) { return r.raw() == holder; });
+        _CloseView(holder);
+    }
+    _RefreshDialogsSortingOrder();
+    TryRecoverBGM();
 }
 
 void UIManager::_CheckValidProgressView() {

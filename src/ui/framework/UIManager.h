@@ -116,6 +116,8 @@ private:
     void _CheckValidProgressView();
     void _ReleaseView(UILogicView* view);
     void _CloseView(UILogicView* view);
+    // Destroys the closed holders when no full-screen view is open to rebuild the list.
+    void _DestroyClosedViews();
     void _RefreshDialogsSortingOrder();
     void _RefreshDialogOritation();
     void _RefreshTopUIView();

@@ -19,6 +19,7 @@
 
 #include "config/tables/rows/StageTables.h"
 #include "engine/PointerDriver.h"
+#include "engine/base/AssetManifest.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -209,6 +210,20 @@ TEST_F(Stage3DMapViewTest, PreloadsTheChaptersSceneTheNodeAssetsAndTheOpenChapte
     probe.GetPreloadList(std::any(chapter));
     EXPECT_EQ(main->Param, 13u);
     EXPECT_EQ(chapter->Param, 1u);
+}
+
+TEST_F(Stage3DMapViewTest, EveryAssetItPreloadsIsInTheCommittedPackageOfItsKind) {
+    // What the running client loads: a preload missing from data/ logs a bundle error at each opening.
+    engine::AssetManifest committed;
+    const char* source = std::getenv("QVN_SOURCE_DIR");
+    ASSERT_TRUE(committed.Load((std::filesystem::path(source ? source : ".") / "data" / "Assets" / "manifest.json").string()));
+    Stage3DMapView probe;
+    for (const std::any& param : {std::any(), std::any(22u)})
+        for (const client::LoadAssetDesc& desc : probe.GetPreloadList(param)) {
+            const engine::AssetEntry* entry = committed.FindById(desc.assetId);
+            ASSERT_NE(entry, nullptr) << "asset " << desc.assetId;
+            EXPECT_EQ(entry->kind, desc.assetType) << "asset " << desc.assetId;
+        }
 }
 
 TEST_F(Stage3DMapViewTest, OpeningPlacesTheMapOnTheStageAndDrawsEveryPointAndInfoNode) {

@@ -144,6 +144,45 @@ const ManagerCase kCases[] = {
          EXPECT_EQ(t.View("uiitemtip"), b);
          EXPECT_TRUE(t.ui()->IsInQueue("uiitemtip"));
      }},
+    {"WithNoFullScreenViewLeftAClosedViewIsStillDestroyed",
+     [](UIManagerTest& t) {
+         // Nothing full-screen stays open to rebuild the list: the closed view must still go, its
+         // close hook run and its object leave the scene, while the views left open stay built.
+         struct Case {
+             const char* what;
+             List open;  // shown in this order
+             const char* closed;
+             List left;
+         };
+         const Case cases[] = {
+             {"the only full-screen view", {"uimall_main"}, "uimall_main", {}},
+             {"the only popup", {"uihelp"}, "uihelp", {}},
+             {"a popup beside an independent view", {"uirolename", "uihelp"}, "uihelp", {"uirolename"}},
+         };
+         for (const Case& c : cases) {
+             SCOPED_TRACE(c.what);
+             for (const std::string& name : c.open) {
+                 t.Show(name);
+                 ASSERT_TRUE(t.Built(name)) << name;
+             }
+             engine::Ref<ProbeDialog> dialog(t.Dialog(c.closed));
+             UILogicView* holder = t.View(c.closed);
+             t.ui()->Close(c.closed);
+             EXPECT_TRUE(t.StepUntil([&] {
+                 const std::vector<UILogicView*> views = t.ui()->GetViewList();
+                 return std::find(views.begin(), views.end(), holder) == views.end();
+             })) << "still listed";
+             t.Frames(1);
+             EXPECT_FALSE(dialog) << "its object is gone";
+             EXPECT_TRUE(std::find(Journal().begin(), Journal().end(), std::string("_OnClose ") + c.closed) != Journal().end())
+                 << "its close hook ran";
+             EXPECT_EQ(t.Order(), c.left);
+             for (const std::string& name : c.left) EXPECT_NE(t.Dialog(name), nullptr) << name << " stays built";
+             for (const std::string& name : c.left) t.ui()->Close(name);
+             t.StepUntil([&] { return t.ui()->GetViewList().empty(); });
+             Journal().clear();
+         }
+     }},
     {"APopupAboveAFullScreenViewHasNoSafeAreaAndLeavesTheViewBelowBuilt",
      [](UIManagerTest& t) {
          t.Show("uimall_main");
