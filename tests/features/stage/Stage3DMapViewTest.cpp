@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "config/TemplateManager.h"
 #include "config/tables/rows/StageTables.h"
 #include "engine/PointerDriver.h"
 #include "engine/base/AssetManifest.h"
@@ -500,6 +501,34 @@ TEST_F(Stage3DMapViewTest, EnterOpensTheMapUnlessItNamesALockedStage) {
     EXPECT_NEAR(Turn(view), 50.0f, 0.01f);
     Wait([] { return false; }, 0.5f);
     EXPECT_FALSE(IsOpen("uistage_entry"));
+}
+
+// One test's whole run, set-up to tear-down, as the test program runs each of its tests in turn.
+class Stage3DMapViewRun : public Stage3DMapViewTest {
+public:
+    void TestBody() override {}
+    void Begin() { SetUp(); }
+    void End() { TearDown(); }
+    using Stage3DMapViewTest::Nodes;
+    using Stage3DMapViewTest::OpenMap;
+};
+
+TEST(Stage3DMapViewRuns, AMapOpenWhenOneRunEndsLeavesNothingOfItsChaptersToTheNextRun) {
+    {
+        Stage3DMapViewRun first;
+        first.Begin();
+        ASSERT_NE(first.OpenMap(std::any(11u)), nullptr);
+        first.End();  // the map closes with its run, whose tables go
+    }
+    Stage3DMapViewRun second;
+    second.Begin();
+    Stage3DMapView* view = second.OpenMap(std::any(11u));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetScenarioData(), nullptr);
+    // The chapter is this run's row, and its scene is loaded again.
+    EXPECT_EQ(view->GetScenarioData()->GetTemplate(), TemplateManager::GetInstance()->GetCHAPTERById(1));
+    EXPECT_NE(Stage3DMapViewRun::Nodes(view)->Scene_level_Ground.get(), nullptr);
+    second.End();
 }
 
 }  // namespace
