@@ -227,6 +227,25 @@ TEST_F(Stage3DMapViewTest, EveryAssetItPreloadsIsInTheCommittedPackageOfItsKind)
         }
 }
 
+TEST_F(Stage3DMapViewTest, OpenedClosedAndOpenedAgainItLoadsItsChapterSceneAgain) {
+    // A full-screen view beneath, as the lobby is in the client: closing the map destroys it.
+    ui()->Show("uimall_main", std::any());
+    ASSERT_TRUE(StepUntil([this] { return View("uimall_main") && View("uimall_main")->uiDialog(); }));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Stage3DMapView* view = OpenMap(std::any(11u));
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(Wait([view] { return Nodes(view)->Scene_level_Ground.get() != nullptr; }, 3));
+        EXPECT_NEAR(Turn(view), -10.0f, 0.01f);
+        EXPECT_TRUE(Shown(Point("Point000")));
+        ui()->Close(Stage3DMapView::VIEW_NAME);
+        // The scene goes with the view.
+        ASSERT_TRUE(Wait([] { return engine::GameObject::Find("scene_level", true) == nullptr; }, 3));
+    }
+    for (const char* fault : {"couldn't be loaded", "can't be loaded", "LoadSceneAync", "Scene to unload is invalid", "DDDDDDDD"})
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, fault), 0) << fault;
+}
+
 TEST_F(Stage3DMapViewTest, OpeningPlacesTheMapOnTheStageAndDrawsEveryPointAndInfoNode) {
     Stage3DMapView* view = OpenMap(std::any(11u));
     ASSERT_NE(view, nullptr);
