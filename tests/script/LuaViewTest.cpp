@@ -148,15 +148,14 @@ TEST_F(LuaViewTest, TheOpenParameterNamesTheScriptWhoseInitRunsAfterItsStepsAreR
     )");
     ProbeLuaView* view = Open(std::string("Sample/Dialog"));
     ASSERT_NE(view, nullptr);
+    engine::Ref<engine::GameObject> object(view->gameObject());
     EXPECT_EQ(Notes(), (List{"file, self true", R"([string "LuaView"]:3: here)", "Init: text true, button true, none false"}));
+    // The script closes its view, the only one open, in its second update; the next update of
+    // the view manager takes it away.
     Frames(3);
     EXPECT_EQ(Notes(), (List{"file, self true", R"([string "LuaView"]:3: here)", "Init: text true, button true, none false",
-                             "Start", "Update 1", "Update 2", "Update 3"}));
-    // The script closed its view; the next full-screen view takes it away.
-    engine::Ref<engine::GameObject> object(view->gameObject());
-    ui()->Show("uimall_main", std::any());
-    ASSERT_TRUE(StepUntil([&] { return !object; }));
-    EXPECT_EQ(Notes().back(), "OnDestroy");
+                             "Start", "Update 1", "Update 2", "OnDestroy"}));
+    EXPECT_FALSE(object);
     EXPECT_EQ(Errors(), (List{"UILuaDialog: Missing None"}));
 }
 
@@ -328,6 +327,7 @@ TEST_F(LuaViewTest, AScriptFillsItsTextAndClosesItsViewFromItsButton) {
     )");
     ProbeLuaView* view = Open(std::string("Sample/Filled"));
     ASSERT_NE(view, nullptr);
+    engine::Ref<engine::GameObject> object(view->gameObject());
     engine::GameObject* textNode = view->GetItem("Text");
     engine::GameObject* button = view->GetItem("Button");
     ASSERT_NE(textNode, nullptr);
@@ -345,9 +345,8 @@ TEST_F(LuaViewTest, AScriptFillsItsTextAndClosesItsViewFromItsButton) {
     EXPECT_FALSE(Shown(view));
     EXPECT_TRUE(Errors().empty());
 
-    // Nodes, widgets and events the script kept are refused once the view has gone.
-    engine::Ref<engine::GameObject> object(view->gameObject());
-    ui()->Show("uimall_main", std::any());
+    // Nodes, widgets and events the script kept are refused once the view, the only one open,
+    // has gone at the next update.
     ASSERT_TRUE(StepUntil([&] { return !object; }));
     for (const char* use : {"return keptNode.name", "keptLabel.text = 'late'", "keptClicks:RemoveAllListeners()"}) {
         SCOPED_TRACE(use);

@@ -51,6 +51,24 @@ engine::Vector3 AffinePoint(const engine::Matrix4x4& m, engine::Vector3 p) {
             m(2, 0) * p.x + m(2, 1) * p.y + m(2, 2) * p.z + m(2, 3)};
 }
 
+// The view the screen is seen through: the camera tagged main or, with none (the client's UI
+// canvases draw straight to the screen), the screen itself, a world unit a pixel from its
+// bottom-left corner, as an orthographic camera at its centre would show it. The mapping only
+// needs the two views' ratio and offset, so both give the same hits.
+struct Live2DHitTestView {
+    const engine::Camera* camera = nullptr;
+    float width = 0, height = 0;
+
+    engine::Vector3 Position() const { return camera ? camera->transform()->position() : engine::Vector3{width / 2, height / 2, 0}; }
+    float OrthographicSize() const { return camera ? camera->orthographicSize() : height / 2; }
+    engine::Vector3 ScreenToWorld(engine::Vector3 screen) const { return camera ? camera->ScreenToWorldPoint(screen) : screen; }
+    engine::Vector3 WorldToScreen(engine::Vector3 world) const { return camera ? camera->WorldToScreenPoint(world) : world; }
+};
+
+Live2DHitTestView Live2DHitTestMainView() {
+    return {engine::Camera::main(), static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+
 }  // namespace
 
 Live2DHitTest::Live2DHitTest() { HOTFIX_CTOR(Live2DHitTest, 0); }
@@ -88,11 +106,7 @@ bool Live2DHitTest::DrawMatrix(engine::Matrix4x4& out) const {
 
 void Live2DHitTest::Compute(bool keepCamera, engine::Camera* camera) {
     HOTFIX_VOID(Live2DHitTest, Compute, 0, keepCamera, camera);
-    engine::Camera* main = engine::Camera::main();
-    if (!main) {
-        Log::LogError("Live2DHitTest: no main camera; the mapping is kept");
-        return;
-    }
+    const Live2DHitTestView main = Live2DHitTestMainView();
     engine::Matrix4x4 draw;
     engine::Matrix4x4 inverse;
     if (!DrawMatrix(draw) || !Invert(draw, inverse)) {
@@ -104,10 +118,10 @@ void Live2DHitTest::Compute(bool keepCamera, engine::Camera* camera) {
     CanvasWidth = model->getCanvasWidth();
     CanvasHeight = model->getCanvasHeight();
     if (!keepCamera) mCamera = engine::Ref<engine::Camera>(camera);
-    worldPosOffset = main->transform()->position() - mCamera->transform()->position();
+    worldPosOffset = main.Position() - mCamera->transform()->position();
     screenWidth = static_cast<float>(engine::Screen::width());
     screenHeight = static_cast<float>(engine::Screen::height());
-    if (main->orthographicSize() != 0) CameraTransParam = mCamera->orthographicSize() / main->orthographicSize();
+    if (main.OrthographicSize() != 0) CameraTransParam = mCamera->orthographicSize() / main.OrthographicSize();
 }
 
 bool Live2DHitTest::Bounds(const std::string& drawableId, float& minX, float& maxX, float& minY, float& maxY) const {
@@ -133,14 +147,9 @@ bool Live2DHitTest::Bounds(const std::string& drawableId, float& minX, float& ma
 
 bool Live2DHitTest::HitTest(const std::string& drawableId, engine::Vector3 screenPos) {
     HOTFIX_FN(Live2DHitTest, HitTest, 0, drawableId, screenPos);
-    engine::Camera* main = engine::Camera::main();
-    if (!main) {
-        Log::LogError("Live2DHitTest.HitTest: no main camera");
-        return false;
-    }
     const float w = screenWidth, h = screenHeight, k = CameraTransParam;
     const engine::Vector3 scaled{w / 2 + k * (screenPos.x - w / 2), h / 2 + k * (screenPos.y - h / 2), screenPos.z};
-    const engine::Vector3 world = main->ScreenToWorldPoint(scaled) - worldPosOffset;
+    const engine::Vector3 world = Live2DHitTestMainView().ScreenToWorld(scaled) - worldPosOffset;
     const engine::Vector3 canvas = AffinePoint(mMatWorldToLive2D, world);
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     if (!Bounds(drawableId, minX, maxX, minY, maxY)) return false;
@@ -150,16 +159,15 @@ bool Live2DHitTest::HitTest(const std::string& drawableId, engine::Vector3 scree
 engine::Vector2 Live2DHitTest::HitTestCenterPos(const std::string& drawableId) {
     HOTFIX_FN(Live2DHitTest, HitTestCenterPos, 0, drawableId);
     const float w = screenWidth, h = screenHeight, k = CameraTransParam;
-    engine::Camera* main = engine::Camera::main();
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     engine::Matrix4x4 draw;
-    if (!main || !Bounds(drawableId, minX, maxX, minY, maxY) || !DrawMatrix(draw) || k == 0) {
+    if (!Bounds(drawableId, minX, maxX, minY, maxY) || !DrawMatrix(draw) || k == 0) {
         Log::LogError("Live2DHitTest.HitTestCenterPos: no drawable " + drawableId + " to place; the screen centre");
         return {w / 2, h / 2};
     }
     const engine::Vector3 centre{(minX + maxX) / 2, (minY + maxY) / 2, 0};
     const engine::Vector3 world = AffinePoint(draw, centre) + worldPosOffset;
-    const engine::Vector3 screen = main->WorldToScreenPoint(world);
+    const engine::Vector3 screen = Live2DHitTestMainView().WorldToScreen(world);
     return {w / 2 + (screen.x - w / 2) / k, (screen.y - h / 2) / k + h / 2};
 }
 

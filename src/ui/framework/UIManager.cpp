@@ -438,9 +438,11 @@ void UIManager::_UpdateViews() {
         if (destroyed) TryRecoverBGM();
         break;
     }
-    // With no full-screen view open there is no rebuild, yet the closed views must still go:
-    // else the last view closed stays active, its dialog never closing.
-    if (!fullScreenReached) _DestroyClosedViews();
+    // With no view left open there is no rebuild, yet the closed views must still go: else the
+    // last view closed stays active, its dialog never closing.
+    if (!fullScreenReached &&
+        std::none_of(m_list.begin(), m_list.end(), [](const auto& ref) { return ref && ref->CheckStatus(EViewStatus::REQUIRE_SHOW); }))
+        _DestroyClosedViews();
     _RefreshTopUIView();
 }
 

@@ -116,7 +116,7 @@ private:
     void _CheckValidProgressView();
     void _ReleaseView(UILogicView* view);
     void _CloseView(UILogicView* view);
-    // Destroys the closed holders when no full-screen view is open to rebuild the list.
+    // Destroys the closed holders when no view is left open to rebuild the list.
     void _DestroyClosedViews();
     void _RefreshDialogsSortingOrder();
     void _RefreshDialogOritation();

@@ -98,6 +98,33 @@ TEST_F(SceneMgrTest, ASecondLoadOfOneIdIsLoggedAndEachCallerAnsweredOnce) {
     EXPECT_EQ(second.size(), 1u);
 }
 
+TEST_F(SceneMgrTest, ASceneRemovedAndLoadedAgainComesBackWithItsRoot) {
+    // As a view with a scene does when it is closed and opened again, at once or frames later.
+    for (int framesBetween : {1, 0}) {
+        SCOPED_TRACE(framesBetween);
+        Done done;
+        mgr->LoadScene(301, Into(done));
+        Frames(1);
+        ASSERT_NE(mgr->GetSceneRoot("home"), nullptr);
+        mgr->RemoveScene(301);
+        Frames(framesBetween);
+        heard.clear();
+        mgr->LoadScene(301, Into(done));
+        Frames(2);
+        EXPECT_EQ(done, (Done{{"assets/allresources/scene/home.unity", true}, {"assets/allresources/scene/home.unity", true}}));
+        EXPECT_EQ(heard, (std::vector<Heard>{{"home", "Home", true}}));
+        engine::GameObject* root = mgr->GetSceneRoot("home");
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(root->activeInHierarchy());
+        EXPECT_EQ(engine::GameObject::Find("Home"), root) << "the old root is gone";
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "home");
+        mgr->RemoveScene(301);
+        Frames(1);
+        EXPECT_EQ(engine::GameObject::Find("Home", true), nullptr);
+    }
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+}
+
 TEST_F(SceneMgrTest, ListenersRegisterOnceAndMayLeaveWhileBeingCalled) {
     std::vector<std::string> calls;
     SceneMgr::SceneChangeDelegate self;

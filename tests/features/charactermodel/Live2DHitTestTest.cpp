@@ -92,6 +92,32 @@ TEST_F(HitTest, WithEqualCamerasAScreenPointMapsStraightThroughTheInverseDrawing
     EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(HitTest, WithNoCameraTaggedMainTheScreenItselfIsTheViewAndGivesTheSameHits) {
+    // The client's UI draws straight to the screen: no camera carries the main tag.
+    mMain->gameObject()->SetTag("Untagged");
+    ASSERT_EQ(engine::Camera::main(), nullptr);
+    struct Case {
+        float modelSize;  // the model camera's orthographic size
+        float x, y;
+        bool hits;
+    } cases[] = {
+        // Equal sizes: D_FACE at screen x 128..384, y 256..384, edges included.
+        {4, 256, 320, true}, {4, 128, 256, true}, {4, 384, 384, true}, {4, 127.5f, 320, false}, {4, 256, 384.5f, false},
+        // A model camera twice as large: x 192..320, y 256..320.
+        {8, 192, 256, true}, {8, 320, 320, true}, {8, 191, 288, false}, {8, 256, 321, false},
+    };
+    for (const Case& c : cases) {
+        mModelCam->SetOrthographicSize(c.modelSize);
+        Live2DHitTest hit;
+        hit.Init(mComp, mModelCam);
+        EXPECT_EQ(hit.HitTest("D_FACE", {c.x, c.y, 10}), c.hits) << c.modelSize << ": " << c.x << ", " << c.y;
+        const Vector2 centre = hit.HitTestCenterPos("D_FACE");
+        EXPECT_NEAR(centre.x, 256, 1e-3f) << c.modelSize;
+        EXPECT_NEAR(centre.y, c.modelSize == 4 ? 320 : 288, 1e-3f) << c.modelSize;
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 TEST_F(HitTest, TheRectangleFollowsTheDeformedVerticesOfTheCurrentFrame) {
     Live2DHitTest hit;
     hit.Init(mComp, mModelCam);

@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "config/TemplateManager.h"
 #include "config/tables/rows/StageTables.h"
 #include "engine/PointerDriver.h"
 #include "engine/base/AssetManifest.h"
@@ -224,6 +225,25 @@ TEST_F(Stage3DMapViewTest, EveryAssetItPreloadsIsInTheCommittedPackageOfItsKind)
             ASSERT_NE(entry, nullptr) << "asset " << desc.assetId;
             EXPECT_EQ(entry->kind, desc.assetType) << "asset " << desc.assetId;
         }
+}
+
+TEST_F(Stage3DMapViewTest, OpenedClosedAndOpenedAgainItLoadsItsChapterSceneAgain) {
+    // A full-screen view beneath, as the lobby is in the client: closing the map destroys it.
+    ui()->Show("uimall_main", std::any());
+    ASSERT_TRUE(StepUntil([this] { return View("uimall_main") && View("uimall_main")->uiDialog(); }));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Stage3DMapView* view = OpenMap(std::any(11u));
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(Wait([view] { return Nodes(view)->Scene_level_Ground.get() != nullptr; }, 3));
+        EXPECT_NEAR(Turn(view), -10.0f, 0.01f);
+        EXPECT_TRUE(Shown(Point("Point000")));
+        ui()->Close(Stage3DMapView::VIEW_NAME);
+        // The scene goes with the view.
+        ASSERT_TRUE(Wait([] { return engine::GameObject::Find("scene_level", true) == nullptr; }, 3));
+    }
+    for (const char* fault : {"couldn't be loaded", "can't be loaded", "LoadSceneAync", "Scene to unload is invalid", "DDDDDDDD"})
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, fault), 0) << fault;
 }
 
 TEST_F(Stage3DMapViewTest, OpeningPlacesTheMapOnTheStageAndDrawsEveryPointAndInfoNode) {
@@ -500,6 +520,34 @@ TEST_F(Stage3DMapViewTest, EnterOpensTheMapUnlessItNamesALockedStage) {
     EXPECT_NEAR(Turn(view), 50.0f, 0.01f);
     Wait([] { return false; }, 0.5f);
     EXPECT_FALSE(IsOpen("uistage_entry"));
+}
+
+// One test's whole run, set-up to tear-down, as the test program runs each of its tests in turn.
+class Stage3DMapViewRun : public Stage3DMapViewTest {
+public:
+    void TestBody() override {}
+    void Begin() { SetUp(); }
+    void End() { TearDown(); }
+    using Stage3DMapViewTest::Nodes;
+    using Stage3DMapViewTest::OpenMap;
+};
+
+TEST(Stage3DMapViewRuns, AMapOpenWhenOneRunEndsLeavesNothingOfItsChaptersToTheNextRun) {
+    {
+        Stage3DMapViewRun first;
+        first.Begin();
+        ASSERT_NE(first.OpenMap(std::any(11u)), nullptr);
+        first.End();  // the map closes with its run, whose tables go
+    }
+    Stage3DMapViewRun second;
+    second.Begin();
+    Stage3DMapView* view = second.OpenMap(std::any(11u));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetScenarioData(), nullptr);
+    // The chapter is this run's row, and its scene is loaded again.
+    EXPECT_EQ(view->GetScenarioData()->GetTemplate(), TemplateManager::GetInstance()->GetCHAPTERById(1));
+    EXPECT_NE(Stage3DMapViewRun::Nodes(view)->Scene_level_Ground.get(), nullptr);
+    second.End();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "config/assets/ResourceManager.h"
 #include "core/GameCore.h"
 #include "core/Log.h"
+#include "core/ModelManager.h"
 #include "core/standin/StandIn.h"
 #include "engine/base/Thread.h"
 #include "engine/rendering/Camera.h"
@@ -128,6 +129,10 @@ void ViewTest::SetUp() {
 
 void ViewTest::TearDown() {
     if (UIManager::HasInstance()) UIManager::GetInstance()->Final();
+    // A closing view's OnDisable may have fetched, and so made again, a model its test had already
+    // dropped; built on this test's tables, it must not outlive them into the next test of the
+    // program (its rows would be freed memory there).
+    ModelManager::ClearAll();
     UIManager::DeleteSelf();
     ScreenManager::DeleteSelf();
     TemplateManager::DeleteSelf();
