@@ -93,10 +93,13 @@ protected:
         mTables->Table("achievement.bytes").AddRow({{2, 7u}, {3, 8152u}, {5, 2u}, {6, 967u}});
         mTables->Table("achievement.bytes").AddRow({{2, 8u}, {3, 8153u}, {5, 1u}, {6, 968u}});
         mTables->Table("global.bytes").AddRow({{2, 44u}, {3, kPinnedTask}});
-        if (mWithGoals) {
-            // DAILYREWARDS: 2 id, 3 req_score, 4-6 rewards; goal 1 has three rewards, goal 2 none.
+        // DAILYREWARDS: 2 id, 3 req_score, 4-6 rewards; goal 1 has three rewards, goal 2 none; the
+        // short row names two reward kinds but only one id.
+        if (mGoals == Goals::Two) {
             mTables->Table("dailyrewards.bytes").AddRow({{2, 1u}, {3, 30u}, {4, UInt32s{6, 6, 6}}, {5, UInt32s{4, 4, 4}}, {6, UInt32s{1, 2, 3}}});
             mTables->Table("dailyrewards.bytes").AddRow({{2, 2u}, {3, 60u}});
+        } else if (mGoals == Goals::ShortRow) {
+            mTables->Table("dailyrewards.bytes").AddRow({{2, 1u}, {3, 30u}, {4, UInt32s{6, 6}}, {5, UInt32s{4}}, {6, UInt32s{1, 2}}});
         }
         testsupport::AddModuleRow(*mTables, AchievementModel::kAchievementModule);
         mTables->Text(8150, "Task").Text(8151, "Do it").Text(8152, "Cafe").Text(8153, "Friends");
@@ -180,7 +183,8 @@ protected:
         return image ? image->fillAmount() : -1.0f;
     }
 
-    bool mWithGoals = true;
+    enum class Goals { Two, None, ShortRow };
+    Goals mGoals = Goals::Two;
 };
 
 // ---- the achievements
@@ -452,10 +456,27 @@ TEST_F(AchievementViewsTest, LeftOpenAcrossFiveInTheMorningTheDailyViewAsksForTh
 class AchievementViewsNoGoalsTest : public AchievementViewsTest {
 protected:
     void SetUp() override {
-        mWithGoals = false;
+        mGoals = Goals::None;
         AchievementViewsTest::SetUp();
     }
 };
+
+class AchievementViewsShortRowTest : public AchievementViewsTest {
+protected:
+    void SetUp() override {
+        mGoals = Goals::ShortRow;
+        AchievementViewsTest::SetUp();
+    }
+};
+
+TEST_F(AchievementViewsShortRowTest, AGoalWhoseRewardListsDifferShowsOnlyTheRewardsItNamesInFull) {
+    auto goals = Tasks()->GetAchievementScoreItemBySort();
+    ASSERT_EQ(goals.size(), 1u);
+    auto* view = Show<AchievementAwardView>(AchievementAwardView::VIEW_NAME, std::any(goals[0]));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextOf(view, "Score_Text"), "0/30");
+    EXPECT_EQ(ActiveChildren(view->GetItem("Content")).size(), 1u) << "no cell for a reward without an id";
+}
 
 TEST_F(AchievementViewsNoGoalsTest, WithoutGoalsTheBarIsFullAndNoGoalNodeChanges) {
     ASSERT_NO_FATAL_FAILURE(GiveList({Task(2)}));
