@@ -52,8 +52,8 @@ wait_for() {
 note() { echo "${SECONDS}s $1" >>"$d/steps.txt"; }
 fail() {
   echo "$1"
-  [ -f "$d/steps.txt" ] && cat "$d/steps.txt"
-  [ -f "$d/dump.txt" ] && grep '^  + ' "$d/dump.txt" | head -n 30
+  cat "$d/steps.txt" 2>/dev/null || true
+  grep '^  + ' "$d/dump.txt" 2>/dev/null | head -n 30 || true
   tail -n 40 "$d/out.txt"
   cat "$d/server.txt"
   exit 1
@@ -130,4 +130,4 @@ kill -TERM "$cpid"
 wait "$cpid" || true
 cpid=""
 echo "the console ran lines from standard input; the server got the GM order and its answer showed"
-echo "presses: $(tr '\n' ' ' <"$d/steps.txt")"
+echo "presses: $(tr '\n' ' ' <"$d/steps.txt" 2>/dev/null || true)"
