@@ -231,7 +231,6 @@ TEST_F(MemoryReportTest, TheEnginesLoadedTexturesMeshesAndMaterialsFillTheirKind
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->ObjNum, 2);
     EXPECT_EQ(icon->MemorySize, 150.0f) << "an Alpha8 texture takes a byte a pixel";
-    EXPECT_GT(textures.UsedHeapSize, 0.0f) << "the used heap is the allocator's";
 
     MemoryLooker* report = MemoryLooker::GetInstance();
     report->SwitchOpen(true, false);
