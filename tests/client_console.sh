@@ -7,11 +7,12 @@
 #   client_console.sh <client> <content_server> <make_sample_index> <package folder>
 set -euo pipefail
 client="$1" server="$2" index="$3" package="$4"
-# The node pressed, and the view the press opens: the lobby template has no buttons yet, and the
-# lobby itself is switched off while the sign-in box covers it, so the press goes to the "UI" root
-# and opens nothing.
-press_path="UI"
-press_opens=""
+# The sign-in box that the first login shows over the lobby, with its collect button; the lobby's
+# settings button, and the view it opens.
+signin_view="uicheckin_main"
+signin_collect="UI/uicheckin_main/uicheckin_group1(Clone)/Panel/ButtonCollect"
+press_path="UI/ui_lobby/Buttons/button_setting"
+press_opens="uisetting"
 d="$(mktemp -d)"
 spid="" cpid="" feeder=""
 cleanup() {
@@ -47,34 +48,78 @@ wait_for() {
   cat "$d/server.txt"
   exit 1
 }
-wait_for "$d/out.txt" "game state LOBBY"
+# The presses made, with the seconds since the start, shown when a step fails.
+note() { echo "${SECONDS}s $1" >>"$d/steps.txt"; }
+fail() {
+  echo "$1"
+  cat "$d/steps.txt" 2>/dev/null || true
+  grep '^  + ' "$d/dump.txt" 2>/dev/null | head -n 30 || true
+  tail -n 40 "$d/out.txt"
+  cat "$d/server.txt"
+  exit 1
+}
+dumps_ended() { grep -c '^=== end of scene dump$' "$d/out.txt" || true; }
+# Asks for one dump of the views' root and waits (bounded) until its end marker is out; the
+# newest whole dump is then in dump.txt. One dump at a time, so the newest start marker is its.
+fresh_dump() {
+  local before
+  before="$(dumps_ended)"
+  say "uidump UI"
+  for _ in $(seq 1 300); do
+    if [ "$(dumps_ended)" -gt "$before" ]; then
+      awk '/^=== scene dump$/ { n = 0; delete l } { l[++n] = $0 } END { for (i = 1; i <= n; i++) print l[i] }' \
+        "$d/out.txt" >"$d/dump.txt"
+      return 0
+    fi
+    kill -0 "$cpid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "no whole scene dump came"
+}
+view_on() { grep -q "^  + $1 \[on\]" "$d/dump.txt"; }
+# Dumps until a view is open at the top of the views' root, running the given step before each
+# dump that does not show it yet; bounded by 60 seconds in all.
+until_view_on() {
+  local view="$1" step="$2" start=$SECONDS
+  fresh_dump
+  until view_on "$view"; do
+    [ $((SECONDS - start)) -gt 60 ] && fail "the views' root never showed $view [on]"
+    "$step"
+    sleep 0.5
+    fresh_dump
+  done
+}
+nothing() { :; }
 
-say "uipress $press_path"
+wait_for "$d/out.txt" "game state LOBBY"
 say "uipress UI/no_such_node"
 wait_for "$d/out.txt" "uipress: no active object at UI/no_such_node"
-if grep -q "uipress: no active object at $press_path\$" "$d/out.txt"; then
-  echo "the press at $press_path found nothing"
-  exit 1
-fi
-say "uishow uimailbox"
-sleep 1
-say "uidump UI"
-wait_for "$d/out.txt" "=== end of scene dump"
-dump="$(sed -n '/^=== scene dump$/,/^=== end of scene dump$/p' "$d/out.txt")"
-grep -q '^ *+ uimailbox \[on\]' <<<"$dump" || { echo "no open mail box in the dump"; echo "$dump" | head -n 60; exit 1; }
-if [ -n "$press_opens" ]; then
-  grep -q "^ *+ $press_opens \[on\]" <<<"$dump" || { echo "the press opened no $press_opens"; exit 1; }
-fi
+
+# The sign-in box comes a little after the lobby, and while it is collected it may go and come
+# back (its reload, the reward popup): so rather than wait for it to go, each round presses what
+# is on top, until the settings view is open: nothing while the waiting view covers the screen
+# (a request in flight), the collect button while the box shows, the settings button otherwise.
+press_top() {
+  if view_on ui_waiting; then
+    return 0
+  elif view_on "$signin_view"; then
+    note "collect"
+    say "uipress $signin_collect"
+    sleep 1  # the server's answer, before another press
+  else
+    note "settings"
+    say "uipress $press_path"
+  fi
+}
+until_view_on "$signin_view" nothing
+until_view_on "$press_opens" press_top
+
+show_mailbox() { [ -n "${mailbox_asked:-}" ] || { say "uishow uimailbox"; mailbox_asked=1; }; }
+until_view_on uimailbox show_mailbox
 
 say "Nosuchcmd A b"
 wait_for "$d/server.txt" 'content_server: GM order ":nosuchcmd A b"'
-for _ in $(seq 1 100); do
-  say "uidump UI"
-  sleep 0.2
-  sed -n '/^=== scene dump$/,/^=== end of scene dump$/p' "$d/out.txt" | grep -q '^ *+ uimsgbox_ok \[on\]' && break
-done
-sed -n '/^=== scene dump$/,/^=== end of scene dump$/p' "$d/out.txt" | grep -q '^ *+ uimsgbox_ok \[on\]' ||
-  { echo "the server's answer opened no OK box"; tail -n 40 "$d/out.txt"; exit 1; }
+until_view_on uimsgbox_ok nothing
 
 # The end of the input ends only the reader: the client plays on.
 exec 3>&-
@@ -85,3 +130,4 @@ kill -TERM "$cpid"
 wait "$cpid" || true
 cpid=""
 echo "the console ran lines from standard input; the server got the GM order and its answer showed"
+echo "presses: $(tr '\n' ' ' <"$d/steps.txt" 2>/dev/null || true)"

@@ -1,17 +1,33 @@
 #include "engine/rendering/Material.h"
 
+#include "engine/rendering/LoadedObjects.h"
+
 namespace engine {
 
 Material::Material(std::shared_ptr<Shader> shader) : mShader(std::move(shader)) {
     if (mShader) SetName(mShader->name());
 }
 
+namespace {
+
+std::shared_ptr<Material> TrackedMaterial(Material* made) {
+    std::shared_ptr<Material> material(made);
+    LoadedObjects::Track(LoadedKind::Material, *material, [m = made](LoadedObjectInfo& out) {
+        out.name = m->name();
+        out.size = LoadedObjects::SizeOf(*m);
+        return true;
+    });
+    return material;
+}
+
+}  // namespace
+
 std::shared_ptr<Material> Material::Create(std::shared_ptr<Shader> shader) {
-    return std::shared_ptr<Material>(new Material(std::move(shader)));
+    return TrackedMaterial(new Material(std::move(shader)));
 }
 
 std::shared_ptr<Material> Material::Create(const Material& source) {
-    std::shared_ptr<Material> m(new Material(source.mShader));
+    std::shared_ptr<Material> m = TrackedMaterial(new Material(source.mShader));
     m->SetName(source.name());
     m->CopyPropertiesFromMaterial(source);
     m->mRenderQueue = source.mRenderQueue;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Debug.h"
 #include "engine/base/Generation.h"
+#include "engine/rendering/LoadedObjects.h"
 
 namespace engine {
 
@@ -34,7 +35,13 @@ RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureForm
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int depthBuffer,
                                                      RenderTextureFormat format) {
-    return std::shared_ptr<RenderTexture>(new RenderTexture(width, height, depthBuffer, format));
+    std::shared_ptr<RenderTexture> texture(new RenderTexture(width, height, depthBuffer, format));
+    LoadedObjects::Track(LoadedKind::Texture, *texture, [t = texture.get()](LoadedObjectInfo& out) {
+        out.name = t->name();
+        out.size = LoadedObjects::SizeOf(*t);
+        return true;
+    });
+    return texture;
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBuffer,

@@ -5,13 +5,20 @@
 #include "engine/base/Debug.h"
 #include "engine/base/ScreenPixels.h"
 #include "engine/rendering/Graphics.h"
+#include "engine/rendering/LoadedObjects.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/ScreenDrawing.h"
 
 namespace engine {
 
 std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipChain) {
-    return std::shared_ptr<Texture2D>(new Texture2D(width, height, format, mipChain));
+    std::shared_ptr<Texture2D> texture(new Texture2D(width, height, format, mipChain));
+    LoadedObjects::Track(LoadedKind::Texture, *texture, [t = texture.get()](LoadedObjectInfo& out) {
+        out.name = t->name();
+        out.size = LoadedObjects::SizeOf(*t);
+        return true;
+    });
+    return texture;
 }
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)

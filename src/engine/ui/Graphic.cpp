@@ -5,6 +5,7 @@
 
 #include "engine/base/Generation.h"
 #include "engine/base/Time.h"
+#include "engine/rendering/LoadedObjects.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -124,6 +125,17 @@ void Graphic::Rebuild() {
     mRenderer.mMaterial = material();
     mRenderer.mTexture = mainTexture();
     ++mRenderer.mBuilds;
+    // Its mesh counts as a loaded mesh, under its object's name, while it holds vertices.
+    if (!mEverBuilt)
+        LoadedObjects::Track(LoadedKind::Mesh, *this, [this](LoadedObjectInfo& out) {
+            const CanvasRenderer& built = mRenderer;
+            const GameObject* go = gameObject();
+            if (built.vertices().empty() || !go) return false;
+            out.name = go->name();
+            out.size = static_cast<int64_t>(built.vertices().size() * sizeof(UIVertex) +
+                                            built.indices().size() * sizeof(int));
+            return true;
+        });
     mVerticesDirty = mMaterialDirty = false;
     mEverBuilt = true;
     if (RectTransform* r = rectTransform()) mBuiltRect = r->rect();

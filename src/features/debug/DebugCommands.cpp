@@ -60,6 +60,7 @@
 #include "engine/scene/GameObject.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
 #include "net/MsgProxyManager.h"
+#include "net/sdk/ShareKestrelSDKManager.h"
 #include "net/NetStatus.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/NotificationData.h"
@@ -521,11 +522,6 @@ void DebugCommands::Execute(const std::string& input) {
 void DebugCommands::LoadAssetFinishCallback(int32_t assetId) {
     HOTFIX_VOID(DebugCommands, LoadAssetFinishCallback, 0, assetId);
     engine::Debug::Log("Load Asset Finish callback: " + std::to_string(assetId));
-}
-
-void DebugCommands::Unavailable(const std::string& command) {
-    HOTFIX_VOID(DebugCommands, Unavailable, 0, command);
-    Log::LogWarning(command + ": not available in this client yet");
 }
 
 
@@ -1017,7 +1013,8 @@ void DebugCommands::sdkdd(int32_t f1, int32_t f2) {
 }
 void DebugCommands::cap() {
     HOTFIX_VOID(DebugCommands, cap, 0);
-    Unavailable("cap");
+    // The share manager refuses while the player is new or the share view is open.
+    if (ShareKestrelSDKManager* share = ShareKestrelSDKManager::GetInstance()) share->OnCapPictureCallback("");
 }
 void DebugCommands::ranks() {
     HOTFIX_VOID(DebugCommands, ranks, 0);

@@ -164,8 +164,6 @@ public:
     HOTFIX_EXPOSED(DebugCommands);
 
 private:
-    void Unavailable(const std::string& command);
-
     std::map<std::string, const Entry*> mCommands;
     std::vector<std::shared_ptr<SafeWWW>> m_testList;  // "TplTest"'s requests, kept alive
 };

@@ -7,6 +7,7 @@
 
 #include "core/Hotfix.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/rendering/LoadedObjects.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "features/debug/MemoryLooker.h"
@@ -122,12 +123,22 @@ void MObjWalk(engine::Transform* t, const std::function<void(engine::GameObject*
 
 memoryreport::Queries memoryreport::Queries::Engine() {
     Queries q;
-    // The engine keeps no count of textures, meshes or materials by name: those kinds read empty.
-    // Scene objects are walked from the roots; every object kind counts the objects and their
-    // components.
+    // Textures, meshes and materials come from the engine's count of its loaded objects; scene
+    // objects are walked from the roots; every object kind counts all of these and the scene
+    // objects' components.
     q.objects = [](DataType_ML kind) {
         std::vector<MemoryObjectInfo> out;
-        if (kind != DataType_ML::GAMEOBJECT && kind != DataType_ML::OBJECT) return out;
+        auto loaded = [&out](engine::LoadedKind of) {
+            for (engine::LoadedObjectInfo& o : engine::LoadedObjects::Of(of)) out.push_back({std::move(o.name), o.size, true, {}});
+        };
+        switch (kind) {
+            case DataType_ML::TEXTURE: loaded(engine::LoadedKind::Texture); return out;
+            case DataType_ML::MESH: loaded(engine::LoadedKind::Mesh); return out;
+            case DataType_ML::MATERIAL: loaded(engine::LoadedKind::Material); return out;
+            case DataType_ML::GAMEOBJECT:
+            case DataType_ML::OBJECT: break;
+            default: return out;
+        }
         for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
             MObjWalk(root->transform(), [&](engine::GameObject* go) {
                 out.push_back({go->name(), static_cast<int64_t>(sizeof(engine::GameObject)), go->IsAlive(), {}});
@@ -136,6 +147,9 @@ memoryreport::Queries memoryreport::Queries::Engine() {
                         if (c) out.push_back({go->name(), static_cast<int64_t>(sizeof(*c)), c->IsAlive(), {}});
             });
         }
+        if (kind == DataType_ML::OBJECT)
+            for (engine::LoadedKind of : {engine::LoadedKind::Texture, engine::LoadedKind::Mesh, engine::LoadedKind::Material})
+                loaded(of);
         return out;
     };
     q.usedHeap = [] { return static_cast<int64_t>(mallinfo2().uordblks); };

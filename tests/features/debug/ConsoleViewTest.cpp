@@ -46,6 +46,10 @@
 #include "net/MsgProxyManager.h"
 #include "net/login/LoopbackLogin.h"
 #include "net/sdk/KestrelSDKAgent.h"
+#include "net/sdk/ShareModel.h"
+#include "engine/base/Application.h"
+#include "engine/rendering/Texture2D.h"
+#include "features/tutorial/TutorialModel.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/SessionMessages.h"
 #include "support/LoopbackServer.h"
@@ -456,6 +460,33 @@ TEST_F(ConsoleViewTest, SpriteTestsLoadOntoTheConsolesOwnObjectAndSkipPartsThatA
 
     Console()->Logic()->Execute("Uas_test 987655");
     EXPECT_NE(ConsoleObject()->GetComponent<engine::Image>(), nullptr) << "given an image first";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsoleViewTest, CaptureOpensTheShareViewWithAPictureOfTheScreenUnlessThePlayerIsNew) {
+    ASSERT_TRUE(OpenConsole());
+    const char* shareView = ShareModel::VIEW_NAME;
+    auto shareOpen = [&] { return UIManager::GetInstance()->IsInQueue(shareView); };
+    auto tutorial = ModelManager::GetRequired<TutorialModel>();
+
+    tutorial->CheckTutorial(1, {});
+    Console()->Logic()->Execute("cap");
+    EXPECT_FALSE(Wait(shareOpen, 1)) << "a new player shares nothing";
+
+    tutorial->CheckTutorial(0, {});
+    ModelManager::GetRequired<ShareModel>()->SetCurrentShareID(5);
+    Console()->Logic()->Execute("cap");
+    ASSERT_TRUE(Wait(shareOpen, 5));
+    EXPECT_EQ(ModelManager::GetRequired<ShareModel>()->GetCurrentShareID(), 0u) << "a capture earns no share reward";
+    UILogicView* view = UIManager::GetInstance()->FindView(shareView);
+    ASSERT_NE(view, nullptr);
+    const auto* shot = std::any_cast<std::shared_ptr<engine::Texture2D>>(&view->externParam);
+    ASSERT_TRUE(shot && *shot) << "the view shows the screen's picture";
+    EXPECT_EQ((*shot)->width(), engine::Screen::width());
+    EXPECT_EQ((*shot)->height(), engine::Screen::height());
 }
 
 }  // namespace

@@ -10,6 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Shader.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "features/debug/MObjListCompare.h"
 #include "features/debug/MemoryLooker.h"
 #include "support/EngineFixture.h"
@@ -198,6 +205,53 @@ TEST_F(MemoryReportTest, TheThreeHundredSixtiethRefreshWritesTheFilesAndClosesTh
     const std::string text = ReadReport("GAMEOBJECT.txt");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), 3 * 360) << "360 columns on each of three lines";
     EXPECT_NE(text.find("[UI]"), std::string::npos);
+}
+
+// The engine's own queries: what it has loaded reaches the texture, mesh, material and object kinds.
+TEST_F(MemoryReportTest, TheEnginesLoadedTexturesMeshesAndMaterialsFillTheirKinds) {
+    memoryreport::ResetQueries();
+    auto first = engine::Texture2D::Create(10, 10, engine::TextureFormat::Alpha8, false);
+    auto second = engine::Texture2D::Create(5, 10, engine::TextureFormat::Alpha8, false);
+    first->SetName("ReportIcon");
+    second->SetName("ReportIcon");
+    auto material = engine::Material::Create(std::shared_ptr<engine::Shader>());
+    material->SetName("ReportMaterial");
+    engine::GameObject* canvas = engine::GameObject::Create("ReportCanvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* box = engine::GameObject::Create("ReportBox");
+    box->AddComponent<engine::RectTransform>()->SetParent(canvas->transform(), false);
+    box->rectTransform()->SetSizeDelta({40, 20});
+    box->AddComponent<engine::Image>();
+    Frames(1);
+
+    MObjListCompare textures(DataType_ML::TEXTURE);
+    textures.Refresh();
+    auto icon = textures.CurList()->Find("ReportIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->ObjNum, 2);
+    EXPECT_EQ(icon->MemorySize, 150.0f) << "an Alpha8 texture takes a byte a pixel";
+
+    MemoryLooker* report = MemoryLooker::GetInstance();
+    report->SwitchOpen(true, false);
+    report->Refresh();
+    report->GenerateData();
+    // 150 bytes are 0.146484375 KB, shown in seven significant digits.
+    EXPECT_NE(ReadReport("TEXTURE.txt").find("0.1464844KB[2]\t[ReportIcon]\n"), std::string::npos);
+    const struct {
+        const char* file;
+        const char* name;
+    } listed[] = {
+        {"MESH.txt", "[ReportBox]"},
+        {"MATERIAL.txt", "[ReportMaterial]"},
+        {"GAMEOBJECT.txt", "[ReportBox]"},
+        {"OBJECT.txt", "[ReportIcon]"},
+        {"OBJECT.txt", "[ReportMaterial]"},
+        {"OBJECT.txt", "[ReportCanvas]"},
+    };
+    for (const auto& row : listed)
+        EXPECT_NE(ReadReport(row.file).find(row.name), std::string::npos) << row.file << " lists " << row.name;
+    EXPECT_EQ(ReadReport("TEXTURE.txt").find("[ReportMaterial]"), std::string::npos) << "each kind lists its own";
 }
 
 }  // namespace
