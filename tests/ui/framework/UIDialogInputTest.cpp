@@ -351,12 +351,13 @@ TEST_F(UIDialogInputTest, AReleaseOfAPressThatBeganOnACloseAreaClosesTheView) {
     finger.Press({width * 0.75f, middle});
     finger.MoveTo({width * 0.25f, middle}, 0, 3);
     finger.Release();
-    UILogicView* holder = View("uimyfriends");
-    ASSERT_NE(holder, nullptr) << "begun elsewhere: still open";
+    // Held by reference: the only open view, once closed, goes at the release's own update.
+    engine::Ref<UILogicView> holder(View("uimyfriends"));
+    ASSERT_TRUE(holder) << "begun elsewhere: still open";
     finger.Press({width * 0.25f, middle});
     finger.MoveTo({width * 0.75f, middle}, 0, 3);
     finger.Release();
-    EXPECT_FALSE(holder->CheckStatus(EViewStatus::REQUIRE_SHOW)) << "begun on the close area";
+    EXPECT_TRUE(!holder || !holder->CheckStatus(EViewStatus::REQUIRE_SHOW)) << "begun on the close area";
     EXPECT_EQ(View("uimyfriends"), nullptr);
 }
 
