@@ -57,6 +57,14 @@ else()
   target_compile_options(qvn_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-O1>)
   target_compile_options(qvn_test_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-Og>)
 endif()
+# Test code carries no debug information with line tables: its failures name their file and line
+# themselves, and a sanitizer's or the log's stack trace still names the test's functions (from
+# the symbol table) and gives file and line for the code under test. It saves a tenth of a test
+# batch's compile with clang and the sanitizers, 3% with gcc. -DQVN_TEST_LINE_TABLES=ON for lines.
+option(QVN_TEST_LINE_TABLES "Line tables for test code too (with QVN_DEBUG_INFO=lines)" OFF)
+if(QVN_DEBUG_INFO STREQUAL "lines" AND NOT QVN_TEST_LINE_TABLES)
+  target_compile_options(qvn_test_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-g0>)
+endif()
 
 # Precompiled headers: the standard headers most files include and, from the core layer up,
 # the hot-patch header that every patchable class includes; for the tests, GoogleTest too. Each

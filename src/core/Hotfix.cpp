@@ -357,6 +357,26 @@ bool OnScriptThread() {
 }
 
 namespace detail {
+namespace {
+
+// One call of a filled slot: whether the patch may run here (the script thread, not while a
+// failure is being reported), the bridge kept alive for the call, and the report of a failure:
+// logged with the method's name (once for the same failure of the same patch), never thrown on.
+class PatchCall {
+public:
+    explicit PatchCall(Slot& slot);
+    PatchCall(const PatchCall&) = delete;
+    PatchCall& operator=(const PatchCall&) = delete;
+    explicit operator bool() const { return mBridge != nullptr; }
+    std::vector<Value> Call(const std::vector<Value>& args) { return mBridge->Call(args); }
+    // In a catch handler: logs the exception being handled.
+    void Failed() noexcept;
+
+private:
+    Slot& mSlot;
+    Bridge* mBridge = nullptr;
+    std::shared_ptr<Bridge> mKeep;
+};
 
 PatchCall::PatchCall(Slot& slot) : mSlot(slot) {
     if (tReporting) return;
@@ -384,6 +404,34 @@ void PatchCall::Failed() noexcept {
         Reporting reporting;
         client::Log::LogError("hotfix: the patch of " + MethodOf(mSlot) + " failed, so its own body runs: " + what);
     } catch (...) {
+    }
+}
+
+}  // namespace
+
+bool RunPatch(Slot& slot, const SelfRef* self, const PatchArg* args, size_t count,
+              void (*take)(const std::vector<Value>& results, void* out), void* out, size_t first) {
+    PatchCall call(slot);
+    if (!call) return false;
+    try {
+        std::atomic_thread_fence(std::memory_order_acquire);  // pairs with Slot::Set
+        std::vector<Value> in;
+        in.reserve(count + 1);
+        if (self) in.push_back(self->ptr ? Value(MakeObjectRef(self->ptr, self->type(), {})) : Value());
+        for (size_t k = 0; k < count; ++k)
+            if (args[k].to) in.push_back(args[k].to(args[k].ptr));
+        std::vector<Value> results = call.Call(in);
+        take(results, out);
+        size_t i = first;
+        for (size_t k = 0; k < count; ++k) {
+            if (!args[k].back) continue;
+            if (i < results.size()) args[k].back(results[i], args[k].ptr);
+            ++i;
+        }
+        return true;
+    } catch (...) {
+        call.Failed();
+        return false;
     }
 }
 

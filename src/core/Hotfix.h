@@ -63,6 +63,7 @@
 // thread); a filled slot met on another thread runs the body too, and says so once in the log.
 
 #include <any>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -886,28 +887,6 @@ decltype(auto) Pass(A&& a) {
         return std::remove_cvref_t<A>(static_cast<A&&>(a));
 }
 
-template <class A>
-void PushArg(std::vector<Value>& in, const A& a) {
-    if constexpr (!IsOut<std::remove_cvref_t<A>>::value) in.push_back(ToValue(a));
-}
-
-template <class D, class A>
-void WriteOne(const std::vector<Value>& results, size_t& i, A& a) {
-    if constexpr (IsOut<std::remove_cvref_t<A>>::value) {
-        if (i < results.size()) a.ref = FromValue<std::remove_cvref_t<decltype(a.ref)>>(results[i]);
-        ++i;
-    } else if constexpr (kIsRef<D>) {
-        if (i < results.size()) a = FromValue<std::remove_cvref_t<A>>(results[i]);
-        ++i;
-    }
-}
-template <class... D, class... A>
-void WriteBack(TypeList<D...>, const std::vector<Value>& results, size_t first, A&... args) {
-    static_assert(sizeof...(D) == sizeof...(A));
-    [[maybe_unused]] size_t i = first;
-    (WriteOne<D>(results, i, args), ...);
-}
-
 template <bool Fn, class Res>
 struct ReturnOf {
     using type = std::conditional_t<Fn, Result, void>;
@@ -917,16 +896,19 @@ struct ReturnOf<Fn, Resolved<R, M>> {
     using type = R;
 };
 
-template <class SelfPtr, class... A>
-std::vector<Value> Arguments(SelfPtr self, const A&... args) {
-    std::atomic_thread_fence(std::memory_order_acquire);  // pairs with Slot::Set
-    std::vector<Value> in;
-    in.reserve(sizeof...(A) + 1);
-    if constexpr (!std::is_null_pointer_v<SelfPtr>)
-        in.push_back(ToValue(const_cast<std::remove_cvref_t<decltype(*self)>*>(self)));
-    (PushArg(in, args), ...);
-    return in;
+// The object of an instance method's patch call: its address and its type's record, looked up
+// only when a patch runs. The patch path takes the object so, not by its own pointer type, so that
+// it is compiled once for each signature of a batch rather than once for each class.
+struct SelfRef {
+    void* ptr;
+    TypeInfo& (*type)();
+};
+template <class T>
+SelfRef SelfOf(T* self) {
+    using U = std::remove_const_t<T>;
+    return SelfRef{const_cast<U*>(self), &TypeOf<U>};
 }
+inline std::nullptr_t SelfOf(std::nullptr_t) { return nullptr; }
 
 // What the patch path hands back to the method: the patch's result, or nothing when the patch
 // did not run or failed, and the method then runs its own body.
@@ -978,68 +960,102 @@ private:
     std::optional<std::vector<Value>> mValues;
 };
 
-// One call of a filled slot: whether the patch may run here (the script thread, not while a
-// failure is being reported), the bridge kept alive for the call, and the report of a failure:
-// logged with the method's name (once for the same failure of the same patch), never thrown on.
-class PatchCall {
-public:
-    explicit PatchCall(Slot& slot);
-    PatchCall(const PatchCall&) = delete;
-    PatchCall& operator=(const PatchCall&) = delete;
-    explicit operator bool() const { return mBridge != nullptr; }
-    std::vector<Value> Call(const std::vector<Value>& args) { return mBridge->Call(args); }
-    // In a catch handler: logs the exception being handled.
-    void Failed() noexcept;
-
-private:
-    Slot& mSlot;
-    Bridge* mBridge = nullptr;
-    std::shared_ptr<Bridge> mKeep;
+// One parameter on the patch path, its type erased: how it goes to the patch (none for an out
+// parameter) and, for a ref or out parameter, how its extra result comes back into it.
+struct PatchArg {
+    void* ptr;
+    Value (*to)(const void* arg);
+    void (*back)(const Value& result, void* arg);
 };
+template <class U>
+Value ArgToValue(const void* arg) {
+    return ToValue(*static_cast<const U*>(arg));
+}
+template <class U>
+void ArgFromValue(const Value& result, void* arg) {
+    *static_cast<U*>(arg) = FromValue<U>(result);
+}
+// D is the declared parameter type (void where the check does not know it: nothing comes back).
+template <class D, class A>
+PatchArg ArgOf(A& a) {
+    using U = std::remove_cvref_t<A>;
+    if constexpr (IsOut<U>::value) {
+        using V = std::remove_cvref_t<decltype(a.ref)>;
+        return PatchArg{&a.ref, nullptr, &ArgFromValue<V>};
+    } else if constexpr (!std::is_void_v<D> && kIsRef<D>) {
+        return PatchArg{&a, &ArgToValue<U>, &ArgFromValue<U>};
+    } else {
+        return PatchArg{const_cast<U*>(&a), &ArgToValue<U>, nullptr};
+    }
+}
+template <class... D, class... A>
+std::array<PatchArg, sizeof...(A)> ArgsOf(TypeList<D...>, A&... args) {
+    static_assert(sizeof...(D) == sizeof...(A));
+    return {ArgOf<D>(args)...};
+}
+template <class... A>
+std::array<PatchArg, sizeof...(A)> ArgsOf(NoSig, A&... args) {
+    return {ArgOf<void>(args)...};
+}
+template <class SigT>
+struct DeclsOf {
+    using type = typename SigT::Decls;
+};
+template <>
+struct DeclsOf<NoSig> {
+    using type = NoSig;
+};
+
+// The first result into the method's Outcome<R>.
+template <class R, class Res>
+void TakeResult(const std::vector<Value>& results, void* out) {
+    auto& o = *static_cast<Outcome<R>*>(out);
+    if constexpr (std::is_same_v<R, void>)
+        o.Set();
+    else if constexpr (std::is_same_v<Res, Unresolved>)
+        o.Set(results);
+    else
+        o.Set(ResultAs<R>(results));
+}
+
+// The patch path without the method's types, compiled once: whether the patch may run here (the
+// script thread, not while a failure is being reported), the bridge kept alive for the call, the
+// arguments (the object first, when `self` is given), the call, the first result handed to
+// `take` and the ref and out parameters' results from `first` on written back. Nothing a patch
+// raises leaves it: a failure, a result that does not convert included, is logged with the
+// method's name (once for the same failure of the same patch) and the result is false, as it is
+// where the patch may not run.
+bool RunPatch(Slot& slot, const SelfRef* self, const PatchArg* args, size_t count,
+              void (*take)(const std::vector<Value>& results, void* out), void* out, size_t first);
+
+inline const SelfRef* SelfPtrOf(const SelfRef& self) { return &self; }
+inline const SelfRef* SelfPtrOf(std::nullptr_t) { return nullptr; }
 
 // The patch path of a method: arguments to the bridge, the first result as the method's result,
 // ref and out parameters back. Nothing a patch raises leaves it: a failure is logged and the
 // method runs its own body, as it does where the patch may not run (another thread).
-template <bool Fn, class Res, class SigT, class SelfPtr, class... A>
-[[gnu::cold]] [[gnu::noinline]] Outcome<typename ReturnOf<Fn, Res>::type> Dispatch(Slot& slot, SelfPtr self,
+template <bool Fn, class Res, class SigT, class Self, class... A>
+[[gnu::cold]] [[gnu::noinline]] Outcome<typename ReturnOf<Fn, Res>::type> Dispatch(Slot& slot, Self self,
                                                                                     A&&... args) {
     if constexpr (!std::is_same_v<Res, Unresolved>) {
-        static_assert(Res::kMember != std::is_null_pointer_v<SelfPtr>,
+        static_assert(Res::kMember != std::is_null_pointer_v<Self>,
                       "HOTFIX_STATIC_* belongs in a static method, HOTFIX_FN / HOTFIX_VOID in an instance method");
         static_assert(Fn != std::is_void_v<typename Res::Ret>,
                       "HOTFIX_*_FN belongs in a method with a result, HOTFIX_*_VOID in a void method");
     }
     using R = typename ReturnOf<Fn, Res>::type;
     Outcome<R> out;
-    PatchCall call(slot);
-    if (!call) return out;
-    try {
-        std::vector<Value> results = call.Call(Arguments(self, args...));
-        if constexpr (std::is_same_v<R, void>)
-            out.Set();
-        else if constexpr (std::is_same_v<Res, Unresolved>)
-            out.Set(results);
-        else if constexpr (std::is_reference_v<R>)
-            out.Set(ResultAs<R>(results));
-        else
-            out.Set(ResultAs<R>(results));
-        if constexpr (!std::is_same_v<SigT, NoSig>) WriteBack(typename SigT::Decls{}, results, Fn ? 1 : 0, args...);
-    } catch (...) {
-        call.Failed();
+    const std::array<PatchArg, sizeof...(A)> in = ArgsOf(typename DeclsOf<SigT>::type{}, args...);
+    if (!RunPatch(slot, SelfPtrOf(self), in.data(), in.size(), &TakeResult<R, Res>, &out, Fn ? 1 : 0))
         out.Reset();
-    }
     return out;
 }
 
-template <class SelfPtr, class... A>
-[[gnu::cold]] [[gnu::noinline]] void DispatchCtor(Slot& slot, SelfPtr self, const A&... args) {
-    PatchCall call(slot);
-    if (!call) return;
-    try {
-        (void)call.Call(Arguments(self, args...));
-    } catch (...) {
-        call.Failed();
-    }
+template <class... A>
+[[gnu::cold]] [[gnu::noinline]] void DispatchCtor(Slot& slot, SelfRef self, const A&... args) {
+    const std::array<PatchArg, sizeof...(A)> in = ArgsOf(NoSig{}, args...);
+    Outcome<void> ignored;  // constructors run in full; the patch's results are not used
+    (void)RunPatch(slot, &self, in.data(), in.size(), &TakeResult<void, Unresolved>, &ignored, 0);
 }
 
 }  // namespace detail
@@ -1072,7 +1088,8 @@ template <class SelfPtr, class... A>
                 return ::hotfix::detail::Unresolved{};                                                     \
         }(static_cast<C*>(nullptr)));                                                                      \
         if (auto hotfix_out_ = ::hotfix::detail::Dispatch<FN, hotfix_res_, hotfix_sig_>(                   \
-                HOTFIX_SLOT_(C, N, NAME), SELF HOTFIX_FOR_EACH_(HOTFIX_PASS_ONE_, _, __VA_ARGS__)))        \
+                HOTFIX_SLOT_(C, N, NAME), ::hotfix::detail::SelfOf(SELF)                                  \
+                    HOTFIX_FOR_EACH_(HOTFIX_PASS_ONE_, _, __VA_ARGS__)))                                   \
             return hotfix_out_.get();                                                                      \
     }
 
@@ -1084,14 +1101,15 @@ template <class SelfPtr, class... A>
 #define HOTFIX_CTOR(C, N, ...)                                                                          \
     if (::hotfix::detail::SlotOf<"client." #C, "_c__Hotfix" #N "_ctor">::slot.Peek()) [[unlikely]] {      \
         ::hotfix::detail::DispatchCtor(::hotfix::detail::SlotOf<"client." #C, "_c__Hotfix" #N "_ctor">::slot, \
-                                       static_cast<const C*>(this) __VA_OPT__(, ) __VA_ARGS__);           \
+                                       ::hotfix::detail::SelfOf(static_cast<const C*>(this))              \
+                                           __VA_OPT__(, ) __VA_ARGS__);                                   \
     }
 
 #define HOTFIX_PACK_BODY_(C, NAME, N, FN, SELF, ...)                                                     \
     if (HOTFIX_SLOT_(C, N, NAME).Peek()) [[unlikely]] {                                                  \
         if (auto hotfix_out_ = ::hotfix::detail::Dispatch<FN, ::hotfix::detail::Unresolved,              \
                                                           ::hotfix::detail::NoSig>(                      \
-                HOTFIX_SLOT_(C, N, NAME), SELF __VA_OPT__(, ) __VA_ARGS__))                              \
+                HOTFIX_SLOT_(C, N, NAME), ::hotfix::detail::SelfOf(SELF) __VA_OPT__(, ) __VA_ARGS__))    \
             return hotfix_out_.get();                                                                    \
     }
 #define HOTFIX_PACK_FN(C, NAME, N, ...) HOTFIX_PACK_BODY_(C, NAME, N, true, this, __VA_ARGS__)
