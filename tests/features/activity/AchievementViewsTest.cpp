@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/rows/TaskTables.h"
 #include "core/TimeUtil.h"
 #include "engine/SceneDump.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "features/ShownCells.h"
 #include "features/activity/AchievementDailyTaskView.h"
 #include "features/activity/AchievementItemGO.h"
 #include "features/activity/AchievementModel.h"
@@ -22,7 +24,6 @@
 #include "protocol/messages/ActivityMessages.h"
 #include "support/ModuleLocks.h"
 #include "support/RowFields.h"
-#include "config/tables/rows/TaskTables.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
 
@@ -139,17 +140,6 @@ protected:
         StepUntil([] { return false; }, 3);
         return view;
     }
-    // The cells a recycled list shows, by index (the first child of its content is the model).
-    static std::vector<GameObject*> ListCells(GameObject* scroll) {
-        std::vector<GameObject*> out;
-        GameObject* content = scroll ? Global::GetGameObjectNoErrorLog(scroll, "Content") : nullptr;
-        for (int c = 1; content && c < content->transform()->childCount(); ++c) {
-            GameObject* cell = content->transform()->GetChild(c)->gameObject();
-            if (cell->activeSelf()) out.push_back(cell);
-        }
-        std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return std::stoi(a->name()) < std::stoi(b->name()); });
-        return out;
-    }
     static std::vector<GameObject*> ActiveChildren(GameObject* parent) {
         std::vector<GameObject*> out;
         for (int c = 0; parent && c < parent->transform()->childCount(); ++c)
@@ -244,7 +234,7 @@ TEST_F(AchievementViewsTest, ACategoryPageListsItsVisibleTasksOnAlternatingBackg
     EXPECT_EQ(view->GetRefreshListTypeID(), 8u);
     EXPECT_TRUE(Lit(view->gameObject(), "ScrollViewAchievement"));
     StepUntil([] { return false; }, 3);
-    EXPECT_TRUE(ListCells(view->GetItem("ScrollViewAchievement")).empty());
+    EXPECT_TRUE(featuretest::ShownCells(view->GetItem("ScrollViewAchievement")).empty());
     EXPECT_EQ(std::any_cast<uint32_t>(View(AchievementView::VIEW_NAME)->externParam), 8u) << "kept for the next showing";
     ASSERT_NO_FATAL_FAILURE(Click(view, "ButtonBack"));
     EXPECT_EQ(view->GetRefreshListTypeID(), 0u);
@@ -253,8 +243,8 @@ TEST_F(AchievementViewsTest, ACategoryPageListsItsVisibleTasksOnAlternatingBackg
     ASSERT_EQ(tiles.size(), 2u);
     ASSERT_NO_FATAL_FAILURE(Tap(tiles[1], "Bg"));
     ASSERT_EQ(view->GetRefreshListTypeID(), 7u);
-    ASSERT_TRUE(StepUntil([&] { return ListCells(view->GetItem("ScrollViewAchievement")).size() == 4; }));
-    auto cells = ListCells(view->GetItem("ScrollViewAchievement"));
+    ASSERT_TRUE(StepUntil([&] { return featuretest::ShownCells(view->GetItem("ScrollViewAchievement")).size() == 4; }));
+    auto cells = featuretest::ShownCells(view->GetItem("ScrollViewAchievement"));
     std::vector<uint32_t> shown;
     for (size_t i = 0; i < cells.size(); ++i) {
         shown.push_back(RowTask(cells[i]));
@@ -272,8 +262,8 @@ TEST_F(AchievementViewsTest, EachRowShowsTheButtonsOfItsStateAndAClaimSendsTheTa
     ASSERT_NO_FATAL_FAILURE(GiveAchievements());
     auto* view = Show<AchievementView>(AchievementView::VIEW_NAME, std::any(7u));
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return ListCells(view->GetItem("ScrollViewAchievement")).size() == 4; }));
-    auto cells = ListCells(view->GetItem("ScrollViewAchievement"));
+    ASSERT_TRUE(StepUntil([&] { return featuretest::ShownCells(view->GetItem("ScrollViewAchievement")).size() == 4; }));
+    auto cells = featuretest::ShownCells(view->GetItem("ScrollViewAchievement"));
     struct Expect {
         bool collect, forward, collected;
         const char* value;
@@ -301,16 +291,16 @@ TEST_F(AchievementViewsTest, ARewardNoticeLeavesThePageAndTheChangeThatFollowsRe
     ASSERT_NO_FATAL_FAILURE(GiveAchievements());
     auto* view = Show<AchievementView>(AchievementView::VIEW_NAME, std::any(7u));
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return ListCells(view->GetItem("ScrollViewAchievement")).size() == 4; }));
-    GameObject* first = ListCells(view->GetItem("ScrollViewAchievement"))[0];
+    ASSERT_TRUE(StepUntil([&] { return featuretest::ShownCells(view->GetItem("ScrollViewAchievement")).size() == 4; }));
+    GameObject* first = featuretest::ShownCells(view->GetItem("ScrollViewAchievement"))[0];
     AchievementItemGO* before = first->GetComponent<AchievementItemGO>();
     Tasks()->InvokeDelegates(static_cast<int32_t>(AchievementUpdateType::AchievementRewardACK));
     EXPECT_EQ(first->GetComponent<AchievementItemGO>(), before) << "kind 2 rebuilds nothing";
     pb::PBTaskModifyNOTIFY change;
     change.list = {Task(701, true, true)};
     ASSERT_TRUE(Deliver(change));
-    ASSERT_TRUE(StepUntil([&] { return ListCells(view->GetItem("ScrollViewAchievement")).size() == 4; }));
-    auto cells = ListCells(view->GetItem("ScrollViewAchievement"));
+    ASSERT_TRUE(StepUntil([&] { return featuretest::ShownCells(view->GetItem("ScrollViewAchievement")).size() == 4; }));
+    auto cells = featuretest::ShownCells(view->GetItem("ScrollViewAchievement"));
     std::vector<uint32_t> shown;
     for (GameObject* cell : cells) shown.push_back(RowTask(cell));
     EXPECT_EQ(shown, (std::vector<uint32_t>{702, 703, 701, 704})) << "701 claimed now";
@@ -347,11 +337,11 @@ TEST_F(AchievementViewsTest, ThePinnedTaskKeepsItsSlotAndTheListFollowsStatesAnd
     GameObject* slot = view->GetItem("SpecialDailyTask");
     EXPECT_EQ(RowTask(slot), kPinnedTask);
     EXPECT_TRUE(Lit(slot, "Collected"));
-    ASSERT_TRUE(StepUntil([&] { return ListCells(view->GetItem("ScrollView")).size() == 3; }));
+    ASSERT_TRUE(StepUntil([&] { return featuretest::ShownCells(view->GetItem("ScrollView")).size() == 3; }));
     std::vector<uint32_t> shown;
-    for (GameObject* cell : ListCells(view->GetItem("ScrollView"))) shown.push_back(RowTask(cell));
+    for (GameObject* cell : featuretest::ShownCells(view->GetItem("ScrollView"))) shown.push_back(RowTask(cell));
     EXPECT_EQ(shown, (std::vector<uint32_t>{5, 2, 4}));
-    EXPECT_EQ(TextIn(ListCells(view->GetItem("ScrollView"))[0], "ScoreText"), "10");
+    EXPECT_EQ(TextIn(featuretest::ShownCells(view->GetItem("ScrollView"))[0], "ScoreText"), "10");
     // Claimed: 1 (5), 3 (10), 4 (20).
     EXPECT_EQ(TextIn(view->GetItem("Score_LineProgress"), "ScoreText"), "35");
 }
@@ -383,8 +373,8 @@ TEST_F(AchievementViewsTest, AScoreEqualToAGoalMakesItCollectableAndItsClaimRedr
     EXPECT_TRUE(Lit(goal2, "Normal_Image"));
     EXPECT_EQ(TextIn(view->GetItem("Goal_Model_3"), "Normal_Text"), "0") << "no such goal: the node is left as it was";
     EXPECT_NEAR(FillOf(view->GetItem("Score_Progress"), "Slider_Image"), 0.5f, 1e-4) << "30 of the highest goal's 60";
-    ASSERT_TRUE(StepUntil([&] { return ListCells(view->GetItem("ScrollView")).size() == 2; }));
-    GameObject* firstCell = ListCells(view->GetItem("ScrollView"))[0];
+    ASSERT_TRUE(StepUntil([&] { return featuretest::ShownCells(view->GetItem("ScrollView")).size() == 2; }));
+    GameObject* firstCell = featuretest::ShownCells(view->GetItem("ScrollView"))[0];
     AchievementItemGO* rowBefore = firstCell->GetComponent<AchievementItemGO>();
     ASSERT_NO_FATAL_FAILURE(Tap(goal1, "Collect_button"));
     ASSERT_TRUE(WaitSent<pb::PBTaskPointsRewardREQ>("PBTaskPointsRewardREQ", 1));
@@ -445,7 +435,7 @@ TEST_F(AchievementViewsTest, LeftOpenAcrossFiveInTheMorningTheDailyViewAsksForTh
     view = Open<AchievementDailyTaskView>(AchievementDailyTaskView::VIEW_NAME);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(StepUntil([&] {
-        auto cells = ListCells(view->GetItem("ScrollView"));
+        auto cells = featuretest::ShownCells(view->GetItem("ScrollView"));
         return !cells.empty() && Lit(cells[0], "ButtonCollect");
     })) << "shown again with the new list";
     mNow += 3600;

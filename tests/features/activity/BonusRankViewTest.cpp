@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "features/ShownCells.h"
 #include "features/activity/BonusRankRewardView.h"
 #include "features/activity/BonusRankView.h"
 #include "features/activity/BonusSystemModel.h"
@@ -79,17 +80,6 @@ protected:
         StepUntil([] { return false; }, 3);
         return view;
     }
-    // The shown cells of a list, by index.
-    static std::vector<GameObject*> ShownCells(GameObject* scroll) {
-        std::vector<GameObject*> out;
-        GameObject* content = Global::GetGameObjectNoErrorLog(scroll, "Content");
-        for (int c = 1; content && c < content->transform()->childCount(); ++c) {
-            GameObject* cell = content->transform()->GetChild(c)->gameObject();
-            if (cell->activeSelf()) out.push_back(cell);
-        }
-        std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return std::stoi(a->name()) < std::stoi(b->name()); });
-        return out;
-    }
     static std::string TextUnder(GameObject* root, const std::string& name) {
         GameObject* go = Global::GetGameObjectNoErrorLog(root, name);
         auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
@@ -112,7 +102,7 @@ TEST_F(BonusRankViewTest, RowsShowRankNameAndPointsAndTheOwnRowFollowsThePlayer)
     GiveBoard(3, 1);
     BonusRankView* view = OpenBoard();
     ASSERT_NE(view, nullptr);
-    std::vector<GameObject*> rows = ShownCells(view->GetItem("ScrollViewPointItems"));
+    std::vector<GameObject*> rows = featuretest::ShownCells(view->GetItem("ScrollViewPointItems"));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(TextUnder(rows[0], "RankText"), "1");
     EXPECT_EQ(TextUnder(rows[0], "NameText"), "Friend other-0");
@@ -159,7 +149,7 @@ TEST_F(BonusRankViewTest, TiersReadTheirRangesAndOnlyTheClaimableOneSendsAClaim)
     GiveBoard(12, 3);  // rank 4: tier [2, 5]
     BonusRankRewardView* view = OpenTiers();
     ASSERT_NE(view, nullptr);
-    std::vector<GameObject*> tiers = ShownCells(view->GetItem("ScrollViewPointItems"));
+    std::vector<GameObject*> tiers = featuretest::ShownCells(view->GetItem("ScrollViewPointItems"));
     ASSERT_EQ(tiers.size(), 3u);
     const std::vector<std::string> ranges = {"1", "2-5", "6~"};
     const std::vector<bool> claimable = {false, true, false};
@@ -168,7 +158,7 @@ TEST_F(BonusRankViewTest, TiersReadTheirRangesAndOnlyTheClaimableOneSendsAClaim)
         EXPECT_EQ(ActiveUnder(tiers[i], "CanReceiveImage"), claimable[i]) << i;
         EXPECT_FALSE(ActiveUnder(tiers[i], "AlreadyReceive")) << i;
     }
-    EXPECT_EQ(ShownCells(Global::GetGameObjectNoErrorLog(tiers[0], "ScrollView")).size(), 2u) << "the first tier's two rewards";
+    EXPECT_EQ(featuretest::ShownCells(Global::GetGameObjectNoErrorLog(tiers[0], "ScrollView")).size(), 2u) << "the first tier's two rewards";
     Tap(tiers[0]);
     Tap(tiers[2]);
     StepUntil([] { return false; }, 10);
@@ -184,7 +174,7 @@ TEST_F(BonusRankViewTest, TheRewardReplyShowsItsItemsAndRedrawsTheMarks) {
     ASSERT_NE(view, nullptr);
     // The next ranking says the reward was taken; the rows change only with the reward reply.
     GiveBoard(12, 3, true);
-    GameObject* tier = ShownCells(view->GetItem("ScrollViewPointItems"))[1];
+    GameObject* tier = featuretest::ShownCells(view->GetItem("ScrollViewPointItems"))[1];
     EXPECT_TRUE(ActiveUnder(tier, "CanReceiveImage"));
     pb::PBRankRewardACK ack;
     ack.id = kRankGroup;
@@ -218,7 +208,7 @@ TEST_F(BonusRankViewTest, TiersStayAsTheTemplateHasThemWithoutAnActivityRowOrAGr
     // No ranking received yet: the model's group 0 has no row.
     BonusRankRewardView* view = OpenTiers();
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(ShownCells(view->GetItem("ScrollViewPointItems")).empty());
+    EXPECT_TRUE(featuretest::ShownCells(view->GetItem("ScrollViewPointItems")).empty());
     UIManager::GetInstance()->Close(BonusRankRewardView::VIEW_NAME);
     StepUntil([&] { return !IsOpen(BonusRankRewardView::VIEW_NAME); });
     GiveBoard(3, 0);
@@ -226,7 +216,7 @@ TEST_F(BonusRankViewTest, TiersStayAsTheTemplateHasThemWithoutAnActivityRowOrAGr
     view = Open<BonusRankRewardView>(BonusRankRewardView::VIEW_NAME);
     ASSERT_NE(view, nullptr);
     StepUntil([] { return false; }, 3);
-    EXPECT_TRUE(ShownCells(view->GetItem("ScrollViewPointItems")).empty()) << "activity 99 has no row";
+    EXPECT_TRUE(featuretest::ShownCells(view->GetItem("ScrollViewPointItems")).empty()) << "activity 99 has no row";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "features/ShownCells.h"
 #include "features/activity/TalesSystemModel.h"
 #include "features/activity/TalesSystemView.h"
 #include "features/social/SocialFixture.h"
@@ -100,16 +101,6 @@ protected:
         StepUntil([] { return false; }, 3);
         return view;
     }
-    static std::vector<GameObject*> TalesCells(GameObject* scroll) {
-        std::vector<GameObject*> out;
-        GameObject* content = scroll ? Global::GetGameObjectNoErrorLog(scroll, "Content") : nullptr;
-        for (int c = 1; content && c < content->transform()->childCount(); ++c) {
-            GameObject* cell = content->transform()->GetChild(c)->gameObject();
-            if (cell->activeSelf()) out.push_back(cell);
-        }
-        std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return std::stoi(a->name()) < std::stoi(b->name()); });
-        return out;
-    }
     // Which of the three state nodes show: "" for none.
     static std::string StateOf(GameObject* cell) {
         std::string shown;
@@ -137,10 +128,10 @@ TEST_F(TalesSystemViewTest, TheGridAndBothStripsFollowTheBookWithEmptyStripCells
     GiveTalesBook(kTvCan, kTvCannot, {kTvCannot});
     TalesSystemView* view = OpenTales();
     ASSERT_NE(view, nullptr);
-    std::vector<GameObject*> grid = TalesCells(view->GetItem("RewardNode"));
+    std::vector<GameObject*> grid = featuretest::ShownCells(view->GetItem("RewardNode"));
     ASSERT_EQ(grid.size(), 12u);
-    std::vector<GameObject*> down = TalesCells(view->GetItem("RewardNodeVerticle"));
-    std::vector<GameObject*> across = TalesCells(view->GetItem("RewardNodeHorizontal"));
+    std::vector<GameObject*> down = featuretest::ShownCells(view->GetItem("RewardNodeVerticle"));
+    std::vector<GameObject*> across = featuretest::ShownCells(view->GetItem("RewardNodeHorizontal"));
     ASSERT_EQ(down.size(), 7u);
     ASSERT_EQ(across.size(), 7u);
     // Down the grid: the three row rewards, then four cells without one.
@@ -164,8 +155,8 @@ TEST_F(TalesSystemViewTest, BoxRewardsTipWhenNotEarnedClaimWhenClaimableAndIgnor
     GiveTalesBook(kTvCan, kTvCannot, {});
     TalesSystemView* view = OpenTales();
     ASSERT_NE(view, nullptr);
-    std::vector<GameObject*> down = TalesCells(view->GetItem("RewardNodeVerticle"));
-    std::vector<GameObject*> across = TalesCells(view->GetItem("RewardNodeHorizontal"));
+    std::vector<GameObject*> down = featuretest::ShownCells(view->GetItem("RewardNodeVerticle"));
+    std::vector<GameObject*> across = featuretest::ShownCells(view->GetItem("RewardNodeHorizontal"));
     ASSERT_EQ(down.size(), 7u);
     TapNode(down[1]);    // row 2, not earned
     TapNode(across[0]);  // column 1, not earned
@@ -182,7 +173,7 @@ TEST_F(TalesSystemViewTest, EachChestNodeOfAClaimableTaskSendsOneClaim) {
     GiveTalesBook(kTvCannot, kTvCannot, {kTvCannot, kTvCan, kTvDone});
     TalesSystemView* view = OpenTales();
     ASSERT_NE(view, nullptr);
-    std::vector<GameObject*> tasks = TalesCells(view->GetItem("TaskList"));
+    std::vector<GameObject*> tasks = featuretest::ShownCells(view->GetItem("TaskList"));
     ASSERT_EQ(tasks.size(), 3u);
     // Sorted: the claimable task 2 first.
     EXPECT_EQ(StateOf(Global::GetGameObjectNoErrorLog(tasks[0], "ChestIcon")), "CanReceive");
@@ -193,7 +184,7 @@ TEST_F(TalesSystemViewTest, EachChestNodeOfAClaimableTaskSendsOneClaim) {
     EXPECT_EQ(progress->GetComponent<engine::Text>()->text(), "3/5");
     GameObject* favor = Global::GetGameObjectNoErrorLog(Global::GetGameObjectNoErrorLog(tasks[0], "Favor"), "Text");
     EXPECT_EQ(favor->GetComponent<engine::Text>()->text(), "15");
-    EXPECT_EQ(TalesCells(Global::GetGameObjectNoErrorLog(tasks[0], "TalesIconNode")).size(), 2u) << "the group's two stamps";
+    EXPECT_EQ(featuretest::ShownCells(Global::GetGameObjectNoErrorLog(tasks[0], "TalesIconNode")).size(), 2u) << "the group's two stamps";
 
     GameObject* chest = Global::GetGameObjectNoErrorLog(tasks[0], "ChestIcon");
     std::vector<GameObject*> buttons = {chest};
@@ -216,7 +207,7 @@ TEST_F(TalesSystemViewTest, ASuccessfulTaskClaimOpensTheFavourPopupAndChangesNot
     GiveTalesBook(kTvCannot, kTvCannot, {kTvCan});
     TalesSystemView* view = OpenTales();
     ASSERT_NE(view, nullptr);
-    GameObject* chest = Global::GetGameObjectNoErrorLog(TalesCells(view->GetItem("TaskList"))[0], "ChestIcon");
+    GameObject* chest = Global::GetGameObjectNoErrorLog(featuretest::ShownCells(view->GetItem("TaskList"))[0], "ChestIcon");
     pb::PBTRewardGetACK failed;
     failed.tbook_id = kTalesViewBook;
     failed.tales_id = 1;
