@@ -205,6 +205,16 @@ void GameServer::ServeAuth(int fd) {
     }
 }
 
+// The player's cafe, at login and on request: level 1 with its first area open.
+static std::shared_ptr<tvrprotocol::PBCafeData> SampleCafe() {
+    auto cafe = std::make_shared<tvrprotocol::PBCafeData>();
+    cafe->level = 1;
+    auto area = std::make_shared<tvrprotocol::PBCafeData::Area>();
+    area->id = 1;
+    cafe->areas.push_back(area);
+    return cafe;
+}
+
 // The player's bag at login: two cards (CHARACTER 1001 at star 1, level 1, and CHARACTER 1002 at
 // level 5) and 50 fragments of the first.
 static tvrprotocol::PBItemBagNOTIFY SampleBag() {
@@ -402,6 +412,9 @@ void GameServer::ServeGame(int fd) {
                 favor.favor.push_back(total);
                 tvrprotocol::PBMailUnreadNOTIFY unread;
                 unread.num = 1;
+                // The cafe before its food cabinet, which reminds of the cafe's state.
+                tvrprotocol::PBCafeDataNOTIFY cafe;
+                cafe.cafe = SampleCafe();
                 // The player's dishes: the coffee cake at level 1, the berry tart as a recipe.
                 tvrprotocol::PBFoodInitNOTIFY dishes;
                 auto cake = std::make_shared<tvrprotocol::PBCafeFood>();
@@ -425,7 +438,7 @@ void GameServer::ServeGame(int fd) {
                 store.foods.push_back(stock);
                 sent = SendRecord(fd, tvrprotocol::PBHandshakeACK()) && SendRecord(fd, time) && SendRecord(fd, role) &&
                        SendRecord(fd, threads) && SendRecord(fd, favor) && SendRecord(fd, unread) &&
-                       SendRecord(fd, SampleBag()) && SendRecord(fd, dishes) && SendRecord(fd, cabinet) &&
+                       SendRecord(fd, SampleBag()) && SendRecord(fd, cafe) && SendRecord(fd, dishes) && SendRecord(fd, cabinet) &&
                        SendRecord(fd, store) && SendRecord(fd, tvrprotocol::PBInitEndNOTIFY());
                 // The blog: post 1 of a character, sent now and refreshed; no names given yet.
                 tvrprotocol::PBWeiBoNOTIFY blog;
@@ -645,13 +658,8 @@ void GameServer::ServeGame(int fd) {
                 ack.succeed = true;
                 sent = SendRecord(fd, ack);
             } else if (proto == "PBCafeGetREQ") {
-                // The cafe at level 1 with its first area open.
                 tvrprotocol::PBCafeGetACK ack;
-                ack.cafe = std::make_shared<tvrprotocol::PBCafeData>();
-                ack.cafe->level = 1;
-                auto area = std::make_shared<tvrprotocol::PBCafeData::Area>();
-                area->id = 1;
-                ack.cafe->areas.push_back(area);
+                ack.cafe = SampleCafe();
                 sent = SendRecord(fd, ack);
             } else if (proto == "PBCafeVisitGetREQ" || proto == "PBVisitLikeOtherREQ" || proto == "PBVisitPrayOtherREQ" ||
                        proto == "PBScreenOrientationREQ") {

@@ -4,7 +4,7 @@
 //                   empty name gets "2,0,0"), then the connection stays open until the client ends it.
 //   game:           frames; a handshake is answered with the start-up records of a sample role (the
 //                   force tutorial done at order 0, three album cards chosen for the lobby, a text thread, a favour, one unread mail, two cards and fragments of the first,
-//                   one dish and one recipe, the food cabinet at level 1 with two portions on show
+//                   the cafe (level 1, its first area open), one dish and one recipe, the food cabinet at level 1 with two portions on show
 //                   and three in store) and their end, then a blog post of a character, an empty
 //                   name list, the sign-in records (two days of group 1), the gift bag (group
 //                   1's first gift, half a minute of its minute's count-down gone), the tales

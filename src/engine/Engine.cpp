@@ -407,10 +407,14 @@ void EngineCore::EndOfFrame() {
     s.deadObjects.clear();
 }
 
+void EngineCore::DestroyRoots() {
+    std::vector<Transform*> roots = Core().roots;
+    for (Transform* root : roots) DestroyNow(root->gameObject());
+}
+
 void EngineCore::DestroyAll() {
     EngineState& s = Core();
-    std::vector<Transform*> roots = s.roots;
-    for (Transform* root : roots) DestroyNow(root->gameObject());
+    DestroyRoots();
     std::vector<Transform*> inert = s.inertRoots;
     for (Transform* root : inert) DestroyInert(root->gameObject());
     s.destroyQueue.clear();
@@ -475,6 +479,9 @@ void EngineCore::PauseAll(bool paused) {
 
 void Engine::Reset(ClockMode mode) {
     BuiltinComponents::Register();
+    // The scene goes first: what its objects release as they go (a bundle, an asset) is still
+    // loaded, so it is released once, not after the reset has unloaded it already.
+    EngineCore::DestroyRoots();
     AssetBundle::Reset();
     AssetStore::Reset();
     EngineCore::DestroyAll();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AssetStore.h"
@@ -79,6 +80,33 @@ TEST_F(Bundles, ABundleLoadsAtOnceOncePerFileAndItsAssetsByPathOrName) {
     engine::Ref<engine::Object> kept(again->LoadAsset("demo"));
     again->Unload(false);
     EXPECT_TRUE(kept);
+}
+
+// Whether the holder's bundle was still loaded when the holder went (read after the reset).
+bool gBundleHolderSawItLoaded = false;
+
+// Releases its bundle as it is destroyed, as a view's asset holder does.
+class BundleHoldingBehaviour : public engine::Behaviour {
+public:
+    engine::Ref<AssetBundle> bundle;
+
+protected:
+    void OnDestroy() override {
+        gBundleHolderSawItLoaded = static_cast<bool>(bundle);
+        if (bundle) bundle->Unload(true);
+    }
+};
+
+TEST_F(Bundles, AnEngineResetDestroysTheSceneBeforeUnloadingTheBundlesItsObjectsHold) {
+    AssetBundle* ui = AssetBundle::LoadFromFile(PathOf("ui/demo.ab"));
+    ASSERT_NE(ui, nullptr);
+    engine::GameObject* holder = engine::GameObject::Create("holder");
+    holder->AddComponent<BundleHoldingBehaviour>()->bundle = engine::Ref<AssetBundle>(ui);
+    gBundleHolderSawItLoaded = false;
+
+    engine::Engine::Reset(engine::ClockMode::Manual);
+    EXPECT_TRUE(gBundleHolderSawItLoaded) << "the holder released a bundle the reset had unloaded already";
+    EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
 }
 
 TEST_F(Bundles, BadBundleFilesDoNotLoad) {

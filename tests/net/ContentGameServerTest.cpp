@@ -126,7 +126,7 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     ASSERT_TRUE(gameA.connected() && gameB.connected());
     const std::vector<std::string> startup{"PBHandshakeACK",   "PBServerTimeACK",    "PBRoleInfoNOTIFY",
                                           "PBFMRecordsNOTIFY", "PBFavorNOTIFY",      "PBMailUnreadNOTIFY",
-                                          "PBItemBagNOTIFY",   "PBFoodInitNOTIFY",   "PBFoodShopNotify",
+                                          "PBItemBagNOTIFY",   "PBCafeDataNOTIFY",   "PBFoodInitNOTIFY",   "PBFoodShopNotify",
                                           "PBFoodStoreNotify", "PBInitEndNOTIFY",    "PBWeiBoNOTIFY",
                                           "PBWeiBoNameNOTIFY", "PBCheckInNOTIFY",    "PBGiftBagNOTIFY",
                                           "PBTBookInfoACK",

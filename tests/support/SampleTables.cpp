@@ -358,8 +358,12 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 11u}, {3, 1u}, {5, UInt32s{1, 2}}, {9, "Cam_Counter"}});
     tables.Table("cameralens.bytes")
         .AddRow({{2, 18u}, {4, UInt32s{11}}, {5, UInt32s{1, 2}}, {6, 1u}, {7, 30u}, {8, 30u}, {9, "Cam_Main_L"}, {14, 1u}});
-    tables.Table("place.bytes").AddRow({{2, 1u}, {3, "Place_Counter"}, {5, 1u}});
-    tables.Table("place.bytes").AddRow({{2, 2u}, {3, "Place_Table"}, {5, 1u}});
+    // Both places stand under the lock ornament 8186 (ORNAMENT: 2 id, 3 txt_name, 13 resource_type,
+    // 16 resource_id), the areas' lock model, until the server opens them.
+    tables.Table("place.bytes").AddRow({{2, 1u}, {3, "Place_Counter"}, {5, 1u}, {11, 8186u}});
+    tables.Table("place.bytes").AddRow({{2, 2u}, {3, "Place_Table"}, {5, 1u}, {11, 8186u}});
+    tables.Table("ornament.bytes").AddRow({{2, 8186u}, {3, 18186u}, {13, 1u}, {16, 10084u}});
+    tables.Text(18186, "Locked place");
     tables.Table("cafe.bytes").AddRow({{2, 1u}, {10, "Area_Hall"}, {11, 10084u}});
     tables.Table("cafe.bytes").AddRow({{2, 2u}, {5, 2u}, {10, "Area_Terrace"}, {11, 10084u}});
     tables.Text(316, "The terrace opens at cafe level {0}");
@@ -405,6 +409,8 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(225, "Charm").Text(226, "Operation").Text(227, "Affinity").Text(228, "Cooking").Text(229, "Eloquence");
     tables.Text(196, "Charm wins the guests' hearts.").Text(197, "Operation keeps the cafe running.");
     tables.Text(198, "Affinity brings the companions closer.").Text(199, "Cooking makes better dishes.");
+    // The lobby's outing button with no outing under way.
+    tables.Text(192, "Ready for an outing");
     tables.Text(200, "Eloquence helps every conversation.");
     const char* attributeNames[] = {"Charm", "Operation", "Affinity", "Cooking", "Eloquence"};
     for (uint32_t t = 0; t < 5; ++t)

@@ -40,6 +40,8 @@ public:
     static void EndOfFrame();
     static void QuitAll();
     static void PauseAll(bool paused);
+    // The scene's roots (not the inert templates), destroyed at once.
+    static void DestroyRoots();
     static void DestroyAll();
 
 private:
