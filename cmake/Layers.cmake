@@ -44,8 +44,9 @@ endif()
 # code builds in a third of the time at -O0. The fuzz and TSan trees keep the code under test
 # optimised, for speed; the fuzz tree's test code (the seeds' writer) is not fuzzed. In the plain
 # tree, test code runs small inputs: -Og compiles in half the time of -O2; the code under test
-# is optimised at -O1, which compiles in a quarter less time than -O2 and still runs optimised
-# code (the client of `./dev run` too). Speed is measured in the benchmarks' own tree (-O3).
+# too is optimised at -Og, which compiles in a third less time than -O2 (an eighth less than
+# -O1) and still runs optimised code, with gcc's flow warnings (the client of `./dev run` too).
+# Speed is measured in the benchmarks' own tree (-O3).
 add_library(qvn_test_options INTERFACE)
 if(QVN_FUZZ)
   target_compile_options(qvn_test_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-O0>)
@@ -54,8 +55,7 @@ elseif(QVN_SANITIZE)
 elseif(QVN_TSAN)
   target_compile_options(qvn_test_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-Og>)
 else()
-  target_compile_options(qvn_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-O1>)
-  target_compile_options(qvn_test_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-Og>)
+  target_compile_options(qvn_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-Og>)
 endif()
 # Test code carries no debug information with line tables: its failures name their file and line
 # themselves, and a sanitizer's or the log's stack trace still names the test's functions (from
