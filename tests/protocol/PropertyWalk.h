@@ -157,7 +157,7 @@ const RecordOps& OpsOf() {
     static constexpr RecordOps ops = [] {
         RecordOps o{&MakeRecord<T>, &FillRecord<T>, &SameRecord<T>, UnwritableOf(Fields{}), NUMBERS_OF<T>, lists,
                     nullptr, nullptr, NESTED_OF<T>};
-        o.makeCleared = [] { return std::static_pointer_cast<Message>(std::make_shared<T>()); };
+        o.makeCleared = [] { return MakeOnHeap(sizeof(T), &ConstructCleared<T>); };
         if constexpr (lists > 0) {
             o.writeLists = &WriteLists<T>;
             o.clearLists = &ClearLists<T>;

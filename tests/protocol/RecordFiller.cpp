@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "protocol/wire/WireWriter.h"
 
@@ -221,6 +222,21 @@ void FillEnumList(std::vector<int32_t>& v, bool (*isMember)(int32_t), const Fill
     FillAppending(plan, number, required, [&](uint32_t k) {
         v.push_back(members[k % members.size()]);
         v.push_back(members[(k + 1) % members.size()]);
+    });
+}
+
+std::shared_ptr<tvrprotocol::Message> MakeOnHeap(size_t size, ConstructFunction construct) {
+    void* memory = ::operator new(size);
+    tvrprotocol::Message* record = nullptr;
+    try {
+        record = construct(memory);
+    } catch (...) {
+        ::operator delete(memory);
+        throw;
+    }
+    return std::shared_ptr<tvrprotocol::Message>(record, [memory](tvrprotocol::Message* r) {
+        r->~Message();
+        ::operator delete(memory);
     });
 }
 

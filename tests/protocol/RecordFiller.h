@@ -14,8 +14,10 @@
 // FillRecord and one SameRecord.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -101,9 +103,31 @@ std::vector<std::shared_ptr<tvrprotocol::Message>> FilledList(const FillPlan& pl
                                                               std::string_view wireName, MakeFunction make,
                                                               FillFunction fill);
 
+// A record constructed at `at`, in room for sizeof(T) fresh from the heap.
+using ConstructFunction = tvrprotocol::Message* (*)(void* at);
+
+// A record of any type on the heap, owned through its base: the allocation, the shared count
+// and the clean-up compiled once for all types, not once per record type as std::make_shared
+// and MakeRecord<T> would be.
+std::shared_ptr<tvrprotocol::Message> MakeOnHeap(size_t size, ConstructFunction construct);
+
+// Default-initialised: only the declaration's initialisers run, as in a decode's records.
+template <class T>
+tvrprotocol::Message* ConstructDeclared(void* at) {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    return ::new (at) T;
+}
+
+// Value-initialised: every byte cleared before the declaration's initialisers run.
+template <class T>
+tvrprotocol::Message* ConstructCleared(void* at) {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    return ::new (at) T();
+}
+
 template <class T>
 std::shared_ptr<tvrprotocol::Message> MakeRecord() {
-    return tvrprotocol::MakeRecord<T>();
+    return MakeOnHeap(sizeof(T), &ConstructDeclared<T>);
 }
 
 template <class T>
