@@ -29,7 +29,7 @@ struct NestedField {
 };
 
 struct RecordOps {
-    std::shared_ptr<tvrprotocol::Message> (*make)();
+    RecordMaker make;
     void (*fill)(tvrprotocol::Message& record, const FillPlan& plan);
     bool (*same)(const tvrprotocol::Message& a, const tvrprotocol::Message& b, std::string& where);
     // A required enumeration field starts on a number of no member: the fresh record cannot
@@ -43,7 +43,7 @@ struct RecordOps {
     // The nested record fields (not lists of records).
     std::span<const NestedField> nested;
     // A record value-initialised: every byte cleared before the declaration's initialisers run.
-    std::shared_ptr<tvrprotocol::Message> (*makeCleared)() = nullptr;
+    std::shared_ptr<tvrprotocol::Message> makeCleared() const { return make(true); }
 };
 
 struct TypeCase {

@@ -155,9 +155,8 @@ const RecordOps& OpsOf() {
     using Fields = typename T::Fields;
     constexpr int lists = NumberListsOf(Fields{});
     static constexpr RecordOps ops = [] {
-        RecordOps o{&MakeRecord<T>, &FillRecord<T>, &SameRecord<T>, UnwritableOf(Fields{}), NUMBERS_OF<T>, lists,
+        RecordOps o{MAKER_OF<T>, &FillRecord<T>, &SameRecord<T>, UnwritableOf(Fields{}), NUMBERS_OF<T>, lists,
                     nullptr, nullptr, NESTED_OF<T>};
-        o.makeCleared = [] { return std::static_pointer_cast<Message>(std::make_shared<T>()); };
         if constexpr (lists > 0) {
             o.writeLists = &WriteLists<T>;
             o.clearLists = &ClearLists<T>;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "protocol/wire/WireWriter.h"
 
@@ -224,8 +225,23 @@ void FillEnumList(std::vector<int32_t>& v, bool (*isMember)(int32_t), const Fill
     });
 }
 
+std::shared_ptr<tvrprotocol::Message> RecordMaker::operator()(bool cleared) const {
+    void* memory = ::operator new(size);
+    tvrprotocol::Message* record = nullptr;
+    try {
+        record = construct(memory, cleared);
+    } catch (...) {
+        ::operator delete(memory);
+        throw;
+    }
+    return std::shared_ptr<tvrprotocol::Message>(record, [memory](tvrprotocol::Message* r) {
+        r->~Message();
+        ::operator delete(memory);
+    });
+}
+
 std::shared_ptr<tvrprotocol::Message> FilledRecord(const FillPlan& plan, uint32_t number, std::string_view wireName,
-                                                   MakeFunction make, FillFunction fill) {
+                                                   const RecordMaker& make, FillFunction fill) {
     const Source source = SourceOf(plan, number, false);
     if (source == Source::None || !MayNest(plan, wireName)) return nullptr;
     auto record = make();
@@ -236,7 +252,7 @@ std::shared_ptr<tvrprotocol::Message> FilledRecord(const FillPlan& plan, uint32_
 // List elements are never merged: the merged list holds the first fill's elements, then the
 // second's under its own partial plan.
 std::vector<std::shared_ptr<tvrprotocol::Message>> FilledList(const FillPlan& plan, uint32_t number,
-                                                              std::string_view wireName, MakeFunction make,
+                                                              std::string_view wireName, const RecordMaker& make,
                                                               FillFunction fill) {
     std::vector<std::shared_ptr<tvrprotocol::Message>> records;
     const Source source = SourceOf(plan, number, false);

@@ -14,8 +14,10 @@
 // FillRecord and one SameRecord.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -88,37 +90,55 @@ void FillMember(std::vector<E>& v, const FillPlan& plan, uint32_t number, bool r
     for (const int32_t n : numbers) v.push_back(static_cast<E>(n));
 }
 
-// Nested records, made and filled through functions of their type, so that the code to
-// construct a record type is compiled once, not wherever it nests.
-using MakeFunction = std::shared_ptr<tvrprotocol::Message> (*)();
+// Constructs a record at `at`, in room for its type fresh from the heap: value-initialised
+// (cleared) or default-initialised, the declaration's initialisers alone, as a decode's are.
+using ConstructFunction = tvrprotocol::Message* (*)(void* at, bool cleared);
+
+// How to make a record of one type: the allocation, the shared count and the clean-up are
+// compiled once for all types (RecordFiller.cpp), a type compiles only its construction, where
+// std::make_shared would compile a control block per type.
+struct RecordMaker {
+    size_t size = 0;
+    ConstructFunction construct = nullptr;
+
+    std::shared_ptr<tvrprotocol::Message> operator()(bool cleared = false) const;
+};
+
+template <class T>
+tvrprotocol::Message* ConstructRecord(void* at, bool cleared) {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    if (cleared) return ::new (at) T();
+    return ::new (at) T;
+}
+
+template <class T>
+inline constexpr RecordMaker MAKER_OF{sizeof(T), &ConstructRecord<T>};
+
+// Nested records, made and filled through their type's maker and fill function, so that the
+// code to construct a record type is compiled once, not wherever it nests.
 using FillFunction = void (*)(tvrprotocol::Message& record, const FillPlan& plan);
 
 // The record of a nested record field, or null where the plan leaves it unset.
 std::shared_ptr<tvrprotocol::Message> FilledRecord(const FillPlan& plan, uint32_t number, std::string_view wireName,
-                                                   MakeFunction make, FillFunction fill);
+                                                   const RecordMaker& make, FillFunction fill);
 // The elements of a list of records, none where the plan leaves it unset.
 std::vector<std::shared_ptr<tvrprotocol::Message>> FilledList(const FillPlan& plan, uint32_t number,
-                                                              std::string_view wireName, MakeFunction make,
+                                                              std::string_view wireName, const RecordMaker& make,
                                                               FillFunction fill);
-
-template <class T>
-std::shared_ptr<tvrprotocol::Message> MakeRecord() {
-    return tvrprotocol::MakeRecord<T>();
-}
 
 template <class T>
 void FillRecord(tvrprotocol::Message& record, const FillPlan& plan);
 
 template <class R>
 [[gnu::noinline]] void FillMember(std::shared_ptr<R>& v, const FillPlan& plan, uint32_t number, bool) {
-    if (auto record = FilledRecord(plan, number, R::kWireName, &MakeRecord<R>, &FillRecord<R>)) {
+    if (auto record = FilledRecord(plan, number, R::kWireName, MAKER_OF<R>, &FillRecord<R>)) {
         v = std::static_pointer_cast<R>(std::move(record));
     }
 }
 
 template <class R>
 [[gnu::noinline]] void FillMember(std::vector<std::shared_ptr<R>>& v, const FillPlan& plan, uint32_t number, bool) {
-    for (auto& record : FilledList(plan, number, R::kWireName, &MakeRecord<R>, &FillRecord<R>)) {
+    for (auto& record : FilledList(plan, number, R::kWireName, MAKER_OF<R>, &FillRecord<R>)) {
         v.push_back(std::static_pointer_cast<R>(std::move(record)));
     }
 }

@@ -13,7 +13,7 @@ using namespace protocoltest;
 namespace accompany_activity_vectors {
 
 std::shared_ptr<PBBonusRecord> Bonus(uint32_t main, uint32_t bonus, uint32_t amount, uint32_t timestamp) {
-    auto record = std::make_shared<PBBonusRecord>();
+    auto record = MakeCleared<PBBonusRecord>();
     record->main_id = main;
     record->bonus_id = bonus;
     record->amount = amount;
@@ -56,10 +56,10 @@ const RecordCase VECTORS[] = {
     }, "08 01 10 02 18 03 20 04"),
     Vector<PBAvatar>("avatar_negative_frame", [](auto& r) { r.frameId = -1; }, "20 FF FF FF FF FF FF FF FF FF 01"),
     Vector<PBAvatarSetREQ>("avatar_set_without_avatar", ""),
-    Vector<PBAvatarSetREQ>("avatar_set_with_zero_avatar", [](auto& r) { r.avatar = std::make_shared<PBAvatar>(); },
+    Vector<PBAvatarSetREQ>("avatar_set_with_zero_avatar", [](auto& r) { r.avatar = MakeCleared<PBAvatar>(); },
                            "0A 00"),
     Vector<PBAvatarSetACK>("avatar_set_ack_with_avatar", [](auto& r) {
-        r.avatar = std::make_shared<PBAvatar>();
+        r.avatar = MakeCleared<PBAvatar>();
         r.avatar->id = 5;
     }, "0A 02 10 05"),
     // Make-up state: a list of int32 written one key per element, read in both forms.
@@ -72,11 +72,11 @@ const RecordCase VECTORS[] = {
         .AlsoReads("0A 0A FF FF FF FF FF FF FF FF FF 01"),
     Vector<PBAccompanyMakeUpGetACK>("make_up_get_ack_without_data", ""),
     Vector<PBAccompanyMakeUpGetACK>("make_up_get_ack_with_data", [](auto& r) {
-        r.data = std::make_shared<PBMakeUpData>();
+        r.data = MakeCleared<PBMakeUpData>();
         r.data->userData = {1, 300};
     }, "0A 05 08 01 08 AC 02").AlsoReads("0A 05 0A 03 01 AC 02"),
     Vector<PBAccompanyMakeUpSaveREQ>("make_up_save_with_empty_data",
-                                     [](auto& r) { r.data = std::make_shared<PBMakeUpData>(); }, "0A 00"),
+                                     [](auto& r) { r.data = MakeCleared<PBMakeUpData>(); }, "0A 00"),
     Vector<PBAccompanyMakeUpGetREQ>("make_up_get_req_no_fields", ""),
     Vector<PBAccompanyMakeUpSaveACK>("make_up_save_ack_no_fields", ""),
     Vector<PBAccompanyMakeUpSaveACK>("make_up_save_ack_keeps_unknown", [](auto& r) { Retain(r, "08 01"); }, "08 01"),
@@ -91,10 +91,10 @@ const RecordCase VECTORS[] = {
     Vector<PBBonusRecord>("bonus_record_zeros", "08 00 10 00 18 00 20 00"),
     Vector<PBActivityInfoNOTIFY>("activity_info_empty", ""),
     Vector<PBActivityInfoNOTIFY>("activity_info_two_activities", [](auto& r) {
-        auto first = std::make_shared<PBActivity>();
+        auto first = MakeCleared<PBActivity>();
         first->activity_id = 1;
         first->bonuses.push_back(Bonus(1, 2, 3, 4));
-        auto second = std::make_shared<PBActivity>();
+        auto second = MakeCleared<PBActivity>();
         second->activity_id = 2;
         second->timestamp = 9;
         r.list = {first, second};
@@ -107,7 +107,7 @@ const RecordCase VECTORS[] = {
     }, "08 03 10 FE FF FF FF FF FF FF FF FF 01"),
     Vector<PBAddFavorNOTIFY>("add_favor_without_favor", ""),
     Vector<PBAddFavorNOTIFY>("add_favor", [](auto& r) {
-        r.favor = std::make_shared<PBFavor>();
+        r.favor = MakeCleared<PBFavor>();
         r.favor->id = 3;
         r.favor->val = 10;
     }, "0A 04 08 03 10 0A"),
@@ -135,22 +135,22 @@ const RecordCase MERGES[] = {
     Into<PBMakeUpData>("make_up_packed_appends", [](auto& r) { r.userData = {7}; }, "0A 03 01 AC 02",
                        [](auto& r) { r.userData = {7, 1, 300}; }),
     Into<PBAvatarSetREQ>("avatar_merges_into_the_one_held", [](auto& r) {
-        r.avatar = std::make_shared<PBAvatar>();
+        r.avatar = MakeCleared<PBAvatar>();
         r.avatar->type = 1;
         r.avatar->id = 2;
     }, "0A 04 10 07 18 08", [](auto& r) {
-        r.avatar = std::make_shared<PBAvatar>();
+        r.avatar = MakeCleared<PBAvatar>();
         r.avatar->type = 1;
         r.avatar->id = 7;
         r.avatar->cgId = 8;
     }),
     Into<PBActivityInfoNOTIFY>("activities_append", [](auto& r) {
-        r.list.push_back(std::make_shared<PBActivity>());
+        r.list.push_back(MakeCleared<PBActivity>());
         r.list.back()->activity_id = 1;
     }, "0A 02 08 02", [](auto& r) {
-        r.list.push_back(std::make_shared<PBActivity>());
+        r.list.push_back(MakeCleared<PBActivity>());
         r.list.back()->activity_id = 1;
-        r.list.push_back(std::make_shared<PBActivity>());
+        r.list.push_back(MakeCleared<PBActivity>());
         r.list.back()->activity_id = 2;
     }),
 };

@@ -107,7 +107,7 @@ const RecordCase READS[] = {
 RECORD_CASES(BlogAction, BlogActionReads, READS);
 
 const RecordCase WRITE_FAILURES[] = {
-    WriteFails<PBWeiBoCommentPostREQ>("comment_of_no_type", [](auto& r) { r.comment = std::make_shared<PBWeiBo>(); }, nullptr,
+    WriteFails<PBWeiBoCommentPostREQ>("comment_of_no_type", [](auto& r) { r.comment = MakeCleared<PBWeiBo>(); }, nullptr,
                                       WireErrorCode::Enumeration),
     WriteFails<PBWeiBoCommentPostACK>("commented_type_three", [](auto& r) {
         r.comment = Comment(7, 2);

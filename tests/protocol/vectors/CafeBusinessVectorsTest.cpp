@@ -15,10 +15,10 @@ namespace cafe_business_vectors {
 constexpr const char* FRESH_CAFE = "08 00 10 00 20 00 28 00 40 00 48 00 50 00 58 00 88 01 00 90 01 00";
 
 std::shared_ptr<PBCafeData::Area> Area(int32_t id, std::vector<std::pair<int32_t, int32_t>> places) {
-    auto area = std::make_shared<PBCafeData::Area>();
+    auto area = MakeCleared<PBCafeData::Area>();
     area->id = id;
     for (const auto& [place, ornament] : places) {
-        area->places.push_back(std::make_shared<PBCafeData::Area::Place>());
+        area->places.push_back(MakeCleared<PBCafeData::Area::Place>());
         area->places.back()->id = place;
         area->places.back()->ornamentId = ornament;
     }
@@ -54,9 +54,9 @@ const RecordCase VECTORS[] = {
     }, "08 01 10 02 20 04 28 05 40 08 48 09 50 0A 58 0B 88 01 11 90 01 FF FF FF FF FF FF FF FF FF 01"),
     Vector<PBCafeData>("cafe_with_lists", [](auto& r) {
         r.areas.push_back(Area(3, {{1, 40}}));
-        r.foods.push_back(std::make_shared<PBCafeFood>());
-        r.equipments.push_back(std::make_shared<PBCafeEquipment>());
-        r.menu.push_back(std::make_shared<PBCafeMenuFood>());
+        r.foods.push_back(MakeCleared<PBCafeFood>());
+        r.equipments.push_back(MakeCleared<PBCafeEquipment>());
+        r.menu.push_back(MakeCleared<PBCafeMenuFood>());
     }, "08 00 10 00 20 00 28 00 32 08 08 03 12 04 08 01 10 28 40 00 48 00 50 00 58 00 62 04 08 00 10 00 6A 04 08 00 10 00 "
        "72 02 08 00 88 01 00 90 01 00"),
     Vector<PBCafeData::Area>("area_fresh", "08 00"),
@@ -64,7 +64,7 @@ const RecordCase VECTORS[] = {
                              "08 02 12 04 08 01 10 28 12 04 08 02 10 00"),
     Vector<PBCafeData::Area::Place>("place_fresh", "08 00 10 00"),
     Vector<PBCafeDataNOTIFY>("cafe_data_notify_without_cafe", ""),
-    Vector<PBCafeDataNOTIFY>("cafe_data_notify_fresh_cafe", [](auto& r) { r.cafe = std::make_shared<PBCafeData>(); },
+    Vector<PBCafeDataNOTIFY>("cafe_data_notify_fresh_cafe", [](auto& r) { r.cafe = MakeCleared<PBCafeData>(); },
                              "0A 16 08 00 10 00 20 00 28 00 40 00 48 00 50 00 58 00 88 01 00 90 01 00"),
     // Dishes and the menu.
     Vector<PBCafeFood>("food_new_writes_no_status", "08 00 10 00"),
@@ -99,7 +99,7 @@ const RecordCase VECTORS[] = {
         .AlsoReads("08 FF FF FF FF 0F"),
     Vector<PBCafeAccelerateResearchACK>("accelerate_ack_without_equipment", ""),
     Vector<PBCafeAccelerateResearchACK>("accelerate_ack", [](auto& r) {
-        r.equipment = std::make_shared<PBCafeEquipment>();
+        r.equipment = MakeCleared<PBCafeEquipment>();
         r.equipment->eGroupId = 4;
     }, "0A 04 08 04 10 00"),
     // The business summary.
@@ -108,10 +108,10 @@ const RecordCase VECTORS[] = {
         r.valid_time = 60;
         r.invalid_time = 5;
         r.income = 300;
-        auto customer = std::make_shared<PBCustomerRecord>();
+        auto customer = MakeCleared<PBCustomerRecord>();
         customer->id = 7;
         customer->amount = 2;
-        customer->record.push_back(std::make_shared<PBCustomerFood>());
+        customer->record.push_back(MakeCleared<PBCustomerFood>());
         customer->record.back()->group = 1;
         customer->record.back()->amount = 2;
         customer->record.back()->money = 30;
@@ -153,7 +153,7 @@ const RecordCase VECTORS[] = {
         r.customer_evaluate = true;
         r.customer_gold = 30;
         r.customer_exp = 2;
-        r.order.push_back(std::make_shared<PBCafeOrder>());
+        r.order.push_back(MakeCleared<PBCafeOrder>());
         r.order.back()->group = 1;
         r.order.back()->price = 15;
         r.items.push_back(GainedItem(1, 2, 3));

@@ -11,7 +11,7 @@ using namespace protocoltest;
 namespace cafe_decoration_vectors {
 
 std::shared_ptr<PBCafeMenuFood> MenuFood(int32_t group, int32_t type) {
-    auto food = std::make_shared<PBCafeMenuFood>();
+    auto food = MakeCleared<PBCafeMenuFood>();
     food->fGroupId = group;
     food->type = type;
     return food;
@@ -66,7 +66,7 @@ const RecordCase VECTORS[] = {
     Vector<PBCafeDecorUnlockNOTIFY>("unlock_notify_without_area", "08 00"),
     Vector<PBCafeDecorUnlockNOTIFY>("unlock_notify_with_area", [](auto& r) {
         r.flag = 1;
-        r.area = std::make_shared<PBCafeData::Area>();
+        r.area = MakeCleared<PBCafeData::Area>();
         r.area->id = 4;
     }, "08 01 12 02 08 04"),
     Vector<PBCafeOrnamentRecycleNOTIFY>("recycle_empty", ""),
@@ -91,18 +91,18 @@ const RecordCase VECTORS[] = {
     }, "08 02 10 0B"),
     Vector<PBCafeRecipeResearchACK>("research_ack_without_equipment", ""),
     Vector<PBCafeRecipeResearchACK>("research_ack", [](auto& r) {
-        r.equipment = std::make_shared<PBCafeEquipment>();
+        r.equipment = MakeCleared<PBCafeEquipment>();
         r.equipment->eGroupId = 2;
         r.equipment->recipeId = 11;
     }, "0A 06 08 02 10 00 18 0B"),
     Vector<PBCafeGetResearchResultREQ>("result_req_zero", "08 00"),
     Vector<PBCafeGetResearchResultACK>("result_ack_empty_equipment",
-                                       [](auto& r) { r.equipment = std::make_shared<PBCafeEquipment>(); },
+                                       [](auto& r) { r.equipment = MakeCleared<PBCafeEquipment>(); },
                                        "0A 04 08 00 10 00"),
     // Dishes seen and the menu.
     Vector<PBCafeFoodReadREQ>("food_read_two", [](auto& r) {
-        r.foods.push_back(std::make_shared<PBCafeFood>());
-        r.foods.push_back(std::make_shared<PBCafeFood>());
+        r.foods.push_back(MakeCleared<PBCafeFood>());
+        r.foods.push_back(MakeCleared<PBCafeFood>());
         r.foods.back()->fGroupId = 4;
     }, "0A 04 08 00 10 00 0A 04 08 04 10 00"),
     Vector<PBCafeSaveMenuREQ>("save_menu_req", [](auto& r) { r.menu = {MenuFood(1, 0), MenuFood(2, 3)}; },
@@ -114,12 +114,12 @@ const RecordCase VECTORS[] = {
     // The cafe fetch: a cafe met twice is one cafe, its scalars replaced and its lists grown.
     Vector<PBCafeGetACK>("get_ack_empty", ""),
     Vector<PBCafeGetACK>("get_ack_cafe_twice", [](auto& r) {
-        r.cafe = std::make_shared<PBCafeData>();
+        r.cafe = MakeCleared<PBCafeData>();
         r.cafe->experience = 2;
         r.cafe->ownedOrnaments = {5, 7};
     }, "0A 1A 08 02 10 00 18 05 18 07 20 00 28 00 40 00 48 00 50 00 58 00 88 01 00 90 01 00")
         .AlsoReads("0A 04 08 01 18 05 0A 04 08 02 18 07"),
-    Vector<PBCafeGetACK>("get_ack_business_only", [](auto& r) { r.business = std::make_shared<PBCafeBusiness>(); },
+    Vector<PBCafeGetACK>("get_ack_business_only", [](auto& r) { r.business = MakeCleared<PBCafeBusiness>(); },
                          "12 06 08 00 10 00 18 00"),
 };
 
@@ -136,16 +136,16 @@ const RecordCase MERGES[] = {
                                           r.val = 4;
                                      }),
     Into<PBCafeGetACK>("cafe_into_the_one_held", [](auto& r) {
-        r.cafe = std::make_shared<PBCafeData>();
+        r.cafe = MakeCleared<PBCafeData>();
         r.cafe->level = 3;
         r.cafe->name = "ab";
-        r.cafe->areas.push_back(std::make_shared<PBCafeData::Area>());
+        r.cafe->areas.push_back(MakeCleared<PBCafeData::Area>());
     }, "0A 06 10 04 32 02 08 09", [](auto& r) {
-        r.cafe = std::make_shared<PBCafeData>();
+        r.cafe = MakeCleared<PBCafeData>();
         r.cafe->level = 4;
         r.cafe->name = "ab";
-        r.cafe->areas.push_back(std::make_shared<PBCafeData::Area>());
-        r.cafe->areas.push_back(std::make_shared<PBCafeData::Area>());
+        r.cafe->areas.push_back(MakeCleared<PBCafeData::Area>());
+        r.cafe->areas.push_back(MakeCleared<PBCafeData::Area>());
         r.cafe->areas.back()->id = 9;
     }),
 };

@@ -18,14 +18,14 @@ using CcEvent = PBCcAllDataNOTIFY::PBCcEventInfo;
 using CcPlace = PBCcAllDataNOTIFY::PBCcPlaceRewardInfo;
 
 std::shared_ptr<PBSubItem> SubItem(uint32_t sid, uint32_t num) {
-    auto item = std::make_shared<PBSubItem>();
+    auto item = MakeCleared<PBSubItem>();
     item->sid = sid;
     item->num = num;
     return item;
 }
 
 std::shared_ptr<PBCafeData::Area> AreaWithId(int32_t id) {
-    auto area = std::make_shared<PBCafeData::Area>();
+    auto area = MakeCleared<PBCafeData::Area>();
     area->id = id;
     return area;
 }
@@ -37,7 +37,7 @@ const RecordCase VECTORS[] = {
                                       "08 FF FF FF FF FF FF FF FF FF 01"),
     Vector<PBCafeUnlockEquipmentACK>("unlock_equipment_ack_without_equipment", ""),
     Vector<PBCafeUpgradeEquipmentACK>("upgrade_equipment_ack", [](auto& r) {
-        r.equipment = std::make_shared<PBCafeEquipment>();
+        r.equipment = MakeCleared<PBCafeEquipment>();
         r.equipment->eGroupId = 1;
         r.equipment->equipmentId = 2;
     }, "0A 04 08 01 10 02"),
@@ -53,14 +53,14 @@ const RecordCase VECTORS[] = {
         r.cafeLv = 5;
         r.liked = true;
         r.userName = "a";
-        r.prayCard = std::make_shared<PBItem>();
+        r.prayCard = MakeCleared<PBItem>();
         r.isPrayForFree = true;
         r.likeAndPrayTimes = 10;
         r.prayForFreeTimes = 11;
     }, "0A 02 08 01 0A 02 08 02 10 02 18 03 20 04 28 05 30 01 3A 01 61 42 08 08 00 10 00 18 00 20 00 48 01 50 0A "
        "58 0B"),
     Vector<PBCafeVisitData>("visit_data_pray_card_twice_merges", [](auto& r) {
-        r.prayCard = std::make_shared<PBItem>();
+        r.prayCard = MakeCleared<PBItem>();
         r.prayCard->sid = 4;
         r.prayCard->num = 2;
     }, "42 08 08 04 10 00 18 00 20 02").AlsoReads("42 02 08 04 42 02 20 02"),
@@ -73,11 +73,11 @@ const RecordCase VECTORS[] = {
     Vector<PBCafeVisitGetACK>("visit_get_ack_empty_uid", [](auto& r) { r.uid = ""; }, ""),
     Vector<PBCafeVisitGetACK>("visit_get_ack_full", [](auto& r) {
         r.uid = "u";
-        r.cafe = std::make_shared<PBCafeVisitData>();
+        r.cafe = MakeCleared<PBCafeVisitData>();
         r.sceneFrom = "s";
     }, "0A 01 75 12 00 1A 01 73"),
     Vector<PBCafeVisitGetACK>("visit_get_ack_cafe_twice_merges", [](auto& r) {
-        r.cafe = std::make_shared<PBCafeVisitData>();
+        r.cafe = MakeCleared<PBCafeVisitData>();
         r.cafe->areas = {AreaWithId(1), AreaWithId(2)};
         r.cafe->cafeLv = 7;
     }, "12 0A 0A 02 08 01 0A 02 08 02 28 07").AlsoReads("12 06 0A 02 08 01 28 03 12 06 0A 02 08 02 28 07"),
@@ -90,7 +90,7 @@ const RecordCase VECTORS[] = {
         r.itemType = 3;
         r.id = 20;
         r.num = 1;
-        r.itemCard = std::make_shared<PBItemCard>();
+        r.itemCard = MakeCleared<PBItemCard>();
         r.itemCard->level = 9;
         r.itemCard->locked = true;
     }, "08 E9 07 10 03 18 14 20 01 2A 0A 08 00 10 00 18 09 20 00 28 01"),
@@ -127,14 +127,14 @@ const RecordCase VECTORS[] = {
     Vector<CcInfo>("info_lists", [](auto& r) {
         r.people = 1;
         r.award_step = 2;
-        r.place_rewards = {std::make_shared<CcPlace>(), std::make_shared<CcPlace>()};
+        r.place_rewards = {MakeCleared<CcPlace>(), MakeCleared<CcPlace>()};
         r.place_rewards.back()->place = 1;
-        r.event_list = {std::make_shared<CcEvent>()};
+        r.event_list = {MakeCleared<CcEvent>()};
         r.event_list.back()->choice_list = {4};
     }, "08 01 10 02 1A 06 08 00 10 00 18 00 1A 06 08 01 10 00 18 00 22 04 08 00 10 04"),
     Vector<PBCcAllDataNOTIFY>("all_data_empty", ""),
     Vector<PBCcAllDataNOTIFY>("all_data_two_people", [](auto& r) {
-        r.cc_info = {std::make_shared<CcInfo>(), std::make_shared<CcInfo>()};
+        r.cc_info = {MakeCleared<CcInfo>(), MakeCleared<CcInfo>()};
         r.cc_info.back()->people = 3;
     }, "0A 04 08 00 10 00 0A 04 08 03 10 00"),
     Vector<PBCcRewardREQ>("reward_req_zeros", "08 00 10 00 18 00"),
@@ -157,12 +157,12 @@ const RecordCase MERGES[] = {
     Into<PBCafeVisitData>("areas_are_each_a_new_record", [](auto& r) { r.areas = {AreaWithId(1)}; },
                           "0A 02 08 02", [](auto& r) { r.areas = {AreaWithId(1), AreaWithId(2)}; }),
     Into<PBCafeVisitData>("pray_card_into_the_one_held", [](auto& r) {
-        r.prayCard = std::make_shared<PBItem>();
-        r.prayCard->itemCard = std::make_shared<PBItemCard>();
+        r.prayCard = MakeCleared<PBItem>();
+        r.prayCard->itemCard = MakeCleared<PBItemCard>();
         r.prayCard->itemCard->star = 2;
     }, "42 06 2A 04 18 05 28 01", [](auto& r) {
-        r.prayCard = std::make_shared<PBItem>();
-        r.prayCard->itemCard = std::make_shared<PBItemCard>();
+        r.prayCard = MakeCleared<PBItem>();
+        r.prayCard->itemCard = MakeCleared<PBItemCard>();
         r.prayCard->itemCard->star = 2;
         r.prayCard->itemCard->level = 5;
         r.prayCard->itemCard->locked = true;

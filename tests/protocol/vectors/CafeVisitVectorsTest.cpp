@@ -44,7 +44,7 @@ const RecordCase VECTORS[] = {
         r.timestamp = 5;
         r.type = 3;
     }, "0A 02 75 31 10 FF FF FF FF FF FF FF FF FF 01 1A 02 42 6F 22 04 08 01 10 02 28 05 30 03"),
-    Vector<PBVisitRec>("visit_empty_avatar", [](auto& r) { r.avatar = std::make_shared<PBAvatar>(); }, "22 00"),
+    Vector<PBVisitRec>("visit_empty_avatar", [](auto& r) { r.avatar = MakeCleared<PBAvatar>(); }, "22 00"),
     Vector<PBVisitRec>("visit_strings_absent", [](auto& r) {
         r.uid.reset();
         r.name.reset();

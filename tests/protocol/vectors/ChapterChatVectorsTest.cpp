@@ -12,7 +12,7 @@ using namespace protocoltest;
 namespace chapter_chat_vectors {
 
 std::shared_ptr<PBChapterRecordData> Chapter(uint32_t id, uint32_t stars, std::vector<uint32_t> claimed) {
-    auto data = std::make_shared<PBChapterRecordData>();
+    auto data = MakeCleared<PBChapterRecordData>();
     data->id = id;
     data->total_star = stars;
     data->award_index = std::move(claimed);
@@ -20,7 +20,7 @@ std::shared_ptr<PBChapterRecordData> Chapter(uint32_t id, uint32_t stars, std::v
 }
 
 std::shared_ptr<PBChatMsg> ChatMsg(const char* uid, const char* content) {
-    auto msg = std::make_shared<PBChatMsg>();
+    auto msg = MakeCleared<PBChatMsg>();
     msg->uid = uid;
     msg->content = content;
     return msg;
@@ -92,7 +92,7 @@ const RecordCase VECTORS[] = {
     Vector<PBChatTime>("time_zero_written", [](auto& r) { r.uid = "u"; }, "0A 01 75 10 00"),
     Vector<PBChatTime>("time_fresh", "10 00"),
     Vector<PBChatGetTimeACK>("time_ack_two", [](auto& r) {
-        r.chatTimestamps = {std::make_shared<PBChatTime>(), std::make_shared<PBChatTime>()};
+        r.chatTimestamps = {MakeCleared<PBChatTime>(), MakeCleared<PBChatTime>()};
         r.chatTimestamps.back()->uid = "";
         r.chatTimestamps.back()->timestamp = 5;
     }, "0A 02 10 00 0A 04 0A 00 10 05"),
@@ -109,7 +109,7 @@ const RecordCase VECTORS[] = {
     Vector<PBChatSendACK>("send_ack_code_zero", "08 00"),
     Vector<PBChatSendACK>("send_ack_banned", [](auto& r) {
         r.code = 268;
-        r.banInfo = std::make_shared<PBChatBanInfo>();
+        r.banInfo = MakeCleared<PBChatBanInfo>();
         r.banInfo->reason = "x";
         r.banInfo->time = 60;
     }, "08 8C 02 1A 05 0A 01 78 10 3C"),

@@ -19,7 +19,7 @@ using namespace protocoltest;
 namespace check_in_date_story_end_vectors {
 
 std::shared_ptr<PBCheckInRecord> CheckIn(int32_t times, int32_t id) {
-    auto record = std::make_shared<PBCheckInRecord>();
+    auto record = MakeCleared<PBCheckInRecord>();
     record->times = times;
     record->id = id;
     return record;
@@ -47,7 +47,7 @@ const RecordCase VECTORS[] = {
                                     "08 FF FF FF FF FF FF FF FF FF 01"),
     Vector<PBDateCopy>("date_copy_zeros", "08 00 10 00"),
     Vector<PBDateEnterSysACK>("date_enter_ack_two_copies", [](auto& r) {
-        r.copies = {std::make_shared<PBDateCopy>(), std::make_shared<PBDateCopy>()};
+        r.copies = {MakeCleared<PBDateCopy>(), MakeCleared<PBDateCopy>()};
         r.copies.back()->id = 3;
         r.copies.back()->index = 1;
     }, "0A 04 08 00 10 00 0A 04 08 03 10 01"),
@@ -94,7 +94,7 @@ const RecordCase VECTORS[] = {
     Vector<PBEndStoryFinishACK>("story_end_events_unpacked", [](auto& r) { r.event_list = {5, 7}; }, "40 05 40 07")
         .AlsoReads("42 02 05 07"),
     Vector<PBEndStoryFinishACK>("story_end_full", [](auto& r) {
-        r.property_award = {std::make_shared<PBPropertyAward>()};
+        r.property_award = {MakeCleared<PBPropertyAward>()};
         r.property_award.back()->type = 82;
         r.items = {GainedItem(1, 2, 3)};
         r.role_id = 4;
@@ -109,7 +109,7 @@ const RecordCase VECTORS[] = {
     Vector<PBEnterOrderSysACK>("enter_order_ack_fresh", "08 00"),
     Vector<PBEnterOrderSysACK>("enter_order_ack_full", [](auto& r) {
         r.business = true;
-        r.order = std::make_shared<PBOrderData>();
+        r.order = MakeCleared<PBOrderData>();
         r.buy_times = 1;
         r.refresh_count = 2;
         r.refresh_time = 3;

@@ -44,9 +44,9 @@ const RecordCase WRITE_FAILURES[] = {
         r.GetExtensionObject(true)->push_back(0x05);
     }, "08 00 10 00 28", WireErrorCode::Enumeration),
     WriteFails<PBActivityInfoNOTIFY>("nested_failure_ends_the_outer_write", [](auto& r) {
-        r.list.push_back(std::make_shared<PBActivity>());
+        r.list.push_back(MakeCleared<PBActivity>());
         r.list.push_back(nullptr);
-        r.list.push_back(std::make_shared<PBActivity>());
+        r.list.push_back(MakeCleared<PBActivity>());
     }, "0A 02 08 00 0A", WireErrorCode::NullReference),
 };
 
@@ -86,7 +86,7 @@ const RecordCase READ_FAILURES[] = {
 RECORD_CASES(Codec, CodecReadFailures, READ_FAILURES);
 
 TEST(CodecReadFailures, ARecordReadIntoKeepsWhatWasSetBeforeTheFailure) {
-    auto buy = std::make_shared<PBShopBuyREQ>();
+    auto buy = MakeCleared<PBShopBuyREQ>();
     buy->price = 9;
     const auto result = Decode<PBShopBuyREQ>(FromHex("08 02 10 03 18 80 80 80 80 10 20 05"), buy);
     EXPECT_FALSE(result.Ok());
@@ -98,7 +98,7 @@ TEST(CodecReadFailures, ARecordReadIntoKeepsWhatWasSetBeforeTheFailure) {
 }
 
 TEST(CodecReadFailures, AKnownFieldInTheWrongFormIsNotRetained) {
-    auto buy = std::make_shared<PBShopBuyREQ>();
+    auto buy = MakeCleared<PBShopBuyREQ>();
     EXPECT_FALSE(Decode<PBShopBuyREQ>(FromHex("0A 00"), buy).Ok());
     EXPECT_EQ(buy->GetExtensionObject(), nullptr);
 }

@@ -23,7 +23,7 @@ namespace codec_vectors {
 
 // The envelope of a heartbeat request sent for the user "abcde".
 void HeartBeatEnvelope(PBNetMsg& msg) {
-    msg.head = std::make_shared<PBHeader>();
+    msg.head = MakeCleared<PBHeader>();
     msg.head->uid = "abcde";
     msg.proto = std::string(PBHeartBeatREQ::kWireName);
     msg.payload = Encode(PBHeartBeatREQ{}).bytes;
@@ -67,12 +67,12 @@ const RecordCase VECTORS[] = {
         r.sid = 7;
     }, "08 01 10 07"),
     // Nested records and lists.
-    Vector<PBNetMsg>("empty_nested_record", [](auto& r) { r.errmsg = std::make_shared<PBErrMsg>(); }, "22 00"),
-    Vector<PBNetMsg>("empty_header_in_envelope", [](auto& r) { r.head = std::make_shared<PBHeader>(); }, "0A 00"),
+    Vector<PBNetMsg>("empty_nested_record", [](auto& r) { r.errmsg = MakeCleared<PBErrMsg>(); }, "22 00"),
+    Vector<PBNetMsg>("empty_header_in_envelope", [](auto& r) { r.head = MakeCleared<PBHeader>(); }, "0A 00"),
     Vector<PBActivity>("activity_without_bonuses", [](auto& r) { r.activity_id = 5; }, "08 05"),
     Vector<PBActivity>("activity_with_one_bonus", [](auto& r) {
         r.activity_id = 5;
-        auto bonus = std::make_shared<PBBonusRecord>();
+        auto bonus = MakeCleared<PBBonusRecord>();
         bonus->main_id = 1;
         bonus->bonus_id = 2;
         bonus->amount = 3;

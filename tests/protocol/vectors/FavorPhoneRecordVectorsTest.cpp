@@ -12,14 +12,14 @@ using namespace protocoltest;
 namespace favor_phone_record_vectors {
 
 std::shared_ptr<PBFMChoiceData> Choice(uint32_t qid, uint32_t aid) {
-    auto choice = std::make_shared<PBFMChoiceData>();
+    auto choice = MakeCleared<PBFMChoiceData>();
     choice->qid = qid;
     choice->aid = aid;
     return choice;
 }
 
 std::shared_ptr<PBFMRecordData> Thread(uint32_t category, uint32_t id) {
-    auto record = std::make_shared<PBFMRecordData>();
+    auto record = MakeCleared<PBFMRecordData>();
     record->category = category;
     record->id = id;
     return record;
@@ -37,7 +37,7 @@ const RecordCase VECTORS[] = {
     // Favor.
     Vector<PBFavorNOTIFY>("favor_notify_empty", ""),
     Vector<PBFavorNOTIFY>("favor_notify_two", [](auto& r) {
-        r.favor = {std::make_shared<PBFavor>(), std::make_shared<PBFavor>()};
+        r.favor = {MakeCleared<PBFavor>(), MakeCleared<PBFavor>()};
         r.favor.back()->id = 2;
         r.favor.back()->val = -1;
     }, "0A 04 08 00 10 00 0A 0D 08 02 10 FF FF FF FF FF FF FF FF FF 01"),
@@ -50,7 +50,7 @@ const RecordCase VECTORS[] = {
     }, "08 01 10 01"),
     Vector<PBFirstPurchaseNOTIFY>("first_purchase_notify_null", ""),
     Vector<PBFirstPurchaseNOTIFY>("first_purchase_notify_empty_record",
-                                  [](auto& r) { r.FirstPurchaseInfo = std::make_shared<PBFirstPurchase>(); }, "0A 00"),
+                                  [](auto& r) { r.FirstPurchaseInfo = MakeCleared<PBFirstPurchase>(); }, "0A 00"),
     // Phone records.
     Vector<PBFMRecordData>("record_fresh", "08 00 10 00"),
     Vector<PBFMRecordData>("record_with_one_choice", [](auto& r) {
@@ -107,10 +107,10 @@ const RecordCase MERGES[] = {
     Into<PBFMRecordData>("views_packed_append", [](auto& r) { r.views = {1}; }, "42 02 03 04",
                          [](auto& r) { r.views = {1, 3, 4}; }),
     Into<PBFirstPurchaseNOTIFY>("info_into_the_one_held", [](auto& r) {
-        r.FirstPurchaseInfo = std::make_shared<PBFirstPurchase>();
+        r.FirstPurchaseInfo = MakeCleared<PBFirstPurchase>();
         r.FirstPurchaseInfo->reward_avalible = true;
     }, "0A 02 10 01", [](auto& r) {
-        r.FirstPurchaseInfo = std::make_shared<PBFirstPurchase>();
+        r.FirstPurchaseInfo = MakeCleared<PBFirstPurchase>();
         r.FirstPurchaseInfo->reward_avalible = true;
         r.FirstPurchaseInfo->reward_get = true;
     }),

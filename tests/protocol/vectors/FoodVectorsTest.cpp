@@ -11,7 +11,7 @@ using namespace protocoltest;
 namespace food_vectors {
 
 std::shared_ptr<PBFood> Food(uint32_t group, uint32_t num, uint32_t position = 0) {
-    auto food = std::make_shared<PBFood>();
+    auto food = MakeCleared<PBFood>();
     food->fGroupID = group;
     food->num = num;
     food->position = position;
@@ -19,7 +19,7 @@ std::shared_ptr<PBFood> Food(uint32_t group, uint32_t num, uint32_t position = 0
 }
 
 std::shared_ptr<PBCafeFood> CafeFood(int32_t group, int32_t food) {
-    auto dish = std::make_shared<PBCafeFood>();
+    auto dish = MakeCleared<PBCafeFood>();
     dish->fGroupId = group;
     dish->foodId = food;
     return dish;
@@ -74,7 +74,7 @@ const RecordCase VECTORS[] = {
     Vector<PBFoodInitNOTIFY>("init_all_lists", [](auto& r) {
         r.foods = {CafeFood(1, 2)};
         r.recipes = {3};
-        r.menu = {std::make_shared<PBCafeMenuFood>()};
+        r.menu = {MakeCleared<PBCafeMenuFood>()};
     }, "0A 04 08 01 10 02 10 03 1A 02 08 00").AlsoReads("1A 02 08 00 10 03 0A 04 08 01 10 02"),
     // Dish tree requests: int32 groups, so -1 takes ten value bytes.
     Vector<PBFoodUnlockREQ>("unlock_req_zero", "08 00"),
@@ -102,7 +102,7 @@ const RecordCase VECTORS[] = {
     // In store: each field 1 a new dish, field 2 met twice one batch.
     Vector<PBFoodStoreNotify>("store_fresh", ""),
     Vector<PBFoodStoreNotify>("store_cooking_twice_merges", [](auto& r) {
-        r.cooking = std::make_shared<PBFoodCooking>();
+        r.cooking = MakeCleared<PBFoodCooking>();
         r.cooking->count = 3;
         r.cooking->endTime = 9;
     }, "12 0A 08 00 10 03 18 00 20 09 28 00").AlsoReads("12 02 10 03 12 02 20 09"),
@@ -117,14 +117,14 @@ const RecordCase MERGES[] = {
     Into<PBFoodInitNOTIFY>("recipes_append", [](auto& r) { r.recipes = {1}; }, "12 02 05 07 10 09",
                            [](auto& r) { r.recipes = {1, 5, 7, 9}; }),
     Into<PBFoodAddNOTIFY>("tip_not_on_the_wire_stays_false", [](auto&) {}, "0A 00",
-                          [](auto& r) { r.food = std::make_shared<PBCafeFood>(); }),
+                          [](auto& r) { r.food = MakeCleared<PBCafeFood>(); }),
     Into<PBFoodStoreNotify>("dishes_append_and_cooking_merges", [](auto& r) {
         r.foods = {Food(1, 1)};
-        r.cooking = std::make_shared<PBFoodCooking>();
+        r.cooking = MakeCleared<PBFoodCooking>();
         r.cooking->exp = 4;
     }, "0A 02 08 02 12 02 38 05", [](auto& r) {
         r.foods = {Food(1, 1), Food(2, 0)};
-        r.cooking = std::make_shared<PBFoodCooking>();
+        r.cooking = MakeCleared<PBFoodCooking>();
         r.cooking->exp = 4;
         r.cooking->curr = 5;
     }),

@@ -17,7 +17,7 @@ namespace friend_fund_visitor_vectors {
 constexpr const char* FRESH_VISITOR = "08 00 10 00 18 00";
 
 std::shared_ptr<FVisitor> Visitor(uint32_t id, uint32_t familiarity, std::vector<uint32_t> storys) {
-    auto visitor = std::make_shared<FVisitor>();
+    auto visitor = MakeCleared<FVisitor>();
     visitor->id = id;
     visitor->familiarity = familiarity;
     visitor->storys = std::move(storys);
@@ -25,7 +25,7 @@ std::shared_ptr<FVisitor> Visitor(uint32_t id, uint32_t familiarity, std::vector
 }
 
 std::shared_ptr<PBFundData> Fund(uint32_t id, std::vector<uint32_t> rewards) {
-    auto fund = std::make_shared<PBFundData>();
+    auto fund = MakeCleared<PBFundData>();
     fund->id = id;
     fund->rewards = std::move(rewards);
     return fund;
@@ -44,7 +44,7 @@ const RecordCase VECTORS[] = {
                                "08 01 18 00"),
     Vector<PBFriendOperateACK>("operate_ack_full", [](auto& r) {
         r.type = PBFriendOperateType::APPLY;
-        r.friends = {std::make_shared<PBFriend>()};
+        r.friends = {MakeCleared<PBFriend>()};
         r.friends.back()->uid = "a";
         r.error_code = 5;
         r.system_type = 1;
@@ -57,13 +57,13 @@ const RecordCase VECTORS[] = {
     // Rankings.
     Vector<PBRoleRank>("rank_without_user", "10 00 18 00"),
     Vector<PBRoleRank>("rank_full", [](auto& r) {
-        r.user = std::make_shared<PBFriend>();
+        r.user = MakeCleared<PBFriend>();
         r.user->uid = "";
         r.rank = 1;
         r.score = 300;
         r.assist = 2;
     }, "0A 02 0A 00 10 01 18 AC 02 20 02"),
-    Vector<PBFriendRankACK>("rank_ack_one_entry", [](auto& r) { r.list = {std::make_shared<PBRoleRank>()}; },
+    Vector<PBFriendRankACK>("rank_ack_one_entry", [](auto& r) { r.list = {MakeCleared<PBRoleRank>()}; },
                             "08 00 12 04 10 00 18 00"),
     Vector<PBFriendRankREQ>("rank_req_zero", "08 00"),
     // Growth funds.

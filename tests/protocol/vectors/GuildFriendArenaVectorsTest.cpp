@@ -30,7 +30,7 @@ const RecordCase VECTORS[] = {
     Vector<RemoveGuildMemberACK>("removed_member_empty_uid", [](auto& r) { r.uid = ""; }, "0A 00"),
     Vector<RemoveGuildMemberACK>("removed_member", [](auto& r) { r.uid = "u9"; }, "0A 02 75 39"),
     Vector<UpdateGuildMemberACK>("member_absent", nullptr, ""),
-    Vector<UpdateGuildMemberACK>("member_new", [](auto& r) { r.member = std::make_shared<GuildMember>(); }, "0A 00"),
+    Vector<UpdateGuildMemberACK>("member_new", [](auto& r) { r.member = MakeCleared<GuildMember>(); }, "0A 00"),
     Vector<UpdateGuildMemberACK>("member", [](auto& r) {
         r.member = New<GuildMember>([](GuildMember& m) {
             m.uid = "a";

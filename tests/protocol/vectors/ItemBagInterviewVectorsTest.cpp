@@ -15,7 +15,7 @@ using namespace protocoltest;
 namespace item_bag_interview_vectors {
 
 std::shared_ptr<PBItem> BagItem(uint32_t sid, uint32_t id, uint32_t num) {
-    auto item = std::make_shared<PBItem>();
+    auto item = MakeCleared<PBItem>();
     item->sid = sid;
     item->itemType = 1;
     item->id = id;
@@ -24,7 +24,7 @@ std::shared_ptr<PBItem> BagItem(uint32_t sid, uint32_t id, uint32_t num) {
 }
 
 std::shared_ptr<PBInterview> Interview(int32_t id, int32_t value) {
-    auto interview = std::make_shared<PBInterview>();
+    auto interview = MakeCleared<PBInterview>();
     interview->id = id;
     interview->interviewVal = value;
     return interview;
@@ -74,10 +74,10 @@ const RecordCase VECTORS[] = {
     Vector<PBItemBagNOTIFY>("bag_empty", ""),
     Vector<PBItemBagNOTIFY>("bag_two_items", [](auto& r) {
         r.items = {BagItem(1, 2, 3), BagItem(4, 5, 6)};
-        r.items.back()->itemCard = std::make_shared<PBItemCard>();
+        r.items.back()->itemCard = MakeCleared<PBItemCard>();
     }, "0A 08 08 01 10 01 18 02 20 03 0A 14 08 04 10 01 18 05 20 06 2A 0A 08 00 10 00 18 00 20 00 28 00"),
     Vector<PBItemAddNOTIFY>("add_one", [](auto& r) { r.items = {BagItem(1, 2, 3)}; }, "0A 08 08 01 10 01 18 02 20 03"),
-    Vector<PBItemModifyNOTIFY>("modify_one", [](auto& r) { r.items = {std::make_shared<PBItem>()}; },
+    Vector<PBItemModifyNOTIFY>("modify_one", [](auto& r) { r.items = {MakeCleared<PBItem>()}; },
                                "0A 08 08 00 10 00 18 00 20 00"),
     Vector<PBItemDestroyACK>("destroy_ack", [](auto& r) { r.items = {GainedItem(1, 2, 3)}; }, "0A 06 08 01 10 02 18 03"),
     Vector<PBItemLackNotify>("lack_fresh", "08 00 10 00 18 00"),
@@ -111,7 +111,7 @@ const RecordCase MERGES[] = {
                            [](auto& r) { r.sids = {1, 3, 5, 7}; }),
     Into<PBItemBagNOTIFY>("items_each_a_new_record", [](auto& r) { r.items = {BagItem(1, 2, 3)}; }, "0A 02 08 09",
                           [](auto& r) {
-                               r.items = {BagItem(1, 2, 3), std::make_shared<PBItem>()};
+                               r.items = {BagItem(1, 2, 3), MakeCleared<PBItem>()};
                                r.items.back()->sid = 9;
                           }),
 };

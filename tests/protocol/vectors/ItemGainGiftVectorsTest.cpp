@@ -19,13 +19,13 @@ using ChannelGift = PBHardCore::GiftBag;
 constexpr const char* FRESH_ACCOMPANY_INFO = "08 00 30 00 40 00 58 00 60 00";
 
 std::shared_ptr<ChannelGift> Gift(uint32_t timestamp) {
-    auto gift = std::make_shared<ChannelGift>();
+    auto gift = MakeCleared<ChannelGift>();
     gift->timestamp = timestamp;
     return gift;
 }
 
 std::shared_ptr<PBGiftBag> GiftBag(uint32_t group, uint32_t gift, uint32_t start = 0) {
-    auto bag = std::make_shared<PBGiftBag>();
+    auto bag = MakeCleared<PBGiftBag>();
     bag->groupId = group;
     bag->giftId = gift;
     bag->startTime = start;
@@ -57,7 +57,7 @@ const RecordCase VECTORS[] = {
         .AlsoReads("50 04 52 01 09"),
     Vector<PBGetAccompanyInfoACK>("accompany_info_full", [](auto& r) {
         r.status = 1;
-        r.story_choice = {std::make_shared<PBChoice>()};
+        r.story_choice = {MakeCleared<PBChoice>()};
         r.story_choice.back()->id = 5;
         r.event_id = 2;
         r.left_time = 3;
@@ -125,20 +125,20 @@ const RecordCase VECTORS[] = {
         r.week = Gift(2);
     }, "0A 02 08 01 12 02 08 02").AlsoReads("0A 02 08 01 0A 00 12 02 08 02 12 00"),
     Vector<PBHardCore>("hard_core_fresh", ""),
-    Vector<PBHardCore>("hard_core_empty_oppo", [](auto& r) { r.oppo = std::make_shared<PBHardCore::Oppo>(); },
+    Vector<PBHardCore>("hard_core_empty_oppo", [](auto& r) { r.oppo = MakeCleared<PBHardCore::Oppo>(); },
                        "0A 00"),
     Vector<PBHardCore>("hard_core_oppo_and_meizu_twice_merge", [](auto& r) {
-        r.oppo = std::make_shared<PBHardCore::Oppo>();
+        r.oppo = MakeCleared<PBHardCore::Oppo>();
         r.oppo->sevenDay = {Gift(1), Gift(2)};
         r.oppo->launch = Gift(3);
-        r.meizu = std::make_shared<PBHardCore::MeiZu>();
+        r.meizu = MakeCleared<PBHardCore::MeiZu>();
         r.meizu->week = Gift(4);
     }, "0A 0C 0A 02 08 01 0A 02 08 02 12 02 08 03 12 04 12 02 08 04")
         .AlsoReads("0A 08 0A 02 08 01 12 02 08 03 12 04 12 02 08 04 0A 04 0A 02 08 02 12 00"),
     Vector<PBHardCoreGetACK>("hard_core_ack_twice_merges", [](auto& r) {
-        r.hardcore = std::make_shared<PBHardCore>();
-        r.hardcore->oppo = std::make_shared<PBHardCore::Oppo>();
-        r.hardcore->meizu = std::make_shared<PBHardCore::MeiZu>();
+        r.hardcore = MakeCleared<PBHardCore>();
+        r.hardcore->oppo = MakeCleared<PBHardCore::Oppo>();
+        r.hardcore->meizu = MakeCleared<PBHardCore::MeiZu>();
     }, "0A 04 0A 00 12 00").AlsoReads("0A 02 0A 00 0A 02 12 00"),
     // Records without fields; every field read into one is kept and written back.
     Vector<PBGetFirstPurchaseRewardACK>("first_purchase_ack_fresh", ""),
@@ -164,12 +164,12 @@ const RecordCase MERGES[] = {
     Into<PBHardCore::MeiZu>("deposit_each_a_new_record", [](auto& r) { r.deposit = {Gift(1)}; }, "1A 00",
                             [](auto& r) { r.deposit = {Gift(1), Gift(0)}; }),
     Into<PBHardCoreGetACK>("hard_core_into_the_one_held", [](auto& r) {
-        r.hardcore = std::make_shared<PBHardCore>();
-        r.hardcore->oppo = std::make_shared<PBHardCore::Oppo>();
+        r.hardcore = MakeCleared<PBHardCore>();
+        r.hardcore->oppo = MakeCleared<PBHardCore::Oppo>();
         r.hardcore->oppo->vip = Gift(7);
     }, "0A 06 0A 04 12 02 08 03", [](auto& r) {
-        r.hardcore = std::make_shared<PBHardCore>();
-        r.hardcore->oppo = std::make_shared<PBHardCore::Oppo>();
+        r.hardcore = MakeCleared<PBHardCore>();
+        r.hardcore->oppo = MakeCleared<PBHardCore::Oppo>();
         r.hardcore->oppo->launch = Gift(3);
         r.hardcore->oppo->vip = Gift(7);
     }),

@@ -17,13 +17,13 @@ using MailItem = PBMailData::PBMailItemData;
 constexpr const char* LARGEST_SID = "08 FF FF FF FF FF FF FF FF FF 01";
 
 std::shared_ptr<PBMailData> Mail(uint64_t sid) {
-    auto mail = std::make_shared<PBMailData>();
+    auto mail = MakeCleared<PBMailData>();
     mail->sid = sid;
     return mail;
 }
 
 std::shared_ptr<PBMakeUpData> MakeUp(std::vector<int32_t> values) {
-    auto data = std::make_shared<PBMakeUpData>();
+    auto data = MakeCleared<PBMakeUpData>();
     data->userData = std::move(values);
     return data;
 }
@@ -43,7 +43,7 @@ const RecordCase VECTORS[] = {
         r.deadline = 4;
         r.title = "t";
         r.content = "c";
-        r.items = {std::make_shared<MailItem>()};
+        r.items = {MakeCleared<MailItem>()};
         r.status = 1;
     }, "08 80 80 80 80 10 10 02 18 03 20 04 2A 01 74 32 01 63 3A 02 08 00 40 01"),
     Vector<MailItem>("mail_item_fresh", "08 00"),

@@ -13,7 +13,7 @@ using namespace protocoltest;
 namespace media_player_month_card_order_vectors {
 
 std::shared_ptr<PBOrderData> Order(const char* id) {
-    auto order = std::make_shared<PBOrderData>();
+    auto order = MakeCleared<PBOrderData>();
     order->id = id;
     return order;
 }
@@ -66,7 +66,7 @@ const RecordCase VECTORS[] = {
         r.end_time = 4;
     }, "08 01 10 02 18 03 20 04"),
     Vector<PBMonthCardNotify>("month_card_notify_two_fresh_cards", [](auto& r) {
-        r.cards = {std::make_shared<PBMonthCard>(), std::make_shared<PBMonthCard>()};
+        r.cards = {MakeCleared<PBMonthCard>(), MakeCleared<PBMonthCard>()};
     }, "0A 08 08 00 10 00 18 00 20 00 0A 08 08 00 10 00 18 00 20 00"),
     Vector<PBMonthCardNotify>("month_card_notify_empty", ""),
     // Orders: a null id left out, an empty one written.
@@ -86,7 +86,7 @@ const RecordCase VECTORS[] = {
         r.refresh_time = 3;
     }, "08 01 12 12 0A 00 10 00 20 00 28 00 30 00 38 00 40 00 48 00 50 00 18 01 20 02 28 03"),
     // An order with its id null: fields 2 and 4 to 10 at 0.
-    Vector<PBOrderAddNotify>("add_fresh_order", [](auto& r) { r.order = std::make_shared<PBOrderData>(); },
+    Vector<PBOrderAddNotify>("add_fresh_order", [](auto& r) { r.order = MakeCleared<PBOrderData>(); },
                              "0A 10 10 00 20 00 28 00 30 00 38 00 40 00 48 00 50 00"),
     Vector<PBOrderAddNotify>("add_without_order", ""),
     Vector<PBOrderRefreshACK>("refresh_ack_fresh", ""),

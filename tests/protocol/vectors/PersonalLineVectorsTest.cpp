@@ -58,7 +58,7 @@ const RecordCase VECTORS[] = {
     Vector<PersonLineReward>("reward_request", nullptr, ""),
     Vector<PersonLineReward>("reward_request_with_kept_fields", [](auto& r) { SetUnknown(r, "10 03"); }, "10 03"),
     Vector<PersonLineRewardACK>("rewarded_nothing", nullptr, "08 00"),
-    Vector<PersonLineRewardACK>("rewarded_empty", [](auto& r) { r.reward = std::make_shared<Reward>(); }, "08 00 12 00"),
+    Vector<PersonLineRewardACK>("rewarded_empty", [](auto& r) { r.reward = MakeCleared<Reward>(); }, "08 00 12 00"),
     Vector<PersonLineRewardACK>("rewarded", [](auto& r) { r.reward = Gain(5); }, "08 00 12 02 08 05"),
 };
 

@@ -60,12 +60,12 @@ const RecordCase VECTORS[] = {
             b.id = 1;
             b.type = 2;
         }));
-        r.bonuses.push_back(std::make_shared<Bonus>());
+        r.bonuses.push_back(MakeCleared<Bonus>());
         r.resource = New<Resource>([](Resource& s) { s.energy = 3; });
         r.bonus_id = 4;
         r.ret = 5;
     }, "08 07 12 04 08 01 10 02 12 04 08 00 10 00 1A 02 18 03 20 04 28 05"),
-    Vector<PromotionRewardACK>("claimed_empty_resource", [](auto& r) { r.resource = std::make_shared<Resource>(); },
+    Vector<PromotionRewardACK>("claimed_empty_resource", [](auto& r) { r.resource = MakeCleared<Resource>(); },
      "08 00 1A 00"),
 };
 
@@ -88,13 +88,13 @@ const RecordCase READS[] = {
             s.essence = 1;
             s.energy = 2;
         });
-        r.bonuses.push_back(std::make_shared<Bonus>());
+        r.bonuses.push_back(MakeCleared<Bonus>());
     }, "1A 02 18 05 12 02 08 09", [](auto& r) {
         r.resource = New<Resource>([](Resource& s) {
             s.essence = 1;
             s.energy = 5;
         });
-        r.bonuses.push_back(std::make_shared<Bonus>());
+        r.bonuses.push_back(MakeCleared<Bonus>());
         r.bonuses.push_back(New<Bonus>([](Bonus& b) { b.id = 9; }));
     }, "08 00 12 04 08 00 10 00 12 04 08 09 10 00 1A 04 08 01 18 05"),
     Read<PromotionCompleted>("completed_request_from_nothing", "", [](auto&) {}, ""),

@@ -36,6 +36,7 @@
 
 #include "protocol/Message.h"
 #include "protocol/ProtocolTestUtil.h"
+#include "protocol/RecordFiller.h"
 #include "protocol/TovarinProtoSerializer.h"
 #include "protocol/wire/WireError.h"
 
@@ -43,6 +44,13 @@ namespace protocoltest {
 
 using tvrprotocol::Message;
 using tvrprotocol::WireErrorCode;
+
+// A record for a case's fill, value-initialised as std::make_shared's are, made by its type's
+// maker (RecordFiller.h), so that a table compiles no shared count of its own per record type.
+template <class R>
+std::shared_ptr<R> MakeCleared() {
+    return std::static_pointer_cast<R>(MAKER_OF<R>(true));
+}
 
 // A fill of a record of one type, held without its type: the type's own step casts back.
 class RecordFill {
@@ -214,12 +222,12 @@ inline constexpr auto Fresh = [](auto&) {};
 
 template <class T>
 std::shared_ptr<T> New() {
-    return std::make_shared<T>();
+    return MakeCleared<T>();
 }
 
 template <class T, class F>
 std::shared_ptr<T> New(F&& fill) {
-    auto record = std::make_shared<T>();
+    auto record = MakeCleared<T>();
     fill(*record);
     return record;
 }

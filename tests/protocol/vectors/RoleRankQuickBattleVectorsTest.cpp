@@ -16,21 +16,21 @@ using namespace protocoltest;
 namespace role_rank_quick_battle_vectors {
 
 std::shared_ptr<TutorialTriggerState> Trigger(uint32_t id, uint32_t state) {
-    auto trigger = std::make_shared<TutorialTriggerState>();
+    auto trigger = MakeCleared<TutorialTriggerState>();
     trigger->trigger_id = id;
     trigger->trigger_state = state;
     return trigger;
 }
 
 std::shared_ptr<PBRoleRank> Rank(uint32_t rank, uint32_t score) {
-    auto entry = std::make_shared<PBRoleRank>();
+    auto entry = MakeCleared<PBRoleRank>();
     entry->rank = rank;
     entry->score = score;
     return entry;
 }
 
 std::shared_ptr<PBQuickBattleItem> QuickItem(uint32_t exp) {
-    auto item = std::make_shared<PBQuickBattleItem>();
+    auto item = MakeCleared<PBQuickBattleItem>();
     item->exp = exp;
     return item;
 }
@@ -62,15 +62,15 @@ const RecordCase VECTORS[] = {
         r.yuanbao = 6;
         r.cash = 7;
         r.coin = 8;
-        r.stamina = std::make_shared<PBResourceData>();
-        r.spirit = std::make_shared<PBResourceData>();
+        r.stamina = MakeCleared<PBResourceData>();
+        r.spirit = MakeCleared<PBResourceData>();
         r.area = "a";
         r.register_time = "r";
         r.first_login = true;
         r.jiban = 14;
-        r.avatar = std::make_shared<PBAvatar>();
+        r.avatar = MakeCleared<PBAvatar>();
         r.handbook_setting = {"h"};
-        r.setting = std::make_shared<PBSettingInfo>();
+        r.setting = MakeCleared<PBSettingInfo>();
         r.wallpaper = 18;
     }, "0A 01 75 12 01 6E 1A 01 73 20 02 28 05 30 06 38 07 40 08 4A 06 08 00 10 00 18 00 52 06 08 00 10 00 18 00 "
        "5A 01 61 62 01 72 68 01 70 0E 7A 00 82 01 01 68 8A 01 00 90 01 12"),
@@ -108,7 +108,7 @@ const RecordCase VECTORS[] = {
     }, "08 01 10 AC 02"),
     Vector<PBPropertyNOTIFY::Property>("property_fresh", "08 00 10 00 18 00"),
     Vector<PBPropertyNOTIFY>("property_two", [](auto& r) {
-        r.property = {std::make_shared<PBPropertyNOTIFY::Property>(), std::make_shared<PBPropertyNOTIFY::Property>()};
+        r.property = {MakeCleared<PBPropertyNOTIFY::Property>(), MakeCleared<PBPropertyNOTIFY::Property>()};
         r.property.front()->type = 82;
         r.property.front()->exp = 40;
         r.property.front()->level = 2;
@@ -167,9 +167,9 @@ const RecordCase VECTORS[] = {
     Vector<PBRefreshEventREQ>("refresh_event_req_fresh", ""),
     Vector<PBRequestFriendDataREQ>("friend_data_req_fresh", ""),
     Vector<PBRequestFriendDataACK>("friend_data_ack", [](auto& r) {
-        r.friendList = {std::make_shared<PBFriend>()};
+        r.friendList = {MakeCleared<PBFriend>()};
         r.friendList.back()->uid = "a";
-        r.applyList = {std::make_shared<PBFriend>()};
+        r.applyList = {MakeCleared<PBFriend>()};
         r.applyList.back()->uid = "b";
     }, "0A 03 0A 01 61 12 03 0A 01 62"),
 };
@@ -178,24 +178,24 @@ RECORD_CASES(RoleRankQuickBattle, RoleRankQuickBattleVectors, VECTORS);
 
 const RecordCase MERGES[] = {
     Into<PBRoleInfoNOTIFY>("stamina_into_the_one_held", [](auto& r) {
-        r.stamina = std::make_shared<PBResourceData>();
+        r.stamina = MakeCleared<PBResourceData>();
         r.stamina->type = 1;
         r.stamina->value = 50;
     }, "4A 02 18 3C", [](auto& r) {
-        r.stamina = std::make_shared<PBResourceData>();
+        r.stamina = MakeCleared<PBResourceData>();
         r.stamina->type = 1;
         r.stamina->value = 60;
     }),
     Into<PBRoleInfoNOTIFY>("avatar_and_setting_into_the_ones_held", [](auto& r) {
-        r.avatar = std::make_shared<PBAvatar>();
+        r.avatar = MakeCleared<PBAvatar>();
         r.avatar->id = 3;
-        r.setting = std::make_shared<PBSettingInfo>();
+        r.setting = MakeCleared<PBSettingInfo>();
         r.setting->nameIdentification = true;
     }, "7A 02 18 04 8A 01 02 10 01", [](auto& r) {
-        r.avatar = std::make_shared<PBAvatar>();
+        r.avatar = MakeCleared<PBAvatar>();
         r.avatar->id = 3;
         r.avatar->cgId = 4;
-        r.setting = std::make_shared<PBSettingInfo>();
+        r.setting = MakeCleared<PBSettingInfo>();
         r.setting->nameIdentification = true;
         r.setting->phoneIdentification = true;
     }),

@@ -13,7 +13,7 @@ using namespace protocoltest;
 namespace serving_battle_bonus_vectors {
 
 std::shared_ptr<PBBattleServingData> Serving(uint32_t sid, uint32_t score, uint32_t exp) {
-    auto data = std::make_shared<PBBattleServingData>();
+    auto data = MakeCleared<PBBattleServingData>();
     data->sid = sid;
     data->score = score;
     data->exp = exp;
@@ -75,7 +75,7 @@ const RecordCase VECTORS[] = {
     Vector<PBBonusRecordNOTIFY>("bonus_record_notify_without_bonus", "08 00"),
     Vector<PBBonusRecordNOTIFY>("bonus_record_notify", [](auto& r) {
         r.activity_id = 9;
-        r.bonus = std::make_shared<PBBonusRecord>();
+        r.bonus = MakeCleared<PBBonusRecord>();
         r.bonus->amount = 2;
     }, "08 09 12 08 08 00 10 00 18 02 20 00"),
     // Resources and quick buy.
@@ -93,11 +93,11 @@ const RecordCase VECTORS[] = {
     }, "08 01 10 00 18 78 20 80 E2 CF AA 06 28 02"),
     Vector<PBBuySpiritACK>("buy_spirit_ack_without_spirit", ""),
     Vector<PBBuySpiritACK>("buy_spirit_ack", [](auto& r) {
-        r.spirit = std::make_shared<PBResourceData>();
+        r.spirit = MakeCleared<PBResourceData>();
         r.spirit->type = 2;
         r.spirit->today_buy_times = 1;
     }, "0A 08 08 02 10 00 18 00 28 01"),
-    Vector<PBBuyStaminaACK>("buy_stamina_ack", [](auto& r) { r.stamina = std::make_shared<PBResourceData>(); },
+    Vector<PBBuyStaminaACK>("buy_stamina_ack", [](auto& r) { r.stamina = MakeCleared<PBResourceData>(); },
                             "0A 06 08 00 10 00 18 00"),
     Vector<PBBuySpiritREQ>("buy_spirit_req_no_fields", ""),
     Vector<PBBuyStaminaREQ>("buy_stamina_req_no_fields", ""),
@@ -114,11 +114,11 @@ const RecordCase MERGES[] = {
     Into<PBBattleServingREQ>("sids_append", [](auto& r) { r.sids = {1}; }, "12 02 05 07 10 09",
                              [](auto& r) { r.sids = {1, 5, 7, 9}; }),
     Into<PBBuyStaminaACK>("stamina_merges", [](auto& r) {
-        r.stamina = std::make_shared<PBResourceData>();
+        r.stamina = MakeCleared<PBResourceData>();
         r.stamina->type = 1;
         r.stamina->value = 50;
     }, "0A 02 18 3C", [](auto& r) {
-        r.stamina = std::make_shared<PBResourceData>();
+        r.stamina = MakeCleared<PBResourceData>();
         r.stamina->type = 1;
         r.stamina->value = 60;
     }),

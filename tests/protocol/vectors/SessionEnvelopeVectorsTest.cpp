@@ -15,14 +15,14 @@ std::vector<uint8_t> Bytes(const char* hex) { return FromHex(hex); }
 const RecordCase VECTORS[] = {
     // The envelope of a heartbeat request: header without indexes, type name, present empty payload.
     Vector<PBNetMsg>("heartbeat_envelope", [](auto& r) {
-        r.head = std::make_shared<PBHeader>();
+        r.head = MakeCleared<PBHeader>();
         r.head->uid = "abcde";
         r.proto = "PBHeartBeatREQ";
         r.payload = std::vector<uint8_t>{};
     }, "0A 07 0A 05 61 62 63 64 65 12 0E 50 42 48 65 61 72 74 42 65 61 74 52 45 51 1A 00"),
     Vector<PBNetMsg>("envelope_fresh", ""),
-    Vector<PBNetMsg>("envelope_empty_header", [](auto& r) { r.head = std::make_shared<PBHeader>(); }, "0A 00"),
-    Vector<PBNetMsg>("envelope_empty_error", [](auto& r) { r.errmsg = std::make_shared<PBErrMsg>(); }, "22 00"),
+    Vector<PBNetMsg>("envelope_empty_header", [](auto& r) { r.head = MakeCleared<PBHeader>(); }, "0A 00"),
+    Vector<PBNetMsg>("envelope_empty_error", [](auto& r) { r.errmsg = MakeCleared<PBErrMsg>(); }, "22 00"),
     Vector<PBNetMsg>("envelope_empty_proto_left_out", [](auto& r) { r.proto = ""; }, ""),
     Vector<PBNetMsg>("envelope_null_proto_left_out", [](auto& r) { r.proto.reset(); }, "").ReadsAs([](auto&) {}),
     Vector<PBNetMsg>("envelope_without_payload", [](auto& r) { r.proto = "PBHeartBeatREQ"; },
@@ -32,7 +32,7 @@ const RecordCase VECTORS[] = {
         .AlsoReads("1A 02 08 01 1A 03 10 02 18")
         .AlsoReads("1A 00 1A 05 08 01 10 02 18 1A 00"),
     Vector<PBNetMsg>("envelope_lined_up_request", [](auto& r) {
-        r.head = std::make_shared<PBHeader>();
+        r.head = MakeCleared<PBHeader>();
         r.head->uid = "u";
         r.head->client_msg_index = 1;
         r.head->server_msg_index = 300;
@@ -40,12 +40,12 @@ const RecordCase VECTORS[] = {
         r.payload = Bytes("08 01");
     }, "0A 08 0A 01 75 10 01 18 AC 02 12 0E 50 42 48 65 61 72 74 42 65 61 74 52 45 51 1A 02 08 01"),
     Vector<PBNetMsg>("envelope_with_error", [](auto& r) {
-        r.errmsg = std::make_shared<PBErrMsg>();
+        r.errmsg = MakeCleared<PBErrMsg>();
         r.errmsg->code = -1;
         r.errmsg->desc = "x";
     }, "22 0E 08 FF FF FF FF FF FF FF FF FF 01 12 01 78"),
     Vector<PBNetMsg>("envelope_header_twice_merges", [](auto& r) {
-        r.head = std::make_shared<PBHeader>();
+        r.head = MakeCleared<PBHeader>();
         r.head->uid = "a";
         r.head->client_msg_index = 2;
     }, "0A 05 0A 01 61 10 02").AlsoReads("0A 03 0A 01 61 0A 02 10 02"),
@@ -85,11 +85,11 @@ const RecordCase MERGES[] = {
     Into<PBNetMsg>("empty_payload_into_an_empty_one", [](auto& r) { r.payload = Bytes(""); }, "1A 00",
                    [](auto& r) { r.payload = Bytes(""); }),
     Into<PBNetMsg>("header_into_the_one_held", [](auto& r) {
-        r.head = std::make_shared<PBHeader>();
+        r.head = MakeCleared<PBHeader>();
         r.head->uid = "u1";
         r.head->client_msg_index = 3;
     }, "12 03 6E 65 77 0A 02 18 09", [](auto& r) {
-        r.head = std::make_shared<PBHeader>();
+        r.head = MakeCleared<PBHeader>();
         r.head->uid = "u1";
         r.head->client_msg_index = 3;
         r.head->server_msg_index = 9;

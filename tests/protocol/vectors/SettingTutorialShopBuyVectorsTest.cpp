@@ -14,7 +14,7 @@ using namespace protocoltest;
 namespace setting_tutorial_shop_buy_vectors {
 
 std::shared_ptr<PBTutorialTriggerState> Trigger(uint32_t id, uint32_t state) {
-    auto trigger = std::make_shared<PBTutorialTriggerState>();
+    auto trigger = MakeCleared<PBTutorialTriggerState>();
     trigger->trigger_id = id;
     trigger->trigger_state = state;
     return trigger;

@@ -41,7 +41,7 @@ const RecordCase VECTORS[] = {
     Vector<SetTutorialOrderACK>("order_set_zero", nullptr, "08 00"),
     Vector<SetTutorialOrderACK>("order_set_minus_one", [](auto& r) { r.cur_order = -1; }, "08 FF FF FF FF FF FF FF FF FF 01"),
     Vector<SetTutorialTriggerState>("trigger_absent", nullptr, ""),
-    Vector<SetTutorialTriggerState>("trigger_new", [](auto& r) { r.data = std::make_shared<TutorialTriggerState>(); },
+    Vector<SetTutorialTriggerState>("trigger_new", [](auto& r) { r.data = MakeCleared<TutorialTriggerState>(); },
      "0A 04 08 00 10 00"),
     Vector<SetTutorialTriggerState>("trigger", [](auto& r) { r.data = Trigger(1, 2); }, "0A 04 08 01 10 02"),
     Vector<SetTutorialTriggerStateACK>("trigger_set_absent", nullptr, ""),

@@ -70,7 +70,7 @@ const RecordCase VECTORS[] = {
     }, "08 01 10 02 18 03 20 80 E2 CF AA 06"),
     Vector<PBShopBuyRecordNOTIFY>("buy_records_none", nullptr, ""),
     Vector<PBShopBuyRecordNOTIFY>("buy_records_in_list_order", [](auto& r) {
-        r.list = {Bought(1, 2, 3, 0), Bought(4, 5, 6, 7), std::make_shared<PBShopBuyData>()};
+        r.list = {Bought(1, 2, 3, 0), Bought(4, 5, 6, 7), MakeCleared<PBShopBuyData>()};
     }, "0A 06 08 01 10 02 18 03 0A 08 08 04 10 05 18 06 20 07 0A 06 08 00 10 00 18 00"),
     // Draws.
     Vector<PBShopDrawREQ>("draw_multiple", [](auto& r) {
@@ -98,7 +98,7 @@ const RecordCase VECTORS[] = {
     Vector<PBShopDrawACK>("drawn_cards_before_extra", FillDraw, "08 03 10 02 " CARD_A " " CARD_B " " EXTRA_C),
     Vector<PBShopDrawACK>("drawn_empty_card", [](auto& r) {
         r.draw_type = PBE_DrawType::FREE;
-        r.cards = {std::make_shared<PBItemDis>()};
+        r.cards = {MakeCleared<PBItemDis>()};
     }, "08 00 10 04 22 06 08 00 10 00 18 00"),
     Vector<PBShopDrawRewardREQ>("reward_claim", [](auto& r) { r.id = 2; }, "08 02 10 00"),
     Vector<PBShopDrawRewardREQ>("reward_claim_card", [](auto& r) {
@@ -112,7 +112,7 @@ const RecordCase VECTORS[] = {
     }, "08 04 12 06 08 01 10 02 18 03"),
     Vector<PBShopDrawRewardACK>("reward_with_empty_item", [](auto& r) {
         r.id = 4;
-        r.item = std::make_shared<PBItemDis>();
+        r.item = MakeCleared<PBItemDis>();
     }, "08 04 12 06 08 00 10 00 18 00"),
     Vector<PBShopDrawData>("draw_state_only_id", [](auto& r) { r.id = 5; }, "08 05"),
     Vector<PBShopDrawData>("draw_state_fresh", nullptr, "08 00"),
@@ -176,7 +176,7 @@ const RecordCase READS[] = {
         r.list.push_back(New<PBShopDrawData>([](PBShopDrawData& d) { d.id = 2; }));
     }, "0A 02 08 01 0A 02 08 02"),
     Read<PBShopBuyRecordNOTIFY>("record_of_nothing_is_a_fresh_record", "0A 00", [](auto& r) {
-        r.list = {std::make_shared<PBShopBuyData>()};
+        r.list = {MakeCleared<PBShopBuyData>()};
     }, "0A 06 08 00 10 00 18 00"),
     Read<PBShopBuyRecordNOTIFY>("unknown_field_inside_a_record", "0A 04 08 01 48 03", [](auto& r) {
         r.list = {Bought(1, 0, 0, 0)};
@@ -228,7 +228,7 @@ const RecordCase READ_FAILURES[] = {
 RECORD_CASES(ShopDraw, ShopDrawReadFailures, READ_FAILURES);
 
 TEST(ShopDrawReadFailure, TheRecordGivenKeepsWhatWasReadBeforeTheError) {
-    auto given = std::make_shared<PBShopDrawACK>();
+    auto given = MakeCleared<PBShopDrawACK>();
     given->cards = {Item(1, 10, 1)};
     const auto bytes = FromHex("08 07 18 02 " CARD_B " 10 09 18 05");
     WireReader reader(bytes);

@@ -59,7 +59,7 @@ const RecordCase VECTORS[] = {
         r.items = {Item(4), Item(0)};
     }, "08 07 10 03 1A 02 08 04 1A 02 08 00"),
     Vector<ShopGiftItemDataACK>("gift_entry_absent", nullptr, ""),
-    Vector<ShopGiftItemDataACK>("gift_entry_new", [](auto& r) { r.item = std::make_shared<ShopGiftItem>(); },
+    Vector<ShopGiftItemDataACK>("gift_entry_new", [](auto& r) { r.item = MakeCleared<ShopGiftItem>(); },
      "0A 04 08 00 10 00"),
     Vector<ShopGiftItemDataACK>("gift_entry", [](auto& r) { r.item = Gift(1, 2, 0, 5); }, "0A 06 08 01 10 02 20 05"),
     Vector<ShopGiftRemoveItemACK>("gift_removed_zero", nullptr, "08 00"),
@@ -82,7 +82,7 @@ const RecordCase VECTORS[] = {
         r.id = 7;
         r.itemdis = Item(1, 2, true, 3);
     }, "08 07 10 00 1A 08 08 01 10 02 18 01 20 03"),
-    Vector<SoulExchangeACK>("exchanged_new_item", [](auto& r) { r.itemdis = std::make_shared<ItemDis>(); },
+    Vector<SoulExchangeACK>("exchanged_new_item", [](auto& r) { r.itemdis = MakeCleared<ItemDis>(); },
      "08 00 10 00 1A 02 08 00"),
 };
 
@@ -95,7 +95,7 @@ const RecordCase READS[] = {
     }, "0A 04 08 01 10 02 0A 04 08 03 10 04 48 05"),
     Read<ShopGiftItemDataACK>("gift_entry_from_nothing_is_absent", "", [](auto&) {}, ""),
     Read<ShopGiftItemDataACK>("gift_entry_of_nothing_is_a_new_entry", "0A 00",
-     [](auto& r) { r.item = std::make_shared<ShopGiftItem>(); }, "0A 04 08 00 10 00"),
+     [](auto& r) { r.item = MakeCleared<ShopGiftItem>(); }, "0A 04 08 00 10 00"),
     Read<SoulExchangeDataACK>("soul_without_count", "0A 02 08 04", [](auto& r) { r.card_list = {Soul(4)}; },
      "0A 02 08 04"),
     Read<ShopGift>("gifts_request_from_nothing", "", [](auto&) {}, ""),

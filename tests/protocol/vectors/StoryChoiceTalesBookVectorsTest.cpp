@@ -78,7 +78,7 @@ const RecordCase VECTORS[] = {
     Vector<PBTBookInfoREQ>("book_request", nullptr, ""),
     Vector<PBTBookInfoREQ>("book_request_with_kept_fields", [](auto& r) { SetUnknown(r, "08 01"); }, "08 01"),
     Vector<PBTBookInfoACK>("book_reply_without_book", nullptr, ""),
-    Vector<PBTBookInfoACK>("book_reply_fresh_book", [](auto& r) { r.tbook = std::make_shared<PBTBook>(); }, "0A 02 08 00"),
+    Vector<PBTBookInfoACK>("book_reply_fresh_book", [](auto& r) { r.tbook = MakeCleared<PBTBook>(); }, "0A 02 08 00"),
     Vector<PBTBookInfoACK>("book_reply", [](auto& r) { r.tbook = New<PBTBook>(FillBook); },
      "0A 2C 08 03 " CELL_1 " " CELL_2 " " BOX " " TALE),
     // Story choice.

@@ -63,7 +63,7 @@ const RecordCase VECTORS[] = {
     }, "08 00 12 05 08 05 58 AC 02"),
     Vector<StoryReviewRewardACK>("review_rewarded_empty", [](auto& r) {
         r.type = 1;
-        r.reward = std::make_shared<Reward>();
+        r.reward = MakeCleared<Reward>();
     }, "08 01 12 00"),
 };
 

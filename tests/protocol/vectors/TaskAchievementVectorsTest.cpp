@@ -68,7 +68,7 @@ const RecordCase VECTORS[] = {
     Vector<PBTaskAddNOTIFY>("added", [](auto& r) { r.list = {Task(7), Task(8, true, true)}; }, TASK_7 " " TASK_8_DONE),
     Vector<PBTaskAddNOTIFY>("added_none", nullptr, ""),
     Vector<PBTaskModifyNOTIFY>("modified", [](auto& r) { r.list = {Task(8, true, true)}; }, TASK_8_DONE),
-    Vector<PBTaskModifyNOTIFY>("modified_fresh_task", [](auto& r) { r.list = {std::make_shared<PBTaskItem>()}; },
+    Vector<PBTaskModifyNOTIFY>("modified_fresh_task", [](auto& r) { r.list = {MakeCleared<PBTaskItem>()}; },
      "0A 06 08 00 10 00 18 00"),
     Vector<PBTaskRemoveNOTIFY>("removed_4_and_9", [](auto& r) { r.ids = {4, 9}; }, "08 04 08 09"),
     Vector<PBTaskRemoveNOTIFY>("removed_none", nullptr, ""),

@@ -95,7 +95,7 @@ const RecordCase VECTORS[] = {
     }, "08 07 10 00"),
     // Allies and assist.
     Vector<SetAllyIndex>("ally_absent", nullptr, ""),
-    Vector<SetAllyIndex>("ally_empty", [](auto& r) { r.ally_info = std::make_shared<AllyPosInfo>(); }, "0A 00"),
+    Vector<SetAllyIndex>("ally_empty", [](auto& r) { r.ally_info = MakeCleared<AllyPosInfo>(); }, "0A 00"),
     Vector<SetAllyIndex>("ally", [](auto& r) { r.ally_info = Ally(1, 2); }, "0A 04 08 01 10 02"),
     Vector<SyncAllyIndex>("allies_none", nullptr, ""),
     Vector<SyncAllyIndex>("allies", [](auto& r) { r.ally_info_list = {Ally(1, 2), Ally(0, 0), Ally(0, 3)}; },

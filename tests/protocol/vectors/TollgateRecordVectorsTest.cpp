@@ -36,7 +36,7 @@ const RecordCase VECTORS[] = {
      "08 01 12 00"),
     Vector<PBTollgateRecordACK>("records_none", nullptr, ""),
     Vector<PBTollgateRecordACK>("records_in_list_order", [](auto& r) {
-        r.tollgates = {Stage(1), Stage(2, 300), std::make_shared<PBTollgateRecordData>()};
+        r.tollgates = {Stage(1), Stage(2, 300), MakeCleared<PBTollgateRecordData>()};
     }, "0A 02 08 01 0A 05 08 02 10 AC 02 0A 00"),
     Vector<PBTollgateRequestREQ>("enter_zero", nullptr, "08 00"),
     Vector<PBTollgateRequestREQ>("enter_300", [](auto& r) { r.tollgate_id = 300; }, "08 AC 02"),
@@ -48,7 +48,7 @@ const RecordCase VECTORS[] = {
     Vector<PBTollgateResetACK>("was_reset_300", [](auto& r) { r.tollgate_id = 300; }, "08 AC 02"),
     Vector<PBTollgateRecordModifyNOTIFY>("modified_nothing", nullptr, ""),
     Vector<PBTollgateRecordModifyNOTIFY>("modified_record_of_zeros",
-                                         [](auto& r) { r.tollgate = std::make_shared<PBTollgateRecordData>(); }, "0A 00"),
+                                         [](auto& r) { r.tollgate = MakeCleared<PBTollgateRecordData>(); }, "0A 00"),
     Vector<PBTollgateRecordModifyNOTIFY>("modified_record", [](auto& r) { r.tollgate = Stage(4, 0, {9}); },
      "0A 04 08 04 20 09"),
 };

@@ -57,7 +57,7 @@ const RecordCase VECTORS[] = {
     }, "08 05 18 DB 02"),
     Vector<PBTriggerGiftBagBuyACK>("bought_items", [](auto& r) {
         r.id = 5;
-        r.items = {Item(1, 2, 3), std::make_shared<PBItemDis>()};
+        r.items = {Item(1, 2, 3), MakeCleared<PBItemDis>()};
     }, "08 05 12 06 " ITEM_123 " 12 06 08 00 10 00 18 00 18 00"),
     // Resources.
     Vector<PBUpdateResourceNOTIFY>("resources_none", nullptr, ""),
@@ -67,7 +67,7 @@ const RecordCase VECTORS[] = {
             d.id = 2;
             d.value = 3;
         }));
-        r.resource.push_back(std::make_shared<PBResourceData>());
+        r.resource.push_back(MakeCleared<PBResourceData>());
     }, "0A 06 08 01 10 02 18 03 0A 06 08 00 10 00 18 00"),
     // VIP.
     Vector<PBVipDataNOTIFY>("vip_state_zero", nullptr, "08 00 10 00"),
@@ -108,7 +108,7 @@ const RecordCase READS[] = {
     }, "10 02 1A 00", [](auto& r) {
         r.level = 1;
         r.rewarded_levels = {1, 2};
-        r.items = {Item(1, 2, 3), std::make_shared<PBItemDis>()};
+        r.items = {Item(1, 2, 3), MakeCleared<PBItemDis>()};
     }, "08 01 10 01 10 02 1A 06 " ITEM_123 " 1A 06 08 00 10 00 18 00"),
 };
 

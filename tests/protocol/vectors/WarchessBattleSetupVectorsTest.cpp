@@ -160,12 +160,12 @@ struct DerivedFighting : WarchessFightingList {};
 const RecordCase WRITE_FAILURES[] = {
     WriteFails<WarchessBeginACK>("card_of_a_derived_type", [](auto& r) {
         r.warchess_id = 1;
-        r.self_team = {New<WarchessCrad>(), std::make_shared<DerivedCard>()};
+        r.self_team = {New<WarchessCrad>(), MakeCleared<DerivedCard>()};
     }, nullptr, WireErrorCode::UnexpectedSubType),
-    WriteFails<WarchessReBeginACK>("alert_of_a_derived_type", [](auto& r) { r.skill_alert = {std::make_shared<DerivedAlert>()}; },
+    WriteFails<WarchessReBeginACK>("alert_of_a_derived_type", [](auto& r) { r.skill_alert = {MakeCleared<DerivedAlert>()}; },
                                    nullptr, WireErrorCode::UnexpectedSubType),
     WriteFails<WarchessReBeginACK>("fighting_list_of_a_derived_type",
-                                   [](auto& r) { r.fight_list = std::make_shared<DerivedFighting>(); }, nullptr,
+                                   [](auto& r) { r.fight_list = MakeCleared<DerivedFighting>(); }, nullptr,
                                    WireErrorCode::UnexpectedSubType),
     WriteFails<WarchessBeginACK>("absent_point", [](auto& r) { r.point = {nullptr}; }, "42", WireErrorCode::NullReference),
 };

@@ -91,7 +91,7 @@ struct DerivedEvents : WarchessMsg {};
 
 TEST(WarchessEnemyAction, EventsOfADerivedTypeFailTheWholeReply) {
     WarchessEnemyMoveACK reply;
-    reply.msg = std::make_shared<DerivedEvents>();
+    reply.msg = MakeCleared<DerivedEvents>();
     const auto result = Serializer().Encode(reply);
     EXPECT_EQ(result.error.Code(), WireErrorCode::UnexpectedSubType) << result.error.Message();
     EXPECT_TRUE(result.bytes.empty());

@@ -19,9 +19,9 @@ template <class Reply>
 void AddEventReplyVectors(std::vector<RecordCase>& out, const std::string& name) {
     using M = EventsOf<Reply>;
     out.push_back(Vector<Reply>(name + "_without_events", nullptr, ""));
-    out.push_back(Vector<Reply>(name + "_new_events", [](Reply& r) { r.msg = std::make_shared<M>(); }, "0a 00"));
+    out.push_back(Vector<Reply>(name + "_new_events", [](Reply& r) { r.msg = MakeCleared<M>(); }, "0a 00"));
     out.push_back(Vector<Reply>(name + "_one_new_result", [](Reply& r) {
-        r.msg = New<M>([](M& m) { m.result = {std::make_shared<typename M::WarResult>()}; });
+        r.msg = New<M>([](M& m) { m.result = {MakeCleared<typename M::WarResult>()}; });
     }, "0a 04 3a 02 10 00"));
     out.push_back(Vector<Reply>(name + "_mp_only", [](Reply& r) { r.msg = New<M>([](M& m) { m.mp = 3; }); },
                                 "0a 02 68 03"));
@@ -37,13 +37,13 @@ void AddEventReplyReads(std::vector<RecordCase>& out, const std::string& name) {
     // A second field 1 merges: lists get the new elements, counters the last value read.
     out.push_back(Into<Reply>(name + "_events_merge_into_the_ones_held", [](Reply& r) {
         r.msg = New<M>([](M& m) {
-            m.result = {std::make_shared<Result>()};
+            m.result = {MakeCleared<Result>()};
             m.mp = 1;
             m.index_max = 4;
         });
     }, "0A 08 3A 04 08 02 10 01 68 03", [](Reply& r) {
         r.msg = New<M>([](M& m) {
-            m.result = {std::make_shared<Result>(), New<Result>([](Result& w) {
+            m.result = {MakeCleared<Result>(), New<Result>([](Result& w) {
                             w.index = 2;
                             w.victory = true;
                         })};

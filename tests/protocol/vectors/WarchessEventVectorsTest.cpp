@@ -221,11 +221,11 @@ struct DerivedMonster : WarchessMonster {};
 const RecordCase WRITE_FAILURES[] = {
     WriteFails<M::AddObj>("object_of_a_derived_type", [](auto& r) {
         r.index = 1;
-        r.monster = std::make_shared<DerivedMonster>();
+        r.monster = MakeCleared<DerivedMonster>();
     }, nullptr, WireErrorCode::UnexpectedSubType),
     WriteFails<WarchessTimelySyncMsg>("derived_object_deep_inside", [](auto& r) {
         r.msg = New<M>([](M& m) {
-            m.addobj = {New<M::AddObj>([](M::AddObj& a) { a.monster = std::make_shared<DerivedMonster>(); })};
+            m.addobj = {New<M::AddObj>([](M::AddObj& a) { a.monster = MakeCleared<DerivedMonster>(); })};
         });
     }, nullptr, WireErrorCode::UnexpectedSubType),
     WriteFails<M>("absent_result", [](auto& r) { r.result = {nullptr}; }, "3A", WireErrorCode::NullReference),

@@ -138,7 +138,7 @@ struct DerivedBuff : WarchessBuffData {};
 const RecordCase WRITE_FAILURES[] = {
     WriteFails<WarchessCrad>("card_buff_of_a_derived_type", [](auto& r) {
         r.uid = 1;
-        r.buff_data_list = {std::make_shared<DerivedBuff>()};
+        r.buff_data_list = {MakeCleared<DerivedBuff>()};
     }, nullptr, WireErrorCode::UnexpectedSubType),
     WriteFails<WarchessMonster>("monster_absent_buff", [](auto& r) { r.buff_data_list = {nullptr}; }, "42",
                                 WireErrorCode::NullReference),
@@ -155,7 +155,7 @@ const RecordCase READ_FAILURES[] = {
 RECORD_CASES(WarchessObject, WarchessObjectReadFailures, READ_FAILURES);
 
 TEST(WarchessObject, ACardOfADerivedTypeIsRefusedOnItsOwn) {
-    auto card = std::make_shared<DerivedCard>();
+    auto card = MakeCleared<DerivedCard>();
     card->uid = 1;
     WireWriter writer;
     Serializer().Serialize(GetKey<WarchessCrad>(), card, writer);

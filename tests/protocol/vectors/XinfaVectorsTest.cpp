@@ -47,7 +47,7 @@ const RecordCase VECTORS[] = {
     Vector<XinFaData>("entry_new", nullptr, "08 00"),
     Vector<XinFaData>("entry_every_field", [](auto& r) {
         r = *Entry(1, 300);
-        r.param = std::make_shared<Param>();
+        r.param = MakeCleared<Param>();
     }, "08 01 12 04 08 00 10 00 18 AC 02"),
     Vector<XinFaAdd>("entries_added_none", nullptr, ""),
     Vector<XinFaAdd>("entries_added", [](auto& r) { r.xinfas = {Entry(1), Entry(0)}; }, "0A 02 08 01 0A 02 08 00"),

@@ -27,22 +27,22 @@ const RecordCase ACCOUNT_VECTORS[] = {
                          r.sid = 1001;
                          r.id = 15;
                          r.num = 1;
-                         r.param = std::make_shared<CardParam>();
+                         r.param = MakeCleared<CardParam>();
                          r.param->level = 20;
                          r.param->exp = 5;
                          r.param->team = {1, 2};
                          r.param->locked = true;
                          r.param->cruised = true;
-                         auto pos = std::make_shared<CardParam::XinfaPos>();
+                         auto pos = MakeCleared<CardParam::XinfaPos>();
                          pos->pos = 1;
                          pos->xid = 7;
-                         auto suit = std::make_shared<CardParam::XinfaSuit>();
+                         auto suit = MakeCleared<CardParam::XinfaSuit>();
                          suit->id = 1;
                          suit->name = "A";
                          suit->xinfa_sids = {pos};
                          r.param->xinfa_suit = {suit};
                          r.param->xinfa_use = 1;
-                         auto skill = std::make_shared<CardParam::Skill>();
+                         auto skill = MakeCleared<CardParam::Skill>();
                          skill->skill_id = 3;
                          skill->skill_level = 2;
                          r.param->skills = {skill};
@@ -58,14 +58,14 @@ const RecordCase ACCOUNT_VECTORS[] = {
     Vector<CardParam::Skill>("fresh_skill", "08 00 10 00"),
     Vector<CardParam::XinfaPos>("fresh_suit_position", "08 00"),
     Vector<CardParam::XinfaSuit>("suit_with_empty_name_writes_its_id", "08 00"),
-    Vector<CardAddACK>("card_added", [](auto& r) { r.cards = {std::make_shared<CardData>()}; }, "0A 04 08 00 10 00"),
+    Vector<CardAddACK>("card_added", [](auto& r) { r.cards = {MakeCleared<CardData>()}; }, "0A 04 08 00 10 00"),
     Vector<CardBagAdd>("no_cards_added", ""),
     Vector<CardBagMaxSizeACK>("bag_size_zero", "08 00"),
-    Vector<CardModifyACK>("card_changed", [](auto& r) { r.card = std::make_shared<CardData>(); }, "0A 04 08 00 10 00"),
+    Vector<CardModifyACK>("card_changed", [](auto& r) { r.card = MakeCleared<CardData>(); }, "0A 04 08 00 10 00"),
 
     // Soul exchange.
     Vector<SoulExchangeData>("ask_soul_exchange", ""),
-    Vector<SoulExchangeDataACK>("soul_entries", [](auto& r) { r.card_list = {std::make_shared<SoulExchangeCard>()}; },
+    Vector<SoulExchangeDataACK>("soul_entries", [](auto& r) { r.card_list = {MakeCleared<SoulExchangeCard>()}; },
                                 "0A 02 08 00"),
     Vector<SoulExchangeCard>("fresh_soul_entry", "08 00"),
     Vector<SoulExchange>("exchange", [](auto& r) { r.id = 3; r.num = 2; }, "08 03 10 02"),
@@ -73,7 +73,7 @@ const RecordCase ACCOUNT_VECTORS[] = {
     Vector<SoulExchangeACK>("exchanged",
                             [](auto& r) {
                                 r.id = 3;
-                                r.itemdis = std::make_shared<ItemDis>();
+                                r.itemdis = MakeCleared<ItemDis>();
                                 r.itemdis->id = 5;
                             },
                             "08 03 10 00 1A 02 08 05"),
@@ -84,7 +84,7 @@ const RecordCase ACCOUNT_VECTORS[] = {
     Vector<GroupData>("group_with_a_team",
                       [](auto& r) {
                           r.id = 1;
-                          auto team = std::make_shared<GroupData::GroupTeam>();
+                          auto team = MakeCleared<GroupData::GroupTeam>();
                           team->id = 2;
                           team->skins = {3};
                           team->draws = {4, 5};
@@ -93,7 +93,7 @@ const RecordCase ACCOUNT_VECTORS[] = {
                           r.teams = {team};
                       },
                       "08 01 12 0C 08 02 10 03 18 04 18 05 20 03 28 04"),
-    Vector<GroupDataACK>("one_group", [](auto& r) { r.group = std::make_shared<GroupData>(); }, "0A 02 08 00"),
+    Vector<GroupDataACK>("one_group", [](auto& r) { r.group = MakeCleared<GroupData>(); }, "0A 02 08 00"),
     Vector<GroupDataAll>("ask_all_groups", ""),
     Vector<GroupDataAllACK>("no_groups", ""),
     Vector<GroupDataUseDraw>("fresh_use_draw", "08 00 10 00"),
@@ -103,13 +103,13 @@ const RecordCase ACCOUNT_VECTORS[] = {
     Vector<GroupCrush>("fresh_crush", ""),
     Vector<GroupCrushInfo>("crush_values",
                            [](auto& r) {
-                               r.group_crush_list = {std::make_shared<GroupCrush>()};
+                               r.group_crush_list = {MakeCleared<GroupCrush>()};
                                r.add_value = 3;
                            },
                            "0A 00 10 03"),
     Vector<GroupCrushModify>("crush_changed",
                              [](auto& r) {
-                                 r.group_crush = std::make_shared<GroupCrush>();
+                                 r.group_crush = MakeCleared<GroupCrush>();
                                  r.group_crush->group = 1;
                              },
                              "0A 02 08 01"),
@@ -122,7 +122,7 @@ const RecordCase ACCOUNT_VECTORS[] = {
                          r.sid = 5;
                          r.hidden = true;
                          r.category = 2;
-                         r.param = std::make_shared<ItemData::Param>();
+                         r.param = MakeCleared<ItemData::Param>();
                          r.param->id = 3;
                          r.param->level = 1;
                          r.param->team = 1;
@@ -140,7 +140,7 @@ const RecordCase ACCOUNT_VECTORS[] = {
     Vector<Material>("fresh_material", ""),
     Vector<Material>("materials", [](auto& r) { r.essence = 1; r.energy = 2; r.spirit = 3; }, "08 01 10 02 18 03"),
     Vector<MaterialData>("fresh_material_entry", "08 00 10 00"),
-    Vector<MaterialBagInfo>("material_bag", [](auto& r) { r.items = {std::make_shared<MaterialData>()}; },
+    Vector<MaterialBagInfo>("material_bag", [](auto& r) { r.items = {MakeCleared<MaterialData>()}; },
                             "0A 04 08 00 10 00"),
     Vector<MaterialBagUpdate>("no_material_change", ""),
     Vector<MaterialRemove>("material_zero_removed", "08 00"),
@@ -152,7 +152,7 @@ const RecordCase ACCOUNT_VECTORS[] = {
     Vector<XinFaData>("xinfa_with_parameters",
                       [](auto& r) {
                           r.sid = 1;
-                          r.param = std::make_shared<XinFaData::Param>();
+                          r.param = MakeCleared<XinFaData::Param>();
                           r.param->id = 2;
                           r.param->level = 3;
                           r.param->exp = 4;
@@ -161,10 +161,10 @@ const RecordCase ACCOUNT_VECTORS[] = {
                       },
                       "08 01 12 08 08 02 10 03 18 04 20 05 18 06"),
     Vector<XinFaData::Param>("fresh_xinfa_parameters", "08 00 10 00"),
-    Vector<XinFaAdd>("xinfa_added", [](auto& r) { r.xinfas = {std::make_shared<XinFaData>()}; }, "0A 02 08 00"),
-    Vector<XinFaBag>("xinfa_bag_carries_its_list", [](auto& r) { r.xinfas = {std::make_shared<XinFaData>()}; },
+    Vector<XinFaAdd>("xinfa_added", [](auto& r) { r.xinfas = {MakeCleared<XinFaData>()}; }, "0A 02 08 00"),
+    Vector<XinFaBag>("xinfa_bag_carries_its_list", [](auto& r) { r.xinfas = {MakeCleared<XinFaData>()}; },
                      "0A 02 08 00"),
-    Vector<XinFaModify>("xinfa_changed", [](auto& r) { r.xinfa = std::make_shared<XinFaData>(); }, "0A 02 08 00"),
+    Vector<XinFaModify>("xinfa_changed", [](auto& r) { r.xinfa = MakeCleared<XinFaData>(); }, "0A 02 08 00"),
     Vector<LearnXinFa>("fresh_learn", "08 00 10 00"),
     Vector<LearnXinfaACK>("learned", [](auto& r) { r.character_sid = 1; r.xinfa_sid = 2; r.total_exp = 300; },
                           "08 01 10 02 18 AC 02"),
@@ -176,7 +176,7 @@ const RecordCase ACCOUNT_VECTORS[] = {
                           r.num = 3;
                           r.category = 4;
                           r.add_timestamp = 5;
-                          r.attr = std::make_shared<XinfaItem::XinfaItemAttr>();
+                          r.attr = MakeCleared<XinfaItem::XinfaItemAttr>();
                           r.attr->level = 6;
                           r.attr->exp = 7;
                           r.attr->sid = 8;
@@ -188,8 +188,8 @@ const RecordCase ACCOUNT_VECTORS[] = {
                       "08 01 10 02 18 03 20 04 28 05 32 0E 08 06 10 07 18 08 20 09 30 0A 38 01 40 01"),
     Vector<XinfaItem::XinfaItemAttr>("fresh_xinfa_attributes", "08 00"),
     Vector<XinfaBag>("xinfa_bag_request_has_no_fields", ""),
-    Vector<XinfaBagACK>("xinfa_items", [](auto& r) { r.items = {std::make_shared<XinfaItem>()}; }, "0A 02 08 00"),
-    Vector<XinfaAddItemACK>("xinfa_item_added", [](auto& r) { r.item = std::make_shared<XinfaItem>(); },
+    Vector<XinfaBagACK>("xinfa_items", [](auto& r) { r.items = {MakeCleared<XinfaItem>()}; }, "0A 02 08 00"),
+    Vector<XinfaAddItemACK>("xinfa_item_added", [](auto& r) { r.item = MakeCleared<XinfaItem>(); },
                             "0A 02 08 00"),
     Vector<XinfaModifyItemACK>("xinfa_item_changed_without_item", ""),
     Vector<XinfaRemoveItemACK>("xinfa_items_removed", [](auto& r) { r.sids = {1, 2}; }, "08 01 08 02"),
@@ -217,7 +217,7 @@ const RecordCase ACCOUNT_VECTORS[] = {
     Vector<TeamBaseInfo>("ask_teams", ""),
     Vector<TeamBaseInfoACK>("teams",
                             [](auto& r) {
-                                r.teams = {std::make_shared<Team>()};
+                                r.teams = {MakeCleared<Team>()};
                                 r.default_team_index = 2;
                             },
                             "0A 02 08 00 10 02"),
@@ -238,25 +238,25 @@ const RecordCase ACCOUNT_VECTORS[] = {
     Vector<UpdatePVPTeam>("ask_pvp_teams", ""),
     Vector<UpdatePVPTeamACK>("pvp_teams",
                              [](auto& r) {
-                                 r.attack_team = std::make_shared<Team>();
-                                 r.defense_team = std::make_shared<Team>();
+                                 r.attack_team = MakeCleared<Team>();
+                                 r.defense_team = MakeCleared<Team>();
                                  r.defense_team->id = 2;
                              },
                              "0A 02 08 00 12 02 08 02"),
     Vector<UpdatePVPUserList>("pvp_players_of_type_zero", "08 00"),
     Vector<UpdatePVPUserListACK>("pvp_players",
                                  [](auto& r) {
-                                     r.friends = {std::make_shared<PBFriend>()};
+                                     r.friends = {MakeCleared<PBFriend>()};
                                      r.ret = 1;
                                  },
                                  "0A 00 18 01"),
     Vector<UpdatePVPChallengeACK>("challenges_zero", "08 00"),
     Vector<UpdatePVPRefreshACK>("refreshes_zero", "08 00"),
     Vector<AllyPosInfo>("fresh_ally_position", ""),
-    Vector<SetAllyIndex>("ally_position", [](auto& r) { r.ally_info = std::make_shared<AllyPosInfo>(); }, "0A 00"),
+    Vector<SetAllyIndex>("ally_position", [](auto& r) { r.ally_info = MakeCleared<AllyPosInfo>(); }, "0A 00"),
     Vector<SyncAllyIndex>("ally_positions",
                           [](auto& r) {
-                              auto info = std::make_shared<AllyPosInfo>();
+                              auto info = MakeCleared<AllyPosInfo>();
                               info->team_index = 1;
                               info->ally_index = 2;
                               r.ally_info_list = {info};
@@ -296,7 +296,7 @@ const RecordCase ACCOUNT_VECTORS[] = {
                        r.character_id = 5;
                        r.character_num = 6;
                        r.blade_soul = 8;
-                       r.delta_resource = std::make_shared<DeltaResource>();
+                       r.delta_resource = MakeCleared<DeltaResource>();
                        r.delta_resource->stamina = 5;
                        r.stamina_update_timestamp = 10;
                        r.cash = 11;
@@ -309,7 +309,7 @@ const RecordCase ACCOUNT_VECTORS[] = {
     Vector<AttributeData>("attributes",
                           [](auto& r) {
                               r.cash = 5;
-                              r.delta_resource = std::make_shared<DeltaResource>();
+                              r.delta_resource = MakeCleared<DeltaResource>();
                           },
                           "20 05 32 00"),
     Vector<RoleBase>("player_without_uid_writes_nothing", ""),
@@ -341,7 +341,7 @@ const RecordCase ACCOUNT_VECTORS[] = {
     Vector<FirstLoginACK>("not_the_month_first_login", "08 00"),
     Vector<DailyLoginACK>("daily_activities",
                           [](auto& r) {
-                              auto activity = std::make_shared<DailyLoginACK::DailyActivity>();
+                              auto activity = MakeCleared<DailyLoginACK::DailyActivity>();
                               activity->id = 1;
                               activity->day = 2;
                               r.activitys = {activity};
@@ -361,7 +361,7 @@ const RecordCase ACCOUNT_VECTORS[] = {
     Vector<SetTutorialOrderACK>("tutorial_order_set", [](auto& r) { r.cur_order = 4; }, "08 04"),
     Vector<SetTutorialTriggerState>("trigger_state",
                                     [](auto& r) {
-                                        r.data = std::make_shared<TutorialTriggerState>();
+                                        r.data = MakeCleared<TutorialTriggerState>();
                                         r.data->trigger_id = 1;
                                         r.data->trigger_state = 2;
                                     },
@@ -374,12 +374,12 @@ const RecordCase ACCOUNT_VECTORS[] = {
     Vector<MonthCardData>("fresh_month_card", "08 00"),
     Vector<MonthCardData>("month_card", [](auto& r) { r.start_time = 1700000000; r.exist_day = 30; },
                           "08 80 E2 CF AA 06 10 1E"),
-    Vector<MonthCardDataACK>("month_card_reply", [](auto& r) { r.month_card = std::make_shared<MonthCardData>(); },
+    Vector<MonthCardDataACK>("month_card_reply", [](auto& r) { r.month_card = MakeCleared<MonthCardData>(); },
                              "0A 02 08 00"),
     Vector<GiftBag>("fresh_gift_bag", "08 00"),
     Vector<GiftBagACK>("gift_bags",
                        [](auto& r) {
-                           r.gift_list = {std::make_shared<GiftBag>()};
+                           r.gift_list = {MakeCleared<GiftBag>()};
                            r.gm_time = 5;
                        },
                        "0A 02 08 00 10 05"),
@@ -387,9 +387,9 @@ const RecordCase ACCOUNT_VECTORS[] = {
     Vector<GiftBagGetACK>("fresh_gift_bag_reply", "08 00"),
     Vector<GiftBagGetACK>("gift_bag_reply_without_fields_three_and_five",
                           [](auto& r) {
-                              r.gift = std::make_shared<GiftBag>();
+                              r.gift = MakeCleared<GiftBag>();
                               r.curid = 4;
-                              r.itemdis = std::make_shared<ItemDis>();
+                              r.itemdis = MakeCleared<ItemDis>();
                               r.itemdis->id = 1;
                           },
                           "08 00 12 02 08 00 20 04 32 02 08 01"),
@@ -444,7 +444,7 @@ const RecordCase ACCOUNT_READS[] = {
     // and unknown data in the other.
     Read<XinFaBag>("xinfa_entries_in_the_capital_f_bag", "0A 02 08 01",
                    [](auto& r) {
-                       r.xinfas = {std::make_shared<XinFaData>()};
+                       r.xinfas = {MakeCleared<XinFaData>()};
                        r.xinfas[0]->sid = 1;
                    }, "0A 02 08 01").KeepsUnknown(""),
     Read<XinfaBag>("the_same_bytes_in_the_request", "0A 02 08 01", [](auto&) {}, "0A 02 08 01")

@@ -20,9 +20,9 @@ namespace activity_battle_records {
 
 template <class Ally>
 std::shared_ptr<Ally> AllyOf() {
-    auto ally = std::make_shared<Ally>();
+    auto ally = MakeCleared<Ally>();
     ally->uid = "u1";
-    auto character = std::make_shared<typename Ally::Character>();
+    auto character = MakeCleared<typename Ally::Character>();
     character->id = 10;
     character->level = 2;
     character->index = 1;
@@ -35,13 +35,13 @@ std::shared_ptr<Ally> AllyOf() {
 }
 
 std::shared_ptr<ActivityItemPos> PieceOf(uint32_t id) {
-    auto piece = std::make_shared<ActivityItemPos>();
+    auto piece = MakeCleared<ActivityItemPos>();
     piece->id = id;
     return piece;
 }
 
 std::shared_ptr<Bonus> BonusOf(uint32_t id, uint32_t type) {
-    auto bonus = std::make_shared<Bonus>();
+    auto bonus = MakeCleared<Bonus>();
     bonus->id = id;
     bonus->type = type;
     return bonus;
@@ -62,7 +62,7 @@ const RecordCase ACTIVITY_BATTLE_VECTORS[] = {
                              r.boss_hp = 1000;
                              r.self_hp = 500;
                              r.self_max_hp = 600;
-                             r.boss_attack_next = std::make_shared<ActivityBattleBossAttack>();
+                             r.boss_attack_next = MakeCleared<ActivityBattleBossAttack>();
                              r.boss_attack_next->type = 1;
                              r.boss_attack_next->value = 50;
                              r.team_index = 1;
@@ -77,7 +77,7 @@ const RecordCase ACTIVITY_BATTLE_VECTORS[] = {
     Vector<ActivityBattleBossAttack>("fresh_boss_attack", ""),
     Vector<ActivityBattleDamage>("damage", [](auto& r) { r.id = 1; r.faction = 2; r.damage = 3; }, "08 01 10 02 18 03"),
     Vector<ActivityBattleInfo>("battle_times",
-                               [](auto& r) { r.records = {std::make_shared<ActivityBattleTime>()}; },
+                               [](auto& r) { r.records = {MakeCleared<ActivityBattleTime>()}; },
                                "0A 06 08 00 10 00 18 00"),
     Vector<ActivityBattleTime>("zero_battle_time_writes_fields_one_to_three", "08 00 10 00 18 00"),
     Vector<ActivityBattleTime>("battle_time",
@@ -101,7 +101,7 @@ const RecordCase ACTIVITY_BATTLE_VECTORS[] = {
                           "08 05 1A 02 75 31"),
     Vector<ActivityEnterACK>("entered",
                              [](auto& r) {
-                                 r.resource = std::make_shared<Resource>();
+                                 r.resource = MakeCleared<Resource>();
                                  r.delta_blade_soul = 3;
                                  r.cur_blade_soul = 10;
                              },
@@ -129,14 +129,14 @@ const RecordCase ACTIVITY_BATTLE_VECTORS[] = {
                                        r.items = {PieceOf(0)};
                                        r.boss_hp = 100;
                                        r.self_hp = 50;
-                                       r.boss_attack = std::make_shared<ActivityBattleBossAttack>();
+                                       r.boss_attack = MakeCleared<ActivityBattleBossAttack>();
                                        r.cur_battle = 2;
-                                       auto damage = std::make_shared<ActivityBattleDamage>();
+                                       auto damage = MakeCleared<ActivityBattleDamage>();
                                        damage->id = 1;
                                        damage->damage = 30;
                                        r.card_damage_list = {damage};
                                        r.self_cur_hp = 40;
-                                       r.boss_attack_next = std::make_shared<ActivityBattleBossAttack>();
+                                       r.boss_attack_next = MakeCleared<ActivityBattleBossAttack>();
                                        r.boss_attack_next->type = 2;
                                    },
                                    "0A 02 08 00 10 64 18 32 22 00 28 02 32 04 08 01 18 1E 38 28 42 02 08 02"),
@@ -147,9 +147,9 @@ const RecordCase ACTIVITY_BATTLE_VECTORS[] = {
                                       r.boss_cur_hp = 90;
                                       r.self_cur_hp = 40;
                                       r.buff_next = PieceOf(9);
-                                      r.card_damage_list = {std::make_shared<ActivityBattleDamage>()};
+                                      r.card_damage_list = {MakeCleared<ActivityBattleDamage>()};
                                       r.remove_buff = {PieceOf(0)};
-                                      auto action = std::make_shared<ActivityBattleTurnACK::CardAttackAction>();
+                                      auto action = MakeCleared<ActivityBattleTurnACK::CardAttackAction>();
                                       action->id1 = 1;
                                       action->id2 = 2;
                                       action->faction1 = 3;
@@ -174,7 +174,7 @@ const RecordCase ACTIVITY_BATTLE_VECTORS[] = {
     Vector<ActivityRewardACK>("activity_rewarded",
                               [](auto& r) {
                                   r.rewards = {BonusOf(0, 0)};
-                                  r.resource = std::make_shared<Resource>();
+                                  r.resource = MakeCleared<Resource>();
                                   r.card_ids = {1};
                                   r.score = 2;
                                   r.total_score = 3;
@@ -187,8 +187,8 @@ const RecordCase ACTIVITY_BATTLE_VECTORS[] = {
     Vector<AssistFriends>("assist_friends_of_team_zero", "08 00"),
     Vector<AssistFriendsAck>("assisting_friend",
                              [](auto& r) {
-                                 auto item = std::make_shared<FriendAssistItem>();
-                                 item->friend_ = std::make_shared<PBFriend>();
+                                 auto item = MakeCleared<FriendAssistItem>();
+                                 item->friend_ = MakeCleared<PBFriend>();
                                  item->friend_->uid = "u1";
                                  item->assist_type = 1;
                                  item->assist_flag = 2;
@@ -197,10 +197,10 @@ const RecordCase ACTIVITY_BATTLE_VECTORS[] = {
                              "0A 0A 0A 04 0A 02 75 31 10 01 18 02"),
     Vector<FriendAssistItem>("fresh_assisting_friend", ""),
     Vector<AssistMembers>("assist_members_of_stage_zero", "08 00"),
-    Vector<AssistMembersACK>("assist_member_offer", [](auto& r) { r.members = {std::make_shared<AssistMemberInfo>()}; },
+    Vector<AssistMembersACK>("assist_member_offer", [](auto& r) { r.members = {MakeCleared<AssistMemberInfo>()}; },
                              "0A 04 10 00 18 00"),
     Vector<AssistMemberInfo>("offer_of_a_fresh_member",
-                             [](auto& r) { r.friend_ = std::make_shared<AssistMemberBase>(); },
+                             [](auto& r) { r.friend_ = MakeCleared<AssistMemberBase>(); },
                              "0A 08 18 00 20 00 28 00 30 00 10 00 18 00"),
     Vector<AssistMemberBase>("member_without_uid_and_name_writes_four_numbers", "18 00 20 00 28 00 30 00"),
     Vector<AssistMemberBase>("member_with_empty_uid_and_name",
@@ -220,7 +220,7 @@ const RecordCase ACTIVITY_BATTLE_VECTORS[] = {
                                  r.requested = true;
                                  r.online = true;
                                  r.last_logout_timestamp = 5;
-                                 auto skill = std::make_shared<AssistMemberBase::Skill>();
+                                 auto skill = MakeCleared<AssistMemberBase::Skill>();
                                  skill->skill_id = 1;
                                  skill->skill_level = 2;
                                  r.skills = {skill};
@@ -228,7 +228,7 @@ const RecordCase ACTIVITY_BATTLE_VECTORS[] = {
                                  r.sign = "s";
                                  r.verse_level = 4;
                                  r.aid_level = 5;
-                                 r.aid_data = std::make_shared<AssistMemberBase::AidInfo>();
+                                 r.aid_data = MakeCleared<AssistMemberBase::AidInfo>();
                                  r.aid_data->id = 1;
                                  r.verse_skill = {7, 8};
                              },
@@ -240,7 +240,7 @@ const RecordCase ACTIVITY_BATTLE_VECTORS[] = {
     Vector<AssistReward>("assist_reward", ""),
     Vector<AssistRewardACK>("assist_rewarded",
                             [](auto& r) {
-                                r.reward = std::make_shared<Reward>();
+                                r.reward = MakeCleared<Reward>();
                                 r.assist_num = 2;
                             },
                             "0A 00 10 02"),
@@ -248,7 +248,7 @@ const RecordCase ACTIVITY_BATTLE_VECTORS[] = {
     // Promotions, hotchpotch entries, paid activity and dedication.
     Vector<PromotionInfo>("promotions",
                           [](auto& r) {
-                              auto promotion = std::make_shared<PromotionInfo::Promotion>();
+                              auto promotion = MakeCleared<PromotionInfo::Promotion>();
                               promotion->id = 1;
                               promotion->start_time = 1700000000;
                               promotion->end_time = 1700003600;
@@ -257,7 +257,7 @@ const RecordCase ACTIVITY_BATTLE_VECTORS[] = {
                           "0A 0E 08 01 10 80 E2 CF AA 06 18 90 FE CF AA 06"),
     Vector<PromotionInfo::Promotion>("fresh_promotion", ""),
     Vector<PromotionCompleted>("ask_promotions", ""),
-    Vector<PromotionCompletedACK>("promotion_progress", [](auto& r) { r.data = {std::make_shared<PromotionData>()}; },
+    Vector<PromotionCompletedACK>("promotion_progress", [](auto& r) { r.data = {MakeCleared<PromotionData>()}; },
                                   "0A 02 08 00"),
     Vector<PromotionData>("promotion_data", [](auto& r) { r.id = 1; r.score = 2; r.bonus_ids = {3, 4}; },
                           "08 01 10 02 18 03 18 04"),
@@ -267,13 +267,13 @@ const RecordCase ACTIVITY_BATTLE_VECTORS[] = {
                                [](auto& r) {
                                    r.promotion_id = 1;
                                    r.bonuses = {BonusOf(1, 2)};
-                                   r.resource = std::make_shared<Resource>();
+                                   r.resource = MakeCleared<Resource>();
                                    r.bonus_id = 4;
                                },
                                "08 01 12 04 08 01 10 02 1A 00 20 04"),
     Vector<HotchpotchBase>("fresh_hotchpotch_writes_three_required", "08 00 10 00 18 00"),
     Vector<HotchpotchData>("hotchpotch_zero", "08 00"),
-    Vector<HotchpotchDataACK>("hotchpotch_entry", [](auto& r) { r.data = std::make_shared<HotchpotchBase>(); },
+    Vector<HotchpotchDataACK>("hotchpotch_entry", [](auto& r) { r.data = MakeCleared<HotchpotchBase>(); },
                               "0A 06 08 00 10 00 18 00"),
     Vector<HotchpotchList>("ask_hotchpotch", ""),
     Vector<HotchpotchListACK>("no_hotchpotch", ""),
@@ -287,7 +287,7 @@ const RecordCase ACTIVITY_BATTLE_VECTORS[] = {
                             r.rewards = {2};
                         },
                         "08 01 10 64 18 02"),
-    Vector<PayActivityDataACK>("pay_activity_reply", [](auto& r) { r.act = std::make_shared<PayActivity>(); },
+    Vector<PayActivityDataACK>("pay_activity_reply", [](auto& r) { r.act = MakeCleared<PayActivity>(); },
                                "0A 02 08 00"),
     Vector<PayActivityStart>("pay_activity_start", ""),
     Vector<PayActivityEnd>("pay_activity_end", ""),

@@ -15,7 +15,7 @@ using CcPlaceReward = PBCcAllDataNOTIFY::PBCcPlaceRewardInfo;
 using CcEvent = PBCcAllDataNOTIFY::PBCcEventInfo;
 
 std::shared_ptr<PBBonusRecord> RecordOf(uint32_t main, uint32_t bonus, uint32_t amount, uint32_t timestamp) {
-    auto record = std::make_shared<PBBonusRecord>();
+    auto record = MakeCleared<PBBonusRecord>();
     record->main_id = main;
     record->bonus_id = bonus;
     record->amount = amount;
@@ -24,7 +24,7 @@ std::shared_ptr<PBBonusRecord> RecordOf(uint32_t main, uint32_t bonus, uint32_t 
 }
 
 std::shared_ptr<PBItemDis> Dis(uint32_t category, uint32_t id, uint32_t num) {
-    auto item = std::make_shared<PBItemDis>();
+    auto item = MakeCleared<PBItemDis>();
     item->category = category;
     item->id = id;
     item->num = num;
@@ -38,9 +38,9 @@ const RecordCase ACTIVITY_TASK_VECTORS[] = {
     Vector<PBActivityInfoNOTIFY>("empty_activity_list", ""),
     Vector<PBActivityInfoNOTIFY>("activity_with_a_fresh_record",
                                  [](auto& r) {
-                                     auto activity = std::make_shared<PBActivity>();
+                                     auto activity = MakeCleared<PBActivity>();
                                      activity->activity_id = 1;
-                                     activity->bonuses = {std::make_shared<PBBonusRecord>()};
+                                     activity->bonuses = {MakeCleared<PBBonusRecord>()};
                                      r.list = {activity};
                                  },
                                  "0A 0C 08 01 12 08 08 00 10 00 18 00 20 00"),
@@ -71,20 +71,20 @@ const RecordCase ACTIVITY_TASK_VECTORS[] = {
     Vector<PBTaskListREQ>("ask_tasks", ""),
     Vector<PBTaskListACK>("tasks_and_claimed_points",
                           [](auto& r) {
-                              r.list = {std::make_shared<PBTaskItem>()};
+                              r.list = {MakeCleared<PBTaskItem>()};
                               r.rewarded_levels = {1, 2};
                           },
                           "0A 06 08 00 10 00 18 00 10 01 10 02"),
     Vector<PBTaskListNotify>("task_push_like_the_reply",
                              [](auto& r) {
-                                 r.list = {std::make_shared<PBTaskItem>()};
+                                 r.list = {MakeCleared<PBTaskItem>()};
                                  r.rewarded_levels = {1, 2};
                              },
                              "0A 06 08 00 10 00 18 00 10 01 10 02"),
     Vector<PBTaskAddNOTIFY>("no_tasks_added", ""),
     Vector<PBTaskModifyNOTIFY>("task_changed",
                                [](auto& r) {
-                                   auto task = std::make_shared<PBTaskItem>();
+                                   auto task = MakeCleared<PBTaskItem>();
                                    task->id = 3;
                                    task->completed = true;
                                    r.list = {task};
@@ -103,17 +103,17 @@ const RecordCase ACTIVITY_TASK_VECTORS[] = {
     Vector<PBTBook>("book_with_every_field",
                     [](auto& r) {
                         r.id = 1;
-                        auto cell = std::make_shared<PBTGird>();
+                        auto cell = MakeCleared<PBTGird>();
                         cell->x = 2;
                         cell->y = 2;
                         cell->id = 5;
                         cell->active = 1;
                         r.gird_list = {cell};
-                        auto rowReward = std::make_shared<PBTReward>();
+                        auto rowReward = MakeCleared<PBTReward>();
                         rowReward->x = 2;
                         rowReward->id = 7;
                         r.reward_list = {rowReward};
-                        auto task = std::make_shared<PBTales>();
+                        auto task = MakeCleared<PBTales>();
                         task->id = 1;
                         task->icon = 2;
                         task->curr = 3;
@@ -129,7 +129,7 @@ const RecordCase ACTIVITY_TASK_VECTORS[] = {
     Vector<PBTReward>("fresh_row_reward", "08 00 10 00 18 00 20 00"),
     Vector<PBTales>("fresh_book_task", "08 00 10 00 18 00 20 00 28 00"),
     Vector<PBTBookInfoREQ>("ask_book", ""),
-    Vector<PBTBookInfoACK>("book", [](auto& r) { r.tbook = std::make_shared<PBTBook>(); }, "0A 02 08 00"),
+    Vector<PBTBookInfoACK>("book", [](auto& r) { r.tbook = MakeCleared<PBTBook>(); }, "0A 02 08 00"),
     Vector<PBTRewardGetREQ>("fresh_task_claim", "08 00 10 00"),
     Vector<PBTRewardGetACK>("fresh_task_claim_reply", "08 00 10 00 18 00"),
     Vector<PBTRewardGetACK>("task_claimed_with_affection",
@@ -148,13 +148,13 @@ const RecordCase ACTIVITY_TASK_VECTORS[] = {
     // Companion album.
     Vector<PBCcAllDataNOTIFY>("companion_progress",
                               [](auto& r) {
-                                  auto info = std::make_shared<CcInfo>();
+                                  auto info = MakeCleared<CcInfo>();
                                   info->people = 1;
-                                  auto place = std::make_shared<CcPlaceReward>();
+                                  auto place = MakeCleared<CcPlaceReward>();
                                   place->place = 3;
                                   place->event_flag = true;
                                   info->place_rewards = {place};
-                                  auto event = std::make_shared<CcEvent>();
+                                  auto event = MakeCleared<CcEvent>();
                                   event->event_id = 5;
                                   event->choice_list = {1, 2};
                                   info->event_list = {event};

@@ -14,7 +14,7 @@ namespace cafe_order_records {
 constexpr const char* ORDER_WITHOUT_ID = "10 00 20 00 28 00 30 00 38 00 40 00 48 00 50 00";
 
 std::shared_ptr<PBFood> StackOf(uint32_t group, uint32_t num, uint32_t position = 0) {
-    auto food = std::make_shared<PBFood>();
+    auto food = MakeCleared<PBFood>();
     food->fGroupID = group;
     food->num = num;
     food->position = position;
@@ -22,7 +22,7 @@ std::shared_ptr<PBFood> StackOf(uint32_t group, uint32_t num, uint32_t position 
 }
 
 std::shared_ptr<FVisitor> GuestOf(uint32_t id, uint32_t familiarity = 0) {
-    auto guest = std::make_shared<FVisitor>();
+    auto guest = MakeCleared<FVisitor>();
     guest->id = id;
     guest->familiarity = familiarity;
     return guest;
@@ -44,7 +44,7 @@ const RecordCase CAFE_ORDER_VECTORS[] = {
                         [](auto& r) {
                             r.id = "o1";
                             r.level = 2;
-                            auto group = std::make_shared<PBFoodGroup>();
+                            auto group = MakeCleared<PBFoodGroup>();
                             group->fGroupId = 7;
                             group->fNum = 3;
                             r.fGroups = {group};
@@ -60,7 +60,7 @@ const RecordCase CAFE_ORDER_VECTORS[] = {
     Vector<PBEnterOrderSysACK>("board_with_an_order",
                                [](auto& r) {
                                    r.business = true;
-                                   r.order = std::make_shared<PBOrderData>();
+                                   r.order = MakeCleared<PBOrderData>();
                                    r.order->id = "";
                                    r.buy_times = 1;
                                    r.refresh_count = 2;
@@ -70,7 +70,7 @@ const RecordCase CAFE_ORDER_VECTORS[] = {
     Vector<PBOrderInfoNotify>("fresh_board_push", "08 00"),
     Vector<PBOrderInfoNotify>("board_push_without_order", [](auto& r) { r.refresh_time = 60; }, "08 00 28 3C"),
     Vector<PBOrderAddNotify>("add_without_order", ""),
-    Vector<PBOrderAddNotify>("add_order", [](auto& r) { r.order = std::make_shared<PBOrderData>(); },
+    Vector<PBOrderAddNotify>("add_order", [](auto& r) { r.order = MakeCleared<PBOrderData>(); },
                              std::string("0A 10 ") + ORDER_WITHOUT_ID),
     Vector<PBOrderRemoveNotify>("remove_without_id", ""),
     Vector<PBOrderRemoveNotify>("remove_order", [](auto& r) { r.id = "o1"; }, "0A 02 6F 31"),
@@ -78,7 +78,7 @@ const RecordCase CAFE_ORDER_VECTORS[] = {
     Vector<PBOrderRefreshREQ>("refresh_empty_id", [](auto& r) { r.id = ""; }, "0A 00"),
     Vector<PBOrderRefreshACK>("refresh_count_only", [](auto& r) { r.refresh_count = 3; }, "10 03"),
     Vector<PBOrderRewardREQ>("deliver_without_id", ""),
-    Vector<PBOrderRewardACK>("delivered_order", [](auto& r) { r.order = std::make_shared<PBOrderData>(); },
+    Vector<PBOrderRewardACK>("delivered_order", [](auto& r) { r.order = MakeCleared<PBOrderData>(); },
                              std::string("0A 10 ") + ORDER_WITHOUT_ID),
     Vector<PBOrderStateREQ>("close_board", "08 00"),
     Vector<PBOrderStateREQ>("open_board", [](auto& r) { r.state = true; }, "08 01"),
@@ -89,22 +89,22 @@ const RecordCase CAFE_ORDER_VECTORS[] = {
     // Dishes.
     Vector<PBFoodInitNOTIFY>("dish_state",
                              [](auto& r) {
-                                 r.foods = {std::make_shared<PBCafeFood>()};
+                                 r.foods = {MakeCleared<PBCafeFood>()};
                                  r.recipes = {3, -1};
-                                 auto slot = std::make_shared<PBCafeMenuFood>();
+                                 auto slot = MakeCleared<PBCafeMenuFood>();
                                  slot->type = 1;
                                  r.menu = {slot};
                              },
                              "0A 04 08 00 10 00 10 03 10 FF FF FF FF FF FF FF FF FF 01 1A 04 08 00 10 01"),
     Vector<PBFoodAddNOTIFY>("new_dish_with_tip",
                             [](auto& r) {
-                                r.food = std::make_shared<PBCafeFood>();
+                                r.food = MakeCleared<PBCafeFood>();
                                 r.tipFlag = true;
                             },
                             "0A 04 08 00 10 00 10 01"),
     Vector<PBFoodModifyNOTIFY>("opened_dish",
                                [](auto& r) {
-                                   r.food = std::make_shared<PBCafeFood>();
+                                   r.food = MakeCleared<PBCafeFood>();
                                    r.food->fGroupId = 1;
                                    r.food->foodId = 2;
                                    r.food->status = PBEFoodStatus::OPENED;
@@ -115,7 +115,7 @@ const RecordCase CAFE_ORDER_VECTORS[] = {
                             "08 FF FF FF FF FF FF FF FF FF 01"),
     Vector<PBFoodUnlockACK>("unlock_reply_without_dish", ""),
     Vector<PBFoodUpgradeREQ>("upgrade_group", [](auto& r) { r.fGroupId = 7; }, "08 07"),
-    Vector<PBFoodUpgradeACK>("upgrade_reply", [](auto& r) { r.food = std::make_shared<PBCafeFood>(); },
+    Vector<PBFoodUpgradeACK>("upgrade_reply", [](auto& r) { r.food = MakeCleared<PBCafeFood>(); },
                              "0A 04 08 00 10 00"),
 
     // The idle business.
@@ -145,7 +145,7 @@ const RecordCase CAFE_ORDER_VECTORS[] = {
     Vector<PBFoodStoreNotify>("store_with_nothing_cooking", [](auto& r) { r.foods = {StackOf(7, 5)}; },
                               "0A 04 08 07 10 05"),
     Vector<PBFoodStoreNotify>("store_with_a_fresh_batch",
-                              [](auto& r) { r.cooking = std::make_shared<PBFoodCooking>(); },
+                              [](auto& r) { r.cooking = MakeCleared<PBFoodCooking>(); },
                               "12 0A 08 00 10 00 18 00 20 00 28 00"),
     Vector<PBFoodShopNotify>("fresh_cabinet", "08 00"),
     Vector<PBFoodShopNotify>("cabinet_on_display",
@@ -177,7 +177,7 @@ const RecordCase CAFE_ORDER_VECTORS[] = {
                          r.step = 1;
                          r.storys = {1, 2};
                          r.orderid = "v3";
-                         r.orderinfo = std::make_shared<PBOrderData>();
+                         r.orderinfo = MakeCleared<PBOrderData>();
                      },
                      std::string("08 03 10 78 18 01 20 01 20 02 2A 02 76 33 32 10 ") + ORDER_WITHOUT_ID),
     Vector<PBFVisitorInfoListNotify>("guest_list", [](auto& r) { r.visitors = {GuestOf(0), GuestOf(2)}; },
@@ -203,12 +203,12 @@ const RecordCase CAFE_ORDER_VECTORS[] = {
     Vector<PBVisitInitNOTIFY>("fresh_visit_state", ""),
     Vector<PBVisitInitNOTIFY>("visit_state",
                               [](auto& r) {
-                                  auto rec = std::make_shared<PBVisitRec>();
+                                  auto rec = MakeCleared<PBVisitRec>();
                                   rec->uid = "a";
                                   rec->type = 1;
                                   r.recs = {rec};
                                   r.interactionBonusFlag = {true, false, true};
-                                  r.prayCard = std::make_shared<PBItem>();
+                                  r.prayCard = MakeCleared<PBItem>();
                                   r.prayed = true;
                               },
                               "12 05 0A 01 61 30 01 18 01 18 00 18 01 22 08 08 00 10 00 18 00 20 00 28 01"),
@@ -218,7 +218,7 @@ const RecordCase CAFE_ORDER_VECTORS[] = {
                            r.uid = "u1";
                            r.val = -1;
                            r.name = "N";
-                           r.avatar = std::make_shared<PBAvatar>();
+                           r.avatar = MakeCleared<PBAvatar>();
                            r.avatar->id = 2;
                            r.timestamp = 1700000000123ull;
                            r.type = 3;
@@ -226,7 +226,7 @@ const RecordCase CAFE_ORDER_VECTORS[] = {
                        "0A 02 75 31 10 FF FF FF FF FF FF FF FF FF 01 1A 01 4E 22 02 10 02 28 FB D0 95 FF BC 31 30 03"),
     Vector<PBVisitRec>("largest_time_stamp", [](auto& r) { r.timestamp = ~0ull; },
                        "28 FF FF FF FF FF FF FF FF FF 01"),
-    Vector<PBVisitRecAddNOTIFY>("one_empty_record", [](auto& r) { r.recs = {std::make_shared<PBVisitRec>()}; },
+    Vector<PBVisitRecAddNOTIFY>("one_empty_record", [](auto& r) { r.recs = {MakeCleared<PBVisitRec>()}; },
                                 "0A 00"),
     Vector<PBVisitLikeOtherREQ>("like_with_empty_uid_writes_nothing", ""),
     Vector<PBVisitLikeOtherREQ>("like", [](auto& r) { r.uid = "u1"; }, "0A 02 75 31"),
@@ -240,7 +240,7 @@ const RecordCase CAFE_ORDER_VECTORS[] = {
     Vector<PBVisitPrayOtherREQ>("free_prayer",
                                 [](auto& r) {
                                     r.uid = "u1";
-                                    r.card = std::make_shared<PBItem>();
+                                    r.card = MakeCleared<PBItem>();
                                     r.isFree = true;
                                 },
                                 "0A 02 75 31 12 08 08 00 10 00 18 00 20 00 18 01"),
@@ -284,7 +284,7 @@ RECORD_CASES(CafeOrderRecords, RecordReads, CAFE_ORDER_READS);
 const RecordCase CAFE_ORDER_WRITE_FAILURES[] = {
     WriteFails<PBFoodInitNOTIFY>("dish_with_status_zero",
                                  [](auto& r) {
-                                     r.foods = {std::make_shared<PBCafeFood>()};
+                                     r.foods = {MakeCleared<PBCafeFood>()};
                                      r.foods[0]->status = PBEFoodStatus{0};
                                  },
                                  WireErrorCode::Enumeration),

@@ -14,21 +14,21 @@ using Area = PBCafeData::Area;
 using Place = PBCafeData::Area::Place;
 
 std::shared_ptr<Place> PlaceOf(int32_t id, int32_t ornamentId) {
-    auto place = std::make_shared<Place>();
+    auto place = MakeCleared<Place>();
     place->id = id;
     place->ornamentId = ornamentId;
     return place;
 }
 
 std::shared_ptr<Area> AreaOf(int32_t id, std::vector<std::shared_ptr<Place>> places = {}) {
-    auto area = std::make_shared<Area>();
+    auto area = MakeCleared<Area>();
     area->id = id;
     area->places = std::move(places);
     return area;
 }
 
 std::shared_ptr<PBCafeFood> FoodOf(int32_t group, int32_t food, PBEFoodStatus status = PBEFoodStatus::NEW) {
-    auto dish = std::make_shared<PBCafeFood>();
+    auto dish = MakeCleared<PBCafeFood>();
     dish->fGroupId = group;
     dish->foodId = food;
     dish->status = status;
@@ -36,7 +36,7 @@ std::shared_ptr<PBCafeFood> FoodOf(int32_t group, int32_t food, PBEFoodStatus st
 }
 
 std::shared_ptr<PBCafeMenuFood> SlotOf(int32_t group, int32_t type) {
-    auto slot = std::make_shared<PBCafeMenuFood>();
+    auto slot = MakeCleared<PBCafeMenuFood>();
     slot->fGroupId = group;
     slot->type = type;
     return slot;
@@ -64,7 +64,7 @@ const RecordCase CAFE_VECTORS[] = {
                            r.areas = {AreaOf(1, {PlaceOf(11, 301)})};
                            r.name = "Mia's";
                            r.foods = {FoodOf(0, 0)};
-                           auto equipment = std::make_shared<PBCafeEquipment>();
+                           auto equipment = MakeCleared<PBCafeEquipment>();
                            equipment->eGroupId = 3;
                            r.equipments = {equipment};
                            r.menu = {SlotOf(0, 5)};
@@ -85,8 +85,8 @@ const RecordCase CAFE_VECTORS[] = {
     Vector<PBCafeGetACK>("cafe_reply_without_report", ""),
     Vector<PBCafeGetACK>("cafe_reply_with_fresh_cafe_and_report",
                          [](auto& r) {
-                             r.cafe = std::make_shared<PBCafeData>();
-                             r.business = std::make_shared<PBCafeBusiness>();
+                             r.cafe = MakeCleared<PBCafeData>();
+                             r.business = MakeCleared<PBCafeBusiness>();
                          },
                          std::string("0A 16 ") + FRESH_CAFE + " 12 06 08 00 10 00 18 00"),
     Vector<PBCafeDataNOTIFY>("cafe_push_without_cafe", ""),
@@ -114,7 +114,7 @@ const RecordCase CAFE_VECTORS[] = {
     Vector<PBCafeBusinessStatusNotify>("gold_push_with_items",
                                        [](auto& r) {
                                            r.current_gold = 9;
-                                           auto item = std::make_shared<PBItemDis>();
+                                           auto item = MakeCleared<PBItemDis>();
                                            item->category = 6;
                                            item->id = 4;
                                            item->num = 2;
@@ -136,7 +136,7 @@ const RecordCase CAFE_VECTORS[] = {
                                         r.customer_evaluate = true;
                                         r.customer_gold = 30;
                                         r.customer_exp = 2;
-                                        r.order = {std::make_shared<PBCafeOrder>()};
+                                        r.order = {MakeCleared<PBCafeOrder>()};
                                     },
                                     "08 0C 10 01 18 1E 20 02 2A 08 08 00 10 00 18 00 20 00"),
     Vector<PBCafeOrder>("dish_served", [](auto& r) { r.group = 7; r.id = 701; r.num = 1; r.price = 15; },
@@ -145,11 +145,11 @@ const RecordCase CAFE_VECTORS[] = {
     Vector<PBCafeBusiness>("report_with_guests",
                            [](auto& r) {
                                r.valid_time = 3600;
-                               auto guests = std::make_shared<PBCustomerRecord>();
+                               auto guests = MakeCleared<PBCustomerRecord>();
                                guests->id = 2;
                                guests->amount = 5;
                                guests->bad_amount = 1;
-                               auto eaten = std::make_shared<PBCustomerFood>();
+                               auto eaten = MakeCleared<PBCustomerFood>();
                                eaten->group = 7;
                                eaten->amount = 2;
                                eaten->money = 40;
@@ -203,14 +203,14 @@ const RecordCase CAFE_VECTORS[] = {
                             "08 03 10 AE 02 18 0C 20 80 E2 CF AA 06"),
     Vector<PBCafeUnlockEquipmentREQ>("unlock_family_zero", "08 00"),
     Vector<PBCafeUnlockEquipmentACK>("unlocked_fresh_family",
-                                     [](auto& r) { r.equipment = std::make_shared<PBCafeEquipment>(); },
+                                     [](auto& r) { r.equipment = MakeCleared<PBCafeEquipment>(); },
                                      "0A 04 08 00 10 00"),
     Vector<PBCafeUpgradeEquipmentREQ>("upgrade_family", [](auto& r) { r.eGroupId = 2; }, "08 02"),
     Vector<PBCafeUpgradeEquipmentACK>("upgrade_reply_without_equipment", ""),
     Vector<PBCafeRecipeResearchREQ>("fresh_research", "08 00 10 00"),
     Vector<PBCafeRecipeResearchACK>("research_reply",
                                     [](auto& r) {
-                                        r.equipment = std::make_shared<PBCafeEquipment>();
+                                        r.equipment = MakeCleared<PBCafeEquipment>();
                                         r.equipment->recipeId = 12;
                                     },
                                     "0A 06 08 00 10 00 18 0C"),
@@ -218,7 +218,7 @@ const RecordCase CAFE_VECTORS[] = {
     Vector<PBCafeAccelerateResearchACK>("accelerate_reply_without_equipment", ""),
     Vector<PBCafeGetResearchResultREQ>("collect_research_zero", "08 00"),
     Vector<PBCafeGetResearchResultACK>("collect_reply",
-                                       [](auto& r) { r.equipment = std::make_shared<PBCafeEquipment>(); },
+                                       [](auto& r) { r.equipment = MakeCleared<PBCafeEquipment>(); },
                                        "0A 04 08 00 10 00"),
 
     // Dishes, the sell menu and recipes: a dish's status is written only once it is opened.
@@ -258,7 +258,7 @@ const RecordCase CAFE_VECTORS[] = {
     Vector<PBCafeVisitGetACK>("visit_reply_from_friends",
                               [](auto& r) {
                                   r.uid = "u9";
-                                  r.cafe = std::make_shared<PBCafeVisitData>();
+                                  r.cafe = MakeCleared<PBCafeVisitData>();
                                   r.sceneFrom = "SF";
                               },
                               "0A 02 75 39 12 00 1A 02 53 46"),
@@ -271,7 +271,7 @@ const RecordCase CAFE_VECTORS[] = {
                                 r.cafeLv = 5;
                                 r.liked = true;
                                 r.userName = "Bo";
-                                r.prayCard = std::make_shared<PBItem>();
+                                r.prayCard = MakeCleared<PBItem>();
                                 r.isPrayForFree = true;
                                 r.likeAndPrayTimes = 10;
                                 r.prayForFreeTimes = 1;
@@ -281,10 +281,10 @@ const RecordCase CAFE_VECTORS[] = {
     Vector<PBInterview>("fresh_interview", ""),
     Vector<PBInterviewUpdateNOTIFY>("interview_counts",
                                     [](auto& r) {
-                                        auto count = std::make_shared<PBInterview>();
+                                        auto count = MakeCleared<PBInterview>();
                                         count->id = 1;
                                         count->interviewVal = 3;
-                                        r.interview = {count, std::make_shared<PBInterview>()};
+                                        r.interview = {count, MakeCleared<PBInterview>()};
                                     },
                                     "0A 04 08 01 10 03 0A 00"),
 };

@@ -12,7 +12,7 @@ namespace recordcases {
 namespace card_stage_records {
 
 std::shared_ptr<PBItemDis> Dis(uint32_t category, uint32_t id, uint32_t num) {
-    auto item = std::make_shared<PBItemDis>();
+    auto item = MakeCleared<PBItemDis>();
     item->category = category;
     item->id = id;
     item->num = num;
@@ -25,7 +25,7 @@ const RecordCase CARD_STAGE_VECTORS[] = {
     Vector<PBCardUpLevelREQ>("level_up_with_one_item",
                              [](auto& r) {
                                  r.sid = 1001;
-                                 auto item = std::make_shared<PBSubItem>();
+                                 auto item = MakeCleared<PBSubItem>();
                                  item->sid = 5;
                                  item->num = 1;
                                  r.itemList = {item};
@@ -35,7 +35,7 @@ const RecordCase CARD_STAGE_VECTORS[] = {
     Vector<PBCardUpStarREQ>("star_up_with_an_empty_material",
                             [](auto& r) {
                                 r.sid = 2;
-                                r.itemList = {std::make_shared<PBSubItem>()};
+                                r.itemList = {MakeCleared<PBSubItem>()};
                             },
                             "08 02 12 04 08 00 10 00"),
     Vector<PBCardUpStarACK>("star_up_reply", [](auto& r) { r.sid = 2; }, "08 02"),
@@ -79,9 +79,9 @@ const RecordCase CARD_STAGE_VECTORS[] = {
                            "08 03 10 0A 18 80 E2 CF AA 06 20 01 28 02 30 09 38 04 40 90 FE CF AA 06"),
     Vector<PBShopDrawDataNOTIFY>("two_pool_states",
                                  [](auto& r) {
-                                     auto first = std::make_shared<PBShopDrawData>();
+                                     auto first = MakeCleared<PBShopDrawData>();
                                      first->id = 1;
-                                     auto second = std::make_shared<PBShopDrawData>();
+                                     auto second = MakeCleared<PBShopDrawData>();
                                      second->id = 2;
                                      second->times = 3;
                                      r.list = {first, second};
@@ -96,7 +96,7 @@ const RecordCase CARD_STAGE_VECTORS[] = {
     Vector<PBTollgateRecordREQ>("ask_stage_records", ""),
     Vector<PBTollgateRecordACK>("a_record_made_by_the_client",
                                 [](auto& r) {
-                                    auto record = std::make_shared<PBTollgateRecordData>();
+                                    auto record = MakeCleared<PBTollgateRecordData>();
                                     record->id = 5;
                                     r.tollgates = {record};
                                 },
@@ -113,7 +113,7 @@ const RecordCase CARD_STAGE_VECTORS[] = {
                                  },
                                  "08 05 10 84 07 18 02 20 E9 07 20 EA 07 28 01 30 03"),
     Vector<PBTollgateRecordModifyNOTIFY>("empty_stage_record",
-                                         [](auto& r) { r.tollgate = std::make_shared<PBTollgateRecordData>(); },
+                                         [](auto& r) { r.tollgate = MakeCleared<PBTollgateRecordData>(); },
                                          "0A 00"),
     Vector<PBTollgateRequestREQ>("enter_stage_zero", "08 00"),
     Vector<PBTollgateRequestACK>("entered_stage", [](auto& r) { r.tollgate_id = 5; }, "08 05"),
@@ -124,10 +124,10 @@ const RecordCase CARD_STAGE_VECTORS[] = {
                              [](auto& r) {
                                  r.tollgate_id = 5;
                                  r.num = 2;
-                                 auto first = std::make_shared<PBQuickBattleItem>();
+                                 auto first = MakeCleared<PBQuickBattleItem>();
                                  first->items = {Dis(6, 4, 100)};
                                  first->exp = 30;
-                                 r.list = {first, std::make_shared<PBQuickBattleItem>()};
+                                 r.list = {first, MakeCleared<PBQuickBattleItem>()};
                              },
                              "08 05 10 02 1A 0A 1A 06 08 06 10 04 18 64 20 1E 1A 00"),
     Vector<PBQuickBattleItem>("sweep_result_uses_fields_three_and_four", [](auto& r) { r.exp = 30; }, "20 1E"),
@@ -140,7 +140,7 @@ const RecordCase CARD_STAGE_VECTORS[] = {
                              "08 05 12 06 08 34 10 01 18 01 12 06 08 37 10 02 18 01"),
     Vector<PBChapterRecordREQ>("ask_chapter_records", ""),
     Vector<PBChapterRecordACK>("one_fresh_chapter",
-                               [](auto& r) { r.list = {std::make_shared<PBChapterRecordData>()}; }, "0A 02 08 00"),
+                               [](auto& r) { r.list = {MakeCleared<PBChapterRecordData>()}; }, "0A 02 08 00"),
     Vector<PBChapterRecordData>("fresh_chapter_writes_its_id", "08 00"),
     Vector<PBChapterRecordData>("chapter_with_a_claimed_box",
                                 [](auto& r) {
@@ -150,7 +150,7 @@ const RecordCase CARD_STAGE_VECTORS[] = {
                                 },
                                 "08 02 10 14 18 01"),
     Vector<PBChapterRecordModifyNOTIFY>("fresh_chapter_push",
-                                        [](auto& r) { r.data = std::make_shared<PBChapterRecordData>(); },
+                                        [](auto& r) { r.data = MakeCleared<PBChapterRecordData>(); },
                                         "0A 02 08 00"),
     Vector<PBChapterRewardREQ>("fresh_box_request", "08 00 10 00"),
     Vector<PBChapterRewardACK>("box_reply_without_items", [](auto& r) { r.id = 1; r.index = 2; }, "08 01 10 02"),
@@ -161,7 +161,7 @@ const RecordCase CARD_STAGE_VECTORS[] = {
     Vector<PBBattleServingACK>("won_contest",
                                [](auto& r) {
                                    r.star = 3;
-                                   auto card = std::make_shared<PBBattleServingData>();
+                                   auto card = MakeCleared<PBBattleServingData>();
                                    card->sid = 1001;
                                    card->score = 80;
                                    card->exp = 5;
@@ -187,7 +187,7 @@ const RecordCase CARD_STAGE_VECTORS[] = {
     Vector<PBEndStoryFinishREQ>("closing_story_over", ""),
     Vector<PBEndStoryFinishACK>("outing_rewards",
                                 [](auto& r) {
-                                    auto award = std::make_shared<PBPropertyAward>();
+                                    auto award = MakeCleared<PBPropertyAward>();
                                     award->type = 84;
                                     award->value = 10;
                                     award->up_level = 1;
@@ -211,13 +211,13 @@ const RecordCase CARD_STAGE_VECTORS[] = {
     Vector<PBTutorialTriggerState>("fresh_trigger_state", "08 00 10 00"),
     Vector<PBSetTutorialTriggerStateREQ>("trigger_done",
                                          [](auto& r) {
-                                             r.data = std::make_shared<PBTutorialTriggerState>();
+                                             r.data = MakeCleared<PBTutorialTriggerState>();
                                              r.data->trigger_id = 7;
                                              r.data->trigger_state = 3;
                                          },
                                          "0A 04 08 07 10 03"),
     Vector<PBSetTutorialTriggerStateREQ>("trigger_set_back",
-                                         [](auto& r) { r.data = std::make_shared<PBTutorialTriggerState>(); },
+                                         [](auto& r) { r.data = MakeCleared<PBTutorialTriggerState>(); },
                                          "0A 04 08 00 10 00"),
     Vector<PBSetTutorialTriggerStateACK>("trigger_reply_without_data", ""),
     Vector<PBSetTutorialOrderREQ>("no_tutorial_runs", "08 00"),
@@ -246,7 +246,7 @@ const RecordCase CARD_STAGE_READS[] = {
                               }, "08 02 18 01 18 03").KeepsUnknown(""),
     Read<PBShopDrawDataNOTIFY>("each_pool_keeps_its_own_unknown_fields", "0A 04 08 01 48 01",
                                [](auto& r) {
-                                   auto pool = std::make_shared<PBShopDrawData>();
+                                   auto pool = MakeCleared<PBShopDrawData>();
                                    pool->id = 1;
                                    Retain(*pool, "48 01");
                                    r.list = {pool};

@@ -12,13 +12,13 @@ namespace recordcases {
 namespace forge_cruise_records {
 
 std::shared_ptr<ItemDis> ItemOf(uint32_t id) {
-    auto item = std::make_shared<ItemDis>();
+    auto item = MakeCleared<ItemDis>();
     item->id = id;
     return item;
 }
 
 std::shared_ptr<ForgeLog> LogOf(NullableString id) {
-    auto log = std::make_shared<ForgeLog>();
+    auto log = MakeCleared<ForgeLog>();
     log->id = std::move(id);
     return log;
 }
@@ -37,7 +37,7 @@ const RecordCase FORGE_CRUISE_VECTORS[] = {
     Vector<ForgeACK>("fresh_forge_reply", "08 00"),
     Vector<ForgeACK>("forge_started",
                      [](auto& r) {
-                         r.activity = std::make_shared<ForgeActivity>();
+                         r.activity = MakeCleared<ForgeActivity>();
                          r.activity->id = 1;
                          r.activity->start_time = 1700000000;
                          r.activity->base_time = 60;
@@ -46,8 +46,8 @@ const RecordCase FORGE_CRUISE_VECTORS[] = {
     Vector<ForgeActivity>("fresh_forge_activity", "08 00"),
     Vector<ForgeInfo>("forge_activities",
                       [](auto& r) {
-                          r.activitys.push_back(std::make_shared<ForgeActivity>());
-                          r.activitys.push_back(std::make_shared<ForgeActivity>());
+                          r.activitys.push_back(MakeCleared<ForgeActivity>());
+                          r.activitys.push_back(MakeCleared<ForgeActivity>());
                       },
                       "0A 02 08 00 0A 02 08 00"),
     Vector<ForgeCompleted>("complete_forge_zero", "08 00"),
@@ -61,7 +61,7 @@ const RecordCase FORGE_CRUISE_VECTORS[] = {
     Vector<ForgeCanHelpUserListACK>("fresh_helpable_reply_writes_its_result", "10 00"),
     Vector<ForgeCanHelpUserListACK>("helpable_players",
                                     [](auto& r) {
-                                        r.user_list = {std::make_shared<PBFriend>()};
+                                        r.user_list = {MakeCleared<PBFriend>()};
                                         r.user_list[0]->uid = "u1";
                                     },
                                     "0A 04 0A 02 75 31 10 00"),
@@ -71,7 +71,7 @@ const RecordCase FORGE_CRUISE_VECTORS[] = {
     Vector<ForgeFriendListACK>("fresh_forge_list", ""),
     Vector<ForgeFriendListACK>("forge_list",
                                [](auto& r) {
-                                   auto user = std::make_shared<ForgeFriendListACK::ForgeUser>();
+                                   auto user = MakeCleared<ForgeFriendListACK::ForgeUser>();
                                    user->uid = "u1";
                                    user->name = "Bo";
                                    user->level = 3;
@@ -111,7 +111,7 @@ const RecordCase FORGE_CRUISE_VECTORS[] = {
                          r.item_id = 3;
                          r.like_num = 4;
                          r.name = "Bo";
-                         r.material = std::make_shared<Material>();
+                         r.material = MakeCleared<Material>();
                          r.material->essence = 1;
                          r.collect = true;
                          r.uid = "u1";
@@ -125,7 +125,7 @@ const RecordCase FORGE_CRUISE_VECTORS[] = {
     Vector<ForgeLogListACK>("fresh_log_reply", "10 00"),
     Vector<ForgeLogListACK>("log_in_groups",
                             [](auto& r) {
-                                auto group = std::make_shared<ForgeLogListACK::ForgeList>();
+                                auto group = MakeCleared<ForgeLogListACK::ForgeList>();
                                 group->level = 1;
                                 group->list = {LogOf("L1")};
                                 r.list = {group};
@@ -149,13 +149,13 @@ const RecordCase FORGE_CRUISE_VECTORS[] = {
                            r.start_time = 1700000000;
                        },
                        "08 01 10 E9 07 10 EA 07 18 03 20 80 E2 CF AA 06"),
-    Vector<CruiseAdd>("add_cruise", [](auto& r) { r.cruise = std::make_shared<CruiseInfo>(); }, "0A 02 08 00"),
+    Vector<CruiseAdd>("add_cruise", [](auto& r) { r.cruise = MakeCleared<CruiseInfo>(); }, "0A 02 08 00"),
     Vector<CruiseListRequest>("ask_cruises", ""),
     Vector<CruiseListRequestACK>("no_cruises", ""),
     Vector<CruiseStart>("start_cruise", [](auto& r) { r.cruise_id = 1; r.card_list = {1001}; }, "08 01 10 E9 07"),
     Vector<CruiseStartACK>("cruise_started_without_record", ""),
     Vector<CruiseStop>("stop_cruise_zero", "08 00"),
-    Vector<CruiseStopACK>("cruise_stopped", [](auto& r) { r.cruise = std::make_shared<CruiseInfo>(); }, "0A 02 08 00"),
+    Vector<CruiseStopACK>("cruise_stopped", [](auto& r) { r.cruise = MakeCleared<CruiseInfo>(); }, "0A 02 08 00"),
     Vector<CruiseReward>("cruise_reward_zero", "08 00"),
     Vector<CruiseRewardACK>("cruise_rewarded", [](auto& r) { r.cruise_id = 1; r.items = {ItemOf(2)}; },
                             "08 01 12 02 08 02"),
@@ -182,7 +182,7 @@ const RecordCase FORGE_CRUISE_VECTORS[] = {
                                r.channel_id = 1;
                                r.content = "hi";
                                r.msg_type = 2;
-                               r.sender = std::make_shared<Sender>();
+                               r.sender = MakeCleared<Sender>();
                                r.timestamp = 5;
                            },
                            "08 01 12 02 68 69 18 02 22 06 18 00 20 00 28 00 28 05"),
@@ -198,17 +198,17 @@ const RecordCase FORGE_CRUISE_VECTORS[] = {
     Vector<FriendChatRecordACK>("chat_record",
                                 [](auto& r) {
                                     r.friend_uid = "u1";
-                                    r.list = {std::make_shared<ChatRecordData>()};
+                                    r.list = {MakeCleared<ChatRecordData>()};
                                 },
                                 "0A 02 75 31 12 02 18 00"),
     Vector<FriendChatTime>("ask_chat_times", ""),
-    Vector<FriendChatTimeACK>("chat_times", [](auto& r) { r.list = {std::make_shared<FriendChatTimeBase>()}; },
+    Vector<FriendChatTimeACK>("chat_times", [](auto& r) { r.list = {MakeCleared<FriendChatTimeBase>()}; },
                               "0A 02 10 00"),
     Vector<FriendChatTimeBase>("fresh_chat_time", "10 00"),
     Vector<FriendUpdateNum>("friend_counts_of_kind_zero", "08 00"),
     Vector<FriendUpdateNumACK>("friend_counts_zero", "08 00 10 00"),
     Vector<GetStrangerData>("stranger_without_uid", ""),
-    Vector<GetStrangerDataACK>("stranger", [](auto& r) { r.data = std::make_shared<PBFriend>(); }, "0A 00"),
+    Vector<GetStrangerDataACK>("stranger", [](auto& r) { r.data = MakeCleared<PBFriend>(); }, "0A 00"),
     Vector<UpdateFriendACK>("friend_update_without_friend", ""),
 
     // Backdrops, person lines and shop gifts.
@@ -235,17 +235,17 @@ const RecordCase FORGE_CRUISE_VECTORS[] = {
     Vector<PersonalLineAllData>("ask_person_lines", ""),
     Vector<PersonalLineAllDataACK>("person_lines",
                                    [](auto& r) {
-                                       r.line_list = {std::make_shared<PersonLine>()};
+                                       r.line_list = {MakeCleared<PersonLine>()};
                                        r.reward_id = 2;
                                    },
                                    "0A 02 08 00 10 02"),
-    Vector<PersonalLineDataACK>("person_line", [](auto& r) { r.line = std::make_shared<PersonLine>(); }, "0A 02 08 00"),
+    Vector<PersonalLineDataACK>("person_line", [](auto& r) { r.line = MakeCleared<PersonLine>(); }, "0A 02 08 00"),
     Vector<PersonLineLook>("look_at_line_zero", "08 00"),
     Vector<PersonLineLookACK>("looked_at_line", "08 00 10 00"),
     Vector<PersonLineReward>("person_line_reward", ""),
     Vector<PersonLineRewardACK>("person_line_rewarded",
                                 [](auto& r) {
-                                    r.reward = std::make_shared<Reward>();
+                                    r.reward = MakeCleared<Reward>();
                                     r.reward->cash = 1;
                                 },
                                 "08 00 12 02 58 01"),
@@ -259,7 +259,7 @@ const RecordCase FORGE_CRUISE_VECTORS[] = {
                          },
                          "08 01 10 02 18 03 20 80 E2 CF AA 06"),
     Vector<ShopGift>("ask_shop_gifts", ""),
-    Vector<ShopGiftACK>("shop_gifts", [](auto& r) { r.items = {std::make_shared<ShopGiftItem>()}; },
+    Vector<ShopGiftACK>("shop_gifts", [](auto& r) { r.items = {MakeCleared<ShopGiftItem>()}; },
                         "0A 04 08 00 10 00"),
     Vector<ShopGiftItemDataACK>("shop_gift_reply_without_gift", ""),
     Vector<ShopGiftRemoveItemACK>("shop_gift_zero_removed", "08 00"),

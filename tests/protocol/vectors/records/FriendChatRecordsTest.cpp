@@ -15,27 +15,27 @@ constexpr uint64_t BIG_SID = (1ull << 40) + 5;
 #define BIG_SID_VARINT "85 80 80 80 80 20"
 
 std::shared_ptr<PBFriend> FriendOf(NullableString uid) {
-    auto player = std::make_shared<PBFriend>();
+    auto player = MakeCleared<PBFriend>();
     player->uid = std::move(uid);
     return player;
 }
 
 std::shared_ptr<PBChatMsg> MessageOf(std::string uid, std::string content) {
-    auto message = std::make_shared<PBChatMsg>();
+    auto message = MakeCleared<PBChatMsg>();
     message->uid = std::move(uid);
     message->content = std::move(content);
     return message;
 }
 
 std::shared_ptr<PBRoleRank> LineOf(uint32_t rank, uint32_t score) {
-    auto line = std::make_shared<PBRoleRank>();
+    auto line = MakeCleared<PBRoleRank>();
     line->rank = rank;
     line->score = score;
     return line;
 }
 
 std::shared_ptr<PBItemDis> Dis(uint32_t category, uint32_t id, uint32_t num) {
-    auto item = std::make_shared<PBItemDis>();
+    auto item = MakeCleared<PBItemDis>();
     item->category = category;
     item->id = id;
     item->num = num;
@@ -55,7 +55,7 @@ const RecordCase FRIEND_CHAT_VECTORS[] = {
                          r.sign = "hey";
                          r.last_logout_time = 1700000000;
                          r.online = true;
-                         r.avatar = std::make_shared<PBAvatar>();
+                         r.avatar = MakeCleared<PBAvatar>();
                          r.avatar->frameId = 2;
                          r.unreadChatMsgNum = 3;
                          r.cafeLv = 4;
@@ -64,7 +64,7 @@ const RecordCase FRIEND_CHAT_VECTORS[] = {
                          r.interviewTimes = 7;
                          r.rank_assist = 8;
                          r.rank_value = 9;
-                         r.prayCard = std::make_shared<PBItem>();
+                         r.prayCard = MakeCleared<PBItem>();
                      },
                      "0A 02 75 31 12 02 42 6F 18 1E 22 03 68 65 79 28 80 E2 CF AA 06 30 01 3A 02 20 02 40 03 48 04 "
                      "50 05 58 06 60 07 68 08 70 09 7A 08 08 00 10 00 18 00 20 00"),
@@ -113,7 +113,7 @@ const RecordCase FRIEND_CHAT_VECTORS[] = {
     Vector<PBFriendApplyListNOTIFY>("negative_count", [](auto& r) { r.num = -1; }, "08 FF FF FF FF FF FF FF FF FF 01"),
     Vector<PBFriendGetCafeDataREQ>("cafe_of_nobody", ""),
     Vector<PBFriendGetCafeDataREQ>("cafe_of_an_empty_uid", [](auto& r) { r.uid = ""; }, "0A 00"),
-    Vector<PBFriendGetCafeACK>("fresh_friend_cafe", [](auto& r) { r.cafe = std::make_shared<PBCafeData>(); },
+    Vector<PBFriendGetCafeACK>("fresh_friend_cafe", [](auto& r) { r.cafe = MakeCleared<PBCafeData>(); },
                                "0A 16 08 00 10 00 20 00 28 00 40 00 48 00 50 00 58 00 88 01 00 90 01 00"),
 
     // Chat: a message's sender and a sent text are required strings.
@@ -149,7 +149,7 @@ const RecordCase FRIEND_CHAT_VECTORS[] = {
     Vector<PBChatSendACK>("banned",
                           [](auto& r) {
                               r.code = 268;
-                              r.banInfo = std::make_shared<PBChatBanInfo>();
+                              r.banInfo = MakeCleared<PBChatBanInfo>();
                               r.banInfo->reason = "spam";
                               r.banInfo->time = 3600;
                           },
@@ -157,7 +157,7 @@ const RecordCase FRIEND_CHAT_VECTORS[] = {
     Vector<PBChatSendACK>("banned_without_info", [](auto& r) { r.code = 268; }, "08 8C 02"),
     Vector<PBChatBanInfo>("fresh_ban", ""),
     Vector<PBChatMsgNOTIFY>("pushed_message_without_sender",
-                            [](auto& r) { r.msg = std::make_shared<PBChatMsg>(); }, "0A 00"),
+                            [](auto& r) { r.msg = MakeCleared<PBChatMsg>(); }, "0A 00"),
     Vector<PBChatMsgReadREQ>("read_nobody", ""),
     Vector<PBChatMsgReadACK>("read_friend", [](auto& r) { r.friendUid = "u1"; }, "0A 02 75 31"),
     Vector<PBChatUnreadNONIFY>("nothing_unread", ""),
@@ -165,7 +165,7 @@ const RecordCase FRIEND_CHAT_VECTORS[] = {
     Vector<PBChatTime>("time_without_player", "10 00"),
     Vector<PBChatTime>("time_of_a_player", [](auto& r) { r.uid = "u1"; r.timestamp = 5; }, "0A 02 75 31 10 05"),
     Vector<PBChatGetTimeREQ>("ask_chat_times", ""),
-    Vector<PBChatGetTimeACK>("one_fresh_time", [](auto& r) { r.chatTimestamps = {std::make_shared<PBChatTime>()}; },
+    Vector<PBChatGetTimeACK>("one_fresh_time", [](auto& r) { r.chatTimestamps = {MakeCleared<PBChatTime>()}; },
                              "0A 02 10 00"),
 
     // Mail: ids are 64-bit; three record replies start at field 2.
@@ -177,7 +177,7 @@ const RecordCase FRIEND_CHAT_VECTORS[] = {
                            r.deadline = 1702592000;
                            r.title = "T";
                            r.content = "C";
-                           auto attachment = std::make_shared<PBMailData::PBMailItemData>();
+                           auto attachment = MakeCleared<PBMailData::PBMailItemData>();
                            attachment->category = 6;
                            attachment->id = 3;
                            attachment->num = 10;
@@ -188,12 +188,12 @@ const RecordCase FRIEND_CHAT_VECTORS[] = {
                        "3A 06 08 06 10 03 18 0A 40 01"),
     Vector<PBMailData::PBMailItemData>("fresh_attachment", "08 00"),
     Vector<PBMailInitREQ>("open_mailbox", ""),
-    Vector<PBMailInitACK>("mailbox_of_one", [](auto& r) { r.mails = {std::make_shared<PBMailData>()}; },
+    Vector<PBMailInitACK>("mailbox_of_one", [](auto& r) { r.mails = {MakeCleared<PBMailData>()}; },
                           "0A 06 08 00 10 00 18 00"),
     Vector<PBMailInitNOTIFY>("empty_mailbox_push", ""),
     Vector<PBMailAddNOTIFY>("new_mail",
                             [](auto& r) {
-                                r.mails = {std::make_shared<PBMailData>()};
+                                r.mails = {MakeCleared<PBMailData>()};
                                 r.mails[0]->sid = BIG_SID;
                             },
                             "0A 0B 08 " BIG_SID_VARINT " 10 00 18 00"),

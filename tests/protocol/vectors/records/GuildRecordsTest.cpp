@@ -12,14 +12,14 @@ namespace recordcases {
 namespace guild_records {
 
 std::shared_ptr<GuildRankUnit> UnitOf(NullableString id, NullableString name) {
-    auto unit = std::make_shared<GuildRankUnit>();
+    auto unit = MakeCleared<GuildRankUnit>();
     unit->id = std::move(id);
     unit->name = std::move(name);
     return unit;
 }
 
 std::shared_ptr<GuildMember> MemberOf(NullableString uid) {
-    auto member = std::make_shared<GuildMember>();
+    auto member = MakeCleared<GuildMember>();
     member->uid = std::move(uid);
     return member;
 }
@@ -62,7 +62,7 @@ const RecordCase GUILD_VECTORS[] = {
                             r.cur_draw = 5;
                             r.verse_level = 6;
                             r.sign = "s";
-                            auto crush = std::make_shared<GroupCrush>();
+                            auto crush = MakeCleared<GroupCrush>();
                             crush->group = 1;
                             crush->crush = 2;
                             r.group_crush = {crush};
@@ -74,14 +74,14 @@ const RecordCase GUILD_VECTORS[] = {
                         "62 04 08 01 10 02 68 01 70 80 E2 CF AA 06 78 0A"),
     Vector<GuildUserDataACK>("own_guild",
                              [](auto& r) {
-                                 r.guild = std::make_shared<GuildData>();
+                                 r.guild = MakeCleared<GuildData>();
                                  r.guild->id = "g1";
                                  r.badge = 4;
                                  r.new_join = true;
                                  r.new_invite = true;
                              },
                              "0A 04 0A 02 67 31 10 04 18 01 20 01"),
-    Vector<GuildUpdateDataACK>("fresh_guild_update", [](auto& r) { r.guild = std::make_shared<GuildData>(); },
+    Vector<GuildUpdateDataACK>("fresh_guild_update", [](auto& r) { r.guild = MakeCleared<GuildData>(); },
                                "0A 00"),
     Vector<GuildUpdateBaseDataACK>("fresh_base_data_writes_score_and_level", "08 00 10 00"),
     Vector<GuildUpdateBaseDataACK>("base_data",
@@ -138,7 +138,7 @@ const RecordCase GUILD_VECTORS[] = {
                                 r.caption_id = 1001;
                                 r.cur_draw = 2;
                                 r.name = "Bo";
-                                r.guild_data = std::make_shared<GuildRankUnit>();
+                                r.guild_data = MakeCleared<GuildRankUnit>();
                                 r.verse_level = 3;
                                 r.invite_time = 4;
                             },
@@ -153,14 +153,14 @@ const RecordCase GUILD_VECTORS[] = {
     Vector<GuildRequestInvite>("ask_invitations", ""),
     Vector<GuildRequestInviteACK>("invitations_and_applications",
                                   [](auto& r) {
-                                      r.invite_list = {std::make_shared<GuildInviteUnit>()};
-                                      r.apply_list = {std::make_shared<GuildApplyUnit>()};
+                                      r.invite_list = {MakeCleared<GuildInviteUnit>()};
+                                      r.apply_list = {MakeCleared<GuildApplyUnit>()};
                                   },
                                   "0A 02 08 00 12 00"),
-    Vector<GuildAddInviteACK>("new_invitation", [](auto& r) { r.invite = std::make_shared<GuildInviteUnit>(); },
+    Vector<GuildAddInviteACK>("new_invitation", [](auto& r) { r.invite = MakeCleared<GuildInviteUnit>(); },
                               "0A 02 08 00"),
     Vector<GuildRemoveInviteACK>("invitation_gone", [](auto& r) { r.guild_id = "g1"; }, "0A 02 67 31"),
-    Vector<GuildAddUserApplyACK>("new_application", [](auto& r) { r.apply = std::make_shared<GuildApplyUnit>(); },
+    Vector<GuildAddUserApplyACK>("new_application", [](auto& r) { r.apply = MakeCleared<GuildApplyUnit>(); },
                                  "0A 00"),
     Vector<GuildRemoveUserApplyACK>("application_gone_without_id", ""),
     Vector<GuildInviteDetail>("invitation_detail_of_an_empty_id", [](auto& r) { r.guild_id = ""; }, "0A 00"),
@@ -181,7 +181,7 @@ const RecordCase GUILD_VECTORS[] = {
                                r.last_logout_timestamp = 6;
                            },
                            "0A 02 75 31 18 03 20 01 28 02 30 01 38 84 07 40 04 48 05 50 06"),
-    Vector<GuildManagerApplyListACK>("applicants", [](auto& r) { r.apply_list = {std::make_shared<GuildApplicant>()}; },
+    Vector<GuildManagerApplyListACK>("applicants", [](auto& r) { r.apply_list = {MakeCleared<GuildApplicant>()}; },
                                      "0A 00"),
     Vector<GuildAddApplyListACK>("new_applicant_without_record", ""),
     Vector<GuildRemoveApplyListACK>("applicant_gone", [](auto& r) { r.uid = "u1"; }, "0A 02 75 31"),
@@ -200,13 +200,13 @@ const RecordCase GUILD_VECTORS[] = {
     Vector<GuildInviteACK>("invited", [](auto& r) { r.uid = "u1"; r.ret = 2; }, "0A 02 75 31 10 02"),
     Vector<GuildInviteRecommendListACK>("recommended",
                                         [](auto& r) {
-                                            r.inviters = {std::make_shared<PBFriend>()};
+                                            r.inviters = {MakeCleared<PBFriend>()};
                                             r.inviters[0]->uid = "u1";
                                         },
                                         "0A 04 0A 02 75 31"),
     Vector<GuildSearchUser>("search_nobody", ""),
     Vector<GuildSearchUserACK>("fresh_search_reply", "08 00"),
-    Vector<GuildSearchUserACK>("found_player", [](auto& r) { r.user = std::make_shared<PBFriend>(); }, "08 00 12 00"),
+    Vector<GuildSearchUserACK>("found_player", [](auto& r) { r.user = MakeCleared<PBFriend>(); }, "08 00 12 00"),
     Vector<GuildSetManifesto>("manifesto_not_set", ""),
     Vector<GuildSetManifesto>("empty_manifesto_is_written", [](auto& r) { r.manifesto = ""; }, "0A 00"),
     Vector<GuildSetManifestoACK>("manifesto_set", "08 00"),
@@ -237,9 +237,9 @@ const RecordCase GUILD_VECTORS[] = {
     Vector<GuildBossPreview>("preview", ""),
     Vector<GuildBossPreviewACK>("boss_and_its_damage",
                                 [](auto& r) {
-                                    r.boss = std::make_shared<BossBase>();
-                                    auto damage = std::make_shared<GuildBossPreviewACK::DamageValue>();
-                                    damage->player = std::make_shared<RoleBase>();
+                                    r.boss = MakeCleared<BossBase>();
+                                    auto damage = MakeCleared<GuildBossPreviewACK::DamageValue>();
+                                    damage->player = MakeCleared<RoleBase>();
                                     damage->player->uid = "u1";
                                     damage->value = 50;
                                     r.list = {damage};
@@ -251,7 +251,7 @@ const RecordCase GUILD_VECTORS[] = {
     Vector<GuildBossStateACK>("fresh_boss_state", "08 00"),
     Vector<GuildBuff>("fresh_buff", "08 00 10 00"),
     Vector<GuildBuffList>("ask_buffs", ""),
-    Vector<GuildBuffListACK>("buffs", [](auto& r) { r.list = {std::make_shared<GuildBuff>()}; }, "0A 04 08 00 10 00"),
+    Vector<GuildBuffListACK>("buffs", [](auto& r) { r.list = {MakeCleared<GuildBuff>()}; }, "0A 04 08 00 10 00"),
     Vector<GuildBuffEnable>("enable_buff_zero", "08 00"),
     Vector<GuildBuffEnableACK>("buff_enabled", [](auto& r) { r.id = 4; }, "08 04"),
     Vector<GuildBuildingBaseDataACK>("fresh_building", "08 00"),
@@ -259,7 +259,7 @@ const RecordCase GUILD_VECTORS[] = {
                                      "08 01 10 02 18 03"),
     Vector<GuildBuildingLevel>("raise_building_zero", "08 00"),
     Vector<GuildBuildingLevelACK>("building_raised", "08 00"),
-    Vector<GuildShopDataACK>("shop", [](auto& r) { r.products = {std::make_shared<GuildShopDataACK::Product>()}; },
+    Vector<GuildShopDataACK>("shop", [](auto& r) { r.products = {MakeCleared<GuildShopDataACK::Product>()}; },
                              "0A 02 08 00"),
     Vector<GuildShopDataACK::Product>("product", [](auto& r) { r.id = 1; r.pos = 2; r.num = 3; }, "08 01 10 02 18 03"),
     Vector<GuildShopBuy>("fresh_buy", "08 00"),
@@ -269,7 +269,7 @@ const RecordCase GUILD_VECTORS[] = {
     Vector<GuildWelfareGet>("take_welfare", ""),
     Vector<GuildWelfareGetACK>("welfare_items",
                                [](auto& r) {
-                                   auto item = std::make_shared<ItemDis>();
+                                   auto item = MakeCleared<ItemDis>();
                                    item->id = 3;
                                    item->num = 1;
                                    r.items = {item};

@@ -18,7 +18,7 @@ namespace recordcases {
 namespace node_battle_records {
 
 std::shared_ptr<AnimationCurveKeyframe> Key(float time, float value) {
-    auto key = std::make_shared<AnimationCurveKeyframe>();
+    auto key = MakeCleared<AnimationCurveKeyframe>();
     key->time = time;
     key->value = value;
     return key;
@@ -27,14 +27,14 @@ std::shared_ptr<AnimationCurveKeyframe> Key(float time, float value) {
 // The node events of StageBeginACK and StageInfo, two records of the same fields.
 template <class T>
 std::shared_ptr<T> Pair(uint32_t node, uint32_t event) {
-    auto record = std::make_shared<T>();
+    auto record = MakeCleared<T>();
     record->node_id = node;
     record->event_id = event;
     return record;
 }
 
 std::shared_ptr<BattleStarEvent> Star(uint32_t condition, uint32_t value) {
-    auto star = std::make_shared<BattleStarEvent>();
+    auto star = MakeCleared<BattleStarEvent>();
     star->star_condition_id = condition;
     star->event_value = value;
     return star;
@@ -70,14 +70,14 @@ const RecordCase NODE_BATTLE_VECTORS[] = {
                         [](auto& r) {
                             r.name = "fade";
                             r.isLoops = true;
-                            r.doTweenCell = {std::make_shared<DoTweenCell>()};
+                            r.doTweenCell = {MakeCleared<DoTweenCell>()};
                         },
                         "0A 04 66 61 64 65 10 01 22 00"),
     Vector<DoTweenData>("sequence_starting_by_itself", [](auto& r) { r.isStartPlay = true; }, "18 01"),
     Vector<BattleDoTweenDataList>("two_sequences",
                                   [](auto& r) {
-                                      r.doTweenData.push_back(std::make_shared<DoTweenData>());
-                                      r.doTweenData.push_back(std::make_shared<DoTweenData>());
+                                      r.doTweenData.push_back(MakeCleared<DoTweenData>());
+                                      r.doTweenData.push_back(MakeCleared<DoTweenData>());
                                   },
                                   "0A 00 0A 00"),
 
@@ -87,7 +87,7 @@ const RecordCase NODE_BATTLE_VECTORS[] = {
                        "08 05 10 01 18 02"),
     Vector<StageBeginACK>("stage_begun",
                           [](auto& r) {
-                              r.resource = std::make_shared<Resource>();
+                              r.resource = MakeCleared<Resource>();
                               r.node_events = {Pair<StageBeginACK::NodeEvent>(1, 2)};
                           },
                           "0A 00 12 04 08 01 10 02"),
@@ -125,10 +125,10 @@ const RecordCase NODE_BATTLE_VECTORS[] = {
     Vector<StageEndACK>("fresh_settlement_writes_its_outcome", "18 00"),
     Vector<StageEndACK>("settlement",
                         [](auto& r) {
-                            auto resource = std::make_shared<StageEndACK::Resource>();
+                            auto resource = MakeCleared<StageEndACK::Resource>();
                             resource->type = 1;
                             resource->value = 50;
-                            auto crush = std::make_shared<StageEndACK::Crush>();
+                            auto crush = MakeCleared<StageEndACK::Crush>();
                             crush->group = 2;
                             crush->value = 10;
                             r.resource_list = {resource};
@@ -145,7 +145,7 @@ const RecordCase NODE_BATTLE_VECTORS[] = {
     Vector<StageScoreACK>("no_scores", ""),
     Vector<StageScoreACK>("scores_use_field_two",
                           [](auto& r) {
-                              auto score = std::make_shared<StageScoreACK::StageScore>();
+                              auto score = MakeCleared<StageScoreACK::StageScore>();
                               score->id = 5;
                               score->score = 90;
                               r.stageList = {score};
@@ -175,7 +175,7 @@ const RecordCase NODE_BATTLE_VECTORS[] = {
     Vector<NodeRewardEnergyACK>("energy_spent",
                                 [](auto& r) {
                                     r.energy = 5;
-                                    r.delta_resource = std::make_shared<DeltaResource>();
+                                    r.delta_resource = MakeCleared<DeltaResource>();
                                     r.delta_resource->energy = -5;
                                 },
                                 "08 05 12 0B 18 FB FF FF FF FF FF FF FF FF 01"),
@@ -204,15 +204,15 @@ const RecordCase NODE_BATTLE_VECTORS[] = {
     Vector<StoryCompletedACK>("completed_stories",
                               [](auto& r) {
                                   using Review = StoryCompletedACK::StoryReview;
-                                  r.story_main = std::make_shared<Review>();
-                                  auto seen = std::make_shared<Review::Story>();
+                                  r.story_main = MakeCleared<Review>();
+                                  auto seen = MakeCleared<Review::Story>();
                                   seen->id = 1;
                                   seen->review = true;
-                                  auto unseen = std::make_shared<Review::Story>();
+                                  auto unseen = MakeCleared<Review::Story>();
                                   unseen->id = 2;
                                   r.story_main->stories = {seen, unseen};
                                   r.story_main->reward_id = 3;
-                                  r.story_sub = std::make_shared<Review>();
+                                  r.story_sub = MakeCleared<Review>();
                               },
                               "0A 0E 0A 04 08 01 10 01 0A 04 08 02 10 00 10 03 12 00"),
     Vector<StoryCompletedACK::StoryReview::Story>("unreviewed_story_writes_false", "08 00 10 00"),
@@ -223,7 +223,7 @@ const RecordCase NODE_BATTLE_VECTORS[] = {
     Vector<StoryReviewRewardACK>("review_reward",
                                  [](auto& r) {
                                      r.type = 1;
-                                     r.reward = std::make_shared<Reward>();
+                                     r.reward = MakeCleared<Reward>();
                                      r.reward->cash = 5;
                                  },
                                  "08 01 12 02 58 05"),
@@ -237,9 +237,9 @@ const RecordCase NODE_BATTLE_VECTORS[] = {
                           [](auto& r) {
                               r.tollgate_id = 5;
                               r.friend_uid = "u1";
-                              auto first = std::make_shared<BattleRequest::TeamInfo>();
+                              auto first = MakeCleared<BattleRequest::TeamInfo>();
                               first->card_id = 1001;
-                              auto second = std::make_shared<BattleRequest::TeamInfo>();
+                              auto second = MakeCleared<BattleRequest::TeamInfo>();
                               second->card_id = 1002;
                               second->is_bench = true;
                               r.team_list = {first, second};
@@ -268,17 +268,17 @@ const RecordCase NODE_BATTLE_VECTORS[] = {
                                 [](auto& r) {
                                     r.victory = true;
                                     r.score = 80;
-                                    auto item = std::make_shared<ItemDis>();
+                                    auto item = MakeCleared<ItemDis>();
                                     item->id = 3;
                                     r.items = {item};
                                     r.exp = 20;
                                     r.level = 2;
-                                    r.delta_resource = std::make_shared<DeltaResource>();
+                                    r.delta_resource = MakeCleared<DeltaResource>();
                                     r.is_active = true;
                                     r.stars = {Star(0, 0)};
                                     r.settlemented = true;
                                     r.blade_soul_delta = 4;
-                                    auto aid = std::make_shared<BattleSettlementACK::AidExp>();
+                                    auto aid = MakeCleared<BattleSettlementACK::AidExp>();
                                     aid->sid = 1001;
                                     aid->exp = 5;
                                     aid->level = 2;
@@ -296,7 +296,7 @@ const RecordCase NODE_BATTLE_VECTORS[] = {
     Vector<BattleRequestReconnectionACK>("reconnection_failed_writes_nothing", ""),
     Vector<UseBattleKey>("fresh_key_use", "08 00 10 00"),
     Vector<UseBattleKeyACK>("key_used",
-                            [](auto& r) { r.record = std::make_shared<ActivityBattleTime>(); },
+                            [](auto& r) { r.record = MakeCleared<ActivityBattleTime>(); },
                             "08 00 12 06 08 00 10 00 18 00"),
 
     // Combat log.
@@ -310,17 +310,17 @@ const RecordCase NODE_BATTLE_VECTORS[] = {
                     r.damage_values = {100, 200};
                 },
                 "08 01 10 02 18 03 20 04 28 64 28 C8 01"),
-    Vector<Turn>("turn_of_one_hit", [](auto& r) { r.hits = {std::make_shared<Hit>()}; }, "0A 06 08 00 10 00 18 00"),
+    Vector<Turn>("turn_of_one_hit", [](auto& r) { r.hits = {MakeCleared<Hit>()}; }, "0A 06 08 00 10 00 18 00"),
     Vector<TurnSequence>("combat_with_signed_hit_points",
                          [](auto& r) {
                              using Result = TurnSequence::Result;
-                             r.internal_hit = std::make_shared<Hit>();
-                             r.turns = {std::make_shared<Turn>()};
-                             r.result = std::make_shared<Result>();
+                             r.internal_hit = MakeCleared<Hit>();
+                             r.turns = {MakeCleared<Turn>()};
+                             r.result = MakeCleared<Result>();
                              r.result->winner = -1;
-                             auto fallen = std::make_shared<Result::Character>();
+                             auto fallen = MakeCleared<Result::Character>();
                              fallen->hp = -20;
-                             auto standing = std::make_shared<Result::Character>();
+                             auto standing = MakeCleared<Result::Character>();
                              standing->index = 1;
                              standing->hp = 5;
                              r.result->charas = {fallen, standing};
@@ -332,7 +332,7 @@ const RecordCase NODE_BATTLE_VECTORS[] = {
     Vector<BossBase>("fresh_boss", "08 00 10 00 18 00 20 00"),
     Vector<BossBase>("boss_brought_up_by_a_player",
                      [](auto& r) {
-                         r.creater = std::make_shared<RoleBase>();
+                         r.creater = MakeCleared<RoleBase>();
                          r.creater->uid = "u1";
                      },
                      "08 00 10 00 18 00 20 00 2A 04 0A 02 75 31"),
@@ -378,7 +378,7 @@ const RecordCase NODE_BATTLE_READS[] = {
                               }, "08 01 60 01 20 01 2A 01 61 30 02").KeepsUnknown("20 01 2A 01 61 30 02"),
     Read<StageScoreACK>("field_one_is_kept_beside_the_scores", "08 05 12 02 08 07",
                         [](auto& r) {
-                            r.stageList = {std::make_shared<StageScoreACK::StageScore>()};
+                            r.stageList = {MakeCleared<StageScoreACK::StageScore>()};
                             r.stageList[0]->id = 7;
                         }, "12 02 08 07 08 05").KeepsUnknown("08 05"),
     Read<Hit>("packed_damage", "2A 03 64 C8 01", [](auto& r) { r.damage_values = {100, 200}; },

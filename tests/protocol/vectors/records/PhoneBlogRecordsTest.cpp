@@ -11,21 +11,21 @@ namespace recordcases {
 namespace phone_blog_records {
 
 std::shared_ptr<PBWeiBoName> NameOf(int32_t people, NullableString name) {
-    auto nickname = std::make_shared<PBWeiBoName>();
+    auto nickname = MakeCleared<PBWeiBoName>();
     nickname->peopleID = people;
     nickname->peopleName = std::move(name);
     return nickname;
 }
 
 std::shared_ptr<PBWeiBo> PostOf(int32_t id, PBWeiBoType type) {
-    auto post = std::make_shared<PBWeiBo>();
+    auto post = MakeCleared<PBWeiBo>();
     post->weiboId = id;
     post->type = type;
     return post;
 }
 
 std::shared_ptr<PBMakeUpData> LookOf(std::vector<int32_t> entries) {
-    auto look = std::make_shared<PBMakeUpData>();
+    auto look = MakeCleared<PBMakeUpData>();
     look->userData = std::move(entries);
     return look;
 }
@@ -41,7 +41,7 @@ const RecordCase PHONE_BLOG_VECTORS[] = {
                                r.category = 55;
                                r.id = 3;
                                r.pid = 7;
-                               auto answer = std::make_shared<PBFMChoiceData>();
+                               auto answer = MakeCleared<PBFMChoiceData>();
                                answer->qid = 10;
                                answer->aid = 2;
                                answer->val = 5;
@@ -58,8 +58,8 @@ const RecordCase PHONE_BLOG_VECTORS[] = {
     Vector<PBFMChoiceData>("fresh_answer", "08 00 10 00"),
     Vector<PBFMChoiceData>("accepted_answer", [](auto& r) { r.qid = 1; r.aid = 4; r.accept = 1; }, "08 01 10 04 20 01"),
     Vector<PBFMRecordsNOTIFY>("one_fresh_conversation",
-                              [](auto& r) { r.list = {std::make_shared<PBFMRecordData>()}; }, "0A 04 08 00 10 00"),
-    Vector<PBFMAddNOTIFY>("added_conversation", [](auto& r) { r.data = std::make_shared<PBFMRecordData>(); },
+                              [](auto& r) { r.list = {MakeCleared<PBFMRecordData>()}; }, "0A 04 08 00 10 00"),
+    Vector<PBFMAddNOTIFY>("added_conversation", [](auto& r) { r.data = MakeCleared<PBFMRecordData>(); },
                           "0A 04 08 00 10 00"),
     Vector<PBFMModifyNOTIFY>("modify_without_data", ""),
     Vector<PBFMViewREQ>("fresh_view", "08 00 10 00 18 00"),
@@ -150,7 +150,7 @@ const RecordCase PHONE_BLOG_VECTORS[] = {
     Vector<PBGetAccompanyInfoACK>("running_outing",
                                   [](auto& r) {
                                       r.status = 4;
-                                      auto choice = std::make_shared<PBChoice>();
+                                      auto choice = MakeCleared<PBChoice>();
                                       choice->id = 1;
                                       choice->value = 2;
                                       r.story_choice = {choice};
@@ -199,7 +199,7 @@ const RecordCase PHONE_BLOG_VECTORS[] = {
     Vector<PBDateEnterSysREQ>("enter_dating", ""),
     Vector<PBDateEnterSysACK>("chapter_set_at_its_start",
                               [](auto& r) {
-                                  auto copy = std::make_shared<PBDateCopy>();
+                                  auto copy = MakeCleared<PBDateCopy>();
                                   copy->id = 3;
                                   r.copies = {copy};
                               },
@@ -223,7 +223,7 @@ const RecordCase PHONE_BLOG_VECTORS[] = {
     Vector<PBMakeUpBagAddNOTIFY>("no_looks_added", ""),
     Vector<PBMakeUpRecycleNOTIFY>("recycled_items",
                                   [](auto& r) {
-                                      auto item = std::make_shared<PBItemDis>();
+                                      auto item = MakeCleared<PBItemDis>();
                                       item->category = 6;
                                       item->id = 4;
                                       item->num = 10;
@@ -281,7 +281,7 @@ RECORD_CASES(PhoneBlogRecords, RecordReads, PHONE_BLOG_READS);
 const RecordCase PHONE_BLOG_WRITE_FAILURES[] = {
     WriteFails<PBMediaPlayerSetPlayModeACK>("fresh_mode_reply", [](auto&) {}, WireErrorCode::Enumeration),
     WriteFails<PBMediaPlayerNOTIFY>("mode_zero", [](auto& r) { r.mode = PBPlayMode{0}; }, WireErrorCode::Enumeration),
-    WriteFails<PBWeiBoNOTIFY>("fresh_post_in_the_list", [](auto& r) { r.weibo = {std::make_shared<PBWeiBo>()}; },
+    WriteFails<PBWeiBoNOTIFY>("fresh_post_in_the_list", [](auto& r) { r.weibo = {MakeCleared<PBWeiBo>()}; },
                               WireErrorCode::Enumeration),
     WriteFails<PBWeiBoCommentPostREQ>("writer_three", [](auto& r) { r.comment = PostOf(7, PBWeiBoType{3}); },
                                       WireErrorCode::Enumeration),

@@ -11,14 +11,14 @@ namespace recordcases {
 namespace role_records {
 
 std::shared_ptr<PBResourceData> Resource(uint32_t id, uint32_t value) {
-    auto resource = std::make_shared<PBResourceData>();
+    auto resource = MakeCleared<PBResourceData>();
     resource->id = id;
     resource->value = value;
     return resource;
 }
 
 std::shared_ptr<PBItemDis> Reward(uint32_t category, uint32_t id, uint32_t num) {
-    auto item = std::make_shared<PBItemDis>();
+    auto item = MakeCleared<PBItemDis>();
     item->category = category;
     item->id = id;
     item->num = num;
@@ -73,17 +73,17 @@ const RecordCase ROLE_VECTORS[] = {
                              "28 05 30 06 38 AC 02 40 08 68 01 70 09 90 01 02"),
     Vector<PBRoleInfoNOTIFY>("stamina_and_spirit_carry_their_required_zeros",
                              [](auto& r) {
-                                 r.stamina = std::make_shared<PBResourceData>();
+                                 r.stamina = MakeCleared<PBResourceData>();
                                  r.spirit = Resource(2, 40);
                                  r.spirit->today_buy_times = 1;
                              },
                              "4A 06 08 00 10 00 18 00 52 08 08 00 10 02 18 28 28 01"),
     Vector<PBRoleInfoNOTIFY>("avatar_setting_and_album",
                              [](auto& r) {
-                                 r.avatar = std::make_shared<PBAvatar>();
+                                 r.avatar = MakeCleared<PBAvatar>();
                                  r.avatar->type = 233;
                                  r.avatar->id = 5;
-                                 r.setting = std::make_shared<PBSettingInfo>();
+                                 r.setting = MakeCleared<PBSettingInfo>();
                                  r.setting->phoneIdentification = true;
                                  r.handbook_setting = {"101,1", "", "7"};
                              },
@@ -91,9 +91,9 @@ const RecordCase ROLE_VECTORS[] = {
     Vector<PBRoleInfoNOTIFY>("tutorial_and_orientation",
                              [](auto& r) {
                                  r.tutorial_cur_order = 4;
-                                 auto state = std::make_shared<TutorialTriggerState>();
+                                 auto state = MakeCleared<TutorialTriggerState>();
                                  state->trigger_id = 7;
-                                 r.tutorial_trigger_state_list = {state, std::make_shared<TutorialTriggerState>()};
+                                 r.tutorial_trigger_state_list = {state, MakeCleared<TutorialTriggerState>()};
                                  r.screenOrientation = 2;
                              },
                              "C0 0C 04 CA 0C 04 08 07 10 00 CA 0C 04 08 00 10 00 D0 0C 02"),
@@ -120,7 +120,7 @@ const RecordCase ROLE_VECTORS[] = {
     Vector<PBPropertyNOTIFY::Property>("fresh_property", "08 00 10 00 18 00"),
     Vector<PBPropertyNOTIFY>("property_change",
                              [](auto& r) {
-                                 auto property = std::make_shared<PBPropertyNOTIFY::Property>();
+                                 auto property = MakeCleared<PBPropertyNOTIFY::Property>();
                                  property->type = 84;
                                  property->exp = -3;
                                  property->level = 2;
@@ -153,10 +153,10 @@ const RecordCase ROLE_VECTORS[] = {
                      "08 FF FF FF FF FF FF FF FF FF 01 10 03 18 FF FF FF FF FF FF FF FF FF 01 20 EA 01"),
     Vector<PBAvatarSetREQ>("avatar_request_without_avatar", ""),
     Vector<PBAvatarSetREQ>("avatar_request_with_empty_avatar",
-                           [](auto& r) { r.avatar = std::make_shared<PBAvatar>(); }, "0A 00"),
+                           [](auto& r) { r.avatar = MakeCleared<PBAvatar>(); }, "0A 00"),
     Vector<PBAvatarSetACK>("avatar_reply",
                            [](auto& r) {
-                               r.avatar = std::make_shared<PBAvatar>();
+                               r.avatar = MakeCleared<PBAvatar>();
                                r.avatar->frameId = 2;
                            },
                            "0A 02 20 02"),
@@ -177,7 +177,7 @@ const RecordCase ROLE_VECTORS[] = {
                        r.itemType = 1;
                        r.id = 15;
                        r.num = 1;
-                       r.itemCard = std::make_shared<PBItemCard>();
+                       r.itemCard = MakeCleared<PBItemCard>();
                        r.itemCard->level = 20;
                        r.itemCard->locked = true;
                    },
@@ -185,15 +185,15 @@ const RecordCase ROLE_VECTORS[] = {
     Vector<PBItemCard>("fresh_card_writes_false_lock", "08 00 10 00 18 00 20 00 28 00"),
     Vector<PBItemBagNOTIFY>("bag_of_two",
                             [](auto& r) {
-                                auto item = std::make_shared<PBItem>();
+                                auto item = MakeCleared<PBItem>();
                                 item->sid = 1;
-                                r.items = {item, std::make_shared<PBItem>()};
+                                r.items = {item, MakeCleared<PBItem>()};
                             },
                             "0A 08 08 01 10 00 18 00 20 00 0A 08 08 00 10 00 18 00 20 00"),
     Vector<PBItemAddNOTIFY>("empty_add", ""),
     Vector<PBItemModifyNOTIFY>("modify_one",
                                [](auto& r) {
-                                   auto item = std::make_shared<PBItem>();
+                                   auto item = MakeCleared<PBItem>();
                                    item->num = 3;
                                    r.items = {item};
                                },
@@ -242,7 +242,7 @@ const RecordCase ROLE_VECTORS[] = {
     Vector<PBFavor>("fresh_favor", "08 00 10 00"),
     Vector<PBFavor>("favor_lost", [](auto& r) { r.id = 3; r.val = -2; }, "08 03 10 FE FF FF FF FF FF FF FF FF 01"),
     Vector<PBFavorNOTIFY>("no_favor", ""),
-    Vector<PBAddFavorNOTIFY>("gain_of_empty_favor", [](auto& r) { r.favor = std::make_shared<PBFavor>(); },
+    Vector<PBAddFavorNOTIFY>("gain_of_empty_favor", [](auto& r) { r.favor = MakeCleared<PBFavor>(); },
                              "0A 04 08 00 10 00"),
 };
 RECORD_CASES(RoleRecords, RecordVectors, ROLE_VECTORS);
@@ -282,7 +282,7 @@ const RecordCase ROLE_READS[] = {
         .KeepsUnknown("08 01"),
     Read<PBItem>("unknown_field_of_a_nested_card_stays_with_the_card", "2A 02 38 01",
                  [](auto& r) {
-                     r.itemCard = std::make_shared<PBItemCard>();
+                     r.itemCard = MakeCleared<PBItemCard>();
                      Retain(*r.itemCard, "38 01");
                  },
                  "08 00 10 00 18 00 20 00 2A 0C 08 00 10 00 18 00 20 00 28 00 38 01").KeepsUnknown(""),

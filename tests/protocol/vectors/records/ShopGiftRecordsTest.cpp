@@ -14,7 +14,7 @@ namespace shop_gift_records {
 using StoreGift = PBHardCore::GiftBag;
 
 std::shared_ptr<PBItemDis> Dis(uint32_t category, uint32_t id, uint32_t num) {
-    auto item = std::make_shared<PBItemDis>();
+    auto item = MakeCleared<PBItemDis>();
     item->category = category;
     item->id = id;
     item->num = num;
@@ -22,7 +22,7 @@ std::shared_ptr<PBItemDis> Dis(uint32_t category, uint32_t id, uint32_t num) {
 }
 
 std::shared_ptr<StoreGift> ReceivedAt(uint32_t timestamp) {
-    auto gift = std::make_shared<StoreGift>();
+    auto gift = MakeCleared<StoreGift>();
     gift->timestamp = timestamp;
     return gift;
 }
@@ -46,7 +46,7 @@ const RecordCase SHOP_GIFT_VECTORS[] = {
     Vector<PBShopBuyData>("fresh_purchase_count", "08 00 10 00 18 00"),
     Vector<PBShopBuyRecordNOTIFY>("purchase_counts",
                                   [](auto& r) {
-                                      auto count = std::make_shared<PBShopBuyData>();
+                                      auto count = MakeCleared<PBShopBuyData>();
                                       count->category = 30;
                                       count->id = 5;
                                       count->num = 1;
@@ -75,7 +75,7 @@ const RecordCase SHOP_GIFT_VECTORS[] = {
     Vector<PBFirstPurchase>("reward_available", [](auto& r) { r.reward_avalible = true; }, "08 01"),
     Vector<PBFirstPurchaseNOTIFY>("reward_collected",
                                   [](auto& r) {
-                                      r.FirstPurchaseInfo = std::make_shared<PBFirstPurchase>();
+                                      r.FirstPurchaseInfo = MakeCleared<PBFirstPurchase>();
                                       r.FirstPurchaseInfo->reward_avalible = true;
                                       r.FirstPurchaseInfo->reward_get = true;
                                   },
@@ -96,7 +96,7 @@ const RecordCase SHOP_GIFT_VECTORS[] = {
                             r.end_time = 1702592000;
                         },
                         "08 01 10 80 E2 CF AA 06 18 90 FE CF AA 06 20 80 FC ED AB 06"),
-    Vector<PBMonthCardNotify>("one_fresh_card", [](auto& r) { r.cards = {std::make_shared<PBMonthCard>()}; },
+    Vector<PBMonthCardNotify>("one_fresh_card", [](auto& r) { r.cards = {MakeCleared<PBMonthCard>()}; },
                               "0A 08 08 00 10 00 18 00 20 00"),
     Vector<PBFundData>("fund_not_bought", "08 00 10 00"),
     Vector<PBFundData>("login_fund",
@@ -109,12 +109,12 @@ const RecordCase SHOP_GIFT_VECTORS[] = {
                        },
                        "08 02 10 80 E2 CF AA 06 18 05 20 01 20 03 28 07"),
     Vector<PBFundInfoREQ>("ask_funds", ""),
-    Vector<PBFundInfoACK>("one_fresh_fund", [](auto& r) { r.list = {std::make_shared<PBFundData>()}; },
+    Vector<PBFundInfoACK>("one_fresh_fund", [](auto& r) { r.list = {MakeCleared<PBFundData>()}; },
                           "0A 04 08 00 10 00"),
     Vector<PBFundInfoNotify>("fund_push_without_data", ""),
     Vector<PBFundAddNotify>("fund_with_goods",
                             [](auto& r) {
-                                r.data = std::make_shared<PBFundData>();
+                                r.data = MakeCleared<PBFundData>();
                                 r.data->id = 1;
                                 r.items = {Dis(6, 5, 100)};
                             },
@@ -126,14 +126,14 @@ const RecordCase SHOP_GIFT_VECTORS[] = {
     Vector<PBGiftBag>("fresh_gift_pack", "08 00 10 00"),
     Vector<PBGiftBag>("gift_counting_down", [](auto& r) { r.groupId = 3; r.giftId = 31; r.startTime = 1700000000; },
                       "08 03 10 1F 18 80 E2 CF AA 06"),
-    Vector<PBGiftBagNOTIFY>("one_fresh_group", [](auto& r) { r.giftBag = {std::make_shared<PBGiftBag>()}; },
+    Vector<PBGiftBagNOTIFY>("one_fresh_group", [](auto& r) { r.giftBag = {MakeCleared<PBGiftBag>()}; },
                             "0A 04 08 00 10 00"),
     Vector<PBGiftBagGetREQ>("collect_group_zero", "08 00"),
     Vector<PBGiftBagGetACK>("fresh_collect_reply", "08 00"),
     Vector<PBGiftBagGetACK>("group_all_collected", [](auto& r) { r.curId = 31; }, "08 00 18 1F"),
     Vector<PBGiftBagGetACK>("next_gift",
                             [](auto& r) {
-                                r.giftBag = std::make_shared<PBGiftBag>();
+                                r.giftBag = MakeCleared<PBGiftBag>();
                                 r.giftBag->groupId = 3;
                                 r.giftBag->giftId = 32;
                                 r.items = {Dis(6, 3, 1)};
@@ -142,7 +142,7 @@ const RecordCase SHOP_GIFT_VECTORS[] = {
     Vector<PBTriggerGiftBag>("fresh_offer", ""),
     Vector<PBTriggerGiftBagNOTIFY>("open_offers_and_flags",
                                    [](auto& r) {
-                                       auto offer = std::make_shared<PBTriggerGiftBag>();
+                                       auto offer = MakeCleared<PBTriggerGiftBag>();
                                        offer->id = 5;
                                        offer->startTime = 1700000000;
                                        r.giftBag = {offer};
@@ -163,13 +163,13 @@ const RecordCase SHOP_GIFT_VECTORS[] = {
     Vector<PBCheckInRecord>("signed_in_group", [](auto& r) { r.times = 8; r.id = 2; }, "08 08 10 02"),
     Vector<PBCheckInNOTIFY>("two_groups",
                             [](auto& r) {
-                                auto group = std::make_shared<PBCheckInRecord>();
+                                auto group = MakeCleared<PBCheckInRecord>();
                                 group->id = 1;
-                                r.records = {group, std::make_shared<PBCheckInRecord>()};
+                                r.records = {group, MakeCleared<PBCheckInRecord>()};
                             },
                             "0A 02 10 01 0A 00"),
     Vector<PBCheckInGetBonusREQ>("sign_in_group_zero_writes_nothing", ""),
-    Vector<PBCheckInGetBonusACK>("signed_in", [](auto& r) { r.record = std::make_shared<PBCheckInRecord>(); },
+    Vector<PBCheckInGetBonusACK>("signed_in", [](auto& r) { r.record = MakeCleared<PBCheckInRecord>(); },
                                  "0A 00"),
 
     // Gift codes and sharing: the code is a required string.
@@ -188,10 +188,10 @@ const RecordCase SHOP_GIFT_VECTORS[] = {
     Vector<PBHardCore>("no_store_bonuses", ""),
     Vector<PBHardCore>("store_bonuses",
                        [](auto& r) {
-                           r.oppo = std::make_shared<PBHardCore::Oppo>();
+                           r.oppo = MakeCleared<PBHardCore::Oppo>();
                            r.oppo->sevenDay = {ReceivedAt(1700000000), ReceivedAt(0)};
                            r.oppo->launch = ReceivedAt(0);
-                           r.meizu = std::make_shared<PBHardCore::MeiZu>();
+                           r.meizu = MakeCleared<PBHardCore::MeiZu>();
                            r.meizu->week = ReceivedAt(1700003600);
                        },
                        "0A 10 0A 06 08 80 E2 CF AA 06 0A 02 08 00 12 02 08 00 12 08 12 06 08 90 FE CF AA 06"),
@@ -199,7 +199,7 @@ const RecordCase SHOP_GIFT_VECTORS[] = {
     Vector<PBHardCore::MeiZu>("deposit_tiers", [](auto& r) { r.deposit = {ReceivedAt(1), ReceivedAt(2)}; },
                               "1A 02 08 01 1A 02 08 02"),
     Vector<PBHardCoreGetREQ>("ask_store_bonuses", ""),
-    Vector<PBHardCoreGetACK>("empty_store_bonuses", [](auto& r) { r.hardcore = std::make_shared<PBHardCore>(); },
+    Vector<PBHardCoreGetACK>("empty_store_bonuses", [](auto& r) { r.hardcore = MakeCleared<PBHardCore>(); },
                              "0A 00"),
     Vector<PBOppoSevenDayBonusGetREQ>("seven_day_zero", "08 00"),
     Vector<PBOppoLaunchBonusGetREQ>("launch_bonus", ""),
@@ -230,7 +230,7 @@ const RecordCase SHOP_GIFT_READS[] = {
                            [](auto& r) { r.launch = ReceivedAt(7); }, "12 02 08 07").KeepsUnknown(""),
     Read<PBHardCore>("unknown_fields_stay_at_their_own_level", "0A 02 20 01 18 02",
                      [](auto& r) {
-                         r.oppo = std::make_shared<PBHardCore::Oppo>();
+                         r.oppo = MakeCleared<PBHardCore::Oppo>();
                          Retain(*r.oppo, "20 01");
                      }, "0A 02 20 01 18 02").KeepsUnknown("18 02"),
 };

@@ -13,7 +13,7 @@ namespace warchess_records {
 
 template <class Ack>
 RecordCase FreshBatch(std::string name) {
-    return Vector<Ack>(std::move(name), [](auto& r) { r.msg = std::make_shared<WarchessMsg>(); }, "0A 00");
+    return Vector<Ack>(std::move(name), [](auto& r) { r.msg = MakeCleared<WarchessMsg>(); }, "0A 00");
 }
 
 const RecordCase WARCHESS_VECTORS[] = {
@@ -29,11 +29,11 @@ const RecordCase WARCHESS_VECTORS[] = {
                              r.maxhp = 100;
                              r.level = 3;
                              r.birth_pos = 2;
-                             auto skill = std::make_shared<WarchessCrad::SkillLevel>();
+                             auto skill = MakeCleared<WarchessCrad::SkillLevel>();
                              skill->skill_id = 7;
                              skill->skill_level = 2;
                              r.skill_level_list = {skill};
-                             auto buff = std::make_shared<WarchessBuffData>();
+                             auto buff = MakeCleared<WarchessBuffData>();
                              buff->buff_uid = 9;
                              buff->buff_template_id = 10;
                              r.buff_data_list = {buff};
@@ -48,7 +48,7 @@ const RecordCase WARCHESS_VECTORS[] = {
                             [](auto& r) {
                                 r.uid = 1;
                                 r.z_tempid = 2;
-                                r.buff_data_list = {std::make_shared<WarchessBuffData>()};
+                                r.buff_data_list = {MakeCleared<WarchessBuffData>()};
                             },
                             "08 01 18 02 42 00"),
     Vector<WarchessSpecial>("special_at_four", [](auto& r) { r.pos = 4; }, "10 04"),
@@ -66,13 +66,13 @@ const RecordCase WARCHESS_VECTORS[] = {
     Vector<WarchessBeginACK>("board_at_the_start",
                              [](auto& r) {
                                  r.warchess_id = 3;
-                                 r.self_team = {std::make_shared<WarchessCrad>()};
-                                 r.enemy_team = {std::make_shared<WarchessCrad>()};
+                                 r.self_team = {MakeCleared<WarchessCrad>()};
+                                 r.enemy_team = {MakeCleared<WarchessCrad>()};
                                  r.enemy_team[0]->uid = 2;
-                                 r.special = {std::make_shared<WarchessSpecial>()};
-                                 r.npc = {std::make_shared<WarchessNPC>()};
-                                 r.fight_list = std::make_shared<WarchessFightingList>();
-                                 r.point = {std::make_shared<WarchessPoint>()};
+                                 r.special = {MakeCleared<WarchessSpecial>()};
+                                 r.npc = {MakeCleared<WarchessNPC>()};
+                                 r.fight_list = MakeCleared<WarchessFightingList>();
+                                 r.point = {MakeCleared<WarchessPoint>()};
                                  r.step_num = 5;
                                  r.step_add = 1;
                                  r.mp = 2;
@@ -82,10 +82,10 @@ const RecordCase WARCHESS_VECTORS[] = {
     Vector<WarchessReBeginACK>("resumption_fields_from_twelve",
                                [](auto& r) {
                                    r.event_battle_index = 4;
-                                   r.attacked_list = std::make_shared<WarchessAttackedList>();
+                                   r.attacked_list = MakeCleared<WarchessAttackedList>();
                                    r.team_ultimate_list = {1};
-                                   r.skill_alert = {std::make_shared<SkillAlert>()};
-                                   r.step_limit = {std::make_shared<StepLimit>()};
+                                   r.skill_alert = {MakeCleared<SkillAlert>()};
+                                   r.step_limit = {MakeCleared<StepLimit>()};
                                    r.step_limit[0]->step_num = 2;
                                    r.state = 3;
                                },
@@ -141,28 +141,28 @@ const RecordCase WARCHESS_VECTORS[] = {
     Vector<WarchessMsg>("fresh_batch_writes_nothing", ""),
     Vector<WarchessMsg>("batch_with_every_field",
                         [](auto& r) {
-                            auto added = std::make_shared<WarchessMsg::AddObj>();
+                            auto added = MakeCleared<WarchessMsg::AddObj>();
                             added->index = 1;
                             added->type = 2;
                             r.addobj = {added};
-                            auto removed = std::make_shared<WarchessMsg::DeleteObj>();
+                            auto removed = MakeCleared<WarchessMsg::DeleteObj>();
                             removed->index = 2;
                             removed->uid = 5;
                             r.deleteobj = {removed};
-                            r.useskill = {std::make_shared<WarchessMsg::UseSkill>()};
-                            r.effect = {std::make_shared<WarchessMsg::Effect>()};
-                            r.dead = {std::make_shared<WarchessMsg::Dead>()};
-                            r.move = {std::make_shared<WarchessMsg::Move>()};
-                            r.result = {std::make_shared<WarchessMsg::WarResult>()};
-                            r.add_bench = {std::make_shared<WarchessMsg::AddBench>()};
-                            r.team_info_list = {std::make_shared<WarchessMsg::ObjInfo>()};
+                            r.useskill = {MakeCleared<WarchessMsg::UseSkill>()};
+                            r.effect = {MakeCleared<WarchessMsg::Effect>()};
+                            r.dead = {MakeCleared<WarchessMsg::Dead>()};
+                            r.move = {MakeCleared<WarchessMsg::Move>()};
+                            r.result = {MakeCleared<WarchessMsg::WarResult>()};
+                            r.add_bench = {MakeCleared<WarchessMsg::AddBench>()};
+                            r.team_info_list = {MakeCleared<WarchessMsg::ObjInfo>()};
                             r.team_info_list[0]->uid = 1;
-                            r.enemy_info_list = {std::make_shared<WarchessMsg::ObjInfo>()};
+                            r.enemy_info_list = {MakeCleared<WarchessMsg::ObjInfo>()};
                             r.index_max = 9;
                             r.residual_step = 2;
                             r.mp = 1;
-                            r.skill_alert = {std::make_shared<SkillAlert>()};
-                            r.step_limit = {std::make_shared<StepLimit>()};
+                            r.skill_alert = {MakeCleared<SkillAlert>()};
+                            r.step_limit = {MakeCleared<StepLimit>()};
                             r.msg_index = 300;
                             r.round_times = 4;
                         },
@@ -173,12 +173,12 @@ const RecordCase WARCHESS_VECTORS[] = {
     Vector<WarchessMsg::AddObj>("added_piece_of_kind_zero", ""),
     Vector<WarchessMsg::AddObj>("each_kind_of_piece_in_its_own_field",
                                 [](auto& r) {
-                                    r.self_team = std::make_shared<WarchessCrad>();
-                                    r.enemy_team = std::make_shared<WarchessCrad>();
-                                    r.monster = std::make_shared<WarchessMonster>();
-                                    r.special = std::make_shared<WarchessSpecial>();
-                                    r.npc = std::make_shared<WarchessNPC>();
-                                    r.point = std::make_shared<WarchessPoint>();
+                                    r.self_team = MakeCleared<WarchessCrad>();
+                                    r.enemy_team = MakeCleared<WarchessCrad>();
+                                    r.monster = MakeCleared<WarchessMonster>();
+                                    r.special = MakeCleared<WarchessSpecial>();
+                                    r.npc = MakeCleared<WarchessNPC>();
+                                    r.point = MakeCleared<WarchessPoint>();
                                 },
                                 "1A 00 22 00 2A 00 32 00 3A 00 42 00"),
     Vector<WarchessMsg::DeleteObj>("fresh_removal", ""),
@@ -196,7 +196,7 @@ const RecordCase WARCHESS_VECTORS[] = {
                                     r.effectid = 10;
                                     r.always_hit_value = 11;
                                     r.haul_pos = 12;
-                                    auto attrib = std::make_shared<WarchessMsg::Effect::Attrib>();
+                                    auto attrib = MakeCleared<WarchessMsg::Effect::Attrib>();
                                     attrib->attrib_type = 1;
                                     attrib->attrib_value = (1ull << 40) + 5;
                                     r.attrib_list = {attrib};
@@ -209,7 +209,7 @@ const RecordCase WARCHESS_VECTORS[] = {
     Vector<WarchessMsg::EffectInfo>("effects_of_one_id",
                                     [](auto& r) {
                                         r.effectid = 1;
-                                        r.effect = {std::make_shared<WarchessMsg::Effect>()};
+                                        r.effect = {MakeCleared<WarchessMsg::Effect>()};
                                     },
                                     "08 01 12 00"),
     Vector<WarchessMsg::UseSkill>("skill_event_without_field_five",
@@ -219,7 +219,7 @@ const RecordCase WARCHESS_VECTORS[] = {
                                       r.skillid = 3;
                                       r.target_pos = 4;
                                       r.multi_uid = 6;
-                                      r.effect_info = {std::make_shared<WarchessMsg::EffectInfo>()};
+                                      r.effect_info = {MakeCleared<WarchessMsg::EffectInfo>()};
                                       r.bond_tid = 8;
                                       r.target_pos_list = {9};
                                   },
@@ -231,7 +231,7 @@ const RecordCase WARCHESS_VECTORS[] = {
                                   r.uid = 2;
                                   r.succeed = true;
                                   r.pos_list = {3, 4};
-                                  r.pos_event_index = {std::make_shared<TileObjEvent>()};
+                                  r.pos_event_index = {MakeCleared<TileObjEvent>()};
                                   r.pos_event_index[0]->pos = 4;
                               },
                               "08 01 10 02 18 01 20 03 20 04 2A 02 08 04"),
@@ -269,7 +269,7 @@ const RecordCase WARCHESS_READS[] = {
                           "10 01 10 02 10 00").KeepsUnknown(""),
     Read<WarchessWarStartACK>("a_batch_in_two_parts_is_one_batch", "0A 02 58 01 0A 02 60 02",
                               [](auto& r) {
-                                  r.msg = std::make_shared<WarchessMsg>();
+                                  r.msg = MakeCleared<WarchessMsg>();
                                   r.msg->index_max = 1;
                                   r.msg->residual_step = 2;
                               }, "0A 04 58 01 60 02").KeepsUnknown(""),
@@ -278,7 +278,7 @@ const RecordCase WARCHESS_READS[] = {
                                       "10 85 80 80 80 80 20").KeepsUnknown(""),
     Read<WarchessMsg>("nested_events_keep_their_own_unknown_fields", "0A 02 48 01 A0 01 01",
                       [](auto& r) {
-                          r.addobj = {std::make_shared<WarchessMsg::AddObj>()};
+                          r.addobj = {MakeCleared<WarchessMsg::AddObj>()};
                           Retain(*r.addobj[0], "48 01");
                       },
                       "0A 02 48 01 A0 01 01").KeepsUnknown("A0 01 01"),
