@@ -3,8 +3,8 @@
 namespace client {
 
 namespace {
-std::unordered_map<std::string, std::function<std::shared_ptr<IModel>()>>& Factories() {
-    static std::unordered_map<std::string, std::function<std::shared_ptr<IModel>()>> f;
+std::unordered_map<std::string, std::shared_ptr<IModel> (*)()>& Factories() {
+    static std::unordered_map<std::string, std::shared_ptr<IModel> (*)()> f;
     return f;
 }
 }  // namespace
@@ -21,8 +21,21 @@ std::unordered_map<std::string, std::shared_ptr<IModel>>& ModelManager::s_Dict()
 
 bool ModelManager::RegisterFactory(const std::string& typeName, Make make) {
     HOTFIX_STATIC_FN(ModelManager, RegisterFactory, 0, typeName, make);
-    Factories()[typeName] = std::move(make);
+    Factories()[typeName] = make;
     return true;
+}
+
+std::shared_ptr<IModel> ModelManager::Obtain(const std::string& typeName, IModel* (*make)()) {
+    HOTFIX_STATIC_FN(ModelManager, Obtain, 0, typeName, make);
+    auto& dict = s_Dict();
+    auto it = dict.find(typeName);
+    if (it != dict.end()) return it->second;
+    // Owned through IModel's virtual destructor: one control block type for all models.
+    std::shared_ptr<IModel> model(make());
+    dict.emplace(typeName, model);
+    model->Reset();
+    model->Init();
+    return model;
 }
 
 std::shared_ptr<IModel> ModelManager::GetRequired_Lua(const std::string& typeName) {

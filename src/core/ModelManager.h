@@ -1,7 +1,6 @@
 #pragma once
 // Hands out the one model of each type, created (Reset, then Init) on first use and dropped by
 // ClearAll. Callers that keep a model across a ClearAll keep the old one alive.
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,19 +13,13 @@ namespace client {
 
 class ModelManager {
 public:
+    // The lookup, the making and the registry are compiled once in the .cpp; per model type there
+    // is only its key and a plain maker, since more than a thousand call sites instantiate this.
     template <class T>
     static std::shared_ptr<T> GetRequired() {
         HOTFIX_STATIC_FN(ModelManager, GetRequired, 0);
         (void)Factory<T>::registered;
-        const std::string key = FullTypeName<T>();
-        auto& dict = s_Dict();
-        auto it = dict.find(key);
-        if (it != dict.end()) return std::static_pointer_cast<T>(it->second);
-        auto model = std::make_shared<T>();
-        dict.emplace(key, model);
-        model->Reset();
-        model->Init();
-        return model;
+        return std::static_pointer_cast<T>(Obtain(hotfix::TypeOf<T>().name, &Factory<T>::New));
     }
     // The model of a type named at run time ("client.LoginModel"), for scripts. None when no
     // such model type is known to the program.
@@ -35,15 +28,18 @@ public:
     static void Final();
 
 private:
-    using Make = std::function<std::shared_ptr<IModel>()>;
+    using Make = std::shared_ptr<IModel> (*)();
     static std::unordered_map<std::string, std::shared_ptr<IModel>>& s_Dict();
     static bool RegisterFactory(const std::string& typeName, Make make);
+    // The model under typeName, made by `make` (then Reset and Init) when there is none.
+    static std::shared_ptr<IModel> Obtain(const std::string& typeName, IModel* (*make)());
 
     template <class T>
     struct Factory {
-        static inline const bool registered = RegisterFactory(FullTypeName<T>(), [] {
-            return std::static_pointer_cast<IModel>(GetRequired<T>());
-        });
+        static IModel* New() { return new T(); }
+        // For GetRequired_Lua: through GetRequired, so that a patch of it applies there too.
+        static std::shared_ptr<IModel> Lua() { return GetRequired<T>(); }
+        static inline const bool registered = RegisterFactory(hotfix::TypeOf<T>().name, &Lua);
     };
 };
 

@@ -3,8 +3,8 @@
 namespace client {
 
 namespace {
-std::unordered_map<std::string, std::function<std::shared_ptr<IMsgProxy>()>>& Factories() {
-    static std::unordered_map<std::string, std::function<std::shared_ptr<IMsgProxy>()>> factories;
+std::unordered_map<std::string, std::shared_ptr<IMsgProxy> (*)()>& Factories() {
+    static std::unordered_map<std::string, std::shared_ptr<IMsgProxy> (*)()> factories;
     return factories;
 }
 }  // namespace
@@ -17,8 +17,19 @@ std::unordered_map<std::string, std::shared_ptr<IMsgProxy>>& MsgProxyManager::s_
 
 bool MsgProxyManager::RegisterFactory(const std::string& typeName, Make make) {
     HOTFIX_STATIC_FN(MsgProxyManager, RegisterFactory, 0, typeName, make);
-    Factories()[typeName] = std::move(make);
+    Factories()[typeName] = make;
     return true;
+}
+
+std::shared_ptr<IMsgProxy> MsgProxyManager::Obtain(const std::string& typeName, IMsgProxy* (*make)()) {
+    HOTFIX_STATIC_FN(MsgProxyManager, Obtain, 0, typeName, make);
+    auto& dict = s_Dict();
+    auto it = dict.find(typeName);
+    if (it != dict.end()) return it->second;
+    // Owned through IMsgProxy's virtual destructor: one control block type for all proxies.
+    std::shared_ptr<IMsgProxy> proxy(make());
+    dict.emplace(typeName, proxy);
+    return proxy;
 }
 
 std::shared_ptr<IMsgProxy> MsgProxyManager::GetRequired_Lua(const std::string& typeName) {

@@ -1,7 +1,6 @@
 #pragma once
 // The registry of message proxies: one proxy per proxy type, registered with the network
 // manager at login and taken out again when the login state is left.
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -15,18 +14,13 @@ namespace client {
 
 class MsgProxyManager {
 public:
-    // The proxy of type T, made on first use.
+    // The proxy of type T, made on first use. The lookup and the registry are compiled once in
+    // the .cpp; per proxy type there is only its key and a plain maker.
     template <class T>
     static std::shared_ptr<T> GetRequired() {
         HOTFIX_STATIC_FN(MsgProxyManager, GetRequired, 0);
         (void)Factory<T>::registered;
-        const std::string key = FullTypeName<T>();
-        auto& dict = s_Dict();
-        auto it = dict.find(key);
-        if (it != dict.end()) return std::static_pointer_cast<T>(it->second);
-        auto proxy = std::make_shared<T>();
-        dict.emplace(key, proxy);
-        return proxy;
+        return std::static_pointer_cast<T>(Obtain(hotfix::TypeOf<T>().name, &Factory<T>::New));
     }
     // The proxy of a type named at run time ("client.ShopMsgProxy"), for scripts; none for a
     // name of no proxy type the program knows.
@@ -44,14 +38,17 @@ public:
     static inline RegisterProxiesHook sRegisterProxiesHook{"MsgProxyManager:Register"};
 
 private:
-    using Make = std::function<std::shared_ptr<IMsgProxy>()>;
+    using Make = std::shared_ptr<IMsgProxy> (*)();
     static std::unordered_map<std::string, std::shared_ptr<IMsgProxy>>& s_Dict();
     static bool RegisterFactory(const std::string& typeName, Make make);
+    // The proxy under typeName, made by `make` when there is none.
+    static std::shared_ptr<IMsgProxy> Obtain(const std::string& typeName, IMsgProxy* (*make)());
     template <class T>
     struct Factory {
-        static inline const bool registered = RegisterFactory(FullTypeName<T>(), [] {
-            return std::static_pointer_cast<IMsgProxy>(GetRequired<T>());
-        });
+        static IMsgProxy* New() { return new T(); }
+        // For GetRequired_Lua: through GetRequired, so that a patch of it applies there too.
+        static std::shared_ptr<IMsgProxy> Lua() { return GetRequired<T>(); }
+        static inline const bool registered = RegisterFactory(hotfix::TypeOf<T>().name, &Lua);
     };
 };
 

@@ -11,6 +11,7 @@
 #include "core/Hotfix.h"
 #include "core/IModel.h"
 #include "core/Log.h"
+#include "core/ModelManager.h"
 #include "core/global/Global.h"
 #include "script/LuaEnv.h"
 #include "support/EngineFixture.h"
@@ -341,6 +342,22 @@ TEST_F(HotfixPatch, ObjectsAreReadAndWrittenThroughTheirExposedMembers) {
     EXPECT_EQ(mEnv.Global().Get("uid").AsString(), "u-1");
     EXPECT_EQ(mEnv.Global().Get("cmp").AsInt(), 1);
     EXPECT_EQ(mEnv.Global().Get("n").AsInt(), 12);
+}
+
+TEST_F(HotfixPatch, APatchOfTheModelLookupServesTheTypedAndTheNamedLookupAlike) {
+    using client::ModelManager;
+    ModelManager::ClearAll();
+    auto model = ModelManager::GetRequired<client::ProbeModel>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(ModelManager::GetRequired_Lua("client.ProbeModel"), model);
+    mEnv.DoString(R"(hotfix.install(client.ModelManager, "GetRequired", function() return nil end))");
+    EXPECT_EQ(ModelManager::GetRequired<client::ProbeModel>(), nullptr);
+    EXPECT_EQ(ModelManager::GetRequired_Lua("client.ProbeModel"), nullptr);
+    // The patch made and dropped nothing: without it the same model comes back.
+    mEnv.DoString(R"(hotfix.install(client.ModelManager, "GetRequired", nil))");
+    EXPECT_EQ(ModelManager::GetRequired<client::ProbeModel>(), model);
+    EXPECT_EQ(ModelManager::GetRequired_Lua("client.ProbeModel"), model);
+    ModelManager::ClearAll();
 }
 
 TEST_F(HotfixPatch, CallbacksCrossInBothDirections) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
@@ -29,6 +29,16 @@ std::optional<int32_t> InnerLinkButtonNumber(const std::string& name) {
     auto [end, ec] = std::from_chars(first, last, value);
     if (ec != std::errc() || end != last) return std::nullopt;
     return value;
+}
+
+// Whether the name ends in "Button_InnerLink_" and digits only. Only the last occurrence can be
+// followed by digits alone, the prefix itself holding letters.
+bool IsInnerLinkButtonName(const std::string& name) {
+    static constexpr std::string_view kPrefix = "Button_InnerLink_";
+    const size_t at = name.rfind(kPrefix);
+    if (at == std::string::npos) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(at + kPrefix.size()), name.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -57,11 +67,10 @@ void ActivitySingleSystem_UI_GameObjects::Init(engine::GameObject* root) {
     Content_Button_InnerLinkList = find(root, "Content_Button_InnerLinkList");
     innerLinkObjList.clear();
     if (!Content_Button_InnerLinkList) return;
-    static const std::regex kInnerLinkButton("Button_InnerLink_\\d*$");
     engine::Transform* list = Content_Button_InnerLinkList->transform();
     for (int i = 0; i < list->childCount(); ++i) {
         engine::GameObject* button = list->GetChild(i)->gameObject();
-        if (!std::regex_search(button->name(), kInnerLinkButton)) continue;
+        if (!IsInnerLinkButtonName(button->name())) continue;
         button->SetActive(false);
         innerLinkObjList.emplace_back(button);
     }
