@@ -3,6 +3,7 @@
 // ClearAll. Callers that keep a model across a ClearAll keep the old one alive.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "core/Hotfix.h"
@@ -36,6 +37,8 @@ private:
 
     template <class T>
     struct Factory {
+        // Owned as IModel: a type that shares itself would find no owner of its own type.
+        static_assert(!std::is_base_of_v<std::enable_shared_from_this<T>, T>);
         static IModel* New() { return new T(); }
         // For GetRequired_Lua: through GetRequired, so that a patch of it applies there too.
         static std::shared_ptr<IModel> Lua() { return GetRequired<T>(); }

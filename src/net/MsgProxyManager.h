@@ -3,6 +3,7 @@
 // manager at login and taken out again when the login state is left.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "core/Hook.h"
@@ -45,6 +46,8 @@ private:
     static std::shared_ptr<IMsgProxy> Obtain(const std::string& typeName, IMsgProxy* (*make)());
     template <class T>
     struct Factory {
+        // Owned as IMsgProxy: a type that shares itself would find no owner of its own type.
+        static_assert(!std::is_base_of_v<std::enable_shared_from_this<T>, T>);
         static IMsgProxy* New() { return new T(); }
         // For GetRequired_Lua: through GetRequired, so that a patch of it applies there too.
         static std::shared_ptr<IMsgProxy> Lua() { return GetRequired<T>(); }
