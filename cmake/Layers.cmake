@@ -12,9 +12,11 @@ endif()
 # warnings come and go from file to file); the sanitized tree checks bounds at run time.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(qvn_options INTERFACE -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
-  # At -O3 (the benchmarks' build) its flow warnings also see null pointers and empty copies on
-  # paths inlined from the engine's getters and std::vector that no caller takes.
-  target_compile_options(qvn_options INTERFACE $<$<CONFIG:Release>:-Wno-null-dereference -Wno-stringop-overread>)
+  # At -O3 (the benchmarks' build) its flow warnings also see null pointers, empty copies and
+  # unset std::optional payloads on paths inlined from the engine's getters, std::vector and the
+  # hot-patch argument stores that no caller takes.
+  target_compile_options(qvn_options INTERFACE
+    $<$<CONFIG:Release>:-Wno-null-dereference -Wno-stringop-overread -Wno-maybe-uninitialized>)
 endif()
 if(QVN_SANITIZE)
   # No function-type check: clang 14 cannot emit its data for some coroutine frames ("Cannot
