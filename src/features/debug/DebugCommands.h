@@ -22,6 +22,16 @@ class SafeWWW;
 
 class DebugCommands : public MonoBase {
 public:
+    // The most that any command's count may ask for (messages, tips, items): a larger count is
+    // refused with a log line rather than run for many frames.
+    static constexpr int32_t MAX_COUNT = 1000;
+
+    // Whether the game connection is up (connecting or running): a GM order sent now reaches the
+    // server. Without it the default GM-order service logs the order as not sent.
+    static bool IsConnected();
+    // Whether a line is a GM order: its first word names no client command.
+    static bool IsServerOrder(const std::string& line);
+
     // The parameter types a command may take.
     enum class ParamType { Int, UInt, Float, String };
     using Arg = std::variant<int32_t, uint32_t, float, std::string>;
