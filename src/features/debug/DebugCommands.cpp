@@ -484,8 +484,7 @@ std::vector<std::string> DebugCommands::CommandNames() {
 bool DebugCommands::IsConnected() {
     HOTFIX_STATIC_FN(DebugCommands, IsConnected, 0);
     if (!NetManager::HasInstance()) return false;
-    const ENetState state = NetManager::GetInstance()->GetNetState();
-    return state == ENetState::Connecting || state == ENetState::Run;
+    return NetManager::GetInstance()->IsRunning();
 }
 
 bool DebugCommands::IsServerOrder(const std::string& line) {

@@ -26,8 +26,9 @@ public:
     // refused with a log line rather than run for many frames.
     static constexpr int32_t MAX_COUNT = 1000;
 
-    // Whether the game connection is up (connecting or running): a GM order sent now reaches the
-    // server. Without it the default GM-order service logs the order as not sent.
+    // Whether the game session is running (handshake and start-up records done): a GM order sent
+    // now reaches the server once. Without it the default GM-order service logs the order as not
+    // sent. (One sent while connecting would be sent again with the session's queued requests.)
     static bool IsConnected();
     // Whether a line is a GM order: its first word names no client command.
     static bool IsServerOrder(const std::string& line);

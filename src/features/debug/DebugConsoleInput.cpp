@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "features/debug/DebugCmdView.h"
 #include "features/debug/DebugCommands.h"
+#include "net/NetManager.h"
 #include "ui/framework/UIManager.h"
 
 namespace client {
@@ -157,11 +158,13 @@ bool DebugConsoleInput::Pump() {
         if (mShared.lines.empty()) return false;
         line = mShared.lines.front();
     }
-    // A GM order waits for the connection while the player is not in yet; once in, an order
-    // without a connection runs, and is logged as not sent.
+    // A GM order waits for the session while the player is not in yet or a connection is on its
+    // way; otherwise an order without a session runs, and is logged as not sent.
     const EGAMESTATE state = GameStateManager::GetInstance()->GetCurrentStateType();
     const bool playerIn = state == EGAMESTATE::LOBBY || state == EGAMESTATE::BATTLE || state == EGAMESTATE::TUTORIAL;
-    if (!playerIn && !DebugCommands::IsConnected() && DebugCommands::IsServerOrder(line)) {
+    const ENetState net = NetManager::HasInstance() ? NetManager::GetInstance()->GetNetState() : ENetState::None;
+    const bool underway = net != ENetState::None && net != ENetState::Fail && net != ENetState::Run;
+    if ((!playerIn || underway) && !DebugCommands::IsConnected() && DebugCommands::IsServerOrder(line)) {
         if (!mHoldLogged) Log::LogWarning("console: GM orders wait for the connection to the game server");
         mHoldLogged = true;
         return false;

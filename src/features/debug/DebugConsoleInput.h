@@ -4,7 +4,8 @@
 // console's executor, asking the view manager for the console at the first line. The end of the
 // input stops only the reader; Stop (or destruction) ends the thread and joins it.
 // Lines wait in the queue, in order, until the client can run them: its tables are loaded and it
-// is past its launch, and a GM order waits for the game connection until the player is in. A line
+// is past its launch, and a GM order waits for the game session while the player is not in yet
+// or a connection is on its way. A line
 // longer than MAX_LINE_BYTES is dropped whole, up to its newline; past MAX_QUEUED_LINES or
 // MAX_QUEUED_BYTES of waiting text, further lines are dropped. Each drop is logged by the main
 // thread.
