@@ -1,8 +1,8 @@
 // Hostile records through the running client. Once per process the client starts on a copy of
 // the sample package, reaches its login screen and logs in to a game server on 127.0.0.1; then
 // each input is one record: the first two bytes choose the record type by its key (types without
-// a handler are skipped), the rest is its payload, handed to the network manager's dispatch as
-// the socket would hand it, and frames run after it. The client's state carries over from input
+// a handler are skipped), the rest is its payload, pushed by that server through the socket to
+// the network manager's dispatch, and frames run after it. The client's state carries over from input
 // to input, as it would in a session.
 
 #include <chrono>
@@ -43,6 +43,7 @@ constexpr float kFrame = 0.1f;
 constexpr int kFramesPerRecord = 3;
 
 testsupport::LoopbackServer* gServer = nullptr;
+fs::path gRoot;
 
 testsupport::Bytes Envelope(const pb::Message& record) {
     pb::PBNetMsg msg;
@@ -83,8 +84,10 @@ bool StepUntil(const std::function<bool()>& pred, int frames) {
 }
 
 void StartClient() {
-    const fs::path root = fs::temp_directory_path() / ("qvn-records-" + std::to_string(::getpid()));
+    gRoot = fs::temp_directory_path() / ("qvn-records-" + std::to_string(::getpid()));
+    const fs::path& root = gRoot;
     fs::remove_all(root);
+    fs::create_directories(root);
     const fs::path package = root / "package";
     fs::copy(QVN_RECORDS_PACKAGE, package, fs::copy_options::recursive);
     // No update download: the package as it is.
@@ -98,7 +101,12 @@ void StartClient() {
     for (const char* d : {"persistent", "temp"}) fs::create_directories(root / d);
     engine::Application::SetPaths((root / "persistent").string(), package.string(), (root / "temp").string());
     engine::Engine::Reset(engine::ClockMode::Manual);
-    engine::Debug::SetSink([](engine::LogType, const std::string&, const engine::Object*) {});
+    // Quiet, unless QVN_RECORDS_LOG is set: then the client's error lines go to standard error.
+    static const bool logged = std::getenv("QVN_RECORDS_LOG") != nullptr;
+    engine::Debug::SetSink([](engine::LogType type, const std::string& text, const engine::Object*) {
+        if (logged && (type == engine::LogType::Error || type == engine::LogType::Exception))
+            std::fprintf(stderr, "client: %s\n", text.c_str());
+    });
     app::StartGame();
     client::GameStateManager* states = client::GameStateManager::GetInstance();
     if (!StepUntil([&] { return states->GetCurrentStateType() == client::EGAMESTATE::LOGIN; }, 20000))
@@ -116,10 +124,23 @@ void StartClient() {
     std::fprintf(stderr, "fuzz_records: logged in, %d record handlers\n", net->GetMsgCallBackCount());
 }
 
+// At exit, before the statics go: the client's objects first, while the services their
+// destruction calls on still live (as the client's own main does), then the server and the files.
+void StopClient() {
+    engine::Engine::Quit();
+    engine::Engine::Reset(engine::ClockMode::Real);
+    app::StopGame();
+    delete gServer;
+    gServer = nullptr;
+    std::error_code ec;
+    fs::remove_all(gRoot, ec);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     StartClient();
+    std::atexit(StopClient);
     return 0;
 }
 
@@ -132,10 +153,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string name(pb::TovarinProtoSerializer::WireName(key));
     client::NetManager* net = client::NetManager::GetInstance();
     if (!net || !net->HasMsgCallBack(name)) return 0;
-    auto msg = std::make_shared<pb::PBNetMsg>();
-    msg->proto = name;
-    msg->payload = std::vector<uint8_t>(data + 2, data + size);
-    net->HandleMessage(msg);
+    // Through the game server's socket, as a server's push: numbered one past the last record
+    // handled, so that its acknowledgement shows when the dispatch has taken it.
+    pb::PBNetMsg msg;
+    msg.head = std::make_shared<pb::PBHeader>();
+    msg.head->server_msg_index = net->GetMsgServerIndex() + 1;
+    msg.head->client_msg_index = net->GetMsgClientIndex();
+    msg.proto = name;
+    msg.payload = std::vector<uint8_t>(data + 2, data + size);
+    const uint32_t index = msg.head->server_msg_index;
+    const auto envelope = pb::TovarinProtoSerializer().Encode(msg);
+    if (!envelope.Ok() || !gServer->SendFrame(envelope.bytes)) return 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (net->GetMsgServerIndex() < index && std::chrono::steady_clock::now() < deadline) {
+        engine::Engine::Step(0.0f);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     for (int i = 0; i < kFramesPerRecord; ++i) engine::Engine::Step(kFrame);
     return 0;
 }
