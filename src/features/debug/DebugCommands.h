@@ -22,6 +22,17 @@ class SafeWWW;
 
 class DebugCommands : public MonoBase {
 public:
+    // The most that any command's count may ask for (messages, tips, items): a larger count is
+    // refused with a log line rather than run for many frames.
+    static constexpr int32_t MAX_COUNT = 1000;
+
+    // Whether the game session is running (handshake and start-up records done): a GM order sent
+    // now reaches the server once. Without it the default GM-order service logs the order as not
+    // sent. (One sent while connecting would be sent again with the session's queued requests.)
+    static bool IsConnected();
+    // Whether a line is a GM order: its first word names no client command.
+    static bool IsServerOrder(const std::string& line);
+
     // The parameter types a command may take.
     enum class ParamType { Int, UInt, Float, String };
     using Arg = std::variant<int32_t, uint32_t, float, std::string>;

@@ -247,6 +247,37 @@ TEST_F(DebugCommandsTest, BubbleTipsComeInGroupsOfThreeOnePerStartedBlock) {
     EXPECT_TRUE(mJournal.empty());
 }
 
+TEST_F(DebugCommandsTest, EveryCountIsHeldToTheOneCap) {
+    struct Case {
+        const char* line;
+        size_t made;  // journal entries the line makes
+        int refused;  // its log lines
+    };
+    const Case cases[] = {
+        {"tasktips 100000", 0, 1},       {"tasktips 1000", 1000, 0},      {"btips 300000", 0, 1},
+        {"btips 1000", 1002, 0},         {"msgbox_n x,100000", 0, 1},     {"msgbox_n x,1000", 1000, 0},
+        {"tasktips 2147483647", 0, 1},   {"skinrcyc 1001", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        mJournal.clear();
+        ClearConsole();
+        mCommands->Execute(c.line);
+        EXPECT_EQ(mJournal.size(), c.made);
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, "is more than 1000"), c.refused);
+    }
+}
+
+TEST_F(DebugCommandsTest, AGmOrderWithoutAConnectionIsLoggedAsNotSent) {
+    client::debugconsole::ResetServices();  // the real order service
+    mCommands->Execute("Nosuchcmd A b");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "GM order \":nosuchcmd A b\" not sent"), 1);
+    EXPECT_FALSE(DebugCommands::IsConnected());
+    EXPECT_TRUE(DebugCommands::IsServerOrder("  Nosuchcmd A b"));
+    EXPECT_FALSE(DebugCommands::IsServerOrder("TASKTIPS 3"));
+    EXPECT_FALSE(DebugCommands::IsServerOrder(""));
+}
+
 TEST_F(DebugCommandsTest, TheLogSwitchSilencesEveryMessageUntilSwitchedOnAgain) {
     mCommands->Execute("enablelog 0");
     EXPECT_FALSE(engine::LogSwitch::enabled());
