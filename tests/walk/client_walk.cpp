@@ -16,11 +16,14 @@
 //
 // The walk file, one step a line ('#' starts a comment):
 //   phase NAME               names the steps that follow in the log
+//   flow NAME                the same for steps that each need the ones before: after the first
+//                            shortfall the rest of the flow is not run (and logged so)
 //   frames N                 the frame bound of the waits that follow (default 300)
 //   settle N                 frames let pass after a view comes on top, before the next step (10)
 //   lobby                    waits for the lobby state and the lobby view built
 //   wait VIEW                waits until VIEW is built on top
 //   press PATH [=> VIEW]     "uipress PATH"; with a view, it must come on top
+//   press-until PATH => VIEW "uipress PATH" again, a click interval apart, until VIEW is on top
 //   show VIEW [=> VIEW2]     "uishow VIEW"; VIEW (or VIEW2) must come on top
 //   close VIEW [=> VIEW2]    "uiclose VIEW"; VIEW must go (and VIEW2 come on top)
 //   back                     "uishow ui_lobby": the lobby on top, every other view closed
@@ -28,7 +31,8 @@
 //   registry-view VIEW => V2 in the registry's pass, VIEW brings V2 on top
 //   send LINE                the console line as it stands (a command or a GM order)
 //   see TEXT                 a line of the client holding TEXT comes (since the step began)
-//   request NAME             the server logs "content_server: request NAME" (since the phase began)
+//   request NAME             the server logs "content_server: request NAME" (since the phase began,
+//                            within 120 frames)
 //   dump PATH has TEXT       "uidump PATH" holds TEXT (asked again until the bound)
 //   dump PATH lacks TEXT     "uidump PATH" does not hold TEXT
 //   idle N                   lets N frames pass
@@ -59,6 +63,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+// At 60 frames a second: a click interval (0.3 s) and a little more.
+constexpr int kClickFrames = 24;
+// A request goes out with the press that makes it, and the server logs it as it comes.
+constexpr int kRequestFrames = 120;
 
 // ------------------------------------------------------------------ small helpers
 
@@ -249,6 +258,8 @@ private:
     void Step(const std::string& line);
     bool ExpectTop(const std::string& action, const std::string& view);
     void Press(const std::string& path, const std::string& view);
+    void PressUntil(const std::string& path, const std::string& view);
+    bool PressRefused(const std::string& path, size_t from) const;
     void Show(const std::string& view, const std::string& expected);
     void Close(const std::string& view, const std::string& expected);
     bool Back();
@@ -288,6 +299,8 @@ private:
 
     // The walk.
     std::string mPhase = "start";
+    bool mInFlow = false;      // the phase is a flow: each step needs the ones before it
+    bool mFlowBroken = false;  // a step of the flow fell short: the rest is not run
     std::string mStep = "start";
     int mSteps = 0;
     int mBound = 300;
@@ -327,6 +340,7 @@ void Walk::Log(const std::string& line) {
 void Walk::Fail(const std::string& what) { FailIn(mPhase, what); }
 
 void Walk::FailIn(const std::string& phase, const std::string& what, bool quiet) {
+    if (mInFlow && phase == mPhase) mFlowBroken = true;
     const std::string line = "[" + phase + "] " + what;
     if (std::find(mFailures.begin(), mFailures.end(), line) != mFailures.end()) return;
     mFailures.push_back(line);
@@ -393,6 +407,8 @@ void Walk::OnClientLine(const std::string& line) {
         }
         return;
     }
+    // A press the client refuses is the walk's own shortfall, which its step reports.
+    if (StartsWith(line, "[Error] uipress: no active object at ")) return;
     for (const char* kind : {"[Error] ", "[Assert] ", "[Exception] "}) {
         if (!StartsWith(line, kind)) continue;
         if (mOpening)
@@ -566,15 +582,44 @@ bool Walk::ExpectTop(const std::string& action, const std::string& view) {
     return false;
 }
 
+// The client refused the press (nothing active at the path) since line `from` of its output.
+bool Walk::PressRefused(const std::string& path, size_t from) const {
+    const std::string refusal = "uipress: no active object at " + path;
+    for (size_t i = from; i < mClientLines.size(); ++i)
+        if (mClientLines[i].find(refusal) != std::string::npos) return true;
+    return false;
+}
+
 void Walk::Press(const std::string& path, const std::string& view) {
     Settle();
+    const size_t from = mClientLines.size();
     Say("uipress " + path);
-    if (!view.empty()) {
-        ExpectTop("press " + path, view);
+    if (view.empty()) {
+        // Nothing to come: a few frames for the press and its release to be taken.
+        Frames(3);
+        if (PressRefused(path, from)) Fail("press " + path + ": nothing active there");
         return;
     }
-    // Nothing to come: a few frames for the press and its release to be taken.
-    Frames(3);
+    // A refused press brings nothing: no need to wait out the bound for it.
+    if (WaitFrames([&] { return TopIs(view) || PressRefused(path, from); }, mBound) && !TopIs(view)) {
+        Fail("press " + path + ": nothing active there, so " + view + " did not come (on top: " + TopName() + ")");
+        return;
+    }
+    ExpectTop("press " + path, view);
+}
+
+// Presses again, a click interval apart, until the view comes on top: a story's lines take one
+// press each, and a press while a line is still typed shows it whole instead.
+void Walk::PressUntil(const std::string& path, const std::string& view) {
+    Settle();
+    const int start = mFrame;
+    const size_t from = mClientLines.size();
+    while (ClientAlive() && !PressRefused(path, from)) {
+        Say("uipress " + path);
+        if (WaitFrames([&] { return TopIs(view); }, kClickFrames)) break;
+        if (mFrame - start > mBound) break;
+    }
+    ExpectTop("press-until " + path, view);
 }
 
 void Walk::Show(const std::string& view, const std::string& expected) {
@@ -744,6 +789,11 @@ void Walk::RunFile(const std::string& file) {
             Log("not run (the client has ended): " + line);
             continue;
         }
+        const bool starts = StartsWith(line, "phase ") || StartsWith(line, "flow ");
+        if (mFlowBroken && !starts) {
+            Log("not run (the flow fell short above): " + line);
+            continue;
+        }
         Step(line);
     }
 }
@@ -756,10 +806,12 @@ void Walk::Step(const std::string& line) {
     const std::string subject = Trim(arrow == std::string::npos ? rest : rest.substr(0, arrow));
     const std::string target = arrow == std::string::npos ? std::string() : Trim(rest.substr(arrow + 4));
 
-    if (verb == "phase") {
+    if (verb == "phase" || verb == "flow") {
         mPhase = rest;
+        mInFlow = verb == "flow";
+        mFlowBroken = false;
         mPhaseServerMark = mServerLines.size();
-        Log("phase " + rest);
+        Log(verb + " " + rest);
         return;
     }
     if (verb == "frames") {
@@ -806,6 +858,9 @@ void Walk::Step(const std::string& line) {
         ExpectTop("wait", subject);
     } else if (verb == "press") {
         Press(subject, target);
+    } else if (verb == "press-until") {
+        if (target.empty()) Fail("press-until wants a view: " + line);
+        else PressUntil(subject, target);
     } else if (verb == "show") {
         Show(subject, target);
     } else if (verb == "close") {
@@ -832,7 +887,8 @@ void Walk::Step(const std::string& line) {
                     return true;
             return false;
         };
-        if (!WaitFrames(seen, mBound) && ClientAlive()) Fail("the server got no request " + rest + " in " + std::to_string(mBound) + " frames");
+        if (!WaitFrames(seen, kRequestFrames) && ClientAlive())
+            Fail("the server got no request " + rest + " in " + std::to_string(kRequestFrames) + " frames");
     } else if (verb == "dump") {
         const std::vector<std::string> w = Words(rest);
         const size_t has = rest.find(" has ");

@@ -23,7 +23,7 @@ case "$mode" in
     code=$?
     [ "$code" = 1 ] || fail "the walk ended with $code, not 1 (failed)"
     has "walk: FAIL: [planted] press UI/ui_lobby/TopLeft/level_text: uisetting did not come on top in 60 frames (on top: ui_lobby)"
-    has "walk: FAIL: [planted] error line (1x, first in send uipress UI/nothing/here): [Error] uipress: no active object at UI/nothing/here"
+    has "walk: FAIL: [planted] error line (1x, first in send TestAS nothing): [Error] TestAS: \"nothing\" is no asset id"
     has "walk: FAIL: [planted] the client crashed (signal 11"
     has "walk: known gap: [planted] press UI/ui_lobby/TopLeft/text_name_1: uimyfriends did not come on top in 60 frames (on top: ui_lobby) -- missing: a planted gap: the player's name opens nothing"
     has "walk: not run (the client has ended): press UI/ui_lobby/Buttons/button_setting => uisetting"
