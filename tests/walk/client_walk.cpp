@@ -22,7 +22,8 @@
 //   settle N                 frames let pass after a view comes on top, before the next step (10)
 //   lobby                    waits for the lobby state and the lobby view built
 //   wait VIEW                waits until VIEW is built on top
-//   press PATH [=> VIEW]     "uipress PATH"; with a view, it must come on top
+//   press PATH [=> VIEW]     "uipress PATH"; with a view, it must come on top ("A || B": B when
+//                            nothing is active at A)
 //   press-until PATH => VIEW "uipress PATH" again, a click interval apart, until VIEW is on top
 //   show VIEW [=> VIEW2]     "uishow VIEW"; VIEW (or VIEW2) must come on top
 //   close VIEW [=> VIEW2]    "uiclose VIEW"; VIEW must go (and VIEW2 come on top)
@@ -582,7 +583,8 @@ bool Walk::ExpectTop(const std::string& action, const std::string& view) {
     return false;
 }
 
-// The client refused the press (nothing active at the path) since line `from` of its output.
+// The client refused the press (nothing active with a place on the screen at the path) since line
+// `from` of its output.
 bool Walk::PressRefused(const std::string& path, size_t from) const {
     const std::string refusal = "uipress: no active object at " + path;
     for (size_t i = from; i < mClientLines.size(); ++i)
@@ -597,12 +599,12 @@ void Walk::Press(const std::string& path, const std::string& view) {
     if (view.empty()) {
         // Nothing to come: a few frames for the press and its release to be taken.
         Frames(3);
-        if (PressRefused(path, from)) Fail("press " + path + ": nothing active there");
+        if (PressRefused(path, from)) Fail("press " + path + ": the client found nothing to press there");
         return;
     }
     // A refused press brings nothing: no need to wait out the bound for it.
     if (WaitFrames([&] { return TopIs(view) || PressRefused(path, from); }, mBound) && !TopIs(view)) {
-        Fail("press " + path + ": nothing active there, so " + view + " did not come (on top: " + TopName() + ")");
+        Fail("press " + path + ": the client found nothing to press there, so " + view + " did not come (on top: " + TopName() + ")");
         return;
     }
     ExpectTop("press " + path, view);
@@ -646,7 +648,11 @@ bool Walk::Back() {
                    return v.name == "ui_lobby" || v.name == "uitutorial" || v.name == "ui_waiting";
                });
     };
-    if (WaitFrames(alone, mBound)) return true;
+    if (WaitFrames(alone, mBound)) {
+        // The lobby is built anew: a few frames before it is pressed, as for any view come on top.
+        Frames(mSettle);
+        return true;
+    }
     if (ClientAlive()) Fail("back to the lobby after " + mStep + ": not alone on top in " + std::to_string(mBound) + " frames (views: " + ViewsText() + ")");
     return false;
 }
@@ -857,7 +863,23 @@ void Walk::Step(const std::string& line) {
     } else if (verb == "wait") {
         ExpectTop("wait", subject);
     } else if (verb == "press") {
-        Press(subject, target);
+        // "A || B": B when nothing is active at A (one of two states of an object shows).
+        const size_t either = subject.find(" || ");
+        if (either == std::string::npos) {
+            Press(subject, target);
+        } else {
+            const std::string first = Trim(subject.substr(0, either)), second = Trim(subject.substr(either + 4));
+            Settle();
+            const size_t from = mClientLines.size();
+            Say("uipress " + first);
+            Frames(3);
+            if (!PressRefused(first, from)) {
+                if (!target.empty()) ExpectTop("press " + first, target);
+            } else {
+                Log("  the client found nothing to press at " + first + ": " + second + " instead");
+                Press(second, target);
+            }
+        }
     } else if (verb == "press-until") {
         if (target.empty()) Fail("press-until wants a view: " + line);
         else PressUntil(subject, target);
