@@ -28,8 +28,12 @@
 //   show VIEW [=> VIEW2]     "uishow VIEW"; VIEW (or VIEW2) must come on top
 //   close VIEW [=> VIEW2]    "uiclose VIEW"; VIEW must go (and VIEW2 come on top)
 //   back                     "uishow ui_lobby": the lobby on top, every other view closed
-//   registry                 every view of "uinames", each shown, seen on top and taken back
-//   registry-view VIEW => V2 in the registry's pass, VIEW brings V2 on top
+//   registry                 every view of "uinames", each shown, seen on top, closed by name, and
+//                            the lobby alone on top again
+//   registry-view VIEW => V2 | WHY        in the registry's pass VIEW brings V2 on top (the lobby
+//                                         for one that closes itself), by its own design
+//   registry-view VIEW logs TEXT | WHY    ... and refuses with that error line, opened without the
+//                                         parameter its callers give it
 //   send LINE                the console line as it stands (a command or a GM order)
 //   see TEXT                 a line of the client holding TEXT comes (since the step began)
 //   request NAME             the server logs "content_server: request NAME" (since the phase began,
@@ -65,8 +69,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// At 60 frames a second: a click interval (0.3 s) and a little more.
-constexpr int kClickFrames = 24;
 // A request goes out with the press that makes it, and the server logs it as it comes.
 constexpr int kRequestFrames = 120;
 
@@ -261,7 +263,7 @@ private:
     void Press(const std::string& path, const std::string& view);
     void PressUntil(const std::string& path, const std::string& view);
     bool PressRefused(const std::string& path, size_t from) const;
-    void Show(const std::string& view, const std::string& expected);
+    bool Show(const std::string& view, const std::string& expected);
     void Close(const std::string& view, const std::string& expected);
     bool Back();
     void Registry();
@@ -618,16 +620,17 @@ void Walk::PressUntil(const std::string& path, const std::string& view) {
     const size_t from = mClientLines.size();
     while (ClientAlive() && !PressRefused(path, from)) {
         Say("uipress " + path);
-        if (WaitFrames([&] { return TopIs(view); }, kClickFrames)) break;
+        // Frames come at most fps a second: this many take more than a click interval (0.3 s).
+        if (WaitFrames([&] { return TopIs(view); }, std::max(2, mOpt.fps * 2 / 5))) break;
         if (mFrame - start > mBound) break;
     }
     ExpectTop("press-until " + path, view);
 }
 
-void Walk::Show(const std::string& view, const std::string& expected) {
+bool Walk::Show(const std::string& view, const std::string& expected) {
     Settle();
     Say("uishow " + view);
-    ExpectTop("show " + view, expected.empty() ? view : expected);
+    return ExpectTop("show " + view, expected.empty() ? view : expected);
 }
 
 void Walk::Close(const std::string& view, const std::string& expected) {
@@ -674,7 +677,9 @@ void Walk::Registry() {
         mOpeningView = name;
         const std::string expected = mOpening && !mOpening->expected.empty() ? mOpening->expected : name;
         LogStep("show " + name + (expected != name ? " => " + expected : "") + (mOpening ? " (" + mOpening->why + ")" : ""));
-        Show(name, expected);
+        // Closed by name when it came on top, then the lobby alone again (closing a view may
+        // leave others it opened).
+        if (Show(name, expected) && expected == name && name != "ui_lobby") Close(name, "");
         if (name != "ui_lobby") Back();
         mOpening = nullptr;
     }
