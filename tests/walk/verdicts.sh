@@ -17,11 +17,16 @@ trap 'rm -rf "$out"' EXIT
 common=(--out "$out" --allow "$here/allowed_errors.txt" --gaps "$here/known_gaps.txt" --gaps "$here/planted_gap.txt")
 fail() { echo "verdicts: $1"; echo "---- the walk's log"; cat "$out/walk.txt"; exit 1; }
 has() { grep -qF -- "$1" "$out/walk.txt" || fail "no line: $1"; }
+# walk FILE CODE: the walk over FILE ends with CODE (0 passed, 1 failed).
+walk() {
+  "${run[@]}" "${common[@]}" --walk "$here/$1" >/dev/null 2>&1
+  local code=$?
+  [ "$code" = "$2" ] || fail "the walk ended with $code, not $2"
+}
+run=("$@")
 case "$mode" in
   faults)
-    "$@" "${common[@]}" --walk "$here/planted_faults.txt" >/dev/null 2>&1
-    code=$?
-    [ "$code" = 1 ] || fail "the walk ended with $code, not 1 (failed)"
+    walk planted_faults.txt 1
     has "walk: FAIL: [planted] press UI/ui_lobby/TopLeft/level_text: uisetting did not come on top in 60 frames (on top: ui_lobby)"
     has "walk: FAIL: [planted] error line (1x, first in send TestAS nothing): [Error] TestAS: \"nothing\" is no asset id"
     has "walk: FAIL: [planted] the client crashed (signal 11"
@@ -33,9 +38,7 @@ case "$mode" in
     echo "verdicts: the three planted faults failed the walk, each by name; the planted gap did not"
     ;;
   clean)
-    "$@" "${common[@]}" --walk "$here/clean_walk.txt" >/dev/null 2>&1
-    code=$?
-    [ "$code" = 0 ] || fail "the walk ended with $code, not 0 (passed)"
+    walk clean_walk.txt 0
     has "walk: known gap: [clean] press UI/ui_lobby/TopLeft/text_name_1: uimyfriends did not come on top"
     has "walk:   uisetting by press UI/ui_lobby/Buttons/button_setting, snapshots/"
     has "walk: passed: "
