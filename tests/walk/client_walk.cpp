@@ -220,7 +220,7 @@ struct Options {
     std::string client, server, index, package, out, walk, allow;
     std::vector<std::string> gaps;  // each a list file
     int fps = 60;
-    int frames = 0;  // 0: from the fps, for about three minutes
+    int frames = 0;  // 0: four minutes at the fps, within the test's time-out
     std::vector<std::string> serverArgs;
 };
 
@@ -290,7 +290,7 @@ private:
     bool mInDump = false;
     int mDumpsEnded = 0;
     std::string mLastDump;
-    std::map<std::string, std::string> mSnapshots;  // view -> its first picture
+    std::map<std::string, std::string> mSnapshots;  // view -> its latest picture
     std::vector<std::string> mViewNames;            // of "uinames"
     bool mLobbyState = false;
 
@@ -310,7 +310,10 @@ private:
     int mSettle = 10;
     bool mCrashed = false;
     bool mStopping = false;
-    std::vector<std::pair<std::string, std::string>> mOpened;  // view, how
+    struct Opened {
+        std::string view, how, picture;
+    };
+    std::vector<Opened> mOpened;
     // What a view of the registry does when it is opened by name alone, where that is not to come
     // on top: the view it brings instead (the lobby for one that closes itself), the error lines
     // with which it refuses to open without its caller's parameter, and why.
@@ -406,7 +409,7 @@ void Walk::OnClientLine(const std::string& line) {
         const size_t dot = file.rfind(".png");
         if (dash != std::string::npos && dot != std::string::npos && dot > dash) {
             const std::string view = file.substr(dash + 1, dot - dash - 1);
-            mSnapshots.emplace(view, "snapshots/" + file);
+            mSnapshots[view] = "snapshots/" + file;
         }
         return;
     }
@@ -575,10 +578,13 @@ bool Walk::Settle() {
 
 bool Walk::ExpectTop(const std::string& action, const std::string& view) {
     if (WaitFrames([&] { return TopIs(view); }, mBound)) {
-        mOpened.emplace_back(view, action);
         Log("  " + view + " on top (views: " + ViewsText() + ")");
         // A view built may still be loading its parts: a few frames before it is pressed.
         Frames(mSettle);
+        // The client pictures the screen at the end of the frame its top view changed, after
+        // answering that frame's "uitop": the picture is named by now.
+        auto shot = mSnapshots.find(view);
+        mOpened.push_back({view, action, shot == mSnapshots.end() ? std::string() : shot->second});
         return true;
     }
     if (ClientAlive()) Fail(action + ": " + view + " did not come on top in " + std::to_string(mBound) + " frames (on top: " + TopName() + ")");
@@ -736,7 +742,7 @@ bool Walk::Start() {
         Log("cannot start the server");
         return false;
     }
-    const int frames = mOpt.frames > 0 ? mOpt.frames : mOpt.fps * 175;
+    const int frames = mOpt.frames > 0 ? mOpt.frames : mOpt.fps * 240;
     const std::vector<std::string> client = {mOpt.client,
                                              "--packaged", (mDir / "package").string(),
                                              "--persistent", (mDir / "persistent").string(),
@@ -955,12 +961,11 @@ void Walk::Step(const std::string& line) {
 }
 
 void Walk::Verdict(int& code) {
-    Log("---- the views opened, each with its first picture");
+    Log("---- the views opened, each the first time, with its picture then");
     std::set<std::string> opened;
-    for (const auto& [view, how] : mOpened) {
-        if (!opened.insert(view).second) continue;
-        auto shot = mSnapshots.find(view);
-        Log("  " + view + " by " + how + (shot != mSnapshots.end() ? ", " + shot->second : ", no picture"));
+    for (const Opened& o : mOpened) {
+        if (!opened.insert(o.view).second) continue;
+        Log("  " + o.view + " by " + o.how + (o.picture.empty() ? ", no picture" : ", " + o.picture));
     }
     if (!mViewNames.empty()) {
         std::vector<std::string> missing, noted;
