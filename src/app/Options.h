@@ -15,6 +15,9 @@ struct Options {
     std::string deviceModel = "Desktop";
     int memoryMB = 4096;
     int graphicsMemoryMB = 1024;  // the graphics memory the device levels are taken from
+    // The screen in pixels, "WxH" (0 x 0: the engine's portrait 720 x 1280).
+    int screenWidth = 0;
+    int screenHeight = 0;
     std::string dumpScene;  // after the last frame, the scene tree goes here ("-": standard output)
     // Pictures of the screen go to this folder: after each frame in which the top view changed,
     // and after the last frame (empty: none).

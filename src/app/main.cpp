@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     engine::SystemInfo::Set(options.deviceId, options.deviceModel, options.memoryMB);
     engine::SystemInfo::SetGraphicsMemorySize(options.graphicsMemoryMB);
     engine::Engine::Reset(engine::ClockMode::Real);
+    if (options.screenWidth > 0) engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     app::ApplySettings(options);
 
     std::signal(SIGINT, OnSignal);

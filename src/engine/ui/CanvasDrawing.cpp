@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/FontMeasure.h"
 #include "engine/rendering/Painter.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/ScreenDrawing.h"
@@ -130,7 +131,11 @@ void DrawText(const Text& text, const std::vector<UIVertex>& verts, const Color&
     if (produced <= 0) return;
     const std::vector<uint32_t> cps = CodePoints(text.text());
     const Transform* t = text.transform();
-    const bool bold = text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic;
+    const FontStyle style = text.fontStyle();
+    const bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+    const bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
+    // The face the generator measured with (TextGenerator's FaceOf).
+    const FontFace* face = FontMeasure::Face(text.font() ? text.font()->name() : std::string(), bold, italic);
     const size_t quads = verts.size() / 4;
     for (size_t q = 0; q < quads; ++q) {
         // Shadows and outlines put their copies of the quads before the text's own.
@@ -147,7 +152,7 @@ void DrawText(const Text& text, const std::vector<UIVertex>& verts, const Color&
             y1 = std::max(y1, p.y);
         }
         if (x1 - x0 <= 0.01f) continue;  // markup and other characters without width
-        painter.DrawGlyph(cp, {x0, y0, x1 - x0, y1 - y0}, Times(verts[q * 4].color, tint), bold);
+        painter.DrawGlyph(face, cp, {x0, y0, x1 - x0, y1 - y0}, Times(verts[q * 4].color, tint));
     }
 }
 
@@ -192,7 +197,7 @@ void DrawMesh(Graphic& g, const Color& tint, const Projection& project, Painter&
             continue;
         }
         if (!haveTexture || !(v[0]->color == lastTint)) {
-            painter.SetTexture(texels, tw, th, Times(v[0]->color, tint), grey);
+            painter.SetTexture(texels, tw, th, Times(v[0]->color, tint), grey, texture->filterMode() == FilterMode::Point);
             lastTint = v[0]->color;
             haveTexture = true;
         }
@@ -236,7 +241,8 @@ void DrawCanvases(const Camera* camera, const std::vector<Item>& items, Painter&
             if (seen || worldSpace) continue;
         } else {
             if (worldSpace ? false : seen != camera) continue;
-            if (!camera->SeesLayer(it.graphic->gameObject()->layer())) continue;
+            // As a camera draws a canvas whole: by its root canvas's layer, whatever its children's.
+            if (!camera->SeesLayer(root->gameObject()->layer())) continue;
         }
         chosen.push_back(&it);
     }
