@@ -10,9 +10,9 @@
 #include "engine/rendering/FontMeasure.h"
 #include "engine/rendering/Painter.h"
 #include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/SceneDrawing.h"
 #include "engine/rendering/ScreenDrawing.h"
 #include "engine/rendering/Shader.h"
-#include "engine/rendering/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -166,18 +166,10 @@ void DrawMesh(Graphic& g, const Color& tint, const Projection& project, Painter&
     bool textured = false;
     const std::shared_ptr<Texture>& texture = cr.texture();
     if (texture && texture != std::static_pointer_cast<Texture>(Graphic::whiteTexture())) {
-        if (auto t2 = std::dynamic_pointer_cast<Texture2D>(texture)) {
-            texels = t2->GetPixels();
-            textured = true;
-        } else if (auto rt = std::dynamic_pointer_cast<RenderTexture>(texture)) {
-            const std::vector<Color>* p = ScreenDrawing::TexturePixels(rt);
-            textured = true;
-            if (p) texels = *p;
-            else texels.assign(static_cast<size_t>(rt->width()) * static_cast<size_t>(rt->height()), Color::clear());
-        }
+        if (texture->width() <= 0 || texture->height() <= 0) return;
+        textured = ScreenDrawing::Texels(texture, texels);
         tw = texture->width();
         th = texture->height();
-        if (tw <= 0 || th <= 0) return;
     }
     const Transform* t = g.transform();
     Color32 lastTint{0, 0, 0, 0};
@@ -276,6 +268,7 @@ void CanvasDrawing::Draw(const RenderTexture* target, Painter& painter) {
             painter.PopClip();
         }
         painter.PushClip(camera->pixelRect());
+        SceneDrawing::Draw(*camera, painter);
         DrawCanvases(camera, items, painter);
         painter.PopClip();
     }
