@@ -13,7 +13,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: client [--packaged DIR] [--persistent DIR] [--temp DIR] [--frames N] [--fps N]\n"
                  "              [--device-id TEXT] [--device-model TEXT] [--memory MB] [--graphics-memory MB]\n"
-                 "              [--screen WxH] [--dump-scene FILE|-]\n"
+                 "              [--screen WxH] [--dump-scene FILE|-] [--dump-texts FILE|-]\n"
                  "              [--snapshot DIR]\n"
                  "              [--script-budget-ms N] [--patch-budget-ms N] [--script-total-ms N] [--patch-total-ms N]\n"
                  "              [--log-line-bytes N] [--log-file-bytes N]\n"
@@ -70,6 +70,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         else if (arg == "--graphics-memory") ok = ToInt(value, out.graphicsMemoryMB);
         else if (arg == "--screen") ok = ToSize(value, out.screenWidth, out.screenHeight);
         else if (arg == "--dump-scene") out.dumpScene = value;
+        else if (arg == "--dump-texts") out.dumpTexts = value;
         else if (arg == "--snapshot") out.snapshot = value;
         else if (arg == "--script-budget-ms") ok = ToInt(value, out.scriptBudgetMs);
         else if (arg == "--patch-budget-ms") ok = ToInt(value, out.patchBudgetMs);

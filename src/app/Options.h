@@ -19,6 +19,9 @@ struct Options {
     int screenWidth = 0;
     int screenHeight = 0;
     std::string dumpScene;  // after the last frame, the scene tree goes here ("-": standard output)
+    // After the last frame, the texts the screen shows, each with its glyphs' box in screen pixels
+    // ("x0 y0 x1 y1 path: text", origin at the lower left), go here ("-": standard output).
+    std::string dumpTexts;
     // Pictures of the screen go to this folder: after each frame in which the top view changed,
     // and after the last frame (empty: none).
     std::string snapshot;

@@ -14,6 +14,8 @@
 #include "engine/UIFixture.h"
 #include "engine/rendering/FontMeasure.h"
 #include "engine/rendering/ScreenDrawing.h"
+#include "engine/ui/CanvasDrawing.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -167,6 +169,33 @@ TEST_F(TextMeasureTest, ALongLabelWrapsInsideItsRectangle) {
     // Ink on the fourth line too: the wrapped lines are drawn where they were laid out.
     const float fourthTop = 360 + gen.lines()[3].topY;
     EXPECT_FALSE(Runs(Ink(540, 740, static_cast<int>(fourthTop) - 20, static_cast<int>(fourthTop) - 4), 540).empty());
+}
+
+TEST_F(TextMeasureTest, TheScreensTextsListTheirGlyphBoxesCutByTheirMasksButNotByTheScreen) {
+    engine::Text* shown = Label("Menu", 24, {200, 40});  // its rectangle centred at (640, 360)
+    engine::GameObject* canvas = shown->transform()->parent()->gameObject();
+    // Laid out above the 720-pixel screen, as a view placed for a taller design would be.
+    engine::GameObject* high = Box(canvas, "High", {640, 740}, {200, 40}, false);
+    high->AddComponent<engine::Text>()->SetText("Beyond");
+    // Inside a mask that shows none of it.
+    engine::GameObject* window = Box(canvas, "Window", {100, 100}, {50, 50}, false);
+    window->AddComponent<engine::RectMask2D>();
+    engine::GameObject* hidden = Box(window, "Hidden", {400, 100}, {200, 40}, false);
+    hidden->AddComponent<engine::Text>()->SetText("Hidden");
+    Frames(1);
+    const auto texts = engine::CanvasDrawing::ScreenTexts();
+    ASSERT_EQ(texts.size(), 2u) << "the masked text is left out";
+    EXPECT_EQ(texts[0].text, shown);
+    // From the ink's line: the upper left, 24 high; as wide as the glyphs' advances.
+    EXPECT_NEAR(texts[0].rect.x, 540, 0.01);
+    EXPECT_NEAR(texts[0].rect.yMax(), 380, 0.01);
+    EXPECT_NEAR(texts[0].rect.height, 24, 0.01);
+    double width = 0;
+    for (char c : std::string("Menu")) width += ref.Advance(c, 24);
+    width += ref.Kerning('M', 'e', 24) + ref.Kerning('e', 'n', 24) + ref.Kerning('n', 'u', 24);
+    EXPECT_NEAR(texts[0].rect.width, width, 0.01);
+    EXPECT_EQ(texts[1].text->gameObject(), high);
+    EXPECT_GT(texts[1].rect.yMax(), 720) << "beyond the screen's top, as laid out";
 }
 
 }  // namespace
