@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -54,6 +55,7 @@
 #include "engine/base/Debug.h"
 #include "engine/base/LogSwitch.h"
 #include "engine/base/Random.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Image.h"
@@ -70,7 +72,9 @@
 #include "script/LuaManager.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIAssetSpecify.h"
+#include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIPaths.h"
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/widgets/MsgBoxOkView.h"
 #include "ui/widgets/MsgBoxView.h"
@@ -326,6 +330,9 @@ const std::vector<DebugCommands::Entry>& debugconsole::Table() {
         DebugEntry<&D::uipress>("uipress"),
         DebugEntry<&D::uidump>("uidump"),
         DebugEntry<&D::cafedebug>("cafedebug"),
+        DebugEntry<&D::uitop>("uitop"),
+        DebugEntry<&D::uiclose>("uiclose"),
+        DebugEntry<&D::uinames>("uinames"),
     };
     return table;
 }
@@ -913,6 +920,46 @@ void DebugCommands::uidump(std::string path) {
 void DebugCommands::cafedebug(int32_t v) {
     HOTFIX_VOID(DebugCommands, cafedebug, 0, v);
     CoffeeBuildConfig::IsDebug = v > 0;
+}
+
+void DebugCommands::uitop() {
+    HOTFIX_VOID(DebugCommands, uitop, 0);
+    // One line a driver can wait on: the frame, then the views wanted on screen, top first, a
+    // built one (its dialog initialised) marked with '*'.
+    std::string line = "uitop: frame=" + std::to_string(engine::Time::frameCount()) + " views=";
+    if (UIManager::HasInstance()) {
+        std::vector<UILogicView*> views = UIManager::GetInstance()->GetViewList();
+        bool first = true;
+        for (auto it = views.rbegin(); it != views.rend(); ++it) {
+            UILogicView* view = *it;
+            if (!view || !view->CheckStatus(EViewStatus::REQUIRE_SHOW)) continue;
+            if (!first) line += ' ';
+            first = false;
+            line += view->dlgName();
+            if (view->uiDialog() && view->CheckStatus(EViewStatus::DIALOG_INITED)) line += '*';
+        }
+    }
+    line += '\n';
+    std::fputs(line.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+void DebugCommands::uiclose(std::string name) {
+    HOTFIX_VOID(DebugCommands, uiclose, 0, name);
+    if (!UIManager::HasInstance() || !UIManager::GetInstance()->IsInQueue(name)) {
+        Log::LogWarning("uiclose: no view " + name + " is open");
+        return;
+    }
+    UIManager::GetInstance()->Close(name);
+}
+
+void DebugCommands::uinames() {
+    HOTFIX_VOID(DebugCommands, uinames, 0);
+    std::string line = "uinames:";
+    for (const std::string& name : UIPaths::GetViewNames()) line += " " + name;
+    line += '\n';
+    std::fputs(line.c_str(), stdout);
+    std::fflush(stdout);
 }
 
 // ------------------------------------------------------------------ not in this client yet

@@ -171,6 +171,11 @@ public:
     void uipress(std::string path);
     void uidump(std::string path);
     void cafedebug(int32_t v);
+    // A driver's reading of the views: the ones wanted on screen, the closing of one, the
+    // registry's names.
+    void uitop();
+    void uiclose(std::string name);
+    void uinames();
 
     HOTFIX_EXPOSED(DebugCommands);
 
@@ -185,7 +190,7 @@ namespace debugconsole {
 // The services in use; Reset puts the defaults back.
 DebugCommands::Services& services();
 void ResetServices();
-// The commands in declaration order, the four of standard input last.
+// The commands in declaration order, those of standard input last.
 const std::vector<DebugCommands::Entry>& Table();
 const char* TypeName(DebugCommands::ParamType type);
 // Converts the text to the type; false when it does not convert.

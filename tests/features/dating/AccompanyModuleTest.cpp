@@ -51,7 +51,7 @@ TEST_F(AccompanyModuleTest, EnterAsksWhenTheFeatureIsOpenAndTheReplyStartsTheScr
 
     // A closed feature asks nothing but still reports the touch.
     testsupport::LockModule(5, true);
-    client::StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     Module()->Enter(1, false);
     Wait(0.3f);
     EXPECT_EQ(SentCount("PBGetAccompanyInfoREQ"), 1u);

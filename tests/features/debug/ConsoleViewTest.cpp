@@ -49,6 +49,7 @@
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/ShareModel.h"
 #include "engine/base/Application.h"
+#include "engine/base/Time.h"
 #include "engine/rendering/Texture2D.h"
 #include "features/tutorial/TutorialModel.h"
 #include "protocol/Codec.h"
@@ -464,6 +465,44 @@ TEST_F(ConsoleViewTest, TheRankingAndFirstPurchaseCommandsOpenTheirScreens) {
         }
         UIManager::GetInstance()->Close(row.view);
     }
+}
+
+TEST_F(ConsoleViewTest, TheWalkCommandsListTheViewsOnScreenCloseOneAndNameTheRegistry) {
+    ASSERT_TRUE(OpenConsole());
+    DebugCommands* logic = Console()->Logic();
+    auto run = [logic](const std::string& line) {
+        testing::internal::CaptureStdout();
+        logic->Execute(line);
+        return testing::internal::GetCapturedStdout();
+    };
+    auto views = [&run]() {
+        const std::string line = run("uitop");
+        const std::string head = "uitop: frame=" + std::to_string(engine::Time::frameCount()) + " views=";
+        EXPECT_EQ(line.rfind(head, 0), 0u) << line;
+        EXPECT_EQ(line.back(), '\n');
+        return line.size() > head.size() ? line.substr(head.size(), line.size() - head.size() - 1) : std::string();
+    };
+    run("uiclose ui_waiting");  // the login's
+    ui()->Show("uimall_main", {});
+    ASSERT_TRUE(Built("uimall_main"));
+    ui()->Show("uihelp", {});
+    // Shown but not built yet: named without the mark, above the full-screen view under it.
+    std::string seen = views();
+    EXPECT_EQ(seen, "uihelp uimall_main*");
+    ASSERT_TRUE(Built("uihelp"));
+    seen = views();
+    EXPECT_EQ(seen, "uihelp* uimall_main*");
+
+    run("uiclose uihelp");
+    seen = views();
+    EXPECT_EQ(seen, "uimall_main*") << "a closed view is no longer wanted on screen";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "uiclose: no view uihelp is open"), 0);
+    run("uiclose uihelp");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "uiclose: no view uihelp is open"), 1);
+
+    std::string names = "uinames:";
+    for (const std::string& name : UIPaths::GetViewNames()) names += " " + name;
+    EXPECT_EQ(run("uinames"), names + "\n");
 }
 
 TEST_F(ConsoleViewTest, DressUpForADateEntersWithTheCompanyKindAndLabelOne) {

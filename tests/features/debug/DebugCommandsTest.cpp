@@ -76,22 +76,23 @@ protected:
     DebugCommands* mCommands = nullptr;
 };
 
-TEST_F(DebugCommandsTest, TheTableHoldsTheEightyFourCommandsInDeclarationOrderThenTheFourOfStandardInput) {
+TEST_F(DebugCommandsTest, TheTableHoldsTheEightyFourCommandsInDeclarationOrderThenThoseOfStandardInput) {
     const auto& table = client::debugconsole::Table();
-    ASSERT_EQ(table.size(), 88u);
+    ASSERT_EQ(table.size(), 91u);
     EXPECT_STREQ(table[0].name, "test");
     EXPECT_STREQ(table[1].name, "test_param");
     EXPECT_STREQ(table[19].name, "whosyourdaddy");
     EXPECT_STREQ(table[83].name, "skinrcyc");
     EXPECT_STREQ(table[84].name, "uishow");
     EXPECT_STREQ(table[87].name, "cafedebug");
+    EXPECT_STREQ(table[90].name, "uinames");
     using P = DebugCommands::ParamType;
     EXPECT_EQ(table[1].params, (std::vector<P>{P::Int, P::String}));
     const auto testvip = std::find_if(table.begin(), table.end(), [](const auto& e) { return std::string(e.name) == "testvip"; });
     ASSERT_NE(testvip, table.end());
     EXPECT_EQ(testvip->params, (std::vector<P>{P::UInt, P::UInt}));
     // Every name is its own once lower-cased: no entry is dropped as a duplicate.
-    EXPECT_EQ(mCommands->CommandNames().size(), 88u);
+    EXPECT_EQ(mCommands->CommandNames().size(), 91u);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
     for (const std::string& key : mCommands->CommandNames())
         EXPECT_TRUE(std::none_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) << key;
