@@ -131,12 +131,8 @@ void BM_LobbyFrameNoReader(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyFrameNoReader)->Unit(benchmark::kMicrosecond);
 
-// One frame step and the drawing of its 1280 x 720 screen.
-void BM_LoginFrameDrawn(benchmark::State& state) {
-    if (!ShowLoginScreen()) {
-        state.SkipWithError("the login template did not load");
-        return;
-    }
+// One frame step and the drawing of its screen, each time.
+void FramesDrawn(benchmark::State& state) {
     for (auto _ : state) {
         StepFrame();
         engine::ScreenDrawing::EnsureScreen();
@@ -144,20 +140,24 @@ void BM_LoginFrameDrawn(benchmark::State& state) {
     state.counters["width"] = engine::Screen::width();
     state.counters["height"] = engine::Screen::height();
 }
+
+// The login screen at 1280 x 720.
+void BM_LoginFrameDrawn(benchmark::State& state) {
+    if (!ShowLoginScreen()) {
+        state.SkipWithError("the login template did not load");
+        return;
+    }
+    FramesDrawn(state);
+}
 BENCHMARK(BM_LoginFrameDrawn)->Unit(benchmark::kMillisecond);
 
-// One frame step and the drawing of the lobby's screen, at the phone's size and at the design's.
+// The lobby's screen, at the phone's size and at the design's.
 void BM_LobbyFrameDrawn(benchmark::State& state) {
     if (!ShowLobby(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))) {
         state.SkipWithError("the lobby's files did not load");
         return;
     }
-    for (auto _ : state) {
-        StepFrame();
-        engine::ScreenDrawing::EnsureScreen();
-    }
-    state.counters["width"] = engine::Screen::width();
-    state.counters["height"] = engine::Screen::height();
+    FramesDrawn(state);
 }
 BENCHMARK(BM_LobbyFrameDrawn)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 

@@ -89,6 +89,19 @@ std::string EncodePng(const std::vector<Rgba>& px, int width, int height, png_ui
 
 Color ColorOf(Rgba c) { return Color32(c.r, c.g, c.b, c.a).ToColor(); }
 
+struct PngProbe {
+    int x, y;
+    Rgba want;
+    const char* why;
+};
+
+void ExpectProbes(std::initializer_list<PngProbe> probes) {
+    for (const PngProbe& p : probes) {
+        SCOPED_TRACE(p.why);
+        EXPECT_TRUE(PngNear(engine::ScreenDrawing::Pixel(p.x, p.y), ColorOf(p.want)));
+    }
+}
+
 class PngPicturesTest : public uitest::UITest {
 protected:
     void Asset(const std::string& name, const std::string& bytes) {
@@ -154,20 +167,12 @@ TEST_F(PngPicturesTest, ABundledPngSpriteDrawsItsFourColoursInTheirQuadrants) {
     EXPECT_EQ(sprite->rect().width, 8);
     Show(sprite, {640, 360}, {200, 200});  // x 540..740, y 260..460
     Frames(1);
-    struct Probe {
-        int x, y;
-        Rgba want;
-        const char* why;
-    } probes[] = {{560, 440, kPngRed, "upper left"},
+    ExpectProbes({{560, 440, kPngRed, "upper left"},
                   {720, 440, kPngGreen, "upper right"},
                   {560, 280, kPngBlue, "lower left"},
                   {720, 280, kPngYellow, "lower right"},
                   {610, 390, kPngRed, "left of and above the middle"},
-                  {670, 330, kPngYellow, "right of and below the middle"}};
-    for (const Probe& p : probes) {
-        SCOPED_TRACE(p.why);
-        EXPECT_TRUE(PngNear(engine::ScreenDrawing::Pixel(p.x, p.y), ColorOf(p.want)));
-    }
+                  {670, 330, kPngYellow, "right of and below the middle"}});
     EXPECT_TRUE(PngNear(engine::ScreenDrawing::Pixel(530, 360), {0, 0, 0, 1})) << "outside the image";
 }
 
@@ -187,21 +192,13 @@ TEST_F(PngPicturesTest, ASlicedPictureKeepsItsBorderAtItsSizeWhenStretched) {
     engine::Image* image = Show(sprite, {640, 360}, {300, 100});  // x 490..790, y 310..410
     image->SetType(engine::Image::Type::Sliced);
     Frames(1);
-    struct Probe {
-        int x, y;
-        Rgba want;
-        const char* why;
-    } probes[] = {{498, 402, kPngRed, "the upper left corner"},
+    ExpectProbes({{498, 402, kPngRed, "the upper left corner"},
                   {782, 318, kPngRed, "the lower right corner"},
                   {498, 360, kPngRed, "the left border, 8 pixels in"},
                   {514, 360, kPngBlue, "24 pixels in from the left: the middle (a plain stretch would show a 100-pixel border)"},
                   {640, 402, kPngRed, "the top border, 8 pixels down"},
                   {640, 386, kPngBlue, "24 pixels down: the middle (a plain stretch would show a 33-pixel border)"},
-                  {640, 360, kPngBlue, "the middle"}};
-    for (const Probe& p : probes) {
-        SCOPED_TRACE(p.why);
-        EXPECT_TRUE(PngNear(engine::ScreenDrawing::Pixel(p.x, p.y), ColorOf(p.want)));
-    }
+                  {640, 360, kPngBlue, "the middle"}});
 }
 
 TEST_F(PngPicturesTest, ADamagedPngIsLoggedAndDrawsAsItsImagesColour) {
