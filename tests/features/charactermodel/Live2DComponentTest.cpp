@@ -407,8 +407,8 @@ TEST_F(Live2DComponents, ItsRenderCameraShowsItsCanvasWithItsFirstTextureAcross)
         const int px = static_cast<int>((x + 2) / 4 * 64), py = static_cast<int>((y + 2) / 4 * 64);
         return (*pixels)[static_cast<size_t>(py) * 64 + static_cast<size_t>(px)];
     };
-    EXPECT_EQ(at(0, -0.5f), engine::Color(1, 0, 0, 1)) << "the canvas's middle: y from -2 to 1";
-    EXPECT_EQ(at(-0.9f, 0.9f), engine::Color(1, 0, 0, 1)) << "its upper left";
+    EXPECT_EQ(at(0, -0.5f), (engine::Color{1, 0, 0, 1})) << "the canvas's middle: y from -2 to 1";
+    EXPECT_EQ(at(-0.9f, 0.9f), (engine::Color{1, 0, 0, 1})) << "its upper left";
     EXPECT_EQ(at(1.5f, 1.5f).a, 0) << "beside the canvas";
     EXPECT_EQ(at(0, 1.5f).a, 0) << "above it";
     // Another camera does not show it.
