@@ -28,9 +28,8 @@ namespace {
 std::atomic<bool> gStop{false};
 void OnSignal(int) { gStop = true; }
 
-// What the views built, for a developer to read.
-void DumpScene(const std::string& target) {
-    std::string text = engine::SceneDump::Text();
+// Text to standard output ("-") or into a file; `what` names it when the file cannot be written.
+void WriteOut(const std::string& target, const std::string& text, const char* what) {
     if (target == "-") {
         std::fputs(text.c_str(), stdout);
         std::fflush(stdout);
@@ -38,8 +37,12 @@ void DumpScene(const std::string& target) {
     }
     std::ofstream out(target, std::ios::binary);
     out << text;
-    if (!out) std::fprintf(stderr, "client: cannot write the scene dump to %s\n", target.c_str());
+    if (!out) std::fprintf(stderr, "client: cannot write %s to %s\n", what, target.c_str());
 }
+
+// What the views built, for a developer to read.
+void DumpScene(const std::string& target) { WriteOut(target, engine::SceneDump::Text(), "the scene dump"); }
+
 // The texts the screen shows and where, for a test or a developer to hold against the screen.
 void DumpTexts(const std::string& target) {
     std::string out;
@@ -53,14 +56,7 @@ void DumpTexts(const std::string& target) {
         std::snprintf(box, sizeof box, "%.1f %.1f %.1f %.1f ", d.rect.x, d.rect.y, d.rect.xMax(), d.rect.yMax());
         out += box + path + ": " + text + "\n";
     }
-    if (target == "-") {
-        std::fputs(out.c_str(), stdout);
-        std::fflush(stdout);
-        return;
-    }
-    std::ofstream file(target, std::ios::binary);
-    file << out;
-    if (!file) std::fprintf(stderr, "client: cannot write the texts to %s\n", target.c_str());
+    WriteOut(target, out, "the texts");
 }
 }  // namespace
 
