@@ -14,8 +14,12 @@ namespace testsupport {
 namespace {
 
 // The rows that the sample game server's player needs: experience items for a card's level-up,
-// the ornament of the README's GM order, and a call whose line asks a question.
+// the ornament of the README's GM order, a call whose line asks a question, and the shop's money
+// bars.
 void AddSampleServerRows(TableFixture& tables) {
+    // BAR: id 2, item type 3, item id 4: coins and cash, the shop's first tab's bars.
+    tables.Table("bar.bytes").AddRow({{2, 1u}, {3, 6u}, {4, 4u}});
+    tables.Table("bar.bytes").AddRow({{2, 2u}, {3, 6u}, {4, 3u}});
     // EXPERIENCEITEM: type 1, id 2, name 3, experience 8, quality 9.
     tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 1u}, {3, 28101u}, {8, 100u}, {9, 2u}});
     tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 2u}, {3, 28102u}, {8, 500u}, {9, 3u}});
