@@ -128,8 +128,8 @@ void GameServer::Accept() {
             std::unique_lock<std::mutex> lock(mWorkersLock);
             if (mConnections >= mOptions.maxConnections) {
                 lock.unlock();
-                ::close(fd);
                 Note("connection closed: " + std::to_string(mOptions.maxConnections) + " connections held already");
+                ::close(fd);
                 continue;
             }
             if (game) {
