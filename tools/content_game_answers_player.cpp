@@ -458,7 +458,7 @@ void GiftCode(Session& s, const pb::PBGiftCodeExchangeREQ& r) {
     SamplePlayer& p = s.player();
     pb::PBGiftCodeExchangeACK ack;
     if (code != kGiftCode || std::find(p.giftCodesUsed.begin(), p.giftCodesUsed.end(), code) != p.giftCodesUsed.end()) {
-        ack.ret = refusal::kNotAllowed;
+        ack.ret = refusal::kInvalidCode;
         return s.Send(ack);
     }
     p.giftCodesUsed.push_back(code);

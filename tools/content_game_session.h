@@ -70,7 +70,8 @@ namespace refusal {
 constexpr int32_t kNotEnough = 11;    // "Not enough coins", a tip
 constexpr int32_t kFullList = 257;    // "Your friend list is full"
 constexpr int32_t kNoSuchPlayer = 264;
-constexpr int32_t kNotAllowed = 1930;  // the generic refusal: "This code is not valid"
+constexpr int32_t kNotAllowed = 400;   // "That cannot be done now", a tip
+constexpr int32_t kInvalidCode = 1930; // "This code is not valid"
 }  // namespace refusal
 
 // The sample tables that the client reads, from a templates folder: each file read once, when an

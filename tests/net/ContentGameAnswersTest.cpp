@@ -159,10 +159,18 @@ TEST_F(ContentGameAnswers, EveryRequestTheClientBuildsIsAnsweredWithRecordsTheCl
         }
         ASSERT_TRUE(mPlayer->game.SendRecord(*request));
     }
-    // The server answers in order: once the heartbeat's reply is in, every answer is.
-    ASSERT_TRUE(mPlayer->game.SendRecord(pb::PBHeartBeatREQ()));
-    ASSERT_FALSE(mPlayer->game.Until("PBHeartBeatACK").name.empty());
-    for (const Received& reply : mPlayer->game.skipped) {
+    // The server answers in order: once the answer of a last, marked order is in, every answer is.
+    pb::PBGMOrderREQ marker;
+    marker.order = ":end-of-the-walk";
+    ASSERT_TRUE(mPlayer->game.SendRecord(marker));
+    std::vector<Received> replies;
+    for (Received r = mPlayer->game.Next(); !r.name.empty(); r = mPlayer->game.Next()) {
+        auto order = r.name == "PBGMOrderACK" ? r.As<pb::PBGMOrderACK>() : nullptr;
+        if (order && order->text == "unknown GM order \"end-of-the-walk\"") break;
+        replies.push_back(r);
+        ASSERT_LT(replies.size(), 10000u);
+    }
+    for (const Received& reply : replies) {
         SCOPED_TRACE(reply.name);
         EXPECT_TRUE(client.handled.count(reply.name)) << "the client registers no handler for this record";
         if (reply.error != 0) continue;
@@ -225,7 +233,7 @@ TEST_F(ContentGameAnswers, AShopPurchaseTakesItsPriceAndPutsTheGoodsInTheBag) {
     struct Refused {
         uint32_t category, id, num, ret;
     };
-    for (const Refused& r : {Refused{67, 1, 1000, 11}, Refused{67, 99, 1, 1930}, Refused{77, 1, 1, 1930}, Refused{67, 1, 0, 1930}}) {
+    for (const Refused& r : {Refused{67, 1, 1000, 11}, Refused{67, 99, 1, 400}, Refused{77, 1, 1, 400}, Refused{67, 1, 0, 400}}) {
         SCOPED_TRACE(r.num);
         buy.category = r.category;
         buy.id = r.id;
@@ -253,7 +261,7 @@ TEST_F(ContentGameAnswers, StaminaBatchesArePricedByTheBuysOfTheDayUpToTheirCoun
         EXPECT_EQ(ack->stamina->value, stamina);
     }
     EXPECT_FALSE(Ask<pb::PBBuyStaminaACK>(pb::PBBuyStaminaREQ()));
-    EXPECT_EQ(mLastError, 1930);
+    EXPECT_EQ(mLastError, 400);
 }
 
 // ---------------------------------------------------------------- cards
@@ -294,7 +302,7 @@ TEST_F(ContentGameAnswers, ACardLevelUpUsesUpItsExperienceItemsAndRaisesTheLevel
             wrong.itemList[0]->num = c.num;
         }
         EXPECT_FALSE(Ask<pb::PBCardUpLevelACK>(wrong, &pushes));
-        EXPECT_EQ(mLastError, 1930);
+        EXPECT_EQ(mLastError, 400);
         EXPECT_TRUE(pushes.empty());
     }
 }
@@ -311,7 +319,7 @@ TEST_F(ContentGameAnswers, FragmentsCompoundIntoTheirCardOnce) {
     EXPECT_EQ(pushes[0].name, "PBItemRemoveNOTIFY");
     EXPECT_EQ(pushes[1].name, "PBItemAddNOTIFY");
     EXPECT_FALSE(Ask<pb::PBCardChipCompoundACK>(compound));
-    EXPECT_EQ(mLastError, 1930);
+    EXPECT_EQ(mLastError, 400);
 }
 
 // Card pool 1: the free draw once, then paid draws of 100 cash (900 for ten); the first card
@@ -332,7 +340,7 @@ TEST_F(ContentGameAnswers, CardDrawsPayTheirPriceAndFillTheChest) {
     // The free draw is used: a second one is refused in the reply.
     drawn = Ask<pb::PBShopDrawACK>(draw);
     ASSERT_TRUE(drawn);
-    EXPECT_EQ(drawn->ret, 1930u);
+    EXPECT_EQ(drawn->ret, 400u);
     EXPECT_TRUE(drawn->cards.empty());
     draw.draw_type = pb::PBE_DrawType::MULTIPLE;
     std::vector<Received> pushes;
@@ -354,7 +362,7 @@ TEST_F(ContentGameAnswers, CardDrawsPayTheirPriceAndFillTheChest) {
     EXPECT_EQ(mPlayer->game.Next().As<pb::PBShopDrawDataNOTIFY>()->list[0]->times, 4u);
     // Four draws toward the next chest are not enough for it.
     EXPECT_FALSE(Ask<pb::PBShopDrawRewardACK>(chest));
-    EXPECT_EQ(mLastError, 1930);
+    EXPECT_EQ(mLastError, 400);
 }
 
 // ---------------------------------------------------------------- GM orders
@@ -569,8 +577,8 @@ TEST_F(ContentGameAnswers, TheFriendHasOneNameAndARequestCanBeAccepted) {
         size_t friends;
     };
     for (const Operation& op : {Operation{pb::PBFriendOperateType::SEARCH, "Aki", 0, 1}, Operation{pb::PBFriendOperateType::SEARCH, "nobody", 264, 0},
-                                Operation{pb::PBFriendOperateType::REQUEST, "role-3", 0, 0}, Operation{pb::PBFriendOperateType::REQUEST, "role-2", 1930, 0},
-                                Operation{pb::PBFriendOperateType::DELETE, "role-2", 0, 1}, Operation{pb::PBFriendOperateType::DELETE, "role-2", 1930, 0}}) {
+                                Operation{pb::PBFriendOperateType::REQUEST, "role-3", 0, 0}, Operation{pb::PBFriendOperateType::REQUEST, "role-2", 400, 0},
+                                Operation{pb::PBFriendOperateType::DELETE, "role-2", 0, 1}, Operation{pb::PBFriendOperateType::DELETE, "role-2", 400, 0}}) {
         SCOPED_TRACE(op.uid);
         pb::PBFriendOperateREQ request;
         request.type = op.type;
@@ -695,7 +703,7 @@ TEST_F(ContentGameAnswers, SignInGiftBagAndFundsFollowTheirRows) {
     pb::PBCheckInGetBonusREQ signIn;
     signIn.checkActivityId = 2;
     EXPECT_FALSE(Ask<pb::PBCheckInGetBonusACK>(signIn));
-    EXPECT_EQ(mLastError, 1930);
+    EXPECT_EQ(mLastError, 400);
     signIn.checkActivityId = 1;
     std::vector<Received> pushes;
     auto day = Ask<pb::PBCheckInGetBonusACK>(signIn, &pushes);
@@ -730,7 +738,7 @@ TEST_F(ContentGameAnswers, SignInGiftBagAndFundsFollowTheirRows) {
     EXPECT_EQ(std::make_tuple(redeemed->ret, redeemed->items.size()), std::make_tuple(0u, size_t{1}));
     redeemed = Ask<pb::PBGiftCodeExchangeACK>(code);
     ASSERT_TRUE(redeemed);
-    EXPECT_EQ(redeemed->ret, 1930u);
+    EXPECT_EQ(redeemed->ret, 1930u) << "used already";
 }
 
 // ---------------------------------------------------------------- stages
@@ -743,7 +751,7 @@ TEST_F(ContentGameAnswers, StagesOpenInOrderAndQuickFinishesNeedThreeStars) {
     pb::PBTollgateRequestREQ enter;
     enter.tollgate_id = 103;
     EXPECT_FALSE(Ask<pb::PBTollgateRequestACK>(enter));
-    EXPECT_EQ(mLastError, 1930);
+    EXPECT_EQ(mLastError, 400);
     enter.tollgate_id = 101;
     std::vector<Received> pushes;
     ASSERT_TRUE(Ask<pb::PBTollgateRequestACK>(enter, &pushes));

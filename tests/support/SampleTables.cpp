@@ -14,9 +14,13 @@ namespace testsupport {
 namespace {
 
 // The rows that the sample game server's player needs: experience items for a card's level-up,
-// the ornament of the README's GM order, a call whose line asks a question, and the shop's money
-// bars.
+// the ornament of the README's GM order, a call whose line asks a question, the shop's money bars
+// and the refusal's text.
 void AddSampleServerRows(TableFixture& tables) {
+    // The refusal of a request the player's state does not allow (ERROR_CODE: id 2, code 3, kind 4
+    // (2 a tip), text 5).
+    tables.Table("error_code.bytes").AddRow({{2, 400u}, {3, 400u}, {4, 2u}, {5, 28104u}});
+    tables.Text(28104, "That cannot be done now");
     // BAR: id 2, item type 3, item id 4: coins and cash, the shop's first tab's bars.
     tables.Table("bar.bytes").AddRow({{2, 1u}, {3, 6u}, {4, 4u}});
     tables.Table("bar.bytes").AddRow({{2, 2u}, {3, 6u}, {4, 3u}});
