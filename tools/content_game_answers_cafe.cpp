@@ -38,13 +38,6 @@ std::shared_ptr<pb::PBCafeFood> DishOf(SamplePlayer& p, int32_t group) {
     return nullptr;
 }
 
-bool PayAll(Session& s, const std::vector<Goods>& costs) {
-    for (const Goods& cost : costs)
-        if (!s.CanPay(cost)) return false;
-    for (const Goods& cost : costs) s.Pay(cost);
-    return true;
-}
-
 // ---- decoration
 
 void UnlockArea(Session& s, const pb::PBCafeDecorUnlockAreaREQ& r) {
@@ -53,7 +46,7 @@ void UnlockArea(Session& s, const pb::PBCafeDecorUnlockAreaREQ& r) {
     const auto* row = r.areaId > 0 ? s.tables().Find<tt::CAFE_ARRAY>(static_cast<uint32_t>(r.areaId)) : nullptr;
     if (!row || AreaOf(p, r.areaId) || static_cast<uint32_t>(p.cafe->level) < row->unlock_cafe_level)
         return s.Refuse("PBCafeDecorUnlockAreaACK", refusal::kNotAllowed);
-    if (!PayAll(s, GoodsOf(row->cost_type, row->cost_id, row->cost_num))) return s.Refuse("PBCafeDecorUnlockAreaACK", refusal::kNotEnough);
+    if (!s.PayAll(GoodsOf(row->cost_type, row->cost_id, row->cost_num))) return s.Refuse("PBCafeDecorUnlockAreaACK", refusal::kNotEnough);
     auto area = std::make_shared<pb::PBCafeData::Area>();
     area->id = r.areaId;
     p.cafe->areas.push_back(area);
@@ -73,7 +66,7 @@ void UnlockPlace(Session& s, const pb::PBCafeDecorUnlockPlaceREQ& r) {
     if (!area || !row || row->area != static_cast<uint32_t>(r.areaId) || PlaceOf(area, r.placeId) ||
         static_cast<uint32_t>(p.cafe->level) < row->unlock_cafe_level)
         return s.Refuse("PBCafeDecorUnlockPlaceACK", refusal::kNotAllowed);
-    if (!PayAll(s, GoodsOf(row->cost_type, row->cost_id, row->cost_num))) return s.Refuse("PBCafeDecorUnlockPlaceACK", refusal::kNotEnough);
+    if (!s.PayAll(GoodsOf(row->cost_type, row->cost_id, row->cost_num))) return s.Refuse("PBCafeDecorUnlockPlaceACK", refusal::kNotEnough);
     auto place = std::make_shared<pb::PBCafeData::Area::Place>();
     place->id = r.placeId;
     place->ornamentId = static_cast<int32_t>(row->initial_model);

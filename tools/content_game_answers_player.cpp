@@ -609,9 +609,8 @@ void EnterStage(Session& s, const pb::PBTollgateRequestREQ& r) {
     if (!row || (row->pre_battle_id != 0 && !StageRecord(p, row->pre_battle_id, false))) return s.Refuse("PBTollgateRequestACK", refusal::kNotAllowed);
     auto record = StageRecord(p, r.tollgate_id, false);
     if (row->battle_times != 0 && record && record->times >= row->battle_times) return s.Refuse("PBTollgateRequestACK", refusal::kNotAllowed);
-    for (const Goods& cost : GoodsOf(row->cost_item_type, row->cost_item_id, row->cost_item_num))
-        if (!s.CanPay(cost)) return s.Refuse("PBTollgateRequestACK", refusal::kNotEnough);
-    for (const Goods& cost : GoodsOf(row->cost_item_type, row->cost_item_id, row->cost_item_num)) s.Pay(cost);
+    if (!s.PayAll(GoodsOf(row->cost_item_type, row->cost_item_id, row->cost_item_num)))
+        return s.Refuse("PBTollgateRequestACK", refusal::kNotEnough);
     pb::PBTollgateRequestACK ack;
     ack.tollgate_id = r.tollgate_id;
     s.Send(ack);
@@ -682,9 +681,8 @@ void QuickFinish(Session& s, const pb::PBQuickBattleREQ& r) {
     const auto* row = s.tables().Find<tt::BATTLE_ARRAY>(r.tollgate_id);
     auto record = StageRecord(p, r.tollgate_id, false);
     if (!row || !record || record->star < 3 || r.num == 0 || r.num > 50) return s.Refuse("PBQuickBattleACK", refusal::kNotAllowed);
-    for (const Goods& cost : GoodsOf(row->cost_item_type, row->cost_item_id, row->cost_item_num, r.num))
-        if (!s.CanPay(cost)) return s.Refuse("PBQuickBattleACK", refusal::kNotEnough);
-    for (const Goods& cost : GoodsOf(row->cost_item_type, row->cost_item_id, row->cost_item_num, r.num)) s.Pay(cost);
+    if (!s.PayAll(GoodsOf(row->cost_item_type, row->cost_item_id, row->cost_item_num, r.num)))
+        return s.Refuse("PBQuickBattleACK", refusal::kNotEnough);
     pb::PBQuickBattleACK ack;
     ack.tollgate_id = r.tollgate_id;
     ack.num = r.num;

@@ -293,9 +293,7 @@ void SetOut(Session& s, const pb::PBAccompanySetoutREQ& r) {
         return s.Refuse("PBAccompanySetoutACK", refusal::kNotAllowed);
     std::vector<Goods> costs = GoodsOf(event->cost_item_type, event->cost_item_id, event->cost_item_num);
     costs.push_back({category::kResource, resource::kSpirit, event->cost_vigour});
-    for (const Goods& cost : costs)
-        if (!s.CanPay(cost)) return s.Refuse("PBAccompanySetoutACK", refusal::kNotEnough);
-    for (const Goods& cost : costs) s.Pay(cost);
+    if (!s.PayAll(costs)) return s.Refuse("PBAccompanySetoutACK", refusal::kNotEnough);
     --p.outing.available_times;
     p.outing.event_id = r.event_id;
     p.outing.status = event->event_type == 2 ? kDressUp : kOpening;

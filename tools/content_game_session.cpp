@@ -371,6 +371,12 @@ uint32_t Session::Held(uint32_t category, uint32_t id) {
 
 bool Session::CanPay(const Goods& price) { return price.count == 0 || Held(price.category, price.id) >= price.count; }
 
+bool Session::PayAll(const std::vector<Goods>& prices) {
+    if (!std::all_of(prices.begin(), prices.end(), [this](const Goods& price) { return CanPay(price); })) return false;
+    for (const Goods& price : prices) Pay(price);
+    return true;
+}
+
 bool Session::Pay(const Goods& price) {
     if (!CanPay(price)) return false;
     if (price.count == 0) return true;

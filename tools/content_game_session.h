@@ -240,6 +240,8 @@ public:
     // bag) and tells the client; false, with nothing taken, otherwise.
     bool Pay(const Goods& price);
     bool CanPay(const Goods& price);
+    // Every price of the list, or none of them when one cannot be paid.
+    bool PayAll(const std::vector<Goods>& prices);
     // Gives goods and tells the client; the list of what was given, as rewards are shown.
     std::vector<std::shared_ptr<pb::PBItemDis>> Give(const std::vector<Goods>& goods);
     std::shared_ptr<pb::PBItemDis> Give(const Goods& goods);
