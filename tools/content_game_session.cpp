@@ -143,9 +143,8 @@ SamplePlayer::SamplePlayer() {
            Stack(9004, category::kExperience, 1, 10), Stack(9005, category::kExperience, 2, 3)};
     historyCards = {1001, 1002};
 
-    // A text thread and a voice call (TELEPHONE 3, whose line asks a question) of character 2,
-    // neither started.
-    for (const auto& [kind, id, time] : {std::tuple{category::kThread, 1u, 1u}, {category::kCall, 3u, 2u}}) {
+    // A text thread and a voice call of character 2, neither started.
+    for (const auto& [kind, id, time] : {std::tuple{category::kThread, 1u, 1u}, {category::kCall, 1u, 2u}}) {
         auto record = std::make_shared<pb::PBFMRecordData>();
         record->category = kind;
         record->id = id;
@@ -634,6 +633,20 @@ bool Number(const std::string& word, uint32_t& value) {
 
 }  // namespace
 
+bool Session::Known(uint32_t kind, uint32_t id) {
+    switch (kind) {
+        case category::kResource: return id >= resource::kStamina && id <= resource::kJiban;
+        case category::kCard: return mTables.Find<tvrtemplate::CHARACTER_ARRAY>(id) != nullptr;
+        case category::kExperience: return mTables.Find<tvrtemplate::EXPERIENCEITEM_ARRAY>(id) != nullptr;
+        case category::kOrnament: return mTables.Find<tvrtemplate::ORNAMENT_ARRAY>(id) != nullptr;
+        case category::kFragment: return mTables.Find<tvrtemplate::CHARACTER_PIECE_ARRAY>(id) != nullptr;
+        case category::kItem: return mTables.Find<tvrtemplate::ITEM_ARRAY>(id) != nullptr;
+        case category::kCall: return mTables.Find<tvrtemplate::TELEPHONE_ARRAY>(id) != nullptr;
+        case category::kThread: return mTables.Find<tvrtemplate::MESSAGE_ARRAY>(id) != nullptr;
+        default: return id != 0;  // the rest as asked
+    }
+}
+
 std::string Session::RunOrder(const std::string& order) {
     std::istringstream in(!order.empty() && order[0] == ':' ? order.substr(1) : order);
     std::vector<std::string> words{std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
@@ -655,6 +668,7 @@ std::string Session::RunOrder(const std::string& order) {
     SamplePlayer& p = mPlayer;
     if (command == "additem") {
         if (auto wrong = needs(3, "additem <category> <id> <count>"); !wrong.empty()) return wrong;
+        if (!Known(numbers[0], numbers[1])) return "additem: no item " + std::to_string(numbers[0]) + " " + std::to_string(numbers[1]);
         Give(Goods{numbers[0], numbers[1], numbers[2]});
         return "added " + std::to_string(numbers[2]) + " of " + std::to_string(numbers[0]) + " " + std::to_string(numbers[1]);
     }
@@ -671,10 +685,10 @@ std::string Session::RunOrder(const std::string& order) {
     if (command == "call" || command == "thread") {
         if (auto wrong = needs(1, (command + " <id>").c_str()); !wrong.empty()) return wrong;
         const uint32_t kind = command == "call" ? category::kCall : category::kThread;
-        // Pushed again as new, so that it rings (or shows) the next time the lobby starts.
-        auto at = std::find_if(p.conversations.begin(), p.conversations.end(),
-                               [&](const auto& r) { return r->category == kind && r->id == numbers[0]; });
-        if (at != p.conversations.end()) p.conversations.erase(at);
+        if (!Known(kind, numbers[0])) return command + ": no " + command + " " + std::to_string(numbers[0]);
+        // A new one rings (or shows) the next time the lobby starts; one held already is no news.
+        if (std::any_of(p.conversations.begin(), p.conversations.end(), [&](const auto& r) { return r->category == kind && r->id == numbers[0]; }))
+            return command + ": " + std::to_string(numbers[0]) + " is held already";
         Give(Goods{kind, numbers[0], 1});
         return command + " " + std::to_string(numbers[0]) + " pushed";
     }

@@ -255,6 +255,9 @@ public:
     void SendBagChange(const std::shared_ptr<pb::PBItem>& entry);
     // Runs a GM order of the developer console (":" and the order): the answer's text.
     std::string RunOrder(const std::string& order);
+    // Whether the tables know an item of that category and id (the categories the answers read
+    // rows of; any other id but 0 passes).
+    bool Known(uint32_t category, uint32_t id);
 
 private:
     template <class T>

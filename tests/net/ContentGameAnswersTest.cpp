@@ -404,7 +404,9 @@ TEST_F(ContentGameAnswers, GmOrdersChangeThePlayerAndAnUnknownOneIsNamed) {
     };
     for (const Wrong& w : {Wrong{"nosuchcmd A b", "unknown GM order \"nosuchcmd\""}, Wrong{"additem 9 301", "additem: additem <category> <id> <count>"},
                            Wrong{"additem 9 x 1", "additem: \"x\" is not a number"}, Wrong{"outingtime 5", "outingtime: no outing under way"},
-                           Wrong{"level 0", "level: the level starts at 1"}}) {
+                           Wrong{"level 0", "level: the level starts at 1"}, Wrong{"additem 74 99 1", "additem: no item 74 99"},
+                           Wrong{"additem 6 9 1", "additem: no item 6 9"}, Wrong{"call 1", "call: 1 is held already"},
+                           Wrong{"call 99", "call: no call 99"}}) {
         SCOPED_TRACE(w.line);
         EXPECT_EQ(Order(w.line, &pushes), w.text);
         EXPECT_TRUE(pushes.empty());
@@ -413,13 +415,13 @@ TEST_F(ContentGameAnswers, GmOrdersChangeThePlayerAndAnUnknownOneIsNamed) {
 
 // ---------------------------------------------------------------- the phone
 
-// Call 3 waits in the calls app; pushed as new it rings; its player's line asks CHOICE 3, whose
-// first answer gives 5 favour; the end completes it once.
+// Call 1 waits in the calls app; call 3, pushed, is new and rings; its player's line asks
+// CHOICE 3, whose first answer gives 5 favour; the end completes it once.
 TEST_F(ContentGameAnswers, ACallIsPushedAnsweredAndCompleted) {
     auto conversations = StartUp<pb::PBFMRecordsNOTIFY>();
     ASSERT_TRUE(conversations);
     ASSERT_TRUE(std::any_of(conversations->list.begin(), conversations->list.end(),
-                            [](const auto& r) { return r->category == 52 && r->id == 3 && r->current == 0 && !r->completed; }));
+                            [](const auto& r) { return r->category == 52 && r->id == 1 && r->current == 0 && !r->completed; }));
     std::vector<Received> pushes;
     EXPECT_EQ(Order("call 3", &pushes), "call 3 pushed");
     ASSERT_EQ(pushes.size(), 1u);

@@ -138,6 +138,7 @@ TEST(ContentServer, ServesAHundredThousandRequestsInARowWithFlatMemory) {
     ::waitpid(pid, &status, 0);
     ::close(out[0]);
     EXPECT_EQ(answered, kRequests);
+    RecordProperty("resident_kb", std::to_string(start) + " to " + std::to_string(end));
 #ifndef QVN_LOAD_SANITIZED
     ASSERT_GT(start, 0);
     EXPECT_LE(end - start, 10 * 1024) << "resident memory grew from " << start << " kB to " << end << " kB";
