@@ -44,6 +44,8 @@ constexpr int kFramesPerRecord = 3;
 
 testsupport::LoopbackServer* gServer = nullptr;
 fs::path gRoot;
+// Records the dispatch took, and those it did not (the session gone, the frame not through).
+uint64_t gTaken = 0, gMissed = 0;
 
 testsupport::Bytes Envelope(const pb::Message& record) {
     pb::PBNetMsg msg;
@@ -127,6 +129,8 @@ void StartClient() {
 // At exit, before the statics go: the client's objects first, while the services their
 // destruction calls on still live (as the client's own main does), then the server and the files.
 void StopClient() {
+    std::fprintf(stderr, "fuzz_records: %llu records taken by the dispatch, %llu skipped (no handler, no session)\n",
+                 static_cast<unsigned long long>(gTaken), static_cast<unsigned long long>(gMissed));
     engine::Engine::Quit();
     engine::Engine::Reset(engine::ClockMode::Real);
     app::StopGame();
@@ -152,7 +156,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (key < 0 || key >= pb::TovarinProtoSerializer::TYPE_COUNT) return 0;
     const std::string name(pb::TovarinProtoSerializer::WireName(key));
     client::NetManager* net = client::NetManager::GetInstance();
-    if (!net || !net->HasMsgCallBack(name)) return 0;
+    if (!net) return 0;
+    // A record before may have ended the session (a kick, a shutdown, a failed handshake): in
+    // again, as a player would log in again.
+    if (!net->IsRunning() && !StepUntil([&] { return net->IsRunning(); }, 50)) {
+        testsupport::ChooseLocalServer(gServer->authPort(), gServer->gamePort());
+        net->Login();
+        StepUntil([&] { return net->IsRunning(); }, 600);
+    }
+    if (!net->IsRunning() || !net->HasMsgCallBack(name)) {
+        ++gMissed;
+        return 0;
+    }
     // Through the game server's socket, as a server's push: numbered one past the last record
     // handled, so that its acknowledgement shows when the dispatch has taken it.
     pb::PBNetMsg msg;
@@ -163,12 +178,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     msg.payload = std::vector<uint8_t>(data + 2, data + size);
     const uint32_t index = msg.head->server_msg_index;
     const auto envelope = pb::TovarinProtoSerializer().Encode(msg);
-    if (!envelope.Ok() || !gServer->SendFrame(envelope.bytes)) return 0;
+    if (!envelope.Ok() || !gServer->SendFrame(envelope.bytes)) {
+        ++gMissed;
+        return 0;
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (net->GetMsgServerIndex() < index && std::chrono::steady_clock::now() < deadline) {
         engine::Engine::Step(0.0f);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
+    ++(net->GetMsgServerIndex() >= index ? gTaken : gMissed);
     for (int i = 0; i < kFramesPerRecord; ++i) engine::Engine::Step(kFrame);
     return 0;
 }
