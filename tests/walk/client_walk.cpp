@@ -414,7 +414,7 @@ void Walk::OnClientLine(const std::string& line) {
         return;
     }
     // A press the client refuses is the walk's own shortfall, which its step reports.
-    if (StartsWith(line, "[Error] uipress: no active object at ")) return;
+    if (StartsWith(line, "[Error] uipress: ")) return;
     for (const char* kind : {"[Error] ", "[Assert] ", "[Exception] "}) {
         if (!StartsWith(line, kind)) continue;
         if (mOpening)
@@ -591,12 +591,16 @@ bool Walk::ExpectTop(const std::string& action, const std::string& view) {
     return false;
 }
 
-// The client refused the press (nothing active with a place on the screen at the path) since line
-// `from` of its output.
+// The client refused the press since line `from` of its output: nothing active at the path, or
+// nothing a camera shows there ("uipress: ... at PATH").
 bool Walk::PressRefused(const std::string& path, size_t from) const {
-    const std::string refusal = "uipress: no active object at " + path;
-    for (size_t i = from; i < mClientLines.size(); ++i)
-        if (mClientLines[i].find(refusal) != std::string::npos) return true;
+    const std::string end = " at " + path;
+    for (size_t i = from; i < mClientLines.size(); ++i) {
+        const std::string& line = mClientLines[i];
+        if (StartsWith(line, "[Error] uipress: ") && line.size() >= end.size() &&
+            line.compare(line.size() - end.size(), end.size(), end) == 0)
+            return true;
+    }
     return false;
 }
 
