@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The walk's own verdicts, on small scripted runs of the client:
 #   verdicts.sh faults <walk command and its common arguments...>
-#     the planted faults (planted_faults.txt): a lobby object that opens nothing, an error line and a
-#     crash each fail the walk with a line naming what fell short; a fault listed as a known gap is
-#     logged as one and fails nothing; the step after the crash is not run.
+#     the planted faults (planted_faults.txt): a lobby object that opens nothing, an error line, a
+#     request the server leaves unanswered and a crash each fail the walk with a line naming what fell
+#     short; a fault listed as a known gap is logged as one and fails nothing; the step after the
+#     crash is not run.
 #   verdicts.sh clean <walk command...>
 #     a short walk with only a known gap passes, and its log names the gap and the view it opened.
 # The walk's own gap list is given too, so that what the others' work has not closed yet in the
@@ -26,16 +27,18 @@ walk() {
 run=("$@")
 case "$mode" in
   faults)
+    run+=(--server-arg --unanswered --server-arg PBGMOrderREQ)
     walk planted_faults.txt 1
     has "walk: FAIL: [planted] press UI/ui_lobby/TopLeft/level_text: uisetting did not come on top in 60 frames (on top: ui_lobby)"
     has "walk: FAIL: [planted] error line (1x, first in send TestAS nothing): [Error] TestAS: \"nothing\" is no asset id"
+    has "walk: FAIL: [planted] the server has no answer for PBGMOrderREQ, in "
     has "walk: FAIL: [planted] the client crashed (signal 11"
     has "walk: known gap: [planted] press UI/ui_lobby/TopLeft/text_name_1: uimyfriends did not come on top in 60 frames (on top: ui_lobby) -- missing: a planted gap: the player's name opens nothing"
     has "walk: not run (the client has ended): press UI/ui_lobby/Buttons/button_setting => uisetting"
     fails="$(grep -c '^walk: FAIL: ' "$out/walk.txt")"
-    [ "$fails" = 3 ] || fail "$fails FAIL lines, not the 3 planted"
-    has "walk: failed: 3 shortfalls;"
-    echo "verdicts: the three planted faults failed the walk, each by name; the planted gap did not"
+    [ "$fails" = 4 ] || fail "$fails FAIL lines, not the 4 planted"
+    has "walk: failed: 4 shortfalls;"
+    echo "verdicts: the four planted faults failed the walk, each by name; the planted gap did not"
     ;;
   clean)
     walk clean_walk.txt 0
