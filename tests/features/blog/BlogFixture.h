@@ -145,14 +145,7 @@ protected:
 
     void TearDown() override {
         mModel.reset();
-        mServer.OnGameFrame({});
-        mServer.OnAuthRequest({});
-        MsgProxyManager::UnRegister();
-        UIManager::GetInstance()->Final();
-        ModelManager::ClearAll();
-        GameCore::ClearUser();
-        TemplateManager::DeleteSelf();
-        TextManager::DeleteSelf();
+        testsupport::LeaveLoopback(mServer, true);
         EngineTest::TearDown();
         Log::Final();
         testsupport::Journal::Clear();
@@ -162,14 +155,7 @@ protected:
     virtual void AddTables(testsupport::TableFixture&) {}
 
     bool Step(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + 20s;
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(1ms);
-        }
-        return pred();
+        return testsupport::StepWithTimers(pred, simSeconds);
     }
     // Sends the record from the server, then steps until `done` holds (bounded) or, without one,
     // for a short settle.

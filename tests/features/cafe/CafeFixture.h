@@ -113,14 +113,7 @@ protected:
         mCafe.reset();
         // A test that turned the screen leaves the next one in portrait, as a fresh start is.
         ScreenManager::GetInstance()->ChangeOrientation(ClientOrientation::Portrait);
-        mServer.OnGameFrame({});
-        mServer.OnAuthRequest({});
-        MsgProxyManager::UnRegister();
-        UIManager::GetInstance()->Final();
-        ModelManager::ClearAll();
-        GameCore::ClearUser();
-        TemplateManager::DeleteSelf();
-        TextManager::DeleteSelf();
+        testsupport::LeaveLoopback(mServer, true);
         EngineTest::TearDown();
         Log::Final();
         testsupport::Journal::Clear();

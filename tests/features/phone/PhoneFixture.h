@@ -156,28 +156,14 @@ protected:
     void TearDown() override {
         mModel.reset();
         mFavor.reset();
-        mServer.OnGameFrame({});
-        mServer.OnAuthRequest({});
-        MsgProxyManager::UnRegister();
-        UIManager::GetInstance()->Final();
-        ModelManager::ClearAll();
-        GameCore::ClearUser();
-        TemplateManager::DeleteSelf();
-        TextManager::DeleteSelf();
+        testsupport::LeaveLoopback(mServer, true);
         EngineTest::TearDown();
         Log::Final();
         testsupport::Journal::Clear();
     }
 
     bool Step(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + 20s;
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(1ms);
-        }
-        return pred();
+        return testsupport::StepWithTimers(pred, simSeconds);
     }
     // Sends the record from the server and steps until the client has raised one more event of
     // either model (or a bounded while for a record that raises none).

@@ -85,14 +85,7 @@ protected:
         ClearConsole();
     }
     void TearDown() override {
-        mServer.OnGameFrame({});
-        mServer.OnAuthRequest({});
-        MsgProxyManager::UnRegister();
-        UIManager::GetInstance()->Final();
-        ModelManager::ClearAll();
-        GameCore::ClearUser();
-        TemplateManager::DeleteSelf();
-        TextManager::DeleteSelf();
+        testsupport::LeaveLoopback(mServer, true);
         EngineTest::TearDown();
         Log::Final();
         testsupport::Journal::Clear();
@@ -100,14 +93,7 @@ protected:
 
     static testsupport::Bytes Envelope(const pb::Message& record) { return nettest::EnvelopeBytes(record); }
     bool Step(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + 20s;
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(1ms);
-        }
-        return pred();
+        return testsupport::StepWithTimers(pred, simSeconds);
     }
     void Deliver(const pb::Message& record) {
         ASSERT_TRUE(mServer.SendFrame(Envelope(record)));

@@ -169,14 +169,7 @@ protected:
 
     // Frames of stepped time, with the timers, until the predicate holds or the time is up.
     bool Wait(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + 20s;
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(1ms);
-        }
-        return pred();
+        return testsupport::StepWithTimers(pred, simSeconds);
     }
     // The server sends the record, then the fence; true once the client has handled both.
     bool Deliver(const pb::Message& record) {

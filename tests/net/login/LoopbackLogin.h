@@ -3,20 +3,32 @@
 // start: up to the handshake, with the rest of the server's answers theirs.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "config/TemplateManager.h"
+#include "config/TextManager.h"
 #include "core/GameCore.h"
+#include "core/ModelManager.h"
+#include "core/TimerManager.h"
+#include "engine/Engine.h"
+#include "net/Envelope.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetManager.h"
 #include "net/login/ServerChoice.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/SessionMessages.h"
 #include "support/LoopbackServer.h"
+#include "support/Stepping.h"
+#include "ui/framework/UIManager.h"
 
 namespace testsupport {
 
@@ -54,6 +66,82 @@ inline void LoginToLoopback(const std::string& packaged, LoopbackServer& server,
     ASSERT_TRUE(step([&] { return net->GetNetState() == client::ENetState::Connecting; }, 5));
     ASSERT_TRUE(step([&] { return Received(server, "PBHandshakeREQ"); }, 2));
     step([] { return false; }, 0.2f);
+}
+
+// The requests of proto the server received on the game connection, decoded.
+template <class T>
+std::vector<std::shared_ptr<T>> SentOf(LoopbackServer& server, const std::string& proto) {
+    std::vector<std::shared_ptr<T>> out;
+    for (const auto& frame : server.GameFrames()) {
+        auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frame.body);
+        if (!env.Ok() || env.value->proto != proto || !env.value->payload) continue;
+        if (auto r = tvrprotocol::Decode<T>(*env.value->payload); r.Ok()) out.push_back(r.value);
+    }
+    return out;
+}
+
+// The server's side of a feature test: the handshake accepted, and replies a test scripts by
+// request name, each sent whenever that request comes in. Answer runs on the server's thread.
+class ScriptedReplies {
+public:
+    // The request's name; empty for a frame that is no envelope.
+    static std::string ProtoOf(const GameFrame& frame) {
+        auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frame.body);
+        return env.Ok() ? env.value->proto.value_or("") : std::string();
+    }
+    // Sends the scripted replies of the frame's request; the handshake is answered, true then.
+    bool Answer(LoopbackServer& server, const std::string& proto) {
+        if (proto == "PBHandshakeREQ") {
+            server.SendFrame(nettest::EnvelopeBytes(tvrprotocol::PBHandshakeACK()));
+            return true;
+        }
+        std::lock_guard<std::mutex> lock(mLock);
+        for (const auto& [name, reply] : mReplies)
+            if (name == proto) server.SendFrame(reply);
+        return false;
+    }
+    template <class T>
+    void Add(const std::string& request, const T& reply) {
+        std::lock_guard<std::mutex> lock(mLock);
+        mReplies.emplace_back(request, nettest::EnvelopeBytes(reply));
+    }
+    void Clear() {
+        std::lock_guard<std::mutex> lock(mLock);
+        mReplies.clear();
+    }
+
+private:
+    std::mutex mLock;
+    std::vector<std::pair<std::string, Bytes>> mReplies;
+};
+
+// Frames of 0.05 s with the timers, each followed by a millisecond for the server's thread, until
+// pred holds or simSeconds of frame time have passed (at most the wall cap); true when it held.
+// (Frame time is summed as the fixtures always did, which their timings are written against.)
+inline bool StepWithTimers(const std::function<bool()>& pred, float simSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + kEventWallCap;
+    for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
+        if (pred()) return true;
+        engine::Engine::Step(0.05f);
+        client::TimerManager::GetInstance()->Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return pred();
+}
+
+// Undoes a loopback login: the server's handlers, the proxies, the models and the player. With
+// `viewsAndTables`, for fixtures that started them themselves, the view manager is finished and
+// the tables and texts are dropped too. The fixture's engine tear-down follows.
+inline void LeaveLoopback(LoopbackServer& server, bool viewsAndTables) {
+    server.OnGameFrame({});
+    server.OnAuthRequest({});
+    client::MsgProxyManager::UnRegister();
+    if (viewsAndTables) client::UIManager::GetInstance()->Final();
+    client::ModelManager::ClearAll();
+    client::GameCore::ClearUser();
+    if (!viewsAndTables) return;
+    TemplateManager::DeleteSelf();
+    TextManager::DeleteSelf();
 }
 
 }  // namespace testsupport
