@@ -72,11 +72,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         FeatureHooks::Install();
-        testsupport::Journal::Clear();
-        GameCore::ClearUser();
-        GameCore::SetMainThreadID(engine::CurrentThreadId());
-        Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
-                  Log::EClientLogType::Log);
+        testsupport::StartClientOnThisThread();
         testsupport::TableFixture tables(mPackaged);
         // The cafe's gated modules (the cafe, outings, idle business, orders) start locked.
         for (uint32_t module : {1u, 5u, 11u, 12u}) testsupport::AddModuleRow(tables, module, testsupport::kLockedModuleLevel);

@@ -55,11 +55,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         FeatureHooks::Install();
-        testsupport::Journal::Clear();
-        GameCore::ClearUser();
-        GameCore::SetMainThreadID(engine::CurrentThreadId());
-        Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
-                  Log::EClientLogType::Log);
+        testsupport::StartClientOnThisThread();
         testsupport::TableFixture tables(mPackaged);
         // A drink for 10 coins, three a day.
         tables.Table("shop_token.bytes")

@@ -17,15 +17,19 @@
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
 #include "core/GameCore.h"
+#include "core/Log.h"
+#include "core/global/Constant.h"
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
 #include "engine/Engine.h"
+#include "engine/base/Thread.h"
 #include "net/Envelope.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetManager.h"
 #include "net/login/ServerChoice.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/SessionMessages.h"
+#include "support/Journal.h"
 #include "support/LoopbackServer.h"
 #include "support/Stepping.h"
 #include "ui/framework/UIManager.h"
@@ -34,6 +38,25 @@ namespace testsupport {
 
 // Steps the engine until pred holds or simSeconds of frame time have passed; true when it held.
 using StepUntil = std::function<bool(const std::function<bool()>& pred, float simSeconds)>;
+
+// A fresh client on the calling thread, as every fixture that talks to a server starts it: an
+// empty journal, no player, this thread the main one, and every log level on the console, so that
+// the tests see what the log would hold.
+inline void StartClientOnThisThread() {
+    Journal::Clear();
+    client::GameCore::ClearUser();
+    client::GameCore::SetMainThreadID(engine::CurrentThreadId());
+    client::Log::Init(engine::CurrentThreadId(), "", "", std::string(client::Constant::TrimChars), client::Log::EClientLogType::Log,
+                      client::Log::EClientLogType::Log);
+}
+
+// A game connection's answers of a test that needs only the handshake accepted.
+inline std::function<void(const GameFrame&)> HandshakeOnly(LoopbackServer& server) {
+    return [&server](const GameFrame& frame) {
+        auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frame.body);
+        if (env.Ok() && env.value->proto == "PBHandshakeREQ") server.SendFrame(nettest::EnvelopeBytes(tvrprotocol::PBHandshakeACK()));
+    };
+}
 
 // Whether the server received an envelope of proto on the game connection.
 inline bool Received(LoopbackServer& server, const std::string& proto) {
@@ -78,6 +101,12 @@ std::vector<std::shared_ptr<T>> SentOf(LoopbackServer& server, const std::string
         if (auto r = tvrprotocol::Decode<T>(*env.value->payload); r.Ok()) out.push_back(r.value);
     }
     return out;
+}
+
+// The same, for the request type's own name.
+template <class T>
+std::vector<std::shared_ptr<T>> SentOf(LoopbackServer& server) {
+    return SentOf<T>(server, std::string(T::kWireName));
 }
 
 // The server's side of a feature test: the handshake accepted, and replies a test scripts by
