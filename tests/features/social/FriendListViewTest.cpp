@@ -76,33 +76,11 @@ protected:
     }
     // The shown cells of a list, by index.
     std::vector<GameObject*> Cells(UIDialog* view, const std::string& scroll) {
-        std::vector<GameObject*> out;
-        GameObject* content = Global::GetGameObjectNoErrorLog(Global::GetGameObjectNoErrorLog(view->gameObject(), scroll), "Content");
-        for (int c = 1; content && c < content->transform()->childCount(); ++c) {
-            GameObject* cell = content->transform()->GetChild(c)->gameObject();
-            if (cell->activeSelf()) out.push_back(cell);
-        }
-        return out;
-    }
-    static void ClickNode(GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        auto* click = go->GetComponent<EventTriggerClick>();
-        ASSERT_NE(click, nullptr) << go->name();
-        engine::PointerEventData data;
-        click->OnPointerClick(data);
+        return ShownCells(Global::GetGameObjectNoErrorLog(view->gameObject(), scroll));
     }
     void ClickIn(GameObject* root, const std::string& name) {
         StepUntil([] { return false; }, 12);
         ClickNode(Global::GetGameObjectNoErrorLog(root, name));
-    }
-    static bool Active(GameObject* root, const std::string& name) {
-        GameObject* go = Global::GetGameObjectNoErrorLog(root, name);
-        return go && go->activeSelf();
-    }
-    static std::string TextIn(GameObject* root, const std::string& name) {
-        GameObject* go = Global::GetGameObjectNoErrorLog(root, name);
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text() : "<none>";
     }
     std::string OkBoxText() {
         if (!StepUntil([&] { return View(MsgBoxOkView::VIEW_NAME) && View(MsgBoxOkView::VIEW_NAME)->uiDialog(); })) return "<none>";
