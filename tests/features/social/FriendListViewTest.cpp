@@ -334,6 +334,34 @@ TEST_F(FriendListViewTest, ApplicationRowsAnswerAndTheirVisitButtonDoesNothing) 
     ASSERT_TRUE(Wait([&] { return Operations(pb::PBFriendOperateType::ACCEPT) == 1; }, 10));
 }
 
+// An application pushed while the applications tab is open is seen there at once: nothing is left
+// marked new, and the tab's dot stays off. On the friend page it marks the page and the tab.
+TEST_F(FriendListViewTest, AnApplicationArrivingWithItsTabOpenIsMarkedSeen) {
+    FriendListView* view = OpenList();
+    ASSERT_NE(view, nullptr);
+    auto apply = [](const std::string& uid) {
+        pb::PBFriendOperateACK ack;
+        ack.type = pb::PBFriendOperateType::APPLY;
+        ack.friends = {Friend(uid)};
+        return ack;
+    };
+    auto model = ModelManager::GetRequired<FriendModel>();
+    GameObject* tabDot = Global::GetGameObjectNoErrorLog(view->GetItem("Toggle_1"), "RedDot");
+    ASSERT_NE(tabDot, nullptr);
+    ASSERT_TRUE(Deliver(apply("p")));
+    EXPECT_TRUE(model->HasNewApply) << "on the friend page";
+    EXPECT_TRUE(tabDot->activeSelf());
+
+    ClickIn(Global::GetGameObjectNoErrorLog(view->gameObject(), "MyFriendsNode"), "ButtonAdd");
+    Click(view, "Toggle_1");
+    StepUntil([] { return false; }, 3);
+    EXPECT_FALSE(model->HasNewApply) << "the tab opened";
+    ASSERT_TRUE(Deliver(apply("q")));
+    EXPECT_FALSE(model->HasNewApply) << "arrived with the tab open";
+    EXPECT_FALSE(tabDot->activeSelf());
+    EXPECT_EQ(Cells(view, "ScrollViewRequest").size(), 2u) << "both applications listed";
+}
+
 TEST_F(FriendListViewTest, TheCardOfAnOfflineFriendIsGreyWithItsThreeLevels) {
     auto f = Friend("o");
     f->luxuryLv = 4;
