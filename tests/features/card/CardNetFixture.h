@@ -45,7 +45,7 @@ namespace cardtest {
 
 namespace pb = tvrprotocol;
 
-class CardNetTest : public uitest::DialogTest {
+class CardNetTest : public uitest::DialogTest, protected testsupport::LoopbackTalk {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
@@ -91,33 +91,6 @@ protected:
     void Factory(const std::string& name) {
         client::UIPaths::SetDialogFactory(name, [](engine::GameObject* go) -> client::UIDialog* { return go->AddComponent<T>(); });
         mFactories.push_back(name);
-    }
-    // The server's side: the handshake, and the replies a test scripted by request name.
-    void Answer(const testsupport::GameFrame& frame) { mReplies.Answer(mServer, testsupport::ScriptedReplies::ProtoOf(frame)); }
-    template <class T>
-    void ReplyTo(const std::string& request, const T& reply) {
-        mReplies.Add(request, reply);
-    }
-    // A push from the server, handled once the frames have carried it through.
-    template <class T>
-    void Push(const T& record) {
-        ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(record)));
-        Wait(0.3f);
-    }
-    bool Wait(const std::function<bool()>& pred, float simSeconds) {
-        return testsupport::StepWithTimers(pred, simSeconds);
-    }
-    void Wait(float simSeconds) { Wait([] { return false; }, simSeconds); }
-    template <class T>
-    std::vector<std::shared_ptr<T>> Sent(const std::string& proto) {
-        return testsupport::SentOf<T>(mServer, proto);
-    }
-    // Waits a little for a request of that name; the ones sent.
-    template <class T>
-    std::vector<std::shared_ptr<T>> WaitSent(const std::string& proto, size_t count = 1) {
-        Wait([&] { return Sent<T>(proto).size() >= count; }, 2);
-        Wait(0.1f);
-        return Sent<T>(proto);
     }
     // The bag as the server's login push fills it.
     void GiveBag(const std::vector<std::shared_ptr<pb::PBItem>>& items) {
@@ -172,8 +145,6 @@ protected:
     }
 
     std::vector<std::string> mFactories;
-    testsupport::LoopbackServer mServer;
-    testsupport::ScriptedReplies mReplies;
 };
 
 }  // namespace cardtest

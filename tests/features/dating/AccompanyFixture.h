@@ -88,7 +88,7 @@ struct EventRow {
     std::vector<std::string> endStories = {};
 };
 
-class AccompanyTest : public uitest::DialogTest {
+class AccompanyTest : public uitest::DialogTest, protected testsupport::LoopbackTalk {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
@@ -165,35 +165,6 @@ protected:
         }
         // The start-up records end after the handshake, or the client gives the connection up after 30 s.
         if (mReplies.Answer(mServer, proto)) mServer.SendFrame(nettest::EnvelopeBytes(pb::PBInitEndNOTIFY()));
-    }
-    template <class T>
-    void ReplyTo(const std::string& request, const T& reply) {
-        mReplies.Add(request, reply);
-    }
-    template <class T>
-    void Push(const T& record) {
-        ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(record)));
-        Wait(0.3f);
-    }
-    bool Wait(const std::function<bool()>& pred, float simSeconds) {
-        return testsupport::StepWithTimers(pred, simSeconds);
-    }
-    void Wait(float simSeconds) { Wait([] { return false; }, simSeconds); }
-    template <class T>
-    std::vector<std::shared_ptr<T>> Sent(const std::string& proto) {
-        return testsupport::SentOf<T>(mServer, proto);
-    }
-    // Waits a little for requests of that name; the ones sent.
-    template <class T>
-    std::vector<std::shared_ptr<T>> WaitSent(const std::string& proto, size_t count = 1) {
-        Wait([&] { return Sent<T>(proto).size() >= count; }, 2);
-        // A request the client has written may still be on its way through a busy machine: wait
-        // for it, without moving the clock on.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (Sent<T>(proto).size() < count && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        Wait(0.1f);
-        return Sent<T>(proto);
     }
     size_t SentCount(const std::string& proto) {
         size_t n = 0;
@@ -281,8 +252,6 @@ protected:
     static std::shared_ptr<client::UserDataModel> User() { return client::ModelManager::GetRequired<client::UserDataModel>(); }
 
     std::vector<std::string> mFactories;
-    testsupport::LoopbackServer mServer;
-    testsupport::ScriptedReplies mReplies;
     std::vector<std::shared_ptr<client::Bundle>> mStories;
     std::vector<uint32_t> mLeft;
 };

@@ -158,6 +158,41 @@ inline bool StepWithTimers(const std::function<bool()>& pred, float simSeconds) 
     return pred();
 }
 
+// A fixture's talk with its loopback server, for fixtures that mix it in: the handshake and the
+// replies scripted by request name, pushes handled once the frames carried them through, stepping
+// with the timers, and the requests sent, decoded.
+class LoopbackTalk {
+protected:
+    void Answer(const GameFrame& frame) { mReplies.Answer(mServer, ScriptedReplies::ProtoOf(frame)); }
+    template <class T>
+    void ReplyTo(const std::string& request, const T& reply) {
+        mReplies.Add(request, reply);
+    }
+    template <class T>
+    void Push(const T& record) {
+        ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(record)));
+        Wait(0.3f);
+    }
+    bool Wait(const std::function<bool()>& pred, float simSeconds) { return StepWithTimers(pred, simSeconds); }
+    void Wait(float simSeconds) { Wait([] { return false; }, simSeconds); }
+    template <class T>
+    std::vector<std::shared_ptr<T>> Sent(const std::string& proto) {
+        return SentOf<T>(mServer, proto);
+    }
+    // Waits a little for requests of that name; the ones sent. A request the client has written
+    // may still be on its way through a busy machine: it is waited for without moving the clock on.
+    template <class T>
+    std::vector<std::shared_ptr<T>> WaitSent(const std::string& proto, size_t count = 1) {
+        Wait([&] { return Sent<T>(proto).size() >= count; }, 2);
+        WaitUntil([&] { return Sent<T>(proto).size() >= count; }, std::chrono::milliseconds(5000));
+        Wait(0.1f);
+        return Sent<T>(proto);
+    }
+
+    LoopbackServer mServer;
+    ScriptedReplies mReplies;
+};
+
 // Undoes a loopback login: the server's handlers, the proxies, the models and the player. With
 // `viewsAndTables`, for fixtures that started them themselves, the view manager is finished and
 // the tables and texts are dropped too. The fixture's engine tear-down follows.
