@@ -25,7 +25,9 @@
 #include "features/activity/AchievementModel.h"
 #include "features/activity/ActivityTV3D.h"
 #include "features/card/CardCG.h"
+#include "config/launch/ConfigManager.h"
 #include "features/debug/DebugCommands.h"
+#include "features/drawcard/DrawCardModel.h"
 #include "features/lobby/LobbyView.h"
 #include "features/lobbystate/RedDotModel.h"
 #include "features/lobbystate/GyroscopeCom.h"
@@ -61,7 +63,8 @@ const char* const kLobbyBadgedButtons[] = {"button_task",     "button_Achievemen
 
 const char* const kLobbyTargets[] = {"uilevel_map",       "UILevel_3DMap", "uidate_selectcharacter", "uicard_inventory",
                                      "ui_exskin",         "uiproperty_main", "uimyfriends",          "UICharge_SpecialList",
-                                     "uigiftbag_a",       "UITvBanner",    "uiphone"};
+                                     "uigiftbag_a",       "UITvBanner",      "uiluckydraw",           "uiphone",
+                                     "uiwebmain"};
 
 class LobbyViewTest : public SocialTest {
 protected:
@@ -116,6 +119,7 @@ protected:
         for (uint32_t id : {1001u, 1002u, 1003u})
             mTables->Table("character.bytes").AddRow({{1, 1u}, {2, id}, {5, id * 10}, {6, id * 10 + 1}, {7, 3u}});
         testsupport::AddModuleRow(*mTables, kLobbyAchievementModule);
+        testsupport::AddModuleRow(*mTables, DrawCardModel::MODULE_DRAWCARD);
         using tvrtemplate::CHAPTER;
         mTables->Table("chapter.bytes")
             .AddRow({{testsupport::FieldNumber<CHAPTER>("id"), kLobbyChapter},
@@ -202,6 +206,8 @@ protected:
 };
 
 TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
+    // The package's settings offer the questionnaire, so that its button shows.
+    ConfigManager::GetInstance()->InitGlobalConfig(std::string(R"(<INITIAL><QUEST_ENABLE val="true"/></INITIAL>)"));
     LobbyView* view = OpenLobby();
     ASSERT_NE(view, nullptr);
     struct Tap {
@@ -221,6 +227,7 @@ TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
         {"home_pipie", {"UICharge_SpecialList"}, nullptr},
         {"button_task", {}, "uitask_daily"},
         {"button_Achievement", {}, "uiachievement"},
+        {"button_quest", {"uiwebmain"}, nullptr},
     };
     for (const Tap& tap : taps) {
         testsupport::Journal::Clear();
@@ -232,13 +239,19 @@ TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
         }
         CloseTargets();
     }
-    // "button_Atlas" stands where the room's pad projects, which this headless screen does not
-    // map back through the interface camera: its click goes through its click component.
-    ASSERT_NE(Lobby(), nullptr);
-    Click(Lobby(), "button_Atlas");
-    Wait([] { return false; }, 0.3f);
-    EXPECT_EQ(OpenTargets(), std::vector<std::string>{"uidate_selectcharacter"}) << "button_Atlas";
-    CloseTargets();
+    // "button_Atlas", "button_DrawCard" and "button_Facetime" stand where room objects project,
+    // which this headless screen does not map back through the interface camera: their clicks go
+    // through their click components.
+    // The phone: the camera moves in, then (after GLOBAL 182, none here) its screen. The card draw
+    // has no open pool here: it only tips (LobbyDrawCardTest opens it).
+    for (const auto& [control, opened] : std::initializer_list<std::pair<const char*, std::vector<std::string>>>{
+             {"button_Atlas", {"uidate_selectcharacter"}}, {"button_Facetime", {"uiphone"}}, {"button_DrawCard", {}}}) {
+        ASSERT_NE(Lobby(), nullptr) << control;
+        Click(Lobby(), control);
+        Wait([] { return false; }, 0.3f);
+        EXPECT_EQ(OpenTargets(), opened) << control;
+        CloseTargets();
+    }
     for (const auto& [control, shown] :
          std::initializer_list<std::pair<const char*, const char*>>{{"button_mailbox", "uimailbox"}, {"button_mall", "uimall_main"},
                                                                      {"button_setting", "uisetting"}}) {
@@ -248,6 +261,23 @@ TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
         ui()->Close(shown);
         Wait([] { return false; }, 0.5f);
     }
+}
+
+
+// The card draw with an open pool (SHOP: 2 id, 20 listed): the lobby's button opens its screen.
+class LobbyDrawCardTest : public LobbyViewTest {
+protected:
+    void AddRows() override {
+        LobbyViewTest::AddRows();
+        mTables->Table("shop.bytes").AddRow({{2, 5u}, {20, 1u}});
+    }
+};
+
+TEST_F(LobbyDrawCardTest, TheDrawCardButtonOpensTheDrawScreen) {
+    ASSERT_NE(OpenLobby(), nullptr);
+    Click(Lobby(), "button_DrawCard");
+    Wait([] { return false; }, 0.3f);
+    EXPECT_EQ(OpenTargets(), std::vector<std::string>{"uiluckydraw"});
 }
 
 TEST_F(LobbyViewTest, TheConsolesPressAtThePhonesScenePathReachesItThroughTheRoomCamera) {

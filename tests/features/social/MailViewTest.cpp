@@ -123,26 +123,7 @@ protected:
         return MailRequests();
     }
     // The shown cells of the list.
-    std::vector<GameObject*> Cells(UIDialog* view) {
-        std::vector<GameObject*> out;
-        GameObject* content = Global::GetGameObjectNoErrorLog(view->GetItem("ScrollViewCards"), "Content");
-        for (int c = 1; content && c < content->transform()->childCount(); ++c) {
-            GameObject* cell = content->transform()->GetChild(c)->gameObject();
-            if (cell->activeSelf()) out.push_back(cell);
-        }
-        return out;
-    }
-    static bool Active(GameObject* root, const std::string& name) {
-        GameObject* go = Global::GetGameObjectNoErrorLog(root, name);
-        return go && go->activeSelf();
-    }
-    static void ClickNode(GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        auto* click = go->GetComponent<EventTriggerClick>();
-        ASSERT_NE(click, nullptr) << go->name();
-        engine::PointerEventData data;
-        click->OnPointerClick(data);
-    }
+    std::vector<GameObject*> Cells(UIDialog* view) { return ShownCells(view->GetItem("ScrollViewCards")); }
     std::string OkBoxText() {
         if (!Wait([&] { return View(MsgBoxOkView::VIEW_NAME) && View(MsgBoxOkView::VIEW_NAME)->uiDialog(); }, 5)) return "<none>";
         return TextOf(View(MsgBoxOkView::VIEW_NAME)->uiDialog(), "maintext_OK");
