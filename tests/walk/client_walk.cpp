@@ -540,7 +540,12 @@ bool Walk::WaitFrames(const std::function<bool()>& done, int frames) {
         }
         // A client that stops answering is hung: a minute without a frame is far past any load.
         if (Clock::now() - lastAnswer > std::chrono::seconds(60)) {
-            Fail("the client answered nothing for 60 s, in " + mStep);
+            Fail("the client answered nothing for 60 s, in " + mStep + ": it is ended, the rest is not run");
+            // A hung client is ended here, so that no later step waits on it too.
+            mStopping = true;
+            ::kill(mClient.pid, SIGKILL);
+            while (ClientAlive()) Pump(200);
+            mStopping = false;
             return false;
         }
         Pump(200);
@@ -867,8 +872,14 @@ void Walk::Step(const std::string& line) {
     LogStep(line);
     const size_t linesAtStart = mClientLines.size();
     if (verb == "lobby") {
-        while (!mLobbyState && ClientAlive()) Pump(500);
-        if (!mLobbyState) return;
+        // Before the lobby the console takes no line: the client's own frame limit bounds the
+        // launch and the login, and a guard far above their time catches a client that hangs.
+        const auto guard = Clock::now() + std::chrono::seconds(150);
+        while (!mLobbyState && ClientAlive() && Clock::now() < guard) Pump(500);
+        if (!mLobbyState) {
+            if (ClientAlive()) Fail("the client was not in the lobby 150 s after its start");
+            return;
+        }
         if (!WaitFrames([this] { return IsOpen("ui_lobby") && std::any_of(mViews.begin(), mViews.end(), [](const View& v) {
                                             return v.name == "ui_lobby" && v.built;
                                         }); },
