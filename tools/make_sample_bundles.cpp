@@ -7,7 +7,7 @@
 #include "support/BundlePackage.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: make_sample_bundles <package folder>\n");
         return 2;
     }

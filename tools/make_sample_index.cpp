@@ -6,7 +6,7 @@
 #include "support/SampleIndex.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: make_sample_index <package folder>\n");
         return 2;
     }

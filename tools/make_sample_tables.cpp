@@ -5,7 +5,7 @@
 #include "support/SampleTables.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: make_sample_tables <package folder>\n");
         return 2;
     }

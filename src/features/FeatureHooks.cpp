@@ -168,6 +168,7 @@
 #include "features/shop/ShopViewTopBar.h"
 #include "features/shop/SignInMsgProxy.h"
 #include "features/shop/TriggerGiftsMsgProxy.h"
+#include "features/shop/TriggerGiftsEntry.h"
 #include "features/shop/TriggerGiftsModel.h"
 #include "features/social/ChatCircleList.h"
 #include "features/social/FriendChatMsgProxy.h"
@@ -752,6 +753,7 @@ void FeatureHooks::Install() {
     CoffeeTopBar::RegisterComponent();
     CommentBoxTips::RegisterComponent();
     DateInstancePageMark::RegisterComponent();
+    TriggerGiftsEntry::RegisterComponentType();
 }
 
 void FeatureHooks::RegisterProxies() {

@@ -100,9 +100,10 @@ TEST_F(SamplePackageBundles, EveryAssetAndSceneOfTheManifestIsDefinedInABundleTh
         EXPECT_EQ(held, std::vector<std::string>{def->AssetPath()});
         bundle->Unload(true);
     }
-    // A view template of the login road, through the manager and its loader.
+    // A view template of the login road, through the manager and its loader: the waiting overlay,
+    // whose components are all the engine's (this layer knows no other).
     std::vector<engine::Object*> got;
-    mRes->LoadAssetAsync(mRes->GetIDByAssetName("assets/allresources/ui/ui_login.prefab"),
+    mRes->LoadAssetAsync(mRes->GetIDByAssetName("assets/allresources/ui/ui_waiting.prefab"),
                          client::LoadAssetByIDCallBack([&got](int32_t, std::shared_ptr<client::AssetBundleLoadAssetOperation> op,
                                                               std::any) { got.push_back(op ? op->GetAsset() : nullptr); }),
                          {}, std::nullopt);
@@ -110,7 +111,7 @@ TEST_F(SamplePackageBundles, EveryAssetAndSceneOfTheManifestIsDefinedInABundleTh
     ASSERT_EQ(got.size(), 1u);
     auto* view = dynamic_cast<engine::GameObject*>(got[0]);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->name(), "ui_login");
+    EXPECT_EQ(view->name(), "ui_waiting");
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
 }
 
