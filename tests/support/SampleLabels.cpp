@@ -56,7 +56,7 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         {70238, "Leave"}, {70239, "Again"}, {70240, "Quick finish"}, {70241, "Next"}, {70242, "Stamina"},
         {70243, "Use"}, {70244, "Daily tasks"}, {70245, "Score"}, {70246, "pts"}, {70247, "Level up!"},
         {70248, "Following"}, {70249, "Everyone"}, {70250, "Hot"}, {70251, "Fans"}, {70252, "Posts"},
-        {70253, "Refreshing..."}, {70254, "Mentioned me"}, {70255, "Replied to me"}, {70256, "Liked my posts"},
+        {70253, "Refreshing..."}, {70254, "Mentioned me"}, {70255, "Replied to me"}, {70256, "Liked my posts"}, {70257, "1 Yuan"},
     };
     return labels;
 }

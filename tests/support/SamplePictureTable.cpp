@@ -59,6 +59,44 @@ std::vector<SamplePicture> MakePictureTable() {
     // The emoji frames of the chat.
     const uint32_t who[] = {0xF2D16BFF, 0xE8B84AFF, 0xD99A2BFF, 0xE8B84AFF, 0xF2D16BFF};
     for (int i = 1; i <= 5; ++i) add("ui/icons/who" + std::to_string(i) + ".png", 32, 32, who[i - 1], TableShape::Circle, "\u263A");
+    // The lobby's button faces: a coloured bar with the button's sign in a disc at its left end,
+    // the label on the rest.
+    const struct {
+        const char* name;
+        int width;
+        uint32_t colour;
+        const char* glyph;
+    } lobby[] = {
+        {"button_checkpoint", 180, 0xF2A65AFF, "\u2691"},
+        {"button_3DMap", 180, 0x9BC46BFF, "\u2600"},
+        {"button_date", 180, 0xF28CA0FF, "\u2665"},
+        {"button_bag", 180, 0x8FA8E8FF, "\u2660"},
+        {"button_task", 180, 0x7CC6B0FF, "\u2713"},
+        {"button_Achievement", 180, 0xF2C94EFF, "\u2605"},
+        {"button_makeup", 180, 0xE39AD0FF, "\u273F"},
+        {"button_Character", 180, 0xF0B890FF, "\u263A"},
+        {"button_coffeebuild", 180, 0xC89A6AFF, "\u2615"},
+        {"button_Facetime", 180, 0x6FB7E8FF, "\u260E"},
+        {"button_DrawCard", 180, 0xB48CE8FF, "\u2666"},
+        {"button_mailbox", 180, 0x9AB0C8FF, "\u2709"},
+        {"button_MyFriend", 180, 0x8CD08CFF, "\u263B"},
+        {"button_mall", 180, 0xF0A0A0FF, "\u265B"},
+        {"button_Atlas", 180, 0xE8B0C8FF, "\u2740"},
+        {"button_setting", 180, 0xB0B0B0FF, "\u2699"},
+        {"button_accompany", 180, 0x88C8D8FF, "\u2602"},
+        {"button_quest", 180, 0xC8C088FF, "\u270E"},
+        {"button_gift", 180, 0xF2B0E0FF, "\u2726"},
+        {"AcquireStamina", 120, 0xF0C080FF, "\u2668"},
+        {"CanReceiveRoot_button_gift", 140, 0xF08080FF, "\u2764"},
+        {"CannotReceiveRoot_button_gift", 140, 0xC0A0A0FF, "\u2764"},
+        {"TopGiftBag", 140, 0xF0C860FF, "+"},
+        {"OneYuanNode", 140, 0xF09060FF, "\u00A5"},
+        {"RebateNode_button_gift", 140, 0x80C0F0FF, "\u21BA"},
+    };
+    for (const auto& b : lobby) add(std::string("ui/lobby/") + b.name + ".png", b.width, 50, b.colour, TableShape::Tag, b.glyph);
+    add("ui/lobby/TriggerGiftEntry.png", 140, 70, 0xF0A8C8FF, TableShape::Tag, "\u2726");
+    // The lock laid over a feature button while its module is locked, and the generic faces.
+    add("ui/common/function_lock.png", 64, 64, 0x202020B0, TableShape::Circle, "\u2298", 0xFFFFFFFF);
     return t;
 }
 
