@@ -89,6 +89,7 @@ ViewPackage& ViewPackage::Template(int id, const std::string& name, const std::s
 
 ViewPackage& ViewPackage::Asset(int id, const std::string& type, const std::string& file, const std::string& content) {
     WriteFile(fs::path(mFolder) / file, content);
+    if (type == "template") mTemplateTexts.push_back(content);
     mAssets.push_back(R"({"id": )" + std::to_string(id) + R"(, "type": ")" + type + R"(", "file": ")" + file + R"("})");
     return *this;
 }
@@ -96,6 +97,7 @@ ViewPackage& ViewPackage::Asset(int id, const std::string& type, const std::stri
 ViewPackage& ViewPackage::Asset(int id, const std::string& type, const std::string& file, const std::string& content,
                                 const std::string& path) {
     WriteFile(fs::path(mFolder) / file, content);
+    if (type == "template") mTemplateTexts.push_back(content);
     mAssets.push_back(R"({"id": )" + std::to_string(id) + R"(, "type": ")" + type + R"(", "file": ")" + file +
                       R"(", "path": ")" + path + R"("})");
     return *this;
@@ -113,6 +115,7 @@ ViewPackage& ViewPackage::Resource(const std::string& path, const std::string& n
     WriteFile(fs::path(mFolder) / TemplateFile(name), json.empty() ? DefaultTemplate(name) : json);
     mTemplateTexts.push_back(json);
     mResources.push_back(R"({"path": ")" + path + R"(", "type": "template", "file": ")" + TemplateFile(name) + R"("})");
+    mResourcePaths.insert(path);
     return *this;
 }
 
@@ -120,6 +123,7 @@ ViewPackage& ViewPackage::PathAsset(const std::string& path, const std::string& 
                                     const std::string& content) {
     WriteFile(fs::path(mFolder) / file, content);
     mResources.push_back(R"({"path": ")" + path + R"(", "type": ")" + type + R"(", "file": ")" + file + R"("})");
+    mResourcePaths.insert(path);
     return *this;
 }
 
@@ -143,7 +147,12 @@ void ViewPackage::AddSampleAssets() {
             const int id = std::stoi((*it)[2]);
             if (!own.count(id)) wanted.insert(id);
         }
-    if (wanted.empty()) return;
+    std::set<std::string> wantedResources;
+    static const std::regex resourcePattern(R"re("resource"\s*:\s*"([^"]+)")re");
+    for (const std::string& text : mTemplateTexts)
+        for (std::sregex_iterator it(text.begin(), text.end(), resourcePattern), end; it != end; ++it)
+            if (!mResourcePaths.count((*it)[1])) wantedResources.insert((*it)[1]);
+    if (wanted.empty() && wantedResources.empty()) return;
     engine::AssetManifest sample;
     const std::string manifest = SourceFile("data/Assets/manifest.json");
     if (manifest.empty() || !sample.LoadText(manifest, "data/Assets/manifest.json")) return;
@@ -158,6 +167,7 @@ void ViewPackage::AddSampleAssets() {
         if (e->kind == engine::AssetKind::Material)
             for (std::sregex_iterator it(bytes.begin(), bytes.end(), shaderPattern), end; it != end; ++it) shaders.insert((*it)[1]);
     }
+    for (const std::string& path : wantedResources) shaders.insert(path);
     for (const std::string& path : shaders) {
         const engine::AssetEntry* e = sample.FindResource(path);
         if (!e || mResourcePaths.count(path)) continue;

@@ -40,7 +40,7 @@ protected:
         });
         AddDialog(185, MailContentView::VIEW_NAME);
         AddDialog(40, UICommonCollectionConfirm::VIEW_NAME);
-        mViews->Asset(10333, "animatorController", "ui/uimsgbox_ok_anim.json", testsupport::SourceFile("data/Assets/ui/uimsgbox_ok_anim.json"));
+        mViews->Asset(10336, "animatorController", "ui/uimsgbox_ok_anim.json", testsupport::SourceFile("data/Assets/ui/uimsgbox_ok_anim.json"));
         mTables->Text(395, "Box full").Text(396, "Expired").Text(397, "Until {0}").Text(398, "Delete");
     }
     void SetUp() override {
