@@ -924,7 +924,7 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(372, "Spend {2} {0} for {4} draw(s) and get {3} {1}?").Text(373, "Not enough {0}. Go to the shop?");
     // Dating (UICONFIG 8130 to 8132): character 1 (DATE: 2 id, 5 person, 6 order, 7 level, 9
     // favour level, 10 instances) dates person 2 from level 1; instance 1 (INSTANCE: 2 id, 3 name,
-    // 5 synopsis, 7 sections) has sections 11 (free, no card needed) and 12 (card 1001 and stage
+    // 4 background, 5 synopsis, 7 sections) has sections 11 (free, no card needed) and 12 (card 1001 and stage
     // 101, 5 coins), instance 2 section 21 (card 1701 awakened, favour level 3, stage 103).
     // SECTION: 2 id, 3 name, 5 cards, 6 awakened, 7 favour level, 8 stage, 9 to 11 price, 12 and
     // 13 stories.
@@ -932,8 +932,8 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 8131u}, {3, "uidate_unlocksectionpopup"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 18131u}, {9, 18131u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8132u}, {3, "uidate_selectchapter"}, {5, 200u}, {6, 2u}, {7, 3u}, {8, 18132u}, {9, 18132u}});
     tables.Table("date.bytes").AddRow({{2, 1u}, {5, 2u}, {6, 1u}, {7, 1u}, {9, 0u}, {10, UInt32s{1, 2}}});
-    tables.Table("instance.bytes").AddRow({{2, 1u}, {3, 8301u}, {5, 8302u}, {7, UInt32s{11, 12}}});
-    tables.Table("instance.bytes").AddRow({{2, 2u}, {3, 8303u}, {5, 8304u}, {7, UInt32s{21}}});
+    tables.Table("instance.bytes").AddRow({{2, 1u}, {3, 8301u}, {4, 19241u}, {5, 8302u}, {7, UInt32s{11, 12}}});
+    tables.Table("instance.bytes").AddRow({{2, 2u}, {3, 8303u}, {4, 19242u}, {5, 8304u}, {7, UInt32s{21}}});
     tables.Table("section.bytes").AddRow({{2, 11u}, {3, 8311u}, {5, UInt32s{0}}, {6, UInt32s{0}}, {12, "1"}, {13, "0"}});
     tables.Table("section.bytes").AddRow({{2, 12u}, {3, 8312u}, {5, UInt32s{1001}}, {6, UInt32s{0}}, {8, 101u}, {9, 6u}, {10, 3u},
                                           {11, 5u}, {12, "1"}, {13, "0"}});

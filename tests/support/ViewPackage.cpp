@@ -147,8 +147,9 @@ void ViewPackage::AddSampleAssets() {
             const int id = std::stoi((*it)[2]);
             if (!own.count(id)) wanted.insert(id);
         }
+    // Built-in resources named by path, and shaders named by their name.
     std::set<std::string> wantedResources;
-    static const std::regex resourcePattern(R"re("resource"\s*:\s*"([^"]+)")re");
+    static const std::regex resourcePattern(R"re("(?:resource|\w*[Ss]hader\w*)"\s*:\s*"([^"]+)")re");
     for (const std::string& text : mTemplateTexts)
         for (std::sregex_iterator it(text.begin(), text.end(), resourcePattern), end; it != end; ++it)
             if (!mResourcePaths.count((*it)[1])) wantedResources.insert((*it)[1]);
