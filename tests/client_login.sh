@@ -33,7 +33,10 @@ for i in $(seq 1 "$count"); do
   # The first client also opens a view by name once in (the contacts list of the phone).
   extra=(--dump-scene "$d/scene$i.txt")
   [ "$i" = 1 ] && extra+=(--open uicontacts_mainlist)
-  "$client" "${extra[@]}" --packaged "$d/package" --persistent "$d/persistent$i" --temp "$d/temp$i" --frames 3000 \
+  # No frame bound: a loaded machine may take longer than any fixed count to reach the lobby, and a
+  # client that ran out of frames before the checks below would count as one that ended early. Each
+  # runs until it is stopped (a stopped run still writes its last picture and its scene).
+  "$client" "${extra[@]}" --packaged "$d/package" --persistent "$d/persistent$i" --temp "$d/temp$i" --frames 0 \
     --user "tester$i" --password "$password" --snapshot "$d/shots$i" >"$d/out$i.txt" 2>&1 &
   cpids+=($!)
 done

@@ -7,6 +7,7 @@
 #include "support/SamplePictures.h"
 
 int main(int argc, char** argv) {
+    // "--help" and its kind are not folders: writing the package there would leave a stray tree.
     if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: make_sample_pictures <package folder>\n");
         return 2;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Texture2D.h"
@@ -487,7 +487,9 @@ TEST_F(Live2DComponents, AModelTheRuntimeRefusesLeavesNoSettingsAndNoControls) {
     EXPECT_EQ(c->partsCtrl(), nullptr);
     EXPECT_EQ(c->audioCtrl(), nullptr);
     EXPECT_EQ(c->physCtrl(), nullptr);
-    EXPECT_TRUE(client::StandIn::Calls().empty());
+    // No canvas was read: the drawing matrix is still the identity.
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(c->GetOrthoMatrix().m[r][k], r == k ? 1.0f : 0.0f) << r << "," << k;
     // Its per-frame step, drawing and the calls that reach controls do nothing.
     Frames(2);
     c->OnCameraPass(cam);

@@ -16,7 +16,7 @@
 #include "config/tables/rows/StageTables.h"
 #include "core/DialogCountDownManager.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/PointerDriver.h"
 #include "engine/animation/Animation.h"
 #include "engine/input/Input.h"
@@ -234,7 +234,7 @@ TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
         {"button_Achievement", {}, "uiachievement"},
     };
     for (const Tap& tap : taps) {
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         ASSERT_NE(Lobby(), nullptr) << tap.control;
         TapLobby(Lobby(), tap.control);
         EXPECT_EQ(OpenTargets(), tap.opened) << tap.control;
