@@ -22,9 +22,12 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
+#include "engine/base/AssetManifest.h"
+#include "engine/scene/ComponentFactory.h"
 #include "features/audio/AudioManager.h"
 #include "game/ClientFixture.h"
 #include "net/NetManager.h"
+#include "net/login/LoginServerListView.h"
 #include "net/login/ServerChoice.h"
 #include "support/LoopbackServer.h"
 #include "support/SampleIndex.h"
@@ -56,7 +59,6 @@ const Allowed kAllowed[] = {
     {"ClientVersion, local: [", "the launch compares the package's and the update's versions"},
     {"Delete BEGIN", "the first launch clears the writable folder"},
     {"Delete END", "the first launch clears the writable folder"},
-    {"File not exist:", "the patch script is optional: a package without one logs its absence"},
     {"\xe7\x99\xbb\xe9\x99\x86\xe5\xae\x8c\xe6\x88\x90", "the login's end is logged as a warning"},
 };
 
@@ -181,6 +183,61 @@ protected:
 
     std::unique_ptr<contentserver::GameServer> mServer;
 };
+
+TEST_F(SampleWorldTest, EveryTemplateLoadsAndCarriesTheComponentsItsViewTakesFromIt) {
+    StartGame(false);
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN)) << Tail();
+    // What the client registers before its first frame: the server list's rows, the start objects.
+    client::LoginServerListView::RegisterComponentTypes();
+    client::AudioManager::RegisterComponent();
+    ClearConsole();
+    const engine::AssetManifest& manifest = engine::AssetStore::Manifest();
+    std::map<std::string, engine::GameObject*> loaded;
+    std::vector<engine::AssetEntry> entries;
+    for (const engine::AssetEntry& e : manifest.assets())
+        if (e.kind == engine::AssetKind::Template) entries.push_back(e);
+    for (const engine::AssetEntry& e : manifest.resources())
+        if (e.kind == engine::AssetKind::Template) entries.push_back(e);
+    ASSERT_GT(entries.size(), 150u);
+    for (const engine::AssetEntry& e : entries) {
+        auto* root = dynamic_cast<engine::GameObject*>(engine::AssetStore::Load(e));
+        EXPECT_NE(root, nullptr) << e.file << Tail(3);
+        if (root) loaded[root->name()] = root;
+    }
+    EXPECT_TRUE(Complaints().empty()) << Lines(Complaints());
+    // The components the views' designs place on their objects, by template and path.
+    struct Placed {
+        const char* view;
+        const char* path;
+        const char* component;
+    };
+    const Placed placed[] = {
+        {"ui_lobby", "Buttons/button_DrawCard", "ModuleOpenDisplay"},
+        {"ui_lobby", "Buttons/button_DrawCard", "UISoundClick"},
+        {"ui_lobby", "Buttons/button_DrawCard/Label", "TextLocalize"},
+        {"ui_lobby", "Corner/TriggerGiftEntry", "TriggerGiftsEntry"},
+        {"ui_lobby", "button_activity/TV", "UIImageScrollSwitch"},
+        {"uidate_selectchapter", "Scroll View/Viewport/Page0/Bg", "UIBlurImage"},
+        {"ui_story", "DialogBox/InputBlink", "StoryInputBlink"},
+        {"uisetting", "GeneralPage/Slider_Music", "UISliderSound"},
+        {"uimusic", "", "LuaBehaviour"},
+        {"UICafe_Management", "ButtonHelp", "HelpComponent"},
+        {"uicard_inventory", "ButtonHelp", "HelpComponent"},
+        {"uiluckydraw", "ButtonHelp", "HelpComponent"},
+        {"uiaccompany", "ButtonHelp", "HelpComponent"},
+    };
+    for (const Placed& p : placed) {
+        SCOPED_TRACE(std::string(p.view) + "/" + p.path);
+        auto it = loaded.find(p.view);
+        ASSERT_NE(it, loaded.end());
+        engine::Transform* node = *p.path ? it->second->transform()->Find(p.path) : it->second->transform();
+        ASSERT_NE(node, nullptr);
+        const auto& components = node->gameObject()->components();
+        EXPECT_TRUE(std::any_of(components.begin(), components.end(),
+                                [&](const auto& c) { return c && engine::ComponentFactory::TypeName(*c) == p.component; }));
+    }
+    for (const auto& [name, root] : loaded) engine::AssetStore::Release(root);
+}
 
 TEST_F(SampleWorldTest, TheSamplePlayerLogsInAndEveryViewOpensWithoutALineOfMissingData) {
     // The package's start scene (the UI roots with the UI camera, the main camera) and its audio

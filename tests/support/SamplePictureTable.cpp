@@ -162,6 +162,9 @@ std::vector<SamplePicture> MakePictureTable() {
         {"ui/stagemap/stage_effect.png", 150, 150, 0xF2C14EFF, TableShape::Frame, "", 0x303030FF},
     };
     for (const SamplePicture& p : more) t.push_back(p);
+    // The help buttons' face and the story's prompt to go on.
+    add("ui/common/button_help.png", 70, 70, 0x6FB7E8FF, TableShape::Circle, "?", 0xFFFFFFFF);
+    add("ui/common/story_next.png", 40, 40, 0x00000000, TableShape::Flat, "\u25BC", 0xFFFFFFE0);
     // The dating chapters' backgrounds.
     add("ui/dating/instance_park.png", 480, 270, 0x9CCB8CFF, TableShape::Flat, "\u2618", 0x4A7A3AFF);
     add("ui/dating/instance_rain.png", 480, 270, 0x7F95B5FF, TableShape::Flat, "\u2602", 0x2A3A5AFF);

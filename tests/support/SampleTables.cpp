@@ -391,6 +391,14 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("npcaction.bytes").AddRow({{2, 12u}, {3, Strings{"walk"}}, {4, 1.5f}});
     tables.Table("pathaction.bytes")
         .AddRow({{2, 1u}, {3, "path_walk"}, {4, UInt32s{3, 0, 1}}, {5, UInt32s{0, 0, 0, 0}}});
+    // The help of the card bag (2), the card draw (3) and the outings (4), behind their views' help
+    // buttons (the cafe's management has entry 1).
+    for (uint32_t id = 2; id <= 4; ++id)
+        tables.Table("help.bytes").AddRow({{1, 1u}, {2, id}, {3, 720u + 2u * id}, {4, Strings{"{\"font_size\": 36}"}}, {5, 721u + 2u * id},
+                                           {6, Strings{"{\"line_spacing\": 2}"}}});
+    tables.Text(724, "Your cards").Text(725, "Level your cards up with experience items and raise their stars with fragments.");
+    tables.Text(726, "Drawing cards").Text(727, "Every ten draws fill the chest: pick a card from it.");
+    tables.Text(728, "Outings").Text(729, "Take a companion out: the longer the outing, the better the rewards.");
     tables.Text(720, "How the cafe works").Text(721, "Serve the guests, {player}, and the cafe earns coins while you are away.");
     // The login road: the network manager's notes, the queue screen, the server list headings and
     // the notice board's tip where there is no web view.

@@ -360,7 +360,9 @@ TEST_F(MailViewTest, APageOpenedWithoutItsParameterBindsNothing) {
     UIManager::GetInstance()->Show(MailContentView::VIEW_NAME, std::string("not a mail"));
     auto* page = Open<MailContentView>(MailContentView::VIEW_NAME);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->GetItem("Button_Collect")->GetComponent<EventTriggerClick>(), nullptr);
+    // The button's click sound may have its click component; no click of the page is bound to it.
+    auto* click = page->GetItem("Button_Collect")->GetComponent<EventTriggerClick>();
+    EXPECT_TRUE(!click || click->onClick.callables().empty());
     Wait([] { return false; }, 0.5f);
     EXPECT_TRUE(MailRequests().empty());
 }
