@@ -8,11 +8,19 @@
 
 #include "support/TableEncoder.h"
 #include "support/TableFixture.h"
+#include "support/TempDir.h"
 
 namespace testsupport {
 
 void WriteSampleTables(const std::string& folder) {
-    std::filesystem::remove_all(std::filesystem::path(folder) / "templates");
+    // Written afresh beside the package, then only what differs goes into it (the folder's index
+    // file is make_sample_index's).
+    TempDir fresh;
+    WriteSampleTablesInto(fresh.str());
+    SyncFolder(fresh / "templates", std::filesystem::path(folder) / "templates", {"templates_index.txt"});
+}
+
+void WriteSampleTablesInto(const std::string& folder) {
     TableFixture tables(folder);
     // Settings: id 2, value 3, float value 4, list 5.
     tables.Table("global.bytes").AddRow({{2, 1u}, {3, 100u}});

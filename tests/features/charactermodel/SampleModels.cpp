@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "features/charactermodel/Live2DComponent.h"
 
@@ -153,10 +154,17 @@ std::vector<std::pair<std::string, std::string>> SampleModelFiles() {
 }
 
 void WriteSampleModels(const std::string& packageFolder) {
+    // A file whose bytes are right already is left alone (two build trees may write one package).
     for (const auto& [name, bytes] : SampleModelFiles()) {
         std::filesystem::path path = std::filesystem::path(packageFolder) / name;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) {
+            std::ifstream in(path, std::ios::binary);
+            const std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (held == bytes) continue;
+        }
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
 }
 
