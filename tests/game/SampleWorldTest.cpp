@@ -38,6 +38,7 @@
 #include "ui/effects/UICameraEffect.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/tween/AutoSetCanvasScaler.h"
 #include "ui/widgets/UICameraEvent.h"
 
 namespace {
@@ -245,20 +246,23 @@ TEST_F(SampleWorldTest, TheSamplePlayerLogsInAndEveryViewOpensWithoutALineOfMiss
     client::UICameraBlur::RegisterComponent();
     client::UICameraEvent::RegisterComponent();
     client::UICameraEffect::RegisterComponent();
+    client::AutoSetCanvasScaler::RegisterComponent();
     client::UIEffectComponents::RegisterAll();
     client::AudioManager::RegisterComponent();
-    for (const char* path : {"Scenes/Startup", "Audio/AudioManager"}) {
-        const engine::AssetEntry* entry = engine::AssetStore::Manifest().FindResource(path);
-        ASSERT_NE(entry, nullptr) << path;
-        const std::string file = engine::AssetStore::Folder() + "/" + entry->file;
-        std::vector<engine::GameObject*> roots = entry->kind == engine::AssetKind::Scene
-                                                     ? engine::Template::LoadSceneFile(file)
-                                                     : std::vector<engine::GameObject*>{engine::Template::LoadFile(file)};
-        for (engine::GameObject* root : roots) {
-            ASSERT_NE(root, nullptr) << path;
-            if (engine::GameObject* live = engine::Instantiate(root)) live->SetName(root->name());
-            engine::Template::Unload(root);
-        }
+    {
+        const engine::AssetEntry* entry = engine::AssetStore::Manifest().FindResource("Scenes/Startup");
+        ASSERT_NE(entry, nullptr);
+        // One copy of all the roots, so that the tutorial root's canvas finds the UI camera.
+        const std::vector<engine::GameObject*> roots = engine::Template::LoadSceneFile(engine::AssetStore::Folder() + "/" + entry->file);
+        ASSERT_FALSE(roots.empty());
+        engine::InstantiateRoots(roots);
+        for (engine::GameObject* root : roots) engine::Template::Unload(root);
+        const engine::AssetEntry* audio = engine::AssetStore::Manifest().FindResource("Audio/AudioManager");
+        ASSERT_NE(audio, nullptr);
+        engine::GameObject* manager = engine::Template::LoadFile(engine::AssetStore::Folder() + "/" + audio->file);
+        ASSERT_NE(manager, nullptr);
+        if (engine::GameObject* live = engine::Instantiate(manager)) live->SetName(manager->name());
+        engine::Template::Unload(manager);
     }
     StartGame(false);
     LogEverything();
