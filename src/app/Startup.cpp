@@ -163,7 +163,7 @@ void ReportState() {
                     param = number;
                 }
             }
-            if (!OpenTriggerGiftPrompt(name, param)) client::UIManager::GetInstance()->Show(name, param);
+            if (!OpenTriggerGiftPrompt(name, param)) client::UIManager::GetInstance()->ShowOnTop(name, param);
             std::printf("client: view %s opened\n", entry.c_str());
         }
         gOpen.clear();

@@ -367,6 +367,9 @@ DebugCommands::Services DebugCommands::Services::Defaults() {
     s.showView = [](const std::string& view, std::any param) {
         if (UIManager* ui = UIManager::GetInstance()) ui->Show(view, std::move(param));
     };
+    s.showViewOnTop = [](const std::string& view, std::any param) {
+        if (UIManager* ui = UIManager::GetInstance()) ui->ShowOnTop(view, std::move(param));
+    };
     s.msgBoxOk = [](const std::string& text) { MsgBoxOkView::Show(text, nullptr, true, kDebugOkButtonText); };
     s.msgBoxYesNo = [](const std::string& text) { MsgBoxView::Show(text, nullptr, true, "", ""); };
     s.bubbleTip = [](const std::string& text, uint32_t duration) {
@@ -621,7 +624,7 @@ void DebugCommands::ShowWeb(std::string url) {
 }
 void DebugCommands::uishow(std::string name) {
     HOTFIX_VOID(DebugCommands, uishow, 0, name);
-    debugconsole::services().showView(name, {});
+    debugconsole::services().showViewOnTop(name, {});
 }
 
 void DebugCommands::msbboxok(std::string c) {

@@ -49,6 +49,8 @@ public:
         std::function<void(const std::string& order)> sendGMOrder;
         std::function<void(EGAMESTATE state)> changeState;
         std::function<void(const std::string& view, std::any param)> showView;
+        // The view a developer opens by name, on top of the pop-ups and the waiting mask.
+        std::function<void(const std::string& view, std::any param)> showViewOnTop;
         std::function<void(const std::string& text)> msgBoxOk;
         std::function<void(const std::string& text)> msgBoxYesNo;
         std::function<void(const std::string& text, uint32_t duration)> bubbleTip;  // EBTipsDuration

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "config/TemplateManager.h"
 #include "core/GameCore.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
@@ -130,6 +131,26 @@ void UIManager::Show(const std::string& dlgName, std::any param) {
     // Due in this frame's tick when Show comes before it.
     m_requireUpdate = true;
     m_requireFrameCount = 0;
+}
+
+void UIManager::ShowOnTop(const std::string& dlgName, std::any param) {
+    HOTFIX_VOID(UIManager, ShowOnTop, 0, dlgName, param);
+    Show(dlgName, std::move(param));
+    if (engine::CurrentThreadId() != GameCore::MainThreadID()) return;
+    // The holder just shown: the last of that name.
+    UILogicView* view = nullptr;
+    for (const auto& ref : m_list)
+        if (ref && ref->dlgName() == dlgName && ref->CheckStatus(EViewStatus::REQUIRE_SHOW)) view = ref.get();
+    if (!view) return;
+    int32_t top = view->sortBase();
+    for (const auto& ref : m_list)
+        if (ref && ref.get() != view) top = std::max(top, ref->sortBase() + 1);
+    const tvrtemplate::UICONFIG* waiting =
+        TemplateManager::HasInstance() ? TemplateManager::GetInstance()->GetUIConfig(WAITING_VIEW) : nullptr;
+    if (waiting) top = std::max(top, static_cast<int32_t>(waiting->sort_base) + 1);
+    view->SetSortBase(top);
+    _SortViews();
+    _RefreshDialogsSortingOrder();
 }
 
 void UIManager::Close(const std::string& dlgName) {

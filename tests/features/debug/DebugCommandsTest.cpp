@@ -38,6 +38,7 @@ protected:
             if (bag && *bag) with = (*bag)->Contains("list_pbitem") ? " bundle list_pbitem" : " bundle";
             mJournal.push_back("view " + view + with);
         };
+        s.showViewOnTop = [this](const std::string& view, std::any) { mJournal.push_back("view on top " + view); };
         s.msgBoxOk = [this](const std::string& text) { mJournal.push_back("ok " + text); };
         s.msgBoxYesNo = [this](const std::string& text) { mJournal.push_back("yesno " + text); };
         s.bubbleTip = [this](const std::string& text, uint32_t duration) {
@@ -143,7 +144,7 @@ TEST_F(DebugCommandsTest, LinesRunTheirCommandsConvertTheirArgumentsOrGoToTheSer
         {"Vibrate 0  300", {}, {}, 0},
         {"Vibrate 0 x", {}, {}, 0},
         {"ShowGain", {"view uicommon_collectionconfirm bundle list_pbitem"}, {}, 1},
-        {"uishow uimailbox", {"view uimailbox"}, {}, 0},
+        {"uishow uimailbox", {"view on top uimailbox"}, {}, 0},
     };
     for (const ExecutorCase& c : cases) {
         SCOPED_TRACE(std::string("line \"") + c.line + "\"");

@@ -350,6 +350,27 @@ TEST_F(UIManagerTest, EachViewDrawsAtItsIndexTimesAHundredPlusItsSortingBase) {
     EXPECT_NE(std::find(Journal().begin(), Journal().end(), "sort uiweibo_mainpage 110"), Journal().end());
 }
 
+TEST_F(UIManagerTest, AViewOpenedOnTopSortsAboveThePopupsAndTheWaitingMaskThatOpenBeforeOrAfterIt) {
+    Start();
+    // A pop-up and the waiting mask up; the mail box (its base 10, under both) opened on top; then
+    // another pop-up and the mask again.
+    for (const char* name : {"uihelp", "ui_waiting"}) {
+        Show(name);
+        ASSERT_TRUE(Built(name)) << name;
+    }
+    ui()->ShowOnTop("uimailbox", {});
+    ASSERT_TRUE(Built("uimailbox"));
+    EXPECT_EQ(Order().back(), "uimailbox");
+    ui()->Close("ui_waiting");
+    for (const char* name : {"uirolename", "ui_waiting"}) {
+        Show(name);
+        ASSERT_TRUE(Built(name)) << name;
+    }
+    EXPECT_EQ(Order().back(), "uimailbox") << "views of a lower base shown later stay under it";
+    for (const char* name : {"uihelp", "uirolename", "ui_waiting"})
+        EXPECT_GT(Dialog("uimailbox")->baseDepth(), Dialog(name)->baseDepth()) << name;
+}
+
 TEST_F(UIManagerTest, AShowIsDueInTheTickOfItsFrameAndARequestedUpdateInTheNextFrame) {
     Start();
     auto* watcher = engine::GameObject::Create("watcher")->AddComponent<EarlyWatcher>();
