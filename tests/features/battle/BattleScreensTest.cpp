@@ -26,6 +26,7 @@
 #include "features/battle/CoffeeShopBattleModule.h"
 #include "ui/framework/Bundle.h"
 #include "features/battle/CoffeeShopBattleConfig.h"
+#include "engine/input/Input.h"
 #include "features/battle/CoffeeShopBattleDebugWindow.h"
 #include "features/battle/UIBattleEvaluation.h"
 #include "features/battle/UIBattleServing.h"
@@ -619,6 +620,23 @@ TEST_F(BattleDebugWindowTest, TheRootViewCarriesTheWindowAndClosesItsConsole) {
     bool speedUp = false;
     for (const auto& b : engine::GUI::buttons()) speedUp = speedUp || b.text == "加速";
     EXPECT_TRUE(speedUp);
+    // The speed typed into the field of cell (0, 1), then the button of cell (0, 2): the cells
+    // lie in the window, which starts at (212, 109).
+    engine::Time::SetTimeScale(1);
+    window->SetInputValue("");
+    auto centre = [&](int32_t col) {
+        const engine::Rect r = window->CalcuControlPos(0, col, 1, 1);
+        return engine::Vector2{212 + r.x + r.width / 2, 109 + r.y + r.height / 2};
+    };
+    engine::GUI::QueueClick(centre(1));
+    engine::Input::QueueText("3x\b");
+    StepUntil([] { return false; }, 1);
+    ASSERT_EQ(engine::GUI::textFields().size(), 2u);
+    EXPECT_EQ(engine::GUI::textFields()[0].text, "3");
+    engine::GUI::QueueClick(centre(2));
+    StepUntil([] { return false; }, 1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 3);
+    engine::Time::SetTimeScale(1);
     // The root view's own close hides the console and unbinds the window.
     root->Close();
     ASSERT_TRUE(window);
