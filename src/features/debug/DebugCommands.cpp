@@ -59,6 +59,8 @@
 #include "engine/ui/Image.h"
 #include "engine/scene/GameObject.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
+#include "features/debug/MObjListCompare.h"
+#include "features/debug/MemoryLooker.h"
 #include "net/MsgProxyManager.h"
 #include "net/sdk/ShareKestrelSDKManager.h"
 #include "net/NetStatus.h"
@@ -317,6 +319,7 @@ const std::vector<DebugCommands::Entry>& debugconsole::Table() {
         DebugEntry<&D::uipress>("uipress"),
         DebugEntry<&D::uidump>("uidump"),
         DebugEntry<&D::cafedebug>("cafedebug"),
+        DebugEntry<&D::font14>("font14"),
     };
     return table;
 }
@@ -884,6 +887,19 @@ void DebugCommands::uidump(std::string path) {
 void DebugCommands::cafedebug(int32_t v) {
     HOTFIX_VOID(DebugCommands, cafedebug, 0, v);
     CoffeeBuildConfig::IsDebug = v > 0;
+}
+
+void DebugCommands::font14() {
+    HOTFIX_VOID(DebugCommands, font14, 0);
+    MObjListCompare* fonts = MemoryLooker::GetInstance()->Comparison(DataType_ML::Font_14);
+    if (!fonts) return;
+    fonts->Refresh();
+    // Every path seen since the comparison began: how many objects it has now and the change
+    // from its baseline.
+    for (const auto& entry : fonts->MainList()->DataList())
+        engine::Debug::Log("Font_14 " + entry->Name + " " + std::to_string(entry->ObjNum) + " [" +
+                           std::to_string(entry->ObjNum_change) + "]");
+    engine::Debug::Log("Font_14 snapshot: " + std::to_string(fonts->CurList()->Count()) + " paths");
 }
 
 // ------------------------------------------------------------------ not in this client yet

@@ -162,6 +162,9 @@ public:
     void uipress(std::string path);
     void uidump(std::string path);
     void cafedebug(int32_t v);
+    // The Font_14 snapshot (the scene objects drawn with its material, by path) taken and merged
+    // into the memory report's comparison of that kind; a log line per path seen.
+    void font14();
 
     HOTFIX_EXPOSED(DebugCommands);
 

@@ -9,10 +9,14 @@
 
 #include "engine/base/LogSwitch.h"
 #include "engine/input/Input.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/rendering/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
 #include "features/debug/DebugCommands.h"
+#include "features/debug/MemoryLooker.h"
 #include "ui/framework/Bundle.h"
 #include "support/EngineFixture.h"
 
@@ -77,22 +81,23 @@ protected:
     DebugCommands* mCommands = nullptr;
 };
 
-TEST_F(DebugCommandsTest, TheTableHoldsTheEightyFourCommandsInDeclarationOrderThenTheFourOfStandardInput) {
+TEST_F(DebugCommandsTest, TheTableHoldsTheEightyFourCommandsInDeclarationOrderThenTheDevelopersOwn) {
     const auto& table = client::debugconsole::Table();
-    ASSERT_EQ(table.size(), 88u);
+    ASSERT_EQ(table.size(), 89u);
     EXPECT_STREQ(table[0].name, "test");
     EXPECT_STREQ(table[1].name, "test_param");
     EXPECT_STREQ(table[19].name, "whosyourdaddy");
     EXPECT_STREQ(table[83].name, "skinrcyc");
     EXPECT_STREQ(table[84].name, "uishow");
     EXPECT_STREQ(table[87].name, "cafedebug");
+    EXPECT_STREQ(table[88].name, "font14");
     using P = DebugCommands::ParamType;
     EXPECT_EQ(table[1].params, (std::vector<P>{P::Int, P::String}));
     const auto testvip = std::find_if(table.begin(), table.end(), [](const auto& e) { return std::string(e.name) == "testvip"; });
     ASSERT_NE(testvip, table.end());
     EXPECT_EQ(testvip->params, (std::vector<P>{P::UInt, P::UInt}));
     // Every name is its own once lower-cased: no entry is dropped as a duplicate.
-    EXPECT_EQ(mCommands->CommandNames().size(), 88u);
+    EXPECT_EQ(mCommands->CommandNames().size(), 89u);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
     for (const std::string& key : mCommands->CommandNames())
         EXPECT_TRUE(std::none_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) << key;
@@ -266,6 +271,24 @@ TEST_F(DebugCommandsTest, EachTemplateTestKeepsSeventyMoreRequests) {
     EXPECT_EQ(mCommands->TestRequestCount(), 70);
     mCommands->Execute("tpltest");
     EXPECT_EQ(mCommands->TestRequestCount(), 140);
+}
+
+TEST_F(DebugCommandsTest, Font14TakesTheSnapshotAndLogsEachPathSeen) {
+    auto font = engine::Material::Create(std::shared_ptr<engine::Shader>());
+    font->SetName("14yhp1");
+    engine::GameObject* root = engine::GameObject::Create("Hud");
+    engine::GameObject* label = engine::GameObject::Create("Gold");
+    label->transform()->SetParent(root->transform(), false);
+    label->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(font);
+    client::MemoryLooker::GetInstance()->SwitchOpen(false, true);
+    mCommands->Execute("font14");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Font_14 Hud/Gold 1 [1]"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Font_14 snapshot: 1 paths"), 1);
+    engine::DestroyImmediate(label);
+    mCommands->Execute("font14");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Font_14 Hud/Gold 0 [1]"), 1) << "gone: cleared, its change kept";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Font_14 snapshot: 0 paths"), 1);
+    client::MemoryLooker::GetInstance()->SwitchOpen(false, true);
 }
 
 TEST_F(DebugCommandsTest, CafeDebugSetsTheCafesDebugFlagFromTheSignOfItsNumber) {
