@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "config/TemplateManager.h"
 #include "core/GameCore.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
@@ -142,15 +141,14 @@ void UIManager::ShowOnTop(const std::string& dlgName, std::any param) {
     for (const auto& ref : m_list)
         if (ref && ref->dlgName() == dlgName && ref->CheckStatus(EViewStatus::REQUIRE_SHOW)) view = ref.get();
     if (!view) return;
-    int32_t top = view->sortBase();
+    // The pop-ups that would sort above it (the daily sign-in, the waiting mask) are closed; views
+    // opened from it afterwards stack as they always do.
+    std::vector<UILogicView*> above;
     for (const auto& ref : m_list)
-        if (ref && ref.get() != view) top = std::max(top, ref->sortBase() + 1);
-    const tvrtemplate::UICONFIG* waiting =
-        TemplateManager::HasInstance() ? TemplateManager::GetInstance()->GetUIConfig(WAITING_VIEW) : nullptr;
-    if (waiting) top = std::max(top, static_cast<int32_t>(waiting->sort_base) + 1);
-    view->SetSortBase(top);
-    _SortViews();
-    _RefreshDialogsSortingOrder();
+        if (ref && ref.get() != view && ref->CheckStatus(EViewStatus::REQUIRE_SHOW) && ref->viewType() == EViewType::POPUP &&
+            ref->sortBase() > view->sortBase())
+            above.push_back(ref.get());
+    for (UILogicView* popup : above) Close(popup);
 }
 
 void UIManager::Close(const std::string& dlgName) {
