@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/TextManager.h"
+#include "core/Hotfix.h"
 #include "config/tables/rows/StageTables.h"
 #include "engine/base/GUI.h"
 #include "engine/base/Time.h"
@@ -31,6 +32,7 @@
 #include "features/battle/UIBattleEvaluation.h"
 #include "features/battle/UIBattleServing.h"
 #include "features/battle/UICoffeeShopBattle.h"
+#include "script/LuaEnv.h"
 #include "ui/widgets/MsgBoxView.h"
 
 namespace battletest {
@@ -643,6 +645,31 @@ TEST_F(BattleDebugWindowTest, TheRootViewCarriesTheWindowAndClosesItsConsole) {
     EXPECT_FALSE(window->IsDisplayed());
     EXPECT_EQ(window->BoundView(), nullptr);
     EXPECT_TRUE(root->IsDestoryed());
+}
+
+TEST_F(BattleDebugWindowTest, ClosedByTheViewManagerTheRootViewRunsItsCloseOnlyWhenItIsDestroyed) {
+    // The manager closes a view by destroying it at the next full-screen rebuild; the dialog's
+    // own Close runs then, from its destruction step. Until then the closed view keeps its
+    // console and its window bound.
+    using client::CoffeeShopBattleDebugWindow;
+    ui()->Show(UIPaths::UI_BATTLE, std::any(uint32_t{2}));
+    auto* root = Open<client::UICoffeeShopBattle>(UIPaths::UI_BATTLE);
+    ASSERT_NE(root, nullptr);
+    engine::Ref<CoffeeShopBattleDebugWindow> window = root->gameObject()->GetComponent<CoffeeShopBattleDebugWindow>();
+    engine::Ref<client::UICoffeeShopBattle> alive(root);
+    window->OpenConsole();
+    lua::LuaEnv env;
+    env.DoString(R"(closes = 0 hotfix.install(client.UICoffeeShopBattle, "Close", function(self) closes = closes + 1 end))");
+    ui()->Close(UIPaths::UI_BATTLE);
+    StepUntil([] { return false; }, 10);
+    ASSERT_TRUE(alive) << "kept until a full-screen view is built";
+    EXPECT_TRUE(window->IsDisplayed());
+    EXPECT_EQ(window->BoundView(), root);
+    EXPECT_EQ(env.Global().Get("closes").AsInt(), 0);
+    ui()->Show("ui_lobby", {});
+    ASSERT_TRUE(StepUntil([&] { return !alive; }, 30));
+    EXPECT_EQ(env.Global().Get("closes").AsInt(), 1) << "its destruction ran its Close";
+    hotfix::Registry::ClearAll();
 }
 
 }  // namespace battletest
