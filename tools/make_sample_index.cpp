@@ -6,7 +6,8 @@
 #include "support/SampleIndex.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    // "--help" and its kind are not folders: writing the package there would leave a stray tree.
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: make_sample_index <package folder>\n");
         return 2;
     }

@@ -5,7 +5,8 @@
 #include "support/SampleTables.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    // "--help" and its kind are not folders: writing the package there would leave a stray tree.
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: make_sample_tables <package folder>\n");
         return 2;
     }

@@ -938,7 +938,6 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.StageResult_SuccessView",
         "client.StageResult_Success_UIRoot",
         "client.StageResult_Success_UI_GameObjects",
-        "client.StandIn",
         "client.StoryCellClass",
         "client.StoryInputBlink",
         "client.StoryMsgProxy",

@@ -16,12 +16,13 @@
 #include "core/ModelManager.h"
 #include "core/SimpleStateManager.h"
 #include "core/TimerManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "features/activity/UniWebManager.h"
 #include "features/audio/AudioManager.h"
+#include "net/MsgProxyManager.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/KestrelSDKCallback.h"
 #include "platform/sdk/KestrelSDK.h"
@@ -122,7 +123,9 @@ void ClientTest::TearDown() {
 }
 
 void ClientTest::ResetClient() {
-    StandIn::Reset();
+    testsupport::Journal::Clear();
+    // A login state left on the stack keeps its proxies registered: the next client starts with none.
+    MsgProxyManager::UnRegister();
     GameStateManager::DeleteSelf();
     GameStateManager::SetStateFactory({});
     TimerManager::DeleteSelf();
@@ -184,7 +187,7 @@ bool ClientTest::RunUntil(EGAMESTATE state) {
 
 EGAMESTATE ClientTest::Current() { return GameStateManager::GetInstance()->GetCurrentStateType(); }
 
-std::vector<std::string> ClientTest::Calls() { return StandIn::Calls(); }
+std::vector<std::string> ClientTest::Calls() { return testsupport::Journal::Calls(); }
 
 void ClientTest::LogEverything() {
     std::string path = LogFilePath();

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh client for each test: every manager singleton dropped, the stand-ins' journal empty, a
+// A fresh client for each test: every manager singleton dropped, the test journal empty, a
 // package with a core version in the packaged folder, the platform SDK stand-in reset. StartGame
 // puts the UI roots, the audio manager, the entry component, the SDK agent and the file loader
 // into the scene as the start scene does, after writing the package's tables. The package has
@@ -31,6 +31,7 @@ protected:
     // (A launch takes about 30 frames: the copy's pauses and the remote server list's request.)
     bool RunUntil(client::EGAMESTATE state);
     static client::EGAMESTATE Current();
+    // The test journal (what the tests' probes recorded), in order.
     static std::vector<std::string> Calls();
     // Lets plain log lines (the state switches) reach the console.
     void LogEverything();

@@ -11,7 +11,7 @@
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
 #include "core/global/Constant.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/Engine.h"
 #include "engine/base/Thread.h"
 #include "net/Envelope.h"
@@ -34,7 +34,7 @@ using namespace client;
 void NetTest::SetUp() {
     EngineTest::SetUp();
     NetHooks::Install();
-    StandIn::Reset();
+    testsupport::Journal::Clear();
     GameCore::ClearUser();
     GameCore::SetMainThreadID(engine::CurrentThreadId());
     // Every level reaches the console, so that the tests see what the log would hold.
@@ -94,7 +94,7 @@ void NetTest::TearDown() {
     TextManager::DeleteSelf();
     EngineTest::TearDown();  // destroys the network manager, which closes its sockets
     Log::Final();
-    StandIn::Reset();
+    testsupport::Journal::Clear();
 }
 
 void NetTest::OneFrame(float dt) {

@@ -11,6 +11,43 @@
 
 namespace testsupport {
 
+namespace {
+
+// The rows that the sample game server's player needs: experience items for a card's level-up,
+// the ornament of the README's GM order, a call whose line asks a question, the shop's money bars
+// and the refusal's text.
+void AddSampleServerRows(TableFixture& tables) {
+    // The refusal of a request the player's state does not allow (ERROR_CODE: id 2, code 3, kind 4
+    // (2 a tip), text 5).
+    tables.Table("error_code.bytes").AddRow({{2, 400u}, {3, 400u}, {4, 2u}, {5, 28104u}});
+    tables.Text(28104, "That cannot be done now");
+    // BAR: id 2, item type 3, item id 4: coins and cash, the shop's first tab's bars.
+    tables.Table("bar.bytes").AddRow({{2, 1u}, {3, 6u}, {4, 4u}});
+    tables.Table("bar.bytes").AddRow({{2, 2u}, {3, 6u}, {4, 3u}});
+    // EXPERIENCEITEM: type 1, id 2, name 3, experience 8, quality 9.
+    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 1u}, {3, 28101u}, {8, 100u}, {9, 2u}});
+    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 2u}, {3, 28102u}, {8, 500u}, {9, 3u}});
+    tables.Text(28101, "Barista notes").Text(28102, "Master's notes");
+    // ORNAMENT: type 1, id 2, name 3, resource type 13, resource id 16.
+    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 301u}, {3, 28103u}, {13, 1u}, {16, 10084u}});
+    tables.Text(28103, "Potted fern");
+    // Leo's voice call 3 (TELEPHONE: id 2, title 3, event 10, person 11): his line, then the
+    // player's (CONTENT: id 2, event 3, place 4, speaker 5, answer set 6, text 7) with the answers
+    // of CHOICE 3 (text, event and favour of answer 1 at 3 to 5, of answer 2 at 6 to 8), each
+    // answered by one more line of his.
+    tables.Table("telephone.bytes").AddRow({{2, 3u}, {3, 28030u}, {10, 22u}, {11, 2u}});
+    tables.Table("content.bytes").AddRow({{2, 2201u}, {3, 22u}, {4, 1u}, {5, 1u}, {7, 28031u}});
+    tables.Table("content.bytes").AddRow({{2, 2202u}, {3, 22u}, {4, 2u}, {6, 3u}, {7, 28032u}});
+    tables.Table("choice.bytes").AddRow({{2, 3u}, {3, 28033u}, {4, 23u}, {5, 5u}, {6, 28034u}, {7, 24u}, {8, 2u}});
+    tables.Table("content.bytes").AddRow({{2, 2301u}, {3, 23u}, {4, 1u}, {5, 1u}, {7, 28035u}});
+    tables.Table("content.bytes").AddRow({{2, 2401u}, {3, 24u}, {4, 1u}, {5, 1u}, {7, 28036u}});
+    tables.Text(28030, "Leo calling").Text(28031, "Which cake should I bring tonight?").Text(28032, "Let me think...");
+    tables.Text(28033, "The coffee cake").Text(28034, "The berry tart").Text(28035, "Coffee cake it is!");
+    tables.Text(28036, "Berries, then.");
+}
+
+}  // namespace
+
 void WriteSampleTables(const std::string& folder) {
     std::filesystem::remove_all(std::filesystem::path(folder) / "templates");
     TableFixture tables(folder);
@@ -1010,6 +1047,7 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(509, "Reach level {0} first").Text(510, "Clear {0}: {1} first").Text(557, "Main story");
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
+    AddSampleServerRows(tables);
     tables.Write();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -54,6 +55,7 @@
 #include "engine/base/Debug.h"
 #include "engine/base/LogSwitch.h"
 #include "engine/base/Random.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Image.h"
@@ -62,6 +64,7 @@
 #include "features/debug/MObjListCompare.h"
 #include "features/debug/MemoryLooker.h"
 #include "net/MsgProxyManager.h"
+#include "net/NetManager.h"
 #include "net/sdk/ShareKestrelSDKManager.h"
 #include "net/NetStatus.h"
 #include "net/sdk/KestrelSDKAgent.h"
@@ -71,7 +74,9 @@
 #include "script/LuaManager.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIAssetSpecify.h"
+#include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIPaths.h"
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/widgets/MsgBoxOkView.h"
 #include "ui/widgets/MsgBoxView.h"
@@ -223,6 +228,14 @@ std::vector<uint64_t> DebugFirstMails(size_t count) {
     return sids;
 }
 
+// Whether a command's count is within the console's one cap; a larger one is logged.
+bool DebugCountAllowed(const char* command, int32_t count, const char* what) {
+    if (count <= DebugCommands::MAX_COUNT) return true;
+    Log::LogError(std::string(command) + ": " + std::to_string(count) + " is more than " +
+                  std::to_string(DebugCommands::MAX_COUNT) + " " + what);
+    return false;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ the table
@@ -319,6 +332,9 @@ const std::vector<DebugCommands::Entry>& debugconsole::Table() {
         DebugEntry<&D::uipress>("uipress"),
         DebugEntry<&D::uidump>("uidump"),
         DebugEntry<&D::cafedebug>("cafedebug"),
+        DebugEntry<&D::uitop>("uitop"),
+        DebugEntry<&D::uiclose>("uiclose"),
+        DebugEntry<&D::uinames>("uinames"),
         DebugEntry<&D::font14>("font14"),
     };
     return table;
@@ -364,6 +380,10 @@ bool debugconsole::Convert(const std::string& text, DebugCommands::ParamType typ
 DebugCommands::Services DebugCommands::Services::Defaults() {
     Services s;
     s.sendGMOrder = [](const std::string& order) {
+        if (!DebugCommands::IsConnected()) {
+            Log::LogError("console: no connection to the game server, GM order \"" + order + "\" not sent");
+            return;
+        }
         if (auto proxy = MsgProxyManager::GetRequired<CommonMsgProxy>()) proxy->SendGMOrder(order);
     };
     s.changeState = [](EGAMESTATE state) { GameStateManager::GetInstance()->ChangeState(state); };
@@ -472,6 +492,22 @@ std::vector<std::string> DebugCommands::CommandNames() {
     std::vector<std::string> names;
     for (const auto& [key, entry] : mCommands) names.push_back(key);
     return names;
+}
+
+bool DebugCommands::IsConnected() {
+    HOTFIX_STATIC_FN(DebugCommands, IsConnected, 0);
+    if (!NetManager::HasInstance()) return false;
+    return NetManager::GetInstance()->IsRunning();
+}
+
+bool DebugCommands::IsServerOrder(const std::string& line) {
+    HOTFIX_STATIC_FN(DebugCommands, IsServerOrder, 0, line);
+    const std::string word = DebugCommandWord(DebugTrim(line));
+    if (word.empty()) return false;
+    const std::string name = DebugLower(word);
+    for (const Entry& entry : debugconsole::Table())
+        if (DebugLower(entry.name) == name) return false;
+    return true;
 }
 
 void DebugCommands::Execute(const std::string& input) {
@@ -640,6 +676,7 @@ void DebugCommands::MsgBox(std::string str) {
 }
 void DebugCommands::msgbox_n(std::string str, int32_t count) {
     HOTFIX_VOID(DebugCommands, msgbox_n, 0, str, count);
+    if (!DebugCountAllowed("msgbox_n", count, "message boxes")) return;
     for (int32_t i = 0; i < count; ++i) debugconsole::services().msgBoxYesNo(str + std::to_string(i));
 }
 void DebugCommands::dinfo() {
@@ -649,10 +686,12 @@ void DebugCommands::dinfo() {
 }
 void DebugCommands::tasktips(int32_t count) {
     HOTFIX_VOID(DebugCommands, tasktips, 0, count);
+    if (!DebugCountAllowed("tasktips", count, "tips")) return;
     for (int32_t i = 0; i < count; ++i) debugconsole::services().pushAchievementTip("hellow ");
 }
 void DebugCommands::btips(int32_t count) {
     HOTFIX_VOID(DebugCommands, btips, 0, count);
+    if (!DebugCountAllowed("btips", count, "tips")) return;
     for (int32_t i = 0; i < count; i += 3) {
         debugconsole::services().bubbleTip("test long", static_cast<uint32_t>(EBTipsDuration::LONG));
         debugconsole::services().bubbleTip("test short", static_cast<uint32_t>(EBTipsDuration::SHORT));
@@ -852,14 +891,10 @@ void DebugCommands::uipress(std::string path) {
         Log::LogError("uipress: no active object at " + path);
         return;
     }
+    // A scene object is pressed through the camera whose physics rays reach it.
     engine::Vector2 point;
-    if (const engine::RectTransform* rect = target->rectTransform()) {
-        point = engine::PointerDriver::ScreenPointOf(rect);
-    } else if (engine::Camera* camera = engine::Camera::main()) {
-        engine::Vector3 p = camera->WorldToScreenPoint(target->transform()->position());
-        point = {p.x, p.y};
-    } else {
-        Log::LogError("uipress: no active object at " + path);
+    if (!engine::PointerDriver::ScreenPointOf(target, point)) {
+        Log::LogError("uipress: no camera shows the object at " + path);
         return;
     }
     // Down in the coming frame, up in the one after.
@@ -887,6 +922,46 @@ void DebugCommands::uidump(std::string path) {
 void DebugCommands::cafedebug(int32_t v) {
     HOTFIX_VOID(DebugCommands, cafedebug, 0, v);
     CoffeeBuildConfig::IsDebug = v > 0;
+}
+
+void DebugCommands::uitop() {
+    HOTFIX_VOID(DebugCommands, uitop, 0);
+    // One line a driver can wait on: the frame, then the views wanted on screen, top first, a
+    // built one (its dialog initialised) marked with '*'.
+    std::string line = "uitop: frame=" + std::to_string(engine::Time::frameCount()) + " views=";
+    if (UIManager::HasInstance()) {
+        std::vector<UILogicView*> views = UIManager::GetInstance()->GetViewList();
+        bool first = true;
+        for (auto it = views.rbegin(); it != views.rend(); ++it) {
+            UILogicView* view = *it;
+            if (!view || !view->CheckStatus(EViewStatus::REQUIRE_SHOW)) continue;
+            if (!first) line += ' ';
+            first = false;
+            line += view->dlgName();
+            if (view->uiDialog() && view->CheckStatus(EViewStatus::DIALOG_INITED)) line += '*';
+        }
+    }
+    line += '\n';
+    std::fputs(line.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+void DebugCommands::uiclose(std::string name) {
+    HOTFIX_VOID(DebugCommands, uiclose, 0, name);
+    if (!UIManager::HasInstance() || !UIManager::GetInstance()->IsInQueue(name)) {
+        Log::LogWarning("uiclose: no view " + name + " is open");
+        return;
+    }
+    UIManager::GetInstance()->Close(name);
+}
+
+void DebugCommands::uinames() {
+    HOTFIX_VOID(DebugCommands, uinames, 0);
+    std::string line = "uinames:";
+    for (const std::string& name : UIPaths::GetViewNames()) line += " " + name;
+    line += '\n';
+    std::fputs(line.c_str(), stdout);
+    std::fflush(stdout);
 }
 
 void DebugCommands::font14() {
@@ -1071,11 +1146,7 @@ void DebugCommands::skinrcyc(int32_t length) {
     HOTFIX_VOID(DebugCommands, skinrcyc, 0, length);
     if (length <= 0) return;
     // A typed number sizes the record: a huge one is refused rather than allocated.
-    constexpr int32_t kMaxRecycleItems = 1000;
-    if (length > kMaxRecycleItems) {
-        Log::LogError("skinrcyc: " + std::to_string(length) + " is more than " + std::to_string(kMaxRecycleItems) + " items");
-        return;
-    }
+    if (!DebugCountAllowed("skinrcyc", length, "items")) return;
     auto notify = std::make_shared<tvrprotocol::PBMakeUpRecycleNOTIFY>();
     for (int32_t i = 0; i < length; ++i) {
         auto item = std::make_shared<tvrprotocol::PBItemDis>();

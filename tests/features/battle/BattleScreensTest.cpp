@@ -222,10 +222,10 @@ TEST_F(BattleScreensTest, LeavingAsksFirstAndYesEndsTheBattleAsALeave) {
         if (std::string(answer) == "ButtonNo") {
             EXPECT_EQ(StateId(), client::CoffeeShopBattleStatesId::SetBattleServing);
             EXPECT_TRUE(IsOpen(UIPaths::UI_BATTLE_SERVING));
-            EXPECT_TRUE(ResultCalls().empty());
+            EXPECT_TRUE(ResultViews().empty());
         }
     }
-    EXPECT_EQ(ResultCalls(), (std::vector<std::string>{"StageResultViewRoot.Show(0, none, true)"}));
+    EXPECT_EQ(ResultViews(), (std::vector<std::string>{"UILevel_3DMap at 10, entry false, from 0"})) << "the leave";
     EXPECT_EQ(StateId(), -1);
     EXPECT_FALSE(IsOpen(UIPaths::UI_BATTLE_SERVING));
     EXPECT_FALSE(IsOpen(UIPaths::UIStage_Auncel));
@@ -582,7 +582,7 @@ TEST_F(BattleScreensTest, ABattleGoesThroughTheServingScreensToTheVerdict) {
         ASSERT_NO_FATAL_FAILURE(Click(view, "ImageBg"));
         StepUntil([] { return false; }, 3);
     }
-    EXPECT_EQ(ResultCalls(), (std::vector<std::string>{"StageResultViewRoot.Show(1, succeed true, false)"}));
+    EXPECT_EQ(ResultViews(), (std::vector<std::string>{"uistage_victoryresult score 120"}));
     EXPECT_FALSE(IsOpen(UIPaths::UI_BATTLE_EVALUATION));
     EXPECT_FALSE(IsOpen(UIPaths::UIStage_Auncel));
 }

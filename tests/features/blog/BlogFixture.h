@@ -21,7 +21,7 @@
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
 #include "core/global/Constant.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/Engine.h"
 #include "engine/base/Thread.h"
 #include "features/FeatureHooks.h"
@@ -117,7 +117,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         FeatureHooks::Install();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         GameCore::ClearUser();
         GameCore::SetMainThreadID(engine::CurrentThreadId());
         Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
@@ -139,7 +139,7 @@ protected:
         mModel->AddDelegate("test", [this](const std::any& ty, const std::any& param) {
             if (const auto* v = std::any_cast<int32_t>(&ty)) mEvents.emplace_back(*v, param);
         });
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         ClearConsole();
     }
 
@@ -155,7 +155,7 @@ protected:
         TextManager::DeleteSelf();
         EngineTest::TearDown();
         Log::Final();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
     }
 
     // More rows of a derived test.
@@ -217,7 +217,7 @@ protected:
     }
     std::vector<std::string> Calls(const std::string& prefix) {
         std::vector<std::string> out;
-        for (const auto& call : StandIn::Calls())
+        for (const auto& call : testsupport::Journal::Calls())
             if (call.rfind(prefix, 0) == 0) out.push_back(call);
         return out;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The cafe tests' fixture: tables and texts of the derived test, the proxies registered, and a
 // game server on 127.0.0.1 that the client has logged into; the cafe model's notifications go into
-// the stand-ins' journal as "CoffeeBuildModule <number>".
+// the test journal as "CoffeeBuildModule <number>".
 #include <gtest/gtest.h>
 
 #include <any>
@@ -20,7 +20,7 @@
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
 #include "core/global/Constant.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/Engine.h"
 #include "engine/base/Thread.h"
 #include "features/FeatureHooks.h"
@@ -72,7 +72,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         FeatureHooks::Install();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         GameCore::ClearUser();
         GameCore::SetMainThreadID(engine::CurrentThreadId());
         Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
@@ -99,12 +99,12 @@ protected:
                                               }));
         mCafe = ModelManager::GetRequired<CoffeeBuildModule>();
         mCafe->AddDelegate("journal", [](const std::any& ty, const std::any&) {
-            if (const auto* v = std::any_cast<int32_t>(&ty)) StandIn::Record("CoffeeBuildModule " + std::to_string(*v));
+            if (const auto* v = std::any_cast<int32_t>(&ty)) testsupport::Journal::Record("CoffeeBuildModule " + std::to_string(*v));
         });
         mCafe->AddDelegate("payloads", [this](const std::any& ty, const std::any& payload) {
             if (const auto* v = std::any_cast<int32_t>(&ty)) mRaised.emplace_back(*v, payload);
         });
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         mRaised.clear();
         ClearConsole();
     }
@@ -123,7 +123,7 @@ protected:
         TextManager::DeleteSelf();
         EngineTest::TearDown();
         Log::Final();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
     }
 
     static testsupport::Bytes Envelope(const pb::Message& record) { return nettest::EnvelopeBytes(record); }
@@ -157,7 +157,7 @@ protected:
     // The journal's entries that start with one of the prefixes.
     static std::vector<std::string> Calls(const std::vector<std::string>& prefixes) {
         std::vector<std::string> out;
-        for (const auto& call : StandIn::Calls())
+        for (const auto& call : testsupport::Journal::Calls())
             for (const auto& p : prefixes)
                 if (call.rfind(p, 0) == 0) {
                     out.push_back(call);

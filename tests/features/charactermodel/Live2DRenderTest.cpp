@@ -12,7 +12,7 @@
 #include "config/assets/ResourceManager.h"
 #include "core/DontDestroyComponent.h"
 #include "core/GameCore.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/base/Application.h"
 #include "engine/base/Thread.h"
 #include "engine/scene/GameObject.h"
@@ -263,7 +263,7 @@ TEST_F(RenderHolders, ANodeKeepsOneHolderAndReturnsItWithItsPanel) {
 
 TEST_F(RenderHolders, TheHeroineIsLoadedOnANodeThroughTheChain) {
     StartAssets();
-    client::StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     V calls;
     GameObject* full = Image(400, 600);
     Live2DRender* r = Live2DRender::LoadGirlLive2D(full, false, Note(calls, "caller"), true,

@@ -17,7 +17,7 @@
 #include "core/ModelManager.h"
 #include "core/SimpleStateMachine.h"
 #include "core/TimerManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/Engine.h"
 #include "features/FeatureHooks.h"
 #include "features/dating/AccompanyModule.h"
@@ -128,7 +128,7 @@ protected:
             if (ty == static_cast<int32_t>(client::AccompanyModuleRefreshType::UpdateLeftTime))
                 if (const auto* left = std::any_cast<uint32_t>(&param)) mLeft.push_back(*left);
         });
-        client::StandIn::ClearCalls();
+        testsupport::Journal::Clear();
     }
     void TearDown() override {
         if (HasFailure() && std::getenv("ACCOMPANY_DUMP"))
@@ -273,7 +273,7 @@ protected:
     // The journal's entries that start with one of the prefixes.
     static std::vector<std::string> Calls(const std::vector<std::string>& prefixes) {
         std::vector<std::string> out;
-        for (const auto& call : client::StandIn::Calls())
+        for (const auto& call : testsupport::Journal::Calls())
             for (const auto& p : prefixes)
                 if (call.rfind(p, 0) == 0) {
                     out.push_back(call);

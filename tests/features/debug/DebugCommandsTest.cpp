@@ -81,23 +81,24 @@ protected:
     DebugCommands* mCommands = nullptr;
 };
 
-TEST_F(DebugCommandsTest, TheTableHoldsTheEightyFourCommandsInDeclarationOrderThenTheDevelopersOwn) {
+TEST_F(DebugCommandsTest, TheTableHoldsTheEightyFourCommandsInDeclarationOrderThenThoseOfStandardInput) {
     const auto& table = client::debugconsole::Table();
-    ASSERT_EQ(table.size(), 89u);
+    ASSERT_EQ(table.size(), 92u);
     EXPECT_STREQ(table[0].name, "test");
     EXPECT_STREQ(table[1].name, "test_param");
     EXPECT_STREQ(table[19].name, "whosyourdaddy");
     EXPECT_STREQ(table[83].name, "skinrcyc");
     EXPECT_STREQ(table[84].name, "uishow");
     EXPECT_STREQ(table[87].name, "cafedebug");
-    EXPECT_STREQ(table[88].name, "font14");
+    EXPECT_STREQ(table[90].name, "uinames");
+    EXPECT_STREQ(table[91].name, "font14");
     using P = DebugCommands::ParamType;
     EXPECT_EQ(table[1].params, (std::vector<P>{P::Int, P::String}));
     const auto testvip = std::find_if(table.begin(), table.end(), [](const auto& e) { return std::string(e.name) == "testvip"; });
     ASSERT_NE(testvip, table.end());
     EXPECT_EQ(testvip->params, (std::vector<P>{P::UInt, P::UInt}));
     // Every name is its own once lower-cased: no entry is dropped as a duplicate.
-    EXPECT_EQ(mCommands->CommandNames().size(), 89u);
+    EXPECT_EQ(mCommands->CommandNames().size(), 92u);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
     for (const std::string& key : mCommands->CommandNames())
         EXPECT_TRUE(std::none_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) << key;
@@ -250,6 +251,37 @@ TEST_F(DebugCommandsTest, BubbleTipsComeInGroupsOfThreeOnePerStartedBlock) {
     mCommands->Execute("btips 0");
     mCommands->Execute("btips -2");
     EXPECT_TRUE(mJournal.empty());
+}
+
+TEST_F(DebugCommandsTest, EveryCountIsHeldToTheOneCap) {
+    struct Case {
+        const char* line;
+        size_t made;  // journal entries the line makes
+        int refused;  // its log lines
+    };
+    const Case cases[] = {
+        {"tasktips 100000", 0, 1},       {"tasktips 1000", 1000, 0},      {"btips 300000", 0, 1},
+        {"btips 1000", 1002, 0},         {"msgbox_n x,100000", 0, 1},     {"msgbox_n x,1000", 1000, 0},
+        {"tasktips 2147483647", 0, 1},   {"skinrcyc 1001", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        mJournal.clear();
+        ClearConsole();
+        mCommands->Execute(c.line);
+        EXPECT_EQ(mJournal.size(), c.made);
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, "is more than 1000"), c.refused);
+    }
+}
+
+TEST_F(DebugCommandsTest, AGmOrderWithoutAConnectionIsLoggedAsNotSent) {
+    client::debugconsole::ResetServices();  // the real order service
+    mCommands->Execute("Nosuchcmd A b");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "GM order \":nosuchcmd A b\" not sent"), 1);
+    EXPECT_FALSE(DebugCommands::IsConnected());
+    EXPECT_TRUE(DebugCommands::IsServerOrder("  Nosuchcmd A b"));
+    EXPECT_FALSE(DebugCommands::IsServerOrder("TASKTIPS 3"));
+    EXPECT_FALSE(DebugCommands::IsServerOrder(""));
 }
 
 TEST_F(DebugCommandsTest, TheLogSwitchSilencesEveryMessageUntilSwitchedOnAgain) {

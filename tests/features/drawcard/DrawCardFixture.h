@@ -24,7 +24,7 @@
 #include "core/ModelManager.h"
 #include "core/TimeUtil.h"
 #include "core/TimerManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/Engine.h"
 #include "features/FeatureHooks.h"
 #include "features/drawcard/DrawCardModel.h"
@@ -79,7 +79,7 @@ protected:
         client::TimeUtil::SetServerTimestamp(static_cast<uint32_t>(mNow));
         User()->OnPBRoleInfoNOTIFY(std::make_shared<pb::PBRoleInfoNOTIFY>());
         Model()->AddDelegate("draw-card-test", [this](int32_t ty, std::any param) { mEvents.push_back(EventText(ty, param)); });
-        client::StandIn::ClearCalls();
+        testsupport::Journal::Clear();
     }
     void TearDown() override {
         client::AnimatorManager::DeleteSelf();

@@ -16,7 +16,6 @@
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
 #include "core/global/Global.h"
-#include "core/standin/StandIn.h"
 #include "engine/Engine.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/GameCore.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/device/PlayerPrefs.h"
 #include "features/player/InnerLinkAtomItem.h"
 #include "features/player/InnerLinkModel.h"
@@ -125,7 +125,7 @@ TEST_F(ShopModelTest, AFundBuyRecordReachesTheFundsBeforeItIsStored) {
     Load(tables);
     auto shop = Shop();
     Journal(*shop, "Shop");
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     Bought(65, 9, 1);
     Bought(65, 11, 1);
     // The fund model takes the bought state from the fund data, not from this record.

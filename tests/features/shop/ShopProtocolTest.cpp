@@ -18,7 +18,7 @@
 #include "core/TimerManager.h"
 #include "core/global/Constant.h"
 #include "core/global/Global.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/Engine.h"
 #include "engine/base/Thread.h"
 #include "features/FeatureHooks.h"
@@ -55,7 +55,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         FeatureHooks::Install();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         GameCore::ClearUser();
         GameCore::SetMainThreadID(engine::CurrentThreadId());
         Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
@@ -95,7 +95,7 @@ protected:
         TextManager::DeleteSelf();
         EngineTest::TearDown();
         Log::Final();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
     }
 
     static testsupport::Bytes Envelope(const pb::Message& record) { return nettest::EnvelopeBytes(record); }

@@ -4,7 +4,6 @@
 
 #include <map>
 
-#include "core/standin/StandIn.h"
 #include "engine/ui/Image.h"
 #include "core/global/Global.h"
 #include "engine/ui/InputField.h"

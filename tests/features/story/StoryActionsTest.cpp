@@ -18,7 +18,7 @@
 #include "engine/ui/RawImage.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "core/TimerManager.h"
 #include "features/charactermodel/AccompanyEventType.h"
 #include "engine/audio/AudioSource.h"
@@ -1149,7 +1149,7 @@ protected:
 
 TEST_F(StoryCafeTest, EnteringTheCafeEndsAFewTenthsAfterTheSceneLoadedAndLeavingItTakesOneAndAHalfSeconds) {
     ASSERT_NE(OpenPaused(), nullptr);
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     Tree load(std::make_shared<StoryAction_CafeSceneLoad>(view, kCafe, kPicture, 8201));
     load.Tick();
     ASSERT_TRUE(TickUntil(load, [&] { return view->loadedSceneAssetId == kCafe; }, 60)) << "the scene loads";

@@ -20,7 +20,7 @@
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
 #include "core/global/Constant.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/Engine.h"
 #include "engine/base/Thread.h"
 #include "features/FeatureHooks.h"
@@ -94,7 +94,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         FeatureHooks::Install();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         GameCore::ClearUser();
         GameCore::SetMainThreadID(engine::CurrentThreadId());
         Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
@@ -117,7 +117,7 @@ protected:
         mModel->AddDelegate("test", [this](const std::any& ty, const std::any& param) {
             if (const auto* v = std::any_cast<int32_t>(&ty)) mEvents.emplace_back(*v, param);
         });
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         ClearConsole();
     }
 
@@ -133,7 +133,7 @@ protected:
         TextManager::DeleteSelf();
         EngineTest::TearDown();
         Log::Final();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
     }
 
     bool Step(const std::function<bool()>& pred, float simSeconds) {

@@ -9,7 +9,7 @@
 #include "config/UniformStoryData.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/SceneDump.h"
 #include "engine/scene/RectTransform.h"
@@ -185,7 +185,7 @@ TEST_F(StoryViewTest, TheLastTapFinishesTheStoryAndTellsTheTutorial) {
     for (int row = 0; row < 2; ++row) {
         Click(view, StoryView::NEXT_BUTTON_PATH);
         ASSERT_TRUE(WaitRowDone(view));
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         Click(view, StoryView::NEXT_BUTTON_PATH);
     }
     EXPECT_EQ(finished, 1);

@@ -118,12 +118,15 @@ protected:
     }
 
     bool Wait(const std::function<bool()>& pred, float simSeconds) {
-        return testsupport::StepWithin(
-            [](float dt) {
-                engine::Engine::Step(dt);
-                TimerManager::GetInstance()->Update();
-            },
-            pred, simSeconds);
+        return testsupport::StepWithin(Frame, pred, simSeconds);
+    }
+    // For what the server's thread brings (a request received, a reply handled): frames until it
+    // comes, under the wall cap, however slowly a loaded machine delivers it; a bound in frame
+    // time let a slow round trip run out of frames.
+    static bool WaitEvent(const std::function<bool()>& pred) { return testsupport::StepUntilEvent(Frame, pred); }
+    static void Frame(float dt) {
+        engine::Engine::Step(dt);
+        TimerManager::GetInstance()->Update();
     }
     testsupport::LoopbackServer mServer;
     size_t mFramesSeen = 0;  // frames before this are no longer looked at
@@ -156,13 +159,13 @@ protected:
     }
     // Waits (stepped clock) until the server has `count` progress requests.
     std::vector<std::string> SavesWhen(size_t count) {
-        Wait([&] { return Saves().size() >= count; }, 5);
+        WaitEvent([&] { return Saves().size() >= count; });
         return Saves();
     }
     // A marker request after the ones under test, so that "nothing more" can be waited for.
     std::vector<std::string> SavesSettled() {
         MsgProxyManager::GetRequired<TutorialMsgProxy>()->SendMsgSetTutorialOrder(-7);
-        Wait([&] { auto s = Saves(); return !s.empty() && s.back() == "order -7"; }, 5);
+        WaitEvent([&] { auto s = Saves(); return !s.empty() && s.back() == "order -7"; });
         auto s = Saves();
         if (!s.empty()) s.pop_back();
         return s;
@@ -597,7 +600,7 @@ TEST_F(TutorialStepTest, ATaskRewardReplyFinishesAStepThatWaitsForIt) {
     reward.id = 2;
     reward.award = std::make_shared<pb::PBItemDis>();
     ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(reward)));
-    EXPECT_TRUE(Wait([] { return CurrentStep() != "330/1"; }, 5)) << "the reply reaches the running step";
+    EXPECT_TRUE(WaitEvent([] { return CurrentStep() != "330/1"; })) << "the reply reaches the running step";
     EXPECT_TRUE(Model()->GetRunningTriggerIDs().empty()) << "its only order done";
 }
 
@@ -628,7 +631,7 @@ TEST_F(TutorialTaskAwardTest, ATaskRewardReplyOutsideATutorialOffersTheRewardedT
     reward.id = 2;
     reward.award = std::make_shared<pb::PBItemDis>();
     ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(reward)));
-    EXPECT_TRUE(Wait([] { return !Model()->GetStartedTriggerIDs().empty(); }, 5));
+    EXPECT_TRUE(WaitEvent([] { return !Model()->GetStartedTriggerIDs().empty(); }));
     EXPECT_EQ(Model()->GetStartedTriggerIDs(), std::vector<uint32_t>{30}) << "task 7's reward starts nothing";
 }
 
