@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 
@@ -169,6 +170,18 @@ protected:
         for (const char* name : kLobbyTargets)
             if (IsOpen(name)) ui()->Close(name);
         Wait([] { return false; }, 0.5f);
+    }
+    // The server's gift bags of these groups (gift = group - 500), started now.
+    bool DeliverGiftBags(std::initializer_list<uint32_t> groups) {
+        pb::PBGiftBagNOTIFY bags;
+        for (uint32_t group : groups) {
+            auto bag = std::make_shared<pb::PBGiftBag>();
+            bag->groupId = group;
+            bag->giftId = group - 500;
+            bag->startTime = static_cast<uint32_t>(mNow);
+            bags.giftBag.push_back(bag);
+        }
+        return Deliver(bags);
     }
     // A tap on a button of the screen, or on a room object through the room camera.
     void TapLobby(LobbyView* view, const std::string& name) {
@@ -477,15 +490,7 @@ TEST_F(LobbyViewTest, AnEnterStatePosesTheCameraAtTheClipsEndAndDoesNotStartTheT
 }
 
 TEST_F(LobbyViewTest, TheCornerCountsDownStopsAtAnAllCollectedGroupAndHidesTheOneYuanOfferOnPurchase) {
-    pb::PBGiftBagNOTIFY bags;
-    for (uint32_t group : {501u, 502u, 503u}) {
-        auto bag = std::make_shared<pb::PBGiftBag>();
-        bag->groupId = group;
-        bag->giftId = group - 500;
-        bag->startTime = static_cast<uint32_t>(mNow);
-        bags.giftBag.push_back(bag);
-    }
-    ASSERT_TRUE(Deliver(bags));
+    ASSERT_TRUE(DeliverGiftBags({501u, 502u, 503u}));
     auto gifts = ModelManager::GetRequired<GiftBagModel>();
     ASSERT_NE(gifts->GetGiftBagData(502), nullptr);
     gifts->GetGiftBagData(502)->SetIsAllGet(true);
@@ -618,15 +623,7 @@ engine::Rect LobbyScreenRect(engine::GameObject* go) {
 // The corner's layout group stacks the entries at the template's size: an entry sized by the group
 // from its (empty) preferred size has no rectangle, and a tap on its button reaches nothing.
 TEST_F(LobbyViewTest, AGiftBagEntryKeepsTheTemplatesSizeAndATapOnItsButtonOpensItsBag) {
-    pb::PBGiftBagNOTIFY bags;
-    for (uint32_t group : {501u, 503u}) {
-        auto bag = std::make_shared<pb::PBGiftBag>();
-        bag->groupId = group;
-        bag->giftId = group - 500;
-        bag->startTime = static_cast<uint32_t>(mNow);
-        bags.giftBag.push_back(bag);
-    }
-    ASSERT_TRUE(Deliver(bags));
+    ASSERT_TRUE(DeliverGiftBags({501u, 503u}));
     LobbyView* view = OpenLobby();
     ASSERT_NE(view, nullptr);
     Wait([] { return false; }, 0.2f);
