@@ -258,8 +258,9 @@ TEST_F(SampleWorldTest, NothingOverTheImageThatTakesAButtonsTapCatchesTheTapInst
         return rect != nullptr;
     };
     size_t images = 0;
-    for (const auto& [name, root] : loaded) {
-        root->Visit(engine::SearchOrder::PreOrder, [&](engine::GameObject* button) {
+    for (const auto& entry : loaded) {
+        const std::string& name = entry.first;
+        entry.second->Visit(engine::SearchOrder::PreOrder, [&](engine::GameObject* button) {
             engine::Transform* image = button->GetComponent<engine::Button>() ? button->transform()->Find("Image") : nullptr;
             engine::Vector3 c[4];
             if (!image || image->parent() != button->transform() || !corners(image->gameObject(), c)) return false;
