@@ -14,6 +14,8 @@
 // ratio_arena). With repetitions (9 by default; --benchmark_repetitions=N to change), the
 // summary after the run gives the median of each over the repetitions, one ratio a line.
 // A ratio below 1 means ours is faster.
+//
+// --check: the exit status is 1 when a ratio is above its goal, and the summary names each.
 #include <benchmark/benchmark.h>
 #include <google/protobuf/arena.h>
 
@@ -35,8 +37,9 @@ using namespace tvrprotocol;
 using Clock = std::chrono::steady_clock;
 
 const char* const kCases[] = {"heartbeat", "cafe", "role", "friends"};
-// The goal for every ratio: ours takes at most two thirds of the reference's time.
-constexpr double kGoal = 0.67;
+// The goal for every ratio, against the heap and the arena: ours takes at most 0.60 of the
+// reference's time.
+constexpr double kGoal = 0.60;
 const char* const kDirections[] = {"encode", "decode"};
 
 double Median(std::vector<double> v) {
@@ -162,8 +165,10 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // One line per ratio, so that the figures read at a glance.
-    void PrintRatios() const {
+    // One line per ratio, so that the figures read at a glance; gives the names of the ratios
+    // above the goal.
+    std::vector<std::string> PrintRatios() const {
+        std::vector<std::string> over;
         std::printf("\nours / libprotobuf, medians over the repetitions; below 1: ours faster; goal <= %.2f\n", kGoal);
         for (const char* direction : kDirections) {
             for (const char* c : kCases) {
@@ -174,12 +179,19 @@ public:
                     double reference, ratio;
                 } sides[] = {{"heap ", v->reference, v->ratio}, {"arena", v->arena, v->arenaRatio}};
                 for (const auto& side : sides) {
+                    const bool ok = side.ratio <= kGoal;
                     std::printf("ratio record %-6s %-9s vs %s %6.3f  %s  (ours %.0f ns, ref %.0f ns, %.0f bytes)\n",
-                                direction, c, side.against, side.ratio, side.ratio <= kGoal ? "ok  " : "OVER", v->ours,
+                                direction, c, side.against, side.ratio, ok ? "ok  " : "OVER", v->ours,
                                 side.reference, v->bytes);
+                    if (!ok) {
+                        std::string name = std::string("record ") + direction + " " + c + " vs " + side.against;
+                        while (name.back() == ' ') name.pop_back();
+                        over.push_back(name);
+                    }
                 }
             }
         }
+        return over;
     }
 
 private:
@@ -214,7 +226,15 @@ bool HasFlag(int argc, char** argv, const char* flag) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
+    std::vector<char*> args;
+    bool check = false;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::strcmp(argv[i], "--check") == 0) {
+            check = true;
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
     std::string repetitions = "--benchmark_repetitions=9";
     std::string aggregates = "--benchmark_report_aggregates_only=true";
     if (!HasFlag(argc, argv, "--benchmark_repetitions")) args.push_back(repetitions.data());
@@ -232,7 +252,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter(isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_Defaults
                                                   : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    const std::vector<std::string> over = reporter.PrintRatios();
     benchmark::Shutdown();
-    return 0;
+    for (const std::string& name : over) std::printf("over its goal of %.2f: %s\n", kGoal, name.c_str());
+    return check && !over.empty() ? 1 : 0;
 }

@@ -81,7 +81,7 @@ void RecordPool::NewChunk(size_t need) {
 void RecordPool::Retire() noexcept {
     if (mChunk == nullptr) return;
     // The records allocated take the bias's place; a chunk whose records died already goes now.
-    if (mChunk->count.fetch_sub(BIAS - mAllocated, std::memory_order_acq_rel) == BIAS - mAllocated) FreeChunk(mChunk);
+    if (Drop(mChunk, BIAS - mAllocated)) FreeChunk(mChunk);
     mChunk = nullptr;
     mCursor = mEnd = nullptr;
     mAllocated = 0;

@@ -14,8 +14,20 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+#if __has_include(<sys/single_threaded.h>)
+#include <sys/single_threaded.h>
+#endif
 
 namespace tvrprotocol {
+
+// Whether the process runs one thread only (the C library says so; false where it cannot).
+inline bool SingleThreaded() noexcept {
+#if __has_include(<sys/single_threaded.h>)
+    return ::__libc_single_threaded != 0;
+#else
+    return false;
+#endif
+}
 
 // How a new record gets its initial values: Cleared sets every byte to zero first, then runs the
 // declaration's initialisers (value-initialisation); Declared only runs them, for records whose
@@ -66,12 +78,25 @@ public:
         Chunk* owner = *static_cast<Chunk**>(block);
         if (owner == nullptr) {
             ::operator delete(block);
-        } else if (owner->count.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        } else if (Drop(owner, 1)) {
             FreeChunk(owner);
         }
     }
 
 private:
+    // Takes n off the chunk's count: true when that left none. While the process has one thread,
+    // nothing else can touch the count, and the step goes without the lock of an atomic one
+    // (which costs several nanoseconds, more than the rest of a small record's release), as the
+    // standard library's shared counts and the heap decide too.
+    static bool Drop(Chunk* chunk, int64_t n) noexcept {
+        if (SingleThreaded()) {
+            const int64_t left = chunk->count.load(std::memory_order_relaxed) - n;
+            chunk->count.store(left, std::memory_order_relaxed);
+            return left == 0;
+        }
+        return chunk->count.fetch_sub(n, std::memory_order_acq_rel) == n;
+    }
+
     static constexpr int64_t BIAS = int64_t{1} << 62;
 
     void NewChunk(size_t need);
