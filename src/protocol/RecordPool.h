@@ -83,6 +83,9 @@ public:
         }
     }
 
+    // The chunk that this thread's pools keep open between them is given up (the thread ends).
+    static void RetireOpenChunk() noexcept;
+
 private:
     // Takes n off the chunk's count: true when that left none. While the process has one thread,
     // nothing else can touch the count, and the step goes without the lock of an atomic one
@@ -100,7 +103,9 @@ private:
     static constexpr int64_t BIAS = int64_t{1} << 62;
 
     void NewChunk(size_t need);
+    // The pool is done: its chunk stays open for the thread's next pool, or is given up.
     void Retire() noexcept;
+    static bool AllDied(Chunk* chunk, int64_t allocated) noexcept;
     static void FreeChunk(Chunk* chunk) noexcept;
 
     Chunk* mChunk = nullptr;
