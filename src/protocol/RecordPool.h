@@ -39,7 +39,7 @@ public:
     // A record's block: the chunk that owns it (none for a record on the heap), then the room
     // for its shared count, then the record.
     static constexpr size_t OWNER_ROOM = sizeof(void*);
-    static constexpr size_t COUNT_ROOM = 32;
+    static constexpr size_t COUNT_ROOM = 24;
     static constexpr size_t HEADER = OWNER_ROOM + COUNT_ROOM;
     static constexpr size_t ALIGNMENT = alignof(void*);
 
@@ -124,18 +124,24 @@ struct DestroyRecord {
     void operator()(Base* record) const noexcept { record->~Base(); }
 };
 
+// The block whose room the next shared count takes: set just before the count is made, so that
+// the allocator below holds nothing and the count takes no room for it (24 bytes, not 32).
+inline thread_local void* tNextCountBlock = nullptr;
+
 // Gives the shared count the room in front of the record, and frees the block with it.
 template <class U>
 struct RecordMemory {
     using value_type = U;
 
-    explicit RecordMemory(void* memory) noexcept : block(memory) {}
+    RecordMemory() noexcept = default;
     template <class V>
-    RecordMemory(const RecordMemory<V>& other) noexcept : block(other.block) {}
+    RecordMemory(const RecordMemory<V>&) noexcept {}
 
     U* allocate(size_t n) {
         static_assert(sizeof(U) <= RecordPool::COUNT_ROOM && alignof(U) <= RecordPool::ALIGNMENT,
                       "the shared count does not fit in front of the record");
+        void* const block = tNextCountBlock;
+        tNextCountBlock = nullptr;
         if (n != 1 || block == nullptr) throw std::bad_alloc();
         return reinterpret_cast<U*>(static_cast<char*>(block) + RecordPool::OWNER_ROOM);
     }
@@ -144,11 +150,9 @@ struct RecordMemory {
     }
 
     template <class V>
-    bool operator==(const RecordMemory<V>& other) const noexcept {
-        return block == other.block;
+    bool operator==(const RecordMemory<V>&) const noexcept {
+        return true;
     }
-
-    void* block;
 };
 
 // A record of type T, constructed in block and owned through its base.
@@ -169,7 +173,8 @@ std::shared_ptr<T> AdoptInBlock(void* block) {
         throw;
     }
     // Allocating the count cannot fail: it takes the room reserved for it.
-    std::shared_ptr<Base> owner(static_cast<Base*>(record), DestroyRecord<Base>{}, RecordMemory<Base>(block));
+    tNextCountBlock = block;
+    std::shared_ptr<Base> owner(static_cast<Base*>(record), DestroyRecord<Base>{}, RecordMemory<Base>());
     return std::static_pointer_cast<T>(std::move(owner));
 }
 
