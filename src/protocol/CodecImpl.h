@@ -266,13 +266,16 @@ struct BoundedRecordOf<std::vector<std::shared_ptr<R>>> {
     static constexpr bool kList = BoundedRoom<R>() != NOT_BOUNDED;
 };
 
-// The room a field takes in its record's room: numbers and bounded records whole.
+// The room a field takes in its record's room: numbers and bounded records whole, texts but for
+// their bytes.
 template <class F>
 constexpr size_t InlineRoom() {
     using V = typename F::Type;
     if constexpr (BoundedRecordOf<V>::kSingle) {
         return VarintSize(MakeFieldKey(F::kNumber, WireType::LengthDelimited)) + 1 +
                BoundedRoom<typename V::element_type>();
+    } else if constexpr (IsText<V>) {
+        return VarintSize(MakeFieldKey(F::kNumber, WireType::LengthDelimited)) + 1;
     } else {
         return ScalarRoom<F>();
     }
@@ -329,23 +332,37 @@ template <class Word>
     std::memcpy(to + n - sizeof(Word), &tail, sizeof(Word));
 }
 
-// n bytes, n < 128, copied in line: two words that overlap cover the texts of up to 16 bytes,
-// ids and names mostly, where a call of memcpy costs more than the copy.
+// 16 bytes, as one piece.
+[[gnu::always_inline]] inline void Copy16(uint8_t* to, const uint8_t* from) {
+    unsigned char piece[16];
+    std::memcpy(piece, from, 16);
+    std::memcpy(to, piece, 16);
+}
+
+// n bytes, n < 128, copied in line, where a call of memcpy costs more than the copy: two words
+// that overlap cover the texts of up to 16 bytes, ids and names mostly; pieces of 16 bytes, the
+// last one overlapping the one before, the longer ones (names and texts in wide characters).
 [[gnu::always_inline]] inline void CopyShort(uint8_t* to, const void* from, size_t n) {
     const auto* src = static_cast<const uint8_t*>(from);
     if (n >= 8 && n <= 16) {
         CopyTwoWords<uint64_t>(to, src, n);
-    } else if (n >= 4 && n < 8) {
+    } else if (n > 16) {
+        for (size_t i = 0; i + 16 < n; i += 16) Copy16(to + i, src + i);
+        Copy16(to + n - 16, src + n - 16);
+    } else if (n >= 4) {
         CopyTwoWords<uint32_t>(to, src, n);
     } else if (n != 0) {
-        std::memcpy(to, src, n);
+        to[0] = src[0];
+        to[n / 2] = src[n / 2];
+        to[n - 1] = src[n - 1];
     }
 }
 
-// A string or bytes value of a one-byte length, the common one, is written in place too, in room
-// reserved for it and the number fields after it; a longer one goes through the writer.
+// A string or bytes value of a one-byte length, the common one, is written in place too, in the
+// room reserved for the record's fields with its texts' bytes (texts, the bytes of the record's
+// short texts); a longer one goes through the writer, and the room is reserved again after it.
 template <class F, class T, size_t ROOM>
-[[gnu::always_inline]] inline bool WriteShortText(const T& record, uint8_t*& p, WireWriter& w) {
+[[gnu::always_inline]] inline bool WriteShortText(const T& record, uint8_t*& p, WireWriter& w, size_t texts) {
     using V = typename F::Type;
     const auto& v = record.*(F::kMember);
     if (!v) return true;
@@ -356,17 +373,25 @@ template <class F, class T, size_t ROOM>
     if (n >= 0x80) {
         w.Commit(p);
         if (!WriteMember(w, F::kNumber, v, typename F::MarkType{})) return false;
-        p = w.Reserve(ROOM);
+        p = w.Reserve(ROOM + texts);
         return true;
     }
-    constexpr uint32_t key = MakeFieldKey(F::kNumber, WireType::LengthDelimited);
-    w.Commit(p);
-    p = w.Reserve(VarintSize(key) + 1 + n + ROOM);
-    p = WireWriter::PutVarintAt(p, key);
+    p = WireWriter::PutVarintAt(p, MakeFieldKey(F::kNumber, WireType::LengthDelimited));
     *p++ = static_cast<uint8_t>(n);
     CopyShort(p, v->data(), n);
     p += n;
     return true;
+}
+
+// The bytes of the record's texts of fewer than 128 bytes, which its room leaves out.
+template <class F, class T>
+[[gnu::always_inline]] inline size_t ShortTextBytes(const T& record) {
+    if constexpr (IsText<typename F::Type>) {
+        const auto& v = record.*(F::kMember);
+        return v && v->size() < 0x80 ? v->size() : 0;
+    } else {
+        return 0;
+    }
 }
 
 // A bounded record is written in its parent's room when it and the bounded records under it are
@@ -473,14 +498,14 @@ template <uint32_t NUMBER, class R>
 
 // A list of bounded records: room for all of them at once, each written in it.
 template <class F, class T, size_t ROOM>
-[[gnu::always_inline]] inline bool WriteBoundedList(const T& record, uint8_t*& p, WireWriter& w) {
+[[gnu::always_inline]] inline bool WriteBoundedList(const T& record, uint8_t*& p, WireWriter& w, size_t texts) {
     using R = typename F::Type::value_type::element_type;
     constexpr size_t EACH =
         VarintSize(MakeFieldKey(F::kNumber, WireType::LengthDelimited)) + 1 + BoundedRoom<R>();
     const auto& list = record.*(F::kMember);
     if (list.empty()) return true;
     w.Commit(p);
-    p = w.Reserve(list.size() * EACH + ROOM);
+    p = w.Reserve(list.size() * EACH + ROOM + texts);
     for (size_t i = 0; i < list.size(); ++i) {
         const R* element = list[i].get();
         size_t extra = 0;
@@ -488,7 +513,7 @@ template <class F, class T, size_t ROOM>
             if constexpr (HoldsTexts<R>()) {
                 // Its texts' bytes on top of the room for this element and the ones after it.
                 w.Commit(p);
-                p = w.Reserve(extra + (list.size() - i) * EACH + ROOM);
+                p = w.Reserve(extra + (list.size() - i) * EACH + ROOM + texts);
             }
             if (!WriteInlineRecord<F::kNumber>(*element, p, w)) return false;
             continue;
@@ -500,13 +525,13 @@ template <class F, class T, size_t ROOM>
             return false;
         }
         if (!WriteRecord<F::kNumber>(w, *element)) return false;
-        p = w.Reserve((list.size() - i - 1) * EACH + ROOM);
+        p = w.Reserve((list.size() - i - 1) * EACH + ROOM + texts);
     }
     return true;
 }
 
 template <class F, class T, size_t ROOM>
-[[gnu::always_inline]] inline bool WriteOneField(const T& record, uint8_t*& p, WireWriter& w) {
+[[gnu::always_inline]] inline bool WriteOneField(const T& record, uint8_t*& p, WireWriter& w, size_t texts) {
     using V = typename F::Type;
     if constexpr (IsScalar<V>) {
         return WriteScalar<F>(record, p, w);
@@ -518,29 +543,29 @@ template <class F, class T, size_t ROOM>
             if constexpr (HoldsTexts<typename V::element_type>()) {
                 // Its texts' bytes on top of the room of the record's fields from here on.
                 w.Commit(p);
-                p = w.Reserve(extra + ROOM);
+                p = w.Reserve(extra + ROOM + texts);
             }
             return WriteInlineRecord<F::kNumber>(*child, p, w);
         }
         w.Commit(p);
         if (!WriteRecord<F::kNumber>(w, *child)) return false;
-        p = w.Reserve(ROOM);
+        p = w.Reserve(ROOM + texts);
         return true;
     } else if constexpr (BoundedRecordOf<V>::kList) {
-        return WriteBoundedList<F, T, ROOM>(record, p, w);
+        return WriteBoundedList<F, T, ROOM>(record, p, w, texts);
     } else if constexpr (std::is_same_v<V, NullableString> || std::is_same_v<V, NullableBytes>) {
-        return WriteShortText<F, T, ROOM>(record, p, w);
+        return WriteShortText<F, T, ROOM>(record, p, w, texts);
     } else if constexpr (IsShared<V>::value) {
         const auto& child = record.*(F::kMember);
         if (child == nullptr) return true;
         w.Commit(p);
         if (!WriteRecord<F::kNumber>(w, *child)) return false;
-        p = w.Reserve(ROOM);
+        p = w.Reserve(ROOM + texts);
         return true;
     } else {
         w.Commit(p);
         if (!WriteMember(w, F::kNumber, record.*(F::kMember), typename F::MarkType{})) return false;
-        p = w.Reserve(ROOM);
+        p = w.Reserve(ROOM + texts);
         return true;
     }
 }
@@ -549,8 +574,9 @@ template <class T, class... F>
 bool WriteFields([[maybe_unused]] const T& record, [[maybe_unused]] WireWriter& w, FieldList<F...> fields) {
     static_assert(std::endian::native == std::endian::little, "fixed-size values are written as in memory");
     constexpr size_t ROOM = ScalarRoomOf(fields);
-    [[maybe_unused]] uint8_t* p = w.Reserve(ROOM);
-    const bool ok = (WriteOneField<F, T, ROOM>(record, p, w) && ...);
+    [[maybe_unused]] const size_t texts = (ShortTextBytes<F>(record) + ... + size_t{0});
+    [[maybe_unused]] uint8_t* p = w.Reserve(ROOM + texts);
+    const bool ok = (WriteOneField<F, T, ROOM>(record, p, w, texts) && ...);
     if (ok) w.Commit(p);
     return ok;
 }

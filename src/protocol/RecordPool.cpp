@@ -11,7 +11,7 @@ namespace {
 // leaves unused is small beside what it read (a table file's rows: a few bytes a row).
 constexpr size_t SMALLEST_CHUNK = 256;
 constexpr size_t DEFAULT_FIRST_CHUNK = 1024;
-constexpr size_t LARGEST_CHUNK = 32 * 1024;
+constexpr size_t LARGEST_CHUNK = RecordPool::LARGEST_CHUNK;
 
 // Chunks whose records all died, kept by the thread that freed them for its next decodes: a
 // message read and dropped again, the usual life of a record, then takes its chunks from here
@@ -27,23 +27,13 @@ struct SpareChunks {
 // Trivially destructible, so that it stays usable while the thread's other objects end.
 thread_local SpareChunks tSpare{};
 
-// The chunk a pool of this thread left open when it ended, with the room it had left: the next
-// pool of the thread goes on in it, and starts it afresh once every record made in it has died
-// (a message read and dropped again). Trivially destructible too.
-struct OpenChunk {
-    RecordPool::Chunk* chunk;
-    char* cursor;
-    char* end;
-    int64_t allocated;
-};
-thread_local OpenChunk tOpen{};
-
 struct SpareChunksDrain {
     bool armed = false;
     ~SpareChunksDrain() {
         RecordPool::RetireOpenChunk();
         while (tSpare.count > 0) ::operator delete(tSpare.chunks[--tSpare.count]);
         tSpare.closed = true;
+        tOpenChunk.closed = true;
     }
 };
 thread_local SpareChunksDrain tSpareDrain;
@@ -71,21 +61,33 @@ constexpr size_t CHUNK_HEADER = (sizeof(RecordPool::Chunk) + RecordPool::ALIGNME
 
 }  // namespace
 
-void RecordPool::NewChunk(size_t need) {
-    if (mChunk == nullptr && tOpen.chunk != nullptr) {
-        // The thread's open chunk: afresh when all its records died, else on from where it stood.
-        mChunk = tOpen.chunk;
-        mCursor = tOpen.cursor;
-        mEnd = tOpen.end;
-        mAllocated = tOpen.allocated;
-        tOpen.chunk = nullptr;
-        if (AllDied(mChunk, mAllocated)) {
-            mChunk->count.store(BIAS, std::memory_order_relaxed);
-            mCursor = reinterpret_cast<char*>(mChunk) + CHUNK_HEADER;
-            mAllocated = 0;
-        }
-        if (static_cast<size_t>(mEnd - mCursor) >= need) return;
+void RecordPool::MakeRoom(size_t need) {
+    if (mChunk == nullptr && TakeOpenChunk() && static_cast<size_t>(mEnd - mCursor) >= need) return;
+    NewChunk(need);
+}
+
+bool RecordPool::TakeOpenChunk() noexcept {
+    OpenChunk& open = Open();
+    if (open.chunk == nullptr) return false;
+    mChunk = open.chunk;
+    mCursor = open.cursor;
+    mEnd = open.end;
+    mAllocated = open.allocated;
+    open.chunk = nullptr;
+    // The count is the bias less the records that died; with none alive nothing else touches it.
+    const int64_t count = mChunk->count.load(SingleThreaded() ? std::memory_order_relaxed : std::memory_order_acquire);
+    if (count == BIAS - mAllocated) {
+        mChunk->count.store(BIAS, std::memory_order_relaxed);
+        mCursor = reinterpret_cast<char*>(mChunk) + CHUNK_HEADER;
+        mAllocated = 0;
     }
+    return true;
+}
+
+void RecordPool::NewChunk(size_t need) {
+    // A chunk made here is given up by the drain at the thread's end should it be the one left
+    // open then.
+    tSpareDrain.armed = true;
     if (mChunk != nullptr && Drop(mChunk, BIAS - mAllocated)) FreeChunk(mChunk);
     mChunk = nullptr;
     mAllocated = 0;
@@ -108,31 +110,20 @@ void RecordPool::NewChunk(size_t need) {
     mAllocated = 0;
 }
 
-bool RecordPool::AllDied(Chunk* chunk, int64_t allocated) noexcept {
-    // The count is the bias less the records that died. With none alive nothing else touches it.
-    const int64_t count = chunk->count.load(SingleThreaded() ? std::memory_order_relaxed : std::memory_order_acquire);
-    return count == BIAS - allocated;
-}
-
 void RecordPool::Retire() noexcept {
     if (mChunk == nullptr) return;
-    if (tOpen.chunk == nullptr && !tSpare.closed && mChunk->size <= LARGEST_CHUNK) {
-        // Left open for the thread's next pool, the bias kept.
-        tSpareDrain.armed = true;  // the drain at the thread's end retires it
-        tOpen = {mChunk, mCursor, mEnd, mAllocated};
-    } else if (Drop(mChunk, BIAS - mAllocated)) {
-        // The records allocated take the bias's place; a chunk whose records died already goes now.
-        FreeChunk(mChunk);
-    }
+    // The records allocated take the bias's place; a chunk whose records died already goes now.
+    if (Drop(mChunk, BIAS - mAllocated)) FreeChunk(mChunk);
     mChunk = nullptr;
     mCursor = mEnd = nullptr;
     mAllocated = 0;
 }
 
 void RecordPool::RetireOpenChunk() noexcept {
-    OpenChunk open = tOpen;
-    tOpen.chunk = nullptr;
-    if (open.chunk != nullptr && Drop(open.chunk, BIAS - open.allocated)) FreeChunk(open.chunk);
+    OpenChunk& open = Open();
+    Chunk* chunk = open.chunk;
+    open.chunk = nullptr;
+    if (chunk != nullptr && Drop(chunk, BIAS - open.allocated)) FreeChunk(chunk);
 }
 
 void RecordPool::FreeChunk(Chunk* chunk) noexcept {

@@ -42,6 +42,8 @@ public:
     static constexpr size_t COUNT_ROOM = 24;
     static constexpr size_t HEADER = OWNER_ROOM + COUNT_ROOM;
     static constexpr size_t ALIGNMENT = alignof(void*);
+    // Chunks are at most this large but for a record that needs more.
+    static constexpr size_t LARGEST_CHUNK = 32 * 1024;
 
     struct Chunk {
         // Live records, plus a bias while the pool still allocates from the chunk.
@@ -49,16 +51,27 @@ public:
         size_t size;  // bytes, header included
     };
 
+    // The chunk a pool of this thread left open when it ended, with the room it had left: the
+    // next pool of the thread goes on in it, from its start again once every record made in it
+    // has died (a message read and dropped again). In line, as a small decode's only chunk work.
+    struct OpenChunk {
+        Chunk* chunk;
+        char* cursor;
+        char* end;
+        int64_t allocated;
+        bool closed;  // the thread is ending: chunks are given up
+    };
+
     // firstChunk: the size of the first chunk, for a decode that can tell how much it reads.
     explicit RecordPool(size_t firstChunk = 0) noexcept : mFirstChunk(firstChunk) {}
-    ~RecordPool() { Retire(); }
+    ~RecordPool();
     RecordPool(const RecordPool&) = delete;
     RecordPool& operator=(const RecordPool&) = delete;
 
     // Room for a record of size bytes behind its header; gives the start of the block.
     void* AllocateBlock(size_t size) {
         const size_t need = (HEADER + size + ALIGNMENT - 1) & ~(ALIGNMENT - 1);
-        if (static_cast<size_t>(mEnd - mCursor) < need) NewChunk(need);
+        if (static_cast<size_t>(mEnd - mCursor) < need) MakeRoom(need);
         char* block = mCursor;
         mCursor += need;
         ++mAllocated;
@@ -102,10 +115,14 @@ private:
 
     static constexpr int64_t BIAS = int64_t{1} << 62;
 
+    static OpenChunk& Open() noexcept;
+    // Room for need bytes: in the thread's open chunk for a pool's first record, else a new chunk.
+    void MakeRoom(size_t need);
+    // Takes up the thread's open chunk, afresh when all its records died: false when there is none.
+    bool TakeOpenChunk() noexcept;
     void NewChunk(size_t need);
-    // The pool is done: its chunk stays open for the thread's next pool, or is given up.
+    // Gives up the pool's chunk: it goes when its records have died.
     void Retire() noexcept;
-    static bool AllDied(Chunk* chunk, int64_t allocated) noexcept;
     static void FreeChunk(Chunk* chunk) noexcept;
 
     Chunk* mChunk = nullptr;
@@ -115,6 +132,24 @@ private:
     size_t mFirstChunk = 0;
     size_t mNextChunk = 0;
 };
+
+inline thread_local RecordPool::OpenChunk tOpenChunk{};
+
+inline RecordPool::OpenChunk& RecordPool::Open() noexcept { return tOpenChunk; }
+
+// The chunk stays open for the thread's next pool, the bias kept, unless one is open already.
+inline RecordPool::~RecordPool() {
+    if (mChunk == nullptr) return;
+    OpenChunk& open = Open();
+    if (open.chunk == nullptr && !open.closed && mChunk->size <= LARGEST_CHUNK) {
+        open.chunk = mChunk;
+        open.cursor = mCursor;
+        open.end = mEnd;
+        open.allocated = mAllocated;
+        return;
+    }
+    Retire();
+}
 
 namespace detail {
 

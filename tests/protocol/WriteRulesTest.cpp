@@ -55,16 +55,16 @@ TEST(WriteRules, StringsAndBytesAmongNumbers) {
     }
 }
 
-// Short texts and bytes are copied in pieces by their length: every length up to 20, each byte
-// its own, so that a piece in the wrong place shows.
+// Short texts and bytes are copied in pieces by their length: every length of one byte, each byte
+// its own (a cycle of 90), so that a piece in the wrong place shows.
 TEST(WriteRules, ShortTextsAndBytesOfEveryLength) {
-    for (size_t n = 0; n <= 20; ++n) {
+    for (size_t n = 0; n < 128; ++n) {
         SCOPED_TRACE(n);
         std::string text;
         std::string hex;
         for (size_t i = 0; i < n; ++i) {
-            text += static_cast<char>('A' + i);
-            hex += " " + ToHex(std::vector<uint8_t>{static_cast<uint8_t>('A' + i)});
+            text += static_cast<char>('!' + i % 90);
+            hex += " " + ToHex(std::vector<uint8_t>{static_cast<uint8_t>('!' + i % 90)});
         }
         const std::string length = ToHex(std::vector<uint8_t>{static_cast<uint8_t>(n)});
         PBFriend f;
