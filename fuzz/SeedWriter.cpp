@@ -5,6 +5,7 @@
 //       <out>/protocol/   every byte vector of the record tables, and every record type of the
 //                         key table filled in full (nested records to their depth, unknown
 //                         fields in every record), each behind its two-byte key choice
+//       <out>/records/    the protocol seeds again: the records target takes the same inputs
 //       <out>/frames/     envelopes of those records as the game server frames them
 //       <out>/tables/     every table type with every column set, rows and containers, and the
 //                         sample package's table files, behind their key choice
@@ -200,6 +201,7 @@ Bytes Stream(uint8_t piece, const std::vector<Bytes>& bodies) {
 
 void WriteProtocolSeeds(const fs::path& out, std::set<Bytes>& tokens) {
     Corpus protocol(out / "protocol");
+    Corpus records(out / "records");
     Corpus frames(out / "frames");
     std::vector<Bytes> envelopes;
     for (const RecordCase& c : protocoltest::Collected()) {
@@ -207,6 +209,7 @@ void WriteProtocolSeeds(const fs::path& out, std::set<Bytes>& tokens) {
         if (key < 0) continue;
         for (const auto& input : InputsOf(c)) {
             protocol.Add(ProtocolSeed(key, input));
+            records.Add(ProtocolSeed(key, input));
             if (c.kind == CaseKind::Vector) {
                 envelopes.push_back(TovarinProtoSerializer::WireName(key) == tvrprotocol::PBNetMsg::kWireName
                                         ? input
@@ -218,7 +221,10 @@ void WriteProtocolSeeds(const fs::path& out, std::set<Bytes>& tokens) {
         const RecordOps* ops = protocoltest::RecordOpsOf(key);
         if (ops == nullptr) continue;  // an enumeration
         AddFieldKeys(tokens, ops->numbers);
-        for (const auto& bytes : FilledRecords(key, *ops)) protocol.Add(ProtocolSeed(key, bytes));
+        for (const auto& bytes : FilledRecords(key, *ops)) {
+            protocol.Add(ProtocolSeed(key, bytes));
+            records.Add(ProtocolSeed(key, bytes));
+        }
     }
     // Envelopes one by one and several to a stream, cut into reads of one byte, of a few
     // bytes and whole.
@@ -229,7 +235,7 @@ void WriteProtocolSeeds(const fs::path& out, std::set<Bytes>& tokens) {
             frames.Add(Stream(0, {envelopes[i], envelopes[i + 1], envelopes[i + 2]}));
         }
     }
-    std::cout << "protocol: " << protocol.Count() << " seeds\nframes: " << frames.Count() << " seeds\n";
+    std::cout << "protocol: " << protocol.Count() << " seeds\nrecords: " << records.Count() << " seeds\nframes: " << frames.Count() << " seeds\n";
 }
 
 // A value for every column, none of them the initial one.
@@ -328,6 +334,7 @@ int main(int argc, char** argv) {
     WriteTableSeeds(out, argc > 2 ? fs::path(argv[2]) : fs::path(), tableKeys);
     WriteDictionary(out / "protocol.dict", protocolKeys);
     WriteDictionary(out / "frames.dict", protocolKeys);
+    WriteDictionary(out / "records.dict", protocolKeys);
     WriteDictionary(out / "tables.dict", tableKeys);
     std::cout << "dictionaries: " << protocolKeys.size() << " protocol keys, " << tableKeys.size() << " table keys\n";
     return 0;

@@ -1,12 +1,13 @@
-// Writes the index files of the sample package's data folders (run it after any change to them,
-// and after make_sample_tables):
+// Writes the index files of the sample package's data folders, after the other writers; the build
+// runs it into data/ (what it writes is not committed):
 //     build/tools/make_sample_index data
 #include <cstdio>
 
 #include "support/SampleIndex.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    // "--help" and its kind are not folders: writing the package there would leave a stray tree.
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: make_sample_index <package folder>\n");
         return 2;
     }

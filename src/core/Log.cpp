@@ -144,7 +144,7 @@ void Log::InnerLog(const std::string& message, const std::exception* exception, 
     const std::string text = Ceiling(message);
     std::string stack;
     if (engine::CurrentThreadId() != mMainThreadID.load()) {
-        stack = "\r\n" + Ceiling(engine::StackTraceFor(type));
+        stack = "\r\n" + Ceiling(engine::Debug::CaptureStackTrace());
         LogCallback(text, stack, type);
     }
     if (level < mMarkLogConsoleType.load()) return;

@@ -5,7 +5,7 @@
 #include "config/TemplateManager.h"
 #include "config/tables/rows/CoreTables.h"
 #include "core/TimeUtil.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "support/EngineFixture.h"
 #include "support/TableFixture.h"
 
@@ -31,7 +31,7 @@ protected:
         TimeUtil::SetDeviceClock({});
         TemplateManager::DeleteSelf();
         TextManager::DeleteSelf();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         EngineTest::TearDown();
     }
     int64_t mDeviceNow = 1577836800;  // 2020-01-01 00:00:00 UTC

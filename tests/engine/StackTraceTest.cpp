@@ -1,4 +1,4 @@
-// The stack traces that log messages carry: raw frames for plain lines, named ones for errors.
+// The stack traces that log messages carry: none for plain lines, named frames for errors.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,9 +22,9 @@ using testsupport::EngineTest;
         engine::Debug::Log("from here");
 }
 
-TEST_F(EngineTest, PlainLinesCarryRawFramesAndOnlyErrorsLookSymbolsUp) {
-    // A symbol lookup scans a whole symbol table: once made the cost of every line (12 ms in the
-    // client), it is now made for error traces only, once an address.
+TEST_F(EngineTest, PlainLinesCarryNoTraceAndErrorsNamedFramesLookedUpOnce) {
+    // A symbol lookup is dear (once made for every line, 12 ms in the client): plain lines and
+    // warnings on the main thread carry no trace at all, errors look each address up once.
     std::vector<std::pair<engine::LogType, std::string>> traces;
     int token = engine::Application::AddLogMessageReceived(
         [&](const std::string&, const std::string& st, engine::LogType t) { traces.emplace_back(t, st); });
@@ -33,10 +33,7 @@ TEST_F(EngineTest, PlainLinesCarryRawFramesAndOnlyErrorsLookSymbolsUp) {
     for (int i = 0; i < 500; ++i) engine::Debug::LogWarning("warned");
     EXPECT_EQ(engine::SymbolLookups(), before);
     ASSERT_EQ(traces.size(), 1500u);
-    // Each frame as module and offset from the module's base, and the address.
-    EXPECT_NE(traces[0].second.find("(+0x"), std::string::npos) << traces[0].second;
-    EXPECT_NE(traces[0].second.find(") [0x"), std::string::npos) << traces[0].second;
-    EXPECT_GE(std::count(traces[0].second.begin(), traces[0].second.end(), '\n'), 3);
+    for (const auto& [type, trace] : traces) EXPECT_EQ(trace, "") << engine::LogTypeName(type);
 
     traces.clear();
     uint64_t afterFirst = 0;
@@ -50,8 +47,14 @@ TEST_F(EngineTest, PlainLinesCarryRawFramesAndOnlyErrorsLookSymbolsUp) {
     ASSERT_EQ(traces.size(), 101u);
     EXPECT_EQ(traces[0].second, traces[100].second);
     EXPECT_NE(traces[0].second.find(" [0x"), std::string::npos);
-    EXPECT_EQ(std::count(traces[0].second.begin(), traces[0].second.end(), '\n'),
-              std::count(traces[0].second.begin(), traces[0].second.end(), '['));
+    // One address a line (a name may hold brackets of its own: "[abi:cxx11]").
+    size_t addresses = 0;
+    for (size_t at = traces[0].second.find(" [0x"); at != std::string::npos; at = traces[0].second.find(" [0x", at + 1))
+        ++addresses;
+    EXPECT_EQ(static_cast<size_t>(std::count(traces[0].second.begin(), traces[0].second.end(), '\n')), addresses)
+        << traces[0].second;
+    // The test binary's own functions, which it does not export, are named by its symbol table.
+    EXPECT_NE(traces[0].second.find("LogFromHere(engine::LogType)+0x"), std::string::npos) << traces[0].second;
 }
 
 }  // namespace

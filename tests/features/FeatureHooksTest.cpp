@@ -24,7 +24,7 @@
 #include "core/TimeUtil.h"
 #include "core/global/Global.h"
 #include "core/global/TemplateConst.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/PlayerPrefs.h"
@@ -174,7 +174,7 @@ protected:
         FeatureHooks::Install();
         CommonSlot("SendLogout").Set(&sLogout);
         CommonSlot("SendSessionPost").Set(&sSessionPost);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
     }
     void TearDown() override {
         CommonSlot("SendLogout").Set(nullptr);
@@ -326,7 +326,7 @@ TEST_F(FeatureHooksTest, ServerPermissionStartsThePurchase) {
     SetPlayerRole("u1", "Alice");
     ConfigManager::GetInstance()->InitGlobalConfig(std::string(
         R"(<INITIAL><PAY_EXCHANGE_RATE val="10"/><PAY_COMPANY val="Kestrel"/><PAY_CURRENCY val="CNY"/></INITIAL>)"));
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
 
     auto answer = std::make_shared<tvrprotocol::PBAllowPayACK>();
     answer->ret = 0;

@@ -16,12 +16,13 @@
 #include "core/ModelManager.h"
 #include "core/SimpleStateManager.h"
 #include "core/TimerManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "features/activity/UniWebManager.h"
 #include "features/audio/AudioManager.h"
+#include "net/MsgProxyManager.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/KestrelSDKCallback.h"
 #include "platform/sdk/KestrelSDK.h"
@@ -102,6 +103,7 @@ void ClientTest::SetUp() {
     for (const char* name : {"UILaunch", "Pad_UILaunch", "UILaunchMsgBox"})
         package.Resource(std::string("UI/") + name, name,
                          ReadFile(std::filesystem::path(source) / "data/Assets/ui/launch" / (std::string(name) + ".json")));
+    AddViews(package, views);
     package.Write();
 }
 
@@ -121,7 +123,9 @@ void ClientTest::TearDown() {
 }
 
 void ClientTest::ResetClient() {
-    StandIn::Reset();
+    testsupport::Journal::Clear();
+    // A login state left on the stack keeps its proxies registered: the next client starts with none.
+    MsgProxyManager::UnRegister();
     GameStateManager::DeleteSelf();
     GameStateManager::SetStateFactory({});
     TimerManager::DeleteSelf();
@@ -145,7 +149,7 @@ void ClientTest::ResetClient() {
 }
 
 Game* ClientTest::StartGame(bool withHotfixScript) {
-    mTables->Write();
+    if (mTables) mTables->Write();  // none: the package brings its own tables
     // The start scene's UI roots.
     if (!engine::GameObject::Find("UI")) engine::GameObject::Create("UI")->AddComponent<engine::RectTransform>();
     if (!engine::GameObject::Find("UITutorial"))
@@ -183,7 +187,7 @@ bool ClientTest::RunUntil(EGAMESTATE state) {
 
 EGAMESTATE ClientTest::Current() { return GameStateManager::GetInstance()->GetCurrentStateType(); }
 
-std::vector<std::string> ClientTest::Calls() { return StandIn::Calls(); }
+std::vector<std::string> ClientTest::Calls() { return testsupport::Journal::Calls(); }
 
 void ClientTest::LogEverything() {
     std::string path = LogFilePath();

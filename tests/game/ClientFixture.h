@@ -1,5 +1,5 @@
 #pragma once
-// A fresh client for each test: every manager singleton dropped, the stand-ins' journal empty, a
+// A fresh client for each test: every manager singleton dropped, the test journal empty, a
 // package with a core version in the packaged folder, the platform SDK stand-in reset. StartGame
 // puts the UI roots, the audio manager, the entry component, the SDK agent and the file loader
 // into the scene as the start scene does, after writing the package's tables. The package has
@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "support/EngineFixture.h"
 #include "support/TableFixture.h"
+#include "support/ViewPackage.h"
 
 namespace testsupport {
 
@@ -30,12 +31,19 @@ protected:
     // (A launch takes about 30 frames: the copy's pauses and the remote server list's request.)
     bool RunUntil(client::EGAMESTATE state);
     static client::EGAMESTATE Current();
+    // The test journal (what the tests' probes recorded), in order.
     static std::vector<std::string> Calls();
     // Lets plain log lines (the state switches) reach the console.
     void LogEverything();
     // The "[Enter] !" and "[Leave] !" lines on the console, in order.
     std::vector<std::string> StateLines();
     std::string LogFilePath() const;
+
+    // More views of a test's own, packaged with the login road's (SetUp calls it once).
+    virtual void AddViews(ViewPackage& package, TableEncoder& views) {
+        (void)package;
+        (void)views;
+    }
 
     // The package's table and text files, written by StartGame.
     std::unique_ptr<TableFixture> mTables;

@@ -5,11 +5,14 @@
 #include <thread>
 #include <vector>
 
+#include "config/launch/FileUtility.h"
 #include "core/SimpleStateManager.h"
 #include "core/TimerManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "game/ClientFixture.h"
 #include "core/Log.h"
+#include "engine/assets/AssetStore.h"
+#include "support/BundlePackage.h"
 #include "net/NetManager.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
@@ -19,7 +22,7 @@ namespace {
 using namespace client;
 using List = std::vector<std::string>;
 
-// Counts its updates; records them in the stand-ins' journal when asked, with whether the view
+// Counts its updates; records them in the test journal when asked, with whether the view
 // manager has the view "ui_other" by then.
 class CountingState : public SimpleState {
 public:
@@ -30,11 +33,11 @@ public:
 protected:
     void DoOnUpdate() override {
         ++updates;
-        if (record) StandIn::Record(Line("machine"));
+        if (record) testsupport::Journal::Record(Line("machine"));
     }
     void DoOnLateUpdate() override {
         ++lates;
-        if (record) StandIn::Record(Line("late"));
+        if (record) testsupport::Journal::Record(Line("late"));
     }
 
 private:
@@ -55,7 +58,10 @@ protected:
 };
 
 TEST_F(FrameLoopTest, TimersAndMachinesWaitForTheLoginStateButLogAndLateHooksRunAlways) {
-    StandIn::Hold("LaunchStateManager", true);
+    // The launch holds at the asset manager's start: a preloaded bundle whose assets never arrive.
+    testsupport::BundlePackage(mPackaged).FromManifest().Strategy("allresources/ui/ui_lobby.ab;true;false").Write();
+    const std::string bundle = FileUtility::GetAssetBundlePath("allresources/ui/ui_lobby.ab");
+    engine::AssetStore::Hold(bundle, true);
     StartGame();
     Frames(1);
     int fired = 0;
@@ -73,7 +79,8 @@ TEST_F(FrameLoopTest, TimersAndMachinesWaitForTheLoginStateButLogAndLateHooksRun
     Frames(1);
     EXPECT_NE(testsupport::ReadFile(LogFilePath()).find("from the worker"), std::string::npos);
 
-    StandIn::Hold("LaunchStateManager", false);
+    EXPECT_EQ(Current(), EGAMESTATE::LAUNCH);
+    engine::AssetStore::Hold(bundle, false);
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
     Frames(1);
     EXPECT_EQ(fired, 1);
@@ -93,7 +100,7 @@ TEST_F(FrameLoopTest, OneFrameRunsNetworkTimersMachinesQueuedViewsThenLateHooksI
     ENetState seenByTimer = ENetState::Start;
     TimerManager::GetInstance()->AddTimer(0.0f, DelegateUtils::VoidDelegate([&] {
                                               seenByTimer = NetManager::GetInstance()->GetNetState();
-                                              StandIn::Record("timer");
+                                              testsupport::Journal::Record("timer");
                                           }),
                                           nullptr);
     std::thread other([] {
@@ -101,7 +108,7 @@ TEST_F(FrameLoopTest, OneFrameRunsNetworkTimersMachinesQueuedViewsThenLateHooksI
         UIManager::GetInstance()->Show("ui_other", {});
     });
     other.join();
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     Frames(1);
     // The worker's Show is replayed by the view manager's tick, after the state machines.
     EXPECT_EQ(Calls(), (List{"timer", "machine", "late ui_other"}));

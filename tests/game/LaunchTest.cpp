@@ -17,7 +17,6 @@
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/base/Application.h"
@@ -25,6 +24,7 @@
 #include "features/player/IconFactory.h"
 #include "features/tutorial/TutorialModel.h"
 #include "game/ClientFixture.h"
+#include "net/MsgProxyManager.h"
 #include "net/NetManager.h"
 #include "net/login/LoginView.h"
 #include "net/sdk/KestrelSDKAgent.h"
@@ -47,17 +47,31 @@ namespace {
 using namespace client;
 using List = std::vector<std::string>;
 
-// Entering the launch makes the web page holder (checked on the manager), leaving removes it.
-const List kLaunchEnter = {};
+// What the launch and login states have set up, as far as it shows from outside: the steps of
+// entering the launch, of its chain of completions, and of entering the login state.
+List Prepared() {
+    List out;
+    if (NetManager::GetInstance()->GetNetState() == ENetState::Start) out.push_back("network started");
+    if (UniWebManager::GetInstance()->GetRoot()) out.push_back("web page holder");
+    if (KestrelSDKAgent::OnLoginCallback) out.push_back("SDK handlers");
+    if (AudioManager::GetInstance()->GetSoundGroup(SoundGroupType::Click)) out.push_back("sound groups");
+    if (ResourceManager::GetInstance()->IsInited()) out.push_back("asset manager");
+    if (TemplateManager::HasInstance() && TemplateManager::GetInstance()->GetFileCount() == 148) out.push_back("tables");
+    if (TextManager::HasInstance() && TextManager::GetInstance()->GetLocalizationString(19211, true) == "Guest")
+        out.push_back("texts");
+    if (UIManager::GetInstance()->GetMainUI()->GetLoadingDialog()) out.push_back("main UI layers");
+    if (MsgProxyManager::GetProxyCount() > 0) out.push_back("message proxies");
+    if (UIManager::GetInstance()->IsInQueue("ui_login")) out.push_back("login screen");
+    return out;
+}
+// Entering the launch: the view and network managers, the SDK bridge, the web page holder, audio.
+const List kLaunchEnter = {"network started", "web page holder", "SDK handlers", "sound groups"};
 // The chain of completions from the first configuration load to the login state.
-// (The main UI's layers, each built in its turn, tell the tutorial, which before the login holds no
-// progress and takes nothing.)
-const List kLaunchChain = {};
+const List kLaunchChain = {"asset manager", "tables", "texts", "main UI layers"};
 // The launch screen's bar once the update is done: configuration, asset manager, tables, texts.
 const std::vector<float> kReadyRatios = {0.3f, 0.4f, 0.8f, 1.0f};
-// The login state's entry records nothing: the dock layer, built before it, subscribes for real.
-const List kLoginEnter = {};
-const List kLaunchLeave = {};
+// The login state's entry: the proxies registered, the login screen asked for.
+const List kLoginEnter = {"message proxies", "login screen"};
 // What the platform SDK sees of a launch: the notch, the agent's start, then the points.
 const List kSDKLaunch = {"isNotch()",
                          "SetAgentObjectName(s_kestrelsdk_agent)",
@@ -115,16 +129,13 @@ TEST_F(LaunchTest, EmptyThenLaunchThenLoginEachStepAfterThePrevious) {
     Frames(1);  // the state switch comes before the first frame's update
     EXPECT_EQ(Current(), EGAMESTATE::LAUNCH);
     EXPECT_EQ(GameStateManager::GetInstance()->GetStateStack().size(), 2u);
-    EXPECT_EQ(Calls(), kLaunchEnter);
-    EXPECT_NE(UniWebManager::GetInstance()->GetRoot(), nullptr) << "the launch made the web page holder";
-    EXPECT_TRUE(KestrelSDKAgent::OnLoginCallback);  // the SDK's handlers, while the launch state is on the stack
-    EXPECT_NE(AudioManager::GetInstance()->GetSoundGroup(SoundGroupType::Click), nullptr) << "the sound groups are built";
+    EXPECT_EQ(Prepared(), kLaunchEnter) << "the chain's completions come on later frames";
     // A launch on a device takes longer than the unload tool's 1.5 s between sweeps, counted from
     // start-up: its sweep at the end of the launch runs.
     engine::Engine::AdvanceRealTime(2.0f);
     ASSERT_TRUE(RunUntilWatchingTheBar(EGAMESTATE::LOGIN));
     Frames(1);
-    EXPECT_EQ(Calls(), Join({kLaunchEnter, kLaunchChain, kLoginEnter}));
+    EXPECT_EQ(Prepared(), Join({kLaunchEnter, kLaunchChain, kLoginEnter}));
     // The main UI's layers were built before the login state, under the tutorial root.
     MainUI* layers = UIManager::GetInstance()->GetMainUI();
     ASSERT_NE(layers->GetLoadingDialog(), nullptr);
@@ -156,13 +167,14 @@ TEST_F(LaunchTest, TheLoginStateOpensTheLoginScreenWhichIsBuiltUnderTheUIRoot) {
     ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
     UIManager* ui = UIManager::GetInstance();
     ASSERT_TRUE(ui->IsInQueue("ui_login"));
-    StandIn::ClearCalls();
     for (int i = 0; i < 10 && !ui->FindView("ui_login")->uiDialog(); ++i) Frames(1);
     UIDialog* dialog = ui->FindView("ui_login")->uiDialog();
     ASSERT_NE(dynamic_cast<LoginView*>(dialog), nullptr);
     EXPECT_EQ(dialog->gameObject()->transform()->parent()->gameObject()->name(), "UI");
     EXPECT_EQ(dialog->GetWindowName(), "ui_login");
-    EXPECT_TRUE(Calls().empty());
+    std::vector<std::string> open;
+    for (UILogicView* view : ui->GetViewList()) open.push_back(view->dlgName());
+    EXPECT_EQ(open, List{"ui_login"}) << "the login screen is the only view";
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
 }
 
@@ -226,10 +238,10 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     forceDone->trigger_id = 1;
     forceDone->trigger_state = 3;
     ModelManager::GetRequired<TutorialModel>()->CheckTutorial(0, {forceDone});
-    StandIn::ClearCalls();
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::TUTORIAL);
     EXPECT_EQ(Current(), EGAMESTATE::LOBBY);
-    EXPECT_TRUE(Calls().empty());
+    // The lobby closed the login screen; the states above the login undo nothing else.
+    EXPECT_EQ(Prepared(), Join({kLaunchEnter, kLaunchChain, {"message proxies"}}));
     EXPECT_EQ(ModelManager::GetRequired<TutorialModel>()->GetStartedTriggerIDs(), (std::vector<uint32_t>{2}))
         << "the finished force tutorial was offered to the triggers";
     EXPECT_TRUE(WaitingView::mWillHide) << "the tutorial state hides the waiting overlay";
@@ -243,7 +255,6 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
 
     LogEverything();
     ClearConsole();
-    StandIn::ClearCalls();
     KestrelSDKAgent::OnCapPictureCallback = [](std::string) {};
     DialogCountDownManager::GetInstance()->AddTimer(60.0f, "view", DelegateUtils::ObjectDelegate([](std::any) {}), {});
     const engine::Ref<engine::GameObject> webHolder = UniWebManager::GetInstance()->GetRoot();
@@ -253,7 +264,7 @@ TEST_F(LaunchTest, RestartFromTheLobbyLeavesEveryStateAndRunsTheLaunchAgainWithT
     EXPECT_EQ(StateLines(), (List{"client.GameLobbyState [Leave] !", "client.GameTutorialState [Leave] !",
                                    "client.GameLoginState [Leave] !", "client.GameLaunchSate [Leave] !",
                                    "client.GameEmptyState [Enter] !", "client.GameLaunchSate [Enter] !"}));
-    EXPECT_EQ(Calls(), Join({kLaunchLeave, kLaunchEnter}));
+    EXPECT_EQ(Prepared(), kLaunchEnter) << "leaving undid the launch and the login, entering started the launch again";
     engine::Engine::Step(0.02f);
     EXPECT_FALSE(webHolder) << "leaving the launch removed the web page holder";
     EXPECT_NE(UniWebManager::GetInstance()->GetRoot(), nullptr) << "entering again made a new one";
@@ -288,10 +299,11 @@ TEST_F(LaunchTest, RequestingTheLoginStateOnTopEntersItAgainOnly) {
     Frames(1);
     LogEverything();
     ClearConsole();
-    StandIn::ClearCalls();
+    const int32_t proxies = MsgProxyManager::GetProxyCount();
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::LOGIN);
     EXPECT_EQ(StateLines(), (List{"client.GameLoginState [Enter] !"}));
-    EXPECT_EQ(Calls(), kLoginEnter);
+    EXPECT_EQ(Prepared(), Join({kLaunchEnter, kLaunchChain, kLoginEnter}));
+    EXPECT_EQ(MsgProxyManager::GetProxyCount(), proxies) << "registered again, not twice";
 }
 
 }  // namespace

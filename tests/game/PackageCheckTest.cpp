@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/standin/StandIn.h"
+#include "config/TemplateManager.h"
+#include "config/assets/ResourceManager.h"
+#include "config/launch/LaunchStateManager.h"
 #include "engine/base/Application.h"
 #include "engine/device/PlayerPrefs.h"
 #include "game/ClientFixture.h"
@@ -59,7 +61,6 @@ TEST_F(PackageCheckTest, NewOrChangedPackageDeletesTheOldDownloadsBeforeAnyManag
         if (c.stored) engine::PlayerPrefs::SetString(kPref, c.stored);
         Downloads(true);
         ClearConsole();
-        StandIn::ClearCalls();
         engine::GameObject* go = StartGame(false)->gameObject();
         EXPECT_EQ(Present(), 0);
         EXPECT_EQ(DeletionLines(), (std::vector<std::string>{
@@ -67,7 +68,11 @@ TEST_F(PackageCheckTest, NewOrChangedPackageDeletesTheOldDownloadsBeforeAnyManag
                                        "+++++++++++ Delete FINISH AssetBundles: ", "+++++++++++ Delete FINISH Scripts: ",
                                        "+++++++++++ Delete FINISH Templates: ",
                                        "+++++++++++ Delete FINISH Client Version : ", "+++++++++++ Delete END: "}));
-        EXPECT_TRUE(StandIn::Calls().empty());  // no manager yet
+        // No state entered and no manager started yet.
+        EXPECT_EQ(Current(), EGAMESTATE::NONE);
+        EXPECT_FALSE(LaunchStateManager::HasInstance());
+        EXPECT_FALSE(ResourceManager::HasInstance());
+        EXPECT_FALSE(TemplateManager::HasInstance());
         engine::PlayerPrefs::Reload();  // saved at once
         EXPECT_EQ(engine::PlayerPrefs::GetString(kPref), "1.2.3");
         engine::DestroyImmediate(go);

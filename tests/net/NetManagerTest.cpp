@@ -13,7 +13,7 @@
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
 #include "core/global/Global.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/Engine.h"
 #include "engine/base/Application.h"
 #include "engine/base/Time.h"
@@ -40,7 +40,7 @@ const std::string kRestart = "=== GameStateManager:ChangeState error, no state o
 
 std::vector<std::string> Journal(const std::string& prefix) {
     std::vector<std::string> out;
-    for (const auto& c : StandIn::Calls())
+    for (const auto& c : testsupport::Journal::Calls())
         if (c.rfind(prefix, 0) == 0) out.push_back(c);
     return out;
 }
@@ -271,10 +271,12 @@ TEST_F(NetTest, ResultCodesShowTheirNotes) {
         size_t requests = mServer.AuthRequests().size();
         mNet->Login();
         if (reply.empty()) {
-            ASSERT_TRUE(StepUntilEvent([&] { return mServer.AuthRequests().size() > requests; }));
+            ASSERT_TRUE(StepUntilEvent([&] { return mServer.AuthRequests().size() > requests; }, 0.001f));
             mServer.CloseAuth();
         }
-        ASSERT_TRUE(StepUntil([&] { return !OkNoteText().empty(); }, 15, 0.5f)) << c.reply;
+        // The reply comes from the server's thread: frames of a millisecond while it is on its way, so
+        // that a loaded machine never lets the client's 9-second connect timeout (frame time) pass first.
+        ASSERT_TRUE(StepUntilEvent([&] { return !OkNoteText().empty(); }, 0.001f)) << c.reply;
         EXPECT_EQ(OkNoteText(), c.note) << c.reply;
         EXPECT_EQ(mNet->GetNetState(), ENetState::Fail);
         size_t urls = engine::Application::openedURLs().size();

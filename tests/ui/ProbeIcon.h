@@ -1,12 +1,12 @@
 #pragma once
 // An item node's icon for the tests of this layer, where the player's icons are not linked: it
 // keeps what it was asked to show and writes "Icon.SetPBItem(3, 7, 2)" style lines into the
-// stand-in journal. Install() points the item nodes' hooks at it.
+// test journal. Install() points the item nodes' hooks at it.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "protocol/messages/RoleMessages.h"
@@ -76,7 +76,7 @@ private:
     void Note(Shown kind, const char* what, uint32_t type, uint32_t itemId, uint32_t num) {
         shown = kind;
         id = itemId;
-        client::StandIn::Record(std::string("Icon.") + what + "(" + std::to_string(type) + ", " + std::to_string(itemId) +
+        testsupport::Journal::Record(std::string("Icon.") + what + "(" + std::to_string(type) + ", " + std::to_string(itemId) +
                                 ", " + std::to_string(num) + ")");
     }
 };

@@ -10,7 +10,7 @@
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/base/Thread.h"
 #include "support/EngineFixture.h"
 #include "support/TableFixture.h"
@@ -43,7 +43,7 @@ protected:
         EngineTest::SetUp();
         client::UIHooks::Install();
         GameCore::SetMainThreadID(engine::CurrentThreadId());
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         ModelManager::ClearAll();
         UIManager::DeleteSelf();
         GameStateManager::DeleteSelf();
@@ -71,7 +71,7 @@ protected:
         GameStateManager::DeleteSelf();
         GameStateManager::SetStateFactory({});
         ModelManager::ClearAll();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         EngineTest::TearDown();
     }
     static MsgBoxOkView::ParamData* Box(std::any& holder) {

@@ -1,12 +1,20 @@
 #include "engine/base/Debug.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cxxabi.h>
 #include <dlfcn.h>
+#include <elf.h>
 #include <execinfo.h>
+#include <fcntl.h>
 #include <link.h>
 #include <mutex>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -57,6 +65,90 @@ SymbolCache& Symbols() {
     return s;
 }
 
+// The executable's own function symbols (its .symtab, which the loader does not map and dladdr
+// does not see), read once from /proc/self/exe and sorted by address.
+struct ExeSymbol {
+    uintptr_t start, size;
+    std::string name;
+};
+
+struct ExeSymbols {
+    std::vector<ExeSymbol> symbols;
+    bool relative = true;  // a position-independent executable: values are offsets from its base
+};
+
+std::string Demangled(const char* name) {
+    int status = 0;
+    char* plain = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+    std::string out = status == 0 && plain ? plain : name;
+    std::free(plain);
+    return out;
+}
+
+ExeSymbols ReadExeSymbols() {
+    ExeSymbols out;
+    const int fd = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return out;
+    struct stat st {};
+    void* map = ::fstat(fd, &st) == 0 && st.st_size > 0 ? ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0)
+                                                       : MAP_FAILED;
+    ::close(fd);
+    if (map == MAP_FAILED) return out;
+    const auto* bytes = static_cast<const unsigned char*>(map);
+    const auto size = static_cast<size_t>(st.st_size);
+    const auto* eh = reinterpret_cast<const ElfW(Ehdr)*>(bytes);
+    // Every table is checked against the file's size: a damaged file gives no names, never a bad read.
+    const bool sane = size >= sizeof(ElfW(Ehdr)) && std::memcmp(eh->e_ident, ELFMAG, SELFMAG) == 0 &&
+                      eh->e_shentsize == sizeof(ElfW(Shdr)) && eh->e_shoff < size &&
+                      eh->e_shnum <= (size - eh->e_shoff) / sizeof(ElfW(Shdr));
+    if (sane) {
+        out.relative = eh->e_type == ET_DYN;
+        const auto* sections = reinterpret_cast<const ElfW(Shdr)*>(bytes + eh->e_shoff);
+        for (unsigned i = 0; i < eh->e_shnum; ++i) {
+            const ElfW(Shdr)& tab = sections[i];
+            if (tab.sh_type != SHT_SYMTAB || tab.sh_link >= eh->e_shnum) continue;
+            const ElfW(Shdr)& strs = sections[tab.sh_link];
+            if (tab.sh_offset > size || tab.sh_size > size - tab.sh_offset || strs.sh_offset > size ||
+                strs.sh_size > size - strs.sh_offset)
+                continue;
+            const auto* syms = reinterpret_cast<const ElfW(Sym)*>(bytes + tab.sh_offset);
+            const size_t count = tab.sh_size / sizeof(ElfW(Sym));
+            const char* names = reinterpret_cast<const char*>(bytes + strs.sh_offset);
+            for (size_t k = 0; k < count; ++k) {
+                const ElfW(Sym)& sym = syms[k];
+                if (ELF64_ST_TYPE(sym.st_info) != STT_FUNC || sym.st_value == 0 || sym.st_name >= strs.sh_size) continue;
+                const char* name = names + sym.st_name;
+                if (!std::memchr(name, '\0', strs.sh_size - sym.st_name)) continue;
+                out.symbols.push_back(ExeSymbol{sym.st_value, sym.st_size, name});
+            }
+        }
+        std::sort(out.symbols.begin(), out.symbols.end(), [](const ExeSymbol& a, const ExeSymbol& b) { return a.start < b.start; });
+    }
+    ::munmap(map, size);
+    return out;
+}
+
+// Whether a module's base is the executable's, which holds this code (the engine links statically).
+bool IsExecutableBase(uintptr_t base) {
+    static const uintptr_t self = [] {
+        Dl_info info{};
+        return ::dladdr(reinterpret_cast<void*>(&ReadExeSymbols), &info) ? reinterpret_cast<uintptr_t>(info.dli_fbase) : 0;
+    }();
+    return self != 0 && base == self;
+}
+
+// "Class::Method(args)+0x1c" for an address of the executable, empty when no symbol holds it.
+std::string ExeSymbolAt(uintptr_t at, uintptr_t base) {
+    static const ExeSymbols table = ReadExeSymbols();
+    const uintptr_t key = table.relative ? at - base : at;
+    auto it = std::upper_bound(table.symbols.begin(), table.symbols.end(), key,
+                               [](uintptr_t k, const ExeSymbol& s) { return k < s.start; });
+    if (it == table.symbols.begin()) return std::string();
+    --it;
+    if (key >= it->start + std::max<uintptr_t>(it->size, 1)) return std::string();
+    return Demangled(it->name.c_str()) + "+" + DebugHex(key - it->start);
+}
+
 std::string NamedFrame(void* address) {
     SymbolCache& s = Symbols();
     std::lock_guard<std::mutex> guard(s.lock);
@@ -68,10 +160,15 @@ std::string NamedFrame(void* address) {
     const auto at = reinterpret_cast<uintptr_t>(address);
     if (::dladdr(address, &info) && info.dli_fname) {
         text = info.dli_fname;
+        const auto base = reinterpret_cast<uintptr_t>(info.dli_fbase);
+        // The executable's own functions are not exported: its symbol table names them.
+        const std::string own = info.dli_sname || !IsExecutableBase(base) ? std::string() : ExeSymbolAt(at, base);
         if (info.dli_sname)
-            text += "(" + std::string(info.dli_sname) + "+" + DebugHex(at - reinterpret_cast<uintptr_t>(info.dli_saddr)) + ")";
+            text += "(" + Demangled(info.dli_sname) + "+" + DebugHex(at - reinterpret_cast<uintptr_t>(info.dli_saddr)) + ")";
+        else if (!own.empty())
+            text += "(" + own + ")";
         else
-            text += "(+" + DebugHex(at - reinterpret_cast<uintptr_t>(info.dli_fbase)) + ")";
+            text += "(+" + DebugHex(at - base) + ")";
     } else {
         text = "?";
     }
@@ -246,7 +343,7 @@ std::string StackTraceFor(LogType type) {
         case LogType::Warning:
         case LogType::Log: break;
     }
-    return CaptureRawStackTrace();
+    return HasProvider() ? Provided() : std::string();
 }
 
 uint64_t SymbolLookups() {

@@ -1,10 +1,11 @@
 #pragma once
 // The stack traces that log messages carry.
 //
-// Naming the frames of a trace looks symbols up (each lookup scans a module's whole symbol
-// table), so only errors, assertions and exceptions get named frames, each address looked up
-// once and remembered; plain messages and warnings get their frames as module and offset,
-// which a symbol tool turns into names later.
+// Errors, assertions and exceptions carry a trace of named frames ("module(Class::Method()+0x1c)
+// [0xaddress]"): the executable's own functions by its symbol table, read once, the others by the
+// loader's; each address is named once and remembered. Plain messages and warnings logged on the
+// main thread carry none, so that the log's many ordinary lines cost no capture and keep the file
+// readable.
 #include <cstdint>
 #include <string>
 
@@ -15,8 +16,8 @@ namespace engine {
 // The trace of the calling point, one frame a line, without symbol lookups:
 // "module(+0xoffset) [0xaddress]", the offset from the module's base.
 std::string CaptureRawStackTrace();
-// The trace a message of `type` carries: named (Debug::CaptureStackTrace) for errors,
-// assertions and exceptions, raw for the others.
+// The trace a main-thread message of `type` carries: named (Debug::CaptureStackTrace) for
+// errors, assertions and exceptions, none for the others (the test's fixed trace where one is set).
 std::string StackTraceFor(LogType type);
 // How many addresses have been looked up in symbol tables so far (each is looked up once).
 uint64_t SymbolLookups();

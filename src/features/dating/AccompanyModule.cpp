@@ -13,6 +13,7 @@
 #include "core/ItemDataManager.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
+#include "core/RecordBounds.h"
 #include "core/SimpleStateMachine.h"
 #include "core/SimpleStateManager.h"
 #include "core/TimerManager.h"
@@ -262,7 +263,8 @@ void AccompanyModule::OnLeftTimeUpdate(uint32_t leftTime) {
 void AccompanyModule::OnClientLeftTimeTick(std::any time) {
     HOTFIX_VOID(AccompanyModule, OnClientLeftTimeTick, 0, time);
     const float* left = std::any_cast<float>(&time);
-    clientleftTime = left && *left > 0 ? static_cast<uint32_t>(*left) : 0;
+    // The timer counts down from at most kMaxTimerSeconds: what it reports fits the field.
+    clientleftTime = left && *left > 0 ? static_cast<uint32_t>(std::min(*left, static_cast<float>(records::kMaxTimerSeconds))) : 0;
     InvokeDelegates(static_cast<int32_t>(AccompanyModuleRefreshType::UpdateLeftTime), std::any(clientleftTime));
 }
 
@@ -396,7 +398,7 @@ void AccompanyModule::SetPBEnterAccompanyACK(std::shared_ptr<tvrprotocol::PBEnte
     if (!ack) return;
     InvokeDelegates(static_cast<int32_t>(AccompanyModuleRefreshType::EnterAccompany), std::any(ack));
     SetCurrentState(AccompanyStatesId::Accompanying);
-    OnLeftTimeUpdate(ack->left_time);
+    OnLeftTimeUpdate(records::AtMost(ack->left_time, records::kMaxTimerSeconds, "PBEnterAccompanyACK", "left_time"));
 }
 
 void AccompanyModule::SetPBAccompanyStatusNOTIFY(std::shared_ptr<tvrprotocol::PBAccompanyStatusNOTIFY> notify) {
@@ -404,7 +406,8 @@ void AccompanyModule::SetPBAccompanyStatusNOTIFY(std::shared_ptr<tvrprotocol::PB
     if (!notify) return;
     pBAccompanyStatusNOTIFY = notify;
     SetCurrentState(notify->status);
-    OnLeftTimeUpdate(notify->left_time);
+    OnLeftTimeUpdate(
+        records::AtMost(notify->left_time, records::kMaxTimerSeconds, "PBAccompanyStatusNOTIFY", "left_time"));
 }
 
 void AccompanyModule::SetPBEndAccompanyACK(std::shared_ptr<tvrprotocol::PBEndAccompanyACK> ack) {
@@ -418,7 +421,7 @@ void AccompanyModule::SetPBEndAccompanyACK(std::shared_ptr<tvrprotocol::PBEndAcc
     switch (ack->result) {
         case 2:
             Log::LogError("------------客户端服务器时间不匹配提示--------------------");
-            OnLeftTimeUpdate(ack->left_time);
+            OnLeftTimeUpdate(records::AtMost(ack->left_time, records::kMaxTimerSeconds, "PBEndAccompanyACK", "left_time"));
             break;
         case 3:
             Log::LogError("---------------客户端服务器状态不匹配提示-----------------");
@@ -432,6 +435,8 @@ void AccompanyModule::SetPBEndAccompanyACK(std::shared_ptr<tvrprotocol::PBEndAcc
 void AccompanyModule::SetPBEndStoryFinishACK(std::shared_ptr<tvrprotocol::PBEndStoryFinishACK> ack) {
     HOTFIX_VOID(AccompanyModule, SetPBEndStoryFinishACK, 0, ack);
     if (!ack) return;
+    ack->makeup_multiple = records::Finite(ack->makeup_multiple, "PBEndStoryFinishACK", "makeup_multiple");
+    ack->charm_multiple = records::Finite(ack->charm_multiple, "PBEndStoryFinishACK", "charm_multiple");
     pBEndStoryFinishACK = ack;
     const bool rewarded = ack->favor != 0 || !ack->items.empty() || !ack->property_award.empty();
     SetCurrentState(rewarded ? AccompanyStatesId::AccompanyReward : AccompanyStatesId::AccompanySelectEvent);

@@ -10,6 +10,7 @@
 #include "core/ItemDataManager.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
+#include "core/RecordBounds.h"
 #include "core/SimpleStateMachine.h"
 #include "engine/base/Guid.h"
 #include "features/dating/AccompanyModule.h"
@@ -614,7 +615,9 @@ void AccompanyStateReward::OnPlayCharmMultiple() {
     if (ack && ack->favor != 0 && !AccompanyRewardZero(ack->charm_multiple)) {
         const uint32_t value = AccompanyRewardZero(ack->makeup_multiple)
                                    ? ack->favor
-                                   : static_cast<uint32_t>((ack->makeup_multiple + 1.0f) * static_cast<float>(ack->favor));
+                                   : static_cast<uint32_t>(records::IntoRange(
+                                         (static_cast<double>(ack->makeup_multiple) + 1.0) * ack->favor, 0.0,
+                                         4294967295.0, "PBEndStoryFinishACK", "favor"));
         auto bundle = std::make_shared<Bundle>();
         bundle->SetValue("value", value);
         bundle->SetValue("peopleId", ack->role_id);

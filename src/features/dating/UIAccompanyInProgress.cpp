@@ -120,7 +120,7 @@ void UIAccompanyInProgress::SetPowerText() {
     const uint32_t perMinute = tables->GetGlobalValueUint(kInProgressPricePerMinuteRow);
     const uint32_t iconId = ItemDataManager::GetInstance()->GetItemIcon(type, id);
     if (icon && iconId != 0) UIAssetSpecify::LoadAndSetSprite(icon.get(), static_cast<int32_t>(iconId), false, {});
-    Global::SetItemText(powerText.get(), std::to_string(minutes * perMinute));
+    Global::SetItemText(powerText.get(), std::to_string(static_cast<uint64_t>(minutes) * perMinute));
 }
 
 void UIAccompanyInProgress::AccompanyModelRefresh(int32_t ty, std::any param) {

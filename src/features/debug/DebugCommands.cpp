@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -54,12 +55,17 @@
 #include "engine/base/Debug.h"
 #include "engine/base/LogSwitch.h"
 #include "engine/base/Random.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
+#include "features/debug/MObjListCompare.h"
+#include "features/debug/MemoryLooker.h"
 #include "net/MsgProxyManager.h"
+#include "net/NetManager.h"
 #include "net/sdk/ShareKestrelSDKManager.h"
 #include "net/NetStatus.h"
 #include "net/sdk/KestrelSDKAgent.h"
@@ -69,7 +75,9 @@
 #include "script/LuaManager.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIAssetSpecify.h"
+#include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIPaths.h"
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/widgets/MsgBoxOkView.h"
 #include "ui/widgets/MsgBoxView.h"
@@ -221,6 +229,33 @@ std::vector<uint64_t> DebugFirstMails(size_t count) {
     return sids;
 }
 
+// Whether a command's count is within the console's one cap; a larger one is logged.
+bool DebugCountAllowed(const char* command, int32_t count, const char* what) {
+    if (count <= DebugCommands::MAX_COUNT) return true;
+    Log::LogError(std::string(command) + ": " + std::to_string(count) + " is more than " +
+                  std::to_string(DebugCommands::MAX_COUNT) + " " + what);
+    return false;
+}
+
+// The object a press names: a scene path, whose last step may end in "#N" for the N-th (from 1)
+// active child of that name, as lists and option rows hold several of one name.
+engine::GameObject* DebugFindPressed(const std::string& path) {
+    const size_t hash = path.rfind('#');
+    const size_t slash = path.rfind('/');
+    if (hash == std::string::npos || slash == std::string::npos || hash < slash || hash + 1 >= path.size())
+        return engine::GameObject::Find(path);
+    int64_t nth = 0;
+    if (!DebugParseInteger(path.substr(hash + 1), 1, 1000000, nth)) return engine::GameObject::Find(path);
+    engine::GameObject* parent = engine::GameObject::Find(path.substr(0, slash));
+    if (!parent) return nullptr;
+    const std::string name = path.substr(slash + 1, hash - slash - 1);
+    for (engine::Transform* child : parent->transform()->children()) {
+        engine::GameObject* go = child->gameObject();
+        if (go->IsAlive() && go->activeInHierarchy() && go->name() == name && --nth == 0) return go;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ the table
@@ -317,6 +352,10 @@ const std::vector<DebugCommands::Entry>& debugconsole::Table() {
         DebugEntry<&D::uipress>("uipress"),
         DebugEntry<&D::uidump>("uidump"),
         DebugEntry<&D::cafedebug>("cafedebug"),
+        DebugEntry<&D::uitop>("uitop"),
+        DebugEntry<&D::uiclose>("uiclose"),
+        DebugEntry<&D::uinames>("uinames"),
+        DebugEntry<&D::font14>("font14"),
     };
     return table;
 }
@@ -361,11 +400,18 @@ bool debugconsole::Convert(const std::string& text, DebugCommands::ParamType typ
 DebugCommands::Services DebugCommands::Services::Defaults() {
     Services s;
     s.sendGMOrder = [](const std::string& order) {
+        if (!DebugCommands::IsConnected()) {
+            Log::LogError("console: no connection to the game server, GM order \"" + order + "\" not sent");
+            return;
+        }
         if (auto proxy = MsgProxyManager::GetRequired<CommonMsgProxy>()) proxy->SendGMOrder(order);
     };
     s.changeState = [](EGAMESTATE state) { GameStateManager::GetInstance()->ChangeState(state); };
     s.showView = [](const std::string& view, std::any param) {
         if (UIManager* ui = UIManager::GetInstance()) ui->Show(view, std::move(param));
+    };
+    s.showViewOnTop = [](const std::string& view, std::any param) {
+        if (UIManager* ui = UIManager::GetInstance()) ui->ShowOnTop(view, std::move(param));
     };
     s.msgBoxOk = [](const std::string& text) { MsgBoxOkView::Show(text, nullptr, true, kDebugOkButtonText); };
     s.msgBoxYesNo = [](const std::string& text) { MsgBoxView::Show(text, nullptr, true, "", ""); };
@@ -466,6 +512,22 @@ std::vector<std::string> DebugCommands::CommandNames() {
     std::vector<std::string> names;
     for (const auto& [key, entry] : mCommands) names.push_back(key);
     return names;
+}
+
+bool DebugCommands::IsConnected() {
+    HOTFIX_STATIC_FN(DebugCommands, IsConnected, 0);
+    if (!NetManager::HasInstance()) return false;
+    return NetManager::GetInstance()->IsRunning();
+}
+
+bool DebugCommands::IsServerOrder(const std::string& line) {
+    HOTFIX_STATIC_FN(DebugCommands, IsServerOrder, 0, line);
+    const std::string word = DebugCommandWord(DebugTrim(line));
+    if (word.empty()) return false;
+    const std::string name = DebugLower(word);
+    for (const Entry& entry : debugconsole::Table())
+        if (DebugLower(entry.name) == name) return false;
+    return true;
 }
 
 void DebugCommands::Execute(const std::string& input) {
@@ -621,7 +683,7 @@ void DebugCommands::ShowWeb(std::string url) {
 }
 void DebugCommands::uishow(std::string name) {
     HOTFIX_VOID(DebugCommands, uishow, 0, name);
-    debugconsole::services().showView(name, {});
+    debugconsole::services().showViewOnTop(name, {});
 }
 
 void DebugCommands::msbboxok(std::string c) {
@@ -634,6 +696,7 @@ void DebugCommands::MsgBox(std::string str) {
 }
 void DebugCommands::msgbox_n(std::string str, int32_t count) {
     HOTFIX_VOID(DebugCommands, msgbox_n, 0, str, count);
+    if (!DebugCountAllowed("msgbox_n", count, "message boxes")) return;
     for (int32_t i = 0; i < count; ++i) debugconsole::services().msgBoxYesNo(str + std::to_string(i));
 }
 void DebugCommands::dinfo() {
@@ -643,10 +706,12 @@ void DebugCommands::dinfo() {
 }
 void DebugCommands::tasktips(int32_t count) {
     HOTFIX_VOID(DebugCommands, tasktips, 0, count);
+    if (!DebugCountAllowed("tasktips", count, "tips")) return;
     for (int32_t i = 0; i < count; ++i) debugconsole::services().pushAchievementTip("hellow ");
 }
 void DebugCommands::btips(int32_t count) {
     HOTFIX_VOID(DebugCommands, btips, 0, count);
+    if (!DebugCountAllowed("btips", count, "tips")) return;
     for (int32_t i = 0; i < count; i += 3) {
         debugconsole::services().bubbleTip("test long", static_cast<uint32_t>(EBTipsDuration::LONG));
         debugconsole::services().bubbleTip("test short", static_cast<uint32_t>(EBTipsDuration::SHORT));
@@ -841,19 +906,15 @@ void DebugCommands::fmtstr(std::string ipt) {
 
 void DebugCommands::uipress(std::string path) {
     HOTFIX_VOID(DebugCommands, uipress, 0, path);
-    engine::GameObject* target = engine::GameObject::Find(path);
+    engine::GameObject* target = DebugFindPressed(path);
     if (!target || !target->activeInHierarchy()) {
         Log::LogError("uipress: no active object at " + path);
         return;
     }
+    // A scene object is pressed through the camera whose physics rays reach it.
     engine::Vector2 point;
-    if (const engine::RectTransform* rect = target->rectTransform()) {
-        point = engine::PointerDriver::ScreenPointOf(rect);
-    } else if (engine::Camera* camera = engine::Camera::main()) {
-        engine::Vector3 p = camera->WorldToScreenPoint(target->transform()->position());
-        point = {p.x, p.y};
-    } else {
-        Log::LogError("uipress: no active object at " + path);
+    if (!engine::PointerDriver::ScreenPointOf(target, point)) {
+        Log::LogError("uipress: no camera shows the object at " + path);
         return;
     }
     // Down in the coming frame, up in the one after.
@@ -881,6 +942,59 @@ void DebugCommands::uidump(std::string path) {
 void DebugCommands::cafedebug(int32_t v) {
     HOTFIX_VOID(DebugCommands, cafedebug, 0, v);
     CoffeeBuildConfig::IsDebug = v > 0;
+}
+
+void DebugCommands::uitop() {
+    HOTFIX_VOID(DebugCommands, uitop, 0);
+    // One line a driver can wait on: the frame, then the views wanted on screen, top first, a
+    // built one (its dialog initialised) marked with '*'.
+    std::string line = "uitop: frame=" + std::to_string(engine::Time::frameCount()) + " views=";
+    if (UIManager::HasInstance()) {
+        std::vector<UILogicView*> views = UIManager::GetInstance()->GetViewList();
+        bool first = true;
+        for (auto it = views.rbegin(); it != views.rend(); ++it) {
+            UILogicView* view = *it;
+            if (!view || !view->CheckStatus(EViewStatus::REQUIRE_SHOW)) continue;
+            if (!first) line += ' ';
+            first = false;
+            line += view->dlgName();
+            if (view->uiDialog() && view->CheckStatus(EViewStatus::DIALOG_INITED)) line += '*';
+        }
+    }
+    line += '\n';
+    std::fputs(line.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+void DebugCommands::uiclose(std::string name) {
+    HOTFIX_VOID(DebugCommands, uiclose, 0, name);
+    if (!UIManager::HasInstance() || !UIManager::GetInstance()->IsInQueue(name)) {
+        Log::LogWarning("uiclose: no view " + name + " is open");
+        return;
+    }
+    UIManager::GetInstance()->Close(name);
+}
+
+void DebugCommands::uinames() {
+    HOTFIX_VOID(DebugCommands, uinames, 0);
+    std::string line = "uinames:";
+    for (const std::string& name : UIPaths::GetViewNames()) line += " " + name;
+    line += '\n';
+    std::fputs(line.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+void DebugCommands::font14() {
+    HOTFIX_VOID(DebugCommands, font14, 0);
+    MObjListCompare* fonts = MemoryLooker::GetInstance()->Comparison(DataType_ML::Font_14);
+    if (!fonts) return;
+    fonts->Refresh();
+    // Every path seen since the comparison began: how many objects it has now and the change
+    // from its baseline.
+    for (const auto& entry : fonts->MainList()->DataList())
+        engine::Debug::Log("Font_14 " + entry->Name + " " + std::to_string(entry->ObjNum) + " [" +
+                           std::to_string(entry->ObjNum_change) + "]");
+    engine::Debug::Log("Font_14 snapshot: " + std::to_string(fonts->CurList()->Count()) + " paths");
 }
 
 // ------------------------------------------------------------------ not in this client yet
@@ -1052,11 +1166,7 @@ void DebugCommands::skinrcyc(int32_t length) {
     HOTFIX_VOID(DebugCommands, skinrcyc, 0, length);
     if (length <= 0) return;
     // A typed number sizes the record: a huge one is refused rather than allocated.
-    constexpr int32_t kMaxRecycleItems = 1000;
-    if (length > kMaxRecycleItems) {
-        Log::LogError("skinrcyc: " + std::to_string(length) + " is more than " + std::to_string(kMaxRecycleItems) + " items");
-        return;
-    }
+    if (!DebugCountAllowed("skinrcyc", length, "items")) return;
     auto notify = std::make_shared<tvrprotocol::PBMakeUpRecycleNOTIFY>();
     for (int32_t i = 0; i < length; ++i) {
         auto item = std::make_shared<tvrprotocol::PBItemDis>();

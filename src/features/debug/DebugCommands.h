@@ -22,6 +22,17 @@ class SafeWWW;
 
 class DebugCommands : public MonoBase {
 public:
+    // The most that any command's count may ask for (messages, tips, items): a larger count is
+    // refused with a log line rather than run for many frames.
+    static constexpr int32_t MAX_COUNT = 1000;
+
+    // Whether the game session is running (handshake and start-up records done): a GM order sent
+    // now reaches the server once. Without it the default GM-order service logs the order as not
+    // sent. (One sent while connecting would be sent again with the session's queued requests.)
+    static bool IsConnected();
+    // Whether a line is a GM order: its first word names no client command.
+    static bool IsServerOrder(const std::string& line);
+
     // The parameter types a command may take.
     enum class ParamType { Int, UInt, Float, String };
     using Arg = std::variant<int32_t, uint32_t, float, std::string>;
@@ -49,6 +60,8 @@ public:
         std::function<void(const std::string& order)> sendGMOrder;
         std::function<void(EGAMESTATE state)> changeState;
         std::function<void(const std::string& view, std::any param)> showView;
+        // The view a developer opens by name, on top of the pop-ups and the waiting mask.
+        std::function<void(const std::string& view, std::any param)> showViewOnTop;
         std::function<void(const std::string& text)> msgBoxOk;
         std::function<void(const std::string& text)> msgBoxYesNo;
         std::function<void(const std::string& text, uint32_t duration)> bubbleTip;  // EBTipsDuration
@@ -160,6 +173,14 @@ public:
     void uipress(std::string path);
     void uidump(std::string path);
     void cafedebug(int32_t v);
+    // A driver's reading of the views: the ones wanted on screen, the closing of one, the
+    // registry's names.
+    void uitop();
+    void uiclose(std::string name);
+    void uinames();
+    // The Font_14 snapshot (the scene objects drawn with its material, by path) taken and merged
+    // into the memory report's comparison of that kind; a log line per path seen.
+    void font14();
 
     HOTFIX_EXPOSED(DebugCommands);
 
@@ -174,7 +195,7 @@ namespace debugconsole {
 // The services in use; Reset puts the defaults back.
 DebugCommands::Services& services();
 void ResetServices();
-// The commands in declaration order, the four of standard input last.
+// The commands in declaration order, those of standard input last.
 const std::vector<DebugCommands::Entry>& Table();
 const char* TypeName(DebugCommands::ParamType type);
 // Converts the text to the type; false when it does not convert.

@@ -241,7 +241,9 @@ void Facetime_OptionLoveAddView::PlayValueUp() {
     auto tween = engine::Tweens::Float([current] { return *current; },
                                        [this, current, prefix, gain](float v) {
                                            *current = v;
-                                           SetText(gain, prefix + std::to_string(static_cast<int64_t>(v)));
+                                           // Factors from the server may carry the value past any integer.
+                                           const double shown = std::isfinite(v) ? std::clamp(static_cast<double>(v), -9.0e18, 9.0e18) : 0.0;
+                                           SetText(gain, prefix + std::to_string(static_cast<int64_t>(shown)));
                                        },
                                        end, multipleTime);
     tween->OnComplete([this] { OnAllPlayFinish(); });

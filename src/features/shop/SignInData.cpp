@@ -1,10 +1,12 @@
 #include "features/shop/SignInData.h"
 
+#include <algorithm>
 #include <map>
 
 #include "config/TemplateManager.h"
 #include "config/tables/rows/GiftTables.h"
 #include "core/Hotfix.h"
+#include "core/RecordBounds.h"
 #include "features/shop/SignInModel.h"
 
 namespace client {
@@ -22,7 +24,8 @@ SignInData::SignInData(SignInModel* model, uint32_t groupId) : mBonusGroupID(gro
 
 void SignInData::InitCycleData() {
     HOTFIX_VOID(SignInData, InitCycleData, 0);
-    const int32_t times = static_cast<int32_t>(mBonusTimes);
+    // The model keeps times within kMaxSignedCount; a value set another way is held there too.
+    const int32_t times = static_cast<int32_t>(std::min<uint32_t>(mBonusTimes, records::kMaxSignedCount));
     const int32_t cycle = mBonusGroup ? static_cast<int32_t>(mBonusGroup->cycle) : 0;
     const int32_t cycleShow = mBonusGroup ? static_cast<int32_t>(mBonusGroup->cycle_show) : 0;
     if (cycle != 0) {

@@ -3,6 +3,7 @@
 #include <any>
 
 #include "core/Hotfix.h"
+#include "core/RecordBounds.h"
 #include "features/shop/SignInData.h"
 #include "protocol/messages/ShopMessages.h"
 #include "ui/framework/UIManager.h"
@@ -22,7 +23,8 @@ void SignInModel::OnPBCheckInNOTIFY(std::shared_ptr<tvrprotocol::PBCheckInNOTIFY
     for (const auto& record : notify->records) {
         if (!record) continue;
         const uint32_t id = static_cast<uint32_t>(record->id);
-        mDictCheckInRecord[id] = static_cast<uint32_t>(record->times);
+        mDictCheckInRecord[id] = static_cast<uint32_t>(
+            records::Within(record->times, 0, records::kMaxSignedCount, "PBCheckInNOTIFY", "times"));
         mListCheckInRecords.push_back(std::make_shared<SignInData>(this, id));
     }
     if (!mListCheckInRecords.empty()) UIManager::GetInstance()->PushWaitForShow(kSignInViewName, std::any());
@@ -32,7 +34,8 @@ void SignInModel::OnPBCheckInGetBonusACK(std::shared_ptr<tvrprotocol::PBCheckInG
     HOTFIX_VOID(SignInModel, OnPBCheckInGetBonusACK, 0, ack);
     if (!ack || !ack->record) return;
     const uint32_t id = static_cast<uint32_t>(ack->record->id);
-    mDictCheckInRecord[id] = static_cast<uint32_t>(ack->record->times);
+    mDictCheckInRecord[id] = static_cast<uint32_t>(
+        records::Within(ack->record->times, 0, records::kMaxSignedCount, "PBCheckInGetBonusACK", "times"));
     InvokeDelegates(static_cast<int32_t>(id));
 }
 

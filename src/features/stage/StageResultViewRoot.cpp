@@ -8,7 +8,6 @@
 #include "config/tables/rows/StageTables.h"
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
 #include "features/stage/TollgateModel.h"
 #include "features/stage/TollgateMsgProxy.h"
 #include "features/tutorial/TutorialModel.h"
@@ -52,18 +51,10 @@ bool StageResultViewRoot::IsMapHoldDrop(SingleTollgateData* stage) {
 
 void StageResultViewRoot::Show(int32_t resultType, std::shared_ptr<tvrprotocol::PBBattleServingACK> verdict, bool isBack) {
     HOTFIX_STATIC_VOID(StageResultViewRoot, Show, 1, resultType, verdict, isBack);
-    const std::string what = verdict ? std::string("succeed ") + (verdict->succeed ? "true" : "false") : "none";
-    StandIn::Record("StageResultViewRoot.Show(" + std::to_string(resultType) + ", " + what + ", " + (isBack ? "true" : "false") + ")");
-    sStandInVerdict = verdict;
     if (resultType == BattleResult)
         Show(ResultType::BattleResult, std::any(std::move(verdict)));
     else
         Show(static_cast<ResultType>(resultType), std::any(isBack));
-}
-
-std::shared_ptr<tvrprotocol::PBBattleServingACK> StageResultViewRoot::StandInLastVerdict() {
-    HOTFIX_STATIC_FN(StageResultViewRoot, StandInLastVerdict, 0);
-    return sStandInVerdict;
 }
 
 void StageResultViewRoot::Show(ResultType resultType, std::any obj) {

@@ -36,20 +36,14 @@ public:
 
     // BattleResult with the serving reply; ReturnStageMap with a bool (true: the player left).
     static void Show(ResultType resultType, std::any obj);
-    // The serving battle's form: the reply for a verdict, else whether the player left. Also
-    // recorded ("StageResultViewRoot.Show(1, succeed true, false)") with the verdict kept, which
-    // the battle's tests read (docs/stand-ins.md).
+    // The serving battle's form: the reply for a verdict, else whether the player left.
     static void Show(int32_t resultType, std::shared_ptr<tvrprotocol::PBBattleServingACK> verdict, bool isBack);
-    static std::shared_ptr<tvrprotocol::PBBattleServingACK> StandInLastVerdict();
     static void StageToNext(uint32_t stageId);
     static void ShowMap(uint32_t stageId, bool isShowEntry, uint32_t preStageId);
     static void JumpIn(uint32_t stageId, bool isShowEntry);
     static void EntryStory(uint32_t stageId);
     // Whether the stage's first-clear drop keeps the player on the map.
     static bool IsMapHoldDrop(SingleTollgateData* stage);
-
-private:
-    static inline std::shared_ptr<tvrprotocol::PBBattleServingACK> sStandInVerdict;
 };
 
 }  // namespace client

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "core/GameCore.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/base/Thread.h"
 #include "support/BundlePackage.h"
 
@@ -24,7 +24,7 @@ protected:
 
 void AssetTest::SetUp() {
     EngineTest::SetUp();
-    client::StandIn::Reset();
+    testsupport::Journal::Clear();
     // As the game's entry component does: callbacks are checked against this thread.
     client::GameCore::SetMainThreadID(engine::CurrentThreadId());
     Write("ui/demo.json", R"({"name": "demo", "children": [{"name": "child"}]})");
@@ -55,7 +55,7 @@ void AssetTest::SetUp() {
 }
 
 void AssetTest::TearDown() {
-    client::StandIn::Reset();
+    testsupport::Journal::Clear();
     EngineTest::TearDown();
 }
 

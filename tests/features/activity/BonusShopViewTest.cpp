@@ -11,7 +11,7 @@
 #include "core/TimerManager.h"
 #include "core/global/Global.h"
 #include "engine/input/ExecuteEvents.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "features/activity/ActivitySystemModel.h"
 #include "features/activity/BonusShopView.h"
 #include "features/activity/BonusSystemModel.h"
@@ -189,7 +189,7 @@ protected:
 };
 
 TEST_F(BonusShopViewTest, TheTabRowShowsTheOpenGroupsAndTheFirstIsSelected) {
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     BonusShopView* view = OpenShop();
     ASSERT_NE(view, nullptr);
     std::vector<GameObject*> tabs = Cells(view, "ScrollView");

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "features/activity/ActivitySingleSystem_RootUI_UIRoot.h"
 #include "features/activity/ActivitySingleSystem_UIRoot.h"
 #include "features/activity/ActivitySystem_UIRoot.h"
@@ -34,13 +34,13 @@ class ViewRootsTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         // The whole view stays inactive, so that no list lays itself out.
         root = GameObject::Create("View");
         root->SetActive(false);
     }
     void TearDown() override {
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         EngineTest::TearDown();
     }
     GameObject* Child(GameObject* parent, const std::string& name) {

@@ -10,7 +10,7 @@
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/global/Constant.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/base/Thread.h"
 #include "engine/scene/Transform.h"
 #include "support/BundlePackage.h"
@@ -43,7 +43,7 @@ void AudioTest::SetUp() {
     GameCore::SetMainThreadID(engine::CurrentThreadId());
     Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
               Log::EClientLogType::Log);
-    StandIn::Reset();
+    testsupport::Journal::Clear();
     ModelManager::ClearAll();
     std::string manifest = R"({"assets": [)";
     auto sound = [&](int32_t id, const std::string& name, float seconds) {
@@ -73,7 +73,7 @@ void AudioTest::SetUp() {
 void AudioTest::TearDown() {
     mPreloaded.clear();
     ModelManager::ClearAll();
-    StandIn::Reset();
+    testsupport::Journal::Clear();
     Log::Final();
     EngineTest::TearDown();
 }

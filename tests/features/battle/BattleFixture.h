@@ -8,6 +8,8 @@
 //   1 [STORY 1], 2 [BATTLE 11, BATTLE 12], 3 [BATTLE 11, STORY 3],
 //   4 [STORY 1, BATTLE 11, BATTLE 12], 5 [BATTLE 11, STORY 3, BATTLE 13],
 //   6 names event 66, which has no row; 7 [kind 9]; 8 [STORY 1, STORY 3]; 9 has no row.
+// CHAPTER 1 holds the stages 1 to 11 (those of the screens' tests too), so that the stage result
+// can show the map at each.
 // EVENT customer 50 (PEOPLE 50: name 5001, looks 51/52/53, comments 5101/5102/5103).
 // BATTLEUNIT (3 event_type, 9 req_attributes, 11 req_food_tag, 12 thresholds):
 //   11 card [1, 3]; 12 card [1, 1]; 13 food, tag 7; 14 card [6]; thresholds 50 / 100 / 150.
@@ -32,7 +34,7 @@
 #include "core/ModelManager.h"
 #include "core/SimpleStateManager.h"
 #include "core/TimerManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/Engine.h"
 #include "engine/base/Application.h"
 #include "features/FeatureHooks.h"
@@ -100,6 +102,7 @@ inline void AddBattleRows(testsupport::TableFixture& tables) {
     tables.Table("food.bytes").AddRow().UInt32(2, 171).UInt32(5, 1).UInt32List(8, {7, 9}).UInt32(16, 50);
     tables.Table("eloquence.bytes").AddRow().UInt32(1, 1).UInt32(2, 1).UInt32(3, 1).UInt32(5, 5);
     tables.Table("cooking.bytes").AddRow().UInt32(1, 1).UInt32(2, 1).UInt32(3, 1).UInt32(5, 3);
+    tables.Table("chapter.bytes").AddRow().UInt32(2, 1).UInt32(3, 1).UInt32(4, 1).UInt32List(7, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
 }
 
 inline std::shared_ptr<pb::PBItem> BattleCard(uint32_t sid, uint32_t id) {
@@ -146,10 +149,21 @@ protected:
         DialogTest::SetUp();
         client::FeatureHooks::Install();
         client::GameCore::ClearUser();
-        client::StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         AddBattleRows(*mTables);
         uint32_t row = 9601;
         for (const std::string& name : ProbedBattleViews()) {
+            client::UIPaths::SetDialogFactory(name, [](engine::GameObject* go) -> client::UIDialog* {
+                return go->AddComponent<uitest::ProbeDialog>();
+            });
+            mFactories.push_back(name);
+            testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
+                                    {.id = row, .name = name, .sortBase = 300, .type = 4, .orientation = 1, .asset = 600 + row});
+            mViews->Template(static_cast<int>(600 + row), name);
+            ++row;
+        }
+        // What the stage result opens: always probes, so that a test reads where the battle led.
+        for (const char* name : kResultViews) {
             client::UIPaths::SetDialogFactory(name, [](engine::GameObject* go) -> client::UIDialog* {
                 return go->AddComponent<uitest::ProbeDialog>();
             });
@@ -176,11 +190,7 @@ protected:
     void TearDown() override {
         Module()->Destory();
         for (const std::string& name : mFactories) client::UIPaths::SetDialogFactory(name, nullptr);
-        mServer.OnGameFrame({});
-        mServer.OnAuthRequest({});
-        client::MsgProxyManager::UnRegister();
-        client::ModelManager::ClearAll();
-        client::GameCore::ClearUser();
+        testsupport::LeaveLoopback(mServer, false);
         DialogTest::TearDown();
     }
     template <class T>
@@ -207,14 +217,7 @@ protected:
         mServingReply = nettest::EnvelopeBytes(reply);
     }
     bool Wait(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            client::TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return pred();
+        return testsupport::StepWithTimers(pred, simSeconds);
     }
     void Wait(float simSeconds) { Wait([] { return false; }, simSeconds); }
     std::vector<std::shared_ptr<pb::PBBattleServingREQ>> ServingRequests() {
@@ -274,12 +277,26 @@ protected:
     }
     static std::shared_ptr<client::CoffeeShopBattleData> Data() { return Module()->GetCoffeeShopBattleData(); }
     static std::shared_ptr<client::UserDataModel> User() { return client::ModelManager::GetRequired<client::UserDataModel>(); }
-    static std::vector<std::string> ResultCalls() {
+    // The views the stage result opened, with what they were opened with: "uistage_victoryresult
+    // score 120", "uistage_loseresult score 120", "UILevel_3DMap at 2, entry false, from 0".
+    std::vector<std::string> ResultViews() {
         std::vector<std::string> out;
-        for (const std::string& call : client::StandIn::Calls())
-            if (call.rfind("StageResultViewRoot.Show", 0) == 0) out.push_back(call);
+        for (const char* name : kResultViews) {
+            if (!IsOpen(name) || !View(name)) continue;
+            const std::any& param = View(name)->externParam;
+            if (const auto* ack = std::any_cast<std::shared_ptr<pb::PBBattleServingACK>>(&param); ack && *ack) {
+                out.push_back(std::string(name) + " score " + std::to_string((*ack)->score));
+            } else if (const auto* bag = std::any_cast<std::shared_ptr<client::Bundle>>(&param); bag && *bag) {
+                out.push_back(std::string(name) + " at " + std::to_string((*bag)->GetValue<uint32_t>("battleId")) +
+                              ", entry " + ((*bag)->GetValue<bool>("isShowEntry") ? "true" : "false") + ", from " +
+                              std::to_string((*bag)->GetValue<uint32_t>("preBattleId")));
+            } else {
+                out.push_back(std::string(name) + " without a parameter");
+            }
+        }
         return out;
     }
+    static constexpr const char* kResultViews[] = {"uistage_victoryresult", "uistage_loseresult", "UILevel_3DMap"};
 
     std::vector<std::string> mFactories;
     std::vector<std::string> mStoriesShown;

@@ -53,7 +53,9 @@ TEST_F(BattleFlowTest, StoryOnlyBattleEndsWithoutRequestOrEvaluation) {
     ASSERT_TRUE(FinishStory());
     StepUntil([] { return false; }, 3);
     EXPECT_EQ(mStoriesShown, (std::vector<std::string>{"1"}));
-    EXPECT_EQ(ResultCalls(), (std::vector<std::string>{"StageResultViewRoot.Show(0, none, false)"}));
+    // Ended without a verdict: the stage moves on, and a battle stage that is not set to go on by
+    // itself shows the map at the stage.
+    EXPECT_EQ(ResultViews(), (std::vector<std::string>{"UILevel_3DMap at 1, entry false, from 0"}));
     EXPECT_EQ(StateId(), -1);
     EXPECT_FALSE(IsOpen(UIPaths::UI_BATTLE_EVALUATION));
     EXPECT_TRUE(ServingRequests().empty());
@@ -85,9 +87,7 @@ TEST_F(BattleFlowTest, TwoServingEventsSendOneRequestAfterTheSecond) {
     EXPECT_EQ(auncelInits, 1);
     for (const auto& c : ParamOf(UIPaths::UI_BATTLE_EVALUATION)->closeCallBack.callables()) c.fn();
     StepUntil([] { return false; }, 3);
-    EXPECT_EQ(ResultCalls(), (std::vector<std::string>{"StageResultViewRoot.Show(1, succeed true, false)"}));
-    ASSERT_NE(client::StageResultViewRoot::StandInLastVerdict(), nullptr);
-    EXPECT_EQ(client::StageResultViewRoot::StandInLastVerdict()->score, 120u);
+    EXPECT_EQ(ResultViews(), (std::vector<std::string>{"uistage_victoryresult score 120"})) << "the won verdict, handed on";
     EXPECT_FALSE(IsOpen(UIPaths::UIStage_Auncel));
     EXPECT_FALSE(IsOpen(UIPaths::UI_BATTLE_EVALUATION));
     EXPECT_FALSE(IsOpen(UIPaths::UI_BATTLE_SERVING));
@@ -103,7 +103,8 @@ TEST_F(BattleFlowTest, LostVerdictSkipsTheClosingStoryButShowsTheEvaluation) {
     EXPECT_TRUE(mStoriesShown.empty());
     ASSERT_TRUE(StepUntil([&] { return ParamOf(UIPaths::UI_BATTLE_EVALUATION) != nullptr; }));
     for (const auto& c : ParamOf(UIPaths::UI_BATTLE_EVALUATION)->closeCallBack.callables()) c.fn();
-    EXPECT_EQ(ResultCalls(), (std::vector<std::string>{"StageResultViewRoot.Show(1, succeed false, false)"}));
+    StepUntil([] { return false; }, 3);
+    EXPECT_EQ(ResultViews(), (std::vector<std::string>{"uistage_loseresult score 120"}));
 }
 
 TEST_F(BattleFlowTest, SelectionsOfCardsEmptyCardEventsAndDishesGoOutInOrder) {
@@ -138,7 +139,7 @@ TEST_F(BattleFlowTest, LeavingBeforeTheReplyReturnsToTheMapAndALateReplyChangesN
     ASSERT_NE(end, nullptr);
     end->isBack = true;
     Module()->GotoState(client::CoffeeShopBattleStatesId::SetBattleEndBattle);
-    EXPECT_EQ(ResultCalls(), (std::vector<std::string>{"StageResultViewRoot.Show(0, none, true)"}));
+    EXPECT_EQ(ResultViews(), (std::vector<std::string>{"UILevel_3DMap at 2, entry false, from 0"})) << "the leave";
     EXPECT_FALSE(end->isBack);
     EXPECT_EQ(StateId(), -1);
     StepUntil([] { return false; }, 3);
@@ -149,7 +150,7 @@ TEST_F(BattleFlowTest, LeavingBeforeTheReplyReturnsToTheMapAndALateReplyChangesN
     ASSERT_TRUE(WaitForVerdict());
     StepUntil([] { return false; }, 3);
     EXPECT_EQ(StateId(), -1);
-    EXPECT_EQ(ResultCalls().size(), 1u);
+    EXPECT_EQ(ResultViews(), (std::vector<std::string>{"UILevel_3DMap at 2, entry false, from 0"}));
     EXPECT_FALSE(IsOpen(UIPaths::UI_BATTLE_EVALUATION));
 }
 
@@ -189,11 +190,17 @@ TEST_F(BattleFlowTest, AReplyWithoutSucceedCountsAsWon) {
 }
 
 TEST_F(BattleFlowTest, BattlesThatCannotRunEndAsALeave) {
-    for (uint32_t id : {6u, 7u, 9u}) {
-        client::StandIn::ClearCalls();
+    // 6 names an event without a row and 7 an event of an unknown kind: the map at the stage;
+    // 9 has no BATTLE row, so no stage record either, and no map to show it on.
+    const std::pair<uint32_t, std::vector<std::string>> cases[] = {
+        {6u, {"UILevel_3DMap at 6, entry false, from 0"}}, {7u, {"UILevel_3DMap at 7, entry false, from 0"}}, {9u, {}}};
+    for (const auto& [id, views] : cases) {
+        ui()->Close(client::UIPaths::UILevel_3DMap);
+        // The stage the map entered, as the server's acceptance records it.
+        client::ModelManager::GetRequired<client::TollgateModel>()->SetSelectStageId(id);
         BattleLogLines logs;
         Module()->Enter(std::any(id));
-        EXPECT_EQ(ResultCalls(), (std::vector<std::string>{"StageResultViewRoot.Show(0, none, true)"})) << id;
+        EXPECT_EQ(ResultViews(), views) << id;
         EXPECT_EQ(StateId(), -1) << id;
         EXPECT_FALSE(logs.lines.empty()) << id;
     }

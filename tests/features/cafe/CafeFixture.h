@@ -1,7 +1,7 @@
 #pragma once
 // The cafe tests' fixture: tables and texts of the derived test, the proxies registered, and a
 // game server on 127.0.0.1 that the client has logged into; the cafe model's notifications go into
-// the stand-ins' journal as "CoffeeBuildModule <number>".
+// the test journal as "CoffeeBuildModule <number>".
 #include <gtest/gtest.h>
 
 #include <any>
@@ -20,7 +20,7 @@
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
 #include "core/global/Constant.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/Engine.h"
 #include "engine/base/Thread.h"
 #include "features/FeatureHooks.h"
@@ -72,11 +72,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         FeatureHooks::Install();
-        StandIn::Reset();
-        GameCore::ClearUser();
-        GameCore::SetMainThreadID(engine::CurrentThreadId());
-        Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
-                  Log::EClientLogType::Log);
+        testsupport::StartClientOnThisThread();
         testsupport::TableFixture tables(mPackaged);
         // The cafe's gated modules (the cafe, outings, idle business, orders) start locked.
         for (uint32_t module : {1u, 5u, 11u, 12u}) testsupport::AddModuleRow(tables, module, testsupport::kLockedModuleLevel);
@@ -99,12 +95,12 @@ protected:
                                               }));
         mCafe = ModelManager::GetRequired<CoffeeBuildModule>();
         mCafe->AddDelegate("journal", [](const std::any& ty, const std::any&) {
-            if (const auto* v = std::any_cast<int32_t>(&ty)) StandIn::Record("CoffeeBuildModule " + std::to_string(*v));
+            if (const auto* v = std::any_cast<int32_t>(&ty)) testsupport::Journal::Record("CoffeeBuildModule " + std::to_string(*v));
         });
         mCafe->AddDelegate("payloads", [this](const std::any& ty, const std::any& payload) {
             if (const auto* v = std::any_cast<int32_t>(&ty)) mRaised.emplace_back(*v, payload);
         });
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         mRaised.clear();
         ClearConsole();
     }
@@ -113,17 +109,10 @@ protected:
         mCafe.reset();
         // A test that turned the screen leaves the next one in portrait, as a fresh start is.
         ScreenManager::GetInstance()->ChangeOrientation(ClientOrientation::Portrait);
-        mServer.OnGameFrame({});
-        mServer.OnAuthRequest({});
-        MsgProxyManager::UnRegister();
-        UIManager::GetInstance()->Final();
-        ModelManager::ClearAll();
-        GameCore::ClearUser();
-        TemplateManager::DeleteSelf();
-        TextManager::DeleteSelf();
+        testsupport::LeaveLoopback(mServer, true);
         EngineTest::TearDown();
         Log::Final();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
     }
 
     static testsupport::Bytes Envelope(const pb::Message& record) { return nettest::EnvelopeBytes(record); }
@@ -157,7 +146,7 @@ protected:
     // The journal's entries that start with one of the prefixes.
     static std::vector<std::string> Calls(const std::vector<std::string>& prefixes) {
         std::vector<std::string> out;
-        for (const auto& call : StandIn::Calls())
+        for (const auto& call : testsupport::Journal::Calls())
             for (const auto& p : prefixes)
                 if (call.rfind(p, 0) == 0) {
                     out.push_back(call);

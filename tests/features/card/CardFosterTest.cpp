@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/standin/StandIn.h"
 #include "features/player/CCardData.h"
 #include "features/card/CardFosterModel.h"
 #include "features/card/CardFosterMsgProxy.h"

@@ -1,6 +1,6 @@
 #include "features/charactermodel/CharacterModelFixture.h"
 
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "features/FeatureHooks.h"
 
 namespace testsupport {
@@ -23,11 +23,11 @@ const char* kSmallModel = R"(model2d
 void CharacterModelTest::SetUp() {
     EngineTest::SetUp();
     client::FeatureHooks::InstallFloorHooks();  // the hand-offs between feature floors
-    client::StandIn::Reset();
+    testsupport::Journal::Clear();
 }
 
 void CharacterModelTest::TearDown() {
-    client::StandIn::Reset();
+    testsupport::Journal::Clear();
     EngineTest::TearDown();
 }
 

@@ -10,7 +10,7 @@
 
 #include "config/assets/ResourceManager.h"
 #include "core/GameCore.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Application.h"
 #include "engine/base/Thread.h"
@@ -85,7 +85,7 @@ TEST_F(SampleModels, TheHeroineComesThroughTheAssetManagerAndLoads) {
     ASSERT_NE(tmpl, nullptr);
 
     // As the render holder makes it: a copy under the holder, then the asset id.
-    client::StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     engine::GameObject* holder = engine::GameObject::Create("holder");
     engine::GameObject* copy = engine::Instantiate(tmpl, holder->transform());
     ASSERT_NE(copy, nullptr);

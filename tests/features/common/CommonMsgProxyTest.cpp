@@ -6,7 +6,7 @@
 
 #include "core/LogicTimer.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "features/FeatureHooks.h"
 #include "features/common/CommonModel.h"
 #include "features/common/CommonMsgProxy.h"
@@ -129,7 +129,7 @@ TEST_F(CommonMsgProxyTest, AnOrderNoticeHidesTheWaitTellsTheResultAndNotifiesThe
     };
     const Case cases[] = {{true, "Bought!"}, {false, "Not bought."}};
     for (const Case& c : cases) {
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         WaitingView::mWillHide = false;
         tvrprotocol::PBVelMoOrderNOTIFY notice;
         notice.success = c.success;

@@ -1,5 +1,7 @@
 // The outing's model and messages: entering, the outing info by where it came from, the
 // countdown on the stepped clock, the status pushes, the end reply and the purchase of outings.
+#include <algorithm>
+
 #include "features/FeatureHooks.h"
 #include "features/dating/AccompanyFixture.h"
 
@@ -49,7 +51,7 @@ TEST_F(AccompanyModuleTest, EnterAsksWhenTheFeatureIsOpenAndTheReplyStartsTheScr
 
     // A closed feature asks nothing but still reports the touch.
     testsupport::LockModule(5, true);
-    client::StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     Module()->Enter(1, false);
     Wait(0.3f);
     EXPECT_EQ(SentCount("PBGetAccompanyInfoREQ"), 1u);
@@ -126,6 +128,49 @@ TEST_F(AccompanyModuleTest, TheCountdownTicksEachSecondAndEndsTheOutingWithNoScr
     auto sent = Sent<pb::PBEndAccompanyREQ>("PBEndAccompanyREQ");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->finish_way, 2u);
+}
+
+TEST_F(AccompanyModuleTest, ATimeLeftBeyondTheTimersRangeCountsDownFromItsTop) {
+    // 2^32 - 1 seconds does not fit a float timer to the second: each record's countdown starts
+    // at 2^20 s instead, logged once, and ticks down from there a second at a time.
+    constexpr uint32_t kTop = 1048576;
+    const std::function<void()> pushes[] = {
+        [this] {
+            pb::PBAccompanyStatusNOTIFY r;
+            r.status = 4;
+            r.left_time = 4294967295u;
+            Push(r);
+        },
+        [this] {
+            pb::PBEnterAccompanyACK r;
+            r.left_time = 4294967295u;
+            Push(r);
+        },
+        [this] {
+            pb::PBEndAccompanyACK r;
+            r.result = 2;
+            r.left_time = 4294967295u;
+            Push(r);
+        },
+    };
+    const char* fields[] = {"PBAccompanyStatusNOTIFY.left_time", "PBEnterAccompanyACK.left_time", "PBEndAccompanyACK.left_time"};
+    for (size_t i = 0; i < std::size(pushes); ++i) {
+        SCOPED_TRACE(fields[i]);
+        ClearConsole();
+        mLeft.clear();
+        pushes[i]();
+        ASSERT_FALSE(mLeft.empty());
+        EXPECT_EQ(mLeft.front(), kTop);
+        EXPECT_EQ(Logged(fields[i]), 1);
+        Wait(2.1f);
+        // A tick a second over the 2.4 s since the push (entering the running state may repeat
+        // the first value).
+        EXPECT_GE(mLeft.back(), kTop - 3);
+        EXPECT_LE(mLeft.back(), kTop - 2);
+        EXPECT_TRUE(std::is_sorted(mLeft.rbegin(), mLeft.rend()));
+        EXPECT_EQ(Module()->GetClientLefetime(), mLeft.back());
+    }
+    EXPECT_EQ(SentCount("PBEndAccompanyREQ"), 0u) << "no countdown ended";
 }
 
 TEST_F(AccompanyModuleTest, RepliesMoveTheStatusAndTheScreens) {

@@ -44,10 +44,12 @@
 #include "protocol/messages/RoleMessages.h"
 #include "net/Envelope.h"
 #include "net/MsgProxyManager.h"
+#include "net/NetManager.h"
 #include "net/login/LoopbackLogin.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/ShareModel.h"
 #include "engine/base/Application.h"
+#include "engine/base/Time.h"
 #include "engine/rendering/Texture2D.h"
 #include "features/tutorial/TutorialModel.h"
 #include "protocol/Codec.h"
@@ -100,6 +102,9 @@ protected:
                 }
             },
             [this](const std::function<bool()>& pred, float seconds) { return Wait(pred, seconds); }));
+        // In, as the lobby's state does: GM orders go out only on a running session.
+        NetManager::GetInstance()->Run();
+        ASSERT_TRUE(Wait([] { return NetManager::GetInstance()->IsRunning(); }, 2));
     }
     void TearDown() override {
         mServer.OnGameFrame({});
@@ -255,6 +260,48 @@ TEST_F(ConsoleViewTest, LinesFromAPipeRunOneAFrameAndTheEndOfInputStopsOnlyTheRe
     ASSERT_TRUE(Wait([this] { return Orders().size() == 2; }, 5));
     EXPECT_EQ(Orders(), (std::vector<std::string>{":nosuchcmd A b", ":other 1"}));
     EXPECT_NE(Console(), nullptr) << "the client goes on";
+    input.Stop();
+    ::close(fds[0]);
+}
+
+TEST_F(ConsoleViewTest, AnOverlongLineIsDroppedWholeAndAFullQueueDropsTheRest) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    DebugConsoleInput input(fds[0]);
+    input.Start();
+    // A megabyte line with a command at its end, a line after it, then three million short lines
+    // while nothing is taken from the queue.
+    std::thread writer([fd = fds[1]] {
+        auto put = [fd](const std::string& text) {
+            for (size_t at = 0; at < text.size();) {
+                const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+                if (n <= 0) return;
+                at += static_cast<size_t>(n);
+            }
+        };
+        put(std::string(1024 * 1024, 'A') + " uishow uisetting\nOther 1\n");
+        std::string block;
+        for (int i = 0; i < 1000; ++i) block += "Other 2\n";
+        for (int i = 0; i < 3000; ++i) put(block);
+        ::close(fd);
+    });
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!input.InputEnded() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    writer.join();
+    ASSERT_TRUE(input.InputEnded());
+    EXPECT_EQ(input.PendingCount(), DebugConsoleInput::MAX_QUEUED_LINES);
+    EXPECT_TRUE(input.Pump());
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "console: 1 line(s) longer than 65536 bytes dropped whole"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "console: " + std::to_string(3000000 + 1 - DebugConsoleInput::MAX_QUEUED_LINES) +
+                                                       " line(s) dropped, the queue holds 4096 lines"),
+              1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "uishow"), 0) << "nothing of the long line ran";
+    ASSERT_TRUE(Wait([this] { return Orders().size() == 1; }, 5));
+    EXPECT_EQ(Orders(), std::vector<std::string>{":other 1"});
+    // The drops are logged once; the queued lines run one a frame.
+    EXPECT_TRUE(input.Pump());
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "dropped"), 2);
+    EXPECT_EQ(input.PendingCount(), DebugConsoleInput::MAX_QUEUED_LINES - 2);
     input.Stop();
     ::close(fds[0]);
 }
@@ -418,6 +465,44 @@ TEST_F(ConsoleViewTest, TheRankingAndFirstPurchaseCommandsOpenTheirScreens) {
         }
         UIManager::GetInstance()->Close(row.view);
     }
+}
+
+TEST_F(ConsoleViewTest, TheWalkCommandsListTheViewsOnScreenCloseOneAndNameTheRegistry) {
+    ASSERT_TRUE(OpenConsole());
+    DebugCommands* logic = Console()->Logic();
+    auto run = [logic](const std::string& line) {
+        testing::internal::CaptureStdout();
+        logic->Execute(line);
+        return testing::internal::GetCapturedStdout();
+    };
+    auto views = [&run]() {
+        const std::string line = run("uitop");
+        const std::string head = "uitop: frame=" + std::to_string(engine::Time::frameCount()) + " views=";
+        EXPECT_EQ(line.rfind(head, 0), 0u) << line;
+        EXPECT_EQ(line.back(), '\n');
+        return line.size() > head.size() ? line.substr(head.size(), line.size() - head.size() - 1) : std::string();
+    };
+    run("uiclose ui_waiting");  // the login's
+    ui()->Show("uimall_main", {});
+    ASSERT_TRUE(Built("uimall_main"));
+    ui()->Show("uihelp", {});
+    // Shown but not built yet: named without the mark, above the full-screen view under it.
+    std::string seen = views();
+    EXPECT_EQ(seen, "uihelp uimall_main*");
+    ASSERT_TRUE(Built("uihelp"));
+    seen = views();
+    EXPECT_EQ(seen, "uihelp* uimall_main*");
+
+    run("uiclose uihelp");
+    seen = views();
+    EXPECT_EQ(seen, "uimall_main*") << "a closed view is no longer wanted on screen";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "uiclose: no view uihelp is open"), 0);
+    run("uiclose uihelp");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "uiclose: no view uihelp is open"), 1);
+
+    std::string names = "uinames:";
+    for (const std::string& name : UIPaths::GetViewNames()) names += " " + name;
+    EXPECT_EQ(run("uinames"), names + "\n");
 }
 
 TEST_F(ConsoleViewTest, DressUpForADateEntersWithTheCompanyKindAndLabelOne) {

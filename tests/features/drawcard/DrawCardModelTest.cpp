@@ -289,7 +289,7 @@ TEST_F(DrawCardModelTest, ASuccessfulReplyTellsTheTutorialThenRaisesEvent0) {
     done->trigger_id = 1;
     done->trigger_state = 3;
     client::ModelManager::GetRequired<client::TutorialModel>()->CheckTutorial(0, {done});
-    client::StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     PushRecords({{1, static_cast<uint32_t>(mNow), 1}});
     SetRole(1000, 0, 0);
     Model()->SendPBShopDrawREQ(1, PBE_DrawType::SINGLE);

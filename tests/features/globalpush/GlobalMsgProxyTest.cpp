@@ -1,7 +1,7 @@
 // The player-wide pushes on the real road: every record comes from a game server on 127.0.0.1
 // through the socket, the network manager and the handlers the proxy registered; the two
 // requests leave through the proxy and the record codec. Model events are written into the
-// stand-ins' journal, so one sequence shows in which order the models were told; the dating
+// test journal, so one sequence shows in which order the models were told; the dating
 // model's recomputation shows in its states.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 #include "core/ModelManager.h"
 #include "core/global/TemplateConst.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "features/FeatureHooks.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
 #include "features/cafe/model/CoffeeBuildFoodData.h"
@@ -71,7 +71,7 @@ std::vector<std::string> ModelCalls() {
                                                       "DateModel",     "AccompanyModule", "TutorialModel",
                                                       "LoginModel",    "CertRewardModel", "FundModel"};
     std::vector<std::string> out;
-    for (const std::string& call : StandIn::Calls())
+    for (const std::string& call : testsupport::Journal::Calls())
         for (const std::string& prefix : prefixes)
             if (call.rfind(prefix, 0) == 0) {
                 out.push_back(call);
@@ -101,14 +101,14 @@ protected:
         MsgProxyManager::GetRequired<GlobalMsgProxy>()->Register();
         // The login model's saves of the role show in the journal when it asks for the role.
         LoginModel::sRoleHook.Install([]() -> std::optional<std::pair<std::string, uint32_t>> {
-            StandIn::Record("LoginModel.SaveRoleInfoInServer");
+            testsupport::Journal::Record("LoginModel.SaveRoleInfoInServer");
             auto user = ModelManager::GetRequired<UserDataModel>();
             if (!user->HasRoleName()) return std::nullopt;
             return std::make_pair(user->GetRoleName(), user->GetRoleLevel());
         });
         // The arrivals offered to the tutorial's HaveGoods triggers show in the journal.
         UserDataModel::sHaveGoodsHook.Install([](std::shared_ptr<Bundle> goods) {
-            StandIn::Record("UserDataModel.HaveGoods " + std::to_string(goods ? goods->GetValue<uint32_t>("type") : 0));
+            testsupport::Journal::Record("UserDataModel.HaveGoods " + std::to_string(goods ? goods->GetValue<uint32_t>("type") : 0));
         });
         ASSERT_NO_FATAL_FAILURE(LoginToConnecting());
         for (const char* tag : {"UserDataModel", "CoffeeBuildModule"}) {
@@ -116,12 +116,12 @@ protected:
                                                 ? std::static_pointer_cast<IModel>(ModelManager::GetRequired<UserDataModel>())
                                                 : std::static_pointer_cast<IModel>(ModelManager::GetRequired<CoffeeBuildModule>());
             model->AddDelegate("test", [tag = std::string(tag)](int32_t type, std::any) {
-                StandIn::Record(tag + " " + std::to_string(type));
+                testsupport::Journal::Record(tag + " " + std::to_string(type));
             });
         }
         ModelManager::GetRequired<MakeUpModel>()->AddDelegate(
-            "test", [](int32_t type, std::any) { StandIn::Record("MakeUpModel " + std::to_string(type)); });
-        StandIn::ClearCalls();
+            "test", [](int32_t type, std::any) { testsupport::Journal::Record("MakeUpModel " + std::to_string(type)); });
+        testsupport::Journal::Clear();
     }
     void TearDown() override {
         LoginModel::sRoleHook.Install({});
@@ -422,7 +422,7 @@ TEST_F(GlobalMsgProxyTest, EveryPushReachesItsModelsInOrderWithTheBagUpdatedFirs
     ASSERT_EQ(dating.size(), 1u);
     for (const PushCase& c : cases) {
         SCOPED_TRACE(c.name);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         // Stale states, which only a recomputation mends.
         dating[0]->state = DateModel::CharacterState::LOCKED;
         dating[0]->instanceList[0]->sectionList[0]->state = DateModel::SectionState::None;
@@ -478,7 +478,7 @@ TEST_F(GlobalMsgProxyTest, AHandlerGivenNoRecordOrAnotherTypeCallsNothing) {
     auto other = std::make_shared<pb::PBHeartBeatREQ>();
     for (const HandlerCase& c : cases) {
         SCOPED_TRACE(c.name);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         ClearConsole();
         EXPECT_EQ(c.handler(nullptr, false, {}), 0.0f);
         EXPECT_FALSE(ConsoleHas("Assert")) << "no record is no fault";

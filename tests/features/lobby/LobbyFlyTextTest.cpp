@@ -21,6 +21,9 @@ class LobbyFlyTextTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        Build();
+    }
+    void Build() {
         frame = engine::GameObject::Create("Frame");
         frame->AddComponent<engine::RectTransform>()->SetSizeDelta({400, 48});
         line = engine::GameObject::Create("Line");
@@ -84,10 +87,22 @@ TEST_F(LobbyFlyTextTest, AnEmptyListHidesTheFrameAndAFrameLessBannerDoesNothing)
 }
 
 TEST_F(LobbyFlyTextTest, ADestroyedBannerIsNotCalledBack) {
-    fly->PlayTextFly({"A", "B"});
-    engine::DestroyImmediate(frame);
-    Seconds(4);
-    SUCCEED() << "no call into the destroyed banner";
+    // Destroyed while its start waits on the timer, and while its text moves. The line is taken
+    // out of the frame first, so that it outlives the banner and shows any call back into it:
+    // a pass would move it, the next text would change it.
+    for (float destroyAfter : {0.0f, 1.0f}) {
+        SCOPED_TRACE(destroyAfter);
+        fly->PlayTextFly({"A", "B"});
+        Seconds(destroyAfter);
+        line->transform()->SetParent(nullptr);
+        const float x = X();
+        engine::DestroyImmediate(frame);
+        Seconds(4);
+        EXPECT_EQ(label->text(), "A");
+        EXPECT_EQ(X(), x);
+        engine::DestroyImmediate(line);
+        Build();
+    }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "config/TemplateManager.h"
-#include "core/standin/StandIn.h"
 #include "engine/scene/GameObject.h"
 #include "engine/input/Input.h"
 #include "features/lobbystate/GyroscopeCom.h"

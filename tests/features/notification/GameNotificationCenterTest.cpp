@@ -16,7 +16,7 @@
 #include "core/ModelManager.h"
 #include "core/TimeUtil.h"
 #include "core/global/Constant.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/Engine.h"
 #include "engine/base/Thread.h"
 #include "engine/device/PlayerPrefs.h"
@@ -78,7 +78,7 @@ protected:
         Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
                   Log::EClientLogType::Log);
         FeatureHooks::Install();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         GameCore::ClearUser();
         ModelManager::ClearAll();
         platform::LocalNotifier::Reset();
@@ -98,7 +98,7 @@ protected:
         TemplateManager::DeleteSelf();
         TextManager::DeleteSelf();
         TimeUtil::SetDeviceClock({});
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         Log::Final();
         EngineTest::TearDown();
     }

@@ -199,7 +199,7 @@ TEST_F(FaceTimeModelTest, ShowFaceTimeStoryAnnouncesUnstartedNewConversations) {
     Add(Record(55, 1, 2));
     Add(Record(52, 5, 2, 0, 501));  // already started elsewhere
     Add(Record(52, 6, 2));
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     mModel->ShowFaceTimeStory();
     // The thread is tipped on the dock; call 6 has no TELEPHONE row and rings nothing.
     auto dock = ModelManager::GetRequired<DockModel>();
@@ -211,7 +211,7 @@ TEST_F(FaceTimeModelTest, ShowFaceTimeStoryAnnouncesUnstartedNewConversations) {
 
     ModelManager::GetRequired<TutorialModel>()->CheckTutorial(1, {});
     Add(Record(55, 2, 3));
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     mModel->ShowFaceTimeStory();
     EXPECT_EQ(dock->TipDataCount(), 1u) << "none during a tutorial";
     EXPECT_FALSE(mModel->IsHaveNewStory()) << "and the list is emptied all the same";

@@ -36,7 +36,7 @@ protected:
         const auto first = notify.favor.empty() ? nullptr : notify.favor.front();
         ASSERT_TRUE(first);
         ASSERT_TRUE(Step([&] { return mFavor->GetFavorByPeopleId(static_cast<uint32_t>(first->id)) == static_cast<uint32_t>(first->val); }, 5));
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
     }
     void Gain(int32_t id, int32_t val, bool raisesEvent) {
         pb::PBAddFavorNOTIFY notify;

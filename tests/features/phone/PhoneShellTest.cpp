@@ -78,7 +78,7 @@ protected:
     }
     static std::vector<std::string> Calls(const std::string& prefix) {
         std::vector<std::string> out;
-        for (const auto& call : StandIn::Calls())
+        for (const auto& call : testsupport::Journal::Calls())
             if (call.rfind(prefix, 0) == 0) out.push_back(call);
         return out;
     }

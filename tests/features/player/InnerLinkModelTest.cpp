@@ -1,5 +1,5 @@
 // Inner links: their text form, the test before a jump, where each type leads, and the list of
-// every type for the developer console. The targets not built yet are stand-ins that record.
+// every type for the developer console. Where a target is a model, its probe records the call.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +9,7 @@
 
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "features/activity/AchievementModel.h"
 #include "features/drawcard/DrawCardModel.h"
 #include "features/lobbystate/ModuleOpenModel.h"
@@ -57,7 +57,7 @@ protected:
         for (uint32_t module : {1u, 2u, 4u, 5u, 10u, 11u}) testsupport::AddModuleRow(tables, module);
         tables.Text(ModuleOpenModel::kTextLevelLocked, "Opens at level {0}");
         Load(tables);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
     }
 
     static std::shared_ptr<InnerLinkModel> Model() { return ModelManager::GetRequired<InnerLinkModel>(); }
@@ -71,6 +71,12 @@ protected:
         EXPECT_EQ(data->buttonTextId, 49u);
         EXPECT_TRUE(data->mPlayAnimation);
         return data->mMsg;
+    }
+    // The names of the views the view manager holds, in its order: where links led.
+    static std::vector<std::string> OpenViews() {
+        std::vector<std::string> out;
+        for (UILogicView* view : UIManager::GetInstance()->GetViewList()) out.push_back(view->dlgName());
+        return out;
     }
     static const std::any* ViewParam(const std::string& name) {
         UILogicView* view = UIManager::GetInstance()->FindView(name);
@@ -208,7 +214,8 @@ TEST_F(InnerLinkTest, AMissingLinkIsNeitherTestedNorFollowed) {
     EXPECT_FALSE(Model()->CheckParam(nullptr));
     Model()->TryJumpTo(nullptr);
     EXPECT_EQ(OkBox(), std::nullopt);
-    EXPECT_TRUE(StandIn::Calls().empty());
+    EXPECT_TRUE(OpenViews().empty());
+    EXPECT_TRUE(testsupport::Journal::Calls().empty()) << "no model was told";
 }
 
 // Where one link leads: the journal entry of its target, or the view it opens.
@@ -294,7 +301,7 @@ TEST_F(InnerLinkTest, TypesWithoutATargetAreLoggedAndLeadNowhere) {
         Model()->TryJumpTo(link);
         EXPECT_EQ(Errors("unsupport inner link type : " + std::to_string(link->LinkType)), 1);
     }
-    EXPECT_TRUE(StandIn::Calls().empty());
+    EXPECT_TRUE(OpenViews().empty()) << "they lead nowhere";
 }
 
 TEST_F(InnerLinkTest, ALinkThatFailsItsTestIsNotFollowed) {
@@ -324,7 +331,7 @@ TEST_F(InnerLinkTest, AWebLinkNeedsTheLobbyOrTutorialAndARunningConnection) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "current net state is invalid."), 1) << "never logged in";
     GameStateManager::DeleteSelf();
     GameStateManager::SetStateFactory({});
-    EXPECT_TRUE(StandIn::Calls().empty());
+    EXPECT_TRUE(OpenViews().empty()) << "the shop stays shut";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "features/FeatureHooks.h"
@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         client::FeatureHooks::InstallFloorHooks();  // the hand-offs between feature floors
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         ModelManager::ClearAll();
         UIPaths::SetDialogFactory(InnerLinkUIView::VIEW_NAME,
                                   [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<InnerLinkUIView>(); });
@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override {
         ModelManager::ClearAll();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         DialogTest::TearDown();
     }
 
@@ -218,7 +218,7 @@ TEST_F(InnerLinkUIViewTest, ALinkButtonFollowsTheTemplatesLinkOrTheTextGivenLate
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         ClearConsole();
         engine::GameObject* go = engine::GameObject::Create("btn_link");
         auto* jump = go->AddComponent<InnerLinkJumpTo>();
@@ -249,7 +249,7 @@ TEST_F(InnerLinkUIViewTest, ALinkButtonOfAnObjectTemplateFollowsTheTemplatesLink
     auto* jump = go->GetComponent<InnerLinkJumpTo>();
     ASSERT_NE(jump, nullptr);
     EXPECT_EQ(jump->GetInnerLinkType(), InnerLinkType::SHOP_MARKET);
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     Tap(go);
     EXPECT_EQ(shoptest::JournalWithShop(), std::vector<std::string>{"ShopModel.Enter(3, 2)"});
     engine::Destroy(go);

@@ -8,7 +8,7 @@
 
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "features/FeatureHooks.h"
 #include "features/player/InnerLinkAtomItem.h"
 #include "features/player/InnerLinkModel.h"
@@ -32,19 +32,19 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         client::FeatureHooks::InstallFloorHooks();  // the hand-offs between feature floors
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         GameStateManager::DeleteSelf();
         GameStateManager::SetStateFactory([](EGAMESTATE) -> std::shared_ptr<IGameState> { return std::make_shared<WebPlainState>(); });
         ASSERT_NO_FATAL_FAILURE(LoginToRun());
         GameStateManager::GetInstance()->ChangeState(EGAMESTATE::LOBBY);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
     }
     void TearDown() override {
         MsgProxyManager::UnRegister();
         GameStateManager::DeleteSelf();
         GameStateManager::SetStateFactory({});
         ModelManager::ClearAll();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         NetTest::TearDown();
     }
     static std::shared_ptr<InnerLinkModel> Model() { return ModelManager::GetRequired<InnerLinkModel>(); }
@@ -53,7 +53,7 @@ protected:
 TEST_F(InnerLinkWebTest, TheFirstTwoNumbersOfThePageTextAreTheLink) {
     for (const char* text : {"type=4&param=2", "4/2/77"}) {
         SCOPED_TRACE(text);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         Model()->WebViewLinkJumpTo(text);
         EXPECT_EQ(shoptest::JournalWithShop(), std::vector<std::string>{"ShopModel.Enter(1, 2)"});
     }
@@ -65,14 +65,14 @@ TEST_F(InnerLinkWebTest, AWebLinkOutsideTheLobbyOrTutorialIsOnlyWarned) {
     GameStateManager::GetInstance()->ChangeState(EGAMESTATE::TUTORIAL);
     Model()->WebViewLinkJumpTo("4,2");
     EXPECT_EQ(shoptest::JournalWithShop(), std::vector<std::string>{"ShopModel.Enter(1, 2)"}) << "the tutorial allows it";
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     for (EGAMESTATE state : {EGAMESTATE::LOGIN, EGAMESTATE::LAUNCH}) {
         GameStateManager::GetInstance()->ChangeState(state);
         ClearConsole();
         Model()->WebViewLinkJumpTo("4,2");
         EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "current state is invalid."), 1);
+        EXPECT_TRUE(shoptest::JournalWithShop().empty()) << "the shop stays shut";
     }
-    EXPECT_TRUE(StandIn::Calls().empty());
 }
 
 TEST_F(InnerLinkWebTest, ARankingLinkAsksTheServerForThatRanking) {

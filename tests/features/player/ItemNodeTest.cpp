@@ -9,7 +9,7 @@
 #include "config/tables/rows/PlayerTables.h"
 #include "core/ItemDataManager.h"
 #include "core/global/Global.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/input/EventData.h"
 #include "engine/rendering/Material.h"
 #include "engine/scene/RectTransform.h"
@@ -38,7 +38,7 @@ class ItemNodeTest : public uitest::DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         Icon::IconFactory::InstallHooks();
         ItemTipManager::sShowHook.Install([](std::shared_ptr<ItemTipParam> p) { ItemTipView::Show(std::move(p)); });
         for (auto [id, name] : {std::pair<int, const char*>{4500, "IconCard300"}, {4501, "IconCard"}, {4547, "IconItem300"},
@@ -52,7 +52,7 @@ protected:
         Start();
         Icon::IconFactory::Init();
         StepUntil([] { return false; }, 4);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         GameObject* go = GameObject::Create("Cell");
         go->AddComponent<engine::RectTransform>();
         node = go->AddComponent<ItemNode>();

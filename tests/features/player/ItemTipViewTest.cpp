@@ -11,7 +11,7 @@
 
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/input/EventData.h"
 #include "features/player/IconFactory.h"
 #include "features/player/InnerLinkModel.h"
@@ -45,7 +45,7 @@ class ItemTipViewTest : public uitest::DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         ModelManager::ClearAll();
         Icon::IconFactory::InstallHooks();
         ItemTipManager::sShowHook.Install([](std::shared_ptr<ItemTipParam> p) { ItemTipView::Show(std::move(p)); });
@@ -66,7 +66,7 @@ protected:
     }
     void TearDown() override {
         ModelManager::ClearAll();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         DialogTest::TearDown();
     }
 

@@ -8,7 +8,7 @@
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/global/Constant.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/base/Thread.h"
 #include "features/FeatureHooks.h"
 #include "features/player/CCardData.h"
@@ -28,14 +28,14 @@ void PlayerTest::SetUp() {
               Log::EClientLogType::Log);
     FeatureHooks::Install();
     RecordRoleSaves();
-    StandIn::Reset();
+    testsupport::Journal::Clear();
     ModelManager::ClearAll();
     UIManager::GetInstance()->Init();
 }
 
 void PlayerTest::RecordRoleSaves() {
     LoginModel::sRoleHook.Install([]() -> std::optional<std::pair<std::string, uint32_t>> {
-        StandIn::Record("LoginModel.SaveRoleInfoInServer");
+        testsupport::Journal::Record("LoginModel.SaveRoleInfoInServer");
         auto user = ModelManager::GetRequired<UserDataModel>();
         if (!user->HasRoleName()) return std::nullopt;
         return std::make_pair(user->GetRoleName(), user->GetRoleLevel());
@@ -50,7 +50,7 @@ void PlayerTest::TearDown() {
     TextManager::DeleteSelf();
     EngineTest::TearDown();
     Log::Final();
-    StandIn::Reset();
+    testsupport::Journal::Clear();
 }
 
 testsupport::TableFixture PlayerTest::Tables() {
@@ -66,12 +66,12 @@ void PlayerTest::Load(testsupport::TableFixture& tables) {
 }
 
 void PlayerTest::Journal(IModel& model, const std::string& tag) {
-    model.AddDelegate("journal-" + tag, [tag](int32_t type, std::any) { StandIn::Record(tag + " " + std::to_string(type)); });
+    model.AddDelegate("journal-" + tag, [tag](int32_t type, std::any) { testsupport::Journal::Record(tag + " " + std::to_string(type)); });
 }
 
 std::vector<std::string> PlayerTest::Calls(const std::vector<std::string>& prefixes) {
     std::vector<std::string> out;
-    for (const std::string& call : StandIn::Calls())
+    for (const std::string& call : testsupport::Journal::Calls())
         if (std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) { return call.rfind(p, 0) == 0; }))
             out.push_back(call);
     return out;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/scene/Transform.h"
 #include "features/player/PlayerFixture.h"
 #include "features/player/ResourceItem.h"
@@ -167,7 +167,7 @@ TEST_F(ResourceItemTest, ThePlusButtonLeadsWhereMoreOfTheResourceIsHad) {
     for (const Case& c : {Case{1, "uistamina_purchase", "", ""}, Case{2, "uispirit_purchase", "", ""},
                           Case{3, "", "ShopModel.Enter(3, 2)", ""}, Case{4, "", "", ""},
                           Case{6, "", "", "ResourceItem.OnAddButtonClick: to do"}}) {
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         ClearConsole();
         ResourceItem* bar = MakeBar(c.bar);
         bar->OnAddButtonClick(bar->m_AddButton->gameObject());

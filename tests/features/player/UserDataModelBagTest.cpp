@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
 #include "features/cafe/model/CoffeeBuildModuleFood.h"
 #include "features/FeatureHooks.h"
@@ -358,7 +358,7 @@ TEST_F(UserDataModelBagTest, DishesAreKeptAndPassedOnToTheCafesFoodComponent) {
     EXPECT_EQ(food->GetFoodDataList().size(), 3u);
     EXPECT_EQ(food->GetFoodRecipeDataList().size(), 2u);
 
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     auto upgrade = std::make_shared<tvrprotocol::PBFoodModifyNOTIFY>();
     upgrade->food = UserDataModelFood(7, 702);
     mUser->OnPBFoodModifyNOTIFY(upgrade);
@@ -371,7 +371,7 @@ TEST_F(UserDataModelBagTest, DishesAreKeptAndPassedOnToTheCafesFoodComponent) {
     EXPECT_EQ(std::tuple(popup->oldFoodId, popup->newFoodId, popup->foodGroupId), std::tuple(701, 702, 7));
     EXPECT_EQ(mUser->GetPBCafeFoodDataByGroupID(7), upgrade->food);
 
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     auto same = std::make_shared<tvrprotocol::PBFoodModifyNOTIFY>();
     same->food = UserDataModelFood(8, 801);
     same->food->proficiency = 5;
@@ -383,7 +383,7 @@ TEST_F(UserDataModelBagTest, DishesAreKeptAndPassedOnToTheCafesFoodComponent) {
     EXPECT_EQ(mUser->GetPBCafeFoodDataByGroupID(8)->proficiency, 5);
     EXPECT_EQ(mUser->GetPBCafeFoodDataList().size(), 3u) << "a dish not held is not added by a modify";
 
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     auto add = std::make_shared<tvrprotocol::PBFoodAddNOTIFY>();
     add->food = UserDataModelFood(10, 1001);
     mUser->OnPBFoodAddNOTIFY(add);

@@ -7,7 +7,7 @@
 
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "features/shop/CertRewardModel.h"
 #include "features/player/PlayerFixture.h"
 #include "features/player/ProtagonistModel.h"
@@ -35,7 +35,7 @@ struct WaitQueueCatcher : hotfix::Bridge {
         if (const hotfix::ObjectRef* param = args.at(2).AsObject())
             if (param->ptr && param->type == &hotfix::TypeOf<std::any>())
                 if (auto* held = std::any_cast<std::shared_ptr<Bundle>>(static_cast<std::any*>(param->ptr))) bundle = *held;
-        StandIn::Record("MainUI.PushWaitForShow(" + name + ")");
+        testsupport::Journal::Record("MainUI.PushWaitForShow(" + name + ")");
         pushes.emplace_back(name, bundle);
         return {};
     }
@@ -52,7 +52,7 @@ protected:
         mUser->AddDelegate("events", [this](int32_t type, std::any param) {
             mEvents.push_back(type);
             mParams.push_back(std::move(param));
-            StandIn::Record("UserData " + std::to_string(type));
+            testsupport::Journal::Record("UserData " + std::to_string(type));
         });
     }
     void TearDown() override {
@@ -245,7 +245,7 @@ TEST_F(UserDataModelTest, ALevelRiseQueuesTheNoticeAndTellsTheFunds) {
         {"back up to 4", 4, 0, {8, 9}},
     };
     mUser->OnPBRoleInfoNOTIFY(Role(4));
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     for (const Case& c : cases) {
         mEvents.clear();
         mUser->OnPBPlayerLevelNOTIFY(Level(c.level, c.exp));
@@ -256,7 +256,7 @@ TEST_F(UserDataModelTest, ALevelRiseQueuesTheNoticeAndTellsTheFunds) {
     ASSERT_EQ(mWaitQueue.pushes.size(), 1u);
     EXPECT_EQ(Calls({"LoginModel"}), std::vector<std::string>{"LoginModel.SaveRoleInfoInServer"})
         << "only the rise keeps the new level for the server";
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     mWaitQueue.pushes.clear();
 
     // The growth funds hear each rise (their views get kind 0), after the level is stored.
@@ -288,7 +288,7 @@ TEST_F(UserDataModelTest, PropertyNoticesWriteTheAttributesAndTellTheProtagonist
     role->operation = 40;
     role->operationLevel = 2;
     mUser->OnPBRoleInfoNOTIFY(role);
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     const std::vector<std::string> watched = {"UserData"};
     auto protagonist = ModelManager::GetRequired<ProtagonistModel>();
     // The item the protagonist model keeps for the attribute, with the numbers it was built from.
@@ -307,7 +307,7 @@ TEST_F(UserDataModelTest, PropertyNoticesWriteTheAttributesAndTellTheProtagonist
     EXPECT_FALSE(prefs->GetMenuReadState(CafeFoodType::Drink)) << "the menu marks are cleared";
     EXPECT_EQ(mUser->GetRoleOperationLevel(), 3u);
 
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     mUser->OnPBPropertyNOTIFY(Property(82, 55, 3));
     EXPECT_EQ(Calls(watched), (std::vector<std::string>{"UserData 11"}));
     EXPECT_EQ(stored(82), (std::pair<uint32_t, uint32_t>{55u, 3u}));
@@ -329,7 +329,7 @@ TEST_F(UserDataModelTest, PropertyNoticesWriteTheAttributesAndTellTheProtagonist
         EXPECT_EQ(stored(c.type), (std::pair<uint32_t, uint32_t>{static_cast<uint32_t>(100 + c.type), 4u})) << c.type;
     }
 
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     mUser->OnPBPropertyNOTIFY(Property(83, 1, 1));
     EXPECT_TRUE(Calls(watched).empty()) << "83 is no attribute";
 }
@@ -384,7 +384,7 @@ TEST_F(UserDataModelTest, NameAndIntroductionReplies) {
     EXPECT_TRUE(Calls({"LoginModel"}).empty());
 
     mUser->OnPBRoleInfoNOTIFY(Role());
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     mUser->SetRoleName(name);
     EXPECT_EQ(mUser->GetRoleName(), "Noa");
     EXPECT_EQ(Calls({"UserData", "LoginModel"}),

@@ -4,7 +4,7 @@
 
 #include "config/tables/rows/PlayerTables.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "features/player/PlayerFixture.h"
 #include "features/player/PrivilegeModel.h"
 #include "features/player/VIPModel.h"
@@ -146,11 +146,11 @@ TEST_F(VIPModelTest, ChangesAreToldAsLevelShopRebuildMoneyInThatOrder) {
     EXPECT_EQ(Calls({"VIP", "Shop"}), (std::vector<std::string>{"VIP 0", "Shop 3", "VIP 1"})) << "3: the shop rebuilt";
     EXPECT_EQ(vip->PrevVipData(), first);
 
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     vip->OnPBVipDataNOTIFY(Push(2, 400));
     EXPECT_EQ(Calls({"VIP", "Shop"}), (std::vector<std::string>{"VIP 1"})) << "money alone leaves the shop";
 
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     vip->OnPBVipDataNOTIFY(Push(3, 400));
     EXPECT_EQ(Calls({"VIP", "Shop"}), (std::vector<std::string>{"VIP 0", "Shop 3"}));
     EXPECT_EQ(vip->CurrentPrivilegeData().Privilege_Saodang, 6u);
@@ -193,7 +193,7 @@ TEST_F(VIPModelTest, TheConsolesTestPushTellsOnlyOfMoney) {
     vip->OnPBVipDataNOTIFY(Push(2, 100, {1, 2}));
     auto before = vip->CurrentVipData();
     Journal(*vip, "VIP");
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     // A rebuild would take in the running card's privilege 31.
     ModelManager::GetRequired<MonthCardModel>()->GetCard(1)->DaysLeft = 3;
 

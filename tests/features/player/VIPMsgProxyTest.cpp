@@ -7,7 +7,6 @@
 
 #include "config/TemplateManager.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
 #include "features/player/VIPModel.h"
 #include "features/player/VIPMsgProxy.h"
 #include "net/MsgProxyManager.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
 #include "features/card/CardBagPageType.h"
 #include "features/card/CardFilter.h"
 #include "features/player/UserDataModel.h"

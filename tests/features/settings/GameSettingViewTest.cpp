@@ -10,7 +10,6 @@
 
 #include "config/launch/ConfigManager.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSource.h"

@@ -8,7 +8,6 @@
 
 #include "config/assets/ResourceManager.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shader.h"
 #include "engine/scene/GameObject.h"

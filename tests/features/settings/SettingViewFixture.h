@@ -8,7 +8,7 @@
 
 #include "config/launch/ConfigManager.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/InputField.h"
@@ -51,14 +51,14 @@ protected:
         // The view framework's fixture rows "uisetting" as a bare panel (asset 502).
         mViews->Template(502, GameSettingView::VIEW_NAME, json);
         MakeAudio();
-        client::StandIn::Reset();
+        testsupport::Journal::Clear();
     }
     void TearDown() override {
         client::ConfigManager::GetInstance()->InitGlobalConfig(GlobalValues(
             R"(<VOLUME_MAX_BGM val="1"/><VOLUME_MAX_EFFECT val="1"/><VOLUME_MAX_DIALOG val="1"/><GIFT_CODE_ENABLE val="true"/>)"));
         client::UIPaths::SetDialogFactory(GameSettingView::VIEW_NAME, nullptr);
         client::ModelManager::ClearAll();
-        client::StandIn::Reset();
+        testsupport::Journal::Clear();
         DialogTest::TearDown();
     }
 

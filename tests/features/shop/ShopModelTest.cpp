@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/GameCore.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/device/PlayerPrefs.h"
 #include "features/player/InnerLinkAtomItem.h"
 #include "features/player/InnerLinkModel.h"
@@ -125,7 +125,7 @@ TEST_F(ShopModelTest, AFundBuyRecordReachesTheFundsBeforeItIsStored) {
     Load(tables);
     auto shop = Shop();
     Journal(*shop, "Shop");
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     Bought(65, 9, 1);
     Bought(65, 11, 1);
     // The fund model takes the bought state from the fund data, not from this record.
@@ -204,6 +204,19 @@ TEST_F(ShopModelTest, SeeingATabHidesItsRedDotUntilNewerGoodsComeAndTheTimeIsSto
     ShopLocalPrefs::DeleteSelf();
     EXPECT_EQ(ShopLocalPrefs::GetInstance()->GetTimeStampRecord(ShopCategory::Token, 1), kNow);
     EXPECT_FALSE(shop->IsShowRedPoint(ShopCategory::Token, 1));
+}
+
+TEST_F(ShopModelTest, GoodsNewWithoutAnEndShowTheDotUntilTheTabIsSeen) {
+    testsupport::TableFixture tables = Tables();
+    // New since an hour, with no end to the window.
+    tables.Table("timer.bytes").AddRow({{2, 4u}, {3, UInt32s{1, 2, 3, 4, 5, 6, 7}}, {4, E8(-60)}});
+    Token(tables, 1, 1, 4);
+    Load(tables);
+    auto shop = Shop();
+    EXPECT_TRUE(shop->IsShowRedPoint(ShopCategory::Token, 1));
+    shop->HideRedPoint(ShopCategory::Token, 1);
+    EXPECT_FALSE(shop->IsShowRedPoint(ShopCategory::Token, 1));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("PrefsKeyShopSubCategoryRedPointbob", ""), "Token|1-" + std::to_string(kNow) + ";");
 }
 
 TEST_F(ShopModelTest, EachAccountKeepsItsOwnSeenTimes) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 
 #include "features/shop/ShopView.h"
 #include "ui/framework/UILogicView.h"
@@ -39,10 +39,10 @@ inline bool CloseOpenedShop() {
     return true;
 }
 
-// The stand-ins' journal, then the shop's opening as "ShopModel.Enter(<category>, <tab>)" when the
+// The test journal, then the shop's opening as "ShopModel.Enter(<category>, <tab>)" when the
 // shop is queued; the shop is closed again, so that the next opening shows too.
 inline std::vector<std::string> JournalWithShop() {
-    std::vector<std::string> calls = client::StandIn::Calls();
+    std::vector<std::string> calls = testsupport::Journal::Calls();
     const std::string shop = OpenedShop();
     if (!shop.empty()) {
         calls.push_back(shop);

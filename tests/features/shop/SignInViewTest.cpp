@@ -263,5 +263,53 @@ TEST_F(SignInViewTest, ARepeatingCalendarLabelsItsDaysByTheCyclesDone) {
                                                     "D6::Day 20", "D7::Day 21"}));
 }
 
+TEST_F(SignInViewTest, CollectedTimesOutOfRangeAreClampedWithOneLineEach) {
+    // Group 99 has no BONUS_GROUP row: a one-time calendar without a page size.
+    struct Case {
+        int32_t group;
+        int32_t times;
+        uint32_t kept;
+        int32_t day, page;
+        int logged;
+    };
+    const Case cases[] = {
+        {99, 2147483647, 2147483646u, 2147483647, 0, 1},
+        {99, -1, 0u, 1, 0, 1},
+        {99, -2147483647 - 1, 0u, 1, 0, 1},
+        {static_cast<int32_t>(kSignInRepeat), 2147483647, 2147483646u, 1, 306783378, 1},
+        {static_cast<int32_t>(kSignInOnce), 2147483646, 2147483646u, 2147483647, 306783378, 0},
+    };
+    auto model = ModelManager::GetRequired<SignInModel>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.group) + " " + std::to_string(c.times));
+        Push({});
+        ASSERT_TRUE(Wait([&] { return model->DictCheckInRecord().empty(); }, 5));
+        ClearConsole();
+        Push({{c.group, c.times}});
+        ASSERT_TRUE(Wait([&] { return model->DictCheckInRecord().count(static_cast<uint32_t>(c.group)) == 1; }, 5));
+        EXPECT_EQ(model->DictCheckInRecord().at(static_cast<uint32_t>(c.group)), c.kept);
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, "PBCheckInNOTIFY.times"), c.logged);
+        auto data = std::make_shared<SignInData>(model.get(), static_cast<uint32_t>(c.group));
+        EXPECT_EQ(data->CurrentDay(), c.day);
+        EXPECT_EQ(data->PageIndex(), c.page);
+        ui()->Close(SignInView::VIEW_NAME);
+        Wait([&] { return !IsOpen(SignInView::VIEW_NAME); }, 2);
+    }
+    // The repeating calendar at the top of the range labels its days from there, and its title
+    // counts on from the clamped value.
+    Push({{kSignInCommitted, 2147483647}});
+    SignInView* view = ShownGroup(kSignInCommitted);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->mTitleText);
+    EXPECT_EQ(view->mTitleText->GetComponent<engine::Text>()->text(), "Sign day 2147483647");
+    ASSERT_FALSE(Days(view).empty());
+    EXPECT_EQ(Days(view).front(), "Day1:H:Day 2147483647");
+    // The reply is held to the same range.
+    ClearConsole();
+    Reply(99, -5);
+    ASSERT_TRUE(Wait([&] { return ConsoleCount(engine::LogType::Error, "PBCheckInGetBonusACK.times") == 1; }, 5));
+    EXPECT_EQ(model->DictCheckInRecord().at(99), 0u);
+}
+
 }  // namespace
 }  // namespace shoptest

@@ -16,7 +16,6 @@
 #include <tuple>
 #include <vector>
 
-#include "core/standin/StandIn.h"
 #include "engine/SceneDump.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/scene/GameObject.h"

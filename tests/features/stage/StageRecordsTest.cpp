@@ -11,7 +11,7 @@
 
 #include "config/tables/rows/StageTables.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "features/player/InnerLinkAtomItem.h"
 #include "features/player/PlayerFixture.h"
 #include "features/player/UserDataModel.h"
@@ -73,11 +73,11 @@ protected:
         Load(tables);
         Stamina(30);
         // The battle and the gift trigger are the layers above; here they write the journal.
-        TollgateModel::sEnterBattleHook.Install([](uint32_t id) { StandIn::Record("battle " + std::to_string(id)); });
+        TollgateModel::sEnterBattleHook.Install([](uint32_t id) { testsupport::Journal::Record("battle " + std::to_string(id)); });
         SingleTollgateData::sShortOfStaminaHook.Install([] {
-            StandIn::Record(std::string("gift 1") + (UIManager::GetInstance()->FindView("uistamina_purchase") ? " after" : " before"));
+            testsupport::Journal::Record(std::string("gift 1") + (UIManager::GetInstance()->FindView("uistamina_purchase") ? " after" : " before"));
         });
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
     }
     static void Stamina(uint32_t stamina) { ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(Role(4, stamina)); }
     static std::shared_ptr<TollgateModel> Model() { return ModelManager::GetRequired<TollgateModel>(); }

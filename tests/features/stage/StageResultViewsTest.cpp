@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Slider.h"
@@ -23,6 +23,7 @@
 #include "features/stage/StageResult_SuccessView.h"
 #include "features/stage/TollgateModel.h"
 #include "protocol/messages/CardMessages.h"
+#include "support/Stepping.h"
 #include "support/TempDir.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIPaths.h"
@@ -87,7 +88,7 @@ protected:
         StageResultUI_CharacterNode::sPlayCharactorHook.Install([this](uint32_t exp, engine::GameObject* slider, engine::GameObject*) {
             mBars.push_back("heroine +" + std::to_string(exp) + (slider ? " on " + slider->name() : ""));
         });
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         // The buttons drop taps within 1 s of the last accepted one, counted from the clock's start.
         Wait([] { return false; }, 1.1f);
     }
@@ -240,13 +241,15 @@ TEST_F(StageResultViewsTest, LeaveOpensTheMapAtTheFocusAndTwoQuickTapsActOnce) {
 
 TEST_F(StageResultViewsTest, BothViewsLoadTheHeroinesTalkingModelHalfOrWholeAndPlaceIt) {
     auto loaded = [](Live2DRender* render) { return render && render->Live2DComp() && render->Live2DComp()->GetLive2DModel(); };
+    // The model's files come in through the asset loads, however many frames that takes under load.
+    auto frames = [this](float dt) { Frames(1, dt); };
     Model()->SetSelectStageId(101);
     auto* won = ShowResult<StageResult_SuccessView>(Reply(true, 3));
     ASSERT_NE(won, nullptr);
     Live2DRender* render = won->GetRender();
     ASSERT_NE(render, nullptr);
     EXPECT_EQ(render->AssetID(), Live2DComponent::HEROINE_TALK_ASSET_ID);
-    ASSERT_TRUE(StepUntil([&] { return loaded(render); }, 90));
+    ASSERT_TRUE(testsupport::StepUntilEvent(frames, [&] { return loaded(render); }, testsupport::kEventWallCap, 1.0f / 30.0f));
     EXPECT_EQ(render->ParamType(), E_LIVE2D::HALF);
     EXPECT_FLOAT_EQ(render->GetLive2DGo()->transform()->localPosition().x, -0.9f);
     CloseResult(StageResult_SuccessView::VIEW_NAME);
@@ -256,7 +259,7 @@ TEST_F(StageResultViewsTest, BothViewsLoadTheHeroinesTalkingModelHalfOrWholeAndP
     render = lost->GetRender();
     ASSERT_NE(render, nullptr);
     EXPECT_EQ(render->AssetID(), Live2DComponent::HEROINE_TALK_ASSET_ID);
-    ASSERT_TRUE(StepUntil([&] { return loaded(render); }, 90));
+    ASSERT_TRUE(testsupport::StepUntilEvent(frames, [&] { return loaded(render); }, testsupport::kEventWallCap, 1.0f / 30.0f));
     EXPECT_EQ(render->ParamType(), E_LIVE2D::WHOLE);
     EXPECT_FLOAT_EQ(render->GetLive2DGo()->transform()->localPosition().x, 0.3f);
 }
@@ -297,7 +300,7 @@ TEST_F(StageResultViewsTest, ALossShowsAdviceAndTheNameAndItsButtonsLeadOn) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
         ui()->Close(TollgateModel::MAP_VIEW_NAME);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         const size_t tipsBefore = ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size();
         view = ShowResult<StageResult_FailView>(Reply(false, 1));
         ASSERT_NE(view, nullptr);

@@ -11,7 +11,7 @@
 #include "core/GameStateManager.h"
 #include "core/IGameState.h"
 #include "core/TimerManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "features/dating/DateModel.h"
 #include "features/social/SocialFixture.h"
 #include "features/stage/TollgateModel.h"
@@ -61,7 +61,7 @@ protected:
             const auto* id = std::any_cast<uint32_t>(&param);
             mNotices.push_back(std::to_string(*v) + (id ? " " + std::to_string(*id) : std::string()));
         });
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
     }
     void TearDown() override {
         // The login end arms the common proxy's report timer, which would outlive the proxy.
@@ -84,7 +84,7 @@ protected:
     }
     static std::vector<std::string> StageCalls(const std::string& prefix) {
         std::vector<std::string> out;
-        for (const auto& call : StandIn::Calls())
+        for (const auto& call : testsupport::Journal::Calls())
             if (call.rfind(prefix, 0) == 0) out.push_back(call);
         return out;
     }

@@ -9,7 +9,7 @@
 #include "config/UniformStoryData.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/SceneDump.h"
 #include "engine/scene/RectTransform.h"
@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/base/Time.h"
 #include "features/story/StoryActionGenerator.h"
+#include "features/story/StoryInputBlink.h"
 #include "features/story/StoryModel.h"
 #include "features/story/StoryView.h"
 #include "ui/widgets/MsgBoxView.h"
@@ -49,6 +50,7 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         UIPaths::SetDialogFactory(UIPaths::UI_STORY, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<StoryView>(); });
+        StoryInputBlink::RegisterComponent();  // the template's prompt blinker
         AddDialog(166, UIPaths::UI_STORY);
         AddDialog(40, MsgBoxView::VIEW_NAME);
         // A new player's tutorial waiting for a story's end (WaitFinishDialogue 31).
@@ -185,7 +187,7 @@ TEST_F(StoryViewTest, TheLastTapFinishesTheStoryAndTellsTheTutorial) {
     for (int row = 0; row < 2; ++row) {
         Click(view, StoryView::NEXT_BUTTON_PATH);
         ASSERT_TRUE(WaitRowDone(view));
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         Click(view, StoryView::NEXT_BUTTON_PATH);
     }
     EXPECT_EQ(finished, 1);

@@ -3,6 +3,7 @@
 // and the begin and end of a trigger, each change saved with the progress requests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "engine/Engine.h"
 #include "features/FeatureHooks.h"
 #include "features/activity/AchievementModel.h"
+#include "features/blog/BlogModel.h"
 #include "features/player/UserDataModel.h"
 #include "features/shop/GiftCodeExchangeView.h"
 #include "features/tutorial/TutorialItem.h"
@@ -30,6 +32,7 @@
 #include "protocol/Codec.h"
 #include "protocol/messages/ActivityMessages.h"
 #include "protocol/messages/CardMessages.h"
+#include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIPaths.h"
@@ -115,12 +118,15 @@ protected:
     }
 
     bool Wait(const std::function<bool()>& pred, float simSeconds) {
-        return testsupport::StepWithin(
-            [](float dt) {
-                engine::Engine::Step(dt);
-                TimerManager::GetInstance()->Update();
-            },
-            pred, simSeconds);
+        return testsupport::StepWithin(Frame, pred, simSeconds);
+    }
+    // For what the server's thread brings (a request received, a reply handled): frames until it
+    // comes, under the wall cap, however slowly a loaded machine delivers it; a bound in frame
+    // time let a slow round trip run out of frames.
+    static bool WaitEvent(const std::function<bool()>& pred) { return testsupport::StepUntilEvent(Frame, pred); }
+    static void Frame(float dt) {
+        engine::Engine::Step(dt);
+        TimerManager::GetInstance()->Update();
     }
     testsupport::LoopbackServer mServer;
     size_t mFramesSeen = 0;  // frames before this are no longer looked at
@@ -153,13 +159,13 @@ protected:
     }
     // Waits (stepped clock) until the server has `count` progress requests.
     std::vector<std::string> SavesWhen(size_t count) {
-        Wait([&] { return Saves().size() >= count; }, 5);
+        WaitEvent([&] { return Saves().size() >= count; });
         return Saves();
     }
     // A marker request after the ones under test, so that "nothing more" can be waited for.
     std::vector<std::string> SavesSettled() {
         MsgProxyManager::GetRequired<TutorialMsgProxy>()->SendMsgSetTutorialOrder(-7);
-        Wait([&] { auto s = Saves(); return !s.empty() && s.back() == "order -7"; }, 5);
+        WaitEvent([&] { auto s = Saves(); return !s.empty() && s.back() == "order -7"; });
         auto s = Saves();
         if (!s.empty()) s.pop_back();
         return s;
@@ -594,7 +600,7 @@ TEST_F(TutorialStepTest, ATaskRewardReplyFinishesAStepThatWaitsForIt) {
     reward.id = 2;
     reward.award = std::make_shared<pb::PBItemDis>();
     ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(reward)));
-    EXPECT_TRUE(Wait([] { return CurrentStep() != "330/1"; }, 5)) << "the reply reaches the running step";
+    EXPECT_TRUE(WaitEvent([] { return CurrentStep() != "330/1"; })) << "the reply reaches the running step";
     EXPECT_TRUE(Model()->GetRunningTriggerIDs().empty()) << "its only order done";
 }
 
@@ -625,8 +631,34 @@ TEST_F(TutorialTaskAwardTest, ATaskRewardReplyOutsideATutorialOffersTheRewardedT
     reward.id = 2;
     reward.award = std::make_shared<pb::PBItemDis>();
     ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(reward)));
-    EXPECT_TRUE(Wait([] { return !Model()->GetStartedTriggerIDs().empty(); }, 5));
+    EXPECT_TRUE(WaitEvent([] { return !Model()->GetStartedTriggerIDs().empty(); }));
     EXPECT_EQ(Model()->GetStartedTriggerIDs(), std::vector<uint32_t>{30}) << "task 7's reward starts nothing";
+}
+
+// A trigger waiting for blog post 7 (WEIBO 61), order 80.
+class TutorialBlogTriggerTest : public TutorialTriggerTest {
+protected:
+    void AddStepRows() override {
+        mTables->Table("conditions.bytes")
+            .AddRow({{1, 1u}, {2, 18u}, {3, "post"}, {4, 2u}, {5, Strings{"61"}}, {6, Strings{"7"}}, {7, Strings{"1"}}});
+        mTables->Table("trigger.bytes").AddRow({{1, 1u}, {2, 8u}, {3, "post"}, {4, 18u}, {9, 80u}, {10, 80u}});
+        mTables->Table("tutorial.bytes").AddRow({{1, 1u}, {2, 8001u}, {3, "wait"}, {12, 80u}, {13, 1u}, {14, 26u}, {16, "3"}});
+    }
+};
+
+TEST_F(TutorialBlogTriggerTest, ANewBlogPostStartsTheTriggerThatWaitsForIt) {
+    // The blog offers its post with a signed id, which the trigger's unsigned reading takes as
+    // 0: the entry of post 7 is then passed over rather than checked, and the condition holds,
+    // as it does when read as 7 (the post was just added).
+    LoginForceDone();
+    auto waiting = Model()->GetStartedTriggerIDs();
+    ASSERT_EQ(std::find(waiting.begin(), waiting.end(), 8u), waiting.end());
+    auto post = std::make_shared<pb::PBWeiBo>();
+    post->weiboId = 7;
+    const BlogModel::RecordList added{post};
+    ModelManager::GetRequired<BlogModel>()->OnPBBlogAddNotify(&added);
+    const std::vector<uint32_t> started = Model()->GetStartedTriggerIDs();
+    EXPECT_NE(std::find(started.begin(), started.end(), 8u), started.end());
 }
 
 }  // namespace

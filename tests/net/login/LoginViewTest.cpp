@@ -12,7 +12,7 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/base/Application.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/scene/RectTransform.h"
@@ -199,7 +199,7 @@ TEST_F(LoginViewTest, OnSdkBuildsThePlatformLoginStartsByItselfAndItsSuccessHide
     engine::GameObject::Create(KestrelSDKAgent::AGENT_OBJECT_NAME)->AddComponent<KestrelSDKAgent>();
     Servers(kTwoServers);
     Start();
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     platform::KestrelSDK::ClearCalls();
     nettest::WaitingCalls waiting;
     ASSERT_TRUE(waiting.caught());

@@ -14,7 +14,7 @@
 #include "config/tables/rows/ShopTables.h"
 #include "core/ModelManager.h"
 #include "core/global/TemplateConst.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/base/Application.h"
 #include "net/login/LoginModel.h"
 #include "net/login/ServerChoice.h"
@@ -64,7 +64,7 @@ protected:
         ConfigManager::GetInstance()->InitGlobalConfig(std::string(
             R"(<INITIAL><PAY_EXCHANGE_RATE val="10"/><PAY_COMPANY val="Kestrel"/><PAY_CURRENCY val="CNY"/></INITIAL>)"));
         ClearConsole();
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
     }
 
     static std::string PayText() {

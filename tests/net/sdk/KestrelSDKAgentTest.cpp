@@ -9,7 +9,6 @@
 
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
-#include "core/standin/StandIn.h"
 #include "net/sdk/AnalysisUtility.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "net/sdk/RecordingModel.h"
@@ -17,6 +16,7 @@
 #include "net/sdk/ShareInfo.h"
 #include "net/sdk/ShareModel.h"
 #include "platform/sdk/KestrelSDK.h"
+#include "ui/framework/UIManager.h"
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/tween/DeviceUtil.h"
 
@@ -156,12 +156,16 @@ TEST_F(KestrelSDKAgentTest, CallbacksWithoutTextOrSlotLogAndDropTheAnswer) {
         {"DidGetChannelSession", std::nullopt, "=== KestrelSDKAgent:DidGetChannelSession error, msg is null!"},
         {"DidWebviewLink", std::nullopt, "=== KestrelSDKAgent:DidWebviewLink error, msg is null!"},
     };
+    // The models behind the callbacks that reach them: nothing may arrive there either.
+    std::vector<int32_t> recording;
+    ModelManager::GetRequired<RecordingModel>()->AddDelegate("test", [&](int32_t type, std::any) { recording.push_back(type); });
     for (const Case& c : cases) {
         ClearConsole();
-        StandIn::ClearCalls();
+        KestrelSDK::ClearCalls();
         EXPECT_TRUE(KestrelSDK::Replay(c.callback, c.text));
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, c.error), 1) << c.callback;
-        EXPECT_TRUE(StandIn::Calls().empty()) << c.callback;
+        EXPECT_TRUE(KestrelSDK::Calls().empty()) << c.callback << ": nothing is asked of the SDK in answer";
+        EXPECT_TRUE(recording.empty()) << c.callback;
         EXPECT_TRUE(HandedOn().empty()) << c.callback;
     }
 }
@@ -195,6 +199,9 @@ TEST_F(KestrelSDKAgentTest, AnswersForFeatureModelsAndViews) {
     std::vector<uint32_t> awards;
     ShareModel::sSendShareAwardHook.Install([&](uint32_t id) { awards.push_back(id); });
     ModelManager::GetRequired<ShareModel>()->SetCurrentShareID(5);
+    UIManager::GetInstance()->Show(ShareModel::VIEW_NAME, {});
+    ASSERT_TRUE(UIManager::GetInstance()->IsInQueue(ShareModel::VIEW_NAME));
+    KestrelSDK::ClearCalls();
     KestrelSDK::Replay("DidShareSuccess", std::nullopt);
     KestrelSDK::Replay("DidSaveRecord", "saved");
     KestrelSDK::Replay("DidWebviewLink", "shop_3");
@@ -203,7 +210,8 @@ TEST_F(KestrelSDKAgentTest, AnswersForFeatureModelsAndViews) {
     KestrelSDK::Replay("DidResumeAudio", std::nullopt);
     KestrelSDK::Replay("DidGetChannelSession", "session-42");
     ShareModel::sSendShareAwardHook.Install(nullptr);
-    EXPECT_TRUE(StandIn::Calls().empty());
+    EXPECT_FALSE(UIManager::GetInstance()->IsInQueue(ShareModel::VIEW_NAME)) << "the share succeeded: its view closes";
+    EXPECT_TRUE(KestrelSDK::Calls().empty()) << "none of these is answered to the SDK";
     EXPECT_EQ(awards, (std::vector<uint32_t>{5})) << "the share's reward is asked for";
     EXPECT_EQ(recording, (std::vector<int32_t>{3})) << "the saved recording";
     EXPECT_EQ(HandedOn(), (List{"DidWebviewLink(shop_3)", "DidWebviewClose", "DidMuteAudio", "DidResumeAudio",

@@ -8,7 +8,6 @@
 #include "core/GameCore.h"
 #include "core/GameStateManager.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
 #include "engine/base/Application.h"
 #include "net/login/LoginModel.h"
 #include "net/sdk/AnalysisUtility.h"

@@ -11,7 +11,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/base/Thread.h"
 #include "net/NetHooks.h"
 #include "net/login/LoginModel.h"
@@ -83,7 +83,7 @@ void SdkTest::TearDown() {
 }
 
 void SdkTest::ResetBridge() {
-    StandIn::Reset();
+    testsupport::Journal::Clear();
     sHandedOn.clear();
     sRole = nullptr;
     sVibrateOn = true;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"

@@ -10,7 +10,7 @@
 #include "core/GameCore.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/base/Thread.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/RectTransform.h"
@@ -116,7 +116,7 @@ void ViewTest::SetUp() {
     UIHooks::Install();  // sound ids become asset ids through the sound table
     GameCore::SetMainThreadID(engine::CurrentThreadId());
     Log::Init(engine::CurrentThreadId(), "", "", " \t\r\n", Log::EClientLogType::Log, Log::EClientLogType::Log);
-    StandIn::Reset();
+    testsupport::Journal::Clear();
     Journal().clear();
     ProbeDialog::ResetControls();
     UIManager::DeleteSelf();
@@ -141,7 +141,7 @@ void ViewTest::TearDown() {
     UIWidgetSeam::Install(nullptr);
     UIDialog::SetServices({});
     ProbeDialog::ResetControls();
-    StandIn::Reset();
+    testsupport::Journal::Clear();
     EngineTest::TearDown();
     Log::Final();
 }
@@ -205,7 +205,7 @@ void ViewTest::Start() {
     mTutorialRoot->AddComponent<engine::RectTransform>();
     UIManager::GetInstance()->Init();
     engine::GameObject::Create("ticker")->AddComponent<Ticker>();
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     ClearConsole();
 }
 

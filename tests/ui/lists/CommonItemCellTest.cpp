@@ -6,7 +6,7 @@
 
 #include "config/tables/rows/PlayerTables.h"
 #include "core/ItemDataManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -30,7 +30,7 @@ class CommonItemCellTest : public uitest::ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        client::StandIn::Reset();
+        testsupport::Journal::Clear();
         client::UIHooks::Install();  // the click registrations reach the click component
         using tvrtemplate::ITEM;
         mTables->Table("item.bytes")

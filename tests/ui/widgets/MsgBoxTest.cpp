@@ -12,7 +12,7 @@
 
 #include "config/tables/rows/PlayerTables.h"
 #include "core/ItemDataManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/ui/Image.h"
@@ -47,9 +47,9 @@ class MsgBoxTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        StandIn::Reset();
+        testsupport::Journal::Clear();
         AddDialog(4, MsgBoxOkView::VIEW_NAME);
-        AddPackagedAsset(10333, "animatorController", "ui/uimsgbox_ok_anim.json");
+        AddPackagedAsset(10336, "animatorController", "ui/uimsgbox_ok_anim.json");
         // Cost icons: coins (resource 2) and gems (resource 3).
         mViews->Asset(4501, "sprite", "ui/coin.json", R"({"width": 8, "height": 8})");
         mViews->Asset(4502, "sprite", "ui/gem.json", R"({"width": 8, "height": 8})");
@@ -273,7 +273,7 @@ TEST_F(MsgBoxTest, ThePictureBoxShowsTheItemAndTheMailNoticeClosesSilently) {
     auto* picture = Open<MsgBoxItemImage>(MsgBoxItemImage::VIEW_NAME);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(TextOf(picture, "MainText"), "Use this key?");
-    auto calls = StandIn::Calls();
+    auto calls = testsupport::Journal::Calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "Icon.SetPBItem(74, 7, 2)"), calls.end());
 
     ui()->Show(kMail, std::string("A parcel arrived"));

@@ -1,10 +1,12 @@
 #include "features/cafe/model/CoffeeBuildModuleOrder.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "config/TemplateManager.h"
 #include "config/tables/rows/CafeLevelTables.h"
+#include "core/RecordBounds.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/TimerManager.h"
@@ -73,7 +75,8 @@ void CoffeeBuildModuleOrder::OnPBEnterOrderSysACK(std::shared_ptr<tvrprotocol::P
     if (!record) return;
     pBEnterOrderSysACK = record;
     AddOrderDataList(record->order);
-    UpdateCurrentRefreshTime(record->refresh_time);
+    UpdateCurrentRefreshTime(
+        records::AtMost(record->refresh_time, records::kMaxTimerSeconds, "PBEnterOrderSysACK", "refresh_time"));
     Raise(coffeeBuildModule, CoffeeBuildRefreshType::OnPBEnterOrderSysACKUpdate, std::any(record));
 }
 
@@ -90,7 +93,8 @@ void CoffeeBuildModuleOrder::OnPBOrderInfoNotify(std::shared_ptr<tvrprotocol::PB
     snapshot->refresh_count = record->refresh_count;
     snapshot->refresh_time = record->refresh_time;
     pBEnterOrderSysACK = snapshot;
-    UpdateCurrentRefreshTime(snapshot->refresh_time);
+    UpdateCurrentRefreshTime(
+        records::AtMost(snapshot->refresh_time, records::kMaxTimerSeconds, "PBOrderInfoNotify", "refresh_time"));
     Raise(coffeeBuildModule, CoffeeBuildRefreshType::OnPBOrderInfoNotifyUpdate, std::any(snapshot));
 }
 
@@ -106,7 +110,8 @@ void CoffeeBuildModuleOrder::OnPBOrderRefreshACK(std::shared_ptr<tvrprotocol::PB
         pBEnterOrderSysACK->refresh_count = record->refresh_count;
         pBEnterOrderSysACK->refresh_time = record->refresh_time;
     }
-    UpdateCurrentRefreshTime(record->refresh_time);
+    UpdateCurrentRefreshTime(
+        records::AtMost(record->refresh_time, records::kMaxTimerSeconds, "PBOrderRefreshACK", "refresh_time"));
     Raise(coffeeBuildModule, CoffeeBuildRefreshType::OnOrderRefreshUpdate, std::any(record->refresh_count));
 }
 
@@ -183,6 +188,8 @@ void CoffeeBuildModuleOrder::UpdateCurrentRefreshTime(uint32_t seconds) {
     HOTFIX_VOID(CoffeeBuildModuleOrder, UpdateCurrentRefreshTime, 0, seconds);
     TimerManager* timers = TimerManager::GetInstance();
     timers->RemoveTimer(mRefreshDone);
+    // The float countdown reads back as whole seconds: it starts within what it keeps exactly.
+    seconds = std::min(seconds, records::kMaxTimerSeconds);
     currentRefreshTime = static_cast<float>(seconds);
     timers->AddTimer(static_cast<float>(seconds), mRefreshDone, mRefreshTick);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/RecordBounds.h"
 #include "core/ItemDataManager.h"
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
@@ -126,7 +127,9 @@ void CoffeeBuildERDemandItem::SetCurrentFood(uint32_t fGroupId) {
             dishnodes::Show(developFinished.get(), true);
         } else if (mine) {
             status(CoffeeBuildEREquipItem::TimeSpanText(static_cast<uint32_t>(std::min<int64_t>(remaining, UINT32_MAX))));
-            TimerManager::GetInstance()->AddTimer(static_cast<float>(remaining), std::any(), mTimerDone, mTimerTick);
+            // The countdown's ticks read back as whole seconds: within what a float timer keeps.
+            TimerManager::GetInstance()->AddTimer(static_cast<float>(std::min<int64_t>(remaining, records::kMaxTimerSeconds)),
+                                                  std::any(), mTimerDone, mTimerTick);
         } else if (recipe) {
             ShowBusyOffer();
         }
@@ -223,7 +226,8 @@ void CoffeeBuildERDemandItem::ClearCostItem() {
 void CoffeeBuildERDemandItem::OnTimerTick(std::any remaining) {
     HOTFIX_VOID(CoffeeBuildERDemandItem, OnTimerTick, 0, remaining);
     const auto* left = std::any_cast<float>(&remaining);
-    if (stage_text) SetItemText(stage_text.get(), CoffeeBuildEREquipItem::TimeSpanText(static_cast<uint32_t>(left ? std::max(0.0f, *left) : 0.0f)));
+    if (stage_text) SetItemText(stage_text.get(), CoffeeBuildEREquipItem::TimeSpanText(static_cast<uint32_t>(
+                                               left ? std::clamp(*left, 0.0f, static_cast<float>(records::kMaxTimerSeconds)) : 0.0f)));
 }
 
 void CoffeeBuildERDemandItem::OnTimerCallBack(std::any param) {

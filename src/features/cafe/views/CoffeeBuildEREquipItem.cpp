@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "config/tables/rows/CafeLevelTables.h"
+#include "core/RecordBounds.h"
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
 #include "core/global/Global.h"
@@ -187,7 +188,9 @@ void CoffeeBuildEREquipItem::UpdateEquipState(CoffeeBuildEquipmentData::State st
                 setHint(dishnodes::Text(kTimeOverText));
             } else {
                 if (timeText) SetItemText(timeText.get(), TimeSpanText(static_cast<uint32_t>(std::min<int64_t>(remaining, UINT32_MAX))));
-                TimerManager::GetInstance()->AddTimer(static_cast<float>(remaining), mTimerDone, mTimerTick);
+                // The countdown's ticks read back as whole seconds: within what a float timer keeps.
+                TimerManager::GetInstance()->AddTimer(
+                    static_cast<float>(std::min<int64_t>(remaining, records::kMaxTimerSeconds)), mTimerDone, mTimerTick);
                 if (buyTimeCostText) SetItemText(buyTimeCostText.get(), cafetext::Single(currentSelectData->GetCostToFireTime()));
             }
             auto food = coffeeBuildModule->GetModuleComponent<CoffeeBuildModuleFood>();
@@ -249,7 +252,7 @@ void CoffeeBuildEREquipItem::OnDataRefresh(int32_t type, std::any param) {
 void CoffeeBuildEREquipItem::OnTimerTick(std::any remaining) {
     HOTFIX_VOID(CoffeeBuildEREquipItem, OnTimerTick, 0, remaining);
     const auto* left = std::any_cast<float>(&remaining);
-    const float seconds = left ? std::max(0.0f, *left) : 0.0f;
+    const float seconds = left ? std::clamp(*left, 0.0f, static_cast<float>(records::kMaxTimerSeconds)) : 0.0f;
     if (timeText) SetItemText(timeText.get(), TimeSpanText(static_cast<uint32_t>(seconds)));
     if (buyTimeCostText && currentSelectData) SetItemText(buyTimeCostText.get(), cafetext::Single(currentSelectData->GetCostToFireTime()));
 }

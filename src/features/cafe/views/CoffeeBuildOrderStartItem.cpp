@@ -1,10 +1,12 @@
 #include "features/cafe/views/CoffeeBuildOrderStartItem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
+#include "core/RecordBounds.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
@@ -176,7 +178,7 @@ void CoffeeBuildOrderStartItem::OnTimerTick(std::any remaining) {
     HOTFIX_VOID(CoffeeBuildOrderStartItem, OnTimerTick, 0, remaining);
     const auto* left = std::any_cast<float>(&remaining);
     if (!left || !buttonRecommendText) return;
-    SetItemText(buttonRecommendText.get(), FormatDuration(*left > 0.0f ? static_cast<uint32_t>(*left) : 0u));
+    SetItemText(buttonRecommendText.get(), FormatDuration(static_cast<uint32_t>(std::clamp(*left, 0.0f, static_cast<float>(records::kMaxTimerSeconds)))));
 }
 
 void CoffeeBuildOrderStartItem::OnDataChangeCallBack(int32_t code, std::any param) {

@@ -70,7 +70,7 @@ protected:
         Model()->AddDelegate("events", [this](const std::any& ty, const std::any&) {
             if (const auto* v = std::any_cast<int32_t>(&ty)) mEvents.push_back(*v);
         });
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
     }
     void TearDown() override {
         CafeTest::TearDown();

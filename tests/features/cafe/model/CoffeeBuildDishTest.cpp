@@ -81,7 +81,7 @@ protected:
         TimeUtil::SetDeviceClock([] { return kNow; });
         CafeTest::SetUp();
         ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(std::make_shared<pb::PBRoleInfoNOTIFY>());
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
     }
     void TearDown() override {
         CafeTest::TearDown();
@@ -150,7 +150,7 @@ protected:
         cafe->level = w.level;
         cafe->equipments = w.machines.empty() ? std::vector{Machine(0)} : w.machines;
         mCafe->SetPBCafeData(cafe);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         mRaised.clear();
     }
 
@@ -388,13 +388,13 @@ TEST_F(CoffeeBuildDishTest, AnAddedDishQueuesItsUnlockPopUpWhenAskedAndRecipesCo
     ASSERT_EQ(Raised<std::shared_ptr<CoffeeBuildFoodData>>(CoffeeBuildRefreshType::OnFoodUnlock).size(), 1u);
     EXPECT_EQ(Raised<std::shared_ptr<CoffeeBuildFoodData>>(CoffeeBuildRefreshType::OnFoodUnlock)[0], Owned(10));
 
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     auto quiet = std::make_shared<pb::PBFoodAddNOTIFY>();
     quiet->food = ServerDish(3, 301);
     ModelManager::GetRequired<UserDataModel>()->OnPBFoodAddNOTIFY(quiet);
     EXPECT_EQ(Calls({"CoffeeBuildModule "}), (std::vector<std::string>{"CoffeeBuildModule 14"}));
 
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     auto added = std::make_shared<pb::PBRecipeAddNOTIFY>();
     added->id = 21;
     ModelManager::GetRequired<UserDataModel>()->OnPBRecipeAddNOTIFY(added);
@@ -439,7 +439,7 @@ TEST_F(CoffeeBuildDishTest, AnUpgradeReplyTipsTheLinesItBringsWithinReach) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.food);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         mRaised.clear();
         // The tips raised by this reply: those queued after the ones already waiting.
         const size_t waiting = ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size();
@@ -452,7 +452,7 @@ TEST_F(CoffeeBuildDishTest, AnUpgradeReplyTipsTheLinesItBringsWithinReach) {
         ASSERT_EQ(Raised<std::shared_ptr<pb::PBCafeFood>>(CoffeeBuildRefreshType::OnPBFoodUpgradeACKUpdate).size(), 1u);
         EXPECT_EQ(Raised<std::shared_ptr<pb::PBCafeFood>>(CoffeeBuildRefreshType::OnPBFoodUpgradeACKUpdate)[0]->foodId, c.food);
     }
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     pb::PBFoodUnlockACK unlocked;
     unlocked.food = ServerDish(20, 201);
     Deliver(unlocked);

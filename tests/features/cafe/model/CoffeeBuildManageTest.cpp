@@ -49,7 +49,7 @@ protected:
         data->popularity = 33;
         data->peopleUpperBound = 12;
         mCafe->SetPBCafeData(data);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         mRaised.clear();
         ClearConsole();
     }
@@ -129,7 +129,7 @@ TEST_F(CoffeeBuildManageTest, PropertyNoticesEditTheCafeRecordAndTellTheViews) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         pb::PBCafePropertyUpdateNOTIFY notice;
         notice.id = c.id;
         notice.val = c.val;
@@ -154,7 +154,7 @@ TEST_F(CoffeeBuildManageTest, PropertyNoticesEditTheCafeRecordAndTellTheViews) {
 TEST_F(CoffeeBuildManageTest, WithoutCafeDataNoticesOnlyTellAndTheTipStillShows) {
     for (int32_t id : {2, 3, 11}) {
         SCOPED_TRACE(id);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         pb::PBCafePropertyUpdateNOTIFY notice;
         notice.id = id;
         notice.val = 8;

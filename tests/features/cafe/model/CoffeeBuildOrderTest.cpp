@@ -255,6 +255,26 @@ TEST_F(CoffeeBuildOrderTest, TheRefreshCountdownReadsWholeSecondsAndEndsAtZero) 
     EXPECT_EQ(Raised<uint32_t>(CoffeeBuildRefreshType::OnOrderRefreshUpdate), (std::vector<uint32_t>{2}));
 }
 
+TEST_F(CoffeeBuildOrderTest, ARefreshTimeBeyondTheTimersRangeCountsFromItsTop) {
+    // 2^32 - 1 seconds would read back from the float countdown as 2^32: each record starts it at
+    // 2^20 s instead, with one line naming it.
+    constexpr uint32_t kTop = 1048576;
+    Enter(Order("a"), 0, 4294967295u);
+    EXPECT_LE(Orders()->GetCurrentRefreshTime(), kTop);
+    EXPECT_GE(Orders()->GetCurrentRefreshTime(), kTop - 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "PBEnterOrderSysACK.refresh_time: 4294967295 is out of range"), 1);
+    Step([] { return false; }, 2.5f);
+    EXPECT_LE(Orders()->GetCurrentRefreshTime(), kTop - 2);
+
+    pb::PBOrderRefreshACK refresh;
+    refresh.refresh_count = 3;
+    refresh.refresh_time = 4294967295u;
+    Deliver(refresh);
+    ASSERT_TRUE(Step([&] { return Orders()->GetCurrentRefreshCount() == 3u; }, 5));
+    EXPECT_GE(Orders()->GetCurrentRefreshTime(), kTop - 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "PBOrderRefreshACK.refresh_time"), 1);
+}
+
 TEST_F(CoffeeBuildOrderTest, RepliesWithoutASnapshotStillReachTheRecords) {
     pb::PBOrderStateACK state;
     state.state = true;

@@ -1,6 +1,6 @@
 // The cafe model, its business component, the cafe proxy and the cafe configuration. Records come
 // from a game server on 127.0.0.1, through the socket, the network manager's dispatch and the
-// handlers the proxy registered; the model's notifications go into the stand-ins' journal.
+// handlers the proxy registered; the model's notifications go into the test journal.
 #include <gtest/gtest.h>
 
 #include "core/TimeUtil.h"
@@ -127,7 +127,7 @@ TEST_F(CoffeeBuildTest, EnteringAnOpenCafeAsksForItsRecordAndTheReplyFillsTheMod
     EXPECT_FALSE(ModelManager::GetRequired<ModuleOpenModel>()->GetClickEffectBool(1)) << "not entered by a click";
     EXPECT_FALSE(UIManager::GetInstance()->IsInQueue("uicafe_mainbar"));
 
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     testsupport::PushServerRedDot(101, 2);
     mCafe->SetIsCanPopWindow(false);
     pb::PBCafeGetACK ack;
@@ -215,7 +215,7 @@ TEST_F(CoffeeBuildTest, StatusRepliesRaisePopularStartAndEndOnlyOnAChangeBetween
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.popular);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         prefs->SetMenuReadState(CoffeeBuildFoodType::Drink, true);
         auto ack = Status(c.popular);
         Business()->UpdateBusinessStatusACK(ack);
@@ -233,7 +233,7 @@ TEST_F(CoffeeBuildTest, BusinessNoticesWriteTheTillIntoTheCafeRecordOnceThereIsO
     EXPECT_EQ(Business()->GetCurrentGold(), 0);
 
     mCafe->SetPBCafeData(std::make_shared<pb::PBCafeData>());
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     pb::PBCafeBusinessStatusNotify notice;
     notice.current_gold = 1200;
     notice.current_exp = 30;
@@ -243,7 +243,7 @@ TEST_F(CoffeeBuildTest, BusinessNoticesWriteTheTillIntoTheCafeRecordOnceThereIsO
     EXPECT_EQ(mCafe->GetPBCafeData()->current_gold, 1200);
     EXPECT_EQ(Calls({"CoffeeBuildModule "}), (std::vector<std::string>{"CoffeeBuildModule 12"}));
 
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     pb::PBCafeCustomerPayNotify pay;
     Deliver(pay);
     EXPECT_EQ(Calls({"CoffeeBuildModule "}), (std::vector<std::string>{"CoffeeBuildModule 13"}));
@@ -296,7 +296,7 @@ TEST_F(CoffeeBuildTest, RepliesAndNoticesReachTheirComponents) {
     for (const Case& c : cases) {
         auto record = c.make();
         SCOPED_TRACE(std::string(record->WireName()));
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         Deliver(*record);
         EXPECT_EQ(Calls({"CoffeeBuildModule", "FriendModel", "TutorialModel"}), c.calls);
     }
@@ -330,7 +330,7 @@ TEST_F(CoffeeBuildTest, AMenuSaveReachesThePlayerDataAndAnEquipmentUnlockTellsTh
         if (tutorial) {
             ASSERT_TRUE(model->BeginTutorial());
         }
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         mRaised.clear();
         pb::PBCafeUnlockEquipmentACK unlock;
         unlock.equipment = Machine(1, 11, 0);
@@ -379,7 +379,7 @@ TEST_F(CoffeeBuildTest, EveryHandlerAnswersZeroAndOnlySevenLogAForeignRecord) {
     const auto foreign = std::make_shared<pb::PBCafeGetREQ>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         ClearConsole();
         EXPECT_EQ(((*proxy).*c.handler)(nullptr, false, {}), 0.0f);
         EXPECT_EQ(Errors("----------protocol == null----------- "), 0) << "a missing record is silent";
@@ -450,7 +450,7 @@ TEST_F(CoffeeBuildTest, DefaultLensesFollowTheOrientation) {
     mCafe->SetClientOrientation(ClientOrientation::Portrait);
     EXPECT_EQ(CoffeeBuildConfig::GetDefaultCameraId(), 1u);
     EXPECT_EQ(CoffeeBuildConfig::GetArrangeDefaultCameraId(), 7u);
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     mCafe->SetClientOrientation(ClientOrientation::Landscape);
     EXPECT_EQ(Calls({"CoffeeBuildModule "}), (std::vector<std::string>{"CoffeeBuildModule 39"}));
     EXPECT_EQ(ScreenManager::GetInstance()->GetCurrentClientOrientation(), ClientOrientation::Landscape);

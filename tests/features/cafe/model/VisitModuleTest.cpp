@@ -359,7 +359,7 @@ TEST_F(VisitModuleTest, ThePickerOffersOneCardPerIdAboveQualityThreeThroughItsFi
     EXPECT_EQ(ids(), (std::vector<uint32_t>{100, 200})) << "so does a visit";
 }
 
-class FriendStandInTest : public VisitModuleTest {
+class FriendDataTest : public VisitModuleTest {
 protected:
     static std::shared_ptr<pb::PBFriend> Friend(const std::string& uid, uint32_t visits, bool prayCard) {
         auto f = std::make_shared<pb::PBFriend>();
@@ -389,7 +389,7 @@ protected:
     std::vector<int32_t> mFriendChanges;
 };
 
-TEST_F(FriendStandInTest, FriendDataIsAskedForAtMostOnceIn12SecondsAndTheKeptReplyIsUsedMeanwhile) {
+TEST_F(FriendDataTest, FriendDataIsAskedForAtMostOnceIn12SecondsAndTheKeptReplyIsUsedMeanwhile) {
     auto proxy = MsgProxyManager::GetRequired<FriendMsgProxy>();
     mServer.OnGameFrame([this](const testsupport::GameFrame& frame) {
         auto env = pb::Decode<pb::PBNetMsg>(frame.body);
@@ -417,7 +417,7 @@ TEST_F(FriendStandInTest, FriendDataIsAskedForAtMostOnceIn12SecondsAndTheKeptRep
     EXPECT_TRUE(Step([&] { return mFriendChanges.size() == 3; }, 2));
 }
 
-TEST_F(FriendStandInTest, VisitRecordsOfFriendsRaiseTheirVisitCounts) {
+TEST_F(FriendDataTest, VisitRecordsOfFriendsRaiseTheirVisitCounts) {
     pb::PBRequestFriendDataACK ack;
     ack.friendList = {Friend("a", 1, false), Friend("b", 2, false)};
     Deliver(ack);

@@ -19,7 +19,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/assets/SceneManager.h"
 #include "core/global/Global.h"
-#include "core/standin/StandIn.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
 #include "features/cafe/model/CafeUpgradeSuccessUIParamData.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"

@@ -93,7 +93,7 @@ TEST_F(ArrangeViewTest, ShowingTheViewIsBuildModeAndHidingItEndsIt) {
     testsupport::LockModule(CafeOrderNodeItem::kOrderModuleId, false);
     order->SetActive(true);
     ASSERT_TRUE(Shown(order->GetParent()));
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     ClearConsole();
     CoffeeBuildNPCItem* customer = SeatCustomer();
     customer->SetVisible(false);
@@ -111,7 +111,7 @@ TEST_F(ArrangeViewTest, ShowingTheViewIsBuildModeAndHidingItEndsIt) {
     auto* replacement = mDialog->GetCoffeeBuildViewByType<CoffeeBuildReplacementView>();
     replacement->SetData(mCafe->GetModuleComponent<CoffeeBuildModuleBaseBuild>()->GetCoffeeBuildPlaceDataByPlaceId(10));
     replacement->SetActive(true);
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     view->SetActive(false);
     EXPECT_EQ(Mode(), BuildMode::Normal);
     EXPECT_EQ(BarNodes(), (std::vector<bool>{true, true, true, true, false}));

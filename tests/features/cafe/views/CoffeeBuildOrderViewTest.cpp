@@ -90,7 +90,7 @@ protected:
         mDialog = mDialogObj->AddComponent<UICoffeeBuild>();
         mBoard = std::make_unique<CoffeeBuildOrderView>(BuildBoard(), mDialog, 71);
         mBoard->GetParent()->SetActive(false);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         mRaised.clear();
     }
     void TearDown() override {
@@ -346,7 +346,7 @@ TEST_F(OrderBoardTest, ADishTapOffersTheIdleBusinessOrTheRecipe) {
     const Row rows[] = {{0, "Cook it now?", "lock tip"}, {1, "Unlock Soup?", "UICafe_Unlock"}, {2, "Unlock ?", "UICafe_Unlock"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
         const size_t tipsBefore = ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size();
         Click(GameActor::FindChildTransform(items[row.item]->GetParent()->transform(), "ItemCollider")->gameObject());
         Step([] { return false; }, 0.2f);

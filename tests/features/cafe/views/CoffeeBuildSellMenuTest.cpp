@@ -89,7 +89,7 @@ protected:
         mDialog->AddMenuView(picker);
         mDialog->OpenMenuView<CoffeeBuildSellView>();
         Frames();
-        StandIn::ClearCalls();
+        testsupport::Journal::Clear();
     }
     engine::GameObject* Build(const std::string& name, engine::GameObject* parent) {
         engine::GameObject* tmpl =

@@ -11,7 +11,7 @@
 #include "config/tables/rows/CafeSceneTables.h"
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
-#include "core/standin/StandIn.h"
+#include "support/Journal.h"
 #include "core/global/TemplateConst.h"
 #include "engine/rendering/Camera.h"
 #include "engine/input/EventData.h"
@@ -371,7 +371,7 @@ TEST_F(OrnamentViewTest, TappingAnOwnedOrnamentClearsItsMarkAndOpensTheDetailOth
 
 TEST_F(OrnamentViewTest, TheShopButtonOpensTheOrnamentShopAndTheBackButtonClosesTheMenus) {
     ShowBag();
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     Tap(BagPart("Button"));
     // Closed again before it is built, so that the menus stay for the back button.
     EXPECT_EQ(shoptest::JournalWithShop(), (std::vector<std::string>{"ShopModel.Enter(4, 6)"}));

@@ -146,7 +146,7 @@ TEST_F(RootDialogTest, QueuedWindowsShowOneAtATimeAndTheSummaryCollectsWhenItClo
     EXPECT_EQ(Opened("UICafe_Status_New"), nullptr);
 
     ClearConsole();
-    StandIn::ClearCalls();
+    testsupport::Journal::Clear();
     ASSERT_TRUE(levelUp->callback);
     Global::SafelyInvoke(levelUp->callback);
     EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "dropped a queued object of another kind"), 1);

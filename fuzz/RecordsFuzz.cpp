@@ -1,0 +1,193 @@
+// Hostile records through the running client. Once per process the client starts on a copy of
+// the sample package, reaches its login screen and logs in to a game server on 127.0.0.1; then
+// each input is one record: the first two bytes choose the record type by its key (types without
+// a handler are skipped), the rest is its payload, pushed by that server through the socket to
+// the network manager's dispatch, and frames run after it. The client's state carries over from input
+// to input, as it would in a session.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "app/Startup.h"
+#include "core/GameCore.h"
+#include "core/GameStateManager.h"
+#include "engine/Engine.h"
+#include "engine/base/Application.h"
+#include "engine/base/Debug.h"
+#include "net/NetManager.h"
+#include "net/login/ServerChoice.h"
+#include "protocol/Codec.h"
+#include "protocol/TovarinProtoSerializer.h"
+#include "protocol/messages/SessionMessages.h"
+#include "support/LoopbackServer.h"
+
+namespace fs = std::filesystem;
+namespace pb = tvrprotocol;
+
+namespace {
+
+constexpr float kFrame = 0.1f;
+constexpr int kFramesPerRecord = 3;
+
+testsupport::LoopbackServer* gServer = nullptr;
+fs::path gRoot;
+// Records the dispatch took, and those it did not (the session gone, the frame not through).
+uint64_t gTaken = 0, gMissed = 0;
+
+testsupport::Bytes Envelope(const pb::Message& record) {
+    pb::PBNetMsg msg;
+    msg.proto = std::string(record.WireName());
+    auto payload = pb::TovarinProtoSerializer().Encode(record);
+    msg.payload = payload.bytes;
+    return pb::TovarinProtoSerializer().Encode(msg).bytes;
+}
+
+// The game server's few answers: the handshake with the end of the start-up records, and the
+// heartbeat; every other request goes unanswered.
+void Answer(const testsupport::GameFrame& frame) {
+    auto env = pb::Decode<pb::PBNetMsg>(frame.body);
+    if (!env.Ok()) return;
+    const std::string proto = env.value->proto.value_or("");
+    if (proto == "PBHandshakeREQ") {
+        gServer->SendFrame(Envelope(pb::PBHandshakeACK()));
+        gServer->SendFrame(Envelope(pb::PBInitEndNOTIFY()));
+    } else if (proto == "PBHeartBeatREQ") {
+        gServer->SendFrame(Envelope(pb::PBHeartBeatACK()));
+    }
+}
+
+// Frames until pred holds, at most `frames`; a little wall time each so that the socket's
+// threads keep up.
+bool StepUntil(const std::function<bool()>& pred, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (pred()) return true;
+        engine::Engine::Step(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return pred();
+}
+
+[[noreturn]] void Fail(const std::string& why) {
+    std::fprintf(stderr, "fuzz_records: %s\n", why.c_str());
+    std::exit(1);
+}
+
+void StartClient() {
+    gRoot = fs::temp_directory_path() / ("qvn-records-" + std::to_string(::getpid()));
+    const fs::path& root = gRoot;
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const fs::path package = root / "package";
+    fs::copy(QVN_RECORDS_PACKAGE, package, fs::copy_options::recursive);
+    // No update download: the package as it is.
+    const fs::path packCfg = package / "Resources" / "Configs" / "pack_cfg.txt";
+    std::ifstream in(packCfg);
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::ofstream(packCfg, std::ios::trunc) << std::regex_replace(text.str(), std::regex("is_skip_download=[a-z]*"),
+                                                                  "is_skip_download=true");
+    for (const char* d : {"persistent", "temp"}) fs::create_directories(root / d);
+    engine::Application::SetPaths((root / "persistent").string(), package.string(), (root / "temp").string());
+    engine::Engine::Reset(engine::ClockMode::Manual);
+    // Quiet, unless QVN_RECORDS_LOG is set: then the client's error lines go to standard error.
+    static const bool logged = std::getenv("QVN_RECORDS_LOG") != nullptr;
+    engine::Debug::SetSink([](engine::LogType type, const std::string& text, const engine::Object*) {
+        if (logged && (type == engine::LogType::Error || type == engine::LogType::Exception))
+            std::fprintf(stderr, "client: %s\n", text.c_str());
+    });
+    app::StartGame();
+    client::GameStateManager* states = client::GameStateManager::GetInstance();
+    if (!StepUntil([&] { return states->GetCurrentStateType() == client::EGAMESTATE::LOGIN; }, 20000))
+        Fail("the client did not reach its login screen");
+
+    gServer = new testsupport::LoopbackServer();
+    gServer->OnAuthRequest([](const std::string&) { return std::vector<testsupport::AuthReply>{{"0,uid-7,sid-7\n"}}; });
+    gServer->OnGameFrame(Answer);
+    testsupport::ChooseLocalServer(gServer->authPort(), gServer->gamePort());
+    client::GameCore::SetUserName("bob");
+    client::NetManager* net = client::NetManager::GetInstance();
+    net->Login();
+    if (!StepUntil([&] { return net->IsRunning(); }, 3000)) Fail("the client did not log in");
+    StepUntil([] { return false; }, 20);
+    std::fprintf(stderr, "fuzz_records: logged in, %d record handlers\n", net->GetMsgCallBackCount());
+}
+
+// At exit, before the statics go: the client's objects first, while the services their
+// destruction calls on still live (as the client's own main does), then the server and the files.
+void StopClient() {
+    std::fprintf(stderr, "fuzz_records: %llu records taken by the dispatch, %llu skipped (no handler, no session)\n",
+                 static_cast<unsigned long long>(gTaken), static_cast<unsigned long long>(gMissed));
+    engine::Engine::Quit();
+    engine::Engine::Reset(engine::ClockMode::Real);
+    app::StopGame();
+    delete gServer;
+    gServer = nullptr;
+    std::error_code ec;
+    fs::remove_all(gRoot, ec);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartClient();
+    std::atexit(StopClient);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
+    const auto choice = static_cast<uint32_t>(data[0] | (data[1] << 8));
+    // The protocol target's choice of key, so that its seeds serve here too.
+    const int32_t key = static_cast<int32_t>(choice % (pb::TovarinProtoSerializer::TYPE_COUNT + 2)) - 1;
+    if (key < 0 || key >= pb::TovarinProtoSerializer::TYPE_COUNT) return 0;
+    const std::string name(pb::TovarinProtoSerializer::WireName(key));
+    client::NetManager* net = client::NetManager::GetInstance();
+    if (!net) return 0;
+    // A record before may have ended the session (a kick, a shutdown, a failed handshake): in
+    // again, as a player would log in again.
+    if (!net->IsRunning() && !StepUntil([&] { return net->IsRunning(); }, 50)) {
+        testsupport::ChooseLocalServer(gServer->authPort(), gServer->gamePort());
+        net->Login();
+        StepUntil([&] { return net->IsRunning(); }, 600);
+    }
+    if (!net->IsRunning() || !net->HasMsgCallBack(name)) {
+        ++gMissed;
+        return 0;
+    }
+    // Through the game server's socket, as a server's push: numbered one past the last record
+    // handled, so that its acknowledgement shows when the dispatch has taken it.
+    pb::PBNetMsg msg;
+    msg.head = std::make_shared<pb::PBHeader>();
+    msg.head->server_msg_index = net->GetMsgServerIndex() + 1;
+    msg.head->client_msg_index = net->GetMsgClientIndex();
+    msg.proto = name;
+    msg.payload = std::vector<uint8_t>(data + 2, data + size);
+    const uint32_t index = msg.head->server_msg_index;
+    const auto envelope = pb::TovarinProtoSerializer().Encode(msg);
+    if (!envelope.Ok() || !gServer->SendFrame(envelope.bytes)) {
+        ++gMissed;
+        return 0;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (net->GetMsgServerIndex() < index && std::chrono::steady_clock::now() < deadline) {
+        engine::Engine::Step(0.0f);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ++(net->GetMsgServerIndex() >= index ? gTaken : gMissed);
+    for (int i = 0; i < kFramesPerRecord; ++i) engine::Engine::Step(kFrame);
+    return 0;
+}
