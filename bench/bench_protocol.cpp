@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchCheck.h"
 #include "ProtocolSamples.h"
 #include "protocol/Codec.h"
 
@@ -244,15 +245,8 @@ bool HasFlag(int argc, char** argv, const char* flag) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args;
     bool check = false;
-    for (int i = 0; i < argc; ++i) {
-        if (i > 0 && std::strcmp(argv[i], "--check") == 0) {
-            check = true;
-        } else {
-            args.push_back(argv[i]);
-        }
-    }
+    std::vector<char*> args = benchcheck::TakeCheckFlag(argc, argv, check);
     std::string repetitions = "--benchmark_repetitions=9";
     std::string aggregates = "--benchmark_report_aggregates_only=true";
     if (!HasFlag(argc, argv, "--benchmark_repetitions")) args.push_back(repetitions.data());

@@ -42,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchCheck.h"
 #include "config/TemplateManager.h"
 #include "config/launch/FileUtility.h"
 #include "config/tables/TovarinTemplSerializer.h"
@@ -444,15 +445,8 @@ std::vector<std::string> PrintSummary() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args;
     bool check = false;
-    for (int i = 0; i < argc; ++i) {
-        if (i > 0 && std::strcmp(argv[i], "--check") == 0) {
-            check = true;
-        } else {
-            args.push_back(argv[i]);
-        }
-    }
+    std::vector<char*> args = benchcheck::TakeCheckFlag(argc, argv, check);
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
