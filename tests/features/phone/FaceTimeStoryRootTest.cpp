@@ -257,6 +257,22 @@ TEST_F(FaceTimeLauncherTest, ARingingCallWaitsOutsideATutorialAndOpensAtOnceInsi
     EXPECT_FALSE(mModel->IsNew(52, 5)) << "playing it removes the new-record entry";
 }
 
+TEST_F(FaceTimeLauncherTest, ACallPushedWaitsInTheNewListUntilAnOpeningViewAnnouncesIt) {
+    // The lobby and the stage maps announce at their opening: a push alone rings nothing.
+    pb::PBFMAddNOTIFY add;
+    add.data = Record(52, 5, 2, 2);
+    Deliver(add);
+    Step([] { return false; }, 0.5f);
+    EXPECT_TRUE(waits.empty());
+    EXPECT_FALSE(Opened("uifacetime_commoncall"));
+    EXPECT_TRUE(mModel->IsNew(52, 5));
+    mModel->ShowFaceTimeStory();
+    EXPECT_EQ(waits, (std::vector<std::string>{"uifacetime_commoncall"}));
+    EXPECT_TRUE(mModel->mNewPBFMRecordDataList.empty());
+    mModel->ShowFaceTimeStory();
+    EXPECT_EQ(waits.size(), 1u) << "announced once";
+}
+
 TEST_F(FaceTimeLauncherTest, ACallOfAnUnknownKindOpensNothingYetLeavesTheNewList) {
     TemplateManager::GetInstance()->GetTELEPHONEById(5)->facetime = 2;
     pb::PBFMAddNOTIFY add;
