@@ -7,44 +7,11 @@
 set -euo pipefail
 client="$1" server="$2" index="$3" package="$4"
 opened="uicontacts_mainlist"
-d="$(mktemp -d)"
-spid="" cpid="" feeder=""
-cleanup() {
-  if [ -n "$feeder" ]; then exec 3>&-; fi
-  [ -n "$cpid" ] && { kill "$cpid" 2>/dev/null; wait "$cpid" 2>/dev/null; } || true
-  [ -n "$spid" ] && { kill "$spid" 2>/dev/null; wait "$spid" 2>/dev/null; } || true
-  rm -rf "$d"
-}
-trap cleanup EXIT
-cp -r "$package" "$d/package"
-port="$("$server" --free-port)"
-sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xml" "$d/package/Configs/launch_cfg.xml"
-"$index" "$d/package"
-"$server" "$d/package" "$port" >"$d/server.txt" 2>&1 &
-spid=$!
-mkfifo "$d/stdin"
+. "$(dirname "$0")/sample_world.sh" "$server" "$index" "$package"
 "$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" --frames 0 --user opener \
   --open "$opened" <"$d/stdin" >"$d/out.txt" 2>&1 &
 cpid=$!
-exec 3>"$d/stdin"
-feeder=1
-say() { printf '%s\n' "$1" >&3; }
-fail() {
-  echo "$1"
-  grep 'uitop:' "$d/out.txt" | tail -n 5 || true
-  tail -n 40 "$d/out.txt"
-  cat "$d/server.txt"
-  exit 1
-}
-# Waits (bounded: 90 s) until the pattern is in the file.
-wait_for() {
-  for _ in $(seq 1 900); do
-    grep -qF -- "$2" "$1" && return 0
-    kill -0 "$cpid" 2>/dev/null || break
-    sleep 0.1
-  done
-  fail "not seen in $1: $2"
-}
+open_console
 # The views of the newest "uitop" answer, asked for afresh (bounded: 30 s).
 top() {
   local before
@@ -56,10 +23,11 @@ top() {
   done
   fail "no uitop answer"
 }
-# Asks the top views until the first one built is the view named (bounded: 60 s).
+# Asks the top views (running the step between asks) until the view named is the top one, built
+# (bounded: 60 s).
 until_top() {
   local start=$SECONDS
-  until top | grep -q " views=\([^ ]* \)*$1\*"; do
+  until top | grep -q " views=$1\* "; do
     [ $((SECONDS - start)) -gt 60 ] && fail "never on top: $1"
     [ -n "${2:-}" ] && say "$2"
     sleep 0.5
