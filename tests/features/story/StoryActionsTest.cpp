@@ -251,6 +251,25 @@ TEST_F(StoryRoleTest, TheHeroinesPortraitTalksInTheLeftLayoutInHerOutingMakeUpAn
     }
 }
 
+TEST_F(StoryRoleTest, RendersGoneBeforeTheViewAreNotHandedBackWhenTheViewGoes) {
+    // A tear-down (or any end of a renderer's object) may take the pooled renderers first.
+    ASSERT_NE(OpenPaused(), nullptr);
+    ASSERT_TRUE(view->m_NvzhuRender) << "the heroine's portrait of the first line";
+    Tree show(ActionGen::GenerateStoryAction_ShowRole(view, nullptr, Model(0)));
+    ASSERT_GE(RunToEnd(show), 0);
+    ASSERT_TRUE(view->m_Render);
+    engine::DestroyImmediate(view->m_Render->gameObject());
+    engine::DestroyImmediate(view->m_NvzhuRender->gameObject());
+    EXPECT_FALSE(view->m_Render) << "the view sees them gone";
+    EXPECT_FALSE(view->m_NvzhuRender);
+    const int pooled = Live2DRender::CachedCount();
+    engine::Ref<StoryView> alive(view);
+    engine::DestroyImmediate(view->gameObject());
+    view = nullptr;
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(Live2DRender::CachedCount(), pooled) << "nothing went back to the pool";
+}
+
 TEST_F(StoryRoleTest, WholeToHalfOfTheSameModelFadesInOverASecondAndBlursHalfToWholeTakesAThird) {
     ASSERT_NE(OpenPaused(), nullptr);
     auto whole = Model(0);
