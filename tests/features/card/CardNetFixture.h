@@ -83,7 +83,7 @@ protected:
         ASSERT_TRUE(in);
         std::stringstream text;
         text << in.rdbuf();
-        mViews->Asset(10333, "animatorController", "ui/uimsgbox_ok_anim.json", text.str());
+        mViews->Asset(10336, "animatorController", "ui/uimsgbox_ok_anim.json", text.str());
     }
     // A test's own views and rows, added before the package starts.
     virtual void AddCardViews() {}

@@ -53,7 +53,7 @@ protected:
         // The head template and the grey material of offline portraits.
         mViews->Template(HeadNode::HEAD_TEMPLATE_ASSET, "AvatarHead", testsupport::SourceFile("data/Assets/ui/icons/AvatarHead.json"));
         mViews->Asset(147, "material", "ui/materials/UIGray.json", testsupport::SourceFile("data/Assets/ui/materials/UIGray.json"));
-        mViews->Asset(10333, "animatorController", "ui/uimsgbox_ok_anim.json", testsupport::SourceFile("data/Assets/ui/uimsgbox_ok_anim.json"));
+        mViews->Asset(10336, "animatorController", "ui/uimsgbox_ok_anim.json", testsupport::SourceFile("data/Assets/ui/uimsgbox_ok_anim.json"));
         mViews->Shader("QVN/UI/Gray", "shaders/UIGray.json", testsupport::SourceFile("data/Assets/shaders/UIGray.json"));
     }
     void TearDown() override {

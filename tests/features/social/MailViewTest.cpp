@@ -40,7 +40,7 @@ protected:
         });
         AddDialog(185, MailContentView::VIEW_NAME);
         AddDialog(40, UICommonCollectionConfirm::VIEW_NAME);
-        mViews->Asset(10333, "animatorController", "ui/uimsgbox_ok_anim.json", testsupport::SourceFile("data/Assets/ui/uimsgbox_ok_anim.json"));
+        mViews->Asset(10336, "animatorController", "ui/uimsgbox_ok_anim.json", testsupport::SourceFile("data/Assets/ui/uimsgbox_ok_anim.json"));
         mTables->Text(395, "Box full").Text(396, "Expired").Text(397, "Until {0}").Text(398, "Delete");
     }
     void SetUp() override {
@@ -341,7 +341,9 @@ TEST_F(MailViewTest, APageOpenedWithoutItsParameterBindsNothing) {
     UIManager::GetInstance()->Show(MailContentView::VIEW_NAME, std::string("not a mail"));
     auto* page = Open<MailContentView>(MailContentView::VIEW_NAME);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->GetItem("Button_Collect")->GetComponent<EventTriggerClick>(), nullptr);
+    // The button's click sound may have its click component; no click of the page is bound to it.
+    auto* click = page->GetItem("Button_Collect")->GetComponent<EventTriggerClick>();
+    EXPECT_TRUE(!click || click->onClick.callables().empty());
     Wait([] { return false; }, 0.5f);
     EXPECT_TRUE(MailRequests().empty());
 }

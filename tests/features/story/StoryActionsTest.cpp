@@ -32,6 +32,7 @@
 #include "features/FeatureHooks.h"
 #include "features/dating/Company_Album_CharactorListModel.h"
 #include "protocol/messages/ActivityMessages.h"
+#include "features/story/StoryInputBlink.h"
 #include "features/story/StoryOptionView.h"
 #include "features/story/StoryReviewView.h"
 #include "features/story/Command.h"
@@ -97,6 +98,7 @@ protected:
         Live2DRender::ResetPool();
         DontDestroyComponent::ForgetAll();
         UIPaths::SetDialogFactory(UIPaths::UI_STORY, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<StoryView>(); });
+        StoryInputBlink::RegisterComponent();  // the template's prompt blinker
         AddDialog(166, UIPaths::UI_STORY);
         // "P": one line that waits for a tap; the tests pause the view and run their own trees.
         mTables->Table("story.bytes").AddRow({{2, 1u}, {3, "P"}, {4, 1u}, {5, 1u}, {9, 501u}});
