@@ -90,10 +90,15 @@ void FaceTime_VideoCallRecordView::Init(std::any param) {
         isInitData = true;
         mFaceTime_VideoCallRecord_UIRoot = std::make_unique<FaceTime_VideoCallRecord_UIRoot>(gameObject());
         FaceTime_VideoCallRecord_UI_GameObjects* ui = Binding();
-        if (!m_RenderMan && ui->live2DHead_Male)
-            m_RenderMan = engine::Ref<Live2DRender>(Live2DRenderSpecify::CreateAttachParent(ui->live2DHead_Male.get()));
-        if (!m_RenderWomen && ui->live2DHead_Self)
-            m_RenderWomen = engine::Ref<Live2DRender>(Live2DRenderSpecify::CreateAttachParent(ui->live2DHead_Self.get()));
+        // Each renderer shows its picture in its slot; a renderer without a picture stays asleep
+        // and its model never loads.
+        auto attach = [](engine::GameObject* slot) {
+            Live2DRender* render = Live2DRenderSpecify::CreateAttachParent(slot);
+            if (render) render->SetRenderGameObject(slot);
+            return engine::Ref<Live2DRender>(render);
+        };
+        if (!m_RenderMan && ui->live2DHead_Male) m_RenderMan = attach(ui->live2DHead_Male.get());
+        if (!m_RenderWomen && ui->live2DHead_Self) m_RenderWomen = attach(ui->live2DHead_Self.get());
         VideoBubbleLaidOut(BubblePart(ui->SelfChatNode.get(), "bkg_words"), ui->ReplyText.get(), SelfChatNode_originalRectVoiceover,
                            SelfChatNode_originalPosVoiceover, SelfChatNode_originalTextHeightVoiceover);
         VideoBubbleLaidOut(BubblePart(ui->ChatNode.get(), "bkg_words"), ui->CallingText.get(), ChatNode_originalRectVoiceover,
