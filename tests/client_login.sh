@@ -50,6 +50,8 @@ for i in $(seq 1 "$count"); do
   grep -q 'game state LOBBY (stack: .*GameTutorialState > GameLobbyState)' "$d/out$i.txt" || { echo "client $i"; tail -n 40 "$d/out$i.txt"; cat "$d/server.txt"; exit 1; }
   grep -q "login of \"tester$i\"" "$d/server.txt" || { echo "the server saw no login of tester$i"; exit 1; }
 done
+# The view opens once the login's pop-ups are up (the sign-in), a few frames after the lobby.
+for _ in $(seq 1 100); do grep -q 'client: view uicontacts_mainlist opened' "$d/out1.txt" && break; sleep 0.1; done
 grep -q 'client: view uicontacts_mainlist opened' "$d/out1.txt" || { echo "no view opened by name"; tail -n 40 "$d/out1.txt"; exit 1; }
 sleep 3  # all connected for a few heartbeats
 for i in $(seq 1 "$count"); do

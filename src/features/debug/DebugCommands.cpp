@@ -61,6 +61,8 @@
 #include "engine/ui/Image.h"
 #include "engine/scene/GameObject.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
+#include "features/debug/MObjListCompare.h"
+#include "features/debug/MemoryLooker.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetManager.h"
 #include "net/sdk/ShareKestrelSDKManager.h"
@@ -333,6 +335,7 @@ const std::vector<DebugCommands::Entry>& debugconsole::Table() {
         DebugEntry<&D::uitop>("uitop"),
         DebugEntry<&D::uiclose>("uiclose"),
         DebugEntry<&D::uinames>("uinames"),
+        DebugEntry<&D::font14>("font14"),
     };
     return table;
 }
@@ -386,6 +389,9 @@ DebugCommands::Services DebugCommands::Services::Defaults() {
     s.changeState = [](EGAMESTATE state) { GameStateManager::GetInstance()->ChangeState(state); };
     s.showView = [](const std::string& view, std::any param) {
         if (UIManager* ui = UIManager::GetInstance()) ui->Show(view, std::move(param));
+    };
+    s.showViewOnTop = [](const std::string& view, std::any param) {
+        if (UIManager* ui = UIManager::GetInstance()) ui->ShowOnTop(view, std::move(param));
     };
     s.msgBoxOk = [](const std::string& text) { MsgBoxOkView::Show(text, nullptr, true, kDebugOkButtonText); };
     s.msgBoxYesNo = [](const std::string& text) { MsgBoxView::Show(text, nullptr, true, "", ""); };
@@ -657,7 +663,7 @@ void DebugCommands::ShowWeb(std::string url) {
 }
 void DebugCommands::uishow(std::string name) {
     HOTFIX_VOID(DebugCommands, uishow, 0, name);
-    debugconsole::services().showView(name, {});
+    debugconsole::services().showViewOnTop(name, {});
 }
 
 void DebugCommands::msbboxok(std::string c) {
@@ -956,6 +962,19 @@ void DebugCommands::uinames() {
     line += '\n';
     std::fputs(line.c_str(), stdout);
     std::fflush(stdout);
+}
+
+void DebugCommands::font14() {
+    HOTFIX_VOID(DebugCommands, font14, 0);
+    MObjListCompare* fonts = MemoryLooker::GetInstance()->Comparison(DataType_ML::Font_14);
+    if (!fonts) return;
+    fonts->Refresh();
+    // Every path seen since the comparison began: how many objects it has now and the change
+    // from its baseline.
+    for (const auto& entry : fonts->MainList()->DataList())
+        engine::Debug::Log("Font_14 " + entry->Name + " " + std::to_string(entry->ObjNum) + " [" +
+                           std::to_string(entry->ObjNum_change) + "]");
+    engine::Debug::Log("Font_14 snapshot: " + std::to_string(fonts->CurList()->Count()) + " paths");
 }
 
 // ------------------------------------------------------------------ not in this client yet

@@ -9,10 +9,14 @@
 
 #include "engine/base/LogSwitch.h"
 #include "engine/input/Input.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/rendering/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
 #include "features/debug/DebugCommands.h"
+#include "features/debug/MemoryLooker.h"
 #include "ui/framework/Bundle.h"
 #include "support/EngineFixture.h"
 
@@ -38,6 +42,7 @@ protected:
             if (bag && *bag) with = (*bag)->Contains("list_pbitem") ? " bundle list_pbitem" : " bundle";
             mJournal.push_back("view " + view + with);
         };
+        s.showViewOnTop = [this](const std::string& view, std::any) { mJournal.push_back("view on top " + view); };
         s.msgBoxOk = [this](const std::string& text) { mJournal.push_back("ok " + text); };
         s.msgBoxYesNo = [this](const std::string& text) { mJournal.push_back("yesno " + text); };
         s.bubbleTip = [this](const std::string& text, uint32_t duration) {
@@ -78,7 +83,7 @@ protected:
 
 TEST_F(DebugCommandsTest, TheTableHoldsTheEightyFourCommandsInDeclarationOrderThenThoseOfStandardInput) {
     const auto& table = client::debugconsole::Table();
-    ASSERT_EQ(table.size(), 91u);
+    ASSERT_EQ(table.size(), 92u);
     EXPECT_STREQ(table[0].name, "test");
     EXPECT_STREQ(table[1].name, "test_param");
     EXPECT_STREQ(table[19].name, "whosyourdaddy");
@@ -86,13 +91,14 @@ TEST_F(DebugCommandsTest, TheTableHoldsTheEightyFourCommandsInDeclarationOrderTh
     EXPECT_STREQ(table[84].name, "uishow");
     EXPECT_STREQ(table[87].name, "cafedebug");
     EXPECT_STREQ(table[90].name, "uinames");
+    EXPECT_STREQ(table[91].name, "font14");
     using P = DebugCommands::ParamType;
     EXPECT_EQ(table[1].params, (std::vector<P>{P::Int, P::String}));
     const auto testvip = std::find_if(table.begin(), table.end(), [](const auto& e) { return std::string(e.name) == "testvip"; });
     ASSERT_NE(testvip, table.end());
     EXPECT_EQ(testvip->params, (std::vector<P>{P::UInt, P::UInt}));
     // Every name is its own once lower-cased: no entry is dropped as a duplicate.
-    EXPECT_EQ(mCommands->CommandNames().size(), 91u);
+    EXPECT_EQ(mCommands->CommandNames().size(), 92u);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
     for (const std::string& key : mCommands->CommandNames())
         EXPECT_TRUE(std::none_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) << key;
@@ -144,7 +150,7 @@ TEST_F(DebugCommandsTest, LinesRunTheirCommandsConvertTheirArgumentsOrGoToTheSer
         {"Vibrate 0  300", {}, {}, 0},
         {"Vibrate 0 x", {}, {}, 0},
         {"ShowGain", {"view uicommon_collectionconfirm bundle list_pbitem"}, {}, 1},
-        {"uishow uimailbox", {"view uimailbox"}, {}, 0},
+        {"uishow uimailbox", {"view on top uimailbox"}, {}, 0},
     };
     for (const ExecutorCase& c : cases) {
         SCOPED_TRACE(std::string("line \"") + c.line + "\"");
@@ -297,6 +303,24 @@ TEST_F(DebugCommandsTest, EachTemplateTestKeepsSeventyMoreRequests) {
     EXPECT_EQ(mCommands->TestRequestCount(), 70);
     mCommands->Execute("tpltest");
     EXPECT_EQ(mCommands->TestRequestCount(), 140);
+}
+
+TEST_F(DebugCommandsTest, Font14TakesTheSnapshotAndLogsEachPathSeen) {
+    auto font = engine::Material::Create(std::shared_ptr<engine::Shader>());
+    font->SetName("14yhp1");
+    engine::GameObject* root = engine::GameObject::Create("Hud");
+    engine::GameObject* label = engine::GameObject::Create("Gold");
+    label->transform()->SetParent(root->transform(), false);
+    label->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(font);
+    client::MemoryLooker::GetInstance()->SwitchOpen(false, true);
+    mCommands->Execute("font14");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Font_14 Hud/Gold 1 [1]"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Font_14 snapshot: 1 paths"), 1);
+    engine::DestroyImmediate(label);
+    mCommands->Execute("font14");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Font_14 Hud/Gold 0 [1]"), 1) << "gone: cleared, its change kept";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Font_14 snapshot: 0 paths"), 1);
+    client::MemoryLooker::GetInstance()->SwitchOpen(false, true);
 }
 
 TEST_F(DebugCommandsTest, CafeDebugSetsTheCafesDebugFlagFromTheSignOfItsNumber) {
