@@ -991,6 +991,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.TollgateModel",
         "client.TollgateMsgProxy",
         "client.TransformMask",
+        "client.TransformMaskBase",
         "client.TransformMask_v3",
         "client.TriggerGiftData",
         "client.TriggerGiftsEntry",
