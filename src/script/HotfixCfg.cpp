@@ -235,6 +235,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.ChannelGiftModel",
         "client.ChannelGiftMsgProxy",
         "client.ChannelGiftOppoView",
+        "client.ChannelGiftPage",
         "client.ChargePage",
         "client.ChargeSpecialListView",
         "client.ChatCircleList",
