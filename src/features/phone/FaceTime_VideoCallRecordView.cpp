@@ -19,6 +19,7 @@
 #include "features/phone/FaceTime_OptionsViewParam.h"
 #include "features/phone/FaceTime_VideoCallRecord_UIRoot.h"
 #include "features/phone/FacetimeCellClass.h"
+#include "features/phone/PhoneCallRecordSupport.h"
 #include "features/phone/PhoneCallSupport.h"
 #include "features/phone/PhoneViewSupport.h"
 #include "features/phone/StoryTemplateBase.h"
@@ -201,14 +202,12 @@ void FaceTime_VideoCallRecordView::OnRoleVoiceStartCallback(int32_t handle, int3
 void FaceTime_VideoCallRecordView::TypeLine(engine::GameObject* label, const std::string& text) {
     HOTFIX_VOID(FaceTime_VideoCallRecordView, TypeLine, 0, label, text);
     engine::Ref<FaceTime_VideoCallRecordView> self(this);
-    auto typed = std::make_shared<bool>(false);
-    engine::Behaviour* typer = FaceTime_CommonCallRecordView::sTypeTextHook(label, text, DelegateUtils::VoidDelegate([self, typed] {
-                                                                                *typed = true;
-                                                                                if (!self) return;
-                                                                                self->SetNextButtonStatus(true);
-                                                                                self->currentTextTyperEffect = engine::Ref<engine::Behaviour>();
-                                                                            }));
-    if (!*typed) currentTextTyperEffect = engine::Ref<engine::Behaviour>(typer);
+    engine::Behaviour* typer = phonecall::TypeLine(label, text, [self] {
+        if (!self) return;
+        self->SetNextButtonStatus(true);
+        self->currentTextTyperEffect = engine::Ref<engine::Behaviour>();
+    });
+    if (typer) currentTextTyperEffect = engine::Ref<engine::Behaviour>(typer);
 }
 
 void FaceTime_VideoCallRecordView::RefreshShowCallback(const std::shared_ptr<StoryCellClass>& cell) {
@@ -245,17 +244,7 @@ void FaceTime_VideoCallRecordView::RefreshShowCallback(const std::shared_ptr<Sto
         ShowItem(ui->bkg_name.get(), men);
         ShowItem(ui->bkg_name_me.get(), women);
     } else if (line->storyStatus == StoryStatus::Option && line->storyTemplateBase) {
-        const StoryTemplateBase& row = *line->storyTemplateBase;
-        auto param = std::make_shared<FaceTime_OptionsViewParam>();
-        param->storyType = row.storyType;
-        param->choice = row.optionId;
-        param->storyId = row.telephoneId;
-        param->contentId = row.contentId;
-        std::weak_ptr<FaceTimeStoryRoot> player = mFaceTimeStoryRoot;
-        param->callback = DelegateUtils::Int2Delegate([player](int eventId, int index) {
-            if (auto p = player.lock()) p->PlayNextByOption(eventId, index);
-        });
-        UIManager::GetInstance()->Show(FaceTime_OptionsView::VIEW_NAME, std::any(param));
+        phonecall::ShowOptions(*line->storyTemplateBase, mFaceTimeStoryRoot);
     }
 }
 
@@ -263,11 +252,7 @@ void FaceTime_VideoCallRecordView::FaceTimeStoryFinishCallback() { HOTFIX_VOID(F
 
 void FaceTime_VideoCallRecordView::OnBgCallBack(engine::GameObject* go) {
     HOTFIX_VOID(FaceTime_VideoCallRecordView, OnBgCallBack, 0, go);
-    if (engine::Behaviour* typer = currentTextTyperEffect.get()) {
-        FaceTime_CommonCallRecordView::sCompleteTypingHook(typer);
-        currentTextTyperEffect = engine::Ref<engine::Behaviour>();
-        return;
-    }
+    if (phonecall::CompleteTyping(currentTextTyperEffect)) return;
     if (!mFaceTimeStoryRoot) return;
     if (!mFaceTimeStoryRoot->IsFinish()) {
         mFaceTimeStoryRoot->PlayNext();
@@ -299,12 +284,7 @@ void FaceTime_VideoCallRecordView::SetNextButtonStatus(bool show) {
 
 void FaceTime_VideoCallRecordView::FaceTime_VideoCallRecordModelRefresh(int32_t type, std::any obj) {
     HOTFIX_VOID(FaceTime_VideoCallRecordView, FaceTime_VideoCallRecordModelRefresh, 0, type, obj);
-    if (type == static_cast<int32_t>(FaceTimeModelType::PBFMResetACK)) {
-        const auto* ack = std::any_cast<std::shared_ptr<tvrprotocol::PBFMResetACK>>(&obj);
-        if (ack && *ack) Init(std::any((*ack)->id));
-    } else if (type == static_cast<int32_t>(FaceTimeModelType::PBFMCompletedACK)) {
-        RefreshResetButton();
-    }
+    phonecall::OnCallModelNotice(type, obj, [this](uint32_t id) { Init(std::any(id)); }, [this] { RefreshResetButton(); });
 }
 
 void FaceTime_VideoCallRecordView::SetText(engine::GameObject* obj, const std::string& text) {
