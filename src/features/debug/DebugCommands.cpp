@@ -60,6 +60,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
 #include "features/debug/MObjListCompare.h"
 #include "features/debug/MemoryLooker.h"
@@ -234,6 +235,25 @@ bool DebugCountAllowed(const char* command, int32_t count, const char* what) {
     Log::LogError(std::string(command) + ": " + std::to_string(count) + " is more than " +
                   std::to_string(DebugCommands::MAX_COUNT) + " " + what);
     return false;
+}
+
+// The object a press names: a scene path, whose last step may end in "#N" for the N-th (from 1)
+// active child of that name, as lists and option rows hold several of one name.
+engine::GameObject* DebugFindPressed(const std::string& path) {
+    const size_t hash = path.rfind('#');
+    const size_t slash = path.rfind('/');
+    if (hash == std::string::npos || slash == std::string::npos || hash < slash || hash + 1 >= path.size())
+        return engine::GameObject::Find(path);
+    int64_t nth = 0;
+    if (!DebugParseInteger(path.substr(hash + 1), 1, 1000000, nth)) return engine::GameObject::Find(path);
+    engine::GameObject* parent = engine::GameObject::Find(path.substr(0, slash));
+    if (!parent) return nullptr;
+    const std::string name = path.substr(slash + 1, hash - slash - 1);
+    for (engine::Transform* child : parent->transform()->children()) {
+        engine::GameObject* go = child->gameObject();
+        if (go->IsAlive() && go->activeInHierarchy() && go->name() == name && --nth == 0) return go;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -886,7 +906,7 @@ void DebugCommands::fmtstr(std::string ipt) {
 
 void DebugCommands::uipress(std::string path) {
     HOTFIX_VOID(DebugCommands, uipress, 0, path);
-    engine::GameObject* target = engine::GameObject::Find(path);
+    engine::GameObject* target = DebugFindPressed(path);
     if (!target || !target->activeInHierarchy()) {
         Log::LogError("uipress: no active object at " + path);
         return;

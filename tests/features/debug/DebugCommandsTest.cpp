@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/PointerDriver.h"
 #include "engine/base/LogSwitch.h"
 #include "engine/input/Input.h"
 #include "engine/rendering/Material.h"
@@ -355,6 +356,47 @@ TEST_F(DebugCommandsTest, UiPressTouchesTheCentreOfAnActiveObjectAndRefusesAnyOt
     Frames(1);
     ASSERT_EQ(engine::Input::touchCount(), 1);
     EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+}
+
+TEST_F(DebugCommandsTest, UiPressWithANumberTouchesThatOneOfSeveralNamesakes) {
+    engine::GameObject* list = engine::GameObject::Create("List");
+    list->AddComponent<engine::RectTransform>();
+    std::vector<engine::GameObject*> rows;
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* row = engine::GameObject::Create("Row");
+        auto* rect = row->AddComponent<engine::RectTransform>();
+        row->transform()->SetParent(list->transform(), false);
+        rect->SetSizeDelta({100, 40});
+        rect->SetAnchoredPosition({0, -60.0f * static_cast<float>(i)});
+        rows.push_back(row);
+    }
+    rows[0]->SetActive(false);  // an inactive namesake is not counted
+    struct Case {
+        const char* path;
+        engine::GameObject* pressed;  // none: refused
+    };
+    const Case cases[] = {
+        {"List/Row#1", rows[1]}, {"List/Row#2", rows[2]}, {"List/Row", nullptr},
+        {"List/Row#3", nullptr}, {"List/Row#0", nullptr}, {"Nowhere/Row#1", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        mCommands->Execute(std::string("uipress ") + c.path);
+        if (!c.pressed) {
+            EXPECT_EQ(engine::Input::pendingCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(engine::Input::pendingCount(), 2);
+        Frames(1);
+        ASSERT_EQ(engine::Input::touchCount(), 1);
+        const engine::Vector2 at = engine::PointerDriver::ScreenPointOf(c.pressed->rectTransform());
+        EXPECT_FLOAT_EQ(engine::Input::GetTouch(0).position.x, at.x);
+        EXPECT_FLOAT_EQ(engine::Input::GetTouch(0).position.y, at.y);
+        Frames(1);
+    }
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "uipress: no active object at List/Row#3"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "uipress: no active object at List/Row#0"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "uipress: no active object at Nowhere/Row#1"), 1);
 }
 
 TEST_F(DebugCommandsTest, UiDumpWritesTheSceneBetweenItsMarkersToStandardOutput) {
