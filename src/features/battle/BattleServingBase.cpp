@@ -6,8 +6,12 @@
 #include "core/TimerManager.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/ScrollRect.h"
+#include "features/battle/BattleServingAuncelStar.h"
 #include "features/battle/BattleServingPlateItem.h"
 #include "features/battle/UIBattleServing.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerListener.h"
 #include "ui/input/LongPressEventTrigger.h"
 #include "ui/lists/NormalCircleList.h"
@@ -152,6 +156,12 @@ void BattleServingBase::BindPropertyRows(int32_t count, bool plateItemShown) {
     if (uIBattleServing)
         if (BattleServingPlateItem* plate = uIBattleServing->GetPlateItem())
             if (engine::GameObject* item = plate->ItemNode()) item->SetActive(plateItemShown);
+}
+
+BattleServingAuncelStar* BattleServingBase::StarBalance() {
+    HOTFIX_STATIC_FN(BattleServingBase, StarBalance, 0);
+    UILogicView* view = UIManager::GetInstance()->FindView(UIPaths::UIStage_Auncel);
+    return view ? dynamic_cast<BattleServingAuncelStar*>(view->uiDialog()) : nullptr;
 }
 
 void BattleServingBase::ResetListMotion() {

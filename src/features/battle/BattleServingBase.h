@@ -21,6 +21,7 @@ struct BATTLEUNIT;
 
 namespace client {
 
+class BattleServingAuncelStar;
 class NormalCircleList;
 class UIBattleServing;
 
@@ -60,6 +61,8 @@ protected:
     // The root's property rows "ItemNode1" to "ItemNode<count>", hidden, and the plate's item node
     // shown or hidden.
     void BindPropertyRows(int32_t count, bool plateItemShown);
+    // The star balance's view when it is up; none otherwise.
+    static BattleServingAuncelStar* StarBalance();
     // Collapsed, not scrolling, nothing picked.
     void ResetListMotion();
     // The cell's tap, drags and long press, registered as a list's cell set-up does.

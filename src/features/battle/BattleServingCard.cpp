@@ -540,8 +540,7 @@ void BattleServingCard::OnPlayerSelectSaved() {
 
 void BattleServingCard::OnCgPlayCallBack() {
     HOTFIX_VOID(BattleServingCard, OnCgPlayCallBack, 0);
-    UILogicView* view = UIManager::GetInstance()->FindView(UIPaths::UIStage_Auncel);
-    auto* balance = view ? dynamic_cast<BattleServingAuncelStar*>(view->uiDialog()) : nullptr;
+    BattleServingAuncelStar* balance = StarBalance();
     if (!balance) return;
     auto param = std::make_shared<BattleViewInitParam>();
     std::weak_ptr<BattleServingBase*> weak = self;

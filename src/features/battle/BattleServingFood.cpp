@@ -338,8 +338,7 @@ void BattleServingFood::OnButtonClick(engine::GameObject* go) {
 
 void BattleServingFood::OnAuncelCallback() {
     HOTFIX_VOID(BattleServingFood, OnAuncelCallback, 0);
-    UILogicView* view = UIManager::GetInstance()->FindView(UIPaths::UIStage_Auncel);
-    auto* balance = view ? dynamic_cast<BattleServingAuncelStar*>(view->uiDialog()) : nullptr;
+    BattleServingAuncelStar* balance = StarBalance();
     if (!balance) return;
     auto param = std::make_shared<BattleViewInitParam>();
     std::weak_ptr<BattleServingBase*> weak = self;

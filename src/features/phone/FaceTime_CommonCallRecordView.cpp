@@ -69,9 +69,7 @@ void FaceTime_CommonCallRecordView::Init(std::any param) {
         RegisterEvent();
     }
     currentTextTyperEffect = engine::Ref<engine::Behaviour>();
-    const auto* id = std::any_cast<uint32_t>(&param);
-    if (!id) return;
-    storyId = *id;
+    if (!phonecall::CallId(param, storyId)) return;
     mFaceTimeStoryRoot = std::make_shared<FaceTimeStoryRoot>(TemplateConst::TELEPHONE, storyId);
     engine::Ref<FaceTime_CommonCallRecordView> self(this);
     mFaceTimeStoryRoot->SetRefreshShowCallback([self](const std::shared_ptr<StoryCellClass>& cell) {

@@ -14,6 +14,13 @@
 
 namespace client::phonecall {
 
+bool CallId(const std::any& param, uint32_t& id) {
+    const auto* given = std::any_cast<uint32_t>(&param);
+    if (!given) return false;
+    id = *given;
+    return true;
+}
+
 engine::Behaviour* TypeLine(engine::GameObject* label, const std::string& text, std::function<void()> done) {
     // An empty text finishes inside the call: then nothing is left typing.
     auto typed = std::make_shared<bool>(false);

@@ -17,6 +17,9 @@ class StoryTemplateBase;
 
 namespace client::phonecall {
 
+// The call id a player view is opened with; false for another parameter.
+bool CallId(const std::any& param, uint32_t& id);
+
 // Types the text into the label through the typewriter; `done` runs once it is typed, at once
 // for an empty text. The typewriter still typing, or none.
 engine::Behaviour* TypeLine(engine::GameObject* label, const std::string& text, std::function<void()> done);

@@ -130,12 +130,11 @@ void ChannelGiftMeizuView::OnButtonBack(engine::GameObject* go) { HOTFIX_VOID(Ch
 
 void ChannelGiftMeizuView::ChannelGiftRefresh(int32_t code, std::any param) {
     HOTFIX_VOID(ChannelGiftMeizuView, ChannelGiftRefresh, 0, code, param);
+    if (TouchesEveryBlock(code)) {
+        RefreshAll();
+        return;
+    }
     switch (code) {
-        case 0:
-        case 8:
-        case 9:
-            RefreshAll();
-            break;
         case 5:
             RefreshDaily();
             break;

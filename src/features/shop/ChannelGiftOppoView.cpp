@@ -135,12 +135,11 @@ void ChannelGiftOppoView::OnButtonBack(engine::GameObject* go) { HOTFIX_VOID(Cha
 
 void ChannelGiftOppoView::ChannelGiftRefresh(int32_t code, std::any param) {
     HOTFIX_VOID(ChannelGiftOppoView, ChannelGiftRefresh, 0, code, param);
+    if (TouchesEveryBlock(code)) {
+        RefreshAll();
+        return;
+    }
     switch (code) {
-        case 0:
-        case 8:
-        case 9:
-            RefreshAll();
-            break;
         case 2:
             RefreshSevenDays();
             break;

@@ -52,6 +52,11 @@ void ChannelGiftPage::FillGiftItems(engine::GameObject* block, const std::shared
     }
 }
 
+bool ChannelGiftPage::TouchesEveryBlock(int32_t code) {
+    HOTFIX_STATIC_FN(ChannelGiftPage, TouchesEveryBlock, 0, code);
+    return code == 0 || code == 8 || code == 9;
+}
+
 void ChannelGiftPage::ShowGiftButtons(engine::GameObject* block, bool shown, bool enough, bool received) {
     HOTFIX_VOID(ChannelGiftPage, ShowGiftButtons, 0, block, shown, enough, received);
     ShowItem(GetItem(block, "ButtonCollect"), shown && enough && !received);

@@ -42,6 +42,9 @@ protected:
     void GiftPageOnDisable();
     // One item node per entry of the row's lists under the block's "Content".
     void FillGiftItems(engine::GameObject* block, const std::shared_ptr<tvrtemplate::CHANNEL_GIFT>& row);
+    // The model's notices that touch every block: the channel's records (0), the VIP level (8)
+    // and the deposit (9).
+    static bool TouchesEveryBlock(int32_t code);
     // The block's three buttons: collect when it may, collected, or cannot; none when not shown.
     void ShowGiftButtons(engine::GameObject* block, bool shown, bool enough, bool received);
 };
