@@ -15,6 +15,7 @@
 #include "engine/base/ColorUtility.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "features/battle/BattleCardData.h"
 #include "features/battle/BattleServingAuncelStar.h"
 #include "features/battle/BattleServingModule.h"
 #include "features/battle/BattleServingPlateItem.h"
