@@ -675,7 +675,7 @@ template <class V>
         return p + sizeof(V);
     } else if constexpr (std::is_same_v<V, NullableString>) {
         if (wireType != static_cast<uint32_t>(WireType::LengthDelimited)) return nullptr;
-        return fieldcodec::ReadShortString(p, b.end, out);
+        return fieldcodec::ReadShortString(p, b.end, b.input, out);
     } else if constexpr (std::is_same_v<V, NullableBytes>) {
         if (wireType != static_cast<uint32_t>(WireType::LengthDelimited)) return nullptr;
         return fieldcodec::ReadShortBytes(p, b.end, out);

@@ -120,10 +120,15 @@ bool ReadString(WireReader& r, NullableString& out) {
     return true;
 }
 
-const uint8_t* ReadShortString(const uint8_t* p, const uint8_t* end, NullableString& out) {
+const uint8_t* ReadShortString(const uint8_t* p, const uint8_t* end, const uint8_t* input, NullableString& out) {
     const uint8_t* text = nullptr;
     size_t length = 0;
     if (!shorttext::At(p, end, text, length)) return nullptr;
+    if (shorttext::CopiesShort(text, length, input)) {
+        out.emplace(reinterpret_cast<const char*>(text), shorttext::SHORT_COPY);
+        out->erase(length);
+        return text + length;
+    }
     if (!out) out.emplace();
     shorttext::Assign(*out, text, length);
     return text + length;
@@ -240,7 +245,7 @@ const uint8_t* ReadListAt(WireReader& r, uint32_t number, const uint8_t* key, co
 }
 
 const uint8_t* ReadListAt(WireReader& r, uint32_t number, const uint8_t* key, const uint8_t* value, WireType type,
-                          const uint8_t* end, const uint8_t*, std::vector<std::string>& out) {
+                          const uint8_t* end, const uint8_t* input, std::vector<std::string>& out) {
     if (type == WireType::LengthDelimited) {
         const size_t keyLength = static_cast<size_t>(value - key);
         const uint8_t k0 = key[0];
@@ -251,7 +256,11 @@ const uint8_t* ReadListAt(WireReader& r, uint32_t number, const uint8_t* key, co
             const uint8_t* text = nullptr;
             size_t length = 0;
             if (!shorttext::At(value, end, text, length)) break;  // another form: the typed read takes it
-            out.emplace_back(reinterpret_cast<const char*>(text), length);
+            if (shorttext::CopiesShort(text, length, input)) {
+                out.emplace_back(reinterpret_cast<const char*>(text), shorttext::SHORT_COPY).erase(length);
+            } else {
+                out.emplace_back(reinterpret_cast<const char*>(text), length);
+            }
             const uint8_t* next = text + length;
             if (static_cast<size_t>(end - next) <= keyLength || next[0] != k0 || (keyLength == 2 && next[1] != k1)) {
                 return next;

@@ -59,8 +59,8 @@ void WriteList(WireWriter& w, uint32_t number, const std::vector<std::string>& v
 bool ReadString(WireReader& r, NullableString& out);
 // The direct read of a string's common form, a short well-formed text at p within end (see
 // protocol/wire/ShortText.h): sets the field and gives the position after the text, or null,
-// leaving the field alone, for any other form.
-const uint8_t* ReadShortString(const uint8_t* p, const uint8_t* end, NullableString& out);
+// leaving the field alone, for any other form. Bytes up to input may be looked at.
+const uint8_t* ReadShortString(const uint8_t* p, const uint8_t* end, const uint8_t* input, NullableString& out);
 bool ReadBytes(WireReader& r, NullableBytes& out);
 // The same for bytes of a one-byte length at p within end, appended to what the field holds.
 const uint8_t* ReadShortBytes(const uint8_t* p, const uint8_t* end, NullableBytes& out);

@@ -370,6 +370,18 @@ TEST(ReadRules, StringFieldsReadAlikeOnEveryPath) {
          "12 01 62", false, "none 'b' 'x' 9", ok},
         {"read into a record: a longer text replaces a shorter", "12 01 62 18 09", TextField("12", 40), false,
          "none '" + a40 + "' '' 9", ok},
+        // Texts below 16 bytes with 15 bytes of input from their start are copied as 15 bytes and
+        // cut to their length; nearer the end of the input, as long as they are.
+        {"texts of 8 to 15 bytes, the last near the end of the input", "",
+         TextField("0A", 8) + " " + TextField("12", 15) + " " + TextField("22", 12) + " 18 05", false,
+         "'" + std::string(8, 'a') + "' '" + std::string(15, 'a') + "' '" + std::string(12, 'a') + "' 5", ok},
+        {"a text of 15 bytes ends the input", "", TextField("12", 15), false,
+         "none '" + std::string(15, 'a') + "' '' 0", ok},
+        {"a text of 16 bytes, more input after", "", TextField("12", 16) + " 18 05 18 05 18 05 18 05 18 05 18 05",
+         false, "none '" + std::string(16, 'a') + "' '' 5", ok},
+        {"read into a record: a short text replaces a longer, more input after", TextField("12", 40) + " 22 01 78",
+         TextField("12", 9) + " 18 09 18 09 18 09 18 09 18 09 18 09 18 09", false,
+         "none '" + std::string(9, 'a') + "' 'x' 9", ok},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -577,6 +589,12 @@ TEST(ReadRules, TextListsReadAlikeOnEveryPath) {
          "'a' '" + a130 + "' 'b' 1", ok},
         {"ill-formed text is repaired", "82 01 01 61 82 01 02 C3 28 82 01 01 62", "'a' '\xEF\xBF\xBD(' 'b' 1", ok},
         {"the list split by another field", "82 01 01 61 20 07 82 01 01 62", "'a' 'b' 7", ok},
+        {"texts of 8 to 16 bytes, the last near the end of the input",
+         TextField("82 01", 9) + " " + TextField("82 01", 15) + " " + TextField("82 01", 16) + " " +
+             TextField("82 01", 8) + " 20 07",
+         "'" + std::string(9, 'a') + "' '" + std::string(15, 'a') + "' '" + std::string(16, 'a') + "' '" +
+             std::string(8, 'a') + "' 7",
+         ok},
         {"an element as a varint", "82 01 01 61 80 01 05", "", WireErrorCode::WrongWireType},
         {"a text past the end of the input", "82 01 01 61 82 01 05 62", "", WireErrorCode::LengthPastEnd},
         {"a key without its text at the end", "82 01 01 61 82 01", "", WireErrorCode::Truncated},

@@ -23,6 +23,15 @@ namespace tvrprotocol::shorttext {
     return true;
 }
 
+// Texts of fewer than 16 bytes whose first 15 bytes lie within the input (input, the end of the
+// bytes that may be looked at) are made as strings of 15 bytes from p and cut to their length: a
+// copy of a length known at compile time goes in line, where a call of memcpy for 8 to 15 bytes
+// cost some 10 ns a text in the decodes, several times the rest of the text's read.
+inline constexpr size_t SHORT_COPY = 15;
+[[gnu::always_inline]] inline bool CopiesShort(const uint8_t* p, size_t n, const uint8_t* input) {
+    return n <= SHORT_COPY && input - p >= static_cast<std::ptrdiff_t>(SHORT_COPY);
+}
+
 // Sets out to the text p[0, n): in place when it fits, else as a new string of just its size
 // (assigning to a short string would double its room). Out of line, where the copy does not
 // know how short the text is: copies of a bounded length compile to a slow block move.
