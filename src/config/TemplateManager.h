@@ -793,6 +793,7 @@ private:
 public:
     // Rows by id, silently.
     tvrtemplate::GUEST* GetGuestById(uint32_t id) const;
+    int32_t GetGuestCount() const { return static_cast<int32_t>(mDicGuest.size()); }
     tvrtemplate::CGROUP* GetCGROUPById(uint32_t id) const;
     tvrtemplate::CAFEORDER* GetCafeOrderById(uint32_t id) const;
     tvrtemplate::CAFEGUEST* GetCafeGuest(uint32_t id) const;
