@@ -955,6 +955,7 @@ public:
     tvrtemplate::GIFT* GetGiftByID(uint32_t id) const;
     int32_t GetGiftsCount() const { return static_cast<int32_t>(mDictGift.size()); }
     tvrtemplate::GIFTGROUP* GetGiftGroupByID(uint32_t id) const;
+    int32_t GetGiftGroupCount() const { return static_cast<int32_t>(mDictGiftGroup.size()); }
     tvrtemplate::BONUS_GROUP* GetBonusGroupByID(uint32_t id) const;
     // A sign-in group's rewards by content id (the index's own map); none after the group's miss
     // line. The one reward looks the content up in that map, with its own miss line.
