@@ -5,7 +5,7 @@
 # to the lobby (the first opens a view by name there), stays connected (heartbeats answered) while the
 # others play too, and neither its output nor its files hold the password. Each one's snapshots
 # hold a picture of the login screen and of a screen after it, PNG files of the screen's size
-# (1280 x 720). Each one's scene, dumped at its end, holds "ui_lobby" under "UI" (built, with "button_mall",
+# (the portrait 720 x 1280). Each one's scene, dumped at its end, holds "ui_lobby" under "UI" (built, with "button_mall",
 # in the clients that opened no full-screen view over it), the lobby room's "home_tv_screen" under
 # "scence_home_t", and the dock
 # layer "uidock" (switched off while a view covers the lobby: the first one's opened view, the
@@ -101,10 +101,10 @@ for i in $(seq 1 "$count"); do
   grep -q "client: snapshot $shots/$login_shot" "$d/out$i.txt" || { echo "client $i: no log line names $login_shot"; exit 1; }
   for f in "$login_shot" "$later"; do
     header="$(od -An -tx1 -N24 "$shots/$f" | tr -d ' \n')"
-    # The signature, the IHDR chunk, width 1280 (0x500) and height 720 (0x2d0).
+    # The signature, the IHDR chunk, width 720 (0x2d0) and height 1280 (0x500).
     case "$header" in
-      89504e470d0a1a0a0000000d4948445200000500000002d0) ;;
-      *) echo "client $i: $f is not a 1280 x 720 PNG: $header"; exit 1 ;;
+      89504e470d0a1a0a0000000d49484452000002d000000500) ;;
+      *) echo "client $i: $f is not a 720 x 1280 PNG: $header"; exit 1 ;;
     esac
   done
 done

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace app {
@@ -12,7 +13,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: client [--packaged DIR] [--persistent DIR] [--temp DIR] [--frames N] [--fps N]\n"
                  "              [--device-id TEXT] [--device-model TEXT] [--memory MB] [--graphics-memory MB]\n"
-                 "              [--dump-scene FILE|-]\n"
+                 "              [--screen WxH] [--dump-scene FILE|-] [--dump-texts FILE|-]\n"
                  "              [--snapshot DIR]\n"
                  "              [--script-budget-ms N] [--patch-budget-ms N] [--script-total-ms N] [--patch-total-ms N]\n"
                  "              [--log-line-bytes N] [--log-file-bytes N]\n"
@@ -25,6 +26,20 @@ bool ToInt(const char* text, int& out) {
     long v = std::strtol(text, &end, 10);
     if (!end || *end != '\0' || v < 0 || v > 1000000000) return false;
     out = static_cast<int>(v);
+    return true;
+}
+
+// "720x1280": both sides from 1 to 16384 pixels.
+bool ToSize(const char* text, int& width, int& height) {
+    const std::string_view v = text;
+    const size_t x = v.find_first_of("xX");
+    if (x == std::string_view::npos) return false;
+    const std::string w(v.substr(0, x)), h(v.substr(x + 1));
+    int a = 0, b = 0;
+    if (w.empty() || h.empty() || !ToInt(w.c_str(), a) || !ToInt(h.c_str(), b)) return false;
+    if (a < 1 || b < 1 || a > 16384 || b > 16384) return false;
+    width = a;
+    height = b;
     return true;
 }
 
@@ -53,7 +68,9 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         else if (arg == "--device-model") out.deviceModel = value;
         else if (arg == "--memory") ok = ToInt(value, out.memoryMB);
         else if (arg == "--graphics-memory") ok = ToInt(value, out.graphicsMemoryMB);
+        else if (arg == "--screen") ok = ToSize(value, out.screenWidth, out.screenHeight);
         else if (arg == "--dump-scene") out.dumpScene = value;
+        else if (arg == "--dump-texts") out.dumpTexts = value;
         else if (arg == "--snapshot") out.snapshot = value;
         else if (arg == "--script-budget-ms") ok = ToInt(value, out.scriptBudgetMs);
         else if (arg == "--patch-budget-ms") ok = ToInt(value, out.patchBudgetMs);

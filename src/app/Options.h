@@ -15,7 +15,13 @@ struct Options {
     std::string deviceModel = "Desktop";
     int memoryMB = 4096;
     int graphicsMemoryMB = 1024;  // the graphics memory the device levels are taken from
+    // The screen in pixels, "WxH" (0 x 0: the engine's portrait 720 x 1280).
+    int screenWidth = 0;
+    int screenHeight = 0;
     std::string dumpScene;  // after the last frame, the scene tree goes here ("-": standard output)
+    // After the last frame, the texts the screen shows, each with its glyphs' box in screen pixels
+    // ("x0 y0 x1 y1 path: text", origin at the lower left), go here ("-": standard output).
+    std::string dumpTexts;
     // Pictures of the screen go to this folder: after each frame in which the top view changed,
     // and after the last frame (empty: none).
     std::string snapshot;

@@ -40,6 +40,7 @@
 #include "ui/effects/UICameraEffect.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIManager.h"
+#include "ui/tween/AutoSetCanvasScaler.h"
 #include "ui/widgets/UICameraEvent.h"
 
 namespace app {
@@ -70,6 +71,7 @@ void LoadStartupObjects() {
     client::UICameraBlur::RegisterComponent();
     client::UICameraEvent::RegisterComponent();  // the UI camera's touches and click effects
     client::UICameraEffect::RegisterComponent();
+    client::AutoSetCanvasScaler::RegisterComponent();  // the UI roots' scalers follow the orientation
     client::UIEffectComponents::RegisterAll();  // the effect components view templates carry
     client::PrivilegeLabel::RegisterComponentType();  // before the icon templates load
     client::InnerLinkJumpTo::RegisterComponentType();  // link buttons of object templates
@@ -83,10 +85,11 @@ void LoadStartupObjects() {
         std::fprintf(stderr, "client: the package has no start-up scene \"Scenes/Startup\"\n");
         return;
     }
-    for (engine::GameObject* root : engine::Template::LoadSceneFile(engine::AssetStore::Folder() + "/" + entry->file)) {
-        if (engine::GameObject* live = engine::Instantiate(root)) live->SetName(root->name());
-        engine::Template::Unload(root);
-    }
+    // One copy of all the roots, so that the tutorial root's canvas finds the UI camera.
+    const std::vector<engine::GameObject*> roots =
+        engine::Template::LoadSceneFile(engine::AssetStore::Folder() + "/" + entry->file);
+    engine::InstantiateRoots(roots);
+    for (engine::GameObject* root : roots) engine::Template::Unload(root);
     const engine::AssetEntry* audio = engine::AssetStore::Manifest().FindResource("Audio/AudioManager");
     if (!audio) {
         std::fprintf(stderr, "client: the package has no audio manager \"Audio/AudioManager\": no sound plays\n");

@@ -14,6 +14,9 @@
 #include "engine/Engine.h"
 #include "engine/SceneDump.h"
 #include "engine/base/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasDrawing.h"
+#include "engine/ui/Text.h"
 #ifdef QVN_DEV_CONSOLE
 #include <unistd.h>
 
@@ -25,9 +28,8 @@ namespace {
 std::atomic<bool> gStop{false};
 void OnSignal(int) { gStop = true; }
 
-// What the views built, for a developer to read.
-void DumpScene(const std::string& target) {
-    std::string text = engine::SceneDump::Text();
+// Text to standard output ("-") or into a file; `what` names it when the file cannot be written.
+void WriteOut(const std::string& target, const std::string& text, const char* what) {
     if (target == "-") {
         std::fputs(text.c_str(), stdout);
         std::fflush(stdout);
@@ -35,7 +37,26 @@ void DumpScene(const std::string& target) {
     }
     std::ofstream out(target, std::ios::binary);
     out << text;
-    if (!out) std::fprintf(stderr, "client: cannot write the scene dump to %s\n", target.c_str());
+    if (!out) std::fprintf(stderr, "client: cannot write %s to %s\n", what, target.c_str());
+}
+
+// What the views built, for a developer to read.
+void DumpScene(const std::string& target) { WriteOut(target, engine::SceneDump::Text(), "the scene dump"); }
+
+// The texts the screen shows and where, for a test or a developer to hold against the screen.
+void DumpTexts(const std::string& target) {
+    std::string out;
+    for (const engine::CanvasDrawing::DrawnText& d : engine::CanvasDrawing::ScreenTexts()) {
+        std::string path;
+        for (const engine::Transform* t = d.text->transform(); t; t = t->parent())
+            path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+        std::string text = d.text->text();
+        for (size_t i = 0; (i = text.find('\n', i)) != std::string::npos; i += 2) text.replace(i, 1, "\\n");
+        char box[96];
+        std::snprintf(box, sizeof box, "%.1f %.1f %.1f %.1f ", d.rect.x, d.rect.y, d.rect.xMax(), d.rect.yMax());
+        out += box + path + ": " + text + "\n";
+    }
+    WriteOut(target, out, "the texts");
 }
 }  // namespace
 
@@ -52,6 +73,7 @@ int main(int argc, char** argv) {
     engine::SystemInfo::Set(options.deviceId, options.deviceModel, options.memoryMB);
     engine::SystemInfo::SetGraphicsMemorySize(options.graphicsMemoryMB);
     engine::Engine::Reset(engine::ClockMode::Real);
+    if (options.screenWidth > 0) engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     app::ApplySettings(options);
 
     std::signal(SIGINT, OnSignal);
@@ -84,6 +106,7 @@ int main(int argc, char** argv) {
     console.Stop();
 #endif
     if (!options.dumpScene.empty()) DumpScene(options.dumpScene);
+    if (!options.dumpTexts.empty()) DumpTexts(options.dumpTexts);
     engine::Engine::Quit();
     // Every object goes now, while the services its destruction calls on (schedulers, asset
     // stores, the log) still live; left to static destruction, their order is unspecified.

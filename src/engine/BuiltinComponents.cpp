@@ -171,6 +171,10 @@ void BuiltinComponents::Enums() {
     ComponentFactory::RegisterEnum<RenderMode>({{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
                                                 {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
                                                 {"WorldSpace", RenderMode::WorldSpace}});
+    ComponentFactory::RegisterEnum<CameraClearFlags>({{"Skybox", CameraClearFlags::Skybox},
+                                                      {"SolidColor", CameraClearFlags::SolidColor},
+                                                      {"Depth", CameraClearFlags::Depth},
+                                                      {"Nothing", CameraClearFlags::Nothing}});
     ComponentFactory::RegisterEnum<CanvasScaler::ScaleMode>(
         {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
          {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize},
@@ -300,7 +304,9 @@ void BuiltinComponents::RenderSide() {
         .Property("farClipPlane", &Camera::farClipPlane, &Camera::SetFarClipPlane)
         .Property("depth", &Camera::depth, &Camera::SetDepth)
         .Property("cullingMask", &Camera::cullingMask, &Camera::SetCullingMask)
-        .Property("rect", &Camera::rect, &Camera::SetRect);
+        .Property("rect", &Camera::rect, &Camera::SetRect)
+        .Property("clearFlags", &Camera::clearFlags, &Camera::SetClearFlags)
+        .Property("backgroundColor", &Camera::backgroundColor, &Camera::SetBackgroundColor);
     ComponentFactory::Register<AudioListener>("AudioListener");
 
     ComponentFactory::RegisterBase<Renderer>("Renderer")

@@ -2,6 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/PhysicsRaycaster.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -40,8 +43,8 @@ void PointerDriver::Tap(Vector2 screenPoint, int finger) {
 }
 
 void PointerDriver::Tap(const GameObject* target, int finger) {
-    if (!IsAlive(target) || !target->rectTransform()) return;
-    Tap(ScreenPointOf(target->rectTransform()), finger);
+    Vector2 point;
+    if (ScreenPointOf(target, point)) Tap(point, finger);
 }
 
 void PointerDriver::Drag(Vector2 from, Vector2 to, int moveFrames, int finger) {
@@ -101,6 +104,29 @@ Vector2 PointerDriver::ScreenPointOf(const RectTransform* rect, Vector2 fraction
         for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
             if (!canvas && c->isActiveAndEnabled()) canvas = c;
     return RectTransformUtility::WorldToScreenPoint(canvas ? canvas->eventCamera() : nullptr, world);
+}
+
+bool PointerDriver::ScreenPointOf(const GameObject* target, Vector2& point) {
+    if (!IsAlive(target)) return false;
+    if (const RectTransform* rect = target->rectTransform()) {
+        point = ScreenPointOf(rect);
+        return true;
+    }
+    const Transform* t = target->transform();
+    Vector3 centre = t->position();
+    if (const auto* box = target->GetComponent<BoxCollider>()) centre = t->TransformPoint(box->center());
+    std::vector<Camera*> cameras = Camera::allCameras();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        Camera* camera = *it;
+        if (camera->targetTexture() || !camera->SeesLayer(target->layer())) continue;
+        const auto* raycaster = camera->GetComponent<PhysicsRaycaster>();
+        if (!raycaster || !raycaster->isActiveAndEnabled()) continue;
+        const Vector3 p = camera->WorldToScreenPoint(centre);
+        if (p.z < camera->nearClipPlane() || !camera->pixelRect().Contains({p.x, p.y})) continue;
+        point = {p.x, p.y};
+        return true;
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ public:
     void MoveTo(Vector2 screenPoint, int finger = 0, int frames = 1);
     void Release(int finger = 0) const;
     void Tap(Vector2 screenPoint, int finger = 0);
-    // At the centre of the object's rectangle on screen (nothing for an object without one).
+    // Where ScreenPointOf(target, ...) says (nothing when no camera shows it).
     void Tap(const GameObject* target, int finger = 0);
     void Drag(Vector2 from, Vector2 to, int moveFrames = 5, int finger = 0);
     Vector2 fingerPosition() const { return mFinger; }
@@ -51,6 +51,11 @@ public:
     // Where a point of the rectangle (fractions of it, from its lower left) lies on the screen,
     // seen through its canvas's camera (straight for a screen-space overlay).
     static Vector2 ScreenPointOf(const RectTransform* rect, Vector2 fraction = {0.5f, 0.5f});
+    // Where a tap reaches the object: the centre of its rectangle for a UI object; for a scene
+    // object, the centre of its collider (its position without one) through the camera of highest
+    // depth that casts physics rays onto the screen, sees the object's layer and has that point in
+    // front of it, inside its viewport. False when it has none of these.
+    static bool ScreenPointOf(const GameObject* target, Vector2& point);
 
 private:
     float mFrameSeconds;

@@ -269,9 +269,13 @@ TEST_F(Events, CanvasesSeenThroughCamerasAreHitInTheirViewportOnTheLayersTheySee
         return results.empty() ? std::string("nothing") : results.front().gameObject->name();
     };
     EXPECT_EQ(top(), "OnB") << "the camera of higher depth first";
+    // A camera sees a canvas by its root canvas's layer, whatever the layers below it.
     onB->SetLayer(9);
     front->SetCullingMask(~(1 << 9));
-    EXPECT_EQ(top(), "OnA") << "a layer its camera does not draw is not hit";
+    EXPECT_EQ(top(), "OnB") << "the graphic's own layer does not count";
+    b->SetLayer(9);
+    EXPECT_EQ(top(), "OnA") << "a canvas on a layer its camera does not draw is not hit";
+    b->SetLayer(0);
     onB->SetLayer(0);
     front->SetRect({0.6f, 0, 0.4f, 1});
     EXPECT_EQ(top(), "OnA") << "outside the camera's viewport";

@@ -47,8 +47,12 @@ TEST_F(EngineTest, PlainLinesCarryNoTraceAndErrorsNamedFramesLookedUpOnce) {
     ASSERT_EQ(traces.size(), 101u);
     EXPECT_EQ(traces[0].second, traces[100].second);
     EXPECT_NE(traces[0].second.find(" [0x"), std::string::npos);
-    EXPECT_EQ(std::count(traces[0].second.begin(), traces[0].second.end(), '\n'),
-              std::count(traces[0].second.begin(), traces[0].second.end(), '['));
+    // One address a line (a name may hold brackets of its own: "[abi:cxx11]").
+    size_t addresses = 0;
+    for (size_t at = traces[0].second.find(" [0x"); at != std::string::npos; at = traces[0].second.find(" [0x", at + 1))
+        ++addresses;
+    EXPECT_EQ(static_cast<size_t>(std::count(traces[0].second.begin(), traces[0].second.end(), '\n')), addresses)
+        << traces[0].second;
     // The test binary's own functions, which it does not export, are named by its symbol table.
     EXPECT_NE(traces[0].second.find("LogFromHere(engine::LogType)+0x"), std::string::npos) << traces[0].second;
 }

@@ -339,7 +339,7 @@ TEST_F(Templates, TheSceneDumpShowsWhatAViewBuilt) {
               "  + Cam [on] tag=MainCamera\n"
               "      Transform position=(0, 0, 0)\n"
               "      Camera orthographic=false orthographicSize=5 fieldOfView=60 nearClipPlane=0.3 farClipPlane=1000 "
-              "depth=0 cullingMask=32 rect=(0, 0, 1, 1)\n");
+              "depth=0 cullingMask=32 rect=(0, 0, 1, 1) clearFlags=Skybox backgroundColor=#00000000\n");
     GameObject::Create("other");
     std::string all = engine::SceneDump::Text();
     EXPECT_EQ(all.find("+ ui_small(Clone) [on]"), 0u);

@@ -1,11 +1,12 @@
 // Expected layouts are worked by hand from the advance rules of docs/engine.md ("Text
-// generation"): narrow characters advance font size / 2, wide (CJK) ones the font size, markup,
-// line feeds and controls 0; lines are font size x line spacing high.
+// generation") under the fixed measure: narrow characters advance font size / 2, wide (CJK) ones
+// the font size, markup, line feeds and controls 0; lines are font size x line spacing high.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/rendering/FontMeasure.h"
 #include "engine/ui/TextGenerator.h"
 
 namespace {
@@ -13,6 +14,12 @@ namespace {
 using engine::TextAnchor;
 using engine::TextGenerationSettings;
 using engine::TextGenerator;
+
+// The fixed measure for one test, the font's own again after it.
+struct FixedMeasure {
+    FixedMeasure() { engine::FontMeasure::SetKind(engine::FontMeasure::Kind::Fixed); }
+    ~FixedMeasure() { engine::FontMeasure::SetKind(engine::FontMeasure::Kind::Font); }
+};
 
 struct Quad {
     float left, top, right, bottom;
@@ -47,6 +54,7 @@ TextGenerationSettings Settings(int fontSize, float width, float height) {
 }
 
 TEST(TextGenerator, FixedStringGivesOneQuadPerCharacterThenTheClosingQuad) {
+    FixedMeasure fixed;
     // "Hi 你好\nA" at size 20 in a 100 x 60 rectangle, pivot at its centre: the rectangle spans
     // x -50..50 and y -30..30. Advances: H, i, space 10; 你, 好 20; line feed 0; A 10.
     TextGenerator g;
@@ -79,6 +87,7 @@ TEST(TextGenerator, FixedStringGivesOneQuadPerCharacterThenTheClosingQuad) {
 }
 
 TEST(TextGenerator, WrapsBeforeWideCharactersAndAfterSpacesAndTruncatesWholeLines) {
+    FixedMeasure fixed;
     // Width 45: "Hi " takes 30, 你 would end at 50, so the line breaks before it.
     TextGenerator g;
     auto s = Settings(20, 45, 60);
@@ -104,6 +113,7 @@ TEST(TextGenerator, WrapsBeforeWideCharactersAndAfterSpacesAndTruncatesWholeLine
 }
 
 TEST(TextGenerator, LineBreakRules) {
+    FixedMeasure fixed;
     struct Case {
         const char* text;
         float width;
@@ -128,6 +138,7 @@ TEST(TextGenerator, LineBreakRules) {
 }
 
 TEST(TextGenerator, RichTextMarkupHasNoWidthAndAlignmentPlacesTheBlock) {
+    FixedMeasure fixed;
     TextGenerator g;
     auto s = Settings(10, 100, 40);
     ASSERT_TRUE(g.Populate("<b>ab</b>c", s));
@@ -152,6 +163,7 @@ TEST(TextGenerator, RichTextMarkupHasNoWidthAndAlignmentPlacesTheBlock) {
 }
 
 TEST(TextGenerator, PreferredSizesAndScale) {
+    FixedMeasure fixed;
     TextGenerator g;
     auto s = Settings(10, 12, 0);
     s.lineSpacing = 1.5f;
@@ -165,6 +177,7 @@ TEST(TextGenerator, PreferredSizesAndScale) {
 }
 
 TEST(TextGenerator, BestFitTakesTheLargestSizeWithinItsBoundsAtWhichTheTextFits) {
+    FixedMeasure fixed;
     // Ten narrow characters on one line: 5 x size wide, size high, in a 100 x 60 rectangle.
     struct Case {
         int minSize, maxSize, used;
@@ -200,6 +213,7 @@ TEST(TextGenerator, BestFitTakesTheLargestSizeWithinItsBoundsAtWhichTheTextFits)
 }
 
 TEST(TextGenerator, CharacterHelpersCountCodePoints) {
+    FixedMeasure fixed;
     EXPECT_EQ(TextGenerator::CharacterLength("a\xE4\xBD\xA0" "b"), 3);
     EXPECT_EQ(TextGenerator::Substring("a\xE4\xBD\xA0" "b", 1, 1), "\xE4\xBD\xA0");
     EXPECT_EQ(TextGenerator::Substring("abc", 2, 10), "c");

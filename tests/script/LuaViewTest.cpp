@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <any>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "script/LuaEnv.h"
 #include "script/LuaManager.h"
 #include "script/LuaView.h"
 #include "support/TempDir.h"
@@ -69,6 +71,9 @@ protected:
      "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [60, 60], "sizeDelta": [100, 100]},
      "components": [{"type": "Image", "fields": {"raycastTarget": true}}]},)");
         mViews->Template(520, "UILuaDialog", json);
+        // A script call's total is real time: on a loaded machine a sanitized view lookup can be
+        // descheduled past the half second a call may take, which is not what these cases test.
+        LuaManager::SetBudgets(-1, -1, -1, 60000);
         Start();
         Env().DoString("journal = {} function note(s) journal[#journal + 1] = tostring(s) end");
     }
@@ -76,6 +81,10 @@ protected:
         ViewTest::TearDown();  // the views go while the host is there
         UIPaths::SetDialogFactory(UIPaths::UI_LuaDialog, nullptr);
         LuaManager::DeleteSelf();
+        LuaManager::SetBudgets(-1, -1, -1,
+                               static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                        lua::LuaEnv::Budget{}.callTotal)
+                                                        .count()));
         hotfix::Registry::ClearAll();
     }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/rendering/FontMeasure.h"
+
 namespace testsupport {
 
 void EngineTest::SetUp() {
@@ -12,7 +14,11 @@ void EngineTest::SetUp() {
     engine::Application::SetPaths(mPersistent, mPackaged, mTemp);
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    engine::Screen::SetResolution(1280, 720);  // the default screen, whatever an earlier test set
+    // The tests were written for a 1280 x 720 screen and texts that advance by character class,
+    // whose layouts can be worked by hand; a test that needs another screen or the font's own
+    // measure sets it.
+    engine::Screen::SetDefaultResolution(1280, 720);
+    engine::FontMeasure::SetKind(engine::FontMeasure::Kind::Fixed);
     engine::Debug::SetSink([this](engine::LogType type, const std::string& text, const engine::Object*) {
         std::lock_guard<std::mutex> guard(mConsoleLock);
         mConsole.push_back({type, text});
@@ -28,6 +34,10 @@ void EngineTest::TearDown() {
     engine::Debug::SetSink({});
     engine::Application::SetPaths("", "", "");
     engine::PlayerPrefs::Reload();
+    // The engine's own, for whatever runs next.
+    engine::Screen::SetDefaultResolution(720, 1280);
+    engine::Screen::Reset();
+    engine::FontMeasure::SetKind(engine::FontMeasure::Kind::Font);
 }
 
 void EngineTest::Frames(int n, float dt) {

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/ColorUtility.h"
 #include "engine/base/Debug.h"
+#include "engine/rendering/ImageConversion.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/Sprite.h"
@@ -164,7 +165,54 @@ bool PngSize(const std::string& bytes, int& width, int& height) {
     return true;
 }
 
+FilterMode AssetFilterOf(Reader& r) {
+    return r.Enum<FilterMode>(
+        "filterMode", FilterMode::Bilinear,
+        {{"Point", FilterMode::Point}, {"Bilinear", FilterMode::Bilinear}, {"Trilinear", FilterMode::Trilinear}});
+}
+
+TextureWrapMode AssetWrapOf(Reader& r) {
+    return r.Enum<TextureWrapMode>("wrapMode", TextureWrapMode::Repeat,
+                                   {{"Repeat", TextureWrapMode::Repeat},
+                                    {"Clamp", TextureWrapMode::Clamp},
+                                    {"Mirror", TextureWrapMode::Mirror},
+                                    {"MirrorOnce", TextureWrapMode::MirrorOnce}});
+}
+
+// A PNG file's texture; one libpng cannot read is logged and stands as an opaque white texture of
+// its header's size (1 x 1 without one), so that what shows it draws its own colour.
+std::shared_ptr<Texture2D> AssetPngTexture(const std::string& bytes, const std::string& name, const std::string& label) {
+    if (auto tex = ImageConversion::DecodePNG(bytes, name, label)) return tex;
+    int w = 1, h = 1;
+    PngSize(bytes, w, h);
+    auto tex = Texture2D::Create(w, h, TextureFormat::RGBA32, false);
+    tex->SetName(name);
+    tex->SetPixels(std::vector<Color>(static_cast<size_t>(w) * static_cast<size_t>(h), Color::white()));
+    return tex;
+}
+
 std::shared_ptr<Texture2D> TextureFrom(Reader& r, const std::string& name) {
+    if (r.doc().contains("image")) {
+        // The pixels of a PNG file of the assets folder; its size is the file's.
+        for (const char* key : {"width", "height", "format", "color"})
+            if (r.doc().contains(key)) {
+                r.Fail(key, "is not given with \"image\" (the file gives it)");
+                return nullptr;
+            }
+        const std::string file = r.Text("image", "");
+        std::string bytes;
+        if (r.ok() && !IsSafeAssetFile(file)) r.Fail("image", "expects a file inside the assets folder");
+        else if (r.ok() && !ReadFile(AssetStore::Folder() + "/" + file, bytes)) r.Fail("image", "names a file that cannot be read");
+        r.Bool("mipChain", false);  // a file's texture has no mip levels
+        const FilterMode filter = AssetFilterOf(r);
+        const TextureWrapMode wrap = AssetWrapOf(r);
+        const std::string own = r.Text("name", name);
+        if (!r.ok()) return nullptr;
+        auto tex = AssetPngTexture(bytes, own, r.label() + " (image " + file + ")");
+        tex->SetFilterMode(filter);
+        tex->SetWrapMode(wrap);
+        return tex;
+    }
     int w = r.Int("width", 0, 1, 16384);
     int h = r.Int("height", 0, 1, 16384);
     if (r.ok() && (!r.doc().contains("width") || !r.doc().contains("height")))
@@ -177,14 +225,8 @@ std::shared_ptr<Texture2D> TextureFrom(Reader& r, const std::string& name) {
                                                   {"RGBAHalf", TextureFormat::RGBAHalf},
                                                   {"RGBAFloat", TextureFormat::RGBAFloat}});
     bool mip = r.Bool("mipChain", false);
-    FilterMode filter = r.Enum<FilterMode>(
-        "filterMode", FilterMode::Bilinear,
-        {{"Point", FilterMode::Point}, {"Bilinear", FilterMode::Bilinear}, {"Trilinear", FilterMode::Trilinear}});
-    TextureWrapMode wrap = r.Enum<TextureWrapMode>("wrapMode", TextureWrapMode::Repeat,
-                                                   {{"Repeat", TextureWrapMode::Repeat},
-                                                    {"Clamp", TextureWrapMode::Clamp},
-                                                    {"Mirror", TextureWrapMode::Mirror},
-                                                    {"MirrorOnce", TextureWrapMode::MirrorOnce}});
+    FilterMode filter = AssetFilterOf(r);
+    TextureWrapMode wrap = AssetWrapOf(r);
     Color fill = Color::clear();
     bool hasFill = r.doc().contains("color");
     if (hasFill && !r.ColorOf(r.doc()["color"], fill)) r.Fail("color", "expects \"#RRGGBB(AA)\" or [r, g, b(, a)]");
@@ -207,8 +249,8 @@ Format Sniff(const std::string& path, std::string& bytes) {
     if (!ReadFile(path, bytes)) return Format::Missing;
     size_t i = bytes.find_first_not_of(" \t\r\n");
     if (i != std::string::npos && bytes[i] == '{') return Format::Description;
-    int w = 0, h = 0;
-    if (PngSize(bytes, w, h)) return Format::Png;
+    static const char kPngSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
+    if (bytes.size() >= 8 && bytes.compare(0, 8, kPngSignature, 8) == 0) return Format::Png;
     if (bytes.compare(0, 4, "RIFF") == 0) return Format::Riff;
     return Format::Other;
 }
@@ -227,12 +269,10 @@ AssetStore::Loader FileLoader(AssetKind kind, Make make) {
                 return AudioClip::FromWave(AssetLoadersStemOf(entry.file), bytes, label);
             case Format::Png: {
                 if (kind != AssetKind::Texture && kind != AssetKind::Sprite) return std::make_shared<AssetFile>(kind, entry.file);
-                int w = 0, h = 0;
-                PngSize(bytes, w, h);
-                auto tex = Texture2D::Create(w, h, TextureFormat::RGBA32, false);
-                tex->SetName(AssetLoadersStemOf(entry.file));
+                auto tex = AssetPngTexture(bytes, AssetLoadersStemOf(entry.file), label);
                 if (kind == AssetKind::Texture) return tex;
-                auto sprite = Sprite::Create(tex, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f});
+                const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
+                auto sprite = Sprite::Create(tex, {0, 0, w, h}, {0.5f, 0.5f});
                 sprite->SetName(AssetLoadersStemOf(entry.file));
                 return sprite;
             }
@@ -257,7 +297,7 @@ std::shared_ptr<Object> AssetLoaders::Texture(std::string_view text, const std::
     json doc;
     if (!Parse(text, label, doc)) return nullptr;
     Reader r(doc, label);
-    if (!r.Keys({"name", "width", "height", "format", "mipChain", "filterMode", "wrapMode", "color"})) return nullptr;
+    if (!r.Keys({"name", "width", "height", "format", "mipChain", "filterMode", "wrapMode", "color", "image"})) return nullptr;
     return TextureFrom(r, name);
 }
 
@@ -265,8 +305,8 @@ std::shared_ptr<Object> AssetLoaders::Sprite(std::string_view text, const std::s
     json doc;
     if (!Parse(text, label, doc)) return nullptr;
     Reader r(doc, label);
-    if (!r.Keys({"name", "width", "height", "format", "mipChain", "filterMode", "wrapMode", "color", "rect", "pivot",
-                 "pixelsPerUnit", "border"}))
+    if (!r.Keys({"name", "width", "height", "format", "mipChain", "filterMode", "wrapMode", "color", "image", "rect",
+                 "pivot", "pixelsPerUnit", "border"}))
         return nullptr;
     auto tex = TextureFrom(r, name);
     if (!tex) return nullptr;

@@ -1,11 +1,14 @@
 #pragma once
 // The engine's loaders of asset files (AssetStore::SetLoader), for the kinds that are not
 // templates or scenes. A file that begins with '{' is a JSON description; a PNG file gives a
-// texture (or sprite) of its size whose pixels are not read (transparent); a RIFF WAVE file gives
+// texture (or a sprite over all of it) of its pixels, decoded by libpng (one that libpng cannot
+// read is logged and gives an opaque white texture of its header's size, 1 x 1 without one, so
+// that what shows it draws in its own colour); a RIFF WAVE file gives
 // an audio clip with its samples (AudioClip::FromWave); any other file stands as an AssetFile.
 // A malformed description or sound file is a logged error naming the file, and no asset.
 // docs/engine.md gives the formats:
-//   texture   {"name", "width", "height", "format", "mipChain", "filterMode", "wrapMode", "color"}
+//   texture   {"name", "width", "height", "format", "mipChain", "filterMode", "wrapMode", "color"}, or
+//             {"name", "image": "ui/frame.png" (a PNG file of the assets folder: size and pixels), "filterMode", "wrapMode"}
 //   sprite    a texture's keys, and {"rect": [x, y, w, h], "pivot": [x, y], "pixelsPerUnit", "border": [l, b, r, t]}
 //   material  {"name", "shader", "renderQueue", "keywords": [...], "properties": {"_Color": "#RRGGBBAA" or [r, g, b, a], "_Size": 1}}
 //   animatorController  the controller description of AnimatorController::FromJson

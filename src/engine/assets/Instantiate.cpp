@@ -23,6 +23,13 @@ public:
         for (auto& [src, dst] : mComponents) CopyFields(src, dst);
         return root;
     }
+    // Several trees as one copy: a reference from one into another points at the other's copy.
+    std::vector<GameObject*> CopyAll(const std::vector<GameObject*>& originals) {
+        std::vector<GameObject*> roots;
+        for (GameObject* original : originals) roots.push_back(CopyTree(original, nullptr));
+        for (auto& [src, dst] : mComponents) CopyFields(src, dst);
+        return roots;
+    }
     Component* CounterpartOf(Component* c) const {
         auto it = mMap.find(c);
         return it == mMap.end() ? nullptr : dynamic_cast<Component*>(it->second);
@@ -129,6 +136,19 @@ GameObject* Instantiate(GameObject* original, Transform* parent, bool instantiat
 
 GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
     return MakeCopy(original, parent, Place::Given, position, rotation);
+}
+
+std::vector<GameObject*> InstantiateRoots(const std::vector<GameObject*>& originals) {
+    std::vector<GameObject*> live;
+    for (GameObject* original : originals)
+        if (IsAlive(original)) live.push_back(original);
+        else Debug::LogError("The Object you want to instantiate is null.");
+    Cloner cloner;
+    std::vector<GameObject*> copies = cloner.CopyAll(live);
+    // At the root their local placement is their world placement.
+    for (GameObject* copy : copies) EngineCore::Adopt(copy, nullptr, false);
+    for (GameObject* copy : copies) EngineCore::Wake(copy);
+    return copies;
 }
 
 Component* InstantiateComponent(Component* original, Transform* parent, bool instantiateInWorldSpace) {

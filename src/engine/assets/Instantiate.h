@@ -5,6 +5,8 @@
 // then woken: Awake and OnEnable of its active objects in pre-order. A component whose type is not
 // registered with the component factory is left out, with an error. The copy's root is named
 // after the original followed by "(Clone)".
+#include <vector>
+
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -16,6 +18,10 @@ GameObject* Instantiate(GameObject* original);
 GameObject* Instantiate(GameObject* original, Transform* parent, bool instantiateInWorldSpace = false);
 // At a world position and rotation, under `parent` when given.
 GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+
+// Several roots (a scene file's) copied as one: each keeps its name and placement, a reference
+// from one into another points at the other's copy, and every root is in place before any wakes.
+std::vector<GameObject*> InstantiateRoots(const std::vector<GameObject*>& originals);
 
 // The copy of a component's object; gives the copy's counterpart of the component.
 Component* InstantiateComponent(Component* original, Transform* parent, bool instantiateInWorldSpace);

@@ -31,7 +31,8 @@ struct AppState {
     int memoryMB = 4096;
     int graphicsMemoryMB = 1024;
     int sleepTimeout = 0;
-    int width = 1280, height = 720;
+    int width = 720, height = 1280;
+    int defaultWidth = 720, defaultHeight = 1280;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
     int quality = 0;
 };
@@ -144,9 +145,13 @@ void Screen::SetOrientation(ScreenOrientation value) {
         std::swap(A().width, A().height);
     A().orientation = value;
 }
+void Screen::SetDefaultResolution(int width, int height) {
+    A().defaultWidth = width;
+    A().defaultHeight = height;
+}
 void Screen::Reset() {
-    A().width = 1280;
-    A().height = 720;
+    A().width = A().defaultWidth;
+    A().height = A().defaultHeight;
     A().orientation = ScreenOrientation::Portrait;
 }
 

@@ -92,7 +92,10 @@ public:
     // Turning between portrait and landscape swaps width and height, as a device's screen does.
     static ScreenOrientation orientation();
     static void SetOrientation(ScreenOrientation value);
-    // Back to 1280 × 720 in portrait (tests).
+    // The size an engine reset brings back: a portrait phone screen at the design's 9:16,
+    // 720 × 1280, unless set.
+    static void SetDefaultResolution(int width, int height);
+    // Back to the default size, in portrait.
     static void Reset();
 };
 

@@ -80,4 +80,34 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
     return out;
 }
 
+std::shared_ptr<Texture2D> ImageConversion::DecodePNG(std::string_view bytes, const std::string& name,
+                                                     const std::string& label) {
+    // libpng's simplified reader: it takes every colour type and depth to straight RGBA and
+    // reports a damaged file through the image's message, without a jump.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    auto fail = [&](const std::string& why) -> std::shared_ptr<Texture2D> {
+        Debug::LogError("Asset " + label + ": not a readable PNG file (" + why + ")");
+        png_image_free(&image);
+        return nullptr;
+    };
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return fail(image.message);
+    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384)
+        return fail("a size of " + std::to_string(image.width) + " x " + std::to_string(image.height) + " pixels");
+    image.format = PNG_FORMAT_RGBA;
+    const size_t width = image.width, height = image.height;
+    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    // A negative row stride stores the file's top row last: row 0 becomes the bottom one.
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image)),
+                               nullptr))
+        return fail(image.message);
+    std::vector<Color32> pixels(width * height);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = Color32(rgba[i * 4], rgba[i * 4 + 1], rgba[i * 4 + 2], rgba[i * 4 + 3]);
+    auto texture = Texture2D::Create(static_cast<int>(width), static_cast<int>(height), TextureFormat::RGBA32, false);
+    texture->SetName(name);
+    texture->SetPixels32(pixels);
+    return texture;
+}
+
 }  // namespace engine

@@ -1,12 +1,13 @@
 #include "engine/rendering/Painter.h"
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
+
+#include "engine/rendering/FontFace.h"
+#include "engine/rendering/FontMeasure.h"
 
 namespace engine {
 
@@ -33,19 +34,6 @@ void SetColour(cairo_t* cr, const Color& c) {
                           std::clamp(c.a, 0.0f, 1.0f));
 }
 
-// At exit, cairo's font caches and fontconfig's configuration are given back (a leak checker
-// would otherwise report them); no painter is alive then.
-void ReleaseFontsAtExit() {
-    static const bool registered = [] {
-        std::atexit([] {
-            cairo_debug_reset_static_data();
-            FcFini();
-        });
-        return true;
-    }();
-    (void)registered;
-}
-
 }  // namespace
 
 struct Painter::Impl {
@@ -53,6 +41,7 @@ struct Painter::Impl {
     cairo_t* cr = nullptr;
     cairo_surface_t* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
+    bool nearest = false;
 
     ~Impl() {
         if (texture) cairo_surface_destroy(texture);
@@ -67,7 +56,7 @@ struct Painter::Impl {
 
 Painter::Painter(int width, int height)
     : mWidth(std::max(0, width)), mHeight(std::max(0, height)), mImpl(std::make_unique<Impl>()) {
-    ReleaseFontsAtExit();
+    FontMeasure::ReleaseAtExit();
     mImpl->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, mWidth), std::max(1, mHeight));
     mImpl->cr = cairo_create(mImpl->surface);
     // Edges fall on whole pixels: neighbouring triangles of one quad meet without a seam.
@@ -126,7 +115,8 @@ void Painter::FillTriangle(Vector2 a, Vector2 b, Vector2 c, const Color& color) 
     cairo_fill(cr);
 }
 
-void Painter::SetTexture(const std::vector<Color>& texels, int width, int height, const Color& tint, float grey) {
+void Painter::SetTexture(const std::vector<Color>& texels, int width, int height, const Color& tint, float grey,
+                         bool nearest) {
     if (mImpl->texture) cairo_surface_destroy(mImpl->texture);
     mImpl->texture = nullptr;
     if (width <= 0 || height <= 0 || texels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
@@ -147,6 +137,7 @@ void Painter::SetTexture(const std::vector<Color>& texels, int width, int height
     mImpl->texture = s;
     mImpl->textureWidth = width;
     mImpl->textureHeight = height;
+    mImpl->nearest = nearest;
 }
 
 void Painter::DrawTexturedTriangle(const Vector2 points[3], const Vector2 uvs[3]) {
@@ -174,7 +165,7 @@ void Painter::DrawTexturedTriangle(const Vector2 points[3], const Vector2 uvs[3]
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(mImpl->texture);
     cairo_pattern_set_matrix(pattern, &deviceToTexel);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(pattern, mImpl->nearest ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
     cairo_move_to(cr, dx[0], dy[0]);
     cairo_line_to(cr, dx[1], dy[1]);
     cairo_line_to(cr, dx[2], dy[2]);
@@ -184,54 +175,35 @@ void Painter::DrawTexturedTriangle(const Vector2 points[3], const Vector2 uvs[3]
     cairo_pattern_destroy(pattern);
 }
 
-void Painter::DrawGlyph(uint32_t codePoint, const Rect& box, const Color& color, bool bold) {
+void Painter::DrawGlyph(const FontFace* face, uint32_t codePoint, const Rect& box, const Color& color) {
     if (box.width <= 0 || box.height <= 0 || color.a <= 0) return;
     cairo_t* cr = mImpl->cr;
-    char utf8[5] = {};
-    if (codePoint < 0x80) {
-        utf8[0] = static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        utf8[0] = static_cast<char>(0xC0 | (codePoint >> 6));
-        utf8[1] = static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        utf8[0] = static_cast<char>(0xE0 | (codePoint >> 12));
-        utf8[1] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        utf8[2] = static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        utf8[0] = static_cast<char>(0xF0 | (codePoint >> 18));
-        utf8[1] = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        utf8[2] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        utf8[3] = static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
     const double top = mHeight - box.yMax();
+    const uint32_t index = FontMeasure::GlyphIndex(face, codePoint);
+    cairo_font_face_t* cairoFace = index != 0 ? CairoFontFace(face) : nullptr;
     cairo_save(cr);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
     SetColour(cr, color);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, box.height);
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
-    // The font's ascent and descent together fill the box's height.
-    const double em = fe.ascent + fe.descent > 0 ? box.height * box.height / (fe.ascent + fe.descent) : box.height;
-    cairo_set_font_size(cr, em);
-    cairo_font_extents(cr, &fe);
-    cairo_glyph_t* glyphs = nullptr;
-    int count = 0;
-    cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
-    const bool found = cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8, -1, &glyphs, &count, nullptr, nullptr,
-                                                        nullptr) == CAIRO_STATUS_SUCCESS &&
-                       count > 0 && glyphs[0].index != 0;
-    if (found) {
-        cairo_text_extents_t te;
-        cairo_glyph_extents(cr, glyphs, 1, &te);
-        // A glyph wider than its advance is narrowed into its box.
-        const double sx = te.x_advance > box.width ? box.width / te.x_advance : 1.0;
-        cairo_translate(cr, box.x, top + fe.ascent);
+    if (cairoFace) {
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+        cairo_set_font_face(cr, cairoFace);
+        cairo_set_font_size(cr, FontMeasure::EmSize(face, box.height));
+        // Unhinted, as the layout measured it: the glyph lands where the generator put it.
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_set_font_options(cr, options);
+        cairo_font_options_destroy(options);
+        cairo_glyph_t glyph{index, 0, 0};
+        double sx = 1.0;
+        if (FontMeasure::kind() == FontMeasure::Kind::Fixed) {
+            cairo_text_extents_t te;
+            cairo_glyph_extents(cr, &glyph, 1, &te);
+            if (te.x_advance > box.width) sx = box.width / te.x_advance;
+        }
+        cairo_translate(cr, box.x, top + FontMeasure::Ascent(face, box.height));
         cairo_scale(cr, sx, 1.0);
-        glyphs[0].x = 0;
-        glyphs[0].y = 0;
-        cairo_show_glyphs(cr, glyphs, 1);
+        cairo_show_glyphs(cr, &glyph, 1);
     } else {
         const double inset = std::max(1.0, box.width * 0.1);
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
@@ -240,7 +212,6 @@ void Painter::DrawGlyph(uint32_t codePoint, const Rect& box, const Color& color,
                         std::max(1.0, box.height - 2 * inset));
         cairo_stroke(cr);
     }
-    if (glyphs) cairo_glyph_free(glyphs);
     cairo_restore(cr);
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct FontFace;
+
 class Painter {
 public:
     Painter(int width, int height);
@@ -34,14 +36,20 @@ public:
 
     // The picture that textured triangles take their colours from: width x height texels, row 0
     // at the bottom, each multiplied by the tint (and turned to grey levels with grey > 0: the
-    // share of grey, 1 all grey). Stays until the next SetTexture.
-    void SetTexture(const std::vector<Color>& texels, int width, int height, const Color& tint, float grey);
+    // share of grey, 1 all grey), sampled between texels (bilinear) or, with `nearest`, the nearest
+    // texel (a texture of FilterMode::Point). Stays until the next SetTexture.
+    void SetTexture(const std::vector<Color>& texels, int width, int height, const Color& tint, float grey,
+                    bool nearest = false);
     // Texture coordinates are fractions of the texture (0, 0 its lower left).
     void DrawTexturedTriangle(const Vector2 points[3], const Vector2 uvs[3]);
 
-    // One character of "DejaVu Sans" in the box (its advance wide, its font size high, the top of
-    // the box at the top of the line); a character the font lacks draws the outline of its box.
-    void DrawGlyph(uint32_t codePoint, const Rect& box, const Color& color, bool bold);
+    // One character of a text measure's face (FontMeasure.h) in its box: the box is the character's
+    // place as the text generator laid it out (its advance wide, its font size high, the top of the
+    // box at the top of its line); the glyph stands on the baseline at the face's ascent below the
+    // top, at the em of that font size, from the box's left edge. Under the Fixed measure a glyph
+    // wider than its box is narrowed into it. A character the face lacks (or no face) draws the
+    // outline of its box.
+    void DrawGlyph(const FontFace* face, uint32_t codePoint, const Rect& box, const Color& color);
 
     // A box blur of the whole picture, `radius` pixels each way.
     void BoxBlur(int radius);

@@ -4,6 +4,19 @@
 
 namespace engine {
 
+namespace {
+std::vector<Renderer*>& RendererAll() {
+    static auto* all = new std::vector<Renderer*>;
+    return *all;
+}
+}  // namespace
+
+Renderer::Renderer() { RendererAll().push_back(this); }
+
+Renderer::~Renderer() { std::erase(RendererAll(), this); }
+
+const std::vector<Renderer*>& Renderer::allRenderers() { return RendererAll(); }
+
 bool Renderer::isActiveAndEnabled() const { return mEnabled && gameObject() && gameObject()->activeInHierarchy(); }
 
 void Renderer::SetVisible(bool visible) {

@@ -1,6 +1,6 @@
 #pragma once
-// What draws a scene object: an enabled flag, its materials and its sorting. Headless: nothing is
-// drawn. `material()` gives the renderer's own copy of its first material, made on first use (as
+// What draws a scene object: an enabled flag, its materials and its sorting. Headless, a camera
+// draws it as the box of its bounds (SceneDrawing.h). `material()` gives the renderer's own copy of its first material, made on first use (as
 // for every material slot through `materials()`), so a change to it reaches no other renderer;
 // `sharedMaterial()` is the material as assigned, shared with every other user.
 #include <functional>
@@ -17,7 +17,10 @@ namespace engine {
 
 class Renderer : public Component {
 public:
-    Renderer() = default;
+    Renderer();
+    ~Renderer() override;
+    // Every renderer that exists, in the order they were made (the scene's drawing reads them).
+    static const std::vector<Renderer*>& allRenderers();
 
     bool enabled() const { return mEnabled; }
     void SetEnabled(bool value) { mEnabled = value; }

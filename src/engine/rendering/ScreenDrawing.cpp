@@ -9,6 +9,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Painter.h"
 #include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/Texture2D.h"
 
 namespace engine {
 
@@ -116,6 +117,20 @@ void ScreenDrawing::SetTexturePixels(const std::shared_ptr<RenderTexture>& textu
     e.pixels = std::move(pixels);
     e.drawnByCameras = false;
     e.fresh = true;
+}
+
+bool ScreenDrawing::Texels(const std::shared_ptr<Texture>& texture, std::vector<Color>& out) {
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) return false;
+    if (auto t2 = std::dynamic_pointer_cast<Texture2D>(texture)) {
+        out = t2->GetPixels();
+        return true;
+    }
+    if (auto rt = std::dynamic_pointer_cast<RenderTexture>(texture)) {
+        if (const std::vector<Color>* p = TexturePixels(rt)) out = *p;
+        else out.assign(static_cast<size_t>(rt->width()) * static_cast<size_t>(rt->height()), Color::clear());
+        return true;
+    }
+    return false;
 }
 
 int ScreenDrawing::drawCount() { return Drawing().draws; }

@@ -14,6 +14,7 @@ namespace engine {
 
 class Painter;
 class RenderTexture;
+class Texture;
 
 class ScreenDrawing {
 public:
@@ -34,6 +35,10 @@ public:
     // when needed, or what the last blit into it left; nullptr when it has none.
     static const std::vector<Color>* TexturePixels(const std::shared_ptr<RenderTexture>& texture);
     static void SetTexturePixels(const std::shared_ptr<RenderTexture>& texture, std::vector<Color> pixels);
+
+    // The pixels a texture shows (row 0 at the bottom): a 2D texture's, or a render texture's as
+    // above (transparent when it has none); false for no texture, an empty one or another kind.
+    static bool Texels(const std::shared_ptr<Texture>& texture, std::vector<Color>& out);
 
     // Drawings made in this engine run (screen and render textures).
     static int drawCount();

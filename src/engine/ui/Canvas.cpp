@@ -131,8 +131,11 @@ void Canvas::UpdateRootPlacement() {
                            ? 2 * cam->orthographicSize()
                            : 2 * mPlaneDistance * std::tan(cam->fieldOfView() * 0.5f * Mathf::Deg2Rad);
     float unit = px.height > 0 ? viewHeight / px.height * s : 1;
-    rt->SetRotation(cam->transform()->rotation());
     rt->SetLocalScale({unit, unit, unit});
+    // A camera below its own canvas moves with it: the canvas stays where it is (placing it in
+    // front of the camera would move the camera again, frame after frame).
+    if (cam->transform()->IsChildOf(rt)) return;
+    rt->SetRotation(cam->transform()->rotation());
     Vector3 centre = cam->ViewportToWorldPoint({0.5f, 0.5f, mPlaneDistance});
     rt->SetPosition(centre);
 }

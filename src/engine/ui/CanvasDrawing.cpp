@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/FontMeasure.h"
 #include "engine/rendering/Painter.h"
 #include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/SceneDrawing.h"
 #include "engine/rendering/ScreenDrawing.h"
 #include "engine/rendering/Shader.h"
-#include "engine/rendering/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -124,13 +125,13 @@ std::vector<uint32_t> CodePoints(const std::string& text) {
     return out;
 }
 
-void DrawText(const Text& text, const std::vector<UIVertex>& verts, const Color& tint, const Projection& project,
-              Painter& painter) {
+// Each character of a text drawn with a glyph, with its box on the target.
+template <class F>
+void ForEachGlyph(const Text& text, const std::vector<UIVertex>& verts, const Projection& project, F&& glyph) {
     const int produced = text.cachedTextGenerator().characterCountVisible();
     if (produced <= 0) return;
     const std::vector<uint32_t> cps = CodePoints(text.text());
     const Transform* t = text.transform();
-    const bool bold = text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic;
     const size_t quads = verts.size() / 4;
     for (size_t q = 0; q < quads; ++q) {
         // Shadows and outlines put their copies of the quads before the text's own.
@@ -147,8 +148,20 @@ void DrawText(const Text& text, const std::vector<UIVertex>& verts, const Color&
             y1 = std::max(y1, p.y);
         }
         if (x1 - x0 <= 0.01f) continue;  // markup and other characters without width
-        painter.DrawGlyph(cp, {x0, y0, x1 - x0, y1 - y0}, Times(verts[q * 4].color, tint), bold);
+        glyph(cp, Rect{x0, y0, x1 - x0, y1 - y0}, verts[q * 4].color);
     }
+}
+
+void DrawText(const Text& text, const std::vector<UIVertex>& verts, const Color& tint, const Projection& project,
+              Painter& painter) {
+    const FontStyle style = text.fontStyle();
+    const bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+    const bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
+    // The face the generator measured with (TextGenerator's FaceOf).
+    const FontFace* face = FontMeasure::Face(text.font() ? text.font()->name() : std::string(), bold, italic);
+    ForEachGlyph(text, verts, project, [&](uint32_t cp, const Rect& box, const Color32& color) {
+        painter.DrawGlyph(face, cp, box, Times(color, tint));
+    });
 }
 
 void DrawMesh(Graphic& g, const Color& tint, const Projection& project, Painter& painter) {
@@ -161,18 +174,10 @@ void DrawMesh(Graphic& g, const Color& tint, const Projection& project, Painter&
     bool textured = false;
     const std::shared_ptr<Texture>& texture = cr.texture();
     if (texture && texture != std::static_pointer_cast<Texture>(Graphic::whiteTexture())) {
-        if (auto t2 = std::dynamic_pointer_cast<Texture2D>(texture)) {
-            texels = t2->GetPixels();
-            textured = true;
-        } else if (auto rt = std::dynamic_pointer_cast<RenderTexture>(texture)) {
-            const std::vector<Color>* p = ScreenDrawing::TexturePixels(rt);
-            textured = true;
-            if (p) texels = *p;
-            else texels.assign(static_cast<size_t>(rt->width()) * static_cast<size_t>(rt->height()), Color::clear());
-        }
+        if (texture->width() <= 0 || texture->height() <= 0) return;
+        textured = ScreenDrawing::Texels(texture, texels);
         tw = texture->width();
         th = texture->height();
-        if (tw <= 0 || th <= 0) return;
     }
     const Transform* t = g.transform();
     Color32 lastTint{0, 0, 0, 0};
@@ -192,7 +197,7 @@ void DrawMesh(Graphic& g, const Color& tint, const Projection& project, Painter&
             continue;
         }
         if (!haveTexture || !(v[0]->color == lastTint)) {
-            painter.SetTexture(texels, tw, th, Times(v[0]->color, tint), grey);
+            painter.SetTexture(texels, tw, th, Times(v[0]->color, tint), grey, texture->filterMode() == FilterMode::Point);
             lastTint = v[0]->color;
             haveTexture = true;
         }
@@ -201,14 +206,22 @@ void DrawMesh(Graphic& g, const Color& tint, const Projection& project, Painter&
     }
 }
 
+// Whether a graphic is drawn at all, and its tint (the canvas renderer's colour, the alpha times
+// the canvas groups').
+bool Drawn(Graphic& g, Color& tint) {
+    CanvasRenderer& cr = g.canvasRenderer();
+    if (cr.cull || cr.vertexCount() == 0) return false;
+    if (const auto* m = dynamic_cast<const MaskableGraphic*>(&g); m && m->maskable() && m->IsClippedByRectMask()) return false;
+    if (const Mask* own = g.GetComponent<Mask>(); own && own->MaskEnabled() && !own->showMaskGraphic()) return false;
+    tint = cr.GetColor();
+    tint.a *= cr.GetInheritedAlpha();
+    return tint.a > 0;
+}
+
 void DrawGraphic(Graphic& g, const Projection& project, Painter& painter) {
     CanvasRenderer& cr = g.canvasRenderer();
-    if (cr.cull || cr.vertexCount() == 0) return;
-    if (const auto* m = dynamic_cast<const MaskableGraphic*>(&g); m && m->maskable() && m->IsClippedByRectMask()) return;
-    if (const Mask* own = g.GetComponent<Mask>(); own && own->MaskEnabled() && !own->showMaskGraphic()) return;
-    Color tint = cr.GetColor();
-    tint.a *= cr.GetInheritedAlpha();
-    if (tint.a <= 0) return;
+    Color tint;
+    if (!Drawn(g, tint)) return;
     const std::vector<Rect> clips = ClipsOf(&g, project);
     for (const Rect& r : clips) painter.PushClip(r);
     if (const auto* text = dynamic_cast<const Text*>(&g)) DrawText(*text, cr.vertices(), tint, project, painter);
@@ -223,8 +236,8 @@ const Camera* CameraOf(const Canvas* root, bool& worldSpace) {
     return root->worldCamera();
 }
 
-// Draws the sorting canvases that `camera` sees (none: the overlays), in drawing order.
-void DrawCanvases(const Camera* camera, const std::vector<Item>& items, Painter& painter) {
+// The graphics of the sorting canvases that `camera` sees (none: the overlays), in drawing order.
+std::vector<const Item*> Chosen(const Camera* camera, const std::vector<Item>& items) {
     std::vector<const Item*> chosen;
     for (const Item& it : items) {
         const Canvas* canvas = it.graphic->canvas();
@@ -236,7 +249,8 @@ void DrawCanvases(const Camera* camera, const std::vector<Item>& items, Painter&
             if (seen || worldSpace) continue;
         } else {
             if (worldSpace ? false : seen != camera) continue;
-            if (!camera->SeesLayer(it.graphic->gameObject()->layer())) continue;
+            // As a camera draws a canvas whole: by its root canvas's layer, whatever its children's.
+            if (!camera->SeesLayer(root->gameObject()->layer())) continue;
         }
         chosen.push_back(&it);
     }
@@ -245,13 +259,15 @@ void DrawCanvases(const Camera* camera, const std::vector<Item>& items, Painter&
         return std::make_tuple(s->effectiveSortingLayer(), s->effectiveSortingOrder(), it->info.rank, it->info.depth);
     };
     std::stable_sort(chosen.begin(), chosen.end(), [&](const Item* a, const Item* b) { return key(a) < key(b); });
-    const Projection project{camera};
-    for (const Item* it : chosen) DrawGraphic(*it->graphic, project, painter);
+    return chosen;
 }
 
-}  // namespace
+void DrawCanvases(const Camera* camera, const std::vector<Item>& items, Painter& painter) {
+    const Projection project{camera};
+    for (const Item* it : Chosen(camera, items)) DrawGraphic(*it->graphic, project, painter);
+}
 
-void CanvasDrawing::Draw(const RenderTexture* target, Painter& painter) {
+std::vector<Item> DrawnItems() {
     std::vector<Item> items;
     for (Graphic* g : Graphic::allGraphics()) {
         if (!g->IsAlive() || !g->isActiveAndEnabled()) continue;
@@ -259,6 +275,47 @@ void CanvasDrawing::Draw(const RenderTexture* target, Painter& painter) {
         if (!CanvasUpdate::DrawInfoOf(g, info) || !info.sortingCanvas) continue;
         items.push_back({g, info});
     }
+    return items;
+}
+
+// The texts `camera` (none: the overlays) draws, each with its glyphs' box within its masks.
+void ListTexts(const Camera* camera, const std::vector<Item>& items, std::vector<CanvasDrawing::DrawnText>& out) {
+    const Projection project{camera};
+    for (const Item* it : Chosen(camera, items)) {
+        const auto* text = dynamic_cast<const Text*>(it->graphic);
+        Color tint;
+        if (!text || !Drawn(*it->graphic, tint)) continue;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        ForEachGlyph(*text, it->graphic->canvasRenderer().vertices(), project, [&](uint32_t, const Rect& box, const Color32&) {
+            x0 = std::min(x0, box.x);
+            y0 = std::min(y0, box.y);
+            x1 = std::max(x1, box.xMax());
+            y1 = std::max(y1, box.yMax());
+        });
+        for (const Rect& clip : ClipsOf(it->graphic, project)) {
+            x0 = std::max(x0, clip.x);
+            y0 = std::max(y0, clip.y);
+            x1 = std::min(x1, clip.xMax());
+            y1 = std::min(y1, clip.yMax());
+        }
+        if (x1 <= x0 || y1 <= y0) continue;  // no glyph, or masked away
+        out.push_back({text, {x0, y0, x1 - x0, y1 - y0}});
+    }
+}
+
+}  // namespace
+
+std::vector<CanvasDrawing::DrawnText> CanvasDrawing::ScreenTexts() {
+    const std::vector<Item> items = DrawnItems();
+    std::vector<DrawnText> out;
+    for (Camera* camera : Camera::allCameras())
+        if (!camera->targetTexture()) ListTexts(camera, items, out);
+    ListTexts(nullptr, items, out);
+    return out;
+}
+
+void CanvasDrawing::Draw(const RenderTexture* target, Painter& painter) {
+    const std::vector<Item> items = DrawnItems();
     for (Camera* camera : Camera::allCameras()) {
         if (camera->targetTexture().get() != target) continue;
         if (camera->clearFlags() == CameraClearFlags::SolidColor || camera->clearFlags() == CameraClearFlags::Skybox) {
@@ -270,6 +327,7 @@ void CanvasDrawing::Draw(const RenderTexture* target, Painter& painter) {
             painter.PopClip();
         }
         painter.PushClip(camera->pixelRect());
+        SceneDrawing::Draw(*camera, painter);
         DrawCanvases(camera, items, painter);
         painter.PopClip();
     }

@@ -7,14 +7,29 @@
 // drawn as its colour times its texture's pixels (a text glyph by glyph at the generator's
 // places), inside its masks, times the alpha of its canvas groups, in grey levels through a
 // grey material. Installed as ScreenDrawing's drawer by Engine::Reset.
+#include <vector>
+
+#include "engine/base/Math.h"
+
 namespace engine {
 
 class Painter;
 class RenderTexture;
+class Text;
 
 class CanvasDrawing {
 public:
     static void Draw(const RenderTexture* target, Painter& painter);
+
+    // The texts a drawing of the screen shows now, in drawing order: each with the box of its
+    // glyphs on the screen (pixels, origin at the lower left), cut by its masks but not by the
+    // screen's edges, so that a text laid out beyond the screen shows as such. Texts without a
+    // drawn glyph, or masked away, are left out.
+    struct DrawnText {
+        const Text* text;
+        Rect rect;
+    };
+    static std::vector<DrawnText> ScreenTexts();
 };
 
 }  // namespace engine

@@ -58,12 +58,14 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         Vector3 world;
     };
     std::vector<Hit> hits;
+    // A camera sees a canvas by its root canvas's layer, as it draws it (CanvasDrawing.h).
+    const int layer = c->rootCanvas()->gameObject()->layer();
+    if (cam && !cam->SeesLayer(layer)) return;
     for (Graphic* g : Graphic::allGraphics()) {
         if (!g->IsAlive() || !g->isActiveAndEnabled() || !g->raycastTarget() || g->canvasRenderer().cull) continue;
         if (g->canvas() != c) continue;
         CanvasUpdate::DrawInfo info;
         if (!CanvasUpdate::DrawInfoOf(g, info)) continue;
-        if (cam && !(cam->cullingMask() & (1 << g->gameObject()->layer()))) continue;
         RectTransform* rect = g->rectTransform();
         if (!rect || !Contains(rect, pos, cam, g->raycastPadding())) continue;
         if (!g->Raycast(pos, cam)) continue;

@@ -3,9 +3,10 @@
 // under a screen point, topmost first. A graphic is hit when it is drawn (active, enabled, not
 // culled), is a raycast target, contains the point (its rectangle less the raycast padding), lets
 // the point through its raycast filters (masks, canvas groups), faces the camera (unless reversed
-// graphics are allowed), lies in front of the camera, and is on a layer the camera sees. A canvas
-// seen through a camera is hit only inside that camera's viewport, and not when the camera
-// renders into a texture.
+// graphics are allowed) and lies in front of the camera. A canvas seen through a camera is hit
+// only when the camera sees its root canvas's layer (the layers of the objects below do not
+// count, as for drawing), inside that camera's viewport, and not when the camera renders into a
+// texture.
 #include "engine/input/BaseRaycaster.h"
 
 namespace engine {

@@ -6,6 +6,7 @@
 #include "engine/base/ColorUtility.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Utf8.h"
+#include "engine/rendering/FontMeasure.h"
 
 namespace engine {
 
@@ -13,18 +14,10 @@ namespace {
 
 constexpr float kEpsilon = 1e-4f;
 
-bool IsWide(char32_t c) {
-    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
-}
-
-bool IsZeroWidth(char32_t c) {
-    return c < 0x20 || c == 0x7F || (c >= 0x200B && c <= 0x200D) || c == 0xFEFF;
-}
-
 struct Glyph {
     float advance = 0;
+    float kern = 0;       // to the next character that is not markup, when it is on the same line
+    int kernWith = -1;    // that character
     float size = 0;  // the font size that applies to it (scaled)
     Color32 color;
     bool markup = false;
@@ -69,7 +62,14 @@ int MatchTag(const std::u32string& t, size_t i, std::u32string& name, std::u32st
     return -1;
 }
 
+const FontFace* FaceOf(const TextGenerationSettings& s) {
+    const bool bold = s.fontStyle == FontStyle::Bold || s.fontStyle == FontStyle::BoldAndItalic;
+    const bool italic = s.fontStyle == FontStyle::Italic || s.fontStyle == FontStyle::BoldAndItalic;
+    return FontMeasure::Face(s.font ? s.font->name() : std::string(), bold, italic);
+}
+
 std::vector<Glyph> Analyze(const std::u32string& t, const TextGenerationSettings& s, float baseSize) {
+    const FontFace* face = FaceOf(s);
     std::vector<Glyph> glyphs(t.size());
     Color32 baseColor = Color32::FromColor(s.color);
     std::vector<float> sizes{baseSize};
@@ -110,8 +110,22 @@ std::vector<Glyph> Analyze(const std::u32string& t, const TextGenerationSettings
         g.color = colors.back();
         g.lineFeed = c == U'\n';
         g.space = c == U' ';
-        g.wide = IsWide(c);
-        g.advance = IsZeroWidth(c) ? 0.0f : (g.wide ? g.size : g.size * 0.5f);
+        g.wide = FontMeasure::IsWide(c);
+        g.advance = FontMeasure::Advance(face, c, g.size);
+    }
+    // Kerning between neighbours of one size, markup between them left out.
+    int last = -1;
+    for (size_t i = 0; i < t.size(); ++i) {
+        Glyph& g = glyphs[i];
+        if (g.markup) continue;
+        if (last >= 0) {
+            Glyph& prev = glyphs[static_cast<size_t>(last)];
+            if (prev.advance > 0 && g.advance > 0 && prev.size == g.size) {
+                prev.kern = FontMeasure::Kerning(face, t[static_cast<size_t>(last)], t[i], g.size);
+                prev.kernWith = static_cast<int>(i);
+            }
+        }
+        last = g.lineFeed ? -1 : static_cast<int>(i);
     }
     return glyphs;
 }
@@ -147,7 +161,7 @@ std::vector<Line> BreakLines(const std::vector<Glyph>& g, bool wrap, float width
                 broke = true;
                 break;
             }
-            x += c.advance;
+            x += c.advance + c.kern;
         }
         if (!broke) {
             lines.push_back({start, n, false});
@@ -162,8 +176,8 @@ float LineWidth(const std::vector<Glyph>& g, const Line& line) {
     float x = 0, width = 0;
     for (int j = line.start; j < line.end; ++j) {
         const Glyph& c = g[static_cast<size_t>(j)];
-        x += c.advance;
-        if (c.advance > 0 && !c.space) width = x;
+        if (c.advance > 0 && !c.space) width = x + c.advance;
+        x += c.advance + c.kern;
     }
     return width;
 }
@@ -201,6 +215,12 @@ Layout Lay(std::string_view text, const TextGenerationSettings& s, bool wrap) {
     float base = static_cast<float>(s.fontSize) * s.scaleFactor;
     l.glyphs = Analyze(TextGenerator::Decode(text), s, base);
     l.lines = BreakLines(l.glyphs, wrap, s.generationExtents.x * s.scaleFactor);
+    // A pair split by a line break does not kern.
+    for (const Line& line : l.lines)
+        for (int j = line.start; j < line.end; ++j) {
+            Glyph& g = l.glyphs[static_cast<size_t>(j)];
+            if (g.kernWith >= line.end) g.kern = 0;
+        }
     for (const Line& line : l.lines) {
         float size = LineSize(l.glyphs, line, base);
         l.sizes.push_back(size);
@@ -276,9 +296,9 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         float x = lineX;
         for (int j = line.start; j < line.end; ++j) {
             const Glyph& g = l.glyphs[static_cast<size_t>(j)];
-            mCharacters.push_back({{x, top}, g.advance});
-            TextGeneratorAddQuad(mVerts, x, top, g.advance, g.size, g.color);
-            x += g.advance;
+            mCharacters.push_back({{x, top}, g.advance + g.kern});
+            TextGeneratorAddQuad(mVerts, x, top, g.advance + g.kern, g.size, g.color);
+            x += g.advance + g.kern;
         }
         if (line.brokenAfter) {
             closeX = rectLeft + width * ax;

@@ -1,7 +1,9 @@
 #pragma once
-// The text layout of UI texts, deterministic: every character has a fixed advance by its class
-// and the layout rules are fixed (docs/engine.md, "Text generation"), so tests can work the
-// expected vertices, lines and cursor positions by hand.
+// The text layout of UI texts: each character advances as the text measure in force says
+// (FontMeasure.h: the font's own advances and kerning, or fixed advances by character class, with
+// which tests work the expected vertices, lines and cursor positions by hand), and the layout
+// rules are fixed (docs/engine.md, "Text generation"). The painter draws each glyph at the place
+// given here, with the same measure.
 //
 // Output: one quad of four vertices per character of the text (markup, spaces and line feeds
 // included; zero-width characters give zero-width quads), in the order top-left, top-right,
@@ -35,7 +37,7 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 
 struct TextGenerationSettings {
-    std::shared_ptr<Font> font;  // kept for the mesh's texture; the metrics do not depend on it
+    std::shared_ptr<Font> font;  // its name is the family whose face measures the text (none: DejaVu Sans)
     Color color = Color::white();
     int fontSize = 14;
     float lineSpacing = 1;

@@ -8,6 +8,7 @@
 #include "core/global/Global.h"
 #include "engine/assets/AssetFieldCodec.h"
 #include "engine/base/Debug.h"
+#include "engine/rendering/SceneDrawing.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -416,12 +417,32 @@ void Live2DComponent::OnEnable() {
     HOTFIX_VOID(Live2DComponent, OnEnable, 0);
     if (!mPassHandle)
         mPassHandle = engine::Camera::AddAfterScenePass([this](engine::Camera* camera) { OnCameraPass(camera); });
+    // Drawn, the model is its canvas with its first texture across it, where its drawing matrix
+    // puts it: the canvas spans -1 to 1 of the object's x, from 1 down by twice its height over
+    // its width in y (Ortho above).
+    if (!mPictureHandle)
+        mPictureHandle = engine::SceneDrawing::AddPictureSource(
+            [this](const engine::Camera& camera, std::vector<engine::SceneDrawing::Picture>& out) {
+                if (!mAniCtrl || !isActiveAndEnabled() || &camera != mRenderCam.get() || !mLive2DModel) return;
+                if (mLive2DModel->getRenderMode() != platform::Model2D::RENDER_MODE_IMMEDIATE) return;
+                const float w = mLive2DModel->getCanvasWidth(), h = mLive2DModel->getCanvasHeight();
+                if (w <= 0 || h <= 0) return;
+                const float bottom = 1 - 2 * h / w;
+                engine::SceneDrawing::Picture picture;
+                const engine::Vector3 local[4] = {{-1, bottom, 0}, {-1, 1, 0}, {1, 1, 0}, {1, bottom, 0}};
+                for (int k = 0; k < 4; ++k) picture.corners[k] = transform()->TransformPoint(local[k]);
+                if (!m_Textures.empty()) picture.texture = m_Textures[0];
+                picture.layer = gameObject()->layer();
+                out.push_back(picture);
+            });
 }
 
 void Live2DComponent::OnDisable() {
     HOTFIX_VOID(Live2DComponent, OnDisable, 0);
     engine::Camera::RemoveAfterScenePass(mPassHandle);
     mPassHandle = 0;
+    engine::SceneDrawing::RemovePictureSource(mPictureHandle);
+    mPictureHandle = 0;
 }
 
 void Live2DComponent::Update() {

@@ -187,6 +187,7 @@ private:
     engine::Matrix4x4 mOrthoMatrix = engine::Matrix4x4::identity();
     engine::Ref<engine::Camera> mRenderCam;
     int mPassHandle = 0;  // the after-pass callback while enabled
+    int mPictureHandle = 0;  // the picture the render camera's drawing shows, while enabled
 };
 
 }  // namespace client

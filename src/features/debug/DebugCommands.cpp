@@ -885,14 +885,10 @@ void DebugCommands::uipress(std::string path) {
         Log::LogError("uipress: no active object at " + path);
         return;
     }
+    // A scene object is pressed through the camera whose physics rays reach it.
     engine::Vector2 point;
-    if (const engine::RectTransform* rect = target->rectTransform()) {
-        point = engine::PointerDriver::ScreenPointOf(rect);
-    } else if (engine::Camera* camera = engine::Camera::main()) {
-        engine::Vector3 p = camera->WorldToScreenPoint(target->transform()->position());
-        point = {p.x, p.y};
-    } else {
-        Log::LogError("uipress: no active object at " + path);
+    if (!engine::PointerDriver::ScreenPointOf(target, point)) {
+        Log::LogError("uipress: no camera shows the object at " + path);
         return;
     }
     // Down in the coming frame, up in the one after.

@@ -17,6 +17,9 @@
 #include "features/charactermodel/CharacterModelFixture.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "features/charactermodel/SampleModels.h"
+#include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/ScreenDrawing.h"
+#include "engine/rendering/Texture2D.h"
 #include "platform/model2d/ModelClock.h"
 
 namespace {
@@ -374,6 +377,50 @@ TEST_F(Live2DComponents, EachFrameTheEngineDrawsItAfterItsOwnCamerasPass) {
     Frames(2);
     EXPECT_EQ(draws(a), 7);
     EXPECT_TRUE(ErrorsButMenWithoutRows().empty());
+}
+
+// Drawn, a model is its canvas (x from -1 to 1 of its object, y from 1 down by twice its height
+// over its width) with its first texture across it, on its render camera's target only.
+TEST_F(Live2DComponents, ItsRenderCameraShowsItsCanvasWithItsFirstTextureAcross) {
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* camGo = GameObject::Create("cam");
+    camGo->transform()->SetParent(holder->transform(), false);
+    auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(2);  // 4 units over the 64 pixels
+    auto target = engine::RenderTexture::Create(64, 64);
+    cam->SetTargetTexture(target);
+    auto red = engine::Texture2D::Create(4, 4, engine::TextureFormat::RGBA32, false);
+    red->SetPixels(std::vector<engine::Color>(16, {1, 0, 0, 1}));
+    Live2DComponent* c = Make(
+        "Chara",
+        [&](Live2DComponent* m) {
+            m->m_ModelMoc = Bytes("Chara.moc", testsupport::kSmallModel);  // a canvas of 200 x 300
+            m->m_Textures = {red};
+        },
+        holder);
+    c->transform()->SetLocalPosition({0, 0, 5});
+    Frames(1);
+    const std::vector<engine::Color>* pixels = engine::ScreenDrawing::TexturePixels(target);
+    ASSERT_NE(pixels, nullptr);
+    auto at = [&](float x, float y) {  // world x, y to the texture's pixel
+        const int px = static_cast<int>((x + 2) / 4 * 64), py = static_cast<int>((y + 2) / 4 * 64);
+        return (*pixels)[static_cast<size_t>(py) * 64 + static_cast<size_t>(px)];
+    };
+    EXPECT_EQ(at(0, -0.5f), (engine::Color{1, 0, 0, 1})) << "the canvas's middle: y from -2 to 1";
+    EXPECT_EQ(at(-0.9f, 0.9f), (engine::Color{1, 0, 0, 1})) << "its upper left";
+    EXPECT_EQ(at(1.5f, 1.5f).a, 0) << "beside the canvas";
+    EXPECT_EQ(at(0, 1.5f).a, 0) << "above it";
+    // Another camera does not show it.
+    auto* other = GameObject::Create("other")->AddComponent<engine::Camera>();
+    other->SetOrthographic(true);
+    other->SetOrthographicSize(2);
+    auto second = engine::RenderTexture::Create(64, 64);
+    other->SetTargetTexture(second);
+    Frames(1);
+    const std::vector<engine::Color>* others = engine::ScreenDrawing::TexturePixels(second);
+    ASSERT_NE(others, nullptr);
+    EXPECT_EQ((*others)[24 * 64 + 32].a, 0);
 }
 
 TEST_F(Live2DComponents, TheHeroinesModelsGoToTheDressUpFeature) {

@@ -25,6 +25,7 @@
 #include "features/activity/AchievementModel.h"
 #include "features/activity/ActivityTV3D.h"
 #include "features/card/CardCG.h"
+#include "features/debug/DebugCommands.h"
 #include "features/lobby/LobbyView.h"
 #include "features/lobbystate/RedDotModel.h"
 #include "features/lobbystate/GyroscopeCom.h"
@@ -60,7 +61,7 @@ const char* const kLobbyBadgedButtons[] = {"button_task",     "button_Achievemen
 
 const char* const kLobbyTargets[] = {"uilevel_map",       "UILevel_3DMap", "uidate_selectcharacter", "uicard_inventory",
                                      "ui_exskin",         "uiproperty_main", "uimyfriends",          "UICharge_SpecialList",
-                                     "uigiftbag_a",       "UITvBanner"};
+                                     "uigiftbag_a",       "UITvBanner",    "uiphone"};
 
 class LobbyViewTest : public SocialTest {
 protected:
@@ -247,6 +248,26 @@ TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
         ui()->Close(shown);
         Wait([] { return false; }, 0.5f);
     }
+}
+
+TEST_F(LobbyViewTest, TheConsolesPressAtThePhonesScenePathReachesItThroughTheRoomCamera) {
+    ASSERT_NE(OpenLobby(), nullptr);
+    engine::GameObject* phone = engine::GameObject::Find("scence_home_t/home_phone_screen");
+    ASSERT_NE(phone, nullptr);
+    // Where the press lands: the phone's collider through the room camera, which casts the rays.
+    engine::Vector2 point;
+    ASSERT_TRUE(engine::PointerDriver::ScreenPointOf(phone, point));
+    auto* room = engine::GameObject::Find("SceneRoot/camer/center_Camera")->GetComponent<engine::Camera>();
+    const engine::Vector3 centre = room->WorldToScreenPoint(phone->transform()->position());
+    EXPECT_NEAR(point.x, centre.x, 0.01f);
+    EXPECT_NEAR(point.y, centre.y, 0.01f);
+    engine::GameObject* console = engine::GameObject::Create("console");
+    auto* commands = console->AddComponent<client::DebugCommands>();
+    commands->Init();
+    commands->Execute("uipress scence_home_t/home_phone_screen");
+    Wait([&] { return IsOpen("uiphone"); }, 5);
+    EXPECT_EQ(OpenTargets(), std::vector<std::string>{"uiphone"}) << "the phone's shell, after the camera's zoom";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "uipress"), 0);
 }
 
 TEST_F(LobbyViewTest, TheMapButtonsEnterTheSelectedStageOfANormalChapterOnly) {
