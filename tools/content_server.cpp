@@ -10,11 +10,11 @@
 // gets an empty index.
 //
 // It also plays a small game server on two ports of its own, which the served server list names
-// (every server's auth_port and game_port): the authentication accepts any named account, the
-// game connection answers the handshake with the start-up records of a sample role (one unread
-// mail and a card among them), then the end of the start-up records, and answers every heartbeat,
-// the mail box's load (one mail), the friend data (one friend) and every shop purchase. Several
-// clients play at once, each in a session of its own (content_game.h). "--no-game" leaves it out.
+// (every server's auth_port and game_port): the authentication accepts any named account, and the
+// game connection plays a sample player that answers every request the client can send, from the
+// package's tables (content_game_session.h), each request logged as "content_server: request NAME"
+// and its key fields. Several clients play at once, each in a session of its own (content_game.h).
+// "--no-game" leaves it out.
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path package = fs::absolute(argv[1]);
+    // The folders as served, kept while the server runs: the game server reads its tables there.
+    testsupport::TempDir laidOut;
     const int port = std::atoi(argv[2]);
     if (!fs::is_directory(package) || port < 0 || port > 65535) {
         std::fprintf(stderr, "content_server: no package folder %s, or a bad port %s\n", argv[1], argv[2]);
@@ -119,10 +121,14 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<contentserver::GameServer> game;
     if (withGame) {
-        game = std::make_unique<contentserver::GameServer>([](const std::string& line) {
-            std::printf("content_server: %s\n", line.c_str());
-            std::fflush(stdout);
-        });
+        contentserver::GameServerOptions options;
+        options.templates = (laidOut.path() / "templates").string();
+        game = std::make_unique<contentserver::GameServer>(
+            [](const std::string& line) {
+                std::printf("content_server: %s\n", line.c_str());
+                std::fflush(stdout);
+            },
+            options);
         if (!game->listening()) {
             std::fprintf(stderr, "content_server: cannot listen for the game server on 127.0.0.1\n");
             return 1;
@@ -130,11 +136,8 @@ int main(int argc, char** argv) {
         std::printf("content_server: game server on 127.0.0.1, authentication port %u, game port %u\n",
                     static_cast<unsigned>(game->authPort()), static_cast<unsigned>(game->gamePort()));
     }
-    {
-        testsupport::TempDir laidOut;
-        LayOut(package, laidOut.path());
-        Publish(server, package, laidOut.path(), game.get());
-    }
+    LayOut(package, laidOut.path());
+    Publish(server, package, laidOut.path(), game.get());
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     while (!gStop) std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -1,6 +1,7 @@
 // Writes the sample package's bundle files from its asset manifest (data/Assets/manifest.json):
 // one bundle per asset under data/AssetBundles/, the bundle manifest "AssetBundles", and
-// data/Configs/BundleDef.bytes and BundleStrategy.txt:
+// data/Configs/BundleDef.bytes and BundleStrategy.txt; the build runs it into data/ (what it
+// writes is not committed):
 //     build/tools/make_sample_bundles data
 #include <cstdio>
 

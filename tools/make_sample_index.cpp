@@ -1,5 +1,5 @@
-// Writes the index files of the sample package's data folders (run it after any change to them,
-// and after make_sample_tables):
+// Writes the index files of the sample package's data folders, after the other writers; the build
+// runs it into data/ (what it writes is not committed):
 //     build/tools/make_sample_index data
 #include <cstdio>
 

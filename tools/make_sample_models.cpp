@@ -1,5 +1,5 @@
 // Writes the sample package's character-model files, the model file scrambled with the build's
-// XOR_BYTE:
+// XOR_BYTE; the build runs it into data/ (what it writes is not committed):
 //     build/tools/make_sample_models data
 #include <cstdio>
 

@@ -1,4 +1,5 @@
-// Writes the sample package's table and text files:
+// Writes the sample package's table and text files; the build runs it into data/ (what it
+// writes is not committed):
 //     build/tools/make_sample_tables data
 #include <cstdio>
 

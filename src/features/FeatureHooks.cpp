@@ -131,12 +131,15 @@
 #include "features/player/GlobalPrefsModel.h"
 #include "features/player/HeadNode.h"
 #include "features/player/IconFactory.h"
+#include "features/player/InnerLinkJumpTo.h"
 #include "features/player/InnerLinkModel.h"
 #include "features/player/ItemTipView.h"
 #include "features/player/PlayerAvatar.h"
+#include "features/player/PrivilegeLabel.h"
 #include "features/player/PrivilegeModel.h"
 #include "features/player/QuickBuyMsgProxy.h"
 #include "features/player/RebateMsgProxy.h"
+#include "features/player/ResourceItem.h"
 #include "features/player/RoleNameView.h"
 #include "features/player/UserDataModel.h"
 #include "features/player/VIPModel.h"
@@ -168,6 +171,7 @@
 #include "features/shop/ShopViewTopBar.h"
 #include "features/shop/SignInMsgProxy.h"
 #include "features/shop/TriggerGiftsMsgProxy.h"
+#include "features/shop/TriggerGiftsEntry.h"
 #include "features/shop/TriggerGiftsModel.h"
 #include "features/social/ChatCircleList.h"
 #include "features/social/FriendChatMsgProxy.h"
@@ -219,6 +223,7 @@
 #include "protocol/messages/FriendMessages.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
+#include "script/LuaBehaviour.h"
 #include "ui/effects/AudioClipDelay.h"
 #include "ui/effects/SpineMaterialControl.h"
 #include "ui/effects/SpineMgr.h"
@@ -752,6 +757,14 @@ void FeatureHooks::Install() {
     CoffeeTopBar::RegisterComponent();
     CommentBoxTips::RegisterComponent();
     DateInstancePageMark::RegisterComponent();
+    TriggerGiftsEntry::RegisterComponentType();
+    // The components of the item icons, top bars, link buttons and character templates, and the
+    // Lua-driven ones, which any feature's template may carry.
+    PrivilegeLabel::RegisterComponentType();
+    InnerLinkJumpTo::RegisterComponentType();
+    ResourceItem::RegisterComponentType();
+    Live2DComponent::RegisterComponentType();
+    LuaBehaviour::RegisterComponentType();
 }
 
 void FeatureHooks::RegisterProxies() {

@@ -8,6 +8,7 @@
 #include "core/Hotfix.h"
 #include "core/global/Global.h"
 #include "core/global/TextConst.h"
+#include "ui/UIEffectComponents.h"
 #include "ui/bindings/GetAllComponent.h"
 #include "ui/dialogs/AddAndSubtract.h"
 #include "ui/dialogs/UIBuyItemConfirm.h"
@@ -317,6 +318,8 @@ void UIHooks::RegisterComponents() {
     SerializedInfo::RegisterComponent();
     DoTweenClass::RegisterComponent();
     BackgroundMove::RegisterComponent();
+    // The effect and label components (localized labels, blurs, masks...) any view template may carry.
+    UIEffectComponents::RegisterAll();
 }
 
 void UIHooks::ShowServerResult(uint32_t ret) {

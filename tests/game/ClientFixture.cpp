@@ -148,7 +148,7 @@ void ClientTest::ResetClient() {
 }
 
 Game* ClientTest::StartGame(bool withHotfixScript) {
-    mTables->Write();
+    if (mTables) mTables->Write();  // none: the package brings its own tables
     // The start scene's UI roots.
     if (!engine::GameObject::Find("UI")) engine::GameObject::Create("UI")->AddComponent<engine::RectTransform>();
     if (!engine::GameObject::Find("UITutorial"))

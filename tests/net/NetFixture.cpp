@@ -1,5 +1,7 @@
 #include "net/NetFixture.h"
 
+#include "net/login/LoopbackLogin.h"
+
 #include <any>
 #include <filesystem>
 #include <fstream>
@@ -34,12 +36,7 @@ using namespace client;
 void NetTest::SetUp() {
     EngineTest::SetUp();
     NetHooks::Install();
-    testsupport::Journal::Clear();
-    GameCore::ClearUser();
-    GameCore::SetMainThreadID(engine::CurrentThreadId());
-    // Every level reaches the console, so that the tests see what the log would hold.
-    Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
-              Log::EClientLogType::Log);
+    testsupport::StartClientOnThisThread();
     // The notes' texts, and the result codes that the tests send.
     testsupport::TableFixture tables(mPackaged);
     for (uint32_t id : {49u, 83u, 84u, 85u, 86u, 87u, 88u, 89u, 90u, 91u, 92u, 93u, 94u})

@@ -134,6 +134,15 @@ void BundlePackage::Write() {
     WriteFile(fs::path(mFolder) / "Configs" / "BundleStrategy.txt", strategy);
 }
 
-void WriteSampleBundles(const std::string& packagedFolder) { BundlePackage(packagedFolder).FromManifest().Write(); }
+void WriteSampleBundles(const std::string& packagedFolder) {
+    // Written beside the package with its manifest, then only what differs goes into it.
+    TempDir fresh;
+    const fs::path package(packagedFolder);
+    WriteFile(fresh / "Assets/manifest.json", ReadFile(package / "Assets" / "manifest.json"));
+    BundlePackage(fresh.str()).FromManifest().Write();
+    SyncFolder(fresh / "AssetBundles", package / "AssetBundles", {"bundle_index.txt"});
+    for (const char* file : {"BundleDef.bytes", "BundleStrategy.txt"})
+        WriteFileIfChanged(package / "Configs" / file, ReadFile(fresh / ("Configs/" + std::string(file))));
+}
 
 }  // namespace testsupport

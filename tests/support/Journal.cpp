@@ -22,6 +22,13 @@ std::vector<std::string> Journal::Calls() {
     return sLines;
 }
 
+std::vector<std::string> Journal::CallsFrom(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& line : Calls())
+        if (line.rfind(prefix, 0) == 0) out.push_back(line);
+    return out;
+}
+
 void Journal::Clear() {
     std::lock_guard<std::mutex> guard(sLock);
     sLines.clear();

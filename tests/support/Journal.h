@@ -10,6 +10,8 @@ class Journal {
 public:
     static void Record(const std::string& line);
     static std::vector<std::string> Calls();
+    // The lines that begin with prefix, in order.
+    static std::vector<std::string> CallsFrom(const std::string& prefix);
     static void Clear();
 };
 

@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -44,7 +45,7 @@ int Listen(uint16_t port, uint16_t& bound) {
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = htons(port);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 8) != 0) {
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 128) != 0) {
         ::close(fd);
         return -1;
     }
@@ -396,7 +397,7 @@ LoopbackHttpServer::~LoopbackHttpServer() {
     mChanged.notify_all();
     if (mThread.joinable()) mThread.join();
     // The accepting thread has ended: no worker is added any more.
-    for (std::thread& worker : mWorkers) worker.join();
+    for (Worker& worker : mWorkers) worker.thread.join();
     if (mListen >= 0) ::close(mListen);
 }
 
@@ -443,7 +444,17 @@ void LoopbackHttpServer::Stall(const std::string& path, bool stall) {
 
 std::vector<std::string> LoopbackHttpServer::Requests() {
     std::lock_guard<std::mutex> guard(mLock);
-    return mRequests;
+    return {mRequests.begin(), mRequests.end()};
+}
+
+int LoopbackHttpServer::Threads() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return static_cast<int>(mWorkers.size());
+}
+
+bool LoopbackHttpServer::WaitThreads(int count, std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(mLock);
+    return mChanged.wait_for(lock, timeout, [&] { return static_cast<int>(mWorkers.size()) <= count; });
 }
 
 int LoopbackHttpServer::RequestCount(const std::string& path) {
@@ -456,7 +467,7 @@ int LoopbackHttpServer::RequestCount(const std::string& path) {
 
 bool LoopbackHttpServer::WaitRequests(size_t count, std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> lock(mLock);
-    return mChanged.wait_for(lock, timeout, [&] { return mRequests.size() >= count; });
+    return mChanged.wait_for(lock, timeout, [&] { return mRequestTotal >= count; });
 }
 
 int LoopbackHttpServer::InFlight() {
@@ -477,19 +488,45 @@ void LoopbackHttpServer::HoldAnswers(bool hold) {
     mChanged.notify_all();
 }
 
+void LoopbackHttpServer::Reap() {
+    std::list<Worker> ended;
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        for (auto it = mWorkers.begin(); it != mWorkers.end();) {
+            auto next = std::next(it);
+            if (it->done) ended.splice(ended.end(), mWorkers, it);
+            it = next;
+        }
+    }
+    for (Worker& worker : ended) worker.thread.join();
+    if (!ended.empty()) mChanged.notify_all();
+}
+
 void LoopbackHttpServer::Loop() {
     while (true) {
+        Reap();
         {
-            std::lock_guard<std::mutex> guard(mLock);
+            std::unique_lock<std::mutex> lock(mLock);
             if (mStop) return;
+            // At the cap, the next connection waits in the listen queue until a slot frees.
+            if (mWorkers.size() >= static_cast<size_t>(kMaxConnections)) {
+                mChanged.wait_for(lock, std::chrono::milliseconds(kPollMs));
+                continue;
+            }
         }
         if (mListen < 0 || !Readable(mListen)) continue;
         int fd = ::accept(mListen, nullptr, nullptr);
         if (fd < 0) continue;
         std::lock_guard<std::mutex> guard(mLock);
-        mWorkers.emplace_back([this, fd] {
+        Worker& worker = mWorkers.emplace_back();
+        worker.thread = std::thread([this, fd, &worker] {
             Handle(fd);
             ::close(fd);
+            {
+                std::lock_guard<std::mutex> done(mLock);
+                worker.done = true;
+            }
+            mChanged.notify_all();
         });
     }
 }
@@ -518,6 +555,8 @@ void LoopbackHttpServer::Handle(int fd) {
     {
         std::unique_lock<std::mutex> lock(mLock);
         mRequests.push_back(target);
+        if (mRequests.size() > kKeptRequests) mRequests.pop_front();
+        ++mRequestTotal;
         mMaxInFlight = std::max(mMaxInFlight, ++mInFlight);
         mChanged.notify_all();
         for (const Route& route : mRoutes)

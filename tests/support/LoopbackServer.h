@@ -11,7 +11,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -107,9 +109,12 @@ private:
     std::vector<std::thread> mThreads;
 };
 
-// A minimal HTTP/1.1 server on 127.0.0.1 for download tests: GET of a registered path answers
-// with its status and body; anything else gets 404. Each connection is served on a thread of its
-// own, so answers go out in parallel; every wait is bounded and the destructor ends them all.
+// A minimal HTTP/1.1 server on 127.0.0.1 for download tests and the content server: GET of a
+// registered path answers with its status and body; anything else gets 404. Each connection is
+// served on a thread of its own, so answers go out in parallel, and the thread is joined soon
+// after its connection ends; at most kMaxConnections are served at once (the next wait in the
+// listen queue). Every wait is bounded and the destructor ends them all. The latest
+// kKeptRequests request paths are kept for the tests to read, the count of all of them besides.
 //
 // Scripts per path (set before the requests come):
 //   FailTimes(path, n)  the first n requests get 500, later ones the registered answer
@@ -122,6 +127,9 @@ uint16_t ClosedPort();
 
 class LoopbackHttpServer {
 public:
+    static constexpr size_t kKeptRequests = 10000;
+    static constexpr int kMaxConnections = 256;
+
     // On an ephemeral port, or on the given one (port() is 0 when it could not be bound).
     explicit LoopbackHttpServer(uint16_t port = 0);
     ~LoopbackHttpServer();
@@ -134,10 +142,15 @@ public:
     void FailTimes(const std::string& path, int times, int status = 500);
     void CutAfter(const std::string& path, size_t bytes);
     void Stall(const std::string& path, bool stall);
-    std::vector<std::string> Requests();  // request paths, query included, in arrival order
-    // Requests whose path (without the query) is path.
+    std::vector<std::string> Requests();  // the kept request paths, query included, in arrival order
+    // Kept requests whose path (without the query) is path.
     int RequestCount(const std::string& path);
+    // Waits until `count` requests in all have been read.
     bool WaitRequests(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // Connection threads not yet joined (a test of the server's own upkeep), and a wait until
+    // at most `count` are left.
+    int Threads();
+    bool WaitThreads(int count, std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // Requests read and not yet fully answered, now and at most at once since the start.
     int InFlight();
     int MaxInFlight();
@@ -156,8 +169,13 @@ private:
         size_t cutAfter = static_cast<size_t>(-1);
         bool stall = false;
     };
+    struct Worker {
+        std::thread thread;
+        bool done = false;
+    };
     void Loop();
     void Handle(int fd);
+    void Reap();
     std::mutex mLock;
     std::condition_variable mChanged;
     bool mHold = false;
@@ -166,11 +184,13 @@ private:
     uint16_t mPort = 0;
     std::vector<Route> mRoutes;
     std::vector<std::pair<std::string, Script>> mScripts;
-    std::vector<std::string> mRequests;
+    std::deque<std::string> mRequests;
+    size_t mRequestTotal = 0;
     int mInFlight = 0;
     int mMaxInFlight = 0;
     std::thread mThread;
-    std::vector<std::thread> mWorkers;  // joined by the destructor
+    // Joined as they end (Reap), and the rest by the destructor.
+    std::list<Worker> mWorkers;
 };
 
 }  // namespace testsupport

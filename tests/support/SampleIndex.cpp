@@ -68,7 +68,7 @@ std::map<std::string, std::string> MakeSampleIndexFiles(const std::string& packa
 
 void WriteSampleIndexFiles(const std::string& packageFolder) {
     for (const auto& [relative, text] : MakeSampleIndexFiles(packageFolder))
-        WriteFile(fs::path(packageFolder) / relative, text);
+        WriteFileIfChanged(fs::path(packageFolder) / relative, text);
 }
 
 }  // namespace testsupport

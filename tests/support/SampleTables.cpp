@@ -8,11 +8,56 @@
 
 #include "support/TableEncoder.h"
 #include "support/TableFixture.h"
+#include "support/TempDir.h"
 
 namespace testsupport {
 
+namespace {
+
+// The rows that the sample game server's player needs: experience items for a card's level-up,
+// the ornament of the README's GM order, a call whose line asks a question, the shop's money bars
+// and the refusal's text.
+void AddSampleServerRows(TableFixture& tables) {
+    // The refusal of a request the player's state does not allow (ERROR_CODE: id 2, code 3, kind 4
+    // (2 a tip), text 5).
+    tables.Table("error_code.bytes").AddRow({{2, 400u}, {3, 400u}, {4, 2u}, {5, 28104u}});
+    tables.Text(28104, "That cannot be done now");
+    // BAR: id 2, item type 3, item id 4: coins and cash, the shop's first tab's bars.
+    tables.Table("bar.bytes").AddRow({{2, 1u}, {3, 6u}, {4, 4u}});
+    tables.Table("bar.bytes").AddRow({{2, 2u}, {3, 6u}, {4, 3u}});
+    // EXPERIENCEITEM: type 1, id 2, name 3, experience 8, quality 9.
+    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 1u}, {3, 28101u}, {8, 100u}, {9, 2u}});
+    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 2u}, {3, 28102u}, {8, 500u}, {9, 3u}});
+    tables.Text(28101, "Barista notes").Text(28102, "Master's notes");
+    // ORNAMENT: type 1, id 2, name 3, resource type 13, resource id 16.
+    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 301u}, {3, 28103u}, {13, 1u}, {16, 10084u}});
+    tables.Text(28103, "Potted fern");
+    // Leo's voice call 3 (TELEPHONE: id 2, title 3, event 10, person 11): his line, then the
+    // player's (CONTENT: id 2, event 3, place 4, speaker 5, answer set 6, text 7) with the answers
+    // of CHOICE 3 (text, event and favour of answer 1 at 3 to 5, of answer 2 at 6 to 8), each
+    // answered by one more line of his.
+    tables.Table("telephone.bytes").AddRow({{2, 3u}, {3, 28030u}, {10, 22u}, {11, 2u}});
+    tables.Table("content.bytes").AddRow({{2, 2201u}, {3, 22u}, {4, 1u}, {5, 1u}, {7, 28031u}});
+    tables.Table("content.bytes").AddRow({{2, 2202u}, {3, 22u}, {4, 2u}, {6, 3u}, {7, 28032u}});
+    tables.Table("choice.bytes").AddRow({{2, 3u}, {3, 28033u}, {4, 23u}, {5, 5u}, {6, 28034u}, {7, 24u}, {8, 2u}});
+    tables.Table("content.bytes").AddRow({{2, 2301u}, {3, 23u}, {4, 1u}, {5, 1u}, {7, 28035u}});
+    tables.Table("content.bytes").AddRow({{2, 2401u}, {3, 24u}, {4, 1u}, {5, 1u}, {7, 28036u}});
+    tables.Text(28030, "Leo calling").Text(28031, "Which cake should I bring tonight?").Text(28032, "Let me think...");
+    tables.Text(28033, "The coffee cake").Text(28034, "The berry tart").Text(28035, "Coffee cake it is!");
+    tables.Text(28036, "Berries, then.");
+}
+
+}  // namespace
+
 void WriteSampleTables(const std::string& folder) {
-    std::filesystem::remove_all(std::filesystem::path(folder) / "templates");
+    // Written afresh beside the package, then only what differs goes into it (the folder's index
+    // file is make_sample_index's).
+    TempDir fresh;
+    WriteSampleTablesInto(fresh.str());
+    SyncFolder(fresh / "templates", std::filesystem::path(folder) / "templates", {"templates_index.txt"});
+}
+
+void WriteSampleTablesInto(const std::string& folder) {
     TableFixture tables(folder);
     // Settings: id 2, value 3, float value 4, list 5.
     tables.Table("global.bytes").AddRow({{2, 1u}, {3, 100u}});
@@ -260,7 +305,7 @@ void WriteSampleTables(const std::string& folder) {
     for (uint32_t t = 0; t < 5; ++t)
         for (uint32_t level = 1; level <= 5; ++level) {
             auto& row = tables.Table(attributeTables[t]).AddRow({{3, level}, {4, 100u * level}, {6, 3000u + 10u * t + level}});
-            if (t == 1) row.UInt32(7, 20u * level);  // the food cabinet's capacity at that operation level
+            if (t == 1) row.UInt32(5, 10u * level).UInt32(7, 20u * level);  // operate points and the food cabinet's capacity
         }
     tables.Table("global.bytes").AddRow({{2, 64u}, {3, 140u}});
     tables.Table("global.bytes").AddRow({{2, 72u}, {3, 1u}});
@@ -315,7 +360,6 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(162, "Not now").Text(163, "Spend").Text(337, "Buy back the plays for {0}?");
     tables.Text(348, "First clear rewards").Text(349, "Rewards").Text(414, "Buy {1} tickets for {0}?");
     tables.Text(38, "Try cards of the asked colours").Text(39, "Level up your cards").Text(40, "An outing may help");
-    tables.Text(15, "Color").Text(16, "Smell").Text(17, "Taste").Text(18, "Sense").Text(19, "Shape");
     // The serving battle of stage 1 (BATTLE: 2 id, 8 event, 18-20 star scores): a card event on
     // unit 1 (colour and taste, food tag 1, thresholds 50 / 100 / 150) and then story "1"; customer 60.
     tables.Table("battle.bytes").AddRow({{2, 1u}, {8, 1u}, {18, 100u}, {19, 200u}, {20, 300u}});
@@ -392,6 +436,14 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("npcaction.bytes").AddRow({{2, 12u}, {3, Strings{"walk"}}, {4, 1.5f}});
     tables.Table("pathaction.bytes")
         .AddRow({{2, 1u}, {3, "path_walk"}, {4, UInt32s{3, 0, 1}}, {5, UInt32s{0, 0, 0, 0}}});
+    // The help of the card bag (2), the card draw (3) and the outings (4), behind their views' help
+    // buttons (the cafe's management has entry 1).
+    for (uint32_t id = 2; id <= 4; ++id)
+        tables.Table("help.bytes").AddRow({{1, 1u}, {2, id}, {3, 720u + 2u * id}, {4, Strings{"{\"font_size\": 36}"}}, {5, 721u + 2u * id},
+                                           {6, Strings{"{\"line_spacing\": 2}"}}});
+    tables.Text(724, "Your cards").Text(725, "Level your cards up with experience items and raise their stars with fragments.");
+    tables.Text(726, "Drawing cards").Text(727, "Every ten draws fill the chest: pick a card from it.");
+    tables.Text(728, "Outings").Text(729, "Take a companion out: the longer the outing, the better the rewards.");
     tables.Text(720, "How the cafe works").Text(721, "Serve the guests, {player}, and the cafe earns coins while you are away.");
     // The login road: the network manager's notes, the queue screen, the server list headings and
     // the notice board's tip where there is no web view.
@@ -504,7 +556,9 @@ void WriteSampleTables(const std::string& folder) {
     // that asks for the cake at level 2; the tags (FOODTAG: type 1, id 2, name 3), the genre
     // (FOODGENRE: id 2, name 3, food_type 4) and the oven (EGROUP: id 2, levels 3, name 6; EQUIPMENT:
     // id 2, level 4).
-    tables.Table("fgroup.bytes").AddRow({{2, 1001u}, {3, testsupport::UInt32s{10011, 10012}}, {4, 2u}, {9, 1u}, {14, 1u}});
+    // The coffee cake cooks in the cabinet for 10 coins a portion, 20 seconds a batch of 5.
+    tables.Table("fgroup.bytes").AddRow({{2, 1001u}, {3, testsupport::UInt32s{10011, 10012}}, {4, 2u}, {9, 1u}, {14, 1u}, {20, 20.0f},
+                                         {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{10}}, {26, 5u}});
     tables.Table("fgroup.bytes")
         .AddRow({{2, 1002u}, {3, testsupport::UInt32s{10021}}, {4, 4u}, {10, testsupport::UInt32s{10012}}, {14, 2u}, {17, 200u}});
     tables.Table("food.bytes").AddRow({{2, 10011u}, {3, 23001u}, {5, 1u}, {6, 30.0f}, {7, 50u}, {8, testsupport::UInt32s{1, 3}},
@@ -515,7 +569,7 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 23010u}});
     tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 3u}, {3, 23011u}});
     tables.Table("foodgenre.bytes").AddRow({{2, 1u}, {3, 23012u}, {4, 2u}});
-    tables.Table("egroup.bytes").AddRow({{2, 1u}, {3, testsupport::UInt32s{11}}, {6, 23013u}});
+    tables.Table("egroup.bytes").AddRow({{1, 35u}, {2, 1u}, {3, testsupport::UInt32s{11}}, {6, 23013u}});
     tables.Table("equipment.bytes").AddRow({{2, 11u}, {4, 1u}});
     // The research dialog (69, opened by the main bar's equipment toggle) and the equipment list
     // among the menu views (2305); a recipe the oven develops in a minute (FGROUP: equipment_id 6,
@@ -622,7 +676,7 @@ void WriteSampleTables(const std::string& folder) {
     // views that keep it quiet (none), one mail (MAIL id 2, title 3, text 4) and their texts.
     // Their stamina cap is 100.
     for (uint32_t level = 1; level <= 3; ++level)
-        tables.Table("playerlv.bytes").AddRow({{2, level}, {5, 15u + 5u * level}, {6, 100u}});
+        tables.Table("playerlv.bytes").AddRow({{2, level}, {3, level}, {5, 15u + 5u * level}, {6, 100u}, {15, 3u}, {16, 2u}});
     tables.Table("error_code.bytes").AddRow({{2, 3u}, {3, 268u}, {4, 2u}, {5, 1203u}});
     tables.Table("error_code.bytes").AddRow({{2, 4u}, {3, 323u}, {5, 1204u}});
     tables.Table("sound.bytes").AddRow({{2, 22u}, {3, 20002u}});
@@ -708,7 +762,7 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 3802u}, {3, "uievent_pointsleaderboard"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13802u}, {9, 13802u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 3803u}, {3, "uievent_rewardslist"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13803u}, {9, 13803u}});
-    tables.Table("activity.bytes").AddRow({{2, 1u}, {15, UInt32s{1, 2}}});
+    tables.Table("activity.bytes").AddRow({{2, 1u}, {12, 1u}, {13, 1u}, {14, 1u}, {15, UInt32s{1, 2}}});
     // The activity screen and an activity's own page: activity 2, the spring fair, on tab 1 (ACTIVITY:
     // id 2, tab name 3, tab 4, order 5, title 6, banner 7, page 8, description 9, links 20, their
     // captions 21), its points shop (the link of type 19 names the activity itself) and the screen.
@@ -716,7 +770,8 @@ void WriteSampleTables(const std::string& folder) {
         .AddRow({{2, 8171u}, {3, "activitysinglesystem_rootui"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18171u}, {9, 18171u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8172u}, {3, "uievent_main"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18172u}, {9, 18172u}});
     tables.Table("activity.bytes")
-        .AddRow({{2, 2u}, {3, 8170u}, {4, 1u}, {5, 1u}, {6, 8171u}, {7, 967u}, {8, 18173u}, {9, 8172u}, {15, UInt32s{1, 2}},
+        .AddRow({{2, 2u}, {3, 8170u}, {4, 1u}, {5, 1u}, {6, 8171u}, {7, 967u}, {8, 18173u}, {9, 8172u}, {12, 1u}, {13, 1u}, {14, 1u},
+                 {15, UInt32s{1, 2}},
                  {20, std::string("19,0;1000,0")}, {21, 8173u}});
     tables.Text(8170, "Events").Text(8171, "Spring fair").Text(8172, "Cook, serve and collect fair points all week.");
     tables.Text(8173, "Points shop;All events");
@@ -922,7 +977,7 @@ void WriteSampleTables(const std::string& folder) {
     tables.Text(372, "Spend {2} {0} for {4} draw(s) and get {3} {1}?").Text(373, "Not enough {0}. Go to the shop?");
     // Dating (UICONFIG 8130 to 8132): character 1 (DATE: 2 id, 5 person, 6 order, 7 level, 9
     // favour level, 10 instances) dates person 2 from level 1; instance 1 (INSTANCE: 2 id, 3 name,
-    // 5 synopsis, 7 sections) has sections 11 (free, no card needed) and 12 (card 1001 and stage
+    // 4 background, 5 synopsis, 7 sections) has sections 11 (free, no card needed) and 12 (card 1001 and stage
     // 101, 5 coins), instance 2 section 21 (card 1701 awakened, favour level 3, stage 103).
     // SECTION: 2 id, 3 name, 5 cards, 6 awakened, 7 favour level, 8 stage, 9 to 11 price, 12 and
     // 13 stories.
@@ -930,8 +985,8 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 8131u}, {3, "uidate_unlocksectionpopup"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 18131u}, {9, 18131u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8132u}, {3, "uidate_selectchapter"}, {5, 200u}, {6, 2u}, {7, 3u}, {8, 18132u}, {9, 18132u}});
     tables.Table("date.bytes").AddRow({{2, 1u}, {5, 2u}, {6, 1u}, {7, 1u}, {9, 0u}, {10, UInt32s{1, 2}}});
-    tables.Table("instance.bytes").AddRow({{2, 1u}, {3, 8301u}, {5, 8302u}, {7, UInt32s{11, 12}}});
-    tables.Table("instance.bytes").AddRow({{2, 2u}, {3, 8303u}, {5, 8304u}, {7, UInt32s{21}}});
+    tables.Table("instance.bytes").AddRow({{2, 1u}, {3, 8301u}, {4, 19241u}, {5, 8302u}, {7, UInt32s{11, 12}}});
+    tables.Table("instance.bytes").AddRow({{2, 2u}, {3, 8303u}, {4, 19242u}, {5, 8304u}, {7, UInt32s{21}}});
     tables.Table("section.bytes").AddRow({{2, 11u}, {3, 8311u}, {5, UInt32s{0}}, {6, UInt32s{0}}, {12, "1"}, {13, "0"}});
     tables.Table("section.bytes").AddRow({{2, 12u}, {3, 8312u}, {5, UInt32s{1001}}, {6, UInt32s{0}}, {8, 101u}, {9, 6u}, {10, 3u},
                                           {11, 5u}, {12, "1"}, {13, "0"}});
@@ -1008,8 +1063,161 @@ void WriteSampleTables(const std::string& folder) {
     tables.Table("promotion.bytes").AddRow({{1, 1u}, {2, 1u}, {4, 18161u}, {5, 1u}, {7, "4"}});
     tables.Table("promotion.bytes").AddRow({{1, 1u}, {2, 2u}, {4, 18162u}, {5, 30u}, {7, "4"}});
     tables.Text(509, "Reach level {0} first").Text(510, "Clear {0}: {1} first").Text(557, "Main story");
+    // What the views read besides their own rows. The resources (RESOURCEITEM: id 2, name 3, icon
+    // 4, type text 5, description 6, quality 8): stamina, spirit, cash, coins, yuanbao and bond,
+    // each with its icon; the stamina drink (ITEM 12), the quick-finish ticket (EXPERIENCEITEM
+    // 2001), the fair's points and tokens (ACTIVITYITEM 5001 and 5002: name 3, icon 4, quality 5),
+    // three avatars (PROFILE 1 to 3) and a frame (FRAME 1).
+    const char* resources[] = {"Stamina", "Spirit", "Cash", "Coins", "Yuanbao", "Bond"};
+    for (uint32_t id = 1; id <= 6; ++id) {
+        tables.Table("resourceitem.bytes").AddRow({{1, 6u}, {2, id}, {3, 36000u + id}, {4, 19200u + id}, {5, 36010u}, {6, 36020u + id}, {8, 1u}});
+        tables.Text(36000 + id, resources[id - 1]).Text(36020 + id, std::string(resources[id - 1]) + ", kept by the cafe.");
+    }
+    tables.Text(36010, "Resource");
+    tables.Table("item.bytes").AddRow({{1, 74u}, {2, 12u}, {3, 9101u}, {4, 19211u}, {5, 36011u}, {6, 9102u}, {8, 2u}});
+    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 2001u}, {3, 36012u}, {4, 19212u}, {5, 36011u}, {6, 36013u}, {9, 2u}});
+    tables.Table("activityitem.bytes").AddRow({{1, 205u}, {2, 5001u}, {3, 36014u}, {4, 19213u}, {5, 2u}, {6, 36011u}, {7, 8172u}});
+    tables.Table("activityitem.bytes").AddRow({{1, 205u}, {2, 5002u}, {3, 36015u}, {4, 19214u}, {5, 3u}, {6, 36011u}, {7, 8172u}});
+    tables.Text(36011, "Item").Text(36012, "Quick-finish ticket").Text(36013, "Finishes a cleared stage at once.");
+    tables.Text(36014, "Fair points").Text(36015, "Fair tokens");
+    const char* avatars[] = {"Manager", "Chef", "Barista"};
+    for (uint32_t id = 1; id <= 3; ++id) {
+        tables.Table("profile.bytes").AddRow({{1, 233u}, {2, id}, {3, 36030u + id}, {4, 19220u + id}, {5, 36034u}, {8, 1u}});
+        tables.Text(36030 + id, avatars[id - 1]);
+    }
+    tables.Table("frame.bytes").AddRow({{1, 234u}, {2, 1u}, {3, 36035u}, {4, 19224u}, {5, 36034u}, {9, 1u}});
+    tables.Text(36034, "Avatar").Text(36035, "Golden frame");
+    // The resource bars (BAR: id 2, item type 3, item id 4, plus 6): one per resource, the "+" on
+    // stamina, spirit and cash.
+    for (uint32_t id = 1; id <= 6; ++id)
+        tables.Table("bar.bytes").AddRow({{2, id}, {3, 6u}, {4, id}, {6, id <= 3 ? 1u : 0u}});
+    // Settings the views read: the stamina regain time (10), the survey's level (101), the
+    // arrangement lenses (108, 163), the ornaments' shop tab (109), the highlights' end stage
+    // (123), a research's price per started minute (177), an outing's extra prices (200), a blog
+    // like's growth (80, 82), the voice-over marker (94, text 29020), the vibration time (105),
+    // the rename price (66), the second camera's places (93), the drops a map keeps (110), a call
+    // reset's price (119), the rebate's end (141), an order purchase's price (131 to 133), the copy
+    // camera's depth (180), the order refreshes (184, 185) and the stage that opens the hall's
+    // second seats (201).
+    for (auto [id, value] : {std::pair{10u, 300u}, {101u, 1u}, {108u, 1u}, {109u, 3u}, {123u, 102u}, {163u, 18u}, {80u, 30u},
+                             {94u, 29020u}, {131u, 6u}, {132u, 5u}, {180u, 10u}, {184u, 1u}, {185u, 10u}, {201u, 101u}})
+        tables.Table("global.bytes").AddRow({{2, id}, {3, value}});
+    tables.Table("global.bytes").AddRow({{2, 177u}, {4, 2.0f}});
+    tables.Table("global.bytes").AddRow({{2, 105u}, {4, 0.5f}});
+    tables.Table("global.bytes").AddRow({{2, 82u}, {6, Floats{0.3f, 0.6f, 1.0f}}});
+    for (auto [id, list] : std::vector<std::pair<uint32_t, UInt32s>>{{200, {20, 40, 60}}, {66, {6, 5, 100}}, {93, {1, 2}}, {110, {6}},
+                                                                       {119, {6, 5, 20}}, {141, {2035, 12, 31, 23, 59, 59}}, {133, {10, 20, 30}}})
+        tables.Table("global.bytes").AddRow({{2, id}, {5, list}});
+    tables.Text(29020, "VO");
+    // Texts of the item icons' level (106), the dish sorts (366 to 369), the VIP hint (469), the
+    // card filter's star title (597) and the order purchase's line (629).
+    tables.Text(106, "Lv.").Text(366, "By level").Text(367, "By price").Text(368, "By cooking time").Text(369, "By quality");
+    tables.Text(469, "Top up {0} more for the next level").Text(597, "Stars").Text(598, "Quality");
+    tables.Text(629, "Cafe level {0}: {1} orders a day");
+    // One row or a few in each table the views read that has no other sample row, so that every
+    // table of the package holds data. The serving battle's action of customer 60 (ACTION: id 2,
+    // customer 3, dishes 5, least 6) and its customer's comments (CUSTOMER: id 2, name 3, star
+    // comments 4 to 7, satisfaction comments 8 to 10).
+    tables.Table("action.bytes").AddRow({{2, 1u}, {3, 60u}, {5, 1u}, {6, 1u}, {11, 60u}, {12, 90u}});
+    tables.Table("customer.bytes").AddRow({{2, 60u}, {3, 6001u}, {4, 37001u}, {5, 37002u}, {6, 37003u}, {7, 37004u}, {8, 6002u},
+                                          {9, 6003u}, {10, 6004u}});
+    tables.Text(37001, "Hmm.").Text(37002, "Not bad.").Text(37003, "Good!").Text(37004, "Perfect!");
+    // The cafe's guest 1 (CAFEGUEST: id 2, person 3, popularity 22 to 24, texts 25 to 28, familiarity
+    // 30), its order at cafe level 1 (CAFEORDER: id 2, level 3, guests 4 and weights 5), the
+    // customer group (CGROUP: id 2, refresh 3, customers 4, weights 5), a guest's order habits
+    // (GUEST: id 2, name 3, comments 10 and 11, portrait 14) and a visitor's order (VORDER: id 2,
+    // text 3, dish 9, count 10).
+    tables.Table("cafeguest.bytes").AddRow({{2, 1u}, {3, 2u}, {22, 3u}, {23, 2u}, {24, 1u}, {25, 37011u}, {26, 37012u}, {27, 37013u},
+                                           {28, 37014u}, {30, 1u}, {32, 37015u}});
+    tables.Table("cafeorder.bytes").AddRow({{2, 1u}, {3, 1u}, {4, UInt32s{1}}, {5, UInt32s{100}}, {6, 60u}, {7, 120u}});
+    tables.Table("cgroup.bytes").AddRow({{2, 1u}, {3, 30.0f}, {4, UInt32s{60}}, {5, UInt32s{100}}});
+    tables.Table("guest.bytes").AddRow({{2, 1u}, {3, 6001u}, {10, 37016u}, {11, 37017u}, {14, 1u}, {17, 2u}});
+    tables.Table("vorder.bytes").AddRow({{2, 1u}, {3, 37018u}, {9, 1001u}, {10, 1u}});
+    tables.Text(37011, "A coffee, please.").Text(37012, "What do you recommend?").Text(37013, "The usual, but bigger.");
+    tables.Text(37014, "Tell your friends about us!").Text(37015, "Thank you, come again!").Text(37016, "Lovely.");
+    tables.Text(37017, "Could be warmer.").Text(37018, "A friend's order");
+    // The cafe's levels of taste, luxury and popularity (DELICIOUS, DELUXE, POPULARITY: id 2,
+    // level 3, experience 4, value 5).
+    for (uint32_t level = 1; level <= 3; ++level) {
+        tables.Table("delicious.bytes").AddRow({{2, level}, {3, level}, {4, 100u * level}, {5, 10u * level}});
+        tables.Table("deluxe.bytes").AddRow({{2, level}, {3, level}, {4, 100u * level}, {5, 0.1f * static_cast<float>(level)}});
+        tables.Table("popularity.bytes").AddRow({{2, level}, {3, level}, {4, 100u * level}, {5, 0.1f * static_cast<float>(level)}});
+    }
+    // The sample cards' recycling by star (DESTROY: id 2, star 3, gains 4 to 6): coins.
+    for (uint32_t star = 1; star <= 3; ++star)
+        tables.Table("destroy.bytes").AddRow({{2, star}, {3, star}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{50u * star}}});
+    // The colours of the food tags and the serving labels (COLOR: id 2, name 3, background 4,
+    // value 5; TAG: id 2, colour name 3, pictures 4 to 7).
+    tables.Table("color.bytes").AddRow({{2, 1u}, {3, 23010u}, {5, "F2A65AFF"}});
+    tables.Table("color.bytes").AddRow({{2, 3u}, {3, 23011u}, {5, "E85A5AFF"}});
+    tables.Table("tag.bytes").AddRow({{2, 1u}, {3, 23010u}, {4, 181u}, {5, 181u}, {6, 3559u}, {7, 181u}});
+    tables.Table("tag.bytes").AddRow({{2, 3u}, {3, 23011u}, {4, 200u}, {5, 200u}, {6, 3558u}, {7, 200u}});
+    // An outing item (COMPANYITEM: id 2, name 3, icon 4, quality 8) and a blog post's choice of
+    // answers (CHOICE: id 2, answers 3 to 8).
+    tables.Table("companyitem.bytes").AddRow({{1, 118u}, {2, 1u}, {3, 37021u}, {4, 19213u}, {5, 36011u}, {6, 37022u}, {8, 2u}});
+    tables.Text(37021, "Picnic basket").Text(37022, "Makes an outing a little longer.");
+    tables.Table("choice.bytes").AddRow({{2, 1u}, {3, 29121u}, {4, 11u}, {5, 1u}, {6, 29122u}, {7, 13u}, {8, 2u}});
+    // The store channels' gifts and goods (CHANNEL_GIFT: id 2, name 3, code type 4, channel 6,
+    // gifts 7 to 9; CHANNEL_DATA: id 2, kind 3, price 4, text 5) of the store the sample is not.
+    tables.Table("channel_gift.bytes").AddRow({{2, 1u}, {3, 37031u}, {4, 1u}, {6, 1u}, {7, UInt32s{6}}, {8, UInt32s{4}}, {9, UInt32s{100}}});
+    tables.Table("channel_data.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 6u}, {5, 37032u}});
+    tables.Text(37031, "Store gift").Text(37032, "A pack of the store's");
+    // A condition of the weak tutorials (CONDITIONS: id 2, name 3, trigger 4, parameters 5):
+    // role level 1 reached; no trigger asks for it.
+    tables.Table("conditions.bytes").AddRow({{1, 1u}, {2, 1u}, {3, "level"}, {4, 1u}, {5, Strings{"1"}}});
+    // A cafe interaction (INTERACTION: id 2, kind 3), the jukebox's tune (JUKEBOS: id 2, tune 3,
+    // name 4, icon 6, audio 7), the ornament paths and kinds (ORNAMENTPATH: id 2, path 3;
+    // ORNAMENTTYPE: id 2, name 3, icons 4 and 5) and the market's goods (MARKET: id 2, name 3,
+    // text 4, price 5, earn 6, icon 11).
+    tables.Table("interaction.bytes").AddRow({{2, 1u}, {3, 1u}});
+    tables.Table("jukebos.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 37041u}, {6, 19201u}, {7, 20002u}, {10, "bgm_login"}, {11, 1u}});
+    tables.Table("ornamentpath.bytes").AddRow({{2, 1u}, {3, "ornament/default"}});
+    tables.Table("ornamenttype.bytes").AddRow({{2, 1u}, {3, 37042u}, {4, 19060u}, {5, 19060u}});
+    tables.Table("market.bytes").AddRow({{2, 1u}, {3, 37043u}, {4, 37044u}, {5, 10u}, {6, 12u}, {11, 19204u}});
+    tables.Text(37041, "Morning tune").Text(37042, "Furniture").Text(37043, "Coffee beans").Text(37044, "A sack of the house blend.");
+    // The dress-up's make-up looks: the origin of a lip look (MAKEUPORIGIN: id 2, kind 3, param
+    // 4), a style picture (MAKEUPSTYLE: id 2, icon 3) and the talking heroine's textures
+    // (MAKEUPTALK: id 2, textures 3).
+    tables.Table("makeuporigin.bytes").AddRow({{2, 1u}, {3, 6u}, {4, "001"}});
+    tables.Table("makeupstyle.bytes").AddRow({{2, 1u}, {3, 378u}});
+    tables.Table("makeuptalk.bytes").AddRow({{2, 1u}, {3, UInt32s{0}}});
+    // A local notice at lunch time (PUSHMESSAGE: id 2, title 3, text 4, time 5, limits 7 and 8).
+    tables.Table("pushmessage.bytes").AddRow({{2, 1u}, {3, 37051u}, {4, 37052u}, {5, "12:00:00"}, {7, 0u}});
+    tables.Text(37051, "Lunch rush").Text(37052, "The guests are waiting at the cafe!");
+    // A recipe (RECIPE: id 2, name 3, dish 4, equipment 5), an ornament of the shop (SHOP_ORNAMENT:
+    // id 2, name 3, text 4, icon 5, product 6 to 8, price 9 to 11), a subscription (SHOPSUBSCRIPTION:
+    // id 2, kind 3, name 4, text 5, icon 6, price 10, days 11) and a pray card's limit
+    // (SOCIAL_LIMITCARD: id 2, timer 3, cards 4, value 5, text 6).
+    tables.Table("recipe.bytes").AddRow({{2, 1u}, {3, 23003u}, {4, 10031.0f}, {5, 11.0f}});
+    tables.Table("shop_ornament.bytes").AddRow({{2, 1u}, {3, 18186u}, {4, 37053u}, {5, 19060u}, {6, UInt32s{9}}, {7, UInt32s{8186}},
+                                               {8, UInt32s{1}}, {9, 6u}, {10, 4u}, {11, 100u}});
+    tables.Table("shopsubscription.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 37054u}, {5, 37055u}, {6, 19205u}, {10, 12u}, {11, 7u}});
+    tables.Table("social_limitcard.bytes").AddRow({{2, 1u}, {3, 1u}, {4, UInt32s{1001}}, {5, 10u}, {6, 37056u}});
+    tables.Text(37053, "A lock for a closed place").Text(37054, "Weekly pass").Text(37055, "Seven days of extras");
+    tables.Text(37056, "Aki brings 10% more visitors");
+    // One line of each of the other story tables (STORYDATE, STORYCOMPANY, STORYNPC: as STORY).
+    for (const char* table : {"storydate.bytes", "storycompany.bytes", "storynpc.bytes"})
+        tables.Table(table).AddRow({{2, 1u}, {3, "1"}, {4, 1u}, {5, 1u}, {9, 29001u}});
+    // A tales book's random rewards (TALESREWARDSRANDOM: id 2, reward ids 3), a ticket (TICKET:
+    // id 2, name 3, icon 4), the name parts of a random name (USERNAME: id 2, part 3, text 4) and
+    // three VIP levels (VIP: id 2, name 3, level 4, money 5, text 6, privileges 8, rewards 9 to 11).
+    tables.Table("talesrewardsrandom.bytes").AddRow({{2, 1u}, {3, UInt32s{1}}});
+    tables.Table("ticket.bytes").AddRow({{1, 78u}, {2, 1u}, {3, 36012u}, {4, 19212u}, {5, 36011u}, {6, 36013u}, {8, 2u}});
+    tables.Table("username.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 37061u}});
+    tables.Table("username.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 37062u}});
+    tables.Text(37061, "Sunny").Text(37062, "Bean");
+    for (uint32_t level = 0; level <= 2; ++level)
+        tables.Table("vip.bytes").AddRow({{1, 1u}, {2, level + 1}, {3, "VIP" + std::to_string(level)}, {4, level}, {5, 100u * level},
+                                         {6, 37070u + level}, {8, UInt32s{1966}}, {9, UInt32s{6}}, {10, UInt32s{5}}, {11, UInt32s{50u + 50u * level}}});
+    tables.Text(37070, "The start").Text(37071, "A regular").Text(37072, "A friend of the house");
+    // The talking heroine (asset 2844) and the full one (118), framed for the views (LIVE2D: id 2,
+    // asset 3, mouth 4, whole 5 to 7, half 8 to 10, head 11 to 13), with the two arms that take turns (17).
+    for (uint32_t asset : {118u, 2844u})
+        tables.Table("live2d.bytes").AddRow({{2, asset}, {3, asset}, {4, 1.0f}, {5, 0.0f}, {6, 0.0f}, {7, 1.0f}, {8, 0.0f}, {9, -0.3f},
+                                             {10, 1.4f}, {11, 0.0f}, {12, -0.8f}, {13, 2.0f}, {17, Strings{"PARTS_01_ARM_001", "PARTS_01_ARM_002"}}});
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
+    AddSampleServerRows(tables);
     tables.Write();
 }
 

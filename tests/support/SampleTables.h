@@ -1,13 +1,16 @@
 #pragma once
 // The sample package's table and text files (data/templates/): every table the client loads,
-// most of them empty, a few with rows, the texts of the launch and login screens. Written by
-// tools/make_sample_tables and checked against the committed files by a test, so that the
-// committed files are always what this writer produces.
+// each with rows, the texts of the views and the words of the templates' fixed labels. Written into
+// data/ by the build (tools/make_sample_tables; not committed), and checked against data/ by a
+// test, so that the package's files are always what this writer produces.
 #include <string>
 
 namespace testsupport {
 
-// Writes the files into <folder>/templates/, replacing what is there.
+// Makes <folder>/templates/ hold the files (and no other table file), leaving a file alone whose
+// bytes are right already.
 void WriteSampleTables(const std::string& folder);
+// Writes them into an empty <folder>/templates/.
+void WriteSampleTablesInto(const std::string& folder);
 
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Application.h"
 #include "engine/base/Thread.h"
+#include "support/SampleLabels.h"
 #include "engine/scene/GameObject.h"
 
 namespace testsupport {
@@ -31,6 +32,7 @@ TableEncoder& TableFixture::Table(const std::string& fileName) { return mTables[
 
 TableFixture& TableFixture::Text(uint32_t id, const std::string& text) {
     mLanguage.AddRow({{2, id}, {3, text}, {4, text}, {5, text}, {6, text}});
+    mTextIds.insert(id);
     return *this;
 }
 
@@ -55,7 +57,13 @@ void TableFixture::Write() {
     // Files that are not registered tables (text files, broken names) are written as given.
     for (const auto& [name, file] : mTables)
         if (!registered.count(name)) file.Save(fs::path(mFolder) / name);
-    if (!mOmitted.count("language.bytes")) mLanguage.Save(fs::path(mFolder) / "language.bytes");
+    if (!mOmitted.count("language.bytes")) {
+        // The words of the package templates' fixed labels, whose ids the test leaves free.
+        TableEncoder language = mLanguage;
+        for (const auto& [id, text] : SampleLabels())
+            if (!mTextIds.count(id)) language.AddRow({{2, id}, {3, text}, {4, text}, {5, text}, {6, text}});
+        language.Save(fs::path(mFolder) / "language.bytes");
+    }
 }
 
 bool TableFixture::Load(int maxFrames) {

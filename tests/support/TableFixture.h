@@ -9,9 +9,11 @@
 //     ASSERT_TRUE(tables.Load());
 //
 // Every registered table file that is given no rows is written empty (an empty table), so that
-// a load logs nothing for the tables a test does not care about.
+// a load logs nothing for the tables a test does not care about. The text file also holds the
+// words of the sample templates' fixed labels (SampleLabels.h) under the ids the test leaves free.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 #include "support/TableEncoder.h"
@@ -51,6 +53,7 @@ private:
     std::map<std::string, TableEncoder> mTables;
     std::map<std::string, bool> mOmitted;
     TableEncoder mLanguage;
+    std::set<uint32_t> mTextIds;
 };
 
 }  // namespace testsupport

@@ -1,7 +1,10 @@
 #include "support/ViewPackage.h"
 
 #include <filesystem>
+#include <regex>
+#include <set>
 
+#include "engine/base/AssetManifest.h"
 #include "support/BundlePackage.h"
 #include "support/TempDir.h"
 
@@ -19,6 +22,13 @@ std::string DefaultTemplate(const std::string& name) {
 std::string Join(const std::vector<std::string>& items) {
     std::string out;
     for (const auto& item : items) out += (out.empty() ? "\n    " : ",\n    ") + item;
+    return out;
+}
+
+// An entry of the manifest, as written here.
+std::string EntryText(const engine::AssetEntry& e) {
+    std::string out = e.id ? R"({"id": )" + std::to_string(e.id) + ", " : std::string("{");
+    out += R"("type": ")" + std::string(engine::AssetKindName(e.kind)) + R"(", "file": ")" + e.file + R"(", "path": ")" + e.path + R"("})";
     return out;
 }
 
@@ -71,6 +81,7 @@ ViewPackage::ViewPackage(std::string packagedFolder) : mFolder((fs::path(package
 
 ViewPackage& ViewPackage::Template(int id, const std::string& name, const std::string& json) {
     WriteFile(fs::path(mFolder) / TemplateFile(name), json.empty() ? DefaultTemplate(name) : json);
+    mTemplateTexts.push_back(json);
     mAssets.push_back(R"({"id": )" + std::to_string(id) + R"(, "type": "template", "file": ")" + TemplateFile(name) +
                       R"(", "path": "assets/allresources/ui/)" + name + R"(.prefab"})");
     return *this;
@@ -78,6 +89,7 @@ ViewPackage& ViewPackage::Template(int id, const std::string& name, const std::s
 
 ViewPackage& ViewPackage::Asset(int id, const std::string& type, const std::string& file, const std::string& content) {
     WriteFile(fs::path(mFolder) / file, content);
+    if (type == "template") mTemplateTexts.push_back(content);
     mAssets.push_back(R"({"id": )" + std::to_string(id) + R"(, "type": ")" + type + R"(", "file": ")" + file + R"("})");
     return *this;
 }
@@ -85,6 +97,7 @@ ViewPackage& ViewPackage::Asset(int id, const std::string& type, const std::stri
 ViewPackage& ViewPackage::Asset(int id, const std::string& type, const std::string& file, const std::string& content,
                                 const std::string& path) {
     WriteFile(fs::path(mFolder) / file, content);
+    if (type == "template") mTemplateTexts.push_back(content);
     mAssets.push_back(R"({"id": )" + std::to_string(id) + R"(, "type": ")" + type + R"(", "file": ")" + file +
                       R"(", "path": ")" + path + R"("})");
     return *this;
@@ -100,7 +113,9 @@ ViewPackage& ViewPackage::Scene(int id, const std::string& name) {
 
 ViewPackage& ViewPackage::Resource(const std::string& path, const std::string& name, const std::string& json) {
     WriteFile(fs::path(mFolder) / TemplateFile(name), json.empty() ? DefaultTemplate(name) : json);
+    mTemplateTexts.push_back(json);
     mResources.push_back(R"({"path": ")" + path + R"(", "type": "template", "file": ")" + TemplateFile(name) + R"("})");
+    mResourcePaths.insert(path);
     return *this;
 }
 
@@ -108,16 +123,62 @@ ViewPackage& ViewPackage::PathAsset(const std::string& path, const std::string& 
                                     const std::string& content) {
     WriteFile(fs::path(mFolder) / file, content);
     mResources.push_back(R"({"path": ")" + path + R"(", "type": ")" + type + R"(", "file": ")" + file + R"("})");
+    mResourcePaths.insert(path);
     return *this;
 }
 
 ViewPackage& ViewPackage::Shader(const std::string& path, const std::string& file, const std::string& content) {
     WriteFile(fs::path(mFolder) / file, content);
     mResources.push_back(R"({"path": ")" + path + R"(", "type": "shader", "file": ")" + file + R"("})");
+    mResourcePaths.insert(path);
     return *this;
 }
 
+void ViewPackage::AddSampleAssets() {
+    // Ids the test gave itself win over the sample package's.
+    std::set<int> own;
+    static const std::regex idPattern(R"re("id": (\d+))re");
+    for (const std::string& entry : mAssets)
+        for (std::sregex_iterator it(entry.begin(), entry.end(), idPattern), end; it != end; ++it) own.insert(std::stoi((*it)[1]));
+    std::set<int> wanted;
+    static const std::regex namedPattern(R"re("(\w*(?:sprite|Sprite|material|Material|texture|Texture)\w*|asset)"\s*:\s*(\d+))re");
+    for (const std::string& text : mTemplateTexts)
+        for (std::sregex_iterator it(text.begin(), text.end(), namedPattern), end; it != end; ++it) {
+            const int id = std::stoi((*it)[2]);
+            if (!own.count(id)) wanted.insert(id);
+        }
+    // Built-in resources named by path, and shaders named by their name.
+    std::set<std::string> wantedResources;
+    static const std::regex resourcePattern(R"re("(?:resource|\w*[Ss]hader\w*)"\s*:\s*"([^"]+)")re");
+    for (const std::string& text : mTemplateTexts)
+        for (std::sregex_iterator it(text.begin(), text.end(), resourcePattern), end; it != end; ++it)
+            if (!mResourcePaths.count((*it)[1])) wantedResources.insert((*it)[1]);
+    if (wanted.empty() && wantedResources.empty()) return;
+    engine::AssetManifest sample;
+    const std::string manifest = SourceFile("data/Assets/manifest.json");
+    if (manifest.empty() || !sample.LoadText(manifest, "data/Assets/manifest.json")) return;
+    std::set<std::string> shaders;
+    for (int id : wanted) {
+        const engine::AssetEntry* e = sample.FindById(id);
+        if (!e || e->kind == engine::AssetKind::Template || e->kind == engine::AssetKind::Scene) continue;
+        const std::string bytes = SourceFile("data/Assets/" + e->file);
+        WriteFile(fs::path(mFolder) / e->file, bytes);
+        mAssets.push_back(EntryText(*e));
+        static const std::regex shaderPattern(R"re("shader"\s*:\s*"([^"]+)")re");
+        if (e->kind == engine::AssetKind::Material)
+            for (std::sregex_iterator it(bytes.begin(), bytes.end(), shaderPattern), end; it != end; ++it) shaders.insert((*it)[1]);
+    }
+    for (const std::string& path : wantedResources) shaders.insert(path);
+    for (const std::string& path : shaders) {
+        const engine::AssetEntry* e = sample.FindResource(path);
+        if (!e || mResourcePaths.count(path)) continue;
+        WriteFile(fs::path(mFolder) / e->file, SourceFile("data/Assets/" + e->file));
+        mResources.push_back(EntryText(*e));
+    }
+}
+
 void ViewPackage::Write() {
+    AddSampleAssets();
     WriteFile(fs::path(mFolder) / "manifest.json",
               "{\n  \"assets\": [" + Join(mAssets) + "],\n  \"resources\": [" + Join(mResources) + "]\n}\n");
     BundlePackage(fs::path(mFolder).parent_path().string()).FromManifest().Write();

@@ -9,6 +9,7 @@
 //
 // Write the package before the engine first reads the manifest (at the first asset load).
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,16 +63,22 @@ public:
     // written to `file`.
     ViewPackage& PathAsset(const std::string& path, const std::string& type, const std::string& file, const std::string& content);
     // The manifest (and the files written so far), and one bundle per asset with the asset
-    // manager's definitions (BundlePackage.h).
+    // manager's definitions (BundlePackage.h). The sample package's pictures and materials (with
+    // their shaders) that the templates name by id and the test does not give are copied in, so
+    // that a package template loads as it is.
     void Write();
 
     // The file of an asset, relative to the assets folder (for AssetStore::Hold).
     static std::string TemplateFile(const std::string& name);
 
 private:
+    void AddSampleAssets();
+
     std::string mFolder;
     std::vector<std::string> mAssets;
     std::vector<std::string> mResources;
+    std::vector<std::string> mTemplateTexts;
+    std::set<std::string> mResourcePaths;
 };
 
 }  // namespace testsupport

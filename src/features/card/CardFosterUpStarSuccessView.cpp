@@ -11,46 +11,18 @@
 
 namespace client {
 
-namespace {
-
-std::shared_ptr<CCardData> UpStarResultCardParam(const std::any& param) {
-    const auto* card = std::any_cast<std::shared_ptr<CCardData>>(&param);
-    return card ? *card : nullptr;
-}
-
-}  // namespace
-
 HOTFIX_EXPOSE(CardFosterUpStarSuccessView, BaseProxy_GetPreloadList, BaseProxy_Init);
 
-CardFosterUpStarSuccessView::CardFosterUpStarSuccessView() { HOTFIX_CTOR(CardFosterUpStarSuccessView, 0); }
+CardFosterUpStarSuccessView::CardFosterUpStarSuccessView() : CardFosterResultView("CardFosterUpStarSuccessView") { HOTFIX_CTOR(CardFosterUpStarSuccessView, 0); }
 
 std::vector<LoadAssetDesc> CardFosterUpStarSuccessView::GetPreloadList(std::any param) {
     HOTFIX_FN(CardFosterUpStarSuccessView, GetPreloadList, 0, param);
-    std::shared_ptr<CCardData> card = UpStarResultCardParam(param);
-    if (!card) {
-        Log::LogError("@@@CardFosterUpStarSuccessView err GetPreloadList param is not CCardData");
-        return {};
-    }
-    return {LoadAssetDesc(static_cast<int32_t>(card->GetCardImage()), engine::AssetKind::Sprite)};
+    return ResultPreloadList(param);
 }
 
 void CardFosterUpStarSuccessView::Init(std::any param) {
     HOTFIX_VOID(CardFosterUpStarSuccessView, Init, 0, param);
-    UIDialog::Init(param);
-    RegisterButtonClick("Mask", DelegateUtils::GameObjectDelegate::Method(this, &CardFosterUpStarSuccessView::OnClickMask));
-    mOldCardData = UpStarResultCardParam(param);
-    mNewCardData = nullptr;
-    if (!mOldCardData) {
-        Log::LogError("@@@CardFosterUpStarSuccessView err! Init param can not transform to CCardData");
-        return;
-    }
-    mNewCardData = ModelManager::GetRequired<UserDataModel>()->GetCardDataBySID(mOldCardData->GetSID());
-    if (!mNewCardData) {
-        Log::LogError("@@@CardFosterUpStarSuccessView err! Init param can not find newCardData by sid " +
-                      std::to_string(mOldCardData->GetSID()));
-        return;
-    }
-    RefreshAll();
+    ResultInit(param);
 }
 
 void CardFosterUpStarSuccessView::RefreshAll() {

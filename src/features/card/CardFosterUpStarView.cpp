@@ -29,75 +29,35 @@ constexpr uint32_t kUpStarAtMaxStar = 57;
 constexpr uint32_t kUpStarTooFewChosen = 78;
 constexpr uint32_t kUpStarNoCoin = 77;
 
-std::shared_ptr<CCardData> UpStarViewCardParam(const std::any& param) {
-    const auto* card = std::any_cast<std::shared_ptr<CCardData>>(&param);
-    return card ? *card : nullptr;
-}
-
 }  // namespace
 
 HOTFIX_EXPOSE(CardFosterUpStarView, BaseProxy_GetPreloadList, BaseProxy_Awake, BaseProxy_Init, BaseProxy_OnEnable, BaseProxy_OnDisable);
 
-CardFosterUpStarView::CardFosterUpStarView() { HOTFIX_CTOR(CardFosterUpStarView, 0); }
+CardFosterUpStarView::CardFosterUpStarView() : CardFosterCandidateView("CardFosterUpStarView") { HOTFIX_CTOR(CardFosterUpStarView, 0); }
 
 std::vector<LoadAssetDesc> CardFosterUpStarView::GetPreloadList(std::any param) {
     HOTFIX_FN(CardFosterUpStarView, GetPreloadList, 0, param);
-    std::shared_ptr<CCardData> card = UpStarViewCardParam(param);
-    if (!card) {
-        Log::LogError("@@@CardFosterUpStarView err GetPreloadList param is not CCardData");
-        return {};
-    }
-    std::vector<LoadAssetDesc> list{LoadAssetDesc(static_cast<int32_t>(card->GetCardImage()), engine::AssetKind::Sprite)};
-    for (const auto& item : mListItem)
-        if (item) list.emplace_back(static_cast<int32_t>(CCardData(item).GetCardIcon()), engine::AssetKind::Sprite);
-    return list;
+    return CandidatePreloadList(param);
 }
 
 void CardFosterUpStarView::Awake() {
     HOTFIX_VOID(CardFosterUpStarView, Awake, 0);
-    UIDialog::Awake();
-    engine::GameObject* node = GetItem(mStringScrollView);
-    mList = node ? node->GetComponent<NormalCircleList>() : nullptr;
-    if (!node)
-        Log::LogError("@@@CardFosterUpStarView err: Can not find cirle list node");
-    else if (!mList)
-        Log::LogError("@@@CardFosterUpStarView err: Can not find circle list");
-    if (mList) {
-        mList->RegisterCellRefresh(NormalCircleList::ListCellCallback::Method(this, &CardFosterUpStarView::OnCircleListCellCallback));
-        mList->RegisterScrollRectonValueChangedcellRefreshCallback(
-            NormalCircleList::ScrollRectonValueChangedcellRefresh::Method(this, &CardFosterUpStarView::OnCircleListScroll));
-    }
-    RegisterButtonClick(mStringButtonBack, DelegateUtils::GameObjectDelegate::Method(this, &CardFosterUpStarView::OnClickBtnBack));
+    CandidateAwake();
 }
 
 void CardFosterUpStarView::OnEnable() {
     HOTFIX_VOID(CardFosterUpStarView, OnEnable, 0);
-    UIDialog::OnEnable();
-    ModelManager::GetRequired<CardFosterModel>()->AddDelegate(GetGUID(), [this](const std::any& ty, const std::any&) {
-        if (const auto* v = std::any_cast<int32_t>(&ty)) CardFosterRefresh(*v);
-    });
-    ModelManager::GetRequired<UserDataModel>()->AddDelegate(GetGUID(), [this](const std::any& ty, const std::any&) {
-        if (const auto* v = std::any_cast<int32_t>(&ty)) CardNotifyRefresh(*v);
-    });
+    CandidateOnEnable();
 }
 
 void CardFosterUpStarView::OnDisable() {
     HOTFIX_VOID(CardFosterUpStarView, OnDisable, 0);
-    ModelManager::GetRequired<CardFosterModel>()->RemoveDelegate(GetGUID());
-    ModelManager::GetRequired<UserDataModel>()->RemoveDelegate(GetGUID());
-    UIDialog::OnDisable();
+    CandidateOnDisable();
 }
 
 void CardFosterUpStarView::Init(std::any param) {
     HOTFIX_VOID(CardFosterUpStarView, Init, 0, param);
-    UIDialog::Init(param);
-    std::shared_ptr<CCardData> card = UpStarViewCardParam(param);
-    if (!card) {
-        Log::LogError("@@@CardFosterUpStarView err init param CCardData is null");
-        return;
-    }
-    mCardSID = card->GetSID();
-    RefreshAll();
+    CandidateInit(param);
 }
 
 void CardFosterUpStarView::RefreshAll() {
@@ -110,17 +70,9 @@ void CardFosterUpStarView::RefreshAll() {
 
 void CardFosterUpStarView::RefreshData() {
     HOTFIX_VOID(CardFosterUpStarView, RefreshData, 0);
-    auto user = ModelManager::GetRequired<UserDataModel>();
-    mCard = user->GetCardDataBySID(mCardSID);
-    mNewCardData = nullptr;
-    if (!mCard) {
-        Log::LogError("@@@CardFosterUpStarView err init mCard is null");
-        return;
-    }
-    auto foster = ModelManager::GetRequired<CardFosterModel>();
-    foster->ClearChosenItemDic();
-    foster->SetCurrentCardSID(mCardSID);
-    if (auto next = user->GetSameUpStarPBItem(mCard->GetPBItem())) mNewCardData = std::make_shared<CCardData>(next);
+    if (!CandidateRefreshCard()) return;
+    if (auto next = ModelManager::GetRequired<UserDataModel>()->GetSameUpStarPBItem(mCard->GetPBItem()))
+        mNewCardData = std::make_shared<CCardData>(next);
 }
 
 void CardFosterUpStarView::RefreshInfoDetail() {
@@ -180,23 +132,12 @@ void CardFosterUpStarView::RefreshChosenList() {
 void CardFosterUpStarView::RefreshBag() {
     HOTFIX_VOID(CardFosterUpStarView, RefreshBag, 0);
     if (!mCard) return;
-    for (auto& [cell, part] : mDicCardItemGO)
-        if (engine::IsAlive(cell) && part) engine::DestroyImmediate(part);
-    mDicCardItemGO.clear();
-    mListItem = ModelManager::GetRequired<CardBagModel>()->GetUpStarSortList(mCard.get());
-    if (mList) mList->RefreshListByCellCount(static_cast<int32_t>(mListItem.size()), false, true);
-    if (engine::GameObject* empty = GetItem(mStringTextEmpty)) Global::ShowItem(empty, mListItem.empty());
+    CandidateRefreshBag(ModelManager::GetRequired<CardBagModel>()->GetUpStarSortList(mCard.get()));
 }
 
 void CardFosterUpStarView::OnCircleListCellCallback(engine::GameObject* cell, int32_t index) {
     HOTFIX_VOID(CardFosterUpStarView, OnCircleListCellCallback, 0, cell, index);
-    if (index < 0 || static_cast<size_t>(index) >= mListItem.size()) {
-        Log::LogError("@@@CardFosterUpStarView err: OnCircleListCellCallBack index >= count");
-        return;
-    }
-    CardFosterBagItemGO*& part = mDicCardItemGO[cell];
-    if (!part) part = cell->AddComponent<CardFosterBagItemGO>();
-    part->SetItemData(mListItem[static_cast<size_t>(index)], CardItemGORefreshType::type_upStar_Bag);
+    CandidateCell(cell, index, CardItemGORefreshType::type_upStar_Bag);
 }
 
 void CardFosterUpStarView::OnCircleListScroll(engine::Vector2 position, bool byList) {

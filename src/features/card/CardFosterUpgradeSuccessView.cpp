@@ -10,46 +10,18 @@
 
 namespace client {
 
-namespace {
-
-std::shared_ptr<CCardData> UpgradeResultCardParam(const std::any& param) {
-    const auto* card = std::any_cast<std::shared_ptr<CCardData>>(&param);
-    return card ? *card : nullptr;
-}
-
-}  // namespace
-
 HOTFIX_EXPOSE(CardFosterUpgradeSuccessView, BaseProxy_GetPreloadList, BaseProxy_Init);
 
-CardFosterUpgradeSuccessView::CardFosterUpgradeSuccessView() { HOTFIX_CTOR(CardFosterUpgradeSuccessView, 0); }
+CardFosterUpgradeSuccessView::CardFosterUpgradeSuccessView() : CardFosterResultView("CardFosterUpgradeSuccessView") { HOTFIX_CTOR(CardFosterUpgradeSuccessView, 0); }
 
 std::vector<LoadAssetDesc> CardFosterUpgradeSuccessView::GetPreloadList(std::any param) {
     HOTFIX_FN(CardFosterUpgradeSuccessView, GetPreloadList, 0, param);
-    std::shared_ptr<CCardData> card = UpgradeResultCardParam(param);
-    if (!card) {
-        Log::LogError("@@@CardFosterUpgradeSuccessView err GetPreloadList param is not CCardData");
-        return {};
-    }
-    return {LoadAssetDesc(static_cast<int32_t>(card->GetCardImage()), engine::AssetKind::Sprite)};
+    return ResultPreloadList(param);
 }
 
 void CardFosterUpgradeSuccessView::Init(std::any param) {
     HOTFIX_VOID(CardFosterUpgradeSuccessView, Init, 0, param);
-    UIDialog::Init(param);
-    RegisterButtonClick("Mask", DelegateUtils::GameObjectDelegate::Method(this, &CardFosterUpgradeSuccessView::OnClickMask));
-    mOldCardData = UpgradeResultCardParam(param);
-    mNewCardData = nullptr;
-    if (!mOldCardData) {
-        Log::LogError("@@@CardFosterUpgradeSuccessView err! Init param can not transform to CCardData");
-        return;
-    }
-    mNewCardData = ModelManager::GetRequired<UserDataModel>()->GetCardDataBySID(mOldCardData->GetSID());
-    if (!mNewCardData) {
-        Log::LogError("@@@CardFosterUpgradeSuccessView err! Init param can not find newCardData by sid " +
-                      std::to_string(mOldCardData->GetSID()));
-        return;
-    }
-    RefreshAll();
+    ResultInit(param);
 }
 
 void CardFosterUpgradeSuccessView::RefreshAll() {

@@ -32,11 +32,6 @@ constexpr uint32_t kUpgradeNoCandidate = 62;
 constexpr uint32_t kUpgradeNoneChosen = 78;
 constexpr uint32_t kUpgradeNoCoin = 77;
 
-std::shared_ptr<CCardData> UpgradeViewCardParam(const std::any& param) {
-    const auto* card = std::any_cast<std::shared_ptr<CCardData>>(&param);
-    return card ? *card : nullptr;
-}
-
 bool UpgradeNeedsMaxLevel(CCardData& card) {
     return card.GetCardStarLevel() == card.GetCardUpgradeLevel() + 1 && !card.IsCardLevelMax(card.GetCardStarLevel(), card.GetCardLevel());
 }
@@ -45,66 +40,31 @@ bool UpgradeNeedsMaxLevel(CCardData& card) {
 
 HOTFIX_EXPOSE(CardFosterUpgradeView, BaseProxy_GetPreloadList, BaseProxy_Awake, BaseProxy_Init, BaseProxy_OnEnable, BaseProxy_OnDisable);
 
-CardFosterUpgradeView::CardFosterUpgradeView() { HOTFIX_CTOR(CardFosterUpgradeView, 0); }
+CardFosterUpgradeView::CardFosterUpgradeView() : CardFosterCandidateView("CardFosterUpgradeView") { HOTFIX_CTOR(CardFosterUpgradeView, 0); }
 
 std::vector<LoadAssetDesc> CardFosterUpgradeView::GetPreloadList(std::any param) {
     HOTFIX_FN(CardFosterUpgradeView, GetPreloadList, 0, param);
-    std::shared_ptr<CCardData> card = UpgradeViewCardParam(param);
-    if (!card) {
-        Log::LogError("@@@CardFosterUpgradeView err GetPreloadList param is not CCardData");
-        return {};
-    }
-    std::vector<LoadAssetDesc> list{LoadAssetDesc(static_cast<int32_t>(card->GetCardImage()), engine::AssetKind::Sprite)};
-    for (const auto& item : mListItem)
-        if (item) list.emplace_back(static_cast<int32_t>(CCardData(item).GetCardIcon()), engine::AssetKind::Sprite);
-    return list;
+    return CandidatePreloadList(param);
 }
 
 void CardFosterUpgradeView::Awake() {
     HOTFIX_VOID(CardFosterUpgradeView, Awake, 0);
-    UIDialog::Awake();
-    engine::GameObject* node = GetItem(mStringScrollView);
-    mList = node ? node->GetComponent<NormalCircleList>() : nullptr;
-    if (!node)
-        Log::LogError("@@@CardFosterUpgradeView err: Can not find cirle list node");
-    else if (!mList)
-        Log::LogError("@@@CardFosterUpgradeView err: Can not find circle list");
-    if (mList) {
-        mList->RegisterCellRefresh(NormalCircleList::ListCellCallback::Method(this, &CardFosterUpgradeView::OnCircleListCellCallback));
-        mList->RegisterScrollRectonValueChangedcellRefreshCallback(
-            NormalCircleList::ScrollRectonValueChangedcellRefresh::Method(this, &CardFosterUpgradeView::OnCircleListScroll));
-    }
-    RegisterButtonClick(mStringButtonBack, DelegateUtils::GameObjectDelegate::Method(this, &CardFosterUpgradeView::OnClickBtnBack));
+    CandidateAwake();
 }
 
 void CardFosterUpgradeView::OnEnable() {
     HOTFIX_VOID(CardFosterUpgradeView, OnEnable, 0);
-    UIDialog::OnEnable();
-    ModelManager::GetRequired<CardFosterModel>()->AddDelegate(GetGUID(), [this](const std::any& ty, const std::any&) {
-        if (const auto* v = std::any_cast<int32_t>(&ty)) CardFosterRefresh(*v);
-    });
-    ModelManager::GetRequired<UserDataModel>()->AddDelegate(GetGUID(), [this](const std::any& ty, const std::any&) {
-        if (const auto* v = std::any_cast<int32_t>(&ty)) CardNotifyRefresh(*v);
-    });
+    CandidateOnEnable();
 }
 
 void CardFosterUpgradeView::OnDisable() {
     HOTFIX_VOID(CardFosterUpgradeView, OnDisable, 0);
-    ModelManager::GetRequired<CardFosterModel>()->RemoveDelegate(GetGUID());
-    ModelManager::GetRequired<UserDataModel>()->RemoveDelegate(GetGUID());
-    UIDialog::OnDisable();
+    CandidateOnDisable();
 }
 
 void CardFosterUpgradeView::Init(std::any param) {
     HOTFIX_VOID(CardFosterUpgradeView, Init, 0, param);
-    UIDialog::Init(param);
-    std::shared_ptr<CCardData> card = UpgradeViewCardParam(param);
-    if (!card) {
-        Log::LogError("@@@CardFosterUpgradeView err init param CCardData is null");
-        return;
-    }
-    mCardSID = card->GetSID();
-    RefreshAll();
+    CandidateInit(param);
 }
 
 void CardFosterUpgradeView::RefreshAll() {
@@ -117,17 +77,9 @@ void CardFosterUpgradeView::RefreshAll() {
 
 void CardFosterUpgradeView::RefreshData() {
     HOTFIX_VOID(CardFosterUpgradeView, RefreshData, 0);
-    auto user = ModelManager::GetRequired<UserDataModel>();
-    mCard = user->GetCardDataBySID(mCardSID);
-    mNewCardData = nullptr;
-    if (!mCard) {
-        Log::LogError("@@@CardFosterUpgradeView err init mCard is null");
-        return;
-    }
-    auto foster = ModelManager::GetRequired<CardFosterModel>();
-    foster->ClearChosenItemDic();
-    foster->SetCurrentCardSID(mCardSID);
-    if (auto next = user->GetSameUpgradePBItem(mCard->GetPBItem())) mNewCardData = std::make_shared<CCardData>(next);
+    if (!CandidateRefreshCard()) return;
+    if (auto next = ModelManager::GetRequired<UserDataModel>()->GetSameUpgradePBItem(mCard->GetPBItem()))
+        mNewCardData = std::make_shared<CCardData>(next);
 }
 
 void CardFosterUpgradeView::RefreshInfoDetail() {
@@ -180,23 +132,12 @@ void CardFosterUpgradeView::RefreshChosenSlot() {
 void CardFosterUpgradeView::RefreshBag() {
     HOTFIX_VOID(CardFosterUpgradeView, RefreshBag, 0);
     if (!mCard) return;
-    for (auto& [cell, part] : mDicCardItemGO)
-        if (engine::IsAlive(cell) && part) engine::DestroyImmediate(part);
-    mDicCardItemGO.clear();
-    mListItem = ModelManager::GetRequired<CardBagModel>()->GetUpgradeSortList(mCard.get());
-    if (mList) mList->RefreshListByCellCount(static_cast<int32_t>(mListItem.size()), false, true);
-    if (engine::GameObject* empty = GetItem(mStringTextEmpty)) Global::ShowItem(empty, mListItem.empty());
+    CandidateRefreshBag(ModelManager::GetRequired<CardBagModel>()->GetUpgradeSortList(mCard.get()));
 }
 
 void CardFosterUpgradeView::OnCircleListCellCallback(engine::GameObject* cell, int32_t index) {
     HOTFIX_VOID(CardFosterUpgradeView, OnCircleListCellCallback, 0, cell, index);
-    if (index < 0 || static_cast<size_t>(index) >= mListItem.size()) {
-        Log::LogError("@@@CardFosterUpgradeView err: OnCircleListCellCallBack index >= count");
-        return;
-    }
-    CardFosterBagItemGO*& part = mDicCardItemGO[cell];
-    if (!part) part = cell->AddComponent<CardFosterBagItemGO>();
-    part->SetItemData(mListItem[static_cast<size_t>(index)], CardItemGORefreshType::type_upgrade_Bag);
+    CandidateCell(cell, index, CardItemGORefreshType::type_upgrade_Bag);
 }
 
 void CardFosterUpgradeView::OnCircleListScroll(engine::Vector2 position, bool byList) {

@@ -283,12 +283,14 @@ void DateSelectChapterView::ChangeBG() {
     const uint32_t picture = instanceNode.InstanceData->template_->instance_bg;
     engine::Ref<DateSelectChapterView> self(this);
     engine::Ref<engine::GameObject> node(bg);
+    // Bound to the background: the loader calls back only a receiver's function.
     UIAssetSpecify::LoadAndSetSprite(bg, static_cast<int32_t>(picture), false,
-                                     [self, node](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
+                                     LoadAssetByIDCallBack::Bind(bg, [self, node](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>,
+                                                                                  std::any) {
                                          if (!self || !node) return;
                                          ChapterFade(node.get(), 1, kChapterFadeTime);
                                          self->RefreshBGGray();
-                                     });
+                                     }));
 }
 
 void DateSelectChapterView::RefreshBGGray() {

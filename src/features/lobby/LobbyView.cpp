@@ -190,7 +190,10 @@ void LobbyView::Awake() {
         RegisterButtonClick(go, D::Method(this, &LobbyView::OnClickBtnActivity), 0.3f);
     if (engine::GameObject* go = engine::GameObject::Find("home_pipie"))
         RegisterButtonClick(go, D::Method(this, &LobbyView::OnClickBtnPipie));
-    bind("button_gift", &LobbyView::OnClickBtnPipie);
+    // The corner's gift-bag entries and its rebate carry buttons named "button_gift" too: the
+    // offers button is the one among the feature buttons, found there without a namesake warning.
+    if (engine::GameObject* buttons = GetItem("Buttons"))
+        if (engine::GameObject* go = GetItem(buttons, "button_gift")) RegisterButtonClick(go, D::Method(this, &LobbyView::OnClickBtnPipie));
 
     engine::GameObject* activity = GetItem("button_activity");
     AttachTv(activity);

@@ -90,7 +90,11 @@ void ModuleOpenDisplay::TollgateRefresh(int32_t type, std::any param) {
 
 void ModuleOpenDisplay::RegisterComponent() {
     HOTFIX_STATIC_VOID(ModuleOpenDisplay, RegisterComponent, 0);
-    engine::ComponentFactory::Register<ModuleOpenDisplay>("ModuleOpenDisplay");
+    engine::ComponentFactory::RegisterEnum<DisType>({{"None", DisType::None}, {"Tip", DisType::Tip}, {"Hide", DisType::Hide}});
+    engine::ComponentFactory::Register<ModuleOpenDisplay>("ModuleOpenDisplay")
+        .Field("effect", &ModuleOpenDisplay::effect)
+        .Field("moduleId", &ModuleOpenDisplay::moduleId)
+        .Field("disType", &ModuleOpenDisplay::disType);
 }
 
 }  // namespace client

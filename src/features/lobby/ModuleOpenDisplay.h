@@ -31,6 +31,7 @@ public:
     void OnClickBtn(engine::GameObject* go);
     void UserDataRefresh(int32_t type, std::any param);
     void TollgateRefresh(int32_t type, std::any param);
+    // "ModuleOpenDisplay": effect, moduleId, disType ("None", "Tip", "Hide"), as the template sets them.
     static void RegisterComponent();
 
     engine::Ref<engine::GameObject> effect;

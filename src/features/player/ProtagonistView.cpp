@@ -156,8 +156,9 @@ void ProtagonistView::SetProtagonistPartTween(engine::GameObject* obj, uint32_t 
     engine::Ref<engine::GameObject> target(obj);
     auto tween = engine::Tweens::Float([startLength] { return static_cast<float>(startLength); },
                                        [target](float value) {
-                                           // Whole units, as the length is an unsigned number.
-                                           Global::SetItemSizeDelta(target.get(), std::round(value));
+                                           // Whole units, as the length is an unsigned number; a chart
+                                           // closed under the running tween is left alone.
+                                           if (target) Global::SetItemSizeDelta(target.get(), std::round(value));
                                        },
                                        static_cast<float>(endLength), time);
     engine::Ref<ProtagonistView> self(this);

@@ -46,7 +46,7 @@ fs::path SampleData() {
     return source ? fs::path(source) / "data" : fs::path();
 }
 
-TEST(SampleBundles, TheCommittedFilesAreWhatTheWriterMakes) {
+TEST(SampleBundles, ThePackagesFilesAreWhatTheWriterMakes) {
     const fs::path data = SampleData();
     ASSERT_FALSE(data.empty()) << "QVN_SOURCE_DIR is not set";
     testsupport::TempDir dir;
@@ -54,15 +54,15 @@ TEST(SampleBundles, TheCommittedFilesAreWhatTheWriterMakes) {
     testsupport::WriteSampleBundles(dir.path().string());
 
     const auto made = Files(dir.path() / "AssetBundles");
-    const auto committed = Files(data / "AssetBundles");
-    std::vector<std::string> madeNames, committedNames;
+    const auto inPackage = Files(data / "AssetBundles");
+    std::vector<std::string> madeNames, packageNames;
     for (const auto& [name, bytes] : made) madeNames.push_back(name);
-    for (const auto& [name, bytes] : committed) committedNames.push_back(name);
-    ASSERT_EQ(committedNames, madeNames) << "run build/tools/make_sample_bundles data";
-    for (const auto& [name, bytes] : made) EXPECT_EQ(committed.at(name), bytes) << name << ": run build/tools/make_sample_bundles data";
+    for (const auto& [name, bytes] : inPackage) packageNames.push_back(name);
+    ASSERT_EQ(packageNames, madeNames) << "the build writes them (tools/make_sample_bundles)";
+    for (const auto& [name, bytes] : made) EXPECT_EQ(inPackage.at(name), bytes) << name << ": the build writes them (tools/make_sample_bundles)";
     for (const char* file : {"BundleDef.bytes", "BundleStrategy.txt"})
         EXPECT_EQ(SampleBundlesRead(data / "Configs" / file), SampleBundlesRead(dir.path() / "Configs" / file))
-            << file << ": run build/tools/make_sample_bundles data";
+            << file << ": the build writes them (tools/make_sample_bundles)";
     // One bundle per asset of the manifest, and the bundle manifest.
     engine::AssetManifest manifest;
     manifest.Load((data / "Assets" / "manifest.json").string());
@@ -100,9 +100,10 @@ TEST_F(SamplePackageBundles, EveryAssetAndSceneOfTheManifestIsDefinedInABundleTh
         EXPECT_EQ(held, std::vector<std::string>{def->AssetPath()});
         bundle->Unload(true);
     }
-    // A view template of the login road, through the manager and its loader.
+    // A view template of the login road, through the manager and its loader: the waiting overlay,
+    // whose components are all the engine's (this layer knows no other).
     std::vector<engine::Object*> got;
-    mRes->LoadAssetAsync(mRes->GetIDByAssetName("assets/allresources/ui/ui_login.prefab"),
+    mRes->LoadAssetAsync(mRes->GetIDByAssetName("assets/allresources/ui/ui_waiting.prefab"),
                          client::LoadAssetByIDCallBack([&got](int32_t, std::shared_ptr<client::AssetBundleLoadAssetOperation> op,
                                                               std::any) { got.push_back(op ? op->GetAsset() : nullptr); }),
                          {}, std::nullopt);
@@ -110,7 +111,7 @@ TEST_F(SamplePackageBundles, EveryAssetAndSceneOfTheManifestIsDefinedInABundleTh
     ASSERT_EQ(got.size(), 1u);
     auto* view = dynamic_cast<engine::GameObject*>(got[0]);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->name(), "ui_login");
+    EXPECT_EQ(view->name(), "ui_waiting");
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
 }
 

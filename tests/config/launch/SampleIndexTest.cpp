@@ -31,7 +31,7 @@ TEST(SampleIndex, OneLinePerFileSortedWithoutTheUpdatesOwnFiles) {
     EXPECT_EQ(made.at("templates/templates_index.txt"), "t.bytes 1 25f9e794323b453885f5181f1b624d0b 28561 9\r\n");
 }
 
-TEST(SampleIndex, TheCommittedIndexFilesAreWhatTheWriterMakes) {
+TEST(SampleIndex, ThePackagesIndexFilesAreWhatTheWriterMakes) {
     const char* source = std::getenv("QVN_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "QVN_SOURCE_DIR is not set";
     const fs::path data = fs::path(source) / "data";
@@ -40,8 +40,8 @@ TEST(SampleIndex, TheCommittedIndexFilesAreWhatTheWriterMakes) {
     EXPECT_TRUE(made.count("templates/templates_index.txt"));
     for (const auto& [relative, text] : made) {
         SCOPED_TRACE(relative);
-        ASSERT_TRUE(fs::exists(data / relative)) << "run build/tools/make_sample_index data";
-        EXPECT_EQ(ReadFile(data / relative), text) << "run build/tools/make_sample_index data";
+        ASSERT_TRUE(fs::exists(data / relative)) << "the build writes them (tools/make_sample_index)";
+        EXPECT_EQ(ReadFile(data / relative), text) << "the build writes them (tools/make_sample_index)";
     }
 }
 

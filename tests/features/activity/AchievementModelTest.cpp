@@ -15,6 +15,7 @@
 #include "features/activity/AchievementMsgProxy.h"
 #include "features/lobby/DockModel.h"
 #include "features/lobby/DockTipData.h"
+#include "features/activity/TaskRecords.h"
 #include "features/social/SocialFixture.h"
 #include "protocol/messages/ActivityMessages.h"
 #include "support/ModuleLocks.h"
@@ -76,14 +77,6 @@ protected:
         SocialTest::TearDown();
     }
     static std::shared_ptr<AchievementModel> Tasks() { return ModelManager::GetRequired<AchievementModel>(); }
-    static std::shared_ptr<pb::PBTaskItem> Task(uint32_t id, bool completed = false, bool rewarded = false, uint32_t num = 0) {
-        auto task = std::make_shared<pb::PBTaskItem>();
-        task->id = id;
-        task->completed = completed;
-        task->rewarded = rewarded;
-        task->num = num;
-        return task;
-    }
     static std::vector<uint32_t> Ids(const AchievementModel::ItemList& list) {
         std::vector<uint32_t> ids;
         for (const auto& item : list) ids.push_back(item ? item->GetAchievementID() : 0);

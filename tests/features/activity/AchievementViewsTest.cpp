@@ -20,6 +20,7 @@
 #include "features/activity/AchievementView.h"
 #include "features/lobbystate/RedDotModel.h"
 #include "features/player/InnerLinkModel.h"
+#include "features/activity/TaskRecords.h"
 #include "features/social/SocialFixture.h"
 #include "protocol/messages/ActivityMessages.h"
 #include "support/ModuleLocks.h"
@@ -114,14 +115,6 @@ protected:
     }
 
     static std::shared_ptr<AchievementModel> Tasks() { return ModelManager::GetRequired<AchievementModel>(); }
-    static std::shared_ptr<pb::PBTaskItem> Task(uint32_t id, bool completed = false, bool rewarded = false, uint32_t num = 0) {
-        auto task = std::make_shared<pb::PBTaskItem>();
-        task->id = id;
-        task->completed = completed;
-        task->rewarded = rewarded;
-        task->num = num;
-        return task;
-    }
     void GiveList(std::vector<std::shared_ptr<pb::PBTaskItem>> tasks, std::vector<uint32_t> levels = {}) {
         pb::PBTaskListACK ack;
         ack.list = std::move(tasks);

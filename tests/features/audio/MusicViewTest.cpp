@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "features/audio/MusicModel.h"
 #include "features/audio/MusicView.h"
+#include "script/LuaBehaviour.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
 
@@ -27,6 +28,7 @@ protected:
         UIPaths::SetDialogFactory(MusicView::VIEW_NAME,
                                   [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<MusicView>(); });
         AddDialog(118, MusicView::VIEW_NAME);
+        LuaBehaviour::RegisterComponentType();  // the template's own script component
         Start();
     }
     void TearDown() override {

@@ -190,11 +190,7 @@ protected:
     void TearDown() override {
         Module()->Destory();
         for (const std::string& name : mFactories) client::UIPaths::SetDialogFactory(name, nullptr);
-        mServer.OnGameFrame({});
-        mServer.OnAuthRequest({});
-        client::MsgProxyManager::UnRegister();
-        client::ModelManager::ClearAll();
-        client::GameCore::ClearUser();
+        testsupport::LeaveLoopback(mServer, false);
         DialogTest::TearDown();
     }
     template <class T>
@@ -221,14 +217,7 @@ protected:
         mServingReply = nettest::EnvelopeBytes(reply);
     }
     bool Wait(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            client::TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return pred();
+        return testsupport::StepWithTimers(pred, simSeconds);
     }
     void Wait(float simSeconds) { Wait([] { return false; }, simSeconds); }
     std::vector<std::shared_ptr<pb::PBBattleServingREQ>> ServingRequests() {

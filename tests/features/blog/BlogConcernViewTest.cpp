@@ -23,7 +23,7 @@ protected:
     void AddViews() override {
         AddView<BlogConcernView>(2903);
         AddDialog(4, MsgBoxOkView::VIEW_NAME);
-        mViews->Asset(10333, "animatorController", "ui/uimsgbox_ok_anim.json", testsupport::SourceFile("data/Assets/ui/uimsgbox_ok_anim.json"));
+        mViews->Asset(10336, "animatorController", "ui/uimsgbox_ok_anim.json", testsupport::SourceFile("data/Assets/ui/uimsgbox_ok_anim.json"));
         // Names of at most 12 units.
         mTables->Table("global.bytes").AddRow({{2, 67u}, {3, 12u}});
         mTables->Text(322, "Letters and digits only").Text(318, "Not allowed").Text(292, "At most {0}").Text(49, "OK");

@@ -117,11 +117,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         FeatureHooks::Install();
-        testsupport::Journal::Clear();
-        GameCore::ClearUser();
-        GameCore::SetMainThreadID(engine::CurrentThreadId());
-        Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
-                  Log::EClientLogType::Log);
+        testsupport::StartClientOnThisThread();
         testsupport::TableFixture tables(mPackaged);
         AddBlogTables(tables);
         AddTables(tables);
@@ -130,10 +126,7 @@ protected:
         UIManager::GetInstance()->Init();
         ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
             mPackaged, mServer,
-            [this](const testsupport::GameFrame& frame) {
-                auto env = pb::Decode<pb::PBNetMsg>(frame.body);
-                if (env.Ok() && env.value->proto == "PBHandshakeREQ") mServer.SendFrame(nettest::EnvelopeBytes(pb::PBHandshakeACK()));
-            },
+            testsupport::HandshakeOnly(mServer),
             [this](const std::function<bool()>& pred, float seconds) { return Step(pred, seconds); }));
         mModel = ModelManager::GetRequired<BlogModel>();
         mModel->AddDelegate("test", [this](const std::any& ty, const std::any& param) {
@@ -145,14 +138,7 @@ protected:
 
     void TearDown() override {
         mModel.reset();
-        mServer.OnGameFrame({});
-        mServer.OnAuthRequest({});
-        MsgProxyManager::UnRegister();
-        UIManager::GetInstance()->Final();
-        ModelManager::ClearAll();
-        GameCore::ClearUser();
-        TemplateManager::DeleteSelf();
-        TextManager::DeleteSelf();
+        testsupport::LeaveLoopback(mServer, true);
         EngineTest::TearDown();
         Log::Final();
         testsupport::Journal::Clear();
@@ -162,14 +148,7 @@ protected:
     virtual void AddTables(testsupport::TableFixture&) {}
 
     bool Step(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + 20s;
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(1ms);
-        }
-        return pred();
+        return testsupport::StepWithTimers(pred, simSeconds);
     }
     // Sends the record from the server, then steps until `done` holds (bounded) or, without one,
     // for a short settle.
@@ -193,14 +172,7 @@ protected:
     }
     template <class T>
     std::vector<std::shared_ptr<T>> Sent() {
-        std::vector<std::shared_ptr<T>> out;
-        for (const auto& frame : mServer.GameFrames()) {
-            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
-            if (!env.Ok() || env.value->proto.value_or("") != T::kWireName || !env.value->payload) continue;
-            auto body = pb::Decode<T>(*env.value->payload);
-            if (body.Ok()) out.push_back(body.value);
-        }
-        return out;
+        return testsupport::SentOf<T>(mServer);
     }
     // The raw payload bytes of the server's received frames of one type.
     std::vector<std::vector<uint8_t>> SentPayloads(const std::string& type) {
@@ -215,12 +187,7 @@ protected:
     bool WaitSent(size_t count) {
         return Step([&] { return Sent<T>().size() >= count; }, 5);
     }
-    std::vector<std::string> Calls(const std::string& prefix) {
-        std::vector<std::string> out;
-        for (const auto& call : testsupport::Journal::Calls())
-            if (call.rfind(prefix, 0) == 0) out.push_back(call);
-        return out;
-    }
+    std::vector<std::string> Calls(const std::string& prefix) { return testsupport::Journal::CallsFrom(prefix); }
     std::vector<int32_t> Codes() const {
         std::vector<int32_t> out;
         for (const auto& [ty, param] : mEvents) out.push_back(ty);

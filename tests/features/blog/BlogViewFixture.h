@@ -49,10 +49,7 @@ protected:
         Start();
         ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
             mPackaged, mServer,
-            [this](const testsupport::GameFrame& frame) {
-                auto env = pb::Decode<pb::PBNetMsg>(frame.body);
-                if (env.Ok() && env.value->proto == "PBHandshakeREQ") mServer.SendFrame(nettest::EnvelopeBytes(pb::PBHandshakeACK()));
-            },
+            testsupport::HandshakeOnly(mServer),
             [this](const std::function<bool()>& pred, float seconds) { return Wait(pred, seconds); }));
         mModel = ModelManager::GetRequired<BlogModel>();
     }

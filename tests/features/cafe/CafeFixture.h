@@ -72,11 +72,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         FeatureHooks::Install();
-        testsupport::Journal::Clear();
-        GameCore::ClearUser();
-        GameCore::SetMainThreadID(engine::CurrentThreadId());
-        Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
-                  Log::EClientLogType::Log);
+        testsupport::StartClientOnThisThread();
         testsupport::TableFixture tables(mPackaged);
         // The cafe's gated modules (the cafe, outings, idle business, orders) start locked.
         for (uint32_t module : {1u, 5u, 11u, 12u}) testsupport::AddModuleRow(tables, module, testsupport::kLockedModuleLevel);
@@ -113,14 +109,7 @@ protected:
         mCafe.reset();
         // A test that turned the screen leaves the next one in portrait, as a fresh start is.
         ScreenManager::GetInstance()->ChangeOrientation(ClientOrientation::Portrait);
-        mServer.OnGameFrame({});
-        mServer.OnAuthRequest({});
-        MsgProxyManager::UnRegister();
-        UIManager::GetInstance()->Final();
-        ModelManager::ClearAll();
-        GameCore::ClearUser();
-        TemplateManager::DeleteSelf();
-        TextManager::DeleteSelf();
+        testsupport::LeaveLoopback(mServer, true);
         EngineTest::TearDown();
         Log::Final();
         testsupport::Journal::Clear();

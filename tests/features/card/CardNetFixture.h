@@ -45,7 +45,7 @@ namespace cardtest {
 
 namespace pb = tvrprotocol;
 
-class CardNetTest : public uitest::DialogTest {
+class CardNetTest : public uitest::DialogTest, protected testsupport::LoopbackTalk {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
@@ -72,11 +72,7 @@ protected:
     }
     void TearDown() override {
         for (const std::string& name : mFactories) client::UIPaths::SetDialogFactory(name, nullptr);
-        mServer.OnGameFrame({});
-        mServer.OnAuthRequest({});
-        client::MsgProxyManager::UnRegister();
-        client::ModelManager::ClearAll();
-        client::GameCore::ClearUser();
+        testsupport::LeaveLoopback(mServer, false);
         DialogTest::TearDown();
     }
     // The one-button box's animator controller, which its template names.
@@ -87,7 +83,7 @@ protected:
         ASSERT_TRUE(in);
         std::stringstream text;
         text << in.rdbuf();
-        mViews->Asset(10333, "animatorController", "ui/uimsgbox_ok_anim.json", text.str());
+        mViews->Asset(10336, "animatorController", "ui/uimsgbox_ok_anim.json", text.str());
     }
     // A test's own views and rows, added before the package starts.
     virtual void AddCardViews() {}
@@ -95,58 +91,6 @@ protected:
     void Factory(const std::string& name) {
         client::UIPaths::SetDialogFactory(name, [](engine::GameObject* go) -> client::UIDialog* { return go->AddComponent<T>(); });
         mFactories.push_back(name);
-    }
-    // The server's side: the handshake, and the replies a test scripted by request name.
-    void Answer(const testsupport::GameFrame& frame) {
-        auto env = pb::Decode<pb::PBNetMsg>(frame.body);
-        if (!env.Ok()) return;
-        const std::string proto = env.value->proto.value_or("");
-        if (proto == "PBHandshakeREQ") {
-            mServer.SendFrame(nettest::EnvelopeBytes(pb::PBHandshakeACK()));
-            return;
-        }
-        std::lock_guard<std::mutex> lock(mReplyLock);
-        for (const auto& [name, reply] : mReplies)
-            if (name == proto) mServer.SendFrame(reply);
-    }
-    template <class T>
-    void ReplyTo(const std::string& request, const T& reply) {
-        std::lock_guard<std::mutex> lock(mReplyLock);
-        mReplies.emplace_back(request, nettest::EnvelopeBytes(reply));
-    }
-    // A push from the server, handled once the frames have carried it through.
-    template <class T>
-    void Push(const T& record) {
-        ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(record)));
-        Wait(0.3f);
-    }
-    bool Wait(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            client::TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return pred();
-    }
-    void Wait(float simSeconds) { Wait([] { return false; }, simSeconds); }
-    template <class T>
-    std::vector<std::shared_ptr<T>> Sent(const std::string& proto) {
-        std::vector<std::shared_ptr<T>> out;
-        for (const auto& frame : mServer.GameFrames()) {
-            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
-            if (!env.Ok() || env.value->proto != proto) continue;
-            if (auto r = pb::Decode<T>(env.value->payload.value()); r.Ok()) out.push_back(r.value);
-        }
-        return out;
-    }
-    // Waits a little for a request of that name; the ones sent.
-    template <class T>
-    std::vector<std::shared_ptr<T>> WaitSent(const std::string& proto, size_t count = 1) {
-        Wait([&] { return Sent<T>(proto).size() >= count; }, 2);
-        Wait(0.1f);
-        return Sent<T>(proto);
     }
     // The bag as the server's login push fills it.
     void GiveBag(const std::vector<std::shared_ptr<pb::PBItem>>& items) {
@@ -201,9 +145,6 @@ protected:
     }
 
     std::vector<std::string> mFactories;
-    testsupport::LoopbackServer mServer;
-    std::mutex mReplyLock;
-    std::vector<std::pair<std::string, testsupport::Bytes>> mReplies;
 };
 
 }  // namespace cardtest

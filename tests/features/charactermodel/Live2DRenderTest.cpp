@@ -280,12 +280,16 @@ TEST_F(RenderHolders, TheHeroineIsLoadedOnANodeThroughTheChain) {
     EXPECT_EQ(r->Live2DComp()->partsCtrl()->mConfig->m_dict.count("PARTS_01_BANGS_002"), 1u);
     EXPECT_EQ(Live2DRender::LoadGirlLive2D(nullptr, false, nullptr, false, {}, E_LIVE2D::WHOLE), nullptr);
 
-    // The talk model is asked for as 2844; the sample package has none, so the chain finds no model.
+    // The talk model is asked for as 2844: the sample package's talking heroine, told apart by
+    // her model's name (her arms take turns).
     calls.clear();
     GameObject* talk = Image(256, 256);
     Live2DRender* t = Live2DRender::LoadGirlLive2D(talk, true, Note(calls, "talk"), true, {}, E_LIVE2D::HALF);
     EXPECT_EQ(t->AssetID(), 2844u);
-    EXPECT_EQ(calls, V{"talk without model"});
+    for (int i = 0; i < 10 && !t->Finished(); ++i) Frames(1);
+    EXPECT_EQ(calls, V{"talk with model"});
+    ASSERT_NE(t->Live2DComp()->GetLive2DModel(), nullptr);
+    EXPECT_EQ(t->Live2DComp()->partsCtrl()->mConfig->m_dict.count("PARTS_01_ARM_001"), 1u);
     EXPECT_NE(t, r);
 }
 

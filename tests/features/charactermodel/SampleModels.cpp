@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "features/charactermodel/Live2DComponent.h"
 
@@ -90,7 +91,8 @@ const char* kTexture0 = R"({"name": "texture_00", "width": 256, "height": 256, "
 const char* kTexture1 = R"({"name": "texture_01", "width": 256, "height": 256, "color": "#3A2A4F"}
 )";
 
-// The object template of asset 118; its files are built-in resources under Live2D/NvZhu/.
+// The object template of asset 118 (the talking heroine, asset 2844, has one like it); its files
+// are built-in resources under Live2D/NvZhu/.
 const char* kTemplate = R"({
   "name": "NvZhu",
   "components": [{"type": "Live2DComponent", "fields": {
@@ -99,6 +101,23 @@ const char* kTemplate = R"({
     "m_Textures": [{"resource": "Live2D/NvZhu/texture_00"}, {"resource": "Live2D/NvZhu/texture_01"}],
     "m_Expressions": [{"resource": "Live2D/NvZhu/F01.exp.json"}],
     "m_Motions": [{"resource": "Live2D/NvZhu/Idle_01.mtn"}],
+    "m_Physics": null
+  }}]
+}
+)";
+
+// The talking heroine (asset 2844): the same model under the talk model's name, so that it is
+// told apart (its arms take turns), with the same settings and files and the motions of the blog
+// and the stage results.
+const char* kTalkTemplate = R"({
+  "name": "NvZhuTalk",
+  "components": [{"type": "Live2DComponent", "fields": {
+    "m_ModelMoc": {"resource": "Live2D/NvZhu/NvZhuTalk.moc"},
+    "m_ModelJson": {"resource": "Live2D/NvZhu/NvZhu.model.json"},
+    "m_Textures": [{"resource": "Live2D/NvZhu/texture_00"}, {"resource": "Live2D/NvZhu/texture_01"}],
+    "m_Expressions": [{"resource": "Live2D/NvZhu/F01.exp.json"}],
+    "m_Motions": [{"resource": "Live2D/NvZhu/Idle_01.mtn"}, {"resource": "Live2D/NvZhu/weibo_nvzhu.mtn"},
+                  {"resource": "Live2D/NvZhu/shengli_nvzhutalk.mtn"}, {"resource": "Live2D/NvZhu/shibai_nvzhutalk.mtn"}],
     "m_Physics": null
   }}]
 }
@@ -120,19 +139,32 @@ std::vector<std::pair<std::string, std::string>> SampleModelFiles() {
     const std::string moc = Scramble(SampleModelText());
     const std::string dir = "Assets/live2d/nvzhu/";
     return {{dir + "NvZhu.moc.bytes", moc},
+            {dir + "NvZhuTalk.moc.bytes", moc},
             {dir + "NvZhu.model.json", kSettings},
             {dir + "F01.exp.json", kExpression},
             {dir + "motions/Idle_01.mtn", kMotion},
+            // The motions the blog and the stage results play on her: the idle sway under their names.
+            {dir + "motions/weibo_nvzhu.mtn", kMotion},
+            {dir + "motions/shengli_nvzhutalk.mtn", kMotion},
+            {dir + "motions/shibai_nvzhutalk.mtn", kMotion},
             {dir + "NvZhu.1024/texture_00.json", kTexture0},
             {dir + "NvZhu.1024/texture_01.json", kTexture1},
-            {dir + "NvZhu.json", kTemplate}};
+            {dir + "NvZhu.json", kTemplate},
+            {dir + "NvZhuTalk.json", kTalkTemplate}};
 }
 
 void WriteSampleModels(const std::string& packageFolder) {
+    // A file whose bytes are right already is left alone (two build trees may write one package).
     for (const auto& [name, bytes] : SampleModelFiles()) {
         std::filesystem::path path = std::filesystem::path(packageFolder) / name;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) {
+            std::ifstream in(path, std::ios::binary);
+            const std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (held == bytes) continue;
+        }
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
 }
 

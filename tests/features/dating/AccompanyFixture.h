@@ -88,7 +88,7 @@ struct EventRow {
     std::vector<std::string> endStories = {};
 };
 
-class AccompanyTest : public uitest::DialogTest {
+class AccompanyTest : public uitest::DialogTest, protected testsupport::LoopbackTalk {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
@@ -136,11 +136,7 @@ protected:
         if (auto machine = Module()->GetStateMachine()) Module()->Destory();
         Module()->RemoveDelegate("accompany-test");
         for (const std::string& name : mFactories) client::UIPaths::SetDialogFactory(name, nullptr);
-        mServer.OnGameFrame({});
-        mServer.OnAuthRequest({});
-        client::MsgProxyManager::UnRegister();
-        client::ModelManager::ClearAll();
-        client::GameCore::ClearUser();
+        testsupport::LeaveLoopback(mServer, false);
         DialogTest::TearDown();
     }
     // A test's own rows, before the package starts.
@@ -161,66 +157,14 @@ protected:
         mFactories.push_back(name);
     }
     void Answer(const testsupport::GameFrame& frame) {
-        auto env = pb::Decode<pb::PBNetMsg>(frame.body);
-        if (!env.Ok()) return;
-        const std::string proto = env.value->proto.value_or("");
-        if (proto == "PBHandshakeREQ") {
-            mServer.SendFrame(nettest::EnvelopeBytes(pb::PBHandshakeACK()));
-            // The start-up records end, or the client gives the connection up after 30 s.
-            mServer.SendFrame(nettest::EnvelopeBytes(pb::PBInitEndNOTIFY()));
-            return;
-        }
+        const std::string proto = testsupport::ScriptedReplies::ProtoOf(frame);
         // A long countdown outlives the heartbeat's patience: answer it.
         if (proto == "PBHeartBeatREQ") {
             mServer.SendFrame(nettest::EnvelopeBytes(pb::PBHeartBeatACK()));
             return;
         }
-        std::lock_guard<std::mutex> lock(mReplyLock);
-        for (const auto& [name, reply] : mReplies)
-            if (name == proto) mServer.SendFrame(reply);
-    }
-    template <class T>
-    void ReplyTo(const std::string& request, const T& reply) {
-        std::lock_guard<std::mutex> lock(mReplyLock);
-        mReplies.emplace_back(request, nettest::EnvelopeBytes(reply));
-    }
-    template <class T>
-    void Push(const T& record) {
-        ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(record)));
-        Wait(0.3f);
-    }
-    bool Wait(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            client::TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return pred();
-    }
-    void Wait(float simSeconds) { Wait([] { return false; }, simSeconds); }
-    template <class T>
-    std::vector<std::shared_ptr<T>> Sent(const std::string& proto) {
-        std::vector<std::shared_ptr<T>> out;
-        for (const auto& frame : mServer.GameFrames()) {
-            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
-            if (!env.Ok() || env.value->proto != proto) continue;
-            if (auto r = pb::Decode<T>(env.value->payload.value()); r.Ok()) out.push_back(r.value);
-        }
-        return out;
-    }
-    // Waits a little for requests of that name; the ones sent.
-    template <class T>
-    std::vector<std::shared_ptr<T>> WaitSent(const std::string& proto, size_t count = 1) {
-        Wait([&] { return Sent<T>(proto).size() >= count; }, 2);
-        // A request the client has written may still be on its way through a busy machine: wait
-        // for it, without moving the clock on.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (Sent<T>(proto).size() < count && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        Wait(0.1f);
-        return Sent<T>(proto);
+        // The start-up records end after the handshake, or the client gives the connection up after 30 s.
+        if (mReplies.Answer(mServer, proto)) mServer.SendFrame(nettest::EnvelopeBytes(pb::PBInitEndNOTIFY()));
     }
     size_t SentCount(const std::string& proto) {
         size_t n = 0;
@@ -308,9 +252,6 @@ protected:
     static std::shared_ptr<client::UserDataModel> User() { return client::ModelManager::GetRequired<client::UserDataModel>(); }
 
     std::vector<std::string> mFactories;
-    testsupport::LoopbackServer mServer;
-    std::mutex mReplyLock;
-    std::vector<std::pair<std::string, testsupport::Bytes>> mReplies;
     std::vector<std::shared_ptr<client::Bundle>> mStories;
     std::vector<uint32_t> mLeft;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture2D.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/dating/AccompanyFixture.h"
@@ -25,6 +29,7 @@
 #include "features/player/InnerLinkAtomItem.h"
 #include "features/player/InnerLinkModel.h"
 #include "support/ModuleLocks.h"
+#include "ui/effects/UIBlurImage.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/widgets/MsgBoxOkView.h"
 #include "ui/widgets/MsgBoxView.h"
@@ -45,6 +50,8 @@ using testsupport::UInt32s;
 // Sections (SECTION: 2 id, 5 cards, 6 awakened, 7 favour level, 8 stage, 9 to 11 price, 12 and
 // 13 stories): 11 {101 free, 102 five of nothing}, 12 {121 three of item 2/4001}, 13 {131
 // stage 777}, 14 {141 cards 1701 and 1702, awakened entries 2 and 1}.
+constexpr uint32_t kDateRedBackground = 8790;
+
 class DateViewsTest : public AccompanyTest {
 protected:
     void AddRows() override {
@@ -54,6 +61,8 @@ protected:
         AddPanel(9830, DateSelectCharacterView::VIEW_NAME);
         AddDialog(9831, DateUnlockSectionView::VIEW_NAME);
         AddDialog(9832, DateSelectChapterView::VIEW_NAME);
+        mViews->Asset(static_cast<int>(kDateRedBackground), "sprite", "ui/date_red.json",
+                      R"({"width": 16, "height": 9, "color": "#D02020FF"})");
         // Dating's unlock (module 6), open unless a test locks it.
         testsupport::AddModuleRow(*mTables, DateModel::MODULE_DATE);
         mTables->Table("global.bytes").AddRow({{2, 14u}, {5, UInt32s{10, 30, 60}}});
@@ -68,9 +77,10 @@ protected:
         mTables->Table("live2d.bytes").AddRow({{2, 2u}, {3, 77001u}});
         dates.AddRow({{2, 4u}, {5, 7u}, {6, 5u}, {9, 3u}, {10, UInt32s{11}}});
         auto& instances = mTables->Table("instance.bytes");
-        instances.AddRow({{2, 11u}, {3, 8711u}, {5, 8721u}, {7, UInt32s{101, 102}}});
+        // Instances 11 and 13 have a red background picture (INSTANCE: 4 instance_bg).
+        instances.AddRow({{2, 11u}, {3, 8711u}, {4, kDateRedBackground}, {5, 8721u}, {7, UInt32s{101, 102}}});
         instances.AddRow({{2, 12u}, {3, 8712u}, {7, UInt32s{121}}});
-        instances.AddRow({{2, 13u}, {3, 8713u}, {7, UInt32s{131}}});
+        instances.AddRow({{2, 13u}, {3, 8713u}, {4, kDateRedBackground}, {7, UInt32s{131}}});
         instances.AddRow({{2, 14u}, {3, 8714u}, {7, UInt32s{141}}});
         auto& sections = mTables->Table("section.bytes");
         sections.AddRow({{2, 101u}, {3, 8731u}, {5, UInt32s{0}}, {6, UInt32s{0}}, {12, "e101"}, {13, "f101"}});
@@ -377,6 +387,38 @@ TEST_F(DateViewsTest, ShortStockAndUnclearedStagesStopTheOpening) {
     chapters->SetCurrentCopy(9);
     EXPECT_EQ(Logged("DateSelectChapterView.SetCurrentCopy: index out of range. 9"), 1);
     EXPECT_EQ(chapters->CurrentPageIndex(), 2);
+}
+
+TEST_F(DateViewsTest, AClosedChapterIsDrawnGreyAndAnOpenOneInItsOwnColours) {
+    // Instance 13 (page 2) waits for stage 777: closed.
+    DateSelectChapterView* view = OpenChapters(0, 2);
+    ASSERT_NE(view, nullptr);
+    Wait(1.0f);  // the background loads, then fades in
+    engine::Transform* bgNode = view->gameObject()->transform()->Find("Scroll View/Viewport/Page0/Bg");
+    ASSERT_NE(bgNode, nullptr);
+    auto* image = bgNode->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(bgNode->gameObject()->GetComponent<client::UIBlurImage>(), nullptr) << "the template's blur on the page";
+    // Every pixel of the closed chapter's picture in grey levels, none of them empty.
+    auto greyPixels = [&]() -> std::string {
+        const std::shared_ptr<engine::Sprite>& sprite = image->sprite();
+        if (!sprite || !sprite->texture()) return "no picture";
+        const std::vector<engine::Color> pixels = sprite->texture()->GetPixels();
+        if (pixels.empty()) return "no pixels";
+        for (const engine::Color& c : pixels)
+            if (std::abs(c.r - c.g) > 0.02f || std::abs(c.g - c.b) > 0.02f || c.a <= 0) return "a coloured or empty pixel";
+        return "grey";
+    };
+    ASSERT_EQ(Character(0)->instanceList.at(2)->state, DateModel::InstanceState::CLOSED);
+    EXPECT_EQ(image->sprite() ? image->sprite()->name() : "", client::UIBlurImage::GENERATED_SPRITE_NAME);
+    EXPECT_EQ(greyPixels(), "grey");
+    // An open chapter (as the model marks one whose first section can be opened) keeps its red.
+    Character(0)->instanceList.at(0)->state = DateModel::InstanceState::OPEN;
+    view->SetCurrentCopy(0);
+    Wait(1.0f);
+    ASSERT_TRUE(image->sprite());
+    EXPECT_NE(image->sprite()->name(), client::UIBlurImage::GENERATED_SPRITE_NAME);
+    EXPECT_EQ(greyPixels(), "a coloured or empty pixel");
 }
 
 TEST_F(DateViewsTest, TheFavourHeaderShowsTheProgressTowardTheNextLevel) {

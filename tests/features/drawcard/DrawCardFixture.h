@@ -84,11 +84,7 @@ protected:
     void TearDown() override {
         client::AnimatorManager::DeleteSelf();
         for (const std::string& name : mFactories) client::UIPaths::SetDialogFactory(name, nullptr);
-        mServer.OnGameFrame({});
-        mServer.OnAuthRequest({});
-        client::MsgProxyManager::UnRegister();
-        client::ModelManager::ClearAll();
-        client::GameCore::ClearUser();
+        testsupport::LeaveLoopback(mServer, false);
         DialogTest::TearDown();
         client::TimeUtil::SetDeviceClock({});
     }
@@ -129,27 +125,12 @@ protected:
         client::UIPaths::SetDialogFactory(name, [](engine::GameObject* go) -> client::UIDialog* { return go->AddComponent<T>(); });
         mFactories.push_back(name);
     }
-    void Answer(const testsupport::GameFrame& frame) {
-        auto env = pb::Decode<pb::PBNetMsg>(frame.body);
-        if (!env.Ok()) return;
-        const std::string proto = env.value->proto.value_or("");
-        if (proto == "PBHandshakeREQ") {
-            mServer.SendFrame(nettest::EnvelopeBytes(pb::PBHandshakeACK()));
-            return;
-        }
-        std::lock_guard<std::mutex> lock(mReplyLock);
-        for (const auto& [name, reply] : mReplies)
-            if (name == proto) mServer.SendFrame(reply);
-    }
+    void Answer(const testsupport::GameFrame& frame) { mReplies.Answer(mServer, testsupport::ScriptedReplies::ProtoOf(frame)); }
     template <class T>
     void ReplyTo(const std::string& request, const T& reply) {
-        std::lock_guard<std::mutex> lock(mReplyLock);
-        mReplies.emplace_back(request, nettest::EnvelopeBytes(reply));
+        mReplies.Add(request, reply);
     }
-    void ClearReplies() {
-        std::lock_guard<std::mutex> lock(mReplyLock);
-        mReplies.clear();
-    }
+    void ClearReplies() { mReplies.Clear(); }
     // One frame as the game runs it: the engine, the timers and the animator watcher.
     void Frame(float dt) {
         engine::Engine::Step(dt);
@@ -201,13 +182,7 @@ protected:
     }
     template <class T>
     std::vector<std::shared_ptr<T>> Sent(const std::string& proto) {
-        std::vector<std::shared_ptr<T>> out;
-        for (const auto& frame : mServer.GameFrames()) {
-            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
-            if (!env.Ok() || env.value->proto != proto || !env.value->payload) continue;
-            if (auto r = pb::Decode<T>(*env.value->payload); r.Ok()) out.push_back(r.value);
-        }
-        return out;
+        return testsupport::SentOf<T>(mServer, proto);
     }
     // The draw requests that reached the server, "id:kind" each.
     std::vector<std::string> Draws() {
@@ -277,8 +252,7 @@ protected:
     std::vector<std::string> mFactories;
     std::vector<std::string> mEvents;
     testsupport::LoopbackServer mServer;
-    std::mutex mReplyLock;
-    std::vector<std::pair<std::string, testsupport::Bytes>> mReplies;
+    testsupport::ScriptedReplies mReplies;
 };
 
 }  // namespace drawcardtest

@@ -4,6 +4,7 @@
 // the gift-bag, purchase, one-yuan and rebate corner, the buttons' badges and the album picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,8 +26,12 @@
 #include "features/activity/AchievementModel.h"
 #include "features/activity/ActivityTV3D.h"
 #include "features/card/CardCG.h"
+#include "config/launch/ConfigManager.h"
 #include "features/debug/DebugCommands.h"
+#include "features/drawcard/DrawCardModel.h"
 #include "features/lobby/LobbyView.h"
+#include "features/lobby/ModuleOpenDisplay.h"
+#include "features/lobbystate/ModuleOpenModel.h"
 #include "features/lobbystate/RedDotModel.h"
 #include "features/lobbystate/GyroscopeCom.h"
 #include "features/lobbystate/LobbyModel.h"
@@ -41,8 +46,10 @@
 #include "protocol/messages/ShopMessages.h"
 #include "support/ModuleLocks.h"
 #include "support/RowFields.h"
+#include "support/TempDir.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace socialtest {
 namespace {
@@ -61,7 +68,10 @@ const char* const kLobbyBadgedButtons[] = {"button_task",     "button_Achievemen
 
 const char* const kLobbyTargets[] = {"uilevel_map",       "UILevel_3DMap", "uidate_selectcharacter", "uicard_inventory",
                                      "ui_exskin",         "uiproperty_main", "uimyfriends",          "UICharge_SpecialList",
-                                     "uigiftbag_a",       "UITvBanner",    "uiphone"};
+                                     "uigiftbag_a",       "UITvBanner",      "uiluckydraw",           "uiphone",
+                                     "uiwebmain"};
+// The card draw's module, locked in one test.
+constexpr uint32_t kLobbyDrawModule = DrawCardModel::MODULE_DRAWCARD;
 
 class LobbyViewTest : public SocialTest {
 protected:
@@ -87,6 +97,9 @@ protected:
         testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
                                 {.id = 3, .name = "ui_lobby", .sortBase = 100, .type = 1, .orientation = 1, .asset = 505});
         mViews->Template(505, "ui_lobby", json.str());
+        // The lock laid over a locked feature button.
+        mViews->Resource(ModuleOpenDisplay::kImgTipResource, "ImgFunctionOpen",
+                         testsupport::SourceFile("data/Assets/ui/ImgFunctionOpen.json"));
         mOwnViews.insert("ui_lobby");
         LobbyFactory<LobbyView>("ui_lobby");
         uint32_t row = 8160;
@@ -116,6 +129,8 @@ protected:
         for (uint32_t id : {1001u, 1002u, 1003u})
             mTables->Table("character.bytes").AddRow({{1, 1u}, {2, id}, {5, id * 10}, {6, id * 10 + 1}, {7, 3u}});
         testsupport::AddModuleRow(*mTables, kLobbyAchievementModule);
+        testsupport::AddModuleRow(*mTables, kLobbyDrawModule);
+        mTables->Text(440, "Opens at level {0}");
         using tvrtemplate::CHAPTER;
         mTables->Table("chapter.bytes")
             .AddRow({{testsupport::FieldNumber<CHAPTER>("id"), kLobbyChapter},
@@ -202,6 +217,8 @@ protected:
 };
 
 TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
+    // The package's settings offer the questionnaire, so that its button shows.
+    ConfigManager::GetInstance()->InitGlobalConfig(std::string(R"(<INITIAL><QUEST_ENABLE val="true"/></INITIAL>)"));
     LobbyView* view = OpenLobby();
     ASSERT_NE(view, nullptr);
     struct Tap {
@@ -221,6 +238,7 @@ TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
         {"home_pipie", {"UICharge_SpecialList"}, nullptr},
         {"button_task", {}, "uitask_daily"},
         {"button_Achievement", {}, "uiachievement"},
+        {"button_quest", {"uiwebmain"}, nullptr},
     };
     for (const Tap& tap : taps) {
         testsupport::Journal::Clear();
@@ -232,13 +250,19 @@ TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
         }
         CloseTargets();
     }
-    // "button_Atlas" stands where the room's pad projects, which this headless screen does not
-    // map back through the interface camera: its click goes through its click component.
-    ASSERT_NE(Lobby(), nullptr);
-    Click(Lobby(), "button_Atlas");
-    Wait([] { return false; }, 0.3f);
-    EXPECT_EQ(OpenTargets(), std::vector<std::string>{"uidate_selectcharacter"}) << "button_Atlas";
-    CloseTargets();
+    // "button_Atlas", "button_DrawCard" and "button_Facetime" stand where room objects project,
+    // which this headless screen does not map back through the interface camera: their clicks go
+    // through their click components.
+    // The phone: the camera moves in, then (after GLOBAL 182, none here) its screen. The card draw
+    // has no open pool here: it only tips (LobbyDrawCardTest opens it).
+    for (const auto& [control, opened] : std::initializer_list<std::pair<const char*, std::vector<std::string>>>{
+             {"button_Atlas", {"uidate_selectcharacter"}}, {"button_Facetime", {"uiphone"}}, {"button_DrawCard", {}}}) {
+        ASSERT_NE(Lobby(), nullptr) << control;
+        Click(Lobby(), control);
+        Wait([] { return false; }, 0.3f);
+        EXPECT_EQ(OpenTargets(), opened) << control;
+        CloseTargets();
+    }
     for (const auto& [control, shown] :
          std::initializer_list<std::pair<const char*, const char*>>{{"button_mailbox", "uimailbox"}, {"button_mall", "uimall_main"},
                                                                      {"button_setting", "uisetting"}}) {
@@ -248,6 +272,23 @@ TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
         ui()->Close(shown);
         Wait([] { return false; }, 0.5f);
     }
+}
+
+
+// The card draw with an open pool (SHOP: 2 id, 20 listed): the lobby's button opens its screen.
+class LobbyDrawCardTest : public LobbyViewTest {
+protected:
+    void AddRows() override {
+        LobbyViewTest::AddRows();
+        mTables->Table("shop.bytes").AddRow({{2, 5u}, {20, 1u}});
+    }
+};
+
+TEST_F(LobbyDrawCardTest, TheDrawCardButtonOpensTheDrawScreen) {
+    ASSERT_NE(OpenLobby(), nullptr);
+    Click(Lobby(), "button_DrawCard");
+    Wait([] { return false; }, 0.3f);
+    EXPECT_EQ(OpenTargets(), std::vector<std::string>{"uiluckydraw"});
 }
 
 TEST_F(LobbyViewTest, TheConsolesPressAtThePhonesScenePathReachesItThroughTheRoomCamera) {
@@ -547,6 +588,112 @@ TEST_F(LobbyViewTest, TheAlbumButtonShowsItsDefaultThenCyclesTheThreeChosenCards
     }
     EXPECT_EQ(shown, (std::vector<uint32_t>{10021, 10030, 10010, 10021})) << "index 1 at once, then 2, 0 and 1 again";
     for (size_t i = 1; i < at.size(); ++i) EXPECT_GE(at[i] - at[i - 1], 5.0f) << "change " << i;
+}
+
+// A button's rectangle on the screen, from its world corners (the canvas is the screen).
+engine::Rect LobbyScreenRect(engine::GameObject* go) {
+    auto* rect = go->GetComponent<engine::RectTransform>();
+    if (!rect) return {};
+    engine::Vector3 c[4];
+    rect->GetWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
+// With card pool 1 listed (SHOP: 1 type, 2 id, 20 if_show), so that the draw button opens the draw view.
+class LobbyDrawTest : public LobbyViewTest {
+protected:
+    void AddRows() override {
+        LobbyViewTest::AddRows();
+        mTables->Table("shop.bytes").AddRow({{1, 1u}, {2, 1u}, {20, 1u}});
+    }
+};
+
+TEST_F(LobbyDrawTest, OnBothScreensEachButtonShowsItsLabelAndOnTheDesignScreenNoneCoversAnother) {
+    // The design's portrait screen and the client's default landscape one.
+    for (auto [width, height] : {std::pair{1080, 1920}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::SetResolution(width, height);
+        ClearConsole();
+        LobbyView* view = OpenLobby();
+        ASSERT_NE(view, nullptr);
+        Wait([] { return false; }, 0.5f);
+        std::vector<std::pair<std::string, engine::Rect>> buttons;
+        view->gameObject()->Visit(engine::SearchOrder::ActiveOnly, [&](engine::GameObject* go) {
+            // The experience bar shows its text only after a tap on it.
+            if (!go->GetComponent<engine::Button>() || go->name() == "ExperienceBg") return false;
+            const engine::Rect r = LobbyScreenRect(go);
+            buttons.emplace_back(go->name(), r);
+            std::vector<std::string> labels;
+            for (engine::Text* text : go->GetComponentsInChildren<engine::Text>(false)) {
+                const engine::Rect t = LobbyScreenRect(text->gameObject());
+                const float cx = t.x + t.width / 2, cy = t.y + t.height / 2;
+                if (!text->text().empty() && t.width > 0 && t.height > 0 && cx > r.x && cx < r.x + r.width && cy > r.y &&
+                    cy < r.y + r.height)
+                    labels.push_back(text->text());
+            }
+            EXPECT_FALSE(labels.empty()) << go->name() << " shows no label inside its rectangle";
+            return false;
+        });
+        EXPECT_GE(buttons.size(), 20u);
+        if (width == 1080) {
+            // The phone, album and outing buttons stand over the room's objects they belong to,
+            // wherever the room's camera shows them.
+            std::erase_if(buttons, [](const auto& b) {
+                return b.first == "button_Facetime" || b.first == "button_Atlas" || b.first == "button_accompany";
+            });
+            for (size_t i = 0; i < buttons.size(); ++i)
+                for (size_t j = i + 1; j < buttons.size(); ++j) {
+                    const engine::Rect& a = buttons[i].second;
+                    const engine::Rect& b = buttons[j].second;
+                    const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+                    const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+                    EXPECT_FALSE(w > 0 && h > 0) << buttons[i].first << " and " << buttons[j].first << " overlap";
+                }
+        }
+        // The offers button is found among the feature buttons, without a namesake's warning, and
+        // a tap on it (and on the draw button, above the corner's offers) opens its view.
+        EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "button_gift"), 0);
+        for (const auto& [control, opened] : {std::pair{"Buttons/button_gift", "UICharge_SpecialList"}, {"button_DrawCard", "uiluckydraw"}}) {
+            engine::GameObject* button = view->gameObject()->transform()->Find(control) ? view->gameObject()->transform()->Find(control)->gameObject()
+                                                                                        : view->GetItem(control);
+            ASSERT_NE(button, nullptr) << control;
+            engine::PointerDriver finger(0.05f);
+            finger.Tap(engine::PointerDriver::ScreenPointOf(button->GetComponent<engine::RectTransform>()));
+            Wait([] { return false; }, 0.3f);
+            EXPECT_EQ(OpenTargets(), std::vector<std::string>{opened}) << control;
+            CloseTargets();
+            ASSERT_NE(view = Lobby(), nullptr);
+        }
+        ui()->Close("ui_lobby");
+        Wait([] { return false; }, 0.5f);
+    }
+}
+
+TEST_F(LobbyDrawTest, ALockedFeatureButtonCarriesTheLockThatSaysWhyAndLosesItOnceOpen) {
+    testsupport::LockModule(kLobbyDrawModule, true);
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    Wait([] { return false; }, 0.2f);
+    engine::GameObject* draw = view->GetItem("button_DrawCard");
+    ASSERT_NE(draw, nullptr);
+    auto* display = draw->GetComponent<ModuleOpenDisplay>();
+    ASSERT_NE(display, nullptr) << "the template puts the unlock display on the button";
+    EXPECT_EQ(display->moduleId, kLobbyDrawModule);
+    EXPECT_EQ(display->disType, ModuleOpenDisplay::DisType::Tip);
+    ASSERT_TRUE(display->mImgTip) << "the lock overlay of the package";
+    EXPECT_EQ(display->mImgTip->transform()->parent(), draw->transform());
+    EXPECT_EQ(display->effect ? display->effect->name() : "", "Effect");
+    // A tap on the lock says why the feature is closed and opens nothing.
+    engine::PointerDriver finger(0.05f);
+    finger.Tap(engine::PointerDriver::ScreenPointOf(display->mImgTip->GetComponent<engine::RectTransform>()));
+    Wait([] { return false; }, 0.3f);
+    EXPECT_TRUE(OpenTargets().empty());
+    const auto tips = ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents();
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "Opens at level " + std::to_string(testsupport::kLockedModuleLevel)), tips.end());
+    // Open again: the next level record takes the lock away.
+    testsupport::LockModule(kLobbyDrawModule, false);
+    display->UserDataRefresh(ModuleOpenModel::kUserDataLevelAndExp, {});
+    EXPECT_FALSE(display->mImgTip);
 }
 
 }  // namespace

@@ -121,11 +121,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         FeatureHooks::Install();
-        testsupport::Journal::Clear();
-        GameCore::ClearUser();
-        GameCore::SetMainThreadID(engine::CurrentThreadId());
-        Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
-                  Log::EClientLogType::Log);
+        testsupport::StartClientOnThisThread();
         testsupport::TableFixture tables(mPackaged);
         AddPhoneTables(tables, ResetCost());
         AddRows(tables);
@@ -135,10 +131,7 @@ protected:
         if (WithServer()) {
             ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
                 mPackaged, mServer,
-                [this](const testsupport::GameFrame& frame) {
-                    auto env = pb::Decode<pb::PBNetMsg>(frame.body);
-                    if (env.Ok() && env.value->proto == "PBHandshakeREQ") mServer.SendFrame(nettest::EnvelopeBytes(pb::PBHandshakeACK()));
-                },
+                testsupport::HandshakeOnly(mServer),
                 [this](const std::function<bool()>& pred, float seconds) { return Step(pred, seconds); }));
         }
         mModel = ModelManager::GetRequired<FaceTimeModel>();
@@ -156,28 +149,14 @@ protected:
     void TearDown() override {
         mModel.reset();
         mFavor.reset();
-        mServer.OnGameFrame({});
-        mServer.OnAuthRequest({});
-        MsgProxyManager::UnRegister();
-        UIManager::GetInstance()->Final();
-        ModelManager::ClearAll();
-        GameCore::ClearUser();
-        TemplateManager::DeleteSelf();
-        TextManager::DeleteSelf();
+        testsupport::LeaveLoopback(mServer, true);
         EngineTest::TearDown();
         Log::Final();
         testsupport::Journal::Clear();
     }
 
     bool Step(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + 20s;
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(1ms);
-        }
-        return pred();
+        return testsupport::StepWithTimers(pred, simSeconds);
     }
     // Sends the record from the server and steps until the client has raised one more event of
     // either model (or a bounded while for a record that raises none).
@@ -193,25 +172,13 @@ protected:
     // The payloads of the server's received frames of one request type, in order.
     template <class T>
     std::vector<std::shared_ptr<T>> Sent() {
-        std::vector<std::shared_ptr<T>> out;
-        for (const auto& frame : mServer.GameFrames()) {
-            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
-            if (!env.Ok() || env.value->proto.value_or("") != T::kWireName || !env.value->payload) continue;
-            auto body = pb::Decode<T>(*env.value->payload);
-            if (body.Ok()) out.push_back(body.value);
-        }
-        return out;
+        return testsupport::SentOf<T>(mServer);
     }
     template <class T>
     bool WaitSent(size_t count) {
         return Step([&] { return Sent<T>().size() >= count; }, 5);
     }
-    std::vector<std::string> Calls(const std::string& prefix) {
-        std::vector<std::string> out;
-        for (const auto& call : testsupport::Journal::Calls())
-            if (call.rfind(prefix, 0) == 0) out.push_back(call);
-        return out;
-    }
+    std::vector<std::string> Calls(const std::string& prefix) { return testsupport::Journal::CallsFrom(prefix); }
     std::vector<int32_t> EventTypes() const {
         std::vector<int32_t> out;
         for (const auto& [ty, param] : mEvents) out.push_back(ty);

@@ -19,6 +19,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "features/FeatureHooks.h"
+#include "features/dating/AccompanyStates.h"
+#include "features/stage/SingleTollgateData.h"
 #include "features/player/UserDataModel.h"
 #include "features/shop/TriggerGiftData.h"
 #include "features/shop/TriggerGiftsEntry.h"
@@ -72,6 +74,8 @@ protected:
             mTables->Table("tgift.bytes")
                 .AddRow({{1, 1u}, {2, id}, {3, 800u + id}, {4, 810u}, {5, 811u}, {6, kTriggerGiftPrice}, {10, kTriggerGiftTime},
                          {11, UInt32s{6, 6}}, {12, UInt32s{4, 1}}, {13, UInt32s{100, 20}}});
+        // BATTLE 41 (2 id, 10 to 12 the cost's types, ids and numbers) costs 5 stamina (resource 6, 1).
+        mTables->Table("battle.bytes").AddRow({{2, 41u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, UInt32s{5}}});
         mTables->Text(801, "Gift one").Text(802, "Gift two").Text(803, "Gift three").Text(810, "Desc").Text(811, "Worth 120");
         mTables->Text(470, "Buy for {0}?").Text(471, "Top up?").Text(572, "Offer ended").Text(49, "OK");
         Start();
@@ -324,6 +328,29 @@ TEST_F(TriggerGiftsTest, AnAddPushQueuesThePromptAndTheLobbyEntryFollowsTheModel
     Model()->OnBuyGift(1);
     EXPECT_FALSE(entryObject->activeSelf()) << "hidden though offer 2 remains";
     engine::Destroy(entryObject);
+}
+
+// The first shortage of a kind asks the server whether it has an offer for it: stamina when a
+// stage's entry finds too little (1), spirit when an outing's event does (2).
+TEST_F(TriggerGiftsTest, AShortageOfStaminaOrSpiritAsksTheServerForItsOffer) {
+    auto asked = [this] {
+        std::vector<int32_t> types;
+        for (const auto& req : testsupport::SentOf<pb::PBLimitedInfoREQ>(mServer)) types.push_back(req->type);
+        return types;
+    };
+    auto frames = [](float dt) {
+        engine::Engine::Step(dt);
+        TimerManager::GetInstance()->Update();
+    };
+    SingleTollgateData stage(41);
+    ASSERT_NE(stage.GetTemplate(), nullptr);
+    EXPECT_FALSE(stage.CheckSTAMINA(1, false)) << "the player holds no stamina; a check without tips asks nothing";
+    EXPECT_FALSE(stage.CheckSTAMINA(1, true));
+    ASSERT_TRUE(testsupport::StepUntilEvent(frames, [&] { return asked().size() >= 1; }));
+    EXPECT_EQ(asked(), std::vector<int32_t>{1});
+    AccompanyStateSelectEvent::sShortOfSpiritHook();
+    ASSERT_TRUE(testsupport::StepUntilEvent(frames, [&] { return asked().size() >= 2; }));
+    EXPECT_EQ(asked(), (std::vector<int32_t>{1, 2}));
 }
 
 }  // namespace

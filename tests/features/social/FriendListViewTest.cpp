@@ -53,7 +53,7 @@ protected:
         // The head template and the grey material of offline portraits.
         mViews->Template(HeadNode::HEAD_TEMPLATE_ASSET, "AvatarHead", testsupport::SourceFile("data/Assets/ui/icons/AvatarHead.json"));
         mViews->Asset(147, "material", "ui/materials/UIGray.json", testsupport::SourceFile("data/Assets/ui/materials/UIGray.json"));
-        mViews->Asset(10333, "animatorController", "ui/uimsgbox_ok_anim.json", testsupport::SourceFile("data/Assets/ui/uimsgbox_ok_anim.json"));
+        mViews->Asset(10336, "animatorController", "ui/uimsgbox_ok_anim.json", testsupport::SourceFile("data/Assets/ui/uimsgbox_ok_anim.json"));
         mViews->Shader("QVN/UI/Gray", "shaders/UIGray.json", testsupport::SourceFile("data/Assets/shaders/UIGray.json"));
     }
     void TearDown() override {
@@ -76,33 +76,11 @@ protected:
     }
     // The shown cells of a list, by index.
     std::vector<GameObject*> Cells(UIDialog* view, const std::string& scroll) {
-        std::vector<GameObject*> out;
-        GameObject* content = Global::GetGameObjectNoErrorLog(Global::GetGameObjectNoErrorLog(view->gameObject(), scroll), "Content");
-        for (int c = 1; content && c < content->transform()->childCount(); ++c) {
-            GameObject* cell = content->transform()->GetChild(c)->gameObject();
-            if (cell->activeSelf()) out.push_back(cell);
-        }
-        return out;
-    }
-    static void ClickNode(GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        auto* click = go->GetComponent<EventTriggerClick>();
-        ASSERT_NE(click, nullptr) << go->name();
-        engine::PointerEventData data;
-        click->OnPointerClick(data);
+        return ShownCells(Global::GetGameObjectNoErrorLog(view->gameObject(), scroll));
     }
     void ClickIn(GameObject* root, const std::string& name) {
         StepUntil([] { return false; }, 12);
         ClickNode(Global::GetGameObjectNoErrorLog(root, name));
-    }
-    static bool Active(GameObject* root, const std::string& name) {
-        GameObject* go = Global::GetGameObjectNoErrorLog(root, name);
-        return go && go->activeSelf();
-    }
-    static std::string TextIn(GameObject* root, const std::string& name) {
-        GameObject* go = Global::GetGameObjectNoErrorLog(root, name);
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text() : "<none>";
     }
     std::string OkBoxText() {
         if (!StepUntil([&] { return View(MsgBoxOkView::VIEW_NAME) && View(MsgBoxOkView::VIEW_NAME)->uiDialog(); })) return "<none>";
@@ -354,6 +332,34 @@ TEST_F(FriendListViewTest, ApplicationRowsAnswerAndTheirVisitButtonDoesNothing) 
     EXPECT_EQ(fenced(), frames + 1) << "nothing but the probe";
     ClickIn(cells[0], "ButtonAccept");
     ASSERT_TRUE(Wait([&] { return Operations(pb::PBFriendOperateType::ACCEPT) == 1; }, 10));
+}
+
+// An application pushed while the applications tab is open is seen there at once: nothing is left
+// marked new, and the tab's dot stays off. On the friend page it marks the page and the tab.
+TEST_F(FriendListViewTest, AnApplicationArrivingWithItsTabOpenIsMarkedSeen) {
+    FriendListView* view = OpenList();
+    ASSERT_NE(view, nullptr);
+    auto apply = [](const std::string& uid) {
+        pb::PBFriendOperateACK ack;
+        ack.type = pb::PBFriendOperateType::APPLY;
+        ack.friends = {Friend(uid)};
+        return ack;
+    };
+    auto model = ModelManager::GetRequired<FriendModel>();
+    GameObject* tabDot = Global::GetGameObjectNoErrorLog(view->GetItem("Toggle_1"), "RedDot");
+    ASSERT_NE(tabDot, nullptr);
+    ASSERT_TRUE(Deliver(apply("p")));
+    EXPECT_TRUE(model->HasNewApply) << "on the friend page";
+    EXPECT_TRUE(tabDot->activeSelf());
+
+    ClickIn(Global::GetGameObjectNoErrorLog(view->gameObject(), "MyFriendsNode"), "ButtonAdd");
+    Click(view, "Toggle_1");
+    StepUntil([] { return false; }, 3);
+    EXPECT_FALSE(model->HasNewApply) << "the tab opened";
+    ASSERT_TRUE(Deliver(apply("q")));
+    EXPECT_FALSE(model->HasNewApply) << "arrived with the tab open";
+    EXPECT_FALSE(tabDot->activeSelf());
+    EXPECT_EQ(Cells(view, "ScrollViewRequest").size(), 2u) << "both applications listed";
 }
 
 TEST_F(FriendListViewTest, TheCardOfAnOfflineFriendIsGreyWithItsThreeLevels) {

@@ -81,23 +81,9 @@ protected:
     }
     // The shown cells of a list, by index.
     std::vector<GameObject*> Cells(GameObject* scroll) {
-        std::vector<GameObject*> out;
-        GameObject* content = Global::GetGameObjectNoErrorLog(scroll, "Content");
-        for (int c = 1; content && c < content->transform()->childCount(); ++c) {
-            GameObject* cell = content->transform()->GetChild(c)->gameObject();
-            if (cell->activeSelf()) out.push_back(cell);
-        }
+        std::vector<GameObject*> out = ShownCells(scroll);
         std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->name() < b->name(); });
         return out;
-    }
-    static bool Active(GameObject* root, const std::string& name) {
-        GameObject* go = Global::GetGameObjectNoErrorLog(root, name);
-        return go && go->activeSelf();
-    }
-    static std::string TextIn(GameObject* root, const std::string& name) {
-        GameObject* go = Global::GetGameObjectNoErrorLog(root, name);
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text() : "<none>";
     }
     std::vector<uint32_t> InfoRequests() {
         std::vector<uint32_t> out;

@@ -40,7 +40,7 @@ protected:
         });
         AddDialog(185, MailContentView::VIEW_NAME);
         AddDialog(40, UICommonCollectionConfirm::VIEW_NAME);
-        mViews->Asset(10333, "animatorController", "ui/uimsgbox_ok_anim.json", testsupport::SourceFile("data/Assets/ui/uimsgbox_ok_anim.json"));
+        mViews->Asset(10336, "animatorController", "ui/uimsgbox_ok_anim.json", testsupport::SourceFile("data/Assets/ui/uimsgbox_ok_anim.json"));
         mTables->Text(395, "Box full").Text(396, "Expired").Text(397, "Until {0}").Text(398, "Delete");
     }
     void SetUp() override {
@@ -123,26 +123,7 @@ protected:
         return MailRequests();
     }
     // The shown cells of the list.
-    std::vector<GameObject*> Cells(UIDialog* view) {
-        std::vector<GameObject*> out;
-        GameObject* content = Global::GetGameObjectNoErrorLog(view->GetItem("ScrollViewCards"), "Content");
-        for (int c = 1; content && c < content->transform()->childCount(); ++c) {
-            GameObject* cell = content->transform()->GetChild(c)->gameObject();
-            if (cell->activeSelf()) out.push_back(cell);
-        }
-        return out;
-    }
-    static bool Active(GameObject* root, const std::string& name) {
-        GameObject* go = Global::GetGameObjectNoErrorLog(root, name);
-        return go && go->activeSelf();
-    }
-    static void ClickNode(GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        auto* click = go->GetComponent<EventTriggerClick>();
-        ASSERT_NE(click, nullptr) << go->name();
-        engine::PointerEventData data;
-        click->OnPointerClick(data);
-    }
+    std::vector<GameObject*> Cells(UIDialog* view) { return ShownCells(view->GetItem("ScrollViewCards")); }
     std::string OkBoxText() {
         if (!Wait([&] { return View(MsgBoxOkView::VIEW_NAME) && View(MsgBoxOkView::VIEW_NAME)->uiDialog(); }, 5)) return "<none>";
         return TextOf(View(MsgBoxOkView::VIEW_NAME)->uiDialog(), "maintext_OK");
@@ -360,7 +341,9 @@ TEST_F(MailViewTest, APageOpenedWithoutItsParameterBindsNothing) {
     UIManager::GetInstance()->Show(MailContentView::VIEW_NAME, std::string("not a mail"));
     auto* page = Open<MailContentView>(MailContentView::VIEW_NAME);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->GetItem("Button_Collect")->GetComponent<EventTriggerClick>(), nullptr);
+    // The button's click sound may have its click component; no click of the page is bound to it.
+    auto* click = page->GetItem("Button_Collect")->GetComponent<EventTriggerClick>();
+    EXPECT_TRUE(!click || click->onClick.callables().empty());
     Wait([] { return false; }, 0.5f);
     EXPECT_TRUE(MailRequests().empty());
 }

@@ -20,8 +20,11 @@
 #include "core/ModelManager.h"
 #include "core/TimeUtil.h"
 #include "core/TimerManager.h"
+#include "core/global/Global.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/ui/Text.h"
+#include "ui/input/EventTriggerClick.h"
 #include "features/FeatureHooks.h"
 #include "features/audio/AudioManager.h"
 #include "features/player/UserDataModel.h"
@@ -59,6 +62,34 @@ constexpr uint32_t kFenceCategory = 999;
 
 class SocialTest : public uitest::DialogTest {
 protected:
+    // The shown cells of a scrolling list, in their order under its "Content" (the first child is
+    // the cell template).
+    static std::vector<engine::GameObject*> ShownCells(engine::GameObject* scroll) {
+        std::vector<engine::GameObject*> out;
+        engine::GameObject* content = client::Global::GetGameObjectNoErrorLog(scroll, "Content");
+        for (int c = 1; content && c < content->transform()->childCount(); ++c) {
+            engine::GameObject* cell = content->transform()->GetChild(c)->gameObject();
+            if (cell->activeSelf()) out.push_back(cell);
+        }
+        return out;
+    }
+    static bool Active(engine::GameObject* root, const std::string& name) {
+        engine::GameObject* go = client::Global::GetGameObjectNoErrorLog(root, name);
+        return go && go->activeSelf();
+    }
+    static std::string TextIn(engine::GameObject* root, const std::string& name) {
+        engine::GameObject* go = client::Global::GetGameObjectNoErrorLog(root, name);
+        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text() : "<none>";
+    }
+    // A press on the node, through its click component.
+    static void ClickNode(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        auto* click = go->GetComponent<client::EventTriggerClick>();
+        ASSERT_NE(click, nullptr) << go->name();
+        engine::PointerEventData data;
+        click->OnPointerClick(data);
+    }
     void SetUp() override {
         DialogTest::SetUp();
         FeatureHooks::Install();
@@ -169,14 +200,7 @@ protected:
 
     // Frames of stepped time, with the timers, until the predicate holds or the time is up.
     bool Wait(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + 20s;
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(1ms);
-        }
-        return pred();
+        return testsupport::StepWithTimers(pred, simSeconds);
     }
     // The server sends the record, then the fence; true once the client has handled both.
     bool Deliver(const pb::Message& record) {

@@ -83,7 +83,7 @@ protected:
         mViews->Asset(18144, "template", "scenes/stage_model_story.json", Map3DFile("scenes/stage_model_story.json"),
                       "assets/allresources/scene/stagemodel/stage_model_story.prefab");
         for (auto [id, name] : {std::tuple{18145, "unlock"}, {18146, "select"}, {18147, "lock"}})
-            mViews->Asset(id, "sprite", std::string("ui/stagemap/chapter_") + name + ".json", Map3DFile(std::string("ui/stagemap/chapter_") + name + ".json"));
+            mViews->Asset(id, "sprite", std::string("ui/stagemap/chapter_") + name + ".png", Map3DFile(std::string("ui/stagemap/chapter_") + name + ".png"));
     }
     void AddRows() override {
         // CHAPTER: 2 id, 3 order, 4 type, 5 title, 7 stages, 10 scene, 14/15 models, 16 chests, 17 their stars.

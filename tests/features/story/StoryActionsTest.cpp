@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DontDestroyComponent.h"
 #include "config/UniformStoryData.h"
 #include "engine/SceneDump.h"
 #include "engine/base/Time.h"
@@ -31,6 +32,7 @@
 #include "features/FeatureHooks.h"
 #include "features/dating/Company_Album_CharactorListModel.h"
 #include "protocol/messages/ActivityMessages.h"
+#include "features/story/StoryInputBlink.h"
 #include "features/story/StoryOptionView.h"
 #include "features/story/StoryReviewView.h"
 #include "features/story/Command.h"
@@ -91,8 +93,12 @@ class StoryActionTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
+        // The render names start again from 0: the kept names of an earlier test's renders go too,
+        // or the first new render, of a name still kept, would be destroyed at once.
         Live2DRender::ResetPool();
+        DontDestroyComponent::ForgetAll();
         UIPaths::SetDialogFactory(UIPaths::UI_STORY, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<StoryView>(); });
+        StoryInputBlink::RegisterComponent();  // the template's prompt blinker
         AddDialog(166, UIPaths::UI_STORY);
         // "P": one line that waits for a tap; the tests pause the view and run their own trees.
         mTables->Table("story.bytes").AddRow({{2, 1u}, {3, "P"}, {4, 1u}, {5, 1u}, {9, 501u}});
@@ -107,6 +113,7 @@ protected:
         view = nullptr;
         DialogTest::TearDown();
         Live2DRender::ResetPool();
+        DontDestroyComponent::ForgetAll();
     }
     // Rows, packages and dialogs a test adds before the view manager starts.
     virtual void AddRows() {}

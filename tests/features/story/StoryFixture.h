@@ -94,11 +94,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         FeatureHooks::Install();
-        testsupport::Journal::Clear();
-        GameCore::ClearUser();
-        GameCore::SetMainThreadID(engine::CurrentThreadId());
-        Log::Init(engine::CurrentThreadId(), "", "", std::string(Constant::TrimChars), Log::EClientLogType::Log,
-                  Log::EClientLogType::Log);
+        testsupport::StartClientOnThisThread();
         testsupport::TableFixture tables(mPackaged);
         AddStoryTables(tables);
         testsupport::TableFixture::SetLanguage(mPackaged, "English");
@@ -107,10 +103,7 @@ protected:
         if (WithServer()) {
             ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
                 mPackaged, mServer,
-                [this](const testsupport::GameFrame& frame) {
-                    auto env = pb::Decode<pb::PBNetMsg>(frame.body);
-                    if (env.Ok() && env.value->proto == "PBHandshakeREQ") mServer.SendFrame(nettest::EnvelopeBytes(pb::PBHandshakeACK()));
-                },
+                testsupport::HandshakeOnly(mServer),
                 [this](const std::function<bool()>& pred, float seconds) { return Step(pred, seconds); }));
         }
         mModel = ModelManager::GetRequired<Story::StoryModel>();
@@ -123,39 +116,18 @@ protected:
 
     void TearDown() override {
         mModel.reset();
-        mServer.OnGameFrame({});
-        mServer.OnAuthRequest({});
-        MsgProxyManager::UnRegister();
-        UIManager::GetInstance()->Final();
-        ModelManager::ClearAll();
-        GameCore::ClearUser();
-        TemplateManager::DeleteSelf();
-        TextManager::DeleteSelf();
+        testsupport::LeaveLoopback(mServer, true);
         EngineTest::TearDown();
         Log::Final();
         testsupport::Journal::Clear();
     }
 
     bool Step(const std::function<bool()>& pred, float simSeconds) {
-        auto deadline = std::chrono::steady_clock::now() + 20s;
-        for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
-            if (pred()) return true;
-            engine::Engine::Step(0.05f);
-            TimerManager::GetInstance()->Update();
-            std::this_thread::sleep_for(1ms);
-        }
-        return pred();
+        return testsupport::StepWithTimers(pred, simSeconds);
     }
     template <class T>
     std::vector<std::shared_ptr<T>> Sent() {
-        std::vector<std::shared_ptr<T>> out;
-        for (const auto& frame : mServer.GameFrames()) {
-            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
-            if (!env.Ok() || env.value->proto.value_or("") != T::kWireName || !env.value->payload) continue;
-            auto body = pb::Decode<T>(*env.value->payload);
-            if (body.Ok()) out.push_back(body.value);
-        }
-        return out;
+        return testsupport::SentOf<T>(mServer);
     }
     std::vector<int32_t> EventTypes() const {
         std::vector<int32_t> out;

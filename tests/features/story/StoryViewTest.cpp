@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/base/Time.h"
 #include "features/story/StoryActionGenerator.h"
+#include "features/story/StoryInputBlink.h"
 #include "features/story/StoryModel.h"
 #include "features/story/StoryView.h"
 #include "ui/widgets/MsgBoxView.h"
@@ -49,6 +50,7 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         UIPaths::SetDialogFactory(UIPaths::UI_STORY, [](engine::GameObject* go) -> UIDialog* { return go->AddComponent<StoryView>(); });
+        StoryInputBlink::RegisterComponent();  // the template's prompt blinker
         AddDialog(166, UIPaths::UI_STORY);
         AddDialog(40, MsgBoxView::VIEW_NAME);
         // A new player's tutorial waiting for a story's end (WaitFinishDialogue 31).

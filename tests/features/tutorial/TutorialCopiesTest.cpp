@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/DontDestroyComponent.h"
 #include "engine/PointerDriver.h"
 #include "engine/SceneDump.h"
 #include "engine/audio/AudioSource.h"
@@ -177,7 +178,10 @@ protected:
         }
     }
     void SetUp() override {
+        // The render names start again from 0: the kept names of an earlier test's renders go too,
+        // or the first new render, of a name still kept, would be destroyed at once.
         Live2DRender::ResetPool();
+        DontDestroyComponent::ForgetAll();
         DrawCardTest::SetUp();
         TutorialView::sVoiceHook.Install([this](int32_t asset, OnSoundStartCallback onStart, std::any userData) {
             mVoices.push_back({asset, std::move(onStart), std::move(userData)});
@@ -190,6 +194,7 @@ protected:
         DrawCardTest::TearDown();
         FeatureHooks::Install();
         Live2DRender::ResetPool();
+        DontDestroyComponent::ForgetAll();
     }
     static std::shared_ptr<TutorialModel> Tutorial() { return ModelManager::GetRequired<TutorialModel>(); }
     // Offers the end of a battle to a player past the force tutorial; the trigger opens the overlay.

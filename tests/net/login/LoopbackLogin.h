@@ -3,25 +3,60 @@
 // start: up to the handshake, with the rest of the server's answers theirs.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "config/TemplateManager.h"
+#include "config/TextManager.h"
 #include "core/GameCore.h"
+#include "core/Log.h"
+#include "core/global/Constant.h"
+#include "core/ModelManager.h"
+#include "core/TimerManager.h"
+#include "engine/Engine.h"
+#include "engine/base/Thread.h"
+#include "net/Envelope.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetManager.h"
 #include "net/login/ServerChoice.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/SessionMessages.h"
+#include "support/Journal.h"
 #include "support/LoopbackServer.h"
+#include "support/Stepping.h"
+#include "ui/framework/UIManager.h"
 
 namespace testsupport {
 
 // Steps the engine until pred holds or simSeconds of frame time have passed; true when it held.
 using StepUntil = std::function<bool(const std::function<bool()>& pred, float simSeconds)>;
+
+// A fresh client on the calling thread, as every fixture that talks to a server starts it: an
+// empty journal, no player, this thread the main one, and every log level on the console, so that
+// the tests see what the log would hold.
+inline void StartClientOnThisThread() {
+    Journal::Clear();
+    client::GameCore::ClearUser();
+    client::GameCore::SetMainThreadID(engine::CurrentThreadId());
+    client::Log::Init(engine::CurrentThreadId(), "", "", std::string(client::Constant::TrimChars), client::Log::EClientLogType::Log,
+                      client::Log::EClientLogType::Log);
+}
+
+// A game connection's answers of a test that needs only the handshake accepted.
+inline std::function<void(const GameFrame&)> HandshakeOnly(LoopbackServer& server) {
+    return [&server](const GameFrame& frame) {
+        auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frame.body);
+        if (env.Ok() && env.value->proto == "PBHandshakeREQ") server.SendFrame(nettest::EnvelopeBytes(tvrprotocol::PBHandshakeACK()));
+    };
+}
 
 // Whether the server received an envelope of proto on the game connection.
 inline bool Received(LoopbackServer& server, const std::string& proto) {
@@ -54,6 +89,123 @@ inline void LoginToLoopback(const std::string& packaged, LoopbackServer& server,
     ASSERT_TRUE(step([&] { return net->GetNetState() == client::ENetState::Connecting; }, 5));
     ASSERT_TRUE(step([&] { return Received(server, "PBHandshakeREQ"); }, 2));
     step([] { return false; }, 0.2f);
+}
+
+// The requests of proto the server received on the game connection, decoded.
+template <class T>
+std::vector<std::shared_ptr<T>> SentOf(LoopbackServer& server, const std::string& proto) {
+    std::vector<std::shared_ptr<T>> out;
+    for (const auto& frame : server.GameFrames()) {
+        auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frame.body);
+        if (!env.Ok() || env.value->proto != proto || !env.value->payload) continue;
+        if (auto r = tvrprotocol::Decode<T>(*env.value->payload); r.Ok()) out.push_back(r.value);
+    }
+    return out;
+}
+
+// The same, for the request type's own name.
+template <class T>
+std::vector<std::shared_ptr<T>> SentOf(LoopbackServer& server) {
+    return SentOf<T>(server, std::string(T::kWireName));
+}
+
+// The server's side of a feature test: the handshake accepted, and replies a test scripts by
+// request name, each sent whenever that request comes in. Answer runs on the server's thread.
+class ScriptedReplies {
+public:
+    // The request's name; empty for a frame that is no envelope.
+    static std::string ProtoOf(const GameFrame& frame) {
+        auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frame.body);
+        return env.Ok() ? env.value->proto.value_or("") : std::string();
+    }
+    // Sends the scripted replies of the frame's request; the handshake is answered, true then.
+    bool Answer(LoopbackServer& server, const std::string& proto) {
+        if (proto == "PBHandshakeREQ") {
+            server.SendFrame(nettest::EnvelopeBytes(tvrprotocol::PBHandshakeACK()));
+            return true;
+        }
+        std::lock_guard<std::mutex> lock(mLock);
+        for (const auto& [name, reply] : mReplies)
+            if (name == proto) server.SendFrame(reply);
+        return false;
+    }
+    template <class T>
+    void Add(const std::string& request, const T& reply) {
+        std::lock_guard<std::mutex> lock(mLock);
+        mReplies.emplace_back(request, nettest::EnvelopeBytes(reply));
+    }
+    void Clear() {
+        std::lock_guard<std::mutex> lock(mLock);
+        mReplies.clear();
+    }
+
+private:
+    std::mutex mLock;
+    std::vector<std::pair<std::string, Bytes>> mReplies;
+};
+
+// Frames of 0.05 s with the timers, each followed by a millisecond for the server's thread, until
+// pred holds or simSeconds of frame time have passed (at most the wall cap); true when it held.
+// (Frame time is summed as the fixtures always did, which their timings are written against.)
+inline bool StepWithTimers(const std::function<bool()>& pred, float simSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + kEventWallCap;
+    for (float t = 0; t < simSeconds && std::chrono::steady_clock::now() < deadline; t += 0.05f) {
+        if (pred()) return true;
+        engine::Engine::Step(0.05f);
+        client::TimerManager::GetInstance()->Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return pred();
+}
+
+// A fixture's talk with its loopback server, for fixtures that mix it in: the handshake and the
+// replies scripted by request name, pushes handled once the frames carried them through, stepping
+// with the timers, and the requests sent, decoded.
+class LoopbackTalk {
+protected:
+    void Answer(const GameFrame& frame) { mReplies.Answer(mServer, ScriptedReplies::ProtoOf(frame)); }
+    template <class T>
+    void ReplyTo(const std::string& request, const T& reply) {
+        mReplies.Add(request, reply);
+    }
+    template <class T>
+    void Push(const T& record) {
+        ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(record)));
+        Wait(0.3f);
+    }
+    bool Wait(const std::function<bool()>& pred, float simSeconds) { return StepWithTimers(pred, simSeconds); }
+    void Wait(float simSeconds) { Wait([] { return false; }, simSeconds); }
+    template <class T>
+    std::vector<std::shared_ptr<T>> Sent(const std::string& proto) {
+        return SentOf<T>(mServer, proto);
+    }
+    // Waits a little for requests of that name; the ones sent. A request the client has written
+    // may still be on its way through a busy machine: it is waited for without moving the clock on.
+    template <class T>
+    std::vector<std::shared_ptr<T>> WaitSent(const std::string& proto, size_t count = 1) {
+        Wait([&] { return Sent<T>(proto).size() >= count; }, 2);
+        WaitUntil([&] { return Sent<T>(proto).size() >= count; }, std::chrono::milliseconds(5000));
+        Wait(0.1f);
+        return Sent<T>(proto);
+    }
+
+    LoopbackServer mServer;
+    ScriptedReplies mReplies;
+};
+
+// Undoes a loopback login: the server's handlers, the proxies, the models and the player. With
+// `viewsAndTables`, for fixtures that started them themselves, the view manager is finished and
+// the tables and texts are dropped too. The fixture's engine tear-down follows.
+inline void LeaveLoopback(LoopbackServer& server, bool viewsAndTables) {
+    server.OnGameFrame({});
+    server.OnAuthRequest({});
+    client::MsgProxyManager::UnRegister();
+    if (viewsAndTables) client::UIManager::GetInstance()->Final();
+    client::ModelManager::ClearAll();
+    client::GameCore::ClearUser();
+    if (!viewsAndTables) return;
+    TemplateManager::DeleteSelf();
+    TextManager::DeleteSelf();
 }
 
 }  // namespace testsupport

@@ -30,7 +30,7 @@ protected:
         fs::create_directories(assets / "ui" / "icons");
         std::ofstream(assets / "manifest.json") << SourceFile("data/Assets/manifest.json");
         for (int i = 1; i <= 5; ++i) {
-            const std::string file = "ui/icons/who" + std::to_string(i) + ".json";
+            const std::string file = "ui/icons/who" + std::to_string(i) + ".png";
             std::ofstream(assets / file) << SourceFile("data/Assets/" + file);
         }
         engine::GameObject* go = engine::GameObject::Create("Emoji");

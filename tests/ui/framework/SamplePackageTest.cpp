@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "config/TemplateManager.h"
 #include "config/tables/rows/CafeSceneTables.h"
 #include "config/tables/rows/CoreTables.h"
@@ -13,6 +15,7 @@
 #include "engine/assets/Template.h"
 #include "engine/rendering/Camera.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 #include "support/TableFixture.h"
 #include "ui/UIHooks.h"
 #include "ui/effects/UICameraBlur.h"
@@ -70,6 +73,14 @@ TEST_F(SamplePackageTest, EveryViewOfTheLaunchAndLoginHasARowAndATemplateOfItsNa
         ASSERT_NE(row, nullptr);
         const engine::AssetEntry* entry = engine::AssetStore::Manifest().FindById(static_cast<int>(row->asset_id));
         ASSERT_NE(entry, nullptr);
+        if (std::string(name) == "ui_lobby") {
+            // The lobby's template carries components of the features above this layer (feature
+            // unlocks, the trigger gift, the TV's picture switch): here only its root is read;
+            // the feature tests load it whole (SampleTemplatesTest).
+            auto doc = nlohmann::json::parse(testsupport::ReadFile(engine::AssetStore::Folder() + "/" + entry->file));
+            EXPECT_EQ(doc.value("name", ""), name);
+            continue;
+        }
         auto* root = dynamic_cast<engine::GameObject*>(engine::AssetStore::Load(*entry));
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->name(), name);

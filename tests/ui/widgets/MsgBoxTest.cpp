@@ -49,7 +49,7 @@ protected:
         DialogTest::SetUp();
         testsupport::Journal::Clear();
         AddDialog(4, MsgBoxOkView::VIEW_NAME);
-        AddPackagedAsset(10333, "animatorController", "ui/uimsgbox_ok_anim.json");
+        AddPackagedAsset(10336, "animatorController", "ui/uimsgbox_ok_anim.json");
         // Cost icons: coins (resource 2) and gems (resource 3).
         mViews->Asset(4501, "sprite", "ui/coin.json", R"({"width": 8, "height": 8})");
         mViews->Asset(4502, "sprite", "ui/gem.json", R"({"width": 8, "height": 8})");

@@ -1,0 +1,1 @@
+-- The sample package's patch script: it replaces nothing.

@@ -1,0 +1,894 @@
+// The sample game server's answers (tools/content_game_session.h), through a real login on
+// 127.0.0.1 against the sample tables: every request kind the client builds has an answer that
+// the client can take, and doing a thing changes what the next answer says.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "content_game.h"
+#include "net/ContentGameClient.h"
+#include "protocol/TovarinProtoSerializer.h"
+#include "protocol/messages/ActivityMessages.h"
+#include "protocol/messages/CafeMessages.h"
+#include "protocol/messages/CafeOrderMessages.h"
+#include "protocol/messages/CardMessages.h"
+#include "protocol/messages/FriendMessages.h"
+#include "protocol/messages/PhoneMessages.h"
+#include "protocol/messages/RoleMessages.h"
+#include "protocol/messages/SessionMessages.h"
+#include "protocol/messages/ShopMessages.h"
+#include "support/SampleTables.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace pb = tvrprotocol;
+using contentgametest::Player;
+using contentgametest::Received;
+
+class ContentGameAnswers : public ::testing::Test {
+protected:
+    ContentGameAnswers() {
+        testsupport::WriteSampleTables(mPackage.path().string());
+        contentserver::GameServerOptions options;
+        options.templates = (mPackage.path() / "templates").string();
+        mServer = std::make_unique<contentserver::GameServer>(
+            [this](const std::string& line) {
+                std::lock_guard<std::mutex> guard(mNotesLock);
+                mNotes.push_back(line);
+            },
+            options);
+        mPlayer = std::make_unique<Player>(*mServer, "tester");
+    }
+    void SetUp() override { ASSERT_TRUE(mPlayer->loggedIn); }
+
+    std::vector<std::string> Notes() {
+        std::lock_guard<std::mutex> guard(mNotesLock);
+        return mNotes;
+    }
+    bool Noted(const std::string& line) {
+        const auto notes = Notes();
+        return std::find(notes.begin(), notes.end(), line) != notes.end();
+    }
+    // A GM order as the client sends it, and the text of its answer.
+    std::string Order(const std::string& line, std::vector<Received>* pushes = nullptr) {
+        pb::PBGMOrderREQ order;
+        order.order = ":" + line;
+        auto answer = mPlayer->Ask(order, "PBGMOrderACK").As<pb::PBGMOrderACK>();
+        if (pushes) *pushes = mPlayer->game.skipped;
+        return answer ? answer->text.value_or("") : "(no answer)";
+    }
+    template <class T>
+    std::shared_ptr<T> Ask(const pb::Message& request, std::vector<Received>* pushes = nullptr) {
+        Received reply = mPlayer->Ask(request, std::string(T::kWireName));
+        if (pushes) *pushes = mPlayer->game.skipped;
+        mLastError = reply.error;
+        return reply.error == 0 ? reply.As<T>() : nullptr;
+    }
+    // The start-up record of that name.
+    template <class T>
+    std::shared_ptr<T> StartUp() {
+        for (const Received& r : mPlayer->startUpRecords)
+            if (r.name == T::kWireName) return r.As<T>();
+        return nullptr;
+    }
+    static uint32_t ResourceIn(const std::vector<Received>& pushes, uint32_t id) {
+        for (const Received& r : pushes)
+            if (auto update = r.As<pb::PBUpdateResourceNOTIFY>(); update && r.name == "PBUpdateResourceNOTIFY")
+                for (const auto& entry : update->resource)
+                    if (entry->id == id) return entry->value;
+        return 0;
+    }
+
+    testsupport::TempDir mPackage;
+    std::mutex mNotesLock;
+    std::vector<std::string> mNotes;
+    std::unique_ptr<contentserver::GameServer> mServer;
+    std::unique_ptr<Player> mPlayer;
+    int32_t mLastError = 0;
+};
+
+// ---------------------------------------------------------------- every request kind
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The request records the client builds (tvrprotocol:: or the pb alias) outside the protocol
+// layer, and the record names its proxies register for.
+struct ClientRecords {
+    std::set<std::string> requests;
+    std::set<std::string> handled;
+};
+
+ClientRecords ScanClient() {
+    ClientRecords found;
+    const char* source = std::getenv("QVN_SOURCE_DIR");
+    if (!source) return found;
+    const std::regex request(R"(\b(?:tvrprotocol|pb)::(PB\w*(?:REQ|EQR)|logout)\b)");
+    const std::regex literal(R"re("(PB\w+|logout)")re");
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(source) / "src")) {
+        const std::string path = entry.path().generic_string();
+        if (!entry.is_regular_file() || path.find("/src/protocol/") != std::string::npos) continue;
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        const std::string text = ReadText(entry.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), request), end; it != end; ++it) found.requests.insert((*it)[1]);
+        if (text.find("AddMsgCallBack") == std::string::npos) continue;
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) found.handled.insert((*it)[1]);
+    }
+    return found;
+}
+
+TEST_F(ContentGameAnswers, EveryRequestTheClientBuildsIsAnsweredWithRecordsTheClientTakes) {
+    const ClientRecords client = ScanClient();
+    ASSERT_GE(client.requests.size(), 130u) << "QVN_SOURCE_DIR: the client's sources were not found";
+    pb::TovarinProtoSerializer serializer;
+    // The records whose fresh value cannot be written (an enumeration without a 0), as the client
+    // fills them.
+    pb::PBFriendOperateREQ search;
+    search.type = pb::PBFriendOperateType::SEARCH;
+    pb::PBShopDrawREQ draw;
+    draw.draw_type = pb::PBE_DrawType::SINGLE;
+    const std::vector<const pb::Message*> filled{&search, &draw};
+    for (const std::string& name : client.requests) {
+        SCOPED_TRACE(name);
+        const int32_t key = pb::TovarinProtoSerializer::KeyOfWireName(name);
+        ASSERT_GE(key, 0) << "no such record type";
+        auto fresh = serializer.Decode(key, {});
+        ASSERT_TRUE(fresh.Ok() && fresh.value);
+        const pb::Message* request = fresh.value.get();
+        if (!serializer.Encode(*request).error.Ok()) {
+            auto it = std::find_if(filled.begin(), filled.end(), [&](const pb::Message* m) { return m->WireName() == name; });
+            ASSERT_NE(it, filled.end()) << "a fresh record cannot be written: give the test a filled one";
+            request = *it;
+        }
+        ASSERT_TRUE(mPlayer->game.SendRecord(*request));
+    }
+    // The server answers in order: once the answer of a last, marked order is in, every answer is.
+    pb::PBGMOrderREQ marker;
+    marker.order = ":end-of-the-walk";
+    ASSERT_TRUE(mPlayer->game.SendRecord(marker));
+    std::vector<Received> replies;
+    for (Received r = mPlayer->game.Next(); !r.name.empty(); r = mPlayer->game.Next()) {
+        auto order = r.name == "PBGMOrderACK" ? r.As<pb::PBGMOrderACK>() : nullptr;
+        if (order && order->text == "unknown GM order \"end-of-the-walk\"") break;
+        replies.push_back(r);
+        ASSERT_LT(replies.size(), 10000u);
+    }
+    for (const Received& reply : replies) {
+        SCOPED_TRACE(reply.name);
+        EXPECT_TRUE(client.handled.count(reply.name)) << "the client registers no handler for this record";
+        if (reply.error != 0) continue;
+        const int32_t key = pb::TovarinProtoSerializer::KeyOfWireName(reply.name);
+        ASSERT_GE(key, 0);
+        EXPECT_TRUE(serializer.Decode(key, reply.payload).Ok());
+    }
+    const std::vector<std::string> notes = Notes();
+    for (const std::string& name : client.requests) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [&](const std::string& line) {
+            return line.rfind("request " + name, 0) == 0 && line.find("unreadable") == std::string::npos;
+        })) << "no request line";
+    }
+    EXPECT_EQ(std::count_if(notes.begin(), notes.end(), [](const std::string& line) { return line.rfind("no answer for", 0) == 0; }), 0);
+}
+
+TEST_F(ContentGameAnswers, ARequestWithoutAnAnswerIsLoggedAsSuch) {
+    pb::PBChapterRecordACK notARequest;
+    ASSERT_TRUE(mPlayer->game.SendRecord(notARequest));
+    ASSERT_TRUE(mPlayer->game.SendRecord(pb::PBHeartBeatREQ()));
+    EXPECT_EQ(mPlayer->game.Next().name, "PBHeartBeatACK") << "nothing answers it";
+    EXPECT_TRUE(Noted("no answer for PBChapterRecordACK"));
+    EXPECT_TRUE(Noted("request PBHeartBeatREQ"));
+}
+
+// ---------------------------------------------------------------- the shop and the bag
+
+// Token goods 1 of the sample shop: one stamina drink (item 74/12) for 30 coins.
+TEST_F(ContentGameAnswers, AShopPurchaseTakesItsPriceAndPutsTheGoodsInTheBag) {
+    const uint32_t coins = StartUp<pb::PBRoleInfoNOTIFY>()->coin;
+    pb::PBShopBuyREQ buy;
+    buy.category = 67;
+    buy.id = 1;
+    buy.num = 2;
+    buy.price = 1;
+    std::vector<Received> pushes;
+    auto bought = Ask<pb::PBShopBuyACK>(buy, &pushes);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(std::make_tuple(bought->ret, bought->category, bought->id, bought->num), std::make_tuple(0u, 67u, 1u, 2u));
+    EXPECT_EQ(ResourceIn(pushes, 4), coins - 60);
+    ASSERT_EQ(pushes.size(), 2u);
+    auto added = pushes[1].As<pb::PBItemAddNOTIFY>();
+    ASSERT_TRUE(pushes[1].name == "PBItemAddNOTIFY" && added && added->items.size() == 1);
+    EXPECT_EQ(std::make_tuple(added->items[0]->itemType, added->items[0]->id, added->items[0]->num), std::make_tuple(74u, 12u, 2u));
+    auto records = mPlayer->game.Next().As<pb::PBShopBuyRecordNOTIFY>();
+    ASSERT_TRUE(records && records->list.size() == 1);
+    EXPECT_EQ(records->list[0]->num, 2u);
+    // A second purchase adds to the same bag entry.
+    buy.num = 1;
+    ASSERT_TRUE(Ask<pb::PBShopBuyACK>(buy, &pushes));
+    ASSERT_EQ(pushes.size(), 2u);
+    auto changed = pushes[1].As<pb::PBItemModifyNOTIFY>();
+    ASSERT_TRUE(pushes[1].name == "PBItemModifyNOTIFY" && changed && changed->items.size() == 1);
+    EXPECT_EQ(changed->items[0]->sid, added->items[0]->sid);
+    EXPECT_EQ(changed->items[0]->num, 3u);
+    mPlayer->game.Next();  // its purchase record
+
+    // Refusals leave the money as it is: too little of it, unknown goods, no quantity.
+    struct Refused {
+        uint32_t category, id, num, ret;
+    };
+    for (const Refused& r : {Refused{67, 1, 1000, 11}, Refused{67, 99, 1, 400}, Refused{77, 1, 1, 400}, Refused{67, 1, 0, 400}}) {
+        SCOPED_TRACE(r.num);
+        buy.category = r.category;
+        buy.id = r.id;
+        buy.num = r.num;
+        auto refused = Ask<pb::PBShopBuyACK>(buy, &pushes);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->ret, r.ret);
+        EXPECT_TRUE(pushes.empty());
+    }
+}
+
+TEST_F(ContentGameAnswers, StaminaBatchesArePricedByTheBuysOfTheDayUpToTheirCount) {
+    const auto role = StartUp<pb::PBRoleInfoNOTIFY>();
+    uint32_t cash = role->cash;
+    uint32_t stamina = role->stamina->value;
+    // 60 stamina for 50, 100, 150, then 200 cash; a fifth buy is refused.
+    for (uint32_t price : {50u, 100u, 150u, 200u}) {
+        std::vector<Received> pushes;
+        auto ack = Ask<pb::PBBuyStaminaACK>(pb::PBBuyStaminaREQ(), &pushes);
+        ASSERT_TRUE(ack && ack->stamina);
+        cash -= price;
+        stamina += 60;
+        EXPECT_EQ(ResourceIn(pushes, 3), cash);
+        EXPECT_EQ(ResourceIn(pushes, 1), stamina);
+        EXPECT_EQ(ack->stamina->value, stamina);
+    }
+    EXPECT_FALSE(Ask<pb::PBBuyStaminaACK>(pb::PBBuyStaminaREQ()));
+    EXPECT_EQ(mLastError, 400);
+}
+
+// ---------------------------------------------------------------- cards
+
+TEST_F(ContentGameAnswers, ACardLevelUpUsesUpItsExperienceItemsAndRaisesTheLevel) {
+    // Card 9001 (CHARACTER 1001, star 1, level 1) needs 100 experience for level 2 and 200 more
+    // for level 3; bag entry 9004 holds ten of the experience item 1 (100 each).
+    pb::PBCardUpLevelREQ up;
+    up.sid = 9001;
+    up.itemList.push_back(std::make_shared<pb::PBSubItem>());
+    up.itemList[0]->sid = 9004;
+    up.itemList[0]->num = 2;
+    std::vector<Received> pushes;
+    auto ack = Ask<pb::PBCardUpLevelACK>(up, &pushes);
+    ASSERT_TRUE(ack);
+    EXPECT_EQ(ack->sid, 9001u);
+    ASSERT_EQ(pushes.size(), 2u);
+    auto items = pushes[0].As<pb::PBItemModifyNOTIFY>();
+    ASSERT_TRUE(items && items->items.size() == 1);
+    EXPECT_EQ(std::make_tuple(items->items[0]->sid, items->items[0]->num), std::make_tuple(9004u, 8u));
+    auto card = pushes[1].As<pb::PBItemModifyNOTIFY>();
+    ASSERT_TRUE(card && card->items.size() == 1 && card->items[0]->itemCard);
+    EXPECT_EQ(card->items[0]->sid, 9001u);
+    EXPECT_EQ(std::make_tuple(card->items[0]->itemCard->level, card->items[0]->itemCard->exp), std::make_tuple(2u, 100u));
+
+    // Refused, with nothing taken: an unknown card, more items than held, the card as its own
+    // material, no items.
+    struct Case {
+        uint32_t card, item, num;
+    };
+    for (const Case& c : {Case{7777, 9004, 1}, Case{9001, 9004, 9}, Case{9001, 9001, 1}, Case{9001, 0, 0}}) {
+        SCOPED_TRACE(c.card);
+        pb::PBCardUpLevelREQ wrong;
+        wrong.sid = c.card;
+        if (c.item != 0) {
+            wrong.itemList.push_back(std::make_shared<pb::PBSubItem>());
+            wrong.itemList[0]->sid = c.item;
+            wrong.itemList[0]->num = c.num;
+        }
+        EXPECT_FALSE(Ask<pb::PBCardUpLevelACK>(wrong, &pushes));
+        EXPECT_EQ(mLastError, 400);
+        EXPECT_TRUE(pushes.empty());
+    }
+}
+
+// The fifty fragments of card 1001 (bag entry 9002) make one card; a second compound lacks them.
+TEST_F(ContentGameAnswers, FragmentsCompoundIntoTheirCardOnce) {
+    pb::PBCardChipCompoundREQ compound;
+    compound.sid = 9002;
+    std::vector<Received> pushes;
+    auto ack = Ask<pb::PBCardChipCompoundACK>(compound, &pushes);
+    ASSERT_TRUE(ack && ack->item);
+    EXPECT_EQ(std::make_tuple(ack->item->category, ack->item->id, ack->item->num), std::make_tuple(1u, 1001u, 1u));
+    ASSERT_EQ(pushes.size(), 2u);
+    EXPECT_EQ(pushes[0].name, "PBItemRemoveNOTIFY");
+    EXPECT_EQ(pushes[1].name, "PBItemAddNOTIFY");
+    EXPECT_FALSE(Ask<pb::PBCardChipCompoundACK>(compound));
+    EXPECT_EQ(mLastError, 400);
+}
+
+// Card pool 1: the free draw once, then paid draws of 100 cash (900 for ten); the first card
+// drawn is one never owned; ten draws fill the chest, whose card is the one chosen.
+TEST_F(ContentGameAnswers, CardDrawsPayTheirPriceAndFillTheChest) {
+    pb::PBShopDrawREQ draw;
+    draw.id = 1;
+    draw.draw_type = pb::PBE_DrawType::FREE;
+    auto drawn = Ask<pb::PBShopDrawACK>(draw);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->ret, 0u);
+    ASSERT_EQ(drawn->cards.size(), 1u);
+    EXPECT_TRUE(drawn->cards[0]->new_item);
+    auto pool = mPlayer->game.Next().As<pb::PBShopDrawDataNOTIFY>();
+    ASSERT_TRUE(pool && pool->list.size() == 1);
+    EXPECT_NE(pool->list[0]->free_time, 0u);
+    EXPECT_EQ(pool->list[0]->times, 4u);
+    // The free draw is used: a second one is refused in the reply.
+    drawn = Ask<pb::PBShopDrawACK>(draw);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->ret, 400u);
+    EXPECT_TRUE(drawn->cards.empty());
+    draw.draw_type = pb::PBE_DrawType::MULTIPLE;
+    std::vector<Received> pushes;
+    drawn = Ask<pb::PBShopDrawACK>(draw, &pushes);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->cards.size(), 10u);
+    EXPECT_EQ(ResourceIn(pushes, 3), StartUp<pb::PBRoleInfoNOTIFY>()->cash - 900);
+    EXPECT_EQ(mPlayer->game.Next().name, "PBShopDrawDataNOTIFY");
+    // Too little cash left for another ten.
+    drawn = Ask<pb::PBShopDrawACK>(draw);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->ret, 11u);
+    pb::PBShopDrawRewardREQ chest;
+    chest.id = 1;
+    chest.cid = 1002;
+    auto claimed = Ask<pb::PBShopDrawRewardACK>(chest);
+    ASSERT_TRUE(claimed && claimed->item);
+    EXPECT_EQ(claimed->item->id, 1002u);
+    EXPECT_EQ(mPlayer->game.Next().As<pb::PBShopDrawDataNOTIFY>()->list[0]->times, 4u);
+    // Four draws toward the next chest are not enough for it.
+    EXPECT_FALSE(Ask<pb::PBShopDrawRewardACK>(chest));
+    EXPECT_EQ(mLastError, 400);
+}
+
+// ---------------------------------------------------------------- GM orders
+
+TEST_F(ContentGameAnswers, GmOrdersChangeThePlayerAndAnUnknownOneIsNamed) {
+    std::vector<Received> pushes;
+    EXPECT_EQ(Order("additem 9 301 1", &pushes), "added 1 of 9 301");
+    ASSERT_EQ(pushes.size(), 1u);
+    auto ornament = pushes[0].As<pb::PBItemAddNOTIFY>();
+    ASSERT_TRUE(pushes[0].name == "PBItemAddNOTIFY" && ornament && ornament->items.size() == 1);
+    EXPECT_EQ(std::make_tuple(ornament->items[0]->itemType, ornament->items[0]->id, ornament->items[0]->num), std::make_tuple(9u, 301u, 1u));
+    EXPECT_TRUE(Noted("GM order \":additem 9 301 1\""));
+
+    EXPECT_EQ(Order("additem 6 4 250", &pushes), "added 250 of 6 4");
+    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin + 250);
+    EXPECT_EQ(Order("additem 1 1701 1", &pushes), "added 1 of 1 1701");
+    ASSERT_EQ(pushes.size(), 2u);
+    auto card = pushes[0].As<pb::PBItemAddNOTIFY>();
+    ASSERT_TRUE(card && card->items.size() == 1 && card->items[0]->itemCard);
+    EXPECT_EQ(card->items[0]->itemCard->level, 1u);
+    EXPECT_EQ(pushes[1].name, "PBHistoryCardsNOTIFY");
+
+    EXPECT_EQ(Order("level 4", &pushes), "level 4");
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes[0].As<pb::PBPlayerLevelNOTIFY>()->level, 4u);
+    EXPECT_EQ(Order("mail 1", &pushes), "mail 100 sent");
+    ASSERT_EQ(pushes.size(), 1u);
+    auto mail = pushes[0].As<pb::PBMailAddNOTIFY>();
+    ASSERT_TRUE(mail && mail->mails.size() == 1);
+    EXPECT_EQ(mail->mails[0]->id, 1u);
+    EXPECT_EQ(Order("unlockfood  1002", &pushes), "dish 1002 unlocked");
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes[0].name, "PBFoodAddNOTIFY");
+
+    // Wrong orders change nothing and say what is wrong.
+    struct Wrong {
+        const char* line;
+        const char* text;
+    };
+    for (const Wrong& w : {Wrong{"nosuchcmd A b", "unknown GM order \"nosuchcmd\""}, Wrong{"additem 9 301", "additem: additem <category> <id> <count>"},
+                           Wrong{"additem 9 x 1", "additem: \"x\" is not a number"}, Wrong{"outingtime 5", "outingtime: no outing under way"},
+                           Wrong{"level 0", "level: the level starts at 1"}, Wrong{"additem 74 99 1", "additem: no item 74 99"},
+                           Wrong{"additem 6 9 1", "additem: no item 6 9"}, Wrong{"call 1", "call: 1 is held already"},
+                           Wrong{"call 99", "call: no call 99"}}) {
+        SCOPED_TRACE(w.line);
+        EXPECT_EQ(Order(w.line, &pushes), w.text);
+        EXPECT_TRUE(pushes.empty());
+    }
+}
+
+// ---------------------------------------------------------------- the phone
+
+// Call 1 waits in the calls app; call 3, pushed, is new and rings; its player's line asks
+// CHOICE 3, whose first answer gives 5 favour; the end completes it once.
+TEST_F(ContentGameAnswers, ACallIsPushedAnsweredAndCompleted) {
+    auto conversations = StartUp<pb::PBFMRecordsNOTIFY>();
+    ASSERT_TRUE(conversations);
+    ASSERT_TRUE(std::any_of(conversations->list.begin(), conversations->list.end(),
+                            [](const auto& r) { return r->category == 52 && r->id == 1 && r->current == 0 && !r->completed; }));
+    std::vector<Received> pushes;
+    EXPECT_EQ(Order("call 3", &pushes), "call 3 pushed");
+    ASSERT_EQ(pushes.size(), 1u);
+    auto rung = pushes[0].As<pb::PBFMAddNOTIFY>();
+    ASSERT_TRUE(rung && rung->data);
+    EXPECT_EQ(std::make_tuple(rung->data->category, rung->data->id, rung->data->pid, rung->data->current), std::make_tuple(52u, 3u, 2u, 0u));
+
+    pb::PBFMViewREQ seen;
+    seen.category = 52;
+    seen.id = 3;
+    seen.qid = 2201;
+    ASSERT_TRUE(Ask<pb::PBFMViewACK>(seen));
+    pb::PBFMChoiceREQ answer;
+    answer.category = 52;
+    answer.id = 3;
+    answer.qid = 2202;
+    answer.aid = 1;
+    auto chosen = Ask<pb::PBFMChoiceACK>(answer);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(std::make_tuple(chosen->qid, chosen->aid), std::make_tuple(2202u, 1u));
+    pb::PBFMCompletedREQ end;
+    end.category = 52;
+    end.id = 3;
+    auto done = Ask<pb::PBFMCompletedACK>(end, &pushes);
+    ASSERT_TRUE(done);
+    ASSERT_EQ(pushes.size(), 1u);
+    auto record = pushes[0].As<pb::PBFMModifyNOTIFY>();
+    ASSERT_TRUE(record && record->data);
+    EXPECT_TRUE(record->data->completed);
+    EXPECT_EQ(record->data->times, 1u);
+    EXPECT_EQ(record->data->views, std::vector<uint32_t>{2201});
+    ASSERT_EQ(record->data->records.size(), 1u);
+    EXPECT_EQ(std::make_tuple(record->data->records[0]->qid, record->data->records[0]->aid, record->data->records[0]->val,
+                              record->data->records[0]->current),
+              std::make_tuple(2202u, 1u, 5u, 1u));
+    // A completed call takes no more answers and no second end.
+    EXPECT_FALSE(Ask<pb::PBFMChoiceACK>(answer));
+    EXPECT_FALSE(Ask<pb::PBFMCompletedACK>(end));
+    // The text thread: a line seen, an answer, the end with the completed record first.
+    seen.category = 55;
+    seen.id = 1;
+    seen.qid = 1;
+    EXPECT_TRUE(Ask<pb::PBFMViewACK>(seen));
+    answer.category = 55;
+    answer.id = 1;
+    answer.qid = 2;
+    answer.aid = 3;
+    EXPECT_TRUE(Ask<pb::PBFMChoiceACK>(answer));
+    end.category = 55;
+    end.id = 1;
+    EXPECT_TRUE(Ask<pb::PBFMCompletedACK>(end, &pushes));
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes[0].name, "PBFMModifyNOTIFY");
+}
+
+// ---------------------------------------------------------------- outings
+
+// Event 1 (no dress-up) sets out for 10 spirit, its opening story ends, the outing runs 60 s
+// (finished at once for 10 cash here), the closing story pays its rewards; out of order, each
+// step is refused.
+TEST_F(ContentGameAnswers, AnOutingRunsFromItsSetOutToItsRewards) {
+    pb::PBGetAccompanyInfoREQ info;
+    info.reqfrom = 1;
+    auto board = Ask<pb::PBGetAccompanyInfoACK>(info);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(std::make_tuple(board->status, board->available_times, board->reqfrom), std::make_tuple(1u, 3u, 1u));
+    EXPECT_EQ(board->event_list, (std::vector<uint32_t>{1, 2}));
+    EXPECT_FALSE(Ask<pb::PBEnterAccompanyACK>(pb::PBEnterAccompanyREQ()));
+
+    pb::PBAccompanySetoutREQ setOut;
+    setOut.event_id = 1;
+    std::vector<Received> pushes;
+    auto out = Ask<pb::PBAccompanySetoutACK>(setOut, &pushes);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->event_id, 1u);
+    EXPECT_EQ(ResourceIn(pushes, 2), StartUp<pb::PBRoleInfoNOTIFY>()->spirit->value - 10);
+    EXPECT_FALSE(Ask<pb::PBAccompanySetoutACK>(setOut)) << "one outing at a time";
+
+    auto entered = Ask<pb::PBEnterAccompanyACK>(pb::PBEnterAccompanyREQ());
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->left_time, 60u);
+    // The countdown has not run out yet: the clocks disagree.
+    pb::PBEndAccompanyREQ end;
+    end.finish_way = 2;
+    auto early = Ask<pb::PBEndAccompanyACK>(end);
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->result, 2u);
+    EXPECT_GT(early->left_time, 50u);
+    // A GM order shortens it: the client is told the new time.
+    EXPECT_EQ(Order("outingtime 0", &pushes), "the outing ends in 0 s");
+    ASSERT_EQ(pushes.size(), 1u);
+    auto status = pushes[0].As<pb::PBAccompanyStatusNOTIFY>();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(std::make_tuple(status->status, status->event_id, status->left_time), std::make_tuple(4u, 1u, 0u));
+    auto ended = Ask<pb::PBEndAccompanyACK>(end);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(std::make_tuple(ended->result, ended->finish_way), std::make_tuple(0u, 2u));
+
+    auto rewards = Ask<pb::PBEndStoryFinishACK>(pb::PBEndStoryFinishREQ(), &pushes);
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(std::make_tuple(rewards->role_id, rewards->favor), std::make_tuple(60u, 10u));
+    ASSERT_EQ(rewards->items.size(), 1u);
+    EXPECT_EQ(std::make_tuple(rewards->items[0]->category, rewards->items[0]->id, rewards->items[0]->num), std::make_tuple(6u, 4u, 100u));
+    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin + 100);
+    EXPECT_FALSE(Ask<pb::PBEndStoryFinishACK>(pb::PBEndStoryFinishREQ()));
+    board = Ask<pb::PBGetAccompanyInfoACK>(info);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(std::make_tuple(board->status, board->available_times), std::make_tuple(1u, 2u));
+    // With the outing's state back at the choice, an end is out of step.
+    auto stray = Ask<pb::PBEndAccompanyACK>(end);
+    ASSERT_TRUE(stray);
+    EXPECT_EQ(std::make_tuple(stray->result, stray->status), std::make_tuple(3u, 1u));
+}
+
+// ---------------------------------------------------------------- friends
+
+TEST_F(ContentGameAnswers, TheFriendHasOneNameAndARequestCanBeAccepted) {
+    auto visits = StartUp<pb::PBVisitInitNOTIFY>();
+    ASSERT_TRUE(visits && visits->recs.size() == 1);
+    auto data = Ask<pb::PBRequestFriendDataACK>(pb::PBRequestFriendDataREQ());
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->friendList.size(), 1u);
+    EXPECT_EQ(data->friendList[0]->uid, visits->recs[0]->uid);
+    EXPECT_EQ(data->friendList[0]->name, visits->recs[0]->name);
+    pb::PBCafeVisitGetREQ visit;
+    visit.uid = data->friendList[0]->uid;
+    visit.sceneFrom = "CF";
+    auto visited = Ask<pb::PBCafeVisitGetACK>(visit);
+    ASSERT_TRUE(visited && visited->cafe);
+    EXPECT_EQ(visited->cafe->userName, data->friendList[0]->name);
+    EXPECT_EQ(visited->sceneFrom, "CF");
+    ASSERT_TRUE(visited->cafe->prayCard);
+    EXPECT_EQ(visited->cafe->prayCard->itemType, 1u);
+    visit.uid = "role-404";
+    EXPECT_FALSE(Ask<pb::PBCafeVisitGetACK>(visit));
+    EXPECT_EQ(mLastError, 264);
+
+    ASSERT_EQ(data->applyList.size(), 1u);
+    pb::PBFriendOperateREQ accept;
+    accept.type = pb::PBFriendOperateType::ACCEPT;
+    accept.friends = {data->applyList[0]->uid.value_or("")};
+    auto accepted = Ask<pb::PBFriendOperateACK>(accept);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->error_code, 0u);
+    ASSERT_EQ(accepted->friends.size(), 1u);
+    data = Ask<pb::PBRequestFriendDataACK>(pb::PBRequestFriendDataREQ());
+    ASSERT_TRUE(data);
+    EXPECT_EQ(std::make_tuple(data->friendList.size(), data->applyList.size()), std::make_tuple(size_t{2}, size_t{0}));
+
+    // Search, request and delete, each by its reply's error code.
+    struct Operation {
+        pb::PBFriendOperateType type;
+        const char* uid;
+        uint32_t error;
+        size_t friends;
+    };
+    for (const Operation& op : {Operation{pb::PBFriendOperateType::SEARCH, "Aki", 0, 1}, Operation{pb::PBFriendOperateType::SEARCH, "nobody", 264, 0},
+                                Operation{pb::PBFriendOperateType::REQUEST, "role-3", 0, 0}, Operation{pb::PBFriendOperateType::REQUEST, "role-2", 400, 0},
+                                Operation{pb::PBFriendOperateType::DELETE, "role-2", 0, 1}, Operation{pb::PBFriendOperateType::DELETE, "role-2", 400, 0}}) {
+        SCOPED_TRACE(op.uid);
+        pb::PBFriendOperateREQ request;
+        request.type = op.type;
+        request.friends = {op.uid};
+        auto reply = Ask<pb::PBFriendOperateACK>(request);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->type, op.type);
+        EXPECT_EQ(reply->error_code, op.error);
+        EXPECT_EQ(reply->friends.size(), op.friends);
+    }
+    // A line to a friend is stored and read back; to a stranger it is not sent.
+    pb::PBChatSendREQ line;
+    line.receiverId = "role-4";
+    line.content = "Coffee?";
+    auto sent = Ask<pb::PBChatSendACK>(line);
+    ASSERT_TRUE(sent && sent->msg);
+    EXPECT_EQ(sent->code, 0u);
+    pb::PBChatGetRecordREQ history;
+    history.friendUid = "role-4";
+    auto records = Ask<pb::PBChatGetRecordACK>(history);
+    ASSERT_TRUE(records && records->records.size() == 1);
+    EXPECT_EQ(records->records[0]->content, "Coffee?");
+    line.receiverId = "role-3";
+    sent = Ask<pb::PBChatSendACK>(line);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->code, 300u);
+}
+
+// ---------------------------------------------------------------- mail, tasks, gifts
+
+TEST_F(ContentGameAnswers, MailIsReadCollectedAndRemovedByItsIds) {
+    auto box = Ask<pb::PBMailInitACK>(pb::PBMailInitREQ());
+    ASSERT_TRUE(box && box->mails.size() == 1);
+    ASSERT_EQ(box->mails[0]->items.size(), 1u);
+    EXPECT_EQ(std::make_tuple(box->mails[0]->items[0]->category, box->mails[0]->items[0]->id, box->mails[0]->items[0]->num),
+              std::make_tuple(6u, 4u, 100u));
+    pb::PBMailReadREQ read;
+    read.sids = {1, 2};
+    auto readAck = Ask<pb::PBMailReadACK>(read);
+    ASSERT_TRUE(readAck);
+    EXPECT_EQ(readAck->succeed, std::vector<uint64_t>{1}) << "mail 2 does not exist";
+    pb::PBMailRewardREQ collect;
+    collect.sids = {1};
+    std::vector<Received> pushes;
+    auto collected = Ask<pb::PBMailRewardACK>(collect, &pushes);
+    ASSERT_TRUE(collected);
+    EXPECT_EQ(collected->succeed, std::vector<uint64_t>{1});
+    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin + 100);
+    EXPECT_FALSE(Ask<pb::PBMailRewardACK>(collect)) << "collected mail is gone";
+    Order("mail 1");
+    pb::PBMailRemoveREQ remove;
+    remove.sids = {100, 2};
+    auto removed = Ask<pb::PBMailRemoveACK>(remove);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->succeed, std::vector<uint64_t>{100});
+    box = Ask<pb::PBMailInitACK>(pb::PBMailInitREQ());
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->mails.empty());
+}
+
+TEST_F(ContentGameAnswers, TasksScoreGoalsAndTalesAreClaimedOnce) {
+    // The task list: daily task 1 under way with 1 done, task 2 completed, 3 under way, 4
+    // claimed, achievements 101 to 104 (completed, under way, claimed, under way).
+    auto tasks = Ask<pb::PBTaskListACK>(pb::PBTaskListREQ());
+    ASSERT_TRUE(tasks);
+    ASSERT_EQ(tasks->list.size(), 8u);
+    EXPECT_EQ(std::make_tuple(tasks->list[0]->id, tasks->list[0]->num, tasks->list[0]->completed), std::make_tuple(1u, 1u, false));
+    EXPECT_TRUE(tasks->list[1]->completed && !tasks->list[1]->rewarded);
+    EXPECT_EQ(tasks->list[3]->id, 4u);
+    EXPECT_TRUE(tasks->list[3]->rewarded);
+    EXPECT_TRUE(tasks->list[4]->completed && !tasks->list[4]->rewarded);
+    EXPECT_TRUE(tasks->rewarded_levels.empty());
+    // A score goal claim is granted and the reply lists it; asked twice, it is listed once.
+    for (int round = 0; round < 2; ++round) {
+        pb::PBTaskPointsRewardREQ goal;
+        goal.level = 1;
+        auto granted = Ask<pb::PBTaskPointsRewardACK>(goal);
+        ASSERT_TRUE(granted);
+        EXPECT_EQ(granted->rewarded_levels, std::vector<uint32_t>{1});
+    }
+    // Task 2 pays its TASK row's award (100 coins), then turns claimed; a second claim and a
+    // claim of an unfinished task are refused.
+    pb::PBTaskRewardREQ claim;
+    claim.id = 2;
+    auto award = Ask<pb::PBTaskRewardACK>(claim);
+    ASSERT_TRUE(award && award->award);
+    EXPECT_EQ(std::make_tuple(award->award->category, award->award->id, award->award->num), std::make_tuple(6u, 4u, 100u));
+    auto change = mPlayer->game.Next().As<pb::PBTaskModifyNOTIFY>();
+    ASSERT_TRUE(change && change->list.size() == 1);
+    EXPECT_TRUE(change->list[0]->completed && change->list[0]->rewarded);
+    EXPECT_FALSE(Ask<pb::PBTaskRewardACK>(claim));
+    claim.id = 1;
+    EXPECT_FALSE(Ask<pb::PBTaskRewardACK>(claim));
+    // The tales book: its active task 1 gives the group's favour once.
+    auto book = Ask<pb::PBTBookInfoACK>(pb::PBTBookInfoREQ());
+    ASSERT_TRUE(book && book->tbook);
+    EXPECT_EQ(book->tbook->tales_list.size(), 3u);
+    pb::PBTRewardGetREQ tale;
+    tale.tbook_id = 1;
+    tale.tales_id = 1;
+    auto love = Ask<pb::PBTRewardGetACK>(tale);
+    ASSERT_TRUE(love);
+    EXPECT_EQ(std::make_tuple(love->ret, love->love, love->icon), std::make_tuple(0u, 10u, 2u));
+    love = Ask<pb::PBTRewardGetACK>(tale);
+    ASSERT_TRUE(love);
+    EXPECT_EQ(love->ret, 1u);
+    // An activity exchange gives its BONUS row's reward as often as asked.
+    pb::PBBonusMainREQ exchange;
+    exchange.activity_id = 1;
+    exchange.main_id = 2;
+    exchange.bonus_id = 3;
+    exchange.amount = 2;
+    auto exchanged = Ask<pb::PBBonusMainACK>(exchange);
+    ASSERT_TRUE(exchanged && exchanged->items.size() == 1);
+    EXPECT_EQ(std::make_tuple(exchanged->activity_id, exchanged->main_id, exchanged->bonus_id, exchanged->amount),
+              std::make_tuple(1u, 2u, 3u, 2u));
+    EXPECT_EQ(exchanged->items[0]->num, 200u);
+}
+
+TEST_F(ContentGameAnswers, SignInGiftBagAndFundsFollowTheirRows) {
+    // The sign-in of group 1: its third day once a day; another group has none.
+    pb::PBCheckInGetBonusREQ signIn;
+    signIn.checkActivityId = 2;
+    EXPECT_FALSE(Ask<pb::PBCheckInGetBonusACK>(signIn));
+    EXPECT_EQ(mLastError, 400);
+    signIn.checkActivityId = 1;
+    std::vector<Received> pushes;
+    auto day = Ask<pb::PBCheckInGetBonusACK>(signIn, &pushes);
+    ASSERT_TRUE(day && day->record);
+    EXPECT_EQ(std::make_tuple(day->record->id, day->record->times), std::make_tuple(1, 3));
+    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin + 300);
+    EXPECT_FALSE(Ask<pb::PBCheckInGetBonusACK>(signIn));
+    // The gift bag's group 1 gives gift 1 and names gift 2, then gives gift 2 and names none;
+    // a third claim is refused.
+    pb::PBGiftBagGetREQ claim;
+    claim.groupId = 1;
+    for (uint32_t gift = 1; gift <= 3; ++gift) {
+        SCOPED_TRACE(gift);
+        auto got = Ask<pb::PBGiftBagGetACK>(claim);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->res, gift <= 2 ? 0u : 1u);
+        EXPECT_EQ(got->curId, gift <= 2 ? gift : 0u);
+        EXPECT_EQ(got->giftBag != nullptr, gift == 1);
+        if (got->giftBag) {
+            EXPECT_EQ(got->giftBag->giftId, 2u);
+        }
+    }
+    // The fund list: the level fund, not bought.
+    auto funds = Ask<pb::PBFundInfoACK>(pb::PBFundInfoREQ());
+    ASSERT_TRUE(funds && funds->list.size() == 1);
+    EXPECT_EQ(std::make_tuple(funds->list[0]->id, funds->list[0]->timestamp), std::make_tuple(1u, 0u));
+    // The gift code: the sample world's one code once; any other is not valid.
+    pb::PBGiftCodeExchangeREQ code;
+    code.code = "CAFE2026";
+    auto redeemed = Ask<pb::PBGiftCodeExchangeACK>(code);
+    ASSERT_TRUE(redeemed);
+    EXPECT_EQ(std::make_tuple(redeemed->ret, redeemed->items.size()), std::make_tuple(0u, size_t{1}));
+    redeemed = Ask<pb::PBGiftCodeExchangeACK>(code);
+    ASSERT_TRUE(redeemed);
+    EXPECT_EQ(redeemed->ret, 1930u) << "used already";
+}
+
+// ---------------------------------------------------------------- stages
+
+TEST_F(ContentGameAnswers, StagesOpenInOrderAndQuickFinishesNeedThreeStars) {
+    auto records = Ask<pb::PBTollgateRecordACK>(pb::PBTollgateRecordREQ());
+    ASSERT_TRUE(records && records->tollgates.size() == 1);
+    EXPECT_EQ(std::make_tuple(records->tollgates[0]->id, records->tollgates[0]->star), std::make_tuple(101u, 3u));
+    // Stage 103 waits for 102; stage 101 costs 6 stamina a play.
+    pb::PBTollgateRequestREQ enter;
+    enter.tollgate_id = 103;
+    EXPECT_FALSE(Ask<pb::PBTollgateRequestACK>(enter));
+    EXPECT_EQ(mLastError, 400);
+    enter.tollgate_id = 101;
+    std::vector<Received> pushes;
+    ASSERT_TRUE(Ask<pb::PBTollgateRequestACK>(enter, &pushes));
+    EXPECT_EQ(ResourceIn(pushes, 1), StartUp<pb::PBRoleInfoNOTIFY>()->stamina->value - 6);
+    // A serving contest's result: won with two stars and 120 points, the stage's record told.
+    pb::PBBattleServingREQ serving;
+    serving.tollgate_id = 101;
+    serving.sids = {9001};
+    auto verdict = Ask<pb::PBBattleServingACK>(serving, &pushes);
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(std::make_tuple(verdict->ret, verdict->star, verdict->score, verdict->succeed), std::make_tuple(0u, 2u, 120u, true));
+    ASSERT_FALSE(pushes.empty());
+    EXPECT_EQ(pushes.back().name, "PBTollgateRecordModifyNOTIFY");
+    // A quick finish runs as often as asked on a three-star stage.
+    pb::PBQuickBattleREQ quick;
+    quick.tollgate_id = 101;
+    quick.num = 2;
+    auto runs = Ask<pb::PBQuickBattleACK>(quick);
+    ASSERT_TRUE(runs);
+    EXPECT_EQ(std::make_tuple(runs->tollgate_id, runs->num, runs->list.size()), std::make_tuple(101u, 2u, size_t{2}));
+    quick.tollgate_id = 103;
+    EXPECT_FALSE(Ask<pb::PBQuickBattleACK>(quick));
+    pb::PBTollgateResetREQ reset;
+    reset.tollgate_id = 101;
+    auto resetAck = Ask<pb::PBTollgateResetACK>(reset, &pushes);
+    ASSERT_TRUE(resetAck);
+    EXPECT_EQ(ResourceIn(pushes, 5), StartUp<pb::PBRoleInfoNOTIFY>()->yuanbao - 50);
+    // Chapter 1 (scenario order 1) holds three stars: its first chest (CHEST 1, 100 coins) once;
+    // its second needs six.
+    pb::PBChapterRewardREQ chest;
+    chest.id = 1;
+    chest.index = 1;
+    auto opened = Ask<pb::PBChapterRewardACK>(chest);
+    ASSERT_TRUE(opened && opened->items.size() == 1);
+    EXPECT_EQ(std::make_tuple(opened->items[0]->category, opened->items[0]->id, opened->items[0]->num), std::make_tuple(6u, 4u, 100u));
+    EXPECT_FALSE(Ask<pb::PBChapterRewardACK>(chest));
+    chest.index = 2;
+    EXPECT_FALSE(Ask<pb::PBChapterRewardACK>(chest));
+}
+
+// ---------------------------------------------------------------- the cafe
+
+TEST_F(ContentGameAnswers, TheCafesPlacesMenuResearchAndOrdersChangeAsAsked) {
+    // A place of the hall opens with its first ornament; the unlocked area is told.
+    pb::PBCafeDecorUnlockPlaceREQ place;
+    place.areaId = 1;
+    place.placeId = 1;
+    std::vector<Received> pushes;
+    ASSERT_TRUE(Ask<pb::PBCafeDecorUnlockPlaceACK>(place, &pushes));
+    ASSERT_EQ(pushes.size(), 1u);
+    auto unlocked = pushes[0].As<pb::PBCafeDecorUnlockNOTIFY>();
+    ASSERT_TRUE(unlocked && unlocked->area && unlocked->area->places.size() == 1);
+    EXPECT_EQ(std::make_tuple(unlocked->flag, unlocked->area->id, unlocked->area->places[0]->id), std::make_tuple(2, 1, 1));
+    EXPECT_FALSE(Ask<pb::PBCafeDecorUnlockPlaceACK>(place)) << "opened already";
+    // The terrace waits for cafe level 2.
+    pb::PBCafeDecorUnlockAreaREQ terrace;
+    terrace.areaId = 2;
+    EXPECT_FALSE(Ask<pb::PBCafeDecorUnlockAreaACK>(terrace));
+    // An owned ornament goes on the open place; an unowned one does not.
+    Order("additem 9 301 1");
+    pb::PBCafeDecorSaveREQ decor;
+    decor.areaId = 1;
+    decor.placeId = 1;
+    decor.ornamentId = 301;
+    auto saved = Ask<pb::PBCafeDecorSaveACK>(decor);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->ornamentId, 301);
+    decor.ornamentId = 302;
+    EXPECT_FALSE(Ask<pb::PBCafeDecorSaveACK>(decor));
+    auto cafe = Ask<pb::PBCafeGetACK>(pb::PBCafeGetREQ());
+    ASSERT_TRUE(cafe && cafe->cafe && !cafe->cafe->areas.empty() && cafe->cafe->areas[0]->places.size() == 1);
+    EXPECT_EQ(cafe->cafe->areas[0]->places[0]->ornamentId, 301);
+
+    // The menu's dessert slot (type 2) takes the owned coffee cake; the tart is not owned.
+    pb::PBCafeSaveMenuREQ menu;
+    for (auto [group, type] : {std::pair{1001, 2}, {1002, 4}}) {
+        menu.menu.push_back(std::make_shared<pb::PBCafeMenuFood>());
+        menu.menu.back()->fGroupId = group;
+        menu.menu.back()->type = type;
+    }
+    auto menuAck = Ask<pb::PBCafeSaveMenuACK>(menu);
+    ASSERT_TRUE(menuAck);
+    ASSERT_EQ(std::make_tuple(menuAck->succeed.size(), menuAck->failed.size()), std::make_tuple(size_t{1}, size_t{1}));
+    EXPECT_EQ(menuAck->succeed[0]->fGroupId, 1001);
+    EXPECT_EQ(menuAck->failed[0]->fGroupId, 1002);
+
+    // The oven researches the iced latte (FGROUP 1003) for a minute, finished at once for 10
+    // coins, collected as a recipe, which unlocks.
+    pb::PBCafeRecipeResearchREQ research;
+    research.eGroupId = 1;
+    research.recipeId = 1003;
+    auto started = Ask<pb::PBCafeRecipeResearchACK>(research);
+    ASSERT_TRUE(started && started->equipment);
+    EXPECT_EQ(started->equipment->recipeId, 1003);
+    EXPECT_GT(started->equipment->endTimestamp, 0u);
+    pb::PBCafeGetResearchResultREQ collect;
+    collect.eGroupId = 1;
+    EXPECT_FALSE(Ask<pb::PBCafeGetResearchResultACK>(collect)) << "still under way";
+    pb::PBCafeAccelerateResearchREQ hurry;
+    hurry.eGroupId = 1;
+    ASSERT_TRUE(Ask<pb::PBCafeAccelerateResearchACK>(hurry, &pushes));
+    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin - 10);
+    auto result = Ask<pb::PBCafeGetResearchResultACK>(collect, &pushes);
+    ASSERT_TRUE(result && result->equipment);
+    EXPECT_EQ(result->equipment->recipeId, 0);
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes[0].As<pb::PBRecipeAddNOTIFY>()->id, 1003);
+    pb::PBFoodUnlockREQ unlock;
+    unlock.fGroupId = 1003;
+    auto dish = Ask<pb::PBFoodUnlockACK>(unlock);
+    ASSERT_TRUE(dish && dish->food);
+    EXPECT_EQ(std::make_tuple(dish->food->fGroupId, dish->food->foodId), std::make_tuple(1003, 10031));
+
+    // The order board: two orders of two coffee cakes; the store's three cakes deliver one.
+    auto board = Ask<pb::PBEnterOrderSysACK>(pb::PBEnterOrderSysREQ(), &pushes);
+    ASSERT_TRUE(board && board->order);
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes[0].name, "PBOrderAddNotify");
+    pb::PBOrderRewardREQ deliver;
+    deliver.id = board->order->id;
+    auto delivered = Ask<pb::PBOrderRewardACK>(deliver, &pushes);
+    ASSERT_TRUE(delivered && delivered->order);
+    EXPECT_EQ(delivered->order->state, 2u);
+    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin - 10 + 150);
+    EXPECT_EQ(mPlayer->game.Next().name, "PBOrderRemoveNotify");
+    deliver.id = "order-2";
+    EXPECT_FALSE(Ask<pb::PBOrderRewardACK>(deliver)) << "one cake left for an order of two";
+    EXPECT_EQ(mLastError, 11);
+
+    // Collecting the till empties it.
+    auto gold = Ask<pb::PBCafeGetGoldACK>(pb::PBCafeGetGoldREQ(), &pushes);
+    ASSERT_TRUE(gold);
+    auto till = mPlayer->game.Next().As<pb::PBCafeBusinessStatusNotify>();
+    ASSERT_TRUE(till);
+    EXPECT_EQ(till->current_gold, 0);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The table of the sample package's pictures (SamplePictures.h): one row per PNG file that the
+// asset manifest names.
+#include <string>
+#include <vector>
+
+#include "support/SamplePictures.h"
+
+namespace testsupport {
+
+namespace {
+
+using TableShape = SamplePicture::Shape;
+
+std::vector<SamplePicture> MakePictureTable() {
+    std::vector<SamplePicture> t;
+    auto add = [&t](std::string file, int w, int h, uint32_t fill, TableShape shape, std::string glyph = "",
+                    uint32_t ink = 0x303030FF) { t.push_back({std::move(file), w, h, fill, shape, std::move(glyph), ink}); };
+    // The stage map's stage and chapter pictures.
+    add("ui/stagemap/stage_battle_icon.png", 120, 120, 0xE8A25CFF, TableShape::Circle, "\u2694");
+    add("ui/stagemap/stage_story_icon.png", 120, 120, 0x7DB4E0FF, TableShape::Circle, "\u270E");
+    add("ui/stagemap/chapter_unlock.png", 280, 80, 0x8C8C8CFF, TableShape::Rounded);
+    add("ui/stagemap/chapter_select.png", 280, 80, 0xF2C14EFF, TableShape::Rounded, "\u2605");
+    add("ui/stagemap/chapter_lock.png", 280, 80, 0x4A4A4AFF, TableShape::Rounded, "\u2716", 0xBBBBBBFF);
+    // The story's backgrounds by time of day and the TV's promotions.
+    add("ui/BG_Dialogue_daylight.png", 270, 480, 0xBFE3F5FF, TableShape::Flat, "\u2600", 0xF0B840FF);
+    add("ui/BG_Dialogue_noon.png", 270, 480, 0xF5D7A8FF, TableShape::Flat, "\u263C", 0xE07830FF);
+    add("ui/BG_Dialogue_night.png", 270, 480, 0x2C3560FF, TableShape::Flat, "\u263E", 0xF0E8B0FF);
+    add("ui/tv_promotion_1.png", 320, 180, 0xF08A5DFF, TableShape::Flat, "Spring fair", 0xFFFFFFFF);
+    add("ui/tv_promotion_2.png", 320, 180, 0x6A8CE0FF, TableShape::Flat, "New cards", 0xFFFFFFFF);
+    // The dress-up's default icon and its quality frames.
+    add("ui/makeup/icon_default.png", 100, 100, 0xE8E0D8FF, TableShape::Rounded, "\u273F", 0xB07890FF);
+    const uint32_t qualities[] = {0xB8C4D0FF, 0x8FC7A0FF, 0x7FA8E0FF, 0xB08FE0FF, 0xE0B85AFF};
+    for (int q = 1; q <= 5; ++q) add("ui/makeup/frame_q" + std::to_string(q) + ".png", 110, 110, qualities[q - 1], TableShape::Frame);
+    // The outings' pictures by rarity: the label, the photo, the dialog and the arrow.
+    for (int q = 1; q <= 4; ++q) {
+        const std::string n = std::to_string(q);
+        const uint32_t c = qualities[q - 1];
+        add("ui/accompany/rarity_q" + n + ".png", 260, 120, c, TableShape::Rounded, std::string(static_cast<size_t>(q), 'R'));
+        add("ui/accompany/photo_q" + n + ".png", 80, 80, c, TableShape::Frame);
+        add("ui/accompany/dialog_q" + n + ".png", 620, 820, (c & 0xFFFFFF00) | 0x40, TableShape::Rounded);
+        add("ui/accompany/arrow_q" + n + ".png", 30, 20, c, TableShape::Flat, "\u25B6", 0xFFFFFFFF);
+    }
+    // The phone's wallpapers.
+    add("ui/phone/wallpaper_1.png", 360, 640, 0x9EC8E8FF, TableShape::Flat, "\u2601", 0xFFFFFFFF);
+    add("ui/phone/wallpaper_2.png", 360, 640, 0xF2C6D6FF, TableShape::Flat, "\u2740", 0xFFFFFFFF);
+    // The cards' icons, art and their backgrounds: the first letter of the character.
+    const struct {
+        const char* name;
+        const char* letter;
+        uint32_t colour;
+    } cards[] = {{"aki1", "A", 0xE8A0B4FF}, {"aki2", "A", 0xD07A98FF}, {"bea1", "B", 0x8FB8E0FF}};
+    for (const auto& c : cards) {
+        const std::string base = std::string("ui/cards/") + c.name;
+        add(base + "_icon.png", 120, 120, c.colour, TableShape::Rounded, c.letter, 0xFFFFFFFF);
+        add(base + "_icon_bkg.png", 120, 120, 0x40404080, TableShape::Rounded);
+        add(base + "_cg.png", 350, 500, c.colour, TableShape::Rounded, c.letter, 0xFFFFFFFF);
+        add(base + "_cg_bkg.png", 350, 500, 0x40404080, TableShape::Rounded);
+    }
+    // The emoji frames of the chat.
+    const uint32_t who[] = {0xF2D16BFF, 0xE8B84AFF, 0xD99A2BFF, 0xE8B84AFF, 0xF2D16BFF};
+    for (int i = 1; i <= 5; ++i) add("ui/icons/who" + std::to_string(i) + ".png", 32, 32, who[i - 1], TableShape::Circle, "\u263A");
+    // The lobby's button faces: a coloured bar with the button's sign in a disc at its left end,
+    // the label on the rest.
+    const struct {
+        const char* name;
+        int width;
+        uint32_t colour;
+        const char* glyph;
+    } lobby[] = {
+        {"button_checkpoint", 180, 0xF2A65AFF, "\u2691"},
+        {"button_3DMap", 180, 0x9BC46BFF, "\u2600"},
+        {"button_date", 180, 0xF28CA0FF, "\u2665"},
+        {"button_bag", 180, 0x8FA8E8FF, "\u2660"},
+        {"button_task", 180, 0x7CC6B0FF, "\u2713"},
+        {"button_Achievement", 180, 0xF2C94EFF, "\u2605"},
+        {"button_makeup", 180, 0xE39AD0FF, "\u273F"},
+        {"button_Character", 180, 0xF0B890FF, "\u263A"},
+        {"button_coffeebuild", 180, 0xC89A6AFF, "\u2615"},
+        {"button_Facetime", 180, 0x6FB7E8FF, "\u260E"},
+        {"button_DrawCard", 180, 0xB48CE8FF, "\u2666"},
+        {"button_mailbox", 180, 0x9AB0C8FF, "\u2709"},
+        {"button_MyFriend", 180, 0x8CD08CFF, "\u263B"},
+        {"button_mall", 180, 0xF0A0A0FF, "\u265B"},
+        {"button_Atlas", 180, 0xE8B0C8FF, "\u2740"},
+        {"button_setting", 180, 0xB0B0B0FF, "\u2699"},
+        {"button_accompany", 180, 0x88C8D8FF, "\u2602"},
+        {"button_quest", 180, 0xC8C088FF, "\u270E"},
+        {"button_gift", 180, 0xF2B0E0FF, "\u2726"},
+        {"AcquireStamina", 120, 0xF0C080FF, "\u2668"},
+        {"CanReceiveRoot_button_gift", 140, 0xF08080FF, "\u2764"},
+        {"CannotReceiveRoot_button_gift", 140, 0xC0A0A0FF, "\u2764"},
+        {"TopGiftBag", 140, 0xF0C860FF, "+"},
+        {"OneYuanNode", 140, 0xF09060FF, "\u00A5"},
+        {"RebateNode_button_gift", 140, 0x80C0F0FF, "\u21BA"},
+    };
+    for (const auto& b : lobby) add(std::string("ui/lobby/") + b.name + ".png", b.width, 50, b.colour, TableShape::Tag, b.glyph);
+    add("ui/lobby/TriggerGiftEntry.png", 140, 70, 0xF0A8C8FF, TableShape::Tag, "\u2726");
+    // The lock laid over a feature button while its module is locked, and the generic faces.
+    add("ui/common/function_lock.png", 64, 64, 0x202020B0, TableShape::Circle, "\u2298", 0xFFFFFFFF);
+    // The item icons, the avatars and their frame, the cards' property, quality and frame pictures
+    // by the fixed ids the card widgets use, the draw showcase's pictures and the stage highlight.
+    const SamplePicture more[] = {
+        {"ui/icons/res_stamina.png", 64, 64, 0x7CC66BFF, TableShape::Circle, "\u26A1", 0xFFFFFFFF},
+        {"ui/icons/res_spirit.png", 64, 64, 0x8FA8E8FF, TableShape::Circle, "\u2727", 0xFFFFFFFF},
+        {"ui/icons/res_cash.png", 64, 64, 0x5FB0E8FF, TableShape::Circle, "\u25C6", 0xFFFFFFFF},
+        {"ui/icons/res_coin.png", 64, 64, 0xF2C14EFF, TableShape::Circle, "\u25CF", 0xFFFFFFFF},
+        {"ui/icons/res_yuanbao.png", 64, 64, 0xE89A5CFF, TableShape::Circle, "\u00A5", 0xFFFFFFFF},
+        {"ui/icons/res_bond.png", 64, 64, 0xF28CA0FF, TableShape::Circle, "\u2665", 0xFFFFFFFF},
+        {"ui/icons/item_stamina_drink.png", 100, 100, 0x9BD48BFF, TableShape::Rounded, "\u2615", 0xFFFFFFFF},
+        {"ui/icons/item_ticket.png", 100, 100, 0xC8A0E8FF, TableShape::Rounded, "\u2702", 0xFFFFFFFF},
+        {"ui/icons/item_fair_points.png", 100, 100, 0xF0A878FF, TableShape::Rounded, "\u2740", 0xFFFFFFFF},
+        {"ui/icons/item_fair_tokens.png", 100, 100, 0x78B8F0FF, TableShape::Rounded, "\u2726", 0xFFFFFFFF},
+        {"ui/icons/avatar_1.png", 120, 120, 0xE8A0B4FF, TableShape::Circle, "M", 0xFFFFFFFF},
+        {"ui/icons/avatar_2.png", 120, 120, 0x8FB8E0FF, TableShape::Circle, "C", 0xFFFFFFFF},
+        {"ui/icons/avatar_3.png", 120, 120, 0xA0D0A0FF, TableShape::Circle, "S", 0xFFFFFFFF},
+        {"ui/icons/avatar_frame_1.png", 130, 130, 0xF2C14EFF, TableShape::Frame, "", 0x303030FF},
+        {"ui/cards/prop_colour_small.png", 40, 40, 0x840044FF, TableShape::Circle, "C", 0xFFFFFFFF},
+        {"ui/cards/prop_colour_big.png", 80, 80, 0x840044FF, TableShape::Circle, "C", 0xFFFFFFFF},
+        {"ui/cards/prop_smell_small.png", 40, 40, 0x440084FF, TableShape::Circle, "A", 0xFFFFFFFF},
+        {"ui/cards/prop_smell_big.png", 80, 80, 0x440084FF, TableShape::Circle, "A", 0xFFFFFFFF},
+        {"ui/cards/prop_taste_small.png", 40, 40, 0x10336EFF, TableShape::Circle, "T", 0xFFFFFFFF},
+        {"ui/cards/prop_taste_big.png", 80, 80, 0x10336EFF, TableShape::Circle, "T", 0xFFFFFFFF},
+        {"ui/cards/prop_sense_small.png", 40, 40, 0x075A25FF, TableShape::Circle, "F", 0xFFFFFFFF},
+        {"ui/cards/prop_sense_big.png", 80, 80, 0x075A25FF, TableShape::Circle, "F", 0xFFFFFFFF},
+        {"ui/cards/prop_shape_small.png", 40, 40, 0x674207FF, TableShape::Circle, "S", 0xFFFFFFFF},
+        {"ui/cards/prop_shape_big.png", 80, 80, 0x674207FF, TableShape::Circle, "S", 0xFFFFFFFF},
+        {"ui/cards/quality_icon_small_q2.png", 48, 48, 0x8FC7A0FF, TableShape::Circle, "N", 0xFFFFFFFF},
+        {"ui/cards/quality_icon_small_q3.png", 48, 48, 0x7FA8E0FF, TableShape::Circle, "R", 0xFFFFFFFF},
+        {"ui/cards/quality_icon_small_q4.png", 48, 48, 0xB08FE0FF, TableShape::Circle, "SR", 0xFFFFFFFF},
+        {"ui/cards/quality_icon_small_q5.png", 48, 48, 0xE0B85AFF, TableShape::Circle, "SSR", 0xFFFFFFFF},
+        {"ui/cards/quality_bg_q2.png", 350, 500, 0x8FC7A060, TableShape::Rounded, "", 0xFFFFFFFF},
+        {"ui/cards/quality_bg_q3.png", 350, 500, 0x7FA8E060, TableShape::Rounded, "", 0xFFFFFFFF},
+        {"ui/cards/quality_bg_q4.png", 350, 500, 0xB08FE060, TableShape::Rounded, "", 0xFFFFFFFF},
+        {"ui/cards/quality_bg_q5.png", 350, 500, 0xE0B85A60, TableShape::Rounded, "", 0xFFFFFFFF},
+        {"ui/cards/frame_big_q2.png", 350, 500, 0x8FC7A0FF, TableShape::Frame, "", 0xFFFFFFFF},
+        {"ui/cards/frame_big_q3.png", 350, 500, 0x7FA8E0FF, TableShape::Frame, "", 0xFFFFFFFF},
+        {"ui/cards/frame_big_q4.png", 350, 500, 0xB08FE0FF, TableShape::Frame, "", 0xFFFFFFFF},
+        {"ui/cards/frame_big_q5.png", 350, 500, 0xE0B85AFF, TableShape::Frame, "", 0xFFFFFFFF},
+        {"ui/cards/frame_small_q2.png", 120, 120, 0x8FC7A0FF, TableShape::Frame, "", 0xFFFFFFFF},
+        {"ui/cards/frame_small_q3.png", 120, 120, 0x7FA8E0FF, TableShape::Frame, "", 0xFFFFFFFF},
+        {"ui/cards/frame_small_q4.png", 120, 120, 0xB08FE0FF, TableShape::Frame, "", 0xFFFFFFFF},
+        {"ui/cards/frame_small_q5.png", 120, 120, 0xE0B85AFF, TableShape::Frame, "", 0xFFFFFFFF},
+        {"ui/cards/frame1_q2.png", 120, 120, 0x8FC7A0FF, TableShape::Frame, "", 0xFFFFFFFF},
+        {"ui/cards/frame1_q3.png", 120, 120, 0x7FA8E0FF, TableShape::Frame, "", 0xFFFFFFFF},
+        {"ui/cards/frame1_q4.png", 120, 120, 0xB08FE0FF, TableShape::Frame, "", 0xFFFFFFFF},
+        {"ui/cards/frame1_q5.png", 120, 120, 0xE0B85AFF, TableShape::Frame, "", 0xFFFFFFFF},
+        {"ui/cards/frame2_q2.png", 120, 120, 0x8FC7A0FF, TableShape::Frame, "", 0xFFFFFFFF},
+        {"ui/cards/frame2_q3.png", 120, 120, 0x7FA8E0FF, TableShape::Frame, "", 0xFFFFFFFF},
+        {"ui/cards/frame2_q4.png", 120, 120, 0xB08FE0FF, TableShape::Frame, "", 0xFFFFFFFF},
+        {"ui/cards/frame2_q5.png", 120, 120, 0xE0B85AFF, TableShape::Frame, "", 0xFFFFFFFF},
+        {"ui/cards/quality_back_q2.png", 120, 120, 0x8FC7A0FF, TableShape::Rounded, "", 0xFFFFFFFF},
+        {"ui/cards/quality_back_q3.png", 120, 120, 0x7FA8E0FF, TableShape::Rounded, "", 0xFFFFFFFF},
+        {"ui/cards/quality_back_q4.png", 120, 120, 0xB08FE0FF, TableShape::Rounded, "", 0xFFFFFFFF},
+        {"ui/cards/quality_back_q5.png", 120, 120, 0xE0B85AFF, TableShape::Rounded, "", 0xFFFFFFFF},
+        {"ui/cards/quality_icon_q2.png", 60, 60, 0x8FC7A0FF, TableShape::Circle, "N", 0xFFFFFFFF},
+        {"ui/cards/quality_icon_q3.png", 60, 60, 0x7FA8E0FF, TableShape::Circle, "R", 0xFFFFFFFF},
+        {"ui/cards/quality_icon_q4.png", 60, 60, 0xB08FE0FF, TableShape::Circle, "SR", 0xFFFFFFFF},
+        {"ui/cards/quality_icon_q5.png", 60, 60, 0xE0B85AFF, TableShape::Circle, "SSR", 0xFFFFFFFF},
+        {"ui/cards/showcase_aki1.png", 350, 500, 0xE8A0B4FF, TableShape::Rounded, "A", 0xFFFFFFFF},
+        {"ui/cards/showcase_aki2.png", 350, 500, 0xD07A98FF, TableShape::Rounded, "A", 0xFFFFFFFF},
+        {"ui/cards/showcase_bea1.png", 350, 500, 0x8FB8E0FF, TableShape::Rounded, "B", 0xFFFFFFFF},
+        {"ui/stagemap/stage_effect.png", 150, 150, 0xF2C14EFF, TableShape::Frame, "", 0x303030FF},
+    };
+    for (const SamplePicture& p : more) t.push_back(p);
+    // The help buttons' face and the story's prompt to go on.
+    add("ui/common/button_help.png", 70, 70, 0x6FB7E8FF, TableShape::Circle, "?", 0xFFFFFFFF);
+    add("ui/common/story_next.png", 40, 40, 0x00000000, TableShape::Flat, "\u25BC", 0xFFFFFFE0);
+    // The dating chapters' backgrounds.
+    add("ui/dating/instance_park.png", 480, 270, 0x9CCB8CFF, TableShape::Flat, "\u2618", 0x4A7A3AFF);
+    add("ui/dating/instance_rain.png", 480, 270, 0x7F95B5FF, TableShape::Flat, "\u2602", 0x2A3A5AFF);
+    return t;
+}
+
+}  // namespace
+
+const std::vector<SamplePicture>& SamplePictures() {
+    static const std::vector<SamplePicture> table = MakePictureTable();
+    return table;
+}
+
+}  // namespace testsupport

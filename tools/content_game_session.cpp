@@ -1,0 +1,757 @@
+#include "content_game_session.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <tuple>
+
+#include "config/tables/rows/AllTables.h"
+#include "protocol/TovarinProtoSerializer.h"
+
+namespace contentserver {
+
+// ------------------------------------------------------------------ tables
+
+SampleTables::SampleTables(std::string folder) : mFolder(std::move(folder)) {}
+
+const tvrtemplate::TableRecord* SampleTables::Load(int32_t key) {
+    std::lock_guard<std::mutex> guard(mLock);
+    auto it = mLoaded.find(key);
+    if (it != mLoaded.end()) return it->second.get();
+    std::shared_ptr<tvrtemplate::TableRecord>& slot = mLoaded[key];
+    std::string_view type = tvrtemplate::TovarinTemplSerializer::TypeName(key);
+    if (mFolder.empty() || !type.ends_with("_ARRAY")) return nullptr;
+    type.remove_suffix(6);
+    std::string file(type);
+    std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ifstream in(mFolder + "/" + file + ".bytes", std::ios::binary);
+    if (!in) return nullptr;
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto decoded = tvrtemplate::TovarinTemplSerializer{}.Decode(key, bytes);
+    if (decoded.Ok()) slot = std::move(decoded.value);
+    return slot.get();
+}
+
+uint32_t SampleTables::Value(uint32_t global, uint32_t fallback) {
+    const auto* row = Find<tvrtemplate::GLOBAL_ARRAY>(global);
+    return row ? row->value : fallback;
+}
+
+std::vector<uint32_t> SampleTables::List(uint32_t global) {
+    const auto* row = Find<tvrtemplate::GLOBAL_ARRAY>(global);
+    return row ? row->repeatedvalue : std::vector<uint32_t>{};
+}
+
+std::vector<Goods> GoodsOf(const std::vector<uint32_t>& types, const std::vector<uint32_t>& ids,
+                           const std::vector<uint32_t>& counts, uint32_t times) {
+    std::vector<Goods> goods;
+    for (size_t i = 0; i < types.size() && i < ids.size() && i < counts.size(); ++i)
+        if (types[i] != 0 && counts[i] != 0) goods.push_back({types[i], ids[i], counts[i] * times});
+    return goods;
+}
+
+// ------------------------------------------------------------------ the sample player
+
+namespace {
+
+std::shared_ptr<pb::PBItem> Card(uint32_t sid, uint32_t id, uint32_t star, uint32_t level) {
+    auto card = std::make_shared<pb::PBItem>();
+    card->sid = sid;
+    card->itemType = category::kCard;
+    card->id = id;
+    card->num = 1;
+    card->itemCard = std::make_shared<pb::PBItemCard>();
+    card->itemCard->star = star;
+    card->itemCard->level = level;
+    return card;
+}
+
+std::shared_ptr<pb::PBItem> Stack(uint32_t sid, uint32_t type, uint32_t id, uint32_t num) {
+    auto item = std::make_shared<pb::PBItem>();
+    item->sid = sid;
+    item->itemType = type;
+    item->id = id;
+    item->num = num;
+    return item;
+}
+
+std::shared_ptr<pb::PBFriend> Player(const char* uid, const char* name, uint32_t level, bool online) {
+    auto player = std::make_shared<pb::PBFriend>();
+    player->uid = uid;
+    player->name = name;
+    player->level = level;
+    player->online = online;
+    player->cafeLv = 1;
+    player->last_logout_time = online ? 0 : static_cast<uint32_t>(std::time(nullptr)) - 2 * 3600;
+    return player;
+}
+
+std::shared_ptr<pb::PBMailData> Mail(uint64_t sid, uint32_t row, uint32_t now, std::vector<Goods> items) {
+    auto mail = std::make_shared<pb::PBMailData>();
+    mail->sid = sid;
+    mail->id = row;
+    mail->timestamp = now;
+    mail->deadline = now + 7 * 24 * 3600;
+    for (const Goods& goods : items) {
+        auto item = std::make_shared<pb::PBMailData::PBMailItemData>();
+        item->category = goods.category;
+        item->id = goods.id;
+        item->num = goods.count;
+        mail->items.push_back(item);
+    }
+    return mail;
+}
+
+}  // namespace
+
+SamplePlayer::SamplePlayer() {
+    const auto now = static_cast<uint32_t>(std::time(nullptr));
+    role = std::make_shared<pb::PBRoleInfoNOTIFY>();
+    role->uid = "role-1";
+    role->name = "Mira";
+    role->signature = "Fresh coffee every morning";
+    role->level = 1;
+    // Enough for the shop's goods, a few paid draws and the outings' costs.
+    role->coin = 5000;
+    role->cash = 1000;
+    role->yuanbao = 300;
+    role->stamina = std::make_shared<pb::PBResourceData>();
+    role->stamina->type = category::kResource;
+    role->stamina->id = resource::kStamina;
+    role->stamina->value = 80;
+    role->spirit = std::make_shared<pb::PBResourceData>();
+    role->spirit->type = category::kResource;
+    role->spirit->id = resource::kSpirit;
+    role->spirit->value = 50;
+    role->avatar = std::make_shared<pb::PBAvatar>();
+    role->setting = std::make_shared<pb::PBSettingInfo>();
+    // The force tutorial done, no order under way: the login goes on to the lobby.
+    role->tutorial_cur_order = 0;
+    auto forceTrigger = std::make_shared<pb::TutorialTriggerState>();
+    forceTrigger->trigger_id = 1;
+    forceTrigger->trigger_state = 3;
+    role->tutorial_trigger_state_list.push_back(forceTrigger);
+    // Three album cards for the lobby's album picture to cycle through.
+    role->handbook_setting = {"1001,0", "1001,1", "1002,0"};
+
+    // Two cards (CHARACTER 1001 at star 1, level 1, which an experience item raises, and 1002 at
+    // level 5), 50 fragments of the first (a whole card's worth), and experience items.
+    bag = {Card(9001, 1001, 1, 1), Stack(9002, category::kFragment, 1001, 50), Card(9003, 1002, 1, 5),
+           Stack(9004, category::kExperience, 1, 10), Stack(9005, category::kExperience, 2, 3)};
+    historyCards = {1001, 1002};
+
+    // A text thread and a voice call of character 2, neither started.
+    for (const auto& [kind, id, time] : {std::tuple{category::kThread, 1u, 1u}, {category::kCall, 1u, 2u}}) {
+        auto record = std::make_shared<pb::PBFMRecordData>();
+        record->category = kind;
+        record->id = id;
+        record->pid = 2;
+        record->time = time;
+        conversations.push_back(record);
+    }
+    auto favour = std::make_shared<pb::PBFavor>();
+    favour->id = 2;
+    favour->val = 30;
+    favours.push_back(favour);
+
+    friends = {Player(kFriendUid, kFriendName, 3, true)};
+    applications = {Player("role-4", "Kai", 2, true)};
+    strangers = {Player("role-3", "Aki", 5, false), Player("role-5", "Sol", 4, true)};
+
+    mails.push_back(Mail(1, 1, now, {{category::kResource, resource::kCoin, 100}}));
+
+    // The sample daily tasks: 1 under way (1 done), 2 completed, unclaimed, the pinned 3 under way
+    // (1 done), 4 claimed; the achievements: 101 completed, unclaimed, 102 under way (7 done),
+    // 103 claimed, 104 under way (hidden).
+    struct SampleTask {
+        uint32_t id, num;
+        bool completed, rewarded;
+    };
+    for (const SampleTask& t : {SampleTask{1, 1, false, false}, SampleTask{2, 0, true, false}, SampleTask{3, 1, false, false},
+                                SampleTask{4, 0, true, true}, SampleTask{101, 0, true, false}, SampleTask{102, 7, false, false},
+                                SampleTask{103, 0, true, true}, SampleTask{104, 1, false, false}}) {
+        auto task = std::make_shared<pb::PBTaskItem>();
+        task->id = t.id;
+        task->num = t.num;
+        task->completed = t.completed;
+        task->rewarded = t.rewarded;
+        tasks.push_back(task);
+    }
+    // The sample tales book 1: its three tale tasks (TALES 1 to 3 of group 1, character 2), the
+    // first one claimable.
+    talesBook = std::make_shared<pb::PBTBook>();
+    talesBook->id = 1;
+    for (uint32_t id = 1; id <= 3; ++id) {
+        auto task = std::make_shared<pb::PBTales>();
+        task->id = id;
+        task->icon = 2;
+        task->group = 1;
+        task->curr = id == 1 ? 1 : 0;
+        task->active = id == 1 ? 1 : 0;
+        talesBook->tales_list.push_back(task);
+    }
+
+    // No outing under way: events 1 and 2 on offer, three outings left.
+    outing.status = 1;
+    outing.event_list = {1, 2};
+    outing.available_times = 3;
+    makeUp = std::make_shared<pb::PBMakeUpData>();
+    makeUp->userData.assign(10, 0);
+    auto date = std::make_shared<pb::PBDateCopy>();
+    date->id = 1;
+    date->index = 0;
+    dates.push_back(date);
+
+    // The cafe at level 1 with its hall open, the oven of level 1 and an empty menu.
+    cafe = std::make_shared<pb::PBCafeData>();
+    cafe->level = 1;
+    cafe->name = "Mira's Cafe";
+    auto hall = std::make_shared<pb::PBCafeData::Area>();
+    hall->id = 1;
+    cafe->areas.push_back(hall);
+    auto oven = std::make_shared<pb::PBCafeEquipment>();
+    oven->eGroupId = 1;
+    oven->equipmentId = 11;
+    cafe->equipments.push_back(oven);
+    for (int32_t type = 1; type <= 5; ++type) {
+        auto slot = std::make_shared<pb::PBCafeMenuFood>();
+        slot->type = type;
+        cafe->menu.push_back(slot);
+    }
+    // The dishes: the coffee cake at level 1, the berry tart as a recipe.
+    auto cake = std::make_shared<pb::PBCafeFood>();
+    cake->fGroupId = 1001;
+    cake->foodId = 10011;
+    cake->proficiency = 5;
+    dishes.push_back(cake);
+    recipes = {1002};
+    // The food cabinet at level 1 with 2 cakes in its first position, 3 more in the store.
+    auto shelf = std::make_shared<pb::PBFood>();
+    shelf->fGroupID = 1001;
+    shelf->num = 2;
+    shelf->position = 1;
+    cabinet.push_back(shelf);
+    auto stock = std::make_shared<pb::PBFood>();
+    stock->fGroupID = 1001;
+    stock->num = 3;
+    store.push_back(stock);
+    // The order board, open for business; its orders come when it is entered.
+    orderBoard.business = true;
+    // The familiar guest 3 (FVISITOR 3) at familiarity 45, no story read, no order.
+    auto guest = std::make_shared<pb::FVisitor>();
+    guest->id = 3;
+    guest->familiarity = 45;
+    guest->orderid = "";
+    guests.push_back(guest);
+    visitBonusTaken = {false, false, false};
+
+    // Stage 101 cleared once with three stars; chapter 1 with three stars.
+    auto stage = std::make_shared<pb::PBTollgateRecordData>();
+    stage->id = 101;
+    stage->star = 3;
+    stage->times = 1;
+    stages.push_back(stage);
+    auto chapter = std::make_shared<pb::PBChapterRecordData>();
+    chapter->id = 1;
+    chapter->total_star = 3;
+    chapters.push_back(chapter);
+
+    // The level fund, not bought; trigger gift 1, an hour's offer from now.
+    auto fund = std::make_shared<pb::PBFundData>();
+    fund->id = 1;
+    funds.push_back(fund);
+    auto gift = std::make_shared<pb::PBTriggerGiftBag>();
+    gift->id = 1;
+    gift->startTime = now;
+    triggerGifts.push_back(gift);
+}
+
+// ------------------------------------------------------------------ the session
+
+Session::Session(SampleTables& tables, std::function<void(const std::string&)> note) : mTables(tables), mNote(std::move(note)) {}
+
+uint32_t Session::Now() { return static_cast<uint32_t>(std::time(nullptr)); }
+
+std::vector<Bytes> Session::Take(const Bytes& body) {
+    mOut.clear();
+    auto envelope = pb::Decode<pb::PBNetMsg>(body);
+    if (!envelope.Ok() || !envelope.value) {
+        if (mNote) mNote("unreadable frame of " + std::to_string(body.size()) + " bytes");
+        return {};
+    }
+    const std::string proto = envelope.value->proto.value_or("");
+    const auto& table = AnswerTable();
+    auto entry = table.find(proto);
+    if (entry == table.end()) {
+        if (mNote) mNote("no answer for " + proto);
+        return {};
+    }
+    mKeys.clear();
+    mNotes.clear();
+    static const Bytes kEmpty;
+    const bool read = entry->second->run(*this, envelope.value->payload ? *envelope.value->payload : kEmpty);
+    if (mNote) {
+        mNote("request " + proto + mKeys + (read ? "" : " (unreadable payload, not answered)"));
+        for (const std::string& line : mNotes) mNote(line);
+    }
+    return std::move(mOut);
+}
+
+void Session::Send(const pb::Message& record) {
+    pb::PBNetMsg envelope;
+    envelope.head = std::make_shared<pb::PBHeader>();
+    envelope.proto = std::string(record.WireName());
+    envelope.payload = pb::TovarinProtoSerializer{}.Encode(record).bytes;
+    mOut.push_back(pb::Encode(envelope).bytes);
+}
+
+void Session::Refuse(std::string_view reply, int32_t code) {
+    pb::PBNetMsg envelope;
+    envelope.head = std::make_shared<pb::PBHeader>();
+    envelope.proto = std::string(reply);
+    envelope.errmsg = std::make_shared<pb::PBErrMsg>();
+    envelope.errmsg->code = code;
+    mOut.push_back(pb::Encode(envelope).bytes);
+    Note("refused with " + std::to_string(code));
+}
+
+// ------------------------------------------------------------------ resources and the bag
+
+uint32_t& Session::ResourceSlot(uint32_t id) {
+    pb::PBRoleInfoNOTIFY& role = *mPlayer.role;
+    static uint32_t none = 0;
+    switch (id) {
+        case resource::kStamina: return role.stamina->value;
+        case resource::kSpirit: return role.spirit->value;
+        case resource::kCash: return role.cash;
+        case resource::kCoin: return role.coin;
+        case resource::kYuanbao: return role.yuanbao;
+        case resource::kJiban: return role.jiban;
+        default:
+            none = 0;
+            return none;
+    }
+}
+
+void Session::SendResource(uint32_t id) {
+    pb::PBUpdateResourceNOTIFY notify;
+    auto entry = std::make_shared<pb::PBResourceData>();
+    entry->type = category::kResource;
+    entry->id = id;
+    entry->value = ResourceSlot(id);
+    if (id == resource::kStamina) entry->today_buy_times = mPlayer.role->stamina->today_buy_times;
+    if (id == resource::kSpirit) entry->today_buy_times = mPlayer.role->spirit->today_buy_times;
+    notify.resource.push_back(entry);
+    Send(notify);
+}
+
+void Session::SendBagChange(const std::shared_ptr<pb::PBItem>& entry) {
+    pb::PBItemModifyNOTIFY notify;
+    notify.items.push_back(entry);
+    Send(notify);
+}
+
+std::shared_ptr<pb::PBItem> Session::BagEntry(uint32_t sid) {
+    for (const auto& item : mPlayer.bag)
+        if (item->sid == sid) return item;
+    return nullptr;
+}
+
+uint32_t Session::Held(uint32_t category, uint32_t id) {
+    if (category == category::kResource) return ResourceSlot(id);
+    uint32_t held = 0;
+    for (const auto& item : mPlayer.bag)
+        if (item->itemType == category && item->id == id) held += item->num;
+    return held;
+}
+
+bool Session::CanPay(const Goods& price) { return price.count == 0 || Held(price.category, price.id) >= price.count; }
+
+bool Session::PayAll(const std::vector<Goods>& prices) {
+    if (!std::all_of(prices.begin(), prices.end(), [this](const Goods& price) { return CanPay(price); })) return false;
+    for (const Goods& price : prices) Pay(price);
+    return true;
+}
+
+bool Session::Pay(const Goods& price) {
+    if (!CanPay(price)) return false;
+    if (price.count == 0) return true;
+    if (price.category == category::kResource) {
+        ResourceSlot(price.id) -= price.count;
+        SendResource(price.id);
+        return true;
+    }
+    uint32_t left = price.count;
+    for (const auto& item : std::vector<std::shared_ptr<pb::PBItem>>(mPlayer.bag)) {
+        if (left == 0) break;
+        if (item->itemType != price.category || item->id != price.id) continue;
+        const uint32_t taken = std::min(left, item->num);
+        TakeFromBag(item->sid, taken);
+        left -= taken;
+    }
+    return true;
+}
+
+bool Session::TakeFromBag(uint32_t sid, uint32_t count) {
+    auto at = std::find_if(mPlayer.bag.begin(), mPlayer.bag.end(), [&](const auto& item) { return item->sid == sid; });
+    if (at == mPlayer.bag.end() || (*at)->num < count) return false;
+    std::shared_ptr<pb::PBItem> item = *at;
+    if (item->itemType == category::kCard || item->num == count) {
+        mPlayer.bag.erase(at);
+        pb::PBItemRemoveNOTIFY removed;
+        removed.sids.push_back(sid);
+        Send(removed);
+        return true;
+    }
+    item->num -= count;
+    SendBagChange(item);
+    return true;
+}
+
+std::shared_ptr<pb::PBItemDis> Session::Give(const Goods& goods) {
+    auto given = std::make_shared<pb::PBItemDis>();
+    given->category = goods.category;
+    given->id = goods.id;
+    given->num = goods.count;
+    if (goods.count == 0) return given;
+    switch (goods.category) {
+        case category::kResource: {
+            uint32_t& slot = ResourceSlot(goods.id);
+            slot += goods.count;
+            SendResource(goods.id);
+            break;
+        }
+        case category::kCard: {
+            const auto* row = mTables.Find<tvrtemplate::CHARACTER_ARRAY>(goods.id);
+            pb::PBItemAddNOTIFY added;
+            for (uint32_t i = 0; i < goods.count; ++i) {
+                auto card = Card(mPlayer.nextSid++, goods.id, row && row->star > 0 ? row->star : 1, 1);
+                mPlayer.bag.push_back(card);
+                added.items.push_back(card);
+            }
+            Send(added);
+            if (std::find(mPlayer.historyCards.begin(), mPlayer.historyCards.end(), goods.id) == mPlayer.historyCards.end()) {
+                mPlayer.historyCards.push_back(goods.id);
+                given->new_item = true;
+                pb::PBHistoryCardsNOTIFY history;
+                history.ids = mPlayer.historyCards;
+                Send(history);
+            }
+            break;
+        }
+        case category::kCall:
+        case category::kThread: {
+            for (const auto& record : mPlayer.conversations)
+                if (record->category == goods.category && record->id == goods.id) return given;
+            auto record = std::make_shared<pb::PBFMRecordData>();
+            record->category = goods.category;
+            record->id = goods.id;
+            if (goods.category == category::kCall) {
+                if (const auto* call = mTables.Find<tvrtemplate::TELEPHONE_ARRAY>(goods.id)) record->pid = call->people;
+            } else if (const auto* thread = mTables.Find<tvrtemplate::MESSAGE_ARRAY>(goods.id)) {
+                record->pid = thread->people;
+            }
+            record->time = Now();
+            mPlayer.conversations.push_back(record);
+            pb::PBFMAddNOTIFY added;
+            added.data = record;
+            Send(added);
+            break;
+        }
+        default: {
+            for (const auto& item : mPlayer.bag)
+                if (item->itemType == goods.category && item->id == goods.id) {
+                    item->num += goods.count;
+                    SendBagChange(item);
+                    return given;
+                }
+            auto item = Stack(mPlayer.nextSid++, goods.category, goods.id, goods.count);
+            mPlayer.bag.push_back(item);
+            pb::PBItemAddNOTIFY added;
+            added.items.push_back(item);
+            Send(added);
+            break;
+        }
+    }
+    return given;
+}
+
+std::vector<std::shared_ptr<pb::PBItemDis>> Session::Give(const std::vector<Goods>& goods) {
+    std::vector<std::shared_ptr<pb::PBItemDis>> given;
+    for (const Goods& g : goods) given.push_back(Give(g));
+    return given;
+}
+
+// ------------------------------------------------------------------ start-up
+
+void Session::SendStartUp() {
+    const uint32_t now = Now();
+    SamplePlayer& p = mPlayer;
+    pb::PBServerTimeACK time;
+    time.server_timestamp = now;
+    Send(pb::PBHandshakeACK());
+    Send(time);
+    Send(*p.role);
+    pb::PBFMRecordsNOTIFY conversations;
+    conversations.list = p.conversations;
+    Send(conversations);
+    pb::PBFavorNOTIFY favour;
+    favour.favor = p.favours;
+    Send(favour);
+    pb::PBMailUnreadNOTIFY unread;
+    unread.num = static_cast<uint32_t>(std::count_if(p.mails.begin(), p.mails.end(), [](const auto& m) { return m->status == 0; }));
+    Send(unread);
+    pb::PBItemBagNOTIFY bag;
+    bag.items = p.bag;
+    Send(bag);
+    // The cafe before its food cabinet, which reminds of the cafe's state.
+    pb::PBCafeDataNOTIFY cafe;
+    cafe.cafe = p.cafe;
+    Send(cafe);
+    pb::PBFoodInitNOTIFY dishes;
+    dishes.foods = p.dishes;
+    dishes.recipes = p.recipes;
+    dishes.menu = p.cafe->menu;
+    Send(dishes);
+    pb::PBFoodShopNotify cabinet;
+    cabinet.level = p.cabinetLevel;
+    cabinet.foods = p.cabinet;
+    Send(cabinet);
+    pb::PBFoodStoreNotify store;
+    store.foods = p.store;
+    store.cooking = p.cooking;
+    Send(store);
+    Send(pb::PBInitEndNOTIFY());
+    // The blog: post 1 of a character, sent now and refreshed; no names given yet.
+    pb::PBWeiBoNOTIFY blog;
+    auto post = std::make_shared<pb::PBWeiBo>();
+    post->weiboId = 1;
+    post->type = pb::PBWeiBoType::NPC;
+    post->isRefreshed = true;
+    post->timestamp = now;
+    blog.weibo.push_back(post);
+    Send(blog);
+    Send(pb::PBWeiBoNameNOTIFY());
+    // The daily sign-in of group 1; the client shows it over the lobby.
+    pb::PBCheckInNOTIFY checkIn;
+    auto day = std::make_shared<pb::PBCheckInRecord>();
+    day->id = 1;
+    day->times = p.signInTimes;
+    checkIn.records.push_back(day);
+    Send(checkIn);
+    // The gift bag: group 1's first gift, its count-down begun half a minute ago.
+    pb::PBGiftBagNOTIFY giftBags;
+    auto bagGift = std::make_shared<pb::PBGiftBag>();
+    bagGift->groupId = 1;
+    bagGift->giftId = 1;
+    bagGift->startTime = now - 30;
+    giftBags.giftBag.push_back(bagGift);
+    Send(giftBags);
+    // The tales book comes unasked: the client never requests it.
+    pb::PBTBookInfoACK book;
+    book.tbook = p.talesBook;
+    Send(book);
+    pb::PBFVisitorInfoListNotify guests;
+    guests.visitors = p.guests;
+    Send(guests);
+    // The own visit data: one visit of the friend, an hour ago; no reward taken, no pray card.
+    pb::PBVisitInitNOTIFY visits;
+    auto visit = std::make_shared<pb::PBVisitRec>();
+    visit->uid = kFriendUid;
+    visit->name = kFriendName;
+    visit->type = 1;
+    visit->val = 1;
+    visit->timestamp = static_cast<uint64_t>(now) - 3600;
+    visits.recs.push_back(visit);
+    visits.interactionBonusFlag = p.visitBonusTaken;
+    visits.prayCard = p.prayCard;
+    Send(visits);
+    // The month cards: card 1 runs for ten more days. The first-purchase bonus: nothing bought
+    // yet, so the carousel offers the cash shop.
+    pb::PBMonthCardNotify monthCards;
+    auto monthCard = std::make_shared<pb::PBMonthCard>();
+    monthCard->id = 1;
+    monthCard->end_time = now + 10 * 86400;
+    monthCards.cards.push_back(monthCard);
+    Send(monthCards);
+    pb::PBFirstPurchaseNOTIFY firstPurchase;
+    firstPurchase.FirstPurchaseInfo = std::make_shared<pb::PBFirstPurchase>();
+    Send(firstPurchase);
+    pb::PBAccompanyStatusNOTIFY outing;
+    outing.status = p.outing.status;
+    Send(outing);
+    // Card pool 1: its free draw ready, three draws toward its chest.
+    pb::PBShopDrawDataNOTIFY draws;
+    auto pool = std::make_shared<pb::PBShopDrawData>();
+    pool->id = 1;
+    pool->free_time = p.drawFreeTime;
+    pool->times = p.drawTimes;
+    draws.list.push_back(pool);
+    Send(draws);
+    // The cards ever owned, none at full star.
+    pb::PBHistoryCardsNOTIFY history;
+    history.ids = p.historyCards;
+    Send(history);
+    // The companion album: character 60 with outing event 1 done, its first option chosen.
+    pb::PBCcAllDataNOTIFY album;
+    auto companion = std::make_shared<pb::PBCcAllDataNOTIFY::PBCcInfo>();
+    companion->people = 60;
+    auto albumEvent = std::make_shared<pb::PBCcAllDataNOTIFY::PBCcEventInfo>();
+    albumEvent->event_id = 1;
+    albumEvent->choice_list = {1};
+    companion->event_list.push_back(albumEvent);
+    album.cc_info.push_back(companion);
+    Send(album);
+    // The dinner stamina: neither of the two windows claimed today.
+    pb::PBDinnerBonusInitNotify dinner;
+    dinner.getFlag = p.dinnerTaken;
+    Send(dinner);
+    pb::PBMakeUpGetACK makeUp;
+    makeUp.data = p.makeUp;
+    Send(makeUp);
+    // The popularity red dot, counted once: a badge on the cafe button.
+    pb::PBServerEventNOTIFY popular;
+    popular.id = 101;
+    popular.num = 1;
+    Send(popular);
+    Note("start-up records sent");
+}
+
+// ------------------------------------------------------------------ GM orders
+
+namespace {
+
+bool Number(const std::string& word, uint32_t& value) {
+    if (word.empty() || word.size() > 9 || !std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return false;
+    value = static_cast<uint32_t>(std::stoul(word));
+    return true;
+}
+
+}  // namespace
+
+bool Session::Known(uint32_t kind, uint32_t id) {
+    switch (kind) {
+        case category::kResource: return id >= resource::kStamina && id <= resource::kJiban;
+        case category::kCard: return mTables.Find<tvrtemplate::CHARACTER_ARRAY>(id) != nullptr;
+        case category::kExperience: return mTables.Find<tvrtemplate::EXPERIENCEITEM_ARRAY>(id) != nullptr;
+        case category::kOrnament: return mTables.Find<tvrtemplate::ORNAMENT_ARRAY>(id) != nullptr;
+        case category::kFragment: return mTables.Find<tvrtemplate::CHARACTER_PIECE_ARRAY>(id) != nullptr;
+        case category::kItem: return mTables.Find<tvrtemplate::ITEM_ARRAY>(id) != nullptr;
+        case category::kCall: return mTables.Find<tvrtemplate::TELEPHONE_ARRAY>(id) != nullptr;
+        case category::kThread: return mTables.Find<tvrtemplate::MESSAGE_ARRAY>(id) != nullptr;
+        default: return id != 0;  // the rest as asked
+    }
+}
+
+std::string Session::RunOrder(const std::string& order) {
+    std::istringstream in(!order.empty() && order[0] == ':' ? order.substr(1) : order);
+    std::vector<std::string> words{std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+    if (words.empty()) return "empty GM order";
+    std::string command = words[0];
+    std::transform(command.begin(), command.end(), command.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static const char* const kOrders[] = {"additem", "level", "call", "thread", "mail", "outingtime", "unlockfood"};
+    if (std::none_of(std::begin(kOrders), std::end(kOrders), [&](const char* known) { return command == known; }))
+        return "unknown GM order \"" + command + "\"";
+    std::vector<uint32_t> numbers;
+    for (size_t i = 1; i < words.size(); ++i) {
+        uint32_t value = 0;
+        if (!Number(words[i], value)) return command + ": \"" + words[i] + "\" is not a number";
+        numbers.push_back(value);
+    }
+    auto needs = [&](size_t count, const char* usage) {
+        return numbers.size() == count ? std::string() : command + ": " + usage;
+    };
+    SamplePlayer& p = mPlayer;
+    if (command == "additem") {
+        if (auto wrong = needs(3, "additem <category> <id> <count>"); !wrong.empty()) return wrong;
+        if (!Known(numbers[0], numbers[1])) return "additem: no item " + std::to_string(numbers[0]) + " " + std::to_string(numbers[1]);
+        Give(Goods{numbers[0], numbers[1], numbers[2]});
+        return "added " + std::to_string(numbers[2]) + " of " + std::to_string(numbers[0]) + " " + std::to_string(numbers[1]);
+    }
+    if (command == "level") {
+        if (auto wrong = needs(1, "level <level>"); !wrong.empty()) return wrong;
+        if (numbers[0] == 0) return "level: the level starts at 1";
+        p.role->level = numbers[0];
+        p.role->exp = 0;
+        pb::PBPlayerLevelNOTIFY level;
+        level.level = p.role->level;
+        Send(level);
+        return "level " + std::to_string(p.role->level);
+    }
+    if (command == "call" || command == "thread") {
+        if (auto wrong = needs(1, (command + " <id>").c_str()); !wrong.empty()) return wrong;
+        const uint32_t kind = command == "call" ? category::kCall : category::kThread;
+        if (!Known(kind, numbers[0])) return command + ": no " + command + " " + std::to_string(numbers[0]);
+        // A new one rings (or shows) the next time the lobby starts; one held already is no news.
+        if (std::any_of(p.conversations.begin(), p.conversations.end(), [&](const auto& r) { return r->category == kind && r->id == numbers[0]; }))
+            return command + ": " + std::to_string(numbers[0]) + " is held already";
+        Give(Goods{kind, numbers[0], 1});
+        return command + " " + std::to_string(numbers[0]) + " pushed";
+    }
+    if (command == "mail") {
+        if (auto wrong = needs(1, "mail <MAIL row>"); !wrong.empty()) return wrong;
+        std::vector<Goods> items;
+        if (const auto* row = mTables.Find<tvrtemplate::MAIL_ARRAY>(numbers[0]))
+            for (size_t i = 0; i < row->award_type.size() && i < row->award_id.size() && i < row->award_count.size(); ++i)
+                items.push_back({row->award_type[i], row->award_id[i], row->award_count[i]});
+        auto mail = Mail(p.nextMailSid++, numbers[0], Now(), items);
+        p.mails.insert(p.mails.begin(), mail);
+        pb::PBMailAddNOTIFY added;
+        added.mails.push_back(mail);
+        Send(added);
+        return "mail " + std::to_string(mail->sid) + " sent";
+    }
+    if (command == "outingtime") {
+        if (auto wrong = needs(1, "outingtime <seconds>"); !wrong.empty()) return wrong;
+        if (p.outing.status != 4) return "outingtime: no outing under way";
+        p.outingEndsAt = Now() + numbers[0];
+        p.outing.left_time = numbers[0];
+        pb::PBAccompanyStatusNOTIFY status;
+        status.status = p.outing.status;
+        status.event_id = p.outing.event_id;
+        status.left_time = numbers[0];
+        Send(status);
+        return "the outing ends in " + std::to_string(numbers[0]) + " s";
+    }
+    if (command == "unlockfood") {
+        if (auto wrong = needs(1, "unlockfood <FGROUP row>"); !wrong.empty()) return wrong;
+        const auto* group = mTables.Find<tvrtemplate::FGROUP_ARRAY>(numbers[0]);
+        if (!group || group->food_id.empty()) return "unlockfood: no dish " + std::to_string(numbers[0]);
+        for (const auto& dish : p.dishes)
+            if (dish->fGroupId == static_cast<int32_t>(numbers[0])) return "unlockfood: " + std::to_string(numbers[0]) + " is unlocked";
+        auto dish = std::make_shared<pb::PBCafeFood>();
+        dish->fGroupId = static_cast<int32_t>(numbers[0]);
+        dish->foodId = static_cast<int32_t>(group->food_id.front());
+        p.dishes.push_back(dish);
+        pb::PBFoodAddNOTIFY added;
+        added.food = dish;
+        Send(added);
+        return "dish " + std::to_string(numbers[0]) + " unlocked";
+    }
+    return "unknown GM order \"" + command + "\"";
+}
+
+// ------------------------------------------------------------------ the table
+
+const std::map<std::string_view, const Answer*>& AnswerTable() {
+    static const std::vector<Answer> kAnswers = [] {
+        std::vector<Answer> all;
+        for (auto group : {&PlayerAnswers, &CafeAnswers, &SocialAnswers}) {
+            std::vector<Answer> answers = group();
+            std::move(answers.begin(), answers.end(), std::back_inserter(all));
+        }
+        return all;
+    }();
+    static const std::map<std::string_view, const Answer*> kByName = [] {
+        std::map<std::string_view, const Answer*> byName;
+        for (const Answer& answer : kAnswers) byName.emplace(answer.name, &answer);  // the first of a name holds
+        return byName;
+    }();
+    return kByName;
+}
+
+}  // namespace contentserver
