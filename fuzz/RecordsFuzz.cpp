@@ -28,6 +28,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Debug.h"
 #include "engine/rendering/FontMeasure.h"
+#include "engine/rendering/SceneDrawing.h"
 #include "net/NetManager.h"
 #include "net/login/ServerChoice.h"
 #include "protocol/Codec.h"
@@ -132,6 +133,9 @@ void StartClient() {
 #ifdef QVN_RECORDS_LSAN
     __lsan_enable();
 #endif
+    // The teardown at exit runs after the statics made later than its registration are gone: the
+    // registry of scene pictures, which a character model leaves as it is disabled, is made now.
+    engine::SceneDrawing::RemovePictureSource(0);
     app::StartGame();
     client::GameStateManager* states = client::GameStateManager::GetInstance();
     if (!StepUntil([&] { return states->GetCurrentStateType() == client::EGAMESTATE::LOGIN; }, 20000))
