@@ -869,6 +869,7 @@ public:
     tvrtemplate::CCGIFT* GetCCGIFT(uint32_t id) const;
     // Outings, silently.
     tvrtemplate::COMPANYEVENT* GetCompanyEventById(uint32_t id) const;
+    int32_t GetCompanyEventCount() const { return static_cast<int32_t>(mDicCOMPANYEVENT.size()); }
     tvrtemplate::GEVENT* GetGEventById(uint32_t id) const;
     // The `site` of the first event group, in index order, that lists the event; 1 when none does.
     uint32_t GetCompanyEventSiteById(uint32_t id) const;
