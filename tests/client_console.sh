@@ -13,41 +13,11 @@ signin_view="uicheckin_main"
 signin_collect="UI/uicheckin_main/uicheckin_group1(Clone)/Panel/ButtonCollect"
 press_path="UI/ui_lobby/Buttons/button_setting"
 press_opens="uisetting"
-d="$(mktemp -d)"
-spid="" cpid="" feeder=""
-cleanup() {
-  if [ -n "$feeder" ]; then exec 3>&-; fi
-  [ -n "$cpid" ] && { kill "$cpid" 2>/dev/null; wait "$cpid" 2>/dev/null; } || true
-  [ -n "$spid" ] && { kill "$spid" 2>/dev/null; wait "$spid" 2>/dev/null; } || true
-  rm -rf "$d"
-}
-trap cleanup EXIT
-cp -r "$package" "$d/package"
-port="$("$server" --free-port)"
-sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xml" "$d/package/Configs/launch_cfg.xml"
-"$index" "$d/package"
-"$server" "$d/package" "$port" >"$d/server.txt" 2>&1 &
-spid=$!
-mkfifo "$d/stdin"
+. "$(dirname "$0")/sample_world.sh" "$server" "$index" "$package"
 "$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" --frames 6000 --user console \
   <"$d/stdin" >"$d/out.txt" 2>&1 &
 cpid=$!
-exec 3>"$d/stdin"
-feeder=1
-say() { printf '%s\n' "$1" >&3; }
-# Waits (bounded) until the pattern is in the file; prints the logs and fails otherwise.
-wait_for() {
-  local file="$1" pattern="$2"
-  for _ in $(seq 1 900); do
-    grep -qF -- "$pattern" "$file" && return 0
-    kill -0 "$cpid" 2>/dev/null || break
-    sleep 0.1
-  done
-  echo "not seen in $file: $pattern"
-  tail -n 40 "$d/out.txt"
-  cat "$d/server.txt"
-  exit 1
-}
+open_console
 # The presses made, with the seconds since the start, shown when a step fails.
 note() { echo "${SECONDS}s $1" >>"$d/steps.txt"; }
 fail() {
@@ -58,7 +28,6 @@ fail() {
   cat "$d/server.txt"
   exit 1
 }
-dumps_ended() { grep -c '^=== end of scene dump$' "$d/out.txt" || true; }
 # Asks for one dump of the views' root and waits (bounded) until its end marker is out; the
 # newest whole dump is then in dump.txt. One dump at a time, so the newest start marker is its.
 fresh_dump() {
@@ -67,8 +36,7 @@ fresh_dump() {
   say "uidump UI"
   for _ in $(seq 1 300); do
     if [ "$(dumps_ended)" -gt "$before" ]; then
-      awk '/^=== scene dump$/ { n = 0; delete l } { l[++n] = $0 } END { for (i = 1; i <= n; i++) print l[i] }' \
-        "$d/out.txt" >"$d/dump.txt"
+      newest_dump
       return 0
     fi
     kill -0 "$cpid" 2>/dev/null || break
@@ -76,7 +44,6 @@ fresh_dump() {
   done
   fail "no whole scene dump came"
 }
-view_on() { grep -q "^  + $1 \[on\]" "$d/dump.txt"; }
 # Dumps until a view is open at the top of the views' root, running the given step before each
 # dump that does not show it yet; bounded by 60 seconds in all.
 until_view_on() {

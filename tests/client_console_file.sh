@@ -6,20 +6,7 @@
 set -euo pipefail
 client="$1" server="$2" index="$3" package="$4"
 orders=20
-d="$(mktemp -d)"
-spid="" cpid=""
-cleanup() {
-  [ -n "$cpid" ] && { kill "$cpid" 2>/dev/null; wait "$cpid" 2>/dev/null; } || true
-  [ -n "$spid" ] && { kill "$spid" 2>/dev/null; wait "$spid" 2>/dev/null; } || true
-  rm -rf "$d"
-}
-trap cleanup EXIT
-cp -r "$package" "$d/package"
-port="$("$server" --free-port)"
-sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xml" "$d/package/Configs/launch_cfg.xml"
-"$index" "$d/package"
-"$server" "$d/package" "$port" >"$d/server.txt" 2>&1 &
-spid=$!
+. "$(dirname "$0")/sample_world.sh" "$server" "$index" "$package"
 for i in $(seq 1 "$orders"); do echo "Nosuchorder $i"; done >"$d/orders.txt"
 "$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" --frames 6000 --user console \
   <"$d/orders.txt" >"$d/out.txt" 2>&1 &

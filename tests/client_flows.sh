@@ -8,28 +8,11 @@
 #   client_flows.sh <client> <content_server> <make_sample_index> <package folder>
 set -euo pipefail
 client="$1" server="$2" index="$3" package="$4"
-d="$(mktemp -d)"
-spid="" cpid="" feeder=""
-cleanup() {
-  if [ -n "$feeder" ]; then exec 3>&-; fi
-  [ -n "$cpid" ] && { kill "$cpid" 2>/dev/null; wait "$cpid" 2>/dev/null; } || true
-  [ -n "$spid" ] && { kill "$spid" 2>/dev/null; wait "$spid" 2>/dev/null; } || true
-  rm -rf "$d"
-}
-trap cleanup EXIT
-cp -r "$package" "$d/package"
-port="$("$server" --free-port)"
-sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xml" "$d/package/Configs/launch_cfg.xml"
-"$index" "$d/package"
-"$server" "$d/package" "$port" >"$d/server.txt" 2>&1 &
-spid=$!
-mkfifo "$d/stdin"
+. "$(dirname "$0")/sample_world.sh" "$server" "$index" "$package"
 "$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" --frames 0 --user flows \
   <"$d/stdin" >"$d/out.txt" 2>&1 &
 cpid=$!
-exec 3>"$d/stdin"
-feeder=1
-say() { printf '%s\n' "$1" >&3; }
+open_console
 step() { echo "${SECONDS}s $1" >>"$d/steps.txt"; }
 fail() {
   echo "$1"
@@ -39,18 +22,7 @@ fail() {
   grep -v 'request PBHeartBeatREQ' "$d/server.txt" | tail -n 40
   exit 1
 }
-# Waits (bounded: 90 s) until the pattern is in the file.
-wait_for() {
-  local file="$1" pattern="$2"
-  for _ in $(seq 1 900); do
-    grep -qF -- "$pattern" "$file" && return 0
-    kill -0 "$cpid" 2>/dev/null || break
-    sleep 0.1
-  done
-  fail "not seen in $file: $pattern"
-}
-# The dumps ended so far, and the dumps refused for want of their object.
-dumps_ended() { grep -c '^=== end of scene dump$' "$d/out.txt" || true; }
+# The dumps refused for want of their object.
 dumps_missed() { grep -c 'uidump: no object at' "$d/out.txt" || true; }
 # One dump of a path (the views' root by default) into dump.txt, waited for (bounded: 30 s); an
 # empty dump.txt when there is no object at the path.
@@ -61,8 +33,7 @@ fresh_dump() {
   say "uidump ${1:-UI}"
   for _ in $(seq 1 300); do
     if [ "$(dumps_ended)" -gt "$before" ]; then
-      awk '/^=== scene dump$/ { n = 0; delete l } { l[++n] = $0 } END { for (i = 1; i <= n; i++) print l[i] }' \
-        "$d/out.txt" >"$d/dump.txt"
+      newest_dump
       return 0
     fi
     if [ "$(dumps_missed)" -gt "$missed" ]; then
@@ -75,7 +46,6 @@ fresh_dump() {
   echo "no whole scene dump came" >>"$d/steps.txt"
   return 1
 }
-view_on() { grep -q "^  + $1 \[on\]" "$d/dump.txt"; }
 # The text of the object at a path: the first Text before its first child ("" for none).
 text_of() {
   fresh_dump "$1" || return 0

@@ -13,21 +13,7 @@
 #   client_login.sh <client> <content_server> <make_sample_index> <package folder> [clients]
 set -euo pipefail
 client="$1" server="$2" index="$3" package="$4" count="${5:-1}"
-d="$(mktemp -d)"
-spid=""
-cpids=()
-cleanup() {
-  for p in "${cpids[@]}"; do kill "$p" 2>/dev/null || true; done
-  [ -n "$spid" ] && kill "$spid" 2>/dev/null
-  rm -rf "$d"
-}
-trap cleanup EXIT
-cp -r "$package" "$d/package"
-port="$("$server" --free-port)"
-sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xml" "$d/package/Configs/launch_cfg.xml"
-"$index" "$d/package"
-"$server" "$d/package" "$port" >"$d/server.txt" 2>&1 &
-spid=$!
+. "$(dirname "$0")/sample_world.sh" "$server" "$index" "$package"
 password="pw-$RANDOM-secret"
 for i in $(seq 1 "$count"); do
   # The first client also opens a view by name once in (the contacts list of the phone).
@@ -50,6 +36,8 @@ for i in $(seq 1 "$count"); do
   grep -q 'game state LOBBY (stack: .*GameTutorialState > GameLobbyState)' "$d/out$i.txt" || { echo "client $i"; tail -n 40 "$d/out$i.txt"; cat "$d/server.txt"; exit 1; }
   grep -q "login of \"tester$i\"" "$d/server.txt" || { echo "the server saw no login of tester$i"; exit 1; }
 done
+# The view opens once the login's pop-ups are up (the sign-in), a few frames after the lobby.
+for _ in $(seq 1 100); do grep -q 'client: view uicontacts_mainlist opened' "$d/out1.txt" && break; sleep 0.1; done
 grep -q 'client: view uicontacts_mainlist opened' "$d/out1.txt" || { echo "no view opened by name"; tail -n 40 "$d/out1.txt"; exit 1; }
 sleep 3  # all connected for a few heartbeats
 for i in $(seq 1 "$count"); do

@@ -4,16 +4,7 @@
 #   client_run.sh <client> <content_server> <make_sample_index> <package folder>
 set -euo pipefail
 client="$1" server="$2" index="$3" package="$4"
-d="$(mktemp -d)"
-pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$d"' EXIT
-cp -r "$package" "$d/package"
-port="$("$server" --free-port)"
-# The update server and the remote server list of the copy move to that port.
-sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xml" "$d/package/Configs/launch_cfg.xml"
-"$index" "$d/package"
-"$server" "$d/package" "$port" >/dev/null &
-pid=$!
+. "$(dirname "$0")/sample_world.sh" "$server" "$index" "$package"
 # A first launch unpacks the package into a fresh writable folder (two files every 0.15 s).
 "$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" --frames 900 >"$d/out.txt" 2>&1 ||
   { echo "the client failed"; tail -n 40 "$d/out.txt"; exit 1; }

@@ -9,21 +9,7 @@
 set -euo pipefail
 client="$1" server="$2" index="$3" package="$4"
 views=(uimall_main uicard_inventory uimailbox uimyfriends "")
-d="$(mktemp -d)"
-spid=""
-cpids=()
-cleanup() {
-  for p in "${cpids[@]}"; do kill "$p" 2>/dev/null || true; done
-  [ -n "$spid" ] && kill "$spid" 2>/dev/null
-  rm -rf "$d"
-}
-trap cleanup EXIT
-cp -r "$package" "$d/package"
-port="$("$server" --free-port)"
-sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xml" "$d/package/Configs/launch_cfg.xml"
-"$index" "$d/package"
-"$server" "$d/package" "$port" >"$d/server.txt" 2>&1 &
-spid=$!
+. "$(dirname "$0")/sample_world.sh" "$server" "$index" "$package"
 for i in "${!views[@]}"; do
   open=()
   [ -n "${views[$i]}" ] && open=(--open "${views[$i]}")

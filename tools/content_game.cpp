@@ -201,6 +201,7 @@ void GameServer::ServeAuth(int fd) {
 void GameServer::ServeGame(int fd) {
     ++mSessions;
     Session session(*mTables, [this](const std::string& line) { Note(line); });
+    session.LeaveUnanswered(mOptions.unanswered);
     Bytes pending;
     auto heard = std::chrono::steady_clock::now();
     while (!mStop) {

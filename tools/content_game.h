@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +31,9 @@ struct GameServerOptions {
     std::string templates;
     std::chrono::milliseconds idleLimit{std::chrono::minutes(2)};
     int maxConnections = 512;
+    // Request kinds left without an answer, as by a server that lacks them: a test plants one
+    // (the walk through the client fails on such a request).
+    std::set<std::string> unanswered;
 };
 
 class GameServer {

@@ -285,7 +285,7 @@ std::vector<Bytes> Session::Take(const Bytes& body) {
     const std::string proto = envelope.value->proto.value_or("");
     const auto& table = AnswerTable();
     auto entry = table.find(proto);
-    if (entry == table.end()) {
+    if (entry == table.end() || mUnanswered.count(proto)) {
         if (mNote) mNote("no answer for " + proto);
         return {};
     }

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -214,6 +215,8 @@ public:
 
     // One frame body from the client: the envelopes to write back, in order.
     std::vector<Bytes> Take(const Bytes& body);
+    // These request kinds get no answer, as kinds the table lacks.
+    void LeaveUnanswered(std::set<std::string> kinds) { mUnanswered = std::move(kinds); }
 
     SamplePlayer& player() { return mPlayer; }
     SampleTables& tables() { return mTables; }
@@ -280,6 +283,7 @@ private:
 
     SampleTables& mTables;
     std::function<void(const std::string&)> mNote;
+    std::set<std::string> mUnanswered;
     SamplePlayer mPlayer;
     std::vector<Bytes> mOut;
     std::string mKeys;

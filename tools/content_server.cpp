@@ -14,7 +14,8 @@
 // game connection plays a sample player that answers every request the client can send, from the
 // package's tables (content_game_session.h), each request logged as "content_server: request NAME"
 // and its key fields. Several clients play at once, each in a session of its own (content_game.h).
-// "--no-game" leaves it out.
+// "--no-game" leaves it out; "--unanswered REQUEST" (repeatable) has it answer nothing to that
+// request kind, logged as "content_server: no answer for REQUEST" (the walk's tests plant one).
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <string>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "content_game.h"
@@ -98,12 +100,18 @@ int main(int argc, char** argv) {
         return 0;
     }
     bool withGame = true;
-    if (argc == 4 && std::string(argv[3]) == "--no-game") {
-        withGame = false;
-        --argc;
+    std::set<std::string> unanswered;
+    bool usage = argc < 3;
+    for (int i = 3; i < argc && !usage; ++i) {
+        const std::string option = argv[i];
+        if (option == "--no-game") withGame = false;
+        else if (option == "--unanswered" && i + 1 < argc) unanswered.insert(argv[++i]);
+        else usage = true;
     }
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: content_server <package folder> <port> [--no-game] | content_server --free-port\n");
+    if (usage) {
+        std::fprintf(stderr,
+                     "usage: content_server <package folder> <port> [--no-game] [--unanswered REQUEST]... | "
+                     "content_server --free-port\n");
         return 2;
     }
     const fs::path package = fs::absolute(argv[1]);
@@ -123,6 +131,7 @@ int main(int argc, char** argv) {
     if (withGame) {
         contentserver::GameServerOptions options;
         options.templates = (laidOut.path() / "templates").string();
+        options.unanswered = unanswered;
         game = std::make_unique<contentserver::GameServer>(
             [](const std::string& line) {
                 std::printf("content_server: %s\n", line.c_str());

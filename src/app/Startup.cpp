@@ -40,6 +40,7 @@
 #include "ui/effects/UICameraEffect.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIManager.h"
+#include "ui/layers/MainUI.h"
 #include "ui/tween/AutoSetCanvasScaler.h"
 #include "ui/widgets/UICameraEvent.h"
 
@@ -50,6 +51,8 @@ namespace {
 client::EGAMESTATE gReported = client::EGAMESTATE::NONE;
 std::string gStory;  // --story, until it is opened
 std::vector<std::string> gOpen;  // --open, until they are opened
+int gOpenWaited = 0;             // frames the player has been in with the login's pop-ups still queued
+constexpr int kOpenWaitFrames = 150;
 
 const char* StateName(client::EGAMESTATE s) {
     switch (s) {
@@ -137,7 +140,38 @@ void StartGame() {
     engine::GameObject::Create(platform::SocialShareSDK::OBJECT_NAME)->AddComponent<platform::SocialShareSDK>();
 }
 
+// The views of --open, once the player is in and the lobby's pop-ups queued at login (the daily
+// sign-in) are up, or a few seconds on: each comes on top of them.
+void OpenRequestedViews() {
+    if (gOpen.empty() || !client::GameStateManager::HasInstance()) return;
+    const client::EGAMESTATE now = client::GameStateManager::GetInstance()->GetCurrentStateType();
+    if (now != client::EGAMESTATE::LOBBY && now != client::EGAMESTATE::TUTORIAL) {
+        gOpenWaited = 0;
+        return;
+    }
+    client::MainUI* main = client::UIManager::HasInstance() ? client::UIManager::GetInstance()->GetMainUI() : nullptr;
+    if (main && !main->GetWaits().empty() && ++gOpenWaited < kOpenWaitFrames) return;
+    for (const std::string& entry : gOpen) {
+        // "VIEW:N" opens the view with the unsigned number N (a battle id for "ui_battle").
+        std::string name = entry;
+        std::any param;
+        if (const size_t colon = entry.rfind(':'); colon != std::string::npos && colon + 1 < entry.size()) {
+            uint32_t number = 0;
+            const char* first = entry.data() + colon + 1;
+            const char* last = entry.data() + entry.size();
+            if (auto [end, ec] = std::from_chars(first, last, number); ec == std::errc() && end == last) {
+                name = entry.substr(0, colon);
+                param = number;
+            }
+        }
+        if (!OpenTriggerGiftPrompt(name, param)) client::UIManager::GetInstance()->ShowOnTop(name, param);
+        std::printf("client: view %s opened\n", entry.c_str());
+    }
+    gOpen.clear();
+}
+
 void ReportState() {
+    OpenRequestedViews();
     client::GameStateManager* states = client::GameStateManager::GetInstance();
     client::EGAMESTATE now = states->GetCurrentStateType();
     if (now == gReported) return;
@@ -151,25 +185,6 @@ void ReportState() {
         client::Story::StoryView::Show(bag);
         std::printf("client: story %s opened\n", gStory.c_str());
         gStory.clear();
-    }
-    if (!gOpen.empty() && playerIn) {
-        for (const std::string& entry : gOpen) {
-            // "VIEW:N" opens the view with the unsigned number N (a battle id for "ui_battle").
-            std::string name = entry;
-            std::any param;
-            if (const size_t colon = entry.rfind(':'); colon != std::string::npos && colon + 1 < entry.size()) {
-                uint32_t number = 0;
-                const char* first = entry.data() + colon + 1;
-                const char* last = entry.data() + entry.size();
-                if (auto [end, ec] = std::from_chars(first, last, number); ec == std::errc() && end == last) {
-                    name = entry.substr(0, colon);
-                    param = number;
-                }
-            }
-            if (!OpenTriggerGiftPrompt(name, param)) client::UIManager::GetInstance()->Show(name, param);
-            std::printf("client: view %s opened\n", entry.c_str());
-        }
-        gOpen.clear();
     }
     // The stack shows the states passed on the way (the empty state stays at the bottom).
     std::string stack;

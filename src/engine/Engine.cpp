@@ -457,7 +457,7 @@ void EngineCore::UpdatePass(bool late) {
 }
 
 void EngineCore::GUIPass() {
-    GUI::BeginPass();
+    GUI::BeginPass(Input::inputString());
     for (Behaviour* b : Snapshot()) {
         if (!b->IsAlive() || !b->mStarted || !b->mEnableCalled) continue;
         Guarded([&] { b->OnGUI(); });

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/base/GUI.h"
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/rendering/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
@@ -53,6 +54,50 @@ TEST_F(EngineExtrasTest, TheGuiPassRecordsButtonsAndAQueuedClickPressesOneInTheN
     Frames(1);
     EXPECT_EQ(panel->passes, 3);
     EXPECT_TRUE(GUI::buttons().empty());
+}
+
+// Two text fields drawn every pass, each keeping what it gives back.
+class Fields : public engine::Behaviour {
+public:
+    std::string first, second;
+
+protected:
+    void OnGUI() override {
+        first = GUI::TextField({10, 10, 100, 20}, first);
+        second = GUI::TextField({10, 40, 100, 20}, second);
+    }
+};
+
+TEST_F(EngineExtrasTest, ATextFieldTakesTheTypedTextWhileItHasTheKeyboard) {
+    auto* fields = GameObject::Create("Fields")->AddComponent<Fields>();
+    struct Step {
+        const char* what;
+        std::vector<engine::Vector2> clicks;
+        std::string typed;
+        std::string first, second;
+        bool firstFocused;
+    };
+    const Step steps[] = {
+        {"typing with no field chosen", {}, "x", "", "", false},
+        {"a click on the first, then text", {{50, 20}}, "2.5", "2.5", "", true},
+        {"more, a backspace, more (UTF-8 kept whole)", {}, "7\b\xC3\xA9", "2.5\xC3\xA9", "", true},
+        {"a backspace takes a whole character", {}, "\b\b", "2.", "", true},
+        {"return gives the keyboard up; what follows it is dropped", {}, "0\nzz", "2.0", "", false},
+        {"a click on the second", {{50, 50}}, "ab", "2.0", "ab", false},
+        {"a click on nothing takes the keyboard away", {{500, 500}}, "c", "2.0", "ab", false},
+        {"the first again; escape", {{50, 20}}, "9\x1b", "2.09", "ab", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (engine::Vector2 p : step.clicks) GUI::QueueClick(p);
+        if (!step.typed.empty()) engine::Input::QueueText(step.typed);
+        Frames(1);
+        EXPECT_EQ(fields->first, step.first);
+        EXPECT_EQ(fields->second, step.second);
+        ASSERT_EQ(GUI::textFields().size(), 2u);
+        EXPECT_EQ(GUI::textFields()[0].focused, step.firstFocused);
+        EXPECT_EQ(GUI::textFields()[0].text, step.first);
+    }
 }
 
 TEST_F(EngineExtrasTest, RandomRangesKeepTheirEndsAndEveryRunStartsFromTheSameSeed) {

@@ -103,6 +103,7 @@ void ClientTest::SetUp() {
     for (const char* name : {"UILaunch", "Pad_UILaunch", "UILaunchMsgBox"})
         package.Resource(std::string("UI/") + name, name,
                          ReadFile(std::filesystem::path(source) / "data/Assets/ui/launch" / (std::string(name) + ".json")));
+    AddViews(package, views);
     package.Write();
 }
 

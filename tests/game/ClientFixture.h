@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "support/EngineFixture.h"
 #include "support/TableFixture.h"
+#include "support/ViewPackage.h"
 
 namespace testsupport {
 
@@ -37,6 +38,12 @@ protected:
     // The "[Enter] !" and "[Leave] !" lines on the console, in order.
     std::vector<std::string> StateLines();
     std::string LogFilePath() const;
+
+    // More views of a test's own, packaged with the login road's (SetUp calls it once).
+    virtual void AddViews(ViewPackage& package, TableEncoder& views) {
+        (void)package;
+        (void)views;
+    }
 
     // The package's table and text files, written by StartGame.
     std::unique_ptr<TableFixture> mTables;

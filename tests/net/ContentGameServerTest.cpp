@@ -138,6 +138,31 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     EXPECT_EQ(notes.Count("request PBShopBuyREQ category=67 id=1 num=1 price=1"), 2);
 }
 
+TEST(ContentGameServer, ARequestKindLeftUnansweredGetsNothingAndItsLine) {
+    testsupport::TempDir package;
+    testsupport::WriteSampleTables(package.path().string());
+    Notes notes;
+    contentserver::GameServerOptions options;
+    options.templates = (package.path() / "templates").string();
+    options.unanswered = {"PBHeartBeatREQ"};
+    contentserver::GameServer server(notes.Sink(), options);
+    ASSERT_TRUE(server.listening());
+    Player ann(server, "ann");
+    ASSERT_TRUE(ann.loggedIn);
+    // The heartbeat goes unanswered; the purchase after it is answered, with nothing between.
+    ASSERT_TRUE(ann.game.SendRecord(pb::PBHeartBeatREQ()));
+    pb::PBShopBuyREQ buy;
+    buy.category = 67;
+    buy.id = 1;
+    buy.num = 1;
+    buy.price = 1;
+    EXPECT_EQ(ann.Ask(buy, "PBShopBuyACK").name, "PBShopBuyACK");
+    EXPECT_TRUE(ann.game.Skipped("PBHeartBeatACK").name.empty());
+    EXPECT_EQ(notes.Count("no answer for PBHeartBeatREQ"), 1);
+    EXPECT_EQ(notes.Count("request PBHeartBeatREQ"), 0);
+    EXPECT_EQ(notes.Count("request PBShopBuyREQ category=67 id=1 num=1 price=1"), 1);
+}
+
 TEST(ContentGameServer, AnUnnamedAccountIsRefusedAndAClosedSessionEnds) {
     contentserver::GameServer server;
     RawClient auth(server.authPort());

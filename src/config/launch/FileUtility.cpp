@@ -1,6 +1,7 @@
 #include "config/launch/FileUtility.h"
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -609,6 +610,37 @@ std::vector<std::string> FileUtility::GetAllFiles(const std::string& path) {
     for (const auto& d : dirs)
         for (auto& f : GetAllFiles(d.string())) out.push_back(std::move(f));
     return out;
+}
+
+void FileUtility::RunBat(const std::string& batPath) {
+    HOTFIX_STATIC_VOID(FileUtility, RunBat, 0, batPath);
+    std::error_code ec;
+    if (batPath.empty() || !fs::is_regular_file(batPath, ec)) {
+        Log::LogError("@ FileUtility:RunBat failed, [" + batPath + "] is not exist!");
+        return;
+    }
+    const fs::path script = fs::absolute(batPath, ec);
+    const std::string folder = script.parent_path().string();
+    const std::string file = script.string();
+    // Everything the child needs is made before the fork: after it, only calls that are safe
+    // in a copy of a threaded process.
+    const char* argv[] = {"sh", file.c_str(), nullptr};
+    const pid_t child = fork();
+    if (child < 0) {
+        Log::LogError("@ FileUtility:RunBat failed, cannot start [" + batPath + "]: " + std::strerror(errno));
+        return;
+    }
+    if (child == 0) {
+        if (chdir(folder.c_str()) == 0) execv("/bin/sh", const_cast<char* const*>(argv));
+        _exit(127);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        Log::LogError("@ FileUtility:RunBat, [" + batPath + "] ended with " +
+                      (WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status))
+                                         : "signal " + std::to_string(WIFSIGNALED(status) ? WTERMSIG(status) : 0)));
 }
 
 std::string FileUtility::GetFileNameWithSuffix(const std::string& name) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -12,6 +14,10 @@ struct GuiState {
     std::vector<Vector2> queued;  // for the next pass
     std::vector<Vector2> clicks;  // of the pass under way
     std::vector<Vector2> offsets;  // of the open scroll views
+    std::vector<GUITextField> fields;
+    bool clickedThisPass = false;  // the pass began with a click
+    std::string typed;             // the frame's typed text
+    int focusedField = -1;         // kept between passes
 };
 
 GuiState& Gui() {
@@ -47,6 +53,40 @@ bool GUI::Button(const Rect& position, const std::string& text) {
     s.clicks.erase(it);
     return true;
 }
+
+std::string GUI::TextField(const Rect& position, const std::string& text) {
+    GuiState& s = Gui();
+    const int index = static_cast<int>(s.fields.size());
+    auto it = std::find_if(s.clicks.begin(), s.clicks.end(), [&](Vector2 p) { return position.Contains(p); });
+    if (it != s.clicks.end()) {
+        s.clicks.erase(it);
+        s.focusedField = index;
+    } else if (s.focusedField == index && s.clickedThisPass) {
+        s.focusedField = -1;
+    }
+    std::string edited = text;
+    if (s.focusedField == index && !s.typed.empty()) {
+        std::vector<std::string> chars;
+        utf8::ForEachCharacter(text, [&](std::string_view bytes, char32_t) { chars.emplace_back(bytes); });
+        bool ended = false;
+        utf8::ForEachCharacter(s.typed, [&](std::string_view bytes, char32_t c) {
+            if (ended) return;
+            if (c == U'\n' || c == U'\r' || c == U'\x1b')
+                ended = true;
+            else if (c == U'\b' && !chars.empty())
+                chars.pop_back();
+            else if (c >= 0x20)
+                chars.emplace_back(bytes);
+        });
+        edited.clear();
+        for (const std::string& c : chars) edited += c;
+        if (ended) s.focusedField = -1;
+    }
+    s.fields.push_back({position, edited, s.focusedField == index});
+    return edited;
+}
+
+const std::vector<GUITextField>& GUI::textFields() { return Gui().fields; }
 
 float GUIStyle::CalcHeight(const std::string& text, float width) const {
     const float size = static_cast<float>(fontSize > 0 ? fontSize : 14);
@@ -86,13 +126,16 @@ void GUI::QueueClick(Vector2 point) { Gui().queued.push_back(point); }
 
 const std::vector<GUIButton>& GUI::buttons() { return Gui().buttons; }
 
-void GUI::BeginPass() {
+void GUI::BeginPass(const std::string& typed) {
     GuiState& s = Gui();
     s.labels.clear();
     s.buttons.clear();
     s.clicks.swap(s.queued);
     s.queued.clear();
     s.offsets.clear();
+    s.fields.clear();
+    s.clickedThisPass = !s.clicks.empty();
+    s.typed = typed;
 }
 
 void GUI::Reset() { Gui() = GuiState{}; }

@@ -1,9 +1,10 @@
 #pragma once
 // The immediate-mode overlay: behaviours draw in `OnGUI`, once per frame, and nothing is kept
-// between frames. Headless, a drawn label or button is only recorded; `Labels` and `buttons`
-// give what the last overlay pass drew, in drawing order, so tests and the console can read the
-// overlay. A click queued with QueueClick lands on the buttons of the next pass. Positions are
-// pixels from the top-left corner of the screen.
+// between frames but which text field has the keyboard. Headless, a drawn label, button or text
+// field is only recorded; `Labels`, `buttons` and `textFields` give what the last overlay pass
+// drew, in drawing order, so tests and the console can read the overlay. A click queued with
+// QueueClick lands on the controls of the next pass. Positions are pixels from the top-left
+// corner of the screen.
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ struct GUIButton {
     std::string text;
 };
 
+struct GUITextField {
+    Rect position;
+    std::string text;  // as the field gives it back in that pass
+    bool focused = false;
+};
+
 class GUI {
 public:
     // A label at `position`.
@@ -60,9 +67,18 @@ public:
     // The buttons of the last overlay pass (of the pass under way, while it runs), in order.
     static const std::vector<GUIButton>& buttons();
 
-    // Engine internals: a pass begins with an empty overlay and the clicks queued for it; Reset
-    // forgets everything.
-    static void BeginPass();
+    // A one-line text field showing `text`; gives back the text as edited in this pass. A click
+    // inside it gives it the keyboard (the n-th field drawn in a pass is the same field from pass
+    // to pass); a click elsewhere, return or escape takes the keyboard away. While it has the
+    // keyboard, the text typed in the frame (Input::inputString, which the frame driver hands
+    // to the pass, as the canvas input field reads it) edits it: characters are added at the end, a backspace takes the last one off.
+    static std::string TextField(const Rect& position, const std::string& text);
+    // The text fields of the last overlay pass (of the pass under way, while it runs), in order.
+    static const std::vector<GUITextField>& textFields();
+
+    // Engine internals: a pass begins with an empty overlay, the clicks queued for it and the
+    // frame's typed text; Reset forgets everything.
+    static void BeginPass(const std::string& typed);
     static void Reset();
 };
 

@@ -62,8 +62,7 @@ void CoffeeShopBattleDebugWindow::DrawWindowController(int32_t windowID) {
         return r;
     };
     if (engine::GUI::Button(cell(0, 0), std::string("输出日志") + (showDebug ? "True" : "False"))) showDebug = !showDebug;
-    // The overlay has no text fields: the typed values are shown.
-    engine::GUI::Label(cell(0, 1), inputValue);
+    inputValue = engine::GUI::TextField(cell(0, 1), inputValue);
     if (engine::GUI::Button(cell(0, 2), "加速")) {
         float scale = 0;
         const auto [end, ec] = std::from_chars(inputValue.data(), inputValue.data() + inputValue.size(), scale);
@@ -71,7 +70,7 @@ void CoffeeShopBattleDebugWindow::DrawWindowController(int32_t windowID) {
         if (ec == std::errc() && end == inputValue.data() + inputValue.size() && scale >= 0) engine::Time::SetTimeScale(scale);
     }
     engine::GUI::Button(cell(0, 3), "未启用");
-    engine::GUI::Label(cell(1, 0), inputFunctionId);
+    inputFunctionId = engine::GUI::TextField(cell(1, 0), inputFunctionId);
     const int32_t unused[][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 0}, {2, 1}, {2, 3}, {2, 4}, {3, 0},
                                  {3, 1}, {3, 2}, {3, 3}, {3, 4}, {4, 0}, {4, 1}};
     for (const auto& c : unused) engine::GUI::Button(cell(c[0], c[1]), "未启用");

@@ -1,5 +1,7 @@
 #include "features/card/CardInfoShow.h"
 
+#include <deque>
+
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
 #include "config/tables/rows/CharacterTables.h"
@@ -17,9 +19,20 @@ namespace client {
 
 namespace {
 
+// The part of that name nearest the panel: a child, else the shallowest node below (a panel may
+// group its parts, as the new-card show's big face groups them under "HugeCard").
 engine::GameObject* Child(engine::GameObject* root, const std::string& name) {
-    engine::Transform* t = root ? root->transform()->Find(name) : nullptr;
-    return t ? t->gameObject() : nullptr;
+    if (!root) return nullptr;
+    std::deque<engine::Transform*> level{root->transform()};
+    while (!level.empty()) {
+        engine::Transform* t = level.front();
+        level.pop_front();
+        for (engine::Transform* child : t->children()) {
+            if (child->gameObject()->name() == name) return child->gameObject();
+            level.push_back(child);
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace

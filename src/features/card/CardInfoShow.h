@@ -1,7 +1,7 @@
 #pragma once
 // A card's info panel: picture, frame, name, level, stars, attribute, upgrade rank, quality
 // marks, lock and "new" badge, each drawn only when the panel's layout has that part. The parts
-// are bound from the panel's children by name when the panel wakes.
+// are bound by name when the panel wakes: a child of that name, else the nearest node below.
 #include <cstdint>
 #include <memory>
 #include <string>

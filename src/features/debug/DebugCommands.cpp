@@ -60,7 +60,10 @@
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
+#include "features/debug/MObjListCompare.h"
+#include "features/debug/MemoryLooker.h"
 #include "net/MsgProxyManager.h"
 #include "net/NetManager.h"
 #include "net/sdk/ShareKestrelSDKManager.h"
@@ -234,6 +237,25 @@ bool DebugCountAllowed(const char* command, int32_t count, const char* what) {
     return false;
 }
 
+// The object a press names: a scene path, whose last step may end in "#N" for the N-th (from 1)
+// active child of that name, as lists and option rows hold several of one name.
+engine::GameObject* DebugFindPressed(const std::string& path) {
+    const size_t hash = path.rfind('#');
+    const size_t slash = path.rfind('/');
+    if (hash == std::string::npos || slash == std::string::npos || hash < slash || hash + 1 >= path.size())
+        return engine::GameObject::Find(path);
+    int64_t nth = 0;
+    if (!DebugParseInteger(path.substr(hash + 1), 1, 1000000, nth)) return engine::GameObject::Find(path);
+    engine::GameObject* parent = engine::GameObject::Find(path.substr(0, slash));
+    if (!parent) return nullptr;
+    const std::string name = path.substr(slash + 1, hash - slash - 1);
+    for (engine::Transform* child : parent->transform()->children()) {
+        engine::GameObject* go = child->gameObject();
+        if (go->IsAlive() && go->activeInHierarchy() && go->name() == name && --nth == 0) return go;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ the table
@@ -333,6 +355,7 @@ const std::vector<DebugCommands::Entry>& debugconsole::Table() {
         DebugEntry<&D::uitop>("uitop"),
         DebugEntry<&D::uiclose>("uiclose"),
         DebugEntry<&D::uinames>("uinames"),
+        DebugEntry<&D::font14>("font14"),
     };
     return table;
 }
@@ -386,6 +409,9 @@ DebugCommands::Services DebugCommands::Services::Defaults() {
     s.changeState = [](EGAMESTATE state) { GameStateManager::GetInstance()->ChangeState(state); };
     s.showView = [](const std::string& view, std::any param) {
         if (UIManager* ui = UIManager::GetInstance()) ui->Show(view, std::move(param));
+    };
+    s.showViewOnTop = [](const std::string& view, std::any param) {
+        if (UIManager* ui = UIManager::GetInstance()) ui->ShowOnTop(view, std::move(param));
     };
     s.msgBoxOk = [](const std::string& text) { MsgBoxOkView::Show(text, nullptr, true, kDebugOkButtonText); };
     s.msgBoxYesNo = [](const std::string& text) { MsgBoxView::Show(text, nullptr, true, "", ""); };
@@ -657,7 +683,7 @@ void DebugCommands::ShowWeb(std::string url) {
 }
 void DebugCommands::uishow(std::string name) {
     HOTFIX_VOID(DebugCommands, uishow, 0, name);
-    debugconsole::services().showView(name, {});
+    debugconsole::services().showViewOnTop(name, {});
 }
 
 void DebugCommands::msbboxok(std::string c) {
@@ -880,7 +906,7 @@ void DebugCommands::fmtstr(std::string ipt) {
 
 void DebugCommands::uipress(std::string path) {
     HOTFIX_VOID(DebugCommands, uipress, 0, path);
-    engine::GameObject* target = engine::GameObject::Find(path);
+    engine::GameObject* target = DebugFindPressed(path);
     if (!target || !target->activeInHierarchy()) {
         Log::LogError("uipress: no active object at " + path);
         return;
@@ -956,6 +982,19 @@ void DebugCommands::uinames() {
     line += '\n';
     std::fputs(line.c_str(), stdout);
     std::fflush(stdout);
+}
+
+void DebugCommands::font14() {
+    HOTFIX_VOID(DebugCommands, font14, 0);
+    MObjListCompare* fonts = MemoryLooker::GetInstance()->Comparison(DataType_ML::Font_14);
+    if (!fonts) return;
+    fonts->Refresh();
+    // Every path seen since the comparison began: how many objects it has now and the change
+    // from its baseline.
+    for (const auto& entry : fonts->MainList()->DataList())
+        engine::Debug::Log("Font_14 " + entry->Name + " " + std::to_string(entry->ObjNum) + " [" +
+                           std::to_string(entry->ObjNum_change) + "]");
+    engine::Debug::Log("Font_14 snapshot: " + std::to_string(fonts->CurList()->Count()) + " paths");
 }
 
 // ------------------------------------------------------------------ not in this client yet

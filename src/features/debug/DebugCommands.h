@@ -60,6 +60,8 @@ public:
         std::function<void(const std::string& order)> sendGMOrder;
         std::function<void(EGAMESTATE state)> changeState;
         std::function<void(const std::string& view, std::any param)> showView;
+        // The view a developer opens by name, on top of the pop-ups and the waiting mask.
+        std::function<void(const std::string& view, std::any param)> showViewOnTop;
         std::function<void(const std::string& text)> msgBoxOk;
         std::function<void(const std::string& text)> msgBoxYesNo;
         std::function<void(const std::string& text, uint32_t duration)> bubbleTip;  // EBTipsDuration
@@ -176,6 +178,9 @@ public:
     void uitop();
     void uiclose(std::string name);
     void uinames();
+    // The Font_14 snapshot (the scene objects drawn with its material, by path) taken and merged
+    // into the memory report's comparison of that kind; a log line per path seen.
+    void font14();
 
     HOTFIX_EXPOSED(DebugCommands);
 

@@ -2,12 +2,31 @@
 
 #include <malloc.h>
 
+// Under a sanitizer its allocator serves malloc, whose own counts then stay at 0.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define QVN_SANITIZER_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QVN_SANITIZER_HEAP 1
+#endif
+#ifdef QVN_SANITIZER_HEAP
+#if __has_include(<sanitizer/allocator_interface.h>)
+#include <sanitizer/allocator_interface.h>
+#else
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+#endif
+
 #include <ctime>
 #include <functional>
 
 #include "core/Hotfix.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/rendering/LoadedObjects.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "features/debug/MemoryLooker.h"
@@ -119,6 +138,15 @@ void MObjWalk(engine::Transform* t, const std::function<void(engine::GameObject*
     for (int i = 0; i < t->childCount(); ++i) MObjWalk(t->GetChild(i), visit);
 }
 
+// Whether the renderer's own material is MatName_Font14. Read without making the renderer its
+// own copy: a first material it still shares would be copied as "<name> (Instance)".
+bool MObjDrawsFont14(engine::Renderer* renderer) {
+    const std::shared_ptr<engine::Material> material = renderer ? renderer->sharedMaterial() : nullptr;
+    if (!material) return false;
+    const std::string own = MObjListCompare::MatName_Font14;
+    return material->name() == own || material->name() + " (Instance)" == own;
+}
+
 }  // namespace
 
 memoryreport::Queries memoryreport::Queries::Engine() {
@@ -131,6 +159,18 @@ memoryreport::Queries memoryreport::Queries::Engine() {
         auto loaded = [&out](engine::LoadedKind of) {
             for (engine::LoadedObjectInfo& o : engine::LoadedObjects::Of(of)) out.push_back({std::move(o.name), o.size, true, {}});
         };
+        if (kind == DataType_ML::Font_14) {
+            for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+                MObjWalk(root->transform(), [&](engine::GameObject* go) {
+                    for (engine::Renderer* renderer : go->GetComponents<engine::Renderer>()) {
+                        if (!MObjDrawsFont14(renderer)) continue;
+                        out.push_back({go->name(), static_cast<int64_t>(sizeof(engine::GameObject)), go->IsAlive(),
+                                       MObjListCompare::getPathName(go)});
+                        break;
+                    }
+                });
+            return out;
+        }
         switch (kind) {
             case DataType_ML::TEXTURE: loaded(engine::LoadedKind::Texture); return out;
             case DataType_ML::MESH: loaded(engine::LoadedKind::Mesh); return out;
@@ -152,7 +192,13 @@ memoryreport::Queries memoryreport::Queries::Engine() {
                 loaded(of);
         return out;
     };
-    q.usedHeap = [] { return static_cast<int64_t>(mallinfo2().uordblks); };
+    q.usedHeap = [] {
+#ifdef QVN_SANITIZER_HEAP
+        return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+        return static_cast<int64_t>(mallinfo2().uordblks);
+#endif
+    };
     q.minuteOfHour = [] {
         std::time_t now = std::time(nullptr);
         std::tm local{};
@@ -200,12 +246,31 @@ void MObjListCompare::Refresh() {
 
 void MObjListCompare::CollectData() {
     HOTFIX_VOID(MObjListCompare, CollectData, 0);
+    if (Type == DataType_ML::Font_14) {
+        CollectData_Font14();
+        return;
+    }
     std::vector<MemoryObjectInfo> objects;
     if (memoryreport::queries().objects) objects = memoryreport::queries().objects(Type);
     _curList->Clear();
-    // Font_14 objects are keyed by their scene path, every other kind by its name.
-    for (const MemoryObjectInfo& obj : objects)
-        _curList->AddObj(obj, Type == DataType_ML::Font_14 ? obj.pathName : std::string());
+    for (const MemoryObjectInfo& obj : objects) _curList->AddObj(obj, std::string());
+}
+
+void MObjListCompare::CollectData_Font14() {
+    HOTFIX_VOID(MObjListCompare, CollectData_Font14, 0);
+    std::vector<MemoryObjectInfo> objects;
+    if (memoryreport::queries().objects) objects = memoryreport::queries().objects(DataType_ML::Font_14);
+    _curList->Clear();
+    for (const MemoryObjectInfo& obj : objects) _curList->AddObj(obj, obj.pathName);
+}
+
+std::string MObjListCompare::getPathName(engine::GameObject* obj) {
+    HOTFIX_STATIC_FN(MObjListCompare, getPathName, 0, obj);
+    if (!engine::IsAlive(obj)) return std::string();
+    std::string path = obj->name();
+    for (engine::Transform* parent = obj->transform()->parent(); parent; parent = parent->parent())
+        path = parent->gameObject()->name() + "/" + path;
+    return path;
 }
 
 void MObjListCompare::RefreshMainList() {

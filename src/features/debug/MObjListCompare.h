@@ -11,6 +11,10 @@
 
 #include "core/Hotfix.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace client {
 
 enum class DataType_ML : int8_t {
@@ -74,6 +78,8 @@ public:
     static constexpr const char* MatName_Font14 = "14yhp1 (Instance)";
 
     explicit MObjListCompare(DataType_ML type);
+    // The object's name after its parents' names, root first: "Canvas/Panel/Label"; empty for none.
+    static std::string getPathName(engine::GameObject* obj);
     void Init();
     MObjList* MainList();
     MObjList* CurList();
@@ -88,6 +94,8 @@ public:
 
 private:
     void CollectData();
+    // The scene objects drawn with MatName_Font14, each keyed by its path name.
+    void CollectData_Font14();
     void RefreshMainList();
 
     std::unique_ptr<MObjList> _mainList;
@@ -96,8 +104,9 @@ private:
 
 namespace memoryreport {
 
-// What the engine is asked: the loaded objects of a kind (Font_14: the scene objects drawn with
-// MObjListCompare::MatName_Font14, with their path names), the used heap and the minute of the
+// What the engine is asked: the loaded objects of a kind (Font_14: the scene objects whose
+// renderer draws with MObjListCompare::MatName_Font14, with their path names), the used heap
+// (the sanitizers' allocator's count in their builds, malloc's otherwise) and the minute of the
 // hour. Replaced by tests; ResetQueries puts the engine's own back.
 struct Queries {
     std::function<std::vector<MemoryObjectInfo>(DataType_ML kind)> objects;

@@ -20,7 +20,8 @@ ScreenLogTrace* ScreenLogTrace::Instance() {
     return ScreenLogTraceLive().get();
 }
 
-engine::GUIStyle ScreenLogTraceStyle(engine::Color textColor) {
+engine::GUIStyle ScreenLogTrace::GetGUIStyle(engine::Color textColor) {
+    HOTFIX_STATIC_FN(ScreenLogTrace, GetGUIStyle, 0, textColor);
     engine::GUIStyle style = engine::GUI::SkinStyle("textarea");
     style.fontSize = ScreenLogTrace::FONT_SIZE;
     style.bold = true;
@@ -45,9 +46,9 @@ void ScreenLogTrace::Awake() {
         [self](const std::string& condition, const std::string& stackTrace, engine::LogType type) {
             if (ScreenLogTrace* alive = self.get()) alive->LogCallback(condition, stackTrace, type);
         });
-    m_StyleHigh = ScreenLogTraceStyle({1, 0, 0, 1});
-    m_StyleMid = ScreenLogTraceStyle({1, 0.92f, 0.016f, 1});
-    m_StyleLow = ScreenLogTraceStyle({1, 1, 1, 1});
+    m_StyleHigh = GetGUIStyle({1, 0, 0, 1});
+    m_StyleMid = GetGUIStyle({1, 0.92f, 0.016f, 1});
+    m_StyleLow = GetGUIStyle({1, 1, 1, 1});
     m_Width = static_cast<float>(engine::Screen::width() - 20);
 }
 
@@ -136,5 +137,7 @@ bool ScreenLogTrace::StackTraceOn() {
 }
 
 HOTFIX_EXPOSE(ScreenLogTrace, EnableLogToScreen, EnableStackTrace, ClearLogs);
+// A patch of GetGUIStyle gives its style back as a table of these.
+HOTFIX_EXPOSE_TYPE(engine::GUIStyle, fontSize, richText, bold, wordWrap, textColor);
 
 }  // namespace client

@@ -27,6 +27,8 @@ public:
     // The live overlay, none once it is gone.
     static ScreenLogTrace* Instance();
 
+    // A text style from the skin's "textarea": the overlay's size, bold, wrapped, in that colour.
+    static engine::GUIStyle GetGUIStyle(engine::Color textColor);
     void EnableLogToScreen(bool flag);
     void EnableStackTrace(bool flag);
     void ClearLogs();
@@ -61,8 +63,5 @@ private:
     int mCallbackToken = -1;
     bool mDuplicate = false;
 };
-
-// A text style from the skin's "textarea": the overlay's size, bold, wrapped, in that colour.
-engine::GUIStyle ScreenLogTraceStyle(engine::Color textColor);
 
 }  // namespace client

@@ -232,11 +232,11 @@ void LobbyView::OnEnable() {
     const std::string& guid = GetGUID();
     CUserDataModel()->AddDelegate(guid, T::Method(this, &LobbyView::UserDataRefresh));
     ModelManager::GetRequired<GiftBagModel>()->AddDelegate(guid, T::Method(this, &LobbyView::GiftBagRefresh));
-    ModelManager::GetRequired<FirstPurchaseModel>()->AddDelegate(guid, T([](const std::any&, const std::any&) {}));
+    ModelManager::GetRequired<FirstPurchaseModel>()->AddDelegate(guid, T::Method(this, &LobbyView::FirstPurchaseRefresh));
     ModelManager::GetRequired<OneYuanGiftModel>()->AddDelegate(guid, T::Method(this, &LobbyView::OneYuanRefresh));
-    LModel()->AddDelegate(guid, T([this](const std::any&, const std::any&) { SetShowAcquireStaminaButtonStatus(); }));
-    ModelManager::GetRequired<RebateModel>()->AddDelegate(guid, T([this](const std::any&, const std::any&) { InitRebate(); }));
-    ModelManager::GetRequired<ChannelGiftModel>()->AddDelegate(guid, T([](const std::any&, const std::any&) {}));
+    LModel()->AddDelegate(guid, T::Method(this, &LobbyView::OneLobbyModelRefresh));
+    ModelManager::GetRequired<RebateModel>()->AddDelegate(guid, T::Method(this, &LobbyView::RebateRefresh));
+    ModelManager::GetRequired<ChannelGiftModel>()->AddDelegate(guid, T::Method(this, &LobbyView::ChannelGiftRefresh));
     EnterWidgets();
 }
 
@@ -776,6 +776,24 @@ void LobbyView::OneYuanRefresh(const std::any& ty, const std::any& param) {
     const auto* kind = std::any_cast<int32_t>(&ty);
     if (kind && *kind == static_cast<int32_t>(OneYuanGiftModel::OneYuanRefreshType::SuccessfullyBuy))
         Global::ShowItem(GetItem("OneYuanNode"), false);
+}
+
+void LobbyView::FirstPurchaseRefresh(const std::any& ty, const std::any& param) {
+    HOTFIX_VOID(LobbyView, FirstPurchaseRefresh, 0, ty, param);
+}
+
+void LobbyView::OneLobbyModelRefresh(const std::any& ty, const std::any& param) {
+    HOTFIX_VOID(LobbyView, OneLobbyModelRefresh, 0, ty, param);
+    SetShowAcquireStaminaButtonStatus();
+}
+
+void LobbyView::RebateRefresh(const std::any& ty, const std::any& param) {
+    HOTFIX_VOID(LobbyView, RebateRefresh, 0, ty, param);
+    InitRebate();
+}
+
+void LobbyView::ChannelGiftRefresh(const std::any& ty, const std::any& param) {
+    HOTFIX_VOID(LobbyView, ChannelGiftRefresh, 0, ty, param);
 }
 
 HOTFIX_EXPOSE(LobbyView, BaseProxy_GetPreloadList, BaseProxy_Init, BaseProxy_ReleaseAssets, BaseProxy_Awake, BaseProxy_Start,

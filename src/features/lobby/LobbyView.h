@@ -71,6 +71,11 @@ public:
     void InitPurchase();
     void InitRebate();
     void OneYuanRefresh(const std::any& ty, const std::any& param);
+    // The other models' handlers of the corner and the stamina button, each a slot of its own.
+    void FirstPurchaseRefresh(const std::any& ty, const std::any& param);
+    void OneLobbyModelRefresh(const std::any& ty, const std::any& param);
+    void RebateRefresh(const std::any& ty, const std::any& param);
+    void ChannelGiftRefresh(const std::any& ty, const std::any& param);
     // The entry built for a gift-bag group, or none.
     engine::GameObject* GetGiftBagEntry(uint32_t groupId);
 

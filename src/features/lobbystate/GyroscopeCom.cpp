@@ -120,13 +120,46 @@ void GyroscopeCom::LateUpdate() {
     HOTFIX_VOID(GyroscopeCom, LateUpdate, 0);
     if (!isHaveGyro || !isCanControl || !isEnableInSettring) return;
     ReadAttitude();
-    for (int k = 0; k < 2; ++k) {
-        switch (*AxisOf(k).state) {
-            case GyroscopeState::Controlling: DoControlling(k); break;
-            case GyroscopeState::Waiting: DoWaiting(k); break;
-            case GyroscopeState::Returning: DoReturn(k); break;
-        }
+    for (int k = 0; k < 2; ++k) RunState(k, *AxisOf(k).state);
+}
+
+void GyroscopeCom::RunState(int k, GyroscopeState state) {
+    HOTFIX_VOID(GyroscopeCom, RunState, 0, k, state);
+    switch (state) {
+        case GyroscopeState::Controlling: k == 0 ? DoControllingX() : DoControllingY(); break;
+        case GyroscopeState::Waiting: k == 0 ? DoWaitingX() : DoWaitingY(); break;
+        case GyroscopeState::Returning: k == 0 ? DoReturnX() : DoReturnY(); break;
     }
+}
+
+void GyroscopeCom::DoControllingX() {
+    HOTFIX_VOID(GyroscopeCom, DoControllingX, 0);
+    DoControlling(0);
+}
+
+void GyroscopeCom::DoControllingY() {
+    HOTFIX_VOID(GyroscopeCom, DoControllingY, 0);
+    DoControlling(1);
+}
+
+void GyroscopeCom::DoWaitingX() {
+    HOTFIX_VOID(GyroscopeCom, DoWaitingX, 0);
+    DoWaiting(0);
+}
+
+void GyroscopeCom::DoWaitingY() {
+    HOTFIX_VOID(GyroscopeCom, DoWaitingY, 0);
+    DoWaiting(1);
+}
+
+void GyroscopeCom::DoReturnX() {
+    HOTFIX_VOID(GyroscopeCom, DoReturnX, 0);
+    DoReturn(0);
+}
+
+void GyroscopeCom::DoReturnY() {
+    HOTFIX_VOID(GyroscopeCom, DoReturnY, 0);
+    DoReturn(1);
 }
 
 GyroscopeCom::Axis GyroscopeCom::AxisOf(int k) {
@@ -217,7 +250,7 @@ void GyroscopeCom::DoControlling(int k) {
     Axis axis = AxisOf(k);
     *axis.state = GyroscopeState::Controlling;
     if (!IsMoving(k) && IsAtLimit(k)) {
-        DoWaiting(k);
+        RunState(k, GyroscopeState::Waiting);
         return;
     }
     if (IsMoving(k)) {
@@ -242,7 +275,7 @@ void GyroscopeCom::DoWaiting(int k) {
     *axis.state = GyroscopeState::Waiting;
     if (IsMoving(k)) {
         *axis.waiting = 0;
-        DoControlling(k);
+        RunState(k, GyroscopeState::Controlling);
         return;
     }
     const int64_t now = WholeSecondsNow();
@@ -250,7 +283,7 @@ void GyroscopeCom::DoWaiting(int k) {
         *axis.waiting = now;
     } else if (static_cast<double>(now) >= static_cast<double>(*axis.waiting) + setUp.stopTime) {
         *axis.waiting = 0;
-        DoReturn(k);
+        RunState(k, GyroscopeState::Returning);
     }
 }
 
@@ -264,7 +297,7 @@ void GyroscopeCom::DoReturn(int k) {
     float& component = k == 0 ? q.x : q.y;
     if (std::fabs(component) <= 0.001f) {
         *axis.last = *axis.a;
-        DoControlling(k);
+        RunState(k, GyroscopeState::Controlling);
         return;
     }
     component = 0;

@@ -47,6 +47,13 @@ public:
     bool isXMax();
     bool isYMax();
     bool isValueMax(float value, float max);
+    // The steps of each axis's states (the x axis's, then the y axis's), each a slot of its own.
+    void DoControllingX();
+    void DoControllingY();
+    void DoWaitingX();
+    void DoWaitingY();
+    void DoReturnX();
+    void DoReturnY();
     static float GetTempRotate(float value);
     static float CheckEulerAngle(float value, float maxV);
     static float GetTemp(float value);
@@ -71,6 +78,8 @@ private:
         float sign;
     };
     Axis AxisOf(int k);
+    // The step of axis k's state, reached through that axis's own step.
+    void RunState(int k, GyroscopeState state);
     bool IsMoving(int k);
     bool IsAtLimit(int k);
     void DoControlling(int k);

@@ -1605,17 +1605,19 @@ void MakeUpView::OnClickButtonStore(engine::GameObject* go) {
 
 void MakeUpView::ReleaseRender() {
     HOTFIX_VOID(MakeUpView, ReleaseRender, 0);
-    if (!m_render) return;
+    if (!m_render.raw()) return;
     // Back to the pool through its own return, which also unlinks the image's holder: a
     // renderer only cached would be returned a second time when the image goes, perhaps while
-    // another view draws with it.
+    // another view draws with it. A holder already gone took its model with it: the hints then
+    // have nothing left to fade, and there is nothing to return.
+    Live2DRender* render = m_render.get();
+    if (!render) mHints->SetComponent(nullptr);
     mHints->KillHint();
     mHints->SetComponent(nullptr);
     m_hittest.reset();
-    Live2DRender* render = m_render;
     m_render = nullptr;
     m_comp = nullptr;
-    render->ReturnToPool();
+    if (render) render->ReturnToPool();
 }
 
 void MakeUpView::MsgBoxButtonBack(bool yes) {
@@ -1877,7 +1879,7 @@ const std::vector<engine::Ref<engine::GameObject>>& MakeUpView::TypeCells() cons
 
 Live2DRender* MakeUpView::Render() const {
     HOTFIX_FN(MakeUpView, Render, 0);
-    return m_render;
+    return m_render.get();
 }
 
 Live2DComponent* MakeUpView::Component() const {

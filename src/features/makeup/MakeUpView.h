@@ -254,7 +254,8 @@ private:
     engine::Vector3 Live2dInitPos{0.2f, -1.3f, 0};
     bool isInitData = false;
     std::unique_ptr<MakeUpUIRoot> mMakeUpUIRoot;
-    Live2DRender* m_render = nullptr;
+    // Empty once its object is gone (a tear-down may take the pooled holder before this view).
+    engine::Ref<Live2DRender> m_render;
     Live2DComponent* m_comp = nullptr;
     std::unique_ptr<Live2DHitTest> m_hittest;
     Live2DViewState mLive2DState = Live2DViewState::LoadUnfinished;

@@ -247,12 +247,16 @@ void GameSettingAlbumPage::OnButonAlbumCancelClick(engine::GameObject* go) {
 
 void GameSettingAlbumPage::OnButonAlbumConfirmClick(engine::GameObject* go) {
     HOTFIX_VOID(GameSettingAlbumPage, OnButonAlbumConfirmClick, 0, go);
-    // Nothing ticked sends the default entry, whether a cell shows it now or not.
+    // Nothing ticked: the default entry, as a click on the cell showing it. With no cell showing
+    // it (the grid scrolled away from it), the empty choice goes out; the lobby's album then
+    // shows its default picture.
     if (tempFilteredCardList.empty() && !allCardList.empty()) {
         const auto& first = allCardList.front();
-        tempFilteredCardList.push_back(first);
-        for (auto& [cell, node] : cardNodes)
-            if (node->data().get() == first.get()) node->SetSlected(true);
+        for (auto& [cell, node] : cardNodes) {
+            if (node->data().get() != first.get()) continue;
+            OnAlbumNodeClick(node);
+            break;
+        }
     }
     std::vector<std::string> list;
     for (const auto& card : tempFilteredCardList) {

@@ -314,11 +314,16 @@ void ShopModel::HideRedPoint(ShopCategory category, uint32_t subCategory) {
     auto tab = FindList(category, subCategory);
     if (!tab) return;
     const int64_t now = TimeUtil::GetUtcNowTimestamp();
-    for (const auto& item : tab->ItemList)
-        if (item && item->redPointStartTime < now && now < item->redPointEndTime) {
+    // A window that began and has no end is new for good (as the dot counts it): seeing the tab
+    // clears it too.
+    for (const auto& item : tab->ItemList) {
+        if (!item || item->redPointStartTime >= now) continue;
+        const bool open = item->redPointEndTime <= 0 ? item->redPointStartTime > 0 : now < item->redPointEndTime;
+        if (open) {
             ShopLocalPrefs::GetInstance()->RecordTimeStamp(category, subCategory);
             return;
         }
+    }
 }
 
 }  // namespace client

@@ -55,16 +55,28 @@ void LoginBoardView::ShowURL(const std::string& url) {
         BubbleTipsModel::Show(TextManager::GetInstance()->GetLocalizationString(81, false), nullptr);
         return;
     }
+    mWebAsked = true;
     sShowWebHook(url, GetItem("bottom_left_web_node"), GetItem("top_right_web_node"));
 }
 
 void LoginBoardView::OnClickButtonClose(engine::GameObject* item) {
     HOTFIX_VOID(LoginBoardView, OnClickButtonClose, 0, item);
+    mWebAsked = false;
     sHideWebHook();
     StopAllCoroutines();
     UIManager::GetInstance()->Close(UIPaths::UI_LOGIN_BOAED);
 }
 
-HOTFIX_EXPOSE(LoginBoardView, BaseProxy_Init, BaseProxy_LoadDialogFinish, BaseProxy_Start);
+void LoginBoardView::_OnClose() {
+    HOTFIX_VOID(LoginBoardView, _OnClose, 0);
+    UIDialog::_OnClose();
+    StopAllCoroutines();
+    // Else the page stays over the next screen, and the waiting overlay of its load with it.
+    if (!mWebAsked) return;
+    mWebAsked = false;
+    sHideWebHook();
+}
+
+HOTFIX_EXPOSE(LoginBoardView, BaseProxy_Init, BaseProxy_LoadDialogFinish, BaseProxy_Start, BaseProxy__OnClose);
 
 }  // namespace client

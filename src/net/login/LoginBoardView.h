@@ -20,6 +20,9 @@ public:
     void LoadDialogFinish() override;
     void ShowURL(const std::string& url);
     void OnClickButtonClose(engine::GameObject* item);
+    // Closed by the view manager (the lobby closes the login's views): the page it asked for
+    // goes with it, as through its button.
+    void _OnClose() override;
 
     // Shows the page in the in-game web view within the two corner objects; hides it.
     using ShowWebHook = Hook<void(const std::string& url, engine::GameObject* bottomLeft, engine::GameObject* topRight)>;
@@ -30,6 +33,7 @@ public:
     void BaseProxy_Init(std::any param) { UIDialog::Init(std::move(param)); }
     void BaseProxy_LoadDialogFinish() { UIDialog::LoadDialogFinish(); }
     void BaseProxy_Start() { UIDialog::Start(); }
+    void BaseProxy__OnClose() { UIDialog::_OnClose(); }
     HOTFIX_EXPOSED(LoginBoardView);
 
 protected:
@@ -40,6 +44,8 @@ private:
     void _ShowWeb();
 
     std::optional<std::string> m_url = std::string();
+    // A page was asked for and not hidden since.
+    bool mWebAsked = false;
 };
 
 }  // namespace client

@@ -132,6 +132,25 @@ void UIManager::Show(const std::string& dlgName, std::any param) {
     m_requireFrameCount = 0;
 }
 
+void UIManager::ShowOnTop(const std::string& dlgName, std::any param) {
+    HOTFIX_VOID(UIManager, ShowOnTop, 0, dlgName, param);
+    Show(dlgName, std::move(param));
+    if (engine::CurrentThreadId() != GameCore::MainThreadID()) return;
+    // The holder just shown: the last of that name.
+    UILogicView* view = nullptr;
+    for (const auto& ref : m_list)
+        if (ref && ref->dlgName() == dlgName && ref->CheckStatus(EViewStatus::REQUIRE_SHOW)) view = ref.get();
+    if (!view) return;
+    // The pop-ups that would sort above it (the daily sign-in, the waiting mask) are closed; views
+    // opened from it afterwards stack as they always do.
+    std::vector<UILogicView*> above;
+    for (const auto& ref : m_list)
+        if (ref && ref.get() != view && ref->CheckStatus(EViewStatus::REQUIRE_SHOW) && ref->viewType() == EViewType::POPUP &&
+            ref->sortBase() > view->sortBase())
+            above.push_back(ref.get());
+    for (UILogicView* popup : above) Close(popup);
+}
+
 void UIManager::Close(const std::string& dlgName) {
     HOTFIX_VOID(UIManager, Close, 0, dlgName);
     UILogicView* view = FindView(dlgName);

@@ -75,6 +75,9 @@ public:
     // Opens the view, or brings it to the top with the new parameter (building it again at
     // once when it is built). Showing "ui_lobby" closes every view but it and "uitutorial".
     void Show(const std::string& dlgName, std::any param);
+    // Show for the developer tools that open a view by name: the pop-ups held that would sort
+    // above it (the lobby's daily sign-in, the waiting mask) are closed, so that it is on top.
+    void ShowOnTop(const std::string& dlgName, std::any param);
     // The first holder of that name; nothing when there is none.
     void Close(const std::string& dlgName);
     void Close(UILogicView* view);

@@ -16,12 +16,9 @@ WaitingView::WaitingView() { HOTFIX_CTOR(WaitingView, 0); }
 void WaitingView::Show(bool autoHide) {
     HOTFIX_STATIC_VOID(WaitingView, Show, 0, autoHide);
     UIManager* ui = UIManager::GetInstance();
-    if (ui->IsInQueue(UIPaths::UI_WAITING)) {
-        // Held already: its count and time-out go on; only a pending hide is called off, or the
-        // overlay the caller wants up would close on its next frame.
-        mWillHide = false;
-        return;
-    }
+    // Held already: its count, its time-out and a pending hide all stand. A hide asked for
+    // before (the end of the login, say) is not lost to a later caller's Show.
+    if (ui->IsInQueue(UIPaths::UI_WAITING)) return;
     ui->Show(UIPaths::UI_WAITING, {});
     mWillHide = false;
     mCurrentTime = 0;

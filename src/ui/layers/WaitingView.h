@@ -1,6 +1,7 @@
 #pragma once
 // The busy overlay "ui_waiting". Show asks the view manager for it unless it is already held;
-// Hide closes it from its next frame; with AutoHide it closes by itself after 11 s of frame time.
+// Hide closes it from its next frame, even when another Show came meanwhile; with AutoHide it
+// closes by itself after 11 s of frame time.
 // The state is class-wide and outlives the view.
 #include "ui/framework/UIDialog.h"
 

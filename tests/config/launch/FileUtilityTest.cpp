@@ -240,4 +240,35 @@ TEST_F(FileUtilityTest, OnlyFoldersInsideTheWritableFolderAreDeleted) {
     EXPECT_FALSE(fs::exists(mPersistent + "/Configs"));
 }
 
+TEST_F(FileUtilityTest, RunBatRunsTheScriptInItsOwnFolderAndWaitsForItsEnd) {
+    // The script works in its own folder (a relative name lands there), and its last step, after
+    // a pause, is done when RunBat returns.
+    testsupport::WriteFile(mTemp + "/tools/build.sh", "pwd > where.txt\nsleep 0.2\necho done > end.txt\n");
+    FileUtility::RunBat(mTemp + "/tools/build.sh");
+    EXPECT_EQ(testsupport::ReadFile(mTemp + "/tools/end.txt"), "done\n");
+    std::string where = testsupport::ReadFile(mTemp + "/tools/where.txt");
+    if (!where.empty() && where.back() == '\n') where.pop_back();
+    EXPECT_EQ(fs::canonical(where), fs::canonical(mTemp + "/tools"));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+
+    struct Case {
+        std::string path;
+        const char* error;
+    };
+    testsupport::WriteFile(mTemp + "/tools/fail.sh", "exit 3\n");
+    const Case cases[] = {
+        {mTemp + "/tools/none.sh", "is not exist!"},
+        {"", "is not exist!"},
+        {mTemp + "/tools", "is not exist!"},
+        {mTemp + "/tools/fail.sh", "ended with exit code 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ClearConsole();
+        FileUtility::RunBat(c.path);
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error), 1);
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, c.error), 1);
+    }
+}
+
 }  // namespace

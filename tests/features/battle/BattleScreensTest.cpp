@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/TextManager.h"
+#include "core/Hotfix.h"
 #include "config/tables/rows/StageTables.h"
 #include "engine/base/GUI.h"
 #include "engine/base/Time.h"
@@ -26,10 +27,12 @@
 #include "features/battle/CoffeeShopBattleModule.h"
 #include "ui/framework/Bundle.h"
 #include "features/battle/CoffeeShopBattleConfig.h"
+#include "engine/input/Input.h"
 #include "features/battle/CoffeeShopBattleDebugWindow.h"
 #include "features/battle/UIBattleEvaluation.h"
 #include "features/battle/UIBattleServing.h"
 #include "features/battle/UICoffeeShopBattle.h"
+#include "script/LuaEnv.h"
 #include "ui/widgets/MsgBoxView.h"
 
 namespace battletest {
@@ -631,12 +634,54 @@ TEST_F(BattleDebugWindowTest, TheRootViewCarriesTheWindowAndClosesItsConsole) {
     bool speedUp = false;
     for (const auto& b : engine::GUI::buttons()) speedUp = speedUp || b.text == "加速";
     EXPECT_TRUE(speedUp);
+    // The speed typed into the field of cell (0, 1), then the button of cell (0, 2): the cells
+    // lie in the window, which starts at (212, 109).
+    engine::Time::SetTimeScale(1);
+    window->SetInputValue("");
+    auto centre = [&](int32_t col) {
+        const engine::Rect r = window->CalcuControlPos(0, col, 1, 1);
+        return engine::Vector2{212 + r.x + r.width / 2, 109 + r.y + r.height / 2};
+    };
+    engine::GUI::QueueClick(centre(1));
+    engine::Input::QueueText("3x\b");
+    StepUntil([] { return false; }, 1);
+    ASSERT_EQ(engine::GUI::textFields().size(), 2u);
+    EXPECT_EQ(engine::GUI::textFields()[0].text, "3");
+    engine::GUI::QueueClick(centre(2));
+    StepUntil([] { return false; }, 1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 3);
+    engine::Time::SetTimeScale(1);
     // The root view's own close hides the console and unbinds the window.
     root->Close();
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->IsDisplayed());
     EXPECT_EQ(window->BoundView(), nullptr);
     EXPECT_TRUE(root->IsDestoryed());
+}
+
+TEST_F(BattleDebugWindowTest, ClosedByTheViewManagerTheRootViewRunsItsCloseOnlyWhenItIsDestroyed) {
+    // The manager closes a view by destroying it at the next full-screen rebuild; the dialog's
+    // own Close runs then, from its destruction step. Until then the closed view keeps its
+    // console and its window bound.
+    using client::CoffeeShopBattleDebugWindow;
+    ui()->Show(UIPaths::UI_BATTLE, std::any(uint32_t{2}));
+    auto* root = Open<client::UICoffeeShopBattle>(UIPaths::UI_BATTLE);
+    ASSERT_NE(root, nullptr);
+    engine::Ref<CoffeeShopBattleDebugWindow> window = root->gameObject()->GetComponent<CoffeeShopBattleDebugWindow>();
+    engine::Ref<client::UICoffeeShopBattle> alive(root);
+    window->OpenConsole();
+    lua::LuaEnv env;
+    env.DoString(R"(closes = 0 hotfix.install(client.UICoffeeShopBattle, "Close", function(self) closes = closes + 1 end))");
+    ui()->Close(UIPaths::UI_BATTLE);
+    StepUntil([] { return false; }, 10);
+    ASSERT_TRUE(alive) << "kept until a full-screen view is built";
+    EXPECT_TRUE(window->IsDisplayed());
+    EXPECT_EQ(window->BoundView(), root);
+    EXPECT_EQ(env.Global().Get("closes").AsInt(), 0);
+    ui()->Show("ui_lobby", {});
+    ASSERT_TRUE(StepUntil([&] { return !alive; }, 30));
+    EXPECT_EQ(env.Global().Get("closes").AsInt(), 1) << "its destruction ran its Close";
+    hotfix::Registry::ClearAll();
 }
 
 }  // namespace battletest

@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/PointerDriver.h"
 #include "engine/base/LogSwitch.h"
 #include "engine/input/Input.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/rendering/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
 #include "features/debug/DebugCommands.h"
+#include "features/debug/MemoryLooker.h"
 #include "ui/framework/Bundle.h"
 #include "support/EngineFixture.h"
 
@@ -38,6 +43,7 @@ protected:
             if (bag && *bag) with = (*bag)->Contains("list_pbitem") ? " bundle list_pbitem" : " bundle";
             mJournal.push_back("view " + view + with);
         };
+        s.showViewOnTop = [this](const std::string& view, std::any) { mJournal.push_back("view on top " + view); };
         s.msgBoxOk = [this](const std::string& text) { mJournal.push_back("ok " + text); };
         s.msgBoxYesNo = [this](const std::string& text) { mJournal.push_back("yesno " + text); };
         s.bubbleTip = [this](const std::string& text, uint32_t duration) {
@@ -78,7 +84,7 @@ protected:
 
 TEST_F(DebugCommandsTest, TheTableHoldsTheEightyFourCommandsInDeclarationOrderThenThoseOfStandardInput) {
     const auto& table = client::debugconsole::Table();
-    ASSERT_EQ(table.size(), 91u);
+    ASSERT_EQ(table.size(), 92u);
     EXPECT_STREQ(table[0].name, "test");
     EXPECT_STREQ(table[1].name, "test_param");
     EXPECT_STREQ(table[19].name, "whosyourdaddy");
@@ -86,13 +92,14 @@ TEST_F(DebugCommandsTest, TheTableHoldsTheEightyFourCommandsInDeclarationOrderTh
     EXPECT_STREQ(table[84].name, "uishow");
     EXPECT_STREQ(table[87].name, "cafedebug");
     EXPECT_STREQ(table[90].name, "uinames");
+    EXPECT_STREQ(table[91].name, "font14");
     using P = DebugCommands::ParamType;
     EXPECT_EQ(table[1].params, (std::vector<P>{P::Int, P::String}));
     const auto testvip = std::find_if(table.begin(), table.end(), [](const auto& e) { return std::string(e.name) == "testvip"; });
     ASSERT_NE(testvip, table.end());
     EXPECT_EQ(testvip->params, (std::vector<P>{P::UInt, P::UInt}));
     // Every name is its own once lower-cased: no entry is dropped as a duplicate.
-    EXPECT_EQ(mCommands->CommandNames().size(), 91u);
+    EXPECT_EQ(mCommands->CommandNames().size(), 92u);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
     for (const std::string& key : mCommands->CommandNames())
         EXPECT_TRUE(std::none_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) << key;
@@ -144,7 +151,7 @@ TEST_F(DebugCommandsTest, LinesRunTheirCommandsConvertTheirArgumentsOrGoToTheSer
         {"Vibrate 0  300", {}, {}, 0},
         {"Vibrate 0 x", {}, {}, 0},
         {"ShowGain", {"view uicommon_collectionconfirm bundle list_pbitem"}, {}, 1},
-        {"uishow uimailbox", {"view uimailbox"}, {}, 0},
+        {"uishow uimailbox", {"view on top uimailbox"}, {}, 0},
     };
     for (const ExecutorCase& c : cases) {
         SCOPED_TRACE(std::string("line \"") + c.line + "\"");
@@ -299,6 +306,24 @@ TEST_F(DebugCommandsTest, EachTemplateTestKeepsSeventyMoreRequests) {
     EXPECT_EQ(mCommands->TestRequestCount(), 140);
 }
 
+TEST_F(DebugCommandsTest, Font14TakesTheSnapshotAndLogsEachPathSeen) {
+    auto font = engine::Material::Create(std::shared_ptr<engine::Shader>());
+    font->SetName("14yhp1");
+    engine::GameObject* root = engine::GameObject::Create("Hud");
+    engine::GameObject* label = engine::GameObject::Create("Gold");
+    label->transform()->SetParent(root->transform(), false);
+    label->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(font);
+    client::MemoryLooker::GetInstance()->SwitchOpen(false, true);
+    mCommands->Execute("font14");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Font_14 Hud/Gold 1 [1]"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Font_14 snapshot: 1 paths"), 1);
+    engine::DestroyImmediate(label);
+    mCommands->Execute("font14");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Font_14 Hud/Gold 0 [1]"), 1) << "gone: cleared, its change kept";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Log, "Font_14 snapshot: 0 paths"), 1);
+    client::MemoryLooker::GetInstance()->SwitchOpen(false, true);
+}
+
 TEST_F(DebugCommandsTest, CafeDebugSetsTheCafesDebugFlagFromTheSignOfItsNumber) {
     mCommands->Execute("cafedebug 1");
     EXPECT_TRUE(client::CoffeeBuildConfig::IsDebug);
@@ -331,6 +356,47 @@ TEST_F(DebugCommandsTest, UiPressTouchesTheCentreOfAnActiveObjectAndRefusesAnyOt
     Frames(1);
     ASSERT_EQ(engine::Input::touchCount(), 1);
     EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+}
+
+TEST_F(DebugCommandsTest, UiPressWithANumberTouchesThatOneOfSeveralNamesakes) {
+    engine::GameObject* list = engine::GameObject::Create("List");
+    list->AddComponent<engine::RectTransform>();
+    std::vector<engine::GameObject*> rows;
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* row = engine::GameObject::Create("Row");
+        auto* rect = row->AddComponent<engine::RectTransform>();
+        row->transform()->SetParent(list->transform(), false);
+        rect->SetSizeDelta({100, 40});
+        rect->SetAnchoredPosition({0, -60.0f * static_cast<float>(i)});
+        rows.push_back(row);
+    }
+    rows[0]->SetActive(false);  // an inactive namesake is not counted
+    struct Case {
+        const char* path;
+        engine::GameObject* pressed;  // none: refused
+    };
+    const Case cases[] = {
+        {"List/Row#1", rows[1]}, {"List/Row#2", rows[2]}, {"List/Row", nullptr},
+        {"List/Row#3", nullptr}, {"List/Row#0", nullptr}, {"Nowhere/Row#1", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        mCommands->Execute(std::string("uipress ") + c.path);
+        if (!c.pressed) {
+            EXPECT_EQ(engine::Input::pendingCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(engine::Input::pendingCount(), 2);
+        Frames(1);
+        ASSERT_EQ(engine::Input::touchCount(), 1);
+        const engine::Vector2 at = engine::PointerDriver::ScreenPointOf(c.pressed->rectTransform());
+        EXPECT_FLOAT_EQ(engine::Input::GetTouch(0).position.x, at.x);
+        EXPECT_FLOAT_EQ(engine::Input::GetTouch(0).position.y, at.y);
+        Frames(1);
+    }
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "uipress: no active object at List/Row#3"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "uipress: no active object at List/Row#0"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "uipress: no active object at Nowhere/Row#1"), 1);
 }
 
 TEST_F(DebugCommandsTest, UiDumpWritesTheSceneBetweenItsMarkersToStandardOutput) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hotfix.h"
 #include "core/Log.h"
 #include "engine/base/Debug.h"
 #include "engine/base/GUI.h"
@@ -12,6 +13,7 @@
 #include "features/debug/DebugCommands.h"
 #include "features/debug/LogTrace.h"
 #include "features/debug/ScreenLogTrace.h"
+#include "script/LuaEnv.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -73,6 +75,22 @@ TEST_F(LogOverlayTest, EachLevelIsDrawnInItsColourErrorsRedLogsWhiteTheRestYello
     EXPECT_EQ(labels[4].fontSize, ScreenLogTrace::FONT_SIZE);
     // Stacked down the column, each at its measured height.
     EXPECT_LT(labels[0].position.y, labels[1].position.y);
+}
+
+TEST_F(LogOverlayTest, APatchScriptReplacesTheStyleMakerByItsOwnName) {
+    lua::LuaEnv env;
+    env.DoString(R"(
+        hotfix.install(client.ScreenLogTrace, "GetGUIStyle", function(color)
+            return { fontSize = 12, richText = false, bold = false, wordWrap = true, textColor = color }
+        end)
+    )");
+    mUI->AddComponent<ScreenLogTrace>();
+    engine::Debug::LogError("error");
+    const auto labels = Drawn();
+    hotfix::Registry::ClearAll();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].fontSize, 12) << "the patch's style";
+    EXPECT_EQ(labels[0].textColor.g, 0.0f) << "in the colour it was asked for";
 }
 
 TEST_F(LogOverlayTest, StackTracesJoinOnlyTheMessagesCapturedWhileTheyAreOn) {

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -252,6 +254,61 @@ TEST_F(MemoryReportTest, TheEnginesLoadedTexturesMeshesAndMaterialsFillTheirKind
     for (const auto& row : listed)
         EXPECT_NE(ReadReport(row.file).find(row.name), std::string::npos) << row.file << " lists " << row.name;
     EXPECT_EQ(ReadReport("TEXTURE.txt").find("[ReportMaterial]"), std::string::npos) << "each kind lists its own";
+}
+
+// The engine's Font_14 query: the scene objects whose renderer's own material is the one of that
+// name, keyed by their paths; the report's refresh leaves the kind alone.
+TEST_F(MemoryReportTest, TheFont14SnapshotTakesTheObjectsDrawnWithItsMaterialByTheirPaths) {
+    memoryreport::ResetQueries();
+    auto font = engine::Material::Create(std::shared_ptr<engine::Shader>());
+    font->SetName("14yhp1");
+    auto other = engine::Material::Create(std::shared_ptr<engine::Shader>());
+    other->SetName("Plain");
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    engine::GameObject* panel = engine::GameObject::Create("Panel");
+    panel->transform()->SetParent(canvas->transform(), false);
+    struct Drawn {
+        const char* name;
+        engine::GameObject* parent;
+        std::shared_ptr<engine::Material> material;
+        bool own;  // its own copy, as material() makes it
+    };
+    const Drawn drawn[] = {{"Label", panel, font, false}, {"Label", panel, font, true}, {"Title", canvas, font, true},
+                           {"Note", panel, other, true}, {"Bare", panel, nullptr, false}};
+    std::vector<engine::MeshRenderer*> renderers;
+    for (const Drawn& d : drawn) {
+        engine::GameObject* go = engine::GameObject::Create(d.name);
+        go->transform()->SetParent(d.parent->transform(), false);
+        auto* renderer = go->AddComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterial(d.material);
+        if (d.own) renderer->material();
+        renderers.push_back(renderer);
+    }
+    EXPECT_EQ(MObjListCompare::getPathName(panel), "Canvas/Panel");
+    EXPECT_EQ(MObjListCompare::getPathName(canvas), "Canvas");
+    EXPECT_EQ(MObjListCompare::getPathName(nullptr), "");
+
+    MemoryLooker* report = MemoryLooker::GetInstance();
+    report->SwitchOpen(true, false);
+    report->Refresh();
+    MObjListCompare* fonts = report->Comparison(DataType_ML::Font_14);
+    EXPECT_EQ(fonts->MainList()->Count(), 0) << "the report's refresh leaves the kind alone";
+    EXPECT_EQ(report->ColumnCount(DataType_ML::Font_14), 0);
+    fonts->Refresh();
+    std::vector<std::string> names;
+    for (const auto& entry : fonts->MainList()->DataList()) names.push_back(entry->Name + " " + std::to_string(entry->ObjNum));
+    EXPECT_EQ(names, (std::vector<std::string>{"Canvas/Panel/Label 2", "Canvas/Title 1"}));
+    EXPECT_EQ(renderers[0]->sharedMaterial(), font) << "the snapshot made no copy of a shared material";
+}
+
+TEST_F(MemoryReportTest, TheUsedHeapIsTheAllocatorsCountOfWhatIsHeld) {
+    memoryreport::ResetQueries();
+    const int64_t before = memoryreport::queries().usedHeap();
+    std::vector<std::unique_ptr<char[]>> held;
+    for (int i = 0; i < 20000; ++i) held.push_back(std::make_unique<char[]>(100));
+    const int64_t after = memoryreport::queries().usedHeap();
+    EXPECT_GT(before, 0);
+    EXPECT_GE(after - before, 20000 * 100) << before << " then " << after;
 }
 
 }  // namespace

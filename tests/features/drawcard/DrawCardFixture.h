@@ -108,7 +108,7 @@ protected:
         mTables->Table("timer.bytes").AddRow({{2, 9u}, {3, UInt32s{1, 2, 3, 4, 5, 6, 7}}, {4, UInt32s{2024, 1, 1, 0, 0, 0}},
                                              {5, UInt32s{2024, 12, 31, 0, 0, 0}}});
         // Cards (CHARACTER: 1 type, 2 id, 4 name, 5 picture, 7 quality): an R and an SSR.
-        mTables->Table("character.bytes").AddRow({{1, 1u}, {2, 1001u}, {4, 3221u}, {5, 5001u}, {7, 3u}});
+        mTables->Table("character.bytes").AddRow({{1, 1u}, {2, 1001u}, {4, 3221u}, {5, 5001u}, {7, 3u}, {8, 1u}});
         mTables->Table("character.bytes").AddRow({{1, 1u}, {2, 1002u}, {4, 3222u}, {5, 5002u}, {7, 5u}});
         mTables->Table("picture.bytes").AddRow({{2, 5001u}, {5, 15003u}});
         mTables->Table("picture.bytes").AddRow({{2, 5002u}, {5, 15007u}});

@@ -254,6 +254,32 @@ TEST_F(DrawCardShowTest, TheObtainedCardShowPlaysOnlyTheBackgroundOfItsCardsQual
     }
 }
 
+TEST_F(DrawCardShowTest, TheBigFaceOfTheDrawnCardShowsItsNameLevelAndStars) {
+    // Card 1001, one star, drawn alone; then its face as the obtained-card show draws it.
+    auto ack = std::make_shared<pb::PBShopDrawACK>();
+    ack->cards.push_back(Dis(1, 1001, 1, true));
+    for (const char* name : {UILuckydraw_ShowView::VIEW_NAME, client::ObtainCardShowView::VIEW_NAME}) {
+        SCOPED_TRACE(name);
+        std::any param = ack;
+        if (name == std::string(client::ObtainCardShowView::VIEW_NAME)) {
+            auto bag = std::make_shared<client::Bundle>();
+            bag->SetValue("cardId", 1001u);
+            param = bag;
+        }
+        auto* show = OpenShow(param, name);
+        ASSERT_NE(show, nullptr);
+        engine::GameObject* face = show->GetItem("HugeCard");
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(TextOf(show, "Name"), "Aki");
+        EXPECT_EQ(TextOf(show, "Level"), "1");
+        std::vector<bool> stars;
+        for (int n = 1; n <= 5; ++n) stars.push_back(show->GetItem("Star_" + std::to_string(n))->activeSelf());
+        EXPECT_EQ(stars, (std::vector<bool>{true, false, false, false, false}));
+        ui()->Close(name);
+        Steps(0.1f);
+    }
+}
+
 TEST(DrawCardFlyNumbers, ElevenNumbersOfOneToTenWithOneOfThemTwice) {
     uint32_t next = 7;
     client::UILuckydraw_Show_UIRoot::SetRandomSource([&](uint32_t bound) { return next++ % bound; });

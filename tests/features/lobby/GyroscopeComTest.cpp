@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "engine/base/Application.h"
 #include "engine/device/PlayerPrefs.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "features/lobbystate/GyroscopeCom.h"
 #include "features/lobbystate/LobbyModel.h"
+#include "script/LuaEnv.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -44,6 +46,24 @@ protected:
     static float TiltY(GyroscopeCom* g) { return Signed(g->transform()->localRotation().eulerAngles().y); }
     static float TiltX(GyroscopeCom* g) { return Signed(g->transform()->localRotation().eulerAngles().x); }
 };
+
+TEST_F(GyroscopeComTest, APatchScriptReplacesEachAxissStepByItsOwnName) {
+    // Each step patched alone on a fresh tilt, which then moves about y and rests at the limit
+    // for four seconds: every state of both axes comes round, and the patch runs in its place.
+    lua::LuaEnv env;
+    for (const char* step : {"DoControllingX", "DoControllingY", "DoWaitingX", "DoWaitingY", "DoReturnX", "DoReturnY"}) {
+        SCOPED_TRACE(step);
+        env.DoString(std::string("calls = 0 hotfix.install(client.GyroscopeCom, '") + step +
+                     "', function(self) calls = calls + 1 end)");
+        GyroscopeCom* gyro = MakeTilt();
+        for (int i = 1; i <= 14; ++i) DeviceAt(0, 2.0f * i);
+        for (int i = 0; i < 40; ++i) DeviceAt(0, 28);
+        EXPECT_GE(env.Global().Get("calls").AsInt(), 1);
+        env.DoString(std::string("hotfix.install(client.GyroscopeCom, '") + step + "', nil)");
+        engine::DestroyImmediate(gyro->gameObject());
+    }
+    hotfix::Registry::ClearAll();
+}
 
 TEST_F(GyroscopeComTest, OnlyADeviceWithAGyroscopeAndTheSettingOnRegisters) {
     struct Case {

@@ -15,6 +15,7 @@
 #include "config/tables/rows/GiftTables.h"
 #include "config/tables/rows/StageTables.h"
 #include "core/DialogCountDownManager.h"
+#include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "support/Journal.h"
 #include "engine/PointerDriver.h"
@@ -35,6 +36,9 @@
 #include "features/lobbystate/RedDotModel.h"
 #include "features/lobbystate/GyroscopeCom.h"
 #include "features/lobbystate/LobbyModel.h"
+#include "features/player/RebateModel.h"
+#include "features/shop/ChannelGiftModel.h"
+#include "features/shop/FirstPurchaseModel.h"
 #include "features/shop/GiftBagData.h"
 #include "features/shop/GiftBagModel.h"
 #include "features/settings/GameSettingModel.h"
@@ -44,6 +48,7 @@
 #include "features/tutorial/TutorialModel.h"
 #include "protocol/messages/CafeOrderMessages.h"
 #include "protocol/messages/ShopMessages.h"
+#include "script/LuaEnv.h"
 #include "support/ModuleLocks.h"
 #include "support/RowFields.h"
 #include "support/TempDir.h"
@@ -215,6 +220,35 @@ protected:
 
     std::vector<std::string> mLobbyFactories;
 };
+
+TEST_F(LobbyViewTest, APatchScriptReplacesEachModelsHandlerByItsOwnName) {
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    lua::LuaEnv env;
+    env.DoString(R"(
+        seen = {}
+        for _, name in ipairs({"FirstPurchaseRefresh", "OneLobbyModelRefresh", "RebateRefresh", "ChannelGiftRefresh"}) do
+            hotfix.install(client.LobbyView, name, function(self, ty, param) seen[#seen + 1] = name end)
+        end
+    )");
+    const struct {
+        client::IModel* model;
+        const char* handler;
+    } handlers[] = {
+        {ModelManager::GetRequired<FirstPurchaseModel>().get(), "FirstPurchaseRefresh"},
+        {ModelManager::GetRequired<LobbyModel>().get(), "OneLobbyModelRefresh"},
+        {ModelManager::GetRequired<RebateModel>().get(), "RebateRefresh"},
+        {ModelManager::GetRequired<ChannelGiftModel>().get(), "ChannelGiftRefresh"},
+    };
+    for (size_t i = 0; i < std::size(handlers); ++i) {
+        SCOPED_TRACE(handlers[i].handler);
+        handlers[i].model->InvokeDelegates(0);
+        env.DoString("last, count = seen[#seen], #seen");
+        EXPECT_EQ(env.Global().Get("count").AsInt(), static_cast<int64_t>(i + 1));
+        EXPECT_EQ(env.Global().Get("last").AsString(), handlers[i].handler);
+    }
+    hotfix::Registry::ClearAll();
+}
 
 TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
     // The package's settings offer the questionnaire, so that its button shows.

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
 #include "features/lobbystate/RedDotModel.h"
+#include "features/phone/FaceTimeModel.h"
 #include "features/reddot/RedDotComp.h"
 #include "features/social/SocialFixture.h"
 #include "support/ModuleLocks.h"
@@ -306,6 +307,21 @@ TEST_F(RedDotBadgeTest, TheFirstSettingOfAModelDecidesWhichOfItsEventsRefresh) {
     player->InvokeDelegates(99);
     ModelManager::GetRequired<CoffeeBuildModule>()->InvokeDelegates(5);
     EXPECT_EQ(mAsked, before) << "a destroyed badge has left the models";
+}
+
+TEST_F(RedDotBadgeTest, ThePhonesKindsListenToNoModelAndRefreshWhenTheBadgeIsAskedTo) {
+    // As designed: a badge of the phone's kinds follows the phone only when it is refreshed
+    // (SetRedDot, another listed kind, its next activation), not on the phone model's events.
+    RedDotComp* phone = Badge({Kind(ERedDotType::FACETIME_TELEPHONE, true), Kind(ERedDotType::FACETIME_MESSAGE, true)});
+    EXPECT_FALSE(DotShown(phone));
+    mAnswers = {{ERedDotType::FACETIME_MESSAGE, 2}};
+    const int before = mAsked;
+    for (int32_t event : {0, 1, 2, 3, 4}) ModelManager::GetRequired<FaceTimeModel>()->InvokeDelegates(event);
+    EXPECT_EQ(mAsked, before) << "no refresh on the phone model's events";
+    EXPECT_FALSE(DotShown(phone));
+    phone->SetRedDot(ERedDotType::FACETIME_MESSAGE, {});
+    EXPECT_TRUE(DotShown(phone));
+    EXPECT_EQ(Number(phone), "2");
 }
 
 TEST_F(RedDotBadgeTest, ABadgeWithoutADotOrNumberStillRefreshes) {

@@ -219,6 +219,20 @@ TEST_F(MakeUpViewTest, TheListsShowTenCategoriesAndACategoryWithNothingOwnedShow
     EXPECT_EQ(CellText(worn), "Lip");
 }
 
+TEST_F(MakeUpViewTest, AHeroineRendererGoneBeforeTheViewIsNotHandedBackWhenTheViewGoes) {
+    // A tear-down (or any end of the renderer's object) may take the pooled renderer first.
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return view->Render() != nullptr; }, 30));
+    engine::DestroyImmediate(view->Render()->gameObject());
+    EXPECT_EQ(view->Render(), nullptr) << "the view sees it gone";
+    const int pooled = Live2DRender::CachedCount();
+    engine::Ref<MakeUpView> alive(view);
+    engine::DestroyImmediate(view->gameObject());
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(Live2DRender::CachedCount(), pooled) << "nothing went back to the pool";
+}
+
 TEST_F(MakeUpViewTest, ADragOnTheValueGridHidesTheTips) {
     auto* view = Show();
     ASSERT_NE(view, nullptr);

@@ -301,6 +301,17 @@ TEST_F(AlbumSettingViewTest, AnEmptyHistoryOffersTheDefaultAloneAndConfirmingNot
     EXPECT_EQ(Sent(), (std::vector<std::vector<std::string>>{{"9,0"}}));
 }
 
+TEST_F(AlbumSettingViewTest, ConfirmingNothingWithTheDefaultScrolledOutOfTheGridSendsAnEmptyChoice) {
+    Open({});
+    // The grid hands its first cell another entry, as when it scrolls: no cell shows the default.
+    static_cast<AlbumSettingView*>(mView)->AlbumPage()->OnCircleListRefreshCellCallback(Cell(0), 3);
+    ASSERT_EQ(Entries(5), "1203:0 1500:1 1500:0 1203:0 9:0");
+    PressButton("ButtonConfirm");
+    EXPECT_EQ(Ticks(5), ".....") << "nothing was ticked for it";
+    ASSERT_TRUE(StepUntilEvent([&] { return !SentOf("PBSetHandBookREQ").empty(); }));
+    EXPECT_EQ(Sent(), (std::vector<std::vector<std::string>>{{}}));
+}
+
 TEST_F(AlbumSettingViewTest, AClearedFilterTicksEveryCellAndTheMaskTakesAClick) {
     Open({"1203,0"});
     ModelManager::GetRequired<GameSettingModel>()->AlbumFilter()->ClearFilterSortParam(true, true);

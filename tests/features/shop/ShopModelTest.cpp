@@ -221,6 +221,19 @@ TEST_F(ShopModelTest, SeeingATabHidesItsRedDotUntilNewerGoodsComeAndTheTimeIsSto
     EXPECT_FALSE(shop->IsShowRedPoint(ShopCategory::Token, 1));
 }
 
+TEST_F(ShopModelTest, GoodsNewWithoutAnEndShowTheDotUntilTheTabIsSeen) {
+    testsupport::TableFixture tables = Tables();
+    // New since an hour, with no end to the window.
+    tables.Table("timer.bytes").AddRow({{2, 4u}, {3, UInt32s{1, 2, 3, 4, 5, 6, 7}}, {4, E8(-60)}});
+    Token(tables, 1, 1, 4);
+    Load(tables);
+    auto shop = Shop();
+    EXPECT_TRUE(shop->IsShowRedPoint(ShopCategory::Token, 1));
+    shop->HideRedPoint(ShopCategory::Token, 1);
+    EXPECT_FALSE(shop->IsShowRedPoint(ShopCategory::Token, 1));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("PrefsKeyShopSubCategoryRedPointbob", ""), "Token|1-" + std::to_string(kNow) + ";");
+}
+
 TEST_F(ShopModelTest, EachAccountKeepsItsOwnSeenTimes) {
     auto* prefs = ShopLocalPrefs::GetInstance();
     prefs->RecordTimeStamp(ShopCategory::Token, 1);

@@ -34,6 +34,8 @@
 #include "protocol/messages/ActivityMessages.h"
 #include "features/story/StoryInputBlink.h"
 #include "features/story/StoryOptionView.h"
+#include "engine/PointerDriver.h"
+#include "engine/input/Input.h"
 #include "features/story/StoryReviewView.h"
 #include "features/story/Command.h"
 #include "features/story/StoryActionGenerator.h"
@@ -470,6 +472,9 @@ protected:
         mTables->Table("option.bytes").AddRow({{2, 53u}, {3, 601u}, {4, "K"}, {5, 602u}, {6, "E"}, {13, 1u}});
         mTables->Table("option.bytes").AddRow({{2, 999u}});
         mTables->Table("option.bytes").AddRow({{2, 1000u}, {4, "B"}});
+        // 54 and 55: two choices, "Kitchen" and "Terrace".
+        for (uint32_t id : {54u, 55u}) mTables->Table("option.bytes").AddRow({{2, id}, {3, 606u}, {4, "K"}, {5, 607u}, {6, "E"}});
+        mTables->Text(606, "Kitchen").Text(607, "Terrace");
         for (const char* story : {"K", "M", "E", "B"})
             mTables->Table("story.bytes").AddRow({{2, 100u + static_cast<uint32_t>(story[0])}, {3, story}, {4, 1u}});
         for (uint32_t t = 601; t <= 605; ++t) mTables->Text(t, "choice " + std::to_string(t - 600));
@@ -510,6 +515,32 @@ TEST_F(StoryOptionTest, AChoiceWithoutAStoryIsLeftOutAndTheThirdButtonPicksChoic
     auto next = view->m_model()->MoveToNext();
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->event_id, "E") << "the chosen branch follows the row";
+}
+
+TEST_F(StoryOptionTest, TwoChoicesAreLaidApartAndAPressOnEachPicksThatOne) {
+    // A press through the event system on the first button of option 54, then on the second
+    // button of option 55, the same two choices.
+    ASSERT_NE(OpenPaused(), nullptr);
+    for (auto [option, pick] : {std::pair{54u, 1u}, std::pair{55u, 2u}}) {
+        SCOPED_TRACE(pick);
+        Tree t(ActionGen::GenerateStoryAction_SelectOptions(view, Row(), Offering(option)));
+        StoryOptionView* options = Offer(t);
+        ASSERT_NE(options, nullptr);
+        ASSERT_EQ(Buttons(options), (std::vector<std::string>{"Kitchen", "Terrace"}));
+        Frames(1);  // laid out at the canvas update
+        engine::Vector3 corners[2][4];
+        for (size_t i = 0; i < 2; ++i) options->m_Objs[i]->rectTransform()->GetWorldCorners(corners[i]);
+        // Their world rectangles do not overlap: the first stands above the second.
+        EXPECT_GE(corners[0][0].y, corners[1][1].y) << "Kitchen's bottom is at or above Terrace's top";
+        engine::RectTransform* pressed = options->m_Objs[pick - 1]->rectTransform();
+        engine::Input::QueueTouchDown(0, engine::PointerDriver::ScreenPointOf(pressed));
+        engine::Input::QueueTouchUp(0);
+        Frames(2);
+        ASSERT_EQ(view->m_model()->SelectedOptions.count(option), 1u);
+        EXPECT_EQ(view->m_model()->SelectedOptions.at(option), pick);
+        EXPECT_EQ(t.Tick(), RS::Success);
+        EXPECT_TRUE(StepUntil([this] { return !IsOpen(UIPaths::UI_STORY_OPTION); }));
+    }
 }
 
 TEST_F(StoryOptionTest, InAnAlbumReplayTheChoicesNotMadeThereAreLocked) {

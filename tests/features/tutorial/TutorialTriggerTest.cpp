@@ -3,6 +3,7 @@
 // and the begin and end of a trigger, each change saved with the progress requests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "engine/Engine.h"
 #include "features/FeatureHooks.h"
 #include "features/activity/AchievementModel.h"
+#include "features/blog/BlogModel.h"
 #include "features/player/UserDataModel.h"
 #include "features/shop/GiftCodeExchangeView.h"
 #include "features/tutorial/TutorialItem.h"
@@ -30,6 +32,7 @@
 #include "protocol/Codec.h"
 #include "protocol/messages/ActivityMessages.h"
 #include "protocol/messages/CardMessages.h"
+#include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/framework/Bundle.h"
 #include "ui/framework/UIPaths.h"
@@ -630,6 +633,32 @@ TEST_F(TutorialTaskAwardTest, ATaskRewardReplyOutsideATutorialOffersTheRewardedT
     ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(reward)));
     EXPECT_TRUE(WaitEvent([] { return !Model()->GetStartedTriggerIDs().empty(); }));
     EXPECT_EQ(Model()->GetStartedTriggerIDs(), std::vector<uint32_t>{30}) << "task 7's reward starts nothing";
+}
+
+// A trigger waiting for blog post 7 (WEIBO 61), order 80.
+class TutorialBlogTriggerTest : public TutorialTriggerTest {
+protected:
+    void AddStepRows() override {
+        mTables->Table("conditions.bytes")
+            .AddRow({{1, 1u}, {2, 18u}, {3, "post"}, {4, 2u}, {5, Strings{"61"}}, {6, Strings{"7"}}, {7, Strings{"1"}}});
+        mTables->Table("trigger.bytes").AddRow({{1, 1u}, {2, 8u}, {3, "post"}, {4, 18u}, {9, 80u}, {10, 80u}});
+        mTables->Table("tutorial.bytes").AddRow({{1, 1u}, {2, 8001u}, {3, "wait"}, {12, 80u}, {13, 1u}, {14, 26u}, {16, "3"}});
+    }
+};
+
+TEST_F(TutorialBlogTriggerTest, ANewBlogPostStartsTheTriggerThatWaitsForIt) {
+    // The blog offers its post with a signed id, which the trigger's unsigned reading takes as
+    // 0: the entry of post 7 is then passed over rather than checked, and the condition holds,
+    // as it does when read as 7 (the post was just added).
+    LoginForceDone();
+    auto waiting = Model()->GetStartedTriggerIDs();
+    ASSERT_EQ(std::find(waiting.begin(), waiting.end(), 8u), waiting.end());
+    auto post = std::make_shared<pb::PBWeiBo>();
+    post->weiboId = 7;
+    const BlogModel::RecordList added{post};
+    ModelManager::GetRequired<BlogModel>()->OnPBBlogAddNotify(&added);
+    const std::vector<uint32_t> started = Model()->GetStartedTriggerIDs();
+    EXPECT_NE(std::find(started.begin(), started.end(), 8u), started.end());
 }
 
 }  // namespace

@@ -96,5 +96,33 @@ TEST_F(LoginBoardViewTest, ClosingBeforeThePageIsAskedForShowsNothingAndTheButto
     EXPECT_TRUE(mShown.empty());
 }
 
+TEST_F(LoginBoardViewTest, ClosedByTheViewManagerItHidesThePageItAskedFor) {
+    // The lobby closes the login's views; a board whose page was asked for takes it away.
+    ui()->Show(UIPaths::UI_LOGIN_BOAED, std::any());
+    ASSERT_NE(Open<LoginBoardView>(UIPaths::UI_LOGIN_BOAED), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !mShown.empty(); }, 10));
+    Close();
+    EXPECT_TRUE(StepUntil([&] { return mHidden == 1; }, 10));
+
+    // Closed before it asked: no page, nothing to hide, and no page later.
+    mShown.clear();
+    mHidden = 0;
+    ui()->Show(UIPaths::UI_LOGIN_BOAED, std::any());
+    ASSERT_NE(Open<LoginBoardView>(UIPaths::UI_LOGIN_BOAED), nullptr);
+    Close();
+    StepUntil([] { return false; }, 10);
+    EXPECT_TRUE(mShown.empty());
+    EXPECT_EQ(mHidden, 0);
+
+    // Its button hides the page once; the close that follows hides nothing more.
+    ui()->Show(UIPaths::UI_LOGIN_BOAED, std::any());
+    LoginBoardView* view = Open<LoginBoardView>(UIPaths::UI_LOGIN_BOAED);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !mShown.empty(); }, 10));
+    view->OnClickButtonClose(nullptr);
+    StepUntil([&] { return !IsOpen(UIPaths::UI_LOGIN_BOAED); });
+    EXPECT_EQ(mHidden, 1);
+}
+
 }  // namespace
 }  // namespace logintest

@@ -350,6 +350,26 @@ TEST_F(UIManagerTest, EachViewDrawsAtItsIndexTimesAHundredPlusItsSortingBase) {
     EXPECT_NE(std::find(Journal().begin(), Journal().end(), "sort uiweibo_mainpage 110"), Journal().end());
 }
 
+TEST_F(UIManagerTest, AViewOpenedOnTopClosesThePopupsAboveItAndLaterViewsStackAsEver) {
+    Start();
+    // A pop-up of base 300, the waiting mask (900) and the tutorial overlay (800, not a pop-up)
+    // up; the mail box (a pop-up of base 10) opened on top.
+    for (const char* name : {"uihelp", "ui_waiting", "uitutorial"}) {
+        Show(name);
+        ASSERT_TRUE(Built(name)) << name;
+    }
+    ui()->ShowOnTop("uimailbox", {});
+    EXPECT_FALSE(ui()->IsInQueue("uihelp"));
+    EXPECT_FALSE(ui()->IsInQueue("ui_waiting"));
+    EXPECT_TRUE(ui()->IsInQueue("uitutorial")) << "only pop-ups give way";
+    ASSERT_TRUE(Built("uimailbox"));
+    EXPECT_EQ(View("uimailbox")->sortBase(), 10) << "its own base";
+    // A pop-up shown afterwards goes above it, as always.
+    Show("uihelp");
+    ASSERT_TRUE(Built("uihelp"));
+    EXPECT_GT(Dialog("uihelp")->baseDepth(), Dialog("uimailbox")->baseDepth());
+}
+
 TEST_F(UIManagerTest, AShowIsDueInTheTickOfItsFrameAndARequestedUpdateInTheNextFrame) {
     Start();
     auto* watcher = engine::GameObject::Create("watcher")->AddComponent<EarlyWatcher>();

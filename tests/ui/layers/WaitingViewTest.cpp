@@ -85,13 +85,19 @@ TEST_F(WaitingViewTest, AHideWithoutOverlayWaitsForTheNextShowWhichClearsIt) {
     EXPECT_TRUE(Held());
 }
 
-TEST_F(WaitingViewTest, AShowWhileHeldCallsOffAPendingHide) {
-    WaitingView::Show(true);
-    ASSERT_TRUE(StepUntil([&] { return Overlay() != nullptr; }));
-    WaitingView::Hide();
-    WaitingView::Show(true);
-    Frames(5);
-    EXPECT_TRUE(Held());
+TEST_F(WaitingViewTest, AShowWhileHeldKeepsAPendingHide) {
+    // Built or only requested: a hide asked for before the second Show still closes it.
+    for (bool built : {true, false}) {
+        WaitingView::Show(false);
+        if (built) {
+            ASSERT_TRUE(StepUntil([&] { return Overlay() != nullptr; }));
+        }
+        WaitingView::Hide();
+        WaitingView::Show(true);
+        EXPECT_TRUE(WaitingView::mWillHide) << built;
+        EXPECT_TRUE(StepUntil([&] { return !Held(); }, 5)) << built;
+        EXPECT_FALSE(WaitingView::AutoHide) << "the second Show changed nothing";
+    }
 }
 
 }  // namespace

@@ -297,6 +297,10 @@ TEST_F(NormalCircleListTest, TheInitFlagOfAStartedListStaysAsItWasBeforeStart) {
     // Line 0 with a positive spacing: e = −20, the content goes to the start.
     list->SetContentPos(0, false);
     EXPECT_FLOAT_EQ(content->localPosition().y, 0);
+    // Line 3: three cells and two spacings (3 × 100 + 2 × 20), a spacing short of the cell's top
+    // at 360, as the list has always placed it; the views' positions are laid out on that.
+    list->SetContentPos(3, false);
+    EXPECT_FLOAT_EQ(content->localPosition().y, 340);
 }
 
 }  // namespace

@@ -314,6 +314,7 @@ void CoffeeBuildReplacementView::SetDecorateShow(uint32_t type, uint32_t showAss
     if (camera3DTemp) camera3DTemp->SetTargetTexture(rt3D);
     ShowReplacementNode(item3D.get(), false);
     ShowReplacementNode(item2D.get(), false);
+    mShowAssetAsked = 0;
     if (type == 2) {
         ShowReplacementNode(item2D.get(), true);
         if (item2D) LoadAndSetImage(static_cast<int32_t>(showAssetId), {}, item2D.get(), false);
@@ -322,6 +323,7 @@ void CoffeeBuildReplacementView::SetDecorateShow(uint32_t type, uint32_t showAss
         CoffeeBuildSceneView* scene = uICoffeeBuild ? uICoffeeBuild->GetCoffeeBuildSceneView() : nullptr;
         engine::GameObject* showRoot = scene ? scene->GetUIShowRoot() : nullptr;
         DestoryAllChild(showRoot);
+        mShowAssetAsked = static_cast<int32_t>(showAssetId);
         if (showAssetId == 0) {
             Log::LogWarning("-----------无可用于显示的模型-------------PLACE: " +
                             std::to_string(coffeeBuildPlaceData ? coffeeBuildPlaceData->GetTId() : 0u));
@@ -335,7 +337,7 @@ void CoffeeBuildReplacementView::SetDecorateShow(uint32_t type, uint32_t showAss
             asked,
             AssetLoader::LoadAssetCallback([self, asked, rootRef](int32_t loadedId, engine::Object* asset, std::any) {
                 if (loadedId != asked) return;
-                if (auto view = self.lock(); view && *view) (*view)->On3DModelLoaded(asset, rootRef.get());
+                if (auto view = self.lock(); view && *view) (*view)->On3DModelArrived(loadedId, asset, rootRef.get());
             }),
             engine::AssetKind::Any, std::any(showRoot));
     }
@@ -352,6 +354,14 @@ void CoffeeBuildReplacementView::On3DModelLoaded(engine::Object* asset, engine::
     SetShadowDeActive(model);
     if (showRoot) model->transform()->SetParent(showRoot->transform(), false);
     SetIsDraging(isDraging);
+}
+
+void CoffeeBuildReplacementView::On3DModelArrived(int32_t assetId, engine::Object* asset, engine::GameObject* showRoot) {
+    HOTFIX_VOID(CoffeeBuildReplacementView, On3DModelArrived, 0, assetId, asset, showRoot);
+    // An earlier choice whose model comes after a later one was asked for: the root was cleared
+    // for the later one.
+    if (assetId != mShowAssetAsked) return;
+    On3DModelLoaded(asset, showRoot);
 }
 
 void CoffeeBuildReplacementView::DestoryAllChild(engine::GameObject* go) {

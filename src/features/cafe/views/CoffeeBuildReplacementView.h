@@ -82,6 +82,9 @@ public:
     void OnCoffeeBuildPlaceDataUpdate(int32_t type, std::any obj);
     // The arrival of a preview model: instantiated under the preview root, its shadows hidden.
     void On3DModelLoaded(engine::Object* asset, engine::GameObject* showRoot);
+    // A preview load has ended: only the model asked for last goes on to On3DModelLoaded, so that
+    // quick choices do not leave two models under the preview root.
+    void On3DModelArrived(int32_t assetId, engine::Object* asset, engine::GameObject* showRoot);
 
     // Read by the tests and the root dialog.
     CoffeeBuildPlaceData* GetPlaceData();
@@ -123,6 +126,7 @@ private:
     DelegateUtils::VoidDelegate mTurnTimer;
     // Read by the list, timer, load and place callbacks, which may come after the panel is gone.
     std::shared_ptr<CoffeeBuildReplacementView*> mSelf;
+    int32_t mShowAssetAsked = 0;  // the preview model asked for last; 0 for none
 };
 
 }  // namespace client

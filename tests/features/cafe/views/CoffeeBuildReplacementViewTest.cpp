@@ -320,6 +320,25 @@ TEST_F(ReplacementViewTest, ASecondPlaceLeavesThePanelSubscribedToItAlone) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Log, "--------------OnCoffeeBuildPlaceDataUpdate----------------------"), 1);
 }
 
+TEST_F(ReplacementViewTest, OfTwoQuickChoicesOnlyTheLastOnesModelStandsUnderThePreviewRoot) {
+    TapPlace(10);
+    Step([] { return false; }, 0.2f);
+    Choose(IndexOf(601, true));   // model 7101 asked
+    Choose(IndexOf(602, false));  // model 7102 asked before 7101 came
+    engine::GameObject* root = mDialog->GetCoffeeBuildSceneView()->GetUIShowRoot();
+    engine::GameObject* late = engine::GameObject::Create("Model7101");
+    engine::GameObject* last = engine::GameObject::Create("Model7102");
+    Panel()->On3DModelArrived(7101, late, root);
+    Panel()->On3DModelArrived(7102, last, root);
+    OneFrame(0.01f);
+    std::vector<std::string> under;
+    for (engine::Transform* child : root->transform()->children()) under.push_back(child->gameObject()->name());
+    ASSERT_EQ(under.size(), 1u);
+    EXPECT_EQ(Panel()->GetCurrent3DObject(), root->transform()->GetChild(0)->gameObject());
+    engine::DestroyImmediate(late);
+    engine::DestroyImmediate(last);
+}
+
 TEST_F(ReplacementViewTest, DragsTurnASpinningPreviewByHalfTheHorizontalMove) {
     TapPlace(10);  // 600 turns
     engine::GameObject* model = engine::GameObject::Create("Sofa3D");

@@ -1,0 +1,58 @@
+# Sourced by the client scripts: a scratch folder with a copy of the sample package whose update
+# server and server list point at a content server of its own, started on a free port of
+# 127.0.0.1; what the script started is stopped and the folder removed at exit.
+#   . sample_world.sh <content_server> <make_sample_index> <package folder> [server log]
+# Sets d (the folder), port and spid; the server's log goes to $d/server.txt unless another file
+# is named. A script keeps its client's pid in cpid, or several in cpids, for the clean-up.
+d="$(mktemp -d)"
+spid="" cpid="" feeder=""
+cpids=()
+stop_pid() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
+cleanup() {
+  if [ -n "$feeder" ]; then exec 3>&-; fi
+  for p in "${cpids[@]}"; do stop_pid "$p"; done
+  [ -n "$cpid" ] && stop_pid "$cpid"
+  [ -n "$spid" ] && stop_pid "$spid"
+  rm -rf "$d"
+}
+trap cleanup EXIT
+cp -r "$3" "$d/package"
+port="$("$1" --free-port)"
+sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xml" "$d/package/Configs/launch_cfg.xml"
+"$2" "$d/package"
+"$1" "$d/package" "$port" >"${4:-$d/server.txt}" 2>&1 &
+spid=$!
+
+# A pipe for a client's standard input ("<$d/stdin"); once the client is started, open_console
+# holds its writing end on descriptor 3, and say writes one console line into it.
+mkfifo "$d/stdin"
+open_console() {
+  exec 3>"$d/stdin"
+  feeder=1
+}
+say() { printf '%s\n' "$1" >&3; }
+
+# A script's failure: the message and the logs. Scripts that keep more to show define their own.
+fail() {
+  echo "$1"
+  tail -n 40 "$d/out.txt" 2>/dev/null || true
+  tail -n 40 "$d/server.txt" 2>/dev/null || true
+  exit 1
+}
+# Waits (bounded: 90 s) until the pattern is in the file, while the client in cpid runs.
+wait_for() {
+  local file="$1" pattern="$2"
+  for _ in $(seq 1 900); do
+    grep -qF -- "$pattern" "$file" && return 0
+    kill -0 "$cpid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "not seen in $file: $pattern"
+}
+# The scene dumps the client has ended so far, and the newest whole one copied into dump.txt.
+dumps_ended() { grep -c '^=== end of scene dump$' "$d/out.txt" || true; }
+newest_dump() {
+  awk '/^=== scene dump$/ { n = 0; delete l } { l[++n] = $0 } END { for (i = 1; i <= n; i++) print l[i] }' \
+    "$d/out.txt" >"$d/dump.txt"
+}
+view_on() { grep -q "^  + $1 \[on\]" "$d/dump.txt"; }
