@@ -8,13 +8,16 @@
 //
 // Other builds share this machine, and its load changes from one second to the next. So each
 // benchmark times the three sides in turn, in rounds: a batch of ours, then a batch of each
-// reference (the order rotated every round), about 20 us each. A round gives the ratios
-// ours / reference of that moment; the benchmark reports the medians over its rounds of the
-// time per operation of each side (ours_ns, ref_ns, arena_ns) and of the ratios (ratio,
-// ratio_arena). With repetitions (9 by default; --benchmark_repetitions=N to change), the
+// reference (the order rotated every round), about 20 us each, all three with the stack at a
+// depth of the round's own (see TimeBatchAtDepth). A round gives the ratios ours / reference of
+// that moment; the benchmark reports the medians over its rounds of the time per operation of
+// each side (ours_ns, ref_ns, arena_ns) and of the ratios (ratio, ratio_arena). With repetitions (9 by default; --benchmark_repetitions=N to change), the
 // summary after the run gives the median of each over the repetitions, one ratio a line.
 // A ratio below 1 means ours is faster.
+//
+// --check: the exit status is 1 when a ratio is above its goal, and the summary names each.
 #include <benchmark/benchmark.h>
+#include <alloca.h>
 #include <google/protobuf/arena.h>
 
 #include <algorithm>
@@ -26,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchCheck.h"
 #include "ProtocolSamples.h"
 #include "protocol/Codec.h"
 
@@ -35,8 +39,9 @@ using namespace tvrprotocol;
 using Clock = std::chrono::steady_clock;
 
 const char* const kCases[] = {"heartbeat", "cafe", "role", "friends"};
-// The goal for every ratio: ours takes at most two thirds of the reference's time.
-constexpr double kGoal = 0.67;
+// The goal for every ratio, against the heap and the arena: ours takes at most 0.60 of the
+// reference's time.
+constexpr double kGoal = 0.60;
 const char* const kDirections[] = {"encode", "decode"};
 
 double Median(std::vector<double> v) {
@@ -54,6 +59,22 @@ double TimeBatch(Op& op, int count) {
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / count;
 }
 
+// The same with the stack moved down by depth bytes first. Where a side's buffers on the heap and
+// its values on the stack fall against each other within 4 KB decides whether the processor takes
+// some loads for dependent on earlier stores (the same low twelve address bits): a fixed depth can
+// slow one side by half, and the depth is set by the size of the environment and the program's
+// name. So each round takes another depth, the same for its three batches, and the medians over
+// the rounds are not one depth's.
+template <class Op>
+[[gnu::noinline]] double TimeBatchAtDepth(Op& op, int count, size_t depth) {
+    volatile char* pad = static_cast<char*>(alloca(depth + 1));
+    pad[0] = 0;
+    pad[depth] = 0;
+    return TimeBatch(op, count);
+}
+
+size_t DepthOfRound(int round) { return 16 * static_cast<size_t>((round * 97) % 256); }
+
 template <class Ours, class Reference, class Arena>
 void Compare(benchmark::State& state, Ours ours, Reference reference, Arena arena, int64_t bytes) {
     // A batch of about 20 us of the fastest side, the same count for all.
@@ -67,10 +88,11 @@ void Compare(benchmark::State& state, Ours ours, Reference reference, Arena aren
     for (auto _ : state) {
         double t[3] = {0, 0, 0};
         for (int k = 0; k < 3; ++k) {
+            const size_t depth = DepthOfRound(round);
             switch ((round + k) % 3) {
-                case 0: t[0] = TimeBatch(ours, batch); break;
-                case 1: t[1] = TimeBatch(reference, batch); break;
-                default: t[2] = TimeBatch(arena, batch); break;
+                case 0: t[0] = TimeBatchAtDepth(ours, batch, depth); break;
+                case 1: t[1] = TimeBatchAtDepth(reference, batch, depth); break;
+                default: t[2] = TimeBatchAtDepth(arena, batch, depth); break;
             }
         }
         ++round;
@@ -162,8 +184,10 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // One line per ratio, so that the figures read at a glance.
-    void PrintRatios() const {
+    // One line per ratio, so that the figures read at a glance; gives the names of the ratios
+    // above the goal.
+    std::vector<std::string> PrintRatios() const {
+        std::vector<std::string> over;
         std::printf("\nours / libprotobuf, medians over the repetitions; below 1: ours faster; goal <= %.2f\n", kGoal);
         for (const char* direction : kDirections) {
             for (const char* c : kCases) {
@@ -174,12 +198,19 @@ public:
                     double reference, ratio;
                 } sides[] = {{"heap ", v->reference, v->ratio}, {"arena", v->arena, v->arenaRatio}};
                 for (const auto& side : sides) {
+                    const bool ok = side.ratio <= kGoal;
                     std::printf("ratio record %-6s %-9s vs %s %6.3f  %s  (ours %.0f ns, ref %.0f ns, %.0f bytes)\n",
-                                direction, c, side.against, side.ratio, side.ratio <= kGoal ? "ok  " : "OVER", v->ours,
+                                direction, c, side.against, side.ratio, ok ? "ok  " : "OVER", v->ours,
                                 side.reference, v->bytes);
+                    if (!ok) {
+                        std::string name = std::string("record ") + direction + " " + c + " vs " + side.against;
+                        while (name.back() == ' ') name.pop_back();
+                        over.push_back(name);
+                    }
                 }
             }
         }
+        return over;
     }
 
 private:
@@ -214,7 +245,8 @@ bool HasFlag(int argc, char** argv, const char* flag) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
+    bool check = false;
+    std::vector<char*> args = benchcheck::TakeCheckFlag(argc, argv, check);
     std::string repetitions = "--benchmark_repetitions=9";
     std::string aggregates = "--benchmark_report_aggregates_only=true";
     if (!HasFlag(argc, argv, "--benchmark_repetitions")) args.push_back(repetitions.data());
@@ -232,7 +264,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter(isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_Defaults
                                                   : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    const std::vector<std::string> over = reporter.PrintRatios();
     benchmark::Shutdown();
-    return 0;
+    for (const std::string& name : over) std::printf("over its goal of %.2f: %s\n", kGoal, name.c_str());
+    return check && !over.empty() ? 1 : 0;
 }

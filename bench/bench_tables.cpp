@@ -22,6 +22,7 @@
 // the codec (the decoded containers) and after the load (the manager and its indexes).
 //
 // A ratio is the median over the rounds of ours / reference in one round; below 1: ours faster.
+// --check: the exit status is 1 when a ratio is above its goal, and the summary names each.
 #include <benchmark/benchmark.h>
 #include <google/protobuf/arena.h>
 #include <google/protobuf/descriptor.h>
@@ -32,12 +33,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "BenchCheck.h"
 #include "config/TemplateManager.h"
 #include "config/launch/FileUtility.h"
 #include "config/tables/TovarinTemplSerializer.h"
@@ -56,8 +61,10 @@ using tvrtemplate::Column;
 using tvrtemplate::TovarinTemplSerializer;
 
 constexpr uint64_t kSeed = 0x5EED'7AB1'E5u;
+// Goals: the codec alone at most two thirds of the reference's parse (heap and arena), the whole
+// load at most 0.90 of it.
 constexpr double kGoalCodec = 0.67;
-constexpr double kGoalLoad = 1.0;
+constexpr double kGoalLoad = 0.90;
 
 // A fixed sequence (splitmix64), the same on every standard library.
 class Random {
@@ -396,19 +403,29 @@ void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load)->Name("tables/load")->Iterations(9)->Unit(benchmark::kMillisecond);
 
-void PrintSummary() {
+// The summary, one line a ratio; gives the names of the ratios above their goals.
+std::vector<std::string> PrintSummary() {
     const Package& package = ThePackage();
     auto& r = gResults.values;
     auto get = [&](const char* name) { return r.count(name) ? r[name] : 0.0; };
+    std::vector<std::string> over;
+    auto judge = [&](const char* name, double ratio, double goal) {
+        if (ratio <= goal) return "ok  ";
+        char line[96];
+        std::snprintf(line, sizeof line, "%s (goal %.2f)", name, goal);
+        over.push_back(line);
+        return "OVER";
+    };
     std::printf("\ntables: %zu files, %zu rows, %.1f MB, seed %llx; medians; below 1: ours faster\n",
                 package.tables.size(), package.rows, static_cast<double>(package.bytes) / 1e6,
                 static_cast<unsigned long long>(kSeed));
     if (r.count("codec_ratio")) {
         std::printf("ratio tables codec vs heap   %6.3f  %s  (ours %.1f ms, ref %.1f ms; goal <= %.2f)\n",
-                    get("codec_ratio"), get("codec_ratio") <= kGoalCodec ? "ok  " : "OVER", get("codec_ms"),
-                    get("codec_ref_ms"), kGoalCodec);
-        std::printf("ratio tables codec vs arena  %6.3f  %s  (ours %.1f ms, ref %.1f ms)\n", get("codec_ratio_arena"),
-                    get("codec_ratio_arena") <= kGoalCodec ? "ok  " : "OVER", get("codec_ms"), get("codec_arena_ms"));
+                    get("codec_ratio"), judge("tables codec vs heap", get("codec_ratio"), kGoalCodec),
+                    get("codec_ms"), get("codec_ref_ms"), kGoalCodec);
+        std::printf("ratio tables codec vs arena  %6.3f  %s  (ours %.1f ms, ref %.1f ms; goal <= %.2f)\n",
+                    get("codec_ratio_arena"), judge("tables codec vs arena", get("codec_ratio_arena"), kGoalCodec),
+                    get("codec_ms"), get("codec_arena_ms"), kGoalCodec);
         std::printf("tables free after the codec: ours %.1f ms, ref %.1f ms\n", get("codec_free_ms"),
                     get("codec_ref_free_ms"));
         std::printf("bytes per row after the codec: ours %.0f, ref %.0f\n", get("codec_bytes_per_row"),
@@ -416,21 +433,27 @@ void PrintSummary() {
     }
     if (r.count("load_ratio")) {
         std::printf("ratio tables load  vs heap   %6.3f  %s  (ours %.1f ms, ref parse %.1f ms; goal <= %.2f)\n",
-                    get("load_ratio"), get("load_ratio") <= kGoalLoad ? "ok  " : "OVER", get("load_ms"),
+                    get("load_ratio"), judge("tables load vs heap", get("load_ratio"), kGoalLoad), get("load_ms"),
                     get("load_ref_ms"), kGoalLoad);
         std::printf("tables teardown of the previous manager: %.1f ms\n", get("teardown_ms"));
         std::printf("bytes per row after the load: ours %.0f, ref %.0f (parsed only)\n", get("load_bytes_per_row"),
                     get("codec_ref_bytes_per_row"));
     }
+    return over;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bool check = false;
+    std::vector<char*> args = benchcheck::TakeCheckFlag(argc, argv, check);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     benchmark::RunSpecifiedBenchmarks();
-    PrintSummary();
+    const std::vector<std::string> over = PrintSummary();
     benchmark::Shutdown();
-    return 0;
+    for (const std::string& name : over) std::printf("over its goal: %s\n", name.c_str());
+    return check && !over.empty() ? 1 : 0;
 }

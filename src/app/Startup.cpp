@@ -52,6 +52,7 @@ client::EGAMESTATE gReported = client::EGAMESTATE::NONE;
 std::string gStory;  // --story, until it is opened
 std::vector<std::string> gOpen;  // --open, until they are opened
 int gOpenWaited = 0;             // frames the player has been in with the login's pop-ups still queued
+std::vector<std::string> gOpened;  // the views of --open while any of them is still up
 constexpr int kOpenWaitFrames = 150;
 
 const char* StateName(client::EGAMESTATE s) {
@@ -140,9 +141,24 @@ void StartGame() {
     engine::GameObject::Create(platform::SocialShareSDK::OBJECT_NAME)->AddComponent<platform::SocialShareSDK>();
 }
 
+namespace {
+
+// A login pop-up whose server message comes after the views of --open opened (the daily sign-in,
+// a level-up, a call) waits in the main UI's queue until the last of them has closed.
+void KeepOpenedViewsOnTop() {
+    if (gOpened.empty() || !client::UIManager::HasInstance()) return;
+    client::UIManager* ui = client::UIManager::GetInstance();
+    client::MainUI* main = ui->GetMainUI();
+    std::erase_if(gOpened, [ui](const std::string& name) { return !ui->IsInQueue(name); });
+    if (main) main->HoldWaitShows(!gOpened.empty());
+}
+
+}  // namespace
+
 // The views of --open, once the player is in and the lobby's pop-ups queued at login (the daily
 // sign-in) are up, or a few seconds on: each comes on top of them.
 void OpenRequestedViews() {
+    KeepOpenedViewsOnTop();
     if (gOpen.empty() || !client::GameStateManager::HasInstance()) return;
     const client::EGAMESTATE now = client::GameStateManager::GetInstance()->GetCurrentStateType();
     if (now != client::EGAMESTATE::LOBBY && now != client::EGAMESTATE::TUTORIAL) {
@@ -164,10 +180,14 @@ void OpenRequestedViews() {
                 param = number;
             }
         }
-        if (!OpenTriggerGiftPrompt(name, param)) client::UIManager::GetInstance()->ShowOnTop(name, param);
+        if (!OpenTriggerGiftPrompt(name, param)) {
+            client::UIManager::GetInstance()->ShowOnTop(name, param);
+            gOpened.push_back(name);
+        }
         std::printf("client: view %s opened\n", entry.c_str());
     }
     gOpen.clear();
+    KeepOpenedViewsOnTop();
 }
 
 void ReportState() {

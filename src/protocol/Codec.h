@@ -91,19 +91,46 @@ struct DecodeResult {
     bool Ok() const { return error.Ok(); }
 };
 
-template <class T>
-EncodeResult Encode(const T& record) {
-    std::vector<uint8_t>& scratch = detail::ScratchBuffer();
-    WireWriter writer(std::move(scratch));
-    Codec<T>::Write(record, writer);
+namespace detail {
+
+// write(writer) on the thread's writer, started afresh; the bytes in a buffer of their size, or
+// the writer's error.
+template <class Write>
+EncodeResult EncodeWith(Write&& write) {
     EncodeResult result;
+    ThreadWriter& slot = TheThreadWriter();
+    if (slot.busy) {
+        WireWriter writer;
+        write(writer);
+        if (writer.Ok()) {
+            result.bytes = writer.CopyBytes();
+        } else {
+            result.error = writer.Error();
+        }
+        return result;
+    }
+    struct InUse {
+        ThreadWriter& slot;
+        explicit InUse(ThreadWriter& s) : slot(s) { slot.busy = true; }
+        ~InUse() { slot.busy = false; }
+    } inUse(slot);
+    WireWriter& writer = slot.writer;
+    writer.Restart();
+    write(writer);
     if (writer.Ok()) {
-        result.bytes = writer.CopyBytes();
+        result.bytes.assign(writer.Data(), writer.Data() + writer.Position());
     } else {
         result.error = writer.Error();
     }
-    detail::KeepScratchBuffer(scratch, writer.ReleaseStorage());
+    if (writer.Position() > LARGEST_SCRATCH) writer.ReleaseStorage();
     return result;
+}
+
+}  // namespace detail
+
+template <class T>
+EncodeResult Encode(const T& record) {
+    return detail::EncodeWith([&](WireWriter& writer) { Codec<T>::Write(record, writer); });
 }
 
 template <class T>

@@ -101,6 +101,14 @@ bool WriteMember(WireWriter& w, uint32_t number, E v, Mark) {
     return true;
 }
 
+template <uint32_t NUMBER, class R>
+bool WriteRecord(WireWriter& w, const R& v) {
+    const auto token = w.StartSubItemField(NUMBER);
+    Codec<R>::Write(v, w);
+    w.EndSubItem(token);
+    return w.Ok();
+}
+
 template <class R>
 bool WriteRecord(WireWriter& w, uint32_t number, const R& v) {
     const auto token = w.StartSubItemField(number);
@@ -142,6 +150,9 @@ inline constexpr bool IsScalar = std::is_same_v<V, uint32_t> || std::is_same_v<V
                                  std::is_same_v<V, uint64_t> || std::is_same_v<V, bool> ||
                                  std::is_same_v<V, float> || std::is_same_v<V, double> || std::is_enum_v<V>;
 
+template <class V>
+inline constexpr bool IsText = std::is_same_v<V, NullableString> || std::is_same_v<V, NullableBytes>;
+
 constexpr size_t VarintSize(uint64_t value) {
     size_t n = 1;
     while (value >= 0x80) {
@@ -167,9 +178,112 @@ constexpr size_t ScalarRoom() {
     }
 }
 
+// Records written whole into their parent's room, through the parent's pointer: a record whose
+// known fields are numbers, bools, enumerations, texts and records of the same kind (a few levels
+// deep) has a largest encoding but for its texts; when that with its texts' bytes stays below 128
+// bytes, its length takes one byte, known to fit before its fields are written. BoundedRoom is
+// that encoding without the texts' bytes, NOT_BOUNDED for any other record.
+inline constexpr size_t NOT_BOUNDED = ~size_t{0};
+inline constexpr int MAX_BOUNDED_DEPTH = 3;
+
+template <class R, int DEPTH = 0>
+constexpr size_t BoundedRoom();
+
+template <class F, int DEPTH>
+constexpr size_t BoundedFieldRoom() {
+    using V = typename F::Type;
+    if constexpr (IsScalar<V>) {
+        return ScalarRoom<F>();
+    } else if constexpr (IsText<V>) {
+        return VarintSize(MakeFieldKey(F::kNumber, WireType::LengthDelimited)) + 1;
+    } else if constexpr (IsShared<V>::value && DEPTH < MAX_BOUNDED_DEPTH) {
+        constexpr size_t inner = BoundedRoom<typename V::element_type, DEPTH + 1>();
+        if constexpr (inner == NOT_BOUNDED) {
+            return NOT_BOUNDED;
+        } else {
+            return VarintSize(MakeFieldKey(F::kNumber, WireType::LengthDelimited)) + 1 + inner;
+        }
+    } else {
+        return NOT_BOUNDED;
+    }
+}
+
+template <int DEPTH, class... F>
+constexpr size_t BoundedRoomOf(FieldList<F...>) {
+    size_t total = 0;
+    for (const size_t room : {size_t{0}, BoundedFieldRoom<F, DEPTH>()...}) {
+        if (room == NOT_BOUNDED) return NOT_BOUNDED;
+        total += room;
+    }
+    return total < 0x80 ? total : NOT_BOUNDED;
+}
+
+template <class R, int DEPTH>
+constexpr size_t BoundedRoom() {
+    return BoundedRoomOf<DEPTH>(typename R::Fields{});
+}
+
+// Whether a bounded record or one under it holds texts, whose bytes add to its room.
+template <class R, int DEPTH = 0>
+constexpr bool HoldsTexts();
+
+template <class F, int DEPTH>
+constexpr bool FieldHoldsTexts() {
+    using V = typename F::Type;
+    if constexpr (IsText<V>) {
+        return true;
+    } else if constexpr (IsShared<V>::value && DEPTH < MAX_BOUNDED_DEPTH) {
+        return HoldsTexts<typename V::element_type, DEPTH + 1>();
+    } else {
+        return false;
+    }
+}
+
+template <int DEPTH, class... F>
+constexpr bool HoldsTextsOf(FieldList<F...>) {
+    return (FieldHoldsTexts<F, DEPTH>() || ...);
+}
+
+template <class R, int DEPTH>
+constexpr bool HoldsTexts() {
+    return HoldsTextsOf<DEPTH>(typename R::Fields{});
+}
+
+// A member holding such a record, or a list of them.
+template <class V>
+struct BoundedRecordOf {
+    static constexpr bool kSingle = false;
+    static constexpr bool kList = false;
+};
+template <class R>
+struct BoundedRecordOf<std::shared_ptr<R>> {
+    static constexpr bool kSingle = BoundedRoom<R>() != NOT_BOUNDED;
+    static constexpr bool kList = false;
+};
+template <class R>
+struct BoundedRecordOf<std::vector<std::shared_ptr<R>>> {
+    static constexpr bool kSingle = false;
+    static constexpr bool kList = BoundedRoom<R>() != NOT_BOUNDED;
+};
+
+// The room a field takes in its record's room: numbers and bounded records whole, texts but for
+// their bytes.
+template <class F>
+constexpr size_t InlineRoom() {
+    using V = typename F::Type;
+    if constexpr (BoundedRecordOf<V>::kSingle) {
+        return VarintSize(MakeFieldKey(F::kNumber, WireType::LengthDelimited)) + 1 +
+               BoundedRoom<typename V::element_type>();
+    } else if constexpr (IsText<V>) {
+        return VarintSize(MakeFieldKey(F::kNumber, WireType::LengthDelimited)) + 1;
+    } else {
+        return ScalarRoom<F>();
+    }
+}
+
 template <class... F>
 constexpr size_t ScalarRoomOf(FieldList<F...>) {
-    return (ScalarRoom<F>() + ... + 0);
+    return (InlineRoom<F>() + ... + 0);
 }
 
 template <class F, class T>
@@ -218,23 +332,37 @@ template <class Word>
     std::memcpy(to + n - sizeof(Word), &tail, sizeof(Word));
 }
 
-// n bytes, n < 128, copied in line: two words that overlap cover the texts of up to 16 bytes,
-// ids and names mostly, where a call of memcpy costs more than the copy.
+// 16 bytes, as one piece.
+[[gnu::always_inline]] inline void Copy16(uint8_t* to, const uint8_t* from) {
+    unsigned char piece[16];
+    std::memcpy(piece, from, 16);
+    std::memcpy(to, piece, 16);
+}
+
+// n bytes, n < 128, copied in line, where a call of memcpy costs more than the copy: two words
+// that overlap cover the texts of up to 16 bytes, ids and names mostly; pieces of 16 bytes, the
+// last one overlapping the one before, the longer ones (names and texts in wide characters).
 [[gnu::always_inline]] inline void CopyShort(uint8_t* to, const void* from, size_t n) {
     const auto* src = static_cast<const uint8_t*>(from);
     if (n >= 8 && n <= 16) {
         CopyTwoWords<uint64_t>(to, src, n);
-    } else if (n >= 4 && n < 8) {
+    } else if (n > 16) {
+        for (size_t i = 0; i + 16 < n; i += 16) Copy16(to + i, src + i);
+        Copy16(to + n - 16, src + n - 16);
+    } else if (n >= 4) {
         CopyTwoWords<uint32_t>(to, src, n);
     } else if (n != 0) {
-        std::memcpy(to, src, n);
+        to[0] = src[0];
+        to[n / 2] = src[n / 2];
+        to[n - 1] = src[n - 1];
     }
 }
 
-// A string or bytes value of a one-byte length, the common one, is written in place too, in room
-// reserved for it and the number fields after it; a longer one goes through the writer.
+// A string or bytes value of a one-byte length, the common one, is written in place too, in the
+// room reserved for the record's fields with its texts' bytes (texts, the bytes of the record's
+// short texts); a longer one goes through the writer, and the room is reserved again after it.
 template <class F, class T, size_t ROOM>
-[[gnu::always_inline]] inline bool WriteShortText(const T& record, uint8_t*& p, WireWriter& w) {
+[[gnu::always_inline]] inline bool WriteShortText(const T& record, uint8_t*& p, WireWriter& w, size_t texts) {
     using V = typename F::Type;
     const auto& v = record.*(F::kMember);
     if (!v) return true;
@@ -245,30 +373,199 @@ template <class F, class T, size_t ROOM>
     if (n >= 0x80) {
         w.Commit(p);
         if (!WriteMember(w, F::kNumber, v, typename F::MarkType{})) return false;
-        p = w.Reserve(ROOM);
+        p = w.Reserve(ROOM + texts);
         return true;
     }
-    constexpr uint32_t key = MakeFieldKey(F::kNumber, WireType::LengthDelimited);
-    w.Commit(p);
-    p = w.Reserve(VarintSize(key) + 1 + n + ROOM);
-    p = WireWriter::PutVarintAt(p, key);
+    p = WireWriter::PutVarintAt(p, MakeFieldKey(F::kNumber, WireType::LengthDelimited));
     *p++ = static_cast<uint8_t>(n);
     CopyShort(p, v->data(), n);
     p += n;
     return true;
 }
 
-template <class F, class T, size_t ROOM>
-[[gnu::always_inline]] inline bool WriteOneField(const T& record, uint8_t*& p, WireWriter& w) {
+// The bytes of the record's texts of fewer than 128 bytes, which its room leaves out.
+template <class F, class T>
+[[gnu::always_inline]] inline size_t ShortTextBytes(const T& record) {
+    if constexpr (IsText<typename F::Type>) {
+        const auto& v = record.*(F::kMember);
+        return v && v->size() < 0x80 ? v->size() : 0;
+    } else {
+        return 0;
+    }
+}
+
+// A bounded record is written in its parent's room when it and the bounded records under it are
+// exactly of their declared types and hold no unknown fields; otherwise by its own writer.
+template <class R>
+[[gnu::always_inline]] inline bool IsExactType(const R& record) {
+    if constexpr (std::is_polymorphic_v<R>) {
+        // The same type_info object, the usual answer, settles it without comparing names.
+        const std::type_info& actual = typeid(record);
+        return &actual == &typeid(R) || actual == typeid(R);
+    } else {
+        return true;
+    }
+}
+
+// The bytes of the record's texts, and of those under it, that its bounded room leaves out; or
+// NOT_BOUNDED when it cannot be written so (a text of 128 bytes or more, unknown fields, a
+// record of another type).
+template <class R, class... F>
+[[gnu::always_inline]] inline size_t InlineExtra(const R& record, FieldList<F...>);
+
+template <class F, class R>
+[[gnu::always_inline]] inline bool AddInlineExtra(const R& record, size_t& extra) {
+    using V = typename F::Type;
+    if constexpr (IsText<V>) {
+        const auto& text = record.*(F::kMember);
+        if (!text) return true;
+        if (text->size() >= 0x80) return false;
+        extra += text->size();
+        return true;
+    } else if constexpr (IsShared<V>::value) {
+        const auto& child = record.*(F::kMember);
+        if (child == nullptr) return true;
+        const size_t inner = InlineExtra(*child, typename V::element_type::Fields{});
+        if (inner == NOT_BOUNDED) return false;
+        extra += inner;
+        return true;
+    } else {
+        return true;
+    }
+}
+
+template <class R, class... F>
+[[gnu::always_inline]] inline size_t InlineExtra(const R& record, FieldList<F...>) {
+    if (record.HasExtensionObject() || !IsExactType(record)) return NOT_BOUNDED;
+    size_t extra = 0;
+    return (AddInlineExtra<F>(record, extra) && ...) ? extra : NOT_BOUNDED;
+}
+
+// Whether the record goes into its parent's room; extra is then what its texts add to its room.
+template <class R>
+[[gnu::always_inline]] inline bool Inlinable(const R& record, size_t& extra) {
+    extra = InlineExtra(record, typename R::Fields{});
+    if constexpr (HoldsTexts<R>()) {
+        return extra != NOT_BOUNDED && BoundedRoom<R>() + extra < 0x80;
+    } else {
+        return extra != NOT_BOUNDED;
+    }
+}
+
+template <uint32_t NUMBER, class R>
+[[gnu::always_inline]] inline bool WriteInlineRecord(const R& record, uint8_t*& p, WireWriter& w);
+
+template <class F, class R>
+[[gnu::always_inline]] inline bool WriteInlineMember(const R& record, uint8_t*& p, WireWriter& w) {
     using V = typename F::Type;
     if constexpr (IsScalar<V>) {
         return WriteScalar<F>(record, p, w);
+    } else if constexpr (IsText<V>) {
+        // Fewer than 128 bytes, in the room reserved with them.
+        const auto& text = record.*(F::kMember);
+        if (!text) return true;
+        if constexpr (std::is_same_v<V, NullableString>) {
+            if (!std::is_same_v<typename F::MarkType, Required> && text->empty()) return true;
+        }
+        const size_t n = text->size();
+        p = WireWriter::PutVarintAt(p, MakeFieldKey(F::kNumber, WireType::LengthDelimited));
+        *p++ = static_cast<uint8_t>(n);
+        CopyShort(p, text->data(), n);
+        p += n;
+        return true;
+    } else {
+        const auto& child = record.*(F::kMember);
+        return child == nullptr || WriteInlineRecord<F::kNumber>(*child, p, w);
+    }
+}
+
+template <class R, class... F>
+[[gnu::always_inline]] inline bool WriteInlineFields(const R& record, uint8_t*& p, WireWriter& w, FieldList<F...>) {
+    return (WriteInlineMember<F>(record, p, w) && ...);
+}
+
+// Key, length and fields; the length is set once the fields are written, and fits one byte.
+template <uint32_t NUMBER, class R>
+[[gnu::always_inline]] inline bool WriteInlineRecord(const R& record, uint8_t*& p, WireWriter& w) {
+    constexpr uint32_t key = MakeFieldKey(NUMBER, WireType::LengthDelimited);
+    p = WireWriter::PutVarintAt(p, key);
+    uint8_t* const length = p;
+    *p++ = 0;  // as a writer's sub-item holds it until its end, for a write that fails inside
+    if (!WriteInlineFields(record, p, w, typename R::Fields{})) return false;
+    *length = static_cast<uint8_t>(p - length - 1);
+    return true;
+}
+
+// A list of bounded records: room for all of them at once, each written in it.
+template <class F, class T, size_t ROOM>
+[[gnu::always_inline]] inline bool WriteBoundedList(const T& record, uint8_t*& p, WireWriter& w, size_t texts) {
+    using R = typename F::Type::value_type::element_type;
+    constexpr size_t EACH =
+        VarintSize(MakeFieldKey(F::kNumber, WireType::LengthDelimited)) + 1 + BoundedRoom<R>();
+    const auto& list = record.*(F::kMember);
+    if (list.empty()) return true;
+    w.Commit(p);
+    p = w.Reserve(list.size() * EACH + ROOM + texts);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const R* element = list[i].get();
+        size_t extra = 0;
+        if (element != nullptr && Inlinable(*element, extra)) {
+            if constexpr (HoldsTexts<R>()) {
+                // Its texts' bytes on top of the room for this element and the ones after it.
+                w.Commit(p);
+                p = w.Reserve(extra + (list.size() - i) * EACH + ROOM + texts);
+            }
+            if (!WriteInlineRecord<F::kNumber>(*element, p, w)) return false;
+            continue;
+        }
+        w.Commit(p);
+        if (element == nullptr) {
+            w.WriteFieldHeader(F::kNumber, WireType::LengthDelimited);
+            w.Fail(WireError::NullReference("list element"));
+            return false;
+        }
+        if (!WriteRecord<F::kNumber>(w, *element)) return false;
+        p = w.Reserve((list.size() - i - 1) * EACH + ROOM + texts);
+    }
+    return true;
+}
+
+template <class F, class T, size_t ROOM>
+[[gnu::always_inline]] inline bool WriteOneField(const T& record, uint8_t*& p, WireWriter& w, size_t texts) {
+    using V = typename F::Type;
+    if constexpr (IsScalar<V>) {
+        return WriteScalar<F>(record, p, w);
+    } else if constexpr (BoundedRecordOf<V>::kSingle) {
+        const auto& child = record.*(F::kMember);
+        if (child == nullptr) return true;
+        size_t extra = 0;
+        if (Inlinable(*child, extra)) {
+            if constexpr (HoldsTexts<typename V::element_type>()) {
+                // Its texts' bytes on top of the room of the record's fields from here on.
+                w.Commit(p);
+                p = w.Reserve(extra + ROOM + texts);
+            }
+            return WriteInlineRecord<F::kNumber>(*child, p, w);
+        }
+        w.Commit(p);
+        if (!WriteRecord<F::kNumber>(w, *child)) return false;
+        p = w.Reserve(ROOM + texts);
+        return true;
+    } else if constexpr (BoundedRecordOf<V>::kList) {
+        return WriteBoundedList<F, T, ROOM>(record, p, w, texts);
     } else if constexpr (std::is_same_v<V, NullableString> || std::is_same_v<V, NullableBytes>) {
-        return WriteShortText<F, T, ROOM>(record, p, w);
+        return WriteShortText<F, T, ROOM>(record, p, w, texts);
+    } else if constexpr (IsShared<V>::value) {
+        const auto& child = record.*(F::kMember);
+        if (child == nullptr) return true;
+        w.Commit(p);
+        if (!WriteRecord<F::kNumber>(w, *child)) return false;
+        p = w.Reserve(ROOM + texts);
+        return true;
     } else {
         w.Commit(p);
         if (!WriteMember(w, F::kNumber, record.*(F::kMember), typename F::MarkType{})) return false;
-        p = w.Reserve(ROOM);
+        p = w.Reserve(ROOM + texts);
         return true;
     }
 }
@@ -277,8 +574,9 @@ template <class T, class... F>
 bool WriteFields([[maybe_unused]] const T& record, [[maybe_unused]] WireWriter& w, FieldList<F...> fields) {
     static_assert(std::endian::native == std::endian::little, "fixed-size values are written as in memory");
     constexpr size_t ROOM = ScalarRoomOf(fields);
-    [[maybe_unused]] uint8_t* p = w.Reserve(ROOM);
-    const bool ok = (WriteOneField<F, T, ROOM>(record, p, w) && ...);
+    [[maybe_unused]] const size_t texts = (ShortTextBytes<F>(record) + ... + size_t{0});
+    [[maybe_unused]] uint8_t* p = w.Reserve(ROOM + texts);
+    const bool ok = (WriteOneField<F, T, ROOM>(record, p, w, texts) && ...);
     if (ok) w.Commit(p);
     return ok;
 }
@@ -378,6 +676,9 @@ template <class V>
     } else if constexpr (std::is_same_v<V, NullableString>) {
         if (wireType != static_cast<uint32_t>(WireType::LengthDelimited)) return nullptr;
         return fieldcodec::ReadShortString(p, b.end, out);
+    } else if constexpr (std::is_same_v<V, NullableBytes>) {
+        if (wireType != static_cast<uint32_t>(WireType::LengthDelimited)) return nullptr;
+        return fieldcodec::ReadShortBytes(p, b.end, out);
     } else if constexpr (std::is_same_v<V, bool>) {
         if (wireType != static_cast<uint32_t>(WireType::Varint) || p >= b.end || p[0] > 1) return nullptr;
         out = p[0] == 1;
@@ -414,7 +715,7 @@ template <class V>
 }
 
 template <class V>
-inline constexpr bool IsDirect = IsScalar<V> || std::is_same_v<V, NullableString>;
+inline constexpr bool IsDirect = IsScalar<V> || IsText<V>;
 
 // Lists of the numbers whose common form is a varint of a 32-bit value, and of texts.
 template <class V>
@@ -423,10 +724,25 @@ inline constexpr bool IsDirectList = std::is_same_v<V, std::vector<uint32_t>> ||
                                      std::is_same_v<V, std::vector<uint64_t>> ||
                                      std::is_same_v<V, std::vector<std::string>>;
 
+// A flat record: numbers, bools, enumerations, texts and bytes only. Its fields in their common
+// forms are read from its bytes by its parent's loop, without entering its block in the reader or
+// calling its reader; the reader takes up whatever the direct read leaves.
+template <class... F>
+constexpr bool AllDirect(FieldList<F...>) {
+    return (IsDirect<typename F::Type> && ...);
+}
+template <class R>
+inline constexpr bool IsFlat = AllDirect(typename R::Fields{});
+
 template <class V>
 struct IsRecordList : std::false_type {};
 template <class R>
 struct IsRecordList<std::vector<std::shared_ptr<R>>> : std::true_type {};
+
+template <class V>
+struct IsFlatRecord : std::false_type {};
+template <class R>
+struct IsFlatRecord<std::shared_ptr<R>> : std::bool_constant<IsFlat<R>> {};
 
 // The block of a length-delimited value at p: a length of one or two bytes, the bytes within
 // end. False for anything else, which the typed read then takes and reports.
@@ -443,10 +759,48 @@ struct IsRecordList<std::vector<std::shared_ptr<R>>> : std::true_type {};
     return length <= static_cast<size_t>(end - body);
 }
 
+template <class T, class... F>
+[[gnu::always_inline]] inline const uint8_t* ReadDirectRun(T& record, WireReader& r, const uint8_t* p,
+                                                           const DirectBytes& b, FieldList<F...>);
+
+// The flat record whose body is body[0, length), read into record; false after a failed read.
+template <class R>
+[[gnu::always_inline]] inline bool ReadFlatBody(WireReader& r, const uint8_t* body, size_t length,
+                                                const uint8_t* input, R& record) {
+    const DirectBytes inner{body + length, input};
+    const uint8_t* at = ReadDirectRun(record, r, body, inner, typename R::Fields{});
+    if (at == inner.end) return true;
+    // Something the direct read leaves: the rest of the block by the record's reader, from there.
+    const auto token = r.EnterBlock(body, length);
+    r.Consume(at);
+    Codec<R>::ReadInto(record, r);
+    r.EndSubItem(token);
+    return r.Ok();
+}
+
+// A single flat record met for the first time, in a block of a one- or two-byte length within
+// reach of the nesting limit; any other case by the typed read, which merges a record met again.
+template <class R>
+const uint8_t* ReadFlatRecordAt(WireReader& r, uint32_t number, const uint8_t* key, const uint8_t* value,
+                                const DirectBytes& b, std::shared_ptr<R>& v) {
+    const uint8_t* body = nullptr;
+    size_t length = 0;
+    if (v != nullptr || !BlockAt(value, b.end, body, length) || r.Depth() >= WireReader::MAX_DEPTH) {
+        r.TakeKey(key, value, number, WireType::LengthDelimited);
+        ReadRecord(r, v);
+        return r.Ok() ? r.Unread() : nullptr;
+    }
+    std::shared_ptr<R> element = NewRecord<R>(r);
+    r.NoteObject();
+    if (!ReadFlatBody(r, body, length, b.input, *element)) return nullptr;
+    v = std::move(element);
+    return body + length;
+}
+
 // A list of records, one field per element, read from inside the loop: each element's length
-// read here and its block entered straight, the next element told by its key's bytes. An element
-// in any other form, or nested as deep as blocks may, goes with the rest of the list to the typed
-// read.
+// read here and its block entered straight (a flat record's fields read here too), the next
+// element told by its key's bytes. An element in any other form, or nested as deep as blocks may,
+// goes with the rest of the list to the typed read.
 template <class R>
 const uint8_t* ReadRecordListAt(WireReader& r, uint32_t number, const uint8_t* key, const uint8_t* value,
                                 const DirectBytes& b, std::vector<std::shared_ptr<R>>& v) {
@@ -458,13 +812,21 @@ const uint8_t* ReadRecordListAt(WireReader& r, uint32_t number, const uint8_t* k
         const uint8_t* body = nullptr;
         size_t length = 0;
         if (!BlockAt(p, b.end, body, length)) break;
-        const auto token = r.EnterBlock(body, length);
-        if (token.depth == 0) break;
-        std::shared_ptr<R> element = NewRecord<R>(r);
-        r.NoteObject();
-        Codec<R>::ReadInto(*element, r);
-        r.EndSubItem(token);
-        if (!r.Ok()) return nullptr;
+        std::shared_ptr<R> element;
+        if constexpr (IsFlat<R>) {
+            if (r.Depth() >= WireReader::MAX_DEPTH) break;
+            element = NewRecord<R>(r);
+            r.NoteObject();
+            if (!ReadFlatBody(r, body, length, b.input, *element)) return nullptr;
+        } else {
+            const auto token = r.EnterBlock(body, length);
+            if (token.depth == 0) break;
+            element = NewRecord<R>(r);
+            r.NoteObject();
+            Codec<R>::ReadInto(*element, r);
+            r.EndSubItem(token);
+            if (!r.Ok()) return nullptr;
+        }
         v.push_back(std::move(element));
         p = body + length;
         if (static_cast<size_t>(b.end - p) < keyLength || p[0] != key[0] || (keyLength == 2 && p[1] != key[1])) {
@@ -491,6 +853,9 @@ template <class F, class T>
     } else if constexpr (IsRecordList<typename F::Type>::value) {
         if (wireType != static_cast<uint32_t>(WireType::LengthDelimited)) return nullptr;
         return ReadRecordListAt(r, F::kNumber, key, value, b, record.*(F::kMember));
+    } else if constexpr (IsFlatRecord<typename F::Type>::value) {
+        if (wireType != static_cast<uint32_t>(WireType::LengthDelimited)) return nullptr;
+        return ReadFlatRecordAt(r, F::kNumber, key, value, b, record.*(F::kMember));
     } else if constexpr (IsDirectList<typename F::Type>) {
         if (!WireReader::IsKeyWireType(wireType)) return nullptr;
         return fieldcodec::ReadListAt(r, F::kNumber, key, value, static_cast<WireType>(wireType), b.end, b.input,
@@ -544,14 +909,15 @@ template <class F, class T>
 // short; stops at the end of the block, before the first field that the typed reads must take,
 // or after a failed read. A first pass takes the fields in declaration order, one test of the
 // expected key each, as writers put them; the loop after it takes them in any order.
+//
+// The run itself, from p within b: gives the position it reached, or null after a failed typed
+// read (the reader has the error and stays where it failed).
 template <class T, class... F>
-void ReadDirectFields(T& record, WireReader& r, FieldList<F...>) {
-    if (!r.Ok()) return;
-    const uint8_t* p = r.Unread();
-    const DirectBytes b{r.BlockEnd(), r.InputEnd()};
+[[gnu::always_inline]] inline const uint8_t* ReadDirectRun(T& record, WireReader& r, const uint8_t* p,
+                                                           const DirectBytes& b, FieldList<F...>) {
     bool stop = false;
     [[maybe_unused]] const bool ended = (ReadInOrder<F>(record, r, p, b, stop) || ...);
-    if (stop && !r.Ok()) return;  // a typed read failed: the reader has the error and stays where it failed
+    if (stop && !r.Ok()) return nullptr;
     while (!stop && p < b.end) {
         uint32_t key = p[0];
         const uint8_t* value = p + 1;
@@ -566,12 +932,19 @@ void ReadDirectFields(T& record, WireReader& r, FieldList<F...>) {
         [[maybe_unused]] const bool known =
             ((number == F::kNumber ? (next = ReadFieldAt<F>(record, r, p, value, wireType, b), true) : false) || ...);
         if (next == nullptr) {
-            if (!r.Ok()) return;  // a typed read failed: the reader has the error and stays where it failed
+            if (!r.Ok()) return nullptr;
             break;
         }
         p = next;
     }
-    r.Consume(p);
+    return p;
+}
+
+template <class T, class... F>
+void ReadDirectFields(T& record, WireReader& r, FieldList<F...> fields) {
+    if (!r.Ok()) return;
+    const uint8_t* p = ReadDirectRun(record, r, r.Unread(), DirectBytes{r.BlockEnd(), r.InputEnd()}, fields);
+    if (p != nullptr) r.Consume(p);
 }
 
 template <class T, class... F>

@@ -129,6 +129,19 @@ const uint8_t* ReadShortString(const uint8_t* p, const uint8_t* end, NullableStr
     return text + length;
 }
 
+const uint8_t* ReadShortBytes(const uint8_t* p, const uint8_t* end, NullableBytes& out) {
+    if (p >= end) return nullptr;
+    const size_t n = p[0];
+    if (n >= 0x80 || n >= static_cast<size_t>(end - p)) return nullptr;
+    const uint8_t* bytes = p + 1;
+    if (out) {
+        out->insert(out->end(), bytes, bytes + n);
+    } else {
+        out.emplace(bytes, bytes + n);
+    }
+    return bytes + n;
+}
+
 bool ReadBytes(WireReader& r, NullableBytes& out) {
     std::vector<uint8_t> bytes;
     if (!r.AppendBytes(bytes)) return false;

@@ -62,6 +62,8 @@ bool ReadString(WireReader& r, NullableString& out);
 // leaving the field alone, for any other form.
 const uint8_t* ReadShortString(const uint8_t* p, const uint8_t* end, NullableString& out);
 bool ReadBytes(WireReader& r, NullableBytes& out);
+// The same for bytes of a one-byte length at p within end, appended to what the field holds.
+const uint8_t* ReadShortBytes(const uint8_t* p, const uint8_t* end, NullableBytes& out);
 // A number read for an enumeration that names no member fails the read.
 void FailEnumRead(WireReader& r, int32_t value, std::string_view fullName);
 

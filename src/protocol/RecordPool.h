@@ -14,8 +14,20 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+#if __has_include(<sys/single_threaded.h>)
+#include <sys/single_threaded.h>
+#endif
 
 namespace tvrprotocol {
+
+// Whether the process runs one thread only (the C library says so; false where it cannot).
+inline bool SingleThreaded() noexcept {
+#if __has_include(<sys/single_threaded.h>)
+    return ::__libc_single_threaded != 0;
+#else
+    return false;
+#endif
+}
 
 // How a new record gets its initial values: Cleared sets every byte to zero first, then runs the
 // declaration's initialisers (value-initialisation); Declared only runs them, for records whose
@@ -27,9 +39,11 @@ public:
     // A record's block: the chunk that owns it (none for a record on the heap), then the room
     // for its shared count, then the record.
     static constexpr size_t OWNER_ROOM = sizeof(void*);
-    static constexpr size_t COUNT_ROOM = 32;
+    static constexpr size_t COUNT_ROOM = 24;
     static constexpr size_t HEADER = OWNER_ROOM + COUNT_ROOM;
     static constexpr size_t ALIGNMENT = alignof(void*);
+    // Chunks are at most this large but for a record that needs more.
+    static constexpr size_t LARGEST_CHUNK = 32 * 1024;
 
     struct Chunk {
         // Live records, plus a bias while the pool still allocates from the chunk.
@@ -37,16 +51,27 @@ public:
         size_t size;  // bytes, header included
     };
 
+    // The chunk a pool of this thread left open when it ended, with the room it had left: the
+    // next pool of the thread goes on in it, from its start again once every record made in it
+    // has died (a message read and dropped again). In line, as a small decode's only chunk work.
+    struct OpenChunk {
+        Chunk* chunk;
+        char* cursor;
+        char* end;
+        int64_t allocated;
+        bool closed;  // the thread is ending: chunks are given up
+    };
+
     // firstChunk: the size of the first chunk, for a decode that can tell how much it reads.
     explicit RecordPool(size_t firstChunk = 0) noexcept : mFirstChunk(firstChunk) {}
-    ~RecordPool() { Retire(); }
+    ~RecordPool();
     RecordPool(const RecordPool&) = delete;
     RecordPool& operator=(const RecordPool&) = delete;
 
     // Room for a record of size bytes behind its header; gives the start of the block.
     void* AllocateBlock(size_t size) {
         const size_t need = (HEADER + size + ALIGNMENT - 1) & ~(ALIGNMENT - 1);
-        if (static_cast<size_t>(mEnd - mCursor) < need) NewChunk(need);
+        if (static_cast<size_t>(mEnd - mCursor) < need) MakeRoom(need);
         char* block = mCursor;
         mCursor += need;
         ++mAllocated;
@@ -66,15 +91,37 @@ public:
         Chunk* owner = *static_cast<Chunk**>(block);
         if (owner == nullptr) {
             ::operator delete(block);
-        } else if (owner->count.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        } else if (Drop(owner, 1)) {
             FreeChunk(owner);
         }
     }
 
+    // The chunk that this thread's pools keep open between them is given up (the thread ends).
+    static void RetireOpenChunk() noexcept;
+
 private:
+    // Takes n off the chunk's count: true when that left none. While the process has one thread,
+    // nothing else can touch the count, and the step goes without the lock of an atomic one
+    // (which costs several nanoseconds, more than the rest of a small record's release), as the
+    // standard library's shared counts and the heap decide too.
+    static bool Drop(Chunk* chunk, int64_t n) noexcept {
+        if (SingleThreaded()) {
+            const int64_t left = chunk->count.load(std::memory_order_relaxed) - n;
+            chunk->count.store(left, std::memory_order_relaxed);
+            return left == 0;
+        }
+        return chunk->count.fetch_sub(n, std::memory_order_acq_rel) == n;
+    }
+
     static constexpr int64_t BIAS = int64_t{1} << 62;
 
+    static OpenChunk& Open() noexcept;
+    // Room for need bytes: in the thread's open chunk for a pool's first record, else a new chunk.
+    void MakeRoom(size_t need);
+    // Takes up the thread's open chunk, afresh when all its records died: false when there is none.
+    bool TakeOpenChunk() noexcept;
     void NewChunk(size_t need);
+    // Gives up the pool's chunk: it goes when its records have died.
     void Retire() noexcept;
     static void FreeChunk(Chunk* chunk) noexcept;
 
@@ -86,6 +133,24 @@ private:
     size_t mNextChunk = 0;
 };
 
+inline thread_local RecordPool::OpenChunk tOpenChunk{};
+
+inline RecordPool::OpenChunk& RecordPool::Open() noexcept { return tOpenChunk; }
+
+// The chunk stays open for the thread's next pool, the bias kept, unless one is open already.
+inline RecordPool::~RecordPool() {
+    if (mChunk == nullptr) return;
+    OpenChunk& open = Open();
+    if (open.chunk == nullptr && !open.closed && mChunk->size <= LARGEST_CHUNK) {
+        open.chunk = mChunk;
+        open.cursor = mCursor;
+        open.end = mEnd;
+        open.allocated = mAllocated;
+        return;
+    }
+    Retire();
+}
+
 namespace detail {
 
 // Ends the record's life through its base; the block goes when the count does.
@@ -94,18 +159,24 @@ struct DestroyRecord {
     void operator()(Base* record) const noexcept { record->~Base(); }
 };
 
+// The block whose room the next shared count takes: set just before the count is made, so that
+// the allocator below holds nothing and the count takes no room for it (24 bytes, not 32).
+inline thread_local void* tNextCountBlock = nullptr;
+
 // Gives the shared count the room in front of the record, and frees the block with it.
 template <class U>
 struct RecordMemory {
     using value_type = U;
 
-    explicit RecordMemory(void* memory) noexcept : block(memory) {}
+    RecordMemory() noexcept = default;
     template <class V>
-    RecordMemory(const RecordMemory<V>& other) noexcept : block(other.block) {}
+    RecordMemory(const RecordMemory<V>&) noexcept {}
 
     U* allocate(size_t n) {
         static_assert(sizeof(U) <= RecordPool::COUNT_ROOM && alignof(U) <= RecordPool::ALIGNMENT,
                       "the shared count does not fit in front of the record");
+        void* const block = tNextCountBlock;
+        tNextCountBlock = nullptr;
         if (n != 1 || block == nullptr) throw std::bad_alloc();
         return reinterpret_cast<U*>(static_cast<char*>(block) + RecordPool::OWNER_ROOM);
     }
@@ -114,11 +185,9 @@ struct RecordMemory {
     }
 
     template <class V>
-    bool operator==(const RecordMemory<V>& other) const noexcept {
-        return block == other.block;
+    bool operator==(const RecordMemory<V>&) const noexcept {
+        return true;
     }
-
-    void* block;
 };
 
 // A record of type T, constructed in block and owned through its base.
@@ -139,7 +208,8 @@ std::shared_ptr<T> AdoptInBlock(void* block) {
         throw;
     }
     // Allocating the count cannot fail: it takes the room reserved for it.
-    std::shared_ptr<Base> owner(static_cast<Base*>(record), DestroyRecord<Base>{}, RecordMemory<Base>(block));
+    tNextCountBlock = block;
+    std::shared_ptr<Base> owner(static_cast<Base*>(record), DestroyRecord<Base>{}, RecordMemory<Base>());
     return std::static_pointer_cast<T>(std::move(owner));
 }
 

@@ -186,17 +186,7 @@ ProtoObject TovarinProtoSerializer::Deserialize(int32_t key, const ProtoObject& 
 EncodeResult TovarinProtoSerializer::Encode(const Message& record) const {
     const TypeRow* row = RowOfKey(GetKeyImpl(typeid(record)));
     if (row == nullptr) return {{}, WireError::UnknownType(FullTypeName(typeid(record)))};
-    std::vector<uint8_t>& scratch = detail::ScratchBuffer();
-    WireWriter writer(std::move(scratch));
-    row->write(record, writer);
-    EncodeResult result;
-    if (writer.Ok()) {
-        result.bytes = writer.CopyBytes();
-    } else {
-        result.error = writer.Error();
-    }
-    detail::KeepScratchBuffer(scratch, writer.ReleaseStorage());
-    return result;
+    return detail::EncodeWith([&](WireWriter& writer) { row->write(record, writer); });
 }
 
 DecodeResult<Message> TovarinProtoSerializer::Decode(int32_t key, std::span<const uint8_t> bytes) const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include "core/GameCore.h"
@@ -114,6 +115,45 @@ TEST_F(LoginRoadTest, FromEmptyThroughLoginIntoTheTutorialWithHeartbeats) {
     // The heartbeat answers set the server clock.
     EXPECT_NEAR(static_cast<double>(TimeUtil::GetUtcNowTimestamp()), 1700000100.0, 5.0);
     EXPECT_EQ(mServer.AuthRequests().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginRoadTest, TheStartUpRequestsMadeWhileConnectingGoAgainOnRunUnderTheirOwnNumbers) {
+    // A server that acknowledges nothing: what was sent while connecting is sent again, once, on
+    // entering Run, with the number it was given; the server tells the two apart by that number.
+    mServer.OnAuthRequest([](const std::string&) { return std::vector<testsupport::AuthReply>{{"0,uid-1,sid-1\n"}}; });
+    mServer.OnGameFrame([this](const testsupport::GameFrame& frame) {
+        auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frame.body);
+        if (!env.Ok() || env.value->proto.value_or("") != "PBHandshakeREQ") return;
+        mServer.SendFrame(EnvelopeBytes(tvrprotocol::PBHandshakeACK()));
+        tvrprotocol::PBRoleInfoNOTIFY role;
+        role.uid = "uid-1";
+        role.tutorial_cur_order = 1;
+        mServer.SendFrame(EnvelopeBytes(role));
+        mServer.SendFrame(EnvelopeBytes(tvrprotocol::PBInitEndNOTIFY()));
+    });
+    StartGame();
+    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN));
+    testsupport::ChooseLocalServer(mServer.authPort(), mServer.gamePort());
+    GameCore::SetUserName("bob");
+    NetManager::GetInstance()->Login();
+    ASSERT_TRUE(Step([] { return NetManager::GetInstance()->GetNetState() == ENetState::Run; }, 10));
+    Step([] { return false; }, 1.0f);
+    std::map<std::string, std::vector<uint32_t>> numbers;
+    for (const auto& f : mServer.GameFrames()) {
+        auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(f.body);
+        if (env.Ok() && env.value->head) numbers[env.value->proto.value_or("")].push_back(env.value->head->client_msg_index);
+    }
+    for (const char* req : {"PBDateEnterSysREQ", "PBTollgateRecordREQ", "PBChapterRecordREQ"}) {
+        SCOPED_TRACE(req);
+        const std::vector<uint32_t>& sent = numbers[req];
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_NE(sent[0], 0u) << "a numbered request";
+        EXPECT_EQ(sent[0], sent[1]) << "the resend keeps its number";
+    }
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include "engine/assets/Template.h"
 #include "engine/base/AssetManifest.h"
 #include "engine/scene/ComponentFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "features/audio/AudioManager.h"
 #include "game/ClientFixture.h"
 #include "net/NetManager.h"
@@ -158,6 +160,28 @@ protected:
         mServer.reset();
     }
     static void Frame(float dt) { engine::Engine::Step(dt); }
+    // Every template of the package's manifest, loaded at the login (the release is the caller's),
+    // by its root's name.
+    void LoadEveryTemplate(std::map<std::string, engine::GameObject*>& loaded) {
+        StartGame(false);
+        ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN)) << Tail();
+        // What the client registers before its first frame: the server list's rows, the start objects.
+        client::LoginServerListView::RegisterComponentTypes();
+        client::AudioManager::RegisterComponent();
+        ClearConsole();
+        const engine::AssetManifest& manifest = engine::AssetStore::Manifest();
+        std::vector<engine::AssetEntry> entries;
+        for (const engine::AssetEntry& e : manifest.assets())
+            if (e.kind == engine::AssetKind::Template) entries.push_back(e);
+        for (const engine::AssetEntry& e : manifest.resources())
+            if (e.kind == engine::AssetKind::Template) entries.push_back(e);
+        ASSERT_GT(entries.size(), 150u);
+        for (const engine::AssetEntry& e : entries) {
+            auto* root = dynamic_cast<engine::GameObject*>(engine::AssetStore::Load(e));
+            EXPECT_NE(root, nullptr) << e.file << Tail(3);
+            if (root) loaded[root->name()] = root;
+        }
+    }
     // The error and warning lines so far, without those of kAllowed and those expected of the view.
     std::vector<std::string> Complaints(const std::string& view = "") {
         std::vector<std::string> out;
@@ -186,25 +210,8 @@ protected:
 };
 
 TEST_F(SampleWorldTest, EveryTemplateLoadsAndCarriesTheComponentsItsViewTakesFromIt) {
-    StartGame(false);
-    ASSERT_TRUE(RunUntil(EGAMESTATE::LOGIN)) << Tail();
-    // What the client registers before its first frame: the server list's rows, the start objects.
-    client::LoginServerListView::RegisterComponentTypes();
-    client::AudioManager::RegisterComponent();
-    ClearConsole();
-    const engine::AssetManifest& manifest = engine::AssetStore::Manifest();
     std::map<std::string, engine::GameObject*> loaded;
-    std::vector<engine::AssetEntry> entries;
-    for (const engine::AssetEntry& e : manifest.assets())
-        if (e.kind == engine::AssetKind::Template) entries.push_back(e);
-    for (const engine::AssetEntry& e : manifest.resources())
-        if (e.kind == engine::AssetKind::Template) entries.push_back(e);
-    ASSERT_GT(entries.size(), 150u);
-    for (const engine::AssetEntry& e : entries) {
-        auto* root = dynamic_cast<engine::GameObject*>(engine::AssetStore::Load(e));
-        EXPECT_NE(root, nullptr) << e.file << Tail(3);
-        if (root) loaded[root->name()] = root;
-    }
+    ASSERT_NO_FATAL_FAILURE(LoadEveryTemplate(loaded));
     EXPECT_TRUE(Complaints().empty()) << Lines(Complaints());
     // The components the views' designs place on their objects, by template and path.
     struct Placed {
@@ -237,6 +244,45 @@ TEST_F(SampleWorldTest, EveryTemplateLoadsAndCarriesTheComponentsItsViewTakesFro
         EXPECT_TRUE(std::any_of(components.begin(), components.end(),
                                 [&](const auto& c) { return c && engine::ComponentFactory::TypeName(*c) == p.component; }));
     }
+    for (const auto& [name, root] : loaded) engine::AssetStore::Release(root);
+}
+
+// The card views take a tap on a button's child "Image": whatever is drawn over the middle of that
+// image and catches taps (a label, a badge) takes the tap instead, and the button does nothing.
+TEST_F(SampleWorldTest, NothingOverTheImageThatTakesAButtonsTapCatchesTheTapInstead) {
+    std::map<std::string, engine::GameObject*> loaded;
+    ASSERT_NO_FATAL_FAILURE(LoadEveryTemplate(loaded));
+    auto corners = [](engine::GameObject* go, engine::Vector3 c[4]) {
+        auto* rect = go->GetComponent<engine::RectTransform>();
+        if (rect) rect->GetWorldCorners(c);
+        return rect != nullptr;
+    };
+    size_t images = 0;
+    for (const auto& entry : loaded) {
+        const std::string& name = entry.first;
+        entry.second->Visit(engine::SearchOrder::PreOrder, [&](engine::GameObject* button) {
+            engine::Transform* image = button->GetComponent<engine::Button>() ? button->transform()->Find("Image") : nullptr;
+            engine::Vector3 c[4];
+            if (!image || image->parent() != button->transform() || !corners(image->gameObject(), c)) return false;
+            ++images;
+            const float x = (c[0].x + c[2].x) / 2, y = (c[0].y + c[2].y) / 2;
+            // Drawn after the image: its later siblings and what lies under them.
+            for (int i = image->GetSiblingIndex() + 1; i < button->transform()->childCount(); ++i) {
+                engine::GameObject* over = button->transform()->GetChild(i)->gameObject();
+                over->Visit(engine::SearchOrder::PreOrder, [&](engine::GameObject* go) {
+                    auto* graphic = go->GetComponent<engine::Graphic>();
+                    engine::Vector3 o[4];
+                    const bool covers = corners(go, o) && x > o[0].x && x < o[2].x && y > o[0].y && y < o[2].y;
+                    if (graphic && graphic->raycastTarget() && covers)
+                        ADD_FAILURE() << name << ": " << go->name() << " catches the tap meant for " << button->name()
+                                      << "/Image";
+                    return false;
+                });
+            }
+            return false;
+        });
+    }
+    EXPECT_GE(images, 5u) << "the card views' buttons";
     for (const auto& [name, root] : loaded) engine::AssetStore::Release(root);
 }
 

@@ -486,6 +486,81 @@ TEST(ReadRules, RecordListsReadAlikeOnEveryPath) {
     }
 }
 
+// A single nested record of numbers only (the avatar of a friend) is read by its parent's loop
+// in its common forms; whatever that leaves goes to the typed reads, and the record comes out as
+// they alone would make it.
+TEST(ReadRules, NestedRecordsOfNumbersReadAlikeOnEveryPath) {
+    const WireErrorCode ok = WireErrorCode::None;
+    // An avatar of 130 bytes: type 1, then an unknown text of 126 bytes under field 9.
+    const std::string longAvatar = "3A 82 01 08 01 " + TextField("4A", 126);
+    const struct {
+        const char* name;
+        std::string input;  // a PBFriend
+        std::string expected;  // the avatar's fields and unknown bytes, then the friend's level
+        WireErrorCode error;
+    } cases[] = {
+        {"in order", "3A 08 08 01 10 02 18 03 20 04 18 05", "(1 2 3 4 +0) 5", ok},
+        {"empty", "3A 00", "(0 0 0 0 +0) 0", ok},
+        {"in any order", "3A 06 20 04 08 01 18 03", "(1 0 3 4 +0) 0", ok},
+        {"met twice: merged into the first", "3A 02 08 01 18 05 3A 02 10 02", "(1 2 0 0 +0) 5", ok},
+        {"an unknown field between its numbers", "3A 06 08 01 48 05 10 02", "(1 2 0 0 +2) 0", ok},
+        {"a number as fixed32", "3A 07 0D 07 00 00 00 10 02", "(7 2 0 0 +0) 0", ok},
+        {"a padded varint", "3A 04 08 81 80 00", "(1 0 0 0 +0) 0", ok},
+        {"a negative number in ten bytes", "3A 0B 08 FF FF FF FF FF FF FF FF FF 01", "(-1 0 0 0 +0) 0", ok},
+        {"a length of two bytes", longAvatar + " 18 05", "(1 0 0 0 +128) 5", ok},
+        {"a number cut by the end of its record", "3A 02 08 96 01", "", WireErrorCode::Truncated},
+        {"a record past the end of the input", "3A 05 08 01", "", WireErrorCode::LengthPastEnd},
+        {"a record as a group", "3B 08 01 3C", "", WireErrorCode::WrongWireType},
+        {"a bool other than 0 or 1 after it", "3A 02 08 01 30 02", "", WireErrorCode::InvalidBoolean},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WireError error;
+        std::string value;
+        if (const auto f = DecodeHex<PBFriend>(c.input.c_str(), &error)) {
+            if (f->avatar) {
+                const PBAvatar& a = *f->avatar;
+                value = "(" + std::to_string(a.type) + " " + std::to_string(a.id) + " " + std::to_string(a.cgId) + " " +
+                        std::to_string(a.frameId) + " +" + std::to_string(ExtensionSize(a)) + ") ";
+            }
+            value += std::to_string(f->level);
+        }
+        EXPECT_EQ(error.Code(), c.error) << error.Message();
+        EXPECT_EQ(value, c.expected);
+    }
+}
+
+// So is a nested record with texts (an envelope's head), while its texts are short and
+// well-formed.
+TEST(ReadRules, NestedRecordsWithTextsReadAlikeOnEveryPath) {
+    const WireErrorCode ok = WireErrorCode::None;
+    const struct {
+        const char* name;
+        std::string input;  // a PBNetMsg
+        std::string expected;  // the head's uid and index, then the envelope's proto (empty when absent)
+        WireErrorCode error;
+    } cases[] = {
+        {"a short uid", "0A 06 0A 02 75 31 10 05 12 01 70", "u1 5 p", ok},
+        {"ill-formed UTF-8 in the uid", "0A 06 0A 02 75 FF 10 05 12 01 70", "u\xEF\xBF\xBD 5 p", ok},
+        {"a uid of a two-byte length", "0A 83 01 " + TextField("0A", 128) + " 12 01 70", std::string(128, 'a') + " 0 p",
+         ok},
+        {"the head met twice", "0A 04 0A 02 75 31 0A 02 10 05", "u1 5 ", ok},
+        {"a uid cut by the end of the head", "0A 03 0A 02 75 10 05", "", WireErrorCode::LengthPastEnd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WireError error;
+        std::string value;
+        if (const auto msg = DecodeHex<PBNetMsg>(c.input.c_str(), &error)) {
+            ASSERT_NE(msg->head, nullptr);
+            std::string uid = msg->head->uid.value_or("?");
+            value = uid + " " + std::to_string(msg->head->client_msg_index) + " " + msg->proto.value_or("-");
+        }
+        EXPECT_EQ(error.Code(), c.error) << error.Message();
+        EXPECT_EQ(value, c.expected);
+    }
+}
+
 // Lists of texts as writers put them, one field per element, are read on the quicker path while
 // each is short and well-formed; any other element hands the rest of the list to the typed reads.
 TEST(ReadRules, TextListsReadAlikeOnEveryPath) {

@@ -100,6 +100,28 @@ TEST(RecordPool, ChunksFreedAndTakenAgainNeverHoldALiveRecord) {
     }
 }
 
+TEST(RecordPool, ADecodeGoesOnInTheThreadsLastChunkNeverOverAKeptRecord) {
+    // Small messages one after another: each decode takes up the chunk the one before left,
+    // from its start again once all its records died, past them while one is kept.
+    std::vector<std::pair<int, std::shared_ptr<PBFriend>>> kept;
+    for (int round = 0; round < 300; ++round) {
+        PBFriend f;
+        f.uid = "uid" + std::to_string(round);
+        f.level = static_cast<uint32_t>(round);
+        f.avatar = std::make_shared<PBAvatar>();
+        f.avatar->id = round;
+        auto decoded = Decode<PBFriend>(Encode(f).bytes);
+        ASSERT_TRUE(decoded.Ok());
+        if (round % 7 == 3 || round % 50 == 49) kept.emplace_back(round, decoded.value);
+        for (const auto& [at, record] : kept) {
+            ASSERT_EQ(*record->uid, "uid" + std::to_string(at)) << "in round " << round;
+            ASSERT_EQ(record->level, static_cast<uint32_t>(at));
+            ASSERT_EQ(record->avatar->id, at);
+        }
+        if (round % 60 == 59) kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(kept.size() / 2));
+    }
+}
+
 TEST(RecordPool, RecordsMadeOutsideADecodeAndCopiesBehaveAsBefore) {
     auto record = tvrprotocol::MakeRecord<PBCafeFood>();
     record->foodId = 5;

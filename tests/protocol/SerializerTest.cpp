@@ -241,6 +241,32 @@ TEST(Serializer, TheRecordWriterRefusesASubType) {
     EXPECT_EQ(SERIALIZER_UNDER_TEST.Encode(*derived).error.Code(), WireErrorCode::UnknownType);
 }
 
+// Encodes write in a writer kept by the thread; one started while another writes (say from a
+// hook of the first) takes a writer of its own, and a failed one leaves the next one clean.
+TEST(Serializer, EncodesOneWithinAnotherAndAfterAFailure) {
+    PBHeader head;
+    head.uid = "inner";
+    head.client_msg_index = 7;
+    const std::string innerHex = "0A 05 69 6E 6E 65 72 10 07";
+    EncodeResult inner;
+    const EncodeResult outer = detail::EncodeWith([&](WireWriter& writer) {
+        writer.WriteVarintField(1, 300);
+        inner = Encode(head);
+        writer.WriteVarintField(2, 5);
+    });
+    ASSERT_TRUE(outer.Ok());
+    EXPECT_EQ(ToHex(outer.bytes), NormalHex("08 AC 02 10 05"));
+    ASSERT_TRUE(inner.Ok());
+    EXPECT_EQ(ToHex(inner.bytes), NormalHex(innerHex));
+
+    PBCafeFood food;
+    food.status = PBEFoodStatus{7};
+    EXPECT_EQ(Encode(food).error.Code(), WireErrorCode::Enumeration);
+    const EncodeResult after = Encode(head);
+    ASSERT_TRUE(after.Ok()) << after.error.Message();
+    EXPECT_EQ(ToHex(after.bytes), NormalHex(innerHex));
+}
+
 TEST(Serializer, EveryRecordDecodesFromEmptyInputToAFreshRecord) {
     int records = 0;
     for (int32_t key = 0; key < TovarinProtoSerializer::TYPE_COUNT; ++key) {

@@ -81,6 +81,14 @@ TEST(Utf8, WholeTextCheckAgreesWithThePrefixAtEveryRangeEdge) {
             check("", "");
             if (i % 7 == 0) check(std::string(1 + i % 17, 'a'), "");
             if (i % 5 == 0) check(mixed(i % 11), mixed((i / 5) % 13));
+            // Texts of 16 bytes and more are judged 16 bytes at a time: the bytes at every place of
+            // a block and across two, and in the last bytes of a text.
+            if (length <= 2 || i % 11 == 0) {
+                for (size_t at = 0; at <= 34; ++at) {
+                    check(std::string(at, 'a'), mixed(3 + at % 4));
+                    check(mixed(1) + std::string(at, 'b'), "");
+                }
+            }
         }
     }
     EXPECT_EQ(failures, 0u);

@@ -165,6 +165,9 @@ std::vector<SamplePicture> MakePictureTable() {
     // The help buttons' face and the story's prompt to go on.
     add("ui/common/button_help.png", 70, 70, 0x6FB7E8FF, TableShape::Circle, "?", 0xFFFFFFFF);
     add("ui/common/story_next.png", 40, 40, 0x00000000, TableShape::Flat, "\u25BC", 0xFFFFFFE0);
+    // The card page's lock button, open and closed.
+    add("ui/cards/lock_open.png", 60, 60, 0xD8D8D8FF, TableShape::Circle, "\u25CB", 0x505050FF);
+    add("ui/cards/lock_closed.png", 60, 60, 0xE8B84AFF, TableShape::Circle, "\u25CF", 0x505050FF);
     // The dating chapters' backgrounds.
     add("ui/dating/instance_park.png", 480, 270, 0x9CCB8CFF, TableShape::Flat, "\u2618", 0x4A7A3AFF);
     add("ui/dating/instance_rain.png", 480, 270, 0x7F95B5FF, TableShape::Flat, "\u2602", 0x2A3A5AFF);

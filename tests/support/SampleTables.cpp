@@ -119,10 +119,14 @@ void WriteSampleTablesInto(const std::string& folder) {
         .AddRow({{2, 45u}, {3, "uiluckydraw_show"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10045u}});
     // The share view keeps the orientation the client has (3: the dialog's choice).
     tables.Table("uiconfig.bytes").AddRow({{2, 46u}, {3, "UIShare"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10046u}, {9, 10046u}});
-    // The main UI layers (built at the end of the launch) and the waiting overlay.
-    tables.Table("uiconfig.bytes").AddRow({{2, 47u}, {3, "ui_loading"}, {6, 3u}, {7, 1u}, {8, 10047u}});
-    tables.Table("uiconfig.bytes").AddRow({{2, 48u}, {3, "uidock"}, {6, 3u}, {7, 1u}, {8, 10048u}});
-    tables.Table("uiconfig.bytes").AddRow({{2, 49u}, {3, "uibubbletips"}, {6, 3u}, {7, 1u}, {8, 10049u}});
+    // The screen-capture box: a pop-up like the share view, with a template but no dialog class.
+    tables.Table("uiconfig.bytes").AddRow({{2, 52u}, {3, "uimsgbox_share"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10052u}, {9, 10052u}});
+    // The main UI layers (built at the end of the launch) and the waiting overlay. The layers stand
+    // over every view: the loading layer topmost, the bubble tips ten below it, the dock's banners
+    // over the lobby and under its pop-ups; opened by name they sort the same way.
+    tables.Table("uiconfig.bytes").AddRow({{2, 47u}, {3, "ui_loading"}, {5, 32767u}, {6, 3u}, {7, 1u}, {8, 10047u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 48u}, {3, "uidock"}, {5, 200u}, {6, 3u}, {7, 1u}, {8, 10048u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 49u}, {3, "uibubbletips"}, {5, 32757u}, {6, 3u}, {7, 1u}, {8, 10049u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 50u}, {3, "ui_waiting"}, {5, 900u}, {6, 4u}, {7, 1u}, {8, 10050u}});
     // The help popup follows the screen under it (orientation 3) with one template.
     tables.Table("uiconfig.bytes")
@@ -531,8 +535,9 @@ void WriteSampleTablesInto(const std::string& folder) {
              {2505, "UICafe_HangUp_Finish", 300, 4}, {2506, "UICafe_Status_New", 300, 4}, {2507, "UICafe_Status_Record", 300, 4},
              {2508, "uicafe_status", 300, 4}})
         tables.Table("uiconfig.bytes").AddRow({{2, id}, {3, name}, {5, sort}, {6, type}, {7, 3u}, {8, 10000u + id}, {9, 10000u + id}});
-    // The cabinet view itself (2501) and its dish choice, amount and cooking pop-ups (2502 to 2504).
-    tables.Table("uiconfig.bytes").AddRow({{2, 2501u}, {3, "UICafe_HangUp"}, {6, 2u}, {7, 3u}, {8, 12501u}, {9, 12501u}});
+    // The cabinet view itself (2501), a full screen over the cafe's, and its dish choice, amount and
+    // cooking pop-ups (2502 to 2504).
+    tables.Table("uiconfig.bytes").AddRow({{2, 2501u}, {3, "UICafe_HangUp"}, {5, 200u}, {6, 2u}, {7, 3u}, {8, 12501u}, {9, 12501u}});
     for (const auto& [id, name] : std::vector<std::pair<uint32_t, const char*>>{
              {2502, "UICafe_HangUp_Choose"}, {2503, "UICafe_HangUp_Amount"}, {2504, "UICafe_HangUp_Make"}})
         tables.Table("uiconfig.bytes").AddRow({{2, id}, {3, name}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10000u + id}, {9, 10000u + id}});
@@ -705,6 +710,16 @@ void WriteSampleTablesInto(const std::string& folder) {
     // CHARACTER_PIECE: id 2, name 3, the card 4, fragments per card 5.
     tables.Table("character_piece.bytes").AddRow().UInt32(1, 71).UInt32(2, 1001).UInt32(3, 1102).UInt32(4, 1001).UInt32(5, 50);
     tables.Text(1101, "Aki").Text(1102, "Aki fragment").Text(1103, "Bea").Text(336, "Combine the fragments into {0}?");
+    // The card foster screens' refusals and questions: at the level cap (55, 57), the star-up's and
+    // upgrade's (58, 59, 61, 78), a common item card (80), the quick level-ups (427-432) and the
+    // card's rewards (417-419).
+    tables.Text(55, "Raise the stars to level this card further").Text(57, "This card is at its highest level and star");
+    tables.Text(58, "Level the card to its cap first").Text(59, "This card is fully upgraded").Text(61, "No card can serve as material");
+    tables.Text(78, "Choose enough material cards").Text(80, "This card cannot be raised");
+    tables.Text(427, "Do not ask again").Text(428, "Use experience items to raise the card one level?");
+    tables.Text(429, "Do not ask again").Text(430, "Use experience items to raise the card to its cap?");
+    tables.Text(431, "You have no experience items").Text(432, "Not enough experience for the next level");
+    tables.Text(417, "Comes with the card").Text(418, "At {0} stars").Text(419, "At upgrade +{0}");
     // The card screens: the highest star of each quality from 2 on (GLOBAL 111), the upgrade costs
     // by upgrade level (13) and the long press's step on an experience item (90).
     tables.Table("global.bytes").AddRow({{2, 111u}, {5, UInt32s{3, 4, 5, 6}}});

@@ -71,8 +71,9 @@ std::vector<direct::Slot> MakeSlots(FieldList<F...>) {
     const auto* base = reinterpret_cast<const char*>(&row);
     std::vector<direct::Slot> slots;
     ((slots.size() <= F::kNumber ? slots.resize(F::kNumber + 1) : void()), ...);
-    ((slots[F::kNumber] = {static_cast<uint32_t>(reinterpret_cast<const char*>(&(row.*(F::kMember))) - base),
-                           direct::KindOf<typename F::Type>()}),
+    ((slots[F::kNumber] = direct::SlotOf(
+          F::kNumber, static_cast<uint32_t>(reinterpret_cast<const char*>(&(row.*(F::kMember))) - base),
+          direct::KindOf<typename F::Type>())),
      ...);
     return slots;
 }
@@ -83,18 +84,51 @@ void ReadFieldsDirect(T& row, tvrprotocol::WireReader& r) {
     direct::ReadFields(&row, slots.data(), slots.size(), r);
 }
 
+// A row's fields up to the end of its block: the common forms directly, each other one through
+// the typed reads. Out of line, once per row type.
+template <class T>
+[[gnu::noinline]] void ReadRowInto(T& row, tvrprotocol::WireReader& reader) {
+    for (;;) {
+        if (reader.Ok()) ReadFieldsDirect(row, reader);
+        const uint32_t number = reader.ReadFieldHeader();
+        if (number == 0) break;
+        if (!ReadKnownField(row, reader, number, typename T::Fields{}))
+            fieldcodec::KeepUnknownField(reader, *row.GetExtensionObject(true));
+    }
+}
+
 template <class A>
 void ReadOneRow(void* table, tvrprotocol::WireReader& r) {
     static_cast<A*>(table)->items.push_back(TableCodec<typename A::Row>::Read(nullptr, r));
 }
 
-// Room for the rows that follow, counted ahead in the bytes.
+// The rows of a container, field 1 for as long as it follows: each made in the reader's pool and
+// read by its type's reader, without a call through a pointer per row. The list of rows grows as
+// they come: counting them ahead read the whole file once more, for a few bytes a row.
 template <class A>
-void ReserveRows(A& table, const tvrprotocol::WireReader& r) {
-    const size_t count = r.CountRepeats(1);
-    auto& items = table.items;
-    if (items.capacity() - items.size() >= count) return;
-    items.reserve(items.size() + count > 2 * items.capacity() ? items.size() + count : 2 * items.capacity());
+void ReadRows(A& table, tvrprotocol::WireReader& r) {
+    using Row = typename A::Row;
+    do {
+        if (r.CurrentWireType() == tvrprotocol::WireType::StartGroup) {
+            if (!fieldcodec::ReadRowGroup(r, &table, &ReadOneRow<A>)) return;
+            continue;
+        }
+        const auto token = r.StartSubItem();
+        if (!r.Ok()) return;
+        std::shared_ptr<Row> row = NewTableRecord<Row>(r.Pool());
+        r.NoteObject();
+        ReadRowInto(*row, r);
+        table.items.push_back(std::move(row));
+        r.EndSubItem(token);
+        if (!r.Ok()) return;
+    } while (r.TryReadFieldHeader(1));
+}
+
+// Records are made by their declared initialisers alone, not cleared byte by byte first: a const
+// record compiles only when every column is declared with its initial value.
+template <class T>
+void RequireDeclaredInitialisers() {
+    [[maybe_unused]] const T fresh;
 }
 
 template <class A>
@@ -128,6 +162,7 @@ template <class T>
 
 template <class T>
 [[gnu::noinline]] std::shared_ptr<T> TableCodec<T>::Read(std::shared_ptr<T> record, tvrprotocol::WireReader& reader) {
+    (void)&detail::RequireDeclaredInitialisers<T>;
     if (!record) {
         record = NewTableRecord<T>(reader.Pool());
         reader.NoteObject();
@@ -135,21 +170,13 @@ template <class T>
     if constexpr (detail::IsTableArray<T>) {
         while (const uint32_t number = reader.ReadFieldHeader()) {
             if (number == 1) {
-                detail::ReserveRows(*record, reader);
-                fieldcodec::ReadRowEntries(reader, record.get(), &detail::ReadOneRow<T>);
+                detail::ReadRows(*record, reader);
                 continue;
             }
             fieldcodec::KeepUnknownField(reader, *record->GetExtensionObject(true));
         }
     } else {
-        // The fields in their common forms directly, each other one through the typed reads.
-        for (;;) {
-            if (reader.Ok()) detail::ReadFieldsDirect(*record, reader);
-            const uint32_t number = reader.ReadFieldHeader();
-            if (number == 0) break;
-            if (!detail::ReadKnownField(*record, reader, number, typename T::Fields{}))
-                fieldcodec::KeepUnknownField(reader, *record->GetExtensionObject(true));
-        }
+        detail::ReadRowInto(*record, reader);
     }
     return record;
 }

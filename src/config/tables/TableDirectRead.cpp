@@ -12,22 +12,18 @@ namespace tvrtemplate::direct {
 namespace {
 
 // Where the reading stands: p at the value of the field whose key starts at key; end the end
-// of the block, input the end of the bytes that may be looked at.
+// of the block, input the end of the bytes that may be looked at. The key is the column's, in
+// the wire type of its common form.
 struct Bytes {
     const uint8_t* p;
     const uint8_t* end;
     const uint8_t* input;
     const uint8_t* key;
     size_t keyLength;
-    uint32_t wireType;
 };
 
-constexpr uint32_t VARINT = static_cast<uint32_t>(tvrprotocol::WireType::Varint);
-constexpr uint32_t FIXED32 = static_cast<uint32_t>(tvrprotocol::WireType::Fixed32);
-constexpr uint32_t LENGTH_DELIMITED = static_cast<uint32_t>(tvrprotocol::WireType::LengthDelimited);
-
-// A key of one or two bytes at p (p < end) with a field number above 0 and a wire type a
-// reader takes (0, 1, 2, 3, 5): its length, or 0.
+// A key of one or two bytes at p (p < end): its length, or 0. The column's expected key tells
+// whether it is one to read here (field 0, other wire types and unknown numbers match none).
 size_t Key(const uint8_t* p, const uint8_t* end, uint32_t& key) {
     uint32_t k = p[0];
     size_t n = 1;
@@ -36,7 +32,6 @@ size_t Key(const uint8_t* p, const uint8_t* end, uint32_t& key) {
         k = (k & 0x7fu) | (static_cast<uint32_t>(p[1]) << 7);
         n = 2;
     }
-    if ((k >> 3) == 0 || ((0x2Fu >> (k & 7)) & 1u) == 0) return 0;
     key = k;
     return n;
 }
@@ -61,7 +56,7 @@ bool RepeatsKey(const Bytes& b, const uint8_t* p) {
 // Each read: true when it took the field (b.p then after it), false when it left it.
 bool Read(Bytes& b, uint32_t& out) {
     uint32_t v = 0;
-    const size_t n = b.wireType == VARINT ? UInt32At(b.p, b.end, b.input, v) : 0;
+    const size_t n = UInt32At(b.p, b.end, b.input, v);
     if (n == 0) return false;
     out = v;
     b.p += n;
@@ -69,7 +64,7 @@ bool Read(Bytes& b, uint32_t& out) {
 }
 
 bool Read(Bytes& b, float& out) {
-    if (b.wireType != FIXED32 || b.end - b.p < 4) return false;
+    if (b.end - b.p < 4) return false;
     uint32_t bits = 0;
     std::memcpy(&bits, b.p, 4);
     out = std::bit_cast<float>(bits);
@@ -80,7 +75,7 @@ bool Read(Bytes& b, float& out) {
 bool Read(Bytes& b, std::string& out) {
     const uint8_t* text = nullptr;
     size_t length = 0;
-    if (b.wireType != LENGTH_DELIMITED || !TextAt(b.p, b.end, text, length)) return false;
+    if (!TextAt(b.p, b.end, text, length)) return false;
     // A new string holds just the text; assigning to a short one would double its room.
     if (length > out.capacity()) {
         out = std::string(reinterpret_cast<const char*>(text), length);
@@ -94,7 +89,7 @@ bool Read(Bytes& b, std::string& out) {
 bool Read(Bytes& b, NullableString& out) {
     const uint8_t* text = nullptr;
     size_t length = 0;
-    if (b.wireType != LENGTH_DELIMITED || !TextAt(b.p, b.end, text, length)) return false;
+    if (!TextAt(b.p, b.end, text, length)) return false;
     if (out) {
         out->assign(reinterpret_cast<const char*>(text), length);
     } else {
@@ -134,12 +129,11 @@ bool ReadNumbers(Bytes& b, std::vector<V>& out) {
     return true;
 }
 
-bool Read(Bytes& b, std::vector<uint32_t>& out) { return b.wireType == VARINT && ReadNumbers(b, out); }
-bool Read(Bytes& b, std::vector<float>& out) { return b.wireType == FIXED32 && ReadNumbers(b, out); }
+bool Read(Bytes& b, std::vector<uint32_t>& out) { return ReadNumbers(b, out); }
+bool Read(Bytes& b, std::vector<float>& out) { return ReadNumbers(b, out); }
 
 // Texts, one field per element: room for the run counted first, as the reader does.
 bool Read(Bytes& b, std::vector<std::string>& out) {
-    if (b.wireType != LENGTH_DELIMITED) return false;
     size_t count = 0;
     for (const uint8_t* q = b.p;;) {
         if (q >= b.end || q[0] >= 0x80 || q[0] >= static_cast<size_t>(b.end - q)) break;
@@ -175,18 +169,18 @@ bool ReadAt(Bytes& b, char* member) {
 }  // namespace
 
 void ReadFields(void* row, const Slot* slots, size_t count, tvrprotocol::WireReader& r) {
-    Bytes b{r.Unread(), r.BlockEnd(), r.InputEnd(), nullptr, 0, 0};
+    Bytes b{r.Unread(), r.BlockEnd(), r.InputEnd(), nullptr, 0};
     char* base = static_cast<char*>(row);
     while (b.p < b.end) {
         uint32_t key = 0;
         const size_t n = Key(b.p, b.end, key);
         const uint32_t number = key >> 3;
         if (n == 0 || number >= count) break;
+        const Slot slot = slots[number];
+        if (key != slot.key) break;
         b.key = b.p;
         b.keyLength = n;
-        b.wireType = key & 7;
         b.p += n;
-        const Slot slot = slots[number];
         char* member = base + slot.offset;
         bool taken = false;
         switch (slot.kind) {

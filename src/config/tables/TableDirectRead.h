@@ -34,11 +34,33 @@ constexpr Kind KindOf() {
     return Kind::None;
 }
 
-// A column: where its member lies in the row, and its kind.
+// The wire type of a column's values in their common form (a list's: its elements').
+constexpr uint32_t CommonWireType(Kind kind) {
+    switch (kind) {
+        case Kind::Float:
+        case Kind::FloatList:
+            return static_cast<uint32_t>(tvrprotocol::WireType::Fixed32);
+        case Kind::String:
+        case Kind::Nullable:
+        case Kind::StringList:
+            return static_cast<uint32_t>(tvrprotocol::WireType::LengthDelimited);
+        default:
+            return static_cast<uint32_t>(tvrprotocol::WireType::Varint);
+    }
+}
+
+// A column: where its member lies in the row, its kind, and the key its values carry in their
+// common form (NO_KEY for a number without a column, so that no key read matches it).
 struct Slot {
+    static constexpr uint32_t NO_KEY = ~uint32_t{0};
     uint32_t offset = 0;
+    uint32_t key = NO_KEY;
     Kind kind = Kind::None;
 };
+
+constexpr Slot SlotOf(uint32_t number, uint32_t offset, Kind kind) {
+    return {offset, kind == Kind::None ? Slot::NO_KEY : (number << 3) | CommonWireType(kind), kind};
+}
 
 // Reads the row's fields from the reader's position on while they are in their common forms;
 // stops at the end of the block or before the first field that the typed reads must take.

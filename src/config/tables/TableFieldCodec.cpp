@@ -236,27 +236,18 @@ bool ReadGroupBody(WireReader& r, std::span<const uint8_t>& body) {
 
 }  // namespace
 
-void ReadRowEntries(WireReader& r, void* table, void (*readRow)(void* table, WireReader& r)) {
-    do {
-        if (r.CurrentWireType() == WireType::StartGroup) {
-            // A row given as a group ends at its end marker; it is read on its own.
-            std::span<const uint8_t> body;
-            if (!ReadGroupBody(r, body)) return;
-            WireReader inner(body);
-            readRow(table, inner);
-            if (!inner.Ok()) {
-                r.Fail(inner.Error());
-                return;
-            }
-            r.NoteObject();
-        } else {
-            const auto token = r.StartSubItem();
-            if (!r.Ok()) return;
-            readRow(table, r);
-            r.EndSubItem(token);
-            if (!r.Ok()) return;
-        }
-    } while (r.TryReadFieldHeader(1));
+bool ReadRowGroup(WireReader& r, void* table, void (*readRow)(void* table, WireReader& r)) {
+    // A row given as a group ends at its end marker; it is read on its own.
+    std::span<const uint8_t> body;
+    if (!ReadGroupBody(r, body)) return false;
+    WireReader inner(body);
+    readRow(table, inner);
+    if (!inner.Ok()) {
+        r.Fail(inner.Error());
+        return false;
+    }
+    r.NoteObject();
+    return true;
 }
 
 void WriteRowEntries(WireWriter& w, size_t count, const void* table,

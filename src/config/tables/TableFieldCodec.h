@@ -51,10 +51,9 @@ void ReadList(WireReader& r, uint32_t number, std::vector<std::string>& out);
 // fields stored the same way. For well-formed input these are the bytes read.
 bool KeepUnknownField(WireReader& r, ExtensionData& out);
 
-// The rows of a container: the current field 1 and every one that follows it directly, each a
-// length-delimited row or a group; readRow reads one row from the reader it is given and keeps
-// it. Stops at the first failure.
-void ReadRowEntries(WireReader& r, void* table, void (*readRow)(void* table, WireReader& r));
+// A container's row given as a group (the current field 1): read up to its end marker on a
+// reader of its own by readRow, which keeps it. False after a failure, which r then holds.
+bool ReadRowGroup(WireReader& r, void* table, void (*readRow)(void* table, WireReader& r));
 // Each row as field 1 with its length in front; writeRow writes row i and fails the writer on a
 // missing row.
 void WriteRowEntries(WireWriter& w, size_t count, const void* table,

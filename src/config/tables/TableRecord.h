@@ -39,10 +39,11 @@ private:
 // A new record of any table type, record and shared count in one allocation: from the pool when
 // one is given (the rows of one file), else from the heap. Records are owned through their
 // common base, so that all of them share one kind of control block instead of instantiating
-// one per type.
+// one per type. Every column is declared with its initial value (the codec's instantiation
+// requires it), so the initialisers alone set a record up.
 template <class T>
 std::shared_ptr<T> NewTableRecord(tvrprotocol::RecordPool* pool = nullptr) {
-    return tvrprotocol::MakePooledRecord<TableRecord, T>(pool);
+    return tvrprotocol::MakePooledRecord<TableRecord, T, tvrprotocol::RecordInit::Declared>(pool);
 }
 
 // The container of a table file: its rows in file order, field 1 on the wire. Rows are

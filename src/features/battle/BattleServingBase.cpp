@@ -1,10 +1,17 @@
 #include "features/battle/BattleServingBase.h"
 
 #include <charconv>
+#include <string>
 
 #include "core/TimerManager.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/ScrollRect.h"
+#include "features/battle/BattleServingAuncelStar.h"
+#include "features/battle/BattleServingPlateItem.h"
+#include "features/battle/UIBattleServing.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerListener.h"
 #include "ui/input/LongPressEventTrigger.h"
 #include "ui/lists/NormalCircleList.h"
@@ -114,6 +121,54 @@ void BattleServingBase::OnDragMove(engine::GameObject* go, engine::PointerEventD
 void BattleServingBase::OnDragEnd(engine::GameObject* go, engine::PointerEventData* data) {
     HOTFIX_VOID(BattleServingBase, OnDragEnd, 0, go, data);
     isDraging = false;
+}
+
+void BattleServingBase::StartListAsset() {
+    HOTFIX_VOID(BattleServingBase, StartListAsset, 0);
+    engine::GameObject* root = parent.get();
+    animation = root ? root->GetComponent<engine::Animation>() : nullptr;
+    propertyItemNodes.clear();
+    cellGos.clear();
+}
+
+void BattleServingBase::BindListScrollView(const std::string& name) {
+    HOTFIX_VOID(BattleServingBase, BindListScrollView, 0, name);
+    scrollView = FindChildObject(parent.get(), name);
+    if (!scrollView) return;
+    std::weak_ptr<BattleServingBase*> weak = self;
+    using PD = EventTriggerListener::PointerDelegate;
+    auto drag = [weak](void (BattleServingBase::*handler)(engine::GameObject*, engine::PointerEventData*)) {
+        return PD([weak, handler](engine::GameObject* go, engine::PointerEventData* data) {
+            if (auto owner = weak.lock(); owner && *owner) ((*owner)->*handler)(go, data);
+        });
+    };
+    RegisterDrag(scrollView.get(), drag(&BattleServingBase::OnDragStart), drag(&BattleServingBase::OnDragMove),
+                 drag(&BattleServingBase::OnDragEnd), PD());
+}
+
+void BattleServingBase::BindPropertyRows(int32_t count, bool plateItemShown) {
+    HOTFIX_VOID(BattleServingBase, BindPropertyRows, 0, count, plateItemShown);
+    for (int32_t n = 1; n <= count; ++n)
+        if (engine::GameObject* row = FindChildObject(parent.get(), "ItemNode" + std::to_string(n))) {
+            row->SetActive(false);
+            propertyItemNodes.emplace_back(row);
+        }
+    if (uIBattleServing)
+        if (BattleServingPlateItem* plate = uIBattleServing->GetPlateItem())
+            if (engine::GameObject* item = plate->ItemNode()) item->SetActive(plateItemShown);
+}
+
+BattleServingAuncelStar* BattleServingBase::StarBalance() {
+    HOTFIX_STATIC_FN(BattleServingBase, StarBalance, 0);
+    UILogicView* view = UIManager::GetInstance()->FindView(UIPaths::UIStage_Auncel);
+    return view ? dynamic_cast<BattleServingAuncelStar*>(view->uiDialog()) : nullptr;
+}
+
+void BattleServingBase::ResetListMotion() {
+    HOTFIX_VOID(BattleServingBase, ResetListMotion, 0);
+    isShowAnimation = false;
+    SetScrollRectFlag(false);
+    selectIndex = -1;
 }
 
 void BattleServingBase::RegisterCell(engine::GameObject* cell) {

@@ -21,6 +21,7 @@ struct BATTLEUNIT;
 
 namespace client {
 
+class BattleServingAuncelStar;
 class NormalCircleList;
 class UIBattleServing;
 
@@ -53,6 +54,17 @@ protected:
     void OnDragStart(engine::GameObject* go, engine::PointerEventData* data);
     void OnDragMove(engine::GameObject* go, engine::PointerEventData* data);
     void OnDragEnd(engine::GameObject* go, engine::PointerEventData* data);
+    // A list's start over its root: its animation, no property rows or cells yet.
+    void StartListAsset();
+    // The scroll area of that name below the root; its drags are the list's.
+    void BindListScrollView(const std::string& name);
+    // The root's property rows "ItemNode1" to "ItemNode<count>", hidden, and the plate's item node
+    // shown or hidden.
+    void BindPropertyRows(int32_t count, bool plateItemShown);
+    // The star balance's view when it is up; none otherwise.
+    static BattleServingAuncelStar* StarBalance();
+    // Collapsed, not scrolling, nothing picked.
+    void ResetListMotion();
     // The cell's tap, drags and long press, registered as a list's cell set-up does.
     void RegisterCell(engine::GameObject* cell);
     // The long press took the cell's tap; it comes back 0.3 s after the release.

@@ -189,30 +189,13 @@ BattleServingCard::ShowStatus BattleServingCard::GetShowStatus() {
 void BattleServingCard::InitAsset() {
     HOTFIX_VOID(BattleServingCard, InitAsset, 0);
     engine::GameObject* root = parent.get();
-    animation = root ? root->GetComponent<engine::Animation>() : nullptr;
-    propertyItemNodes.clear();
-    cellGos.clear();
+    StartListAsset();
     tipsCardNode = FindChildObject(root, "TipsCardNode");
     descriptionText = FindChildObject(root, "DescriptionText");
     nameText = FindChildObject(root, "NameText");
     interactNode = FindChildObject(root, "InteractNode");
     if (interactNode) RegisterButtonClick(interactNode.get(), DelegateUtils::GameObjectDelegate::Method(this, &BattleServingCard::OnPlayCardAnimation), false);
-    scrollView = FindChildObject(root, "ScrollViewListCard");
-    if (scrollView) {
-        std::weak_ptr<BattleServingBase*> weak = self;
-        using PD = EventTriggerListener::PointerDelegate;
-        auto drag = [weak](int which) {
-            return PD([weak, which](engine::GameObject* go, engine::PointerEventData* data) {
-                auto owner = weak.lock();
-                if (!owner || !*owner) return;
-                auto* list = static_cast<BattleServingCard*>(*owner);
-                if (which == 0) list->OnDragStart(go, data);
-                else if (which == 1) list->OnDragMove(go, data);
-                else list->OnDragEnd(go, data);
-            });
-        };
-        RegisterDrag(scrollView.get(), drag(0), drag(1), drag(2), PD());
-    }
+    BindListScrollView("ScrollViewListCard");
     // The plate's own picture is not shown in a card event.
     if (uIBattleServing) CardListShow(uIBattleServing->GetItem("Position_1"), false);
     cardItemList.clear();
@@ -220,18 +203,9 @@ void BattleServingCard::InitAsset() {
         list->RegisterInitListCellCallback(RecycledCellList::ListCellInitCallback::Method(this, &BattleServingCard::OnNormalCircleInitListCell));
         list->RegisterCellRefresh(RecycledCellList::ListCellCallback::Method(this, &BattleServingCard::OnRegisterCellRefresh));
     }
-    for (int32_t n = 1; n <= propertyItemNodeCount; ++n)
-        if (engine::GameObject* row = FindChildObject(root, "ItemNode" + std::to_string(n))) {
-            row->SetActive(false);
-            propertyItemNodes.emplace_back(row);
-        }
-    if (uIBattleServing)
-        if (BattleServingPlateItem* plate = uIBattleServing->GetPlateItem())
-            if (engine::GameObject* item = plate->ItemNode()) item->SetActive(false);
+    BindPropertyRows(propertyItemNodeCount, false);
     SetTipsCardNodeState(false, nullptr, -1);
-    isShowAnimation = false;
-    SetScrollRectFlag(false);
-    selectIndex = -1;
+    ResetListMotion();
 }
 
 void BattleServingCard::SetData(const tvrtemplate::BATTLEUNIT* unit) {
@@ -566,8 +540,7 @@ void BattleServingCard::OnPlayerSelectSaved() {
 
 void BattleServingCard::OnCgPlayCallBack() {
     HOTFIX_VOID(BattleServingCard, OnCgPlayCallBack, 0);
-    UILogicView* view = UIManager::GetInstance()->FindView(UIPaths::UIStage_Auncel);
-    auto* balance = view ? dynamic_cast<BattleServingAuncelStar*>(view->uiDialog()) : nullptr;
+    BattleServingAuncelStar* balance = StarBalance();
     if (!balance) return;
     auto param = std::make_shared<BattleViewInitParam>();
     std::weak_ptr<BattleServingBase*> weak = self;

@@ -15,6 +15,7 @@
 #include "engine/base/ColorUtility.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "features/battle/BattleCardData.h"
 #include "features/battle/BattleServingAuncelStar.h"
 #include "features/battle/BattleServingModule.h"
 #include "features/battle/BattleServingPlateItem.h"
@@ -176,31 +177,14 @@ NormalCircleList* BattleServingFood::List() {
 void BattleServingFood::InitAsset() {
     HOTFIX_VOID(BattleServingFood, InitAsset, 0);
     engine::GameObject* root = parent.get();
-    animation = root ? root->GetComponent<engine::Animation>() : nullptr;
-    propertyItemNodes.clear();
-    cellGos.clear();
+    StartListAsset();
     tipsFoodNode = FindChildObject(root, "TipsFoodNode");
     valueText = FindChildObject(tipsFoodNode.get(), "ValueText");
     descriptionText = FindChildObject(root, "DescriptionText");
     nameText = FindChildObject(root, "NameText");
     interactNode = FindChildObject(root, "InteractNode");
     if (interactNode) RegisterButtonClick(interactNode.get(), DelegateUtils::GameObjectDelegate::Method(this, &BattleServingFood::OnPlayFoodAnimation), false);
-    scrollView = FindChildObject(root, "ScrollViewListFood");
-    if (scrollView) {
-        std::weak_ptr<BattleServingBase*> weak = self;
-        using PD = EventTriggerListener::PointerDelegate;
-        auto drag = [weak](int which) {
-            return PD([weak, which](engine::GameObject* go, engine::PointerEventData* data) {
-                auto owner = weak.lock();
-                if (!owner || !*owner) return;
-                auto* list = static_cast<BattleServingFood*>(*owner);
-                if (which == 0) list->OnDragStart(go, data);
-                else if (which == 1) list->OnDragMove(go, data);
-                else list->OnDragEnd(go, data);
-            });
-        };
-        RegisterDrag(scrollView.get(), drag(0), drag(1), drag(2), PD());
-    }
+    BindListScrollView("ScrollViewListFood");
     if (uIBattleServing) {
         FoodListShow(uIBattleServing->GetItem("Position_1"), true);
         if (engine::GameObject* slider = uIBattleServing->GetItem("FoodSlider"))
@@ -211,18 +195,9 @@ void BattleServingFood::InitAsset() {
         list->RegisterInitListCellCallback(RecycledCellList::ListCellInitCallback::Method(this, &BattleServingFood::OnNormalCircleInitListCell));
         list->RegisterCellRefresh(RecycledCellList::ListCellCallback::Method(this, &BattleServingFood::OnRegisterCellRefresh));
     }
-    for (int32_t n = 1; n <= propertyItemNodeCount; ++n)
-        if (engine::GameObject* row = FindChildObject(root, "ItemNode" + std::to_string(n))) {
-            row->SetActive(false);
-            propertyItemNodes.emplace_back(row);
-        }
-    if (uIBattleServing)
-        if (BattleServingPlateItem* plate = uIBattleServing->GetPlateItem())
-            if (engine::GameObject* item = plate->ItemNode()) item->SetActive(true);
+    BindPropertyRows(propertyItemNodeCount, true);
     SetTipsFoodNodeState(false, nullptr);
-    isShowAnimation = false;
-    SetScrollRectFlag(false);
-    selectIndex = -1;
+    ResetListMotion();
 }
 
 void BattleServingFood::SetData(const tvrtemplate::BATTLEUNIT* unit) {
@@ -364,8 +339,7 @@ void BattleServingFood::OnButtonClick(engine::GameObject* go) {
 
 void BattleServingFood::OnAuncelCallback() {
     HOTFIX_VOID(BattleServingFood, OnAuncelCallback, 0);
-    UILogicView* view = UIManager::GetInstance()->FindView(UIPaths::UIStage_Auncel);
-    auto* balance = view ? dynamic_cast<BattleServingAuncelStar*>(view->uiDialog()) : nullptr;
+    BattleServingAuncelStar* balance = StarBalance();
     if (!balance) return;
     auto param = std::make_shared<BattleViewInitParam>();
     std::weak_ptr<BattleServingBase*> weak = self;

@@ -84,6 +84,45 @@ void NoticeDropClick(const NoticeRef& go) {
     if (auto* click = go->GetComponent<EventTriggerClick>()) click->onClick = {};
 }
 
+// The item's lookup of a named descendant (its patchable Under).
+using NoticeFind = engine::GameObject* (*)(engine::GameObject*, const std::string&);
+
+// The sender's node at the top of a message block, with its portrait and name.
+template <class Item>
+void BindNoticeHead(Item& item, NoticeFind find, engine::GameObject* block) {
+    item.HeadNode = NoticeRef(find(block, "HeadNode"));
+    item.HeadIcon = NoticeRef(find(item.HeadNode.get(), "HeadIcon"));
+    item.NameText = NoticeRef(find(item.HeadNode.get(), "NameText"));
+}
+
+// The message's own text between its head and foot spacers.
+template <class Item>
+void BindNoticeContent(Item& item, NoticeFind find, engine::GameObject* block) {
+    item.ContentTextHead = NoticeRef(find(block, "ContentText_Head"));
+    item.ContentText = NoticeRef(find(block, "ContentText"));
+    item.ContentTextFoot = NoticeRef(find(block, "ContentText_Foot"));
+}
+
+// The quoted block of the player's own post or comment, with its head spacer.
+template <class Item>
+void BindNoticeMine(Item& item, NoticeFind find, engine::GameObject* block) {
+    item.NodeItemMessageMine = NoticeRef(find(block, "NodeItemMessageMine"));
+    item.NodeMineHead = NoticeRef(find(item.NodeItemMessageMine.get(), "NodeMineHead"));
+}
+
+// The quoted post's author, text and picture (or the player's portrait in its place).
+template <class Item>
+void BindNoticeMinePost(Item& item, NoticeFind find) {
+    engine::GameObject* mine = item.NodeItemMessageMine.get();
+    item.MineContentNameText = NoticeRef(find(mine, "MineContentNameText"));
+    item.NodeMineContentFoot = NoticeRef(find(mine, "NodeMineContentFoot"));
+    item.MineContentText = NoticeRef(find(mine, "MineContentText"));
+    item.MineCommentPhotoNode = NoticeRef(find(mine, "MineCommentPhotoNode"));
+    item.Photo = NoticeRef(find(item.MineCommentPhotoNode.get(), item.PhotoName));
+    item.PlayerPortrait = NoticeRef(find(item.MineCommentPhotoNode.get(), item.PlayerPortraitName));
+    item.NodeMineFoot = NoticeRef(find(mine, "NodeMineFoot"));
+}
+
 }  // namespace
 
 HOTFIX_EXPOSE(BlogMessageLikeMeItemGO, BaseProxy_SetItemData, BaseProxy_Awake);
@@ -167,19 +206,9 @@ void BlogMessageLikeMeItemGO::Awake() {
     HOTFIX_VOID(BlogMessageLikeMeItemGO, Awake, 0);
     BlogMessageItemGO::Awake();
     engine::GameObject* block = mNodeItemMessageLike.get();
-    HeadNode = NoticeRef(Under(block, "HeadNode"));
-    HeadIcon = NoticeRef(Under(HeadNode.get(), "HeadIcon"));
-    NameText = NoticeRef(Under(HeadNode.get(), "NameText"));
-    NodeItemMessageMine = NoticeRef(Under(block, "NodeItemMessageMine"));
-    engine::GameObject* mine = NodeItemMessageMine.get();
-    NodeMineHead = NoticeRef(Under(mine, "NodeMineHead"));
-    MineContentNameText = NoticeRef(Under(mine, "MineContentNameText"));
-    NodeMineContentFoot = NoticeRef(Under(mine, "NodeMineContentFoot"));
-    MineContentText = NoticeRef(Under(mine, "MineContentText"));
-    MineCommentPhotoNode = NoticeRef(Under(mine, "MineCommentPhotoNode"));
-    Photo = NoticeRef(Under(MineCommentPhotoNode.get(), PhotoName));
-    PlayerPortrait = NoticeRef(Under(MineCommentPhotoNode.get(), PlayerPortraitName));
-    NodeMineFoot = NoticeRef(Under(mine, "NodeMineFoot"));
+    BindNoticeHead(*this, &Under, block);
+    BindNoticeMine(*this, &Under, block);
+    BindNoticeMinePost(*this, &Under);
     NodeFoot = NoticeRef(Under(block, "NodeFoot"));
 }
 
@@ -236,15 +265,10 @@ void BlogMessageReplyMeItemGO::Awake() {
     HOTFIX_VOID(BlogMessageReplyMeItemGO, Awake, 0);
     BlogMessageItemGO::Awake();
     engine::GameObject* block = mNodeItemMessageComment.get();
-    HeadNode = NoticeRef(Under(block, "HeadNode"));
-    HeadIcon = NoticeRef(Under(HeadNode.get(), "HeadIcon"));
-    NameText = NoticeRef(Under(HeadNode.get(), "NameText"));
-    ContentTextHead = NoticeRef(Under(block, "ContentText_Head"));
-    ContentText = NoticeRef(Under(block, "ContentText"));
-    ContentTextFoot = NoticeRef(Under(block, "ContentText_Foot"));
-    NodeItemMessageMine = NoticeRef(Under(block, "NodeItemMessageMine"));
+    BindNoticeHead(*this, &Under, block);
+    BindNoticeContent(*this, &Under, block);
+    BindNoticeMine(*this, &Under, block);
     engine::GameObject* mine = NodeItemMessageMine.get();
-    NodeMineHead = NoticeRef(Under(mine, "NodeMineHead"));
     MineContentText = NoticeRef(Under(mine, "MineContentText"));
     NodeMineContentFoot = NoticeRef(Under(mine, "NodeMineContentFoot"));
     NodeItemMessageOri = NoticeRef(Under(mine, "NodeItemMessageOri"));
@@ -321,22 +345,10 @@ void BlogMessageAtMeItemGO::Awake() {
     HOTFIX_VOID(BlogMessageAtMeItemGO, Awake, 0);
     BlogMessageItemGO::Awake();
     engine::GameObject* block = mNodeItemMessageAtMine.get();
-    HeadNode = NoticeRef(Under(block, "HeadNode"));
-    HeadIcon = NoticeRef(Under(HeadNode.get(), "HeadIcon"));
-    NameText = NoticeRef(Under(HeadNode.get(), "NameText"));
-    ContentTextHead = NoticeRef(Under(block, "ContentText_Head"));
-    ContentText = NoticeRef(Under(block, "ContentText"));
-    ContentTextFoot = NoticeRef(Under(block, "ContentText_Foot"));
-    NodeItemMessageMine = NoticeRef(Under(block, "NodeItemMessageMine"));
-    engine::GameObject* mine = NodeItemMessageMine.get();
-    NodeMineHead = NoticeRef(Under(mine, "NodeMineHead"));
-    MineContentNameText = NoticeRef(Under(mine, "MineContentNameText"));
-    NodeMineContentFoot = NoticeRef(Under(mine, "NodeMineContentFoot"));
-    MineContentText = NoticeRef(Under(mine, "MineContentText"));
-    MineCommentPhotoNode = NoticeRef(Under(mine, "MineCommentPhotoNode"));
-    Photo = NoticeRef(Under(MineCommentPhotoNode.get(), PhotoName));
-    PlayerPortrait = NoticeRef(Under(MineCommentPhotoNode.get(), PlayerPortraitName));
-    NodeMineFoot = NoticeRef(Under(mine, "NodeMineFoot"));
+    BindNoticeHead(*this, &Under, block);
+    BindNoticeContent(*this, &Under, block);
+    BindNoticeMine(*this, &Under, block);
+    BindNoticeMinePost(*this, &Under);
     BlogItemBtnNode = NoticeRef(Under(block, "BlogItemBtnNode"));
 
     engine::GameObject* post = mNodeItemBlog.get();

@@ -1,5 +1,6 @@
 #include "features/debug/DebugCommands.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -7,6 +8,8 @@
 #include <cstdlib>
 #include <limits>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "config/TemplateManager.h"
 #include "config/assets/ResourceManager.h"
@@ -56,7 +59,9 @@
 #include "engine/base/LogSwitch.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/GameObject.h"
@@ -254,6 +259,44 @@ engine::GameObject* DebugFindPressed(const std::string& path) {
         if (go->IsAlive() && go->activeInHierarchy() && go->name() == name && --nth == 0) return go;
     }
     return nullptr;
+}
+
+// Whether a touch at the point lands on the target: the topmost object the event system finds
+// there is the target or inside it.
+bool DebugTouchReaches(const engine::GameObject* target, engine::Vector2 point) {
+    engine::PointerEventData data;
+    data.position = point;
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::current()->RaycastAll(data, hits);
+    if (hits.empty() || !hits.front().gameObject) return false;
+    for (const engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
+        if (t->gameObject() == target) return true;
+    return false;
+}
+
+// Where the console presses a rectangle: its centre, unless another object covers it there (a
+// pop-up's panel over its background), then the uncovered point of a 9 x 9 grid over the
+// rectangle nearest the centre, as a person taps beside the panel. Covered everywhere, or nothing
+// to hit at the centre: the centre.
+engine::Vector2 DebugPressPoint(const engine::GameObject* target, const engine::RectTransform* rect) {
+    const engine::Vector2 centre = engine::PointerDriver::ScreenPointOf(rect);
+    engine::PointerEventData data;
+    data.position = centre;
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::current()->RaycastAll(data, hits);
+    if (hits.empty() || DebugTouchReaches(target, centre)) return centre;
+    std::vector<std::pair<float, engine::Vector2>> grid;
+    for (int i = 0; i < 9; ++i)
+        for (int j = 0; j < 9; ++j) {
+            const engine::Vector2 f{0.05f + 0.1125f * static_cast<float>(i), 0.05f + 0.1125f * static_cast<float>(j)};
+            grid.push_back({(f.x - 0.5f) * (f.x - 0.5f) + (f.y - 0.5f) * (f.y - 0.5f), f});
+        }
+    std::stable_sort(grid.begin(), grid.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, fraction] : grid) {
+        const engine::Vector2 point = engine::PointerDriver::ScreenPointOf(rect, fraction);
+        if (DebugTouchReaches(target, point)) return point;
+    }
+    return centre;
 }
 
 }  // namespace
@@ -917,6 +960,7 @@ void DebugCommands::uipress(std::string path) {
         Log::LogError("uipress: no camera shows the object at " + path);
         return;
     }
+    if (const engine::RectTransform* rect = target->rectTransform()) point = DebugPressPoint(target, rect);
     // Down in the coming frame, up in the one after.
     engine::Input::QueueTouchDown(0, point);
     engine::Input::QueueTouchUp(0);

@@ -5,6 +5,7 @@
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
 #include "features/drawcard/DrawCardModel.h"
+#include "features/drawcard/DrawResultSupport.h"
 #include "features/drawcard/DrawCardText.h"
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/RoleMessages.h"
@@ -113,10 +114,8 @@ void DrawCardSingleCardView::OnButton_AgainCallBack(engine::GameObject* go) {
 
 void DrawCardSingleCardView::OnButton_CollectCallBack(engine::GameObject* go) {
     HOTFIX_VOID(DrawCardSingleCardView, OnButton_CollectCallBack, 0, go);
-    UIManager* ui = UIManager::GetInstance();
-    ui->Show(DrawCardModel::UILuckyDraw, mPBShopDrawACK ? std::any(mPBShopDrawACK->id) : std::any());
-    ui->Close(GetWindowName());
-    ui->Close(DrawCardModel::UILuckydraw_Show);
+    drawresult::BackToPool(mPBShopDrawACK, GetWindowName());
+    UIManager::GetInstance()->Close(DrawCardModel::UILuckydraw_Show);
 }
 
 void DrawCardSingleCardView::OnBackBgCallBack(engine::GameObject* go) {
@@ -126,32 +125,27 @@ void DrawCardSingleCardView::OnBackBgCallBack(engine::GameObject* go) {
 
 void DrawCardSingleCardView::DrawCardModelRefresh(int32_t ty, std::any param) {
     HOTFIX_VOID(DrawCardSingleCardView, DrawCardModelRefresh, 0, ty, param);
-    if (ty != static_cast<int32_t>(DrawCardModelType::PBShopDrawACK)) return;
-    const auto* ack = std::any_cast<std::shared_ptr<tvrprotocol::PBShopDrawACK>>(&param);
-    if (!ack || !*ack || (*ack)->cards.empty()) return;
-    UIManager* ui = UIManager::GetInstance();
-    ui->Close(GetWindowName());
-    ui->Show(DrawCardModel::UILuckydraw_Show, std::any(*ack));
+    drawresult::ShowNextDraw(ty, param, GetWindowName());
 }
 
 void DrawCardSingleCardView::SetText(engine::GameObject* obj, const std::string& des) {
     HOTFIX_VOID(DrawCardSingleCardView, SetText, 0, obj, des);
-    if (engine::IsAlive(obj)) Global::SetItemText(obj, des);
+    drawresult::SetText(obj, des);
 }
 
 void DrawCardSingleCardView::SetText(engine::GameObject* obj, uint32_t languageId) {
     HOTFIX_VOID(DrawCardSingleCardView, SetText, 1, obj, languageId);
-    if (engine::IsAlive(obj)) Global::SetItemText(obj, drawcardtext::Localized(languageId));
+    drawresult::SetText(obj, languageId);
 }
 
 void DrawCardSingleCardView::SetSprite(engine::GameObject* obj, uint32_t assistId) {
     HOTFIX_VOID(DrawCardSingleCardView, SetSprite, 0, obj, assistId);
-    if (engine::IsAlive(obj)) UIAssetSpecify::LoadAndSetSprite(obj, static_cast<int32_t>(assistId), false, {});
+    drawresult::SetSprite(obj, static_cast<int32_t>(assistId));
 }
 
 void DrawCardSingleCardView::SetSprite(engine::GameObject* obj, int32_t assistId) {
     HOTFIX_VOID(DrawCardSingleCardView, SetSprite, 1, obj, assistId);
-    if (engine::IsAlive(obj)) UIAssetSpecify::LoadAndSetSprite(obj, assistId, false, {});
+    drawresult::SetSprite(obj, assistId);
 }
 
 HOTFIX_EXPOSE(DrawCardSingleCardView, BaseProxy_Init, BaseProxy_Update, BaseProxy_OnEnable, BaseProxy_OnDisable, isInitData);

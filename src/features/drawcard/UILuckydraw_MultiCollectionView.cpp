@@ -7,6 +7,7 @@
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
 #include "features/drawcard/DrawCardModel.h"
+#include "features/drawcard/DrawResultSupport.h"
 #include "features/drawcard/DrawCardText.h"
 #include "protocol/messages/CardMessages.h"
 #include "protocol/messages/RoleMessages.h"
@@ -171,9 +172,7 @@ void UILuckydraw_MultiCollectionView::OnButton_AgainCallBack(engine::GameObject*
 
 void UILuckydraw_MultiCollectionView::OnButton_CollectCallBack(engine::GameObject* go) {
     HOTFIX_VOID(UILuckydraw_MultiCollectionView, OnButton_CollectCallBack, 0, go);
-    UIManager* ui = UIManager::GetInstance();
-    ui->Show(DrawCardModel::UILuckyDraw, mPBShopDrawACK ? std::any(mPBShopDrawACK->id) : std::any());
-    ui->Close(GetWindowName());
+    drawresult::BackToPool(mPBShopDrawACK, GetWindowName());
 }
 
 void UILuckydraw_MultiCollectionView::OnLeaveCallBack(engine::GameObject* go) {
@@ -183,32 +182,27 @@ void UILuckydraw_MultiCollectionView::OnLeaveCallBack(engine::GameObject* go) {
 
 void UILuckydraw_MultiCollectionView::DrawCardModelRefresh(int32_t ty, std::any param) {
     HOTFIX_VOID(UILuckydraw_MultiCollectionView, DrawCardModelRefresh, 0, ty, param);
-    if (ty != static_cast<int32_t>(DrawCardModelType::PBShopDrawACK)) return;
-    const auto* ack = std::any_cast<std::shared_ptr<tvrprotocol::PBShopDrawACK>>(&param);
-    if (!ack || !*ack || (*ack)->cards.empty()) return;
-    UIManager* ui = UIManager::GetInstance();
-    ui->Close(GetWindowName());
-    ui->Show(DrawCardModel::UILuckydraw_Show, std::any(*ack));
+    drawresult::ShowNextDraw(ty, param, GetWindowName());
 }
 
 void UILuckydraw_MultiCollectionView::SetText(engine::GameObject* obj, const std::string& des) {
     HOTFIX_VOID(UILuckydraw_MultiCollectionView, SetText, 0, obj, des);
-    if (engine::IsAlive(obj)) Global::SetItemText(obj, des);
+    drawresult::SetText(obj, des);
 }
 
 void UILuckydraw_MultiCollectionView::SetText(engine::GameObject* obj, uint32_t languageId) {
     HOTFIX_VOID(UILuckydraw_MultiCollectionView, SetText, 1, obj, languageId);
-    if (engine::IsAlive(obj)) Global::SetItemText(obj, drawcardtext::Localized(languageId));
+    drawresult::SetText(obj, languageId);
 }
 
 void UILuckydraw_MultiCollectionView::SetSprite(engine::GameObject* obj, uint32_t assistId) {
     HOTFIX_VOID(UILuckydraw_MultiCollectionView, SetSprite, 0, obj, assistId);
-    if (engine::IsAlive(obj)) UIAssetSpecify::LoadAndSetSprite(obj, static_cast<int32_t>(assistId), false, {});
+    drawresult::SetSprite(obj, static_cast<int32_t>(assistId));
 }
 
 void UILuckydraw_MultiCollectionView::SetSprite(engine::GameObject* obj, int32_t assistId) {
     HOTFIX_VOID(UILuckydraw_MultiCollectionView, SetSprite, 1, obj, assistId);
-    if (engine::IsAlive(obj)) UIAssetSpecify::LoadAndSetSprite(obj, assistId, false, {});
+    drawresult::SetSprite(obj, assistId);
 }
 
 HOTFIX_EXPOSE(UILuckydraw_MultiCollectionView, BaseProxy_Init, BaseProxy_Update, BaseProxy_OnEnable, BaseProxy_OnDisable, isInitData);

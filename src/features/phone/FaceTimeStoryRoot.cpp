@@ -152,18 +152,20 @@ void FaceTimeStoryRoot::InvokeStory() {
     if (!now) return;
     if (now->IsFinish()) {
         SendPBFMViewREQ();
-        if (storyRootLogic->IsFinish()) {
-            const bool taken =
-                ModelManager::GetRequired<TutorialModel>()->SendMsgToTutorial(TutorialMessageType::FinishPhone, {}, {});
-            if (!taken && faceTimeStoryFinishCallback) {
-                auto finish = std::move(faceTimeStoryFinishCallback);
-                faceTimeStoryFinishCallback = nullptr;
-                finish();
-            }
-            SendPBFMCompletedREQ();
-        }
+        if (storyRootLogic->IsFinish()) FinishStory();
     }
     if (refreshShowCallback) refreshShowCallback(now);
+}
+
+void FaceTimeStoryRoot::FinishStory() {
+    HOTFIX_VOID(FaceTimeStoryRoot, FinishStory, 0);
+    const bool taken = ModelManager::GetRequired<TutorialModel>()->SendMsgToTutorial(TutorialMessageType::FinishPhone, {}, {});
+    if (!taken && faceTimeStoryFinishCallback) {
+        auto finish = std::move(faceTimeStoryFinishCallback);
+        faceTimeStoryFinishCallback = nullptr;
+        finish();
+    }
+    SendPBFMCompletedREQ();
 }
 
 void FaceTimeStoryRoot::SendPBFMViewREQ() {
@@ -212,6 +214,9 @@ void FaceTimeStoryRoot::SetNextStoryCellClassByOption() {
             storyRootLogic->SetNowStoryCellClass(cell);
             SendView(cell);
             PlayNext();
+            // An answer that ends the conversation has nothing to move on to, so the step above
+            // never reached the end: report it here (the view already shows the line).
+            if (Now() == cell && storyRootLogic->IsFinish()) FinishStory();
         } else if (cell->storyStatus == StoryStatus::SpeakPre) {
             cell->storyStatus = StoryStatus::Speak;
             storyRootLogic->SetNowStoryCellClass(cell);

@@ -67,6 +67,8 @@ public:
 private:
     std::shared_ptr<StoryCellClass> Now();
     void SendView(const std::shared_ptr<StoryCellClass>& cell);
+    // The end of the graph: offered to the tutorial, the finish callback, the completion report.
+    void FinishStory();
 };
 
 }  // namespace client

@@ -11,6 +11,7 @@
 #include "features/phone/FaceTime_OptionsViewParam.h"
 #include "features/phone/FaceTime_UI_Root.h"
 #include "features/phone/FacetimeCellClass.h"
+#include "features/phone/PhoneCallRecordSupport.h"
 #include "features/phone/PhoneCallSupport.h"
 #include "features/phone/PhoneViewSupport.h"
 #include "features/phone/StoryTemplateBase.h"
@@ -68,9 +69,7 @@ void FaceTime_CommonCallRecordView::Init(std::any param) {
         RegisterEvent();
     }
     currentTextTyperEffect = engine::Ref<engine::Behaviour>();
-    const auto* id = std::any_cast<uint32_t>(&param);
-    if (!id) return;
-    storyId = *id;
+    if (!phonecall::CallId(param, storyId)) return;
     mFaceTimeStoryRoot = std::make_shared<FaceTimeStoryRoot>(TemplateConst::TELEPHONE, storyId);
     engine::Ref<FaceTime_CommonCallRecordView> self(this);
     mFaceTimeStoryRoot->SetRefreshShowCallback([self](const std::shared_ptr<StoryCellClass>& cell) {
@@ -124,28 +123,15 @@ void FaceTime_CommonCallRecordView::RefreshShowCallback(const std::shared_ptr<St
         TalkBubbleFit::SetTextBgRectSizeStatic(ui->bkg_words.get(), ui->m_text_words.get(), text, originalTextHeightVoiceover,
                                                originalRectVoiceover, originalPosVoiceover);
         engine::Ref<FaceTime_CommonCallRecordView> self(this);
-        // An empty text finishes inside the call: then nothing is left typing.
-        auto typed = std::make_shared<bool>(false);
-        engine::Behaviour* typer = sTypeTextHook(ui->m_text_words.get(), text, DelegateUtils::VoidDelegate([self, typed] {
-                                                     *typed = true;
-                                                     if (!self) return;
-                                                     self->SetNextButtonStatus(true);
-                                                     self->currentTextTyperEffect = engine::Ref<engine::Behaviour>();
-                                                 }));
-        if (!*typed) currentTextTyperEffect = engine::Ref<engine::Behaviour>(typer);
+        engine::Behaviour* typer = phonecall::TypeLine(ui->m_text_words.get(), text, [self] {
+            if (!self) return;
+            self->SetNextButtonStatus(true);
+            self->currentTextTyperEffect = engine::Ref<engine::Behaviour>();
+        });
+        if (typer) currentTextTyperEffect = engine::Ref<engine::Behaviour>(typer);
         if (line->IsHaveSound() && audio) audio->Play(SoundGroupType::Dialog, static_cast<int32_t>(line->GetSound()), 0, 0);
     } else if (line->storyStatus == StoryStatus::Option && line->storyTemplateBase) {
-        const StoryTemplateBase& row = *line->storyTemplateBase;
-        auto param = std::make_shared<FaceTime_OptionsViewParam>();
-        param->storyType = row.storyType;
-        param->choice = row.optionId;
-        param->storyId = row.telephoneId;
-        param->contentId = row.contentId;
-        std::weak_ptr<FaceTimeStoryRoot> player = mFaceTimeStoryRoot;
-        param->callback = DelegateUtils::Int2Delegate([player](int eventId, int index) {
-            if (auto p = player.lock()) p->PlayNextByOption(eventId, index);
-        });
-        UIManager::GetInstance()->Show(FaceTime_OptionsView::VIEW_NAME, std::any(param));
+        phonecall::ShowOptions(*line->storyTemplateBase, mFaceTimeStoryRoot);
     }
 }
 
@@ -153,11 +139,7 @@ void FaceTime_CommonCallRecordView::FaceTimeStoryFinishCallback() { HOTFIX_VOID(
 
 void FaceTime_CommonCallRecordView::OnBgCallBack(engine::GameObject* go) {
     HOTFIX_VOID(FaceTime_CommonCallRecordView, OnBgCallBack, 0, go);
-    if (engine::Behaviour* typer = currentTextTyperEffect.get()) {
-        sCompleteTypingHook(typer);
-        currentTextTyperEffect = engine::Ref<engine::Behaviour>();
-        return;
-    }
+    if (phonecall::CompleteTyping(currentTextTyperEffect)) return;
     if (!mFaceTimeStoryRoot) return;
     if (!mFaceTimeStoryRoot->IsFinish()) mFaceTimeStoryRoot->PlayNext();
     else UIManager::GetInstance()->Close(mWindowName);
@@ -184,12 +166,7 @@ void FaceTime_CommonCallRecordView::SetNextButtonStatus(bool show) {
 
 void FaceTime_CommonCallRecordView::FaceTimeModelRefresh(int32_t type, std::any obj) {
     HOTFIX_VOID(FaceTime_CommonCallRecordView, FaceTimeModelRefresh, 0, type, obj);
-    if (type == static_cast<int32_t>(FaceTimeModelType::PBFMResetACK)) {
-        const auto* ack = std::any_cast<std::shared_ptr<tvrprotocol::PBFMResetACK>>(&obj);
-        if (ack && *ack) Init(std::any((*ack)->id));
-    } else if (type == static_cast<int32_t>(FaceTimeModelType::PBFMCompletedACK)) {
-        RefreshResetButton();
-    }
+    phonecall::OnCallModelNotice(type, obj, [this](uint32_t id) { Init(std::any(id)); }, [this] { RefreshResetButton(); });
 }
 
 void FaceTime_CommonCallRecordView::SetText(engine::GameObject* obj, const std::string& text) {

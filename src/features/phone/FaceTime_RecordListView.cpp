@@ -7,6 +7,7 @@
 #include "features/phone/Contacts_IndividualInfoView.h"
 #include "features/phone/FaceTimeModel.h"
 #include "features/phone/FaceTime_UI_Root.h"
+#include "features/phone/PhoneRecordListSupport.h"
 #include "features/phone/PhoneViewSupport.h"
 #include "features/phone/FaceTime_UI_IndividualNode.h"
 #include "features/phone/FaceTime_RecordList_UIRoot.h"
@@ -29,10 +30,7 @@ FaceTime_RecordListView::~FaceTime_RecordListView() = default;
 
 std::vector<LoadAssetDesc> FaceTime_RecordListView::GetPreloadList(std::any param) {
     HOTFIX_FN(FaceTime_RecordListView, GetPreloadList, 0, param);
-    std::vector<LoadAssetDesc> list = UIDialog::GetPreloadList(param);
-    for (uint32_t icon : RecordModel()->GetOpenMenPlayerBundleIdList(kCategory))
-        if (icon != 0) list.emplace_back(static_cast<int32_t>(icon), engine::AssetKind::Sprite);  // 0: no portrait
-    return list;
+    return phonerecords::Preloads(kCategory, UIDialog::GetPreloadList(param));
 }
 
 void FaceTime_RecordListView::Init(std::any param) {
@@ -58,21 +56,14 @@ void FaceTime_RecordListView::RegisterEvent() {
 
 void FaceTime_RecordListView::RefreshShowUI() {
     HOTFIX_VOID(FaceTime_RecordListView, RefreshShowUI, 0);
-    if (NormalCircleList* list = mFaceTime_RecordList_UIRoot->GetNormalCircleList())
-        list->RefreshListByCellCount(RecordModel()->GetStoryPpeopleCount(kCategory), false, true);
+    phonerecords::RefreshList(mFaceTime_RecordList_UIRoot->GetNormalCircleList(), kCategory);
 }
 
 void FaceTime_RecordListView::OnRefreshListCellCallback(engine::GameObject* cell, int32_t index) {
     HOTFIX_VOID(FaceTime_RecordListView, OnRefreshListCellCallback, 0, cell, index);
-    auto model = RecordModel();
-    const uint32_t person = model->GetPidByPeopleCountIndex(kCategory, index);
-    const uint32_t story = model->GetFirstStoryIdByPid(kCategory, person);
     // A call without its row leaves the row's person and call name as they were (counts still shown).
-    FaceTime_UI_IndividualNode row(cell);
-    const int32_t unfinished = model->GetStoryCount(kCategory, person) - model->GetCompleteStoryCount(kCategory, person);
-    Global::ShowItem(row.ExclamationIcon.get(), unfinished > 0);
-    SetText(row.Text_num.get(), std::to_string(unfinished));
-    FaceTime_UI_Root::SetMenInfoByStoryId(story, kCategory, row.HeadIcon.get(), row.NameText.get(), row.RecordText.get());
+    phonerecords::FillRow(FaceTime_UI_IndividualNode(cell), kCategory, index,
+                          [this](engine::GameObject* label, const std::string& text) { SetText(label, text); });
 }
 
 void FaceTime_RecordListView::OnInitListCellCallback(engine::GameObject* cell) {
@@ -94,8 +85,7 @@ void FaceTime_RecordListView::ButtonInfoClick(int32_t index) {
     HOTFIX_VOID(FaceTime_RecordListView, ButtonInfoClick, 0, index);
     uint32_t people = 0, id = 0;
     if (!RowStory(index, people, id)) return;
-    UIManager::GetInstance()->Show(Contacts_IndividualInfoView::VIEW_NAME,
-                                   std::any(Contacts_IndividualInfoView::Contacts_IndividualInfoViewParam(people, kCategory)));
+    phonerecords::OpenPersonPage(people, kCategory);
 }
 
 void FaceTime_RecordListView::OnButtonStoryCallBack(engine::GameObject* cell) {
@@ -112,9 +102,7 @@ void FaceTime_RecordListView::ButtonStoryClick(int32_t index) {
 
 bool FaceTime_RecordListView::RowStory(int32_t index, uint32_t& people, uint32_t& id) {
     HOTFIX_FN(FaceTime_RecordListView, RowStory, 0, index, people, id);
-    auto model = RecordModel();
-    const uint32_t story = model->GetFirstStoryIdByPid(kCategory, model->GetPidByPeopleCountIndex(kCategory, index));
-    const tvrtemplate::TELEPHONE* row = TemplateManager::GetInstance()->GetTELEPHONEById(story);
+    const tvrtemplate::TELEPHONE* row = TemplateManager::GetInstance()->GetTELEPHONEById(phonerecords::RowStory(kCategory, index));
     if (!row) return false;
     people = row->people;
     id = row->id;

@@ -19,6 +19,7 @@
 #include "features/phone/FaceTime_OptionsViewParam.h"
 #include "features/phone/FaceTime_VideoCallRecord_UIRoot.h"
 #include "features/phone/FacetimeCellClass.h"
+#include "features/phone/PhoneCallRecordSupport.h"
 #include "features/phone/PhoneCallSupport.h"
 #include "features/phone/PhoneViewSupport.h"
 #include "features/phone/StoryTemplateBase.h"
@@ -90,10 +91,15 @@ void FaceTime_VideoCallRecordView::Init(std::any param) {
         isInitData = true;
         mFaceTime_VideoCallRecord_UIRoot = std::make_unique<FaceTime_VideoCallRecord_UIRoot>(gameObject());
         FaceTime_VideoCallRecord_UI_GameObjects* ui = Binding();
-        if (!m_RenderMan && ui->live2DHead_Male)
-            m_RenderMan = engine::Ref<Live2DRender>(Live2DRenderSpecify::CreateAttachParent(ui->live2DHead_Male.get()));
-        if (!m_RenderWomen && ui->live2DHead_Self)
-            m_RenderWomen = engine::Ref<Live2DRender>(Live2DRenderSpecify::CreateAttachParent(ui->live2DHead_Self.get()));
+        // Each renderer shows its picture in its slot; a renderer without a picture stays asleep
+        // and its model never loads.
+        auto attach = [](engine::GameObject* slot) {
+            Live2DRender* render = Live2DRenderSpecify::CreateAttachParent(slot);
+            if (render) render->SetRenderGameObject(slot);
+            return engine::Ref<Live2DRender>(render);
+        };
+        if (!m_RenderMan && ui->live2DHead_Male) m_RenderMan = attach(ui->live2DHead_Male.get());
+        if (!m_RenderWomen && ui->live2DHead_Self) m_RenderWomen = attach(ui->live2DHead_Self.get());
         VideoBubbleLaidOut(BubblePart(ui->SelfChatNode.get(), "bkg_words"), ui->ReplyText.get(), SelfChatNode_originalRectVoiceover,
                            SelfChatNode_originalPosVoiceover, SelfChatNode_originalTextHeightVoiceover);
         VideoBubbleLaidOut(BubblePart(ui->ChatNode.get(), "bkg_words"), ui->CallingText.get(), ChatNode_originalRectVoiceover,
@@ -101,9 +107,7 @@ void FaceTime_VideoCallRecordView::Init(std::any param) {
         RegisterEvent();
     }
     currentTextTyperEffect = engine::Ref<engine::Behaviour>();
-    const auto* id = std::any_cast<uint32_t>(&param);
-    if (!id) return;
-    storyId = *id;
+    if (!phonecall::CallId(param, storyId)) return;
     mFaceTimeStoryRoot = std::make_shared<FaceTimeStoryRoot>(TemplateConst::TELEPHONE, storyId);
     engine::Ref<FaceTime_VideoCallRecordView> self(this);
     mFaceTimeStoryRoot->SetRefreshShowCallback([self](const std::shared_ptr<StoryCellClass>& cell) {
@@ -196,14 +200,12 @@ void FaceTime_VideoCallRecordView::OnRoleVoiceStartCallback(int32_t handle, int3
 void FaceTime_VideoCallRecordView::TypeLine(engine::GameObject* label, const std::string& text) {
     HOTFIX_VOID(FaceTime_VideoCallRecordView, TypeLine, 0, label, text);
     engine::Ref<FaceTime_VideoCallRecordView> self(this);
-    auto typed = std::make_shared<bool>(false);
-    engine::Behaviour* typer = FaceTime_CommonCallRecordView::sTypeTextHook(label, text, DelegateUtils::VoidDelegate([self, typed] {
-                                                                                *typed = true;
-                                                                                if (!self) return;
-                                                                                self->SetNextButtonStatus(true);
-                                                                                self->currentTextTyperEffect = engine::Ref<engine::Behaviour>();
-                                                                            }));
-    if (!*typed) currentTextTyperEffect = engine::Ref<engine::Behaviour>(typer);
+    engine::Behaviour* typer = phonecall::TypeLine(label, text, [self] {
+        if (!self) return;
+        self->SetNextButtonStatus(true);
+        self->currentTextTyperEffect = engine::Ref<engine::Behaviour>();
+    });
+    if (typer) currentTextTyperEffect = engine::Ref<engine::Behaviour>(typer);
 }
 
 void FaceTime_VideoCallRecordView::RefreshShowCallback(const std::shared_ptr<StoryCellClass>& cell) {
@@ -240,17 +242,7 @@ void FaceTime_VideoCallRecordView::RefreshShowCallback(const std::shared_ptr<Sto
         ShowItem(ui->bkg_name.get(), men);
         ShowItem(ui->bkg_name_me.get(), women);
     } else if (line->storyStatus == StoryStatus::Option && line->storyTemplateBase) {
-        const StoryTemplateBase& row = *line->storyTemplateBase;
-        auto param = std::make_shared<FaceTime_OptionsViewParam>();
-        param->storyType = row.storyType;
-        param->choice = row.optionId;
-        param->storyId = row.telephoneId;
-        param->contentId = row.contentId;
-        std::weak_ptr<FaceTimeStoryRoot> player = mFaceTimeStoryRoot;
-        param->callback = DelegateUtils::Int2Delegate([player](int eventId, int index) {
-            if (auto p = player.lock()) p->PlayNextByOption(eventId, index);
-        });
-        UIManager::GetInstance()->Show(FaceTime_OptionsView::VIEW_NAME, std::any(param));
+        phonecall::ShowOptions(*line->storyTemplateBase, mFaceTimeStoryRoot);
     }
 }
 
@@ -258,11 +250,7 @@ void FaceTime_VideoCallRecordView::FaceTimeStoryFinishCallback() { HOTFIX_VOID(F
 
 void FaceTime_VideoCallRecordView::OnBgCallBack(engine::GameObject* go) {
     HOTFIX_VOID(FaceTime_VideoCallRecordView, OnBgCallBack, 0, go);
-    if (engine::Behaviour* typer = currentTextTyperEffect.get()) {
-        FaceTime_CommonCallRecordView::sCompleteTypingHook(typer);
-        currentTextTyperEffect = engine::Ref<engine::Behaviour>();
-        return;
-    }
+    if (phonecall::CompleteTyping(currentTextTyperEffect)) return;
     if (!mFaceTimeStoryRoot) return;
     if (!mFaceTimeStoryRoot->IsFinish()) {
         mFaceTimeStoryRoot->PlayNext();
@@ -294,12 +282,7 @@ void FaceTime_VideoCallRecordView::SetNextButtonStatus(bool show) {
 
 void FaceTime_VideoCallRecordView::FaceTime_VideoCallRecordModelRefresh(int32_t type, std::any obj) {
     HOTFIX_VOID(FaceTime_VideoCallRecordView, FaceTime_VideoCallRecordModelRefresh, 0, type, obj);
-    if (type == static_cast<int32_t>(FaceTimeModelType::PBFMResetACK)) {
-        const auto* ack = std::any_cast<std::shared_ptr<tvrprotocol::PBFMResetACK>>(&obj);
-        if (ack && *ack) Init(std::any((*ack)->id));
-    } else if (type == static_cast<int32_t>(FaceTimeModelType::PBFMCompletedACK)) {
-        RefreshResetButton();
-    }
+    phonecall::OnCallModelNotice(type, obj, [this](uint32_t id) { Init(std::any(id)); }, [this] { RefreshResetButton(); });
 }
 
 void FaceTime_VideoCallRecordView::SetText(engine::GameObject* obj, const std::string& text) {

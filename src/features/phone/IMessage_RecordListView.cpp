@@ -7,6 +7,7 @@
 #include "features/phone/Contacts_IndividualInfoView.h"
 #include "features/phone/FaceTimeModel.h"
 #include "features/phone/FaceTime_UI_Root.h"
+#include "features/phone/PhoneRecordListSupport.h"
 #include "features/phone/PhoneViewSupport.h"
 #include "features/phone/UIiMessage_RecordList_IndividualNode.h"
 #include "features/phone/IMessage_RecordList_UIRoot.h"
@@ -29,10 +30,7 @@ IMessage_RecordListView::~IMessage_RecordListView() = default;
 
 std::vector<LoadAssetDesc> IMessage_RecordListView::GetPreloadList(std::any param) {
     HOTFIX_FN(IMessage_RecordListView, GetPreloadList, 0, param);
-    std::vector<LoadAssetDesc> list = UIDialog::GetPreloadList(param);
-    for (uint32_t icon : IMessageListModel()->GetOpenMenPlayerBundleIdList(kIMessageCategory))
-        if (icon != 0) list.emplace_back(static_cast<int32_t>(icon), engine::AssetKind::Sprite);  // 0: no portrait
-    return list;
+    return phonerecords::Preloads(kIMessageCategory, UIDialog::GetPreloadList(param));
 }
 
 void IMessage_RecordListView::Init(std::any param) {
@@ -58,22 +56,15 @@ void IMessage_RecordListView::RegisterEvent() {
 
 void IMessage_RecordListView::RefreshShowUI() {
     HOTFIX_VOID(IMessage_RecordListView, RefreshShowUI, 0);
-    if (NormalCircleList* list = mIMessage_RecordList_UIRoot->GetNormalCircleList())
-        list->RefreshListByCellCount(IMessageListModel()->GetStoryPpeopleCount(kIMessageCategory), false, true);
+    phonerecords::RefreshList(mIMessage_RecordList_UIRoot->GetNormalCircleList(), kIMessageCategory);
 }
 
 void IMessage_RecordListView::OnRefreshListCellCallback(engine::GameObject* cell, int32_t index) {
     HOTFIX_VOID(IMessage_RecordListView, OnRefreshListCellCallback, 0, cell, index);
-    auto model = IMessageListModel();
-    const uint32_t person = model->GetPidByPeopleCountIndex(kIMessageCategory, index);
-    const uint32_t story = model->GetFirstStoryIdByPid(kIMessageCategory, person);
     // A thread without its row keeps the row as it was.
-    if (!TemplateManager::GetInstance()->GetMESSAGEById(story)) return;
-    UIiMessage_RecordList_IndividualNode row(cell);
-    const int32_t unfinished = model->GetStoryCount(kIMessageCategory, person) - model->GetCompleteStoryCount(kIMessageCategory, person);
-    Global::ShowItem(row.ExclamationIcon.get(), unfinished > 0);
-    SetText(row.Text_num.get(), std::to_string(unfinished));
-    FaceTime_UI_Root::SetMenInfoByStoryId(story, kIMessageCategory, row.HeadIcon.get(), row.NameText.get(), row.RecordText.get());
+    if (!TemplateManager::GetInstance()->GetMESSAGEById(phonerecords::RowStory(kIMessageCategory, index))) return;
+    phonerecords::FillRow(UIiMessage_RecordList_IndividualNode(cell), kIMessageCategory, index,
+                          [this](engine::GameObject* label, const std::string& text) { SetText(label, text); });
 }
 
 void IMessage_RecordListView::OnInitListCellCallback(engine::GameObject* cell) {
@@ -95,8 +86,7 @@ void IMessage_RecordListView::ButtonInfoClick(int32_t index) {
     HOTFIX_VOID(IMessage_RecordListView, ButtonInfoClick, 0, index);
     uint32_t people = 0, id = 0;
     if (!RowStory(index, people, id)) return;
-    UIManager::GetInstance()->Show(Contacts_IndividualInfoView::VIEW_NAME,
-                                   std::any(Contacts_IndividualInfoView::Contacts_IndividualInfoViewParam(people, kIMessageCategory)));
+    phonerecords::OpenPersonPage(people, kIMessageCategory);
 }
 
 void IMessage_RecordListView::OnButtonStoryCallBack(engine::GameObject* cell) {
@@ -113,9 +103,7 @@ void IMessage_RecordListView::ButtonStoryClick(int32_t index) {
 
 bool IMessage_RecordListView::RowStory(int32_t index, uint32_t& people, uint32_t& id) {
     HOTFIX_FN(IMessage_RecordListView, RowStory, 0, index, people, id);
-    auto model = IMessageListModel();
-    const uint32_t story = model->GetFirstStoryIdByPid(kIMessageCategory, model->GetPidByPeopleCountIndex(kIMessageCategory, index));
-    const tvrtemplate::MESSAGE* row = TemplateManager::GetInstance()->GetMESSAGEById(story);
+    const tvrtemplate::MESSAGE* row = TemplateManager::GetInstance()->GetMESSAGEById(phonerecords::RowStory(kIMessageCategory, index));
     if (!row) return false;
     people = row->people;
     id = row->id;

@@ -15,33 +15,29 @@ namespace client {
 
 HOTFIX_EXPOSE(ChannelGiftMeizuView, BaseProxy_Init, BaseProxy_OnEnable, BaseProxy_OnDisable, mModel, mDailyNode, mWeeklyNode, mDepositNode);
 
-ChannelGiftMeizuView::ChannelGiftMeizuView(ChargeSpecialListView* view, engine::GameObject* pageNode) : ChargePage(view, pageNode) {
+ChannelGiftMeizuView::ChannelGiftMeizuView(ChargeSpecialListView* view, engine::GameObject* pageNode)
+    : ChannelGiftPage(view, pageNode) {
     Init(std::any());
     HOTFIX_CTOR(ChannelGiftMeizuView, 0, view, pageNode);
 }
 
 void ChannelGiftMeizuView::Init(std::any param) {
     HOTFIX_VOID(ChannelGiftMeizuView, Init, 0, param);
-    ChargePage::Init(param);
-    mModel = ModelManager::GetRequired<ChannelGiftModel>();
+    GiftPageInit(param);
     mDailyNode = GetItem("GiftNode1");
     mWeeklyNode = GetItem("GiftNode2");
     mDepositNode = GetItem("GiftNode3");
-    mModel->SendBI("channelgift_flyme_show_info");
-    RefreshTopButton();
-    RefreshAll();
+    GiftPageShow("channelgift_flyme_show_info");
 }
 
 void ChannelGiftMeizuView::OnEnable() {
     HOTFIX_VOID(ChannelGiftMeizuView, OnEnable, 0);
-    ChargePage::OnEnable();
-    if (mModel) mModel->AddDelegate(GetGUID(), [this](int32_t code, std::any param) { ChannelGiftRefresh(code, std::move(param)); });
+    GiftPageOnEnable();
 }
 
 void ChannelGiftMeizuView::OnDisable() {
     HOTFIX_VOID(ChannelGiftMeizuView, OnDisable, 0);
-    ChargePage::OnDisable();
-    if (mModel) mModel->RemoveDelegate(GetGUID());
+    GiftPageOnDisable();
 }
 
 void ChannelGiftMeizuView::RefreshTopButton() { HOTFIX_VOID(ChannelGiftMeizuView, RefreshTopButton, 0); }
@@ -55,20 +51,12 @@ void ChannelGiftMeizuView::RefreshAll() {
 
 void ChannelGiftMeizuView::FillItems(engine::GameObject* block, const std::shared_ptr<tvrtemplate::CHANNEL_GIFT>& row) {
     HOTFIX_VOID(ChannelGiftMeizuView, FillItems, 0, block, row);
-    engine::GameObject* content = GetItem(block, "Content");
-    if (!content || !row || !chanrgeSpecialView) return;
-    auto nodes = chanrgeSpecialView->_CreateDefaultListItemsOnce(content, static_cast<int32_t>(row->gift_type.size()), true);
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        nodes[i]->SetActive(true);
-        AddComponentIfNotExist<ChannelGiftItemGO>(nodes[i])->SetData(row, static_cast<uint32_t>(i));
-    }
+    FillGiftItems(block, row);
 }
 
 void ChannelGiftMeizuView::ShowButtons(engine::GameObject* block, bool shown, bool enough, bool received) {
     HOTFIX_VOID(ChannelGiftMeizuView, ShowButtons, 0, block, shown, enough, received);
-    ShowItem(GetItem(block, "ButtonCollect"), shown && enough && !received);
-    ShowItem(GetItem(block, "Collected"), shown && received);
-    ShowItem(GetItem(block, "CannotCollect"), shown && !received && !enough);
+    ShowGiftButtons(block, shown, enough, received);
 }
 
 void ChannelGiftMeizuView::RefreshDaily() {
@@ -142,12 +130,11 @@ void ChannelGiftMeizuView::OnButtonBack(engine::GameObject* go) { HOTFIX_VOID(Ch
 
 void ChannelGiftMeizuView::ChannelGiftRefresh(int32_t code, std::any param) {
     HOTFIX_VOID(ChannelGiftMeizuView, ChannelGiftRefresh, 0, code, param);
+    if (TouchesEveryBlock(code)) {
+        RefreshAll();
+        return;
+    }
     switch (code) {
-        case 0:
-        case 8:
-        case 9:
-            RefreshAll();
-            break;
         case 5:
             RefreshDaily();
             break;

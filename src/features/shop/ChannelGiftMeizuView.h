@@ -8,7 +8,7 @@
 
 #include "core/Hotfix.h"
 #include "engine/scene/GameObject.h"
-#include "features/shop/ChargePage.h"
+#include "features/shop/ChannelGiftPage.h"
 
 namespace tvrtemplate {
 struct CHANNEL_GIFT;
@@ -16,16 +16,14 @@ struct CHANNEL_GIFT;
 
 namespace client {
 
-class ChannelGiftModel;
-
-class ChannelGiftMeizuView : public ChargePage {
+class ChannelGiftMeizuView : public ChannelGiftPage {
 public:
     ChannelGiftMeizuView(ChargeSpecialListView* view, engine::GameObject* pageNode);
     void Init(std::any param) override;
     void OnEnable() override;
     void OnDisable() override;
-    void RefreshTopButton();
-    void RefreshAll();
+    void RefreshTopButton() override;
+    void RefreshAll() override;
     void RefreshDaily();
     void RefreshWeekly();
     void RefreshDeposit();
@@ -33,12 +31,11 @@ public:
     void OnClickWeekly(engine::GameObject* go);
     void OnClickDeposit(engine::GameObject* go);
     void OnButtonBack(engine::GameObject* go);
-    void ChannelGiftRefresh(int32_t code, std::any param);
+    void ChannelGiftRefresh(int32_t code, std::any param) override;
     void FillItems(engine::GameObject* block, const std::shared_ptr<tvrtemplate::CHANNEL_GIFT>& row);
     // The three buttons of a block: collect when it may, collected, or cannot.
     void ShowButtons(engine::GameObject* block, bool shown, bool enough, bool received);
 
-    std::shared_ptr<ChannelGiftModel> mModel;
     engine::Ref<engine::GameObject> mDailyNode, mWeeklyNode, mDepositNode;
 
     void BaseProxy_Init(std::any param) { ChargePage::Init(param); }

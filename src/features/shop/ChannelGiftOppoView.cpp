@@ -16,33 +16,29 @@ namespace client {
 
 HOTFIX_EXPOSE(ChannelGiftOppoView, BaseProxy_Init, BaseProxy_OnEnable, BaseProxy_OnDisable, mModel, mSevenDayNode, mGameCenterNode, mVipNode);
 
-ChannelGiftOppoView::ChannelGiftOppoView(ChargeSpecialListView* view, engine::GameObject* pageNode) : ChargePage(view, pageNode) {
+ChannelGiftOppoView::ChannelGiftOppoView(ChargeSpecialListView* view, engine::GameObject* pageNode)
+    : ChannelGiftPage(view, pageNode) {
     Init(std::any());
     HOTFIX_CTOR(ChannelGiftOppoView, 0, view, pageNode);
 }
 
 void ChannelGiftOppoView::Init(std::any param) {
     HOTFIX_VOID(ChannelGiftOppoView, Init, 0, param);
-    ChargePage::Init(param);
-    mModel = ModelManager::GetRequired<ChannelGiftModel>();
+    GiftPageInit(param);
     mSevenDayNode = GetItem("GiftNode1");
     mGameCenterNode = GetItem("GiftNode2");
     mVipNode = GetItem("GiftNode3");
-    mModel->SendBI("channelgift_oppo_show_info");
-    RefreshTopButton();
-    RefreshAll();
+    GiftPageShow("channelgift_oppo_show_info");
 }
 
 void ChannelGiftOppoView::OnEnable() {
     HOTFIX_VOID(ChannelGiftOppoView, OnEnable, 0);
-    ChargePage::OnEnable();
-    if (mModel) mModel->AddDelegate(GetGUID(), [this](int32_t code, std::any param) { ChannelGiftRefresh(code, std::move(param)); });
+    GiftPageOnEnable();
 }
 
 void ChannelGiftOppoView::OnDisable() {
     HOTFIX_VOID(ChannelGiftOppoView, OnDisable, 0);
-    ChargePage::OnDisable();
-    if (mModel) mModel->RemoveDelegate(GetGUID());
+    GiftPageOnDisable();
 }
 
 void ChannelGiftOppoView::RefreshTopButton() { HOTFIX_VOID(ChannelGiftOppoView, RefreshTopButton, 0); }
@@ -56,13 +52,7 @@ void ChannelGiftOppoView::RefreshAll() {
 
 void ChannelGiftOppoView::FillItems(engine::GameObject* block, const std::shared_ptr<tvrtemplate::CHANNEL_GIFT>& row) {
     HOTFIX_VOID(ChannelGiftOppoView, FillItems, 0, block, row);
-    engine::GameObject* content = GetItem(block, "Content");
-    if (!content || !row || !chanrgeSpecialView) return;
-    auto nodes = chanrgeSpecialView->_CreateDefaultListItemsOnce(content, static_cast<int32_t>(row->gift_type.size()), true);
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        nodes[i]->SetActive(true);
-        AddComponentIfNotExist<ChannelGiftItemGO>(nodes[i])->SetData(row, static_cast<uint32_t>(i));
-    }
+    FillGiftItems(block, row);
 }
 
 void ChannelGiftOppoView::RefreshSevenDays() {
@@ -77,34 +67,23 @@ void ChannelGiftOppoView::RefreshSevenDays() {
             AddComponentIfNotExist<ChannelGiftItemGO>(nodes[i])->SetData(rows[i], 0);
         }
     }
-    const bool today = mModel->IsOppoSevenDaysReceievedToday();
-    engine::GameObject* collect = GetItem(block, "ButtonCollect");
-    ShowItem(collect, !today);
-    ShowItem(GetItem(block, "Collected"), today);
-    ShowItem(GetItem(block, "CannotCollect"), false);
-    if (collect) RegisterButtonClick(collect, DelegateUtils::GameObjectDelegate::Method(this, &ChannelGiftOppoView::OnClickSevenDays), true);
+    // Always one to collect until it is collected today.
+    ShowGiftButtons(block, true, true, mModel->IsOppoSevenDaysReceievedToday());
+    if (engine::GameObject* collect = GetItem(block, "ButtonCollect"))
+        RegisterButtonClick(collect, DelegateUtils::GameObjectDelegate::Method(this, &ChannelGiftOppoView::OnClickSevenDays), true);
 }
 
 void ChannelGiftOppoView::RefreshGameCenter() {
     HOTFIX_VOID(ChannelGiftOppoView, RefreshGameCenter, 0);
     engine::GameObject* block = mGameCenterNode.get();
     if (!block) return;
+    auto row = mModel->GetOppoGameCenterTemplate();
+    // Collected once a day by a player who came in from the game center; "cannot" leads there.
+    ShowGiftButtons(block, row != nullptr, mModel->IsEnterFromGameCenter(), mModel->IsOppoGameCenterReceivedToday());
+    if (!row) return;
+    FillItems(block, row);
     engine::GameObject* collect = GetItem(block, "ButtonCollect");
     engine::GameObject* cannot = GetItem(block, "CannotCollect");
-    engine::GameObject* collected = GetItem(block, "Collected");
-    auto row = mModel->GetOppoGameCenterTemplate();
-    if (!row) {
-        ShowItem(collect, false);
-        ShowItem(cannot, false);
-        ShowItem(collected, false);
-        return;
-    }
-    FillItems(block, row);
-    const bool received = mModel->IsOppoGameCenterReceivedToday();
-    const bool entered = mModel->IsEnterFromGameCenter();
-    ShowItem(collected, received);
-    ShowItem(collect, !received && entered);
-    ShowItem(cannot, !received && !entered);
     if (collect) RegisterButtonClick(collect, DelegateUtils::GameObjectDelegate::Method(this, &ChannelGiftOppoView::OnClickGameCenter), true);
     if (cannot) RegisterButtonClick(cannot, DelegateUtils::GameObjectDelegate::Method(this, &ChannelGiftOppoView::OnClickGotoGameCenter), true);
 }
@@ -113,24 +92,13 @@ void ChannelGiftOppoView::RefreshVip() {
     HOTFIX_VOID(ChannelGiftOppoView, RefreshVip, 0);
     engine::GameObject* block = mVipNode.get();
     if (!block) return;
-    engine::GameObject* collect = GetItem(block, "ButtonCollect");
-    engine::GameObject* cannot = GetItem(block, "CannotCollect");
-    engine::GameObject* collected = GetItem(block, "Collected");
     const uint32_t level = mModel->GetChannelVipLevel();
     auto row = mModel->GetOppoVipShowTemplate(level);
-    if (!row) {
-        ShowItem(collect, false);
-        ShowItem(cannot, false);
-        ShowItem(collected, false);
-        return;
-    }
+    ShowGiftButtons(block, row != nullptr, mModel->IsOppoVipLevelEnough(level), mModel->IsOppoVipReceivedToday());
+    if (!row) return;
     FillItems(block, row);
-    const bool received = mModel->IsOppoVipReceivedToday();
-    const bool enough = mModel->IsOppoVipLevelEnough(level);
-    ShowItem(collect, enough && !received);
-    ShowItem(collected, received);
-    ShowItem(cannot, !received && !enough);
-    if (collect) RegisterButtonClick(collect, DelegateUtils::GameObjectDelegate::Method(this, &ChannelGiftOppoView::OnClickVip), true);
+    if (engine::GameObject* collect = GetItem(block, "ButtonCollect"))
+        RegisterButtonClick(collect, DelegateUtils::GameObjectDelegate::Method(this, &ChannelGiftOppoView::OnClickVip), true);
 }
 
 void ChannelGiftOppoView::OnClickSevenDays(engine::GameObject* go) {
@@ -167,12 +135,11 @@ void ChannelGiftOppoView::OnButtonBack(engine::GameObject* go) { HOTFIX_VOID(Cha
 
 void ChannelGiftOppoView::ChannelGiftRefresh(int32_t code, std::any param) {
     HOTFIX_VOID(ChannelGiftOppoView, ChannelGiftRefresh, 0, code, param);
+    if (TouchesEveryBlock(code)) {
+        RefreshAll();
+        return;
+    }
     switch (code) {
-        case 0:
-        case 8:
-        case 9:
-            RefreshAll();
-            break;
         case 2:
             RefreshSevenDays();
             break;

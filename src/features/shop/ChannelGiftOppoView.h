@@ -8,7 +8,7 @@
 
 #include "core/Hotfix.h"
 #include "engine/scene/GameObject.h"
-#include "features/shop/ChargePage.h"
+#include "features/shop/ChannelGiftPage.h"
 
 namespace tvrtemplate {
 struct CHANNEL_GIFT;
@@ -16,16 +16,14 @@ struct CHANNEL_GIFT;
 
 namespace client {
 
-class ChannelGiftModel;
-
-class ChannelGiftOppoView : public ChargePage {
+class ChannelGiftOppoView : public ChannelGiftPage {
 public:
     ChannelGiftOppoView(ChargeSpecialListView* view, engine::GameObject* pageNode);
     void Init(std::any param) override;
     void OnEnable() override;
     void OnDisable() override;
-    void RefreshTopButton();
-    void RefreshAll();
+    void RefreshTopButton() override;
+    void RefreshAll() override;
     void RefreshSevenDays();
     void RefreshGameCenter();
     void RefreshVip();
@@ -34,11 +32,10 @@ public:
     void OnClickGotoGameCenter(engine::GameObject* go);
     void OnClickVip(engine::GameObject* go);
     void OnButtonBack(engine::GameObject* go);
-    void ChannelGiftRefresh(int32_t code, std::any param);
+    void ChannelGiftRefresh(int32_t code, std::any param) override;
     // One item node per entry of the row's lists under the block's "Content".
     void FillItems(engine::GameObject* block, const std::shared_ptr<tvrtemplate::CHANNEL_GIFT>& row);
 
-    std::shared_ptr<ChannelGiftModel> mModel;
     engine::Ref<engine::GameObject> mSevenDayNode, mGameCenterNode, mVipNode;
 
     void BaseProxy_Init(std::any param) { ChargePage::Init(param); }

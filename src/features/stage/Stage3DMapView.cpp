@@ -690,11 +690,7 @@ void Stage3DMapView::PageNodeCallback(engine::GameObject* cell) {
 uint32_t Stage3DMapView::ChestIndexOf(engine::GameObject* chest) {
     HOTFIX_FN(Stage3DMapView, ChestIndexOf, 0, chest);
     if (!chest) return 0;
-    StageMap_UI_ChestNode chests(mStageMap_UIRoot->GetStageMap_InfoNode()->ChestNode.get());
-    if (chest == chests.ChestIcon_1.get()) return 1;
-    if (chest == chests.ChestIcon_2.get()) return 2;
-    if (chest == chests.ChestIcon_3.get()) return 3;
-    return 0;
+    return stagemapchests::IconIndex(mStageMap_UIRoot->GetStageMap_InfoNode()->ChestNode.get(), chest);
 }
 
 void Stage3DMapView::onLongPressRewardEnterCallback(engine::GameObject* chest) {
@@ -716,23 +712,16 @@ void Stage3DMapView::OnButtonChestRewardCallBack(uint32_t index, bool show) {
         return;
     }
     tvrtemplate::CHAPTER* row = mSingleScenarioData ? mSingleScenarioData->GetTemplate() : nullptr;
-    if (!row || index == 0 || mSingleScenarioData->IsCanReveiceRewardBox(index)) return;
-    const tvrtemplate::CHEST* chest = stagemapchests::ChestOf(row, index);
-    if (!chest) return;
-    if (NormalCircleList* list = mStageMap_UIRoot->GetNormalCircleList_ChestRewards())
-        list->RefreshListByCellCount(static_cast<uint32_t>(chest->reward_type.size()), false, true);
+    if (!row || !stagemapchests::ListRewards(row, index, mSingleScenarioData->IsCanReveiceRewardBox(index),
+                                             mStageMap_UIRoot->GetNormalCircleList_ChestRewards()))
+        return;
     mStageMap_UIRoot->RefreshRewardBoxButton(row->id, index);
     Stage3DViewShow(info->ChestRewardsParent.get(), true);
 }
 
 void Stage3DMapView::OnRefreshChestRewardsCallback(engine::GameObject* cell, int32_t index) {
     HOTFIX_VOID(Stage3DMapView, OnRefreshChestRewardsCallback, 0, cell, index);
-    tvrtemplate::CHAPTER* row = mSingleScenarioData ? mSingleScenarioData->GetTemplate() : nullptr;
-    const tvrtemplate::CHEST* chest = index < 0 ? nullptr : stagemapchests::ChestOf(row, rewardIndex);
-    std::shared_ptr<tvrprotocol::PBItemDis> item = chest ? stagemapchests::RewardItem(*chest, static_cast<size_t>(index)) : nullptr;
-    auto* node = item && engine::IsAlive(cell) ? cell->GetComponent<ItemNode>() : nullptr;
-    if (!node) return;
-    node->SetPBItemDis(item);
+    stagemapchests::FillRewardCell(cell, index, mSingleScenarioData ? mSingleScenarioData->GetTemplate() : nullptr, rewardIndex);
 }
 
 void Stage3DMapView::OnInitChestRewardsCallback(engine::GameObject* cell) { HOTFIX_VOID(Stage3DMapView, OnInitChestRewardsCallback, 0, cell); }
@@ -747,13 +736,7 @@ void Stage3DMapView::OnButtonChestIconCallBack(engine::GameObject* chest) {
 
 void Stage3DMapView::TollgateModelRefresh(int32_t kind, std::any param) {
     HOTFIX_VOID(Stage3DMapView, TollgateModelRefresh, 0, kind, param);
-    if (kind != static_cast<int32_t>(TollgateModelType::PBChapterRewardACK)) return;
-    const auto* ack = std::any_cast<std::shared_ptr<tvrprotocol::PBChapterRewardACK>>(&param);
-    if (!ack || !*ack) return;
-    auto bag = std::make_shared<Bundle>();
-    bag->SetValue("list_pbitemdis", (*ack)->items);
-    UICommonCollectionConfirm::Show(bag, true);
-    if (!mStageMap_UIRoot) return;
+    if (!stagemapchests::ShowCollected(kind, param) || !mStageMap_UIRoot) return;
     if (tvrtemplate::CHAPTER* row = mSingleScenarioData ? mSingleScenarioData->GetTemplate() : nullptr)
         mStageMap_UIRoot->RefeshShowRewardBoxUI(row->id);
     if (NormalCircleList* list = mStageMap_UIRoot->GetNormalCircleList_Page()) list->RefreshNowShowList();

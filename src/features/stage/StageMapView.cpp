@@ -469,11 +469,7 @@ void StageMapView::PagePointCountDownCallback(std::any param) {
 uint32_t StageMapView::ChestIndexOf(engine::GameObject* chest) {
     HOTFIX_FN(StageMapView, ChestIndexOf, 0, chest);
     if (!chest) return 0;
-    StageMap_UI_ChestNode chests(mStageMap_UIRoot->GetStageMap_UI_ChestNode()->gameObject.get());
-    if (chest == chests.ChestIcon_1.get()) return 1;
-    if (chest == chests.ChestIcon_2.get()) return 2;
-    if (chest == chests.ChestIcon_3.get()) return 3;
-    return 0;
+    return stagemapchests::IconIndex(mStageMap_UIRoot->GetStageMap_UI_ChestNode()->gameObject.get(), chest);
 }
 
 void StageMapView::onLongPressRewardEnterCallback(engine::GameObject* chest) {
@@ -499,11 +495,8 @@ void StageMapView::OnButtonChestRewardCallBack(uint32_t index, bool show) {
     auto chapter = move ? tree->GetSingleScenarioDataByOrder(tree->GetSceOrderByOpenIndex(move->GetNowMiddleIndex(), tollgateType), tollgateType)
                         : nullptr;
     tvrtemplate::CHAPTER* row = chapter ? chapter->GetTemplate() : nullptr;
-    if (!row || index == 0 || chapter->IsCanReveiceRewardBox(index)) return;
-    const tvrtemplate::CHEST* chest = stagemapchests::ChestOf(row, index);
-    if (!chest) return;
-    if (NormalCircleList* list = mStageMap_UIRoot->GetNormalCircleList_ChestRewards())
-        list->RefreshListByCellCount(static_cast<uint32_t>(chest->reward_type.size()), false, true);
+    if (!row || !stagemapchests::ListRewards(row, index, chapter->IsCanReveiceRewardBox(index), mStageMap_UIRoot->GetNormalCircleList_ChestRewards()))
+        return;
     mStageMap_UIRoot->RefreshRewardBoxButton(index);
     StageMapViewShow(info->ChestRewardsParent.get(), true);
 }
@@ -514,12 +507,7 @@ void StageMapView::OnRefreshChestRewardsCallback(engine::GameObject* cell, int32
     TollgateDataRoot* tree = StageMapViewTree();
     auto chapter = move ? tree->GetSingleScenarioDataByOrder(tree->GetSceOrderByOpenIndex(move->GetNowMiddleIndex(), tollgateType), tollgateType)
                         : nullptr;
-    tvrtemplate::CHAPTER* row = chapter ? chapter->GetTemplate() : nullptr;
-    const tvrtemplate::CHEST* chest = index < 0 ? nullptr : stagemapchests::ChestOf(row, rewardIndex);
-    std::shared_ptr<tvrprotocol::PBItemDis> item = chest ? stagemapchests::RewardItem(*chest, static_cast<size_t>(index)) : nullptr;
-    auto* node = item && engine::IsAlive(cell) ? cell->GetComponent<ItemNode>() : nullptr;
-    if (!node) return;
-    node->SetPBItemDis(item);
+    stagemapchests::FillRewardCell(cell, index, chapter ? chapter->GetTemplate() : nullptr, rewardIndex);
 }
 
 void StageMapView::OnInitChestRewardsCallback(engine::GameObject* cell) { HOTFIX_VOID(StageMapView, OnInitChestRewardsCallback, 0, cell); }
@@ -538,13 +526,7 @@ void StageMapView::OnButtonChestIconCallBack(engine::GameObject* chest) {
 
 void StageMapView::TollgateModelRefresh(int32_t kind, std::any param) {
     HOTFIX_VOID(StageMapView, TollgateModelRefresh, 0, kind, param);
-    if (kind != static_cast<int32_t>(TollgateModelType::PBChapterRewardACK)) return;
-    const auto* ack = std::any_cast<std::shared_ptr<tvrprotocol::PBChapterRewardACK>>(&param);
-    if (!ack || !*ack) return;
-    auto bag = std::make_shared<Bundle>();
-    bag->SetValue("list_pbitemdis", (*ack)->items);
-    UICommonCollectionConfirm::Show(bag, true);
-    if (mStageMap_UIRoot) mStageMap_UIRoot->RefeshShowRewardBoxUI();
+    if (stagemapchests::ShowCollected(kind, param) && mStageMap_UIRoot) mStageMap_UIRoot->RefeshShowRewardBoxUI();
 }
 
 void StageMapView::StageMapModelRefresh(int32_t kind, std::any param) { HOTFIX_VOID(StageMapView, StageMapModelRefresh, 0, kind, param); }

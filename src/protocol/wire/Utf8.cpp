@@ -1,6 +1,10 @@
 #include "protocol/wire/Utf8.h"
 
 #include <cstring>
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <tmmintrin.h>
+#define QVN_UTF8_BLOCKS 1
+#endif
 
 namespace tvrprotocol::utf8 {
 
@@ -94,12 +98,133 @@ struct Rows {
 
 constexpr Rows ROWS;
 
-}  // namespace
-
-bool IsWellFormedText(const uint8_t* p, size_t n) {
+bool WellFormedByBytes(const uint8_t* p, size_t n) {
     uint64_t state = ACCEPT;
     for (size_t i = 0; i < n; ++i) state = (ROWS.row[p[i]] >> state) & 63;
     return state == ACCEPT;
+}
+
+#if defined(QVN_UTF8_BLOCKS)
+
+// Texts of 16 bytes and more, 16 bytes at a time (SSSE3's byte lookups): each byte is judged with
+// the three bytes before it, without the byte-by-byte chain of the automaton. A pair of bytes is
+// ill-formed when its error bits, looked up by the first byte's high and low nibble and the second
+// byte's high nibble, have one in common; a continuation byte after a continuation byte is right
+// exactly where the byte two or three before it opened a sequence of three or four.
+enum PairError : uint8_t {
+    TOO_SHORT = 1 << 0,       // a lead byte not followed by a continuation byte
+    TOO_LONG = 1 << 1,        // a continuation byte after an ASCII byte
+    OVERLONG_3 = 1 << 2,      // E0 80..9F
+    TOO_LARGE = 1 << 3,       // F4 90..BF, F5..FF 90..BF
+    SURROGATE = 1 << 4,       // ED A0..BF
+    OVERLONG_2 = 1 << 5,      // C0, C1
+    OVERLONG_4_OR_LARGE = 1 << 6,  // F0 80..8F, F5..FF 80..8F
+    TWO_CONTINUATIONS = 1 << 7,
+};
+
+struct PairTables {
+    uint8_t firstHigh[16];
+    uint8_t firstLow[16];
+    uint8_t secondHigh[16];
+    constexpr PairTables() : firstHigh(), firstLow(), secondHigh() {
+        for (int n = 0; n < 16; ++n) {
+            uint8_t h = 0;
+            if (n < 8) h = TOO_LONG;
+            else if (n < 12) h = TWO_CONTINUATIONS;
+            else if (n == 12) h = TOO_SHORT | OVERLONG_2;
+            else if (n == 13) h = TOO_SHORT;
+            else if (n == 14) h = TOO_SHORT | OVERLONG_3 | SURROGATE;
+            else h = TOO_SHORT | TOO_LARGE | OVERLONG_4_OR_LARGE;
+            firstHigh[n] = h;
+            uint8_t l = TOO_SHORT | TOO_LONG | TWO_CONTINUATIONS;
+            if (n <= 1) l |= OVERLONG_2;
+            if (n == 0) l |= OVERLONG_3 | OVERLONG_4_OR_LARGE;
+            if (n == 13) l |= SURROGATE;
+            if (n >= 4) l |= TOO_LARGE;
+            if (n >= 5) l |= OVERLONG_4_OR_LARGE;
+            firstLow[n] = l;
+            uint8_t c = TOO_SHORT;
+            if (n >= 8 && n < 12) {
+                c = TOO_LONG | OVERLONG_2 | TWO_CONTINUATIONS;
+                if (n <= 9) c |= OVERLONG_3;
+                if (n >= 9) c |= TOO_LARGE;
+                if (n >= 10) c |= SURROGATE;
+                if (n == 8) c |= OVERLONG_4_OR_LARGE;
+            }
+            secondHigh[n] = c;
+        }
+    }
+};
+
+constexpr PairTables PAIRS;
+
+// The bytes of block judged, prev the 16 bytes before it; the faults found are or-ed into error.
+[[gnu::target("ssse3")]] inline void JudgeBlock(__m128i block, __m128i prev, __m128i& error) {
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    const __m128i prev1 = _mm_alignr_epi8(block, prev, 15);
+    const __m128i prev2 = _mm_alignr_epi8(block, prev, 14);
+    const __m128i prev3 = _mm_alignr_epi8(block, prev, 13);
+    const __m128i firstHigh = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(PAIRS.firstHigh)),
+                                               _mm_and_si128(_mm_srli_epi16(prev1, 4), nibble));
+    const __m128i firstLow = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(PAIRS.firstLow)),
+                                              _mm_and_si128(prev1, nibble));
+    const __m128i secondHigh = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(PAIRS.secondHigh)),
+                                                _mm_and_si128(_mm_srli_epi16(block, 4), nibble));
+    const __m128i faults = _mm_and_si128(_mm_and_si128(firstHigh, firstLow), secondHigh);
+    // The third byte of a sequence of three or four (E0 and above two back), or the fourth (F0 and
+    // above three back), must be a continuation byte after one.
+    const __m128i third = _mm_subs_epu8(prev2, _mm_set1_epi8(static_cast<char>(0xE0 - 1)));
+    const __m128i fourth = _mm_subs_epu8(prev3, _mm_set1_epi8(static_cast<char>(0xF0 - 1)));
+    const __m128i expected = _mm_and_si128(_mm_cmpgt_epi8(_mm_or_si128(third, fourth), _mm_setzero_si128()),
+                                           _mm_set1_epi8(static_cast<char>(TWO_CONTINUATIONS)));
+    error = _mm_or_si128(error, _mm_xor_si128(faults, expected));
+}
+
+// Lane i of the table from offset 16 - r gives the index of the text's i-th last-but-r byte in a
+// load of the 16 bytes that end the text, for i below r; zero bytes after them.
+constexpr uint8_t TAIL_SHUFFLE[32] = {0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,
+                                      11,   12,   13,   14,   15,   0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+                                      0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
+
+// n >= 16.
+[[gnu::target("ssse3")]] bool WellFormedByBlocks(const uint8_t* p, size_t n) {
+    __m128i error = _mm_setzero_si128();
+    __m128i prev = _mm_setzero_si128();
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        JudgeBlock(block, prev, error);
+        prev = block;
+    }
+    if (const size_t rest = n - i; rest != 0) {
+        // The last bytes, moved to the front of a block of zeros.
+        const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16));
+        const __m128i block =
+            _mm_shuffle_epi8(last, _mm_loadu_si128(reinterpret_cast<const __m128i*>(TAIL_SHUFFLE + 16 - rest)));
+        JudgeBlock(block, prev, error);
+        prev = block;
+    }
+    // A block of zeros after the text: a sequence cut by its end shows as one not completed.
+    JudgeBlock(_mm_setzero_si128(), prev, error);
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF;
+}
+
+bool HasByteLookups() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3");
+}
+
+const bool BYTE_LOOKUPS = HasByteLookups();
+
+#endif
+
+}  // namespace
+
+bool IsWellFormedText(const uint8_t* p, size_t n) {
+#if defined(QVN_UTF8_BLOCKS)
+    if (n >= 16 && BYTE_LOOKUPS) return WellFormedByBlocks(p, n);
+#endif
+    return WellFormedByBytes(p, n);
 }
 
 size_t WellFormedPrefix(const uint8_t* p, size_t n) {

@@ -150,6 +150,9 @@ public:
     // Steps over the current field's value (a group up to its end-group key).
     bool SkipField();
 
+    // How many blocks are open.
+    uint32_t Depth() const { return mDepth; }
+
     // Records created while reading register here; nothing on the wire.
     void NoteObject() { ++mObjectCount; }
     uint64_t ObjectCount() const { return mObjectCount; }

@@ -99,9 +99,9 @@ void WireWriter::AppendRaw(std::span<const uint8_t> bytes) {
 
 namespace detail {
 
-std::vector<uint8_t>& ScratchBuffer() {
-    thread_local std::vector<uint8_t> scratch;
-    return scratch;
+ThreadWriter& TheThreadWriter() {
+    thread_local ThreadWriter writer;
+    return writer;
 }
 
 }  // namespace detail

@@ -108,12 +108,20 @@ public:
         mPos = 0;
         return std::move(mBuffer);
     }
+    // The bytes written so far start here.
+    const uint8_t* Data() const { return mBuffer.data(); }
     // A copy of exactly the bytes written, in a buffer of their size.
     std::vector<uint8_t> CopyBytes() const { return {mBuffer.data(), mBuffer.data() + mPos}; }
     // The buffer with its room, to be handed to a later writer; this writer is empty after.
     std::vector<uint8_t> ReleaseStorage() {
         mPos = 0;
         return std::move(mBuffer);
+    }
+    // Empty again, as a fresh writer, keeping its buffer's room for the next bytes.
+    void Restart() {
+        mPos = 0;
+        mDepth = 0;
+        if (!mError.Ok()) mError = WireError{};
     }
 
 private:
@@ -141,17 +149,16 @@ private:
     uint32_t mDepth = 0;
 };
 
-// A whole encode in one buffer kept per thread between encodes, the bytes then copied out at
+// A whole encode in one writer kept per thread between encodes, the bytes then copied out at
 // their size: no growth of a fresh buffer for every message, one allocation per result.
 namespace detail {
-// The thread's buffer: moved into the writer of an encode and back into its place after it (a
-// nested encode finds it empty meanwhile and grows its own).
-std::vector<uint8_t>& ScratchBuffer();
+struct ThreadWriter {
+    WireWriter writer;
+    bool busy = false;  // an encode is writing with it (a nested one takes a writer of its own)
+};
+ThreadWriter& TheThreadWriter();
 // A buffer that grew past this for an unusually large message is not kept.
 inline constexpr size_t LARGEST_SCRATCH = 256 * 1024;
-inline void KeepScratchBuffer(std::vector<uint8_t>& scratch, std::vector<uint8_t>&& buffer) {
-    if (buffer.size() <= LARGEST_SCRATCH) scratch = std::move(buffer);
-}
 }  // namespace detail
 
 }  // namespace tvrprotocol

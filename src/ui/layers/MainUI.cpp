@@ -91,6 +91,7 @@ void MainUI::Finial() {
             UIManager::TopUIViewChangedDelegate::Method(this, &MainUI::TopUIViewChanged));
     mCurrentTopDlgName.clear();
     m_Waits.clear();
+    mHoldWaitShows = false;
     // A build under way reports to no one.
     m_finished = {};
 }
@@ -124,6 +125,18 @@ void MainUI::PushWaitForShow(const std::string& dlgName, std::any param) {
 
 void MainUI::RemoveWaitForShow(const std::string& dlgName, std::any param) {
     HOTFIX_VOID(MainUI, RemoveWaitForShow, 0, dlgName, param);
+}
+
+void MainUI::HoldWaitShows(bool hold) {
+    HOTFIX_VOID(MainUI, HoldWaitShows, 0, hold);
+    if (mHoldWaitShows == hold) return;
+    mHoldWaitShows = hold;
+    if (!hold) _RefreshWaitShows();
+}
+
+bool MainUI::IsHoldingWaitShows() {
+    HOTFIX_FN(MainUI, IsHoldingWaitShows, 0);
+    return mHoldWaitShows;
 }
 
 void MainUI::GameLoginStateExit() { HOTFIX_VOID(MainUI, GameLoginStateExit, 0); }
@@ -327,6 +340,7 @@ void MainUI::_RefreshWaitShows() {
     EGAMESTATE state =
         GameStateManager::HasInstance() ? GameStateManager::GetInstance()->GetCurrentStateType() : EGAMESTATE::NONE;
     if (state == EGAMESTATE::EMPTY || state == EGAMESTATE::LOGIN || state == EGAMESTATE::TUTORIAL) return;
+    if (mHoldWaitShows) return;
     for (size_t i = 0; i < m_Waits.size(); ++i) {
         const WaitShow& wait = m_Waits[i];
         if (wait.dlgName.empty()) continue;

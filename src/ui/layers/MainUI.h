@@ -67,6 +67,10 @@ public:
     // Queues a view until the screen allows it; a second level-up merges into the first.
     void PushWaitForShow(const std::string& dlgName, std::any param);
     void RemoveWaitForShow(const std::string& dlgName, std::any param);
+    // While held, queued views wait whatever the top view (a view opened by name at start-up
+    // stays on top of the login's pop-ups); letting go shows the next that qualifies.
+    void HoldWaitShows(bool hold);
+    bool IsHoldingWaitShows();
     void GameLoginStateExit();
     // Pulls the next waiting tip unless the story view is on top.
     void RefreshBubbleTips();
@@ -109,6 +113,7 @@ private:
     DelegateUtils::VoidDelegate m_finished;
     std::string mCurrentTopDlgName;
     std::vector<WaitShow> m_Waits;
+    bool mHoldWaitShows = false;
     std::string mShowType;
     engine::Ref<UILogicView> m_Require;
     // The view manager that owns this object may go before a layer's load completes.

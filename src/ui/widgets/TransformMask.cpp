@@ -1,9 +1,6 @@
 #include "ui/widgets/TransformMask.h"
 
-#include "engine/base/Time.h"
-#include "engine/rendering/Renderer.h"
 #include "engine/scene/ComponentFactory.h"
-#include "ui/widgets/TextureMatrixMath.h"
 
 namespace client {
 
@@ -14,8 +11,7 @@ engine::Matrix4x4 TransformMask::UpdateTextureMatrix(engine::Vector2 rotationCen
                                                      engine::Vector2 translationSpeed) {
     HOTFIX_FN(TransformMask, UpdateTextureMatrix, 0, rotationCenter, rotationSpeed, rotationInitDegree, scale,
               translationSpeed);
-    return texture_matrix::Compute(engine::Time::time(), rotationCenter, rotationSpeed, rotationInitDegree, scale,
-                                   translationSpeed, false, {translation, translationRotationCenter, intermMat});
+    return MaskMatrix(rotationCenter, rotationSpeed, rotationInitDegree, scale, translationSpeed, false);
 }
 
 void TransformMask::Apply() {
@@ -29,34 +25,23 @@ void TransformMask::Apply() {
 
 void TransformMask::Start() {
     HOTFIX_VOID(TransformMask, Start, 0);
-    if (auto* renderer = GetComponent<engine::Renderer>()) material = renderer->material();
-    Apply();
+    MaskStart();
 }
 
 void TransformMask::Update() {
     HOTFIX_VOID(TransformMask, Update, 0);
-    if (!IsStatic) Apply();
+    MaskUpdate();
 }
 
 void TransformMask::OnDestroy() {
     HOTFIX_VOID(TransformMask, OnDestroy, 0);
-    if (material) engine::DestroyImmediate(material.get());
+    MaskOnDestroy();
 }
 
 void TransformMask::RegisterComponent() {
     HOTFIX_STATIC_VOID(TransformMask, RegisterComponent, 0);
-    engine::ComponentFactory::Register<TransformMask>("TransformMask")
-        .Field("IsStatic", &TransformMask::IsStatic)
-        .Field("rotationCenter_1", &TransformMask::rotationCenter_1)
-        .Field("rotationSpeed_1", &TransformMask::rotationSpeed_1)
-        .Field("rotationInitDegree_1", &TransformMask::rotationInitDegree_1)
-        .Field("scale_1", &TransformMask::scale_1)
-        .Field("translationSpeed_1", &TransformMask::translationSpeed_1)
-        .Field("rotationCenter_2", &TransformMask::rotationCenter_2)
-        .Field("rotationSpeed_2", &TransformMask::rotationSpeed_2)
-        .Field("rotationInitDegree_2", &TransformMask::rotationInitDegree_2)
-        .Field("scale_2", &TransformMask::scale_2)
-        .Field("translationSpeed_2", &TransformMask::translationSpeed_2);
+    TransformMaskBase::RegisterComponent();
+    engine::ComponentFactory::Register<TransformMask>("TransformMask").Base<TransformMaskBase>();
 }
 
 }  // namespace client

@@ -1,9 +1,6 @@
 #include "ui/widgets/TransformMask_v3.h"
 
-#include "engine/base/Time.h"
-#include "engine/rendering/Renderer.h"
 #include "engine/scene/ComponentFactory.h"
-#include "ui/widgets/TextureMatrixMath.h"
 
 namespace client {
 
@@ -14,8 +11,7 @@ engine::Matrix4x4 TransformMask_v3::UpdateTextureMatrix(engine::Vector2 rotation
                                                         engine::Vector2 translationSpeed) {
     HOTFIX_FN(TransformMask_v3, UpdateTextureMatrix, 0, rotationCenter, rotationSpeed, rotationInitDegree, scale,
               translationSpeed);
-    return texture_matrix::Compute(engine::Time::time(), rotationCenter, rotationSpeed, rotationInitDegree, scale,
-                                   translationSpeed, true, {translation, translationRotationCenter, intermMat});
+    return MaskMatrix(rotationCenter, rotationSpeed, rotationInitDegree, scale, translationSpeed, true);
 }
 
 void TransformMask_v3::Apply() {
@@ -29,36 +25,25 @@ void TransformMask_v3::Apply() {
     material->SetMatrix("_ThirdTex_MAT", secondMaskMat);
 }
 
+// Start, Update and OnDestroy are the shared steps under this mask's own slots.
 void TransformMask_v3::Start() {
     HOTFIX_VOID(TransformMask_v3, Start, 0);
-    if (auto* renderer = GetComponent<engine::Renderer>()) material = renderer->material();
-    Apply();
+    MaskStart();
 }
-
 void TransformMask_v3::Update() {
     HOTFIX_VOID(TransformMask_v3, Update, 0);
-    if (!IsStatic) Apply();
+    MaskUpdate();
 }
-
 void TransformMask_v3::OnDestroy() {
     HOTFIX_VOID(TransformMask_v3, OnDestroy, 0);
-    if (material) engine::DestroyImmediate(material.get());
+    MaskOnDestroy();
 }
 
 void TransformMask_v3::RegisterComponent() {
     HOTFIX_STATIC_VOID(TransformMask_v3, RegisterComponent, 0);
+    TransformMaskBase::RegisterComponent();
     engine::ComponentFactory::Register<TransformMask_v3>("TransformMask_v3")
-        .Field("IsStatic", &TransformMask_v3::IsStatic)
-        .Field("rotationCenter_1", &TransformMask_v3::rotationCenter_1)
-        .Field("rotationSpeed_1", &TransformMask_v3::rotationSpeed_1)
-        .Field("rotationInitDegree_1", &TransformMask_v3::rotationInitDegree_1)
-        .Field("scale_1", &TransformMask_v3::scale_1)
-        .Field("translationSpeed_1", &TransformMask_v3::translationSpeed_1)
-        .Field("rotationCenter_2", &TransformMask_v3::rotationCenter_2)
-        .Field("rotationSpeed_2", &TransformMask_v3::rotationSpeed_2)
-        .Field("rotationInitDegree_2", &TransformMask_v3::rotationInitDegree_2)
-        .Field("scale_2", &TransformMask_v3::scale_2)
-        .Field("translationSpeed_2", &TransformMask_v3::translationSpeed_2)
+        .Base<TransformMaskBase>()
         .Field("rotationCenter_3", &TransformMask_v3::rotationCenter_3)
         .Field("rotationSpeed_3", &TransformMask_v3::rotationSpeed_3)
         .Field("rotationInitDegree_3", &TransformMask_v3::rotationInitDegree_3)

@@ -168,6 +168,13 @@ TEST_P(EveryTable, DefaultRowWritesWhatTheSchemaPredicts) {
 
 TEST_P(EveryTable, NewRowHoldsTheDefaults) {
     const auto& p = GetParam();
+    {
+        // A full row read and dropped first: the next row is made over the place it had.
+        auto full = Decode(p.key, {});
+        const auto columns = ColumnsOfRow(p.key, *full);
+        for (const auto& c : columns) Fill(c);
+        ASSERT_NE(Decode(p.key, EncoderBytes(columns, false)), nullptr);
+    }
     auto row = Decode(p.key, {});
     for (const auto& c : ColumnsOfRow(p.key, *row)) {
         const bool isDefault = std::visit(

@@ -1,5 +1,6 @@
 // The serving screen's lists on the committed templates: the dish list's order and marks, the
-// plate, the card suggestion and its serving through the picture view and the star balance.
+// plate, the card suggestion and its serving through the picture view and the star balance, or
+// the serving of another card picked from the list.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -394,6 +395,65 @@ TEST_F(BattleListsTest, TheOpenedCardListAnswersTapsLongPressesAndUpwardDrags) {
     Wait(0.4f);  // past the handle's repeat interval
     finger.Tap(centre(Child(screen->gameObject(), "InteractNode")));
     EXPECT_TRUE(list->IsShowAnimation()) << "and expands it again";
+}
+
+// The player turns the suggestion down: a tap on its card opens the list, a tap there puts the
+// other card on the plate, the list's button goes back to the panel, which now shows that card on
+// the answer its score reaches, and serving it carries it through to the serving request.
+TEST_F(BattleListsTest, AnotherCardThanTheSuggestedOneIsServedThroughToTheRequest) {
+    User()->OnPBItemAdd({BattleCard(4100, 41), BattleCard(4200, 42)});
+    auto* screen = OpenServing(kListsCardBattle, 11);
+    ASSERT_NE(screen, nullptr);
+    auto* list = dynamic_cast<client::BattleServingCard*>(screen->GetBattleServingBase());
+    ASSERT_NE(list, nullptr);
+    auto plateSid = [&]() -> uint32_t {
+        auto card = screen->GetPlateItem()->GetBattleCardData();
+        return card && card->cardData ? card->cardData->GetSID() : 0;
+    };
+    auto centre = [](engine::GameObject* go) { return engine::PointerDriver::ScreenPointOf(go->GetComponent<engine::RectTransform>()); };
+    engine::GameObject* panel = screen->GetItem("Talk_selected");
+    ASSERT_EQ(list->GetShowStatus(), client::BattleServingCard::ShowStatus::PitchOn);
+    ASSERT_EQ(plateSid(), 4100u) << "the suggestion";
+    ASSERT_TRUE(Shows(Child(panel, "Best_Card_icon")));
+    ASSERT_TRUE(StepUntil([&] { return list->GetCoffeeTalk()->IsTweenClassFinish(); }, 60));
+
+    engine::PointerDriver finger;
+    finger.Tap(centre(Child(panel, "Best_Card_icon")));
+    ASSERT_EQ(list->GetShowStatus(), client::BattleServingCard::ShowStatus::SelectList);
+    StepUntil([] { return false; }, 2);
+    engine::GameObject* other = Child(Child(screen->gameObject(), "ScrollViewListCard"), "1");
+    ASSERT_TRUE(Shows(other));
+    Wait(0.4f);  // past the cells' repeat interval
+    finger.Tap(centre(other));
+    ASSERT_EQ(plateSid(), 4200u) << "the tapped card takes the plate";
+    engine::GameObject* done = Child(Child(screen->gameObject(), "CardListBg"), "Button");
+    ASSERT_NE(done, nullptr);
+    Wait(0.4f);
+    finger.Tap(centre(done));
+    ASSERT_EQ(list->GetShowStatus(), client::BattleServingCard::ShowStatus::PitchOn);
+    EXPECT_EQ(plateSid(), 4200u) << "the panel keeps the plate's card";
+    // Colour 90 alone stays below the last threshold: the card sits on the normal answer.
+    EXPECT_TRUE(Shows(Child(panel, "Normal_Card_icon")));
+    EXPECT_FALSE(Shows(Child(panel, "Best_Card_icon")));
+    ASSERT_TRUE(Shows(Child(panel, "Normal_Selected_BG")));
+
+    ReplyToServing(pb::PBBattleServingACK());
+    Wait(0.4f);
+    finger.Tap(centre(Child(panel, "Normal_Selected_BG")));
+    ASSERT_EQ(Data()->GetSelectList().size(), 1u);
+    EXPECT_EQ(Data()->GetSelectList()[0].select, 4200);
+    auto* cg = Open<client::CoffeeShopCGView>(UIPaths::UIStage_CG);
+    ASSERT_NE(cg, nullptr);
+    ASSERT_TRUE(StepWithClips([&] { return cg->IsCanBack(); }, 3));
+    Click(cg, "fullScreenBg");
+    ASSERT_TRUE(StepWithClips([&] { return !IsOpen(UIPaths::UIStage_CG); }, 3));
+    ASSERT_TRUE(StepWithClips(
+        [&] {
+            TapTalk(screen);
+            return !ServingRequests().empty();
+        },
+        10));
+    EXPECT_EQ(ServingRequests()[0]->sids, (std::vector<uint32_t>{4200}));
 }
 
 TEST_F(BattleListsTest, WithoutABattleCardTheAnswerRecordsCardZeroAndShowsNoPicture) {

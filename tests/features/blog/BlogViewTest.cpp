@@ -144,6 +144,20 @@ TEST_F(BlogMainViewTest, OpeningAsksForARefreshAndPageZeroShowsTheHomePageOfPeop
     EXPECT_EQ(mModel->GetBlogPageType(), BlogPageType::homePage);
 }
 
+TEST_F(BlogMainViewTest, APortraitRendererGoneBeforeTheViewIsNotHandedBackWhenTheViewGoes) {
+    // A tear-down (or any end of the renderer's object) may take the pooled renderer first.
+    BlogView* view = OpenBlog(0);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->mRender);
+    engine::DestroyImmediate(view->mRender->gameObject());
+    EXPECT_FALSE(view->mRender) << "the view sees it gone";
+    const int pooled = Live2DRender::CachedCount();
+    engine::Ref<BlogView> alive(view);
+    engine::DestroyImmediate(view->gameObject());
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(Live2DRender::CachedCount(), pooled) << "nothing went back to the pool";
+}
+
 TEST_F(BlogMainViewTest, TheHotTabShowsTheHotPostsAndThePeopleTabAgainFlipsTheFilter) {
     PostsOfEveryKind();
     BlogView* view = OpenBlog(1);

@@ -2,11 +2,15 @@
 // material lists, the red dot, and destroying cards with the merged rewards shown.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "features/player/CCardData.h"
+#include "engine/ui/Text.h"
+#include "features/card/CardBagBigItemGO.h"
 #include "features/card/CardBagModel.h"
+#include "features/card/CardFragmentModel.h"
 #include "features/card/CardBagMsgProxy.h"
 #include "features/card/CardFilter.h"
 #include "features/card/CardNetFixture.h"
@@ -227,6 +231,85 @@ TEST_F(CardBagViewTest, TheBagOpensOnLargeCardsAndBackClearsTheListKindAndFilter
     Wait(0.2f);
     EXPECT_TRUE(ShownAtRoot(view, "CardsPage"));
     EXPECT_FALSE(ShownAtRoot(view, "FragmentsPage"));
+}
+
+TEST_F(CardBagViewTest, EachLargeCardShowsItsLevelRankAndStars) {
+    struct Case {
+        uint32_t sid, star, level, upgrade;
+        const char* rank;  // empty: hidden
+    };
+    const Case cases[] = {{1, 1, 5, 0, ""}, {2, 2, 9, 2, "+2"}, {3, 3, 2, 1, "+1"}};
+    std::vector<std::shared_ptr<pb::PBItem>> bag;
+    for (const Case& c : cases) bag.push_back(Card(c.sid, c.sid == 3 ? 400 : 100 * c.sid, c.star, c.level, c.upgrade));
+    GiveBag(bag);
+    auto* view = OpenBag();
+    ASSERT_NE(view, nullptr);
+    auto& cells = view->GetCardPage()->mDicBigCardItemGO;
+    ASSERT_TRUE(Wait([&] { return cells.size() >= 3; }, 1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sid);
+        engine::GameObject* cell = nullptr;
+        for (const auto& [go, part] : cells)
+            if (engine::IsAlive(go) && part && part->GetCardItem() && part->GetCardItem()->GetSID() == c.sid) cell = go;
+        ASSERT_NE(cell, nullptr);
+        engine::Transform* panel = cell->transform()->Find("BigCardNode");
+        ASSERT_NE(panel, nullptr);
+        auto text = [&](const char* name) {
+            engine::Transform* t = panel->Find(name);
+            auto* label = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+            return label ? label->text() : std::string("<none>");
+        };
+        EXPECT_EQ(text("Level"), std::to_string(c.level));
+        EXPECT_EQ(panel->Find("RankText")->gameObject()->activeSelf(), *c.rank != 0);
+        if (*c.rank) {
+            EXPECT_EQ(text("RankText"), c.rank);
+        }
+        for (uint32_t i = 1; i <= 6; ++i)
+            EXPECT_EQ(panel->Find("Star/Star_" + std::to_string(i))->gameObject()->activeSelf(), i <= c.star) << i;
+    }
+}
+
+TEST_F(CardBagViewTest, TheFragmentPageRebuildsOnShowingFilterChangesAndCompoundsOnly) {
+    GiveBag({Item(20, 71, 1001, 50)});
+    auto* view = OpenBag();
+    ASSERT_NE(view, nullptr);
+    view->GetItem("Toggle_1")->GetComponent<engine::Toggle>()->SetIsOn(true);
+    Wait(0.2f);
+    auto* page = view->GetFragmentPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->mListItem.size(), 1u);
+    // A fragment that arrives while the page is up waits for the next rebuild.
+    GiveBag({Item(21, 71, 1002, 3)});
+    Wait(0.2f);
+    EXPECT_EQ(page->mListItem.size(), 1u);
+    struct Rebuild {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Rebuild rebuilds[] = {
+        {"the page shown again",
+         [&] {
+             view->GetItem("Toggle_0")->GetComponent<engine::Toggle>()->SetIsOn(true);
+             view->GetItem("Toggle_1")->GetComponent<engine::Toggle>()->SetIsOn(true);
+         }},
+        {"a compound reply", [] { ModelManager::GetRequired<CardFragmentModel>()->InvokeDelegates(static_cast<int32_t>(CardBagUpdateType::CompoundSuccess)); }},
+        {"a filter change of the page",
+         [] {
+             ModelManager::GetRequired<CardBagModel>()->GetFilter(CardBagPageType::Fragment)->SetFilterAndSortAllParam(
+                 nullptr, nullptr, nullptr, nullptr, CardBagSortType::Sort_Attribute_Down);
+         }},
+    };
+    uint32_t sid = 22;
+    for (const Rebuild& r : rebuilds) {
+        SCOPED_TRACE(r.what);
+        const size_t before = page->mListItem.size();
+        GiveBag({Item(sid++, 71, 1001, 1)});
+        Wait(0.1f);
+        EXPECT_EQ(page->mListItem.size(), before);
+        r.run();
+        Wait(0.2f);
+        EXPECT_EQ(page->mListItem.size(), User()->GetPBItemByType(71).size()) << "every fragment held is listed";
+    }
 }
 
 TEST_F(CardBagViewTest, DestroyModeListsOnlyFreeCardsAndAsksBeforeARareSelection) {

@@ -363,6 +363,29 @@ TEST_F(AccompanyViewsTest, ThePreparationViewShowsBothLabelRowsAndReportsItsButt
     EXPECT_EQ(labels(prepare->recommendNodeTagList), (std::vector<std::string>{"11", "12"}));
 }
 
+TEST_F(AccompanyViewsTest, AnOutingUnderWayShowsItsViewOnlyForAnEventWithAnAnimation) {
+    struct Case {
+        uint32_t event;
+        bool stays;
+    };
+    // Between the cases the board comes back, so that each enters the outing under way afresh.
+    for (const Case& c : {Case{6, true}, Case{5, false}}) {
+        SCOPED_TRACE(c.event);
+        GiveInfo(1, {1});
+        ASSERT_NE(StateId(), 4);
+        pb::PBGetAccompanyInfoACK running;
+        running.status = 4;
+        running.event_id = c.event;
+        running.left_time = 150;
+        running.available_times = 3;
+        Push(running);
+        ASSERT_NE(State<client::AccompanyStateInProgress>(), nullptr);
+        StepUntil([] { return false; }, 10);
+        EXPECT_EQ(IsOpen(UIPaths::UIAccompany_InProgress), c.stays);
+        EXPECT_EQ(StateId(), 4) << "the outing runs on either way";
+    }
+}
+
 TEST_F(AccompanyViewsTest, ThePriceOfFinishingFollowsTheWholeMinutesLeft) {
     // An event without animation: the view closes itself right after its initialisation.
     pb::PBAccompanyStatusNOTIFY running;

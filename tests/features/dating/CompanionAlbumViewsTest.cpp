@@ -3,9 +3,13 @@
 // chests, and the red-dot model's answers for the album's kinds.
 #include "features/dating/AccompanyFixture.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -17,6 +21,7 @@
 #include "features/lobbystate/RedDotModel.h"
 #include "features/phone/PhoneSystemView.h"
 #include "features/reddot/RedDotComp.h"
+#include "features/ShownCells.h"
 #include "protocol/messages/ActivityMessages.h"
 #include "support/ModuleLocks.h"
 #include "ui/dialogs/UICommonCollectionConfirm.h"
@@ -376,6 +381,75 @@ TEST_F(CompanionAlbumViewsTest, ThePlaceChestClaimsItsEventRewardThenStandsForTh
     EXPECT_TRUE(ui->Option_CanNotReceive->activeSelf());
     ASSERT_NO_FATAL_FAILURE(Tap(ui->Option_CanNotReceive.get()));
     EXPECT_TRUE(Wait([this] { return IsOpen(client::UIItemPreview::VIEW_NAME); }, 1));
+}
+
+// Album 20 is character 30 ("Ivy"), with one place (34) of twelve events, 311 to 322, more than
+// the list's window shows at once.
+class CompanionAlbumLongPlaceTest : public CompanionAlbumViewsTest {
+protected:
+    void AddRows() override {
+        CompanionAlbumViewsTest::AddRows();
+        using testsupport::UInt32s;
+        mTables->Table("ccpeople.bytes").AddRow({{2, 20u}, {3, 30u}, {4, 20u}, {5, UInt32s{34}}, {6, UInt32s{1}}, {7, UInt32s{51}}});
+        mTables->Table("people.bytes").AddRow({{2, 30u}, {3, 8530u}});
+        mTables->Text(8530, "Ivy").Text(8604, "Garden");
+        UInt32s events;
+        for (uint32_t id = 311; id <= 322; ++id) {
+            events.push_back(id);
+            AddEvent({.id = id, .people = 30, .preStory = "P" + std::to_string(id)});
+            mTables->Text(8000 + id, "Outing " + std::to_string(id));
+        }
+        mTables->Table("ccplace.bytes").AddRow({{2, 34u}, {3, 4u}, {4, 8604u}, {5, events}, {6, 1u}, {7, 53u}, {8, 1u}, {9, 54u}});
+    }
+};
+
+TEST_F(CompanionAlbumLongPlaceTest, ACellReusedForAnotherEventShowsStacksAndReplaysThatEvent) {
+    // Four of the twelve done: 311, 314, 319 and 322, all but 314 with options chosen, which
+    // open their cells.
+    const bool done[12] = {true, false, false, true, false, false, false, false, true, false, false, true};
+    const bool open[12] = {true, false, false, false, false, false, false, false, true, false, false, true};
+    AlbumCc all;
+    all.cc_info = {Cc(30, 0, {{311, {1}}, {314, {}}, {319, {2}}, {322, {1, 2}}})};
+    Push(all);
+    auto* view = ShowEvents(20);
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* scroll = view->GetUIRoot()->ScrollViewEvent.get();
+    const std::vector<engine::GameObject*> before = featuretest::ShownCells(scroll);
+    ASSERT_FALSE(before.empty());
+    ASSERT_LT(before.size(), 12u) << "the window holds only some of the events";
+    EXPECT_EQ(before.front()->name(), "0");
+
+    scroll->GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(0.0f);
+    Wait(0.2f);
+    const std::vector<engine::GameObject*> after = featuretest::ShownCells(scroll);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.back()->name(), "11") << "scrolled to the end";
+    int reused = 0;
+    size_t replays = 0;
+    for (engine::GameObject* cell : after) {
+        const int i = std::stoi(cell->name());
+        SCOPED_TRACE(i);
+        reused += std::find(before.begin(), before.end(), cell) != before.end() ? 1 : 0;
+        EXPECT_EQ(TextIn(cell, "TitleText"), "Outing " + std::to_string(311 + i));
+        EXPECT_EQ(Shown(cell, "EventOpen"), open[i]);
+        // Stacked below the cells above it: open parts 140, closed 110, the list's spacing 10.
+        float above = 0;
+        for (int k = 0; k < i; ++k) above += open[k] ? 150.0f : 120.0f;
+        EXPECT_FLOAT_EQ(cell->transform()->localPosition().y, -above);
+        // A tap replays the event the cell shows now, or says it is not done yet.
+        const size_t tips = Tips().size();
+        ASSERT_NO_FATAL_FAILURE(Tap(cell));
+        if (done[i]) {
+            ASSERT_EQ(mStories.size(), ++replays);
+            EXPECT_EQ(mStories.back()->GetValue<std::vector<std::string>>("storyId"), (std::vector<std::string>{"P" + std::to_string(311 + i)}));
+            EXPECT_EQ(Album()->m_SelectedOptions2_EventId, 311u + static_cast<uint32_t>(i));
+        } else {
+            EXPECT_EQ(mStories.size(), replays);
+            EXPECT_EQ(Tips().size(), tips + 1);
+        }
+    }
+    EXPECT_GT(reused, 0) << "cells of the first window serve other events";
+    EXPECT_GT(replays, 0u);
 }
 
 TEST_F(CompanionAlbumViewsTest, BackClosesEachPageByItsOwnName) {

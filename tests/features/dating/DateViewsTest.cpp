@@ -26,9 +26,11 @@
 #include "features/dating/DateSelectCharacterView.h"
 #include "features/dating/DateUnlockSectionView.h"
 #include "features/lobbystate/ModuleOpenModel.h"
+#include "features/player/IconFactory.h"
 #include "features/player/InnerLinkAtomItem.h"
 #include "features/player/InnerLinkModel.h"
 #include "support/ModuleLocks.h"
+#include "support/TempDir.h"
 #include "ui/effects/UIBlurImage.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/widgets/MsgBoxOkView.h"
@@ -65,7 +67,9 @@ protected:
                       R"({"width": 16, "height": 9, "color": "#D02020FF"})");
         // Dating's unlock (module 6), open unless a test locks it.
         testsupport::AddModuleRow(*mTables, DateModel::MODULE_DATE);
-        mTables->Table("global.bytes").AddRow({{2, 14u}, {5, UInt32s{10, 30, 60}}});
+        AddFavourLevels();
+        // The card icon the unlock pop-up's slots show.
+        mViews->Template(4501, "IconCard", testsupport::SourceFile("data/Assets/ui/icons/IconCard.json"));
         mTables->Table("people.bytes").AddRow({{2, 7u}, {3, 8701u}});
         auto& dates = mTables->Table("date.bytes");
         dates.AddRow({{2, 1u}, {4, 1u}, {5, 7u}, {6, 1u}, {10, UInt32s{11, 12, 13}}});
@@ -96,9 +100,18 @@ protected:
         mTables->Text(52, "Reach level {0}").Text(53, "Clear {0}").Text(63, "More favour").Text(231, "Earlier sections first");
         mTables->Text(15, "Colour").Text(297, "Highest level").Text(413, "Full").Text(590, "Clear {0} first").Text(591, "No stage needed");
     }
+    // Favour levels start at 10, 30 and 60.
+    virtual void AddFavourLevels() { mTables->Table("global.bytes").AddRow({{2, 14u}, {5, UInt32s{10, 30, 60}}}); }
     void SetUp() override {
         AccompanyTest::SetUp();
         DateSelectChapterView::sShowStoryHook.Install([this](std::shared_ptr<client::Bundle> bundle) { mDateStories.push_back(bundle); });
+        client::Icon::IconFactory::Init();
+        ASSERT_TRUE(Wait([] { return client::Icon::IconFactory::s_Dict().count(client::Icon::IconFactory::CARD_ICON) > 0; }, 2))
+            << "the card icon's template loads";
+    }
+    void TearDown() override {
+        client::Icon::IconFactory::Release();
+        AccompanyTest::TearDown();
     }
     // A full-screen view: the views under it are released while it shows.
     void AddPanel(uint32_t rowId, const std::string& name) {
@@ -309,7 +322,18 @@ TEST_F(DateViewsTest, TheUnlockPopupListsTheConditionsAndTheCards) {
     EXPECT_TRUE(cards[1]->root->activeSelf());
     EXPECT_FALSE(cards[2]->root->activeSelf());
     EXPECT_EQ(TextUnder(cards[0]->root.get(), "CardName"), "Ann in red");
-    EXPECT_FALSE(cards[0]->isAwake) << "entry 2 shows the card at 4 stars";
+    // Entry 2 asks for the card at four stars, entry 1 for the awakened card, at six: the icon's
+    // row of five all lit.
+    auto stars = [](DateUnlockSectionView::CardItem* slot) {
+        engine::Transform* row = slot->root->transform()->Find("ItemNode/IconCard(Clone)/Bkg/Stars");
+        if (!row) return -1;
+        int lit = 0;
+        for (int i = 0; i < row->childCount(); ++i) lit += row->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        return lit;
+    };
+    EXPECT_EQ(stars(cards[0]), 4);
+    EXPECT_EQ(stars(cards[1]), 5);
+    EXPECT_FALSE(cards[0]->isAwake);
     EXPECT_TRUE(cards[1]->isAwake);
     EXPECT_TRUE(cards[0]->gotoBtn->activeSelf()) << "never owned";
     EXPECT_FALSE(cards[0]->ownedTag->activeSelf());
@@ -439,6 +463,21 @@ TEST_F(DateViewsTest, TheFavourHeaderShowsTheProgressTowardTheNextLevel) {
         client::UIManager::GetInstance()->Close(DateSelectChapterView::VIEW_NAME);
         Wait(0.2f);
     }
+}
+
+// Without the favour levels' row every favour is level 0 and its band spans nothing.
+class DateViewsWithoutFavourLevelsTest : public DateViewsTest {
+protected:
+    void AddFavourLevels() override {}
+};
+
+TEST_F(DateViewsWithoutFavourLevelsTest, ABandOfNoSpanShowsAnEmptyBar) {
+    Favor(20);
+    auto* chapters = OpenChapters(0, 0);
+    ASSERT_TRUE(chapters);
+    EXPECT_EQ(TextOf(chapters, "FavorText"), "0");
+    EXPECT_EQ(TextOf(chapters, "CurrentFavorToNextLevel"), "Full") << "no progress: the value is the span";
+    EXPECT_FLOAT_EQ(chapters->GetItem("ToNextFavorLevelSlider")->GetComponent<engine::Slider>()->value(), 0.0f);
 }
 
 TEST_F(DateViewsTest, TheChapterCardShowsTheCardsAttributeAndRefusesAnUnknownCard) {

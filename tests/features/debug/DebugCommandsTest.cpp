@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/PointerDriver.h"
+#include "engine/UIFixture.h"
+#include "engine/input/EventSystem.h"
 #include "engine/base/LogSwitch.h"
 #include "engine/input/Input.h"
 #include "engine/rendering/Material.h"
@@ -342,11 +344,26 @@ TEST_F(DebugCommandsTest, UiPressTouchesTheCentreOfAnActiveObjectAndRefusesAnyOt
     hidden->AddComponent<engine::RectTransform>();
     hidden->SetActive(false);
 
-    mCommands->Execute("uipress Nowhere/at/all");
-    mCommands->Execute("uipress Hidden");
-    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "uipress: no active object at Nowhere/at/all"), 1);
-    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "uipress: no active object at Hidden"), 1);
-    EXPECT_EQ(engine::Input::pendingCount(), 0);
+    // A scene object without a rectangle, which no camera shows: found, yet nothing to press through.
+    engine::GameObject::Create("Prop");
+
+    struct Refusal {
+        const char* path;
+        const char* said;
+        const char* notSaid;
+    };
+    const Refusal refusals[] = {
+        {"Nowhere/at/all", "uipress: no active object at Nowhere/at/all", "uipress: no camera shows the object at Nowhere/at/all"},
+        {"Hidden", "uipress: no active object at Hidden", "uipress: no camera shows the object at Hidden"},
+        {"Prop", "uipress: no camera shows the object at Prop", "uipress: no active object at Prop"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.path);
+        mCommands->Execute(std::string("uipress ") + r.path);
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, r.said), 1);
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, r.notSaid), 0);
+        EXPECT_EQ(engine::Input::pendingCount(), 0);
+    }
 
     mCommands->Execute("uipress Button");
     EXPECT_EQ(engine::Input::pendingCount(), 2) << "a press, and its release for the frame after";
@@ -356,6 +373,57 @@ TEST_F(DebugCommandsTest, UiPressTouchesTheCentreOfAnActiveObjectAndRefusesAnyOt
     Frames(1);
     ASSERT_EQ(engine::Input::touchCount(), 1);
     EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+}
+
+TEST_F(DebugCommandsTest, UiPressTouchesTheObjectBesideWhatCoversItsCentre) {
+    // A pop-up: its background over the whole canvas, its panel drawn over the background's centre.
+    engine::GameObject* popup = engine::GameObject::Create("Popup");
+    popup->AddComponent<engine::RectTransform>();
+    popup->AddComponent<engine::Canvas>();
+    popup->AddComponent<engine::GraphicRaycaster>();
+    auto child = [popup](const char* name) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->AddComponent<engine::RectTransform>()->SetParent(popup->transform(), false);
+        go->AddComponent<engine::Image>();
+        return go;
+    };
+    engine::GameObject* bg = child("Bg");
+    engine::GameObject* panel = child("Panel");
+    bg->rectTransform()->SetSizeDelta({400, 400});
+    bg->AddComponent<uitest::Recorder>();
+    panel->AddComponent<uitest::Recorder>();
+    engine::GameObject* label = engine::GameObject::Create("Label");  // inside the panel, not a target
+    label->AddComponent<engine::RectTransform>()->SetParent(panel->transform(), false);
+    label->AddComponent<engine::Image>();
+    struct Case {
+        const char* what;
+        engine::Vector2 panelSize;
+        const char* path;
+        const char* clicked;
+        bool atCentre;
+    };
+    const Case cases[] = {
+        {"a panel over the centre", {200, 200}, "Popup/Bg", "Bg:Click", false},
+        {"a panel over all of it", {400, 400}, "Popup/Bg", "Panel:Click", true},
+        {"an uncovered centre", {200, 200}, "Popup/Panel", "Panel:Click", true},
+        {"a child over the centre, part of the object", {200, 200}, "Popup/Panel", "Panel:Click", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->rectTransform()->SetSizeDelta(c.panelSize);
+        label->rectTransform()->SetSizeDelta(std::string(c.what).find("child") != std::string::npos ? engine::Vector2{50, 50}
+                                                                                                     : engine::Vector2{0, 0});
+        uitest::Recorder::Log().clear();
+        mCommands->Execute(std::string("uipress ") + c.path);
+        Frames(1);
+        ASSERT_EQ(engine::Input::touchCount(), 1);
+        const engine::Vector2 at = engine::Input::GetTouch(0).position;
+        const engine::Vector2 centre = engine::PointerDriver::ScreenPointOf(engine::GameObject::Find(c.path)->rectTransform());
+        EXPECT_EQ(at.x == centre.x && at.y == centre.y, c.atCentre) << at.x << "," << at.y;
+        Frames(1);
+        EXPECT_NE(std::find(uitest::Recorder::Log().begin(), uitest::Recorder::Log().end(), c.clicked), uitest::Recorder::Log().end())
+            << ::testing::PrintToString(uitest::Recorder::Log());
+    }
 }
 
 TEST_F(DebugCommandsTest, UiPressWithANumberTouchesThatOneOfSeveralNamesakes) {

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "core/TimerManager.h"
+#include "core/global/DelegateUtils.h"
+#include "engine/base/Time.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "features/lobby/LobbyFlyText.h"
 #include "support/EngineFixture.h"
@@ -90,14 +93,33 @@ TEST_F(LobbyFlyTextTest, ADestroyedBannerIsNotCalledBack) {
     // Destroyed while its start waits on the timer, and while its text moves. The line is taken
     // out of the frame first, so that it outlives the banner and shows any call back into it:
     // a pass would move it, the next text would change it.
+    client::TimerManager* timers = client::TimerManager::GetInstance();
     for (float destroyAfter : {0.0f, 1.0f}) {
         SCOPED_TRACE(destroyAfter);
+        timers->Final();
+        Seconds(kFlyFrame);
+        // Two probes due with the banner's start, one before it and one behind it. The manager
+        // fires one timer a frame, so the second probe comes right after the first only when the
+        // start has left the list with the banner.
+        int frames = 0, before = -1, behind = -1;
+        const float due = 2 * engine::Time::deltaTime();
+        timers->AddTimer(due, client::DelegateUtils::VoidDelegate([&] { before = frames; }), {});
         fly->PlayTextFly({"A", "B"});
-        Seconds(destroyAfter);
+        timers->AddTimer(due, client::DelegateUtils::VoidDelegate([&] { behind = frames; }), {});
+        for (; frames * kFlyFrame < destroyAfter; ++frames) Seconds(kFlyFrame);
         line->transform()->SetParent(nullptr);
         const float x = X();
+        const int moving = engine::Tweens::activeCount();
         engine::DestroyImmediate(frame);
-        Seconds(4);
+        EXPECT_EQ(engine::Tweens::activeCount(), 0) << "its pass ends with it, not when a later frame finds it gone";
+        if (destroyAfter > 0) {
+            EXPECT_EQ(moving, 1) << "the pass was under way";
+        }
+        for (; frames * kFlyFrame < destroyAfter + 4; ++frames) Seconds(kFlyFrame);
+        if (destroyAfter == 0) {
+            ASSERT_GE(before, 0);
+            EXPECT_EQ(behind, before + 1) << "its start was still waiting among the timers";
+        }
         EXPECT_EQ(label->text(), "A");
         EXPECT_EQ(X(), x);
         engine::DestroyImmediate(line);

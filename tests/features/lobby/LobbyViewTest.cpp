@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 
@@ -169,6 +170,18 @@ protected:
         for (const char* name : kLobbyTargets)
             if (IsOpen(name)) ui()->Close(name);
         Wait([] { return false; }, 0.5f);
+    }
+    // The server's gift bags of these groups (gift = group - 500), started now.
+    bool DeliverGiftBags(std::initializer_list<uint32_t> groups) {
+        pb::PBGiftBagNOTIFY bags;
+        for (uint32_t group : groups) {
+            auto bag = std::make_shared<pb::PBGiftBag>();
+            bag->groupId = group;
+            bag->giftId = group - 500;
+            bag->startTime = static_cast<uint32_t>(mNow);
+            bags.giftBag.push_back(bag);
+        }
+        return Deliver(bags);
     }
     // A tap on a button of the screen, or on a room object through the room camera.
     void TapLobby(LobbyView* view, const std::string& name) {
@@ -477,15 +490,7 @@ TEST_F(LobbyViewTest, AnEnterStatePosesTheCameraAtTheClipsEndAndDoesNotStartTheT
 }
 
 TEST_F(LobbyViewTest, TheCornerCountsDownStopsAtAnAllCollectedGroupAndHidesTheOneYuanOfferOnPurchase) {
-    pb::PBGiftBagNOTIFY bags;
-    for (uint32_t group : {501u, 502u, 503u}) {
-        auto bag = std::make_shared<pb::PBGiftBag>();
-        bag->groupId = group;
-        bag->giftId = group - 500;
-        bag->startTime = static_cast<uint32_t>(mNow);
-        bags.giftBag.push_back(bag);
-    }
-    ASSERT_TRUE(Deliver(bags));
+    ASSERT_TRUE(DeliverGiftBags({501u, 502u, 503u}));
     auto gifts = ModelManager::GetRequired<GiftBagModel>();
     ASSERT_NE(gifts->GetGiftBagData(502), nullptr);
     gifts->GetGiftBagData(502)->SetIsAllGet(true);
@@ -631,6 +636,41 @@ engine::Rect LobbyScreenRect(engine::GameObject* go) {
     engine::Vector3 c[4];
     rect->GetWorldCorners(c);
     return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
+// The corner's layout group stacks the entries at the template's size: an entry sized by the group
+// from its (empty) preferred size has no rectangle, and a tap on its button reaches nothing.
+TEST_F(LobbyViewTest, AGiftBagEntryKeepsTheTemplatesSizeAndATapOnItsButtonOpensItsBag) {
+    ASSERT_TRUE(DeliverGiftBags({501u, 503u}));
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    Wait([] { return false; }, 0.2f);
+    const engine::Rect templ = LobbyScreenRect(view->GetItem("GiftRoot"));
+    ASSERT_GT(templ.width * templ.height, 0.0f);
+    engine::Rect above{};
+    for (uint32_t group : {501u, 503u}) {
+        SCOPED_TRACE(group);
+        engine::GameObject* entry = view->GetGiftBagEntry(group);
+        ASSERT_NE(entry, nullptr);
+        const engine::Rect r = LobbyScreenRect(entry);
+        EXPECT_FLOAT_EQ(r.width, templ.width);
+        EXPECT_FLOAT_EQ(r.height, templ.height);
+        if (group == 503u) {
+            EXPECT_LE(r.y + r.height, above.y) << "stacked under the first entry";
+        }
+        above = r;
+        engine::GameObject* button = view->GetItem(view->GetItem(entry, "CannotReceiveRoot"), "button_gift");
+        ASSERT_NE(button, nullptr);
+        engine::PointerDriver finger(0.05f);
+        finger.Tap(engine::PointerDriver::ScreenPointOf(button->GetComponent<engine::RectTransform>()));
+        Wait([] { return false; }, 0.3f);
+        ASSERT_TRUE(IsOpen("uigiftbag_a"));
+        const auto* opened = std::any_cast<uint32_t>(&View("uigiftbag_a")->externParam);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(*opened, group);
+        CloseTargets();
+        ASSERT_NE(view = Lobby(), nullptr);
+    }
 }
 
 // With card pool 1 listed (SHOP: 1 type, 2 id, 20 if_show), so that the draw button opens the draw view.

@@ -30,6 +30,13 @@ protected:
         testsupport::AddTutorialTrigger(tables.Table("trigger.bytes"), {.id = 1, .begin = 1, .end = 2, .force = true});
         testsupport::AddTutorialSteps(tables.Table("tutorial.bytes"),
                                       {{.order = 1, .step = 1, .type = 27}, {.order = 2, .step = 1, .type = 26, .single = "3"}});
+        // TELEPHONE 7 (person 2): one line, 701, asking CHOICE 2, whose two answers (events 71
+        // and 72) are one line each, 711 and 721, and the call ends there.
+        tables.Table("telephone.bytes").AddRow({{2, 7u}, {10, 70u}, {11, 2u}});
+        tables.Table("content.bytes").AddRow({{2, 701u}, {3, 70u}, {4, 1u}, {5, 1u}, {6, 2u}, {7, 9701u}});
+        tables.Table("choice.bytes").AddRow({{2, 2u}, {4, 71u}, {7, 72u}});
+        tables.Table("content.bytes").AddRow({{2, 711u}, {3, 71u}, {4, 1u}, {5, 1u}, {7, 9711u}});
+        tables.Table("content.bytes").AddRow({{2, 721u}, {3, 72u}, {4, 1u}, {5, 1u}, {7, 9721u}});
     }
     void Records(std::vector<std::shared_ptr<pb::PBFMRecordData>> list) {
         pb::PBFMRecordsNOTIFY notify;
@@ -133,6 +140,37 @@ TEST_F(FaceTimeStoryRootTest, ACallReportsItsAnswerAtOnceAndALineWithoutChoiceFi
     EXPECT_EQ(Sent<pb::PBFMCompletedREQ>().size(), 1u) << "a call's end is reported at once";
 }
 
+TEST_F(FaceTimeStoryRootTest, ACallEndingOnItsAnswerReportsItsEndOnce) {
+    struct Case {
+        int eventId;
+        int index;
+        uint32_t answerLine;
+    };
+    for (const Case& c : {Case{71, 1, 711}, Case{72, 2, 721}}) {
+        SCOPED_TRACE(c.answerLine);
+        const size_t ends = Sent<pb::PBFMCompletedREQ>().size();
+        finished = 0;
+        Records({Record(52, 7, 2, 1)});
+        auto player = Player(52, 7);
+        player->Start();
+        player->PlayNext();  // its answers offered
+        player->PlayNextByOption(c.eventId, c.index);
+        EXPECT_EQ(shown.back(), c.answerLine);
+        EXPECT_FALSE(player->IsFinish()) << "the question stays present while its answer shows";
+        player->PlayNext();  // leaves the question for the answer, the last line
+        EXPECT_EQ(player->GetNowContentId(), c.answerLine);
+        EXPECT_TRUE(player->IsFinish());
+        EXPECT_EQ(finished, 1);
+        player->PlayNext();  // nothing is left: no second end
+        Settle();
+        ASSERT_EQ(Sent<pb::PBFMCompletedREQ>().size(), ends + 1) << "a call's end is reported at once";
+        EXPECT_EQ(Sent<pb::PBFMCompletedREQ>().back()->category, 52u);
+        EXPECT_EQ(Sent<pb::PBFMCompletedREQ>().back()->id, 7u);
+        EXPECT_EQ(Sent<pb::PBFMChoiceREQ>().back()->aid, static_cast<uint32_t>(c.index));
+        EXPECT_EQ(finished, 1);
+    }
+}
+
 TEST_F(FaceTimeStoryRootTest, ATutorialTakingTheEndStopsTheCallbackNotTheReport) {
     auto tutorial = ModelManager::GetRequired<TutorialModel>();
     tutorial->CheckTutorial(1, {});
@@ -217,6 +255,22 @@ TEST_F(FaceTimeLauncherTest, ARingingCallWaitsOutsideATutorialAndOpensAtOnceInsi
     FaceTime_UI_Root::Show(52, 5, false);
     EXPECT_TRUE(Opened("uifacetime_commoncallrecord"));
     EXPECT_FALSE(mModel->IsNew(52, 5)) << "playing it removes the new-record entry";
+}
+
+TEST_F(FaceTimeLauncherTest, ACallPushedWaitsInTheNewListUntilAnOpeningViewAnnouncesIt) {
+    // The lobby and the stage maps announce at their opening: a push alone rings nothing.
+    pb::PBFMAddNOTIFY add;
+    add.data = Record(52, 5, 2, 2);
+    Deliver(add);
+    Step([] { return false; }, 0.5f);
+    EXPECT_TRUE(waits.empty());
+    EXPECT_FALSE(Opened("uifacetime_commoncall"));
+    EXPECT_TRUE(mModel->IsNew(52, 5));
+    mModel->ShowFaceTimeStory();
+    EXPECT_EQ(waits, (std::vector<std::string>{"uifacetime_commoncall"}));
+    EXPECT_TRUE(mModel->mNewPBFMRecordDataList.empty());
+    mModel->ShowFaceTimeStory();
+    EXPECT_EQ(waits.size(), 1u) << "announced once";
 }
 
 TEST_F(FaceTimeLauncherTest, ACallOfAnUnknownKindOpensNothingYetLeavesTheNewList) {

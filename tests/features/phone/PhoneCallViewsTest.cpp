@@ -1,9 +1,18 @@
 // The ringing screens and the voice and video calls, on their committed templates, on a client
-// logged in to a game server on 127.0.0.1, with the sound manager's six groups.
+// logged in to a game server on 127.0.0.1, with the sound manager's six groups and the sample
+// character model for both parties of a video call.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/DontDestroyComponent.h"
 #include "engine/device/PlayerPrefs.h"
+#include "features/charactermodel/Live2DAnimationControl.h"
+#include "features/charactermodel/Live2DAudioControl.h"
+#include "features/charactermodel/Live2DComponent.h"
 #include "features/charactermodel/Live2DRender.h"
+#include "features/charactermodel/SampleModelPackage.h"
 #include "features/phone/FaceTime_CommonCallRecordView.h"
 #include "features/phone/FaceTime_CommonCallView.h"
 #include "features/phone/FaceTime_OptionsView.h"
@@ -12,6 +21,8 @@
 #include "features/phone/PhoneViewFixture.h"
 #include "net/sdk/KestrelSDKAgent.h"
 #include "platform/sdk/KestrelSDK.h"
+#include "platform/model2d/Model2D.h"
+#include "platform/model2d/ModelClock.h"
 #include "ui/framework/UIAssetSpecify.h"
 
 namespace phonetest {
@@ -36,21 +47,34 @@ protected:
         mTables->Table("telephone.bytes").AddRow({{2, 7u}, {10, 50u}, {11, 15u}, {13, 1u}});
         mTables->Table("telephone.bytes").AddRow({{2, 8u}, {10, 50u}, {11, 19u}});
         mTables->Table("telephone.bytes").AddRow({{2, 9u}, {9, 1u}, {10, 90u}, {11, 15u}});
-        // The video call's lines: 901 his (model 4 at framing 2.7, background 41), 902 hers with a
-        // voice, 903 his (no model, framing 0), 904 his (model 4 at framing 1, background 0).
-        mTables->Table("content.bytes").AddRow({{2, 901u}, {3, 90u}, {4, 1u}, {5, 1u}, {7, 9901u}, {8, 33u}, {9, 2.7f}, {10, 4u}, {15, 41u}});
-        mTables->Table("content.bytes").AddRow({{2, 902u}, {3, 90u}, {4, 2u}, {7, 9902u}, {8, 33u}});
-        mTables->Table("content.bytes").AddRow({{2, 903u}, {3, 90u}, {4, 3u}, {5, 1u}, {7, 9903u}});
-        mTables->Table("content.bytes").AddRow({{2, 904u}, {3, 90u}, {4, 4u}, {5, 1u}, {7, 9904u}, {9, 1.0f}, {10, 4u}});
-        mTables->Table("live2d.bytes").AddRow({{2, 4u}, {3, 44u}});
-        for (uint32_t id : {501u, 502u, 601u, 901u, 902u, 903u, 904u}) mTables->Text(9000 + id, "the words of line " + std::to_string(id));
+        // The video call's lines: 901 his (model 4 at framing 2.7, background 41, motions Wave_01
+        // then Bow_01, expression F01), 902 hers with a voice, 903 his (no model, framing 0), 904
+        // his (model 4 at framing 1, background 0, motion "0" then Bow_01, expression "0"), 905 his
+        // with a loud voice (Wave_01, and Bow_01 not asked for), 906 his (no first motion).
+        auto& lines = mTables->Table("content.bytes");
+        lines.AddRow({{2, 901u}, {3, 90u}, {4, 1u}, {5, 1u}, {7, 9901u}, {8, 33u}, {9, 2.7f}, {10, 4u}, {11, "Wave_01"}, {12, 2u},
+                      {13, "Bow_01"}, {14, "F01"}, {15, 41u}});
+        lines.AddRow({{2, 902u}, {3, 90u}, {4, 2u}, {7, 9902u}, {8, 33u}});
+        lines.AddRow({{2, 903u}, {3, 90u}, {4, 3u}, {5, 1u}, {7, 9903u}});
+        lines.AddRow({{2, 904u}, {3, 90u}, {4, 4u}, {5, 1u}, {7, 9904u}, {9, 1.0f}, {10, 4u}, {11, "0"}, {12, 2u}, {13, "Bow_01"}, {14, "0"}});
+        lines.AddRow({{2, 905u}, {3, 90u}, {4, 5u}, {5, 1u}, {7, 9905u}, {8, 34u}, {9, 1.0f}, {10, 4u}, {11, "Wave_01"}, {12, 1u}, {13, "Bow_01"}});
+        lines.AddRow({{2, 906u}, {3, 90u}, {4, 6u}, {5, 1u}, {7, 9906u}, {9, 1.0f}, {10, 4u}, {12, 2u}, {13, "Bow_01"}});
+        // Model 4 and the heroine are the sample model; his plays two motions of its own.
+        mTables->Table("live2d.bytes").AddRow({{2, 4u}, {3, 44u}, {4, 3.0f}});
+        Live2DComponent::RegisterComponentType();
+        testsupport::AddSampleModel(*mViews, {44, static_cast<int>(FaceTime_VideoCallRecordView::kHeroineAsset)}, {"Wave_01", "Bow_01"});
+        for (uint32_t id : {501u, 502u, 601u, 901u, 902u, 903u, 904u, 905u, 906u}) mTables->Text(9000 + id, "the words of line " + std::to_string(id));
         mTables->Text(8005, "person 15").Text(8009, "person 19");
         mViews->Asset(51, "audioClip", "sound/ring.wav", testsupport::SilentWave(5));
         mViews->Asset(33, "audioClip", "sound/line.wav", testsupport::SilentWave(5));
+        std::vector<float> loud(5000);
+        for (size_t i = 0; i < loud.size(); ++i) loud[i] = i % 2 ? 0.5f : -0.5f;
+        mViews->Asset(34, "audioClip", "sound/loud.wav", testsupport::WaveBytes(1000, 1, 16, loud));
         mViews->Asset(41, "sprite", "ui/callbg.json", R"({"width": 8, "height": 8})");
     }
     void SetUp() override {
         PhoneViewTest::SetUp();
+        ForgetRenders();
         MakeAudio();
         if (!KestrelSDKAgent::GetInstance()) GameObject::Create(KestrelSDKAgent::AGENT_OBJECT_NAME)->AddComponent<KestrelSDKAgent>();
         engine::PlayerPrefs::SetInt("VibrateSwitch", 1);
@@ -61,6 +85,13 @@ protected:
                                  FaceTime_VideoCallRecordView::VIEW_NAME, FaceTime_OptionsView::VIEW_NAME})
             UIPaths::SetDialogFactory(name, nullptr);
         PhoneViewTest::TearDown();
+        ForgetRenders();
+    }
+    // The renderers go with each test's engine, their pool and their kept names do not: a new
+    // renderer of a name still kept would be destroyed at once.
+    static void ForgetRenders() {
+        Live2DRender::ResetPool();
+        DontDestroyComponent::ForgetAll();
     }
     static size_t Pulses() {
         size_t n = 0;
@@ -231,6 +262,11 @@ TEST_F(VoiceCallTest, ACompletedCallOffersTheReplayAndAResetReplyRestartsItInPla
 
 class VideoCallTest : public PhoneCallViewsTest {
 protected:
+    void TearDown() override {
+        PhoneCallViewsTest::TearDown();
+        platform::ModelClock::useSystem();
+    }
+    static bool Loaded(Live2DRender* render) { return render && render->Live2DComp() && render->Live2DComp()->GetLive2DModel(); }
     FaceTime_VideoCallRecordView* Call(uint32_t id) {
         UIManager::GetInstance()->Show(FaceTime_VideoCallRecordView::VIEW_NAME, std::any(id));
         return Open<FaceTime_VideoCallRecordView>(FaceTime_VideoCallRecordView::VIEW_NAME);
@@ -288,6 +324,58 @@ TEST_F(VideoCallTest, TheHeroinesVoicedLineIsSilentWhileHisVoicePlays) {
     EXPECT_FALSE(Playing(SoundGroupType::Dialog, 33)) << "her line never is";
     EXPECT_TRUE(Active(view->GetItem("bkg_name_me")));
     EXPECT_FALSE(Active(view->GetItem("bkg_name")));
+}
+
+TEST_F(VideoCallTest, HisModelPlaysEachLinesMotionsAndExpressionAndHisVoiceMovesHisMouth) {
+    platform::ModelClock::setManual(1000);
+    std::vector<Live2DComponent*> dressed;
+    Live2DComponent::sMakeUpHook.Install([&dressed](Live2DComponent* model) { dressed.push_back(model); });
+    Records({Record(52, 9, 15, 1)});
+    auto* view = Call(9);
+    ASSERT_NE(view, nullptr);
+    Live2DRender* his = view->m_RenderMan.get();
+    Live2DRender* hers = view->m_RenderWomen.get();
+    ASSERT_TRUE(Wait([&] { return Loaded(his) && Loaded(hers); }, 5)) << "both models load";
+    EXPECT_EQ(dressed, std::vector<Live2DComponent*>{hers->Live2DComp()}) << "she is dressed in her make-up once ready";
+    Live2DAnimationControl* moves = his->Live2DComp()->aniCtrl();
+    ASSERT_NE(moves, nullptr);
+    // 901: the first motion plays at once, the second waits for it; its expression plays.
+    ASSERT_TRUE(Wait([&] { return moves->mMotionSequenceCurrentIndex == 1; }, 1));
+    EXPECT_EQ(moves->mListMotionSequence, (std::vector<std::string>{"Wave_01", "Bow_01"}));
+    EXPECT_FALSE(moves->mMotionSequenceLastLoop);
+    EXPECT_FALSE(moves->mExpressionManager->isFinished()) << "F01";
+    // The models' own clock, a frame's worth on with each frame.
+    EXPECT_TRUE(Wait(
+        [&] {
+            platform::ModelClock::advance(50);
+            return moves->mListMotionSequence.empty();
+        },
+        5))
+        << "the second motion follows the first";
+
+    // Each later line of his model asks for its motions when it shows.
+    struct Step {
+        const char* line;
+        std::vector<std::string> motions;
+    };
+    const Step steps[] = {{"902 (hers)", {}},
+                          {"903 (no model)", {}},
+                          {"904 (\"0\" first, idle 2)", {"Bow_01"}},
+                          {"905 (idle 1)", {"Wave_01"}},
+                          {"906 (no first motion)", {}}};
+    Live2DAudioControl* mouth = his->Live2DComp()->audioCtrl();
+    ASSERT_NE(mouth, nullptr);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.line);
+        Next(view);
+        EXPECT_EQ(moves->mListMotionSequence, step.motions);
+        if (std::string(step.line).rfind("905", 0) != 0) continue;
+        // His loud line, his model loaded: its source drives his mouth, not hers.
+        ASSERT_TRUE(Wait([&] { return mouth->audioSource() != nullptr; }, 1));
+        EXPECT_TRUE(Playing(SoundGroupType::Dialog, 34));
+        EXPECT_TRUE(Wait([&] { return his->Live2DComp()->GetLive2DModel()->getParamFloat("PARAM_MOUTH_OPEN_Y") > 0.1f; }, 1));
+        EXPECT_EQ(hers->Live2DComp()->audioCtrl()->audioSource(), nullptr);
+    }
 }
 
 }  // namespace

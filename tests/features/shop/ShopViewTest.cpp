@@ -1,6 +1,6 @@
 // The shop view and its purchase popups on their committed templates (data/Assets/ui), opened
 // through ShopModel::Enter and the view manager: the opening page and tab, the tab bar's scroll,
-// how cells follow the model, which popup a goods opens, and the quantity popup's bounds.
+// how cells follow the model, which popup a goods opens, the quantity popup's bounds and its holds.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,10 +8,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
 #include "config/assets/ResourceManager.h"
+#include "engine/Engine.h"
+#include "engine/PointerDriver.h"
 #include "engine/rendering/Camera.h"
 #include "engine/input/EventData.h"
 #include "engine/scene/RectTransform.h"
@@ -294,6 +297,49 @@ TEST_F(ShopViewTest, TheQuantityIsBoundByTheMoneyAndThePurchasesLeft) {
     EXPECT_EQ(TextOf(popup->costNumText.get()), "60");
     EXPECT_FALSE(Clickable(popup->plusButton.get()));
     EXPECT_TRUE(Clickable(popup->minusButton.get()));
+}
+
+TEST_F(ShopViewTest, HoldingPlusOrMinusStepsTheQuantityToItsBoundAndTheReleaseAddsNoClick) {
+    testsupport::TableFixture tables = Texts();
+    Token(tables, 1, 1, 10, 1);  // 10 coins, no limit: 40 can be bought with the 400 owned
+    Start(tables);
+    ShopView::ShowShopItemDetail(Shop()->GetShopItemData(67, 1));
+    auto* popup = Open<ShopMultipleItemInfoPopup>("uimall_multipleitem");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->GetMaxCanBuyNum(), 40);
+    engine::PointerDriver finger;
+    // Holds the button for `frames` frames through the event system; the counts shown on the way,
+    // each new one with the cost shown at the same time.
+    auto hold = [&](engine::GameObject* button, int frames) {
+        std::vector<std::string> shown;
+        finger.Press(engine::PointerDriver::ScreenPointOf(dynamic_cast<engine::RectTransform*>(button->transform())));
+        for (int i = 0; i < frames; ++i) {
+            finger.Step();
+            const std::string count = TextOf(popup->numText.get());
+            if (shown.empty() || shown.back() != count) {
+                shown.push_back(count);
+                EXPECT_EQ(TextOf(popup->costNumText.get()), std::to_string(10 * std::stoi(count))) << count;
+            }
+        }
+        finger.Release();
+        finger.Step(2);
+        return shown;
+    };
+    const std::vector<std::string> firstSteps = hold(popup->plusButton.get(), 30);
+    ASSERT_GE(firstSteps.size(), 3u) << "one step every 0.1 s from 0.5 s on";
+    for (size_t i = 0; i < firstSteps.size(); ++i) EXPECT_EQ(firstSteps[i], std::to_string(i + 1)) << "one unit a step";
+    EXPECT_EQ(popup->inputNum, static_cast<int32_t>(firstSteps.size())) << "the release is no click of its own";
+    engine::Engine::AdvanceRealTime(1.0f);
+    finger.Tap(popup->plusButton.get());
+    EXPECT_EQ(popup->inputNum, static_cast<int32_t>(firstSteps.size()) + 1) << "a tap after the hold clicks again";
+
+    EXPECT_EQ(hold(popup->plusButton.get(), 240).back(), "40") << "the hold stops at the largest count";
+    EXPECT_EQ(popup->inputNum, 40);
+    EXPECT_FALSE(Clickable(popup->plusButton.get()));
+    EXPECT_EQ(hold(popup->minusButton.get(), 240).back(), "1") << "and down to one";
+    EXPECT_EQ(popup->inputNum, 1);
+    EXPECT_FALSE(Clickable(popup->minusButton.get()));
+    EXPECT_TRUE(Clickable(popup->plusButton.get()));
 }
 
 TEST_F(ShopViewTest, WithNothingAffordableTheQuantityStaysOneAndBuyingSaysSo) {

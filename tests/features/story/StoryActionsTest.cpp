@@ -32,6 +32,7 @@
 #include "features/FeatureHooks.h"
 #include "features/dating/Company_Album_CharactorListModel.h"
 #include "protocol/messages/ActivityMessages.h"
+#include "features/charactermodel/SampleModelPackage.h"
 #include "features/story/StoryInputBlink.h"
 #include "features/story/StoryOptionView.h"
 #include "engine/PointerDriver.h"
@@ -251,6 +252,25 @@ TEST_F(StoryRoleTest, TheHeroinesPortraitTalksInTheLeftLayoutInHerOutingMakeUpAn
     }
 }
 
+TEST_F(StoryRoleTest, RendersGoneBeforeTheViewAreNotHandedBackWhenTheViewGoes) {
+    // A tear-down (or any end of a renderer's object) may take the pooled renderers first.
+    ASSERT_NE(OpenPaused(), nullptr);
+    ASSERT_TRUE(view->m_NvzhuRender) << "the heroine's portrait of the first line";
+    Tree show(ActionGen::GenerateStoryAction_ShowRole(view, nullptr, Model(0)));
+    ASSERT_GE(RunToEnd(show), 0);
+    ASSERT_TRUE(view->m_Render);
+    engine::DestroyImmediate(view->m_Render->gameObject());
+    engine::DestroyImmediate(view->m_NvzhuRender->gameObject());
+    EXPECT_FALSE(view->m_Render) << "the view sees them gone";
+    EXPECT_FALSE(view->m_NvzhuRender);
+    const int pooled = Live2DRender::CachedCount();
+    engine::Ref<StoryView> alive(view);
+    engine::DestroyImmediate(view->gameObject());
+    view = nullptr;
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(Live2DRender::CachedCount(), pooled) << "nothing went back to the pool";
+}
+
 TEST_F(StoryRoleTest, WholeToHalfOfTheSameModelFadesInOverASecondAndBlursHalfToWholeTakesAThird) {
     ASSERT_NE(OpenPaused(), nullptr);
     auto whole = Model(0);
@@ -353,29 +373,8 @@ class StoryLoadedModelTest : public StoryActionTest {
 protected:
     void AddRows() override {
         Live2DComponent::RegisterComponentType();
-        const std::string heroine = testsupport::SourceFile("data/Assets/live2d/nvzhu/NvZhu.json");
-        ASSERT_FALSE(heroine.empty()) << "QVN_SOURCE_DIR is not set";
-        mViews->Asset(static_cast<int>(Live2DComponent::HEROINE_ASSET_ID), "template", "live2d/nvzhu/NvZhu.json", heroine);
-        mViews->Asset(static_cast<int>(Live2DComponent::HEROINE_TALK_ASSET_ID), "template", "live2d/nvzhu/NvZhuTalk.json", heroine);
-        struct File {
-            const char* path;
-            const char* type;
-            const char* file;
-        };
-        const File files[] = {
-            {"NvZhu.moc", "bytes", "NvZhu.moc.bytes"},
-            {"NvZhu.model.json", "bytes", "NvZhu.model.json"},
-            {"F01.exp.json", "bytes", "F01.exp.json"},
-            {"Idle_01.mtn", "bytes", "motions/Idle_01.mtn"},
-            {"texture_00", "texture", "NvZhu.1024/texture_00.json"},
-            {"texture_01", "texture", "NvZhu.1024/texture_01.json"},
-        };
-        for (const File& f : files) {
-            const std::string file = std::string("live2d/nvzhu/") + f.file;
-            const std::string bytes = testsupport::SourceFile("data/Assets/" + file);
-            ASSERT_FALSE(bytes.empty()) << file;
-            mViews->PathAsset(std::string("Live2D/NvZhu/") + f.path, f.type, file, bytes);
-        }
+        testsupport::AddSampleModel(*mViews, {static_cast<int>(Live2DComponent::HEROINE_ASSET_ID),
+                                              static_cast<int>(Live2DComponent::HEROINE_TALK_ASSET_ID)});
         mTables->Table("live2d.bytes").AddRow({{2, kHeroineRoleRow}, {3, Live2DComponent::HEROINE_ASSET_ID}});
         mViews->Asset(kStoryVoiceClip, "audioClip", "audio/story_voice.json", R"({"length": 2, "frequency": 1000, "channels": 1})");
     }

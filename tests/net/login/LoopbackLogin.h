@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -168,9 +169,20 @@ protected:
     void ReplyTo(const std::string& request, const T& reply) {
         mReplies.Add(request, reply);
     }
+    // Pushes the record, numbered as the server numbers its pushes, and waits in frames that move
+    // no clock until the client has taken its number (its handler has run), however long a busy
+    // machine holds it back; then steps the 0.3 s of frames the tests' timings are written against.
     template <class T>
     void Push(const T& record) {
-        ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(record)));
+        client::NetManager* net = client::NetManager::GetInstance();
+        const uint32_t index = net->GetMsgServerIndex() + 1;
+        ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(record, index)));
+        const auto still = [](float dt) {
+            engine::Engine::Step(dt);
+            client::TimerManager::GetInstance()->Update();
+        };
+        ASSERT_TRUE(StepUntilEvent(still, [net, index] { return net->GetMsgServerIndex() >= index; }, kEventWallCap, 0.0f))
+            << record.WireName() << " was not handled";
         Wait(0.3f);
     }
     bool Wait(const std::function<bool()>& pred, float simSeconds) { return StepWithTimers(pred, simSeconds); }

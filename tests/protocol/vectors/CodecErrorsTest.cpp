@@ -20,7 +20,33 @@ using namespace protocoltest;
 
 namespace codec_errors {
 
+struct DerivedFood : PBCafeFood {};
+struct DerivedAvatar : PBAvatar {};
+
+std::shared_ptr<PBCafeFood> ErrorFood(int32_t group, PBEFoodStatus status) {
+    auto food = MakeCleared<PBCafeFood>();
+    food->fGroupId = group;
+    food->foodId = group + 1;
+    food->status = status;
+    return food;
+}
+
 const RecordCase WRITE_FAILURES[] = {
+    // Records of numbers nested in a list or a parent fail as they do written on their own.
+    WriteFails<PBCafeFoodReadREQ>("enum_non_member_in_a_list_element", [](auto& r) {
+        r.foods = {ErrorFood(1, PBEFoodStatus::NEW), ErrorFood(3, PBEFoodStatus{7}), ErrorFood(5, PBEFoodStatus::NEW)};
+    }, "0A 04 08 01 10 02 0A 00 08 03 10 04 28", WireErrorCode::Enumeration,
+                                  "No wire-value is mapped to the enum tvrprotocol.PBEFoodStatus.7 at position 13"),
+    WriteFails<PBCafeFoodReadREQ>("list_element_of_a_derived_type", [](auto& r) {
+        r.foods = {ErrorFood(1, PBEFoodStatus::NEW), MakeCleared<DerivedFood>(), ErrorFood(5, PBEFoodStatus::NEW)};
+    }, "0A 04 08 01 10 02 0A 00", WireErrorCode::UnexpectedSubType),
+    WriteFails<PBCafeFoodReadREQ>("absent_list_element_after_one", [](auto& r) {
+        r.foods = {ErrorFood(1, PBEFoodStatus::NEW), nullptr};
+    }, "0A 04 08 01 10 02 0A", WireErrorCode::NullReference),
+    WriteFails<PBFriend>("nested_record_of_a_derived_type", [](auto& r) {
+        r.level = 2;
+        r.avatar = MakeCleared<DerivedAvatar>();
+    }, "18 02 3A 00", WireErrorCode::UnexpectedSubType),
     WriteFails<PBCafeFood>("enum_non_member_after_key", [](auto& r) { r.status = PBEFoodStatus{7}; }, "08 00 10 00 28",
                            WireErrorCode::Enumeration,
                            "No wire-value is mapped to the enum tvrprotocol.PBEFoodStatus.7 at position 5"),

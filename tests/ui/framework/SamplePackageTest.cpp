@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -89,6 +90,30 @@ TEST_F(SamplePackageTest, EveryViewOfTheLaunchAndLoginHasARowAndATemplateOfItsNa
     EXPECT_NE(engine::AssetStore::Manifest().FindById(UILogicView::LOBBY_SCENE_ID), nullptr);
     EXPECT_NE(engine::Resources::Load("UI/UIDebugCmd"), nullptr);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+}
+
+// A view opened by name is built only when nothing full-screen lies over it: each view of the
+// registry's table has its row and template, and sorts at or above the lobby, a full screen under
+// every view the player opens from it.
+TEST_F(SamplePackageTest, EveryViewOfTheRegistryHasARowAndATemplateAndSortsAtOrAboveTheLobby) {
+    ASSERT_TRUE(testsupport::TableFixture::LoadTemplates());
+    TemplateManager* tables = TemplateManager::GetInstance();
+    const tvrtemplate::UICONFIG* lobby = tables->GetUIConfig("ui_lobby");
+    ASSERT_NE(lobby, nullptr);
+    // The login road's views come before the lobby and are gone under it.
+    const std::set<std::string> beforeLobby = {"ui_login", "uilogin_serverlist", "uilogin_board", "UIQueue_popup"};
+    size_t views = 0;
+    for (const std::string& name : UIPaths::GetViewNames()) {
+        SCOPED_TRACE(name);
+        const tvrtemplate::UICONFIG* row = tables->GetUIConfig(name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_NE(engine::AssetStore::Manifest().FindById(static_cast<int>(row->asset_id)), nullptr) << "its template";
+        if (!beforeLobby.count(name)) {
+            EXPECT_GE(row->sort_base, lobby->sort_base);
+        }
+        ++views;
+    }
+    EXPECT_GT(views, 150u);
 }
 
 TEST_F(SamplePackageTest, TheCafeSceneHoldsTheLensesPlacesAndAreasItsRowsNameAndItsViewsHaveTemplates) {

@@ -370,6 +370,21 @@ TEST_F(UIManagerTest, AViewOpenedOnTopClosesThePopupsAboveItAndLaterViewsStackAs
     EXPECT_GT(Dialog("uihelp")->baseDepth(), Dialog("uimailbox")->baseDepth());
 }
 
+// The console's "uishow" of a full-screen view, then an answer's message box: a pop-up that sorted
+// under the full-screen view would stay queued and never be built, the full-screen view on top.
+TEST_F(UIManagerTest, APopupShownAfterAFullScreenViewOpenedOnTopIsBuiltAboveIt) {
+    Start();
+    Show("ui_waiting");
+    ASSERT_TRUE(Built("ui_waiting"));
+    ui()->ShowOnTop("uimall_main", {});
+    ASSERT_TRUE(Built("uimall_main"));
+    ASSERT_TRUE(ui()->IsFullScreen(View("uimall_main")));
+    Show("uihelp");
+    ASSERT_TRUE(Built("uihelp")) << "queued under the full-screen view";
+    EXPECT_EQ(Order().back(), "uihelp");
+    EXPECT_GT(Dialog("uihelp")->baseDepth(), Dialog("uimall_main")->baseDepth());
+}
+
 TEST_F(UIManagerTest, AShowIsDueInTheTickOfItsFrameAndARequestedUpdateInTheNextFrame) {
     Start();
     auto* watcher = engine::GameObject::Create("watcher")->AddComponent<EarlyWatcher>();

@@ -224,6 +224,27 @@ TEST_F(MainUIQueueTest, OneRefreshOpensOnlyTheFrontQualifyingEntry) {
     EXPECT_EQ(Queued(), (Names{"q_exclude", "q_require"}));
 }
 
+TEST_F(MainUIQueueTest, AHeldQueueShowsNothingUntilLetGoThenTheFrontQualifyingEntry) {
+    StartQueue();
+    SetState(EGAMESTATE::LOBBY);
+    main()->TopUIViewChanged("uisetting");
+    main()->HoldWaitShows(true);
+    EXPECT_TRUE(main()->IsHoldingWaitShows());
+    main()->PushWaitForShow("q_plain", std::make_shared<Bundle>());
+    main()->PushWaitForShow("q_exclude", std::make_shared<Bundle>());
+    main()->TopUIViewChanged("ui_lobby");
+    EXPECT_FALSE(Held("q_plain")) << "neither a push nor a top change shows while held";
+    EXPECT_EQ(Queued(), (Names{"q_plain", "q_exclude"}));
+    main()->HoldWaitShows(false);
+    EXPECT_TRUE(Held("q_plain"));
+    EXPECT_FALSE(Held("q_exclude")) << "one per refresh, as ever";
+    EXPECT_EQ(Queued(), Names{"q_exclude"});
+    // Holding again and a teardown: the hold does not outlive the layers.
+    main()->HoldWaitShows(true);
+    main()->Finial();
+    EXPECT_FALSE(main()->IsHoldingWaitShows());
+}
+
 TEST_F(MainUIQueueTest, ASecondLevelUpMergesItsNewLevelIntoTheWaitingOne) {
     StartQueue();
     SetState(EGAMESTATE::EMPTY);

@@ -108,6 +108,7 @@ void CoffeeBuildOrnamentDetailView::ShowOrnament(uint32_t id) {
         for (engine::Transform* star : quality->transform()->children()) star->gameObject()->SetActive(i++ < row->quality);
     }
     if (camera3DTemp) camera3DTemp->SetTargetTexture(rt3D);
+    const uint32_t ask = ++mModelAsked;
     ShowDetailNode(item3D ? item3D->gameObject() : nullptr, false);
     ShowDetailNode(item2D.get(), false);
     if (row->show_type == 1) {
@@ -127,9 +128,9 @@ void CoffeeBuildOrnamentDetailView::ShowOrnament(uint32_t id) {
         const int32_t asked = static_cast<int32_t>(row->resource_id);
         uiCoffeeBuild->LoadAssetAsync(
             asked,
-            AssetLoader::LoadAssetCallback([self, id, asked, rootRef](int32_t loadedId, engine::Object* asset, std::any) {
+            AssetLoader::LoadAssetCallback([self, ask, id, asked, rootRef](int32_t loadedId, engine::Object* asset, std::any) {
                 if (loadedId != asked) return;
-                if (auto view = self.lock(); view && *view) (*view)->On3DModelLoaded(id, asset, rootRef.get());
+                if (auto view = self.lock(); view && *view) (*view)->On3DModelArrived(ask, id, asset, rootRef.get());
             }),
             engine::AssetKind::Any, std::any(showRoot));
     } else if (row->show_type == 2) {
@@ -153,6 +154,14 @@ void CoffeeBuildOrnamentDetailView::On3DModelLoaded(uint32_t ornamentId, engine:
     if (showRoot) model->transform()->SetParent(showRoot->transform(), false);
     current3DobjIns = model;
     SetIsDraging(false);
+}
+
+void CoffeeBuildOrnamentDetailView::On3DModelArrived(uint32_t ask, uint32_t ornamentId, engine::Object* asset, engine::GameObject* showRoot) {
+    HOTFIX_VOID(CoffeeBuildOrnamentDetailView, On3DModelArrived, 0, ask, ornamentId, asset, showRoot);
+    // A model asked for before the last showing (even of the same ornament) comes after the root
+    // was cleared for that showing.
+    if (ask != mModelAsked) return;
+    On3DModelLoaded(ornamentId, asset, showRoot);
 }
 
 const tvrtemplate::ORNAMENT* CoffeeBuildOrnamentDetailView::GetOrnametTemplate() {

@@ -60,6 +60,9 @@ public:
 private:
     bool IsSpinning();
     void On3DModelLoaded(uint32_t ornamentId, engine::Object* asset, engine::GameObject* showRoot);
+    // A preview load has ended: only the one of the last showing goes on to On3DModelLoaded, so
+    // that quick showings do not leave two models under the preview root.
+    void On3DModelArrived(uint32_t ask, uint32_t ornamentId, engine::Object* asset, engine::GameObject* showRoot);
 
     engine::Ref<engine::GameObject> name, luxury, desc, quality, item2D;
     engine::Ref<engine::RawImage> item3D;
@@ -69,6 +72,7 @@ private:
     std::shared_ptr<engine::RenderTexture> rt3D;
     engine::Ref<engine::GameObject> current3DobjIns;
     bool isDraging = false;
+    uint32_t mModelAsked = 0;  // counts the showings; a model load carries the count of its own
     DelegateUtils::VoidDelegate mTurnTimer;
     // Read by the timer and load callbacks, which may come after the view is gone.
     std::shared_ptr<CoffeeBuildOrnamentDetailView*> mSelf;

@@ -434,6 +434,24 @@ TEST_F(OrnamentViewTest, TheDetailShowsTextsStarsAndTheModelDrawnByThePreviewCam
     EXPECT_EQ(Detail()->GetRenderTexture(), nullptr);
 }
 
+TEST_F(OrnamentViewTest, OfQuickShowingsOnlyTheLastOnesModelStandsUnderThePreviewRoot) {
+    engine::GameObject* showRoot = mDialog->GetCoffeeBuildSceneView()->GetUIShowRoot();
+    ASSERT_NE(showRoot, nullptr);
+    // Each showing is asked for before the model of the one before it has come.
+    const std::vector<std::vector<uint32_t>> cases = {{600, 600}, {600, 601, 600}, {600, 604, 600}, {604, 600}};
+    for (const auto& showings : cases) {
+        SCOPED_TRACE(::testing::PrintToString(showings));
+        Detail()->OnOkClick(nullptr);
+        StepUntil([] { return false; }, 2);
+        for (uint32_t id : showings) Detail()->ShowOrnament(id);
+        ASSERT_TRUE(StepUntil([&] { return Detail()->GetCurrent3DObject() != nullptr; }, 10));
+        StepUntil([] { return false; }, 10);
+        ASSERT_EQ(showRoot->transform()->childCount(), 1) << "one model, the last showing's";
+        EXPECT_EQ(showRoot->transform()->GetChild(0)->gameObject(), Detail()->GetCurrent3DObject());
+        EXPECT_EQ(Detail()->GetOrnametTemplate()->id, showings.back());
+    }
+}
+
 TEST_F(OrnamentViewTest, ASpinningModelTurnsEvery20msAndFollowsMostlyHorizontalDrags) {
     Detail()->ShowOrnament(600);
     ASSERT_TRUE(StepUntil([&] { return Detail()->GetCurrent3DObject() != nullptr; }, 10));
