@@ -27,12 +27,25 @@
 #include "engine/Engine.h"
 #include "engine/base/Application.h"
 #include "engine/base/Debug.h"
+#include "engine/rendering/FontMeasure.h"
+#include "engine/rendering/SceneDrawing.h"
 #include "net/NetManager.h"
 #include "net/login/ServerChoice.h"
 #include "protocol/Codec.h"
 #include "protocol/TovarinProtoSerializer.h"
 #include "protocol/messages/SessionMessages.h"
 #include "support/LoopbackServer.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QVN_RECORDS_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QVN_RECORDS_LSAN 1
+#endif
+#endif
+#ifdef QVN_RECORDS_LSAN
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace fs = std::filesystem;
 namespace pb = tvrprotocol;
@@ -109,6 +122,20 @@ void StartClient() {
         if (logged && (type == engine::LogType::Error || type == engine::LogType::Exception))
             std::fprintf(stderr, "client: %s\n", text.c_str());
     });
+    // fontconfig's first match keeps a block that the leak checker finds no pointer to (FcFini
+    // gives it back at exit); every later input that allocates would report it again. The first
+    // match is made here, its blocks left out of the leak checks.
+#ifdef QVN_RECORDS_LSAN
+    __lsan_disable();
+#endif
+    for (bool bold : {false, true})
+        for (bool italic : {false, true}) engine::FontMeasure::Face("DejaVu Sans", bold, italic);
+#ifdef QVN_RECORDS_LSAN
+    __lsan_enable();
+#endif
+    // The teardown at exit runs after the statics made later than its registration are gone: the
+    // registry of scene pictures, which a character model leaves as it is disabled, is made now.
+    engine::SceneDrawing::RemovePictureSource(0);
     app::StartGame();
     client::GameStateManager* states = client::GameStateManager::GetInstance();
     if (!StepUntil([&] { return states->GetCurrentStateType() == client::EGAMESTATE::LOGIN; }, 20000))

@@ -289,6 +289,14 @@ std::vector<Bytes> Session::Take(const Bytes& body) {
         if (mNote) mNote("no answer for " + proto);
         return {};
     }
+    // A numbered request sent again (the client resends what is not acknowledged when its
+    // connection runs again) was answered already: its answer's acknowledgement is on its way.
+    const uint32_t index = envelope.value->head ? envelope.value->head->client_msg_index : 0;
+    if (index != 0 && index <= mAcknowledged) {
+        if (mNote) mNote("request " + proto + " again as number " + std::to_string(index) + ", answered already");
+        return {};
+    }
+    if (index != 0) mAcknowledged = index;
     mKeys.clear();
     mNotes.clear();
     static const Bytes kEmpty;
@@ -303,6 +311,7 @@ std::vector<Bytes> Session::Take(const Bytes& body) {
 void Session::Send(const pb::Message& record) {
     pb::PBNetMsg envelope;
     envelope.head = std::make_shared<pb::PBHeader>();
+    envelope.head->client_msg_index = mAcknowledged;
     envelope.proto = std::string(record.WireName());
     envelope.payload = pb::TovarinProtoSerializer{}.Encode(record).bytes;
     mOut.push_back(pb::Encode(envelope).bytes);
@@ -311,6 +320,7 @@ void Session::Send(const pb::Message& record) {
 void Session::Refuse(std::string_view reply, int32_t code) {
     pb::PBNetMsg envelope;
     envelope.head = std::make_shared<pb::PBHeader>();
+    envelope.head->client_msg_index = mAcknowledged;
     envelope.proto = std::string(reply);
     envelope.errmsg = std::make_shared<pb::PBErrMsg>();
     envelope.errmsg->code = code;

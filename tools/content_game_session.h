@@ -288,6 +288,8 @@ private:
     std::vector<Bytes> mOut;
     std::string mKeys;
     std::vector<std::string> mNotes;
+    // The highest request number taken: every envelope sent acknowledges the requests up to it.
+    uint32_t mAcknowledged = 0;
 };
 
 // The answer table: every entry of the three groups, by request name.

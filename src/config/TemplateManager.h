@@ -793,6 +793,7 @@ private:
 public:
     // Rows by id, silently.
     tvrtemplate::GUEST* GetGuestById(uint32_t id) const;
+    int32_t GetGuestCount() const { return static_cast<int32_t>(mDicGuest.size()); }
     tvrtemplate::CGROUP* GetCGROUPById(uint32_t id) const;
     tvrtemplate::CAFEORDER* GetCafeOrderById(uint32_t id) const;
     tvrtemplate::CAFEGUEST* GetCafeGuest(uint32_t id) const;
@@ -868,6 +869,7 @@ public:
     tvrtemplate::CCGIFT* GetCCGIFT(uint32_t id) const;
     // Outings, silently.
     tvrtemplate::COMPANYEVENT* GetCompanyEventById(uint32_t id) const;
+    int32_t GetCompanyEventCount() const { return static_cast<int32_t>(mDicCOMPANYEVENT.size()); }
     tvrtemplate::GEVENT* GetGEventById(uint32_t id) const;
     // The `site` of the first event group, in index order, that lists the event; 1 when none does.
     uint32_t GetCompanyEventSiteById(uint32_t id) const;
@@ -954,6 +956,7 @@ public:
     tvrtemplate::GIFT* GetGiftByID(uint32_t id) const;
     int32_t GetGiftsCount() const { return static_cast<int32_t>(mDictGift.size()); }
     tvrtemplate::GIFTGROUP* GetGiftGroupByID(uint32_t id) const;
+    int32_t GetGiftGroupCount() const { return static_cast<int32_t>(mDictGiftGroup.size()); }
     tvrtemplate::BONUS_GROUP* GetBonusGroupByID(uint32_t id) const;
     // A sign-in group's rewards by content id (the index's own map); none after the group's miss
     // line. The one reward looks the content up in that map, with its own miss line.

@@ -413,6 +413,36 @@ TEST_F(ContentGameAnswers, GmOrdersChangeThePlayerAndAnUnknownOneIsNamed) {
     }
 }
 
+// The client numbers its requests and sends again, under the same numbers, those no answer has
+// acknowledged yet: every answer acknowledges the numbers taken so far, and a number taken
+// already is not done twice.
+TEST_F(ContentGameAnswers, NumberedRequestsAreAcknowledgedAndARequestSentAgainIsDoneOnce) {
+    pb::PBGMOrderREQ order;
+    order.order = ":additem 6 4 250";
+    ASSERT_TRUE(mPlayer->game.SendRecord(order, 1));
+    Received first = mPlayer->game.Until("PBGMOrderACK");
+    ASSERT_EQ(first.name, "PBGMOrderACK");
+    EXPECT_EQ(first.acknowledged, 1u);
+    const uint32_t coins = ResourceIn(mPlayer->game.skipped, 4);
+    EXPECT_EQ(coins, StartUp<pb::PBRoleInfoNOTIFY>()->coin + 250);
+
+    // Number 1 again, then number 2: only number 2 is done and answered.
+    ASSERT_TRUE(mPlayer->game.SendRecord(order, 1));
+    ASSERT_TRUE(mPlayer->game.SendRecord(order, 2));
+    Received second = mPlayer->game.Until("PBGMOrderACK");
+    ASSERT_EQ(second.name, "PBGMOrderACK");
+    EXPECT_EQ(second.acknowledged, 2u);
+    EXPECT_TRUE(mPlayer->game.Skipped("PBGMOrderACK").name.empty());
+    EXPECT_EQ(ResourceIn(mPlayer->game.skipped, 4), coins + 250);
+    EXPECT_TRUE(Noted("request PBGMOrderREQ again as number 1, answered already"));
+
+    // An unnumbered request (a heartbeat) is answered under the last number taken.
+    pb::PBHeartBeatREQ beat;
+    Received beatAnswer = mPlayer->Ask(beat, "PBHeartBeatACK");
+    ASSERT_EQ(beatAnswer.name, "PBHeartBeatACK");
+    EXPECT_EQ(beatAnswer.acknowledged, 2u);
+}
+
 // ---------------------------------------------------------------- the phone
 
 // Call 1 waits in the calls app; call 3, pushed, is new and rings; its player's line asks

@@ -25,6 +25,8 @@ struct Received {
     std::string name;
     testsupport::Bytes payload;
     int32_t error = 0;
+    // The client requests its envelope's header acknowledges (up to that number).
+    uint32_t acknowledged = 0;
 
     template <class T>
     std::shared_ptr<T> As() const {
@@ -54,9 +56,10 @@ public:
     bool connected() const { return mFd >= 0; }
 
     bool Send(const std::string& bytes) { return ::send(mFd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size()); }
-    // A record as the client frames it: length (body + 4), body, counter.
-    bool SendRecord(const tvrprotocol::Message& record) {
-        const testsupport::Bytes body = nettest::EnvelopeBytes(record);
+    // A record as the client frames it: length (body + 4), body, counter; a numbered request
+    // carries its number in the header.
+    bool SendRecord(const tvrprotocol::Message& record, uint32_t number = 0) {
+        const testsupport::Bytes body = nettest::EnvelopeBytes(record, 0, number);
         const size_t length = body.size() + 4;
         std::string frame{static_cast<char>(length >> 8), static_cast<char>(length & 0xFF)};
         frame.append(body.begin(), body.end());
@@ -88,6 +91,7 @@ public:
                     r.name = env.value->proto.value_or("?");
                     if (env.value->payload) r.payload = *env.value->payload;
                     if (env.value->errmsg) r.error = env.value->errmsg->code;
+                    if (env.value->head) r.acknowledged = env.value->head->client_msg_index;
                     return r;
                 }
             }

@@ -2,7 +2,9 @@
 // A tween of one value between its start (read when the tween first plays past its delay) and
 // an end value, through a getter and a setter.
 #include <functional>
+#include <limits>
 #include <memory>
+#include <type_traits>
 
 #include "engine/base/Math.h"
 #include "engine/base/Vector4.h"
@@ -11,6 +13,18 @@
 namespace engine {
 
 inline float TweenLerp(float a, float b, float t) { return a + (b - a) * t; }
+// Whole numbers step in double and stay within their type: through a float, 2^32 - 1 would come
+// back as 2^32, which no 32-bit count holds.
+template <class T>
+    requires std::is_integral_v<T>
+inline T TweenLerp(T a, T b, float t) {
+    const double v = static_cast<double>(a) + (static_cast<double>(b) - static_cast<double>(a)) * static_cast<double>(t);
+    const double least = static_cast<double>(std::numeric_limits<T>::min());
+    const double most = static_cast<double>(std::numeric_limits<T>::max());
+    if (!(v > least)) return std::numeric_limits<T>::min();
+    if (v >= most) return std::numeric_limits<T>::max();
+    return static_cast<T>(v);
+}
 inline Vector2 TweenLerp(Vector2 a, Vector2 b, float t) { return {TweenLerp(a.x, b.x, t), TweenLerp(a.y, b.y, t)}; }
 inline Vector3 TweenLerp(Vector3 a, Vector3 b, float t) {
     return {TweenLerp(a.x, b.x, t), TweenLerp(a.y, b.y, t), TweenLerp(a.z, b.z, t)};

@@ -1,6 +1,8 @@
 #include "features/battle/UIBattleServing.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
@@ -387,7 +389,9 @@ void UIBattleServing::CountTo(engine::GameObject* counter, uint32_t scoreNum) {
     auto tween = engine::Tweens::Float([shown] { return *shown; },
                                        [ref, shown](float v) {
                                            *shown = v;
-                                           if (ref) Global::SetItemText(ref.get(), std::to_string(static_cast<uint32_t>(v + 0.5f)));
+                                           // The float count rounds 2^32 - 1 up to 2^32: read back within the count.
+                                           const double whole = std::min(std::floor(static_cast<double>(v) + 0.5), 4294967295.0);
+                                           if (ref) Global::SetItemText(ref.get(), std::to_string(static_cast<uint32_t>(std::max(whole, 0.0))));
                                        },
                                        static_cast<float>(scoreNum), kCountTime);
     tween->SetTarget(counter);

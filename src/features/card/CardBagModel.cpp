@@ -1,7 +1,11 @@
 #include "features/card/CardBagModel.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
+#include "core/RecordBounds.h"
 #include "features/player/CCardData.h"
 #include "features/card/CardFilter.h"
 #include "features/player/UserDataModel.h"
@@ -133,7 +137,9 @@ CardBagModel::DisList CardBagModel::MergePBItemDis(const DisList& list) {
         bool found = false;
         for (const auto& held : merged) {
             if (held->category == entry->category && held->id == entry->id) {
-                held->num += entry->num;
+                // Two large counts of one item would wrap round to a small one: the most a count holds.
+                held->num = static_cast<uint32_t>(records::AtMost64(static_cast<uint64_t>(held->num) + entry->num,
+                                                                    std::numeric_limits<uint32_t>::max(), "PBItemDestroyACK", "items.num"));
                 found = true;
                 break;
             }

@@ -218,7 +218,9 @@ void UIAccompanyChooseDataEventMain::SetData() {
         ClearUIAccompanyCharacterItemList();
         Global::ShowItem(GetItem("WeekendBg"), true);
         engine::GameObject* tmpl = GetItem("CharacterTemplate");
-        for (uint32_t id : info->date_events) {
+        const size_t shown = accompanyview::EventsShown(info->date_events.size(), "PBGetAccompanyInfoACK", "date_events");
+        for (size_t i = 0; i < shown; ++i) {
+            const uint32_t id = info->date_events[i];
             if (!engine::IsAlive(tmpl)) break;
             engine::GameObject* copy = Global::Instantiate(tmpl);
             if (!copy) continue;
@@ -258,7 +260,9 @@ void UIAccompanyChooseDataEventMain::SetEventList(const std::vector<uint32_t>& e
         }
     }
     TemplateManager* tables = TemplateManager::GetInstance();
-    for (uint32_t id : eventList) {
+    const size_t shown = accompanyview::EventsShown(eventList.size(), VIEW_NAME, "event_list");
+    for (size_t i = 0; i < shown; ++i) {
+        const uint32_t id = eventList[i];
         const uint32_t site = tables->GetCompanyEventSiteById(id);
         if (site == 0) {
             Log::LogError("--------------@策划------site == 0-------------");

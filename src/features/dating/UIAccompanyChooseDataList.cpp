@@ -100,7 +100,9 @@ void UIAccompanyChooseDataList::SetData() {
     ClearCards();
     if (!mParam) return;
     if (!mParam->isFirstIn) Global::ShowItem(GetItem("Mask"), true);
-    for (uint32_t id : mParam->initEventList) {
+    const size_t shown = accompanyview::EventsShown(mParam->initEventList.size(), VIEW_NAME, "event_list");
+    for (size_t i = 0; i < shown; ++i) {
+        const uint32_t id = mParam->initEventList[i];
         engine::GameObject* copy = accompanyview::CopyTemplate(GetItem("CardTemplate"));
         if (!copy) break;
         auto card = std::make_unique<UIAccompanyChooseDataEventNodeItem>(copy, this);

@@ -16,6 +16,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
+#include "core/RecordBounds.h"
 #include "core/TimeUtil.h"
 #include "core/global/Global.h"
 #include "engine/animation/Animation.h"
@@ -679,9 +680,14 @@ void LobbyView::InitGiftBag(std::any ListNewGroup) {
     mGiftBagModel = ModelManager::GetRequired<GiftBagModel>();
     engine::GameObject* templ = GetItem("GiftRoot");
     const auto* only = std::any_cast<std::vector<uint32_t>>(&ListNewGroup);
-    for (const auto& [groupId, data] : mGiftBagModel->DictGiftBagData()) {
+    // An entry per group, none recycled: no more entries than the GIFTGROUP table has groups.
+    const auto& bags = mGiftBagModel->DictGiftBagData();
+    const size_t shown = records::Shown(bags.size(), static_cast<size_t>(TemplateManager::GetInstance()->GetGiftGroupCount()),
+                                        "PBGiftBagNOTIFY", "giftBag");
+    for (const auto& [groupId, data] : bags) {
         if (only && std::find(only->begin(), only->end(), groupId) == only->end()) continue;
         if (!templ || !data) continue;
+        if (mDictGiftBags.size() >= shown && !mDictGiftBags.count(groupId)) break;
         engine::GameObject* entry = engine::Instantiate(templ, templ->transform()->parent(), false);
         entry->SetActive(true);
         entry->SetName(templ->name() + std::to_string(groupId));

@@ -1,16 +1,19 @@
 #include "features/makeup/UIExSkinRecycle.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 
 #include "config/TemplateManager.h"
 #include "config/TextManager.h"
 #include "config/tables/rows/MakeupTables.h"
+#include "core/RecordBounds.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
+#include "ui/dialogs/RewardGrid.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/ItemNode.h"
 
@@ -95,8 +98,13 @@ void UIExSkinRecycle::SetData(const std::vector<std::shared_ptr<tvrprotocol::PBI
     HOTFIX_VOID(UIExSkinRecycle, SetData, 0, items);
     ClearItemData();
     if (!items || !m_GobjItemNode) return;
+    // The same grid as the reward popup's, every node built: no more than it builds.
+    const size_t listed = static_cast<size_t>(
+        std::count_if(items->begin(), items->end(), [](const auto& item) { return item && item->category != 0; }));
+    const size_t shown = records::Shown(listed, dialog_support::RewardGrid::kMostNodes, "PBMakeUpRecycleNOTIFY", "items");
     int32_t count = 0;
     for (const auto& item : *items) {
+        if (static_cast<size_t>(count) >= shown) break;
         if (!item || item->category == 0) continue;
         engine::GameObject* cell = CreateGobj();
         if (!cell) continue;

@@ -11,6 +11,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
+#include "core/RecordBounds.h"
 #include "features/player/CardUtility.h"
 #include "features/player/UserDataModel.h"
 #include "protocol/messages/RoleMessages.h"
@@ -29,6 +30,10 @@ constexpr uint32_t kGlobalUpgradeCost = 13;
 constexpr uint32_t kGlobalCommonItemQuality2 = 15;
 constexpr uint32_t kDefaultMaxStar = 6;
 constexpr uint32_t kMaxUpgrade = 6;
+// The CHARACTER row's columns: growth per star se_up1 .. se_up6 (and of the other properties), and
+// the upgrade bonuses break1 .. break6.
+constexpr uint32_t kRowStars = 6;
+constexpr uint32_t kRowUpgrades = 6;
 constexpr const char* kMissingColumn = "@@@CCardData err! GetCardMaxExp() err: can not find template item";
 
 const float* GrowthColumn(const tvrtemplate::CHARACTER& row, const char* prefix, uint32_t star) {
@@ -55,8 +60,10 @@ CCardData::CCardData(std::shared_ptr<tvrprotocol::PBItem> itemData) {
         if (const auto& card = itemData->itemCard) {
             mLevel = card->level;
             mExp = card->exp;
-            mStarLevel = card->star;
-            mUpgradeLevel = card->upgrade;
+            // Each star and each upgrade past the first has its columns in the CHARACTER row; the
+            // properties add them one by one, so a star past the last column would only count on.
+            mStarLevel = records::AtMost(card->star, kRowStars, "PBItemCard", "star");
+            mUpgradeLevel = records::AtMost(card->upgrade, kRowUpgrades, "PBItemCard", "upgrade");
             mIsLock = card->locked;
         }
         mPBItem = itemData;

@@ -6,6 +6,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
+#include "core/RecordBounds.h"
 #include "core/global/Constant.h"
 #include "features/player/UserDataModel.h"
 #include "protocol/messages/RoleMessages.h"
@@ -18,6 +19,7 @@ namespace {
 struct AttributeInfo {
     uint32_t tvrprotocol::PBRoleInfoNOTIFY::*value;
     uint32_t tvrprotocol::PBRoleInfoNOTIFY::*level;
+    const char* levelField;
     uint32_t nameKey;
     uint32_t descriptionKey;
     const char* missingRow;
@@ -25,20 +27,20 @@ struct AttributeInfo {
 
 const AttributeInfo* InfoOf(ProtagonistAttributeType type) {
     using R = tvrprotocol::PBRoleInfoNOTIFY;
-    static const AttributeInfo operate{&R::operation, &R::operationLevel, Constant::Protagonist_Language_Name_Operate,
+    static const AttributeInfo operate{&R::operation, &R::operationLevel, "operationLevel", Constant::Protagonist_Language_Name_Operate,
                                        Constant::Protagonist_Language_Description_Operate,
                                        "@@@ProtagonistAttributeItem err: operateTemplate == null"};
-    static const AttributeInfo affinity{&R::affinity, &R::affinityLevel, Constant::Protagonist_Language_Name_Affinity,
+    static const AttributeInfo affinity{&R::affinity, &R::affinityLevel, "affinityLevel", Constant::Protagonist_Language_Name_Affinity,
                                         Constant::Protagonist_Language_Description_Affinity,
                                         "@@@ProtagonistAttributeItem err: affinityTemplate == null"};
-    static const AttributeInfo cooking{&R::cooking, &R::cookingLevel, Constant::Protagonist_Language_Name_Cooking,
+    static const AttributeInfo cooking{&R::cooking, &R::cookingLevel, "cookingLevel", Constant::Protagonist_Language_Name_Cooking,
                                        Constant::Protagonist_Language_Description_Cooking,
                                        "@@@ProtagonistAttributeItem err: cookingTemplate == null"};
-    static const AttributeInfo eloquence{&R::eloquence, &R::eloquenceLevel,
+    static const AttributeInfo eloquence{&R::eloquence, &R::eloquenceLevel, "eloquenceLevel",
                                          Constant::Protagonist_Language_Name_Eloquence,
                                          Constant::Protagonist_Language_Description_Eloquence,
                                          "@@@ProtagonistAttributeItem err: eloquenceTemplate == null"};
-    static const AttributeInfo charm{&R::charm, &R::charmLevel, Constant::Protagonist_Language_Name_Charm,
+    static const AttributeInfo charm{&R::charm, &R::charmLevel, "charmLevel", Constant::Protagonist_Language_Name_Charm,
                                      Constant::Protagonist_Language_Description_Charm,
                                      "@@@ProtagonistAttributeItem err: charmTemplate == null"};
     switch (type) {
@@ -214,7 +216,12 @@ int32_t ProtagonistAttributeItem::GetOldExp(int32_t addedExp) {
 
 int32_t ProtagonistAttributeItem::GetOldLevelExp(int32_t addedExp) {
     HOTFIX_FN(ProtagonistAttributeItem, GetOldLevelExp, 0, addedExp);
-    const int32_t level = static_cast<int32_t>(GetLevel());
+    // The levels below are read row by row: a level past the table's last row would walk up to
+    // billions of missing rows, each logged.
+    const AttributeInfo* info = InfoOf(mType);
+    const uint32_t most = mMaxLevel > 1 ? static_cast<uint32_t>(mMaxLevel) : 1u;
+    const int32_t level =
+        static_cast<int32_t>(records::AtMost(GetLevel(), most, "PBRoleInfoNOTIFY", info ? info->levelField : "level"));
     const int32_t exp = static_cast<int32_t>(GetExp());
     auto wrap = [](int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); };
     if (level <= 1) return wrap(static_cast<int64_t>(exp) - addedExp);

@@ -275,7 +275,7 @@ bool ShopModel::OnPostBuyCheckOrnament(const std::shared_ptr<tvrprotocol::PBShop
         if (row->product_type[i] != TemplateConst::ORNAMENT) continue;
         const auto* ornament = tables->GetOrnamentByID(row->product_id[i]);
         const std::string name = shoptext::Text(ornament ? ornament->txt_name : 0);
-        BubbleTipsModel::Show(shoptext::Format(kTextOrnamentTip, {name, std::to_string(row->product_count[i] * ack->num),
+        BubbleTipsModel::Show(shoptext::Format(kTextOrnamentTip, {name, std::to_string(static_cast<uint64_t>(row->product_count[i]) * ack->num),
                                                                   std::to_string(ack->deluxe)}),
                               nullptr);
         shown = true;

@@ -112,12 +112,14 @@ void SignInView::InitLoadAsset() {
     }
     const std::string assetName = "assets/allresources/ui/prefabs/" + group->group_prefab + ".prefab";
     const int32_t assetId = ResourceManager::GetInstance()->GetIDByAssetName(assetName);
-    // A reply for an earlier group's layout must not fill this one.
+    // A reply for an earlier group's layout must not fill this one, and one that comes after the
+    // view has gone (closed while the layout loads) reaches nobody.
     const uint64_t token = ++mLoadToken;
     LoadAssetAsync(assetId,
-                   AssetLoader::LoadAssetCallback([this, token](int32_t id, engine::Object* asset, std::any p) {
-                       if (token == mLoadToken) OnLoadCallback(id, asset, std::move(p));
-                   }),
+                   AssetLoader::LoadAssetCallback::Bind(this,
+                                                        [this, token](int32_t id, engine::Object* asset, std::any p) {
+                                                            if (token == mLoadToken) OnLoadCallback(id, asset, std::move(p));
+                                                        }),
                    engine::AssetKind::Template, {});
 }
 

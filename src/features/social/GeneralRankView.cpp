@@ -5,6 +5,7 @@
 #include "config/tables/rows/RankingTables.h"
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
+#include "core/RecordBounds.h"
 #include "core/global/Global.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/scene/RectTransform.h"
@@ -249,7 +250,8 @@ void GeneralRankView::UpdateRankPage_ShowMyTop() {
     HOTFIX_VOID(GeneralRankView, UpdateRankPage_ShowMyTop, 0);
     if (!mModel || !rankShowComp) return;
     if (auto own = mModel->GetMyRankInfo(mCurrentGeneralRankID, mRangeType))
-        rankShowComp->MoveToRankIndex(static_cast<int32_t>(own->rank));
+        // A place in the list: held where the list's signed positions can count back from it.
+        rankShowComp->MoveToRankIndex(static_cast<int32_t>(records::AtMost(own->rank, 2147483647u, "PBRoleRank", "rank")));
 }
 
 void GeneralRankView::UpdateRankPage_Side() {

@@ -4,6 +4,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
+#include "core/RecordBounds.h"
 #include "core/TimeUtil.h"
 #include "core/global/Global.h"
 #include "engine/assets/Instantiate.h"
@@ -12,6 +13,7 @@
 #include "features/social/MailMsgProxy.h"
 #include "net/MsgProxyManager.h"
 #include "protocol/messages/RoleMessages.h"
+#include "ui/dialogs/RewardGrid.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/ItemNode.h"
 #include "ui/widgets/MsgBoxOkView.h"
@@ -79,7 +81,11 @@ void MailContentView::SetContentView() {
     engine::GameObject* proto = ItemNodeProto.get();
     if (!engine::IsAlive(proto)) return;
     engine::Transform* parent = proto->transform()->parent();
-    for (const auto& entry : mParam->MailItemList) {
+    // Every attachment gets its icon, none recycled: no more than the reward popup builds.
+    const size_t shown =
+        records::Shown(mParam->MailItemList.size(), dialog_support::RewardGrid::kMostNodes, "PBMailData", "items");
+    for (size_t i = 0; i < shown; ++i) {
+        const auto& entry = mParam->MailItemList[i];
         engine::GameObject* copy = engine::Instantiate(proto, parent, false);
         if (!copy) continue;
         copy->SetActive(true);

@@ -2,8 +2,10 @@
 // The item grid shared by the reward popup and the item preview: a hidden prototype "ItemNode"
 // copied once per item under its own parent, and the panel fitted to the number of items.
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "core/RecordBounds.h"
 #include "engine/scene/GameObject.h"
 #include "ui/widgets/ItemNode.h"
 
@@ -26,12 +28,19 @@ public:
     // rows more; 13 or more: two rows more and scrolling. 0 or less changes nothing.
     void SwitchTransform(int nodeCount);
 
+    // The most nodes a build makes: 25 rows of the grid's four, more than any one grant of the
+    // game's rewards lists; a longer list from a server is cut there (the grid builds every node
+    // it shows, none is recycled).
+    static constexpr int kMostNodes = 100;
+
     // Clear, then a node for each entry (with `filter`, only those whose kind is not 0), handed
-    // the entry by `set`.
+    // the entry by `set`, up to kMostNodes; `view` names the list in the line that logs the rest.
     template <class T, class Kind, class Set>
-    void Build(const std::vector<std::shared_ptr<T>>& list, bool filter, Kind kind, Set set) {
+    void Build(const std::vector<std::shared_ptr<T>>& list, bool filter, Kind kind, Set set, std::string_view view) {
         Clear();
+        const size_t shown = records::Shown(static_cast<size_t>(Count(list, filter, kind)), kMostNodes, view, "items");
         for (const auto& entry : list) {
+            if (mNodes.size() >= shown) break;
             if (!entry || (filter && kind(*entry) == 0)) continue;
             if (ItemNode* node = CreateNode()) set(node, entry);
         }

@@ -109,17 +109,17 @@ void UICommonCollectionConfirm::OnDisable() {
 
 void UICommonCollectionConfirm::SetPBItemDisList(const PBItemDisList& list) {
     HOTFIX_VOID(UICommonCollectionConfirm, SetPBItemDisList, 0, list);
-    mGrid.Build(list, true, CategoryOf, [](ItemNode* node, const auto& e) { node->SetPBItemDis(e); });
+    mGrid.Build(list, true, CategoryOf, [](ItemNode* node, const auto& e) { node->SetPBItemDis(e); }, VIEW_NAME);
 }
 
 void UICommonCollectionConfirm::SetData(const PBItemList& list) {
     HOTFIX_VOID(UICommonCollectionConfirm, SetData, 0, list);
-    mGrid.Build(list, true, TypeOf, [](ItemNode* node, const auto& e) { node->SetPBItem(e); });
+    mGrid.Build(list, true, TypeOf, [](ItemNode* node, const auto& e) { node->SetPBItem(e); }, VIEW_NAME);
 }
 
 void UICommonCollectionConfirm::SetDBItemDataBaseList(const DBItemList& list) {
     HOTFIX_VOID(UICommonCollectionConfirm, SetDBItemDataBaseList, 0, list);
-    mGrid.Build(list, true, TypeOfData, [](ItemNode* node, const auto& e) { node->SetItemData(e); });
+    mGrid.Build(list, true, TypeOfData, [](ItemNode* node, const auto& e) { node->SetItemData(e); }, VIEW_NAME);
 }
 
 void UICommonCollectionConfirm::ClearItemData() {

@@ -61,17 +61,20 @@ void UIItemPreview::OnDisable() {
 
 void UIItemPreview::SetPBItemDisList(const UICommonCollectionConfirm::PBItemDisList& list) {
     HOTFIX_VOID(UIItemPreview, SetPBItemDisList, 0, list);
-    mGrid.Build(list, false, [](const auto& e) { return Any(e); }, [](ItemNode* node, const auto& e) { node->SetPBItemDis(e); });
+    mGrid.Build(
+        list, false, [](const auto& e) { return Any(e); }, [](ItemNode* node, const auto& e) { node->SetPBItemDis(e); }, VIEW_NAME);
 }
 
 void UIItemPreview::SetData(const UICommonCollectionConfirm::PBItemList& list) {
     HOTFIX_VOID(UIItemPreview, SetData, 0, list);
-    mGrid.Build(list, false, [](const auto& e) { return Any(e); }, [](ItemNode* node, const auto& e) { node->SetPBItem(e); });
+    mGrid.Build(
+        list, false, [](const auto& e) { return Any(e); }, [](ItemNode* node, const auto& e) { node->SetPBItem(e); }, VIEW_NAME);
 }
 
 void UIItemPreview::SetDBItemDataBaseList(const UICommonCollectionConfirm::DBItemList& list) {
     HOTFIX_VOID(UIItemPreview, SetDBItemDataBaseList, 0, list);
-    mGrid.Build(list, false, [](const auto& e) { return Any(e); }, [](ItemNode* node, const auto& e) { node->SetItemData(e); });
+    mGrid.Build(
+        list, false, [](const auto& e) { return Any(e); }, [](ItemNode* node, const auto& e) { node->SetItemData(e); }, VIEW_NAME);
 }
 
 void UIItemPreview::ClearItemData() {

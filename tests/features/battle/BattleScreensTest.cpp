@@ -175,6 +175,17 @@ TEST_F(BattleScreensTest, TheFoodSliderFollowsTheDishAgainstTheFullMark) {
     EXPECT_EQ(TextOf(screen, "ScoreFood"), "300");
 }
 
+TEST_F(BattleScreensTest, TheScoreCounterEndsOnTheTopScore) {
+    // 2^32 - 1 counted through a float rounds up to 2^32: the counter ends on the score itself.
+    ASSERT_NO_FATAL_FAILURE(EnterStage(11));
+    auto* screen = Serving();
+    ASSERT_NE(screen, nullptr);
+    screen->UpdateScore(4294967295u, 0, client::CoffeeShopBattleConfig::EventType::FOOD);
+    Wait(1.0f);
+    EXPECT_EQ(TextOf(screen, "ScoreFood"), "4294967295");
+    EXPECT_EQ(SliderOf(screen, "FoodSlider")->value(), 1.0f);
+}
+
 TEST_F(BattleScreensTest, ACardBonusReadsAsItsLabelAndTheCardCounterShows) {
     ASSERT_NO_FATAL_FAILURE(EnterStage(10));
     auto* screen = Serving();
@@ -343,7 +354,8 @@ TEST_F(BattleScreensTest, TheEvaluationLightsTheServersStarsAndCountsItsScore) {
         float fill;
         const char* comment;
     };
-    for (const Case& c : {Case{0, 40, 40.0f / 300.0f, "Meh."}, Case{3, 320, 1.0f, "Superb!"}}) {
+    // The top score counts up in whole numbers and ends on itself, not on the 2^32 a float makes of it.
+    for (const Case& c : {Case{0, 40, 40.0f / 300.0f, "Meh."}, Case{3, 320, 1.0f, "Superb!"}, Case{3, 4294967295u, 1.0f, "Superb!"}}) {
         Module()->Enter(std::any(uint32_t{2}));
         Verdict(c.star, c.score);
         int closes = 0;

@@ -106,6 +106,22 @@ TEST_F(CardBagTest, DestroyingSendsTheSidsAndShowsTheMergedRewards) {
     EXPECT_EQ(events, (std::vector<std::string>{"2"}));
 }
 
+TEST_F(CardBagTest, MergedRewardsPastWhatACountHoldsShowTheMostItHolds) {
+    GiveBag({Card(1, 100)});
+    // Two grants of three billion of one item: as a 32-bit sum they would show 1,705,032,704.
+    pb::PBItemDestroyACK ack;
+    ack.items = {Dis(6, 4, 3000000000u), Dis(6, 4, 3000000000u), Dis(6, 5, 4294967295u), Dis(6, 5, 0)};
+    ReplyTo("PBItemDestroyREQ", ack);
+    MsgProxyManager::GetRequired<CardBagMsgProxy>()->SendCardDestroy({1});
+    ASSERT_TRUE(Wait([&] { return !Collected().empty(); }, 2));
+    auto shown = Collected();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->num, 4294967295u);
+    EXPECT_EQ(shown[1]->num, 4294967295u) << "the most plus nothing stays the most, unlogged";
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "PBItemDestroyACK.items.num: 6000000000 is out of range, taken as 4294967295"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "PBItemDestroyACK.items.num"), 1);
+}
+
 TEST_F(CardBagTest, ClearingAllFiltersSendsNothingAndRestoresTheDefaultSort) {
     std::vector<int32_t> events;
     Bag()->AddDelegate("test", [&](int32_t type, std::any) { events.push_back(type); });

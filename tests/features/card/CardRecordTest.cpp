@@ -97,6 +97,34 @@ TEST_F(CardRecordTest, LevelsExperienceAndTheUpgradeCapFollowTheStar) {
     EXPECT_EQ(Of(100, 3, 25, 2).GetCardUpgradeLevelString(), "+2");
 }
 
+TEST_F(CardRecordTest, StarsAndUpgradesPastTheRowsColumnsReadAsTheLast) {
+    // The row has growth columns for six stars and bonuses for six upgrades, which the properties
+    // add one by one: a card from the server beyond them reads as six, with one line per field,
+    // and is made at once (2^32 - 1 stars counted the columns round for ever).
+    struct Case {
+        uint32_t star, upgrade;
+        uint32_t starRead, upgradeRead;
+        int starLines, upgradeLines;
+    };
+    const Case cases[] = {
+        {6, 6, 6, 6, 0, 0},
+        {7, 2, 6, 2, 1, 0},
+        {4294967295u, 4294967295u, 6, 6, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.star) + " " + std::to_string(c.upgrade));
+        CCardData same = Of(100, c.starRead, 3, c.upgradeRead);
+        ClearConsole();
+        CCardData card = Of(100, c.star, 3, c.upgrade);
+        EXPECT_EQ(Errors("PBItemCard.star: "), c.starLines);
+        EXPECT_EQ(Errors("PBItemCard.upgrade: "), c.upgradeLines);
+        EXPECT_EQ(card.GetCardStarLevel(), c.starRead);
+        EXPECT_EQ(card.GetCardUpgradeLevel(), c.upgradeRead);
+        EXPECT_EQ(card.GetPropertyValueList(), same.GetPropertyValueList());
+        EXPECT_EQ(card.GetCardMaxLevel(card.GetCardStarLevel()), 60u);
+    }
+}
+
 TEST_F(CardRecordTest, GainedExperienceStopsAtTheTopLevelOrKeepsTheLevel) {
     struct Case {
         uint32_t gained, level, exp;

@@ -159,6 +159,27 @@ TEST_F(AccompanyRewardViewTest, AwardsOfOneOrMoreLevelsFillTheBarOncePerLevelAnd
     }
 }
 
+TEST_F(AccompanyRewardViewTest, ALevelPastTheTablesLastRowIsHeldThereWhenTheOldValueIsCountedBack) {
+    SetAttributes(50, 1);
+    // The server's level of two billion with no value: the old value counts back over the levels
+    // below, which the table has only five of.
+    pb::PBPropertyNOTIFY levels;
+    levels.property.push_back(std::make_shared<pb::PBPropertyNOTIFY::Property>());
+    levels.property.back()->type = static_cast<int32_t>(ProtagonistAttributeType::Charm);
+    levels.property.back()->exp = 0;
+    levels.property.back()->level = 2000000000;
+    Push(levels);
+    ASSERT_TRUE(Wait([this] { return User()->GetPBRoleInfo()->charmLevel == 2000000000u; }, 2));
+    client::ModelManager::GetRequired<client::ProtagonistModel>()->SetProtagonistAttributeItemByType(ProtagonistAttributeType::Charm);
+    auto* view = ShowRewards(Awards({RewardAward(ProtagonistAttributeType::Charm, 30)}));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Logged("PBRoleInfoNOTIFY.charmLevel: 2000000000 is out of range, taken as 5"), 1);
+    // Taken as level 5: levels 1 to 4 hold 100 + 200 + 300 + 400, less the 30 gained is 970; the
+    // rows of levels 1, 2 and 3 take 600 of it and level 4's 400 no longer fits, 370 left.
+    EXPECT_EQ(RowText(view, 4, "CountValueText"), "370+30");
+    EXPECT_LT(Logged("charmTemplate == null"), 10) << "a missing row of its own level now and then, no walk over billions";
+}
+
 TEST_F(AccompanyRewardViewTest, EitherControlClosesTheViewAndRunsItsCallbackWhenThereIsOne) {
     SetAttributes(50, 1);
     for (const char* control : {"Button_Collect", "BackBg"}) {

@@ -3,6 +3,7 @@
 #include "features/dating/AccompanyFixture.h"
 
 #include <cstdlib>
+#include <functional>
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
@@ -148,6 +149,46 @@ TEST_F(AccompanyViewsTest, TheBoardLightsTheScheduleAndPlacesEachEventAtItsSite)
     EXPECT_EQ(chosen->selectDoubleItemSid, 0u);
     StepUntil([] { return false; }, 3);
     EXPECT_FALSE(IsOpen(UIPaths::UICompany_ChooseSpecialEvent));
+}
+
+TEST_F(AccompanyViewsTest, ServerListsOfEventsBuildNoMoreNodesThanTheTableHasEvents) {
+    // The offer as the server sends it, kept without opening anything (asked for by neither the
+    // board nor the lobby); the board is then shown on its lists as the outing's state does.
+    pb::PBGetAccompanyInfoACK info;
+    info.reqfrom = 2;
+    info.date_events.assign(3000, 2);
+    Push(info);
+    ASSERT_TRUE(Wait([this] { return Module()->GetPBGetAccompanyInfoACK() != nullptr; }, 2));
+    struct Case {
+        const char* what;
+        std::vector<uint32_t> events;
+        std::function<size_t()> built;
+        std::string line;
+    };
+    client::UIAccompanyChooseDataEventMain* board = nullptr;
+    const Case cases[] = {
+        {"the board's bubbles, one event at its site 3000 times", std::vector<uint32_t>(3000, 1),
+         [&] { return board ? board->GetNodeItemCount() : 0; }, "UICompany_Main.event_list: 3000 entries, the first 6 shown"},
+        {"the weekend's portraits", std::vector<uint32_t>(3000, 1),
+         [&] { return board ? board->GetCharacterItemCount() : 0; },
+         "PBGetAccompanyInfoACK.date_events: 3000 entries, the first 6 shown"},
+        {"the date list's cards", std::vector<uint32_t>(3000, 3),
+         [this] {
+             auto* list = Open<client::UIAccompanyChooseDataList>(UIPaths::UICompany_DateList);
+             return list ? list->GetCardCount() : 0;
+         },
+         "UICompany_DateList.event_list: 3000 entries, the first 6 shown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearConsole();
+        board = Show<client::UIAccompanyChooseDataEventMain>(UIPaths::UICompany_Main, Param(0, c.events));
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(c.built(), 6u) << "the table's six events";
+        EXPECT_EQ(Logged(c.line), 1);
+        for (const char* view : {UIPaths::UICompany_DateList, UIPaths::UICompany_Main}) ui()->Close(view);
+        StepUntil([this] { return !IsOpen(UIPaths::UICompany_Main) && !IsOpen(UIPaths::UICompany_DateList); }, 3);
+    }
 }
 
 TEST_F(AccompanyViewsTest, TheBoardStopsAtAMissingFirstEventAndHandsDatesToTheDateList) {

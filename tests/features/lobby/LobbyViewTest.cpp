@@ -524,6 +524,24 @@ TEST_F(LobbyViewTest, TheCornerCountsDownStopsAtAnAllCollectedGroupAndHidesTheOn
     EXPECT_FALSE(Shown(view->GetItem("OneYuanNode")));
 }
 
+TEST_F(LobbyViewTest, TheCornerBuildsNoMoreGiftEntriesThanTheTablesHaveGroups) {
+    // An entry is built for every group, none recycled: a push of 3,000 groups builds the three
+    // the tables have, in the push's order, with one line.
+    pb::PBGiftBagNOTIFY bags;
+    for (uint32_t group = 501; group < 3501; ++group) {
+        bags.giftBag.push_back(std::make_shared<pb::PBGiftBag>());
+        bags.giftBag.back()->groupId = group;
+        bags.giftBag.back()->startTime = static_cast<uint32_t>(mNow);
+    }
+    ASSERT_TRUE(Deliver(bags));
+    ClearConsole();
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    for (uint32_t group : {501u, 502u, 503u}) EXPECT_NE(view->GetGiftBagEntry(group), nullptr) << group;
+    EXPECT_EQ(view->GetGiftBagEntry(504), nullptr);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "PBGiftBagNOTIFY.giftBag: 3000 entries, the first 3 shown"), 1);
+}
+
 TEST_F(LobbyViewTest, ANewPlayerHasNoPurchaseCorner) {
     LobbyView* view = OpenLobby();
     ASSERT_NE(view, nullptr);

@@ -157,6 +157,21 @@ TEST_F(ShopModelTest, ASuccessfulOrnamentPurchaseShowsOneTipPerOrnamentAndNoBox)
     EXPECT_EQ(OkBox(), "Done");
 }
 
+TEST_F(ShopModelTest, AnOrnamentTipCountsTheWholeProductOfAServersLargeNumber) {
+    // 3 ornaments a good times 2^31 goods bought pass 32 bits: the tip shows the whole count.
+    testsupport::TableFixture tables = Tables();
+    Token(tables, 1, 1, 0, {9}, {501}, {3});
+    tables.Table("ornament.bytes").AddRow({{2, 501u}, {3, 611u}});
+    tables.Text(611, "Lamp").Text(491, "{0} x{1} (+{2})");
+    Load(tables);
+    auto ack = std::make_shared<tvrprotocol::PBShopBuyACK>();
+    ack->category = 67;
+    ack->id = 1;
+    ack->num = 2147483648u;
+    Shop()->OnShopBuyAck(ack);
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"Lamp x6442450944 (+0)"}));
+}
+
 TEST_F(ShopModelTest, AFailedPurchaseShowsItsErrorTextOrNothingWithoutARow) {
     testsupport::TableFixture tables = Tables();
     tables.Table("error_code.bytes").AddRow({{2, 1u}, {3, 40u}, {4, 0u}, {5, 750u}});

@@ -14,6 +14,7 @@
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
 #include "engine/Engine.h"
+#include "engine/SceneDump.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -198,6 +199,31 @@ TEST_F(SignInViewTest, APushWithoutRecordsEmptiesTheModelAndQueuesNothing) {
     auto model = ModelManager::GetRequired<SignInModel>();
     EXPECT_TRUE(model->DictCheckInRecord().empty());
     EXPECT_EQ(model->GetSignInData(), nullptr);
+}
+
+TEST_F(SignInViewTest, AViewGoneBeforeItsLayoutCameTakesNoLayout) {
+    // The dialog is made anew while its layout still loads (its logic view stays and makes the
+    // next one): the answer for the first dialog reaches nobody, and the second takes one layout.
+    auto layouts = [] {
+        const std::string scene = engine::SceneDump::Text();
+        int n = 0;
+        for (size_t at = scene.find("+ signin_plain"); at != std::string::npos; at = scene.find("+ signin_plain", at + 1)) ++n;
+        return n;
+    };
+    Push({{kSignInOnce, 1}});
+    ASSERT_TRUE(Wait([&] { return IsOpen(SignInView::VIEW_NAME) && View(SignInView::VIEW_NAME) && View(SignInView::VIEW_NAME)->uiDialog(); }, 5));
+    auto* first = dynamic_cast<SignInView*>(View(SignInView::VIEW_NAME)->uiDialog());
+    ASSERT_NE(first, nullptr);
+    ASSERT_FALSE(first->mLayout) << "the layout comes frames later";
+    View(SignInView::VIEW_NAME)->DestroyGameObject();
+    Wait([] { return false; }, 1);
+    EXPECT_EQ(layouts(), 0) << "none for the dialog that went";
+    ui()->Close(SignInView::VIEW_NAME);
+    Wait([&] { return !IsOpen(SignInView::VIEW_NAME); }, 2);
+    Push({{kSignInOnce, 2}});
+    ASSERT_NE(ShownGroup(kSignInOnce), nullptr);
+    Wait([] { return false; }, 0.5f);
+    EXPECT_EQ(layouts(), 1);
 }
 
 TEST_F(SignInViewTest, TwoGroupsShowOneAfterTheOtherAndTheViewThenCloses) {

@@ -223,6 +223,24 @@ TEST_F(GeneralRankViewTest, TheFriendsRangeHidesTheRewardsAndAsksForFriends) {
     EXPECT_TRUE(view->GetItem("MyRankNode")->activeSelf());
 }
 
+TEST_F(GeneralRankViewTest, AnOwnFriendsPlacePastWhatAListCountsIsTakenAtItsTop) {
+    // The own row of the friends' ranking moves the list to the player's place; a place of 2^31
+    // or more made a negative list position, one less of which overflowed. It is taken at
+    // 2^31 - 1, with one line, and the list stays on its rows.
+    GeneralRankView* view = OpenScreen(GeneralRankRangeType::Friends);
+    ASSERT_NE(view, nullptr);
+    pb::PBFriendRankACK ack;
+    ack.id = kRankViewGroup;
+    ack.list = {Entry("a", 1), Entry("role-1", 4294967295u)};
+    ASSERT_TRUE(Deliver(ack));
+    StepUntil([] { return false; }, 3);
+    ClearConsole();
+    Click(view, "MyRankNode");
+    StepUntil([] { return false; }, 3);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "PBRoleRank.rank: 4294967295 is out of range, taken as 2147483647"), 1);
+    EXPECT_EQ(Cells(view->GetItem("ScrollView0")).size(), 2u);
+}
+
 TEST_F(GeneralRankViewTest, TheRewardTiersReadOneValueARangeAndAnOpenEnd) {
     EXPECT_EQ(GeneralRankRewardView::RangeText({1}), "1");
     EXPECT_EQ(GeneralRankRewardView::RangeText({4, 10}), "4-10");

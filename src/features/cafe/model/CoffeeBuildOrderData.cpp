@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "config/TemplateManager.h"
@@ -11,6 +12,7 @@
 #include "core/ItemDataManager.h"
 #include "core/Log.h"
 #include "core/ModelManager.h"
+#include "core/RecordBounds.h"
 #include "core/TimeUtil.h"
 #include "core/TimerManager.h"
 #include "features/cafe/model/CoffeeBuildFoodData.h"
@@ -286,7 +288,8 @@ std::vector<std::shared_ptr<tvrprotocol::PBItem>> CoffeeBuildOrderData::GetDropS
 uint32_t CoffeeBuildOrderData::SumOverDishes(bool tip) {
     HOTFIX_FN(CoffeeBuildOrderData, SumOverDishes, 0, tip);
     auto food = ModelManager::GetRequired<CoffeeBuildModule>()->GetModuleComponent<CoffeeBuildModuleFood>();
-    uint32_t sum = 0;
+    // In 64 bits: the server's portion counts times the dishes' values may pass what the sum holds.
+    uint64_t sum = 0;
     for (const auto& group : fGroupDataList) {
         if (!group) continue;
         std::shared_ptr<CoffeeBuildFoodData> dish = food ? food->GetCoffeeBuildFoodDataByFGroupId(group->fGroupId) : nullptr;
@@ -294,9 +297,9 @@ uint32_t CoffeeBuildOrderData::SumOverDishes(bool tip) {
             tvrtemplate::FGROUP* row = Tables() ? Tables()->GetFoodGroupById(group->fGroupId) : nullptr;
             dish = std::make_shared<CoffeeBuildFoodData>(GetFGroupFirstFoodId(row), group->fGroupId);
         }
-        sum += (tip ? dish->GetFoodTip() : dish->GetFoodAddCafeExp()) * group->fNum;
+        sum += static_cast<uint64_t>(tip ? dish->GetFoodTip() : dish->GetFoodAddCafeExp()) * group->fNum;
     }
-    return sum;
+    return static_cast<uint32_t>(records::AtMost64(sum, std::numeric_limits<uint32_t>::max(), "PBOrderData", "fGroups.fNum"));
 }
 
 uint32_t CoffeeBuildOrderData::GetOrderAddCafeExp() {
@@ -312,8 +315,8 @@ uint32_t CoffeeBuildOrderData::GetFinishTip() {
 std::vector<std::shared_ptr<DBItemDataBase>> CoffeeBuildOrderData::GetRewardDBItemDataBaseList() {
     HOTFIX_FN(CoffeeBuildOrderData, GetRewardDBItemDataBaseList, 0);
     ItemDataManager* items = ItemDataManager::GetInstance();
-    const float coin = GetServerCoin();
-    return {items->GetItem(kCoinItemType, kCoinItemId, coin > 0.0f ? static_cast<uint32_t>(std::trunc(coin)) : 0u),
+    // The coin as the server sent it: through a float, 2^32 - 1 would read back as 2^32.
+    return {items->GetItem(kCoinItemType, kCoinItemId, GetServerPrice()),
             items->GetItem(kTipItemType, kTipItemId, GetFinishTip())};
 }
 

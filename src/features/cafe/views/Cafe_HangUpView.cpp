@@ -542,7 +542,9 @@ uint32_t Cafe_HangUpView::GetQuickCost(int64_t remaining) {
     const uint32_t price = tables->GetGlobalValueUint(kQuickCashGlobal);
     // A missing step would divide by zero: the speed-up then costs its price once.
     const double steps = step ? std::ceil(static_cast<double>(std::max<int64_t>(0, remaining)) / step) : 1.0;
-    return static_cast<uint32_t>(price * steps);
+    // A cooking end far ahead (the server's time, up to 2^32 s) may cost more than a count holds:
+    // the most it holds, as no purse has that much.
+    return static_cast<uint32_t>(std::min(price * steps, 4294967295.0));
 }
 
 void Cafe_HangUpView::RefreshCostSlider() {

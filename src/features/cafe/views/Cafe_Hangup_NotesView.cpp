@@ -64,7 +64,8 @@ void Cafe_Hangup_NotesView::SetData() {
     guestNodesDic.clear();
     const auto& customers = uICoffeeBuildStatusParamData->pBCafeBusiness->customer;
     engine::Transform* parent = nodeCell ? nodeCell->transform()->parent() : nullptr;
-    for (size_t i = 0; i < customers.size() && nodeCell; ++i) {
+    const size_t shown = CoffeeStatusGuestNode::GuestRowsShown(customers.size());
+    for (size_t i = 0; i < shown && nodeCell; ++i) {
         engine::GameObject* row = InstantiateGameObject(nodeCell.get(), parent);
         if (!row) continue;
         row->SetActive(true);

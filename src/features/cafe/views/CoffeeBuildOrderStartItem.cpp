@@ -115,7 +115,12 @@ void CoffeeBuildOrderStartItem::UpdateData() {
     UICoffeeBuild* root = coffeeBuildOrderView ? coffeeBuildOrderView->GetUICoffeeBuild() : nullptr;
     if (root && coffeeBuildOrderFoodItemTemp) {
         engine::Transform* list = coffeeBuildOrderFoodItemTemp->transform()->parent();
-        for (const auto& record : coffeeBuildOrderData->GetDBItemDataBaseList()) {
+        // A cell per dish, none recycled: no more dishes than the FGROUP table has groups.
+        const auto dishes = coffeeBuildOrderData->GetDBItemDataBaseList();
+        const auto groups = static_cast<size_t>(TemplateManager::GetInstance()->GetFoodGroupCount());
+        const size_t shown = records::Shown(dishes.size(), groups, "PBOrderData", "fGroups");
+        for (size_t i = 0; i < shown; ++i) {
+            const auto& record = dishes[i];
             engine::GameObject* go = root->InstantiateGameObject(coffeeBuildOrderFoodItemTemp.get(), list);
             if (!go) continue;
             go->SetActive(true);

@@ -7,6 +7,7 @@
 #include "config/tables/rows/GuestTables.h"
 #include "config/tables/rows/KitchenTables.h"
 #include "core/Log.h"
+#include "core/RecordBounds.h"
 #include "core/global/Global.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/scene/GameObject.h"
@@ -97,7 +98,9 @@ void CoffeeStatusGuestNode::SetData(std::shared_ptr<tvrprotocol::PBCustomerRecor
     foodNodes.clear();
     if (!foodNodePrefab) return;
     engine::Transform* holder = foodNodePrefab->transform()->parent();
-    for (size_t i = 0; i < data->record.size(); ++i) {
+    const size_t groups = tables ? static_cast<size_t>(tables->GetFoodGroupCount()) : 0;
+    const size_t shown = records::Shown(data->record.size(), groups, "PBCustomerRecord", "record");
+    for (size_t i = 0; i < shown; ++i) {
         engine::GameObject* clone = engine::Instantiate(foodNodePrefab.get());
         clone->SetActive(true);
         clone->SetName(std::to_string(i));
@@ -110,6 +113,13 @@ void CoffeeStatusGuestNode::SetData(std::shared_ptr<tvrprotocol::PBCustomerRecor
         // Before the hidden template, in record order.
         clone->transform()->SetSiblingIndex(foodNodePrefab->transform()->GetSiblingIndex());
     }
+}
+
+size_t CoffeeStatusGuestNode::GuestRowsShown(size_t listed) {
+    HOTFIX_STATIC_FN(CoffeeStatusGuestNode, GuestRowsShown, 0, listed);
+    TemplateManager* tables = TemplateManager::GetInstance();
+    const size_t guests = tables ? static_cast<size_t>(tables->GetGuestCount()) : 0;
+    return records::Shown(listed, guests, "PBCafeBusiness", "customer");
 }
 
 }  // namespace client

@@ -76,7 +76,8 @@ void UICoffeeBuildStatus::SetData() {
     guestNodesDic.clear();
     if (!guestNode || !uICoffeeBuildStatusParamData) return;
     const auto& customers = uICoffeeBuildStatusParamData->pBCafeBusiness->customer;
-    for (size_t i = 0; i < customers.size(); ++i) {
+    const size_t shown = CoffeeStatusGuestNode::GuestRowsShown(customers.size());
+    for (size_t i = 0; i < shown; ++i) {
         engine::GameObject* row = InstantiateGameObject(guestNode.get(), guestNode->transform()->parent());
         if (!row) continue;
         row->SetActive(true);

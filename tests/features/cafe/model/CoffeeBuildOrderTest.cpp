@@ -275,6 +275,29 @@ TEST_F(CoffeeBuildOrderTest, ARefreshTimeBeyondTheTimersRangeCountsFromItsTop) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "PBOrderRefreshACK.refresh_time"), 1);
 }
 
+TEST_F(CoffeeBuildOrderTest, TheTopCoinAndPortionCountsGiveRewardsWithinWhatTheyHold) {
+    // The coin as the server sent it: read back from a float, 2^32 - 1 would come back as 2^32.
+    // The tip and the experience of 2^32 - 1 portions pass 32 bits and stop at their top, each
+    // sum logged once.
+    pb::PBOrderRewardACK reward;
+    reward.order = OrderRecord("top", CoffeeBuildOrderData::kStateComplete, 7, static_cast<uint32_t>(kGen), 4294967295u,
+                               {{10, 4294967295u}, {20, 1}});
+    Deliver(reward);
+    const auto served = Raised<std::shared_ptr<CoffeeBuildOrderData>>(CoffeeBuildRefreshType::OnOrderReward);
+    ASSERT_EQ(served.size(), 1u);
+    ClearConsole();
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> rewards;
+    for (const auto& item : served[0]->GetRewardDBItemDataBaseList()) rewards.emplace_back(item->itemType, item->ID, item->count);
+    EXPECT_EQ(rewards, (std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{{6, 4, 4294967295u}, {74, 24, 4294967295u}}));
+    EXPECT_EQ(served[0]->GetOrderAddCafeExp(), 4294967295u);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "PBOrderData.fGroups.fNum: "), 2) << "the tip, then the experience";
+
+    CoffeeBuildOrderData small(Order("s", 1, 7, {{10, 2}}));
+    ClearConsole();
+    EXPECT_EQ(small.GetFinishTip(), 6u);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "PBOrderData"), 0);
+}
+
 TEST_F(CoffeeBuildOrderTest, RepliesWithoutASnapshotStillReachTheRecords) {
     pb::PBOrderStateACK state;
     state.state = true;

@@ -333,6 +333,21 @@ TEST_F(OrderBoardTest, DishesShowHeldOverAskedAndGreyWhenMissingOrLocked) {
     EXPECT_TRUE(Find("ButtonMake")->GetComponent<engine::Button>()->interactable());
 }
 
+TEST_F(OrderBoardTest, AnOrderOfMoreDishesThanTheTablesHaveGroupsBuildsACellPerGroup) {
+    // Every dish gets its cell, none recycled: 5,000 dishes build as many cells as the tables
+    // have dish groups, the first ones in order, with one line.
+    std::vector<std::pair<uint32_t, uint32_t>> dishes;
+    for (uint32_t i = 0; i < 5000; ++i) dishes.emplace_back(i % 2 ? 20u : 10u, 1u);
+    Enter(Order("many", 1, dishes));
+    ClearConsole();
+    ShowBoard();
+    const auto items = mBoard->GetCoffeeBuildOrderStartItem()->GetFoodList();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]->GetParent()->name(), "10");
+    EXPECT_EQ(items[1]->GetParent()->name(), "20");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "PBOrderData.fGroups: 5000 entries, the first 3 shown"), 1);
+}
+
 TEST_F(OrderBoardTest, ADishTapOffersTheIdleBusinessOrTheRecipe) {
     Enter(Order("a", 1, {{10, 1}, {20, 1}, {30, 1}}));
     ShowBoard();

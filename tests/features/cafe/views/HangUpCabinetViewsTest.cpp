@@ -4,6 +4,8 @@
 // the cabinet's two red dots. The device clock is frozen; the operations reach the loopback server.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <tuple>
@@ -287,6 +289,8 @@ TEST_F(HangUpCabinetViewsTest, ASpeedUpCostsCashPerStartedStepAndAsksFirst) {
     EXPECT_EQ(Cafe_HangUpView::GetQuickCost(60), 2u);
     EXPECT_EQ(Cafe_HangUpView::GetQuickCost(61), 4u);
     EXPECT_EQ(Cafe_HangUpView::GetQuickCost(0), 0u);
+    // A wait longer than any purse pays for costs the most a count holds.
+    EXPECT_EQ(Cafe_HangUpView::GetQuickCost(std::numeric_limits<int64_t>::max()), 4294967295u);
     Store({}, true, 1, 4, 1);
     Purse(1000, 1);
     auto* view = OpenView<Cafe_HangUpView>("UICafe_HangUp", {});
