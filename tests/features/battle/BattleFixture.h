@@ -152,7 +152,7 @@ protected:
         testsupport::Journal::Clear();
         AddBattleRows(*mTables);
         uint32_t row = 9601;
-        for (const std::string& name : ProbedBattleViews()) {
+        const auto probe = [&](const std::string& name) {
             client::UIPaths::SetDialogFactory(name, [](engine::GameObject* go) -> client::UIDialog* {
                 return go->AddComponent<uitest::ProbeDialog>();
             });
@@ -161,18 +161,10 @@ protected:
                                     {.id = row, .name = name, .sortBase = 300, .type = 4, .orientation = 1, .asset = 600 + row});
             mViews->Template(static_cast<int>(600 + row), name);
             ++row;
-        }
+        };
+        for (const std::string& name : ProbedBattleViews()) probe(name);
         // What the stage result opens: always probes, so that a test reads where the battle led.
-        for (const char* name : kResultViews) {
-            client::UIPaths::SetDialogFactory(name, [](engine::GameObject* go) -> client::UIDialog* {
-                return go->AddComponent<uitest::ProbeDialog>();
-            });
-            mFactories.push_back(name);
-            testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
-                                    {.id = row, .name = name, .sortBase = 300, .type = 4, .orientation = 1, .asset = 600 + row});
-            mViews->Template(static_cast<int>(600 + row), name);
-            ++row;
-        }
+        for (const char* name : kResultViews) probe(name);
         AddBattleDialogs();
         Start();
         ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(

@@ -169,7 +169,7 @@ TEST_F(AccompanyRewardViewTest, ALevelPastTheTablesLastRowIsHeldThereWhenTheOldV
     levels.property.back()->exp = 0;
     levels.property.back()->level = 2000000000;
     Push(levels);
-    ASSERT_TRUE(Wait([this] { return User()->GetPBRoleInfo()->charmLevel == 2000000000u; }, 2));
+    ASSERT_TRUE(Wait([] { return User()->GetPBRoleInfo()->charmLevel == 2000000000u; }, 2));
     client::ModelManager::GetRequired<client::ProtagonistModel>()->SetProtagonistAttributeItemByType(ProtagonistAttributeType::Charm);
     auto* view = ShowRewards(Awards({RewardAward(ProtagonistAttributeType::Charm, 30)}));
     ASSERT_NE(view, nullptr);

@@ -158,7 +158,7 @@ TEST_F(AccompanyViewsTest, ServerListsOfEventsBuildNoMoreNodesThanTheTableHasEve
     info.reqfrom = 2;
     info.date_events.assign(3000, 2);
     Push(info);
-    ASSERT_TRUE(Wait([this] { return Module()->GetPBGetAccompanyInfoACK() != nullptr; }, 2));
+    ASSERT_TRUE(Wait([] { return Module()->GetPBGetAccompanyInfoACK() != nullptr; }, 2));
     struct Case {
         const char* what;
         std::vector<uint32_t> events;
