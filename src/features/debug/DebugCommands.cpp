@@ -261,15 +261,18 @@ engine::GameObject* DebugFindPressed(const std::string& path) {
     return nullptr;
 }
 
-// Whether a touch at the point lands on the target: the topmost object the event system finds
-// there is the target or inside it.
-bool DebugTouchReaches(const engine::GameObject* target, engine::Vector2 point) {
+// The topmost object the event system finds at the point, or null.
+const engine::GameObject* DebugTopHit(engine::Vector2 point) {
     engine::PointerEventData data;
     data.position = point;
     std::vector<engine::RaycastResult> hits;
     engine::EventSystem::current()->RaycastAll(data, hits);
-    if (hits.empty() || !hits.front().gameObject) return false;
-    for (const engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
+}
+
+// Whether a touch that hit this object lands on the target: it is the target or inside it.
+bool DebugHitIsIn(const engine::GameObject* hit, const engine::GameObject* target) {
+    for (const engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
         if (t->gameObject() == target) return true;
     return false;
 }
@@ -280,11 +283,8 @@ bool DebugTouchReaches(const engine::GameObject* target, engine::Vector2 point) 
 // to hit at the centre: the centre.
 engine::Vector2 DebugPressPoint(const engine::GameObject* target, const engine::RectTransform* rect) {
     const engine::Vector2 centre = engine::PointerDriver::ScreenPointOf(rect);
-    engine::PointerEventData data;
-    data.position = centre;
-    std::vector<engine::RaycastResult> hits;
-    engine::EventSystem::current()->RaycastAll(data, hits);
-    if (hits.empty() || DebugTouchReaches(target, centre)) return centre;
+    const engine::GameObject* atCentre = DebugTopHit(centre);
+    if (!atCentre || DebugHitIsIn(atCentre, target)) return centre;
     std::vector<std::pair<float, engine::Vector2>> grid;
     for (int i = 0; i < 9; ++i)
         for (int j = 0; j < 9; ++j) {
@@ -294,7 +294,7 @@ engine::Vector2 DebugPressPoint(const engine::GameObject* target, const engine::
     std::stable_sort(grid.begin(), grid.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [distance, fraction] : grid) {
         const engine::Vector2 point = engine::PointerDriver::ScreenPointOf(rect, fraction);
-        if (DebugTouchReaches(target, point)) return point;
+        if (DebugHitIsIn(DebugTopHit(point), target)) return point;
     }
     return centre;
 }
