@@ -314,6 +314,30 @@ std::vector<CanvasDrawing::DrawnText> CanvasDrawing::ScreenTexts() {
     return out;
 }
 
+std::vector<CanvasDrawing::ScreenStep> CanvasDrawing::ScreenOrder() {
+    const std::vector<Item> items = DrawnItems();
+    std::vector<ScreenStep> out;
+    auto graphics = [&](const Camera* camera) {
+        const Projection project{camera};
+        for (const Item* it : Chosen(camera, items)) {
+            Color tint;
+            if (!Drawn(*it->graphic, tint)) continue;
+            out.push_back({ScreenStep::Kind::Graphic, camera, it->graphic, tint, ClipsOf(it->graphic, project)});
+        }
+    };
+    for (Camera* camera : Camera::allCameras()) {
+        if (camera->targetTexture()) continue;
+        if (camera->clearFlags() == CameraClearFlags::SolidColor || camera->clearFlags() == CameraClearFlags::Skybox)
+            out.push_back({ScreenStep::Kind::Clear, camera, nullptr, camera->backgroundColor(), {camera->pixelRect()}});
+        out.push_back({ScreenStep::Kind::Scene, camera, nullptr, Color::white(), {camera->pixelRect()}});
+        graphics(camera);
+    }
+    graphics(nullptr);
+    return out;
+}
+
+Vector2 CanvasDrawing::ToScreen(const Camera* camera, Vector3 world) { return Projection{camera}(world); }
+
 void CanvasDrawing::Draw(const RenderTexture* target, Painter& painter) {
     const std::vector<Item> items = DrawnItems();
     for (Camera* camera : Camera::allCameras()) {

@@ -477,10 +477,15 @@ TEST_F(ConsoleViewTest, TheWalkCommandsListTheViewsOnScreenCloseOneAndNameTheReg
     };
     auto views = [&run]() {
         const std::string line = run("uitop");
-        const std::string head = "uitop: frame=" + std::to_string(engine::Time::frameCount()) + " views=";
+        // "uitop: frame=N screen=DIGEST views=...": the digest is 16 hexadecimal digits.
+        const std::string head = "uitop: frame=" + std::to_string(engine::Time::frameCount()) + " screen=";
         EXPECT_EQ(line.rfind(head, 0), 0u) << line;
+        const size_t at = line.find(" views=");
+        EXPECT_EQ(at, head.size() + 16) << line;
+        EXPECT_EQ(line.find_first_not_of("0123456789abcdef", head.size()), head.size() + 16) << line;
         EXPECT_EQ(line.back(), '\n');
-        return line.size() > head.size() ? line.substr(head.size(), line.size() - head.size() - 1) : std::string();
+        if (at == std::string::npos) return std::string();
+        return line.substr(at + 7, line.size() - at - 8);
     };
     run("uiclose ui_waiting");  // the login's
     ui()->Show("uimall_main", {});
