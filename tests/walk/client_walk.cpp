@@ -238,7 +238,7 @@ private:
     // ---- output and events
     void Log(const std::string& line);
     void Fail(const std::string& what);
-    void FailIn(const std::string& phase, const std::string& what, bool quiet = false);
+    void FailIn(const std::string& phase, const std::string& what, bool quiet = false, bool breaksFlow = true);
     bool Pump(int timeoutMs);
     void OnClientLine(const std::string& line);
     void OnServerLine(const std::string& line);
@@ -361,8 +361,8 @@ void Walk::Log(const std::string& line) {
 
 void Walk::Fail(const std::string& what) { FailIn(mPhase, what); }
 
-void Walk::FailIn(const std::string& phase, const std::string& what, bool quiet) {
-    if (mInFlow && phase == mPhase) mFlowBroken = true;
+void Walk::FailIn(const std::string& phase, const std::string& what, bool quiet, bool breaksFlow) {
+    if (breaksFlow && mInFlow && phase == mPhase) mFlowBroken = true;
     const std::string line = "[" + phase + "] " + what;
     if (std::find(mFailures.begin(), mFailures.end(), line) != mFailures.end()) return;
     mFailures.push_back(line);
@@ -660,7 +660,8 @@ std::string Walk::Look() {
     }
     for (const std::string& finding : mDrawLines) {
         if (!mDrawFaults.insert(view + ": " + finding).second) continue;
-        Fail("not drawn in " + view + ": " + finding + " (first in " + mStep + ")");
+        // What the screen leaves out does not stop a flow: its next steps do not depend on it.
+        FailIn(mPhase, "not drawn in " + view + ": " + finding + " (first in " + mStep + ")", false, false);
     }
     char number[16];
     std::snprintf(number, sizeof number, "%03d", ++mPictures);
