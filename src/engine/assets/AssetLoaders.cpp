@@ -1,6 +1,10 @@
 #include "engine/assets/AssetLoaders.h"
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -148,18 +152,44 @@ bool ReadFile(const std::string& path, std::string& text) {
     return true;
 }
 
-// The size from a PNG file's header, or false when it is none.
+// The size from a PNG file's header, when the file could hold a picture of that size: its header
+// whole (the CRC right), a size a texture can take, and image data enough for it (deflate packs at
+// most 1032 bytes into one, so fewer than size / 1032 bytes of data cannot be that picture; a
+// small picture, which costs nothing, is taken at its word). False otherwise.
 bool PngSize(const std::string& bytes, int& width, int& height) {
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < 24 || bytes.compare(0, 8, reinterpret_cast<const char*>(kSignature), 8) != 0) return false;
-    if (bytes.compare(12, 4, "IHDR") != 0) return false;
+    if (bytes.size() < 33 || bytes.compare(0, 8, reinterpret_cast<const char*>(kSignature), 8) != 0) return false;
     auto be32 = [&](size_t at) {
         uint32_t v = 0;
         for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
         return v;
     };
-    uint32_t w = be32(16), h = be32(20);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    if (be32(8) != 13 || bytes.compare(12, 4, "IHDR") != 0) return false;
+    const auto* header = reinterpret_cast<const Bytef*>(bytes.data() + 12);
+    if (::crc32(0L, header, 17) != be32(29)) return false;
+    const uint32_t w = be32(16), h = be32(20);
+    const unsigned depth = static_cast<unsigned char>(bytes[24]), colour = static_cast<unsigned char>(bytes[25]);
+    unsigned channels = 0;
+    switch (colour) {
+        case 0: case 3: channels = 1; break;
+        case 2: channels = 3; break;
+        case 4: channels = 2; break;
+        case 6: channels = 4; break;
+        default: return false;
+    }
+    if (w == 0 || h == 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF || !Texture2D::Fits(w, h)) return false;
+    uint64_t data = 0;
+    for (size_t at = 33; at + 8 <= bytes.size();) {
+        const uint64_t length = be32(at);
+        const uint64_t there = std::min<uint64_t>(length, bytes.size() - at - 8);
+        if (bytes.compare(at + 4, 4, "IDAT") == 0) data += there;
+        if (there < length) break;
+        at += 12 + static_cast<size_t>(length);
+    }
+    // Each row: a filter byte and its pixels' bits.
+    const uint64_t rowBytes = 1 + (uint64_t{w} * depth * channels + 7) / 8;
+    constexpr uint64_t kSmallPicture = 64 * 1024;  // bytes of rows
+    if (rowBytes * h > kSmallPicture && data * 1032 < rowBytes * h) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
@@ -180,7 +210,8 @@ TextureWrapMode AssetWrapOf(Reader& r) {
 }
 
 // A PNG file's texture; one libpng cannot read is logged and stands as an opaque white texture of
-// its header's size (1 x 1 without one), so that what shows it draws its own colour.
+// its header's size, so that what shows it draws its own colour: 1 x 1 when the header is not
+// whole, names a size over a texture's ceiling, or more pixels than the file's data can hold.
 std::shared_ptr<Texture2D> AssetPngTexture(const std::string& bytes, const std::string& name, const std::string& label) {
     if (auto tex = ImageConversion::DecodePNG(bytes, name, label)) return tex;
     int w = 1, h = 1;
@@ -217,6 +248,9 @@ std::shared_ptr<Texture2D> TextureFrom(Reader& r, const std::string& name) {
     int h = r.Int("height", 0, 1, 16384);
     if (r.ok() && (!r.doc().contains("width") || !r.doc().contains("height")))
         r.Fail(r.doc().contains("width") ? "height" : "width", "is missing");
+    if (r.ok() && !Texture2D::Fits(w, h))
+        r.Fail("height", "gives " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than a texture holds (" +
+                             std::to_string(Texture2D::kMaxPixels) + ")");
     TextureFormat format = r.Enum<TextureFormat>("format", TextureFormat::RGBA32,
                                                  {{"Alpha8", TextureFormat::Alpha8},
                                                   {"RGB24", TextureFormat::RGB24},
