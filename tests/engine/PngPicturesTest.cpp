@@ -247,9 +247,9 @@ std::string PngHeader(uint32_t width, uint32_t height, bool rightCrc = true) {
 }
 
 // A picture no texture can hold is refused before its pixels are made, with a line, and a 1 x 1
-// texture stands in; so does a file whose header names a size its data cannot be (a header with
-// a wrong CRC, or image data far too short for its size), where a texture of the header's size
-// would take gigabytes. A picture whose file holds it stands in at its size.
+// texture stands in; so does a file whose header names a size its data cannot be (a header alone,
+// or image data far too short for its size), where a texture of the header's size would take
+// gigabytes. A small picture's header is taken at its word.
 TEST_F(PngPicturesTest, APictureOverTheCeilingOrLargerThanItsDataIsRefusedAndStandsAsOnePixel) {
     // 16384 x 1025 pixels: one row of 16384 more than 4096 x 4096 pixels hold.
     const std::string overCeiling = EncodePng(std::vector<Rgba>(16384 * 1025, kPngRed), 16384, 1025, PNG_FORMAT_GA);

@@ -1,7 +1,5 @@
 #include "engine/assets/AssetLoaders.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -152,44 +150,41 @@ bool ReadFile(const std::string& path, std::string& text) {
     return true;
 }
 
-// The size from a PNG file's header, when the file could hold a picture of that size: its header
-// whole (the CRC right), a size a texture can take, and image data enough for it (deflate packs at
-// most 1032 bytes into one, so fewer than size / 1032 bytes of data cannot be that picture; a
-// small picture, which costs nothing, is taken at its word). False otherwise.
+// The size from a PNG file's header, when the file could hold a picture of that size: a size a
+// texture can take, and image data enough for it (deflate packs at most 1032 bytes into one, so
+// fewer than a 1032nd of the picture's rows in data cannot be that picture; a small picture, which
+// costs nothing, is taken at its word). False otherwise.
 bool PngSize(const std::string& bytes, int& width, int& height) {
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < 33 || bytes.compare(0, 8, reinterpret_cast<const char*>(kSignature), 8) != 0) return false;
+    if (bytes.size() < 24 || bytes.compare(0, 8, reinterpret_cast<const char*>(kSignature), 8) != 0) return false;
+    if (bytes.compare(12, 4, "IHDR") != 0) return false;
     auto be32 = [&](size_t at) {
         uint32_t v = 0;
         for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
         return v;
     };
-    if (be32(8) != 13 || bytes.compare(12, 4, "IHDR") != 0) return false;
-    const auto* header = reinterpret_cast<const Bytef*>(bytes.data() + 12);
-    if (::crc32(0L, header, 17) != be32(29)) return false;
     const uint32_t w = be32(16), h = be32(20);
-    const unsigned depth = static_cast<unsigned char>(bytes[24]), colour = static_cast<unsigned char>(bytes[25]);
-    unsigned channels = 0;
-    switch (colour) {
-        case 0: case 3: channels = 1; break;
-        case 2: channels = 3; break;
-        case 4: channels = 2; break;
-        case 6: channels = 4; break;
-        default: return false;
+    if (w == 0 || h == 0 || w > 16384 || h > 16384 || !Texture2D::Fits(w, h)) return false;
+    // The fewest bits a pixel of the header's kind takes: the data can be no smaller than that.
+    const unsigned depth = bytes.size() > 24 ? std::max(1u, static_cast<unsigned>(static_cast<unsigned char>(bytes[24]))) : 1;
+    const unsigned colour = bytes.size() > 25 ? static_cast<unsigned char>(bytes[25]) : 0;
+    const unsigned channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+    const uint64_t rowBytes = 1 + (uint64_t{w} * depth * channels + 7) / 8;  // a filter byte and the pixels
+    constexpr uint64_t kSmallPicture = 64 * 1024;                               // bytes of rows
+    if (rowBytes * h <= kSmallPicture) {
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
+        return true;
     }
-    if (w == 0 || h == 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF || !Texture2D::Fits(w, h)) return false;
     uint64_t data = 0;
-    for (size_t at = 33; at + 8 <= bytes.size();) {
+    for (size_t at = 8; at + 8 <= bytes.size();) {
         const uint64_t length = be32(at);
         const uint64_t there = std::min<uint64_t>(length, bytes.size() - at - 8);
         if (bytes.compare(at + 4, 4, "IDAT") == 0) data += there;
         if (there < length) break;
         at += 12 + static_cast<size_t>(length);
     }
-    // Each row: a filter byte and its pixels' bits.
-    const uint64_t rowBytes = 1 + (uint64_t{w} * depth * channels + 7) / 8;
-    constexpr uint64_t kSmallPicture = 64 * 1024;  // bytes of rows
-    if (rowBytes * h > kSmallPicture && data * 1032 < rowBytes * h) return false;
+    if (data * 1032 < rowBytes * h) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
@@ -210,8 +205,8 @@ TextureWrapMode AssetWrapOf(Reader& r) {
 }
 
 // A PNG file's texture; one libpng cannot read is logged and stands as an opaque white texture of
-// its header's size, so that what shows it draws its own colour: 1 x 1 when the header is not
-// whole, names a size over a texture's ceiling, or more pixels than the file's data can hold.
+// its header's size, so that what shows it draws its own colour: 1 x 1 without a header, or when it
+// names a size over a texture's ceiling or more pixels than the file's data can hold.
 std::shared_ptr<Texture2D> AssetPngTexture(const std::string& bytes, const std::string& name, const std::string& label) {
     if (auto tex = ImageConversion::DecodePNG(bytes, name, label)) return tex;
     int w = 1, h = 1;
