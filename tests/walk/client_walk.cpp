@@ -653,11 +653,15 @@ std::string Walk::Look() {
         }
     if (!mLookedAt.insert(view + " " + mScreen).second) return {};
     const int checks = mDrawChecks;
+    mDrawHead.clear();
+    mDrawLines.clear();
     Say("drawcheck");
     if (!WaitFrames([&] { return mDrawChecks > checks; }, mBound)) {
         if (ClientAlive()) Fail("drawcheck gave no answer in " + std::to_string(mBound) + " frames, in " + mStep);
         return {};
     }
+    // The view the client checked: the top one as it was when the check ran.
+    if (!mDrawHead.empty()) view = Words(mDrawHead).front();
     for (const std::string& finding : mDrawLines) {
         if (!mDrawFaults.insert(view + ": " + finding).second) continue;
         // What the screen leaves out does not stop a flow: its next steps do not depend on it.
@@ -837,10 +841,27 @@ bool Walk::Start() {
         Log("the server gave no free port");
         return false;
     }
-    // The copy's update server and remote server list move to that port.
+    // The copy's update server and remote server list move to that port; its other fixed addresses
+    // (the second update server, the local list's game servers) to a port where nothing listens, so
+    // that nothing else on the machine reaches the client.
+    std::optional<std::string> closed = RunToEnd({mOpt.server, "--free-port"});
+    while (closed && Trim(*closed) == Trim(*port)) closed = RunToEnd({mOpt.server, "--free-port"});
+    if (!closed || Trim(*closed).empty()) {
+        Log("the server gave no second free port");
+        return false;
+    }
     for (const char* file : {"Configs/server_list.xml", "Configs/launch_cfg.xml"}) {
         const fs::path p = mDir / "package" / file;
-        WriteText(p, ReplaceAll(ReadText(p), "127.0.0.1:8000/", "127.0.0.1:" + Trim(*port) + "/"));
+        std::string text = ReplaceAll(ReadText(p), "127.0.0.1:8000/", "127.0.0.1:" + Trim(*port) + "/");
+        text = ReplaceAll(text, "127.0.0.1:8001/", "127.0.0.1:" + Trim(*closed) + "/");
+        for (const std::string attribute : {"auth_port=\"", "game_port=\""})
+            for (size_t at = 0; (at = text.find(attribute, at)) != std::string::npos;) {
+                at += attribute.size();
+                const size_t end = text.find('"', at);
+                if (end == std::string::npos) break;
+                text.replace(at, end - at, Trim(*closed));
+            }
+        WriteText(p, text);
     }
     if (!RunToEnd({mOpt.index, (mDir / "package").string()})) {
         Log("the index maker failed on the package copy");
