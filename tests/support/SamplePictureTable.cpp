@@ -187,6 +187,8 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/draw/glow.png", 360, 360, 0xFFFFFF50, TableShape::Circle);
     add("ui/draw/glow_top.png", 360, 360, 0xF2C14E80, TableShape::Circle);
     add("ui/draw/chest.png", 80, 80, 0xE8B84AFF, TableShape::Rounded, "\u2726", 0xFFFFFFFF);
+    // Nothing: what a card's picture, frame and marks show until their own pictures are in.
+    add("ui/cards/empty.png", 8, 8, 0x00000000, TableShape::Flat);
     return t;
 }
 

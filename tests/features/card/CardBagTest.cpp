@@ -156,8 +156,8 @@ protected:
         AddDialog(9511, CardBagView::VIEW_NAME);
         AddDialog(9512, CardBagFilterView::VIEW_NAME);
         mTables->Text(230, "Rare cards: destroy?").Text(104, "Choose cards first").Text(49, "OK").Text(201, "Cid");
-        // The large picture of PICTURE 1001 and the large frame of quality 4.
-        for (int id : {13, 194}) mViews->Asset(id, "sprite", "ui/bag_picture" + std::to_string(id) + ".json", R"({"width": 8, "height": 8})");
+        // The large picture of PICTURE 1001 and the large frames of qualities 3 and 4.
+        for (int id : {13, 191, 194}) mViews->Asset(id, "sprite", "ui/bag_picture" + std::to_string(id) + ".json", R"({"width": 8, "height": 8})");
     }
     CardBagView* OpenBag() {
         ui()->Show(CardBagView::VIEW_NAME, std::any());

@@ -288,7 +288,16 @@ TEST_F(DrawCardShowTest, TheBigFaceOfTheDrawnCardShowsItsNameLevelAndStars) {
 
 // The drawn card's face: its large picture with its quality's back and frame, and over them its
 // name, level, stars and "new" badge, none of which anything is drawn over.
-TEST_F(DrawCardShowTest, TheDrawnCardsFaceIsItsPictureAndFrameWithItsTextsOnTop) {
+class DrawCardFaceTest : public DrawCardShowTest {
+protected:
+    void AddViews() override {
+        DrawCardShowTest::AddViews();
+        // Card 1001's large picture and the large back, mark and frame of its quality, 3.
+        for (int id : {15003, 190, 199, 191}) mViews->Asset(id, "sprite", "ui/face" + std::to_string(id) + ".json", R"({"width": 8, "height": 8})");
+    }
+};
+
+TEST_F(DrawCardFaceTest, TheDrawnCardsFaceIsItsPictureAndFrameWithItsTextsOnTop) {
     auto ack = std::make_shared<pb::PBShopDrawACK>();
     ack->cards.push_back(Dis(1, 1001, 1, true));  // quality 3, picture 5001 (sprite 15003)
     auto* show = OpenShow(ack);
