@@ -171,6 +171,24 @@ std::vector<SamplePicture> MakePictureTable() {
     // The dating chapters' backgrounds.
     add("ui/dating/instance_park.png", 480, 270, 0x9CCB8CFF, TableShape::Flat, "\u2618", 0x4A7A3AFF);
     add("ui/dating/instance_rain.png", 480, 270, 0x7F95B5FF, TableShape::Flat, "\u2602", 0x2A3A5AFF);
+    // The shop, the card bag and the card draw (uimall_main with its pages and cells,
+    // uimall_iteminfo, uicard_inventory with its cells, uiluckydraw, uiluckydraw_show,
+    // uiluckydraw_show2, uicommon_bigcard): a card's star, badges, button faces, panels, the
+    // glows behind a drawn card and the draw's chest.
+    add("ui/cards/star.png", 40, 40, 0x00000000, TableShape::Flat, "\u2605", 0xF2C14EFF);
+    add("ui/cards/red_dot.png", 28, 28, 0xE84040FF, TableShape::Circle);
+    add("ui/cards/selected.png", 40, 40, 0x5DBB63FF, TableShape::Circle, "\u2713", 0xFFFFFFFF);
+    add("ui/cards/button.png", 220, 80, 0x6F5A9AFF, TableShape::Rounded);
+    add("ui/cards/panel.png", 360, 240, 0xFFFFFFC8, TableShape::Rounded);
+    add("ui/shop/cell_bg.png", 300, 360, 0xFFFBF2FF, TableShape::Rounded);
+    add("ui/shop/button.png", 220, 80, 0xE8875AFF, TableShape::Rounded);
+    add("ui/shop/tab.png", 200, 70, 0xF6E3C8FF, TableShape::Rounded);
+    add("ui/draw/button.png", 220, 120, 0xB48CE8FF, TableShape::Rounded);
+    add("ui/draw/glow.png", 360, 360, 0xFFFFFF50, TableShape::Circle);
+    add("ui/draw/glow_top.png", 360, 360, 0xF2C14E80, TableShape::Circle);
+    add("ui/draw/chest.png", 80, 80, 0xE8B84AFF, TableShape::Rounded, "\u2726", 0xFFFFFFFF);
+    // Nothing: what a card's picture, frame and marks show until their own pictures are in.
+    add("ui/cards/empty.png", 8, 8, 0x00000000, TableShape::Flat);
     return t;
 }
 

@@ -203,7 +203,7 @@ TEST_F(DrawCardViewTest, TheShowcaseCyclesItsPicturesEveryTwoAndAHalfSeconds) {
     // Image 15020, then the two cards' pictures (the repeated card and the card without a row left out).
     EXPECT_EQ(seen, (std::vector<int32_t>{0, 1, 2, 0}));
     client::DrawCard_CardPoolNode panel(Centre(view));
-    EXPECT_EQ(TextIn(engine::Ref<engine::GameObject>(Centre(view)->transform()->Find("bkg/Text")->gameObject())), "Stars");
+    EXPECT_EQ(TextIn(engine::Ref<engine::GameObject>(Centre(view)->transform()->Find("Showcase/bkg/Text")->gameObject())), "Stars");
 }
 
 TEST_F(DrawCardViewTest, APoolThatIsNotOpenCentresTheFirstPoolAndOpeningStoresTheVisit) {
