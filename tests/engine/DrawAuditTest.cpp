@@ -195,10 +195,18 @@ TEST_F(DrawAuditTest, ARowScrolledOutOfItsViewportIsCountedNotFailed) {
     scroll->SetContent(content->rectTransform());
     Label(content, "Row0", {640, 360}, "Shown");
     Label(content, "Row9", {640, 900}, "Below the fold");
+    // A scroll view without a mask: its content beyond the screen is scrolled out too.
+    GameObject* strip = Box(canvas, "Strip", {640, 600}, {1280, 100}, false);
+    auto* carousel = strip->AddComponent<engine::ScrollRect>();
+    GameObject* cards = Box(strip, "Cards", {640, 600}, {1280, 100}, false);
+    carousel->SetContent(cards->rectTransform());
+    Label(cards, "Card0", {640, 600}, "Middle card");
+    Label(cards, "Card5", {1500, 600}, "Far card");
+    Label(cards, "Card4", {1250, 600}, "Card at the edge");
     const DrawAudit::Report r = Check();
     EXPECT_EQ(Only(r), "");
-    EXPECT_EQ(r.scrolledOut, 1);
-    EXPECT_EQ(r.texts, 2);
+    EXPECT_EQ(r.scrolledOut, 3);
+    EXPECT_EQ(r.texts, 5);
 }
 
 TEST_F(DrawAuditTest, APictureWhollyCoveredIsNamedAndAPlainBoxIsNotAPicture) {

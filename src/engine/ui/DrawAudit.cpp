@@ -379,6 +379,16 @@ std::shared_ptr<Texture> PictureOf(const Graphic* g, std::string& name) {
     return nullptr;
 }
 
+// Whether a graphic lies in the content of a scroll view.
+bool InScrollContent(const Graphic* g) {
+    // The content sits below its scroll view, under the viewport or right under it.
+    for (const Transform* t = g->transform(); t; t = t->parent())
+        for (const Transform* p = t->parent(); p; p = p->parent())
+            for (ScrollRect* s : p->gameObject()->GetComponents<ScrollRect>())
+                if (s->content() && static_cast<const Transform*>(s->content()) == t) return true;
+    return false;
+}
+
 // The camera a graphic's canvas is seen through: none for an overlay.
 const Camera* CameraFor(const Graphic* g) {
     const Canvas* canvas = g->canvas();
@@ -513,6 +523,14 @@ DrawAudit::Report DrawAudit::Check(const std::vector<const GameObject*>& roots) 
             continue;
         }
         const Rect onScreen = AuditIntersect(visible, screen);
+        // A scroll view's content beyond the screen is where the player scrolls to, as beyond its
+        // viewport.
+        const bool scrolls = InScrollContent(g);
+        if (scrolls && (AuditEmpty(onScreen) || visible.x < -kEdgeSlack || visible.y < -kEdgeSlack ||
+                        visible.xMax() > screen.width + kEdgeSlack || visible.yMax() > screen.height + kEdgeSlack)) {
+            ++report.scrolledOut;
+            continue;
+        }
         if (AuditEmpty(onScreen)) {
             char where[96];
             std::snprintf(where, sizeof where, " (at %.0f,%.0f to %.0f,%.0f; the screen is %.0fx%.0f)", visible.x, visible.y,
