@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <memory>
 
 #include "protocol/wire/ShortText.h"
 #include "protocol/wire/Varint.h"
@@ -78,8 +79,10 @@ bool Read(Bytes& b, std::string& out) {
     if (!TextAt(b.p, b.end, b.input, text, length)) return false;
     const char* chars = reinterpret_cast<const char*>(text);
     if (tvrprotocol::shorttext::CopiesShort(text, length, b.input)) {
-        // A copy of a length known here goes in line, where a call of memcpy cost more.
-        out = std::string(chars, tvrprotocol::shorttext::SHORT_COPY);
+        // A copy of a length known here goes in line, where a call of memcpy cost more; made in
+        // the member's place, not moved there from a string of its own.
+        std::destroy_at(&out);
+        std::construct_at(&out, chars, tvrprotocol::shorttext::SHORT_COPY);
         out.erase(length);
     } else if (length > out.capacity()) {
         // A new string holds just the text; assigning to a short one would double its room.
