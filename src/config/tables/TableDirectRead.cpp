@@ -43,8 +43,9 @@ size_t UInt32At(const uint8_t* p, const uint8_t* end, const uint8_t* input, uint
     return tvrprotocol::varint::UInt32At(p, end, input, value);
 }
 
-// The shared text check, in a function of its own here, as before it was shared.
-bool TextAt(const uint8_t* p, const uint8_t* end, const uint8_t* input, const uint8_t*& text, size_t& length) {
+// The shared text check, in line: its common case, a short text, is a few instructions.
+[[gnu::always_inline]] inline bool TextAt(const uint8_t* p, const uint8_t* end, const uint8_t* input,
+                                          const uint8_t*& text, size_t& length) {
     return tvrprotocol::shorttext::At(p, end, input, text, length);
 }
 
