@@ -10,8 +10,9 @@
 //                 accents, CJK);
 //   short tables  what a live game's tables mostly hold: short ASCII, often empty, numbers
 //                 written as text ("0" to "200"), ids, short labels ("Cafe text 12").
-// Before any timing, each set's files are checked: our decode writes back the same bytes, and
-// every row read alone by our codec equals the reference's parse of it, column by column.
+// Before any timing, each set's files are checked: every row read alone by our codec equals the
+// reference's parse of it, column by column (its texts made well-formed, as ours are), and our
+// decode of the whole file holds those rows.
 //
 // The reference side parses the same files with messages generated for every row type by
 // tables/TableProtoGen.cpp (table_rows.proto), on the heap and on an arena.
@@ -27,7 +28,8 @@
 // Memory: the bytes the heap holds for the read tables, per row, beside the reference's: after
 // the codec (the decoded containers) and after the load (the manager and its indexes).
 //
-// The short set's benchmarks are tables_short/codec and tables_short/load.
+// The short set's benchmarks are tables_short/codec and tables_short/load. --one-side (below)
+// runs one side of one set alone, for a profiler.
 //
 // A ratio is the median over the rounds of ours / reference in one round; below 1: ours faster.
 // --check: the exit status is 1 when a ratio of either set is above its goal, and the summary
@@ -113,7 +115,7 @@ std::string Text(Random& random) {
 }
 
 // Short ASCII as a live game's tables mostly hold: empty three times in eight, numbers written as
-// text ("0" to "200"), ids of five or six digits, names of assets ("icon_1203") and short labels
+// text ("0" to "200"), ids of five or six digits, names of assets ("gift_1203") and short labels
 // ("Cafe text 12").
 std::string ShortText(Random& random) {
     static constexpr const char* kWords[] = {"Cafe", "text", "Tea", "cake", "gift", "star", "shop", "name"};
@@ -638,7 +640,13 @@ int OneSide(const char* spec) {
     unsigned set = 0;
     char side[16] = {};
     int rounds = 0;
-    if (std::sscanf(spec, "%u,%15[a-z],%d", &set, side, &rounds) != 3 || set >= kSetCount || rounds <= 0) {
+    const auto known = [&] {
+        for (const char* name : {"ours", "ref", "arena", "load"})
+            if (std::strcmp(side, name) == 0) return true;
+        return false;
+    };
+    if (std::sscanf(spec, "%u,%15[a-z],%d", &set, side, &rounds) != 3 || set >= kSetCount || rounds <= 0 ||
+        !known()) {
         std::fprintf(stderr, "bench_tables: --one-side=<set>,<ours|ref|arena|load>,<rounds>\n");
         return 2;
     }
