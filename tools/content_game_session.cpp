@@ -294,7 +294,7 @@ std::vector<Bytes> Session::Take(const Bytes& body) {
     // connection runs again) was answered already: its answer's acknowledgement is on its way.
     const uint32_t index = envelope.value->head ? envelope.value->head->client_msg_index : 0;
     if (index != 0 && index <= mAcknowledged) {
-        if (mNote) mNote("request " + proto + " again as number " + std::to_string(index) + ", answered already");
+        if (mNote) mNote("resend of request " + proto + " number " + std::to_string(index) + ": taken already, not done again");
         return {};
     }
     if (index != 0) mAcknowledged = index;

@@ -526,7 +526,7 @@ TEST_F(ContentGameAnswers, NumberedRequestsAreAcknowledgedAndARequestSentAgainIs
     EXPECT_EQ(second.acknowledged, 2u);
     EXPECT_TRUE(mPlayer->game.Skipped("PBGMOrderACK").name.empty());
     EXPECT_EQ(ResourceIn(mPlayer->game.skipped, 4), coins + 250);
-    EXPECT_TRUE(Noted("request PBGMOrderREQ again as number 1, answered already"));
+    EXPECT_TRUE(Noted("resend of request PBGMOrderREQ number 1: taken already, not done again"));
 
     // An unnumbered request (a heartbeat) is answered under the last number taken.
     pb::PBHeartBeatREQ beat;

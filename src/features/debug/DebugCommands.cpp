@@ -1156,7 +1156,7 @@ void DebugCommands::font14() {
     engine::Debug::Log("Font_14 snapshot: " + std::to_string(fonts->CurList()->Count()) + " paths");
 }
 
-// ------------------------------------------------------------------ not in this client yet
+// ------------------------------------------------------------------ features: stories, mail, links, assets, offers, rankings
 
 void DebugCommands::story(std::string id) {
     HOTFIX_VOID(DebugCommands, story, 0, id);
