@@ -41,7 +41,7 @@ struct FontLibrary {
     std::vector<std::unique_ptr<FontFace>> faces;  // opened, in order
     std::map<std::tuple<std::string, bool, bool>, const FontFace*> resolved;  // null: none
     // The face for characters a text's own face lacks: the first of these families found.
-    std::vector<std::string> fallbackFamilies = {"WenQuanYi Zen Hei", "Noto Sans CJK SC"};
+    std::vector<std::string> fallbackFamilies = FontMeasure::DefaultFallbackFamilies();
     bool fallbackLooked = false, fallbackMissingTold = false;
     const FontFace* fallback = nullptr;
 };
@@ -148,6 +148,8 @@ const FontFace* FontMeasure::Fallback() {
     }
     return l.fallback;
 }
+
+std::vector<std::string> FontMeasure::DefaultFallbackFamilies() { return {"WenQuanYi Zen Hei", "Noto Sans CJK SC"}; }
 
 void FontMeasure::SetFallbackFamilies(std::vector<std::string> families) {
     FontLibrary& l = Fonts();

@@ -40,6 +40,7 @@ public:
     static const FontFace* Fallback();
     // The fallback families, in the order they are tried (tests: a machine without them).
     static void SetFallbackFamilies(std::vector<std::string> families);
+    static std::vector<std::string> DefaultFallbackFamilies();
     // The family name of a face ("DejaVu Sans").
     static const std::string& FamilyOf(const FontFace* face);
 
