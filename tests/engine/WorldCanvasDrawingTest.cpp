@@ -19,28 +19,28 @@ namespace {
 
 using namespace engine;
 
-constexpr int kW = 1280, kH = 720;
-const char* const kRedBlue = "<color=#FF0000FF>L</color><color=#0000FFFF>L</color>";
+constexpr int kScreenW = 1280, kScreenH = 720;
+const char* const kRedThenBlue = "<color=#FF0000FF>L</color><color=#0000FFFF>L</color>";
 
 // Where one colour's ink lies on the screen, and which of its columns holds the most of it.
-struct Ink {
+struct ColourInk {
     int count = 0;
-    int x0 = kW, x1 = -1, y0 = kH, y1 = -1;
+    int x0 = kScreenW, x1 = -1, y0 = kScreenH, y1 = -1;
     int fullestColumn = -1;
     float Middle() const { return (x0 + x1) / 2.0f; }
     // Where the fullest column lies across the ink: 0 at its left edge, 1 at its right.
     float StrokeAt() const { return x1 > x0 ? static_cast<float>(fullestColumn - x0) / static_cast<float>(x1 - x0) : 0.5f; }
 };
 
-enum class Hue { Red, Blue };
+enum class InkHue { Red, Blue };
 
-Ink InkOf(Hue hue) {
-    Ink ink;
-    std::vector<int> columns(kW, 0);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
+ColourInk ColourInkOf(InkHue hue) {
+    ColourInk ink;
+    std::vector<int> columns(kScreenW, 0);
+    for (int y = 0; y < kScreenH; ++y)
+        for (int x = 0; x < kScreenW; ++x) {
             const Color c = ScreenDrawing::Pixel(x, y);
-            const bool on = hue == Hue::Red ? c.r > 0.6f && c.b < 0.4f && c.g < 0.4f : c.b > 0.6f && c.r < 0.4f && c.g < 0.4f;
+            const bool on = hue == InkHue::Red ? c.r > 0.6f && c.b < 0.4f && c.g < 0.4f : c.b > 0.6f && c.r < 0.4f && c.g < 0.4f;
             if (!on) continue;
             ++ink.count;
             ++columns[static_cast<size_t>(x)];
@@ -83,12 +83,12 @@ protected:
         r->SetSizeDelta({400, 100});
         auto* text = label->AddComponent<Text>();
         text->SetFontSize(60);
-        text->SetText(kRedBlue);
+        text->SetText(kRedThenBlue);
         return text;
     }
 };
 
-struct Seen {
+struct SeenBy {
     const char* why;
     Vector3 eye, eyeEuler;
     bool orthographic;
@@ -96,15 +96,15 @@ struct Seen {
     float pixelsPerUnit;  // at the canvas's distance
 };
 
-class CanvasTurnedToItsCamera : public WorldCanvasDrawingTest, public ::testing::WithParamInterface<Seen> {};
+class CanvasTurnedToItsCamera : public WorldCanvasDrawingTest, public ::testing::WithParamInterface<SeenBy> {};
 
 TEST_P(CanvasTurnedToItsCamera, ReadsLeftToRightAtItsProjectedSize) {
-    const Seen& c = GetParam();
+    const SeenBy& c = GetParam();
     SCOPED_TRACE(c.why);
     MakeCamera(c.eye, c.eyeEuler, c.orthographic);
     Text* text = MakeLabel({0, 0, 0}, c.canvasEuler);
     Frames(1);
-    const Ink red = InkOf(Hue::Red), blue = InkOf(Hue::Blue);
+    const ColourInk red = ColourInkOf(InkHue::Red), blue = ColourInkOf(InkHue::Blue);
     ASSERT_GT(red.count, 50);
     ASSERT_GT(blue.count, 50);
     EXPECT_LT(red.x1, blue.x0) << "the red L, first in the text, is left of the blue one";
@@ -125,26 +125,26 @@ TEST_P(CanvasTurnedToItsCamera, ReadsLeftToRightAtItsProjectedSize) {
 }
 
 // Perspective: 60 degrees high over 720 pixels, the canvas 10 units ahead: 360 / (10 tan 30).
-const float kPerspective = 360.0f / (10.0f * std::tan(30.0f * 3.14159265f / 180.0f));
+const float kPerspectivePixels = 360.0f / (10.0f * std::tan(30.0f * 3.14159265f / 180.0f));
 const float kTilt = 17.0f, kTiltRad = kTilt * 3.14159265f / 180.0f;
 
 INSTANTIATE_TEST_SUITE_P(
     Cameras, CanvasTurnedToItsCamera,
-    ::testing::Values(Seen{"perspective, looking along +z", {0, 0, -10}, {0, 0, 0}, false, {0, 0, 0}, kPerspective},
+    ::testing::Values(SeenBy{"perspective, looking along +z", {0, 0, -10}, {0, 0, 0}, false, {0, 0, 0}, kPerspectivePixels},
                       // As the chapter map's camera: looking along -z, the canvas turned as the camera is.
-                      Seen{"perspective, looking along -z", {0, 0, 10}, {0, 180, 0}, false, {0, 180, 0}, kPerspective},
-                      Seen{"perspective, looking down at a canvas tilted as the camera is",
+                      SeenBy{"perspective, looking along -z", {0, 0, 10}, {0, 180, 0}, false, {0, 180, 0}, kPerspectivePixels},
+                      SeenBy{"perspective, looking down at a canvas tilted as the camera is",
                            {0, 10 * std::sin(kTiltRad), -10 * std::cos(kTiltRad)}, {kTilt, 0, 0}, false, {kTilt, 0, 0},
-                           kPerspective},
-                      Seen{"orthographic, looking along +z", {0, 0, -10}, {0, 0, 0}, true, {0, 0, 0}, 180},
-                      Seen{"orthographic, looking along -z", {0, 0, 10}, {0, 180, 0}, true, {0, 180, 0}, 180}));
+                           kPerspectivePixels},
+                      SeenBy{"orthographic, looking along +z", {0, 0, -10}, {0, 0, 0}, true, {0, 0, 0}, 180},
+                      SeenBy{"orthographic, looking along -z", {0, 0, 10}, {0, 180, 0}, true, {0, 180, 0}, 180}));
 
 TEST_F(WorldCanvasDrawingTest, ACanvasSeenFromBehindShowsMirroredAndOneBehindTheCameraShowsNothing) {
     // Looking along -z at a canvas that faces +z: its back.
     MakeCamera({0, 0, 10}, {0, 180, 0}, false);
     Text* back = MakeLabel({0, 0, 0}, {0, 0, 0});
     Frames(1);
-    Ink red = InkOf(Hue::Red), blue = InkOf(Hue::Blue);
+    ColourInk red = ColourInkOf(InkHue::Red), blue = ColourInkOf(InkHue::Blue);
     ASSERT_GT(red.count, 50);
     EXPECT_LT(blue.x1, red.x0) << "the first letter on the right";
     EXPECT_GT(red.StrokeAt(), 0.7f) << "each L mirrored: its upright on the right";
@@ -154,12 +154,12 @@ TEST_F(WorldCanvasDrawingTest, ACanvasSeenFromBehindShowsMirroredAndOneBehindThe
     // centre; and then across the camera's plane.
     back->transform()->parent()->SetPosition({0, 0, 15});
     Frames(1);
-    EXPECT_EQ(InkOf(Hue::Red).count, 0);
-    EXPECT_EQ(InkOf(Hue::Blue).count, 0);
+    EXPECT_EQ(ColourInkOf(InkHue::Red).count, 0);
+    EXPECT_EQ(ColourInkOf(InkHue::Blue).count, 0);
     EXPECT_TRUE(CanvasDrawing::ScreenTexts().empty());
     back->transform()->parent()->SetPosition({0, 0, 10});
     Frames(1);
-    EXPECT_EQ(InkOf(Hue::Red).count + InkOf(Hue::Blue).count, 0) << "its glyphs straddle the camera";
+    EXPECT_EQ(ColourInkOf(InkHue::Red).count + ColourInkOf(InkHue::Blue).count, 0) << "its glyphs straddle the camera";
 }
 
 TEST_F(WorldCanvasDrawingTest, AGlyphFarLargerThanAnyPictureIsLeftOutAndTheFontDrawsOn) {
@@ -169,11 +169,11 @@ TEST_F(WorldCanvasDrawingTest, AGlyphFarLargerThanAnyPictureIsLeftOutAndTheFontD
     camera->SetFieldOfView(0.05f);
     Text* text = MakeLabel({0, 0, 0}, {0, 0, 0});
     Frames(1);
-    EXPECT_EQ(InkOf(Hue::Red).count, 0);
+    EXPECT_EQ(ColourInkOf(InkHue::Red).count, 0);
     camera->SetFieldOfView(60);
     text->transform()->parent()->SetPosition({0, 0, 9});
     Frames(1);
-    EXPECT_GT(InkOf(Hue::Red).count, 50) << "the same face draws the next frame's glyphs";
+    EXPECT_GT(ColourInkOf(InkHue::Red).count, 50) << "the same face draws the next frame's glyphs";
 }
 
 TEST_F(WorldCanvasDrawingTest, ALabelTurnedOnAnOverlayCanvasDrawsTurnedAtItsSize) {
@@ -183,13 +183,13 @@ TEST_F(WorldCanvasDrawingTest, ALabelTurnedOnAnOverlayCanvasDrawsTurnedAtItsSize
     go->transform()->SetLocalEulerAngles({0, 0, 90});  // a quarter turn anticlockwise
     auto* text = go->AddComponent<Text>();
     text->SetFontSize(60);
-    text->SetText(kRedBlue);
+    text->SetText(kRedThenBlue);
     Frames(1);
-    const Ink red = InkOf(Hue::Red), blue = InkOf(Hue::Blue);
+    const ColourInk red = ColourInkOf(InkHue::Red), blue = ColourInkOf(InkHue::Blue);
     ASSERT_GT(red.count, 50);
     ASSERT_GT(blue.count, 50);
     EXPECT_LT(red.y1, blue.y0) << "read upwards: the first letter lowest";
-    // Turned, an L is as wide as the upright glyph is high (about 0.7 of the font size).
+    // Turned, an L is as wide as the upright glyph is high: its capital, about 0.63 of the font size.
     const int width = red.x1 - red.x0 + 1, height = red.y1 - red.y0 + 1;
     EXPECT_GT(width, 30);
     EXPECT_LT(width, 45);
