@@ -110,8 +110,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 1689u}, {3, "uistage_loseresult"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11689u}});
     // The 2D chapter map.
     tables.Table("uiconfig.bytes").AddRow({{2, 1691u}, {3, "uilevel_map"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11691u}});
-    // The 3D chapter map.
-    tables.Table("uiconfig.bytes").AddRow({{2, 8140u}, {3, "UILevel_3DMap"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 18140u}});
+    // The 3D chapter map: a panel, as its scene fills the screen; the lobby and its pop-ups below
+    // are released while it is open, so that nothing of them shows through the scene.
+    tables.Table("uiconfig.bytes").AddRow({{2, 8140u}, {3, "UILevel_3DMap"}, {5, 300u}, {6, 2u}, {7, 1u}, {8, 18140u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 1690u}, {3, "uistage_cg"}, {5, 400u}, {6, 4u}, {7, 1u}, {8, 11690u}});
     // The margin the serving score bar keeps between its first two stars and its end.
     tables.Table("global.bytes").AddRow({{2, 127u}, {3, 20u}});

@@ -27,6 +27,7 @@
 #include "core/global/Global.h"
 #include "core/global/TextColorUtil.h"
 #include "features/common/CommonMsgProxy.h"
+#include "features/debug/DebugCmdView.h"
 #include "features/debug/ScreenLogTrace.h"
 #include "features/dating/AccompanyModule.h"
 #include "features/help/HelpModel.h"
@@ -407,6 +408,7 @@ const std::vector<DebugCommands::Entry>& debugconsole::Table() {
         DebugEntry<&D::snapshot>("snapshot"),
         DebugEntry<&D::uiplant>("uiplant"),
         DebugEntry<&D::font14>("font14"),
+        DebugEntry<&D::console>("console"),
     };
     return table;
 }
@@ -1339,5 +1341,17 @@ void DebugCommands::skinrcyc(int32_t length) {
 }
 
 HOTFIX_EXPOSE(DebugCommands, Init, Execute);
+
+// ------------------------------------------------------------------ the console's own bar
+
+void DebugCommands::console(std::string what) {
+    HOTFIX_VOID(DebugCommands, console, 0, what);
+    const std::string word = DebugLower(DebugTrim(what));
+    if (word != "show" && word != "hide") {
+        Log::LogError("console: \"console show\" or \"console hide\", not \"" + what + "\"");
+        return;
+    }
+    DebugCmdView::SetConsoleShown(word == "show");
+}
 
 }  // namespace client

@@ -192,6 +192,8 @@ public:
     // The Font_14 snapshot (the scene objects drawn with its material, by path) taken and merged
     // into the memory report's comparison of that kind; a log line per path seen.
     void font14();
+    // "console show" / "console hide": the console's bar drawn over the screens, or not.
+    void console(std::string what);
 
     HOTFIX_EXPOSED(DebugCommands);
 
