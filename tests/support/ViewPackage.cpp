@@ -164,6 +164,11 @@ void ViewPackage::AddSampleAssets() {
         const std::string bytes = SourceFile("data/Assets/" + e->file);
         WriteFile(fs::path(mFolder) / e->file, bytes);
         mAssets.push_back(EntryText(*e));
+        // A sprite or texture description draws the pixels of a picture it names.
+        static const std::regex imagePattern(R"re("image"\s*:\s*"([^"]+)")re");
+        if (e->kind == engine::AssetKind::Sprite || e->kind == engine::AssetKind::Texture)
+            for (std::sregex_iterator it(bytes.begin(), bytes.end(), imagePattern), end; it != end; ++it)
+                WriteFile(fs::path(mFolder) / (*it)[1].str(), SourceFile("data/Assets/" + (*it)[1].str()));
         static const std::regex shaderPattern(R"re("shader"\s*:\s*"([^"]+)")re");
         if (e->kind == engine::AssetKind::Material)
             for (std::sregex_iterator it(bytes.begin(), bytes.end(), shaderPattern), end; it != end; ++it) shaders.insert((*it)[1]);
