@@ -186,6 +186,9 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/common/pill.png", 64, 32, 0xFFFFFFFF, TableShape::Pill);
     add("ui/common/dot.png", 32, 32, 0xFFFFFFFF, TableShape::Circle);
     add("ui/common/star.png", 48, 48, 0x00000000, TableShape::Flat, "\u2605", 0xFFFFFFFF);
+    add("ui/common/close.png", 64, 64, 0xC9765AFF, TableShape::Circle, "\u2715", 0xFFFFFFFF);
+    // The login screen's emblem: a cup on an espresso disc.
+    add("ui/login/emblem.png", 320, 320, 0x6B4A3AFF, TableShape::Circle, "\u2615", 0xFFF1DCFF);
     // The dating chapters' backgrounds.
     add("ui/dating/instance_park.png", 480, 270, 0x9CCB8CFF, TableShape::Flat, "\u2618", 0x4A7A3AFF);
     add("ui/dating/instance_rain.png", 480, 270, 0x7F95B5FF, TableShape::Flat, "\u2602", 0x2A3A5AFF);

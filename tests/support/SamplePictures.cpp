@@ -114,8 +114,8 @@ void PictureDraw(cairo_t* cr, const SamplePicture& p) {
             PictureColour(cr, p.fill);
             PictureRounded(cr, 0, 0, w, h - edge, small / 4);
             cairo_fill(cr);
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.28);
-            PictureRounded(cr, small / 8, edge / 2, w - small / 4, (h - edge) * 0.38, small / 8);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.2);
+            PictureRounded(cr, small / 8, edge / 2, w - small / 4, (h - edge) * 0.3, small / 8);
             cairo_fill(cr);
             break;
         }
