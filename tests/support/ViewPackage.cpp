@@ -119,6 +119,11 @@ ViewPackage& ViewPackage::Resource(const std::string& path, const std::string& n
     return *this;
 }
 
+ViewPackage& ViewPackage::AssetsNamedBy(const std::string& json) {
+    mTemplateTexts.push_back(json);
+    return *this;
+}
+
 ViewPackage& ViewPackage::PathAsset(const std::string& path, const std::string& type, const std::string& file,
                                     const std::string& content) {
     WriteFile(fs::path(mFolder) / file, content);
@@ -141,7 +146,8 @@ void ViewPackage::AddSampleAssets() {
     for (const std::string& entry : mAssets)
         for (std::sregex_iterator it(entry.begin(), entry.end(), idPattern), end; it != end; ++it) own.insert(std::stoi((*it)[1]));
     std::set<int> wanted;
-    static const std::regex namedPattern(R"re("(\w*(?:sprite|Sprite|material|Material|texture|Texture)\w*|asset)"\s*:\s*(\d+))re");
+    // An id, or the first of a list ("materials": [12]).
+    static const std::regex namedPattern(R"re("(\w*(?:sprite|Sprite|material|Material|texture|Texture)\w*|asset)"\s*:\s*\[?\s*(\d+))re");
     for (const std::string& text : mTemplateTexts)
         for (std::sregex_iterator it(text.begin(), text.end(), namedPattern), end; it != end; ++it) {
             const int id = std::stoi((*it)[2]);
