@@ -232,6 +232,14 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/phone/tab_on.png", 96, 64, 0xE07B54FF, TableShape::Pill);
     // Nothing: what a card's picture, frame and marks show until their own pictures are in.
     add("ui/cards/empty.png", 8, 8, 0x00000000, TableShape::Flat);
+    // The card pages and results, the shop's popups and the draw's results (uicard_info,
+    // uicard_upgradesuccess, uicard_promotion, uicard_promotionsuccess, uicard_rankup,
+    // uicard_rankupsuccess, uimall_simpleiteminfo, uimall_multipleitem, uimall_multipleitem2,
+    // UICharge_Monthly_Purchase, uiluckydraw_multicollection): a star the card may still gain, the
+    // two experience items.
+    add("ui/cards/star_dark.png", 40, 40, 0x00000000, TableShape::Flat, "\u2605", 0xC4BCD4FF);
+    add("ui/cards/notes_barista.png", 100, 100, 0x8FC7E8FF, TableShape::Rounded, "\u270E", 0xFFFFFFFF);
+    add("ui/cards/notes_master.png", 100, 100, 0xE8B84AFF, TableShape::Rounded, "\u270E", 0xFFFFFFFF);
     return t;
 }
 

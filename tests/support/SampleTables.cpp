@@ -25,9 +25,9 @@ void AddSampleServerRows(TableFixture& tables) {
     // BAR: id 2, item type 3, item id 4: coins and cash, the shop's first tab's bars.
     tables.Table("bar.bytes").AddRow({{2, 1u}, {3, 6u}, {4, 4u}});
     tables.Table("bar.bytes").AddRow({{2, 2u}, {3, 6u}, {4, 3u}});
-    // EXPERIENCEITEM: type 1, id 2, name 3, experience 8, quality 9.
-    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 1u}, {3, 28101u}, {8, 100u}, {9, 2u}});
-    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 2u}, {3, 28102u}, {8, 500u}, {9, 3u}});
+    // EXPERIENCEITEM: type 1, id 2, name 3, icon 4, experience 8, quality 9.
+    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 1u}, {3, 28101u}, {4, 19316u}, {8, 100u}, {9, 2u}});
+    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 2u}, {3, 28102u}, {4, 19317u}, {8, 500u}, {9, 3u}});
     tables.Text(28101, "Barista notes").Text(28102, "Master's notes");
     // ORNAMENT: type 1, id 2, name 3, resource type 13, resource id 16.
     tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 301u}, {3, 28103u}, {13, 1u}, {16, 10084u}});
