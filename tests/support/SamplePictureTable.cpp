@@ -188,6 +188,9 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/common/star.png", 48, 48, 0x00000000, TableShape::Flat, "\u2605", 0xFFFFFFFF);
     add("ui/common/close.png", 64, 64, 0xC9765AFF, TableShape::Circle, "\u2715", 0xFFFFFFFF);
     add("ui/common/check.png", 64, 64, 0x7FAA72FF, TableShape::Circle, "\u2713", 0xFFFFFFFF);
+    // A goal along a progress: not reached yet, and ready to be claimed.
+    add("ui/common/goal_locked.png", 64, 64, 0xD9CFC3FF, TableShape::Circle, "\u2605", 0xFFFFFFFF);
+    add("ui/common/goal_ready.png", 64, 64, 0xF2B93BFF, TableShape::Circle, "\u2605", 0xFFFFFFFF);
     // The login screen's emblem: a cup on an espresso disc.
     add("ui/login/emblem.png", 320, 320, 0x6B4A3AFF, TableShape::Circle, "\u2615", 0xFFF1DCFF);
     // The dating chapters' backgrounds.
