@@ -402,11 +402,13 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 85u}, {3, "uicafe_mainbar"}, {5, 100u}, {6, 1u}, {7, 3u}, {8, 10085u}, {9, 10085u}});
     tables.Table("cameralens.bytes")
-        .AddRow({{2, 1u}, {4, UInt32s{11}}, {5, UInt32s{1, 2}}, {6, 1u}, {7, 30u}, {8, 30u}, {9, "Cam_Main"}});
+        .AddRow({{2, 1u}, {4, UInt32s{11}}, {5, UInt32s{1, 2}}, {6, 1u}, {7, 30u}, {8, 30u}, {9, "Cam_Main"}, {11, 319u}});
     tables.Table("cameralens.bytes")
-        .AddRow({{2, 11u}, {3, 1u}, {5, UInt32s{1, 2}}, {9, "Cam_Counter"}});
+        .AddRow({{2, 11u}, {3, 1u}, {5, UInt32s{1, 2}}, {9, "Cam_Counter"}, {11, 320u}});
     tables.Table("cameralens.bytes")
-        .AddRow({{2, 18u}, {4, UInt32s{11}}, {5, UInt32s{1, 2}}, {6, 1u}, {7, 30u}, {8, 30u}, {9, "Cam_Main_L"}, {14, 1u}});
+        .AddRow({{2, 18u}, {4, UInt32s{11}}, {5, UInt32s{1, 2}}, {6, 1u}, {7, 30u}, {8, 30u}, {9, "Cam_Main_L"}, {11, 319u}, {14, 1u}});
+    // The lenses' region names, the cafe bar's title.
+    tables.Text(319, "The hall").Text(320, "The counter");
     // Both places stand under the lock ornament 8186 (ORNAMENT: 2 id, 3 txt_name, 13 resource_type,
     // 16 resource_id), the areas' lock model, until the server opens them.
     tables.Table("place.bytes").AddRow({{2, 1u}, {3, "Place_Counter"}, {5, 1u}, {11, 8186u}});
