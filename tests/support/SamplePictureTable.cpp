@@ -192,16 +192,6 @@ std::vector<SamplePicture> MakePictureTable() {
     // A goal along a progress: not reached yet, and ready to be claimed.
     add("ui/common/goal_locked.png", 64, 64, 0xD9CFC3FF, TableShape::Circle, "\u2605", 0xFFFFFFFF);
     add("ui/common/goal_ready.png", 64, 64, 0xF2B93BFF, TableShape::Circle, "\u2605", 0xFFFFFFFF);
-    // The phone's apps.
-    add("ui/phone/app_messages.png", 120, 120, 0x7CC66BFF, TableShape::Rounded, "\u2709", 0xFFFFFFFF);
-    add("ui/phone/app_calls.png", 120, 120, 0x5FB0E8FF, TableShape::Rounded, "\u260E", 0xFFFFFFFF);
-    add("ui/phone/app_contacts.png", 120, 120, 0xF0A060FF, TableShape::Rounded, "\u263A", 0xFFFFFFFF);
-    add("ui/phone/app_blog.png", 120, 120, 0xE88AA8FF, TableShape::Rounded, "\u270E", 0xFFFFFFFF);
-    add("ui/phone/app_album.png", 120, 120, 0xB08FE0FF, TableShape::Rounded, "\u2740", 0xFFFFFFFF);
-    add("ui/phone/app_tasks.png", 120, 120, 0x7CC6B0FF, TableShape::Rounded, "\u2713", 0xFFFFFFFF);
-    add("ui/phone/app_dressup.png", 120, 120, 0xE39AD0FF, TableShape::Rounded, "\u273F", 0xFFFFFFFF);
-    add("ui/phone/app_me.png", 120, 120, 0xC89A6AFF, TableShape::Rounded, "\u263B", 0xFFFFFFFF);
-    add("ui/phone/app_wallpaper.png", 120, 120, 0x6FA8DCFF, TableShape::Rounded, "\u2601", 0xFFFFFFFF);
     // The login screen's emblem: a cup on an espresso disc.
     add("ui/login/emblem.png", 320, 320, 0x6B4A3AFF, TableShape::Circle, "\u2615", 0xFFF1DCFF);
     // The dating chapters' backgrounds.
