@@ -197,6 +197,23 @@ TEST_F(ScreenDrawingTest, FilledAndSlicedImagesDrawAsTheirMeshes) {
             {840, 360, kBlack, "its centre, left out"}});
 }
 
+TEST_F(ScreenDrawingTest, ASpriteWhoseBordersTakeItsWholeHeightStillDrawsAndSoDoesWhatComesAfterIt) {
+    // A pill: 4 x 2 texels with a border of 1 texel on every side, so its middle row of texels
+    // has no height; the image is taller than the two borders, so that row stretches over 40 units.
+    GameObject* canvas = MakeCanvas("Canvas");
+    auto texture = engine::Texture2D::Create(4, 2, engine::TextureFormat::RGBA32, false);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, kWhite);
+    engine::Image* pill = Paint(canvas, "Pill", {440, 360}, {200, 100}, kGreen);  // x 340..540, y 310..410
+    pill->SetSprite(engine::Sprite::Create(texture, {0, 0, 4, 2}, {0.5f, 0.5f}, 100.0f / 30, {1, 1, 1, 1}));
+    pill->SetType(engine::Image::Type::Sliced);
+    Paint(canvas, "After", {840, 360}, {100, 100}, kBlue);
+    Frames(1);
+    Expect({{440, 360, kGreen, "the pill's stretched middle"},
+            {360, 360, kGreen, "its left side's stretched middle"},
+            {840, 360, kBlue, "the image drawn after it"}});
+}
+
 TEST_F(ScreenDrawingTest, ACameraClearsItsViewportToItsColourBehindItsCanvases) {
     GameObject* camGo = GameObject::Create("Camera");
     auto* camera = camGo->AddComponent<engine::Camera>();

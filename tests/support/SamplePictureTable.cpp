@@ -168,6 +168,28 @@ std::vector<SamplePicture> MakePictureTable() {
     // The card page's lock button, open and closed.
     add("ui/cards/lock_open.png", 60, 60, 0xD8D8D8FF, TableShape::Circle, "\u25CB", 0x505050FF);
     add("ui/cards/lock_closed.png", 60, 60, 0xE8B84AFF, TableShape::Circle, "\u25CF", 0x505050FF);
+    // The views' generic pieces, in the cafe's warm palette: the screens' wallpaper, the panels
+    // of windows, the cells of lists, the buttons (a main action, a second one, a plain one), the
+    // frames laid over content (transparent in the middle), the empty slot of an icon, and white
+    // shapes that a view tints. Sprite descriptions beside them (ui/common/*.json) slice all but
+    // the wallpaper by their borders.
+    add("ui/common/wallpaper.png", 270, 480, 0xF6EBDDFF, TableShape::Stripes, "", 0xF0E2CFFF);
+    add("ui/common/panel.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0xC9A27EFF);
+    add("ui/common/cell.png", 64, 64, 0xFFFCF6FF, TableShape::Panel, "", 0xE0C6A6FF);
+    add("ui/common/button_main.png", 96, 64, 0xE07B54FF, TableShape::Button, "", 0xB0573AFF);
+    add("ui/common/button_second.png", 96, 64, 0x8DB580FF, TableShape::Button, "", 0x668F5AFF);
+    add("ui/common/button_plain.png", 96, 64, 0xF5E6D2FF, TableShape::Button, "", 0xC9AB8AFF);
+    add("ui/common/frame.png", 64, 64, 0xB98558FF, TableShape::Frame);
+    add("ui/common/frame_chosen.png", 64, 64, 0xF0B640FF, TableShape::Frame);
+    add("ui/common/slot.png", 64, 64, 0xF1E1CCFF, TableShape::Panel, "", 0xD8BC9BFF);
+    add("ui/common/round.png", 32, 32, 0xFFFFFFFF, TableShape::Rounded);
+    add("ui/common/pill.png", 64, 32, 0xFFFFFFFF, TableShape::Pill);
+    add("ui/common/dot.png", 32, 32, 0xFFFFFFFF, TableShape::Circle);
+    add("ui/common/star.png", 48, 48, 0x00000000, TableShape::Flat, "\u2605", 0xFFFFFFFF);
+    add("ui/common/close.png", 64, 64, 0xC9765AFF, TableShape::Circle, "\u2715", 0xFFFFFFFF);
+    add("ui/common/check.png", 64, 64, 0x7FAA72FF, TableShape::Circle, "\u2713", 0xFFFFFFFF);
+    // The login screen's emblem: a cup on an espresso disc.
+    add("ui/login/emblem.png", 320, 320, 0x6B4A3AFF, TableShape::Circle, "\u2615", 0xFFF1DCFF);
     // The dating chapters' backgrounds.
     add("ui/dating/instance_park.png", 480, 270, 0x9CCB8CFF, TableShape::Flat, "\u2618", 0x4A7A3AFF);
     add("ui/dating/instance_rain.png", 480, 270, 0x7F95B5FF, TableShape::Flat, "\u2602", 0x2A3A5AFF);

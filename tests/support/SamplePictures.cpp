@@ -93,6 +93,55 @@ void PictureDraw(cairo_t* cr, const SamplePicture& p) {
             PictureGlyph(cr, p.glyph, p.ink, 0, 0, w, h);
             break;
         }
+        case PictureShape::Panel: {
+            // The rim is drawn inside the picture, so a sliced border of a quarter of the shorter
+            // side holds the corner and the rim whole.
+            const double line = std::max(2.0, small / 16);
+            PictureRounded(cr, 0, 0, w, h, small / 4);
+            cairo_fill(cr);
+            PictureColour(cr, p.ink);
+            cairo_set_line_width(cr, line);
+            PictureRounded(cr, line / 2, line / 2, w - line, h - line, small / 4 - line / 2);
+            cairo_stroke(cr);
+            PictureGlyph(cr, p.glyph, p.ink, 0, 0, w, h);
+            break;
+        }
+        case PictureShape::Button: {
+            const double edge = std::max(3.0, h / 10);
+            PictureColour(cr, p.ink);
+            PictureRounded(cr, 0, 0, w, h, small / 4);
+            cairo_fill(cr);
+            PictureColour(cr, p.fill);
+            PictureRounded(cr, 0, 0, w, h - edge, small / 4);
+            cairo_fill(cr);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.2);
+            PictureRounded(cr, small / 8, edge / 2, w - small / 4, (h - edge) * 0.3, small / 8);
+            cairo_fill(cr);
+            break;
+        }
+        case PictureShape::Pill:
+            PictureRounded(cr, 0, 0, w, h, small / 2);
+            cairo_fill(cr);
+            PictureGlyph(cr, p.glyph, p.ink, 0, 0, w, h);
+            break;
+        case PictureShape::Stripes: {
+            cairo_rectangle(cr, 0, 0, w, h);
+            cairo_fill(cr);
+            const double stripe = w / 18;
+            PictureColour(cr, p.ink);
+            for (double x = stripe / 2; x < w; x += 3 * stripe) {
+                cairo_rectangle(cr, x, 0, stripe, h);
+                cairo_fill(cr);
+            }
+            cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, h);
+            cairo_pattern_add_color_stop_rgba(shade, 0, 1, 1, 1, 0.18);
+            cairo_pattern_add_color_stop_rgba(shade, 1, 0.35, 0.2, 0.1, 0.12);
+            cairo_set_source(cr, shade);
+            cairo_rectangle(cr, 0, 0, w, h);
+            cairo_fill(cr);
+            cairo_pattern_destroy(shade);
+            break;
+        }
         case PictureShape::Tag:
             // A rounded bar with the glyph in a disc at its left end; a label goes on the right.
             PictureRounded(cr, 0, 0, w, h, h / 2);

@@ -1,7 +1,8 @@
 #pragma once
 // The sample package's pictures: PNG files (8-bit RGBA) of flat shapes with a glyph or a few
 // letters on them, drawn here with cairo from a table, for the sprites and textures of the asset
-// manifest whose files are ".png" (button faces, icons, card frames, avatars, backgrounds).
+// manifest whose files are ".png" (button faces, icons, card frames, avatars, backgrounds, and the
+// views' generic panels, cells, buttons and frames, which sprite descriptions slice by a border).
 // Written at build time by tools/make_sample_pictures into <package>/Assets/; never committed.
 #include <cstdint>
 #include <string>
@@ -10,7 +11,12 @@
 namespace testsupport {
 
 struct SamplePicture {
-    enum class Shape { Flat, Rounded, Circle, Frame, Tag };
+    // Flat: the whole picture. Rounded: corners of a fifth of the shorter side. Circle. Frame: a
+    // rounded outline, the middle transparent. Tag: a rounded bar with the glyph in a disc at its
+    // left end. Panel: a rounded face with a rim line in `ink`. Button: a rounded face in `fill`
+    // standing on a lower edge in `ink`, lit along its top. Pill: fully rounded ends. Stripes: the
+    // fill crossed by soft upright stripes in `ink`, darkening a little downwards (a wallpaper).
+    enum class Shape { Flat, Rounded, Circle, Frame, Tag, Panel, Button, Pill, Stripes };
     std::string file;      // under Assets/, ending in ".png"
     int width = 0;
     int height = 0;

@@ -119,6 +119,11 @@ ViewPackage& ViewPackage::Resource(const std::string& path, const std::string& n
     return *this;
 }
 
+ViewPackage& ViewPackage::AssetsNamedBy(const std::string& json) {
+    mTemplateTexts.push_back(json);
+    return *this;
+}
+
 ViewPackage& ViewPackage::PathAsset(const std::string& path, const std::string& type, const std::string& file,
                                     const std::string& content) {
     WriteFile(fs::path(mFolder) / file, content);
@@ -141,7 +146,8 @@ void ViewPackage::AddSampleAssets() {
     for (const std::string& entry : mAssets)
         for (std::sregex_iterator it(entry.begin(), entry.end(), idPattern), end; it != end; ++it) own.insert(std::stoi((*it)[1]));
     std::set<int> wanted;
-    static const std::regex namedPattern(R"re("(\w*(?:sprite|Sprite|material|Material|texture|Texture)\w*|asset)"\s*:\s*(\d+))re");
+    // An id, or the first of a list ("materials": [12]).
+    static const std::regex namedPattern(R"re("(\w*(?:sprite|Sprite|material|Material|texture|Texture)\w*|asset)"\s*:\s*\[?\s*(\d+))re");
     for (const std::string& text : mTemplateTexts)
         for (std::sregex_iterator it(text.begin(), text.end(), namedPattern), end; it != end; ++it) {
             const int id = std::stoi((*it)[2]);
@@ -164,6 +170,11 @@ void ViewPackage::AddSampleAssets() {
         const std::string bytes = SourceFile("data/Assets/" + e->file);
         WriteFile(fs::path(mFolder) / e->file, bytes);
         mAssets.push_back(EntryText(*e));
+        // A sprite or texture description draws the pixels of a picture it names.
+        static const std::regex imagePattern(R"re("image"\s*:\s*"([^"]+)")re");
+        if (e->kind == engine::AssetKind::Sprite || e->kind == engine::AssetKind::Texture)
+            for (std::sregex_iterator it(bytes.begin(), bytes.end(), imagePattern), end; it != end; ++it)
+                WriteFile(fs::path(mFolder) / (*it)[1].str(), SourceFile("data/Assets/" + (*it)[1].str()));
         static const std::regex shaderPattern(R"re("shader"\s*:\s*"([^"]+)")re");
         if (e->kind == engine::AssetKind::Material)
             for (std::sregex_iterator it(bytes.begin(), bytes.end(), shaderPattern), end; it != end; ++it) shaders.insert((*it)[1]);

@@ -59,6 +59,9 @@ public:
     ViewPackage& Shader(const std::string& path, const std::string& file, const std::string& content);
     // A built-in template by resource path ("UI/UIDebugCmd").
     ViewPackage& Resource(const std::string& path, const std::string& name, const std::string& json = "");
+    // The sample package's assets that a file the test writes by itself (a scene) names, as a
+    // template's are taken.
+    ViewPackage& AssetsNamedBy(const std::string& json);
     // Any asset known only by its resource path ("Live2D/NvZhu/NvZhu.moc", "bytes"): `content`
     // written to `file`.
     ViewPackage& PathAsset(const std::string& path, const std::string& type, const std::string& file, const std::string& content);

@@ -156,6 +156,25 @@ void Painter::DrawTexturedTriangle(const Vector2 points[3], const Vector2 uvs[3]
     }
     const double area = (dx[1] - dx[0]) * (dy[2] - dy[0]) - (dx[2] - dx[0]) * (dy[1] - dy[0]);
     if (std::fabs(area) < 1e-9) return;
+    cairo_t* cr = mImpl->cr;
+    const double texelArea = (tx[1] - tx[0]) * (ty[2] - ty[0]) - (tx[2] - tx[0]) * (ty[1] - ty[0]);
+    if (std::fabs(texelArea) < 1e-9) {
+        // The corners' texels lie on a line (a sliced sprite's middle row or column without
+        // height or width): no matrix maps onto it, and an uninvertible one would stop the whole
+        // drawing. The triangle takes the texel under its middle.
+        const int x = std::clamp(static_cast<int>((tx[0] + tx[1] + tx[2]) / 3), 0, mImpl->textureWidth - 1);
+        const int y = std::clamp(static_cast<int>((ty[0] + ty[1] + ty[2]) / 3), 0, mImpl->textureHeight - 1);
+        cairo_surface_flush(mImpl->texture);
+        const unsigned char* data = cairo_image_surface_get_data(mImpl->texture);
+        const int stride = cairo_image_surface_get_stride(mImpl->texture);
+        SetColour(cr, Unpack(reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride)[x]));
+        cairo_move_to(cr, dx[0], dy[0]);
+        cairo_line_to(cr, dx[1], dy[1]);
+        cairo_line_to(cr, dx[2], dy[2]);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        return;
+    }
     // The pattern's matrix maps device space to texel space: solve it from the three corners.
     cairo_matrix_t deviceToTexel;
     const double det = area;
@@ -164,7 +183,6 @@ void Painter::DrawTexturedTriangle(const Vector2 points[3], const Vector2 uvs[3]
     const double c = ((ty[1] - ty[0]) * (dy[2] - dy[0]) - (ty[2] - ty[0]) * (dy[1] - dy[0])) / det;
     const double d = ((dx[1] - dx[0]) * (ty[2] - ty[0]) - (dx[2] - dx[0]) * (ty[1] - ty[0])) / det;
     cairo_matrix_init(&deviceToTexel, a, c, b, d, tx[0] - a * dx[0] - b * dy[0], ty[0] - c * dx[0] - d * dy[0]);
-    cairo_t* cr = mImpl->cr;
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(mImpl->texture);
     cairo_pattern_set_matrix(pattern, &deviceToTexel);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);

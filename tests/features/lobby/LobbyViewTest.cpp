@@ -108,6 +108,8 @@ protected:
         testsupport::AddViewRow(mTables->Table("uiconfig.bytes"),
                                 {.id = 3, .name = "ui_lobby", .sortBase = 100, .type = 1, .orientation = 1, .asset = 505});
         mViews->Template(505, "ui_lobby", json.str());
+        // The room's materials (its scene is copied in at set-up).
+        mViews->AssetsNamedBy(testsupport::SourceFile("data/Assets/scenes/lobby.json"));
         // The lock laid over a locked feature button.
         mViews->Resource(ModuleOpenDisplay::kImgTipResource, "ImgFunctionOpen",
                          testsupport::SourceFile("data/Assets/ui/ImgFunctionOpen.json"));

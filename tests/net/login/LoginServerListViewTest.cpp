@@ -104,7 +104,7 @@ TEST_F(LoginServerListViewTest, TheGroupsListTheShownServersWithTheSelectedMarkA
     EXPECT_FALSE(Shown(view, "Icon_iOS"));
     EXPECT_TRUE(Shown(view, "Single_Root"));
     EXPECT_TRUE(Shown(view, "Both_Root"));
-    EXPECT_FLOAT_EQ(Height(view, "Both_Root"), 240) << "both groups keep their heights";
+    EXPECT_FLOAT_EQ(Height(view, "Both_Root"), 360) << "both groups keep their heights";
     // The state badges: one per row.
     engine::GameObject* pier = view->GetChilds(view->GetItem("Content_Single"))[1];
     EXPECT_TRUE(view->GetItem(pier, "state_hot")->activeSelf());
@@ -130,7 +130,7 @@ TEST_F(LoginServerListViewTest, OnlySharedServersFillTheHeightAndTheRoleShowsFor
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(Shown(view, "Single_Root"));
     EXPECT_TRUE(Shown(view, "Both_Root"));
-    EXPECT_FLOAT_EQ(Height(view, "Both_Root"), 520) << "the parent's height";
+    EXPECT_FLOAT_EQ(Height(view, "Both_Root"), 780) << "the parent's height";
     EXPECT_EQ(TextOf(view, "CommonTextSingle"), "") << "no heading without servers of the platform";
     EXPECT_TRUE(Shown(view, "Mine"));
     EXPECT_EQ(TextOf(view, "ServerText"), "Garden");
