@@ -32,10 +32,12 @@ std::vector<SamplePicture> MakePictureTable() {
     const uint32_t qualities[] = {0xB8C4D0FF, 0x8FC7A0FF, 0x7FA8E0FF, 0xB08FE0FF, 0xE0B85AFF};
     for (int q = 1; q <= 5; ++q) add("ui/makeup/frame_q" + std::to_string(q) + ".png", 110, 110, qualities[q - 1], TableShape::Frame);
     // The outings' pictures by rarity: the label, the photo, the dialog and the arrow.
+    const uint32_t pale[] = {0xEDF0F3FF, 0xE2F1E6FF, 0xDEE8F7FF, 0xEAE1F7FF};
     for (int q = 1; q <= 4; ++q) {
         const std::string n = std::to_string(q);
         const uint32_t c = qualities[q - 1];
-        add("ui/accompany/rarity_q" + n + ".png", 260, 120, c, TableShape::Rounded, std::string(static_cast<size_t>(q), 'R'));
+        // The event card's face: a pale face in the rarity's colour, its rank in the corner.
+        add("ui/accompany/rarity_q" + n + ".png", 260, 120, pale[q - 1], TableShape::Card, std::string(static_cast<size_t>(q), 'R'), c);
         add("ui/accompany/photo_q" + n + ".png", 80, 80, c, TableShape::Frame);
         add("ui/accompany/dialog_q" + n + ".png", 620, 820, (c & 0xFFFFFF00) | 0x40, TableShape::Rounded);
         add("ui/accompany/arrow_q" + n + ".png", 30, 20, c, TableShape::Flat, "\u25B6", 0xFFFFFFFF);

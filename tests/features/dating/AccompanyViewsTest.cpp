@@ -11,6 +11,7 @@
 #include "features/dating/AccompanyViewParts.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/widgets/ItemNode.h"
+#include "support/ViewPackage.h"
 
 namespace accompanytest {
 namespace {
@@ -104,7 +105,9 @@ protected:
     client::UIAccompanyPrepare* MakePrepare(std::shared_ptr<AccompanyViewParam> param) {
         const char* source = std::getenv("QVN_SOURCE_DIR");
         if (!source) return nullptr;
-        engine::GameObject* tmpl = engine::Template::LoadFile(std::string(source) + "/data/Assets/ui/UICompany_Prepare.json");
+        engine::GameObject* tmpl = engine::Template::LoadText(
+            testsupport::ViewPackage::WithSampleAssets(mPackaged, testsupport::SourceFile("data/Assets/ui/UICompany_Prepare.json")),
+            "ui/UICompany_Prepare.json");
         engine::GameObject* go = tmpl ? engine::Instantiate(tmpl) : nullptr;
         auto* view = go ? go->AddComponent<client::UIAccompanyPrepare>() : nullptr;
         if (view) view->Init(std::any(param));
