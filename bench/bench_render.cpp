@@ -9,6 +9,7 @@
 #include <time.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,20 +27,6 @@
 #include "engine/ui/CanvasDrawing.h"
 
 namespace {
-
-// A fresh engine showing the sample package's login screen on an overlay canvas, on the
-// 1280 x 720 screen of the first figures.
-bool ShowLoginScreen() {
-    engine::Debug::SetSink([](engine::LogType, const std::string&, const engine::Object*) {});
-    engine::Engine::Reset(engine::ClockMode::Manual);
-    engine::Screen::SetResolution(1280, 720);
-    engine::GameObject* tmpl = engine::Template::LoadFile(std::string(QVN_SOURCE_DIR) + "/data/Assets/ui/ui_login.json");
-    if (!tmpl) return false;
-    engine::GameObject* view = engine::Instantiate(tmpl);
-    view->AddComponent<engine::Canvas>();
-    engine::Engine::Step(1.0f / 30);
-    return true;
-}
 
 // A file of the sample package without the components of the game's own types, which this
 // program does not link: they draw nothing, and the engine's own components stay.
@@ -65,11 +52,32 @@ std::string EngineOnly(const std::string& file) {
     return doc.dump();
 }
 
+// A fresh engine on the sample package: its templates name their pictures by the package's asset
+// manifest, read from the packaged folder.
+void UsePackage() {
+    engine::Debug::SetSink([](engine::LogType, const std::string&, const engine::Object*) {});
+    const std::string temp = std::filesystem::temp_directory_path().string();
+    engine::Application::SetPaths(temp, std::string(QVN_SOURCE_DIR) + "/data", temp);
+    engine::Engine::Reset(engine::ClockMode::Manual);
+}
+
+// A fresh engine showing the sample package's login screen on an overlay canvas, on the
+// 1280 x 720 screen of the first figures.
+bool ShowLoginScreen() {
+    UsePackage();
+    engine::Screen::SetResolution(1280, 720);
+    engine::GameObject* tmpl = engine::Template::LoadText(EngineOnly("ui/ui_login.json"), "ui_login");
+    if (!tmpl) return false;
+    engine::GameObject* view = engine::Instantiate(tmpl);
+    view->AddComponent<engine::Canvas>();
+    engine::Engine::Step(1.0f / 30);
+    return true;
+}
+
 // A fresh engine on a w x h screen showing the lobby: the start scene's UI root (its canvas seen
 // through the UI camera, scaled to the screen), the lobby view under it and the room scene.
 bool ShowLobby(int width, int height) {
-    engine::Debug::SetSink([](engine::LogType, const std::string&, const engine::Object*) {});
-    engine::Engine::Reset(engine::ClockMode::Manual);
+    UsePackage();
     engine::Screen::SetResolution(width, height);
     std::vector<engine::GameObject*> start = engine::Template::LoadSceneText(EngineOnly("scenes/startup.json"), "startup");
     std::vector<engine::GameObject*> room = engine::Template::LoadSceneText(EngineOnly("scenes/lobby.json"), "lobby");

@@ -1,11 +1,18 @@
 // The launch's tables against the reference protocol-buffer library, on the same bytes.
 //
-// The package: the 148 table files that the launch loads, generated from the row types with a
-// fixed seed, so that every run and every machine measures the same bytes. Row counts differ
-// per table as in a live game (a few large tables, many small ones, 200,000 rows in all);
-// texts run from 0 to 40 characters, about a third of them with multi-byte characters (Latin
-// accents, CJK); lists hold 0 to 8 elements. Numbers that handlers use as keys follow the row
-// (so that indexes see no repeats and log nothing per row); the others are random.
+// Two packages, each of the 148 table files that the launch loads, generated from the row types
+// by one generator with a fixed seed of its own, so that every run and every machine measures the
+// same bytes. Row counts differ per table as in a live game (a few large tables, many small ones,
+// 200,000 rows in all); lists hold 0 to 8 elements. Numbers that handlers use as keys follow the
+// row (so that indexes see no repeats and log nothing per row); the others are random. The sets
+// differ in their texts:
+//   tables        0 to 40 characters, about a third of them with multi-byte characters (Latin
+//                 accents, CJK);
+//   short tables  what a live game's tables mostly hold: short ASCII, often empty, numbers
+//                 written as text ("0" to "200"), ids, short labels ("Cafe text 12").
+// Before any timing, each set's files are checked: every row read alone by our codec equals the
+// reference's parse of it, column by column (its texts made well-formed, as ours are), and our
+// decode of the whole file holds those rows.
 //
 // The reference side parses the same files with messages generated for every row type by
 // tables/TableProtoGen.cpp (table_rows.proto), on the heap and on an arena.
@@ -21,8 +28,12 @@
 // Memory: the bytes the heap holds for the read tables, per row, beside the reference's: after
 // the codec (the decoded containers) and after the load (the manager and its indexes).
 //
+// The short set's benchmarks are tables_short/codec and tables_short/load. --one-side (below)
+// runs one side of one set alone, for a profiler.
+//
 // A ratio is the median over the rounds of ours / reference in one round; below 1: ours faster.
-// --check: the exit status is 1 when a ratio is above its goal, and the summary names each.
+// --check: the exit status is 1 when a ratio of either set is above its goal, and the summary
+// names each.
 #include <benchmark/benchmark.h>
 #include <google/protobuf/arena.h>
 #include <google/protobuf/descriptor.h>
@@ -31,6 +42,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -40,17 +52,20 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "BenchCheck.h"
 #include "config/TemplateManager.h"
 #include "config/launch/FileUtility.h"
+#include "config/tables/ColumnLookup.h"
 #include "config/tables/TovarinTemplSerializer.h"
 #include "core/GameCore.h"
 #include "engine/Engine.h"
 #include "engine/base/Application.h"
 #include "engine/base/Thread.h"
 #include "engine/scene/GameObject.h"
+#include "protocol/wire/Utf8.h"
 #include "table_rows.pb.h"
 
 namespace {
@@ -60,7 +75,6 @@ using Clock = std::chrono::steady_clock;
 using tvrtemplate::Column;
 using tvrtemplate::TovarinTemplSerializer;
 
-constexpr uint64_t kSeed = 0x5EED'7AB1'E5u;
 // Goals: the codec alone at most two thirds of the reference's parse (heap and arena), the whole
 // load at most 0.90 of it.
 constexpr double kGoalCodec = 0.67;
@@ -100,13 +114,50 @@ std::string Text(Random& random) {
     return text;
 }
 
-// The columns that handlers use as keys or parse: kept unique per row or well-formed.
-bool IsKeyColumn(std::string_view name) {
-    return name == "id" || name.ends_with("_id") || name.ends_with("id") || name == "key" || name.ends_with("_key") ||
-           name == "type" || name == "level" || name == "group" || name == "node";
+// Short ASCII as a live game's tables mostly hold: empty three times in eight, numbers written as
+// text ("0" to "200"), ids of five or six digits, names of assets ("gift_1203") and short labels
+// ("Cafe text 12").
+std::string ShortText(Random& random) {
+    static constexpr const char* kWords[] = {"Cafe", "text", "Tea", "cake", "gift", "star", "shop", "name"};
+    auto word = [&] { return std::string(kWords[random.Below(std::size(kWords))]); };
+    switch (random.Below(8)) {
+        case 0:
+        case 1:
+        case 2:
+            return {};
+        case 3:
+        case 4:
+            return std::to_string(random.Below(201));
+        case 5:
+            return std::to_string(10000 + random.Below(990000));
+        case 6:
+            return word() + "_" + std::to_string(random.Below(2000));
+        default:
+            return word() + " " + word() + " " + std::to_string(random.Below(100));
+    }
 }
 
-void FillRow(const std::vector<Column>& columns, uint32_t row, Random& random) {
+// A set of tables: its name in the summary, its seed and its texts.
+struct Shape {
+    const char* name;
+    uint64_t seed;
+    std::string (*text)(Random&);
+};
+
+constexpr Shape kShapes[] = {
+    {"tables", 0x5EED'7AB1'E5u, &Text},
+    {"short tables", 0x5EED'5407'0E73u, &ShortText},
+};
+constexpr size_t kSetCount = std::size(kShapes);
+
+// The columns that handlers use as keys or parse: kept unique per row or well-formed (a tutorial's
+// steps too, which its handler orders within each of its orders).
+bool IsKeyColumn(std::string_view name) {
+    return name == "id" || name.ends_with("_id") || name.ends_with("id") || name == "key" || name.ends_with("_key") ||
+           name == "type" || name == "level" || name == "group" || name == "node" || name == "step";
+}
+
+void FillRow(const std::vector<Column>& columns, uint32_t row, Random& random, const Shape& shape) {
     for (const Column& c : columns) {
         const uint32_t keyed = c.name == "id" ? row : c.name == "desc_type" ? 1 + row % 10 : row * 7 + c.number;
         std::visit(
@@ -125,9 +176,9 @@ void FillRow(const std::vector<Column>& columns, uint32_t row, Random& random) {
                     if (c.name == "param") {
                         *member = std::to_string(keyed);
                     } else if (IsKeyColumn(c.name)) {
-                        *member = "k" + std::to_string(keyed) + "_" + Text(random).substr(0, 8);
+                        *member = "k" + std::to_string(keyed) + "_" + shape.text(random).substr(0, 8);
                     } else {
-                        *member = Text(random);
+                        *member = shape.text(random);
                     }
                 } else if constexpr (std::is_same_v<M, std::vector<uint32_t>>) {
                     const uint32_t n = random.Below(9);
@@ -137,7 +188,7 @@ void FillRow(const std::vector<Column>& columns, uint32_t row, Random& random) {
                     for (uint32_t i = 0; i < n; ++i) member->push_back(static_cast<float>(random.Below(10000)) * 0.5f);
                 } else if constexpr (std::is_same_v<M, std::vector<std::string>>) {
                     const uint32_t n = random.Below(9);
-                    for (uint32_t i = 0; i < n; ++i) member->push_back(Text(random));
+                    for (uint32_t i = 0; i < n; ++i) member->push_back(shape.text(random));
                 }
             },
             c.ref);
@@ -179,18 +230,81 @@ std::vector<size_t> RowCounts(size_t tables, Random& random) {
     return counts;
 }
 
+std::span<const uint8_t> Span(const std::string& s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
+
+std::string WellFormed(const std::string& text) { return tvrprotocol::utf8::WellFormed(text); }
+
+// Whether our row holds, column by column, what the reference's message holds; names the first
+// column that differs in why.
+bool SameRow(tvrtemplate::TableRecord& ours, int32_t rowKey, const google::protobuf::Message& reference,
+             std::string& why) {
+    const google::protobuf::Descriptor* descriptor = reference.GetDescriptor();
+    const google::protobuf::Reflection* reflection = reference.GetReflection();
+    for (const Column& c : TovarinTemplSerializer::Columns(rowKey, ours)) {
+        const google::protobuf::FieldDescriptor* field = descriptor->FindFieldByNumber(static_cast<int>(c.number));
+        if (field == nullptr) {
+            why = "no reference field for column " + std::string(c.name);
+            return false;
+        }
+        const bool has = !field->is_repeated() && reflection->HasField(reference, field);
+        const int size = field->is_repeated() ? reflection->FieldSize(reference, field) : 0;
+        const bool same = std::visit(
+            [&](auto member) {
+                using M = std::remove_pointer_t<decltype(member)>;
+                if constexpr (std::is_same_v<M, std::monostate>) {
+                    return false;
+                } else if constexpr (std::is_same_v<M, uint32_t>) {
+                    return *member == (has ? reflection->GetUInt32(reference, field) : 0u);
+                } else if constexpr (std::is_same_v<M, float>) {
+                    return std::bit_cast<uint32_t>(*member) ==
+                           std::bit_cast<uint32_t>(has ? reflection->GetFloat(reference, field) : 0.0f);
+                } else if constexpr (std::is_same_v<M, std::string>) {
+                    return *member == (has ? WellFormed(reflection->GetString(reference, field)) : std::string());
+                } else if constexpr (std::is_same_v<M, tvrtemplate::NullableString>) {
+                    return member->has_value() == has &&
+                           (!has || **member == WellFormed(reflection->GetString(reference, field)));
+                } else {
+                    if (member->size() != static_cast<size_t>(size)) return false;
+                    for (int i = 0; i < size; ++i) {
+                        const auto& element = (*member)[static_cast<size_t>(i)];
+                        using E = std::decay_t<decltype(element)>;
+                        bool equal = false;
+                        if constexpr (std::is_same_v<E, uint32_t>) {
+                            equal = element == reflection->GetRepeatedUInt32(reference, field, i);
+                        } else if constexpr (std::is_same_v<E, float>) {
+                            equal = std::bit_cast<uint32_t>(element) ==
+                                    std::bit_cast<uint32_t>(reflection->GetRepeatedFloat(reference, field, i));
+                        } else {
+                            equal = element == WellFormed(reflection->GetRepeatedString(reference, field, i));
+                        }
+                        if (!equal) return false;
+                    }
+                    return true;
+                }
+            },
+            c.ref);
+        if (!same) {
+            why = "column " + std::string(c.name) + " differs";
+            return false;
+        }
+    }
+    return true;
+}
+
 struct Package {
+    const Shape& shape;
     fs::path root;
     std::vector<Table> tables;
     size_t bytes = 0;
     size_t rows = 0;
 
-    Package() {
-        root = fs::temp_directory_path() / ("qvn_bench_tables_" + std::to_string(::getpid()));
+    explicit Package(const Shape& s) : shape(s) {
+        root = fs::temp_directory_path() /
+               ("qvn_bench_tables_" + std::to_string(::getpid()) + "_" + std::to_string(&s - kShapes));
         fs::remove_all(root);
         fs::create_directories(root / "templates");
         fs::create_directories(root / "persistent");
-        Random random(kSeed);
+        Random random(shape.seed);
         TovarinTemplSerializer model;
         const auto files = TemplateManager().GetAllConfigsData();
         const std::vector<size_t> counts = RowCounts(files.size(), random);
@@ -205,16 +319,20 @@ struct Package {
                 std::exit(1);
             }
             table.prototype = google::protobuf::MessageFactory::generated_factory()->GetPrototype(descriptor);
+            std::vector<std::pair<size_t, size_t>> rowBytes;  // each row's place in the file
             for (size_t i = 0; i < counts[t]; ++i) {
                 tvrprotocol::WireReader empty(std::span<const uint8_t>{});
                 auto row = model.Deserialize(table.key - 1, nullptr, empty);
-                FillRow(TovarinTemplSerializer::Columns(table.key - 1, *row), static_cast<uint32_t>(i + 1), random);
+                FillRow(TovarinTemplSerializer::Columns(table.key - 1, *row), static_cast<uint32_t>(i + 1), random,
+                        shape);
                 const auto encoded = model.Encode(table.key - 1, *row);
                 table.bytes += '\x0A';
                 AppendVarint(table.bytes, encoded.bytes.size());
+                rowBytes.emplace_back(table.bytes.size(), encoded.bytes.size());
                 table.bytes.append(encoded.bytes.begin(), encoded.bytes.end());
             }
             table.rows = counts[t];
+            Check(table, rowBytes);
             std::ofstream(root / "templates" / table.file, std::ios::binary) << table.bytes;
             bytes += table.bytes.size();
             rows += table.rows;
@@ -222,14 +340,50 @@ struct Package {
         }
     }
     ~Package() { fs::remove_all(root); }
+
+    // The measured sides read the same: each row read alone by our codec equals the reference's
+    // parse of that row in the file (its texts made well-formed, as ours are; the reference keeps
+    // bytes as they come), and our decode of the whole file holds those rows (written back, it
+    // gives the rows read alone, written back one after the other).
+    void Check(const Table& table, const std::vector<std::pair<size_t, size_t>>& rowBytes) const {
+        TovarinTemplSerializer model;
+        auto fail = [&](const std::string& why) {
+            std::fprintf(stderr, "bench_tables: %s, %s: %s\n", shape.name, table.file.c_str(), why.c_str());
+            std::exit(1);
+        };
+        std::unique_ptr<google::protobuf::Message> reference(table.prototype->New());
+        if (!reference->ParseFromString(table.bytes)) fail("the reference cannot parse it");
+        const google::protobuf::FieldDescriptor* items = reference->GetDescriptor()->FindFieldByNumber(1);
+        const google::protobuf::Reflection* reflection = reference->GetReflection();
+        if (static_cast<size_t>(reflection->FieldSize(*reference, items)) != rowBytes.size()) fail("row count");
+        std::string rowsWritten;
+        for (size_t i = 0; i < rowBytes.size(); ++i) {
+            const auto [at, size] = rowBytes[i];
+            const auto row = model.Decode(table.key - 1, Span(table.bytes).subspan(at, size));
+            if (!row.Ok()) fail(row.error.Message());
+            std::string why;
+            if (!SameRow(*row.value, table.key - 1,
+                         reflection->GetRepeatedMessage(*reference, items, static_cast<int>(i)), why))
+                fail("row " + std::to_string(i) + ": " + why);
+            const auto written = model.Encode(table.key - 1, *row.value);
+            rowsWritten += '\x0A';
+            AppendVarint(rowsWritten, written.bytes.size());
+            rowsWritten.append(written.bytes.begin(), written.bytes.end());
+        }
+        const auto decoded = model.Decode(table.key, Span(table.bytes));
+        if (!decoded.Ok()) fail(decoded.error.Message());
+        const auto written = model.Encode(table.key, *decoded.value);
+        if (std::string(written.bytes.begin(), written.bytes.end()) != rowsWritten)
+            fail("the file's rows differ from the rows read alone");
+    }
 };
 
-Package& ThePackage() {
-    static Package package;
-    return package;
+Package& ThePackage(size_t set) {
+    static std::unique_ptr<Package> packages[kSetCount];
+    if (!packages[set]) packages[set] = std::make_unique<Package>(kShapes[set]);
+    return *packages[set];
 }
 
-std::span<const uint8_t> Span(const std::string& s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -278,12 +432,11 @@ std::vector<std::unique_ptr<google::protobuf::Message>> ParseReference(const Pac
     return out;
 }
 
-struct Results {
-    std::map<std::string, double> values;
-} gResults;
+// Each set's figures by name.
+std::map<std::string, double> gResults[kSetCount];
 
-void BM_Codec(benchmark::State& state) {
-    const Package& package = ThePackage();
+void BM_Codec(benchmark::State& state, size_t set) {
+    const Package& package = ThePackage(set);
     // Memory first, each side alone.
     size_t before = HeapBytes();
     auto ours = DecodeOurs(package);
@@ -328,7 +481,7 @@ void BM_Codec(benchmark::State& state) {
         arenaRatios.push_back(t[0] / t[2]);
     }
     const double rows = static_cast<double>(package.rows);
-    auto& r = gResults.values;
+    auto& r = gResults[set];
     r["codec_ms"] = Median(oursTimes) * 1e3;
     r["codec_ref_ms"] = Median(referenceTimes) * 1e3;
     r["codec_arena_ms"] = Median(arenaTimes) * 1e3;
@@ -340,7 +493,6 @@ void BM_Codec(benchmark::State& state) {
     r["codec_ref_bytes_per_row"] = referenceBytes / rows;
     for (const auto& [name, value] : r) state.counters[name] = value;
 }
-BENCHMARK(BM_Codec)->Name("tables/codec")->Iterations(15)->Unit(benchmark::kMillisecond);
 
 void StartEngine(const Package& package) {
     engine::Engine::Reset(engine::ClockMode::Manual);
@@ -360,8 +512,8 @@ void LoadAll() {
     benchmark::DoNotOptimize(TemplateManager::GetInstance()->GetFileCount());
 }
 
-void BM_Load(benchmark::State& state) {
-    const Package& package = ThePackage();
+void BM_Load(benchmark::State& state, size_t set) {
+    const Package& package = ThePackage(set);
     StartEngine(package);
     TemplateManager::DeleteSelf();
     size_t before = HeapBytes();
@@ -392,7 +544,7 @@ void BM_Load(benchmark::State& state) {
     }
     TemplateManager::DeleteSelf();
     engine::Engine::Reset(engine::ClockMode::Manual);
-    auto& r = gResults.values;
+    auto& r = gResults[set];
     r["load_ms"] = Median(loadTimes) * 1e3;
     r["load_ref_ms"] = Median(referenceTimes) * 1e3;
     r["load_ratio"] = Median(ratios);
@@ -401,50 +553,119 @@ void BM_Load(benchmark::State& state) {
     for (const char* name : {"load_ms", "load_ref_ms", "load_ratio", "teardown_ms", "load_bytes_per_row"})
         state.counters[name] = r[name];
 }
-BENCHMARK(BM_Load)->Name("tables/load")->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Codec, tables, size_t{0})->Name("tables/codec")->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Load, tables, size_t{0})->Name("tables/load")->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Codec, short, size_t{1})
+    ->Name("tables_short/codec")
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Load, short, size_t{1})->Name("tables_short/load")->Iterations(9)->Unit(benchmark::kMillisecond);
 
-// The summary, one line a ratio; gives the names of the ratios above their goals.
+// The summary, one line a ratio, each set's in turn; gives the names of the ratios above their goals.
 std::vector<std::string> PrintSummary() {
-    const Package& package = ThePackage();
-    auto& r = gResults.values;
-    auto get = [&](const char* name) { return r.count(name) ? r[name] : 0.0; };
     std::vector<std::string> over;
-    auto judge = [&](const char* name, double ratio, double goal) {
+    auto judge = [&](const std::string& name, double ratio, double goal) {
         if (ratio <= goal) return "ok  ";
         char line[96];
-        std::snprintf(line, sizeof line, "%s (goal %.2f)", name, goal);
+        std::snprintf(line, sizeof line, "%s (goal %.2f)", name.c_str(), goal);
         over.push_back(line);
         return "OVER";
     };
-    std::printf("\ntables: %zu files, %zu rows, %.1f MB, seed %llx; medians; below 1: ours faster\n",
-                package.tables.size(), package.rows, static_cast<double>(package.bytes) / 1e6,
-                static_cast<unsigned long long>(kSeed));
-    if (r.count("codec_ratio")) {
-        std::printf("ratio tables codec vs heap   %6.3f  %s  (ours %.1f ms, ref %.1f ms; goal <= %.2f)\n",
-                    get("codec_ratio"), judge("tables codec vs heap", get("codec_ratio"), kGoalCodec),
-                    get("codec_ms"), get("codec_ref_ms"), kGoalCodec);
-        std::printf("ratio tables codec vs arena  %6.3f  %s  (ours %.1f ms, ref %.1f ms; goal <= %.2f)\n",
-                    get("codec_ratio_arena"), judge("tables codec vs arena", get("codec_ratio_arena"), kGoalCodec),
-                    get("codec_ms"), get("codec_arena_ms"), kGoalCodec);
-        std::printf("tables free after the codec: ours %.1f ms, ref %.1f ms\n", get("codec_free_ms"),
-                    get("codec_ref_free_ms"));
-        std::printf("bytes per row after the codec: ours %.0f, ref %.0f\n", get("codec_bytes_per_row"),
-                    get("codec_ref_bytes_per_row"));
-    }
-    if (r.count("load_ratio")) {
-        std::printf("ratio tables load  vs heap   %6.3f  %s  (ours %.1f ms, ref parse %.1f ms; goal <= %.2f)\n",
-                    get("load_ratio"), judge("tables load vs heap", get("load_ratio"), kGoalLoad), get("load_ms"),
-                    get("load_ref_ms"), kGoalLoad);
-        std::printf("tables teardown of the previous manager: %.1f ms\n", get("teardown_ms"));
-        std::printf("bytes per row after the load: ours %.0f, ref %.0f (parsed only)\n", get("load_bytes_per_row"),
-                    get("codec_ref_bytes_per_row"));
+    for (size_t set = 0; set < kSetCount; ++set) {
+        auto& r = gResults[set];
+        if (r.empty()) continue;
+        const Package& package = ThePackage(set);
+        const std::string name = package.shape.name;
+        auto get = [&](const char* value) { return r.count(value) ? r[value] : 0.0; };
+        // "ratio <set> codec vs heap", the names of the ratios aligned across the sets.
+        auto label = [&](const char* what) {
+            char line[64];
+            std::snprintf(line, sizeof line, "%-26s", (name + " " + what).c_str());
+            return std::string(line);
+        };
+        std::printf("\n%s: %zu files, %zu rows, %.1f MB, seed %llx; medians; below 1: ours faster\n", name.c_str(),
+                    package.tables.size(), package.rows, static_cast<double>(package.bytes) / 1e6,
+                    static_cast<unsigned long long>(package.shape.seed));
+        if (r.count("codec_ratio")) {
+            std::printf("ratio %s  %6.3f  %s  (ours %.1f ms, ref %.1f ms; goal <= %.2f)\n",
+                        label("codec vs heap").c_str(), get("codec_ratio"),
+                        judge(name + " codec vs heap", get("codec_ratio"), kGoalCodec), get("codec_ms"),
+                        get("codec_ref_ms"), kGoalCodec);
+            std::printf("ratio %s  %6.3f  %s  (ours %.1f ms, ref %.1f ms; goal <= %.2f)\n",
+                        label("codec vs arena").c_str(), get("codec_ratio_arena"),
+                        judge(name + " codec vs arena", get("codec_ratio_arena"), kGoalCodec), get("codec_ms"),
+                        get("codec_arena_ms"), kGoalCodec);
+            std::printf("%s free after the codec: ours %.1f ms, ref %.1f ms\n", name.c_str(), get("codec_free_ms"),
+                        get("codec_ref_free_ms"));
+            std::printf("%s bytes per row after the codec: ours %.0f, ref %.0f\n", name.c_str(),
+                        get("codec_bytes_per_row"), get("codec_ref_bytes_per_row"));
+        }
+        if (r.count("load_ratio")) {
+            std::printf("ratio %s  %6.3f  %s  (ours %.1f ms, ref parse %.1f ms; goal <= %.2f)\n",
+                        label("load  vs heap").c_str(), get("load_ratio"),
+                        judge(name + " load vs heap", get("load_ratio"), kGoalLoad), get("load_ms"),
+                        get("load_ref_ms"), kGoalLoad);
+            std::printf("%s teardown of the previous manager: %.1f ms\n", name.c_str(), get("teardown_ms"));
+            std::printf("%s bytes per row after the load: ours %.0f, ref %.0f (parsed only)\n", name.c_str(),
+                        get("load_bytes_per_row"), get("codec_ref_bytes_per_row"));
+        }
     }
     return over;
+}
+
+// One side of one set alone, rounds times, for a profiler: `--one-side=<set>,<side>,<rounds>`, set
+// 0 (tables) or 1 (short tables), side ours (the codec), ref, arena or load. Each round is timed as
+// the benchmarks time it: freeing what it read, and the teardown of the manager before a load,
+// come after the clock stops. Prints the fastest and the median round. Under callgrind,
+// --toggle-collect='*RunOneSide*' leaves out the making of the package.
+[[gnu::noinline]] void RunOneSide(const Package& package, std::string_view side, std::vector<double>& times) {
+    for (double& t : times) {
+        if (side == "load") TemplateManager::DeleteSelf();
+        const auto start = Clock::now();
+        if (side == "ours") {
+            auto kept = DecodeOurs(package);
+            t = Seconds(start);
+        } else if (side == "ref" || side == "arena") {
+            auto arena = side == "arena" ? std::make_unique<google::protobuf::Arena>() : nullptr;
+            auto kept = ParseReference(package, arena.get());
+            t = Seconds(start);
+        } else {
+            LoadAll();
+            t = Seconds(start);
+        }
+    }
+}
+
+int OneSide(const char* spec) {
+    unsigned set = 0;
+    char side[16] = {};
+    int rounds = 0;
+    const auto known = [&] {
+        for (const char* name : {"ours", "ref", "arena", "load"})
+            if (std::strcmp(side, name) == 0) return true;
+        return false;
+    };
+    if (std::sscanf(spec, "%u,%15[a-z],%d", &set, side, &rounds) != 3 || set >= kSetCount || rounds <= 0 ||
+        !known()) {
+        std::fprintf(stderr, "bench_tables: --one-side=<set>,<ours|ref|arena|load>,<rounds>\n");
+        return 2;
+    }
+    const Package& package = ThePackage(set);
+    if (std::string_view(side) == "load") StartEngine(package);
+    std::vector<double> times(static_cast<size_t>(rounds));
+    RunOneSide(package, side, times);
+    const double fastest = *std::min_element(times.begin(), times.end());
+    std::printf("%s, %s: fastest %.2f ms, median %.2f ms of %d rounds\n", package.shape.name, side, fastest * 1e3,
+                Median(times) * 1e3, rounds);
+    TemplateManager::DeleteSelf();
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--one-side=", 11) == 0) return OneSide(argv[i] + 11);
     bool check = false;
     std::vector<char*> args = benchcheck::TakeCheckFlag(argc, argv, check);
     int count = static_cast<int>(args.size());

@@ -1,5 +1,6 @@
 // Hostile records through the running client. Once per process the client starts on a copy of
-// the sample package, reaches its login screen and logs in to a game server on 127.0.0.1; then
+// the sample package (its fixed addresses pointed at the target's own server or at a closed port),
+// reaches its login screen and logs in to a game server on 127.0.0.1; then
 // each input is one record: the first two bytes choose the record type by its key (types without
 // a handler are skipped), the rest is its payload, pushed by that server through the socket to
 // the network manager's dispatch, and frames run after it. The client's state carries over from input
@@ -35,6 +36,7 @@
 #include "protocol/TovarinProtoSerializer.h"
 #include "protocol/messages/SessionMessages.h"
 #include "support/LoopbackServer.h"
+#include "support/SampleIndex.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QVN_RECORDS_LSAN 1
@@ -93,9 +95,33 @@ bool StepUntil(const std::function<bool()>& pred, int frames) {
     return pred();
 }
 
+void StopClient();
+bool gStarted = false;
+
+// The client's objects go first, as at a normal end: left to the statics' destruction, they would
+// call on services already gone.
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "fuzz_records: %s\n", why.c_str());
+    if (gStarted) StopClient();
     std::exit(1);
+}
+
+// The package's fixed addresses point at the target's own servers or at a closed port, as the
+// tests' fixtures do, so that nothing else listening on the machine (a `./dev run` serving port
+// 8000) reaches the client: its update servers, remote server list and web pages at a port where
+// nothing listens, its server list's game servers at the target's own.
+void PointAtOwnServers(const fs::path& configs, uint16_t closed, uint16_t auth, uint16_t game) {
+    for (const auto& entry : fs::directory_iterator(configs)) {
+        if (entry.path().extension() != ".xml") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        in.close();
+        std::string xml = std::regex_replace(text.str(), std::regex("127\\.0\\.0\\.1:[0-9]+"), "127.0.0.1:" + std::to_string(closed));
+        xml = std::regex_replace(xml, std::regex("auth_port=\"[^\"]*\""), "auth_port=\"" + std::to_string(auth) + "\"");
+        xml = std::regex_replace(xml, std::regex("game_port=\"[^\"]*\""), "game_port=\"" + std::to_string(game) + "\"");
+        std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << xml;
+    }
 }
 
 void StartClient() {
@@ -113,6 +139,14 @@ void StartClient() {
     in.close();
     std::ofstream(packCfg, std::ios::trunc) << std::regex_replace(text.str(), std::regex("is_skip_download=[a-z]*"),
                                                                   "is_skip_download=true");
+    gServer = new testsupport::LoopbackServer();
+    gServer->OnAuthRequest([](const std::string&) { return std::vector<testsupport::AuthReply>{{"0,uid-7,sid-7\n"}}; });
+    gServer->OnGameFrame(Answer);
+    const uint16_t closed = testsupport::ClosedPort();
+    if (closed == 0) Fail("no closed port for the package's fixed addresses");
+    PointAtOwnServers(package / "Configs", closed, gServer->authPort(), gServer->gamePort());
+    // The index files again: the launch checks every file it copies against them.
+    testsupport::WriteSampleIndexFiles(package.string());
     for (const char* d : {"persistent", "temp"}) fs::create_directories(root / d);
     engine::Application::SetPaths((root / "persistent").string(), package.string(), (root / "temp").string());
     engine::Engine::Reset(engine::ClockMode::Manual);
@@ -137,13 +171,11 @@ void StartClient() {
     // registry of scene pictures, which a character model leaves as it is disabled, is made now.
     engine::SceneDrawing::RemovePictureSource(0);
     app::StartGame();
+    gStarted = true;
     client::GameStateManager* states = client::GameStateManager::GetInstance();
     if (!StepUntil([&] { return states->GetCurrentStateType() == client::EGAMESTATE::LOGIN; }, 20000))
         Fail("the client did not reach its login screen");
 
-    gServer = new testsupport::LoopbackServer();
-    gServer->OnAuthRequest([](const std::string&) { return std::vector<testsupport::AuthReply>{{"0,uid-7,sid-7\n"}}; });
-    gServer->OnGameFrame(Answer);
     testsupport::ChooseLocalServer(gServer->authPort(), gServer->gamePort());
     client::GameCore::SetUserName("bob");
     client::NetManager* net = client::NetManager::GetInstance();

@@ -82,7 +82,7 @@ done
 # last frame's), each a PNG whose header gives the screen's size.
 for i in $(seq 1 "$count"); do
   shots="$d/shots$i"
-  login_shot="$(ls "$shots" | grep -- '-ui_login\.png$' | head -n 1 || true)"
+  login_shot="$(ls "$shots" | grep -- '-ui_login\(\.first\)\?\.png$' | head -n 1 || true)"
   [ -n "$login_shot" ] || { echo "client $i: no snapshot of the login screen"; ls -l "$shots" || true; exit 1; }
   later="$(ls "$shots" | sort | awk -v l="$login_shot" '$0 > l' | head -n 1)"
   [ -n "$later" ] || { echo "client $i: no snapshot after the login screen"; ls -l "$shots"; exit 1; }

@@ -19,6 +19,12 @@ trap cleanup EXIT
 cp -r "$3" "$d/package"
 port="$("$1" --free-port)"
 sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xml" "$d/package/Configs/launch_cfg.xml"
+# The package's other fixed addresses (the second update server, the local list's game servers)
+# at a port where nothing listens: nothing else on the machine reaches the client.
+closed="$("$1" --free-port)"
+while [ "$closed" = "$port" ]; do closed="$("$1" --free-port)"; done
+sed -i -e "s#127.0.0.1:8001/#127.0.0.1:$closed/#g" -e "s#auth_port=\"[0-9]*\"#auth_port=\"$closed\"#g" \
+  -e "s#game_port=\"[0-9]*\"#game_port=\"$closed\"#g" "$d/package/Configs/server_list.xml"
 "$2" "$d/package"
 "$1" "$d/package" "$port" >"${4:-$d/server.txt}" 2>&1 &
 spid=$!

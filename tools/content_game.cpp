@@ -1,6 +1,7 @@
 #include "content_game.h"
 
 #include <algorithm>
+#include <system_error>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -43,16 +44,6 @@ int Listen(uint16_t& bound) {
 bool Readable(int fd) {
     pollfd p{fd, POLLIN, 0};
     return ::poll(&p, 1, kPollMs) > 0;
-}
-
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -109,6 +100,14 @@ void GameServer::Note(const std::string& line) {
     mNote(line);
 }
 
+// A client that takes nothing of an answer for the send limit is given up, with a line; a stop ends
+// the wait at once.
+bool GameServer::Send(int fd, const uint8_t* data, size_t size) {
+    if (testsupport::SendAll(fd, data, size, mOptions.sendLimit, [this] { return mStop.load(); })) return true;
+    if (!mStop) Note("connection closed: an answer could not be sent within " + std::to_string(mOptions.sendLimit.count()) + " ms");
+    return false;
+}
+
 bool GameServer::Idle(std::chrono::steady_clock::time_point since) const {
     return std::chrono::steady_clock::now() - since >= mOptions.idleLimit;
 }
@@ -136,22 +135,31 @@ void GameServer::Accept() {
                 int one = 1;
                 ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
             }
-            ++mConnections;
             auto done = std::make_shared<std::atomic<bool>>(false);
-            mWorkers.push_back(Worker{std::thread([this, fd, game, done] {
-                                          if (game)
-                                              ServeGame(fd);
-                                          else
-                                              ServeAuth(fd);
-                                          ::close(fd);
-                                          {
-                                              std::lock_guard<std::mutex> guard(mWorkersLock);
-                                              --mConnections;
-                                              done->store(true);
-                                          }
-                                          mWorkersChanged.notify_all();
-                                      }),
-                                      done});
+            std::thread thread;
+            try {
+                thread = testsupport::ConnectionThread([this, fd, game, done] {
+                    if (game)
+                        ServeGame(fd);
+                    else
+                        ServeAuth(fd);
+                    ::close(fd);
+                    {
+                        std::lock_guard<std::mutex> guard(mWorkersLock);
+                        --mConnections;
+                        done->store(true);
+                    }
+                    mWorkersChanged.notify_all();
+                });
+            } catch (const std::system_error& e) {
+                // That connection alone is refused; the others and the server go on.
+                lock.unlock();
+                Note(std::string("connection closed: no thread could be started for it (") + e.what() + ")");
+                ::close(fd);
+                continue;
+            }
+            ++mConnections;
+            mWorkers.push_back(Worker{std::move(thread), done});
         }
     }
 }
@@ -193,7 +201,7 @@ void GameServer::ServeAuth(int fd) {
         Note("login of \"" + user + "\"");
         // 2: no such account (any code the client cannot take for success)
         const std::string reply = user.empty() ? "2,0,0\n" : "0,uid-" + user + ",sid-1\n";
-        if (!WriteAll(fd, reinterpret_cast<const uint8_t*>(reply.data()), reply.size())) return;
+        if (!Send(fd, reinterpret_cast<const uint8_t*>(reply.data()), reply.size())) return;
         answered = true;
     }
 }
@@ -230,8 +238,9 @@ void GameServer::ServeGame(int fd) {
                              pending.begin() + static_cast<long>(at + 2 + length - kCounterBytes));
             at += 2 + length;
             for (const Bytes& envelope : session.Take(body)) {
+                // The session sends nothing that a frame cannot hold.
                 const Bytes frame = testsupport::LoopbackServer::ServerFrame(envelope);
-                if (!WriteAll(fd, frame.data(), frame.size())) {
+                if (!Send(fd, frame.data(), frame.size())) {
                     broken = true;
                     break;
                 }

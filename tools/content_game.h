@@ -7,8 +7,10 @@
 //                   and logs it, and whose answers go back in order.
 // Every connection is served on a thread of its own, joined as soon as its connection ends:
 // several game clients play at once, each in a session of its own, and a new connection leaves the
-// others alone. A connection that sends nothing for the idle limit is closed, and beyond the cap
-// of connections held at once a new one is closed as soon as it is accepted.
+// others alone. A connection that sends nothing for the idle limit is closed, one that takes
+// nothing of an answer for the send limit too, and beyond the cap of connections held at once a
+// new one is closed as soon as it is accepted, as is one for which no thread can be started. A stop
+// (the destructor) waits on no client.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -30,6 +32,8 @@ struct GameServerOptions {
     // empty: answers that need a row then refuse.
     std::string templates;
     std::chrono::milliseconds idleLimit{std::chrono::minutes(2)};
+    // A client that takes nothing of an answer for this long (it stopped reading) is closed.
+    std::chrono::milliseconds sendLimit{std::chrono::seconds(30)};
     int maxConnections = 512;
     // Request kinds left without an answer, as by a server that lacks them: a test plants one
     // (the walk through the client fails on such a request).
@@ -68,6 +72,7 @@ private:
     void ServeAuth(int fd);
     void ServeGame(int fd);
     void Note(const std::string& line);
+    bool Send(int fd, const uint8_t* data, size_t size);
     bool Idle(std::chrono::steady_clock::time_point since) const;
 
     std::function<void(const std::string&)> mNote;

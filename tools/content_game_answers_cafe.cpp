@@ -488,7 +488,8 @@ void BuyOrders(Session& s, const pb::PBOrderBuyTimesREQ& r) {
     for (const auto& row : s.tables().Rows<tt::CAFELV_ARRAY>())
         if (row->cafe_level == static_cast<uint32_t>(p.cafe->level)) allowed = row->total_sellorder_count;
     if (allowed == 0) allowed = 5;
-    if (r.count == 0 || p.orderBoard.buy_times + r.count > allowed) return s.Refuse("PBOrderBuyTimesACK", refusal::kNotAllowed);
+    // Summed wide: a count near 2^32 would wrap past the check.
+    if (r.count == 0 || uint64_t{p.orderBoard.buy_times} + r.count > allowed) return s.Refuse("PBOrderBuyTimesACK", refusal::kNotAllowed);
     p.orderBoard.buy_times += r.count;
     for (uint32_t i = 0; i < r.count; ++i) {
         pb::PBOrderAddNotify added;

@@ -372,7 +372,9 @@ void BuyOutings(Session& s, const pb::PBAccompanyBuyTimesREQ& r) {
     uint32_t allowed = 0;
     for (const auto& row : s.tables().Rows<tt::PLAYERLV_ARRAY>())
         if (row->level == p.role->level) allowed = row->campany_buy_times;
-    if (r.buy_amount == 0 || p.outing.buy_times + r.buy_amount > allowed) return s.Refuse("PBAccompanyBuyTimesACK", refusal::kNotAllowed);
+    // Summed wide: an amount near 2^32 would wrap past the check.
+    if (r.buy_amount == 0 || uint64_t{p.outing.buy_times} + r.buy_amount > allowed)
+        return s.Refuse("PBAccompanyBuyTimesACK", refusal::kNotAllowed);
     const std::vector<uint32_t> prices = s.tables().List(200);
     uint32_t price = 0;
     for (uint32_t i = 0; i < r.buy_amount && !prices.empty(); ++i)

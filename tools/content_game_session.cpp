@@ -10,6 +10,7 @@
 
 #include "config/tables/rows/AllTables.h"
 #include "protocol/TovarinProtoSerializer.h"
+#include "support/LoopbackServer.h"
 
 namespace contentserver {
 
@@ -293,7 +294,7 @@ std::vector<Bytes> Session::Take(const Bytes& body) {
     // connection runs again) was answered already: its answer's acknowledgement is on its way.
     const uint32_t index = envelope.value->head ? envelope.value->head->client_msg_index : 0;
     if (index != 0 && index <= mAcknowledged) {
-        if (mNote) mNote("request " + proto + " again as number " + std::to_string(index) + ", answered already");
+        if (mNote) mNote("resend of request " + proto + " number " + std::to_string(index) + ": taken already, not done again");
         return {};
     }
     if (index != 0) mAcknowledged = index;
@@ -314,7 +315,13 @@ void Session::Send(const pb::Message& record) {
     envelope.head->client_msg_index = mAcknowledged;
     envelope.proto = std::string(record.WireName());
     envelope.payload = pb::TovarinProtoSerializer{}.Encode(record).bytes;
-    mOut.push_back(pb::Encode(envelope).bytes);
+    Bytes bytes = pb::Encode(envelope).bytes;
+    if (testsupport::LoopbackServer::ServerFrame(bytes).empty()) {
+        Note("answer " + std::string(record.WireName()) + " of " + std::to_string(bytes.size()) +
+             " bytes not sent: a frame holds at most " + std::to_string(testsupport::LoopbackServer::kMaxServerBody));
+        return;
+    }
+    mOut.push_back(std::move(bytes));
 }
 
 void Session::Refuse(std::string_view reply, int32_t code) {
@@ -421,6 +428,20 @@ bool Session::TakeFromBag(uint32_t sid, uint32_t count) {
     return true;
 }
 
+uint32_t Session::Cards() {
+    return static_cast<uint32_t>(
+        std::count_if(mPlayer.bag.begin(), mPlayer.bag.end(), [](const auto& item) { return item->itemType == category::kCard; }));
+}
+
+// Adds to a held count up to kMaxHeld, with a line when the ceiling holds some back: what was added.
+uint32_t Session::Raise(uint32_t& held, uint32_t count) {
+    const uint32_t room = held < kMaxHeld ? kMaxHeld - held : 0;
+    const uint32_t added = std::min(count, room);
+    held += added;
+    if (added < count) Note(std::to_string(count - added) + " not given: a count is held at most at " + std::to_string(kMaxHeld));
+    return added;
+}
+
 std::shared_ptr<pb::PBItemDis> Session::Give(const Goods& goods) {
     auto given = std::make_shared<pb::PBItemDis>();
     given->category = goods.category;
@@ -430,19 +451,26 @@ std::shared_ptr<pb::PBItemDis> Session::Give(const Goods& goods) {
     switch (goods.category) {
         case category::kResource: {
             uint32_t& slot = ResourceSlot(goods.id);
-            slot += goods.count;
+            given->num = Raise(slot, goods.count);
             SendResource(goods.id);
             break;
         }
         case category::kCard: {
             const auto* row = mTables.Find<tvrtemplate::CHARACTER_ARRAY>(goods.id);
-            pb::PBItemAddNOTIFY added;
-            for (uint32_t i = 0; i < goods.count; ++i) {
-                auto card = Card(mPlayer.nextSid++, goods.id, row && row->star > 0 ? row->star : 1, 1);
-                mPlayer.bag.push_back(card);
-                added.items.push_back(card);
+            given->num = std::min(goods.count, CardRoom());
+            if (given->num < goods.count)
+                Note(std::to_string(goods.count - given->num) + " of the cards not given: the bag holds at most " +
+                     std::to_string(kMaxCards));
+            for (uint32_t first = 0; first < given->num; first += kCardsPerPush) {
+                pb::PBItemAddNOTIFY added;
+                for (uint32_t i = first; i < std::min(given->num, first + kCardsPerPush); ++i) {
+                    auto card = Card(mPlayer.nextSid++, goods.id, row && row->star > 0 ? row->star : 1, 1);
+                    mPlayer.bag.push_back(card);
+                    added.items.push_back(card);
+                }
+                Send(added);
             }
-            Send(added);
+            if (given->num == 0) return given;
             if (std::find(mPlayer.historyCards.begin(), mPlayer.historyCards.end(), goods.id) == mPlayer.historyCards.end()) {
                 mPlayer.historyCards.push_back(goods.id);
                 given->new_item = true;
@@ -474,11 +502,12 @@ std::shared_ptr<pb::PBItemDis> Session::Give(const Goods& goods) {
         default: {
             for (const auto& item : mPlayer.bag)
                 if (item->itemType == goods.category && item->id == goods.id) {
-                    item->num += goods.count;
+                    given->num = Raise(item->num, goods.count);
                     SendBagChange(item);
                     return given;
                 }
-            auto item = Stack(mPlayer.nextSid++, goods.category, goods.id, goods.count);
+            given->num = std::min(goods.count, kMaxHeld);
+            auto item = Stack(mPlayer.nextSid++, goods.category, goods.id, given->num);
             mPlayer.bag.push_back(item);
             pb::PBItemAddNOTIFY added;
             added.items.push_back(item);
@@ -679,8 +708,13 @@ std::string Session::RunOrder(const std::string& order) {
     if (command == "additem") {
         if (auto wrong = needs(3, "additem <category> <id> <count>"); !wrong.empty()) return wrong;
         if (!Known(numbers[0], numbers[1])) return "additem: no item " + std::to_string(numbers[0]) + " " + std::to_string(numbers[1]);
-        Give(Goods{numbers[0], numbers[1], numbers[2]});
-        return "added " + std::to_string(numbers[2]) + " of " + std::to_string(numbers[0]) + " " + std::to_string(numbers[1]);
+        // One card is one bag entry and one record to the client: more than the bag holds is refused.
+        if (numbers[0] == category::kCard && numbers[2] > CardRoom())
+            return "additem: the bag holds at most " + std::to_string(kMaxCards) + " cards, " + std::to_string(CardRoom()) +
+                   " more fit";
+        const uint32_t added = Give(Goods{numbers[0], numbers[1], numbers[2]})->num;
+        return "added " + std::to_string(added) + " of " + std::to_string(numbers[0]) + " " + std::to_string(numbers[1]) +
+               (added < numbers[2] ? " (a count is held at most at " + std::to_string(kMaxHeld) + ")" : "");
     }
     if (command == "level") {
         if (auto wrong = needs(1, "level <level>"); !wrong.empty()) return wrong;

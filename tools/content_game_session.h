@@ -9,6 +9,7 @@
 // client what changed (resources, bag entries, ...), pushes first. A refusal is the reply's
 // result code where the reply has one, else the reply's name in an envelope that carries the
 // error code.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -74,6 +75,13 @@ constexpr int32_t kNoSuchPlayer = 264;
 constexpr int32_t kNotAllowed = 400;   // "That cannot be done now", a tip
 constexpr int32_t kInvalidCode = 1930; // "This code is not valid"
 }  // namespace refusal
+
+// What the sample player can hold: a resource or a stack of the bag at most kMaxHeld (the largest
+// count a GM order can name), and at most kMaxCards cards, one bag entry each. More is not given.
+constexpr uint32_t kMaxHeld = 999999999;
+constexpr uint32_t kMaxCards = 5000;
+// Cards added at once go out in pushes of at most this many, each well within a frame.
+constexpr uint32_t kCardsPerPush = 1000;
 
 // The sample tables that the client reads, from a templates folder: each file read once, when an
 // answer first asks for it. A missing or unreadable file is an empty table.
@@ -223,6 +231,8 @@ public:
     static uint32_t Now();
 
     // ---- for the answers
+    // Queues the record; one whose frame would not fit the frame's 16-bit length is not sent, and
+    // its line says so.
     void Send(const pb::Message& record);
     // The reply's name with the error code, no payload: the client shows the code's text.
     void Refuse(std::string_view reply, int32_t code);
@@ -248,6 +258,9 @@ public:
     // Gives goods and tells the client; the list of what was given, as rewards are shown.
     std::vector<std::shared_ptr<pb::PBItemDis>> Give(const std::vector<Goods>& goods);
     std::shared_ptr<pb::PBItemDis> Give(const Goods& goods);
+    // The cards in the bag, and how many more fit.
+    uint32_t Cards();
+    uint32_t CardRoom() { return kMaxCards - std::min(kMaxCards, Cards()); }
     // The bag entry of that sid, or null; the held count of a category and id.
     std::shared_ptr<pb::PBItem> BagEntry(uint32_t sid);
     uint32_t Held(uint32_t category, uint32_t id);
@@ -280,6 +293,7 @@ private:
         }
     }
     uint32_t& ResourceSlot(uint32_t id);
+    uint32_t Raise(uint32_t& held, uint32_t count);
 
     SampleTables& mTables;
     std::function<void(const std::string&)> mNote;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/ScreenPixels.h"
+
 namespace app {
 
 namespace {
@@ -29,7 +31,8 @@ bool ToInt(const char* text, int& out) {
     return true;
 }
 
-// "720x1280": both sides from 1 to 16384 pixels.
+// "720x1280": both sides from 1 to what a screen can be (its pixels are kept, and a picture of it
+// taken, in memory).
 bool ToSize(const char* text, int& width, int& height) {
     const std::string_view v = text;
     const size_t x = v.find_first_of("xX");
@@ -37,7 +40,11 @@ bool ToSize(const char* text, int& width, int& height) {
     const std::string w(v.substr(0, x)), h(v.substr(x + 1));
     int a = 0, b = 0;
     if (w.empty() || h.empty() || !ToInt(w.c_str(), a) || !ToInt(h.c_str(), b)) return false;
-    if (a < 1 || b < 1 || a > 16384 || b > 16384) return false;
+    if (a < 1 || b < 1) return false;
+    if (a > engine::ScreenPixels::kMaxSide || b > engine::ScreenPixels::kMaxSide) {
+        std::fprintf(stderr, "client: --screen %s: a screen is at most %d pixels a side\n", text, engine::ScreenPixels::kMaxSide);
+        return false;
+    }
     width = a;
     height = b;
     return true;

@@ -1,15 +1,13 @@
 #include "app/Snapshot.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
-#include "engine/base/Application.h"
-#include "engine/rendering/ImageConversion.h"
-#include "engine/rendering/RenderTexture.h"
-#include "engine/rendering/Texture2D.h"
+#include "engine/rendering/ScreenCapture.h"
+#include "engine/ui/DrawAudit.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
 
@@ -17,11 +15,20 @@ namespace app {
 
 namespace {
 
+// A screen counts as settled when what the UI draws is unchanged this many frames in a row...
+constexpr int kQuietFrames = 12;
+// ... or, for one that never rests (a running clock, a spinning picture), this many frames after
+// its view came on top.
+constexpr int kMostFrames = 240;
+
 struct State {
-    std::string folder;
+    bool on = false;
     std::string lastTop;
     bool anyTop = false;
-    int count = 0;
+    bool pictured = true;  // the top view's settled picture is taken
+    int framesOnTop = 0;
+    int quiet = 0;
+    uint64_t signature = 0;
 };
 
 State& S() {
@@ -29,45 +36,34 @@ State& S() {
     return s;
 }
 
-// The top view as the view manager counts it: built and wanted on screen.
-bool TopView(std::string& name) {
+// The top view as the view manager counts it: built and wanted on screen; `waiting` when the
+// waiting overlay is up over it.
+bool TopView(std::string& name, bool& waiting) {
+    waiting = false;
     if (!client::UIManager::HasInstance()) return false;
-    client::UILogicView* top = client::UIManager::GetInstance()->GetTopUILogicView();
-    if (!top || !top->uiDialog() || !top->CheckStatus(client::EViewStatus::REQUIRE_SHOW)) return false;
-    name = top->dlgName();
-    return true;
-}
-
-// A view name as a part of a file name: letters, digits, '-', '_' and '.' only.
-std::string FilePart(const std::string& name) {
-    std::string out;
-    for (char ch : name) {
-        const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-                           ch == '-' || ch == '_' || ch == '.';
-        out += plain ? ch : '_';
+    std::vector<client::UILogicView*> views = client::UIManager::GetInstance()->GetViewList();
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+        client::UILogicView* view = *it;
+        if (!view || !view->CheckStatus(client::EViewStatus::REQUIRE_SHOW)) continue;
+        if (view->dlgName() == "ui_waiting") {
+            waiting = true;
+            continue;
+        }
+        if (!view->uiDialog()) return false;
+        name = view->dlgName();
+        return true;
     }
-    return out.empty() || out[0] == '.' ? "view" + out : out;
+    return false;
 }
 
-void Write(const std::string& view) {
-    State& s = S();
-    const int width = engine::Screen::width(), height = engine::Screen::height();
-    if (width <= 0 || height <= 0) return;
-    // The screen, whatever render texture is active.
-    std::shared_ptr<engine::RenderTexture> active = engine::RenderTexture::active();
-    engine::RenderTexture::SetActive(nullptr);
-    auto picture = engine::Texture2D::Create(width, height, engine::TextureFormat::RGB24, false);
-    picture->ReadPixels({0, 0, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
-    engine::RenderTexture::SetActive(active);
-    const std::vector<uint8_t> png = engine::ImageConversion::EncodeToPNG(*picture);
-    char number[16];
-    std::snprintf(number, sizeof number, "%03d", ++s.count);
-    const std::string path = s.folder + "/" + number + "-" + FilePart(view) + ".png";
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (png.empty() || !out) std::fprintf(stderr, "client: cannot write the snapshot %s\n", path.c_str());
-    else std::printf("client: snapshot %s\n", path.c_str());
+void Write(const std::string& view, const std::string& note) {
+    const std::string path = engine::ScreenCapture::NextPath(view);
+    std::string error;
+    if (!engine::ScreenCapture::CaptureScreenshot(path, error)) {
+        std::fprintf(stderr, "client: cannot write the snapshot %s: %s\n", path.c_str(), error.c_str());
+        return;
+    }
+    std::printf("client: snapshot %s (%s)\n", path.c_str(), note.c_str());
     std::fflush(stdout);
 }
 
@@ -83,20 +79,39 @@ void StartSnapshots(const std::string& folder) {
         std::fprintf(stderr, "client: cannot make the snapshot folder %s: %s\n", folder.c_str(), ec.message().c_str());
         return;
     }
-    s.folder = folder;
+    engine::ScreenCapture::SetFolder(folder);
+    s.on = true;
 }
 
 void SnapshotFrame(bool last) {
     State& s = S();
-    if (s.folder.empty()) return;
+    if (!s.on) return;
     std::string top;
-    const bool hasTop = TopView(top);
-    const bool changed = hasTop && (!s.anyTop || top != s.lastTop);
-    if (hasTop) {
+    bool waiting = false;
+    const bool hasTop = TopView(top, waiting);
+    if (hasTop && (!s.anyTop || top != s.lastTop)) {
         s.lastTop = top;
         s.anyTop = true;
+        s.pictured = false;
+        s.framesOnTop = 0;
+        s.quiet = 0;
+        s.signature = engine::DrawAudit::Signature();
+        // Its first frame too, before its data may have come: named apart.
+        if (!last) Write(top + ".first", "first frame");
+    } else if (!s.pictured) {
+        ++s.framesOnTop;
+        const uint64_t now = engine::DrawAudit::Signature();
+        s.quiet = now == s.signature && !waiting ? s.quiet + 1 : 0;
+        s.signature = now;
+        if (s.quiet >= kQuietFrames || s.framesOnTop >= kMostFrames) {
+            s.pictured = true;
+            if (!last)
+                Write(s.lastTop, s.quiet >= kQuietFrames
+                                     ? "settled after " + std::to_string(s.framesOnTop) + " frames"
+                                     : "not settled in " + std::to_string(s.framesOnTop) + " frames");
+        }
     }
-    if (changed || last) Write(s.anyTop ? s.lastTop : "none");
+    if (last) Write(s.anyTop ? s.lastTop : "none", "last frame");
 }
 
 }  // namespace app

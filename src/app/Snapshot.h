@@ -1,6 +1,9 @@
 #pragma once
-// Pictures of the screen for a person to look at (--snapshot DIR): DIR/NNN-<view name>.png after
-// each frame in which the view manager's top view changed, and after the last frame.
+// Pictures of the screen for a person to look at (--snapshot DIR): DIR/NNN-<view name>.png once
+// a new top view of the view manager has settled (what the UI holds to draw unchanged for a few
+// frames, the waiting overlay gone; at most a few seconds after it came on top, so that a view
+// that never rests is still pictured), DIR/NNN-<view name>.first.png at its first frame, before
+// its data may have come, and DIR/NNN-<view name>.png after the last frame.
 #include <string>
 
 namespace app {

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include <algorithm>
 #include <any>
 #include <charconv>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "features/audio/AudioManager.h"
 #include "features/charactermodel/Live2DComponent.h"
+#include "features/lobby/LobbyEntries.h"
 #include "features/player/InnerLinkJumpTo.h"
 #include "features/player/PrivilegeLabel.h"
 #include "features/player/ResourceItem.h"
@@ -39,6 +41,7 @@
 #include "ui/effects/UICameraBlur.h"
 #include "ui/effects/UICameraEffect.h"
 #include "ui/framework/Bundle.h"
+#include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
 #include "ui/layers/MainUI.h"
 #include "ui/tween/AutoSetCanvasScaler.h"
@@ -54,6 +57,16 @@ std::vector<std::string> gOpen;  // --open, until they are opened
 int gOpenWaited = 0;             // frames the player has been in with the login's pop-ups still queued
 std::vector<std::string> gOpened;  // the views of --open while any of them is still up
 constexpr int kOpenWaitFrames = 150;
+// A view of --open taken through its lobby entry, until the answer brings it up: the entry as
+// given, the view that comes, the pop-ups that were up over the lobby, and the frames waited.
+struct PendingEntry {
+    std::string entry;
+    std::string view;
+    std::vector<std::string> popUps;
+    int waited = 0;
+};
+std::vector<PendingEntry> gPending;
+constexpr int kEntryWaitFrames = 600;
 
 const char* StateName(client::EGAMESTATE s) {
     switch (s) {
@@ -143,14 +156,49 @@ void StartGame() {
 
 namespace {
 
+// The pop-ups up now (the daily sign-in over the lobby, the waiting mask), other than views of --open.
+std::vector<std::string> PopUpsUp(client::UIManager* ui) {
+    std::vector<std::string> names;
+    for (client::UILogicView* view : ui->GetViewList())
+        if (view->viewType() == client::EViewType::POPUP && view->CheckStatus(client::EViewStatus::REQUIRE_SHOW) &&
+            std::find(gOpened.begin(), gOpened.end(), view->dlgName()) == gOpened.end())
+            names.push_back(view->dlgName());
+    return names;
+}
+
+// A view brought up by its entry's answer comes on top as one opened by name does: the pop-ups that
+// were over the lobby when the entry was taken, and would sort above it, close.
+void ArriveOnTop(client::UIManager* ui, const PendingEntry& pending) {
+    client::UILogicView* view = ui->FindView(pending.view);
+    if (!view) return;
+    for (const std::string& name : pending.popUps)
+        if (client::UILogicView* popUp = ui->FindView(name); popUp && popUp->sortBase() > view->sortBase()) ui->Close(popUp);
+}
+
 // A login pop-up whose server message comes after the views of --open opened (the daily sign-in,
-// a level-up, a call) waits in the main UI's queue until the last of them has closed.
+// a level-up, a call) waits in the main UI's queue until the last of them has closed, and while a
+// view taken through its entry waits for its answer.
 void KeepOpenedViewsOnTop() {
-    if (gOpened.empty() || !client::UIManager::HasInstance()) return;
+    if ((gOpened.empty() && gPending.empty()) || !client::UIManager::HasInstance()) return;
     client::UIManager* ui = client::UIManager::GetInstance();
     client::MainUI* main = ui->GetMainUI();
     std::erase_if(gOpened, [ui](const std::string& name) { return !ui->IsInQueue(name); });
-    if (main) main->HoldWaitShows(!gOpened.empty());
+    std::erase_if(gPending, [ui](PendingEntry& pending) {
+        if (ui->IsInQueue(pending.view)) {
+            ArriveOnTop(ui, pending);
+            gOpened.push_back(pending.view);
+            std::printf("client: view %s opened with the answer to the entry of %s\n", pending.view.c_str(),
+                        pending.entry.c_str());
+        } else if (++pending.waited >= kEntryWaitFrames) {
+            std::printf("client: view %s did not come: the entry of %s had no answer in %d frames\n",
+                        pending.view.c_str(), pending.entry.c_str(), kEntryWaitFrames);
+        } else {
+            return false;
+        }
+        std::fflush(stdout);
+        return true;
+    });
+    if (main) main->HoldWaitShows(!gOpened.empty() || !gPending.empty());
 }
 
 }  // namespace
@@ -180,10 +228,20 @@ void OpenRequestedViews() {
                 param = number;
             }
         }
-        if (!OpenTriggerGiftPrompt(name, param)) {
-            client::UIManager::GetInstance()->ShowOnTop(name, param);
-            gOpened.push_back(name);
+        if (OpenTriggerGiftPrompt(name, param)) {
+            std::printf("client: view %s opened\n", entry.c_str());
+            continue;
         }
+        // A view that its lobby button opens with the answer to a request is asked for the same way.
+        client::UIManager* ui = client::UIManager::GetInstance();
+        std::vector<std::string> popUps = PopUpsUp(ui);
+        if (std::string view = client::LobbyEntries::Open(name, param); !view.empty()) {
+            gPending.push_back({entry, view, std::move(popUps)});
+            std::printf("client: view %s asked for through its entry; it opens with the answer\n", entry.c_str());
+            continue;
+        }
+        ui->ShowOnTop(name, param);
+        gOpened.push_back(name);
         std::printf("client: view %s opened\n", entry.c_str());
     }
     gOpen.clear();

@@ -28,23 +28,28 @@ namespace {
 std::atomic<bool> gStop{false};
 void OnSignal(int) { gStop = true; }
 
-// Text to standard output ("-") or into a file; `what` names it when the file cannot be written.
-void WriteOut(const std::string& target, const std::string& text, const char* what) {
+// Text to standard output ("-") or into a file; `what` names it when it cannot be written all
+// (a full disk shows only as the buffered text is flushed): false then.
+bool WriteOut(const std::string& target, const std::string& text, const char* what) {
+    bool written;
     if (target == "-") {
-        std::fputs(text.c_str(), stdout);
-        std::fflush(stdout);
-        return;
+        written = std::fputs(text.c_str(), stdout) >= 0;
+        written = std::fflush(stdout) == 0 && written;
+    } else {
+        std::ofstream out(target, std::ios::binary);
+        out << text;
+        out.close();
+        written = !out.fail();
     }
-    std::ofstream out(target, std::ios::binary);
-    out << text;
-    if (!out) std::fprintf(stderr, "client: cannot write %s to %s\n", what, target.c_str());
+    if (!written) std::fprintf(stderr, "client: cannot write %s to %s\n", what, target.c_str());
+    return written;
 }
 
 // What the views built, for a developer to read.
-void DumpScene(const std::string& target) { WriteOut(target, engine::SceneDump::Text(), "the scene dump"); }
+bool DumpScene(const std::string& target) { return WriteOut(target, engine::SceneDump::Text(), "the scene dump"); }
 
 // The texts the screen shows and where, for a test or a developer to hold against the screen.
-void DumpTexts(const std::string& target) {
+bool DumpTexts(const std::string& target) {
     std::string out;
     for (const engine::CanvasDrawing::DrawnText& d : engine::CanvasDrawing::ScreenTexts()) {
         std::string path;
@@ -56,7 +61,7 @@ void DumpTexts(const std::string& target) {
         std::snprintf(box, sizeof box, "%.1f %.1f %.1f %.1f ", d.rect.x, d.rect.y, d.rect.xMax(), d.rect.yMax());
         out += box + path + ": " + text + "\n";
     }
-    WriteOut(target, out, "the texts");
+    return WriteOut(target, out, "the texts");
 }
 }  // namespace
 
@@ -105,12 +110,13 @@ int main(int argc, char** argv) {
 #ifdef QVN_DEV_CONSOLE
     console.Stop();
 #endif
-    if (!options.dumpScene.empty()) DumpScene(options.dumpScene);
-    if (!options.dumpTexts.empty()) DumpTexts(options.dumpTexts);
+    // A dump that could not be written fails the run, after the teardown.
+    bool dumped = options.dumpScene.empty() || DumpScene(options.dumpScene);
+    dumped = (options.dumpTexts.empty() || DumpTexts(options.dumpTexts)) && dumped;
     engine::Engine::Quit();
     // Every object goes now, while the services its destruction calls on (schedulers, asset
     // stores, the log) still live; left to static destruction, their order is unspecified.
     engine::Engine::Reset(engine::ClockMode::Real);
     app::StopGame();
-    return 0;
+    return dumped ? 0 : 1;
 }

@@ -15,10 +15,12 @@ void TemplateManager::OnLoadTutorial(std::string, std::shared_ptr<tvrtemplate::T
         }
         // Walk back from the end: the place is that of the last row of the same step, else that
         // of the first row of a greater step, else the end. So a repeated step goes just before
-        // the row read first among its equals.
+        // the row read first among its equals. The list ascends by step, so the walk ends at the
+        // first smaller step: steps that come in order take no walk.
         size_t place = steps->size();
         for (size_t i = steps->size(); i-- > 0;) {
             const tvrtemplate::TUTORIAL& other = *(*steps)[i];
+            if (other.step < row->step) break;
             if (other.step == row->step) {
                 if (row->order != 0)
                     client::Log::LogError("Duplicate step:" + std::to_string(row->step) +

@@ -123,7 +123,7 @@ bool ReadString(WireReader& r, NullableString& out) {
 const uint8_t* ReadShortString(const uint8_t* p, const uint8_t* end, const uint8_t* input, NullableString& out) {
     const uint8_t* text = nullptr;
     size_t length = 0;
-    if (!shorttext::At(p, end, text, length)) return nullptr;
+    if (!shorttext::At(p, end, input, text, length)) return nullptr;
     if (shorttext::CopiesShort(text, length, input)) {
         out.emplace(reinterpret_cast<const char*>(text), shorttext::SHORT_COPY);
         out->erase(length);
@@ -255,7 +255,7 @@ const uint8_t* ReadListAt(WireReader& r, uint32_t number, const uint8_t* key, co
         for (;;) {
             const uint8_t* text = nullptr;
             size_t length = 0;
-            if (!shorttext::At(value, end, text, length)) break;  // another form: the typed read takes it
+            if (!shorttext::At(value, end, input, text, length)) break;  // another form: the typed read takes it
             if (shorttext::CopiesShort(text, length, input)) {
                 out.emplace_back(reinterpret_cast<const char*>(text), shorttext::SHORT_COPY).erase(length);
             } else {

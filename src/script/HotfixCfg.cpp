@@ -658,6 +658,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.LobbyAccompanyComponent",
         "client.LobbyAlbumButtonShow",
         "client.LobbyCoffeeBuildComponent",
+        "client.LobbyEntries",
         "client.LobbyFlyText",
         "client.LobbyModel",
         "client.LobbyMsgProxy",

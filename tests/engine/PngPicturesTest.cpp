@@ -3,6 +3,7 @@
 // file is logged and draws as its image's colour. The files are written here with libpng.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -225,6 +226,74 @@ TEST_F(PngPicturesTest, ADamagedPngIsLoggedAndDrawsAsItsImagesColour) {
         engine::DestroyImmediate(image->gameObject());
         for (engine::AssetBundle* b : engine::AssetBundle::GetAllLoadedAssetBundles()) b->Unload(true);
     }
+}
+
+// A PNG file as its chunks: the signature, then each chunk's length, type, data and CRC.
+std::string PngChunk(const std::string& type, const std::string& data, bool rightCrc = true) {
+    auto be32 = [](uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+    };
+    const std::string body = type + data;
+    const auto crc = static_cast<uint32_t>(::crc32(0L, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+    return be32(static_cast<uint32_t>(data.size())) + body + be32(rightCrc ? crc : crc ^ 1u);
+}
+
+std::string PngHeader(uint32_t width, uint32_t height, bool rightCrc = true) {
+    std::string ihdr;
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) ihdr += static_cast<char>(v >> shift);
+    ihdr += std::string{8, 6, 0, 0, 0};  // 8 bits, RGBA, deflate, no filter, no interlace
+    return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", ihdr, rightCrc);
+}
+
+// A picture no texture can hold is refused before its pixels are made, with a line, and a 1 x 1
+// texture stands in; so does a file whose header names a size its data cannot be (a header alone,
+// or image data far too short for its size), where a texture of the header's size would take
+// gigabytes. A small picture's header is taken at its word.
+TEST_F(PngPicturesTest, APictureOverTheCeilingOrLargerThanItsDataIsRefusedAndStandsAsOnePixel) {
+    // 16384 x 1025 pixels: one row of 16384 more than 4096 x 4096 pixels hold.
+    const std::string overCeiling = EncodePng(std::vector<Rgba>(16384 * 1025, kPngRed), 16384, 1025, PNG_FORMAT_GA);
+    const std::string fewData = PngHeader(16384, 16384) + PngChunk("IDAT", std::string(11, '\0')) + PngChunk("IEND", "");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* line;  // the error line
+        float size;        // of the texture that stands in
+    } cases[] = {
+        {"a picture over the ceiling", overCeiling,
+         "ui/big.png: a picture of 16384 x 1025 pixels is refused, a texture holds at most 16777216 pixels (4096 x 4096)", 1},
+        {"a header alone with a wrong CRC", PngHeader(16384, 16384, false), "ui/big.png: not a readable PNG file", 1},
+        {"a header and too little data", fewData,
+         "ui/big.png: a picture of 16384 x 16384 pixels is refused, a texture holds at most 16777216 pixels (4096 x 4096)", 1},
+        {"a header within the ceiling and too little data",
+         PngHeader(4000, 4000) + PngChunk("IDAT", std::string(11, '\0')) + PngChunk("IEND", ""),
+         "ui/big.png: not a readable PNG file", 1},
+        {"a whole header of a small picture, cut", PngHeader(32, 16), "ui/big.png: not a readable PNG file", 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearConsole();
+        Asset("ui/big.png", c.bytes);
+        auto sprite = BundledSprite("ui/big.png");
+        ASSERT_NE(sprite, nullptr) << "a picture stands in, so the view that shows it still loads";
+        EXPECT_EQ(sprite->rect().width, c.size);
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, c.line), 1);
+        for (engine::AssetBundle* b : engine::AssetBundle::GetAllLoadedAssetBundles()) b->Unload(true);
+    }
+}
+
+// A texture asked for larger than the ceiling is refused with a line and made 1 x 1; the largest
+// that fits is made at its size.
+TEST_F(PngPicturesTest, ATextureOverTheCeilingIsRefusedAndMadeOnePixel) {
+    ClearConsole();
+    auto refused = engine::Texture2D::Create(16384, 16384);
+    EXPECT_EQ(std::make_pair(refused->width(), refused->height()), std::make_pair(1, 1));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error,
+                           "Texture2D: a texture of 16384 x 16384 pixels is refused, a texture holds at most 16777216 pixels"),
+              1);
+    auto largest = engine::Texture2D::Create(4096, 4096, engine::TextureFormat::Alpha8, false);
+    EXPECT_EQ(std::make_pair(largest->width(), largest->height()), std::make_pair(4096, 4096));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "Texture2D:"), 1);
 }
 
 }  // namespace

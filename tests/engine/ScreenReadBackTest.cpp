@@ -68,4 +68,28 @@ TEST_F(ScreenReadBackTest, ARenderTextureReadLeavesThePixels) {
     EXPECT_EQ(tex->GetPixel(0, 0), Color::clear());
 }
 
+// A screen set larger than a screen can be keeps no pixels (16 bytes each, and a picture of it as
+// much again): it is said once, reads black, takes nothing, and a picture of it is refused as a
+// texture over the ceiling. The largest screen keeps its pixels.
+TEST_F(ScreenReadBackTest, AScreenOverTheCeilingKeepsNoPixelsAndSaysSo) {
+    ClearConsole();
+    engine::Screen::SetResolution(16384, 16384);
+    ScreenPixels::Fill(Color{1, 0, 0, 1});
+    ScreenPixels::Set(5, 5, Color{0, 0, 1, 1});
+    EXPECT_EQ(ScreenPixels::Get(5, 5), Color::black());
+    EXPECT_EQ(ScreenPixels::Get(0, 0), Color::black());
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error,
+                           "ScreenPixels: a screen of 16384 x 16384 pixels keeps no pixels: a side holds at most 4096"),
+              1);
+    auto picture = Texture2D::Create(engine::Screen::width(), engine::Screen::height(), TextureFormat::RGB24, false);
+    picture->ReadPixels(engine::Rect{0, 0, 16384, 16384}, 0, 0);
+    EXPECT_EQ(picture->width(), 1);
+    EXPECT_EQ(picture->GetPixel(0, 0), Color::black());
+
+    engine::Screen::SetResolution(ScreenPixels::kMaxSide, 2);
+    ScreenPixels::Set(4095, 1, Color{0, 0, 1, 1});
+    EXPECT_EQ(ScreenPixels::Get(4095, 1), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "ScreenPixels:"), 1);
+}
+
 }  // namespace

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/base/Application.h"
 #include "engine/base/Debug.h"
 #include "engine/base/StackTrace.h"
@@ -55,6 +58,27 @@ TEST_F(EngineTest, PlainLinesCarryNoTraceAndErrorsNamedFramesLookedUpOnce) {
         << traces[0].second;
     // The test binary's own functions, which it does not export, are named by its symbol table.
     EXPECT_NE(traces[0].second.find("LogFromHere(engine::LogType)+0x"), std::string::npos) << traces[0].second;
+}
+
+// An error logged by a static's destructor as the process exits, after the statics made later than
+// it (the log's tables, which the first trace makes) have been destroyed.
+struct LogsAtExit {
+    [[gnu::noinline]] ~LogsAtExit() { engine::Debug::LogError("logged at exit"); }
+};
+
+TEST(StackTraceAtExit, AnErrorLoggedByAStaticsDestructorAfterTheLogsTablesWereMadeStillCarriesItsTrace) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static LogsAtExit early;  // made before anything of the log's, so destroyed after it
+            engine::Engine::Reset(engine::ClockMode::Manual);  // the engine's state, made after it too
+            engine::Application::AddLogMessageReceived([](const std::string& text, const std::string& trace, engine::LogType) {
+                std::fprintf(stderr, "%s, with its trace:\n%s", text.c_str(), trace.c_str());
+            });
+            LogFromHere(engine::LogType::Error);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "logged at exit, with its trace:.*LogsAtExit::~LogsAtExit\\(\\)\\+0x");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Texts laid out and drawn by the font's own measure: each character advances as FreeType reads
 // DejaVu Sans (kerning included), the generator's places are where the painter draws the glyphs,
-// and a long label wraps inside its rectangle. Expected distances are read from FreeType here.
+// and a long label wraps inside its rectangle; characters DejaVu Sans lacks (CJK) come from the
+// fallback face, measured and drawn alike, or draw as boxes on a machine without it. Expected
+// distances are read from FreeType here.
 #include <gtest/gtest.h>
 
 #include <fontconfig/fontconfig.h>
@@ -22,21 +24,23 @@ namespace {
 
 using engine::FontMeasure;
 
-// DejaVu Sans, opened with FreeType by the test itself, at the em whose ascender and descender
-// fill a font size.
+// A face (DejaVu Sans unless named), opened with FreeType by the test itself, at the em whose
+// ascender and descender fill a font size.
 class Reference {
 public:
-    Reference() {
-        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans"));
+    explicit Reference(const std::string& family = "DejaVu Sans") {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
         FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result;
         FcPattern* match = FcFontMatch(nullptr, pattern, &result);
         FcChar8* file = nullptr;
+        int index = 0;
         if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) mFile = reinterpret_cast<char*>(file);
+        if (match && FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
         if (match) FcPatternDestroy(match);
         FcPatternDestroy(pattern);
-        if (FT_Init_FreeType(&mLib) == 0 && !mFile.empty()) FT_New_Face(mLib, mFile.c_str(), 0, &mFace);
+        if (FT_Init_FreeType(&mLib) == 0 && !mFile.empty()) FT_New_Face(mLib, mFile.c_str(), index, &mFace);
     }
     ~Reference() {
         if (mFace) FT_Done_Face(mFace);
@@ -45,7 +49,7 @@ public:
     bool ok() const { return mFace != nullptr; }
     // Font units to pixels at a font size.
     double Scale(double size) const { return size / static_cast<double>(mFace->ascender - mFace->descender); }
-    double Advance(char c, double size) const { return Metrics(c).horiAdvance * Scale(size); }
+    double Advance(char32_t c, double size) const { return static_cast<double>(Metrics(c).horiAdvance) * Scale(size); }
     double InkLeft(char c, double size) const { return Metrics(c).horiBearingX * Scale(size); }
     double InkRight(char c, double size) const {
         const FT_Glyph_Metrics m = Metrics(c);
@@ -59,7 +63,7 @@ public:
     }
 
 private:
-    FT_Glyph_Metrics Metrics(char c) const {
+    FT_Glyph_Metrics Metrics(char32_t c) const {
         FT_Load_Char(mFace, static_cast<FT_ULong>(c), FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING);
         return mFace->glyph->metrics;
     }
@@ -196,6 +200,87 @@ TEST_F(TextMeasureTest, TheScreensTextsListTheirGlyphBoxesCutByTheirMasksButNotB
     EXPECT_NEAR(texts[0].rect.width, width, 0.01);
     EXPECT_EQ(texts[1].text->gameObject(), high);
     EXPECT_GT(texts[1].rect.yMax(), 720) << "beyond the screen's top, as laid out";
+}
+
+// The dress-up screen's level line: 等, 级 and the full-width colon come from the fallback face,
+// the digit from DejaVu Sans.
+const char* const kLevelLine = "\u7B49\u7EA7\uFF1A1";
+const char32_t kLevelChars[] = {U'\u7B49', U'\u7EA7', U'\uFF1A', U'1'};
+
+// How much of the outline that marks a missing glyph a character's box shows: the share of the
+// points along the rectangle a tenth of the box inside its edges with ink within a pixel.
+double OutlineShare(float x, float top, float width, float height) {
+    const float inset = std::max(1.0f, width * 0.1f);
+    const float left = x + inset, right = x + width - inset, high = top - inset, low = top - height + inset;
+    auto inked = [](float px, float py) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (engine::ScreenDrawing::Pixel(static_cast<int>(px) + dx, static_cast<int>(py) + dy).r < 0.6f) return true;
+        return false;
+    };
+    int points = 0, hits = 0;
+    for (float t = 0; t <= 1.0f; t += 0.05f) {
+        const float along[4][2] = {{left + (right - left) * t, high}, {left + (right - left) * t, low},
+                                   {left, low + (high - low) * t}, {right, low + (high - low) * t}};
+        for (const auto& p : along) {
+            ++points;
+            hits += inked(p[0], p[1]) ? 1 : 0;
+        }
+    }
+    return static_cast<double>(hits) / points;
+}
+
+TEST_F(TextMeasureTest, CharactersTheFontLacksAreMeasuredAndDrawnWithTheFallbackFace) {
+    const engine::FontFace* fallback = FontMeasure::Fallback();
+    ASSERT_NE(fallback, nullptr) << "no CJK face: ./dev installs fonts-wqy-zenhei";
+    const Reference cjk(FontMeasure::FamilyOf(fallback));
+    ASSERT_TRUE(cjk.ok());
+    const double size = 24;
+    engine::Text* text = Label(kLevelLine, 24, {300, 40});  // its rectangle's upper left at (490, 380)
+    const auto& chars = text->cachedTextGenerator().characters();
+    ASSERT_EQ(chars.size(), 5u);
+    // The layout's advances are the fallback face's own at its em for the font size, the digit's
+    // DejaVu Sans's, with no kerning across the two faces.
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(chars[i + 1].cursorPos.x - chars[i].cursorPos.x, cjk.Advance(kLevelChars[i], size), 0.01);
+    }
+    EXPECT_NEAR(chars[4].cursorPos.x - chars[3].cursorPos.x, ref.Advance('1', size), 0.01);
+    EXPECT_NE(cjk.Advance(kLevelChars[0], size), size) << "not the class advance a missing character takes";
+    // Drawn with their glyphs: ink in each box, centred in its advance, and none of them the
+    // outline of a missing glyph.
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const float x = 640 + chars[i].cursorPos.x, top = 360 + chars[i].cursorPos.y, width = chars[i].charWidth;
+        EXPECT_LT(OutlineShare(x, top, width, 24), 0.5);
+        const int x0 = static_cast<int>(x), x1 = static_cast<int>(x + width);
+        const auto runs = Runs(Ink(x0, x1, static_cast<int>(top) - 24, static_cast<int>(top) - 1), x0);
+        ASSERT_FALSE(runs.empty()) << "no ink";
+        const double middle = (runs.front().first + runs.back().second) / 2.0;
+        EXPECT_GT(middle, x + width * 0.3);
+        EXPECT_LT(middle, x + width * 0.7);
+    }
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning) + ConsoleCount(engine::LogType::Error), 0);
+}
+
+TEST_F(TextMeasureTest, WithoutAFallbackFaceTheLackedCharactersDrawAsBoxesWithAWarningOnce) {
+    struct Families {
+        Families() { FontMeasure::SetFallbackFamilies({"No Such Family Of Faces"}); }
+        ~Families() { FontMeasure::SetFallbackFamilies(FontMeasure::DefaultFallbackFamilies()); }
+    } machineWithoutThem;
+    engine::Text* text = Label(kLevelLine, 24, {300, 40});
+    const auto& chars = text->cachedTextGenerator().characters();
+    ASSERT_EQ(chars.size(), 5u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(chars[i + 1].cursorPos.x - chars[i].cursorPos.x, 24, 0.01) << "a wide character's class advance";
+        EXPECT_GT(OutlineShare(640 + chars[i].cursorPos.x, 360 + chars[i].cursorPos.y, chars[i].charWidth, 24), 0.9);
+    }
+    EXPECT_LT(OutlineShare(640 + chars[3].cursorPos.x, 360 + chars[3].cursorPos.y, chars[3].charWidth, 24), 0.5) << "the digit";
+    text->SetText(std::string(kLevelLine) + "2");
+    Frames(1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "no fallback face"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
 }
 
 }  // namespace

@@ -413,6 +413,98 @@ TEST_F(ContentGameAnswers, GmOrdersChangeThePlayerAndAnUnknownOneIsNamed) {
     }
 }
 
+// Counts are held to what the sample player can hold. Cards, one record each, fill the bag up to
+// its 5000 and go to the client in pushes that each fit a frame, so that the stream stays in step
+// (5000 of them in one push would be over a frame's 65,535 bytes); beyond the bag, and for nine
+// digits of them, the order is refused and nothing is made. A resource or a stack holds at most
+// 999,999,999 however often more is added (five times 999,999,999 would wrap at 32 bits).
+TEST_F(ContentGameAnswers, GmOrdersHoldCountsToTheCeilingsAndSendCardsInFramesThatFit) {
+    auto bag = StartUp<pb::PBItemBagNOTIFY>();
+    ASSERT_TRUE(bag);
+    const auto held = static_cast<uint32_t>(std::count_if(bag->items.begin(), bag->items.end(), [](const auto& item) { return item->itemType == 1; }));
+    ASSERT_LT(held, 1000u);
+    const std::string fill = std::to_string(5000 - held);
+    std::vector<Received> pushes;
+    EXPECT_EQ(Order("additem 1 1701 " + fill, &pushes), "added " + fill + " of 1 1701");
+    size_t cards = 0, largest = 0;
+    for (const Received& r : pushes)
+        if (r.name == "PBItemAddNOTIFY") {
+            auto added = r.As<pb::PBItemAddNOTIFY>();
+            ASSERT_TRUE(added);
+            cards += added->items.size();
+            largest = std::max(largest, added->items.size());
+        }
+    EXPECT_EQ(cards, 5000 - held);
+    EXPECT_LE(largest, 1000u);
+    EXPECT_FALSE(mPlayer->Ask(pb::PBHeartBeatREQ(), "PBHeartBeatACK").name.empty()) << "the stream is in step";
+
+    for (const char* count : {"1", "999999999"}) {
+        EXPECT_EQ(Order(std::string("additem 1 1701 ") + count, &pushes), "additem: the bag holds at most 5000 cards, 0 more fit");
+        EXPECT_TRUE(pushes.empty());
+    }
+
+    auto role = StartUp<pb::PBRoleInfoNOTIFY>();
+    ASSERT_TRUE(role);
+    uint32_t coins = role->coin;
+    for (int i = 0; i < 5; ++i) {
+        const uint32_t added = 999999999 - coins;
+        EXPECT_EQ(Order("additem 6 4 999999999", &pushes),
+                  "added " + std::to_string(added) + " of 6 4" + (added < 999999999 ? " (a count is held at most at 999999999)" : ""));
+        coins = ResourceIn(pushes, 4);
+        EXPECT_EQ(coins, 999999999u) << "after " << i + 1;
+    }
+    uint32_t ornaments = 0;
+    for (int i = 0; i < 5; ++i) {
+        Order("additem 9 301 999999999", &pushes);
+        ASSERT_FALSE(pushes.empty());
+        auto item = pushes.back().name == "PBItemModifyNOTIFY" ? pushes.back().As<pb::PBItemModifyNOTIFY>()->items.at(0)
+                                                               : pushes.back().As<pb::PBItemAddNOTIFY>()->items.at(0);
+        ornaments = item->num;
+    }
+    EXPECT_EQ(ornaments, 999999999u);
+}
+
+// A record too long for a frame is not sent, and its line says so: with the bag full of cards the
+// start-up's bag record is over 65,535 bytes; the start-up's other records come, and the stream
+// stays in step.
+TEST_F(ContentGameAnswers, ARecordLongerThanAFrameIsNotSentAndTheStreamStaysInStep) {
+    ASSERT_EQ(Order("additem 1 1701 4900").substr(0, 5), "added");
+    pb::PBHandshakeREQ again;
+    Received last = mPlayer->Ask(again, "PBServerEventNOTIFY");
+    ASSERT_EQ(last.name, "PBServerEventNOTIFY") << "the start-up's last record";
+    EXPECT_TRUE(mPlayer->game.Skipped("PBItemBagNOTIFY").name.empty());
+    EXPECT_FALSE(mPlayer->game.Skipped("PBRoleInfoNOTIFY").name.empty());
+    const auto notes = Notes();
+    EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const std::string& line) {
+        return std::regex_match(line, std::regex("answer PBItemBagNOTIFY of [0-9]+ bytes not sent: a frame holds at most 65530"));
+    }));
+    EXPECT_FALSE(mPlayer->Ask(pb::PBHeartBeatREQ(), "PBHeartBeatACK").name.empty());
+}
+
+// Bought counts are summed without a 32-bit wrap: 1 and then 4,294,967,295 more orders (or
+// outings) are more than the day allows, not 0.
+TEST_F(ContentGameAnswers, ABuyCountThatWouldWrapPastTheLimitIsRefused) {
+    pb::PBOrderBuyTimesREQ orders;
+    orders.count = 1;
+    auto bought = Ask<pb::PBOrderBuyTimesACK>(orders);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->times, 1u);
+    orders.count = 4294967295u;
+    std::vector<Received> pushes;
+    EXPECT_FALSE(Ask<pb::PBOrderBuyTimesACK>(orders, &pushes));
+    EXPECT_EQ(mLastError, 400);
+    EXPECT_TRUE(pushes.empty());
+
+    pb::PBAccompanyBuyTimesREQ outings;
+    outings.buy_amount = 1;
+    auto outing = Ask<pb::PBAccompanyBuyTimesACK>(outings);
+    ASSERT_TRUE(outing);
+    EXPECT_EQ(outing->buy_times, 1u);
+    outings.buy_amount = 4294967295u;
+    EXPECT_FALSE(Ask<pb::PBAccompanyBuyTimesACK>(outings));
+    EXPECT_EQ(mLastError, 400);
+}
+
 // The client numbers its requests and sends again, under the same numbers, those no answer has
 // acknowledged yet: every answer acknowledges the numbers taken so far, and a number taken
 // already is not done twice.
@@ -434,7 +526,7 @@ TEST_F(ContentGameAnswers, NumberedRequestsAreAcknowledgedAndARequestSentAgainIs
     EXPECT_EQ(second.acknowledged, 2u);
     EXPECT_TRUE(mPlayer->game.Skipped("PBGMOrderACK").name.empty());
     EXPECT_EQ(ResourceIn(mPlayer->game.skipped, 4), coins + 250);
-    EXPECT_TRUE(Noted("request PBGMOrderREQ again as number 1, answered already"));
+    EXPECT_TRUE(Noted("resend of request PBGMOrderREQ number 1: taken already, not done again"));
 
     // An unnumbered request (a heartbeat) is answered under the last number taken.
     pb::PBHeartBeatREQ beat;

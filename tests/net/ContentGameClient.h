@@ -37,8 +37,11 @@ struct Received {
 
 class RawClient {
 public:
-    explicit RawClient(uint16_t port) {
+    // A receive buffer of that many bytes, when given, is set before connecting: a client that
+    // stops reading then holds back the server's answers sooner.
+    explicit RawClient(uint16_t port, int receiveBuffer = 0) {
         mFd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (receiveBuffer > 0) ::setsockopt(mFd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -58,14 +61,12 @@ public:
     bool Send(const std::string& bytes) { return ::send(mFd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size()); }
     // A record as the client frames it: length (body + 4), body, counter; a numbered request
     // carries its number in the header.
-    bool SendRecord(const tvrprotocol::Message& record, uint32_t number = 0) {
-        const testsupport::Bytes body = nettest::EnvelopeBytes(record, 0, number);
-        const size_t length = body.size() + 4;
-        std::string frame{static_cast<char>(length >> 8), static_cast<char>(length & 0xFF)};
-        frame.append(body.begin(), body.end());
-        ++mCounter;
-        for (int shift = 24; shift >= 0; shift -= 8) frame += static_cast<char>(mCounter >> shift & 0xFF);
-        return Send(frame);
+    bool SendRecord(const tvrprotocol::Message& record, uint32_t number = 0) { return Send(Frame(record, number)); }
+    // The same without waiting: false when the server's buffers are full, which may leave the
+    // frame cut (for a client that stops there).
+    bool SendRecordNow(const tvrprotocol::Message& record) {
+        const std::string frame = Frame(record, 0);
+        return ::send(mFd, frame.data(), frame.size(), MSG_NOSIGNAL | MSG_DONTWAIT) == static_cast<ssize_t>(frame.size());
     }
     std::string ReadLine() {
         while (mIn.find('\n') == std::string::npos && Fill()) {
@@ -123,6 +124,15 @@ public:
     std::vector<Received> skipped;
 
 private:
+    std::string Frame(const tvrprotocol::Message& record, uint32_t number) {
+        const testsupport::Bytes body = nettest::EnvelopeBytes(record, 0, number);
+        const size_t length = body.size() + 4;
+        std::string frame{static_cast<char>(length >> 8), static_cast<char>(length & 0xFF)};
+        frame.append(body.begin(), body.end());
+        ++mCounter;
+        for (int shift = 24; shift >= 0; shift -= 8) frame += static_cast<char>(mCounter >> shift & 0xFF);
+        return frame;
+    }
     bool Fill() {
         pollfd p{mFd, POLLIN, 0};
         if (::poll(&p, 1, 10000) <= 0) return false;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -18,6 +19,7 @@
 #include "protocol/messages/RoleMessages.h"
 #include "protocol/messages/SessionMessages.h"
 #include "protocol/messages/ShopMessages.h"
+#include "support/LoopbackServer.h"
 #include "support/SampleTables.h"
 #include "support/TempDir.h"
 
@@ -229,6 +231,72 @@ TEST(ContentGameServer, ConnectionsBeyondTheCapAreClosedAtOnce) {
     RawClient again(server.authPort());
     ASSERT_TRUE(again.Send(R"({"user":"v"})" "\n"));
     EXPECT_EQ(again.ReadLine(), "0,uid-v,sid-1");
+}
+
+// A client that asks and asks and reads nothing: the server's answers pile up until its sends go
+// no further, and then it takes no more requests either. True once the client's requests are held
+// back too (the server is stuck in a send, or has closed the connection).
+bool AskWithoutReading(RawClient& client) {
+    for (int i = 0; i < 1000000; ++i)
+        if (!client.SendRecordNow(pb::PBHandshakeREQ())) return true;
+    return false;
+}
+
+// Such a client is given up once it has taken nothing for the send limit, with a line, and its
+// thread ends; a client that reads goes on meanwhile.
+TEST(ContentGameServer, AClientThatStopsReadingIsClosedAfterTheSendLimit) {
+    testsupport::TempDir package;
+    testsupport::WriteSampleTables(package.path().string());
+    Notes notes;
+    contentserver::GameServerOptions options;
+    options.templates = (package.path() / "templates").string();
+    options.sendLimit = std::chrono::milliseconds(300);
+    contentserver::GameServer server(notes.Sink(), options);
+    RawClient stalled(server.gamePort(), 4096);
+    ASSERT_TRUE(stalled.connected());
+    AskWithoutReading(stalled);
+    Player reader(server, "ann");
+    ASSERT_TRUE(reader.loggedIn);
+    EXPECT_TRUE(server.WaitHeld(2, 2, std::chrono::seconds(60))) << "the stalled connection is still held";
+    EXPECT_EQ(notes.Count("connection closed: an answer could not be sent within 300 ms"), 1);
+    EXPECT_FALSE(reader.Ask(pb::PBHeartBeatREQ(), "PBHeartBeatACK").name.empty());
+}
+
+// A stop does not wait on such a client: the server is gone while the client still holds its
+// connection, unread, and the send limit is far off.
+TEST(ContentGameServer, AStopDoesNotWaitOnAClientThatStoppedReading) {
+    testsupport::TempDir package;
+    testsupport::WriteSampleTables(package.path().string());
+    contentserver::GameServerOptions options;
+    options.templates = (package.path() / "templates").string();
+    options.sendLimit = std::chrono::hours(1);
+    auto server = std::make_unique<contentserver::GameServer>(nullptr, options);
+    auto stalled = std::make_unique<RawClient>(server->gamePort(), 4096);
+    ASSERT_TRUE(stalled->connected());
+    ASSERT_TRUE(AskWithoutReading(*stalled)) << "the server still takes requests";
+    auto stop = std::async(std::launch::async, [&server] { server.reset(); });
+    const bool stopped = stop.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    stalled.reset();  // a stop stuck on it ends now
+    stop.wait();
+    EXPECT_TRUE(stopped) << "the stop waited on the client that stopped reading";
+}
+
+// A connection for which no thread can be started is refused alone, with a line: the server goes
+// on and the next connection is served.
+TEST(ContentGameServer, AConnectionThatCannotGetAThreadIsRefusedAlone) {
+    Notes notes;
+    contentserver::GameServer server(notes.Sink());
+    testsupport::FailConnectionThreads(1);
+    RawClient refused(server.authPort());
+    ASSERT_TRUE(refused.connected());
+    EXPECT_TRUE(refused.Closed());
+    EXPECT_EQ(notes.Count("connection closed: no thread could be started for it (no thread for a connection: "
+                          "Resource temporarily unavailable)"),
+              1);
+    RawClient next(server.authPort());
+    ASSERT_TRUE(next.Send(R"({"user":"w"})" "\n"));
+    EXPECT_EQ(next.ReadLine(), "0,uid-w,sid-1");
+    EXPECT_TRUE(server.WaitHeld(1, 1, std::chrono::seconds(10)));
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include "support/LoopbackServer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sstream>
+#include <system_error>
 #include <sys/socket.h>
 #include <tuple>
 #include <unistd.h>
@@ -20,15 +23,10 @@ namespace {
 constexpr int kPollMs = 20;
 constexpr std::chrono::milliseconds kAuthPause{2000};
 
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
+// A peer of these test servers that takes nothing for this long is given up.
+constexpr std::chrono::seconds kSendLimit{10};
+
+std::atomic<int> gFailedThreadsToCome{0};
 
 // Waits up to kPollMs for fd to be readable.
 bool Readable(int fd) {
@@ -74,6 +72,39 @@ int Hold(uint16_t port) {
     }
     return fd;
 }
+
+}  // namespace
+
+bool SendAll(int fd, const uint8_t* data, size_t size, std::chrono::milliseconds limit, const std::function<bool()>& stopped) {
+    auto heard = std::chrono::steady_clock::now();
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            data += n;
+            size -= static_cast<size_t>(n);
+            heard = std::chrono::steady_clock::now();
+            continue;
+        }
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return false;
+        if ((stopped && stopped()) || std::chrono::steady_clock::now() - heard >= limit) return false;
+        pollfd p{fd, POLLOUT, 0};
+        ::poll(&p, 1, kPollMs);
+    }
+    return true;
+}
+
+std::thread ConnectionThread(std::function<void()> body) {
+    for (int left = gFailedThreadsToCome.load(); left > 0;)
+        if (gFailedThreadsToCome.compare_exchange_weak(left, left - 1))
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "no thread for a connection");
+    return std::thread(std::move(body));
+}
+
+void FailConnectionThreads(int count) { gFailedThreadsToCome.store(count); }
+
+namespace {
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) { return SendAll(fd, data, size, kSendLimit, {}); }
 
 }  // namespace
 
@@ -152,14 +183,24 @@ bool LoopbackServer::WaitGameConnections(int count, std::chrono::milliseconds ti
 }
 
 Bytes LoopbackServer::ServerFrame(const Bytes& body, const Bytes& trailer) {
-    size_t c = body.size() + trailer.size();
+    const size_t c = body.size() + trailer.size();
+    // A longer one would go out with its length cut and the stream out of step after it.
+    if (c > 0xFFFF) return {};
     Bytes out{static_cast<uint8_t>((c >> 8) & 0xFF), static_cast<uint8_t>(c & 0xFF)};
     out.insert(out.end(), body.begin(), body.end());
     out.insert(out.end(), trailer.begin(), trailer.end());
     return out;
 }
 
-bool LoopbackServer::SendFrame(const Bytes& body, const Bytes& trailer) { return SendRaw(ServerFrame(body, trailer)); }
+bool LoopbackServer::SendFrame(const Bytes& body, const Bytes& trailer) {
+    const Bytes frame = ServerFrame(body, trailer);
+    if (frame.empty()) {
+        std::fprintf(stderr, "LoopbackServer: a frame of %zu bytes not sent: the length field holds at most 65535\n",
+                     body.size() + trailer.size());
+        return false;
+    }
+    return SendRaw(frame);
+}
 
 bool LoopbackServer::SendRaw(const Bytes& bytes) {
     std::lock_guard<std::mutex> writing(mGameWriteLock);
@@ -517,17 +558,25 @@ void LoopbackHttpServer::Loop() {
         if (mListen < 0 || !Readable(mListen)) continue;
         int fd = ::accept(mListen, nullptr, nullptr);
         if (fd < 0) continue;
-        std::lock_guard<std::mutex> guard(mLock);
+        std::unique_lock<std::mutex> lock(mLock);
         Worker& worker = mWorkers.emplace_back();
-        worker.thread = std::thread([this, fd, &worker] {
-            Handle(fd);
+        try {
+            worker.thread = ConnectionThread([this, fd, &worker] {
+                Handle(fd);
+                ::close(fd);
+                {
+                    std::lock_guard<std::mutex> done(mLock);
+                    worker.done = true;
+                }
+                mChanged.notify_all();
+            });
+        } catch (const std::system_error& e) {
+            // That connection alone is refused; the others and the server go on.
+            mWorkers.pop_back();
+            lock.unlock();
             ::close(fd);
-            {
-                std::lock_guard<std::mutex> done(mLock);
-                worker.done = true;
-            }
-            mChanged.notify_all();
-        });
+            std::fprintf(stderr, "LoopbackHttpServer: a connection closed unanswered, no thread for it (%s)\n", e.what());
+        }
     }
 }
 
@@ -577,9 +626,13 @@ void LoopbackHttpServer::Handle(int fd) {
     }
     std::string head = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Error") +
                        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
-    WriteAll(fd, reinterpret_cast<const uint8_t*>(head.data()), head.size());
-    if (method != "HEAD")
-        WriteAll(fd, reinterpret_cast<const uint8_t*>(body.data()), std::min(body.size(), cutAfter));
+    // A client that stops reading is given up after a while, and at once when the server stops.
+    const auto stopped = [this] {
+        std::lock_guard<std::mutex> guard(mLock);
+        return mStop;
+    };
+    if (SendAll(fd, reinterpret_cast<const uint8_t*>(head.data()), head.size(), kSendLimit, stopped) && method != "HEAD")
+        SendAll(fd, reinterpret_cast<const uint8_t*>(body.data()), std::min(body.size(), cutAfter), kSendLimit, stopped);
     std::lock_guard<std::mutex> guard(mLock);
     --mInFlight;
     mChanged.notify_all();

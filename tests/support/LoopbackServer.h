@@ -75,8 +75,11 @@ public:
     void StopReadingGame();
     void ResumeReadingGame();
 
-    // The frame bytes the server would write for a body.
+    // The frame bytes the server would write for a body; none for a body and trailer over the
+    // length field's 65,535 bytes (SendFrame then sends nothing and is false).
     static Bytes ServerFrame(const Bytes& body, const Bytes& trailer = Bytes(5, 0));
+    // The longest body a frame with the usual 5 trailing bytes holds.
+    static constexpr size_t kMaxServerBody = 0xFFFF - 5;
 
 private:
     struct Listener;
@@ -121,6 +124,18 @@ private:
 //   CutAfter(path, k)   the length of the whole body is announced, k bytes are sent, the
 //                       connection is closed
 //   Stall(path, true)   answers wait until Stall(path, false) (10 s at most)
+// Writes all of data to a socket, waiting for room as long as the peer takes some within `limit`;
+// false when the peer closes, takes nothing for `limit` (a client that stops reading), or
+// `stopped` holds (checked at every wait, so that a stop never waits on such a client).
+bool SendAll(int fd, const uint8_t* data, size_t size, std::chrono::milliseconds limit, const std::function<bool()>& stopped);
+
+// A connection's thread, as std::thread starts it: std::system_error when none can be started (no
+// thread or no address space left). The servers refuse that one connection and go on.
+std::thread ConnectionThread(std::function<void()> body);
+// The next `count` connection threads fail to start as they would on a system with no thread to
+// spare (the servers' tests of that refusal).
+void FailConnectionThreads(int count);
+
 // A port of 127.0.0.1 on which nothing listens (held, unlistened, while the process runs):
 // connects are refused.
 uint16_t ClosedPort();

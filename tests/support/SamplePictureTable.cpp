@@ -32,19 +32,18 @@ std::vector<SamplePicture> MakePictureTable() {
     const uint32_t qualities[] = {0xB8C4D0FF, 0x8FC7A0FF, 0x7FA8E0FF, 0xB08FE0FF, 0xE0B85AFF};
     for (int q = 1; q <= 5; ++q) add("ui/makeup/frame_q" + std::to_string(q) + ".png", 110, 110, qualities[q - 1], TableShape::Frame);
     // The outings' pictures by rarity: the label, the photo, the dialog and the arrow.
-    const uint32_t pale[] = {0xEDF0F3FF, 0xE2F1E6FF, 0xDEE8F7FF, 0xEAE1F7FF};
     for (int q = 1; q <= 4; ++q) {
         const std::string n = std::to_string(q);
         const uint32_t c = qualities[q - 1];
-        // The event card's face: a pale face in the rarity's colour, its rank in the corner.
-        add("ui/accompany/rarity_q" + n + ".png", 260, 120, pale[q - 1], TableShape::Card, std::string(static_cast<size_t>(q), 'R'), c);
+        add("ui/accompany/rarity_q" + n + ".png", 260, 120, c, TableShape::Rounded, std::string(static_cast<size_t>(q), 'R'));
         add("ui/accompany/photo_q" + n + ".png", 80, 80, c, TableShape::Frame);
         add("ui/accompany/dialog_q" + n + ".png", 620, 820, (c & 0xFFFFFF00) | 0x40, TableShape::Rounded);
         add("ui/accompany/arrow_q" + n + ".png", 30, 20, c, TableShape::Flat, "\u25B6", 0xFFFFFFFF);
     }
     // The phone's wallpapers.
-    add("ui/phone/wallpaper_1.png", 360, 640, 0x9EC8E8FF, TableShape::Flat, "\u2601", 0xFFFFFFFF);
-    add("ui/phone/wallpaper_2.png", 360, 640, 0xF2C6D6FF, TableShape::Flat, "\u2740", 0xFFFFFFFF);
+    // Soft stripes, with no sign in the middle for the home screen's icons to sit on.
+    add("ui/phone/wallpaper_1.png", 360, 640, 0xA9D0EEFF, TableShape::Stripes, "", 0xB8D9F2FF);
+    add("ui/phone/wallpaper_2.png", 360, 640, 0xF2C6D6FF, TableShape::Stripes, "", 0xF6D3DFFF);
     // The cards' icons, art and their backgrounds: the first letter of the character.
     const struct {
         const char* name;
@@ -208,6 +207,52 @@ std::vector<SamplePicture> MakePictureTable() {
     // The dating chapters' backgrounds.
     add("ui/dating/instance_park.png", 480, 270, 0x9CCB8CFF, TableShape::Flat, "\u2618", 0x4A7A3AFF);
     add("ui/dating/instance_rain.png", 480, 270, 0x7F95B5FF, TableShape::Flat, "\u2602", 0x2A3A5AFF);
+    // The shop, the card bag and the card draw (uimall_main with its pages and cells,
+    // uimall_iteminfo, uicard_inventory with its cells, uiluckydraw, uiluckydraw_show,
+    // uiluckydraw_show2, uicommon_bigcard): a card's star, badges, button faces, panels, the
+    // glows behind a drawn card and the draw's chest.
+    add("ui/cards/star.png", 40, 40, 0x00000000, TableShape::Flat, "\u2605", 0xF2C14EFF);
+    add("ui/cards/red_dot.png", 28, 28, 0xE84040FF, TableShape::Circle);
+    add("ui/cards/selected.png", 40, 40, 0x5DBB63FF, TableShape::Circle, "\u2713", 0xFFFFFFFF);
+    add("ui/cards/button.png", 220, 80, 0x6F5A9AFF, TableShape::Rounded);
+    add("ui/cards/panel.png", 360, 240, 0xFFFFFFC8, TableShape::Rounded);
+    add("ui/shop/cell_bg.png", 300, 360, 0xFFFBF2FF, TableShape::Rounded);
+    add("ui/shop/button.png", 220, 80, 0xE8875AFF, TableShape::Rounded);
+    add("ui/shop/tab.png", 200, 70, 0xF6E3C8FF, TableShape::Rounded);
+    add("ui/draw/button.png", 220, 120, 0xB48CE8FF, TableShape::Rounded);
+    add("ui/draw/glow.png", 360, 360, 0xFFFFFF50, TableShape::Circle);
+    add("ui/draw/glow_top.png", 360, 360, 0xF2C14E80, TableShape::Circle);
+    add("ui/draw/chest.png", 80, 80, 0xE8B84AFF, TableShape::Rounded, "\u2726", 0xFFFFFFFF);
+    // The phone and the social views (uiphone and its apps, the contacts, messages, calls, the blog,
+    // the friends, rankings, mail and settings): the home screen's app icons, a chat's two bubbles,
+    // the call screen's answer and hang-up buttons, a dark panel of the call screens and a tab face.
+    const struct {
+        const char* name;
+        uint32_t colour;
+        const char* glyph;
+    } apps[] = {
+        {"message", 0x7CC66BFF, "\u2709"}, {"facetime", 0x5FB0E8FF, "\u260E"}, {"contacts", 0xF0A860FF, "\u263A"},
+        {"blog", 0xF28CA0FF, "\u270E"},    {"album", 0xB48CE8FF, "\u2740"},    {"achievement", 0xF2C14EFF, "\u2605"},
+        {"makeup", 0xE39AD0FF, "\u273F"},  {"me", 0x8FA8E8FF, "\u265B"},       {"wallpaper", 0x7CC6B0FF, "\u2601"},
+    };
+    for (const auto& a : apps) add(std::string("ui/phone/app_") + a.name + ".png", 160, 160, a.colour, TableShape::Rounded, a.glyph, 0xFFFFFFFF);
+    add("ui/phone/call_accept.png", 160, 160, 0x5DBB63FF, TableShape::Circle, "\u260E", 0xFFFFFFFF);
+    add("ui/phone/call_hangup.png", 160, 160, 0xE25B45FF, TableShape::Circle, "\u2716", 0xFFFFFFFF);
+    add("ui/phone/bubble_other.png", 64, 64, 0xFFFFFFFF, TableShape::Panel, "", 0xE0C6A6FF);
+    add("ui/phone/bubble_self.png", 64, 64, 0xB9E3A6FF, TableShape::Panel, "", 0x8DB580FF);
+    add("ui/phone/call_panel.png", 64, 64, 0x3B2A20D0, TableShape::Rounded);
+    add("ui/phone/tab.png", 96, 64, 0xF1E1CCFF, TableShape::Pill);
+    add("ui/phone/tab_on.png", 96, 64, 0xE07B54FF, TableShape::Pill);
+    // Nothing: what a card's picture, frame and marks show until their own pictures are in.
+    add("ui/cards/empty.png", 8, 8, 0x00000000, TableShape::Flat);
+    // The card pages and results, the shop's popups and the draw's results (uicard_info,
+    // uicard_upgradesuccess, uicard_promotion, uicard_promotionsuccess, uicard_rankup,
+    // uicard_rankupsuccess, uimall_simpleiteminfo, uimall_multipleitem, uimall_multipleitem2,
+    // UICharge_Monthly_Purchase, uiluckydraw_multicollection): a star the card may still gain, the
+    // two experience items.
+    add("ui/cards/star_dark.png", 40, 40, 0x00000000, TableShape::Flat, "\u2605", 0xC4BCD4FF);
+    add("ui/cards/notes_barista.png", 100, 100, 0x8FC7E8FF, TableShape::Rounded, "\u270E", 0xFFFFFFFF);
+    add("ui/cards/notes_master.png", 100, 100, 0xE8B84AFF, TableShape::Rounded, "\u270E", 0xFFFFFFFF);
     return t;
 }
 

@@ -106,17 +106,6 @@ void PictureDraw(cairo_t* cr, const SamplePicture& p) {
             PictureGlyph(cr, p.glyph, p.ink, 0, 0, w, h);
             break;
         }
-        case PictureShape::Card: {
-            const double line = std::max(2.0, small / 16);
-            PictureRounded(cr, 0, 0, w, h, small / 4);
-            cairo_fill(cr);
-            PictureColour(cr, p.ink);
-            cairo_set_line_width(cr, line);
-            PictureRounded(cr, line / 2, line / 2, w - line, h - line, small / 4 - line / 2);
-            cairo_stroke(cr);
-            PictureGlyph(cr, p.glyph, p.ink, w * 0.62, h * 0.06, w * 0.34, h * 0.3);
-            break;
-        }
         case PictureShape::Button: {
             const double edge = std::max(3.0, h / 10);
             PictureColour(cr, p.ink);

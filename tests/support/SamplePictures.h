@@ -16,8 +16,7 @@ struct SamplePicture {
     // left end. Panel: a rounded face with a rim line in `ink`. Button: a rounded face in `fill`
     // standing on a lower edge in `ink`, lit along its top. Pill: fully rounded ends. Stripes: the
     // fill crossed by soft upright stripes in `ink`, darkening a little downwards (a wallpaper).
-    // Card: a panel whose glyph stands small in its top-right corner (a card's rank).
-    enum class Shape { Flat, Rounded, Circle, Frame, Tag, Panel, Button, Pill, Stripes, Card };
+    enum class Shape { Flat, Rounded, Circle, Frame, Tag, Panel, Button, Pill, Stripes };
     std::string file;      // under Assets/, ending in ".png"
     int width = 0;
     int height = 0;

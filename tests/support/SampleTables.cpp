@@ -25,9 +25,9 @@ void AddSampleServerRows(TableFixture& tables) {
     // BAR: id 2, item type 3, item id 4: coins and cash, the shop's first tab's bars.
     tables.Table("bar.bytes").AddRow({{2, 1u}, {3, 6u}, {4, 4u}});
     tables.Table("bar.bytes").AddRow({{2, 2u}, {3, 6u}, {4, 3u}});
-    // EXPERIENCEITEM: type 1, id 2, name 3, experience 8, quality 9.
-    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 1u}, {3, 28101u}, {8, 100u}, {9, 2u}});
-    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 2u}, {3, 28102u}, {8, 500u}, {9, 3u}});
+    // EXPERIENCEITEM: type 1, id 2, name 3, icon 4, experience 8, quality 9.
+    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 1u}, {3, 28101u}, {4, 19316u}, {8, 100u}, {9, 2u}});
+    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 2u}, {3, 28102u}, {4, 19317u}, {8, 500u}, {9, 3u}});
     tables.Text(28101, "Barista notes").Text(28102, "Master's notes");
     // ORNAMENT: type 1, id 2, name 3, resource type 13, resource id 16.
     tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 301u}, {3, 28103u}, {13, 1u}, {16, 10084u}});
@@ -110,8 +110,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 1689u}, {3, "uistage_loseresult"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11689u}});
     // The 2D chapter map.
     tables.Table("uiconfig.bytes").AddRow({{2, 1691u}, {3, "uilevel_map"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11691u}});
-    // The 3D chapter map.
-    tables.Table("uiconfig.bytes").AddRow({{2, 8140u}, {3, "UILevel_3DMap"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 18140u}});
+    // The 3D chapter map: a panel, as its scene fills the screen; the lobby and its pop-ups below
+    // are released while it is open, so that nothing of them shows through the scene.
+    tables.Table("uiconfig.bytes").AddRow({{2, 8140u}, {3, "UILevel_3DMap"}, {5, 300u}, {6, 2u}, {7, 1u}, {8, 18140u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 1690u}, {3, "uistage_cg"}, {5, 400u}, {6, 4u}, {7, 1u}, {8, 11690u}});
     // The margin the serving score bar keeps between its first two stars and its end.
     tables.Table("global.bytes").AddRow({{2, 127u}, {3, 20u}});
@@ -401,11 +402,13 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 85u}, {3, "uicafe_mainbar"}, {5, 100u}, {6, 1u}, {7, 3u}, {8, 10085u}, {9, 10085u}});
     tables.Table("cameralens.bytes")
-        .AddRow({{2, 1u}, {4, UInt32s{11}}, {5, UInt32s{1, 2}}, {6, 1u}, {7, 30u}, {8, 30u}, {9, "Cam_Main"}});
+        .AddRow({{2, 1u}, {4, UInt32s{11}}, {5, UInt32s{1, 2}}, {6, 1u}, {7, 30u}, {8, 30u}, {9, "Cam_Main"}, {11, 319u}});
     tables.Table("cameralens.bytes")
-        .AddRow({{2, 11u}, {3, 1u}, {5, UInt32s{1, 2}}, {9, "Cam_Counter"}});
+        .AddRow({{2, 11u}, {3, 1u}, {5, UInt32s{1, 2}}, {9, "Cam_Counter"}, {11, 320u}});
     tables.Table("cameralens.bytes")
-        .AddRow({{2, 18u}, {4, UInt32s{11}}, {5, UInt32s{1, 2}}, {6, 1u}, {7, 30u}, {8, 30u}, {9, "Cam_Main_L"}, {14, 1u}});
+        .AddRow({{2, 18u}, {4, UInt32s{11}}, {5, UInt32s{1, 2}}, {6, 1u}, {7, 30u}, {8, 30u}, {9, "Cam_Main_L"}, {11, 319u}, {14, 1u}});
+    // The lenses' region names, the cafe bar's title.
+    tables.Text(319, "The hall").Text(320, "The counter");
     // Both places stand under the lock ornament 8186 (ORNAMENT: 2 id, 3 txt_name, 13 resource_type,
     // 16 resource_id), the areas' lock model, until the server opens them.
     tables.Table("place.bytes").AddRow({{2, 1u}, {3, "Place_Counter"}, {5, 1u}, {11, 8186u}});
@@ -977,15 +980,15 @@ void WriteSampleTablesInto(const std::string& folder) {
                                        {27, UInt32s{1001, 1002}}, {28, 10u}, {30, 3213u}});
     tables.Text(3211, "Cafe Stars").Text(3212, "Two friends of the cafe join the pool").Text(3213, "Ten draws fill the chest: pick a card");
     // The card album (3205 on). PEOPLE 70 (is_lovelevel, field 4, 1) has an album entry with card
-    // 1701 (quality 4, pictures 5001 and 5002); 71's cards join the combined entry with every
-    // other character's.
+    // 1701 ("Nora", quality 4, pictures 5001 and 5002); 71's cards join the combined entry with
+    // every other character's.
     for (const auto& [id, name] : std::vector<std::pair<uint32_t, const char*>>{
              {3205, "album_character"}, {3206, "album_photoset"}, {3207, "album_photo"}, {3208, "uiphotosetting"}})
         tables.Table("uiconfig.bytes").AddRow({{2, id}, {3, name}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10002u + id}});
     tables.Table("people.bytes").AddRow({{2, 70u}, {3, 3221u}, {4, 1u}});
     tables.Table("people.bytes").AddRow({{2, 71u}, {3, 3222u}, {4, 2u}});
-    tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1701).UInt32(3, 70).UInt32(5, 5001).UInt32(6, 5002)
-        .UInt32(7, 4).UInt32(8, 1).UInt32(51, 1);
+    tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1701).UInt32(3, 70).UInt32(4, 3221).UInt32(5, 5001)
+        .UInt32(6, 5002).UInt32(7, 4).UInt32(8, 1).UInt32(51, 1);
     tables.Text(3221, "Nora").Text(3222, "Bea");
     tables.Text(154, "x{0}").Text(155, "{0}").Text(371, "{0} draw(s)").Text(402, "Free").Text(405, "No card pool is open");
     tables.Text(464, "Claim the chest card before drawing again").Text(549, "Choose a card first");

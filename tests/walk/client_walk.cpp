@@ -4,7 +4,11 @@
 //               [--allow FILE] [--gaps FILE]... [--fps N] [--frames N] [--server-arg ARG]...
 // The walk fails on an error line of the client outside the allow-list, a crash (or any end of
 // the client before the walk ends it), a view that does not come on top, an expectation of the
-// walk file not met, and a "no answer for" line of the server. A failure whose line holds a
+// walk file not met, a "no answer for" line of the server, and a text or picture of the top view
+// that the screen does not show: after every step that may change the screen, once it has settled
+// (the waiting overlay gone, no new request at the server, and what the UI draws unchanged a few
+// frames, within the frame bound), the client's "drawcheck" names each one with why, and the walk
+// takes a picture of the screen ("snapshot FILE") unless it took one of that same screen before. A failure whose line holds a
 // pattern of the gap list is a known gap: logged with its missing piece, not failed. Everything
 // goes to DIR: the client's and the server's output, the pictures of the views (snapshots/), and
 // the walk's own log, which lists every view opened and every request the server answered.
@@ -19,7 +23,7 @@
 //   flow NAME                the same for steps that each need the ones before: after the first
 //                            shortfall the rest of the flow is not run (and logged so)
 //   frames N                 the frame bound of the waits that follow (default 300)
-//   settle N                 frames let pass after a view comes on top, before the next step (10)
+//   settle N                 frames the screen must stay unchanged to count as settled (10)
 //   lobby                    waits for the lobby state and the lobby view built
 //   wait VIEW                waits until VIEW is built on top
 //   press PATH [=> VIEW]     "uipress PATH"; with a view, it must come on top ("A || B": B when
@@ -50,6 +54,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -220,7 +225,7 @@ struct Options {
     std::string client, server, index, package, out, walk, allow;
     std::vector<std::string> gaps;  // each a list file
     int fps = 60;
-    int frames = 0;  // 0: four minutes at the fps, within the test's time-out
+    int frames = 0;  // 0: nine minutes at the fps, within the test's time-out
     std::vector<std::string> serverArgs;
 };
 
@@ -233,7 +238,7 @@ private:
     // ---- output and events
     void Log(const std::string& line);
     void Fail(const std::string& what);
-    void FailIn(const std::string& phase, const std::string& what, bool quiet = false);
+    void FailIn(const std::string& phase, const std::string& what, bool quiet = false, bool breaksFlow = true);
     bool Pump(int timeoutMs);
     void OnClientLine(const std::string& line);
     void OnServerLine(const std::string& line);
@@ -253,6 +258,8 @@ private:
     bool IsOpen(const std::string& view) const;
     std::string ViewsText() const;
     bool Settle();
+    bool SettleScreen();
+    std::string Look();
 
     // ---- steps
     bool Start();
@@ -291,6 +298,14 @@ private:
     int mDumpsEnded = 0;
     std::string mLastDump;
     std::map<std::string, std::string> mSnapshots;  // view -> its latest picture
+    std::string mScreen;                            // the digest of what the UI draws, of the last "uitop"
+    std::vector<std::string> mDrawLines;            // of the "drawcheck" under way
+    std::string mDrawHead;
+    int mDrawChecks = 0;
+    std::set<std::string> mLookedAt;                // view and digest of the screens checked and pictured
+    std::set<std::string> mDrawFaults;              // view, path and why of the faults failed already
+    int mPictures = 0;
+    int mUnsettled = 0;
     std::vector<std::string> mViewNames;            // of "uinames"
     bool mLobbyState = false;
 
@@ -298,6 +313,7 @@ private:
     std::vector<std::string> mServerLines;
     size_t mPhaseServerMark = 0;
     std::map<std::string, int> mRequests;
+    size_t mRequestLines = 0;
     std::set<std::string> mUnanswered;
 
     // The walk.
@@ -345,8 +361,8 @@ void Walk::Log(const std::string& line) {
 
 void Walk::Fail(const std::string& what) { FailIn(mPhase, what); }
 
-void Walk::FailIn(const std::string& phase, const std::string& what, bool quiet) {
-    if (mInFlow && phase == mPhase) mFlowBroken = true;
+void Walk::FailIn(const std::string& phase, const std::string& what, bool quiet, bool breaksFlow) {
+    if (breaksFlow && mInFlow && phase == mPhase) mFlowBroken = true;
     const std::string line = "[" + phase + "] " + what;
     if (std::find(mFailures.begin(), mFailures.end(), line) != mFailures.end()) return;
     mFailures.push_back(line);
@@ -384,6 +400,8 @@ void Walk::OnClientLine(const std::string& line) {
     if (StartsWith(line, "uitop: frame=")) {
         const size_t views = line.find(" views=");
         mFrame = std::atoi(line.c_str() + std::strlen("uitop: frame="));
+        const size_t screen = line.find(" screen=");
+        mScreen = screen == std::string::npos ? std::string() : Words(line.substr(screen + 8)).front();
         mViews.clear();
         if (views != std::string::npos)
             for (std::string w : Words(line.substr(views + 7))) {
@@ -396,6 +414,17 @@ void Walk::OnClientLine(const std::string& line) {
         mAsked = false;
         mAnswerAfter = mAskedAfter;
         ++mUitopAnswers;
+        return;
+    }
+    if (StartsWith(line, "drawcheck: ")) {
+        if (line == "drawcheck: end") {
+            ++mDrawChecks;
+        } else if (StartsWith(line, "drawcheck: not shown: ")) {
+            mDrawLines.push_back(line.substr(std::strlen("drawcheck: not shown: ")));
+        } else {
+            mDrawHead = line.substr(std::strlen("drawcheck: "));
+            mDrawLines.clear();
+        }
         return;
     }
     if (StartsWith(line, "uinames:")) {
@@ -450,6 +479,7 @@ void Walk::OnServerLine(const std::string& line) {
     if (StartsWith(line, kRequest)) {
         const std::vector<std::string> w = Words(line.substr(kRequest.size()));
         if (!w.empty()) ++mRequests[w[0]];
+        ++mRequestLines;
     } else if (StartsWith(line, kNoAnswer)) {
         const std::vector<std::string> w = Words(line.substr(kNoAnswer.size()));
         const std::string name = w.empty() ? std::string("?") : w[0];
@@ -581,13 +611,86 @@ bool Walk::Settle() {
     return false;
 }
 
+// Settled: the waiting overlay gone, no new request at the server, and the same digest of what the
+// UI draws in answers that span the settle's frames.
+bool Walk::SettleScreen() {
+    const int quiet = std::max(2, mSettle);
+    std::string digest;
+    size_t requests = mRequestLines;
+    int since = -1;
+    return WaitFrames(
+        [&] {
+            if (IsOpen("ui_waiting") || mScreen.empty()) {
+                since = -1;
+                return false;
+            }
+            if (since < 0 || mScreen != digest || mRequestLines != requests) {
+                digest = mScreen;
+                requests = mRequestLines;
+                since = mFrame;
+                return false;
+            }
+            return mFrame - since >= quiet;
+        },
+        mBound);
+}
+
+// The screen once settled: the top view's texts and pictures that it does not show fail the walk
+// (each once, naming the view, the object's path and why), and a picture of it is taken, unless
+// this same screen was looked at before. The picture's path, "" when none was taken.
+std::string Walk::Look() {
+    if (!ClientAlive()) return {};
+    if (!SettleScreen()) {
+        if (!ClientAlive()) return {};
+        ++mUnsettled;
+        Log("  the screen did not settle in " + std::to_string(mBound) + " frames: looked at as it is");
+    }
+    std::string view = "none";
+    for (const View& v : mViews)
+        if (v.name != "ui_waiting") {
+            view = v.name;
+            break;
+        }
+    if (!mLookedAt.insert(view + " " + mScreen).second) return {};
+    const int checks = mDrawChecks;
+    mDrawHead.clear();
+    mDrawLines.clear();
+    Say("drawcheck");
+    if (!WaitFrames([&] { return mDrawChecks > checks; }, mBound)) {
+        if (ClientAlive()) Fail("drawcheck gave no answer in " + std::to_string(mBound) + " frames, in " + mStep);
+        return {};
+    }
+    // The view the client checked: the top one as it was when the check ran.
+    if (!mDrawHead.empty()) view = Words(mDrawHead).front();
+    for (const std::string& finding : mDrawLines) {
+        if (!mDrawFaults.insert(view + ": " + finding).second) continue;
+        // What the screen leaves out does not stop a flow: its next steps do not depend on it.
+        FailIn(mPhase, "not drawn in " + view + ": " + finding + " (first in " + mStep + ")", false, false);
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", ++mPictures);
+    std::string file = std::string(number) + "-" + view + ".png";
+    for (char& ch : file)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '-' && ch != '_' && ch != '.') ch = '_';
+    const size_t lines = mClientLines.size();
+    Say("snapshot " + (mDir / "snapshots" / file).string());
+    const std::string said = "client: snapshot " + (mDir / "snapshots" / file).string();
+    auto taken = [&] {
+        for (size_t i = lines; i < mClientLines.size(); ++i)
+            if (StartsWith(mClientLines[i], said)) return true;
+        return false;
+    };
+    if (!WaitFrames(taken, mBound)) return {};
+    mSnapshots[view] = "snapshots/" + file;
+    return mSnapshots[view];
+}
+
 bool Walk::ExpectTop(const std::string& action, const std::string& view) {
     if (WaitFrames([&] { return TopIs(view); }, mBound)) {
         Log("  " + view + " on top (views: " + ViewsText() + ")");
-        // A view built may still be loading its parts: a few frames before it is pressed.
-        Frames(mSettle);
-        // The client pictures the screen at the end of the frame its top view changed, after
-        // answering that frame's "uitop": the picture is named by now.
+        // A view built may still be loading its parts and waiting for its data: it is looked at
+        // once it has settled, before it is pressed.
+        Look();
         auto shot = mSnapshots.find(view);
         mOpened.push_back({view, action, shot == mSnapshots.end() ? std::string() : shot->second});
         return true;
@@ -617,6 +720,7 @@ void Walk::Press(const std::string& path, const std::string& view) {
         // Nothing to come: a few frames for the press and its release to be taken.
         Frames(3);
         if (PressRefused(path, from)) Fail("press " + path + ": the client found nothing to press there");
+        else Look();
         return;
     }
     // A refused press brings nothing: no need to wait out the bound for it.
@@ -655,6 +759,7 @@ void Walk::Close(const std::string& view, const std::string& expected) {
         return;
     }
     if (!expected.empty()) ExpectTop("close " + view, expected);
+    else Look();
 }
 
 bool Walk::Back() {
@@ -667,8 +772,8 @@ bool Walk::Back() {
                });
     };
     if (WaitFrames(alone, mBound)) {
-        // The lobby is built anew: a few frames before it is pressed, as for any view come on top.
-        Frames(mSettle);
+        // The lobby is built anew: looked at once settled, as any view come on top.
+        Look();
         return true;
     }
     if (ClientAlive()) Fail("back to the lobby after " + mStep + ": not alone on top in " + std::to_string(mBound) + " frames (views: " + ViewsText() + ")");
@@ -736,10 +841,27 @@ bool Walk::Start() {
         Log("the server gave no free port");
         return false;
     }
-    // The copy's update server and remote server list move to that port.
+    // The copy's update server and remote server list move to that port; its other fixed addresses
+    // (the second update server, the local list's game servers) to a port where nothing listens, so
+    // that nothing else on the machine reaches the client.
+    std::optional<std::string> closed = RunToEnd({mOpt.server, "--free-port"});
+    while (closed && Trim(*closed) == Trim(*port)) closed = RunToEnd({mOpt.server, "--free-port"});
+    if (!closed || Trim(*closed).empty()) {
+        Log("the server gave no second free port");
+        return false;
+    }
     for (const char* file : {"Configs/server_list.xml", "Configs/launch_cfg.xml"}) {
         const fs::path p = mDir / "package" / file;
-        WriteText(p, ReplaceAll(ReadText(p), "127.0.0.1:8000/", "127.0.0.1:" + Trim(*port) + "/"));
+        std::string text = ReplaceAll(ReadText(p), "127.0.0.1:8000/", "127.0.0.1:" + Trim(*port) + "/");
+        text = ReplaceAll(text, "127.0.0.1:8001/", "127.0.0.1:" + Trim(*closed) + "/");
+        for (const std::string attribute : {"auth_port=\"", "game_port=\""})
+            for (size_t at = 0; (at = text.find(attribute, at)) != std::string::npos;) {
+                at += attribute.size();
+                const size_t end = text.find('"', at);
+                if (end == std::string::npos) break;
+                text.replace(at, end - at, Trim(*closed));
+            }
+        WriteText(p, text);
     }
     if (!RunToEnd({mOpt.index, (mDir / "package").string()})) {
         Log("the index maker failed on the package copy");
@@ -751,15 +873,14 @@ bool Walk::Start() {
         Log("cannot start the server");
         return false;
     }
-    const int frames = mOpt.frames > 0 ? mOpt.frames : mOpt.fps * 240;
+    const int frames = mOpt.frames > 0 ? mOpt.frames : mOpt.fps * 540;
     const std::vector<std::string> client = {mOpt.client,
                                              "--packaged", (mDir / "package").string(),
                                              "--persistent", (mDir / "persistent").string(),
                                              "--temp", (mDir / "temp").string(),
                                              "--frames", std::to_string(frames),
                                              "--fps", std::to_string(mOpt.fps),
-                                             "--user", "walker",
-                                             "--snapshot", (mDir / "snapshots").string()};
+                                             "--user", "walker"};
     if (!Spawn(mClient, client, true)) {
         Log("cannot start the client");
         return false;
@@ -920,6 +1041,7 @@ void Walk::Step(const std::string& line) {
     } else if (verb == "send") {
         Say(rest);
         Frames(2);
+        Look();
     } else if (verb == "see") {
         auto seen = [&] {
             for (size_t i = linesAtStart; i < mClientLines.size(); ++i)
@@ -1035,6 +1157,8 @@ void Walk::Verdict(int& code) {
                 Log("registry note not met, take it off the walk: " + view + " logs " + refusal);
     int gaps = 0;
     for (const Entry& g : mGaps) gaps += g.seen ? 1 : 0;
+    Log("---- screens looked at: " + std::to_string(mLookedAt.size()) + ", " + std::to_string(mPictures) + " pictures, " +
+        std::to_string(mUnsettled) + " not settled within the frame bound");
     const std::string counts = std::to_string(mSteps) + " steps, " + std::to_string(opened.size()) + " views opened, " +
                                std::to_string(mRequests.size()) + " request kinds answered, " + std::to_string(gaps) +
                                " known gaps";

@@ -2,8 +2,9 @@
 # The walk's own verdicts, on small scripted runs of the client:
 #   verdicts.sh faults <walk command and its common arguments...>
 #     the planted faults (planted_faults.txt): a lobby object that opens nothing, an error line, a
-#     request the server leaves unanswered and a crash each fail the walk with a line naming what fell
-#     short; a fault listed as a known gap is logged as one and fails nothing; the step after the
+#     request the server leaves unanswered, four texts the screen does not show (under a canvas group
+#     at 0, masked, covered, off the screen) and a crash each fail the walk with a line naming what
+#     fell short; a fault listed as a known gap is logged as one and fails nothing; the step after the
 #     crash is not run.
 #   verdicts.sh clean <walk command...>
 #     a short walk with only a known gap passes, and its log names the gap and the view it opened.
@@ -32,13 +33,17 @@ case "$mode" in
     has "walk: FAIL: [planted] press UI/ui_lobby/TopLeft/level_text: uisetting did not come on top in 60 frames (on top: ui_lobby)"
     has "walk: FAIL: [planted] error line (1x, first in send TestAS nothing): [Error] TestAS: \"nothing\" is no asset id"
     has "walk: FAIL: [planted] the server has no answer for PBGMOrderREQ, in "
+    has "walk: FAIL: [planted] not drawn in ui_lobby: UI/ui_lobby/Planted_alpha/PlantedText: \"Planted alpha\": alpha: the canvas group of UI/ui_lobby/Planted_alpha is at 0 (first in send uiplant alpha)"
+    has "walk: FAIL: [planted] not drawn in ui_lobby: UI/ui_lobby/Planted_mask/PlantedText: \"Planted mask\": masked: wholly outside the mask of UI/ui_lobby/Planted_mask (first in send uiplant mask)"
+    has "walk: FAIL: [planted] not drawn in ui_lobby: UI/ui_lobby/Planted_covered/PlantedText: \"Planted covered\": covered by UI/ui_lobby/Planted_covered/PlantedCover (drawn after it) (first in send uiplant covered)"
+    has "walk: FAIL: [planted] not drawn in ui_lobby: UI/ui_lobby/Planted_offscreen/PlantedText: \"Planted offscreen\": off screen"
     has "walk: FAIL: [planted] the client crashed (signal 11"
     has "walk: known gap: [planted] press UI/ui_lobby/TopLeft/text_name_1: uimyfriends did not come on top in 60 frames (on top: ui_lobby) -- missing: a planted gap: the player's name opens nothing"
     has "walk: not run (the client has ended): press UI/ui_lobby/Buttons/button_setting => uisetting"
     fails="$(grep -c '^walk: FAIL: ' "$out/walk.txt")"
-    [ "$fails" = 4 ] || fail "$fails FAIL lines, not the 4 planted"
-    has "walk: failed: 4 shortfalls;"
-    echo "verdicts: the four planted faults failed the walk, each by name; the planted gap did not"
+    [ "$fails" = 8 ] || fail "$fails FAIL lines, not the 8 planted"
+    has "walk: failed: 8 shortfalls;"
+    echo "verdicts: the eight planted faults failed the walk, each by name; the planted gap did not"
     ;;
   clean)
     walk clean_walk.txt 0

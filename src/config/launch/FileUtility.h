@@ -89,9 +89,9 @@ public:
     static void DeleteDirectory(const std::string& path);
     static void DeleteFile(const std::string& path);
     static std::vector<std::string> GetAllFiles(const std::string& path);
-    // A developer's tool: runs the shell script (in place of the original's batch file) with
-    // /bin/sh, in the script's own folder, and waits for it to end. A script that cannot run, or
-    // that ends with a failure, is logged as an error.
+    // A developer's tool: runs the shell script with /bin/sh, in the script's own folder, and
+    // waits for it to end. A script that cannot run, or that ends with a failure, is logged as an
+    // error.
     static void RunBat(const std::string& batPath);
 
     // ---- names

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <memory>
 
 #include "protocol/wire/ShortText.h"
 #include "protocol/wire/Varint.h"
@@ -36,15 +37,16 @@ size_t Key(const uint8_t* p, const uint8_t* end, uint32_t& key) {
     return n;
 }
 
-// The shared read, in a function of its own here: inlined into each of the row loop's reads it
-// makes the loop slower.
+// The shared read, in a function of its own here for the lists: inlined into each of the row
+// loop's reads it made the loop slower. The loop's own read of a number takes it in line.
 size_t UInt32At(const uint8_t* p, const uint8_t* end, const uint8_t* input, uint32_t& value) {
     return tvrprotocol::varint::UInt32At(p, end, input, value);
 }
 
-// The shared text check, in a function of its own here, as before it was shared.
-bool TextAt(const uint8_t* p, const uint8_t* end, const uint8_t*& text, size_t& length) {
-    return tvrprotocol::shorttext::At(p, end, text, length);
+// The shared text check, in line: its common case, a short text, is a few instructions.
+[[gnu::always_inline]] inline bool TextAt(const uint8_t* p, const uint8_t* end, const uint8_t* input,
+                                          const uint8_t*& text, size_t& length) {
+    return tvrprotocol::shorttext::At(p, end, input, text, length);
 }
 
 // Whether the bytes at p repeat the key of b.
@@ -75,12 +77,19 @@ bool Read(Bytes& b, float& out) {
 bool Read(Bytes& b, std::string& out) {
     const uint8_t* text = nullptr;
     size_t length = 0;
-    if (!TextAt(b.p, b.end, text, length)) return false;
-    // A new string holds just the text; assigning to a short one would double its room.
-    if (length > out.capacity()) {
-        out = std::string(reinterpret_cast<const char*>(text), length);
+    if (!TextAt(b.p, b.end, b.input, text, length)) return false;
+    const char* chars = reinterpret_cast<const char*>(text);
+    if (tvrprotocol::shorttext::CopiesShort(text, length, b.input)) {
+        // A copy of a length known here goes in line, where a call of memcpy cost more; made in
+        // the member's place, not moved there from a string of its own.
+        std::destroy_at(&out);
+        std::construct_at(&out, chars, tvrprotocol::shorttext::SHORT_COPY);
+        out.erase(length);
+    } else if (length > out.capacity()) {
+        // A new string holds just the text; assigning to a short one would double its room.
+        out = std::string(chars, length);
     } else {
-        out.assign(reinterpret_cast<const char*>(text), length);
+        out.assign(chars, length);
     }
     b.p = text + length;
     return true;
@@ -89,11 +98,15 @@ bool Read(Bytes& b, std::string& out) {
 bool Read(Bytes& b, NullableString& out) {
     const uint8_t* text = nullptr;
     size_t length = 0;
-    if (!TextAt(b.p, b.end, text, length)) return false;
-    if (out) {
-        out->assign(reinterpret_cast<const char*>(text), length);
+    if (!TextAt(b.p, b.end, b.input, text, length)) return false;
+    const char* chars = reinterpret_cast<const char*>(text);
+    if (tvrprotocol::shorttext::CopiesShort(text, length, b.input)) {
+        out.emplace(chars, tvrprotocol::shorttext::SHORT_COPY);
+        out->erase(length);
+    } else if (out) {
+        out->assign(chars, length);
     } else {
-        out.emplace(reinterpret_cast<const char*>(text), length);
+        out.emplace(chars, length);
     }
     b.p = text + length;
     return true;
@@ -150,8 +163,12 @@ bool Read(Bytes& b, std::vector<std::string>& out) {
     for (;;) {
         const uint8_t* text = nullptr;
         size_t length = 0;
-        if (!TextAt(next, b.end, text, length)) break;
-        out.emplace_back(reinterpret_cast<const char*>(text), length);
+        if (!TextAt(next, b.end, b.input, text, length)) break;
+        if (tvrprotocol::shorttext::CopiesShort(text, length, b.input)) {
+            out.emplace_back(reinterpret_cast<const char*>(text), tvrprotocol::shorttext::SHORT_COPY).erase(length);
+        } else {
+            out.emplace_back(reinterpret_cast<const char*>(text), length);
+        }
         taken = text + length;
         if (!RepeatsKey(b, taken)) break;
         next = taken + b.keyLength;
@@ -182,6 +199,20 @@ void ReadFields(void* row, const Slot* slots, size_t count, tvrprotocol::WireRea
         b.keyLength = n;
         b.p += n;
         char* member = base + slot.offset;
+        // Most columns are numbers: their test before the switch is mostly right where the
+        // switch's jump would often go astray, as the kinds of a row's fields follow no pattern
+        // once some of them are left out.
+        if (slot.kind == Kind::UInt32) {
+            uint32_t v = 0;
+            const size_t taken = tvrprotocol::varint::UInt32At(b.p, b.end, b.input, v);
+            if (taken == 0) {
+                b.p = b.key;
+                break;
+            }
+            std::memcpy(member, &v, sizeof v);
+            b.p += taken;
+            continue;
+        }
         bool taken = false;
         switch (slot.kind) {
             case Kind::UInt32:

@@ -1,6 +1,8 @@
 #include "engine/assets/AssetLoaders.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -148,7 +150,10 @@ bool ReadFile(const std::string& path, std::string& text) {
     return true;
 }
 
-// The size from a PNG file's header, or false when it is none.
+// The size from a PNG file's header, when the file could hold a picture of that size: a size a
+// texture can take, and image data enough for it (deflate packs at most 1032 bytes into one, so
+// fewer than a 1032nd of the picture's rows in data cannot be that picture; a small picture, which
+// costs nothing, is taken at its word). False otherwise.
 bool PngSize(const std::string& bytes, int& width, int& height) {
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (bytes.size() < 24 || bytes.compare(0, 8, reinterpret_cast<const char*>(kSignature), 8) != 0) return false;
@@ -158,8 +163,28 @@ bool PngSize(const std::string& bytes, int& width, int& height) {
         for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
         return v;
     };
-    uint32_t w = be32(16), h = be32(20);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    const uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384 || !Texture2D::Fits(w, h)) return false;
+    // The fewest bits a pixel of the header's kind takes: the data can be no smaller than that.
+    const unsigned depth = bytes.size() > 24 ? std::max(1u, static_cast<unsigned>(static_cast<unsigned char>(bytes[24]))) : 1;
+    const unsigned colour = bytes.size() > 25 ? static_cast<unsigned char>(bytes[25]) : 0;
+    const unsigned channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+    const uint64_t rowBytes = 1 + (uint64_t{w} * depth * channels + 7) / 8;  // a filter byte and the pixels
+    constexpr uint64_t kSmallPicture = 64 * 1024;                               // bytes of rows
+    if (rowBytes * h <= kSmallPicture) {
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
+        return true;
+    }
+    uint64_t data = 0;
+    for (size_t at = 8; at + 8 <= bytes.size();) {
+        const uint64_t length = be32(at);
+        const uint64_t there = std::min<uint64_t>(length, bytes.size() - at - 8);
+        if (bytes.compare(at + 4, 4, "IDAT") == 0) data += there;
+        if (there < length) break;
+        at += 12 + static_cast<size_t>(length);
+    }
+    if (data * 1032 < rowBytes * h) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
@@ -180,7 +205,8 @@ TextureWrapMode AssetWrapOf(Reader& r) {
 }
 
 // A PNG file's texture; one libpng cannot read is logged and stands as an opaque white texture of
-// its header's size (1 x 1 without one), so that what shows it draws its own colour.
+// its header's size, so that what shows it draws its own colour: 1 x 1 without a header, or when it
+// names a size over a texture's ceiling or more pixels than the file's data can hold.
 std::shared_ptr<Texture2D> AssetPngTexture(const std::string& bytes, const std::string& name, const std::string& label) {
     if (auto tex = ImageConversion::DecodePNG(bytes, name, label)) return tex;
     int w = 1, h = 1;
@@ -217,6 +243,9 @@ std::shared_ptr<Texture2D> TextureFrom(Reader& r, const std::string& name) {
     int h = r.Int("height", 0, 1, 16384);
     if (r.ok() && (!r.doc().contains("width") || !r.doc().contains("height")))
         r.Fail(r.doc().contains("width") ? "height" : "width", "is missing");
+    if (r.ok() && !Texture2D::Fits(w, h))
+        r.Fail("height", "gives " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than a texture holds (" +
+                             std::to_string(Texture2D::kMaxPixels) + ")");
     TextureFormat format = r.Enum<TextureFormat>("format", TextureFormat::RGBA32,
                                                  {{"Alpha8", TextureFormat::Alpha8},
                                                   {"RGB24", TextureFormat::RGB24},

@@ -104,6 +104,12 @@ Scene SceneManager::GetSceneByPath(std::string_view path) {
 
 int SceneManager::sceneCount() { return 1 + static_cast<int>(Scenes().scenes.size()); }
 
+Scene SceneManager::GetSceneAt(int index) {
+    if (index == 0) return Scene(kStartScene);
+    if (index < 0 || index >= sceneCount()) return Scene();
+    return Scene(Scenes().scenes[static_cast<size_t>(index - 1)].handle);
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const AssetEntry& entry, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
     AssetEntry copy = entry;

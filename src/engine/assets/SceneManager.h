@@ -41,6 +41,9 @@ public:
     static Scene GetSceneByName(std::string_view name);
     static Scene GetSceneByPath(std::string_view path);
     static int sceneCount();
+    // The loaded scene of that index, from 0 (the start scene) to sceneCount() - 1 in load order;
+    // an invalid scene outside that range.
+    static Scene GetSceneAt(int index);
 
     // Loads the scene file of an entry on a later frame (as an asset load ends). Single: every
     // root object not kept across loads goes first and the level-load clock restarts. The

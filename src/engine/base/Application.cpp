@@ -37,8 +37,10 @@ struct AppState {
     int quality = 0;
 };
 
+// Never destroyed: every log line reads the main thread and the log's receivers here, and a static's
+// destructor may log after the other statics are gone.
 AppState& A() {
-    static AppState a;
+    static AppState& a = *new AppState;
     return a;
 }
 

@@ -32,8 +32,11 @@ struct ConsoleState {
     std::function<std::string()> stackTrace;
 };
 
+// The log's state, like every table a log line reads below, is made once and never destroyed: a
+// static's destructor may log after the other statics are gone (an exit through std::exit, a test
+// binary, a tool), and its line still finds them.
 ConsoleState& C() {
-    static ConsoleState c;
+    static ConsoleState& c = *new ConsoleState;
     return c;
 }
 
@@ -61,7 +64,7 @@ struct SymbolCache {
 };
 
 SymbolCache& Symbols() {
-    static SymbolCache s;
+    static SymbolCache& s = *new SymbolCache;
     return s;
 }
 
@@ -139,7 +142,7 @@ bool IsExecutableBase(uintptr_t base) {
 
 // "Class::Method(args)+0x1c" for an address of the executable, empty when no symbol holds it.
 std::string ExeSymbolAt(uintptr_t at, uintptr_t base) {
-    static const ExeSymbols table = ReadExeSymbols();
+    static const ExeSymbols& table = *new ExeSymbols(ReadExeSymbols());
     const uintptr_t key = table.relative ? at - base : at;
     auto it = std::upper_bound(table.symbols.begin(), table.symbols.end(), key,
                                [](uintptr_t k, const ExeSymbol& s) { return k < s.start; });
@@ -191,7 +194,7 @@ struct ModuleMap {
 };
 
 ModuleMap& Modules() {
-    static ModuleMap m;
+    static ModuleMap& m = *new ModuleMap;
     return m;
 }
 

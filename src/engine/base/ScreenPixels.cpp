@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "engine/base/Application.h"
+#include "engine/base/Debug.h"
 
 namespace engine {
 
@@ -11,7 +13,7 @@ namespace {
 
 struct Buffer {
     int width = 0, height = 0;
-    std::vector<Color> pixels;
+    std::vector<Color> pixels;  // none for a screen over the ceiling
     bool given = false;
 };
 
@@ -27,7 +29,16 @@ Buffer& Current() {
     if (b.width != w || b.height != h) {
         b.width = w;
         b.height = h;
-        b.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), Color::black());
+        b.pixels.clear();
+        b.pixels.shrink_to_fit();
+        if (w > ScreenPixels::kMaxSide || h > ScreenPixels::kMaxSide) {
+            // 16 bytes a pixel here and as much again in a picture read from it: such a screen
+            // would not fit in memory.
+            Debug::LogError("ScreenPixels: a screen of " + std::to_string(w) + " x " + std::to_string(h) +
+                            " pixels keeps no pixels: a side holds at most " + std::to_string(ScreenPixels::kMaxSide));
+        } else {
+            b.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), Color::black());
+        }
     }
     return b;
 }
@@ -36,20 +47,21 @@ Buffer& Current() {
 
 Color ScreenPixels::Get(int x, int y) {
     Buffer& b = Current();
-    if (x < 0 || y < 0 || x >= b.width || y >= b.height) return Color::black();
+    if (x < 0 || y < 0 || x >= b.width || y >= b.height || b.pixels.empty()) return Color::black();
     return b.pixels[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)];
 }
 
 void ScreenPixels::Set(int x, int y, const Color& color) {
     Buffer& b = Current();
     b.given = true;
-    if (x < 0 || y < 0 || x >= b.width || y >= b.height) return;
+    if (x < 0 || y < 0 || x >= b.width || y >= b.height || b.pixels.empty()) return;
     b.pixels[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)] = color;
 }
 
 void ScreenPixels::Fill(int x, int y, int width, int height, const Color& color) {
     Buffer& b = Current();
     b.given = true;
+    if (b.pixels.empty()) return;
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(b.width, x + std::max(0, width)), y1 = std::min(b.height, y + std::max(0, height));
     for (int yy = y0; yy < y1; ++yy)

@@ -12,6 +12,10 @@ namespace engine {
 
 class ScreenPixels {
 public:
+    // The largest side a screen can have (a large monitor's, in pixels). A screen set larger keeps
+    // no pixels, with a logged error: it reads black and takes nothing.
+    static constexpr int kMaxSide = 4096;
+
     // The colour at (x, y); opaque black outside the screen.
     static Color Get(int x, int y);
     // Outside the screen: ignored.

@@ -40,6 +40,10 @@ struct FontLibrary {
     bool failed = false;
     std::vector<std::unique_ptr<FontFace>> faces;  // opened, in order
     std::map<std::tuple<std::string, bool, bool>, const FontFace*> resolved;  // null: none
+    // The face for characters a text's own face lacks: the first of these families found.
+    std::vector<std::string> fallbackFamilies = FontMeasure::DefaultFallbackFamilies();
+    bool fallbackLooked = false, fallbackMissingTold = false;
+    const FontFace* fallback = nullptr;
 };
 
 FontLibrary& Fonts() {
@@ -53,7 +57,7 @@ std::string FontLower(std::string s) {
 }
 
 // The file of the face fontconfig gives for the family and style, when its family is that one.
-bool FontMatchFile(const std::string& family, bool bold, bool italic, std::string& file, std::string& found) {
+bool FontMatchFile(const std::string& family, bool bold, bool italic, std::string& file, int& index, std::string& found) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -68,6 +72,9 @@ bool FontMatchFile(const std::string& family, bool bold, bool italic, std::strin
     FcChar8* name = nullptr;
     bool ok = FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
               FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && path && name;
+    // A collection file (.ttc) holds several faces: the one of the family is at its index.
+    index = 0;
+    if (ok && FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
     if (ok) {
         file = reinterpret_cast<const char*>(path);
         found = reinterpret_cast<const char*>(name);
@@ -79,7 +86,7 @@ bool FontMatchFile(const std::string& family, bool bold, bool italic, std::strin
     return ok;
 }
 
-std::unique_ptr<FontFace> FontOpen(const std::string& file, const std::string& family) {
+std::unique_ptr<FontFace> FontOpen(const std::string& file, int index, const std::string& family) {
     FontLibrary& l = Fonts();
     if (!l.ft && !l.failed && FT_Init_FreeType(&l.ft) != 0) {
         l.ft = nullptr;
@@ -88,7 +95,7 @@ std::unique_ptr<FontFace> FontOpen(const std::string& file, const std::string& f
     }
     if (!l.ft) return nullptr;
     FT_Face ft = nullptr;
-    if (FT_New_Face(l.ft, file.c_str(), 0, &ft) != 0 || !ft) return nullptr;
+    if (FT_New_Face(l.ft, file.c_str(), index, &ft) != 0 || !ft) return nullptr;
     auto face = std::make_unique<FontFace>();
     face->ft = ft;
     face->family = family;
@@ -110,8 +117,9 @@ const FontFace* FontMeasure::Face(const std::string& family, bool bold, bool ita
     if (auto it = l.resolved.find(key); it != l.resolved.end()) return it->second;
     ReleaseAtExit();
     std::string file, found;
+    int index = 0;
     std::unique_ptr<FontFace> face;
-    if (!family.empty() && FontMatchFile(family, bold, italic, file, found)) face = FontOpen(file, found);
+    if (!family.empty() && FontMatchFile(family, bold, italic, file, index, found)) face = FontOpen(file, index, found);
     const FontFace* chosen = face.get();
     if (face) {
         l.faces.push_back(std::move(face));
@@ -121,6 +129,49 @@ const FontFace* FontMeasure::Face(const std::string& family, bool bold, bool ita
         Debug::LogError("FontMeasure: no face of \"DejaVu Sans\"; texts advance by character class and draw nothing.");
     }
     return l.resolved[key] = chosen;
+}
+
+const FontFace* FontMeasure::Fallback() {
+    FontLibrary& l = Fonts();
+    if (l.fallbackLooked) return l.fallback;
+    l.fallbackLooked = true;
+    ReleaseAtExit();
+    for (const std::string& family : l.fallbackFamilies) {
+        std::string file, found;
+        int index = 0;
+        if (!FontMatchFile(family, false, false, file, index, found)) continue;
+        std::unique_ptr<FontFace> face = FontOpen(file, index, found);
+        if (!face) continue;
+        l.fallback = face.get();
+        l.faces.push_back(std::move(face));
+        break;
+    }
+    return l.fallback;
+}
+
+std::vector<std::string> FontMeasure::DefaultFallbackFamilies() { return {"WenQuanYi Zen Hei", "Noto Sans CJK SC"}; }
+
+void FontMeasure::SetFallbackFamilies(std::vector<std::string> families) {
+    FontLibrary& l = Fonts();
+    l.fallbackFamilies = std::move(families);
+    l.fallbackLooked = false;
+    l.fallbackMissingTold = false;
+    l.fallback = nullptr;  // an opened face stays with the others until exit
+}
+
+const FontFace* FontMeasure::FaceFor(const FontFace* face, char32_t c) {
+    if (!face || IsZeroWidth(c) || face->Of(c).index != 0) return face;
+    const FontFace* fallback = Fallback();
+    if (fallback && fallback->Of(c).index != 0) return fallback;
+    FontLibrary& l = Fonts();
+    if (!fallback && !l.fallbackMissingTold) {
+        l.fallbackMissingTold = true;
+        std::string families;
+        for (const std::string& f : l.fallbackFamilies) families += (families.empty() ? "" : ", ") + f;
+        Debug::LogWarning("FontMeasure: no fallback face (" + families + ") is installed; characters that \"" +
+                          FamilyOf(face) + "\" lacks draw as boxes.");
+    }
+    return face;
 }
 
 const std::string& FontMeasure::FamilyOf(const FontFace* face) {
@@ -144,9 +195,10 @@ float FontMeasure::FixedAdvance(char32_t c, float size) {
 float FontMeasure::Advance(const FontFace* face, char32_t c, float size) {
     if (IsZeroWidth(c)) return 0;
     if (Fonts().kind == Kind::Fixed || !face) return FixedAdvance(c, size);
-    const FontFace::Glyph& g = face->Of(c);
+    const FontFace* drawn = FaceFor(face, c);
+    const FontFace::Glyph& g = drawn->Of(c);
     if (g.index == 0) return FixedAdvance(c, size);
-    return g.advance * face->Scale(size);
+    return g.advance * drawn->Scale(size);
 }
 
 float FontMeasure::Kerning(const FontFace* face, char32_t left, char32_t right, float size) {

@@ -8,12 +8,17 @@
 //   family), unhinted and scaled linearly. A glyph's em is the size at which the face's ascender
 //   and descender together fill the font size (ascender + |descender| = font size), so a line of
 //   font size s holds its glyphs; the advance is the glyph's advance at that em, and a pair kerns
-//   by the face's kerning table at that em. A character the face lacks advances as in Fixed.
+//   by the face's kerning table at that em. A character the face lacks is measured, and drawn, with
+//   the fallback face (the first installed of the fallback families: WenQuanYi Zen Hei, then Noto
+//   Sans CJK SC, found through fontconfig), at that face's own em for the size and without kerning;
+//   one that the fallback lacks too (or with no fallback installed) advances as in Fixed and draws
+//   as the outline of its box.
 // - Fixed: advances by character class, without kerning, so that layouts can be worked by hand:
 //   wide characters (CJK, kana, Hangul, full-width forms) the font size, everything else half of it.
 // In both, controls, U+200B to U+200D and U+FEFF advance 0.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +33,14 @@ public:
     // The face of a family and style, opened once for the process; nullptr when neither the
     // family nor DejaVu Sans can be found (the Fixed advances stand in, and nothing is drawn).
     static const FontFace* Face(const std::string& family, bool bold, bool italic);
+    // The face that measures and draws a character of a text whose face is `face`: that face when
+    // it has the glyph, else the fallback face when that has it, else `face` (which draws the box).
+    static const FontFace* FaceFor(const FontFace* face, char32_t c);
+    // The fallback face, opened on first use; nullptr when none of its families is installed.
+    static const FontFace* Fallback();
+    // The fallback families, in the order they are tried (tests: a machine without them).
+    static void SetFallbackFamilies(std::vector<std::string> families);
+    static std::vector<std::string> DefaultFallbackFamilies();
     // The family name of a face ("DejaVu Sans").
     static const std::string& FamilyOf(const FontFace* face);
 

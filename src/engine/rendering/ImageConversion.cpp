@@ -94,6 +94,15 @@ std::shared_ptr<Texture2D> ImageConversion::DecodePNG(std::string_view bytes, co
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return fail(image.message);
     if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384)
         return fail("a size of " + std::to_string(image.width) + " x " + std::to_string(image.height) + " pixels");
+    // Its pixels are held three times over while it is read (the file's colours, their copy and the
+    // texture's own): a picture over a texture's ceiling is refused before any of them is made.
+    if (!Texture2D::Fits(image.width, image.height)) {
+        Debug::LogError("Asset " + label + ": a picture of " + std::to_string(image.width) + " x " +
+                        std::to_string(image.height) + " pixels is refused, a texture holds at most " +
+                        std::to_string(Texture2D::kMaxPixels) + " pixels (4096 x 4096)");
+        png_image_free(&image);
+        return nullptr;
+    }
     image.format = PNG_FORMAT_RGBA;
     const size_t width = image.width, height = image.height;
     std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));

@@ -21,7 +21,8 @@ public:
     static std::vector<uint8_t> EncodeToPNG(const Texture2D& texture);
 
     // An RGBA32 texture of the file's pixels, named `name`; nullptr when libpng cannot read it
-    // (the error, naming `label`, is logged). Files of more than 16384 pixels a side are refused.
+    // (the error, naming `label`, is logged). Files of more than 16384 pixels a side, or of more
+    // pixels than a texture holds (Texture2D::kMaxPixels), are refused before any pixel is read.
     static std::shared_ptr<Texture2D> DecodePNG(std::string_view bytes, const std::string& name,
                                                 const std::string& label);
 };

@@ -13,6 +13,9 @@ namespace engine {
 
 namespace {
 
+// Pixels: the largest glyph box drawn (a face's em is about as large).
+constexpr double kLargestGlyph = 16384;
+
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // cairo's ARGB32: premultiplied, one native 32-bit word per pixel.
@@ -194,17 +197,41 @@ void Painter::DrawTexturedTriangle(const Vector2 points[3], const Vector2 uvs[3]
 }
 
 void Painter::DrawGlyph(const FontFace* face, uint32_t codePoint, const Rect& box, const Color& color) {
+    GlyphBox upright;
+    upright.topLeft = {box.x, box.yMax()};
+    upright.topRight = {box.xMax(), box.yMax()};
+    upright.bottomLeft = {box.x, box.y};
+    upright.width = box.width;
+    upright.height = box.height;
+    DrawGlyph(face, codePoint, upright, color);
+}
+
+void Painter::DrawGlyph(const FontFace* face, uint32_t codePoint, const GlyphBox& box, const Color& color) {
     if (box.width <= 0 || box.height <= 0 || color.a <= 0) return;
+    // The box's own space (x to the right, y down from its top, in the text's units) onto cairo's
+    // device space (y down from the picture's top).
+    const double h = mHeight;
+    const double ox = box.topLeft.x, oy = h - box.topLeft.y;
+    const double ux = (box.topRight.x - box.topLeft.x) / box.width, uy = -(box.topRight.y - box.topLeft.y) / box.width;
+    const double vx = (box.bottomLeft.x - box.topLeft.x) / box.height, vy = -(box.bottomLeft.y - box.topLeft.y) / box.height;
+    const double det = ux * vy - uy * vx;
+    if (!std::isfinite(det) || !std::isfinite(ox) || !std::isfinite(oy) || std::fabs(det) < 1e-9) return;  // edge-on
+    // A glyph far larger than any picture is left out: FreeType refuses such sizes, and cairo would
+    // then keep the face in error, so that none of its glyphs drew for the rest of the run.
+    if (box.height * std::max(std::hypot(ux, uy), std::hypot(vx, vy)) > kLargestGlyph) return;
     cairo_t* cr = mImpl->cr;
-    const double top = mHeight - box.yMax();
-    const uint32_t index = FontMeasure::GlyphIndex(face, codePoint);
-    cairo_font_face_t* cairoFace = index != 0 ? CairoFontFace(face) : nullptr;
+    const FontFace* drawn = FontMeasure::FaceFor(face, codePoint);
+    const uint32_t index = FontMeasure::GlyphIndex(drawn, codePoint);
+    cairo_font_face_t* cairoFace = index != 0 ? CairoFontFace(drawn) : nullptr;
     cairo_save(cr);
     SetColour(cr, color);
+    cairo_matrix_t toDevice;
+    cairo_matrix_init(&toDevice, ux, uy, vx, vy, ox, oy);
+    cairo_transform(cr, &toDevice);
     if (cairoFace) {
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
         cairo_set_font_face(cr, cairoFace);
-        cairo_set_font_size(cr, FontMeasure::EmSize(face, box.height));
+        cairo_set_font_size(cr, FontMeasure::EmSize(drawn, box.height));
         // Unhinted, as the layout measured it: the glyph lands where the generator put it.
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -219,15 +246,18 @@ void Painter::DrawGlyph(const FontFace* face, uint32_t codePoint, const Rect& bo
             cairo_glyph_extents(cr, &glyph, 1, &te);
             if (te.x_advance > box.width) sx = box.width / te.x_advance;
         }
-        cairo_translate(cr, box.x, top + FontMeasure::Ascent(face, box.height));
+        // On the line's baseline: the text's own face places it, whichever face draws the glyph.
+        cairo_translate(cr, 0, FontMeasure::Ascent(face, box.height));
         cairo_scale(cr, sx, 1.0);
         cairo_show_glyphs(cr, &glyph, 1);
     } else {
-        const double inset = std::max(1.0, box.width * 0.1);
+        // The outline a pixel wide on the picture, inset a tenth of the box (a pixel at least).
+        const double pixel = 1.0 / std::max(1e-6, std::hypot(ux, uy));
+        const double inset = std::max(pixel, box.width * 0.1);
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_rectangle(cr, inset, inset, std::max(pixel, box.width - 2 * inset), std::max(pixel, box.height - 2 * inset));
+        cairo_identity_matrix(cr);
         cairo_set_line_width(cr, 1);
-        cairo_rectangle(cr, box.x + inset, top + inset, std::max(1.0, box.width - 2 * inset),
-                        std::max(1.0, box.height - 2 * inset));
         cairo_stroke(cr);
     }
     cairo_restore(cr);

@@ -46,9 +46,20 @@ public:
     // One character of a text measure's face (FontMeasure.h) in its box: the box is the character's
     // place as the text generator laid it out (its advance wide, its font size high, the top of the
     // box at the top of its line); the glyph stands on the baseline at the face's ascent below the
-    // top, at the em of that font size, from the box's left edge. Under the Fixed measure a glyph
-    // wider than its box is narrowed into it. A character the face lacks (or no face) draws the
-    // outline of its box.
+    // top, at the em of that font size, from the box's left edge. A character the face lacks is
+    // drawn with the face FontMeasure::FaceFor gives, at that face's em, on the same baseline. Under
+    // the Fixed measure a glyph wider than its box is narrowed into it. A character no face has (or
+    // no face) draws the outline of its box.
+    //
+    // The box as the text's mesh holds it: its size in the text's own units, and where three of its
+    // corners land on the picture. The glyph is drawn through that mapping, so a text seen turned,
+    // slanted or from behind (a world-space canvas) shows turned, slanted or mirrored as its box is.
+    struct GlyphBox {
+        Vector2 topLeft, topRight, bottomLeft;  // pixels
+        float width = 0, height = 0;            // the text's units
+    };
+    void DrawGlyph(const FontFace* face, uint32_t codePoint, const GlyphBox& box, const Color& color);
+    // The same for a box upright on the picture, in pixels.
     void DrawGlyph(const FontFace* face, uint32_t codePoint, const Rect& box, const Color& color);
 
     // A box blur of the whole picture, `radius` pixels each way.

@@ -65,7 +65,8 @@ void ScreenDrawing::EnsureScreen() {
     DrawingState& s = Drawing();
     if (s.screenFresh || ScreenPixels::given() || !s.drawer) return;
     const int w = Screen::width(), h = Screen::height();
-    if (w <= 0 || h <= 0) return;
+    // A screen over the ceiling keeps no pixels (ScreenPixels says so): none are drawn for it.
+    if (w <= 0 || h <= 0 || w > ScreenPixels::kMaxSide || h > ScreenPixels::kMaxSide) return;
     Painter painter(w, h);
     painter.Clear(Color::black());
     s.drawer(nullptr, painter);

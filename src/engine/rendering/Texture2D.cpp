@@ -1,6 +1,7 @@
 #include "engine/rendering/Texture2D.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/base/Debug.h"
 #include "engine/base/ScreenPixels.h"
@@ -12,6 +13,12 @@
 namespace engine {
 
 std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipChain) {
+    if (!Fits(width, height)) {
+        Debug::LogError("Texture2D: a texture of " + std::to_string(width) + " x " + std::to_string(height) +
+                        " pixels is refused, a texture holds at most " + std::to_string(kMaxPixels) +
+                        " pixels (4096 x 4096): 1 x 1 instead");
+        width = height = 1;
+    }
     std::shared_ptr<Texture2D> texture(new Texture2D(width, height, format, mipChain));
     LoadedObjects::Track(LoadedKind::Texture, *texture, [t = texture.get()](LoadedObjectInfo& out) {
         out.name = t->name();
@@ -122,7 +129,9 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
     c.destY = destY;
     Graphics::Record(std::move(c));
     const int x0 = static_cast<int>(source.x), y0 = static_cast<int>(source.y);
-    const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+    // Only what lands inside this texture is read: the rest would be dropped pixel by pixel.
+    const int w = std::min(static_cast<int>(source.width), mWidth - destX);
+    const int h = std::min(static_cast<int>(source.height), mHeight - destY);
     if (active) {
         // A render texture nothing has drawn into leaves the pixels as they are.
         const std::vector<Color>* pixels = ScreenDrawing::TexturePixels(active);

@@ -2,6 +2,7 @@
 // A 2D texture with pixels that code can read and write. Pixels are kept (lazily, all transparent
 // black at first) in the precision of the format: 8 bits per channel for the 8-bit formats, RGB24
 // reads alpha 1, Alpha8 reads white with its alpha. Row 0 is the bottom row.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,12 @@ enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5, RGBAHa
 
 class Texture2D : public Texture {
 public:
+    // The most pixels a texture holds: 4096 x 4096, 256 MiB in the colours it keeps (16 bytes a
+    // pixel). A texture asked for larger is refused with a logged error and made 1 x 1 instead.
+    static constexpr int64_t kMaxPixels = int64_t{4096} * 4096;
+    // Whether a texture of that size can be made (a side of 0 or less makes an empty one).
+    static bool Fits(int64_t width, int64_t height) { return width <= 0 || height <= 0 || width * height <= kMaxPixels; }
+
     static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
                                              bool mipChain = true);
 

@@ -33,13 +33,23 @@ struct Item {
 };
 
 // Where a point of a canvas's world lands on its target, in pixels: world units are pixels for
-// an overlay, otherwise the camera projects.
+// an overlay, otherwise the camera projects. A point not beyond the camera's near plane lands
+// nowhere (a perspective camera would put one behind it on the screen, turned about its centre).
 struct Projection {
     const Camera* camera = nullptr;
     Vector2 operator()(Vector3 world) const {
         if (!camera) return {world.x, world.y};
         const Vector3 s = camera->WorldToScreenPoint(world);
         return {s.x, s.y};
+    }
+    bool Lands(Vector3 world, Vector2& at) const {
+        if (!camera) {
+            at = {world.x, world.y};
+            return true;
+        }
+        const Vector3 s = camera->WorldToScreenPoint(world);
+        at = {s.x, s.y};
+        return s.z >= camera->nearClipPlane();
     }
 };
 
@@ -125,7 +135,8 @@ std::vector<uint32_t> CodePoints(const std::string& text) {
     return out;
 }
 
-// Each character of a text drawn with a glyph, with its box on the target.
+// Each character of a text drawn with a glyph, with its box on the target (where its corners land)
+// and that box's bounds; one with a corner that lands nowhere is left out.
 template <class F>
 void ForEachGlyph(const Text& text, const std::vector<UIVertex>& verts, const Projection& project, F&& glyph) {
     const int produced = text.cachedTextGenerator().characterCountVisible();
@@ -139,16 +150,27 @@ void ForEachGlyph(const Text& text, const std::vector<UIVertex>& verts, const Pr
         if (index >= cps.size()) continue;
         const uint32_t cp = cps[index];
         if (cp <= 0x20 || cp == 0x7F) continue;
+        // The generator's quad: top left, top right, bottom right, bottom left.
+        const UIVertex* v = &verts[q * 4];
+        Painter::GlyphBox box;
+        box.width = (v[1].position - v[0].position).magnitude();
+        box.height = (v[3].position - v[0].position).magnitude();
+        if (box.width <= 0.01f) continue;  // markup and other characters without width
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        Vector2 p[4];
+        bool lands = true;
         for (size_t k = 0; k < 4; ++k) {
-            const Vector2 p = project(t->TransformPoint(verts[q * 4 + k].position));
-            x0 = std::min(x0, p.x);
-            y0 = std::min(y0, p.y);
-            x1 = std::max(x1, p.x);
-            y1 = std::max(y1, p.y);
+            lands = project.Lands(t->TransformPoint(v[k].position), p[k]) && lands;
+            x0 = std::min(x0, p[k].x);
+            y0 = std::min(y0, p[k].y);
+            x1 = std::max(x1, p[k].x);
+            y1 = std::max(y1, p[k].y);
         }
-        if (x1 - x0 <= 0.01f) continue;  // markup and other characters without width
-        glyph(cp, Rect{x0, y0, x1 - x0, y1 - y0}, verts[q * 4].color);
+        if (!lands) continue;
+        box.topLeft = p[0];
+        box.topRight = p[1];
+        box.bottomLeft = p[3];
+        glyph(cp, box, Rect{x0, y0, x1 - x0, y1 - y0}, v[0].color);
     }
 }
 
@@ -159,7 +181,7 @@ void DrawText(const Text& text, const std::vector<UIVertex>& verts, const Color&
     const bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
     // The face the generator measured with (TextGenerator's FaceOf).
     const FontFace* face = FontMeasure::Face(text.font() ? text.font()->name() : std::string(), bold, italic);
-    ForEachGlyph(text, verts, project, [&](uint32_t cp, const Rect& box, const Color32& color) {
+    ForEachGlyph(text, verts, project, [&](uint32_t cp, const Painter::GlyphBox& box, const Rect&, const Color32& color) {
         painter.DrawGlyph(face, cp, box, Times(color, tint));
     });
 }
@@ -189,7 +211,9 @@ void DrawMesh(Graphic& g, const Color& tint, const Projection& project, Painter&
             continue;
         const UIVertex* v[3] = {&verts[a], &verts[b], &verts[c]};
         Vector2 p[3];
-        for (int k = 0; k < 3; ++k) p[k] = project(t->TransformPoint(v[k]->position));
+        bool lands = true;
+        for (int k = 0; k < 3; ++k) lands = project.Lands(t->TransformPoint(v[k]->position), p[k]) && lands;
+        if (!lands) continue;
         if (!textured) {
             Color col = Times(v[0]->color, tint);
             if (grey > 0) col = Painter::Grey(col, grey);
@@ -286,7 +310,8 @@ void ListTexts(const Camera* camera, const std::vector<Item>& items, std::vector
         Color tint;
         if (!text || !Drawn(*it->graphic, tint)) continue;
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        ForEachGlyph(*text, it->graphic->canvasRenderer().vertices(), project, [&](uint32_t, const Rect& box, const Color32&) {
+        ForEachGlyph(*text, it->graphic->canvasRenderer().vertices(), project,
+                     [&](uint32_t, const Painter::GlyphBox&, const Rect& box, const Color32&) {
             x0 = std::min(x0, box.x);
             y0 = std::min(y0, box.y);
             x1 = std::max(x1, box.xMax());
@@ -313,6 +338,30 @@ std::vector<CanvasDrawing::DrawnText> CanvasDrawing::ScreenTexts() {
     ListTexts(nullptr, items, out);
     return out;
 }
+
+std::vector<CanvasDrawing::ScreenStep> CanvasDrawing::ScreenOrder() {
+    const std::vector<Item> items = DrawnItems();
+    std::vector<ScreenStep> out;
+    auto graphics = [&](const Camera* camera) {
+        const Projection project{camera};
+        for (const Item* it : Chosen(camera, items)) {
+            Color tint;
+            if (!Drawn(*it->graphic, tint)) continue;
+            out.push_back({ScreenStep::Kind::Graphic, camera, it->graphic, tint, ClipsOf(it->graphic, project)});
+        }
+    };
+    for (Camera* camera : Camera::allCameras()) {
+        if (camera->targetTexture()) continue;
+        if (camera->clearFlags() == CameraClearFlags::SolidColor || camera->clearFlags() == CameraClearFlags::Skybox)
+            out.push_back({ScreenStep::Kind::Clear, camera, nullptr, camera->backgroundColor(), {camera->pixelRect()}});
+        out.push_back({ScreenStep::Kind::Scene, camera, nullptr, Color::white(), {camera->pixelRect()}});
+        graphics(camera);
+    }
+    graphics(nullptr);
+    return out;
+}
+
+Vector2 CanvasDrawing::ToScreen(const Camera* camera, Vector3 world) { return Projection{camera}(world); }
 
 void CanvasDrawing::Draw(const RenderTexture* target, Painter& painter) {
     const std::vector<Item> items = DrawnItems();

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Camera;
+class Graphic;
 class Painter;
 class RenderTexture;
 class Text;
@@ -30,6 +32,24 @@ public:
         Rect rect;
     };
     static std::vector<DrawnText> ScreenTexts();
+
+    // The drawing of the screen step by step, for a check of what it shows: each camera's clear
+    // (when it clears) and its scene, then the graphics it draws, then the overlays' graphics.
+    // A graphic step holds the camera it is seen through (none for an overlay), its tint (alpha
+    // times its canvas groups') and its masks' clip rectangles on the screen; only graphics that
+    // are drawn at all are listed.
+    struct ScreenStep {
+        enum class Kind { Clear, Scene, Graphic };
+        Kind kind = Kind::Graphic;
+        const Camera* camera = nullptr;
+        Graphic* graphic = nullptr;
+        Color tint;
+        std::vector<Rect> clips;
+    };
+    static std::vector<ScreenStep> ScreenOrder();
+    // Where a point of a canvas's world lands on the screen, seen through `camera` (none: an
+    // overlay, whose world units are pixels).
+    static Vector2 ToScreen(const Camera* camera, Vector3 world);
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentFactory.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "features/debug/DebugCommands.h"
 
@@ -32,6 +34,28 @@ void DebugCmdView::Awake() {
     DebugCommands* logic = gameObject()->AddComponent<DebugCommands>();
     mlogic = engine::Ref<DebugCommands>(logic);
     logic->Init();
+    ApplyShown();
+}
+
+void DebugCmdView::SetConsoleShown(bool shown) {
+    HOTFIX_STATIC_VOID(DebugCmdView, SetConsoleShown, 0, shown);
+    sConsoleShown = shown;
+    engine::GameObject* console = engine::GameObject::Find("static_uidebugcmd", true);
+    if (DebugCmdView* view = console ? console->GetComponent<DebugCmdView>() : nullptr) view->ApplyShown();
+}
+
+bool DebugCmdView::IsConsoleShown() {
+    HOTFIX_STATIC_FN(DebugCmdView, IsConsoleShown, 0);
+    return sConsoleShown;
+}
+
+void DebugCmdView::ApplyShown() {
+    HOTFIX_VOID(DebugCmdView, ApplyShown, 0);
+    engine::CanvasGroup* group = gameObject()->GetComponent<engine::CanvasGroup>();
+    if (!group) group = gameObject()->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(sConsoleShown ? 1.0f : 0.0f);
+    group->SetBlocksRaycasts(sConsoleShown);
+    group->SetInteractable(sConsoleShown);
 }
 
 void DebugCmdView::Close() {
@@ -77,6 +101,7 @@ void DebugCmdView::SwitchCmdGo() {
 void DebugCmdView::Update() {
     HOTFIX_VOID(DebugCmdView, Update, 0);
     UIDialog::Update();
+    if (engine::Input::GetButtonDown(TOGGLE_KEY)) SetConsoleShown(!sConsoleShown);
     engine::InputField* field = mInputField.get();
     if (!field) return;
     const float now = engine::Time::time();

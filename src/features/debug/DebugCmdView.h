@@ -3,6 +3,10 @@
 // with its one-line input ("InputField") and run button ("CmdButton"). It owns the executor and
 // hands it each submitted line; the view manager makes it as "static_uidebugcmd" when the server
 // asks (ShowGMView), not by view name.
+// The console stands over the top of every screen, so it is hidden until asked for ("console
+// show", or the F1 key; "console hide" and F1 again hide it): hidden, it draws nothing and takes
+// no touches, and its executor still runs the lines typed into the client. The choice outlives
+// the console (a new one, after "hide", comes up as the last was).
 #include <string>
 
 #include "core/Hotfix.h"
@@ -24,8 +28,14 @@ public:
     // While true the network manager logs every message; nothing sets it.
     static inline bool sShowMessage = false;
 
+    // The key that shows and hides the console.
+    static constexpr const char* TOGGLE_KEY = "F1";
+
     DebugCmdView();
     static void RegisterComponent();
+    // Shows or hides the console (the one there is now, and those made later).
+    static void SetConsoleShown(bool shown);
+    static bool IsConsoleShown();
 
     void Close() override;
     void OnClickButtonD(engine::GameObject* obj);
@@ -46,6 +56,9 @@ protected:
 
 private:
     void FocusField();
+    // Draws and takes touches, or neither, as the console's shown state says.
+    void ApplyShown();
+    static inline bool sConsoleShown = false;
 
     engine::Ref<engine::InputField> mInputField;
     bool mFocusOnInputField = false;

@@ -27,6 +27,7 @@
 #include "core/global/Global.h"
 #include "core/global/TextColorUtil.h"
 #include "features/common/CommonMsgProxy.h"
+#include "features/debug/DebugCmdView.h"
 #include "features/debug/ScreenLogTrace.h"
 #include "features/dating/AccompanyModule.h"
 #include "features/help/HelpModel.h"
@@ -54,6 +55,11 @@
 #include "features/tutorial/TutorialModel.h"
 #include "engine/PointerDriver.h"
 #include "engine/SceneDump.h"
+#include "engine/ui/DrawAudit.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/rendering/ScreenCapture.h"
 #include "engine/base/Application.h"
 #include "engine/base/Debug.h"
 #include "engine/base/LogSwitch.h"
@@ -398,7 +404,11 @@ const std::vector<DebugCommands::Entry>& debugconsole::Table() {
         DebugEntry<&D::uitop>("uitop"),
         DebugEntry<&D::uiclose>("uiclose"),
         DebugEntry<&D::uinames>("uinames"),
+        DebugEntry<&D::drawcheck>("drawcheck"),
+        DebugEntry<&D::snapshot>("snapshot"),
+        DebugEntry<&D::uiplant>("uiplant"),
         DebugEntry<&D::font14>("font14"),
+        DebugEntry<&D::console>("console"),
     };
     return table;
 }
@@ -990,9 +1000,12 @@ void DebugCommands::cafedebug(int32_t v) {
 
 void DebugCommands::uitop() {
     HOTFIX_VOID(DebugCommands, uitop, 0);
-    // One line a driver can wait on: the frame, then the views wanted on screen, top first, a
-    // built one (its dialog initialised) marked with '*'.
-    std::string line = "uitop: frame=" + std::to_string(engine::Time::frameCount()) + " views=";
+    // One line a driver can wait on: the frame, the digest of what the UI draws (the same while
+    // the screen stays as it is, so a driver can wait for it to settle), then the views wanted on
+    // screen, top first, a built one (its dialog initialised) marked with '*'.
+    char digest[32];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(engine::DrawAudit::Signature()));
+    std::string line = "uitop: frame=" + std::to_string(engine::Time::frameCount()) + " screen=" + digest + " views=";
     if (UIManager::HasInstance()) {
         std::vector<UILogicView*> views = UIManager::GetInstance()->GetViewList();
         bool first = true;
@@ -1028,6 +1041,110 @@ void DebugCommands::uinames() {
     std::fflush(stdout);
 }
 
+namespace {
+
+// The view a driver looks at: the top one wanted on screen and built, the waiting overlay aside.
+UILogicView* DebugTopView() {
+    if (!UIManager::HasInstance()) return nullptr;
+    std::vector<UILogicView*> views = UIManager::GetInstance()->GetViewList();
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+        UILogicView* view = *it;
+        if (!view || !view->CheckStatus(EViewStatus::REQUIRE_SHOW) || view->dlgName() == "ui_waiting") continue;
+        return view->uiDialog() && view->CheckStatus(EViewStatus::DIALOG_INITED) ? view : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void DebugCommands::drawcheck(std::string name) {
+    HOTFIX_VOID(DebugCommands, drawcheck, 0, name);
+    UILogicView* view = nullptr;
+    if (name.empty()) {
+        view = DebugTopView();
+    } else if (UIManager::HasInstance()) {
+        for (UILogicView* v : UIManager::GetInstance()->GetViewList())
+            if (v && v->dlgName() == name && v->uiDialog()) view = v;
+    }
+    if (!view || !view->uiDialog()->gameObject()) {
+        Log::LogWarning("drawcheck: no built view " + (name.empty() ? std::string("on top") : name));
+        std::fputs("drawcheck: end\n", stdout);
+        std::fflush(stdout);
+        return;
+    }
+    const engine::DrawAudit::Report report = engine::DrawAudit::Check({view->uiDialog()->gameObject()});
+    std::string out = "drawcheck: " + view->dlgName() + " frame=" + std::to_string(engine::Time::frameCount()) + " texts=" +
+                      std::to_string(report.texts) + " pictures=" + std::to_string(report.pictures) +
+                      " scrolled-out=" + std::to_string(report.scrolledOut) + " not-shown=" +
+                      std::to_string(report.faults.size()) + "\n";
+    for (const engine::DrawAudit::Finding& f : report.faults)
+        out += "drawcheck: not shown: " + f.path + ": " + f.what + ": " + f.why + "\n";
+    out += "drawcheck: end\n";
+    std::fputs(out.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+void DebugCommands::snapshot(std::string file) {
+    HOTFIX_VOID(DebugCommands, snapshot, 0, file);
+    if (file.empty()) {
+        UILogicView* top = DebugTopView();
+        file = engine::ScreenCapture::NextPath(top ? top->dlgName() : std::string("none"));
+    }
+    std::string error;
+    if (!engine::ScreenCapture::CaptureScreenshot(file, error)) {
+        Log::LogError("snapshot: " + file + ": " + error);
+        return;
+    }
+    std::printf("client: snapshot %s\n", file.c_str());
+    std::fflush(stdout);
+}
+
+void DebugCommands::uiplant(std::string kind) {
+    HOTFIX_VOID(DebugCommands, uiplant, 0, kind);
+    UILogicView* top = DebugTopView();
+    engine::GameObject* root = top ? top->uiDialog()->gameObject() : nullptr;
+    if (!root) {
+        Log::LogWarning("uiplant: no view on top");
+        return;
+    }
+    auto box = [](engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        auto* r = go->AddComponent<engine::RectTransform>();
+        r->SetParent(parent->transform(), false);
+        r->SetSizeDelta(size);
+        r->SetAnchoredPosition(at);
+        return go;
+    };
+    auto label = [&](engine::GameObject* parent, engine::Vector2 at) {
+        engine::GameObject* go = box(parent, "PlantedText", at, {400, 60});
+        auto* text = go->AddComponent<engine::Text>();
+        text->SetText("Planted " + kind);
+        text->SetFontSize(36);
+        text->SetColor(engine::Color{0.1f, 0.1f, 0.1f, 1});
+        return go;
+    };
+    engine::GameObject* plant = box(root, "Planted_" + kind, {0, 0}, {400, 60});
+    if (kind == "alpha") {
+        plant->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+        label(plant, {0, 0});
+    } else if (kind == "mask") {
+        plant->AddComponent<engine::RectMask2D>();
+        plant->rectTransform()->SetSizeDelta({40, 40});
+        label(plant, {400, 0});
+    } else if (kind == "covered") {
+        label(plant, {0, 0});
+        box(plant, "PlantedCover", {0, 0}, {440, 80})->AddComponent<engine::Image>()->SetColor(engine::Color{0.6f, 0.3f, 0.3f, 1});
+    } else if (kind == "offscreen") {
+        label(plant, {6000, 0});
+    } else {
+        engine::Destroy(plant);
+        Log::LogWarning("uiplant: no kind " + kind + " (alpha, mask, covered, offscreen)");
+        return;
+    }
+    std::printf("uiplant: %s planted in %s\n", kind.c_str(), top->dlgName().c_str());
+    std::fflush(stdout);
+}
+
 void DebugCommands::font14() {
     HOTFIX_VOID(DebugCommands, font14, 0);
     MObjListCompare* fonts = MemoryLooker::GetInstance()->Comparison(DataType_ML::Font_14);
@@ -1041,7 +1158,7 @@ void DebugCommands::font14() {
     engine::Debug::Log("Font_14 snapshot: " + std::to_string(fonts->CurList()->Count()) + " paths");
 }
 
-// ------------------------------------------------------------------ not in this client yet
+// ------------------------------------------------------------------ features: stories, mail, links, assets, offers, rankings
 
 void DebugCommands::story(std::string id) {
     HOTFIX_VOID(DebugCommands, story, 0, id);
@@ -1129,9 +1246,10 @@ void DebugCommands::Uas_test(std::string str) {
             Log::LogError("Uas_test: \"" + part + "\" is no asset id");
             continue;
         }
+        // Bound to the console: the loader calls back receivers only.
         UIAssetSpecify::LoadAndSetSprite(
             gameObject(), std::get<int32_t>(id), false,
-            LoadAssetByIDCallBack([self](int32_t assetId, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
+            LoadAssetByIDCallBack::Bind(this, [self](int32_t assetId, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
                 if (DebugCommands* alive = self.get()) alive->LoadAssetFinishCallback(assetId);
             }));
     }
@@ -1224,5 +1342,17 @@ void DebugCommands::skinrcyc(int32_t length) {
 }
 
 HOTFIX_EXPOSE(DebugCommands, Init, Execute);
+
+// ------------------------------------------------------------------ the console's own bar
+
+void DebugCommands::console(std::string what) {
+    HOTFIX_VOID(DebugCommands, console, 0, what);
+    const std::string word = DebugLower(DebugTrim(what));
+    if (word != "show" && word != "hide") {
+        Log::LogError("console: \"console show\" or \"console hide\", not \"" + what + "\"");
+        return;
+    }
+    DebugCmdView::SetConsoleShown(word == "show");
+}
 
 }  // namespace client

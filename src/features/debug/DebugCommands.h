@@ -178,9 +178,22 @@ public:
     void uitop();
     void uiclose(std::string name);
     void uinames();
+    // What the screen does not show of a view (the top one when no name is given): one line per
+    // text or picture in its scene that is not drawn, with why, between "drawcheck: VIEW ..." and
+    // "drawcheck: end".
+    void drawcheck(std::string name);
+    // A picture of the screen now, into FILE, or numbered into the --snapshot folder (else the
+    // persistent folder) under the top view's name.
+    void snapshot(std::string file);
+    // For the walk's own tests: a text the screen cannot show, planted in the top view: "alpha"
+    // (under a canvas group at 0), "mask" (outside the mask above it), "covered" (under an opaque
+    // image drawn after it) or "offscreen".
+    void uiplant(std::string kind);
     // The Font_14 snapshot (the scene objects drawn with its material, by path) taken and merged
     // into the memory report's comparison of that kind; a log line per path seen.
     void font14();
+    // "console show" / "console hide": the console's bar drawn over the screens, or not.
+    void console(std::string what);
 
     HOTFIX_EXPOSED(DebugCommands);
 

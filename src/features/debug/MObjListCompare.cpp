@@ -138,6 +138,17 @@ void MObjWalk(engine::Transform* t, const std::function<void(engine::GameObject*
     for (int i = 0; i < t->childCount(); ++i) MObjWalk(t->GetChild(i), visit);
 }
 
+// The root objects of every loaded scene: the active one is only the latest loaded, and the UI
+// stays in the scene it was made in.
+std::vector<engine::GameObject*> MObjLoadedRoots() {
+    std::vector<engine::GameObject*> roots;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+        const std::vector<engine::GameObject*> of = engine::SceneManager::GetSceneAt(i).GetRootGameObjects();
+        roots.insert(roots.end(), of.begin(), of.end());
+    }
+    return roots;
+}
+
 // Whether the renderer's own material is MatName_Font14. Read without making the renderer its
 // own copy: a first material it still shares would be copied as "<name> (Instance)".
 bool MObjDrawsFont14(engine::Renderer* renderer) {
@@ -152,15 +163,15 @@ bool MObjDrawsFont14(engine::Renderer* renderer) {
 memoryreport::Queries memoryreport::Queries::Engine() {
     Queries q;
     // Textures, meshes and materials come from the engine's count of its loaded objects; scene
-    // objects are walked from the roots; every object kind counts all of these and the scene
-    // objects' components.
+    // objects are walked from the roots of every loaded scene; every object kind counts all of
+    // these and the scene objects' components.
     q.objects = [](DataType_ML kind) {
         std::vector<MemoryObjectInfo> out;
         auto loaded = [&out](engine::LoadedKind of) {
             for (engine::LoadedObjectInfo& o : engine::LoadedObjects::Of(of)) out.push_back({std::move(o.name), o.size, true, {}});
         };
         if (kind == DataType_ML::Font_14) {
-            for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+            for (engine::GameObject* root : MObjLoadedRoots())
                 MObjWalk(root->transform(), [&](engine::GameObject* go) {
                     for (engine::Renderer* renderer : go->GetComponents<engine::Renderer>()) {
                         if (!MObjDrawsFont14(renderer)) continue;
@@ -179,7 +190,7 @@ memoryreport::Queries memoryreport::Queries::Engine() {
             case DataType_ML::OBJECT: break;
             default: return out;
         }
-        for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+        for (engine::GameObject* root : MObjLoadedRoots()) {
             MObjWalk(root->transform(), [&](engine::GameObject* go) {
                 out.push_back({go->name(), static_cast<int64_t>(sizeof(engine::GameObject)), go->IsAlive(), {}});
                 if (kind == DataType_ML::OBJECT)

@@ -431,7 +431,9 @@ void LobbyView::ShowAcquireStaminaButtonContDownCallback(std::any param) {
 
 void LobbyView::Init2DIconPositonBy3D() {
     HOTFIX_VOID(LobbyView, Init2DIconPositonBy3D, 0);
-    engine::GameObject* camera3D = engine::GameObject::Find("center_Camera");
+    // The lobby room's own camera: another scene loaded beside it (a role home being left) has one
+    // of the same name.
+    engine::GameObject* camera3D = engine::GameObject::Find(cameraPath);
     engine::GameObject* camera2D = engine::GameObject::Find("MainCamera");
     if (!camera3D || !camera2D || !camera3D->GetComponent<engine::Camera>() || !camera2D->GetComponent<engine::Camera>())
         return;

@@ -70,11 +70,12 @@ void ShopItemCell::RefreshWithData(std::shared_ptr<ShopItemData> data) {
     // Transparent until the currency icon is in, so the slot never shows a stale icon.
     auto* group = Global::AddComponentIfNotExist<engine::CanvasGroup>(gameObject.get());
     if (group) group->SetAlpha(0);
-    // The counter outlives the cell, which its page may drop before the load completes.
-    const uint32_t serial = ++*mRefreshSerial;
+    // This refresh's own count of completions: only its first one reveals the slot. Bound to the
+    // slot, as the icon loader calls back receivers only, and skipped once the slot is gone.
     engine::Ref<engine::GameObject> slot = gameObject;
-    auto reveal = [counter = mRefreshSerial, serial, slot](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
-        if (!slot || serial != *counter) return;
+    auto completions = std::make_shared<uint32_t>(0);
+    auto reveal = [completions, slot](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
+        if ((*completions)++ != 0 || !slot) return;
         if (auto* g = slot->GetComponent<engine::CanvasGroup>()) g->SetAlpha(1);
     };
     SetText(_nameText.get(), data->name);
@@ -85,7 +86,7 @@ void ShopItemCell::RefreshWithData(std::shared_ptr<ShopItemData> data) {
     }
     if (_costImage) {
         UIAssetSpecify::LoadAndSetSprite(_costImage.get(), static_cast<int32_t>(data->costIcon), false,
-                                         LoadAssetByIDCallBack(reveal));
+                                         LoadAssetByIDCallBack::Bind(slot.get(), reveal));
         Show(_costImage.get(), data->templateClassType != TemplateConst::SHOP_CASH);
     } else {
         reveal(0, nullptr, {});

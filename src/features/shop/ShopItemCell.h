@@ -38,10 +38,6 @@ protected:
     engine::GameObject* Find(const std::string& path);
     static void SetText(engine::GameObject* node, const std::string& text);
     static void Show(engine::GameObject* node, bool show);
-
-private:
-    // Counts refreshes, so that only the latest icon load makes the slot opaque.
-    std::shared_ptr<uint32_t> mRefreshSerial = std::make_shared<uint32_t>(0);
 };
 
 }  // namespace client

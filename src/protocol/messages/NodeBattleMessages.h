@@ -1235,7 +1235,7 @@ struct TurnSequence : Message {
     std::string_view WireName() const override;
 };
 
-// Records that other Parts embed
+// Records that the guild, social and war-chess messages embed
 
 struct BossBase : Message {
     static constexpr std::string_view kWireName = "BossBase";

@@ -323,6 +323,55 @@ const ReadCase READ_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Tables, ReadRules, ::testing::ValuesIn(READ_CASES), CaseName());
 
+// Short texts are read straight from the bytes, looking at up to 16 bytes past their length byte
+// where the file has them: texts of 0 to 20 bytes, ASCII, ending in a two-byte character or in a
+// stray byte, as a row's last field at the file's end and with rows after them, read alike into a
+// text column, one that may be absent and a list (a stray byte becomes U+FFFD).
+TEST(ReadRules, ShortTextsReadAlikeAtTheFilesEndAndBeforeMoreRows) {
+    for (size_t length = 0; length <= 20; ++length) {
+        struct Text {
+            std::string bytes;
+            std::string read;
+        };
+        const std::string R = "\xEF\xBF\xBD";  // U+FFFD
+        std::vector<Text> texts = {{std::string(length, 'x'), std::string(length, 'x')}};
+        if (length >= 2) {
+            const std::string accented = std::string(length - 2, 'x') + "\xC3\xA9";
+            texts.push_back({accented, accented});
+        }
+        if (length >= 1) texts.push_back({std::string(length - 1, 'x') + "\xFF", std::string(length - 1, 'x') + R});
+        for (const Text& text : texts) {
+            for (const bool rowsAfter : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "length " << length
+                                                << (text.read == text.bytes ? "" : ", a stray byte")
+                                                << (rowsAfter ? ", rows after" : ", at the end"));
+                // A row with the text, then rows of their ids alone.
+                auto file = [&](uint32_t idField, auto fill) {
+                    testsupport::TableEncoder encoder;
+                    fill(encoder.AddRow().UInt32(idField, 9));
+                    if (rowsAfter)
+                        for (uint32_t i = 0; i < 5; ++i) encoder.AddRow().UInt32(idField, i);
+                    return encoder.Bytes();
+                };
+                const auto achievements =
+                    DecodeTable<ACHIEVEMENT_ARRAY>(file(2, [&](auto& row) { row.String(4, text.bytes); }));
+                ASSERT_TRUE(achievements.Ok()) << achievements.error.Message();
+                EXPECT_EQ(achievements.value->items.at(0)->name_color, text.read);
+                const auto localized =
+                    DecodeTable<LOCALIZE_ARRAY>(file(1, [&](auto& row) { row.String(2, text.bytes); }));
+                ASSERT_TRUE(localized.Ok()) << localized.error.Message();
+                EXPECT_EQ(localized.value->items.at(0)->text, std::optional<std::string>(text.read));
+                const auto lists = DecodeTable<LIVE2D_ARRAY>(
+                    file(2, [&](auto& row) { row.StringList(17, {text.bytes, "0", text.bytes}); }));
+                ASSERT_TRUE(lists.Ok()) << lists.error.Message();
+                EXPECT_EQ(lists.value->items.at(0)->mutex_parts,
+                          (std::vector<std::string>{text.read, "0", text.read}));
+                EXPECT_EQ(lists.value->items.size(), rowsAfter ? 6u : 1u);
+            }
+        }
+    }
+}
+
 // Malformed input: no record, and the error text.
 struct FailCase {
     const char* name;

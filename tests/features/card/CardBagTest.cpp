@@ -14,6 +14,9 @@
 #include "features/card/CardBagMsgProxy.h"
 #include "features/card/CardFilter.h"
 #include "features/card/CardNetFixture.h"
+#include "features/DrawnOver.h"
+#include "features/player/CardUtility.h"
+#include "ui/framework/UIAssetSpecify.h"
 #include "features/card/CardBagFilterView.h"
 #include "features/card/CardBagView.h"
 #include "features/card/CardCycleList.h"
@@ -137,8 +140,9 @@ TEST_F(CardBagTest, ClearingAllFiltersSendsNothingAndRestoresTheDefaultSort) {
 
 }  // namespace
 
-// The card bag view on its packaged template: the pages, the two list kinds, destroy mode with
-// its confirmation, and the rebuild at the fostered card after a foster reply.
+// The card bag view on its packaged template: the pages, the two list kinds, what a large card
+// shows and that nothing hides it, destroy mode with its confirmation, and the rebuild at the
+// fostered card after a foster reply.
 namespace cardtest {
 namespace {
 
@@ -151,7 +155,9 @@ protected:
         Factory<CardBagFilterView>(CardBagFilterView::VIEW_NAME);
         AddDialog(9511, CardBagView::VIEW_NAME);
         AddDialog(9512, CardBagFilterView::VIEW_NAME);
-        mTables->Text(230, "Rare cards: destroy?").Text(104, "Choose cards first").Text(49, "OK");
+        mTables->Text(230, "Rare cards: destroy?").Text(104, "Choose cards first").Text(49, "OK").Text(201, "Cid");
+        // The large picture of PICTURE 1001 and the large frames of qualities 3 and 4.
+        for (int id : {13, 191, 194}) mViews->Asset(id, "sprite", "ui/bag_picture" + std::to_string(id) + ".json", R"({"width": 8, "height": 8})");
     }
     CardBagView* OpenBag() {
         ui()->Show(CardBagView::VIEW_NAME, std::any());
@@ -266,6 +272,54 @@ TEST_F(CardBagViewTest, EachLargeCardShowsItsLevelRankAndStars) {
         }
         for (uint32_t i = 1; i <= 6; ++i)
             EXPECT_EQ(panel->Find("Star/Star_" + std::to_string(i))->gameObject()->activeSelf(), i <= c.star) << i;
+    }
+}
+
+// A large card is its picture with its quality's frame over it and its texts over both, and the
+// card in the middle shows its name below; nothing is drawn over the texts and stars.
+TEST_F(CardBagViewTest, ALargeCardShowsItsPictureFrameAndTextsAndTheMiddleOneItsName) {
+    GiveBag({Card(1, 100, 2, 5), Card(2, 200, 1, 9)});
+    auto* view = OpenBag();
+    ASSERT_NE(view, nullptr);
+    auto& cells = view->GetCardPage()->mDicBigCardItemGO;
+    ASSERT_TRUE(Wait([&] { return cells.size() >= 2; }, 1));
+    struct Case {
+        uint32_t sid;
+        const char* name;
+        uint32_t quality, stars, picture;  // picture: the sprite of the card's PICTURE row
+        bool middle;
+    };
+    for (const Case& c : {Case{1, "Aki", 4, 2, 13, true}, Case{2, "Cid", 3, 1, 0, false}}) {
+        SCOPED_TRACE(c.sid);
+        engine::GameObject* cell = nullptr;
+        for (const auto& [go, part] : cells)
+            if (engine::IsAlive(go) && part && part->GetCardItem() && part->GetCardItem()->GetSID() == c.sid) cell = go;
+        ASSERT_NE(cell, nullptr);
+        engine::Transform* panel = cell->transform()->Find("BigCardNode");
+        ASSERT_NE(panel, nullptr);
+        auto part = [&](const char* path) {
+            engine::Transform* t = panel->Find(path);
+            return t ? t->gameObject() : nullptr;
+        };
+        auto asset = [&](const char* path) {
+            auto* spec = part(path) ? part(path)->GetComponent<UIAssetSpecify>() : nullptr;
+            return spec ? spec->AssetID() : -1;
+        };
+        ASSERT_NE(part("Name"), nullptr);
+        EXPECT_EQ(part("Name")->GetComponent<engine::Text>()->text(), c.name);
+        EXPECT_EQ(part("Name")->activeInHierarchy(), c.middle) << "only the middle card shows its name";
+        EXPECT_EQ(asset("Frame"), static_cast<int32_t>(CardUtility::GetCardFrame(c.quality, true)));
+        if (c.picture) {
+            EXPECT_EQ(asset("Icon"), static_cast<int32_t>(c.picture));
+        }
+        std::vector<std::string> parts = {"Level"};
+        if (c.middle) parts.push_back("Name");
+        for (uint32_t n = 1; n <= c.stars; ++n) parts.push_back("Star/Star_" + std::to_string(n));
+        for (const std::string& p : parts) {
+            ASSERT_NE(part(p.c_str()), nullptr) << p;
+            EXPECT_TRUE(featuretest::Seen(part(p.c_str()))) << p;
+            EXPECT_EQ(featuretest::DrawnOver(cell, part(p.c_str())), std::vector<std::string>{}) << p << " is drawn over";
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The developer console on a client logged in to a game server on 127.0.0.1: the server opens it,
 // a line typed into it runs there or goes to the server as a GM order, the server's answer shows
-// in the OK box; the console's keys, the frame-rate label, and the lines read from a pipe.
+// in the OK box; the console's keys, the frame-rate label, and the lines read from a pipe; the
+// console hidden over the screens until "console show" or its key.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -50,6 +51,10 @@
 #include "net/sdk/ShareModel.h"
 #include "engine/base/Application.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawing.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/rendering/Texture2D.h"
 #include "features/tutorial/TutorialModel.h"
 #include "protocol/Codec.h"
@@ -85,8 +90,12 @@ protected:
         std::stringstream json;
         json << in.rdbuf();
         mViews->Resource("UI/UIDebugCmd", "UIDebugCmd", json.str());
+        // A picture for the sprite tests' loads.
+        mViews->Asset(19801, "sprite", "ui/console_sprite.json", R"({"width": 8, "height": 8})");
         AddDialog(4, MsgBoxOkView::VIEW_NAME);
-        mTables->Text(49, "OK");
+        mTables->Text(49, "OK").Text(70089, "GM").Text(70090, "Run");
+        // The console's own behaviours are those of a shown console; hidden is the default.
+        DebugCmdView::SetConsoleShown(true);
         Start();
         ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
             mPackaged, mServer,
@@ -113,6 +122,7 @@ protected:
         ModelManager::ClearAll();
         GameCore::ClearUser();
         client::debugconsole::ResetServices();
+        DebugCmdView::SetConsoleShown(false);
         DialogTest::TearDown();
     }
     bool Wait(const std::function<bool()>& pred, float simSeconds) {
@@ -174,6 +184,69 @@ TEST_F(ConsoleViewTest, TheServersRequestOpensOneConsoleUntilHideDestroysIt) {
     Console()->Logic()->Execute("hide");
     EXPECT_TRUE(Wait([] { return ConsoleObject() == nullptr; }, 1));
     EXPECT_TRUE(OpenConsole()) << "only a new request brings it back";
+}
+
+// The texts of the console that the screen draws now.
+std::vector<std::string> ConsoleTextsDrawn() {
+    std::vector<std::string> out;
+    for (const auto& drawn : engine::CanvasDrawing::ScreenTexts())
+        for (const engine::Transform* t = drawn.text->transform(); t; t = t->parent())
+            if (t->gameObject()->name() == "static_uidebugcmd") {
+                out.push_back(drawn.text->text());
+                break;
+            }
+    return out;
+}
+
+TEST_F(ConsoleViewTest, TheConsoleCoversNothingUntilShownAndItsLinesRunEitherWay) {
+    DebugCmdView::SetConsoleShown(false);
+    // The console's layer drawn onto the screen, and touched there.
+    engine::GameObject* layer = engine::GameObject::Find("UITutorial");
+    layer->AddComponent<engine::Canvas>();
+    layer->AddComponent<engine::GraphicRaycaster>();
+    ASSERT_TRUE(OpenConsole());
+    Wait([] { return false; }, 0.1f);
+    EXPECT_TRUE(ConsoleTextsDrawn().empty()) << "hidden at first";
+    // Hidden, a tap where its toggle button is reaches nothing of it.
+    engine::GameObject* panel = Console()->CommandPanel();
+    const bool open = panel->activeSelf();
+    engine::PointerDriver finger(0.05f);
+    finger.Tap(Console()->GetItem("DebugButton"));
+    EXPECT_EQ(panel->activeSelf(), open);
+    // Its executor still runs lines.
+    Console()->Logic()->Execute("Hidden order");
+    ASSERT_TRUE(Wait([this] { return Orders().size() == 1; }, 5));
+
+    Console()->Logic()->Execute("console show");
+    Wait([] { return false; }, 0.1f);
+    EXPECT_TRUE(DebugCmdView::IsConsoleShown());
+    const std::vector<std::string> shown = ConsoleTextsDrawn();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "GM"), shown.end()) << "its toggle button's label";
+    finger.Tap(Console()->GetItem("DebugButton"));
+    EXPECT_EQ(panel->activeSelf(), !open) << "shown, it takes touches";
+
+    Console()->Logic()->Execute("console hide");
+    Wait([] { return false; }, 0.1f);
+    EXPECT_TRUE(ConsoleTextsDrawn().empty());
+    // Its key shows it, and hides it again.
+    engine::Input::QueueButton(DebugCmdView::TOGGLE_KEY);
+    Wait([] { return false; }, 0.1f);
+    EXPECT_FALSE(ConsoleTextsDrawn().empty());
+    engine::Input::QueueButton(DebugCmdView::TOGGLE_KEY);
+    Wait([] { return false; }, 0.1f);
+    EXPECT_TRUE(ConsoleTextsDrawn().empty());
+    // Another word is refused and changes nothing.
+    Console()->Logic()->Execute("console sideways");
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "console show"), 1);
+    EXPECT_FALSE(DebugCmdView::IsConsoleShown());
+
+    // Shown, then destroyed: the console the server opens next comes up shown.
+    Console()->Logic()->Execute("console show");
+    Console()->Logic()->Execute("hide");
+    ASSERT_TRUE(Wait([] { return ConsoleObject() == nullptr; }, 1));
+    ASSERT_TRUE(OpenConsole());
+    Wait([] { return false; }, 0.1f);
+    EXPECT_FALSE(ConsoleTextsDrawn().empty());
 }
 
 TEST_F(ConsoleViewTest, ALineThatIsNoCommandReachesTheServerAndItsAnswerShowsInTheOkBox) {
@@ -477,10 +550,15 @@ TEST_F(ConsoleViewTest, TheWalkCommandsListTheViewsOnScreenCloseOneAndNameTheReg
     };
     auto views = [&run]() {
         const std::string line = run("uitop");
-        const std::string head = "uitop: frame=" + std::to_string(engine::Time::frameCount()) + " views=";
+        // "uitop: frame=N screen=DIGEST views=...": the digest is 16 hexadecimal digits.
+        const std::string head = "uitop: frame=" + std::to_string(engine::Time::frameCount()) + " screen=";
         EXPECT_EQ(line.rfind(head, 0), 0u) << line;
+        const size_t at = line.find(" views=");
+        EXPECT_EQ(at, head.size() + 16) << line;
+        EXPECT_EQ(line.find_first_not_of("0123456789abcdef", head.size()), head.size() + 16) << line;
         EXPECT_EQ(line.back(), '\n');
-        return line.size() > head.size() ? line.substr(head.size(), line.size() - head.size() - 1) : std::string();
+        if (at == std::string::npos) return std::string();
+        return line.substr(at + 7, line.size() - at - 8);
     };
     run("uiclose ui_waiting");  // the login's
     ui()->Show("uimall_main", {});
@@ -545,6 +623,10 @@ TEST_F(ConsoleViewTest, SpriteTestsLoadOntoTheConsolesOwnObjectAndSkipPartsThatA
 
     Console()->Logic()->Execute("Uas_test 987655");
     EXPECT_NE(ConsoleObject()->GetComponent<engine::Image>(), nullptr) << "given an image first";
+    // Its loads report their finish.
+    Console()->Logic()->Execute("Uas_test 19801");
+    EXPECT_TRUE(Wait([this] { return ConsoleCount(engine::LogType::Log, "Load Asset Finish callback: 19801") == 1; }, 2));
+    EXPECT_NE(ConsoleObject()->GetComponent<engine::Image>()->sprite(), nullptr);
 }
 
 }  // namespace

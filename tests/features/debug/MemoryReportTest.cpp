@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/Shader.h"
@@ -299,6 +301,43 @@ TEST_F(MemoryReportTest, TheFont14SnapshotTakesTheObjectsDrawnWithItsMaterialByT
     for (const auto& entry : fonts->MainList()->DataList()) names.push_back(entry->Name + " " + std::to_string(entry->ObjNum));
     EXPECT_EQ(names, (std::vector<std::string>{"Canvas/Panel/Label 2", "Canvas/Title 1"}));
     EXPECT_EQ(renderers[0]->sharedMaterial(), font) << "the snapshot made no copy of a shared material";
+}
+
+// A scene loaded later becomes the active one; the UI made before it stays in its own scene and is
+// still loaded, so every snapshot of scene objects still takes it.
+TEST_F(MemoryReportTest, SnapshotsTakeTheObjectsOfEveryLoadedSceneNotOnlyTheActiveOne) {
+    memoryreport::ResetQueries();
+    const std::filesystem::path assets = std::filesystem::path(mPackaged) / "Assets";
+    std::filesystem::create_directories(assets / "scenes");
+    std::ofstream(assets / "scenes" / "street.json") << R"({"roots": [{"name": "StreetLights"}]})";
+    std::ofstream(assets / "manifest.json")
+        << R"({"assets": [{"id": 300, "type": "scene", "file": "scenes/street.json", "path": "assets/scenes/street.unity"}]})";
+    auto font = engine::Material::Create(std::shared_ptr<engine::Shader>());
+    font->SetName("14yhp1");
+    engine::GameObject* canvas = engine::GameObject::Create("UICanvas");
+    engine::GameObject* label = engine::GameObject::Create("Label");
+    label->transform()->SetParent(canvas->transform(), false);
+    auto* renderer = label->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(font);
+    renderer->material();
+    const engine::AssetEntry* street = engine::AssetStore::Manifest().FindById(300);
+    ASSERT_NE(street, nullptr);
+    auto load = engine::SceneManager::LoadSceneAsync(*street, engine::LoadSceneMode::Additive);
+    Frames(1);
+    ASSERT_TRUE(load->isDone() && load->error().empty()) << load->error();
+    ASSERT_TRUE(engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName("street")));
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().GetRootGameObjects().size(), 1u) << "the UI is in another scene";
+
+    MObjListCompare fonts(DataType_ML::Font_14);
+    fonts.Refresh();
+    ASSERT_NE(fonts.CurList()->Find("UICanvas/Label"), nullptr);
+    EXPECT_EQ(fonts.CurList()->Find("UICanvas/Label")->ObjNum, 1);
+    for (DataType_ML kind : {DataType_ML::GAMEOBJECT, DataType_ML::OBJECT}) {
+        MObjListCompare objects(kind);
+        objects.Refresh();
+        for (const char* name : {"UICanvas", "Label", "StreetLights"})
+            EXPECT_NE(objects.CurList()->Find(name), nullptr) << static_cast<int>(kind) << " takes " << name;
+    }
 }
 
 TEST_F(MemoryReportTest, TheUsedHeapIsTheAllocatorsCountOfWhatIsHeld) {

@@ -1,6 +1,6 @@
 // The new-card show on its committed template and animator states: the reveals of a draw reply
 // one after another and where they lead, the skip, the quality effects, the single-show mode of a
-// reward, and the obtained-card show.
+// reward, the obtained-card show, the drawn card's face and the single result above it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,14 +9,20 @@
 #include <vector>
 
 #include "core/ItemDataManager.h"
+#include "engine/PointerDriver.h"
+#include "features/DrawnOver.h"
 #include "features/card/CardInfoShow.h"
 #include "features/drawcard/DrawCardFixture.h"
+#include "features/drawcard/DrawCardSingleCardView.h"
 #include "features/drawcard/ObtainCardShowView.h"
 #include "features/drawcard/UILuckydraw_ShowView.h"
 #include "features/drawcard/UILuckydraw_Show_UIRoot.h"
+#include "features/player/CardUtility.h"
+#include "features/player/IconFactory.h"
 #include "ui/dialogs/UICommonCollectionConfirm.h"
 #include "ui/effects/GetFxGameObject.h"
 #include "ui/framework/Bundle.h"
+#include "ui/framework/UIAssetSpecify.h"
 
 namespace drawcardtest {
 namespace {
@@ -278,6 +284,81 @@ TEST_F(DrawCardShowTest, TheBigFaceOfTheDrawnCardShowsItsNameLevelAndStars) {
         ui()->Close(name);
         Steps(0.1f);
     }
+}
+
+// The drawn card's face: its large picture with its quality's back and frame, and over them its
+// name, level, stars and "new" badge, none of which anything is drawn over.
+class DrawCardFaceTest : public DrawCardShowTest {
+protected:
+    void AddViews() override {
+        DrawCardShowTest::AddViews();
+        // Card 1001's large picture and the large back, mark and frame of its quality, 3.
+        for (int id : {15003, 190, 199, 191}) mViews->Asset(id, "sprite", "ui/face" + std::to_string(id) + ".json", R"({"width": 8, "height": 8})");
+    }
+};
+
+TEST_F(DrawCardFaceTest, TheDrawnCardsFaceIsItsPictureAndFrameWithItsTextsOnTop) {
+    auto ack = std::make_shared<pb::PBShopDrawACK>();
+    ack->cards.push_back(Dis(1, 1001, 1, true));  // quality 3, picture 5001 (sprite 15003)
+    auto* show = OpenShow(ack);
+    ASSERT_NE(show, nullptr);
+    Steps(0.1f);
+    engine::GameObject* face = show->GetItem("HugeCard");
+    ASSERT_NE(face, nullptr);
+    auto part = [&](const char* path) {
+        engine::Transform* t = face->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    };
+    auto asset = [&](const char* path) {
+        auto* spec = part(path) ? part(path)->GetComponent<client::UIAssetSpecify>() : nullptr;
+        return spec ? spec->AssetID() : -1;
+    };
+    EXPECT_EQ(asset("Icon"), 15003) << "the card's large picture";
+    EXPECT_EQ(asset("Frame"), static_cast<int32_t>(client::CardUtility::GetCardFrame(3, true)));
+    EXPECT_EQ(asset("QualityBg"), static_cast<int32_t>(client::CardUtility::GetCardQualityBg(3)));
+    EXPECT_EQ(asset("QualityIcon"), static_cast<int32_t>(client::CardUtility::GetCardQualityIcon(3)));
+    for (const char* p : {"Name", "Level", "Star/Star_1", "NewCard/Text"}) {
+        ASSERT_NE(part(p), nullptr) << p;
+        EXPECT_TRUE(featuretest::Seen(part(p))) << p;
+        EXPECT_EQ(featuretest::DrawnOver(show->gameObject(), part(p)), std::vector<std::string>{}) << p << " is drawn over";
+    }
+}
+
+// The single result over the show leaves the drawn card in view, and a tap on the card, beside the
+// result's buttons, reaches the show, which leads back to the pool.
+class DrawCardShowUnderResultTest : public DrawCardShowTest {
+protected:
+    void AddViews() override {
+        client::Icon::IconFactory::InstallHooks();
+        AddView<UILuckydraw_ShowView>(9603, UILuckydraw_ShowView::VIEW_NAME);
+        AddView<client::DrawCardSingleCardView>(9605, client::DrawCardSingleCardView::VIEW_NAME);
+        AddProbe(9608, "uiluckydraw");
+        mTables->Text(155, "${0}").Text(371, "{0} draws");
+    }
+};
+
+TEST_F(DrawCardShowUnderResultTest, TheCardStaysInViewAndATapOnItLeadsBackToThePool) {
+    auto* show = OpenShow(Ack(1, PBE_DrawType::SINGLE, 0, 1));
+    ASSERT_NE(show, nullptr);
+    ASSERT_TRUE(Wait([&] { return IsOpen(client::DrawCardSingleCardView::VIEW_NAME); }, 3));
+    auto* result = Open<client::DrawCardSingleCardView>(client::DrawCardSingleCardView::VIEW_NAME);
+    ASSERT_NE(result, nullptr);
+    Steps(0.1f);
+    engine::GameObject* face = show->GetItem("HugeCard");
+    ASSERT_NE(face, nullptr);
+    for (const char* p : {"Icon", "Name", "Level", "Star/Star_1"}) {
+        engine::Transform* t = face->transform()->Find(p);
+        ASSERT_NE(t, nullptr) << p;
+        EXPECT_TRUE(featuretest::Seen(t->gameObject())) << p;
+        EXPECT_EQ(featuretest::DrawnOver(result->gameObject(), t->gameObject(), true), std::vector<std::string>{})
+            << p << " is covered by the result";
+    }
+    engine::PointerDriver finger;
+    finger.Tap(face->transform()->Find("Icon")->gameObject());
+    Steps(0.1f);
+    EXPECT_TRUE(IsOpen("uiluckydraw")) << "back to the pool";
+    EXPECT_FALSE(IsOpen(UILuckydraw_ShowView::VIEW_NAME));
+    EXPECT_FALSE(IsOpen(client::DrawCardSingleCardView::VIEW_NAME));
 }
 
 TEST(DrawCardFlyNumbers, ElevenNumbersOfOneToTenWithOneOfThemTwice) {

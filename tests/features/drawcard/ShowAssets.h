@@ -1,7 +1,7 @@
 #pragma once
 // What the new-card show's committed template needs besides itself: its effect holder and card
-// face components, and the animator controllers of its reveal and background (assets 13205 and
-// 13206). Call before the package starts.
+// face components (its picture's among them), and the animator controllers of its reveal and
+// background (assets 13205 and 13206). Call before the package starts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "features/card/CardCG.h"
 #include "features/card/CardInfoShow.h"
 #include "support/ViewPackage.h"
 #include "ui/effects/GetFxGameObject.h"
@@ -19,6 +20,7 @@ namespace drawcardtest {
 inline void AddShowAssets(testsupport::ViewPackage& views) {
     client::GetFxGameObject::RegisterComponent();
     client::CardInfoShow::RegisterComponent();
+    client::CardCG::RegisterComponent();
     const char* source = std::getenv("QVN_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "QVN_SOURCE_DIR is not set";
     for (auto [id, file] : {std::pair<int, const char*>{13205, "uiluckydraw_show_card_anim.json"}, {13206, "uiluckydraw_show_sky_anim.json"}}) {

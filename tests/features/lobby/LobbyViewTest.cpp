@@ -31,6 +31,7 @@
 #include "config/launch/ConfigManager.h"
 #include "features/debug/DebugCommands.h"
 #include "features/drawcard/DrawCardModel.h"
+#include "features/lobby/LobbyEntries.h"
 #include "features/lobby/LobbyView.h"
 #include "features/lobby/ModuleOpenDisplay.h"
 #include "features/lobbystate/ModuleOpenModel.h"
@@ -47,7 +48,11 @@
 #include "features/social/SocialFixture.h"
 #include "features/stage/TollgateModel.h"
 #include "features/tutorial/TutorialModel.h"
+#include "protocol/messages/ActivityMessages.h"
+#include "protocol/messages/CafeMessages.h"
 #include "protocol/messages/CafeOrderMessages.h"
+#include "protocol/messages/CardMessages.h"
+#include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/ShopMessages.h"
 #include "script/LuaEnv.h"
 #include "support/ModuleLocks.h"
@@ -323,6 +328,61 @@ TEST_F(LobbyViewTest, EveryButtonAndRoomObjectOpensItsView) {
     }
 }
 
+
+// A view that comes with the answer to its button's request, opened by name through its entry,
+// asks the server what a tap of its button asks; a view without such an entry is left to the
+// caller, and so is a battle without its stage id.
+TEST_F(LobbyViewTest, AViewOpenedThroughItsEntryAsksWhatItsButtonAsks) {
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    // The requests of that name the server got (empty: all but heartbeats).
+    auto sentCount = [this](const std::string& proto) {
+        size_t n = 0;
+        for (const auto& frame : mServer.GameFrames()) {
+            auto env = pb::Decode<pb::PBNetMsg>(frame.body);
+            if (!env.Ok()) continue;
+            const std::string name = env.value->proto.value_or("");
+            if (proto.empty() ? name != "PBHeartBeatREQ" : name == proto) ++n;
+        }
+        return n;
+    };
+    struct Case {
+        const char* control;  // the lobby's button (none: a button of a view the lobby opens)
+        const char* view;
+        const char* request;
+        const char* comes;  // the view the answer brings up
+    };
+    const Case cases[] = {
+        {"button_task", "uitask_daily", "PBTaskListREQ", "uitask_daily"},
+        {"button_Achievement", "uiachievement", "PBTaskListREQ", "uiachievement"},
+        {"button_coffeebuild", "uicafe_mainbar", "PBCafeGetREQ", "uicafe_mainbar"},
+        {"button_accompany", "uiaccompany", "PBGetAccompanyInfoREQ", "uiaccompany"},
+        {nullptr, "uiweibo_mainpage", "PBWeiBoEnterSystemREQ", "uiweibo_mainpage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        size_t before = sentCount(c.request);
+        if (c.control) {
+            ASSERT_NE(Lobby(), nullptr);
+            Click(Lobby(), c.control);
+            ASSERT_TRUE(Wait([&] { return sentCount(c.request) > before; }, 5)) << "the button asks nothing";
+            before = sentCount(c.request);
+        }
+        EXPECT_EQ(LobbyEntries::Open(c.view, {}), c.comes);
+        EXPECT_TRUE(Wait([&] { return sentCount(c.request) == before + 1; }, 5)) << "the entry asks nothing";
+        CloseTargets();
+    }
+    // The stage entry's start: the request of the stage whose battle opens.
+    EXPECT_EQ(LobbyEntries::Open(UIPaths::UI_BATTLE, std::any(uint32_t{1})), UIPaths::UI_BATTLE_SERVING);
+    ASSERT_TRUE(WaitSent<pb::PBTollgateRequestREQ>("PBTollgateRequestREQ", 1));
+    EXPECT_EQ(Sent<pb::PBTollgateRequestREQ>("PBTollgateRequestREQ")[0]->tollgate_id, 1u);
+    const size_t requests = sentCount("");
+    EXPECT_EQ(LobbyEntries::Open(UIPaths::UI_BATTLE, {}), "");
+    EXPECT_EQ(LobbyEntries::Open("uimailbox", {}), "");
+    EXPECT_EQ(LobbyEntries::Open("uicontacts_mainlist", std::any(uint32_t{1})), "");
+    Wait([] { return false; }, 0.5f);
+    EXPECT_EQ(sentCount(""), requests) << "nothing asked for a view without an entry";
+}
 
 // The card draw with an open pool (SHOP: 2 id, 20 listed): the lobby's button opens its screen.
 class LobbyDrawCardTest : public LobbyViewTest {

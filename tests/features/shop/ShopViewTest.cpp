@@ -18,6 +18,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/input/EventData.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -37,6 +38,7 @@
 #include "support/ViewPackage.h"
 #include "ui/widgets/GameActor.h"
 #include "ui/input/EventTriggerClick.h"
+#include "ui/framework/UIAssetSpecify.h"
 #include "ui/framework/UIPaths.h"
 
 namespace {
@@ -75,6 +77,9 @@ void Register(const char* name) {
 
 class ShopViewTest : public ShopTest {
 protected:
+    // Currency icons: coins, yuanbao, and five that only the reveal's test asks for.
+    static constexpr int kCoinIcon = 19901, kYuanbaoIcon = 19902, kLateIcon = 19903;
+
     void SetUp() override {
         ShopTest::SetUp();
         ResourceItem::RegisterComponentType();
@@ -104,6 +109,9 @@ protected:
                                                                     .type = i == 0 ? 2u : 4u, .orientation = 1, .asset = 10501u + i});
             views.Template(10501 + static_cast<int>(i), names[i], Committed(names[i]));
         }
+        // The currency icons of the reveal's test, none loaded before it asks.
+        for (int id = kCoinIcon; id < kLateIcon + 5; ++id)
+            views.Asset(id, "sprite", "ui/shop_icon" + std::to_string(id) + ".json", R"({"width": 8, "height": 8})");
         views.Template(504, "uimall_page_single", Committed("uimall_page_single"))
             .Template(1003, "uimall_page_cash", Committed("uimall_page_cash"))
             .Template(10872, "uimall_page_ornament", Committed("uimall_page_ornament"))
@@ -437,6 +445,79 @@ TEST_F(ShopViewTest, TheTopBarShowsTheWidgetsOfTheTabsNonZeroBars) {
     EXPECT_TRUE(bar->resources[0]->gameObject()->activeSelf());
     bar->OnCategoryPageChanged(ShopCategory::Cash, 101);
     for (int k = 0; k < 3; ++k) EXPECT_FALSE(bar->resources[static_cast<size_t>(k)]->gameObject()->activeSelf()) << k;
+}
+
+// A goods slot is see-through from each refresh until its currency icon is in: at once when the
+// goods has no icon or the icon is already shown, else when the icon's load completes; a second
+// refresh while the first icon is still on its way ends opaque all the same.
+TEST_F(ShopViewTest, ACellTurnsOpaqueWhenItsCurrencyIconIsIn) {
+    testsupport::TableFixture tables = Tables();
+    tables.Table("resourceitem.bytes").AddRow({{1, 6u}, {2, 4u}, {3, 910u}, {4, static_cast<uint32_t>(kCoinIcon)}});
+    tables.Table("resourceitem.bytes").AddRow({{1, 6u}, {2, 5u}, {3, 911u}, {4, static_cast<uint32_t>(kYuanbaoIcon)}});
+    tables.Table("resourceitem.bytes").AddRow({{1, 6u}, {2, 7u}, {3, 912u}});
+    // Three goods of the first tab, for coins, yuanbao and a currency without an icon.
+    for (uint32_t id = 1; id <= 3; ++id)
+        tables.Table("shop_token.bytes")
+            .AddRow({{1, 67u}, {2, id}, {3, 900u}, {6, UInt32s{74}}, {7, UInt32s{12}}, {8, UInt32s{1}}, {9, 6u},
+                     {10, id == 1 ? 4u : id == 2 ? 5u : 7u}, {11, 10u}, {16, 1u}, {17, 800u}});
+    tables.Text(900, "Drink").Text(800, "Tab");
+    Start(tables);
+    ShopView* view = OpenShop(ShopCategory::Token, 1);
+    ASSERT_NE(view, nullptr);
+    ShopPage* page = PageOf(view, ShopCategory::Token);
+    engine::GameObject* content = ShopViewFind(ShopViewFind(page->gameObject.get(), "ScrollView"), "Content");
+    auto alpha = [](engine::GameObject* slot) {
+        auto* group = slot ? slot->GetComponent<engine::CanvasGroup>() : nullptr;
+        return group ? group->alpha() : -1.0f;
+    };
+    std::vector<std::shared_ptr<ShopItemData>> goods;
+    for (const char* name : {"0", "1", "2"}) {
+        engine::GameObject* slot = ShopViewFind(content, name);
+        ASSERT_NE(slot, nullptr) << name;
+        ASSERT_TRUE(page->ItemCells.count(slot) && page->ItemCells[slot]) << name;
+        EXPECT_EQ(alpha(slot), 1.0f) << "the slot of goods " << name << " is shown once its icon is in";
+        goods.push_back(page->ItemCells[slot]->shopItemData);
+    }
+    engine::GameObject* slot = ShopViewFind(content, "0");
+    std::shared_ptr<ShopItemCell> cell = page->ItemCells[slot];
+    auto iconOf = [&] { return slot->transform()->Find("PriceNode/PriceIcon")->gameObject()->GetComponent<UIAssetSpecify>()->AssetID(); };
+    // The same goods again: its icon is shown already.
+    cell->RefreshWithData(goods[0]);
+    EXPECT_EQ(alpha(slot), 1.0f) << "icon already shown";
+    // Goods whose currency has no icon.
+    cell->RefreshWithData(goods[2]);
+    EXPECT_EQ(alpha(slot), 1.0f) << "no icon";
+    // The yuanbao icon, which the next slot shows.
+    cell->RefreshWithData(goods[1]);
+    EXPECT_TRUE(StepUntil([&] { return alpha(slot) == 1.0f; })) << "another icon";
+
+    // Icons never loaded before: the slot waits for them.
+    auto paidWith = [&](int icon) {
+        auto data = std::make_shared<ShopItemData>(*goods[0]);
+        data->costIcon = static_cast<uint32_t>(icon);
+        return data;
+    };
+    cell->RefreshWithData(paidWith(kLateIcon));
+    EXPECT_EQ(alpha(slot), 0.0f) << "see-through while the icon loads";
+    EXPECT_TRUE(StepUntil([&] { return alpha(slot) == 1.0f; })) << "opaque when it is in";
+    // A second refresh before the first one's icon is in, back to the coins...
+    cell->RefreshWithData(paidWith(kLateIcon + 1));
+    cell->RefreshWithData(goods[0]);
+    EXPECT_TRUE(StepUntil([&] { return alpha(slot) == 1.0f; })) << "back to the coins";
+    StepUntil([] { return false; }, 5);
+    EXPECT_EQ(alpha(slot), 1.0f) << "the first one's late load changes nothing";
+    EXPECT_EQ(iconOf(), kCoinIcon);
+    // ... to the same icon on its way...
+    cell->RefreshWithData(paidWith(kLateIcon + 2));
+    cell->RefreshWithData(paidWith(kLateIcon + 2));
+    EXPECT_EQ(alpha(slot), 0.0f);
+    EXPECT_TRUE(StepUntil([&] { return alpha(slot) == 1.0f; })) << "the same icon asked twice";
+    // ... and to another icon on its way.
+    cell->RefreshWithData(paidWith(kLateIcon + 3));
+    cell->RefreshWithData(paidWith(kLateIcon + 4));
+    EXPECT_EQ(alpha(slot), 0.0f);
+    EXPECT_TRUE(StepUntil([&] { return alpha(slot) == 1.0f; })) << "two icons on their way";
+    EXPECT_EQ(iconOf(), kLateIcon + 4);
 }
 
 TEST_F(ShopViewTest, CashAndMarketCellsShowTheirPricesLimitsAndFirstPurchaseLines) {
