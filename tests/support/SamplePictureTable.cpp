@@ -44,8 +44,9 @@ std::vector<SamplePicture> MakePictureTable() {
         add("ui/accompany/arrow_q" + n + ".png", 30, 20, 0x00000000, TableShape::Flat, "\u25BC", c);
     }
     // The phone's wallpapers.
-    add("ui/phone/wallpaper_1.png", 360, 640, 0x9EC8E8FF, TableShape::Flat, "\u2601", 0xFFFFFFFF);
-    add("ui/phone/wallpaper_2.png", 360, 640, 0xF2C6D6FF, TableShape::Flat, "\u2740", 0xFFFFFFFF);
+    // Soft stripes, with no sign in the middle for the home screen's icons to sit on.
+    add("ui/phone/wallpaper_1.png", 360, 640, 0xA9D0EEFF, TableShape::Stripes, "", 0xB8D9F2FF);
+    add("ui/phone/wallpaper_2.png", 360, 640, 0xF2C6D6FF, TableShape::Stripes, "", 0xF6D3DFFF);
     // The cards' icons, art and their backgrounds: the first letter of the character.
     const struct {
         const char* name;
@@ -191,6 +192,19 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/common/star.png", 48, 48, 0x00000000, TableShape::Flat, "\u2605", 0xFFFFFFFF);
     add("ui/common/close.png", 64, 64, 0xC9765AFF, TableShape::Circle, "\u2715", 0xFFFFFFFF);
     add("ui/common/check.png", 64, 64, 0x7FAA72FF, TableShape::Circle, "\u2713", 0xFFFFFFFF);
+    // A goal along a progress: not reached yet, and ready to be claimed.
+    add("ui/common/goal_locked.png", 64, 64, 0xD9CFC3FF, TableShape::Circle, "\u2605", 0xFFFFFFFF);
+    add("ui/common/goal_ready.png", 64, 64, 0xF2B93BFF, TableShape::Circle, "\u2605", 0xFFFFFFFF);
+    // The phone's apps.
+    add("ui/phone/app_messages.png", 120, 120, 0x7CC66BFF, TableShape::Rounded, "\u2709", 0xFFFFFFFF);
+    add("ui/phone/app_calls.png", 120, 120, 0x5FB0E8FF, TableShape::Rounded, "\u260E", 0xFFFFFFFF);
+    add("ui/phone/app_contacts.png", 120, 120, 0xF0A060FF, TableShape::Rounded, "\u263A", 0xFFFFFFFF);
+    add("ui/phone/app_blog.png", 120, 120, 0xE88AA8FF, TableShape::Rounded, "\u270E", 0xFFFFFFFF);
+    add("ui/phone/app_album.png", 120, 120, 0xB08FE0FF, TableShape::Rounded, "\u2740", 0xFFFFFFFF);
+    add("ui/phone/app_tasks.png", 120, 120, 0x7CC6B0FF, TableShape::Rounded, "\u2713", 0xFFFFFFFF);
+    add("ui/phone/app_dressup.png", 120, 120, 0xE39AD0FF, TableShape::Rounded, "\u273F", 0xFFFFFFFF);
+    add("ui/phone/app_me.png", 120, 120, 0xC89A6AFF, TableShape::Rounded, "\u263B", 0xFFFFFFFF);
+    add("ui/phone/app_wallpaper.png", 120, 120, 0x6FA8DCFF, TableShape::Rounded, "\u2601", 0xFFFFFFFF);
     // The login screen's emblem: a cup on an espresso disc.
     add("ui/login/emblem.png", 320, 320, 0x6B4A3AFF, TableShape::Circle, "\u2615", 0xFFF1DCFF);
     // The dating chapters' backgrounds.
@@ -212,8 +226,36 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/draw/glow.png", 360, 360, 0xFFFFFF50, TableShape::Circle);
     add("ui/draw/glow_top.png", 360, 360, 0xF2C14E80, TableShape::Circle);
     add("ui/draw/chest.png", 80, 80, 0xE8B84AFF, TableShape::Rounded, "\u2726", 0xFFFFFFFF);
+    // The phone and the social views (uiphone and its apps, the contacts, messages, calls, the blog,
+    // the friends, rankings, mail and settings): the home screen's app icons, a chat's two bubbles,
+    // the call screen's answer and hang-up buttons, a dark panel of the call screens and a tab face.
+    const struct {
+        const char* name;
+        uint32_t colour;
+        const char* glyph;
+    } apps[] = {
+        {"message", 0x7CC66BFF, "\u2709"}, {"facetime", 0x5FB0E8FF, "\u260E"}, {"contacts", 0xF0A860FF, "\u263A"},
+        {"blog", 0xF28CA0FF, "\u270E"},    {"album", 0xB48CE8FF, "\u2740"},    {"achievement", 0xF2C14EFF, "\u2605"},
+        {"makeup", 0xE39AD0FF, "\u273F"},  {"me", 0x8FA8E8FF, "\u265B"},       {"wallpaper", 0x7CC6B0FF, "\u2601"},
+    };
+    for (const auto& a : apps) add(std::string("ui/phone/app_") + a.name + ".png", 160, 160, a.colour, TableShape::Rounded, a.glyph, 0xFFFFFFFF);
+    add("ui/phone/call_accept.png", 160, 160, 0x5DBB63FF, TableShape::Circle, "\u260E", 0xFFFFFFFF);
+    add("ui/phone/call_hangup.png", 160, 160, 0xE25B45FF, TableShape::Circle, "\u2716", 0xFFFFFFFF);
+    add("ui/phone/bubble_other.png", 64, 64, 0xFFFFFFFF, TableShape::Panel, "", 0xE0C6A6FF);
+    add("ui/phone/bubble_self.png", 64, 64, 0xB9E3A6FF, TableShape::Panel, "", 0x8DB580FF);
+    add("ui/phone/call_panel.png", 64, 64, 0x3B2A20D0, TableShape::Rounded);
+    add("ui/phone/tab.png", 96, 64, 0xF1E1CCFF, TableShape::Pill);
+    add("ui/phone/tab_on.png", 96, 64, 0xE07B54FF, TableShape::Pill);
     // Nothing: what a card's picture, frame and marks show until their own pictures are in.
     add("ui/cards/empty.png", 8, 8, 0x00000000, TableShape::Flat);
+    // The card pages and results, the shop's popups and the draw's results (uicard_info,
+    // uicard_upgradesuccess, uicard_promotion, uicard_promotionsuccess, uicard_rankup,
+    // uicard_rankupsuccess, uimall_simpleiteminfo, uimall_multipleitem, uimall_multipleitem2,
+    // UICharge_Monthly_Purchase, uiluckydraw_multicollection): a star the card may still gain, the
+    // two experience items.
+    add("ui/cards/star_dark.png", 40, 40, 0x00000000, TableShape::Flat, "\u2605", 0xC4BCD4FF);
+    add("ui/cards/notes_barista.png", 100, 100, 0x8FC7E8FF, TableShape::Rounded, "\u270E", 0xFFFFFFFF);
+    add("ui/cards/notes_master.png", 100, 100, 0xE8B84AFF, TableShape::Rounded, "\u270E", 0xFFFFFFFF);
     return t;
 }
 

@@ -25,9 +25,9 @@ void AddSampleServerRows(TableFixture& tables) {
     // BAR: id 2, item type 3, item id 4: coins and cash, the shop's first tab's bars.
     tables.Table("bar.bytes").AddRow({{2, 1u}, {3, 6u}, {4, 4u}});
     tables.Table("bar.bytes").AddRow({{2, 2u}, {3, 6u}, {4, 3u}});
-    // EXPERIENCEITEM: type 1, id 2, name 3, experience 8, quality 9.
-    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 1u}, {3, 28101u}, {8, 100u}, {9, 2u}});
-    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 2u}, {3, 28102u}, {8, 500u}, {9, 3u}});
+    // EXPERIENCEITEM: type 1, id 2, name 3, icon 4, experience 8, quality 9.
+    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 1u}, {3, 28101u}, {4, 19316u}, {8, 100u}, {9, 2u}});
+    tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 2u}, {3, 28102u}, {4, 19317u}, {8, 500u}, {9, 3u}});
     tables.Text(28101, "Barista notes").Text(28102, "Master's notes");
     // ORNAMENT: type 1, id 2, name 3, resource type 13, resource id 16.
     tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 301u}, {3, 28103u}, {13, 1u}, {16, 10084u}});
@@ -402,11 +402,13 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 85u}, {3, "uicafe_mainbar"}, {5, 100u}, {6, 1u}, {7, 3u}, {8, 10085u}, {9, 10085u}});
     tables.Table("cameralens.bytes")
-        .AddRow({{2, 1u}, {4, UInt32s{11}}, {5, UInt32s{1, 2}}, {6, 1u}, {7, 30u}, {8, 30u}, {9, "Cam_Main"}});
+        .AddRow({{2, 1u}, {4, UInt32s{11}}, {5, UInt32s{1, 2}}, {6, 1u}, {7, 30u}, {8, 30u}, {9, "Cam_Main"}, {11, 319u}});
     tables.Table("cameralens.bytes")
-        .AddRow({{2, 11u}, {3, 1u}, {5, UInt32s{1, 2}}, {9, "Cam_Counter"}});
+        .AddRow({{2, 11u}, {3, 1u}, {5, UInt32s{1, 2}}, {9, "Cam_Counter"}, {11, 320u}});
     tables.Table("cameralens.bytes")
-        .AddRow({{2, 18u}, {4, UInt32s{11}}, {5, UInt32s{1, 2}}, {6, 1u}, {7, 30u}, {8, 30u}, {9, "Cam_Main_L"}, {14, 1u}});
+        .AddRow({{2, 18u}, {4, UInt32s{11}}, {5, UInt32s{1, 2}}, {6, 1u}, {7, 30u}, {8, 30u}, {9, "Cam_Main_L"}, {11, 319u}, {14, 1u}});
+    // The lenses' region names, the cafe bar's title.
+    tables.Text(319, "The hall").Text(320, "The counter");
     // Both places stand under the lock ornament 8186 (ORNAMENT: 2 id, 3 txt_name, 13 resource_type,
     // 16 resource_id), the areas' lock model, until the server opens them.
     tables.Table("place.bytes").AddRow({{2, 1u}, {3, "Place_Counter"}, {5, 1u}, {11, 8186u}});

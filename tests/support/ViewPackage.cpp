@@ -82,6 +82,7 @@ ViewPackage::ViewPackage(std::string packagedFolder) : mFolder((fs::path(package
 ViewPackage& ViewPackage::Template(int id, const std::string& name, const std::string& json) {
     WriteFile(fs::path(mFolder) / TemplateFile(name), json.empty() ? DefaultTemplate(name) : json);
     mTemplateTexts.push_back(json);
+    if (mWritten) AddSampleAssetsTo(fs::path(mFolder).parent_path().string(), json);
     mAssets.push_back(R"({"id": )" + std::to_string(id) + R"(, "type": "template", "file": ")" + TemplateFile(name) +
                       R"(", "path": "assets/allresources/ui/)" + name + R"(.prefab"})");
     return *this;
@@ -90,6 +91,7 @@ ViewPackage& ViewPackage::Template(int id, const std::string& name, const std::s
 ViewPackage& ViewPackage::Asset(int id, const std::string& type, const std::string& file, const std::string& content) {
     WriteFile(fs::path(mFolder) / file, content);
     if (type == "template") mTemplateTexts.push_back(content);
+    if (type == "template" && mWritten) AddSampleAssetsTo(fs::path(mFolder).parent_path().string(), content);
     mAssets.push_back(R"({"id": )" + std::to_string(id) + R"(, "type": ")" + type + R"(", "file": ")" + file + R"("})");
     return *this;
 }
@@ -122,6 +124,28 @@ ViewPackage& ViewPackage::Resource(const std::string& path, const std::string& n
 ViewPackage& ViewPackage::AssetsNamedBy(const std::string& json) {
     mTemplateTexts.push_back(json);
     return *this;
+}
+
+void ViewPackage::AddSampleAssetsTo(const std::string& packagedFolder, const std::string& json) {
+    ViewPackage views(packagedFolder);
+    const fs::path file = fs::path(views.mFolder) / "manifest.json";
+    engine::AssetManifest existing;
+    if (fs::exists(file) && existing.Load(file.string())) {
+        for (const engine::AssetEntry& e : existing.assets()) views.mAssets.push_back(EntryText(e));
+        for (const engine::AssetEntry& e : existing.resources()) {
+            views.mResources.push_back(EntryText(e));
+            views.mResourcePaths.insert(e.path);
+        }
+    }
+    views.AssetsNamedBy(json);
+    views.AddSampleAssets();
+    WriteFile(file, "{\n  \"assets\": [" + Join(views.mAssets) + "],\n  \"resources\": [" + Join(views.mResources) + "]\n}\n");
+    engine::AssetManifest::ForgetPackage();
+}
+
+std::string ViewPackage::WithSampleAssets(const std::string& packagedFolder, std::string json) {
+    AddSampleAssetsTo(packagedFolder, json);
+    return json;
 }
 
 ViewPackage& ViewPackage::PathAsset(const std::string& path, const std::string& type, const std::string& file,
@@ -189,6 +213,7 @@ void ViewPackage::AddSampleAssets() {
 }
 
 void ViewPackage::Write() {
+    mWritten = true;
     AddSampleAssets();
     WriteFile(fs::path(mFolder) / "manifest.json",
               "{\n  \"assets\": [" + Join(mAssets) + "],\n  \"resources\": [" + Join(mResources) + "]\n}\n");

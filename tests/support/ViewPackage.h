@@ -62,6 +62,12 @@ public:
     // The sample package's assets that a file the test writes by itself (a scene) names, as a
     // template's are taken.
     ViewPackage& AssetsNamedBy(const std::string& json);
+    // For a test that loads a committed template by itself: the sample package's assets the
+    // template names (its pictures, materials) join the package's manifest, which the engine reads
+    // anew at its next use.
+    static void AddSampleAssetsTo(const std::string& packagedFolder, const std::string& json);
+    // The same, handing the template back: Template::LoadText(WithSampleAssets(mPackaged, json), ...).
+    static std::string WithSampleAssets(const std::string& packagedFolder, std::string json);
     // Any asset known only by its resource path ("Live2D/NvZhu/NvZhu.moc", "bytes"): `content`
     // written to `file`.
     ViewPackage& PathAsset(const std::string& path, const std::string& type, const std::string& file, const std::string& content);
@@ -81,6 +87,7 @@ private:
     std::vector<std::string> mAssets;
     std::vector<std::string> mResources;
     std::vector<std::string> mTemplateTexts;
+    bool mWritten = false;  // a template added later brings its sample assets into the written manifest
     std::set<std::string> mResourcePaths;
 };
 

@@ -460,6 +460,12 @@ DrawAudit::Report DrawAudit::Check(const std::vector<const GameObject*>& roots) 
             ++report.pictures;
         }
         auto at = stepOf.find(g);
+        // An image with nothing to draw (a bar's fill at 0, a rectangle of no size) shows nothing
+        // by its own state; a text laid out to nothing is cut.
+        if (at == stepOf.end() && !text && g->canvasRenderer().vertexCount() == 0) {
+            --report.pictures;
+            continue;
+        }
         if (at == stepOf.end()) {
             // A rectangle mask leaves out what lies wholly outside it: scrolled out of a viewport,
             // or masked away.

@@ -40,10 +40,11 @@ void UIAccompanyChooseDataEventNodeItem::SetData(uint32_t id) {
     SetItemText(mDesc.get(), accompanytext::Localized(row->txt_date_desc));
     if (const int32_t frame = AccompanyConfig::GetRarityPhotoFrame(row->quality); frame != 0 && mPhotoFrame) {
         engine::Ref<engine::GameObject> node = mPhotoFrame;
+        // Bound to the frame: the loader calls back receivers only, and none once the frame is gone.
         UIAssetSpecify::LoadAndSetSprite(mPhotoFrame.get(), frame, false,
-                                         [node](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
+                                         LoadAssetByIDCallBack::Bind(mPhotoFrame.get(), [node](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
                                              if (node) Global::ShowItem(node.get(), true);
-                                         });
+                                         }));
     }
     if (const tvrtemplate::PEOPLE* people = TemplateManager::GetInstance()->GetPeople(row->people))
         if (mPhoto && people->icon != 0) UIAssetSpecify::LoadAndSetSprite(mPhoto.get(), static_cast<int32_t>(people->icon), false, {});

@@ -25,9 +25,11 @@ namespace {
 void AccompanyDetailSprite(engine::GameObject* go, int32_t assetId, bool showAfter) {
     if (!engine::IsAlive(go) || assetId == 0) return;
     engine::Ref<engine::GameObject> node(go);
-    UIAssetSpecify::LoadAndSetSprite(go, assetId, false, [node, showAfter](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
-        if (showAfter && node) Global::ShowItem(node.get(), true);
-    });
+    // Bound to the node: the loader calls back receivers only, and none once the node is gone.
+    UIAssetSpecify::LoadAndSetSprite(go, assetId, false,
+                                     LoadAssetByIDCallBack::Bind(go, [node, showAfter](int32_t, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
+                                         if (showAfter && node) Global::ShowItem(node.get(), true);
+                                     }));
 }
 
 std::shared_ptr<UserDataModel> AccompanyDetailUser() { return ModelManager::GetRequired<UserDataModel>(); }

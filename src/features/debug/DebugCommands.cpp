@@ -1246,9 +1246,10 @@ void DebugCommands::Uas_test(std::string str) {
             Log::LogError("Uas_test: \"" + part + "\" is no asset id");
             continue;
         }
+        // Bound to the console: the loader calls back receivers only.
         UIAssetSpecify::LoadAndSetSprite(
             gameObject(), std::get<int32_t>(id), false,
-            LoadAssetByIDCallBack([self](int32_t assetId, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
+            LoadAssetByIDCallBack::Bind(this, [self](int32_t assetId, std::shared_ptr<AssetBundleLoadAssetOperation>, std::any) {
                 if (DebugCommands* alive = self.get()) alive->LoadAssetFinishCallback(assetId);
             }));
     }

@@ -79,10 +79,16 @@ void RoundMoveIcon::Init() {
 
 void RoundMoveIcon::ResetPos() {
     HOTFIX_VOID(RoundMoveIcon, ResetPos, 0);
+    // A slide still running would carry a holder off its place again.
+    for (const auto& holder : {obj1, obj2})
+        if (holder) engine::Tweens::Kill(holder->transform());
     if (posList.size() == 3) {
         if (obj1) obj1->transform()->SetLocalPosition(posList[1]);
         if (obj2) obj2->transform()->SetLocalPosition(posList[2]);
     }
+    // The holder beside the centre lies outside the showcase's window: hidden until it slides in.
+    if (obj1) Global::ShowItem(obj1.get(), true);
+    if (obj2) Global::ShowItem(obj2.get(), false);
     objList = {obj1, obj2};
 }
 
@@ -96,7 +102,12 @@ void RoundMoveIcon::Move() {
     if (iconList && index >= 0 && static_cast<size_t>(index) < iconList->size())
         LoadInto(objList[1].get(), (*iconList)[static_cast<size_t>(index)]);
     const engine::Vector3 left = posList[0], centre = posList[1];
-    engine::Tweens::LocalMove(leaving, {left.x, leaving->localPosition().y, leaving->localPosition().z}, moveTime);
+    Global::ShowItem(objList[0].get(), true);
+    Global::ShowItem(objList[1].get(), true);
+    engine::Tweens::LocalMove(leaving, {left.x, leaving->localPosition().y, leaving->localPosition().z}, moveTime)
+        ->OnComplete([gone = objList[0]] {
+            if (gone) Global::ShowItem(gone.get(), false);
+        });
     engine::Tweens::LocalMove(coming, {centre.x, coming->localPosition().y, coming->localPosition().z}, moveTime);
     Schedule();
 }

@@ -119,9 +119,9 @@ TEST_F(BlogMainViewTest, OpeningAsksForARefreshAndPageZeroShowsTheHomePageOfPeop
     EXPECT_EQ(Label(view->PeopleToggleText.get()), "Everyone");
     EXPECT_EQ(ShownIds(view), Ids(mModel->GetListBlogItemBySelected()));
     EXPECT_FALSE(view->mListBlogItem.empty());
-    // The list starts under the home title bar, 160 high in the template.
+    // The list starts under the home title bar, 240 high in the template (at the design size).
     auto* listRect = view->ScrollViewBlog->GetComponent<engine::RectTransform>();
-    EXPECT_FLOAT_EQ(listRect->offsetMax().y, -160);
+    EXPECT_FLOAT_EQ(listRect->offsetMax().y, -240);
 
     // The portrait is the heroine's talking model, drawn into the texture the cells get.
     ASSERT_TRUE(view->mRender);

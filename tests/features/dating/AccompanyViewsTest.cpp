@@ -306,6 +306,40 @@ TEST_F(AccompanyViewsTest, DialogsHideEmptyCostsAndTheOutingItemChoiceTogglesOff
     EXPECT_EQ(mReports.back().type, AccompanyViewCallBackType::Back);
 }
 
+// The rarity art and the dialog frame come up once their pictures are in, also where the layout
+// has them hidden until then.
+TEST_F(AccompanyViewsTest, TheRarityArtAndTheDialogFrameShowOnceTheirPicturesAreIn) {
+    auto* normal = Show<client::UIAccompanyChooseNormalEvent>(UIPaths::UICompany_ChooseEvent, Param(1));
+    auto* role = Show<client::UIAccompanyChooseSpecialEvent>(UIPaths::UICompany_ChooseSpecialEvent, Param(2));
+    auto* date = Show<client::UIAccompanyChooseDataEvent>(UIPaths::UICompany_ChooseDateEvent, Param(3));
+    ASSERT_TRUE(normal && role && date);
+    const struct {
+        client::UIDialog* view;
+        uint32_t event;
+        std::vector<std::string> parts;
+    } cases[] = {{normal, 1, {"Rarity"}}, {role, 2, {"Rarity", "DialogFrame"}}, {date, 3, {"Rarity", "DialogFrame"}}};
+    for (const auto& c : cases) {
+        for (const std::string& part : c.parts) {
+            ASSERT_NE(c.view->GetItem(part), nullptr) << part;
+            c.view->GetItem(part)->SetActive(false);
+        }
+        c.view->Init(std::any(Param(c.event)));
+        for (const std::string& part : c.parts)
+            EXPECT_TRUE(StepUntil([&] { return Shown(c.view, part); })) << c.view->GetWindowName() << " " << part;
+    }
+}
+
+// A date card's portrait frame, hidden in the layout, comes up once its picture is in.
+TEST_F(AccompanyViewsTest, ADateCardsPortraitFrameShowsOnceItsPictureIsIn) {
+    Show<client::UIAccompanyChooseDataEventMain>(UIPaths::UICompany_Main, Param(0, {3}));
+    auto* list = Open<client::UIAccompanyChooseDataList>(UIPaths::UICompany_DateList);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetCardCount(), 1u);
+    engine::GameObject* frame = client::accompanyview::Child(list->GetCard(0)->GetParent(), "PhotoFrame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return frame->activeSelf(); }));
+}
+
 TEST_F(AccompanyViewsTest, TheSummaryCellWritesItsTimesAndRebuildsItsRewards) {
     struct Case {
         uint32_t seconds;

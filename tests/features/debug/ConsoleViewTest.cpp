@@ -90,6 +90,8 @@ protected:
         std::stringstream json;
         json << in.rdbuf();
         mViews->Resource("UI/UIDebugCmd", "UIDebugCmd", json.str());
+        // A picture for the sprite tests' loads.
+        mViews->Asset(19801, "sprite", "ui/console_sprite.json", R"({"width": 8, "height": 8})");
         AddDialog(4, MsgBoxOkView::VIEW_NAME);
         mTables->Text(49, "OK").Text(70089, "GM").Text(70090, "Run");
         // The console's own behaviours are those of a shown console; hidden is the default.
@@ -621,6 +623,10 @@ TEST_F(ConsoleViewTest, SpriteTestsLoadOntoTheConsolesOwnObjectAndSkipPartsThatA
 
     Console()->Logic()->Execute("Uas_test 987655");
     EXPECT_NE(ConsoleObject()->GetComponent<engine::Image>(), nullptr) << "given an image first";
+    // Its loads report their finish.
+    Console()->Logic()->Execute("Uas_test 19801");
+    EXPECT_TRUE(Wait([this] { return ConsoleCount(engine::LogType::Log, "Load Asset Finish callback: 19801") == 1; }, 2));
+    EXPECT_NE(ConsoleObject()->GetComponent<engine::Image>()->sprite(), nullptr);
 }
 
 }  // namespace

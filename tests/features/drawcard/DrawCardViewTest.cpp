@@ -206,6 +206,46 @@ TEST_F(DrawCardViewTest, TheShowcaseCyclesItsPicturesEveryTwoAndAHalfSeconds) {
     EXPECT_EQ(TextIn(engine::Ref<engine::GameObject>(Centre(view)->transform()->Find("Showcase/bkg/Text")->gameObject())), "Stars");
 }
 
+// What lies outside the screen or the showcase's window is hidden until it moves in: the pager's
+// second panel while no page turns, the showcase's second holder while no picture slides.
+TEST_F(DrawCardViewTest, OnlyTheCentredPanelAndItsCentredPictureShowAtRest) {
+    auto* view = OpenDraw(uint32_t{1});
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* centre = Centre(view);
+    engine::GameObject* panels[] = {view->gameObject()->transform()->Find("PoolPanel")->gameObject(),
+                                    view->gameObject()->transform()->Find("PoolPanel_Copy")->gameObject()};
+    engine::GameObject* other = panels[0] == centre ? panels[1] : panels[0];
+    EXPECT_TRUE(centre->activeSelf());
+    EXPECT_FALSE(other->activeSelf()) << "the next pool's panel waits off the screen";
+    engine::GameObject* holders[] = {centre->transform()->Find("Showcase/bkg")->gameObject(),
+                                     centre->transform()->Find("Showcase/bkg (1)")->gameObject()};
+    auto shownHolders = [&] {
+        std::vector<engine::GameObject*> out;
+        for (engine::GameObject* h : holders)
+            if (h->activeSelf()) out.push_back(h);
+        return out;
+    };
+    ASSERT_EQ(shownHolders(), (std::vector<engine::GameObject*>{holders[0]}));
+    // The first slide starts 2.5 s in and takes 0.5 s: both holders while it runs, then the one
+    // come in alone, in the centre.
+    Steps(2.75f);
+    EXPECT_EQ(shownHolders().size(), 2u);
+    Steps(0.5f);
+    ASSERT_EQ(shownHolders(), (std::vector<engine::GameObject*>{holders[1]}));
+    EXPECT_FLOAT_EQ(holders[1]->transform()->localPosition().x, 0.0f);
+
+    // Paging to the next pool: both panels while the slide runs, then the new centre alone.
+    auto* pager = view->gameObject()->GetComponent<client::NormalTwoGameObjectsCircleMove>();
+    ASSERT_NE(pager, nullptr);
+    pager->LeftMove(nullptr);
+    EXPECT_TRUE(centre->activeSelf() && other->activeSelf());
+    Steps(0.5f);
+    EXPECT_EQ(pager->GetMiddleIndex(), 1);
+    EXPECT_EQ(Centre(view), other);
+    EXPECT_TRUE(other->activeSelf());
+    EXPECT_FALSE(centre->activeSelf());
+}
+
 TEST_F(DrawCardViewTest, APoolThatIsNotOpenCentresTheFirstPoolAndOpeningStoresTheVisit) {
     for (std::any param : {std::any(uint32_t{3}), std::any(std::make_shared<client::InnerLinkAtomItem>(std::string("3,4"))), std::any()}) {
         auto* view = OpenDraw(param);

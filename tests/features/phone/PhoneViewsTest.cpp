@@ -215,9 +215,10 @@ TEST_F(MessageThreadTest, BubblesStackFromTheTopWithTheirGapsAndShortLinesAreNar
         EXPECT_EQ(Y(bubble), -(below + 20)) << "bubble " << i;
         below += 20 + list->nodeClassList[i]->height;
     }
-    // "line 301": 8 units at font 24, with the label's 16 units of margin on each side.
+    // "line 301": 8 units at font 36, with the label's 24 units of margin on each side (the
+    // template's design size).
     GameObject* bg = Part(Bubble(view, 0), "BgOpponent");
-    EXPECT_EQ(bg->GetComponent<engine::RectTransform>()->rect().width, 8 * 24 + 2 * 16);
+    EXPECT_EQ(bg->GetComponent<engine::RectTransform>()->rect().width, 8 * 36 + 2 * 24);
     EXPECT_EQ(list->GetAllNodeHeight(), below);
 }
 

@@ -33,6 +33,7 @@
 #include "ui/input/EventTriggerClick.h"
 #include "ui/lists/NormalCircleList.h"
 #include "ui/widgets/MsgBoxOkView.h"
+#include "support/ViewPackage.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ protected:
         cards->starIds = std::move(fullStar);
         user->OnHistoryCardsNotify(cards);
         const std::string name = mPhotoSetting ? "uiphotosetting" : "uisetting";
-        mRoot = engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/" + name + ".json"), "ui/" + name + ".json");
+        mRoot = engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, testsupport::SourceFile("data/Assets/ui/" + name + ".json")), "ui/" + name + ".json");
         ASSERT_NE(mRoot, nullptr);
         mRoot = engine::Instantiate(mRoot, nullptr, false);
         mRoot->SetActive(false);

@@ -17,6 +17,7 @@
 #include "support/RowFields.h"
 #include "ui/framework/UIAssetSpecify.h"
 #include "ui/input/EventTriggerClick.h"
+#include "support/ViewPackage.h"
 
 namespace uitest {
 namespace {
@@ -295,7 +296,7 @@ protected:
         role->avatar = Avatar(kProfile, 501, -1, 601);
         ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
         NormalCircleList::RegisterComponent();
-        engine::GameObject* tmpl = engine::Template::LoadText(CommittedTemplate(), "ui/uisetting.json");
+        engine::GameObject* tmpl = engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, CommittedTemplate()), "ui/uisetting.json");
         ASSERT_NE(tmpl, nullptr);
         mRoot = engine::Instantiate(tmpl, nullptr, false);
         mView = mRoot->AddComponent<GameSettingView>();

@@ -43,6 +43,7 @@
 #include "features/FeatureHooks.h"
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/lists/NormalCircleList.h"
+#include "support/ViewPackage.h"
 
 namespace uitest {
 namespace {
@@ -393,7 +394,7 @@ protected:
         role->signature = "Hello";
         ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
         NormalCircleList::RegisterComponent();
-        mRoot = engine::Template::LoadText(CommittedTemplate(), "ui/uisetting.json");
+        mRoot = engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, CommittedTemplate()), "ui/uisetting.json");
         ASSERT_NE(mRoot, nullptr) << (Console().empty() ? "" : Console().back().text);
         mRoot = engine::Instantiate(mRoot, nullptr, false);
         mRoot->SetActive(false);

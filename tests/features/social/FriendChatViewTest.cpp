@@ -96,8 +96,8 @@ TEST_F(FriendChatViewTest, TheFirstOpeningAsksForTheHistoryAndASecondOnlyMarksIt
 }
 
 TEST_F(FriendChatViewTest, BubblesAreAsWideAsTheirTextUpToTheLimitAndWrapBeyondIt) {
-    // Template: dialog texts 260 wide at size 24 (12 per Latin character, lines 24 high), bubbles
-    // 40 wider and 40 higher than their text, 10 below the cell's top; rows 50 apart.
+    // Template: dialog texts 390 wide at size 30 (15 per Latin character, lines 30 high), bubbles
+    // 60 wider and 40 higher than their text, 10 below the cell's top; rows 50 apart.
     GiveFriends({Friend("f")});
     FriendChatView* view = OpenChat("f");
     ASSERT_NE(view, nullptr);
@@ -115,19 +115,19 @@ TEST_F(FriendChatViewTest, BubblesAreAsWideAsTheirTextUpToTheLimitAndWrapBeyondI
     ASSERT_EQ(view->Chats().size(), 3u);
     const auto& shortLine = view->Chats()[1];
     const auto& longLine = view->Chats()[2];
-    EXPECT_FLOAT_EQ(shortLine->textWidth, 72);
-    EXPECT_FLOAT_EQ(shortLine->textHeight, 24);
-    EXPECT_FLOAT_EQ(longLine->textWidth, 260) << "360 on one line, held to the limit";
-    EXPECT_FLOAT_EQ(longLine->textHeight, 48) << "21 characters a line";
-    EXPECT_FLOAT_EQ(view->List()->GetChatHeight(longLine), 48 + 10 + 40 + 50);
+    EXPECT_FLOAT_EQ(shortLine->textWidth, 90);
+    EXPECT_FLOAT_EQ(shortLine->textHeight, 30);
+    EXPECT_FLOAT_EQ(longLine->textWidth, 390) << "450 on one line, held to the limit";
+    EXPECT_FLOAT_EQ(longLine->textHeight, 60) << "26 characters a line";
+    EXPECT_FLOAT_EQ(view->List()->GetChatHeight(longLine), 60 + 10 + 40 + 50);
     GameObject* content = Global::GetGameObjectNoErrorLog(view->GetItem("ScrollViewConversation"), "Content");
     GameObject* cell = nullptr;
     for (int c = 0; c < content->transform()->childCount(); ++c)
         if (content->transform()->GetChild(c)->gameObject()->name() == "2") cell = content->transform()->GetChild(c)->gameObject();
     ASSERT_NE(cell, nullptr);
     auto* bubble = Global::GetGameObjectNoErrorLog(cell, "Image_otherplayer_chat_bg")->GetComponent<engine::RectTransform>();
-    EXPECT_FLOAT_EQ(bubble->sizeDelta().x, 300);
-    EXPECT_FLOAT_EQ(bubble->sizeDelta().y, 88);
+    EXPECT_FLOAT_EQ(bubble->sizeDelta().x, 450);
+    EXPECT_FLOAT_EQ(bubble->sizeDelta().y, 100);
     EXPECT_EQ(TextOf(view, "NameText"), "Friend f");
     auto* text = Global::GetGameObjectNoErrorLog(cell, "Text_otherplayer_Dialog")->GetComponent<engine::Text>();
     EXPECT_EQ(text->text(), std::string(30, 'a'));

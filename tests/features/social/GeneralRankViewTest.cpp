@@ -101,7 +101,8 @@ TEST_F(GeneralRankViewTest, TabsShareTheGroupsWidthAndTheFirstRankingIsAskedFor)
         GameObject* tab = group->transform()->GetChild(c)->gameObject();
         if (!tab->activeSelf()) continue;
         names.push_back(tab->name());
-        EXPECT_FLOAT_EQ(tab->GetComponent<engine::RectTransform>()->sizeDelta().x, (600.0f - 20.0f) / 3.0f) << tab->name();
+        // The group is 960 wide at the design size, with 30 between tabs.
+        EXPECT_FLOAT_EQ(tab->GetComponent<engine::RectTransform>()->sizeDelta().x, (960.0f - 30.0f) / 3.0f) << tab->name();
     }
     EXPECT_EQ(names, (std::vector<std::string>{"ToggleProto1", "ToggleProto2", "ToggleProto3"}));
     EXPECT_EQ(TextIn(Global::GetGameObjectNoErrorLog(group, "ToggleProto2"), "Label"), "Tab B");

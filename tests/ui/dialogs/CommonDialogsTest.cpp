@@ -79,7 +79,7 @@ protected:
 
 struct FitRow {
     int items;
-    float growth;  // rows of 120 + 20
+    float growth;  // rows of 180 + 30
     bool scrolls;
     engine::TextAnchor alignment;
 };
@@ -87,9 +87,9 @@ struct FitRow {
 TEST_F(CommonDialogsTest, ThePanelFitsTheNumberOfItems) {
     const FitRow rows[] = {
         {4, 0, false, engine::TextAnchor::UpperCenter},
-        {5, 140, false, engine::TextAnchor::UpperLeft},
-        {12, 280, false, engine::TextAnchor::UpperLeft},
-        {13, 280, true, engine::TextAnchor::UpperLeft},
+        {5, 210, false, engine::TextAnchor::UpperLeft},
+        {12, 420, false, engine::TextAnchor::UpperLeft},
+        {13, 420, true, engine::TextAnchor::UpperLeft},
     };
     for (const FitRow& row : rows) {
         for (const char* name : {UICommonCollectionConfirm::VIEW_NAME, UIItemPreview::VIEW_NAME}) {
@@ -97,7 +97,7 @@ TEST_F(CommonDialogsTest, ThePanelFitsTheNumberOfItems) {
             ui()->Show(name, WithItems(Items(row.items)));
             UIDialog* d = Open<UIDialog>(name);
             ASSERT_NE(d, nullptr);
-            EXPECT_FLOAT_EQ(PanelHeight(d), 320 + row.growth);  // the template's panel is 320 high
+            EXPECT_FLOAT_EQ(PanelHeight(d), 480 + row.growth);  // the template's panel is 480 high
             EXPECT_EQ(Scrolls(d), row.scrolls);
             EXPECT_EQ(Alignment(d), row.alignment);
             CloseAll(name);
@@ -114,14 +114,14 @@ TEST_F(CommonDialogsTest, CategoryZeroCountsOnlyInThePreview) {
     auto* popup = Open<UICommonCollectionConfirm>(UICommonCollectionConfirm::VIEW_NAME);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(ShownIds(popup->m_ItemNodes()), (std::vector<uint32_t>{100, 101, 102, 103}));
-    EXPECT_FLOAT_EQ(PanelHeight(popup), 320);
+    EXPECT_FLOAT_EQ(PanelHeight(popup), 480);
     EXPECT_FALSE(popup->GetItem("ItemNode")->activeSelf()) << "the prototype stays hidden";
 
     ui()->Show(UIItemPreview::VIEW_NAME, WithItems(list));
     auto* preview = Open<UIItemPreview>(UIItemPreview::VIEW_NAME);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(ShownIds(preview->m_ItemNodes()), (std::vector<uint32_t>{100, 101, 999, 102, 103}));
-    EXPECT_FLOAT_EQ(PanelHeight(preview), 460);
+    EXPECT_FLOAT_EQ(PanelHeight(preview), 690);
 }
 
 TEST_F(CommonDialogsTest, EachListKindFillsTheGridAndTheTitleIsApplied) {

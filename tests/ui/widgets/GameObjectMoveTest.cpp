@@ -140,6 +140,53 @@ TEST_F(GameObjectMoveTest, ASinglePageNeverMoves) {
     EXPECT_FLOAT_EQ(X(p2), 1280.0f);
 }
 
+// The page that waits beside the middle one lies off the screen: it is hidden, with its
+// background, from the start and after every slide, turned or sliding back, and shown while a drag
+// or a slide brings it in.
+TEST_F(GameObjectMoveTest, TheWaitingPageShowsOnlyWhileAMoveBringsItIn) {
+    GameObject* bg1 = Page("Bg1");
+    GameObject* bg2 = Page("Bg2");
+    for (GameObject* bg : {bg1, bg2}) bg->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    move->SetMoveBg(bg1, bg2);
+    move->SetCount(3);
+    auto shown = [](GameObject* go) { return go->activeSelf(); };
+    EXPECT_TRUE(shown(p1));
+    EXPECT_FALSE(shown(p2)) << "waits at the right";
+    EXPECT_FALSE(shown(bg2));
+
+    // A drag to the left shows the next page as it follows the finger.
+    finger.Press({640, 360});
+    finger.MoveTo({520, 360}, 0, 30);
+    EXPECT_TRUE(shown(p2)) << "follows the drag";
+    EXPECT_TRUE(shown(bg2));
+    EXPECT_LT(X(p2), 1280.0f);
+    finger.Release();
+    Frames(12);
+    ASSERT_EQ(move->GetMiddleIndex(), 1);
+    EXPECT_TRUE(shown(p2));
+    EXPECT_FALSE(shown(p1)) << "the page turned away waits at the left";
+    EXPECT_FALSE(shown(bg1));
+
+    // Short of the threshold the pages slide back and the neighbour hides again.
+    DragBy(-80);
+    EXPECT_EQ(move->GetMiddleIndex(), 1);
+    EXPECT_TRUE(shown(p2));
+    EXPECT_FALSE(shown(p1));
+
+    // A move by code shows the incoming page while it slides.
+    move->MoveTo(0);
+    EXPECT_TRUE(shown(p1) && shown(p2)) << "both while sliding";
+    Frames(12);
+    EXPECT_EQ(move->GetMiddleIndex(), 0);
+    EXPECT_TRUE(shown(p1));
+    EXPECT_FALSE(shown(p2));
+    EXPECT_FLOAT_EQ(X(p1), 0.0f);
+    // A page set straight on: the middle one shown, the other hidden.
+    move->SetMiddleIndex(2);
+    EXPECT_TRUE(shown(p1));
+    EXPECT_FALSE(shown(p2));
+}
+
 TEST_F(GameObjectMoveTest, BackgroundsFollowTheirPagesAndMissingPartsLog) {
     GameObject* bg1 = Page("Bg1");
     GameObject* bg2 = Page("Bg2");

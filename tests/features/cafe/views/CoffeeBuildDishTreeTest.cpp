@@ -14,6 +14,7 @@
 #include "features/cafe/views/CoffeeBuildDishTreeView.h"
 #include "support/TempDir.h"
 #include "ui/lists/NormalCircleList.h"
+#include "support/ViewPackage.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
         init->recipes = std::move(recipes);
         user->OnPBFoodInitNOTIFY(init);
         mCafe->SetPBCafeData(std::make_shared<pb::PBCafeData>());
-        engine::GameObject* tmpl = engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/UICafe_DishTree.json"),
+        engine::GameObject* tmpl = engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, testsupport::SourceFile("data/Assets/ui/UICafe_DishTree.json")),
                                                               "ui/UICafe_DishTree.json");
         ASSERT_NE(tmpl, nullptr);
         engine::GameObject* go = engine::Instantiate(tmpl, Find(mDialogObj, "PanelContainer")->transform(), false);

@@ -22,6 +22,7 @@
 #include "ui/input/EventTriggerClick.h"
 #include "ui/widgets/GameActor.h"
 #include "ui/widgets/MsgBoxOkView.h"
+#include "support/ViewPackage.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ protected:
     }
     template <class T>
     T* OpenDialog(const std::string& name, std::shared_ptr<CoffeeBuildFoodData> dish) {
-        GameObject* tmpl = engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/" + name + ".json"), "ui/" + name + ".json");
+        GameObject* tmpl = engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, testsupport::SourceFile("data/Assets/ui/" + name + ".json")), "ui/" + name + ".json");
         EXPECT_NE(tmpl, nullptr);
         GameObject* go = engine::Instantiate(tmpl, nullptr, false);
         mMade.push_back(go);

@@ -29,6 +29,7 @@
 #include "ui/widgets/GameActor.h"
 #include "ui/widgets/MsgBoxOkView.h"
 #include "ui/widgets/MsgBoxView.h"
+#include "support/ViewPackage.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ protected:
         mCafe->SetPBCafeData(cafe);
     }
     CoffeeBuildEquipRecipeView* Open(uint32_t fGroupId) {
-        GameObject* tmpl = engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/UICafe_Unlock.json"), "ui/UICafe_Unlock.json");
+        GameObject* tmpl = engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, testsupport::SourceFile("data/Assets/ui/UICafe_Unlock.json")), "ui/UICafe_Unlock.json");
         EXPECT_NE(tmpl, nullptr);
         GameObject* go = engine::Instantiate(tmpl, nullptr, false);
         mMade.push_back(go);

@@ -14,6 +14,7 @@
 #include "protocol/messages/RoleMessages.h"
 #include "support/TempDir.h"
 #include "support/ServerRedDots.h"
+#include "support/ViewPackage.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
         cafe->equipments.push_back(oven);
         mCafe->SetPBCafeData(cafe);
         engine::GameObject* tmpl =
-            engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/UICafe_Equipment.json"), "ui/UICafe_Equipment.json");
+            engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, testsupport::SourceFile("data/Assets/ui/UICafe_Equipment.json")), "ui/UICafe_Equipment.json");
         ASSERT_NE(tmpl, nullptr);
         engine::GameObject* go = engine::Instantiate(tmpl, mDialogObj->transform(), false);
         mView = std::make_shared<CoffeeBuildEquipmentView>(go, mDialog, 99);

@@ -36,6 +36,7 @@
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/widgets/MsgBoxView.h"
 #include "ui/input/EventTriggerClick.h"
+#include "support/ViewPackage.h"
 
 namespace cafetest {
 namespace {
@@ -506,7 +507,7 @@ TEST_F(OrderBoardTest, TheCommittedTemplateCarriesTheNamesTheBoardLooksFor) {
     std::ifstream in(std::filesystem::path(source) / "data" / "Assets" / "ui" / "UICafe_OrderStats_New.json");
     std::stringstream json;
     json << in.rdbuf();
-    engine::GameObject* loaded = engine::Template::LoadText(json.str(), "UICafe_OrderStats_New");
+    engine::GameObject* loaded = engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, json.str()), "UICafe_OrderStats_New");
     ASSERT_NE(loaded, nullptr);
     mBoard->Destory();
     mBoard = std::make_unique<CoffeeBuildOrderView>(engine::Instantiate(loaded), mDialog, 71);

@@ -15,6 +15,7 @@
 #include "features/cafe/views/CoffeeFilterCallBackData.h"
 #include "support/TempDir.h"
 #include "ui/lists/NormalCircleList.h"
+#include "support/ViewPackage.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
         ModelManager::GetRequired<UserDataModel>()->OnPBFoodInitNOTIFY(init);
         mCafe->SetPBCafeData(std::make_shared<pb::PBCafeData>());
         engine::GameObject* panel = Find(mDialogObj, "PanelContainer");
-        engine::GameObject* tmpl = engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/UICafe_Recipe.json"),
+        engine::GameObject* tmpl = engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, testsupport::SourceFile("data/Assets/ui/UICafe_Recipe.json")),
                                                               "ui/UICafe_Recipe.json");
         ASSERT_NE(tmpl, nullptr);
         engine::GameObject* go = engine::Instantiate(tmpl, panel->transform(), false);

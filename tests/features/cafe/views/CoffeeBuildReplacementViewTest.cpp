@@ -32,6 +32,7 @@
 #include "ui/framework/UILogicView.h"
 #include "ui/input/EventTriggerListener.h"
 #include "ui/widgets/MsgBoxView.h"
+#include "support/ViewPackage.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ protected:
         auto arrange = std::make_shared<CoffeeBuildArrangeView>(arrangeObj, mDialog, CoffeeBuildConfig::ArrangeViewId()[0]);
         mDialog->AddMenuView(arrange);
         engine::GameObject* tmpl =
-            engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/UICafe_Replacement.json"), "ui/UICafe_Replacement.json");
+            engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, testsupport::SourceFile("data/Assets/ui/UICafe_Replacement.json")), "ui/UICafe_Replacement.json");
         ASSERT_NE(tmpl, nullptr);
         mPanelObj = engine::Instantiate(tmpl, mDialogObj->transform(), false);
         mDialog->AddPopView(

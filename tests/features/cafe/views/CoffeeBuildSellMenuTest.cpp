@@ -26,6 +26,7 @@
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/lists/NormalCircleList.h"
 #include "ui/widgets/MsgBoxView.h"
+#include "support/ViewPackage.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ protected:
     }
     engine::GameObject* Build(const std::string& name, engine::GameObject* parent) {
         engine::GameObject* tmpl =
-            engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/" + name + ".json"), "ui/" + name + ".json");
+            engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, testsupport::SourceFile("data/Assets/ui/" + name + ".json")), "ui/" + name + ".json");
         EXPECT_NE(tmpl, nullptr) << name;
         engine::GameObject* go = engine::Instantiate(tmpl, parent->transform(), false);
         go->SetActive(false);

@@ -129,7 +129,7 @@ protected:
         SpecialOrderGuests()->OnGuestInfoListNotify({SpecialOrderMina()});
         auto guest = SpecialOrderGuests()->GetFGuestData(3);
         if (!guest || !guest->OrderDataData) return nullptr;
-        engine::GameObject* tmpl = engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/UICafe_SpecialOrder.json"),
+        engine::GameObject* tmpl = engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, testsupport::SourceFile("data/Assets/ui/UICafe_SpecialOrder.json")),
                                                               "ui/UICafe_SpecialOrder.json");
         if (!tmpl) return nullptr;
         mMade = engine::Instantiate(tmpl, nullptr, false);

@@ -33,6 +33,7 @@
 #include "ui/widgets/GameActor.h"
 #include "ui/widgets/MsgBoxView.h"
 #include "support/ModuleLocks.h"
+#include "support/ViewPackage.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ protected:
         // The package's gray material (asset 147) is not loaded here; the test gives the button one.
         const std::string grayField = "\"grayMaterial\": 147,";
         if (size_t at = json.find(grayField); at != std::string::npos) json.erase(at, grayField.size());
-        GameObject* tmpl = engine::Template::LoadText(json, "ui/" + name + ".json");
+        GameObject* tmpl = engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, json), "ui/" + name + ".json");
         EXPECT_NE(tmpl, nullptr) << name << (Console().empty() ? "" : " " + Console().back().text);
         if (!tmpl) return nullptr;
         GameObject* go = engine::Instantiate(tmpl, nullptr, false);

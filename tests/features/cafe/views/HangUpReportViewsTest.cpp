@@ -19,6 +19,7 @@
 #include "ui/framework/UILogicView.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/widgets/GameActor.h"
+#include "support/ViewPackage.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
     }
     template <class T>
     T* OpenView(const std::string& name, std::any param) {
-        GameObject* tmpl = engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/" + name + ".json"), "ui/" + name + ".json");
+        GameObject* tmpl = engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, testsupport::SourceFile("data/Assets/ui/" + name + ".json")), "ui/" + name + ".json");
         EXPECT_NE(tmpl, nullptr) << name;
         if (!tmpl) return nullptr;
         GameObject* go = engine::Instantiate(tmpl, nullptr, false);

@@ -387,8 +387,8 @@ TEST_F(OrnamentViewTest, TheDetailShowsTextsStarsAndTheModelDrawnByThePreviewCam
     ASSERT_NE(camera, nullptr);
     auto texture = Detail()->GetRenderTexture();
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture->width(), 400);
-    EXPECT_EQ(texture->height(), 400);
+    EXPECT_EQ(texture->width(), 600);
+    EXPECT_EQ(texture->height(), 600);
     EXPECT_EQ(DetailPart("Item3D")->GetComponent<engine::RawImage>()->texture(), texture);
 
     Detail()->ShowOrnament(600);

@@ -24,6 +24,7 @@
 #include "features/cafe/model/FoodUnlockUIParamData.h"
 #include "features/cafe/model/FoodUpgradeSuccessUIParamData.h"
 #include "ui/framework/UILogicView.h"
+#include "support/ViewPackage.h"
 
 namespace cafetest {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(RootDialogTest, CreationStartsInNormalModeAndAMissingCurrencyBarIsAnError
 
 TEST_F(RootDialogTest, TheCommittedTemplateCarriesTheTopBarTheDialogFinds) {
     engine::GameObject* layout =
-        engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/uicafe_mainbar.json"), "uicafe_mainbar.json");
+        engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, testsupport::SourceFile("data/Assets/ui/uicafe_mainbar.json")), "uicafe_mainbar.json");
     ASSERT_NE(layout, nullptr);
     mDialogObj = engine::Instantiate(layout);
     engine::Template::Unload(layout);

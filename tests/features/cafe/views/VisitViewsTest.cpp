@@ -363,7 +363,7 @@ TEST_F(VisitViewsTest, QuitGoesHomeFromTheCafesListsAndLeavesTheCafeFromTheFrien
 
     // A bar whose root has no scene view leaves the visit as it is.
     ASSERT_NE(Visit("u8", "CF"), nullptr);
-    engine::GameObject* loose = engine::Instantiate(engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/UICafe_Visit.json"),
+    engine::GameObject* loose = engine::Instantiate(engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, testsupport::SourceFile("data/Assets/ui/UICafe_Visit.json")),
                                                                                "ui/UICafe_Visit.json"),
                                                     nullptr, false);
     ASSERT_NE(loose, nullptr);

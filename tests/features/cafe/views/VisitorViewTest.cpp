@@ -35,6 +35,7 @@
 #include "ui/framework/UIPaths.h"
 #include "ui/input/EventTriggerClick.h"
 #include "ui/widgets/GameActor.h"
+#include "support/ViewPackage.h"
 
 namespace visitortest {
 
@@ -301,7 +302,7 @@ protected:
     }
     void SetUp() override {
         CafeTest::SetUp();
-        engine::GameObject* tmpl = engine::Template::LoadText(testsupport::SourceFile("data/Assets/ui/UICafe_VisitorList.json"),
+        engine::GameObject* tmpl = engine::Template::LoadText(testsupport::ViewPackage::WithSampleAssets(mPackaged, testsupport::SourceFile("data/Assets/ui/UICafe_VisitorList.json")),
                                                               "ui/UICafe_VisitorList.json");
         ASSERT_NE(tmpl, nullptr);
         mTree = engine::Instantiate(tmpl, nullptr, false);
