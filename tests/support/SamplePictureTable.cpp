@@ -31,14 +31,17 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/makeup/icon_default.png", 100, 100, 0xE8E0D8FF, TableShape::Rounded, "\u273F", 0xB07890FF);
     const uint32_t qualities[] = {0xB8C4D0FF, 0x8FC7A0FF, 0x7FA8E0FF, 0xB08FE0FF, 0xE0B85AFF};
     for (int q = 1; q <= 5; ++q) add("ui/makeup/frame_q" + std::to_string(q) + ".png", 110, 110, qualities[q - 1], TableShape::Frame);
-    // The outings' pictures by rarity: the label, the photo, the dialog and the arrow.
+    // The outings' pictures by rarity (the outings, their choices and the album): the event
+    // bubble's frame, the photo's frame and the dialog's frame, rims with a transparent middle that
+    // sprite descriptions beside them (ui/accompany/*.json) slice by their borders, so they frame
+    // what lies under them at any size; and the bubble's arrow, pointing down at its site.
     for (int q = 1; q <= 4; ++q) {
         const std::string n = std::to_string(q);
         const uint32_t c = qualities[q - 1];
-        add("ui/accompany/rarity_q" + n + ".png", 260, 120, c, TableShape::Rounded, std::string(static_cast<size_t>(q), 'R'));
-        add("ui/accompany/photo_q" + n + ".png", 80, 80, c, TableShape::Frame);
-        add("ui/accompany/dialog_q" + n + ".png", 620, 820, (c & 0xFFFFFF00) | 0x40, TableShape::Rounded);
-        add("ui/accompany/arrow_q" + n + ".png", 30, 20, c, TableShape::Flat, "\u25B6", 0xFFFFFFFF);
+        add("ui/accompany/rarity_q" + n + ".png", 64, 64, c, TableShape::Frame);
+        add("ui/accompany/photo_q" + n + ".png", 64, 64, c, TableShape::Frame);
+        add("ui/accompany/dialog_q" + n + ".png", 96, 96, c, TableShape::Frame);
+        add("ui/accompany/arrow_q" + n + ".png", 30, 20, 0x00000000, TableShape::Flat, "\u25BC", c);
     }
     // The phone's wallpapers.
     // Soft stripes, with no sign in the middle for the home screen's icons to sit on.

@@ -454,10 +454,10 @@ TEST_F(BattleScreensTest, TheTalkLayerPlaysTheStoryLinesTapByTapAndReportsTheirE
     EXPECT_TRUE(talks->GetTalkBg()->activeSelf());
     EXPECT_EQ(TextOf(screen, "m_text_name"), "Guest");
     EXPECT_TRUE(right->IsTyping());
-    // Three lines in a bubble sized for two: one line (24 x 1.0) taller, raised by half of that.
+    // Three lines in a bubble sized for two: one line (36 x 1.0) taller, raised by half of that.
     auto* bgRect = dynamic_cast<engine::RectTransform*>(right->bkgWords->transform());
-    EXPECT_FLOAT_EQ(bgRect->rect().height, right->originalRect.height + 24);
-    EXPECT_FLOAT_EQ(bgRect->anchoredPosition().y, right->originalPos.y + 12);
+    EXPECT_FLOAT_EQ(bgRect->rect().height, right->originalRect.height + 36);
+    EXPECT_FLOAT_EQ(bgRect->anchoredPosition().y, right->originalPos.y + 18);
     talks->OnButtonClick(talks->GetTalkBg());  // completes the line
     EXPECT_FALSE(right->IsTyping());
     EXPECT_EQ(right->mTextWords->GetComponent<engine::Text>()->text().find("three") != std::string::npos, true);

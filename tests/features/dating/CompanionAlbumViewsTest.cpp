@@ -245,10 +245,10 @@ TEST_F(CompanionAlbumViewsTest, ThePlacesFillTheFirstTabsAndTheSelectedPlaceStac
         EXPECT_FALSE(Shown(Cell(view, i), "EventOpen")) << i;
         EXPECT_TRUE(Shown(Cell(view, i), "EventClosed")) << i;
     }
-    // Stacked top-down by their parts' heights (open 140, closed 110) and the list's spacing 10.
+    // Stacked top-down by their parts' heights (open and closed 200) and the list's spacing 10.
     EXPECT_FLOAT_EQ(first->transform()->localPosition().y, 0.0f);
-    EXPECT_FLOAT_EQ(Cell(view, 1)->transform()->localPosition().y, -150.0f);
-    EXPECT_FLOAT_EQ(Cell(view, 2)->transform()->localPosition().y, -270.0f);
+    EXPECT_FLOAT_EQ(Cell(view, 1)->transform()->localPosition().y, -210.0f);
+    EXPECT_FLOAT_EQ(Cell(view, 2)->transform()->localPosition().y, -420.0f);
     // The park: its two events, the list's third cell gone from view.
     Tab(view, 1)->GetComponent<engine::Toggle>()->SetIsOn(true);
     Wait(0.2f);
@@ -432,9 +432,9 @@ TEST_F(CompanionAlbumLongPlaceTest, ACellReusedForAnotherEventShowsStacksAndRepl
         reused += std::find(before.begin(), before.end(), cell) != before.end() ? 1 : 0;
         EXPECT_EQ(TextIn(cell, "TitleText"), "Outing " + std::to_string(311 + i));
         EXPECT_EQ(Shown(cell, "EventOpen"), open[i]);
-        // Stacked below the cells above it: open parts 140, closed 110, the list's spacing 10.
+        // Stacked below the cells above it: open and closed parts 200, the list's spacing 10.
         float above = 0;
-        for (int k = 0; k < i; ++k) above += open[k] ? 150.0f : 120.0f;
+        for (int k = 0; k < i; ++k) above += 210.0f;
         EXPECT_FLOAT_EQ(cell->transform()->localPosition().y, -above);
         // A tap replays the event the cell shows now, or says it is not done yet.
         const size_t tips = Tips().size();

@@ -221,10 +221,10 @@ TEST_F(DateViewsTest, ARememberedSlotIsSelectedAfterItsDelayAndTheRebuildKeepsIt
     const auto& nodes = view->CharacterNodes();
     EXPECT_TRUE(nodes[3]->IsNowSelected);
     EXPECT_TRUE(nodes[3]->entryBtn->activeSelf());
-    // The others move away from it by a tenth of the step between slots (220).
+    // The others move away from it by a tenth of the step between slots (210).
     EXPECT_TRUE(nodes[0]->isUpdatingPosition);
-    EXPECT_FLOAT_EQ(nodes[0]->targetPosition.x, nodes[0]->OriginalAnchoredPosition.x - 22);
-    EXPECT_FLOAT_EQ(nodes[4]->targetPosition.x, nodes[4]->OriginalAnchoredPosition.x + 22);
+    EXPECT_FLOAT_EQ(nodes[0]->targetPosition.x, nodes[0]->OriginalAnchoredPosition.x - 21);
+    EXPECT_FLOAT_EQ(nodes[4]->targetPosition.x, nodes[4]->OriginalAnchoredPosition.x + 21);
     Wait(1.0f);
     EXPECT_FALSE(nodes[0]->IsAnimating());
     // The second touch on the selected slot opens its chapters on the first openable page.

@@ -13,6 +13,7 @@
 #include "core/ModelManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Toggle.h"
+#include "features/card/CardCG.h"
 #include "features/drawcard/AlbumBigPhotoOpenParam.h"
 #include "features/drawcard/AlbumBigPhotoView.h"
 #include "ui/widgets/ScrollPage.h"
@@ -42,6 +43,8 @@ protected:
         AlbumFactory<AlbumCharacterView>(AlbumCharacterView::VIEW_NAME);
         AddDialog(9701, AlbumCharacterView::VIEW_NAME);
         AlbumFactory<client::AlbumPhotoSetView>(client::AlbumPhotoSetView::VIEW_NAME);
+        // The photo set's template gives each photo the card picture component with its background.
+        client::CardCG::RegisterComponent();
     }
     void TearDown() override {
         for (const std::string& name : mAlbumProbes) client::UIPaths::SetDialogFactory(name, nullptr);

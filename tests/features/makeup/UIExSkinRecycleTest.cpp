@@ -87,7 +87,7 @@ TEST_F(UIExSkinRecycleTest, WithoutConvertedIdsText441IsShownUnformattedAndNoIte
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(TextOf(view, "CommonText"), "Converted: {0}");
     EXPECT_TRUE(view->GetItemCells().empty());
-    EXPECT_FLOAT_EQ(PanelHeight(view), 420) << "no cells: the layout as authored";
+    EXPECT_FLOAT_EQ(PanelHeight(view), 630) << "no cells: the layout as authored";
 }
 
 TEST_F(UIExSkinRecycleTest, ThePanelGrowsByRowsAndScrollsOnlyPastTwelveCells) {
@@ -96,7 +96,7 @@ TEST_F(UIExSkinRecycleTest, ThePanelGrowsByRowsAndScrollsOnlyPastTwelveCells) {
     ASSERT_NE(view, nullptr);
     auto* grid = view->GetItem("Content")->GetComponent<engine::GridLayoutGroup>();
     auto* scroll = view->GetItem("RewardNode")->GetComponent<engine::ScrollRect>();
-    const float row = grid->cellSize().y + grid->spacing().y;  // 120 + 20 in the template
+    const float row = grid->cellSize().y + grid->spacing().y;  // 180 + 30 in the template
     struct Case {
         int cells;
         float growth;

@@ -69,10 +69,10 @@ protected:
         engine::Transform* t = under ? GameActor::FindChildTransform(under->transform(), name) : nullptr;
         return t ? t->gameObject() : nullptr;
     }
-    // Cells the list is sized for: its content holds rows of 70 with 10 between.
+    // Cells the list is sized for: its content holds rows of 105 with 15 between.
     static int Cells(UILevel_StoryNameView* view) {
         auto* content = dynamic_cast<engine::RectTransform*>(Find(view->GetItem("ScrollView"), "Content")->transform());
-        return static_cast<int>(std::lround((content->sizeDelta().y + 10) / 80));
+        return static_cast<int>(std::lround((content->sizeDelta().y + 15) / 120));
     }
     // How far the list is scrolled down, in pixels.
     static float Scrolled(UILevel_StoryNameView* view) {
@@ -116,8 +116,8 @@ TEST_F(StoryNameViewTest, TheListIsSizedAndScrolledToShowTheCurrentStoryThirdWhe
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(Cells(view), row.cells);
         // Row `first` at the start: scrolled past the rows above it, up to the gap before it.
-        const float rowTop = 80.0f * static_cast<float>(row.first);
-        EXPECT_GE(Scrolled(view), std::max(0.0f, rowTop - 10));
+        const float rowTop = 120.0f * static_cast<float>(row.first);
+        EXPECT_GE(Scrolled(view), std::max(0.0f, rowTop - 15));
         EXPECT_LE(Scrolled(view), rowTop);
         ui()->Close(UILevel_StoryNameView::VIEW_NAME);
         ASSERT_TRUE(StepUntil([&] { return !IsOpen(UILevel_StoryNameView::VIEW_NAME); }));

@@ -330,10 +330,10 @@ TEST_F(StoryViewTest, ALongLineGrowsItsFrameByTheHeightItsLinesNeed) {
     settings.verticalOverflow = engine::VerticalWrapMode::Overflow;
     lines.Populate(kLong, settings);
     const float needed = static_cast<float>(text->fontSize()) * text->lineSpacing() * static_cast<float>(lines.lineCount());
-    const float original = 228;  // the words area of the template
+    const float original = 240;  // the words area of the template
     ASSERT_GT(needed, original) << "the line must be longer than the area";
     auto* frame = dynamic_cast<engine::RectTransform*>(Frame(view, "bkg_1")->transform());
-    EXPECT_FLOAT_EQ(frame->rect().height, 380 + needed - original);  // the frame of the template is 380 high
+    EXPECT_FLOAT_EQ(frame->rect().height, 360 + needed - original);
 }
 
 }  // namespace
