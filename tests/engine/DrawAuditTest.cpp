@@ -28,6 +28,8 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         canvas = MakeCanvas("View");
+        // A light page under everything: the screen starts black, as dark as the labels.
+        Box(canvas, "Page", {640, 360}, {1280, 720})->GetComponent<engine::Image>()->SetColor(Color{0.95f, 0.92f, 0.85f, 1});
     }
     engine::Text* Label(GameObject* parent, const std::string& name, engine::Vector2 centre, const std::string& words,
                         engine::Vector2 size = {300, 60}) {
@@ -113,6 +115,12 @@ TEST_F(DrawAuditTest, EachWayOfNotShowingATextIsNamed) {
              frame->SetColor(Color{1, 1, 1, 1});
          },
          "Level: covered by View/Frame (drawn after it)"},
+        {"in the colour of what lies under it",
+         [this] {
+             Cover(canvas, "Panel", {640, 360}, {400, 100})->SetColor(Color{1, 1, 1, 1});
+             Label(canvas, "Level", {640, 360}, "Level 5")->SetColor(Color{1, 1, 1, 1});
+         },
+         "Level: no contrast: the screen shows its box in one colour"},
         {"off the screen",
          [this] { Label(canvas, "Back", {-400, 360}, "Back"); },
          "Back: off screen"},

@@ -389,6 +389,31 @@ bool InScrollContent(const Graphic* g) {
     return false;
 }
 
+// Whether the screen's pixels inside the boxes (within the screen) are all of one colour, to a
+// small tolerance.
+bool OneColour(const std::vector<Rect>& boxes, const Rect& screen) {
+    constexpr float kTolerance = 0.06f;
+    float lo[3] = {2, 2, 2}, hi[3] = {-1, -1, -1};
+    bool any = false;
+    for (const Rect& b : boxes) {
+        const Rect r = AuditIntersect(b, screen);
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
+                const Color c = ScreenDrawing::Pixel(x, y);
+                const float v[3] = {c.r, c.g, c.b};
+                for (int k = 0; k < 3; ++k) {
+                    lo[k] = std::min(lo[k], v[k]);
+                    hi[k] = std::max(hi[k], v[k]);
+                }
+                any = true;
+            }
+    }
+    if (!any) return false;
+    for (int k = 0; k < 3; ++k)
+        if (hi[k] - lo[k] > kTolerance) return false;
+    return true;
+}
+
 // The camera a graphic's canvas is seen through: none for an overlay.
 const Camera* CameraFor(const Graphic* g) {
     const Canvas* canvas = g->canvas();
@@ -599,7 +624,11 @@ DrawAudit::Report DrawAudit::Check(const std::vector<const GameObject*>& roots) 
             for (const auto& [k, n] : by)
                 if (n > by[top]) top = k;
             fault(g, what, "covered by " + coverers[top].Name() + " (drawn after it)");
+            continue;
         }
+        // Drawn and not covered, a text still reads only where it stands out from what lies under
+        // it: on the screen its glyphs' boxes hold more than one colour.
+        if (text && OneColour(boxes, screen)) fault(g, what, "no contrast: the screen shows its box in one colour");
     }
     return report;
 }
