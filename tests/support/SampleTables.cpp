@@ -606,11 +606,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     }
     // One text thread (MESSAGE: id 2, title 3, first event 9, person 10) of two lines (TEXT: id 2,
     // event 3, place 4, speaker 5 (1 the character, 0 the player), text 7, typing time 15) with
-    // one character (PEOPLE: id 2, name 3).
+    // one character (PEOPLE: id 2, name 3, icon 7).
     tables.Table("message.bytes").AddRow({{2, 1u}, {3, 28001u}, {9, 1u}, {10, 2u}});
     tables.Table("text.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1u}, {7, 28002u}, {15, 1.0f}});
     tables.Table("text.bytes").AddRow({{2, 2u}, {3, 1u}, {4, 2u}, {6, 1u}, {7, 28003u}});
-    tables.Table("people.bytes").AddRow({{2, 2u}, {3, 28000u}});
+    tables.Table("people.bytes").AddRow({{2, 2u}, {3, 28000u}, {7, 19225u}});
     // The player, the author of the blog's option comments.
     tables.Table("people.bytes").AddRow({{2, 1u}});
     tables.Text(28000, "Leo").Text(28001, "Coffee tonight?").Text(28002, "Are you free after the cafe closes?");
