@@ -1,5 +1,7 @@
 #include "features/dating/UIAccompany.h"
 
+#include <memory>
+
 #include "core/ModelManager.h"
 #include "features/dating/AccompanyConfig.h"
 #include "features/dating/AccompanyModule.h"
@@ -46,7 +48,12 @@ void UIAccompany::Init(std::any param) {
         return;
     }
     AccompanyViewParam& viewParam = **shared;
-    RegisterLogicViewCloseCallback(DelegateUtils::VoidDelegate::Method(accompanyModule.get(), &AccompanyModule::Destory));
+    // The logic view can outlive this dialog and the module with it (the dialog destroyed under a
+    // full-screen view, the models cleared at a logout): its close reaches the module only while
+    // the module lives.
+    RegisterLogicViewCloseCallback(DelegateUtils::VoidDelegate([module = std::weak_ptr<AccompanyModule>(accompanyModule)] {
+        if (auto live = module.lock()) live->Destory();
+    }));
     accompanyModule->Init(this);
     if (viewParam.isFirstIn) {
         auto info = accompanyModule->GetPBGetAccompanyInfoACK();
