@@ -159,6 +159,7 @@ std::shared_ptr<pb::PBFriend> Self(SamplePlayer& p) {
     self->name = p.role->name;
     self->level = p.role->level;
     self->online = true;
+    self->avatar = p.role->avatar;
     return self;
 }
 

@@ -86,6 +86,10 @@ std::shared_ptr<pb::PBFriend> Player(const char* uid, const char* name, uint32_t
     player->level = level;
     player->online = online;
     player->cafeLv = 1;
+    // One of the three sample profile avatars (233), by level, so that neighbours in a list differ.
+    player->avatar = std::make_shared<pb::PBAvatar>();
+    player->avatar->type = 233;
+    player->avatar->id = static_cast<int32_t>(level % 3 + 1);
     player->last_logout_time = online ? 0 : static_cast<uint32_t>(std::time(nullptr)) - 2 * 3600;
     return player;
 }
@@ -127,7 +131,12 @@ SamplePlayer::SamplePlayer() {
     role->spirit->type = category::kResource;
     role->spirit->id = resource::kSpirit;
     role->spirit->value = 50;
+    // A new player's portrait: the first avatar of the sample profiles (233: a profile's avatar) in
+    // the golden frame.
     role->avatar = std::make_shared<pb::PBAvatar>();
+    role->avatar->type = 233;
+    role->avatar->id = 1;
+    role->avatar->frameId = 1;
     role->setting = std::make_shared<pb::PBSettingInfo>();
     // The force tutorial done, no order under way: the login goes on to the lobby.
     role->tutorial_cur_order = 0;
