@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/ui/DrawAudit.h"
@@ -41,19 +40,10 @@ State& S() {
 bool TopView(std::string& name, bool& waiting) {
     waiting = false;
     if (!client::UIManager::HasInstance()) return false;
-    std::vector<client::UILogicView*> views = client::UIManager::GetInstance()->GetViewList();
-    for (auto it = views.rbegin(); it != views.rend(); ++it) {
-        client::UILogicView* view = *it;
-        if (!view || !view->CheckStatus(client::EViewStatus::REQUIRE_SHOW)) continue;
-        if (view->dlgName() == "ui_waiting") {
-            waiting = true;
-            continue;
-        }
-        if (!view->uiDialog()) return false;
-        name = view->dlgName();
-        return true;
-    }
-    return false;
+    client::UILogicView* view = client::UIManager::GetInstance()->GetTopShownView(&waiting);
+    if (!view || !view->uiDialog()) return false;
+    name = view->dlgName();
+    return true;
 }
 
 void Write(const std::string& view, const std::string& note) {

@@ -8,8 +8,9 @@
 // that the screen does not show: after every step that may change the screen, once it has settled
 // (the waiting overlay gone, no new request at the server, and what the UI draws unchanged a few
 // frames, within the frame bound), the client's "drawcheck" names each one with why, and the walk
-// takes a picture of the screen ("snapshot FILE") unless it took one of that same screen before. A failure whose line holds a
-// pattern of the gap list is a known gap: logged with its missing piece, not failed. Everything
+// takes a picture of the screen ("snapshot FILE") unless it took one of that same screen before.
+// A failure whose line holds a pattern of the gap list is a known gap: logged with its missing
+// piece, not failed. Everything
 // goes to DIR: the client's and the server's output, the pictures of the views (snapshots/), and
 // the walk's own log, which lists every view opened and every request the server answered.
 //

@@ -85,23 +85,30 @@ Rect ProjectedRect(const Transform* t, const Rect& local, const Projection& proj
 }
 
 // The masks above a graphic (on its ancestors, as for IsClippedByRectMask), up to the first
-// canvas that sorts on its own, as clip rectangles.
-std::vector<Rect> ClipsOf(const Graphic* g, const Projection& project) {
-    std::vector<Rect> clips;
+// canvas that sorts on its own, each with the object that holds it.
+std::vector<CanvasDrawing::MaskClip> MasksOf(const Graphic* g, const Projection& project) {
+    std::vector<CanvasDrawing::MaskClip> masks;
     const auto* maskable = dynamic_cast<const MaskableGraphic*>(g);
-    if (!maskable || !maskable->maskable()) return clips;
+    if (!maskable || !maskable->maskable()) return masks;
     for (const Transform* t = g->transform(); t; t = t->parent()) {
         const GameObject* go = t->gameObject();
         if (t != g->transform()) {
             for (RectMask2D* m : go->GetComponents<RectMask2D>())
-                if (m->isActiveAndEnabled()) clips.push_back(ProjectedRect(t, m->clipRect(), project));
+                if (m->isActiveAndEnabled()) masks.push_back({go, ProjectedRect(t, m->clipRect(), project)});
             for (Mask* m : go->GetComponents<Mask>())
                 if (m->MaskEnabled())
-                    if (const RectTransform* r = m->rectTransform()) clips.push_back(ProjectedRect(t, r->rect(), project));
+                    if (const RectTransform* r = m->rectTransform()) masks.push_back({go, ProjectedRect(t, r->rect(), project)});
         }
         const Canvas* c = go->GetComponent<Canvas>();
         if (c && c->enabled() && (c->isRootCanvas() || c->overrideSorting())) break;
     }
+    return masks;
+}
+
+// The same masks as clip rectangles.
+std::vector<Rect> ClipsOf(const Graphic* g, const Projection& project) {
+    std::vector<Rect> clips;
+    for (const CanvasDrawing::MaskClip& m : MasksOf(g, project)) clips.push_back(m.rect);
     return clips;
 }
 
@@ -362,6 +369,14 @@ std::vector<CanvasDrawing::ScreenStep> CanvasDrawing::ScreenOrder() {
 }
 
 Vector2 CanvasDrawing::ToScreen(const Camera* camera, Vector3 world) { return Projection{camera}(world); }
+
+Rect CanvasDrawing::ScreenRect(const Camera* camera, const Transform* t, const Rect& local) {
+    return ProjectedRect(t, local, Projection{camera});
+}
+
+std::vector<CanvasDrawing::MaskClip> CanvasDrawing::MasksAbove(const Graphic* g, const Camera* camera) {
+    return MasksOf(g, Projection{camera});
+}
 
 void CanvasDrawing::Draw(const RenderTexture* target, Painter& painter) {
     const std::vector<Item> items = DrawnItems();

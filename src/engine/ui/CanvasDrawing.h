@@ -14,10 +14,12 @@
 namespace engine {
 
 class Camera;
+class GameObject;
 class Graphic;
 class Painter;
 class RenderTexture;
 class Text;
+class Transform;
 
 class CanvasDrawing {
 public:
@@ -50,6 +52,15 @@ public:
     // Where a point of a canvas's world lands on the screen, seen through `camera` (none: an
     // overlay, whose world units are pixels).
     static Vector2 ToScreen(const Camera* camera, Vector3 world);
+    // The bounding rectangle on the screen of a rectangle in an object's space, seen so.
+    static Rect ScreenRect(const Camera* camera, const Transform* t, const Rect& local);
+    // The masks that clip a graphic as the drawing clips it, nearest first, each with the object
+    // that holds it and its rectangle on the screen.
+    struct MaskClip {
+        const GameObject* object;
+        Rect rect;
+    };
+    static std::vector<MaskClip> MasksAbove(const Graphic* g, const Camera* camera);
 };
 
 }  // namespace engine

@@ -231,22 +231,6 @@ struct Coverer {
     }
 };
 
-// The masks above a graphic, as ClipsOf in the drawing finds them, each with its object and
-// whether it is a scroll view's viewport.
-struct MaskAbove {
-    const GameObject* object = nullptr;
-    Rect rect;
-    bool viewport = false;
-};
-
-Rect AuditProjectedRect(const Camera* camera, const Transform* t, const Rect& local) {
-    Bounds b;
-    for (const Vector3& c : {Vector3{local.xMin(), local.yMin(), 0}, Vector3{local.xMin(), local.yMax(), 0},
-                             Vector3{local.xMax(), local.yMax(), 0}, Vector3{local.xMax(), local.yMin(), 0}})
-        b.Add(CanvasDrawing::ToScreen(camera, t->TransformPoint(c)));
-    return b.rect();
-}
-
 bool IsViewport(const Transform* t) {
     for (Transform* p = t->parent(); p; p = p->parent()) {
         for (ScrollRect* s : p->gameObject()->GetComponents<ScrollRect>()) {
@@ -260,23 +244,26 @@ bool IsViewport(const Transform* t) {
     return false;
 }
 
-std::vector<MaskAbove> MasksAbove(const Graphic* g, const Camera* camera) {
-    std::vector<MaskAbove> out;
-    const auto* maskable = dynamic_cast<const MaskableGraphic*>(g);
-    if (!maskable || !maskable->maskable()) return out;
-    for (const Transform* t = g->transform(); t; t = t->parent()) {
-        const GameObject* go = t->gameObject();
-        if (t != g->transform()) {
-            for (RectMask2D* m : go->GetComponents<RectMask2D>())
-                if (m->isActiveAndEnabled()) out.push_back({go, AuditProjectedRect(camera, t, m->clipRect()), IsViewport(t)});
-            for (Mask* m : go->GetComponents<Mask>())
-                if (m->MaskEnabled())
-                    if (const RectTransform* r = m->rectTransform()) out.push_back({go, AuditProjectedRect(camera, t, r->rect()), IsViewport(t)});
+// The mask above a graphic that leaves nothing of `rect` (on the screen) to show, the masks
+// nearer to it cutting it first: how it hides it, and `visible`, what is left of `rect` inside them
+// all when none does.
+enum class Hidden { No, ScrolledOut, Masked };
+Hidden HiddenByMask(const Graphic* g, const Camera* camera, const Rect& rect, Rect& visible, const GameObject*& mask) {
+    visible = rect;
+    for (const CanvasDrawing::MaskClip& m : CanvasDrawing::MasksAbove(g, camera)) {
+        const Rect cut = AuditIntersect(visible, m.rect);
+        if (AuditEmpty(cut)) {
+            mask = m.object;
+            return IsViewport(m.object->transform()) ? Hidden::ScrolledOut : Hidden::Masked;
         }
-        const Canvas* c = go->GetComponent<Canvas>();
-        if (c && c->enabled() && (c->isRootCanvas() || c->overrideSorting())) break;
+        visible = cut;
     }
-    return out;
+    return Hidden::No;
+}
+
+// Whether a rectangle reaches beyond the screen by more than the slack.
+bool BeyondScreen(const Rect& r, const Rect& screen) {
+    return r.x < -kEdgeSlack || r.y < -kEdgeSlack || r.xMax() > screen.width + kEdgeSlack || r.yMax() > screen.height + kEdgeSlack;
 }
 
 // The boxes of a text's drawn characters on the screen (spaces and characters without width left
@@ -497,20 +484,16 @@ DrawAudit::Report DrawAudit::Check(const std::vector<const GameObject*>& roots) 
             const auto* maskable = dynamic_cast<const MaskableGraphic*>(g);
             if (maskable && maskable->maskable() && maskable->IsClippedByRectMask() && g->rectTransform()) {
                 const Camera* camera = CameraFor(g);
-                const Rect own = AuditProjectedRect(camera, g->rectTransform(), g->rectTransform()->rect());
-                bool scrolled = false;
-                std::string maskedBy;
-                for (const MaskAbove& m : MasksAbove(g, camera))
-                    if (AuditEmpty(AuditIntersect(own, m.rect))) {
-                        if (m.viewport) scrolled = true;
-                        else maskedBy = AuditPath(m.object);
-                        break;
-                    }
-                if (scrolled) {
+                const Rect own = CanvasDrawing::ScreenRect(camera, g->rectTransform(), g->rectTransform()->rect());
+                Rect left;
+                const GameObject* mask = nullptr;
+                const Hidden hidden = HiddenByMask(g, camera, own, left, mask);
+                if (hidden == Hidden::ScrolledOut) {
                     ++report.scrolledOut;
                     continue;
                 }
-                fault(g, what, "masked: wholly outside the mask of " + (maskedBy.empty() ? std::string("a rectangle mask") : maskedBy));
+                const std::string by = hidden == Hidden::Masked ? AuditPath(mask) : std::string("a rectangle mask");
+                fault(g, what, "masked: wholly outside the mask of " + by);
                 continue;
             }
             fault(g, what, WhyNotDrawn(g));
@@ -533,32 +516,22 @@ DrawAudit::Report DrawAudit::Check(const std::vector<const GameObject*>& roots) 
             whole = own.bounds;
             if (!whole.valid()) continue;
         }
-        Rect visible = whole.rect();
-        bool scrolled = false;
-        std::string maskedBy;
-        for (const MaskAbove& m : MasksAbove(g, step.camera)) {
-            const Rect cut = AuditIntersect(visible, m.rect);
-            if (AuditEmpty(cut)) {
-                if (m.viewport) scrolled = true;
-                else maskedBy = AuditPath(m.object);
-                break;
-            }
-            visible = cut;
-        }
-        if (scrolled) {
+        Rect visible;
+        const GameObject* mask = nullptr;
+        const Hidden masking = HiddenByMask(g, step.camera, whole.rect(), visible, mask);
+        if (masking == Hidden::ScrolledOut) {
             ++report.scrolledOut;
             continue;
         }
-        if (!maskedBy.empty()) {
-            fault(g, what, "masked: wholly outside the mask of " + maskedBy);
+        if (masking == Hidden::Masked) {
+            fault(g, what, "masked: wholly outside the mask of " + AuditPath(mask));
             continue;
         }
         const Rect onScreen = AuditIntersect(visible, screen);
         // A scroll view's content beyond the screen is where the player scrolls to, as beyond its
         // viewport.
         const bool scrolls = InScrollContent(g);
-        if (scrolls && (AuditEmpty(onScreen) || visible.x < -kEdgeSlack || visible.y < -kEdgeSlack ||
-                        visible.xMax() > screen.width + kEdgeSlack || visible.yMax() > screen.height + kEdgeSlack)) {
+        if (scrolls && (AuditEmpty(onScreen) || BeyondScreen(visible, screen))) {
             ++report.scrolledOut;
             continue;
         }
@@ -570,8 +543,7 @@ DrawAudit::Report DrawAudit::Check(const std::vector<const GameObject*>& roots) 
             continue;
         }
         if (text) {
-            if (visible.x < -kEdgeSlack || visible.y < -kEdgeSlack || visible.xMax() > screen.width + kEdgeSlack ||
-                visible.yMax() > screen.height + kEdgeSlack) {
+            if (BeyondScreen(visible, screen)) {
                 fault(g, what, "cut at the screen's edge");
                 continue;
             }
@@ -654,7 +626,7 @@ uint64_t DrawAudit::Signature() {
         const Color c = g->color();
         for (float v : {c.r, c.g, c.b, c.a, cr.GetColor().a, cr.GetInheritedAlpha()}) mixFloat(v, 1.0f / 64);
         if (const RectTransform* r = g->rectTransform()) {
-            const Rect onScreen = AuditProjectedRect(CameraFor(g), r, r->rect());
+            const Rect onScreen = CanvasDrawing::ScreenRect(CameraFor(g), r, r->rect());
             mixFloat(onScreen.x, 1);
             mixFloat(onScreen.y, 1);
             mixFloat(onScreen.width, 1);

@@ -1046,13 +1046,8 @@ namespace {
 // The view a driver looks at: the top one wanted on screen and built, the waiting overlay aside.
 UILogicView* DebugTopView() {
     if (!UIManager::HasInstance()) return nullptr;
-    std::vector<UILogicView*> views = UIManager::GetInstance()->GetViewList();
-    for (auto it = views.rbegin(); it != views.rend(); ++it) {
-        UILogicView* view = *it;
-        if (!view || !view->CheckStatus(EViewStatus::REQUIRE_SHOW) || view->dlgName() == "ui_waiting") continue;
-        return view->uiDialog() && view->CheckStatus(EViewStatus::DIALOG_INITED) ? view : nullptr;
-    }
-    return nullptr;
+    UILogicView* view = UIManager::GetInstance()->GetTopShownView();
+    return view && view->uiDialog() && view->CheckStatus(EViewStatus::DIALOG_INITED) ? view : nullptr;
 }
 
 }  // namespace

@@ -201,6 +201,18 @@ UILogicView* UIManager::GetTopUILogicView() {
     return m_list.empty() ? nullptr : m_list.back().get();
 }
 
+UILogicView* UIManager::GetTopShownView(bool* waiting) {
+    HOTFIX_FN(UIManager, GetTopShownView, 0, waiting);
+    if (waiting) *waiting = false;
+    for (auto it = m_list.rbegin(); it != m_list.rend(); ++it) {
+        UILogicView* view = it->get();
+        if (!view || !view->CheckStatus(EViewStatus::REQUIRE_SHOW)) continue;
+        if (view->dlgName() != WAITING_VIEW) return view;
+        if (waiting) *waiting = true;
+    }
+    return nullptr;
+}
+
 void UIManager::AddTopUIViewChangedDelegate(TopUIViewChangedDelegate callback) {
     HOTFIX_VOID(UIManager, AddTopUIViewChangedDelegate, 0, callback);
     if (!callback) return;

@@ -87,6 +87,9 @@ public:
     // A holder of that name is wanted on screen.
     bool IsInQueue(const std::string& dlgName);
     UILogicView* GetTopUILogicView();
+    // The top holder wanted on screen, the waiting overlay aside (`waiting`, when given, tells
+    // whether that overlay is up over it); none when no other is wanted.
+    UILogicView* GetTopShownView(bool* waiting = nullptr);
     // Each callback at most once.
     void AddTopUIViewChangedDelegate(TopUIViewChangedDelegate callback);
     void RemoveTopUIViewChangedDelegate(TopUIViewChangedDelegate callback);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,14 @@ namespace {
 
 using namespace client;
 
+// The large card cell that shows the card of that sid; none when no live cell does.
+engine::GameObject* LargeCellOf(const std::map<engine::GameObject*, CardBagBigItemGO*>& cells, uint32_t sid) {
+    engine::GameObject* cell = nullptr;
+    for (const auto& [go, part] : cells)
+        if (engine::IsAlive(go) && part && part->GetCardItem() && part->GetCardItem()->GetSID() == sid) cell = go;
+    return cell;
+}
+
 class CardBagViewTest : public CardNetTest {
 protected:
     void AddCardViews() override {
@@ -254,9 +263,7 @@ TEST_F(CardBagViewTest, EachLargeCardShowsItsLevelRankAndStars) {
     ASSERT_TRUE(Wait([&] { return cells.size() >= 3; }, 1));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sid);
-        engine::GameObject* cell = nullptr;
-        for (const auto& [go, part] : cells)
-            if (engine::IsAlive(go) && part && part->GetCardItem() && part->GetCardItem()->GetSID() == c.sid) cell = go;
+        engine::GameObject* cell = LargeCellOf(cells, c.sid);
         ASSERT_NE(cell, nullptr);
         engine::Transform* panel = cell->transform()->Find("BigCardNode");
         ASSERT_NE(panel, nullptr);
@@ -291,9 +298,7 @@ TEST_F(CardBagViewTest, ALargeCardShowsItsPictureFrameAndTextsAndTheMiddleOneIts
     };
     for (const Case& c : {Case{1, "Aki", 4, 2, 13, true}, Case{2, "Cid", 3, 1, 0, false}}) {
         SCOPED_TRACE(c.sid);
-        engine::GameObject* cell = nullptr;
-        for (const auto& [go, part] : cells)
-            if (engine::IsAlive(go) && part && part->GetCardItem() && part->GetCardItem()->GetSID() == c.sid) cell = go;
+        engine::GameObject* cell = LargeCellOf(cells, c.sid);
         ASSERT_NE(cell, nullptr);
         engine::Transform* panel = cell->transform()->Find("BigCardNode");
         ASSERT_NE(panel, nullptr);
