@@ -5,6 +5,10 @@
 // palette's colours. A copy of a real template with one planted change fails the rule it breaks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
