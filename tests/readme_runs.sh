@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every `./dev run ...` line of the README, run as ./dev runs it (the package, its server, the login
-# by name; the first launch once, with its progress) with a short frame count, and the state or the
-# file the README says it gives, checked. A README line that has no check here fails the test, so
-# that every example keeps one.
+# by name; the first launch once, with its progress) with a short frame count (a run until stopped
+# runs until the others have ended), and the state or the file the README says it gives, checked.
+# A README line that has no check here fails the test, so that every example keeps one.
 #   readme_runs.sh <client> <content_server> <make_sample_index> <package folder> <README> <first_launch.sh>
 set -euo pipefail
 client="$1" server="$2" index="$3" package="$4" readme="$5" first_launch="$6"
@@ -37,6 +37,7 @@ done
 # Each line in a folder of its own (./dev runs in the repository's root: a relative path lands
 # there), with a copy of the unpacked writable folder and a name of its own on the one server.
 k=0
+endless=()
 for line in "${lines[@]}"; do
   k=$((k + 1))
   run="$d/run$k"
@@ -55,11 +56,24 @@ for line in "${lines[@]}"; do
   echo "$line" >"$run/line.txt"
   # What the line pipes in, or nothing.
   if [ -n "$input" ]; then printf '%s\n' "$input" >"$run/stdin.txt"; else : >"$run/stdin.txt"; fi
-  (cd "$run" && "$client" --packaged "$pkg" --persistent "$run/persistent" --temp "$run/temp" --frames 300 "${login[@]}" \
-    "${rest[@]}" --frames "$frames" --dump-texts "$run/texts.txt" <"$run/stdin.txt" >"$run/out.txt" 2>&1) &
-  cpids+=($!)
+  # A line that runs until stopped keeps its own frame count; the others end after $frames.
+  count=(--frames "$frames")
+  [[ " ${args[*]} " == *" --frames 0 "* ]] && count=()
+  (cd "$run" && exec "$client" --packaged "$pkg" --persistent "$run/persistent" --temp "$run/temp" --frames 300 \
+    "${login[@]}" "${rest[@]}" "${count[@]}" --dump-texts "$run/texts.txt" <"$run/stdin.txt" >"$run/out.txt" 2>&1) &
+  if [ ${#count[@]} -eq 0 ]; then endless+=("$k:$!"); else cpids+=($!); fi
 done
 for p in "${cpids[@]}"; do wait "$p" || true; done
+# A run until stopped is still running once the others have ended; then it is stopped, as Ctrl-C
+# would.
+cpids=()
+for e in "${endless[@]}"; do cpids+=("${e#*:}"); done
+for e in "${endless[@]}"; do
+  p="${e#*:}" after="$d/run${e%%:*}/after.txt"
+  if kill -0 "$p" 2>/dev/null; then echo running >"$after"; else echo ended >"$after"; fi
+  kill -TERM "$p" 2>/dev/null || true
+  wait "$p" || true
+done
 cpids=()
 
 # The PNG pictures of a folder: each a PNG of that width and height (the IHDR chunk's fields).
@@ -80,9 +94,27 @@ for line in "${lines[@]}"; do
   grep -q 'game state LOGIN' "$out" || fail "$line: never at the login screen"
   case "$line" in
     "./dev run")
-      grep -q 'game state LOBBY' "$out" || fail "$line: never in the lobby" ;;
+      grep -q 'game state LOBBY' "$out" || fail "$line: never in the lobby"
+      # The warnings of the way to the lobby, each of a kind the README names.
+      warnings="$(awk '/game state LOBBY/ { exit } /^\[Warning\]/' "$out")"
+      n="$(printf '%s\n' "$warnings" | grep -c . || true)"
+      [ "$n" = 18 ] || fail "$line: $n warnings on the way to the lobby; the README says eighteen"
+      other="$(printf '%s\n' "$warnings" | grep -vE '^\[Warning\] (@ KestrelSDKAgent:Start|=== Android Analysis Point: |@ KestrelSDK analysis event: |Remote ServerList: |\*\*\* ClientVersion, |登陆完成！在此添加后续代码$)' || true)"
+      [ -z "$other" ] || fail "$line: a warning the README does not name: $other"
+      points="$(printf '%s\n' "$warnings" | grep -c '=== Android Analysis Point: ' || true)"
+      [ "$points" = 7 ] || fail "$line: $points analysis points; the README says seven" ;;
+    "./dev run --frames 0")
+      grep -q 'game state LOBBY' "$out" || fail "$line: never in the lobby"
+      [ "$(cat "$run/after.txt")" = running ] || fail "$line: ended before it was stopped" ;;
+    "./dev run --snapshot build/run/shots")
+      pictures_of_size "$run/build/run/shots" 720 1280 || fail "$line: not every picture is 720 x 1280"
+      # The login screen at its first frame, and the daily sign-in over the lobby once settled.
+      ls "$run/build/run/shots" | grep -q -- '-ui_login\.first\.png$' || fail "$line: no picture of the login screen"
+      ls "$run/build/run/shots" | grep -q -- '[0-9]-uicheckin_main\.png$' || fail "$line: no picture of the lobby's sign-in" ;;
     "./dev run --no-server")
-      ! grep -q 'game state LOBBY' "$out" || fail "$line: in the lobby without a server" ;;
+      ! grep -q 'game state LOBBY' "$out" || fail "$line: in the lobby without a server"
+      grep -qF "[Warning] Remote ServerList: 'http://127.0.0.1:8000/serverlist/" "$out" ||
+        fail "$line: the server list is not asked of 127.0.0.1:8000" ;;
     "./dev run --screen 1080x1920 --snapshot build/run/shots")
       pictures_of_size "$run/build/run/shots" 1080 1920 || fail "$line: not every picture is 1080 x 1920" ;;
     "./dev run --open uitask_daily --snapshot build/run/shots")

@@ -66,6 +66,10 @@ bool DumpTexts(const std::string& target) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Every line goes out as it is printed, into a pipe too (./dev's filter, a test reading the
+    // answer to a console line while the client runs), not when a block fills.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+
     app::Options options;
     if (!app::ParseOptions(argc, argv, options)) return 2;
 

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Spells every colour of the view templates one way, and folds near-duplicates into their palette
+colour (docs/templates.md).
+
+    tools/template_colours.py [folder]       rewrites the templates under folder (data/Assets/ui)
+    tools/template_colours.py --check [folder]  lists what it would change; exit 1 if anything
+
+A colour is the value of a field whose name ends in "color" (any case): "#RRGGBB" when opaque,
+"#RRGGBBAA" otherwise, upper case; a list [r, g, b] or [r, g, b, a] of 0..1 becomes its 8-bit
+spelling. Only those values change: the rest of each file keeps its bytes. Run it again after
+templates from another branch are merged.
+"""
+import json
+import os
+import re
+import sys
+
+# Colours a channel or a few apart from a palette colour, and the palette colour they become (no
+# more than 4 of 255 on any channel: the pictures do not change visibly).
+FOLDS = {
+    "#FFFAF0": "#FFF8EE",
+    "#F1E0C9": "#F1E1CC",
+    "#8A6A52": "#8A6A55",
+    "#D9B99B": "#D8BC9B",
+    "#F2EBE0": "#F6EBDD",
+    "#F6EADB": "#F6EBDD",
+    "#CDA27A": "#C9A27E",
+    "#F2C24F": "#F2C14E",
+    "#F4ECF8": "#F2EDF7",
+}
+
+# A colour field and its value: a quoted "#..." or a list of numbers (over several lines).
+FIELD = re.compile(r'("[A-Za-z_]*[Cc]olor"\s*:\s*)("#[0-9A-Fa-f]*"|\[[-0-9.eE,\s]*\])')
+
+
+def spell(value):
+    """The normal spelling of a colour value, or None when it is no colour."""
+    if isinstance(value, str):
+        if not re.fullmatch(r"#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})", value):
+            return None
+        channels = [int(value[i:i + 2], 16) for i in range(1, len(value), 2)]
+    elif isinstance(value, list) and len(value) in (3, 4) and all(
+            isinstance(v, (int, float)) and not isinstance(v, bool) for v in value):
+        channels = [min(255, max(0, round(v * 255))) for v in value]
+    else:
+        return None
+    if len(channels) == 3:
+        channels.append(255)
+    rgb = "#%02X%02X%02X" % tuple(channels[:3])
+    rgb = FOLDS.get(rgb, rgb)
+    return rgb if channels[3] == 255 else rgb + "%02X" % channels[3]
+
+
+def respelled(tree):
+    """The parsed tree with every colour field's value in its normal spelling."""
+    if isinstance(tree, dict):
+        out = {}
+        for key, value in tree.items():
+            new = spell(value) if key.lower().endswith("color") else None
+            out[key] = new if new is not None else respelled(value)
+        return out
+    if isinstance(tree, list):
+        return [respelled(v) for v in tree]
+    return tree
+
+
+def normalize(text):
+    """The file's text with its colours respelled, and the list of (old, new) changes."""
+    changes = []
+
+    def one(match):
+        old = match.group(2)
+        new = spell(json.loads(old))
+        if new is None:
+            return match.group(0)
+        quoted = '"' + new + '"'
+        if quoted != old:
+            changes.append((" ".join(old.split()), new))
+        return match.group(1) + quoted
+
+    return FIELD.sub(one, text), changes
+
+
+def main(argv):
+    check = "--check" in argv
+    args = [a for a in argv if a != "--check"]
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    folder = args[0] if args else os.path.join(root, "data", "Assets", "ui")
+    if not os.path.isdir(folder):
+        print("template_colours: no folder %s" % folder, file=sys.stderr)
+        return 2
+    changed = 0
+    for top, _, names in os.walk(folder):
+        for name in sorted(names):
+            if not name.endswith(".json"):
+                continue
+            path = os.path.join(top, name)
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            new, changes = normalize(text)
+            if not changes:
+                continue
+            # Only colours may differ: the rest of the tree is the same.
+            try:
+                same = json.loads(new) == respelled(json.loads(text))
+            except ValueError as e:
+                print("template_colours: %s: %s; left alone" % (path, e), file=sys.stderr)
+                return 2
+            if not same:
+                print("template_colours: %s: more than its colours would change; left alone" % path, file=sys.stderr)
+                return 2
+            changed += 1
+            rel = os.path.relpath(path, folder)
+            for old, value in changes:
+                print("%s: %s -> %s" % (rel, old, value))
+            if not check:
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(new)
+    verb = "would change" if check else "changed"
+    print("template_colours: %s %d file%s" % (verb, changed, "" if changed == 1 else "s"))
+    return 1 if check and changed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
