@@ -19,6 +19,8 @@ constexpr int kQuietFrames = 12;
 // ... or, for one that never rests (a running clock, a spinning picture), this many frames after
 // its view came on top.
 constexpr int kMostFrames = 240;
+// A settled picture waits for a line being typed out to be whole, at most this many frames.
+constexpr int kTypingFrames = 240;
 
 struct State {
     bool on = false;
@@ -46,15 +48,18 @@ bool TopView(std::string& name, bool& waiting) {
     return true;
 }
 
-void Write(const std::string& view, const std::string& note) {
+// `whole`: once the lines being typed are whole (the last frame's picture is taken at once).
+void Write(const std::string& view, const std::string& note, bool whole = true) {
     const std::string path = engine::ScreenCapture::NextPath(view);
-    std::string error;
-    if (!engine::ScreenCapture::CaptureScreenshot(path, error)) {
-        std::fprintf(stderr, "client: cannot write the snapshot %s: %s\n", path.c_str(), error.c_str());
-        return;
-    }
-    std::printf("client: snapshot %s (%s)\n", path.c_str(), note.c_str());
-    std::fflush(stdout);
+    auto done = [path, note](bool ok, const std::string& error) {
+        if (!ok) {
+            std::fprintf(stderr, "client: cannot write the snapshot %s: %s\n", path.c_str(), error.c_str());
+            return;
+        }
+        std::printf("client: snapshot %s (%s)\n", path.c_str(), note.c_str());
+        std::fflush(stdout);
+    };
+    engine::ScreenCapture::CaptureWhenWhole(path, whole ? kTypingFrames : 0, done);
 }
 
 }  // namespace
@@ -87,7 +92,7 @@ void SnapshotFrame(bool last) {
         s.quiet = 0;
         s.signature = engine::DrawAudit::Signature();
         // Its first frame too, before its data may have come: named apart.
-        if (!last) Write(top + ".first", "first frame");
+        if (!last) Write(top + ".first", "first frame", false);
     } else if (!s.pictured) {
         ++s.framesOnTop;
         const uint64_t now = engine::DrawAudit::Signature();
@@ -101,7 +106,7 @@ void SnapshotFrame(bool last) {
                                      : "not settled in " + std::to_string(s.framesOnTop) + " frames");
         }
     }
-    if (last) Write(s.anyTop ? s.lastTop : "none", "last frame");
+    if (last) Write(s.anyTop ? s.lastTop : "none", "last frame", false);
 }
 
 }  // namespace app

@@ -21,6 +21,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/ScreenCapture.h"
 #include "engine/rendering/ScreenDrawing.h"
 #include "engine/scene/EngineCore.h"
 #include "engine/scene/RectTransform.h"
@@ -537,6 +538,7 @@ void Engine::Step(float realSeconds) {
     s.inFrame = true;
     EngineCore::EndOfFrame();
     s.inFrame = false;
+    ScreenCapture::EndOfFrame();
 }
 
 void Engine::AdvanceRealTime(float seconds) {

@@ -18,7 +18,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -303,6 +305,68 @@ TEST_F(ScreenDrawingTest, ABlurMaterialBlursTheCopiedScreen) {
     const Color edge = out->GetPixel(20, 10);
     EXPECT_GT(edge.r, 0.2f) << "next to the edge: between the two";
     EXPECT_LT(edge.r, 0.9f);
+}
+
+// A slider's value is seen: its fill runs from the start edge to the value (by its anchors, or by
+// the fill amount of a filled image) and its handle stands at the value. The track is 400 wide at
+// x 440..840; the fill and the handle areas cover it.
+TEST_F(ScreenDrawingTest, ASliderDrawsItsFillUpToItsValueAndItsHandleAtIt) {
+    struct Case {
+        float value;
+        bool filledImage;
+    };
+    for (const Case c : {Case{0.25f, false}, Case{0.5f, false}, Case{0.8f, false}, Case{0.3f, true}, Case{0.0f, false}}) {
+        SCOPED_TRACE(::testing::Message() << "value " << c.value << (c.filledImage ? ", filled image" : ""));
+        GameObject* canvas = MakeCanvas("Canvas");
+        engine::Image* track = Paint(canvas, "Slider", {640, 360}, {400, 40}, kBlue);
+        auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+        GameObject* fillArea = Box(track->gameObject(), "Fill Area", {640, 360}, {400, 40}, false);
+        engine::Image* fill = Paint(fillArea, "Fill", {640, 360}, {0, 0}, kRed);
+        fill->rectTransform()->SetAnchorMin({0, 0});
+        fill->rectTransform()->SetAnchorMax({1, 1});
+        if (c.filledImage) {
+            fill->SetType(engine::Image::Type::Filled);
+            fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+        }
+        GameObject* handleArea = Box(track->gameObject(), "Handle Slide Area", {640, 360}, {400, 40}, false);
+        engine::Image* handle = Paint(handleArea, "Handle", {640, 360}, {20, 0}, kGreen);
+        slider->SetFillRect(fill->rectTransform());
+        slider->SetHandleRect(handle->rectTransform());
+        slider->SetValue(c.value);
+        Frames(1);
+        const int at = 440 + static_cast<int>(std::lround(400 * c.value));
+        Expect({{at, 360, kGreen, "the handle at the value"}, {at + 15, 360, kBlue, "the bare track beyond it"},
+                {835, 360, kBlue, "the track's far end"}});
+        if (c.value > 0.1f) Expect({{at - 15, 360, kRed, "the fill short of the value"}, {445, 360, kRed, "the fill's start"}});
+        engine::DestroyImmediate(canvas);
+    }
+}
+
+// A toggle's check graphic shows while it is on and is hidden while it is off, fading over 0.1 s
+// of real time (at once with the transition None): on and off are told apart on the screen.
+TEST_F(ScreenDrawingTest, AToggleShowsItsCheckGraphicOnlyWhileOn) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    engine::Image* box = Paint(canvas, "Toggle", {640, 360}, {100, 100}, kBlue);
+    engine::Image* check = Paint(box->gameObject(), "Checkmark", {640, 360}, {60, 60}, kRed);
+    auto* toggle = box->gameObject()->AddComponent<engine::Toggle>();
+    toggle->SetGraphic(check);
+    Frames(1);
+    Expect({{640, 360, kBlue, "off: the box alone"}});
+
+    finger.SetFrameSeconds(0.05f);
+    toggle->SetIsOn(true);
+    finger.Step(1);
+    Expect({{640, 360, {0.5f, 0, 0.5f, 1}, "half way through the fade"}, {600, 360, kBlue, "the box around the check"}});
+    finger.Step(1);
+    Expect({{640, 360, kRed, "on: the check shown"}});
+
+    toggle->SetToggleTransition(engine::Toggle::ToggleTransition::None);
+    toggle->SetIsOn(false);
+    Frames(1);
+    Expect({{640, 360, kBlue, "off again, at once"}});
+    toggle->SetIsOnWithoutNotify(true);
+    Frames(1);
+    Expect({{640, 360, kRed, "set without listeners, still shown"}});
 }
 
 TEST_F(ScreenDrawingTest, NothingIsDrawnUntilThePixelsAreAskedForAndOnceAFrame) {

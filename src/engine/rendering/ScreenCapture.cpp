@@ -7,9 +7,11 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/Generation.h"
+#include "engine/base/Time.h"
 #include "engine/rendering/ImageConversion.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Texture2D.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -37,7 +39,64 @@ std::string FilePart(const std::string& name) {
     return out.empty() || out[0] == '.' ? "view" + out : out;
 }
 
+struct Waiting {
+    std::string path;
+    int lastFrame = 0;
+    ScreenCapture::Done done;
+};
+
+struct Typing {
+    int generation = -1;
+    std::vector<Ref<Behaviour>> typers;
+    std::vector<Waiting> waiting;
+};
+
+Typing& Typers() {
+    static Typing t;
+    if (t.generation != Generation::current()) t = Typing{Generation::current(), {}, {}};
+    return t;
+}
+
+void Take(const std::string& path, const ScreenCapture::Done& done) {
+    std::string error;
+    const bool ok = ScreenCapture::CaptureScreenshot(path, error);
+    if (done) done(ok, error);
+}
+
 }  // namespace
+
+void ScreenCapture::SetTyping(Behaviour* typer, bool typing) {
+    if (!typer) return;
+    std::vector<Ref<Behaviour>>& typers = Typers().typers;
+    std::erase_if(typers, [typer](const Ref<Behaviour>& t) { return !t || t.get() == typer; });
+    if (typing) typers.emplace_back(typer);
+}
+
+bool ScreenCapture::AnyTyping() {
+    for (const Ref<Behaviour>& t : Typers().typers)
+        if (t && t->isActiveAndEnabled()) return true;
+    return false;
+}
+
+void ScreenCapture::CaptureWhenWhole(const std::string& path, int maxFrames, Done done) {
+    if (maxFrames <= 0 || !AnyTyping()) {
+        Take(path, done);
+        return;
+    }
+    Typers().waiting.push_back({path, Time::frameCount() + maxFrames, std::move(done)});
+}
+
+void ScreenCapture::EndOfFrame() {
+    Typing& t = Typers();
+    if (t.waiting.empty()) return;
+    const bool whole = !AnyTyping();
+    const int frame = Time::frameCount();
+    std::vector<Waiting> due, still;
+    for (Waiting& w : t.waiting) (whole || frame >= w.lastFrame ? due : still).push_back(std::move(w));
+    t.waiting = std::move(still);
+    // A `done` may ask for another picture: it waits for the next frame's end.
+    for (const Waiting& w : due) Take(w.path, w.done);
+}
 
 void ScreenCapture::SetFolder(const std::string& folder) {
     Folder().folder = folder;

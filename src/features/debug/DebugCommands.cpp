@@ -1085,13 +1085,15 @@ void DebugCommands::snapshot(std::string file) {
         UILogicView* top = DebugTopView();
         file = engine::ScreenCapture::NextPath(top ? top->dlgName() : std::string("none"));
     }
-    std::string error;
-    if (!engine::ScreenCapture::CaptureScreenshot(file, error)) {
-        Log::LogError("snapshot: " + file + ": " + error);
-        return;
-    }
-    std::printf("client: snapshot %s\n", file.c_str());
-    std::fflush(stdout);
+    // A line being typed out is pictured whole: the picture waits for it, at most 240 frames.
+    engine::ScreenCapture::CaptureWhenWhole(file, 240, [file](bool ok, const std::string& error) {
+        if (!ok) {
+            Log::LogError("snapshot: " + file + ": " + error);
+            return;
+        }
+        std::printf("client: snapshot %s\n", file.c_str());
+        std::fflush(stdout);
+    });
 }
 
 void DebugCommands::uiplant(std::string kind) {

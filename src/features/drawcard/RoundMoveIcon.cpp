@@ -86,9 +86,6 @@ void RoundMoveIcon::ResetPos() {
         if (obj1) obj1->transform()->SetLocalPosition(posList[1]);
         if (obj2) obj2->transform()->SetLocalPosition(posList[2]);
     }
-    // The holder beside the centre lies outside the showcase's window: hidden until it slides in.
-    if (obj1) Global::ShowItem(obj1.get(), true);
-    if (obj2) Global::ShowItem(obj2.get(), false);
     objList = {obj1, obj2};
 }
 
@@ -102,12 +99,7 @@ void RoundMoveIcon::Move() {
     if (iconList && index >= 0 && static_cast<size_t>(index) < iconList->size())
         LoadInto(objList[1].get(), (*iconList)[static_cast<size_t>(index)]);
     const engine::Vector3 left = posList[0], centre = posList[1];
-    Global::ShowItem(objList[0].get(), true);
-    Global::ShowItem(objList[1].get(), true);
-    engine::Tweens::LocalMove(leaving, {left.x, leaving->localPosition().y, leaving->localPosition().z}, moveTime)
-        ->OnComplete([gone = objList[0]] {
-            if (gone) Global::ShowItem(gone.get(), false);
-        });
+    engine::Tweens::LocalMove(leaving, {left.x, leaving->localPosition().y, leaving->localPosition().z}, moveTime);
     engine::Tweens::LocalMove(coming, {centre.x, coming->localPosition().y, coming->localPosition().z}, moveTime);
     Schedule();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The showcase of a card pool: its pictures one after another, each resting in the centre, then
 // sliding out to the left while the next slides in from the right, on two picture holders used
-// in turn (the one out of the centre hidden); and the pool's name and showcase text.
+// in turn (the one out of the centre waits beside it, where the scene's mask keeps it from view);
+// and the pool's name and showcase text.
 #include <cstdint>
 #include <vector>
 

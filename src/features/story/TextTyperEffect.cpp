@@ -5,6 +5,7 @@
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
+#include "engine/rendering/ScreenCapture.h"
 #include "engine/ui/TextGenerator.h"
 #include "features/player/GlobalPrefsModel.h"
 #include "ui/widgets/CustomText.h"
@@ -74,6 +75,7 @@ void TextTyperEffect::SetContent(const std::string& text, bool p_loop) {
     if (CustomText* fading = FadingText()) fading->SetSpeed(1.0f / (mTestTextConfig.mStepRate * kCharactersPerSecond));
     mEndReported = false;
     m_Valid = true;
+    ReportTyping();
 }
 
 void TextTyperEffect::ClearStatusAndContent() {
@@ -84,12 +86,16 @@ void TextTyperEffect::ClearStatusAndContent() {
     loop = false;
     m_Paser.Clear();
     mTestTextConfig.Reset();
+    mLineWhole = false;
+    ReportTyping();
 }
 
 void TextTyperEffect::ForceComplete() {
     HOTFIX_VOID(TextTyperEffect, ForceComplete, 0);
     mTestTextConfig.mProportion = 1.1f;
     if (m_StdUIText) m_StdUIText->SetText(m_Content);
+    mLineWhole = true;
+    ReportTyping();
     loop = false;
     if (CustomText* fading = FadingText()) fading->SetFinish({});
     mEndReported = m_Valid;
@@ -106,8 +112,10 @@ void TextTyperEffect::Update() {
             m_Content = m_Paser.GetText();
         }
         if (m_StdUIText) m_StdUIText->SetText(m_Content);
+        mLineWhole = true;
         mTestTextConfig.Reset();
         m_Valid = false;
+        ReportTyping();
         bool reported = mEndReported;
         mEndReported = false;
         if (loop) {
@@ -127,6 +135,15 @@ void TextTyperEffect::Update() {
         m_StdUIText->SetText(supportRichText ? m_Paser.MoveToNextVisiableChar()
                                              : engine::TextGenerator::Substring(m_Content, 0, n));
     m_CharIndex = n;
+    if (mLineWhole) {
+        mLineWhole = false;
+        ReportTyping();
+    }
+}
+
+void TextTyperEffect::ReportTyping() {
+    HOTFIX_VOID(TextTyperEffect, ReportTyping, 0);
+    engine::ScreenCapture::SetTyping(this, m_Valid && !mLineWhole);
 }
 
 float TextTyperEffect::GetPrefsTextSpeed() {

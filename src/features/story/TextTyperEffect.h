@@ -59,7 +59,10 @@ protected:
 private:
     // The fading control on the object when fading is on.
     CustomText* FadingText();
+    // Tells the screen's pictures whether the control shows the line only in part.
+    void ReportTyping();
     bool mEndReported = false;  // ForceComplete already reported the run's end
+    bool mLineWhole = false;    // the control shows a whole line (the last run's, or this one's)
 };
 
 }  // namespace client

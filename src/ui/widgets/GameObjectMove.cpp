@@ -88,7 +88,6 @@ void GameObjectMove::SetMoveBg(engine::GameObject* bg1, engine::GameObject* bg2)
     HOTFIX_VOID(GameObjectMove, SetMoveBg, 0, bg1, bg2);
     objBg1 = bg1;
     objBg2 = bg2;
-    if (listObj[1] && !listObj[1]->activeSelf()) ShowPage(listObj[1].get(), false);
 }
 
 engine::GameObject* GameObjectMove::GetBgByMoveObj(engine::GameObject* obj) {
@@ -104,8 +103,6 @@ void GameObjectMove::Refresh() {
     listObj = {obj1, obj2};
     SetAnchoredPosition(obj1.get(), listPos[1]);
     SetAnchoredPosition(obj2.get(), listPos[2]);
-    ShowPage(obj1.get(), true);
-    ShowPage(obj2.get(), false);
 }
 
 void GameObjectMove::ResetPos() {
@@ -139,7 +136,6 @@ void GameObjectMove::LeftMove(bool isFormNowPosMove, bool isReset, int32_t nextM
         SetAnchoredPosition(s0, listPos[1]);
         SetAnchoredPosition(s1, listPos[2]);
     }
-    ShowPage(s1, true);
     if (isReset) {
         s1->transform()->SetAsFirstSibling();
         s0->transform()->SetSiblingIndex(1);
@@ -165,7 +161,6 @@ void GameObjectMove::RightMove(bool isFormNowPosMove, bool isReset, int32_t next
         SetAnchoredPosition(s0, listPos[1]);
         SetAnchoredPosition(s1, listPos[0]);
     }
-    ShowPage(s1, true);
     if (isReset) {
         Slide(s0, listPos[1], false, false, true, nextMiddleIndex);
         Slide(s1, listPos[0], true, false, true, nextMiddleIndex);
@@ -195,7 +190,6 @@ void GameObjectMove::OnSlideEnd(bool left, bool isReset, int32_t nextMiddleIndex
     HOTFIX_VOID(GameObjectMove, OnSlideEnd, 0, left, isReset, nextMiddleIndex);
     isMoveStatus = false;
     if (!isReset) Swap();
-    ShowPage(listObj[1].get(), false);
     if (isReset) return;
     if (!moveFinishCallback) return;
     if (left) {
@@ -205,13 +199,6 @@ void GameObjectMove::OnSlideEnd(bool left, bool isReset, int32_t nextMiddleIndex
         middleIndex = nextMiddleIndex == -1 ? middleIndex - 1 : nextMiddleIndex;
         Global::SafelyInvoke(moveFinishCallback, listObj[0].get(), listObj[1].get(), middleIndex, middleIndex + 1);
     }
-}
-
-void GameObjectMove::ShowPage(engine::GameObject* page, bool show) {
-    HOTFIX_VOID(GameObjectMove, ShowPage, 0, page, show);
-    if (!page) return;
-    Global::ShowItem(page, show);
-    if (engine::GameObject* bg = GetBgByMoveObj(page)) Global::ShowItem(bg, show);
 }
 
 void GameObjectMove::Swap() {
@@ -279,7 +266,6 @@ void GameObjectMove::Update() {
                     }
                 }
                 if (follow) {
-                    ShowPage(listObj[1].get(), true);
                     engine::Vector3 offset{dx, 0, 0};
                     SetAnchoredPosition(listObj[0].get(), listPos[1] + offset);
                     SetAnchoredPosition(listObj[1].get(), (dx > 0 ? listPos[0] : listPos[2]) + offset);

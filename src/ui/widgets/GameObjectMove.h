@@ -1,6 +1,7 @@
 #pragma once
 // Pages through `count` logical pages with two page objects: slot 0 shows the middle page, slot 1
-// waits beside it, hidden, and is shown and filled with the neighbour when a move starts. Drags turn the page when
+// waits beside it (a screen's width away) and is filled with the neighbour when a move starts; a
+// mask that keeps the waiting page from view is the scene's. Drags turn the page when
 // they exceed moveCriticalValue of its width, otherwise it slides back; code moves go one page
 // or straight to an index in one slide. The owner calls Update once per frame and is told which
 // object shows which index (object A always the lower index).
@@ -55,9 +56,6 @@ private:
     // The screen point in the page's anchored coordinates; (0, 0) on failure.
     engine::Vector2 ToAnchored(engine::GameObject* obj, engine::Vector2 screenPoint);
     static engine::Vector2 PointerPosition();
-    // The page waiting beside the middle one is off the screen: hidden, with its background,
-    // until a move brings it in.
-    void ShowPage(engine::GameObject* page, bool show);
     void Swap();
 
     float moveTime = 0.25f;

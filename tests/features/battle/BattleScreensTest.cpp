@@ -13,8 +13,11 @@
 #include "config/TextManager.h"
 #include "core/Hotfix.h"
 #include "config/tables/rows/StageTables.h"
+#include "engine/PointerDriver.h"
+#include "engine/base/Application.h"
 #include "engine/base/GUI.h"
 #include "engine/base/Time.h"
+#include "engine/rendering/ScreenDrawing.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -289,6 +292,56 @@ TEST_F(BattleScreensTest, TheScoreBarAnimatesTheStarsThatBecameFullInTurn) {
     // A recorded choice moves the bar through the data's change.
     Data()->AddPlayerSelect(2, 9001, {});
     EXPECT_TRUE(Wait([&] { return std::fabs(bar->FillAmount() - 47.0f / 300.0f) < 1e-4f; }, 2)) << bar->FillAmount();
+}
+
+// The score bar's stars as the player sees them: each lies on the bar, ending where its place on
+// the bar is, the third at the bar's end and not past it; a star's fill shows its value, empty
+// stars and full ones drawn apart.
+TEST_F(BattleScreensTest, TheScoreBarsStarsLieOnTheBarAndShowTheirValue) {
+    engine::Screen::SetResolution(1080, 1920);  // the design's size: a unit a pixel
+    ASSERT_NO_FATAL_FAILURE(EnterStage(10));
+    auto* screen = Serving();
+    ASSERT_NE(screen, nullptr);
+    client::BattleServingSliderStar* bar = screen->GetSliderStar();
+    ASSERT_NE(bar, nullptr);
+    engine::RectTransform* background = screen->GetItem("SliderBackground")->GetComponent<engine::RectTransform>();
+    const engine::Rect along = background->rect();
+    auto stars = bar->StarSliders();
+    ASSERT_EQ(stars.size(), 3u);
+    for (size_t i = 0; i < stars.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        engine::Vector3 c[4];
+        stars[i]->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+        const float left = background->InverseTransformPoint(c[0]).x - along.xMin();
+        const float right = background->InverseTransformPoint(c[2]).x - along.xMin();
+        EXPECT_GE(left, -0.5f) << "not before the bar's start";
+        EXPECT_LE(right, along.width + 0.5f) << "not past the bar's end";
+        EXPECT_NEAR(right, bar->PosXList()[i], 0.5f) << "ending at its place on the bar";
+    }
+
+    auto pixelAt = [](engine::Slider* star) {
+        const engine::Vector2 p = engine::PointerDriver::ScreenPointOf(star->GetComponent<engine::RectTransform>());
+        return engine::ScreenDrawing::Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    auto distance = [](const engine::Color& a, const engine::Color& b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+    };
+    // Drawn in the fill's colour rather than the empty star's.
+    auto full = [&](engine::Slider* star) {
+        EXPECT_NE(star->fillRect(), nullptr) << "a fill that shows the value";
+        if (!star->fillRect()) return false;
+        const engine::Color got = pixelAt(star);
+        return distance(got, star->fillRect()->GetComponent<engine::Image>()->color()) <
+               distance(got, star->GetComponent<engine::Image>()->color());
+    };
+    bar->SetStar(0, 150);  // one and a half stars
+    Wait(1.2f);
+    EXPECT_TRUE(full(stars[0]));
+    EXPECT_FALSE(full(stars[1]));
+    EXPECT_FALSE(full(stars[2]));
+    bar->SetStar(150, 320);
+    Wait(1.2f);
+    for (engine::Slider* star : stars) EXPECT_TRUE(full(star));
 }
 
 class BattleScreensMarginTest : public BattleScreensTest {

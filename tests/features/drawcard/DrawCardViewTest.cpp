@@ -3,11 +3,16 @@
 // and chest replies open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/base/Application.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
 #include "features/drawcard/DrawCardFixture.h"
 #include "features/drawcard/DrawCardView.h"
@@ -206,44 +211,76 @@ TEST_F(DrawCardViewTest, TheShowcaseCyclesItsPicturesEveryTwoAndAHalfSeconds) {
     EXPECT_EQ(TextIn(engine::Ref<engine::GameObject>(Centre(view)->transform()->Find("Showcase/bkg/Text")->gameObject())), "Stars");
 }
 
-// What lies outside the screen or the showcase's window is hidden until it moves in: the pager's
-// second panel while no page turns, the showcase's second holder while no picture slides.
-TEST_F(DrawCardViewTest, OnlyTheCentredPanelAndItsCentredPictureShowAtRest) {
+// The pager's other panel and the showcase's other holder wait beside the shown ones, shown: the
+// panel a screen's width away, off the screen; the holder a holder's width away, outside the
+// showcase's mask, which keeps it from being drawn. So at rest, after a picture slides on and after
+// the pool pages on.
+TEST_F(DrawCardViewTest, TheWaitingPanelAndPictureLieBesideTheShownOnesOutOfView) {
+    // As in the client, the scene's "UI" is the screen's canvas, whose width parts the two panels.
+    engine::GameObject::Find("UI")->rectTransform()->SetSizeDelta(
+        {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
     auto* view = OpenDraw(uint32_t{1});
     ASSERT_NE(view, nullptr);
-    engine::GameObject* centre = Centre(view);
-    engine::GameObject* panels[] = {view->gameObject()->transform()->Find("PoolPanel")->gameObject(),
-                                    view->gameObject()->transform()->Find("PoolPanel_Copy")->gameObject()};
-    engine::GameObject* other = panels[0] == centre ? panels[1] : panels[0];
-    EXPECT_TRUE(centre->activeSelf());
-    EXPECT_FALSE(other->activeSelf()) << "the next pool's panel waits off the screen";
-    engine::GameObject* holders[] = {centre->transform()->Find("Showcase/bkg")->gameObject(),
-                                     centre->transform()->Find("Showcase/bkg (1)")->gameObject()};
-    auto shownHolders = [&] {
-        std::vector<engine::GameObject*> out;
-        for (engine::GameObject* h : holders)
-            if (h->activeSelf()) out.push_back(h);
-        return out;
+    engine::Transform* root = view->gameObject()->transform();
+    engine::GameObject* panels[] = {root->Find("PoolPanel")->gameObject(), root->Find("PoolPanel_Copy")->gameObject()};
+    engine::RectTransform* screen = view->gameObject()->rectTransform();
+    ASSERT_NE(screen, nullptr);
+    // The corners of `go` in the space of `frame`: x0, y0, x1, y1.
+    auto box = [](engine::GameObject* go, engine::Transform* frame) {
+        engine::Vector3 c[4];
+        go->rectTransform()->GetWorldCorners(c);
+        std::array<float, 4> b{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const engine::Vector3& w : c) {
+            const engine::Vector3 p = frame->InverseTransformPoint(w);
+            b = {std::min(b[0], p.x), std::min(b[1], p.y), std::max(b[2], p.x), std::max(b[3], p.y)};
+        }
+        return b;
     };
-    ASSERT_EQ(shownHolders(), (std::vector<engine::GameObject*>{holders[0]}));
-    // The first slide starts 2.5 s in and takes 0.5 s: both holders while it runs, then the one
-    // come in alone, in the centre.
-    Steps(2.75f);
-    EXPECT_EQ(shownHolders().size(), 2u);
-    Steps(0.5f);
-    ASSERT_EQ(shownHolders(), (std::vector<engine::GameObject*>{holders[1]}));
-    EXPECT_FLOAT_EQ(holders[1]->transform()->localPosition().x, 0.0f);
+    auto outside = [](const std::array<float, 4>& a, const engine::Rect& r) {
+        return a[2] <= r.xMin() + 0.5f || a[0] >= r.xMax() - 0.5f || a[3] <= r.yMin() + 0.5f || a[1] >= r.yMax() - 0.5f;
+    };
+    auto expectAtRest = [&](const char* when) {
+        SCOPED_TRACE(when);
+        engine::GameObject* centre = Centre(view);
+        engine::GameObject* other = panels[0] == centre ? panels[1] : panels[0];
+        EXPECT_TRUE(centre->activeSelf() && other->activeSelf()) << "both panels stay shown";
+        EXPECT_NEAR(std::fabs(other->transform()->localPosition().x - centre->transform()->localPosition().x),
+                    screen->rect().width, 0.5f);
+        EXPECT_TRUE(outside(box(other, root), screen->rect())) << "the waiting panel lies off the screen";
+        engine::GameObject* showcase = centre->transform()->Find("Showcase")->gameObject();
+        engine::GameObject* holders[] = {showcase->transform()->Find("bkg")->gameObject(),
+                                         showcase->transform()->Find("bkg (1)")->gameObject()};
+        engine::GameObject* shown = std::fabs(holders[0]->transform()->localPosition().x) <
+                                            std::fabs(holders[1]->transform()->localPosition().x)
+                                        ? holders[0]
+                                        : holders[1];
+        engine::GameObject* waiting = shown == holders[0] ? holders[1] : holders[0];
+        EXPECT_TRUE(shown->activeSelf() && waiting->activeSelf()) << "both holders stay shown";
+        EXPECT_NEAR(std::fabs(waiting->transform()->localPosition().x - shown->transform()->localPosition().x),
+                    waiting->rectTransform()->rect().width, 0.5f)
+            << "the waiting picture lies beside the shown one";
+        ASSERT_NE(showcase->GetComponent<engine::RectMask2D>(), nullptr);
+        const engine::Rect window = showcase->rectTransform()->rect();
+        EXPECT_FALSE(outside(box(shown, showcase->transform()), window));
+        EXPECT_TRUE(outside(box(waiting, showcase->transform()), window)) << "outside the showcase's mask";
+        EXPECT_TRUE(waiting->GetComponent<engine::Image>()->IsClippedByRectMask()) << "the mask leaves it undrawn";
+        EXPECT_FALSE(shown->GetComponent<engine::Image>()->IsClippedByRectMask());
+    };
+    Steps(0.1f);
+    expectAtRest("at first");
+    // The first slide starts 2.5 s in and takes 0.5 s.
+    Steps(3.0f);
+    expectAtRest("a picture slid on");
 
-    // Paging to the next pool: both panels while the slide runs, then the new centre alone.
     auto* pager = view->gameObject()->GetComponent<client::NormalTwoGameObjectsCircleMove>();
     ASSERT_NE(pager, nullptr);
+    engine::GameObject* before = Centre(view);
     pager->LeftMove(nullptr);
-    EXPECT_TRUE(centre->activeSelf() && other->activeSelf());
+    EXPECT_TRUE(panels[0]->activeSelf() && panels[1]->activeSelf()) << "both while the page turns";
     Steps(0.5f);
     EXPECT_EQ(pager->GetMiddleIndex(), 1);
-    EXPECT_EQ(Centre(view), other);
-    EXPECT_TRUE(other->activeSelf());
-    EXPECT_FALSE(centre->activeSelf());
+    EXPECT_NE(Centre(view), before);
+    expectAtRest("the pool paged on");
 }
 
 TEST_F(DrawCardViewTest, APoolThatIsNotOpenCentresTheFirstPoolAndOpeningStoresTheVisit) {

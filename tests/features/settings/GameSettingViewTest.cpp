@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Application.h"
+#include "engine/PointerDriver.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/rendering/ScreenDrawing.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -101,6 +104,86 @@ TEST_F(GameSettingViewTest, ShowingSetsTheGeneralControlsFromThePreferencesAndTh
     // A slider at the configured maximum stays there.
     SliderOf(view, "Slider_Music")->SetValue(0.9f);
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("PREFS_MUSIC_VOLUME"), 0.5f);
+}
+
+// What the player sees of the general page once it shows: each slider's fill up to its value and
+// its handle there, and each switch lit (its check graphic) and its knob at the right exactly when
+// it is on; a press on a switch shows its new state.
+TEST_F(GameSettingViewTest, ShowingDrawsEachSlidersValueAndEachSwitchsState) {
+    engine::Screen::SetResolution(1080, 1920);  // the view's design size, a unit a pixel
+    engine::PlayerPrefs::SetFloat("PREFS_DIALOGUE_VOLUME", 0.8f);
+    engine::PlayerPrefs::SetFloat("PREFS_MUSIC_VOLUME", 0.3f);
+    engine::PlayerPrefs::SetFloat("PREFS_SOUND_VOLUME", 0.5f);
+    engine::PlayerPrefs::SetFloat("PREFS_DIALOGUE_TEXT_SPEED", 0.25f);
+    engine::PlayerPrefs::SetInt("PREFS_AUDIO_OPEN", 1);
+    engine::PlayerPrefs::SetInt("VibrateSwitch", 1);
+    engine::PlayerPrefs::SetInt("PREFS_GYROSCOPE_ENABLED", 0);
+    LogIn("Anna", "");
+    GameSettingView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    StepUntil([] { return false; }, 3);
+    auto pixel = [](engine::Vector2 p) {
+        return engine::ScreenDrawing::Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    auto distance = [](const engine::Color& a, const engine::Color& b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+    };
+    // The pixel is the colour of `want` rather than of `other`.
+    auto shows = [&](engine::Vector2 p, engine::GameObject* want, engine::GameObject* other) {
+        const engine::Color got = pixel(p);
+        const engine::Color a = want->GetComponent<engine::Image>()->color(), b = other->GetComponent<engine::Image>()->color();
+        return distance(got, a) + 0.1f < distance(got, b);
+    };
+
+    struct Bar {
+        const char* name;
+        float value;
+    };
+    for (const Bar bar : {Bar{"Slider_Voice", 0.8f}, Bar{"Slider_Music", 0.3f}, Bar{"Slider_Sound", 0.5f},
+                          Bar{"Slider_TextSpeed", 0.25f}}) {
+        SCOPED_TRACE(bar.name);
+        engine::Slider* slider = SliderOf(view, bar.name);
+        ASSERT_NE(slider, nullptr);
+        ASSERT_TRUE(slider->fillRect() && slider->handleRect()) << "a fill and a handle";
+        engine::GameObject* track = slider->gameObject();
+        engine::GameObject* fill = slider->fillRect()->gameObject();
+        engine::GameObject* handle = slider->handleRect()->gameObject();
+        const float width = track->rectTransform()->rect().width;
+        // The handle slides between the track's ends less its own half, 20 units at each end.
+        const float at = (20 + bar.value * (width - 40)) / width;
+        const float away = 45 / width;  // beyond the handle's round
+        auto point = [&](float fraction) { return engine::PointerDriver::ScreenPointOf(track->rectTransform(), {fraction, 0.5f}); };
+        EXPECT_TRUE(shows(point(at), handle, fill)) << "the handle at the value";
+        EXPECT_TRUE(shows(point(at - away), fill, track)) << "filled short of the value";
+        EXPECT_TRUE(shows(point(at + away), track, fill)) << "bare beyond it";
+    }
+
+    struct Row {
+        const char* name;
+        bool on;
+    };
+    auto expectSwitch = [&](const Row& row) {
+        SCOPED_TRACE(row.name);
+        engine::Toggle* toggle = Switch(view, row.name);
+        ASSERT_NE(toggle, nullptr);
+        ASSERT_EQ(toggle->isOn(), row.on);
+        ASSERT_NE(toggle->graphic(), nullptr) << "a check graphic";
+        engine::GameObject* track = toggle->gameObject();
+        engine::GameObject* check = toggle->graphic()->gameObject();
+        engine::GameObject* knob = track->transform()->Find(row.on ? "KnobOn" : "KnobOff")->gameObject();
+        auto point = [&](float fraction) { return engine::PointerDriver::ScreenPointOf(track->rectTransform(), {fraction, 0.5f}); };
+        // Between the knob's two places the track is lit when on, bare when off.
+        EXPECT_TRUE(row.on ? shows(point(0.5f), check, track) : shows(point(0.5f), track, check));
+        EXPECT_TRUE(shows(point(row.on ? 0.76f : 0.24f), knob, row.on ? check : track)) << "the knob's side";
+        EXPECT_FALSE(shows(point(row.on ? 0.24f : 0.76f), knob, row.on ? check : track)) << "no knob on the other side";
+    };
+    for (const Row row : {Row{"Mute", false}, Row{"Vibrate", true}, Row{" Gyroscope", false}}) expectSwitch(row);
+
+    engine::PointerDriver finger;
+    finger.Tap(view->GetItem(view->GetItem("Mute"), "Toggle"));
+    StepUntil([] { return false; }, 6);  // the check fades in over 0.1 s
+    expectSwitch(Row{"Mute", true});
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PREFS_AUDIO_OPEN", -1), 0);
 }
 
 TEST_F(GameSettingViewTest, EachGeneralControlWritesItsKeyAndTheVolumesReachTheSoundGroups) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "engine/ui/Image.h"
 #include "core/global/Global.h"
@@ -10,6 +11,10 @@
 #include "engine/rendering/Material.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/rendering/Shader.h"
+#include "engine/base/Application.h"
+#include "engine/rendering/ScreenDrawing.h"
+#include "engine/rendering/Sprite.h"
+#include "support/ScreenInk.h"
 #include "support/TempDir.h"
 #include "features/player/HeadNode.h"
 #include "features/social/FriendListView.h"
@@ -118,6 +123,31 @@ TEST_F(FriendListViewTest, WithoutFriendsOnlyTheNpcRowShowsWithTheReminderAndNoC
     ASSERT_NE(web->GetShowData(), nullptr);
     EXPECT_EQ(web->GetShowData()->url, "http://sprite.test/page") << "the sprite page, as configured";
     ConfigManager::GetInstance()->ClearAll();
+}
+
+// The friend page's heading is drawn inside its panel, clear of the panel's border.
+TEST_F(FriendListViewTest, TheHeadingStandsInsideItsPanelClearOfItsBorder) {
+    engine::Screen::SetResolution(1080, 1920);  // the design's size: a unit a pixel
+    FriendListView* view = OpenList();
+    ASSERT_NE(view, nullptr);
+    GameObject* panel = view->GetItem("InfoNode");
+    GameObject* title = view->GetItem(panel, "TitleText");
+    ASSERT_TRUE(panel && title);
+    engine::Vector3 p[4], t[4];
+    panel->GetComponent<engine::RectTransform>()->GetWorldCorners(p);
+    title->GetComponent<engine::RectTransform>()->GetWorldCorners(t);
+    const auto* sprite = panel->GetComponent<engine::Image>()->sprite().get();
+    const float border = sprite ? sprite->border().x : 0.0f;
+    const int y0 = static_cast<int>(t[0].y) + 1, y1 = static_cast<int>(t[2].y) - 1;
+    const engine::Color ground = engine::ScreenDrawing::Pixel(static_cast<int>((p[0].x + p[2].x) / 2), (y0 + y1) / 2);
+    // From just inside the panel's edge to the heading's right end.
+    const std::optional<testsupport::InkBox> ink =
+        testsupport::InkIn(static_cast<int>(p[0].x + border) + 1, y0, static_cast<int>(t[2].x) - 1, y1, ground);
+    ASSERT_TRUE(ink) << "the heading is drawn";
+    EXPECT_GT(ink->x0, p[0].x + border + 4) << "clear of the border";
+    EXPECT_LT(ink->x1, p[2].x - border);
+    EXPECT_GT(ink->y0, p[0].y + border);
+    EXPECT_LT(ink->y1, p[2].y - border);
 }
 
 TEST_F(FriendListViewTest, FriendRowsShowTheUnreadCountOnlyAboveZero) {

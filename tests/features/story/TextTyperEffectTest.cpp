@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,13 @@
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "engine/base/Thread.h"
+#include "engine/rendering/ScreenCapture.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/player/GlobalPrefsModel.h"
 #include "features/story/TextTyperEffect.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 #include "ui/widgets/CustomText.h"
 
 namespace storytest {
@@ -158,6 +161,59 @@ TEST_F(TextTyperEffectTest, ALoopTypesAgainWithoutReportingUntilForcedOrCleared)
     Run(10);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(label->text(), "");
+}
+
+// A picture of the screen taken for a person shows a typed line whole: asked for while a looping
+// line is half typed, it is taken at the end of a loop, when the line shows in full; a line that
+// ends stays whole; a typer that is not active holds no picture back; one that cannot finish in
+// the bound is pictured as it is then.
+TEST_F(TextTyperEffectTest, APictureWaitsForTheTypedLineToBeWhole) {
+    testsupport::TempDir dir;
+    std::vector<std::string> seen;  // the label's text when each picture was taken
+    auto ask = [&](const std::string& name, int bound) {
+        engine::ScreenCapture::CaptureWhenWhole((dir / name).string(), bound, [&](bool ok, const std::string& error) {
+            EXPECT_TRUE(ok) << error;
+            seen.push_back(label->text());
+        });
+    };
+    TextTyperEffect* typer = TextTyperEffect::Do(label, "", {}, false, {}, false);
+    typer->SetContent("abcdefgh", true);  // 0.8 s a round, 16 frames
+    Run(5);
+    ASSERT_NE(label->text(), "abcdefgh");
+    ask("loop.png", 240);
+    EXPECT_TRUE(seen.empty()) << "not while the line is half typed";
+    for (int i = 0; i < 40 && seen.empty(); ++i) Frames(1, 0.05f);
+    EXPECT_EQ(seen, V{"abcdefgh"});
+    EXPECT_TRUE(std::filesystem::exists(dir / "loop.png"));
+    EXPECT_TRUE(typer->IsPlaying()) << "the loop goes on";
+
+    // A line that ends stays whole: a picture then is taken at once.
+    typer->ForceComplete();
+    Frames(1, 0.05f);
+    seen.clear();
+    ask("ended.png", 240);
+    EXPECT_EQ(seen, V{"abcdefgh"});
+
+    // A typer on an inactive object holds nothing back.
+    typer->SetContent("abcdefgh", true);
+    Run(3);
+    label->gameObject()->SetActive(false);
+    seen.clear();
+    ask("hidden.png", 240);
+    EXPECT_EQ(seen.size(), 1u);
+    label->gameObject()->SetActive(true);
+
+    // Slowest speed, a long line and a short bound: taken after the bound, half typed.
+    SetSpeed(0);
+    typer->SetContent(std::string(200, 'x'), false);
+    Run(2);
+    seen.clear();
+    ask("bound.png", 3);
+    Frames(2, 0.05f);
+    EXPECT_TRUE(seen.empty());
+    Frames(1, 0.05f);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_LT(seen[0].size(), 200u);
 }
 
 TEST_F(TextTyperEffectTest, TheSpeedCanChangeDuringARunAndCharactersCountCodePoints) {

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ModelManager.h"
+#include "engine/base/Application.h"
+#include "engine/rendering/ScreenDrawing.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextGenerator.h"
 #include "protocol/messages/RoleMessages.h"
+#include "support/ScreenInk.h"
 #include "ui/ProbeIcon.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/dialogs/UIBuyItemConfirm.h"
@@ -151,6 +157,53 @@ TEST_F(CommonDialogsTest, EachListKindFillsTheGridAndTheTitleIsApplied) {
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(ShownIds(preview->m_ItemNodes()), (std::vector<uint32_t>{1, 2}));
     EXPECT_EQ(uitest::ProbeIcon::ShownKind(preview->m_ItemNodes()[1].get()), uitest::ProbeIcon::Shown::ItemData);
+}
+
+// What the player sees of the popup and of its twin, the preview: the view behind shows through
+// the dimmed background, darker (a different view behind reads as a different colour), and the
+// title stands in the middle of the panel.
+TEST_F(CommonDialogsTest, ThePopupsDimTheViewBehindThemAndCentreTheirTitles) {
+    engine::Screen::SetResolution(1080, 1920);  // the design's size: a unit a pixel
+    engine::GameObject* behind = engine::GameObject::Create("Behind");
+    behind->AddComponent<engine::RectTransform>();
+    behind->AddComponent<engine::Canvas>()->SetSortingOrder(0);
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    auto* wallRect = wall->AddComponent<engine::RectTransform>();
+    wallRect->SetParent(behind->transform(), false);
+    wallRect->SetAnchorMin({0, 0});
+    wallRect->SetAnchorMax({1, 1});
+    wallRect->SetSizeDelta({0, 0});
+    auto* paint = wall->AddComponent<engine::Image>();
+
+    for (const char* name : {UICommonCollectionConfirm::VIEW_NAME, UIItemPreview::VIEW_NAME}) {
+        SCOPED_TRACE(name);
+        paint->SetColor({1, 0, 0, 1});
+        auto bundle = WithItems(Items(2));
+        bundle->SetValue("title_text", "Your rewards");
+        ui()->Show(name, bundle);
+        UIDialog* popup = Open<UIDialog>(name);
+        ASSERT_NE(popup, nullptr);
+        StepUntil([] { return false; }, 2);
+        const engine::Color onRed = engine::ScreenDrawing::Pixel(40, 40);  // outside the panel
+        EXPECT_GT(onRed.r, onRed.g + 0.15f) << "the red view behind shows through";
+        EXPECT_LT(onRed.r, 0.85f) << "dimmed";
+        paint->SetColor({0, 0, 1, 1});
+        StepUntil([] { return false; }, 1);
+        const engine::Color onBlue = engine::ScreenDrawing::Pixel(40, 40);
+        EXPECT_GT(onBlue.b, onBlue.r + 0.15f) << "so does a blue one";
+        EXPECT_LT(onBlue.b, 0.85f);
+
+        engine::Vector3 panel[4], title[4];
+        popup->GetItem("IndividualNode")->GetComponent<engine::RectTransform>()->GetWorldCorners(panel);
+        popup->GetItem("TitleText")->GetComponent<engine::RectTransform>()->GetWorldCorners(title);
+        const int x0 = static_cast<int>(title[0].x) + 1, y0 = static_cast<int>(title[0].y) + 1;
+        const int x1 = static_cast<int>(title[2].x) - 1, y1 = static_cast<int>(title[2].y) - 1;
+        const std::optional<testsupport::InkBox> ink = testsupport::InkIn(x0, y0, x1, y1, engine::ScreenDrawing::Pixel(x0, y0));
+        ASSERT_TRUE(ink) << "the title is drawn";
+        EXPECT_NEAR(ink->centreX(), (panel[0].x + panel[2].x) / 2, 3.0f) << "in the middle of the panel";
+        CloseAll(name);
+        StepUntil([] { return false; }, 3);  // gone from the screen too
+    }
 }
 
 TEST_F(CommonDialogsTest, ABundleWithoutAListLogsAndAnEmptyListClosesOnlyThePopup) {

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ModelManager.h"
+#include "engine/base/Application.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "support/ScreenInk.h"
+#include "support/TempDir.h"
+#include "support/ViewPackage.h"
 #include "ui/layers/BubbleTipsModel.h"
 #include "ui/layers/BubbleTipsView.h"
 #include "ui/layers/LayersFixture.h"
@@ -140,6 +146,39 @@ TEST_F(BubbleTipsTest, ClosingAPendingTipDropsItAndClosingAShownOneEndsItWithIts
     EXPECT_EQ(called, 1);
     model()->CloseContent("no-such-tip");
     Frames(1);
+}
+
+// The layer on its committed template.
+class CommittedBubbleTipsTest : public LayersTest {
+protected:
+    static constexpr int kCommittedTipsAsset = 604;
+    void SetUp() override {
+        LayersTest::SetUp();
+        engine::Screen::SetResolution(1080, 1920);  // the design's size: a unit a pixel
+        testsupport::AddMainUILayerRows(mTables->Table("uiconfig.bytes"), kLoadingAsset, kDockAsset, kCommittedTipsAsset);
+        mViews->MainUILayers(kLoadingAsset, kDockAsset, kTipsAsset)
+            .Template(MainUI::GRAY_MATERIAL_ASSET_ID, "gray_material")
+            .Template(kCommittedTipsAsset, "uibubbletips", testsupport::SourceFile("data/Assets/ui/uibubbletips.json"));
+        Start();
+        ASSERT_TRUE(BuildLayers());
+        main()->RegisterUIModel();
+    }
+};
+
+// A tip's message stands in the middle of its box, across and up and down.
+TEST_F(CommittedBubbleTipsTest, ATipsMessageStandsInTheMiddleOfItsBox) {
+    BubbleTipsModel::Show("Not enough coins", {});
+    Frames(15, 1.0f / 30.0f);  // grown in
+    std::vector<BubbleTips*> tips = main()->GetBubbleView()->shownTips();
+    ASSERT_EQ(tips.size(), 1u);
+    engine::Vector3 box[4];
+    tips[0]->GetComponent<engine::RectTransform>()->GetWorldCorners(box);
+    const int x0 = static_cast<int>(box[0].x) + 2, y0 = static_cast<int>(box[0].y) + 2;
+    const int x1 = static_cast<int>(box[2].x) - 2, y1 = static_cast<int>(box[2].y) - 2;
+    const std::optional<testsupport::InkBox> ink = testsupport::InkIn(x0, y0, x1, y1, engine::ScreenDrawing::Pixel(x0, y0));
+    ASSERT_TRUE(ink) << "the message is drawn";
+    EXPECT_NEAR(ink->centreX(), (box[0].x + box[2].x) / 2, 3.0f);
+    EXPECT_NEAR(ink->centreY(), (box[0].y + box[2].y) / 2, 6.0f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,51 +141,57 @@ TEST_F(GameObjectMoveTest, ASinglePageNeverMoves) {
     EXPECT_FLOAT_EQ(X(p2), 1280.0f);
 }
 
-// The page that waits beside the middle one lies off the screen: it is hidden, with its
-// background, from the start and after every slide, turned or sliding back, and shown while a drag
-// or a slide brings it in.
-TEST_F(GameObjectMoveTest, TheWaitingPageShowsOnlyWhileAMoveBringsItIn) {
+// Two page objects serve every page: the one not in the middle waits beside it, a page's width of
+// the screen away, and stays there, shown, with its background; the scene's mask, if any, keeps it
+// from view. At rest, while a drag is followed and while a slide runs, the two are one screen
+// width apart.
+TEST_F(GameObjectMoveTest, TheOtherPageWaitsBesideTheMiddleOneAndStaysShown) {
     GameObject* bg1 = Page("Bg1");
     GameObject* bg2 = Page("Bg2");
     for (GameObject* bg : {bg1, bg2}) bg->GetComponent<engine::Image>()->SetRaycastTarget(false);
     move->SetMoveBg(bg1, bg2);
     move->SetCount(3);
-    auto shown = [](GameObject* go) { return go->activeSelf(); };
-    EXPECT_TRUE(shown(p1));
-    EXPECT_FALSE(shown(p2)) << "waits at the right";
-    EXPECT_FALSE(shown(bg2));
+    auto allShown = [&] {
+        for (GameObject* go : {p1, p2, bg1, bg2})
+            if (!go->activeSelf()) return false;
+        return true;
+    };
+    auto apart = [&] { return std::fabs(X(p2) - X(p1)); };
+    EXPECT_TRUE(allShown());
+    EXPECT_FLOAT_EQ(X(p1), 0.0f);
+    EXPECT_FLOAT_EQ(X(p2), 1280.0f) << "waits at the right rest position";
 
-    // A drag to the left shows the next page as it follows the finger.
+    // A drag to the left: the next page follows beside the dragged one.
     finger.Press({640, 360});
     finger.MoveTo({520, 360}, 0, 30);
-    EXPECT_TRUE(shown(p2)) << "follows the drag";
-    EXPECT_TRUE(shown(bg2));
+    EXPECT_TRUE(allShown());
     EXPECT_LT(X(p2), 1280.0f);
+    EXPECT_FLOAT_EQ(apart(), 1280.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(X(bg2), X(p2)) << "its background follows it";
     finger.Release();
+    Frames(3);
+    EXPECT_FALSE(move->CheckIsCanMove());
+    EXPECT_TRUE(allShown()) << "both while sliding";
+    EXPECT_NEAR(apart(), 1280.0f, 0.01f);
     Frames(12);
     ASSERT_EQ(move->GetMiddleIndex(), 1);
-    EXPECT_TRUE(shown(p2));
-    EXPECT_FALSE(shown(p1)) << "the page turned away waits at the left";
-    EXPECT_FALSE(shown(bg1));
+    EXPECT_TRUE(allShown());
+    EXPECT_FLOAT_EQ(X(p2), 0.0f);
+    EXPECT_FLOAT_EQ(X(p1), -1280.0f) << "the page turned away waits at the left";
 
-    // Short of the threshold the pages slide back and the neighbour hides again.
+    // Short of the threshold the pages slide back; the neighbour waits at the right again.
     DragBy(-80);
     EXPECT_EQ(move->GetMiddleIndex(), 1);
-    EXPECT_TRUE(shown(p2));
-    EXPECT_FALSE(shown(p1));
+    EXPECT_TRUE(allShown());
+    EXPECT_FLOAT_EQ(X(p2), 0.0f);
+    EXPECT_FLOAT_EQ(X(p1), 1280.0f);
 
-    // A move by code shows the incoming page while it slides.
-    move->MoveTo(0);
-    EXPECT_TRUE(shown(p1) && shown(p2)) << "both while sliding";
-    Frames(12);
-    EXPECT_EQ(move->GetMiddleIndex(), 0);
-    EXPECT_TRUE(shown(p1));
-    EXPECT_FALSE(shown(p2));
-    EXPECT_FLOAT_EQ(X(p1), 0.0f);
-    // A page set straight on: the middle one shown, the other hidden.
+    // A page set straight on: the middle one in the middle, the other at the right.
     move->SetMiddleIndex(2);
-    EXPECT_TRUE(shown(p1));
-    EXPECT_FALSE(shown(p2));
+    EXPECT_TRUE(allShown());
+    EXPECT_FLOAT_EQ(X(p1), 0.0f);
+    EXPECT_FLOAT_EQ(X(p2), 1280.0f);
 }
 
 TEST_F(GameObjectMoveTest, BackgroundsFollowTheirPagesAndMissingPartsLog) {
