@@ -468,8 +468,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(225, "Charm").Text(226, "Operation").Text(227, "Affinity").Text(228, "Cooking").Text(229, "Eloquence");
     tables.Text(196, "Charm wins the guests' hearts.").Text(197, "Operation keeps the cafe running.");
     tables.Text(198, "Affinity brings the companions closer.").Text(199, "Cooking makes better dishes.");
-    // The lobby's outing button with no outing under way.
-    tables.Text(192, "Ready for an outing");
+    // The lobby's outing button by the outing's state: none under way, the dress-up, the opening
+    // story, under way (the time left on a line of its own), and over.
+    tables.Text(192, "Ready for an outing").Text(281, "Dressing up").Text(189, "Setting out");
+    tables.Text(190, "Back in").Text(191, "Home again!");
     tables.Text(200, "Eloquence helps every conversation.");
     const char* attributeNames[] = {"Charm", "Operation", "Affinity", "Cooking", "Eloquence"};
     for (uint32_t t = 0; t < 5; ++t)
@@ -683,8 +685,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     // the chat's error codes (banned 268, the other's list full 323), its new-message sound and the
     // views that keep it quiet (none), one mail (MAIL id 2, title 3, text 4) and their texts.
     // Their stamina cap is 100.
+    // Each level needs a hundred experience more than the one before (exp 4) to the next.
     for (uint32_t level = 1; level <= 3; ++level)
-        tables.Table("playerlv.bytes").AddRow({{2, level}, {3, level}, {5, 15u + 5u * level}, {6, 100u}, {15, 3u}, {16, 2u}});
+        tables.Table("playerlv.bytes")
+            .AddRow({{2, level}, {3, level}, {4, 100u * level}, {5, 15u + 5u * level}, {6, 100u}, {15, 3u}, {16, 2u}});
     tables.Table("error_code.bytes").AddRow({{2, 3u}, {3, 268u}, {4, 2u}, {5, 1203u}});
     tables.Table("error_code.bytes").AddRow({{2, 4u}, {3, 323u}, {5, 1204u}});
     tables.Table("sound.bytes").AddRow({{2, 22u}, {3, 20002u}});
@@ -929,8 +933,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     // The dress-up's label filter and recycle notice.
     tables.Table("uiconfig.bytes").AddRow({{2, 3502u}, {3, "ui_exskin_filter"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13502u}, {9, 13502u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 3503u}, {3, "UIExSkin_Recycle"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13503u}, {9, 13503u}});
+    // The market's outing plays the heroine's walk (animation 18) over the market (its picture 19);
+    // the tea has no animation.
     tables.Table("companyevent.bytes").AddRow({{2, 1u}, {3, 8111u}, {4, 0u}, {5, 60u}, {7, 60u}, {8, 10u}, {9, UInt32s{0}},
                                                {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 1u}, {17, "0"},
+                                               {18, 10701u}, {19, 19613u},
                                                {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{100}}, {26, UInt32s{1, 2}}});
     tables.Table("companyevent.bytes").AddRow({{2, 2u}, {3, 8112u}, {4, 1u}, {5, 2u}, {7, 120u}, {8, 20u}, {9, UInt32s{0}},
                                                {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 3u}, {17, "0"},
