@@ -247,6 +247,16 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(1970, "Monthly card").Text(1971, "Deluxe monthly card").Text(1972, "Worth 300").Text(1973, "Worth 980");
     tables.Text(1974, "Two more stamina buys a day").Text(1975, "10% more coins from battles");
     tables.Text(626, "{0} yuanbao every day").Text(600, "{0}: {1} days left").Text(606, "Pay {0} yuanbao for the {1}?");
+    // The yuanbao shop's one goods (type 1, id 2, name 4, description 5, icon 7, products 8 to
+    // 10, price 11, limit 14, tab 17 (the hot sale) and its name 18): the weekly card MCARD 3 (7 days, 100
+    // yuanbao at once and 50 a day) for 60, once; its purchase popup's captions (603, 604).
+    tables.Table("mcard.bytes").AddRow({{2, 3u}, {3, 1983u}, {6, 7u}, {7, 1980u}, {8, UInt32s{6}}, {9, UInt32s{5}},
+                                        {10, UInt32s{100}}, {11, UInt32s{6}}, {12, UInt32s{5}}, {13, UInt32s{50}}});
+    tables.Table("shop_yuanbao.bytes")
+        .AddRow({{1, 66u}, {2, 4u}, {4, 1979u}, {5, 1981u}, {7, 19615u}, {8, UInt32s{132}}, {9, UInt32s{3}}, {10, UInt32s{1}},
+                 {11, 60u}, {14, 1u}, {17, 301u}, {18, 1982u}});
+    tables.Text(1979, "Weekly card").Text(1980, "Worth 450").Text(1981, "100 yuanbao now and 50 every day for a week");
+    tables.Text(1982, "Hot sale").Text(1983, "A week of yuanbao").Text(603, "At once").Text(604, "Every day for {0} days");
     // The one-yuan gift: cash good 8, for 1, sells RGIFT 8 of 100 coins and 20 stamina.
     tables.Table("cash.bytes").AddRow({{2, 8u}, {3, 1976u}, {6, 1u}, {7, 2u}, {8, 8u}, {9, 1u}});
     tables.Table("rgift.bytes").AddRow({{2, 8u}, {3, 1976u}, {10, 6u}, {11, 4u}, {12, 100u}, {15, 6u}, {16, 5u}, {17, 20u}});
