@@ -250,22 +250,20 @@ bool DebugCountAllowed(const char* command, int32_t count, const char* what) {
 }
 
 // One step of a press's path below `parent`: "NAME#N" the N-th (from 1) active child of that name,
-// as lists and option rows hold several of one name; "NAME" the first active child of that name,
-// else the first of that name (a hidden namesake, such as a page of the same template that is not
-// shown, does not stand in the way).
+// as lists, option rows and pages of one template hold several of one name; "NAME" the first
+// child of that name.
 engine::GameObject* DebugPressStep(engine::Transform* parent, const std::string& step) {
-    std::string name = step;
-    int64_t nth = 0;
     const size_t hash = step.rfind('#');
-    if (hash != std::string::npos && hash > 0 && DebugParseInteger(step.substr(hash + 1), 1, 1000000, nth)) name = step.substr(0, hash);
-    engine::GameObject* first = nullptr;
+    int64_t nth = 0;
+    const bool counted = hash != std::string::npos && hash > 0 && DebugParseInteger(step.substr(hash + 1), 1, 1000000, nth);
+    const std::string name = counted ? step.substr(0, hash) : step;
     for (engine::Transform* child : parent->children()) {
         engine::GameObject* go = child->gameObject();
         if (!go->IsAlive() || go->name() != name) continue;
-        if (go->activeInHierarchy() && (nth == 0 || --nth == 0)) return go;
-        if (!first && nth == 0) first = go;
+        if (!counted) return go;
+        if (go->activeInHierarchy() && --nth == 0) return go;
     }
-    return nth == 0 ? first : nullptr;
+    return nullptr;
 }
 
 // The object a press names: a scene path, a root by its name and then one step per child.

@@ -38,11 +38,6 @@ protected:
         AddEvent({.id = 4, .kind = 0, .vigour = 10});
         AddEvent({.id = 5, .kind = 0, .vigour = 10, .animation = 0});
         AddEvent({.id = 6, .kind = 0, .vigour = 10, .animation = kNeverEndingAnimation, .rewardType = {6}, .rewardId = {4}, .rewardNum = {1}});
-        // 7 normal, with a walk of two seconds.
-        AddEvent({.id = 7, .kind = 0, .vigour = 10, .animation = 9701});
-        mViews->Template(9701, "outing_walk", R"({"name": "outing_walk", "rect": {"sizeDelta": [100, 100]}, "components": [
-            {"type": "SkeletonGraphic", "fields": {"animationNames": ["walk"], "animationDurations": [2.0],
-             "startingAnimation": "walk", "startingLoop": false}}]})");
         mTables->Table("gevent.bytes").AddRow({{2, 1u}, {4, 0u}, {5, testsupport::UInt32s{4}}});
         mTables->Table("gevent.bytes").AddRow({{2, 2u}, {4, 2u}, {5, testsupport::UInt32s{2}}});
         mTables->Table("people.bytes").AddRow({{2, 2u}, {3, 8020u}});
@@ -428,9 +423,21 @@ TEST_F(AccompanyViewsTest, AnOutingUnderWayShowsItsViewOnlyForAnEventWithAnAnima
     }
 }
 
+// The views' events and a seventh, normal, with a walk of two seconds.
+class AccompanyUnderWayTest : public AccompanyViewsTest {
+protected:
+    void AddRows() override {
+        AccompanyViewsTest::AddRows();
+        AddEvent({.id = 7, .kind = 0, .vigour = 10, .animation = 9701});
+        mViews->Template(9701, "outing_walk", R"({"name": "outing_walk", "rect": {"sizeDelta": [100, 100]}, "components": [
+            {"type": "SkeletonGraphic", "fields": {"animationNames": ["walk"], "animationDurations": [2.0],
+             "startingAnimation": "walk", "startingLoop": false}}]})");
+    }
+};
+
 // While an outing runs the player leaves its screens for the lobby by the in-progress view's back
 // button, or when its animation has played; the outing runs on in the model, nothing is sent.
-TEST_F(AccompanyViewsTest, FromTheOutingUnderWayTheBackButtonOrTheWalksEndLeadToTheLobby) {
+TEST_F(AccompanyUnderWayTest, FromTheOutingUnderWayTheBackButtonOrTheWalksEndLeadToTheLobby) {
     for (const bool byButton : {true, false}) {
         SCOPED_TRACE(byButton ? "the back button" : "the walk's end");
         GiveInfo(1, {1});
