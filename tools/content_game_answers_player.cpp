@@ -276,6 +276,22 @@ bool ShopRow(SampleTables& tables, uint32_t type, uint32_t id, uint32_t priceNum
     }
 }
 
+// A month card sold as goods runs from now for its days (the client hears of it as of every card
+// at login) and gives its rewards at once; its daily rewards are not handed out here.
+constexpr uint32_t kMonthCardProduct = 132;
+
+void StartMonthCard(Session& s, uint32_t id, std::vector<std::shared_ptr<pb::PBItemDis>>& given) {
+    const auto* card = s.tables().Find<tt::MCARD_ARRAY>(id);
+    if (!card) return s.Note("no MCARD row " + std::to_string(id) + ": the month card is not started");
+    pb::PBMonthCardNotify notify;
+    auto record = std::make_shared<pb::PBMonthCard>();
+    record->id = id;
+    record->end_time = Session::Now() + card->days * 86400;
+    notify.cards.push_back(record);
+    s.Send(notify);
+    for (auto& item : s.Give(GoodsOf(card->reward_type, card->reward_item, card->reward_count))) given.push_back(std::move(item));
+}
+
 // A purchase: the price times the quantity paid from what the player holds, the products given,
 // the purchase count recorded; refused for unknown goods, a bad quantity, a used-up limit or too
 // little money.
@@ -307,6 +323,10 @@ void Buy(Session& s, const pb::PBShopBuyREQ& r) {
     }
     for (Goods goods : row.products) {
         goods.count *= r.num;
+        if (goods.category == kMonthCardProduct) {
+            StartMonthCard(s, goods.id, ack.items);
+            continue;
+        }
         ack.items.push_back(s.Give(goods));
     }
     if (record == p.purchases.end()) {

@@ -119,6 +119,8 @@ SamplePlayer::SamplePlayer() {
     role->name = "Mira";
     role->signature = "Fresh coffee every morning";
     role->level = 1;
+    // On the way to level 2 (PLAYERLV 1 asks for 100).
+    role->exp = 40;
     // Enough for the shop's goods, a few paid draws and the outings' costs.
     role->coin = 5000;
     role->cash = 1000;

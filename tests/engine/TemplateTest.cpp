@@ -175,6 +175,30 @@ TEST_F(Templates, LoadingBuildsTheTreeInertWithEveryFieldSet) {
     EXPECT_TRUE(Take().empty()) << "a template's behaviours get no calls, not even a pause";
 }
 
+// A rectangle that names no "anchoredPosition" stands at its anchors, whatever its parent's pivot:
+// a bar stretched over a box pivoted at its left edge covers the box, not half of it and as much
+// again to its left.
+TEST_F(Templates, ARectangleWithoutAnAnchoredPositionStandsAtItsAnchorsUnderAnyPivot) {
+    for (const char* pivot : {"[0, 0.5]", "[1, 1]", "[0.5, 0.5]"}) {
+        SCOPED_TRACE(pivot);
+        const std::string json = std::string(R"({"name": "box", "rect": {"pivot": )") + pivot +
+                                 R"(, "sizeDelta": [296, 34]}, "children": [
+            {"name": "bar", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+            {"name": "dot", "rect": {"sizeDelta": [10, 10]}},
+            {"name": "tag", "rect": {"anchoredPosition": [5, -3], "sizeDelta": [10, 10]}}]})";
+        GameObject* t = engine::Template::LoadText(json, "box.json");
+        ASSERT_NE(t, nullptr);
+        for (const char* name : {"bar", "dot"})
+            EXPECT_EQ(t->transform()->Find(name)->asRect()->anchoredPosition(), engine::Vector2(0, 0)) << name;
+        EXPECT_EQ(t->transform()->Find("tag")->asRect()->anchoredPosition(), engine::Vector2(5, -3));
+        engine::Vector3 box[4], bar[4];
+        t->rectTransform()->GetWorldCorners(box);
+        t->transform()->Find("bar")->asRect()->GetWorldCorners(bar);
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(bar[c], box[c]) << "corner " << c;
+        engine::Template::Unload(t);
+    }
+}
+
 TEST_F(Templates, InstantiateWakesTheActiveObjectsInPreOrderOnceTheWholeCopyExists) {
     GameObject* t = Demo();
     ASSERT_NE(t, nullptr);

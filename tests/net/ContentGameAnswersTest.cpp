@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -243,6 +244,41 @@ TEST_F(ContentGameAnswers, AShopPurchaseTakesItsPriceAndPutsTheGoodsInTheBag) {
         EXPECT_EQ(refused->ret, r.ret);
         EXPECT_TRUE(pushes.empty());
     }
+}
+
+// The yuanbao shop's weekly card (goods 4: MCARD 3, seven days, 100 yuanbao at once, once, for 60).
+TEST_F(ContentGameAnswers, AMonthCardFromTheShopRunsForItsDaysAndGivesItsRewardsAtOnce) {
+    const uint32_t yuanbao = StartUp<pb::PBRoleInfoNOTIFY>()->yuanbao;
+    pb::PBShopBuyREQ buy;
+    buy.category = 66;
+    buy.id = 4;
+    buy.num = 1;
+    buy.price = 1;
+    std::vector<Received> pushes;
+    const auto before = static_cast<uint32_t>(std::time(nullptr));
+    auto bought = Ask<pb::PBShopBuyACK>(buy, &pushes);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->ret, 0u);
+    ASSERT_EQ(bought->items.size(), 1u);
+    EXPECT_EQ(std::make_tuple(bought->items[0]->category, bought->items[0]->id, bought->items[0]->num), std::make_tuple(6u, 5u, 100u));
+    std::shared_ptr<pb::PBMonthCardNotify> card;
+    for (const Received& r : pushes)
+        if (r.name == "PBMonthCardNotify") card = r.As<pb::PBMonthCardNotify>();
+    ASSERT_TRUE(card && card->cards.size() == 1);
+    EXPECT_EQ(card->cards[0]->id, 3u);
+    EXPECT_GE(card->cards[0]->end_time, before + 7 * 86400);
+    EXPECT_LE(card->cards[0]->end_time, static_cast<uint32_t>(std::time(nullptr)) + 7 * 86400);
+    uint32_t last = 0;
+    for (const Received& r : pushes)
+        if (auto update = r.As<pb::PBUpdateResourceNOTIFY>(); update && r.name == "PBUpdateResourceNOTIFY")
+            for (const auto& entry : update->resource)
+                if (entry->id == 5) last = entry->value;
+    EXPECT_EQ(last, yuanbao - 60 + 100) << "paid, then given";
+    for (const Received& r : pushes) EXPECT_NE(r.name, "PBItemAddNOTIFY") << "a month card is no bag item";
+    mPlayer->game.Next();  // its purchase record
+    auto again = Ask<pb::PBShopBuyACK>(buy, &pushes);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->ret, 400u) << "sold once";
 }
 
 TEST_F(ContentGameAnswers, StaminaBatchesArePricedByTheBuysOfTheDayUpToTheirCount) {

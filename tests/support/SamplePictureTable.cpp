@@ -43,6 +43,11 @@ std::vector<SamplePicture> MakePictureTable() {
         add("ui/accompany/dialog_q" + n + ".png", 96, 96, c, TableShape::Frame);
         add("ui/accompany/arrow_q" + n + ".png", 30, 20, 0x00000000, TableShape::Flat, "\u25BC", c);
     }
+    // The yuanbao shop's weekly card.
+    add("ui/shop/week_card.png", 160, 160, 0xF2C14EFF, TableShape::Rounded, "\u263E", 0xFFFFFFFF);
+    // The outing under way: the market's awnings behind the heroine's walk, under her umbrella.
+    add("ui/accompany/outing_bg_market.png", 500, 430, 0xF5D7A8FF, TableShape::Stripes, "", 0xE8A25CFF);
+    add("ui/accompany/outing_under_way.png", 280, 280, 0xFFF1DCFF, TableShape::Circle, "\u2602", 0x8A5A44FF);
     // The phone's wallpapers.
     // Soft stripes, with no sign in the middle for the home screen's icons to sit on.
     add("ui/phone/wallpaper_1.png", 360, 640, 0xA9D0EEFF, TableShape::Stripes, "", 0xB8D9F2FF);

@@ -247,6 +247,16 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(1970, "Monthly card").Text(1971, "Deluxe monthly card").Text(1972, "Worth 300").Text(1973, "Worth 980");
     tables.Text(1974, "Two more stamina buys a day").Text(1975, "10% more coins from battles");
     tables.Text(626, "{0} yuanbao every day").Text(600, "{0}: {1} days left").Text(606, "Pay {0} yuanbao for the {1}?");
+    // The yuanbao shop's one goods (type 1, id 2, name 4, description 5, icon 7, products 8 to
+    // 10, price 11, limit 14, tab 17 (the hot sale) and its name 18): the weekly card MCARD 3 (7 days, 100
+    // yuanbao at once and 50 a day) for 60, once; its purchase popup's captions (603, 604).
+    tables.Table("mcard.bytes").AddRow({{2, 3u}, {3, 1983u}, {6, 7u}, {7, 1980u}, {8, UInt32s{6}}, {9, UInt32s{5}},
+                                        {10, UInt32s{100}}, {11, UInt32s{6}}, {12, UInt32s{5}}, {13, UInt32s{50}}});
+    tables.Table("shop_yuanbao.bytes")
+        .AddRow({{1, 66u}, {2, 4u}, {4, 1979u}, {5, 1981u}, {7, 19615u}, {8, UInt32s{132}}, {9, UInt32s{3}}, {10, UInt32s{1}},
+                 {11, 60u}, {14, 1u}, {17, 301u}, {18, 1982u}});
+    tables.Text(1979, "Weekly card").Text(1980, "Worth 450").Text(1981, "100 yuanbao now and 50 every day for a week");
+    tables.Text(1982, "Hot sale").Text(1983, "A week of yuanbao").Text(603, "At once").Text(604, "Every day for {0} days");
     // The one-yuan gift: cash good 8, for 1, sells RGIFT 8 of 100 coins and 20 stamina.
     tables.Table("cash.bytes").AddRow({{2, 8u}, {3, 1976u}, {6, 1u}, {7, 2u}, {8, 8u}, {9, 1u}});
     tables.Table("rgift.bytes").AddRow({{2, 8u}, {3, 1976u}, {10, 6u}, {11, 4u}, {12, 100u}, {15, 6u}, {16, 5u}, {17, 20u}});
@@ -468,8 +478,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(225, "Charm").Text(226, "Operation").Text(227, "Affinity").Text(228, "Cooking").Text(229, "Eloquence");
     tables.Text(196, "Charm wins the guests' hearts.").Text(197, "Operation keeps the cafe running.");
     tables.Text(198, "Affinity brings the companions closer.").Text(199, "Cooking makes better dishes.");
-    // The lobby's outing button with no outing under way.
-    tables.Text(192, "Ready for an outing");
+    // The lobby's outing button by the outing's state: none under way, the dress-up, the opening
+    // story, under way (the time left on a line of its own), and over.
+    tables.Text(192, "Ready for an outing").Text(281, "Dressing up").Text(189, "Setting out");
+    tables.Text(190, "Back in").Text(191, "Home again!");
     tables.Text(200, "Eloquence helps every conversation.");
     const char* attributeNames[] = {"Charm", "Operation", "Affinity", "Cooking", "Eloquence"};
     for (uint32_t t = 0; t < 5; ++t)
@@ -683,8 +695,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     // the chat's error codes (banned 268, the other's list full 323), its new-message sound and the
     // views that keep it quiet (none), one mail (MAIL id 2, title 3, text 4) and their texts.
     // Their stamina cap is 100.
+    // Each level needs a hundred experience more than the one before (exp 4) to the next.
     for (uint32_t level = 1; level <= 3; ++level)
-        tables.Table("playerlv.bytes").AddRow({{2, level}, {3, level}, {5, 15u + 5u * level}, {6, 100u}, {15, 3u}, {16, 2u}});
+        tables.Table("playerlv.bytes")
+            .AddRow({{2, level}, {3, level}, {4, 100u * level}, {5, 15u + 5u * level}, {6, 100u}, {15, 3u}, {16, 2u}});
     tables.Table("error_code.bytes").AddRow({{2, 3u}, {3, 268u}, {4, 2u}, {5, 1203u}});
     tables.Table("error_code.bytes").AddRow({{2, 4u}, {3, 323u}, {5, 1204u}});
     tables.Table("sound.bytes").AddRow({{2, 22u}, {3, 20002u}});
@@ -929,8 +943,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     // The dress-up's label filter and recycle notice.
     tables.Table("uiconfig.bytes").AddRow({{2, 3502u}, {3, "ui_exskin_filter"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13502u}, {9, 13502u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 3503u}, {3, "UIExSkin_Recycle"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13503u}, {9, 13503u}});
+    // The market's outing plays the heroine's walk (animation 18) over the market (its picture 19);
+    // the tea has no animation.
     tables.Table("companyevent.bytes").AddRow({{2, 1u}, {3, 8111u}, {4, 0u}, {5, 60u}, {7, 60u}, {8, 10u}, {9, UInt32s{0}},
                                                {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 1u}, {17, "0"},
+                                               {18, 10701u}, {19, 19613u},
                                                {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{100}}, {26, UInt32s{1, 2}}});
     tables.Table("companyevent.bytes").AddRow({{2, 2u}, {3, 8112u}, {4, 1u}, {5, 2u}, {7, 120u}, {8, 20u}, {9, UInt32s{0}},
                                                {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 3u}, {17, "0"},

@@ -7,12 +7,16 @@
 #include "features/dating/AccompanyModule.h"
 #include "features/dating/AccompanyMsgProxy.h"
 #include "features/dating/AccompanyTypes.h"
+#include "core/SimpleStateMachine.h"
 #include "net/MsgProxyManager.h"
 #include "protocol/messages/PhoneMessages.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIPaths.h"
 
 namespace client {
 
-HOTFIX_EXPOSE(UIAccompany, BaseProxy_Init, BaseProxy_GetPreloadList, BaseProxy_Awake, BaseProxy_Close, BaseProxy_OnDisable, BaseProxy_OnDestroy);
+HOTFIX_EXPOSE(UIAccompany, BaseProxy_Init, BaseProxy_GetPreloadList, BaseProxy_Awake, BaseProxy_Update, BaseProxy_Close, BaseProxy_OnDisable,
+              BaseProxy_OnDestroy);
 
 UIAccompany::UIAccompany() { HOTFIX_CTOR(UIAccompany, 0); }
 
@@ -61,6 +65,17 @@ void UIAccompany::Init(std::any param) {
         if (status >= 1 && status <= 6) accompanyModule->GotoState(static_cast<int32_t>(status));
     }
     viewParam.isFirstIn = false;
+}
+
+void UIAccompany::Update() {
+    HOTFIX_VOID(UIAccompany, Update, 0);
+    UIDialog::Update();
+    // The in-progress state shows its view on entry; with that view gone and the state unchanged,
+    // nothing else of the outing is left to show until the countdown ends.
+    auto machine = accompanyModule ? accompanyModule->GetStateMachine() : nullptr;
+    if (!machine || machine->GetCurrentStateID() != AccompanyStatesId::Accompanying) return;
+    if (UIManager::GetInstance()->FindView(UIPaths::UIAccompany_InProgress)) return;
+    accompanyModule->GotoState(AccompanyStatesId::EndAccompany);
 }
 
 void UIAccompany::Close() {

@@ -84,12 +84,17 @@ void UIAccompanyInProgress::Awake() {
     const auto click = DelegateUtils::GameObjectDelegate::Method(this, &UIAccompanyInProgress::OnButtonClick);
     for (engine::GameObject* go : {bg.get(), buttonInstant.get(), buttonGiveUp.get()})
         if (go) RegisterButtonClick(go, click);
+    buttonBack = GetItem(ButtonBack);
+    if (buttonBack)
+        RegisterButtonClick(buttonBack.get(), DelegateUtils::GameObjectDelegate::Method(this, &UIAccompanyInProgress::OnButtonBackClick));
     eventNodeItem = std::make_unique<UIAccompanyChossEventNodeItem>(eventNode.get(), nullptr);
 }
 
 void UIAccompanyInProgress::Init(std::any param) {
     HOTFIX_VOID(UIAccompanyInProgress, Init, 0, param);
     UIDialog::Init(param);
+    const auto* shared = std::any_cast<std::shared_ptr<AccompanyViewParam>>(&param);
+    mParam = shared ? *shared : nullptr;
     auto module = InProgressModule();
     const uint32_t eventId = module->GetCurrentEventId();
     if (eventNodeItem) {
@@ -132,6 +137,12 @@ void UIAccompanyInProgress::AccompanyModelRefresh(int32_t ty, std::any param) {
 }
 
 void UIAccompanyInProgress::OnButtonClick(engine::GameObject* go) { HOTFIX_VOID(UIAccompanyInProgress, OnButtonClick, 0, go); }
+
+void UIAccompanyInProgress::OnButtonBackClick(engine::GameObject* go) {
+    HOTFIX_VOID(UIAccompanyInProgress, OnButtonBackClick, 0, go);
+    if (mParam && mParam->accompanyViewCallBackEvent)
+        Global::SafelyInvoke(mParam->accompanyViewCallBackEvent, AccompanyViewCallBackType::Back, std::any());
+}
 
 void UIAccompanyInProgress::OnTimer() {
     HOTFIX_VOID(UIAccompanyInProgress, OnTimer, 0);

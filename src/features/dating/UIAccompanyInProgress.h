@@ -1,7 +1,8 @@
 #pragma once
 // "uiaccompany_inprogress": shown while an outing runs; the outing's animation over a background
 // picture, the event's summary cell with the countdown and the price of finishing at once. It
-// closes itself when the animation ends; the countdown goes on in the outing's model.
+// closes itself when the animation ends, and its back button reports Back to the in-progress
+// state; the countdown goes on in the outing's model, and the lobby shows it (UIAccompany).
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,7 @@ class Image;
 namespace client {
 
 class UIAccompanyChossEventNodeItem;
+struct AccompanyViewParam;
 
 // Tints a picture from one colour to another over its tween time.
 class AccompanyInProgressBgAnim : public engine::Behaviour {
@@ -48,6 +50,7 @@ public:
     static constexpr const char* ButtonGiveUp = "ButtonGiveUp";
     static constexpr const char* BgAnim = "BgAnim";
     static constexpr const char* Anim = "Anim";
+    static constexpr const char* ButtonBack = "ButtonBack";
 
     UIAccompanyInProgress();
     ~UIAccompanyInProgress() override;
@@ -60,6 +63,7 @@ public:
     void SetPowerText();
     void AccompanyModelRefresh(int32_t ty, std::any param);
     void OnButtonClick(engine::GameObject* go);
+    void OnButtonBackClick(engine::GameObject* go);
     void OnTimer();
     UIAccompanyChossEventNodeItem* GetEventNodeItem();
     static void CloseView();
@@ -81,6 +85,8 @@ private:
     engine::Ref<engine::GameObject> buttonInstant;
     engine::Ref<engine::GameObject> buttonGiveUp;
     engine::Ref<engine::GameObject> anim;
+    engine::Ref<engine::GameObject> buttonBack;
+    std::shared_ptr<AccompanyViewParam> mParam;
     std::unique_ptr<UIAccompanyChossEventNodeItem> eventNodeItem;
     uint32_t currentMinute = 0;
 };

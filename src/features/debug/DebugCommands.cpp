@@ -53,6 +53,7 @@
 #include "features/social/RankModel.h"
 #include "features/story/StoryView.h"
 #include "features/tutorial/TutorialModel.h"
+#include "engine/Engine.h"
 #include "engine/PointerDriver.h"
 #include "engine/SceneDump.h"
 #include "engine/ui/DrawAudit.h"
@@ -248,21 +249,38 @@ bool DebugCountAllowed(const char* command, int32_t count, const char* what) {
     return false;
 }
 
-// The object a press names: a scene path, whose last step may end in "#N" for the N-th (from 1)
-// active child of that name, as lists and option rows hold several of one name.
-engine::GameObject* DebugFindPressed(const std::string& path) {
-    const size_t hash = path.rfind('#');
-    const size_t slash = path.rfind('/');
-    if (hash == std::string::npos || slash == std::string::npos || hash < slash || hash + 1 >= path.size())
-        return engine::GameObject::Find(path);
+// One step of a press's path below `parent`: "NAME#N" the N-th (from 1) active child of that name,
+// as lists, option rows and pages of one template hold several of one name; "NAME" the first
+// child of that name.
+engine::GameObject* DebugPressStep(engine::Transform* parent, const std::string& step) {
+    const size_t hash = step.rfind('#');
     int64_t nth = 0;
-    if (!DebugParseInteger(path.substr(hash + 1), 1, 1000000, nth)) return engine::GameObject::Find(path);
-    engine::GameObject* parent = engine::GameObject::Find(path.substr(0, slash));
-    if (!parent) return nullptr;
-    const std::string name = path.substr(slash + 1, hash - slash - 1);
-    for (engine::Transform* child : parent->transform()->children()) {
+    const bool counted = hash != std::string::npos && hash > 0 && DebugParseInteger(step.substr(hash + 1), 1, 1000000, nth);
+    const std::string name = counted ? step.substr(0, hash) : step;
+    for (engine::Transform* child : parent->children()) {
         engine::GameObject* go = child->gameObject();
-        if (go->IsAlive() && go->activeInHierarchy() && go->name() == name && --nth == 0) return go;
+        if (!go->IsAlive() || go->name() != name) continue;
+        if (!counted) return go;
+        if (go->activeInHierarchy() && --nth == 0) return go;
+    }
+    return nullptr;
+}
+
+// The object a press names: a scene path, a root by its name and then one step per child.
+engine::GameObject* DebugFindPressed(const std::string& path) {
+    std::vector<std::string> steps;
+    for (size_t at = path.front() == '/' ? 1 : 0; at <= path.size();) {
+        const size_t slash = std::min(path.find('/', at), path.size());
+        steps.push_back(path.substr(at, slash - at));
+        at = slash + 1;
+    }
+    if (steps.empty() || steps.front().empty()) return nullptr;
+    if (steps.size() == 1) return engine::GameObject::Find(steps.front());
+    for (engine::Transform* root : engine::Engine::roots()) {
+        engine::GameObject* go = root->gameObject();
+        if (!go->IsAlive() || go->name() != steps.front()) continue;
+        for (size_t i = 1; go && i < steps.size(); ++i) go = DebugPressStep(go->transform(), steps[i]);
+        if (go) return go;
     }
     return nullptr;
 }

@@ -339,6 +339,39 @@ TEST_F(AchievementViewsTest, ThePinnedTaskKeepsItsSlotAndTheListFollowsStatesAnd
     EXPECT_EQ(TextIn(view->GetItem("Score_LineProgress"), "ScoreText"), "35");
 }
 
+// A claim re-sorts the list: the cell that showed the claimable row now shows a row under way, its
+// bar made visible again, and that bar is its count (it once read empty, the bar's own value
+// drawn over the row's).
+TEST_F(AchievementViewsTest, AfterAClaimEveryDailyRowUnderWayShowsItsCountInItsBar) {
+    ASSERT_NO_FATAL_FAILURE(GiveList({Task(1, true, true), Task(5, true), Task(2, false, false, 1), Task(4, false, false, 3)}));
+    auto* view = Show<AchievementDailyTaskView>(AchievementDailyTaskView::VIEW_NAME);
+    ASSERT_NE(view, nullptr);
+    GameObject* scroll = view->GetItem("ScrollView");
+    ASSERT_TRUE(StepUntil([&] { return featuretest::ShownCells(scroll).size() == 3; }));
+    EXPECT_EQ(RowTask(featuretest::ShownCells(scroll)[0]), 5u);
+    EXPECT_FALSE(Lit(featuretest::ShownCells(scroll)[0], "Slider")) << "a claimable row shows no bar";
+    pb::PBTaskModifyNOTIFY change;
+    change.list = {Task(5, true, true)};
+    ASSERT_TRUE(Deliver(change));
+    ASSERT_TRUE(StepUntil([&] { return featuretest::ShownCells(scroll).size() == 3 && RowTask(featuretest::ShownCells(scroll)[0]) == 2; }));
+    StepUntil([] { return false; }, 3);
+    struct Row {
+        uint32_t task;
+        bool underWay;
+        float fill;  // of 4
+    };
+    const auto cells = featuretest::ShownCells(scroll);
+    const Row rows[] = {{2, true, 0.25f}, {4, true, 0.75f}, {5, false, 0}};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(rows[i].task);
+        EXPECT_EQ(RowTask(cells[i]), rows[i].task);
+        EXPECT_EQ(Lit(cells[i], "Slider"), rows[i].underWay);
+        if (rows[i].underWay) {
+            EXPECT_NEAR(FillOf(cells[i], "Fill"), rows[i].fill, 1e-4);
+        }
+    }
+}
+
 TEST_F(AchievementViewsTest, ThePinnedTaskUnderWayIsLabelledAndItsClicksDoNothing) {
     ASSERT_NO_FATAL_FAILURE(GiveList({Task(1, false, false, 1), Task(2)}));
     auto* view = Show<AchievementDailyTaskView>(AchievementDailyTaskView::VIEW_NAME);

@@ -56,6 +56,8 @@ namespace pb = tvrprotocol;
 // vigour 8, item cost 9 to 11, outing items 12, quality 13, pre-story 17, animation 18,
 // end stories 20, rewards 21 to 23, labels 26, make-up thresholds and scenes 28 to 32, 38, background 39, man
 // 40 to 42, holiday 43 to 45, transition 46).
+constexpr uint32_t kNeverEndingAnimation = 9999;
+
 struct EventRow {
     uint32_t id = 0;
     uint32_t kind = 0;
@@ -67,7 +69,10 @@ struct EventRow {
     std::vector<uint32_t> outingItems{0};
     uint32_t quality = 1;
     std::string preStory = "0";
-    uint32_t animation = 0;
+    // An animation the test package lacks: it never ends, so the outing under way keeps its view
+    // (and its screens) until the outing ends. 0: none, the view closes at once and the screens
+    // with it.
+    uint32_t animation = kNeverEndingAnimation;
     std::vector<uint32_t> rewardType = {};
     std::vector<uint32_t> rewardId = {};
     std::vector<uint32_t> rewardNum = {};

@@ -37,7 +37,7 @@ protected:
         AddEvent({.id = 3, .kind = 2, .people = 2, .vigour = 30, .outingItems = {7}});
         AddEvent({.id = 4, .kind = 0, .vigour = 10});
         AddEvent({.id = 5, .kind = 0, .vigour = 10, .animation = 0});
-        AddEvent({.id = 6, .kind = 0, .vigour = 10, .animation = 9999, .rewardType = {6}, .rewardId = {4}, .rewardNum = {1}});
+        AddEvent({.id = 6, .kind = 0, .vigour = 10, .animation = kNeverEndingAnimation, .rewardType = {6}, .rewardId = {4}, .rewardNum = {1}});
         mTables->Table("gevent.bytes").AddRow({{2, 1u}, {4, 0u}, {5, testsupport::UInt32s{4}}});
         mTables->Table("gevent.bytes").AddRow({{2, 2u}, {4, 2u}, {5, testsupport::UInt32s{2}}});
         mTables->Table("people.bytes").AddRow({{2, 2u}, {3, 8020u}});
@@ -413,10 +413,55 @@ TEST_F(AccompanyViewsTest, AnOutingUnderWayShowsItsViewOnlyForAnEventWithAnAnima
         running.left_time = 150;
         running.available_times = 3;
         Push(running);
-        ASSERT_NE(State<client::AccompanyStateInProgress>(), nullptr);
         StepUntil([] { return false; }, 10);
         EXPECT_EQ(IsOpen(UIPaths::UIAccompany_InProgress), c.stays);
-        EXPECT_EQ(StateId(), 4) << "the outing runs on either way";
+        EXPECT_EQ(Module()->GetCurrentState(), 4u) << "the outing runs on either way";
+        // Without its view nothing of the outing is left to show: its screens close, and the
+        // lobby's outing button counts down.
+        EXPECT_EQ(IsOpen(UIPaths::UiAccompany), c.stays);
+        EXPECT_EQ(StateId(), c.stays ? 4 : -100);
+    }
+}
+
+// The views' events and a seventh, normal, with a walk of two seconds.
+class AccompanyUnderWayTest : public AccompanyViewsTest {
+protected:
+    void AddRows() override {
+        AccompanyViewsTest::AddRows();
+        AddEvent({.id = 7, .kind = 0, .vigour = 10, .animation = 9701});
+        mViews->Template(9701, "outing_walk", R"({"name": "outing_walk", "rect": {"sizeDelta": [100, 100]}, "components": [
+            {"type": "SkeletonGraphic", "fields": {"animationNames": ["walk"], "animationDurations": [2.0],
+             "startingAnimation": "walk", "startingLoop": false}}]})");
+    }
+};
+
+// While an outing runs the player leaves its screens for the lobby by the in-progress view's back
+// button, or when its animation has played; the outing runs on in the model, nothing is sent.
+TEST_F(AccompanyUnderWayTest, FromTheOutingUnderWayTheBackButtonOrTheWalksEndLeadToTheLobby) {
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "the back button" : "the walk's end");
+        GiveInfo(1, {1});
+        pb::PBAccompanyStatusNOTIFY running;
+        running.status = 4;
+        running.event_id = 7;
+        running.left_time = 150;
+        Push(running);
+        GiveInfo(4, {}, 0, 7);
+        auto* view = Open<client::UIAccompanyInProgress>(UIPaths::UIAccompany_InProgress);
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(StateId(), 4);
+        if (byButton) {
+            ClickObject(view->GetItem("ButtonBack"));
+        } else {
+            Wait(1.0f);
+            ASSERT_TRUE(IsOpen(UIPaths::UIAccompany_InProgress)) << "the walk is still on";
+        }
+        EXPECT_TRUE(Wait([this] { return !IsOpen(UIPaths::UiAccompany) && StateId() == -100; }, 3))
+            << "the screens close, their machine with them";
+        EXPECT_FALSE(IsOpen(UIPaths::UIAccompany_InProgress));
+        EXPECT_EQ(Module()->GetCurrentState(), 4u);
+        EXPECT_GE(Module()->GetClientLefetime(), 140u) << "the countdown goes on";
+        EXPECT_EQ(SentCount("PBEndAccompanyREQ"), 0u);
     }
 }
 

@@ -441,8 +441,12 @@ TEST_F(DebugCommandsTest, UiPressWithANumberTouchesThatOneOfSeveralNamesakes) {
         rect->SetSizeDelta({100, 40});
         rect->SetAnchoredPosition({0, -60.0f * static_cast<float>(i)});
         rows.push_back(row);
+        engine::GameObject* label = engine::GameObject::Create("Label");
+        label->AddComponent<engine::RectTransform>()->SetSizeDelta({80, 30});
+        label->transform()->SetParent(row->transform(), false);
     }
     rows[0]->SetActive(false);  // an inactive namesake is not counted
+    auto labelOf = [&](int i) { return rows[static_cast<size_t>(i)]->transform()->GetChild(0)->gameObject(); };
     struct Case {
         const char* path;
         engine::GameObject* pressed;  // none: refused
@@ -450,6 +454,8 @@ TEST_F(DebugCommandsTest, UiPressWithANumberTouchesThatOneOfSeveralNamesakes) {
     const Case cases[] = {
         {"List/Row#1", rows[1]}, {"List/Row#2", rows[2]}, {"List/Row", nullptr},
         {"List/Row#3", nullptr}, {"List/Row#0", nullptr}, {"Nowhere/Row#1", nullptr},
+        // A counted step below the root: the path goes on under that namesake.
+        {"List/Row#2/Label", labelOf(2)}, {"List/Row/Label", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

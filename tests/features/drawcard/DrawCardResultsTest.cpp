@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/global/Global.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/drawcard/DrawCardFixture.h"
 #include "features/drawcard/DrawCardSingleCardView.h"
 #include "features/drawcard/UILuckydraw_MultiCollectionView.h"
 #include "features/player/IconFactory.h"
+#include "support/TempDir.h"
 #include "ui/lists/NormalCircleList.h"
 
 namespace drawcardtest {
@@ -28,6 +31,8 @@ protected:
         AddView<UILuckydraw_MultiCollectionView>(9621, UILuckydraw_MultiCollectionView::VIEW_NAME);
         AddProbe(9622, "uiluckydraw");
         AddProbe(9623, "uiluckydraw_show");
+        // The card icon of the list's cells, as the package has it.
+        mViews->Template(4501, "IconCard", testsupport::SourceFile("data/Assets/ui/icons/IconCard.json"));
         mTables->Text(155, "${0}").Text(371, "{0} draws");
     }
     template <class T>
@@ -99,6 +104,49 @@ TEST_F(DrawCardResultsTest, TheMultipleResultListsEveryItemInOrderAndMarksOnlyNe
         EXPECT_EQ(mark->activeSelf(), i == 0) << "only item 0 is a new card";
         EXPECT_EQ(mark->transform()->GetSiblingIndex(), static_cast<int>(cell->transform()->childCount()) - 1);
     }
+}
+
+// The committed layout: every card of a ten draw is on screen at once, whole, with its name, and
+// none lies over another (the cells were once narrower than the cards they hold).
+TEST_F(DrawCardResultsTest, TheTenCardsOfAMultipleDrawLieSideBySideEachWholeInItsOwnCell) {
+    client::Icon::IconFactory::Init();
+    Steps(0.1f);
+    auto* view = OpenResult<UILuckydraw_MultiCollectionView>(UILuckydraw_MultiCollectionView::VIEW_NAME, Ack(1, PBE_DrawType::MULTIPLE, 0, 10));
+    ASSERT_NE(view, nullptr);
+    Steps(0.1f);
+    auto* list = view->GetItem("ContentNode")->GetComponent<client::NormalCircleList>();
+    ASSERT_NE(list, nullptr);
+    struct Box {
+        float x0, y0, x1, y1;
+        bool Holds(const Box& b) const { return b.x0 >= x0 - 0.5f && b.x1 <= x1 + 0.5f && b.y0 >= y0 - 0.5f && b.y1 <= y1 + 0.5f; }
+        bool Meets(const Box& b) const { return b.x0 < x1 - 0.5f && x0 < b.x1 - 0.5f && b.y0 < y1 - 0.5f && y0 < b.y1 - 0.5f; }
+    };
+    auto box = [](engine::GameObject* go) {
+        engine::Vector3 c[4];
+        go->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    const Box viewport = box(view->GetItem("Viewport"));
+    std::vector<Box> cells;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        engine::GameObject* cell = list->GetGameObjectByIndex(i);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->activeInHierarchy());
+        const Box own = box(cell);
+        EXPECT_TRUE(viewport.Holds(own)) << "the cell is on screen without scrolling";
+        engine::GameObject* card = client::Global::GetGameObjectNoErrorLog(cell, "IconCard(Clone)");
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(own.Holds(box(card)));
+        engine::GameObject* name = client::Global::GetGameObjectNoErrorLog(card, "Name");
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(own.Holds(box(name))) << "the name under the card is in the cell too";
+        for (size_t j = 0; j < cells.size(); ++j) EXPECT_FALSE(own.Meets(cells[j])) << "over cell " << j;
+        cells.push_back(own);
+    }
+    // Two rows of five, in the reply's order.
+    EXPECT_LT(cells[0].x1, cells[1].x0 + 0.5f);
+    EXPECT_GT(cells[0].y0, cells[5].y1 - 0.5f);
 }
 
 TEST_F(DrawCardResultsTest, TheMultipleResultRepeatsTheRepliesKindButAsksFirstWhenTheChestIsFull) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/activity/AchievementModel.h"
 #include "features/activity/ActivityTV3D.h"
@@ -513,6 +515,33 @@ TEST_F(LobbyViewTest, TheNameLevelAndExperienceShowAndTheExperienceTextToggles) 
     EXPECT_TRUE(text->activeSelf());
     TapLobby(view, "ExperienceBg");
     EXPECT_FALSE(text->activeSelf());
+}
+
+// The bar is the role's experience over its level's need, drawn inside its frame beside the
+// portrait (it once stood half over the portrait and read "0/0").
+TEST_F(LobbyViewTest, TheExperienceBarIsTheRolesExperienceOverTheLevelsNeedWithinItsFrame) {
+    auto role = std::make_shared<pb::PBRoleInfoNOTIFY>(*ModelManager::GetRequired<UserDataModel>()->GetPBRoleInfo());
+    role->exp = 50;
+    ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextOf(view, "Experience_Text"), "50/200") << "level 2 needs 200";
+    auto* slider = view->GetItem("Experience")->GetComponent<engine::Slider>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+    auto corners = [&](const char* name) {
+        std::array<engine::Vector3, 4> c;
+        view->GetItem(name)->GetComponent<engine::RectTransform>()->GetWorldCorners(c.data());
+        return c;
+    };
+    const auto frame = corners("ExperienceBg");
+    const auto bar = corners("Experience");
+    const auto fill = corners("Fill");
+    const auto portrait = corners("PlayerHeadNode");
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(bar[c], frame[c]) << "corner " << c;
+    EXPECT_GE(bar[0].x, portrait[2].x) << "beside the portrait, not over it";
+    EXPECT_NEAR(fill[0].x, frame[0].x, 0.01f);
+    EXPECT_NEAR(fill[2].x - fill[0].x, 0.25f * (frame[2].x - frame[0].x), 0.01f);
 }
 
 TEST_F(LobbyViewTest, AnEnterStatePosesTheCameraAtTheClipsEndAndDoesNotStartTheTilt) {

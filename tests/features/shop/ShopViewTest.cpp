@@ -21,6 +21,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "features/player/IconFactory.h"
+#include "support/TempDir.h"
 #include "engine/ui/Toggle.h"
 #include "features/player/ResourceItem.h"
 #include "features/shop/ShopFixture.h"
@@ -112,6 +114,10 @@ protected:
         // The currency icons of the reveal's test, none loaded before it asks.
         for (int id = kCoinIcon; id < kLateIcon + 5; ++id)
             views.Asset(id, "sprite", "ui/shop_icon" + std::to_string(id) + ".json", R"({"width": 8, "height": 8})");
+        // The item icons of the package, for the tests that read what an icon shows.
+        if (mWithIcons)
+            for (auto [id, name] : {std::pair<int, const char*>{4501, "IconCard"}, {4499, "IconItem"}})
+                views.Template(id, name, testsupport::SourceFile(std::string("data/Assets/ui/icons/") + name + ".json"));
         views.Template(504, "uimall_page_single", Committed("uimall_page_single"))
             .Template(1003, "uimall_page_cash", Committed("uimall_page_cash"))
             .Template(10872, "uimall_page_ornament", Committed("uimall_page_ornament"))
@@ -132,7 +138,13 @@ protected:
         UIManager::GetInstance()->Init();
         engine::GameObject::Create("ticker")->AddComponent<Ticker>();
         GiveRole();
+        if (mWithIcons) {
+            Icon::IconFactory::InstallHooks();
+            Icon::IconFactory::Init();
+            StepUntil([] { return false; }, 3);
+        }
     }
+    bool mWithIcons = false;
     bool StepUntil(const std::function<bool()>& done, int frames = 40) {
         for (int i = 0; i < frames; ++i) {
             if (done()) return true;
@@ -552,6 +564,48 @@ TEST_F(ShopViewTest, CashAndMarketCellsShowTheirPricesLimitsAndFirstPurchaseLine
     Bought(30, 1, 1);
     StepUntil([] { return false; }, 2);
     EXPECT_EQ(TextOf(ShopViewFind(pack, "LimitedText")), "") << "bought once: no first-purchase line";
+}
+
+// A month card's popup lists its rewards at once and by the day under their captions, each reward
+// with its icon, name and count, the count written once (the row's own count line once printed it
+// a second time over the name).
+TEST_F(ShopViewTest, AMonthCardsPopupListsItsRewardsAtOnceAndByTheDayEachCountOnce) {
+    testsupport::TableFixture tables = Texts();
+    // MCARD 3 (2 id, 3 name, 6 days, 8-10 at once, 11-13 daily), sold by yuanbao goods 7.
+    tables.Table("mcard.bytes").AddRow({{2, 3u}, {3, 950u}, {6, 7u}, {8, UInt32s{6, 6}}, {9, UInt32s{5, 4}},
+                                        {10, UInt32s{100, 2000}}, {11, UInt32s{6}}, {12, UInt32s{5}}, {13, UInt32s{50}}});
+    tables.Table("shop_yuanbao.bytes")
+        .AddRow({{1, 66u}, {2, 7u}, {4, 951u}, {8, UInt32s{132}}, {9, UInt32s{3}}, {10, UInt32s{1}}, {11, 60u}, {17, 301u}});
+    tables.Table("resourceitem.bytes").AddRow({{1, 6u}, {2, 4u}, {3, 952u}});
+    tables.Table("resourceitem.bytes").AddRow({{1, 6u}, {2, 5u}, {3, 953u}});
+    tables.Text(950, "A week of yuanbao").Text(951, "Weekly card").Text(952, "Coins").Text(953, "Yuanbao");
+    tables.Text(603, "At once").Text(604, "Every day for {0} days");
+    mWithIcons = true;
+    Start(tables);
+    ShopView::ShowShopItemDetail(Shop()->GetShopItemData(66, 7));
+    auto* popup = Open<ShopMonthCardInfoPopup>("UICharge_Monthly_Purchase");
+    ASSERT_NE(popup, nullptr);
+    StepUntil([] { return false; }, 3);
+    EXPECT_EQ(TextOf(popup->GetItem("CommonText")), "A week of yuanbao");
+    EXPECT_EQ(TextOf(popup->gameObject()->transform()->Find("Content/Direct/ClassText")->gameObject()), "At once");
+    EXPECT_EQ(TextOf(popup->gameObject()->transform()->Find("Content/Daily/ClassText")->gameObject()), "Every day for 7 days");
+    // The shown texts under a row, in order.
+    auto texts = [](engine::GameObject* row) {
+        std::vector<std::string> out;
+        for (engine::Text* text : row->GetComponentsInChildren<engine::Text>(false)) out.push_back(text->text());
+        return out;
+    };
+    struct Want {
+        engine::GameObject* list;
+        std::vector<std::vector<std::string>> rows;
+    };
+    for (const Want& want : {Want{popup->directContent.get(), {{"x100", "Yuanbao"}, {"x2000", "Coins"}}},
+                             Want{popup->dailyContent.get(), {{"x50", "Yuanbao"}}}}) {
+        std::vector<std::vector<std::string>> shown;
+        for (int i = 0; i < want.list->transform()->childCount(); ++i)
+            if (engine::GameObject* row = want.list->transform()->GetChild(i)->gameObject(); row->activeSelf()) shown.push_back(texts(row));
+        EXPECT_EQ(shown, want.rows);
+    }
 }
 
 TEST_F(ShopViewTest, AMonthCardWithoutItsRowOpensWithAnErrorAndNoRewards) {

@@ -101,8 +101,9 @@ protected:
         tzset();
         TimeUtil::SetDeviceClock([this] { return mNow; });
         AddDialog(4, MsgBoxOkView::VIEW_NAME);
-        // PLAYERLV: 2 id (the level), 5 friends_max.
-        for (uint32_t level = 1; level <= 3; ++level) mTables->Table("playerlv.bytes").AddRow({{2, level}, {5, 10u * level}});
+        // PLAYERLV: 2 id (the level), 4 exp (to the next), 5 friends_max.
+        for (uint32_t level = 1; level <= 3; ++level)
+            mTables->Table("playerlv.bytes").AddRow({{2, level}, {4, 100u * level}, {5, 10u * level}});
         // ERROR_CODE: 2 id, 3 error_id, 5 txt_language_id; 6000 has no text.
         mTables->Table("error_code.bytes").AddRow({{2, 1u}, {3, 268u}, {5, 900u}});
         mTables->Table("error_code.bytes").AddRow({{2, 2u}, {3, 5000u}, {5, 901u}});
