@@ -93,9 +93,18 @@ Object* LoadHeld(const AssetEntry& entry, AssetKind as, bool pinned) {
             return nullptr;
         }
         auto loader = s.loaders.find(kind);
-        if (loader != s.loaders.end() && loader->second) loaded.owned = loader->second(entry, full);
-        else if (kind == AssetKind::Bytes) loaded.owned = TextAsset::LoadFile(entry, full);
-        else loaded.owned = std::make_shared<AssetFile>(kind, entry.file);
+        if (loader != s.loaders.end() && loader->second) {
+            try {
+                loaded.owned = loader->second(entry, full);
+            } catch (const AssetRefused& refused) {
+                Debug::LogError(label + " (" + entry.file + "): " + refused.what());
+                return nullptr;
+            }
+        } else if (kind == AssetKind::Bytes) {
+            loaded.owned = TextAsset::LoadFile(entry, full);
+        } else {
+            loaded.owned = std::make_shared<AssetFile>(kind, entry.file);
+        }
         loaded.asset = loaded.owned.get();
     }
     if (!loaded.asset) {

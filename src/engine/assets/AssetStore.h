@@ -13,6 +13,7 @@
 // late or not at all.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/base/AssetManifest.h"
@@ -31,6 +32,14 @@ public:
 private:
     AssetKind mKind;
     std::string mFile;
+};
+
+// Thrown by a loader for an asset that is sound but is not made now (a picture over the textures'
+// budget): the store logs its message, after the asset's id and file, as the load's one error, and
+// the load fails as it does for a bad file.
+class AssetRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 class AssetStore {
@@ -53,7 +62,8 @@ public:
     // this store did not load, or for a template.
     static std::shared_ptr<Object> Share(const Object* asset);
 
-    // Makes the asset of an entry; nullptr (after an error naming the file) for a bad file.
+    // Makes the asset of an entry; nullptr (after an error naming the file) for a bad file, or
+    // throws AssetRefused.
     using Loader = std::function<std::shared_ptr<Object>(const AssetEntry& entry, const std::string& fullPath)>;
     // The loader of one kind (not templates or scenes); none: the kind's files stand as AssetFile.
     // Engine::Reset puts the engine's own loaders back.

@@ -9,6 +9,7 @@
 #include "engine/base/Color32.h"
 #include "engine/base/Debug.h"
 #include "engine/rendering/Texture2D.h"
+#include "engine/rendering/TextureMemory.h"
 
 namespace engine {
 
@@ -36,7 +37,7 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
     if (width <= 0 || height <= 0) return {};
     const bool alpha = texture.format() != TextureFormat::RGB24;
     const size_t channels = alpha ? 4 : 3;
-    const std::vector<Color32> pixels = texture.GetPixels32();
+    const std::vector<Color32>& pixels = texture.GetPixelData();
 
     // Rows top first, as the file wants them (row 0 of a texture is its bottom row).
     const size_t stride = static_cast<size_t>(width) * channels;
@@ -81,7 +82,8 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
 }
 
 std::shared_ptr<Texture2D> ImageConversion::DecodePNG(std::string_view bytes, const std::string& name,
-                                                     const std::string& label) {
+                                                     const std::string& label, std::string* refusal) {
+    if (refusal) refusal->clear();
     // libpng's simplified reader: it takes every colour type and depth to straight RGBA and
     // reports a damaged file through the image's message, without a jump.
     png_image image{};
@@ -94,8 +96,8 @@ std::shared_ptr<Texture2D> ImageConversion::DecodePNG(std::string_view bytes, co
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return fail(image.message);
     if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384)
         return fail("a size of " + std::to_string(image.width) + " x " + std::to_string(image.height) + " pixels");
-    // Its pixels are held three times over while it is read (the file's colours, their copy and the
-    // texture's own): a picture over a texture's ceiling is refused before any of them is made.
+    // A picture over a texture's ceiling, or over what the textures' budget leaves, is refused
+    // before any of its pixels is made.
     if (!Texture2D::Fits(image.width, image.height)) {
         Debug::LogError("Asset " + label + ": a picture of " + std::to_string(image.width) + " x " +
                         std::to_string(image.height) + " pixels is refused, a texture holds at most " +
@@ -103,19 +105,27 @@ std::shared_ptr<Texture2D> ImageConversion::DecodePNG(std::string_view bytes, co
         png_image_free(&image);
         return nullptr;
     }
+    const int64_t textureBytes = Texture2D::BytesFor(image.width, image.height, TextureFormat::RGBA32);
+    if (!TextureMemory::Fits(textureBytes)) {
+        const std::string why = TextureMemory::Refusal("a picture", image.width, image.height, textureBytes);
+        if (refusal) *refusal = why;
+        else Debug::LogError("Asset " + label + ": " + why);
+        png_image_free(&image);
+        return nullptr;
+    }
     image.format = PNG_FORMAT_RGBA;
     const size_t width = image.width, height = image.height;
-    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    // Read straight into the texture's own bytes (Color32 is libpng's RGBA): the picture is held
+    // once while it is read.
+    std::vector<Color32> pixels(width * height);
+    static_assert(sizeof(Color32) == 4);
     // A negative row stride stores the file's top row last: row 0 becomes the bottom one.
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image)),
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image)),
                                nullptr))
         return fail(image.message);
-    std::vector<Color32> pixels(width * height);
-    for (size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = Color32(rgba[i * 4], rgba[i * 4 + 1], rgba[i * 4 + 2], rgba[i * 4 + 3]);
     auto texture = Texture2D::Create(static_cast<int>(width), static_cast<int>(height), TextureFormat::RGBA32, false);
     texture->SetName(name);
-    texture->SetPixels32(pixels);
+    texture->SetPixels32(std::move(pixels));
     return texture;
 }
 
