@@ -48,8 +48,9 @@ public:
     static const AssetManifest& Manifest();
 
     // The asset of an entry, loaded as `as` (Any: as the entry's own kind), held once; nullptr
-    // (after an error) when its file is missing or bad.
-    static Object* Load(const AssetEntry& entry, AssetKind as = AssetKind::Any);
+    // (after an error) when its file is missing or bad, or its loader refused it (then `refused`,
+    // when given, is set: a sound asset, which whatever shows it goes without).
+    static Object* Load(const AssetEntry& entry, AssetKind as = AssetKind::Any, bool* refused = nullptr);
     static std::shared_ptr<AssetRequest> LoadAsync(const AssetEntry& entry, AssetKind as = AssetKind::Any);
     static void Release(Object* asset);
     // Holds on an asset (0 for one this store did not load).
@@ -77,7 +78,7 @@ public:
     static void FramePass();
     static void Reset();
     // Built-in resources (Resources::Load) stay for the whole run.
-    static Object* LoadPinned(const AssetEntry& entry, AssetKind as);
+    static Object* LoadPinned(const AssetEntry& entry, AssetKind as, bool* refused = nullptr);
 };
 
 }  // namespace engine
