@@ -94,8 +94,14 @@ void ScreenPixels::ForgetGiven() { Screen_().given = false; }
 
 void ScreenPixels::Replace(std::vector<Color32> pixels) {
     Buffer& b = Current();
-    if (pixels.size() != b.pixels.size()) return;
+    if (b.width > kMaxSide || b.height > kMaxSide) return;
+    if (pixels.size() != static_cast<size_t>(b.width) * static_cast<size_t>(b.height)) return;
     b.pixels = std::move(pixels);
+}
+
+std::vector<Color32> ScreenPixels::TakeBuffer() {
+    Buffer& b = Current();
+    return std::move(b.pixels);
 }
 
 }  // namespace engine

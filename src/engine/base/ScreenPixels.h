@@ -35,6 +35,9 @@ public:
     // The renderer's picture: exactly width x height colours of the current screen size (another
     // count is ignored); it does not count as given.
     static void Replace(std::vector<Color32> pixels);
+    // The picture's own storage, for the renderer to draw into and give back with Replace (the
+    // screen reads black until then): a new frame takes no second buffer.
+    static std::vector<Color32> TakeBuffer();
 };
 
 }  // namespace engine

@@ -39,22 +39,6 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
     const size_t channels = alpha ? 4 : 3;
     const std::vector<Color32>& pixels = texture.GetPixelData();
 
-    // Rows top first, as the file wants them (row 0 of a texture is its bottom row).
-    const size_t stride = static_cast<size_t>(width) * channels;
-    std::vector<uint8_t> raw(static_cast<size_t>(height) * stride);
-    for (int y = 0; y < height; ++y) {
-        uint8_t* row = raw.data() + static_cast<size_t>(height - 1 - y) * stride;
-        for (int x = 0; x < width; ++x) {
-            const Color32& p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-            *row++ = p.r;
-            *row++ = p.g;
-            *row++ = p.b;
-            if (alpha) *row++ = p.a;
-        }
-    }
-    std::vector<png_bytep> rows(static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) rows[static_cast<size_t>(y)] = raw.data() + static_cast<size_t>(y) * stride;
-
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
     if (!png) return {};
@@ -63,6 +47,9 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
         png_destroy_write_struct(&png, nullptr);
         return {};
     }
+    // One row at a time, top first as the file wants them (row 0 of a texture is its bottom row):
+    // the picture is not copied whole.
+    std::vector<uint8_t> row(static_cast<size_t>(width) * channels);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return {};
@@ -75,8 +62,19 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
     // buffer keeps the image data in few chunks.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_buffer_size(png, 1 << 20);
-    png_set_rows(png, info, rows.data());
-    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_write_info(png, info);
+    for (int y = height - 1; y >= 0; --y) {
+        uint8_t* to = row.data();
+        const Color32* from = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+        for (int x = 0; x < width; ++x) {
+            *to++ = from[x].r;
+            *to++ = from[x].g;
+            *to++ = from[x].b;
+            if (alpha) *to++ = from[x].a;
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return out;
 }

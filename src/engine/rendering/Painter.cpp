@@ -118,13 +118,18 @@ void Painter::Load(const std::vector<Color32>& pixels) {
 }
 
 std::vector<Color32> Painter::Pixels() const {
+    std::vector<Color32> out;
+    ReadPixels(out);
+    return out;
+}
+
+void Painter::ReadPixels(std::vector<Color32>& out) const {
     cairo_surface_flush(mImpl->surface);
-    std::vector<Color32> out(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight));
+    out.resize(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight));
     for (int y = 0; y < mHeight; ++y) {
         const uint32_t* row = mImpl->Row(mHeight - 1 - y);
         for (int x = 0; x < mWidth; ++x) out[static_cast<size_t>(y) * mWidth + x] = Unpack32(row[x]);
     }
-    return out;
 }
 
 void Painter::PushClip(const Rect& rect) {

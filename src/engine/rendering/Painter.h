@@ -29,6 +29,8 @@ public:
     // Replaces the picture: width x height colours, row 0 at the bottom (another count is ignored).
     void Load(const std::vector<Color32>& pixels);
     std::vector<Color32> Pixels() const;
+    // The same into `out`, whose storage is kept when it has room.
+    void ReadPixels(std::vector<Color32>& out) const;
 
     // Limits what follows to the rectangle (within the clips already in force) until PopClip.
     void PushClip(const Rect& rect);

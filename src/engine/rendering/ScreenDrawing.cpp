@@ -23,6 +23,7 @@ struct TextureEntry {
     std::vector<Color32> pixels;           // none: refused by the budget
     bool drawnByCameras = false;
     bool fresh = false;
+    bool refusedOnce = false;  // said once: a camera's texture is drawn again each frame it is read
 
     TextureEntry() = default;
     TextureEntry(const TextureEntry&) = delete;
@@ -30,13 +31,16 @@ struct TextureEntry {
     ~TextureEntry() { Keep({}, ""); }
 
     // Keeps `drawn` when the budget has room for it beside the textures' other pixels (this
-    // entry's old ones given back first), else none with a logged error naming the texture.
+    // entry's old ones given back first), else none, with a logged error naming the texture the
+    // first time.
     void Keep(std::vector<Color32> drawn, const std::string& name) {
         TextureMemory::Give(Bytes());
         pixels.clear();
         pixels.shrink_to_fit();
         const int64_t bytes = static_cast<int64_t>(drawn.size() * sizeof(Color32));
         if (!TextureMemory::Take(bytes)) {
+            if (refusedOnce) return;
+            refusedOnce = true;
             std::shared_ptr<RenderTexture> t = texture.lock();
             Debug::LogError("RenderTexture \"" + name + "\": " +
                             TextureMemory::Refusal("a drawing", t ? t->width() : 0, t ? t->height() : 0, bytes) +
@@ -97,7 +101,9 @@ void ScreenDrawing::EnsureScreen() {
     Painter painter(w, h);
     painter.Clear(Color::black());
     s.drawer(nullptr, painter);
-    ScreenPixels::Replace(painter.Pixels());
+    std::vector<Color32> pixels = ScreenPixels::TakeBuffer();
+    painter.ReadPixels(pixels);
+    ScreenPixels::Replace(std::move(pixels));
     s.screenFresh = true;
     ++s.draws;
 }
