@@ -1,64 +1,64 @@
 #include "engine/rendering/TextureMemory.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 namespace engine {
 
 namespace {
 
-struct TextureMemoryState {
-    int64_t budget = TextureMemory::kDefaultBudget;
-    int64_t held = 0;
-    int64_t peak = 0;
-};
-
 // Constant-initialised and trivially destructible: textures that end during the program's exit
-// still give their bytes back to it.
-constinit TextureMemoryState gTextureMemory{};
+// still give their bytes back. Atomic, so that a texture let go on another thread counts right.
+constinit std::atomic<int64_t> gBudget{TextureMemory::kDefaultBudget};
+constinit std::atomic<int64_t> gHeld{0};
+constinit std::atomic<int64_t> gPeak{0};
 
-TextureMemoryState& State() { return gTextureMemory; }
+void RaisePeak(int64_t held) {
+    int64_t peak = gPeak.load(std::memory_order_relaxed);
+    while (held > peak && !gPeak.compare_exchange_weak(peak, held, std::memory_order_relaxed)) {
+    }
+}
 
 }  // namespace
 
-void TextureMemory::SetBudget(int64_t bytes) { State().budget = std::max<int64_t>(0, bytes); }
+void TextureMemory::SetBudget(int64_t bytes) { gBudget.store(std::max<int64_t>(0, bytes), std::memory_order_relaxed); }
 
-int64_t TextureMemory::budget() { return State().budget; }
+int64_t TextureMemory::budget() { return gBudget.load(std::memory_order_relaxed); }
 
-int64_t TextureMemory::held() { return State().held; }
+int64_t TextureMemory::held() { return gHeld.load(std::memory_order_relaxed); }
 
-int64_t TextureMemory::peak() { return State().peak; }
+int64_t TextureMemory::peak() { return gPeak.load(std::memory_order_relaxed); }
 
-void TextureMemory::ResetPeak() { State().peak = State().held; }
+void TextureMemory::ResetPeak() { gPeak.store(held(), std::memory_order_relaxed); }
 
-bool TextureMemory::Fits(int64_t bytes) {
-    const TextureMemoryState& s = State();
-    return bytes <= 0 || bytes <= s.budget - s.held;
-}
+bool TextureMemory::Fits(int64_t bytes) { return bytes <= 0 || bytes <= budget() - held(); }
 
 bool TextureMemory::Take(int64_t bytes) {
-    if (!Fits(bytes)) return false;
-    Force(bytes);
+    if (bytes <= 0) return true;
+    int64_t now = gHeld.load(std::memory_order_relaxed);
+    do {
+        if (bytes > budget() - now) return false;
+    } while (!gHeld.compare_exchange_weak(now, now + bytes, std::memory_order_relaxed));
+    RaisePeak(now + bytes);
     return true;
 }
 
 void TextureMemory::Force(int64_t bytes) {
-    TextureMemoryState& s = State();
     if (bytes <= 0) return;
-    s.held += bytes;
-    s.peak = std::max(s.peak, s.held);
+    RaisePeak(gHeld.fetch_add(bytes, std::memory_order_relaxed) + bytes);
 }
 
 void TextureMemory::Give(int64_t bytes) {
-    TextureMemoryState& s = State();
-    if (bytes > 0) s.held = std::max<int64_t>(0, s.held - bytes);
+    if (bytes > 0) gHeld.fetch_sub(bytes, std::memory_order_relaxed);
 }
 
 std::string TextureMemory::Megabytes(int64_t bytes) {
     char text[32];
-    const double mb = static_cast<double>(bytes) / (1024.0 * 1024.0);
-    if (bytes % (int64_t{1} << 20) == 0) std::snprintf(text, sizeof text, "%lld MB", static_cast<long long>(bytes >> 20));
-    else std::snprintf(text, sizeof text, "%.1f MB", mb);
+    if (bytes % (int64_t{1} << 20) == 0)
+        std::snprintf(text, sizeof text, "%lld MB", static_cast<long long>(bytes >> 20));
+    else
+        std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
     return text;
 }
 

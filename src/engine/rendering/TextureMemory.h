@@ -2,9 +2,9 @@
 // The bytes that the pixels of all textures hold together, under one budget: a 2D texture's from
 // its making to its end (4 bytes a pixel), a render texture's while it holds a drawing. A picture
 // that would take the held bytes past the budget is refused by whoever makes it, with an error
-// that names it and the budget (Refusal); what is held already is never given up for it. Main
-// thread only. Engine::Reset puts the budget back to its default; what is held stays counted until
-// the textures holding it end.
+// that names it and the budget (Refusal); what is held already is never given up for it.
+// Engine::Reset puts the budget back to its default; what is held stays counted until the
+// textures holding it end. The counts are atomic: a texture may end on another thread.
 #include <cstdint>
 #include <string>
 
