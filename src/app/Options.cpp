@@ -15,6 +15,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: client [--packaged DIR] [--persistent DIR] [--temp DIR] [--frames N] [--fps N]\n"
                  "              [--device-id TEXT] [--device-model TEXT] [--memory MB] [--graphics-memory MB]\n"
+                 "              [--texture-budget MB]\n"
                  "              [--screen WxH] [--dump-scene FILE|-] [--dump-texts FILE|-]\n"
                  "              [--snapshot DIR]\n"
                  "              [--script-budget-ms N] [--patch-budget-ms N] [--script-total-ms N] [--patch-total-ms N]\n"
@@ -75,6 +76,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         else if (arg == "--device-model") out.deviceModel = value;
         else if (arg == "--memory") ok = ToInt(value, out.memoryMB);
         else if (arg == "--graphics-memory") ok = ToInt(value, out.graphicsMemoryMB);
+        else if (arg == "--texture-budget") ok = ToInt(value, out.textureBudgetMB) && out.textureBudgetMB <= 1048576;
         else if (arg == "--screen") ok = ToSize(value, out.screenWidth, out.screenHeight);
         else if (arg == "--dump-scene") out.dumpScene = value;
         else if (arg == "--dump-texts") out.dumpTexts = value;

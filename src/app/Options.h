@@ -15,6 +15,8 @@ struct Options {
     std::string deviceModel = "Desktop";
     int memoryMB = 4096;
     int graphicsMemoryMB = 1024;  // the graphics memory the device levels are taken from
+    // What the pixels of all textures together may take, in MB (a picture past it is refused).
+    int textureBudgetMB = 512;
     // The screen in pixels, "WxH" (0 x 0: the engine's portrait 720 x 1280).
     int screenWidth = 0;
     int screenHeight = 0;

@@ -19,6 +19,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
+#include "engine/rendering/TextureMemory.h"
 #include "engine/scene/GameObject.h"
 #include "features/audio/AudioManager.h"
 #include "features/charactermodel/Live2DComponent.h"
@@ -133,6 +134,7 @@ bool OpenTriggerGiftPrompt(const std::string& name, const std::any& param) {
 }  // namespace
 
 void ApplySettings(const Options& options) {
+    engine::TextureMemory::SetBudget(int64_t{options.textureBudgetMB} << 20);
     client::LuaManager::SetBudgets(options.scriptBudgetMs, options.patchBudgetMs, options.scriptTotalMs,
                                    options.patchTotalMs);
     client::Log::SetLimits(static_cast<size_t>(options.logLineBytes), static_cast<uint64_t>(options.logFileBytes));

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <sys/resource.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneDump.h"
 #include "engine/base/Application.h"
+#include "engine/rendering/TextureMemory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/Text.h"
@@ -43,6 +45,18 @@ bool WriteOut(const std::string& target, const std::string& text, const char* wh
     }
     if (!written) std::fprintf(stderr, "client: cannot write %s to %s\n", what, target.c_str());
     return written;
+}
+
+// The run's peak memory (resident, as the system counts it) and the most its textures' pixels
+// held, at its end: what a memory budget is held against.
+void ReportMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double peak = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB
+    const double textures = static_cast<double>(engine::TextureMemory::peak()) / (1024.0 * 1024.0);
+    std::printf("client: memory at its peak %.1f MB; textures held at most %.1f MB (budget %s)\n", peak, textures,
+                engine::TextureMemory::Megabytes(engine::TextureMemory::budget()).c_str());
+    std::fflush(stdout);
 }
 
 // What the views built, for a developer to read.
@@ -117,6 +131,7 @@ int main(int argc, char** argv) {
     // A dump that could not be written fails the run, after the teardown.
     bool dumped = options.dumpScene.empty() || DumpScene(options.dumpScene);
     dumped = (options.dumpTexts.empty() || DumpTexts(options.dumpTexts)) && dumped;
+    ReportMemory();
     engine::Engine::Quit();
     // Every object goes now, while the services its destruction calls on (schedulers, asset
     // stores, the log) still live; left to static destruction, their order is unspecified.

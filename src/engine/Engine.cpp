@@ -23,6 +23,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/rendering/ScreenDrawing.h"
+#include "engine/rendering/TextureMemory.h"
 #include "engine/scene/EngineCore.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scheduler.h"
@@ -490,6 +491,7 @@ void Engine::Reset(ClockMode mode) {
     Input::Reset();
     Screen::Reset();
     ScreenPixels::Clear();
+    TextureMemory::ResetBudget();
     Handheld::Reset();
     EventSystem::Reset();
     CanvasUpdate::Reset();

@@ -16,7 +16,12 @@ bool ReadAsset(const JsonView& v, AssetKind kind, std::shared_ptr<Object>& out, 
     const AssetEntry* entry = id.resource.empty() ? manifest.FindById(id.id) : manifest.FindResource(id.resource);
     std::string what = id.resource.empty() ? "asset " + std::to_string(id.id) : "resource \"" + id.resource + "\"";
     if (!entry) return ctx.Fail("the asset manifest has no " + what);
-    Object* asset = id.resource.empty() ? AssetStore::Load(*entry, kind) : AssetStore::LoadPinned(*entry, kind);
+    bool refused = false;
+    Object* asset = id.resource.empty() ? AssetStore::Load(*entry, kind, &refused)
+                                        : AssetStore::LoadPinned(*entry, kind, &refused);
+    // A sound asset refused for now (a picture over the textures' budget, said already): the
+    // template goes without it.
+    if (!asset && refused) return true;
     if (!asset) return ctx.Fail(what + " (" + entry->file + ") could not be loaded as " + AssetKindName(kind));
     if (id.resource.empty()) ctx.HoldAsset(asset);
     out = AssetStore::Share(asset);

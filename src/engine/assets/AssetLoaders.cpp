@@ -19,6 +19,7 @@
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/Texture2D.h"
+#include "engine/rendering/TextureMemory.h"
 
 namespace engine {
 
@@ -206,14 +207,18 @@ TextureWrapMode AssetWrapOf(Reader& r) {
 
 // A PNG file's texture; one libpng cannot read is logged and stands as an opaque white texture of
 // its header's size, so that what shows it draws its own colour: 1 x 1 without a header, or when it
-// names a size over a texture's ceiling or more pixels than the file's data can hold.
+// names a size over a texture's ceiling or more pixels than the file's data can hold, or more than
+// the textures' budget leaves. A sound picture over that budget is refused (AssetRefused): it
+// stands as nothing.
 std::shared_ptr<Texture2D> AssetPngTexture(const std::string& bytes, const std::string& name, const std::string& label) {
-    if (auto tex = ImageConversion::DecodePNG(bytes, name, label)) return tex;
+    std::string refusal;
+    if (auto tex = ImageConversion::DecodePNG(bytes, name, label, &refusal)) return tex;
+    if (!refusal.empty()) throw AssetRefused(refusal);
     int w = 1, h = 1;
-    PngSize(bytes, w, h);
+    if (!PngSize(bytes, w, h) || !TextureMemory::Fits(Texture2D::BytesFor(w, h, TextureFormat::RGBA32))) w = h = 1;
     auto tex = Texture2D::Create(w, h, TextureFormat::RGBA32, false);
     tex->SetName(name);
-    tex->SetPixels(std::vector<Color>(static_cast<size_t>(w) * static_cast<size_t>(h), Color::white()));
+    tex->SetPixels32(std::vector<Color32>(static_cast<size_t>(w) * static_cast<size_t>(h), Color32{255, 255, 255, 255}));
     return tex;
 }
 
@@ -261,11 +266,17 @@ std::shared_ptr<Texture2D> TextureFrom(Reader& r, const std::string& name) {
     if (hasFill && !r.ColorOf(r.doc()["color"], fill)) r.Fail("color", "expects \"#RRGGBB(AA)\" or [r, g, b(, a)]");
     std::string own = r.Text("name", name);
     if (!r.ok()) return nullptr;
+    if (const int64_t bytes = Texture2D::BytesFor(w, h, format); !TextureMemory::Fits(bytes))
+        throw AssetRefused(TextureMemory::Refusal("a texture", w, h, bytes));
     auto tex = Texture2D::Create(w, h, format, mip);
     tex->SetName(own);
     tex->SetFilterMode(filter);
     tex->SetWrapMode(wrap);
-    if (hasFill) tex->SetPixels(std::vector<Color>(static_cast<size_t>(w) * static_cast<size_t>(h), fill));
+    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+    if (hasFill && (format == TextureFormat::RGBAHalf || format == TextureFormat::RGBAFloat))
+        tex->SetPixels(std::vector<Color>(n, fill));
+    else if (hasFill)
+        tex->SetPixels32(std::vector<Color32>(n, Color32::FromColor(fill)));
     return tex;
 }
 

@@ -65,8 +65,9 @@ void Free(const std::string& key) {
     if (loaded.owned) Asset::DestroyIfAsset(loaded.owned.get());
 }
 
-Object* LoadHeld(const AssetEntry& entry, AssetKind as, bool pinned) {
+Object* LoadHeld(const AssetEntry& entry, AssetKind as, bool pinned, bool* refused = nullptr) {
     StoreState& s = Store();
+    if (refused) *refused = false;
     AssetKind kind = as == AssetKind::Any ? entry.kind : as;
     std::string key = AssetStoreKeyOf(entry, kind);
     auto it = s.cache.find(key);
@@ -93,9 +94,19 @@ Object* LoadHeld(const AssetEntry& entry, AssetKind as, bool pinned) {
             return nullptr;
         }
         auto loader = s.loaders.find(kind);
-        if (loader != s.loaders.end() && loader->second) loaded.owned = loader->second(entry, full);
-        else if (kind == AssetKind::Bytes) loaded.owned = TextAsset::LoadFile(entry, full);
-        else loaded.owned = std::make_shared<AssetFile>(kind, entry.file);
+        if (loader != s.loaders.end() && loader->second) {
+            try {
+                loaded.owned = loader->second(entry, full);
+            } catch (const AssetRefused& refusal) {
+                Debug::LogError(label + " (" + entry.file + "): " + refusal.what());
+                if (refused) *refused = true;
+                return nullptr;
+            }
+        } else if (kind == AssetKind::Bytes) {
+            loaded.owned = TextAsset::LoadFile(entry, full);
+        } else {
+            loaded.owned = std::make_shared<AssetFile>(kind, entry.file);
+        }
         loaded.asset = loaded.owned.get();
     }
     if (!loaded.asset) {
@@ -116,9 +127,13 @@ std::string AssetStore::Folder() { return AssetManifest::PackageFolder(); }
 
 const AssetManifest& AssetStore::Manifest() { return AssetManifest::Package(); }
 
-Object* AssetStore::Load(const AssetEntry& entry, AssetKind as) { return LoadHeld(entry, as, false); }
+Object* AssetStore::Load(const AssetEntry& entry, AssetKind as, bool* refused) {
+    return LoadHeld(entry, as, false, refused);
+}
 
-Object* AssetStore::LoadPinned(const AssetEntry& entry, AssetKind as) { return LoadHeld(entry, as, true); }
+Object* AssetStore::LoadPinned(const AssetEntry& entry, AssetKind as, bool* refused) {
+    return LoadHeld(entry, as, true, refused);
+}
 
 std::shared_ptr<AssetRequest> AssetStore::LoadAsync(const AssetEntry& entry, AssetKind as) {
     auto request = std::make_shared<AssetRequest>();

@@ -13,6 +13,7 @@
 // late or not at all.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/base/AssetManifest.h"
@@ -33,14 +34,23 @@ private:
     std::string mFile;
 };
 
+// Thrown by a loader for an asset that is sound but is not made now (a picture over the textures'
+// budget): the store logs its message, after the asset's id and file, as the load's one error, and
+// the load fails as it does for a bad file.
+class AssetRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class AssetStore {
 public:
     static std::string Folder();
     static const AssetManifest& Manifest();
 
     // The asset of an entry, loaded as `as` (Any: as the entry's own kind), held once; nullptr
-    // (after an error) when its file is missing or bad.
-    static Object* Load(const AssetEntry& entry, AssetKind as = AssetKind::Any);
+    // (after an error) when its file is missing or bad, or its loader refused it (then `refused`,
+    // when given, is set: a sound asset, which whatever shows it goes without).
+    static Object* Load(const AssetEntry& entry, AssetKind as = AssetKind::Any, bool* refused = nullptr);
     static std::shared_ptr<AssetRequest> LoadAsync(const AssetEntry& entry, AssetKind as = AssetKind::Any);
     static void Release(Object* asset);
     // Holds on an asset (0 for one this store did not load).
@@ -53,7 +63,8 @@ public:
     // this store did not load, or for a template.
     static std::shared_ptr<Object> Share(const Object* asset);
 
-    // Makes the asset of an entry; nullptr (after an error naming the file) for a bad file.
+    // Makes the asset of an entry; nullptr (after an error naming the file) for a bad file, or
+    // throws AssetRefused.
     using Loader = std::function<std::shared_ptr<Object>(const AssetEntry& entry, const std::string& fullPath)>;
     // The loader of one kind (not templates or scenes); none: the kind's files stand as AssetFile.
     // Engine::Reset puts the engine's own loaders back.
@@ -67,7 +78,7 @@ public:
     static void FramePass();
     static void Reset();
     // Built-in resources (Resources::Load) stay for the whole run.
-    static Object* LoadPinned(const AssetEntry& entry, AssetKind as);
+    static Object* LoadPinned(const AssetEntry& entry, AssetKind as, bool* refused = nullptr);
 };
 
 }  // namespace engine

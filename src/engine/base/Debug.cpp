@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +13,6 @@
 #include <fcntl.h>
 #include <link.h>
 #include <mutex>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -69,15 +69,20 @@ SymbolCache& Symbols() {
 }
 
 // The executable's own function symbols (its .symtab, which the loader does not map and dladdr
-// does not see), read once from /proc/self/exe and sorted by address.
+// does not see), read once from /proc/self/exe and sorted by address. Only where each one lies is
+// kept, and where its name lies in the file: a large program's names take tens of megabytes, and
+// a trace reads the few it shows from the file (each address is named once, SymbolCache).
 struct ExeSymbol {
-    uintptr_t start, size;
-    std::string name;
+    uintptr_t start;
+    uint32_t size;
+    uint32_t name;  // offset in the string table
 };
 
 struct ExeSymbols {
     std::vector<ExeSymbol> symbols;
     bool relative = true;  // a position-independent executable: values are offsets from its base
+    int fd = -1;           // the executable, for the names
+    uint64_t names = 0, namesSize = 0;  // its string table in the file
 };
 
 std::string Demangled(const char* name) {
@@ -88,47 +93,78 @@ std::string Demangled(const char* name) {
     return out;
 }
 
+// `count` bytes at `offset` of the file; false when it holds fewer.
+bool ReadAt(int fd, uint64_t offset, void* out, size_t count) {
+    auto* to = static_cast<char*>(out);
+    while (count > 0) {
+        const ssize_t n = ::pread(fd, to, count, static_cast<off_t>(offset));
+        if (n <= 0) return false;
+        to += n;
+        offset += static_cast<uint64_t>(n);
+        count -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
 ExeSymbols ReadExeSymbols() {
     ExeSymbols out;
     const int fd = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
     if (fd < 0) return out;
     struct stat st {};
-    void* map = ::fstat(fd, &st) == 0 && st.st_size > 0 ? ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0)
-                                                       : MAP_FAILED;
-    ::close(fd);
-    if (map == MAP_FAILED) return out;
-    const auto* bytes = static_cast<const unsigned char*>(map);
-    const auto size = static_cast<size_t>(st.st_size);
-    const auto* eh = reinterpret_cast<const ElfW(Ehdr)*>(bytes);
+    const uint64_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
+    ElfW(Ehdr) eh{};
     // Every table is checked against the file's size: a damaged file gives no names, never a bad read.
-    const bool sane = size >= sizeof(ElfW(Ehdr)) && std::memcmp(eh->e_ident, ELFMAG, SELFMAG) == 0 &&
-                      eh->e_shentsize == sizeof(ElfW(Shdr)) && eh->e_shoff < size &&
-                      eh->e_shnum <= (size - eh->e_shoff) / sizeof(ElfW(Shdr));
+    bool sane = size >= sizeof eh && ReadAt(fd, 0, &eh, sizeof eh) && std::memcmp(eh.e_ident, ELFMAG, SELFMAG) == 0 &&
+                eh.e_shentsize == sizeof(ElfW(Shdr)) && eh.e_shoff < size &&
+                eh.e_shnum <= (size - eh.e_shoff) / sizeof(ElfW(Shdr));
+    std::vector<ElfW(Shdr)> sections(sane ? eh.e_shnum : 0);
+    sane = sane && ReadAt(fd, eh.e_shoff, sections.data(), sections.size() * sizeof(ElfW(Shdr)));
     if (sane) {
-        out.relative = eh->e_type == ET_DYN;
-        const auto* sections = reinterpret_cast<const ElfW(Shdr)*>(bytes + eh->e_shoff);
-        for (unsigned i = 0; i < eh->e_shnum; ++i) {
-            const ElfW(Shdr)& tab = sections[i];
-            if (tab.sh_type != SHT_SYMTAB || tab.sh_link >= eh->e_shnum) continue;
+        out.relative = eh.e_type == ET_DYN;
+        for (const ElfW(Shdr)& tab : sections) {
+            if (tab.sh_type != SHT_SYMTAB || tab.sh_link >= eh.e_shnum) continue;
             const ElfW(Shdr)& strs = sections[tab.sh_link];
             if (tab.sh_offset > size || tab.sh_size > size - tab.sh_offset || strs.sh_offset > size ||
-                strs.sh_size > size - strs.sh_offset)
+                strs.sh_size > size - strs.sh_offset || strs.sh_size > UINT32_MAX)
                 continue;
-            const auto* syms = reinterpret_cast<const ElfW(Sym)*>(bytes + tab.sh_offset);
-            const size_t count = tab.sh_size / sizeof(ElfW(Sym));
-            const char* names = reinterpret_cast<const char*>(bytes + strs.sh_offset);
-            for (size_t k = 0; k < count; ++k) {
-                const ElfW(Sym)& sym = syms[k];
-                if (ELF64_ST_TYPE(sym.st_info) != STT_FUNC || sym.st_value == 0 || sym.st_name >= strs.sh_size) continue;
-                const char* name = names + sym.st_name;
-                if (!std::memchr(name, '\0', strs.sh_size - sym.st_name)) continue;
-                out.symbols.push_back(ExeSymbol{sym.st_value, sym.st_size, name});
+            out.names = strs.sh_offset;
+            out.namesSize = strs.sh_size;
+            // The table in pieces, so that it is never held whole.
+            std::vector<ElfW(Sym)> piece(4096);
+            const uint64_t count = tab.sh_size / sizeof(ElfW(Sym));
+            for (uint64_t at = 0; at < count; at += piece.size()) {
+                const size_t n = static_cast<size_t>(std::min<uint64_t>(piece.size(), count - at));
+                if (!ReadAt(fd, tab.sh_offset + at * sizeof(ElfW(Sym)), piece.data(), n * sizeof(ElfW(Sym)))) break;
+                for (size_t k = 0; k < n; ++k) {
+                    const ElfW(Sym)& sym = piece[k];
+                    if (ELF64_ST_TYPE(sym.st_info) != STT_FUNC || sym.st_value == 0 || sym.st_name >= strs.sh_size) continue;
+                    const auto length = static_cast<uint32_t>(std::min<uint64_t>(sym.st_size, UINT32_MAX));
+                    out.symbols.push_back(ExeSymbol{static_cast<uintptr_t>(sym.st_value), length, sym.st_name});
+                }
             }
+            break;  // one symbol table: the names of all symbols are in the one string table kept
         }
+        out.symbols.shrink_to_fit();
         std::sort(out.symbols.begin(), out.symbols.end(), [](const ExeSymbol& a, const ExeSymbol& b) { return a.start < b.start; });
     }
-    ::munmap(map, size);
+    if (out.symbols.empty()) ::close(fd);
+    else out.fd = fd;
     return out;
+}
+
+// A symbol's name from the string table, up to its terminating NUL; empty when the table ends first.
+std::string ExeSymbolName(const ExeSymbols& table, uint32_t offset) {
+    std::string name;
+    char chunk[256];
+    for (uint64_t at = offset; at < table.namesSize;) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(sizeof chunk, table.namesSize - at));
+        if (!ReadAt(table.fd, table.names + at, chunk, n)) return std::string();
+        const void* end = std::memchr(chunk, '\0', n);
+        if (end) return name.append(chunk, static_cast<const char*>(end) - chunk);
+        name.append(chunk, n);
+        at += n;
+    }
+    return std::string();
 }
 
 // Whether a module's base is the executable's, which holds this code (the engine links statically).
@@ -149,7 +185,9 @@ std::string ExeSymbolAt(uintptr_t at, uintptr_t base) {
     if (it == table.symbols.begin()) return std::string();
     --it;
     if (key >= it->start + std::max<uintptr_t>(it->size, 1)) return std::string();
-    return Demangled(it->name.c_str()) + "+" + DebugHex(key - it->start);
+    const std::string name = ExeSymbolName(table, it->name);
+    if (name.empty()) return std::string();
+    return Demangled(name.c_str()) + "+" + DebugHex(key - it->start);
 }
 
 std::string NamedFrame(void* address) {

@@ -11,9 +11,11 @@ namespace engine {
 
 namespace {
 
+constexpr Color32 kBlack{0, 0, 0, 255};
+
 struct Buffer {
     int width = 0, height = 0;
-    std::vector<Color> pixels;  // none for a screen over the ceiling
+    std::vector<Color32> pixels;  // none for a screen over the ceiling
     bool given = false;
 };
 
@@ -32,12 +34,12 @@ Buffer& Current() {
         b.pixels.clear();
         b.pixels.shrink_to_fit();
         if (w > ScreenPixels::kMaxSide || h > ScreenPixels::kMaxSide) {
-            // 16 bytes a pixel here and as much again in a picture read from it: such a screen
-            // would not fit in memory.
+            // 4 bytes a pixel here, as much again in a picture read from it and in its drawing:
+            // such a screen would not fit in memory.
             Debug::LogError("ScreenPixels: a screen of " + std::to_string(w) + " x " + std::to_string(h) +
                             " pixels keeps no pixels: a side holds at most " + std::to_string(ScreenPixels::kMaxSide));
         } else {
-            b.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), Color::black());
+            b.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), kBlack);
         }
     }
     return b;
@@ -45,9 +47,11 @@ Buffer& Current() {
 
 }  // namespace
 
-Color ScreenPixels::Get(int x, int y) {
+Color ScreenPixels::Get(int x, int y) { return Get32(x, y).ToColor(); }
+
+Color32 ScreenPixels::Get32(int x, int y) {
     Buffer& b = Current();
-    if (x < 0 || y < 0 || x >= b.width || y >= b.height || b.pixels.empty()) return Color::black();
+    if (x < 0 || y < 0 || x >= b.width || y >= b.height || b.pixels.empty()) return kBlack;
     return b.pixels[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)];
 }
 
@@ -55,7 +59,7 @@ void ScreenPixels::Set(int x, int y, const Color& color) {
     Buffer& b = Current();
     b.given = true;
     if (x < 0 || y < 0 || x >= b.width || y >= b.height || b.pixels.empty()) return;
-    b.pixels[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)] = color;
+    b.pixels[static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)] = Color32::FromColor(color);
 }
 
 void ScreenPixels::Fill(int x, int y, int width, int height, const Color& color) {
@@ -64,15 +68,16 @@ void ScreenPixels::Fill(int x, int y, int width, int height, const Color& color)
     if (b.pixels.empty()) return;
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(b.width, x + std::max(0, width)), y1 = std::min(b.height, y + std::max(0, height));
+    const Color32 c = Color32::FromColor(color);
     for (int yy = y0; yy < y1; ++yy)
         for (int xx = x0; xx < x1; ++xx)
-            b.pixels[static_cast<size_t>(yy) * static_cast<size_t>(b.width) + static_cast<size_t>(xx)] = color;
+            b.pixels[static_cast<size_t>(yy) * static_cast<size_t>(b.width) + static_cast<size_t>(xx)] = c;
 }
 
 void ScreenPixels::Fill(const Color& color) {
     Buffer& b = Current();
     b.given = true;
-    std::fill(b.pixels.begin(), b.pixels.end(), color);
+    std::fill(b.pixels.begin(), b.pixels.end(), Color32::FromColor(color));
 }
 
 void ScreenPixels::Clear() {
@@ -87,10 +92,16 @@ bool ScreenPixels::given() { return Screen_().given; }
 
 void ScreenPixels::ForgetGiven() { Screen_().given = false; }
 
-void ScreenPixels::Replace(std::vector<Color> pixels) {
+void ScreenPixels::Replace(std::vector<Color32> pixels) {
     Buffer& b = Current();
-    if (pixels.size() != b.pixels.size()) return;
+    if (b.width > kMaxSide || b.height > kMaxSide) return;
+    if (pixels.size() != static_cast<size_t>(b.width) * static_cast<size_t>(b.height)) return;
     b.pixels = std::move(pixels);
+}
+
+std::vector<Color32> ScreenPixels::TakeBuffer() {
+    Buffer& b = Current();
+    return std::move(b.pixels);
 }
 
 }  // namespace engine

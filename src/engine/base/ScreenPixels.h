@@ -1,11 +1,12 @@
 #pragma once
-// What the screen shows: one colour per screen pixel, row 0 at the bottom. The renderer
+// What the screen shows: one colour per screen pixel (8 bits a channel), row 0 at the bottom. The renderer
 // (rendering/ScreenDrawing.h) draws the frame into it when its pixels are asked for; a picture
 // set here by hand (tests, tools) stands instead until the next end of frame. A texture's
 // ReadPixels with no active render texture copies from it. Its size follows Screen: a change of
 // resolution or orientation starts it again, all opaque black.
 #include <vector>
 
+#include "engine/base/Color32.h"
 #include "engine/base/Math.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ public:
 
     // The colour at (x, y); opaque black outside the screen.
     static Color Get(int x, int y);
+    static Color32 Get32(int x, int y);
     // Outside the screen: ignored.
     static void Set(int x, int y, const Color& color);
     // Every pixel of the rectangle x, y, width, height (clipped to the screen).
@@ -32,7 +34,10 @@ public:
     static void ForgetGiven();
     // The renderer's picture: exactly width x height colours of the current screen size (another
     // count is ignored); it does not count as given.
-    static void Replace(std::vector<Color> pixels);
+    static void Replace(std::vector<Color32> pixels);
+    // The picture's own storage, for the renderer to draw into and give back with Replace (the
+    // screen reads black until then): a new frame takes no second buffer.
+    static std::vector<Color32> TakeBuffer();
 };
 
 }  // namespace engine

@@ -53,14 +53,14 @@ bool NameHas(const std::string& name, const char* word) {
 }
 
 // The pixels a blit reads: a texture's own, or what a render texture holds; none when unknown.
-bool SourcePixels(const std::shared_ptr<Texture>& source, std::vector<Color>& out) {
+bool SourcePixels(const std::shared_ptr<Texture>& source, const Color32*& out) {
     if (auto t2 = std::dynamic_pointer_cast<Texture2D>(source)) {
-        out = t2->GetPixels();
-        return true;
+        out = t2->GetPixelData().data();
+        return out != nullptr;
     }
     if (auto rt = std::dynamic_pointer_cast<RenderTexture>(source)) {
-        if (const std::vector<Color>* p = ScreenDrawing::TexturePixels(rt)) {
-            out = *p;
+        if (const std::vector<Color32>* p = ScreenDrawing::TexturePixels(rt)) {
+            out = p->data();
             return true;
         }
     }
@@ -72,8 +72,8 @@ bool SourcePixels(const std::shared_ptr<Texture>& source, std::vector<Color>& ou
 void DrawBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& dest,
               const std::shared_ptr<Material>& material) {
     if (!source || !dest || dest->width() <= 0 || dest->height() <= 0) return;
-    std::vector<Color> pixels;
-    if (!SourcePixels(source, pixels) || source->width() <= 0 || source->height() <= 0) return;
+    const Color32* pixels = nullptr;
+    if (source->width() <= 0 || source->height() <= 0 || !SourcePixels(source, pixels)) return;
     Painter painter(dest->width(), dest->height());
     painter.Clear(Color::clear());
     const std::string shader = material && material->shader() ? material->shader()->name() : "";

@@ -9,6 +9,7 @@
 #include "engine/base/Color32.h"
 #include "engine/base/Debug.h"
 #include "engine/rendering/Texture2D.h"
+#include "engine/rendering/TextureMemory.h"
 
 namespace engine {
 
@@ -36,23 +37,7 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
     if (width <= 0 || height <= 0) return {};
     const bool alpha = texture.format() != TextureFormat::RGB24;
     const size_t channels = alpha ? 4 : 3;
-    const std::vector<Color32> pixels = texture.GetPixels32();
-
-    // Rows top first, as the file wants them (row 0 of a texture is its bottom row).
-    const size_t stride = static_cast<size_t>(width) * channels;
-    std::vector<uint8_t> raw(static_cast<size_t>(height) * stride);
-    for (int y = 0; y < height; ++y) {
-        uint8_t* row = raw.data() + static_cast<size_t>(height - 1 - y) * stride;
-        for (int x = 0; x < width; ++x) {
-            const Color32& p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-            *row++ = p.r;
-            *row++ = p.g;
-            *row++ = p.b;
-            if (alpha) *row++ = p.a;
-        }
-    }
-    std::vector<png_bytep> rows(static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) rows[static_cast<size_t>(y)] = raw.data() + static_cast<size_t>(y) * stride;
+    const std::vector<Color32>& pixels = texture.GetPixelData();
 
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
@@ -62,6 +47,9 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
         png_destroy_write_struct(&png, nullptr);
         return {};
     }
+    // One row at a time, top first as the file wants them (row 0 of a texture is its bottom row):
+    // the picture is not copied whole.
+    std::vector<uint8_t> row(static_cast<size_t>(width) * channels);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return {};
@@ -74,14 +62,26 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
     // buffer keeps the image data in few chunks.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_buffer_size(png, 1 << 20);
-    png_set_rows(png, info, rows.data());
-    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_write_info(png, info);
+    for (int y = height - 1; y >= 0; --y) {
+        uint8_t* to = row.data();
+        const Color32* from = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+        for (int x = 0; x < width; ++x) {
+            *to++ = from[x].r;
+            *to++ = from[x].g;
+            *to++ = from[x].b;
+            if (alpha) *to++ = from[x].a;
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return out;
 }
 
 std::shared_ptr<Texture2D> ImageConversion::DecodePNG(std::string_view bytes, const std::string& name,
-                                                     const std::string& label) {
+                                                     const std::string& label, std::string* refusal) {
+    if (refusal) refusal->clear();
     // libpng's simplified reader: it takes every colour type and depth to straight RGBA and
     // reports a damaged file through the image's message, without a jump.
     png_image image{};
@@ -94,8 +94,8 @@ std::shared_ptr<Texture2D> ImageConversion::DecodePNG(std::string_view bytes, co
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return fail(image.message);
     if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384)
         return fail("a size of " + std::to_string(image.width) + " x " + std::to_string(image.height) + " pixels");
-    // Its pixels are held three times over while it is read (the file's colours, their copy and the
-    // texture's own): a picture over a texture's ceiling is refused before any of them is made.
+    // A picture over a texture's ceiling, or over what the textures' budget leaves, is refused
+    // before any of its pixels is made.
     if (!Texture2D::Fits(image.width, image.height)) {
         Debug::LogError("Asset " + label + ": a picture of " + std::to_string(image.width) + " x " +
                         std::to_string(image.height) + " pixels is refused, a texture holds at most " +
@@ -103,19 +103,27 @@ std::shared_ptr<Texture2D> ImageConversion::DecodePNG(std::string_view bytes, co
         png_image_free(&image);
         return nullptr;
     }
+    const int64_t textureBytes = Texture2D::BytesFor(image.width, image.height, TextureFormat::RGBA32);
+    if (!TextureMemory::Fits(textureBytes)) {
+        const std::string why = TextureMemory::Refusal("a picture", image.width, image.height, textureBytes);
+        if (refusal) *refusal = why;
+        else Debug::LogError("Asset " + label + ": " + why);
+        png_image_free(&image);
+        return nullptr;
+    }
     image.format = PNG_FORMAT_RGBA;
     const size_t width = image.width, height = image.height;
-    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    // Read straight into the texture's own bytes (Color32 is libpng's RGBA): the picture is held
+    // once while it is read.
+    std::vector<Color32> pixels(width * height);
+    static_assert(sizeof(Color32) == 4);
     // A negative row stride stores the file's top row last: row 0 becomes the bottom one.
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image)),
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image)),
                                nullptr))
         return fail(image.message);
-    std::vector<Color32> pixels(width * height);
-    for (size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = Color32(rgba[i * 4], rgba[i * 4 + 1], rgba[i * 4 + 2], rgba[i * 4 + 3]);
     auto texture = Texture2D::Create(static_cast<int>(width), static_cast<int>(height), TextureFormat::RGBA32, false);
     texture->SetName(name);
-    texture->SetPixels32(pixels);
+    texture->SetPixels32(std::move(pixels));
     return texture;
 }
 

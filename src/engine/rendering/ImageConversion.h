@@ -22,9 +22,12 @@ public:
 
     // An RGBA32 texture of the file's pixels, named `name`; nullptr when libpng cannot read it
     // (the error, naming `label`, is logged). Files of more than 16384 pixels a side, or of more
-    // pixels than a texture holds (Texture2D::kMaxPixels), are refused before any pixel is read.
+    // pixels than a texture holds (Texture2D::kMaxPixels), are refused before any pixel is read;
+    // so is a picture of more bytes than the textures' budget leaves (TextureMemory.h), and then,
+    // with `refusal` given, the reason goes there instead of the log (the file is sound: the
+    // caller says what it refuses).
     static std::shared_ptr<Texture2D> DecodePNG(std::string_view bytes, const std::string& name,
-                                                const std::string& label);
+                                                const std::string& label, std::string* refusal = nullptr);
 };
 
 }  // namespace engine

@@ -25,11 +25,41 @@ uint32_t Pack(const Color& c) {
            static_cast<uint32_t>(Byte(c.g * a)) << 8 | static_cast<uint32_t>(Byte(c.b * a));
 }
 
+// The premultiplied byte of a channel at an alpha, as Pack makes it from the straight bytes.
+struct PremultiplyTable {
+    uint8_t at[256][256];
+    PremultiplyTable() {
+        for (int a = 0; a < 256; ++a)
+            for (int c = 0; c < 256; ++c)
+                at[a][c] = Byte((static_cast<float>(c) / 255.0f) * (static_cast<float>(a) / 255.0f));
+    }
+};
+
+const PremultiplyTable& Premultiplied() {
+    static const PremultiplyTable table;
+    return table;
+}
+
+// Pack of a pixel's straight bytes, untinted.
+uint32_t Pack32(Color32 c) {
+    const auto& t = Premultiplied().at[c.a];
+    return static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(t[c.r]) << 16 | static_cast<uint32_t>(t[c.g]) << 8 |
+           static_cast<uint32_t>(t[c.b]);
+}
+
 Color Unpack(uint32_t p) {
     const float a = static_cast<float>(p >> 24) / 255.0f;
     if (a <= 0) return Color::clear();
     auto ch = [&](int shift) { return std::min(1.0f, static_cast<float>((p >> shift) & 0xff) / 255.0f / a); };
     return {ch(16), ch(8), ch(0), a};
+}
+
+// Unpack's colour in straight bytes.
+Color32 Unpack32(uint32_t p) {
+    const uint32_t a = p >> 24;
+    if (a == 255) return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), 255};
+    if (a == 0) return {0, 0, 0, 0};
+    return Color32::FromColor(Unpack(p));
 }
 
 void SetColour(cairo_t* cr, const Color& c) {
@@ -77,24 +107,29 @@ void Painter::Clear(const Color& color) {
     cairo_restore(cr);
 }
 
-void Painter::Load(const std::vector<Color>& pixels) {
+void Painter::Load(const std::vector<Color32>& pixels) {
     if (pixels.size() != static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight)) return;
     cairo_surface_flush(mImpl->surface);
     for (int y = 0; y < mHeight; ++y) {
         uint32_t* row = mImpl->Row(mHeight - 1 - y);
-        for (int x = 0; x < mWidth; ++x) row[x] = Pack(pixels[static_cast<size_t>(y) * mWidth + x]);
+        for (int x = 0; x < mWidth; ++x) row[x] = Pack32(pixels[static_cast<size_t>(y) * mWidth + x]);
     }
     cairo_surface_mark_dirty(mImpl->surface);
 }
 
-std::vector<Color> Painter::Pixels() const {
+std::vector<Color32> Painter::Pixels() const {
+    std::vector<Color32> out;
+    ReadPixels(out);
+    return out;
+}
+
+void Painter::ReadPixels(std::vector<Color32>& out) const {
     cairo_surface_flush(mImpl->surface);
-    std::vector<Color> out(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight));
+    out.resize(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight));
     for (int y = 0; y < mHeight; ++y) {
         const uint32_t* row = mImpl->Row(mHeight - 1 - y);
-        for (int x = 0; x < mWidth; ++x) out[static_cast<size_t>(y) * mWidth + x] = Unpack(row[x]);
+        for (int x = 0; x < mWidth; ++x) out[static_cast<size_t>(y) * mWidth + x] = Unpack32(row[x]);
     }
-    return out;
 }
 
 void Painter::PushClip(const Rect& rect) {
@@ -118,19 +153,27 @@ void Painter::FillTriangle(Vector2 a, Vector2 b, Vector2 c, const Color& color) 
     cairo_fill(cr);
 }
 
-void Painter::SetTexture(const std::vector<Color>& texels, int width, int height, const Color& tint, float grey,
-                         bool nearest) {
+void Painter::SetTexture(const Color32* texels, int width, int height, const Color& tint, float grey, bool nearest) {
     if (mImpl->texture) cairo_surface_destroy(mImpl->texture);
     mImpl->texture = nullptr;
-    if (width <= 0 || height <= 0 || texels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
-        return;
+    if (!texels || width <= 0 || height <= 0) return;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return;
+    }
     const int stride = cairo_image_surface_get_stride(s);
     unsigned char* data = cairo_image_surface_get_data(s);
+    const bool plain = grey <= 0 && tint == Color::white();
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(height - 1 - y) * stride);
+        const Color32* in = texels + static_cast<size_t>(y) * static_cast<size_t>(width);
+        if (plain) {
+            for (int x = 0; x < width; ++x) row[x] = Pack32(in[x]);
+            continue;
+        }
         for (int x = 0; x < width; ++x) {
-            const Color& t = texels[static_cast<size_t>(y) * width + x];
+            const Color t = in[x].ToColor();
             Color c{t.r * tint.r, t.g * tint.g, t.b * tint.b, t.a * tint.a};
             if (grey > 0) c = Grey(c, grey);
             row[x] = Pack(c);

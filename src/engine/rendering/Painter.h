@@ -1,11 +1,13 @@
 #pragma once
-// The engine's drawing surface: a picture of straight colours, row 0 at the bottom, drawn with
+// The engine's drawing surface: a picture of straight colours (8 bits a channel as it is read and
+// loaded), row 0 at the bottom, drawn with
 // cairo (behind this class; nothing else of the engine sees it). Coordinates are pixels with y
 // upwards, as on the screen. Everything is composited over what is there; clips nest.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/base/Color32.h"
 #include "engine/base/Math.h"
 
 namespace engine {
@@ -25,8 +27,10 @@ public:
     // Every pixel within the clips becomes the colour (replaced, not blended).
     void Clear(const Color& color);
     // Replaces the picture: width x height colours, row 0 at the bottom (another count is ignored).
-    void Load(const std::vector<Color>& pixels);
-    std::vector<Color> Pixels() const;
+    void Load(const std::vector<Color32>& pixels);
+    std::vector<Color32> Pixels() const;
+    // The same into `out`, whose storage is kept when it has room.
+    void ReadPixels(std::vector<Color32>& out) const;
 
     // Limits what follows to the rectangle (within the clips already in force) until PopClip.
     void PushClip(const Rect& rect);
@@ -35,11 +39,11 @@ public:
     void FillTriangle(Vector2 a, Vector2 b, Vector2 c, const Color& color);
 
     // The picture that textured triangles take their colours from: width x height texels, row 0
-    // at the bottom, each multiplied by the tint (and turned to grey levels with grey > 0: the
-    // share of grey, 1 all grey), sampled between texels (bilinear) or, with `nearest`, the nearest
-    // texel (a texture of FilterMode::Point). Stays until the next SetTexture.
-    void SetTexture(const std::vector<Color>& texels, int width, int height, const Color& tint, float grey,
-                    bool nearest = false);
+    // at the bottom, read where they lie (none: all transparent, and textured triangles draw
+    // nothing), each multiplied by the tint (and turned to grey levels with grey > 0: the share of
+    // grey, 1 all grey), sampled between texels (bilinear) or, with `nearest`, the nearest texel (a
+    // texture of FilterMode::Point). Stays until the next SetTexture.
+    void SetTexture(const Color32* texels, int width, int height, const Color& tint, float grey, bool nearest = false);
     // Texture coordinates are fractions of the texture (0, 0 its lower left).
     void DrawTexturedTriangle(const Vector2 points[3], const Vector2 uvs[3]);
 

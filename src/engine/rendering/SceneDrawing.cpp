@@ -175,13 +175,13 @@ void SceneDrawing::Draw(const Camera& camera, Painter& painter) {
     }
     std::stable_sort(flats.begin(), flats.end(), [](const Flat& a, const Flat& b) { return a.depth > b.depth; });
     for (const Flat& f : flats) {
-        std::vector<Color> texels;
+        ScreenDrawing::TexelView texels;
         if (!f.texture || !ScreenDrawing::Texels(f.texture, texels)) {
             painter.FillTriangle(f.points[0], f.points[1], f.points[2], f.color);
             painter.FillTriangle(f.points[2], f.points[3], f.points[0], f.color);
             continue;
         }
-        painter.SetTexture(texels, f.texture->width(), f.texture->height(), f.color, 0,
+        painter.SetTexture(texels.pixels, texels.width, texels.height, f.color, 0,
                            f.texture->filterMode() == FilterMode::Point);
         const Vector2 a[3] = {f.points[0], f.points[1], f.points[2]}, b[3] = {f.points[2], f.points[3], f.points[0]};
         const Vector2 ua[3] = {{0, 0}, {0, 1}, {1, 1}}, ub[3] = {{1, 1}, {1, 0}, {0, 0}};

@@ -1,15 +1,18 @@
 #include "engine/rendering/ScreenDrawing.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_map>
 
 #include "engine/base/Application.h"
+#include "engine/base/Debug.h"
 #include "engine/base/Generation.h"
 #include "engine/base/ScreenPixels.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Painter.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Texture2D.h"
+#include "engine/rendering/TextureMemory.h"
 
 namespace engine {
 
@@ -17,9 +20,37 @@ namespace {
 
 struct TextureEntry {
     std::weak_ptr<RenderTexture> texture;  // the key's own texture, not a later one at its address
-    std::vector<Color> pixels;
+    std::vector<Color32> pixels;           // none: refused by the budget
     bool drawnByCameras = false;
     bool fresh = false;
+    bool refusedOnce = false;  // said once: a camera's texture is drawn again each frame it is read
+
+    TextureEntry() = default;
+    TextureEntry(const TextureEntry&) = delete;
+    TextureEntry& operator=(const TextureEntry&) = delete;
+    ~TextureEntry() { Keep({}, ""); }
+
+    // Keeps `drawn` when the budget has room for it beside the textures' other pixels (this
+    // entry's old ones given back first), else none, with a logged error naming the texture the
+    // first time.
+    void Keep(std::vector<Color32> drawn, const std::string& name) {
+        TextureMemory::Give(Bytes());
+        pixels.clear();
+        pixels.shrink_to_fit();
+        const int64_t bytes = static_cast<int64_t>(drawn.size() * sizeof(Color32));
+        if (!TextureMemory::Take(bytes)) {
+            if (refusedOnce) return;
+            refusedOnce = true;
+            std::shared_ptr<RenderTexture> t = texture.lock();
+            Debug::LogError("RenderTexture \"" + name + "\": " +
+                            TextureMemory::Refusal("a drawing", t ? t->width() : 0, t ? t->height() : 0, bytes) +
+                            ": it shows nothing");
+            return;
+        }
+        pixels = std::move(drawn);
+    }
+    int64_t Bytes() const { return static_cast<int64_t>(pixels.size() * sizeof(Color32)); }
+    const std::vector<Color32>* Held() const { return pixels.empty() ? nullptr : &pixels; }
 };
 
 struct DrawingState {
@@ -70,7 +101,9 @@ void ScreenDrawing::EnsureScreen() {
     Painter painter(w, h);
     painter.Clear(Color::black());
     s.drawer(nullptr, painter);
-    ScreenPixels::Replace(painter.Pixels());
+    std::vector<Color32> pixels = ScreenPixels::TakeBuffer();
+    painter.ReadPixels(pixels);
+    ScreenPixels::Replace(std::move(pixels));
     s.screenFresh = true;
     ++s.draws;
 }
@@ -80,7 +113,7 @@ Color ScreenDrawing::Pixel(int x, int y) {
     return ScreenPixels::Get(x, y);
 }
 
-const std::vector<Color>* ScreenDrawing::TexturePixels(const std::shared_ptr<RenderTexture>& texture) {
+const std::vector<Color32>* ScreenDrawing::TexturePixels(const std::shared_ptr<RenderTexture>& texture) {
     if (!texture) return nullptr;
     DrawingState& s = Drawing();
     auto it = s.textures.find(texture.get());
@@ -101,36 +134,39 @@ const std::vector<Color>* ScreenDrawing::TexturePixels(const std::shared_ptr<Ren
         std::erase(after.drawing, texture.get());
         TextureEntry& e = after.textures[texture.get()];
         e.texture = texture;
-        e.pixels = painter.Pixels();
+        e.Keep(painter.Pixels(), texture->name());
         e.drawnByCameras = true;
         e.fresh = true;
         ++after.draws;
-        return &e.pixels;
+        return e.Held();
     }
-    return it == s.textures.end() ? nullptr : &it->second.pixels;
+    return it == s.textures.end() ? nullptr : it->second.Held();
 }
 
-void ScreenDrawing::SetTexturePixels(const std::shared_ptr<RenderTexture>& texture, std::vector<Color> pixels) {
+void ScreenDrawing::SetTexturePixels(const std::shared_ptr<RenderTexture>& texture, std::vector<Color32> pixels) {
     if (!texture) return;
     if (pixels.size() != static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height())) return;
     TextureEntry& e = Drawing().textures[texture.get()];
     e.texture = texture;
-    e.pixels = std::move(pixels);
+    e.Keep(std::move(pixels), texture->name());
     e.drawnByCameras = false;
     e.fresh = true;
 }
 
-bool ScreenDrawing::Texels(const std::shared_ptr<Texture>& texture, std::vector<Color>& out) {
+bool ScreenDrawing::Texels(const std::shared_ptr<Texture>& texture, TexelView& out) {
+    out = TexelView{};
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return false;
+    out.width = texture->width();
+    out.height = texture->height();
     if (auto t2 = std::dynamic_pointer_cast<Texture2D>(texture)) {
-        out = t2->GetPixels();
+        out.pixels = t2->GetPixelData().data();
         return true;
     }
     if (auto rt = std::dynamic_pointer_cast<RenderTexture>(texture)) {
-        if (const std::vector<Color>* p = TexturePixels(rt)) out = *p;
-        else out.assign(static_cast<size_t>(rt->width()) * static_cast<size_t>(rt->height()), Color::clear());
+        if (const std::vector<Color32>* p = TexturePixels(rt)) out.pixels = p->data();
         return true;
     }
+    out = TexelView{};
     return false;
 }
 

@@ -9,8 +9,17 @@
 #include "engine/rendering/LoadedObjects.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/ScreenDrawing.h"
+#include "engine/rendering/TextureMemory.h"
 
 namespace engine {
+
+static_assert(sizeof(Color32) == 4, "a pixel's bytes are read as libpng's and cairo's RGBA bytes");
+
+int64_t Texture2D::BytesFor(int64_t width, int64_t height, TextureFormat format) {
+    if (width <= 0 || height <= 0) return 0;
+    const bool wide = format == TextureFormat::RGBAHalf || format == TextureFormat::RGBAFloat;
+    return width * height * static_cast<int64_t>(sizeof(Color32) + (wide ? sizeof(Color) : 0));
+}
 
 std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipChain) {
     if (!Fits(width, height)) {
@@ -19,7 +28,15 @@ std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureForma
                         " pixels (4096 x 4096): 1 x 1 instead");
         width = height = 1;
     }
+    int64_t bytes = BytesFor(width, height, format);
+    if (!TextureMemory::Take(bytes)) {
+        Debug::LogError("Texture2D: " + TextureMemory::Refusal("a texture", width, height, bytes) + ": 1 x 1 instead");
+        width = height = 1;
+        bytes = BytesFor(1, 1, format);
+        TextureMemory::Force(bytes);
+    }
     std::shared_ptr<Texture2D> texture(new Texture2D(width, height, format, mipChain));
+    texture->mCharged = bytes;
     LoadedObjects::Track(LoadedKind::Texture, *texture, [t = texture.get()](LoadedObjectInfo& out) {
         out.name = t->name();
         out.size = LoadedObjects::SizeOf(*t);
@@ -31,28 +48,35 @@ std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureForma
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     : Texture(width, height), mFormat(format), mMipChain(mipChain) {}
 
+Texture2D::~Texture2D() { TextureMemory::Give(mCharged); }
+
 void Texture2D::EnsurePixels() const {
-    if (mPixels.empty() && mWidth > 0 && mHeight > 0)
-        mPixels.assign(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), Stored(Color::clear()));
+    if (!mPixels.empty() || mWidth <= 0 || mHeight <= 0) return;
+    const size_t n = static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight);
+    mPixels.assign(n, Stored(Color32{0, 0, 0, 0}));
+    if (Wide()) mWide.assign(n, Color::clear());
 }
 
-Color Texture2D::Stored(const Color& c) const {
+Color32 Texture2D::Stored(Color32 c) const {
     switch (mFormat) {
-        case TextureFormat::RGBAHalf:
-        case TextureFormat::RGBAFloat:
-            return c;
-        case TextureFormat::Alpha8:
-            return {1, 1, 1, Color32::FromColor(c).ToColor().a};
-        case TextureFormat::RGB24: {
-            Color q = Color32::FromColor(c).ToColor();
-            q.a = 1;
-            return q;
-        }
+        case TextureFormat::Alpha8: return {255, 255, 255, c.a};
+        case TextureFormat::RGB24: c.a = 255; return c;
         case TextureFormat::RGBA32:
         case TextureFormat::ARGB32:
-            break;
+        case TextureFormat::RGBAHalf:
+        case TextureFormat::RGBAFloat: break;
     }
-    return Color32::FromColor(c).ToColor();
+    return c;
+}
+
+void Texture2D::Put(size_t index, const Color& color) {
+    mPixels[index] = Stored(Color32::FromColor(color));
+    if (Wide()) mWide[index] = color;
+}
+
+void Texture2D::Put(size_t index, Color32 color) {
+    mPixels[index] = Stored(color);
+    if (Wide()) mWide[index] = color.ToColor();
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -60,18 +84,23 @@ Color Texture2D::GetPixel(int x, int y) const {
     EnsurePixels();
     x = std::clamp(x, 0, mWidth - 1);
     y = std::clamp(y, 0, mHeight - 1);
-    return mPixels[static_cast<size_t>(y) * static_cast<size_t>(mWidth) + static_cast<size_t>(x)];
+    const size_t i = static_cast<size_t>(y) * static_cast<size_t>(mWidth) + static_cast<size_t>(x);
+    return Wide() ? mWide[i] : mPixels[i].ToColor();
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return;
     EnsurePixels();
-    mPixels[static_cast<size_t>(y) * static_cast<size_t>(mWidth) + static_cast<size_t>(x)] = Stored(color);
+    Put(static_cast<size_t>(y) * static_cast<size_t>(mWidth) + static_cast<size_t>(x), color);
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
     EnsurePixels();
-    return mPixels;
+    if (Wide()) return mWide;
+    std::vector<Color> out;
+    out.reserve(mPixels.size());
+    for (const Color32& p : mPixels) out.push_back(p.ToColor());
+    return out;
 }
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
@@ -92,23 +121,37 @@ void Texture2D::SetPixels(const std::vector<Color>& colors) {
                         std::to_string(mWidth) + " x " + std::to_string(mHeight) + " texture \"" + name() + "\".");
         return;
     }
-    mPixels.resize(colors.size());
-    for (size_t i = 0; i < colors.size(); ++i) mPixels[i] = Stored(colors[i]);
+    EnsurePixels();
+    for (size_t i = 0; i < colors.size(); ++i) Put(i, colors[i]);
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
     EnsurePixels();
-    std::vector<Color32> out;
-    out.reserve(mPixels.size());
-    for (const Color& c : mPixels) out.push_back(Color32::FromColor(c));
-    return out;
+    return mPixels;
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
-    std::vector<Color> c;
-    c.reserve(colors.size());
-    for (const Color32& p : colors) c.push_back(p.ToColor());
-    SetPixels(c);
+    if (colors.size() != static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight)) {
+        Debug::LogError("Texture2D.SetPixels: " + std::to_string(colors.size()) + " colours for a " +
+                        std::to_string(mWidth) + " x " + std::to_string(mHeight) + " texture \"" + name() + "\".");
+        return;
+    }
+    EnsurePixels();
+    for (size_t i = 0; i < colors.size(); ++i) Put(i, colors[i]);
+}
+
+void Texture2D::SetPixels32(std::vector<Color32>&& colors) {
+    const bool asItIs = mFormat == TextureFormat::RGBA32 || mFormat == TextureFormat::ARGB32;
+    if (!asItIs || colors.size() != static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight) || colors.empty()) {
+        SetPixels32(static_cast<const std::vector<Color32>&>(colors));
+        return;
+    }
+    mPixels = std::move(colors);
+}
+
+const std::vector<Color32>& Texture2D::GetPixelData() const {
+    EnsurePixels();
+    return mPixels;
 }
 
 void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
@@ -132,24 +175,37 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
     // Only what lands inside this texture is read: the rest would be dropped pixel by pixel.
     const int w = std::min(static_cast<int>(source.width), mWidth - destX);
     const int h = std::min(static_cast<int>(source.height), mHeight - destY);
+    if (w <= 0 || h <= 0) return;
+    const std::vector<Color32>* pixels = nullptr;
+    int tw = 0, th = 0;
     if (active) {
         // A render texture nothing has drawn into leaves the pixels as they are.
-        const std::vector<Color>* pixels = ScreenDrawing::TexturePixels(active);
+        pixels = ScreenDrawing::TexturePixels(active);
         if (!pixels) return;
-        const int tw = active->width(), th = active->height();
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const int sx = x0 + x, sy = y0 + y;
-                const bool inside = sx >= 0 && sy >= 0 && sx < tw && sy < th;
-                SetPixel(destX + x, destY + y,
-                         inside ? (*pixels)[static_cast<size_t>(sy) * static_cast<size_t>(tw) + static_cast<size_t>(sx)]
-                                : Color::clear());
-            }
-        return;
+        tw = active->width();
+        th = active->height();
+    } else {
+        ScreenDrawing::EnsureScreen();
     }
-    ScreenDrawing::EnsureScreen();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) SetPixel(destX + x, destY + y, ScreenPixels::Get(x0 + x, y0 + y));
+    EnsurePixels();
+    for (int y = 0; y < h; ++y) {
+        const int dy = destY + y;
+        if (dy < 0) continue;
+        for (int x = 0; x < w; ++x) {
+            const int dx = destX + x;
+            if (dx < 0) continue;
+            const int sx = x0 + x, sy = y0 + y;
+            Color32 p;
+            if (active) {
+                const bool inside = sx >= 0 && sy >= 0 && sx < tw && sy < th;
+                p = inside ? (*pixels)[static_cast<size_t>(sy) * static_cast<size_t>(tw) + static_cast<size_t>(sx)]
+                           : Color32{0, 0, 0, 0};
+            } else {
+                p = ScreenPixels::Get32(sx, sy);
+            }
+            Put(static_cast<size_t>(dy) * static_cast<size_t>(mWidth) + static_cast<size_t>(dx), p);
+        }
+    }
 }
 
 }  // namespace engine

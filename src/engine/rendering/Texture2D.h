@@ -1,7 +1,10 @@
 #pragma once
 // A 2D texture with pixels that code can read and write. Pixels are kept (lazily, all transparent
-// black at first) in the precision of the format: 8 bits per channel for the 8-bit formats, RGB24
-// reads alpha 1, Alpha8 reads white with its alpha. Row 0 is the bottom row.
+// black at first) as 4 bytes a pixel, 8 bits a channel (Color32): RGB24 reads alpha 1, Alpha8
+// reads white with its alpha; the float formats keep their own colours beside those bytes. The
+// float colours of GetPixels and SetPixels are converted as they come and go; the drawing reads
+// the bytes in place (GetPixelData). Row 0 is the bottom row. What its pixels take counts under
+// the budget of all textures (TextureMemory.h) from its making to its end.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,14 +19,21 @@ enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5, RGBAHa
 
 class Texture2D : public Texture {
 public:
-    // The most pixels a texture holds: 4096 x 4096, 256 MiB in the colours it keeps (16 bytes a
-    // pixel). A texture asked for larger is refused with a logged error and made 1 x 1 instead.
+    // The most pixels a texture holds: 4096 x 4096, 64 MiB in the bytes it keeps. A texture asked
+    // for larger is refused with a logged error and made 1 x 1 instead.
     static constexpr int64_t kMaxPixels = int64_t{4096} * 4096;
     // Whether a texture of that size can be made (a side of 0 or less makes an empty one).
     static bool Fits(int64_t width, int64_t height) { return width <= 0 || height <= 0 || width * height <= kMaxPixels; }
+    // The bytes a texture of that size and format keeps: 4 a pixel, and 16 more for the float
+    // formats' colours.
+    static int64_t BytesFor(int64_t width, int64_t height, TextureFormat format);
 
+    // A texture that would take the textures past their budget (TextureMemory.h) is refused as
+    // one over the ceiling is: a logged error, 1 x 1 instead. Makers that can do without the
+    // picture ask TextureMemory::Fits first and name what they refuse.
     static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
                                              bool mipChain = true);
+    ~Texture2D() override;
 
     TextureFormat format() const { return mFormat; }
     bool mipChain() const { return mMipChain; }
@@ -40,6 +50,11 @@ public:
     void SetPixels(const std::vector<Color>& colors);
     std::vector<Color32> GetPixels32() const;
     void SetPixels32(const std::vector<Color32>& colors);
+    // The same, taking the list's storage when the format keeps it as it is (RGBA32, ARGB32).
+    void SetPixels32(std::vector<Color32>&& colors);
+    // The bytes as kept, width x height of them, row by row from the bottom (made on first use);
+    // valid until the pixels are next set.
+    const std::vector<Color32>& GetPixelData() const;
 
     // Uploads the pixels to the graphics card: headless, it only counts.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
@@ -54,14 +69,19 @@ public:
 
 private:
     Texture2D(int width, int height, TextureFormat format, bool mipChain);
-    Color Stored(const Color& c) const;
+    bool Wide() const { return mFormat == TextureFormat::RGBAHalf || mFormat == TextureFormat::RGBAFloat; }
+    Color32 Stored(Color32 c) const;
+    void Put(size_t index, const Color& color);
+    void Put(size_t index, Color32 color);
     void EnsurePixels() const;
 
     TextureFormat mFormat;
     bool mMipChain;
     bool mReadable = true;
     int mApplyCount = 0;
-    mutable std::vector<Color> mPixels;
+    int64_t mCharged = 0;  // bytes counted under the textures' budget
+    mutable std::vector<Color32> mPixels;
+    mutable std::vector<Color> mWide;  // the float formats' colours
 };
 
 }  // namespace engine

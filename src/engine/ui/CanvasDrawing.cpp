@@ -198,15 +198,12 @@ void DrawMesh(Graphic& g, const Color& tint, const Projection& project, Painter&
     const std::vector<UIVertex>& verts = cr.vertices();
     const std::vector<int>& idx = cr.indices();
     const float grey = GreyAmount(cr.material() ? cr.material().get() : g.material().get());
-    std::vector<Color> texels;
-    int tw = 0, th = 0;
+    ScreenDrawing::TexelView texels;
     bool textured = false;
     const std::shared_ptr<Texture>& texture = cr.texture();
     if (texture && texture != std::static_pointer_cast<Texture>(Graphic::whiteTexture())) {
         if (texture->width() <= 0 || texture->height() <= 0) return;
         textured = ScreenDrawing::Texels(texture, texels);
-        tw = texture->width();
-        th = texture->height();
     }
     const Transform* t = g.transform();
     Color32 lastTint{0, 0, 0, 0};
@@ -228,7 +225,8 @@ void DrawMesh(Graphic& g, const Color& tint, const Projection& project, Painter&
             continue;
         }
         if (!haveTexture || !(v[0]->color == lastTint)) {
-            painter.SetTexture(texels, tw, th, Times(v[0]->color, tint), grey, texture->filterMode() == FilterMode::Point);
+            painter.SetTexture(texels.pixels, texels.width, texels.height, Times(v[0]->color, tint), grey,
+                               texture->filterMode() == FilterMode::Point);
             lastTint = v[0]->color;
             haveTexture = true;
         }

@@ -90,26 +90,28 @@ struct Mesh {
     std::vector<std::array<Vector2, 3>> uvs;
     std::vector<float> alphas;  // each triangle's: its first vertex's colour times the tint, as drawn
     Bounds bounds;
-    const std::vector<Color>* texels = nullptr;
+    const std::vector<Color32>* texels = nullptr;
     int tw = 0, th = 0;
     float alpha = 1;
 };
 
+// A copy of each texture's texels for the check: a render texture may be drawn again while it runs.
 class TexelCache {
 public:
-    const std::vector<Color>* Of(const std::shared_ptr<Texture>& texture) {
+    const std::vector<Color32>* Of(const std::shared_ptr<Texture>& texture) {
         auto it = mTexels.find(texture.get());
         if (it != mTexels.end()) return it->second ? &*it->second : nullptr;
-        std::vector<Color> texels;
-        std::optional<std::vector<Color>>& slot = mTexels[texture.get()];
-        if (ScreenDrawing::Texels(texture, texels) && texture->width() > 0 && texture->height() > 0 &&
-            texels.size() == static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()))
-            slot = std::move(texels);
+        ScreenDrawing::TexelView view;
+        std::optional<std::vector<Color32>>& slot = mTexels[texture.get()];
+        if (ScreenDrawing::Texels(texture, view)) {
+            const size_t n = static_cast<size_t>(view.width) * static_cast<size_t>(view.height);
+            slot = view.pixels ? std::vector<Color32>(view.pixels, view.pixels + n) : std::vector<Color32>(n);
+        }
         return slot ? &*slot : nullptr;
     }
 
 private:
-    std::unordered_map<const Texture*, std::optional<std::vector<Color>>> mTexels;
+    std::unordered_map<const Texture*, std::optional<std::vector<Color32>>> mTexels;
 };
 
 bool Textured(const CanvasRenderer& cr) {
@@ -168,7 +170,7 @@ float AlphaAt(const Mesh& m, Vector2 p) {
         const float v = w0 * uv[0].y + w1 * uv[1].y + w2 * uv[2].y;
         const int x = std::clamp(static_cast<int>(u * static_cast<float>(m.tw)), 0, m.tw - 1);
         const int y = std::clamp(static_cast<int>(v * static_cast<float>(m.th)), 0, m.th - 1);
-        return m.alphas[i] * (*m.texels)[static_cast<size_t>(y) * static_cast<size_t>(m.tw) + static_cast<size_t>(x)].a;
+        return m.alphas[i] * (*m.texels)[static_cast<size_t>(y) * static_cast<size_t>(m.tw) + static_cast<size_t>(x)].a / 255.0f;
     }
     return 0;
 }
@@ -205,10 +207,10 @@ struct Coverer {
                     painter.PushClip(camera->pixelRect());
                     SceneDrawing::Draw(*camera, painter);
                     painter.PopClip();
-                    const std::vector<Color> pixels = painter.Pixels();
+                    const std::vector<Color32> pixels = painter.Pixels();
                     sceneAlpha = std::make_shared<std::vector<float>>(pixels.size());
                     bool any = false;
-                    for (size_t i = 0; i < pixels.size(); ++i) any |= ((*sceneAlpha)[i] = pixels[i].a) > 0;
+                    for (size_t i = 0; i < pixels.size(); ++i) any |= ((*sceneAlpha)[i] = pixels[i].a / 255.0f) > 0;
                     sceneEmpty = !any;
                     if (sceneEmpty) return false;
                 }

@@ -401,11 +401,11 @@ TEST_F(Live2DComponents, ItsRenderCameraShowsItsCanvasWithItsFirstTextureAcross)
         holder);
     c->transform()->SetLocalPosition({0, 0, 5});
     Frames(1);
-    const std::vector<engine::Color>* pixels = engine::ScreenDrawing::TexturePixels(target);
+    const std::vector<engine::Color32>* pixels = engine::ScreenDrawing::TexturePixels(target);
     ASSERT_NE(pixels, nullptr);
     auto at = [&](float x, float y) {  // world x, y to the texture's pixel
         const int px = static_cast<int>((x + 2) / 4 * 64), py = static_cast<int>((y + 2) / 4 * 64);
-        return (*pixels)[static_cast<size_t>(py) * 64 + static_cast<size_t>(px)];
+        return (*pixels)[static_cast<size_t>(py) * 64 + static_cast<size_t>(px)].ToColor();
     };
     EXPECT_EQ(at(0, -0.5f), (engine::Color{1, 0, 0, 1})) << "the canvas's middle: y from -2 to 1";
     EXPECT_EQ(at(-0.9f, 0.9f), (engine::Color{1, 0, 0, 1})) << "its upper left";
@@ -418,7 +418,7 @@ TEST_F(Live2DComponents, ItsRenderCameraShowsItsCanvasWithItsFirstTextureAcross)
     auto second = engine::RenderTexture::Create(64, 64);
     other->SetTargetTexture(second);
     Frames(1);
-    const std::vector<engine::Color>* others = engine::ScreenDrawing::TexturePixels(second);
+    const std::vector<engine::Color32>* others = engine::ScreenDrawing::TexturePixels(second);
     ASSERT_NE(others, nullptr);
     EXPECT_EQ((*others)[24 * 64 + 32].a, 0);
 }

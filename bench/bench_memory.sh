@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The client's memory, against its goals: its peak (resident, as the system counts it) at the
+# lobby, at the lobby taking pictures (--snapshot), and over the walk's flows (tests/walk/, which
+# takes a picture of every screen it settles on), each with the most its textures held. Memory,
+# unlike time, holds from one machine to the next: the figures are absolute megabytes, and the
+# goals are too.
+#   bench_memory.sh <client> <content_server> <make_sample_index> <client_walk|""> <package> <tests folder> [args]
+# An argument --benchmark_filter=X (as ./dev bench passes its filter) runs it only when X matches
+# "memory"; --no-walk leaves out the walk (several minutes); --check ends it with status 1 when a
+# figure is over its goal (otherwise it says so and ends with 0, as the other benchmarks do).
+set -uo pipefail
+client="$1" server="$2" index="$3" walker="$4" package="$5" tests="$6"
+shift 6
+walk=1 check=0
+for a in "$@"; do
+  case "$a" in
+    --benchmark_filter=*)
+      f="${a#--benchmark_filter=}"
+      [ -z "$f" ] || grep -qiE -- "$f" <<<"memory" || exit 0
+      ;;
+    --no-walk) walk=0 ;;
+    --check) check=1 ;;
+  esac
+done
+
+results=()
+failed=0
+# name, the client's memory line, goal in MB
+record() {
+  local name="$1" line="$2" goal="$3" peak held verdict
+  peak="$(sed -n 's/^client: memory at its peak \([0-9.]*\) MB.*/\1/p' <<<"$line")"
+  held="$(sed -n 's/.*textures held at most \([0-9.]*\) MB.*/\1/p' <<<"$line")"
+  if [ -z "$peak" ]; then
+    results+=("$(printf '%-34s %s' "$name" "no figure: the client's run did not end with its memory line")")
+    failed=1
+    return
+  fi
+  verdict="within"
+  awk -v p="$peak" -v g="$goal" 'BEGIN { exit !(p > g) }' && { verdict="OVER"; failed=1; }
+  results+=("$(printf '%-34s %8.1f MB peak   goal %4d MB (%s)   textures at most %6.1f MB' "$name" "$peak" "$goal" "$verdict" "$held")")
+}
+
+# One client to the lobby and 150 frames past it being built on top (bounded: 240 s), in a world
+# of its own; prints its memory line.
+lobby_run() (
+  . "$tests/sample_world.sh" "$server" "$index" "$package"
+  "$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" --frames 0 --user "bench$RANDOM" \
+    "$@" <"$d/stdin" >"$d/out.txt" 2>&1 &
+  cpid=$!
+  open_console
+  start=$SECONDS built=""
+  while kill -0 "$cpid" 2>/dev/null && [ $((SECONDS - start)) -le 240 ]; do
+    before="$(grep -c '^uitop:' "$d/out.txt" || true)"
+    say uitop
+    for _ in $(seq 1 300); do
+      [ "$(grep -c '^uitop:' "$d/out.txt" || true)" -gt "$before" ] && break
+      sleep 0.1
+    done
+    line="$(grep '^uitop:' "$d/out.txt" | tail -n 1)"
+    frame="$(sed -n 's/^uitop: frame=\([0-9]*\) .*/\1/p' <<<"$line")"
+    if [ -z "$built" ] && grep -q 'game state LOBBY' "$d/out.txt" && grep -q ' ui_lobby\*' <<<"$line"; then built="$frame"; fi
+    [ -n "$built" ] && [ -n "$frame" ] && [ "$frame" -ge $((built + 150)) ] && break
+    sleep 0.5
+  done
+  kill -TERM "$cpid" 2>/dev/null
+  wait "$cpid"
+  cpid=""
+  grep '^client: memory at its peak' "$d/out.txt" | tail -n 1
+)
+
+echo "client memory (absolute MB: memory, unlike time, holds from one machine to the next)"
+shots="$(mktemp -d)"
+record "the lobby" "$(lobby_run)" 60
+record "the lobby, taking pictures" "$(lobby_run --snapshot "$shots")" 80
+rm -rf "$shots"
+if [ "$walk" = 1 ] && [ -n "$walker" ]; then
+  out="$(mktemp -d)"
+  "$walker" --client "$client" --server "$server" --index "$index" --package "$package" --out "$out" \
+    --walk "$tests/walk/walk.txt" --allow "$tests/walk/allowed_errors.txt" --gaps "$tests/walk/known_gaps.txt" \
+    >"$out/bench_walk.txt" 2>&1
+  status=$?
+  line="$(grep '^client: memory at its peak' "$out/client.txt" 2>/dev/null | tail -n 1)"
+  name="after the walk's flows"
+  [ "$status" = 0 ] || name="after the walk's flows (it failed)"
+  record "$name" "$line" 120
+  rm -rf "$out"
+elif [ "$walk" = 1 ]; then
+  results+=("after the walk's flows: not measured (the tree has no developer console, so no walk)")
+fi
+for r in "${results[@]}"; do echo "  $r"; done
+[ "$check" = 1 ] && exit "$failed"
+exit 0
