@@ -108,11 +108,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 1687u}, {3, "UILevel_StoryName"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11687u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 1688u}, {3, "uistage_victoryresult"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11688u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 1689u}, {3, "uistage_loseresult"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11689u}});
-    // The 2D chapter map.
-    tables.Table("uiconfig.bytes").AddRow({{2, 1691u}, {3, "uilevel_map"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11691u}});
-    // The 3D chapter map: a panel, as its scene fills the screen; the lobby and its pop-ups below
-    // are released while it is open, so that nothing of them shows through the scene.
-    tables.Table("uiconfig.bytes").AddRow({{2, 8140u}, {3, "UILevel_3DMap"}, {5, 300u}, {6, 2u}, {7, 1u}, {8, 18140u}});
+    // The 2D and the 3D chapter map: panels, as they fill the screen; the lobby and its pop-ups
+    // below are released while one is open, so that nothing of them shows through. They sort with
+    // the lobby and the battle's screens (100), so that a stage started from a map plays over it.
+    tables.Table("uiconfig.bytes").AddRow({{2, 1691u}, {3, "uilevel_map"}, {5, 100u}, {6, 2u}, {7, 1u}, {8, 11691u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 8140u}, {3, "UILevel_3DMap"}, {5, 100u}, {6, 2u}, {7, 1u}, {8, 18140u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 1690u}, {3, "uistage_cg"}, {5, 400u}, {6, 4u}, {7, 1u}, {8, 11690u}});
     // The margin the serving score bar keeps between its first two stars and its end.
     tables.Table("global.bytes").AddRow({{2, 127u}, {3, 20u}});
@@ -370,7 +370,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("battle.bytes").AddRow({{2, 1u}, {8, 1u}, {18, 100u}, {19, 200u}, {20, 300u}});
     tables.Table("event.bytes").AddRow({{1, 1u}, {2, 1u}, {3, UInt32s{111, 4}}, {4, UInt32s{1, 1}}, {5, 60u}});
     tables.Table("battleunit.bytes").AddRow({{2, 1u}, {3, 2u}, {4, 6001u}, {6, 60u}, {8, UInt32s{1}}, {9, UInt32s{1, 3}}, {11, 1u},
-                                             {12, UInt32s{50, 100, 150}}, {16, 6002u}, {17, 6003u}, {18, 6004u}});
+                                             {12, UInt32s{50, 100, 150}}, {13, 6007u}, {14, 6008u}, {15, 6009u},
+                                             {16, 6002u}, {17, 6003u}, {18, 6004u}});
     // The guest's lines before the card is asked for (BATTLE_STORY: 2 id, 3 group, 4 speaker, 5 line,
     // 6 the colours of the line's marked words).
     tables.Table("battle_story.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 1u}, {4, 6001u}, {5, 6005u}});
@@ -379,6 +380,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(6006, "Something with a nice {colour} and a good {taste}, maybe?");
     tables.Table("people.bytes").AddRow({{2, 60u}, {3, 6001u}, {11, 6002u}, {12, 6003u}, {13, 6004u}});
     tables.Text(6001, "Guest").Text(6002, "Not quite.").Text(6003, "Nice.").Text(6004, "Wonderful!");
+    // The answers the coffee talk offers for the served score: the low, the middle and the high one.
+    tables.Text(6007, "Anything warm will do.").Text(6008, "A good cup, not the best.").Text(6009, "Just what you asked for!");
     // The serving screen's leave question and the verdict's score label.
     tables.Text(232, "Leave this contest? What you served is lost.").Text(96, "Score: ");
     // The card lists' attribute names, the suggestion panel's question and tips, the bonus label.
@@ -694,13 +697,14 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(279, "yyyy-MM-dd HH:mm");
     tables.Text(1201, "Welcome to the cafe").Text(1202, "A little something to start with, {player}.");
     tables.Text(1203, "You cannot chat now ({0}), for {1} s").Text(1204, "Their friend list is full");
-    // Cards. CHARACTER: type 1, id 2, people 3, name 4, pictures 5 and 6, quality 7, star 8, colour
+    // Cards. CHARACTER: type 1, id 2, people 3, name 4, pictures 5 and 6, quality 7, star 8, serves in
+    // the contest 9, colour
     // 16 and its growth per level at stars 1 and 2 (17, 18), taste 30, level curve 51.
     tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1001).UInt32(3, 1).UInt32(4, 1101).UInt32(5, 5001)
-        .UInt32(6, 5002).UInt32(7, 3).UInt32(8, 1).UInt32(16, 12).Float(17, 1.5f).Float(18, 2.0f).UInt32(30, 8).UInt32(51, 1);
+        .UInt32(6, 5002).UInt32(7, 3).UInt32(8, 1).UInt32(9, 1).UInt32(16, 12).Float(17, 1.5f).Float(18, 2.0f).UInt32(30, 8).UInt32(51, 1);
     // A second card, of person 2: quality 4, smell 9 (+1 a level at star 1), taste 6.
     tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1002).UInt32(3, 2).UInt32(4, 1103).UInt32(5, 5003)
-        .UInt32(7, 4).UInt32(8, 1).UInt32(23, 9).Float(24, 1.0f).UInt32(30, 6).UInt32(51, 1);
+        .UInt32(7, 4).UInt32(8, 1).UInt32(9, 1).UInt32(23, 9).Float(24, 1.0f).UInt32(30, 6).UInt32(51, 1);
     // PICTURE: id 2, icon 3, icon_bkg 4, cg 5, cg_bkg 6: the sprites 15001 to 15012, four a picture.
     for (uint32_t picture = 0; picture < 3; ++picture) {
         const uint32_t sprite = 15001 + 4 * picture;
