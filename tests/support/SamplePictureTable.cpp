@@ -21,6 +21,12 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/stagemap/chapter_unlock.png", 280, 80, 0x8C8C8CFF, TableShape::Rounded);
     add("ui/stagemap/chapter_select.png", 280, 80, 0xF2C14EFF, TableShape::Rounded, "\u2605");
     add("ui/stagemap/chapter_lock.png", 280, 80, 0x4A4A4AFF, TableShape::Rounded, "\u2716", 0xBBBBBBFF);
+    // A stage's entry: the cafe's counter behind its guest, and the guest's faces (not pleased,
+    // pleased, delighted) that the entry, the serving and the verdict show.
+    add("ui/stagemap/entry_cafe.png", 510, 225, 0xE9C9A0FF, TableShape::Flat, "\u2615", 0xB07850FF);
+    add("ui/people/guest_bad.png", 260, 300, 0xB8C4D0FF, TableShape::Rounded, "\u2639", 0x4A3426FF);
+    add("ui/people/guest_good.png", 260, 300, 0xF2D8B5FF, TableShape::Rounded, "\u263A", 0x4A3426FF);
+    add("ui/people/guest_great.png", 260, 300, 0xF2C14EFF, TableShape::Rounded, "\u263B", 0x4A3426FF);
     // The story's backgrounds by time of day and the TV's promotions.
     add("ui/BG_Dialogue_daylight.png", 270, 480, 0xBFE3F5FF, TableShape::Flat, "\u2600", 0xF0B840FF);
     add("ui/BG_Dialogue_noon.png", 270, 480, 0xF5D7A8FF, TableShape::Flat, "\u263C", 0xE07830FF);

@@ -339,14 +339,15 @@ void WriteSampleTablesInto(const std::string& folder) {
         tables.Table("chest.bytes").AddRow({{2, chest}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{100 * chest}}});
     tables.Text(273, "Claimed").Text(309, "More chapters soon");
     // Their stages (BATTLE: 2 id, 3 order, 4 predecessor, 5 name, 7 type (1 story), 8 event,
-    // 9 story screen, 10-12 cost, 25 drop, 31 auto_next), each after the one before; the battles
-    // cost 6 stamina. The quick finish needs 3 stars, without its extra cost 3 too (GLOBAL 8, 9).
+    // 9 story screen, 10-12 cost, 13 the entry's picture, 18-20 the scores of its stars, 25 drop,
+    // 31 auto_next), each after the one before; the battles cost 6 stamina. The quick finish needs
+    // 3 stars, without its extra cost 3 too (GLOBAL 8, 9).
     const UInt32s stageStamina{6};
-    tables.Table("battle.bytes").AddRow({{2, 101u}, {3, 1u}, {5, 1311u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {15, 5u}, {25, 101u}, {31, 1u}, {32, 1u}});
+    tables.Table("battle.bytes").AddRow({{2, 101u}, {3, 1u}, {5, 1311u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {15, 5u}, {25, 101u}, {31, 1u}, {32, 1u}, {13, 19800u}, {18, 60u}, {19, 110u}, {20, 150u}});
     tables.Table("battle.bytes").AddRow({{2, 102u}, {3, 2u}, {4, 101u}, {5, 1312u}, {6, 1312u}, {7, 1u}, {9, 1u}, {31, 1u}});
-    tables.Table("battle.bytes").AddRow({{2, 103u}, {3, 3u}, {4, 102u}, {5, 1313u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}});
-    tables.Table("battle.bytes").AddRow({{2, 201u}, {3, 1u}, {4, 103u}, {5, 1314u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}});
-    tables.Table("battle.bytes").AddRow({{2, 202u}, {3, 2u}, {4, 201u}, {5, 1315u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}});
+    tables.Table("battle.bytes").AddRow({{2, 103u}, {3, 3u}, {4, 102u}, {5, 1313u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}, {13, 19800u}, {18, 60u}, {19, 110u}, {20, 150u}});
+    tables.Table("battle.bytes").AddRow({{2, 201u}, {3, 1u}, {4, 103u}, {5, 1314u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}, {13, 19800u}, {18, 60u}, {19, 110u}, {20, 150u}});
+    tables.Table("battle.bytes").AddRow({{2, 202u}, {3, 2u}, {4, 201u}, {5, 1315u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}, {13, 19800u}, {18, 60u}, {19, 110u}, {20, 150u}});
     tables.Table("global.bytes").AddRow({{2, 8u}, {3, 3u}});
     tables.Table("global.bytes").AddRow({{2, 9u}, {3, 3u}});
     tables.Text(1301, "A quiet start").Text(1302, "Busy days").Text(1311, "Opening").Text(1312, "The first guest");
@@ -378,7 +379,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("battle_story.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 1u}, {4, 6001u}, {5, 6006u}, {6, UInt32s{1, 3}}});
     tables.Text(6005, "Long day. I could use a pick-me-up.");
     tables.Text(6006, "Something with a nice {colour} and a good {taste}, maybe?");
-    tables.Table("people.bytes").AddRow({{2, 60u}, {3, 6001u}, {11, 6002u}, {12, 6003u}, {13, 6004u}});
+    // The guest's faces by how the served card pleased (feels_bad, feels_good, feels_great: 8 to 10).
+    tables.Table("people.bytes").AddRow({{2, 60u}, {3, 6001u}, {8, 19801u}, {9, 19802u}, {10, 19803u}, {11, 6002u}, {12, 6003u}, {13, 6004u}});
     tables.Text(6001, "Guest").Text(6002, "Not quite.").Text(6003, "Nice.").Text(6004, "Wonderful!");
     // The answers the coffee talk offers for the served score: the low, the middle and the high one.
     tables.Text(6007, "Anything warm will do.").Text(6008, "A good cup, not the best.").Text(6009, "Just what you asked for!");
@@ -1174,6 +1176,16 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("color.bytes").AddRow({{2, 3u}, {3, 23011u}, {5, "E85A5AFF"}});
     tables.Table("tag.bytes").AddRow({{2, 1u}, {3, 23010u}, {4, 181u}, {5, 181u}, {6, 3559u}, {7, 181u}});
     tables.Table("tag.bytes").AddRow({{2, 3u}, {3, 23011u}, {4, 200u}, {5, 200u}, {6, 3558u}, {7, 200u}});
+    // The card attributes a stage asks for, each a colour and a tag of its name (the attribute names
+    // 15 to 19) with the attribute's picture, as the stage entry shows them; the serving screen's
+    // toggle of an attribute keeps its plain face, framed when chosen.
+    const std::pair<uint32_t, uint32_t> attributeIcons[] = {{181u, 3559u}, {183u, 3560u}, {200u, 3558u}, {185u, 3562u}, {203u, 3561u}};
+    const char* const attributeHues[] = {"840044FF", "440084FF", "10336EFF", "075A25FF", "674207FF"};
+    for (uint32_t a = 0; a < 5; ++a) {
+        tables.Table("color.bytes").AddRow({{2, 21u + a}, {3, 15u + a}, {4, 19418u}, {5, attributeHues[a]}});
+        tables.Table("tag.bytes").AddRow({{2, 21u + a}, {3, 15u + a}, {4, 19410u}, {5, 19414u}, {6, attributeIcons[a].second},
+                                          {7, attributeIcons[a].first}});
+    }
     // An outing item (COMPANYITEM: id 2, name 3, icon 4, quality 8) and a blog post's choice of
     // answers (CHOICE: id 2, answers 3 to 8).
     tables.Table("companyitem.bytes").AddRow({{1, 118u}, {2, 1u}, {3, 37021u}, {4, 19213u}, {5, 36011u}, {6, 37022u}, {8, 2u}});
