@@ -27,6 +27,9 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/people/guest_bad.png", 260, 300, 0xB8C4D0FF, TableShape::Rounded, "\u2639", 0x4A3426FF);
     add("ui/people/guest_good.png", 260, 300, 0xF2D8B5FF, TableShape::Rounded, "\u263A", 0x4A3426FF);
     add("ui/people/guest_great.png", 260, 300, 0xF2C14EFF, TableShape::Rounded, "\u263B", 0x4A3426FF);
+    // The companion album's places, pale behind the page's texts: the market and the tea house.
+    add("ui/album/place_market.png", 270, 480, 0xF8E9D6FF, TableShape::Stripes, "", 0xF3DEC3FF);
+    add("ui/album/place_teahouse.png", 270, 480, 0xE9F0DEFF, TableShape::Stripes, "", 0xDDE8CEFF);
     // The story's backgrounds by time of day and the TV's promotions.
     add("ui/BG_Dialogue_daylight.png", 270, 480, 0xBFE3F5FF, TableShape::Flat, "\u2600", 0xF0B840FF);
     add("ui/BG_Dialogue_noon.png", 270, 480, 0xF5D7A8FF, TableShape::Flat, "\u263C", 0xE07830FF);

@@ -379,8 +379,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("battle_story.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 1u}, {4, 6001u}, {5, 6006u}, {6, UInt32s{1, 3}}});
     tables.Text(6005, "Long day. I could use a pick-me-up.");
     tables.Text(6006, "Something with a nice {colour} and a good {taste}, maybe?");
-    // The guest's faces by how the served card pleased (feels_bad, feels_good, feels_great: 8 to 10).
-    tables.Table("people.bytes").AddRow({{2, 60u}, {3, 6001u}, {8, 19801u}, {9, 19802u}, {10, 19803u}, {11, 6002u}, {12, 6003u}, {13, 6004u}});
+    // The guest's portrait (icon 7) and faces by how the served card pleased (feels_bad, feels_good,
+    // feels_great: 8 to 10).
+    tables.Table("people.bytes").AddRow({{2, 60u}, {3, 6001u}, {7, 19802u}, {8, 19801u}, {9, 19802u}, {10, 19803u}, {11, 6002u}, {12, 6003u}, {13, 6004u}});
     tables.Text(6001, "Guest").Text(6002, "Not quite.").Text(6003, "Nice.").Text(6004, "Wonderful!");
     // The answers the coffee talk offers for the served score: the low, the middle and the high one.
     tables.Text(6007, "Anything warm will do.").Text(6008, "A good cup, not the best.").Text(6009, "Just what you asked for!");
@@ -937,10 +938,12 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 3503u}, {3, "UIExSkin_Recycle"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13503u}, {9, 13503u}});
     tables.Table("companyevent.bytes").AddRow({{2, 1u}, {3, 8111u}, {4, 0u}, {5, 60u}, {7, 60u}, {8, 10u}, {9, UInt32s{0}},
                                                {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 1u}, {17, "0"},
-                                               {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{100}}, {26, UInt32s{1, 2}}});
+                                               {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{100}}, {26, UInt32s{1, 2}},
+                                               {27, 8113u}});
     tables.Table("companyevent.bytes").AddRow({{2, 2u}, {3, 8112u}, {4, 1u}, {5, 2u}, {7, 120u}, {8, 20u}, {9, UInt32s{0}},
                                                {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 3u}, {17, "0"},
-                                               {21, UInt32s{6, 6}}, {22, UInt32s{4, 6}}, {23, UInt32s{200, 5}}, {26, UInt32s{3}}});
+                                               {21, UInt32s{6, 6}}, {22, UInt32s{4, 6}}, {23, UInt32s{200, 5}}, {26, UInt32s{3}},
+                                               {27, 8114u}});
     tables.Table("gevent.bytes").AddRow({{2, 1u}, {4, 1u}, {5, UInt32s{1}}});
     tables.Table("gevent.bytes").AddRow({{2, 2u}, {4, 3u}, {5, UInt32s{2}}});
     tables.Table("global.bytes").AddRow({{2, 41u}, {5, UInt32s{0, 6, 6}}});
@@ -949,12 +952,15 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("global.bytes").AddRow({{2, 45u}, {3, 6u}});
     tables.Table("global.bytes").AddRow({{2, 46u}, {3, 3u}});
     tables.Table("global.bytes").AddRow({{2, 47u}, {3, 10u}});
+    // What the album says of each outing (txt_date_desc, 27).
+    tables.Text(8113, "A stroll through the early stalls.").Text(8114, "A quiet cup by the window.");
     tables.Text(8111, "Morning market").Text(8112, "Tea with Bea").Text(37, "Not enough {0}").Text(307, "Not enough coins to refresh");
     tables.Text(410, "An outing is under way").Text(1113, "No more outings to buy today");
     // The outing's attribute rewards (8121) and the companion album (8122, 8123): companion 1 is
     // character 60 (CCPEOPLE: id 2, character 3, sort 4, places 5, tier thresholds 6 and gifts 7)
     // at the market (outing event 1) and the tea house (event 2); CCPLACE: id 2, place 3, name 4,
-    // events 5, event-reward threshold 6 and gift 7, option-reward threshold 8 and gift 9;
+    // events 5, event-reward threshold 6 and gift 7, option-reward threshold 8 and gift 9, the
+    // page's background 10;
     // CCGIFT: id 2, item types 3, ids 4, amounts 5. The bar's fill time is global value 124.
     tables.Table("uiconfig.bytes").AddRow({{2, 8121u}, {3, "UICompany_Rewards"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 18121u}, {9, 18121u}});
     tables.Table("uiconfig.bytes")
@@ -963,8 +969,8 @@ void WriteSampleTablesInto(const std::string& folder) {
         .AddRow({{2, 8123u}, {3, "UICompany_Album_EventList"}, {5, 250u}, {6, 4u}, {7, 3u}, {8, 18123u}, {9, 18123u}});
     tables.Table("global.bytes").AddRow({{2, 124u}, {4, 1.0f}});
     tables.Table("ccpeople.bytes").AddRow({{2, 1u}, {3, 60u}, {4, 1u}, {5, UInt32s{1, 2}}, {6, UInt32s{1, 2}}, {7, UInt32s{1, 2}}});
-    tables.Table("ccplace.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 8131u}, {5, UInt32s{1}}, {6, 1u}, {7, 3u}, {8, 1u}, {9, 4u}});
-    tables.Table("ccplace.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 8132u}, {5, UInt32s{2}}, {6, 1u}, {7, 3u}, {8, 1u}, {9, 4u}});
+    tables.Table("ccplace.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 8131u}, {5, UInt32s{1}}, {6, 1u}, {7, 3u}, {8, 1u}, {9, 4u}, {10, 19804u}});
+    tables.Table("ccplace.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 8132u}, {5, UInt32s{2}}, {6, 1u}, {7, 3u}, {8, 1u}, {9, 4u}, {10, 19805u}});
     tables.Table("ccgift.bytes").AddRow({{2, 1u}, {3, UInt32s{6}}, {4, UInt32s{4}}, {5, UInt32s{100}}});
     tables.Table("ccgift.bytes").AddRow({{2, 2u}, {3, UInt32s{6}}, {4, UInt32s{4}}, {5, UInt32s{200}}});
     tables.Table("ccgift.bytes").AddRow({{2, 3u}, {3, UInt32s{6}}, {4, UInt32s{3}}, {5, UInt32s{10}}});
