@@ -30,6 +30,8 @@ std::vector<SamplePicture> MakePictureTable() {
     // The companion album's places, pale behind the page's texts: the market and the tea house.
     add("ui/album/place_market.png", 270, 480, 0xF8E9D6FF, TableShape::Stripes, "", 0xF3DEC3FF);
     add("ui/album/place_teahouse.png", 270, 480, 0xE9F0DEFF, TableShape::Stripes, "", 0xDDE8CEFF);
+    // An album slot no companion fills yet.
+    add("ui/album/companion_unknown.png", 280, 410, 0xEFE3D3FF, TableShape::Rounded, "?", 0xCDBBA6FF);
     // The story's backgrounds by time of day and the TV's promotions.
     add("ui/BG_Dialogue_daylight.png", 270, 480, 0xBFE3F5FF, TableShape::Flat, "\u2600", 0xF0B840FF);
     add("ui/BG_Dialogue_noon.png", 270, 480, 0xF5D7A8FF, TableShape::Flat, "\u263C", 0xE07830FF);
