@@ -565,7 +565,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(1122, "The cabinet is sold out. Restock it?").Text(571, "None");
     // Two dish lines (FGROUP: id 2, food_id 3, food_type 4, food_cost 5, equipment_id 6, food_genre 9,
     // unlock_food 10, order 14, unlock_cash 17): the owned coffee cake of two levels (FOOD: id 2,
-    // name 3, level 5, cook_time 6, price 7, food_tag 8, cafe_exp 9, level_exp 12, level_up 13,
+    // name 3, icon 4, level 5, cook_time 6, price 7, food_tag 8, cafe_exp 9, level_exp 12, level_up 13,
     // food_value 16, levelup_cash 20, show_next_unlock 21, tip 32) and the tart it reveals, a recipe
     // that asks for the cake at level 2; the tags (FOODTAG: type 1, id 2, name 3), the genre
     // (FOODGENRE: id 2, name 3, food_type 4) and the oven (EGROUP: id 2, levels 3, name 6; EQUIPMENT:
@@ -575,11 +575,11 @@ void WriteSampleTablesInto(const std::string& folder) {
                                          {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{10}}, {26, 5u}});
     tables.Table("fgroup.bytes")
         .AddRow({{2, 1002u}, {3, testsupport::UInt32s{10021}}, {4, 4u}, {10, testsupport::UInt32s{10012}}, {14, 2u}, {17, 200u}});
-    tables.Table("food.bytes").AddRow({{2, 10011u}, {3, 23001u}, {5, 1u}, {6, 30.0f}, {7, 50u}, {8, testsupport::UInt32s{1, 3}},
+    tables.Table("food.bytes").AddRow({{2, 10011u}, {3, 23001u}, {4, 19811u}, {5, 1u}, {6, 30.0f}, {7, 50u}, {8, testsupport::UInt32s{1, 3}},
                                        {9, 5u}, {12, 20u}, {13, 2u}, {16, 8u}, {20, 100u}, {21, testsupport::UInt32s{1002}}, {32, 3u}});
-    tables.Table("food.bytes").AddRow({{2, 10012u}, {3, 23001u}, {5, 2u}, {6, 25.0f}, {7, 70u}, {8, testsupport::UInt32s{1, 3, 3}},
+    tables.Table("food.bytes").AddRow({{2, 10012u}, {3, 23001u}, {4, 19811u}, {5, 2u}, {6, 25.0f}, {7, 70u}, {8, testsupport::UInt32s{1, 3, 3}},
                                        {9, 7u}, {16, 10u}, {32, 4u}});
-    tables.Table("food.bytes").AddRow({{2, 10021u}, {3, 23002u}, {5, 1u}, {6, 45.0f}, {7, 90u}, {8, testsupport::UInt32s{1}}});
+    tables.Table("food.bytes").AddRow({{2, 10021u}, {3, 23002u}, {4, 19812u}, {5, 1u}, {6, 45.0f}, {7, 90u}, {8, testsupport::UInt32s{1}}});
     tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 23010u}});
     tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 3u}, {3, 23011u}});
     tables.Table("foodgenre.bytes").AddRow({{2, 1u}, {3, 23012u}, {4, 2u}});
@@ -596,7 +596,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(623, "Special order").Text(1087, "The cabinet lacks a dish of the order");
     tables.Table("uiconfig.bytes").AddRow({{2, 2305u}, {3, "UICafe_Equipment"}, {6, 2u}, {7, 3u}, {8, 12305u}, {9, 12305u}});
     tables.Table("fgroup.bytes").AddRow({{2, 1003u}, {3, testsupport::UInt32s{10031}}, {4, 5u}, {6, 1u}, {14, 3u}, {18, 1u}, {19, 60u}});
-    tables.Table("food.bytes").AddRow({{2, 10031u}, {3, 23003u}, {5, 1u}, {6, 20.0f}, {7, 40u}});
+    tables.Table("food.bytes").AddRow({{2, 10031u}, {3, 23003u}, {4, 19813u}, {5, 1u}, {6, 20.0f}, {7, 40u}});
     tables.Text(23003, "Iced latte").Text(663, "Unlock the equipment first").Text(664, "Another recipe is in development");
     tables.Text(665, "Develop").Text(666, "Development finished").Text(667, "Finish now for {0} coins?");
     tables.Text(668, "Needs cafe level {0}").Text(669, "Unlocks at cafe level {0}").Text(670, "Recipe");
@@ -701,13 +701,15 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(1201, "Welcome to the cafe").Text(1202, "A little something to start with, {player}.");
     tables.Text(1203, "You cannot chat now ({0}), for {1} s").Text(1204, "Their friend list is full");
     // Cards. CHARACTER: type 1, id 2, people 3, name 4, pictures 5 and 6, quality 7, star 8, serves in
-    // the contest 9, colour
-    // 16 and its growth per level at stars 1 and 2 (17, 18), taste 30, level curve 51.
+    // the contest 9, colour 16 and its growth per level at stars 1 and 2 (17, 18), taste 30, level
+    // curve 51, the card's dish 59 (a dish line).
     tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1001).UInt32(3, 1).UInt32(4, 1101).UInt32(5, 5001)
-        .UInt32(6, 5002).UInt32(7, 3).UInt32(8, 1).UInt32(9, 1).UInt32(16, 12).Float(17, 1.5f).Float(18, 2.0f).UInt32(30, 8).UInt32(51, 1);
+        .UInt32(6, 5002).UInt32(7, 3).UInt32(8, 1).UInt32(9, 1).UInt32(16, 12).Float(17, 1.5f).Float(18, 2.0f).UInt32(30, 8).UInt32(51, 1)
+        .UInt32(59, 1001);
     // A second card, of person 2: quality 4, smell 9 (+1 a level at star 1), taste 6.
     tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1002).UInt32(3, 2).UInt32(4, 1103).UInt32(5, 5003)
-        .UInt32(7, 4).UInt32(8, 1).UInt32(9, 1).UInt32(23, 9).Float(24, 1.0f).UInt32(30, 6).UInt32(51, 1);
+        .UInt32(7, 4).UInt32(8, 1).UInt32(9, 1).UInt32(23, 9).Float(24, 1.0f).UInt32(30, 6).UInt32(51, 1)
+        .UInt32(59, 1003);
     // PICTURE: id 2, icon 3, icon_bkg 4, cg 5, cg_bkg 6: the sprites 15001 to 15012, four a picture.
     for (uint32_t picture = 0; picture < 3; ++picture) {
         const uint32_t sprite = 15001 + 4 * picture;
@@ -1000,7 +1002,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("people.bytes").AddRow({{2, 70u}, {3, 3221u}, {4, 1u}});
     tables.Table("people.bytes").AddRow({{2, 71u}, {3, 3222u}, {4, 2u}});
     tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1701).UInt32(3, 70).UInt32(4, 3221).UInt32(5, 5001)
-        .UInt32(6, 5002).UInt32(7, 4).UInt32(8, 1).UInt32(51, 1);
+        .UInt32(6, 5002).UInt32(7, 4).UInt32(8, 1).UInt32(51, 1).UInt32(59, 1002);
     tables.Text(3221, "Nora").Text(3222, "Bea");
     tables.Text(154, "x{0}").Text(155, "{0}").Text(371, "{0} draw(s)").Text(402, "Free").Text(405, "No card pool is open");
     tables.Text(464, "Claim the chest card before drawing again").Text(549, "Choose a card first");
@@ -1014,7 +1016,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 8130u}, {3, "uidate_selectcharacter"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18130u}, {9, 18130u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8131u}, {3, "uidate_unlocksectionpopup"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 18131u}, {9, 18131u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8132u}, {3, "uidate_selectchapter"}, {5, 200u}, {6, 2u}, {7, 3u}, {8, 18132u}, {9, 18132u}});
-    tables.Table("date.bytes").AddRow({{2, 1u}, {5, 2u}, {6, 1u}, {7, 1u}, {9, 0u}, {10, UInt32s{1, 2}}});
+    // Leo's dating slot, with his portrait (date_pic 3).
+    tables.Table("date.bytes").AddRow({{2, 1u}, {3, 19815u}, {5, 2u}, {6, 1u}, {7, 1u}, {9, 0u}, {10, UInt32s{1, 2}}});
     tables.Table("instance.bytes").AddRow({{2, 1u}, {3, 8301u}, {4, 19241u}, {5, 8302u}, {7, UInt32s{11, 12}}});
     tables.Table("instance.bytes").AddRow({{2, 2u}, {3, 8303u}, {4, 19242u}, {5, 8304u}, {7, UInt32s{21}}});
     tables.Table("section.bytes").AddRow({{2, 11u}, {3, 8311u}, {5, UInt32s{0}}, {6, UInt32s{0}}, {12, "1"}, {13, "0"}});
