@@ -86,10 +86,11 @@ std::shared_ptr<pb::PBFriend> Player(const char* uid, const char* name, uint32_t
     player->level = level;
     player->online = online;
     player->cafeLv = 1;
-    // One of the three sample profile avatars (233), by level, so that neighbours in a list differ.
+    // One of the sample profile avatars (233) other than the player's own first one, by level, so
+    // that neighbours in a list differ and none looks like the player.
     player->avatar = std::make_shared<pb::PBAvatar>();
     player->avatar->type = 233;
-    player->avatar->id = static_cast<int32_t>(level % 3 + 1);
+    player->avatar->id = static_cast<int32_t>(level % 2 + 2);
     player->last_logout_time = online ? 0 : static_cast<uint32_t>(std::time(nullptr)) - 2 * 3600;
     return player;
 }
@@ -612,6 +613,8 @@ void Session::SendStartUp() {
     auto visit = std::make_shared<pb::PBVisitRec>();
     visit->uid = kFriendUid;
     visit->name = kFriendName;
+    // The friend's own portrait, as the friend list shows it.
+    if (!p.friends.empty() && p.friends.front()->avatar) visit->avatar = std::make_shared<pb::PBAvatar>(*p.friends.front()->avatar);
     visit->type = 1;
     visit->val = 1;
     visit->timestamp = static_cast<uint64_t>(now) - 3600;

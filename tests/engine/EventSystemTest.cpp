@@ -231,6 +231,11 @@ TEST_F(Events, RaycastsFollowCanvasSortingThenHierarchyAndSkipWhatCannotBeHit) {
     clip->AddComponent<engine::RectMask2D>();
     Box(clip, "Clipped", {640, 360}, {600, 600});
     EXPECT_EQ(hits(), (V{"OnLow"}));
+    // A panel scaled to nothing (a list folded away) covers no point, nor does anything in it.
+    GameObject* folded = Box(low, "Folded", {640, 200}, {100, 100});
+    Box(folded, "InFolded", {640, 200}, {600, 600});
+    folded->transform()->SetLocalScale({0, 0, 0});
+    EXPECT_EQ(hits(), (V{"OnLow"}));
 }
 
 TEST_F(Events, CanvasesSeenThroughCamerasAreHitInTheirViewportOnTheLayersTheySee) {

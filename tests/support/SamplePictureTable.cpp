@@ -21,6 +21,32 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/stagemap/chapter_unlock.png", 280, 80, 0x8C8C8CFF, TableShape::Rounded);
     add("ui/stagemap/chapter_select.png", 280, 80, 0xF2C14EFF, TableShape::Rounded, "\u2605");
     add("ui/stagemap/chapter_lock.png", 280, 80, 0x4A4A4AFF, TableShape::Rounded, "\u2716", 0xBBBBBBFF);
+    // A stage's entry: the cafe's counter behind its guest, and the guest's faces (not pleased,
+    // pleased, delighted) that the entry, the serving and the verdict show.
+    add("ui/stagemap/entry_cafe.png", 510, 225, 0xE9C9A0FF, TableShape::Flat, "\u2615", 0xB07850FF);
+    add("ui/people/guest_bad.png", 260, 300, 0xB8C4D0FF, TableShape::Rounded, "\u2639", 0x4A3426FF);
+    add("ui/people/guest_good.png", 260, 300, 0xF2D8B5FF, TableShape::Rounded, "\u263A", 0x4A3426FF);
+    add("ui/people/guest_great.png", 260, 300, 0xF2C14EFF, TableShape::Rounded, "\u263B", 0x4A3426FF);
+    // The companion album's places, pale behind the page's texts: the market and the tea house.
+    add("ui/album/place_market.png", 270, 480, 0xF8E9D6FF, TableShape::Stripes, "", 0xF3DEC3FF);
+    add("ui/album/place_teahouse.png", 270, 480, 0xE9F0DEFF, TableShape::Stripes, "", 0xDDE8CEFF);
+    // An album slot no companion fills yet.
+    add("ui/album/companion_unknown.png", 280, 410, 0xEFE3D3FF, TableShape::Rounded, "?", 0xCDBBA6FF);
+    // A mail's mark in the mail box: not read yet, bright; read, muted; with a star while it holds
+    // attachments.
+    add("ui/mail/unread.png", 120, 120, 0xF2B93BFF, TableShape::Rounded, "\u2709", 0xFFFFFFFF);
+    add("ui/mail/unread_attach.png", 120, 120, 0xE07B54FF, TableShape::Rounded, "\u2709\u2605", 0xFFFFFFFF);
+    add("ui/mail/read_attach.png", 120, 120, 0xE3CFB8FF, TableShape::Rounded, "\u2709\u2605", 0x7A5A44FF);
+    add("ui/mail/read.png", 120, 120, 0xE3CFB8FF, TableShape::Rounded, "\u2709", 0x7A5A44FF);
+    // The dishes' pictures (a card's dish, the serving plate): the coffee cake, the berry tart and
+    // the iced latte.
+    add("ui/food/coffee_cake.png", 100, 100, 0xB07850FF, TableShape::Circle, "\u2615", 0xFFF8EEFF);
+    add("ui/food/berry_tart.png", 100, 100, 0xE88AA8FF, TableShape::Circle, "\u2740", 0xFFF8EEFF);
+    add("ui/food/iced_latte.png", 100, 100, 0x6FA8DCFF, TableShape::Circle, "\u2744", 0xFFF8EEFF);
+    // The cafe's guide, the friend list's first row.
+    add("ui/icons/guide.png", 120, 120, 0x8DB580FF, TableShape::Circle, "D", 0xFFFFFFFF);
+    // Leo's portrait in the dating choice.
+    add("ui/dating/leo_portrait.png", 240, 320, 0xB8A0E0FF, TableShape::Rounded, "L", 0xFFFFFFFF);
     // The story's backgrounds by time of day and the TV's promotions.
     add("ui/BG_Dialogue_daylight.png", 270, 480, 0xBFE3F5FF, TableShape::Flat, "\u2600", 0xF0B840FF);
     add("ui/BG_Dialogue_noon.png", 270, 480, 0xF5D7A8FF, TableShape::Flat, "\u263C", 0xE07830FF);

@@ -108,11 +108,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 1687u}, {3, "UILevel_StoryName"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11687u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 1688u}, {3, "uistage_victoryresult"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11688u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 1689u}, {3, "uistage_loseresult"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11689u}});
-    // The 2D chapter map.
-    tables.Table("uiconfig.bytes").AddRow({{2, 1691u}, {3, "uilevel_map"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11691u}});
-    // The 3D chapter map: a panel, as its scene fills the screen; the lobby and its pop-ups below
-    // are released while it is open, so that nothing of them shows through the scene.
-    tables.Table("uiconfig.bytes").AddRow({{2, 8140u}, {3, "UILevel_3DMap"}, {5, 300u}, {6, 2u}, {7, 1u}, {8, 18140u}});
+    // The 2D and the 3D chapter map: panels, as they fill the screen; the lobby and its pop-ups
+    // below are released while one is open, so that nothing of them shows through. They sort with
+    // the lobby and the battle's screens (100), so that a stage started from a map plays over it.
+    tables.Table("uiconfig.bytes").AddRow({{2, 1691u}, {3, "uilevel_map"}, {5, 100u}, {6, 2u}, {7, 1u}, {8, 11691u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 8140u}, {3, "UILevel_3DMap"}, {5, 100u}, {6, 2u}, {7, 1u}, {8, 18140u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 1690u}, {3, "uistage_cg"}, {5, 400u}, {6, 4u}, {7, 1u}, {8, 11690u}});
     // The margin the serving score bar keeps between its first two stars and its end.
     tables.Table("global.bytes").AddRow({{2, 127u}, {3, 20u}});
@@ -349,14 +349,15 @@ void WriteSampleTablesInto(const std::string& folder) {
         tables.Table("chest.bytes").AddRow({{2, chest}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{100 * chest}}});
     tables.Text(273, "Claimed").Text(309, "More chapters soon");
     // Their stages (BATTLE: 2 id, 3 order, 4 predecessor, 5 name, 7 type (1 story), 8 event,
-    // 9 story screen, 10-12 cost, 25 drop, 31 auto_next), each after the one before; the battles
-    // cost 6 stamina. The quick finish needs 3 stars, without its extra cost 3 too (GLOBAL 8, 9).
+    // 9 story screen, 10-12 cost, 13 the entry's picture, 18-20 the scores of its stars, 25 drop,
+    // 31 auto_next), each after the one before; the battles cost 6 stamina. The quick finish needs
+    // 3 stars, without its extra cost 3 too (GLOBAL 8, 9).
     const UInt32s stageStamina{6};
-    tables.Table("battle.bytes").AddRow({{2, 101u}, {3, 1u}, {5, 1311u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {15, 5u}, {25, 101u}, {31, 1u}, {32, 1u}});
+    tables.Table("battle.bytes").AddRow({{2, 101u}, {3, 1u}, {5, 1311u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {15, 5u}, {25, 101u}, {31, 1u}, {32, 1u}, {13, 19800u}, {18, 60u}, {19, 110u}, {20, 150u}});
     tables.Table("battle.bytes").AddRow({{2, 102u}, {3, 2u}, {4, 101u}, {5, 1312u}, {6, 1312u}, {7, 1u}, {9, 1u}, {31, 1u}});
-    tables.Table("battle.bytes").AddRow({{2, 103u}, {3, 3u}, {4, 102u}, {5, 1313u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}});
-    tables.Table("battle.bytes").AddRow({{2, 201u}, {3, 1u}, {4, 103u}, {5, 1314u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}});
-    tables.Table("battle.bytes").AddRow({{2, 202u}, {3, 2u}, {4, 201u}, {5, 1315u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}});
+    tables.Table("battle.bytes").AddRow({{2, 103u}, {3, 3u}, {4, 102u}, {5, 1313u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}, {13, 19800u}, {18, 60u}, {19, 110u}, {20, 150u}});
+    tables.Table("battle.bytes").AddRow({{2, 201u}, {3, 1u}, {4, 103u}, {5, 1314u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}, {13, 19800u}, {18, 60u}, {19, 110u}, {20, 150u}});
+    tables.Table("battle.bytes").AddRow({{2, 202u}, {3, 2u}, {4, 201u}, {5, 1315u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}, {13, 19800u}, {18, 60u}, {19, 110u}, {20, 150u}});
     tables.Table("global.bytes").AddRow({{2, 8u}, {3, 3u}});
     tables.Table("global.bytes").AddRow({{2, 9u}, {3, 3u}});
     tables.Text(1301, "A quiet start").Text(1302, "Busy days").Text(1311, "Opening").Text(1312, "The first guest");
@@ -380,15 +381,20 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("battle.bytes").AddRow({{2, 1u}, {8, 1u}, {18, 100u}, {19, 200u}, {20, 300u}});
     tables.Table("event.bytes").AddRow({{1, 1u}, {2, 1u}, {3, UInt32s{111, 4}}, {4, UInt32s{1, 1}}, {5, 60u}});
     tables.Table("battleunit.bytes").AddRow({{2, 1u}, {3, 2u}, {4, 6001u}, {6, 60u}, {8, UInt32s{1}}, {9, UInt32s{1, 3}}, {11, 1u},
-                                             {12, UInt32s{50, 100, 150}}, {16, 6002u}, {17, 6003u}, {18, 6004u}});
+                                             {12, UInt32s{50, 100, 150}}, {13, 6007u}, {14, 6008u}, {15, 6009u},
+                                             {16, 6002u}, {17, 6003u}, {18, 6004u}});
     // The guest's lines before the card is asked for (BATTLE_STORY: 2 id, 3 group, 4 speaker, 5 line,
     // 6 the colours of the line's marked words).
     tables.Table("battle_story.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 1u}, {4, 6001u}, {5, 6005u}});
     tables.Table("battle_story.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 1u}, {4, 6001u}, {5, 6006u}, {6, UInt32s{1, 3}}});
     tables.Text(6005, "Long day. I could use a pick-me-up.");
     tables.Text(6006, "Something with a nice {colour} and a good {taste}, maybe?");
-    tables.Table("people.bytes").AddRow({{2, 60u}, {3, 6001u}, {11, 6002u}, {12, 6003u}, {13, 6004u}});
+    // The guest's portrait (icon 7) and faces by how the served card pleased (feels_bad, feels_good,
+    // feels_great: 8 to 10).
+    tables.Table("people.bytes").AddRow({{2, 60u}, {3, 6001u}, {7, 19802u}, {8, 19801u}, {9, 19802u}, {10, 19803u}, {11, 6002u}, {12, 6003u}, {13, 6004u}});
     tables.Text(6001, "Guest").Text(6002, "Not quite.").Text(6003, "Nice.").Text(6004, "Wonderful!");
+    // The answers the coffee talk offers for the served score: the low, the middle and the high one.
+    tables.Text(6007, "Anything warm will do.").Text(6008, "A good cup, not the best.").Text(6009, "Just what you asked for!");
     // The serving screen's leave question and the verdict's score label.
     tables.Text(232, "Leave this contest? What you served is lost.").Text(96, "Score: ");
     // The card lists' attribute names, the suggestion panel's question and tips, the bonus label.
@@ -571,7 +577,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(1122, "The cabinet is sold out. Restock it?").Text(571, "None");
     // Two dish lines (FGROUP: id 2, food_id 3, food_type 4, food_cost 5, equipment_id 6, food_genre 9,
     // unlock_food 10, order 14, unlock_cash 17): the owned coffee cake of two levels (FOOD: id 2,
-    // name 3, level 5, cook_time 6, price 7, food_tag 8, cafe_exp 9, level_exp 12, level_up 13,
+    // name 3, icon 4, level 5, cook_time 6, price 7, food_tag 8, cafe_exp 9, level_exp 12, level_up 13,
     // food_value 16, levelup_cash 20, show_next_unlock 21, tip 32) and the tart it reveals, a recipe
     // that asks for the cake at level 2; the tags (FOODTAG: type 1, id 2, name 3), the genre
     // (FOODGENRE: id 2, name 3, food_type 4) and the oven (EGROUP: id 2, levels 3, name 6; EQUIPMENT:
@@ -581,11 +587,11 @@ void WriteSampleTablesInto(const std::string& folder) {
                                          {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{10}}, {26, 5u}});
     tables.Table("fgroup.bytes")
         .AddRow({{2, 1002u}, {3, testsupport::UInt32s{10021}}, {4, 4u}, {10, testsupport::UInt32s{10012}}, {14, 2u}, {17, 200u}});
-    tables.Table("food.bytes").AddRow({{2, 10011u}, {3, 23001u}, {5, 1u}, {6, 30.0f}, {7, 50u}, {8, testsupport::UInt32s{1, 3}},
+    tables.Table("food.bytes").AddRow({{2, 10011u}, {3, 23001u}, {4, 19811u}, {5, 1u}, {6, 30.0f}, {7, 50u}, {8, testsupport::UInt32s{1, 3}},
                                        {9, 5u}, {12, 20u}, {13, 2u}, {16, 8u}, {20, 100u}, {21, testsupport::UInt32s{1002}}, {32, 3u}});
-    tables.Table("food.bytes").AddRow({{2, 10012u}, {3, 23001u}, {5, 2u}, {6, 25.0f}, {7, 70u}, {8, testsupport::UInt32s{1, 3, 3}},
+    tables.Table("food.bytes").AddRow({{2, 10012u}, {3, 23001u}, {4, 19811u}, {5, 2u}, {6, 25.0f}, {7, 70u}, {8, testsupport::UInt32s{1, 3, 3}},
                                        {9, 7u}, {16, 10u}, {32, 4u}});
-    tables.Table("food.bytes").AddRow({{2, 10021u}, {3, 23002u}, {5, 1u}, {6, 45.0f}, {7, 90u}, {8, testsupport::UInt32s{1}}});
+    tables.Table("food.bytes").AddRow({{2, 10021u}, {3, 23002u}, {4, 19812u}, {5, 1u}, {6, 45.0f}, {7, 90u}, {8, testsupport::UInt32s{1}}});
     tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 23010u}});
     tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 3u}, {3, 23011u}});
     tables.Table("foodgenre.bytes").AddRow({{2, 1u}, {3, 23012u}, {4, 2u}});
@@ -602,7 +608,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(623, "Special order").Text(1087, "The cabinet lacks a dish of the order");
     tables.Table("uiconfig.bytes").AddRow({{2, 2305u}, {3, "UICafe_Equipment"}, {6, 2u}, {7, 3u}, {8, 12305u}, {9, 12305u}});
     tables.Table("fgroup.bytes").AddRow({{2, 1003u}, {3, testsupport::UInt32s{10031}}, {4, 5u}, {6, 1u}, {14, 3u}, {18, 1u}, {19, 60u}});
-    tables.Table("food.bytes").AddRow({{2, 10031u}, {3, 23003u}, {5, 1u}, {6, 20.0f}, {7, 40u}});
+    tables.Table("food.bytes").AddRow({{2, 10031u}, {3, 23003u}, {4, 19813u}, {5, 1u}, {6, 20.0f}, {7, 40u}});
     tables.Text(23003, "Iced latte").Text(663, "Unlock the equipment first").Text(664, "Another recipe is in development");
     tables.Text(665, "Develop").Text(666, "Development finished").Text(667, "Finish now for {0} coins?");
     tables.Text(668, "Needs cafe level {0}").Text(669, "Unlocks at cafe level {0}").Text(670, "Recipe");
@@ -708,13 +714,16 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(279, "yyyy-MM-dd HH:mm");
     tables.Text(1201, "Welcome to the cafe").Text(1202, "A little something to start with, {player}.");
     tables.Text(1203, "You cannot chat now ({0}), for {1} s").Text(1204, "Their friend list is full");
-    // Cards. CHARACTER: type 1, id 2, people 3, name 4, pictures 5 and 6, quality 7, star 8, colour
-    // 16 and its growth per level at stars 1 and 2 (17, 18), taste 30, level curve 51.
+    // Cards. CHARACTER: type 1, id 2, people 3, name 4, pictures 5 and 6, quality 7, star 8, serves in
+    // the contest 9, colour 16 and its growth per level at stars 1 and 2 (17, 18), taste 30, level
+    // curve 51, the card's dish 59 (a dish line).
     tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1001).UInt32(3, 1).UInt32(4, 1101).UInt32(5, 5001)
-        .UInt32(6, 5002).UInt32(7, 3).UInt32(8, 1).UInt32(16, 12).Float(17, 1.5f).Float(18, 2.0f).UInt32(30, 8).UInt32(51, 1);
+        .UInt32(6, 5002).UInt32(7, 3).UInt32(8, 1).UInt32(9, 1).UInt32(16, 12).Float(17, 1.5f).Float(18, 2.0f).UInt32(30, 8).UInt32(51, 1)
+        .UInt32(59, 1001);
     // A second card, of person 2: quality 4, smell 9 (+1 a level at star 1), taste 6.
     tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1002).UInt32(3, 2).UInt32(4, 1103).UInt32(5, 5003)
-        .UInt32(7, 4).UInt32(8, 1).UInt32(23, 9).Float(24, 1.0f).UInt32(30, 6).UInt32(51, 1);
+        .UInt32(7, 4).UInt32(8, 1).UInt32(9, 1).UInt32(23, 9).Float(24, 1.0f).UInt32(30, 6).UInt32(51, 1)
+        .UInt32(59, 1003);
     // PICTURE: id 2, icon 3, icon_bkg 4, cg 5, cg_bkg 6: the sprites 15001 to 15012, four a picture.
     for (uint32_t picture = 0; picture < 3; ++picture) {
         const uint32_t sprite = 15001 + 4 * picture;
@@ -948,10 +957,12 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("companyevent.bytes").AddRow({{2, 1u}, {3, 8111u}, {4, 0u}, {5, 60u}, {7, 60u}, {8, 10u}, {9, UInt32s{0}},
                                                {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 1u}, {17, "0"},
                                                {18, 10701u}, {19, 19613u},
-                                               {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{100}}, {26, UInt32s{1, 2}}});
+                                               {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{100}}, {26, UInt32s{1, 2}},
+                                               {27, 8113u}});
     tables.Table("companyevent.bytes").AddRow({{2, 2u}, {3, 8112u}, {4, 1u}, {5, 2u}, {7, 120u}, {8, 20u}, {9, UInt32s{0}},
                                                {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 3u}, {17, "0"},
-                                               {21, UInt32s{6, 6}}, {22, UInt32s{4, 6}}, {23, UInt32s{200, 5}}, {26, UInt32s{3}}});
+                                               {21, UInt32s{6, 6}}, {22, UInt32s{4, 6}}, {23, UInt32s{200, 5}}, {26, UInt32s{3}},
+                                               {27, 8114u}});
     tables.Table("gevent.bytes").AddRow({{2, 1u}, {4, 1u}, {5, UInt32s{1}}});
     tables.Table("gevent.bytes").AddRow({{2, 2u}, {4, 3u}, {5, UInt32s{2}}});
     tables.Table("global.bytes").AddRow({{2, 41u}, {5, UInt32s{0, 6, 6}}});
@@ -960,12 +971,15 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("global.bytes").AddRow({{2, 45u}, {3, 6u}});
     tables.Table("global.bytes").AddRow({{2, 46u}, {3, 3u}});
     tables.Table("global.bytes").AddRow({{2, 47u}, {3, 10u}});
+    // What the album says of each outing (txt_date_desc, 27).
+    tables.Text(8113, "A stroll through the early stalls.").Text(8114, "A quiet cup by the window.");
     tables.Text(8111, "Morning market").Text(8112, "Tea with Bea").Text(37, "Not enough {0}").Text(307, "Not enough coins to refresh");
     tables.Text(410, "An outing is under way").Text(1113, "No more outings to buy today");
     // The outing's attribute rewards (8121) and the companion album (8122, 8123): companion 1 is
     // character 60 (CCPEOPLE: id 2, character 3, sort 4, places 5, tier thresholds 6 and gifts 7)
     // at the market (outing event 1) and the tea house (event 2); CCPLACE: id 2, place 3, name 4,
-    // events 5, event-reward threshold 6 and gift 7, option-reward threshold 8 and gift 9;
+    // events 5, event-reward threshold 6 and gift 7, option-reward threshold 8 and gift 9, the
+    // page's background 10;
     // CCGIFT: id 2, item types 3, ids 4, amounts 5. The bar's fill time is global value 124.
     tables.Table("uiconfig.bytes").AddRow({{2, 8121u}, {3, "UICompany_Rewards"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 18121u}, {9, 18121u}});
     tables.Table("uiconfig.bytes")
@@ -974,8 +988,8 @@ void WriteSampleTablesInto(const std::string& folder) {
         .AddRow({{2, 8123u}, {3, "UICompany_Album_EventList"}, {5, 250u}, {6, 4u}, {7, 3u}, {8, 18123u}, {9, 18123u}});
     tables.Table("global.bytes").AddRow({{2, 124u}, {4, 1.0f}});
     tables.Table("ccpeople.bytes").AddRow({{2, 1u}, {3, 60u}, {4, 1u}, {5, UInt32s{1, 2}}, {6, UInt32s{1, 2}}, {7, UInt32s{1, 2}}});
-    tables.Table("ccplace.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 8131u}, {5, UInt32s{1}}, {6, 1u}, {7, 3u}, {8, 1u}, {9, 4u}});
-    tables.Table("ccplace.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 8132u}, {5, UInt32s{2}}, {6, 1u}, {7, 3u}, {8, 1u}, {9, 4u}});
+    tables.Table("ccplace.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 8131u}, {5, UInt32s{1}}, {6, 1u}, {7, 3u}, {8, 1u}, {9, 4u}, {10, 19804u}});
+    tables.Table("ccplace.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 8132u}, {5, UInt32s{2}}, {6, 1u}, {7, 3u}, {8, 1u}, {9, 4u}, {10, 19805u}});
     tables.Table("ccgift.bytes").AddRow({{2, 1u}, {3, UInt32s{6}}, {4, UInt32s{4}}, {5, UInt32s{100}}});
     tables.Table("ccgift.bytes").AddRow({{2, 2u}, {3, UInt32s{6}}, {4, UInt32s{4}}, {5, UInt32s{200}}});
     tables.Table("ccgift.bytes").AddRow({{2, 3u}, {3, UInt32s{6}}, {4, UInt32s{3}}, {5, UInt32s{10}}});
@@ -1005,7 +1019,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("people.bytes").AddRow({{2, 70u}, {3, 3221u}, {4, 1u}});
     tables.Table("people.bytes").AddRow({{2, 71u}, {3, 3222u}, {4, 2u}});
     tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1701).UInt32(3, 70).UInt32(4, 3221).UInt32(5, 5001)
-        .UInt32(6, 5002).UInt32(7, 4).UInt32(8, 1).UInt32(51, 1);
+        .UInt32(6, 5002).UInt32(7, 4).UInt32(8, 1).UInt32(51, 1).UInt32(59, 1002);
     tables.Text(3221, "Nora").Text(3222, "Bea");
     tables.Text(154, "x{0}").Text(155, "{0}").Text(371, "{0} draw(s)").Text(402, "Free").Text(405, "No card pool is open");
     tables.Text(464, "Claim the chest card before drawing again").Text(549, "Choose a card first");
@@ -1019,7 +1033,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 8130u}, {3, "uidate_selectcharacter"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18130u}, {9, 18130u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8131u}, {3, "uidate_unlocksectionpopup"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 18131u}, {9, 18131u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8132u}, {3, "uidate_selectchapter"}, {5, 200u}, {6, 2u}, {7, 3u}, {8, 18132u}, {9, 18132u}});
-    tables.Table("date.bytes").AddRow({{2, 1u}, {5, 2u}, {6, 1u}, {7, 1u}, {9, 0u}, {10, UInt32s{1, 2}}});
+    // Leo's dating slot, with his portrait (date_pic 3).
+    tables.Table("date.bytes").AddRow({{2, 1u}, {3, 19815u}, {5, 2u}, {6, 1u}, {7, 1u}, {9, 0u}, {10, UInt32s{1, 2}}});
     tables.Table("instance.bytes").AddRow({{2, 1u}, {3, 8301u}, {4, 19241u}, {5, 8302u}, {7, UInt32s{11, 12}}});
     tables.Table("instance.bytes").AddRow({{2, 2u}, {3, 8303u}, {4, 19242u}, {5, 8304u}, {7, UInt32s{21}}});
     tables.Table("section.bytes").AddRow({{2, 11u}, {3, 8311u}, {5, UInt32s{0}}, {6, UInt32s{0}}, {12, "1"}, {13, "0"}});
@@ -1187,6 +1202,16 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("color.bytes").AddRow({{2, 3u}, {3, 23011u}, {5, "E85A5AFF"}});
     tables.Table("tag.bytes").AddRow({{2, 1u}, {3, 23010u}, {4, 181u}, {5, 181u}, {6, 3559u}, {7, 181u}});
     tables.Table("tag.bytes").AddRow({{2, 3u}, {3, 23011u}, {4, 200u}, {5, 200u}, {6, 3558u}, {7, 200u}});
+    // The card attributes a stage asks for, each a colour and a tag of its name (the attribute names
+    // 15 to 19) with the attribute's picture, as the stage entry shows them; the serving screen's
+    // toggle of an attribute keeps its plain face, framed when chosen.
+    const std::pair<uint32_t, uint32_t> attributeIcons[] = {{181u, 3559u}, {183u, 3560u}, {200u, 3558u}, {185u, 3562u}, {203u, 3561u}};
+    const char* const attributeHues[] = {"840044FF", "440084FF", "10336EFF", "075A25FF", "674207FF"};
+    for (uint32_t a = 0; a < 5; ++a) {
+        tables.Table("color.bytes").AddRow({{2, 21u + a}, {3, 15u + a}, {4, 19418u}, {5, attributeHues[a]}});
+        tables.Table("tag.bytes").AddRow({{2, 21u + a}, {3, 15u + a}, {4, 19410u}, {5, 19414u}, {6, attributeIcons[a].second},
+                                          {7, attributeIcons[a].first}});
+    }
     // An outing item (COMPANYITEM: id 2, name 3, icon 4, quality 8) and a blog post's choice of
     // answers (CHOICE: id 2, answers 3 to 8).
     tables.Table("companyitem.bytes").AddRow({{1, 118u}, {2, 1u}, {3, 37021u}, {4, 19213u}, {5, 36011u}, {6, 37022u}, {8, 2u}});

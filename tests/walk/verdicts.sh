@@ -8,6 +8,9 @@
 #     crash is not run.
 #   verdicts.sh clean <walk command...>
 #     a short walk with only a known gap passes, and its log names the gap and the view it opened.
+#   verdicts.sh language <walk command...>
+#     a label looked up under a text key the package lacks (planted_language.txt) fails the walk
+#     with the lookup's "Language Missing" line and the key.
 # The walk's own gap list is given too, so that what the others' work has not closed yet in the
 # lobby fails neither run; every other shortfall does.
 set -uo pipefail
@@ -53,5 +56,11 @@ case "$mode" in
     grep -q '^walk: FAIL: ' "$out/walk.txt" && fail "a FAIL line in a passing walk"
     echo "verdicts: the clean walk passed with its known gap logged"
     ;;
-  *) echo "usage: verdicts.sh faults|clean <walk command...>"; exit 2 ;;
+  language)
+    walk planted_language.txt 1
+    has "walk: FAIL: [planted text] error line (1x, first in send uiplant language): [Error] Language Missing 999999999"
+    has "walk: failed: "
+    echo "verdicts: the text the package lacks failed the walk by its key"
+    ;;
+  *) echo "usage: verdicts.sh faults|clean|language <walk command...>"; exit 2 ;;
 esac

@@ -28,6 +28,10 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
                                                               const Camera* cam, Vector2& localPoint) {
+    // A rectangle scaled to nothing has no point under the screen's: a touch passes it by.
+    if (!rect) return false;
+    const Vector3 scale = rect->lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, cam, world)) return false;
     localPoint = rect->InverseTransformPoint(world).xy();

@@ -1122,6 +1122,17 @@ void DebugCommands::uiplant(std::string kind) {
         Log::LogWarning("uiplant: no view on top");
         return;
     }
+    // A label whose text is looked up under a key the package lacks: the lookup logs it missing.
+    if (kind == "language") {
+        constexpr uint32_t kPlantedMissingText = 999999999;
+        engine::GameObject* go = engine::GameObject::Create("Planted_language");
+        go->AddComponent<engine::RectTransform>()->SetParent(root->transform(), false);
+        TextManager* texts = TextManager::GetInstance();
+        go->AddComponent<engine::Text>()->SetText(texts ? texts->GetLocalizationString(kPlantedMissingText, true) : std::string());
+        std::printf("uiplant: %s planted in %s\n", kind.c_str(), top->dlgName().c_str());
+        std::fflush(stdout);
+        return;
+    }
     auto box = [](engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
         engine::GameObject* go = engine::GameObject::Create(name);
         auto* r = go->AddComponent<engine::RectTransform>();
