@@ -7,7 +7,8 @@ namespace engine {
 
 class ScreenCapture {
 public:
-    // False, with the reason in `error`, when there is no screen or the file cannot be written.
+    // False, with the reason in `error`, when there is no screen or the file cannot be written
+    // (then with the system's own reason: "the file cannot be written: No space left on device").
     static bool CaptureScreenshot(const std::string& path, std::string& error);
 
     // Where numbered pictures go ("" until set: the persistent data folder), and the path of the
