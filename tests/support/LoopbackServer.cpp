@@ -190,6 +190,13 @@ void LoopbackServer::OnAuthRequest(std::function<std::vector<AuthReply>(const st
     mAuthHandler = std::move(handler);
 }
 
+void LoopbackServer::ClearRecorded() {
+    std::lock_guard<std::mutex> guard(mLock);
+    mAuthRequests = {};
+    mAuthRequestBytes = {};
+    mGameFrames = {};
+}
+
 std::vector<std::string> LoopbackServer::AuthRequestBytes() {
     std::lock_guard<std::mutex> guard(mLock);
     return mAuthRequestBytes;

@@ -66,6 +66,9 @@ public:
     bool SendFrame(const Bytes& body, const Bytes& trailer = Bytes(5, 0));
     bool SendRaw(const Bytes& bytes);
     void CloseGame();
+    // Forgets the authentication requests and game frames kept so far (a long run that reads
+    // none of them keeps them from piling up).
+    void ClearRecorded();
     // Stops accepting game connections until resumed on the same port: connects are refused, the
     // port held meanwhile.
     void RefuseGame();
