@@ -235,8 +235,8 @@ void ReportRate(bool last) {
     if (!last && now - gRate.since < kRateEvery) return;
     const double total = std::chrono::duration<double>(now - gRate.start).count();
     const double stretch = std::chrono::duration<double>(now - gRate.since).count();
-    std::fprintf(stderr, "fuzz_records: %llu inputs in %.0f s, %.0f a second; %.0f a second over the last %.0f s\n",
-                 static_cast<unsigned long long>(gRate.inputs), total, total > 0 ? gRate.inputs / total : 0.0,
+    std::fprintf(stderr, "fuzz_records: %llu input%s in %.0f s, %.0f a second; %.0f a second over the last %.0f s\n",
+                 static_cast<unsigned long long>(gRate.inputs), gRate.inputs == 1 ? "" : "s", total, total > 0 ? gRate.inputs / total : 0.0,
                  stretch > 0 ? gRate.inputsSince / stretch : 0.0, stretch);
     gRate.since = now;
     gRate.inputsSince = 0;
