@@ -3,9 +3,16 @@
 // reaches its login screen and logs in to a game server on 127.0.0.1; then
 // each input is one record: the first two bytes choose the record type by its key (types without
 // a handler are skipped), the rest is its payload, pushed by that server through the socket to
-// the network manager's dispatch, and frames run after it. The client's state carries over from input
-// to input, as it would in a session.
+// the network manager's dispatch, and frames run after it. The client's models carry over from
+// input to input, as they would in a session; what would otherwise pile up from one input to the
+// next is cleared after each: the views the record opened (closed and destroyed, back to what the
+// login left on screen), the calls that the platform SDK's stand-in keeps for tests, and the
+// frames that the server keeps. An input that leaves more allocations than it frees costs the
+// fuzzer a second run and a leak check over the whole heap, and a heap that grows makes every
+// frame and every check slower. Every 30 s, and at the end, the target says how many inputs it
+// has run and at what rate.
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -32,11 +39,14 @@
 #include "engine/rendering/SceneDrawing.h"
 #include "net/NetManager.h"
 #include "net/login/ServerChoice.h"
+#include "platform/sdk/KestrelSDK.h"
 #include "protocol/Codec.h"
 #include "protocol/TovarinProtoSerializer.h"
 #include "protocol/messages/SessionMessages.h"
 #include "support/LoopbackServer.h"
 #include "support/SampleIndex.h"
+#include "ui/framework/UILogicView.h"
+#include "ui/framework/UIManager.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QVN_RECORDS_LSAN 1
@@ -57,10 +67,22 @@ namespace {
 constexpr float kFrame = 0.1f;
 constexpr int kFramesPerRecord = 3;
 
+// A view a record opened goes within this many frames of its close.
+constexpr int kCloseFrames = 30;
+constexpr std::chrono::seconds kRateEvery{30};
+
 testsupport::LoopbackServer* gServer = nullptr;
 fs::path gRoot;
 // Records the dispatch took, and those it did not (the session gone, the frame not through).
 uint64_t gTaken = 0, gMissed = 0;
+// The views up once logged in: those a record opened are closed after it.
+std::vector<std::string> gBaseViews;
+
+// The inputs run, and when: the rate since the start and over the last stretch.
+struct Rate {
+    std::chrono::steady_clock::time_point start, since;
+    uint64_t inputs = 0, inputsSince = 0;
+} gRate;
 
 testsupport::Bytes Envelope(const pb::Message& record) {
     pb::PBNetMsg msg;
@@ -152,9 +174,9 @@ void StartClient() {
     engine::Engine::Reset(engine::ClockMode::Manual);
     // Quiet, unless QVN_RECORDS_LOG is set: then the client's error lines go to standard error.
     static const bool logged = std::getenv("QVN_RECORDS_LOG") != nullptr;
-    engine::Debug::SetSink([](engine::LogType type, const std::string& text, const engine::Object*) {
+    engine::Debug::SetSink([](engine::LogType type, const std::string& line, const engine::Object*) {
         if (logged && (type == engine::LogType::Error || type == engine::LogType::Exception))
-            std::fprintf(stderr, "client: %s\n", text.c_str());
+            std::fprintf(stderr, "client: %s\n", line.c_str());
     });
     // fontconfig's first match keeps a block that the leak checker finds no pointer to (FcFini
     // gives it back at exit); every later input that allocates would report it again. The first
@@ -182,12 +204,52 @@ void StartClient() {
     net->Login();
     if (!StepUntil([&] { return net->IsRunning(); }, 3000)) Fail("the client did not log in");
     StepUntil([] { return false; }, 20);
+    for (client::UILogicView* view : client::UIManager::GetInstance()->GetViewList()) gBaseViews.push_back(view->dlgName());
     std::fprintf(stderr, "fuzz_records: logged in, %d record handlers\n", net->GetMsgCallBackCount());
+    gRate.start = gRate.since = std::chrono::steady_clock::now();
+}
+
+bool OnlyBaseViews() {
+    for (client::UILogicView* view : client::UIManager::GetInstance()->GetViewList())
+        if (std::find(gBaseViews.begin(), gBaseViews.end(), view->dlgName()) == gBaseViews.end()) return false;
+    return true;
+}
+
+// What a record leaves that the next input has no use for: the views it opened (the login's
+// stay), and the lists kept only for tests to read.
+void ClearAfterRecord() {
+    client::UIManager* ui = client::UIManager::GetInstance();
+    for (int i = 0; i < kCloseFrames && !OnlyBaseViews(); ++i) {
+        for (client::UILogicView* view : ui->GetViewList())
+            if (std::find(gBaseViews.begin(), gBaseViews.end(), view->dlgName()) == gBaseViews.end()) ui->Close(view);
+        engine::Engine::Step(kFrame);
+    }
+    platform::KestrelSDK::ClearCalls();
+    gServer->ClearRecorded();
+}
+
+void ReportRate(bool last) {
+    ++gRate.inputs;
+    ++gRate.inputsSince;
+    const auto now = std::chrono::steady_clock::now();
+    if (!last && now - gRate.since < kRateEvery) return;
+    const double total = std::chrono::duration<double>(now - gRate.start).count();
+    const double stretch = std::chrono::duration<double>(now - gRate.since).count();
+    std::fprintf(stderr, "fuzz_records: %llu input%s in %.0f s, %.0f a second; %.0f a second over the last %.0f s\n",
+                 static_cast<unsigned long long>(gRate.inputs), gRate.inputs == 1 ? "" : "s", total, total > 0 ? gRate.inputs / total : 0.0,
+                 stretch > 0 ? gRate.inputsSince / stretch : 0.0, stretch);
+    gRate.since = now;
+    gRate.inputsSince = 0;
 }
 
 // At exit, before the statics go: the client's objects first, while the services their
 // destruction calls on still live (as the client's own main does), then the server and the files.
 void StopClient() {
+    if (gRate.inputs > 0) {
+        --gRate.inputs;  // counted again by the report
+        --gRate.inputsSince;
+        ReportRate(true);
+    }
     std::fprintf(stderr, "fuzz_records: %llu records taken by the dispatch, %llu skipped (no handler, no session)\n",
                  static_cast<unsigned long long>(gTaken), static_cast<unsigned long long>(gMissed));
     engine::Engine::Quit();
@@ -201,21 +263,64 @@ void StopClient() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+#ifdef QVN_RECORDS_LIBFUZZER
+namespace {
+
+// The fuzzer's own leak check after every input that allocates more than it frees is meant for
+// targets that keep nothing from one input to the next; this one keeps the client's models, as a
+// session does, so that check would run a second time and scan the whole heap for most inputs
+// that a record handler took. Off unless asked for (-detect_leaks=1): the leak checker still
+// runs at the end, as it does over the fixed run.
+void LeakCheckAtTheEndOnly(int* argc, char*** argv) {
+    for (int i = 1; i < *argc; ++i)
+        if (std::string((*argv)[i]).rfind("-detect_leaks=", 0) == 0) return;
+    static std::vector<char*> args;
+    static std::string off = "-detect_leaks=0";
+    args.assign(*argv, *argv + *argc);
+    args.push_back(off.data());
+    args.push_back(nullptr);
+    ++*argc;
+    *argv = args.data();
+}
+
+}  // namespace
+#endif
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+#ifdef QVN_RECORDS_LIBFUZZER
+    LeakCheckAtTheEndOnly(argc, argv);
+#else
+    static_cast<void>(argc);
+    static_cast<void>(argv);
+#endif
     StartClient();
     std::atexit(StopClient);
     return 0;
 }
 
+namespace {
+
+void RunRecord(const uint8_t* data, size_t size);
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 2) return 0;
+    RunRecord(data, size);
+    ReportRate(false);
+    return 0;
+}
+
+namespace {
+
+void RunRecord(const uint8_t* data, size_t size) {
+    if (size < 2) return;
     const auto choice = static_cast<uint32_t>(data[0] | (data[1] << 8));
     // The protocol target's choice of key, so that its seeds serve here too.
     const int32_t key = static_cast<int32_t>(choice % (pb::TovarinProtoSerializer::TYPE_COUNT + 2)) - 1;
-    if (key < 0 || key >= pb::TovarinProtoSerializer::TYPE_COUNT) return 0;
+    if (key < 0 || key >= pb::TovarinProtoSerializer::TYPE_COUNT) return;
     const std::string name(pb::TovarinProtoSerializer::WireName(key));
     client::NetManager* net = client::NetManager::GetInstance();
-    if (!net) return 0;
+    if (!net) return;
     // A record before may have ended the session (a kick, a shutdown, a failed handshake): in
     // again, as a player would log in again.
     if (!net->IsRunning() && !StepUntil([&] { return net->IsRunning(); }, 50)) {
@@ -225,7 +330,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!net->IsRunning() || !net->HasMsgCallBack(name)) {
         ++gMissed;
-        return 0;
+        return;
     }
     // Through the game server's socket, as a server's push: numbered one past the last record
     // handled, so that its acknowledgement shows when the dispatch has taken it.
@@ -239,7 +344,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto envelope = pb::TovarinProtoSerializer().Encode(msg);
     if (!envelope.Ok() || !gServer->SendFrame(envelope.bytes)) {
         ++gMissed;
-        return 0;
+        return;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (net->GetMsgServerIndex() < index && std::chrono::steady_clock::now() < deadline) {
@@ -248,5 +353,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     ++(net->GetMsgServerIndex() >= index ? gTaken : gMissed);
     for (int i = 0; i < kFramesPerRecord; ++i) engine::Engine::Step(kFrame);
-    return 0;
+    ClearAfterRecord();
 }
+
+}  // namespace

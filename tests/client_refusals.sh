@@ -3,7 +3,11 @@
 # - a screen larger than a screen can be (a side over 4096 pixels) is refused before anything
 #   starts (exit 2), snapshots asked or not;
 # - a dump that cannot be written (a full device, as file or as standard output) is said and the
-#   run exits 1; one that can be written exits 0.
+#   run exits 1; one that can be written exits 0;
+# - snapshots into a folder that takes no picture (a file, a folder under a file, one that takes
+#   no file) are refused before the run with one line that says why (exit 1); a run whose every
+#   picture fails to be written (no file may grow) exits 1 with a line that says why; pictures
+#   written make no fault.
 #   client_refusals.sh <client>
 set -u
 d="$(mktemp -d)"
@@ -13,13 +17,46 @@ fail() { echo "$1"; sed 's/^/  /' "$d/err.txt" | tail -n 5; status=1; }
 run() { "$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" --frames 2 "$@" 2>"$d/err.txt"; }
 client="$1"
 
+# The error output holds that one line and nothing else.
+only_line() { [ "$(cat "$d/err.txt")" = "$1" ]; }
+
 for screen in 16384x16384 4097x100 100x4097; do
   run --screen "$screen" --snapshot "$d/snapshots" >/dev/null
   rc=$?
   [ "$rc" = 2 ] || fail "--screen $screen: exit $rc, want 2"
-  grep -q "^client: --screen $screen: a screen is at most 4096 pixels a side$" "$d/err.txt" || fail "--screen $screen: no line says why"
+  only_line "client: --screen $screen: a screen is at most 4096 pixels a side" || fail "--screen $screen: not one line that says why"
   [ ! -e "$d/snapshots" ] || fail "--screen $screen: snapshots were taken"
 done
+
+: >"$d/a-file"
+cases=("$d/a-file|it is a file, not a folder"
+  "$d/a-file/shots|the folder cannot be made: Not a directory")
+# A folder that takes no file: a read-only one for a user, the kernel's /sys for root (which
+# writes into read-only folders).
+if [ "$(id -u)" != 0 ]; then
+  mkdir "$d/read-only" && chmod 555 "$d/read-only"
+  cases+=("$d/read-only|no file can be made in it: Permission denied")
+elif [ -d /sys ] && ! touch /sys/qvn-probe 2>/dev/null; then
+  cases+=("/sys|no file can be made in it: Permission denied")
+fi
+for c in "${cases[@]}"; do
+  folder="${c%%|*}"
+  why="${c#*|}"
+  run --snapshot "$folder" >"$d/out.txt"
+  rc=$?
+  [ "$rc" = 1 ] || fail "--snapshot $folder: exit $rc, want 1"
+  only_line "client: cannot take snapshots into $folder: $why" || fail "--snapshot $folder: not one line that says why"
+  [ ! -s "$d/out.txt" ] || fail "--snapshot $folder: the run started"
+done
+
+# Every picture fails as it is written: no file may grow (the signal that would end the client
+# ignored, so that writes fail with their error instead); its lines through a pipe, which may.
+(trap '' XFSZ; ulimit -f 0; exec "$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" \
+  --frames 2 --snapshot "$d/no-room" 2>&1 >/dev/null) | cat >"$d/err.txt"
+rc=${PIPESTATUS[0]}
+[ "$rc" = 1 ] || fail "--snapshot with no file growing: exit $rc, want 1"
+grep -Eq "^client: (none of the [0-9]+ snapshots could|the snapshot could not) be written into $d/no-room: the file cannot be written: File too large$" "$d/err.txt" ||
+  fail "--snapshot with no file growing: no line says why the run failed"
 
 run --dump-scene /dev/full >/dev/null
 rc=$?
@@ -31,8 +68,10 @@ rc=$?
 [ "$rc" = 1 ] || fail "--dump-scene - to a full standard output: exit $rc, want 1"
 grep -q "^client: cannot write the scene dump to -$" "$d/err.txt" || fail "--dump-scene - to a full standard output: not said"
 
-run --dump-scene "$d/scene.txt" --dump-texts "$d/texts.txt" >/dev/null
+run --dump-scene "$d/scene.txt" --dump-texts "$d/texts.txt" --snapshot "$d/shots" >/dev/null
 rc=$?
-[ "$rc" = 0 ] || fail "dumps to files: exit $rc, want 0"
+[ "$rc" = 0 ] || fail "dumps to files and pictures: exit $rc, want 0"
 [ -s "$d/scene.txt" ] || fail "the scene dump is empty"
+ls "$d/shots"/*.png >/dev/null 2>&1 || fail "no picture was written"
+[ -z "$(ls -A "$d/shots" | grep -v '\.png$')" ] || fail "the snapshot folder holds more than pictures"
 exit $status

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The records fuzz target's start-up while a server answers on the sample package's fixed port
 # (127.0.0.1:8000, where a `./dev run` serves its content server): the target still logs in to its
-# own game server, and nothing it does reaches the other one.
+# own game server, and nothing it does reaches the other one; at its end it says its rate.
 #   fuzz_records_fixed_port.sh <fuzz_records_replay> <content_server> <package folder>
 set -uo pipefail
 d="$(mktemp -d)"
@@ -49,6 +49,8 @@ ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1
 rc=$?
 [ "$rc" = 0 ] || fail "the records target ended with status $rc"
 grep -q "^fuzz_records: logged in" "$d/err.txt" || fail "the records target did not say it logged in"
+grep -Eq "^fuzz_records: 1 input in [0-9]+ s, [0-9]+ a second; [0-9]+ a second over the last [0-9]+ s$" "$d/err.txt" ||
+  fail "the records target did not say its rate at the end"
 if [ -n "$spid" ] && grep -q "login of\|request " "$d/server.txt"; then
   fail "the client reached the server on the fixed port"
 fi

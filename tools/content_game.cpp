@@ -1,11 +1,14 @@
 #include "content_game.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <new>
 #include <system_error>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,6 +20,8 @@ namespace contentserver {
 namespace {
 
 constexpr int kPollMs = 50;
+
+std::atomic<int> gFailedSessionsToCome{0};
 // A client frame: 2-byte big-endian length (body + 4), body, 4-byte counter.
 constexpr size_t kCounterBytes = 4;
 // No line of a client's authentication is this long.
@@ -41,12 +46,44 @@ int Listen(uint16_t& bound) {
     return fd;
 }
 
+// The most connections that the process's limits hold beside what it holds now: its address
+// space and its open files; `why` names the limit that holds fewer than `wanted`.
+int FittedCap(int wanted, std::string& why) {
+    int cap = wanted;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        size_t pages = 0;
+        std::FILE* statm = std::fopen("/proc/self/statm", "r");
+        if (statm) {
+            if (std::fscanf(statm, "%zu", &pages) != 1) pages = 0;
+            std::fclose(statm);
+        }
+        const size_t used = pages * static_cast<size_t>(::sysconf(_SC_PAGESIZE)) + GameServer::kAddressReserve;
+        const size_t room = limit.rlim_cur > used ? static_cast<size_t>(limit.rlim_cur) - used : 0;
+        const auto fits = static_cast<int>(std::min<size_t>(room / GameServer::kAddressPerConnection, static_cast<size_t>(wanted)));
+        if (fits < cap) {
+            cap = fits;
+            why = "an address space of " + std::to_string(limit.rlim_cur >> 20) + " MB";
+        }
+    }
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        const auto files = static_cast<long long>(limit.rlim_cur) - GameServer::kFilesReserve;
+        if (files < cap) {
+            cap = static_cast<int>(std::max(files, 0LL));
+            why = "a limit of " + std::to_string(limit.rlim_cur) + " open files";
+        }
+    }
+    return cap;
+}
+
 bool Readable(int fd) {
     pollfd p{fd, POLLIN, 0};
     return ::poll(&p, 1, kPollMs) > 0;
 }
 
 }  // namespace
+
+void FailSessions(int count) { gFailedSessionsToCome.store(count); }
 
 std::string UserOf(const std::string& line) {
     const std::string key = "\"user\":\"";
@@ -59,6 +96,10 @@ std::string UserOf(const std::string& line) {
 
 GameServer::GameServer(std::function<void(const std::string&)> note, GameServerOptions options)
     : mNote(std::move(note)), mOptions(std::move(options)), mTables(std::make_unique<SampleTables>(mOptions.templates)) {
+    std::string why;
+    mCap = FittedCap(mOptions.maxConnections, why);
+    if (mCap < mOptions.maxConnections)
+        Note("at most " + std::to_string(mCap) + " connections at once: " + why + " holds no more");
     mAuthListen = Listen(mAuthPort);
     mGameListen = Listen(mGamePort);
     if (mAuthListen >= 0 && mGameListen >= 0) mAccept = std::thread([this] { Accept(); });
@@ -116,51 +157,86 @@ bool GameServer::Idle(std::chrono::steady_clock::time_point since) const {
 // here, at most one poll after they end, so that a long run keeps no thread per past client.
 void GameServer::Accept() {
     while (!mStop) {
-        Reap();
-        pollfd ports[2] = {{mAuthListen, POLLIN, 0}, {mGameListen, POLLIN, 0}};
-        if (::poll(ports, 2, kPollMs) <= 0) continue;
-        for (const pollfd& port : ports) {
-            if (!(port.revents & POLLIN)) continue;
-            const int fd = ::accept(port.fd, nullptr, nullptr);
-            if (fd < 0) continue;
-            const bool game = port.fd == mGameListen;
-            std::unique_lock<std::mutex> lock(mWorkersLock);
-            if (mConnections >= mOptions.maxConnections) {
-                lock.unlock();
-                Note("connection closed: " + std::to_string(mOptions.maxConnections) + " connections held already");
-                ::close(fd);
-                continue;
+        try {
+            Reap();
+            pollfd ports[2] = {{mAuthListen, POLLIN, 0}, {mGameListen, POLLIN, 0}};
+            if (::poll(ports, 2, kPollMs) <= 0) continue;
+            for (const pollfd& port : ports) {
+                if (!(port.revents & POLLIN)) continue;
+                const int fd = ::accept(port.fd, nullptr, nullptr);
+                if (fd >= 0) Take(fd, port.fd == mGameListen);
             }
-            if (game) {
-                int one = 1;
-                ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-            }
-            auto done = std::make_shared<std::atomic<bool>>(false);
-            std::thread thread;
-            try {
-                thread = testsupport::ConnectionThread([this, fd, game, done] {
-                    if (game)
-                        ServeGame(fd);
-                    else
-                        ServeAuth(fd);
-                    ::close(fd);
-                    {
-                        std::lock_guard<std::mutex> guard(mWorkersLock);
-                        --mConnections;
-                        done->store(true);
-                    }
-                    mWorkersChanged.notify_all();
-                });
-            } catch (const std::system_error& e) {
-                // That connection alone is refused; the others and the server go on.
-                lock.unlock();
-                Note(std::string("connection closed: no thread could be started for it (") + e.what() + ")");
-                ::close(fd);
-                continue;
-            }
-            ++mConnections;
-            mWorkers.push_back(Worker{std::move(thread), done});
+        } catch (const std::exception& e) {
+            // No memory left for the upkeep itself: the next turn tries again.
+            NoteFailure("the accepting loop's turn failed", e);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
         }
+    }
+}
+
+// A new connection gets a thread of its own, or is closed at once with a line: beyond the cap, or
+// when no thread or no memory is left for it. The others and the server go on either way.
+void GameServer::Take(int fd, bool game) {
+    std::unique_lock<std::mutex> lock(mWorkersLock);
+    if (mConnections >= mCap) {
+        lock.unlock();
+        // Said before the close, so that the line is there once the client sees the close.
+        try {
+            Note("connection closed: " + std::to_string(mCap) + " connections held already");
+        } catch (const std::exception&) {
+        }
+        ::close(fd);
+        return;
+    }
+    if (game) {
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    }
+    try {
+        // Room for it first: a started thread is always listed.
+        if (mWorkers.size() == mWorkers.capacity()) mWorkers.reserve(std::max<size_t>(16, 2 * mWorkers.capacity()));
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        testsupport::SmallThread thread = testsupport::ConnectionThread([this, fd, game, done] {
+            Serve(fd, game);
+            ::close(fd);
+            {
+                std::lock_guard<std::mutex> guard(mWorkersLock);
+                --mConnections;
+                done->store(true);
+            }
+            mWorkersChanged.notify_all();
+        });
+        ++mConnections;
+        mWorkers.push_back(Worker{std::move(thread), done});
+    } catch (const std::system_error& e) {
+        lock.unlock();
+        NoteFailure("connection closed: no thread could be started for it", e);
+        ::close(fd);
+    } catch (const std::exception& e) {
+        lock.unlock();
+        NoteFailure("connection closed: no memory was left for it", e);
+        ::close(fd);
+    }
+}
+
+// A connection that runs out of memory (or fails otherwise on its own) ends alone, with a line.
+void GameServer::Serve(int fd, bool game) noexcept {
+    try {
+        if (game)
+            ServeGame(fd);
+        else
+            ServeAuth(fd);
+    } catch (const std::exception& e) {
+        NoteFailure(game ? "connection closed: its game session failed" : "connection closed: its authentication failed", e);
+    }
+}
+
+// The line may find no memory left either: a fixed line on standard error then.
+void GameServer::NoteFailure(const char* line, const std::exception& e) noexcept {
+    try {
+        Note(std::string(line) + " (" + e.what() + ")");
+    } catch (...) {
+        std::fprintf(stderr, "content_server: %s, and no memory was left to say more\n", line);
     }
 }
 
@@ -169,6 +245,8 @@ void GameServer::Reap() {
     {
         std::lock_guard<std::mutex> guard(mWorkersLock);
         auto firstEnded = std::stable_partition(mWorkers.begin(), mWorkers.end(), [](const Worker& w) { return !w.done->load(); });
+        // Room first, so that no worker is left half moved.
+        ended.reserve(static_cast<size_t>(mWorkers.end() - firstEnded));
         std::move(firstEnded, mWorkers.end(), std::back_inserter(ended));
         mWorkers.erase(firstEnded, mWorkers.end());
     }
@@ -207,7 +285,14 @@ void GameServer::ServeAuth(int fd) {
 }
 
 void GameServer::ServeGame(int fd) {
-    ++mSessions;
+    // Counted while the connection lasts, however it ends.
+    struct Counted {
+        std::atomic<int>& sessions;
+        explicit Counted(std::atomic<int>& s) : sessions(s) { ++sessions; }
+        ~Counted() { --sessions; }
+    } counted(mSessions);
+    for (int left = gFailedSessionsToCome.load(); left > 0;)
+        if (gFailedSessionsToCome.compare_exchange_weak(left, left - 1)) throw std::bad_alloc();
     Session session(*mTables, [this](const std::string& line) { Note(line); });
     session.LeaveUnanswered(mOptions.unanswered);
     Bytes pending;
@@ -250,7 +335,6 @@ void GameServer::ServeGame(int fd) {
         if (broken) break;
         pending.erase(pending.begin(), pending.begin() + static_cast<long>(at));
     }
-    --mSessions;
 }
 
 }  // namespace contentserver

@@ -9,8 +9,9 @@
 // several game clients play at once, each in a session of its own, and a new connection leaves the
 // others alone. A connection that sends nothing for the idle limit is closed, one that takes
 // nothing of an answer for the send limit too, and beyond the cap of connections held at once a
-// new one is closed as soon as it is accepted, as is one for which no thread can be started. A stop
-// (the destructor) waits on no client.
+// new one is closed as soon as it is accepted, as is one for which no thread can be started. One
+// that fails on its own (no memory left for its session) ends alone with a line: the server and
+// the other connections go on. A stop (the destructor) waits on no client.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -23,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/LoopbackServer.h"
+
 namespace contentserver {
 
 class SampleTables;
@@ -34,7 +37,10 @@ struct GameServerOptions {
     std::chrono::milliseconds idleLimit{std::chrono::minutes(2)};
     // A client that takes nothing of an answer for this long (it stopped reading) is closed.
     std::chrono::milliseconds sendLimit{std::chrono::seconds(30)};
-    int maxConnections = 512;
+    // Connections held at once, of both kinds; fewer when the process's limits hold fewer (its
+    // address space, at kAddressPerConnection each beside kAddressReserve for the rest, and its
+    // open files), said in a line at the start.
+    int maxConnections = 1024;
     // Request kinds left without an answer, as by a server that lacks them: a test plants one
     // (the walk through the client fails on such a request).
     std::set<std::string> unanswered;
@@ -42,6 +48,15 @@ struct GameServerOptions {
 
 class GameServer {
 public:
+    // What one connection takes of the address space at most: its thread's stack, and its session
+    // (the sample player's state, its buffers), which is far less.
+    static constexpr size_t kAddressPerConnection = testsupport::SmallThread::kStackBytes + 1024 * 1024;
+    // Address space kept for the rest of the process: the HTTP side's connection threads, the
+    // allocator's arenas, the tables.
+    static constexpr size_t kAddressReserve = size_t{512} * 1024 * 1024;
+    // Open files kept for the rest: the HTTP side's connections, the listening ports, files.
+    static constexpr int kFilesReserve = testsupport::LoopbackHttpServer::kMaxConnections + 64;
+
     // `note` gets a line for each login, each request and each connection the limits close (the
     // server's output).
     explicit GameServer(std::function<void(const std::string&)> note = {}, GameServerOptions options = {});
@@ -58,16 +73,21 @@ public:
     // included).
     int Connections();
     int Threads();
+    // The cap in force: the option's, or fewer when the limits hold fewer.
+    int Cap() const { return mCap; }
     // Waits until at most `connections` are held and at most `threads` not yet joined; false
     // after the timeout.
     bool WaitHeld(int connections, int threads, std::chrono::milliseconds timeout);
 
 private:
     struct Worker {
-        std::thread thread;
+        testsupport::SmallThread thread;
         std::shared_ptr<std::atomic<bool>> done;
     };
     void Accept();
+    void Take(int fd, bool game);
+    void Serve(int fd, bool game) noexcept;
+    void NoteFailure(const char* line, const std::exception& e) noexcept;
     void Reap();
     void ServeAuth(int fd);
     void ServeGame(int fd);
@@ -86,9 +106,14 @@ private:
     std::mutex mWorkersLock;
     std::condition_variable mWorkersChanged;
     int mConnections = 0;
+    int mCap = 0;
     std::vector<Worker> mWorkers;
     std::thread mAccept;
 };
+
+// The next `count` game sessions fail as they start, as with no memory left for the sample player
+// (std::bad_alloc): the server's tests of that failure.
+void FailSessions(int count);
 
 // The account name of an authentication line, or "" ("user":"..." with the JSON escapes kept).
 std::string UserOf(const std::string& line);

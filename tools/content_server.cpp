@@ -27,6 +27,8 @@
 #include <regex>
 #include <set>
 #include <thread>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include "content_game.h"
 #include "support/LoopbackServer.h"
@@ -113,6 +115,14 @@ int main(int argc, char** argv) {
                      "usage: content_server <package folder> <port> [--no-game] [--unanswered REQUEST]... | "
                      "content_server --free-port\n");
         return 2;
+    }
+    // Each thread that allocates may get an allocator arena of its own, 64 MB of address space
+    // each: with hundreds of connection threads they would take more than the connections do.
+    ::mallopt(M_ARENA_MAX, 4);
+    // As many open files as the system lets a process have, for the connections held at once.
+    if (rlimit files{}; ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
     }
     const fs::path package = fs::absolute(argv[1]);
     // The folders as served, kept while the server runs: the game server reads its tables there.

@@ -33,8 +33,8 @@ bool ToInt(const char* text, int& out) {
 }
 
 // "720x1280": both sides from 1 to what a screen can be (its pixels are kept, and a picture of it
-// taken, in memory).
-bool ToSize(const char* text, int& width, int& height) {
+// taken, in memory); `why` says what is wrong with a size beyond that.
+bool ToSize(const char* text, int& width, int& height, std::string& why) {
     const std::string_view v = text;
     const size_t x = v.find_first_of("xX");
     if (x == std::string_view::npos) return false;
@@ -43,7 +43,7 @@ bool ToSize(const char* text, int& width, int& height) {
     if (w.empty() || h.empty() || !ToInt(w.c_str(), a) || !ToInt(h.c_str(), b)) return false;
     if (a < 1 || b < 1) return false;
     if (a > engine::ScreenPixels::kMaxSide || b > engine::ScreenPixels::kMaxSide) {
-        std::fprintf(stderr, "client: --screen %s: a screen is at most %d pixels a side\n", text, engine::ScreenPixels::kMaxSide);
+        why = "a screen is at most " + std::to_string(engine::ScreenPixels::kMaxSide) + " pixels a side";
         return false;
     }
     width = a;
@@ -67,6 +67,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         }
         const char* value = argv[++i];
         bool ok = true;
+        std::string why;  // what is wrong with the value, when more can be said than that it is bad
         if (arg == "--packaged") out.packaged = value;
         else if (arg == "--persistent") out.persistent = value;
         else if (arg == "--temp") out.temporary = value;
@@ -77,7 +78,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         else if (arg == "--memory") ok = ToInt(value, out.memoryMB);
         else if (arg == "--graphics-memory") ok = ToInt(value, out.graphicsMemoryMB);
         else if (arg == "--texture-budget") ok = ToInt(value, out.textureBudgetMB) && out.textureBudgetMB <= 1048576;
-        else if (arg == "--screen") ok = ToSize(value, out.screenWidth, out.screenHeight);
+        else if (arg == "--screen") ok = ToSize(value, out.screenWidth, out.screenHeight, why);
         else if (arg == "--dump-scene") out.dumpScene = value;
         else if (arg == "--dump-texts") out.dumpTexts = value;
         else if (arg == "--snapshot") out.snapshot = value;
@@ -98,7 +99,10 @@ bool ParseOptions(int argc, char** argv, Options& out) {
             return false;
         }
         if (!ok) {
-            std::fprintf(stderr, "client: bad value for %s: %s\n", argv[i - 1], value);
+            if (why.empty())
+                std::fprintf(stderr, "client: bad value for %s: %s\n", argv[i - 1], value);
+            else
+                std::fprintf(stderr, "client: %s %s: %s\n", argv[i - 1], value, why.c_str());
             return false;
         }
     }

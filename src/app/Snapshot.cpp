@@ -1,9 +1,14 @@
 #include "app/Snapshot.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/ui/DrawAudit.h"
@@ -24,6 +29,10 @@ constexpr int kTypingFrames = 240;
 
 struct State {
     bool on = false;
+    std::string folder;
+    int written = 0;
+    int failed = 0;
+    std::string lastFailure;  // the reason of the latest write, when it failed
     std::string lastTop;
     bool anyTop = false;
     bool pictured = true;  // the top view's settled picture is taken
@@ -52,10 +61,16 @@ bool TopView(std::string& name, bool& waiting) {
 void Write(const std::string& view, const std::string& note, bool whole = true) {
     const std::string path = engine::ScreenCapture::NextPath(view);
     auto done = [path, note](bool ok, const std::string& error) {
+        State& s = S();
         if (!ok) {
-            std::fprintf(stderr, "client: cannot write the snapshot %s: %s\n", path.c_str(), error.c_str());
+            ++s.failed;
+            if (error != s.lastFailure)
+                std::fprintf(stderr, "client: cannot write the snapshot %s: %s\n", path.c_str(), error.c_str());
+            s.lastFailure = error;
             return;
         }
+        ++s.written;
+        s.lastFailure.clear();
         std::printf("client: snapshot %s (%s)\n", path.c_str(), note.c_str());
         std::fflush(stdout);
     };
@@ -64,18 +79,41 @@ void Write(const std::string& view, const std::string& note, bool whole = true) 
 
 }  // namespace
 
+std::string SnapshotFolderFault(const std::string& folder) {
+    if (folder.empty()) return "";
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) return "it is a file, not a folder";
+    fs::create_directories(folder, ec);
+    if (ec) return "the folder cannot be made: " + ec.message();
+    // A file made and removed at once: the one sure test of a folder that takes files (a folder
+    // that is read-only, or on a read-only or foreign file system).
+    std::string probe = (fs::path(folder) / ".snapshot-probe-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return std::string("no file can be made in it: ") + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return "";
+}
+
 void StartSnapshots(const std::string& folder) {
     State& s = S();
     s = State{};
     if (folder.empty()) return;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        std::fprintf(stderr, "client: cannot make the snapshot folder %s: %s\n", folder.c_str(), ec.message().c_str());
-        return;
-    }
     engine::ScreenCapture::SetFolder(folder);
+    s.folder = folder;
     s.on = true;
+}
+
+bool SnapshotsWritten() {
+    const State& s = S();
+    if (!s.on || s.written > 0 || s.failed == 0) return true;
+    if (s.failed == 1)
+        std::fprintf(stderr, "client: the snapshot could not be written into %s: %s\n", s.folder.c_str(), s.lastFailure.c_str());
+    else
+        std::fprintf(stderr, "client: none of the %d snapshots could be written into %s: %s\n", s.failed, s.folder.c_str(),
+                     s.lastFailure.c_str());
+    return false;
 }
 
 void SnapshotFrame(bool last) {

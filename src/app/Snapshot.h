@@ -9,9 +9,17 @@
 
 namespace app {
 
-// Starts the pictures into `folder` (made when missing); empty: none are taken.
+// Before the run: why no picture could be written into `folder` (made when missing here), or ""
+// when one can (or none is asked: an empty folder). It cannot when the folder cannot be made, is
+// a file, or takes no file.
+std::string SnapshotFolderFault(const std::string& folder);
+// Starts the pictures into `folder`; empty: none are taken.
 void StartSnapshots(const std::string& folder);
-// After each frame; `last` takes a picture whatever the top view.
+// After each frame; `last` takes a picture whatever the top view. A picture that cannot be
+// written is said in a line, once for a run of pictures that fail alike.
 void SnapshotFrame(bool last);
+// After the last frame: false, with a line that says why, when pictures were asked and none of
+// them could be written.
+bool SnapshotsWritten();
 
 }  // namespace app

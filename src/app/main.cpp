@@ -86,6 +86,11 @@ int main(int argc, char** argv) {
 
     app::Options options;
     if (!app::ParseOptions(argc, argv, options)) return 2;
+    // A run asked for pictures that it could not write is refused before it starts.
+    if (const std::string fault = app::SnapshotFolderFault(options.snapshot); !fault.empty()) {
+        std::fprintf(stderr, "client: cannot take snapshots into %s: %s\n", options.snapshot.c_str(), fault.c_str());
+        return 1;
+    }
 
     std::error_code ec;
     std::filesystem::create_directories(options.persistent, ec);
@@ -128,9 +133,11 @@ int main(int argc, char** argv) {
 #ifdef QVN_DEV_CONSOLE
     console.Stop();
 #endif
-    // A dump that could not be written fails the run, after the teardown.
+    // A dump that could not be written fails the run, after the teardown, as do pictures asked
+    // of which none could be written.
     bool dumped = options.dumpScene.empty() || DumpScene(options.dumpScene);
     dumped = (options.dumpTexts.empty() || DumpTexts(options.dumpTexts)) && dumped;
+    dumped = app::SnapshotsWritten() && dumped;
     ReportMemory();
     engine::Engine::Quit();
     // Every object goes now, while the services its destruction calls on (schedulers, asset

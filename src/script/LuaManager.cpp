@@ -24,6 +24,16 @@ bool IsInside(const fs::path& folder, const fs::path& file) {
     return true;
 }
 
+// The chunk of a script file, named as Lua names a chunk loaded from a file ("@" and the file,
+// here from the script folder on): its errors say "qvn_scripts/hotfix.lua:1: ...".
+std::string FileChunkName(const std::string& name) {
+    std::string file = FileUtility::RemoveRedundantSlash(std::string(Constant::LuaScriptsDirName) + "/" + name +
+                                                         std::string(Constant::FILE_SUFFIX_LUA));
+    for (char& c : file)
+        if (c == '\\') c = '/';
+    return "@" + file;
+}
+
 }  // namespace
 
 LuaManager::LuaManager() {
@@ -76,8 +86,10 @@ void LuaManager::DoFile(const std::string& path, const std::string& chunkName, l
     if (fs::is_regular_file(*file, ec) && fs::file_size(*file, ec) == 0 && !ec) return;
     std::string text = FileUtility::LoadString(*file);
     if (text.empty()) return;
+    // Lua knows the chunk by its file, whatever the caller calls it: a script's error and its
+    // traceback name the file and line that the log is read against.
     try {
-        m_LuaEnv->DoString(text, chunkName, env);
+        m_LuaEnv->DoString(text, FileChunkName(path), env);
     } catch (const std::exception& e) {
         Log::LogError(e.what());
     }

@@ -19,9 +19,11 @@ public:
     void Init() override;
     void Final() override;
 
-    // Runs the script `path` (a name inside the script folder, ".lua" appended) under
-    // `chunkName`, in `env` or the global environment. A missing file, a name that would leave
-    // the folder and a script error are logged; the caller goes on.
+    // Runs the script `path` (a name inside the script folder, ".lua" appended), in `env` or the
+    // global environment. `chunkName` is the caller's name for the run; the chunk itself is named
+    // after its file, as a file's chunk is, so that an error reads "qvn_scripts/hotfix.lua:1: ...".
+    // A missing file, a name that would leave the folder and a script error are logged; the
+    // caller goes on.
     void DoFile(const std::string& path, const std::string& chunkName, lua::LuaTable* env = nullptr);
     lua::LuaEnv* LuaEnv();
 

@@ -36,7 +36,7 @@ TEST_F(HostilePatchScript, AnEndlessPatchScriptNoLongerStopsTheLaunchBeforeTheLo
     Frames(10);
     EXPECT_EQ(Current(), EGAMESTATE::LOGIN);
     EXPECT_EQ(HotfixRuns(), 1);
-    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "[string \"chunk\"]:2: the script ran past its time budget of 50 ms"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "qvn_scripts/hotfix.lua:2: the script ran past its time budget of 50 ms"), 1);
 }
 
 TEST_F(HostilePatchScript, AStartUpScriptLoopingOverProgramCallsEndsAtItsTotalAndTheLaunchGoesOn) {
@@ -51,7 +51,7 @@ TEST_F(HostilePatchScript, AStartUpScriptLoopingOverProgramCallsEndsAtItsTotalAn
     EXPECT_EQ(Current(), EGAMESTATE::LOGIN);
     EXPECT_EQ(HotfixRuns(), 1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error,
-                           "[string \"chunk\"]:3: the script ran past its total time of 200 ms (its program calls included)"),
+                           "qvn_scripts/hotfix.lua:3: the script ran past its total time of 200 ms (its program calls included)"),
               1);
 }
 

@@ -57,6 +57,7 @@ public:
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
     bool connected() const { return mFd >= 0; }
+    int fd() const { return mFd; }
 
     bool Send(const std::string& bytes) { return ::send(mFd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size()); }
     // A record as the client frames it: length (body + 4), body, counter; a numbered request
@@ -154,7 +155,9 @@ private:
 // A player logged in through the server's two ports: authenticated, connected, its handshake
 // answered with every start-up record (up to the last, the popularity red dot).
 struct Player {
-    Player(contentserver::GameServer& server, const std::string& user) : auth(server.authPort()), game(server.gamePort()) {
+    Player(contentserver::GameServer& server, const std::string& user) : Player(server.authPort(), server.gamePort(), user) {}
+    // The same with a server in another process, by its ports.
+    Player(uint16_t authPort, uint16_t gamePort, const std::string& user) : auth(authPort), game(gamePort) {
         if (!auth.Send(R"({"user":")" + user + R"(","password":"x"})" "\n")) return;
         authLine = auth.ReadLine();
         tvrprotocol::PBHandshakeREQ hello;

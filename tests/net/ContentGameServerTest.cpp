@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "content_game.h"
 #include "net/ContentGameClient.h"
 #include "protocol/messages/PhoneMessages.h"
@@ -297,6 +299,66 @@ TEST(ContentGameServer, AConnectionThatCannotGetAThreadIsRefusedAlone) {
     ASSERT_TRUE(next.Send(R"({"user":"w"})" "\n"));
     EXPECT_EQ(next.ReadLine(), "0,uid-w,sid-1");
     EXPECT_TRUE(server.WaitHeld(1, 1, std::chrono::seconds(10)));
+}
+
+// A session that finds no memory left for its player ends its own connection, with a line: a
+// player already in plays on, the failed connection is counted out, and the next player logs in.
+TEST(ContentGameServer, ASessionWithNoMemoryLeftEndsItsConnectionAlone) {
+    testsupport::TempDir package;
+    testsupport::WriteSampleTables(package.path().string());
+    Notes notes;
+    contentserver::GameServerOptions options;
+    options.templates = (package.path() / "templates").string();
+    contentserver::GameServer server(notes.Sink(), options);
+    Player ann(server, "ann");
+    ASSERT_TRUE(ann.loggedIn);
+    contentserver::FailSessions(1);
+    RawClient failing(server.gamePort());
+    ASSERT_TRUE(failing.connected());
+    EXPECT_TRUE(failing.Closed());
+    EXPECT_EQ(notes.Count("connection closed: its game session failed (std::bad_alloc)"), 1);
+    EXPECT_FALSE(ann.Ask(pb::PBHeartBeatREQ(), "PBHeartBeatACK").name.empty());
+    Player ben(server, "ben");
+    EXPECT_TRUE(ben.loggedIn);
+    // Two players' authentication and game connections, and nothing of the failed one.
+    EXPECT_TRUE(server.WaitHeld(4, 4, std::chrono::seconds(10)));
+    EXPECT_EQ(server.Connections(), 4);
+    EXPECT_EQ(server.Sessions(), 2);
+}
+
+// The cap fits the open files the process may hold beside the HTTP side's and its own: under a
+// lower limit it is lowered, said in a line, and held to.
+TEST(ContentGameServer, TheCapFitsTheOpenFilesLimit) {
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const rlim_t lowered = contentserver::GameServer::kFilesReserve + 2;
+    if (saved.rlim_cur < lowered) GTEST_SKIP() << "the open-files limit is lower than the test's";
+    rlimit low = saved;
+    low.rlim_cur = lowered;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    Notes notes;
+    auto server = std::make_unique<contentserver::GameServer>(notes.Sink());
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_EQ(server->Cap(), 2);
+    EXPECT_EQ(notes.Count("at most 2 connections at once: a limit of " + std::to_string(lowered) +
+                          " open files holds no more"),
+              1);
+    RawClient first(server->authPort()), second(server->authPort());
+    for (RawClient* held : {&first, &second}) {
+        ASSERT_TRUE(held->Send(R"({"user":"u"})" "\n"));
+        ASSERT_EQ(held->ReadLine(), "0,uid-u,sid-1");
+    }
+    RawClient refused(server->gamePort());
+    EXPECT_TRUE(refused.Closed());
+    EXPECT_EQ(notes.Count("connection closed: 2 connections held already"), 1);
+    // Under a limit that fits the option's cap, that cap, and no line.
+    const int wanted = contentserver::GameServerOptions().maxConnections;
+    if (saved.rlim_cur >= static_cast<rlim_t>(wanted + contentserver::GameServer::kFilesReserve)) {
+        Notes roomy;
+        contentserver::GameServer plain(roomy.Sink());
+        EXPECT_EQ(plain.Cap(), wanted);
+        EXPECT_TRUE(roomy.lines.empty());
+    }
 }
 
 }  // namespace

@@ -1,22 +1,33 @@
-// The sample content server under load: the HTTP server keeps no thread per past request, and the
-// content server binary answers 100,000 requests in a row with flat memory.
+// The sample content server under load: the HTTP server keeps no thread per past request, the
+// content server binary answers 100,000 requests in a row with flat memory, and it holds hundreds
+// of idle game connections under an address-space limit.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <regex>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "net/ContentGameClient.h"
+#include "protocol/messages/SessionMessages.h"
 #include "support/LoopbackServer.h"
+#include "support/SampleTables.h"
 #include "support/TempDir.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -78,6 +89,191 @@ long ResidentKb(pid_t pid) {
     while (std::getline(status, line))
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     return -1;
+}
+
+// A port nothing listens on now, for the binary to take.
+uint16_t FreePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+int ThreadCount(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+    return -1;
+}
+
+// The content server binary with the sample tables, its address space held to `limit` bytes as
+// `prlimit --as` holds it; its output read as it comes (every wait bounded).
+class LimitedServer {
+public:
+    explicit LimitedServer(rlim_t limit) : port(FreePort()) {
+        testsupport::WriteSampleTables(package.path().string());
+        int out[2];
+        if (::pipe(out) != 0) return;
+        mPid = ::fork();
+        if (mPid == 0) {
+            ::dup2(out[1], STDOUT_FILENO);
+            ::close(out[0]);
+            ::close(out[1]);
+            const rlimit as{limit, limit};
+            ::setrlimit(RLIMIT_AS, &as);
+            const std::string dir = package.path().string(), portText = std::to_string(port), path = ContentServer().string();
+            ::execl(path.c_str(), path.c_str(), dir.c_str(), portText.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        mOut = out[0];
+        if (WaitFor(" files of ", std::chrono::seconds(60))) {
+            const std::smatch ports = Match("authentication port ([0-9]+), game port ([0-9]+)");
+            if (!ports.empty()) {
+                authPort = static_cast<uint16_t>(std::stoi(ports[1]));
+                gamePort = static_cast<uint16_t>(std::stoi(ports[2]));
+            }
+        }
+    }
+    ~LimitedServer() {
+        if (mPid > 0 && !mReaped) {
+            ::kill(mPid, SIGKILL);
+            ::waitpid(mPid, nullptr, 0);
+        }
+        if (mOut >= 0) ::close(mOut);
+    }
+    bool Up() const { return gamePort != 0; }
+    pid_t pid() const { return mPid; }
+    bool Alive() {
+        int status = 0;
+        if (mReaped) return false;
+        if (::waitpid(mPid, &status, WNOHANG) == 0) return true;
+        mReaped = true;
+        return false;
+    }
+    // Stopped as a person stops it: its exit status.
+    int Stop() {
+        int status = 0;
+        ::kill(mPid, SIGTERM);
+        ::waitpid(mPid, &status, 0);
+        mReaped = true;
+        Read(std::chrono::milliseconds(0));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    // Until the output holds `text` `times` times, or the bound has passed.
+    bool WaitFor(const std::string& text, std::chrono::seconds bound, int times = 1) {
+        const auto deadline = std::chrono::steady_clock::now() + bound;
+        while (Count(text) < times) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || !Read(left)) return false;
+        }
+        return true;
+    }
+    int Count(const std::string& text) const {
+        int n = 0;
+        for (size_t at = printed.find(text); at != std::string::npos; at = printed.find(text, at + text.size())) ++n;
+        return n;
+    }
+    std::smatch Match(const std::string& pattern) {
+        std::smatch m;
+        std::regex_search(printed, m, std::regex(pattern));
+        return m;
+    }
+
+    testsupport::TempDir package;
+    const uint16_t port;
+    uint16_t authPort = 0, gamePort = 0;
+    std::string printed;
+
+private:
+    bool Read(std::chrono::milliseconds bound) {
+        pollfd p{mOut, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(bound.count())) <= 0) return false;
+        char buf[4096];
+        const ssize_t n = ::read(mOut, buf, sizeof buf);
+        if (n <= 0) return false;
+        printed.append(buf, static_cast<size_t>(n));
+        return true;
+    }
+    pid_t mPid = -1;
+    int mOut = -1;
+    bool mReaped = false;
+};
+
+// True when the server has closed that connection (an end of file is waiting); false while it
+// holds it.
+bool ClosedByServer(const contentgametest::RawClient& client) {
+    char byte;
+    const ssize_t n = ::recv(client.fd(), &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+// Under an address-space limit, the server holds as many idle game connections as the limit
+// fits: each takes a small stack and a small session, so 600 fit in 4 GB while a player logs in
+// and the HTTP side answers; under 1 GB it holds what fits, says so, closes the rest at once
+// with a line, and a player logs in once room is made. It lives through both and stops cleanly.
+TEST(ContentServer, IdleGameConnectionsUnderAnAddressSpaceLimitLeaveTheServerServing) {
+#ifdef QVN_LOAD_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve more address space than any limit of this test";
+#endif
+    struct Case {
+        rlim_t limit;
+        bool allHeld;  // all 600 fit
+    };
+    for (const Case& c : {Case{4000000000, true}, Case{1000000000, false}}) {
+        SCOPED_TRACE("address space of " + std::to_string(c.limit) + " bytes");
+        LimitedServer server(c.limit);
+        ASSERT_TRUE(server.Up()) << server.printed;
+        const int baseThreads = ThreadCount(server.pid());
+        constexpr int kIdle = 600;
+        std::vector<std::unique_ptr<contentgametest::RawClient>> idle;
+        for (int i = 0; i < kIdle; ++i) {
+            idle.push_back(std::make_unique<contentgametest::RawClient>(server.gamePort));
+            ASSERT_TRUE(idle.back()->connected()) << "connection " << i << "\n" << server.printed;
+        }
+        int held = kIdle;
+        if (!c.allHeld) {
+            const std::smatch cap = server.Match("at most ([0-9]+) connections at once: an address space of [0-9]+ MB holds no more");
+            ASSERT_FALSE(cap.empty()) << server.printed;
+            held = std::stoi(cap[1]);
+            ASSERT_GT(held, 50);
+            ASSERT_LT(held, kIdle);
+            // The rest, closed at once with a line each.
+            EXPECT_TRUE(server.WaitFor("connection closed: " + std::to_string(held) + " connections held already",
+                                       std::chrono::seconds(60), kIdle - held))
+                << server.printed;
+        }
+        // Each held connection has its thread and its session (bounded: 60 s).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (ThreadCount(server.pid()) < baseThreads + held && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_EQ(ThreadCount(server.pid()), baseThreads + held);
+        const auto closed = std::count_if(idle.begin(), idle.end(), [](const auto& client) { return ClosedByServer(*client); });
+        EXPECT_EQ(closed, kIdle - held);
+        if (!c.allHeld) {
+            // Room for a player's two connections.
+            idle.erase(std::remove_if(idle.begin(), idle.end(), [](const auto& client) { return ClosedByServer(*client); }),
+                       idle.end());
+            idle.resize(idle.size() - 2);
+            const auto freed = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (ThreadCount(server.pid()) > baseThreads + held - 2 && std::chrono::steady_clock::now() < freed)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        contentgametest::Player player(server.authPort, server.gamePort, "ann");
+        EXPECT_TRUE(player.loggedIn) << server.printed;
+        EXPECT_FALSE(player.Ask(tvrprotocol::PBHeartBeatREQ(), "PBHeartBeatACK").name.empty());
+        EXPECT_EQ(Get(server.port, "/cdn/client/Configs/config_index.txt"), "HTTP/1.1 200 OK");
+        EXPECT_TRUE(server.Alive());
+        EXPECT_EQ(server.Count("no memory"), 0) << server.printed;
+        EXPECT_EQ(server.Count("no thread"), 0) << server.printed;
+        EXPECT_EQ(server.Stop(), 0) << server.printed;
+    }
 }
 
 TEST(ContentServer, ServesAHundredThousandRequestsInARowWithFlatMemory) {

@@ -168,7 +168,7 @@ TEST_F(LuaBehaviourTest, ScriptErrorsAreLoggedAndTheFramesGoOn) {
     Script("Sample/Counter", R"(function Update() note("next") end)");
     Journal();
     Spawn("LuaBehaviour", "Sample/Late");
-    EXPECT_EQ(Errors(), (List{R"([string "LuaBehaviour"]:3: broken after Start)"}));
+    EXPECT_EQ(Errors(), (List{"qvn_scripts/Sample/Late.lua:3: broken after Start"}));
     Frames(1);
     EXPECT_EQ(Notes(), (List{"Start"}));
 
@@ -178,7 +178,7 @@ TEST_F(LuaBehaviourTest, ScriptErrorsAreLoggedAndTheFramesGoOn) {
     Spawn("LuaBehaviour", "Sample/Counter", "next");
     Frames(3);
     EXPECT_EQ(Notes(), (List{"next", "next", "next"}));
-    const std::string bad = R"([string "LuaBehaviour"]:1: bad update)";
+    const std::string bad = "qvn_scripts/Sample/BadUpdate.lua:1: bad update";
     EXPECT_EQ(Errors(), (List{bad, bad, bad}));
 }
 

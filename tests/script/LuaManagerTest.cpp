@@ -1,7 +1,10 @@
 // The Lua host: the script folder, the patch script run at each login, and DoFile's log lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 #include <filesystem>
 
 #include "core/GameCore.h"
@@ -68,8 +71,42 @@ TEST_F(LuaManagerTest, AScriptErrorLogsOnlyItsMessageAndEarlierPatchesStay) {
     Host().Init();
     auto errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "[string \"chunk\"]:2: late");
+    EXPECT_EQ(errors[0], "qvn_scripts/hotfix.lua:2: late");
     EXPECT_EQ(client::GameCore::GetUID(), "patched");
+}
+
+// A script's error names its file and line, as the chunk of a file is named, whatever the caller
+// calls the run: the patch script's, one in a subfolder, one named with a backslash, and a patch
+// that the script installed failing later, when its method is called.
+TEST_F(LuaManagerTest, AScriptsErrorsNameItsFileAndLine) {
+    struct Case {
+        const char* name;
+        const char* chunk;
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"hotfix", "chunk", "x = 1\nerror('late')", "qvn_scripts/hotfix.lua:2: late"},
+        {"CardLottery/CardLottery", "LuaView", "error('in a subfolder')", "qvn_scripts/CardLottery/CardLottery.lua:1: in a subfolder"},
+        {"Sample\\Back", "LuaBehaviour", "\n\nerror('back')", "qvn_scripts/Sample/Back.lua:3: back"},
+        {"syntax", "chunk", "x = = 1", "qvn_scripts/syntax.lua:1: unexpected symbol near '='"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file = c.name;
+        std::replace(file.begin(), file.end(), '\\', '/');
+        Script(file, c.text);
+        ClearConsole();
+        Host().DoFile(c.name, c.chunk);
+        EXPECT_EQ(Errors(), std::vector<std::string>{c.error});
+    }
+    Script("hotfix", "\nhotfix.install(client.GameCore, 'GetUID', function()\n  error('patch failed')\nend)\n");
+    Host().Init();
+    ClearConsole();
+    client::GameCore::GetUID();
+    const auto errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(": qvn_scripts/hotfix.lua:3: patch failed"), std::string::npos) << errors[0];
 }
 
 TEST_F(LuaManagerTest, FileNamesAndEmptyFiles) {

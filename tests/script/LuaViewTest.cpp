@@ -158,11 +158,11 @@ TEST_F(LuaViewTest, TheOpenParameterNamesTheScriptWhoseInitRunsAfterItsStepsAreR
     ProbeLuaView* view = Open(std::string("Sample/Dialog"));
     ASSERT_NE(view, nullptr);
     engine::Ref<engine::GameObject> object(view->gameObject());
-    EXPECT_EQ(Notes(), (List{"file, self true", R"([string "LuaView"]:3: here)", "Init: text true, button true, none false"}));
+    EXPECT_EQ(Notes(), (List{"file, self true", "qvn_scripts/Sample/Dialog.lua:3: here", "Init: text true, button true, none false"}));
     // The script closes its view, the only one open, in its second update; the next update of
     // the view manager takes it away.
     Frames(3);
-    EXPECT_EQ(Notes(), (List{"file, self true", R"([string "LuaView"]:3: here)", "Init: text true, button true, none false",
+    EXPECT_EQ(Notes(), (List{"file, self true", "qvn_scripts/Sample/Dialog.lua:3: here", "Init: text true, button true, none false",
                              "Start", "Update 1", "Update 2", "OnDestroy"}));
     EXPECT_FALSE(object);
     EXPECT_EQ(Errors(), (List{"UILuaDialog: Missing None"}));
@@ -273,7 +273,7 @@ TEST_F(LuaViewTest, TheBaseStepsRunOnlyThroughTheirProxies) {
 TEST_F(LuaViewTest, ErrorsOfTheFileAndOfItsInitAreLoggedAndTheViewStays) {
     Script("Sample/BadInit", "function Update() note('Update') end function Init() error('no init') end");
     ASSERT_NE(Open(std::string("Sample/BadInit")), nullptr);
-    EXPECT_EQ(Errors(), (List{R"(view: UILuaDialog, exception: [string "LuaView"]:1: no init)"}));
+    EXPECT_EQ(Errors(), (List{"view: UILuaDialog, exception: qvn_scripts/Sample/BadInit.lua:1: no init"}));
     Frames(1);
     EXPECT_EQ(Notes(), (List{"Update"}));
 
@@ -301,7 +301,7 @@ TEST_F(LuaViewTest, ErrorsOfTheFileAndOfItsInitAreLoggedAndTheViewStays) {
     ASSERT_GE(openErrors.size(), 2u);
     EXPECT_EQ(List(openErrors.begin(), openErrors.begin() + 2),
               (List{"=== LuaManager:DoFile error, script name leaves the script folder: ../x",
-                    R"([string "LuaView"]:4: broken after Start)"}));
+                    "qvn_scripts/Sample/Broken.lua:4: broken after Start"}));
     Frames(1);
     const List opened = Notes();
     EXPECT_EQ(std::count(opened.begin(), opened.end(), "Start"), 1);
@@ -312,7 +312,7 @@ TEST_F(LuaViewTest, ErrorsOfTheFileAndOfItsInitAreLoggedAndTheViewStays) {
     for (const std::string& note : Notes())
         if (note != "Update") next.push_back(note);
     EXPECT_EQ(next, (List{"next", "next"}));
-    const std::string bad = R"([string "LuaView"]:3: bad update)";
+    const std::string bad = "qvn_scripts/Sample/Broken.lua:3: bad update";
     EXPECT_EQ(Errors(), (List{bad, bad}));
     EXPECT_TRUE(Env().Global().Get("escaped").IsNil());
 }

@@ -309,7 +309,7 @@ TEST_F(HostBudget, AnEndlessPatchScriptEndsWithAnErrorAndTheLoginGoesOn) {
                            "hotfix.install(client.BudgetProbe, 'Work', function(n) return -n end)\nwhile true do end\n");
     client::LuaManager::SetBudgets(20, -1, -1, -1);
     client::LuaManager::GetInstance()->Init();
-    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "[string \"chunk\"]:2: the script ran past its time budget of 20 ms"), 1);
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "qvn_scripts/hotfix.lua:2: the script ran past its time budget of 20 ms"), 1);
     EXPECT_EQ(client::BudgetProbe::Work(4), -4);  // what ran before the loop stays done
     client::LuaManager::GetInstance()->Init();    // and the next login runs it again, ended again
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "time budget of 20 ms"), 2);

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <iterator>
+#include <memory>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -93,11 +95,59 @@ bool SendAll(int fd, const uint8_t* data, size_t size, std::chrono::milliseconds
     return true;
 }
 
-std::thread ConnectionThread(std::function<void()> body) {
+namespace {
+
+void* RunBody(void* owned) {
+    const std::unique_ptr<std::function<void()>> body(static_cast<std::function<void()>*>(owned));
+    (*body)();
+    return nullptr;
+}
+
+}  // namespace
+
+SmallThread::SmallThread(std::function<void()> body, size_t stackBytes) {
+    auto owned = std::make_unique<std::function<void()>>(std::move(body));
+    pthread_attr_t attr;
+    int rc = ::pthread_attr_init(&attr);
+    if (rc == 0) {
+        rc = ::pthread_attr_setstacksize(&attr, stackBytes);
+        if (rc == 0) rc = ::pthread_create(&mId, &attr, RunBody, owned.get());
+        ::pthread_attr_destroy(&attr);
+    }
+    if (rc != 0) throw std::system_error(rc, std::generic_category(), "no thread for a connection");
+    owned.release();  // the thread's own now
+    mJoinable = true;
+}
+
+SmallThread::SmallThread(SmallThread&& other) noexcept : mId(other.mId), mJoinable(other.mJoinable) {
+    other.mJoinable = false;
+}
+
+SmallThread& SmallThread::operator=(SmallThread&& other) noexcept {
+    if (this != &other) {
+        if (mJoinable) std::terminate();
+        mId = other.mId;
+        mJoinable = other.mJoinable;
+        other.mJoinable = false;
+    }
+    return *this;
+}
+
+SmallThread::~SmallThread() {
+    if (mJoinable) std::terminate();
+}
+
+void SmallThread::join() {
+    if (!mJoinable) throw std::system_error(std::make_error_code(std::errc::invalid_argument), "join of no thread");
+    mJoinable = false;
+    if (const int rc = ::pthread_join(mId, nullptr); rc != 0) throw std::system_error(rc, std::generic_category(), "join");
+}
+
+SmallThread ConnectionThread(std::function<void()> body) {
     for (int left = gFailedThreadsToCome.load(); left > 0;)
         if (gFailedThreadsToCome.compare_exchange_weak(left, left - 1))
             throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "no thread for a connection");
-    return std::thread(std::move(body));
+    return SmallThread(std::move(body));
 }
 
 void FailConnectionThreads(int count) { gFailedThreadsToCome.store(count); }
@@ -138,6 +188,13 @@ bool LoopbackServer::WaitFor(std::chrono::milliseconds timeout, Pred pred) {
 void LoopbackServer::OnAuthRequest(std::function<std::vector<AuthReply>(const std::string&)> handler) {
     std::lock_guard<std::mutex> guard(mLock);
     mAuthHandler = std::move(handler);
+}
+
+void LoopbackServer::ClearRecorded() {
+    std::lock_guard<std::mutex> guard(mLock);
+    mAuthRequests = {};
+    mAuthRequestBytes = {};
+    mGameFrames = {};
 }
 
 std::vector<std::string> LoopbackServer::AuthRequestBytes() {
@@ -559,10 +616,12 @@ void LoopbackHttpServer::Loop() {
         int fd = ::accept(mListen, nullptr, nullptr);
         if (fd < 0) continue;
         std::unique_lock<std::mutex> lock(mLock);
-        Worker& worker = mWorkers.emplace_back();
+        bool listed = false;
         try {
+            Worker& worker = mWorkers.emplace_back();
+            listed = true;
             worker.thread = ConnectionThread([this, fd, &worker] {
-                Handle(fd);
+                HandleAlone(fd);
                 ::close(fd);
                 {
                     std::lock_guard<std::mutex> done(mLock);
@@ -570,13 +629,23 @@ void LoopbackHttpServer::Loop() {
                 }
                 mChanged.notify_all();
             });
-        } catch (const std::system_error& e) {
-            // That connection alone is refused; the others and the server go on.
-            mWorkers.pop_back();
+        } catch (const std::exception& e) {
+            // That connection alone is refused (no thread, no memory); the others and the server go on.
+            if (listed) mWorkers.pop_back();
             lock.unlock();
             ::close(fd);
             std::fprintf(stderr, "LoopbackHttpServer: a connection closed unanswered, no thread for it (%s)\n", e.what());
         }
+    }
+}
+
+// A connection that fails on its own (no memory left for its request or its answer) ends alone,
+// with a line; the server and the other connections go on.
+void LoopbackHttpServer::HandleAlone(int fd) noexcept {
+    try {
+        Handle(fd);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "LoopbackHttpServer: a connection closed: %s\n", e.what());
     }
 }
 
@@ -601,12 +670,24 @@ void LoopbackHttpServer::Handle(int fd) {
     int status = 404;
     std::string body = "not found";
     size_t cutAfter = static_cast<size_t>(-1);
+    // Counted out however the answer ends.
+    struct CountedIn {
+        LoopbackHttpServer* server;
+        bool counted = false;
+        ~CountedIn() {
+            if (!counted) return;
+            std::lock_guard<std::mutex> guard(server->mLock);
+            --server->mInFlight;
+            server->mChanged.notify_all();
+        }
+    } inFlight{this};
     {
         std::unique_lock<std::mutex> lock(mLock);
         mRequests.push_back(target);
         if (mRequests.size() > kKeptRequests) mRequests.pop_front();
         ++mRequestTotal;
         mMaxInFlight = std::max(mMaxInFlight, ++mInFlight);
+        inFlight.counted = true;
         mChanged.notify_all();
         for (const Route& route : mRoutes)
             if (route.path == path) {
@@ -633,9 +714,6 @@ void LoopbackHttpServer::Handle(int fd) {
     };
     if (SendAll(fd, reinterpret_cast<const uint8_t*>(head.data()), head.size(), kSendLimit, stopped) && method != "HEAD")
         SendAll(fd, reinterpret_cast<const uint8_t*>(body.data()), std::min(body.size(), cutAfter), kSendLimit, stopped);
-    std::lock_guard<std::mutex> guard(mLock);
-    --mInFlight;
-    mChanged.notify_all();
 }
 
 }  // namespace testsupport

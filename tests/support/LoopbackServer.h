@@ -16,6 +16,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <pthread.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,6 +66,9 @@ public:
     bool SendFrame(const Bytes& body, const Bytes& trailer = Bytes(5, 0));
     bool SendRaw(const Bytes& bytes);
     void CloseGame();
+    // Forgets the authentication requests and game frames kept so far (a long run that reads
+    // none of them keeps them from piling up).
+    void ClearRecorded();
     // Stops accepting game connections until resumed on the same port: connects are refused, the
     // port held meanwhile.
     void RefuseGame();
@@ -129,9 +133,37 @@ private:
 // `stopped` holds (checked at every wait, so that a stop never waits on such a client).
 bool SendAll(int fd, const uint8_t* data, size_t size, std::chrono::milliseconds limit, const std::function<bool()>& stopped);
 
-// A connection's thread, as std::thread starts it: std::system_error when none can be started (no
-// thread or no address space left). The servers refuse that one connection and go on.
-std::thread ConnectionThread(std::function<void()> body);
+// A connection's thread: as std::thread, on a small stack of its own. A default thread reserves
+// 8 MB of address space for its stack; hundreds of idle connections held at once under an
+// address-space limit would run out of it for that alone.
+class SmallThread {
+public:
+    // What one connection's thread may reserve for its stack: many times what a connection's work
+    // (a request read, a record decoded and answered) takes, sanitizers included.
+    static constexpr size_t kStackBytes = 1024 * 1024;
+
+    SmallThread() = default;
+    // std::system_error when no thread can be started, std::bad_alloc when its body cannot be kept.
+    explicit SmallThread(std::function<void()> body, size_t stackBytes = kStackBytes);
+    SmallThread(SmallThread&& other) noexcept;
+    SmallThread& operator=(SmallThread&& other) noexcept;
+    SmallThread(const SmallThread&) = delete;
+    SmallThread& operator=(const SmallThread&) = delete;
+    // As std::thread's: a thread still joinable here is a fault of its owner (std::terminate).
+    ~SmallThread();
+
+    bool joinable() const { return mJoinable; }
+    void join();
+
+private:
+    pthread_t mId{};
+    bool mJoinable = false;
+};
+
+// A connection's thread: std::system_error when none can be started (no thread or no address
+// space left), std::bad_alloc when no memory is left for it. The servers refuse that one
+// connection and go on.
+SmallThread ConnectionThread(std::function<void()> body);
 // The next `count` connection threads fail to start as they would on a system with no thread to
 // spare (the servers' tests of that refusal).
 void FailConnectionThreads(int count);
@@ -185,10 +217,11 @@ private:
         bool stall = false;
     };
     struct Worker {
-        std::thread thread;
+        SmallThread thread;
         bool done = false;
     };
     void Loop();
+    void HandleAlone(int fd) noexcept;
     void Handle(int fd);
     void Reap();
     std::mutex mLock;

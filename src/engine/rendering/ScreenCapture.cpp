@@ -1,9 +1,14 @@
 #include "engine/rendering/ScreenCapture.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <memory>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/Application.h"
 #include "engine/base/Generation.h"
@@ -37,6 +42,35 @@ std::string FilePart(const std::string& name) {
         out += plain ? ch : '_';
     }
     return out.empty() || out[0] == '.' ? "view" + out : out;
+}
+
+// The file written whole, or false with the system's reason (a full disk, a missing folder, a
+// folder, a name too long each say what they are); a file left half written is removed.
+bool WritePicture(const std::string& path, const std::vector<uint8_t>& png, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "the file cannot be written: " + std::string(std::strerror(errno));
+        return false;
+    }
+    size_t done = 0;
+    int failure = 0;
+    while (done < png.size()) {
+        const ssize_t n = ::write(fd, png.data() + done, png.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failure = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (::close(fd) != 0 && failure == 0 && errno != EINTR) failure = errno;
+    if (failure == 0) return true;
+    // Only a file of our own is removed: a device given as the path stays.
+    if (regular) ::unlink(path.c_str());
+    error = "the file cannot be written: " + std::string(std::strerror(failure));
+    return false;
 }
 
 struct Waiting {
@@ -126,14 +160,7 @@ bool ScreenCapture::CaptureScreenshot(const std::string& path, std::string& erro
         error = "the picture could not be encoded";
         return false;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (!out) {
-        error = "the file cannot be written";
-        return false;
-    }
-    return true;
+    return WritePicture(path, png, error);
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@ class Behaviour;
 
 class ScreenCapture {
 public:
-    // False, with the reason in `error`, when there is no screen or the file cannot be written.
+    // False, with the reason in `error`, when there is no screen or the file cannot be written
+    // (then with the system's own reason: "the file cannot be written: No space left on device").
     static bool CaptureScreenshot(const std::string& path, std::string& error);
 
     // A behaviour that types a line out marks itself while its text shows the line only in part;

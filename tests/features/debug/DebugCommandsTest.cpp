@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "features/debug/MemoryLooker.h"
 #include "ui/framework/Bundle.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -498,6 +501,39 @@ TEST_F(DebugCommandsTest, UiDumpWritesTheSceneBetweenItsMarkersToStandardOutput)
     mCommands->Execute("uidump Missing");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "uidump: no object at Missing"), 1);
+}
+
+// The console's snapshot names why a picture could not be written, in the system's words: a full
+// disk, a missing folder, a folder, a name too long each say what they are; a writable name gets
+// the picture and no error.
+TEST_F(DebugCommandsTest, SnapshotSaysWhyAPictureCannotBeWritten) {
+    testsupport::TempDir dir;
+    struct Case {
+        std::string file;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"/dev/full", "No space left on device"},
+        {(dir.path() / "missing" / "shot.png").string(), "No such file or directory"},
+        {dir.path().string(), "Is a directory"},
+        {(dir.path() / (std::string(300, 'a') + ".png")).string(), "File name too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        ClearConsole();
+        mCommands->snapshot(c.file);
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error), 1);
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, "snapshot: " + c.file + ": the file cannot be written: " + c.cause), 1);
+    }
+    EXPECT_TRUE(std::filesystem::exists("/dev/full")) << "a device given as the file is left alone";
+    ClearConsole();
+    const auto good = dir.path() / "shot.png";
+    mCommands->snapshot(good.string());
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+    std::ifstream png(good, std::ios::binary);
+    char signature[8] = {};
+    png.read(signature, sizeof signature);
+    EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }
 
 }  // namespace
