@@ -247,6 +247,17 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/cards/star_dark.png", 40, 40, 0x00000000, TableShape::Flat, "\u2605", 0xC4BCD4FF);
     add("ui/cards/notes_barista.png", 100, 100, 0x8FC7E8FF, TableShape::Rounded, "\u270E", 0xFFFFFFFF);
     add("ui/cards/notes_master.png", 100, 100, 0xE8B84AFF, TableShape::Rounded, "\u270E", 0xFFFFFFFF);
+    // The cafe's order board and its rewards (UICafe_OrderStats_New, UICafe_OrderReward): the
+    // dishes' icons, Leo's picture as a guest, the board's panel rimmed by the order's rarity
+    // (sliced by ui/cafe/order_rarity_q*.json) and the tip's icon.
+    add("ui/cafe/dish_coffee_cake.png", 120, 120, 0xC8946AFF, TableShape::Rounded, "\u2615", 0xFFFFFFFF);
+    add("ui/cafe/dish_berry_tart.png", 120, 120, 0xD07A98FF, TableShape::Rounded, "\u2740", 0xFFFFFFFF);
+    add("ui/cafe/dish_iced_latte.png", 120, 120, 0x7FA8E0FF, TableShape::Rounded, "\u2744", 0xFFFFFFFF);
+    add("ui/cafe/guest_leo.png", 300, 420, 0xB8A0E0FF, TableShape::Rounded, "Leo", 0xFFFFFFFF);
+    add("ui/cafe/order_rarity_q2.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0x8FC7A0FF);
+    add("ui/cafe/order_rarity_q3.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0x7FA8E0FF);
+    add("ui/cafe/order_rarity_q4.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0xB08FE0FF);
+    add("ui/icons/tip.png", 64, 64, 0xF2B93BFF, TableShape::Circle, "\u2665", 0xFFFFFFFF);
     return t;
 }
 

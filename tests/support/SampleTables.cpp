@@ -47,6 +47,15 @@ void AddSampleServerRows(TableFixture& tables) {
     tables.Text(28036, "Berries, then.");
 }
 
+// What the views of a served order, the dress-up and the heroine's page show besides their own
+// rows: the order's tip (ITEM: type 1, id 2, name 3, icon 4, type text 5, description 6, quality 8)
+// and the reward's guest line.
+void AddOrderDressUpAndHeroineRows(TableFixture& tables) {
+    tables.Table("item.bytes").AddRow({{1, 74u}, {2, 24u}, {3, 38001u}, {4, 19865u}, {5, 36011u}, {6, 38002u}, {8, 1u}});
+    tables.Text(38001, "Tip").Text(38002, "What a pleased guest leaves on the table.");
+    tables.Text(1090, "Familiarity with {0}");
+}
+
 }  // namespace
 
 void WriteSampleTables(const std::string& folder) {
@@ -559,7 +568,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(1122, "The cabinet is sold out. Restock it?").Text(571, "None");
     // Two dish lines (FGROUP: id 2, food_id 3, food_type 4, food_cost 5, equipment_id 6, food_genre 9,
     // unlock_food 10, order 14, unlock_cash 17): the owned coffee cake of two levels (FOOD: id 2,
-    // name 3, level 5, cook_time 6, price 7, food_tag 8, cafe_exp 9, level_exp 12, level_up 13,
+    // name 3, icon 4, level 5, cook_time 6, price 7, food_tag 8, cafe_exp 9, level_exp 12, level_up 13,
     // food_value 16, levelup_cash 20, show_next_unlock 21, tip 32) and the tart it reveals, a recipe
     // that asks for the cake at level 2; the tags (FOODTAG: type 1, id 2, name 3), the genre
     // (FOODGENRE: id 2, name 3, food_type 4) and the oven (EGROUP: id 2, levels 3, name 6; EQUIPMENT:
@@ -569,11 +578,11 @@ void WriteSampleTablesInto(const std::string& folder) {
                                          {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{10}}, {26, 5u}});
     tables.Table("fgroup.bytes")
         .AddRow({{2, 1002u}, {3, testsupport::UInt32s{10021}}, {4, 4u}, {10, testsupport::UInt32s{10012}}, {14, 2u}, {17, 200u}});
-    tables.Table("food.bytes").AddRow({{2, 10011u}, {3, 23001u}, {5, 1u}, {6, 30.0f}, {7, 50u}, {8, testsupport::UInt32s{1, 3}},
+    tables.Table("food.bytes").AddRow({{2, 10011u}, {3, 23001u}, {4, 19861u}, {5, 1u}, {6, 30.0f}, {7, 50u}, {8, testsupport::UInt32s{1, 3}},
                                        {9, 5u}, {12, 20u}, {13, 2u}, {16, 8u}, {20, 100u}, {21, testsupport::UInt32s{1002}}, {32, 3u}});
-    tables.Table("food.bytes").AddRow({{2, 10012u}, {3, 23001u}, {5, 2u}, {6, 25.0f}, {7, 70u}, {8, testsupport::UInt32s{1, 3, 3}},
+    tables.Table("food.bytes").AddRow({{2, 10012u}, {3, 23001u}, {4, 19861u}, {5, 2u}, {6, 25.0f}, {7, 70u}, {8, testsupport::UInt32s{1, 3, 3}},
                                        {9, 7u}, {16, 10u}, {32, 4u}});
-    tables.Table("food.bytes").AddRow({{2, 10021u}, {3, 23002u}, {5, 1u}, {6, 45.0f}, {7, 90u}, {8, testsupport::UInt32s{1}}});
+    tables.Table("food.bytes").AddRow({{2, 10021u}, {3, 23002u}, {4, 19862u}, {5, 1u}, {6, 45.0f}, {7, 90u}, {8, testsupport::UInt32s{1}}});
     tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 23010u}});
     tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 3u}, {3, 23011u}});
     tables.Table("foodgenre.bytes").AddRow({{2, 1u}, {3, 23012u}, {4, 2u}});
@@ -590,7 +599,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(623, "Special order").Text(1087, "The cabinet lacks a dish of the order");
     tables.Table("uiconfig.bytes").AddRow({{2, 2305u}, {3, "UICafe_Equipment"}, {6, 2u}, {7, 3u}, {8, 12305u}, {9, 12305u}});
     tables.Table("fgroup.bytes").AddRow({{2, 1003u}, {3, testsupport::UInt32s{10031}}, {4, 5u}, {6, 1u}, {14, 3u}, {18, 1u}, {19, 60u}});
-    tables.Table("food.bytes").AddRow({{2, 10031u}, {3, 23003u}, {5, 1u}, {6, 20.0f}, {7, 40u}});
+    tables.Table("food.bytes").AddRow({{2, 10031u}, {3, 23003u}, {4, 19863u}, {5, 1u}, {6, 20.0f}, {7, 40u}});
     tables.Text(23003, "Iced latte").Text(663, "Unlock the equipment first").Text(664, "Another recipe is in development");
     tables.Text(665, "Develop").Text(666, "Development finished").Text(667, "Finish now for {0} coins?");
     tables.Text(668, "Needs cafe level {0}").Text(669, "Unlocks at cafe level {0}").Text(670, "Recipe");
@@ -606,11 +615,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     }
     // One text thread (MESSAGE: id 2, title 3, first event 9, person 10) of two lines (TEXT: id 2,
     // event 3, place 4, speaker 5 (1 the character, 0 the player), text 7, typing time 15) with
-    // one character (PEOPLE: id 2, name 3, icon 7).
+    // one character (PEOPLE: id 2, name 3, icon 7, picture as a cafe guest 9).
     tables.Table("message.bytes").AddRow({{2, 1u}, {3, 28001u}, {9, 1u}, {10, 2u}});
     tables.Table("text.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1u}, {7, 28002u}, {15, 1.0f}});
     tables.Table("text.bytes").AddRow({{2, 2u}, {3, 1u}, {4, 2u}, {6, 1u}, {7, 28003u}});
-    tables.Table("people.bytes").AddRow({{2, 2u}, {3, 28000u}, {7, 19225u}});
+    tables.Table("people.bytes").AddRow({{2, 2u}, {3, 28000u}, {7, 19225u}, {9, 19864u}});
     // The player, the author of the blog's option comments.
     tables.Table("people.bytes").AddRow({{2, 1u}});
     tables.Text(28000, "Leo").Text(28001, "Coffee tonight?").Text(28002, "Are you free after the cafe closes?");
@@ -1141,13 +1150,13 @@ void WriteSampleTablesInto(const std::string& folder) {
                                           {9, 6003u}, {10, 6004u}});
     tables.Text(37001, "Hmm.").Text(37002, "Not bad.").Text(37003, "Good!").Text(37004, "Perfect!");
     // The cafe's guest 1 (CAFEGUEST: id 2, person 3, popularity 22 to 24, texts 25 to 28, familiarity
-    // 30), its order at cafe level 1 (CAFEORDER: id 2, level 3, guests 4 and weights 5), the
+    // 30), its order at cafe level 1 (CAFEORDER: id 2, level 3, guests 4 and weights 5, rarity 36), the
     // customer group (CGROUP: id 2, refresh 3, customers 4, weights 5), a guest's order habits
     // (GUEST: id 2, name 3, comments 10 and 11, portrait 14) and a visitor's order (VORDER: id 2,
     // text 3, dish 9, count 10).
     tables.Table("cafeguest.bytes").AddRow({{2, 1u}, {3, 2u}, {22, 3u}, {23, 2u}, {24, 1u}, {25, 37011u}, {26, 37012u}, {27, 37013u},
                                            {28, 37014u}, {30, 1u}, {32, 37015u}});
-    tables.Table("cafeorder.bytes").AddRow({{2, 1u}, {3, 1u}, {4, UInt32s{1}}, {5, UInt32s{100}}, {6, 60u}, {7, 120u}});
+    tables.Table("cafeorder.bytes").AddRow({{2, 1u}, {3, 1u}, {4, UInt32s{1}}, {5, UInt32s{100}}, {6, 60u}, {7, 120u}, {36, 2u}});
     tables.Table("cgroup.bytes").AddRow({{2, 1u}, {3, 30.0f}, {4, UInt32s{60}}, {5, UInt32s{100}}});
     tables.Table("guest.bytes").AddRow({{2, 1u}, {3, 6001u}, {10, 37016u}, {11, 37017u}, {14, 1u}, {17, 2u}});
     tables.Table("vorder.bytes").AddRow({{2, 1u}, {3, 37018u}, {9, 1001u}, {10, 1u}});
@@ -1236,6 +1245,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     AddSampleServerRows(tables);
+    AddOrderDressUpAndHeroineRows(tables);
     tables.Write();
 }
 
