@@ -258,6 +258,9 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/cafe/order_rarity_q3.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0x7FA8E0FF);
     add("ui/cafe/order_rarity_q4.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0xB08FE0FF);
     add("ui/icons/tip.png", 64, 64, 0xF2B93BFF, TableShape::Circle, "\u2665", 0xFFFFFFFF);
+    // The dress-up's two values: cherry lips and auburn hair.
+    add("ui/makeup/lips_cherry.png", 100, 100, 0xF6D3DFFF, TableShape::Rounded, "\u2764", 0xC2446EFF);
+    add("ui/makeup/hair_auburn.png", 100, 100, 0xF5D7A8FF, TableShape::Rounded, "\u2740", 0xA0522DFF);
     return t;
 }
 

@@ -54,6 +54,8 @@ void AddOrderDressUpAndHeroineRows(TableFixture& tables) {
     tables.Table("item.bytes").AddRow({{1, 74u}, {2, 24u}, {3, 38001u}, {4, 19865u}, {5, 36011u}, {6, 38002u}, {8, 1u}});
     tables.Text(38001, "Tip").Text(38002, "What a pleased guest leaves on the table.");
     tables.Text(1090, "Familiarity with {0}");
+    // The dress-up's bubble once a look is saved.
+    tables.Text(153, "Your look is saved");
 }
 
 }  // namespace
@@ -907,7 +909,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     // The dress-up: the ten categories (MAKEUPPART: 2 id, 3 txt_name, 4 IconAsset), their default
     // looks (MAKEUPDEFAULT: 2 id, 3 txt_name, 4 icon, 5 desc_type, 6 quality, 9 param, 10 label,
     // 11 label_value), two owned-able values (MAKEUP: 2 id, 3 txt_name, 4 icon, 5 desc_type,
-    // 6 quality, 7 change, 9 param, 10 label, 11 label_value), three labels (LABEL: 2 id,
+    // 6 quality, 7 change, 9 param, 10 label, 11 label_value, 17 special description), three labels (LABEL: 2 id,
     // 3 txt_name, 4 color) and the hair, highlight and dye texture numbers of the heroine (GLOBAL 172).
     {
         const char* categories[] = {"Liner", "Lenses", "Shadow", "Brows", "Blusher",
@@ -919,13 +921,16 @@ void WriteSampleTablesInto(const std::string& folder) {
             tables.Text(35001u + c, categories[c]);
         }
         tables.Text(35021, "None");
-        tables.Table("makeup.bytes").AddRow({{2, 5001u}, {3, 35031u}, {4, 378u}, {5, 6u}, {6, 3u}, {7, 1u}, {9, "001"},
-                                             {10, UInt32s{1, 2}}, {11, UInt32s{5, 3}}});
-        tables.Table("makeup.bytes").AddRow({{2, 5002u}, {3, 35032u}, {4, 378u}, {5, 7u}, {6, 4u}, {7, 2u}, {9, "40;10;0;40;10;0"},
-                                             {10, UInt32s{3}}, {11, UInt32s{4}}});
+        tables.Table("makeup.bytes").AddRow({{2, 5001u}, {3, 35031u}, {4, 19866u}, {5, 6u}, {6, 3u}, {7, 1u}, {9, "001"},
+                                             {10, UInt32s{1, 2}}, {11, UInt32s{5, 3}}, {17, 35033u}});
+        tables.Table("makeup.bytes").AddRow({{2, 5002u}, {3, 35032u}, {4, 19867u}, {5, 7u}, {6, 4u}, {7, 2u}, {9, "40;10;0;40;10;0"},
+                                             {10, UInt32s{3}}, {11, UInt32s{4}}, {17, 35034u}});
         tables.Text(35031, "Cherry lips").Text(35032, "Auburn hair");
+        tables.Text(35033, "A glossy red for a date").Text(35034, "Warm lights in the sun");
+        // Label colours dark enough to read on a tag's light face.
+        const char* colours[] = {"C2446EFF", "7A4FB0FF", "B05A16FF"};
         for (uint32_t label = 1; label <= 3; ++label)
-            tables.Table("label.bytes").AddRow({{2, label}, {3, 35040u + label}, {4, "FF6688FF"}});
+            tables.Table("label.bytes").AddRow({{2, label}, {3, 35040u + label}, {4, colours[label - 1]}});
         tables.Text(35041, "Sweet").Text(35042, "Elegant").Text(35043, "Lively");
         tables.Table("global.bytes").AddRow({{2, 172u}, {5, UInt32s{0, 1, 2, 3, 4, 5}}});
     }
