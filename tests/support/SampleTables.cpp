@@ -791,7 +791,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 3802u}, {3, "uievent_pointsleaderboard"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13802u}, {9, 13802u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 3803u}, {3, "uievent_rewardslist"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13803u}, {9, 13803u}});
-    tables.Table("activity.bytes").AddRow({{2, 1u}, {12, 1u}, {13, 1u}, {14, 1u}, {15, UInt32s{1, 2}}});
+    // On the activity screen it is the second tab's one banner (tab name 3, tab 4, order 5, title 6,
+    // banner 7).
+    tables.Table("activity.bytes")
+        .AddRow({{2, 1u}, {3, 38003u}, {4, 2u}, {5, 1u}, {6, 38004u}, {7, 19869u}, {12, 1u}, {13, 1u}, {14, 1u}, {15, UInt32s{1, 2}}});
+    tables.Text(38003, "Rewards").Text(38004, "Fair rewards");
     // The activity screen and an activity's own page: activity 2, the spring fair, on tab 1 (ACTIVITY:
     // id 2, tab name 3, tab 4, order 5, title 6, banner 7, page 8, description 9, links 20, their
     // captions 21), its points shop (the link of type 19 names the activity itself) and the screen.
@@ -799,7 +803,7 @@ void WriteSampleTablesInto(const std::string& folder) {
         .AddRow({{2, 8171u}, {3, "activitysinglesystem_rootui"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18171u}, {9, 18171u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8172u}, {3, "uievent_main"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18172u}, {9, 18172u}});
     tables.Table("activity.bytes")
-        .AddRow({{2, 2u}, {3, 8170u}, {4, 1u}, {5, 1u}, {6, 8171u}, {7, 967u}, {8, 18173u}, {9, 8172u}, {12, 1u}, {13, 1u}, {14, 1u},
+        .AddRow({{2, 2u}, {3, 8170u}, {4, 1u}, {5, 1u}, {6, 8171u}, {7, 19868u}, {8, 18173u}, {9, 8172u}, {12, 1u}, {13, 1u}, {14, 1u},
                  {15, UInt32s{1, 2}},
                  {20, std::string("19,0;1000,0")}, {21, 8173u}});
     tables.Text(8170, "Events").Text(8171, "Spring fair").Text(8172, "Cook, serve and collect fair points all week.");
@@ -1088,12 +1092,13 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(8176, "Popular").Text(8177, "Have three friends").Text(8158, "Daily best").Text(8159, "Finish three daily tasks");
     tables.Text(8174, "Visit the cafe").Text(8175, "Open the cafe once today");
     // The home screen's experience line (403), the TV's remote (UICONFIG 8160) and two promotions on
-    // the room's TV (PROMOTION: 1 type, 2 id, 4 pic_id, 5 req_level, 6 battle_id, 7 act_link), with
+    // the room's TV (PROMOTION: 1 type, 2 id, 4 pic_id, 5 req_level, 6 battle_id, 7 act_link), both
+    // of the spring fair, linking to the activity screen (1000), with
     // the TV's refusals (509 level, 510 stage, 557 the main story).
     tables.Text(403, "{0}/{1}");
     tables.Table("uiconfig.bytes").AddRow({{2, 8160u}, {3, "UITvBanner"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 18160u}});
-    tables.Table("promotion.bytes").AddRow({{1, 1u}, {2, 1u}, {4, 18161u}, {5, 1u}, {7, "4"}});
-    tables.Table("promotion.bytes").AddRow({{1, 1u}, {2, 2u}, {4, 18162u}, {5, 30u}, {7, "4"}});
+    tables.Table("promotion.bytes").AddRow({{1, 1u}, {2, 1u}, {4, 18161u}, {5, 1u}, {7, "1000"}});
+    tables.Table("promotion.bytes").AddRow({{1, 1u}, {2, 2u}, {4, 18162u}, {5, 1u}, {7, "1000"}});
     tables.Text(509, "Reach level {0} first").Text(510, "Clear {0}: {1} first").Text(557, "Main story");
     // What the views read besides their own rows. The resources (RESOURCEITEM: id 2, name 3, icon
     // 4, type text 5, description 6, quality 8): stamina, spirit, cash, coins, yuanbao and bond,
