@@ -168,6 +168,7 @@ SamplePlayer::SamplePlayer() {
     favours.push_back(favour);
 
     friends = {Player(kFriendUid, kFriendName, 3, true)};
+    friends.front()->sign = "Coffee first, questions later.";
     // The friend wrote to the player, who answered: the chat's history with the friend.
     auto chatLine = [&](const pb::NullableString& from, const char* text, uint32_t ago) {
         auto line = std::make_shared<pb::PBChatMsg>();
