@@ -478,6 +478,27 @@ void DeliverOrder(Session& s, const pb::PBOrderRewardREQ& r) {
     pb::PBOrderRemoveNotify removed;
     removed.id = delivered->id;
     s.Send(removed);
+    // The board goes on to the next order, or closes on none, by this count.
+    pb::PBOrderNumNOtify count;
+    count.num = static_cast<uint32_t>(p.orders.size());
+    s.Send(count);
+}
+
+// The orders waiting in the cafe, pushed after its record: the first as the order system's state
+// (the main bar's order entry shows while one waits), the count of those waiting.
+void SendWaitingOrders(Session& s) {
+    SamplePlayer& p = s.player();
+    if (p.orders.empty()) NewOrder(p);
+    pb::PBOrderInfoNotify info;
+    info.business = p.orderBoard.business;
+    info.order = p.orders.front();
+    info.buy_times = p.orderBoard.buy_times;
+    info.refresh_count = p.orderBoard.refresh_count;
+    info.refresh_time = p.orderBoard.refresh_time;
+    s.Send(info);
+    pb::PBOrderNumNOtify count;
+    count.num = static_cast<uint32_t>(p.orders.size());
+    s.Send(count);
 }
 
 // Extra orders, as many as the cafe level's count allows.
@@ -671,6 +692,7 @@ std::vector<Answer> CafeAnswers() {
             pb::PBCafeGetACK ack;
             ack.cafe = s.player().cafe;
             s.Send(ack);
+            SendWaitingOrders(s);
         }),
         // The client quits the cafe at once and reads no reply.
         On<pb::PBLeaveCafeREQ>([](Session&, const auto&) {}),

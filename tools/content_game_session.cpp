@@ -171,6 +171,18 @@ SamplePlayer::SamplePlayer() {
     favours.push_back(favour);
 
     friends = {Player(kFriendUid, kFriendName, 3, true)};
+    friends.front()->sign = "Coffee first, questions later.";
+    // The friend wrote to the player, who answered: the chat's history with the friend.
+    auto chatLine = [&](const pb::NullableString& from, const char* text, uint32_t ago) {
+        auto line = std::make_shared<pb::PBChatMsg>();
+        line->uid = from;
+        line->content = text;
+        line->timestamp = now - ago;
+        line->isRead = true;
+        chats[kFriendUid].push_back(line);
+    };
+    chatLine(kFriendUid, "Your latte art made my day!", 600);
+    chatLine(role->uid, "Come by for another one!", 300);
     applications = {Player("role-4", "Kai", 2, true)};
     strangers = {Player("role-3", "Aki", 5, false), Player("role-5", "Sol", 4, true)};
 

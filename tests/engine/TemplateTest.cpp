@@ -288,6 +288,35 @@ TEST_F(Templates, InstantiateClonesALiveObject) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "The Object you want to instantiate is null."), 1);
 }
 
+// A node's rectangle without an anchored position stands where its anchors and pivot put it, also
+// under a parent whose pivot is at a corner: a stretched child covers its parent, a centred one sits
+// at its parent's centre, in the template and in its copy.
+TEST_F(Templates, ARectWithoutAnAnchoredPositionSitsAtItsAnchorsUnderACornerPivot) {
+    GameObject* t = engine::Template::LoadText(R"({
+      "name": "list", "rect": {"sizeDelta": [300, 200], "pivot": [0, 1]},
+      "children": [
+        {"name": "Viewport", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 1], "sizeDelta": [0, 0]}},
+        {"name": "Mark", "rect": {"sizeDelta": [40, 20]}}
+      ]})", "list.json");
+    ASSERT_NE(t, nullptr);
+    GameObject* copy = engine::Instantiate(t);
+    ASSERT_NE(copy, nullptr);
+    for (GameObject* root : {t, copy}) {
+        engine::RectTransform* viewport = root->transform()->Find("Viewport")->asRect();
+        engine::RectTransform* mark = root->transform()->Find("Mark")->asRect();
+        ASSERT_NE(viewport, nullptr);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(viewport->anchoredPosition(), engine::Vector2(0, 0)) << root->name();
+        EXPECT_EQ(mark->anchoredPosition(), engine::Vector2(0, 0)) << root->name();
+        engine::Vector3 outer[4], inner[4];
+        root->rectTransform()->GetWorldCorners(outer);
+        viewport->GetWorldCorners(inner);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(inner[i], outer[i]) << root->name() << " corner " << i;
+        // The parent spans x 0..300 and y -200..0 around its top-left pivot: its centre is (150, -100).
+        EXPECT_EQ(mark->localPosition(), engine::Vector3(150, -100, 0)) << root->name();
+    }
+}
+
 TEST_F(Templates, ABadTemplateNamesTheFileTheNodeAndTheField) {
     struct Case {
         const char* json;

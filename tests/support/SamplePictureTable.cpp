@@ -52,7 +52,7 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/BG_Dialogue_noon.png", 270, 480, 0xF5D7A8FF, TableShape::Flat, "\u263C", 0xE07830FF);
     add("ui/BG_Dialogue_night.png", 270, 480, 0x2C3560FF, TableShape::Flat, "\u263E", 0xF0E8B0FF);
     add("ui/tv_promotion_1.png", 320, 180, 0xF08A5DFF, TableShape::Flat, "Spring fair", 0xFFFFFFFF);
-    add("ui/tv_promotion_2.png", 320, 180, 0x6A8CE0FF, TableShape::Flat, "New cards", 0xFFFFFFFF);
+    add("ui/tv_promotion_2.png", 320, 180, 0x6A8CE0FF, TableShape::Flat, "Fair rewards", 0xFFFFFFFF);
     // The dress-up's default icon and its quality frames.
     add("ui/makeup/icon_default.png", 100, 100, 0xE8E0D8FF, TableShape::Rounded, "\u273F", 0xB07890FF);
     const uint32_t qualities[] = {0xB8C4D0FF, 0x8FC7A0FF, 0x7FA8E0FF, 0xB08FE0FF, 0xE0B85AFF};
@@ -278,6 +278,20 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/cards/star_dark.png", 40, 40, 0x00000000, TableShape::Flat, "\u2605", 0xC4BCD4FF);
     add("ui/cards/notes_barista.png", 100, 100, 0x8FC7E8FF, TableShape::Rounded, "\u270E", 0xFFFFFFFF);
     add("ui/cards/notes_master.png", 100, 100, 0xE8B84AFF, TableShape::Rounded, "\u270E", 0xFFFFFFFF);
+    // The cafe's order board and its rewards (UICafe_OrderStats_New, UICafe_OrderReward): Leo's
+    // picture as a guest, the board's panel rimmed by the order's rarity (sliced by
+    // ui/cafe/order_rarity_q*.json) and the tip's icon.
+    add("ui/cafe/guest_leo.png", 300, 420, 0xB8A0E0FF, TableShape::Rounded, "Leo", 0xFFFFFFFF);
+    add("ui/cafe/order_rarity_q2.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0x8FC7A0FF);
+    add("ui/cafe/order_rarity_q3.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0x7FA8E0FF);
+    add("ui/cafe/order_rarity_q4.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0xB08FE0FF);
+    add("ui/icons/tip.png", 64, 64, 0xF2B93BFF, TableShape::Circle, "\u2665", 0xFFFFFFFF);
+    // The activity screen's banners (uievent_main): the spring fair and its rewards.
+    add("ui/activity/banner_fair.png", 600, 200, 0xF08A5DFF, TableShape::Rounded, "Spring fair", 0xFFFFFFFF);
+    add("ui/activity/banner_rewards.png", 600, 200, 0x8DB580FF, TableShape::Rounded, "Fair rewards", 0xFFFFFFFF);
+    // The dress-up's two values: cherry lips and auburn hair.
+    add("ui/makeup/lips_cherry.png", 100, 100, 0xF6D3DFFF, TableShape::Rounded, "\u2764", 0xC2446EFF);
+    add("ui/makeup/hair_auburn.png", 100, 100, 0xF5D7A8FF, TableShape::Rounded, "\u2740", 0xA0522DFF);
     return t;
 }
 

@@ -47,6 +47,17 @@ void AddSampleServerRows(TableFixture& tables) {
     tables.Text(28036, "Berries, then.");
 }
 
+// What the views of a served order, the dress-up and the heroine's page show besides their own
+// rows: the order's tip (ITEM: type 1, id 2, name 3, icon 4, type text 5, description 6, quality 8)
+// and the reward's guest line.
+void AddOrderDressUpAndHeroineRows(TableFixture& tables) {
+    tables.Table("item.bytes").AddRow({{1, 74u}, {2, 24u}, {3, 38001u}, {4, 19865u}, {5, 36011u}, {6, 38002u}, {8, 1u}});
+    tables.Text(38001, "Tip").Text(38002, "What a pleased guest leaves on the table.");
+    tables.Text(1090, "Familiarity with {0}");
+    // The dress-up's bubble once a look is saved.
+    tables.Text(153, "Your look is saved");
+}
+
 }  // namespace
 
 void WriteSampleTables(const std::string& folder) {
@@ -624,11 +635,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     }
     // One text thread (MESSAGE: id 2, title 3, first event 9, person 10) of two lines (TEXT: id 2,
     // event 3, place 4, speaker 5 (1 the character, 0 the player), text 7, typing time 15) with
-    // one character (PEOPLE: id 2, name 3, icon 7).
+    // one character (PEOPLE: id 2, name 3, icon 7, picture as a cafe guest 9).
     tables.Table("message.bytes").AddRow({{2, 1u}, {3, 28001u}, {9, 1u}, {10, 2u}});
     tables.Table("text.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1u}, {7, 28002u}, {15, 1.0f}});
     tables.Table("text.bytes").AddRow({{2, 2u}, {3, 1u}, {4, 2u}, {6, 1u}, {7, 28003u}});
-    tables.Table("people.bytes").AddRow({{2, 2u}, {3, 28000u}, {7, 19225u}});
+    tables.Table("people.bytes").AddRow({{2, 2u}, {3, 28000u}, {7, 19225u}, {9, 19864u}});
     // The player, the author of the blog's option comments.
     tables.Table("people.bytes").AddRow({{2, 1u}});
     tables.Text(28000, "Leo").Text(28001, "Coffee tonight?").Text(28002, "Are you free after the cafe closes?");
@@ -803,7 +814,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 3802u}, {3, "uievent_pointsleaderboard"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13802u}, {9, 13802u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 3803u}, {3, "uievent_rewardslist"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13803u}, {9, 13803u}});
-    tables.Table("activity.bytes").AddRow({{2, 1u}, {12, 1u}, {13, 1u}, {14, 1u}, {15, UInt32s{1, 2}}});
+    // On the activity screen it is the second tab's one banner (tab name 3, tab 4, order 5, title 6,
+    // banner 7).
+    tables.Table("activity.bytes")
+        .AddRow({{2, 1u}, {3, 38003u}, {4, 2u}, {5, 1u}, {6, 38004u}, {7, 19869u}, {12, 1u}, {13, 1u}, {14, 1u}, {15, UInt32s{1, 2}}});
+    tables.Text(38003, "Rewards").Text(38004, "Fair rewards");
     // The activity screen and an activity's own page: activity 2, the spring fair, on tab 1 (ACTIVITY:
     // id 2, tab name 3, tab 4, order 5, title 6, banner 7, page 8, description 9, links 20, their
     // captions 21), its points shop (the link of type 19 names the activity itself) and the screen.
@@ -811,7 +826,7 @@ void WriteSampleTablesInto(const std::string& folder) {
         .AddRow({{2, 8171u}, {3, "activitysinglesystem_rootui"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18171u}, {9, 18171u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8172u}, {3, "uievent_main"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18172u}, {9, 18172u}});
     tables.Table("activity.bytes")
-        .AddRow({{2, 2u}, {3, 8170u}, {4, 1u}, {5, 1u}, {6, 8171u}, {7, 967u}, {8, 18173u}, {9, 8172u}, {12, 1u}, {13, 1u}, {14, 1u},
+        .AddRow({{2, 2u}, {3, 8170u}, {4, 1u}, {5, 1u}, {6, 8171u}, {7, 19868u}, {8, 18173u}, {9, 8172u}, {12, 1u}, {13, 1u}, {14, 1u},
                  {15, UInt32s{1, 2}},
                  {20, std::string("19,0;1000,0")}, {21, 8173u}});
     tables.Text(8170, "Events").Text(8171, "Spring fair").Text(8172, "Cook, serve and collect fair points all week.");
@@ -921,7 +936,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     // The dress-up: the ten categories (MAKEUPPART: 2 id, 3 txt_name, 4 IconAsset), their default
     // looks (MAKEUPDEFAULT: 2 id, 3 txt_name, 4 icon, 5 desc_type, 6 quality, 9 param, 10 label,
     // 11 label_value), two owned-able values (MAKEUP: 2 id, 3 txt_name, 4 icon, 5 desc_type,
-    // 6 quality, 7 change, 9 param, 10 label, 11 label_value), three labels (LABEL: 2 id,
+    // 6 quality, 7 change, 9 param, 10 label, 11 label_value, 17 special description), three labels (LABEL: 2 id,
     // 3 txt_name, 4 color) and the hair, highlight and dye texture numbers of the heroine (GLOBAL 172).
     {
         const char* categories[] = {"Liner", "Lenses", "Shadow", "Brows", "Blusher",
@@ -933,13 +948,16 @@ void WriteSampleTablesInto(const std::string& folder) {
             tables.Text(35001u + c, categories[c]);
         }
         tables.Text(35021, "None");
-        tables.Table("makeup.bytes").AddRow({{2, 5001u}, {3, 35031u}, {4, 378u}, {5, 6u}, {6, 3u}, {7, 1u}, {9, "001"},
-                                             {10, UInt32s{1, 2}}, {11, UInt32s{5, 3}}});
-        tables.Table("makeup.bytes").AddRow({{2, 5002u}, {3, 35032u}, {4, 378u}, {5, 7u}, {6, 4u}, {7, 2u}, {9, "40;10;0;40;10;0"},
-                                             {10, UInt32s{3}}, {11, UInt32s{4}}});
+        tables.Table("makeup.bytes").AddRow({{2, 5001u}, {3, 35031u}, {4, 19866u}, {5, 6u}, {6, 3u}, {7, 1u}, {9, "001"},
+                                             {10, UInt32s{1, 2}}, {11, UInt32s{5, 3}}, {17, 35033u}});
+        tables.Table("makeup.bytes").AddRow({{2, 5002u}, {3, 35032u}, {4, 19867u}, {5, 7u}, {6, 4u}, {7, 2u}, {9, "40;10;0;40;10;0"},
+                                             {10, UInt32s{3}}, {11, UInt32s{4}}, {17, 35034u}});
         tables.Text(35031, "Cherry lips").Text(35032, "Auburn hair");
+        tables.Text(35033, "A glossy red for a date").Text(35034, "Warm lights in the sun");
+        // Label colours dark enough to read on a tag's light face.
+        const char* colours[] = {"C2446EFF", "7A4FB0FF", "B05A16FF"};
         for (uint32_t label = 1; label <= 3; ++label)
-            tables.Table("label.bytes").AddRow({{2, label}, {3, 35040u + label}, {4, "FF6688FF"}});
+            tables.Table("label.bytes").AddRow({{2, label}, {3, 35040u + label}, {4, colours[label - 1]}});
         tables.Text(35041, "Sweet").Text(35042, "Elegant").Text(35043, "Lively");
         tables.Table("global.bytes").AddRow({{2, 172u}, {5, UInt32s{0, 1, 2, 3, 4, 5}}});
     }
@@ -1106,12 +1124,13 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(8176, "Popular").Text(8177, "Have three friends").Text(8158, "Daily best").Text(8159, "Finish three daily tasks");
     tables.Text(8174, "Visit the cafe").Text(8175, "Open the cafe once today");
     // The home screen's experience line (403), the TV's remote (UICONFIG 8160) and two promotions on
-    // the room's TV (PROMOTION: 1 type, 2 id, 4 pic_id, 5 req_level, 6 battle_id, 7 act_link), with
+    // the room's TV (PROMOTION: 1 type, 2 id, 4 pic_id, 5 req_level, 6 battle_id, 7 act_link), both
+    // of the spring fair, linking to the activity screen (1000), with
     // the TV's refusals (509 level, 510 stage, 557 the main story).
     tables.Text(403, "{0}/{1}");
     tables.Table("uiconfig.bytes").AddRow({{2, 8160u}, {3, "UITvBanner"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 18160u}});
-    tables.Table("promotion.bytes").AddRow({{1, 1u}, {2, 1u}, {4, 18161u}, {5, 1u}, {7, "4"}});
-    tables.Table("promotion.bytes").AddRow({{1, 1u}, {2, 2u}, {4, 18162u}, {5, 30u}, {7, "4"}});
+    tables.Table("promotion.bytes").AddRow({{1, 1u}, {2, 1u}, {4, 18161u}, {5, 1u}, {7, "1000"}});
+    tables.Table("promotion.bytes").AddRow({{1, 1u}, {2, 2u}, {4, 18162u}, {5, 1u}, {7, "1000"}});
     tables.Text(509, "Reach level {0} first").Text(510, "Clear {0}: {1} first").Text(557, "Main story");
     // What the views read besides their own rows. The resources (RESOURCEITEM: id 2, name 3, icon
     // 4, type text 5, description 6, quality 8): stamina, spirit, cash, coins, yuanbao and bond,
@@ -1173,13 +1192,13 @@ void WriteSampleTablesInto(const std::string& folder) {
                                           {9, 6003u}, {10, 6004u}});
     tables.Text(37001, "Hmm.").Text(37002, "Not bad.").Text(37003, "Good!").Text(37004, "Perfect!");
     // The cafe's guest 1 (CAFEGUEST: id 2, person 3, popularity 22 to 24, texts 25 to 28, familiarity
-    // 30), its order at cafe level 1 (CAFEORDER: id 2, level 3, guests 4 and weights 5), the
+    // 30), its order at cafe level 1 (CAFEORDER: id 2, level 3, guests 4 and weights 5, rarity 36), the
     // customer group (CGROUP: id 2, refresh 3, customers 4, weights 5), a guest's order habits
     // (GUEST: id 2, name 3, comments 10 and 11, portrait 14) and a visitor's order (VORDER: id 2,
     // text 3, dish 9, count 10).
     tables.Table("cafeguest.bytes").AddRow({{2, 1u}, {3, 2u}, {22, 3u}, {23, 2u}, {24, 1u}, {25, 37011u}, {26, 37012u}, {27, 37013u},
                                            {28, 37014u}, {30, 1u}, {32, 37015u}});
-    tables.Table("cafeorder.bytes").AddRow({{2, 1u}, {3, 1u}, {4, UInt32s{1}}, {5, UInt32s{100}}, {6, 60u}, {7, 120u}});
+    tables.Table("cafeorder.bytes").AddRow({{2, 1u}, {3, 1u}, {4, UInt32s{1}}, {5, UInt32s{100}}, {6, 60u}, {7, 120u}, {36, 2u}});
     tables.Table("cgroup.bytes").AddRow({{2, 1u}, {3, 30.0f}, {4, UInt32s{60}}, {5, UInt32s{100}}});
     tables.Table("guest.bytes").AddRow({{2, 1u}, {3, 6001u}, {10, 37016u}, {11, 37017u}, {14, 1u}, {17, 2u}});
     tables.Table("vorder.bytes").AddRow({{2, 1u}, {3, 37018u}, {9, 1001u}, {10, 1u}});
@@ -1278,6 +1297,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     AddSampleServerRows(tables);
+    AddOrderDressUpAndHeroineRows(tables);
     tables.Write();
 }
 

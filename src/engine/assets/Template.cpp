@@ -185,11 +185,13 @@ private:
             if (!ReadVector2(t["sizeDelta"], v)) return bad("sizeDelta", "[width, height]");
             r->SetSizeDelta(v);
         }
-        if (t.contains("anchoredPosition")) {
-            Vector3 p;
-            if (!ReadVector(t["anchoredPosition"], p, 2)) return bad("anchoredPosition", "[x, y] or [x, y, z]");
-            r->SetAnchoredPosition3D(p);
-        }
+        // Without one the node sits where its anchors and pivot put it: the rectangle that took the
+        // place of the node's plain transform kept that transform's local position, which lies off
+        // the anchors under a parent whose pivot is not at its centre.
+        Vector3 p;
+        if (t.contains("anchoredPosition") && !ReadVector(t["anchoredPosition"], p, 2))
+            return bad("anchoredPosition", "[x, y] or [x, y, z]");
+        r->SetAnchoredPosition3D(p);
         return true;
     }
 

@@ -19,6 +19,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "features/DrawnOver.h"
 #include "features/FeatureHooks.h"
 #include "features/activity/ActivityInnerLink.h"
 #include "features/activity/ActivityInnerLinkButtonStatus.h"
@@ -285,6 +287,32 @@ TEST_F(ActivityPagesTest, TheScreenOpensOnTheTabOfItsActivityWithThatBannerFirst
     screen = Open<ActivitySystemView>(ActivitySystemView::VIEW_NAME);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->GetPreActivityId(), kOtherTabActivity);
+}
+
+// The screen on the design's screen: its title in the top bar beside the back button, and the tab
+// of the shown activities marked, the other not.
+TEST_F(ActivityPagesTest, TheTitleStandsInTheTopBarBesideBackAndTheChosenTabIsMarked) {
+    UIManager::GetInstance()->Show(ActivitySystemView::VIEW_NAME, std::any(kFairActivity));
+    auto* screen = Open<ActivitySystemView>(ActivitySystemView::VIEW_NAME);
+    ASSERT_NE(screen, nullptr);
+    StepUntil([screen] { return screen->GetTabId() != 0; }, 30);
+    StepUntil([] { return false; }, 10);
+    const featuretest::ScreenBox bar = featuretest::BoxOf(screen->GetItem("TopBar"));
+    const featuretest::ScreenBox title = featuretest::BoxOf(screen->GetItem("TitleText"));
+    const featuretest::ScreenBox back = featuretest::BoxOf(screen->GetItem("ButtonBack"));
+    EXPECT_TRUE(title.x0 >= bar.x0 && title.x1 <= bar.x1 && title.y0 >= bar.y0 && title.y1 <= bar.y1) << "the title leaves the top bar";
+    EXPECT_TRUE(back.x1 <= title.x0 || back.y1 <= title.y0 || title.y1 <= back.y0) << "the title lies under the back button";
+    NormalCircleList* tabs = screen->GetUIRoot()->GetTabNormalCircleList();
+    ASSERT_NE(tabs, nullptr);
+    // Tab 2 (308) is listed first, tab 1 (the fair's) second.
+    for (const auto& [cell, chosen] : {std::pair{"0", false}, std::pair{"1", true}}) {
+        engine::GameObject* tab = Global::GetGameObjectNoErrorLog(tabs->gameObject(), cell);
+        ASSERT_NE(tab, nullptr) << cell;
+        auto* toggle = tab->GetComponent<engine::Toggle>();
+        ASSERT_NE(toggle, nullptr) << cell;
+        ASSERT_NE(toggle->graphic(), nullptr) << "tab " << cell << " shows no state";
+        EXPECT_EQ(toggle->graphic()->canvasRenderer().GetAlpha() > 0.5f, chosen) << "tab " << cell;
+    }
 }
 
 TEST_F(ActivityPagesTest, WithNoActivityTheScreenShowsNoTabs) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/global/Global.h"
+#include "engine/base/Application.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -21,6 +22,7 @@
 #include "features/blog/BlogSendView.h"
 #include "features/blog/BlogView.h"
 #include "features/blog/BlogViewFixture.h"
+#include "features/DrawnOver.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "features/charactermodel/Live2DRender.h"
 #include "features/phone/Facetime_OptionLoveAddView.h"
@@ -339,6 +341,36 @@ TEST_F(BlogMainViewTest, ThePostCellsOfTheTemplateLikeOpenCommentsAndTakeTheAnsw
     ClearConsole();
     view->OnCircleListCellCallback(cell->gameObject(), 99);
     EXPECT_EQ(Lines("@@@BlogView err: OnCircleListCellCallBack index >= count"), 1);
+}
+
+// On the portrait screen the list stands inside the page under the title bar, its viewport over the
+// list itself, and the first post, with its author and text, inside both.
+TEST_F(BlogMainViewTest, TheFeedsFirstPostStandsInsideTheListOnThePortraitScreen) {
+    engine::Screen::SetResolution(720, 1280);
+    PostsOfEveryKind();
+    BlogView* view = OpenBlog(1);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Wait([view] { return !view->mListBlogItem.empty() && PostCell(view, view->mListBlogItem[0]->GetBlogID()); }, 2));
+    BlogItemGO* cell = PostCell(view, view->mListBlogItem[0]->GetBlogID());
+    const featuretest::ScreenBox page = featuretest::BoxOf(Global::GetGameObjectNoErrorLog(view->gameObject(), "NodeBlog"));
+    const featuretest::ScreenBox list = featuretest::BoxOf(view->ScrollViewBlog.get());
+    const featuretest::ScreenBox viewport = featuretest::BoxOf(Global::GetGameObjectNoErrorLog(view->ScrollViewBlog.get(), "Viewport"));
+    const featuretest::ScreenBox title = featuretest::BoxOf(view->BlogNodeTitleMain.get());
+    auto inside = [](const featuretest::ScreenBox& in, const featuretest::ScreenBox& out) {
+        const float e = 0.5f;
+        return in.x0 >= out.x0 - e && in.x1 <= out.x1 + e && in.y0 >= out.y0 - e && in.y1 <= out.y1 + e && in.x1 > in.x0 &&
+               in.y1 > in.y0;
+    };
+    EXPECT_TRUE(inside(list, page));
+    EXPECT_LE(list.y1, title.y0 + 0.5f) << "the list starts under the title bar";
+    EXPECT_NEAR(viewport.x0, list.x0, 0.5f);
+    EXPECT_NEAR(viewport.y1, list.y1, 0.5f);
+    EXPECT_NEAR(viewport.x1, list.x1, 0.5f);
+    EXPECT_NEAR(viewport.y0, list.y0, 0.5f);
+    for (engine::GameObject* part : {cell->NodeItemBlog.get(), cell->NameText.get(), cell->ContentText.get()}) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(inside(featuretest::BoxOf(part), viewport)) << part->name();
+    }
 }
 
 TEST_F(BlogMainViewTest, AFavourGainWhileTheBlogIsOpenOpensTheAffectionGainView) {

@@ -10,7 +10,8 @@ namespace testsupport {
 
 namespace {
 
-// A face that turns with PARAM_ANGLE_X, eyes that close and a mouth that opens.
+// A face that turns with PARAM_ANGLE_X, eyes that close and a mouth that opens; unseen reference
+// drawables over the mouth and the hair mark where the dress-up applies lips and hair colour.
 const char* kModel = R"(model2d
 {
   "version": 1,
@@ -32,7 +33,8 @@ const char* kModel = R"(model2d
     {"id": "PARTS_01_FACE"},
     {"id": "PARTS_01_ARM_001"},
     {"id": "PARTS_01_ARM_002"},
-    {"id": "PARTS_01_MOUTH_001"}
+    {"id": "PARTS_01_MOUTH_001"},
+    {"id": "PARTS_01_REF", "opacity": 0}
   ],
   "drawables": [
     {"id": "D_FACE", "part": "PARTS_01_FACE", "keys": [{"param": "PARAM_ANGLE_X", "values": [-30, 30]}],
@@ -44,7 +46,9 @@ const char* kModel = R"(model2d
     {"id": "D_MOUTH", "part": "PARTS_01_MOUTH_001", "keys": [{"param": "PARAM_MOUTH_OPEN_Y", "values": [0, 1]}],
      "frames": [[370, 450, 430, 450], [370, 430, 430, 470]]},
     {"id": "D_ARM_1", "part": "PARTS_01_ARM_001", "texture": 1, "frames": [[200, 600, 300, 900]]},
-    {"id": "D_ARM_2", "part": "PARTS_01_ARM_002", "texture": 1, "frames": [[500, 600, 600, 900]]}
+    {"id": "D_ARM_2", "part": "PARTS_01_ARM_002", "texture": 1, "frames": [[500, 600, 600, 900]]},
+    {"id": "D_REF.PT_MOUTH", "part": "PARTS_01_REF", "frames": [[370, 430, 430, 430, 430, 470, 370, 470]]},
+    {"id": "D_REF.PT_HAIR", "part": "PARTS_01_REF", "frames": [[220, 100, 580, 100, 580, 250, 220, 250]]}
   ],
   "hit_areas": [{"id": "HitArea_Head", "drawable": "D_FACE"}]
 }

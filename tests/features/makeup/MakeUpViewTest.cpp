@@ -3,6 +3,7 @@
 // marks, choosing the worn value, the necklace close-up's camera, and the companion mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "features/DrawnOver.h"
 #include "features/FeatureHooks.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "features/charactermodel/Live2DHitTest.h"
@@ -418,6 +420,55 @@ TEST_F(MakeUpViewTest, TheGridShowsValuesWithAChosenLabelAndTheFilterRemembersTh
         EXPECT_EQ(on, c.preselected) << c.chosen.size();
         ui()->Close(MakeUpFilterView::VIEW_NAME);
         StepUntil([&] { return !IsOpen(MakeUpFilterView::VIEW_NAME); });
+    }
+}
+
+// A chosen value's labels: one tag per label, laid out side by side inside the label panel, which
+// the view places at the cell's anchor; there it covers neither the cell (its picture, name, marks)
+// nor the category list, and a cell of the grid's first column opens it within the grid.
+TEST_F(MakeUpViewTest, AValuesTwoLabelsStandApartInAPanelClearOfItsCellAndOfTheCategories) {
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    Click(view, "ButtonMakeup");
+    OpenType(view, MakeUpDescType::ChunSe);
+    engine::Transform* grid = view->DefaultCell()->transform()->parent();
+    engine::GameObject* fine = grid->Find("value_5_1") ? grid->Find("value_5_1")->gameObject() : nullptr;
+    ASSERT_NE(fine, nullptr);
+    auto overlap = [](const featuretest::ScreenBox& a, const featuretest::ScreenBox& b) {
+        return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+    };
+    const featuretest::ScreenBox types = featuretest::BoxOf(view->GetItem("ScrollViewTypes"));
+    const featuretest::ScreenBox values = featuretest::BoxOf(view->GetItem("ScrollViewValues"));
+    struct Case {
+        engine::GameObject* cell;
+        std::vector<std::string> tags;
+    };
+    for (const Case& c : {Case{fine, {"Tag_1", "Tag_2"}}, Case{view->DefaultCell(), {}}}) {
+        SCOPED_TRACE(c.cell->name());
+        if (c.cell == fine) view->OnButtonValueProto(fine, MakeUpDescType::ChunSe, 1);
+        else view->OnButtonValueDefault(c.cell);
+        StepUntil([] { return false; }, 3);
+        engine::GameObject* panel = view->GetItem("TipsBg");
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->activeInHierarchy());
+        const featuretest::ScreenBox box = featuretest::BoxOf(panel);
+        EXPECT_FALSE(overlap(box, featuretest::BoxOf(c.cell))) << "the panel covers its cell";
+        EXPECT_FALSE(overlap(box, types)) << "the panel covers the category list";
+        EXPECT_GE(box.x0, values.x0 - 0.5f) << "the panel leaves the grid on the left";
+        EXPECT_LE(box.x1, values.x1 + 0.5f) << "the panel leaves the grid on the right";
+        std::vector<featuretest::ScreenBox> shown;
+        engine::Transform* tags = panel->transform()->Find("TagNode");
+        ASSERT_NE(tags, nullptr);
+        for (int i = 0; i < tags->childCount(); ++i)
+            if (engine::GameObject* tag = tags->GetChild(i)->gameObject(); tag->activeSelf()) {
+                EXPECT_NE(std::find(c.tags.begin(), c.tags.end(), tag->name()), c.tags.end()) << tag->name();
+                shown.push_back(featuretest::BoxOf(tag));
+            }
+        ASSERT_EQ(shown.size(), c.tags.size());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(shown[i].x0 >= box.x0 && shown[i].x1 <= box.x1 && shown[i].y0 >= box.y0 && shown[i].y1 <= box.y1) << i;
+            for (size_t j = i + 1; j < shown.size(); ++j) EXPECT_FALSE(overlap(shown[i], shown[j])) << "tags " << i << " and " << j;
+        }
     }
 }
 

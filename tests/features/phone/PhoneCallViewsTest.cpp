@@ -3,6 +3,8 @@
 // character model for both parties of a video call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "features/charactermodel/SampleModelPackage.h"
 #include "features/phone/FaceTime_CommonCallRecordView.h"
 #include "features/phone/FaceTime_CommonCallView.h"
+#include "features/DrawnOver.h"
 #include "features/phone/FaceTime_OptionsView.h"
 #include "features/phone/FaceTime_VideoCallRecordView.h"
 #include "features/phone/FaceTime_VideoCallView.h"
@@ -65,6 +68,11 @@ protected:
         testsupport::AddSampleModel(*mViews, {44, static_cast<int>(FaceTime_VideoCallRecordView::kHeroineAsset)}, {"Wave_01", "Bow_01"});
         for (uint32_t id : {501u, 502u, 601u, 901u, 902u, 903u, 904u, 905u, 906u}) mTables->Text(9000 + id, "the words of line " + std::to_string(id));
         mTables->Text(8005, "person 15").Text(8009, "person 19");
+        // TELEPHONE 10: person 2's call whose first line (1001) asks CHOICE 12 of two answers.
+        mTables->Table("telephone.bytes").AddRow({{2, 10u}, {10, 100u}, {11, 2u}});
+        lines.AddRow({{2, 1001u}, {3, 100u}, {4, 1u}, {5, 1u}, {6, 12u}, {7, 10001u}});
+        mTables->Table("choice.bytes").AddRow({{2, 12u}, {3, 10002u}, {4, 101u}, {6, 10003u}, {7, 102u}});
+        mTables->Text(10001, "Tea or coffee?").Text(10002, "Tea").Text(10003, "Coffee");
         mViews->Asset(51, "audioClip", "sound/ring.wav", testsupport::SilentWave(5));
         mViews->Asset(33, "audioClip", "sound/line.wav", testsupport::SilentWave(5));
         std::vector<float> loud(5000);
@@ -224,6 +232,34 @@ TEST_F(VoiceCallTest, ATapWhileTypingCompletesTheLineAndOnlyTheNextTapAdvances) 
     Click(view, "Bg");
     EXPECT_EQ(TextIn(view->GetItem("m_text_words")), "the words of line 601");
     EXPECT_FALSE(Playing(SoundGroupType::Dialog, 33)) << "a voiceless line stops the last voice";
+}
+
+// The answers stand over the call between its "Calling..." line and the speakers' name tags above
+// its text box: none covers what the call shows of the line being answered.
+TEST_F(VoiceCallTest, TheAnswersStandBetweenTheCallingLineAndTheNameTagsAboveTheTextBox) {
+    Records({Record(52, 10, 2, 1)});
+    auto* view = Call(10);
+    ASSERT_NE(view, nullptr);
+    Click(view, "Bg");
+    Click(view, "Bg");
+    ASSERT_TRUE(Wait([&] { return IsOpen(FaceTime_OptionsView::VIEW_NAME); }, 1));
+    auto* options = Open<FaceTime_OptionsView>(FaceTime_OptionsView::VIEW_NAME);
+    ASSERT_NE(options, nullptr);
+    Pass(0.2f);
+    float floor = featuretest::BoxOf(view->GetItem("bkg_words")).y1;
+    for (const char* tag : {"bkg_name", "bkg_name_me"}) floor = std::max(floor, featuretest::BoxOf(view->GetItem(tag)).y1);
+    const float ceiling = featuretest::BoxOf(view->GetItem("CallingText")).y0;
+    std::vector<featuretest::ScreenBox> shown;
+    for (const char* answer : {"ButtonOption1", "ButtonOption2", "ButtonOption3", "ButtonOption4"})
+        if (Active(options->GetItem(answer))) shown.push_back(featuretest::BoxOf(options->GetItem(answer)));
+    ASSERT_EQ(shown.size(), 2u);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_GT(shown[i].y0, floor) << "answer " << i << " reaches the name tags or the text box";
+        EXPECT_LT(shown[i].y1, ceiling) << "answer " << i << " reaches the Calling... line";
+        if (i > 0) {
+            EXPECT_GT(shown[i - 1].y0, shown[i].y1) << "answers " << i - 1 << " and " << i << " overlap or swap";
+        }
+    }
 }
 
 TEST_F(VoiceCallTest, HangingUpWithTheOptionsOpenSendsOneRequestAndClosesBoth) {

@@ -15,6 +15,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "features/DrawnOver.h"
 #include "features/charactermodel/Live2DRender.h"
 #include "features/player/Protagonist_UIRoot.h"
 #include "features/player/ProtagonistAttributeItemGO.h"
@@ -169,6 +170,29 @@ TEST_F(ProtagonistViewTest, TheWidgetsShowLevelExperienceOrTheTop) {
         EXPECT_EQ(TextUnder(c.widget, "CountValueText"), c.exp) << c.name;
         EXPECT_EQ(TextUnder(c.widget, "CountTotalText"), c.full) << c.name;
         EXPECT_FLOAT_EQ(Under(c.widget, "Slider")->GetComponent<engine::Slider>()->value(), c.slider) << c.name;
+    }
+}
+
+// Each widget names its attribute, and its experience stands beside the level's full value with a
+// slash between them, the three apart.
+TEST_F(ProtagonistViewTest, AWidgetNamesItsAttributeAndShowsTheCountAgainstItsTotal) {
+    PView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    Protagonist_UI_Nodes* nodes = Nodes(view);
+    for (const auto& [widget, name] : {std::pair{nodes->CharmNode.get(), "Charm"}, std::pair{nodes->CookingNode.get(), "Cooking"}}) {
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_EQ(TextUnder(widget, "NameText"), name);
+        std::vector<featuretest::ScreenBox> row;
+        for (const char* part : {"CountValueText", "Slash", "CountTotalText"}) {
+            engine::GameObject* go = Under(widget, part);
+            ASSERT_NE(go, nullptr) << name << " " << part;
+            row.push_back(featuretest::BoxOf(go));
+        }
+        EXPECT_EQ(TextUnder(widget, "Slash"), "/");
+        EXPECT_LE(row[0].x1, row[1].x0 + 0.5f) << name << ": the count runs into the slash";
+        EXPECT_LE(row[1].x1, row[2].x0 + 0.5f) << name << ": the slash runs into the total";
+        const featuretest::ScreenBox label = featuretest::BoxOf(Under(widget, "NameText"));
+        EXPECT_LE(label.x1, row[0].x0 + 0.5f) << name << ": the name runs into the count";
     }
 }
 

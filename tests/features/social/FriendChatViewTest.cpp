@@ -8,6 +8,7 @@
 #include "engine/PointerDriver.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/DrawnOver.h"
 #include "features/social/ChatCircleList.h"
 #include "features/social/FriendChatView.h"
 #include "features/social/SocialFixture.h"
@@ -96,14 +97,14 @@ TEST_F(FriendChatViewTest, TheFirstOpeningAsksForTheHistoryAndASecondOnlyMarksIt
 }
 
 TEST_F(FriendChatViewTest, BubblesAreAsWideAsTheirTextUpToTheLimitAndWrapBeyondIt) {
-    // Template: dialog texts 260 wide at size 24 (12 per Latin character, lines 24 high), bubbles
-    // 40 wider and 40 higher than their text, 10 below the cell's top; rows 50 apart.
+    // Template: dialog texts 600 wide at size 34 (17 per Latin character, lines 34 high), bubbles
+    // 40 wider and 50 higher than their text, 16 below the cell's top; rows 50 apart.
     GiveFriends({Friend("f")});
     FriendChatView* view = OpenChat("f");
     ASSERT_NE(view, nullptr);
     pb::PBChatGetRecordACK ack;
     ack.friendUid = "f";
-    for (const std::string& text : {std::string("line 0"), std::string(30, 'a')}) {
+    for (const std::string& text : {std::string("line 0"), std::string(40, 'a')}) {
         auto m = std::make_shared<pb::PBChatMsg>();
         m->uid = "f";
         m->content = text;
@@ -115,22 +116,59 @@ TEST_F(FriendChatViewTest, BubblesAreAsWideAsTheirTextUpToTheLimitAndWrapBeyondI
     ASSERT_EQ(view->Chats().size(), 3u);
     const auto& shortLine = view->Chats()[1];
     const auto& longLine = view->Chats()[2];
-    EXPECT_FLOAT_EQ(shortLine->textWidth, 72);
-    EXPECT_FLOAT_EQ(shortLine->textHeight, 24);
-    EXPECT_FLOAT_EQ(longLine->textWidth, 260) << "360 on one line, held to the limit";
-    EXPECT_FLOAT_EQ(longLine->textHeight, 48) << "21 characters a line";
-    EXPECT_FLOAT_EQ(view->List()->GetChatHeight(longLine), 48 + 10 + 40 + 50);
+    EXPECT_FLOAT_EQ(shortLine->textWidth, 102);
+    EXPECT_FLOAT_EQ(shortLine->textHeight, 34);
+    EXPECT_FLOAT_EQ(longLine->textWidth, 600) << "680 on one line, held to the limit";
+    EXPECT_FLOAT_EQ(longLine->textHeight, 68) << "35 characters a line";
+    EXPECT_FLOAT_EQ(view->List()->GetChatHeight(longLine), 68 + 16 + 50 + 50);
     GameObject* content = Global::GetGameObjectNoErrorLog(view->GetItem("ScrollViewConversation"), "Content");
     GameObject* cell = nullptr;
     for (int c = 0; c < content->transform()->childCount(); ++c)
         if (content->transform()->GetChild(c)->gameObject()->name() == "2") cell = content->transform()->GetChild(c)->gameObject();
     ASSERT_NE(cell, nullptr);
     auto* bubble = Global::GetGameObjectNoErrorLog(cell, "Image_otherplayer_chat_bg")->GetComponent<engine::RectTransform>();
-    EXPECT_FLOAT_EQ(bubble->sizeDelta().x, 300);
-    EXPECT_FLOAT_EQ(bubble->sizeDelta().y, 88);
+    EXPECT_FLOAT_EQ(bubble->sizeDelta().x, 640);
+    EXPECT_FLOAT_EQ(bubble->sizeDelta().y, 118);
     EXPECT_EQ(TextOf(view, "NameText"), "Friend f");
     auto* text = Global::GetGameObjectNoErrorLog(cell, "Text_otherplayer_Dialog")->GetComponent<engine::Text>();
-    EXPECT_EQ(text->text(), std::string(30, 'a'));
+    EXPECT_EQ(text->text(), std::string(40, 'a'));
+}
+
+// The bars run the screen's width, the header's buttons stand apart, and a wrapped line's text,
+// as tall as its lines, lies inside its bubble.
+TEST_F(FriendChatViewTest, TheBarsSpanTheScreenTheButtonsStandApartAndALinesTextFitsItsBubble) {
+    GiveFriends({Friend("f")});
+    FriendChatView* view = OpenChat("f");
+    ASSERT_NE(view, nullptr);
+    pb::PBChatGetRecordACK ack;
+    ack.friendUid = "f";
+    auto m = std::make_shared<pb::PBChatMsg>();
+    m->uid = "role-1";
+    m->content = std::string(40, 'a');
+    m->timestamp = static_cast<uint32_t>(kNoon);
+    ack.records.push_back(m);
+    ASSERT_TRUE(Deliver(ack));
+    StepUntil([] { return false; }, 3);
+    const featuretest::ScreenBox root = featuretest::BoxOf(view->gameObject());
+    for (const char* bar : {"HeadBar", "InputBar"}) {
+        const featuretest::ScreenBox b = featuretest::BoxOf(view->GetItem(bar));
+        EXPECT_NEAR(b.x0, root.x0, 0.5f) << bar;
+        EXPECT_NEAR(b.x1, root.x1, 0.5f) << bar;
+    }
+    const featuretest::ScreenBox visit = featuretest::BoxOf(view->GetItem("ButtonVisit"));
+    const featuretest::ScreenBox remove = featuretest::BoxOf(view->GetItem("ButtonDelete"));
+    EXPECT_FALSE(visit.x0 < remove.x1 && remove.x0 < visit.x1 && visit.y0 < remove.y1 && remove.y0 < visit.y1);
+    GameObject* content = Global::GetGameObjectNoErrorLog(view->GetItem("ScrollViewConversation"), "Content");
+    GameObject* cell = nullptr;
+    for (int c = 0; c < content->transform()->childCount(); ++c)
+        if (content->transform()->GetChild(c)->gameObject()->name() == "1") cell = content->transform()->GetChild(c)->gameObject();
+    ASSERT_NE(cell, nullptr);
+    GameObject* text = Global::GetGameObjectNoErrorLog(cell, "Text_player_Dialog");
+    ASSERT_NE(text, nullptr);
+    EXPECT_GE(text->GetComponent<engine::RectTransform>()->rect().height, view->Chats()[1]->textHeight) << "the text is cut";
+    const featuretest::ScreenBox words = featuretest::BoxOf(text);
+    const featuretest::ScreenBox bubble = featuretest::BoxOf(Global::GetGameObjectNoErrorLog(cell, "Image_player_chat_bg"));
+    EXPECT_TRUE(words.x0 >= bubble.x0 && words.x1 <= bubble.x1 && words.y0 >= bubble.y0 && words.y1 <= bubble.y1);
 }
 
 TEST_F(FriendChatViewTest, TypingUpToTheLimitShowsTheTipAndSendingToAFormerFriendSendsNothing) {

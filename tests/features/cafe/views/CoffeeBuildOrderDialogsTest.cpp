@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "features/DrawnOver.h"
 #include "features/ShownItem.h"
 #include "features/player/IconFactory.h"
 #include "features/player/IconWidgets.h"
@@ -143,6 +144,29 @@ TEST_F(OrderDialogsTest, TheRewardViewShowsCoinTipFamiliarityAndCafeExperience) 
     view->SetDBItemDataBaseList({none, coin, none});
     ASSERT_EQ(view->GetItemNodes().size(), 1u);
     EXPECT_EQ(ShownKind(view->GetItemNodes()[0]), 6u);
+}
+
+// The view puts each reward item it clones at zero under the item list; the list lays them out side
+// by side, each inside the panel and clear of the others and of the guest and experience lines.
+TEST_F(OrderDialogsTest, TheCoinAndTheTipStandSideBySideInsideThePanel) {
+    Reward* view = OpenReward(std::make_shared<Reward::OrderRewardUIData>(Reward::OrderRewardUIData{Served(), {}}));
+    ASSERT_NE(view, nullptr);
+    const std::vector<ItemNode*> nodes = view->GetItemNodes();
+    ASSERT_EQ(nodes.size(), 2u);
+    auto overlap = [](const featuretest::ScreenBox& a, const featuretest::ScreenBox& b) {
+        return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+    };
+    const featuretest::ScreenBox panel = featuretest::BoxOf(view->GetItem("Panel"));
+    std::vector<featuretest::ScreenBox> boxes;
+    for (ItemNode* node : nodes) boxes.push_back(featuretest::BoxOf(node->gameObject()));
+    for (engine::GameObject* line : {view->GetItem("Fvisitor_reward"), view->GetItem("Cafe_exp")})
+        boxes.push_back(featuretest::BoxOf(line));
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_TRUE(boxes[i].x0 >= panel.x0 && boxes[i].x1 <= panel.x1 && boxes[i].y0 >= panel.y0 && boxes[i].y1 <= panel.y1)
+            << "part " << i << " leaves the panel";
+        for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(overlap(boxes[i], boxes[j])) << "parts " << i << " and " << j;
+    }
+    EXPECT_LT(boxes[0].x1, boxes[1].x0) << "the coin before the tip";
 }
 
 TEST_F(OrderDialogsTest, DismissingRunsTheCallbackBeforeTheViewCloses) {
