@@ -266,12 +266,7 @@ private:
         } else {
             mLoose.push_back(go);  // until it is listed as a root
         }
-        if (node.contains("rect")) {
-            // A rectangle without "anchoredPosition" stands at its anchors. Turning the plain
-            // transform into a rectangle keeps its local position, which under a parent whose
-            // pivot is off its centre is somewhere else.
-            go->AddComponent<RectTransform>()->SetAnchoredPosition3D({0, 0, 0});
-        }
+        if (node.contains("rect")) go->AddComponent<RectTransform>();
 
         if (node.contains("id")) {
             if (!node["id"].is_string() || node["id"].get<std::string>().empty()) {
