@@ -300,8 +300,13 @@ private:
     std::string mLastDump;
     std::map<std::string, std::string> mSnapshots;  // view -> its latest picture
     std::string mScreen;                            // the digest of what the UI draws, of the last "uitop"
-    std::vector<std::string> mDrawLines;            // of the "drawcheck" under way
-    std::string mDrawHead;
+    struct DrawLine {
+        std::string view, finding;
+        bool wantsData = false;  // shown only once the view's data is in
+    };
+    std::vector<DrawLine> mDrawLines;               // of the "drawcheck" under way, each with its view
+    std::string mDrawHead, mDrawView;
+    bool mByName = false;                           // the registry's pass: views opened by name alone
     int mDrawChecks = 0;
     std::set<std::string> mLookedAt;                // view and digest of the screens checked and pictured
     std::set<std::string> mDrawFaults;              // view, path and why of the faults failed already
@@ -421,10 +426,16 @@ void Walk::OnClientLine(const std::string& line) {
         if (line == "drawcheck: end") {
             ++mDrawChecks;
         } else if (StartsWith(line, "drawcheck: not shown: ")) {
-            mDrawLines.push_back(line.substr(std::strlen("drawcheck: not shown: ")));
+            mDrawLines.push_back({mDrawView, line.substr(std::strlen("drawcheck: not shown: ")), false});
+        } else if (StartsWith(line, "drawcheck: wants data: ")) {
+            mDrawLines.push_back({mDrawView, line.substr(std::strlen("drawcheck: wants data: ")), true});
+        } else if (StartsWith(line, "drawcheck: view ")) {
+            const std::vector<std::string> words = Words(line.substr(std::strlen("drawcheck: view ")));
+            mDrawView = words.empty() ? std::string() : words.front();
         } else {
             mDrawHead = line.substr(std::strlen("drawcheck: "));
             mDrawLines.clear();
+            mDrawView.clear();
         }
         return;
     }
@@ -663,10 +674,15 @@ std::string Walk::Look() {
     }
     // The view the client checked: the top one as it was when the check ran.
     if (!mDrawHead.empty()) view = Words(mDrawHead).front();
-    for (const std::string& finding : mDrawLines) {
-        if (!mDrawFaults.insert(view + ": " + finding).second) continue;
+    if (view == "none") Fail("no view to check on the screen, in " + mStep);
+    for (const DrawLine& line : mDrawLines) {
+        const std::string in = line.view.empty() ? view : line.view;
+        // A view opened by name alone has none of the data its flows bring: what its code fills
+        // from that data (a bound text, a picture) may be blank there.
+        if (mByName && line.wantsData) continue;
+        if (!mDrawFaults.insert(in + ": " + line.finding).second) continue;
         // What the screen leaves out does not stop a flow: its next steps do not depend on it.
-        FailIn(mPhase, "not drawn in " + view + ": " + finding + " (first in " + mStep + ")", false, false);
+        FailIn(mPhase, "not drawn in " + in + ": " + line.finding + " (first in " + mStep + ")", false, false);
     }
     char number[16];
     std::snprintf(number, sizeof number, "%03d", ++mPictures);
@@ -790,6 +806,7 @@ void Walk::Registry() {
     }
     Log("  the registry names " + std::to_string(mViewNames.size()) + " views");
     const std::string outer = mStep;
+    mByName = true;
     for (const std::string& name : mViewNames) {
         if (!ClientAlive()) return;
         mStep = outer + " " + name;
@@ -804,6 +821,7 @@ void Walk::Registry() {
         if (name != "ui_lobby") Back();
         mOpening = nullptr;
     }
+    mByName = false;
     mStep = outer;
 }
 

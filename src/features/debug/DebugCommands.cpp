@@ -1054,27 +1054,55 @@ UILogicView* DebugTopView() {
 
 void DebugCommands::drawcheck(std::string name) {
     HOTFIX_VOID(DebugCommands, drawcheck, 0, name);
-    UILogicView* view = nullptr;
-    if (name.empty()) {
-        view = DebugTopView();
-    } else if (UIManager::HasInstance()) {
-        for (UILogicView* v : UIManager::GetInstance()->GetViewList())
-            if (v && v->dlgName() == name && v->uiDialog()) view = v;
+    // Every view wanted on screen and built is checked at once, so that what one lies over in
+    // another is known; the waiting overlay comes and goes by itself and is left out.
+    std::vector<UILogicView*> views;
+    if (UIManager::HasInstance()) {
+        std::vector<UILogicView*> all = UIManager::GetInstance()->GetViewList();
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            UILogicView* v = *it;
+            if (!v || !v->CheckStatus(EViewStatus::REQUIRE_SHOW) || !v->uiDialog() || !v->CheckStatus(EViewStatus::DIALOG_INITED)) continue;
+            if (!v->uiDialog()->gameObject() || v->dlgName() == UIManager::WAITING_VIEW) continue;
+            views.push_back(v);
+        }
     }
-    if (!view || !view->uiDialog()->gameObject()) {
-        Log::LogWarning("drawcheck: no built view " + (name.empty() ? std::string("on top") : name));
-        std::fputs("drawcheck: end\n", stdout);
+    std::vector<const engine::GameObject*> roots;
+    for (UILogicView* v : views) roots.push_back(v->uiDialog()->gameObject());
+    const bool named = !name.empty();
+    const bool known = !named || std::any_of(views.begin(), views.end(), [&](UILogicView* v) { return v->dlgName() == name; });
+    const std::string frame = " frame=" + std::to_string(engine::Time::frameCount());
+    if (views.empty() || !known) {
+        Log::LogWarning("drawcheck: no built view " + (named ? name : std::string("on screen")));
+        std::fputs(("drawcheck: none" + frame + " views=0\ndrawcheck: end\n").c_str(), stdout);
         std::fflush(stdout);
         return;
     }
-    const engine::DrawAudit::Report report = engine::DrawAudit::Check({view->uiDialog()->gameObject()});
-    std::string out = "drawcheck: " + view->dlgName() + " frame=" + std::to_string(engine::Time::frameCount()) + " texts=" +
-                      std::to_string(report.texts) + " pictures=" + std::to_string(report.pictures) +
-                      " scrolled-out=" + std::to_string(report.scrolledOut) + " not-shown=" +
-                      std::to_string(report.faults.size()) + "\n";
-    for (const engine::DrawAudit::Finding& f : report.faults)
-        out += "drawcheck: not shown: " + f.path + ": " + f.what + ": " + f.why + "\n";
-    out += "drawcheck: end\n";
+    const engine::DrawAudit::Report report = engine::DrawAudit::Check(roots);
+    auto counts = [](const engine::DrawAudit::Report& r, size_t faults) {
+        return " texts=" + std::to_string(r.texts) + " pictures=" + std::to_string(r.pictures) + " controls=" +
+               std::to_string(r.controls) + " scrolled-out=" + std::to_string(r.scrolledOut) + " under-views=" +
+               std::to_string(r.underViews) + " not-shown=" + std::to_string(faults);
+    };
+    std::string body;
+    size_t total = 0;
+    for (UILogicView* v : views) {
+        if (named && v->dlgName() != name) continue;
+        const engine::GameObject* root = v->uiDialog()->gameObject();
+        std::string lines;
+        size_t faults = 0;
+        for (const engine::DrawAudit::Finding& f : report.faults) {
+            if (f.root != root) continue;
+            ++faults;
+            // What only the view's data fills is told apart, for a driver that opened it by name.
+            lines += std::string(f.wantsData ? "drawcheck: wants data: " : "drawcheck: not shown: ") + f.path + ": " + f.what +
+                     ": " + f.why + "\n";
+        }
+        body += "drawcheck: view " + v->dlgName() + " not-shown=" + std::to_string(faults) + "\n" + lines;
+        total += faults;
+    }
+    const std::string top = named ? name : views.front()->dlgName();
+    std::string out = "drawcheck: " + top + frame + " views=" + std::to_string(views.size()) + counts(report, total) + "\n" + body +
+                      "drawcheck: end\n";
     std::fputs(out.c_str(), stdout);
     std::fflush(stdout);
 }
