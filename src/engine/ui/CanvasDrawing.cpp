@@ -419,6 +419,15 @@ const Camera* CanvasDrawing::CameraOf(const Graphic* g) {
     return CameraOfRoot(root, worldSpace);
 }
 
+const Camera* CanvasDrawing::CameraOf(const GameObject* go) {
+    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (const Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) {
+            bool worldSpace = false;
+            return CameraOfRoot(c->rootCanvas(), worldSpace);
+        }
+    return nullptr;
+}
+
 Vector2 CanvasDrawing::ToScreen(const Camera* camera, Vector3 world) { return Projection{camera}(world); }
 
 Rect CanvasDrawing::ScreenRect(const Camera* camera, const Transform* t, const Rect& local) {

@@ -106,6 +106,8 @@ public:
     // The camera a graphic's canvas is seen through: none for an overlay (or a camera canvas
     // without camera).
     static const Camera* CameraOf(const Graphic* g);
+    // The same for any object on a canvas (that of the nearest canvas above it).
+    static const Camera* CameraOf(const GameObject* go);
     // Where a point of a canvas's world lands on the screen, seen through `camera` (none: an
     // overlay, whose world units are pixels).
     static Vector2 ToScreen(const Camera* camera, Vector3 world);

@@ -846,11 +846,7 @@ private:
         const Rect rect = CanvasDrawing::ScreenRect(CameraOfObject(go), r, r->rect());
         return UnderView({rect.x + rect.width / 2, rect.y + rect.height / 2}, root);
     }
-    static const Camera* CameraOfObject(const GameObject* go) {
-        for (const Transform* t = go->transform(); t; t = t->parent())
-            if (const Graphic* g = t->gameObject()->GetComponent<Graphic>()) return CanvasDrawing::CameraOf(g);
-        return nullptr;
-    }
+    static const Camera* CameraOfObject(const GameObject* go) { return CanvasDrawing::CameraOf(go); }
 
     // What the masks and the screen leave of a graphic whose parts (a text's letters' ink, a
     // picture's mesh) lie at `parts`: "" when it shows (cut, perhaps, along a scroller's axis),
@@ -862,8 +858,8 @@ private:
         const std::optional<Scroller> scroller = ScrollerOf(g, step.camera, mCarousels);
         const Rect& screen = mScreen.screen();
         Rect visible = whole;
-        if (step.camera) {
-            // A camera draws only within its viewport.
+        if (step.camera && !(Within(screen, step.camera->pixelRect(), 0, 0.5f) && Within(screen, step.camera->pixelRect(), 1, 0.5f))) {
+            // A camera draws only within its viewport (the screen's edges are judged below).
             const Rect view = step.camera->pixelRect();
             const std::string name = AuditPath(step.camera->gameObject());
             for (int axis = 0; axis < 2; ++axis) {
@@ -1297,15 +1293,14 @@ DrawAudit::Report DrawAudit::Check(const std::vector<const GameObject*>& roots) 
     return audit.Run();
 }
 
-std::vector<std::string> DrawAudit::DrawnOver(const GameObject* part) {
-    std::vector<std::string> over;
+std::vector<std::string> DrawAudit::DrawnOver(const GameObject* part, const GameObject* by) {
     const Graphic* g = part ? part->GetComponent<Graphic>() : nullptr;
-    if (!g) return over;
+    if (!g) return {};
     const std::vector<const GameObject*> roots;
     audit::Screen2 screen(roots);
     size_t index = 0;
     const audit::Step* step = screen.StepOf(g, &index);
-    if (!step) return over;
+    if (!step) return {};
     std::vector<Vector2> points;
     if (step->isText) {
         for (const audit::Glyph& glyph : step->glyphs)
@@ -1320,16 +1315,18 @@ std::vector<std::string> DrawAudit::DrawnOver(const GameObject* part) {
                 if (audit::MeshAlpha(*step, p, screen.texels()) > 0.1f) points.push_back(p);
             }
     }
-    std::vector<size_t> by;
+    std::vector<size_t> over;
     for (const Vector2& p : points) {
         if (!audit::InsideClips(step->clips, p)) continue;
         for (size_t k = index + 1; k < screen.steps().size(); ++k)
-            if (screen.steps()[k].kind == audit::Step::Kind::Graphic && screen.AlphaOf(k, p) > audit::kSeen && std::find(by.begin(), by.end(), k) == by.end())
-                by.push_back(k);
+            if (screen.steps()[k].kind == audit::Step::Kind::Graphic && (!by || audit::IsUnder(screen.steps()[k].graphic->transform(), by->transform())) &&
+                screen.AlphaOf(k, p) > audit::kSeen && std::find(over.begin(), over.end(), k) == over.end())
+                over.push_back(k);
     }
-    std::sort(by.begin(), by.end());
-    for (size_t k : by) over.push_back(audit::AuditPath(screen.steps()[k].graphic->gameObject()));
-    return over;
+    std::sort(over.begin(), over.end());
+    std::vector<std::string> paths;
+    for (size_t k : over) paths.push_back(audit::AuditPath(screen.steps()[k].graphic->gameObject()));
+    return paths;
 }
 
 std::string DrawAudit::WhyNotShown(const GameObject* part) {

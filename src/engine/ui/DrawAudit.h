@@ -55,8 +55,9 @@ public:
     static Report Check(const std::vector<const GameObject*>& roots);
 
     // What lies over an object's own graphic where the screen shows it (a text's letters, a
-    // picture's drawn pixels): each graphic drawn after it that is not transparent there, by path.
-    static std::vector<std::string> DrawnOver(const GameObject* part);
+    // picture's drawn pixels): each graphic drawn after it that is not transparent there, by path;
+    // with `by`, only those under it (a view drawn above).
+    static std::vector<std::string> DrawnOver(const GameObject* part, const GameObject* by = nullptr);
     // "" when the screen shows an object's own graphic as the check wants it, else why not.
     static std::string WhyNotShown(const GameObject* part);
 

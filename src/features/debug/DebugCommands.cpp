@@ -70,6 +70,12 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
@@ -1122,47 +1128,171 @@ void DebugCommands::snapshot(std::string file) {
     std::fflush(stdout);
 }
 
+namespace {
+
+// The faults uiplant plants, each what a player would meet: the first four in the middle of the
+// view, the others one at a time on a cream page of their own low on the view.
+const char* const kPlantKinds[] = {"alpha",  "mask",  "covered", "offscreen", "overtext", "lastletter", "sliver", "spill", "strip",
+                                   "reach",  "ghost", "blank",   "zero",      "clear",    "slider",     "switch", "under"};
+
+engine::GameObject* PlantBox(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    auto* r = go->AddComponent<engine::RectTransform>();
+    r->SetParent(parent->transform(), false);
+    r->SetSizeDelta(size);
+    r->SetAnchoredPosition(at);
+    return go;
+}
+
+engine::Image* PlantImage(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size, engine::Color colour) {
+    auto* image = PlantBox(parent, name, at, size)->AddComponent<engine::Image>();
+    image->SetColor(colour);
+    return image;
+}
+
+engine::Text* PlantLabel(engine::GameObject* parent, const std::string& name, engine::Vector2 at, const std::string& words,
+                         engine::Vector2 size = {400, 60}) {
+    auto* text = PlantBox(parent, name, at, size)->AddComponent<engine::Text>();
+    text->SetText(words);
+    text->SetFontSize(36);
+    text->SetColor(engine::Color{0.1f, 0.1f, 0.1f, 1});
+    return text;
+}
+
+// A picture of 16 x 16 texels of one colour.
+std::shared_ptr<engine::Sprite> PlantPicture(float alpha) {
+    auto texture = engine::Texture2D::Create(16, 16, engine::TextureFormat::RGBA32, false);
+    texture->SetPixels(std::vector<engine::Color>(256, engine::Color{0.3f, 0.5f, 0.7f, alpha}));
+    texture->Apply();
+    return engine::Sprite::Create(texture, {0, 0, 16, 16}, {0.5f, 0.5f});
+}
+
+}  // namespace
+
 void DebugCommands::uiplant(std::string kind) {
     HOTFIX_VOID(DebugCommands, uiplant, 0, kind);
-    UILogicView* top = DebugTopView();
-    engine::GameObject* root = top ? top->uiDialog()->gameObject() : nullptr;
-    if (!root) {
-        Log::LogWarning("uiplant: no view on top");
+    std::string kinds;
+    for (const char* k : kPlantKinds) kinds += std::string(kinds.empty() ? "" : ", ") + k;
+    if (std::find(std::begin(kPlantKinds), std::end(kPlantKinds), kind) == std::end(kPlantKinds)) {
+        Log::LogWarning("uiplant: no kind " + kind + " (" + kinds + ")");
         return;
     }
-    auto box = [](engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
-        engine::GameObject* go = engine::GameObject::Create(name);
-        auto* r = go->AddComponent<engine::RectTransform>();
-        r->SetParent(parent->transform(), false);
-        r->SetSizeDelta(size);
-        r->SetAnchoredPosition(at);
-        return go;
-    };
-    auto label = [&](engine::GameObject* parent, engine::Vector2 at) {
-        engine::GameObject* go = box(parent, "PlantedText", at, {400, 60});
-        auto* text = go->AddComponent<engine::Text>();
-        text->SetText("Planted " + kind);
-        text->SetFontSize(36);
-        text->SetColor(engine::Color{0.1f, 0.1f, 0.1f, 1});
-        return go;
-    };
-    engine::GameObject* plant = box(root, "Planted_" + kind, {0, 0}, {400, 60});
+    // "under" plants in the view under the top one, over the top one's graphics: a view under a
+    // pop-up is checked where it shows.
+    UILogicView* top = DebugTopView();
+    if (kind == "under" && top && UIManager::HasInstance()) {
+        UILogicView* below = nullptr;
+        bool seenTop = false;
+        std::vector<UILogicView*> views = UIManager::GetInstance()->GetViewList();
+        for (auto it = views.rbegin(); it != views.rend() && !below; ++it) {
+            UILogicView* v = *it;
+            if (!v || !v->CheckStatus(EViewStatus::REQUIRE_SHOW) || !v->uiDialog() || v->dlgName() == UIManager::WAITING_VIEW) continue;
+            if (seenTop) below = v;
+            if (v == top) seenTop = true;
+        }
+        top = below;
+    }
+    engine::GameObject* root = top && top->uiDialog() ? top->uiDialog()->gameObject() : nullptr;
+    if (!root) {
+        Log::LogWarning(std::string("uiplant: no view ") + (kind == "under" ? "under the top one" : "on top"));
+        return;
+    }
+    // One plant of the later kinds at a time, on its page: the one before goes.
+    const bool paged = std::find(std::begin(kPlantKinds), std::begin(kPlantKinds) + 4, kind) == std::begin(kPlantKinds) + 4;
+    if (paged)
+        for (engine::Transform* child : std::vector<engine::Transform*>(root->transform()->children()))
+            if (child->gameObject()->name().rfind("Planted_", 0) == 0 &&
+                std::find(std::begin(kPlantKinds), std::begin(kPlantKinds) + 4, child->gameObject()->name().substr(8)) ==
+                    std::begin(kPlantKinds) + 4)
+                engine::Destroy(child->gameObject());
+    const std::string words = "Planted " + kind;
+    const engine::Color page{0.95f, 0.92f, 0.85f, 1};
+    engine::GameObject* plant = PlantBox(root, "Planted_" + kind, paged ? engine::Vector2{0, -700} : engine::Vector2{0, 0}, {400, 60});
+    if (paged) {
+        if (kind == "under") {
+            auto* canvas = plant->AddComponent<engine::Canvas>();
+            canvas->SetOverrideSorting(true);
+            canvas->SetSortingOrder(30000);
+        }
+        PlantImage(plant, "PlantedPage", {0, 0}, {1000, 300}, page);
+    }
     if (kind == "alpha") {
         plant->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
-        label(plant, {0, 0});
+        PlantLabel(plant, "PlantedText", {0, 0}, words);
     } else if (kind == "mask") {
         plant->AddComponent<engine::RectMask2D>();
         plant->rectTransform()->SetSizeDelta({40, 40});
-        label(plant, {400, 0});
+        PlantLabel(plant, "PlantedText", {400, 0}, words);
     } else if (kind == "covered") {
-        label(plant, {0, 0});
-        box(plant, "PlantedCover", {0, 0}, {440, 80})->AddComponent<engine::Image>()->SetColor(engine::Color{0.6f, 0.3f, 0.3f, 1});
+        PlantLabel(plant, "PlantedText", {0, 0}, words);
+        PlantImage(plant, "PlantedCover", {0, 0}, {440, 80}, engine::Color{0.6f, 0.3f, 0.3f, 1});
     } else if (kind == "offscreen") {
-        label(plant, {6000, 0});
-    } else {
-        engine::Destroy(plant);
-        Log::LogWarning("uiplant: no kind " + kind + " (alpha, mask, covered, offscreen)");
-        return;
+        PlantLabel(plant, "PlantedText", {6000, 0}, words);
+    } else if (kind == "overtext") {
+        // A text moved onto another: both printed over each other.
+        PlantLabel(plant, "PlantedText", {0, 0}, words);
+        PlantLabel(plant, "PlantedOther", {24, 8}, "Planted other");
+    } else if (kind == "lastletter") {
+        // A box over all of a label but its last letter.
+        engine::Text* text = PlantLabel(plant, "PlantedText", {0, 0}, words.substr(0, words.size() - 1), {600, 60});
+        text->SetAlignment(engine::TextAnchor::MiddleLeft);
+        const float head = text->preferredWidth();
+        text->SetText(words);
+        PlantImage(plant, "PlantedCover", {-300 + head / 2, 0}, {head, 80}, engine::Color{0.6f, 0.3f, 0.3f, 1});
+    } else if (kind == "sliver") {
+        // A mask that leaves of the label's line (36 high about its middle) its top third.
+        engine::GameObject* window = PlantBox(plant, "PlantedWindow", {0, 33}, {500, 54});
+        window->AddComponent<engine::RectMask2D>();
+        engine::Text* text = PlantLabel(window, "PlantedText", {0, -33}, words);
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    } else if (kind == "spill") {
+        // A white label longer than its button, onto the cream page.
+        engine::Image* button = PlantImage(plant, "PlantedButton", {0, 0}, {220, 80}, engine::Color{0.35f, 0.55f, 0.35f, 1});
+        engine::Text* text = PlantLabel(button->gameObject(), "PlantedText", {0, 0}, words + " of a long label", {220, 80});
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+        text->SetColor(engine::Color{1, 1, 1, 1});
+    } else if (kind == "strip" || kind == "reach") {
+        // A list of four tasks: its viewport cut to a strip; or its only post laid beyond its
+        // content's end, where no scrolling brings it.
+        const bool strip = kind == "strip";
+        engine::GameObject* view = PlantBox(plant, "PlantedList", {0, 0}, {700, strip ? 40.0f : 240.0f});
+        auto* scroll = view->AddComponent<engine::ScrollRect>();
+        scroll->SetHorizontal(false);
+        engine::GameObject* viewport = PlantBox(view, "Viewport", {0, 0}, {700, strip ? 40.0f : 240.0f});
+        viewport->AddComponent<engine::RectMask2D>();
+        // The content from the viewport's top down: four rows of 110, or one row's 240.
+        const float length = strip ? 450.0f : 240.0f;
+        engine::GameObject* content = PlantBox(viewport, "Content", {0, 0}, {700, length});
+        content->rectTransform()->SetPivot({0.5f, 1});
+        content->rectTransform()->SetAnchoredPosition({0, strip ? 20.0f : 120.0f});
+        scroll->SetViewport(viewport->rectTransform());
+        scroll->SetContent(content->rectTransform());
+        for (int i = 0; i < (strip ? 4 : 1); ++i) {
+            // From the content's middle: a row under the one before, or 400 past the content's end.
+            const float y = strip ? length / 2 - 60.0f - 110.0f * static_cast<float>(i) : -length / 2 - 400.0f;
+            engine::Image* cell = PlantImage(content, "Task" + std::to_string(i), {0, y}, {660, 100}, engine::Color{1, 0.98f, 0.94f, 1});
+            PlantLabel(cell->gameObject(), "PlantedText", {0, 0}, words + " " + std::to_string(i))->SetAlignment(engine::TextAnchor::MiddleCenter);
+        }
+    } else if (kind == "ghost") {
+        // A label 18 of 255 off its page's colour.
+        const float off = 18.0f / 255;
+        PlantLabel(plant, "PlantedText", {0, 0}, words)->SetColor(engine::Color{page.r - off, page.g - off, page.b - off, 1});
+    } else if (kind == "blank") {
+        PlantLabel(plant, "PlantedText", {0, 0}, "");
+    } else if (kind == "zero" || kind == "clear") {
+        engine::Image* picture = PlantImage(plant, "PlantedPicture", {0, 0}, kind == "zero" ? engine::Vector2{0, 0} : engine::Vector2{120, 120},
+                                            engine::Color{1, 1, 1, 1});
+        picture->SetSprite(PlantPicture(kind == "zero" ? 1.0f : 0.0f));
+    } else if (kind == "slider") {
+        engine::Image* bar = PlantImage(plant, "PlantedSlider", {0, 0}, {500, 40}, engine::Color{0.35f, 0.55f, 0.35f, 1});
+        bar->gameObject()->AddComponent<engine::Slider>()->SetValue(0.8f);
+    } else if (kind == "switch") {
+        engine::Image* body = PlantImage(plant, "PlantedSwitch", {0, 0}, {140, 70}, engine::Color{0.35f, 0.55f, 0.35f, 1});
+        body->gameObject()->AddComponent<engine::Toggle>();
+    } else if (kind == "under") {
+        PlantLabel(plant, "PlantedText", {0, 0}, words);
+        PlantImage(plant, "PlantedCover", {0, 0}, {440, 80}, engine::Color{0.6f, 0.3f, 0.3f, 1});
     }
     std::printf("uiplant: %s planted in %s\n", kind.c_str(), top->dlgName().c_str());
     std::fflush(stdout);
