@@ -502,6 +502,9 @@ TEST_F(DrawAuditTest, ASliderAndAToggleShowTheirState) {
              toggle("Tab1", {720, 360}, false, false, group);
          },
          "Tab0: on, and it looks as View/Tab1, which is off"},
+        {"the one tab of a group that keeps one on",
+         [&] { toggle("Tab0", {560, 360}, true, false, Box(canvas, "Tabs", {640, 360}, {400, 100}, false)->AddComponent<engine::ToggleGroup>()); },
+         ""},
         {"two tabs, the chosen one lit",
          [&] {
              auto* group = Box(canvas, "Tabs", {640, 360}, {400, 100}, false)->AddComponent<engine::ToggleGroup>();

@@ -4,11 +4,13 @@
 //               [--allow FILE] [--gaps FILE]... [--fps N] [--frames N] [--server-arg ARG]...
 // The walk fails on an error line of the client outside the allow-list, a crash (or any end of
 // the client before the walk ends it), a view that does not come on top, an expectation of the
-// walk file not met, a "no answer for" line of the server, and a text or picture of the top view
-// that the screen does not show: after every step that may change the screen, once it has settled
+// walk file not met, a "no answer for" line of the server, and what a player would not see or read
+// of the views on the screen: after every step that may change the screen, once it has settled
 // (the waiting overlay gone, no new request at the server, and what the UI draws unchanged a few
-// frames, within the frame bound), the client's "drawcheck" names each one with why, and the walk
-// takes a picture of the screen ("snapshot FILE") unless it took one of that same screen before.
+// frames, within the frame bound), the client's "drawcheck" names each fault with its view and
+// why (no view to check at all is one too; what only a view's data fills passes in the registry's
+// pass, which opens views by name without it), and the walk takes a picture of the screen
+// ("snapshot FILE") unless it took one of that same screen before.
 // A failure whose line holds a pattern of the gap list is a known gap: logged with its missing
 // piece, not failed. Everything
 // goes to DIR: the client's and the server's output, the pictures of the views (snapshots/), and

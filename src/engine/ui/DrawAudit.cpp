@@ -776,7 +776,15 @@ struct BlankExemption {
     const char* why;
 };
 constexpr BlankExemption kBlankExemptions[] = {
-    {"", ""},  // (none yet: the list ends here)
+    // The shop writes an item's purchase limit ("3 a day") and writes it blank for an item sold
+    // without one: the cell's and the item page's limit line.
+    {"/LimitedTimesText", "a shop item sold without a purchase limit has no limit line"},
+    {"uimall_iteminfo/Content/LimitedText", "a shop item sold without a purchase limit has no limit line"},
+    // An achievement category's badge counts the rewards waiting in it; with none waiting the
+    // count is written blank and its badge hidden.
+    {"AchievementTypeNode/TypeItem/ProgressText", "an achievement category with no reward waiting has no count"},
+    // A card's page names the dish the card cooks; a card without one has none to name.
+    {"uicard_info/OperationNode/TextDishName", "a card that cooks no dish has no dish name"},
 };
 
 std::string BlankExempt(const Text& text) {
@@ -1188,11 +1196,14 @@ private:
                 Color c = s->tint;
                 if (!s->triangles.empty()) c = s->triangles.front().color;
                 else if (!s->glyphs.empty()) c = s->glyphs.front().color;
+                // A text by its colour and size alone: its words, and so its place, are its own.
+                const float height = s->isText ? (s->glyphs.empty() ? 0 : s->glyphs.front().bounds.height) : b.height;
                 std::snprintf(buf, sizeof buf, "%c %p %d %d %d %d | %d %d %d %d;", s->isText ? 'T' : 'I', static_cast<const void*>(s->texture.get()),
                               static_cast<int>(std::lround(c.r * 16)), static_cast<int>(std::lround(c.g * 16)),
                               static_cast<int>(std::lround(c.b * 16)), static_cast<int>(std::lround(c.a * 16)),
-                              static_cast<int>(std::lround((b.x - own.x) / 4)), static_cast<int>(std::lround((b.y - own.y) / 4)),
-                              s->isText ? 0 : static_cast<int>(std::lround(b.width / 4)), static_cast<int>(std::lround(b.height / 4)));
+                              s->isText ? 0 : static_cast<int>(std::lround((b.x - own.x) / 4)),
+                              s->isText ? 0 : static_cast<int>(std::lround((b.y - own.y) / 4)),
+                              s->isText ? 0 : static_cast<int>(std::lround(b.width / 4)), static_cast<int>(std::lround(height / 4)));
                 look += buf;
             }
             return false;
@@ -1231,6 +1242,8 @@ private:
         if (peers.empty() && parent)
             for (const Transform* sibling : parent->children())
                 if (const Toggle* t = sibling->gameObject()->GetComponent<Toggle>(); t && t != &toggle && t->isActiveAndEnabled()) peers.push_back(t);
+        // The one toggle of a group that keeps one on never changes: there is nothing to tell apart.
+        if (toggle.group() && !toggle.group()->allowSwitchOff() && toggle.isOn() && peers.empty()) return;
         const Toggle* other = nullptr;
         for (const Toggle* p : peers)
             if (p->isOn() != toggle.isOn()) other = p;
