@@ -421,7 +421,9 @@ bool HasMask(const GameObject* go) {
     return false;
 }
 
-std::optional<Scroller> ScrollerOf(const Graphic* g, const Camera* camera, const std::vector<DrawAudit::Carousel>& carousels) {
+// What may move a graphic into view, nearest first (a list on a carousel's page, say, then the carousel).
+std::vector<Scroller> ScrollersOf(const Graphic* g, const Camera* camera, const std::vector<DrawAudit::Carousel>& carousels) {
+    std::vector<Scroller> out;
     for (const Transform* t = g->transform(); t; t = t->parent()) {
         for (const DrawAudit::Carousel& c : carousels) {
             if (std::find(c.pages.begin(), c.pages.end(), t->gameObject()) == c.pages.end()) continue;
@@ -444,7 +446,8 @@ std::optional<Scroller> ScrollerOf(const Graphic* g, const Camera* camera, const
                 const Vector2 a = CanvasDrawing::ToScreen(camera, o), b = CanvasDrawing::ToScreen(camera, e);
                 s.step = std::hypot(b.x - a.x, b.y - a.y);
             }
-            return s;
+            out.push_back(s);
+            continue;
         }
         const Transform* parent = t->parent();
         if (!parent) break;
@@ -464,10 +467,10 @@ std::optional<Scroller> ScrollerOf(const Graphic* g, const Camera* camera, const
                     if (HasMask(m->gameObject())) s.masked = true;
                     if (m == p) break;
                 }
-                return s;
+                out.push_back(s);
             }
     }
-    return std::nullopt;
+    return out;
 }
 
 // Whether a mask is the window a scroller moves its content through: a mask between a list's
@@ -481,15 +484,20 @@ bool IsWindow(const GameObject* mask, const Scroller& s) {
 // screen.
 bool Reachable(const Scroller& s, const Rect& r, const Rect& screen) {
     if (s.carousel) {
-        // The waiting page beside a shown one, a step from it along the axis.
-        if (!s.shown || Empty(Intersect(s.shownRect, screen))) return false;
+        // The waiting page beside a shown one, a step from it along the axis (whether the shown one
+        // is in view is its own graphics' question: a carousel on a page that waits itself, say).
+        if (!s.shown) return false;
         const int axis = s.along[1] ? 1 : 0, across = 1 - axis;
         const float offset = (Lo(s.pageRect, axis) + Hi(s.pageRect, axis) - Lo(s.shownRect, axis) - Hi(s.shownRect, axis)) / 2;
         const float acrossOffset = (Lo(s.pageRect, across) + Hi(s.pageRect, across) - Lo(s.shownRect, across) - Hi(s.shownRect, across)) / 2;
-        const float slack = 2 + 0.05f * s.step;
-        if (std::fabs(offset) > s.step + slack || std::fabs(acrossOffset) > slack) return false;
-        return Lo(r, axis) >= Lo(s.shownRect, axis) - s.step - slack && Hi(r, axis) <= Hi(s.shownRect, axis) + s.step + slack &&
-               !Apart(r, s.shownRect, across);
+        // The next slot, not the one after: nearer than a step and a page's extent (the slots lie
+        // a step apart, a page's extent or more, and a carousel may rest them farther apart than
+        // its pages are wide).
+        const float extent = Hi(s.pageRect, axis) - Lo(s.pageRect, axis);
+        const float reach = std::max(s.step, extent) + extent;
+        const float slack = 2 + 0.05f * extent;
+        if (std::fabs(offset) >= reach || std::fabs(acrossOffset) > slack) return false;
+        return Lo(r, axis) >= Lo(s.shownRect, axis) - reach && Hi(r, axis) <= Hi(s.shownRect, axis) + reach && !Apart(r, s.shownRect, across);
     }
     const Rect window = Intersect(s.masked ? s.viewport : screen, screen);
     if (Empty(window)) return false;
@@ -863,7 +871,8 @@ private:
         Bounds hull;
         for (const Rect& r : parts) hull.Add(r);
         const Rect whole = hull.rect();
-        const std::optional<Scroller> scroller = ScrollerOf(g, step.camera, mCarousels);
+        const std::vector<Scroller> scrollers = ScrollersOf(g, step.camera, mCarousels);
+        const Scroller* scroller = scrollers.empty() ? nullptr : &scrollers.front();
         const Rect& screen = mScreen.screen();
         Rect visible = whole;
         if (step.camera && !(Within(screen, step.camera->pixelRect(), 0, 0.5f) && Within(screen, step.camera->pixelRect(), 1, 0.5f))) {
@@ -879,10 +888,14 @@ private:
             visible = Intersect(visible, view);
         }
         for (const CanvasDrawing::MaskClip& m : step.masks) {
-            const bool window = scroller && IsWindow(m.object, *scroller);
+            // The scroller whose window the mask is, if any.
+            const Scroller* windowOf = nullptr;
+            for (const Scroller& sc : scrollers)
+                if (!windowOf && IsWindow(m.object, sc)) windowOf = &sc;
+            const bool window = windowOf != nullptr;
             const std::string name = AuditPath(m.object);
             for (int axis = 0; axis < 2; ++axis) {
-                if (window && scroller->along[axis]) continue;
+                if (window && windowOf->along[axis]) continue;
                 if (Apart(visible, m.rect, axis))
                     return window ? "outside the viewport of " + name + " across its list's axis"
                                   : "masked: wholly outside the mask of " + name;
@@ -894,22 +907,28 @@ private:
             }
             for (int axis = 0; axis < 2 && window; ++axis)
                 if (Apart(visible, m.rect, axis)) {
-                    if (Reachable(*scroller, whole, screen)) return "-";
+                    if (Reachable(*windowOf, whole, screen)) return "-";
+                    if (windowOf->carousel)
+                        return "beyond the reach of the carousel of " + AuditPath(windowOf->holder) + ": no move brings it (" + Where(whole) +
+                               ") into the window of " + name;
                     return "beyond its list's reach: no scrolling brings it (" + Where(whole) + ") into the viewport of " + name;
                 }
             visible = Intersect(visible, m.rect);
         }
         if (!step.painted) return "masked: culled by a rectangle mask";
-        bool off = false, offAcross = false;
-        for (int axis = 0; axis < 2; ++axis)
-            if (Apart(visible, screen, axis)) {
-                off = true;
-                if (!scroller || !scroller->along[axis]) offAcross = true;
-            }
+        // Off the screen: scrolled out if some scroller brings it in along its axis.
+        auto offAcross = [&](const Scroller* sc) {
+            bool across = false;
+            for (int axis = 0; axis < 2; ++axis)
+                if (Apart(visible, screen, axis) && (!sc || !sc->along[axis])) across = true;
+            return across;
+        };
+        const bool off = Apart(visible, screen, 0) || Apart(visible, screen, 1);
         if (off) {
-            if (scroller && !offAcross && Reachable(*scroller, whole, screen)) return "-";
+            for (const Scroller& sc : scrollers)
+                if (!offAcross(&sc) && Reachable(sc, whole, screen)) return "-";
             const std::string at = " (" + Where(visible) + "; the screen is " + Pixels(screen.width) + "x" + Pixels(screen.height) + ")";
-            if (scroller && !offAcross) {
+            if (scroller && !offAcross(scroller)) {
                 const std::string of = scroller->carousel ? "the carousel of " : "the list ";
                 return "off screen, beyond the reach of " + of + AuditPath(scroller->holder) + at;
             }
@@ -1045,8 +1064,8 @@ private:
         for (const Letter& l : letters) inkHull.Add(l.ink);
         // What holds a text that scrolls moves with it: it is looked for within the list's content
         // (or the carousel's page), not on the view round the list.
-        const std::optional<Scroller> scroller = ScrollerOf(&text, step.camera, mCarousels);
-        const Transform* top = scroller ? scroller->moved : mRoots[static_cast<size_t>(root)]->transform();
+        const std::vector<Scroller> scrollers = ScrollersOf(&text, step.camera, mCarousels);
+        const Transform* top = !scrollers.empty() ? scrollers.front().moved : mRoots[static_cast<size_t>(root)]->transform();
         if (const Step* holder = HolderOf(mScreen, step, index, inkHull.rect(), root, top)) {
             size_t k = 0;
             mScreen.StepOf(holder->graphic, &k);
