@@ -109,6 +109,7 @@
 #include "features/lobbystate/LobbyMsgProxy.h"
 #include "features/lobbystate/ModuleOpenModel.h"
 #include "features/RedDotHooks.h"
+#include "features/CarouselPages.h"
 #include "features/lobbystate/RedDotModel.h"
 #include "features/lobbystate/RedDotProxy.h"
 #include "features/makeup/MakeUpModel.h"
@@ -740,6 +741,7 @@ void FeatureHooks::Install() {
     CardCG::RegisterComponent();
     CardInfoShow::RegisterComponent();
     RoundMoveIcon::RegisterComponent();
+    InstallCarouselPages();
     DrawCardResourceShow::RegisterComponent();
     CardBagBigItemGO::RegisterComponent();
     CardFragmentCell::RegisterComponent();

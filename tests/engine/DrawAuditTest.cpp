@@ -1,5 +1,6 @@
 // What the screen shows of a view, held against what its scene holds: small scenes on the
-// 1280 x 720 screen, each with one text or picture the screen does or does not show.
+// 1280 x 720 screen, each with one text, picture or control the screen does or does not show as
+// a player would see it, and beside each fault a near case that is none.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,17 +12,29 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/Texture2D.h"
+#include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawAudit.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace {
 
 using engine::Color;
 using engine::DrawAudit;
 using engine::GameObject;
+using engine::Rect;
+using engine::Vector2;
+
+const Color kPage{0.95f, 0.92f, 0.85f, 1};  // cream
+const Color kInk{0.15f, 0.1f, 0.08f, 1};    // dark brown
 
 class DrawAuditTest : public uitest::UITest {
 protected:
@@ -29,33 +42,62 @@ protected:
         UITest::SetUp();
         canvas = MakeCanvas("View");
         // A light page under everything: the screen starts black, as dark as the labels.
-        Box(canvas, "Page", {640, 360}, {1280, 720})->GetComponent<engine::Image>()->SetColor(Color{0.95f, 0.92f, 0.85f, 1});
+        Box(canvas, "Page", {640, 360}, {1280, 720})->GetComponent<engine::Image>()->SetColor(kPage);
     }
-    engine::Text* Label(GameObject* parent, const std::string& name, engine::Vector2 centre, const std::string& words,
-                        engine::Vector2 size = {300, 60}) {
+    engine::Text* Label(GameObject* parent, const std::string& name, Vector2 centre, const std::string& words,
+                        Vector2 size = {300, 60}) {
         GameObject* go = Box(parent, name, centre, size, false);
         auto* text = go->AddComponent<engine::Text>();
         text->SetText(words);
         text->SetFontSize(30);
         text->SetColor(Color{0, 0, 0, 1});
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
         return text;
     }
-    engine::Image* Cover(GameObject* parent, const std::string& name, engine::Vector2 centre, engine::Vector2 size,
-                         float alpha = 1) {
+    engine::Image* Cover(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, float alpha = 1) {
         auto* image = Box(parent, name, centre, size)->GetComponent<engine::Image>();
         image->SetColor(Color{0.5f, 0.2f, 0.2f, alpha});
         return image;
     }
-    // A picture of w x h texels, opaque but for a transparent middle when `frame`.
-    std::shared_ptr<engine::Sprite> Picture(int w, int h, bool frame) {
+    // A picture of w x h texels, opaque but for a transparent middle when `frame` (a border a fifth
+    // of its size), or clear all over when `clear`.
+    std::shared_ptr<engine::Sprite> Picture(int w, int h, bool frame, bool clear = false) {
         auto texture = engine::Texture2D::Create(w, h, engine::TextureFormat::RGBA32, false);
-        std::vector<Color> texels(static_cast<size_t>(w * h), Color{0.2f, 0.6f, 0.2f, 1});
+        std::vector<Color> texels(static_cast<size_t>(w * h), Color{0.2f, 0.6f, 0.2f, clear ? 0.0f : 1.0f});
         if (frame)
             for (int y = h / 5; y < h - h / 5; ++y)
                 for (int x = w / 5; x < w - w / 5; ++x) texels[static_cast<size_t>(y * w + x)].a = 0;
         texture->SetPixels(texels);
         texture->Apply();
         return engine::Sprite::Create(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f});
+    }
+    // A vertical (or horizontal) list: a scroll view with a masked viewport and a content of
+    // `length` along its axis from the viewport's top (or left) edge.
+    struct List {
+        GameObject* view;
+        GameObject* viewport;
+        GameObject* content;
+    };
+    List MakeList(Vector2 centre, Vector2 size, float length, bool vertical = true) {
+        GameObject* view = Box(canvas, "List", centre, size, false);
+        auto* scroll = view->AddComponent<engine::ScrollRect>();
+        scroll->SetHorizontal(!vertical);
+        scroll->SetVertical(vertical);
+        GameObject* viewport = Box(view, "Viewport", centre, size, false);
+        viewport->AddComponent<engine::RectMask2D>();
+        const Vector2 contentSize = vertical ? Vector2{size.x, length} : Vector2{length, size.y};
+        const Vector2 contentCentre = vertical ? Vector2{centre.x, centre.y + size.y / 2 - length / 2}
+                                               : Vector2{centre.x - size.x / 2 + length / 2, centre.y};
+        GameObject* content = Box(viewport, "Content", contentCentre, contentSize, false);
+        scroll->SetViewport(viewport->rectTransform());
+        scroll->SetContent(content->rectTransform());
+        return {view, viewport, content};
+    }
+    // The box of a text's last glyph on the screen, as the drawing lays it out.
+    static engine::Rect LastGlyph(const engine::Text* text) {
+        for (const engine::CanvasDrawing::ScreenStep& step : engine::CanvasDrawing::ScreenOrder())
+            if (step.graphic == text && !step.glyphs.empty()) return step.glyphs.back().bounds;
+        return {};
     }
     DrawAudit::Report Check() {
         Frames(1);
@@ -64,16 +106,32 @@ protected:
     // The one finding of a report, as "name: why" (the object's own name), or "" for none.
     static std::string Only(const DrawAudit::Report& r) {
         if (r.faults.empty()) return "";
-        if (r.faults.size() > 1) return "more than one: " + r.faults[0].path + ", " + r.faults[1].path;
+        if (r.faults.size() > 1) return "more than one: " + r.faults[0].path + " (" + r.faults[0].why + "), " + r.faults[1].path;
         const std::string& path = r.faults[0].path;
         return path.substr(path.rfind('/') + 1) + ": " + r.faults[0].why;
+    }
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        const char* why;  // the start of the one finding's "name: why", "" for none
+    };
+    void Run(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            TearDown();
+            SetUp();
+            c.build();
+            const std::string got = Only(Check());
+            if (std::string(c.why).empty()) EXPECT_EQ(got, "");
+            else EXPECT_EQ(got.substr(0, std::string(c.why).size()), c.why) << got;
+        }
     }
 
     GameObject* canvas = nullptr;
 };
 
 TEST_F(DrawAuditTest, ATextInPlainSightIsShownAndCounted) {
-    Cover(canvas, "Panel", {640, 360}, {600, 200});  // drawn before it: behind it
+    Cover(canvas, "Panel", {640, 360}, {600, 200})->SetColor(Color{1, 0.97f, 0.92f, 1});  // drawn before it: behind it
     Label(canvas, "Title", {640, 360}, "Daily tasks");
     const DrawAudit::Report r = Check();
     EXPECT_EQ(r.texts, 1);
@@ -81,12 +139,7 @@ TEST_F(DrawAuditTest, ATextInPlainSightIsShownAndCounted) {
 }
 
 TEST_F(DrawAuditTest, EachWayOfNotShowingATextIsNamed) {
-    struct Case {
-        const char* name;
-        std::function<void()> build;
-        const char* why;  // the start of the finding's reason
-    };
-    const std::vector<Case> cases = {
+    Run({
         {"under a canvas group at 0",
          [this] {
              GameObject* group = Box(canvas, "Cell", {640, 360}, {300, 60}, false);
@@ -106,7 +159,7 @@ TEST_F(DrawAuditTest, EachWayOfNotShowingATextIsNamed) {
              Label(canvas, "Level", {640, 360}, "Level 5");
              Cover(canvas, "Frame", {640, 360}, {400, 100});
          },
-         "Level: covered by View/Frame (drawn after it)"},
+         "Level: covered by View/Frame (drawn after it): \"Level 5\" of it hidden"},
         {"wholly under a picture drawn after it",
          [this] {
              Label(canvas, "Level", {640, 360}, "Level 5");
@@ -120,7 +173,7 @@ TEST_F(DrawAuditTest, EachWayOfNotShowingATextIsNamed) {
              Cover(canvas, "Panel", {640, 360}, {400, 100})->SetColor(Color{1, 1, 1, 1});
              Label(canvas, "Level", {640, 360}, "Level 5")->SetColor(Color{1, 1, 1, 1});
          },
-         "Level: no contrast: the screen shows its box in one colour"},
+         "Level: too little contrast: 1.0:1"},
         {"off the screen",
          [this] { Label(canvas, "Back", {-400, 360}, "Back"); },
          "Back: off screen"},
@@ -140,57 +193,427 @@ TEST_F(DrawAuditTest, EachWayOfNotShowingATextIsNamed) {
              text->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
          },
          "Label: a word broken across lines"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        c.build();
-        const std::string got = Only(Check());
-        EXPECT_EQ(got.substr(0, std::string(c.why).size()), c.why) << got;
-    }
+    });
 }
 
 TEST_F(DrawAuditTest, WhatStillShowsThroughIsNoFault) {
-    struct Case {
-        const char* name;
-        std::function<void()> build;
-    };
-    const std::vector<Case> cases = {
+    Run({
         {"under a half-transparent box",
          [this] {
              Label(canvas, "Level", {640, 360}, "Level 5");
-             Cover(canvas, "Shade", {640, 360}, {400, 100}, 0.5f);
-         }},
+             Cover(canvas, "Shade", {640, 360}, {400, 100}, 0.3f);
+         },
+         ""},
         {"inside a frame with a transparent middle",
          [this] {
              Label(canvas, "Level", {640, 360}, "5", {40, 40});
              Cover(canvas, "Frame", {640, 360}, {200, 200})->SetSprite(Picture(20, 20, true));
-         }},
-        {"half under a box",
+         },
+         ""},
+        {"beside a box",
          [this] {
              Label(canvas, "Level", {640, 360}, "Level 5");
-             Cover(canvas, "Badge", {740, 360}, {200, 100});
-         }},
+             Cover(canvas, "Badge", {800, 360}, {100, 100});
+         },
+         ""},
         {"under a box that lets no colour through",
          [this] {
              Label(canvas, "Level", {640, 360}, "Level 5");
              Cover(canvas, "Catcher", {640, 360}, {400, 100}, 0);
-         }},
-        {"a text left empty, or of no colour, under a box",
+         },
+         ""},
+        {"a text a template left empty, or of no colour, under a box",
          [this] {
-             Label(canvas, "Empty", {640, 360}, " ");
+             Box(canvas, "Empty", {640, 360}, {300, 60}, false)->AddComponent<engine::Text>();
              Label(canvas, "Clear", {640, 360}, "Hidden on purpose")->SetColor(Color{0, 0, 0, 0});
              Cover(canvas, "Panel", {640, 360}, {400, 100});
-         }},
+         },
+         ""},
+    });
+}
+
+// A letter lost is a word misread: a text is covered as soon as any of its letters is, by an
+// opaque graphic or by another text drawn after it, beyond a corner's touch.
+TEST_F(DrawAuditTest, ALetterUnderATextOrAnOpaqueGraphicDrawnAfterItIsNamed) {
+    Run({
+        {"a text moved onto another",
+         [this] {
+             Label(canvas, "Name", {640, 360}, "Stamina drink");
+             Label(canvas, "Price", {650, 362}, "Price 200");
+         },
+         "Name: part covered by the text View/Price (drawn after it)"},
+        {"a box over all of a label but its last letter",
+         [this] {
+             engine::Text* text = Label(canvas, "Title", {640, 360}, "Daily tasks");
+             // From the label's left to its last letter's, as the drawing lays them out.
+             Frames(1);
+             const Rect last = LastGlyph(text);
+             Cover(canvas, "Box", {(440 + last.x) / 2, 360}, {last.x - 440, 80});
+         },
+         "Title: part covered by View/Box (drawn after it): \"Daily task\" of it hidden"},
+        {"a badge over one letter",
+         [this] {
+             Label(canvas, "Count", {640, 360}, "Friends 12");
+             Cover(canvas, "Dot", {700, 360}, {16, 24});
+         },
+         "Count: part covered by View/Dot (drawn after it)"},
+        {"two texts one above the other",
+         [this] {
+             Label(canvas, "Name", {640, 400}, "Stamina drink");
+             Label(canvas, "Price", {640, 340}, "Price 200");
+         },
+         ""},
+        {"a box touching the last letter's edge",
+         [this] {
+             engine::Text* text = Label(canvas, "Title", {640, 360}, "Daily tasks");
+             Frames(1);
+             const Rect last = LastGlyph(text);
+             // To a tenth into the last letter's box: the edge of its side bearing.
+             Cover(canvas, "Box", {(last.xMax() - 0.1f * last.width + 900) / 2, 360}, {900 - last.xMax() + 0.1f * last.width, 80});
+         },
+         ""},
+    });
+}
+
+// A mask that is not a list's window cuts no letter; a list's viewport may cut a row along the
+// list's axis (the player scrolls), never across it.
+TEST_F(DrawAuditTest, AMaskCutsATextOnlyAlongItsListsAxis) {
+    Run({
+        {"a mask leaving a sliver a third of the label's height",
+         [this] {
+             // The label's line from y 357 to 387, its letters' strokes from about 363 to 381; the
+             // mask from 377 up.
+             GameObject* mask = Box(canvas, "Window", {640, 397}, {400, 40}, false);
+             mask->AddComponent<engine::RectMask2D>();
+             Label(mask, "Name", {640, 372}, "Stamina drink");
+         },
+         "Name: cut by the mask of View/Window"},
+        {"a label wholly inside a mask",
+         [this] {
+             GameObject* mask = Box(canvas, "Window", {640, 360}, {400, 100}, false);
+             mask->AddComponent<engine::RectMask2D>();
+             Label(mask, "Name", {640, 360}, "Stamina drink");
+         },
+         ""},
+        {"a row of a vertical list wider than its viewport",
+         [this] {
+             List list = MakeList({640, 360}, {160, 300}, 600);
+             Label(list.content, "Row", {640, 480}, "Serve three coffees", {400, 60});
+         },
+         "Row: cut across its list's axis by the viewport of View/List/Viewport"},
+        {"a row of a vertical list half scrolled out at its viewport's top",
+         [this] {
+             List list = MakeList({640, 360}, {500, 300}, 600);
+             Label(list.content, "Row", {640, 510}, "Serve three coffees", {400, 60});
+         },
+         ""},
+        {"a column of a horizontal list taller than its viewport",
+         [this] {
+             List list = MakeList({640, 360}, {500, 10}, 1000, false);
+             Label(list.content, "Card", {500, 360}, "Bea", {200, 60});
+         },
+         "Card: cut across its list's axis by the viewport of View/List/Viewport"},
+    });
+}
+
+TEST_F(DrawAuditTest, ATextStaysOnWhatHoldsIt) {
+    auto button = [this](const char* words, Color colour, float width) {
+        GameObject* b = Box(canvas, "Button", {640, 360}, {width, 70});
+        b->GetComponent<engine::Image>()->SetColor(colour);
+        engine::Text* text = Label(b, "Text", {640, 360}, words, {width, 70});
+        text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+        text->SetColor(Color{1, 1, 1, 1});
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        c.build();
-        EXPECT_EQ(Only(Check()), "");
-    }
+    Run({
+        {"a white label longer than its button, onto the cream page",
+         [&] { button("Collect all rewards", Color{0.3f, 0.5f, 0.3f, 1}, 160); },
+         "Text: runs outside View/Button, which holds it"},
+        {"a label within its button",
+         [&] { button("Collect", Color{0.3f, 0.5f, 0.3f, 1}, 200); },
+         ""},
+        {"a caption laid under its icon",
+         [this] {
+             GameObject* icon = Box(canvas, "Icon", {640, 400}, {80, 80});
+             icon->GetComponent<engine::Image>()->SetSprite(Picture(8, 8, false));
+             Label(icon, "Caption", {640, 335}, "Coffee beans", {200, 40});
+         },
+         ""},
+        {"a label laid across a thin track",
+         [this] {
+             GameObject* track = Box(canvas, "Track", {640, 360}, {20, 600});
+             track->GetComponent<engine::Image>()->SetColor(Color{0.85f, 0.8f, 0.7f, 1});
+             GameObject* goal = Box(track, "Goal", {640, 360}, {130, 150}, false);
+             Label(goal, "Points", {640, 360}, "100", {130, 36});
+         },
+         ""},
+    });
+}
+
+TEST_F(DrawAuditTest, ATextTooFaintForWhatLiesUnderItIsNamed) {
+    Run({
+        {"a label 18 of 255 off its page's colour",
+         [this] {
+             const float off = 18.0f / 255;
+             Label(canvas, "Hint", {640, 360}, "Tap to continue")->SetColor(Color{kPage.r - off, kPage.g - off, kPage.b - off, 1});
+         },
+         "Hint: too little contrast: 1."},
+        {"grey on brown",
+         [this] {
+             Cover(canvas, "Floor", {640, 360}, {600, 200})->SetColor(Color{0.3f, 0.2f, 0.15f, 1});
+             Label(canvas, "Status", {640, 360}, "Connecting...")->SetColor(Color{0.35f, 0.3f, 0.28f, 1});
+         },
+         "Status: too little contrast"},
+        {"a dark label on the page",
+         [this] { Label(canvas, "Hint", {640, 360}, "Tap to continue")->SetColor(kInk); },
+         ""},
+        {"a white label on an orange button",
+         [this] {
+             Cover(canvas, "Button", {640, 360}, {400, 80})->SetColor(Color{0.89f, 0.47f, 0.33f, 1});
+             Label(canvas, "Text", {640, 360}, "Collect")->SetColor(Color{1, 1, 1, 1});
+         },
+         ""},
+        {"a white label on the page, set off by a dark outline",
+         [this] {
+             engine::Text* text = Label(canvas, "Timer", {640, 360}, "00:00:29");
+             text->SetColor(Color{1, 1, 1, 1});
+             auto* outline = text->gameObject()->AddComponent<engine::Outline>();
+             outline->SetEffectColor(Color{0.2f, 0.15f, 0.1f, 1});
+             outline->SetEffectDistance({2, -2});
+         },
+         ""},
+    });
+}
+
+// A row the list has scrolled out of its viewport is counted, not failed, while scrolling can
+// bring it in: along the list's axis, within its content's reach.
+TEST_F(DrawAuditTest, ScrolledOutIsOnlyAlongTheListsAxisAndWithinItsReach) {
+    Run({
+        {"below the fold, within the content",
+         [this] {
+             List list = MakeList({640, 360}, {500, 300}, 900);
+             Label(list.content, "Row0", {640, 450}, "Shown");
+             Label(list.content, "Row9", {640, -100}, "Below the fold");
+         },
+         ""},
+        {"beyond the content's end",
+         [this] {
+             List list = MakeList({640, 360}, {500, 300}, 300);
+             Label(list.content, "Row9", {640, -100}, "Past the end");
+         },
+         "Row9: beyond its list's reach: no scrolling brings it"},
+        {"beside the viewport, across a vertical list's axis",
+         [this] {
+             List list = MakeList({640, 360}, {300, 300}, 900);
+             Label(list.content, "Row", {1000, 450}, "Aside", {200, 60});
+         },
+         "Row: outside the viewport of View/List/Viewport across its list's axis"},
+        {"in a viewport moved off the screen",
+         [this] {
+             List list = MakeList({640, 360}, {500, 300}, 900);
+             Label(list.content, "Post", {640, 450}, "The only post");
+             list.view->rectTransform()->SetAnchoredPosition(list.view->rectTransform()->anchoredPosition() + Vector2{-900, 0});
+         },
+         "Post: off screen"},
+    });
+    // Counted, in a list without a mask too: the content beyond the screen along its axis.
+    TearDown();
+    SetUp();
+    GameObject* strip = Box(canvas, "Strip", {640, 600}, {1280, 100}, false);
+    auto* carousel = strip->AddComponent<engine::ScrollRect>();
+    carousel->SetVertical(false);
+    GameObject* cards = Box(strip, "Cards", {1240, 600}, {2480, 100}, false);
+    carousel->SetContent(cards->rectTransform());
+    Label(cards, "Card0", {640, 600}, "Middle card");
+    Label(cards, "Card5", {1500, 600}, "Far card");
+    Label(cards, "Card4", {1250, 600}, "Card at the edge");
+    List list = MakeList({640, 300}, {500, 300}, 900);
+    Label(list.content, "Row0", {640, 400}, "Shown");
+    Label(list.content, "Row9", {640, -100}, "Below the fold");
+    const DrawAudit::Report r = Check();
+    EXPECT_EQ(Only(r), "");
+    EXPECT_EQ(r.scrolledOut, 2);
+    EXPECT_EQ(r.texts, 5);
+}
+
+TEST_F(DrawAuditTest, AListWhoseViewportShowsLessThanOneCellIsNamed) {
+    auto tasks = [this](float viewportHeight) {
+        List list = MakeList({640, 360}, {600, viewportHeight}, 480);
+        for (int i = 0; i < 4; ++i) {
+            GameObject* cell = Box(list.content, "Task" + std::to_string(i), {640, 360 + viewportHeight / 2 - 60 - 120.0f * i}, {560, 110});
+            cell->GetComponent<engine::Image>()->SetColor(Color{1, 0.98f, 0.94f, 1});
+        }
+    };
+    Run({
+        {"a viewport cut to a strip", [&] { tasks(60); }, "List: its viewport (600x60) shows less than one of its cells (560x110)"},
+        {"a viewport of two tasks", [&] { tasks(250); }, ""},
+    });
+}
+
+TEST_F(DrawAuditTest, ASliderAndAToggleShowTheirState) {
+    auto slider = [this](bool fill, bool handle, float value) {
+        GameObject* bar = Box(canvas, "Volume", {640, 360}, {400, 30});
+        bar->GetComponent<engine::Image>()->SetColor(Color{0.6f, 0.55f, 0.5f, 1});
+        auto* s = bar->AddComponent<engine::Slider>();
+        if (fill) {
+            GameObject* area = Box(bar, "Fill", {640, 360}, {400, 30});
+            area->GetComponent<engine::Image>()->SetColor(Color{0.9f, 0.6f, 0.2f, 1});
+            s->SetFillRect(area->rectTransform());
+        }
+        if (handle) s->SetHandleRect(Box(bar, "Handle", {640, 360}, {30, 40})->rectTransform());
+        s->SetValue(value);
+    };
+    auto toggle = [this](const char* name, Vector2 at, bool on, bool check, engine::ToggleGroup* group = nullptr) {
+        GameObject* go = Box(canvas, name, at, {120, 60});
+        go->GetComponent<engine::Image>()->SetColor(Color{0.4f, 0.7f, 0.4f, 1});
+        auto* t = go->AddComponent<engine::Toggle>();
+        t->SetToggleTransition(engine::Toggle::ToggleTransition::None);
+        if (check) {
+            GameObject* mark = Box(go, "Check", {at.x + 30, at.y}, {40, 40});
+            mark->GetComponent<engine::Image>()->SetColor(Color{1, 1, 1, 1});
+            t->SetGraphic(mark->GetComponent<engine::Image>());
+        }
+        if (group) t->SetGroup(group);
+        t->SetIsOn(on);
+        return t;
+    };
+    Run({
+        {"a slider with neither fill nor handle", [&] { slider(false, false, 0.8f); },
+         "Volume: its value (0.8) cannot be seen: it has neither fill nor handle"},
+        {"a slider whose fill is inactive", [&] {
+             slider(true, false, 0.5f);
+             GameObject* fill = canvas->GetComponentInChildren<engine::Slider>()->fillRect()->gameObject();
+             fill->SetActive(false);
+         },
+         "Volume: its value (0.5) cannot be seen: neither its fill nor its handle is drawn"},
+        {"a slider with its fill", [&] { slider(true, false, 0.3f); }, ""},
+        {"a slider at its start with its fill", [&] { slider(true, false, 0); }, ""},
+        {"a slider with its handle alone", [&] { slider(false, true, 0.5f); }, ""},
+        {"a switch with no check graphic", [&] { toggle("Mute", {640, 360}, false, false); },
+         "Mute: off, with no check graphic and no toggle beside it in the other state"},
+        {"a switch on with its check graphic", [&] { toggle("Mute", {640, 360}, true, true); }, ""},
+        {"a switch off with its check graphic", [&] { toggle("Mute", {640, 360}, false, true); }, ""},
+        {"a switch on whose check graphic is not drawn",
+         [&] { toggle("Mute", {640, 360}, true, true)->graphic()->gameObject()->SetActive(false); },
+         "Mute: on, but its check graphic View/Mute/Check is not drawn"},
+        {"two tabs, the chosen one looking as the other",
+         [&] {
+             auto* group = Box(canvas, "Tabs", {640, 360}, {400, 100}, false)->AddComponent<engine::ToggleGroup>();
+             toggle("Tab0", {560, 360}, true, false, group);
+             toggle("Tab1", {720, 360}, false, false, group);
+         },
+         "Tab0: on, and it looks as View/Tab1, which is off"},
+        {"the one tab of a group that keeps one on",
+         [&] { toggle("Tab0", {560, 360}, true, false, Box(canvas, "Tabs", {640, 360}, {400, 100}, false)->AddComponent<engine::ToggleGroup>()); },
+         ""},
+        {"two tabs, the chosen one lit",
+         [&] {
+             auto* group = Box(canvas, "Tabs", {640, 360}, {400, 100}, false)->AddComponent<engine::ToggleGroup>();
+             toggle("Tab0", {560, 360}, true, false, group)->GetComponent<engine::Image>()->SetColor(Color{0.9f, 0.8f, 0.3f, 1});
+             toggle("Tab1", {720, 360}, false, false, group);
+         },
+         ""},
+    });
+}
+
+TEST_F(DrawAuditTest, AnImageLaidOutToNothingOrAPictureOfNothingIsNamed) {
+    auto picture = [this](Vector2 size, std::shared_ptr<engine::Sprite> sprite) {
+        engine::Image* image = Cover(canvas, "Avatar", {640, 360}, size);
+        image->SetColor(Color{1, 1, 1, 1});
+        image->SetSprite(std::move(sprite));
+    };
+    Run({
+        {"an avatar laid out to 0 x 0", [&] { picture({0, 0}, Picture(8, 8, false)); }, "Avatar: laid out to nothing (0x0)"},
+        {"an avatar whose texels are all clear", [&] { picture({100, 100}, Picture(16, 16, false, true)); },
+         "Avatar: a picture with nothing opaque"},
+        {"an avatar's frame, opaque at its border", [&] { picture({100, 100}, Picture(100, 100, true)); }, ""},
+        {"a bar's fill at nothing along its length", [&] { picture({0, 30}, Picture(8, 8, false)); }, ""},
+    });
+    // A picture of nothing is the placeholder a view shows until its data is in.
+    TearDown();
+    SetUp();
+    picture({100, 100}, Picture(16, 16, false, true));
+    const DrawAudit::Report r = Check();
+    ASSERT_EQ(r.faults.size(), 1u);
+    EXPECT_TRUE(r.faults[0].wantsData);
+}
+
+TEST_F(DrawAuditTest, ABlankTextItsViewsCodeWroteIsNamedForTheDataItWants) {
+    Run({
+        {"a name its code wrote blank", [this] { Label(canvas, "Name", {640, 360}, ""); }, "Name: blank: its view's code wrote it so"},
+        {"a label its template leaves blank, never written",
+         [this] { Box(canvas, "Spare", {640, 360}, {300, 60}, false)->AddComponent<engine::Text>(); }, ""},
+        {"an input field's text before the player types",
+         [this] {
+             GameObject* field = Box(canvas, "Input", {640, 360}, {400, 60});
+             engine::Text* typed = Label(field, "Text", {640, 360}, "");
+             engine::Text* hint = Label(field, "Placeholder", {640, 360}, "Type a message");
+             hint->SetColor(Color{0.4f, 0.4f, 0.4f, 1});
+             field->GetComponent<engine::Image>()->SetColor(Color{1, 1, 1, 1});
+             field->AddComponent<engine::InputField>()->SetTextComponent(typed);
+         },
+         ""},
+        {"a blank name in a cell hidden at 0", [this] {
+             GameObject* cell = Box(canvas, "Cell", {640, 360}, {300, 60}, false);
+             cell->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+             Label(cell, "Name", {640, 360}, "");
+         }, ""},
+    });
+    Label(canvas, "Name", {640, 360}, "");
+    const DrawAudit::Report r = Check();
+    ASSERT_EQ(r.faults.size(), 1u);
+    EXPECT_TRUE(r.faults[0].wantsData);
+}
+
+// Every view on the screen is checked where it shows: under a pop-up's backdrop it is the pop-up's
+// to show, beside it the view's own faults count.
+TEST_F(DrawAuditTest, AViewUnderAPopUpIsCheckedWhereItShows) {
+    GameObject* lobby = Box(canvas, "Lobby", {640, 360}, {1280, 720}, false);
+    Label(lobby, "Title", {640, 600}, "Spring fair")->SetColor(kInk);
+    Label(lobby, "Hidden", {640, 300}, "Stages")->SetColor(kInk);
+    Label(lobby, "Side", {1150, 360}, "Gift", {120, 60})->SetColor(kInk);
+    Label(lobby, "Covered", {120, 360}, "Mail", {120, 60})->SetColor(kInk);
+    Cover(lobby, "Badge", {120, 360}, {140, 80});  // the lobby's own box over its own label
+    GameObject* popup = Box(canvas, "Popup", {640, 360}, {900, 720}, false);
+    Cover(popup, "Backdrop", {640, 360}, {900, 720})->SetColor(Color{0, 0, 0, 0.6f});
+    Cover(popup, "Panel", {640, 360}, {600, 300})->SetColor(Color{1, 0.98f, 0.94f, 1});
+    Label(popup, "Question", {640, 360}, "Buy 60 stamina?")->SetColor(kInk);
+    Frames(1);
+    const DrawAudit::Report r = DrawAudit::Check({lobby, popup});
+    ASSERT_EQ(r.faults.size(), 1u) << r.faults[0].path << ": " << r.faults[0].why;
+    EXPECT_EQ(r.faults[0].path, "View/Lobby/Covered");
+    EXPECT_EQ(r.faults[0].root, lobby);
+    EXPECT_EQ(r.underViews, 2) << "the lobby's title under the backdrop, its stages under the panel";
+    EXPECT_EQ(r.texts, 5);
+    // Checked alone, the lobby's label under the pop-up's panel is covered.
+    const DrawAudit::Report alone = DrawAudit::Check({lobby});
+    EXPECT_EQ(alone.underViews, 0);
+    ASSERT_EQ(alone.faults.size(), 2u);
+    EXPECT_EQ(alone.faults[0].path + ": " + alone.faults[0].why.substr(0, 27), "View/Lobby/Hidden: covered by View/Popup/Panel");
+}
+
+TEST_F(DrawAuditTest, ACarouselsPageWaitingBesideTheShownOneIsScrolledOut) {
+    GameObject* strip = Box(canvas, "Pages", {640, 360}, {1280, 400}, false);
+    GameObject* shown = Box(strip, "Page", {640, 360}, {1000, 400}, false);
+    Label(shown, "Title", {640, 360}, "Spring pool")->SetColor(kInk);
+    GameObject* waiting = Box(strip, "Page_Copy", {640 + 1280, 360}, {1000, 400}, false);
+    Label(waiting, "Title", {640 + 1280, 360}, "Summer pool")->SetColor(kInk);
+    const int source = DrawAudit::AddCarouselSource([&](const GameObject* root, std::vector<DrawAudit::Carousel>& out) {
+        if (root == canvas) out.push_back({{shown, waiting}, 0, 1280});
+    });
+    const DrawAudit::Report beside = Check();
+    EXPECT_EQ(Only(beside), "");
+    EXPECT_EQ(beside.scrolledOut, 1);
+    // Two pages away no move brings it in.
+    waiting->rectTransform()->SetAnchoredPosition(waiting->rectTransform()->anchoredPosition() + Vector2{1280, 0});
+    EXPECT_EQ(Only(Check()).substr(0, 42), "Title: off screen, beyond the reach of the");
+    // Masked by the strip's window, beside it again: counted as well.
+    waiting->rectTransform()->SetAnchoredPosition(waiting->rectTransform()->anchoredPosition() + Vector2{-1280, 0});
+    strip->AddComponent<engine::RectMask2D>();
+    const DrawAudit::Report masked = Check();
+    EXPECT_EQ(Only(masked), "");
+    EXPECT_EQ(masked.scrolledOut, 1);
+    DrawAudit::RemoveCarouselSource(source);
+    EXPECT_EQ(Only(Check()).substr(0, 28), "Title: masked: wholly outsid");
 }
 
 TEST_F(DrawAuditTest, ARowScrolledOutOfItsViewportIsCountedNotFailed) {
@@ -198,23 +621,15 @@ TEST_F(DrawAuditTest, ARowScrolledOutOfItsViewportIsCountedNotFailed) {
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     GameObject* viewport = Box(view, "Viewport", {640, 360}, {400, 200}, false);
     viewport->AddComponent<engine::RectMask2D>();
-    GameObject* content = Box(viewport, "Content", {640, 360}, {400, 200}, false);
+    GameObject* content = Box(viewport, "Content", {640, 160}, {400, 600}, false);
     scroll->SetViewport(viewport->rectTransform());
     scroll->SetContent(content->rectTransform());
-    Label(content, "Row0", {640, 360}, "Shown");
-    Label(content, "Row9", {640, 900}, "Below the fold");
-    // A scroll view without a mask: its content beyond the screen is scrolled out too.
-    GameObject* strip = Box(canvas, "Strip", {640, 600}, {1280, 100}, false);
-    auto* carousel = strip->AddComponent<engine::ScrollRect>();
-    GameObject* cards = Box(strip, "Cards", {640, 600}, {1280, 100}, false);
-    carousel->SetContent(cards->rectTransform());
-    Label(cards, "Card0", {640, 600}, "Middle card");
-    Label(cards, "Card5", {1500, 600}, "Far card");
-    Label(cards, "Card4", {1250, 600}, "Card at the edge");
+    Label(content, "Row0", {640, 400}, "Shown")->SetColor(kInk);
+    Label(content, "Row9", {640, -100}, "Below the fold")->SetColor(kInk);
     const DrawAudit::Report r = Check();
     EXPECT_EQ(Only(r), "");
-    EXPECT_EQ(r.scrolledOut, 3);
-    EXPECT_EQ(r.texts, 5);
+    EXPECT_EQ(r.scrolledOut, 1);
+    EXPECT_EQ(r.texts, 2);
 }
 
 TEST_F(DrawAuditTest, APictureWhollyCoveredIsNamedAndAPlainBoxIsNotAPicture) {
@@ -241,8 +656,67 @@ TEST_F(DrawAuditTest, ALaterCameraThatClearsItsViewHidesWhatCameBefore) {
     uiCamera->SetDepth(0);
     camera->SetDepth(5);
     canvas->GetComponent<engine::Canvas>()->SetWorldCamera(uiCamera);
-    const std::string got = Only(Check());
-    EXPECT_EQ(got, "Lobby: covered by the clear of camera MapCamera (drawn after it)");
+    EXPECT_EQ(Only(Check()), "Lobby: covered by the clear of camera MapCamera (drawn after it): \"Lobby button\" of it hidden");
+}
+
+// The check reads the drawing's own steps: what a camera leaves out (beyond its viewport, or not
+// beyond its near plane) is what the check finds missing.
+TEST_F(DrawAuditTest, WhatTheCamerasDrawingLeavesOutIsNamed) {
+    GameObject* uiEye = GameObject::Create("UICamera");
+    auto* camera = uiEye->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::Depth);
+    camera->SetRect({0, 0, 0.5f, 1});  // the left half of the screen
+    canvas->GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->GetComponent<engine::Canvas>()->SetWorldCamera(camera);
+    engine::Text* text = Label(canvas, "Right", {960, 360}, "On the right");
+    text->SetColor(kInk);
+    EXPECT_EQ(Only(Check()), "Right: outside the viewport of camera UICamera");
+    text->rectTransform()->SetAnchoredPosition(text->rectTransform()->anchoredPosition() + Vector2{-320, 0});
+    EXPECT_EQ(Only(Check()), "Right: cut by the viewport of camera UICamera");
+    text->rectTransform()->SetAnchoredPosition(text->rectTransform()->anchoredPosition() + Vector2{-320, 0});
+    EXPECT_EQ(Only(Check()), "");
+
+    // A world-space label turned so that its right end comes nearer than the near plane.
+    TearDown();
+    SetUp();
+    GameObject* eye = GameObject::Create("Eye");
+    eye->transform()->SetPosition({0, 0, -10});
+    auto* perspective = eye->AddComponent<engine::Camera>();
+    perspective->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    perspective->SetBackgroundColor({1, 1, 1, 1});
+    GameObject* world = GameObject::Create("World");
+    world->AddComponent<engine::RectTransform>()->SetSizeDelta({2400, 100});
+    world->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    world->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    // Turned so that its left end lies behind the camera, 10 units back.
+    world->transform()->SetPosition({0, 0, -7});
+    world->transform()->SetEulerAngles({0, -60, 0});
+    GameObject* label = GameObject::Create("Sign");
+    label->AddComponent<engine::RectTransform>()->SetParent(world->transform(), false);
+    label->rectTransform()->SetSizeDelta({2400, 100});
+    auto* sign = label->AddComponent<engine::Text>();
+    sign->SetText("Welcome to the cafe");
+    sign->SetFontSize(90);
+    sign->SetColor(kInk);
+    sign->SetAlignment(engine::TextAnchor::MiddleCenter);
+    Frames(1);
+    const DrawAudit::Report r = DrawAudit::Check({world});
+    ASSERT_EQ(r.faults.size(), 1u);
+    EXPECT_EQ(r.faults[0].why.substr(0, 37), "part behind the near plane of camera ");
+}
+
+TEST_F(DrawAuditTest, WhatIsDrawnOverAPartIsNamedFromTheDrawing) {
+    engine::Text* name = Label(canvas, "Name", {640, 360}, "Stamina drink");
+    Cover(canvas, "Shade", {640, 360}, {400, 100}, 0.3f);
+    Cover(canvas, "Catcher", {640, 360}, {400, 100}, 0);
+    Cover(canvas, "Beside", {900, 360}, {100, 100});
+    Frames(1);
+    EXPECT_EQ(DrawAudit::DrawnOver(name->gameObject()), std::vector<std::string>{"View/Shade"})
+        << "what lies over its letters, transparent ones and those beside them aside";
+    EXPECT_EQ(DrawAudit::WhyNotShown(name->gameObject()), "");
+    Cover(canvas, "Lid", {640, 360}, {400, 100});
+    Frames(1);
+    EXPECT_EQ(DrawAudit::WhyNotShown(name->gameObject()).substr(0, 12), "covered by V");
 }
 
 TEST_F(DrawAuditTest, TheSignatureChangesWithWhatIsDrawnOnly) {

@@ -4,11 +4,15 @@
 //               [--allow FILE] [--gaps FILE]... [--fps N] [--frames N] [--server-arg ARG]...
 // The walk fails on an error line of the client outside the allow-list, a crash (or any end of
 // the client before the walk ends it), a view that does not come on top, an expectation of the
-// walk file not met, a "no answer for" line of the server, and a text or picture of the top view
-// that the screen does not show: after every step that may change the screen, once it has settled
+// walk file not met, a "no answer for" line of the server, and what a player would not see or read
+// of the views on the screen: after every step that may change the screen, once it has settled
 // (the waiting overlay gone, no new request at the server, and what the UI draws unchanged a few
-// frames, within the frame bound), the client's "drawcheck" names each one with why, and the walk
-// takes a picture of the screen ("snapshot FILE") unless it took one of that same screen before.
+// frames, within the frame bound), the client's "drawcheck" names each fault with its view and
+// why (no view to check at all is one too; what only a view's data fills passes in the registry's
+// pass, which opens views by name without it; a new fault counts when a second look a few frames
+// later still finds it, so that a screen held still mid-change is not taken for a fault), and the
+// walk takes a picture of the screen
+// ("snapshot FILE") unless it took one of that same screen before.
 // A failure whose line holds a pattern of the gap list is a known gap: logged with its missing
 // piece, not failed. Everything
 // goes to DIR: the client's and the server's output, the pictures of the views (snapshots/), and
@@ -77,6 +81,8 @@ using Clock = std::chrono::steady_clock;
 
 // A request goes out with the press that makes it, and the server logs it as it comes.
 constexpr int kRequestFrames = 120;
+// Frames between the first look at a new finding of the draw check and the second.
+constexpr int kSecondLookFrames = 20;
 
 // ------------------------------------------------------------------ small helpers
 
@@ -112,6 +118,22 @@ bool WriteText(const fs::path& file, const std::string& text) {
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
     return text;
+}
+
+// A finding of the draw check ("PATH: WHAT: WHY") by its view, its object and its reason's words,
+// the numbers and the text it shows aside (a count-down's finding is the same a second later).
+std::string FindingKey(const std::string& view, const std::string& finding) {
+    const size_t path = finding.find(": ");
+    if (path == std::string::npos) return view + ": " + finding;
+    std::string rest = finding.substr(path + 2);
+    if (!rest.empty() && rest.front() == '"') {
+        const size_t end = rest.find("\": ", 1);
+        rest = end == std::string::npos ? std::string() : rest.substr(end + 3);
+    } else if (const size_t what = rest.find(": "); what != std::string::npos) {
+        rest = rest.substr(what + 2);
+    }
+    const size_t cut = rest.find_first_of("0123456789(:");
+    return view + ": " + finding.substr(0, path) + ": " + rest.substr(0, cut);
 }
 
 // A list file: one "pattern | why" entry a line, '#' comments and blank lines skipped.
@@ -300,8 +322,13 @@ private:
     std::string mLastDump;
     std::map<std::string, std::string> mSnapshots;  // view -> its latest picture
     std::string mScreen;                            // the digest of what the UI draws, of the last "uitop"
-    std::vector<std::string> mDrawLines;            // of the "drawcheck" under way
-    std::string mDrawHead;
+    struct DrawLine {
+        std::string view, finding;
+        bool wantsData = false;  // shown only once the view's data is in
+    };
+    std::vector<DrawLine> mDrawLines;               // of the "drawcheck" under way, each with its view
+    std::string mDrawHead, mDrawView;
+    bool mByName = false;                           // the registry's pass: views opened by name alone
     int mDrawChecks = 0;
     std::set<std::string> mLookedAt;                // view and digest of the screens checked and pictured
     std::set<std::string> mDrawFaults;              // view, path and why of the faults failed already
@@ -421,10 +448,16 @@ void Walk::OnClientLine(const std::string& line) {
         if (line == "drawcheck: end") {
             ++mDrawChecks;
         } else if (StartsWith(line, "drawcheck: not shown: ")) {
-            mDrawLines.push_back(line.substr(std::strlen("drawcheck: not shown: ")));
+            mDrawLines.push_back({mDrawView, line.substr(std::strlen("drawcheck: not shown: ")), false});
+        } else if (StartsWith(line, "drawcheck: wants data: ")) {
+            mDrawLines.push_back({mDrawView, line.substr(std::strlen("drawcheck: wants data: ")), true});
+        } else if (StartsWith(line, "drawcheck: view ")) {
+            const std::vector<std::string> words = Words(line.substr(std::strlen("drawcheck: view ")));
+            mDrawView = words.empty() ? std::string() : words.front();
         } else {
             mDrawHead = line.substr(std::strlen("drawcheck: "));
             mDrawLines.clear();
+            mDrawView.clear();
         }
         return;
     }
@@ -653,20 +686,47 @@ std::string Walk::Look() {
             break;
         }
     if (!mLookedAt.insert(view + " " + mScreen).second) return {};
-    const int checks = mDrawChecks;
-    mDrawHead.clear();
-    mDrawLines.clear();
-    Say("drawcheck");
-    if (!WaitFrames([&] { return mDrawChecks > checks; }, mBound)) {
+    auto check = [&] {
+        const int checks = mDrawChecks;
+        mDrawHead.clear();
+        mDrawLines.clear();
+        Say("drawcheck");
+        if (WaitFrames([&] { return mDrawChecks > checks; }, mBound)) return true;
         if (ClientAlive()) Fail("drawcheck gave no answer in " + std::to_string(mBound) + " frames, in " + mStep);
-        return {};
-    }
+        return false;
+    };
+    if (!check()) return {};
     // The view the client checked: the top one as it was when the check ran.
     if (!mDrawHead.empty()) view = Words(mDrawHead).front();
-    for (const std::string& finding : mDrawLines) {
-        if (!mDrawFaults.insert(view + ": " + finding).second) continue;
+    if (view == "none") Fail("no view to check on the screen, in " + mStep);
+    // The findings not failed before, each as "view: finding".
+    auto fresh = [&] {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const DrawLine& line : mDrawLines) {
+            const std::string in = line.view.empty() ? view : line.view;
+            // A view opened by name alone has none of the data its flows bring: what its code fills
+            // from that data (a bound text, a picture) may be blank there.
+            if (mByName && line.wantsData) continue;
+            if (!mDrawFaults.count(in + ": " + line.finding)) out.emplace_back(in, line.finding);
+        }
+        return out;
+    };
+    std::vector<std::pair<std::string, std::string>> found = fresh();
+    if (!found.empty()) {
+        // A screen can hold still a moment mid-change (a picture at alpha 0 while its next one
+        // loads, then fading in): a new finding counts once a second look, a little later, still
+        // has it on the same object for the same reason.
+        Frames(kSecondLookFrames);
+        SettleScreen();
+        if (!check()) return {};
+        std::set<std::string> again;
+        for (const auto& [in, finding] : fresh()) again.insert(FindingKey(in, finding));
+        std::erase_if(found, [&](const auto& f) { return !again.count(FindingKey(f.first, f.second)); });
+    }
+    for (const auto& [in, finding] : found) {
+        if (!mDrawFaults.insert(in + ": " + finding).second) continue;
         // What the screen leaves out does not stop a flow: its next steps do not depend on it.
-        FailIn(mPhase, "not drawn in " + view + ": " + finding + " (first in " + mStep + ")", false, false);
+        FailIn(mPhase, "not drawn in " + in + ": " + finding + " (first in " + mStep + ")", false, false);
     }
     char number[16];
     std::snprintf(number, sizeof number, "%03d", ++mPictures);
@@ -790,6 +850,7 @@ void Walk::Registry() {
     }
     Log("  the registry names " + std::to_string(mViewNames.size()) + " views");
     const std::string outer = mStep;
+    mByName = true;
     for (const std::string& name : mViewNames) {
         if (!ClientAlive()) return;
         mStep = outer + " " + name;
@@ -804,6 +865,7 @@ void Walk::Registry() {
         if (name != "ui_lobby") Back();
         mOpening = nullptr;
     }
+    mByName = false;
     mStep = outer;
 }
 

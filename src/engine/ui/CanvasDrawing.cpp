@@ -27,6 +27,8 @@ namespace engine {
 
 namespace {
 
+using Step = CanvasDrawing::ScreenStep;
+
 struct Item {
     Graphic* graphic;
     CanvasUpdate::DrawInfo info;
@@ -105,13 +107,6 @@ std::vector<CanvasDrawing::MaskClip> MasksOf(const Graphic* g, const Projection&
     return masks;
 }
 
-// The same masks as clip rectangles.
-std::vector<Rect> ClipsOf(const Graphic* g, const Projection& project) {
-    std::vector<Rect> clips;
-    for (const CanvasDrawing::MaskClip& m : MasksOf(g, project)) clips.push_back(m.rect);
-    return clips;
-}
-
 Color Times(const Color32& v, const Color& tint) {
     const Color c = v.ToColor();
     return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
@@ -144,25 +139,27 @@ std::vector<uint32_t> CodePoints(const std::string& text) {
 
 // Each character of a text drawn with a glyph, with its box on the target (where its corners land)
 // and that box's bounds; one with a corner that lands nowhere is left out.
-template <class F>
-void ForEachGlyph(const Text& text, const std::vector<UIVertex>& verts, const Projection& project, F&& glyph) {
+std::vector<CanvasDrawing::Glyph> GlyphsOf(const Text& text, const Color& tint, const Projection& project, int& unlanded) {
+    std::vector<CanvasDrawing::Glyph> out;
     const int produced = text.cachedTextGenerator().characterCountVisible();
-    if (produced <= 0) return;
+    if (produced <= 0) return out;
+    const std::vector<UIVertex>& verts = text.canvasRenderer().vertices();
     const std::vector<uint32_t> cps = CodePoints(text.text());
     const Transform* t = text.transform();
     const size_t quads = verts.size() / 4;
+    // Shadows and outlines put their copies of the quads before the text's own.
+    const size_t firstOwn = quads >= static_cast<size_t>(produced) ? quads - static_cast<size_t>(produced) : 0;
     for (size_t q = 0; q < quads; ++q) {
-        // Shadows and outlines put their copies of the quads before the text's own.
         const size_t index = q % static_cast<size_t>(produced);
         if (index >= cps.size()) continue;
         const uint32_t cp = cps[index];
         if (cp <= 0x20 || cp == 0x7F) continue;
         // The generator's quad: top left, top right, bottom right, bottom left.
         const UIVertex* v = &verts[q * 4];
-        Painter::GlyphBox box;
-        box.width = (v[1].position - v[0].position).magnitude();
-        box.height = (v[3].position - v[0].position).magnitude();
-        if (box.width <= 0.01f) continue;  // markup and other characters without width
+        CanvasDrawing::Glyph glyph;
+        glyph.box.width = (v[1].position - v[0].position).magnitude();
+        glyph.box.height = (v[3].position - v[0].position).magnitude();
+        if (glyph.box.width <= 0.01f) continue;  // markup and other characters without width
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
         Vector2 p[4];
         bool lands = true;
@@ -173,93 +170,72 @@ void ForEachGlyph(const Text& text, const std::vector<UIVertex>& verts, const Pr
             x1 = std::max(x1, p[k].x);
             y1 = std::max(y1, p[k].y);
         }
-        if (!lands) continue;
-        box.topLeft = p[0];
-        box.topRight = p[1];
-        box.bottomLeft = p[3];
-        glyph(cp, box, Rect{x0, y0, x1 - x0, y1 - y0}, v[0].color);
+        if (!lands) {
+            unlanded += q >= firstOwn ? 1 : 0;
+            continue;
+        }
+        glyph.codePoint = cp;
+        glyph.index = static_cast<int>(index);
+        glyph.own = q >= firstOwn;
+        glyph.box.topLeft = p[0];
+        glyph.box.topRight = p[1];
+        glyph.box.bottomLeft = p[3];
+        glyph.bounds = Rect{x0, y0, x1 - x0, y1 - y0};
+        glyph.color = Times(v[0].color, tint);
+        out.push_back(glyph);
     }
+    return out;
 }
 
-void DrawText(const Text& text, const std::vector<UIVertex>& verts, const Color& tint, const Projection& project,
-              Painter& painter) {
-    const FontStyle style = text.fontStyle();
-    const bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
-    const bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
-    // The face the generator measured with (TextGenerator's FaceOf).
-    const FontFace* face = FontMeasure::Face(text.font() ? text.font()->name() : std::string(), bold, italic);
-    ForEachGlyph(text, verts, project, [&](uint32_t cp, const Painter::GlyphBox& box, const Rect&, const Color32& color) {
-        painter.DrawGlyph(face, cp, box, Times(color, tint));
-    });
-}
-
-void DrawMesh(Graphic& g, const Color& tint, const Projection& project, Painter& painter) {
+// A mesh's triangles that land, and the texture they sample.
+void MeshOf(Graphic& g, Step& step, const Projection& project) {
     const CanvasRenderer& cr = g.canvasRenderer();
     const std::vector<UIVertex>& verts = cr.vertices();
     const std::vector<int>& idx = cr.indices();
-    const float grey = GreyAmount(cr.material() ? cr.material().get() : g.material().get());
-    ScreenDrawing::TexelView texels;
-    bool textured = false;
+    step.grey = GreyAmount(cr.material() ? cr.material().get() : g.material().get());
     const std::shared_ptr<Texture>& texture = cr.texture();
     if (texture && texture != std::static_pointer_cast<Texture>(Graphic::whiteTexture())) {
-        if (texture->width() <= 0 || texture->height() <= 0) return;
-        textured = ScreenDrawing::Texels(texture, texels);
+        step.texture = texture;
+        step.nearest = texture->filterMode() == FilterMode::Point;
     }
     const Transform* t = g.transform();
-    Color32 lastTint{0, 0, 0, 0};
-    bool haveTexture = false;
+    step.triangles.reserve(idx.size() / 3);
     for (size_t i = 0; i + 2 < idx.size(); i += 3) {
         const int a = idx[i], b = idx[i + 1], c = idx[i + 2];
         if (a < 0 || b < 0 || c < 0 || a >= static_cast<int>(verts.size()) || b >= static_cast<int>(verts.size()) ||
             c >= static_cast<int>(verts.size()))
             continue;
         const UIVertex* v[3] = {&verts[a], &verts[b], &verts[c]};
-        Vector2 p[3];
+        CanvasDrawing::Triangle tri;
         bool lands = true;
-        for (int k = 0; k < 3; ++k) lands = project.Lands(t->TransformPoint(v[k]->position), p[k]) && lands;
-        if (!lands) continue;
-        if (!textured) {
-            Color col = Times(v[0]->color, tint);
-            if (grey > 0) col = Painter::Grey(col, grey);
-            painter.FillTriangle(p[0], p[1], p[2], col);
+        for (int k = 0; k < 3; ++k) {
+            lands = project.Lands(t->TransformPoint(v[k]->position), tri.points[k]) && lands;
+            tri.uvs[k] = {v[k]->uv0.x, v[k]->uv0.y};
+        }
+        if (!lands) {
+            ++step.unlanded;
             continue;
         }
-        if (!haveTexture || !(v[0]->color == lastTint)) {
-            painter.SetTexture(texels.pixels, texels.width, texels.height, Times(v[0]->color, tint), grey,
-                               texture->filterMode() == FilterMode::Point);
-            lastTint = v[0]->color;
-            haveTexture = true;
-        }
-        const Vector2 uv[3] = {{v[0]->uv0.x, v[0]->uv0.y}, {v[1]->uv0.x, v[1]->uv0.y}, {v[2]->uv0.x, v[2]->uv0.y}};
-        painter.DrawTexturedTriangle(p, uv);
+        tri.color = Times(v[0]->color, step.tint);
+        step.triangles.push_back(tri);
     }
 }
 
-// Whether a graphic is drawn at all, and its tint (the canvas renderer's colour, the alpha times
-// the canvas groups').
-bool Drawn(Graphic& g, Color& tint) {
+// Whether a graphic is drawn at all (or culled by a rectangle mask: `painted` false), and its tint
+// (the canvas renderer's colour, the alpha times the canvas groups').
+bool Drawn(Graphic& g, Color& tint, bool& painted) {
     CanvasRenderer& cr = g.canvasRenderer();
-    if (cr.cull || cr.vertexCount() == 0) return false;
-    if (const auto* m = dynamic_cast<const MaskableGraphic*>(&g); m && m->maskable() && m->IsClippedByRectMask()) return false;
+    if (cr.vertexCount() == 0) return false;
     if (const Mask* own = g.GetComponent<Mask>(); own && own->MaskEnabled() && !own->showMaskGraphic()) return false;
     tint = cr.GetColor();
     tint.a *= cr.GetInheritedAlpha();
-    return tint.a > 0;
+    if (tint.a <= 0) return false;
+    const auto* m = dynamic_cast<const MaskableGraphic*>(&g);
+    painted = !cr.cull && !(m && m->maskable() && m->IsClippedByRectMask());
+    return true;
 }
 
-void DrawGraphic(Graphic& g, const Projection& project, Painter& painter) {
-    CanvasRenderer& cr = g.canvasRenderer();
-    Color tint;
-    if (!Drawn(g, tint)) return;
-    const std::vector<Rect> clips = ClipsOf(&g, project);
-    for (const Rect& r : clips) painter.PushClip(r);
-    if (const auto* text = dynamic_cast<const Text*>(&g)) DrawText(*text, cr.vertices(), tint, project, painter);
-    else DrawMesh(g, tint, project, painter);
-    for (size_t i = 0; i < clips.size(); ++i) painter.PopClip();
-}
-
-// The camera a canvas is seen through: none for an overlay (or a camera canvas without camera).
-const Camera* CameraOf(const Canvas* root, bool& worldSpace) {
+const Camera* CameraOfRoot(const Canvas* root, bool& worldSpace) {
     worldSpace = root->renderMode() == RenderMode::WorldSpace;
     if (root->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
     return root->worldCamera();
@@ -273,7 +249,7 @@ std::vector<const Item*> Chosen(const Camera* camera, const std::vector<Item>& i
         if (!canvas) continue;
         const Canvas* root = canvas->rootCanvas();
         bool worldSpace = false;
-        const Camera* seen = CameraOf(root, worldSpace);
+        const Camera* seen = CameraOfRoot(root, worldSpace);
         if (!camera) {
             if (seen || worldSpace) continue;
         } else {
@@ -291,11 +267,6 @@ std::vector<const Item*> Chosen(const Camera* camera, const std::vector<Item>& i
     return chosen;
 }
 
-void DrawCanvases(const Camera* camera, const std::vector<Item>& items, Painter& painter) {
-    const Projection project{camera};
-    for (const Item* it : Chosen(camera, items)) DrawGraphic(*it->graphic, project, painter);
-}
-
 std::vector<Item> DrawnItems() {
     std::vector<Item> items;
     for (Graphic* g : Graphic::allGraphics()) {
@@ -307,63 +278,151 @@ std::vector<Item> DrawnItems() {
     return items;
 }
 
-// The texts `camera` (none: the overlays) draws, each with its glyphs' box within its masks.
-void ListTexts(const Camera* camera, const std::vector<Item>& items, std::vector<CanvasDrawing::DrawnText>& out) {
+// The steps of the graphics `camera` (none: the overlays) draws, after `viewport` (the camera's).
+void GraphicSteps(const Camera* camera, const Rect* viewport, const std::vector<Item>& items, std::vector<Step>& out) {
     const Projection project{camera};
     for (const Item* it : Chosen(camera, items)) {
-        const auto* text = dynamic_cast<const Text*>(it->graphic);
-        Color tint;
-        if (!text || !Drawn(*it->graphic, tint)) continue;
-        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        ForEachGlyph(*text, it->graphic->canvasRenderer().vertices(), project,
-                     [&](uint32_t, const Painter::GlyphBox&, const Rect& box, const Color32&) {
-            x0 = std::min(x0, box.x);
-            y0 = std::min(y0, box.y);
-            x1 = std::max(x1, box.xMax());
-            y1 = std::max(y1, box.yMax());
-        });
-        for (const Rect& clip : ClipsOf(it->graphic, project)) {
-            x0 = std::max(x0, clip.x);
-            y0 = std::max(y0, clip.y);
-            x1 = std::min(x1, clip.xMax());
-            y1 = std::min(y1, clip.yMax());
+        Graphic& g = *it->graphic;
+        Step step;
+        bool painted = true;
+        if (!Drawn(g, step.tint, painted)) continue;
+        step.kind = Step::Kind::Graphic;
+        step.camera = camera;
+        step.graphic = &g;
+        step.painted = painted;
+        step.masks = MasksOf(&g, project);
+        if (viewport) step.clips.push_back(*viewport);
+        for (const CanvasDrawing::MaskClip& m : step.masks) step.clips.push_back(m.rect);
+        if (const auto* text = dynamic_cast<const Text*>(&g)) {
+            step.isText = true;
+            const FontStyle style = text->fontStyle();
+            const bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+            const bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
+            // The face the generator measured with (TextGenerator's FaceOf).
+            step.face = FontMeasure::Face(text->font() ? text->font()->name() : std::string(), bold, italic);
+            step.glyphs = GlyphsOf(*text, step.tint, project, step.unlanded);
+        } else {
+            MeshOf(g, step, project);
         }
-        if (x1 <= x0 || y1 <= y0) continue;  // no glyph, or masked away
-        out.push_back({text, {x0, y0, x1 - x0, y1 - y0}});
+        out.push_back(std::move(step));
+    }
+}
+
+void PaintMesh(const Step& step, Painter& painter) {
+    ScreenDrawing::TexelView texels;
+    if (step.texture) {
+        if (step.texture->width() <= 0 || step.texture->height() <= 0) return;
+        if (!ScreenDrawing::Texels(step.texture, texels)) return;
+    }
+    Color lastColor{-1, -1, -1, -1};
+    for (const CanvasDrawing::Triangle& tri : step.triangles) {
+        if (!step.texture) {
+            painter.FillTriangle(tri.points[0], tri.points[1], tri.points[2],
+                                 step.grey > 0 ? Painter::Grey(tri.color, step.grey) : tri.color);
+            continue;
+        }
+        if (!(tri.color == lastColor)) {
+            painter.SetTexture(texels.pixels, texels.width, texels.height, tri.color, step.grey, step.nearest);
+            lastColor = tri.color;
+        }
+        painter.DrawTexturedTriangle(tri.points, tri.uvs);
     }
 }
 
 }  // namespace
 
-std::vector<CanvasDrawing::DrawnText> CanvasDrawing::ScreenTexts() {
+std::vector<CanvasDrawing::ScreenStep> CanvasDrawing::Steps(const RenderTexture* target) {
     const std::vector<Item> items = DrawnItems();
-    std::vector<DrawnText> out;
-    for (Camera* camera : Camera::allCameras())
-        if (!camera->targetTexture()) ListTexts(camera, items, out);
-    ListTexts(nullptr, items, out);
+    std::vector<Step> out;
+    for (Camera* camera : Camera::allCameras()) {
+        if (camera->targetTexture().get() != target) continue;
+        const Rect viewport = camera->pixelRect();
+        if (camera->clearFlags() == CameraClearFlags::SolidColor || camera->clearFlags() == CameraClearFlags::Skybox) {
+            Step clear;
+            clear.kind = Step::Kind::Clear;
+            clear.camera = camera;
+            clear.tint = camera->backgroundColor();
+            if (!target) clear.tint.a = 1;  // the screen shows no transparency
+            clear.clips = {viewport};
+            out.push_back(std::move(clear));
+        }
+        Step scene;
+        scene.kind = Step::Kind::Scene;
+        scene.camera = camera;
+        scene.tint = Color::white();
+        scene.clips = {viewport};
+        out.push_back(std::move(scene));
+        GraphicSteps(camera, &viewport, items, out);
+    }
+    if (!target) GraphicSteps(nullptr, nullptr, items, out);
     return out;
 }
 
-std::vector<CanvasDrawing::ScreenStep> CanvasDrawing::ScreenOrder() {
-    const std::vector<Item> items = DrawnItems();
-    std::vector<ScreenStep> out;
-    auto graphics = [&](const Camera* camera) {
-        const Projection project{camera};
-        for (const Item* it : Chosen(camera, items)) {
-            Color tint;
-            if (!Drawn(*it->graphic, tint)) continue;
-            out.push_back({ScreenStep::Kind::Graphic, camera, it->graphic, tint, ClipsOf(it->graphic, project)});
+std::vector<CanvasDrawing::ScreenStep> CanvasDrawing::ScreenOrder() { return Steps(nullptr); }
+
+void CanvasDrawing::Paint(const std::vector<ScreenStep>& steps, Painter& painter) {
+    for (const Step& step : steps) {
+        if (step.kind == Step::Kind::Graphic && !step.painted) continue;
+        for (const Rect& r : step.clips) painter.PushClip(r);
+        switch (step.kind) {
+            case Step::Kind::Clear:
+                painter.Clear(step.tint);
+                break;
+            case Step::Kind::Scene:
+                SceneDrawing::Draw(*step.camera, painter);
+                break;
+            case Step::Kind::Graphic:
+                if (step.isText) {
+                    for (const Glyph& glyph : step.glyphs) painter.DrawGlyph(step.face, glyph.codePoint, glyph.box, glyph.color);
+                } else {
+                    PaintMesh(step, painter);
+                }
+                break;
         }
-    };
-    for (Camera* camera : Camera::allCameras()) {
-        if (camera->targetTexture()) continue;
-        if (camera->clearFlags() == CameraClearFlags::SolidColor || camera->clearFlags() == CameraClearFlags::Skybox)
-            out.push_back({ScreenStep::Kind::Clear, camera, nullptr, camera->backgroundColor(), {camera->pixelRect()}});
-        out.push_back({ScreenStep::Kind::Scene, camera, nullptr, Color::white(), {camera->pixelRect()}});
-        graphics(camera);
+        for (size_t i = 0; i < step.clips.size(); ++i) painter.PopClip();
     }
-    graphics(nullptr);
+}
+
+void CanvasDrawing::Draw(const RenderTexture* target, Painter& painter) { Paint(Steps(target), painter); }
+
+std::vector<CanvasDrawing::DrawnText> CanvasDrawing::ScreenTexts() {
+    std::vector<DrawnText> out;
+    for (const Step& step : ScreenOrder()) {
+        if (step.kind != Step::Kind::Graphic || !step.isText || !step.painted) continue;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const Glyph& glyph : step.glyphs) {
+            x0 = std::min(x0, glyph.bounds.x);
+            y0 = std::min(y0, glyph.bounds.y);
+            x1 = std::max(x1, glyph.bounds.xMax());
+            y1 = std::max(y1, glyph.bounds.yMax());
+        }
+        for (const MaskClip& mask : step.masks) {
+            x0 = std::max(x0, mask.rect.x);
+            y0 = std::max(y0, mask.rect.y);
+            x1 = std::min(x1, mask.rect.xMax());
+            y1 = std::min(y1, mask.rect.yMax());
+        }
+        if (x1 <= x0 || y1 <= y0) continue;  // no glyph, or masked away
+        out.push_back({static_cast<const Text*>(step.graphic), {x0, y0, x1 - x0, y1 - y0}});
+    }
     return out;
+}
+
+const Camera* CanvasDrawing::CameraOf(const Graphic* g) {
+    const Canvas* canvas = g ? g->canvas() : nullptr;
+    const Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    if (!root) return nullptr;
+    bool worldSpace = false;
+    return CameraOfRoot(root, worldSpace);
+}
+
+const Camera* CanvasDrawing::CameraOf(const GameObject* go) {
+    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (const Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) {
+            bool worldSpace = false;
+            return CameraOfRoot(c->rootCanvas(), worldSpace);
+        }
+    return nullptr;
 }
 
 Vector2 CanvasDrawing::ToScreen(const Camera* camera, Vector3 world) { return Projection{camera}(world); }
@@ -374,26 +433,6 @@ Rect CanvasDrawing::ScreenRect(const Camera* camera, const Transform* t, const R
 
 std::vector<CanvasDrawing::MaskClip> CanvasDrawing::MasksAbove(const Graphic* g, const Camera* camera) {
     return MasksOf(g, Projection{camera});
-}
-
-void CanvasDrawing::Draw(const RenderTexture* target, Painter& painter) {
-    const std::vector<Item> items = DrawnItems();
-    for (Camera* camera : Camera::allCameras()) {
-        if (camera->targetTexture().get() != target) continue;
-        if (camera->clearFlags() == CameraClearFlags::SolidColor || camera->clearFlags() == CameraClearFlags::Skybox) {
-            Color clear = camera->backgroundColor();
-            if (!target) clear.a = 1;  // the screen shows no transparency
-            const Rect r = camera->pixelRect();
-            painter.PushClip(r);
-            painter.Clear(clear);
-            painter.PopClip();
-        }
-        painter.PushClip(camera->pixelRect());
-        SceneDrawing::Draw(*camera, painter);
-        DrawCanvases(camera, items, painter);
-        painter.PopClip();
-    }
-    if (!target) DrawCanvases(nullptr, items, painter);
 }
 
 }  // namespace engine

@@ -32,6 +32,7 @@ void Text::Changed(bool layout) {
 }
 
 void Text::SetText(const std::string& value) {
+    mWritten = true;
     if (mText == value) return;
     mText = value;
     Changed(true);

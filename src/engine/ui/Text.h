@@ -24,6 +24,9 @@ public:
 
     const std::string& text() const { return mText; }
     virtual void SetText(const std::string& value);
+    // Whether code has set the text since the object was made (a template's or a copy's text is
+    // not a write): a text some view's code fills.
+    bool written() const { return mWritten; }
     const std::shared_ptr<Font>& font() const { return mFont; }
     void SetFont(std::shared_ptr<Font> font);
     int fontSize() const { return mFontSize; }
@@ -84,6 +87,7 @@ private:
     void Changed(bool layout);
 
     std::string mText;
+    bool mWritten = false;
     std::shared_ptr<Font> mFont;
     int mFontSize = 14;
     FontStyle mFontStyle = FontStyle::Normal;

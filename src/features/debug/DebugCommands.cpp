@@ -71,6 +71,12 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
@@ -1072,27 +1078,55 @@ UILogicView* DebugTopView() {
 
 void DebugCommands::drawcheck(std::string name) {
     HOTFIX_VOID(DebugCommands, drawcheck, 0, name);
-    UILogicView* view = nullptr;
-    if (name.empty()) {
-        view = DebugTopView();
-    } else if (UIManager::HasInstance()) {
-        for (UILogicView* v : UIManager::GetInstance()->GetViewList())
-            if (v && v->dlgName() == name && v->uiDialog()) view = v;
+    // Every view wanted on screen and built is checked at once, so that what one lies over in
+    // another is known; the waiting overlay comes and goes by itself and is left out.
+    std::vector<UILogicView*> views;
+    if (UIManager::HasInstance()) {
+        std::vector<UILogicView*> all = UIManager::GetInstance()->GetViewList();
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            UILogicView* v = *it;
+            if (!v || !v->CheckStatus(EViewStatus::REQUIRE_SHOW) || !v->uiDialog() || !v->CheckStatus(EViewStatus::DIALOG_INITED)) continue;
+            if (!v->uiDialog()->gameObject() || v->dlgName() == UIManager::WAITING_VIEW) continue;
+            views.push_back(v);
+        }
     }
-    if (!view || !view->uiDialog()->gameObject()) {
-        Log::LogWarning("drawcheck: no built view " + (name.empty() ? std::string("on top") : name));
-        std::fputs("drawcheck: end\n", stdout);
+    std::vector<const engine::GameObject*> roots;
+    for (UILogicView* v : views) roots.push_back(v->uiDialog()->gameObject());
+    const bool named = !name.empty();
+    const bool known = !named || std::any_of(views.begin(), views.end(), [&](UILogicView* v) { return v->dlgName() == name; });
+    const std::string frame = " frame=" + std::to_string(engine::Time::frameCount());
+    if (views.empty() || !known) {
+        Log::LogWarning("drawcheck: no built view " + (named ? name : std::string("on screen")));
+        std::fputs(("drawcheck: none" + frame + " views=0\ndrawcheck: end\n").c_str(), stdout);
         std::fflush(stdout);
         return;
     }
-    const engine::DrawAudit::Report report = engine::DrawAudit::Check({view->uiDialog()->gameObject()});
-    std::string out = "drawcheck: " + view->dlgName() + " frame=" + std::to_string(engine::Time::frameCount()) + " texts=" +
-                      std::to_string(report.texts) + " pictures=" + std::to_string(report.pictures) +
-                      " scrolled-out=" + std::to_string(report.scrolledOut) + " not-shown=" +
-                      std::to_string(report.faults.size()) + "\n";
-    for (const engine::DrawAudit::Finding& f : report.faults)
-        out += "drawcheck: not shown: " + f.path + ": " + f.what + ": " + f.why + "\n";
-    out += "drawcheck: end\n";
+    const engine::DrawAudit::Report report = engine::DrawAudit::Check(roots);
+    auto counts = [](const engine::DrawAudit::Report& r, size_t faults) {
+        return " texts=" + std::to_string(r.texts) + " pictures=" + std::to_string(r.pictures) + " controls=" +
+               std::to_string(r.controls) + " scrolled-out=" + std::to_string(r.scrolledOut) + " under-views=" +
+               std::to_string(r.underViews) + " not-shown=" + std::to_string(faults);
+    };
+    std::string body;
+    size_t total = 0;
+    for (UILogicView* v : views) {
+        if (named && v->dlgName() != name) continue;
+        const engine::GameObject* root = v->uiDialog()->gameObject();
+        std::string lines;
+        size_t faults = 0;
+        for (const engine::DrawAudit::Finding& f : report.faults) {
+            if (f.root != root) continue;
+            ++faults;
+            // What only the view's data fills is told apart, for a driver that opened it by name.
+            lines += std::string(f.wantsData ? "drawcheck: wants data: " : "drawcheck: not shown: ") + f.path + ": " + f.what +
+                     ": " + f.why + "\n";
+        }
+        body += "drawcheck: view " + v->dlgName() + " not-shown=" + std::to_string(faults) + "\n" + lines;
+        total += faults;
+    }
+    const std::string top = named ? name : views.front()->dlgName();
+    std::string out = "drawcheck: " + top + frame + " views=" + std::to_string(views.size()) + counts(report, total) + "\n" + body +
+                      "drawcheck: end\n";
     std::fputs(out.c_str(), stdout);
     std::fflush(stdout);
 }
@@ -1114,12 +1148,75 @@ void DebugCommands::snapshot(std::string file) {
     });
 }
 
+namespace {
+
+// The faults uiplant plants, each what a player would meet: the first four in the middle of the
+// view, the others one at a time on a cream page of their own low on the view; "language" is a
+// label looked up under a text key the package lacks.
+const char* const kPlantKinds[] = {"alpha",  "mask",  "covered", "offscreen", "overtext", "lastletter", "sliver", "spill", "strip",
+                                   "reach",  "ghost", "blank",   "zero",      "clear",    "slider",     "switch", "under",
+                                   "language"};
+
+engine::GameObject* PlantBox(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    auto* r = go->AddComponent<engine::RectTransform>();
+    r->SetParent(parent->transform(), false);
+    r->SetSizeDelta(size);
+    r->SetAnchoredPosition(at);
+    return go;
+}
+
+engine::Image* PlantImage(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size, engine::Color colour) {
+    auto* image = PlantBox(parent, name, at, size)->AddComponent<engine::Image>();
+    image->SetColor(colour);
+    return image;
+}
+
+engine::Text* PlantLabel(engine::GameObject* parent, const std::string& name, engine::Vector2 at, const std::string& words,
+                         engine::Vector2 size = {400, 60}) {
+    auto* text = PlantBox(parent, name, at, size)->AddComponent<engine::Text>();
+    text->SetText(words);
+    text->SetFontSize(36);
+    text->SetColor(engine::Color{0.1f, 0.1f, 0.1f, 1});
+    return text;
+}
+
+// A picture of 16 x 16 texels of one colour.
+std::shared_ptr<engine::Sprite> PlantPicture(float alpha) {
+    auto texture = engine::Texture2D::Create(16, 16, engine::TextureFormat::RGBA32, false);
+    texture->SetPixels(std::vector<engine::Color>(256, engine::Color{0.3f, 0.5f, 0.7f, alpha}));
+    texture->Apply();
+    return engine::Sprite::Create(texture, {0, 0, 16, 16}, {0.5f, 0.5f});
+}
+
+}  // namespace
+
 void DebugCommands::uiplant(std::string kind) {
     HOTFIX_VOID(DebugCommands, uiplant, 0, kind);
+    std::string kinds;
+    for (const char* k : kPlantKinds) kinds += std::string(kinds.empty() ? "" : ", ") + k;
+    if (std::find(std::begin(kPlantKinds), std::end(kPlantKinds), kind) == std::end(kPlantKinds)) {
+        Log::LogWarning("uiplant: no kind " + kind + " (" + kinds + ")");
+        return;
+    }
+    // "under" plants in the view under the top one, over the top one's graphics: a view under a
+    // pop-up is checked where it shows.
     UILogicView* top = DebugTopView();
-    engine::GameObject* root = top ? top->uiDialog()->gameObject() : nullptr;
+    if (kind == "under" && top && UIManager::HasInstance()) {
+        UILogicView* below = nullptr;
+        bool seenTop = false;
+        std::vector<UILogicView*> views = UIManager::GetInstance()->GetViewList();
+        for (auto it = views.rbegin(); it != views.rend() && !below; ++it) {
+            UILogicView* v = *it;
+            if (!v || !v->CheckStatus(EViewStatus::REQUIRE_SHOW) || !v->uiDialog() || v->dlgName() == UIManager::WAITING_VIEW) continue;
+            if (seenTop) below = v;
+            if (v == top) seenTop = true;
+        }
+        top = below;
+    }
+    engine::GameObject* root = top && top->uiDialog() ? top->uiDialog()->gameObject() : nullptr;
     if (!root) {
-        Log::LogWarning("uiplant: no view on top");
+        Log::LogWarning(std::string("uiplant: no view ") + (kind == "under" ? "under the top one" : "on top"));
         return;
     }
     // A label whose text is looked up under a key the package lacks: the lookup logs it missing.
@@ -1133,39 +1230,102 @@ void DebugCommands::uiplant(std::string kind) {
         std::fflush(stdout);
         return;
     }
-    auto box = [](engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
-        engine::GameObject* go = engine::GameObject::Create(name);
-        auto* r = go->AddComponent<engine::RectTransform>();
-        r->SetParent(parent->transform(), false);
-        r->SetSizeDelta(size);
-        r->SetAnchoredPosition(at);
-        return go;
-    };
-    auto label = [&](engine::GameObject* parent, engine::Vector2 at) {
-        engine::GameObject* go = box(parent, "PlantedText", at, {400, 60});
-        auto* text = go->AddComponent<engine::Text>();
-        text->SetText("Planted " + kind);
-        text->SetFontSize(36);
-        text->SetColor(engine::Color{0.1f, 0.1f, 0.1f, 1});
-        return go;
-    };
-    engine::GameObject* plant = box(root, "Planted_" + kind, {0, 0}, {400, 60});
+    // One plant of the later kinds at a time, on its page: the one before goes.
+    const bool paged = std::find(std::begin(kPlantKinds), std::begin(kPlantKinds) + 4, kind) == std::begin(kPlantKinds) + 4;
+    if (paged)
+        for (engine::Transform* child : std::vector<engine::Transform*>(root->transform()->children()))
+            if (child->gameObject()->name().rfind("Planted_", 0) == 0 &&
+                std::find(std::begin(kPlantKinds), std::begin(kPlantKinds) + 4, child->gameObject()->name().substr(8)) ==
+                    std::begin(kPlantKinds) + 4)
+                engine::Destroy(child->gameObject());
+    const std::string words = "Planted " + kind;
+    const engine::Color page{0.95f, 0.92f, 0.85f, 1};
+    engine::GameObject* plant = PlantBox(root, "Planted_" + kind, paged ? engine::Vector2{0, -700} : engine::Vector2{0, 0}, {400, 60});
+    if (paged) {
+        if (kind == "under") {
+            auto* canvas = plant->AddComponent<engine::Canvas>();
+            canvas->SetOverrideSorting(true);
+            canvas->SetSortingOrder(30000);
+        }
+        PlantImage(plant, "PlantedPage", {0, 0}, {1000, 300}, page);
+    }
     if (kind == "alpha") {
         plant->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
-        label(plant, {0, 0});
+        PlantLabel(plant, "PlantedText", {0, 0}, words);
     } else if (kind == "mask") {
         plant->AddComponent<engine::RectMask2D>();
         plant->rectTransform()->SetSizeDelta({40, 40});
-        label(plant, {400, 0});
+        PlantLabel(plant, "PlantedText", {400, 0}, words);
     } else if (kind == "covered") {
-        label(plant, {0, 0});
-        box(plant, "PlantedCover", {0, 0}, {440, 80})->AddComponent<engine::Image>()->SetColor(engine::Color{0.6f, 0.3f, 0.3f, 1});
+        PlantLabel(plant, "PlantedText", {0, 0}, words);
+        PlantImage(plant, "PlantedCover", {0, 0}, {440, 80}, engine::Color{0.6f, 0.3f, 0.3f, 1});
     } else if (kind == "offscreen") {
-        label(plant, {6000, 0});
-    } else {
-        engine::Destroy(plant);
-        Log::LogWarning("uiplant: no kind " + kind + " (alpha, mask, covered, offscreen)");
-        return;
+        PlantLabel(plant, "PlantedText", {6000, 0}, words);
+    } else if (kind == "overtext") {
+        // A text moved onto another: both printed over each other.
+        PlantLabel(plant, "PlantedText", {0, 0}, words);
+        PlantLabel(plant, "PlantedOther", {24, 8}, "Planted other");
+    } else if (kind == "lastletter") {
+        // A box over all of a label but its last letter.
+        engine::Text* text = PlantLabel(plant, "PlantedText", {0, 0}, words.substr(0, words.size() - 1), {600, 60});
+        text->SetAlignment(engine::TextAnchor::MiddleLeft);
+        const float head = text->preferredWidth();
+        text->SetText(words);
+        PlantImage(plant, "PlantedCover", {-300 + head / 2, 0}, {head, 80}, engine::Color{0.6f, 0.3f, 0.3f, 1});
+    } else if (kind == "sliver") {
+        // A mask that leaves of the label's line (36 high about its middle) its top third.
+        engine::GameObject* window = PlantBox(plant, "PlantedWindow", {0, 33}, {500, 54});
+        window->AddComponent<engine::RectMask2D>();
+        engine::Text* text = PlantLabel(window, "PlantedText", {0, -33}, words);
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    } else if (kind == "spill") {
+        // A white label longer than its button, onto the cream page.
+        engine::Image* button = PlantImage(plant, "PlantedButton", {0, 0}, {220, 80}, engine::Color{0.35f, 0.55f, 0.35f, 1});
+        engine::Text* text = PlantLabel(button->gameObject(), "PlantedText", {0, 0}, words + " of a long label", {220, 80});
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+        text->SetColor(engine::Color{1, 1, 1, 1});
+    } else if (kind == "strip" || kind == "reach") {
+        // A list of four tasks: its viewport cut to a strip; or its only post laid beyond its
+        // content's end, where no scrolling brings it.
+        const bool strip = kind == "strip";
+        engine::GameObject* view = PlantBox(plant, "PlantedList", {0, 0}, {700, strip ? 40.0f : 240.0f});
+        auto* scroll = view->AddComponent<engine::ScrollRect>();
+        scroll->SetHorizontal(false);
+        engine::GameObject* viewport = PlantBox(view, "Viewport", {0, 0}, {700, strip ? 40.0f : 240.0f});
+        viewport->AddComponent<engine::RectMask2D>();
+        // The content from the viewport's top down: four rows of 110, or one row's 240.
+        const float length = strip ? 450.0f : 240.0f;
+        engine::GameObject* content = PlantBox(viewport, "Content", {0, 0}, {700, length});
+        content->rectTransform()->SetPivot({0.5f, 1});
+        content->rectTransform()->SetAnchoredPosition({0, strip ? 20.0f : 120.0f});
+        scroll->SetViewport(viewport->rectTransform());
+        scroll->SetContent(content->rectTransform());
+        for (int i = 0; i < (strip ? 4 : 1); ++i) {
+            // From the content's middle: a row under the one before, or 400 past the content's end.
+            const float y = strip ? length / 2 - 60.0f - 110.0f * static_cast<float>(i) : -length / 2 - 400.0f;
+            engine::Image* cell = PlantImage(content, "Task" + std::to_string(i), {0, y}, {660, 100}, engine::Color{1, 0.98f, 0.94f, 1});
+            PlantLabel(cell->gameObject(), "PlantedText", {0, 0}, words + " " + std::to_string(i))->SetAlignment(engine::TextAnchor::MiddleCenter);
+        }
+    } else if (kind == "ghost") {
+        // A label 18 of 255 off its page's colour.
+        const float off = 18.0f / 255;
+        PlantLabel(plant, "PlantedText", {0, 0}, words)->SetColor(engine::Color{page.r - off, page.g - off, page.b - off, 1});
+    } else if (kind == "blank") {
+        PlantLabel(plant, "PlantedText", {0, 0}, "");
+    } else if (kind == "zero" || kind == "clear") {
+        engine::Image* picture = PlantImage(plant, "PlantedPicture", {0, 0}, kind == "zero" ? engine::Vector2{0, 0} : engine::Vector2{120, 120},
+                                            engine::Color{1, 1, 1, 1});
+        picture->SetSprite(PlantPicture(kind == "zero" ? 1.0f : 0.0f));
+    } else if (kind == "slider") {
+        engine::Image* bar = PlantImage(plant, "PlantedSlider", {0, 0}, {500, 40}, engine::Color{0.35f, 0.55f, 0.35f, 1});
+        bar->gameObject()->AddComponent<engine::Slider>()->SetValue(0.8f);
+    } else if (kind == "switch") {
+        engine::Image* body = PlantImage(plant, "PlantedSwitch", {0, 0}, {140, 70}, engine::Color{0.35f, 0.55f, 0.35f, 1});
+        body->gameObject()->AddComponent<engine::Toggle>();
+    } else if (kind == "under") {
+        PlantLabel(plant, "PlantedText", {0, 0}, words);
+        PlantImage(plant, "PlantedCover", {0, 0}, {440, 80}, engine::Color{0.6f, 0.3f, 0.3f, 1});
     }
     std::printf("uiplant: %s planted in %s\n", kind.c_str(), top->dlgName().c_str());
     std::fflush(stdout);

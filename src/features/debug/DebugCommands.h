@@ -178,16 +178,25 @@ public:
     void uitop();
     void uiclose(std::string name);
     void uinames();
-    // What the screen does not show of a view (the top one when no name is given): one line per
-    // text or picture in its scene that is not drawn, with why, between "drawcheck: VIEW ..." and
-    // "drawcheck: end".
+    // What the screen does not show of the views on it, as a player would see it (or of VIEW
+    // alone, the others checked with it): a line "drawcheck: TOP frame=N views=N texts=N ...",
+    // then for each view top first "drawcheck: view NAME not-shown=N" and a line per fault,
+    // "drawcheck: not shown: PATH: WHAT: WHY" ("drawcheck: wants data: ..." for what only the
+    // view's data fills), then "drawcheck: end"; "drawcheck: none ..." when no view is built.
     void drawcheck(std::string name);
     // A picture of the screen now, into FILE, or numbered into the --snapshot folder (else the
     // persistent folder) under the top view's name.
     void snapshot(std::string file);
-    // For the walk's own tests: a text the screen cannot show, planted in the top view: "alpha"
-    // (under a canvas group at 0), "mask" (outside the mask above it), "covered" (under an opaque
-    // image drawn after it) or "offscreen".
+    // For the walk's own tests: a fault planted in the top view. A text the screen cannot show:
+    // "alpha" (under a canvas group at 0), "mask" (outside the mask above it), "covered" (under an
+    // opaque image drawn after it), "offscreen"; then, one at a time on a page of their own:
+    // "overtext" (a text moved onto another), "lastletter" (a box over all of a label but its last
+    // letter), "sliver" (a mask leaving a third of a label's line), "spill" (a white label longer
+    // than its button), "strip" (a list's viewport cut below one of its cells), "reach" (a list's
+    // only row beyond its content), "ghost" (a label 18 of 255 off its page), "blank" (a text
+    // written blank), "zero" (a picture laid out to 0 x 0), "clear" (a picture of clear texels),
+    // "slider" (no fill, no handle), "switch" (a toggle with no check graphic), and "under" (a
+    // covered text in the view under the top one, drawn over the top one).
     void uiplant(std::string kind);
     // The Font_14 snapshot (the scene objects drawn with its material, by path) taken and merged
     // into the memory report's comparison of that kind; a log line per path seen.

@@ -322,8 +322,8 @@ TEST_F(CardBagViewTest, ALargeCardShowsItsPictureFrameAndTextsAndTheMiddleOneIts
         for (uint32_t n = 1; n <= c.stars; ++n) parts.push_back("Star/Star_" + std::to_string(n));
         for (const std::string& p : parts) {
             ASSERT_NE(part(p.c_str()), nullptr) << p;
-            EXPECT_TRUE(featuretest::Seen(part(p.c_str()))) << p;
-            EXPECT_EQ(featuretest::DrawnOver(cell, part(p.c_str())), std::vector<std::string>{}) << p << " is drawn over";
+            EXPECT_EQ(featuretest::WhyNotSeen(part(p.c_str())), "") << p;
+            EXPECT_EQ(featuretest::DrawnOver(part(p.c_str())), std::vector<std::string>{}) << p << " is drawn over";
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "core/ItemDataManager.h"
 #include "engine/PointerDriver.h"
+#include "engine/base/Application.h"
 #include "features/DrawnOver.h"
 #include "features/card/CardInfoShow.h"
 #include "features/drawcard/DrawCardFixture.h"
@@ -298,6 +299,7 @@ protected:
 };
 
 TEST_F(DrawCardFaceTest, TheDrawnCardsFaceIsItsPictureAndFrameWithItsTextsOnTop) {
+    engine::Screen::SetResolution(720, 1280);  // the phone's, as the client shows it
     auto ack = std::make_shared<pb::PBShopDrawACK>();
     ack->cards.push_back(Dis(1, 1001, 1, true));  // quality 3, picture 5001 (sprite 15003)
     auto* show = OpenShow(ack);
@@ -319,8 +321,8 @@ TEST_F(DrawCardFaceTest, TheDrawnCardsFaceIsItsPictureAndFrameWithItsTextsOnTop)
     EXPECT_EQ(asset("QualityIcon"), static_cast<int32_t>(client::CardUtility::GetCardQualityIcon(3)));
     for (const char* p : {"Name", "Level", "Star/Star_1", "NewCard/Text"}) {
         ASSERT_NE(part(p), nullptr) << p;
-        EXPECT_TRUE(featuretest::Seen(part(p))) << p;
-        EXPECT_EQ(featuretest::DrawnOver(show->gameObject(), part(p)), std::vector<std::string>{}) << p << " is drawn over";
+        EXPECT_EQ(featuretest::WhyNotSeen(part(p)), "") << p;
+        EXPECT_EQ(featuretest::DrawnOver(part(p)), std::vector<std::string>{}) << p << " is drawn over";
     }
 }
 
@@ -349,8 +351,8 @@ TEST_F(DrawCardShowUnderResultTest, TheCardStaysInViewAndATapOnItLeadsBackToTheP
     for (const char* p : {"Icon", "Name", "Level", "Star/Star_1"}) {
         engine::Transform* t = face->transform()->Find(p);
         ASSERT_NE(t, nullptr) << p;
-        EXPECT_TRUE(featuretest::Seen(t->gameObject())) << p;
-        EXPECT_EQ(featuretest::DrawnOver(result->gameObject(), t->gameObject(), true), std::vector<std::string>{})
+        EXPECT_EQ(featuretest::WhyNotSeen(t->gameObject()), "") << p;
+        EXPECT_EQ(featuretest::DrawnOver(t->gameObject(), result->gameObject()), std::vector<std::string>{})
             << p << " is covered by the result";
     }
     engine::PointerDriver finger;
