@@ -20,7 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "features/DrawnOver.h"
+#include "features/LaidOut.h"
 #include "features/FeatureHooks.h"
 #include "features/activity/ActivityInnerLink.h"
 #include "features/activity/ActivityInnerLinkButtonStatus.h"

@@ -22,7 +22,7 @@
 #include "features/blog/BlogSendView.h"
 #include "features/blog/BlogView.h"
 #include "features/blog/BlogViewFixture.h"
-#include "features/DrawnOver.h"
+#include "features/LaidOut.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "features/charactermodel/Live2DRender.h"
 #include "features/phone/Facetime_OptionLoveAddView.h"

@@ -16,7 +16,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "features/DrawnOver.h"
+#include "features/LaidOut.h"
 #include "features/FeatureHooks.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "features/charactermodel/Live2DHitTest.h"

@@ -17,7 +17,7 @@
 #include "features/charactermodel/SampleModelPackage.h"
 #include "features/phone/FaceTime_CommonCallRecordView.h"
 #include "features/phone/FaceTime_CommonCallView.h"
-#include "features/DrawnOver.h"
+#include "features/LaidOut.h"
 #include "features/phone/FaceTime_OptionsView.h"
 #include "features/phone/FaceTime_VideoCallRecordView.h"
 #include "features/phone/FaceTime_VideoCallView.h"

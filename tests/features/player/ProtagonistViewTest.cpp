@@ -15,7 +15,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "features/DrawnOver.h"
+#include "features/LaidOut.h"
 #include "features/charactermodel/Live2DRender.h"
 #include "features/player/Protagonist_UIRoot.h"
 #include "features/player/ProtagonistAttributeItemGO.h"

@@ -8,7 +8,7 @@
 #include "engine/PointerDriver.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/DrawnOver.h"
+#include "features/LaidOut.h"
 #include "features/social/ChatCircleList.h"
 #include "features/social/FriendChatView.h"
 #include "features/social/SocialFixture.h"

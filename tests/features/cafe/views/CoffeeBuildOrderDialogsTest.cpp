@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "features/DrawnOver.h"
+#include "features/LaidOut.h"
 #include "features/ShownItem.h"
 #include "features/player/IconFactory.h"
 #include "features/player/IconWidgets.h"
