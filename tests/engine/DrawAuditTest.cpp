@@ -492,6 +492,24 @@ TEST_F(DrawAuditTest, ASliderAndAToggleShowTheirState) {
          "Mute: off, with no check graphic and no toggle beside it in the other state"},
         {"a switch on with its check graphic", [&] { toggle("Mute", {640, 360}, true, true); }, ""},
         {"a switch off with its check graphic", [&] { toggle("Mute", {640, 360}, false, true); }, ""},
+        {"a switch turned off, its check graphic faded out",
+         [&] {
+             engine::Toggle* t = toggle("Mute", {640, 360}, true, true);
+             static_cast<engine::Image*>(t->graphic())->SetSprite(Picture(8, 8, false));
+             t->SetToggleTransition(engine::Toggle::ToggleTransition::Fade);
+             t->SetIsOn(false);
+             Frames(30);
+         },
+         ""},
+        {"a picture faded out that is no switch's check graphic",
+         [&] {
+             engine::Toggle* t = toggle("Mute", {640, 360}, true, true);
+             GameObject* badge = Box(canvas, "Badge", {900, 360}, {40, 40});
+             badge->GetComponent<engine::Image>()->SetSprite(Picture(8, 8, false));
+             badge->GetComponent<engine::Image>()->CrossFadeAlpha(0, 0, true);
+             t->SetIsOn(true);
+         },
+         "Badge: alpha: drawn at 0"},
         {"a switch on whose check graphic is not drawn",
          [&] { toggle("Mute", {640, 360}, true, true)->graphic()->gameObject()->SetActive(false); },
          "Mute: on, but its check graphic View/Mute/Check is not drawn"},

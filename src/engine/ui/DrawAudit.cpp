@@ -764,6 +764,15 @@ const GameObject* ZeroGroup(const Graphic* g) {
     return nullptr;
 }
 
+// A toggle's check graphic faded out while the toggle is off: that is the toggle's off state, which
+// the toggle's own rule judges.
+bool OffToggleGraphic(const Graphic* g) {
+    for (const Transform* t = g->transform(); t; t = t->parent())
+        for (const Toggle* toggle : t->gameObject()->GetComponents<Toggle>())
+            if (toggle->graphic() == g) return !toggle->isOn() && g->canvasRenderer().GetColor().a <= 0.01f;
+    return false;
+}
+
 // Why a graphic meant to be seen is not among the drawing's steps.
 std::string WhyNotDrawn(const Graphic* g) {
     CanvasUpdate::DrawInfo info;
@@ -975,6 +984,10 @@ private:
                     Fault(g->gameObject(), root, what, "laid out to nothing (0x0)");
                 else
                     --mReport.pictures;
+                return;
+            }
+            if (!text && OffToggleGraphic(g)) {
+                --mReport.pictures;
                 return;
             }
             Fault(g->gameObject(), root, what, WhyNotDrawn(g));
