@@ -280,17 +280,7 @@ TEST(ContentServer, ServesAHundredThousandRequestsInARowWithFlatMemory) {
     const fs::path binary = ContentServer();
     ASSERT_TRUE(fs::exists(binary)) << binary;
     testsupport::TempDir package;  // an empty package: every folder's index, empty
-    const uint16_t port = [] {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        ::close(fd);
-        return ntohs(addr.sin_port);
-    }();
+    const uint16_t port = FreePort();
     int out[2];
     ASSERT_EQ(::pipe(out), 0);
     const pid_t pid = ::fork();

@@ -15,6 +15,18 @@ namespace engine {
 
 static_assert(sizeof(Color32) == 4, "a pixel's bytes are read as libpng's and cairo's RGBA bytes");
 
+namespace {
+
+// Whether the colours given are one a pixel; logged when not.
+bool OneColourAPixel(size_t colours, int width, int height, const std::string& name) {
+    if (colours == static_cast<size_t>(width) * static_cast<size_t>(height)) return true;
+    Debug::LogError("Texture2D.SetPixels: " + std::to_string(colours) + " colours for a " + std::to_string(width) + " x " +
+                    std::to_string(height) + " texture \"" + name + "\".");
+    return false;
+}
+
+}  // namespace
+
 int64_t Texture2D::BytesFor(int64_t width, int64_t height, TextureFormat format) {
     if (width <= 0 || height <= 0) return 0;
     const bool wide = format == TextureFormat::RGBAHalf || format == TextureFormat::RGBAFloat;
@@ -116,11 +128,7 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockH
 }
 
 void Texture2D::SetPixels(const std::vector<Color>& colors) {
-    if (colors.size() != static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight)) {
-        Debug::LogError("Texture2D.SetPixels: " + std::to_string(colors.size()) + " colours for a " +
-                        std::to_string(mWidth) + " x " + std::to_string(mHeight) + " texture \"" + name() + "\".");
-        return;
-    }
+    if (!OneColourAPixel(colors.size(), mWidth, mHeight, name())) return;
     EnsurePixels();
     for (size_t i = 0; i < colors.size(); ++i) Put(i, colors[i]);
 }
@@ -131,11 +139,7 @@ std::vector<Color32> Texture2D::GetPixels32() const {
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
-    if (colors.size() != static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight)) {
-        Debug::LogError("Texture2D.SetPixels: " + std::to_string(colors.size()) + " colours for a " +
-                        std::to_string(mWidth) + " x " + std::to_string(mHeight) + " texture \"" + name() + "\".");
-        return;
-    }
+    if (!OneColourAPixel(colors.size(), mWidth, mHeight, name())) return;
     EnsurePixels();
     for (size_t i = 0; i < colors.size(); ++i) Put(i, colors[i]);
 }
