@@ -10,9 +10,13 @@
 
 #include "config/ConfigHooks.h"
 #include "config/launch/LaunchViewManager.h"
+#include "engine/Engine.h"
 #include "engine/SceneDump.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/Application.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "features/ControlsShown.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -88,6 +92,30 @@ TEST_F(LaunchViewManagerTest, ProgressFigures) {
     EXPECT_EQ(Figure()->text(), "0.00M / 0.00M");
     views->SetProgressNull();
     EXPECT_EQ(Figure()->text(), "");
+}
+
+// The bar as the player sees it on a phone and on a pad, each with its own template: filled as far
+// along as the figure says, never a bare track.
+TEST_F(LaunchViewManagerTest, TheBarIsDrawnFilledAsFarAsTheFigureSays) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::SetResolution(width, height);
+        engine::GameObject* ui = engine::GameObject::Create("UI");
+        LaunchViewManager* views = LaunchViewManager::GetInstance();
+        views->Init();
+        ASSERT_NE(views->GetMainView(), nullptr);
+        engine::Slider* bar = views->GetMainView()->mProgressSlider.get();
+        ASSERT_NE(bar, nullptr);
+        for (const float ratio : {0.25f, 0.8f, 1.0f}) {
+            SCOPED_TRACE(ratio);
+            views->SetProgressRatio(ratio);
+            engine::Engine::Step(0.02f);
+            EXPECT_EQ(featuretest::ControlsWithoutState(views->GetMainView()->gameObject()), std::vector<std::string>{});
+            EXPECT_NEAR(featuretest::FillReach(bar), ratio, featuretest::RoundEnd(bar) + 0.01f);
+        }
+        LaunchViewManager::DeleteSelf();
+        engine::DestroyImmediate(ui);
+    }
 }
 
 TEST_F(LaunchViewManagerTest, WithoutUINothingIsMadeAndEveryOperationDoesNothing) {

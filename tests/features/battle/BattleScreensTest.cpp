@@ -23,6 +23,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "features/ControlsShown.h"
 #include "features/battle/BattleFixture.h"
 #include "features/battle/BattleServingAuncelStar.h"
 #include "features/battle/BattleServingSliderStar.h"
@@ -450,6 +451,46 @@ TEST_F(BattleScreensTest, TheEvaluationLightsTheServersStarsAndCountsItsScore) {
         StepUntil([&] { return !IsOpen(UIPaths::UI_BATTLE_EVALUATION); });
         Module()->Destory();
     }
+}
+
+// The verdict's stars as the player sees them once the verdict is shown: each clear of the bar,
+// ending where its score lies along the bar (the third at the bar's end), the stars the server
+// granted drawn in their fill and the others drawn empty.
+TEST_F(BattleScreensTest, TheVerdictsStarsStandAtTheirScoresAndTheGrantedOnesAreDrawnFull) {
+    engine::Screen::SetResolution(1080, 1920);  // the design's size: a unit a pixel
+    Module()->Enter(std::any(uint32_t{2}));
+    Verdict(2, 250);
+    int closes = 0;
+    auto* view = OpenEvaluation(closes);
+    ASSERT_NE(view, nullptr);
+    Wait([&] { return view->IsFinish(); }, 30);
+    ASSERT_TRUE(view->IsFinish());
+    Wait(0.5f);
+    EXPECT_EQ(featuretest::ControlsWithoutState(view->gameObject()), std::vector<std::string>{});
+
+    const featuretest::ScreenBox bar = featuretest::BoxOf(view->GetItem("SliderBackground"));
+    auto distance = [](const engine::Color& a, const engine::Color& b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+    };
+    engine::GameObject* starRoot = view->GetItem("Star");
+    float lastEnd = bar.x0;
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* star = view->GetItem(starRoot, "Star_" + std::to_string(i))->GetComponent<engine::Slider>();
+        ASSERT_NE(star, nullptr);
+        ASSERT_NE(star->fillRect(), nullptr) << "a fill that shows the star's value";
+        const featuretest::ScreenBox box = featuretest::BoxOf(star->gameObject());
+        EXPECT_GE(box.y0, bar.y1 - 0.5f) << "clear of the bar";
+        EXPECT_GT(box.x1, lastEnd) << "after the star before it";
+        EXPECT_LE(box.x1, bar.x1 + 0.5f) << "not past the bar's end";
+        lastEnd = box.x1;
+        const engine::Vector2 middle = engine::PointerDriver::ScreenPointOf(star->GetComponent<engine::RectTransform>());
+        const engine::Color got = engine::ScreenDrawing::Pixel(static_cast<int>(middle.x), static_cast<int>(middle.y));
+        const bool full = distance(got, star->fillRect()->GetComponent<engine::Image>()->color()) <
+                          distance(got, star->GetComponent<engine::Image>()->color());
+        EXPECT_EQ(full, i <= 2) << "drawn full exactly when granted";
+    }
+    EXPECT_NEAR(lastEnd, bar.x1, 0.5f) << "the third star ends at the bar's end";
 }
 
 TEST_F(BattleScreensTest, ATapFinishesTheEvaluationAndTheNextOneCloses) {

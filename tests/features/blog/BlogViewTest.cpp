@@ -22,6 +22,7 @@
 #include "features/blog/BlogSendView.h"
 #include "features/blog/BlogView.h"
 #include "features/blog/BlogViewFixture.h"
+#include "features/ControlsShown.h"
 #include "features/LaidOut.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "features/charactermodel/Live2DRender.h"
@@ -345,6 +346,28 @@ TEST_F(BlogMainViewTest, ThePostCellsOfTheTemplateLikeOpenCommentsAndTakeTheAnsw
 
 // On the portrait screen the list stands inside the page under the title bar, its viewport over the
 // list itself, and the first post, with its author and text, inside both.
+// Which page and which feed the player is on, as drawn: the chosen page tab at the foot and the
+// chosen feed tab on the phone's chosen face, the others on the plain one, as the player switches.
+TEST_F(BlogMainViewTest, TheChosenPageAndFeedTabsAreDrawnOnTheChosenFace) {
+    engine::Screen::SetResolution(1080, 1920);
+    PostsOfEveryKind();
+    BlogView* view = OpenBlog(1);
+    ASSERT_NE(view, nullptr);
+    auto expectShown = [&](const char* when) {
+        Wait([] { return false; }, 0.2f);  // a face fades in over 0.1 s
+        EXPECT_EQ(featuretest::ControlsWithoutState(view->gameObject()), std::vector<std::string>{}) << when;
+    };
+    expectShown("the people feed");
+    ASSERT_TRUE(IsOn(view->BlogMainTogglePeople.get()));
+    view->BlogMainToggleNews->GetComponent<engine::Toggle>()->SetIsOn(true);
+    ASSERT_EQ(mModel->GetBlogHomePageType(), BlogHomePageType::hot);
+    ASSERT_FALSE(IsOn(view->BlogMainTogglePeople.get()));
+    expectShown("the hot feed");
+    view->BlogToggleMessage->GetComponent<engine::Toggle>()->SetIsOn(true);
+    ASSERT_FALSE(IsOn(view->BlogToggleMain.get()));
+    expectShown("the messages page");
+}
+
 TEST_F(BlogMainViewTest, TheFeedsFirstPostStandsInsideTheListOnThePortraitScreen) {
     engine::Screen::SetResolution(720, 1280);
     PostsOfEveryKind();

@@ -16,7 +16,12 @@
 #include "features/player/PlayerFixture.h"
 #include "protocol/messages/RoleMessages.h"
 #include "core/global/Global.h"
+#include "engine/PointerDriver.h"
+#include "engine/base/Application.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "features/ControlsShown.h"
+#include "features/DrawnOver.h"
 #include "features/card/CardBagFilterView.h"
 #include "features/card/CardBagModel.h"
 #include "features/card/CardNetFixture.h"
@@ -291,6 +296,50 @@ TEST_F(CardBagFilterViewTest, TheBagsFilterOpensWithItsChoicesAndTheSortButtonsF
     }
     EXPECT_EQ(Mark(view, "Btn_3"), "Up");
     EXPECT_EQ(mNotices, 0) << "nothing reaches the filter before confirm";
+}
+
+// What the player sees of the dialog's choices: the chosen tab and the chosen choices lit, the others
+// not, whichever tab or choice the player takes; a sort mark's three states drawn apart.
+TEST_F(CardBagFilterViewTest, TheChosenTabAndChoicesAreLitAndTheSortMarksDrawnApart) {
+    engine::Screen::SetResolution(1080, 1920);
+    BagFilter()->SetFilterSortItemParam(CardBagOptionType::Filter_star, Ids({3}));
+    auto* view = OpenOn(BagFilter());
+    ASSERT_NE(view, nullptr);
+    engine::PointerDriver finger;
+    auto settle = [&] { StepUntil([] { return false; }, 12); };  // a lit face fades in over 0.1 s
+    settle();
+    EXPECT_EQ(featuretest::ControlsWithoutState(view->gameObject()), std::vector<std::string>{}) << "on opening";
+    finger.Tap(Choice(view, "FilterNode1", 1)->gameObject());
+    settle();
+    ASSERT_EQ(Section(view, "FilterNode1"), "Aki:off Bea:on");
+    EXPECT_EQ(featuretest::ControlsWithoutState(view->gameObject()), std::vector<std::string>{}) << "a choice taken";
+    finger.Tap(view->GetItem("Toggle_2"));
+    settle();
+    ASSERT_TRUE(view->GetItem("SortNode")->activeSelf());
+    EXPECT_EQ(featuretest::ControlsWithoutState(view->gameObject()), std::vector<std::string>{}) << "the sort tab taken";
+
+    // The level button's mark as drawn: off, then descending, then ascending, each its own.
+    auto look = [&] {
+        StepUntil([] { return false; }, 2);  // the shown mark laid out
+        std::string drawn;
+        for (const char* m : {"Off", "Up", "Down"}) {
+            engine::GameObject* mark = view->GetItem(view->GetItem("Btn_1"), m);
+            if (mark->activeInHierarchy() && featuretest::WhyNotSeen(mark).empty()) {
+                auto* text = mark->GetComponent<engine::Text>();
+                drawn += text ? text->text() : std::string("dot");
+            }
+        }
+        return drawn;
+    };
+    const std::string off = look();
+    Click(view, "Btn_1");
+    const std::string down = look();
+    Click(view, "Btn_1");
+    const std::string up = look();
+    EXPECT_FALSE(off.empty() || down.empty() || up.empty()) << off << "|" << down << "|" << up;
+    EXPECT_NE(off, down);
+    EXPECT_NE(down, up);
+    EXPECT_NE(off, up);
 }
 
 TEST_F(CardBagFilterViewTest, TheDialogKeepsTheScreensOrientation) {

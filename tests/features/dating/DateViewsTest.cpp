@@ -14,12 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/PointerDriver.h"
+#include "engine/base/Application.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "features/ControlsShown.h"
 #include "features/dating/AccompanyFixture.h"
 #include "features/dating/DateModel.h"
 #include "features/dating/DateSelectChapterView.h"
@@ -463,6 +467,32 @@ TEST_F(DateViewsTest, TheFavourHeaderShowsTheProgressTowardTheNextLevel) {
         client::UIManager::GetInstance()->Close(DateSelectChapterView::VIEW_NAME);
         Wait(0.2f);
     }
+}
+
+// The favour header and the synopsis button as the player sees them: the bar drawn filled as far as
+// the favour has gone through its level's band; the button lit while the synopsis shows.
+TEST_F(DateViewsTest, TheFavourBarIsDrawnToItsProgressAndTheSynopsisButtonLitWhileItShows) {
+    engine::Screen::SetResolution(1080, 1920);
+    Favor(20);  // halfway through the band of level 2, 10 to 30
+    auto* chapters = OpenChapters(0, 0);
+    ASSERT_TRUE(chapters);
+    Wait(0.6f);  // the page's background fades in
+    EXPECT_EQ(featuretest::ControlsWithoutState(chapters->gameObject()), std::vector<std::string>{});
+    auto* bar = chapters->GetItem("ToNextFavorLevelSlider")->GetComponent<engine::Slider>();
+    EXPECT_NEAR(featuretest::FillReach(bar), 0.5f, featuretest::RoundEnd(bar));
+    auto* story = chapters->GetItem("StoryToggle")->GetComponent<engine::Toggle>();
+    ASSERT_NE(story->graphic(), nullptr) << "a lit face";
+    engine::PointerDriver finger;
+    finger.Tap(story->gameObject());
+    Wait(0.2f);
+    ASSERT_TRUE(Shown(chapters, "StoryPanel"));
+    EXPECT_TRUE(story->isOn());
+    EXPECT_EQ(featuretest::ControlsWithoutState(chapters->gameObject()), std::vector<std::string>{}) << "the synopsis shown";
+    ClickNode(chapters, chapters->GetItem("StoryBg"));
+    Wait(0.2f);
+    EXPECT_FALSE(Shown(chapters, "StoryPanel"));
+    EXPECT_FALSE(story->isOn());
+    EXPECT_EQ(featuretest::ControlsWithoutState(chapters->gameObject()), std::vector<std::string>{}) << "the synopsis closed";
 }
 
 // Without the favour levels' row every favour is level 0 and its band spans nothing.

@@ -8,12 +8,15 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
+#include "features/CarouselPages.h"
+#include "features/ControlsShown.h"
 #include "features/drawcard/DrawCardFixture.h"
 #include "features/drawcard/DrawCardView.h"
 #include "features/drawcard/DrawCard_UIRoot.h"
@@ -143,6 +146,33 @@ TEST_F(DrawCardViewTest, TheChestProgressFillsBothHalvesAndAFullChestShowsItsCla
         if (!c.full) {
             EXPECT_EQ(TextIn(panel.ValueText), c.text);
         }
+    }
+}
+
+// What the player sees of the chest's progress: the bar's two halves drawn filled as far along the
+// bar as the pool's draws go towards the chest, on the shown panel and on the one waiting beside it.
+TEST_F(DrawCardViewTest, TheChestBarIsDrawnFilledAsFarAsTheDrawsGo) {
+    engine::Screen::SetResolution(720, 1280);
+    client::InstallCarouselPages();
+    for (const auto& [drawn, fraction] : {std::pair{3u, 0.3f}, std::pair{0u, 0.0f}, std::pair{12u, 1.0f}}) {
+        SCOPED_TRACE(drawn);
+        PushRecords({{1, 0, drawn}});
+        auto* view = OpenDraw(uint32_t{1});
+        ASSERT_NE(view, nullptr);
+        Steps(0.1f);
+        EXPECT_EQ(featuretest::ControlsWithoutState(view->gameObject()), std::vector<std::string>{});
+        client::DrawCard_CardPoolNode panel(Centre(view));
+        for (const engine::Ref<engine::GameObject>& half : {panel.TaskProgress_left, panel.TaskProgress_right}) {
+            auto* bar = half->GetComponent<engine::Slider>();
+            ASSERT_NE(bar, nullptr);
+            EXPECT_NEAR(featuretest::FillReach(bar), fraction, 0.01f) << half->name();
+        }
+        // The halves are one bar: side by side across it, over the same length.
+        const featuretest::ScreenBox left = featuretest::BoxOf(panel.TaskProgress_left.get());
+        const featuretest::ScreenBox right = featuretest::BoxOf(panel.TaskProgress_right.get());
+        EXPECT_NEAR(left.x0, right.x0, 0.5f);
+        EXPECT_NEAR(left.x1, right.x1, 0.5f);
+        EXPECT_LE(right.y1, left.y0 + 0.5f) << "the right half under the left";
     }
 }
 

@@ -11,11 +11,14 @@
 
 #include "core/ModelManager.h"
 #include "engine/PointerDriver.h"
+#include "engine/base/Application.h"
 #include "engine/input/EventSystem.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "features/ControlsShown.h"
+#include "features/DrawnOver.h"
 #include "features/LaidOut.h"
 #include "features/FeatureHooks.h"
 #include "features/charactermodel/Live2DComponent.h"
@@ -732,6 +735,35 @@ TEST_F(MakeUpViewTest, TheInstantToggleIsAStoredPreferenceAndFinishesARunningSte
     EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpOperationData().get(), MakeUpDescType::ChunSe), kViewFineLip);
     view->OnButtonValueProto(view->ValueCell(MakeUpDescType::ChunSe, kViewLip), MakeUpDescType::ChunSe, 0);
     EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpOperationData().get(), MakeUpDescType::ChunSe), kViewLip) << "at once";
+}
+
+// The instant button as the player sees it: lit while the dress-up applies at once, plain while it
+// plays each step.
+TEST_F(MakeUpViewTest, TheInstantButtonIsLitExactlyWhileInstantIsOn) {
+    engine::Screen::SetResolution(1080, 1920);
+    ModelManager::GetRequired<UserPrefsModel>()->SetMakeUpIsInstant(false);
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    Click(view, "ButtonMakeup");
+    OpenType(view, MakeUpDescType::ChunSe);
+    engine::GameObject* instant = view->GetItem("Toggle_Instant");
+    ASSERT_TRUE(instant->activeInHierarchy());
+    auto* toggle = instant->GetComponent<engine::Toggle>();
+    ASSERT_NE(toggle->graphic(), nullptr) << "a lit face";
+    engine::PointerDriver finger;
+    for (const bool on : {false, true, false}) {
+        SCOPED_TRACE(on);
+        if (toggle->isOn() != on) {
+            StepUntil([] { return false; }, 12);
+            finger.Tap(instant);
+        }
+        StepUntil([] { return false; }, 12);  // the face fades over 0.1 s
+        ASSERT_EQ(view->IsInstant(), on);
+        EXPECT_EQ(featuretest::ControlsWithoutState(view->gameObject()), std::vector<std::string>{});
+        if (on) {
+            EXPECT_EQ(featuretest::WhyNotSeen(toggle->graphic()->gameObject()), "") << "lit";
+        }
+    }
 }
 
 TEST_F(MakeUpViewTest, TheOutingsOneKeyPicksTheBestScoresAndItsSaveAddsEveryListedLabel) {

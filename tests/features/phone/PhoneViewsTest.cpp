@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/global/Global.h"
+#include "engine/PointerDriver.h"
+#include "engine/base/Application.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "features/ControlsShown.h"
 #include "features/phone/FaceTime_UI_Root.h"
 #include "features/phone/FaceTimeStoryRoot.h"
 #include "features/phone/MessageListClass.h"
@@ -317,6 +321,34 @@ TEST_F(PhoneContactsTest, TheContactPageOpensOnItsTabAndShowsTheFavorLevel) {
     ASSERT_TRUE(Wait([&] { return Row(view, "ConversationsNode", 0) != nullptr; }, 1));
     Tap(Row(view, "ConversationsNode", 0));
     EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uifacetime_commoncallrecord")) << "the n-th cell opens the n-th completed call";
+}
+
+// The contact's page as the player sees it: the tab of the shown page on the phone's chosen face,
+// whichever tab the player takes, and the favour bar drawn as far as the favour has gone.
+TEST_F(PhoneContactsTest, TheChosenTabIsDrawnOnTheChosenFaceAndTheFavourBarToItsProgress) {
+    engine::Screen::SetResolution(1080, 1920);
+    Records({Record(55, 1, 2, 1, 0, true), Record(52, 5, 2, 2, 0, true)});
+    pb::PBFavorNOTIFY favor;
+    favor.favor.push_back(std::make_shared<pb::PBFavor>());
+    favor.favor.back()->id = 2;
+    favor.favor.back()->val = 5;
+    ASSERT_TRUE(mServer.SendFrame(nettest::EnvelopeBytes(favor)));
+    ASSERT_TRUE(Wait([] { return ModelManager::GetRequired<Contacts_IndividualInfoModel>()->GetFavorByPeopleId(2) == 5; }, 5));
+    Contacts_IndividualInfoView* view = Show<Contacts_IndividualInfoView>(Contacts_IndividualInfoView::Contacts_IndividualInfoViewParam(2, 0));
+    ASSERT_NE(view, nullptr);
+    Wait([] { return false; }, 0.2f);  // a face fades in over 0.1 s
+    EXPECT_EQ(featuretest::ControlsWithoutState(view->gameObject()), std::vector<std::string>{}) << "the info tab";
+    auto* bar = view->GetItem("Slider")->GetComponent<engine::Slider>();
+    ASSERT_GT(bar->value(), 0.0f);
+    ASSERT_LT(bar->value(), 1.0f);
+    EXPECT_NEAR(featuretest::FillReach(bar), bar->value(), featuretest::RoundEnd(bar));
+    engine::PointerDriver finger;
+    for (const char* tab : {"Toggle_Message", "Toggle_Conversation"}) {
+        finger.Tap(view->GetItem(tab));
+        Wait([] { return false; }, 0.2f);
+        ASSERT_TRUE(view->GetItem(tab)->GetComponent<engine::Toggle>()->isOn()) << tab;
+        EXPECT_EQ(featuretest::ControlsWithoutState(view->gameObject()), std::vector<std::string>{}) << tab;
+    }
 }
 
 class PhoneRecordListTest : public PhoneViewTest {};

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/DBItemDataBase.h"
@@ -11,6 +12,7 @@
 #include "engine/base/Application.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
+#include "features/ControlsShown.h"
 #include "features/player/VIPModel.h"
 #include "features/player/VIPPriorityView.h"
 #include "protocol/messages/RoleMessages.h"
@@ -128,6 +130,24 @@ TEST_F(VIPPriorityViewTest, TheViewOpensOnTheNextLevelToReachWithItsButtonsAndMo
             view->OnButtonNext(nullptr);
             EXPECT_EQ(view->ViewVIPlevel, 5u) << "the top level is the last";
         }
+        ui()->Close(VIPView::VIEW_NAME);
+        StepUntil([&] { return !IsOpen(VIPView::VIEW_NAME); });
+    }
+}
+
+// The money bar as the player sees it: drawn filled as far as the player's money goes towards the
+// shown level's need.
+TEST_F(VIPPriorityViewTest, TheMoneyBarIsDrawnFilledAsFarAsTheMoneyGoes) {
+    engine::Screen::SetResolution(1080, 1920);
+    for (const auto& [level, money, share] : {std::tuple{0u, 50u, 0.5f}, std::tuple{3u, 300u, 0.75f}, std::tuple{4u, 0u, 0.0f}}) {
+        SCOPED_TRACE(money);
+        ModelManager::ClearAll();
+        Data(level, money, {});
+        VIPView* view = OpenView();
+        ASSERT_NE(view, nullptr);
+        auto* bar = view->GetItem("TaskProgress")->GetComponent<engine::Slider>();
+        EXPECT_EQ(featuretest::ControlsWithoutState(view->gameObject()), std::vector<std::string>{});
+        EXPECT_NEAR(featuretest::FillReach(bar), share, featuretest::RoundEnd(bar));
         ui()->Close(VIPView::VIEW_NAME);
         StepUntil([&] { return !IsOpen(VIPView::VIEW_NAME); });
     }

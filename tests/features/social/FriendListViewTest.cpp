@@ -5,7 +5,10 @@
 #include <map>
 #include <optional>
 
+#include "engine/PointerDriver.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "features/ControlsShown.h"
 #include "core/global/Global.h"
 #include "engine/ui/InputField.h"
 #include "engine/rendering/Material.h"
@@ -294,6 +297,29 @@ TEST_F(FriendListViewTest, BackOnEitherTabOfTheAddPageReturnsToTheFriendPage) {
     }
     Click(view, "ButtonBack");
     EXPECT_TRUE(StepUntil([&] { return !IsOpen(FriendListView::VIEW_NAME); }));
+}
+
+// The add page's two tabs as the player sees them: the one whose list shows is on and drawn on the
+// phone's chosen face, the other off, as the player goes from one to the other and back.
+TEST_F(FriendListViewTest, OnTheAddPageOnlyTheTabOfTheShownListIsOnAndDrawnChosen) {
+    engine::Screen::SetResolution(1080, 1920);
+    FriendListView* view = OpenList();
+    ASSERT_NE(view, nullptr);
+    ClickIn(Global::GetGameObjectNoErrorLog(view->gameObject(), "MyFriendsNode"), "ButtonAdd");
+    engine::PointerDriver finger;
+    for (const char* tab : {"", "Toggle_1", "Toggle_0"}) {
+        SCOPED_TRACE(tab);
+        if (*tab) {
+            StepUntil([] { return false; }, 12);
+            finger.Tap(view->GetItem(tab));
+        }
+        StepUntil([] { return false; }, 12);  // a face fades in over 0.1 s
+        const bool requests = std::string(tab) == "Toggle_1";
+        EXPECT_EQ(Active(view->gameObject(), "ScrollViewRequest"), requests);
+        EXPECT_EQ(view->GetItem("Toggle_1")->GetComponent<engine::Toggle>()->isOn(), requests);
+        EXPECT_EQ(view->GetItem("Toggle_0")->GetComponent<engine::Toggle>()->isOn(), !requests);
+        EXPECT_EQ(featuretest::ControlsWithoutState(view->gameObject()), std::vector<std::string>{});
+    }
 }
 
 TEST_F(FriendListViewTest, RecommendationRowsKeepTheirMarkAndAFullListAnswersText363) {

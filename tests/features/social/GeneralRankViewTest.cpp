@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "core/global/Global.h"
+#include "engine/PointerDriver.h"
+#include "engine/base/Application.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "features/ControlsShown.h"
 #include "features/social/GeneralRankModel.h"
 #include "features/social/GeneralRankRewardView.h"
 #include "features/social/GeneralRankView.h"
@@ -206,6 +209,37 @@ TEST_F(GeneralRankViewTest, AnotherTabShowsItsRankingAndTheStageColumnNamesEachE
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(TextIn(rows[0], "ObjectText"), "Stage 7");
     EXPECT_EQ(TextIn(rows[1], "ObjectText"), "") << "no BATTLE row 8";
+}
+
+// Which tab and which ranking the player looks at, as drawn: the chosen tab on the phone's chosen
+// face and the chosen category lit, one of each, as the player takes another category and tab.
+TEST_F(GeneralRankViewTest, TheChosenTabAndCategoryAloneAreDrawnChosen) {
+    engine::Screen::SetResolution(1080, 1920);
+    GeneralRankView* view = OpenScreen(GeneralRankRangeType::Server);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(WaitSent<pb::PBRankInfoREQ>("PBRankInfoREQ", 1));
+    auto chosen = [&](GameObject* parent) {
+        std::vector<std::string> on;
+        for (int c = 0; c < parent->transform()->childCount(); ++c) {
+            GameObject* t = parent->transform()->GetChild(c)->gameObject();
+            if (t->activeInHierarchy() && t->GetComponent<engine::Toggle>()->isOn()) on.push_back(t->name());
+        }
+        return on;
+    };
+    GameObject* tabs = view->GetItem("ToggleGroup");
+    GameObject* content = Global::GetGameObjectNoErrorLog(view->GetItem("CategoryScrollView"), "Content");
+    auto expectShown = [&](const char* when, const std::vector<std::string>& tab, const std::vector<std::string>& category) {
+        StepUntil([] { return false; }, 12);  // a face fades in over 0.1 s
+        EXPECT_EQ(chosen(tabs), tab) << when;
+        EXPECT_EQ(chosen(content), category) << when;
+        EXPECT_EQ(featuretest::ControlsWithoutState(view->gameObject()), std::vector<std::string>{}) << when;
+    };
+    expectShown("on opening", {"ToggleProto1"}, {"0"});
+    engine::PointerDriver finger;
+    finger.Tap(Cells(view->GetItem("CategoryScrollView"))[1]);
+    expectShown("the second category taken", {"ToggleProto1"}, {"1"});
+    finger.Tap(Global::GetGameObjectNoErrorLog(tabs, "ToggleProto2"));
+    expectShown("the second tab taken", {"ToggleProto2"}, {"0"});
 }
 
 TEST_F(GeneralRankViewTest, TheFriendsRangeHidesTheRewardsAndAsksForFriends) {

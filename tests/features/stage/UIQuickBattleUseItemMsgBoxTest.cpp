@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/PointerDriver.h"
+#include "engine/base/Application.h"
 #include "engine/ui/Toggle.h"
+#include "features/ControlsShown.h"
+#include "features/DrawnOver.h"
 #include "features/stage/UIQuickBattleUseItemMsgBox.h"
 #include "ui/MsgBoxAnswer.h"
 #include "ui/dialogs/DialogFixture.h"
@@ -88,6 +92,34 @@ TEST_F(QuickUseBoxTest, TheAnswerCarriesTheCheckBoxAsThePlayerLeftItAndComesAfte
     toggle->SetIsOn(true);
     Click(box, "ButtonNo");
     EXPECT_EQ(caller.answers.back(), "no checked closed");
+}
+
+// The check box as the player sees it: a tap on its line ticks it, the tick drawn in its box; a
+// second tap clears it, the tick gone; the answer carries what the box last showed.
+TEST_F(QuickUseBoxTest, ATapOnTheCheckBoxShowsItsTickAndASecondTakesItAway) {
+    engine::Screen::SetResolution(1080, 1920);
+    Box* box = OpenBox("", "", "");
+    ASSERT_NE(box, nullptr);
+    auto* toggle = box->GetItem("Toggle")->GetComponent<engine::Toggle>();
+    ASSERT_NE(toggle->graphic(), nullptr) << "a tick";
+    engine::GameObject* tick = toggle->graphic()->gameObject();
+    engine::PointerDriver finger;
+    for (const bool on : {false, true, false, true}) {
+        SCOPED_TRACE(on);
+        if (on != toggle->isOn()) {
+            StepUntil([] { return false; }, 12);
+            finger.Tap(toggle->gameObject());
+        }
+        StepUntil([] { return false; }, 8);  // the tick fades in or out over 0.1 s
+        ASSERT_EQ(toggle->isOn(), on);
+        // The check fails a tick drawn while off or missing while on.
+        EXPECT_EQ(featuretest::ControlsWithoutState(box->gameObject()), std::vector<std::string>{});
+        if (on) {
+            EXPECT_EQ(featuretest::WhyNotSeen(tick), "") << "the tick shows whole";
+        }
+    }
+    Click(box, "ButtonYes");
+    EXPECT_EQ(caller.answers, (std::vector<std::string>{"yes checked closed"}));
 }
 
 TEST_F(QuickUseBoxTest, TheTextFormOpensTheCommonMessageBoxInstead) {

@@ -5,11 +5,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/UniformStoryData.h"
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
 #include "support/Journal.h"
+#include "engine/PointerDriver.h"
+#include "engine/base/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/SceneDump.h"
 #include "engine/scene/RectTransform.h"
@@ -17,6 +20,8 @@
 #include "engine/ui/TextGenerator.h"
 #include "engine/ui/Toggle.h"
 #include "engine/base/Time.h"
+#include "features/ControlsShown.h"
+#include "features/DrawnOver.h"
 #include "features/story/StoryActionGenerator.h"
 #include "features/story/StoryInputBlink.h"
 #include "features/story/StoryModel.h"
@@ -251,6 +256,31 @@ TEST_F(StoryViewTest, TurningAutoPlayOnLeavesAFinishedRow) {
     EXPECT_TRUE(view->m_model()->AutoPlay());
     EXPECT_EQ(view->m_curr()->dialog_id, 2u);
     view->m_model()->SetAutoPlay(false);
+}
+
+// Auto-play as the player sees it: the button lit while the story plays by itself, plain while it
+// waits for taps; a tap switches it.
+TEST_F(StoryViewTest, TheAutoPlayButtonIsLitExactlyWhileAutoPlayIsOn) {
+    engine::Screen::SetResolution(1080, 1920);
+    StoryView* view = Play("S");
+    ASSERT_NE(view, nullptr);
+    Click(view, StoryView::NEXT_BUTTON_PATH);
+    ASSERT_TRUE(WaitRowDone(view));
+    engine::GameObject* autoButton = view->GetItem("m_btn_auto");
+    ASSERT_TRUE(autoButton->activeInHierarchy());
+    auto* toggle = autoButton->GetComponent<engine::Toggle>();
+    ASSERT_NE(toggle->graphic(), nullptr) << "a lit face";
+    engine::PointerDriver finger;
+    for (const bool on : {false, true, false}) {
+        SCOPED_TRACE(on);
+        if (toggle->isOn() != on) finger.Tap(autoButton);
+        StepUntil([] { return false; }, 8);  // the face fades over 0.1 s
+        ASSERT_EQ(view->m_model()->AutoPlay(), on);
+        EXPECT_EQ(featuretest::ControlsWithoutState(view->gameObject()), std::vector<std::string>{});
+        if (on) {
+            EXPECT_EQ(featuretest::WhyNotSeen(toggle->graphic()->gameObject()), "") << "lit";
+        }
+    }
 }
 
 engine::GameObject* Frame(StoryView* view, const std::string& name) {

@@ -15,9 +15,15 @@
 #include "core/global/Global.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Application.h"
 #include "engine/rendering/Material.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "features/ControlsShown.h"
+#include "features/DrawnOver.h"
 #include "features/cafe/CafeFixture.h"
 #include "features/cafe/views/Cafe_HangUpView.h"
 #include "features/cafe/views/Cafe_HangUp_AmountView.h"
@@ -283,6 +289,46 @@ TEST_F(HangUpCabinetViewsTest, TheCookingPanelCountsDownAndCollectsADoneBatch) {
     reward->num = 4;
     Model()->PBFoodRewardNotifyFunc(reward);
     EXPECT_NE(Opened("UICafe_HangUp_Finish"), nullptr);
+}
+
+// The cabinet's controls as the player sees them: the chosen dish category tab alone lit as the
+// player goes from one to another, and the cooking bar filled as far as the batch's step has come,
+// then full once the batch is cooked.
+TEST_F(HangUpCabinetViewsTest, TheChosenCategoryAloneIsLitAndTheCookingBarIsFilledToItsStep) {
+    engine::Screen::SetResolution(1080, 1920);
+    Cabinet(1, {Food(kCake, 2, 1)});
+    Store({Food(kCake, 3)}, true, 1, 4, 90061);  // the step began 30 s ago, of 100
+    auto* view = OpenView<Cafe_HangUpView>("UICafe_HangUp", {});
+    ASSERT_NE(view, nullptr);
+    GameObject* root = view->gameObject();
+    // On a screen's canvas, as the interface shows it.
+    GameObject* canvas = GameObject::Create("Canvas");
+    mMade.push_back(canvas);  // after the view, which it holds
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    root->transform()->SetParent(canvas->transform(), false);
+    GameObject* tabs = CabinetFind(CabinetFind(root, "Lower"), "Toggles");
+    ASSERT_NE(tabs, nullptr);
+    for (const int chosen : {0, 2, 5, 0}) {
+        SCOPED_TRACE(chosen);
+        auto* toggle = CabinetFind(tabs, "Toggle_" + std::to_string(chosen))->GetComponent<engine::Toggle>();
+        ASSERT_NE(toggle, nullptr);
+        toggle->SetIsOn(true);
+        Step([] { return false; }, 0.3f);  // a face fades over 0.1 s
+        // The check fails a chosen face drawn on a tab that is off, or missing on the one on.
+        EXPECT_EQ(featuretest::ControlsWithoutState(root), std::vector<std::string>{});
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(CabinetFind(tabs, "Toggle_" + std::to_string(i))->GetComponent<engine::Toggle>()->isOn(), i == chosen) << i;
+        EXPECT_EQ(featuretest::WhyNotSeen(CabinetFind(toggle->gameObject(), "Chosen")), "") << "lit";
+    }
+    auto* bar = CabinetFind(CabinetFind(root, "Doing"), "Slider")->GetComponent<engine::Slider>();
+    ASSERT_NE(bar, nullptr);
+    // 30 s of a 100 s step, and the little the step went on while the test ran
+    EXPECT_NEAR(featuretest::FillReach(bar), 0.3f, featuretest::RoundEnd(bar) + 0.02f);
+    Store({Food(kCake, 3)}, true, 4, 4, 600);
+    Step([] { return false; }, 0.2f);
+    EXPECT_NEAR(featuretest::FillReach(bar), 1.0f, 0.01f) << "cooked";
+    EXPECT_EQ(featuretest::ControlsWithoutState(root), std::vector<std::string>{});
 }
 
 TEST_F(HangUpCabinetViewsTest, ASpeedUpCostsCashPerStartedStepAndAsksFirst) {

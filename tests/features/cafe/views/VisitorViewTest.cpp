@@ -14,7 +14,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Slider.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/base/Application.h"
 #include "engine/ui/Toggle.h"
+#include "features/ControlsShown.h"
+#include "features/DrawnOver.h"
 #include "features/cafe/CafeFixture.h"
 #include "features/cafe/model/CoffeeBuildModule.h"
 #include "features/cafe/model/CoffeeBuildModuleVisit.h"
@@ -228,6 +231,25 @@ TEST_F(VisitorDialogTest, TheLeaderboardRanksTheFirstThreeByImageAndTheRestByNum
         } else {
             EXPECT_EQ(TextIn(cell, "PriceText"), row.number);
         }
+    }
+}
+
+// The two tabs as the player sees them: the tab of the shown list lit, the other plain, as the
+// player goes to the leaderboard and back.
+TEST_F(VisitorDialogTest, TheTabOfTheShownListIsLit) {
+    engine::Screen::SetResolution(1080, 1920);
+    GiveFriends({Friend("a", 9)});
+    UICafeVistorUI* view = OpenVisitors();
+    ASSERT_NE(view, nullptr);
+    for (const char* tab : {"", "Toggle_1", "Toggle_0"}) {
+        SCOPED_TRACE(tab);
+        if (*tab) Tap(view->GetItem(tab));
+        StepUntil([] { return false; }, 12);  // a face fades in over 0.1 s
+        const bool board = std::string(tab) == "Toggle_1";
+        ASSERT_EQ(view->GetItem("ScrollViewLeaderboard")->activeSelf(), board);
+        ASSERT_EQ(IsOn(view, "Toggle_1"), board);
+        EXPECT_EQ(featuretest::ControlsWithoutState(view->gameObject()), std::vector<std::string>{});
+        EXPECT_EQ(featuretest::WhyNotSeen(view->GetItem(view->GetItem(board ? "Toggle_1" : "Toggle_0"), "Chosen")), "") << "lit";
     }
 }
 
