@@ -386,6 +386,30 @@ TEST_F(DrawAuditTest, ATextTooFaintForWhatLiesUnderItIsNamed) {
     });
 }
 
+// A text's contrast is that of its strokes' own colour against what lies round them. A stroke a
+// few pixels wide that falls between pixels paints its edges in part, and where it falls moves with
+// the size the screen gives the label (the median of the "r" of a label at 30 pixels: 1.8:1 for a 2.2:1
+// pair), while the player reads the same label in the same colours at every size. (A stroke
+// thinner than a pixel paints none wholly: it is as faint as it looks.)
+TEST_F(DrawAuditTest, ATextsContrastIsItsStrokesColourWhereverTheyFallOnThePixels) {
+    const Color green{0x8D / 255.0f, 0xB5 / 255.0f, 0x80 / 255.0f, 1};  // 2.2:1 under a near-white label
+    const Color pink{0.96f, 0.78f, 0.8f, 1};                             // 1.3:1 under it
+    const Color label{0.98f, 0.97f, 0.96f, 1};
+    for (float offset : {0.0f, 0.25f, 0.5f, 0.75f})
+        for (int size : {22, 24, 26, 28, 30, 34}) {
+            SCOPED_TRACE("moved " + std::to_string(offset) + " of a pixel, at " + std::to_string(size) + " pixels");
+            auto on = [this, offset, size, label](Color button) {
+                return [this, offset, size, label, button] {
+                    Cover(canvas, "Button", {640, 360}, {400, 80})->SetColor(button);
+                    engine::Text* text = Label(canvas, "Text", {640 + offset, 360 + offset}, "Arrange rr");
+                    text->SetFontSize(size);
+                    text->SetColor(label);
+                };
+            };
+            Run({{"near-white on green", on(green), ""}, {"near-white on pale pink", on(pink), "Text: too little contrast: 1."}});
+        }
+}
+
 // A row the list has scrolled out of its viewport is counted, not failed, while scrolling can
 // bring it in: along the list's axis, within its content's reach.
 TEST_F(DrawAuditTest, ScrolledOutIsOnlyAlongTheListsAxisAndWithinItsReach) {

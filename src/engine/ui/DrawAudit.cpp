@@ -649,12 +649,16 @@ float LowestContrast(const Step& step, const std::vector<Letter>& letters, const
                 if (near) ring.push_back(Luminance(ScreenDrawing::Pixel(x + ox, y + oy)));
             }
         if (ink.size() < 3 || ring.size() < 3) continue;
-        // Against the ring's quarter farthest from the strokes: an outline or a shadow round the
-        // letters is what sets them off, though the page shows beyond it.
-        const float a = Median(ink);
+        // The strokes' quarter farthest from the ring against the ring's quarter farthest from the
+        // strokes. A thin stroke that falls between two pixels paints both in part, and where it
+        // falls moves with the screen's size: its own colour is where it paints most. An outline
+        // or a shadow round the letters is what sets them off, though the page shows beyond it.
+        std::sort(ink.begin(), ink.end());
         std::sort(ring.begin(), ring.end());
         const float mid = ring[ring.size() / 2];
-        const float b2 = a >= mid ? ring[ring.size() / 4] : ring[ring.size() * 3 / 4];
+        const bool lighter = Median(ink) >= mid;
+        const float a = lighter ? ink[ink.size() * 3 / 4] : ink[ink.size() / 4];
+        const float b2 = lighter ? ring[ring.size() / 4] : ring[ring.size() * 3 / 4];
         const float ratio = (std::max(a, b2) + 0.05f) / (std::min(a, b2) + 0.05f);
         if (!any || ratio < lowest) {
             lowest = ratio;
