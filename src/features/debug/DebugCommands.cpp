@@ -95,9 +95,9 @@
 #include "ui/framework/UIAssetSpecify.h"
 #include "ui/framework/UILogicView.h"
 #include "ui/framework/UIManager.h"
-#include "ui/layers/MainUI.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/layers/BubbleTipsModel.h"
+#include "ui/layers/MainUI.h"
 #include "ui/widgets/MsgBoxOkView.h"
 #include "ui/widgets/MsgBoxView.h"
 
